@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vg {
+
+class SoundChannel;
+
+/// A baked sound. It belongs to the AudioDevice, and is read from disk when it is first heard.
+class Sound final {
+public:
+    [[nodiscard]] const std::string& Name() const { return _name; }
+
+private:
+    friend class AudioDevice;
+    Sound(std::string name, std::string path) : _name(std::move(name)), _path(std::move(path)) {}
+
+    std::string _name;
+    std::string _path;
+    mutable unsigned _buffer = 0;
+    mutable bool _wasRead = false;
+};
+
+enum class AudioOutput { Speakers, Silent };
+
+/// The sound card and the baked sounds; SoundChannels play on it, and must not outlive it.
+/// Without a sound card nothing is heard, but sounds are still looked up and channels keep their state.
+class AudioDevice final {
+public:
+    /// `folder` holds the sounds: "sfx/win" is the file `folder`/sfx/win.wav.
+    AudioDevice(std::string folder, AudioOutput output);
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    /// Null when there is no such sound, which is logged as an error once for each name.
+    [[nodiscard]] const Sound* Find(std::string_view name);
+
+    /// Holds every channel where it is, for instance while the window is minimised or an advert plays.
+    void SetPaused(bool paused);
+    [[nodiscard]] bool IsPaused() const { return _paused; }
+    [[nodiscard]] bool IsSilent() const { return _card == nullptr; }
+
+private:
+    friend class SoundChannel;
+    struct Card;
+
+    /// The card's copy of the samples, or 0 when the sound can't be heard.
+    unsigned BufferOf(const Sound& sound);
+
+    std::string _folder;
+    std::unique_ptr<Card> _card;
+    std::map<std::string, std::unique_ptr<Sound>, std::less<>> _sounds;
+    bool _paused = false;
+};
+
+} // namespace vg
