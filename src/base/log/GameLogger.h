@@ -1,0 +1,55 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <exception>
+#include <string_view>
+
+namespace vg {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// Receives every log line for as long as it exists. Calls come one at a time, but from any thread.
+class LogSink {
+public:
+    LogSink();
+    LogSink(const LogSink&) = delete;
+    virtual ~LogSink();
+
+    /// `line` is "[TAG] message".
+    virtual void Write(LogLevel level, std::string_view line) = 0;
+};
+
+/// The one way to log. A tag is a short upper-case word for the feature, such as "DATA".
+class GameLogger final {
+public:
+    template <class... Args> static void Log(std::string_view tag, fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Info, tag, format, fmt::make_format_args(args...));
+    }
+    template <class... Args>
+    static void LogWarning(std::string_view tag, fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Warning, tag, format, fmt::make_format_args(args...));
+    }
+    template <class... Args>
+    static void LogError(std::string_view tag, fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Error, tag, format, fmt::make_format_args(args...));
+    }
+    /// By default, the exception that is being handled.
+    static void LogException(std::string_view tag, std::exception_ptr error = std::current_exception());
+
+private:
+    static void Write(LogLevel level, std::string_view tag, fmt::string_view format, fmt::format_args args);
+};
+
+/// Runs `step`, and logs what it throws. False when it threw.
+bool RunLogged(std::string_view tag, auto&& step) {
+    try {
+        step();
+        return true;
+    } catch (...) {
+        GameLogger::LogException(tag);
+        return false;
+    }
+}
+
+} // namespace vg

@@ -1,0 +1,5 @@
+#include "base/Guard.h"
+#include "base/TypeId.h"
+#include "base/containers/OrderedMap.h"
+#include "base/containers/SmallVector.h"
+#include "base/math/Affine.h"
