@@ -1,0 +1,41 @@
+#include "base/text/GuidSource.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+namespace vg {
+
+std::string GuidSource::NewGuid() {
+    std::string guid = NewCompactGuid();
+    for (const int position : {8, 13, 18, 23}) guid.insert(position, 1, '-');
+    return guid;
+}
+
+std::string GuidSource::NewCompactGuid() {
+    // The fixed bits mark version 4, variant 1.
+    const std::uint64_t high = (NextBits() & ~0xF000ull) | 0x4000ull;
+    const std::uint64_t low = NextBits() >> 2 | 1ull << 63;
+    return fmt::format("{:016x}{:016x}", high, low);
+}
+
+std::uint64_t GuidSource::NextBits() {
+    if (!_state) {
+        std::random_device entropy;
+        return std::uint64_t{entropy()} << 32 | entropy();
+    }
+    // SplitMix64.
+    std::uint64_t bits = *_state += 0x9E3779B97F4A7C15;
+    bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
+    bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
+    return bits ^ bits >> 31;
+}
+
+std::string ShortHash(std::string_view secret) {
+    // FNV-1a. Its 32 bits are too few to work back to an id of 122.
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char byte : secret) hash = (hash ^ byte) * 16777619u;
+    return fmt::format("{:08x}", hash);
+}
+
+} // namespace vg

@@ -1,0 +1,106 @@
+#include "base/text/StringUtils.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+
+namespace vg {
+namespace {
+
+constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+template <class T> std::optional<T> ParseWhole(std::string_view text) {
+    text = StringUtils::Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::string_view StringUtils::Trim(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+    return text.substr(0, text.find_last_not_of(blanks) + 1);
+}
+
+std::vector<std::string_view> StringUtils::Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t at; (at = text.find(separator)) != std::string_view::npos; text.remove_prefix(at + 1))
+        pieces.push_back(text.substr(0, at));
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::string StringUtils::Join(std::span<const std::string> values, std::string_view separator) {
+    std::string joined;
+    for (const std::string& value : values) {
+        if (&value != values.data()) joined += separator;
+        joined += value;
+    }
+    return joined;
+}
+
+std::string StringUtils::JoinWithOr(std::span<const std::string> values) {
+    if (values.size() < 2) return Join(values, "");
+    return Join(values.first(values.size() - 1), ", ") + " or " + values.back();
+}
+
+std::string StringUtils::ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string replaced;
+    for (std::size_t at; !from.empty() && (at = text.find(from)) != std::string_view::npos;) {
+        replaced.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return replaced += text;
+}
+
+std::string StringUtils::ToLower(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), Lower);
+    return lower;
+}
+
+std::string StringUtils::ToUpper(std::string_view text) {
+    std::string upper(text);
+    std::ranges::transform(upper, upper.begin(), Upper);
+    return upper;
+}
+
+bool StringUtils::EqualsIgnoreCase(std::string_view left, std::string_view right) {
+    return std::ranges::equal(left, right, {}, Lower, Lower);
+}
+
+std::optional<int> StringUtils::ParseInt(std::string_view text) { return ParseWhole<int>(text); }
+std::optional<std::int64_t> StringUtils::ParseInt64(std::string_view text) { return ParseWhole<std::int64_t>(text); }
+std::optional<float> StringUtils::ParseFloat(std::string_view text) { return ParseWhole<float>(text); }
+std::optional<double> StringUtils::ParseDouble(std::string_view text) { return ParseWhole<double>(text); }
+
+char32_t StringUtils::TakeCodePoint(std::string_view& text) {
+    constexpr char32_t replacement = 0xFFFD;
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return replacement;
+
+    char32_t codePoint = lead & (0x7Fu >> length);
+    for (int index = 1; index < length; ++index) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) return replacement;
+        codePoint = codePoint << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    return codePoint;
+}
+
+bool CharUtils::IsEnglishAlphanumeric(std::string_view text) {
+    return std::ranges::all_of(text, [](unsigned char c) { return IsEnglishAlphanumeric(c); });
+}
+
+} // namespace vg

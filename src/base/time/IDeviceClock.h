@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/time/DateTime.h"
+
+namespace vg {
+
+/// The clocks of the machine. The player can set the calendar, so rules that pay for elapsed time don't rely on it.
+class IDeviceClock {
+public:
+    virtual ~IDeviceClock() = default;
+
+    virtual DateTime UtcNow() const = 0;
+    /// How far local time is ahead of UTC.
+    virtual TimeSpan UtcOffset() const = 0;
+    /// Real seconds since the clock was made. Never goes back, and ignores both the calendar and the time scale.
+    virtual double MonotonicSeconds() const = 0;
+
+    /// What a clock on the player's wall shows.
+    DateTime LocalNow() const { return UtcNow() + UtcOffset(); }
+};
+
+} // namespace vg

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/time/IDeviceClock.h"
+
+namespace vg {
+
+/// Clocks that move only when told to, for tests and scripted runs.
+class ManualClock final : public IDeviceClock {
+public:
+    explicit ManualClock(DateTime utcNow = DateTime(2026, 1, 5, 18)) : _origin(utcNow) {}
+
+    DateTime UtcNow() const override { return _origin.AddSeconds(_elapsed); }
+    TimeSpan UtcOffset() const override { return _utcOffset; }
+    double MonotonicSeconds() const override { return _elapsed; }
+
+    /// Time passes: both the calendar and the monotonic clock move.
+    void Advance(double seconds) { _elapsed += seconds; }
+    void Advance(TimeSpan span) { Advance(span.TotalSeconds()); }
+    /// The player sets the calendar: the monotonic clock stays where it is.
+    void SetUtcNow(DateTime utcNow) { _origin = utcNow.AddSeconds(-_elapsed); }
+    void SetUtcOffset(TimeSpan offset) { _utcOffset = offset; }
+
+private:
+    DateTime _origin;
+    TimeSpan _utcOffset;
+    double _elapsed = 0;
+};
+
+} // namespace vg

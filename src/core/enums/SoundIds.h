@@ -1,0 +1,65 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace vg {
+
+/// A looping track.
+enum class MusicId {
+    Menu,
+    Gameplay1,
+    Gameplay2,
+    Gameplay3,
+    Gameplay4,
+    Gameplay5,
+    Gameplay6,
+    Gameplay7,
+    Gameplay8,
+    Gameplay9,
+    Gameplay10,
+    CoinCave = 300,
+    TreasureTower,
+    PvpArena
+};
+BOOST_DESCRIBE_ENUM(MusicId, Menu, Gameplay1, Gameplay2, Gameplay3, Gameplay4, Gameplay5, Gameplay6, Gameplay7,
+                    Gameplay8, Gameplay9, Gameplay10, CoinCave, TreasureTower, PvpArena)
+
+/// A sound of the battle or of an event's board.
+enum class SfxId {
+    WeaponShoot,
+    WeaponLaser,
+    ExplosionBomb,
+    Splash,
+    CoinCollect,
+    XpCollect,
+    Win,
+    ButtonClick,
+    EnemyHit,
+    Death,
+    BaseballHit,
+    BaseballSwing,
+    ZadireduDiceRoll,
+    ZadireduPlayerStep,
+    ZadireduJailIn,
+    ZadireduVeilgateIn,
+    ZadireduVeilgateOut,
+    LightningStrike,
+    ShearCut,
+    MeteorStrikeFall,
+    MeteorStrikeImpact,
+    TreasureTowerGoblin,
+    WeaponArc,
+    BlazeIncinerate,
+    AmberArchers,
+    YukiShadow
+};
+BOOST_DESCRIBE_ENUM(SfxId, WeaponShoot, WeaponLaser, ExplosionBomb, Splash, CoinCollect, XpCollect, Win, ButtonClick,
+                    EnemyHit, Death, BaseballHit, BaseballSwing, ZadireduDiceRoll, ZadireduPlayerStep, ZadireduJailIn,
+                    ZadireduVeilgateIn, ZadireduVeilgateOut, LightningStrike, ShearCut, MeteorStrikeFall,
+                    MeteorStrikeImpact, TreasureTowerGoblin, WeaponArc, BlazeIncinerate, AmberArchers, YukiShadow)
+
+/// A sound of the interface. These have voices of their own, so a busy battle can't crowd them out.
+enum class UiSfxId { BossAlert, RewardEarn, LuckyTrainSpinLoop, LuckyTrainItemReveal, ItemWheelTick };
+BOOST_DESCRIBE_ENUM(UiSfxId, BossAlert, RewardEarn, LuckyTrainSpinLoop, LuckyTrainItemReveal, ItemWheelTick)
+
+} // namespace vg

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/Guard.h"
+#include "base/text/TextTemplate.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vg {
+
+struct LocaleTexts;
+
+/// Looks up the player's texts by key, in the chosen language with English as the fallback.
+/// The face of the running app's `LocalizationService`; without one, every key is missing.
+class Loc final {
+public:
+    static constexpr std::string_view SourceLocaleCode = "en";
+
+    Loc() = delete;
+
+    /// The key itself when it is missing.
+    static std::string Get(std::string_view key) { return Get(key, key); }
+    static std::string Get(std::string_view key, std::string_view fallback) {
+        return std::string(TryGet(key).value_or(fallback));
+    }
+    /// The view lasts until the language changes.
+    static std::optional<std::string_view> TryGet(std::string_view key);
+    static bool Has(std::string_view key) { return TryGet(key).has_value(); }
+
+    /// Fills the text's placeholders (see `FillTemplate`). The key itself when it is missing or can't be filled.
+    template <class... Args> static std::string Format(std::string_view key, const Args&... args) {
+        return FormatWithFallback(key, key, args...);
+    }
+
+    /// `fallback`, as it stands, when the text is missing or can't be filled with these arguments.
+    template <class... Args>
+    static std::string FormatWithFallback(std::string_view key, std::string_view fallback, const Args&... args) {
+        return Fill(key, fallback, std::array<TemplateArg, sizeof...(Args)>{TemplateArg(args)...});
+    }
+    /// The same, for arguments gathered at run time.
+    static std::string Fill(std::string_view key, std::string_view fallback, std::span<const TemplateArg> args);
+
+    static std::string LocaleCode();
+
+    /// Answers from `texts` for as long as the guard lives.
+    static Guard Bind(const LocaleTexts& texts);
+};
+
+} // namespace vg

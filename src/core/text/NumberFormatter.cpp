@@ -1,0 +1,61 @@
+#include "core/text/NumberFormatter.h"
+
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
+
+#include <fmt/format.h>
+
+namespace vg::NumberFormatter {
+namespace {
+
+struct Unit {
+    std::int64_t value;
+    std::string_view symbol;
+};
+
+constexpr std::int64_t SmallestCompact = 10'000;
+constexpr Unit Magnitudes[] = {
+    {1'000'000'000'000'000, "Q"}, {1'000'000'000'000, "T"}, {1'000'000'000, "B"}, {1'000'000, "M"}, {1'000, "K"}};
+constexpr Unit RomanNumerals[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+                                  {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
+
+} // namespace
+
+std::string ToCompact(std::int64_t value) {
+    if (value >= SmallestCompact)
+        for (const auto& [divisor, suffix] : Magnitudes)
+            if (value >= divisor) return FormatWithSuffix(value, divisor, suffix);
+    return fmt::to_string(value);
+}
+
+std::string FormatWithSuffix(std::int64_t value, std::int64_t divisor, std::string_view suffix) {
+    const std::int64_t whole = value / divisor;
+    const std::int64_t tenths = value % divisor * 10 / divisor;
+    return whole >= 100 || tenths <= 0 ? fmt::format("{}{}", whole, suffix)
+                                       : fmt::format("{}.{}{}", whole, tenths, suffix);
+}
+
+std::string FormatTimeWithSeconds(double totalSeconds) {
+    const auto seconds = static_cast<std::int64_t>(totalSeconds);
+    const std::int64_t minutes = seconds % 3600 / 60;
+    return seconds < 3600 ? Loc::Format(LocKeys::TimeMinuteSecond, minutes, seconds % 60)
+                          : Loc::Format(LocKeys::TimeHourMinute, seconds / 3600, minutes);
+}
+
+std::string ToOrdinal(int value) {
+    constexpr std::string_view suffixes[] = {"th", "st", "nd", "rd"};
+    const int lastDigit = value % 10;
+    const bool isTeen = value % 100 / 10 == 1;
+    return fmt::format("{}{}", value, suffixes[!isTeen && lastDigit >= 1 && lastDigit <= 3 ? lastDigit : 0]);
+}
+
+std::string ToRoman(int value) {
+    if (value < 1) return fmt::to_string(value);
+    std::string numeral;
+    std::int64_t rest = value;
+    for (const auto& [worth, symbol] : RomanNumerals)
+        for (; rest >= worth; rest -= worth) numeral += symbol;
+    return numeral;
+}
+
+} // namespace vg::NumberFormatter

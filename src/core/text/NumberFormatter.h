@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// Numbers as every screen shows them.
+namespace vg::NumberFormatter {
+
+/// 9999, 10K, 12.3K, 999K, 1M and so on. Always cut, never rounded up, so the player can afford what they see.
+std::string ToCompact(std::int64_t value);
+/// `value / divisor` with one decimal at most (none from 100 up), then the suffix.
+std::string FormatWithSuffix(std::int64_t value, std::int64_t divisor, std::string_view suffix);
+/// Localized hours and minutes or, under an hour, minutes and seconds.
+std::string FormatTimeWithSeconds(double totalSeconds);
+std::string ToOrdinal(int value);
+/// Values below 1 stay decimal.
+std::string ToRoman(int value);
+
+} // namespace vg::NumberFormatter
