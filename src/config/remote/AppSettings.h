@@ -1,0 +1,45 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include <string>
+#include <vector>
+
+namespace vg {
+
+struct AnalyticsFilterConfig {
+    std::vector<std::string> whitelistedEvents; ///< Empty lets every event through.
+};
+BOOST_DESCRIBE_STRUCT(AnalyticsFilterConfig, (), (whitelistedEvents))
+
+/// Builds below these numbers are asked, or made, to update.
+struct UpdateConfig {
+    int softUpdateBuildNumber = 0;
+    int forceUpdateBuildNumber = 0;
+    std::string androidStoreUrl;
+    std::string iosStoreUrl;
+};
+BOOST_DESCRIBE_STRUCT(UpdateConfig, (), (softUpdateBuildNumber, forceUpdateBuildNumber, androidStoreUrl, iosStoreUrl))
+
+/// Where, and how often, an advert may be shown unasked.
+struct InterstitialAdConfig {
+    bool enabled = false;
+    bool placementRunWinEnabled = true;
+    bool placementRunLoseEnabled = false;
+    bool placementBossKillEnabled = false;
+    int firstShowChapterGate = 4;
+    int firstShowSessionIndex = 2;
+    int sessionGraceSeconds = 120;
+    int cooldownSeconds = 120;
+    int maxPerSession = 10;
+    int maxPerDay = 20;
+    bool rewardedResetsCooldown = true;
+    int rewardedSuppressionSeconds = 120;
+    float lossCooldownMultiplier = 2;
+};
+BOOST_DESCRIBE_STRUCT(InterstitialAdConfig, (),
+                      (enabled, placementRunWinEnabled, placementRunLoseEnabled, placementBossKillEnabled,
+                       firstShowChapterGate, firstShowSessionIndex, sessionGraceSeconds, cooldownSeconds, maxPerSession,
+                       maxPerDay, rewardedResetsCooldown, rewardedSuppressionSeconds, lossCooldownMultiplier))
+
+} // namespace vg

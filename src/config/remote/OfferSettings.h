@@ -1,0 +1,125 @@
+#pragma once
+
+#include "config/tables/RewardItem.h"
+#include "core/enums/PlayerSegment.h"
+
+#include <boost/describe/class.hpp>
+
+#include <string>
+#include <vector>
+
+namespace vg {
+
+/// A bank that fills with kills and pays gems when it is bought.
+struct PiggyBankConfig {
+    bool isFeatureActive = false;
+    std::string configName;
+    int unlockLevel = 0;
+    int enemyToGem = 0; ///< Kills for each gem.
+    int fullGemAmount = 0;
+    int startGemAmount = 0;
+    int fullDurationMinutes = 2880;
+    std::string productId;
+    int lastChancePiggyCooldown = 0; ///< Minutes.
+    int purchasePiggyCooldown = 0;   ///< Minutes.
+
+    /// The gems in a bank that is `fill` (0 to 1) full.
+    [[nodiscard]] int GetPayoutAt(float fill) const {
+        return static_cast<int>(static_cast<float>(fullGemAmount - startGemAmount) * fill +
+                                static_cast<float>(startGemAmount));
+    }
+};
+BOOST_DESCRIBE_STRUCT(PiggyBankConfig, (),
+                      (isFeatureActive, configName, unlockLevel, enemyToGem, fullGemAmount, startGemAmount,
+                       fullDurationMinutes, productId, lastChancePiggyCooldown, purchasePiggyCooldown))
+
+/// One tier of the starter pack.
+struct OfferConfig {
+    std::string sku;
+    int giftValue = 0;
+    std::vector<DayRewards> dailyRewards;
+};
+BOOST_DESCRIBE_STRUCT(OfferConfig, (), (sku, giftValue, dailyRewards))
+
+struct StarterPackConfig {
+    bool isEnabled = false;
+    int triggerStartLevel = 0;
+    int offerDurationDays = 0;
+    int autoPopupCooldownHours = 0;
+    std::vector<OfferConfig> tierConfigs;
+};
+BOOST_DESCRIBE_STRUCT(StarterPackConfig, (),
+                      (isEnabled, triggerStartLevel, offerDurationDays, autoPopupCooldownHours, tierConfigs))
+
+/// The three passes: ad-free, monthly card and booster.
+struct MonthlyCardConfig {
+    bool isEnabled = false;
+    int triggerStartLevel = 1;
+    std::string adFreeSku;
+    std::string monthlyCardSku;
+    std::string veilgateBoosterSku;
+    int dailyFreeGems = 200;
+    int dailyFreeBetterKey = 1;
+    int dailyFreeExtraReroll = 1;
+    int veilgateBoosterExtraEnergy = 30;
+    float veilgateBoosterExtraPercentage = 0.2f;
+    int purchaseRewardGems = 300;
+};
+BOOST_DESCRIBE_STRUCT(MonthlyCardConfig, (),
+                      (isEnabled, triggerStartLevel, adFreeSku, monthlyCardSku, veilgateBoosterSku, dailyFreeGems,
+                       dailyFreeBetterKey, dailyFreeExtraReroll, veilgateBoosterExtraEnergy,
+                       veilgateBoosterExtraPercentage, purchaseRewardGems))
+
+/// One chapter pack.
+struct PackTierConfig {
+    std::string sku;
+    int unlockChapter = 0;
+    int visibleValue = 0;
+    std::vector<RewardItem> rewards;
+};
+BOOST_DESCRIBE_STRUCT(PackTierConfig, (), (sku, unlockChapter, visibleValue, rewards))
+
+/// Pack indexes, both ends included.
+struct SegmentPackRange {
+    PlayerSegment segment = PlayerSegment::Nonpayer;
+    int minPackIndex = 0;
+    int maxPackIndex = 0;
+};
+BOOST_DESCRIBE_STRUCT(SegmentPackRange, (), (segment, minPackIndex, maxPackIndex))
+
+struct ChapterPackConfig {
+    bool isEnabled = true;
+    std::vector<PackTierConfig> packs;
+    std::vector<SegmentPackRange> segmentPackFilterRanges; ///< What a segment may be offered; empty allows all.
+    std::vector<SegmentPackRange> segmentPackRanges;       ///< Where the page shown first is drawn from.
+};
+BOOST_DESCRIBE_STRUCT(ChapterPackConfig, (), (isEnabled, packs, segmentPackFilterRanges, segmentPackRanges))
+
+/// Packs of revival coins, which grow with the number already bought.
+struct RevivalPackConfig {
+    bool enabled = false;
+    int minLevel = 2;
+    int coinRewardAmount = 2;
+    int coinRewardAmount2 = 5;
+    int coinRewardAmount3 = 11;
+    int tier2Threshold = 2;
+    int tier3Threshold = 4;
+};
+BOOST_DESCRIBE_STRUCT(RevivalPackConfig, (),
+                      (enabled, minLevel, coinRewardAmount, coinRewardAmount2, coinRewardAmount3, tier2Threshold,
+                       tier3Threshold))
+
+struct TreasureTowerPackConfig {
+    std::string sku;
+    int visibleValue = 0;
+    std::vector<RewardItem> rewards;
+};
+BOOST_DESCRIBE_STRUCT(TreasureTowerPackConfig, (), (sku, visibleValue, rewards))
+
+/// Gem packs for a player who runs short in the tower.
+struct TreasureTowerRemoteConfig {
+    std::vector<TreasureTowerPackConfig> packConfigs;
+};
+BOOST_DESCRIBE_STRUCT(TreasureTowerRemoteConfig, (), (packConfigs))
+
+} // namespace vg

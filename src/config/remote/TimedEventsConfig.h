@@ -1,0 +1,36 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+/// A repeating schedule: from its epoch on, a window of the event and then a gap.
+struct TimedEventAnchor {
+    std::string anchor_id;
+    std::int64_t anchor_epoch = 0;
+    std::string event_type;
+    std::string event_sub_type;
+    std::int64_t duration_seconds = 0;
+    std::int64_t gap_seconds = 0;
+    std::string attachment_name; ///< The variant of the event that runs in the window.
+    int event_index = 0;
+
+    /// The key that a feature is scheduled under.
+    [[nodiscard]] std::string GetCompositeEventType() const {
+        return event_sub_type.empty() ? event_type : event_type + "_" + event_sub_type;
+    }
+};
+BOOST_DESCRIBE_STRUCT(TimedEventAnchor, (),
+                      (anchor_id, anchor_epoch, event_type, event_sub_type, duration_seconds, gap_seconds,
+                       attachment_name, event_index))
+
+struct TimedEventsConfig {
+    std::vector<TimedEventAnchor> anchors;
+};
+BOOST_DESCRIBE_STRUCT(TimedEventsConfig, (), (anchors))
+
+} // namespace vg

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "config/remote/BoardEventSettings.h"
+
+#include <boost/describe/class.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vg {
+
+namespace TreasureHuntThemeKeys {
+inline constexpr std::string_view Default = "default";
+inline constexpr std::string_view Underwater = "underwater";
+} // namespace TreasureHuntThemeKeys
+
+using TreasureHuntCellReward = BoardCellReward;
+using TreasureHuntCategoryReward = BoardCategoryReward;
+using TreasureHuntMilestoneStep = BoardMilestoneStep;
+
+/// A cell whose type is fixed; the generator fills in the others.
+struct TreasureHuntBoardCell {
+    CellPosition position;
+    std::string cellType;
+};
+BOOST_DESCRIBE_STRUCT(TreasureHuntBoardCell, (), (position, cellType))
+
+struct TreasureHuntQuestConfig : EventQuestConfig {
+    int bladeReward = 0;
+};
+BOOST_DESCRIBE_STRUCT(TreasureHuntQuestConfig, (EventQuestConfig), (bladeReward))
+
+struct TreasureHuntRowReward {
+    int rowIndex = 0;
+    RewardItem reward;
+};
+BOOST_DESCRIBE_STRUCT(TreasureHuntRowReward, (), (rowIndex, reward))
+
+struct TreasureHuntRewardBoardCell {
+    int index = 0;
+    RewardItem reward;
+};
+BOOST_DESCRIBE_STRUCT(TreasureHuntRewardBoardCell, (), (index, reward))
+
+/// One possible prize for collecting a colour in the cave.
+struct TreasureHuntCaveCollectible {
+    std::string color;
+    std::string reward;
+    int weight = 0;
+    int amount = 0;
+    int countOnBoard = 0; ///< Only a colour's first row counts.
+};
+BOOST_DESCRIBE_STRUCT(TreasureHuntCaveCollectible, (), (color, reward, weight, amount, countOnBoard))
+
+/// One variant of the trail event.
+struct TreasureHuntEventConfig {
+    std::string attachmentName = "forest_trail_v1";
+    std::string themeKey{TreasureHuntThemeKeys::Default};
+    std::string infoTitle;
+    std::string infoText;
+    int unlockLevel = 0;
+    int boardColumns = 8;
+    int boardRows = 8;
+    int bladeCostPerUnit = 75;
+    int maxBladePurchase = 50;
+    int magicBladeCostPerUnit = 300;
+    int maxMagicBladePurchase = 10;
+    int berryBonusThreshold = 3; ///< Berries in one lap that open the cave.
+    std::vector<TreasureHuntBoardCell> boardLayout;
+    std::vector<TreasureHuntBoardCell> caveBoardLayout;
+    std::vector<TreasureHuntRowReward> rowRewards;
+    std::vector<TreasureHuntCellReward> cellRewards;
+    std::vector<TreasureHuntCategoryReward> categoryRewards;
+    std::vector<TreasureHuntRewardBoardCell> rewardBoardCells;
+    std::vector<TreasureHuntQuestConfig> quests;
+    std::vector<TreasureHuntMilestoneStep> milestoneSteps;
+    std::vector<TreasureHuntCaveCollectible> caveCollectibles;
+    std::vector<EventExchangeItem> exchangeItems;
+};
+BOOST_DESCRIBE_STRUCT(TreasureHuntEventConfig, (),
+                      (attachmentName, themeKey, infoTitle, infoText, unlockLevel, boardColumns, boardRows,
+                       bladeCostPerUnit, maxBladePurchase, magicBladeCostPerUnit, maxMagicBladePurchase,
+                       berryBonusThreshold, boardLayout, caveBoardLayout, rowRewards, cellRewards, categoryRewards,
+                       rewardBoardCells, quests, milestoneSteps, caveCollectibles, exchangeItems))
+
+struct TreasureHuntEventRemoteConfig {
+    std::vector<TreasureHuntEventConfig> features;
+};
+BOOST_DESCRIBE_STRUCT(TreasureHuntEventRemoteConfig, (), (features))
+
+} // namespace vg
