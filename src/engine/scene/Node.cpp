@@ -1,5 +1,1 @@
-#include "base/Guard.h"
-#include "base/TypeId.h"
-#include "base/containers/OrderedMap.h"
-#include "base/containers/SmallVector.h"
-#include "base/math/Affine.h"
+

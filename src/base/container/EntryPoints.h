@@ -1,0 +1,25 @@
+#pragma once
+
+namespace vg {
+
+/// A service that implements any of these three is created when its scope starts, and is called in the order of
+/// registration: all are initialised, then all are started, then all are ticked every frame.
+class IInitializable {
+public:
+    virtual ~IInitializable() = default;
+    virtual void Initialize() = 0;
+};
+
+class IStartable {
+public:
+    virtual ~IStartable() = default;
+    virtual void Start() = 0;
+};
+
+class ITickable {
+public:
+    virtual ~ITickable() = default;
+    virtual void Tick() = 0;
+};
+
+} // namespace vg
