@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/files/OpenFile.h"
+
+#include <string>
+#include <string_view>
+
+namespace vg {
+
+/// The folder of the player's saves, settings and logs. It is locked while this object lives, because two copies of
+/// the game would overwrite each other's progress.
+class DataFolder final {
+public:
+    /// $XDG_DATA_HOME/`appName`, or ~/.local/share/`appName`.
+    static std::string DefaultPath(std::string_view appName);
+
+    /// Creates the folder when it is missing. Throws a FileError, worded for the player, when it is in use.
+    explicit DataFolder(std::string path);
+
+    const std::string& Path() const { return _path; }
+    std::string PathOf(std::string_view fileName) const;
+
+private:
+    std::string _path;
+    OpenFile _lock;
+};
+
+} // namespace vg

@@ -1,0 +1,53 @@
+#include "base/files/KeyValueSettings.h"
+
+#include "base/files/DataFolder.h"
+#include "base/log/GameLogger.h"
+
+namespace vg {
+namespace {
+
+template <class T> T ValueOr(const Json* stored, auto get, T fallback) {
+    try {
+        return stored ? (stored->*get)() : fallback;
+    } catch (const JsonError&) {
+        return fallback;
+    }
+}
+
+} // namespace
+
+KeyValueSettings::KeyValueSettings(Deps deps) : _file(deps.folder.PathOf("settings.json")) {
+    RunLogged("DATA", [this] {
+        _file.Read([this](std::string_view text) { _values = Json::Parse(text, _file.Path()).AsObject(); });
+    });
+}
+
+bool KeyValueSettings::HasKey(std::string_view key) const { return _values.Find(key) != nullptr; }
+
+int KeyValueSettings::GetInt(std::string_view key, int fallback) const {
+    return ValueOr(_values.Find(key), &Json::AsInt, fallback);
+}
+
+float KeyValueSettings::GetFloat(std::string_view key, float fallback) const {
+    return ValueOr(_values.Find(key), &Json::AsFloat, fallback);
+}
+
+std::string KeyValueSettings::GetString(std::string_view key, std::string_view fallback) const {
+    return ValueOr(_values.Find(key), &Json::AsString, std::string(fallback));
+}
+
+void KeyValueSettings::DeleteKey(std::string_view key) {
+    if (_values.Remove(key)) Save();
+}
+
+void KeyValueSettings::Set(std::string_view key, Json value) {
+    if (const Json* stored = _values.Find(key); stored && *stored == value) return;
+    _values.Set(key, std::move(value));
+    Save();
+}
+
+void KeyValueSettings::Save() {
+    RunLogged("DATA", [this] { _file.Write(_values.Dump()); });
+}
+
+} // namespace vg

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/files/OpenFile.h"
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vg {
+
+/// A file of lines that cannot fill the disk: at its size limit it becomes `path`.old, and a new one begins.
+class LogFile final {
+public:
+    explicit LogFile(std::string path, std::size_t maxSize = 1 << 20);
+
+    /// Adds the line and a line break. May be called from any thread. A line that cannot be written is dropped:
+    /// there is nowhere left to report that.
+    void Append(std::string_view line);
+
+private:
+    void Open();
+
+    std::string _path;
+    std::size_t _maxSize;
+    std::mutex _mutex;
+    std::optional<OpenFile> _file;
+};
+
+} // namespace vg

@@ -1,0 +1,27 @@
+#include "base/files/SafeFile.h"
+
+#include "base/files/Files.h"
+#include "base/log/GameLogger.h"
+
+namespace vg {
+
+SafeFile::Found SafeFile::Read(const std::function<void(std::string_view)>& accept) const {
+    Found outcome = Found::Nothing;
+    for (const auto& [path, found] : {std::pair(_path, Found::Latest), std::pair(PreviousPath(), Found::Previous)}) {
+        try {
+            const std::optional<std::string> content = ReadFile(path);
+            if (!content) continue;
+            accept(*content);
+            return found;
+        } catch (const Error& error) {
+            GameLogger::LogError("DATA", "Failed to load data from {0}: {1}", path, error.what());
+            RenameFile(path, path + ".unreadable");
+            outcome = Found::Unreadable;
+        }
+    }
+    return outcome;
+}
+
+void SafeFile::Write(std::string_view content) const { ReplaceFileKeepingPrevious(_path, content, PreviousPath()); }
+
+} // namespace vg

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vg {
+
+/// A file of the player's that survives damage. Writes are atomic and keep the previous content beside the file, as
+/// NAME.previous; content that cannot be read is set aside, as NAME.unreadable, and never written over.
+class SafeFile final {
+public:
+    enum class Found {
+        /// There has never been such a file.
+        Nothing,
+        Latest,
+        /// The latest content is lost; the one before it was read.
+        Previous,
+        /// There was a file, and no copy of it could be read.
+        Unreadable,
+    };
+
+    explicit SafeFile(std::string path) : _path(std::move(path)) {}
+
+    const std::string& Path() const { return _path; }
+
+    /// Hands the newest good content to `accept`, which rejects content by throwing an Error. Failures are logged; only
+    /// one to set a file aside is thrown, and then the file must not be written.
+    Found Read(const std::function<void(std::string_view)>& accept) const;
+
+    /// Throws FileError. May be called from any thread, one call at a time.
+    void Write(std::string_view content) const;
+
+private:
+    std::string PreviousPath() const { return _path + ".previous"; }
+
+    std::string _path;
+};
+
+} // namespace vg

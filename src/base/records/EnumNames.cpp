@@ -1,0 +1,27 @@
+#include "base/records/EnumNames.h"
+
+#include <algorithm>
+
+namespace vg::detail {
+namespace {
+
+char Lower(char letter) { return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter; }
+
+} // namespace
+
+std::string_view FindEnumName(std::span<const EnumEntry> entries, std::int64_t value) {
+    const auto found = std::ranges::find(entries, value, &EnumEntry::value);
+    return found == entries.end() ? std::string_view() : found->name;
+}
+
+std::optional<std::int64_t> FindEnumValue(std::span<const EnumEntry> entries, std::string_view name,
+                                          LetterCase letterCase) {
+    for (const EnumEntry& entry : entries) {
+        if (letterCase == LetterCase::Exact ? entry.name == name
+                                            : std::ranges::equal(entry.name, name, {}, Lower, Lower))
+            return entry.value;
+    }
+    return std::nullopt;
+}
+
+} // namespace vg::detail

@@ -1,0 +1,68 @@
+#pragma once
+
+// A record is a struct with a `BOOST_DESCRIBE_STRUCT` list. That one list gives its JSON form and set-by-name.
+// Fields may be bools, numbers, strings, enumerations, records, Vec2, Rect, Color, Curve and Json, and optionals,
+// sequences, sets and maps of those. A field that the list leaves out is never written or read.
+//
+// Input that doesn't fit throws a JsonError that names the source and the place, and changes nothing.
+
+#include "base/records/Json.h"
+#include "base/records/Reflect.h"
+
+namespace vg {
+namespace detail {
+
+void ReadRoot(const TypeInfo& type, const Json& json, void* value, MissingKeys missingKeys, std::string_view source);
+void ReadText(const TypeInfo& type, std::string_view text, void* value, std::string_view source);
+bool SetField(const RecordType& type, void* record, std::string_view name, std::string_view text);
+bool SetField(const RecordType& type, void* record, std::string_view name, double number);
+
+} // namespace detail
+
+template <class T> Json ToJson(const T& value) { return TypeOf<T>().Write(&value); }
+
+/// Compact, with keys in the order of the list and enumerations as numbers.
+template <class T> std::string ToJsonText(const T& value) { return ToJson(value).Dump(); }
+
+/// `source` says where the JSON is from, for errors. Unknown keys are ignored; enumerations may be given by name.
+template <class T> T FromJson(const Json& json, std::string_view source, MissingKeys missing = MissingKeys::Default) {
+    T value{};
+    detail::ReadRoot(TypeOf<T>(), json, &value, missing, source);
+    return value;
+}
+
+template <class T>
+T FromJsonText(std::string_view text, std::string_view source, MissingKeys missing = MissingKeys::Default) {
+    return FromJson<T>(Json::Parse(text, source), source, missing);
+}
+
+/// Overwrites the fields that `json` has keys for, at any depth, and keeps the others.
+template <class T> void OverlayJson(T& target, const Json& json, std::string_view source) {
+    T changed = target;
+    detail::ReadRoot(TypeOf<T>(), json, &changed, MissingKeys::Keep, source);
+    target = std::move(changed);
+}
+
+/// Reads a designer's plain text: `1.5`, `true`, `Epic`, `3 4`, `#ff8800`, a list as `a, b, c`, a record as JSON.
+template <class T> T FromText(std::string_view text, std::string_view source) {
+    T value{};
+    detail::ReadText(TypeOf<T>(), text, &value, source);
+    return value;
+}
+
+/// Sets the named field from plain text, as FromText reads it. False when the record has no such field.
+template <DescribedRecord T> bool SetField(T& record, std::string_view name, std::string_view text) {
+    return detail::SetField(detail::RecordTypeOf<T>(), &record, name, text);
+}
+
+/// Sets the named field from a number: an integer or an enumeration drops the fraction, a bool is true above 0.
+/// False when the record has no such field.
+template <DescribedRecord T> bool SetField(T& record, std::string_view name, double number) {
+    return detail::SetField(detail::RecordTypeOf<T>(), &record, name, number);
+}
+
+template <DescribedRecord T> bool HasField(std::string_view name) {
+    return detail::RecordTypeOf<T>().FindField(name) != nullptr;
+}
+
+} // namespace vg

@@ -1,0 +1,194 @@
+#include "base/records/TypeInfo.h"
+
+#include "base/records/Json.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace vg {
+
+Json TypeInfo::TextToJson(std::string_view text) const { return Json::Parse(text, "the text"); }
+Json TypeInfo::NumberToJson(double number) const { return number; }
+
+namespace detail {
+namespace {
+
+/// Runs `read` one step further from the root. A failure leaves the step in the context, for the error message.
+void ReadAt(ReadContext& context, std::string_view step, const auto& read) {
+    const std::size_t parentLength = context.place.size();
+    if (parentLength > 0 && !step.starts_with('[')) context.place += '.';
+    context.place += step;
+    read();
+    context.place.resize(parentLength);
+}
+
+template <class T> std::optional<T> ParseWhole(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+template <class T> T Narrow(const Json& json) {
+    if constexpr (std::is_same_v<T, std::uint64_t>) return json.AsUInt64();
+    const std::int64_t value = json.AsInt64();
+    if (!std::in_range<T>(value)) throw JsonError("{} is out of range", value);
+    return static_cast<T>(value);
+}
+
+} // namespace
+
+void ReadFresh(const TypeInfo& type, const Json& json, void* value, ReadContext& context) {
+    if (context.missingKeys == MissingKeys::Zero) type.Zero(value);
+    type.Read(json, value, context);
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(Blanks);
+    return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+// Integers are copied as bytes, because an enumeration may not be accessed through a pointer to its underlying type.
+
+template <class F> decltype(auto) IntegerType::WithStorageType(F function) const {
+    switch (_size) {
+    case 1: return _isSigned ? function(std::int8_t{}) : function(std::uint8_t{});
+    case 2: return _isSigned ? function(std::int16_t{}) : function(std::uint16_t{});
+    case 4: return _isSigned ? function(std::int32_t{}) : function(std::uint32_t{});
+    default: return _isSigned ? function(std::int64_t{}) : function(std::uint64_t{});
+    }
+}
+
+Json IntegerType::Write(const void* value) const {
+    return WithStorageType([value](auto number) {
+        std::memcpy(&number, value, sizeof number);
+        return Json(number);
+    });
+}
+
+void IntegerType::Read(const Json& json, void* value, ReadContext& context) const {
+    if (json.IsString() && !_names.empty()) {
+        const auto member = FindEnumValue(_names, json.AsString(), LetterCase::Ignore);
+        if (!member) throw JsonError("\"{:.40}\" is not one of its names, such as {}", json.AsString(), _names[0].name);
+        return Read(*member, value, context);
+    }
+    WithStorageType([&]<class T>(T number) {
+        number = Narrow<T>(json);
+        std::memcpy(value, &number, sizeof number);
+    });
+}
+
+void IntegerType::Zero(void* value) const { std::memset(value, 0, _size); }
+
+Json IntegerType::TextToJson(std::string_view text) const {
+    text = TrimBlanks(text);
+    if (const auto number = ParseWhole<std::int64_t>(text)) return *number;
+    if (const auto large = ParseWhole<std::uint64_t>(text)) return *large;
+    if (_names.empty()) throw JsonError("\"{:.40}\" is not a whole number", text);
+    return text;
+}
+
+Json IntegerType::NumberToJson(double number) const { return std::trunc(number); }
+
+const FieldInfo* RecordType::FindField(std::string_view name) const {
+    const auto found = std::ranges::find(_fields, name, &FieldInfo::name);
+    return found == _fields.end() ? nullptr : &*found;
+}
+
+Json RecordType::Write(const void* value) const {
+    Json::Object members;
+    members.reserve(_fields.size());
+    for (const FieldInfo& field : _fields)
+        members.push_back({std::string(field.name), field.type().Write(field.access(const_cast<void*>(value)))});
+    return members;
+}
+
+void RecordType::Read(const Json& json, void* value, ReadContext& context) const {
+    for (const Json::Member& member : json.AsObject()) {
+        const FieldInfo* field = FindField(member.key);
+        if (!field) continue;
+        // Null empties an optional field, and counts as a missing key for all others.
+        if (member.value.IsNull() && !dynamic_cast<const OptionalType*>(&field->type())) continue;
+        ReadAt(context, field->name, [&] { field->type().Read(member.value, field->access(value), context); });
+    }
+}
+
+void RecordType::Zero(void* value) const {
+    for (const FieldInfo& field : _fields) field.type().Zero(field.access(value));
+}
+
+Json ListType::Write(const void* value) const {
+    Json::Array items;
+    _access.forEach(value, [&](const void* item) { items.push_back(_item().Write(item)); });
+    return items;
+}
+
+void ListType::Read(const Json& json, void* value, ReadContext& context) const {
+    const Json::Array& items = json.AsArray();
+    _access.clear(value);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto fill = [&](void* item) {
+            ReadAt(context, fmt::format("[{}]", i), [&] { ReadFresh(_item(), items[i], item, context); });
+        };
+        if (!_access.add(value, i, fill)) throw JsonError("expected at most {} items, found {}", i, items.size());
+    }
+}
+
+Json ListType::TextToJson(std::string_view text) const {
+    text = TrimBlanks(text);
+    if (text.starts_with('[')) return TypeInfo::TextToJson(text);
+    Json::Array items;
+    while (!text.empty()) {
+        const std::string_view item = text.substr(0, text.find(','));
+        items.push_back(_item().TextToJson(TrimBlanks(item)));
+        text.remove_prefix(std::min(item.size() + 1, text.size()));
+    }
+    return items;
+}
+
+Json MapType::Write(const void* value) const {
+    Json::Object members;
+    _access.forEach(value, [&](const void* key, const void* item) {
+        const Json name = _key().Write(key);
+        members.push_back({name.IsString() ? name.AsString() : name.Dump(), _item().Write(item)});
+    });
+    return members;
+}
+
+void MapType::Read(const Json& json, void* value, ReadContext& context) const {
+    const Json::Object& members = json.AsObject();
+    _access.clear(value);
+    for (const Json::Member& member : members) {
+        const auto fill = [&](void* key, void* item) {
+            _key().Read(_key().TextToJson(member.key), key, context);
+            ReadFresh(_item(), member.value, item, context);
+        };
+        ReadAt(context, member.key, [&] { _access.add(value, fill); });
+    }
+}
+
+Json OptionalType::Write(const void* value) const {
+    const void* item = _access.peek(value);
+    return item ? _item().Write(item) : Json();
+}
+
+void OptionalType::Read(const Json& json, void* value, ReadContext& context) const {
+    if (json.IsNull())
+        _access.reset(value);
+    else
+        ReadFresh(_item(), json, _access.ensure(value), context);
+}
+
+Json OptionalType::TextToJson(std::string_view text) const {
+    return TrimBlanks(text).empty() ? Json() : _item().TextToJson(text);
+}
+
+Json OptionalType::NumberToJson(double number) const { return _item().NumberToJson(number); }
+
+} // namespace detail
+} // namespace vg

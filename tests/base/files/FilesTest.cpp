@@ -1,0 +1,74 @@
+#include "base/files/Files.h"
+
+#include "base/files/DataFolder.h"
+#include "base/files/KeyValueSettings.h"
+#include "base/files/LogFile.h"
+#include "tests/base/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vg {
+namespace {
+
+TEST(Files, ReplacedFilesAreForTheOwnerOnly) {
+    const TempFolder folder;
+    ReplaceFile(folder.PathOf("save"), "one");
+    struct stat status{};
+    ASSERT_EQ(::stat(folder.PathOf("save").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST(Files, AFullDiskLeavesBothCopiesWhole) {
+    const TempFolder folder;
+    const SafeFile file(folder.PathOf("save"));
+    file.Write("one");
+    file.Write("two");
+    ASSERT_EQ(::symlink("/dev/full", folder.PathOf("save.tmp").c_str()), 0);
+
+    EXPECT_THAT([&] { file.Write("three"); }, testing::ThrowsMessage<FileError>(testing::HasSubstr("No space left")));
+    EXPECT_EQ(folder.Read("save"), "two");
+    EXPECT_EQ(folder.Read("save.previous"), "one");
+    EXPECT_FALSE(folder.Has("save.tmp"));
+}
+
+TEST(DataFolder, IsCreatedAndServesOneGameAtATime) {
+    const TempFolder parent;
+    const std::string path = parent.PathOf("share/veilgate");
+    {
+        const DataFolder first(path);
+        EXPECT_THAT([&] { DataFolder second(path); },
+                    testing::ThrowsMessage<FileError>(testing::HasSubstr("Another copy of the game")));
+    }
+    EXPECT_NO_THROW(DataFolder{path});
+}
+
+TEST(KeyValueSettings, OutliveARestartAndADamagedFile) {
+    const TempFolder temp;
+    DataFolder folder(temp.Path());
+    {
+        KeyValueSettings settings({folder});
+        settings.SetString("id", "abc");
+        settings.SetBool("music", false);
+    }
+    const KeyValueSettings restarted({folder});
+    EXPECT_FALSE(restarted.GetBool("music", true));
+    EXPECT_EQ(restarted.GetInt("id", 7), 7);
+
+    temp.Write("settings.json", "[]");
+    const KeyValueSettings recovered({folder});
+    EXPECT_EQ(recovered.GetString("id"), "abc");
+    EXPECT_FALSE(recovered.HasKey("music"));
+}
+
+TEST(LogFile, StartsAgainAtItsLimit) {
+    const TempFolder folder;
+    for (const char* line : {"one", "two", "three", "four", "a line that is too long"})
+        LogFile(folder.PathOf("log"), 12).Append(line);
+    EXPECT_EQ(folder.Read("log.old"), "three\nfour\n");
+    EXPECT_EQ(folder.Read("log"), "a line that\n");
+}
+
+} // namespace
+} // namespace vg

@@ -1,0 +1,148 @@
+#include "base/records/Records.h"
+
+#include "base/containers/OrderedMap.h"
+#include "base/math/Color.h"
+#include "base/math/Curve.h"
+#include "base/math/Rect.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace vg {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class Metal : std::uint8_t { Iron = 1, Gold = 7 };
+BOOST_DESCRIBE_ENUM(Metal, Iron, Gold)
+
+struct Blade {
+    int edge = 5;
+    Metal metal = Metal::Iron;
+};
+BOOST_DESCRIBE_STRUCT(Blade, (), (edge, metal))
+
+struct Named {
+    std::string name = "crate";
+};
+BOOST_DESCRIBE_STRUCT(Named, (), (name))
+
+struct Crate : Named {
+    std::int64_t coins = 9;
+    float weight = 0.1f;
+    bool open = true;
+    Blade best;
+    std::vector<Blade> blades{{}};
+    std::optional<int> lock;
+    OrderedMap<Metal, int> ore;
+    std::set<std::string> tags;
+    std::array<int, 2> pair{};
+    Vec2 at;
+    std::vector<Crate> inner;
+    int unlisted = 3;
+};
+BOOST_DESCRIBE_STRUCT(Crate, (Named), (coins, weight, open, best, blades, lock, ore, tags, pair, at, inner))
+
+TEST(Records, WritesCompactlyInOrderAndReadsItBack) {
+    Crate crate;
+    crate.name = "a\"\n\xc3\xa9";
+    crate.coins = std::numeric_limits<std::int64_t>::max();
+    crate.ore = {{Metal::Gold, 2}, {Metal::Iron, 1}};
+    crate.tags = {"x"};
+    crate.at = {1.5f, -2};
+    const std::string text = ToJsonText(crate);
+    EXPECT_EQ(text, R"({"name":"a\"\né","coins":9223372036854775807,"weight":0.1,"open":true,)"
+                    R"("best":{"edge":5,"metal":1},"blades":[{"edge":5,"metal":1}],"lock":null,"ore":{"7":2,"1":1},)"
+                    R"("tags":["x"],"pair":[0,0],"at":{"x":1.5,"y":-2.0},"inner":[]})");
+    EXPECT_EQ(ToJsonText(FromJsonText<Crate>(text, "test", MissingKeys::Zero)), text);
+}
+
+TEST(Records, WhateverIsWrittenCanBeRead) {
+    Crate crate;
+    crate.name = "cut \xc3";
+    crate.weight = std::numeric_limits<float>::infinity();
+    crate.at.x = std::numeric_limits<float>::quiet_NaN();
+    const auto read = FromJsonText<Crate>(ToJsonText(crate), "test");
+    EXPECT_EQ(read.weight, std::numeric_limits<float>::max());
+    EXPECT_EQ(read.at.x, 0);
+}
+
+TEST(Records, MissingKeysFollowTheMode) {
+    const Json json = Json::Parse(R"({"best":{"metal":"Gold"},"blades":[{},{}],"name":null,"other":1})", "test");
+
+    const auto zero = FromJson<Crate>(json, "test", MissingKeys::Zero);
+    EXPECT_EQ(std::tuple(zero.name, zero.coins, zero.best.edge, zero.blades[1].edge), std::tuple("", 0, 0, 0));
+    EXPECT_EQ(zero.unlisted, 3);
+
+    const auto made = FromJson<Crate>(json, "test");
+    EXPECT_EQ(std::tuple(made.name, made.coins, made.best.edge, made.blades[1].edge), std::tuple("crate", 9, 5, 5));
+
+    Crate kept;
+    kept.coins = 40;
+    kept.best.edge = 41;
+    kept.blades = {{42}, {43}, {44}};
+    OverlayJson(kept, json, "test");
+    EXPECT_EQ(std::tuple(kept.coins, kept.best.edge, kept.best.metal), std::tuple(40, 41, Metal::Gold));
+    EXPECT_EQ(std::tuple(kept.blades.size(), kept.blades[0].edge), std::tuple(2u, 5));
+}
+
+TEST(Records, BadInputNamesItsPlaceAndChangesNothing) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "crate.json: parse error at line 1"},
+        {"{\"coins\":1,\n\"name\":", "line 2"},
+        {"[]", "crate.json: expected an object, found an array"},
+        {R"({"coins":1,"blades":[{},{"edge":"x"}]})", "crate.json: at blades[1].edge: expected a whole number"},
+        {R"({"coins":1.5})", "at coins: expected a whole number, found 1.5"},
+        {R"({"coins":9223372036854775808})", "at coins"},
+        {R"({"weight":1e300})", "at weight"},
+        {R"({"weight":1e999})", "overflow"},
+        {R"({"best":{"metal":256}})", "at best.metal: 256 is out of range"},
+        {R"({"ore":{"Tin":1}})", "at ore.Tin"},
+        {R"({"pair":[1,2,3]})", "at most 2 items"},
+        {std::string(100'000, '['), "nested more than"},
+        {std::string(Json::MaxTextSize + 1, ' '), "larger than"},
+    };
+    for (const auto& [text, message] : cases) {
+        Crate crate;
+        EXPECT_THAT([&] { OverlayJson(crate, Json::Parse(text, "crate.json"), "crate.json"); },
+                    ThrowsMessage<JsonError>(HasSubstr(message)));
+        EXPECT_EQ(ToJson(crate), ToJson(Crate{})) << message;
+    }
+}
+
+TEST(Records, FieldsAreSetByName) {
+    Crate crate;
+    EXPECT_TRUE(SetField(crate, "name", "box"));
+    EXPECT_TRUE(SetField(crate, "at", "3 -4"));
+    EXPECT_TRUE(SetField(crate, "tags", "b, a"));
+    EXPECT_TRUE(SetField(crate, "coins", -2.9));
+    EXPECT_TRUE(SetField(crate, "open", 0.0));
+    EXPECT_FALSE(SetField(crate, "unlisted", "1"));
+    EXPECT_THROW(SetField(crate, "weight", "1.5kg"), JsonError);
+    EXPECT_THROW(SetField(crate, "blades", R"([{"edge":1},{"edge":true}])"), JsonError);
+
+    EXPECT_EQ(std::tuple(crate.name, crate.at, crate.coins, crate.open), std::tuple("box", Vec2(3, -4), -2, false));
+    EXPECT_THAT(crate.tags, testing::ElementsAre("a", "b"));
+    EXPECT_EQ(ToJson(crate.blades), ToJson(Crate{}.blades));
+}
+
+TEST(Records, DesignersHaveShortForms) {
+    EXPECT_EQ(FromJsonText<Color>(R"("#ff000000")", "test"), (Color{1, 0, 0, 0}));
+    EXPECT_EQ(FromJsonText<Color>("[0, 1, 0]", "test"), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(FromJsonText<Rect>(R"({"width":3,"x":1,"height":4})", "test"), Rect::FromCorner({1, 0}, {3, 4}));
+    EXPECT_EQ(FromJsonText<Curve>(R"({"keys":[[0, 2]]})", "test"), Curve::Constant(2));
+    EXPECT_EQ(FromText<Metal>(" gold ", "test"), Metal::Gold);
+}
+
+TEST(Records, EnumsHaveNames) {
+    EXPECT_EQ(EnumName(Metal::Gold), "Gold");
+    EXPECT_EQ(EnumName(Metal{2}), "");
+    EXPECT_EQ(ParseEnum<Metal>("gold"), std::nullopt);
+    EXPECT_EQ(ParseEnum<Metal>("gold", LetterCase::Ignore), Metal::Gold);
+    EXPECT_THAT(EnumValues<Metal>, testing::ElementsAre(Metal::Iron, Metal::Gold));
+}
+
+} // namespace
+} // namespace vg
