@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace vg {
+
+class DataFolder;
+
+/// Where the optional online services are. One whose address is empty has a local stand-in, and nothing is sent.
+struct ServiceAddresses {
+    /// The published table container, a JSON file.
+    std::string tables;
+    /// A JSON object of remote settings by key.
+    std::string remoteSettings;
+    /// Any web server that answers HEAD with a "Date" header.
+    std::string timeSource;
+
+    /// Reads services.json, an object with the keys above. A broken file is logged and counts as absent.
+    static ServiceAddresses Load(const DataFolder& folder);
+};
+
+} // namespace vg
