@@ -1,1 +1,258 @@
+#include "engine/scene/Node.h"
 
+#include "base/Error.h"
+#include "base/containers/SmallVector.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/Stage.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace vg {
+namespace {
+
+struct Match {
+    Node* node = nullptr;
+    int depth = INT_MAX;
+};
+
+void FindNearest(const Node& parent, std::string_view name, int depth, Match& best) {
+    for (Node* child : parent.Children()) {
+        if (depth >= best.depth) return;
+        if (child->IsDestroyed()) continue;
+        if (child->Name() == name)
+            best = {child, depth};
+        else
+            FindNearest(*child, name, depth + 1, best);
+    }
+}
+
+} // namespace
+
+Node::Node(Scene& scene, Node* parent, std::string name, bool active)
+    : _activeSelf(active),
+      _activeInHierarchy(active && (!parent || parent->_activeInHierarchy)),
+      _parent(parent),
+      _scene(&scene),
+      _name(std::move(name)) {}
+
+Node::~Node() {
+    // Behaviours before children, since they may hold references to them.
+    _lifetime->ended = true;
+    while (!_behaviours.empty()) {
+        const std::unique_ptr<Behaviour> behaviour(_behaviours.back());
+        _behaviours.pop_back();
+    }
+    while (!_children.empty()) {
+        const std::unique_ptr<Node> child(_children.back());
+        _children.pop_back();
+    }
+}
+
+std::string Node::Path() const {
+    const std::string above = _parent ? _parent->Path() : "";
+    return above.empty() || _name.empty() ? above + _name : above + "/" + _name;
+}
+
+Stage& Node::GetStage() const { return _scene->GetStage(); }
+Resolver& Node::Services() const { return _scene->Services(); }
+
+Node& Node::CreateChild(std::string name, bool active) {
+    Node& child = *_children.emplace_back(new Node(*_scene, this, std::move(name), active));
+    child._lifetime->ended = IsDestroyed();
+    if (active) NotifyChildrenChanged();
+    return child;
+}
+
+Node& Node::Instantiate(std::string_view prefab, bool active) {
+    PrefabLibrary& prefabs = Services().Get<PrefabLibrary>();
+    return prefabs.Instantiate(prefabs.Load(prefab), *this, active);
+}
+
+Node& Node::Clone(Node& parent) const {
+    if (!_source) throw Error("{} was not made from a prefab, and can't be cloned", Path());
+    return Services().Get<PrefabLibrary>().Instantiate(*_source, parent, true);
+}
+
+void Node::SetParent(Node& parent, KeepPose keep) {
+    if (&parent == _parent || IsDestroyed()) return;
+    if (!_parent || parent.IsInside(*this)) throw Error("{} can't be moved under {}", Path(), parent.Path());
+    if (parent.IsDestroyed()) return Destroy();
+
+    const Affine world = LocalToWorld();
+    Node& oldParent = *std::exchange(_parent, &parent);
+    std::erase(oldParent._children, this);
+    parent._children.push_back(this);
+    if (_scene != parent._scene) ForEachInTree([&parent](Node& node) { node._scene = parent._scene; });
+    MarkMoved();
+
+    const auto toParent = keep == KeepPose::World ? parent.LocalToWorld().Inverse() : std::nullopt;
+    if (toParent) {
+        const Affine local = *toParent * world;
+        const float mirror = Sign(_scale.x);
+        SetSize(_size);
+        SetLocalPosition(local.origin);
+        SetRotation(AngleOf(local.xAxis * mirror));
+        SetScale({Length(local.xAxis) * mirror, Length(local.yAxis) * mirror * Sign(Cross(local.xAxis, local.yAxis))});
+    }
+    RefreshSize();
+    RefreshActivity();
+    oldParent.NotifyChildrenChanged();
+    parent.NotifyChildrenChanged();
+}
+
+bool Node::IsInside(const Node& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsInside(ancestor));
+}
+
+int Node::SiblingIndex() const {
+    return _parent ? static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin()) : 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    std::vector<Node*>& siblings = _parent->_children;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
+    _parent->NotifyChildrenChanged();
+}
+
+void Node::SetAsLastSibling() { SetSiblingIndex(INT_MAX); }
+
+Node* Node::TryFind(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    Match match;
+    FindNearest(*this, path.substr(0, slash), 0, match);
+    return match.node && slash != path.npos ? match.node->TryFind(path.substr(slash + 1)) : match.node;
+}
+
+Node& Node::Find(std::string_view path) const {
+    if (Node* found = TryFind(path)) return *found;
+    ThrowMissing(fmt::format("node named '{}'", path));
+}
+
+void Node::ThrowMissing(std::string_view what) const {
+    throw Error("{}: '{}' has no {}", _source ? _source->Place() : "scene", Path(), what);
+}
+
+void Node::Destroy() {
+    if (IsDestroyed()) return;
+    SetActive(false);
+    if (IsDestroyed()) return;
+    ForEachInTree([](Node& node) {
+        node._lifetime->ended = true;
+        for (Behaviour* behaviour : node._behaviours) behaviour->End();
+    });
+    GetStage().FreeLater(*this);
+}
+
+void Node::DestroyChildren() {
+    for (Node* child : std::vector(_children)) child->Destroy();
+}
+
+void Node::SetActive(bool active) {
+    if (active == _activeSelf || IsDestroyed()) return;
+    _activeSelf = active;
+    RefreshActivity();
+    if (_parent) _parent->NotifyChildrenChanged();
+}
+
+void Node::RefreshActivity() {
+    // All flags first, so that every callback sees the finished state and may change the tree.
+    SmallVector<Behaviour*, 32> affected;
+    const auto refresh = [&affected](const auto& self, Node& node) -> void {
+        const bool active = node._activeSelf && (!node._parent || node._parent->_activeInHierarchy);
+        if (std::exchange(node._activeInHierarchy, active) == active) return;
+        for (Behaviour* behaviour : node._behaviours) affected.push_back(behaviour);
+        for (Node* child : node._children) self(self, *child);
+    };
+    refresh(refresh, *this);
+    for (Behaviour* behaviour : affected) behaviour->RefreshRunning();
+}
+
+void Node::Attach(Behaviour* behaviour) {
+    _behaviours.push_back(behaviour);
+    if (IsDestroyed()) behaviour->End();
+    behaviour->_attached = true;
+    behaviour->RefreshRunning();
+}
+
+void Node::NotifyChildrenChanged() {
+    for (std::size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->Call(&Behaviour::OnChildrenChanged);
+}
+
+void Node::SetPosition(Vec2 position) {
+    if (std::exchange(_position, position) != position) MarkMoved();
+}
+
+void Node::SetRotation(float degrees) {
+    if (std::exchange(_rotation, degrees) != degrees) MarkMoved();
+}
+
+void Node::SetScale(Vec2 scale) {
+    if (std::exchange(_scale, scale) != scale) MarkMoved();
+}
+
+void Node::SetWorldPosition(Vec2 position) {
+    if (const auto local = _parent ? _parent->ToLocal(position) : position) SetLocalPosition(*local);
+}
+
+void Node::SetWorldRotation(float degrees) {
+    const auto toParent = _parent ? _parent->LocalToWorld().Inverse() : Affine{};
+    if (toParent) SetRotation(AngleOf(toParent->Vector(FromAngle(degrees))));
+}
+
+std::optional<Vec2> Node::ToLocal(Vec2 world) const {
+    const auto inverse = LocalToWorld().Inverse();
+    return inverse ? std::optional(inverse->Point(world)) : std::nullopt;
+}
+
+void Node::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == _anchorMin && max == _anchorMax) return;
+    _anchorMin = min;
+    _anchorMax = max;
+    MarkMoved();
+    RefreshSize();
+}
+
+void Node::SetPivot(Vec2 pivot) {
+    if (std::exchange(_pivot, pivot) != pivot) MarkMoved();
+}
+
+void Node::SetSizeDelta(Vec2 delta) {
+    _sizeDelta = delta;
+    RefreshSize();
+}
+
+void Node::SetOffsets(Vec2 min, Vec2 max) {
+    SetPosition(min + (max - min) * _pivot);
+    SetSizeDelta(max - min);
+}
+
+Vec2 Node::AnchorPoint() const { return ParentRect().PointAt(_anchorMin + (_anchorMax - _anchorMin) * _pivot); }
+
+void Node::RefreshSize() {
+    const Vec2 size = AnchorSpan() + _sizeDelta;
+    if (std::exchange(_size, size) == size) return;
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        _children[i]->MarkMoved();
+        _children[i]->RefreshSize();
+    }
+    for (std::size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->Call(&Behaviour::OnSizeChanged);
+}
+
+void Node::MarkMoved() {
+    // Below a moved node everything is marked already.
+    if (std::exchange(_moved, true)) return;
+    for (Node* child : _children) child->MarkMoved();
+}
+
+const Affine& Node::RefreshLocalToWorld() const {
+    const Affine local = Affine::FromPose(LocalPosition(), _rotation, _scale);
+    _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
+    _moved = false;
+    return _localToWorld;
+}
+
+} // namespace vg

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "base/tasks/TaskScope.h"
+#include "engine/scene/Node.h"
+
+namespace vg {
+
+/// Code that lives on a node, added by `Node::Add`. It is the scope of its own tasks and subscriptions, which end when
+/// the node is destroyed; deactivating the node doesn't stop them. Find your nodes as you are constructed:
+///
+///     class ScoreView final : public Behaviour {
+///     public:
+///         using Behaviour::Behaviour;
+///         void Set(int score) { _score.SetText(std::to_string(score)); }
+///
+///     private:
+///         Label& _score = Find<Label>("score");
+///     };
+class Behaviour : public TaskScope {
+public:
+    explicit Behaviour(Node& node);
+
+    Node& GetNode() const { return _node; }
+
+    void SetEnabled(bool enabled);
+    bool IsEnabled() const { return _enabled; }
+    /// Enabled, on a node that is active in the hierarchy.
+    bool IsRunning() const { return _running; }
+    /// Disables and ends this behaviour alone. It is freed at the end of the frame.
+    void Remove();
+
+protected:
+    /// Once, when the node is first active.
+    virtual void OnAwake() {}
+    virtual void OnEnable() {}
+    /// Once, before the first update.
+    virtual void OnStart() {}
+    /// The three updates come while running. The base versions take the behaviour off their list: don't call them.
+    virtual void OnFixedUpdate() { Decline(Phase::Fixed); }
+    virtual void OnUpdate() { Decline(Phase::Update); }
+    virtual void OnLateUpdate() { Decline(Phase::Late); }
+    virtual void OnSizeChanged() {}
+    /// A child was added, moved, reordered, activated or deactivated.
+    virtual void OnChildrenChanged() {}
+    virtual void OnDisable() {}
+    /// At the end of the frame, just before it is freed, if it ever woke.
+    virtual void OnDestroy() {}
+
+    Node& Find(std::string_view path) const { return _node.Find(path); }
+    template <class T> T& Find(std::string_view path) const { return _node.Find<T>(path); }
+    template <class T> T& Service() const { return _node.Services().Get<T>(); }
+    /// A colour of the theme, by name.
+    Color ThemeColor(std::string_view name) const;
+
+    float DeltaTime() const;
+    float UnscaledDeltaTime() const;
+    Future<> NextFrame() const;
+    Future<> Delay(float seconds) const;
+    Future<> DelayUnscaled(float seconds) const;
+
+private:
+    friend Node;
+    friend Stage;
+    enum Phase { Start, Fixed, Update, Late, PhaseCount };
+
+    void RefreshRunning();
+    /// Runs one of the steps above, and logs its failure.
+    void Call(void (Behaviour::*step)());
+    void Decline(Phase phase) { _wants[phase] = false; }
+
+    Node& _node;
+    bool _attached = false;
+    bool _enabled = true;
+    bool _running = false;
+    bool _awake = false;
+    bool _wants[PhaseCount] = {true, true, true, true};
+    bool _listed[PhaseCount] = {};
+};
+
+} // namespace vg

@@ -1,0 +1,229 @@
+#pragma once
+
+#include "base/Lifetime.h"
+#include "base/container/Resolver.h"
+#include "base/math/Affine.h"
+#include "base/math/Color.h"
+
+#include <span>
+#include <string>
+
+namespace vg {
+
+class Behaviour;
+class PrefabElement;
+class Scene;
+class Stage;
+
+enum class KeepPose { Local, World };
+
+/// One object of a scene, in the world or on a canvas: a pose, a rectangle, children and behaviours. Its parent owns
+/// it. Keep a reference to a node that you outlive, such as your own child, and a `Handle<Node>` to any other.
+class Node final {
+public:
+    Node(const Node&) = delete;
+    ~Node();
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    /// The names from the scene's root down, for messages.
+    std::string Path() const;
+    Scene& GetScene() const { return *_scene; }
+    Stage& GetStage() const;
+    /// The services of the node's scene.
+    Resolver& Services() const;
+    /// The prefab element that the node was made from, if any. Its "data-" attributes are for behaviours to read.
+    const PrefabElement* Source() const { return _source; }
+
+    // The tree
+
+    Node* Parent() const { return _parent; }
+    /// In drawing order, back to front. Destroyed children stay, inactive, until the end of the frame.
+    std::span<Node* const> Children() const { return _children; }
+    Node& CreateChild(std::string name = {}, bool active = true);
+    /// Adds a copy of a prefab as the last child. Throws an error that names file and line when it is broken.
+    Node& Instantiate(std::string_view prefab, bool active = true);
+    /// Builds this node's prefab element again under `parent`, active. Changes made since are not copied.
+    Node& Clone(Node& parent) const;
+    void SetParent(Node& parent, KeepPose keep = KeepPose::Local);
+    bool IsInside(const Node& ancestor) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+
+    /// The nearest descendant of that name, active or not. In "a/b", b is looked for below a.
+    Node* TryFind(std::string_view path) const;
+    /// Throws an error that names the prefab and the node.
+    Node& Find(std::string_view path) const;
+    /// The `T` on the named node, or else the first below it: `Find<Label>("okButton")` is the button's label.
+    template <class T> T& Find(std::string_view path) const { return Find(path).GetInChildren<T>(); }
+
+    /// Deactivates the node and ends its behaviours and all below. It is freed at the end of the frame.
+    void Destroy();
+    void DestroyChildren();
+    bool IsDestroyed() const { return _lifetime->ended; }
+    std::shared_ptr<const Lifetime> GetLifetime() const { return _lifetime; }
+
+    /// Wakes, enables or disables the behaviours here and below, inside the call.
+    void SetActive(bool active);
+    bool IsActiveSelf() const { return _activeSelf; }
+    bool IsActiveInHierarchy() const { return _activeInHierarchy; }
+
+    // Behaviours
+
+    /// Constructs `T(node, deps, args...)`; `deps` is left out if `T` has no `Deps`.
+    template <class T, class... Args> T& Add(Args&&... args) {
+        if constexpr (requires { typename T::Deps; })
+            return Keep(std::make_unique<T>(*this, Services().Fill<typename T::Deps>(), std::forward<Args>(args)...));
+        else
+            return Keep(std::make_unique<T>(*this, std::forward<Args>(args)...));
+    }
+    template <class T> T& GetOrAdd() {
+        T* found = TryGet<T>();
+        return found ? *found : Add<T>();
+    }
+    template <class T> T* TryGet() const {
+        for (Behaviour* behaviour : _behaviours)
+            if (T* found = dynamic_cast<T*>(behaviour)) return found;
+        return nullptr;
+    }
+    template <class T> T& Get() const { return Required(TryGet<T>()); }
+    /// This node first, then depth first, active or not.
+    template <class T> T* TryGetInChildren() const {
+        if (T* own = TryGet<T>()) return own;
+        for (const Node* child : _children)
+            if (T* found = child->IsDestroyed() ? nullptr : child->TryGetInChildren<T>()) return found;
+        return nullptr;
+    }
+    template <class T> T& GetInChildren() const { return Required(TryGetInChildren<T>()); }
+    template <class T> std::vector<T*> GetAllInChildren() const {
+        std::vector<T*> all;
+        ForEachInTree([&all](const Node& node) {
+            for (Behaviour* behaviour : node._behaviours)
+                if (T* found = dynamic_cast<T*>(behaviour)) all.push_back(found);
+        });
+        return all;
+    }
+    /// This node first, then upwards.
+    template <class T> T* TryGetInParents() const {
+        T* own = TryGet<T>();
+        return own || !_parent ? own : _parent->TryGetInParents<T>();
+    }
+    std::span<Behaviour* const> Behaviours() const { return _behaviours; }
+
+    /// Visits this node and all below it, parents first. The visitor must not change the tree.
+    void ForEachInTree(const auto& visit) const {
+        if (IsDestroyed()) return;
+        visit(const_cast<Node&>(*this));
+        for (const Node* child : _children) child->ForEachInTree(visit);
+    }
+
+    // Pose. Rotations are degrees counter-clockwise, and are kept as given, beyond 360 too.
+
+    /// The pivot's offset from the anchor. Under a parent without a size that is simply the local position.
+    Vec2 Position() const { return _position; }
+    void SetPosition(Vec2 position);
+    /// The pivot's offset from the parent's pivot.
+    Vec2 LocalPosition() const { return AnchorPoint() + _position; }
+    void SetLocalPosition(Vec2 position) { SetPosition(position - AnchorPoint()); }
+    float Rotation() const { return _rotation; }
+    void SetRotation(float degrees);
+    Vec2 Scale() const { return _scale; }
+    void SetScale(Vec2 scale);
+    void SetScale(float scale) { SetScale({scale, scale}); }
+
+    const Affine& LocalToWorld() const { return _moved ? RefreshLocalToWorld() : _localToWorld; }
+    Vec2 WorldPosition() const { return LocalToWorld().origin; }
+    /// Does nothing under a parent that is scaled to nothing.
+    void SetWorldPosition(Vec2 position);
+    float WorldRotation() const { return AngleOf(LocalToWorld().xAxis); }
+    void SetWorldRotation(float degrees);
+    /// Without signs.
+    Vec2 WorldScale() const { return {Length(LocalToWorld().xAxis), Length(LocalToWorld().yAxis)}; }
+    Vec2 ToWorld(Vec2 local) const { return LocalToWorld().Point(local); }
+    /// None when the node is scaled to nothing.
+    std::optional<Vec2> ToLocal(Vec2 world) const;
+
+    // Rectangle. Anchors and pivot are fractions, (0, 0) bottom left. The size is the span between the anchors in
+    // the parent's rectangle, plus the size delta.
+
+    Vec2 AnchorMin() const { return _anchorMin; }
+    Vec2 AnchorMax() const { return _anchorMax; }
+    void SetAnchors(Vec2 min, Vec2 max);
+    Vec2 Pivot() const { return _pivot; }
+    void SetPivot(Vec2 pivot);
+    Vec2 SizeDelta() const { return _sizeDelta; }
+    void SetSizeDelta(Vec2 delta);
+    Vec2 Size() const { return _size; }
+    void SetSize(Vec2 size) { SetSizeDelta(size - AnchorSpan()); }
+    /// The corners' offsets from their anchors.
+    Vec2 OffsetMin() const { return _position - _sizeDelta * _pivot; }
+    Vec2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
+    void SetOffsets(Vec2 min, Vec2 max);
+    Rect LocalRect() const { return Rect::FromCorner(-_size * _pivot, _size); }
+    Rect WorldRect() const { return LocalToWorld().Bounds(LocalRect()); }
+
+    // Look. Whatever draws on a node multiplies its colour by the node's tint and by its inherited alpha.
+
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = alpha; }
+    float InheritedAlpha() const { return _parent ? _alpha * _parent->InheritedAlpha() : _alpha; }
+    /// Not inherited.
+    Color Tint() const { return _tint; }
+    void SetTint(Color tint) { _tint = tint; }
+
+private:
+    friend Behaviour;
+    friend class PrefabLibrary;
+    friend Scene;
+    friend Stage;
+
+    Node(Scene& scene, Node* parent, std::string name, bool active);
+
+    template <class T> T& Keep(std::unique_ptr<T> behaviour) {
+        T& kept = *behaviour;
+        Attach(behaviour.release());
+        return kept;
+    }
+    template <class T> T& Required(T* behaviour) const {
+        if (!behaviour) ThrowMissing(TypeIdOf<T>()->name);
+        return *behaviour;
+    }
+    [[noreturn]] void ThrowMissing(std::string_view what) const;
+    void Attach(Behaviour* behaviour);
+
+    void RefreshActivity();
+    void NotifyChildrenChanged();
+    Rect ParentRect() const { return _parent ? _parent->LocalRect() : Rect{}; }
+    Vec2 AnchorPoint() const;
+    Vec2 AnchorSpan() const { return ParentRect().Size() * (_anchorMax - _anchorMin); }
+    void RefreshSize();
+    void MarkMoved();
+    const Affine& RefreshLocalToWorld() const;
+
+    mutable Affine _localToWorld;
+    mutable bool _moved = true;
+    bool _activeSelf;
+    bool _activeInHierarchy;
+    float _alpha = 1;
+    Color _tint;
+    Node* _parent;
+    std::vector<Node*> _children;        // Owned.
+    std::vector<Behaviour*> _behaviours; // Owned.
+
+    Vec2 _position;
+    float _rotation = 0;
+    Vec2 _scale{1, 1};
+    Vec2 _anchorMin{0.5f, 0.5f};
+    Vec2 _anchorMax{0.5f, 0.5f};
+    Vec2 _pivot{0.5f, 0.5f};
+    Vec2 _sizeDelta;
+    Vec2 _size;
+
+    Scene* _scene;
+    const PrefabElement* _source = nullptr;
+    std::string _name;
+    std::shared_ptr<Lifetime> _lifetime = std::make_shared<Lifetime>();
+};
+
+} // namespace vg

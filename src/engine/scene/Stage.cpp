@@ -1,0 +1,94 @@
+#include "engine/scene/Stage.h"
+
+#include "base/container/Scope.h"
+#include "base/log/GameLogger.h"
+#include "base/tasks/Scheduler.h"
+
+namespace vg {
+
+Stage::Stage(Deps deps) : _deps(deps) { CreateScene("App", deps.root); }
+Stage::~Stage() = default;
+
+Scene& Stage::CreateScene(std::string name, Scope& scope) {
+    return *_scenes.emplace_back(std::make_unique<Scene>(*this, std::move(name), scope));
+}
+
+void Stage::Enlist(Behaviour& behaviour) {
+    for (int phase = 0; phase < Behaviour::PhaseCount; ++phase)
+        if (behaviour._wants[phase] && !std::exchange(behaviour._listed[phase], true))
+            _lists[phase].push_back(&behaviour);
+}
+
+void Stage::FixedUpdate() { Run(Behaviour::Fixed, &Behaviour::OnFixedUpdate); }
+void Stage::Update() { Run(Behaviour::Update, &Behaviour::OnUpdate); }
+void Stage::LateUpdate() { Run(Behaviour::Late, &Behaviour::OnLateUpdate); }
+
+void Stage::StartNewcomers() {
+    std::vector<Behaviour*>& waiting = _lists[Behaviour::Start];
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        Behaviour& behaviour = *waiting[i];
+        behaviour._listed[Behaviour::Start] = false;
+        if (!behaviour._running) continue;
+        behaviour.Decline(Behaviour::Start);
+        behaviour.Call(&Behaviour::OnStart);
+    }
+    waiting.clear();
+}
+
+void Stage::Run(Behaviour::Phase phase, void (Behaviour::*step)()) {
+    StartNewcomers();
+    std::vector<Behaviour*>& list = _lists[phase];
+    for (std::size_t i = 0, count = list.size(); i < count; ++i)
+        if (list[i]->_running && !list[i]->_wants[Behaviour::Start]) list[i]->Call(step);
+    std::erase_if(list, [phase](Behaviour* behaviour) {
+        behaviour->_listed[phase] = behaviour->_running && behaviour->_wants[phase];
+        return !behaviour->_listed[phase];
+    });
+}
+
+void Stage::EndFrame() {
+    for (std::size_t i = _scenes.size(); i-- > 0;)
+        if (_scenes[i]->GetScope().Tasks().IsEnded()) _scenes[i]->Unload();
+    // A guard or a destructor may destroy further nodes, whose tasks must again go first.
+    _deps.scheduler.EndFrame();
+    while (!_doomedNodes.empty() || !_doomedBehaviours.empty()) {
+        FreeDoomed();
+        _deps.scheduler.EndFrame();
+    }
+    std::erase_if(_scenes, [](const auto& scene) { return scene->IsUnloaded(); });
+    _deps.root.DestroyEndedChildren();
+}
+
+void Stage::FreeDoomed() {
+    const std::vector<Node*> doomed = std::exchange(_doomedNodes, {});
+    auto removed = std::exchange(_doomedBehaviours, {});
+
+    // Each doomed node is cut from its parent, so that one inside another is visited and freed only once.
+    std::vector<std::unique_ptr<Node>> detached;
+    for (Node* node : doomed) {
+        if (!node->_parent) continue; // A root goes with its scene.
+        std::erase(node->_parent->_children, node);
+        detached.emplace_back(node);
+    }
+
+    const auto sayGoodbye = [](Behaviour& behaviour) {
+        if (behaviour._awake) RunLogged("SCENE", [&] { behaviour.OnDestroy(); });
+    };
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        for (Behaviour* behaviour : std::vector(node._behaviours)) sayGoodbye(*behaviour);
+        for (const Node* child : std::vector(node._children)) self(self, *child);
+    };
+    for (const auto& behaviour : removed) sayGoodbye(*behaviour);
+    for (const Node* node : doomed) visit(visit, *node);
+
+    for (auto& list : _lists) std::erase_if(list, [](const Behaviour* behaviour) { return behaviour->IsEnded(); });
+    removed.clear();
+    for (auto& node : detached) node.reset();
+}
+
+void Stage::Shutdown() {
+    _deps.root.End();
+    EndFrame();
+}
+
+} // namespace vg

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Scene.h"
+
+namespace vg {
+
+/// All loaded scenes: it runs their behaviours, and frees what was ended during the frame.
+class Stage final {
+public:
+    struct Deps {
+        Scheduler& scheduler;
+        Scope& root;
+    };
+    explicit Stage(Deps deps);
+    ~Stage();
+
+    Scene& CreateScene(std::string name, Scope& scope);
+    /// The scene of the root scope, for what lasts as long as the app: popups, toasts, overlays.
+    Scene& PersistentScene() const { return *_scenes.front(); }
+    /// In the order they were created.
+    std::span<const std::unique_ptr<Scene>> Scenes() const { return _scenes; }
+    Scheduler& GetScheduler() const { return _deps.scheduler; }
+
+    /// Each first starts the behaviours that have not started yet.
+    void FixedUpdate();
+    void Update();
+    void LateUpdate();
+    /// Frees ended tasks, then destroyed nodes, then the services of ended scopes.
+    void EndFrame();
+    /// Ends the root scope and frees all its tasks and nodes. Call it before destroying that scope, whose services
+    /// they still need.
+    void Shutdown();
+
+private:
+    friend Behaviour;
+    friend Node;
+
+    void Enlist(Behaviour& behaviour);
+    void FreeLater(Node& node) { _doomedNodes.push_back(&node); }
+    void FreeLater(std::unique_ptr<Behaviour> behaviour) { _doomedBehaviours.push_back(std::move(behaviour)); }
+    void Run(Behaviour::Phase phase, void (Behaviour::*step)());
+    void StartNewcomers();
+    void FreeDoomed();
+
+    Deps _deps;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::vector<Behaviour*> _lists[Behaviour::PhaseCount];
+    std::vector<Node*> _doomedNodes;
+    std::vector<std::unique_ptr<Behaviour>> _doomedBehaviours;
+};
+
+} // namespace vg
