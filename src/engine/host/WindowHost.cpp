@@ -1,0 +1,120 @@
+#include "engine/host/WindowHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+namespace vg {
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 60;
+/// After a stall the game slows down, where catching up would have the hero hit by what he never saw.
+constexpr double MaxFrameSeconds = 0.1;
+
+/// By place on the keyboard, so that WASD is the same shape in every layout.
+constexpr std::pair<SDL_Scancode, Key> KeyPlaces[]{
+    {SDL_SCANCODE_W, Key::W},
+    {SDL_SCANCODE_A, Key::A},
+    {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_HOME, Key::Home},
+    {SDL_SCANCODE_END, Key::End},
+};
+
+std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
+    const bool releasedOrChorded = event.type == SDL_KEYUP || (event.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    if (event.keysym.sym == SDLK_v && releasedOrChorded) return Key::Paste;
+    for (const auto& [place, key] : KeyPlaces)
+        if (place == event.keysym.scancode) return key;
+    return std::nullopt;
+}
+
+} // namespace
+
+WindowHost::WindowHost(const std::string& title) : _window(title, GlWindow::Kind::OnScreen) {
+    screen.Resize(_window.Pixels());
+}
+
+float WindowHost::BeginFrame() {
+    screen.Resize(_window.Pixels());
+    for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+
+    const double now = _clock.MonotonicSeconds();
+    return static_cast<float>(std::min(now - std::exchange(_frameStart, now), MaxFrameSeconds));
+}
+
+void WindowHost::EndFrame() {
+    if (IsWatched()) _window.Swap();
+
+    // Waiting for the display paces nothing when it is faster than 60 Hz, or the window is hidden.
+    const double now = _clock.MonotonicSeconds();
+    _frameDue = std::max(_frameDue + FrameSeconds, now);
+    std::this_thread::sleep_for(std::chrono::duration<double>(_frameDue - now));
+}
+
+std::string WindowHost::Clipboard() const {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void WindowHost::SetClipboard(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
+
+bool WindowHost::Launch(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+void WindowHost::Dispatch(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: Quit(); break;
+    case SDL_WINDOWEVENT: DispatchWindowEvent(event.window.event); break;
+    case SDL_MOUSEMOTION: FeedPointer(event.motion.x, event.motion.y); break;
+    case SDL_MOUSEWHEEL: input.FeedWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
+    case SDL_TEXTINPUT: input.FeedText(event.text.text); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        FeedPointer(event.button.x, event.button.y);
+        input.FeedPointerButton(event.type == SDL_MOUSEBUTTONDOWN);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (const auto key = KeyOf(event.key)) input.FeedKey(*key, event.type == SDL_KEYDOWN);
+        break;
+    default: break;
+    }
+}
+
+void WindowHost::DispatchWindowEvent(int what) {
+    switch (what) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: OnFocusChanged.Emit(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: OnFocusChanged.Emit(false); break;
+    case SDL_WINDOWEVENT_MINIMIZED: SetMinimized(true); break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: SetMinimized(false); break;
+    default: break;
+    }
+}
+
+void WindowHost::FeedPointer(int x, int y) {
+    const PixelSize size = _window.Size();
+    if (size.IsEmpty()) return;
+    const float pixelsPerPoint = float(screen.WindowPixels().width) / float(size.width);
+    input.FeedPointerMove(screen.WindowToScreen(Vec2(x, y) * pixelsPerPoint));
+}
+
+void WindowHost::SetMinimized(bool minimized) {
+    if (std::exchange(_minimized, minimized) != minimized) OnMinimizedChanged.Emit(minimized);
+}
+
+} // namespace vg

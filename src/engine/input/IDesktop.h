@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/signals/Signal.h"
+
+#include <string>
+#include <string_view>
+
+namespace vg {
+
+/// The world outside the game's viewport: the clipboard, the browser, and what happens to the window.
+class IDesktop {
+public:
+    virtual ~IDesktop() = default;
+
+    virtual std::string Clipboard() const = 0;
+    virtual void SetClipboard(std::string_view text) = 0;
+    /// Opens an https or mailto link. Anything else is refused.
+    virtual bool OpenLink(std::string_view url) = 0;
+    /// Ends the program after this frame.
+    virtual void Quit() = 0;
+
+    Signal<bool> OnFocusChanged;
+    Signal<bool> OnMinimizedChanged;
+    /// Raised once, while everything is still alive.
+    Signal<> OnQuitting;
+};
+
+} // namespace vg

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/math/Rect.h"
+#include "engine/render/Bitmap.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vg {
+
+struct Glyph;
+struct Sprite;
+
+/// Where a picture lies in the atlas. `uv.min` is its bottom left corner, so v runs downwards.
+struct AtlasRegion {
+    Rect uv;
+    std::uint8_t page = 0;
+};
+
+/// Packs sprites and glyphs into the pages of one array texture as they are first drawn, so that any mix of them is a
+/// single draw call. It only does the bookkeeping; the graphics device collects the new pixels.
+class Atlas final {
+public:
+    static constexpr int PageSize = 2048;
+    static constexpr int MaxPages = 12;
+
+    struct Upload {
+        int page = 0;
+        int x = 0;
+        int y = 0;
+        Bitmap bitmap;
+    };
+
+    /// `scale` is the target's pixels for each of the sprite's. The nearest power of two is rasterised.
+    AtlasRegion RegionOf(const Sprite& sprite, float scale);
+    AtlasRegion RegionOf(const Glyph& glyph);
+    AtlasRegion White();
+
+    /// Call between frames. A full atlas starts again empty, and refills with what is still being drawn.
+    void RecycleIfFull();
+
+    int PageCount() const { return static_cast<int>(_pageHeights.size()); }
+    std::vector<Upload> TakeUploads();
+
+private:
+    static constexpr int MinLevel = -3;
+    static constexpr int MaxLevel = 3;
+    using Levels = std::array<std::optional<AtlasRegion>, MaxLevel - MinLevel + 1>;
+
+    /// A row of pictures of about one height.
+    struct Shelf {
+        int page = 0;
+        int y = 0;
+        int height = 0;
+        int usedWidth = 0;
+    };
+
+    AtlasRegion Rasterise(const Sprite& sprite, int level);
+    AtlasRegion Add(const Bitmap& bitmap);
+    Shelf* FindShelf(PixelSize size);
+
+    std::vector<Levels> _sprites;
+    std::vector<std::optional<AtlasRegion>> _glyphs;
+    std::optional<AtlasRegion> _white;
+    std::vector<Shelf> _shelves;
+    std::vector<int> _pageHeights;
+    std::vector<Upload> _uploads;
+    bool _full = false;
+};
+
+} // namespace vg

@@ -1,0 +1,51 @@
+#include "engine/render/Bitmap.h"
+
+#include "base/Error.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace vg {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+void Premultiply(Bitmap::Pixel& pixel) {
+    for (std::size_t channel = 0; channel < 3; ++channel)
+        pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+}
+
+} // namespace
+
+Bitmap Bitmap::Filled(PixelSize size, Pixel pixel) {
+    return {size, std::vector(static_cast<std::size_t>(size.width * size.height), pixel)};
+}
+
+Bitmap Bitmap::FromSvg(std::string_view svg, int width) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    const Surface surface(IMG_LoadSizedSVG_RW(stream, width, 0), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    if (!surface) throw Error("{}", SDL_GetError());
+
+    Bitmap bitmap = Filled({surface->w, surface->h}, {});
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const std::byte*>(surface->pixels) + y * surface->pitch;
+        std::memcpy(&bitmap.At(0, y), row, static_cast<std::size_t>(surface->w) * sizeof(Pixel));
+    }
+    for (Pixel& pixel : bitmap.pixels) Premultiply(pixel);
+    return bitmap;
+}
+
+void Bitmap::SavePng(const std::string& path) const {
+    // The surface only reads these pixels.
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), size.width, size.height,
+                                                             32, size.width * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+        throw Error("can't write {}: {}", path, SDL_GetError());
+}
+
+} // namespace vg

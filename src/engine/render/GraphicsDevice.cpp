@@ -1,0 +1,208 @@
+#include "engine/render/GraphicsDevice.h"
+
+#include "base/Error.h"
+#include "base/files/AssetFiles.h"
+#include "engine/render/Atlas.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace vg {
+namespace {
+
+void AttachShader(GLuint program, GLenum kind, const AssetFiles& assets, std::string_view name) {
+    const std::string source = assets.Read(name);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+
+    GLint compiled = 0;
+    std::array<char, 1024> log{};
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled) throw Error("{}: {}", name, log.data());
+}
+
+GLuint LinkProgram(const AssetFiles& assets) {
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, assets, "shaders/sprite.vert");
+    AttachShader(program, GL_FRAGMENT_SHADER, assets, "shaders/sprite.frag");
+    glLinkProgram(program);
+
+    GLint linked = 0;
+    std::array<char, 1024> log{};
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+    if (!linked) throw Error("the sprite shaders don't link: {}", log.data());
+    return program;
+}
+
+void DescribeVertices() {
+    struct Attribute {
+        GLint count;
+        GLenum type;
+        bool normalized;
+        std::size_t offset;
+    };
+    constexpr Attribute Attributes[]{
+        {2, GL_FLOAT, false, offsetof(DrawVertex, position)},
+        {2, GL_FLOAT, false, offsetof(DrawVertex, uv)},
+        {2, GL_FLOAT, false, offsetof(DrawVertex, local)},
+        {3, GL_FLOAT, false, offsetof(DrawVertex, parameters)},
+        {4, GL_UNSIGNED_BYTE, true, offsetof(DrawVertex, color)},
+        {4, GL_UNSIGNED_BYTE, true, offsetof(DrawVertex, effectColor)},
+        {3, GL_UNSIGNED_BYTE, false, offsetof(DrawVertex, mode)},
+    };
+    for (GLuint location = 0; const auto& [count, type, normalized, offset] : Attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, count, type, normalized, sizeof(DrawVertex), reinterpret_cast<void*>(offset));
+    }
+}
+
+/// Cameras' pictures are arrays too, of one layer, so that the shader needs a single sampler.
+GLuint CreateTexture(PixelSize size, int layers) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, size.width, size.height, layers);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+void Clear(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+template <class T> void Stream(GLenum buffer, const std::vector<T>& items) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+} // namespace
+
+GraphicsDevice::GraphicsDevice(const AssetFiles& assets) : _program(LinkProgram(assets)) {
+    glUseProgram(_program);
+    glGenFramebuffers(1, &_framebuffer);
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    DescribeVertices();
+    // With premultiplied alpha this one function both covers and adds.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GraphicsDevice::~GraphicsDevice() {
+    for (const Target& target : _targets) glDeleteTextures(1, &target.texture);
+    glDeleteTextures(1, &_atlas);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteProgram(_program);
+}
+
+void GraphicsDevice::BeginFrame() {
+    for (const Target& target : _targets)
+        if (!target.used) glDeleteTextures(1, &target.texture);
+    std::erase_if(_targets, [](const Target& target) { return !target.used; });
+    for (Target& target : _targets) target.used = false;
+}
+
+void GraphicsDevice::Sync(Atlas& atlas) {
+    if (atlas.PageCount() > _atlasPages) GrowAtlas(atlas.PageCount());
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _atlas);
+    for (const auto& [page, x, y, bitmap] : atlas.TakeUploads())
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, page, bitmap.size.width, bitmap.size.height, 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, bitmap.pixels.data());
+}
+
+void GraphicsDevice::DrawToTexture(const DrawData& data, const RenderTexture& texture, Color background) {
+    auto target = std::ranges::find(_targets, &texture, &Target::owner);
+    if (target == _targets.end()) target = _targets.insert(target, {&texture});
+    if (target->size != data.target) {
+        glDeleteTextures(1, &target->texture);
+        *target = {&texture, data.target, CreateTexture(data.target, 1)};
+    }
+    target->used = true;
+    BindTarget(target->texture);
+    Submit(data, 0, 0, background);
+}
+
+void GraphicsDevice::DrawToWindow(const DrawData& data, PixelSize window, Color background) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (window != data.target) Clear(Colors::Black);
+    Submit(data, (window.width - data.target.width) / 2, (window.height - data.target.height) / 2, background);
+}
+
+Bitmap GraphicsDevice::DrawToBitmap(const DrawData& data, Color background) {
+    const GLuint texture = CreateTexture(data.target, 1);
+    BindTarget(texture);
+    Submit(data, 0, 0, background);
+
+    const auto [width, height] = data.target;
+    Bitmap bitmap = Bitmap::Filled(data.target, {});
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glDeleteTextures(1, &texture);
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + width, &bitmap.At(0, height - 1 - y));
+    return bitmap;
+}
+
+void GraphicsDevice::GrowAtlas(int pages) {
+    const GLuint grown = CreateTexture({Atlas::PageSize, Atlas::PageSize}, pages);
+    for (int page = 0; page < _atlasPages; ++page) {
+        BindTarget(_atlas, page);
+        glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, page, 0, 0, Atlas::PageSize, Atlas::PageSize);
+    }
+    glDeleteTextures(1, &_atlas);
+    _atlas = grown;
+    _atlasPages = pages;
+}
+
+void GraphicsDevice::BindTarget(Name texture, int layer) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, texture, 0, layer);
+}
+
+void GraphicsDevice::Submit(const DrawData& data, int left, int bottom, Color background) {
+    const auto [width, height] = data.target;
+    glViewport(left, bottom, width, height);
+    glUniform2f(glGetUniformLocation(_program, "targetSize"), float(width), float(height));
+    Stream(GL_ARRAY_BUFFER, data.vertices);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, data.indices);
+
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, width, height);
+    Clear(background);
+    for (const DrawBatch& batch : data.batches) {
+        const Name texture = TextureOf(batch.texture);
+        if (texture == 0) continue;
+        const int x = RoundToInt(batch.clip.min.x);
+        const int y = RoundToInt(batch.clip.min.y);
+        glScissor(left + x, bottom + y, RoundToInt(batch.clip.max.x) - x, RoundToInt(batch.clip.max.y) - y);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+GraphicsDevice::Name GraphicsDevice::TextureOf(const RenderTexture* texture) const {
+    if (!texture) return _atlas;
+    const auto target = std::ranges::find(_targets, texture, &Target::owner);
+    return target == _targets.end() ? 0 : target->texture;
+}
+
+} // namespace vg

@@ -1,0 +1,102 @@
+#include "engine/text/FontSet.h"
+
+#include "base/Error.h"
+#include "base/files/AssetFiles.h"
+#include "engine/text/DistanceField.h"
+
+#include <freetype/freetype.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace vg {
+namespace {
+
+/// Glyphs are rasterised this much finer than their field, which keeps large outlines smooth.
+constexpr int Oversampling = 2;
+constexpr int RasterEm = Glyph::FieldEm * Oversampling;
+/// FreeType counts in 64ths of a pixel.
+constexpr float UnitsPerEm = RasterEm * 64;
+constexpr FT_Int32 LoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+
+/// Whole pixels of the field, so that the field and the quad agree exactly.
+Rect FieldBounds(const FT_Glyph_Metrics& metrics) {
+    if (metrics.width == 0) return {};
+    const Vec2 min = Vec2(metrics.horiBearingX, metrics.horiBearingY - metrics.height) * (Glyph::FieldEm / UnitsPerEm);
+    const Vec2 max = min + Vec2(metrics.width, metrics.height) * (Glyph::FieldEm / UnitsPerEm);
+    const Rect pixels =
+        Rect{{std::floor(min.x), std::floor(min.y)}, {std::ceil(max.x), std::ceil(max.y)}}.Expanded(Glyph::FieldSpread);
+    return {pixels.min / float(Glyph::FieldEm), pixels.max / float(Glyph::FieldEm)};
+}
+
+Bitmap Halved(const Bitmap& fine) {
+    static_assert(Oversampling == 2);
+    Bitmap half = Bitmap::Filled({fine.size.width / 2, fine.size.height / 2}, {});
+    for (int y = 0; y < half.size.height; ++y) {
+        for (int x = 0; x < half.size.width; ++x) {
+            const int sum = fine.At(2 * x, 2 * y)[3] + fine.At(2 * x + 1, 2 * y)[3] + fine.At(2 * x, 2 * y + 1)[3] +
+                            fine.At(2 * x + 1, 2 * y + 1)[3];
+            half.At(x, y).fill(static_cast<std::uint8_t>((sum + 2) / 4));
+        }
+    }
+    return half;
+}
+
+} // namespace
+
+Bitmap FontGlyph::DistanceField() const {
+    Bitmap fine = Bitmap::Filled({RoundToInt(bounds.Width() * RasterEm), RoundToInt(bounds.Height() * RasterEm)}, {});
+    if (FT_Load_Glyph(face, id, LoadFlags | FT_LOAD_RENDER) == 0) {
+        const FT_Bitmap& ink = face->glyph->bitmap;
+        const int left = face->glyph->bitmap_left - RoundToInt(bounds.min.x * RasterEm);
+        const int top = RoundToInt(bounds.max.y * RasterEm) - face->glyph->bitmap_top;
+        for (int y = 0; y < static_cast<int>(ink.rows); ++y)
+            for (int x = 0; x < static_cast<int>(ink.width); ++x)
+                fine.At(left + x, top + y)[3] = ink.buffer[y * ink.pitch + x];
+    }
+    ConvertToDistanceField(fine, FieldSpread * Oversampling);
+    return Halved(fine);
+}
+
+FontSet::FontSet(Deps deps) {
+    std::istringstream list(deps.assets.Read("fonts/fonts.txt"));
+    if (FT_Init_FreeType(&_library) != 0) throw Error("FreeType won't start");
+    for (std::string line; std::getline(list, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        FT_Face face = nullptr;
+        if (FT_New_Face(_library, line.c_str(), 0, &face) != 0) continue;
+        FT_Set_Pixel_Sizes(face, 0, RasterEm);
+        _faces.push_back(face);
+    }
+    if (_faces.empty()) {
+        FT_Done_FreeType(_library);
+        throw Error("none of the fonts in fonts/fonts.txt is installed");
+    }
+}
+
+FontSet::~FontSet() { FT_Done_FreeType(_library); }
+
+const FontGlyph& FontSet::GlyphOf(char32_t character) {
+    auto [entry, isNew] = _glyphs.try_emplace(character);
+    FontGlyph& glyph = entry->second;
+    if (!isNew) return glyph;
+
+    const auto owner =
+        std::ranges::find_if(_faces, [&](FT_Face face) { return FT_Get_Char_Index(face, character) != 0; });
+    glyph.index = static_cast<int>(_glyphs.size()) - 1;
+    glyph.face = owner == _faces.end() ? _faces.front() : *owner;
+    glyph.id = FT_Get_Char_Index(glyph.face, character);
+    if (FT_Load_Glyph(glyph.face, glyph.id, LoadFlags) == 0) {
+        glyph.advance = float(glyph.face->glyph->metrics.horiAdvance) / UnitsPerEm;
+        glyph.bounds = FieldBounds(glyph.face->glyph->metrics);
+    }
+    return glyph;
+}
+
+float FontSet::Kerning(const FontGlyph& left, const FontGlyph& right) {
+    FT_Vector kerning{};
+    if (left.face == right.face) FT_Get_Kerning(left.face, left.id, right.id, FT_KERNING_UNFITTED, &kerning);
+    return float(kerning.x) / UnitsPerEm;
+}
+
+} // namespace vg

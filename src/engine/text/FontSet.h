@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/Glyph.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+namespace vg {
+
+class AssetFiles;
+
+/// A glyph of one of the fonts.
+struct FontGlyph final : Glyph {
+    FT_FaceRec_* face = nullptr;
+    unsigned int id = 0;
+    /// In ems.
+    float advance = 0;
+
+    Bitmap DistanceField() const override;
+};
+
+/// The game's font, and the fallbacks for characters that it lacks. They are listed in fonts/fonts.txt.
+class FontSet final {
+public:
+    struct Deps {
+        AssetFiles& assets;
+    };
+    /// Throws when none of the fonts is installed.
+    explicit FontSet(Deps deps);
+    FontSet(const FontSet&) = delete;
+    ~FontSet();
+
+    /// From the first font that has the character; failing that, the first font's mark for unknown ones.
+    const FontGlyph& GlyphOf(char32_t character);
+    /// What to add to the advance of `left`, in ems.
+    static float Kerning(const FontGlyph& left, const FontGlyph& right);
+
+private:
+    FT_LibraryRec_* _library = nullptr;
+    std::vector<FT_FaceRec_*> _faces;
+    std::unordered_map<char32_t, FontGlyph> _glyphs;
+};
+
+} // namespace vg

@@ -1,0 +1,177 @@
+#include "engine/text/Typesetter.h"
+
+#include "base/containers/SmallVector.h"
+#include "base/text/StringUtils.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/text/FontSet.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextMetrics.h"
+
+#include <algorithm>
+#include <span>
+
+namespace vg {
+namespace {
+
+using Mark = TextLayout::Mark;
+
+/// Rounding must not wrap a text in a box that was measured for it.
+constexpr float Slack = 0.002f;
+constexpr int SizeSearchSteps = 7;
+/// The font's blank is narrow, and outlines would close it up.
+constexpr float ExtraBlankWidth = 0.05f;
+
+/// Follows opening and closing tags, so that closing one brings back what held before it.
+class Formatting final {
+public:
+    const Mark& Current() const { return _current; }
+
+    void Apply(const RichTag& tag, float fontSize) {
+        if (tag.kind == RichTag::Kind::Bold) _current.bold = !tag.closing;
+        if (tag.kind == RichTag::Kind::Color) Nest(_colors, _current.color, tag, tag.AsColor());
+        if (tag.kind == RichTag::Kind::Size) Nest(_scales, _current.scale, tag, tag.AsScale(fontSize));
+    }
+
+private:
+    static void Nest(auto& outer, auto& current, const RichTag& tag, const auto& value) {
+        if (!tag.closing) {
+            outer.push_back(current);
+            if (value) current = *value;
+        } else if (!outer.empty()) {
+            current = outer.back();
+            outer.pop_back();
+        }
+    }
+
+    Mark _current;
+    SmallVector<std::optional<Color>, 4> _colors;
+    SmallVector<float, 4> _scales;
+};
+
+/// Chinese and Japanese are written without blanks, and may break between any two characters.
+bool IsIdeographic(char32_t c) {
+    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+bool CanBreakBefore(std::span<const Mark> marks, std::size_t index) {
+    constexpr std::u32string_view NeverFirst = U" \u3001\u3002\u300D\u30FC\uFF01\uFF09\uFF0C\uFF1A\uFF1F";
+    const char32_t before = marks[index - 1].character;
+    const char32_t after = marks[index].character;
+    if (NeverFirst.find(after) != std::u32string_view::npos) return false;
+    const bool joinsWords = before == '-' && index >= 2 && marks[index - 2].character != ' ';
+    return before == ' ' || joinsWords || IsIdeographic(before) || IsIdeographic(after);
+}
+
+struct Line {
+    std::size_t count = 0;
+    /// In ems, without the blanks at its end.
+    float width = 0;
+    bool splitsWord = false;
+};
+
+/// The marks from the front of `marks` that make one line of at most `maxWidth` ems.
+Line TakeLine(std::span<const Mark> marks, float maxWidth) {
+    Line line;
+    Line lastBreak;
+    for (float pen = 0; line.count < marks.size(); ++line.count) {
+        const Mark& mark = marks[line.count];
+        if (mark.character == '\n') return {line.count + 1, line.width};
+        if (line.count > 0 && CanBreakBefore(marks, line.count)) lastBreak = line;
+        pen += mark.advance * mark.scale;
+        if (mark.character == ' ') continue;
+        if (pen > maxWidth + Slack && line.count > 0)
+            return lastBreak.count > 0 ? lastBreak : Line{line.count, line.width, true};
+        line.width = pen;
+    }
+    return line;
+}
+
+/// Breaks and places the layout's marks at one font size. False when that took splitting a word.
+bool Place(TextLayout& layout, const TextStyle& style, Vec2 box, float fontSize) {
+    layout.fontSize = fontSize;
+    layout.lineCount = 0;
+    layout.size = {0, 0};
+    bool wordsWhole = true;
+    float gap = 0;
+    for (std::span<Mark> rest = layout.marks; !rest.empty(); ++layout.lineCount) {
+        const Line line = TakeLine(rest, style.wrap ? box.x / fontSize : Typesetter::Unbounded);
+        const std::span<Mark> marks = rest.first(line.count);
+        rest = rest.subspan(line.count);
+        wordsWhole = wordsWhole && !line.splitsWord;
+
+        const float em = fontSize * std::ranges::max(marks, {}, &Mark::scale).scale;
+        const float top = layout.size.y + gap;
+        Vec2 pen{-line.width * fontSize * ShareOf(style.align), -top - TextMetrics::Ascent * em};
+        for (Mark& mark : marks) {
+            mark.position = pen;
+            pen.x += mark.advance * mark.scale * fontSize;
+        }
+        layout.size = {std::max(layout.size.x, line.width * fontSize), top + TextMetrics::LineHeight * em};
+        gap = TextMetrics::LineHeight * em * (style.lineSpacing - 1);
+    }
+    for (Mark& mark : layout.marks) mark.position.x += layout.size.x * ShareOf(style.align);
+
+    // The air above the capitals and below the baseline may hang out of the box.
+    const float air = (TextMetrics::LineHeight - 1) * fontSize;
+    layout.overflows = layout.size.x > box.x + Slack * fontSize || layout.size.y - air > box.y + Slack * fontSize;
+    return wordsWhole;
+}
+
+} // namespace
+
+void Typesetter::Layout(std::string_view text, const TextStyle& style, Vec2 box, TextLayout& layout) {
+    Shape(text, style, layout.marks);
+    const auto fits = [&](float fontSize) { return Place(layout, style, box, fontSize) && !layout.overflows; };
+    if (fits(style.size) || style.minSize <= 0 || style.minSize >= style.size) return;
+
+    float small = style.minSize;
+    float large = style.size;
+    for (int step = 0; step < SizeSearchSteps; ++step) {
+        const float middle = (small + large) / 2;
+        (fits(middle) ? small : large) = middle;
+    }
+    Place(layout, style, box, small);
+}
+
+Vec2 Typesetter::Measure(std::string_view text, const TextStyle& style, float maxWidth) {
+    Shape(text, style, _scratch.marks);
+    Place(_scratch, style, {maxWidth, Unbounded}, style.size);
+    return _scratch.size;
+}
+
+void Typesetter::Shape(std::string_view text, const TextStyle& style, std::vector<Mark>& marks) {
+    marks.clear();
+    Formatting formatting;
+    const FontGlyph* previous = nullptr;
+    while (!text.empty()) {
+        const auto tag = style.rich ? RichTag::Take(text) : std::nullopt;
+        if (tag && tag->kind == RichTag::Kind::Sprite) {
+            marks.push_back(SpriteMark(tag->value, formatting.Current()));
+            previous = nullptr;
+            continue;
+        }
+        if (tag && tag->kind != RichTag::Kind::Break) {
+            formatting.Apply(*tag, style.size);
+            continue;
+        }
+
+        Mark mark = formatting.Current();
+        mark.character = tag ? U'\n' : StringUtils::TakeCodePoint(text);
+        const FontGlyph* glyph = mark.character < ' ' ? nullptr : &_deps.fonts.GlyphOf(mark.character);
+        if (glyph && previous) marks.back().advance += FontSet::Kerning(*previous, *glyph);
+        if (glyph) mark.advance = glyph->advance + (mark.bold ? 2 * TextMetrics::BoldWeight : 0);
+        if (mark.character == ' ') mark.advance += ExtraBlankWidth;
+        mark.glyph = previous = glyph;
+        marks.push_back(mark);
+    }
+}
+
+Mark Typesetter::SpriteMark(std::string_view name, Mark format) {
+    const bool hasFolder = name.find('/') != std::string_view::npos;
+    format.sprite = hasFolder ? _deps.sprites.Get(name) : _deps.sprites.Get("icons/" + std::string(name));
+    if (format.sprite) format.advance = TextMetrics::SpriteHeight * format.sprite->size.x / format.sprite->size.y;
+    return format;
+}
+
+} // namespace vg
