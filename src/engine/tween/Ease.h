@@ -21,9 +21,9 @@ enum class Ease {
     // clang-format on
 };
 BOOST_DESCRIBE_ENUM(Ease, Linear, Step, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
-                    InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo,
-                    InCirc, OutCirc, InOutCirc, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic,
-                    InBounce, OutBounce, InOutBounce)
+                    InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo,
+                    InOutExpo, InCirc, OutCirc, InOutCirc, InBack, OutBack, InOutBack, InElastic, OutElastic,
+                    InOutElastic, InBounce, OutBounce, InOutBounce)
 
 /// Exactly 0 up to `progress` 0, and exactly 1 from 1 on. In between, `Back` and `Elastic` overshoot.
 float ApplyEase(Ease ease, float progress);

@@ -67,8 +67,9 @@ Tween Tween::At(float seconds, const Tween& step) const {
 }
 
 Tween Tween::Wait(float seconds) const {
-    return Extend(
-        [&](TweenSequence& sequence) { sequence.Append(std::make_shared<TweenTimeline>(*sequence.Target(), seconds)); });
+    return Extend([&](TweenSequence& sequence) {
+        sequence.Append(std::make_shared<TweenTimeline>(*sequence.Target(), seconds));
+    });
 }
 
 Tween Tween::Call(std::function<void()> callback) const {

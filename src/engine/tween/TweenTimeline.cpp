@@ -51,7 +51,8 @@ void TweenTimeline::EnterCycle(int cycle) {
 }
 
 float TweenTimeline::Progress(int cycle, float fraction) const {
-    const float eased = settings.curve.keys.empty() ? ApplyEase(settings.ease, fraction) : settings.curve.Evaluate(fraction);
+    const float eased =
+        settings.curve.keys.empty() ? ApplyEase(settings.ease, fraction) : settings.curve.Evaluate(fraction);
     switch (settings.loopMode) {
     case LoopMode::Yoyo: return cycle % 2 == 1 ? 1 - eased : eased;
     case LoopMode::Incremental: return static_cast<float>(cycle) + eased;

@@ -42,7 +42,9 @@ public:
     };
 
     PunchTween(Node& node, Borrowed property, float seconds, Swing swing)
-        : TweenTimeline(node, seconds), _property(property), _swing(swing),
+        : TweenTimeline(node, seconds),
+          _property(property),
+          _swing(swing),
           _swingCount(std::max(std::round(swing.frequency * seconds), 1.f)) {}
 
     Borrowed Borrows() const override { return _displaced ? _property : Borrowed::Nothing; }
@@ -132,7 +134,9 @@ void StopIf(const Node& anyNode, const std::function<bool(const TweenTimeline&)>
 
 } // namespace
 
-Tween Move(Node& node, Vec2 to, float seconds) { return Vector(node, to, seconds, &Node::Position, &Node::SetPosition); }
+Tween Move(Node& node, Vec2 to, float seconds) {
+    return Vector(node, to, seconds, &Node::Position, &Node::SetPosition);
+}
 Tween MoveX(Node& node, float to, float seconds) {
     return Component(node, X, to, seconds, &Node::Position, &Node::SetPosition);
 }
@@ -148,19 +152,28 @@ Tween MoveWorld(Node& node, Vec2 to, float seconds) {
 
 Tween Scale(Node& node, float to, float seconds) { return Scale(node, Vec2{to, to}, seconds); }
 Tween Scale(Node& node, Vec2 to, float seconds) { return Vector(node, to, seconds, &Node::Scale, &Node::SetScale); }
-Tween ScaleX(Node& node, float to, float seconds) { return Component(node, X, to, seconds, &Node::Scale, &Node::SetScale); }
-Tween ScaleY(Node& node, float to, float seconds) { return Component(node, Y, to, seconds, &Node::Scale, &Node::SetScale); }
+Tween ScaleX(Node& node, float to, float seconds) {
+    return Component(node, X, to, seconds, &Node::Scale, &Node::SetScale);
+}
+Tween ScaleY(Node& node, float to, float seconds) {
+    return Component(node, Y, to, seconds, &Node::Scale, &Node::SetScale);
+}
 
 Tween Rotate(Node& node, float toDegrees, float seconds) {
     return Property(node, toDegrees, seconds, &Node::Rotation, &Node::SetRotation);
 }
 
 Tween Size(Node& node, Vec2 to, float seconds) { return Vector(node, to, seconds, &Node::Size, &Node::SetSize); }
-Tween Width(Node& node, float to, float seconds) { return Component(node, X, to, seconds, &Node::Size, &Node::SetSize); }
-Tween Height(Node& node, float to, float seconds) { return Component(node, Y, to, seconds, &Node::Size, &Node::SetSize); }
+Tween Width(Node& node, float to, float seconds) {
+    return Component(node, X, to, seconds, &Node::Size, &Node::SetSize);
+}
+Tween Height(Node& node, float to, float seconds) {
+    return Component(node, Y, to, seconds, &Node::Size, &Node::SetSize);
+}
 
 Tween Fade(Node& node, float toAlpha, float seconds) {
-    return Property(node, toAlpha, seconds, &Node::Alpha, [](Node& target, float alpha) { target.SetAlpha(Clamp01(alpha)); });
+    return Property(node, toAlpha, seconds, &Node::Alpha,
+                    [](Node& target, float alpha) { target.SetAlpha(Clamp01(alpha)); });
 }
 Tween Tint(Node& node, Color to, float seconds) { return Property(node, to, seconds, &Node::Tint, &Node::SetTint); }
 

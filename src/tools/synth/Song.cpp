@@ -19,8 +19,8 @@ struct Role {
 };
 
 constexpr Role Roles[] = {
-    {"melody", false, false, 5, 0, 0.3f, 0.92f},    {"bass", true, false, 2, -2, 0, 0.85f},
-    {"harmony", true, true, 4, -7, 0.35f, 0.95f},   {"arpeggio", true, false, 4, -9, 0.35f, 0.8f},
+    {"melody", false, false, 5, 0, 0.3f, 0.92f},  {"bass", true, false, 2, -2, 0, 0.85f},
+    {"harmony", true, true, 4, -7, 0.35f, 0.95f}, {"arpeggio", true, false, 4, -9, 0.35f, 0.8f},
     {"drum", false, false, 4, -6, 0.1f, 1},
 };
 
@@ -37,7 +37,9 @@ using Section = std::map<std::string, Phrase>;
 class Arranger final {
 public:
     Arranger(const RecipeLine& head, const Instruments& instruments)
-        : _instruments(instruments), _key(head), _beats(static_cast<int>(head.Number("beats", 4))),
+        : _instruments(instruments),
+          _key(head),
+          _beats(static_cast<int>(head.Number("beats", 4))),
           _swing(head.Number("swing", 0)) {
         head.AllowOptions({"key", "scale", "tempo", "beats", "swing", "room"});
         if (_beats < 1 || head.Number("tempo", 0) <= 0) head.Fail("music needs a tempo and beats above 0");
@@ -59,7 +61,8 @@ public:
         int bar = 0;
         for (const auto& [name, section] : _sections) {
             const auto chords = section.find("chords");
-            if (chords == section.end() || chords->second.notes.empty()) head.Fail("section " + name + " has no chords");
+            if (chords == section.end() || chords->second.notes.empty())
+                head.Fail("section " + name + " has no chords");
             for (std::size_t i = 0; i < _players.size(); ++i)
                 if (const auto phrase = section.find(_players[i].name); phrase != section.end())
                     Play(i, phrase->second, chords->second, bar);
@@ -74,8 +77,12 @@ private:
         line.AllowOptions({"octave", "level", "pan", "reverb", "echo", "gate"});
         _players.push_back({line.Word(0), &role, 12 * (static_cast<int>(line.Number("octave", role.octave)) + 1),
                             line.Number("gate", role.gate)});
-        _song.parts.push_back({&FindInstrument(_instruments, line, 0), {}, line.Number("level", role.level),
-                               line.Number("pan", 0), line.Number("reverb", role.reverb), line.Number("echo", 0)});
+        _song.parts.push_back({&FindInstrument(_instruments, line, 0),
+                               {},
+                               line.Number("level", role.level),
+                               line.Number("pan", 0),
+                               line.Number("reverb", role.reverb),
+                               line.Number("echo", 0)});
     }
 
     void BeginSection(const RecipeLine& line) {

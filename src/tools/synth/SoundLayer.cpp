@@ -161,11 +161,11 @@ SoundLayer ParseLayer(const RecipeLine& line) {
                        "sustain", "release", "lowpass", "highpass", "bandpass", "q",      "fm",     "index",
                        "sweep",   "drive",   "vibrato", "tremolo",  "rate",     "repeat", "every",  "fade"});
     constexpr std::pair<std::string_view, float SoundLayer::*> Numbers[] = {
-        {"gain", &SoundLayer::gain},       {"glide", &SoundLayer::glide},     {"at", &SoundLayer::at},
-        {"attack", &SoundLayer::attack},   {"decay", &SoundLayer::decay},     {"sustain", &SoundLayer::sustain},
-        {"release", &SoundLayer::release}, {"q", &SoundLayer::q},             {"fm", &SoundLayer::fm},
-        {"sweep", &SoundLayer::sweep},     {"drive", &SoundLayer::drive},     {"vibrato", &SoundLayer::vibrato},
-        {"tremolo", &SoundLayer::tremolo}, {"rate", &SoundLayer::rate},       {"every", &SoundLayer::every},
+        {"gain", &SoundLayer::gain},       {"glide", &SoundLayer::glide}, {"at", &SoundLayer::at},
+        {"attack", &SoundLayer::attack},   {"decay", &SoundLayer::decay}, {"sustain", &SoundLayer::sustain},
+        {"release", &SoundLayer::release}, {"q", &SoundLayer::q},         {"fm", &SoundLayer::fm},
+        {"sweep", &SoundLayer::sweep},     {"drive", &SoundLayer::drive}, {"vibrato", &SoundLayer::vibrato},
+        {"tremolo", &SoundLayer::tremolo}, {"rate", &SoundLayer::rate},   {"every", &SoundLayer::every},
         {"fade", &SoundLayer::fade}};
 
     SoundLayer layer;

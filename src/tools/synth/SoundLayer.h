@@ -59,7 +59,8 @@ using Instruments = std::map<std::string, Instrument>;
 
 [[nodiscard]] SoundLayer ParseLayer(const RecipeLine& line);
 /// The instrument that `line` names in its word at `index`.
-[[nodiscard]] const Instrument& FindInstrument(const Instruments& instruments, const RecipeLine& line, std::size_t index);
+[[nodiscard]] const Instrument& FindInstrument(const Instruments& instruments, const RecipeLine& line,
+                                               std::size_t index);
 
 /// Plays all layers at a pitch, counted in semitones with middle C at 60, and lets go after `seconds`.
 [[nodiscard]] Samples RenderNote(const Instrument& instrument, int pitch, float seconds);
