@@ -11,7 +11,7 @@ namespace vg {
 
 struct RenderTexture;
 
-/// What the shader does with a vertex's texels. The values are those of shaders/sprite.frag.
+/// What the shader does with a vertex's texels. The values are those of render/sprite.frag.
 enum class ShaderMode : std::uint8_t { Plain, Flash, Tint, Gold, Grey, Shine, ArcBand, Glyph };
 
 /// One vertex as the GPU takes it.

@@ -30,8 +30,8 @@ void AttachShader(GLuint program, GLenum kind, const AssetFiles& assets, std::st
 
 GLuint LinkProgram(const AssetFiles& assets) {
     const GLuint program = glCreateProgram();
-    AttachShader(program, GL_VERTEX_SHADER, assets, "shaders/sprite.vert");
-    AttachShader(program, GL_FRAGMENT_SHADER, assets, "shaders/sprite.frag");
+    AttachShader(program, GL_VERTEX_SHADER, assets, "render/sprite.vert");
+    AttachShader(program, GL_FRAGMENT_SHADER, assets, "render/sprite.frag");
     glLinkProgram(program);
 
     GLint linked = 0;

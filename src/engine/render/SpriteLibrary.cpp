@@ -3,8 +3,7 @@
 #include "base/Error.h"
 #include "base/files/AssetFiles.h"
 #include "base/log/GameLogger.h"
-
-#include <pugixml.hpp>
+#include "base/records/Xml.h"
 
 #include <algorithm>
 #include <array>
@@ -14,32 +13,27 @@
 namespace vg {
 namespace {
 
-template <std::size_t Count> std::optional<std::array<float, Count>> Numbers(pugi::xml_node root, const char* name) {
-    if (!root.attribute(name)) return std::nullopt;
-    std::istringstream text(root.attribute(name).value());
+template <std::size_t Count>
+std::optional<std::array<float, Count>> Numbers(const XmlElement& root, std::string_view name, std::string_view file) {
+    const auto attribute =
+        std::ranges::find(root.attributes, name, [](const auto& pair) { return std::string_view(pair.first); });
+    if (attribute == root.attributes.end()) return std::nullopt;
+    std::istringstream text(attribute->second);
     std::array<float, Count> numbers{};
     for (float& number : numbers)
-        if (!(text >> number)) throw Error("1: {} needs {} numbers", name, Count);
+        if (!(text >> number)) throw Error("{}:{}: {} needs {} numbers", file, root.line, name, Count);
     return numbers;
 }
 
-/// Errors begin with the line's number.
-void ReadHeader(Sprite& sprite) {
-    pugi::xml_document document;
-    if (const auto parsed = document.load_string(sprite.source.c_str()); !parsed) {
-        const std::string_view before =
-            std::string_view(sprite.source).substr(0, static_cast<std::size_t>(parsed.offset));
-        throw Error("{}: {}", std::ranges::count(before, '\n') + 1, parsed.description());
-    }
-    const pugi::xml_node root = document.child("svg");
-    const auto box = Numbers<4>(root, "viewBox");
-    sprite.size = box ? Vec2{(*box)[2], (*box)[3]}
-                      : Vec2{root.attribute("width").as_float(), root.attribute("height").as_float()};
-    if (!(sprite.size.x > 0 && sprite.size.y > 0)) throw Error("1: <svg> needs a viewBox");
+void ReadHeader(Sprite& sprite, std::string_view file) {
+    const XmlElement root = ParseXml(sprite.source, file);
+    const auto box = Numbers<4>(root, "viewBox", file).value_or(std::array<float, 4>{});
+    sprite.size = {box[2], box[3]};
+    if (sprite.size.x <= 0 || sprite.size.y <= 0) throw Error("{}:{}: <svg> needs a viewBox", file, root.line);
 
-    if (const auto pivot = Numbers<2>(root, "data-pivot"))
+    if (const auto pivot = Numbers<2>(root, "data-pivot", file))
         sprite.pivot = {(*pivot)[0] / sprite.size.x, 1 - (*pivot)[1] / sprite.size.y};
-    if (const auto slice = Numbers<4>(root, "data-slice"))
+    if (const auto slice = Numbers<4>(root, "data-slice", file))
         sprite.slice = {(*slice)[0], (*slice)[1], (*slice)[2], (*slice)[3]};
 }
 
@@ -60,14 +54,15 @@ SpriteLibrary::Entry& SpriteLibrary::Load(std::string_view name) {
 
     const int index = static_cast<int>(_entries.size());
     Entry& entry = _entries[std::string(name)];
-    auto source = _deps.assets.TryRead(fmt::format("art/{}.svg", name));
+    const std::string file = fmt::format("art/{}.svg", name);
+    auto source = _deps.assets.TryRead(file);
     if (!source) return entry;
     try {
         Sprite sprite{.name = std::string(name), .source = std::move(*source), .index = index};
-        ReadHeader(sprite);
+        ReadHeader(sprite, file);
         entry.sprite = std::make_unique<Sprite>(std::move(sprite));
-    } catch (const Error& error) {
-        GameLogger::LogError("RENDER", "art/{}.svg:{}", name, error.what());
+    } catch (const std::exception& error) {
+        GameLogger::LogError("RENDER", "{}", error.what());
         entry.reported = true;
     }
     return entry;

@@ -59,7 +59,7 @@ Bitmap FontGlyph::DistanceField() const {
 }
 
 FontSet::FontSet(Deps deps) {
-    std::istringstream list(deps.assets.Read("fonts/fonts.txt"));
+    std::istringstream list(deps.assets.Read("render/fonts.txt"));
     if (FT_Init_FreeType(&_library) != 0) throw Error("FreeType won't start");
     for (std::string line; std::getline(list, line);) {
         if (line.empty() || line.starts_with('#')) continue;
@@ -70,7 +70,7 @@ FontSet::FontSet(Deps deps) {
     }
     if (_faces.empty()) {
         FT_Done_FreeType(_library);
-        throw Error("none of the fonts in fonts/fonts.txt is installed");
+        throw Error("none of the fonts in render/fonts.txt is installed");
     }
 }
 

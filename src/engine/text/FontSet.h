@@ -23,7 +23,7 @@ struct FontGlyph final : Glyph {
     Bitmap DistanceField() const override;
 };
 
-/// The game's font, and the fallbacks for characters that it lacks. They are listed in fonts/fonts.txt.
+/// The game's font, and the fallbacks for characters that it lacks. They are listed in render/fonts.txt.
 class FontSet final {
 public:
     struct Deps {

@@ -1,0 +1,52 @@
+#include "engine/host/Engine.h"
+
+#include "engine/host/Host.h"
+#include "engine/host/InstallEngine.h"
+#include "engine/scene/Stage.h"
+#include "engine/world/Renderer.h"
+
+namespace vg {
+
+struct Engine::Modules {
+    Stage& stage;
+    Renderer& renderer;
+};
+
+Engine::Engine(Host& host) : Engine(host, host.NextSeed()) {}
+
+Engine::Engine(Host& host, std::optional<std::uint64_t> seed)
+    : _host(host), _scheduler(seed ? Scheduler::Background::NextFrame : Scheduler::Background::Threads) {
+    InstallEngine(_root, host, seed);
+}
+
+Engine::~Engine() { _root.Get<Stage>().Shutdown(); }
+
+void Engine::RunFrame() {
+    if (!_modules) _modules = std::make_unique<Modules>(_root.Fill<Modules>());
+    Modules& modules = *_modules;
+
+    _scheduler.BeginFrame(_host.BeginFrame());
+    _host.input.BeginFrame();
+    RunFixedSteps(modules);
+
+    _root.Tick();
+    modules.stage.Update();
+    _scheduler.ResumeWaiters();
+
+    modules.stage.LateUpdate();
+
+    if (_host.IsWatched()) modules.renderer.DrawToWindow(_host.Graphics());
+    modules.stage.EndFrame();
+    _host.EndFrame();
+}
+
+Bitmap Engine::Screenshot() { return _root.Get<Renderer>().DrawToBitmap(_host.Graphics()); }
+
+void Engine::RunFixedSteps(Modules& modules) {
+    for (_fixedBacklog += _scheduler.DeltaTime(); _fixedBacklog >= Scheduler::FixedDeltaTime;
+         _fixedBacklog -= Scheduler::FixedDeltaTime) {
+        modules.stage.FixedUpdate();
+    }
+}
+
+} // namespace vg

@@ -1,0 +1,45 @@
+#include "engine/host/InstallEngine.h"
+
+#include "base/container/Scope.h"
+#include "base/math/Random.h"
+#include "base/text/GuidSource.h"
+#include "base/time/IDeviceClock.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/host/Host.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/Stage.h"
+#include "engine/world/InstallDrawing.h"
+
+#include <random>
+
+namespace vg {
+namespace {
+
+void InstallHost(Scope& scope, Host& host) {
+    scope.AddInstance(host.assets);
+    scope.AddInstance(host.screen);
+    scope.AddInstance(host.input);
+    scope.AddInstance(host.Clock());
+    scope.AddInstance<IDesktop>(host);
+}
+
+void InstallRandomness(Scope& scope, std::optional<std::uint64_t> seed) {
+    const std::uint64_t start = seed ? *seed : std::random_device()();
+    scope.Add<Random>(start);
+    scope.Add<CosmeticRandom>(start);
+    scope.Add<GuidSource>(seed ? GuidSource(*seed) : GuidSource());
+}
+
+} // namespace
+
+void InstallEngine(Scope& scope, Host& host, std::optional<std::uint64_t> seed) {
+    InstallHost(scope, host);
+    InstallRandomness(scope, seed);
+    scope.Add<Stage>();
+    scope.Add<PrefabLibrary>();
+    scope.Add<AudioDevice>(host.assets.PathOf("baked/audio").value_or(""),
+                           seed ? AudioOutput::Silent : AudioOutput::Speakers);
+    InstallDrawing(scope);
+}
+
+} // namespace vg

@@ -1,0 +1,81 @@
+#include "engine/world/DrawQueue.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+#include "engine/world/SortingGroup.h"
+
+#include <algorithm>
+
+namespace vg {
+
+void DrawQueue::Collect(const Node& root, BlindRoot blind) {
+    Visit(root, {.key = {.depth = _defaultLayer.depth}}, blind);
+}
+
+void DrawQueue::Flush(DrawList& list) {
+    std::ranges::sort(_items, [](const Item& a, const Item& b) { return a.key < b.key; });
+    for (const Item& item : _items) {
+        const Node& node = item.drawable->GetNode();
+        if (item.mask != NoMask) list.PushClip(_masks[static_cast<std::size_t>(item.mask)]);
+        list.SetTransform(node.LocalToWorld());
+        item.drawable->Draw(list, node.Tint().WithAlpha(node.Tint().a * item.alpha));
+        if (item.mask != NoMask) list.PopClip();
+    }
+    _items.clear();
+    _masks.clear();
+    _groupCount = 0;
+}
+
+void DrawQueue::Visit(const Node& node, Inheritance inherited, BlindRoot blind) {
+    inherited.alpha *= node.Alpha();
+    if (!node.IsActiveInHierarchy() || inherited.alpha <= 0) return;
+
+    const std::size_t first = _items.size();
+    for (Behaviour* behaviour : node.Behaviours()) {
+        switch (behaviour->IsRunning() ? RoleOf(*behaviour) : Role::None) {
+        case Role::Drawable: _items.push_back({.drawable = static_cast<Drawable*>(behaviour)}); break;
+        case Role::Group: EnterGroup(static_cast<const SortingGroup&>(*behaviour), inherited.key); break;
+        case Role::Mask: EnterMask(node, inherited.mask); break;
+        case Role::Blind:
+            if (blind == BlindRoot::Skip) return _items.resize(first);
+            break;
+        case Role::None: break;
+        }
+    }
+    // Only now is the node's place known: its group may come after its drawables.
+    for (std::size_t index = first; index < _items.size(); ++index) {
+        inherited.key.sequence = static_cast<int>(index);
+        _items[index] = {inherited.key, _items[index].drawable, inherited.alpha, inherited.mask};
+    }
+    for (const Node* child : node.Children()) Visit(*child, inherited, BlindRoot::Skip);
+}
+
+void DrawQueue::EnterGroup(const SortingGroup& group, SortKey& key) {
+    const auto& layer = group.Layer();
+    if (!layer) {
+        key.orderInGroup += group.Order();
+        return;
+    }
+    const float y = layer->sortsByY ? group.GetNode().WorldPosition().y : 0;
+    // A NaN would break the ordering that the sort relies on.
+    key = {.depth = layer->depth, .order = group.Order(), .nearness = std::isnan(y) ? 0 : -y, .group = ++_groupCount};
+}
+
+void DrawQueue::EnterMask(const Node& node, int& mask) {
+    const Rect rect = node.WorldRect();
+    _masks.push_back(mask == NoMask ? rect : rect.Intersection(_masks[static_cast<std::size_t>(mask)]));
+    mask = static_cast<int>(_masks.size()) - 1;
+}
+
+DrawQueue::Role DrawQueue::RoleOf(const Behaviour& behaviour) {
+    auto [entry, isNew] = _roles.try_emplace(&typeid(behaviour), Role::None);
+    Role& role = entry->second;
+    if (!isNew) return role;
+    if (dynamic_cast<const Drawable*>(&behaviour)) role = Role::Drawable;
+    if (dynamic_cast<const SortingGroup*>(&behaviour)) role = Role::Group;
+    if (dynamic_cast<const WorldMask*>(&behaviour)) role = Role::Mask;
+    if (dynamic_cast<const CameraBlind*>(&behaviour)) role = Role::Blind;
+    return role;
+}
+
+} // namespace vg
