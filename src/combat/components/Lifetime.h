@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ecs/Entity.h"
+
+namespace vg {
+
+/// Something that goes back to its pool when its entity is destroyed.
+class IReleasable {
+public:
+    virtual void Release() = 0;
+
+protected:
+    ~IReleasable() = default;
+};
+
+/// The scene's side of an entity.
+class IEntityView {
+public:
+    /// Called by the spawner, once the entity's components are filled.
+    virtual void OnViewInitialized() = 0;
+    /// Called once an update, after the rules have run.
+    virtual void OnViewUpdated() = 0;
+
+protected:
+    ~IEntityView() = default;
+};
+
+struct ReleaseComponent { IReleasable* releasableRef = nullptr; };
+struct EntityViewComponent { IEntityView* entityViewRef = nullptr; };
+
+/// The entity has died, though it may still be playing its last animation.
+struct IsDeadTagComponent {};
+/// The entity is released or removed early in the next update.
+struct IsDestroyedComponent {};
+/// Seconds until the entity is destroyed.
+struct TimedDeathComponent { float countdown = 0; };
+/// The enemy that made this shot, zone or minion, and takes it along when it dies.
+struct OwnerComponent { Entity ownerEntityId; };
+
+} // namespace vg

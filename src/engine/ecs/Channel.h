@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/ecs/ComponentType.h"
+
+#include <span>
+#include <vector>
+
+namespace vg {
+
+/// A queue of messages of one type, as the world sees it.
+class Channel {
+public:
+    virtual ~Channel() = default;
+    virtual void BeginUpdate() = 0;
+    virtual void DropUnread() = 0;
+};
+
+/// Requests wait for their one reader. Two buffers take turns, so publishing during a read is safe.
+template <class T> class RequestChannel final : public Channel {
+public:
+    void Publish(T&& request) { _waiting.push_back(static_cast<T&&>(request)); }
+
+    std::span<T> Consume() {
+        _reading.clear();
+        _reading.swap(_waiting);
+        _olderThanUpdate = 0;
+        return _reading;
+    }
+
+    void BeginUpdate() override { _olderThanUpdate = static_cast<std::ptrdiff_t>(_waiting.size()); }
+
+    void DropUnread() override {
+        _waiting.erase(_waiting.begin(), _waiting.begin() + _olderThanUpdate);
+        _olderThanUpdate = 0;
+    }
+
+private:
+    std::vector<T> _waiting;
+    std::vector<T> _reading;
+    std::ptrdiff_t _olderThanUpdate = 0;
+};
+
+/// Events are collected during one update and shown to every reader during the next.
+template <class T> class EventChannel final : public Channel {
+public:
+    void Raise(T&& event) { _next.push_back(static_cast<T&&>(event)); }
+    [[nodiscard]] std::span<const T> Visible() const { return _visible; }
+
+    void BeginUpdate() override {
+        _visible.clear();
+        _visible.swap(_next);
+    }
+    void DropUnread() override {}
+
+private:
+    std::vector<T> _next;
+    std::vector<T> _visible;
+};
+
+template <class C> inline const int ChannelIdOf = detail::NextChannelId();
+
+} // namespace vg

@@ -1,0 +1,41 @@
+#include "engine/ecs/ComponentStore.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vg {
+namespace {
+
+// Blocks double from a size that suits a type only the hero carries to one that suits a crowd.
+constexpr std::size_t FirstBlockCount = 4;
+constexpr std::size_t MaxDoublings = 8;
+
+} // namespace
+
+ComponentStore::~ComponentStore() {
+    for (void* component : _byEntity)
+        if (component) _type.destroy(component);
+}
+
+void* ComponentStore::Allocate(std::uint32_t entityIndex) {
+    if (entityIndex >= _byEntity.size()) _byEntity.resize(entityIndex + 1);
+    if (_free.empty()) AddBlock();
+    _byEntity[entityIndex] = _free.back();
+    _free.pop_back();
+    return _byEntity[entityIndex];
+}
+
+void* ComponentStore::Detach(std::uint32_t entityIndex) { return std::exchange(_byEntity[entityIndex], nullptr); }
+
+void ComponentStore::Free(void* component) {
+    _type.destroy(component);
+    _free.push_back(component);
+}
+
+void ComponentStore::AddBlock() {
+    const std::size_t count = FirstBlockCount << std::min(_blocks.size(), MaxDoublings);
+    std::byte* block = _blocks.emplace_back(count * _type.size).data();
+    for (std::size_t slot = count; slot-- > 0;) _free.push_back(block + slot * _type.size);
+}
+
+} // namespace vg

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/ecs/ComponentType.h"
+#include "engine/ecs/Entity.h"
+
+#include <span>
+#include <vector>
+
+namespace vg {
+
+class ComponentStore;
+class World;
+
+using ComponentTypes = std::span<const ComponentType* const>;
+
+/// Which entities a filter takes, and which of their components it hands out.
+struct FilterShape {
+    ComponentTypes columns;
+    ComponentTypes with;
+    ComponentTypes without;
+};
+
+/// The untyped half of a Filter, shared by all filters of one shape: a table with one row for each matching entity,
+/// oldest first. Components never move, so a row holds their addresses and a pass needs no look-ups.
+class FilterRows final {
+public:
+    /// A row is its entity followed by one address for each column. A row with the null entity is hidden.
+    union Cell {
+        Entity entity{};
+        void* component;
+    };
+
+    static FilterRows& Of(World& world, const FilterShape& shape);
+
+    /// Starts with those of `living` that match.
+    FilterRows(World& world, const FilterShape& shape, std::span<const Entity> living);
+
+    [[nodiscard]] std::span<const Cell> Cells() const { return _cells; }
+    [[nodiscard]] int Count() const { return _visibleCount; }
+    [[nodiscard]] bool Contains(Entity entity) const;
+    [[nodiscard]] bool HasShape(const FilterShape& shape) const;
+
+    /// The entity gained or lost a component that this filter names.
+    void Reconsider(Entity entity);
+    /// The entity no longer matches.
+    void Hide(Entity entity);
+    /// Drops the hidden rows, and appends the entities that came to match since the last commit.
+    void Commit();
+
+private:
+    static constexpr std::uint32_t NoRow = ~0u;
+
+    [[nodiscard]] bool Matches(Entity entity) const;
+    [[nodiscard]] std::uint32_t RowOf(Entity entity) const;
+    void Fill(std::uint32_t row, Entity entity);
+    void Append(Entity entity);
+    void DropHiddenRows();
+    void MarkChanged();
+
+    World& _world;
+    std::vector<const ComponentType*> _columns;
+    std::vector<const ComponentType*> _with;
+    std::vector<const ComponentType*> _without;
+
+    std::vector<Cell> _cells;
+    std::vector<std::uint32_t> _rowOf; ///< By entity index: where the row starts in _cells.
+    int _visibleCount = 0;
+
+    std::vector<Entity> _arriving;
+    std::vector<Entity> _hidden;
+    bool _isChanged = false;
+};
+
+} // namespace vg

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+namespace vg {
+
+class System;
+class World;
+
+enum class SystemPhase { Update, FixedUpdate, LateUpdate, Cleanup };
+
+/// Runs systems in the order in which they were added, committing the world before a phase and after every system.
+/// A system that throws is logged once and tried again next time, so one broken rule doesn't stop the game.
+class SystemGroup final {
+public:
+    explicit SystemGroup(World& world) : _world(world) {}
+
+    /// The system must outlive the group's last update.
+    void Add(System& system, SystemPhase phase = SystemPhase::Update);
+    [[nodiscard]] int Count() const { return static_cast<int>(_entries.size()); }
+
+    /// Begins an update of the world: its clock advances and the last update's events become visible.
+    void Update(float deltaTime);
+    void FixedUpdate(float deltaTime);
+    /// Runs the late phase and the cleanup phase, which make the update whole.
+    void LateUpdate(float deltaTime);
+
+private:
+    struct Entry {
+        System* system;
+        SystemPhase phase;
+        bool isAwake = false;
+        bool hasFailed = false;
+    };
+
+    void AwakeNewSystems();
+    void Run(SystemPhase phase, float deltaTime);
+    template <class Step> void RunStep(Entry& entry, Step step);
+
+    World& _world;
+    std::vector<Entry> _entries;
+};
+
+} // namespace vg

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "engine/ecs/Channel.h"
+#include "engine/ecs/ComponentStore.h"
+#include "engine/ecs/Entity.h"
+
+#include <array>
+#include <memory>
+#include <new>
+
+namespace vg {
+
+struct FilterShape;
+
+/// Entities, their components, and the messages that systems send each other.
+///
+/// Adding and removing show at once to Has, Find and Get. Filters lose an entity at once too, but gain one only at
+/// the next Commit, which is also when removed components are destroyed: references last through a system's update.
+class World final {
+public:
+    /// What becomes of a request that a whole update has passed by without reading it.
+    enum class UnreadRequests { Drop, Keep };
+
+    World() : World(UnreadRequests::Drop) {}
+    explicit World(UnreadRequests unreadRequests);
+    ~World();
+
+    Entity Create();
+    /// A new entity with these components.
+    template <class... T> Entity CreateWith(T... components) {
+        const Entity entity = Create();
+        (Set(entity, std::move(components)), ...);
+        return entity;
+    }
+    /// Removes the entity with all its components. Nothing happens to one that is gone already.
+    void Destroy(Entity entity);
+    [[nodiscard]] bool IsAlive(Entity entity) const {
+        return entity.index < _generations.size() && _generations[entity.index] == entity.generation;
+    }
+    [[nodiscard]] int EntityCount() const { return _entityCount; }
+
+    /// The entity's component, added with its default values unless it is there. Throws for a dead entity.
+    template <class T> T& Add(Entity entity) {
+        if (T* existing = Find<T>(entity)) return *existing;
+        return Emplace(entity, T{});
+    }
+    template <class... T> void AddAll(Entity entity) { (Add<T>(entity), ...); }
+    /// Adds the component, or overwrites the one that is there. Throws for a dead entity.
+    template <class T> T& Set(Entity entity, T component) {
+        if (T* existing = Find<T>(entity)) return *existing = std::move(component);
+        return Emplace(entity, std::move(component));
+    }
+    /// Removes those of the components that the entity has.
+    template <class... T> void Remove(Entity entity) { (RemoveComponent(ComponentTypeOf<T>.id, entity), ...); }
+
+    /// Null when the entity is dead or has no such component.
+    template <class T> [[nodiscard]] T* Find(Entity entity) const {
+        const ComponentStore* store = _stores[static_cast<std::size_t>(ComponentTypeOf<T>.id)].get();
+        return store && IsAlive(entity) ? static_cast<T*>(store->Find(entity.index)) : nullptr;
+    }
+    template <class T> [[nodiscard]] bool Has(Entity entity) const { return Find<T>(entity) != nullptr; }
+    /// Throws when the entity is dead or has no such component.
+    template <class T> [[nodiscard]] T& Get(Entity entity) const {
+        T* component = Find<T>(entity);
+        if (!component) ThrowMissing(ComponentTypeOf<T>, entity);
+        return *component;
+    }
+
+    /// Queues a request for its one reader.
+    template <class T> void Publish(T request) { ChannelOf<RequestChannel<T>>().Publish(std::move(request)); }
+    /// Takes every waiting request, oldest first. Those published meanwhile wait for the next call.
+    template <class T> std::span<T> Consume() { return ChannelOf<RequestChannel<T>>().Consume(); }
+    /// Raises an event that every reader sees during the next update.
+    template <class T> void Raise(T event) { ChannelOf<EventChannel<T>>().Raise(std::move(event)); }
+    /// The events raised during the previous update.
+    template <class T> [[nodiscard]] std::span<const T> Events() { return ChannelOf<EventChannel<T>>().Visible(); }
+
+    /// Game time: the sum of the updates' time steps, so it stands still in a pause.
+    [[nodiscard]] float Time() const { return static_cast<float>(_time); }
+    /// The number of updates begun.
+    [[nodiscard]] int Frame() const { return _frame; }
+
+    /// For whoever drives the world, usually a SystemGroup. Never commit while a filter is being iterated.
+    void BeginUpdate(float deltaTime);
+    void Commit();
+    void EndUpdate();
+
+private:
+    friend class FilterRows;
+
+    struct Record {
+        std::array<std::uint64_t, ComponentType::MaxCount / 64> components{};
+        std::uint64_t birth = 0; ///< Rank among all entities ever created; 0 while the index is unused.
+        std::uint32_t nextFree = 0;
+    };
+    struct Removed {
+        ComponentStore* store;
+        void* component;
+    };
+
+    template <class T> T& Emplace(Entity entity, T&& value) {
+        T* component = ::new (Allocate(ComponentTypeOf<T>, entity)) T(std::move(value));
+        NotifyWatchers(ComponentTypeOf<T>.id, entity);
+        return *component;
+    }
+
+    template <class C> C& ChannelOf() {
+        const auto id = static_cast<std::size_t>(ChannelIdOf<C>);
+        if (id >= _channels.size() || !_channels[id]) AddChannel(id, new C);
+        return static_cast<C&>(*_channels[id]);
+    }
+
+    ComponentStore& StoreOf(const ComponentType& type);
+    void* Allocate(const ComponentType& type, Entity entity);
+    void RemoveComponent(int typeId, Entity entity);
+    void NotifyWatchers(int typeId, Entity entity);
+    void AddChannel(std::size_t id, Channel* owned);
+    void Recycle(std::uint32_t index);
+    FilterRows& RowsOf(const FilterShape& shape);
+    [[noreturn]] void ThrowMissing(const ComponentType& type, Entity entity) const;
+
+    UnreadRequests _unreadRequests;
+    std::vector<std::uint32_t> _generations;
+    std::vector<Record> _records;
+    std::uint32_t _firstFree = 0;
+    std::uint32_t _lastFree = 0;
+    std::uint64_t _births = 0;
+    int _entityCount = 0;
+    double _time = 0;
+    int _frame = 0;
+
+    std::array<std::unique_ptr<ComponentStore>, ComponentType::MaxCount> _stores;
+    std::vector<std::unique_ptr<Channel>> _channels;
+    std::vector<std::unique_ptr<FilterRows>> _filters;
+
+    std::vector<FilterRows*> _changedFilters;
+    std::vector<Removed> _removed;
+    std::vector<std::uint32_t> _destroyed;
+};
+
+} // namespace vg

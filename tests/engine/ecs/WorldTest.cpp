@@ -1,0 +1,137 @@
+#include "engine/ecs/System.h"
+#include "engine/ecs/SystemGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace vg {
+namespace {
+
+struct Number {
+    int value = 0;
+};
+struct Marked {};
+struct Witness {
+    std::shared_ptr<int> life;
+};
+
+std::vector<int> Values(const Filter<Number>& filter) {
+    std::vector<int> values;
+    for (auto [entity, number] : filter) values.push_back(number.value);
+    return values;
+}
+
+class StepSystem final : public System {
+public:
+    StepSystem(World& world, std::function<void()> step) : System(world), _step(std::move(step)) {}
+    void OnUpdate(float) override { _step(); }
+
+private:
+    std::function<void()> _step;
+};
+
+TEST(World, StaleHandlesNeverReachTheEntityThatReusesTheirIndex) {
+    World world;
+    const Entity first = world.CreateWith(Number{1});
+    const Entity second = world.CreateWith(Number{2});
+    world.Destroy(first);
+    world.Destroy(second);
+    world.Commit();
+    const Entity heir = world.CreateWith(Number{3});
+
+    EXPECT_EQ(heir.index, first.index) << "the index that has rested longest";
+    EXPECT_FALSE(world.IsAlive(Entity{}));
+    EXPECT_FALSE(world.Has<Number>(first));
+    EXPECT_THROW((void)world.Get<Number>(first), std::logic_error);
+    EXPECT_THROW((void)world.Get<Marked>(heir), std::logic_error);
+    EXPECT_THROW(world.Add<Marked>(first), std::logic_error);
+    world.Destroy(first);
+    EXPECT_EQ(world.Get<Number>(heir).value, 3);
+}
+
+TEST(World, ComponentsStayPutAndOutliveTheirRemovalUntilTheCommit) {
+    World world;
+    const Entity entity = world.CreateWith(Witness{std::make_shared<int>()});
+    const Witness& witness = world.Get<Witness>(entity);
+    const std::weak_ptr<int> life = witness.life;
+    for (int i = 0; i < 5000; ++i) world.CreateWith(Witness{});
+    EXPECT_EQ(&world.Get<Witness>(entity), &witness);
+
+    world.Remove<Witness>(entity);
+    EXPECT_FALSE(world.Has<Witness>(entity));
+    EXPECT_FALSE(life.expired());
+    world.Commit();
+    EXPECT_TRUE(life.expired());
+}
+
+TEST(Filter, LosesAtOnceGainsAtTheCommitAndKeepsItsOrder) {
+    World world;
+    const Filter<Number> unmarked{world, Without<Marked>};
+    std::vector<Entity> entities;
+    for (int value = 0; value < 5; ++value) entities.push_back(world.CreateWith(Number{value}));
+    EXPECT_TRUE(unmarked.IsEmpty());
+    world.Commit();
+    EXPECT_EQ(Values(unmarked), (std::vector{4, 3, 2, 1, 0}));
+
+    world.Add<Marked>(entities[3]);
+    world.Destroy(entities[0]);
+    world.Remove<Number>(entities[2]);
+    world.Set(entities[2], Number{20});
+    world.Destroy(world.CreateWith(Number{9}));
+    EXPECT_EQ(Values(unmarked), (std::vector{4, 20, 1}));
+    world.Commit();
+    world.Remove<Marked>(entities[3]);
+    world.Commit();
+    EXPECT_EQ(Values(unmarked), (std::vector{3, 4, 20, 1}));
+    EXPECT_EQ(unmarked.Count(), 4);
+    EXPECT_EQ(Values(Filter<Number>{world}), (std::vector{4, 3, 20, 1})) << "a late filter goes by age";
+}
+
+TEST(Filter, SkipsWhatTheLoopItselfRemoves) {
+    World world;
+    const Entity oldest = world.CreateWith(Number{0});
+    world.CreateWith(Number{1});
+    int visits = 0;
+    for (auto [entity, number] : Filter<Number>{world}) {
+        world.Destroy(oldest);
+        world.CreateWith(Number{number.value + 1});
+        ++visits;
+    }
+    EXPECT_EQ(visits, 1);
+}
+
+TEST(SystemGroup, RequestsWaitForAWholeUpdateAndEventsShowForExactlyOne) {
+    World world;
+    bool isReading = false;
+    std::vector<int> requests;
+    std::vector<int> events;
+    StepSystem reader(world, [&] {
+        for (const Number& event : world.Events<Number>()) events.push_back(event.value);
+        if (!isReading) return;
+        for (const Number& request : world.Consume<Number>()) {
+            requests.push_back(request.value);
+            if (request.value == 2) world.Publish(Number{3});
+        }
+    });
+    SystemGroup group(world);
+    group.Add(reader);
+
+    world.Publish(Number{1});
+    world.Raise(Number{7});
+    group.Update(0.1f);
+    group.LateUpdate(0.1f);
+    world.Publish(Number{2});
+    group.Update(0.1f); // A pause cuts this one short, so it drops nothing.
+    isReading = true;
+    for (int frame = 0; frame < 2; ++frame) {
+        group.Update(0.1f);
+        group.LateUpdate(0.1f);
+    }
+    EXPECT_EQ(requests, (std::vector{2, 3}));
+    EXPECT_EQ(events, (std::vector{7}));
+}
+
+} // namespace
+} // namespace vg
