@@ -4,6 +4,7 @@
 
 namespace vg {
 
-BOOST_DEFINE_ENUM_CLASS(ChestTier, Normal, Good, Rare, Epic)
+enum class ChestTier { Normal, Good, Rare, Epic };
+BOOST_DESCRIBE_ENUM(ChestTier, Normal, Good, Rare, Epic)
 
 } // namespace vg

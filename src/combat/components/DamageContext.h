@@ -41,6 +41,7 @@ struct DamageContext {
 };
 
 /// The style of a damage number.
-BOOST_DEFINE_ENUM_CLASS(DamageType, Regular, Critical, Fire, Poison, PlayerDamage, Dodge, Savage, Frost, Shocking, Execute, FireCrit, PoisonCrit, FrostCrit, ShockingCrit)
+enum class DamageType { Regular, Critical, Fire, Poison, PlayerDamage, Dodge, Savage, Frost, Shocking, Execute, FireCrit, PoisonCrit, FrostCrit, ShockingCrit };
+BOOST_DESCRIBE_ENUM(DamageType, Regular, Critical, Fire, Poison, PlayerDamage, Dodge, Savage, Frost, Shocking, Execute, FireCrit, PoisonCrit, FrostCrit, ShockingCrit)
 
 } // namespace vg

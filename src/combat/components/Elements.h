@@ -3,11 +3,9 @@
 #include "base/containers/SmallVector.h"
 #include "combat/components/DamageContext.h"
 #include "engine/ecs/Entity.h"
-#include <cstdint>
+#include "core/enums/ElementalType.h"
 
 namespace vg {
-
-BOOST_DEFINE_FIXED_ENUM_CLASS(ElementalType, std::uint8_t, None, Burning, Freezing, Shocking, Poison)
 
 /// The element that an entity's looks show.
 struct ActiveElementalComponent { ElementalType elementalType = ElementalType::None; };

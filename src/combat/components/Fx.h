@@ -7,7 +7,8 @@
 
 namespace vg {
 
-BOOST_DEFINE_ENUM_CLASS(FxState, None, Enter, Loop, Exit, Finished)
+enum class FxState { None, Enter, Loop, Exit, Finished };
+BOOST_DESCRIBE_ENUM(FxState, None, Enter, Loop, Exit, Finished)
 
 /// An effect that enters, loops until it is told to end, and exits.
 struct FxStateComponent { FxState state = FxState::None; float remaining = 0; float total = 0; float enterDuration = 0; float loopDuration = 0; float exitDuration = 0; };

@@ -6,7 +6,8 @@
 
 namespace vg {
 
-BOOST_DEFINE_ENUM_CLASS(WeaponType, Pistol, Shotgun, BaseballBat, RailGun, SMG, ArcRifle)
+enum class WeaponType { Pistol, Shotgun, BaseballBat, RailGun, SMG, ArcRifle };
+BOOST_DESCRIBE_ENUM(WeaponType, Pistol, Shotgun, BaseballBat, RailGun, SMG, ArcRifle)
 
 // What the hero wears, as effects on the battle. A field is named as its column in the effect tables.
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math/Vec2.h"
-#include "config/TrackableType.h"
+#include "core/enums/TrackableType.h"
 #include <string>
 
 namespace vg {

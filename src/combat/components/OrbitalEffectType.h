@@ -5,6 +5,7 @@
 namespace vg {
 
 /// `None` is the plain orbital that only deals damage.
-BOOST_DEFINE_ENUM_CLASS(OrbitalEffectType, None, Fire, Frost, Shock, Poison, Shield)
+enum class OrbitalEffectType { None, Fire, Frost, Shock, Poison, Shield };
+BOOST_DESCRIBE_ENUM(OrbitalEffectType, None, Fire, Frost, Shock, Poison, Shield)
 
 } // namespace vg

@@ -28,7 +28,8 @@ struct LinearPickupComponent { float multiplier = 1; };
 
 // Each kind has the component of the pickup, that of whatever drops it, and requests to spawn and to collect it.
 
-BOOST_DEFINE_ENUM_CLASS(XPCategory, Small, Medium, Big, Premium)
+enum class XPCategory { Small, Medium, Big, Premium };
+BOOST_DESCRIBE_ENUM(XPCategory, Small, Medium, Big, Premium)
 
 /// The view of an experience gem.
 class IXPUpdateable {
@@ -43,7 +44,8 @@ struct DropXPComponent { int xp = 0; };
 struct SpawnXPRequest { int xp = 0; Vec2 spawnPosition; Vec2 hitDirection; };
 struct CollectXPRequest { Entity xpEntity; bool skipStatsUpdate = false; };
 
-BOOST_DEFINE_ENUM_CLASS(CoinType, Small, Medium, Big)
+enum class CoinType { Small, Medium, Big };
+BOOST_DESCRIBE_ENUM(CoinType, Small, Medium, Big)
 
 /// A value spread over a number of coins of one size.
 struct CoinBag { int amount = 0; int value = 0; CoinType type = CoinType::Small; };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/ItemEffect.h"
+#include "core/enums/StatType.h"
 #include <vector>
 
 namespace vg {

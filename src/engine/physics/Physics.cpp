@@ -1,0 +1,230 @@
+#include "engine/physics/Physics.h"
+
+#include "base/Error.h"
+#include "engine/physics/Box2dBridge.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTags.h"
+#include "engine/physics/RigidBody.h"
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+// Crowds need only look solid, so the solver does little.
+constexpr int VelocityIterations = 4;
+constexpr int PositionIterations = 2;
+
+/// Notes the touches that somebody listens for, to be told when the step is over.
+class ContactLog final : public b2ContactListener {
+public:
+    void Report() {
+        for (const Touch& touch : _touches)
+            if (touch.own && touch.other && touch.own->IsRunning())
+                touch.own->Body().OnContact.Emit({*touch.other, touch.point, touch.normal});
+        _touches.clear();
+    }
+
+private:
+    struct Touch {
+        Handle<Collider> own;
+        Handle<Collider> other;
+        Vec2 point;
+        Vec2 normal;
+    };
+
+    void BeginContact(b2Contact* contact) override {
+        Collider* a = ColliderOf(*contact->GetFixtureA());
+        Collider* b = ColliderOf(*contact->GetFixtureB());
+        const bool tellA = a->Body().OnContact.HasListeners();
+        const bool tellB = b->Body().OnContact.HasListeners();
+        if (!tellA && !tellB) return;
+
+        b2WorldManifold manifold{};
+        manifold.normal = b2Vec2_zero;
+        manifold.points[0] = contact->GetFixtureB()->GetBody()->GetPosition();
+        contact->GetWorldManifold(&manifold);
+        if (tellA) _touches.push_back({a, b, FromBox2d(manifold.points[0]), -FromBox2d(manifold.normal)});
+        if (tellB) _touches.push_back({b, a, FromBox2d(manifold.points[0]), FromBox2d(manifold.normal)});
+    }
+
+    std::vector<Touch> _touches;
+};
+
+bool IsOn(const b2Fixture& fixture, LayerMask layers) { return (fixture.GetFilterData().categoryBits & layers) != 0; }
+
+/// Visits the fixtures on `layers` whose bounds meet `bounds`, for as long as the visitor returns true.
+template <class Visitor> void VisitNear(const b2World& world, const b2AABB& bounds, LayerMask layers, Visitor visit) {
+    struct Callback final : b2QueryCallback {
+        Callback(LayerMask layers, Visitor& visit) : layers(layers), visit(visit) {}
+        bool ReportFixture(b2Fixture* fixture) override { return !IsOn(*fixture, layers) || visit(*fixture); }
+        LayerMask layers;
+        Visitor& visit;
+    } callback(layers, visit);
+    world.QueryAABB(&callback, bounds);
+}
+
+/// Keeps the nearest hits that fit in a buffer, in order.
+class RayHits final : public b2RayCastCallback {
+public:
+    RayHits(std::span<RayHit> buffer, LayerMask layers, float length) : _buffer(buffer), _layers(layers), _length(length) {}
+
+    void Add(const RayHit& hit) {
+        const auto hits = Found();
+        const auto place = std::ranges::upper_bound(hits, hit.distance, {}, &RayHit::distance) - hits.begin();
+        if (place == std::ssize(_buffer)) return;
+        _count = std::min(_count + 1, _buffer.size());
+        std::shift_right(_buffer.begin() + place, Found().end(), 1);
+        _buffer[static_cast<std::size_t>(place)] = hit;
+    }
+
+    std::span<RayHit> Found() const { return _buffer.first(_count); }
+
+private:
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        if (IsOn(*fixture, _layers)) Add({ColliderOf(*fixture), FromBox2d(point), FromBox2d(normal), fraction * _length});
+        return 1; // Carries on to the ray's end.
+    }
+
+    std::span<RayHit> _buffer;
+    std::size_t _count = 0;
+    LayerMask _layers;
+    float _length;
+};
+
+bool Overlaps(const b2Shape& shape, const b2Transform& pose, const b2Fixture& fixture) {
+    for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child)
+        if (b2TestOverlap(&shape, 0, fixture.GetShape(), child, pose, fixture.GetBody()->GetTransform())) return true;
+    return false;
+}
+
+} // namespace
+
+struct Physics::State {
+    ContactLog contacts;
+    b2World world{b2Vec2_zero};
+};
+
+Physics::Physics(Deps deps) : _state(std::make_unique<State>()) {
+    _state->world.SetAllowSleeping(false);
+    _state->world.SetContactListener(&_state->contacts);
+    RegisterPhysicsTags(deps.prefabs, *this);
+}
+
+Physics::~Physics() = default;
+
+void Physics::DefineLayer(std::string name, LayerMask layer, LayerMask touches) {
+    std::erase_if(_layers, [&name](const NamedLayer& known) { return known.name == name; });
+    _layers.push_back({std::move(name), layer, touches});
+}
+
+LayerMask Physics::ParseLayers(std::string_view names) const {
+    if (names.empty()) return 0;
+    const std::string_view name = names.substr(0, names.find(' '));
+    const auto known = std::ranges::find(_layers, name, &NamedLayer::name);
+    if (known == _layers.end()) throw Error("No physics layer is called '{}'", name);
+    return known->layer | ParseLayers(names.substr(std::min(name.size() + 1, names.size())));
+}
+
+void Physics::Step(float deltaTime) {
+    if (_bodies.empty() || deltaTime <= 0) return;
+    SyncTransforms();
+    for (RigidBody* body : _bodies) body->BeginStep(deltaTime);
+    _state->world.Step(deltaTime, VelocityIterations, PositionIterations);
+    for (RigidBody* body : _bodies) body->EndStep();
+    _state->contacts.Report();
+}
+
+void Physics::Interpolate(float stepFraction) {
+    SyncTransforms();
+    for (RigidBody* body : _bodies) body->Show(stepFraction);
+}
+
+void Physics::SyncTransforms() {
+    SyncChanged();
+    for (RigidBody* body : _bodies) body->Sync();
+}
+
+std::span<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers, std::span<RayHit> buffer) {
+    SyncChanged();
+    const Vec2 heading = Normalized(direction);
+    const b2Vec2 from = ToBox2d(origin);
+    const b2Vec2 to = ToBox2d(origin + heading * distance);
+    RayHits hits(buffer, layers, distance);
+
+    // The library's rays ignore what they start in, which would let an enemy walk onto a bullet unharmed.
+    VisitNear(_state->world, {from, from}, layers, [&](b2Fixture& fixture) {
+        if (fixture.TestPoint(from)) hits.Add({ColliderOf(fixture), origin, -heading, 0});
+        return true;
+    });
+    if (b2DistanceSquared(from, to) > 0) _state->world.RayCast(&hits, from, to);
+    return hits.Found();
+}
+
+std::span<Collider*> Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers, std::span<Collider*> buffer) {
+    b2CircleShape circle;
+    circle.m_p = ToBox2d(center);
+    circle.m_radius = std::max(radius, 0.f);
+    return Overlap(circle, layers, buffer);
+}
+
+std::span<Collider*> Physics::OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask layers, std::span<Collider*> buffer) {
+    b2PolygonShape box;
+    box.SetAsBox(size.x / 2, size.y / 2, ToBox2d(center), degrees * DegToRad);
+    return Overlap(box, layers, buffer);
+}
+
+std::span<Collider*> Physics::OverlapCapsule(Vec2 center, Vec2 size, float degrees, LayerMask layers, std::span<Collider*> buffer) {
+    const float radius = std::min(size.x, size.y) / 2;
+    const Vec2 toEnd = Rotated(size * 0.5f - radius, degrees);
+    b2EdgeShape spine;
+    spine.SetTwoSided(ToBox2d(center - toEnd), ToBox2d(center + toEnd));
+    spine.m_radius = radius;
+    return Overlap(spine, layers, buffer);
+}
+
+std::span<Collider*> Physics::Overlap(const b2Shape& shape, LayerMask layers, std::span<Collider*> buffer) {
+    if (buffer.empty()) return buffer;
+    SyncChanged();
+    const b2Transform pose(b2Vec2_zero, b2Rot(0));
+    b2AABB bounds;
+    shape.ComputeAABB(&bounds, pose, 0);
+
+    std::size_t count = 0;
+    VisitNear(_state->world, bounds, layers, [&](b2Fixture& fixture) {
+        // A loop is reported once for each of its edges.
+        const bool isRepeat = fixture.GetType() == b2Shape::e_chain && std::ranges::count(buffer.first(count), ColliderOf(fixture)) > 0;
+        if (!isRepeat && Overlaps(shape, pose, fixture)) buffer[count++] = ColliderOf(fixture);
+        return count < buffer.size();
+    });
+    return buffer.first(count);
+}
+
+LayerMask Physics::LayersTouching(LayerMask layer) const {
+    const auto known = std::ranges::find(_layers, layer, &NamedLayer::layer);
+    return known != _layers.end() ? known->touches : 0;
+}
+
+b2Body* Physics::CreateBody(const b2BodyDef& body) { return _state->world.CreateBody(&body); }
+
+void Physics::Enlist(RigidBody& body) {
+    body._listIndex = _bodies.size();
+    _bodies.push_back(&body);
+}
+
+void Physics::Delist(RigidBody& body) {
+    if (std::exchange(body._needsSync, false)) std::erase(_changed, &body);
+    _bodies.back()->_listIndex = body._listIndex;
+    _bodies[body._listIndex] = _bodies.back();
+    _bodies.pop_back();
+    body._listIndex = RigidBody::Unlisted;
+}
+
+void Physics::SyncChanged() {
+    for (RigidBody* body : _changed) {
+        body->_needsSync = false;
+        body->Sync();
+    }
+    _changed.clear();
+}
+
+} // namespace vg

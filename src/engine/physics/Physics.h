@@ -1,0 +1,80 @@
+#pragma once
+
+#include "base/math/Vec2.h"
+#include "engine/physics/LayerMask.h"
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class b2Body;
+class b2Shape;
+struct b2BodyDef;
+
+namespace vg {
+
+class Collider;
+class PrefabLibrary;
+class RigidBody;
+
+struct RayHit {
+    Collider* collider = nullptr;
+    Vec2 point;
+    Vec2 normal;
+    float distance = 0;
+};
+
+/// Moves the rigid bodies and answers what is where. It brings the prefab tags `<body>` and `<collider>`.
+///
+/// A query fills the caller's buffer and returns the part that it used; what doesn't fit is left out.
+class Physics final {
+public:
+    struct Deps {
+        PrefabLibrary& prefabs;
+    };
+    explicit Physics(Deps deps);
+    ~Physics();
+
+    /// Names a layer for prefabs. Two colliders touch when each one's layer lists the other's.
+    void DefineLayer(std::string name, LayerMask layer, LayerMask touches);
+    /// The layers named, with blanks between them. Throws for an unknown name.
+    [[nodiscard]] LayerMask ParseLayers(std::string_view names) const;
+
+    void Step(float deltaTime);
+    /// Once a frame, after its steps: puts the nodes where their bodies were this far through the last step.
+    void Interpolate(float stepFraction);
+    /// Lets queries see the nodes that were moved by hand since the frame began.
+    void SyncTransforms();
+
+    /// Nearest first. A ray that starts inside a collider hits it at distance 0.
+    std::span<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers, std::span<RayHit> buffer);
+    std::span<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask layers, std::span<Collider*> buffer);
+    std::span<Collider*> OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask layers, std::span<Collider*> buffer);
+    /// The capsule is rounded at the ends of its longer side.
+    std::span<Collider*> OverlapCapsule(Vec2 center, Vec2 size, float degrees, LayerMask layers, std::span<Collider*> buffer);
+
+private:
+    friend Collider;
+    friend RigidBody;
+    struct State;
+    struct NamedLayer {
+        std::string name;
+        LayerMask layer;
+        LayerMask touches;
+    };
+
+    [[nodiscard]] LayerMask LayersTouching(LayerMask layer) const;
+    b2Body* CreateBody(const b2BodyDef& body);
+    void Enlist(RigidBody& body);
+    void Delist(RigidBody& body);
+    void SyncChanged();
+    std::span<Collider*> Overlap(const b2Shape& shape, LayerMask layers, std::span<Collider*> buffer);
+
+    std::unique_ptr<State> _state;
+    std::vector<NamedLayer> _layers;
+    std::vector<RigidBody*> _bodies;
+    std::vector<RigidBody*> _changed;
+};
+
+} // namespace vg

@@ -1,0 +1,158 @@
+#include "engine/physics/RigidBody.h"
+
+#include "engine/physics/Box2dBridge.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+namespace vg {
+namespace {
+
+/// Shapes are built anew only for a change of scale that could matter.
+constexpr float ScaleTolerance = 0.01f;
+
+b2BodyType ToBox2d(BodyType type) {
+    return type == BodyType::Static ? b2_staticBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_dynamicBody;
+}
+
+/// A mirrored pose comes out as a turn with a negative y scale.
+Vec2 SignedScale(const Affine& pose) { return {Length(pose.xAxis), Length(pose.yAxis) * Sign(Cross(pose.xAxis, pose.yAxis))}; }
+
+} // namespace
+
+RigidBody::RigidBody(Node& node) : Behaviour(node), _physics(Service<Physics>()) {}
+
+// The colliders of a dying node may be gone already, so they are not told.
+RigidBody::~RigidBody() {
+    _colliders.clear();
+    Leave();
+}
+
+void RigidBody::SetType(BodyType type) {
+    _type = type;
+    if (!_body) return;
+    _body->SetType(ToBox2d(type));
+    ApplyMass();
+}
+
+void RigidBody::SetMass(float mass) {
+    _mass = mass;
+    ApplyMass();
+}
+
+void RigidBody::SetDamping(float damping) {
+    _damping = damping;
+    if (_body) _body->SetLinearDamping(damping);
+}
+
+void RigidBody::SetSimulated(bool isSimulated) {
+    _isSimulated = isSimulated;
+    if (_body) _body->SetEnabled(isSimulated);
+}
+
+Vec2 RigidBody::Position() const {
+    const Vec2 shown = GetNode().WorldPosition();
+    return _body && shown == _seenPose.origin ? _position : shown;
+}
+
+void RigidBody::SetPosition(Vec2 position) {
+    GetNode().SetWorldPosition(position);
+    _seenPose.origin = GetNode().WorldPosition();
+    _position = _positionBeforeStep = position;
+    _moveTarget.reset();
+    if (_body) _body->SetTransform(ToBox2d(position), _body->GetAngle());
+}
+
+void RigidBody::SetVelocity(Vec2 velocity) {
+    _velocity = velocity;
+    _moveTarget.reset();
+}
+
+void RigidBody::OnEnable() {
+    _physics.Enlist(*this);
+    RequestSync();
+}
+
+void RigidBody::Leave() {
+    if (_listIndex == Unlisted) return;
+    for (Collider* collider : _colliders) collider->_fixture = nullptr;
+    if (_body) _body->GetWorld()->DestroyBody(std::exchange(_body, nullptr));
+    _physics.Delist(*this);
+    _velocity = {};
+    _moveTarget.reset();
+}
+
+// The work waits for the next query or step, by when whoever woke the node has put it in its place.
+void RigidBody::RequestSync() {
+    if (_listIndex != Unlisted && !std::exchange(_needsSync, true)) _physics._changed.push_back(this);
+}
+
+void RigidBody::Sync() {
+    if (!_body) CreateBody();
+    FollowNode();
+    for (Collider* collider : _colliders)
+        if (!collider->_fixture && collider->IsRunning()) collider->BuildFixture(*_body, _builtScale);
+}
+
+void RigidBody::CreateBody() {
+    _seenPose = GetNode().LocalToWorld();
+    _position = _positionBeforeStep = _seenPose.origin;
+    _builtScale = SignedScale(_seenPose);
+
+    b2BodyDef body;
+    body.type = ToBox2d(_type);
+    body.position = ToBox2d(_position);
+    body.angle = AngleOf(_seenPose.xAxis) * DegToRad;
+    body.linearDamping = _damping;
+    body.fixedRotation = true;
+    body.enabled = _isSimulated;
+    _body = _physics.CreateBody(body);
+    ApplyMass();
+}
+
+void RigidBody::FollowNode() {
+    const Affine& pose = GetNode().LocalToWorld();
+    const bool hasMoved = pose.origin != _seenPose.origin;
+    const bool hasTurnedOrGrown = pose.xAxis != _seenPose.xAxis || pose.yAxis != _seenPose.yAxis;
+    if (!hasMoved && !hasTurnedOrGrown) return;
+
+    _seenPose = pose;
+    if (hasMoved) _position = _positionBeforeStep = pose.origin;
+    _body->SetTransform(ToBox2d(_position), AngleOf(pose.xAxis) * DegToRad);
+
+    const Vec2 scale = SignedScale(pose);
+    if (Distance(scale, _builtScale) <= ScaleTolerance * Length(scale)) return;
+    _builtScale = scale;
+    for (Collider* collider : _colliders) collider->DropFixture();
+}
+
+void RigidBody::ApplyMass() {
+    if (!_body) return;
+    const b2MassData mass{_mass, b2Vec2_zero, 0};
+    _body->SetMassData(&mass);
+}
+
+void RigidBody::DestroyFixture(b2Fixture& fixture) {
+    _body->DestroyFixture(&fixture);
+    ApplyMass(); // The library has just worked the mass out from the shapes that are left.
+}
+
+void RigidBody::BeginStep(float deltaTime) {
+    _positionBeforeStep = _position;
+    if (_moveTarget && !_isSimulated) SetPosition(*_moveTarget);
+    _body->SetLinearVelocity(ToBox2d(_moveTarget ? (*_moveTarget - _position) / deltaTime : _velocity));
+}
+
+void RigidBody::EndStep() {
+    _position = FromBox2d(_body->GetPosition());
+    _velocity = _moveTarget ? Vec2{} : FromBox2d(_body->GetLinearVelocity());
+    _moveTarget.reset();
+}
+
+void RigidBody::Show(float stepFraction) {
+    const Vec2 shown = Lerp(_positionBeforeStep, _position, stepFraction);
+    if (shown == _seenPose.origin) return;
+    GetNode().SetWorldPosition(shown);
+    _seenPose.origin = GetNode().WorldPosition();
+}
+
+} // namespace vg

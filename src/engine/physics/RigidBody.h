@@ -1,0 +1,100 @@
+#pragma once
+
+#include "base/math/Vec2.h"
+#include "base/signals/Signal.h"
+#include "engine/scene/Behaviour.h"
+#include <optional>
+#include <vector>
+
+class b2Body;
+class b2Fixture;
+
+namespace vg {
+
+class Collider;
+class Physics;
+
+enum class BodyType {
+    Static,
+    /// Moves as it is told, and pushes dynamic bodies aside.
+    Kinematic,
+    Dynamic,
+};
+
+/// The start of a touch, as one of the two bodies sees it.
+struct Contact {
+    Collider& other;
+    Vec2 point;
+    Vec2 normal; ///< Away from the other collider. Zero when either is a trigger.
+};
+
+/// Lets physics move a node, with no gravity and no spin. Between steps the node is shown on its way from the last
+/// position to the present one, so it glides at any frame rate. Moving the node by hand teleports the body.
+///
+///     <body type="dynamic" mass="2" damping="10"/>
+class RigidBody final : public Behaviour {
+public:
+    explicit RigidBody(Node& node);
+    ~RigidBody() override;
+
+    void SetType(BodyType type);
+    [[nodiscard]] BodyType Type() const { return _type; }
+    void SetMass(float mass);
+    /// How fast a free body loses its speed, for each second.
+    void SetDamping(float damping);
+    /// A body that is not simulated costs nothing, touches nothing and is in no query.
+    void SetSimulated(bool isSimulated);
+    [[nodiscard]] bool IsSimulated() const { return _isSimulated; }
+
+    [[nodiscard]] Vec2 Position() const;
+    /// Teleports the body and its node.
+    void SetPosition(Vec2 position);
+    /// Travels there during the next step, as far as contacts let it, and then stands still.
+    void MovePosition(Vec2 target) { _moveTarget = target; }
+    [[nodiscard]] Vec2 Velocity() const { return _velocity; }
+    void SetVelocity(Vec2 velocity);
+
+    /// Emitted after the step, so a listener may change anything.
+    Signal<Contact> OnContact;
+
+private:
+    friend Collider;
+    friend Physics;
+    static constexpr std::size_t Unlisted = ~std::size_t{0};
+
+    void OnEnable() override;
+    void OnDisable() override { Leave(); }
+
+    void Leave();
+    void RequestSync();
+    /// Brings the library's body in line with the node and the colliders.
+    void Sync();
+    void CreateBody();
+    void FollowNode();
+    void ApplyMass();
+    void DestroyFixture(b2Fixture& fixture);
+
+    void BeginStep(float deltaTime);
+    void EndStep();
+    void Show(float stepFraction);
+
+    Physics& _physics;
+    std::vector<Collider*> _colliders;
+    b2Body* _body = nullptr;
+    std::size_t _listIndex = Unlisted;
+    bool _needsSync = false;
+
+    BodyType _type = BodyType::Static;
+    float _mass = 1;
+    float _damping = 0;
+    bool _isSimulated = true;
+
+    Vec2 _position;
+    Vec2 _positionBeforeStep;
+    Vec2 _velocity;
+    std::optional<Vec2> _moveTarget;
+    Affine _seenPose; ///< The node's, when last looked at: a difference is somebody else's doing.
+    Vec2 _builtScale{1, 1};
+};
+
+} // namespace vg
