@@ -1,0 +1,134 @@
+#include "base/container/Scope.h"
+#include "base/files/AssetFiles.h"
+#include "base/tasks/Scheduler.h"
+#include "engine/ecs/EntityProvider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/Stage.h"
+#include <gtest/gtest.h>
+
+namespace vg {
+namespace {
+
+constexpr LayerMask Crowd = 1;
+constexpr LayerMask Walls = 2;
+constexpr float StepTime = 0.02f;
+
+struct PhysicsTest : testing::Test {
+    PhysicsTest() {
+        scope.AddInstance(files);
+        scope.Add<PrefabLibrary>();
+        scope.Add<Physics>();
+        scope.Add<World>();
+        Sim().DefineLayer("Crowd", Crowd, Crowd | Walls);
+        Sim().DefineLayer("Walls", Walls, Crowd);
+    }
+    ~PhysicsTest() override { stage.Shutdown(); }
+
+    Physics& Sim() { return scope.Get<Physics>(); }
+
+    Collider& AddBall(Vec2 position) {
+        Collider& ball = root.CreateChild().Add<Collider>();
+        ball.SetLayer(Crowd);
+        ball.Body().SetType(BodyType::Dynamic);
+        ball.GetNode().SetPosition(position);
+        return ball;
+    }
+
+    std::size_t CountAt(Vec2 point) { return Sim().OverlapCircle(point, 0.01f, AllLayers, found).size(); }
+
+    AssetFiles files;
+    Scheduler scheduler;
+    Scope scope{scheduler};
+    Stage stage{{scheduler, scope}};
+    Node& root = stage.PersistentScene().Root();
+    std::array<Collider*, 8> found{};
+};
+
+TEST_F(PhysicsTest, RaysKeepTheNearestHitsAndSeeWhatTheyStartIn) {
+    AddBall({6, 0});
+    const Collider& near = AddBall({3, 0});
+    const Collider& around = AddBall({0.2f, 0});
+    std::array<RayHit, 2> buffer;
+
+    const auto hits = Sim().Raycast({0, 0}, {5, 0}, 10, Crowd, buffer);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider, &around);
+    EXPECT_EQ(hits[1].collider, &near);
+    EXPECT_NEAR(hits[1].distance, 2.5f, 1e-3f);
+    EXPECT_TRUE(Sim().Raycast({0, 0}, {1, 0}, 10, Walls, buffer).empty());
+}
+
+TEST_F(PhysicsTest, ShapesFollowTheirNodesAndLeaveQueriesWhenSwitchedOff) {
+    Collider& collider = AddBall({10, 0});
+    collider.SetCapsule({1, 3});
+    collider.SetOffset({1, 0});
+    EXPECT_EQ(CountAt({11, 1.4f}), 1u);
+    EXPECT_NEAR(collider.ClosestPoint({20, 0}).x, 11.5f, 0.02f);
+    EXPECT_EQ(Sim().OverlapCapsule({14, 0}, {0.2f, 6}, 90, Crowd, found).size(), 1u);
+    EXPECT_EQ(Sim().OverlapBox({14, 0}, {0.2f, 6}, 0, Crowd, found).size(), 0u);
+
+    collider.GetNode().SetScale({-2, 2});
+    Sim().SyncTransforms();
+    EXPECT_EQ(CountAt({8, 2.8f}), 1u);
+    collider.SetEnabled(false);
+    EXPECT_EQ(CountAt({8, 0}), 0u);
+    collider.SetEnabled(true);
+    EXPECT_EQ(CountAt({8, 0}), 1u);
+    collider.GetNode().Destroy();
+    EXPECT_EQ(CountAt({8, 0}), 0u);
+}
+
+TEST_F(PhysicsTest, AMoveIsHeldUpByContactsUnlessTheLayerIsExcluded) {
+    AddBall({2, 0}).Body().SetType(BodyType::Static);
+    Collider& walker = AddBall({0, 0});
+    const auto walk = [&] {
+        for (int step = 0; step < 40; ++step) {
+            walker.Body().MovePosition(walker.Body().Position() + Vec2{0.1f, 0});
+            Sim().Step(StepTime);
+            Sim().Interpolate(0.5f);
+        }
+        return walker.Body().Position().x;
+    };
+    EXPECT_NEAR(walk(), 1, 0.05f);
+    walker.SetExcludedLayers(Crowd);
+    EXPECT_NEAR(walk(), 5, 0.05f);
+    EXPECT_NEAR(walker.Body().Position().x - walker.GetNode().Position().x, 0.05f, 1e-3f) << "shown halfway";
+}
+
+TEST_F(PhysicsTest, ABallBouncesInsideALoopAndMayVanishOnContact) {
+    Collider& walls = root.CreateChild().Add<Collider>();
+    walls.SetLayer(Walls);
+    walls.SetEdgeLoop({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}});
+    Collider& ball = AddBall({0, 0});
+    ball.SetBounciness(1);
+    ball.Body().SetVelocity({10, 0});
+    std::vector<float> normals;
+    ball.Listen(ball.Body().OnContact, [&](const Contact& contact) {
+        normals.push_back(std::round(contact.normal.x));
+        if (normals.size() == 2) ball.GetNode().SetActive(false);
+    });
+
+    for (int step = 0; step < 60; ++step) Sim().Step(StepTime);
+    EXPECT_EQ(normals, (std::vector{-1.f, 1.f}));
+}
+
+TEST_F(PhysicsTest, ANodesProvidersShareOneEntityThatIsFreshForEachUse) {
+    struct Health { int amount = 0; };
+    Node& node = AddBall({0, 0}).GetNode();
+    const auto& health = node.Add<ComponentProvider<Health>>(Health{5});
+    const Entity first = node.Add<EntityProvider>().GetEntity();
+    EXPECT_EQ(health.GetEntity(), first);
+    health.Data().amount = 1;
+
+    node.SetActive(false);
+    EXPECT_FALSE(scope.Get<World>().IsAlive(first));
+    node.SetActive(true);
+    EXPECT_NE(EntityOf(node), first);
+    EXPECT_EQ(health.Data().amount, 5);
+}
+
+} // namespace
+} // namespace vg
