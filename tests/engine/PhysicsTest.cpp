@@ -1,12 +1,14 @@
+#include "engine/physics/Physics.h"
+
 #include "base/container/Scope.h"
 #include "base/files/AssetFiles.h"
 #include "base/tasks/Scheduler.h"
 #include "engine/ecs/EntityProvider.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Stage.h"
+
 #include <gtest/gtest.h>
 
 namespace vg {
@@ -116,7 +118,9 @@ TEST_F(PhysicsTest, ABallBouncesInsideALoopAndMayVanishOnContact) {
 }
 
 TEST_F(PhysicsTest, ANodesProvidersShareOneEntityThatIsFreshForEachUse) {
-    struct Health { int amount = 0; };
+    struct Health {
+        int amount = 0;
+    };
     Node& node = AddBall({0, 0}).GetNode();
     const auto& health = node.Add<ComponentProvider<Health>>(Health{5});
     const Entity first = node.Add<EntityProvider>().GetEntity();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/Math.h"
+
 #include <boost/describe/enum.hpp>
 
 namespace vg {
@@ -41,7 +42,23 @@ struct DamageContext {
 };
 
 /// The style of a damage number.
-enum class DamageType { Regular, Critical, Fire, Poison, PlayerDamage, Dodge, Savage, Frost, Shocking, Execute, FireCrit, PoisonCrit, FrostCrit, ShockingCrit };
-BOOST_DESCRIBE_ENUM(DamageType, Regular, Critical, Fire, Poison, PlayerDamage, Dodge, Savage, Frost, Shocking, Execute, FireCrit, PoisonCrit, FrostCrit, ShockingCrit)
+enum class DamageType {
+    Regular,
+    Critical,
+    Fire,
+    Poison,
+    PlayerDamage,
+    Dodge,
+    Savage,
+    Frost,
+    Shocking,
+    Execute,
+    FireCrit,
+    PoisonCrit,
+    FrostCrit,
+    ShockingCrit
+};
+BOOST_DESCRIBE_ENUM(DamageType, Regular, Critical, Fire, Poison, PlayerDamage, Dodge, Savage, Frost, Shocking, Execute,
+                    FireCrit, PoisonCrit, FrostCrit, ShockingCrit)
 
 } // namespace vg

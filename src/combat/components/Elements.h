@@ -2,21 +2,40 @@
 
 #include "base/containers/SmallVector.h"
 #include "combat/components/DamageContext.h"
-#include "engine/ecs/Entity.h"
 #include "core/enums/ElementalType.h"
+#include "engine/ecs/Entity.h"
 
 namespace vg {
 
 /// The element that an entity's looks show.
-struct ActiveElementalComponent { ElementalType elementalType = ElementalType::None; };
+struct ActiveElementalComponent {
+    ElementalType elementalType = ElementalType::None;
+};
 
 // Each element has one payload, which travels from the hero's bullets or orbitals, by way of the effect on whatever
 // deals the damage, into the request that puts the status on an enemy.
 
-struct BurningValues { float fireRateMultiplier = 0; float ignitionDamageEscalation = 0; int extraBurnTicks = 0; bool contagionEnabled = false; };
-struct PoisonValues { float fireRateMultiplier = 0; bool contagionEnabled = false; float poisonDurationMultiplier = 0; };
-struct FreezingValues { float freezeDuration = 0; float cooldownDuration = 0; float brittleDamageMultiplier = 0; };
-struct ShockingValues { float stunDuration = 0; float weakenDamageReduction = 0; float weakenDuration = 0; };
+struct BurningValues {
+    float fireRateMultiplier = 0;
+    float ignitionDamageEscalation = 0;
+    int extraBurnTicks = 0;
+    bool contagionEnabled = false;
+};
+struct PoisonValues {
+    float fireRateMultiplier = 0;
+    bool contagionEnabled = false;
+    float poisonDurationMultiplier = 0;
+};
+struct FreezingValues {
+    float freezeDuration = 0;
+    float cooldownDuration = 0;
+    float brittleDamageMultiplier = 0;
+};
+struct ShockingValues {
+    float stunDuration = 0;
+    float weakenDamageReduction = 0;
+    float weakenDuration = 0;
+};
 
 struct BurningBulletsComponent : BurningValues {};
 struct BurningOrbitalComponent : BurningValues {};
@@ -34,20 +53,30 @@ struct ShockingBulletsComponent : ShockingValues {};
 struct ShockingOrbitalComponent : ShockingValues {};
 struct ShockingEffectComponent : ShockingValues {};
 
-template <class Values> struct ApplyElementRequest { Entity targetEntity; DamageContext damageContext; Values values; };
+template <class Values> struct ApplyElementRequest {
+    Entity targetEntity;
+    DamageContext damageContext;
+    Values values;
+};
 using ApplyBurnRequest = ApplyElementRequest<BurningValues>;
 using ApplyPoisonRequest = ApplyElementRequest<PoisonValues>;
 using ApplyFreezeRequest = ApplyElementRequest<FreezingValues>;
 using ApplyShockRequest = ApplyElementRequest<ShockingValues>;
 
 /// Contagion: a status passes to a neighbour.
-template <class Values> struct SpreadElementRequest { Entity targetEntity; int tickDamage = 0; Values values; };
+template <class Values> struct SpreadElementRequest {
+    Entity targetEntity;
+    int tickDamage = 0;
+    Values values;
+};
 using SpreadBurnRequest = SpreadElementRequest<BurningValues>;
 using SpreadPoisonRequest = SpreadElementRequest<PoisonValues>;
 
 // Statuses on enemies.
 
-struct ElementalTickDamage { int damage = 0; bool isCritical = false;
+struct ElementalTickDamage {
+    int damage = 0;
+    bool isCritical = false;
     int retriggerBulletDamage = 0; ///< Above 0, the status applies itself again with a hit this strong.
 };
 
@@ -55,22 +84,44 @@ struct ElementalTickDamage { int damage = 0; bool isCritical = false;
 using TickRing = SmallVector<ElementalTickDamage, 12>;
 inline constexpr int MaxPendingTicks = 128;
 
-template <class Values> struct TickingStatus { TickRing ticks; float timer = 0; float contagionTimer = 0;
+template <class Values> struct TickingStatus {
+    TickRing ticks;
+    float timer = 0;
+    float contagionTimer = 0;
     Values values; ///< Of the newest application.
 };
 using BurningComponent = TickingStatus<BurningValues>;
 using PoisonComponent = TickingStatus<PoisonValues>;
 
 /// An enemy that has just caught a status from a neighbour can't catch it again for some ticks.
-template <class Values> struct ContagionCooldown { int ticksRemaining = 0; float timer = 0; float fireRateMultiplier = 0; };
+template <class Values> struct ContagionCooldown {
+    int ticksRemaining = 0;
+    float timer = 0;
+    float fireRateMultiplier = 0;
+};
 using BurningContagionCooldownComponent = ContagionCooldown<BurningValues>;
 using PoisonContagionCooldownComponent = ContagionCooldown<PoisonValues>;
 
 /// Frozen while `timeRemaining` is above 0, and then immune for the cooldown.
-struct FreezingComponent { float duration = 0; float timeRemaining = 0; float cooldownDuration = 0; float cooldownTimeRemaining = 0; float brittleDamageMultiplier = 0; bool skipCurrentFrameBrittle = false; int tickDamage = 0; float tickInterval = 0; float tickTimer = 0; bool isCritical = false; };
+struct FreezingComponent {
+    float duration = 0;
+    float timeRemaining = 0;
+    float cooldownDuration = 0;
+    float cooldownTimeRemaining = 0;
+    float brittleDamageMultiplier = 0;
+    bool skipCurrentFrameBrittle = false;
+    int tickDamage = 0;
+    float tickInterval = 0;
+    float tickTimer = 0;
+    bool isCritical = false;
+};
 
 /// Stunned while `timeRemaining` is above 0.
-struct ShockingComponent { float duration = 0; float timeRemaining = 0; ElementalTickDamage tick; float delayTimer = 0;
+struct ShockingComponent {
+    float duration = 0;
+    float timeRemaining = 0;
+    ElementalTickDamage tick;
+    float delayTimer = 0;
     ShockingValues values; ///< Of the newest application.
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/math/Vec2.h"
+
 #include <boost/describe/enum.hpp>
+
 #include <string>
 
 namespace vg {
@@ -70,8 +72,8 @@ struct WeaponComponent {
     float meleeHitDamageBonus = 0;
     float meleeHitDamageMinCap = 0;
     float meleeBossAutoAim = 0;
-    Vec2 meleeAimDirection; ///< Changes during the battle.
-    float meleeEffectiveRange = 0; ///< Changes during the battle.
+    Vec2 meleeAimDirection;           ///< Changes during the battle.
+    float meleeEffectiveRange = 0;    ///< Changes during the battle.
     float meleeEffectiveArcAngle = 0; ///< Changes during the battle.
     bool meleeFullCircle = false;
     float meleeSwingDuration360 = 0;

@@ -70,7 +70,7 @@ struct IncinerateAbility {
     float incinerateRange = 18;
     float incinerateLifetime = 0.8f;
     float incinerateHitPerLifetime = 4;
-    float incinerateTimer = 0; ///< Changes during the battle.
+    float incinerateTimer = 0;  ///< Changes during the battle.
     float incinerateTimer2 = 0; ///< Changes during the battle.
 };
 
@@ -90,7 +90,11 @@ struct ShadowAbility {
 };
 
 /// Every skill's tuning. Only those of the hero in play are enabled.
-struct HeroAbilityComponent : ClusterGrenadeAbility, ElvenArchersAbility, OrbitalAbility, IncinerateAbility, ShadowAbility {
+struct HeroAbilityComponent : ClusterGrenadeAbility,
+                              ElvenArchersAbility,
+                              OrbitalAbility,
+                              IncinerateAbility,
+                              ShadowAbility {
     std::string heroId;
 };
 

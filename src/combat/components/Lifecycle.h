@@ -25,16 +25,24 @@ protected:
     ~IEntityView() = default;
 };
 
-struct ReleaseComponent { IReleasable* releasableRef = nullptr; };
-struct EntityViewComponent { IEntityView* entityViewRef = nullptr; };
+struct ReleaseComponent {
+    IReleasable* releasableRef = nullptr;
+};
+struct EntityViewComponent {
+    IEntityView* entityViewRef = nullptr;
+};
 
 /// The entity has died, though it may still be playing its last animation.
 struct IsDeadTagComponent {};
 /// The entity is released or removed early in the next update.
 struct IsDestroyedComponent {};
 /// Seconds until the entity is destroyed.
-struct TimedDeathComponent { float countdown = 0; };
+struct TimedDeathComponent {
+    float countdown = 0;
+};
 /// The enemy that made this shot, zone or minion, and takes it along when it dies.
-struct OwnerComponent { Entity ownerEntityId; };
+struct OwnerComponent {
+    Entity ownerEntityId;
+};
 
 } // namespace vg

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace vg {
 
 /// What brings the hero back without asking the player.

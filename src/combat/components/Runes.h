@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace vg {
 
 // The hero's runes, by group, as effects on the battle. A field is named as its column in the effect tables.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ecs/Entity.h"
+
 #include <array>
 
 namespace vg {
@@ -9,7 +10,9 @@ namespace vg {
 template <int Slots> struct StackingBuff {
     static constexpr int StackSlotLimit = Slots;
 
-    int maxStacks = 0; float stackDuration = 0; int activeStacks = 0;
+    int maxStacks = 0;
+    float stackDuration = 0;
+    int activeStacks = 0;
     std::array<float, Slots> expiries{}; ///< In game time; 0 for an empty slot.
 };
 
@@ -18,7 +21,9 @@ struct FeralComponent : StackingBuff<30> {};
 struct EnduranceComponent : StackingBuff<4> {};
 struct RushComponent : StackingBuff<6> {};
 
-struct RageStackRequest { Entity playerEntity; };
+struct RageStackRequest {
+    Entity playerEntity;
+};
 struct FeralStackRequest {};
 
 } // namespace vg

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "core/enums/StatType.h"
+
 #include <vector>
 
 namespace vg {
 
 /// One of the hero's numbers: what it started as, and what every effect has made of it.
-struct Stat { float baseValue = 0; float effective = 0; };
+struct Stat {
+    float baseValue = 0;
+    float effective = 0;
+};
 
 template <StatType Type> struct StatComponent : Stat {
     static constexpr StatType Kind = Type;
@@ -14,9 +18,13 @@ template <StatType Type> struct StatComponent : Stat {
 
 struct HealthStatComponent {
     float current = 1; ///< A fraction of the maximum.
-    int baseMax = 0; int effectiveMax = 0; };
+    int baseMax = 0;
+    int effectiveMax = 0;
+};
 
-struct DamageStatComponent { int baseValue = 0; int effective = 0;
+struct DamageStatComponent {
+    int baseValue = 0;
+    int effective = 0;
     float itemScaleRatio = 0; ///< By how much the run's own items have multiplied the damage.
 };
 
@@ -44,11 +52,21 @@ using PurgeDamageStatComponent = StatComponent<StatType::PurgeDamage>;
 
 // Effects that come and go with the state of the battle.
 
-struct PostRevivalEffectsComponent { std::vector<ItemEffect> effects; };
-struct DynamicEquipmentEffectsComponent { std::vector<ItemEffect> effects; };
-struct DynamicRuneEffectsComponent { std::vector<ItemEffect> effects; };
+struct PostRevivalEffectsComponent {
+    std::vector<ItemEffect> effects;
+};
+struct DynamicEquipmentEffectsComponent {
+    std::vector<ItemEffect> effects;
+};
+struct DynamicRuneEffectsComponent {
+    std::vector<ItemEffect> effects;
+};
 
 /// Bargains that make one stat's effects count for another too.
-struct BargainEffectsComponent { bool fireRateAppliesToDamage = false; bool maxHealthAppliesToDamage = false; bool rangeAppliesToArea = false; };
+struct BargainEffectsComponent {
+    bool fireRateAppliesToDamage = false;
+    bool maxHealthAppliesToDamage = false;
+    bool rangeAppliesToArea = false;
+};
 
 } // namespace vg

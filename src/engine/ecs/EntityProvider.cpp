@@ -2,7 +2,6 @@
 
 #include "base/log/GameLogger.h"
 
-
 namespace vg {
 
 /// Counts the providers that are using a node's entity.
@@ -31,7 +30,8 @@ Entity EntityOf(const Node& node) {
     return link ? link->Current() : Entity{};
 }
 
-EntityProvider::EntityProvider(Node& node) : Behaviour(node), _world(Service<World>()), _link(node.GetOrAdd<EntityLink>()) {}
+EntityProvider::EntityProvider(Node& node)
+    : Behaviour(node), _world(Service<World>()), _link(node.GetOrAdd<EntityLink>()) {}
 
 void EntityProvider::OnEnable() {
     _entity = _link.Acquire(_world);

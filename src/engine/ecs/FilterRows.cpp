@@ -9,7 +9,9 @@ namespace vg {
 FilterRows& FilterRows::Of(World& world, const FilterShape& shape) { return world.RowsOf(shape); }
 
 FilterRows::FilterRows(World& world, const FilterShape& shape, std::span<const Entity> living)
-    : _world(world), _columns(shape.columns.begin(), shape.columns.end()), _with(shape.with.begin(), shape.with.end()),
+    : _world(world),
+      _columns(shape.columns.begin(), shape.columns.end()),
+      _with(shape.with.begin(), shape.with.end()),
       _without(shape.without.begin(), shape.without.end()) {
     for (const ComponentTypes types : {shape.columns, shape.with, shape.without})
         for (const ComponentType* type : types) world.StoreOf(*type).watchers.push_back(this);

@@ -1,8 +1,11 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/Box2dBridge.h"
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+
 #include <algorithm>
 #include <array>
 
@@ -31,7 +34,7 @@ b2PolygonShape MakeCapsule(Vec2 center, Vec2 half) {
     const Vec2 inner = half - std::min(half.x, half.y) * CornerCut;
     std::array<b2Vec2, 8> corners;
     auto corner = corners.begin();
-    for (const Vec2 side : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+    for (const Vec2& side : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
         *corner++ = ToBox2d(center + side * Vec2{half.x, inner.y});
         *corner++ = ToBox2d(center + side * Vec2{inner.x, half.y});
     }
@@ -56,7 +59,8 @@ std::vector<b2Vec2> MakeLoop(const std::vector<Vec2>& points, Vec2 center, Vec2 
 
 } // namespace
 
-Collider::Collider(Node& node) : Behaviour(node), _physics(Service<Physics>()), _body(node.GetOrAdd<RigidBody>()), _bodyHandle(_body) {
+Collider::Collider(Node& node)
+    : Behaviour(node), _physics(Service<Physics>()), _body(node.GetOrAdd<RigidBody>()), _bodyHandle(_body) {
     _body._colliders.push_back(this);
 }
 
@@ -149,7 +153,8 @@ void Collider::BuildFixture(b2Body& body, Vec2 scale) {
         ApplyFilter();
     };
     const Vec2 center = _offset * scale;
-    const Vec2 half = Vec2{std::max(std::abs(_size.x * scale.x), MinSize), std::max(std::abs(_size.y * scale.y), MinSize)} * 0.5f;
+    const Vec2 half =
+        Vec2{std::max(std::abs(_size.x * scale.x), MinSize), std::max(std::abs(_size.y * scale.y), MinSize)} * 0.5f;
     const bool isRound = _shape == Shape::Circle || (_shape == Shape::Capsule && Approximately(half.x, half.y));
 
     if (isRound) {

@@ -3,6 +3,7 @@
 #include "base/math/Vec2.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Behaviour.h"
+
 #include <vector>
 
 class b2Body;

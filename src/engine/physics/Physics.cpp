@@ -2,9 +2,12 @@
 
 #include "base/Error.h"
 #include "engine/physics/Box2dBridge.h"
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTags.h"
 #include "engine/physics/RigidBody.h"
+
 #include <algorithm>
 
 namespace vg {
@@ -66,7 +69,8 @@ template <class Visitor> void VisitNear(const b2World& world, const b2AABB& boun
 /// Keeps the nearest hits that fit in a buffer, in order.
 class RayHits final : public b2RayCastCallback {
 public:
-    RayHits(std::span<RayHit> buffer, LayerMask layers, float length) : _buffer(buffer), _layers(layers), _length(length) {}
+    RayHits(std::span<RayHit> buffer, LayerMask layers, float length)
+        : _buffer(buffer), _layers(layers), _length(length) {}
 
     void Add(const RayHit& hit) {
         const auto hits = Found();
@@ -81,7 +85,8 @@ public:
 
 private:
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        if (IsOn(*fixture, _layers)) Add({ColliderOf(*fixture), FromBox2d(point), FromBox2d(normal), fraction * _length});
+        if (IsOn(*fixture, _layers))
+            Add({ColliderOf(*fixture), FromBox2d(point), FromBox2d(normal), fraction * _length});
         return 1; // Carries on to the ray's end.
     }
 
@@ -144,7 +149,8 @@ void Physics::SyncTransforms() {
     for (RigidBody* body : _bodies) body->Sync();
 }
 
-std::span<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers, std::span<RayHit> buffer) {
+std::span<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers,
+                                   std::span<RayHit> buffer) {
     SyncChanged();
     const Vec2 heading = Normalized(direction);
     const b2Vec2 from = ToBox2d(origin);
@@ -167,13 +173,15 @@ std::span<Collider*> Physics::OverlapCircle(Vec2 center, float radius, LayerMask
     return Overlap(circle, layers, buffer);
 }
 
-std::span<Collider*> Physics::OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask layers, std::span<Collider*> buffer) {
+std::span<Collider*> Physics::OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask layers,
+                                         std::span<Collider*> buffer) {
     b2PolygonShape box;
     box.SetAsBox(size.x / 2, size.y / 2, ToBox2d(center), degrees * DegToRad);
     return Overlap(box, layers, buffer);
 }
 
-std::span<Collider*> Physics::OverlapCapsule(Vec2 center, Vec2 size, float degrees, LayerMask layers, std::span<Collider*> buffer) {
+std::span<Collider*> Physics::OverlapCapsule(Vec2 center, Vec2 size, float degrees, LayerMask layers,
+                                             std::span<Collider*> buffer) {
     const float radius = std::min(size.x, size.y) / 2;
     const Vec2 toEnd = Rotated(size * 0.5f - radius, degrees);
     b2EdgeShape spine;
@@ -192,7 +200,8 @@ std::span<Collider*> Physics::Overlap(const b2Shape& shape, LayerMask layers, st
     std::size_t count = 0;
     VisitNear(_state->world, bounds, layers, [&](b2Fixture& fixture) {
         // A loop is reported once for each of its edges.
-        const bool isRepeat = fixture.GetType() == b2Shape::e_chain && std::ranges::count(buffer.first(count), ColliderOf(fixture)) > 0;
+        const bool isRepeat =
+            fixture.GetType() == b2Shape::e_chain && std::ranges::count(buffer.first(count), ColliderOf(fixture)) > 0;
         if (!isRepeat && Overlaps(shape, pose, fixture)) buffer[count++] = ColliderOf(fixture);
         return count < buffer.size();
     });

@@ -2,6 +2,7 @@
 
 #include "base/math/Vec2.h"
 #include "engine/physics/LayerMask.h"
+
 #include <memory>
 #include <span>
 #include <string>
@@ -50,9 +51,11 @@ public:
     /// Nearest first. A ray that starts inside a collider hits it at distance 0.
     std::span<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers, std::span<RayHit> buffer);
     std::span<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask layers, std::span<Collider*> buffer);
-    std::span<Collider*> OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask layers, std::span<Collider*> buffer);
+    std::span<Collider*> OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask layers,
+                                    std::span<Collider*> buffer);
     /// The capsule is rounded at the ends of its longer side.
-    std::span<Collider*> OverlapCapsule(Vec2 center, Vec2 size, float degrees, LayerMask layers, std::span<Collider*> buffer);
+    std::span<Collider*> OverlapCapsule(Vec2 center, Vec2 size, float degrees, LayerMask layers,
+                                        std::span<Collider*> buffer);
 
 private:
     friend Collider;

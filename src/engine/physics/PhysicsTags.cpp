@@ -4,25 +4,31 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/PrefabElement.h"
+#include "engine/scene/PrefabLibrary.h"
 
 namespace vg {
 namespace {
 
 void BuildBody(Node& node, const PrefabElement& element) {
     RigidBody& body = node.GetOrAdd<RigidBody>();
-    body.SetType(element.Choice("type", BodyType::Dynamic, {{"static", BodyType::Static}, {"kinematic", BodyType::Kinematic}, {"dynamic", BodyType::Dynamic}}));
+    body.SetType(element.Choice(
+        "type", BodyType::Dynamic,
+        {{"static", BodyType::Static}, {"kinematic", BodyType::Kinematic}, {"dynamic", BodyType::Dynamic}}));
     body.SetMass(element.Float("mass", 1));
     body.SetDamping(element.Float("damping"));
 }
 
 void ReadShape(Collider& collider, const PrefabElement& element) {
     const std::string_view shape = element.Text("shape", "circle");
-    if (shape == "circle") collider.SetCircle(element.Float("radius", 0.5f));
-    else if (shape == "box") collider.SetBox(element.Vector("size", {1, 1}));
-    else if (shape == "capsule") collider.SetCapsule(element.Vector("size", {1, 1}));
-    else element.Fail("a collider's shape is circle, box or capsule");
+    if (shape == "circle")
+        collider.SetCircle(element.Float("radius", 0.5f));
+    else if (shape == "box")
+        collider.SetBox(element.Vector("size", {1, 1}));
+    else if (shape == "capsule")
+        collider.SetCapsule(element.Vector("size", {1, 1}));
+    else
+        element.Fail("a collider's shape is circle, box or capsule");
 }
 
 LayerMask ReadLayers(const Physics& physics, const PrefabElement& element, std::string_view names) {

@@ -1,6 +1,7 @@
 #include "engine/physics/RigidBody.h"
 
 #include "engine/physics/Box2dBridge.h"
+#include <box2d/box2d.h>
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
@@ -15,7 +16,9 @@ b2BodyType ToBox2d(BodyType type) {
 }
 
 /// A mirrored pose comes out as a turn with a negative y scale.
-Vec2 SignedScale(const Affine& pose) { return {Length(pose.xAxis), Length(pose.yAxis) * Sign(Cross(pose.xAxis, pose.yAxis))}; }
+Vec2 SignedScale(const Affine& pose) {
+    return {Length(pose.xAxis), Length(pose.yAxis) * Sign(Cross(pose.xAxis, pose.yAxis))};
+}
 
 } // namespace
 

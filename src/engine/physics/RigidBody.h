@@ -3,6 +3,7 @@
 #include "base/math/Vec2.h"
 #include "base/signals/Signal.h"
 #include "engine/scene/Behaviour.h"
+
 #include <optional>
 #include <vector>
 

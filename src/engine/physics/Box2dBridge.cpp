@@ -1,0 +1,11 @@
+#include "engine/physics/Box2dBridge.h"
+
+#include <box2d/b2_fixture.h>
+
+namespace vg {
+
+b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
+Vec2 FromBox2d(b2Vec2 v) { return {v.x, v.y}; }
+Collider* ColliderOf(b2Fixture& fixture) { return reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
+
+} // namespace vg
