@@ -1,10 +1,11 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/Box2dBridge.h"
-#include <box2d/b2_distance.h>
-#include <box2d/box2d.h>
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
 
 #include <algorithm>
 #include <array>

@@ -2,11 +2,12 @@
 
 #include "base/Error.h"
 #include "engine/physics/Box2dBridge.h"
-#include <box2d/b2_distance.h>
-#include <box2d/box2d.h>
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTags.h"
 #include "engine/physics/RigidBody.h"
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
 
 #include <algorithm>
 

@@ -1,9 +1,10 @@
 #include "engine/physics/RigidBody.h"
 
 #include "engine/physics/Box2dBridge.h"
-#include <box2d/box2d.h>
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+
+#include <box2d/box2d.h>
 
 namespace vg {
 namespace {
