@@ -49,9 +49,12 @@ template <class T> inline constexpr bool IsOptional<std::optional<T>> = true;
 
 template <class T, auto Member> void* AccessField(void* record) { return &(As<T>(record).*Member); }
 
+/// A field that would be a keyword is spelled with a trailing underscore, which its key doesn't have.
+constexpr std::string_view KeyOf(std::string_view name) { return name.substr(0, name.find_last_not_of('_') + 1); }
+
 template <class T, template <class...> class List, class... Member> constexpr auto FieldsOf(List<Member...>) {
     return std::array<FieldInfo, sizeof...(Member)>{
-        FieldInfo{Member::name, &TypeOf<std::remove_cvref_t<decltype(std::declval<T&>().*Member::pointer)>>,
+        FieldInfo{KeyOf(Member::name), &TypeOf<std::remove_cvref_t<decltype(std::declval<T&>().*Member::pointer)>>,
                   &AccessField<T, Member::pointer>}...};
 }
 
@@ -143,6 +146,10 @@ template <class T> constexpr auto MakeType() {
 template <class T> const TypeInfo& TypeOf() {
     if constexpr (DescribedRecord<T>) {
         return detail::RecordTypeOf<T>();
+    } else if constexpr (requires { typename T::StoredAs; }) {
+        // A wrapper around one value can ask to be written as that value.
+        static_assert(std::is_standard_layout_v<T> && sizeof(T) == sizeof(typename T::StoredAs));
+        return TypeOf<typename T::StoredAs>();
     } else {
         static constexpr auto Type = detail::MakeType<T>();
         return Type;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <random>
 
 namespace vg {
@@ -18,6 +19,8 @@ std::string GuidSource::NewCompactGuid() {
     const std::uint64_t low = NextBits() >> 2 | 1ull << 63;
     return fmt::format("{:016x}{:016x}", high, low);
 }
+
+int GuidSource::NewSeed() { return 1 + static_cast<int>(NextBits() % (std::numeric_limits<int>::max() - 1)); }
 
 std::uint64_t GuidSource::NextBits() {
     if (!_state) {

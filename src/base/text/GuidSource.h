@@ -16,6 +16,8 @@ public:
     std::string NewGuid();
     /// The same without hyphens.
     std::string NewCompactGuid();
+    /// A positive number to start a random sequence from.
+    int NewSeed();
 
 private:
     std::uint64_t NextBits();
