@@ -1,6 +1,7 @@
 #include "engine/world/InstallDrawing.h"
 
 #include "base/container/Scope.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/text/FontSet.h"
@@ -22,6 +23,10 @@ void BuildCamera(Node& node, const PrefabElement& element) {
     Camera& camera = node.Add<Camera>(element.Has("texture") ? std::optional(element.Vector("texture")) : std::nullopt);
     camera.SetOrthographicSize(element.Float("half-height", camera.OrthographicSize()));
     camera.SetBackground(element.GetColor("background", camera.Background()));
+}
+
+void BuildParticles(Node& node, const PrefabElement& element) {
+    node.Add<ParticleEmitter>(ParticleSettings::Read(element, node.Services().Get<SpriteLibrary>()));
 }
 
 void ApplyLayer(Node& node, const PrefabElement& element) {
@@ -54,6 +59,7 @@ void InstallDrawing(Scope& scope) {
     prefabs.RegisterTag("line", Build<LineRenderer>);
     prefabs.RegisterTag("trail", Build<TrailRenderer>);
     prefabs.RegisterTag("mesh", Build<MeshRenderer>);
+    prefabs.RegisterTag("particles", BuildParticles);
     prefabs.RegisterAttribute("draw-layer", ApplyLayer);
     prefabs.RegisterAttribute("draw-order", ApplyOrder);
     prefabs.RegisterAttribute("draw-mask", ApplyMask);

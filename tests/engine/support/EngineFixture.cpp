@@ -3,9 +3,6 @@
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Stage.h"
 
-#include <filesystem>
-#include <fstream>
-
 namespace vg {
 
 EngineFixture::EngineFixture() { host.assets.AddOverlay(_assets.Path()); }
@@ -22,11 +19,7 @@ Node& EngineFixture::Build(std::string_view xml, Node& parent) {
     return parent.Instantiate(name);
 }
 
-void EngineFixture::AddAsset(const std::string& name, std::string_view contents) {
-    const std::filesystem::path path = std::filesystem::path(_assets.Path()) / name;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << contents;
-}
+void EngineFixture::AddAsset(const std::string& name, std::string_view contents) { _assets.Write(name, contents); }
 
 void EngineFixture::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) engine.RunFrame();
