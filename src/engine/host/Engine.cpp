@@ -2,13 +2,17 @@
 
 #include "engine/host/Host.h"
 #include "engine/host/InstallEngine.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Stage.h"
+#include "engine/tween/TweenService.h"
 #include "engine/world/Renderer.h"
 
 namespace vg {
 
 struct Engine::Modules {
     Stage& stage;
+    Physics& physics;
+    TweenService& tweens;
     Renderer& renderer;
 };
 
@@ -32,7 +36,7 @@ void Engine::RunFrame() {
     _root.Tick();
     modules.stage.Update();
     _scheduler.ResumeWaiters();
-
+    modules.tweens.Tick();
     modules.stage.LateUpdate();
 
     if (_host.IsWatched()) modules.renderer.DrawToWindow(_host.Graphics());
@@ -46,7 +50,9 @@ void Engine::RunFixedSteps(Modules& modules) {
     for (_fixedBacklog += _scheduler.DeltaTime(); _fixedBacklog >= Scheduler::FixedDeltaTime;
          _fixedBacklog -= Scheduler::FixedDeltaTime) {
         modules.stage.FixedUpdate();
+        modules.physics.Step(Scheduler::FixedDeltaTime);
     }
+    modules.physics.Interpolate(_fixedBacklog / Scheduler::FixedDeltaTime);
 }
 
 } // namespace vg

@@ -6,8 +6,10 @@
 #include "base/time/IDeviceClock.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/host/Host.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Stage.h"
+#include "engine/tween/TweenService.h"
 #include "engine/world/InstallDrawing.h"
 
 #include <random>
@@ -39,7 +41,12 @@ void InstallEngine(Scope& scope, Host& host, std::optional<std::uint64_t> seed) 
     scope.Add<PrefabLibrary>();
     scope.Add<AudioDevice>(host.assets.PathOf("baked/audio").value_or(""),
                            seed ? AudioOutput::Silent : AudioOutput::Speakers);
+    scope.Add<TweenService>();
     InstallDrawing(scope);
+
+    // Created at once, because it brings prefab tags.
+    scope.Add<Physics>();
+    scope.Get<Physics>();
 }
 
 } // namespace vg

@@ -29,9 +29,15 @@ float SampleEvenly(std::span<const float> values, float t) {
 ParticleEmitter::ParticleEmitter(Node& node, Deps deps, ParticleSettings settings)
     : Drawable(node), _random(deps.random), _settings(std::move(settings)) {}
 
-void ParticleEmitter::Play() { ForEachEmitter(GetNode(), [](ParticleEmitter& emitter) { emitter.Begin(); }); }
-void ParticleEmitter::Stop() { ForEachEmitter(GetNode(), [](ParticleEmitter& emitter) { emitter._emitting = false; }); }
-void ParticleEmitter::Clear() { ForEachEmitter(GetNode(), [](ParticleEmitter& emitter) { emitter._particles.clear(); }); }
+void ParticleEmitter::Play() {
+    ForEachEmitter(GetNode(), [](ParticleEmitter& emitter) { emitter.Begin(); });
+}
+void ParticleEmitter::Stop() {
+    ForEachEmitter(GetNode(), [](ParticleEmitter& emitter) { emitter._emitting = false; });
+}
+void ParticleEmitter::Clear() {
+    ForEachEmitter(GetNode(), [](ParticleEmitter& emitter) { emitter._particles.clear(); });
+}
 
 bool ParticleEmitter::IsPlaying() const {
     bool playing = false;
@@ -46,9 +52,11 @@ void ParticleEmitter::Draw(DrawList& list, Color tint) {
     if (sprites.empty()) return;
     const Affine space = _settings.inWorld ? Affine{} : GetNode().LocalToWorld();
     for (const Particle& particle : _particles) {
-        const auto frame = static_cast<std::size_t>((_settings.pick ? particle.pick : particle.age) * float(sprites.size()));
+        const auto frame =
+            static_cast<std::size_t>((_settings.pick ? particle.pick : particle.age) * float(sprites.size()));
         const Sprite& sprite = *sprites[std::min(frame, sprites.size() - 1)];
-        const Vec2 size = sprite.size * (particle.size * SampleEvenly(_settings.sizeOverLife, particle.age) / sprite.size.x);
+        const Vec2 size =
+            sprite.size * (particle.size * SampleEvenly(_settings.sizeOverLife, particle.age) / sprite.size.x);
         const float rotation = particle.rotation + (_settings.align ? AngleOf(particle.velocity) : 0);
         const Color color = tint * particle.color * _settings.colorOverLife.Evaluate(particle.age);
         list.SetTransform(space * Affine::FromPose(particle.position, rotation, {1, 1}));

@@ -18,7 +18,8 @@ std::vector<Color> ReadColors(const PrefabElement& element, std::string_view nam
 
 Gradient SpacedEvenly(const std::vector<Color>& colors) {
     Gradient gradient;
-    for (const Color& color : colors) gradient.keys.push_back({InverseLerp(0, float(colors.size() - 1), float(gradient.keys.size())), color});
+    for (const Color& color : colors)
+        gradient.keys.push_back({InverseLerp(0, float(colors.size() - 1), float(gradient.keys.size())), color});
     return gradient;
 }
 

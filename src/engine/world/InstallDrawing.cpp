@@ -13,6 +13,7 @@
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TrailRenderer.h"
+#include "engine/world/WorldText.h"
 
 namespace vg {
 namespace {
@@ -56,6 +57,7 @@ void InstallDrawing(Scope& scope) {
     PrefabLibrary& prefabs = scope.Get<PrefabLibrary>();
     prefabs.RegisterTag("camera", BuildCamera);
     prefabs.RegisterTag("sprite", Build<SpriteRenderer>);
+    prefabs.RegisterTag("text", Build<WorldText>);
     prefabs.RegisterTag("line", Build<LineRenderer>);
     prefabs.RegisterTag("trail", Build<TrailRenderer>);
     prefabs.RegisterTag("mesh", Build<MeshRenderer>);

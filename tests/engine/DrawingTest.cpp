@@ -1,0 +1,236 @@
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/IOverlay.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/text/RichText.h"
+#include "engine/text/Typesetter.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Renderer.h"
+#include "tests/engine/support/EngineFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Bitmap::Pixel Red{255, 0, 0, 255};
+constexpr Bitmap::Pixel Green{0, 255, 0, 255};
+constexpr Bitmap::Pixel Blue{0, 0, 255, 255};
+constexpr Bitmap::Pixel Black{0, 0, 0, 255};
+
+class Drawing : public EngineFixture {
+protected:
+    Drawing() {
+        host.screen.Resize({90, 160});
+        AddAsset("art/test/flag.svg", R"(<svg viewBox="0 0 200 200">
+            <rect width="200" height="200" fill="#00f"/><rect width="100" height="100" fill="#f00"/></svg>)");
+    }
+
+    Bitmap::Pixel PixelAt(Vec2 world) {
+        const Bitmap picture = engine.Screenshot();
+        const Vec2 place = camera.WorldToViewport(world) * Vec2(picture.size.width, picture.size.height);
+        return picture.At(FloorToInt(place.x), picture.size.height - 1 - FloorToInt(place.y));
+    }
+
+    Camera& camera = Build(R"(<camera half-height="8"/>)").Get<Camera>();
+};
+
+TEST_F(Drawing, SpritesLandWhereTheirModeSays) {
+    struct Case {
+        std::string attributes;
+        Vec2 place;
+        Bitmap::Pixel expected;
+    };
+    const Case cases[]{
+        {"", {-0.5f, 0.5f}, Red},
+        {"", {-0.5f, -0.5f}, Blue},
+        {"", {1.2f, 0}, Black},
+        {R"(flip-x="true")", {0.5f, 0.5f}, Red},
+        {R"(rotation="90")", {-0.5f, -0.5f}, Red},
+        {R"(fill="0.5")", {0.5f, 0}, Black},
+        {R"(mode="radial" fill="0.25")", {-0.5f, 0.5f}, Red},
+        {R"(mode="radial" fill="0.25")", {-0.5f, -0.5f}, Black},
+        {R"(mode="tiled" size="8 8")", {2.5f, 3.5f}, Red},
+        {R"(effect="flash" effect-color="#0f0")", {0, 0}, Green},
+        {R"(effect="arc-band" effect-amount="90")", {-0.15f, 0.7f}, Red},
+        {R"(effect="arc-band" effect-amount="90")", {-0.7f, 0.15f}, Black},
+    };
+    for (const auto& [attributes, place, expected] : cases) {
+        Node& node = Build(R"(<sprite src="test/flag" )" + attributes + "/>");
+        EXPECT_EQ(PixelAt(place), expected) << attributes;
+        node.Destroy();
+    }
+}
+
+TEST_F(Drawing, GroupsSortAsOnePieceAndLayersLiftOutOfThem) {
+    Node& scene = Build(R"(<node>
+        <node name="front" y="-0.5" draw-layer="Actor">
+            <sprite size="2 2" tint="#f00"/>
+            <sprite size="6 6" tint="#0f0" draw-layer="Shadow"/>
+        </node>
+        <node draw-layer="Actor"><sprite size="2 2" tint="#00f" draw-order="99"/><sprite size="2 2"/></node>
+    </node>)");
+    EXPECT_EQ(PixelAt({0, 0}), Red);
+    EXPECT_EQ(PixelAt({0, 0.8f}), Blue);
+    EXPECT_EQ(PixelAt({2, 0}), Green);
+
+    scene.Find("front").SetPosition({0, 0.5f});
+    EXPECT_EQ(PixelAt({0, 0}), Blue);
+}
+
+TEST_F(Drawing, MasksCutTheirDescendants) {
+    Build(R"(<node size="2 2" draw-mask="true"><sprite size="6 6" tint="#f00"/></node>)");
+    EXPECT_EQ(PixelAt({0.8f, 0}), Red);
+    EXPECT_EQ(PixelAt({1.2f, 0}), Black);
+}
+
+TEST_F(Drawing, AFilmedTreeShowsOnlyInItsTexture) {
+    struct Monitor final : IOverlay {
+        const Camera* source = nullptr;
+        void Draw(DrawList& list) override { list.DrawTexture(*source->Texture(), {{0, 0}, {720, 720}}); }
+    };
+    scope.Add<Monitor>().As<IOverlay>();
+    Node& stage = Build(R"(<node><camera half-height="1" texture="720 720"/><sprite src="test/flag"/></node>)");
+    Get<Monitor>().source = &stage.GetInChildren<Camera>();
+
+    EXPECT_EQ(PixelAt({0.5f, 0.5f}), Black);
+    EXPECT_EQ(PixelAt(camera.ScreenToWorld({180, 540})), Red);
+    EXPECT_EQ(PixelAt(camera.ScreenToWorld({180, 180})), Blue);
+}
+
+TEST_F(Drawing, PicturesSurviveTheAtlasGrowingAndStartingOver) {
+    Build(R"(<sprite src="test/flag" draw-order="1"/>)");
+    for (int index = 0; index <= Atlas::MaxPages + 1; ++index) {
+        const std::string name = "test/huge" + std::to_string(index);
+        AddAsset("art/" + name + ".svg",
+                 R"(<svg viewBox="0 0 1100 1100"><rect width="1100" height="1100" fill="#0f0"/></svg>)");
+        Node& huge = Build(R"(<sprite scale="10" src=")" + name + R"("/>)");
+        EXPECT_EQ(PixelAt({-0.5f, 0.5f}), Red);
+        EXPECT_EQ(PixelAt({0, 4}), Green);
+        huge.Destroy();
+    }
+}
+
+TEST_F(Drawing, ACrowdOfMixedLooksIsOneDrawCallAndOnlyWhatIsInSight) {
+    for (const std::string look :
+         {R"(<sprite src="test/flag" effect="gold" draw-layer="Actor"/>)",
+          R"(<sprite src="icons/gem" additive="true" draw-layer="Bullet"/>)", R"(<text text="7"/>)"}) {
+        const Node& original = Build(look);
+        for (int copy = 1; copy < 1000; ++copy) original.Clone(Root()).SetPosition({copy % 2 * 100, 0});
+    }
+    const DrawData& data = Get<Renderer>().ComposeScreen();
+    EXPECT_EQ(data.batches.size(), 1u);
+    EXPECT_EQ(data.vertices.size(), 1500u * 4);
+}
+
+TEST_F(Drawing, BadPicturesAreReportedOnceWithFileAndLine) {
+    AddAsset("art/test/broken.svg", "<svg viewBox=\"0 0 8 8\">\n<g>\n</svg>");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(Get<SpriteLibrary>().Get("test/broken"), nullptr);
+        EXPECT_EQ(Get<SpriteLibrary>().Get("test/absent"), nullptr);
+    }
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                ElementsAre(HasSubstr("test/broken.svg:3"), HasSubstr("test/absent.svg")));
+}
+
+TEST_F(Drawing, AnEffectPlaysStopsAndEndsWithItsChildren) {
+    Node& effect = Build(R"(<particles src="test/flag" play="false" burst="5" lifetime="0.2">
+        <particles name="smoke" src="test/flag" play="false" loop="true" rate="60" lifetime="1" max-particles="20"/>
+    </particles>)");
+    auto& sparks = effect.Get<ParticleEmitter>();
+    auto& smoke = effect.Find<ParticleEmitter>("smoke");
+    EXPECT_FALSE(sparks.IsPlaying());
+
+    sparks.Play();
+    RunFrames();
+    EXPECT_EQ(sparks.ParticleCount(), 5u);
+    RunSeconds(0.5f);
+    EXPECT_EQ(sparks.ParticleCount(), 0u);
+    EXPECT_EQ(smoke.ParticleCount(), 20u);
+
+    sparks.Stop();
+    EXPECT_TRUE(sparks.IsPlaying());
+    RunSeconds(1);
+    EXPECT_FALSE(sparks.IsPlaying());
+}
+
+using Typesetting = EngineFixture;
+
+TEST_F(Typesetting, BreaksLinesWhereTheScriptAllows) {
+    const TextStyle style{.size = 100};
+    const float width = Get<Typesetter>().Measure("mmm mmm", style).x;
+    const std::pair<std::string_view, int> cases[]{
+        {"", 0},          {"mmm mmm", 1},          {"mmm mmm   ", 1},
+        {"mmm mmm m", 2}, {"a<br>b\nc", 3},        {"<color=#f00>mmm</color> mmm", 1},
+        {"mmmm-mmmm", 2}, {"世界世界世界世界", 2}, {"mmmmmmmmmmmmmmm", 3},
+    };
+    TextLayout layout;
+    for (const auto& [text, lines] : cases) {
+        Get<Typesetter>().Layout(text, style, {width, 1000}, layout);
+        EXPECT_EQ(layout.lineCount, lines) << text;
+        EXPECT_FALSE(layout.overflows) << text;
+    }
+}
+
+TEST_F(Typesetting, ShrinksBeforeItSplitsAWordAndAdmitsWhatStillOverflows) {
+    const TextStyle style{.size = 100, .minSize = 40};
+    const float width = Get<Typesetter>().Measure("Legendary", style).x;
+    TextLayout layout;
+    Get<Typesetter>().Layout("Legendary", style, {width / 2, 1000}, layout);
+    EXPECT_NEAR(layout.fontSize, 50, 1);
+    EXPECT_EQ(layout.lineCount, 1);
+
+    Get<Typesetter>().Layout("Legendary", style, {width / 4, 50}, layout);
+    EXPECT_EQ(layout.fontSize, 40);
+    EXPECT_TRUE(layout.overflows);
+}
+
+TEST_F(Typesetting, TagsNestAndPlainTextKeepsThem) {
+    const std::string text = R"(<color=#f00>a<color="#00f">b</color>c</color><sprite name="gem">1<2)";
+    TextLayout layout;
+    Get<Typesetter>().Layout(text, {}, Vec2(Typesetter::Unbounded), layout);
+    ASSERT_EQ(layout.marks.size(), 7u);
+    EXPECT_EQ(layout.marks[1].color, Color::Parse("#00f"));
+    EXPECT_EQ(layout.marks[2].color, Color::Parse("#f00"));
+    EXPECT_EQ(layout.marks[3].sprite, Get<SpriteLibrary>().Get("icons/gem"));
+    EXPECT_EQ(layout.marks[4].color, std::nullopt);
+    EXPECT_EQ(StripRichTags(text), "abc1<2");
+
+    Get<Typesetter>().Layout(text, {.rich = false}, Vec2(Typesetter::Unbounded), layout);
+    EXPECT_EQ(layout.marks.size(), text.size());
+}
+
+using Hosting = EngineFixture;
+
+TEST_F(Hosting, AWideWindowGetsBarsAndAnEmptyOneChangesNothing) {
+    host.screen.Resize({1920, 960});
+    host.screen.Resize({0, 0});
+    EXPECT_EQ(host.screen.ViewportPixels(), (PixelSize{540, 960}));
+    EXPECT_NEAR(Distance(host.screen.WindowToScreen({690, 0}), {0, 2560}), 0, 0.01f);
+
+    host.screen.Resize({720, 1600});
+    EXPECT_EQ(host.screen.Size(), Vec2(1440, 3200));
+}
+
+TEST_F(Hosting, AClickWithinOneFrameIsStillAPressAndThenARelease) {
+    host.input.FeedPointerButton(true);
+    host.input.FeedPointerMove({5, 5});
+    host.input.FeedPointerButton(false);
+    RunFrames();
+    EXPECT_TRUE(host.input.PointerWentDown());
+    EXPECT_EQ(host.input.PointerPosition(), Vec2(0, 0));
+    RunFrames();
+    EXPECT_TRUE(host.input.PointerWentUp());
+}
+
+TEST_F(Hosting, OpensOnlyWebAndMailLinks) {
+    for (const char* url : {"https://example.com", "file:///etc/passwd", "--help", "mailto:a@example.com"})
+        host.OpenLink(url);
+    EXPECT_THAT(host.OpenedLinks(), ElementsAre("https://example.com", "mailto:a@example.com"));
+}
+
+} // namespace
+} // namespace vg
