@@ -144,7 +144,8 @@ void RegisterAnimatorTag(PrefabLibrary& prefabs) {
     std::map<const PrefabElement*, std::shared_ptr<const ClipSet>> read;
     prefabs.RegisterAttachment("animator", [&prefabs, read](Node& node, const PrefabElement& element) mutable {
         std::shared_ptr<const ClipSet>& clips = read[&element];
-        if (!clips) clips = std::make_shared<ClipSet>(ReadClips(element, prefabs, node.Services().Get<SpriteLibrary>()));
+        if (!clips)
+            clips = std::make_shared<ClipSet>(ReadClips(element, prefabs, node.Services().Get<SpriteLibrary>()));
 
         const std::string_view defaultClip = element.Text("play");
         if (!defaultClip.empty() && !clips->Find(defaultClip))

@@ -15,7 +15,8 @@ ClipBinding::ClipBinding(Node& root, const ClipTarget& target)
     if (_node)
         _rest = Read();
     else if (!target.requiredAt.empty())
-        throw Error("{}: there is no {} named '{}'", target.requiredAt, needsSprite ? "sprite" : "node", target.nodePath);
+        throw Error("{}: there is no {} named '{}'", target.requiredAt, needsSprite ? "sprite" : "node",
+                    target.nodePath);
 }
 
 void ClipBinding::Apply(const ClipValue& value) const {

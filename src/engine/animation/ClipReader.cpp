@@ -22,11 +22,16 @@ struct ChannelForm {
 };
 
 constexpr ChannelForm ChannelForms[] = {
-    {"x", ClipChannel::X, 1},           {"y", ClipChannel::Y, 1},
-    {"position", ClipChannel::Position, 2}, {"rotation", ClipChannel::Rotation, 1},
-    {"scale", ClipChannel::Scale, 2},   {"size", ClipChannel::Size, 2},
-    {"alpha", ClipChannel::Alpha, 1},   {"tint", ClipChannel::Tint, 2},
-    {"active", ClipChannel::Active, 1}, {"sprite", ClipChannel::Sprite, 1},
+    {"x", ClipChannel::X, 1},
+    {"y", ClipChannel::Y, 1},
+    {"position", ClipChannel::Position, 2},
+    {"rotation", ClipChannel::Rotation, 1},
+    {"scale", ClipChannel::Scale, 2},
+    {"size", ClipChannel::Size, 2},
+    {"alpha", ClipChannel::Alpha, 1},
+    {"tint", ClipChannel::Tint, 2},
+    {"active", ClipChannel::Active, 1},
+    {"sprite", ClipChannel::Sprite, 1},
 };
 
 using Words = std::vector<std::string_view>;
@@ -202,12 +207,13 @@ private:
             element.Fail(fmt::format("\"{}\" is not a key of '{}'", text, form.attribute));
 
         const bool jumps = form.channel == ClipChannel::Active || form.channel == ClipChannel::Sprite;
-        return {ParseTime(element, words.front(), clipLength), ParseValue(element, form.channel, words[1], words.back()),
-                jumps ? Ease::Step : ease};
+        return {ParseTime(element, words.front(), clipLength),
+                ParseValue(element, form.channel, words[1], words.back()), jumps ? Ease::Step : ease};
     }
 
     /// A value has one word or two; when it has one, that is both `first` and `last`.
-    ClipValue ParseValue(const PrefabElement& element, ClipChannel channel, std::string_view first, std::string_view last) {
+    ClipValue ParseValue(const PrefabElement& element, ClipChannel channel, std::string_view first,
+                         std::string_view last) {
         switch (channel) {
         case ClipChannel::Sprite: return {.sprite = _sprites.Get(first)};
         case ClipChannel::Active:
@@ -232,7 +238,8 @@ private:
 
         ClipTrack track{TargetOf(element, ClipChannel::Sprite)};
         for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
-            track.keys.push_back({start + static_cast<float>(i) / fps, {.sprite = _sprites.Get(frames[i % frames.size()])}});
+            track.keys.push_back(
+                {start + static_cast<float>(i) / fps, {.sprite = _sprites.Get(frames[i % frames.size()])}});
         clip.tracks.push_back(std::move(track));
     }
 

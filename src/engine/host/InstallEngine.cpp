@@ -4,6 +4,7 @@
 #include "base/math/Random.h"
 #include "base/text/GuidSource.h"
 #include "base/time/IDeviceClock.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/host/Host.h"
 #include "engine/physics/Physics.h"
@@ -43,6 +44,7 @@ void InstallEngine(Scope& scope, Host& host, std::optional<std::uint64_t> seed) 
                            seed ? AudioOutput::Silent : AudioOutput::Speakers);
     scope.Add<TweenService>();
     InstallDrawing(scope);
+    RegisterAnimatorTag(scope.Get<PrefabLibrary>());
 
     // Created at once, because it brings prefab tags.
     scope.Add<Physics>();
