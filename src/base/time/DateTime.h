@@ -65,7 +65,4 @@ private:
     TimeSpan _sinceEpoch;
 };
 
-/// Lets log lines and test failures show a date.
-inline std::string format_as(DateTime time) { return time.ToString(); }
-
 } // namespace vg

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "backend/session/IAuthenticationService.h"
+
+namespace vg {
+
+class GuidSource;
+class KeyValueSettings;
+
+/// The player's id, made at the first start and kept in the settings.
+class AuthenticationService final : public IAuthenticationService {
+public:
+    struct Deps {
+        KeyValueSettings& settings;
+        GuidSource& guids;
+    };
+    explicit AuthenticationService(Deps deps) : _deps(deps) {}
+
+    const std::string& UserId() const override { return _userId; }
+    bool IsAuthenticated() const { return !_userId.empty(); }
+    Task<bool> LoginAsync() override;
+
+private:
+    Deps _deps;
+    std::string _userId;
+};
+
+} // namespace vg

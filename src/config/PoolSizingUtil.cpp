@@ -1,0 +1,60 @@
+#include "config/PoolSizingUtil.h"
+
+#include "base/log/GameLogger.h"
+#include "base/math/Math.h"
+#include "config/tables/TriggerEvent.h"
+#include "config/tables/WaveConfig.h"
+
+#include <algorithm>
+
+namespace vg::PoolSizingUtil {
+namespace {
+
+constexpr std::string_view Tag = "POOL";
+constexpr std::string_view BossWaveName = "Boss";
+constexpr int SmallPoolBudget = 1500;
+constexpr int LargePoolBudget = 2000;
+constexpr int EnemyCountThreshold = 6;
+
+/// The survivors of one wave group are still about during the next, so a peak spans two neighbouring groups.
+PoolSizes PeaksOfWaves(std::span<const WaveConfig> waves) {
+    std::map<int, PoolSizes> groups;
+    for (const WaveConfig& wave : waves)
+        if (wave.name != BossWaveName && !wave.enemyId.empty()) groups[wave.waveGroup][wave.enemyId] += wave.maxEnemies;
+
+    PoolSizes peaks;
+    PoolSizes previous;
+    for (auto& [group, counts] : groups) {
+        for (const auto& [enemyId, count] : counts)
+            peaks[enemyId] = std::max(peaks[enemyId], previous[enemyId] + count);
+        previous = std::move(counts);
+    }
+    return peaks;
+}
+
+} // namespace
+
+PoolSizes BuildEnemyPool(std::span<const WaveConfig> waves, std::span<const TriggerEvent> triggers) {
+    PoolSizes peaks = PeaksOfWaves(waves);
+    for (const TriggerEvent& trigger : triggers)
+        if (!trigger.enemyId.empty() && trigger.enemiesToSpawn >= 1) peaks[trigger.enemyId] += trigger.enemiesToSpawn;
+
+    int total = 0;
+    int typeCount = 0;
+    for (const auto& [enemyId, peak] : peaks) {
+        total += peak;
+        typeCount += peak > 0;
+    }
+    if (total == 0) return peaks;
+
+    const int budget = typeCount > EnemyCountThreshold ? LargePoolBudget : SmallPoolBudget;
+    GameLogger::Log(Tag, "[PoolSizing] {0} enemy types, peak total {1}, budget {2}", typeCount, total, budget);
+    PoolSizes sizes;
+    for (const auto& [enemyId, peak] : peaks) {
+        sizes[enemyId] = CeilToInt(static_cast<float>(budget) * static_cast<float>(peak) / static_cast<float>(total));
+        GameLogger::Log(Tag, "[PoolSizing] {0}: peak {1} → pool {2}", enemyId, peak, sizes[enemyId]);
+    }
+    return sizes;
+}
+
+} // namespace vg::PoolSizingUtil

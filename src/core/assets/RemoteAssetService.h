@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/container/EntryPoints.h"
+#include "base/container/Resolver.h"
+#include "core/assets/IRemoteAssetProvider.h"
+
+#include <functional>
+
+namespace vg {
+
+class IBundleStore;
+class IDesktop;
+class TaskScope;
+
+/// Downloads each provider's content in turn at the start, and retries what failed when the player or the network
+/// comes back.
+class RemoteAssetService final : public IStartable, public ITickable {
+public:
+    struct Deps {
+        List<IRemoteAssetProvider> providers;
+        IBundleStore& bundles;
+        IDesktop& desktop;
+        TaskScope& tasks;
+    };
+    explicit RemoteAssetService(Deps deps) : _deps(std::move(deps)) {}
+
+    void Start() override;
+    void Tick() override;
+
+    /// Does nothing for a provider that is ready or on its way. A failure only marks the provider.
+    Task<> DownloadProvider(std::reference_wrapper<IRemoteAssetProvider> content);
+
+private:
+    Task<> DownloadAll(RemoteAssetStatus having);
+    void RetryFailed();
+
+    Deps _deps;
+    bool _wasReachable = true;
+};
+
+} // namespace vg

@@ -1,0 +1,91 @@
+#include "core/audio/AudioManager.h"
+
+#include "base/files/KeyValueSettings.h"
+#include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
+#include "base/signals/Router.h"
+
+namespace vg {
+namespace {
+
+bool Found(const Sound* sound, std::string_view kind, auto id) {
+    if (!sound) GameLogger::LogError("AUDIO", "{0} not found: {1}", kind, EnumName(id));
+    return sound != nullptr;
+}
+
+} // namespace
+
+template <class... Messages> void AudioManager::Route(Router& router) {
+    (_routes.push_back(router.Subscribe<Messages>([this](const Messages& message) { On(message); })), ...);
+}
+
+AudioManager::AudioManager(Deps deps)
+    : _soundConfig(deps.device),
+      _sfxPool(deps.device, SfxPoolSize),
+      _uiSfxPool(deps.device, UiSfxPoolSize),
+      _music(deps.device),
+      _loop(deps.device),
+      _musicEnabled(deps.settings.GetBool(SettingsKeys::Music, true)),
+      _sfxEnabled(deps.settings.GetBool(SettingsKeys::Sound, true)) {
+    Route<PlayMusicEvent, PlaySfxEvent, PlayUiSfxEvent, StartLoopingUiSfxEvent, StopLoopingUiSfxEvent,
+          SetMusicVolumeEvent, RestoreMusicVolumeEvent, SetMusicEnabledEvent, SetSfxEnabledEvent>(deps.router);
+}
+
+void AudioManager::On(const PlayMusicEvent& event) {
+    const Sound* track = _soundConfig.GetMusic(event.musicId);
+    if (!Found(track, "Music", event.musicId)) return;
+    if (track == _track && _music.IsLooping()) return;
+    _track = track;
+    _trackVolume = event.volume;
+    if (_musicEnabled) StartTrack();
+}
+
+void AudioManager::On(const PlaySfxEvent& event) {
+    const Sound* sound = _soundConfig.GetSfx(event.sfxId);
+    if (Found(sound, "SFX", event.sfxId) && _sfxEnabled) _sfxPool.Play(*sound, event.volume);
+}
+
+void AudioManager::On(const PlayUiSfxEvent& event) {
+    const Sound* sound = _soundConfig.GetUiSfx(event.uiSfxId);
+    if (Found(sound, "UI SFX", event.uiSfxId) && _sfxEnabled) _uiSfxPool.Play(*sound, event.volume);
+}
+
+void AudioManager::On(const StartLoopingUiSfxEvent& event) {
+    const Sound* sound = _soundConfig.GetUiSfx(event.uiSfxId);
+    if (!_sfxEnabled || !Found(sound, "Looping UI SFX", event.uiSfxId)) return;
+    _loop.SetVolume(event.volume);
+    _loop.PlayLoop(*sound);
+}
+
+void AudioManager::On(const StopLoopingUiSfxEvent&) { _loop.Stop(); }
+
+void AudioManager::On(const SetMusicVolumeEvent& event) {
+    if (!_music.IsLooping()) return;
+    _trackVolume = event.volume;
+    _music.SetVolume(_trackVolume);
+}
+
+void AudioManager::On(const RestoreMusicVolumeEvent&) { On(SetMusicVolumeEvent{AudioConstants::MusicDefault}); }
+
+void AudioManager::On(const SetMusicEnabledEvent& event) {
+    _musicEnabled = event.enabled;
+    if (!_musicEnabled)
+        _music.Stop();
+    else if (_track && !_music.IsLooping())
+        StartTrack();
+}
+
+void AudioManager::On(const SetSfxEnabledEvent& event) {
+    _sfxEnabled = event.enabled;
+    if (_sfxEnabled) return;
+    _sfxPool.Stop();
+    _uiSfxPool.Stop();
+    _loop.Stop();
+}
+
+void AudioManager::StartTrack() {
+    _music.SetVolume(_trackVolume);
+    _music.PlayLoop(*_track);
+}
+
+} // namespace vg

@@ -1,0 +1,20 @@
+#include "core/diagnostics/CrashReporter.h"
+
+#include "base/files/DataFolder.h"
+#include "base/time/SystemClock.h"
+
+#include <cstdio>
+
+namespace vg {
+
+CrashReporter::CrashReporter(const DataFolder& folder, bool echo) : _file(folder.PathOf("game.log")), _echo(echo) {}
+
+void CrashReporter::Write(LogLevel level, std::string_view line) {
+    constexpr std::string_view marks[] = {"", "warning: ", "error: "};
+    const std::string entry =
+        fmt::format("{} {}{}", SystemClock().UtcNow().ToString(), marks[static_cast<int>(level)], line);
+    _file.Append(entry);
+    if (_echo) std::fprintf(stderr, "%s\n", entry.c_str());
+}
+
+} // namespace vg

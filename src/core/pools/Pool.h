@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/pools/IPoolable.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace vg {
+
+/// How a pool makes its objects: a prefab for the looks, and a step that puts the behaviour on it.
+struct PoolTemplate {
+    /// Empty for a bare node.
+    std::string prefab;
+    std::function<IPoolable&(Node&)> attach;
+};
+
+/// The part of `ObjectPool` that doesn't depend on the type. It never refuses: when it runs dry it grows.
+class Pool {
+public:
+    Pool(PoolTemplate source, int initialSize, Node& parent);
+    Pool(const Pool&) = delete;
+    virtual ~Pool() { _lifetime->ended = true; }
+
+    void Return(IPoolable& object);
+    std::size_t RestingCount() const { return _resting.size(); }
+    std::shared_ptr<const Lifetime> GetLifetime() const { return _lifetime; }
+
+protected:
+    /// The object that has rested longest.
+    IPoolable& Take();
+
+private:
+    struct Resting {
+        IPoolable* object;
+        /// Someone may destroy a resting node, and the object with it.
+        Handle<Node> node;
+    };
+
+    IPoolable& Make();
+    void PutToRest(IPoolable& object);
+
+    PoolTemplate _template;
+    Node& _parent;
+    std::deque<Resting> _resting;
+    std::shared_ptr<Lifetime> _lifetime = std::make_shared<Lifetime>();
+};
+
+} // namespace vg

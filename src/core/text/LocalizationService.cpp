@@ -1,0 +1,77 @@
+#include "core/text/LocalizationService.h"
+
+#include "base/files/KeyValueSettings.h"
+#include "base/log/GameLogger.h"
+#include "base/signals/Router.h"
+#include "core/flow/AppRestart.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/text/Loc.h"
+#include "core/text/StringTables.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "LOC";
+constexpr std::string_view LocaleKey = "Settings_Locale";
+
+constexpr LanguageOption Supported[] = {
+    {"en", "English"}, {"ja", "日本語"},  {"ko", "한국어"},   {"zh-Hans", "简体中文"}, {"zh-Hant", "繁體中文"},
+    {"es", "Español"}, {"de", "Deutsch"}, {"fr", "Français"}, {"tr", "Türkçe"},        {"pt", "Português"},
+};
+
+} // namespace
+
+LocalizationService::LocalizationService(Deps deps)
+    : _deps(deps), _availableCodes(StringTables::ListLocales(deps.assets)), _boundToLoc(Loc::Bind(_texts)) {
+    const std::string saved = _deps.settings.GetString(LocaleKey);
+    _texts = StringTables::Load(_deps.assets, IsAvailable(saved) ? saved : std::string(Loc::SourceLocaleCode));
+    GameLogger::Log(Tag, "[Loc] Initialized. Locale: {0}", _texts.code);
+}
+
+bool LocalizationService::IsAvailable(std::string_view code) const {
+    return std::ranges::find(_availableCodes, code) != _availableCodes.end();
+}
+
+std::vector<LanguageOption> LocalizationService::AvailableLanguages() const {
+    std::vector<LanguageOption> languages;
+    for (const LanguageOption& language : Supported)
+        if (IsAvailable(language.code)) languages.push_back(language);
+    return languages;
+}
+
+std::string_view LocalizationService::GetLocaleDisplayName(std::string_view code) {
+    const auto* language = std::ranges::find(Supported, code, &LanguageOption::code);
+    return language == std::end(Supported) ? code : language->displayName;
+}
+
+bool LocalizationService::IsRunActive() const {
+    return _deps.scenes.Find(SceneIndex::Gameplay) || _deps.scenes.Find(SceneIndex::Pvp);
+}
+
+void LocalizationService::SetLocale(std::string_view code) {
+    if (!IsAvailable(code)) return GameLogger::Log(Tag, "[Loc] Unknown locale '{0}'", code);
+    _texts = StringTables::Load(_deps.assets, std::string(code));
+    _deps.settings.SetString(LocaleKey, _texts.code);
+    GameLogger::Log(Tag, "[Loc] Locale changed to {0}", _texts.code);
+    LocaleChanged.Emit();
+}
+
+void LocalizationService::ClearSavedLocale() { _deps.settings.DeleteKey(LocaleKey); }
+
+Task<bool> LocalizationService::ApplyAndRestartAsync(std::string code) {
+    if (code == CurrentLanguageCode() || IsRunActive()) co_return false;
+    if (!IsAvailable(code)) {
+        GameLogger::LogWarning(Tag, "[LocalizationService] Unknown locale '{0}'", code);
+        co_return false;
+    }
+    co_await _deps.router.PublishAsync(ShowSplashCommand{});
+    SetLocale(code);
+    GameLogger::Log(Tag, "[LocalizationService] Restarting from MainMenu in '{0}'", CurrentLanguageCode());
+    _deps.restart.Request();
+    co_return true;
+}
+
+} // namespace vg

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/Guard.h"
+#include "base/signals/Signal.h"
+#include "base/tasks/Task.h"
+#include "core/text/LocaleTexts.h"
+
+namespace vg {
+
+class AppRestart;
+class AssetFiles;
+class KeyValueSettings;
+class Router;
+class SceneLoader;
+
+/// A language as the settings offer it, named in its own script.
+struct LanguageOption {
+    std::string_view code;
+    std::string_view displayName;
+};
+
+/// Holds the texts that `Loc` answers from, remembers the player's language, and changes it.
+class LocalizationService final {
+public:
+    struct Deps {
+        AssetFiles& assets;
+        KeyValueSettings& settings;
+        Router& router;
+        SceneLoader& scenes;
+        AppRestart& restart;
+    };
+    explicit LocalizationService(Deps deps);
+
+    const std::string& CurrentLanguageCode() const { return _texts.code; }
+    const std::vector<std::string>& AvailableLocaleCodes() const { return _availableCodes; }
+    bool IsAvailable(std::string_view code) const;
+    /// The supported languages whose texts are shipped, in the order they are offered.
+    std::vector<LanguageOption> AvailableLanguages() const;
+    /// The code itself when it is no supported language's.
+    static std::string_view GetLocaleDisplayName(std::string_view code);
+    /// A battle is going on.
+    bool IsRunActive() const;
+
+    /// Loads and remembers that language. An unknown code is logged and changes nothing.
+    void SetLocale(std::string_view code);
+    void ClearSavedLocale();
+    /// Changes the language behind the splash cover and restarts the app at the end of the frame, since screens keep
+    /// the texts they were built with. False for the current language, an unknown one, and during a battle.
+    Task<bool> ApplyAndRestartAsync(std::string code);
+
+    /// Raised once the new texts are loaded.
+    Signal<> LocaleChanged;
+
+private:
+    Deps _deps;
+    std::vector<std::string> _availableCodes;
+    LocaleTexts _texts;
+    Guard _boundToLoc;
+};
+
+} // namespace vg

@@ -1,0 +1,38 @@
+#include "config/PoolSizingUtil.h"
+#include "config/SheetDatabase.h"
+#include "config/SheetDatabaseExtensions.h"
+#include "config/tables/ItemRows.h"
+#include "config/tables/PlayerXp.h"
+#include "config/tables/TriggerEvent.h"
+#include "config/tables/WaveConfig.h"
+
+#include <gtest/gtest.h>
+
+namespace vg {
+namespace {
+
+TEST(PoolSizingUtil, SharesTheBudgetByPeaksOverNeighbouringGroups) {
+    const WaveConfig waves[] = {{.waveGroup = 1, .enemyId = "a", .maxEnemies = 20},
+                                {.waveGroup = 1, .enemyId = "b", .maxEnemies = 10},
+                                {.waveGroup = 9, .enemyId = "b", .maxEnemies = 25},
+                                {.waveGroup = 2, .enemyId = "a", .maxEnemies = 15},
+                                {.waveGroup = 10, .name = "Boss", .enemyId = "c", .maxEnemies = 1}};
+    const TriggerEvent triggers[] = {{.enemyId = "b", .enemiesToSpawn = 5}, {.enemyId = "d"}};
+    EXPECT_EQ(PoolSizingUtil::BuildEnemyPool(waves, triggers), (PoolSizes{{"a", 808}, {"b", 693}}));
+    EXPECT_TRUE(PoolSizingUtil::BuildEnemyPool({}, {}).empty());
+}
+
+TEST(SheetDatabaseExtensions, AccountLevelsCountFromZeroAndBattleLevelsFromOne) {
+    SheetDatabase tables;
+    for (const int cumulative : {10, 30, 60}) {
+        tables.playerXp.push_back({.cumulative = cumulative});
+        tables.levelXp.push_back({.cumulativeXp = cumulative});
+    }
+    for (const auto [exp, account, battle] : {std::array{0, 0, 1}, {10, 1, 2}, {999, 3, 3}}) {
+        EXPECT_EQ(GetLevelFromXp(tables, exp), account);
+        EXPECT_EQ(GetInGameLevelFromXp(tables, static_cast<float>(exp)), battle);
+    }
+}
+
+} // namespace
+} // namespace vg

@@ -1,0 +1,85 @@
+#include "base/files/KeyValueSettings.h"
+#include "base/http/IHttpClient.h"
+#include "core/time/GameCalendar.h"
+#include "core/time/ITimestampProvider.h"
+#include "core/time/TimeSources.h"
+#include "tests/core/support/CoreFixture.h"
+
+namespace vg {
+namespace {
+
+TEST(GameCalendar, DaysAndWeeksTurnAtFourInTheAfternoon) {
+    const DateTime monday(2026, 3, 9, 16);
+    EXPECT_EQ(GetGameDayStart(monday), monday);
+    EXPECT_EQ(GetGameDayStart(monday.AddSeconds(-1)), monday.AddDays(-1));
+    EXPECT_EQ(GetGameWeekStart(monday), monday);
+    EXPECT_EQ(GetGameWeekStart(monday.AddHours(-1)), monday.AddDays(-7));
+    EXPECT_EQ(GetGameWeekStart(monday.AddDays(6).AddHours(1)), monday);
+}
+
+struct DateServer final : IHttpClient {
+    struct Deps {
+        Scheduler& scheduler;
+    } deps;
+    explicit DateServer(Deps given) : deps(given) {}
+
+    std::string date = "garbage";
+    int requests = 0;
+
+    Task<HttpResponse> SendAsync(HttpRequest) override {
+        ++requests;
+        co_await deps.scheduler.NextFrame();
+        co_return HttpResponse{.outcome = HttpOutcome::Success, .headers = {{"Date", date}}};
+    }
+};
+
+using GameClock = CoreFixture;
+
+TEST_F(GameClock, TrustsTheWebOnlyOnceItHasAnsweredAndAsksSparingly) {
+    dataFiles.Write("services.json", R"({"timeSource": "https://time.test"})");
+    scope.Add<DateServer>().As<IHttpClient>();
+    scope.Start();
+    auto& clock = Get<ITimestampProvider>();
+    auto& server = Get<DateServer>();
+    const auto askFor = [&](int frames) {
+        for (; frames > 0; --frames, RunFrames()) clock.TryGetUtcNow();
+    };
+
+    const DateTime start = host.Clock().UtcNow();
+    host.Clock().SetUtcNow(start.AddDays(1));
+    askFor(4 * 60);
+    EXPECT_EQ(server.requests, 1);
+    EXPECT_FALSE(clock.TryGetUtcNow());
+    EXPECT_NEAR((clock.GetUtcNow() - start).TotalSeconds(), 4, 0.1);
+
+    server.date = "Mon, 09 Mar 2026 16:00:00 GMT";
+    askFor(2 * 60);
+    EXPECT_EQ(server.requests, 2);
+
+    server.date = "garbage";
+    host.Clock().Advance(300);
+    askFor(60);
+    EXPECT_EQ(server.requests, 3);
+    EXPECT_NEAR((clock.TryGetUtcNow().value() - DateTime(2026, 3, 9, 16)).TotalSeconds(), 302, 0.2);
+}
+
+TEST_F(GameClock, LocalTimeIsTrustedAtOnceAndNeverGoesBackBetweenRuns) {
+    scope.Start();
+    RunFrames(2);
+    EXPECT_TRUE(Get<ITimestampProvider>().TryGetUtcNow());
+
+    const auto readInNewRun = [this] {
+        const auto source = scope.Make<LocalTimeSource>();
+        const auto read = source->ReadAsync();
+        RunFrames();
+        return read.Result().value().ToUnixSeconds();
+    };
+    const DateTime later = host.Clock().UtcNow().Date().AddDays(3);
+    host.Clock().SetUtcNow(later);
+    EXPECT_EQ(readInNewRun(), later.ToUnixSeconds());
+    host.Clock().SetUtcNow(later.AddDays(-2));
+    EXPECT_EQ(readInNewRun(), later.ToUnixSeconds());
+}
+
+} // namespace
+} // namespace vg

@@ -1,0 +1,189 @@
+#include "base/Error.h"
+#include "base/files/KeyValueSettings.h"
+#include "core/actions/ActionManager.h"
+#include "core/assets/IBundleStore.h"
+#include "core/assets/RemoteAssetService.h"
+#include "core/audio/AudioManager.h"
+#include "core/diagnostics/PerformanceTracker.h"
+#include "core/messages/EventBus.h"
+#include "core/pools/PoolContainer.h"
+#include "core/util/SeededRandomService.h"
+#include "engine/audio/AudioDevice.h"
+#include "tests/core/support/CoreFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(SeededRandomService, KeepsTheSequenceThatSavesRelyOn) {
+    const auto firstDraws = [](int seed) {
+        SeededRandomService random(seed);
+        return std::array{random.Draw(), random.Draw(), random.Draw()};
+    };
+    EXPECT_THAT(firstDraws(12345), ElementsAre(143337951, 150666398, 1663795458));
+    EXPECT_THAT(firstDraws(2000000000), ElementsAre(224431583, 2141996799, 1553033465));
+    EXPECT_EQ(firstDraws(INT32_MIN), firstDraws(INT32_MAX));
+
+    SeededRandomService resumed(12345);
+    resumed.Skip(2);
+    EXPECT_EQ(resumed.Next(1, 7), 5);
+}
+
+struct LoggedStep final : IAction {
+    LoggedStep(std::string& log, char name, int priority) : log(log), name(name), priority(priority) {}
+    int Priority() const override { return priority; }
+    bool IsComplete() const override { return true; }
+    void Execute() override { log += name; }
+
+    std::string& log;
+    char name;
+    int priority;
+};
+
+TEST(ActionManager, StartsOneStepAFrameByPriorityThenByArrival) {
+    std::string log;
+    ActionManager actions;
+    for (const auto [name, priority] : {std::pair{'d', 2}, {'b', 0}, {'c', 0}, {'a', -1}})
+        actions.AddAction(std::make_unique<LoggedStep>(log, name, priority));
+    for (int frame = 0; frame < 3; ++frame) actions.ProcessQueue();
+    actions.ClearAllActions();
+    EXPECT_TRUE(actions.HasPendingActions());
+    actions.ProcessQueue();
+    EXPECT_EQ(log, "abc");
+    EXPECT_FALSE(actions.HasPendingActions());
+}
+
+struct Spark final : Behaviour, IPoolable {
+    using Behaviour::Behaviour;
+};
+
+using Pools = CoreFixture;
+
+TEST_F(Pools, GrowWhenDryAndNeverHandOneObjectOutTwice) {
+    ObjectPool<Spark> pool("", 2, Root());
+    const std::array first{&pool.Get(), &pool.Get(), &pool.Get()};
+    EXPECT_TRUE(first[2]->IsRunning());
+
+    first[1]->GetNode().SetParent(first[0]->GetNode());
+    for (const int index : {1, 1, 2, 0}) first[index]->ReturnToPool();
+    EXPECT_FALSE(first[1]->IsRunning());
+    EXPECT_EQ(first[1]->GetNode().Parent(), &Root());
+
+    first[2]->GetNode().Destroy();
+    RunFrames();
+    EXPECT_EQ(&pool.Get(), first[1]);
+    EXPECT_EQ(&pool.Get(), first[0]);
+    EXPECT_EQ(log.warnings.size(), 1u);
+}
+
+TEST_F(Pools, ABrokenEntryCostsOnlyItsOwnPool) {
+    PoolRegistrySO registry;
+    registry.Add<Spark>("broken", "no/such/prefab");
+    registry.Add<Spark>("spark", "");
+    auto& pools = Root().CreateChild().Add<PoolContainer>(registry);
+    pools.InitializeEnemyPool({{"spark", 3}, {"unknown", 9}});
+
+    EXPECT_EQ(pools.GetPool<Spark>("spark")->RestingCount(), 3u);
+    EXPECT_EQ(pools.GetPool<Spark>("broken"), nullptr);
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 2u);
+}
+
+using Audio = CoreFixture;
+
+TEST_F(Audio, RemembersTheTrackWhileMusicIsOffButNotADuck) {
+    Get<KeyValueSettings>().SetBool(SettingsKeys::Music, false);
+    scope.Start();
+    const SoundChannel& music = Get<AudioManager>().MusicChannel();
+
+    EventBus::Publish(PlayMusicEvent{MusicId::CoinCave, 0.5f});
+    EventBus::Publish(SetMusicVolumeEvent{});
+    EXPECT_FALSE(music.IsLooping());
+
+    EventBus::Publish(SetMusicEnabledEvent{true});
+    EventBus::Publish(PlayMusicEvent{MusicId::CoinCave, 0.9f});
+    EXPECT_EQ(music.Current()->Name(), "music/CoinCave");
+    EXPECT_EQ(music.Volume(), 0.5f);
+
+    EventBus::Publish(RestoreMusicVolumeEvent{});
+    EXPECT_EQ(music.Volume(), AudioConstants::MusicDefault);
+}
+
+TEST_F(Audio, EffectsTakeChannelsInTurnAndObeyTheirSwitch) {
+    scope.Start();
+    const auto& audio = Get<AudioManager>();
+    for (int i = 0; i < AudioManager::SfxPoolSize; ++i) EventBus::Publish(PlaySfxEvent{SfxId::EnemyHit});
+    EventBus::Publish(PlaySfxEvent{SfxId::Win});
+    EXPECT_EQ(audio.SfxPool()[0].Current()->Name(), "sfx/Win");
+
+    EventBus::Publish(StartLoopingUiSfxEvent{UiSfxId::LuckyTrainSpinLoop});
+    EventBus::Publish(SetSfxEnabledEvent{false});
+    EventBus::Publish(PlaySfxEvent{SfxId::Win});
+    EventBus::Publish(SetSfxEnabledEvent{true});
+    EXPECT_EQ(audio.SfxPool()[1].Current(), nullptr);
+    EXPECT_FALSE(audio.LoopChannel().IsLooping());
+}
+
+struct FlakyBundles final : IBundleStore {
+    bool online = false;
+    int downloads = 0;
+
+    bool IsReachable() const override { return online; }
+    Task<std::int64_t> GetDownloadSizeAsync(std::string) override { co_return 100; }
+    Task<> DownloadAsync(std::string) override {
+        if (!online) throw Error("offline");
+        ++downloads;
+        co_return;
+    }
+};
+
+struct ExtraChapters final : IRemoteAssetProvider {
+    std::string Label() const override { return "chapters"; }
+};
+
+using RemoteAssets = CoreFixture;
+
+TEST_F(RemoteAssets, AFailedDownloadIsRetriedOnceWhenTheNetworkReturns) {
+    scope.Add<FlakyBundles>().As<IBundleStore>();
+    scope.Add<ExtraChapters>().As<IRemoteAssetProvider>();
+    scope.Start();
+    RunFrames(3);
+    EXPECT_EQ(Get<ExtraChapters>().Status(), RemoteAssetStatus::Failed);
+
+    Get<FlakyBundles>().online = true;
+    RunFrames(3);
+    host.OnFocusChanged.Emit(true);
+    EXPECT_EQ(Get<ExtraChapters>().Status(), RemoteAssetStatus::Ready);
+    EXPECT_EQ(Get<FlakyBundles>().downloads, 1);
+}
+
+struct Measurements final : IPerformanceRecorder {
+    int frames = 0;
+    std::vector<bool> spikes;
+
+    void RecordFrame(float) override { ++frames; }
+    void RecordMemorySample(std::int64_t, bool hadSpike) override { spikes.push_back(hadSpike); }
+};
+
+TEST(PerformanceTracker, SkipsPausedFramesAndFlagsGrowthBeyondTheThreshold) {
+    Scheduler scheduler;
+    Measurements measured;
+    std::int64_t heap = 0;
+    PerformanceTracker tracker({scheduler}, [&heap] { return heap; });
+    tracker.Initialize(measured);
+
+    for (const int megabytes : {50, 51, 53, 53}) {
+        heap = megabytes << 20;
+        for (const float seconds : {0.5f, 0.f, 0.5f}) {
+            scheduler.Step(seconds);
+            tracker.Tick();
+        }
+    }
+    EXPECT_EQ(measured.frames, 8);
+    EXPECT_THAT(measured.spikes, ElementsAre(false, false, true, false));
+}
+
+} // namespace
+} // namespace vg

@@ -1,0 +1,59 @@
+#include "core/text/Loc.h"
+#include "core/text/LocalizationService.h"
+#include "core/text/NumberFormatter.h"
+#include "core/text/TimeSpanExtensions.h"
+#include "tests/core/support/CoreFixture.h"
+
+namespace vg {
+namespace {
+
+TEST(NumberFormatter, CutsAndNeverRoundsUp) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {-50000, "-50000"},  {9999, "9999"},    {10000, "10K"},
+        {19990, "19.9K"},    {99999, "99.9K"},  {100900, "100K"},
+        {999999, "999K"},    {2300000, "2.3M"}, {1'000'000'000'000'000, "1Q"},
+        {INT64_MAX, "9223Q"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(NumberFormatter::ToCompact(value), text);
+}
+
+TEST(NumberFormatter, WritesOrdinalsAndNumerals) {
+    for (const std::string text : {"1st", "12th", "21st", "102nd", "113th", "23rd", "-1th"})
+        EXPECT_EQ(NumberFormatter::ToOrdinal(std::stoi(text)), text);
+    EXPECT_EQ(NumberFormatter::ToRoman(1994), "MCMXCIV");
+    EXPECT_EQ(NumberFormatter::ToRoman(0), "0");
+}
+
+using Texts = CoreFixture;
+
+TEST_F(Texts, CountdownsShowTheTwoLargestUnits) {
+    scope.Start();
+    const struct {
+        double seconds;
+        const char* cooldown;
+        const char* timer;
+    } cases[] = {{86400, "in 1d 0h!", "24:00:00"},
+                 {86399, "in 23h 59m!", "23:59:59"},
+                 {605, "in 10m 5s!", "10:05"},
+                 {0.9, "", "0:00"},
+                 {-5, "", "0:00"}};
+    for (const auto& [seconds, cooldown, timer] : cases) {
+        EXPECT_EQ(FormatCooldown(TimeSpan::FromSeconds(seconds), "in {0}!"), cooldown);
+        EXPECT_EQ(FormatTimer(TimeSpan::FromSeconds(seconds), "no placeholder"), timer);
+    }
+}
+
+TEST_F(Texts, FallBackToEnglishAndThenToTheKey) {
+    AddAsset("text/en/test.csv", "key,text\nT/Hello,Hello {0}\nT/Empty,English\nT/Broken,{1}\n");
+    AddAsset("text/de/test.csv", "key,text\nT/Hello,\"Hallo, {0}\"\nT/Empty,\n");
+    scope.Start();
+    Get<LocalizationService>().SetLocale("de");
+
+    EXPECT_EQ(Loc::Format("T/Hello", "Ada"), "Hallo, Ada");
+    EXPECT_EQ(Loc::Get("T/Empty"), "English");
+    EXPECT_EQ(Loc::Format("T/Absent", 1), "T/Absent");
+    EXPECT_EQ(Loc::FormatWithFallback("T/Broken", "plain", 1), "plain");
+    EXPECT_EQ(Get<LocalizationService>().AvailableLanguages().back().displayName, "Deutsch");
+}
+
+} // namespace
+} // namespace vg
