@@ -22,7 +22,8 @@ public:
     /// Starts a clip, or restarts it, and shows it at once: `Play(name, 1)` jumps to its last pose. What only the
     /// previous clip moved goes back to rest. An unknown name is logged once, and changes nothing.
     void Play(std::string_view clip, float normalizedTime = 0);
-    /// Completes when the clip has played through once, is replaced or stopped, or the animator is disabled.
+    /// Completes when the clip has played through once, and also when it is replaced or stopped, or the animator is
+    /// disabled: look at `CurrentClip` before playing a follow-up.
     Future<> PlayToEnd(std::string_view clip);
     /// Puts everything back to rest.
     void Stop();
