@@ -33,6 +33,12 @@ void InstallRandomness(Scope& scope, std::optional<std::uint64_t> seed) {
     scope.Add<GuidSource>(seed ? GuidSource(*seed) : GuidSource());
 }
 
+void InstallSound(Scope& scope, Host& host, AudioOutput output) {
+    scope.Add<AudioDevice>(host.assets.PathOf("baked/audio").value_or(""), output);
+    scope.Tasks().Listen(host.OnMinimizedChanged,
+                         [&scope](bool minimized) { scope.Get<AudioDevice>().SetPaused(minimized); });
+}
+
 } // namespace
 
 void InstallEngine(Scope& scope, Host& host, std::optional<std::uint64_t> seed) {
@@ -40,8 +46,7 @@ void InstallEngine(Scope& scope, Host& host, std::optional<std::uint64_t> seed) 
     InstallRandomness(scope, seed);
     scope.Add<Stage>();
     scope.Add<PrefabLibrary>();
-    scope.Add<AudioDevice>(host.assets.PathOf("baked/audio").value_or(""),
-                           seed ? AudioOutput::Silent : AudioOutput::Speakers);
+    InstallSound(scope, host, seed ? AudioOutput::Silent : AudioOutput::Speakers);
     scope.Add<TweenService>();
     InstallDrawing(scope);
     RegisterAnimatorTag(scope.Get<PrefabLibrary>());
