@@ -1,0 +1,84 @@
+#pragma once
+
+#include "data/IPersistentRepository.h"
+#include "data/IRemoteSyncRepository.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vg {
+
+class Json;
+class SaveWriter;
+class Scheduler;
+class TypeInfo;
+
+/// Where and in which form one repository keeps its record. InstallData gives each repository its own.
+struct SaveSlot {
+    std::string filePath;
+    std::string_view cloudKey;
+    std::string_view recordName;
+    const TypeInfo& recordType;
+    int currentVersion;
+    Scheduler& scheduler;
+};
+
+/// The half of `DataRepo<T>` that is the same for every record: loading, migrating, saving and the cloud copy.
+class Repository : public IPersistentRepository, public IRemoteSyncRepository {
+public:
+    Repository(const Repository&) = delete;
+    ~Repository() override;
+
+    /// Ends a change: at the next tick the listeners hear of it, and the record is saved.
+    void Commit() {
+        ++_revision;
+        _needsNotification = true;
+    }
+
+    void Load() final;
+    Task<bool> SaveAsync() final;
+    bool IsDirty() const final { return _isLoaded && _savedRevision != _revision; }
+    bool NeedsNotification() const final { return _needsNotification; }
+    void NotifyDataChanged() final;
+
+    std::string_view CloudKey() const final { return _slot.cloudKey; }
+    std::optional<std::string> GetJsonForCloud() const final;
+    void SetDataFromCloud(std::string_view json) final;
+
+protected:
+    explicit Repository(SaveSlot slot);
+
+    /// Brings a record that was stored by an older version up to date. The fields that it lacked are zero.
+    virtual void ApplyMigrations(int /*fromVersion*/) {}
+
+    /// Waits for a running write and saves what is dirty. For the destructor of the class that holds the record.
+    void Close();
+
+private:
+    virtual const void* RecordAddress() const = 0;
+    virtual int& DataVersion() = 0;
+    /// Has a new record filled, and takes it unless that throws.
+    virtual void ReplaceRecord(const std::function<void(void*)>& fill) = 0;
+    virtual void EmitChange() = 0;
+
+    std::string Serialize() const;
+    void Deserialize(const Json& json, std::string_view source);
+    void CreateFile();
+    void Migrate();
+    void MarkDirty() { ++_revision; }
+
+    SaveSlot _slot;
+    std::shared_ptr<SaveWriter> _writer;
+    // Commits are counted, so that one that comes during a write is not taken for saved.
+    std::int64_t _revision = 0;
+    std::int64_t _savedRevision = 0;
+    bool _needsNotification = false;
+    bool _isLoaded = false;
+    bool _isSaving = false;
+};
+
+} // namespace vg

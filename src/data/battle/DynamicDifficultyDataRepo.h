@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/DataRepo.h"
+
+#include <boost/describe/class.hpp>
+
+namespace vg {
+
+struct DynamicDifficultyData {
+    int dataVersion = 2;
+    float coefficient = 1;
+};
+BOOST_DESCRIBE_STRUCT(DynamicDifficultyData, (), (dataVersion, coefficient))
+
+/// The factor on every chapter's difficulty, which wins raise and losses lower.
+class DynamicDifficultyDataRepo final : public DataRepo<DynamicDifficultyData> {
+public:
+    using DataRepo::DataRepo;
+
+    float GetCoefficient() const { return _runtimeData.coefficient; }
+    void SetCoefficient(float value) { Store(_runtimeData.coefficient, value); }
+
+private:
+    void ApplyMigrations(int fromVersion) override {
+        if (fromVersion < 2) _runtimeData.coefficient = 1;
+    }
+};
+
+} // namespace vg

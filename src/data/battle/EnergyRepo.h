@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/time/DateTime.h"
+#include "data/DataRepo.h"
+#include "data/common/DisplayQueue.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <optional>
+
+namespace vg {
+
+struct EnergyData {
+    int dataVersion = 1;
+    int currentEnergy = 50;                ///< Gifts may raise it above what regeneration reaches.
+    std::int64_t nextRefreshTimestamp = 0; ///< When the next point comes; 0 while energy is full.
+    int dailyClaimsRemaining = 3;          ///< Energy for a rewarded ad.
+    std::int64_t dailyClaimResetTimestamp = 0;
+    int maxDailyClaims = 3;
+};
+BOOST_DESCRIBE_STRUCT(EnergyData, (),
+                      (dataVersion, currentEnergy, nextRefreshTimestamp, dailyClaimsRemaining, dailyClaimResetTimestamp,
+                       maxDailyClaims))
+
+/// The energy that battles cost. The rules of regeneration are the energy service's.
+class EnergyRepo final : public DataRepo<EnergyData> {
+public:
+    using DataRepo::DataRepo;
+
+    void UpdateEnergy(int amount) { Store(_runtimeData.currentEnergy, amount); }
+    void AddEnergy(int amount) { Increase(_runtimeData.currentEnergy, amount); }
+
+    void UpdateNextRefreshTime(std::int64_t timestamp) { Store(_runtimeData.nextRefreshTimestamp, timestamp); }
+    void SetNextRefreshFromDateTime(std::optional<DateTime> time) {
+        UpdateNextRefreshTime(time ? time->ToUnixSeconds() : 0);
+    }
+
+    void DecrementDailyClaim() { Increase(_runtimeData.dailyClaimsRemaining, -1); }
+    void ResetDailyClaims(std::int64_t resetTimestamp) {
+        _runtimeData.dailyClaimsRemaining = _runtimeData.maxDailyClaims;
+        Store(_runtimeData.dailyClaimResetTimestamp, resetTimestamp);
+    }
+
+    void AddEnergyToQueue(int amount) { _energyQueue.Add(amount); }
+    void DrainEnergyQueue(int amount) { _energyQueue.Drain(amount); }
+    int GetDisplayEnergy() const { return _energyQueue.Shown(_runtimeData.currentEnergy); }
+
+private:
+    void ApplyMigrations(int fromVersion) override {
+        if (fromVersion < 1 && _runtimeData.maxDailyClaims == 0)
+            _runtimeData.maxDailyClaims = EnergyData{}.maxDailyClaims;
+    }
+
+    DisplayQueue<int> _energyQueue;
+};
+
+} // namespace vg

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/enums/AcquiredEntry.h"
+#include "data/DataRepo.h"
+
+#include <boost/describe/class.hpp>
+
+#include <string>
+#include <vector>
+
+namespace vg {
+
+struct GameplaySessionData {
+    int dataVersion = 0;
+    int chapterIndex = 0;
+    int lastCompletedWaveGroup = 0;
+    std::vector<AcquiredEntry> acquiredEntries;
+    int playerLevel = 0;
+    float totalXp = 0;
+    int remainingRerolls = 0;
+    int adGivenRerolls = 0;
+    int coinsCollected = 0;
+    int totalKillCount = 0;
+    int bossKillCount = 0;
+    float playerHealthRatio = 0;
+    int meatMaxHpProcCount = 0;
+    int revivalCount = 0;
+    bool coinRevivalUsed = false;
+    int remainingGuaranteedReviveCount = 0;
+    int remainingRandomReviveCount = 0;
+    std::string gameId;
+    std::string gameVersion;
+    bool isValid = false;
+};
+BOOST_DESCRIBE_STRUCT(GameplaySessionData, (),
+                      (dataVersion, chapterIndex, lastCompletedWaveGroup, acquiredEntries, playerLevel, totalXp,
+                       remainingRerolls, adGivenRerolls, coinsCollected, totalKillCount, bossKillCount,
+                       playerHealthRatio, meatMaxHpProcCount, revivalCount, coinRevivalUsed,
+                       remainingGuaranteedReviveCount, remainingRandomReviveCount, gameId, gameVersion, isValid))
+
+/// The checkpoint from which an interrupted chapter run goes on.
+class GameplaySessionRepo final : public DataRepo<GameplaySessionData> {
+public:
+    using DataRepo::DataRepo;
+
+    /// A checkpoint from another version of the game is never resumed: its items and waves may have changed.
+    bool HasValidSession() const;
+    void SaveCheckpoint(GameplaySessionData sessionData);
+    void ClearSession() { Store(_runtimeData, {}); }
+};
+
+} // namespace vg

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/time/GameCalendar.h"
+#include "data/DataRepo.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+
+namespace vg {
+
+struct CoinCaveData {
+    int dataVersion = 1;
+    int tickets = 2;
+    std::int64_t lastRefreshTimestamp = 0; ///< The start of the game day of the last refill.
+    int maxBeatenDifficulty = 0;
+    bool rewardedAdUsed = false;
+};
+BOOST_DESCRIBE_STRUCT(CoinCaveData, (),
+                      (dataVersion, tickets, lastRefreshTimestamp, maxBeatenDifficulty, rewardedAdUsed))
+
+/// The day's tickets for the coin cave, and the hardest cave beaten.
+class CoinCaveDataRepo final : public DataRepo<CoinCaveData> {
+public:
+    using DataRepo::DataRepo;
+
+    int GetTickets() const { return _runtimeData.tickets; }
+    void AddTicket() { Increase(_runtimeData.tickets); }
+    void SpendTicket() { TryTake(_runtimeData.tickets); }
+
+    std::int64_t GetLastRefreshTimestamp() const { return _runtimeData.lastRefreshTimestamp; }
+    /// The daily refill.
+    void SetTickets(int count, DateTime utcNow) {
+        _runtimeData.rewardedAdUsed = false;
+        _runtimeData.lastRefreshTimestamp = GetGameDayStart(utcNow).ToUnixSeconds();
+        Store(_runtimeData.tickets, count);
+    }
+
+    bool IsRewardedAdUsed() const { return _runtimeData.rewardedAdUsed; }
+    void MarkRewardedAdUsed() { Store(_runtimeData.rewardedAdUsed, true); }
+
+    int GetMaxBeatenDifficulty() const { return _runtimeData.maxBeatenDifficulty; }
+    void SetMaxBeatenDifficulty(int difficulty) { Store(_runtimeData.maxBeatenDifficulty, difficulty); }
+
+    void ResetData() { Store(_runtimeData, {.dataVersion = _runtimeData.dataVersion}); }
+};
+
+} // namespace vg

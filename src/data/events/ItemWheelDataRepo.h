@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/common/SeasonRepo.h"
+
+#include <boost/describe/class.hpp>
+
+#include <string>
+#include <vector>
+
+namespace vg {
+
+class GuidSource;
+struct ItemWheelMilestoneStepConfig;
+
+struct ItemWheelData {
+    int dataVersion = 1;
+    std::string activeSeasonId;
+    std::string activeAttachmentName;
+    int chips = 0;
+    int totalSpins = 0; ///< Also how many numbers have been drawn from the season's random sequence.
+    int totalChipsSpent = 0;
+    bool adSpinClaimed = false;
+    ClaimedSet<int> claimedMilestoneIndices;
+    QuestCounters questSnapshots;
+    ClaimedSet<std::string> claimedQuestIds;
+    int seed = 0;
+};
+BOOST_DESCRIBE_STRUCT(ItemWheelData, (),
+                      (dataVersion, activeSeasonId, activeAttachmentName, chips, totalSpins, totalChipsSpent,
+                       adSpinClaimed, claimedMilestoneIndices, questSnapshots, claimedQuestIds, seed))
+
+/// A season of the prize wheel.
+class ItemWheelDataRepo final : public TimedEventRepo<ItemWheelData> {
+public:
+    static constexpr int StartingChips = 1;
+
+    struct Deps {
+        GuidSource& seeds;
+    };
+    ItemWheelDataRepo(Deps deps, SaveSlot slot) : TimedEventRepo(std::move(slot)), _deps(deps) {}
+
+    void ResetForNewCycle(std::string seasonId, std::string attachmentName);
+    void SwapAttachment(std::string attachmentName) override;
+
+    // Amounts below 1 are ignored.
+    void AddChips(int amount);
+    bool SpendChips(int amount);
+    void RecordSpins(int count);
+
+    void MarkAdSpinClaimed() { Store(_runtimeData.adSpinClaimed, true); }
+    int GetSeed() const { return _runtimeData.seed; }
+
+    void ClaimMilestone(int index) { ClaimMilestoneStep(index); }
+    bool HasUnclaimedMilestoneRewards(const std::vector<ItemWheelMilestoneStepConfig>& steps) const;
+
+private:
+    Deps _deps;
+};
+
+} // namespace vg

@@ -1,0 +1,57 @@
+#include "data/events/LiveopsDataRepo.h"
+
+#include "base/log/GameLogger.h"
+#include "data/common/Entries.h"
+#include "data/events/EventContext.h"
+
+namespace vg {
+namespace {
+
+LiveopsCycleState NewCycle(std::string_view liveOpsType, const EventContext& context) {
+    return {.liveOpsType = std::string(liveOpsType),
+            .liveopsId = context.eventId,
+            .seasonId = context.seasonKey,
+            .attachmentName = context.attachmentName,
+            .eventStartTimestamp = context.cycleStart,
+            .eventEndTimestamp = context.eventEnd,
+            .displayIndex = static_cast<int>(context.eventIndex + context.cycleIndex)};
+}
+
+} // namespace
+
+LiveopsCycleState LiveopsDataRepo::GetCycleState(std::string_view liveOpsType) const {
+    return CopyEntry(_runtimeData.cycles, &LiveopsCycleState::liveOpsType, liveOpsType).value_or(LiveopsCycleState{});
+}
+
+void LiveopsDataRepo::SetCycleState(LiveopsCycleState state) {
+    LiveopsCycleState* stored = FindEntry(_runtimeData.cycles, &LiveopsCycleState::liveOpsType, state.liveOpsType);
+    Store(stored ? *stored : _runtimeData.cycles.emplace_back(), std::move(state));
+}
+
+void LiveopsDataRepo::InitCycleState(std::string_view liveOpsType, const EventContext& context) {
+    const LiveopsCycleState cycle = NewCycle(liveOpsType, context);
+    GameLogger::Log("LIVEOPS", "[Liveops] Initialized cycle for '{0}': {1} (display: {2})", liveOpsType,
+                    cycle.liveopsId, cycle.displayIndex);
+    SetCycleState(cycle);
+}
+
+void LiveopsDataRepo::RotateCycle(std::string_view liveOpsType, const EventContext& context) {
+    const LiveopsCycleState old = GetCycleState(liveOpsType);
+    const LiveopsCycleState cycle = NewCycle(liveOpsType, context);
+    GameLogger::Log("LIVEOPS", "[Liveops] Rotated cycle for '{0}': {1} (display: {2}) -> {3} (display: {4})",
+                    liveOpsType, old.liveopsId, old.displayIndex, cycle.liveopsId, cycle.displayIndex);
+    SetCycleState(cycle);
+}
+
+void LiveopsDataRepo::SwapConfig(std::string_view liveOpsType, const EventContext& context) {
+    const LiveopsCycleState old = GetCycleState(liveOpsType);
+    LiveopsCycleState cycle = NewCycle(liveOpsType, context);
+    cycle.seasonId = old.seasonId;
+    cycle.eventStartTimestamp = old.eventStartTimestamp;
+    cycle.displayIndex = old.displayIndex;
+    GameLogger::Log("LIVEOPS", "[Liveops] Config swapped for '{0}': {1} → {2} (attachment: {3}, display: {4})",
+                    liveOpsType, old.liveopsId, cycle.liveopsId, cycle.attachmentName, cycle.displayIndex);
+    SetCycleState(cycle);
+}
+
+} // namespace vg

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/DataRepo.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+
+namespace vg {
+
+struct PatrolData {
+    int dataVersion = 2;
+    std::int64_t lastClaimTimestamp = 0; ///< The idle reward grows from here.
+    int quickEnergyClaimsUsed = 0;
+    int quickAdsWatched = 0;
+    std::int64_t lastQuickResetTimestamp = 0; ///< The start of the game day that the two counts belong to.
+    bool hasCompletedFirstCycle = false;
+};
+BOOST_DESCRIBE_STRUCT(PatrolData, (),
+                      (dataVersion, lastClaimTimestamp, quickEnergyClaimsUsed, quickAdsWatched, lastQuickResetTimestamp,
+                       hasCompletedFirstCycle))
+
+/// The idle patrol, and the day's quick earnings.
+class PatrolDataRepo final : public DataRepo<PatrolData> {
+public:
+    using DataRepo::DataRepo;
+
+    std::int64_t GetLastClaimTimestamp() const { return _runtimeData.lastClaimTimestamp; }
+    void UpdateLastClaimTimestamp(std::int64_t timestamp) { Store(_runtimeData.lastClaimTimestamp, timestamp); }
+};
+
+} // namespace vg

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/enums/PassTiers.h"
+#include "data/DataRepo.h"
+#include "data/common/PassRepo.h"
+
+#include <boost/describe/class.hpp>
+
+#include <array>
+
+namespace vg {
+
+struct VeilgateBountyData {
+    int dataVersion = 1;
+    bool hasTier2Pass = false;
+    bool hasTier1Pass = false;
+    ClaimedSet<int> claimedFreeSteps;
+    ClaimedSet<int> claimedTier2Steps;
+    ClaimedSet<int> claimedTier1Steps;
+};
+BOOST_DESCRIBE_STRUCT(VeilgateBountyData, (),
+                      (dataVersion, hasTier2Pass, hasTier1Pass, claimedFreeSteps, claimedTier2Steps, claimedTier1Steps))
+
+inline constexpr std::array<PassTrack<VeilgateBountyData>, 3> VeilgateBountyTracks{{
+    {nullptr, &VeilgateBountyData::claimedFreeSteps},
+    {&VeilgateBountyData::hasTier1Pass, &VeilgateBountyData::claimedTier1Steps},
+    {&VeilgateBountyData::hasTier2Pass, &VeilgateBountyData::claimedTier2Steps},
+}};
+
+/// The bounty pass, which follows the player's level and is never reset.
+class VeilgateBountyDataRepo final
+    : public PassRepo<DataRepo<VeilgateBountyData>, VeilgateBountyTier, VeilgateBountyTracks> {
+public:
+    using PassRepo::PassRepo;
+};
+
+} // namespace vg

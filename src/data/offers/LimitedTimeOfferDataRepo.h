@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/enums/PlayerSegment.h"
+#include "data/DataRepo.h"
+#include "data/common/Tally.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vg {
+
+struct OfferPurchaseEntry {
+    std::string offerId;
+    int count = 0;
+};
+BOOST_DESCRIBE_STRUCT(OfferPurchaseEntry, (), (offerId, count))
+using OfferPurchases = Tally<OfferPurchaseEntry, &OfferPurchaseEntry::offerId, &OfferPurchaseEntry::count>;
+
+struct LimitedTimeOfferCycleData {
+    std::string liveopsId;
+    std::string seasonId;
+    PlayerSegment cachedSegment = PlayerSegment::Nonpayer; ///< Fixed at the start, so a purchase doesn't swap offers.
+    OfferPurchases purchasedOffers;
+    std::int64_t lastAutoPopupUnix = 0;
+    std::vector<std::string> purchasedOfferIds; ///< Only read by the migration from version 1.
+};
+BOOST_DESCRIBE_STRUCT(LimitedTimeOfferCycleData, (),
+                      (liveopsId, seasonId, cachedSegment, purchasedOffers, lastAutoPopupUnix, purchasedOfferIds))
+
+struct LimitedTimeOfferData {
+    int dataVersion = 2;
+    std::vector<LimitedTimeOfferCycleData> cycles;
+};
+BOOST_DESCRIBE_STRUCT(LimitedTimeOfferData, (), (dataVersion, cycles))
+
+/// The running cycle of each stream of limited-time offers. Changes to a stream without a cycle are ignored.
+class LimitedTimeOfferDataRepo final : public DataRepo<LimitedTimeOfferData> {
+public:
+    using DataRepo::DataRepo;
+
+    /// Null when there is none. Good until the next cycle is set.
+    const LimitedTimeOfferCycleData* TryGetCycleData(std::string_view liveopsId) const;
+    /// Starts a cycle, without purchases, in place of the stream's last one.
+    void SetCycleData(std::string liveopsId, std::string seasonId, PlayerSegment cachedSegment);
+
+    int GetPurchaseCount(std::string_view liveopsId, std::string_view offerId) const;
+    void IncrementOfferPurchase(std::string_view liveopsId, std::string_view offerId);
+
+    std::int64_t GetLastAutoPopupTimestamp(std::string_view liveopsId) const;
+    void RecordAutoPopupShown(std::string_view liveopsId, std::int64_t timestampUnix);
+
+private:
+    void ApplyMigrations(int fromVersion) override;
+};
+
+} // namespace vg

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/time/DateTime.h"
+#include "data/DataRepo.h"
+
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
+
+#include <cstdint>
+
+namespace vg {
+
+enum class MonthlyPackType { AdFree, MonthlyCard, VeilgateBooster };
+BOOST_DESCRIBE_ENUM(MonthlyPackType, AdFree, MonthlyCard, VeilgateBooster)
+
+struct MonthlyCardData {
+    int dataVersion = 3;
+    std::int64_t adFreeExpiryTimestamp = 0; ///< From when ads were removed for a time, not for good.
+    bool adFreeLifetime = false;
+    std::int64_t monthlyCardExpiryTimestamp = 0;
+    std::int64_t monthlyCardLastClaimTimestamp = 0;
+    std::int64_t veilgateBoosterExpiryTimestamp = 0;
+};
+BOOST_DESCRIBE_STRUCT(MonthlyCardData, (),
+                      (dataVersion, adFreeExpiryTimestamp, adFreeLifetime, monthlyCardExpiryTimestamp,
+                       monthlyCardLastClaimTimestamp, veilgateBoosterExpiryTimestamp))
+
+/// The passes that the player holds, and until when.
+class MonthlyCardDataRepo final : public DataRepo<MonthlyCardData> {
+public:
+    using DataRepo::DataRepo;
+
+    /// 0 for a pass that was never bought.
+    std::int64_t GetExpiryTimestamp(MonthlyPackType type) const;
+    void SetExpiry(MonthlyPackType type, std::int64_t unixTimestamp);
+    bool IsActive(MonthlyPackType type, DateTime now) const { return now.ToUnixSeconds() < GetExpiryTimestamp(type); }
+
+    bool IsAdFreeLifetime() const { return _runtimeData.adFreeLifetime; }
+    void SetAdFreeLifetime(bool value) { StoreIfChanged(_runtimeData.adFreeLifetime, value); }
+
+    /// Once a game day. Whether the card is active is a separate question.
+    bool CanClaimDailyReward(DateTime now) const;
+    void SetLastClaimTimestamp(std::int64_t unixTimestamp) {
+        Store(_runtimeData.monthlyCardLastClaimTimestamp, unixTimestamp);
+    }
+
+private:
+    void ApplyMigrations(int fromVersion) override;
+};
+
+} // namespace vg

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "data/DataRepo.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vg {
+
+/// Which of a bought starter pack's three daily rewards have been claimed.
+struct StarterPackClaimState {
+    std::string sku;
+    bool day1Claimed = false;
+    bool day2Claimed = false;
+    bool day3Claimed = false;
+
+    bool IsFullyClaimed() const { return day1Claimed && day2Claimed && day3Claimed; }
+    bool IsDayClaimed(int day) const;
+};
+BOOST_DESCRIBE_STRUCT(StarterPackClaimState, (), (sku, day1Claimed, day2Claimed, day3Claimed))
+
+struct NewbiePackData {
+    int dataVersion = 1;
+    std::int64_t endTimestamp = 0; ///< The end of the offer; 0 until it is unlocked.
+    std::int64_t lastAutoPopupTimestamp = 0;
+    std::vector<StarterPackClaimState> claimStates;
+};
+BOOST_DESCRIBE_STRUCT(NewbiePackData, (), (dataVersion, endTimestamp, lastAutoPopupTimestamp, claimStates))
+
+/// The starter pack offer, and the claims of the packs bought.
+class NewbiePackDataRepo final : public DataRepo<NewbiePackData> {
+public:
+    using DataRepo::DataRepo;
+
+    bool IsUnlocked() const { return _runtimeData.endTimestamp > 0; }
+    std::int64_t GetEndTimestamp() const { return _runtimeData.endTimestamp; }
+    void SetEndTimestamp(std::int64_t endTimestamp) { Store(_runtimeData.endTimestamp, endTimestamp); }
+    void RecordUnlock(std::int64_t endTimestamp) { SetEndTimestamp(endTimestamp); }
+    void ForceUnlock(std::int64_t endTimestamp) { SetEndTimestamp(endTimestamp); }
+
+    std::int64_t GetLastAutoPopupTimestamp() const { return _runtimeData.lastAutoPopupTimestamp; }
+    void RecordAutoPopupShown(std::int64_t timestamp) { Store(_runtimeData.lastAutoPopupTimestamp, timestamp); }
+    void ResetAutoPopupCooldown() { RecordAutoPopupShown(0); }
+
+    std::optional<StarterPackClaimState> GetClaimState(std::string_view sku) const;
+    void EnsureClaimState(std::string_view sku);
+    bool IsDayClaimed(std::string_view sku, int day) const;
+    /// False for a day other than 1, 2 and 3.
+    bool SetDayClaimed(std::string_view sku, int day, bool claimed);
+
+    void ResetClaimState(std::string_view sku);
+    void ClearAllClaimStates() { Store(_runtimeData.claimStates, {}); }
+    void ResetAll() { Store(_runtimeData, {.dataVersion = _runtimeData.dataVersion}); }
+
+private:
+    StarterPackClaimState* FindState(std::string_view sku);
+};
+
+} // namespace vg

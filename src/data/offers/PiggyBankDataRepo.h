@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/DataRepo.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+
+namespace vg {
+
+struct PiggyBankData {
+    int dataVersion = 1;
+    float fillPercent = 0;              ///< From 0 to 1.
+    std::int64_t breakEndTimestamp = 0; ///< Until when a full bank can be bought.
+    std::int64_t cooldownEndTimestamp = 0;
+};
+BOOST_DESCRIBE_STRUCT(PiggyBankData, (), (dataVersion, fillPercent, breakEndTimestamp, cooldownEndTimestamp))
+
+/// How full the piggy bank is, and its two deadlines.
+class PiggyBankDataRepo final : public DataRepo<PiggyBankData> {
+public:
+    using DataRepo::DataRepo;
+
+    void SetFill(float fillPercent) { Store(_runtimeData.fillPercent, fillPercent); }
+    void SetBreakEnd(std::int64_t unixTimestamp) { Store(_runtimeData.breakEndTimestamp, unixTimestamp); }
+    void SetCooldownEnd(std::int64_t unixTimestamp) { Store(_runtimeData.cooldownEndTimestamp, unixTimestamp); }
+    void ResetBank() { Store(_runtimeData, {.dataVersion = _runtimeData.dataVersion}); }
+};
+
+} // namespace vg

@@ -1,0 +1,31 @@
+#include "data/player/PlayerDataRepo.h"
+
+namespace vg {
+
+bool PlayerDataRepo::LevelUp(int lastChapterIndex) {
+    PlayerData& data = _runtimeData;
+    if (data.selectedChapter != data.level) return false;
+    Increase(data.level);
+    if (data.selectedChapter < lastChapterIndex) data.selectedChapter = data.level;
+    return true;
+}
+
+bool PlayerDataRepo::TrySetChapterWaveRecord(int chapterIndex, int waveNumber) {
+    ChapterWaveRecords& records = _runtimeData.chapterWaveRecords;
+    if (int* best = records.Find(chapterIndex)) return StoreIfHigher(*best, waveNumber);
+    Store(records.Ensure(chapterIndex), waveNumber);
+    return true;
+}
+
+void PlayerDataRepo::ApplyMigrations(int fromVersion) {
+    constexpr int LastLevelWithoutRunes = 10;
+    PlayerData& data = _runtimeData;
+    if (fromVersion < 1) {
+        if (data.level == 0) data.level = 1;
+        if (data.selectedChapter == 0) data.selectedChapter = 1;
+    }
+    if (fromVersion < 2) data.maxPlayedLevel = SaturatingAdd(data.level, -1);
+    if (fromVersion < 3 && data.level > LastLevelWithoutRunes) data.runeFeatureUnlocked = true;
+}
+
+} // namespace vg

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/time/DateTime.h"
+#include "data/DataRepo.h"
+#include "data/common/Tally.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace vg {
+
+struct ChapterWaveRecord {
+    int chapterIndex = 0;
+    int waveNumber = 0;
+};
+BOOST_DESCRIBE_STRUCT(ChapterWaveRecord, (), (chapterIndex, waveNumber))
+using ChapterWaveRecords = Tally<ChapterWaveRecord, &ChapterWaveRecord::chapterIndex, &ChapterWaveRecord::waveNumber>;
+
+struct PlayerData {
+    int dataVersion = 3;
+    std::string playerName = "Player";
+    int level = 1;          ///< The newest chapter unlocked. The account level follows from the inventory's experience.
+    int maxPlayedLevel = 0; ///< The highest `level` at which a run has ended, won or lost.
+    int totalScore = 0;
+    int highScore = 0;
+    int gamesPlayed = 0;
+    DateTime lastPlayTime; ///< Local time; not saved.
+    int selectedChapter = 1;
+    ChapterWaveRecords chapterWaveRecords;
+    int lastClaimedLevelReward = 0;
+    bool runeFeatureUnlocked = false;
+    bool heroFeatureUnlocked = false;
+    std::int64_t combatPower = 0;
+};
+BOOST_DESCRIBE_STRUCT(PlayerData, (),
+                      (dataVersion, playerName, level, maxPlayedLevel, totalScore, highScore, gamesPlayed,
+                       selectedChapter, chapterWaveRecords, lastClaimedLevelReward, runeFeatureUnlocked,
+                       heroFeatureUnlocked, combatPower))
+
+/// The player's way through the chapters, and what it has unlocked.
+class PlayerDataRepo final : public DataRepo<PlayerData> {
+public:
+    using DataRepo::DataRepo;
+
+    /// After a win: unlocks the next chapter and selects it, if there is one. False when an older one was replayed.
+    bool LevelUp(int lastChapterIndex);
+    void SetSelectedChapter(int chapterIndex) { Store(_runtimeData.selectedChapter, chapterIndex); }
+    void UpdateMaxPlayedLevel() { StoreIfHigher(_runtimeData.maxPlayedLevel, _runtimeData.level); }
+    /// True for a chapter's first record, and for a better one.
+    bool TrySetChapterWaveRecord(int chapterIndex, int waveNumber);
+
+    bool IsRuneFeatureUnlocked() const { return _runtimeData.runeFeatureUnlocked; }
+    void MarkRuneFeatureUnlocked() { StoreIfChanged(_runtimeData.runeFeatureUnlocked, true); }
+    bool IsHeroFeatureUnlocked() const { return _runtimeData.heroFeatureUnlocked; }
+    void MarkHeroFeatureUnlocked() { StoreIfChanged(_runtimeData.heroFeatureUnlocked, true); }
+
+    std::int64_t GetCombatPower() const { return _runtimeData.combatPower; }
+    void SetCombatPower(std::int64_t value) { StoreIfChanged(_runtimeData.combatPower, value); }
+    int GetLastClaimedLevelReward() const { return _runtimeData.lastClaimedLevelReward; }
+    void SetLastClaimedLevelReward(int level) { Store(_runtimeData.lastClaimedLevelReward, level); }
+
+    void SetPlayerName(std::string name) { Store(_runtimeData.playerName, std::move(name)); }
+    void AddScore(int score) { Increase(_runtimeData.totalScore, score); }
+    void UpdateHighScore(int score) { StoreIfHigher(_runtimeData.highScore, score); }
+    void IncrementGamesPlayed() { Increase(_runtimeData.gamesPlayed); }
+    void UpdateLastPlayTime(DateTime localNow) { Store(_runtimeData.lastPlayTime, localNow); }
+
+private:
+    void ApplyMigrations(int fromVersion) override;
+};
+
+} // namespace vg

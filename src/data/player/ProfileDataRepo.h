@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/time/DateTime.h"
+#include "data/DataRepo.h"
+#include "data/common/ClaimedSet.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vg {
+
+struct ProfileData {
+    int dataVersion = 1;
+    std::string avatarKey = "avatar_01";
+    int nameChangeCount = 0;
+    std::int64_t lastNameChangeTimestamp = 0;
+    ClaimedSet<std::string> seenAvatarKeys;
+};
+BOOST_DESCRIBE_STRUCT(ProfileData, (),
+                      (dataVersion, avatarKey, nameChangeCount, lastNameChangeTimestamp, seenAvatarKeys))
+
+/// The player's avatar, and the history of their name.
+class ProfileDataRepo final : public DataRepo<ProfileData> {
+public:
+    using DataRepo::DataRepo;
+
+    bool IsAvatarSeen(std::string_view avatarKey) const { return _runtimeData.seenAvatarKeys.contains(avatarKey); }
+    void MarkAvatarSeen(std::string_view avatarKey) { CommitIf(_runtimeData.seenAvatarKeys.insert(avatarKey)); }
+    void SetAvatarKey(std::string key) { Store(_runtimeData.avatarKey, std::move(key)); }
+
+    void RecordNameChange(DateTime now) {
+        _runtimeData.lastNameChangeTimestamp = now.ToUnixSeconds();
+        Increase(_runtimeData.nameChangeCount);
+    }
+};
+
+} // namespace vg

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/DataRepo.h"
+
+#include <boost/describe/class.hpp>
+
+#include <string>
+
+namespace vg {
+
+struct SyncMetadata {
+    int dataVersion = 0;
+    int sessionCount = 0; ///< Between a local save and a cloud save, the one with more sessions wins.
+    std::string accountUserId;
+};
+BOOST_DESCRIBE_STRUCT(SyncMetadata, (), (dataVersion, sessionCount, accountUserId))
+
+/// The cloud save's bookkeeping: whose save this is, and how much it has been played.
+class SyncMetadataRepo final : public DataRepo<SyncMetadata> {
+public:
+    using DataRepo::DataRepo;
+
+    int GetSessionCount() const { return _runtimeData.sessionCount; }
+    void IncrementSessionCount() { Increase(_runtimeData.sessionCount); }
+
+    const std::string& GetAccountUserId() const { return _runtimeData.accountUserId; }
+    /// The first id stays.
+    void SetAccountUserId(std::string userId) {
+        if (_runtimeData.accountUserId.empty()) Store(_runtimeData.accountUserId, std::move(userId));
+    }
+};
+
+} // namespace vg

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "data/DataRepo.h"
+#include "data/common/ClaimedSet.h"
+#include "data/common/Tally.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vg {
+
+struct PvpArenaShopPurchase {
+    std::string itemId;
+    int count = 0;
+};
+BOOST_DESCRIBE_STRUCT(PvpArenaShopPurchase, (), (itemId, count))
+using PvpArenaShopPurchases = Tally<PvpArenaShopPurchase, &PvpArenaShopPurchase::itemId, &PvpArenaShopPurchase::count>;
+
+struct PvpArenaData {
+    int dataVersion = 4;
+    int tickets = 0;
+    int ticketsPurchasedToday = 0;
+    int freeRefreshCount = 0;        ///< Of the list of opponents.
+    int refreshBuyCount = 0;         ///< Picks the price of the next refresh.
+    std::string lastDailyInstanceId; ///< The arena day that the daily counts belong to.
+    bool notificationSeen = false;
+    bool bonusAdWatched = false;
+    std::int64_t pvpArenaCurrency = 0;
+    std::int64_t pvpArenaCurrencyEarnedTotal = 0;
+    std::string lastShopSeasonId; ///< The arena week that the purchases belong to.
+    PvpArenaShopPurchases shopPurchases;
+    ClaimedSet<std::string> claimedArenaResultKeys;
+};
+BOOST_DESCRIBE_STRUCT(PvpArenaData, (),
+                      (dataVersion, tickets, ticketsPurchasedToday, freeRefreshCount, refreshBuyCount,
+                       lastDailyInstanceId, notificationSeen, bonusAdWatched, pvpArenaCurrency,
+                       pvpArenaCurrencyEarnedTotal, lastShopSeasonId, shopPurchases, claimedArenaResultKeys))
+
+/// The arena's tickets, coins and shop. Quantities below 1 are ignored.
+class PvpArenaDataRepo final : public DataRepo<PvpArenaData> {
+public:
+    /// Older result mails have left the server's inbox.
+    static constexpr int MaxClaimedArenaResultKeys = 24;
+
+    using DataRepo::DataRepo;
+
+    const std::string& GetLastDailyInstanceId() const { return _runtimeData.lastDailyInstanceId; }
+    /// A new arena day. Tickets left from before are not kept.
+    void ResetForDailyInstance(int ticketCount, std::string dailyInstanceId);
+
+    int GetTickets() const { return _runtimeData.tickets; }
+    int GetTicketsPurchasedToday() const { return _runtimeData.ticketsPurchasedToday; }
+    /// An attack also brings back the free refresh.
+    void SpendTicket();
+    void AddTickets(int quantity);
+    void AddPurchasedTickets(int quantity);
+    bool GetBonusAdWatched() const { return _runtimeData.bonusAdWatched; }
+    /// Once an arena day.
+    void GrantBonusAdTicket();
+
+    int GetFreeRefreshCount() const { return _runtimeData.freeRefreshCount; }
+    void ConsumeFreeRefresh() { TryTake(_runtimeData.freeRefreshCount); }
+    int GetRefreshBuyCount() const { return _runtimeData.refreshBuyCount; }
+    void AddRefreshPurchase() { Increase(_runtimeData.refreshBuyCount); }
+
+    bool GetNotificationSeen() const { return _runtimeData.notificationSeen; }
+    void MarkNotificationSeen() { StoreIfChanged(_runtimeData.notificationSeen, true); }
+
+    std::int64_t GetPvpArenaCurrency() const { return _runtimeData.pvpArenaCurrency; }
+    std::int64_t GetPvpArenaCurrencyEarnedTotal() const { return _runtimeData.pvpArenaCurrencyEarnedTotal; }
+    void AddPvpArenaCurrency(std::int64_t amount);
+    bool TryRemovePvpArenaCurrency(std::int64_t amount) {
+        return amount <= 0 || TryTake(_runtimeData.pvpArenaCurrency, amount);
+    }
+
+    const std::string& GetLastShopSeasonId() const { return _runtimeData.lastShopSeasonId; }
+    void ResetShopForSeason(std::string seasonId);
+    int GetShopPurchaseCount(std::string_view itemId) const { return _runtimeData.shopPurchases.Get(itemId); }
+    void AddShopPurchases(std::string_view itemId, int quantity);
+
+    bool IsArenaResultClaimed(std::string_view key) const { return _runtimeData.claimedArenaResultKeys.contains(key); }
+    /// False for an empty key, and for one that is claimed already.
+    bool TryMarkArenaResultClaimed(std::string_view key);
+
+private:
+    void ApplyMigrations(int fromVersion) override;
+    void RestoreFreeRefresh();
+};
+
+} // namespace vg

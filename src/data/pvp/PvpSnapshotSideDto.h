@@ -1,0 +1,50 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include <string>
+#include <vector>
+
+namespace vg {
+
+struct PvpEquipmentDto {
+    std::string id;
+    std::string rarity; ///< By name.
+    int level = 0;
+};
+BOOST_DESCRIBE_STRUCT(PvpEquipmentDto, (), (id, rarity, level))
+
+struct PvpRuneDto {
+    std::string id;
+    std::string rarity; ///< By name.
+};
+BOOST_DESCRIBE_STRUCT(PvpRuneDto, (), (id, rarity))
+
+/// What all fighters of one side share.
+struct PvpLoadoutDto {
+    float baseDamage = 0;
+    float baseHp = 0;
+    int evolutionLevels = 0;
+    int topUnlockedMajorConfigIndex = 0;
+    std::vector<PvpEquipmentDto> equipment;
+    std::vector<PvpRuneDto> runes;
+};
+BOOST_DESCRIBE_STRUCT(PvpLoadoutDto, (),
+                      (baseDamage, baseHp, evolutionLevels, topUnlockedMajorConfigIndex, equipment, runes))
+
+struct PvpSnapshotHeroDto {
+    std::string id;
+    int level = 0;
+    int star = 0;
+};
+BOOST_DESCRIBE_STRUCT(PvpSnapshotHeroDto, (), (id, level, star))
+
+/// A player as their opponents fight them.
+struct PvpSnapshotSideDto {
+    PvpLoadoutDto loadout;
+    std::string selectedHeroId;
+    std::vector<PvpSnapshotHeroDto> heroes; ///< Every hero owned.
+};
+BOOST_DESCRIBE_STRUCT(PvpSnapshotSideDto, (), (loadout, selectedHeroId, heroes))
+
+} // namespace vg

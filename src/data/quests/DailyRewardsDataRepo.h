@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/DataRepo.h"
+#include "data/common/ClaimedSet.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+
+namespace vg {
+
+struct DailyRewardsData {
+    int dataVersion = 1;
+    int currentRewardDay = 1; ///< The day of the calendar, 1 to 7, that is claimed next.
+    int totalVisitedDays = 0;
+    ClaimedSet<int> claimedVisitedDays; ///< Milestones, by the days that they need.
+    std::int64_t lastClaimTimestamp = 0;
+};
+BOOST_DESCRIBE_STRUCT(DailyRewardsData, (),
+                      (dataVersion, currentRewardDay, totalVisitedDays, claimedVisitedDays, lastClaimTimestamp))
+
+/// The login calendar, and its milestones for days visited.
+class DailyRewardsDataRepo final : public DataRepo<DailyRewardsData> {
+public:
+    using DataRepo::DataRepo;
+
+    bool IsVisitedDaysClaimed(int visitedDays) const { return _runtimeData.claimedVisitedDays.contains(visitedDays); }
+    void AddClaimedVisitedDays(int visitedDays) { CommitIf(_runtimeData.claimedVisitedDays.insert(visitedDays)); }
+};
+
+} // namespace vg

@@ -1,0 +1,68 @@
+#include "data/quests/QuestsDataRepo.h"
+
+namespace vg {
+
+void QuestsDataRepo::UpdateHighWaterMark(ChallengeType type, std::int64_t value) {
+    const std::int64_t* best = _runtimeData.progress.Find(type);
+    if (!best || *best < value) SetValue(type, value);
+}
+
+bool QuestsDataRepo::SyncFromOtherRepos(const PlayerStanding& standing) {
+    using enum ChallengeType;
+    bool changed = SyncValue(GoldObtained, standing.goldObtained);
+    changed |= SyncValue(GemsObtained, standing.gemsObtained);
+    const QuestProgress bests[] = {
+        {XpLevel, standing.xpLevel},
+        {ChapterCleared, standing.highestChapter},
+        {Evolution, standing.evolutions},
+        {MajorEvolution, standing.majorEvolutions},
+        {EquipSingleQuality, standing.singleEquippedRarity},
+        {EquipSingleLevel, standing.singleEquippedLevel},
+        {EquipFullSetQuality, standing.fullSetRarity},
+        {EquipFullSetLevel, standing.fullSetLevel},
+        {Kills, standing.lifetimeKills},
+        {ChestsOpened, standing.chestsOpened},
+        {EquipSingleQualityRune, standing.singleEquippedRuneRarity},
+        {EquipFullSetQualityRune, standing.fullSetRuneRarity},
+    };
+    for (const auto& [type, value] : bests) changed |= SyncHighWaterMark(type, value);
+    return changed;
+}
+
+void QuestsDataRepo::MigrateEquipmentCounts(int totalCount, int epicCount, int maxRarity, int maxLevel) {
+    if (!StoreIfChanged(_runtimeData.equipmentCountMigrated, true)) return;
+    if (totalCount > 0) AddValue(ChallengeType::GetEquipment, totalCount);
+    if (epicCount > 0) AddValue(ChallengeType::GetEpicEquipment, epicCount);
+    SyncHighWaterMark(ChallengeType::GetSingleQuality, maxRarity);
+    SyncHighWaterMark(ChallengeType::GetSingleLevel, maxLevel);
+}
+
+void QuestsDataRepo::MigrateRuneCounts(int totalCount, int epicCount, int maxRarity) {
+    if (!StoreIfChanged(_runtimeData.runeCountMigrated, true)) return;
+    if (totalCount > 0) AddValue(ChallengeType::GetRune, totalCount);
+    if (epicCount > 0) AddValue(ChallengeType::GetEpicRune, epicCount);
+    SyncHighWaterMark(ChallengeType::GetSingleQualityRune, maxRarity);
+}
+
+void QuestsDataRepo::AddKills(std::string_view enemyId, int amount) {
+    if (amount > 0 && !enemyId.empty()) Increase(_runtimeData.enemyKills.Ensure(enemyId), amount);
+}
+
+int QuestsDataRepo::GetKills(std::span<const std::string> enemyIds) const {
+    int kills = 0;
+    for (const std::string& enemyId : enemyIds) kills = SaturatingAdd(kills, GetKills(enemyId));
+    return kills;
+}
+
+bool QuestsDataRepo::SyncValue(ChallengeType type, std::int64_t value) {
+    const std::int64_t* stored = _runtimeData.progress.Find(type);
+    if (stored && *stored == value) return false;
+    SetValue(type, value);
+    return true;
+}
+
+bool QuestsDataRepo::SyncHighWaterMark(ChallengeType type, std::int64_t value) {
+    return value > GetValue(type) && SyncValue(type, value);
+}
+
+} // namespace vg

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/DataRepo.h"
+#include "data/common/QuestCounters.h"
+#include "data/quests/PlayerStanding.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vg {
+
+struct EnemyKillData {
+    std::string enemyId;
+    int kills = 0;
+};
+BOOST_DESCRIBE_STRUCT(EnemyKillData, (), (enemyId, kills))
+using EnemyKillCounts = Tally<EnemyKillData, &EnemyKillData::enemyId, &EnemyKillData::kills>;
+
+struct QuestsData {
+    int dataVersion = 1;
+    QuestCounters progress;
+    std::int64_t lastLoginTimestamp = 0;
+    bool equipmentCountMigrated = false;
+    bool runeCountMigrated = false;
+    EnemyKillCounts enemyKills;
+};
+BOOST_DESCRIBE_STRUCT(QuestsData, (),
+                      (dataVersion, progress, lastLoginTimestamp, equipmentCountMigrated, runeCountMigrated,
+                       enemyKills))
+
+/// The lifetime counters that all quests and achievements measure. They are never reset.
+class QuestsDataRepo final : public DataRepo<QuestsData> {
+public:
+    using DataRepo::DataRepo;
+
+    std::int64_t GetValue(ChallengeType type) const { return _runtimeData.progress.Get(type); }
+    void AddValue(ChallengeType type, std::int64_t amount) { Increase(_runtimeData.progress.Ensure(type), amount); }
+    void SetValue(ChallengeType type, std::int64_t value) { Store(_runtimeData.progress.Ensure(type), value); }
+    /// Keeps the highest value seen.
+    void UpdateHighWaterMark(ChallengeType type, std::int64_t value);
+
+    /// Copies gold and gems; all else only rises. True when anything changed.
+    bool SyncFromOtherRepos(const PlayerStanding& standing);
+
+    /// These two count what the player owned before it was tracked. Only the first call of each has any effect.
+    void MigrateEquipmentCounts(int totalCount, int epicCount, int maxRarity, int maxLevel);
+    void MigrateRuneCounts(int totalCount, int epicCount, int maxRarity);
+
+    void AddKills(std::string_view enemyId, int amount);
+    int GetKills(std::string_view enemyId) const { return _runtimeData.enemyKills.Get(enemyId); }
+    int GetKills(std::span<const std::string> enemyIds) const;
+
+    std::int64_t GetLastLoginTimestamp() const { return _runtimeData.lastLoginTimestamp; }
+    void SetLastLoginTimestamp(std::int64_t timestamp) { Store(_runtimeData.lastLoginTimestamp, timestamp); }
+
+private:
+    bool SyncValue(ChallengeType type, std::int64_t value);
+    bool SyncHighWaterMark(ChallengeType type, std::int64_t value);
+};
+
+} // namespace vg

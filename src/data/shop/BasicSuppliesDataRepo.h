@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/common/DailyAdsRepo.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+
+namespace vg {
+
+struct BasicSuppliesData {
+    int dataVersion = 3;
+    int adsWatched = 0;
+    std::int64_t adClaimsGameDayStart = 0;
+};
+BOOST_DESCRIBE_STRUCT(BasicSuppliesData, (), (dataVersion, adsWatched, adClaimsGameDayStart))
+
+/// The day's ad openings of the basic supply chest.
+class BasicSuppliesDataRepo final : public SuppliesRepo<BasicSuppliesData, 3> {
+public:
+    using SuppliesRepo::SuppliesRepo;
+};
+
+} // namespace vg

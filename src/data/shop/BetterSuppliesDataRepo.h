@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/common/DailyAdsRepo.h"
+#include "data/common/PityCounter.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+
+namespace vg {
+
+struct BetterSuppliesData {
+    int dataVersion = 3;
+    EpicPity opensSinceLastEpic;
+    int adsWatched = 0;
+    std::int64_t adClaimsGameDayStart = 0;
+};
+BOOST_DESCRIBE_STRUCT(BetterSuppliesData, (), (dataVersion, opensSinceLastEpic, adsWatched, adClaimsGameDayStart))
+
+/// The day's ad opening of the better supply chest, and its pity.
+class BetterSuppliesDataRepo final : public SuppliesRepo<BetterSuppliesData, 1> {
+public:
+    using SuppliesRepo::SuppliesRepo;
+
+    void IncrementPity() { Store(_runtimeData.opensSinceLastEpic, _runtimeData.opensSinceLastEpic.Next()); }
+    void ResetPity() { Store(_runtimeData.opensSinceLastEpic, {}); }
+    bool IsEpicGuaranteed() const { return _runtimeData.opensSinceLastEpic.IsGuaranteed(); }
+    int GetPityProgress() const { return _runtimeData.opensSinceLastEpic.Count(); }
+};
+
+} // namespace vg

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/common/DailyAdsRepo.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+
+namespace vg {
+
+struct CoinsData {
+    int dataVersion = 2;
+    bool hasClaimedFree = false;
+    int adsWatched = 0;
+    std::int64_t claimsGameDayStart = 0;
+};
+BOOST_DESCRIBE_STRUCT(CoinsData, (), (dataVersion, hasClaimedFree, adsWatched, claimsGameDayStart))
+
+/// The day's coin packs: one for free, and some for rewarded ads.
+class CoinsDataRepo final : public DailyAdsRepo<CoinsData, &CoinsData::claimsGameDayStart> {
+public:
+    using DailyAdsRepo::DailyAdsRepo;
+
+    bool HasClaimedFree(DateTime now) { return Today(now).hasClaimedFree; }
+    void RecordFreeClaim(DateTime now) { Store(Today(now).hasClaimedFree, true); }
+    TimeSpan GetCooldownRemaining(DateTime now) const { return TimeUntilNextGameDay(now); }
+    void ResetClaims() { ForgetDay(); }
+
+private:
+    void ClearDay() override {
+        _runtimeData.hasClaimedFree = false;
+        _runtimeData.adsWatched = 0;
+    }
+};
+
+} // namespace vg

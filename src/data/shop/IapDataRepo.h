@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/DataRepo.h"
+#include "data/common/Entries.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vg {
+
+struct IapPurchaseRecord {
+    std::string productId;
+    std::string transactionId;
+    std::int64_t timestampUtc = 0;
+};
+BOOST_DESCRIBE_STRUCT(IapPurchaseRecord, (), (productId, transactionId, timestampUtc))
+
+struct IapData {
+    int dataVersion = 1;
+    std::vector<IapPurchaseRecord> purchaseHistory; ///< Oldest first.
+};
+BOOST_DESCRIBE_STRUCT(IapData, (), (dataVersion, purchaseHistory))
+
+/// Every store purchase that has been delivered.
+class IapDataRepo final : public DataRepo<IapData> {
+public:
+    using DataRepo::DataRepo;
+
+    void RecordPurchase(std::string productId, std::string transactionId, std::int64_t timestampUtc) {
+        _runtimeData.purchaseHistory.push_back({std::move(productId), std::move(transactionId), timestampUtc});
+        Commit();
+    }
+
+    /// Forgets every purchase of the product.
+    void RemovePurchase(std::string_view productId) {
+        std::erase_if(_runtimeData.purchaseHistory, [id = std::string(productId)](const IapPurchaseRecord& record) {
+            return record.productId == id;
+        });
+        Commit();
+    }
+
+    /// The oldest purchase of the product.
+    std::optional<IapPurchaseRecord> GetPurchaseRecord(std::string_view productId) const {
+        return CopyEntry(_runtimeData.purchaseHistory, &IapPurchaseRecord::productId, productId);
+    }
+    bool IsProductPurchased(std::string_view productId) const { return GetPurchaseRecord(productId).has_value(); }
+
+    const std::vector<IapPurchaseRecord>& GetPurchaseHistory() const { return _runtimeData.purchaseHistory; }
+    int GetPurchaseCount() const { return static_cast<int>(_runtimeData.purchaseHistory.size()); }
+    bool IsPurchaser() const { return GetPurchaseCount() > 0; }
+};
+
+} // namespace vg
