@@ -5,6 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Stage.h"
 #include "engine/tween/TweenService.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/world/Renderer.h"
 
 namespace vg {
@@ -13,6 +15,8 @@ struct Engine::Modules {
     Stage& stage;
     Physics& physics;
     TweenService& tweens;
+    PointerRouter& pointer;
+    UiSystem& ui;
     Renderer& renderer;
 };
 
@@ -31,6 +35,7 @@ void Engine::RunFrame() {
 
     _scheduler.BeginFrame(_host.BeginFrame());
     _host.input.BeginFrame();
+    modules.pointer.Route();
     RunFixedSteps(modules);
 
     _root.Tick();
@@ -38,6 +43,7 @@ void Engine::RunFrame() {
     _scheduler.ResumeWaiters();
     modules.tweens.Tick();
     modules.stage.LateUpdate();
+    modules.ui.LayOut();
 
     if (_host.IsWatched()) modules.renderer.DrawToWindow(_host.Graphics());
     modules.stage.EndFrame();

@@ -11,6 +11,9 @@
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Stage.h"
 #include "engine/tween/TweenService.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTags.h"
 #include "engine/world/InstallDrawing.h"
 
 #include <random>
@@ -49,6 +52,9 @@ void InstallEngine(Scope& scope, Host& host, std::optional<std::uint64_t> seed) 
     InstallSound(scope, host, seed ? AudioOutput::Silent : AudioOutput::Speakers);
     scope.Add<TweenService>();
     InstallDrawing(scope);
+    scope.Add<UiSystem>().As<IOverlay>();
+    scope.Add<PointerRouter>();
+    RegisterUiTags(scope.Get<PrefabLibrary>());
     RegisterAnimatorTag(scope.Get<PrefabLibrary>());
 
     // Created at once, because it brings prefab tags.

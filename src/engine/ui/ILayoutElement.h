@@ -1,0 +1,23 @@
+#pragma once
+
+namespace vg {
+
+class Node;
+
+/// A behaviour that knows how much room its content needs, and may place its node's children. Widths are settled
+/// before heights, because a text's height depends on where it wraps.
+class ILayoutElement {
+public:
+    virtual float MeasureWidth() const = 0;
+    virtual float MeasureHeight(float width) const = 0;
+
+    /// Places the children inside the node's present rectangle.
+    virtual void Arrange() {}
+    /// Whether `Arrange` decides this child's rectangle.
+    virtual bool Places(const Node& /*child*/) const { return false; }
+
+protected:
+    ~ILayoutElement() = default;
+};
+
+} // namespace vg

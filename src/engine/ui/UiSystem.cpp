@@ -1,0 +1,93 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/ScreenSpace.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+int DepthOf(const Node& node) { return node.Parent() ? 1 + DepthOf(*node.Parent()) : 0; }
+
+bool ContinuesLayer(const Node& child) {
+    if (!child.IsActiveSelf()) return false;
+    const Canvas* canvas = child.TryGet<Canvas>();
+    return !canvas || (canvas->IsEnabled() && !canvas->SortOrder());
+}
+
+void DrawOwn(DrawList& list, const Node& node, float alpha) {
+    for (Behaviour* behaviour : node.Behaviours()) {
+        auto* drawable = dynamic_cast<Drawable*>(behaviour);
+        if (!drawable || !drawable->IsRunning()) continue;
+        list.SetTransform(node.LocalToWorld());
+        drawable->Draw(list, node.Tint().WithAlpha(node.Tint().a * alpha));
+    }
+}
+
+void DrawTree(DrawList& list, const Node& node, float alpha) {
+    if (alpha <= 0) return;
+    DrawOwn(list, node, alpha);
+
+    const bool clips = node.TryGet<ClipRect>() != nullptr;
+    if (clips) list.PushClip(node.WorldRect());
+    for (const Node* child : node.Children())
+        if (ContinuesLayer(*child)) DrawTree(list, *child, alpha * child->Alpha());
+    if (clips) list.PopClip();
+}
+
+Node* HitTree(Node& node, Vec2 point) {
+    if (const auto* group = node.TryGet<PanelGroup>(); group && !group->BlocksTaps()) return nullptr;
+    if (!node.TryGet<ClipRect>() || node.WorldRect().Contains(point)) {
+        const auto children = node.Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if (Node* hit = ContinuesLayer(**child) ? HitTree(**child, point) : nullptr) return hit;
+    }
+    return TakesPointerAt(node, point) ? &node : nullptr;
+}
+
+} // namespace
+
+Vec2 UiSystem::ScreenSize() const { return _deps.screen.Size(); }
+
+void UiSystem::LayOut() {
+    // By index: laying out a list builds rows, which may bring canvases of their own.
+    for (std::size_t i = 0; i < _canvases.size(); ++i) {
+        Canvas& canvas = *_canvases[i];
+        if (!canvas.IsRunning() || !canvas.IsOutermost()) continue;
+        canvas.CoverScreen();
+        RebuildLayout(canvas.GetNode());
+    }
+}
+
+void UiSystem::Draw(DrawList& list) {
+    for (const Node* layer : Layers()) DrawTree(list, *layer, layer->InheritedAlpha());
+}
+
+Node* UiSystem::HitTest(Vec2 point) const {
+    const std::vector<Node*> layers = Layers();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (AnyGroup(**layer, &PanelGroup::BlocksTaps, false)) continue;
+        if (Node* hit = HitTree(**layer, point)) return hit;
+    }
+    return nullptr;
+}
+
+std::vector<Node*> UiSystem::Layers() const {
+    std::vector<Node*> layers;
+    for (const Canvas* canvas : _canvases)
+        if (canvas->IsRunning() && canvas->IsLayer() && IsShown(canvas->GetNode()))
+            layers.push_back(&canvas->GetNode());
+    std::ranges::stable_sort(layers, {}, [](const Node* layer) {
+        return std::pair(layer->Get<Canvas>().SortOrder().value_or(0), DepthOf(*layer));
+    });
+    return layers;
+}
+
+} // namespace vg

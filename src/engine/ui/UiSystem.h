@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/math/Vec2.h"
+#include "engine/render/IOverlay.h"
+
+#include <vector>
+
+namespace vg {
+
+class Canvas;
+class Node;
+class Screen;
+
+/// Lays out and draws the canvases, and knows what is in front of what.
+class UiSystem final : public IOverlay {
+public:
+    struct Deps {
+        const Screen& screen;
+    };
+    explicit UiSystem(Deps deps) : _deps(deps) {}
+
+    /// Once a frame, after the late updates.
+    void LayOut();
+    void Draw(DrawList& list) override;
+
+    /// The front-most node on any canvas that takes the pointer at this point.
+    Node* HitTest(Vec2 point) const;
+
+    Vec2 ScreenSize() const;
+
+private:
+    friend Canvas;
+
+    void Register(Canvas& canvas) { _canvases.push_back(&canvas); }
+    void Unregister(Canvas& canvas) { std::erase(_canvases, &canvas); }
+    /// The roots of the visible layers, back to front.
+    std::vector<Node*> Layers() const;
+
+    Deps _deps;
+    std::vector<Canvas*> _canvases;
+};
+
+} // namespace vg

@@ -1,0 +1,58 @@
+#include "ui/widgets/AnimatedButton.h"
+
+#include "base/tasks/Scheduler.h"
+#include "core/messages/AudioMessages.h"
+#include "core/messages/EventBus.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/ScreenSpace.h"
+
+namespace vg {
+
+void AnimatedButton::OnPointerDown(const PointerEvent&) {
+    if (!IsCoolingDown()) StartPress();
+}
+
+void AnimatedButton::OnPointerUp(const PointerEvent& event) {
+    if (!_isPressed) return;
+    CancelPress();
+    if (!event.dragging && IsPressValid(event) && IsInteractable()) ProcessClick();
+}
+
+void AnimatedButton::OnPointerExit(const PointerEvent& event) {
+    if (!IsPressValid(event)) CancelPress();
+}
+
+void AnimatedButton::OnDisable() {
+    if (!std::exchange(_isPressed, false)) return;
+    _scaleTween.Stop();
+    GetNode().SetScale(_initialScale);
+}
+
+void AnimatedButton::StartPress() {
+    _scaleTween.Complete();
+    _pressRect = ScreenRect(GetNode(), TapRect());
+    _isPressed = true;
+    StartScaleTween(_initialScale * _settings.scaleDownValue);
+}
+
+void AnimatedButton::CancelPress() {
+    if (std::exchange(_isPressed, false)) StartScaleTween(_initialScale);
+}
+
+bool AnimatedButton::IsCoolingDown() const {
+    return _lastClickTime && GetScheduler().UnscaledTime() - *_lastClickTime < _settings.clickCooldown;
+}
+
+void AnimatedButton::ProcessClick() {
+    if (IsCoolingDown()) return;
+    EventBus::Publish(PlaySfxEvent{SfxId::ButtonClick});
+    _lastClickTime = GetScheduler().UnscaledTime();
+    OnClick.Emit();
+}
+
+void AnimatedButton::StartScaleTween(Vec2 target) {
+    _scaleTween.Stop();
+    _scaleTween = Tweens::Scale(GetNode(), target, _settings.animationDuration).Unscaled();
+}
+
+} // namespace vg

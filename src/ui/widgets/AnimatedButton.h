@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+
+#include <optional>
+
+namespace vg {
+
+/// The game's standard button. It squashes while pressed, clicks with a sound on release, and ignores double taps.
+/// It runs on unscaled time, so it works in a paused battle.
+class AnimatedButton : public Button {
+public:
+    struct Settings {
+        float scaleDownValue = 0.8f;
+        float animationDuration = 0.1f;
+        float clickCooldown = 0.3f;
+    };
+    explicit AnimatedButton(Node& node) : Button(node) {}
+    AnimatedButton(Node& node, const Settings& settings) : Button(node), _settings(settings) {}
+
+protected:
+    void StartPress();
+    void CancelPress();
+    /// Tests the rectangle from before the squash, or a press near the edge would slip off the shrinking button.
+    bool IsPressValid(const PointerEvent& event) const { return _pressRect.Contains(event.position); }
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent&) override {}
+    void OnDisable() override;
+
+private:
+    bool IsCoolingDown() const;
+    void ProcessClick();
+    void StartScaleTween(Vec2 target);
+
+    Settings _settings;
+    bool _isPressed = false;
+    std::optional<float> _lastClickTime;
+    Vec2 _initialScale = GetNode().Scale();
+    Rect _pressRect;
+    Tween _scaleTween;
+};
+
+} // namespace vg
