@@ -1,0 +1,271 @@
+#include "base/files/Files.h"
+#include "base/records/Json.h"
+#include "core/messages/SaveMessages.h"
+#include "data/PersistentRepoService.h"
+#include "data/loadout/EvolutionRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
+#include "tests/base/support/LogCapture.h"
+#include "tests/data/support/DataFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <map>
+
+namespace vg {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr auto WalletFile = "inventory_data.json";
+
+class Persistence : public DataFixture, public testing::Test {
+protected:
+    InventoryDataRepo& Wallet() { return Get<InventoryDataRepo>(); }
+    int Saved(const std::string& file, std::string_view key) {
+        return Json::Parse(files.Read(file), file).At(key).AsInt();
+    }
+    int SavedCoins() { return Saved(WalletFile, "coins"); }
+
+    /// Makes every write of the file fail, until `MendWrites`.
+    void BreakWrites(const std::string& file) { files.Write(file + ".tmp/obstacle", ""); }
+    void MendWrites(const std::string& file) { files.Remove(file + ".tmp"); }
+    void WaitForRetry() { Step(static_cast<int>(PersistentRepoService::RetrySeconds * 60) + 5); }
+
+    LogCapture log;
+};
+
+TEST_F(Persistence, AFirstStartWritesEveryFileAndASecondReadsThemBack) {
+    Start();
+    int fileCount = 0;
+    for (const auto& file : std::filesystem::directory_iterator(files.Path())) {
+        if (file.path().filename() == ".lock") continue;
+        ++fileCount;
+        EXPECT_THAT(files.Read(file.path().filename().string()), testing::StartsWith(R"({"dataVersion":)"));
+    }
+    EXPECT_EQ(fileCount, 47);
+    EXPECT_EQ(files.Read("sgrade_pity_data.json"),
+              R"({"dataVersion":1,"opensSinceLastEpic":0,"opensSinceLastSGrade":0,"totalOpens":0})");
+
+    const auto cloudCopies = [this] {
+        std::map<std::string, std::string> copies;
+        for (const auto* repository : Services().GetAll<IRemoteSyncRepository>())
+            copies.emplace(repository->CloudKey(), repository->GetJsonForCloud().value());
+        return copies;
+    };
+    const auto first = cloudCopies();
+    EXPECT_EQ(first.size(), 47u);
+    EXPECT_THAT(first.at("rune"), HasSubstr(R"("items":[{"RuneId":"rune_orb_projectiles","RuneGuid":")"));
+
+    Quit();
+    Start();
+    EXPECT_EQ(cloudCopies(), first);
+    EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(Persistence, CommitsAreAnnouncedOnceAtTheNextTickAndThenSaved) {
+    Start();
+    std::vector<std::int64_t> announced;
+    const auto listener =
+        Wallet().OnDataChanged.Subscribe([&](const InventoryData& data) { announced.push_back(data.coins); });
+    Wallet().AddCoins(1);
+    Wallet().AddCoins(2);
+    EXPECT_THAT(announced, IsEmpty());
+
+    Step(3);
+    EXPECT_THAT(announced, ElementsAre(3));
+    EXPECT_EQ(SavedCoins(), 3);
+    EXPECT_EQ(Saved("inventory_data.json.previous", "coins"), 0);
+}
+
+TEST_F(Persistence, ACommitDuringAWriteIsSavedByTheNext) {
+    Start();
+    Wallet().AddCoins(1);
+    Step();
+    Wallet().AddCoins(1);
+    Step();
+    EXPECT_EQ(SavedCoins(), 1);
+    Step();
+    EXPECT_EQ(SavedCoins(), 2);
+    EXPECT_FALSE(Wallet().IsDirty());
+}
+
+TEST_F(Persistence, SaveAllRunsBesideTheAutomaticPass) {
+    Start();
+    Wallet().AddCoins(5);
+    Step();
+    Get<PlayerDataRepo>().SetSelectedChapter(4);
+    const Task<> saveAll = router.PublishAsync(SaveAllCommand{});
+    EXPECT_TRUE(saveAll.IsPending());
+
+    scheduler.FinishBackgroundWork();
+    EXPECT_TRUE(saveAll.IsCompleted());
+    EXPECT_EQ(SavedCoins(), 5);
+    EXPECT_EQ(Saved("player_data.json", "selectedChapter"), 4);
+}
+
+TEST(PersistenceAtTheEnd, QuittingSavesTheLastCommitAndNoOlderWriteUndoesIt) {
+    for (const auto background : {Scheduler::Background::NextFrame, Scheduler::Background::Threads}) {
+        DataFixture game(background);
+        for (int run = 0; run < 10; ++run) {
+            game.Start();
+            auto& wallet = game.Get<InventoryDataRepo>();
+            ASSERT_EQ(wallet.GetData().coins, run * 2);
+            wallet.AddCoins(1);
+            game.Step();
+            wallet.AddCoins(1);
+            game.Quit();
+            game.scheduler.FinishBackgroundWork();
+        }
+    }
+}
+
+TEST_F(Persistence, ADamagedFileIsSetAsideAndCostsOnlyTheLastWrite) {
+    for (const std::string damage : {R"({"dataVersion":2,"coi)", "", "\xff\x01garbage", "null", R"({"coins":"7"})"}) {
+        files.Write("inventory_data.json.previous", R"({"dataVersion":2,"coins":10})");
+        files.Write(WalletFile, damage);
+        log.errors.clear();
+        Start();
+        EXPECT_EQ(Wallet().GetData().coins, 10);
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Failed to load data from " + files.PathOf(WalletFile))));
+
+        Step(2);
+        EXPECT_EQ(SavedCoins(), 10);
+        EXPECT_EQ(Saved("inventory_data.json.previous", "coins"), 10);
+        EXPECT_EQ(ReadFile(files.PathOf("inventory_data.json.unreadable")), damage);
+        Quit();
+    }
+}
+
+TEST_F(Persistence, APowerCutBetweenTheRenamesLeavesThePreviousCopy) {
+    files.Write("inventory_data.json.previous", R"({"dataVersion":2,"coins":10})");
+    Start();
+    EXPECT_EQ(Wallet().GetData().coins, 10);
+}
+
+TEST_F(Persistence, WithoutAGoodCopyTheEmptyRecordIsMigrated) {
+    files.Write("player_data.json", "{");
+    files.Write("player_data.json.previous", "[");
+    Start();
+    Step(2);
+    EXPECT_EQ(Saved("player_data.json", "dataVersion"), 3);
+    EXPECT_EQ(Saved("player_data.json", "level"), 1);
+    EXPECT_EQ(files.Read("player_data.json.unreadable"), "{");
+}
+
+TEST_F(Persistence, AFailingWriteIsLoggedOnceStarvesNobodyAndIsRetried) {
+    Start();
+    BreakWrites(WalletFile);
+    Wallet().AddCoins(5);
+    Get<PlayerDataRepo>().SetSelectedChapter(4);
+    Step(3);
+    EXPECT_EQ(Saved("player_data.json", "selectedChapter"), 4);
+    WaitForRetry();
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr(WalletFile)));
+
+    MendWrites(WalletFile);
+    Step(10);
+    EXPECT_EQ(SavedCoins(), 0);
+    WaitForRetry();
+    EXPECT_EQ(SavedCoins(), 5);
+}
+
+TEST_F(Persistence, AFirstStartOnAFullDiskSavesOnceThereIsRoom) {
+    BreakWrites(WalletFile);
+    Start();
+    Wallet().AddCoins(5);
+    Step(2);
+    MendWrites(WalletFile);
+    Quit();
+    EXPECT_EQ(SavedCoins(), 5);
+}
+
+TEST_F(Persistence, ARepositoryThatFailedToLoadIsNeverSavedOrUploaded) {
+    files.Write("evolution.json", "damaged");
+    files.Write("evolution.json.unreadable/obstacle", "");
+    files.Write(WalletFile, R"({"dataVersion":2,"coins":10})");
+    Start();
+    EXPECT_EQ(Wallet().GetData().coins, 10);
+
+    Get<EvolutionRepo>().IncrementEvolutionLevel();
+    EXPECT_EQ(Get<EvolutionRepo>().GetJsonForCloud(), std::nullopt);
+    Step(3);
+    Quit();
+    EXPECT_EQ(files.Read("evolution.json"), "damaged");
+}
+
+TEST_F(Persistence, OnlyARealRecordIsTakenFromTheCloud) {
+    files.Write(WalletFile, R"({"dataVersion":2,"coins":10,"gems":3})");
+    Start();
+    for (const char* text :
+         {"{}", "[]", "", R"({"coins":1})", R"({"dataVersion":null})", R"({"dataVersion":2,"coins":1,"gems":[]})"})
+        EXPECT_THROW(Wallet().SetDataFromCloud(text), JsonError) << text;
+    EXPECT_EQ(Wallet().GetData().coins, 10);
+    EXPECT_FALSE(Wallet().IsDirty());
+
+    Wallet().SetDataFromCloud(R"({"dataVersion":1,"coins":70})");
+    EXPECT_TRUE(Wallet().NeedsNotification());
+    EXPECT_EQ(Wallet().GetData().gems, 0);
+    EXPECT_EQ(Wallet().GetLifetimeGoldObtained(), 0) << "migrated only by the next start";
+    Quit();
+    Start();
+    EXPECT_EQ(Wallet().GetLifetimeGoldObtained(), 70);
+}
+
+TEST_F(Persistence, OldFilesAreMigratedAndWrittenBack) {
+    struct Case {
+        const char* file;
+        const char* old;
+        const char* expectedKeys;
+    };
+    const Case cases[] = {
+        {WalletFile, R"({"dataVersion":1,"coins":700,"gems":30})",
+         R"({"dataVersion":2,"lifetimeGoldObtained":700,"lifetimeGemsObtained":30})"},
+        {"player_data.json", "{}", R"({"dataVersion":3,"level":1,"selectedChapter":1,"maxPlayedLevel":0})"},
+        {"player_data.json", R"({"dataVersion":1,"level":12})", R"({"maxPlayedLevel":11,"runeFeatureUnlocked":true})"},
+        {"player_data.json", R"({"dataVersion":2,"level":10,"maxPlayedLevel":10})",
+         R"({"maxPlayedLevel":10,"runeFeatureUnlocked":false})"},
+        {"player_data.json", R"({"dataVersion":9,"level":12})", R"({"dataVersion":9})"},
+        {"energy_data.json", R"({"currentEnergy":4})", R"({"dataVersion":1,"currentEnergy":4,"maxDailyClaims":3})"},
+        {"energy_data.json", R"({"maxDailyClaims":5})", R"({"currentEnergy":0,"maxDailyClaims":5})"},
+        {"dynamic_difficulty_data.json", R"({"dataVersion":1,"coefficient":1.37})", R"({"coefficient":1.0})"},
+        {"dynamic_difficulty_data.json", R"({"dataVersion":2,"coefficient":1.37})", R"({"coefficient":1.37})"},
+        {"monthly_card_data.json",
+         R"({"dataVersion":1,"adFreeLifetime":true,"monthlyCardExpiryTimestamp":5,"monthlyCardLastClaimTimestamp":4})",
+         R"({"adFreeLifetime":true,"monthlyCardExpiryTimestamp":0,"monthlyCardLastClaimTimestamp":0})"},
+        {"monthly_card_data.json",
+         R"({"dataVersion":2,"monthlyCardExpiryTimestamp":5,"veilgateBoosterExpiryTimestamp":6})",
+         R"({"dataVersion":3,"monthlyCardExpiryTimestamp":5,"veilgateBoosterExpiryTimestamp":0})"},
+        {"limited_time_offer_data.json", R"({"dataVersion":1,"cycles":[{"purchasedOfferIds":["a","","b","a"]}]})",
+         R"({"cycles":[{"liveopsId":"","seasonId":"","cachedSegment":0,"purchasedOffers":[{"offerId":"a","count":1},
+             {"offerId":"b","count":1}],"lastAutoPopupUnix":0,"purchasedOfferIds":[]}]})"},
+        {"pvp_arena_data.json",
+         R"({"dataVersion":1,"pvpArenaCurrency":9,"pvpArenaCurrencyEarnedTotal":9,"shopPurchases":[{}]})",
+         R"({"pvpArenaCurrency":0,"pvpArenaCurrencyEarnedTotal":9,"shopPurchases":[],"freeRefreshCount":1})"},
+        {"pvp_arena_data.json", R"({"dataVersion":2,"pvpArenaCurrency":9,"refreshBuyCount":2})",
+         R"({"pvpArenaCurrency":9,"freeRefreshCount":1,"refreshBuyCount":0})"},
+        {"pvp_arena_data.json", R"({"dataVersion":3,"refreshBuyCount":2,"claimedArenaResultKeys":["k"]})",
+         R"({"dataVersion":4,"refreshBuyCount":2,"claimedArenaResultKeys":[]})"},
+        {"patrol_data.json", R"({"dataVersion":1,"lastClaimTimestamp":8})",
+         R"({"dataVersion":2,"lastClaimTimestamp":8})"},
+        {"profile_data.json", R"({"avatarKey":"a"})", R"({"dataVersion":1,"avatarKey":"a","seenAvatarKeys":[]})"},
+    };
+    for (const auto& [file, old, expectedKeys] : cases) {
+        files.Write(file, old);
+        Start();
+        Step(2);
+        const Json saved = Json::Parse(files.Read(file), file);
+        const Json expected = Json::Parse(expectedKeys, "expected");
+        for (const auto& [key, value] : expected.AsObject())
+            EXPECT_EQ(saved.At(key).Dump(), value.Dump()) << key << " of " << file << ' ' << old;
+        Quit();
+    }
+    EXPECT_THAT(log.lines, testing::Contains("[DATA] [Migration] InventoryData: v1 → v2"));
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+} // namespace
+} // namespace vg
