@@ -1,0 +1,68 @@
+#include "ui/popups/ConfirmationPopup.h"
+
+#include "core/text/Loc.h"
+#include "engine/ui/Label.h"
+#include "ui/popups/PopupLoader.h"
+#include "ui/widgets/Skins.h"
+
+namespace vg {
+namespace {
+
+constexpr std::string_view ButtonSlots[] = {"button0", "button1"};
+
+std::string OrText(std::string text, std::string_view key) { return text.empty() ? Loc::Get(key) : std::move(text); }
+
+Task<bool> AnswerOnceClosed(Task<bool> showing, std::shared_ptr<bool> confirmed) {
+    co_await std::move(showing);
+    co_return *confirmed;
+}
+
+} // namespace
+
+ConfirmationPopupData ConfirmationPopupData::Confirm(std::string title, std::string description,
+                                                     std::function<void()> onConfirm, std::function<void()> onCancel,
+                                                     std::string confirmText, std::string cancelText) {
+    return {std::move(title),
+            std::move(description),
+            {{OrText(std::move(cancelText), "RuneSwap/Cancel"), ButtonColorPreset::Red, std::move(onCancel)},
+             {OrText(std::move(confirmText), "Common/Confirm"), ButtonColorPreset::Green, std::move(onConfirm)}}};
+}
+
+ConfirmationPopupData ConfirmationPopupData::Alert(std::string title, std::string description,
+                                                   std::function<void()> onOk, std::string okText) {
+    return {.title = std::move(title),
+            .description = std::move(description),
+            .buttons = {{OrText(std::move(okText), "Confirmation/OK"), ButtonColorPreset::Green, std::move(onOk)}},
+            .showCloseButton = true};
+}
+
+ConfirmationPopup::ConfirmationPopup(Node& node) : PopupBase(node) {
+    for (std::size_t slot = 0; slot < std::size(ButtonSlots); ++slot)
+        OnTap(ButtonSlots[slot], [this, slot] { Answer(Data().buttons[slot].onClick); });
+}
+
+void ConfirmationPopup::OnShow(const ConfirmationPopupData& data) {
+    _title.SetText(data.title);
+    _description.SetText(data.description);
+    Find("closeButton").SetActive(data.showCloseButton);
+
+    for (std::size_t slot = 0; slot < std::size(ButtonSlots); ++slot) {
+        Node& button = Find(ButtonSlots[slot]);
+        button.SetActive(slot < data.buttons.size());
+        if (!button.IsActiveSelf()) continue;
+        button.Find<Label>("label").SetText(data.buttons[slot].text);
+        SetButtonSkin(button, data.buttons[slot].color);
+    }
+}
+
+Task<bool> AskToConfirm(PopupLoader& popups, std::string title, std::string description, std::string confirmText,
+                        std::string cancelText) {
+    const auto confirmed = std::make_shared<bool>(false);
+    auto question = ConfirmationPopupData::Confirm(
+        std::move(title), std::move(description), [confirmed] { *confirmed = true; }, {}, std::move(confirmText),
+        std::move(cancelText));
+    return AnswerOnceClosed(
+        popups.ShowUntilClosed<ConfirmationPopup>(PopupKeys::ConfirmationPopup, std::move(question)), confirmed);
+}
+
+} // namespace vg

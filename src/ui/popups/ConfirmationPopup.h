@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/enums/ButtonColorPreset.h"
+#include "ui/popups/PopupBase.h"
+
+namespace vg {
+
+class Label;
+class PopupLoader;
+
+struct ConfirmationButton {
+    std::string text;
+    ButtonColorPreset color = ButtonColorPreset::Green;
+    std::function<void()> onClick;
+};
+
+/// All texts are shown as they are given.
+struct ConfirmationPopupData {
+    std::string title;
+    std::string description;
+    /// Left to right; the popup has room for two.
+    std::vector<ConfirmationButton> buttons;
+    bool showCloseButton = false;
+    /// Only for the close button.
+    std::function<void()> onClose;
+
+    /// A question that must be answered. An empty button text gives the usual one.
+    static ConfirmationPopupData Confirm(std::string title, std::string description, std::function<void()> onConfirm,
+                                         std::function<void()> onCancel = {}, std::string confirmText = {},
+                                         std::string cancelText = {});
+    /// A notice with one button.
+    static ConfirmationPopupData Alert(std::string title, std::string description, std::function<void()> onOk = {},
+                                       std::string okText = {});
+};
+
+/// The game's one question and notice box.
+class ConfirmationPopup final : public PopupBase<ConfirmationPopupData> {
+public:
+    explicit ConfirmationPopup(Node& node);
+
+    void OnClosePressed() override { Answer(Data().onClose); }
+
+private:
+    void OnShow(const ConfirmationPopupData& data) override;
+
+    Label& _title = Find<Label>("titleText");
+    Label& _description = Find<Label>("descriptionText");
+};
+
+/// Asks, and gives true once the player has confirmed and the popup has closed.
+Task<bool> AskToConfirm(PopupLoader& popups, std::string title, std::string description, std::string confirmText = {},
+                        std::string cancelText = {});
+
+} // namespace vg

@@ -1,0 +1,137 @@
+#include "ui/popups/PopupBase.h"
+
+#include "base/log/GameLogger.h"
+#include "engine/scene/PrefabElement.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+
+namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "POPUP";
+constexpr float HiddenScale = 0.8f;
+
+} // namespace
+
+Popup::Popup(Node& node) : Behaviour(node), _panel(node.GetOrAdd<PanelGroup>()) {
+    if (const PrefabElement* source = node.Source()) {
+        _showDuration = source->Float("data-show-duration", _showDuration);
+        _hideDuration = source->Float("data-hide-duration", _hideDuration);
+    }
+    if (_closeButton) OnTap("closeButton", [this] { OnClosePressed(); });
+}
+
+bool Popup::PrepareToShow() {
+    // Left to run, the old hide would take the new showing down with it.
+    if (_isHiding) FinishHide();
+    return !_isShowing;
+}
+
+void Popup::Open(const std::function<void()>& fillContents) {
+    _isShowing = true;
+    const int showing = ++_showing;
+    _hidden.emplace();
+
+    Node& node = GetNode();
+    node.SetAsLastSibling();
+    node.SetAlpha(0);
+    if (_content) _content->SetScale(HiddenScale);
+    SetInput(false, true);
+    node.SetActive(true);
+
+    // A popup that can't be filled must not stay up, invisible, in the way of every tap.
+    Guard withdraw([&node] { node.SetActive(false); });
+    OnBeforeShow();
+    // A frame later, so that the cost of filling the popup doesn't eat the start of its animation.
+    _alphaTween = Tweens::Delay(node, 0).Unscaled().OnComplete([this, showing] {
+        if (_isShowing && _showing == showing) PlayShowAnimation();
+    });
+    fillContents();
+    withdraw.Dismiss();
+}
+
+void Popup::PlayShowAnimation() {
+    _alphaTween = Tweens::Fade(GetNode(), 1, _showDuration).Eased(Ease::OutCirc).Unscaled();
+    _alphaTween.OnComplete([this] { SetInput(true, true); });
+    if (_content) _scaleTween = Tweens::Scale(*_content, 1.f, _showDuration).Eased(Ease::OutBack).Unscaled();
+}
+
+Task<bool> Popup::StayUntilClosed(bool shown) {
+    if (!shown) co_return false;
+    const Guard hideIfCancelled(Bind([this, showing = _showing] {
+        if (_showing == showing) Hide();
+    }));
+    co_await WhenHidden();
+    co_return true;
+}
+
+Future<> Popup::WhenHidden() const { return _hidden ? _hidden->GetFuture() : Future<>{}; }
+
+Future<> Popup::HideAsync() {
+    if (!_isShowing) return {};
+    const Future<> hidden = WhenHidden();
+    _isShowing = false;
+    _isHiding = true;
+    SetInput(false, true);
+    StopAllAnimations();
+    _alphaTween = Tweens::Fade(GetNode(), 0, _hideDuration).Eased(Ease::InBack).Unscaled();
+    _alphaTween.OnComplete([this] { FinishHide(); });
+    if (_content) _scaleTween = Tweens::Scale(*_content, HiddenScale, _hideDuration).Eased(Ease::InBack).Unscaled();
+    RunLogged(Tag, [this] { OnBeforeHide(); });
+    return hidden;
+}
+
+void Popup::FinishHide() {
+    const auto hidden = std::exchange(_hidden, std::nullopt);
+    _isHiding = false;
+    GetNode().SetActive(false);
+    RunLogged(Tag, [this] { OnHide(); });
+    if (hidden) hidden->Complete();
+}
+
+void Popup::OnEnable() {
+    if (!_isShowing) {
+        GetNode().SetAlpha(0);
+        SetInput(false, false);
+    }
+    OnActivated();
+}
+
+void Popup::OnDisable() {
+    _isShowing = false;
+    _isHiding = false;
+    StopAllAnimations();
+    SetInput(false, false);
+    // Still set only when the popup was switched off from outside; its opener must not wait for ever.
+    const auto hidden = std::exchange(_hidden, std::nullopt);
+    RunLogged(Tag, [this] { OnDeactivated(); });
+    if (hidden) hidden->Complete();
+}
+
+void Popup::OnBackPressed() {
+    if (!_closeButton || !_closeButton->IsActiveInHierarchy()) return;
+    if (Button& button = _closeButton->GetInChildren<Button>(); button.IsInteractable()) button.OnClick.Emit();
+}
+
+void Popup::Answer(std::function<void()> callback) {
+    if (!_isShowing) return;
+    const int showing = _showing;
+    if (callback) callback();
+    if (_showing == showing) Hide();
+}
+
+void Popup::StopAllAnimations() {
+    _alphaTween.Stop();
+    _scaleTween.Stop();
+}
+
+void Popup::SetInput(bool interactable, bool blocksTaps) {
+    _panel.SetInteractable(interactable);
+    _panel.SetBlocksTaps(blocksTaps);
+}
+
+void Popup::ListenToTap(std::string_view button, std::function<void()> action) {
+    Keep(Find<Button>(button).OnClick.Subscribe(std::move(action)));
+}
+
+} // namespace vg

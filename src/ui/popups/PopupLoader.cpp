@@ -1,0 +1,44 @@
+#include "ui/popups/PopupLoader.h"
+
+#include "base/log/GameLogger.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Stage.h"
+
+namespace vg {
+
+Popup* PopupLoader::GetOrLoad(std::string_view key, Popup& (*addBehaviour)(Node&)) {
+    if (Popup* cached = _cache.ValueOr(key).Get()) return cached;
+    try {
+        if (!_layer) _layer = _deps.stage.PersistentScene().Root().Instantiate("ui/popup_layer");
+        Node& node = _layer->Instantiate(fmt::format("popups/{}", key), false);
+        Guard discard([&node] { node.Destroy(); });
+        node.SetName(std::string(key));
+        Popup& popup = addBehaviour(node);
+        discard.Dismiss();
+        _cache[std::string(key)] = popup;
+        return &popup;
+    } catch (const std::exception& error) {
+        GameLogger::LogError("POPUP", "Error loading popup: {0}\n{1}", key, error.what());
+        return nullptr;
+    }
+}
+
+Popup* PopupLoader::FrontPopup() const {
+    if (!_layer) return nullptr;
+    const auto nodes = _layer->Children();
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
+        if (Popup* popup = (*node)->IsActiveSelf() ? (*node)->TryGet<Popup>() : nullptr) return popup;
+    return nullptr;
+}
+
+void PopupLoader::Tick() {
+    if (_deps.input.KeyWentDown(Key::Escape))
+        if (Popup* popup = FrontPopup()) popup->OnBackPressed();
+
+    if (_preloads.empty()) return;
+    const auto preload = std::move(_preloads.front());
+    _preloads.erase(_preloads.begin());
+    preload();
+}
+
+} // namespace vg
