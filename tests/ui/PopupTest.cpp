@@ -1,0 +1,85 @@
+#include "engine/input/Input.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "tests/core/support/CoreFixture.h"
+#include "ui/popups/ConfirmationPopup.h"
+#include "ui/popups/PopupLoader.h"
+#include "ui/widgets/WidgetTags.h"
+
+namespace vg {
+namespace {
+
+struct PopupTest : CoreFixture {
+    PopupTest() {
+        RegisterWidgetTags(Get<PrefabLibrary>());
+        scope.Add<PopupLoader>();
+        scope.Start();
+    }
+
+    PopupLoader& Popups() { return Get<PopupLoader>(); }
+    ConfirmationPopup& Box() { return *Popups().GetOrLoad<ConfirmationPopup>(PopupKeys::ConfirmationPopup); }
+    void TapOn(std::string_view name) { TapAt(Box().GetNode().Find(name).WorldRect().Center()); }
+    void PressBack() {
+        Get<Input>().FeedKey(Key::Escape, true);
+        RunFrames(1);
+        Get<Input>().FeedKey(Key::Escape, false);
+        RunSeconds(0.5f);
+    }
+    static ConfirmationPopupData Notice() { return ConfirmationPopupData::Alert("Title", "Text"); }
+};
+
+TEST_F(PopupTest, TakesOneAnswerAndOnlyOnceItIsFullyShown) {
+    int confirmed = 0;
+    const auto closed = Box().ShowUntilClosed(ConfirmationPopupData::Confirm("Title", "Text", [&] { ++confirmed; }));
+    RunFrames(2);
+    TapOn("button1");
+    EXPECT_EQ(confirmed, 0);
+
+    RunSeconds(0.5f);
+    PressBack();
+    EXPECT_TRUE(Box().IsShowing()) << "a question has no close button";
+    TapOn("button1");
+    TapOn("button1");
+    EXPECT_TRUE(closed.IsPending());
+    RunSeconds(0.5f);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_TRUE(closed.Result());
+    EXPECT_FALSE(Popups().HasAnyActivePopup());
+}
+
+TEST_F(PopupTest, ASecondShowIsRefusedButOneDuringTheHideTakesOver) {
+    const auto first = Box().ShowUntilClosed(Notice());
+    EXPECT_FALSE(Box().ShowUntilClosed(Notice()).Result());
+    RunSeconds(0.5f);
+
+    Box().Hide();
+    const auto second = Box().ShowUntilClosed(Notice());
+    EXPECT_TRUE(first.IsCompleted());
+    RunSeconds(1);
+    EXPECT_TRUE(second.IsPending());
+    EXPECT_EQ(Box().GetNode().Alpha(), 1);
+
+    PressBack();
+    EXPECT_TRUE(second.IsCompleted());
+}
+
+TEST_F(PopupTest, CancellingTheOpenerHidesItAndSwitchingItOffReleasesTheOpener) {
+    (void)Box().ShowUntilClosed(Notice());
+    RunSeconds(1);
+    EXPECT_FALSE(Popups().HasAnyActivePopup());
+
+    const auto closed = Box().ShowUntilClosed(Notice());
+    Box().GetNode().SetActive(false);
+    EXPECT_TRUE(closed.IsCompleted());
+}
+
+TEST_F(PopupTest, APopupThatCannotBeLoadedIsLoggedAndNobodyWaitsForIt) {
+    AddAsset("prefabs/popups/Popup_Bare.xml", "<node/>");
+    for (const char* key : {"Popup_Absent", "Popup_Bare"}) {
+        EXPECT_FALSE(Popups().ShowUntilClosed<ConfirmationPopup>(key, Notice()).Result());
+        EXPECT_FALSE(Popups().IsCached(key));
+    }
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 2u);
+}
+
+} // namespace
+} // namespace vg
