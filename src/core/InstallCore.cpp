@@ -12,10 +12,13 @@
 #include "core/messages/EventBus.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/SceneTransitionController.h"
+#include "core/text/Loc.h"
 #include "core/text/LocalizationService.h"
+#include "core/text/LocalizedLabel.h"
 #include "core/time/SystemTimestampProvider.h"
 #include "core/time/TimeSources.h"
 #include "core/util/ServiceAddresses.h"
+#include "engine/ui/ITextSource.h"
 
 namespace vg {
 namespace {
@@ -28,6 +31,11 @@ struct EventBusBinding {
     explicit EventBusBinding(Deps deps) : guard(EventBus::Bind(deps.router)) {}
 
     Guard guard;
+};
+
+struct PrefabTexts final : ITextSource {
+    std::string Text(std::string_view key) const override { return Loc::Get(key); }
+    void Localize(Node& label, std::string_view key) const override { label.Add<LocalizedLabel>(std::string(key)); }
 };
 
 std::unique_ptr<Router> MakeRouter(Resolver& services) { return std::make_unique<Router>(services.Get<Scheduler>()); }
@@ -49,6 +57,7 @@ void InstallCore(Scope& scope) {
     scope.Add<EventBusBinding>().Eager();
     scope.Add<KeyValueSettings>();
     scope.Add<LocalizationService>().Eager();
+    scope.Add<PrefabTexts>().As<ITextSource>();
     scope.Add<UniqueIdentifierService>();
     scope.Add<MainThreadDispatcher>();
 

@@ -1,6 +1,7 @@
 #include "platform/InstallPlatform.h"
 
 #include "base/container/Scope.h"
+#include "platform/SegmentationService.h"
 #include "platform/ShaderWarmupService.h"
 #include "platform/consent/ATTService.h"
 #include "platform/version/BuildInfoService.h"
@@ -13,6 +14,7 @@ void InstallPlatform(Scope& scope) {
     scope.Add<BuildInfoService>().As<IBootstrapAppLoadedListener>();
     scope.Add<UpdateCheckService>();
     scope.Add<ShaderWarmupService>();
+    scope.Add<SegmentationService>();
 }
 
 } // namespace vg

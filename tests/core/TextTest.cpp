@@ -1,7 +1,9 @@
+#include "core/text/LabelFit.h"
 #include "core/text/Loc.h"
 #include "core/text/LocalizationService.h"
 #include "core/text/NumberFormatter.h"
 #include "core/text/TimeSpanExtensions.h"
+#include "engine/ui/Label.h"
 #include "tests/core/support/CoreFixture.h"
 
 namespace vg {
@@ -53,6 +55,32 @@ TEST_F(Texts, FallBackToEnglishAndThenToTheKey) {
     EXPECT_EQ(Loc::Format("T/Absent", 1), "T/Absent");
     EXPECT_EQ(Loc::FormatWithFallback("T/Broken", "plain", 1), "plain");
     EXPECT_EQ(Get<LocalizationService>().AvailableLanguages().back().displayName, "Deutsch");
+}
+
+TEST_F(Texts, AFixedLabelShrinksUntilItsTranslationTakesNoMoreLines) {
+    AddAsset("text/en/test.csv", "key,text\nT/Play,Play now\n");
+    AddAsset("text/de/test.csv", "key,text\nT/Play,Jetzt sofort spielen\n");
+    scope.Start();
+    Node& canvas =
+        Build(R"(<canvas><label name="fixed" text="@T/Play" size="260 200" font-size="40" min-font-size="40"/>
+                                    <label name="replaced" text="@T/Play"/></canvas>)");
+    const Label& fixed = canvas.Find<Label>("fixed");
+    canvas.Find<Label>("replaced").SetText("42");
+    EXPECT_EQ(fixed.Style().size, 40);
+
+    Get<LocalizationService>().SetLocale("de");
+    EXPECT_EQ(fixed.Text(), "Jetzt sofort spielen");
+    EXPECT_EQ(fixed.Typeset().lineCount, 1);
+    EXPECT_LT(fixed.Style().size, 40);
+    EXPECT_EQ(canvas.Find<Label>("replaced").Text(), "42");
+}
+
+TEST(LabelFit, KnowsDenseScriptsAndTags) {
+    EXPECT_EQ(LabelFit::ShrinkFloor(40, 0.7f, "Spielen"), 28);
+    EXPECT_EQ(LabelFit::ShrinkFloor(30, 0.7f, "開始"), 24);
+    EXPECT_EQ(LabelFit::ShrinkFloor(20, 0.7f, "시작"), 20);
+    EXPECT_EQ(LabelFit::BreakUnits("<b>well-known</b> a<3 開始 시작"),
+              (std::vector<std::string>{"well-", "known", "a<3", "開", "始", "시작"}));
 }
 
 } // namespace

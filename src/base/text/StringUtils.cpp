@@ -1,7 +1,6 @@
 #include "base/text/StringUtils.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -80,24 +79,6 @@ std::optional<int> StringUtils::ParseInt(std::string_view text) { return ParseWh
 std::optional<std::int64_t> StringUtils::ParseInt64(std::string_view text) { return ParseWhole<std::int64_t>(text); }
 std::optional<float> StringUtils::ParseFloat(std::string_view text) { return ParseWhole<float>(text); }
 std::optional<double> StringUtils::ParseDouble(std::string_view text) { return ParseWhole<double>(text); }
-
-char32_t StringUtils::TakeCodePoint(std::string_view& text) {
-    constexpr char32_t replacement = 0xFFFD;
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return replacement;
-
-    char32_t codePoint = lead & (0x7Fu >> length);
-    for (int index = 1; index < length; ++index) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return replacement;
-        codePoint = codePoint << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return codePoint;
-}
 
 bool CharUtils::IsEnglishAlphanumeric(std::string_view text) {
     return std::ranges::all_of(text, [](unsigned char c) { return IsEnglishAlphanumeric(c); });

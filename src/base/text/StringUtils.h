@@ -29,9 +29,6 @@ std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
-/// Removes the first character of a non-empty text and returns it. Broken bytes give U+FFFD.
-char32_t TakeCodePoint(std::string_view& text);
-
 } // namespace vg::StringUtils
 
 namespace vg::CharUtils {

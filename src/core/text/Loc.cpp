@@ -19,9 +19,9 @@ Guard Loc::Bind(const LocaleTexts& texts) {
 
 std::optional<std::string_view> Loc::TryGet(std::string_view key) {
     if (!boundTexts) return std::nullopt;
-    const auto entry = boundTexts->byKey.find(key);
-    if (entry == boundTexts->byKey.end()) return std::nullopt;
-    return entry->second;
+    for (const auto* table : {&boundTexts->translated, &boundTexts->source})
+        if (const auto entry = table->find(key); entry != table->end()) return entry->second;
+    return std::nullopt;
 }
 
 std::string Loc::Fill(std::string_view key, std::string_view fallback, std::span<const TemplateArg> args) {

@@ -4,10 +4,11 @@
 
 namespace vg {
 
-/// Every text of one language by key, with the source language's standing in for those that it lacks.
+/// Every text by key, in one language and in the source language, which stands in for what the other lacks.
 struct LocaleTexts {
     std::string code;
-    StringMap<std::string> byKey;
+    StringMap<std::string> translated;
+    StringMap<std::string> source;
 };
 
 } // namespace vg

@@ -47,6 +47,11 @@ std::string_view LocalizationService::GetLocaleDisplayName(std::string_view code
     return language == std::end(Supported) ? code : language->displayName;
 }
 
+std::string_view LocalizationService::SourceText(std::string_view key) const {
+    const auto entry = _texts.source.find(key);
+    return entry == _texts.source.end() ? std::string_view() : entry->second;
+}
+
 bool LocalizationService::IsRunActive() const {
     return _deps.scenes.Find(SceneIndex::Gameplay) || _deps.scenes.Find(SceneIndex::Pvp);
 }

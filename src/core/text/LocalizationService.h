@@ -38,6 +38,8 @@ public:
     std::vector<LanguageOption> AvailableLanguages() const;
     /// The code itself when it is no supported language's.
     static std::string_view GetLocaleDisplayName(std::string_view code);
+    /// The English for a key; empty when there is none.
+    std::string_view SourceText(std::string_view key) const;
     /// A battle is going on.
     bool IsRunActive() const;
 

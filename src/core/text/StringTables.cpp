@@ -37,9 +37,9 @@ std::vector<std::string> ListLocales(const AssetFiles& assets) {
 }
 
 LocaleTexts Load(const AssetFiles& assets, std::string code) {
-    LocaleTexts texts{std::move(code), {}};
-    ReadLocale(assets, Loc::SourceLocaleCode, texts.byKey);
-    if (texts.code != Loc::SourceLocaleCode) ReadLocale(assets, texts.code, texts.byKey);
+    LocaleTexts texts{.code = std::move(code)};
+    ReadLocale(assets, Loc::SourceLocaleCode, texts.source);
+    if (texts.code != Loc::SourceLocaleCode) ReadLocale(assets, texts.code, texts.translated);
     return texts;
 }
 

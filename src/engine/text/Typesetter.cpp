@@ -1,7 +1,7 @@
 #include "engine/text/Typesetter.h"
 
 #include "base/containers/SmallVector.h"
-#include "base/text/StringUtils.h"
+#include "base/text/Utf8.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/text/FontSet.h"
 #include "engine/text/RichText.h"
@@ -157,7 +157,7 @@ void Typesetter::Shape(std::string_view text, const TextStyle& style, std::vecto
         }
 
         Mark mark = formatting.Current();
-        mark.character = tag ? U'\n' : StringUtils::TakeCodePoint(text);
+        mark.character = tag ? U'\n' : TakeUtf8Character(text);
         const FontGlyph* glyph = mark.character < ' ' ? nullptr : &_deps.fonts.GlyphOf(mark.character);
         if (glyph && previous) marks.back().advance += FontSet::Kerning(*previous, *glyph);
         if (glyph) mark.advance = glyph->advance + (mark.bold ? 2 * TextMetrics::BoldWeight : 0);

@@ -71,6 +71,9 @@ void BuildLabel(Node& node, const Element& element) {
     TextStyle style = ReadTextStyle(element);
     style.minSize = std::fmin(style.size, element.Float("min-font-size", style.size * DefaultShrink));
     node.Add<Label>(style).SetText(ReadText(node, element, "text"));
+    const std::string_view text = element.Text("text");
+    if (!text.starts_with('@')) return;
+    if (const auto* texts = node.Services().TryGet<ITextSource>()) texts->Localize(node, text.substr(1));
 }
 
 std::optional<int> ReadSortOrder(const Element& element) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/boot/AppVersion.h"
 #include "core/boot/BootListeners.h"
 
 namespace vg {
@@ -25,7 +26,7 @@ public:
 
 private:
     Deps _deps;
-    std::string _version = "dev";
+    std::string _version{AppVersion()};
     int _buildNumber = 0;
 };
 

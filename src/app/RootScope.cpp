@@ -1,0 +1,34 @@
+#include "app/RootScope.h"
+
+#include "app/OffFeatures.h"
+#include "app/boot/BootstrapService.h"
+#include "backend/InstallBackend.h"
+#include "base/container/Scope.h"
+#include "config/RemoteConfig.h"
+#include "config/SheetDatabaseSo.h"
+#include "core/InstallCore.h"
+#include "data/InstallData.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "platform/InstallPlatform.h"
+#include "ui/popups/PopupLoader.h"
+#include "ui/widgets/WidgetTags.h"
+
+namespace vg {
+
+// The order is behaviour: services are initialised, ticked and told of the boot's stages in it, and the last
+// registration of an interface wins. Constructors run before the saves are loaded and the configuration is final.
+void RootScope::Configure(Scope& scope) {
+    InstallCore(scope);
+    InstallOffFeatures(scope);
+    InstallData(scope);
+    scope.Add<SheetDatabaseSo>();
+    scope.Add<RemoteConfig>();
+    InstallPlatform(scope);
+    InstallBackend(scope);
+    scope.Add<PopupLoader>();
+    RegisterWidgetTags(scope.Get<PrefabLibrary>());
+
+    scope.Add<BootstrapService>().As<IBootProgress>();
+}
+
+} // namespace vg

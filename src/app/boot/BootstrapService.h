@@ -1,0 +1,68 @@
+#pragma once
+
+#include "base/container/EntryPoints.h"
+#include "base/container/Resolver.h"
+#include "core/boot/BootListeners.h"
+#include "core/boot/IBootProgress.h"
+
+namespace vg {
+
+class ATTService;
+class IAnalyticsService;
+class IAuthenticationService;
+class IBackendInitialization;
+class ICloudSaveService;
+class IConsentService;
+class IDeviceClock;
+class IInitialCloudSync;
+class Router;
+class SheetDatabaseSo;
+class TaskScope;
+class UniqueIdentifierService;
+
+/// Takes the app from a freshly built scope to a playable game, and tells the boot listeners of each stage.
+/// It sets no time-outs: every service that it awaits bounds its own wait.
+class BootstrapService final : public IInitializable, public IBootProgress {
+public:
+    struct Deps {
+        IBackendInitialization& backend;
+        IAnalyticsService& analytics;
+        IAuthenticationService& authentication;
+        ICloudSaveService& cloudSave;
+        IInitialCloudSync& cloudSync;
+        IConsentService& consent;
+        ATTService& tracking;
+        UniqueIdentifierService& identifiers;
+        SheetDatabaseSo& tables;
+        RemoteConfig& remoteConfig;
+        List<IBootstrapAppLoadedListener> appLoadedListeners;
+        List<IBootstrapLoginListener> loginListeners;
+        List<IBootstrapConsentListener> consentListeners;
+        List<IBootstrapConfigurationCompleted> configurationListeners;
+        List<IBootstrapGameReady> gameReadyListeners;
+        IDeviceClock& clock;
+        Router& router;
+        TaskScope& tasks;
+    };
+    explicit BootstrapService(Deps deps);
+
+    void Initialize() override;
+    Future<> ReadyAsync() const override { return _bootstrapCompletion.GetFuture(); }
+
+private:
+    Task<> RunAndReportAsync();
+    Task<> InitializeAllServicesAsync();
+    void NotifyAppLoaded();
+    void NotifyBootstrapLoginCompleted(bool loginSuccessful);
+    void NotifyConsentResolved();
+    void NotifyGameReady();
+    /// Reports a step of the load funnel. The numbers are labels, not positions.
+    void LogStep(std::string_view name, int step);
+
+    Deps _deps;
+    TaskSource<> _bootstrapCompletion;
+    double _appStartTime;
+    double _lastStepTime;
+};
+
+} // namespace vg

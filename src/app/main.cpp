@@ -1,0 +1,46 @@
+#include "app/App.h"
+#include "engine/host/WindowHost.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+/// A signal ends the game between two frames like any other quit, so that nothing is lost.
+void CatchStopSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void Play(vg::AppOptions options) {
+    if (options.dataFolder.empty()) options.dataFolder = vg::DataFolder::DefaultPath("veilgate");
+    vg::WindowHost host("Veilgate");
+    vg::App app(host, std::move(options));
+    while (!host.IsQuitting()) {
+        app.RunFrame();
+        if (stopRequested) host.Quit();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    vg::AppOptions options;
+    CLI::App commandLine("Veilgate: hold the line, one gate after another.");
+    commandLine.add_option("--data-dir", options.dataFolder, "Where saves, settings and the log are kept");
+    commandLine.add_flag("--verbose", options.verbose, "Print the log");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    CatchStopSignals();
+    try {
+        Play(std::move(options));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "veilgate: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

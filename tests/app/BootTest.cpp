@@ -1,0 +1,124 @@
+#include "base/Error.h"
+#include "core/boot/BootListeners.h"
+#include "core/device/UniqueIdentifierService.h"
+#include "core/messages/EventBus.h"
+#include "core/text/Loc.h"
+#include "core/text/LocalizationService.h"
+#include "core/time/ITimestampProvider.h"
+#include "data/player/PlayerDataRepo.h"
+#include "tests/app/support/AppFixture.h"
+#include "tests/platform/support/PlatformFakes.h"
+#include "ui/popups/ConfirmationPopup.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace vg {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Notes each stage, and throws at one of them.
+struct Witness final : IBootstrapAppLoadedListener,
+                       IBootstrapLoginListener,
+                       IBootstrapConsentListener,
+                       IBootstrapConfigurationCompleted,
+                       IBootstrapGameReady {
+    struct Deps {
+        ITimestampProvider& clock;
+    } deps;
+    Witness(Deps given, std::string failAt) : deps(given), failAt(std::move(failAt)) {}
+
+    void Note(const std::string& stage) {
+        stages.push_back(stage);
+        if (stage == failAt) throw Error("broken");
+    }
+    void OnBootstrapApploaded() override { Note("loaded"); }
+    void OnBootstrapLoginCompleted(const std::string& userId) override { Note(userId.empty() ? "anonymous" : "login"); }
+    void OnConsentResolved(const ConsentData&) override { Note("consent"); }
+    void OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) override {
+        Note(deps.clock.TryGetUtcNow() ? "config" : "config without a trusted time");
+    }
+    void OnGameReady() override { Note("ready"); }
+
+    std::string failAt;
+    std::vector<std::string> stages;
+    Subscription announced = EventBus::Subscribe<GameReadyCommand>([this] { Note("announced"); });
+};
+
+class BootSequence : public AppFixture {
+protected:
+    const std::vector<std::string>& StagesWhenFailingAt(std::string stage) {
+        Boot([stage](Scope& scope) {
+            scope.Add<Witness>(stage)
+                .As<IBootstrapAppLoadedListener, IBootstrapLoginListener, IBootstrapConsentListener,
+                    IBootstrapConfigurationCompleted, IBootstrapGameReady>();
+        });
+        return Get<Witness>().stages;
+    }
+};
+
+TEST_F(BootSequence, ReachesGameReadyOfflineAndWritesEverySave) {
+    EXPECT_THAT(StagesWhenFailingAt(""), ElementsAre("loaded", "login", "consent", "config", "ready", "announced"));
+
+    std::vector<std::string> funnel;
+    for (const auto& event : Get<FakeAnalytics>().Named("load_funnel")) funnel.push_back(event.TextOf("name"));
+    EXPECT_THAT(funnel, testing::IsSupersetOf({"app_start", "login", "gameserver_login", "consent", "att", "config"}));
+
+    int saves = 0;
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path()))
+        saves += dataFolder.Read(file.path().filename().string()).starts_with("{\"dataVersion\"") &&
+                 file.path().extension() == ".json";
+    EXPECT_EQ(saves, 47);
+}
+
+TEST_F(BootSequence, AnEarlyListenersFailureIsSkippedAndALateOnesEndsIt) {
+    EXPECT_THAT(StagesWhenFailingAt("login"),
+                ElementsAre("loaded", "login", "consent", "config", "ready", "announced"));
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("Witness: broken")));
+
+    EXPECT_THAT(StagesWhenFailingAt("config"), ElementsAre("loaded", "login", "consent", "config"));
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("Bootstrap initialization failed")));
+}
+
+TEST_F(BootSequence, TheDeviceIdLastsAndStaysOutOfTheLog) {
+    Boot();
+    const std::string deviceId = Get<UniqueIdentifierService>().GetDeviceId();
+    Boot();
+    EXPECT_EQ(Get<UniqueIdentifierService>().GetDeviceId(), deviceId);
+    EXPECT_THAT(dataFolder.Read("game.log"),
+                testing::AllOf(HasSubstr("Device ID ready"), testing::Not(HasSubstr(deviceId))));
+}
+
+using Restarts = AppFixture;
+
+TEST_F(Restarts, ALanguageChosenInAPopupRebuildsTheAppAndLosesNothing) {
+    TempFolder translation;
+    translation.Write("text/de/common.csv", "key,text\nCommon/Claim,Abholen\n");
+    host.assets.AddOverlay(translation.Path());
+    Boot();
+
+    const Handle<ConfirmationPopup> popup =
+        Get<PopupLoader>().GetOrLoad<ConfirmationPopup>(PopupKeys::ConfirmationPopup);
+    const auto choose = [](ConfirmationPopup& self, PlayerDataRepo& player, LocalizationService& languages) -> Task<> {
+        co_await self.GetScheduler().NextFrame();
+        player.SetSelectedChapter(7);
+        EXPECT_FALSE(co_await languages.ApplyAndRestartAsync("en"));
+        EXPECT_FALSE(co_await languages.ApplyAndRestartAsync("xx"));
+        EXPECT_TRUE(co_await languages.ApplyAndRestartAsync("de"));
+        co_await self.ShowUntilClosed({});
+    };
+    popup->Spawn(choose(*popup, Get<PlayerDataRepo>(), Get<LocalizationService>()));
+    RunFrames();
+
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(Get<PlayerDataRepo>().GetData().selectedChapter, 7);
+    EXPECT_EQ(Loc::Get("Common/Claim"), "Abholen");
+    EXPECT_TRUE(RunUntil([this] { return app->IsReady(); }));
+}
+
+} // namespace
+} // namespace vg

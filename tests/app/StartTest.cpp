@@ -1,0 +1,114 @@
+#include "config/RemoteConfig.h"
+#include "core/messages/EventBus.h"
+#include "core/messages/TrackingMessages.h"
+#include "core/scenes/SceneLoader.h"
+#include "data/battle/GameplaySessionRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "menu/start/IntroCutsceneController.h"
+#include "menu/start/SessionRestoreService.h"
+#include "menu/start/UpdateRequiredHandler.h"
+#include "tests/app/support/AppFixture.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using testing::ElementsAre;
+
+/// The steps between the splash and the menu, each by itself in empty scenes.
+class StartSteps : public AppFixture {
+protected:
+    void BootWithEmptyScenes() {
+        Boot([](Scope& root) { root.Add<EmptyScenes>(); });
+    }
+    Node& Root() { return Get<Stage>().PersistentScene().Root(); }
+
+private:
+    struct EmptyScenes final : IStartable {
+        struct Deps {
+            SceneLoader& scenes;
+        } deps;
+        explicit EmptyScenes(Deps given) : deps(given) {}
+
+        void Start() override {
+            for (const SceneIndex index : {SceneIndex::MainMenu, SceneIndex::Gameplay})
+                deps.scenes.Register(index, "Empty", [](Scope&) {});
+        }
+    };
+};
+
+class UpdateNotice : public StartSteps {
+protected:
+    Future<> PressUpdate(UpdateConfig config) {
+        BootWithEmptyScenes();
+        Get<RemoteConfig>().updateConfig = std::move(config);
+        const Future<> notice = Factory<UpdateRequiredHandler>(app->Root()).Execute(100);
+        RunSeconds(1);
+        Root().Find<Button>("button0").OnClick.Emit();
+        RunSeconds(1);
+        return notice;
+    }
+};
+
+TEST_F(UpdateNotice, ASuggestedUpdateOpensTheStoreAndLetsThePlayerIn) {
+    EXPECT_TRUE(
+        PressUpdate({.softUpdateBuildNumber = 1'000'000, .androidStoreUrl = "https://store.test"}).IsCompleted());
+    EXPECT_THAT(host.OpenedLinks(), ElementsAre("https://store.test"));
+}
+
+TEST_F(UpdateNotice, ARequiredUpdateComesBackAndOpensNothingButHttps) {
+    EXPECT_TRUE(
+        PressUpdate({.forceUpdateBuildNumber = 1'000'000, .androidStoreUrl = "mailto:a@store.test"}).IsPending());
+    EXPECT_TRUE(Get<PopupLoader>().HasAnyActivePopup());
+    EXPECT_THAT(host.OpenedLinks(), ElementsAre());
+}
+
+class Intro : public StartSteps {
+protected:
+    /// Gives the funnel steps on the way to the first battle.
+    std::vector<std::string> Play(bool skip) {
+        BootWithEmptyScenes();
+        std::vector<std::string> steps;
+        const auto funnel = EventBus::Subscribe<FTUEStepCommand>([&](const auto& step) { steps.push_back(step.name); });
+        auto& intro = Root().CreateChild().Add<IntroCutsceneController>();
+        intro.Spawn(intro.PlayAsync([&] { steps.push_back("menu built"); }));
+        RunSeconds(1.5f);
+        if (skip) intro.GetNode().Find<Button>("skipButton").OnClick.Emit();
+
+        EXPECT_TRUE(RunUntil([this] { return Get<SceneLoader>().Find(SceneIndex::Gameplay); }, skip ? 1 : 60));
+        RunFrames(3);
+        EXPECT_TRUE(intro.GetNode().Children().empty());
+        return steps;
+    }
+};
+
+TEST_F(Intro, LeadsToTheBattleWhetherWatchedSkippedOrBroken) {
+    EXPECT_THAT(Play(false), ElementsAre("menu built", "video_start", "video_end"));
+    EXPECT_THAT(Play(true), ElementsAre("menu built", "video_start", "video_skip", "video_end"));
+
+    TempFolder broken;
+    broken.Write("prefabs/menu/intro.xml", "<canvas/>");
+    host.assets.AddOverlay(broken.Path());
+    EXPECT_THAT(Play(false), ElementsAre("menu built", "video_start", "video_end"));
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(testing::HasSubstr("Video playback error")));
+}
+
+TEST_F(StartSteps, OnlyACheckpointOfTheSelectedChapterIsOfferedAndNotInTheTutorial) {
+    BootWithEmptyScenes();
+    const auto restore = app->Root().Make<SessionRestoreService>();
+    Get<GameplaySessionRepo>().SaveCheckpoint({.chapterIndex = 1});
+    EXPECT_FALSE(restore->HasRestorableSession());
+
+    Get<InventoryDataRepo>().AddExp(1);
+    EXPECT_TRUE(restore->HasRestorableSession());
+    Get<PlayerDataRepo>().SetSelectedChapter(2);
+    EXPECT_FALSE(restore->HasRestorableSession());
+}
+
+} // namespace
+} // namespace vg
