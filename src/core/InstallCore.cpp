@@ -18,7 +18,7 @@
 #include "core/time/SystemTimestampProvider.h"
 #include "core/time/TimeSources.h"
 #include "core/util/ServiceAddresses.h"
-#include "engine/ui/ITextSource.h"
+#include "engine/text/ITextSource.h"
 
 namespace vg {
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/text/TextAttributes.h"
 
+#include "engine/scene/Node.h"
+#include "engine/text/ITextSource.h"
 #include "engine/scene/PrefabElement.h"
 
 namespace vg {
@@ -21,6 +23,13 @@ TextStyle ReadTextStyle(const PrefabElement& element, TextStyle style) {
     style.outlineColor = element.GetColor("outline-color", style.outlineColor);
     style.shadow = element.Float("shadow", style.shadow);
     return style;
+}
+
+std::string ReadText(const Node& node, const PrefabElement& element, std::string_view attribute) {
+    const std::string_view text = element.Text(attribute);
+    if (!text.starts_with('@')) return std::string(text);
+    const auto* texts = node.Services().TryGet<ITextSource>();
+    return texts ? texts->Text(text.substr(1)) : std::string(text.substr(1));
 }
 
 } // namespace vg

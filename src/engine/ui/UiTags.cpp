@@ -3,11 +3,11 @@
 #include "engine/render/MaterialAttributes.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/PrefabLibrary.h"
+#include "engine/text/ITextSource.h"
 #include "engine/text/TextAttributes.h"
 #include "engine/ui/CameraView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FillBar.h"
-#include "engine/ui/ITextSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutItem.h"
@@ -237,13 +237,6 @@ GridLayout::Settings ReadGridSettings(const Element& element) {
                       element.Choice("justify", 1.f, {{"top", 1.f}, {"center", 0.5f}, {"bottom", 0.f}})},
         .centerLastRow = element.Bool("center-last-row"),
     };
-}
-
-std::string ReadText(const Node& node, const Element& element, std::string_view attribute) {
-    const std::string_view text = element.Text(attribute);
-    if (!text.starts_with('@')) return std::string(text);
-    const auto* texts = node.Services().TryGet<ITextSource>();
-    return texts ? texts->Text(text.substr(1)) : std::string(text.substr(1));
 }
 
 } // namespace vg

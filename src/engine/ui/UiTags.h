@@ -17,7 +17,5 @@ void BuildPanel(Node& node, const PrefabElement& element);
 void BuildBackground(Node& node, const PrefabElement& element);
 StackLayout::Settings ReadStackSettings(const PrefabElement& element, StackLayout::Direction direction);
 GridLayout::Settings ReadGridSettings(const PrefabElement& element);
-/// An attribute's text, looked up if it is written "@Key".
-std::string ReadText(const Node& node, const PrefabElement& element, std::string_view attribute);
 
 } // namespace vg

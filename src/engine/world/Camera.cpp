@@ -33,10 +33,4 @@ Camera* Cameras::Main() const {
     return nullptr;
 }
 
-Camera* Cameras::Showing(const Node& node) const {
-    for (Camera* camera : _running)
-        if (camera->Texture() && node.IsInside(*camera->GetNode().Parent())) return camera;
-    return node.TryGetInParents<CameraBlind>() ? nullptr : Main();
-}
-
 } // namespace vg

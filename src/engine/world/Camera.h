@@ -61,8 +61,6 @@ class Cameras final {
 public:
     /// The one that fills the screen: of several, the last to be enabled. Null when there is none.
     Camera* Main() const;
-    /// The camera that shows a node of the world, if any does.
-    Camera* Showing(const Node& node) const;
     std::span<Camera* const> All() const { return _running; }
 
 private:

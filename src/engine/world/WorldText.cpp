@@ -10,7 +10,7 @@ namespace vg {
 
 void WorldText::Configure(const PrefabElement& element) {
     SetStyle(ReadTextStyle(element));
-    SetText(element.Text("text"));
+    SetText(ReadText(GetNode(), element, "text"));
 }
 
 void WorldText::SetText(std::string_view text) {

@@ -1,0 +1,150 @@
+#include "tools/driver/Commands.h"
+
+#include "app/App.h"
+#include "base/Error.h"
+#include "base/text/StringUtils.h"
+#include "engine/host/Engine.h"
+#include "engine/render/Bitmap.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/Finger.h"
+#include "tools/driver/PrefabPreview.h"
+#include "tools/driver/ScriptLine.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace vg {
+namespace {
+
+/// How long a step waits for an animation to get out of its way, as a player would.
+constexpr float Patience = 3;
+constexpr float DefaultTimeout = 10;
+
+Vec2 TapPointOf(Driver& driver, const std::string& query) {
+    Vec2 point;
+    driver.Retry(Patience, [&] { point = driver.Reader().TapPoint(driver.Reader().Find(query)); });
+    return point;
+}
+
+void Wait(Driver& driver, const ScriptLine& line) { driver.RunSeconds(line.Number(0)); }
+
+void WaitFor(Driver& driver, const ScriptLine& line) {
+    driver.Retry(line.Number(1, DefaultTimeout), [&] {
+        if (driver.Reader().FindAll(line.Word(0)).empty()) throw Error("it never came in sight");
+    });
+}
+
+void WaitGone(Driver& driver, const ScriptLine& line) {
+    driver.Retry(line.Number(1, DefaultTimeout), [&] {
+        if (!driver.Reader().FindAll(line.Word(0)).empty()) throw Error("it is still in sight");
+    });
+}
+
+void Tap(Driver& driver, const ScriptLine& line) { Finger(driver).Tap(TapPointOf(driver, line.Word(0))); }
+void Press(Driver& driver, const ScriptLine& line) { Finger(driver).Press(TapPointOf(driver, line.Word(0))); }
+void Release(Driver& driver, const ScriptLine&) { Finger(driver).Release(); }
+
+void Drag(Driver& driver, const ScriptLine& line) {
+    const Vec2 offset{line.Number(1), line.Number(2)};
+    Finger(driver).Drag(TapPointOf(driver, line.Word(0)), offset);
+}
+
+void PressKey(Driver& driver, const ScriptLine& line) {
+    const auto key = ParseKey(line.Word(0));
+    if (!key) throw Error("there is no key '{}'", line.Word(0));
+    driver.GetHost().input.FeedKey(*key, line.Switch(1, "down", "up"));
+    driver.RunFrames();
+}
+
+void Type(Driver& driver, const ScriptLine& line) {
+    driver.GetHost().input.FeedText(line.Rest(0));
+    driver.RunFrames();
+}
+
+void Expect(Driver& driver, const ScriptLine& line) {
+    driver.Retry(Patience, [&] {
+        const std::string text = ScreenReader::TextOf(driver.Reader().Find(line.Word(0)));
+        if (!StringUtils::Contains(text, line.Rest(1))) throw Error("it says \"{}\"", text);
+    });
+}
+
+void ListSights(Driver& driver, const ScriptLine&) { driver.Output() << driver.Reader().Describe(); }
+void Screenshot(Driver& driver, const ScriptLine& line) { driver.Game().GetEngine().Screenshot().SavePng(line.Word(0)); }
+
+void SkipTime(Driver& driver, const ScriptLine& line) {
+    driver.GetHost().Clock().Advance(line.Count(0));
+    driver.RunFrames();
+}
+
+void Monkey(Driver& driver, const ScriptLine& line) {
+    for (int taps = line.Count(0); taps > 0; --taps) Finger(driver).Fidget();
+}
+
+void Restart(Driver& driver, const ScriptLine&) {
+    driver.Game().Restart();
+    driver.RunFrames();
+}
+
+void UseSaves(Driver& driver, const ScriptLine& line) {
+    const auto folder = driver.GetHost().assets.PathOf("fixtures/saves/" + line.Word(0));
+    if (!folder) throw Error("tests/fixtures/saves has no such folder");
+    driver.UseSaves(*folder);
+}
+
+void Show(Driver& driver, const ScriptLine& line) {
+    driver.WaitUntilReady();
+    ShowPrefab(driver.Root(), line.Word(0), line.Number(1, 0));
+    driver.RunFrames();
+}
+
+struct Command {
+    /// The name and the arguments. Optional ones are in brackets, and TEXT takes the rest of the line.
+    std::string_view usage;
+    std::string_view help;
+    void (*run)(Driver&, const ScriptLine&);
+
+    std::string_view Name() const { return usage.substr(0, usage.find(' ')); }
+
+    bool Accepts(std::size_t arguments) const {
+        const auto most = static_cast<std::size_t>(std::ranges::count(usage, ' '));
+        const auto optional = static_cast<std::size_t>(std::ranges::count(usage, '['));
+        return arguments >= most - optional && (arguments <= most || usage.ends_with("TEXT"));
+    }
+};
+
+constexpr Command Commands[]{
+    {"wait SECONDS", "let the game run", Wait},
+    {"wait-for NAME [SECONDS]", "until it is in sight", WaitFor},
+    {"wait-gone NAME [SECONDS]", "until it is out of sight", WaitGone},
+    {"tap NAME", "fails when something else is on top", Tap},
+    {"press NAME", "put the finger down and keep it there", Press},
+    {"release", "lift the finger", Release},
+    {"drag NAME DX DY", "in canvas units, y up", Drag},
+    {"key KEY down|up", "w, a, s, d, up, left, down, right, space, esc, enter, backspace...", PressKey},
+    {"type TEXT", "into the field that has the focus", Type},
+    {"expect NAME TEXT", "it, or something in it, says this", Expect},
+    {"list", "print the controls and texts in sight", ListSights},
+    {"screenshot FILE.png", "save a picture of the screen", Screenshot},
+    {"skip-time SECONDS", "move the clocks on without playing", SkipTime},
+    {"monkey TAPS", "tap and drag at random", Monkey},
+    {"restart", "close the game and start it again", Restart},
+    {"saves FIXTURE", "as the first step: start from tests/fixtures/saves/FIXTURE", UseSaves},
+    {"show PREFAB [HALF-HEIGHT]", "cover the game with one prefab, to look at it", Show},
+};
+
+} // namespace
+
+void RunCommand(Driver& driver, const ScriptLine& line) {
+    const auto* command = std::ranges::find(Commands, line.Command(), &Command::Name);
+    if (command == std::end(Commands)) throw Error("there is no such command");
+    if (!command->Accepts(line.ArgumentCount())) throw Error("write '{}'", command->usage);
+    command->run(driver, line);
+}
+
+std::string DescribeCommands() {
+    std::string text;
+    for (const Command& command : Commands) text += fmt::format("  {:<28}{}\n", command.usage, command.help);
+    return text;
+}
+
+} // namespace vg

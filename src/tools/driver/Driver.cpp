@@ -1,0 +1,127 @@
+#include "tools/driver/Driver.h"
+
+#include "app/App.h"
+#include "base/Error.h"
+#include "base/container/Scope.h"
+#include "base/math/Math.h"
+#include "base/text/GuidSource.h"
+#include "tools/driver/Commands.h"
+#include "tools/driver/ScriptLine.h"
+
+#include <filesystem>
+#include <istream>
+#include <ostream>
+
+namespace vg {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint64_t DiceStream = 7;
+/// Reading every text in every frame would take longer than the game itself.
+constexpr int FramesBetweenChecks = 30;
+constexpr float LongestBoot = 60;
+
+int FramesIn(float seconds) { return RoundToInt(seconds / HeadlessHost::FrameSeconds); }
+
+} // namespace
+
+Driver::Driver(DriverOptions options, std::ostream& output)
+    : _options(std::move(options)), _output(output), _dice(_options.seed, DiceStream), _host(_options.seed, _options.clock) {
+    _host.screen.Resize(_options.window);
+    if (!_options.dataFolder.empty()) return;
+    _options.dataFolder = fs::temp_directory_path() / ("veilgate-" + GuidSource().NewCompactGuid());
+    _removeDataFolder = Guard([folder = _options.dataFolder] {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    });
+}
+
+Driver::~Driver() = default;
+
+void Driver::Play(std::istream& script, std::string_view name) {
+    int number = 1;
+    for (std::string line; std::getline(script, line); ++number) {
+        try {
+            Execute(line);
+        } catch (const std::exception& error) {
+            throw Error("{}:{}: {}: {}", name, number, line, error.what());
+        }
+    }
+    // Closing saves everything, which can fail like any step.
+    _app.reset();
+    ThrowLoggedError();
+}
+
+void Driver::Execute(std::string_view text) {
+    const ScriptLine line(text);
+    if (line.IsEmpty()) return;
+    RunCommand(*this, line);
+    _output.flush();
+    ThrowLoggedError();
+    if (_app) Reader().CheckTexts();
+}
+
+App& Driver::Game() {
+    if (!_app) {
+        _app = std::make_unique<App>(_host, AppOptions{.dataFolder = _options.dataFolder, .verbose = _options.verbose});
+        _app->RunFrame();
+    }
+    return *_app;
+}
+
+Scope& Driver::Root() { return Game().Root(); }
+
+ScreenReader Driver::Reader() { return ScreenReader(Root().Fill<ScreenReader::Deps>()); }
+
+void Driver::UseSaves(const std::string& folder) {
+    if (_app) throw Error("the game has already started");
+    // The data folder could be someone's real one.
+    if (fs::exists(_options.dataFolder) && !fs::is_empty(_options.dataFolder)) throw Error("{} is not empty", _options.dataFolder);
+    fs::create_directories(_options.dataFolder);
+    fs::copy(folder, _options.dataFolder, fs::copy_options::recursive);
+}
+
+void Driver::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        Game().RunFrame();
+        ThrowLoggedError();
+        if (++_framesSinceCheck < FramesBetweenChecks) continue;
+        _framesSinceCheck = 0;
+        Reader().CheckTexts();
+    }
+}
+
+void Driver::RunSeconds(float seconds) { RunFrames(FramesIn(seconds)); }
+
+void Driver::Retry(float seconds, const std::function<void()>& attempt) {
+    constexpr int FramesBetweenAttempts = 6;
+    for (int left = FramesIn(seconds); left > 0; left -= FramesBetweenAttempts) {
+        try {
+            return attempt();
+        } catch (const Error&) {
+            // Not yet.
+        }
+        RunFrames(FramesBetweenAttempts);
+    }
+    attempt();
+}
+
+void Driver::WaitUntilReady() {
+    Retry(LongestBoot, [this] {
+        if (!Game().IsReady()) throw Error("the game is still loading");
+    });
+}
+
+void Driver::Write(LogLevel level, std::string_view line) {
+    if (level != LogLevel::Error) return;
+    const std::scoped_lock lock(_errorMutex);
+    _errors += fmt::format("\n  {}", line);
+}
+
+void Driver::ThrowLoggedError() {
+    const std::scoped_lock lock(_errorMutex);
+    if (!_errors.empty()) throw Error("the game logged an error:{}", std::exchange(_errors, {}));
+}
+
+} // namespace vg

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/Guard.h"
+#include "base/log/GameLogger.h"
+#include "base/math/Random.h"
+#include "engine/host/HeadlessHost.h"
+#include "tools/driver/ScreenReader.h"
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <mutex>
+
+namespace vg {
+
+class App;
+class Scope;
+
+struct DriverOptions {
+    /// When empty, a fresh folder that is removed afterwards.
+    std::string dataFolder;
+    std::uint64_t seed = 1;
+    ManualClock clock = ManualClock();
+    PixelSize window{720, 1280};
+    bool verbose = false;
+};
+
+/// Plays the real game from a script, with no window and on virtual time. The commands are in Commands.cpp.
+class Driver final : private LogSink {
+public:
+    /// What commands print goes to `output`.
+    Driver(DriverOptions options, std::ostream& output);
+    ~Driver() override;
+
+    /// Plays lines as they come, then closes the game. The error of a failed step begins with `name` and the line.
+    void Play(std::istream& script, std::string_view name);
+    void Execute(std::string_view line);
+
+    // For commands
+
+    /// Starts the game if it isn't running yet.
+    App& Game();
+    Scope& Root();
+    ScreenReader Reader();
+    HeadlessHost& GetHost() { return _host; }
+    std::ostream& Output() { return _output; }
+    /// A stream of its own, so that the script's dice don't disturb the game's.
+    Random& Dice() { return _dice; }
+
+    /// Copies a folder of saves in, before the game has started.
+    void UseSaves(const std::string& folder);
+
+    /// All waiting throws as soon as the game logs an error, or shows a bad text.
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds);
+    /// Runs frames until `attempt` no longer throws. When the time is up, its last error stands.
+    void Retry(float seconds, const std::function<void()>& attempt);
+    /// Runs frames until the boot sequence has ended.
+    void WaitUntilReady();
+
+private:
+    void Write(LogLevel level, std::string_view line) override;
+    void ThrowLoggedError();
+
+    DriverOptions _options;
+    std::ostream& _output;
+    Guard _removeDataFolder;
+    std::mutex _errorMutex;
+    std::string _errors;
+    Random _dice;
+    HeadlessHost _host;
+    std::unique_ptr<App> _app;
+    int _framesSinceCheck = 0;
+};
+
+} // namespace vg

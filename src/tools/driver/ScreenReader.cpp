@@ -1,0 +1,197 @@
+#include "tools/driver/ScreenReader.h"
+
+#include "base/Error.h"
+#include "base/text/StringUtils.h"
+#include "engine/scene/Stage.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/world/WorldText.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+constexpr float FaintestAlpha = 0.01f;
+/// Tried in this order, so that a backdrop can be tapped beside the dialog that covers its middle.
+constexpr float TapPlaces[]{0.5f, 0.25f, 0.75f, 0.03f, 0.97f};
+
+/// Adds the nodes on and below `node` that are in sight. One without a size has no place to be out of sight in.
+void CollectInSight(Node& node, std::vector<Node*>& found) {
+    const auto* canvas = node.TryGet<Canvas>();
+    if (!node.IsActiveInHierarchy() || (canvas && !canvas->IsEnabled()) || node.InheritedAlpha() < FaintestAlpha) return;
+    if (node.LocalRect().IsEmpty() || !VisibleScreenRect(node).IsEmpty()) found.push_back(&node);
+    for (Node* child : node.Children()) CollectInSight(*child, found);
+}
+
+struct Writing {
+    std::string text;
+    bool overflows = false;
+    /// Players may type what they like.
+    bool typed = false;
+};
+
+std::optional<Writing> WritingOn(const Node& node) {
+    const auto read = [](auto* view) -> std::optional<Writing> {
+        if (!view || !view->IsRunning() || view->Text().empty()) return std::nullopt;
+        const bool rich = view->Style().rich;
+        const std::string plain = rich ? StripRichTags(view->Text()) : view->Text();
+        return Writing{StringUtils::ReplaceAll(plain, "\n", " "), view->Overflows(), !rich};
+    };
+    const auto label = read(node.TryGet<Label>());
+    return label ? label : read(node.TryGet<WorldText>());
+}
+
+PointerHandler* ControlOn(const Node& node) {
+    for (Behaviour* behaviour : node.Behaviours()) {
+        auto* handler = dynamic_cast<PointerHandler*>(behaviour);
+        if (handler && handler->IsRunning() && !dynamic_cast<TapBlocker*>(handler)) return handler;
+    }
+    return nullptr;
+}
+
+struct QueryStep {
+    std::string_view name;
+    std::optional<int> number;
+};
+
+QueryStep ParseStep(std::string_view step) {
+    const std::size_t bracket = step.find('[');
+    if (bracket == step.npos || !step.ends_with(']')) return {step};
+    const auto number = StringUtils::ParseInt(step.substr(bracket + 1, step.size() - bracket - 2));
+    if (!number || *number < 1) throw Error("'{}': equal names are counted from 1", step);
+    return {step.substr(0, bracket), number};
+}
+
+std::vector<Node*> Select(const std::vector<Node*>& inSight, std::string_view query) {
+    std::optional<std::vector<Node*>> outer;
+    for (const std::string_view text : StringUtils::Split(query, '/')) {
+        const QueryStep step = ParseStep(text);
+        std::vector<Node*> matches;
+        for (Node* node : inSight) {
+            const auto encloses = [node](const Node* above) { return above != node && node->IsInside(*above); };
+            if (node->Name() == step.name && (!outer || std::ranges::any_of(*outer, encloses))) matches.push_back(node);
+        }
+        if (step.number) matches = *step.number <= std::ssize(matches) ? std::vector{matches[std::size_t(*step.number) - 1]} : std::vector<Node*>{};
+        outer = std::move(matches);
+    }
+    return *outer;
+}
+
+/// The shortest query that finds the node, or failing a name of its own, the named node around it.
+std::string QueryFor(const std::vector<Node*>& inSight, const Node& node) {
+    if (node.Name().empty()) return node.Parent() ? QueryFor(inSight, *node.Parent()) : "";
+    const std::vector<Node*> namesakes = Select(inSight, node.Name());
+    if (namesakes.size() <= 1) return node.Name();
+    for (const Node* above = node.Parent(); above; above = above->Parent()) {
+        const std::string path = above->Name() + "/" + node.Name();
+        if (!above->Name().empty() && Select(inSight, path).size() == 1) return path;
+    }
+    return fmt::format("{}[{}]", node.Name(), std::ranges::find(namesakes, &node) - namesakes.begin() + 1);
+}
+
+bool IsTextKey(std::string_view word) {
+    const std::size_t slash = word.find('/');
+    if (slash == word.npos) return false;
+    const auto isCapital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const std::string_view area = word.substr(0, slash);
+    const std::string_view name = word.substr(slash + 1);
+
+    // "ATK/HP", "Lv3/10" and "Coins/hour" are honest texts.
+    const bool isArea = area.size() >= 2 && isCapital(area.front()) && std::ranges::all_of(area, CharUtils::IsEnglishLetter) &&
+                        (area == "UI" || !std::ranges::all_of(area, isCapital));
+    return isArea && !name.empty() && (isCapital(name.front()) || name.find_first_of("_/") != name.npos);
+}
+
+} // namespace
+
+std::vector<Node*> ScreenReader::FindAll(std::string_view query) const { return Select(NodesInSight(), query); }
+
+Node& ScreenReader::Find(std::string_view query) const {
+    const std::vector<Node*> found = FindAll(query);
+    if (found.empty()) throw Error("'{}' is not in sight", query);
+    if (found.size() > 1) throw Error("'{}' is ambiguous: {} are in sight", query, found.size());
+    return *found.front();
+}
+
+std::string ScreenReader::TextOf(Node& node) {
+    std::vector<Node*> inside;
+    CollectInSight(node, inside);
+    std::vector<std::string> texts;
+    for (const Node* part : inside)
+        if (const auto writing = WritingOn(*part)) texts.push_back(writing->text);
+    return StringUtils::Join(texts, " ");
+}
+
+Vec2 ScreenReader::TapPoint(const Node& node) const {
+    const Node* aim = &node;
+    if (const auto* inner = node.TryGetInChildren<PointerHandler>(); inner && node.LocalRect().IsEmpty()) aim = &inner->GetNode();
+
+    auto point = PointReaching(*aim, true);
+    if (!point) point = PointReaching(*aim, false);
+    if (!point) {
+        const Node* top = _deps.pointer.PressTargetAt(VisibleScreenRect(*aim).Center());
+        throw top ? Error("'{}' is covered by '{}'", node.Name(), top->Path()) : Error("'{}' takes no taps", node.Name());
+    }
+    const Node* target = _deps.pointer.PressTargetAt(*point);
+    if (const PointerHandler* control = target ? ControlOn(*target) : nullptr; control && !control->IsInteractable())
+        throw Error("'{}' is not interactable", node.Name());
+    return *point;
+}
+
+std::vector<Node*> ScreenReader::Tappables() const {
+    std::vector<Node*> nodes = NodesInSight();
+    std::erase_if(nodes, [this](const Node* node) {
+        const PointerHandler* control = ControlOn(*node);
+        return !control || !control->IsInteractable() || !PointReaching(*node, true);
+    });
+    return nodes;
+}
+
+std::string ScreenReader::Describe() const {
+    const std::vector<Node*> inSight = NodesInSight();
+    const std::vector<Node*> tappables = Tappables();
+    std::string lines;
+    for (Node* node : inSight) {
+        if (std::ranges::find(tappables, node) != tappables.end()) lines += fmt::format("tap   {}\n", QueryFor(inSight, *node));
+        if (const auto writing = WritingOn(*node)) lines += fmt::format("text  {} \"{}\"\n", QueryFor(inSight, *node), writing->text);
+    }
+    return lines;
+}
+
+void ScreenReader::CheckTexts() const {
+    for (const Node* node : NodesInSight()) {
+        const auto writing = WritingOn(*node);
+        if (!writing) continue;
+        if (writing->overflows) throw Error("\"{}\" overflows '{}' ({:.0f} x {:.0f})", writing->text, node->Path(), node->Size().x, node->Size().y);
+        if (!writing->typed && ShowsTextKey(writing->text)) throw Error("'{}' shows the text key \"{}\"", node->Path(), writing->text);
+    }
+}
+
+std::vector<Node*> ScreenReader::NodesInSight() const {
+    std::vector<Node*> nodes;
+    for (const auto& scene : _deps.stage.Scenes()) CollectInSight(scene->Root(), nodes);
+    return nodes;
+}
+
+/// Unless `exactly`, a control inside or around the node will do, and in the world even bare ground.
+std::optional<Vec2> ScreenReader::PointReaching(const Node& node, bool exactly) const {
+    const Rect area = VisibleScreenRect(node);
+    for (const float y : TapPlaces) {
+        for (const float x : TapPlaces) {
+            const Vec2 point = area.PointAt({x, y});
+            const Node* target = _deps.pointer.PressTargetAt(point);
+            if (target == &node) return point;
+            if (exactly) continue;
+            if (target ? target->IsInside(node) || (!ControlOn(node) && node.IsInside(*target)) : !node.TryGetInParents<Canvas>()) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+bool ShowsTextKey(std::string_view text) { return std::ranges::any_of(StringUtils::Split(text, ' '), IsTextKey); }
+
+} // namespace vg

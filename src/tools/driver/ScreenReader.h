@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/math/Vec2.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vg {
+
+class Node;
+class PointerRouter;
+class Stage;
+
+/// Looks at the game as a player would: what is in sight, what it says, and what can be tapped.
+///
+/// A query is a node's name, or a path in which each name is looked for anywhere below the one before. `name[2]` is the
+/// second of that name, in the order of the tree. Only nodes in sight count.
+class ScreenReader final {
+public:
+    struct Deps {
+        const Stage& stage;
+        const PointerRouter& pointer;
+    };
+    explicit ScreenReader(Deps deps) : _deps(deps) {}
+
+    std::vector<Node*> FindAll(std::string_view query) const;
+    /// Throws unless exactly one node answers.
+    Node& Find(std::string_view query) const;
+
+    /// All that is written on and below a node, without tags.
+    static std::string TextOf(Node& node);
+    /// A point at which a press reaches the node. Throws when it is covered or switched off.
+    Vec2 TapPoint(const Node& node) const;
+    /// The controls that a tap would reach.
+    std::vector<Node*> Tappables() const;
+
+    /// A line for each control and each text, with a query that finds it.
+    std::string Describe() const;
+    /// Throws when a text in sight overflows, or is a key that nobody translated.
+    void CheckTexts() const;
+
+private:
+    std::vector<Node*> NodesInSight() const;
+    std::optional<Vec2> PointReaching(const Node& node, bool exactly) const;
+
+    Deps _deps;
+};
+
+/// Whether a text has a word such as "Shop/Title" in it.
+bool ShowsTextKey(std::string_view text);
+
+} // namespace vg

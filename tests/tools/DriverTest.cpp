@@ -1,0 +1,97 @@
+#include "base/container/Scope.h"
+#include "base/text/GuidSource.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "tests/base/support/TempFolder.h"
+#include "tools/driver/Driver.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace vg {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view Desk = R"(<node anchor="fill">
+    <node name="left" x="-400"><tap name="ok" size="200 200"><label text="Yes &lt;b&gt;please&lt;/b&gt;"/></tap></node>
+    <node name="right" x="400"><tap name="ok" size="200 200"/></node>
+    <tap name="buried" y="600" size="200 200"/>
+    <image name="lid" y="600" size="300 300" color="well" solid="true"/>
+    <tap name="asleep" y="-600" size="200 200" interactable="false"/>
+    <tap name="hidden" size="200 200" active="false"/>
+    <tap name="away" x="5000" size="200 200"/>
+</node>)";
+
+class Driving : public testing::Test {
+protected:
+    Driving() { driver.GetHost().assets.AddOverlay(assets.Path()); }
+
+    void Show(const std::string& name, std::string_view prefab) {
+        assets.Write("prefabs/" + name + ".xml", prefab);
+        driver.Execute("show " + name);
+    }
+
+    std::string FailureOf(const auto& step) {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "no failure";
+    }
+
+    TempFolder assets;
+    std::ostringstream output;
+    Driver driver{{}, output};
+};
+
+TEST_F(Driving, TapsReachTheNamedControlThroughTheHitTest) {
+    Show("desk", Desk);
+    std::vector<std::string> clicks;
+    Subscriptions subscriptions;
+    for (const std::string side : {"left", "right"}) {
+        Button& button = driver.Reader().Find(side + "/ok").Get<Button>();
+        subscriptions.push_back(button.OnClick.Subscribe([&clicks, side] { clicks.push_back(side); }));
+    }
+    for (const char* line : {"tap left/ok", "tap ok[2]", "  # a comment", "tap left", "drag ok[2] 0 400", "press right/ok", "release", "expect left Yes please", "wait-gone hidden", "list"})
+        driver.Execute(line);
+    EXPECT_THAT(clicks, ElementsAre("left", "right", "left", "right"));
+    EXPECT_EQ(output.str(), "tap   left/ok\ntext  left/ok \"Yes please\"\ntap   right/ok\n");
+}
+
+TEST_F(Driving, AFailedStepSaysWhereAndWhy) {
+    Show("desk", Desk);
+    const std::pair<std::string, std::string> cases[]{
+        {"tap ok", "ambiguous"}, {"tap ok[3]", "not in sight"}, {"tap hidden", "not in sight"}, {"tap away", "not in sight"},
+        {"tap buried", "lid"}, {"tap asleep", "not interactable"}, {"expect left No", "it says \"Yes please\""},
+        {"wait-for hidden 1", "never"}, {"wait soon", "not a number"}, {"drag left 1", "drag NAME DX DY"},
+        {"dance", "no such command"}, {"type \"open", "quote"},
+    };
+    for (const auto& [line, reason] : cases) {
+        std::istringstream script("wait 0\n" + line);
+        EXPECT_THAT(FailureOf([&] { driver.Play(script, "test"); }), AllOf(HasSubstr("test:2: " + line), HasSubstr(reason)));
+    }
+}
+
+TEST_F(Driving, BadTextsAndLoggedErrorsFailTheRun) {
+    EXPECT_THAT(FailureOf([&] { Show("a", R"(<label size="60 40" text="Far too much to say"/>)"); }), HasSubstr("overflows"));
+    EXPECT_THAT(FailureOf([&] { Show("b", R"(<label text="@Nowhere/Title"/>)"); }), HasSubstr("text key"));
+    EXPECT_THAT(FailureOf([&] { Show("c", R"(<image sprite="no/such"/>)"); }), HasSubstr("no/such.svg"));
+    for (const char* honest : {"45/50", "ATK/HP", "Lv3/10", "20 Coins/hour", "N/A"}) EXPECT_FALSE(ShowsTextKey(honest)) << honest;
+}
+
+TEST_F(Driving, ASeedRepeatsButARestartDealsNewIds) {
+    const auto nextId = [](Driver& run) { return run.Root().Get<GuidSource>().NewGuid(); };
+    const std::string first = nextId(driver);
+    driver.Execute("restart");
+    EXPECT_NE(nextId(driver), first);
+
+    Driver again({}, output);
+    EXPECT_EQ(nextId(again), first);
+}
+
+} // namespace
+} // namespace vg
