@@ -1,9 +1,10 @@
+#include "tools/driver/Driver.h"
+
 #include "base/container/Scope.h"
 #include "base/text/GuidSource.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "tests/base/support/TempFolder.h"
-#include "tools/driver/Driver.h"
 
 #include <gmock/gmock.h>
 
@@ -56,7 +57,8 @@ TEST_F(Driving, TapsReachTheNamedControlThroughTheHitTest) {
         Button& button = driver.Reader().Find(side + "/ok").Get<Button>();
         subscriptions.push_back(button.OnClick.Subscribe([&clicks, side] { clicks.push_back(side); }));
     }
-    for (const char* line : {"tap left/ok", "tap ok[2]", "  # a comment", "tap left", "drag ok[2] 0 400", "press right/ok", "release", "expect left Yes please", "wait-gone hidden", "list"})
+    for (const char* line : {"tap left/ok", "tap ok[2]", "  # a comment", "tap left", "drag ok[2] 0 400",
+                             "press right/ok", "release", "expect left Yes please", "wait-gone hidden", "list"})
         driver.Execute(line);
     EXPECT_THAT(clicks, ElementsAre("left", "right", "left", "right"));
     EXPECT_EQ(output.str(), "tap   left/ok\ntext  left/ok \"Yes please\"\ntap   right/ok\n");
@@ -65,22 +67,33 @@ TEST_F(Driving, TapsReachTheNamedControlThroughTheHitTest) {
 TEST_F(Driving, AFailedStepSaysWhereAndWhy) {
     Show("desk", Desk);
     const std::pair<std::string, std::string> cases[]{
-        {"tap ok", "ambiguous"}, {"tap ok[3]", "not in sight"}, {"tap hidden", "not in sight"}, {"tap away", "not in sight"},
-        {"tap buried", "lid"}, {"tap asleep", "not interactable"}, {"expect left No", "it says \"Yes please\""},
-        {"wait-for hidden 1", "never"}, {"wait soon", "not a number"}, {"drag left 1", "drag NAME DX DY"},
-        {"dance", "no such command"}, {"type \"open", "quote"},
+        {"tap ok", "ambiguous"},
+        {"tap ok[3]", "not in sight"},
+        {"tap hidden", "not in sight"},
+        {"tap away", "not in sight"},
+        {"tap buried", "lid"},
+        {"tap asleep", "not interactable"},
+        {"expect left No", "it says \"Yes please\""},
+        {"wait-for hidden 1", "never"},
+        {"wait soon", "not a number"},
+        {"drag left 1", "drag NAME DX DY"},
+        {"dance", "no such command"},
+        {"type \"open", "quote"},
     };
     for (const auto& [line, reason] : cases) {
         std::istringstream script("wait 0\n" + line);
-        EXPECT_THAT(FailureOf([&] { driver.Play(script, "test"); }), AllOf(HasSubstr("test:2: " + line), HasSubstr(reason)));
+        EXPECT_THAT(FailureOf([&] { driver.Play(script, "test"); }),
+                    AllOf(HasSubstr("test:2: " + line), HasSubstr(reason)));
     }
 }
 
 TEST_F(Driving, BadTextsAndLoggedErrorsFailTheRun) {
-    EXPECT_THAT(FailureOf([&] { Show("a", R"(<label size="60 40" text="Far too much to say"/>)"); }), HasSubstr("overflows"));
+    EXPECT_THAT(FailureOf([&] { Show("a", R"(<label size="60 40" text="Far too much to say"/>)"); }),
+                HasSubstr("overflows"));
     EXPECT_THAT(FailureOf([&] { Show("b", R"(<label text="@Nowhere/Title"/>)"); }), HasSubstr("text key"));
     EXPECT_THAT(FailureOf([&] { Show("c", R"(<image sprite="no/such"/>)"); }), HasSubstr("no/such.svg"));
-    for (const char* honest : {"45/50", "ATK/HP", "Lv3/10", "20 Coins/hour", "N/A"}) EXPECT_FALSE(ShowsTextKey(honest)) << honest;
+    for (const char* honest : {"45/50", "ATK/HP", "Lv3/10", "20 Coins/hour", "N/A"})
+        EXPECT_FALSE(ShowsTextKey(honest)) << honest;
 }
 
 TEST_F(Driving, ASeedRepeatsButARestartDealsNewIds) {

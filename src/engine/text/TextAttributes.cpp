@@ -1,8 +1,8 @@
 #include "engine/text/TextAttributes.h"
 
 #include "engine/scene/Node.h"
-#include "engine/text/ITextSource.h"
 #include "engine/scene/PrefabElement.h"
+#include "engine/text/ITextSource.h"
 
 namespace vg {
 

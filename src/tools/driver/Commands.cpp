@@ -69,7 +69,9 @@ void Expect(Driver& driver, const ScriptLine& line) {
 }
 
 void ListSights(Driver& driver, const ScriptLine&) { driver.Output() << driver.Reader().Describe(); }
-void Screenshot(Driver& driver, const ScriptLine& line) { driver.Game().GetEngine().Screenshot().SavePng(line.Word(0)); }
+void Screenshot(Driver& driver, const ScriptLine& line) {
+    driver.Game().GetEngine().Screenshot().SavePng(line.Word(0));
+}
 
 void SkipTime(Driver& driver, const ScriptLine& line) {
     driver.GetHost().Clock().Advance(line.Count(0));

@@ -27,7 +27,10 @@ int FramesIn(float seconds) { return RoundToInt(seconds / HeadlessHost::FrameSec
 } // namespace
 
 Driver::Driver(DriverOptions options, std::ostream& output)
-    : _options(std::move(options)), _output(output), _dice(_options.seed, DiceStream), _host(_options.seed, _options.clock) {
+    : _options(std::move(options)),
+      _output(output),
+      _dice(_options.seed, DiceStream),
+      _host(_options.seed, _options.clock) {
     _host.screen.Resize(_options.window);
     if (!_options.dataFolder.empty()) return;
     _options.dataFolder = fs::temp_directory_path() / ("veilgate-" + GuidSource().NewCompactGuid());
@@ -77,7 +80,8 @@ ScreenReader Driver::Reader() { return ScreenReader(Root().Fill<ScreenReader::De
 void Driver::UseSaves(const std::string& folder) {
     if (_app) throw Error("the game has already started");
     // The data folder could be someone's real one.
-    if (fs::exists(_options.dataFolder) && !fs::is_empty(_options.dataFolder)) throw Error("{} is not empty", _options.dataFolder);
+    if (fs::exists(_options.dataFolder) && !fs::is_empty(_options.dataFolder))
+        throw Error("{} is not empty", _options.dataFolder);
     fs::create_directories(_options.dataFolder);
     fs::copy(folder, _options.dataFolder, fs::copy_options::recursive);
 }

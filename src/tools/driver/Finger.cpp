@@ -47,7 +47,8 @@ void Finger::Fidget() {
     const ScreenReader reader = _driver.Reader();
     const std::vector<Node*> controls = reader.Tappables();
     const bool strays = controls.empty() || dice.Chance(StrayChance);
-    const Vec2 point = strays ? _driver.GetHost().screen.Size() * Vec2{dice.Value(), dice.Value()} : reader.TapPoint(*dice.Pick(controls));
+    const Vec2 point = strays ? _driver.GetHost().screen.Size() * Vec2{dice.Value(), dice.Value()}
+                              : reader.TapPoint(*dice.Pick(controls));
 
     if (dice.Chance(DragChance))
         Drag(point, dice.InsideUnitCircle() * LongestStrayDrag);

@@ -22,7 +22,8 @@ constexpr float TapPlaces[]{0.5f, 0.25f, 0.75f, 0.03f, 0.97f};
 /// Adds the nodes on and below `node` that are in sight. One without a size has no place to be out of sight in.
 void CollectInSight(Node& node, std::vector<Node*>& found) {
     const auto* canvas = node.TryGet<Canvas>();
-    if (!node.IsActiveInHierarchy() || (canvas && !canvas->IsEnabled()) || node.InheritedAlpha() < FaintestAlpha) return;
+    if (!node.IsActiveInHierarchy() || (canvas && !canvas->IsEnabled()) || node.InheritedAlpha() < FaintestAlpha)
+        return;
     if (node.LocalRect().IsEmpty() || !VisibleScreenRect(node).IsEmpty()) found.push_back(&node);
     for (Node* child : node.Children()) CollectInSight(*child, found);
 }
@@ -75,7 +76,9 @@ std::vector<Node*> Select(const std::vector<Node*>& inSight, std::string_view qu
             const auto encloses = [node](const Node* above) { return above != node && node->IsInside(*above); };
             if (node->Name() == step.name && (!outer || std::ranges::any_of(*outer, encloses))) matches.push_back(node);
         }
-        if (step.number) matches = *step.number <= std::ssize(matches) ? std::vector{matches[std::size_t(*step.number) - 1]} : std::vector<Node*>{};
+        if (step.number)
+            matches = *step.number <= std::ssize(matches) ? std::vector{matches[std::size_t(*step.number) - 1]}
+                                                          : std::vector<Node*>{};
         outer = std::move(matches);
     }
     return *outer;
@@ -101,7 +104,8 @@ bool IsTextKey(std::string_view word) {
     const std::string_view name = word.substr(slash + 1);
 
     // "ATK/HP", "Lv3/10" and "Coins/hour" are honest texts.
-    const bool isArea = area.size() >= 2 && isCapital(area.front()) && std::ranges::all_of(area, CharUtils::IsEnglishLetter) &&
+    const bool isArea = area.size() >= 2 && isCapital(area.front()) &&
+                        std::ranges::all_of(area, CharUtils::IsEnglishLetter) &&
                         (area == "UI" || !std::ranges::all_of(area, isCapital));
     return isArea && !name.empty() && (isCapital(name.front()) || name.find_first_of("_/") != name.npos);
 }
@@ -128,13 +132,15 @@ std::string ScreenReader::TextOf(Node& node) {
 
 Vec2 ScreenReader::TapPoint(const Node& node) const {
     const Node* aim = &node;
-    if (const auto* inner = node.TryGetInChildren<PointerHandler>(); inner && node.LocalRect().IsEmpty()) aim = &inner->GetNode();
+    if (const auto* inner = node.TryGetInChildren<PointerHandler>(); inner && node.LocalRect().IsEmpty())
+        aim = &inner->GetNode();
 
     auto point = PointReaching(*aim, true);
     if (!point) point = PointReaching(*aim, false);
     if (!point) {
         const Node* top = _deps.pointer.PressTargetAt(VisibleScreenRect(*aim).Center());
-        throw top ? Error("'{}' is covered by '{}'", node.Name(), top->Path()) : Error("'{}' takes no taps", node.Name());
+        throw top ? Error("'{}' is covered by '{}'", node.Name(), top->Path())
+                  : Error("'{}' takes no taps", node.Name());
     }
     const Node* target = _deps.pointer.PressTargetAt(*point);
     if (const PointerHandler* control = target ? ControlOn(*target) : nullptr; control && !control->IsInteractable())
@@ -156,8 +162,10 @@ std::string ScreenReader::Describe() const {
     const std::vector<Node*> tappables = Tappables();
     std::string lines;
     for (Node* node : inSight) {
-        if (std::ranges::find(tappables, node) != tappables.end()) lines += fmt::format("tap   {}\n", QueryFor(inSight, *node));
-        if (const auto writing = WritingOn(*node)) lines += fmt::format("text  {} \"{}\"\n", QueryFor(inSight, *node), writing->text);
+        if (std::ranges::find(tappables, node) != tappables.end())
+            lines += fmt::format("tap   {}\n", QueryFor(inSight, *node));
+        if (const auto writing = WritingOn(*node))
+            lines += fmt::format("text  {} \"{}\"\n", QueryFor(inSight, *node), writing->text);
     }
     return lines;
 }
@@ -166,8 +174,11 @@ void ScreenReader::CheckTexts() const {
     for (const Node* node : NodesInSight()) {
         const auto writing = WritingOn(*node);
         if (!writing) continue;
-        if (writing->overflows) throw Error("\"{}\" overflows '{}' ({:.0f} x {:.0f})", writing->text, node->Path(), node->Size().x, node->Size().y);
-        if (!writing->typed && ShowsTextKey(writing->text)) throw Error("'{}' shows the text key \"{}\"", node->Path(), writing->text);
+        if (writing->overflows)
+            throw Error("\"{}\" overflows '{}' ({:.0f} x {:.0f})", writing->text, node->Path(), node->Size().x,
+                        node->Size().y);
+        if (!writing->typed && ShowsTextKey(writing->text))
+            throw Error("'{}' shows the text key \"{}\"", node->Path(), writing->text);
     }
 }
 
@@ -186,7 +197,9 @@ std::optional<Vec2> ScreenReader::PointReaching(const Node& node, bool exactly) 
             const Node* target = _deps.pointer.PressTargetAt(point);
             if (target == &node) return point;
             if (exactly) continue;
-            if (target ? target->IsInside(node) || (!ControlOn(node) && node.IsInside(*target)) : !node.TryGetInParents<Canvas>()) return point;
+            if (target ? target->IsInside(node) || (!ControlOn(node) && node.IsInside(*target))
+                       : !node.TryGetInParents<Canvas>())
+                return point;
         }
     }
     return std::nullopt;

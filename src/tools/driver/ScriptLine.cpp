@@ -33,6 +33,8 @@ bool ScriptLine::Switch(std::size_t index, std::string_view yes, std::string_vie
     return Word(index) == yes;
 }
 
-std::string ScriptLine::Rest(std::size_t index) const { return StringUtils::Join(std::span(_words).subspan(index + 1), " "); }
+std::string ScriptLine::Rest(std::size_t index) const {
+    return StringUtils::Join(std::span(_words).subspan(index + 1), " ");
+}
 
 } // namespace vg

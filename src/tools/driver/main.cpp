@@ -36,9 +36,13 @@ int main(int argc, char** argv) {
     commandLine.add_option("--data-dir", options.dataFolder, "Where the saves are kept; by default a fresh folder");
     commandLine.add_option("--seed", options.seed, "The same seed, date and script give the same run");
     commandLine.add_option("--date", date, "When the run starts, in ISO 8601");
-    commandLine.add_option("--size", size, "The window's pixels, such as 1080x1920")->delimiter('x')->check(CLI::Range(1, 4096));
+    commandLine.add_option("--size", size, "The window's pixels, such as 1080x1920")
+        ->delimiter('x')
+        ->check(CLI::Range(1, 4096));
     commandLine.add_flag("--verbose", options.verbose, "Print the log");
-    commandLine.footer("NAME is a node's name, or a path such as Popup_Pause/resumeButton. NAME[2] is the second of that name.\n" + vg::DescribeCommands());
+    commandLine.footer(
+        "NAME is a node's name, or a path such as Popup_Pause/resumeButton. NAME[2] is the second of that name.\n" +
+        vg::DescribeCommands());
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
