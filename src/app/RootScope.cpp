@@ -8,10 +8,8 @@
 #include "config/SheetDatabaseSo.h"
 #include "core/InstallCore.h"
 #include "data/InstallData.h"
-#include "engine/scene/PrefabLibrary.h"
 #include "platform/InstallPlatform.h"
-#include "ui/popups/PopupLoader.h"
-#include "ui/widgets/WidgetTags.h"
+#include "ui/InstallUi.h"
 
 namespace vg {
 
@@ -25,8 +23,7 @@ void RootScope::Configure(Scope& scope) {
     scope.Add<RemoteConfig>();
     InstallPlatform(scope);
     InstallBackend(scope);
-    scope.Add<PopupLoader>();
-    RegisterWidgetTags(scope.Get<PrefabLibrary>());
+    InstallUi(scope);
 
     scope.Add<BootstrapService>().As<IBootProgress>();
 }

@@ -1,29 +1,13 @@
-#include "engine/input/Input.h"
-#include "engine/scene/PrefabLibrary.h"
-#include "tests/core/support/CoreFixture.h"
+#include "tests/ui/support/UiFixture.h"
 #include "ui/popups/ConfirmationPopup.h"
-#include "ui/popups/PopupLoader.h"
-#include "ui/widgets/WidgetTags.h"
 
 namespace vg {
 namespace {
 
-struct PopupTest : CoreFixture {
-    PopupTest() {
-        RegisterWidgetTags(Get<PrefabLibrary>());
-        scope.Add<PopupLoader>();
-        scope.Start();
-    }
+struct PopupTest : UiFixture {
+    PopupTest() { scope.Start(); }
 
-    PopupLoader& Popups() { return Get<PopupLoader>(); }
     ConfirmationPopup& Box() { return *Popups().GetOrLoad<ConfirmationPopup>(PopupKeys::ConfirmationPopup); }
-    void TapOn(std::string_view name) { TapAt(Box().GetNode().Find(name).WorldRect().Center()); }
-    void PressBack() {
-        Get<Input>().FeedKey(Key::Escape, true);
-        RunFrames(1);
-        Get<Input>().FeedKey(Key::Escape, false);
-        RunSeconds(0.5f);
-    }
     static ConfirmationPopupData Notice() { return ConfirmationPopupData::Alert("Title", "Text"); }
 };
 

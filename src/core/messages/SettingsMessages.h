@@ -10,6 +10,8 @@ inline constexpr const char* Music = "Settings_Music";
 inline constexpr const char* Sound = "Settings_Sound";
 inline constexpr const char* Haptics = "Settings_Haptics";
 inline constexpr const char* Notifications = "Settings_Notifications";
+/// Off when absent, and has no event: effects read it as they play.
+inline constexpr const char* ReducedVfx = "Settings_ReducedVfx";
 } // namespace SettingsKeys
 
 struct SetMusicEnabledEvent {

@@ -15,7 +15,8 @@ ServiceAddresses ServiceAddresses::Load(const DataFolder& folder) {
             const Json* value = json.Find(key);
             return value ? value->AsString() : std::string();
         };
-        return {address("tables"), address("remoteSettings"), address("timeSource")};
+        return {address("tables"), address("remoteSettings"), address("timeSource"),  address("privacy"),
+                address("terms"),  address("community"),      address("supportEmail")};
     } catch (const std::exception& error) {
         GameLogger::LogError("BOOTSTRAP", "Ignoring {}: {}", path, error.what());
         return {};

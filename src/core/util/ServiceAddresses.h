@@ -15,6 +15,12 @@ struct ServiceAddresses {
     /// Any web server that answers HEAD with a "Date" header.
     std::string timeSource;
 
+    /// The links of the settings: three https pages and a mail address. One that is empty is not offered.
+    std::string privacy;
+    std::string terms;
+    std::string community;
+    std::string supportEmail;
+
     /// Reads services.json, an object with the keys above. A broken file is logged and counts as absent.
     static ServiceAddresses Load(const DataFolder& folder);
 };

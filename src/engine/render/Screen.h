@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/math/Vec2.h"
+#include "base/math/Rect.h"
 
 namespace vg {
 
@@ -24,6 +24,14 @@ public:
     Vec2 Size() const { return _size; }
     float Aspect() const { return _size.x / _size.y; }
 
+    /// The part that notches, round corners and system bars leave free.
+    Rect SafeArea() const { return {_unsafeLow, _size - _unsafeHigh}; }
+    /// In canvas units: what is covered at the left and bottom, and at the right and top.
+    void SetUnsafeMargins(Vec2 low, Vec2 high) {
+        _unsafeLow = low;
+        _unsafeHigh = high;
+    }
+
     PixelSize WindowPixels() const { return _window; }
     PixelSize ViewportPixels() const { return _viewport; }
 
@@ -34,6 +42,8 @@ public:
 
 private:
     Vec2 _size{CanvasWidth, CanvasHeight};
+    Vec2 _unsafeLow{0, 0};
+    Vec2 _unsafeHigh{0, 0};
     PixelSize _window{540, 960};
     PixelSize _viewport{540, 960};
 };

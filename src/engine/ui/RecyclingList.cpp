@@ -108,8 +108,8 @@ void RecyclingList::OnContentPlaced() {
 }
 
 Node& RecyclingList::TemplateFor(int index) const {
-    if (!_templateOf) return *_templates.front();
-    const std::string_view name = _templateOf(index);
+    const std::string_view name = _templateOf ? _templateOf(index) : std::string_view();
+    if (name.empty()) return *_templates.front();
     const auto found = std::ranges::find(_templates, name, &Node::Name);
     if (found == _templates.end()) throw Error("The list '{}' has no template '{}'", GetNode().Path(), name);
     return **found;

@@ -14,7 +14,7 @@ class RecyclingList : public ScrollView {
 public:
     /// Fills a row in completely: it may have shown any other row of the same template before.
     using BindRow = std::function<void(Node& row, int index)>;
-    /// The name of the template for a row.
+    /// The name of the template for a row; empty for the first one.
     using TemplateOf = std::function<std::string_view(int index)>;
 
     struct Settings {

@@ -1,0 +1,35 @@
+#include "ui/InstallUi.h"
+
+#include "base/container/Scope.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/Stage.h"
+#include "ui/popups/GlobalInfoDisplayer.h"
+#include "ui/popups/PopupLoader.h"
+#include "ui/widgets/HighlightTarget.h"
+#include "ui/widgets/WidgetTags.h"
+
+namespace vg {
+namespace {
+
+/// Puts the toast on the stage for the whole run.
+struct ToastLayer final : IInitializable {
+    struct Deps {
+        Stage& stage;
+    } deps;
+    explicit ToastLayer(Deps given) : deps(given) {}
+
+    void Initialize() override {
+        deps.stage.PersistentScene().Root().Instantiate("ui/toast").Add<GlobalInfoDisplayer>();
+    }
+};
+
+} // namespace
+
+void InstallUi(Scope& scope) {
+    RegisterWidgetTags(scope.Get<PrefabLibrary>());
+    scope.Add<PopupLoader>();
+    scope.Add<HighlightTargets>();
+    scope.Add<ToastLayer>();
+}
+
+} // namespace vg

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/analytics/UIAnalytics.h"
+#include "ui/popups/PopupBase.h"
+
+namespace vg {
+
+struct NotificationPermissionPopupData {
+    std::function<void()> onAllowPressed;
+    std::function<void()> onDenyPressed;
+};
+
+/// The game's own request to send reminders, ahead of the system's. Any way out but 'allow' is a no.
+class NotificationPermissionPopup final : public PopupBase<NotificationPermissionPopupData> {
+public:
+    explicit NotificationPermissionPopup(Node& node) : PopupBase(node) {
+        OnTap("allowButton", [this] { Reply(UIAnalytics::Button::NotificationAllow, Data().onAllowPressed); });
+        OnTap("denyButton", [this] { OnClosePressed(); });
+    }
+
+    void OnClosePressed() override { Reply(UIAnalytics::Button::NotificationDeny, Data().onDenyPressed); }
+
+private:
+    void OnShow(const NotificationPermissionPopupData&) override {}
+
+    void Reply(std::string_view tapName, const std::function<void()>& callback) {
+        UIAnalytics::Track(UIAnalytics::Screen::Battle, tapName);
+        Answer(callback);
+    }
+};
+
+} // namespace vg

@@ -1,0 +1,171 @@
+#include "ui/popups/SettingsPopup.h"
+
+#include "base/files/KeyValueSettings.h"
+#include "base/text/PercentEncoding.h"
+#include "core/messages/EventBus.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/messages/SettingsMessages.h"
+#include "core/text/Loc.h"
+#include "core/util/ServiceAddresses.h"
+#include "engine/input/IDesktop.h"
+#include "engine/ui/Label.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "platform/notifications/INotificationService.h"
+#include "ui/popups/ConfirmationPopup.h"
+#include "ui/popups/SettingsItemController.h"
+#include "ui/widgets/LanguageDropdown.h"
+
+#include <fmt/core.h>
+
+namespace vg {
+namespace {
+
+namespace Tap = UIAnalytics::Button;
+
+/// A switch that needs nobody's permission.
+struct PlainSwitch {
+    std::string_view row;
+    std::string_view key;
+    bool onByDefault;
+    std::string_view tapOn;
+    std::string_view tapOff;
+    void (*announce)(bool on);
+};
+
+template <class Event> void Announce(bool on) { EventBus::Publish(Event{on}); }
+
+constexpr PlainSwitch PlainSwitches[] = {
+    {"soundRow", SettingsKeys::Sound, true, Tap::SettingsSoundOn, Tap::SettingsSoundOff, Announce<SetSfxEnabledEvent>},
+    {"musicRow", SettingsKeys::Music, true, Tap::SettingsMusicOn, Tap::SettingsMusicOff,
+     Announce<SetMusicEnabledEvent>},
+    {"hapticsRow", SettingsKeys::Haptics, true, Tap::SettingsHapticsOn, Tap::SettingsHapticsOff,
+     Announce<SetHapticsEnabledEvent>},
+    {"reducedVfxRow", SettingsKeys::ReducedVfx, false, Tap::SettingsReducedVfxOn, Tap::SettingsReducedVfxOff, nullptr},
+};
+
+void Track(std::string_view tap) { UIAnalytics::Track(UIAnalytics::Screen::Battle, tap); }
+
+} // namespace
+
+SettingsPopup::SettingsPopup(Node& node, Deps deps)
+    : PopupBase(node),
+      _deps(deps),
+      _notificationsRow(Find("notificationsRow").Add<SettingsItemController>()),
+      _languageDropdown(Find("languageDropdown").Add<LanguageDropdown>()) {
+    BindSwitches();
+    BindLinks();
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
+    OnTap("copyUserIdButton", [this] { CopyUserId(); });
+    Listen(_languageDropdown.OnSelected, this, &SettingsPopup::ChangeLanguage);
+    Listen(_deps.desktop.OnFocusChanged, [this](bool focused) {
+        if (focused && IsRunning()) Spawn(CheckPermissionAfterReturn());
+    });
+}
+
+void SettingsPopup::BindSwitches() {
+    for (const PlainSwitch& setting : PlainSwitches) {
+        Listen(Find(setting.row).Add<SettingsItemController>().OnValueChanged, [this, &setting](bool on) {
+            Track(on ? setting.tapOn : setting.tapOff);
+            _deps.settings.SetBool(setting.key, on);
+            if (setting.announce) setting.announce(on);
+        });
+    }
+    Listen(_notificationsRow.OnValueChanged, this, &SettingsPopup::OnNotificationsSwitched);
+}
+
+void SettingsPopup::BindLinks() {
+    const ServiceAddresses& addresses = _deps.addresses;
+    Find("links").SetActive(false);
+    BindLink("privacyButton", addresses.privacy, [this] {
+        Track(Tap::SettingsPrivacy);
+        _deps.desktop.OpenLink(_deps.addresses.privacy);
+    });
+    BindLink("termsButton", addresses.terms, [this] {
+        Track(Tap::SettingsTerms);
+        _deps.desktop.OpenLink(_deps.addresses.terms);
+    });
+    BindLink("supportButton", addresses.supportEmail, [this] {
+        Track(Tap::SettingsSupport);
+        _deps.desktop.OpenLink(SupportMailLink());
+    });
+    BindLink("communityButton", addresses.community, [this] { _deps.desktop.OpenLink(_deps.addresses.community); });
+}
+
+void SettingsPopup::BindLink(std::string_view button, const std::string& address, std::function<void()> open) {
+    Find(button).SetActive(!address.empty());
+    if (address.empty()) return;
+    Find("links").SetActive(true);
+    OnTap(button, std::move(open));
+}
+
+void SettingsPopup::OnShow(const SettingsPopupData& data) {
+    KeyValueSettings& settings = _deps.settings;
+    for (const PlainSwitch& setting : PlainSwitches)
+        Find<SettingsItemController>(setting.row).Initialize(settings.GetBool(setting.key, setting.onByDefault));
+
+    _awaitingPermission = false;
+    if (!IsPermitted()) settings.SetBool(SettingsKeys::Notifications, false);
+    _notificationsRow.Initialize(settings.GetBool(SettingsKeys::Notifications, true));
+
+    Find<Label>("userIdText").SetText(data.userId);
+    Find<Label>("versionText").SetText(Loc::Format("Settings/V", data.formattedVersion));
+    ResetLanguageSelection();
+}
+
+void SettingsPopup::OnClosePressed() {
+    Track(Tap::SettingsClose);
+    Hide();
+}
+
+bool SettingsPopup::IsPermitted() const {
+    return _deps.notifications.CheckPermissionStatus() == NotificationPermissionStatus::Granted;
+}
+
+void SettingsPopup::OnNotificationsSwitched(bool on) {
+    _awaitingPermission = on && !IsPermitted();
+    if (_awaitingPermission)
+        _deps.notifications.OpenNotificationSettings();
+    else
+        StoreNotifications(on);
+    Track(on ? Tap::SettingsNotificationsOn : Tap::SettingsNotificationsOff);
+}
+
+void SettingsPopup::StoreNotifications(bool on) {
+    _deps.settings.SetBool(SettingsKeys::Notifications, on);
+    Announce<SetNotificationsEnabledEvent>(on);
+}
+
+Task<> SettingsPopup::CheckPermissionAfterReturn() {
+    co_await NextFrame();
+    const bool granted =
+        co_await _deps.notifications.CheckPermissionStatusAsync() == NotificationPermissionStatus::Granted;
+    // Coming back to the window is no reason to undo the player's own 'off'.
+    if (!std::exchange(_awaitingPermission, false) && granted) co_return;
+    _notificationsRow.Initialize(granted);
+    StoreNotifications(granted);
+}
+
+Task<> SettingsPopup::ChangeLanguage(std::string code) {
+    const bool confirmed = co_await AskToConfirm(_deps.popups, Loc::Get("Settings/ChangeLanguage"),
+                                                 Loc::Get("Settings/TheGameWillRestartTo"));
+    if (confirmed && co_await _deps.localization.ApplyAndRestartAsync(code)) co_return;
+    ResetLanguageSelection();
+}
+
+void SettingsPopup::ResetLanguageSelection() {
+    _languageDropdown.SelectSilent(_deps.localization.CurrentLanguageCode());
+}
+
+void SettingsPopup::CopyUserId() {
+    Track(Tap::SettingsCopyUserId);
+    _deps.desktop.SetClipboard(Data().userId);
+    EventBus::Publish(ShowGlobalInfoCommand{Loc::Get("Settings/UserIDCopiedToClipboard")});
+}
+
+std::string SettingsPopup::SupportMailLink() const {
+    const std::string body = fmt::format("User ID: {}\nVersion: {}\n\n", Data().userId, Data().formattedVersion);
+    return fmt::format("mailto:{}?subject={}&body={}", _deps.addresses.supportEmail, PercentEncode("Support Request"),
+                       PercentEncode(body));
+}
+
+} // namespace vg

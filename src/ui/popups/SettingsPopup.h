@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/popups/PopupBase.h"
+
+namespace vg {
+
+class IDesktop;
+class INotificationService;
+class KeyValueSettings;
+class LanguageDropdown;
+class LocalizationService;
+class PopupLoader;
+class SettingsItemController;
+struct ServiceAddresses;
+
+struct SettingsPopupData {
+    std::string userId;
+    std::string formattedVersion;
+};
+
+/// The player's switches, the language, their user id, and links to the pages that have an address.
+class SettingsPopup final : public PopupBase<SettingsPopupData> {
+public:
+    struct Deps {
+        KeyValueSettings& settings;
+        INotificationService& notifications;
+        LocalizationService& localization;
+        PopupLoader& popups;
+        IDesktop& desktop;
+        const ServiceAddresses& addresses;
+    };
+    SettingsPopup(Node& node, Deps deps);
+
+    void OnClosePressed() override;
+
+private:
+    void OnShow(const SettingsPopupData& data) override;
+
+    void BindSwitches();
+    void BindLinks();
+    void BindLink(std::string_view button, const std::string& address, std::function<void()> open);
+
+    bool IsPermitted() const;
+    void OnNotificationsSwitched(bool on);
+    void StoreNotifications(bool on);
+    Task<> CheckPermissionAfterReturn();
+
+    Task<> ChangeLanguage(std::string code);
+    void ResetLanguageSelection();
+    void CopyUserId();
+    std::string SupportMailLink() const;
+
+    Deps _deps;
+    SettingsItemController& _notificationsRow;
+    LanguageDropdown& _languageDropdown;
+    /// The player asked for notifications, and was sent to the system's settings to allow them.
+    bool _awaitingPermission = false;
+};
+
+} // namespace vg

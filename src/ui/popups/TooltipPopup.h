@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/popups/PopupBase.h"
+
+namespace vg {
+
+struct TooltipPopupData {
+    /// What the bubble points at, on the screen.
+    Vec2 worldPosition;
+};
+
+/// A bubble over a menu button whose feature is not there yet. A tap anywhere closes it.
+class TooltipPopup final : public PopupBase<TooltipPopupData> {
+public:
+    using PopupBase::PopupBase;
+
+    void OnClosePressed() override;
+
+private:
+    void OnShow(const TooltipPopupData& data) override;
+};
+
+} // namespace vg

@@ -1,0 +1,39 @@
+#include "ui/widgets/HighlightTarget.h"
+
+#include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
+
+#include <algorithm>
+
+namespace vg {
+
+HighlightTarget::HighlightTarget(Node& node, Deps deps) : Behaviour(node) { deps.registry.Register(*this); }
+
+void HighlightTargets::Register(HighlightTarget& target) {
+    std::erase_if(_targets, [](const auto& known) { return !known; });
+    _targets.emplace_back(target);
+}
+
+Node* HighlightTargets::Find(HighlightTargetId id) {
+    if (id == HighlightTargetId::None) return nullptr;
+    const HighlightTarget* first = nullptr;
+    for (const Handle<HighlightTarget>& target : _targets) {
+        if (!target || target->TargetId() != id) continue;
+        if (first)
+            ReportDuplicate(*first, *target);
+        else
+            first = target.Get();
+    }
+    return first ? &first->GetNode() : nullptr;
+}
+
+void HighlightTargets::ReportDuplicate(const HighlightTarget& first, const HighlightTarget& second) {
+    const HighlightTargetId id = first.TargetId();
+    if (std::ranges::count(_reportedDuplicates, id) > 0) return;
+    _reportedDuplicates.push_back(id);
+    GameLogger::LogError("UI",
+                         "[HighlightTarget] Duplicate id {} on '{}' and '{}' — Find() result is non-deterministic.",
+                         EnumName(id), first.GetNode().Path(), second.GetNode().Path());
+}
+
+} // namespace vg

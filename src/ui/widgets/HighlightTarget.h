@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "ui/widgets/HighlightTargetId.h"
+
+namespace vg {
+
+class HighlightTargets;
+
+/// Names its node for the tutorial: `highlight="ShopButton"` in a prefab, or
+/// `cell.GetOrAdd<HighlightTarget>().SetTargetId(id)` for a node made at run time.
+class HighlightTarget final : public Behaviour {
+public:
+    struct Deps {
+        HighlightTargets& registry;
+    };
+    HighlightTarget(Node& node, Deps deps);
+
+    HighlightTargetId TargetId() const { return _targetId; }
+    void SetTargetId(HighlightTargetId id) { _targetId = id; }
+
+private:
+    HighlightTargetId _targetId = HighlightTargetId::None;
+};
+
+/// The highlight targets of all loaded scenes.
+class HighlightTargets final {
+public:
+    /// The node of that name, active or not; null when there is none. Two with one name are logged, once a run.
+    Node* Find(HighlightTargetId id);
+
+private:
+    friend HighlightTarget;
+
+    void Register(HighlightTarget& target);
+    void ReportDuplicate(const HighlightTarget& first, const HighlightTarget& second);
+
+    std::vector<Handle<HighlightTarget>> _targets;
+    std::vector<HighlightTargetId> _reportedDuplicates;
+};
+
+} // namespace vg
