@@ -1,5 +1,6 @@
 #include "config/SheetDatabase.h"
 
+#include "base/records/Records.h"
 #include "config/tables/AvatarUnlockConfig.h"
 #include "config/tables/BargainRows.h"
 #include "config/tables/ChapterWave.h"
@@ -25,6 +26,18 @@
 
 namespace vg {
 
+// Here and not in the header, where every reader of one table would need the rows of all.
+BOOST_DESCRIBE_STRUCT(SheetDatabase, (),
+                      (enemies, heroes, heroLevels, skills, waves, levelXp, items, itemWeights, chestRewards,
+                       runeChestRewards, evolutionConfigs, evolutionConfigsV2, playerXp, waveConfigs, waveV3Configs,
+                       triggerEvents, equipments, runes, runeStats, equipmentStats, sTierEquipmentStats, challenges,
+                       challengeMilestones, achievements, dailyQuests, avatarUnlocks, dailyQuestMilestones,
+                       weeklyQuests, weeklyQuestMilestones, dailyRewards, visitedDayRewards, chapterMilestoneRewards,
+                       coinCaveDifficulties, coinCaveWaveConfigs, heroPreviewWaveConfigs, heroStartingSkills,
+                       heroPreviewBackgrounds, rewardInfo, veilgateBountyConfig, bargainConfigs, bargainImpossiblePairs,
+                       treasureTowerConfig, equipmentCpBonuses, runeCpBonuses, heroThresholdCpBonuses,
+                       heroStarCpBonuses, cpConstants))
+
 namespace {
 
 void NameQuests(auto& quests) {
@@ -39,6 +52,14 @@ SheetDatabase::SheetDatabase(SheetDatabase&&) noexcept = default;
 SheetDatabase& SheetDatabase::operator=(const SheetDatabase&) = default;
 SheetDatabase& SheetDatabase::operator=(SheetDatabase&&) noexcept = default;
 SheetDatabase::~SheetDatabase() = default;
+
+SheetDatabase SheetDatabase::Parse(std::string_view json) {
+    const Json tables = Json::Parse(json, "tables");
+    if (!tables.IsObject()) throw JsonError("tables: expected an object");
+    return FromJson<SheetDatabase>(tables, "tables");
+}
+
+std::string SheetDatabase::Serialize() const { return ToJsonText(*this); }
 
 void SheetDatabase::InitializeNonSerializedFields() {
     NameQuests(achievements);

@@ -69,6 +69,12 @@ public:
         return {*this, AddEntry(TypeIdOf<T>(), [&object](Resolver&) { return Instance(&object, [](void*) {}); })};
     }
 
+    /// A part of another service, which `find(Resolver&)` returns by reference.
+    template <class T> Registration<T> AddPart(auto find) {
+        return {*this, AddEntry(TypeIdOf<T>(),
+                                [find](Resolver& resolver) { return Instance(&find(resolver), [](void*) {}); })};
+    }
+
     /// Creates the eager services and the entry points, initialises them all, then starts them all.
     void Start();
     /// Ticks this scope's services, then its children's. A failure is logged and stops nothing else.

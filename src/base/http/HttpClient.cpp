@@ -29,6 +29,8 @@ public:
         curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
         curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+        for (const std::string& header : request.headers) _headers = curl_slist_append(_headers, header.c_str());
+        curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
         curl_multi_add_handle(_multi, _easy);
     }
     Transfer(const Transfer&) = delete;
@@ -36,6 +38,7 @@ public:
         curl_multi_remove_handle(_multi, _easy);
         curl_easy_cleanup(_easy);
         curl_multi_cleanup(_multi);
+        curl_slist_free_all(_headers);
     }
 
     /// True once it has ended.
@@ -77,6 +80,7 @@ private:
 
     CURL* _easy = curl_easy_init();
     CURLM* _multi = curl_multi_init();
+    curl_slist* _headers = nullptr;
     std::size_t _maxBodySize;
     std::string _body;
 };

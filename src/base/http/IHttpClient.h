@@ -16,6 +16,8 @@ struct HttpRequest {
     std::string url;
     float timeoutSeconds = 10;
     std::size_t maxBodySize = 32 << 20;
+    /// Whole lines, such as "Pragma: no-cache".
+    std::vector<std::string> headers;
 };
 
 enum class HttpOutcome {

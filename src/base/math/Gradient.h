@@ -2,6 +2,8 @@
 
 #include "base/math/Color.h"
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 namespace vg {
@@ -23,5 +25,7 @@ struct Gradient {
 
     bool operator==(const Gradient&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(Gradient::Key, (), (time, color))
+BOOST_DESCRIBE_STRUCT(Gradient, (), (keys))
 
 } // namespace vg

@@ -15,7 +15,7 @@ Task<bool> WithTimeout(TaskScope& scope, Task<> task, float seconds);
 
 namespace detail {
 
-Task<> IgnoreResult(auto awaitable) { co_await std::move(awaitable); }
+Task<> IgnoreResult(auto awaitable) { (void)co_await std::move(awaitable); }
 
 std::vector<Task<>> TaskList(auto... awaitables) {
     std::vector<Task<>> tasks;

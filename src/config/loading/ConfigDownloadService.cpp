@@ -1,0 +1,62 @@
+#include "config/loading/ConfigDownloadService.h"
+
+#include "base/http/IHttpClient.h"
+#include "base/log/GameLogger.h"
+#include "base/records/Json.h"
+#include "base/time/IDeviceClock.h"
+#include "config/tables/EnemyRows.h"
+#include "config/tables/ItemRows.h"
+#include "config/tables/ItemWeight.h"
+#include "core/util/ServiceAddresses.h"
+
+namespace vg {
+
+namespace {
+
+using enum ConfigDownloadError;
+
+constexpr float RequestTimeoutSeconds = 10;
+
+ConfigDownload ReadTables(std::string_view body) {
+    if (body.empty()) return ConfigDownload::Fail(EmptyResponse);
+    try {
+        SheetDatabase tables = SheetDatabase::Parse(body);
+        if (tables.itemWeights.empty() || tables.enemies.empty() || tables.items.empty())
+            return ConfigDownload::Fail(EmptyResponse);
+        GameLogger::Log("CONFIG", "[ConfigDownload] Config downloaded and deserialized successfully");
+        return tables;
+    } catch (const JsonError& error) {
+        GameLogger::LogError("CONFIG", "[ConfigDownload] JSON deserialization failed: {}", error.what());
+        return ConfigDownload::Fail(DeserializationFailed);
+    }
+}
+
+ConfigDownload ReadResponse(const HttpResponse& response) {
+    if (response.Succeeded()) return ReadTables(response.body);
+    if (response.outcome == HttpOutcome::Timeout) return ConfigDownload::Fail(Timeout);
+    if (response.outcome == HttpOutcome::HttpError) {
+        GameLogger::Log("CONFIG", "[ConfigDownload] HTTP error ({}): {}", response.status, response.error);
+        return ConfigDownload::Fail(HttpError);
+    }
+    GameLogger::LogWarning("CONFIG", "[ConfigDownload] Network error: {}", response.error);
+    return ConfigDownload::Fail(NetworkError);
+}
+
+} // namespace
+
+bool ConfigDownloadService::HasAddress() const { return !_deps.addresses.tables.empty(); }
+
+Task<ConfigDownload> ConfigDownloadService::DownloadLatestConfigAsync() {
+    // The time makes every address new, for the caches that ignore the headers.
+    const std::string& address = _deps.addresses.tables;
+    const char separator = address.find('?') == std::string::npos ? '?' : '&';
+    const std::string url = fmt::format("{}{}t={}", address, separator, _deps.clock.UtcNow().ToUnixMilliseconds());
+    GameLogger::Log("CONFIG", "[ConfigDownload] Attempting download from: {}", address.substr(0, address.find('?')));
+
+    co_return ReadResponse(co_await _deps.http.SendAsync(
+        {.url = url,
+         .timeoutSeconds = RequestTimeoutSeconds,
+         .headers = {"Cache-Control: no-cache, no-store, must-revalidate", "Pragma: no-cache"}}));
+}
+
+} // namespace vg

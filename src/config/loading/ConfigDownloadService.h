@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/tasks/Task.h"
+#include "config/SheetDatabase.h"
+#include "core/flow/Result.h"
+
+#include <boost/describe/enum.hpp>
+
+namespace vg {
+
+class IDeviceClock;
+class IHttpClient;
+struct ServiceAddresses;
+
+enum class ConfigDownloadError { NetworkError, HttpError, Timeout, DeserializationFailed, EmptyResponse };
+BOOST_DESCRIBE_ENUM(ConfigDownloadError, NetworkError, HttpError, Timeout, DeserializationFailed, EmptyResponse)
+
+using ConfigDownload = Result<SheetDatabase, ConfigDownloadError>;
+
+/// Downloads the latest published tables.
+class ConfigDownloadService final {
+public:
+    struct Deps {
+        ServiceAddresses& addresses;
+        IHttpClient& http;
+        IDeviceClock& clock;
+    };
+    explicit ConfigDownloadService(Deps deps) : _deps(deps) {}
+
+    [[nodiscard]] bool HasAddress() const;
+    /// One request, never repeated. Tables that no battle could be played with count as an empty response.
+    Task<ConfigDownload> DownloadLatestConfigAsync();
+
+private:
+    Deps _deps;
+};
+
+} // namespace vg

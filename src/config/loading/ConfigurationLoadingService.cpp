@@ -1,0 +1,56 @@
+#include "config/loading/ConfigurationLoadingService.h"
+
+#include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
+#include "base/tasks/When.h"
+#include "config/SheetDatabaseSo.h"
+#include "config/loading/ConfigDownloadService.h"
+#include "config/loading/ConfigurationSource.h"
+#include "config/loading/IRemoteConfigService.h"
+#include "config/loading/RemoteConfigValues.h"
+
+#include <utility>
+
+namespace vg {
+
+namespace {
+
+constexpr float TimeoutSeconds = 5;
+
+} // namespace
+
+ConfigurationLoadingService::ConfigurationLoadingService(Deps deps)
+    : _deps(deps), _loading(deps.tasks.GetScheduler(), deps.tasks.GetLifetime()) {}
+
+void ConfigurationLoadingService::StartAsync() {
+    _loading.CancelTasks();
+    _completion = _loading.Spawn(LoadConfigurationsWithTimeoutAsync());
+}
+
+Task<> ConfigurationLoadingService::LoadConfigurationsWithTimeoutAsync() {
+    try {
+        if (_deps.source.sourceType == ConfigSourceType::Cloud && _deps.download.HasAddress())
+            co_await LoadFromCloudJsonAsync();
+        co_await LoadRemoteConfigAsync();
+    } catch (const std::exception& error) {
+        GameLogger::LogError("CONFIG", "Configuration loading failed: {}", error.what());
+    }
+    ApplyRemoteConfigValues(_deps.remoteConfig, _deps.remoteService, _deps.source);
+    _deps.tables.database.InitializeNonSerializedFields();
+}
+
+Task<> ConfigurationLoadingService::LoadFromCloudJsonAsync() {
+    auto download = co_await WithTimeout(_loading, _deps.download.DownloadLatestConfigAsync(), TimeoutSeconds);
+    if (download && download->success) co_return _deps.tables.Replace(std::move(download->value));
+    GameLogger::Log("CONFIG", "[ConfigLoad] Cloud JSON download failed ({}), using embedded config",
+                    EnumName(download ? download->error : ConfigDownloadError::Timeout));
+}
+
+Task<> ConfigurationLoadingService::LoadRemoteConfigAsync() {
+    GameLogger::Log("CONFIG", "Starting Remote Config");
+    // A late fetch runs on: its values serve the next start.
+    if (!co_await WithTimeout(_loading, _deps.remoteService.FetchAndActivateAsync(), TimeoutSeconds))
+        GameLogger::Log("CONFIG", "RemoteConfig fetch timed out after {} seconds, using defaults", TimeoutSeconds);
+}
+
+} // namespace vg

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/tasks/TaskScope.h"
+
+namespace vg {
+
+class ConfigDownloadService;
+class IRemoteConfigService;
+class SheetDatabaseSo;
+struct ConfigurationSource;
+struct RemoteConfig;
+
+/// Makes the tables and the remote settings final at the start. Each gets five seconds; after that, or after any
+/// failure, the baked values stand.
+class ConfigurationLoadingService final {
+public:
+    struct Deps {
+        ConfigDownloadService& download;
+        IRemoteConfigService& remoteService;
+        SheetDatabaseSo& tables;
+        RemoteConfig& remoteConfig;
+        ConfigurationSource& source;
+        TaskScope& tasks;
+    };
+    explicit ConfigurationLoadingService(Deps deps);
+
+    /// Starts the loading in the background, in place of any that is still running.
+    void StartAsync();
+    /// Completes once the loading is over, and never fails. Only after `StartAsync`.
+    Future<> ConfigurationTaskAsync() const { return _completion; }
+
+private:
+    Task<> LoadConfigurationsWithTimeoutAsync();
+    Task<> LoadFromCloudJsonAsync();
+    Task<> LoadRemoteConfigAsync();
+
+    Deps _deps;
+    TaskScope _loading;
+    Future<> _completion;
+};
+
+} // namespace vg

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vg {
+
+enum class ConfigSourceType {
+    /// Try the published tables at every start.
+    Cloud,
+    /// Only ever use the baked tables.
+    Embedded,
+    /// The baked tables, which the developer tools may read anew from the sheets.
+    Sheet,
+};
+BOOST_DESCRIBE_ENUM(ConfigSourceType, Cloud, Embedded, Sheet)
+
+/// Where in the sheets each table is.
+struct SheetImportConfig {
+    /// By setting, such as "enemyRange": "Enemies!A2:U". A table that has no range is not imported.
+    std::map<std::string, std::string> ranges;
+};
+BOOST_DESCRIBE_STRUCT(SheetImportConfig, (), (ranges))
+
+/// Where the configuration comes from.
+struct ConfigurationSource {
+    ConfigSourceType sourceType = ConfigSourceType::Cloud;
+    SheetImportConfig sheetImportConfig;
+    std::vector<std::string> localOverrideConfigNames; ///< Sections whose baked value wins over a fetched one.
+
+    [[nodiscard]] bool HasLocalOverride(std::string_view key) const;
+    [[nodiscard]] bool UseEmbeddedOnly() const { return sourceType == ConfigSourceType::Embedded; }
+};
+BOOST_DESCRIBE_STRUCT(ConfigurationSource, (), (sourceType, sheetImportConfig, localOverrideConfigNames))
+
+} // namespace vg

@@ -1,0 +1,24 @@
+#include "config/loading/RemoteConfigJsonStore.h"
+
+#include "base/files/AssetFiles.h"
+#include "base/log/GameLogger.h"
+#include "base/records/Records.h"
+#include "config/RemoteConfig.h"
+
+namespace vg {
+
+RemoteConfig RemoteConfigJsonStore::GetRemoteConfig(const AssetFiles& assets) {
+    constexpr std::string_view Suffix = ".json";
+    Json sections = Json::Object{};
+    for (const std::string& file : assets.List(ResourcesFolder, Suffix)) {
+        std::string_view name = std::string_view(file).substr(file.rfind('/') + 1);
+        name.remove_suffix(Suffix.size());
+        if (HasField<RemoteConfig>(name))
+            sections.Set(name, Json::Parse(assets.Read(file), file));
+        else
+            GameLogger::LogWarning("CONFIG", "[RemoteConfigJsonStore] No matching RemoteConfig field for: {}", name);
+    }
+    return FromJson<RemoteConfig>(sections, ResourcesFolder, MissingKeys::Keep);
+}
+
+} // namespace vg

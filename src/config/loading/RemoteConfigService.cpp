@@ -1,0 +1,50 @@
+#include "config/loading/RemoteConfigService.h"
+
+#include "base/files/DataFolder.h"
+#include "base/http/IHttpClient.h"
+#include "base/log/GameLogger.h"
+#include "base/tasks/Scheduler.h"
+#include "core/util/ServiceAddresses.h"
+
+#include <utility>
+
+namespace vg {
+
+namespace {
+
+constexpr float FetchTimeoutSeconds = 5;
+
+void LogFetch(std::string_view status, std::string_view failureReason) {
+    GameLogger::Log("CONFIG", "[RemoteConfig] Info: lastFetchStatus={}, failureReason={}", status, failureReason);
+}
+
+} // namespace
+
+RemoteConfigService::RemoteConfigService(Deps deps)
+    : _deps(deps), _lastFetched(deps.folder.PathOf("remote_settings.cache")) {
+    if (_deps.addresses.remoteSettings.empty()) return;
+    RunLogged("CONFIG", [this] { _lastFetched.Read([this](std::string_view text) { Activate(text); }); });
+}
+
+Task<> RemoteConfigService::FetchAndActivateAsync() {
+    if (_deps.addresses.remoteSettings.empty()) co_return co_await _deps.scheduler.NextFrame();
+
+    const HttpResponse response =
+        co_await _deps.http.SendAsync({.url = _deps.addresses.remoteSettings, .timeoutSeconds = FetchTimeoutSeconds});
+    if (!response.Succeeded()) co_return LogFetch("Failure", response.error);
+    try {
+        Activate(response.body);
+    } catch (const JsonError& error) {
+        co_return LogFetch("Failure", error.what());
+    }
+    LogFetch("Success", "none");
+    RunLogged("CONFIG", [&] { _lastFetched.Write(response.body); });
+}
+
+void RemoteConfigService::Activate(std::string_view text) {
+    Json values = Json::Parse(text, "remote settings");
+    if (!values.IsObject()) throw JsonError("remote settings: expected an object");
+    _active = std::move(values);
+}
+
+} // namespace vg

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/files/SafeFile.h"
+#include "base/records/Json.h"
+#include "config/loading/IRemoteConfigService.h"
+
+#include <string_view>
+
+namespace vg {
+
+class DataFolder;
+class IHttpClient;
+class Scheduler;
+struct ServiceAddresses;
+
+/// Fetches the remote settings as one JSON object, and keeps the last good one for starts without a network.
+/// With no address set it has no values.
+class RemoteConfigService final : public IRemoteConfigService {
+public:
+    struct Deps {
+        ServiceAddresses& addresses;
+        IHttpClient& http;
+        DataFolder& folder;
+        Scheduler& scheduler;
+    };
+    explicit RemoteConfigService(Deps deps);
+
+    Task<> FetchAndActivateAsync() override;
+    const Json* GetValue(std::string_view key) const override { return _active.Find(key); }
+
+private:
+    void Activate(std::string_view text);
+
+    Deps _deps;
+    SafeFile _lastFetched;
+    Json _active;
+};
+
+} // namespace vg

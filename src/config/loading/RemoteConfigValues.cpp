@@ -1,0 +1,116 @@
+#include "config/loading/RemoteConfigValues.h"
+
+#include "base/log/GameLogger.h"
+#include "base/records/Records.h"
+#include "config/RemoteConfig.h"
+#include "config/loading/ConfigurationSource.h"
+#include "config/loading/IRemoteConfigService.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+
+namespace {
+
+/// One key of the remote service.
+struct RemoteKey {
+    std::string_view key;
+    /// What the log says about a section once it is applied. The plain values have none, and no local override.
+    std::string (*summarise)(const RemoteConfig&) = nullptr;
+    /// The field of RemoteConfig, where it isn't the key.
+    std::string_view field = key;
+};
+
+template <auto Section, auto List> std::string CountOf(const RemoteConfig& config) {
+    return fmt::format("{} entries", ((config.*Section).*List).size());
+}
+
+template <auto Section> std::string JsonOf(const RemoteConfig& config) { return ToJsonText(config.*Section); }
+
+std::string WaveGroupCounts(const RemoteConfig& config) {
+    const auto& groups = config.waveGroupMultiplierConfig;
+    return fmt::format("Open:{} Box:{} Vertical:{}", groups.openTypeMultipliers.size(),
+                       groups.boxTypeMultipliers.size(), groups.verticalTypeMultipliers.size());
+}
+
+std::string RushArenaSummary(const RemoteConfig& config) {
+    const auto& arena = config.rushArenaConfig;
+    return fmt::format("isFeatureActive:{}, {} daily / {} event reward tiers", arena.isFeatureActive,
+                       arena.dailyRewards.size(), arena.eventRewards.size());
+}
+
+std::string PvpArenaSummary(const RemoteConfig& config) {
+    const auto& arena = config.pvpArenaConfig;
+    return fmt::format("isFeatureActive:{}, ticketsPerDay:{}, {} refresh costs", arena.isFeatureActive,
+                       arena.ticketsPerDay, arena.refreshGemCosts.size());
+}
+
+std::string LootCounts(const RemoteConfig& config) {
+    return fmt::format("{} chest entries, {} rune chest entries", config.lootConfig.chestConfig.size(),
+                       config.lootConfig.additionalChestConfig.size());
+}
+
+using R = RemoteConfig;
+
+constexpr RemoteKey RemoteKeys[] = {
+    {"ftueConfig", CountOf<&R::ftueConfig, &FtueConfig::entries>},
+    {"energyConfig", JsonOf<&R::energyConfig>},
+    {"starterPackConfig", CountOf<&R::starterPackConfig, &StarterPackConfig::tierConfigs>},
+    {"monthlyCardConfig", JsonOf<&R::monthlyCardConfig>},
+    {"chapterPackConfig", CountOf<&R::chapterPackConfig, &ChapterPackConfig::packs>},
+    {"waveGroupMultiplierConfig", WaveGroupCounts},
+    {"chapterMultiplierConfig", CountOf<&R::chapterMultiplierConfig, &ChapterMultiplierConfig::multipliers>},
+    {"chapterRewardConfig", CountOf<&R::chapterRewardConfig, &ChapterRewardConfig::rewards>},
+    {"timedEventsConfig", CountOf<&R::timedEventsConfig, &TimedEventsConfig::anchors>},
+    {"seasonPassConfig", CountOf<&R::seasonPassConfig, &SeasonPassRemoteConfig::features>},
+    {"itemWheelConfig", CountOf<&R::itemWheelConfig, &ItemWheelRemoteConfig::features>},
+    {"veilgateBoardConfig", CountOf<&R::veilgateBoardConfig, &ZadireduEventRemoteConfig::features>},
+    {"forestTrailEventConfig", CountOf<&R::forestTrailEventConfig, &TreasureHuntEventRemoteConfig::features>},
+    {.key = "remoteTest", .field = "remoteTesting"},
+    {"rateUsMinChapter"},
+    {"sessionRestoreConfig"},
+    {"updateConfig", JsonOf<&R::updateConfig>},
+    {"revivalPackConfig", JsonOf<&R::revivalPackConfig>},
+    {"dynamicDifficultyConfigV2", JsonOf<&R::dynamicDifficultyConfigV2>},
+    {"analyticsFilterConfig", CountOf<&R::analyticsFilterConfig, &AnalyticsFilterConfig::whitelistedEvents>},
+    {"treasureTowerRemoteConfig", CountOf<&R::treasureTowerRemoteConfig, &TreasureTowerRemoteConfig::packConfigs>},
+    {"rewardFallbackConfig", CountOf<&R::rewardFallbackConfig, &RewardFallbackConfig::fallbacks>},
+    {"limitedTimeOfferSlotConfig", CountOf<&R::limitedTimeOfferSlotConfig, &LimitedTimeOfferSlotConfig::slots>},
+    {"limitedTimeOfferDefinitionConfig",
+     CountOf<&R::limitedTimeOfferDefinitionConfig, &LimitedTimeOfferDefinitionConfig::definitions>},
+    {"limitedTimeOfferAttachmentConfig",
+     CountOf<&R::limitedTimeOfferAttachmentConfig, &LimitedTimeOfferAttachmentConfig::attachments>},
+    {"rushArenaConfig", RushArenaSummary},
+    {"pvpArenaConfig", PvpArenaSummary},
+    {"autoPlayConfig", JsonOf<&R::autoPlayConfig>},
+    {"interstitialAdConfig", JsonOf<&R::interstitialAdConfig>},
+    {"piggyBankConfig", JsonOf<&R::piggyBankConfig>},
+    {"lootConfig", LootCounts},
+};
+
+void Apply(const RemoteKey& entry, const Json& fetched, RemoteConfig& config) {
+    // Some services only hold texts, so a value may come as its JSON text; the empty text stands for none.
+    if (fetched.IsString() && fetched.AsString().empty()) return;
+    const Json value = fetched.IsString() ? Json::Parse(fetched.AsString(), entry.key) : fetched;
+    OverlayJson(config, Json::Object{{std::string(entry.field), value}}, "remote settings");
+    GameLogger::Log("CONFIG", "[RemoteConfig] Applied {} - {}", entry.key,
+                    entry.summarise ? entry.summarise(config) : value.Dump());
+}
+
+} // namespace
+
+void ApplyRemoteConfigValues(RemoteConfig& config, const IRemoteConfigService& service,
+                             const ConfigurationSource& source) {
+    try {
+        for (const RemoteKey& entry : RemoteKeys) {
+            if (entry.summarise && source.HasLocalOverride(entry.key))
+                GameLogger::LogWarning("CONFIG", "[CONFIG] Using local baked value for key: {}", entry.key);
+            else if (const Json* fetched = service.GetValue(entry.key))
+                Apply(entry, *fetched, config);
+        }
+    } catch (const Error& error) {
+        GameLogger::LogError("CONFIG", "Failed to apply remote config values: {}", error.what());
+    }
+}
+
+} // namespace vg

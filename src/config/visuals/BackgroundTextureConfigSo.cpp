@@ -1,0 +1,35 @@
+#include "config/visuals/BackgroundTextureConfigSo.h"
+
+#include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
+
+namespace vg {
+
+std::string_view BackgroundTextureConfigSo::GetTextureById(std::string_view id, LevelType levelType) const {
+    if (id.empty()) {
+        GameLogger::Log("BACKGROUND", "[BackgroundTextureConfig] Empty texture ID for {} level, using fallback",
+                        EnumName(levelType));
+        return GetFallbackTexture(levelType);
+    }
+    if (levelType == LevelType::Box) return {};
+
+    const auto& textures = levelType == LevelType::Vertical ? verticalLevelTextures : openLevelTextures;
+    if (const auto* entry = FindRow(textures, &BackgroundTextureEntry::id, id)) return entry->texture;
+    GameLogger::Log("BACKGROUND", "[BackgroundTextureConfig] Texture ID '{}' not found for {} level, using fallback",
+                    id, EnumName(levelType));
+    return GetFallbackTexture(levelType);
+}
+
+std::string_view BackgroundTextureConfigSo::GetFallbackTexture(LevelType levelType) const {
+    return levelType == LevelType::Vertical ? verticalFallbackTexture : openFallbackTexture;
+}
+
+std::string_view BackgroundTextureConfigSo::GetSpriteById(std::string_view id) const {
+    if (id.empty()) return boxFallbackSprite;
+    if (const auto* entry = FindRow(boxLevelSprites, &BackgroundSpriteEntry::id, id)) return entry->sprite;
+    GameLogger::Log("BACKGROUND", "[BackgroundTextureConfig] Sprite ID '{}' not found for Box level, using fallback",
+                    id);
+    return boxFallbackSprite;
+}
+
+} // namespace vg

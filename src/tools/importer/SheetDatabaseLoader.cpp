@@ -1,0 +1,65 @@
+#include "tools/importer/SheetDatabaseLoader.h"
+
+#include "base/Error.h"
+#include "base/log/GameLogger.h"
+#include "tools/importer/TableLayout.h"
+
+#include <utility>
+
+namespace vg {
+
+namespace {
+
+std::optional<RewardFallbackEntry> ReadFallback(const SheetRow& row) {
+    const std::string rewardId = row.Optional(0).Text();
+    const std::string fallbackId = row.Optional(6).Text();
+    if (rewardId.empty() || fallbackId.empty() || fallbackId == rewardId) return std::nullopt;
+    const double multiplier = row.Optional(10).DoubleOr(1);
+    return RewardFallbackEntry{rewardId, fallbackId, row.Optional(8).Text(), multiplier > 0 ? multiplier : 1};
+}
+
+} // namespace
+
+bool SheetDatabaseLoader::ReadAll(SheetDatabase& database) const {
+    bool succeeded = true;
+    for (const auto layouts : {BattleLayouts(), CollectionLayouts(), ProgressionLayouts()})
+        for (const TableLayout& layout : layouts) succeeded &= Read(layout, database);
+    database.InitializeNonSerializedFields();
+    return succeeded;
+}
+
+bool SheetDatabaseLoader::Read(const TableLayout& layout, SheetDatabase& database) const {
+    const std::string_view range = RangeOf(layout.rangeSetting);
+    if (range.empty()) return true;
+    try {
+        const std::vector<SheetRow> rows = _sheets.GetRows(range);
+        if (rows.empty()) return true;
+        layout.read(rows, database);
+        GameLogger::Log("CONFIG", "[SheetDatabaseLoader] Successfully loaded {} rows of {}", rows.size(), layout.name);
+        return true;
+    } catch (const Error& error) {
+        GameLogger::LogError("CONFIG", "Error reading {}: {}", layout.name, error.what());
+        return false;
+    }
+}
+
+std::optional<RewardFallbackConfig> SheetDatabaseLoader::ReadRewardFallbackConfig() const {
+    const std::string_view range = RangeOf("rewardsRange");
+    if (range.empty()) return std::nullopt;
+    try {
+        RewardFallbackConfig config;
+        for (const SheetRow& row : _sheets.GetRows(range))
+            if (auto entry = ReadFallback(row)) config.fallbacks.push_back(std::move(*entry));
+        return config;
+    } catch (const Error& error) {
+        GameLogger::LogError("CONFIG", "[SheetDatabaseLoader] Failed to load reward fallback config: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+std::string_view SheetDatabaseLoader::RangeOf(std::string_view setting) const {
+    const auto found = _config.ranges.find(std::string(setting));
+    return found != _config.ranges.end() ? found->second : std::string_view{};
+}
+
+} // namespace vg

@@ -1,0 +1,70 @@
+#include "base/files/Files.h"
+#include "base/log/GameLogger.h"
+#include "base/records/Records.h"
+#include "config/SheetDatabaseSo.h"
+#include "tools/importer/SheetReader.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace vg {
+namespace {
+
+struct Options {
+    std::string assetsFolder;
+    std::string tablesFile;
+    std::string fallbacksFile;
+    bool verbose = false;
+};
+
+class ConsoleLog final : public LogSink {
+public:
+    explicit ConsoleLog(bool verbose) : _verbose(verbose) {}
+
+    void Write(LogLevel level, std::string_view line) override {
+        if (_verbose || level != LogLevel::Info) fmt::print(stderr, "{}\n", line);
+    }
+
+private:
+    bool _verbose;
+};
+
+ConfigurationSource ReadSource(const std::string& assetsFolder) {
+    const std::string path = assetsFolder + "/config/ConfigurationSource.json";
+    const std::optional<std::string> text = ReadFile(path);
+    if (!text) throw Error("there is no {}", path);
+    auto source = FromJsonText<ConfigurationSource>(*text, path);
+    source.sourceType = ConfigSourceType::Sheet; // Wherever the game looks first, it needs baked tables.
+    return source;
+}
+
+bool Import(const Options& options) {
+    SheetDatabaseSo tables;
+    SheetReader reader(tables, ReadSource(options.assetsFolder), options.assetsFolder + "/sheets", options.tablesFile);
+    if (!reader.ReadAll() || !reader.SaveToLocalFile()) return false;
+    if (options.fallbacksFile.empty()) return true;
+
+    const auto fallbacks = reader.Loader().ReadRewardFallbackConfig();
+    if (fallbacks) ReplaceFile(options.fallbacksFile, ToJsonText(*fallbacks));
+    return fallbacks.has_value();
+}
+
+} // namespace
+} // namespace vg
+
+int main(int argc, char** argv) {
+    vg::Options options;
+    CLI::App app("Bakes the game's tables from its sheets.");
+    app.add_option("assets", options.assetsFolder, "The assets folder")->required()->check(CLI::ExistingDirectory);
+    app.add_option("output", options.tablesFile, "The JSON file to write")->required();
+    app.add_option("--reward-fallbacks", options.fallbacksFile,
+                   "Also write the remote setting rewardFallbackConfig here");
+    app.add_flag("--verbose", options.verbose, "Name every table that is read");
+    CLI11_PARSE(app, argc, argv);
+
+    const vg::ConsoleLog log(options.verbose);
+    bool succeeded = false;
+    vg::RunLogged("CONFIG", [&] { succeeded = vg::Import(options); });
+    return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}
