@@ -1,0 +1,53 @@
+#include "battle/context/ActiveWaves.h"
+
+#include "battle/context/BaseWaveGameMode.h"
+#include "combat/components/Waves.h"
+#include "config/SheetDatabaseSo.h"
+#include "config/tables/FindRow.h"
+#include "engine/render/Screen.h"
+#include <algorithm>
+
+namespace vg {
+
+ActiveWaves::ActiveWaves(Deps deps) : _rows(deps.mode.GetActiveWaveConfigs().begin(), deps.mode.GetActiveWaveConfigs().end()) {
+    SheetDatabase& database = deps.tables.database;
+    const float aspect = deps.screen.Size().x / deps.screen.Size().y;
+    for (WaveConfig& row : _rows) {
+        const ItemWeight* chapter = FindRow(database.itemWeights, &ItemWeight::chapter, row.chapter);
+        if (chapter && chapter->type == "Vertical") row.zoomLevel = row.convertedZoomLevel = row.zoomLevel / aspect;
+    }
+    database.SetActiveWaveConfigs(_rows);
+}
+
+const WaveConfig* ActiveWaves::GetWaveConfig(int waveGroup) const { return FindRow(_rows, &WaveConfig::waveGroup, waveGroup); }
+
+bool ActiveWaves::HasBoss(int waveGroup) const {
+    return std::ranges::any_of(_rows, [waveGroup](const WaveConfig& row) { return row.waveGroup == waveGroup && row.name == BossWaveName; });
+}
+
+std::vector<int> ActiveWaves::Groups() const {
+    std::vector<int> groups;
+    for (const WaveConfig& row : _rows)
+        if (std::ranges::find(groups, row.waveGroup) == groups.end()) groups.push_back(row.waveGroup);
+    return groups;
+}
+
+std::vector<int> ActiveWaves::BossGroups() const {
+    std::vector<int> groups = Groups();
+    std::erase_if(groups, [this](int group) { return !HasBoss(group); });
+    std::ranges::sort(groups);
+    return groups;
+}
+
+float ActiveWaves::ComputeTotalWaveDuration() const {
+    float total = 0;
+    for (const int group : Groups()) {
+        int longest = 0;
+        for (const WaveConfig& row : _rows)
+            if (row.waveGroup == group) longest = std::max(longest, row.maxDuration);
+        total += static_cast<float>(longest);
+    }
+    return total;
+}
+
+} // namespace vg

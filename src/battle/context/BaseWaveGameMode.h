@@ -1,0 +1,87 @@
+#pragma once
+
+#include "config/tables/ItemWeight.h"
+#include "config/tables/TriggerEvent.h"
+#include "config/tables/WaveConfig.h"
+#include "core/enums/GameModeEnums.h"
+#include "core/enums/SoundIds.h"
+#include "core/pools/PoolSizes.h"
+#include <optional>
+#include <span>
+
+namespace vg {
+
+class World;
+
+/// Which ways back from death a mode allows.
+struct RevivalPermission {
+    /// By gear and runes, without asking.
+    bool gameLogic = true;
+    /// Once a run, for an advert, gems or a revival coin.
+    bool revivalCoinOrOffer = false;
+};
+
+struct GameModeSettings {
+    bool endOnDuration = false; bool endOnWavesComplete = true; RevivalPermission revival; bool showWaveHUD = true; bool useHighDensityXpBatching = false; bool useCorpseExplosionBatching = false; bool enableXpGeneration = true; bool trackQuests = true;
+    bool includeMetaItems = true; ///< Whether evolution's starting choices are offered.
+    bool allowAutoPlay = true; bool startingRerollEnabled = true; int startingRareSkills = 0; int startingEpicSkills = 0; int startingLegendarySkills = 0; int startingBargains = 0;
+};
+
+/// What a run pays at its end.
+struct ChapterRewards { int coinsEarned = 0; int xpEarned = 0; int normalChestsCollected = 0; int goodChestsCollected = 0; int rareChestsCollected = 0; int epicChestsCollected = 0; };
+
+/// Factors on the strength of enemies.
+struct EnemyMultipliers { float health = 1; float damage = 1; bool operator==(const EnemyMultipliers&) const = default; };
+
+/// In thousandths.
+struct BargainAppearChances { int boss = 0; int waveEnd = 0; };
+
+struct FtueStep { std::string name; int number = 0; };
+
+/// The rule book of a run: its waves, how strong they are, how it ends and what it pays. It holds no state of the run.
+class BaseWaveGameMode {
+public:
+    virtual ~BaseWaveGameMode() = default;
+
+    [[nodiscard]] const GameModeSettings& Settings() const { return _settings; }
+    [[nodiscard]] virtual GameModeType ModeType() const = 0;
+
+    /// As the tables have them. Systems read ActiveWaves, whose zoom levels fit the screen.
+    [[nodiscard]] std::span<const WaveConfig> GetActiveWaveConfigs() const { return _waves; }
+    [[nodiscard]] std::span<const TriggerEvent> GetActiveTriggerEvents() const { return _triggerEvents; }
+    [[nodiscard]] int GetStartingWaveGroup() const { return 1; }
+    [[nodiscard]] virtual PoolSizes GetEnemyPoolSizes() const;
+
+    [[nodiscard]] virtual EnemyMultipliers GetWaveGroupMultipliers(int waveGroup) const;
+    [[nodiscard]] virtual EnemyMultipliers GetChapterMultipliers() const { return {}; }
+
+    /// All zero when the tables have no row to go by.
+    [[nodiscard]] const ItemWeight& GetItemWeight() const { return _itemWeight; }
+    [[nodiscard]] virtual const ItemWeight& GetBargainWeights() const { return _itemWeight; }
+    [[nodiscard]] virtual BargainAppearChances GetBargainAppearChances() const { return {}; }
+    /// The items that the hero starts with.
+    [[nodiscard]] virtual std::vector<std::string> GetStartingSkillIds(std::string_view selectedHeroId) const;
+
+    [[nodiscard]] virtual std::string GetLevelType() const { return "Open"; }
+    /// Empty when there is none.
+    [[nodiscard]] virtual std::string GetBackgroundImageId() const { return {}; }
+    [[nodiscard]] virtual MusicId GetMusicId() const { return MusicId::CoinCave; }
+
+    /// The coins that the mode's enemies carry between them.
+    [[nodiscard]] virtual int CoinReward() const { return 0; }
+    [[nodiscard]] virtual ChapterRewards GetGameEndRewards(World&) const { return {}; }
+
+    [[nodiscard]] virtual std::optional<FtueStep> TryGetWaveCompletionFtueStep(int /*completedWave*/) const { return {}; }
+    [[nodiscard]] virtual std::optional<int> GetAnalyticsChapter() const { return {}; }
+    [[nodiscard]] virtual std::string GetAnalyticsChapterType() const;
+
+protected:
+    static int CollectedCoins(World& world);
+
+    GameModeSettings _settings;
+    std::vector<WaveConfig> _waves;
+    std::vector<TriggerEvent> _triggerEvents;
+    ItemWeight _itemWeight;
+};
+
+} // namespace vg

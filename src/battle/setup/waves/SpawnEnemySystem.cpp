@@ -1,0 +1,168 @@
+#include "battle/setup/waves/SpawnEnemySystem.h"
+
+#include "base/log/GameLogger.h"
+#include "base/math/Random.h"
+#include "battle/setup/waves/ConfigExtensions.h"
+#include "combat/components/Areas.h"
+#include "combat/components/Damage.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Pickups.h"
+#include "combat/components/Shooters.h"
+#include "combat/views/IViewSpawner.h"
+#include "config/SheetDatabase.h"
+#include "config/tables/FindRow.h"
+#include "config/tuning/GameplayConfig.h"
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+constexpr float FirstShotDelay = 1;
+constexpr int DespawnBatchCount = 100;
+
+constexpr std::pair<std::string_view, std::string_view> Projectiles[] = {
+    {"enemy_basic_ranged", "skill_shoot_arrow"},
+    {"enemy_mecha_ranged", "skill_shoot_mecha_projectile"},
+    {"enemy_ranged_bug", "skill_shoot_bug_projectile"},
+    {"enemy_skeleton_mage", "skill_shoot_mage_projectile"},
+    {"enemy_sheriff", "enemy_sheriff_projectile"},
+};
+
+/// Empty for a kind that doesn't shoot, which includes the elites of those that do.
+std::string_view TryGetEnemyProjectileId(std::string_view enemyId) {
+    for (const auto& [enemy, projectile] : Projectiles)
+        if (enemy == enemyId) return projectile;
+    return {};
+}
+
+SpeedUpComponent SpeedBurst(const SpeedBurstConfig& burst, float timeScale = 1) {
+    const float cooldown = burst.speedUpCooldown * timeScale;
+    return {cooldown, cooldown, burst.speedUpDuration * timeScale, burst.speedUpMultiplier};
+}
+
+} // namespace
+
+void SpawnEnemySystem::OnUpdate(float) {
+    for (auto [enemy] : _freshEnemies) _world.Remove<FreshlySpawnedComponent>(enemy);
+    for (SpawnEnemyRequest& request : _world.Consume<SpawnEnemyRequest>()) SpawnEnemy(request);
+    for (const SpawnChildEnemyRequest& request : _world.Consume<SpawnChildEnemyRequest>()) SpawnChildEnemy(request);
+}
+
+void SpawnEnemySystem::SpawnEnemy(SpawnEnemyRequest& request) {
+    const Enemy* row = FindEnemyRow(request.enemyId);
+    const Entity enemy = row ? _deps.views.SpawnEntity(request.enemyId, request.position) : Entity{};
+    if (!enemy) return;
+
+    ConfigureEnemyComponents(enemy, *row, request.position, {request.hpMultiplier, request.damageMultiplier});
+    AddShot(enemy, *row, 1);
+    AddQuirks(enemy, row->id, request.damageMultiplier);
+    NotifyViewInitialized(_world, enemy);
+
+    if (_world.Has<BossTagComponent>(enemy)) PrepareBoss(enemy, *row);
+    if (request.metadata.ownerEntityId) _world.Set(enemy, OwnerComponent{request.metadata.ownerEntityId});
+    _world.Set(enemy, FreshlySpawnedComponent{std::move(request.metadata)});
+}
+
+void SpawnEnemySystem::SpawnChildEnemy(const SpawnChildEnemyRequest& request) {
+    const Enemy* parentRow = FindEnemyRow(request.enemyId);
+    const Entity enemy = parentRow ? _deps.views.SpawnEntity(request.enemyId, request.position) : Entity{};
+    if (!enemy) return;
+
+    const Enemy row = GetChildConfig(*parentRow, request.mult);
+    ConfigureEnemyComponents(enemy, row, request.position, {request.mult, request.mult});
+    AddShot(enemy, row, request.mult);
+    AddChildQuirks(enemy, row.id, request.mult);
+    _world.Add<ChildEnemyTagComponent>(enemy);
+    NotifyViewInitialized(_world, enemy);
+}
+
+// The row is looked up before the view is taken: an enemy without numbers could never be killed.
+const Enemy* SpawnEnemySystem::FindEnemyRow(std::string_view enemyId) const {
+    const auto& rows = _deps.tables.enemies;
+    const auto last = std::ranges::find(rows.rbegin(), rows.rend(), enemyId, &Enemy::id);
+    if (last != rows.rend()) return &*last;
+    GameLogger::LogError("SPAWN", "Enemy could not initialized for type: {0}", enemyId);
+    return nullptr;
+}
+
+const Skill* SpawnEnemySystem::TryGetSkillConfigForEnemyId(std::string_view enemyId) const {
+    for (const Enemy& row : _deps.tables.enemies) {
+        if (row.id != enemyId) continue;
+        if (const Skill* skill = FindRow(_deps.tables.skills, &Skill::name, row.skillName1)) return skill;
+    }
+    return nullptr;
+}
+
+int SpawnEnemySystem::ScaleByChapter(int damage, float multiplier) const {
+    return CeilToInt(_chapter.damage * (static_cast<float>(damage) * multiplier));
+}
+
+void SpawnEnemySystem::ConfigureEnemyComponents(Entity enemy, const Enemy& row, Vec2 position, EnemyMultipliers multipliers) {
+    const auto health = SaturatingCast<std::int64_t>(std::ceil(static_cast<double>(multipliers.health) * row.hp * static_cast<double>(_chapter.health)));
+    _world.Set(enemy, EnemyTagComponent{row.id});
+    _world.Set(enemy, MovementComponent{.worldPosition = position, .moveSpeedConfig = row.movementSpeed});
+    _world.Set(enemy, HealthComponent{health});
+    _world.Set(enemy, InitialHealthComponent{health});
+    _world.Set(enemy, CollisionDamageComponent{ScaleByChapter(row.contactDamage, multipliers.damage)});
+    _world.Set(enemy, DropXPComponent{row.xpDrop});
+    _world.Set(enemy, KnockbackComponent{.multiplier = row.knockBackModifier});
+
+    if (auto* physics = _world.Find<PhysicsMovementComponent>(enemy)) physics->mass = row.mass;
+    if (auto* despawn = _world.Find<DespawnableComponent>(enemy)) *despawn = {.batchIndex = _deps.random.Range(0, DespawnBatchCount)};
+}
+
+void SpawnEnemySystem::AddShot(Entity enemy, const Enemy& row, float skillMult) {
+    const std::string_view projectileId = TryGetEnemyProjectileId(row.id);
+    const Skill* skillRow = projectileId.empty() ? nullptr : TryGetSkillConfigForEnemyId(row.id);
+    if (!skillRow) return;
+
+    const Skill skill = GetChildConfig(*skillRow, skillMult);
+    const float damageMultiplier = row.contactDamage > 0 ? skill.damage / static_cast<float>(row.contactDamage) : 0;
+    _world.Set(enemy, AutoFireComponent{FirstShotDelay, skill.cooldown, damageMultiplier, skill.shotSpeed, skill.range});
+    _world.Set(enemy, EnemyProjectileComponent{std::string(projectileId)});
+}
+
+void SpawnEnemySystem::AddQuirks(Entity enemy, std::string_view enemyId, float damageMultiplier) {
+    const GameplayConfig& config = _deps.config;
+    if (enemyId == "enemy_crow") {
+        _world.Set(enemy, SpeedBurst(config.batEnemyConfig));
+    } else if (enemyId == "enemy_mecha_bat") {
+        _world.Set(enemy, SpeedBurst(config.mechaBatEnemyConfig));
+    } else if (enemyId == "enemy_skeleton_dragon") {
+        _world.Set(enemy, SpeedBurst(config.skeletonDragonEnemyConfig));
+    } else if (enemyId == "enemy_mini_charger") {
+        const MiniChargerEnemyConfig& charger = config.miniChargerEnemyConfig;
+        _world.Set(enemy, SpeedBurst(charger));
+        _world.Set(enemy, AttackComponent{AttackType::GroundSlam, charger.rotBurstDelay, charger.attackAnimationDuration});
+    } else if (enemyId == "enemy_rotten") {
+        const RotEnemyConfig& rot = config.rotEnemyConfig;
+        _world.Set(enemy, RotComponent{rot.rotDuration, rot.rotRadius, ScaleByChapter(rot.rotDamagePerSecond, damageMultiplier)});
+    } else if (enemyId == "enemy_bloater") {
+        const BloaterEnemyConfig& bomb = config.bloaterEnemyConfig;
+        _world.Set(enemy, SpawnBombOnDeathComponent{ScaleByChapter(bomb.bombBaseDamage, damageMultiplier), bomb.bombRadius, bomb.bombCountdown, bomb.bombInitialDelay});
+    }
+}
+
+void SpawnEnemySystem::AddChildQuirks(Entity enemy, std::string_view enemyId, float mult) {
+    if (enemyId == "enemy_crow") {
+        _world.Set(enemy, SpeedBurst(_deps.config.batEnemyConfig, mult));
+    } else if (enemyId == "enemy_rotten") {
+        const RotEnemyConfig& rot = _deps.config.rotEnemyConfig;
+        _world.Set(enemy, RotComponent{rot.rotDuration * mult, rot.rotRadius * mult, ScaleDamage(rot.rotDamagePerSecond, mult)});
+    }
+}
+
+void SpawnEnemySystem::PrepareBoss(Entity boss, const Enemy& row) {
+    auto* worm = _world.Find<BouncerWormComponent>(boss);
+    if (worm || _world.Has<BouncerBossComponent>(boss)) {
+        // The boss that splits pays once, when its last worm dies.
+        _world.Remove<DropXPComponent>(boss);
+        if (worm) worm->dropXp = row.xpDrop;
+    } else {
+        _world.Set(boss, DropMeatComponent{_deps.config.meatHealPercentage});
+        _world.Add<DropMagnetComponent>(boss);
+    }
+    _world.Publish(BossSpawnedRequest{boss});
+}
+
+} // namespace vg

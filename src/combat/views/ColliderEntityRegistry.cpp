@@ -1,0 +1,16 @@
+#include "combat/views/ColliderEntityRegistry.h"
+
+#include "combat/components/Enemies.h"
+#include "engine/ecs/EntityProvider.h"
+#include "engine/physics/Collider.h"
+
+namespace vg {
+
+Entity ColliderEntityRegistry::TryGetEntity(const Collider& collider) const {
+    const Entity entity = EntityOf(collider);
+    return _world.Has<EnemyTagComponent>(entity) ? entity : Entity{};
+}
+
+Entity EntityOf(const Collider& collider) { return EntityOf(collider.GetNode()); }
+
+} // namespace vg

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/pools/IPoolable.h"
+#include "engine/scene/Behaviour.h"
+
+namespace vg {
+
+/// A pooled effect with no entity. It plays when it is taken, and goes back by itself after the seconds that its
+/// prefab gives as `data-lifetime`.
+class PoolableFx : public Behaviour, public IPoolable {
+public:
+    explicit PoolableFx(Node& node);
+
+    void Release();
+
+protected:
+    virtual void PlayFx() {}
+    virtual void StopFx() {}
+
+private:
+    void OnEnable() final;
+    void OnUpdate() final;
+    void OnPooledReturn() final { StopFx(); }
+
+    float _lifetime;
+    float _age = 0;
+};
+
+} // namespace vg

@@ -1,0 +1,58 @@
+#include "combat/views/ViewPools.h"
+
+#include "base/log/GameLogger.h"
+#include "combat/views/ViewCatalog.h"
+#include "core/pools/ObjectPool.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/Scene.h"
+
+namespace vg {
+
+ViewPools::ViewPools(Deps deps) : _deps(deps), _parent(deps.scene.Root().CreateChild("Views")) {}
+
+ViewPools::~ViewPools() = default;
+
+void ViewPools::Prewarm(const PoolSizes& sizes) {
+    for (const auto& [id, size] : sizes)
+        if (_deps.catalog.Find(id)) PoolOf(id, size);
+    for (const ViewCatalog::Entry& entry : _deps.catalog.Entries())
+        if (entry.initialSize > 0 && !entry.pattern.ends_with('*')) PoolOf(entry.pattern, entry.initialSize);
+}
+
+PoolableEntity* ViewPools::SpawnView(std::string_view id) { return Take<PoolableEntity>(id); }
+
+PoolableFx* ViewPools::SpawnAnyFx(std::string_view id) { return Take<PoolableFx>(id); }
+
+template <class T> T* ViewPools::Take(std::string_view id) {
+    auto* pool = dynamic_cast<ObjectPool<T>*>(PoolOf(id, 1));
+    return pool ? &pool->Get() : nullptr;
+}
+
+Pool* ViewPools::PoolOf(std::string_view id, int initialSize) {
+    if (const auto known = _pools.find(id); known != _pools.end()) return known->second.get();
+    const std::string key(id);
+    std::unique_ptr<Pool> pool;
+    RunLogged("POOL", [&] { pool = CreatePool(key, initialSize); });
+    return (_pools[key] = std::move(pool)).get();
+}
+
+std::unique_ptr<Pool> ViewPools::CreatePool(const std::string& id, int initialSize) {
+    const ViewCatalog::Entry* entry = _deps.catalog.Find(id);
+    if (!entry) {
+        GameLogger::LogError("POOL", "Pool with key '{0}' not found.", id);
+        return nullptr;
+    }
+    std::string prefab = "views/" + id;
+    if (!entry->fallbackPrefab.empty() && !_deps.prefabs.Exists(prefab)) prefab = entry->fallbackPrefab;
+
+    // A node for each pool keeps every list of siblings short.
+    Node& parent = _parent.CreateChild(id + " pool");
+    if (entry->attachFx) return std::make_unique<ObjectPool<PoolableFx>>(prefab, initialSize, parent, entry->attachFx);
+    return std::make_unique<ObjectPool<PoolableEntity>>(prefab, initialSize, parent, [entry, id](Node& node) -> PoolableEntity& {
+        PoolableEntity& view = node.Add<PoolableEntity>(id);
+        entry->attach(node);
+        return view;
+    });
+}
+
+} // namespace vg

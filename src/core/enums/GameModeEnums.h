@@ -1,0 +1,14 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace vg {
+
+enum class GameModeType { None, Chapter, CoinCave, RushArena, HeroPreview };
+BOOST_DESCRIBE_ENUM(GameModeType, None, Chapter, CoinCave, RushArena, HeroPreview)
+
+/// How a run ended.
+enum class GameResult { Win, Lose, Leave };
+BOOST_DESCRIBE_ENUM(GameResult, Win, Lose, Leave)
+
+} // namespace vg
