@@ -11,7 +11,7 @@ namespace vg {
 
 ActiveWaves::ActiveWaves(Deps deps) : _rows(deps.mode.GetActiveWaveConfigs().begin(), deps.mode.GetActiveWaveConfigs().end()) {
     SheetDatabase& database = deps.tables.database;
-    const float aspect = deps.screen.Size().x / deps.screen.Size().y;
+    const float aspect = deps.screen.Aspect();
     for (WaveConfig& row : _rows) {
         const ItemWeight* chapter = FindRow(database.itemWeights, &ItemWeight::chapter, row.chapter);
         if (chapter && chapter->type == "Vertical") row.zoomLevel = row.convertedZoomLevel = row.zoomLevel / aspect;

@@ -11,6 +11,7 @@ namespace vg {
 struct RunLoadout {
     /// The very first run, before the player has seen the introduction.
     bool isTutorialRun = false;
+    std::string heroId;
 
     // In the order in which they are folded into the hero's stats.
     std::vector<ItemEffect> evolutionEffects;

@@ -24,7 +24,7 @@ bool PauseController::HasPauseReason(PauseReason reason) const { return (_active
 
 std::string PauseController::ListReasons() const {
     std::string names;
-    for (const PauseReason reason : EnumValues<PauseReason>())
+    for (const PauseReason reason : EnumValues<PauseReason>)
         if (HasPauseReason(reason)) names.append(names.empty() ? "" : ", ").append(EnumName(reason));
     return names.empty() ? "none" : names;
 }

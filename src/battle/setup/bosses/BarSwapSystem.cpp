@@ -39,7 +39,7 @@ void BarSwapSystem::OnUpdate(float) {
 }
 
 void BarSwapSystem::ShowBoss(BarDisplayComponent& bar, Entity boss) const {
-    bar = {BarDisplayMode::Boss, _names.GetDisplayName(_world.Get<EnemyTagComponent>(boss).enemyTag), 1, boss};
+    bar = {BarDisplayMode::Boss, EnemyDisplayHelper::GetDisplayName(_tables, _world.Get<EnemyTagComponent>(boss).enemyTag), 1, boss};
     const auto* blob = _world.Find<BouncerBossComponent>(boss);
     if (!blob || blob->generation != 0) return;
     bar.isMultiBoss = true;

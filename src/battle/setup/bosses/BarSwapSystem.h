@@ -8,7 +8,7 @@
 
 namespace vg {
 
-class EnemyDisplayHelper;
+struct SheetDatabase;
 
 /// All the health that must be taken off a boss that splits: every generation of blobs, and then their worms.
 std::int64_t BouncerEncounterHealth(const BouncerBossComponent& blob, std::int64_t maxHealth);
@@ -18,9 +18,9 @@ class BarSwapSystem final : public System {
 public:
     struct Deps {
         World& world;
-        const EnemyDisplayHelper& names;
+        const SheetDatabase& tables;
     };
-    explicit BarSwapSystem(Deps deps) : System(deps.world), _names(deps.names) {}
+    explicit BarSwapSystem(Deps deps) : System(deps.world), _tables(deps.tables) {}
 
     void OnUpdate(float deltaTime) override;
 
@@ -30,7 +30,7 @@ private:
     void FillForSingleBoss(BarDisplayComponent& bar) const;
     void FillForBouncer(BarDisplayComponent& bar) const;
 
-    const EnemyDisplayHelper& _names;
+    const SheetDatabase& _tables;
     Filter<BarDisplayComponent> _bar{_world, With<PlayerTagComponent>};
     Filter<FreshlySpawnedComponent> _freshBosses{_world, With<BossTagComponent>};
     Filter<HealthComponent> _blobs{_world, With<BouncerBossComponent, BossTagComponent>, Without<IsDestroyedComponent>};
