@@ -4,6 +4,7 @@
 #include "config/tables/FindRow.h"
 #include "config/tables/ItemRows.h"
 #include <algorithm>
+#include <utility>
 
 namespace vg {
 
@@ -16,12 +17,12 @@ void AcquisitionLog::AddAcquiredEntry(std::string id, AcquiredEntryType type) {
 
 void AcquisitionLog::RemoveAcquiredItem(std::string_view id) {
     // Copied, because it may view one of the strings that are about to move.
-    std::erase_if(_entries, [doomed = std::string(id)](const AcquiredEntry& entry) { return entry.type == AcquiredEntryType::Item && entry.id == doomed; });
+    std::erase_if(_entries, [doomed = std::string(id)](const AcquiredEntry& entry) { return entry.Type == AcquiredEntryType::Item && entry.Id == doomed; });
     RebuildIds();
 }
 
 void AcquisitionLog::ClearAcquiredItems() {
-    std::erase_if(_entries, [](const AcquiredEntry& entry) { return entry.type == AcquiredEntryType::Item; });
+    std::erase_if(_entries, [](const AcquiredEntry& entry) { return entry.Type == AcquiredEntryType::Item; });
     RebuildIds();
 }
 
@@ -33,7 +34,7 @@ void AcquisitionLog::RestoreAcquiredEntries(std::vector<AcquiredEntry> entries) 
 bool AcquisitionLog::HasAcquiredItem(std::string_view id) const { return std::ranges::find(_itemIds, id) != _itemIds.end(); }
 
 bool AcquisitionLog::HasAnythingToShow() const {
-    return std::ranges::any_of(_entries, [](const AcquiredEntry& entry) { return entry.id != DefaultItemId; });
+    return std::ranges::any_of(_entries, [](const AcquiredEntry& entry) { return entry.Id != DefaultItemId; });
 }
 
 std::span<const std::string> AcquisitionLog::GetItemTypes(std::string_view itemId) const {
@@ -44,7 +45,7 @@ std::span<const std::string> AcquisitionLog::GetItemTypes(std::string_view itemI
 void AcquisitionLog::RebuildIds() {
     _itemIds.clear();
     _bargainIds.clear();
-    for (AcquiredEntry& entry : std::exchange(_entries, {})) AddAcquiredEntry(std::move(entry.id), entry.type);
+    for (AcquiredEntry& entry : std::exchange(_entries, {})) AddAcquiredEntry(std::move(entry.Id), entry.Type);
 }
 
 } // namespace vg

@@ -18,7 +18,7 @@ EnemyMultipliers BaseWaveGameMode::GetWaveGroupMultipliers(int waveGroup) const 
 
 std::vector<std::string> BaseWaveGameMode::GetStartingSkillIds(std::string_view selectedHeroId) const { return HeroStartingSkills::Get(selectedHeroId); }
 
-std::string BaseWaveGameMode::GetAnalyticsChapterType() const { return ToLower(GetLevelType()); }
+std::string BaseWaveGameMode::GetAnalyticsChapterType() const { return StringUtils::ToLower(GetLevelType()); }
 
 int BaseWaveGameMode::CollectedCoins(World& world) {
     const GameDataComponent* statistics = Filter<GameDataComponent>(world, With<PlayerTagComponent>).Single();

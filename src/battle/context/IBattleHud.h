@@ -27,6 +27,8 @@ public:
     virtual void SetJoystickActive(bool active) = 0;
     /// Shows a new player how to move. Completes when they close it.
     virtual Future<> ShowIntroduction() = 0;
+    /// Closes it as the player would. Nothing happens while it isn't showing.
+    virtual void CloseIntroduction() = 0;
 };
 
 /// The walls of a boss's arena. Showing one shape fades the other out.

@@ -1,6 +1,7 @@
 #include "battle/setup/PlayableAreaService.h"
 
 #include "base/math/Random.h"
+#include "battle/context/BaseWaveGameMode.h"
 #include "config/tuning/GameplayConfig.h"
 #include <algorithm>
 
@@ -18,6 +19,8 @@ Rect FitInto(Rect area, const Rect& level) {
 }
 
 } // namespace
+
+PlayableAreaService::PlayableAreaService(Deps deps) : _deps(deps) { SetLevelType(deps.mode.GetLevelType()); }
 
 Rect PlayableAreaService::GetLevelBounds() const {
     const GameplayConfig& config = _deps.config;

@@ -5,6 +5,7 @@
 
 namespace vg {
 
+class BaseWaveGameMode;
 class Random;
 struct GameplayConfig;
 
@@ -13,9 +14,10 @@ class PlayableAreaService final : public IPlayableAreaService {
 public:
     struct Deps {
         const GameplayConfig& config;
+        const BaseWaveGameMode& mode;
         Random& random;
     };
-    explicit PlayableAreaService(Deps deps) : _deps(deps) {}
+    explicit PlayableAreaService(Deps deps);
 
     Rect GetCurrentAreaBounds() const override { return _arena ? _arena->bounds : GetLevelBounds(); }
     Rect GetLevelBounds() const override;

@@ -1,4 +1,4 @@
-#include "battle/support/SystemFixture.h"
+#include "tests/battle/support/SystemFixture.h"
 
 #include "battle/context/IGameplayAnalytics.h"
 #include "battle/setup/BattleGround.h"

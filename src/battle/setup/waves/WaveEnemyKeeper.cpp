@@ -29,7 +29,7 @@ void WaveEnemyKeeper::ProcessFreshlySpawnedEnemies() {
         if (metadata.isDirectional) _deps.world.Set(enemy, DirectionalMovementComponent{Normalized(metadata.direction), movement.moveSpeedConfig});
         if (metadata.waveMetaData.waveEntityId) LinkToWave(enemy, metadata.waveMetaData);
         if (metadata.lootConfig.empty()) continue;
-        for (const auto& word : Split(metadata.lootConfig, ',')) AssignEliteLoot(enemy, ToLower(Trim(word)));
+        for (const auto& word : StringUtils::Split(metadata.lootConfig, ',')) AssignEliteLoot(enemy, StringUtils::ToLower(StringUtils::Trim(word)));
     }
 }
 
