@@ -3,12 +3,15 @@
 #include "config/SheetDatabase.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/ItemRows.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace vg {
 
-AcquisitionLog::AcquisitionLog(Deps deps) : _tables(deps.tables) { AddAcquiredEntry(std::string(DefaultItemId), AcquiredEntryType::Item); }
+AcquisitionLog::AcquisitionLog(Deps deps) : _tables(deps.tables) {
+    AddAcquiredEntry(std::string(DefaultItemId), AcquiredEntryType::Item);
+}
 
 void AcquisitionLog::AddAcquiredEntry(std::string id, AcquiredEntryType type) {
     (type == AcquiredEntryType::Item ? _itemIds : _bargainIds).push_back(id);
@@ -17,7 +20,9 @@ void AcquisitionLog::AddAcquiredEntry(std::string id, AcquiredEntryType type) {
 
 void AcquisitionLog::RemoveAcquiredItem(std::string_view id) {
     // Copied, because it may view one of the strings that are about to move.
-    std::erase_if(_entries, [doomed = std::string(id)](const AcquiredEntry& entry) { return entry.Type == AcquiredEntryType::Item && entry.Id == doomed; });
+    std::erase_if(_entries, [doomed = std::string(id)](const AcquiredEntry& entry) {
+        return entry.Type == AcquiredEntryType::Item && entry.Id == doomed;
+    });
     RebuildIds();
 }
 
@@ -31,7 +36,9 @@ void AcquisitionLog::RestoreAcquiredEntries(std::vector<AcquiredEntry> entries) 
     RebuildIds();
 }
 
-bool AcquisitionLog::HasAcquiredItem(std::string_view id) const { return std::ranges::find(_itemIds, id) != _itemIds.end(); }
+bool AcquisitionLog::HasAcquiredItem(std::string_view id) const {
+    return std::ranges::find(_itemIds, id) != _itemIds.end();
+}
 
 bool AcquisitionLog::HasAnythingToShow() const {
     return std::ranges::any_of(_entries, [](const AcquiredEntry& entry) { return entry.Id != DefaultItemId; });

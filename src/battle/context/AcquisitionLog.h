@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/AcquiredEntry.h"
+
 #include <span>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,9 @@ public:
 
     [[nodiscard]] const std::vector<AcquiredEntry>& GetAcquiredEntries() const { return _entries; }
     /// The reference follows later changes.
-    [[nodiscard]] const std::vector<std::string>& GetAcquiredItemIds(AcquiredEntryType type) const { return type == AcquiredEntryType::Item ? _itemIds : _bargainIds; }
+    [[nodiscard]] const std::vector<std::string>& GetAcquiredItemIds(AcquiredEntryType type) const {
+        return type == AcquiredEntryType::Item ? _itemIds : _bargainIds;
+    }
     [[nodiscard]] bool HasAcquiredItem(std::string_view id) const;
     /// Whether there is anything to list besides the default item.
     [[nodiscard]] bool HasAnythingToShow() const;

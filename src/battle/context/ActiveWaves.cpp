@@ -5,11 +5,13 @@
 #include "config/SheetDatabaseSo.h"
 #include "config/tables/FindRow.h"
 #include "engine/render/Screen.h"
+
 #include <algorithm>
 
 namespace vg {
 
-ActiveWaves::ActiveWaves(Deps deps) : _rows(deps.mode.GetActiveWaveConfigs().begin(), deps.mode.GetActiveWaveConfigs().end()) {
+ActiveWaves::ActiveWaves(Deps deps)
+    : _rows(deps.mode.GetActiveWaveConfigs().begin(), deps.mode.GetActiveWaveConfigs().end()) {
     SheetDatabase& database = deps.tables.database;
     const float aspect = deps.screen.Aspect();
     for (WaveConfig& row : _rows) {
@@ -19,10 +21,13 @@ ActiveWaves::ActiveWaves(Deps deps) : _rows(deps.mode.GetActiveWaveConfigs().beg
     database.SetActiveWaveConfigs(_rows);
 }
 
-const WaveConfig* ActiveWaves::GetWaveConfig(int waveGroup) const { return FindRow(_rows, &WaveConfig::waveGroup, waveGroup); }
+const WaveConfig* ActiveWaves::GetWaveConfig(int waveGroup) const {
+    return FindRow(_rows, &WaveConfig::waveGroup, waveGroup);
+}
 
 bool ActiveWaves::HasBoss(int waveGroup) const {
-    return std::ranges::any_of(_rows, [waveGroup](const WaveConfig& row) { return row.waveGroup == waveGroup && row.name == BossWaveName; });
+    return std::ranges::any_of(
+        _rows, [waveGroup](const WaveConfig& row) { return row.waveGroup == waveGroup && row.name == BossWaveName; });
 }
 
 std::vector<int> ActiveWaves::Groups() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/tables/WaveConfig.h"
+
 #include <span>
 
 namespace vg {
@@ -9,7 +10,8 @@ class BaseWaveGameMode;
 class Screen;
 class SheetDatabaseSo;
 
-/// The wave rows of this battle: a copy of the mode's, with the zoom of corridor chapters made to fit the screen's width.
+/// The wave rows of this battle: a copy of the mode's, with the zoom of corridor chapters made to fit the screen's
+/// width.
 class ActiveWaves final {
 public:
     struct Deps {

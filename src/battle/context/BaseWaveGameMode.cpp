@@ -1,8 +1,8 @@
 #include "battle/context/BaseWaveGameMode.h"
 
 #include "base/text/StringUtils.h"
-#include "combat/components/Hero.h"
 #include "combat/HeroStartingSkills.h"
+#include "combat/components/Hero.h"
 #include "config/PoolSizingUtil.h"
 #include "config/tables/FindRow.h"
 #include "engine/ecs/Filter.h"
@@ -16,7 +16,9 @@ EnemyMultipliers BaseWaveGameMode::GetWaveGroupMultipliers(int waveGroup) const 
     return row ? EnemyMultipliers{row->hpMult, row->damageMult} : EnemyMultipliers{};
 }
 
-std::vector<std::string> BaseWaveGameMode::GetStartingSkillIds(std::string_view selectedHeroId) const { return HeroStartingSkills::Get(selectedHeroId); }
+std::vector<std::string> BaseWaveGameMode::GetStartingSkillIds(std::string_view selectedHeroId) const {
+    return HeroStartingSkills::Get(selectedHeroId);
+}
 
 std::string BaseWaveGameMode::GetAnalyticsChapterType() const { return StringUtils::ToLower(GetLevelType()); }
 

@@ -6,6 +6,7 @@
 #include "core/enums/GameModeEnums.h"
 #include "core/enums/SoundIds.h"
 #include "core/pools/PoolSizes.h"
+
 #include <optional>
 #include <span>
 
@@ -22,21 +23,50 @@ struct RevivalPermission {
 };
 
 struct GameModeSettings {
-    bool endOnDuration = false; bool endOnWavesComplete = true; RevivalPermission revival; bool showWaveHUD = true; bool useHighDensityXpBatching = false; bool useCorpseExplosionBatching = false; bool enableXpGeneration = true; bool trackQuests = true;
+    bool endOnDuration = false;
+    bool endOnWavesComplete = true;
+    RevivalPermission revival;
+    bool showWaveHUD = true;
+    bool useHighDensityXpBatching = false;
+    bool useCorpseExplosionBatching = false;
+    bool enableXpGeneration = true;
+    bool trackQuests = true;
     bool includeMetaItems = true; ///< Whether evolution's starting choices are offered.
-    bool allowAutoPlay = true; bool startingRerollEnabled = true; int startingRareSkills = 0; int startingEpicSkills = 0; int startingLegendarySkills = 0; int startingBargains = 0;
+    bool allowAutoPlay = true;
+    bool startingRerollEnabled = true;
+    int startingRareSkills = 0;
+    int startingEpicSkills = 0;
+    int startingLegendarySkills = 0;
+    int startingBargains = 0;
 };
 
 /// What a run pays at its end.
-struct ChapterRewards { int coinsEarned = 0; int xpEarned = 0; int normalChestsCollected = 0; int goodChestsCollected = 0; int rareChestsCollected = 0; int epicChestsCollected = 0; };
+struct ChapterRewards {
+    int coinsEarned = 0;
+    int xpEarned = 0;
+    int normalChestsCollected = 0;
+    int goodChestsCollected = 0;
+    int rareChestsCollected = 0;
+    int epicChestsCollected = 0;
+};
 
 /// Factors on the strength of enemies.
-struct EnemyMultipliers { float health = 1; float damage = 1; bool operator==(const EnemyMultipliers&) const = default; };
+struct EnemyMultipliers {
+    float health = 1;
+    float damage = 1;
+    bool operator==(const EnemyMultipliers&) const = default;
+};
 
 /// In thousandths.
-struct BargainAppearChances { int boss = 0; int waveEnd = 0; };
+struct BargainAppearChances {
+    int boss = 0;
+    int waveEnd = 0;
+};
 
-struct FtueStep { std::string name; int number = 0; };
+struct FtueStep {
+    std::string name;
+    int number = 0;
+};
 
 /// The rule book of a run: its waves, how strong they are, how it ends and what it pays. It holds no state of the run.
 class BaseWaveGameMode {
@@ -71,7 +101,9 @@ public:
     [[nodiscard]] virtual int CoinReward() const { return 0; }
     [[nodiscard]] virtual ChapterRewards GetGameEndRewards(World&) const { return {}; }
 
-    [[nodiscard]] virtual std::optional<FtueStep> TryGetWaveCompletionFtueStep(int /*completedWave*/) const { return {}; }
+    [[nodiscard]] virtual std::optional<FtueStep> TryGetWaveCompletionFtueStep(int /*completedWave*/) const {
+        return {};
+    }
     [[nodiscard]] virtual std::optional<int> GetAnalyticsChapter() const { return {}; }
     [[nodiscard]] virtual std::string GetAnalyticsChapterType() const;
 

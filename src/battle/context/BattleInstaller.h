@@ -4,6 +4,7 @@
 #include "battle/context/SystemSlot.h"
 #include "combat/views/ViewCatalog.h"
 #include "engine/ecs/System.h"
+
 #include <array>
 
 namespace vg {
@@ -16,11 +17,14 @@ struct SystemSlots {
 /// What each folder of the battle is handed, to register its systems, services and views.
 class BattleInstaller final {
 public:
-    BattleInstaller(Scope& battleScope) : services(battleScope), views(battleScope.Get<ViewCatalog>()), _slots(battleScope.Get<SystemSlots>()) {}
+    BattleInstaller(Scope& battleScope)
+        : services(battleScope), views(battleScope.Get<ViewCatalog>()), _slots(battleScope.Get<SystemSlots>()) {}
 
     /// A system is a service of the battle too: it is built from its `Deps`, and can be offered `.As<ISomething>()`.
     template <class T> Scope::Registration<T> AddSystem(SystemSlot slot) {
-        _slots.resolvers[static_cast<std::size_t>(slot)] = [](Resolver& resolver) -> System& { return resolver.Get<T>(); };
+        _slots.resolvers[static_cast<std::size_t>(slot)] = [](Resolver& resolver) -> System& {
+            return resolver.Get<T>();
+        };
         return services.Add<T>();
     }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace vg {
 
 /// What the HUD's buttons do and show.

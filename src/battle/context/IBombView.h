@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace vg {
 
 /// The bang and the flash of a bomb.

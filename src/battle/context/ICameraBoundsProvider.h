@@ -13,7 +13,9 @@ public:
     [[nodiscard]] virtual float CameraHalfWidth() const = 0;
     [[nodiscard]] virtual float CameraHalfHeight() const = 0;
 
-    [[nodiscard]] Rect CameraBounds() const { return Rect::FromCenter(CameraPosition(), Vec2{CameraHalfWidth(), CameraHalfHeight()} * 2.f); }
+    [[nodiscard]] Rect CameraBounds() const {
+        return Rect::FromCenter(CameraPosition(), Vec2{CameraHalfWidth(), CameraHalfHeight()} * 2.f);
+    }
 };
 
 } // namespace vg

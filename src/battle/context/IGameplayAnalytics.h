@@ -12,7 +12,11 @@ struct Item;
 enum class WaveEventType { Start, End };
 
 /// One offer of the bargainer: a gift and its price.
-struct BargainPair { std::string goodId; std::string badId; bool operator==(const BargainPair&) const = default; };
+struct BargainPair {
+    std::string goodId;
+    std::string badId;
+    bool operator==(const BargainPair&) const = default;
+};
 
 /// Reports a run to analytics. As it stands it reports nothing, which is right for a battle that nobody watches.
 class IGameplayAnalytics {
@@ -30,7 +34,8 @@ public:
     virtual void OnBargainPopupShown(std::span<const BargainPair>) {}
     virtual void OnBargainSelected(const std::optional<BargainPair>&) {}
     /// `type` is "start", "skip" or "get".
-    virtual void LogRiftDraw(std::string_view /*type*/, int /*itemCount*/, int /*coinCount*/, std::span<const std::string> /*itemIds*/) {}
+    virtual void LogRiftDraw(std::string_view /*type*/, int /*itemCount*/, int /*coinCount*/,
+                             std::span<const std::string> /*itemIds*/) {}
 
     virtual void LogRevivalView() {}
     virtual void LogRevivalAttempt() {}

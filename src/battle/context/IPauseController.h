@@ -1,12 +1,24 @@
 #pragma once
 
 #include "base/Guard.h"
+
 #include <boost/describe/enum.hpp>
 
 namespace vg {
 
-enum class PauseReason { PlayerDeath, UserPause, LevelUp, Introduction, GameResult, LuckyTrain, CoinWheel, Bargain, BossInterstitial };
-BOOST_DESCRIBE_ENUM(PauseReason, PlayerDeath, UserPause, LevelUp, Introduction, GameResult, LuckyTrain, CoinWheel, Bargain, BossInterstitial)
+enum class PauseReason {
+    PlayerDeath,
+    UserPause,
+    LevelUp,
+    Introduction,
+    GameResult,
+    LuckyTrain,
+    CoinWheel,
+    Bargain,
+    BossInterstitial
+};
+BOOST_DESCRIBE_ENUM(PauseReason, PlayerDeath, UserPause, LevelUp, Introduction, GameResult, LuckyTrain, CoinWheel,
+                    Bargain, BossInterstitial)
 
 /// A battle stands still for as long as any reason to pause is held. Holding a reason twice is holding it once.
 class IPauseController {

@@ -2,13 +2,19 @@
 
 #include "base/math/Rect.h"
 #include "core/enums/LevelType.h"
+
 #include <string_view>
 
 namespace vg {
 
 enum class AreaShape { Rectangular, Circular };
 
-struct BossAreaConfig { float bossRectWidth = 0; float bossRectHeight = 0; float bossRectRadius = 0; bool useBossCircularArea = false; };
+struct BossAreaConfig {
+    float bossRectWidth = 0;
+    float bossRectHeight = 0;
+    float bossRectRadius = 0;
+    bool useBossCircularArea = false;
+};
 
 /// The ground that can be walked on: the level's rectangle or, during a boss fight, a smaller arena around the boss.
 class IPlayableAreaService {

@@ -3,6 +3,7 @@
 #include "base/tasks/Task.h"
 #include "config/tables/ItemRows.h"
 #include "platform/ads/IAdmonService.h"
+
 #include <span>
 #include <string_view>
 
@@ -61,7 +62,11 @@ public:
 
 // Router messages from a choice to the run, which gives the hero the item and tells the analytics.
 
-struct ItemsSuggestedEventData { std::vector<Item> items; };
-struct ItemSelectedEventData { std::string itemId; };
+struct ItemsSuggestedEventData {
+    std::vector<Item> items;
+};
+struct ItemSelectedEventData {
+    std::string itemId;
+};
 
 } // namespace vg

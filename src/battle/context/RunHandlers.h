@@ -38,6 +38,9 @@ public:
 };
 
 /// A router message. A boss's group is announced at the start of its alert.
-struct WaveChangedEvent { int newWaveGroup = 0; bool isBossWave = false; };
+struct WaveChangedEvent {
+    int newWaveGroup = 0;
+    bool isBossWave = false;
+};
 
 } // namespace vg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/StatType.h"
+
 #include <set>
 #include <string>
 #include <vector>

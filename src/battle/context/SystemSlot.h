@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace vg {
 
 /// The places of a battle's systems, in the order in which they run. The order is part of the rules: a request is read

@@ -2,6 +2,7 @@
 
 #include "battle/context/IBattleHud.h"
 #include "battle/context/RunHandlers.h"
+
 #include <algorithm>
 
 namespace vg {
@@ -16,9 +17,12 @@ constexpr float CollectionMagnetMultiplier = 100;
 void GameModeEndSystem::OnUpdate(float deltaTime) {
     if (_finalized || _progress.IsEmpty()) return;
     const Entity hero = _hero.First();
-    if (auto* collection = _world.Find<WinCollectionStateComponent>(hero)) AdvanceCollection(hero, *collection, deltaTime);
-    else if (IsTimeUp()) Finalize();
-    else if (AreWavesCleared()) StartCollection();
+    if (auto* collection = _world.Find<WinCollectionStateComponent>(hero))
+        AdvanceCollection(hero, *collection, deltaTime);
+    else if (IsTimeUp())
+        Finalize();
+    else if (AreWavesCleared())
+        StartCollection();
 }
 
 bool GameModeEndSystem::IsTimeUp() const {
@@ -26,7 +30,9 @@ bool GameModeEndSystem::IsTimeUp() const {
     return !_endsOnDuration.IsEmpty() && run && run->totalDuration > 0 && run->elapsedTime >= run->totalDuration;
 }
 
-bool GameModeEndSystem::AreWavesCleared() const { return !_endsWithWaves.IsEmpty() && _progress.Single()->allWavesComplete && _liveEnemies.IsEmpty(); }
+bool GameModeEndSystem::AreWavesCleared() const {
+    return !_endsWithWaves.IsEmpty() && _progress.Single()->allWavesComplete && _liveEnemies.IsEmpty();
+}
 
 void GameModeEndSystem::StartCollection() {
     const Entity hero = _hero.First();
@@ -41,7 +47,8 @@ void GameModeEndSystem::AdvanceCollection(Entity hero, WinCollectionStateCompone
     collection.lastCollectionCheck += deltaTime;
     if (collection.lastCollectionCheck >= CollectionCheckInterval) {
         collection.lastCollectionCheck = 0;
-        if (collection.collectionTimer >= CollectionMaxDuration || AllCollectablesCollected()) return CompleteCollection(hero);
+        if (collection.collectionTimer >= CollectionMaxDuration || AllCollectablesCollected())
+            return CompleteCollection(hero);
     }
     PullLootTo(hero); // Again and again, for what the last deaths are still dropping.
 }

@@ -41,7 +41,8 @@ private:
     Filter<EnhancedWaveProgressComponent> _progress{_world};
     Filter<> _liveEnemies{_world, With<EnemyTagComponent>, Without<IsDeadTagComponent, ChildEnemyTagComponent>};
     Filter<> _hero{_world, With<PlayerTagComponent>};
-    std::array<Filter<>, 3> _loot{Filter<>{_world, With<XPComponent>}, Filter<>{_world, With<CoinComponent>}, Filter<>{_world, With<ChestComponent>}};
+    std::array<Filter<>, 3> _loot{Filter<>{_world, With<XPComponent>}, Filter<>{_world, With<CoinComponent>},
+                                  Filter<>{_world, With<ChestComponent>}};
     bool _finalized = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/context/IPauseController.h"
+
 #include <string>
 
 namespace vg {

@@ -3,6 +3,7 @@
 #include "base/math/Random.h"
 #include "battle/context/BaseWaveGameMode.h"
 #include "config/tuning/GameplayConfig.h"
+
 #include <algorithm>
 
 namespace vg {
@@ -24,7 +25,9 @@ PlayableAreaService::PlayableAreaService(Deps deps) : _deps(deps) { SetLevelType
 
 Rect PlayableAreaService::GetLevelBounds() const {
     const GameplayConfig& config = _deps.config;
-    const Vec2 half = _levelType == LevelType::Vertical ? config.verticalLevelBounds : _levelType == LevelType::Box ? config.boxLevelBounds : config.playerAreaLimit;
+    const Vec2 half = _levelType == LevelType::Vertical ? config.verticalLevelBounds
+                      : _levelType == LevelType::Box    ? config.boxLevelBounds
+                                                        : config.playerAreaLimit;
     return {-half, half};
 }
 
@@ -73,7 +76,8 @@ Vec2 PlayableAreaService::ClampToCircularArea(Vec2 position, float inset) const 
 Vec2 PlayableAreaService::ReflectPositionIntoBounds(Vec2 position, Vec2 heroPosition) const {
     const Rect bounds = GetCurrentAreaBounds();
     for (int axis = 0; axis < 2; ++axis)
-        if (position[axis] < bounds.min[axis] || position[axis] > bounds.max[axis]) position[axis] = 2 * heroPosition[axis] - position[axis];
+        if (position[axis] < bounds.min[axis] || position[axis] > bounds.max[axis])
+            position[axis] = 2 * heroPosition[axis] - position[axis];
     return bounds.ClosestPoint(position);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/context/IPlayableAreaService.h"
+
 #include <optional>
 
 namespace vg {

@@ -21,12 +21,15 @@ float DurationOf(const FxStateComponent& fx, FxState state) {
 void FxOwnerLifecycleSystem::OnUpdate(float) {
     for (const KillFxRequest& kill : _world.Consume<KillFxRequest>())
         ExitEffectsIf([&kill](const FxOwnerComponent& fx) { return fx.owner == kill.owner && fx.fxId == kill.fxId; });
-    ExitEffectsIf([this](const FxOwnerComponent& fx) { return !_world.IsAlive(fx.owner) || _world.Has<IsDeadTagComponent>(fx.owner); });
+    ExitEffectsIf([this](const FxOwnerComponent& fx) {
+        return !_world.IsAlive(fx.owner) || _world.Has<IsDeadTagComponent>(fx.owner);
+    });
 }
 
 template <class Condition> void FxOwnerLifecycleSystem::ExitEffectsIf(Condition condition) {
     for (auto [effect, fx, ownership] : _ownedEffects)
-        if (ownership.owner && IsPlaying(fx) && condition(ownership)) _world.Publish(SetFxStateRequest{effect, FxState::Exit});
+        if (ownership.owner && IsPlaying(fx) && condition(ownership))
+            _world.Publish(SetFxStateRequest{effect, FxState::Exit});
 }
 
 void SpawnFxSystem::OnUpdate(float) {
@@ -48,9 +51,12 @@ void FxStateSystem::OnUpdate(float deltaTime) {
         fx.remaining -= deltaTime;
         if (fx.remaining > 0) continue;
 
-        if (fx.state == FxState::Enter) Enter(effect, fx, FxState::Loop);
-        else if (fx.state == FxState::Exit) Finish(effect, fx);
-        else if (fx.total > 0) fx.remaining += fx.total;
+        if (fx.state == FxState::Enter)
+            Enter(effect, fx, FxState::Loop);
+        else if (fx.state == FxState::Exit)
+            Finish(effect, fx);
+        else if (fx.total > 0)
+            fx.remaining += fx.total;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "combat/views/PoolableEntity.h"
 #include "combat/views/PoolableFx.h"
+
 #include <string_view>
 
 namespace vg {
@@ -38,8 +39,10 @@ inline void NotifyViewInitialized(const World& world, Entity entity) {
 /// Sends an entity's view back to its pool, or simply destroys an entity that has none.
 inline void ReleaseEntity(World& world, Entity entity) {
     const auto* release = world.Find<ReleaseComponent>(entity);
-    if (release && release->releasableRef) release->releasableRef->Release();
-    else world.Destroy(entity);
+    if (release && release->releasableRef)
+        release->releasableRef->Release();
+    else
+        world.Destroy(entity);
 }
 
 } // namespace vg

@@ -3,6 +3,7 @@
 #include "combat/components/Lifecycle.h"
 #include "core/pools/IPoolable.h"
 #include "engine/ecs/EntityProvider.h"
+
 #include <string>
 
 namespace vg {

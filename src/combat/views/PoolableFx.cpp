@@ -9,11 +9,15 @@ constexpr float DefaultLifetime = 1;
 
 } // namespace
 
-PoolableFx::PoolableFx(Node& node) : Behaviour(node), _lifetime(node.Source() ? node.Source()->Float("data-lifetime", DefaultLifetime) : DefaultLifetime) {}
+PoolableFx::PoolableFx(Node& node)
+    : Behaviour(node),
+      _lifetime(node.Source() ? node.Source()->Float("data-lifetime", DefaultLifetime) : DefaultLifetime) {}
 
 void PoolableFx::Release() {
-    if (ParentPool()) ReturnToPool();
-    else GetNode().Destroy();
+    if (ParentPool())
+        ReturnToPool();
+    else
+        GetNode().Destroy();
 }
 
 void PoolableFx::OnEnable() {

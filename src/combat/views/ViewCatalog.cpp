@@ -1,6 +1,5 @@
 #include "combat/views/ViewCatalog.h"
 
-
 namespace vg {
 namespace {
 

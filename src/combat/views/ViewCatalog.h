@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+
 #include <deque>
 #include <functional>
 #include <string>

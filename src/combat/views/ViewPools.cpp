@@ -48,11 +48,12 @@ std::unique_ptr<Pool> ViewPools::CreatePool(const std::string& id, int initialSi
     // A node for each pool keeps every list of siblings short.
     Node& parent = _parent.CreateChild(id + " pool");
     if (entry->attachFx) return std::make_unique<ObjectPool<PoolableFx>>(prefab, initialSize, parent, entry->attachFx);
-    return std::make_unique<ObjectPool<PoolableEntity>>(prefab, initialSize, parent, [entry, id](Node& node) -> PoolableEntity& {
-        PoolableEntity& view = node.Add<PoolableEntity>(id);
-        entry->attach(node);
-        return view;
-    });
+    return std::make_unique<ObjectPool<PoolableEntity>>(prefab, initialSize, parent,
+                                                        [entry, id](Node& node) -> PoolableEntity& {
+                                                            PoolableEntity& view = node.Add<PoolableEntity>(id);
+                                                            entry->attach(node);
+                                                            return view;
+                                                        });
 }
 
 } // namespace vg

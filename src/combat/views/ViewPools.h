@@ -3,6 +3,7 @@
 #include "base/containers/StringMap.h"
 #include "combat/views/IViewSpawner.h"
 #include "core/pools/PoolSizes.h"
+
 #include <memory>
 
 namespace vg {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/GameModeEnums.h"
+
 #include <string>
 #include <utility>
 

@@ -1,5 +1,7 @@
 #include "battle/setup/GameDataSystem.h"
+
 #include "tests/battle/support/SystemFixture.h"
+
 #include <limits>
 
 namespace vg {

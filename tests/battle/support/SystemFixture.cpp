@@ -69,10 +69,13 @@ void SystemFixture::UseBareViews() {
     views.Add<>("*").OrPrefab("test/bare");
 }
 
-Entity SystemFixture::AddHero(Vec2 position) { return world.CreateWith(PlayerTagComponent{}, MovementComponent{position}, GameDataComponent{}); }
+Entity SystemFixture::AddHero(Vec2 position) {
+    return world.CreateWith(PlayerTagComponent{}, MovementComponent{position}, GameDataComponent{});
+}
 
 Entity SystemFixture::AddEnemy(Vec2 position, std::int64_t health) {
-    return world.CreateWith(EnemyTagComponent{"enemy_bug"}, MovementComponent{position}, HealthComponent{health}, InitialHealthComponent{health});
+    return world.CreateWith(EnemyTagComponent{"enemy_bug"}, MovementComponent{position}, HealthComponent{health},
+                            InitialHealthComponent{health});
 }
 
 } // namespace vg

@@ -10,7 +10,8 @@ namespace vg {
 
 /// A mode whose every answer a test may set.
 struct TestGameMode final : BaseWaveGameMode {
-    using BaseWaveGameMode::_itemWeight, BaseWaveGameMode::_settings, BaseWaveGameMode::_triggerEvents, BaseWaveGameMode::_waves;
+    using BaseWaveGameMode::_itemWeight, BaseWaveGameMode::_settings, BaseWaveGameMode::_triggerEvents,
+        BaseWaveGameMode::_waves;
     EnemyMultipliers chapterMultipliers;
     int coinReward = 0;
 
@@ -49,7 +50,8 @@ protected:
     /// A live enemy with health, and no view.
     Entity AddEnemy(Vec2 position, std::int64_t health = 100);
 
-    /// Whole frames of the engine, with the systems in them. Requests that no system reads stay for the test to consume.
+    /// Whole frames of the engine, with the systems in them. Requests that no system reads stay for the test to
+    /// consume.
     void Step(int frames = 1) { RunFrames(frames); }
     template <class Request> std::vector<Request> Take() {
         const auto requests = world.Consume<Request>();

@@ -2,12 +2,15 @@
 
 #include "base/math/Math.h"
 #include "config/EnemyDisplayHelper.h"
+
 #include <algorithm>
 
 namespace vg {
 namespace {
 
-float Fraction(std::int64_t part, std::int64_t whole) { return Clamp01(static_cast<float>(part) / static_cast<float>(whole)); }
+float Fraction(std::int64_t part, std::int64_t whole) {
+    return Clamp01(static_cast<float>(part) / static_cast<float>(whole));
+}
 
 } // namespace
 
@@ -34,16 +37,20 @@ void BarSwapSystem::OnUpdate(float) {
         if (rename.boss == bar->currentBoss) bar->bossName = rename.name;
 
     if (bar->mode != BarDisplayMode::Boss) return;
-    if (bar->isMultiBoss) FillForBouncer(*bar);
-    else FillForSingleBoss(*bar);
+    if (bar->isMultiBoss)
+        FillForBouncer(*bar);
+    else
+        FillForSingleBoss(*bar);
 }
 
 void BarSwapSystem::ShowBoss(BarDisplayComponent& bar, Entity boss) const {
-    bar = {BarDisplayMode::Boss, EnemyDisplayHelper::GetDisplayName(_tables, _world.Get<EnemyTagComponent>(boss).enemyTag), 1, boss};
+    bar = {BarDisplayMode::Boss,
+           EnemyDisplayHelper::GetDisplayName(_tables, _world.Get<EnemyTagComponent>(boss).enemyTag), 1, boss};
     const auto* blob = _world.Find<BouncerBossComponent>(boss);
     if (!blob || blob->generation != 0) return;
     bar.isMultiBoss = true;
-    bar.totalMaxHealth = bar.currentRemainingHealth = BouncerEncounterHealth(*blob, _world.Get<InitialHealthComponent>(boss).maxHealth);
+    bar.totalMaxHealth = bar.currentRemainingHealth =
+        BouncerEncounterHealth(*blob, _world.Get<InitialHealthComponent>(boss).maxHealth);
 }
 
 bool BarSwapSystem::IsFightOver(const BarDisplayComponent& bar) const {
@@ -56,7 +63,8 @@ void BarSwapSystem::FillForSingleBoss(BarDisplayComponent& bar) const {
     const Entity holder = redirect ? redirect->target : bar.currentBoss;
     const auto* health = _world.Find<HealthComponent>(holder);
     const auto* initial = _world.Find<InitialHealthComponent>(holder);
-    if (health && initial && initial->maxHealth > 0) bar.bossHealthNormalized = Fraction(health->amount, initial->maxHealth);
+    if (health && initial && initial->maxHealth > 0)
+        bar.bossHealthNormalized = Fraction(health->amount, initial->maxHealth);
 }
 
 // A split adds health to the field, but only losses move the bar.

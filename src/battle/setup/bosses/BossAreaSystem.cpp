@@ -25,12 +25,18 @@ void BossAreaSystem::BeginEntrance(Entity boss) {
     const Vec2 position = _world.Get<MovementComponent>(boss).worldPosition;
     const BossSpawnData data = _deps.visualizer.GetBossSpawnData(_world.Get<EnemyTagComponent>(boss).enemyTag);
     _world.Add<IsSpawningTag>(boss);
-    _world.Set(boss, BossSpawnPhaseComponent{.spawnStartTime = _world.Time(), .indicatorDuration = data.spawnIndicatorDuration, .revealDelay = data.spawnRevealDelay,
-        .bossRectWidth = data.bossRectWidth, .bossRectHeight = data.bossRectHeight, .bossRectRadius = data.bossRectRadius, .useBossCircularArea = data.useBossCircularArea});
+    _world.Set(boss, BossSpawnPhaseComponent{.spawnStartTime = _world.Time(),
+                                             .indicatorDuration = data.spawnIndicatorDuration,
+                                             .revealDelay = data.spawnRevealDelay,
+                                             .bossRectWidth = data.bossRectWidth,
+                                             .bossRectHeight = data.bossRectHeight,
+                                             .bossRectRadius = data.bossRectRadius,
+                                             .useBossCircularArea = data.useBossCircularArea});
 
     const bool isRound = data.useBossCircularArea && _deps.area.GetLevelType() == LevelType::Open;
     const AreaShape shape = isRound ? AreaShape::Circular : AreaShape::Rectangular;
-    _deps.area.UpdateBossArea(position, {data.bossRectWidth, data.bossRectHeight, data.bossRectRadius, data.useBossCircularArea}, shape);
+    _deps.area.UpdateBossArea(
+        position, {data.bossRectWidth, data.bossRectHeight, data.bossRectRadius, data.useBossCircularArea}, shape);
     _deps.visualizer.ShowAreaPreview(position, data, shape);
     _deps.visualizer.ShowBossSpawnIndicator(position, data);
 }
@@ -51,8 +57,10 @@ void BossAreaSystem::AdvanceEntrance(Entity boss, BossSpawnPhaseComponent& phase
 
 void BossAreaSystem::RaiseWalls() {
     const Rect bounds = _deps.area.GetCurrentAreaBounds();
-    if (_deps.area.GetCurrentAreaShape() == AreaShape::Circular) _deps.visualizer.ShowCircularArea(bounds.Center(), _deps.area.GetCircularRadius());
-    else _deps.visualizer.ShowRectangularArea(bounds);
+    if (_deps.area.GetCurrentAreaShape() == AreaShape::Circular)
+        _deps.visualizer.ShowCircularArea(bounds.Center(), _deps.area.GetCircularRadius());
+    else
+        _deps.visualizer.ShowRectangularArea(bounds);
 }
 
 void BossAreaSystem::HideMarkers() {

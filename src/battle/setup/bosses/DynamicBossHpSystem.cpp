@@ -2,14 +2,17 @@
 
 #include "base/log/GameLogger.h"
 #include "config/tuning/GameplayConfig.h"
+
 #include <algorithm>
 
 namespace vg {
 namespace {
 
 float MultiplierForDuration(const GameplayConfig& config, float seconds) {
-    if (seconds <= config.dynamicBossMinDuration) return std::min(config.dynamicBossMaxHpMultiplier, config.dynamicBossMinDuration / seconds);
-    if (seconds >= config.dynamicBossMaxDuration) return std::max(config.dynamicBossMinHpMultiplier, config.dynamicBossMaxDuration / seconds);
+    if (seconds <= config.dynamicBossMinDuration)
+        return std::min(config.dynamicBossMaxHpMultiplier, config.dynamicBossMinDuration / seconds);
+    if (seconds >= config.dynamicBossMaxDuration)
+        return std::max(config.dynamicBossMinHpMultiplier, config.dynamicBossMaxDuration / seconds);
     return 1;
 }
 
@@ -21,7 +24,8 @@ void DynamicBossHpSystem::OnUpdate(float) {
         const float multiplier = MultiplierFor(health.amount);
         if (Approximately(multiplier, 1)) continue;
 
-        const auto scaled = SaturatingCast<std::int64_t>(std::ceil(static_cast<double>(multiplier) * static_cast<double>(initial.maxHealth)));
+        const auto scaled = SaturatingCast<std::int64_t>(
+            std::ceil(static_cast<double>(multiplier) * static_cast<double>(initial.maxHealth)));
         GameLogger::Log("BOSS", "Applied dynamic HP: {0} -> {1} (x{2:.2f})", initial.maxHealth, scaled, multiplier);
         health.amount = initial.maxHealth = scaled;
     }
@@ -36,8 +40,12 @@ float DynamicBossHpSystem::MultiplierFor(std::int64_t bossHealth) const {
     const float damagePerSecond = fireRate.effective * static_cast<float>(damage.effective) * critFactor;
     const float duration = static_cast<float>(bossHealth) / damagePerSecond;
     const float multiplier = MultiplierForDuration(_config, duration);
-    GameLogger::Log("BOSS", "Dynamic Boss HP: TotalHP={0}, PlayerDPS={1:.0f} (Dmg={2} x FR={3:.1f} x Crit={4:.2f}), ExpectedDuration={5:.1f}s, Multiplier={6:.2f}, Config=[{7:.0f}-{8:.0f}s, {9:.1f}x-{10:.1f}x]",
-        bossHealth, damagePerSecond, damage.effective, fireRate.effective, critFactor, duration, multiplier, _config.dynamicBossMinDuration, _config.dynamicBossMaxDuration, _config.dynamicBossMinHpMultiplier, _config.dynamicBossMaxHpMultiplier);
+    GameLogger::Log("BOSS",
+                    "Dynamic Boss HP: TotalHP={0}, PlayerDPS={1:.0f} (Dmg={2} x FR={3:.1f} x Crit={4:.2f}), "
+                    "ExpectedDuration={5:.1f}s, Multiplier={6:.2f}, Config=[{7:.0f}-{8:.0f}s, {9:.1f}x-{10:.1f}x]",
+                    bossHealth, damagePerSecond, damage.effective, fireRate.effective, critFactor, duration, multiplier,
+                    _config.dynamicBossMinDuration, _config.dynamicBossMaxDuration, _config.dynamicBossMinHpMultiplier,
+                    _config.dynamicBossMaxHpMultiplier);
     return multiplier;
 }
 

@@ -25,8 +25,10 @@ private:
     float MultiplierFor(std::int64_t bossHealth) const;
 
     const GameplayConfig& _config;
-    Filter<DamageStatComponent, FireRateStatComponent, CriticalHitChanceStatComponent, CriticalHitDamageStatComponent> _hero{_world, With<PlayerTagComponent>};
-    Filter<FreshlySpawnedComponent, HealthComponent, InitialHealthComponent> _freshBosses{_world, With<BossTagComponent>};
+    Filter<DamageStatComponent, FireRateStatComponent, CriticalHitChanceStatComponent, CriticalHitDamageStatComponent>
+        _hero{_world, With<PlayerTagComponent>};
+    Filter<FreshlySpawnedComponent, HealthComponent, InitialHealthComponent> _freshBosses{_world,
+                                                                                          With<BossTagComponent>};
 };
 
 } // namespace vg

@@ -13,7 +13,15 @@ struct CoinCaveSpawnConfig;
 struct CoinDropConfig;
 
 /// The coins set aside for one wave of the coin cave.
-struct CoinCaveWaveComponent { int targetGoldenCount = 0; int goldenSpawnedCount = 0; int processedEnemyCount = 0; int totalEnemySlots = 0; int coinValuePerGolden = 0; int bossCoinValue = 0; int eliteCoinValue = 0; };
+struct CoinCaveWaveComponent {
+    int targetGoldenCount = 0;
+    int goldenSpawnedCount = 0;
+    int processedEnemyCount = 0;
+    int totalEnemySlots = 0;
+    int coinValuePerGolden = 0;
+    int bossCoinValue = 0;
+    int eliteCoinValue = 0;
+};
 
 /// Splits a value into bags, largest first, that add up to it.
 CoinBags SplitIntoBags(int value, const CoinDropConfig& drop);

@@ -12,6 +12,7 @@
 #include "config/SheetDatabase.h"
 #include "config/tables/FindRow.h"
 #include "config/tuning/GameplayConfig.h"
+
 #include <algorithm>
 
 namespace vg {
@@ -21,10 +22,8 @@ constexpr float FirstShotDelay = 1;
 constexpr int DespawnBatchCount = 100;
 
 constexpr std::pair<std::string_view, std::string_view> Projectiles[] = {
-    {"enemy_basic_ranged", "skill_shoot_arrow"},
-    {"enemy_mecha_ranged", "skill_shoot_mecha_projectile"},
-    {"enemy_ranged_bug", "skill_shoot_bug_projectile"},
-    {"enemy_skeleton_mage", "skill_shoot_mage_projectile"},
+    {"enemy_basic_ranged", "skill_shoot_arrow"},        {"enemy_mecha_ranged", "skill_shoot_mecha_projectile"},
+    {"enemy_ranged_bug", "skill_shoot_bug_projectile"}, {"enemy_skeleton_mage", "skill_shoot_mage_projectile"},
     {"enemy_sheriff", "enemy_sheriff_projectile"},
 };
 
@@ -97,8 +96,10 @@ int SpawnEnemySystem::ScaleByChapter(int damage, float multiplier) const {
     return CeilToInt(_chapter.damage * (static_cast<float>(damage) * multiplier));
 }
 
-void SpawnEnemySystem::ConfigureEnemyComponents(Entity enemy, const Enemy& row, Vec2 position, EnemyMultipliers multipliers) {
-    const auto health = SaturatingCast<std::int64_t>(std::ceil(static_cast<double>(multipliers.health) * row.hp * static_cast<double>(_chapter.health)));
+void SpawnEnemySystem::ConfigureEnemyComponents(Entity enemy, const Enemy& row, Vec2 position,
+                                                EnemyMultipliers multipliers) {
+    const auto health = SaturatingCast<std::int64_t>(
+        std::ceil(static_cast<double>(multipliers.health) * row.hp * static_cast<double>(_chapter.health)));
     _world.Set(enemy, EnemyTagComponent{row.id});
     _world.Set(enemy, MovementComponent{.worldPosition = position, .moveSpeedConfig = row.movementSpeed});
     _world.Set(enemy, HealthComponent{health});
@@ -108,7 +109,8 @@ void SpawnEnemySystem::ConfigureEnemyComponents(Entity enemy, const Enemy& row, 
     _world.Set(enemy, KnockbackComponent{.multiplier = row.knockBackModifier});
 
     if (auto* physics = _world.Find<PhysicsMovementComponent>(enemy)) physics->mass = row.mass;
-    if (auto* despawn = _world.Find<DespawnableComponent>(enemy)) *despawn = {.batchIndex = _deps.random.Range(0, DespawnBatchCount)};
+    if (auto* despawn = _world.Find<DespawnableComponent>(enemy))
+        *despawn = {.batchIndex = _deps.random.Range(0, DespawnBatchCount)};
 }
 
 void SpawnEnemySystem::AddShot(Entity enemy, const Enemy& row, float skillMult) {
@@ -118,7 +120,8 @@ void SpawnEnemySystem::AddShot(Entity enemy, const Enemy& row, float skillMult) 
 
     const Skill skill = GetChildConfig(*skillRow, skillMult);
     const float damageMultiplier = row.contactDamage > 0 ? skill.damage / static_cast<float>(row.contactDamage) : 0;
-    _world.Set(enemy, AutoFireComponent{FirstShotDelay, skill.cooldown, damageMultiplier, skill.shotSpeed, skill.range});
+    _world.Set(enemy,
+               AutoFireComponent{FirstShotDelay, skill.cooldown, damageMultiplier, skill.shotSpeed, skill.range});
     _world.Set(enemy, EnemyProjectileComponent{std::string(projectileId)});
 }
 
@@ -133,13 +136,16 @@ void SpawnEnemySystem::AddQuirks(Entity enemy, std::string_view enemyId, float d
     } else if (enemyId == "enemy_mini_charger") {
         const MiniChargerEnemyConfig& charger = config.miniChargerEnemyConfig;
         _world.Set(enemy, SpeedBurst(charger));
-        _world.Set(enemy, AttackComponent{AttackType::GroundSlam, charger.rotBurstDelay, charger.attackAnimationDuration});
+        _world.Set(enemy,
+                   AttackComponent{AttackType::GroundSlam, charger.rotBurstDelay, charger.attackAnimationDuration});
     } else if (enemyId == "enemy_rotten") {
         const RotEnemyConfig& rot = config.rotEnemyConfig;
-        _world.Set(enemy, RotComponent{rot.rotDuration, rot.rotRadius, ScaleByChapter(rot.rotDamagePerSecond, damageMultiplier)});
+        _world.Set(enemy, RotComponent{rot.rotDuration, rot.rotRadius,
+                                       ScaleByChapter(rot.rotDamagePerSecond, damageMultiplier)});
     } else if (enemyId == "enemy_bloater") {
         const BloaterEnemyConfig& bomb = config.bloaterEnemyConfig;
-        _world.Set(enemy, SpawnBombOnDeathComponent{ScaleByChapter(bomb.bombBaseDamage, damageMultiplier), bomb.bombRadius, bomb.bombCountdown, bomb.bombInitialDelay});
+        _world.Set(enemy, SpawnBombOnDeathComponent{ScaleByChapter(bomb.bombBaseDamage, damageMultiplier),
+                                                    bomb.bombRadius, bomb.bombCountdown, bomb.bombInitialDelay});
     }
 }
 
@@ -148,7 +154,8 @@ void SpawnEnemySystem::AddChildQuirks(Entity enemy, std::string_view enemyId, fl
         _world.Set(enemy, SpeedBurst(_deps.config.batEnemyConfig, mult));
     } else if (enemyId == "enemy_rotten") {
         const RotEnemyConfig& rot = _deps.config.rotEnemyConfig;
-        _world.Set(enemy, RotComponent{rot.rotDuration * mult, rot.rotRadius * mult, ScaleDamage(rot.rotDamagePerSecond, mult)});
+        _world.Set(enemy, RotComponent{rot.rotDuration * mult, rot.rotRadius * mult,
+                                       ScaleDamage(rot.rotDamagePerSecond, mult)});
     }
 }
 

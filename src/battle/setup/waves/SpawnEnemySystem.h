@@ -24,7 +24,8 @@ public:
         const BaseWaveGameMode& mode;
         Random& random;
     };
-    explicit SpawnEnemySystem(Deps deps) : System(deps.world), _deps(deps), _chapter(deps.mode.GetChapterMultipliers()) {}
+    explicit SpawnEnemySystem(Deps deps)
+        : System(deps.world), _deps(deps), _chapter(deps.mode.GetChapterMultipliers()) {}
 
     void OnUpdate(float deltaTime) override;
 

@@ -2,6 +2,7 @@
 
 #include "base/math/Random.h"
 #include "combat/components/Enemies.h"
+
 #include <string_view>
 
 namespace vg {

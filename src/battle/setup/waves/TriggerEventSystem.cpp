@@ -12,7 +12,8 @@ void TriggerEventSystem::OnUpdate(float deltaTime) {
     if (!progress) return;
 
     for (auto [enemy, fresh] : _freshEnemies)
-        if (const Entity trigger = fresh.metadata.triggeredMetaData.triggerEntity) _world.Set(enemy, TriggerEnemyComponent{trigger});
+        if (const Entity trigger = fresh.metadata.triggeredMetaData.triggerEntity)
+            _world.Set(enemy, TriggerEnemyComponent{trigger});
 
     if (progress->currentWaveNumber != _lastPreparedGroup) CreateEventsOf(progress->currentWaveNumber);
     for (auto [trigger, event] : _events) {
@@ -26,7 +27,9 @@ void TriggerEventSystem::CreateEventsOf(int waveGroup) {
     for (auto [waveEntity, wave] : _waves) {
         if (wave.waveGroup != waveGroup || !wave.IsActive()) continue;
         for (const TriggerEvent& row : _deps.mode.GetActiveTriggerEvents())
-            if (row.wave == waveGroup) _world.CreateWith(TriggerEventComponent{&row, waveEntity, DrawFlyDirection(_deps.random, row.enemyId, row.spawnAngle)});
+            if (row.wave == waveGroup)
+                _world.CreateWith(TriggerEventComponent{&row, waveEntity,
+                                                        DrawFlyDirection(_deps.random, row.enemyId, row.spawnAngle)});
         _lastPreparedGroup = waveGroup;
         return;
     }
@@ -54,7 +57,8 @@ void TriggerEventSystem::Run(Entity trigger, TriggerEventComponent& event, float
     if (row.eventDuration > 0 && event.eventElapsedTime >= row.eventDuration) {
         for (auto [enemy, sender] : _eventEnemies)
             if (sender.triggerEntity == trigger) _world.Add<IsDestroyedComponent>(enemy);
-    } else if (row.spawnFrequency > 0 && event.spawnedCount < row.enemiesToSpawn && event.eventElapsedTime - event.lastSpawnTime >= row.spawnFrequency) {
+    } else if (row.spawnFrequency > 0 && event.spawnedCount < row.enemiesToSpawn &&
+               event.eventElapsedTime - event.lastSpawnTime >= row.spawnFrequency) {
         SpawnRegular(trigger, event);
     }
 }
@@ -69,13 +73,18 @@ void TriggerEventSystem::Spawn(Entity trigger, const TriggerEventComponent& even
     const TriggerEvent& row = *event.row;
     const std::string& baseId = isElite ? row.eliteEnemyId : row.enemyId;
     const std::string enemyId = isElite ? baseId + std::string(Enemy::EliteSuffix) : baseId;
-    EnemySpawnMetadata metadata{.lootConfig = isElite ? row.loot : "", .isElite = isElite, .eliteBaseId = enemyId, .triggeredMetaData = {trigger}};
+    EnemySpawnMetadata metadata{.lootConfig = isElite ? row.loot : "",
+                                .isElite = isElite,
+                                .eliteBaseId = enemyId,
+                                .triggeredMetaData = {trigger}};
     AimIfFly(metadata, baseId, event.flyDirection);
 
     const MovementComponent* hero = _hero.Single();
-    const Vec2 position = PointOnRing(_deps.random, hero ? hero->worldPosition : Vec2{}, row.spawnDistance, row.spawnAngle);
+    const Vec2 position =
+        PointOnRing(_deps.random, hero ? hero->worldPosition : Vec2{}, row.spawnDistance, row.spawnAngle);
     const auto& wave = _world.Get<EnhancedWaveStateComponent>(event.parentWaveEntity);
-    _world.Publish(SpawnEnemyRequest{enemyId, _deps.area.ClampPosition(position), wave.hpMult, wave.damageMult, std::move(metadata)});
+    _world.Publish(SpawnEnemyRequest{enemyId, _deps.area.ClampPosition(position), wave.hpMult, wave.damageMult,
+                                     std::move(metadata)});
 }
 
 } // namespace vg

@@ -15,10 +15,20 @@ class Random;
 struct TriggerEvent;
 
 /// One scripted event, from the activation of its wave group to the end of the battle.
-struct TriggerEventComponent { const TriggerEvent* row = nullptr; Entity parentWaveEntity; Vec2 flyDirection; bool hasTriggered = false; int spawnedCount = 0; float eventElapsedTime = 0; float lastSpawnTime = 0; };
+struct TriggerEventComponent {
+    const TriggerEvent* row = nullptr;
+    Entity parentWaveEntity;
+    Vec2 flyDirection;
+    bool hasTriggered = false;
+    int spawnedCount = 0;
+    float eventElapsedTime = 0;
+    float lastSpawnTime = 0;
+};
 
 /// Names the event that sent an enemy.
-struct TriggerEnemyComponent { Entity triggerEntity; };
+struct TriggerEnemyComponent {
+    Entity triggerEntity;
+};
 
 /// Runs the scripted events: once a group has seen enough kills, an elite and a stream of extra enemies come, and
 /// those of a timed event leave again when its time is up.

@@ -5,6 +5,7 @@
 #include "battle/context/ActiveWaves.h"
 #include "battle/context/BaseWaveGameMode.h"
 #include "combat/components/Pickups.h"
+
 #include <algorithm>
 
 namespace vg {
@@ -29,12 +30,19 @@ void WaveCoinRewardSystem::OnAwake() {
     if (total <= 0 || groups.empty()) return;
 
     const int groupCount = static_cast<int>(groups.size());
-    const int bossCount = static_cast<int>(std::ranges::count_if(groups, [this](int group) { return IsBossGroup(group); }));
-    _coins = &_world.Set(_world.Create(), WaveCoinProgressComponent{.chapterTotalCoins = total, .coinsPerRegularWave = Share(total, RegularCoinPercentage, groupCount - bossCount),
-        .coinsPerBossWave = Share(total, BossCoinPercentage, bossCount), .totalWaves = groupCount, .immediateCoinsAwarded = Share(total, ChapterStartCoinPercentage, 1)});
+    const int bossCount =
+        static_cast<int>(std::ranges::count_if(groups, [this](int group) { return IsBossGroup(group); }));
+    _coins = &_world.Set(
+        _world.Create(),
+        WaveCoinProgressComponent{.chapterTotalCoins = total,
+                                  .coinsPerRegularWave = Share(total, RegularCoinPercentage, groupCount - bossCount),
+                                  .coinsPerBossWave = Share(total, BossCoinPercentage, bossCount),
+                                  .totalWaves = groupCount,
+                                  .immediateCoinsAwarded = Share(total, ChapterStartCoinPercentage, 1)});
 
     const GameplayStateComponent* run = Filter<GameplayStateComponent>(_world).Single();
-    if (!run || !run->isRestoredSession || run->restoredWaveCount < 1) return Drop(_coins->immediateCoinsAwarded, DrawStartingCoinPosition(_deps.random));
+    if (!run || !run->isRestoredSession || run->restoredWaveCount < 1)
+        return Drop(_coins->immediateCoinsAwarded, DrawStartingCoinPosition(_deps.random));
 
     // The group in which the run resumes has yet to be paid.
     _coins->completedWaveCount = run->restoredWaveCount - 1;
@@ -60,11 +68,14 @@ bool WaveCoinRewardSystem::IsBossGroup(int waveGroup) const {
     return first && first->name == BossWaveName;
 }
 
-int WaveCoinRewardSystem::ShareOf(int waveGroup) const { return IsBossGroup(waveGroup) ? _coins->coinsPerBossWave : _coins->coinsPerRegularWave; }
+int WaveCoinRewardSystem::ShareOf(int waveGroup) const {
+    return IsBossGroup(waveGroup) ? _coins->coinsPerBossWave : _coins->coinsPerRegularWave;
+}
 
 void WaveCoinRewardSystem::Complete(const WaveCompletedRequest& completion) {
     const bool isLast = ++_coins->completedWaveCount >= _coins->totalWaves;
-    const int amount = isLast ? std::max(0, _coins->chapterTotalCoins - _coins->coinsAwardedSoFar) : ShareOf(completion.completedWaveGroup);
+    const int amount = isLast ? std::max(0, _coins->chapterTotalCoins - _coins->coinsAwardedSoFar)
+                              : ShareOf(completion.completedWaveGroup);
     if (completion.completedByKills) {
         // The remainder includes any share that is still waiting, which must not fall a second time.
         if (isLast) _coins->hasPendingCoins = false;

@@ -26,10 +26,13 @@ void WaveEnemyKeeper::ProcessEnemyTeleports() {
 void WaveEnemyKeeper::ProcessFreshlySpawnedEnemies() {
     for (auto [enemy, fresh, movement] : _freshEnemies) {
         const EnemySpawnMetadata& metadata = fresh.metadata;
-        if (metadata.isDirectional) _deps.world.Set(enemy, DirectionalMovementComponent{Normalized(metadata.direction), movement.moveSpeedConfig});
+        if (metadata.isDirectional)
+            _deps.world.Set(enemy,
+                            DirectionalMovementComponent{Normalized(metadata.direction), movement.moveSpeedConfig});
         if (metadata.waveMetaData.waveEntityId) LinkToWave(enemy, metadata.waveMetaData);
         if (metadata.lootConfig.empty()) continue;
-        for (const auto& word : StringUtils::Split(metadata.lootConfig, ',')) AssignEliteLoot(enemy, StringUtils::ToLower(StringUtils::Trim(word)));
+        for (const auto& word : StringUtils::Split(metadata.lootConfig, ','))
+            AssignEliteLoot(enemy, StringUtils::ToLower(StringUtils::Trim(word)));
     }
 }
 
@@ -66,11 +69,16 @@ void WaveEnemyKeeper::LinkToWave(Entity enemy, const EnemySpawnMetadata::Wave& w
 
 void WaveEnemyKeeper::AssignEliteLoot(Entity enemy, std::string_view word) {
     World& world = _deps.world;
-    if (word == "meat") world.Set(enemy, DropMeatComponent{_deps.config.meatHealPercentage});
-    else if (word == "magnet") world.Add<DropMagnetComponent>(enemy);
-    else if (word == "bomb") world.Add<DropBombComponent>(enemy);
-    else if (word == "coin") world.Set(enemy, DropCoinComponent{EliteCoinValue});
-    else if (word == "riftdraw") world.Set(enemy, DropLuckyTrainChestComponent{DrawRiftChestCount()});
+    if (word == "meat")
+        world.Set(enemy, DropMeatComponent{_deps.config.meatHealPercentage});
+    else if (word == "magnet")
+        world.Add<DropMagnetComponent>(enemy);
+    else if (word == "bomb")
+        world.Add<DropBombComponent>(enemy);
+    else if (word == "coin")
+        world.Set(enemy, DropCoinComponent{EliteCoinValue});
+    else if (word == "riftdraw")
+        world.Set(enemy, DropLuckyTrainChestComponent{DrawRiftChestCount()});
 }
 
 int WaveEnemyKeeper::DrawRiftChestCount() {

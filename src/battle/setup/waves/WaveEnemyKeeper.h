@@ -1,10 +1,11 @@
 #pragma once
 
 #include "combat/components/Enemies.h"
-#include "combat/components/Movement.h"
 #include "combat/components/Hero.h"
+#include "combat/components/Movement.h"
 #include "combat/components/Waves.h"
 #include "engine/ecs/Filter.h"
+
 #include <string_view>
 
 namespace vg {

@@ -7,6 +7,7 @@
 #include "battle/setup/waves/WaveSpawner.h"
 #include "combat/components/Damage.h"
 #include "config/tuning/GameplayConfig.h"
+
 #include <algorithm>
 
 namespace vg {
@@ -22,9 +23,12 @@ void WaveOrchestratorV3System::OnUpdate(float deltaTime) {
 
     // A group is first looked at in the update after its activation: a boss must exist before it can be missed.
     if (isFirstUpdate || _progress->allWavesComplete) return;
-    if (_progress->isWaitingForBossWave) CountDownBossAlert(deltaTime);
-    else if (_deps.waves.HasBoss(_progress->currentWaveNumber)) ProcessBossWaveGroup(deltaTime);
-    else ProcessRegularWaveGroup(deltaTime);
+    if (_progress->isWaitingForBossWave)
+        CountDownBossAlert(deltaTime);
+    else if (_deps.waves.HasBoss(_progress->currentWaveNumber))
+        ProcessBossWaveGroup(deltaTime);
+    else
+        ProcessRegularWaveGroup(deltaTime);
 }
 
 void WaveOrchestratorV3System::Begin() {
@@ -134,7 +138,8 @@ void WaveOrchestratorV3System::AdvanceToNextWaveGroup() {
 
 void WaveOrchestratorV3System::ActivateWaveGroup() {
     for (const WaveConfig& row : _deps.waves.Rows())
-        if (row.waveGroup == _progress->currentWaveNumber) _deps.spawner.Activate(row, row.waveGroup == _deps.waves.Groups().back());
+        if (row.waveGroup == _progress->currentWaveNumber)
+            _deps.spawner.Activate(row, row.waveGroup == _deps.waves.Groups().back());
 }
 
 void WaveOrchestratorV3System::ResetGroupCounts() {

@@ -5,6 +5,7 @@
 #include "battle/setup/waves/SpawnRing.h"
 #include "config/tables/EnemyRows.h"
 #include "engine/ecs/World.h"
+
 #include <algorithm>
 
 namespace vg {
@@ -14,10 +15,25 @@ namespace {
 constexpr int MaxSpawnsPerFrame = 10;
 
 EnhancedWaveStateComponent StateOf(const WaveConfig& row) {
-    return {.waveNumber = row.wave, .waveName = row.name, .enemyKillsRequired = row.numberOfEnemiesToKill, .minEnemiesOnScreen = row.minEnemies, .maxEnemiesOnScreen = row.maxEnemies,
-            .maxDuration = static_cast<float>(row.maxDuration), .spawnInterval = row.spawnInterval, .spawnAngle = row.spawnAngle, .spawnDistance = row.spawnDistance, .hpMult = row.hpMult, .damageMult = row.damageMult,
-            .zoomLevel = row.zoomLevel, .waveGroup = row.waveGroup, .singleEnemyId = row.enemyId, .spawnDelay = row.spawnDelay, .spawnAmountMin = SaturatingCast(row.spawnAmount.x), .spawnAmountMax = SaturatingCast(row.spawnAmount.y),
-            .coinWeight = row.coinWeight, .eliteCoinWeight = row.eliteCoinWeight};
+    return {.waveNumber = row.wave,
+            .waveName = row.name,
+            .enemyKillsRequired = row.numberOfEnemiesToKill,
+            .minEnemiesOnScreen = row.minEnemies,
+            .maxEnemiesOnScreen = row.maxEnemies,
+            .maxDuration = static_cast<float>(row.maxDuration),
+            .spawnInterval = row.spawnInterval,
+            .spawnAngle = row.spawnAngle,
+            .spawnDistance = row.spawnDistance,
+            .hpMult = row.hpMult,
+            .damageMult = row.damageMult,
+            .zoomLevel = row.zoomLevel,
+            .waveGroup = row.waveGroup,
+            .singleEnemyId = row.enemyId,
+            .spawnDelay = row.spawnDelay,
+            .spawnAmountMin = SaturatingCast(row.spawnAmount.x),
+            .spawnAmountMax = SaturatingCast(row.spawnAmount.y),
+            .coinWeight = row.coinWeight,
+            .eliteCoinWeight = row.eliteCoinWeight};
 }
 
 bool IsBatchDue(const EnhancedWaveStateComponent& wave) {
@@ -49,7 +65,8 @@ void WaveSpawner::ProcessWaveSpawning(Entity waveEntity, EnhancedWaveStateCompon
         const int batch = _deps.random.Range(wave.spawnAmountMin, wave.spawnAmountMax + 1);
         if (!IsBatchDue(wave)) return;
         wave.lastSpawnTime = wave.elapsedTime;
-        wave.pendingSpawnCount = std::max(0, Clamp(batch + live, wave.minEnemiesOnScreen, wave.maxEnemiesOnScreen) - live);
+        wave.pendingSpawnCount =
+            std::max(0, Clamp(batch + live, wave.minEnemiesOnScreen, wave.maxEnemiesOnScreen) - live);
     }
     const int count = std::min(wave.pendingSpawnCount, MaxSpawnsPerFrame);
     wave.pendingSpawnCount -= count;
@@ -69,14 +86,19 @@ void WaveSpawner::SpawnWaveEnemies(Entity waveEntity, EnhancedWaveStateComponent
     AimIfFly(metadata, wave.singleEnemyId, wave.flyDirection);
 
     for (int i = 0; i < count; ++i)
-        _deps.world.Publish(SpawnEnemyRequest{wave.singleEnemyId, CalculateSpawnPosition(wave), multipliers.health, multipliers.damage, metadata});
+        _deps.world.Publish(SpawnEnemyRequest{wave.singleEnemyId, CalculateSpawnPosition(wave), multipliers.health,
+                                              multipliers.damage, metadata});
     wave.spawnedEnemyCount += count;
 }
 
 void WaveSpawner::SpawnEliteForWave(Entity waveEntity, const EnhancedWaveStateComponent& wave, const WaveConfig& row) {
-    EnemySpawnMetadata metadata{.lootConfig = row.eliteLoots, .isElite = true, .eliteBaseId = row.eliteId, .waveMetaData = {waveEntity, wave.waveNumber}};
+    EnemySpawnMetadata metadata{.lootConfig = row.eliteLoots,
+                                .isElite = true,
+                                .eliteBaseId = row.eliteId,
+                                .waveMetaData = {waveEntity, wave.waveNumber}};
     AimIfFly(metadata, row.eliteId, wave.flyDirection);
-    _deps.world.Publish(SpawnEnemyRequest{row.eliteId + std::string(Enemy::EliteSuffix), CalculateSpawnPosition(wave), wave.hpMult, wave.damageMult, std::move(metadata)});
+    _deps.world.Publish(SpawnEnemyRequest{row.eliteId + std::string(Enemy::EliteSuffix), CalculateSpawnPosition(wave),
+                                          wave.hpMult, wave.damageMult, std::move(metadata)});
 }
 
 Vec2 WaveSpawner::CalculateSpawnPosition(const EnhancedWaveStateComponent& wave) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "combat/components/Enemies.h"
-#include "combat/components/Movement.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Lifecycle.h"
+#include "combat/components/Movement.h"
 #include "combat/components/Waves.h"
 #include "engine/ecs/Filter.h"
 
@@ -38,7 +38,8 @@ private:
 
     Deps _deps;
     Filter<MovementComponent> _hero{_deps.world, With<PlayerTagComponent>};
-    Filter<WaveEnemyComponent> _liveEnemies{_deps.world, With<EnemyTagComponent>, Without<IsDeadTagComponent, ChildEnemyTagComponent>};
+    Filter<WaveEnemyComponent> _liveEnemies{_deps.world, With<EnemyTagComponent>,
+                                            Without<IsDeadTagComponent, ChildEnemyTagComponent>};
 };
 
 } // namespace vg
