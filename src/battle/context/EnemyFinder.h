@@ -1,0 +1,54 @@
+#pragma once
+
+#include "combat/components/Enemies.h"
+#include "combat/components/Lifecycle.h"
+#include "combat/components/Movement.h"
+#include "combat/targets/TargetGrid.h"
+#include "engine/ecs/Filter.h"
+#include "engine/ecs/World.h"
+
+namespace vg {
+
+class Random;
+
+/// Finds enemies that can be fought: alive, and done with appearing. It takes their places once an update, at the first
+/// question; one that has died since is left out.
+class EnemyFinder final {
+public:
+    struct Deps {
+        World& world;
+    };
+    explicit EnemyFinder(Deps deps) : _world(deps.world) {}
+
+    [[nodiscard]] bool AnyAlive() const { return !_enemies.IsEmpty(); }
+    [[nodiscard]] bool Contains(Entity entity) const { return _enemies.Contains(entity); }
+
+    /// The nearest one that `accept(entity)` lets through, or null. Don't keep the result beyond the update.
+    [[nodiscard]] const Target* Nearest(Vec2 point, auto accept, float maxDistance = TargetGrid::NoLimit) {
+        return Grid().Nearest(point, maxDistance, [&](Entity enemy) { return Contains(enemy) && accept(enemy); });
+    }
+    [[nodiscard]] const Target* Nearest(Vec2 point) {
+        return Nearest(point, [](Entity) { return true; });
+    }
+
+    /// Calls `visit(target)` for each one no further away than `radius`.
+    void ForEachWithin(Vec2 center, float radius, auto visit) {
+        Grid().ForEachWithin(center, radius, [&](const Target& target) {
+            if (Contains(target.entity)) visit(target);
+        });
+    }
+
+    /// Any one, and one inside `preferred` if there is such a one. The null entity when none is alive.
+    [[nodiscard]] Entity PickRandom(Random& random, const Rect& preferred) const;
+
+private:
+    const TargetGrid& Grid();
+
+    World& _world;
+    Filter<MovementComponent> _enemies{_world, With<EnemyTagComponent>, Without<IsSpawningTag, IsDeadTagComponent>};
+    std::vector<Target> _targets;
+    TargetGrid _grid;
+    int _gridFrame = -1;
+};
+
+} // namespace vg

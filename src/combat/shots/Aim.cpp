@@ -1,0 +1,31 @@
+#include "combat/shots/Aim.h"
+
+#include "base/math/Random.h"
+#include "combat/components/Runes.h"
+#include "combat/components/Stats.h"
+#include "engine/ecs/World.h"
+
+namespace vg {
+
+Vec2 AccuracyDeviationResolver::Resolve(Vec2 perfectDirection, float accuracy, float maxDeviationAngle, Random& random) {
+    if (!HasDirection(perfectDirection) || random.Value() <= accuracy) return perfectDirection;
+    return Rotated(perfectDirection, random.Range(-maxDeviationAngle, maxDeviationAngle));
+}
+
+Vec2 AccuracyDeviationResolver::Resolve(Vec2 perfectDirection, const World& world, Entity shooter, float maxDeviationAngle, Random& random) {
+    const auto* accuracy = world.Find<AccuracyStatComponent>(shooter);
+    return Resolve(perfectDirection, accuracy ? accuracy->effective : 1, maxDeviationAngle, random);
+}
+
+DiagonalShots RuneDiagonalRoller::TryRoll(const PrimalRuneComponent& rune, Random& random) {
+    if (rune.extraDiagonalShotChance <= 0 || rune.diagonalShotAngle <= 0) return {};
+    if (random.Value() > rune.extraDiagonalShotChance) return {};
+    return {rune.diagonalShotAngle, rune.diagonalShotDamageBonus};
+}
+
+DiagonalShots RuneDiagonalRoller::TryRoll(const World& world, Entity shooter, Random& random) {
+    const auto* rune = world.Find<PrimalRuneComponent>(shooter);
+    return rune ? TryRoll(*rune, random) : DiagonalShots{};
+}
+
+} // namespace vg

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/math/Vec2.h"
+#include "engine/ecs/Entity.h"
+
+namespace vg {
+
+class Random;
+class World;
+struct PrimalRuneComponent;
+
+/// False for a vector too short to point anywhere, which is what a shooter without a target has.
+[[nodiscard]] inline bool HasDirection(Vec2 aim) { return SqrLength(aim) >= 1e-10f; }
+
+namespace AccuracyDeviationResolver {
+
+/// `accuracy` is the chance of a perfect shot. Any other goes anywhere within `maxDeviationAngle` to either side.
+[[nodiscard]] Vec2 Resolve(Vec2 perfectDirection, float accuracy, float maxDeviationAngle, Random& random);
+/// By the shooter's accuracy stat. One without it never strays.
+[[nodiscard]] Vec2 Resolve(Vec2 perfectDirection, const World& world, Entity shooter, float maxDeviationAngle, Random& random);
+
+} // namespace AccuracyDeviationResolver
+
+/// Two more shots, one to each side of the aimed one. An angle of 0 means none.
+struct DiagonalShots {
+    float angle = 0;
+    float damageBonus = 0;
+
+    /// Calls `fire(direction)` for each of them.
+    void ForEachBeside(Vec2 aim, auto fire) const {
+        if (angle <= 0 || !HasDirection(aim)) return;
+        fire(Rotated(aim, angle));
+        fire(Rotated(aim, -angle));
+    }
+};
+
+namespace RuneDiagonalRoller {
+
+[[nodiscard]] DiagonalShots TryRoll(const PrimalRuneComponent& rune, Random& random);
+/// By the shooter's rune, if it has one.
+[[nodiscard]] DiagonalShots TryRoll(const World& world, Entity shooter, Random& random);
+
+} // namespace RuneDiagonalRoller
+
+} // namespace vg
