@@ -5,6 +5,7 @@
 #include "base/text/GuidSource.h"
 #include "base/time/IDeviceClock.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ManualSpriteAnimator.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/host/Host.h"
 #include "engine/physics/Physics.h"
@@ -56,6 +57,7 @@ void InstallEngine(Scope& scope, Host& host, std::optional<std::uint64_t> seed) 
     scope.Add<PointerRouter>();
     RegisterUiTags(scope.Get<PrefabLibrary>());
     RegisterAnimatorTag(scope.Get<PrefabLibrary>());
+    RegisterFramesTag(scope.Get<PrefabLibrary>());
 
     // Created at once, because it brings prefab tags.
     scope.Add<Physics>();

@@ -23,19 +23,12 @@ Gradient SpacedEvenly(const std::vector<Color>& colors) {
     return gradient;
 }
 
-std::vector<const Sprite*> ReadSprites(const PrefabElement& element, SpriteLibrary& library) {
-    std::vector<const Sprite*> sprites;
-    for (const std::string_view name : StringUtils::Split(element.RequiredText("src"), ' '))
-        if (const Sprite* sprite = library.Get(name)) sprites.push_back(sprite);
-    return sprites;
-}
-
 } // namespace
 
 ParticleSettings ParticleSettings::Read(const PrefabElement& element, SpriteLibrary& sprites) {
     const ParticleSettings defaults;
     ParticleSettings settings{
-        .sprites = ReadSprites(element, sprites),
+        .sprites = sprites.GetAll(element.RequiredText("src")),
         .pick = element.Bool("pick"),
         .material = ReadMaterial(element),
         .play = element.Bool("play", defaults.play),

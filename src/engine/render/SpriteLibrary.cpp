@@ -4,6 +4,7 @@
 #include "base/files/AssetFiles.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Xml.h"
+#include "base/text/StringUtils.h"
 
 #include <algorithm>
 #include <array>
@@ -45,6 +46,13 @@ const Sprite* SpriteLibrary::Get(std::string_view name) {
     if (!entry.sprite && !std::exchange(entry.reported, true))
         GameLogger::LogError("RENDER", "art/{}.svg is missing", name);
     return entry.sprite.get();
+}
+
+std::vector<const Sprite*> SpriteLibrary::GetAll(std::string_view names) {
+    std::vector<const Sprite*> sprites;
+    for (const std::string_view name : StringUtils::Split(names, ' '))
+        if (const Sprite* sprite = Get(name)) sprites.push_back(sprite);
+    return sprites;
 }
 
 const Sprite* SpriteLibrary::Find(std::string_view name) { return Load(name).sprite.get(); }

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 
 #include <memory>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ public:
 
     /// Null for an empty name. A missing or broken picture is null too, and is logged as an error once.
     const Sprite* Get(std::string_view name);
+    /// The frames named, with blanks between them, less any that are missing.
+    std::vector<const Sprite*> GetAll(std::string_view names);
     /// For pictures that are optional: a missing one is null and no error.
     const Sprite* Find(std::string_view name);
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/math/Vec2.h"
+
+namespace vg {
+
+class Random;
+struct ShotTuning;
+
+/// The pellets of one blast: spread evenly over the fan, each a little off in angle and speed.
+struct ShotgunFan {
+    int bulletCount = 0;
+    float spreadAngle = 0;
+    /// Of a pellet in the very middle.
+    Vec2 velocity;
+
+    [[nodiscard]] Vec2 RollPellet(int index, const ShotTuning& config, Random& random) const;
+};
+
+} // namespace vg
