@@ -9,7 +9,8 @@ namespace vg::AoeCrowdBonus {
 
 float GetMultiplier(int enemyCount, const PrimalRuneComponent& primalRune) {
     if (enemyCount <= 1 || primalRune.aoeCrowdDamagePerEnemy <= 0) return 1;
-    return 1 + std::min(primalRune.aoeCrowdDamagePerEnemy * static_cast<float>(enemyCount - 1), primalRune.aoeCrowdDamageMaxBonus);
+    return 1 + std::min(primalRune.aoeCrowdDamagePerEnemy * static_cast<float>(enemyCount - 1),
+                        primalRune.aoeCrowdDamageMaxBonus);
 }
 
 float GetMultiplier(int enemyCount, const World& world, Entity owner) {

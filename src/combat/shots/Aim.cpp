@@ -7,12 +7,14 @@
 
 namespace vg {
 
-Vec2 AccuracyDeviationResolver::Resolve(Vec2 perfectDirection, float accuracy, float maxDeviationAngle, Random& random) {
+Vec2 AccuracyDeviationResolver::Resolve(Vec2 perfectDirection, float accuracy, float maxDeviationAngle,
+                                        Random& random) {
     if (!HasDirection(perfectDirection) || random.Value() <= accuracy) return perfectDirection;
     return Rotated(perfectDirection, random.Range(-maxDeviationAngle, maxDeviationAngle));
 }
 
-Vec2 AccuracyDeviationResolver::Resolve(Vec2 perfectDirection, const World& world, Entity shooter, float maxDeviationAngle, Random& random) {
+Vec2 AccuracyDeviationResolver::Resolve(Vec2 perfectDirection, const World& world, Entity shooter,
+                                        float maxDeviationAngle, Random& random) {
     const auto* accuracy = world.Find<AccuracyStatComponent>(shooter);
     return Resolve(perfectDirection, accuracy ? accuracy->effective : 1, maxDeviationAngle, random);
 }

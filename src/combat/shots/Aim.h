@@ -17,7 +17,8 @@ namespace AccuracyDeviationResolver {
 /// `accuracy` is the chance of a perfect shot. Any other goes anywhere within `maxDeviationAngle` to either side.
 [[nodiscard]] Vec2 Resolve(Vec2 perfectDirection, float accuracy, float maxDeviationAngle, Random& random);
 /// By the shooter's accuracy stat. One without it never strays.
-[[nodiscard]] Vec2 Resolve(Vec2 perfectDirection, const World& world, Entity shooter, float maxDeviationAngle, Random& random);
+[[nodiscard]] Vec2 Resolve(Vec2 perfectDirection, const World& world, Entity shooter, float maxDeviationAngle,
+                           Random& random);
 
 } // namespace AccuracyDeviationResolver
 

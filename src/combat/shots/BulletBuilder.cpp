@@ -78,7 +78,8 @@ BulletBuilder& BulletBuilder::SizeByDamage() {
 
     const auto& bullet = _world.Get<BulletComponent>(_bullet);
     const float ratio = ownerDamage.effective < 1 ? HarmlessOwnerScaleRatio : ownerDamage.itemScaleRatio;
-    const float raw = ProjectileScaleUtil::ComputeRawScale(bullet.damageContext.originalDamage, ownerDamage.effective, bullet.weaponDamageModifier, ratio);
+    const float raw = ProjectileScaleUtil::ComputeRawScale(bullet.damageContext.originalDamage, ownerDamage.effective,
+                                                           bullet.weaponDamageModifier, ratio);
     _world.Set(_bullet, BulletScaleComponent{.scaleMultiplier = raw, .itemScaleRatio = ratio});
     return *this;
 }
@@ -113,25 +114,27 @@ void BulletBuilder::AddPierce() {
         SingleHit();
         return;
     }
-    const float multiplier = config.mythicDamageMultiplier > 0 ? config.mythicDamageMultiplier : config.defaultDamageMultiplier;
+    const float multiplier =
+        config.mythicDamageMultiplier > 0 ? config.mythicDamageMultiplier : config.defaultDamageMultiplier;
     _world.Add<PierceComponent>(_bullet);
     _world.Set(_bullet, MultipleHitComponent{
-        .initialDamageContext = _world.Get<BulletComponent>(_bullet).damageContext,
-        .maxAmount = amount,
-        .effectiveDamageMultiplier = KeptDamage(multiplier, config.damageDecayReduction),
-    });
+                            .initialDamageContext = _world.Get<BulletComponent>(_bullet).damageContext,
+                            .maxAmount = amount,
+                            .effectiveDamageMultiplier = KeptDamage(multiplier, config.damageDecayReduction),
+                        });
 }
 
 void BulletBuilder::AddChain(int extraChains) {
     const auto& config = _world.Get<ChainConfigComponent>(_owner);
     const int amount = extraChains + config.GetEffectiveAmount();
     if (amount <= 0) return;
-    _world.Set(_bullet, ChainComponent{
-        .maxAmount = TighterLimit(amount, config.chainLimitHardCap),
-        .mythicSplitShotLimit = TighterLimit(config.mythicSplitShotLimit, config.splitShotChainHardCap),
-        .effectiveDamageMultiplier = KeptDamage(config.defaultDamageMultiplier, config.damageDecayReduction),
-        .extraChains = extraChains,
-    });
+    _world.Set(_bullet,
+               ChainComponent{
+                   .maxAmount = TighterLimit(amount, config.chainLimitHardCap),
+                   .mythicSplitShotLimit = TighterLimit(config.mythicSplitShotLimit, config.splitShotChainHardCap),
+                   .effectiveDamageMultiplier = KeptDamage(config.defaultDamageMultiplier, config.damageDecayReduction),
+                   .extraChains = extraChains,
+               });
 }
 
 BulletBuilder& BulletBuilder::ContinueChain(int chained, bool isLastLink) {
@@ -139,7 +142,8 @@ BulletBuilder& BulletBuilder::ContinueChain(int chained, bool isLastLink) {
     if (chain.maxAmount == 0) return *this;
     chain.chained = isLastLink ? chain.maxAmount + 1 : chained;
     // Once its count stands beyond the end, the limit on splitting can no longer be read from it.
-    if (isLastLink && chain.mythicSplitShotLimit > 0 && chained >= chain.mythicSplitShotLimit) _world.Remove<SplitShotOnHitComponent>(_bullet);
+    if (isLastLink && chain.mythicSplitShotLimit > 0 && chained >= chain.mythicSplitShotLimit)
+        _world.Remove<SplitShotOnHitComponent>(_bullet);
     return *this;
 }
 
@@ -151,7 +155,8 @@ BulletBuilder& BulletBuilder::Fragment(int sequence) {
 
 BulletBuilder& BulletBuilder::ChainMailSlow() {
     const auto* armour = _world.Find<BodyArmourComponent>(_owner);
-    if (armour && armour->chainedSlowEnabled && CanStillChain(_world.Add<ChainComponent>(_bullet))) _world.Add<SlowDownEffectComponent>(_bullet);
+    if (armour && armour->chainedSlowEnabled && CanStillChain(_world.Add<ChainComponent>(_bullet)))
+        _world.Add<SlowDownEffectComponent>(_bullet);
     return *this;
 }
 
@@ -161,7 +166,8 @@ BulletBuilder& BulletBuilder::BeltRange() {
     const int chains = _world.Get<ChainConfigComponent>(_owner).GetItemOnlyAmount();
     const int pierces = _world.Get<PierceConfigComponent>(_owner).GetItemOnlyAmount();
     // A pierce amount of 1 is a bullet that stops at its first enemy.
-    _world.Get<BulletRangeComponent>(_bullet).maxDistance *= BeltRangeFactor(belt->chainRangeBonus, chains, 1) * BeltRangeFactor(belt->pierceRangeBonus, pierces, 2);
+    _world.Get<BulletRangeComponent>(_bullet).maxDistance *=
+        BeltRangeFactor(belt->chainRangeBonus, chains, 1) * BeltRangeFactor(belt->pierceRangeBonus, pierces, 2);
     return *this;
 }
 

@@ -12,7 +12,8 @@ float DistanceDamageRamp::GetMultiplier(float effectiveDistance, float maxBonus,
     return 1 + std::min(effectiveDistance * maxBonus / maxDistance, maxBonus);
 }
 
-void BulletFlight::Advance(BulletPositionComponent& place, BulletRangeComponent& range, Vec2 velocity, float deltaTime, const PrimalRuneComponent* ownerRune) {
+void BulletFlight::Advance(BulletPositionComponent& place, BulletRangeComponent& range, Vec2 velocity, float deltaTime,
+                           const PrimalRuneComponent* ownerRune) {
     place.prevPosition = place.position;
     place.position += velocity * deltaTime;
 
@@ -20,7 +21,8 @@ void BulletFlight::Advance(BulletPositionComponent& place, BulletRangeComponent&
     range.distanceTraveled += step;
     range.effectiveDistance += step;
     if (ownerRune && ownerRune->distanceDamageMaxBonus > 0)
-        range.distanceDamageMultiplier = DistanceDamageRamp::GetMultiplier(range.effectiveDistance, ownerRune->distanceDamageMaxBonus, ownerRune->distanceDamageMaxDistance);
+        range.distanceDamageMultiplier = DistanceDamageRamp::GetMultiplier(
+            range.effectiveDistance, ownerRune->distanceDamageMaxBonus, ownerRune->distanceDamageMaxDistance);
 }
 
 bool BulletFlight::StopAtRange(BulletPositionComponent& place, const BulletRangeComponent& range, Vec2 velocity) {
@@ -29,10 +31,12 @@ bool BulletFlight::StopAtRange(BulletPositionComponent& place, const BulletRange
     return true;
 }
 
-void BulletFlight::UpdateScale(BulletScaleComponent& scale, const BulletComponent& bullet, const BulletRangeComponent& range, int ownerDamage, const ShotTuning& config) {
+void BulletFlight::UpdateScale(BulletScaleComponent& scale, const BulletComponent& bullet,
+                               const BulletRangeComponent& range, int ownerDamage, const ShotTuning& config) {
     // Only the bullet's own damage resizes it: one in flight doesn't shrink because its owner grew stronger.
     if (const int damage = bullet.damageContext.originalDamage; damage != scale.lastKnownDamage) {
-        const float raw = ProjectileScaleUtil::ComputeRawScale(damage, ownerDamage, bullet.weaponDamageModifier, scale.itemScaleRatio);
+        const float raw = ProjectileScaleUtil::ComputeRawScale(damage, ownerDamage, bullet.weaponDamageModifier,
+                                                               scale.itemScaleRatio);
         scale.damageScalePart = (ProjectileScaleUtil::ClampScale(raw, config) - 1) * scale.damageScaleInfluence + 1;
         scale.lastKnownDamage = damage;
     }

@@ -17,13 +17,15 @@ namespace DistanceDamageRamp {
 namespace BulletFlight {
 
 /// Moves a bullet on by one step. `ownerRune` may be null; with it, the bullet hits harder the further it has flown.
-void Advance(BulletPositionComponent& place, BulletRangeComponent& range, Vec2 velocity, float deltaTime, const PrimalRuneComponent* ownerRune);
+void Advance(BulletPositionComponent& place, BulletRangeComponent& range, Vec2 velocity, float deltaTime,
+             const PrimalRuneComponent* ownerRune);
 
 /// Says whether the bullet has used up its range, and then puts it back to where that ended.
 [[nodiscard]] bool StopAtRange(BulletPositionComponent& place, const BulletRangeComponent& range, Vec2 velocity);
 
 /// Keeps a bullet's size in step with its damage and with its bonus for distance.
-void UpdateScale(BulletScaleComponent& scale, const BulletComponent& bullet, const BulletRangeComponent& range, int ownerDamage, const ShotTuning& config);
+void UpdateScale(BulletScaleComponent& scale, const BulletComponent& bullet, const BulletRangeComponent& range,
+                 int ownerDamage, const ShotTuning& config);
 
 } // namespace BulletFlight
 

@@ -41,7 +41,8 @@ template <class Request> Request Offspring(const World& world, const EnemyHitReq
 }
 
 bool ChainForbidsSplit(const ChainComponent* chain) {
-    return chain && chain->mythicSplitShotLimit > 0 && chain->chained >= chain->mythicSplitShotLimit && chain->chained <= chain->maxAmount;
+    return chain && chain->mythicSplitShotLimit > 0 && chain->chained >= chain->mythicSplitShotLimit &&
+           chain->chained <= chain->maxAmount;
 }
 
 } // namespace
@@ -53,23 +54,28 @@ DamageContext RampedDamage(const World& world, const EnemyHitRequest& hit) {
 
 EnemyHitEvent Describe(const World& world, const EnemyHitRequest& hit) {
     EnemyHitEvent event{.targetEntity = hit.targetEntity, .hitPoint = hit.hitPoint};
-    if (const auto* look = world.Find<BulletConfigComponent>(hit.fromEntity)) event.sourceBulletConfigId = look->configId;
+    if (const auto* look = world.Find<BulletConfigComponent>(hit.fromEntity))
+        event.sourceBulletConfigId = look->configId;
     if (const auto* generation = world.Find<GenerationComponent>(hit.fromEntity)) {
         event.sourceBulletGeneration = generation->generationIndex;
         event.sourceBulletParentEntityId = generation->parentEntityId;
     }
-    if (const auto* chain = world.Find<ChainComponent>(hit.fromEntity); chain && chain->chained >= 1 && CanStillChain(*chain))
+    if (const auto* chain = world.Find<ChainComponent>(hit.fromEntity);
+        chain && chain->chained >= 1 && CanStillChain(*chain))
         event.sourceBulletGeneration = JumpGeneration;
     return event;
 }
 
-std::optional<SpawnAreaOfEffectRequest> Splash(const World& world, const EnemyHitRequest& hit, Entity owner, float baseRadius) {
+std::optional<SpawnAreaOfEffectRequest> Splash(const World& world, const EnemyHitRequest& hit, Entity owner,
+                                               float baseRadius) {
     const auto* splash = world.Find<SplashOnHitComponent>(hit.fromEntity);
     if (!splash || !world.IsAlive(owner)) return std::nullopt;
 
     const auto* config = world.Find<SplashConfigComponent>(owner);
     const float share = config ? config->GetEffectiveMultiplier() : UsualSplashShare;
-    DamageContext damage = RampedDamage(world, hit).WithMultiplier(splash->damageMultiplier * share * world.Get<AoeDamageStatComponent>(owner).effective);
+    DamageContext damage =
+        RampedDamage(world, hit)
+            .WithMultiplier(splash->damageMultiplier * share * world.Get<AoeDamageStatComponent>(owner).effective);
     damage.isAoe = true;
 
     const auto* look = world.Find<BulletConfigComponent>(hit.fromEntity);
@@ -95,7 +101,8 @@ SmallVector<SpawnSplittedBulletRequest, 4> Split(World& world, const EnemyHitReq
     SmallVector<SpawnSplittedBulletRequest, 4> fan;
     const int count = split->currentSequence == 1 ? FirstSplitCount : LaterSplitCount;
     for (int index = 0; index < count; ++index) {
-        fragment.direction = Rotated(Normalized(hit.direction), SplitGapDegrees * (static_cast<float>(index) - static_cast<float>(count - 1) / 2));
+        fragment.direction = Rotated(Normalized(hit.direction),
+                                     SplitGapDegrees * (static_cast<float>(index) - static_cast<float>(count - 1) / 2));
         fan.push_back(fragment);
     }
     return fan;
@@ -108,7 +115,8 @@ std::optional<SpawnChainedBulletRequest> Chain(World& world, const EnemyHitReque
     auto link = Offspring<SpawnChainedBulletRequest>(world, hit, chain.effectiveDamageMultiplier);
     link.chained = chain.chained;
     link.isOriginalBullet = chain.chained == chain.maxAmount;
-    link.newRange = link.isOriginalBullet ? range.maxDistance * LastLinkRangeShare : range.maxDistance - range.distanceTraveled;
+    link.newRange =
+        link.isOriginalBullet ? range.maxDistance * LastLinkRangeShare : range.maxDistance - range.distanceTraveled;
     link.excludedEntityIds = world.Get<BulletCollisionComponent>(hit.fromEntity).excludedEntityIds;
     link.skipSplitShot = !world.Has<SplitShotOnHitComponent>(hit.fromEntity);
     link.extraChains = chain.extraChains;
@@ -127,9 +135,9 @@ void SlowDown(World& world, const EnemyHitRequest& hit) {
     const auto* slow = world.Find<SlowDownEffectComponent>(hit.fromEntity);
     if (!slow) return;
     world.Set(hit.targetEntity, SlowEffectComponent{
-        .remainingDuration = slow->duration > 0 ? slow->duration : UsualSlowSeconds,
-        .speedMultiplier = slow->slowPercent > 0 ? 1 - slow->slowPercent : UsualSlowSpeed,
-    });
+                                    .remainingDuration = slow->duration > 0 ? slow->duration : UsualSlowSeconds,
+                                    .speedMultiplier = slow->slowPercent > 0 ? 1 - slow->slowPercent : UsualSlowSpeed,
+                                });
 }
 
 } // namespace vg::BulletHits

@@ -12,9 +12,12 @@ class World;
 struct KnockbackComponent;
 struct Stat;
 
-[[nodiscard]] inline bool CanStillChain(const ChainComponent& chain) { return chain.maxAmount >= 1 && chain.chained <= chain.maxAmount; }
+[[nodiscard]] inline bool CanStillChain(const ChainComponent& chain) {
+    return chain.maxAmount >= 1 && chain.chained <= chain.maxAmount;
+}
 
-/// What follows from a hit, by what its source carries. The source is a bullet, a zone, a strike or a swing, and must be alive.
+/// What follows from a hit, by what its source carries. The source is a bullet, a zone, a strike or a swing, and must
+/// be alive.
 namespace BulletHits {
 
 /// The hit's damage with the source's bonus for distance.
@@ -24,13 +27,15 @@ namespace BulletHits {
 [[nodiscard]] EnemyHitEvent Describe(const World& world, const EnemyHitRequest& hit);
 
 /// The blast around the target, if the source splashes. The target takes none of it.
-[[nodiscard]] std::optional<SpawnAreaOfEffectRequest> Splash(const World& world, const EnemyHitRequest& hit, Entity owner, float baseRadius);
+[[nodiscard]] std::optional<SpawnAreaOfEffectRequest> Splash(const World& world, const EnemyHitRequest& hit,
+                                                             Entity owner, float baseRadius);
 
 /// Counts a split on the source, and gives the fan of fragments, which is empty when it may not split.
 [[nodiscard]] SmallVector<SpawnSplittedBulletRequest, 4> Split(World& world, const EnemyHitRequest& hit);
 
 /// Counts a jump on the source, and gives the next link unless the chain is over. The caller aims it.
-[[nodiscard]] std::optional<SpawnChainedBulletRequest> Chain(World& world, const EnemyHitRequest& hit, ChainComponent& chain);
+[[nodiscard]] std::optional<SpawnChainedBulletRequest> Chain(World& world, const EnemyHitRequest& hit,
+                                                             ChainComponent& chain);
 
 /// Starts the push anew, whatever was left of the last one.
 void KnockBack(KnockbackComponent& knockback, const Stat& strength, const EnemyHitRequest& hit);

@@ -8,7 +8,8 @@ struct ShotTuning;
 namespace ProjectileScaleUtil {
 
 /// The damage as a multiple of the owner's weapon damage, times what the owner's items have added.
-[[nodiscard]] float ComputeRawScale(int bulletDamage, int ownerEffective, float weaponDamageModifier, float itemScaleRatio);
+[[nodiscard]] float ComputeRawScale(int bulletDamage, int ownerEffective, float weaponDamageModifier,
+                                    float itemScaleRatio);
 
 /// Straight lines through (minRaw, minOutput), (1, 1) and (maxRaw, maxOutput), and flat beyond.
 [[nodiscard]] float ClampScale(float rawScale, float minRaw, float maxRaw, float minOutput, float maxOutput);

@@ -12,13 +12,20 @@
 namespace vg {
 
 WeaponTrigger::WeaponTrigger(World& world, Entity owner, Random& random, const ShotTuning& config, IShotSink& sink)
-    : _world(world), _owner(owner), _random(random), _config(config), _sink(sink), _weapon(world.Get<WeaponComponent>(owner)),
-      _doubleTaps(world.Get<DoubleTapComponent>(owner)), _dualWield(world.Find<DualWieldComponent>(owner)),
+    : _world(world),
+      _owner(owner),
+      _random(random),
+      _config(config),
+      _sink(sink),
+      _weapon(world.Get<WeaponComponent>(owner)),
+      _doubleTaps(world.Get<DoubleTapComponent>(owner)),
+      _dualWield(world.Find<DualWieldComponent>(owner)),
       _projectileId(world.Get<ProjectileShapeComponent>(owner).projectileId) {}
 
 void WeaponTrigger::TickAutoFire(float deltaTime) {
     const bool isMelee = _weapon.weaponType == WeaponType::BaseballBat;
-    const float rate = _world.Get<FireRateStatComponent>(_owner).effective * (isMelee ? _weapon.meleeFireRateMultiplier : _weapon.bulletFireRateMultiplier);
+    const float rate = _world.Get<FireRateStatComponent>(_owner).effective *
+                       (isMelee ? _weapon.meleeFireRateMultiplier : _weapon.bulletFireRateMultiplier);
     if (TickCadence(_world.Get<AutoFireComponent>(_owner).timer, deltaTime, rate)) Fire();
 }
 
@@ -54,7 +61,8 @@ void WeaponTrigger::FirePistol() {
 void WeaponTrigger::FireShotgun() {
     const Muzzle muzzle = SingleMuzzle();
     const auto blast = [&](Vec2 direction, float damageBonus) {
-        _sink.Shoot(SpawnShotgunBulletRequest{_projectileId, _weapon.shotgunBulletCount, _weapon.shotgunSpreadAngle, muzzle.position, direction, damageBonus});
+        _sink.Shoot(SpawnShotgunBulletRequest{_projectileId, _weapon.shotgunBulletCount, _weapon.shotgunSpreadAngle,
+                                              muzzle.position, direction, damageBonus});
     };
     const Vec2 aim = Deviate(muzzle.aim);
     blast(aim, 0);
@@ -65,7 +73,8 @@ void WeaponTrigger::FireShotgun() {
 
 void WeaponTrigger::FireSMG() {
     ++_weapon.smgShotCounter;
-    const bool earnsBurst = _weapon.smgBurstShotInterval >= 1 && _weapon.smgShotCounter % _weapon.smgBurstShotInterval == 0;
+    const bool earnsBurst =
+        _weapon.smgBurstShotInterval >= 1 && _weapon.smgShotCounter % _weapon.smgBurstShotInterval == 0;
     if (!_dualWield) {
         FireBullet(0, SingleMuzzle());
         if (earnsBurst) ArmDoubleTap(0, _weapon.smgBurstDelay);
@@ -87,7 +96,8 @@ void WeaponTrigger::FireBullet(std::size_t gun, const Muzzle& muzzle) {
 }
 
 void WeaponTrigger::FireDoubleTap(std::size_t gun, Muzzle muzzle) {
-    if (const float spread = _weapon.doubleTapSpreadAngle; spread > 0) muzzle.aim = Rotated(muzzle.aim, _random.Range(-spread, spread));
+    if (const float spread = _weapon.doubleTapSpreadAngle; spread > 0)
+        muzzle.aim = Rotated(muzzle.aim, _random.Range(-spread, spread));
     const Vec2 aim = Deviate(muzzle.aim);
     const float speedBonus = _random.Range(_weapon.doubleTapSpeedBonusMin, _weapon.doubleTapSpeedBonusMax);
     // It rolls no diagonals of its own, but repeats those of the gun's last shot.
@@ -95,7 +105,8 @@ void WeaponTrigger::FireDoubleTap(std::size_t gun, Muzzle muzzle) {
     ShootWithDiagonals(muzzle.position, aim, {last.diagonalAngle, last.diagonalDamageBonus}, speedBonus);
 }
 
-void WeaponTrigger::ShootWithDiagonals(Vec2 position, Vec2 direction, const DiagonalShots& diagonals, float speedBonus) {
+void WeaponTrigger::ShootWithDiagonals(Vec2 position, Vec2 direction, const DiagonalShots& diagonals,
+                                       float speedBonus) {
     _sink.Shoot(SpawnDirectionalBulletRequest{_projectileId, position, direction, 0, speedBonus});
     diagonals.ForEachBeside(direction, [&](Vec2 beside) {
         _sink.Shoot(SpawnDirectionalBulletRequest{_projectileId, position, beside, diagonals.damageBonus, speedBonus});

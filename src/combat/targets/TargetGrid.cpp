@@ -29,13 +29,16 @@ void TargetGrid::Rebuild(std::span<const Target> targets) {
 }
 
 TargetGrid::Cell TargetGrid::CellAt(Vec2 point) const {
-    const auto index = [this](float offset) { return static_cast<std::size_t>(Clamp(SaturatingCast(offset / _cellSize), 0, Side - 1)); };
+    const auto index = [this](float offset) {
+        return static_cast<std::size_t>(Clamp(SaturatingCast(offset / _cellSize), 0, Side - 1));
+    };
     return {index(point.x - _bounds.min.x), index(point.y - _bounds.min.y)};
 }
 
 bool TargetGrid::CoversAll(Vec2 center, float reach) const {
     // Asked the other way round, so that a point that is not a number ends the search too.
-    const bool missesSome = center.x - reach > _bounds.min.x || center.x + reach < _bounds.max.x || center.y - reach > _bounds.min.y || center.y + reach < _bounds.max.y;
+    const bool missesSome = center.x - reach > _bounds.min.x || center.x + reach < _bounds.max.x ||
+                            center.y - reach > _bounds.min.y || center.y + reach < _bounds.max.y;
     return _slots.empty() || !missesSome;
 }
 

@@ -9,7 +9,8 @@
 
 namespace vg {
 
-ManualSpriteAnimator::ManualSpriteAnimator(Node& node, Settings settings) : Behaviour(node), _holder(node.Get<ISpriteHolder>()), _settings(std::move(settings)) {}
+ManualSpriteAnimator::ManualSpriteAnimator(Node& node, Settings settings)
+    : Behaviour(node), _holder(node.Get<ISpriteHolder>()), _settings(std::move(settings)) {}
 
 void ManualSpriteAnimator::ResumeAnimation() {
     if (!std::exchange(_isPlaying, true)) _timer = 0;
@@ -32,24 +33,30 @@ void ManualSpriteAnimator::OnUpdate() {
 
     _timer = 0;
     const int next = _currentSpriteIndex + 1;
-    if (next == FrameCount() && _settings.animationMode == AnimationMode::Single) Finish();
-    else ShowFrame(next % FrameCount());
+    if (next == FrameCount() && _settings.animationMode == AnimationMode::Single)
+        Finish();
+    else
+        ShowFrame(next % FrameCount());
 }
 
 void ManualSpriteAnimator::Finish() {
     _isPlaying = false;
-    if (_settings.shouldOnlyDisableComponent) SetEnabled(false);
-    else GetNode().SetActive(false);
+    if (_settings.shouldOnlyDisableComponent)
+        SetEnabled(false);
+    else
+        GetNode().SetActive(false);
 }
 
 void RegisterFramesTag(PrefabLibrary& prefabs) {
     prefabs.RegisterAttachment("frames", [](Node& node, const PrefabElement& element) {
-        ManualSpriteAnimator::Settings settings{.runCycleSprites = node.Services().Get<SpriteLibrary>().GetAll(element.RequiredText("src"))};
+        ManualSpriteAnimator::Settings settings{
+            .runCycleSprites = node.Services().Get<SpriteLibrary>().GetAll(element.RequiredText("src"))};
         if (settings.runCycleSprites.empty()) element.Fail("'src' names no sprite");
         settings.frameRate = element.Float("fps", settings.frameRate);
         settings.autoPlay = element.Bool("play", true);
         settings.randomizeFirstFrame = element.Bool("random-start");
-        settings.animationMode = element.Choice("mode", AnimationMode::Loop, {{"loop", AnimationMode::Loop}, {"single", AnimationMode::Single}});
+        settings.animationMode = element.Choice("mode", AnimationMode::Loop,
+                                                {{"loop", AnimationMode::Loop}, {"single", AnimationMode::Single}});
         settings.shouldOnlyDisableComponent = element.Bool("keep-node");
         node.Add<ManualSpriteAnimator>(std::move(settings));
     });

@@ -4,9 +4,9 @@
 #include "engine/render/Sprite.h"
 
 #include <memory>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vg {
 
