@@ -4,8 +4,7 @@
 #include "app/boot/BootstrapService.h"
 #include "backend/InstallBackend.h"
 #include "base/container/Scope.h"
-#include "config/RemoteConfig.h"
-#include "config/SheetDatabaseSo.h"
+#include "config/InstallConfig.h"
 #include "core/InstallCore.h"
 #include "data/InstallData.h"
 #include "platform/InstallPlatform.h"
@@ -19,8 +18,7 @@ void RootScope::Configure(Scope& scope) {
     InstallCore(scope);
     InstallOffFeatures(scope);
     InstallData(scope);
-    scope.Add<SheetDatabaseSo>();
-    scope.Add<RemoteConfig>();
+    InstallConfig(scope);
     InstallPlatform(scope);
     InstallBackend(scope);
     InstallUi(scope);

@@ -10,6 +10,7 @@
 #include "base/text/StringUtils.h"
 #include "base/time/IDeviceClock.h"
 #include "config/SheetDatabaseSo.h"
+#include "config/loading/ConfigurationLoadingService.h"
 #include "core/device/UniqueIdentifierService.h"
 #include "core/text/Loc.h"
 #include "platform/analytics/IAnalyticsService.h"
@@ -74,6 +75,7 @@ Task<> BootstrapService::InitializeAllServicesAsync() {
 
     Note("Starting cloud session in background...");
     const Task<bool> cloudSession = _deps.cloudSave.LoginAsync();
+    _deps.configuration.StartAsync();
     Note("Triggering App Tracking Transparency permission request...");
     const Task<bool> trackingPermission = _deps.tracking.RequestTrackingPermissionAsync();
 
@@ -87,6 +89,7 @@ Task<> BootstrapService::InitializeAllServicesAsync() {
     NotifyBootstrapLoginCompleted(loginSuccessful);
 
     Note("Waiting for configuration to be fetched");
+    co_await _deps.configuration.ConfigurationTaskAsync();
     co_await consent;
     LogStep("consent", 5);
     NotifyConsentResolved();

@@ -8,6 +8,7 @@
 namespace vg {
 
 class ATTService;
+class ConfigurationLoadingService;
 class IAnalyticsService;
 class IAuthenticationService;
 class IBackendInitialization;
@@ -26,6 +27,7 @@ class BootstrapService final : public IInitializable, public IBootProgress {
 public:
     struct Deps {
         IBackendInitialization& backend;
+        ConfigurationLoadingService& configuration;
         IAnalyticsService& analytics;
         IAuthenticationService& authentication;
         ICloudSaveService& cloudSave;
