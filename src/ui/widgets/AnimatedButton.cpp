@@ -22,21 +22,28 @@ void AnimatedButton::OnPointerExit(const PointerEvent& event) {
     if (!IsPressValid(event)) CancelPress();
 }
 
+void AnimatedButton::OnLateUpdate() {
+    // The button rests at whatever scale it is left at, but not at one that it only passes through as it pops in.
+    const Vec2 scale = GetNode().Scale();
+    const bool steady = std::exchange(_previousScale, scale) == scale;
+    if (steady && scale != Vec2{} && !_isPressed && !_scaleTween.IsAlive()) _restScale = scale;
+}
+
 void AnimatedButton::OnDisable() {
     if (!std::exchange(_isPressed, false)) return;
     _scaleTween.Stop();
-    GetNode().SetScale(_initialScale);
+    GetNode().SetScale(_restScale);
 }
 
 void AnimatedButton::StartPress() {
     _scaleTween.Complete();
     _pressRect = ScreenRect(GetNode(), TapRect());
     _isPressed = true;
-    StartScaleTween(_initialScale * _settings.scaleDownValue);
+    StartScaleTween(_restScale * _settings.scaleDownValue);
 }
 
 void AnimatedButton::CancelPress() {
-    if (std::exchange(_isPressed, false)) StartScaleTween(_initialScale);
+    if (std::exchange(_isPressed, false)) StartScaleTween(_restScale);
 }
 
 bool AnimatedButton::IsCoolingDown() const {

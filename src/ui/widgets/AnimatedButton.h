@@ -29,6 +29,7 @@ protected:
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent&) override {}
+    void OnLateUpdate() override;
     void OnDisable() override;
 
 private:
@@ -39,7 +40,8 @@ private:
     Settings _settings;
     bool _isPressed = false;
     std::optional<float> _lastClickTime;
-    Vec2 _initialScale = GetNode().Scale();
+    Vec2 _restScale{1, 1};
+    Vec2 _previousScale = GetNode().Scale();
     Rect _pressRect;
     Tween _scaleTween;
 };

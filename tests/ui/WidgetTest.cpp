@@ -1,0 +1,255 @@
+#include "core/messages/AudioMessages.h"
+#include "core/messages/EventBus.h"
+#include "engine/ui/Label.h"
+#include "tests/ui/support/UiFixture.h"
+#include "ui/widgets/AnimatedLeaderboard.h"
+#include "ui/widgets/CountdownLabel.h"
+#include "ui/widgets/Dropdown.h"
+#include "ui/widgets/EasingLayouts.h"
+#include "ui/widgets/EnumTabController.h"
+#include "ui/widgets/HighlightTarget.h"
+#include "ui/widgets/HoldRepeatButton.h"
+#include "ui/widgets/IndexRangeRefList.h"
+#include "ui/widgets/LoopAnimations.h"
+
+#include <fmt/core.h>
+
+#include <numeric>
+
+namespace vg {
+namespace {
+
+struct WidgetTest : UiFixture {
+    WidgetTest() { scope.Start(); }
+
+    Node& Show(std::string_view xml) {
+        Node& canvas = Build(fmt::format("<canvas>{}</canvas>", xml));
+        RunFrames();
+        return *canvas.Children().front();
+    }
+};
+
+TEST_F(WidgetTest, AButtonClicksOnceForAPressThatEndsWhereItWas) {
+    Node& node = Show(R"(<pressable name="button" size="400"/>)");
+    int clicks = 0;
+    int sounds = 0;
+    const Subscription clicking = node.Get<Button>().OnClick.Subscribe([&] { ++clicks; });
+    const Subscription hearing = EventBus::Subscribe<PlaySfxEvent>([&] { ++sounds; });
+    Get<Scheduler>().SetTimeScale(0);
+
+    PressAt(node.WorldRect().max - 5.f);
+    Settle();
+    EXPECT_EQ(node.Scale().x, 0.8f);
+    ReleasePointer();
+    EXPECT_EQ(clicks, 1) << "the button shrank away from the finger";
+    TapOn("button");
+    EXPECT_EQ(clicks, 1) << "a double tap";
+
+    Settle();
+    PressOn("button");
+    MovePointerBy({300, 0});
+    MovePointerBy({-300, 0});
+    ReleasePointer();
+    EXPECT_EQ(clicks, 1) << "the finger slid off";
+
+    PressOn("button");
+    RunFrames(3);
+    node.SetActive(false);
+    node.SetActive(true);
+    EXPECT_EQ(node.Scale().x, 1);
+    ReleasePointer();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(sounds, 1);
+}
+
+TEST_F(WidgetTest, AHeldButtonRepeatsUntilItCanNoLongerBeUsed) {
+    Node& node = Show(R"(<pressable name="button" size="400"/>)");
+    int steps = 0;
+    node.Add<HoldRepeatButton>().Configure([&] { ++steps; });
+    PressOn("button");
+    RunSeconds(1);
+    EXPECT_EQ(steps, 9);
+
+    node.Get<Button>().SetInteractable(false);
+    RunFrames();
+    node.Get<Button>().SetInteractable(true);
+    RunSeconds(1);
+    EXPECT_EQ(steps, 9);
+}
+
+TEST_F(WidgetTest, TabsReportOnlyThePlayersChanges) {
+    enum class Page { First, Second };
+    Node& bar = Show(R"(<tab-bar width="900"><tab name="first"/><tab name="second"/></tab-bar>)");
+    auto& tabs = bar.Add<EnumTabController<Page>>().AddTab(Page::First, "first").AddTab(Page::Second, "second");
+    std::vector<Page> chosen;
+    const Subscription choosing = tabs.OnTabSelected.Subscribe([&](Page page) { chosen.push_back(page); });
+
+    tabs.Select(Page::Second);
+    TapOn("second");
+    TapOn("first");
+    EXPECT_EQ(chosen, std::vector{Page::First});
+    EXPECT_TRUE(TryFindShown("first/selected") && TryFindShown("second/unselected"));
+    EXPECT_FALSE(TryFindShown("second/selected"));
+}
+
+TEST_F(WidgetTest, ADropdownReportsANewChoiceAndClosesEitherWay) {
+    auto& dropdown = Show(R"(<dropdown text="Choose"/>)").Add<DropdownController<int>>();
+    dropdown.SetOptions({{1, "One"}, {2, "Two"}, {3, "Three"}});
+    dropdown.SetOptions({{1, "One"}, {2, "Two"}});
+    std::vector<int> chosen;
+    const Subscription choosing = dropdown.OnSelected.Subscribe([&](int value) { chosen.push_back(value); });
+    EXPECT_FALSE(dropdown.Select(3));
+    EXPECT_EQ(TextOf("mainButton"), "Choose");
+
+    for (const char* target : {"option", "option", "overlayButton"}) {
+        TapOn("mainButton");
+        Settle();
+        ASSERT_TRUE(dropdown.IsOpen());
+        TapOn(target);
+        Settle();
+        EXPECT_FALSE(TryFindShown("panel"));
+    }
+    EXPECT_EQ(chosen, std::vector{2});
+    EXPECT_EQ(TextOf("mainButton"), "Two");
+}
+
+TEST_F(WidgetTest, ACountdownFollowsTheGameClockAndFinishesOnce) {
+    auto& countdown = Show("<countdown/>").Add<CountdownLabel>();
+    int finished = 0;
+    const Subscription waiting = countdown.OnFinished.Subscribe([&] { ++finished; });
+    countdown.CountFrom(TimeSpan::FromSeconds(62), {.format = "In {0}", .finishedText = "Ready"});
+    EXPECT_EQ(TextOf("time"), "In 1m 2s");
+    RunSeconds(61.5f);
+    EXPECT_EQ(TextOf("time"), "In 0m 1s");
+    RunSeconds(2);
+    EXPECT_EQ(TextOf("time"), "Ready");
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(WidgetTest, HighlightTargetsAreFoundWhileTheyExist) {
+    Node& node = Show(R"(<node><node name="a" highlight="ShopButton" active="false"/><node name="b"/></node>)");
+    auto& targets = Get<HighlightTargets>();
+    EXPECT_EQ(targets.Find(HighlightTargetId::ShopButton), &node.Find("a"));
+
+    node.Find("b").Add<HighlightTarget>().SetTargetId(HighlightTargetId::ShopButton);
+    targets.Find(HighlightTargetId::ShopButton);
+    targets.Find(HighlightTargetId::ShopButton)->Destroy();
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 1U);
+    EXPECT_EQ(targets.Find(HighlightTargetId::ShopButton), &node.Find("b"));
+}
+
+TEST_F(WidgetTest, AnEasingGridSlidesChildrenUnlessToldToSnap) {
+    Node& grid = Show(R"(<easing-grid columns="3" size="300 100" cell="100" ease-duration="1" ease="Linear">
+                           <node name="a"/><node name="b"/><node name="c"/>
+                         </easing-grid>)");
+    auto& layout = grid.Get<EasingGridLayoutGroup>();
+    layout.SnapToLayout();
+    EXPECT_EQ(grid.Find("c").Position().x, 100);
+
+    grid.Find("a").SetActive(false);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(grid.Find("c").Position().x, 75, 2);
+    layout.SnapToLayout();
+    RunFrames(2);
+    EXPECT_EQ(grid.Find("c").Position().x, 50);
+}
+
+TEST_F(WidgetTest, ScreenFitKeepsContentClearAndBackdropsWhole) {
+    host.screen.SetUnsafeMargins({0, 100}, {0, 200});
+    Node& safe = Show(R"(<node><safe-area/>
+                           <node name="backdrop"><match-device/></node>
+                           <node name="clamped" anchor="fill"><height-clamp/></node>
+                         </node>)");
+    EXPECT_NEAR(safe.WorldRect().min.y, 100, 0.01f);
+    EXPECT_NEAR(safe.Size().y, 2260, 0.01f);
+    EXPECT_NEAR(safe.Find("backdrop").WorldRect().max.y, 2560, 0.01f);
+    EXPECT_NEAR(safe.Find("clamped").Size().y, 400, 0.01f);
+}
+
+TEST_F(WidgetTest, LoopsPassThroughTheirPosesAndLeaveTheNodeAtRest) {
+    const std::pair<LoopPose, LoopPose> cases[] = {
+        {BounceMotion().At(0.1875), {1.1f, 18.75f, 3.75f}},
+        {BounceMotion().At(1.125), {1.2f, 25, -5}},
+        {BounceMotion{.delay = 1}.At(0.5), {0.8f}},
+        {VerticalBounceMotion().At(3.25), {1.1f, 12.5f}},
+        {JumpMotion().At(0.075), {0.85f, -8}},
+        {JumpMotion().At(0.18), {1.15f, 20}},
+    };
+    for (const auto& [pose, expected] : cases) {
+        EXPECT_NEAR(pose.scale, expected.scale, 0.001f);
+        EXPECT_NEAR(pose.lift, expected.lift, 0.01f);
+        EXPECT_NEAR(pose.tilt, expected.tilt, 0.01f);
+    }
+
+    Node& hopper =
+        Show(R"(<row><node name="hopper" size="100"><bounce/></node><node size="100"/></row>)").Find("hopper");
+    RunSeconds(0.3f);
+    EXPECT_GT(hopper.Position().y, 10);
+    hopper.SetActive(false);
+    EXPECT_EQ(hopper.Position(), Vec2(-50, 0));
+    EXPECT_EQ(hopper.Scale().x, 1);
+}
+
+/// Rows are numbers; the player is 0, and a blank row is -1.
+struct NumberBoard final : AnimatedLeaderboard<int> {
+    using AnimatedLeaderboard::AnimatedLeaderboard;
+
+    void StageClimb(int count, int from, int to) {
+        Items rows(count);
+        std::iota(rows.begin(), rows.end(), 1);
+        Items transition = rows;
+        transition[from] = -1;
+        transition.insert(transition.begin() + to, -1);
+        rows.erase(rows.begin() + from);
+        rows.insert(rows.begin() + to, 0);
+        SetupReveal(transition, rows, to, from + 1, from - to == 1, from - to);
+    }
+    float FlyerOffsetFrom(int row) const { return Flyer().WorldPosition().y - Rows().RowNode(row)->WorldPosition().y; }
+    std::string TextOf(int row) const { return Rows().RowNode(row)->Get<Label>().Text(); }
+
+    void BindRow(Node& row, const int& item) override { row.Get<Label>().SetText(std::to_string(item)); }
+    void OnRevealProgress(float now) override { progress = now; }
+    float progress = 0;
+};
+
+TEST_F(WidgetTest, TheLeaderboardsFlyerLandsOnThePlayersNewRow) {
+    auto& board = Show(R"(<node size="1000">
+                            <list name="list" anchor="fill"><label height="100"/></list><node name="flyer"/>
+                          </node>)")
+                      .Add<NumberBoard>();
+    for (const auto [count, from, to] : {std::array{100, 80, 40}, {100, 30, 1}, {100, 51, 50}, {6, 5, 1}}) {
+        board.StageClimb(count, from, to);
+        EXPECT_NEAR(board.FlyerOffsetFrom(from + 1), 0, 0.5f);
+        board.progress = 0;
+        const Task<> reveal = board.PlayRevealAsync();
+        RunSeconds(2.2f);
+        ASSERT_TRUE(reveal.IsCompleted());
+        EXPECT_EQ(board.progress, 1);
+        EXPECT_EQ(board.TextOf(to), "0");
+        EXPECT_NEAR(board.FlyerOffsetFrom(to), 0, 0.5f) << from << " to " << to;
+    }
+
+    board.StageClimb(100, 80, 40);
+    const Task<> replaced = board.PlayRevealAsync();
+    RunSeconds(0.8f);
+    board.StageClimb(100, 20, 10);
+    RunSeconds(2);
+    EXPECT_TRUE(replaced.IsCompleted());
+    EXPECT_NEAR(board.FlyerOffsetFrom(21), 0, 0.5f);
+}
+
+TEST(IndexRangeRefListTest, TheOwnRowBeatsAllRangesButThoseThatOverrideIt) {
+    const IndexRangeRefList<char> list{{{.isDefault = true, .value = 'd'},
+                                        {.from = 1, .to = 10, .value = 'r'},
+                                        {.overridesLocal = true, .from = 1, .to = 3, .value = 'o'},
+                                        {.isLocal = true, .from = 11, .to = 20, .value = 'l'}}};
+    EXPECT_EQ(list.TryGet(3), 'r');
+    EXPECT_EQ(list.TryGet(10), 'r');
+    EXPECT_EQ(list.TryGet(11), 'd');
+    EXPECT_EQ(list.TryGet(3, true), 'o');
+    EXPECT_EQ(list.TryGet(4, true), 'l');
+    EXPECT_EQ(IndexRangeRefList<char>().TryGet(1, true), std::nullopt);
+}
+
+} // namespace
+} // namespace vg
