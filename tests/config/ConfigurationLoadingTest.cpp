@@ -1,0 +1,194 @@
+#include "base/container/Scope.h"
+#include "base/files/AssetFiles.h"
+#include "base/files/DataFolder.h"
+#include "base/http/HttpClient.h"
+#include "base/tasks/Scheduler.h"
+#include "base/time/ManualClock.h"
+#include "config/InstallConfig.h"
+#include "config/RemoteConfig.h"
+#include "config/SheetDatabaseSo.h"
+#include "config/loading/ConfigurationLoadingService.h"
+#include "config/loading/ConfigurationSource.h"
+#include "config/tables/EnemyRows.h"
+#include "config/tables/ItemRows.h"
+#include "config/tables/QuestRows.h"
+#include "core/util/ServiceAddresses.h"
+#include "tests/base/support/LogCapture.h"
+#include "tests/base/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <future>
+#include <thread>
+
+namespace vg {
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using namespace std::chrono_literals;
+
+constexpr const char* PlayableTables =
+    R"({"enemies": [{"id": "newcomer"}], "items": [{"requires": ["x"]}], "itemWeights": [{}],
+    "dailyQuests": [{"id": "ignored", "type": 8, "target": 500}]})";
+
+/// Starts the configuration as the app does, against a server that answers "/answer" with whatever a test chooses.
+class ConfigurationLoading : public testing::Test {
+protected:
+    ConfigurationLoading() {
+        assets.AddOverlay(overlay.Path());
+        overlay.Write("baked/tables.json", R"({"enemies": [{"id": "baked"}]})");
+        overlay.Write("config/RemoteConfig/energyConfig.json", R"({"maxEnergy": 60})");
+        _server.Get("/answer", [this](const httplib::Request& request, httplib::Response& response) {
+            _sawNoCache = request.has_param("t") && request.get_header_value("Pragma") == "no-cache";
+            response.set_content(answer, "application/json");
+        });
+        _server.Get("/slow", [released = _release.get_future().share()](const auto&, auto&) { released.wait(); });
+        server = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
+        _listener = std::jthread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::yield();
+    }
+    ~ConfigurationLoading() override {
+        _release.set_value();
+        _server.stop();
+    }
+
+    /// A new run of the app, up to the point where loading would begin.
+    void Launch() {
+        scope.emplace(scheduler);
+        scope->AddInstance(assets);
+        scope->AddInstance(addresses);
+        scope->AddInstance(folder);
+        scope->Add<ManualClock>().As<IDeviceClock>();
+        scope->Add<HttpClient>().As<IHttpClient>();
+        InstallConfig(*scope);
+    }
+
+    /// Game time stands still unless asked, so that a busy machine can't run into the time limits.
+    void Load(float secondsPerFrame = 0) {
+        auto& loading = scope->Get<ConfigurationLoadingService>();
+        loading.StartAsync();
+        for (; loading.ConfigurationTaskAsync().IsPending(); std::this_thread::sleep_for(1ms))
+            scheduler.Step(secondsPerFrame);
+        ASSERT_TRUE(loading.ConfigurationTaskAsync().IsCompleted());
+    }
+
+    const SheetDatabase& Tables() { return scope->Get<SheetDatabase>(); }
+    const RemoteConfig& Settings() { return scope->Get<RemoteConfig>(); }
+    bool SawNoCache() const { return _sawNoCache; }
+
+    TempFolder overlay;
+    TempFolder dataFiles;
+    DataFolder folder{dataFiles.Path()};
+    AssetFiles assets;
+    ServiceAddresses addresses;
+    LogCapture log;
+    Scheduler scheduler;
+    std::optional<Scope> scope;
+    std::string server;
+    std::string answer;
+
+private:
+    std::atomic<bool> _sawNoCache = false;
+    std::promise<void> _release;
+    httplib::Server _server;
+    std::jthread _listener;
+};
+
+TEST_F(ConfigurationLoading, WithNoAddressesTheBakedValuesStand) {
+    overlay.Write("config/RemoteConfig/enrgyConfig.json", "{}");
+    Launch();
+    Load();
+    EXPECT_EQ(Tables().enemies.at(0).id, "baked");
+    EXPECT_EQ(Settings().energyConfig.maxEnergy, 60);
+    EXPECT_EQ(Settings().energyConfig.gemCost, EnergyConfig().gemCost);
+    EXPECT_THAT(log.warnings, testing::ElementsAre(HasSubstr("No matching RemoteConfig field for: enrgyConfig")));
+}
+
+TEST_F(ConfigurationLoading, DownloadedTablesReplaceTheBakedOnesAndLeaveNoRowDangling) {
+    addresses.tables = server + "/answer";
+    answer = PlayableTables;
+    Launch();
+    const Enemy& takenEarly = Tables().enemies.at(0);
+    Load();
+
+    EXPECT_TRUE(SawNoCache());
+    EXPECT_EQ(Tables().enemies.at(0).id, "newcomer");
+    EXPECT_EQ(Tables().enemies.at(0).mass, 1);
+    EXPECT_EQ(Tables().items.at(0).requires_.at(0), "x");
+    EXPECT_EQ(Tables().dailyQuests.at(0).id, "Kills_500");
+    EXPECT_EQ(takenEarly.id, "baked");
+}
+
+TEST_F(ConfigurationLoading, AnyBadDownloadKeepsTheBakedTables) {
+    const struct {
+        std::string address, body, error;
+    } cases[] = {
+        {server + "/answer", "", "EmptyResponse"},
+        {server + "/answer", "{}", "EmptyResponse"},
+        {server + "/answer", R"({"enemies": [{}], "items": [{}]})", "EmptyResponse"},
+        {server + "/answer", "<html>", "DeserializationFailed"},
+        {server + "/answer", "null", "DeserializationFailed"},
+        {server + "/answer", R"({"enemies": [{"hp": "many"}]})", "DeserializationFailed"},
+        {server + "/absent", "", "HttpError"},
+        {"http://127.0.0.1:1", "", "NetworkError"},
+    };
+    for (const auto& [address, body, error] : cases) {
+        addresses.tables = address;
+        answer = body;
+        log.lines.clear();
+        Launch();
+        Load();
+        EXPECT_EQ(Tables().enemies.at(0).id, "baked") << body;
+        EXPECT_THAT(log.lines, Contains(HasSubstr("download failed (" + error + ")"))) << body;
+    }
+}
+
+TEST_F(ConfigurationLoading, SilentServersCostFiveSecondsEach) {
+    addresses = {.tables = server + "/slow", .remoteSettings = server + "/slow"};
+    Launch();
+    Load(0.1f);
+    EXPECT_NEAR(scheduler.UnscaledTime(), 10, 0.5);
+    EXPECT_THAT(log.lines, Contains(HasSubstr("download failed (Timeout)")));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("RemoteConfig fetch timed out after 5 seconds")));
+}
+
+TEST_F(ConfigurationLoading, FetchedSettingsChangeOnlyTheirKeysAndOutliveTheNetwork) {
+    addresses.remoteSettings = server + "/answer";
+    answer = R"({"energyConfig": {"gemCost": 7}, "updateConfig": "{\"forceUpdateBuildNumber\": 9}", "remoteTest": true,
+        "profileConfig": {"nameMaxLength": 99}})";
+    Launch();
+    const EnergyConfig& energy = Settings().energyConfig;
+    Load();
+    EXPECT_EQ(energy.gemCost, 7);
+    EXPECT_EQ(energy.maxEnergy, 60);
+    EXPECT_EQ(Settings().updateConfig.forceUpdateBuildNumber, 9);
+    EXPECT_TRUE(Settings().remoteTesting);
+    EXPECT_EQ(Settings().profileConfig.nameMaxLength, ProfileConfig().nameMaxLength);
+
+    answer = "garbage";
+    Launch();
+    Load();
+    EXPECT_EQ(Settings().energyConfig.gemCost, 7);
+}
+
+TEST_F(ConfigurationLoading, LocalOverridesWinAndABadValueEndsThePass) {
+    addresses.remoteSettings = server + "/answer";
+    answer =
+        R"({"energyConfig": {"maxEnergy": 1}, "rateUsMinChapter": 7, "updateConfig": {"softUpdateBuildNumber": 3, "iosStoreUrl": []},
+        "piggyBankConfig": {"enemyToGem": -5}})";
+    Launch();
+    scope->Get<ConfigurationSource>().localOverrideConfigNames = {"energyConfig", "rateUsMinChapter"};
+    Load();
+    EXPECT_EQ(Settings().energyConfig.maxEnergy, 60);
+    EXPECT_EQ(Settings().rateUsMinChapter, 7);
+    EXPECT_EQ(Settings().updateConfig.softUpdateBuildNumber, 0);
+    EXPECT_NE(Settings().piggyBankConfig.enemyToGem, -5);
+    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("Failed to apply remote config values")));
+}
+
+} // namespace
+
+} // namespace vg

@@ -1,0 +1,234 @@
+#include "base/container/Scope.h"
+#include "base/files/AssetFiles.h"
+#include "base/records/Records.h"
+#include "base/tasks/Scheduler.h"
+#include "base/text/StringUtils.h"
+#include "config/InstallConfig.h"
+#include "config/RemoteConfig.h"
+#include "config/SheetDatabase.h"
+#include "config/effects/EquipmentEffectsCsvLoader.h"
+#include "config/effects/HeroEffectsCsvLoader.h"
+#include "config/effects/RuneEffectsCsvLoader.h"
+#include "config/tables/AvatarUnlockConfig.h"
+#include "config/tables/BargainRows.h"
+#include "config/tables/EnemyRows.h"
+#include "config/tables/EquipmentRows.h"
+#include "config/tables/EvolutionConfig.h"
+#include "config/tables/HeroRows.h"
+#include "config/tables/ItemRows.h"
+#include "config/tables/ItemWeight.h"
+#include "config/tables/PlayerXp.h"
+#include "config/tables/RewardRows.h"
+#include "config/tables/RuneRows.h"
+#include "config/tables/TriggerEvent.h"
+#include "config/tuning/AutoPlayConfigSo.h"
+#include "config/tuning/BossSpawnConfig.h"
+#include "config/tuning/EnemySeparationConfigSo.h"
+#include "config/tuning/LevelConfigSo.h"
+#include "config/tuning/MajorUpgradeEffectsSO.h"
+#include "config/visuals/AvatarDatabaseSo.h"
+#include "config/visuals/BackgroundTextureConfigSo.h"
+#include "config/visuals/ChapterIconDatabaseSo.h"
+#include "config/visuals/HeroVisualConfig.h"
+#include "config/visuals/ItemVisuals.h"
+#include "config/visuals/MeleeIndicatorColorConfig.h"
+#include "config/visuals/MergeAnimationColors.h"
+#include "config/visuals/StrikeVisuals.h"
+#include "tests/base/support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace vg {
+
+namespace {
+
+/// The shipped tables and assets: what they name must exist, and they must keep the rules that the game relies on.
+struct Content : testing::Test {
+    Content() {
+        scope.AddInstance(assets);
+        InstallConfig(scope);
+    }
+
+    const SheetDatabase& Tables() { return scope.Get<SheetDatabase>(); }
+    bool IsEnemy(const std::string& id) { return FindRow(Tables().enemies, &Enemy::id, id); }
+    bool IsItem(const std::string& id) { return FindRow(Tables().items, &Item::id, id); }
+    bool IsReward(const std::string& id) { return FindRow(Tables().rewardInfo, &RewardInfoEntry::id, id); }
+
+    /// A misspelt key would silently leave a default in force.
+    template <class Asset> void ExpectNoStrayKeys(const std::string& name) {
+        ExpectKeysIn(Json::Parse(assets.Read("config/" + name + ".json"), name), ToJson(scope.Get<Asset>()), name);
+    }
+
+    static void ExpectKeysIn(const Json& written, const Json& read, const std::string& place) {
+        if (written.IsArray() && read.IsArray())
+            for (std::size_t i = 0; i < written.AsArray().size(); ++i)
+                ExpectKeysIn(written.AsArray()[i], read.AsArray().at(i), place);
+        if (!written.IsObject()) return;
+        for (const auto& [key, value] : written.AsObject()) {
+            ASSERT_TRUE(read.Find(key)) << place << ": " << key;
+            ExpectKeysIn(value, read.At(key), place + "." + key);
+        }
+    }
+
+    /// Any text of the form "folder/name" whose folder is one of the art's is taken for a sprite.
+    void ExpectSpritesExist(const Json& json, const std::string& file) {
+        if (json.IsArray())
+            for (const Json& item : json.AsArray()) ExpectSpritesExist(item, file);
+        if (json.IsObject())
+            for (const Json::Member& member : json.AsObject()) ExpectSpritesExist(member.value, file);
+        if (!json.IsString()) return;
+        const auto steps = StringUtils::Split(json.AsString(), '/');
+        if (steps.size() > 1 && !steps[0].empty() && assets.Exists(fmt::format("art/{}", steps[0])))
+            EXPECT_TRUE(assets.Exists("art/" + json.AsString() + ".svg")) << file << ": " << json.AsString();
+    }
+
+    LogCapture log;
+    AssetFiles assets;
+    Scheduler scheduler;
+    Scope scope{scheduler};
+};
+
+TEST_F(Content, EveryChapterCanBePlayedToItsEnd) {
+    const GameplayConfig& gameplay = scope.Get<LevelConfigSo>().level.gameplayConfig;
+    ASSERT_EQ(Tables().itemWeights.size(), 30);
+    for (const ItemWeight& chapter : Tables().itemWeights) {
+        SCOPED_TRACE(chapter.chapterName);
+        EXPECT_TRUE(scope.Get<ChapterIconDatabaseSo>().TryResolveIcon(chapter.icon));
+        EXPECT_TRUE(FindRow(scope.Get<BackgroundTextureConfigSo>().openLevelTextures, &BackgroundTextureEntry::id,
+                            chapter.backgroundImage));
+
+        const float portraitAspect = chapter.type == "Vertical" ? 9.f / 16 : 1;
+        std::set<int> groups, bossGroups, waveNumbers;
+        for (const WaveConfig& wave : Tables().waveV3Configs) {
+            if (wave.chapter != chapter.chapter) continue;
+            SCOPED_TRACE(wave.wave);
+            groups.insert(wave.waveGroup);
+            EXPECT_TRUE(waveNumbers.insert(wave.wave).second) << "Kills are credited by wave number";
+            EXPECT_TRUE(IsEnemy(wave.enemyId) && (wave.eliteId.empty() || IsEnemy(wave.eliteId + "_elite")));
+            EXPECT_TRUE(wave.numberOfEnemiesToKill > 0 && wave.maxDuration > 0 && wave.hpMult > 0 &&
+                        wave.damageMult > 0);
+            EXPECT_LT(wave.spawnDistance.y, wave.zoomLevel / portraitAspect * gameplay.despawnDistanceMult);
+            if (wave.name != "Boss") continue;
+            bossGroups.insert(wave.waveGroup);
+            EXPECT_GT(scope.Get<BossSpawnConfig>().GetDataForEnemy(wave.enemyId).bossRectWidth, 0);
+        }
+        EXPECT_TRUE(groups.size() == 20 && *groups.begin() == 1 && *groups.rbegin() == 20);
+        EXPECT_EQ(bossGroups, (std::set{10, 20}));
+    }
+    for (const TriggerEvent& event : Tables().triggerEvents)
+        EXPECT_TRUE(IsEnemy(event.enemyId) && (event.eliteEnemyId.empty() || IsEnemy(event.eliteEnemyId + "_elite")))
+            << event.chapter;
+    for (const Enemy& enemy : Tables().enemies)
+        EXPECT_TRUE(enemy.skillName1.empty() ||
+                    (enemy.contactDamage > 0 && FindRow(Tables().skills, &Skill::name, enemy.skillName1)))
+            << enemy.id;
+}
+
+TEST_F(Content, ThereIsAlwaysAFullChoiceOfItemsAndBargains) {
+    std::map<std::string, int> alwaysOffered;
+    for (const Item& item : Tables().items) {
+        alwaysOffered[item.quality] +=
+            item.implemented && item.availableInTutorial && item.blocks.empty() && item.requires_.empty();
+        for (const auto& ids : {item.blocks, item.requires_})
+            for (const std::string& id : ids) EXPECT_TRUE(IsItem(id)) << id;
+    }
+    for (const BargainConfig& bargain : Tables().bargainConfigs) {
+        alwaysOffered[bargain.type + bargain.quality] +=
+            bargain.phase1 && bargain.blocks.empty() && bargain.prerequisites.empty();
+        for (const std::string& id : bargain.prerequisites) EXPECT_TRUE(IsItem(id)) << id;
+    }
+    // Two items have a copy limit, so a quality needs one more than a choice shows.
+    for (const char* quality : {"Rare", "Epic"}) --alwaysOffered[quality];
+    EXPECT_EQ(alwaysOffered.size(), 4 + 6);
+    for (const auto& [kind, count] : alwaysOffered) EXPECT_GE(count, 3) << kind;
+}
+
+TEST_F(Content, RewardsAndUnlocksNameThingsThatExist) {
+    for (const auto& chests : {Tables().chestRewards, Tables().runeChestRewards})
+        for (const ChestRewardEntry& entry : chests) EXPECT_TRUE(IsReward(entry.rewardId)) << entry.rewardId;
+    for (const auto& milestone : Tables().chapterMilestoneRewards)
+        for (const RewardItem& reward : milestone.rewards)
+            EXPECT_TRUE(IsReward(reward.type) && reward.amount > 0) << milestone.milestoneId;
+    for (const auto& skill : Tables().heroStartingSkills) EXPECT_TRUE(IsItem(skill.skillId)) << skill.skillId;
+    for (const MajorUpgradeMapping& major : scope.Get<MajorUpgradeEffectsSO>().mappings) {
+        EXPECT_TRUE(FindRow(Tables().evolutionConfigsV2, &EvolutionConfig::majorUniqueId, major.majorUniqueId))
+            << major.majorUniqueId;
+        for (const std::string& id : major.unlocksItemIds) EXPECT_TRUE(IsItem(id)) << id;
+    }
+    for (const AvatarUnlockConfig& avatar : Tables().avatarUnlocks) {
+        EXPECT_EQ(scope.Get<AvatarDatabaseSo>().GetMapping(avatar.avatarId)->avatarKey, avatar.avatarId);
+        for (const std::string& id : avatar.unlockIds)
+            EXPECT_TRUE(IsEnemy(id) || FindRow(Tables().heroes, &Hero::id, id)) << id;
+    }
+}
+
+TEST_F(Content, TheFirstBattlePaysForTheFirstEvolutionAndGearLevelsMintNoCoins) {
+    EXPECT_GE(Tables().itemWeights.at(0).xpReward, Tables().playerXp.at(0).cumulative);
+    EXPECT_GE(Tables().itemWeights.at(0).win, Tables().evolutionConfigsV2.at(0).nextLevelCoins);
+    EXPECT_LE(Tables().evolutionConfigsV2.at(0).level, 1);
+    EXPECT_TRUE(std::ranges::equal(
+        Tables().equipmentStats, Tables().sTierEquipmentStats, [](const auto& normal, const auto& sTier) {
+            return normal.coinCost == sTier.coinCost && normal.scrollCost == sTier.scrollCost;
+        }));
+}
+
+TEST_F(Content, EveryPromisedBonusHasAnEffectAndNoTwoRunesShareOne) {
+    const auto& gear = scope.Get<EquipmentEffectsCsvLoader>();
+    for (const EquipmentConfig& piece : Tables().equipments) {
+        const auto effects = [&](EquipmentRarity rarity) {
+            return std::pair(gear.GetStatEffects(piece.id, rarity), gear.GetCustomFields(piece.id, rarity));
+        };
+        using enum EquipmentRarity;
+        const std::array steps{effects(Normal), effects(Good),      effects(Rare),
+                               effects(Epic),   effects(Legendary), effects(Mythic)};
+        EXPECT_EQ(std::ranges::adjacent_find(steps), steps.end()) << piece.id;
+        EXPECT_FALSE(piece.epicBonus.empty()) << piece.id << " would never drop";
+    }
+
+    const auto& runes = scope.Get<RuneEffectsCsvLoader>();
+    std::set<std::string> fields;
+    for (const RuneConfig& rune : Tables().runes) {
+        const CustomFields own = runes.GetCustomFields(rune.id, RuneRarity::Mythic);
+        EXPECT_FALSE(own.empty()) << rune.id;
+        for (const auto& [field, value] : own) EXPECT_TRUE(fields.insert(field).second) << field;
+        for (const std::string& id : runes.GetAllGrantedItems(rune.id, RuneRarity::Mythic))
+            EXPECT_TRUE(IsItem(id)) << id;
+    }
+
+    scope.Get<HeroEffectsCsvLoader>();
+    EXPECT_THAT(log.lines, testing::AllOf(testing::SizeIs(4), testing::Each(testing::EndsWith("(0 errors)"))));
+}
+
+TEST_F(Content, DesignerAssetsHaveNoStrayKeys) {
+    ExpectNoStrayKeys<AutoPlayConfigSo>("AutoPlayConfig");
+    ExpectNoStrayKeys<BossSpawnConfig>("BossSpawnConfig");
+    ExpectNoStrayKeys<EnemySeparationConfigSo>("EnemySeparationConfig");
+    ExpectNoStrayKeys<HeroVisualConfig>("HeroVisualConfig");
+    ExpectNoStrayKeys<ItemRarityConfigSo>("ItemRarityConfig");
+    ExpectNoStrayKeys<LevelConfigSo>("LevelConfig");
+    ExpectNoStrayKeys<LightningStrikeAnimConfigSo>("LightningStrikeAnimConfig");
+    ExpectNoStrayKeys<MajorUpgradeEffectsSO>("MajorUpgradeEffects");
+    ExpectNoStrayKeys<MeleeIndicatorColorConfig>("MeleeIndicatorColorConfig");
+    ExpectNoStrayKeys<MergeAnimationRarityColorConfig>("MergeAnimationColors");
+    ExpectNoStrayKeys<MeteorStrikeRotViewConfigSo>("MeteorStrikeRotViewConfig");
+    ExpectNoStrayKeys<MeteorStrikeViewConfigSo>("MeteorStrikeViewConfig");
+
+    Json sections = Json::Object{};
+    for (const std::string& file : assets.List("config/RemoteConfig", ".json"))
+        sections.Set(StringUtils::Split(StringUtils::Split(file, '/').back(), '.').front(),
+                     Json::Parse(assets.Read(file), file));
+    ExpectKeysIn(sections, ToJson(scope.Get<RemoteConfig>()), "RemoteConfig");
+}
+
+TEST_F(Content, EverySpriteThatAnAssetNamesIsDrawn) {
+    for (const std::string& file : assets.List("config", ".json"))
+        ExpectSpritesExist(Json::Parse(assets.Read(file), file), file);
+}
+
+} // namespace
+
+} // namespace vg

@@ -1,0 +1,141 @@
+#include "base/files/AssetFiles.h"
+#include "base/records/Records.h"
+#include "config/DesignerAsset.h"
+#include "config/RemoteConfig.h"
+#include "config/SheetDatabaseSo.h"
+#include "config/loading/RemoteConfigJsonStore.h"
+#include "config/tables/AvatarUnlockConfig.h"
+#include "config/tables/ChapterWave.h"
+#include "config/tables/ChestRewardEntry.h"
+#include "config/tables/EnemyRows.h"
+#include "config/tables/EquipmentRows.h"
+#include "config/tables/ItemRows.h"
+#include "config/tables/QuestRows.h"
+#include "config/tables/RewardRows.h"
+#include "config/tables/RuneRows.h"
+#include "tests/base/support/LogCapture.h"
+#include "tests/base/support/TempFolder.h"
+#include "tools/importer/SheetReader.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+
+struct Importer : testing::Test {
+    /// A sheet of its own for one table, read from its second row.
+    void AddSheet(const std::string& setting, const std::string& rows) {
+        folder.Write(setting + ".csv", "header\n" + rows);
+        source.sheetImportConfig.ranges[setting] = setting + "!A2:CO";
+    }
+
+    SheetReader Reader() { return {tables, source, folder.Path(), folder.PathOf("database.json")}; }
+
+    TempFolder folder;
+    ConfigurationSource source;
+    SheetDatabaseSo tables;
+    const SheetDatabase& database = tables.database;
+    LogCapture log;
+};
+
+TEST_F(Importer, ElitesFollowAllBaseEnemiesWithTheirNumbersRoundedUp) {
+    AddSheet("enemyRange", "A,a,,,7,3,2,1,1,,,,Old,,,1.5,1.1,2,,,4\nSlow,slow,,,7,3,2,1,1,,,,,,,,,0.5,,,1\nB,b,,,1,1,1,"
+                           "1,1,,,,,,,,,,,3,1\n");
+    ASSERT_TRUE(Reader().ReadAll());
+    const auto id = [](const char* text) { return Field(&Enemy::id, text); };
+    ASSERT_THAT(database.enemies, ElementsAre(id("a"), id("slow"), id("b"), id("a_elite"), id("b_elite")));
+    const Enemy& elite = database.enemies[3];
+    EXPECT_EQ(
+        std::tuple(elite.name, elite.hp, elite.contactDamage, elite.movementSpeed, elite.mass, elite.eliteHpMultiplier),
+        std::tuple("A (Elite)", 11, 4, 4, 4, 1));
+}
+
+TEST_F(Importer, ARejectedCellIsNamedAndSpoilsOnlyItsOwnTable) {
+    AddSheet("levelXpRange", "1,5,5\n");
+    ASSERT_TRUE(Reader().ReadAll());
+
+    AddSheet("levelXpRange", "1,9,9\n2,1.5,20\n");
+    AddSheet("skillRange", "Short,row\n");
+    AddSheet("chestRewardRange", "chest_good,gem,3,12.5\n");
+    source.sheetImportConfig.ranges["runeRange"] = "Absent!A2:B";
+    source.sheetImportConfig.ranges["heroRange"] = "A2";
+    EXPECT_FALSE(Reader().ReadAll());
+    EXPECT_THAT(log.errors,
+                ElementsAre(HasSubstr("Error reading skills: skillRange.csv, row 2, column C: the row ends"),
+                            HasSubstr("levelXpRange.csv, row 3, column B: \"1.5\" is not a whole number"),
+                            HasSubstr("\"A2\" is not a range"), HasSubstr("no Absent.csv")));
+    EXPECT_THAT(database.levelXp, ElementsAre(Field(&LevelXp::xp, 5)));
+    EXPECT_EQ(database.chestRewards.at(0).rewardId, "gem");
+}
+
+TEST_F(Importer, ReadsTheShapesOfCells) {
+    AddSheet("chapterRange", "1,,1,,,e,x,,,-10 to 2.5,1to3,\"1-4,2-10\"\n1,,2,,,e,3,,,,,\"-5-5,0-10\"\n");
+    AddSheet("coinCaveWaveRange", ",2,3,Boss,,e,1,1.5,9,1,2,0,1,2-5,,4 to 6,,,,,,25%\n");
+    AddSheet("itemRange", "I,i,Fine,\"a , b\",N/A,x||y,,,,,,,,1\nJ,j,Fine,,,,,,,,,,,0\n");
+    AddSheet("avatarUnlockRange", "a,HERO_unlock,x||y\n");
+    ASSERT_TRUE(Reader().ReadAll());
+
+    const ChapterWave& wave = database.waves.at(0);
+    EXPECT_EQ(std::tuple(wave.spawnAngle, wave.spawnDistance, wave.spawnArea),
+              std::tuple(Vec2(-10, 2.5), Vec2(), Rect{{1, 2}, {4, 10}}));
+    EXPECT_FALSE(database.waves.at(1).spawnAreaOverride);
+    const WaveConfig& cave = database.coinCaveWaveConfigs.at(0);
+    EXPECT_EQ(std::tuple(cave.maxDuration, cave.spawnAmount, cave.hpMult, cave.coinWeight),
+              std::tuple(9, Vec2(2, 5), 1, 0.25f));
+    EXPECT_THAT(database.items.at(0).type, ElementsAre("a", "b"));
+    EXPECT_THAT(database.items.at(0).requires_, ElementsAre("x", "y"));
+    EXPECT_TRUE(database.items.at(0).blocks.empty() && database.items.at(1).requires_.empty());
+    EXPECT_EQ(database.avatarUnlocks.at(0).type, AvatarUnlockType::HeroUnlock);
+}
+
+TEST_F(Importer, CarriesHeadingsDownAndLeavesOutRowsThatSayNothing) {
+    AddSheet("equipmentRange", "Gloves,A,a,,text\n,B,b,,text\n");
+    AddSheet("runeStatsRange", "Iron Rune,Speed\n,HP,4,6\n\nCore Rune\n,Damage\n");
+    AddSheet("dailyRewardsRange", "8,gem,,1\nx,gem,,1\n1,gem\n7,coin,,50\n");
+    AddSheet("weeklyQuestsRange", "Kills,Defeat,500,,10\nKills,short\n");
+    AddSheet("chapterMilestoneRewardsRange", "coin,,5,gem,,6\n\n,,,,,,energy\n");
+    ASSERT_TRUE(Reader().ReadAll());
+
+    EXPECT_EQ(database.equipments.at(1).slot, EquipmentType::Gloves);
+    ASSERT_THAT(database.runeStats,
+                testing::AllOf(testing::SizeIs(2), testing::Each(Field(&RuneStats::category, RuneCategory::Iron))));
+    EXPECT_EQ(database.runeStats[0].Get(RuneRarity::Good), 6);
+    EXPECT_THAT(database.dailyRewards, ElementsAre(Field(&DailyRewardEntry::amount, 50)));
+    EXPECT_THAT(database.weeklyQuests, ElementsAre(Field(&WeeklyQuestConfig::id, "Kills_500")));
+    ASSERT_EQ(database.chapterMilestoneRewards.size(), 2);
+    EXPECT_THAT(database.chapterMilestoneRewards[0].rewards, ElementsAre(RewardItem{"coin", 5}, RewardItem{"gem", 6}));
+    EXPECT_EQ(database.chapterMilestoneRewards[1].milestoneId, "ch_2_ml_1");
+}
+
+TEST_F(Importer, TheLocalFileRestoresTheTablesAndABrokenOneChangesNothing) {
+    EXPECT_FALSE(Reader().TryLoadFromLocalFile());
+    AddSheet("weeklyQuestsRange", "Kills,Defeat,500,,10\n");
+    ASSERT_TRUE(Reader().ReadAll() && Reader().SaveToLocalFile());
+    tables.Replace({});
+    ASSERT_TRUE(Reader().TryLoadFromLocalFile());
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+
+    folder.Write("database.json", "[");
+    EXPECT_FALSE(Reader().TryLoadFromLocalFile());
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Failed to load data")));
+    EXPECT_EQ(database.weeklyQuests.at(0).id, "Kills_500");
+}
+
+TEST(ShippedSheets, AgreeWithTheBakedRewardFallbacks) {
+    const AssetFiles assets;
+    const SheetDatabaseLoader loader(
+        SheetsService(assets.PathOf("sheets").value()),
+        LoadDesignerAsset<ConfigurationSource>(assets, "ConfigurationSource").sheetImportConfig);
+    EXPECT_EQ(ToJsonText(loader.ReadRewardFallbackConfig().value()),
+              ToJsonText(RemoteConfigJsonStore::GetRemoteConfig(assets).rewardFallbackConfig))
+        << "Write it anew with veilgate-import --reward-fallbacks";
+}
+
+} // namespace
+
+} // namespace vg
