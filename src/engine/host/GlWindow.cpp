@@ -3,6 +3,7 @@
 #include "base/Error.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 namespace vg {
 namespace {
@@ -66,5 +67,12 @@ PixelSize GlWindow::Pixels() const {
 }
 
 void GlWindow::Swap() { SDL_GL_SwapWindow(_window.get()); }
+
+void GlWindow::SetIcon(std::string_view svg) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_LoadTyped_RW(stream, SDL_TRUE, "SVG"),
+                                                                        SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(_window.get(), icon.get());
+}
 
 } // namespace vg

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -21,6 +22,8 @@ public:
     PixelSize Size() const;
     PixelSize Pixels() const;
     void Swap();
+    /// Keeps the desktop's stock icon when the drawing can't be read.
+    void SetIcon(std::string_view svg);
 
 private:
     struct Video {

@@ -10,6 +10,8 @@
 namespace vg {
 namespace {
 
+constexpr std::string_view IconFile = "art/menu/window_icon.svg";
+
 constexpr double FrameSeconds = 1.0 / 60;
 /// After a stall the game slows down, where catching up would have the hero hit by what he never saw.
 constexpr double MaxFrameSeconds = 0.1;
@@ -45,6 +47,7 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
 } // namespace
 
 WindowHost::WindowHost(const std::string& title) : _window(title, GlWindow::Kind::OnScreen) {
+    _window.SetIcon(assets.Read(IconFile));
     screen.Resize(_window.Pixels());
 }
 

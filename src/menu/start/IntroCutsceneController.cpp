@@ -2,7 +2,9 @@
 
 #include "base/Error.h"
 #include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
+#include "core/messages/AudioMessages.h"
 #include "core/messages/SceneMessages.h"
 #include "core/messages/TrackingMessages.h"
 #include "engine/animation/Animator.h"
@@ -34,8 +36,18 @@ void IntroCutsceneController::Prepare() {
 
     Animator& animator = _cutsceneCanvas->Get<Animator>();
     if (!animator.HasClip(Clip)) throw Error("{} has no clip '{}'", Prefab, Clip);
+    Listen(animator.OnClipEvent, this, &IntroCutsceneController::PlaySound);
     animator.SetSpeed(0);
     animator.Play(Clip);
+}
+
+void IntroCutsceneController::PlaySound(const std::string& name) {
+    if (const auto sfx = ParseEnum<SfxId>(name))
+        _deps.router.Publish(PlaySfxEvent{*sfx});
+    else if (const auto music = ParseEnum<MusicId>(name))
+        _deps.router.Publish(PlayMusicEvent{*music});
+    else
+        GameLogger::LogError("UI", "[IntroCutscene] '{0}' is neither a sound nor a track", name);
 }
 
 Task<> IntroCutsceneController::PlayAsync(std::function<void()> onVideoReady) {

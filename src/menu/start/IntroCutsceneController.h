@@ -3,6 +3,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <functional>
+#include <string>
 
 namespace vg {
 
@@ -28,6 +29,7 @@ public:
 
 private:
     void Prepare();
+    void PlaySound(const std::string& name);
     Task<> PlayClipAsync();
     Task<> ShowSkipPromptAsync();
     void RemoveCanvas();
