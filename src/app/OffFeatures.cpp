@@ -4,6 +4,7 @@
 #include "backend/cloud/IInitialCloudSync.h"
 #include "backend/session/IUsernameChangeService.h"
 #include "base/container/Scope.h"
+#include "meta/rewards/ChapterRatePatrol.h"
 #include "platform/ads/IAdmonService.h"
 #include "platform/ads/IInterstitialGate.h"
 #include "platform/analytics/IAnalyticsService.h"
@@ -73,6 +74,7 @@ void InstallOffFeatures(Scope& scope) {
     scope.Add<NoAds>().As<IAdmonService, IInterstitialGate>();
     scope.Add<NoConsent>().As<IConsentService>();
     scope.Add<NoNotifications>().As<INotificationService>();
+    scope.Add<ChapterRatePatrol>().As<IPatrolService>();
     scope.Add<NoRating>().As<INativeRatingService>();
     scope.Add<EmptyCloudSaveService>().As<ICloudSaveService>();
     scope.Add<NoGameServer>().As<IInitialCloudSync, IUsernameChangeService>();

@@ -7,6 +7,7 @@
 #include "config/InstallConfig.h"
 #include "core/InstallCore.h"
 #include "data/InstallData.h"
+#include "meta/rewards/InstallRewards.h"
 #include "platform/InstallPlatform.h"
 #include "ui/InstallUi.h"
 
@@ -22,6 +23,7 @@ void RootScope::Configure(Scope& scope) {
     InstallPlatform(scope);
     InstallBackend(scope);
     InstallUi(scope);
+    InstallRewards(scope);
 
     scope.Add<BootstrapService>().As<IBootProgress>();
 }

@@ -2,9 +2,12 @@
 
 #include "app/App.h"
 #include "base/Error.h"
+#include "base/container/Scope.h"
 #include "base/text/StringUtils.h"
 #include "engine/host/Engine.h"
 #include "engine/render/Bitmap.h"
+#include "meta/rewards/RewardGrantService.h"
+#include "meta/rewards/RewardIds.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Finger.h"
 #include "tools/driver/PrefabPreview.h"
@@ -99,6 +102,19 @@ void Show(Driver& driver, const ScriptLine& line) {
     driver.RunFrames();
 }
 
+Reward RewardOf(const ScriptLine& line) {
+    const auto reward = ParseRewardId(line.Word(0), line.Count(1, 1));
+    if (!reward) throw Error("there is no reward '{}'", line.Word(0));
+    return *reward;
+}
+
+void Give(Driver& driver, const ScriptLine& line) {
+    driver.WaitUntilReady();
+    if (driver.Root().Get<RewardGrantService>().Grant({RewardOf(line)}, RewardSource::Cheat).empty())
+        throw Error("nothing was given");
+    driver.RunFrames();
+}
+
 struct Command {
     /// The name and the arguments. Optional ones are in brackets, and TEXT takes the rest of the line.
     std::string_view usage;
@@ -128,6 +144,7 @@ constexpr Command Commands[]{
     {"list", "print the controls and texts in sight", ListSights},
     {"screenshot FILE.png", "save a picture of the screen", Screenshot},
     {"skip-time SECONDS", "move the clocks on without playing", SkipTime},
+    {"give ID [N]", "credit a reward, such as gem, basicKey or eqp_pistol_epic", Give},
     {"monkey TAPS", "tap and drag at random", Monkey},
     {"restart", "close the game and start it again", Restart},
     {"saves FIXTURE", "as the first step: start from tests/fixtures/saves/FIXTURE", UseSaves},

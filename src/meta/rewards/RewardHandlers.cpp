@@ -1,0 +1,40 @@
+#include "meta/rewards/RewardHandlers.h"
+
+#include "base/tasks/When.h"
+#include "meta/rewards/RewardDisplayService.h"
+#include "meta/rewards/RewardSortService.h"
+#include "meta/rewards/collection/RewardCollectionService.h"
+#include "meta/rewards/views/RewardPopup.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+namespace vg {
+
+Task<> ShowRewardPopup(TaskScope& scope, PopupLoader& popups, std::vector<RewardItemData> items) {
+    if (items.empty()) co_return;
+    auto* popup = popups.GetOrLoad<RewardPopup>(PopupKeys::RewardPopup);
+    if (!popup) co_return;
+    while (popup->WhenHidden().IsPending()) co_await popup->WhenHidden();
+
+    const TaskSource<> closed;
+    popup->Show({std::move(items), [closed] { closed.Complete(); }});
+    co_await WhenAny(scope, closed.GetFuture(), popup->WhenHidden());
+}
+
+Task<> BasicRewardHandler::ShowAndCollect(std::vector<Reward> granted, std::vector<RewardItemData> extras,
+                                          RewardCallbacks callbacks) {
+    granted = _deps.sorter.Sort(std::move(granted));
+    std::vector<RewardItemData> tiles = _deps.display.ToRewardItemDataList(granted);
+    tiles.insert(tiles.end(), extras.begin(), extras.end());
+
+    QueuedRewards queued = _deps.collection.QueueRewards(_deps.display.ToCollectableDataList(granted));
+    co_await ShowRewardPopup(*this, _deps.popups, std::move(tiles));
+    _deps.collection.PlayAnimation(std::move(queued), std::move(callbacks));
+}
+
+Task<> GameplayRewardHandler::Execute(std::vector<Reward> granted) {
+    return ShowRewardPopup(*this, _deps.popups,
+                           _deps.display.ToRewardItemDataList(_deps.sorter.Sort(std::move(granted))));
+}
+
+} // namespace vg

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/container/Handler.h"
+#include "meta/rewards/Reward.h"
+#include "meta/rewards/RewardItemData.h"
+#include "meta/rewards/collection/RewardCallbacks.h"
+
+namespace vg {
+
+class PopupLoader;
+class RewardCollectionService;
+class RewardDisplayService;
+class RewardSortService;
+
+/// Shows tiles in the reward popup, after any that are on show already, and completes as the player closes it.
+Task<> ShowRewardPopup(TaskScope& scope, PopupLoader& popups, std::vector<RewardItemData> items);
+
+/// Shows granted rewards in the menu, and then flies them to their counters, which hold them back until then.
+///
+///     co_await _deps.rewardHandler.Execute(_deps.grants.Grant(rewards, source));
+class BasicRewardHandler final : public Handler {
+public:
+    struct Deps {
+        PopupLoader& popups;
+        RewardDisplayService& display;
+        RewardSortService& sorter;
+        RewardCollectionService& collection;
+    };
+    explicit BasicRewardHandler(Deps deps) : _deps(deps) {}
+
+    Task<> Execute(std::vector<Reward> granted, RewardCallbacks callbacks = {}) {
+        return ShowAndCollect(std::move(granted), {}, std::move(callbacks));
+    }
+    /// Completes as the icons start to fly. `extras` are tiles for things that are no rewards, such as merge materials.
+    Task<> ShowAndCollect(std::vector<Reward> granted, std::vector<RewardItemData> extras, RewardCallbacks callbacks);
+
+private:
+    Deps _deps;
+};
+
+/// The same in a battle, which has no counters to fly to.
+class GameplayRewardHandler final : public Handler {
+public:
+    struct Deps {
+        PopupLoader& popups;
+        RewardDisplayService& display;
+        RewardSortService& sorter;
+    };
+    explicit GameplayRewardHandler(Deps deps) : _deps(deps) {}
+
+    Task<> Execute(std::vector<Reward> granted);
+
+private:
+    Deps _deps;
+};
+
+} // namespace vg

@@ -1,0 +1,23 @@
+#include "meta/rewards/chapters/ChapterRewardsHandler.h"
+
+#include "meta/rewards/RewardHandlers.h"
+#include "meta/rewards/chapters/ChapterRewardsPopup.h"
+#include "meta/rewards/chapters/ChapterRewardsService.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+namespace vg {
+
+Task<> ChapterRewardsHandler::Execute() {
+    const auto milestones = _deps.milestones.BuildWindow();
+    _popup = _deps.popups.GetOrLoad<ChapterRewardsPopup>(PopupKeys::ChapterRewards);
+    if (!milestones || !_popup) co_return;
+    co_await _popup->ShowUntilClosed({*milestones, Bind(this, &ChapterRewardsHandler::HandleClaimPressed)});
+}
+
+Task<> ChapterRewardsHandler::HandleClaimPressed(std::string milestoneId) {
+    co_await _deps.rewardHandler.Execute(_deps.milestones.Claim(milestoneId));
+    if (const auto milestones = _deps.milestones.BuildWindow()) _popup->Refresh(*milestones);
+}
+
+} // namespace vg

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/Lifetime.h"
+#include "base/signals/Subscription.h"
+
+namespace vg {
+
+class Node;
+class RewardFactory;
+class Router;
+class Stage;
+class TooltipBubble;
+struct ShowInfoTooltipCommand;
+struct ShowRewardInfoTooltipCommand;
+struct ShowRewardTooltipCommand;
+
+/// Answers the tooltip commands, above every popup. A bubble of tiles and a bubble of text may be open at once.
+class RewardTooltipController final {
+public:
+    struct Deps {
+        Router& router;
+        Stage& stage;
+        const RewardFactory& factory;
+    };
+    explicit RewardTooltipController(Deps deps);
+
+private:
+    void OnShowRewardTooltip(const ShowRewardTooltipCommand& command);
+    void OnShowRewardInfoTooltip(const ShowRewardInfoTooltipCommand& command);
+    void OnShowInfoTooltip(const ShowInfoTooltipCommand& command);
+    TooltipBubble& Bubble(std::string_view name);
+
+    Deps _deps;
+    Handle<Node> _overlay;
+    Subscriptions _routes;
+};
+
+} // namespace vg

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace vg {
+
+/// All that an item card draws of a thing, as sprite names. What is empty is left out.
+struct ItemFace {
+    std::string background = {};
+    std::string icon = {};
+    std::string symbol = {};   ///< Of the slot or the rune category.
+    std::string tierIcon = {}; ///< The S or P mark.
+    std::string tag = {};      ///< Behind the symbol and the plus level.
+    int plusLevel = 0;
+
+    bool operator==(const ItemFace&) const = default;
+};
+
+} // namespace vg

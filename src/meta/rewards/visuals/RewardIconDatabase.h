@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/containers/OrderedMap.h"
+#include "config/visuals/SpriteName.h"
+#include "core/enums/EquipmentEnums.h"
+
+#include <boost/describe/class.hpp>
+
+#include <string>
+
+namespace vg {
+
+struct Reward;
+
+struct RewardIcon {
+    SpriteName icon;
+    /// The colour of the tile, for a reward that has no rarity of its own.
+    EquipmentRarity rarity = EquipmentRarity::Normal;
+};
+BOOST_DESCRIBE_STRUCT(RewardIcon, (), (icon, rarity))
+
+/// The pictures of the rewards that are no piece of gear, rune or hero.
+struct RewardIconDatabase {
+    /// By kind, or more exactly by kind and slot, category or rarity: "Gem", "Scroll/Boots", "ChoiceChest/Epic".
+    OrderedMap<std::string, RewardIcon> rewards;
+    /// By `CollectableIconType`.
+    OrderedMap<std::string, SpriteName> flyingIcons;
+
+    [[nodiscard]] RewardIcon Find(const Reward& reward) const;
+};
+BOOST_DESCRIBE_STRUCT(RewardIconDatabase, (), (rewards, flyingIcons))
+
+} // namespace vg

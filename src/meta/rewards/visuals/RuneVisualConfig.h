@@ -1,0 +1,31 @@
+#pragma once
+
+#include "config/tables/FindRow.h"
+#include "config/visuals/SpriteName.h"
+#include "core/enums/RuneEnums.h"
+
+#include <boost/describe/class.hpp>
+
+namespace vg {
+
+struct RuneCategoryVisual {
+    RuneCategory category = RuneCategory::None;
+    SpriteName symbol; ///< For the badge of a card, and for an empty slot.
+};
+BOOST_DESCRIBE_STRUCT(RuneCategoryVisual, (), (category, symbol))
+
+/// The pictures of runes. What goes by rarity is in `RarityPalette`.
+struct RuneVisualConfig {
+    std::vector<RuneCategoryVisual> categories;
+    std::string runeFolder; ///< Holds one drawing for each rune id.
+    SpriteName fallbackRuneIcon;
+    SpriteName pTierIcon;
+
+    SpriteName GetRuneIcon(std::string_view runeId) const { return runeFolder + std::string(runeId); }
+    std::string_view GetCategoryIcon(RuneCategory category) const {
+        return SpriteOf(FindRow(categories, &RuneCategoryVisual::category, category), &RuneCategoryVisual::symbol);
+    }
+};
+BOOST_DESCRIBE_STRUCT(RuneVisualConfig, (), (categories, runeFolder, fallbackRuneIcon, pTierIcon))
+
+} // namespace vg

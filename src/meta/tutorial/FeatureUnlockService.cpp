@@ -1,0 +1,29 @@
+#include "meta/tutorial/FeatureUnlockService.h"
+
+#include "meta/tutorial/UnlockProviders.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+std::string_view FeatureOf(FtueTriggerId trigger) {
+    switch (trigger) {
+    case FtueTriggerId::RuneUnlock: return "Rune";
+    case FtueTriggerId::HeroUnlock: return "Hero";
+    case FtueTriggerId::PvpArenaUnlock: return "Arena";
+    default: return {};
+    }
+}
+
+} // namespace
+
+bool FeatureUnlockService::IsFeatureUnlocked(std::string_view feature) const {
+    if (feature == "Default") return true;
+    if (feature == "RuneWheel") return std::ranges::any_of(_deps.wheels, &IItemWheelStatus::IsActive);
+    return !feature.empty() && std::ranges::any_of(_deps.providers, [&](const ICustomUnlockProvider* provider) {
+        return FeatureOf(provider->TriggerId()) == feature && provider->IsUnlocked();
+    });
+}
+
+} // namespace vg
