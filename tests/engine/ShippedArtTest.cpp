@@ -26,9 +26,10 @@ TEST_F(ShippedArt, EveryEnemyHasAWholeWalk) {
 TEST_F(ShippedArt, EveryPuppetBuildsAndMoves) {
     for (const std::string& name : NamesIn("prefabs/", "puppets", ".xml")) {
         if (name.starts_with("puppets/parts/")) continue;
-        const Animator& animator = Root().Instantiate(name).Get<Animator>();
+        const std::vector<Animator*> animators = Root().Instantiate(name).GetAllInChildren<Animator>();
+        EXPECT_FALSE(animators.empty()) << name;
         RunFrames(3);
-        EXPECT_GT(animator.Progress(), 0) << name;
+        for (const Animator* animator : animators) EXPECT_GT(animator->Progress(), 0) << name;
     }
 }
 
