@@ -1,0 +1,41 @@
+#pragma once
+
+#include "combat/components/DamageContext.h"
+#include "engine/ecs/Entity.h"
+
+#include <optional>
+
+namespace vg {
+class Random;
+class World;
+} // namespace vg
+
+/// What stands between a hit and a hero's health, and what restores it.
+namespace vg::HeroVitals {
+
+/// Body armour turns part of a shot aside.
+DamageContext Deflect(const World& world, Entity hero, const DamageContext& hit);
+bool RollDodge(const World& world, Random& random, Entity hero);
+/// Endurance and the iron rune, together taking off no more than `maxReduction`.
+DamageContext Reduce(const World& world, Entity hero, const DamageContext& hit, float maxReduction);
+/// The hit that a touching enemy gets back, if the hero's armour has thorns.
+std::optional<DamageContext> RollThorns(const World& world, Random& random, Entity hero);
+
+struct Wound {
+    bool isLethal = false;
+    /// Set when the bulwark has just saved the hero, who is then owed this many seconds of invulnerability.
+    std::optional<float> bulwarkSeconds;
+};
+Wound TakeDamage(World& world, Entity hero, int damage);
+
+/// Both give false when the hero was at full health already.
+bool HealByPercentage(World& world, Entity hero, float fraction);
+bool HealByAmount(World& world, Entity hero, float points);
+void SetHealthToOne(World& world, Entity hero);
+
+/// A berserker's belt strengthens the weapon for as long as the hero is invulnerable.
+void SyncBerserkState(World& world, Entity hero, bool isInvulnerable);
+/// Runs the boots' timer, and gives the fraction of health that is due now, if any.
+std::optional<float> AdvanceRegeneration(World& world, Entity hero, float deltaTime);
+
+} // namespace vg::HeroVitals

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "combat/components/Elements.h"
+
+#include <optional>
+
+namespace vg {
+
+class Random;
+class World;
+struct GameplayConfig;
+
+/// How one attacker's four elements take hold of a target and run their course. It is made afresh wherever it is
+/// needed. The `Advance` functions give the hit that lands in this step, if any, and remove a status that is over.
+class ElementRules final {
+public:
+    ElementRules(World& world, Entity attacker, Random& random, const GameplayConfig& config)
+        : _world(world), _attacker(attacker), _random(random), _config(config) {}
+
+    // Burning and poison are runs of ticks, which stack tick by tick and spread to neighbours. `Values` is
+    // `BurningValues` or `PoisonValues`.
+
+    void Apply(Entity target, int hitDamage, const BurningValues& values);
+    /// An instant poison lands its first tick at once.
+    void Apply(Entity target, int hitDamage, const PoisonValues& values, bool instant = false);
+    template <class Values>
+    std::optional<DamageContext> Advance(Entity target, TickingStatus<Values>& status, float deltaTime);
+
+    /// The tick damage that a contagious status tries to spread in this step; mostly 0.
+    template <class Values> int AdvanceContagion(TickingStatus<Values>& status, float deltaTime) const;
+    /// Passes a neighbour's status on, unless the target has it or has just had it.
+    template <class Values> void Infect(Entity target, int tickDamage, const Values& values);
+    template <class Values> void Advance(Entity target, ContagionCooldown<Values>& cooldown, float deltaTime);
+
+    /// False when the target is frozen already, or still immune.
+    bool Apply(Entity target, int hitDamage, const FreezingValues& values);
+    std::optional<DamageContext> Advance(Entity target, FreezingComponent& freeze, float deltaTime);
+
+    /// Stuns, or restarts the stun; only a new shock brings a tick. False for a target that can't be shocked.
+    bool Apply(Entity target, int hitDamage, const ShockingValues& values);
+    /// After a critical tick the shock may strike again, and `restrike(hitDamage, values)` says how far that goes.
+    std::optional<DamageContext> Advance(Entity target, ShockingComponent& shock, float deltaTime, auto restrike) {
+        const std::optional<ElementalTickDamage> tick = TakeDueTick(shock, deltaTime);
+        if (tick && tick->retriggerBulletDamage > 0) {
+            restrike(tick->retriggerBulletDamage, ShockingValues(shock.values));
+            ScheduleShockingDamageTick(shock, tick->retriggerBulletDamage);
+        }
+        return Conclude(target, shock, tick);
+    }
+
+private:
+    /// The first tick of an application: a share of the hit, which may be critical.
+    template <class ShareStat> ElementalTickDamage RollTick(int hitDamage, float defaultShare);
+    bool TryRollElementalCrit();
+    float TickInterval(float fireRateMultiplier) const;
+    void Stack(Entity target, ElementalTickDamage first, const BurningValues& values);
+    void Stack(Entity target, ElementalTickDamage first, const PoisonValues& values);
+    template <class Values> TickingStatus<Values>& Begin(Entity target, const Values& values);
+
+    void ScheduleShockingDamageTick(ShockingComponent& shock, int hitDamage);
+    static std::optional<ElementalTickDamage> TakeDueTick(ShockingComponent& shock, float deltaTime);
+    std::optional<DamageContext> Conclude(Entity target, const ShockingComponent& shock,
+                                          std::optional<ElementalTickDamage> tick);
+
+    World& _world;
+    Entity _attacker;
+    Random& _random;
+    const GameplayConfig& _config;
+};
+
+} // namespace vg
