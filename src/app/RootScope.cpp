@@ -7,6 +7,7 @@
 #include "config/InstallConfig.h"
 #include "core/InstallCore.h"
 #include "data/InstallData.h"
+#include "meta/InstallPlayer.h"
 #include "meta/rewards/InstallRewards.h"
 #include "platform/InstallPlatform.h"
 #include "ui/InstallUi.h"
@@ -23,7 +24,9 @@ void RootScope::Configure(Scope& scope) {
     InstallPlatform(scope);
     InstallBackend(scope);
     InstallUi(scope);
+    InstallLoadout(scope);
     InstallRewards(scope);
+    InstallPlayer(scope);
 
     scope.Add<BootstrapService>().As<IBootProgress>();
 }

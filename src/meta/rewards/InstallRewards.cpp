@@ -24,7 +24,6 @@
 #include "meta/rewards/visuals/RarityPalette.h"
 #include "meta/rewards/visuals/RewardIconDatabase.h"
 #include "meta/rewards/visuals/RuneVisualConfig.h"
-#include "meta/tutorial/FeatureUnlockService.h"
 
 namespace vg {
 namespace {
@@ -32,7 +31,6 @@ namespace {
 void InstallRules(Scope& scope) {
     scope.AddMade<RewardAccounts>(
         [](Resolver& services) { return std::make_unique<RewardAccounts>(services.Fill<RewardAccounts>()); });
-    scope.Add<FeatureUnlockService>();
     scope.Add<RewardFactory>().As<IBootstrapConfigurationCompleted>();
     scope.Add<RewardGrantService>();
     scope.Add<RewardSortService>();

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "meta/stats/PlayerStats.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 
 namespace vg {
-
-struct PlayerStats {
-    int totalDamage = 0;
-    int totalHealth = 0;
-    bool operator==(const PlayerStats&) const = default;
-};
 
 /// What the player's gear, runes, evolution and heroes add up to, worked out anew at every call.
 class IPlayerStatService {

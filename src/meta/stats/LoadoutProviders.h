@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/enums/EquipmentEnums.h"
 #include "core/enums/StatType.h"
+#include "meta/stats/EquippedGameItem.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 // What a battle takes from the player's gear, runes and heroes. Each `Decorate` resets the component, then fills it
-// from the effect tables.
+// from the effect tables. Only the weapon and the hero's ability keep their counters and timers.
 
 namespace vg {
 
@@ -26,14 +26,6 @@ struct SkillRarityPercentage;
 struct SkillTypePercentage;
 struct WeaponComponent;
 
-/// A piece that is worn.
-struct EquippedGameItem {
-    std::string equipmentId;
-    EquipmentRarity rarity = EquipmentRarity::None;
-    EquipmentType slot = EquipmentType::Weapon;
-    int level = 1;
-};
-
 class IEquipmentEffectsProvider {
 public:
     virtual ~IEquipmentEffectsProvider() = default;
@@ -50,7 +42,6 @@ class IEquipmentStatsService {
 public:
     virtual ~IEquipmentStatsService() = default;
     virtual std::vector<ItemEffect> GetCustomEquippedEffects() const = 0;
-    /// Keeps the counters and the aim that a battle stores in it.
     virtual void DecorateWeaponComponent(WeaponComponent& weapon) const = 0;
     virtual void DecorateBodyArmourComponent(BodyArmourComponent& bodyArmour) const = 0;
     virtual void DecorateAmuletComponent(AmuletComponent& amulet) const = 0;
@@ -86,7 +77,6 @@ public:
     // These two include what every owned hero gives to all, and are empty until heroes are unlocked.
     virtual std::vector<ItemEffect> GetSelectedHeroEffects() const = 0;
     virtual std::vector<ItemEffect> GetSpecificHeroEffects(std::string_view heroId, int level, int star) const = 0;
-    /// Keeps the ability timers.
     virtual void DecorateHeroAbilityComponent(HeroAbilityComponent& ability) const = 0;
 };
 

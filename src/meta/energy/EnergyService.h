@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/container/EntryPoints.h"
+#include "base/container/Resolver.h"
+#include "core/boot/BootListeners.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace vg {
+
+class EnergyRepo;
+class IAnalyticsService;
+class IDeviceClock;
+class INotificationService;
+class Router;
+class Scheduler;
+struct EnergyConfig;
+
+/// Something that raises the energy limit while it lasts, such as a pass. All that are registered count.
+class IMaxEnergyOverride {
+public:
+    virtual ~IMaxEnergyOverride() = default;
+    virtual int GetMaxEnergy(int baseMaxEnergy) const = 0;
+};
+
+/// Regenerates energy by the device's clock, also for the time that the game was closed, and pays for battles. Gifts
+/// may lift energy above the maximum; then no refill is pending.
+class EnergyService final : public ITickable, public IBootstrapConfigurationCompleted {
+public:
+    struct Deps {
+        EnergyRepo& energy;
+        RemoteConfig& remoteConfig;
+        List<IMaxEnergyOverride> maxOverrides;
+        IDeviceClock& clock;
+        Scheduler& scheduler;
+        INotificationService& notifications;
+        IAnalyticsService& analytics;
+        Router& router;
+    };
+    explicit EnergyService(Deps deps) : _deps(std::move(deps)) {}
+
+    const EnergyConfig& Config() const;
+    int GetCurrentEnergy() const;
+    int GetMaxEnergy() const;
+    /// None while energy is full.
+    std::optional<std::int64_t> SecondsUntilRefill() const;
+
+    /// One battle's cost. Nothing changes when there is too little.
+    [[nodiscard]] bool TrySpendEnergy();
+    [[nodiscard]] bool TrySpendEnergy(int amount);
+    /// Not limited by the maximum. `source` is for analytics.
+    void AddEnergy(int amount, std::string_view source);
+
+    void OnConfigCompleted(const SheetDatabase& tables, const RemoteConfig& remoteConfig) override;
+    void Tick() override;
+
+private:
+    void Update();
+    void Refill();
+    void SetNextRefill(std::int64_t timestamp);
+    void UpdateReminder();
+    bool IsFull() const { return GetCurrentEnergy() >= GetMaxEnergy(); }
+    std::int64_t Interval() const;
+    std::int64_t Now() const;
+
+    Deps _deps;
+    bool _configured = false;
+    float _timeSinceLastCheck = 0;
+    /// When the reminder is set for: 0 when it is cancelled, and none before this run has dealt with it.
+    std::optional<std::int64_t> _reminderAt;
+};
+
+} // namespace vg

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "data/loadout/EquipmentData.h"
+#include "data/loadout/RuneData.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vg {
+
+inline const std::string& GuidOf(const EquipmentItemData& item) { return item.ItemGuid; }
+inline const std::string& GuidOf(const RuneItemData& rune) { return rune.RuneGuid; }
+inline const std::string& IdOf(const EquipmentItemData& item) { return item.ItemId; }
+inline const std::string& IdOf(const RuneItemData& rune) { return rune.RuneId; }
+
+/// Several pieces become one of the next rarity: either those that the player picks around a base piece, or all that
+/// can. What was worn and is eaten is replaced at once, so a merge never leaves a slot empty. Gear and runes each
+/// supply the policy in the private virtual functions.
+template <class Piece> class MergeService {
+public:
+    using Rarity = decltype(Piece::Rarity);
+
+    struct Outcome {
+        std::vector<Piece> consumed; ///< The base piece first.
+        Piece product;
+    };
+    struct MergeAllResult {
+        int totalMerges = 0;
+        /// Those that were not merged again, the best first.
+        std::vector<Piece> products;
+        Rarity highestRarity = Rarity::None;
+    };
+
+    virtual ~MergeService() = default;
+
+    /// Makes `base` the base piece and drops the selection. At the top of the ladder nothing changes.
+    bool TryStartMerge(const Piece& base);
+    void Clear();
+    bool TrySelectItem(const Piece& piece);
+    void DeselectItem(std::string_view guid);
+    /// None, with the selection kept, while it is incomplete; none, with it cleared, when some of it is gone.
+    std::optional<Outcome> ExecuteMerge();
+
+    bool IsInMergeMode() const { return _base.has_value(); }
+    const std::optional<Piece>& GetBaseItem() const { return _base; }
+    bool IsBaseItem(std::string_view guid) const { return _base && GuidOf(*_base) == guid; }
+    const std::vector<std::string>& GetSelectedGuids() const { return _selected; }
+    bool IsItemSelected(std::string_view guid) const;
+    /// Also true for a selected piece, which can be tapped to take it out again.
+    bool IsItemSelectable(const Piece& piece) const;
+    /// Materials included.
+    int GetSelectedCount() const { return static_cast<int>(_selected.size()) + _selectedMaterials; }
+    int GetMaxSelections() const { return _base ? RequiredCount(_base->Rarity) - 1 : 0; }
+    bool CanMerge() const { return _base && IsSelectionFull(); }
+    bool AreSelectedItemsValid() const { return CollectSelection().has_value(); }
+
+    /// Whether the player owns all that a merge around `piece` needs.
+    bool CanItemBeMerged(const Piece& piece) const;
+    /// Whether `MergeAll` would do anything.
+    bool CanMergeAny() const;
+    /// Merges equal pieces in the order of the save, and their products in turn.
+    MergeAllResult MergeAll();
+
+protected:
+    struct Merge {
+        std::span<const Piece> consumed; ///< The base piece first.
+        int materials = 0;
+        /// "manual" or "auto", for analytics.
+        std::string_view mergeType;
+    };
+
+    /// Merge-all leaves pieces of `mergeAllLimit` and above alone.
+    MergeService(std::string_view logTag, Rarity mergeAllLimit) : _logTag(logTag), _mergeAllLimit(mergeAllLimit) {}
+
+    bool IsSelectionFull() const { return GetSelectedCount() >= GetMaxSelections(); }
+    const Piece* FindOwned(std::string_view guid) const;
+
+    /// Units of the one material that the base piece accepts.
+    int _selectedMaterials = 0;
+
+private:
+    virtual const std::vector<Piece>& Owned() const = 0;
+    /// With the base piece; 0 for a rarity that can't be merged.
+    virtual int RequiredCount(Rarity rarity) const = 0;
+    virtual bool Accepts(const Piece& base, const Piece& further) const = 0;
+    /// How many units the player holds that may stand in for further pieces.
+    virtual int OwnedMaterials(const Piece& /*base*/) const { return 0; }
+    /// Takes the ingredients out of the save, puts the product in, and returns its guid.
+    virtual std::string Combine(const Merge& merge) = 0;
+    /// Which of several equal pieces takes the place of one that merge-all ate: the last in the save, or the first.
+    virtual bool PrefersLaterReplacement() const = 0;
+    virtual void EquipInPlaceOf(const Piece& eaten, const std::string& guid) = 0;
+
+    std::optional<std::vector<Piece>> CollectSelection() const;
+    std::vector<std::vector<Piece>> FindAutomaticMerges(Rarity rarity) const;
+    void ReplaceEaten(const Piece& eaten);
+
+    std::string_view _logTag;
+    Rarity _mergeAllLimit;
+    std::optional<Piece> _base;
+    std::vector<std::string> _selected;
+};
+
+extern template class MergeService<EquipmentItemData>;
+extern template class MergeService<RuneItemData>;
+
+} // namespace vg

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/container/EntryPoints.h"
+#include "base/signals/Subscription.h"
+#include "core/enums/RuneEnums.h"
+
+namespace vg {
+
+class RuneDataRepo;
+class SheetDatabaseSo;
+
+/// Opens each Primal slot, for good, once all ten other slots hold runes of its rarity.
+class PrimalSlotUnlockService final : public IInitializable {
+public:
+    struct Deps {
+        RuneDataRepo& runes;
+        SheetDatabaseSo& tables;
+    };
+    explicit PrimalSlotUnlockService(Deps deps) : _deps(deps) {}
+
+    void Initialize() override;
+    void Evaluate();
+
+    bool IsSlotUnlocked(int slotIndex) const;
+    int UnlockedSlotCount() const;
+    /// None for a slot that doesn't exist.
+    static RuneRarity GetThresholdForSlot(int slotIndex);
+
+private:
+    /// None while a slot is empty.
+    RuneRarity WeakestOrdinaryRune() const;
+
+    Deps _deps;
+    Subscription _changes;
+};
+
+} // namespace vg
