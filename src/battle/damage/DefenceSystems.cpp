@@ -1,0 +1,71 @@
+#include "battle/damage/DefenceSystems.h"
+
+#include "base/signals/Router.h"
+#include "combat/components/Enemies.h"
+#include "combat/components/Gear.h"
+#include "combat/components/HeroEvents.h"
+#include "combat/damage/HeroVitals.h"
+#include "config/tuning/GameplayConfig.h"
+#include "config/tuning/PlayerConfig.h"
+#include "core/device/HapticsManager.h"
+
+#include <algorithm>
+
+namespace vg {
+
+void InvulnerabilitySystem::OnUpdate(float deltaTime) {
+    for (auto [hero, cooldown] : _heroes) {
+        const float remaining = std::max(cooldown.invulnerabilityTimer - deltaTime, 0.f);
+        float window = remaining;
+        for (const auto& request : _world.Consume<ApplyInvulnerabilityRequest>())
+            window = std::max(window, request.duration);
+
+        cooldown.invulnerabilityTimer = window;
+        if (window > remaining) _router.Publish(InvulnerabilityTriggeredEvent{window});
+        HeroVitals::SyncBerserkState(_world, hero, window > 0);
+    }
+}
+
+void PlayerDodgeSystem::OnUpdate(float deltaTime) {
+    const auto countDown = [deltaTime](float& timer) { timer = std::max(timer - deltaTime, 0.f); };
+    for (auto [hero, cooldown] : _heroes) {
+        countDown(cooldown.hitCooldownTimer);
+        if (auto* belt = _world.Find<BeltComponent>(hero)) countDown(belt->invulnerabilityCooldownRemaining);
+        if (auto* bulwark = _world.Find<BulwarkComponent>(hero)) countDown(bulwark->cooldownRemaining);
+    }
+
+    for (const PlayerDamageRequest& request : _world.Consume<PlayerDamageRequest>()) {
+        if (!TryPassCooldown(request.targetEntity)) continue;
+        if (HeroVitals::RollDodge(_world, _deps.random, request.targetEntity))
+            _world.Publish(DamageUpdateRequest{request.targetEntity, {.isDodged = true}});
+        else
+            Take(request);
+    }
+}
+
+bool PlayerDodgeSystem::TryPassCooldown(Entity hero) {
+    auto* cooldown = _world.Find<DamageCooldownComponent>(hero);
+    if (!cooldown) return true;
+    if (cooldown->hitCooldownTimer > 0 || cooldown->invulnerabilityTimer > 0) return false;
+    cooldown->hitCooldownTimer = _deps.player.DamageCooldownTime;
+    return true;
+}
+
+void PlayerDodgeSystem::Take(const PlayerDamageRequest& request) {
+    const auto& [hero, hit, attacker] = request;
+    _deps.haptics.Play(HapticPattern::Failure);
+    _world.Publish(DamageRequest{hero, HeroVitals::Reduce(_world, hero, hit, _deps.gameplay.maxPlayerDamageReduction)});
+    _world.Raise(PlayerDamagedEvent{attacker});
+
+    if (_world.Has<EnemyTagComponent>(attacker))
+        if (const auto thorns = HeroVitals::RollThorns(_world, _deps.random, hero))
+            _world.Publish(BulletHitRequest{*thorns, attacker});
+
+    auto* belt = _world.Find<BeltComponent>(hero);
+    if (belt && belt->invulnerabilityDuration > 0 && belt->invulnerabilityCooldownRemaining <= 0) {
+        belt->invulnerabilityCooldownRemaining = belt->invulnerabilityCooldown;
+        _world.Publish(ApplyInvulnerabilityRequest{belt->invulnerabilityDuration});
+    }
+}
+
+} // namespace vg

@@ -1,0 +1,151 @@
+#include "battle/damage/ElementSystems.h"
+
+#include "battle/context/AcquisitionLog.h"
+#include "battle/context/EnemyFinder.h"
+#include "battle/context/ICameraBoundsProvider.h"
+#include "combat/components/Damage.h"
+#include "combat/components/Fx.h"
+#include "combat/components/Runes.h"
+#include "combat/components/Stats.h"
+#include "combat/elements/ElementalValueResolver.h"
+#include "combat/views/IViewSpawner.h"
+#include "combat/views/PoolableFx.h"
+#include "config/tuning/GameplayConfig.h"
+
+namespace vg {
+namespace {
+
+constexpr char PermafrostFxId[] = "permafrost_slow";
+
+/// The part of the view in which an enemy counts as well on screen.
+constexpr Rect InnerView{{0.05f, 0.1f}, {0.95f, 0.9f}};
+
+} // namespace
+
+const PhaseRuneComponent& ElementSystem::PhaseRune() const {
+    static constexpr PhaseRuneComponent None;
+    const auto* rune = _world.Find<PhaseRuneComponent>(Hero());
+    return rune ? *rune : None;
+}
+
+bool ElementSystem::IsLiving(Entity enemy) const {
+    return _world.Has<MovementComponent>(enemy) && !_world.Has<IsDeadTagComponent>(enemy);
+}
+
+Vec2 ElementSystem::PositionOf(Entity enemy) const { return _world.Get<MovementComponent>(enemy).worldPosition; }
+
+// These effects are drawn with a radius of 1.
+void ElementSystem::ShowArea(std::string_view fxId, Vec2 position, float radius) {
+    if (auto* fx = _deps.views.SpawnFx<PoolableFx>(fxId)) {
+        fx->GetNode().SetWorldPosition(position);
+        fx->GetNode().SetScale(radius);
+    }
+}
+
+template <class Values> void TickingElementSystem<Values>::ApplyRequests() {
+    for (const auto& [target, hit, values] : _world.Consume<ApplyElementRequest<Values>>())
+        if (IsLiving(target)) Rules().Apply(target, hit.finalDamage, values);
+}
+
+template <class Values> void TickingElementSystem<Values>::AdvanceAll(float deltaTime, float contagionRadius) {
+    ElementRules rules = Rules();
+    for (auto [enemy, cooldown] : _immune) rules.Advance(enemy, cooldown, deltaTime);
+
+    for (auto [enemy, status] : _afflicted) {
+        if (const int damage = rules.AdvanceContagion(status, deltaTime);
+            damage > 0 && contagionRadius > 0 && IsLiving(enemy))
+            _deps.enemies.ForEachWithin(PositionOf(enemy), contagionRadius, [&](const Target& neighbour) {
+                rules.Infect(neighbour.entity, damage, status.values);
+            });
+        if (const auto tick = rules.Advance(enemy, status, deltaTime)) {
+            _world.Publish(BulletHitRequest{*tick, enemy});
+            OnTick(enemy, tick->finalDamage);
+        }
+    }
+}
+
+void BurningSystem::OnUpdate(float deltaTime) {
+    ApplyRequests();
+    AdvanceAll(deltaTime, PhaseRune().wildfireAreaRadius);
+}
+
+void BurningSystem::OnTick(Entity enemy, int damage) {
+    const float radius = PhaseRune().wildfireAreaRadius;
+    if (radius <= 0) return;
+    ShowArea("wildfire_area", PositionOf(enemy), radius);
+    const DamageContext scorch{.originalDamage = damage, .finalDamage = damage, .isBurning = true};
+    _deps.enemies.ForEachWithin(PositionOf(enemy), radius, [&](const Target& neighbour) {
+        if (neighbour.entity != enemy) _world.Publish(BulletHitRequest{scorch, neighbour.entity});
+    });
+}
+
+void PoisonSystem::OnUpdate(float deltaTime) {
+    ApplyRequests();
+    TickPhaseRuneAutoFire(deltaTime);
+    AdvanceAll(deltaTime, _deps.config.contagionRadius);
+}
+
+void PoisonSystem::TickPhaseRuneAutoFire(float deltaTime) {
+    auto* rune = _world.Find<PhaseRuneComponent>(Hero());
+    if (!rune || rune->poisonStrikeTimerInterval <= 0) return;
+    rune->poisonStrikeTimer -= deltaTime;
+    if (rune->poisonStrikeTimer > 0) return;
+    rune->poisonStrikeTimer = rune->poisonStrikeTimerInterval;
+
+    const Rect view = _camera.CameraBounds();
+    const Entity picked =
+        _deps.enemies.PickRandom(_deps.random, {view.PointAt(InnerView.min), view.PointAt(InnerView.max)});
+    const auto* damage = _world.Find<DamageStatComponent>(Hero());
+    if (!picked || !damage || damage->effective < 1) return;
+
+    const auto hasItem = [this](std::string_view id) { return _items.HasAcquiredItem(id); };
+    const PoisonValues values = ElementalValueResolver{_world, Hero(), _deps.config, hasItem}.ResolvePoison();
+    const auto poison = [&](Entity enemy) { Rules().Apply(enemy, damage->effective, values, true); };
+    const float radius = rune->poisonStrikeAreaRadius;
+    if (radius <= 0) return poison(picked);
+    ShowArea("poison_area", PositionOf(picked), radius);
+    _deps.enemies.ForEachWithin(PositionOf(picked), radius, [&](const Target& enemy) { poison(enemy.entity); });
+}
+
+void FreezingSystem::OnUpdate(float deltaTime) {
+    ElementRules rules = Rules();
+    const float ringRadius = PhaseRune().permafrostSlowRadius;
+    for (const auto& [target, hit, values] : _world.Consume<ApplyFreezeRequest>())
+        if (IsLiving(target) && rules.Apply(target, hit.finalDamage, values) && ringRadius > 0)
+            _world.Publish(SpawnFxRequest{PermafrostFxId, PositionOf(target), ringRadius, target});
+
+    for (auto [enemy, freeze] : _frozen) {
+        const bool wasFrozen = freeze.timeRemaining > 0;
+        if (const auto tick = rules.Advance(enemy, freeze, deltaTime)) _world.Publish(BulletHitRequest{*tick, enemy});
+        if (wasFrozen && freeze.timeRemaining <= 0) _world.Publish(KillFxRequest{enemy, PermafrostFxId});
+    }
+}
+
+void ShockingSystem::OnUpdate(float deltaTime) {
+    for (const auto& [target, hit, values] : _world.Consume<ApplyShockRequest>())
+        if (IsLiving(target)) ShockChain(target, hit.finalDamage, values);
+
+    ElementRules rules = Rules();
+    for (auto [enemy, shock] : _shocked) {
+        const auto restrike = [&](int hitDamage, const ShockingValues& values) {
+            ShockChain(enemy, hitDamage, values);
+        };
+        if (const auto tick = rules.Advance(enemy, shock, deltaTime, restrike))
+            _world.Publish(BulletHitRequest{*tick, enemy});
+    }
+}
+
+void ShockingSystem::ShockChain(Entity first, int hitDamage, const ShockingValues& values) {
+    const PhaseRuneComponent& rune = PhaseRune();
+    SmallVector<Entity, 8> trace;
+    for (Entity enemy = first; Rules().Apply(enemy, hitDamage, values);) {
+        trace.push_back(enemy);
+        if (std::ssize(trace) > rune.shockChainJumpCount || rune.shockChainRadius <= 0) return;
+        const auto isFresh = [&trace](Entity other) { return !trace.contains(other); };
+        const Target* next = _deps.enemies.Nearest(PositionOf(enemy), isFresh, rune.shockChainRadius);
+        if (!next) return;
+        enemy = next->entity;
+    }
+}
+
+} // namespace vg

@@ -1,0 +1,79 @@
+#include "battle/damage/EndingSystems.h"
+
+#include "base/math/Random.h"
+#include "battle/context/RunHandlers.h"
+#include "combat/components/Damage.h"
+#include "combat/components/Runes.h"
+#include "combat/components/Stats.h"
+#include "combat/views/IViewSpawner.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+/// A bomb can end thousands at once; the rest wait for the next frames.
+constexpr int MaxReleasesPerFrame = 500;
+constexpr float AnkhChanceWithoutRune = 0.5f;
+constexpr float RevivalInvulnerabilitySeconds = 3;
+
+} // namespace
+
+void DeathSystem::OnUpdate(float deltaTime) {
+    for (auto [entity, life] : _timed) {
+        life.countdown = std::max(life.countdown - deltaTime, 0.f);
+        if (life.countdown == 0) _world.Add<IsDestroyedComponent>(entity);
+    }
+    int released = 0;
+    for (auto [entity] : _destroyed) {
+        ReleaseEntity(_world, entity);
+        if (++released == MaxReleasesPerFrame) return;
+    }
+}
+
+void OwnerCleanupSystem::OnUpdate(float) {
+    for (auto [entity, owned] : _owned) {
+        const Entity owner = owned.ownerEntityId;
+        if (!_world.Has<IsDeadTagComponent>(owner) || !_world.Has<EnemyTagComponent>(owner)) continue;
+        if (_world.Has<EnemyTagComponent>(entity))
+            _world.Add<IsDeadTagComponent>(entity);
+        else
+            _world.Add<IsDestroyedComponent>(entity);
+    }
+}
+
+void EnemyClearSystem::OnUpdate(float) {
+    if (_world.Consume<ClearEnemiesRequest>().empty()) return;
+    for (auto [enemy] : _enemies) _world.Add<IsDeadTagComponent>(enemy);
+}
+
+void ChapterEndSystem::OnUpdate(float) {
+    const Entity hero = _hero.First();
+    if (!hero) return;
+    if (!_world.Consume<CharacterDeadRequest>().empty()) _deps.deathHandler.Die(SpendRevival(hero));
+    for (const ResurrectRequest& request : _world.Consume<ResurrectRequest>())
+        Resurrect(hero, request.healthRecoveryPercent);
+}
+
+RevivalSource ChapterEndSystem::SpendRevival(Entity hero) {
+    auto& revival = _world.Get<RevivalComponent>(hero);
+    if (revival.remainingAnkhReviveChanceCount > 0) {
+        --revival.remainingAnkhReviveChanceCount;
+        const auto* rune = _world.Find<IronRuneComponent>(hero);
+        if (_deps.random.Chance(rune ? rune->ankhRandomReviveChance : AnkhChanceWithoutRune))
+            return RevivalSource::Ankh;
+    }
+    if (revival.remainingSanctuaryArmorReviveCount <= 0) return RevivalSource::None;
+    --revival.remainingSanctuaryArmorReviveCount;
+    return RevivalSource::SanctuaryArmor;
+}
+
+void ChapterEndSystem::Resurrect(Entity hero, float health) {
+    ++_world.Get<RevivalComponent>(hero).revivalCount;
+    _world.Remove<IsDeadTagComponent>(hero);
+    _world.Get<HealthStatComponent>(hero).current = health;
+    _world.Publish(ApplyInvulnerabilityRequest{RevivalInvulnerabilitySeconds});
+    _world.Publish(PostRevivalRequest{});
+}
+
+} // namespace vg

@@ -1,0 +1,251 @@
+#include "battle/context/EnemyFinder.h"
+#include "battle/context/RunHandlers.h"
+#include "battle/damage/DamageNumberSystem.h"
+#include "battle/damage/DamageSystem.h"
+#include "battle/damage/DamageUpdateSystem.h"
+#include "battle/damage/DebuffSystems.h"
+#include "battle/damage/DefenceSystems.h"
+#include "battle/damage/ElementSystems.h"
+#include "battle/damage/EndingSystems.h"
+#include "battle/damage/HealthSystem.h"
+#include "battle/damage/LootDropper.h"
+#include "combat/components/Areas.h"
+#include "combat/components/Gear.h"
+#include "combat/components/Pickups.h"
+#include "combat/components/Runes.h"
+#include "combat/damage/HitResolution.h"
+#include "tests/battle/support/SystemFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+namespace vg {
+namespace {
+
+using testing::ElementsAre;
+
+struct DamageTest : SystemFixture {
+    DamageTest() {
+        world.Set(hero, HealthStatComponent{1, 200, 200});
+        world.Set(hero, FireRateStatComponent{{2, 2}});
+        world.AddAll<DamageCooldownComponent, RevivalComponent>(hero);
+        battle.Add<LootDropper>();
+        battle.Add<EnemyFinder>();
+    }
+
+    void AddDamagePath() {
+        AddSystem<DamageSystem>();
+        AddSystem<InvulnerabilitySystem>();
+        AddSystem<PlayerDodgeSystem>();
+        AddSystem<HealthSystem>();
+    }
+    void Shoot(Entity target, int damage) { world.Publish(BulletHitRequest{DamageContext::Default(damage), target}); }
+    std::int64_t HealthOf(Entity enemy) { return world.Get<HealthComponent>(enemy).amount; }
+    float HeroHealth() { return world.Get<HealthStatComponent>(hero).current; }
+
+    /// The damage of each hit that lands on `enemy` in the coming seconds.
+    std::vector<int> TicksOn(Entity enemy, float seconds) {
+        RunSeconds(seconds);
+        std::vector<int> ticks;
+        for (const auto& hit : Take<BulletHitRequest>())
+            if (hit.targetEntity == enemy) ticks.push_back(hit.damageContext.finalDamage);
+        return ticks;
+    }
+
+    Entity hero = AddHero();
+};
+
+TEST_F(DamageTest, BonusesAddUpAndBrittlenessMultipliesAfterThem) {
+    const Entity enemy = AddEnemy({});
+    world.Set(hero, AmuletComponent{.fullHpEnemyDamageBonus = 0.25f, .woundedEnemyDamageBonus = 9});
+    world.Set(enemy, WeakenedComponent{.impaleDamageBonus = 9, .exposeDamageBonus = 0.25f, .exposeTimeRemaining = 1});
+    world.Set(enemy, FreezingComponent{.timeRemaining = 1, .brittleDamageMultiplier = 1.1f});
+    EXPECT_EQ(ResolveHit(world, hero, enemy, DamageContext::Default(100)).finalDamage, 165);
+    EXPECT_EQ(ResolveHit(world, hero, enemy, DamageContext::Default(3)).finalDamage, 6);
+    EXPECT_EQ(ResolveHit(world, hero, enemy, DamageContext::Default(INT_MAX)).finalDamage, INT_MAX);
+}
+
+TEST_F(DamageTest, OnlyACriticalHitExecutesAndNeverABoss) {
+    world.Set(hero, PrimalRuneComponent{.critExecuteHpThreshold = 0.2f});
+    struct Case {
+        int health;
+        bool critical, boss;
+        int damage;
+    };
+    for (const Case c : {Case{20, true, false, 20},
+                         {21, true, false, 1},
+                         {20, false, false, 1},
+                         {20, true, true, 1},
+                         {-5, true, false, 0}}) {
+        const Entity enemy = AddEnemy({});
+        world.Set(enemy, HealthComponent{c.health});
+        if (c.boss) world.Add<BossTagComponent>(enemy);
+        EXPECT_EQ(ResolveHit(world, hero, enemy, {1, 1, c.critical}).finalDamage, c.damage) << c.health;
+    }
+}
+
+TEST_F(DamageTest, AKillDropsItsLootAndExplodesOnceHoweverManyHitsLand) {
+    AddDamagePath();
+    AddSystem<DamageUpdateSystem>();
+    world.Set(hero, XPPlayerComponent{1.5f});
+    world.Set(hero, CorpseExplosionComponent{0.5f});
+    world.Set(hero, AoeDamageStatComponent{{1, 1}});
+    world.Add<AOEStatComponent>(hero);
+    const Entity enemy = AddEnemy({}, 10);
+    world.Set(enemy, DropXPComponent{3});
+    for (const int damage : {4, INT_MAX, 5}) Shoot(enemy, damage);
+    Step();
+
+    const auto gems = Take<SpawnXPRequest>();
+    const auto blasts = Take<SpawnAreaOfEffectRequest>();
+    ASSERT_EQ(gems.size(), 1u);
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_EQ(gems[0].xp, 4);
+    EXPECT_EQ(blasts[0].damageContext.finalDamage, 5);
+    EXPECT_EQ(Take<DamageNumberRequest>().size(), 2u);
+    EXPECT_EQ(world.Get<GameDataComponent>(hero).totalDamageDealt, INT_MAX);
+}
+
+TEST_F(DamageTest, ABossesPiecesDieWithTheirPoolAndTakeTheirOwnMinionsAlong) {
+    AddDamagePath();
+    AddSystem<OwnerCleanupSystem>();
+    const Entity pool = world.CreateWith(HealthComponent{50});
+    const Entity head = AddEnemy({}), body = AddEnemy({}), minion = AddEnemy({}), stranger = AddEnemy({});
+    for (const Entity piece : {head, body}) world.Set(piece, DamageRedirectComponent{pool, true});
+    world.Set(minion, OwnerComponent{body});
+    world.Set(stranger, OwnerComponent{Entity{body.index, body.generation + 1}});
+    Shoot(head, 50);
+    Step();
+    for (const Entity dead : {head, body, minion}) EXPECT_TRUE(world.Has<IsDeadTagComponent>(dead));
+    EXPECT_FALSE(world.Has<IsDeadTagComponent>(stranger));
+}
+
+TEST_F(DamageTest, TheHeroTakesOneReducedHitPerCooldownAndThornsAnswerIt) {
+    AddDamagePath();
+    world.Set(hero, IronRuneComponent{.runeDamageReduction = 0.25f});
+    world.Set(hero, BodyArmourComponent{.thornsDamageMultiplier = 0.5f});
+    world.Set(hero, DamageStatComponent{15, 15});
+    const Entity enemy = AddEnemy({});
+    for (int frame = 0; frame < 3; ++frame) {
+        world.Publish(CollisionRequest{enemy, 40, hero});
+        Step();
+    }
+    EXPECT_FLOAT_EQ(HeroHealth(), 0.85f);
+    EXPECT_EQ(HealthOf(enemy), 92);
+}
+
+struct DeathLog final : IDeathHandler {
+    void Die(RevivalSource source) override { deaths.push_back(source); }
+    std::vector<RevivalSource> deaths;
+};
+
+TEST_F(DamageTest, TheBulwarkThenTheSanctuaryStandBetweenTheHeroAndDeath) {
+    const auto& run = AddFake<DeathLog, IDeathHandler>();
+    AddDamagePath();
+    AddSystem<ChapterEndSystem>();
+    world.Set(hero, BulwarkComponent{.cooldown = 60, .invulnerabilityDuration = 2});
+    world.Set(hero, IronRuneComponent{.ankhRandomReviveChance = 0});
+    world.Set(hero, RevivalComponent{.remainingAnkhReviveChanceCount = 1, .remainingSanctuaryArmorReviveCount = 1});
+    const auto smiteAfter = [&](float seconds) {
+        RunSeconds(seconds);
+        Shoot(hero, 999);
+        Step();
+    };
+
+    smiteAfter(0);
+    smiteAfter(1.5f);
+    EXPECT_FLOAT_EQ(HeroHealth(), 1 / 200.f);
+    smiteAfter(1);
+    world.Publish(ResurrectRequest{0.5f});
+    smiteAfter(2);
+    EXPECT_EQ(HeroHealth(), 0.5f);
+    smiteAfter(2);
+    EXPECT_THAT(run.deaths, ElementsAre(RevivalSource::SanctuaryArmor, RevivalSource::None));
+}
+
+TEST_F(DamageTest, LinkedEnemiesShareDamageOnceAndUnwantedRequestsDontPileUp) {
+    AddSystem<LinkedSystem>();
+    AddDamagePath();
+    const Entity a = AddEnemy({}), b = AddEnemy({}), early = AddEnemy({});
+    world.Publish(ApplyLinkRequest{early});
+    Step();
+    world.Set(hero, GlovesComponent{.linkDamageShare = 0.25f, .linkDuration = 2});
+    for (const Entity enemy : {a, b}) world.Publish(ApplyLinkRequest{enemy});
+    Shoot(a, 40);
+    Step(5);
+    EXPECT_THAT((std::array{HealthOf(a), HealthOf(b), HealthOf(early)}), ElementsAre(60, 90, 100));
+}
+
+TEST_F(DamageTest, BurnsEscalateStackTickByTickAndFitTheRing) {
+    AddSystem<BurningSystem>();
+    world.Set(hero, BurningStatComponent{{0.5f, 0.5f}});
+    const Entity enemy = AddEnemy({});
+    const auto ignite = [&](int damage, BurningValues values) {
+        world.Publish(ApplyBurnRequest{enemy, DamageContext::Default(damage), values});
+    };
+
+    ignite(20, {1, 0.5f});
+    EXPECT_THAT(TicksOn(enemy, 0.6f), ElementsAre(10));
+    ignite(100, {1});
+    EXPECT_THAT(TicksOn(enemy, 3), ElementsAre(65, 73, 50));
+    EXPECT_FALSE(world.Has<BurningComponent>(enemy));
+
+    ignite(2, {100, 0, INT_MAX});
+    EXPECT_EQ(TicksOn(enemy, 3).size(), 128u);
+    ignite(2, {100, 0, -9});
+    EXPECT_EQ(TicksOn(enemy, 1).size(), 1u);
+}
+
+TEST_F(DamageTest, ContagiousPoisonReachesNeighboursOnly) {
+    AddSystem<PoisonSystem>();
+    const Entity source = AddEnemy({}), near = AddEnemy({1, 0}), far = AddEnemy({9, 0});
+    world.Publish(ApplyPoisonRequest{source, DamageContext::Default(200), {10, true, 1.25f}});
+    EXPECT_EQ(TicksOn(near, 2), std::vector<int>(10, 10));
+    EXPECT_FALSE(world.Has<PoisonContagionCooldownComponent>(far));
+}
+
+TEST_F(DamageTest, AFreezeCannotBeRenewedUntilItsCooldownIsOver) {
+    AddSystem<FreezingSystem>();
+    const Entity enemy = AddEnemy({});
+    for (const auto [seconds, ticks] : {std::pair{2.f, 2u}, {2.f, 0u}, {1.5f, 2u}}) {
+        world.Publish(ApplyFreezeRequest{enemy, DamageContext::Default(100), {1.1f, 2}});
+        EXPECT_EQ(TicksOn(enemy, seconds), std::vector<int>(ticks, 5));
+    }
+}
+
+TEST_F(DamageTest, AShockJumpsItsCountFromEnemyToEnemy) {
+    AddSystem<ShockingSystem>();
+    world.Set(hero, PhaseRuneComponent{.shockChainJumpCount = 2, .shockChainRadius = 1.5f});
+    std::vector<Entity> row;
+    for (const float x : {0.f, 1.f, 2.f, 3.f}) world.Add<WeakenedComponent>(row.emplace_back(AddEnemy({x, 0})));
+    world.Publish(ApplyShockRequest{row[0], DamageContext::Default(100), {0.5f}});
+    Step();
+    EXPECT_FALSE(world.Has<ShockingComponent>(row[3]));
+    EXPECT_THAT(TicksOn(row[2], 1), ElementsAre(10));
+    EXPECT_FALSE(world.Has<ShockingComponent>(row[2]));
+}
+
+struct NumberLog final : IDamageNumberRenderer {
+    void SpawnDamageNumber(const DamageBatch& batch) override { shown.push_back(batch.totalDamage); }
+    void SetBaseDamageAmount(int) override {}
+    std::vector<std::int64_t> shown;
+};
+
+TEST_F(DamageTest, NumbersMergeByPlaceAndFamilyButExecutesQueue) {
+    auto& numbers = AddFake<NumberLog, IDamageNumberRenderer>();
+    AddSystem<DamageNumberSystem>();
+    for (const float x : {0.1f, 1.9f, 2.1f}) world.Publish(DamageNumberRequest{DamageContext::Default(10), {x, 0}});
+    world.Publish(DamageNumberRequest{{.finalDamage = 3, .isBurning = true}});
+    RunSeconds(0.2f);
+    EXPECT_THAT(std::exchange(numbers.shown, {}), ElementsAre(20, 10, 3));
+
+    for (int i = 0; i < 25; ++i) world.Publish(DamageNumberRequest{{.isExecute = true}});
+    Step();
+    EXPECT_EQ(numbers.shown.size(), 20u);
+    Step();
+    EXPECT_EQ(numbers.shown.size(), 25u);
+}
+
+} // namespace
+} // namespace vg
