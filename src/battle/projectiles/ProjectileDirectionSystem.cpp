@@ -1,0 +1,55 @@
+#include "battle/projectiles/ProjectileDirectionSystem.h"
+
+#include "battle/context/EnemyFinder.h"
+#include "combat/components/Shooters.h"
+
+namespace vg {
+namespace {
+
+/// How much nearer than the held target another must be to take its place.
+constexpr float SwitchDistance = 1;
+
+} // namespace
+
+void ProjectileDirectionSystem::OnUpdate(float) {
+    const MovementComponent* hero = _hero.Single();
+    if (!hero) return;
+    UpdateClosestTarget(hero->worldPosition);
+    _world.Get<GunDirectionComponent>(_hero.First()).direction = GetClosestTargetDirection({});
+}
+
+Vec2 ProjectileDirectionSystem::GetClosestTargetDirection(Vec2 offset) const {
+    const MovementComponent* hero = _hero.Single();
+    const auto* target = _world.Find<MovementComponent>(_closestTargetEntity);
+    return hero && target ? target->worldPosition - (hero->worldPosition + offset) : Vec2{};
+}
+
+Vec2 ProjectileDirectionSystem::GetClosestTargetDirectionFrom(Vec2 worldPosition) const {
+    const std::optional<Target> nearest = FindNearest(worldPosition);
+    return nearest ? nearest->position - worldPosition : Vec2{};
+}
+
+void ProjectileDirectionSystem::UpdateClosestTarget(Vec2 heroPosition) {
+    const std::optional<Target> nearest = FindNearest(heroPosition);
+    if (!nearest) {
+        _closestTargetEntity = {};
+        return;
+    }
+    _absoluteClosePosition = nearest->position;
+
+    if (_enemies.Contains(_closestTargetEntity) || _boxes.Contains(_closestTargetEntity)) {
+        const Vec2 held = _world.Get<MovementComponent>(_closestTargetEntity).worldPosition;
+        if (Distance(heroPosition, held) <= Distance(heroPosition, nearest->position) + SwitchDistance) return;
+    }
+    _closestTargetEntity = nearest->entity;
+}
+
+std::optional<Target> ProjectileDirectionSystem::FindNearest(Vec2 point) const {
+    std::optional<Target> nearest;
+    if (const Target* enemy = _enemies.Nearest(point)) nearest = *enemy;
+    for (auto [box, movement] : _boxes)
+        if (!nearest || SqrDistance(point, movement.worldPosition) < SqrDistance(point, nearest->position)) nearest = Target{box, movement.worldPosition};
+    return nearest;
+}
+
+} // namespace vg

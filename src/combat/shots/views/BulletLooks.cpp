@@ -1,0 +1,43 @@
+#include "combat/shots/views/BulletLooks.h"
+
+#include "combat/components/Bullets.h"
+#include "combat/shots/views/BulletConfigRegistry.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/PrefabElement.h"
+#include "engine/world/SpriteRenderer.h"
+
+namespace vg {
+namespace {
+
+constexpr float DefaultRotationSpeed = 360;
+
+std::string_view SelectElementalSprite(const BulletConfig& config, ElementalType type) {
+    switch (type) {
+    case ElementalType::Burning: return config.burningSprite;
+    case ElementalType::Freezing: return config.freezingSprite;
+    case ElementalType::Shocking: return config.shockingSprite;
+    case ElementalType::Poison: return config.poisonSprite;
+    case ElementalType::None: break;
+    }
+    return {};
+}
+
+} // namespace
+
+BulletSpriteSwitcher::BulletSpriteSwitcher(Node& node, Deps deps) : DealerLook(node), _deps(deps), _picture(Find<SpriteRenderer>("picture")) {}
+
+void BulletSpriteSwitcher::OnViewInitialized() {
+    const BulletConfig* config = _deps.configRegistry.TryGetConfig(Get<BulletConfigComponent>().configId);
+    if (!config) return;
+    if (const Sprite* sprite = _deps.sprites.Get(SelectElementalSprite(*config, Element()))) _picture.SetSprite(sprite);
+}
+
+BulletMaterialSwitcher::BulletMaterialSwitcher(Node& node) : DealerLook(node), _picture(Find<SpriteRenderer>("picture")) {}
+
+void BulletMaterialSwitcher::OnViewInitialized() { _picture.SetMaterial(Material::Tint(_dyes.Of(Element(), IsShadowed()))); }
+
+BulletRotation::BulletRotation(Node& node) : Behaviour(node), _rotationSpeed(_picture.Source()->Float("data-rotation-speed", DefaultRotationSpeed)) {}
+
+void BulletRotation::OnUpdate() { _picture.SetRotation(_picture.Rotation() + _rotationSpeed * DeltaTime()); }
+
+} // namespace vg

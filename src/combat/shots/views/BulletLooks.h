@@ -1,0 +1,52 @@
+#pragma once
+
+#include "combat/shots/views/DealerView.h"
+#include "combat/shots/views/ElementColors.h"
+
+namespace vg {
+
+class SpriteLibrary;
+class SpriteRenderer;
+struct BulletConfigRegistry;
+
+/// Gives a bullet its look's own picture for its element, where there is one.
+class BulletSpriteSwitcher final : public DealerLook {
+public:
+    struct Deps {
+        const BulletConfigRegistry& configRegistry;
+        SpriteLibrary& sprites;
+    };
+    BulletSpriteSwitcher(Node& node, Deps deps);
+
+    void OnViewInitialized() override;
+
+private:
+    Deps _deps;
+    SpriteRenderer& _picture;
+};
+
+/// Dyes a bullet in the colour of its element or of the shadow. The colour's alpha is the strength of the dye.
+class BulletMaterialSwitcher final : public DealerLook {
+public:
+    explicit BulletMaterialSwitcher(Node& node);
+
+    void OnViewInitialized() override;
+
+private:
+    SpriteRenderer& _picture;
+    ElementColors _dyes{Prefab()};
+};
+
+/// Spins a bullet's picture by its `data-rotation-speed`, in degrees a second.
+class BulletRotation final : public Behaviour {
+public:
+    explicit BulletRotation(Node& node);
+
+private:
+    void OnUpdate() override;
+
+    Node& _picture = Find("picture");
+    float _rotationSpeed;
+};
+
+} // namespace vg

@@ -1,0 +1,39 @@
+#include "combat/shots/views/DealerView.h"
+
+#include "combat/components/Bullets.h"
+#include "combat/components/Elements.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/PrefabElement.h"
+
+namespace vg {
+
+ElementalType DealerLook::Element() const {
+    const auto* active = TryGet<ActiveElementalComponent>();
+    return active ? active->elementalType : ElementalType::None;
+}
+
+bool DealerLook::IsShadowed() const { return Has<ShadowTintComponent>(); }
+
+DealerView::DealerView(Node& node) : DealerLook(node), _hitLayers(Service<Physics>().ParseLayers(Prefab().Text("data-hit-layers"))) {}
+
+void DealerView::OnViewInitialized() {
+    Present();
+    for (DealerLook* look : _siblingViews) look->OnViewInitialized();
+}
+
+void DealerView::OnViewUpdated() {
+    Follow();
+    for (DealerLook* look : _siblingViews) look->OnViewUpdated();
+}
+
+void DealerView::OnAwake() {
+    for (Behaviour* behaviour : GetNode().Behaviours())
+        if (auto* look = dynamic_cast<DealerLook*>(behaviour); look && look != this) _siblingViews.push_back(look);
+}
+
+void DealerView::Initialize() {
+    Set(EntityViewComponent{this});
+    Equip();
+}
+
+} // namespace vg

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "combat/components/Lifecycle.h"
+#include "core/enums/ElementalType.h"
+#include "engine/ecs/EntityProvider.h"
+#include "engine/physics/LayerMask.h"
+
+#include <vector>
+
+namespace vg {
+
+class PrefabElement;
+
+/// One concern of the look of something that deals damage: a bullet, an area or a strike. Several share a node, and its
+/// DealerView tells them when to act.
+class DealerLook : public EntityProvider, public IEntityView {
+public:
+    using EntityProvider::EntityProvider;
+
+    void OnViewInitialized() override {}
+    void OnViewUpdated() override {}
+
+protected:
+    /// The prefab's root, whose "data-" attributes are the settings of the view.
+    [[nodiscard]] const PrefabElement& Prefab() const { return *GetNode().Source(); }
+    [[nodiscard]] ElementalType Element() const;
+    [[nodiscard]] bool IsShadowed() const;
+};
+
+/// The view that its entity knows. It gives the entity the components that the systems expect, and passes the calls on
+/// to the other looks of its node, in the order in which they were added.
+class DealerView : public DealerLook {
+public:
+    explicit DealerView(Node& node);
+
+    void OnViewInitialized() final;
+    void OnViewUpdated() final;
+
+protected:
+    /// The lifetime of a view that nobody comes to fill.
+    static constexpr float SafetyLifetime = 60;
+
+    /// What it hurts: `data-hit-layers`.
+    [[nodiscard]] LayerMask HitLayers() const { return _hitLayers; }
+
+private:
+    /// Adds what the entity starts with.
+    virtual void Equip() = 0;
+    /// The spawner has filled the components.
+    virtual void Present() {}
+    /// Once an update.
+    virtual void Follow() {}
+
+    void OnAwake() final;
+    void Initialize() final;
+
+    LayerMask _hitLayers;
+    std::vector<DealerLook*> _siblingViews;
+};
+
+} // namespace vg

@@ -1,0 +1,29 @@
+#include "combat/shots/views/InstallBulletViews.h"
+
+#include "combat/shots/BulletIds.h"
+#include "combat/shots/views/BeamLooks.h"
+#include "combat/shots/views/BulletConfigRegistry.h"
+#include "combat/shots/views/BulletLooks.h"
+#include "combat/shots/views/GrenadeBulletView.h"
+#include "combat/shots/views/LeanBulletView.h"
+#include "combat/shots/views/RigidbodyBulletView.h"
+#include "combat/views/ViewCatalog.h"
+#include "config/DesignerAsset.h"
+
+namespace vg {
+
+void InstallBulletViews(Scope& services, ViewCatalog& views) {
+    AddDesignerAsset<BulletConfigRegistry>(services, "BulletConfigRegistry");
+
+    views.Add<LeanBulletView, BulletSpriteSwitcher, BulletMaterialSwitcher>(std::string(BulletIds::Plain)).Prewarm(200);
+    views.Add<LeanBulletView, BulletBeamHandler, LightningBeamAnimator>(std::string(BulletIds::Beam)).Prewarm(30);
+    views.Add<GrenadeBulletView>("cluster_bomb").Prewarm(10);
+
+    views.Add<LeanBulletView>("skill_shoot_*");
+    views.Add<LeanBulletView>("enemy_bullet").Prewarm(40);
+    views.Add<LeanBulletView, BulletRotation>("enemy_sheriff_projectile");
+    views.Add<RigidbodyBulletView, BulletRotation>("bullet_rigidbody");
+    views.Add<RigidbodyBulletView, DestroyOnCollisionBullet>("bullet_rigidbody_wall_collision");
+}
+
+} // namespace vg

@@ -1,0 +1,60 @@
+#include "combat/shots/views/LeanBulletView.h"
+
+#include "combat/components/Bullets.h"
+#include "combat/shots/views/BulletConfigRegistry.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/PrefabElement.h"
+#include "engine/world/SpriteRenderer.h"
+
+namespace vg {
+namespace {
+
+constexpr float SpinDegreesPerSecond = 360;
+
+} // namespace
+
+LeanBulletView::LeanBulletView(Node& node, Deps deps)
+    : DealerView(node), _deps(deps), _picture(Find<SpriteRenderer>("picture")), _originalSprite(_picture.GetSprite()),
+      _spriteOriginalScale(_picture.GetNode().Scale()), _rayWidth(Prefab().Float("data-ray-width")) {}
+
+void LeanBulletView::Equip() {
+    AddAll<BulletComponent, BulletPositionComponent, BulletVelocityComponent, BulletRangeComponent, BulletScaleComponent, BulletConfigComponent, BulletKnockbackComponent, ChainComponent>();
+    Set(BulletCollisionComponent{.layerMask = HitLayers(), .rayWidth = _rayWidth});
+
+    _picture.SetSprite(_originalSprite);
+    _picture.GetNode().SetRotation(0);
+    _picture.GetNode().SetScale(_spriteOriginalScale);
+    GetNode().SetRotation(0);
+    _facing = {};
+    _isRotating = false;
+}
+
+void LeanBulletView::Present() {
+    if (const BulletConfig* config = _deps.configRegistry.TryGetConfig(Get<BulletConfigComponent>().configId)) ApplyBulletConfig(*config);
+    UpdateViewFromData();
+}
+
+void LeanBulletView::Follow() {
+    UpdateViewFromData();
+    if (_isRotating) _picture.GetNode().SetRotation(_picture.GetNode().Rotation() + SpinDegreesPerSecond * DeltaTime());
+}
+
+void LeanBulletView::ApplyBulletConfig(const BulletConfig& config) {
+    Get<BulletCollisionComponent>().rayWidth = config.rayWidth;
+    Get<BulletConfigComponent>().isRotating = _isRotating = config.isRotating;
+    if (const Sprite* sprite = _deps.sprites.Get(config.sprite)) _picture.SetSprite(sprite);
+    _picture.GetNode().SetRotation(config.spriteAngleOffset);
+    if (config.spriteScale > 0) _picture.GetNode().SetScale(_spriteOriginalScale * config.spriteScale);
+}
+
+void LeanBulletView::UpdateViewFromData() {
+    Node& node = GetNode();
+    node.SetWorldPosition(Get<BulletPositionComponent>().position);
+    node.SetScale(Get<BulletScaleComponent>().scaleMultiplier);
+    if (const Vec2 velocity = Get<BulletVelocityComponent>().direction; velocity != _facing) {
+        node.SetRotation(AngleOf(velocity));
+        _facing = velocity;
+    }
+}
+
+} // namespace vg
