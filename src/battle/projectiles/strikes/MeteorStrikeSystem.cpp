@@ -1,0 +1,65 @@
+#include "battle/projectiles/strikes/MeteorStrikeSystem.h"
+
+#include "base/math/Random.h"
+#include "combat/areas/AreaIds.h"
+#include "combat/components/Areas.h"
+#include "combat/components/Runes.h"
+#include "combat/elements/ElementalEffectApplier.h"
+#include "combat/views/IViewSpawner.h"
+#include "config/tuning/GameplayConfig.h"
+
+#include <algorithm>
+
+namespace vg {
+
+void MeteorStrikeSystem::OnUpdate(float deltaTime) {
+    const std::size_t requestCount = _world.Consume<SpawnMeteorRequest>().size();
+    const auto impacts = _world.Consume<MeteorStrikeImpactRequest>();
+    if (!Hero()) return;
+
+    CastDueStrikes(deltaTime, requestCount);
+    // The meteors of a cascade follow their enemies while they wait, and set off no cascades of their own.
+    _scheduler.TickPending(deltaTime, [this](const PendingStrike& meteor) {
+        if (const Entity target = TargetOrRandomEnemy(meteor.targetEntity)) SpawnMeteorView(PositionOf(target), meteor);
+    });
+    for (const auto& [entity] : impacts)
+        if (const auto* meteor = _world.Find<MeteorStrikeComponent>(entity)) Land(entity, *meteor);
+}
+
+void MeteorStrikeSystem::Cast(const PendingStrike& meteor) {
+    SpawnMeteorView(meteor.position, meteor);
+    TryCascade(meteor);
+}
+
+void MeteorStrikeSystem::TryCascade(PendingStrike meteor) {
+    const auto* rune = _world.Find<PhaseRuneComponent>(Hero());
+    if (!rune || !_deps.random.Chance(rune->meteorStrikeCascadeChance)) return;
+    for (int left = std::max(1, rune->meteorStrikeCascadeCount); left > 0; --left) {
+        meteor.targetEntity = PickRandomViewportEnemy();
+        if (!meteor.targetEntity) return;
+        _scheduler.Queue(meteor, _deps.random.Range(rune->meteorStrikeCascadeDelayMin, rune->meteorStrikeCascadeDelayMax));
+    }
+}
+
+void MeteorStrikeSystem::SpawnMeteorView(Vec2 position, const PendingStrike& pending) {
+    const Entity entity = _deps.views.SpawnEntity(AreaIds::Meteor, position);
+    if (!entity) return;
+
+    const auto* rune = _world.Find<CoreRuneComponent>(Hero());
+    auto& meteor = _world.Add<MeteorStrikeComponent>(entity);
+    meteor.position = position;
+    meteor.radius = _scheduler.Radius(Hero());
+    meteor.isComet = rune && _deps.random.Chance(rune->meteorCometChance);
+    meteor.damageContext = meteor.isComet ? pending.damageContext.WithMultiplier(_deps.config.cometDamageMultiplier) : pending.damageContext;
+    meteor.fromShadow = pending.fromShadow;
+    _deps.elements.Apply(Hero(), entity);
+    NotifyViewInitialized(_world, entity);
+}
+
+void MeteorStrikeSystem::Land(Entity entity, const MeteorStrikeComponent& meteor) {
+    HitCircle(entity, meteor);
+    const auto* rune = _world.Find<CoreRuneComponent>(Hero());
+    _world.Publish(SpawnMeteorStrikeRotRequest{meteor.position, meteor.radius, meteor.damageContext, rune ? rune->meteorRotDurationMultiplier : 1, meteor.fromShadow});
+}
+
+} // namespace vg

@@ -1,0 +1,92 @@
+#include "combat/areas/views/AreaViews.h"
+
+#include "combat/components/Areas.h"
+#include "combat/components/Bullets.h"
+#include "combat/components/Hero.h"
+#include "engine/scene/PrefabElement.h"
+#include "engine/tween/Tweens.h"
+#include "engine/world/SortingGroup.h"
+
+namespace vg {
+
+void AreaView::EquipCircle() {
+    AddAll<AreaOfEffectComponent, AreaOfEffectDamageComponent>();
+    Set(BulletCollisionComponent{.layerMask = HitLayers()});
+}
+
+void AreaView::PlaceZone() {
+    const auto& area = Get<AreaOfEffectComponent>();
+    GetNode().SetWorldPosition(area.position);
+    GetNode().SetScale(area.radius);
+}
+
+AreaSplashDamageView::AreaSplashDamageView(Node& node)
+    : AreaView(node), _sorting(node.Get<SortingGroup>()), _shadowColor(Prefab().GetColor("data-shadow", Colors::Black)), _defaultSortingOrder(_sorting.Order()) {}
+
+void AreaSplashDamageView::Equip() { EquipArea<TimedDeathComponent, DamageDealerCooldownComponent, AreaOfEffectHitOnceTagComponent>(); }
+
+void AreaSplashDamageView::Present() {
+    PlaceZone();
+    // A picture that played to its end has switched itself off.
+    _picture.SetActive(true);
+    _picture.SetTint(IsShadowed() ? _shadowColor : _defaultSpriteColor);
+    const int order = Get<AreaOfEffectComponent>().sortingOrder;
+    _sorting.SetOrder(order != 0 ? order : _defaultSortingOrder);
+}
+
+void PulseAreaDamageView::Equip() {
+    EquipArea<DamageDealerCooldownComponent, PulsatingComponent, FullPulseStateComponent>();
+    _fullPulse.SetActive(false);
+}
+
+void PulseAreaDamageView::Follow() {
+    PlaceZone();
+    _fullPulse.SetActive(Get<FullPulseStateComponent>().activeTicksRemaining > 0);
+}
+
+PurgeElementalVisualSwitcher::PurgeElementalVisualSwitcher(Node& node) : DealerLook(node), _heroShadow(_world, With<PlayerTagComponent>) {}
+
+void PurgeElementalVisualSwitcher::ApplyVisual() {
+    const Node* shown = IsShadowActive() ? &_shadowVisual : _elementVisuals[static_cast<std::size_t>(Element())];
+    for (Node* visual : _elementVisuals) visual->SetActive(visual == shown);
+    _shadowVisual.SetActive(&_shadowVisual == shown);
+}
+
+/// Where a battle has several heroes, the aura carries a copy of its own hero's state.
+bool PurgeElementalVisualSwitcher::IsShadowActive() const {
+    const auto* own = TryGet<ShadowModeComponent>();
+    const ShadowModeComponent* shadow = own ? own : _heroShadow.Single();
+    return shadow && shadow->isActive;
+}
+
+RotView::RotView(Node& node) : AreaView(node), _fadeSeconds(Prefab().Float("data-fade-seconds")) {}
+
+void RotView::Equip() { EquipArea<TimedDeathComponent, RotTagComponent>(); }
+
+void RotView::Follow() {
+    const auto* death = TryGet<TimedDeathComponent>();
+    if (death && _fadeSeconds > 0) GetNode().SetAlpha(Clamp01(death->countdown / _fadeSeconds));
+}
+
+void RotBurstView::Equip() { EquipArea<TimedDeathComponent, RotTagComponent, RotBurstComponent>(); }
+
+void RotBurstView::Present() {
+    PlaceZone();
+    if (const float flip = Get<RotBurstComponent>().flipScaleX; flip != 0) GetNode().SetScale(GetNode().Scale() * Vec2{flip, 1});
+}
+
+void TimedBombView::Equip() {
+    AddAll<TimedBombComponent, TimedDeathComponent>();
+    Set(BulletCollisionComponent{.layerMask = HitLayers()});
+}
+
+void TimedBombView::Present() {
+    const auto& bomb = Get<TimedBombComponent>();
+    GetNode().SetWorldPosition(bomb.spawnPosition);
+    GetNode().SetScale({Sign(bomb.flipScaleX), 1});
+    _radiusIndicator.SetScale(bomb.radius);
+    _fillIndicator.SetScale(0);
+    Tweens::Scale(_fillIndicator, 1, bomb.countdown).Eased(Ease::Linear);
+}
+
+} // namespace vg

@@ -1,0 +1,39 @@
+#include "combat/areas/views/InstallAreaViews.h"
+
+#include "combat/areas/AreaIds.h"
+#include "combat/areas/views/AreaViews.h"
+#include "combat/areas/views/StrikeViews.h"
+#include "combat/areas/views/StrikeZoneViews.h"
+#include "combat/views/SpriteVfxOpacityController.h"
+#include "combat/views/ViewCatalog.h"
+
+namespace vg {
+namespace {
+
+ViewCatalog::Entry& AddBlast(ViewCatalog& views, std::string_view id, SpriteVfxKind kind) {
+    return views.Add(std::string(id), [kind](Node& node) {
+        node.Add<AreaSplashDamageView>();
+        node.Add<SpriteVfxOpacityController>(kind);
+    });
+}
+
+} // namespace
+
+void InstallAreaViews(ViewCatalog& views) {
+    AddBlast(views, AreaIds::Splash, SpriteVfxKind::Splash).Prewarm(30);
+    AddBlast(views, AreaIds::BeamSplash, SpriteVfxKind::Splash).Prewarm(10);
+    AddBlast(views, AreaIds::CorpseExplosion, SpriteVfxKind::Corpse).Prewarm(20);
+    AddBlast(views, "bullet_area_damage_joe_cluster", SpriteVfxKind::Splash).Prewarm(10);
+
+    views.Add<PulseAreaDamageView, PurgeElementalVisualSwitcher>(std::string(AreaIds::Purge));
+    views.Add<LightningStrikeView>(std::string(AreaIds::Lightning)).Prewarm(6);
+    views.Add<MeteorStrikeView>(std::string(AreaIds::Meteor)).Prewarm(6);
+    views.Add<MeteorStrikeRotView>(std::string(AreaIds::MeteorCrater)).Prewarm(6);
+    views.Add<BulletRainRotView>(std::string(AreaIds::BulletRain)).Prewarm(2);
+
+    views.Add<TimedBombView>("area_timed_bomb");
+    for (const char* id : {"area_rot", "bullet_rot", "rot_area"}) views.Add<RotView>(id).OrPrefab("views/area_rot");
+    for (const char* id : {"area_mini_charger_burst", "area_charge_burst", "area_rock_burst"}) views.Add<RotBurstView>(id).OrPrefab("views/area_burst");
+}
+
+} // namespace vg
