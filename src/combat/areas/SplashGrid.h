@@ -3,6 +3,7 @@
 #include "combat/components/Areas.h"
 
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace vg {
