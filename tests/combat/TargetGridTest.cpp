@@ -14,9 +14,12 @@ TEST(TargetGridTest, AgreesWithLookingAtEveryTarget) {
     TargetGrid grid;
     for (const auto& [count, spread] : {std::pair{400, 15.f}, {60, 900.f}, {30, 0.f}, {1, 5.f}, {0, 1.f}}) {
         // On whole numbers, so that there are ties.
-        const auto somewhere = [&](float reach) { return Vec2{std::round(random.Range(-reach, reach)), std::round(random.Range(-reach, reach))}; };
+        const auto somewhere = [&](float reach) {
+            return Vec2{std::round(random.Range(-reach, reach)), std::round(random.Range(-reach, reach))};
+        };
         std::vector<Target> targets;
-        for (int index = 1; index <= count; ++index) targets.push_back({{static_cast<std::uint32_t>(index)}, somewhere(spread)});
+        for (int index = 1; index <= count; ++index)
+            targets.push_back({{static_cast<std::uint32_t>(index)}, somewhere(spread)});
         grid.Rebuild(targets);
 
         for (int query = 0; query < 200; ++query) {
@@ -27,13 +30,16 @@ TEST(TargetGridTest, AgreesWithLookingAtEveryTarget) {
 
             const Target* expected = nullptr;
             for (const Target& target : targets)
-                if (accept(target.entity) && distance(target) <= limit * limit && (!expected || distance(target) < distance(*expected))) expected = &target;
+                if (accept(target.entity) && distance(target) <= limit * limit &&
+                    (!expected || distance(target) < distance(*expected)))
+                    expected = &target;
             const Target* found = grid.Nearest(point, limit, accept);
             ASSERT_EQ(found ? found->entity.index : 0, expected ? expected->entity.index : 0);
 
             int within = 0;
             grid.ForEachWithin(point, 5, [&](const Target&) { ++within; });
-            ASSERT_EQ(within, std::ranges::count_if(targets, [&](const Target& target) { return distance(target) <= 25; }));
+            ASSERT_EQ(within,
+                      std::ranges::count_if(targets, [&](const Target& target) { return distance(target) <= 25; }));
         }
     }
 }

@@ -40,9 +40,13 @@ void AutoFireSystem::ProcessPlayerAutoFire(float deltaTime) {
 
 Vec2 AutoFireSystem::AimFrom(Vec2 muzzleOffset) const { return _deps.aim.GetClosestTargetDirection(muzzleOffset); }
 
-void AutoFireSystem::Shoot(SpawnDirectionalBulletRequest shot) { PublishWithShadowCopy(std::move(shot), &SpawnDirectionalBulletRequest::direction); }
+void AutoFireSystem::Shoot(SpawnDirectionalBulletRequest shot) {
+    PublishWithShadowCopy(std::move(shot), &SpawnDirectionalBulletRequest::direction);
+}
 
-void AutoFireSystem::Shoot(SpawnShotgunBulletRequest blast) { PublishWithShadowCopy(std::move(blast), &SpawnShotgunBulletRequest::baseDirection); }
+void AutoFireSystem::Shoot(SpawnShotgunBulletRequest blast) {
+    PublishWithShadowCopy(std::move(blast), &SpawnShotgunBulletRequest::baseDirection);
+}
 
 void AutoFireSystem::Swing() {
     _world.Publish(StartMeleeAttackRequest{});
@@ -69,7 +73,8 @@ void AutoFireSystem::ApplyShadowAim(const ShadowComponent& shadow, Vec2& positio
     const Entity hero = _heroGun.First();
     const Vec2 heroAim = _world.Get<GunDirectionComponent>(hero).direction;
     const Vec2 shadowAim = _world.Get<MovementComponent>(hero).worldPosition + heroAim - position;
-    if (SqrLength(heroAim) > LeastAimSqr && SqrLength(shadowAim) > LeastAimSqr) direction = Rotated(shadowAim, SignedAngle(heroAim, direction));
+    if (SqrLength(heroAim) > LeastAimSqr && SqrLength(shadowAim) > LeastAimSqr)
+        direction = Rotated(shadowAim, SignedAngle(heroAim, direction));
 }
 
 void AutoFireSystem::ProcessEnemyAutoFire(float deltaTime) {

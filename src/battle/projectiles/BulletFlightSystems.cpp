@@ -14,7 +14,8 @@ constexpr float OffScreenMargin = 4;
 void BulletScaleUpdateSystem::OnUpdate(float) {
     const DamageStatComponent* heroDamage = _hero.Single();
     if (!heroDamage) return;
-    for (auto [entity, bullet, scale, range] : _bullets) BulletFlight::UpdateScale(scale, bullet, range, heroDamage->effective, _config);
+    for (auto [entity, bullet, scale, range] : _bullets)
+        BulletFlight::UpdateScale(scale, bullet, range, heroDamage->effective, _config);
 }
 
 void BulletMovementSystem::OnUpdate(float deltaTime) {
@@ -23,7 +24,8 @@ void BulletMovementSystem::OnUpdate(float deltaTime) {
     for (auto [bullet, place, velocity, range] : _bullets) {
         const bool isHostile = _world.Has<OwnerComponent>(bullet);
         BulletFlight::Advance(place, range, velocity.direction, deltaTime, isHostile ? nullptr : heroRune);
-        if (!field.Contains(place.position) || BulletFlight::StopAtRange(place, range, velocity.direction)) _world.Add<IsDestroyedComponent>(bullet);
+        if (!field.Contains(place.position) || BulletFlight::StopAtRange(place, range, velocity.direction))
+            _world.Add<IsDestroyedComponent>(bullet);
     }
 }
 

@@ -43,7 +43,8 @@ public:
 
 private:
     const ICameraBoundsProvider& _camera;
-    Filter<BulletPositionComponent, BulletVelocityComponent, BulletRangeComponent> _bullets{_world, Without<IsDestroyedComponent>};
+    Filter<BulletPositionComponent, BulletVelocityComponent, BulletRangeComponent> _bullets{
+        _world, Without<IsDestroyedComponent>};
     Filter<PrimalRuneComponent> _heroRune{_world, With<PlayerTagComponent>};
 };
 

@@ -49,12 +49,15 @@ void BurstSystem::SpawnBurstEntity(int count) {
 
 void BurstSystem::FireNextShot(BurstPendingComponent& burst, float damageBonus) {
     const auto shoot = [this](Vec2 direction, float bonus) {
-        _world.Publish(SpawnDirectionalBulletRequest{std::string(BulletIds::Arc), _hero.Single()->worldPosition, direction, bonus});
+        _world.Publish(SpawnDirectionalBulletRequest{std::string(BulletIds::Arc), _hero.Single()->worldPosition,
+                                                     direction, bonus});
     };
     const Vec2 perfectAim = Rotated({0, 1}, burst.angles[burst.firedShots++]);
-    const Vec2 aim = AccuracyDeviationResolver::Resolve(perfectAim, _world, _hero.First(), _deps.config.maxAccuracyDeviationAngle, _deps.random);
+    const Vec2 aim = AccuracyDeviationResolver::Resolve(perfectAim, _world, _hero.First(),
+                                                        _deps.config.maxAccuracyDeviationAngle, _deps.random);
     shoot(aim, damageBonus);
-    burst.diagonals.ForEachBeside(aim, [&](Vec2 beside) { shoot(beside, (damageBonus + 1) * (burst.diagonals.damageBonus + 1) - 1); });
+    burst.diagonals.ForEachBeside(
+        aim, [&](Vec2 beside) { shoot(beside, (damageBonus + 1) * (burst.diagonals.damageBonus + 1) - 1); });
     _deps.router.Publish(PlaySfxEvent{SfxId::WeaponArc, AudioConstants::SfxQuiet});
 }
 

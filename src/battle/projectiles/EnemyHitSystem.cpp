@@ -64,11 +64,14 @@ void EnemyHitSystem::ApplyChain(const EnemyHitRequest& hit) {
 void EnemyHitSystem::ApplyKnockback(const EnemyHitRequest& hit) {
     const auto* strength = _world.Find<KnockBackStatComponent>(_hero.First());
     auto* knockback = _world.Find<KnockbackComponent>(hit.targetEntity);
-    if (strength && knockback && HasDirection(hit.direction) && !_world.Has<IsDeadTagComponent>(hit.targetEntity)) BulletHits::KnockBack(*knockback, *strength, hit);
+    if (strength && knockback && HasDirection(hit.direction) && !_world.Has<IsDeadTagComponent>(hit.targetEntity))
+        BulletHits::KnockBack(*knockback, *strength, hit);
 }
 
-template <class Effect, class Request> void EnemyHitSystem::ApplyElement(const EnemyHitRequest& hit, const DamageContext& damage) {
-    if (const Effect* effect = _world.Find<Effect>(hit.fromEntity)) _world.Publish(Request{hit.targetEntity, damage, *effect});
+template <class Effect, class Request>
+void EnemyHitSystem::ApplyElement(const EnemyHitRequest& hit, const DamageContext& damage) {
+    if (const Effect* effect = _world.Find<Effect>(hit.fromEntity))
+        _world.Publish(Request{hit.targetEntity, damage, *effect});
 }
 
 /// Their systems know whether the hero has the weapon or the item for them.

@@ -10,8 +10,8 @@ namespace vg {
 class EnemyFinder;
 struct GameplayConfig;
 
-/// Fans each hit on an enemy out into all that its source carries: splash, split shots, chains, knockback, elements, slow
-/// and the hero's stacks. The damage itself takes another road.
+/// Fans each hit on an enemy out into all that its source carries: splash, split shots, chains, knockback, elements,
+/// slow and the hero's stacks. The damage itself takes another road.
 class EnemyHitSystem final : public System {
 public:
     struct Deps {

@@ -1,5 +1,4 @@
 #include "battle/context/BattleInstaller.h"
-
 #include "battle/projectiles/AutoFireSystem.h"
 #include "battle/projectiles/BulletFlightSystems.h"
 #include "battle/projectiles/BurstSystem.h"

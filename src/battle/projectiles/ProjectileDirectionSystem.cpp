@@ -48,7 +48,8 @@ std::optional<Target> ProjectileDirectionSystem::FindNearest(Vec2 point) const {
     std::optional<Target> nearest;
     if (const Target* enemy = _enemies.Nearest(point)) nearest = *enemy;
     for (auto [box, movement] : _boxes)
-        if (!nearest || SqrDistance(point, movement.worldPosition) < SqrDistance(point, nearest->position)) nearest = Target{box, movement.worldPosition};
+        if (!nearest || SqrDistance(point, movement.worldPosition) < SqrDistance(point, nearest->position))
+            nearest = Target{box, movement.worldPosition};
     return nearest;
 }
 

@@ -20,8 +20,10 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
     for (auto [bullet, data] : _singleHitBullets) OnRegularBulletUpdate(bullet);
     for (auto [bullet, pierce, chain] : _multipleHitBullets) {
         // Chaining comes first: the bullet ends, and lives on in the next link.
-        if (CanStillChain(chain)) OnRegularBulletUpdate(bullet);
-        else OnPierceBulletUpdate(bullet, pierce);
+        if (CanStillChain(chain))
+            OnRegularBulletUpdate(bullet);
+        else
+            OnPierceBulletUpdate(bullet, pierce);
     }
 }
 
@@ -40,8 +42,10 @@ void ProjectileSmartHitSystem::OnPierceBulletUpdate(Entity bullet, MultipleHitCo
     }
 
     DamageContext& damage = _world.Get<BulletComponent>(bullet).damageContext;
-    if (pierce.pierced >= pierce.maxAmount) _world.Add<IsDestroyedComponent>(bullet);
-    else damage = damage.WithMultiplier(pierce.effectiveDamageMultiplier);
+    if (pierce.pierced >= pierce.maxAmount)
+        _world.Add<IsDestroyedComponent>(bullet);
+    else
+        damage = damage.WithMultiplier(pierce.effectiveDamageMultiplier);
 }
 
 ProjectileSmartHitSystem::Targets ProjectileSmartHitSystem::HitAlongPath(Entity bullet, std::size_t maxMainHits) {
@@ -68,15 +72,19 @@ std::span<const RayHit> ProjectileSmartHitSystem::CastRays(Entity bullet, LayerM
     const Vec2 forward = path / length;
     std::size_t count = 0;
     const auto cast = [&](Vec2 offset, std::size_t maxHits) {
-        count += _deps.physics.Raycast(place.prevPosition + offset, forward, length, layers, std::span(_mergedResults).subspan(count, maxHits)).size();
+        count += _deps.physics
+                     .Raycast(place.prevPosition + offset, forward, length, layers,
+                              std::span(_mergedResults).subspan(count, maxHits))
+                     .size();
     };
 
     cast({}, maxMainHits);
     if (_world.Has<ExtraHitComponent>(bullet)) {
         const auto* scale = _world.Find<BulletScaleComponent>(bullet);
         const std::size_t limit = count + MaxExtraHits;
-        for (const Vec2 point : _deps.config.arcBulletColliderPoints)
-            if (count < limit) cast((forward * point.x + Perpendicular(forward) * point.y) * (scale ? scale->scaleMultiplier : 1), 1);
+        for (const Vec2& point : _deps.config.arcBulletColliderPoints)
+            if (count < limit)
+                cast((forward * point.x + Perpendicular(forward) * point.y) * (scale ? scale->scaleMultiplier : 1), 1);
     }
     return std::span(_mergedResults).first(count);
 }

@@ -39,8 +39,10 @@ private:
     void PublishHit(Entity bullet, Entity target, Vec2 hitPoint, BulletHitKind excludedKinds);
 
     Deps _deps;
-    Filter<BulletComponent> _singleHitBullets{_world, With<BulletCollisionComponent, SingleHitComponent>, Without<IsDestroyedComponent>};
-    Filter<MultipleHitComponent, ChainComponent> _multipleHitBullets{_world, With<BulletComponent, BulletCollisionComponent>, Without<IsDestroyedComponent>};
+    Filter<BulletComponent> _singleHitBullets{_world, With<BulletCollisionComponent, SingleHitComponent>,
+                                              Without<IsDestroyedComponent>};
+    Filter<MultipleHitComponent, ChainComponent> _multipleHitBullets{
+        _world, With<BulletComponent, BulletCollisionComponent>, Without<IsDestroyedComponent>};
     std::array<RayHit, MaxPierceHits + MaxExtraHits> _mergedResults;
 };
 

@@ -14,7 +14,9 @@
 
 namespace vg::PulsingZone {
 
-bool IsPulseDue(PulsatingComponent& pulse, float deltaTime) { return TickTimer(pulse.timer, deltaTime, pulse.damagePeriod); }
+bool IsPulseDue(PulsatingComponent& pulse, float deltaTime) {
+    return TickTimer(pulse.timer, deltaTime, pulse.damagePeriod);
+}
 
 void TakeElements(World& world, ElementalEffectApplier& elements, Entity owner, Entity zone) {
     elements.RemoveFrom(zone);

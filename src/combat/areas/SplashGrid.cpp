@@ -10,7 +10,9 @@ constexpr float CorpseRadiusBucketScale = 4;
 
 } // namespace
 
-SplashCellKey SplashCellKey::OfSplash(Vec2 position) { return {FloorToInt(position.x / GridCellSize), FloorToInt(position.y / GridCellSize)}; }
+SplashCellKey SplashCellKey::OfSplash(Vec2 position) {
+    return {FloorToInt(position.x / GridCellSize), FloorToInt(position.y / GridCellSize)};
+}
 
 SplashCellKey SplashCellKey::OfCorpse(Vec2 position, float radius, float cellRadiusFactor) {
     const float size = std::max(cellRadiusFactor * radius, GridCellSize);
@@ -51,7 +53,8 @@ int TotalDamageOf(std::span<const DamageEntry> entries) {
 }
 
 int AllocateBatch(AOEBatchBufferComponent& buffer, std::span<const DamageEntry> entries, AoeBatchKind kind) {
-    if (buffer.entries.size() + entries.size() > buffer.MaxEntries || buffer.batches.size() >= buffer.MaxBatches) return AreaOfEffectDamageComponent::NoBatch;
+    if (buffer.entries.size() + entries.size() > buffer.MaxEntries || buffer.batches.size() >= buffer.MaxBatches)
+        return AreaOfEffectDamageComponent::NoBatch;
     buffer.batches.push_back({static_cast<int>(buffer.entries.size()), static_cast<int>(entries.size()), kind});
     buffer.entries.insert(buffer.entries.end(), entries.begin(), entries.end());
     return static_cast<int>(buffer.batches.size()) - 1;
@@ -59,7 +62,8 @@ int AllocateBatch(AOEBatchBufferComponent& buffer, std::span<const DamageEntry> 
 
 std::span<const DamageEntry> EntriesOfBatch(const AOEBatchBufferComponent& buffer, int batchId) {
     const BatchMetadata& batch = buffer.batches.at(static_cast<std::size_t>(batchId));
-    return std::span(buffer.entries).subspan(static_cast<std::size_t>(batch.startIndex), static_cast<std::size_t>(batch.count));
+    return std::span(buffer.entries)
+        .subspan(static_cast<std::size_t>(batch.startIndex), static_cast<std::size_t>(batch.count));
 }
 
 } // namespace vg

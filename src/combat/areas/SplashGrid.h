@@ -42,8 +42,10 @@ public:
     void Flush(auto isReady, auto flush) {
         std::size_t kept = 0;
         for (GridCellBatch& cell : Pending()) {
-            if (isReady(std::as_const(cell))) flush(std::as_const(cell));
-            else std::swap(cell, _cells[kept++]);
+            if (isReady(std::as_const(cell)))
+                flush(std::as_const(cell));
+            else
+                std::swap(cell, _cells[kept++]);
         }
         _pendingCount = kept;
     }
@@ -61,7 +63,8 @@ private:
 [[nodiscard]] int TotalDamageOf(std::span<const DamageEntry> entries);
 
 /// Copies the entries into the buffer and gives the batch's id, or `NoBatch` when the buffer is full.
-[[nodiscard]] int AllocateBatch(AOEBatchBufferComponent& buffer, std::span<const DamageEntry> entries, AoeBatchKind kind);
+[[nodiscard]] int AllocateBatch(AOEBatchBufferComponent& buffer, std::span<const DamageEntry> entries,
+                                AoeBatchKind kind);
 [[nodiscard]] std::span<const DamageEntry> EntriesOfBatch(const AOEBatchBufferComponent& buffer, int batchId);
 
 } // namespace vg

@@ -66,7 +66,8 @@ StrikeScheduler::StrikeScheduler(StrikeType type, World& world, Random& random, 
 int StrikeScheduler::TickTimers(Entity caster, float deltaTime, bool hasTargets) {
     int dueCount = 0;
     if (float* timer = _kind.itemTimer(_world, caster); timer && hasTargets)
-        dueCount += TickCadence(*timer, deltaTime, EffectiveOf<FireRateStatComponent>(_world, caster) * _config.*_kind.fireRateMultiplier);
+        dueCount += TickCadence(*timer, deltaTime,
+                                EffectiveOf<FireRateStatComponent>(_world, caster) * _config.*_kind.fireRateMultiplier);
     if (auto* rune = _world.Find<PhaseRuneComponent>(caster); rune && rune->*_kind.runeInterval > 0)
         dueCount += TickTimer(rune->*_kind.runeTimer, deltaTime, rune->*_kind.runeInterval);
     return dueCount;
@@ -78,14 +79,18 @@ bool StrikeScheduler::RollRetaliation(Entity caster) {
 }
 
 DamageContext StrikeScheduler::RollDamage(Entity caster) {
-    const float strength = static_cast<float>(_world.Get<DamageStatComponent>(caster).effective) * _config.*_kind.damageMultiplier;
-    const int damage = CeilToInt(strength * _kind.damageStat(_world, caster) * EffectiveOf<AoeDamageStatComponent>(_world, caster));
+    const float strength =
+        static_cast<float>(_world.Get<DamageStatComponent>(caster).effective) * _config.*_kind.damageMultiplier;
+    const int damage =
+        CeilToInt(strength * _kind.damageStat(_world, caster) * EffectiveOf<AoeDamageStatComponent>(_world, caster));
     DamageContext context = CriticalRoll::RollHitContext(_world, _random, damage, caster);
     context.isAoe = true;
     return context;
 }
 
-float StrikeScheduler::Radius(Entity caster) const { return _config.*_kind.radius * EffectiveOf<AOEStatComponent>(_world, caster); }
+float StrikeScheduler::Radius(Entity caster) const {
+    return _config.*_kind.radius * EffectiveOf<AOEStatComponent>(_world, caster);
+}
 
 float StrikeScheduler::KnockbackMultiplier() const { return _config.*_kind.knockbackMultiplier; }
 

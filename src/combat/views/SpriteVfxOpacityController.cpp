@@ -8,7 +8,8 @@ namespace vg {
 
 void SpriteVfxOpacityController::ApplyOpacity() {
     const AreaTuning& config = _deps.levelConfigSo.level.gameplayConfig;
-    const float reduced = _kind == SpriteVfxKind::Splash ? config.splashVfxReducedAlphaMultiplier : config.corpseVfxReducedAlphaMultiplier;
+    const float reduced = _kind == SpriteVfxKind::Splash ? config.splashVfxReducedAlphaMultiplier
+                                                         : config.corpseVfxReducedAlphaMultiplier;
     GetNode().SetAlpha(_baseAlpha * (_deps.settings.GetBool(SettingsKeys::ReducedVfx) ? reduced : 1));
 }
 

@@ -16,7 +16,8 @@ public:
         const KeyValueSettings& settings;
         const LevelConfigSo& levelConfigSo;
     };
-    SpriteVfxOpacityController(Node& node, Deps deps, SpriteVfxKind kind) : Behaviour(node), _deps(deps), _kind(kind), _baseAlpha(node.Alpha()) {}
+    SpriteVfxOpacityController(Node& node, Deps deps, SpriteVfxKind kind)
+        : Behaviour(node), _deps(deps), _kind(kind), _baseAlpha(node.Alpha()) {}
 
     void ApplyOpacity();
 

@@ -31,7 +31,8 @@ protected:
     }
 
     void Blast(std::string id, Vec2 position, int damage, Entity spared = {}, float radius = 2) {
-        world.Publish(SpawnAreaOfEffectRequest{std::move(id), position, radius, DamageContext::Default(damage), spared});
+        world.Publish(
+            SpawnAreaOfEffectRequest{std::move(id), position, radius, DamageContext::Default(damage), spared});
     }
     /// Physics finds them in no set order.
     Hits TakeHitsByTarget() {
@@ -106,7 +107,8 @@ TEST_F(AreaTest, TheAuraFollowsTheHeroMarksTheCrowdAndNeverStuns) {
 
 TEST(PulsingZoneTest, ARunOfFullPulsesIsFollowedByARest) {
     for (const auto& [duration, expected] : {std::pair{3, "FFF..FFF"}, {1, "F..F..F."}, {0, "F..F..F."}}) {
-        const CoreRuneComponent rune{.auraFullPulseChance = 1, .auraFullPulseDurationTicks = duration, .auraFullPulseCooldownTicks = 2};
+        const CoreRuneComponent rune{
+            .auraFullPulseChance = 1, .auraFullPulseDurationTicks = duration, .auraFullPulseCooldownTicks = 2};
         FullPulseStateComponent state;
         Random random;
         std::string pulses;
@@ -157,7 +159,8 @@ TEST_F(AreaTest, ABeamCallsTheNextStrikeUntilItsParentOrItsGenerationIsSpent) {
     Step();
     const Filter<LightningStrikeComponent> strikes(world);
     const auto beamHit = [&](Entity parent) {
-        world.Raise(EnemyHitEvent{enemy, {}, "beam_bullet", world.Get<GenerationComponent>(parent).generationIndex, parent});
+        world.Raise(
+            EnemyHitEvent{enemy, {}, "beam_bullet", world.Get<GenerationComponent>(parent).generationIndex, parent});
         Step();
         return strikes.Count();
     };
@@ -192,7 +195,8 @@ TEST_F(AreaTest, ACometLeavesACraterAndItsCascadeFollowsTheTargetAndEndsThere) {
     const Entity enemy = AddTarget({0, 3});
     config.meteorRotDamageMultiplier = 0.5f;
     OfHero<CoreRuneComponent>().meteorCometChance = 1;
-    OfHero<PhaseRuneComponent>() = {.meteorStrikeCascadeChance = 1, .meteorStrikeCascadeDelayMin = 1, .meteorStrikeCascadeDelayMax = 1};
+    OfHero<PhaseRuneComponent>() = {
+        .meteorStrikeCascadeChance = 1, .meteorStrikeCascadeDelayMin = 1, .meteorStrikeCascadeDelayMax = 1};
     OfHero<MeteorBulletsComponent>().timer = 0;
     config.meteorStrikeFireRateMultiplier = 0.01f;
     RunUntilHit();

@@ -67,7 +67,8 @@ TEST_F(AutoFireTest, ADoubleTapRepeatsTheDiagonalsAndTheShadowCopiesEveryShot) {
     AddTarget({4, 0});
     world.CreateWith(ShadowComponent{.offset = {4, -3}});
     OfHero<WeaponComponent>().doubleTapChance = 1;
-    OfHero<PrimalRuneComponent>() = {.extraDiagonalShotChance = 1, .diagonalShotAngle = 20, .diagonalShotDamageBonus = 0.5f};
+    OfHero<PrimalRuneComponent>() = {
+        .extraDiagonalShotChance = 1, .diagonalShotAngle = 20, .diagonalShotDamageBonus = 0.5f};
     Step();
 
     const auto shots = TakeShots();
@@ -123,7 +124,9 @@ protected:
     }
 
     /// Upwards, where the view is longest.
-    void Fire(std::string look = "bullet", float damageBonus = 0) { world.Publish(SpawnDirectionalBulletRequest{std::move(look), {}, {0, 1}, damageBonus}); }
+    void Fire(std::string look = "bullet", float damageBonus = 0) {
+        world.Publish(SpawnDirectionalBulletRequest{std::move(look), {}, {0, 1}, damageBonus});
+    }
     Hits FireAndWait(std::string look = "bullet") {
         Fire(std::move(look));
         Step(40);
@@ -211,12 +214,15 @@ TEST_F(BulletTest, AShotgunFansItsPelletsOut) {
     world.Publish(SpawnShotgunBulletRequest{"bullet_shotgun", 3, 40, {}, {0, 5}});
     Step();
     std::vector<int> angles;
-    for (auto [pellet, data] : bullets) angles.push_back(RoundToInt(AngleOf(world.Get<BulletVelocityComponent>(pellet).direction)));
+    for (auto [pellet, data] : bullets)
+        angles.push_back(RoundToInt(AngleOf(world.Get<BulletVelocityComponent>(pellet).direction)));
     EXPECT_EQ(angles, (std::vector{110, 90, 70}));
 }
 
 TEST_F(BulletTest, AViewThatIsUsedAgainForgetsItsSize) {
-    const auto node = [&]() -> Node& { return dynamic_cast<Behaviour&>(*world.Get<EntityViewComponent>(bullets.First()).entityViewRef).GetNode(); };
+    const auto node = [&]() -> Node& {
+        return dynamic_cast<Behaviour&>(*world.Get<EntityViewComponent>(bullets.First()).entityViewRef).GetNode();
+    };
     Fire("bullet", 4);
     Step();
     const Node& first = node();

@@ -37,11 +37,15 @@ protected:
         views.Add<>("test_*");
 
         hero = AddBody("test_hero", {});
-        world.AddAll<PlayerTagComponent, WeaponComponent, AutoFireComponent, DoubleTapComponent, GunDirectionComponent, ProjectileShapeComponent, PierceConfigComponent, ChainConfigComponent, ShadowModeComponent, AOEBatchBufferComponent>(hero);
+        world.AddAll<PlayerTagComponent, WeaponComponent, AutoFireComponent, DoubleTapComponent, GunDirectionComponent,
+                     ProjectileShapeComponent, PierceConfigComponent, ChainConfigComponent, ShadowModeComponent,
+                     AOEBatchBufferComponent>(hero);
         world.Set(hero, DamageStatComponent{100, 100, 1});
         SetStats<ShotSpeedStatComponent>(1 / FrameTime);
         SetStats<RangeStatComponent>(12);
-        SetStats<FireRateStatComponent, WeaponDamageStatComponent, AOEStatComponent, AoeDamageStatComponent, PurgeDamageStatComponent, LightningStrikeDamageStatComponent, MeteorDamageStatComponent, KnockBackStatComponent>(1);
+        SetStats<FireRateStatComponent, WeaponDamageStatComponent, AOEStatComponent, AoeDamageStatComponent,
+                 PurgeDamageStatComponent, LightningStrikeDamageStatComponent, MeteorDamageStatComponent,
+                 KnockBackStatComponent>(1);
     }
 
     template <class... Stats> void SetStats(float value) { (world.Set(hero, Stats{{value, value}}), ...); }
@@ -62,7 +66,8 @@ protected:
     using Hits = std::vector<std::pair<Entity, int>>;
     Hits TakeHits() {
         Hits hits;
-        for (const BulletHitRequest& hit : world.Consume<BulletHitRequest>()) hits.emplace_back(hit.targetEntity, hit.damageContext.finalDamage);
+        for (const BulletHitRequest& hit : world.Consume<BulletHitRequest>())
+            hits.emplace_back(hit.targetEntity, hit.damageContext.finalDamage);
         return hits;
     }
 

@@ -27,14 +27,16 @@ void AreaOfEffectHitSystem::ProcessOneShotAOEHits() {
     }
 }
 
-void AreaOfEffectHitSystem::ProcessSingleAOEHit(Entity area, const AreaOfEffectDamageComponent& damage, const AOEBatchBufferComponent& buffer) {
+void AreaOfEffectHitSystem::ProcessSingleAOEHit(Entity area, const AreaOfEffectDamageComponent& damage,
+                                                const AOEBatchBufferComponent& buffer) {
     const AreaCatch caught = Scan(area);
     const float crowdMultiplier = AoeCrowdBonus::GetMultiplier(caught.colliderCount, _world, _hero.First());
     const EntityList& spared = _world.Get<BulletCollisionComponent>(area).excludedEntityIds;
     const bool isBatched = damage.batchId != AreaOfEffectDamageComponent::NoBatch;
 
     for (const Entity target : caught.targets) {
-        const DamageContext hit = isBatched ? CalculateBatchedDamage(EntriesOfBatch(buffer, damage.batchId), target) : damage.damageContext;
+        const DamageContext hit =
+            isBatched ? CalculateBatchedDamage(EntriesOfBatch(buffer, damage.batchId), target) : damage.damageContext;
         const bool isSpared = isBatched ? hit.finalDamage <= 0 : spared.contains(target);
         if (!isSpared) _world.Publish(BulletHitRequest{AoeCrowdBonus::Apply(hit, crowdMultiplier), target});
     }
@@ -63,12 +65,14 @@ void AreaOfEffectHitSystem::MarkEnemiesInAura(const AreaCatch& caught) {
     const auto* rune = _world.Find<CoreRuneComponent>(_hero.First());
     if (!rune || rune->insideAuraDamageAddition <= 0) return;
     for (const Entity enemy : caught.targets)
-        if (auto* weakened = _world.Find<WeakenedComponent>(enemy)) weakened->purgeDamageAddition = rune->insideAuraDamageAddition;
+        if (auto* weakened = _world.Find<WeakenedComponent>(enemy))
+            weakened->purgeDamageAddition = rune->insideAuraDamageAddition;
 }
 
 DamageContext AreaOfEffectHitSystem::RollPurgeDamage(Entity aura) {
     const Entity hero = _hero.First();
-    const bool isFullPulse = PulsingZone::ResolveFullPulseState(_world.Get<FullPulseStateComponent>(aura), _world.Find<CoreRuneComponent>(hero), _deps.random);
+    const bool isFullPulse = PulsingZone::ResolveFullPulseState(_world.Get<FullPulseStateComponent>(aura),
+                                                                _world.Find<CoreRuneComponent>(hero), _deps.random);
     const int baseDamage = PulsingZone::CalculatePurgeDamage(_world, hero, isFullPulse, _deps.config);
     DamageContext damage = CriticalRoll::RollHitContext(_world, _deps.random, baseDamage, hero);
     damage.isPurge = damage.isAoe = true;
@@ -85,13 +89,15 @@ void AreaOfEffectHitSystem::Pulse(Entity zone, const AreaCatch& caught, const Da
     const Vec2 center = _world.Get<AreaOfEffectComponent>(zone).position;
     for (const Entity target : caught.targets) {
         _world.Publish(BulletHitRequest{hit, target});
-        _world.Publish(EnemyHitRequest{.fromEntity = zone, .targetEntity = target, .hitPoint = center, .damageContext = hit});
+        _world.Publish(
+            EnemyHitRequest{.fromEntity = zone, .targetEntity = target, .hitPoint = center, .damageContext = hit});
     }
 }
 
 AreaCatch AreaOfEffectHitSystem::Scan(Entity area) {
     const auto& circle = _world.Get<AreaOfEffectComponent>(area);
-    return _deps.scanner.FindEnemies(circle.position, circle.radius, _world.Get<BulletCollisionComponent>(area).layerMask);
+    return _deps.scanner.FindEnemies(circle.position, circle.radius,
+                                     _world.Get<BulletCollisionComponent>(area).layerMask);
 }
 
 } // namespace vg

@@ -33,7 +33,8 @@ private:
     using Zones = Filter<AreaOfEffectComponent, AreaOfEffectDamageComponent, PulsatingComponent>;
 
     void ProcessOneShotAOEHits();
-    void ProcessSingleAOEHit(Entity area, const AreaOfEffectDamageComponent& damage, const AOEBatchBufferComponent& buffer);
+    void ProcessSingleAOEHit(Entity area, const AreaOfEffectDamageComponent& damage,
+                             const AOEBatchBufferComponent& buffer);
 
     void ProcessPurgeAOEHits(float deltaTime);
     void MarkEnemiesInAura(const AreaCatch& caught);
@@ -46,7 +47,8 @@ private:
 
     Deps _deps;
     Filter<MovementComponent> _hero{_world, With<PlayerTagComponent>};
-    Filter<AreaOfEffectDamageComponent> _oneShotAreas{_world, With<AreaOfEffectComponent, AreaOfEffectHitOnceTagComponent>, Without<RotTagComponent>};
+    Filter<AreaOfEffectDamageComponent> _oneShotAreas{
+        _world, With<AreaOfEffectComponent, AreaOfEffectHitOnceTagComponent>, Without<RotTagComponent>};
     Zones _purgeZones{_world, Without<MeteorStrikeRotComponent, BulletRainRotComponent>};
     Zones _craters{_world, With<MeteorStrikeRotComponent>};
     Zones _bulletRains{_world, With<BulletRainRotComponent>};

@@ -7,8 +7,10 @@
 
 namespace vg {
 
-template <class Identify> AreaCatch AreaScanner::Scan(Vec2 center, float radius, LayerMask layers, std::size_t limit, Identify identify) {
-    const std::span<Collider*> found = _deps.physics.OverlapCircle(center, radius, layers, std::span(_colliders).first(std::min(limit, Capacity)));
+template <class Identify>
+AreaCatch AreaScanner::Scan(Vec2 center, float radius, LayerMask layers, std::size_t limit, Identify identify) {
+    const std::span<Collider*> found =
+        _deps.physics.OverlapCircle(center, radius, layers, std::span(_colliders).first(std::min(limit, Capacity)));
     _targets.clear();
     for (const Collider* collider : found)
         if (const Entity target = identify(*collider)) _targets.push_back(target);
@@ -16,7 +18,8 @@ template <class Identify> AreaCatch AreaScanner::Scan(Vec2 center, float radius,
 }
 
 AreaCatch AreaScanner::FindEnemies(Vec2 center, float radius, LayerMask layers, std::size_t limit) {
-    return Scan(center, radius, layers, limit, [this](const Collider& collider) { return _deps.colliderRegistry.TryGetEntity(collider); });
+    return Scan(center, radius, layers, limit,
+                [this](const Collider& collider) { return _deps.colliderRegistry.TryGetEntity(collider); });
 }
 
 AreaCatch AreaScanner::FindAnyone(Vec2 center, float radius, LayerMask layers, std::size_t limit) {

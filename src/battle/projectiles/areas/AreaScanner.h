@@ -37,7 +37,8 @@ public:
     AreaCatch FindAnyone(Vec2 center, float radius, LayerMask layers, std::size_t limit);
 
 private:
-    template <class Identify> AreaCatch Scan(Vec2 center, float radius, LayerMask layers, std::size_t limit, Identify identify);
+    template <class Identify>
+    AreaCatch Scan(Vec2 center, float radius, LayerMask layers, std::size_t limit, Identify identify);
 
     Deps _deps;
     std::array<Collider*, Capacity> _colliders{};

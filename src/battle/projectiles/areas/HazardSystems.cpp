@@ -14,9 +14,11 @@ constexpr std::size_t MaxBombTargets = 1;
 
 } // namespace
 
-void HazardSystem::HurtInside(Entity hazard, const AreaOfEffectComponent& circle, const DamageContext& damage, std::size_t maxTargets) {
+void HazardSystem::HurtInside(Entity hazard, const AreaOfEffectComponent& circle, const DamageContext& damage,
+                              std::size_t maxTargets) {
     const LayerMask layers = _world.Get<BulletCollisionComponent>(hazard).layerMask;
-    for (const Entity target : _scanner.FindAnyone(circle.position, circle.radius, layers, maxTargets).targets) _world.Publish(BulletHitRequest{damage, target});
+    for (const Entity target : _scanner.FindAnyone(circle.position, circle.radius, layers, maxTargets).targets)
+        _world.Publish(BulletHitRequest{damage, target});
 }
 
 void RotSystem::OnUpdate(float) {
@@ -38,7 +40,8 @@ void TimedBombSystem::OnUpdate(float deltaTime) {
 void TimedBombSystem::Explode(Entity entity, const TimedBombComponent& bomb) {
     const DamageContext damage = DamageContext::Default(bomb.damage);
     HurtInside(entity, {bomb.radius, bomb.spawnPosition}, damage, MaxBombTargets);
-    _world.Publish(SpawnAreaOfEffectRequest{std::string(AreaIds::CorpseExplosion), bomb.spawnPosition, bomb.radius, damage, entity});
+    _world.Publish(SpawnAreaOfEffectRequest{std::string(AreaIds::CorpseExplosion), bomb.spawnPosition, bomb.radius,
+                                            damage, entity});
     _world.Remove<TimedBombComponent>(entity);
     _world.Set(entity, TimedDeathComponent{0});
 }

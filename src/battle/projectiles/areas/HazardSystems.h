@@ -19,7 +19,8 @@ public:
 
 protected:
     /// Hurts whoever is in the circle and on the layers that the hazard's view has named.
-    void HurtInside(Entity hazard, const AreaOfEffectComponent& circle, const DamageContext& damage, std::size_t maxTargets);
+    void HurtInside(Entity hazard, const AreaOfEffectComponent& circle, const DamageContext& damage,
+                    std::size_t maxTargets);
 
 private:
     AreaScanner& _scanner;
@@ -32,7 +33,8 @@ public:
     void OnUpdate(float deltaTime) override;
 
 private:
-    Filter<AreaOfEffectComponent, AreaOfEffectDamageComponent> _zones{_world, With<RotTagComponent>, Without<RotBurstComponent>};
+    Filter<AreaOfEffectComponent, AreaOfEffectDamageComponent> _zones{_world, With<RotTagComponent>,
+                                                                      Without<RotBurstComponent>};
 };
 
 /// A burst hurts once, as it appears, and is only for show after that.
@@ -42,7 +44,8 @@ public:
     void OnUpdate(float deltaTime) override;
 
 private:
-    Filter<RotBurstComponent, AreaOfEffectComponent, AreaOfEffectDamageComponent> _bursts{_world, With<RotTagComponent>};
+    Filter<RotBurstComponent, AreaOfEffectComponent, AreaOfEffectDamageComponent> _bursts{_world,
+                                                                                          With<RotTagComponent>};
 };
 
 /// Counts bombs down. One that goes off hurts the hero, and with its blast the enemies too.

@@ -29,14 +29,17 @@ void SpawnAreaOfEffectSystem::OnUpdate(float deltaTime) {
     if (_purgeZones.IsEmpty() && _world.Has<PurgeComponent>(_hero.First())) SpawnPurgeAoe();
 }
 
-template <class... Components> Entity SpawnAreaOfEffectSystem::Place(std::string_view viewId, Vec2 position, Components... components) {
+template <class... Components>
+Entity SpawnAreaOfEffectSystem::Place(std::string_view viewId, Vec2 position, Components... components) {
     const Entity entity = _deps.views.SpawnEntity(viewId, position);
     if (entity) (_world.Set(entity, components), ...);
     return entity;
 }
 
 void SpawnAreaOfEffectSystem::SpawnRotAreaOfEffect(const SpawnRotRequest& request) {
-    const Entity zone = Place(request.bulletId, request.position, AreaOfEffectComponent{request.radius, request.position}, AreaOfEffectDamageComponent{request.damageContext}, TimedDeathComponent{request.duration});
+    const Entity zone =
+        Place(request.bulletId, request.position, AreaOfEffectComponent{request.radius, request.position},
+              AreaOfEffectDamageComponent{request.damageContext}, TimedDeathComponent{request.duration});
     if (zone && request.ownerEntityId) _world.Set(zone, OwnerComponent{request.ownerEntityId});
     NotifyViewInitialized(_world, zone);
 }
@@ -44,11 +47,13 @@ void SpawnAreaOfEffectSystem::SpawnRotAreaOfEffect(const SpawnRotRequest& reques
 void SpawnAreaOfEffectSystem::SpawnMeteorRotZone(const SpawnMeteorStrikeRotRequest& request) {
     if (_hero.IsEmpty()) return;
     const StrikeTuning& config = _deps.config;
-    const Entity zone = Place(AreaIds::MeteorCrater, request.position, PulsatingComponent{0, HeroPulsePeriod(config.meteorRotDamageFireRateMultiplier)});
+    const Entity zone = Place(AreaIds::MeteorCrater, request.position,
+                              PulsatingComponent{0, HeroPulsePeriod(config.meteorRotDamageFireRateMultiplier)});
     if (!zone) return;
 
     // The request brings the meteor's damage, which has the meteor's own multiplier in it.
-    const float damageShare = config.meteorDamageMultiplier > 0 ? config.meteorRotDamageMultiplier / config.meteorDamageMultiplier : 0;
+    const float damageShare =
+        config.meteorDamageMultiplier > 0 ? config.meteorRotDamageMultiplier / config.meteorDamageMultiplier : 0;
     auto& crater = _world.Add<MeteorStrikeRotComponent>(zone);
     crater.position = request.position;
     crater.radius = request.radius * config.meteorRotAOERadiusMultiplier;
@@ -61,7 +66,8 @@ void SpawnAreaOfEffectSystem::SpawnMeteorRotZone(const SpawnMeteorStrikeRotReque
 }
 
 void SpawnAreaOfEffectSystem::SpawnBulletRainRotZone(const SpawnBulletRainRotRequest& request) {
-    const Entity zone = Place(AreaIds::BulletRain, request.position, PulsatingComponent{0, PeriodOf(_deps.config.bulletRainTickRate)});
+    const Entity zone =
+        Place(AreaIds::BulletRain, request.position, PulsatingComponent{0, PeriodOf(_deps.config.bulletRainTickRate)});
     if (!zone) return;
     auto& rain = _world.Add<BulletRainRotComponent>(zone);
     rain.position = request.position;
@@ -72,15 +78,20 @@ void SpawnAreaOfEffectSystem::SpawnBulletRainRotZone(const SpawnBulletRainRotReq
 }
 
 void SpawnAreaOfEffectSystem::SpawnRotBurstAreaOfEffect(const SpawnRotBurstRequest& request) {
-    const Entity burst = Place(request.bulletId, request.position, AreaOfEffectComponent{request.radius, request.position}, AreaOfEffectDamageComponent{request.damageContext}, RotBurstComponent{.flipScaleX = request.flipScaleX}, TimedDeathComponent{RotBurstLifetime});
+    const Entity burst =
+        Place(request.bulletId, request.position, AreaOfEffectComponent{request.radius, request.position},
+              AreaOfEffectDamageComponent{request.damageContext}, RotBurstComponent{.flipScaleX = request.flipScaleX},
+              TimedDeathComponent{RotBurstLifetime});
     NotifyViewInitialized(_world, burst);
 }
 
 void SpawnAreaOfEffectSystem::SpawnTimedBomb(const SpawnTimedBombRequest& request) {
     const MovementComponent* hero = _hero.Single();
     const PendingBombData bomb{request, !hero || hero->worldPosition.x < request.position.x ? 1.f : -1.f};
-    if (request.initialDelay > 0) _pendingBombs.Add(bomb, request.initialDelay);
-    else SpawnTimedBombView(bomb);
+    if (request.initialDelay > 0)
+        _pendingBombs.Add(bomb, request.initialDelay);
+    else
+        SpawnTimedBombView(bomb);
 }
 
 void SpawnAreaOfEffectSystem::SpawnTimedBombView(const PendingBombData& bomb) {
@@ -88,13 +99,18 @@ void SpawnAreaOfEffectSystem::SpawnTimedBombView(const PendingBombData& bomb) {
     // The carrier may have slid on since it died.
     const auto* carrier = _world.Find<MovementComponent>(request.sourceEntity);
     const Vec2 position = carrier ? carrier->worldPosition : request.position;
-    const Entity entity = Place(request.bombId, position, TimedBombComponent{request.countdown, request.damage, request.radius, position, bomb.flipScaleX}, TimedDeathComponent{request.countdown + BombSpareLifetime});
+    const Entity entity =
+        Place(request.bombId, position,
+              TimedBombComponent{request.countdown, request.damage, request.radius, position, bomb.flipScaleX},
+              TimedDeathComponent{request.countdown + BombSpareLifetime});
     NotifyViewInitialized(_world, entity);
 }
 
 void SpawnAreaOfEffectSystem::SpawnPurgeAoe() {
     const Vec2 position = _hero.Single()->worldPosition;
-    const Entity aura = Place(AreaIds::Purge, position, AreaOfEffectComponent{.position = position}, PulsatingComponent{FirstPurgePulseDelay, HeroPulsePeriod(_deps.config.purgeFireRateMultiplier)});
+    const Entity aura =
+        Place(AreaIds::Purge, position, AreaOfEffectComponent{.position = position},
+              PulsatingComponent{FirstPurgePulseDelay, HeroPulsePeriod(_deps.config.purgeFireRateMultiplier)});
     if (!aura) return;
     PulsingZone::TakeElements(_world, _deps.elements, _hero.First(), aura);
     NotifyViewInitialized(_world, aura);

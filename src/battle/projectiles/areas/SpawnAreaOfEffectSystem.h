@@ -51,7 +51,8 @@ private:
 
     Deps _deps;
     Filter<MovementComponent> _hero{_world, With<PlayerTagComponent>};
-    Filter<PulsatingComponent> _purgeZones{_world, With<AreaOfEffectComponent>, Without<MeteorStrikeRotComponent, BulletRainRotComponent>};
+    Filter<PulsatingComponent> _purgeZones{_world, With<AreaOfEffectComponent>,
+                                           Without<MeteorStrikeRotComponent, BulletRainRotComponent>};
     DelayQueue<PendingBombData> _pendingBombs;
 };
 

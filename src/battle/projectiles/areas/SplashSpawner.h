@@ -40,8 +40,10 @@ private:
     [[nodiscard]] int AgeOf(const GridCellBatch& cell) const { return _world.Frame() - cell.firstFrame; }
 
     /// False, with nothing spawned, when the buffer is full.
-    bool TrySpawnBatched(std::string_view viewId, const GridCellBatch& cell, AOEBatchBufferComponent& buffer, AoeBatchKind kind);
-    void SpawnArea(std::string_view viewId, const AreaOfEffectComponent& area, const AreaOfEffectDamageComponent& damage, Entity spared = {});
+    bool TrySpawnBatched(std::string_view viewId, const GridCellBatch& cell, AOEBatchBufferComponent& buffer,
+                         AoeBatchKind kind);
+    void SpawnArea(std::string_view viewId, const AreaOfEffectComponent& area,
+                   const AreaOfEffectDamageComponent& damage, Entity spared = {});
     void PlaySplashSound();
 
     Deps _deps;

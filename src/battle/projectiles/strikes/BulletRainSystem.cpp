@@ -25,7 +25,8 @@ void BulletRainSystem::OnUpdate(float deltaTime) {
 }
 
 DamageContext BulletRainSystem::BuildDamageContext(Entity hero) const {
-    const int damage = ScaleDamage(_world.Get<DamageStatComponent>(hero).effective, _deps.config.bulletRainDamageMultiplier);
+    const int damage =
+        ScaleDamage(_world.Get<DamageStatComponent>(hero).effective, _deps.config.bulletRainDamageMultiplier);
     return CriticalRoll::RollHitContext(_world, _deps.random, damage, hero);
 }
 

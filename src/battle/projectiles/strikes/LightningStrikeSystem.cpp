@@ -48,11 +48,13 @@ void LightningStrikeSystem::Land(Entity entity, const LightningStrikeComponent& 
 
     const auto* rune = _world.Find<IronRuneComponent>(Hero());
     if (!rune || !_deps.random.Chance(rune->lightningStrikeDoubleChance)) return;
-    const PendingStrike again{.position = strike.position, .damageContext = strike.damageContext, .fromShadow = strike.fromShadow};
+    const PendingStrike again{
+        .position = strike.position, .damageContext = strike.damageContext, .fromShadow = strike.fromShadow};
     _scheduler.Queue(again, _deps.random.Range(rune->lightningStrikeDelayMin, rune->lightningStrikeDelayMax));
 }
 
-void LightningStrikeSystem::FireBeams(Entity entity, const LightningStrikeComponent& strike, std::span<const Entity> struck) {
+void LightningStrikeSystem::FireBeams(Entity entity, const LightningStrikeComponent& strike,
+                                      std::span<const Entity> struck) {
     const auto* rune = _world.Find<IronRuneComponent>(Hero());
     SpawnBeamBulletRequest beam{
         .damageContext = strike.damageContext.WithMultiplier(_deps.config.lightningBulletDamageMultiplier),
@@ -67,7 +69,9 @@ void LightningStrikeSystem::FireBeams(Entity entity, const LightningStrikeCompon
 
     // No two beams go for the same enemy, and none for one that the bolt has struck.
     _claimedTargetIds.assign(struck.begin(), struck.end());
-    const auto isUnclaimed = [this](Entity enemy) { return std::ranges::find(_claimedTargetIds, enemy) == _claimedTargetIds.end(); };
+    const auto isUnclaimed = [this](Entity enemy) {
+        return std::ranges::find(_claimedTargetIds, enemy) == _claimedTargetIds.end();
+    };
     for (const Entity source : struck) {
         beam.position = PositionOf(source);
         const Target* target = _deps.enemies.Nearest(beam.position, isUnclaimed);
@@ -81,12 +85,17 @@ void LightningStrikeSystem::FireBeams(Entity entity, const LightningStrikeCompon
 void LightningStrikeSystem::TryChainStrike(const EnemyHitEvent& hit) {
     const auto* rune = _world.Find<PhaseRuneComponent>(Hero());
     const std::vector<float>& chances = _deps.config.lightningStrikeGenerationChanceMultipliers;
-    if (!rune || !hit.sourceBulletParentEntityId || hit.sourceBulletGeneration >= chances.size() || !_world.IsAlive(hit.targetEntity)) return;
-    const auto parent = std::ranges::find(_parentSpawnBuffer, hit.sourceBulletParentEntityId, &LightningParentSpawnEntry::lightningId);
+    if (!rune || !hit.sourceBulletParentEntityId || hit.sourceBulletGeneration >= chances.size() ||
+        !_world.IsAlive(hit.targetEntity))
+        return;
+    const auto parent =
+        std::ranges::find(_parentSpawnBuffer, hit.sourceBulletParentEntityId, &LightningParentSpawnEntry::lightningId);
     if (parent == _parentSpawnBuffer.end()) return;
 
-    const float fatigue = std::pow(_deps.config.lightningStrikeRepeatedSpawnMultiplier, static_cast<float>(parent->count));
-    if (!_deps.random.Chance(chances[hit.sourceBulletGeneration] * rune->lightningStrikeChainTriggerChance * fatigue)) return;
+    const float fatigue =
+        std::pow(_deps.config.lightningStrikeRepeatedSpawnMultiplier, static_cast<float>(parent->count));
+    if (!_deps.random.Chance(chances[hit.sourceBulletGeneration] * rune->lightningStrikeChainTriggerChance * fatigue))
+        return;
     CastOnTarget(hit.targetEntity, static_cast<std::uint8_t>(hit.sourceBulletGeneration + 1));
     ++parent->count;
 }
@@ -98,7 +107,8 @@ float LightningStrikeSystem::ComputeBeamSpeed() const {
     if (!progress) return config.lightningBeamSpeedAtMinZoom;
     for (auto [entity, wave] : _waves)
         if (wave.status == EnhancedWaveStatus::Active)
-            return Lerp(config.lightningBeamSpeedAtMinZoom, config.lightningBeamSpeedAtMaxZoom, InverseLerp(progress->chapterMinZoom, progress->chapterMaxZoom, wave.zoomLevel));
+            return Lerp(config.lightningBeamSpeedAtMinZoom, config.lightningBeamSpeedAtMaxZoom,
+                        InverseLerp(progress->chapterMinZoom, progress->chapterMaxZoom, wave.zoomLevel));
     return config.lightningBeamSpeedAtMinZoom;
 }
 

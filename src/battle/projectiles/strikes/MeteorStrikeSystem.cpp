@@ -37,7 +37,8 @@ void MeteorStrikeSystem::TryCascade(PendingStrike meteor) {
     for (int left = std::max(1, rune->meteorStrikeCascadeCount); left > 0; --left) {
         meteor.targetEntity = PickRandomViewportEnemy();
         if (!meteor.targetEntity) return;
-        _scheduler.Queue(meteor, _deps.random.Range(rune->meteorStrikeCascadeDelayMin, rune->meteorStrikeCascadeDelayMax));
+        _scheduler.Queue(meteor,
+                         _deps.random.Range(rune->meteorStrikeCascadeDelayMin, rune->meteorStrikeCascadeDelayMax));
     }
 }
 
@@ -50,7 +51,8 @@ void MeteorStrikeSystem::SpawnMeteorView(Vec2 position, const PendingStrike& pen
     meteor.position = position;
     meteor.radius = _scheduler.Radius(Hero());
     meteor.isComet = rune && _deps.random.Chance(rune->meteorCometChance);
-    meteor.damageContext = meteor.isComet ? pending.damageContext.WithMultiplier(_deps.config.cometDamageMultiplier) : pending.damageContext;
+    meteor.damageContext = meteor.isComet ? pending.damageContext.WithMultiplier(_deps.config.cometDamageMultiplier)
+                                          : pending.damageContext;
     meteor.fromShadow = pending.fromShadow;
     _deps.elements.Apply(Hero(), entity);
     NotifyViewInitialized(_world, entity);
@@ -59,7 +61,8 @@ void MeteorStrikeSystem::SpawnMeteorView(Vec2 position, const PendingStrike& pen
 void MeteorStrikeSystem::Land(Entity entity, const MeteorStrikeComponent& meteor) {
     HitCircle(entity, meteor);
     const auto* rune = _world.Find<CoreRuneComponent>(Hero());
-    _world.Publish(SpawnMeteorStrikeRotRequest{meteor.position, meteor.radius, meteor.damageContext, rune ? rune->meteorRotDurationMultiplier : 1, meteor.fromShadow});
+    _world.Publish(SpawnMeteorStrikeRotRequest{meteor.position, meteor.radius, meteor.damageContext,
+                                               rune ? rune->meteorRotDurationMultiplier : 1, meteor.fromShadow});
 }
 
 } // namespace vg

@@ -58,7 +58,8 @@ protected:
 private:
     virtual void Cast(const PendingStrike& strike) = 0;
 
-    std::span<const Entity> HitCircle(Entity strike, Vec2 center, float radius, LayerMask layers, const DamageContext& damage);
+    std::span<const Entity> HitCircle(Entity strike, Vec2 center, float radius, LayerMask layers,
+                                      const DamageContext& damage);
 
     Filter<DamageStatComponent> _hero{_world, With<PlayerTagComponent>};
 };

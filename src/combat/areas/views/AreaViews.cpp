@@ -21,9 +21,14 @@ void AreaView::PlaceZone() {
 }
 
 AreaSplashDamageView::AreaSplashDamageView(Node& node)
-    : AreaView(node), _sorting(node.Get<SortingGroup>()), _shadowColor(Prefab().GetColor("data-shadow", Colors::Black)), _defaultSortingOrder(_sorting.Order()) {}
+    : AreaView(node),
+      _sorting(node.Get<SortingGroup>()),
+      _shadowColor(Prefab().GetColor("data-shadow", Colors::Black)),
+      _defaultSortingOrder(_sorting.Order()) {}
 
-void AreaSplashDamageView::Equip() { EquipArea<TimedDeathComponent, DamageDealerCooldownComponent, AreaOfEffectHitOnceTagComponent>(); }
+void AreaSplashDamageView::Equip() {
+    EquipArea<TimedDeathComponent, DamageDealerCooldownComponent, AreaOfEffectHitOnceTagComponent>();
+}
 
 void AreaSplashDamageView::Present() {
     PlaceZone();
@@ -44,7 +49,8 @@ void PulseAreaDamageView::Follow() {
     _fullPulse.SetActive(Get<FullPulseStateComponent>().activeTicksRemaining > 0);
 }
 
-PurgeElementalVisualSwitcher::PurgeElementalVisualSwitcher(Node& node) : DealerLook(node), _heroShadow(_world, With<PlayerTagComponent>) {}
+PurgeElementalVisualSwitcher::PurgeElementalVisualSwitcher(Node& node)
+    : DealerLook(node), _heroShadow(_world, With<PlayerTagComponent>) {}
 
 void PurgeElementalVisualSwitcher::ApplyVisual() {
     const Node* shown = IsShadowActive() ? &_shadowVisual : _elementVisuals[static_cast<std::size_t>(Element())];
@@ -72,7 +78,8 @@ void RotBurstView::Equip() { EquipArea<TimedDeathComponent, RotTagComponent, Rot
 
 void RotBurstView::Present() {
     PlaceZone();
-    if (const float flip = Get<RotBurstComponent>().flipScaleX; flip != 0) GetNode().SetScale(GetNode().Scale() * Vec2{flip, 1});
+    if (const float flip = Get<RotBurstComponent>().flipScaleX; flip != 0)
+        GetNode().SetScale(GetNode().Scale() * Vec2{flip, 1});
 }
 
 void TimedBombView::Equip() {

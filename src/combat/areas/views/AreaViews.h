@@ -70,7 +70,8 @@ private:
     [[nodiscard]] bool IsShadowActive() const;
 
     /// In the order of the elements.
-    std::array<Node*, 5> _elementVisuals{&Find("regularVisual"), &Find("burningVisual"), &Find("freezingVisual"), &Find("shockingVisual"), &Find("poisonVisual")};
+    std::array<Node*, 5> _elementVisuals{&Find("regularVisual"), &Find("burningVisual"), &Find("freezingVisual"),
+                                         &Find("shockingVisual"), &Find("poisonVisual")};
     Node& _shadowVisual = Find("shadowVisual");
     Filter<ShadowModeComponent> _heroShadow;
 };

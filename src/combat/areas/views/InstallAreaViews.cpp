@@ -33,7 +33,8 @@ void InstallAreaViews(ViewCatalog& views) {
 
     views.Add<TimedBombView>("area_timed_bomb");
     for (const char* id : {"area_rot", "bullet_rot", "rot_area"}) views.Add<RotView>(id).OrPrefab("views/area_rot");
-    for (const char* id : {"area_mini_charger_burst", "area_charge_burst", "area_rock_burst"}) views.Add<RotBurstView>(id).OrPrefab("views/area_burst");
+    for (const char* id : {"area_mini_charger_burst", "area_charge_burst", "area_rock_burst"})
+        views.Add<RotBurstView>(id).OrPrefab("views/area_burst");
 }
 
 } // namespace vg

@@ -81,7 +81,8 @@ void LightningStrikeView::OnImpact() {
 MeteorStrikeView::MeteorStrikeView(Node& node, Deps deps) : StrikeView(node), _deps(deps), _tinted(node, MeteorSlots) {
     for (ParticleEmitter* emitter : _body.GetAllInChildren<ParticleEmitter>()) {
         const std::string_view cometSprites = emitter->GetNode().Source()->Text("data-comet-src");
-        if (!cometSprites.empty()) _bodyParts.push_back({emitter, emitter->Settings().sprites, deps.sprites.GetAll(cometSprites)});
+        if (!cometSprites.empty())
+            _bodyParts.push_back({emitter, emitter->Settings().sprites, deps.sprites.GetAll(cometSprites)});
     }
 }
 
@@ -107,12 +108,14 @@ void MeteorStrikeView::OnImpact() {
 
 void MeteorStrikeView::DropBody(const MeteorStrikeComponent& meteor) {
     const MeteorStrikeViewConfigSo& config = _deps.animConfig;
-    for (const BodyPart& part : _bodyParts) part.emitter->Settings().sprites = meteor.isComet ? part.cometSprites : part.meteorSprites;
+    for (const BodyPart& part : _bodyParts)
+        part.emitter->Settings().sprites = meteor.isComet ? part.cometSprites : part.meteorSprites;
 
     const float slant = _deps.random.Range(-config.maxFallAngle, config.maxFallAngle);
     _body.SetPosition(Rotated({0, config.fallHeight}, slant));
     _body.SetRotation(slant);
-    _body.SetScale(StrikeScale(config, meteor.radius) * (meteor.isComet ? config.cometScaleMultiplier : 1) * RadiusToScale);
+    _body.SetScale(StrikeScale(config, meteor.radius) * (meteor.isComet ? config.cometScaleMultiplier : 1) *
+                   RadiusToScale);
     _body.SetActive(true);
     Tweens::Move(_body, {}, config.strikeImpactTime).Eased(config.fallEase);
 }

@@ -40,7 +40,8 @@ void StrikeZoneView::Open(Vec2 position, float radius, const DamageContext& dama
     }
 }
 
-MeteorStrikeRotView::MeteorStrikeRotView(Node& node, Deps deps) : StrikeZoneView(node), _animConfig(deps.animConfig), _tinted(node, CraterSlots) {}
+MeteorStrikeRotView::MeteorStrikeRotView(Node& node, Deps deps)
+    : StrikeZoneView(node), _animConfig(deps.animConfig), _tinted(node, CraterSlots) {}
 
 void MeteorStrikeRotView::Equip() {
     EquipZone();
@@ -51,7 +52,8 @@ void MeteorStrikeRotView::Present() {
     const auto& crater = Get<MeteorStrikeRotComponent>();
     Open(crater.position, crater.radius, crater.damageContext, crater.duration);
     GetNode().SetScale(crater.radius * CraterRadiusToScale);
-    if (const CraterPalette* palette = PaletteOf(_animConfig, Element(), crater.fromShadow)) _tinted.ApplyGradients(*palette);
+    if (const CraterPalette* palette = PaletteOf(_animConfig, Element(), crater.fromShadow))
+        _tinted.ApplyGradients(*palette);
 }
 
 void BulletRainRotView::Equip() {
@@ -64,7 +66,8 @@ void BulletRainRotView::Present() {
     Open(rain.position, rain.radius, rain.damageContext, rain.duration);
     const float scale = rain.radius * RainRadiusToScale;
     _indicator.SetScale(scale);
-    for (ParticleEmitter* emitter : _bullets) emitter->Settings().radius = {0, scale * DefaultBulletParticleShapeRadius};
+    for (ParticleEmitter* emitter : _bullets)
+        emitter->Settings().radius = {0, scale * DefaultBulletParticleShapeRadius};
 }
 
 } // namespace vg

@@ -39,8 +39,8 @@ private:
     TintedEmitters<MeteorStrikeRotElementalViewConfigData> _tinted;
 };
 
-/// A rain of bullets, drawn for a radius of 3.5. Its `indicator` grows with the zone; its `bullets` keep their size, and
-/// fall over a wider area.
+/// A rain of bullets, drawn for a radius of 3.5. Its `indicator` grows with the zone; its `bullets` keep their size,
+/// and fall over a wider area.
 class BulletRainRotView final : public StrikeZoneView {
 public:
     using StrikeZoneView::StrikeZoneView;

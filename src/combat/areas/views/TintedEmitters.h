@@ -19,7 +19,8 @@ public:
     };
 
     TintedEmitters(const Node& root, std::span<const Slot> slots) {
-        for (const Slot& slot : slots) _emitters.emplace_back(&root.Find(slot.nodeName).template Get<ParticleEmitter>(), slot.gradient);
+        for (const Slot& slot : slots)
+            _emitters.emplace_back(&root.Find(slot.nodeName).template Get<ParticleEmitter>(), slot.gradient);
     }
 
     void ApplyGradients(const Palette& palette) const {

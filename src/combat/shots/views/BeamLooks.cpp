@@ -9,7 +9,8 @@
 namespace vg {
 
 LaserBeam::LaserBeam(const Node& root) {
-    for (LineRenderer* line : root.GetAllInChildren<LineRenderer>()) _lines.push_back({line, line->GetNode().Source()->Vector("thickness")});
+    for (LineRenderer* line : root.GetAllInChildren<LineRenderer>())
+        _lines.push_back({line, line->GetNode().Source()->Vector("thickness")});
 }
 
 void LaserBeam::SetLaser(Vec2 from, Vec2 to, float laserWidthMult) {

@@ -22,14 +22,18 @@ struct BulletConfig {
     SpriteName shockingSprite;
     SpriteName poisonSprite;
 };
-BOOST_DESCRIBE_STRUCT(BulletConfig, (), (id, sprite, rayWidth, isRotating, spriteAngleOffset, spriteScale, burningSprite, freezingSprite, shockingSprite, poisonSprite))
+BOOST_DESCRIBE_STRUCT(BulletConfig, (),
+                      (id, sprite, rayWidth, isRotating, spriteAngleOffset, spriteScale, burningSprite, freezingSprite,
+                       shockingSprite, poisonSprite))
 
 /// All the looks that the one pool of bullets can take on.
 struct BulletConfigRegistry {
     std::vector<BulletConfig> configs;
 
     /// Null for an unknown id, whose bullet looks as its prefab does.
-    [[nodiscard]] const BulletConfig* TryGetConfig(std::string_view id) const { return FindRow(configs, &BulletConfig::id, id); }
+    [[nodiscard]] const BulletConfig* TryGetConfig(std::string_view id) const {
+        return FindRow(configs, &BulletConfig::id, id);
+    }
 };
 BOOST_DESCRIBE_STRUCT(BulletConfigRegistry, (), (configs))
 

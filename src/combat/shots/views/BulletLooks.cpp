@@ -24,7 +24,8 @@ std::string_view SelectElementalSprite(const BulletConfig& config, ElementalType
 
 } // namespace
 
-BulletSpriteSwitcher::BulletSpriteSwitcher(Node& node, Deps deps) : DealerLook(node), _deps(deps), _picture(Find<SpriteRenderer>("picture")) {}
+BulletSpriteSwitcher::BulletSpriteSwitcher(Node& node, Deps deps)
+    : DealerLook(node), _deps(deps), _picture(Find<SpriteRenderer>("picture")) {}
 
 void BulletSpriteSwitcher::OnViewInitialized() {
     const BulletConfig* config = _deps.configRegistry.TryGetConfig(Get<BulletConfigComponent>().configId);
@@ -32,11 +33,15 @@ void BulletSpriteSwitcher::OnViewInitialized() {
     if (const Sprite* sprite = _deps.sprites.Get(SelectElementalSprite(*config, Element()))) _picture.SetSprite(sprite);
 }
 
-BulletMaterialSwitcher::BulletMaterialSwitcher(Node& node) : DealerLook(node), _picture(Find<SpriteRenderer>("picture")) {}
+BulletMaterialSwitcher::BulletMaterialSwitcher(Node& node)
+    : DealerLook(node), _picture(Find<SpriteRenderer>("picture")) {}
 
-void BulletMaterialSwitcher::OnViewInitialized() { _picture.SetMaterial(Material::Tint(_dyes.Of(Element(), IsShadowed()))); }
+void BulletMaterialSwitcher::OnViewInitialized() {
+    _picture.SetMaterial(Material::Tint(_dyes.Of(Element(), IsShadowed())));
+}
 
-BulletRotation::BulletRotation(Node& node) : Behaviour(node), _rotationSpeed(_picture.Source()->Float("data-rotation-speed", DefaultRotationSpeed)) {}
+BulletRotation::BulletRotation(Node& node)
+    : Behaviour(node), _rotationSpeed(_picture.Source()->Float("data-rotation-speed", DefaultRotationSpeed)) {}
 
 void BulletRotation::OnUpdate() { _picture.SetRotation(_picture.Rotation() + _rotationSpeed * DeltaTime()); }
 

@@ -14,7 +14,8 @@ ElementalType DealerLook::Element() const {
 
 bool DealerLook::IsShadowed() const { return Has<ShadowTintComponent>(); }
 
-DealerView::DealerView(Node& node) : DealerLook(node), _hitLayers(Service<Physics>().ParseLayers(Prefab().Text("data-hit-layers"))) {}
+DealerView::DealerView(Node& node)
+    : DealerLook(node), _hitLayers(Service<Physics>().ParseLayers(Prefab().Text("data-hit-layers"))) {}
 
 void DealerView::OnViewInitialized() {
     Present();

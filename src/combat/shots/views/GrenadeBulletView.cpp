@@ -36,7 +36,8 @@ void GrenadeBulletView::Equip() {
 void GrenadeBulletView::Present() {
     const auto& grenade = Get<GrenadeBulletComponent>();
     Node& node = GetNode();
-    node.SetScale((grenade.visualScale > 0 ? grenade.visualScale : 1) * (grenade.tier == 0 ? _settings.mainGrenadeScaleMultiplier : 1));
+    node.SetScale((grenade.visualScale > 0 ? grenade.visualScale : 1) *
+                  (grenade.tier == 0 ? _settings.mainGrenadeScaleMultiplier : 1));
     node.Get<SortingGroup>().SetOrder(SortBase + 2 * grenade.tier);
 
     _start = grenade.startPosition;
@@ -49,7 +50,9 @@ void GrenadeBulletView::Present() {
 
     const float duration = FlightDuration(grenade.fuseTime);
     Set(TimedDeathComponent{duration + SpareLifetime});
-    Tweens::Value(node, 0.f, 1.f, duration, [this](float progress) { UpdateArc(progress); }).Eased(Ease::Linear).OnComplete([this] { OnLanded(); });
+    Tweens::Value(node, 0.f, 1.f, duration, [this](float progress) { UpdateArc(progress); })
+        .Eased(Ease::Linear)
+        .OnComplete([this] { OnLanded(); });
 }
 
 float GrenadeBulletView::FlightDuration(float fuseTime) const {

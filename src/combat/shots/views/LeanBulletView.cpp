@@ -14,11 +14,16 @@ constexpr float SpinDegreesPerSecond = 360;
 } // namespace
 
 LeanBulletView::LeanBulletView(Node& node, Deps deps)
-    : DealerView(node), _deps(deps), _picture(Find<SpriteRenderer>("picture")), _originalSprite(_picture.GetSprite()),
-      _spriteOriginalScale(_picture.GetNode().Scale()), _rayWidth(Prefab().Float("data-ray-width")) {}
+    : DealerView(node),
+      _deps(deps),
+      _picture(Find<SpriteRenderer>("picture")),
+      _originalSprite(_picture.GetSprite()),
+      _spriteOriginalScale(_picture.GetNode().Scale()),
+      _rayWidth(Prefab().Float("data-ray-width")) {}
 
 void LeanBulletView::Equip() {
-    AddAll<BulletComponent, BulletPositionComponent, BulletVelocityComponent, BulletRangeComponent, BulletScaleComponent, BulletConfigComponent, BulletKnockbackComponent, ChainComponent>();
+    AddAll<BulletComponent, BulletPositionComponent, BulletVelocityComponent, BulletRangeComponent,
+           BulletScaleComponent, BulletConfigComponent, BulletKnockbackComponent, ChainComponent>();
     Set(BulletCollisionComponent{.layerMask = HitLayers(), .rayWidth = _rayWidth});
 
     _picture.SetSprite(_originalSprite);
@@ -30,7 +35,8 @@ void LeanBulletView::Equip() {
 }
 
 void LeanBulletView::Present() {
-    if (const BulletConfig* config = _deps.configRegistry.TryGetConfig(Get<BulletConfigComponent>().configId)) ApplyBulletConfig(*config);
+    if (const BulletConfig* config = _deps.configRegistry.TryGetConfig(Get<BulletConfigComponent>().configId))
+        ApplyBulletConfig(*config);
     UpdateViewFromData();
 }
 
