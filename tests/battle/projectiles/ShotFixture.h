@@ -3,6 +3,7 @@
 #include "battle/projectiles/areas/AreaScanner.h"
 #include "battle/projectiles/areas/SplashSpawner.h"
 #include "combat/areas/views/InstallAreaViews.h"
+#include "combat/components/BulletRequests.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Enemies.h"
 #include "combat/components/Gear.h"
