@@ -3,6 +3,7 @@
 #include "battle/context/AcquisitionLog.h"
 #include "battle/context/ActiveWaves.h"
 #include "battle/context/BattleInstaller.h"
+#include "battle/context/EnemyFinder.h"
 #include "battle/context/ICameraBoundsProvider.h"
 #include "battle/setup/PauseController.h"
 #include "battle/setup/PlayableAreaService.h"
@@ -55,6 +56,7 @@ void InstallBattleGround(Scope& scope) {
     scope.Add<ViewCatalog>();
     scope.Add<ViewPools>().As<IViewSpawner>();
     scope.Add<ColliderEntityRegistry>();
+    scope.Add<EnemyFinder>();
 
     scope.Add<ActiveWaves>();
     scope.Add<AcquisitionLog>();
