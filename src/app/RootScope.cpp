@@ -10,6 +10,7 @@
 #include "meta/InstallPlayer.h"
 #include "meta/rewards/InstallRewards.h"
 #include "platform/InstallPlatform.h"
+#include "quests/InstallQuests.h"
 #include "ui/InstallUi.h"
 
 namespace vg {
@@ -27,6 +28,7 @@ void RootScope::Configure(Scope& scope) {
     InstallLoadout(scope);
     InstallRewards(scope);
     InstallPlayer(scope);
+    InstallQuests(scope);
 
     scope.Add<BootstrapService>().As<IBootProgress>();
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vg {
+
+class Scope;
+
+void InstallQuests(Scope& scope);
+
+} // namespace vg
