@@ -10,13 +10,15 @@ namespace {
 class ManualSpriteAnimatorTest : public EngineFixture {
 protected:
     ManualSpriteAnimatorTest() {
-        for (const char* name : {"a", "b", "c"}) AddAsset(std::string("art/") + name + ".svg", R"(<svg viewBox="0 0 8 8"/>)");
+        for (const char* name : {"a", "b", "c"})
+            AddAsset(std::string("art/") + name + ".svg", R"(<svg viewBox="0 0 8 8"/>)");
     }
 
     /// What the node shows now and in the frames that follow, with a dash while it is hidden.
     std::string Watch(const Node& node, int frames) {
         std::string seen;
-        for (; frames > 0; --frames, RunFrames()) seen += node.IsActiveSelf() ? node.Get<ISpriteHolder>().GetSprite()->name : "-";
+        for (; frames > 0; --frames, RunFrames())
+            seen += node.IsActiveSelf() ? node.Get<ISpriteHolder>().GetSprite()->name : "-";
         return seen;
     }
 };
@@ -30,7 +32,8 @@ TEST_F(ManualSpriteAnimatorTest, LoopsOrEndsAsItsPrefabSays) {
         {R"(fps="40" mode="single" keep-node="true")", "aabbcccc"},
     };
     for (const auto& [attributes, expected] : cases)
-        EXPECT_EQ(Watch(Build(R"(<sprite><frames src="a b c" )" + attributes + "/></sprite>"), 8), expected) << attributes;
+        EXPECT_EQ(Watch(Build(R"(<sprite><frames src="a b c" )" + attributes + "/></sprite>"), 8), expected)
+            << attributes;
 }
 
 TEST_F(ManualSpriteAnimatorTest, ResumesWhereItStoppedAndStartsOverWhenShownAgain) {
