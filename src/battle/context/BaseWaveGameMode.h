@@ -52,6 +52,9 @@ struct ChapterRewards {
 
 /// Factors on the strength of enemies.
 struct EnemyMultipliers {
+    /// The floor for factors that follow the player's own strength.
+    static constexpr float Least = 0.01f;
+
     float health = 1;
     float damage = 1;
     bool operator==(const EnemyMultipliers&) const = default;
@@ -87,7 +90,7 @@ public:
 
     /// All zero when the tables have no row to go by.
     [[nodiscard]] const ItemWeight& GetItemWeight() const { return _itemWeight; }
-    [[nodiscard]] virtual const ItemWeight& GetBargainWeights() const { return _itemWeight; }
+    [[nodiscard]] const ItemWeight& GetBargainWeights() const { return _itemWeight; }
     [[nodiscard]] virtual BargainAppearChances GetBargainAppearChances() const { return {}; }
     /// The items that the hero starts with.
     [[nodiscard]] virtual std::vector<std::string> GetStartingSkillIds(std::string_view selectedHeroId) const;

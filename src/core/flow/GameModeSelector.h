@@ -2,6 +2,7 @@
 
 #include "core/enums/GameModeEnums.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,7 +15,12 @@ public:
     [[nodiscard]] GameModeType GameMode() const { return _gameMode; }
     GameModeType ConsumeGameMode() { return std::exchange(_gameMode, GameModeType::Chapter); }
 
+    /// Starts the next battle afresh in a later wave group, to try that group out.
+    void SetStartingWaveGroup(int waveGroup) { _startingWaveGroup = waveGroup; }
+    std::optional<int> ConsumeStartingWaveGroup() { return std::exchange(_startingWaveGroup, std::nullopt); }
+
 private:
+    std::optional<int> _startingWaveGroup;
     GameModeType _gameMode = GameModeType::Chapter;
 };
 

@@ -1,0 +1,54 @@
+#include "battle/setup/BattleControls.h"
+
+#include "battle/context/IBattlePopups.h"
+#include "battle/context/IGameplayAnalytics.h"
+#include "battle/context/IPauseController.h"
+#include "battle/context/RunHandlers.h"
+#include "battle/context/RunLoadout.h"
+#include "config/RemoteConfig.h"
+#include "config/tuning/AutoPlayConfigSo.h"
+#include "core/messages/EventBus.h"
+#include "core/messages/GameModeMessages.h"
+#include "data/player/PlayerDataRepo.h"
+#include "platform/analytics/UIAnalytics.h"
+
+namespace vg {
+
+BattleControls::BattleControls(Deps deps) : _deps(deps), _pauseMenu(deps.tasks.GetScheduler(), deps.tasks.GetLifetime()) {
+    _pauseMenu.Keep(EventBus::Subscribe<GameModeEndedEvent>(&_pauseMenu, &TaskScope::CancelTasks));
+}
+
+void BattleControls::OnTogglePause() {
+    if (_deps.pause.HasPauseReason(PauseReason::GameResult)) return;
+    if (_deps.pause.HasPauseReason(PauseReason::UserPause)) return _pauseMenu.CancelTasks();
+    UIAnalytics::Track(UIAnalytics::Screen::InGame, UIAnalytics::Button::PauseOpen);
+    _pauseMenu.Spawn(ShowPauseMenu());
+}
+
+void BattleControls::OnSpeedUpToggled(bool isOn) {
+    _isSpeedUpOn = isOn;
+    _deps.analytics.LogSpeedUpToggled(isOn);
+}
+
+void BattleControls::OnAutoSelectToggled(bool isOn) {
+    AutoPlayComponent* autoPlay = _autoPlay.Single();
+    if (!autoPlay) return;
+    autoPlay->isActive = isOn;
+    _deps.analytics.LogAutoPlayToggled(isOn);
+}
+
+bool BattleControls::IsAutoPlayActive() const {
+    const AutoPlayRemoteConfig& feature = _deps.remote.autoPlayConfig;
+    return _deps.mode.Settings().allowAutoPlay && feature.isFeatureActive && _deps.player.GetData().level >= feature.unlockChapter;
+}
+
+bool BattleControls::IsAutoSelectOn() const { return !_autoPlay.IsEmpty() && _autoPlay.Single()->isActive; }
+
+float BattleControls::CurrentSpeedStep() const { return _isSpeedUpOn ? _deps.autoPlayConfig.speedUpMultiplier : 1; }
+
+Task<> BattleControls::ShowPauseMenu() {
+    const Guard pause = _deps.pause.Hold(PauseReason::UserPause);
+    if (co_await _deps.popups->ShowPause(_deps.loadout.isTutorialRun) == PauseChoice::Quit) _deps.gameEnd->SetResult(GameResult::Leave);
+}
+
+} // namespace vg

@@ -1,0 +1,86 @@
+#include "battle/setup/Context.h"
+
+#include "base/tasks/Scheduler.h"
+#include "battle/context/BaseWaveGameMode.h"
+#include "battle/context/BattleInstaller.h"
+#include "battle/context/IBattleControls.h"
+#include "battle/context/IBattleHud.h"
+#include "battle/context/IHeroPresenter.h"
+#include "battle/context/IPauseController.h"
+#include "battle/context/RunHandlers.h"
+#include "battle/setup/run/WaveGameModeCoordinator.h"
+#include "combat/components/HeroSkills.h"
+#include "combat/views/ViewPools.h"
+#include "core/actions/ActionManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/world/Camera.h"
+
+namespace vg {
+namespace {
+
+SystemPhase PhaseOf(SystemSlot slot) {
+    if (slot == SystemSlot::EnemyPhysicsMovement) return SystemPhase::FixedUpdate;
+    return slot == SystemSlot::ChapterEnd ? SystemPhase::Cleanup : SystemPhase::Update;
+}
+
+} // namespace
+
+/// Gives the context a place in the engine's frame.
+class Context::FrameRelay final : public Behaviour {
+public:
+    FrameRelay(Node& node, Context& context) : Behaviour(node), _context(context) {}
+
+private:
+    void OnFixedUpdate() override { _context.FixedUpdate(); }
+    void OnUpdate() override { _context.Update(); }
+    void OnLateUpdate() override { _context.LateUpdate(); }
+
+    Context& _context;
+};
+
+Context::~Context() { _deps.scheduler.SetTimeScale(1); }
+
+void Context::Start() {
+    // Added before any view, so that views follow what the world did in the same frame.
+    _deps.scene.Root().Add<FrameRelay>(*this);
+    _deps.pools.Prewarm(_deps.mode.GetEnemyPoolSizes());
+    _deps.coordinator.CreateGameplayState();
+    InitializeGameSystems();
+    _deps.hero.SpawnCharacter(_deps.scene.Root());
+    _deps.world.Commit();
+    ActivateGameplay();
+    _deps.coordinator.StartGame();
+}
+
+void Context::InitializeGameSystems() {
+    const auto& resolvers = _deps.slots.resolvers;
+    for (std::size_t slot = 0; slot < resolvers.size(); ++slot)
+        if (resolvers[slot]) _systems.Add(resolvers[slot](_deps.services), PhaseOf(static_cast<SystemSlot>(slot)));
+}
+
+void Context::ActivateGameplay() {
+    if (const float zoom = _deps.coordinator.GetInitialCameraZoom(); zoom > 0) _deps.camera.SetOrthographicSize(zoom);
+    _deps.hud.SetJoystickActive(true);
+    for (IGameplayListener* listener : _deps.listeners) listener->OnGameplayActivated();
+}
+
+void Context::FixedUpdate() {
+    if (!_deps.pause.IsPaused()) _systems.FixedUpdate(Scheduler::FixedDeltaTime);
+}
+
+// The frame in which a pause ends still has no time in it, and systems need never see a step of zero.
+void Context::Update() {
+    _hasUpdatedThisFrame = !_deps.pause.IsPaused() && _deps.scheduler.DeltaTime() > 0;
+    if (!_hasUpdatedThisFrame) return;
+
+    if (_deps.controls.IsAutoSelectOn()) _deps.world.Publish(ActivateHeroAbilityRequest{});
+    _systems.Update(_deps.scheduler.DeltaTime());
+    if (!_deps.pause.IsPaused()) _deps.actions.ProcessQueue();
+}
+
+void Context::LateUpdate() {
+    if (_hasUpdatedThisFrame && !_deps.pause.IsPaused()) _systems.LateUpdate(_deps.scheduler.DeltaTime());
+    _deps.scheduler.SetTimeScale(_deps.pause.IsPaused() ? 0 : _deps.controls.CurrentSpeedStep());
+}
+
+} // namespace vg

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "base/container/EntryPoints.h"
+#include "base/container/Resolver.h"
+#include "engine/ecs/SystemGroup.h"
+
+namespace vg {
+
+class ActionManager;
+class BaseWaveGameMode;
+class Camera;
+class IBattleControls;
+class IBattleHud;
+class IGameplayListener;
+class IHeroPresenter;
+class IPauseController;
+class Scene;
+class Scheduler;
+class ViewPools;
+class WaveGameModeCoordinator;
+struct SystemSlots;
+
+/// The heart of a battle: it starts everything in order, and then steps the world by hand, frame by frame, for as long
+/// as nothing holds a pause.
+class Context final : public IStartable {
+public:
+    struct Deps {
+        World& world;
+        const BaseWaveGameMode& mode;
+        WaveGameModeCoordinator& coordinator;
+        const SystemSlots& slots;
+        Resolver& services;
+        ViewPools& pools;
+        IHeroPresenter& hero;
+        IBattleHud& hud;
+        List<IGameplayListener> listeners;
+        const IPauseController& pause;
+        const IBattleControls& controls;
+        ActionManager& actions;
+        Scene& scene;
+        Camera& camera;
+        Scheduler& scheduler;
+    };
+    explicit Context(Deps deps) : _deps(std::move(deps)), _systems(_deps.world) {}
+    ~Context() override;
+
+    void Start() override;
+    [[nodiscard]] int SystemCount() const { return _systems.Count(); }
+
+private:
+    class FrameRelay;
+
+    void InitializeGameSystems();
+    void ActivateGameplay();
+
+    void FixedUpdate();
+    void Update();
+    void LateUpdate();
+
+    Deps _deps;
+    SystemGroup _systems;
+    bool _hasUpdatedThisFrame = false;
+};
+
+} // namespace vg

@@ -1,0 +1,85 @@
+#include "battle/setup/modes/ChapterGameMode.h"
+
+#include "battle/setup/modes/DifficultyServices.h"
+#include "combat/components/Pickups.h"
+#include "config/SheetDatabase.h"
+#include "data/player/PlayerDataRepo.h"
+#include "engine/ecs/Filter.h"
+#include "meta/rewards/ChapterRewardService.h"
+#include "meta/tutorial/IFTUEService.h"
+#include <algorithm>
+#include <iterator>
+
+namespace vg {
+namespace {
+
+constexpr int MusicTrackCount = 10;
+
+// The tutorial's funnel counts the first chapter's waves, and the start and end of the next three chapters.
+constexpr int LastFtueWave = 19;
+constexpr int FtueStepsBeforeWaves = 6;
+
+struct FtueChapter { int chapter; const char* ordinal; int startStep; };
+constexpr FtueChapter FtueChapters[] = {{2, "second", 35}, {3, "third", 55}, {4, "fourth", 66}};
+
+std::optional<FtueStep> FtueChapterStep(int chapter, const char* moment, int stepsAfterStart) {
+    for (const FtueChapter& tracked : FtueChapters)
+        if (tracked.chapter == chapter) return FtueStep{std::string(tracked.ordinal) + "_chapter_" + moment, tracked.startStep + stepsAfterStart};
+    return {};
+}
+
+const ItemWeight* NearestRowUpTo(const std::vector<ItemWeight>& rows, int chapter) {
+    const ItemWeight* nearest = nullptr;
+    for (const ItemWeight& row : rows)
+        if (row.chapter <= chapter && (!nearest || row.chapter > nearest->chapter)) nearest = &row;
+    return nearest;
+}
+
+} // namespace
+
+ChapterGameMode::ChapterGameMode(Deps deps) : _deps(deps), _chapter(deps.player.GetData().selectedChapter) {
+    _settings.revival.revivalCoinOrOffer = true;
+    const auto isOwn = [this](const auto& row) { return row.chapter == _chapter; };
+    std::ranges::copy_if(deps.tables.waveV3Configs, std::back_inserter(_waves), isOwn);
+    std::ranges::copy_if(deps.tables.triggerEvents, std::back_inserter(_triggerEvents), isOwn);
+    if (const ItemWeight* row = NearestRowUpTo(deps.tables.itemWeights, _chapter)) _itemWeight = deps.rewardOverrides.ApplyOverride(*row);
+}
+
+EnemyMultipliers ChapterGameMode::GetWaveGroupMultipliers(int waveGroup) const { return _deps.waveGroupMultipliers.GetMultipliers(_chapter, GetLevelType(), waveGroup); }
+
+EnemyMultipliers ChapterGameMode::GetChapterMultipliers() const { return _deps.chapterMultipliers.GetMultipliers(_chapter); }
+
+BargainAppearChances ChapterGameMode::GetBargainAppearChances() const {
+    if (!HasOwnRow()) return {};
+    return {_itemWeight.bargainBossChance, _itemWeight.bargainWaveEndChance};
+}
+
+MusicId ChapterGameMode::GetMusicId() const {
+    const int track = _chapter % MusicTrackCount;
+    return track >= 1 ? static_cast<MusicId>(static_cast<int>(MusicId::Gameplay1) + track - 1) : MusicId::Gameplay10;
+}
+
+ChapterRewards ChapterGameMode::GetGameEndRewards(World& world) const {
+    const ChestCollectionComponent* collection = Filter<ChestCollectionComponent>(world).Single();
+    const ChestCollectionComponent chests = collection ? *collection : ChestCollectionComponent{};
+    // The first run pays in full however it goes, since the tutorial that follows spends those coins.
+    const bool paysInFull = HasOwnRow() && !_deps.ftue.HasSeenGameIntroduction();
+    return {paysInFull ? _itemWeight.win : CollectedCoins(world), HasOwnRow() ? _itemWeight.xpReward : 0, chests.normalCollected, chests.goodCollected, chests.rareCollected, chests.epicCollected};
+}
+
+std::optional<FtueStep> ChapterGameMode::TryGetWaveCompletionFtueStep(int completedWave) const {
+    if (_chapter != 1 || completedWave < 1 || completedWave > LastFtueWave) return {};
+    return FtueStep{"wave_" + std::to_string(completedWave) + "_end", completedWave + FtueStepsBeforeWaves};
+}
+
+int ChapterGameMode::GetLastChapterIndex() const {
+    int last = 0;
+    for (const ItemWeight& row : _deps.tables.itemWeights) last = std::max(last, row.chapter);
+    return last;
+}
+
+std::optional<FtueStep> ChapterGameMode::TryGetChapterStartFtueStep() const { return FtueChapterStep(_chapter, "start", 0); }
+
+std::optional<FtueStep> ChapterGameMode::TryGetChapterEndFtueStep() const { return FtueChapterStep(_chapter, "end", 1); }
+
+} // namespace vg

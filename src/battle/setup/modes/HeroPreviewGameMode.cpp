@@ -1,0 +1,70 @@
+#include "battle/setup/modes/HeroPreviewGameMode.h"
+
+#include "base/log/GameLogger.h"
+#include "config/SheetDatabase.h"
+#include "config/tables/FindRow.h"
+#include "config/tables/HeroRows.h"
+#include "meta/runes_heroes/HeroService.h"
+#include "meta/runes_heroes/SelectedHeroProvider.h"
+#include "meta/stats/IPlayerStatService.h"
+#include <algorithm>
+#include <iterator>
+
+namespace vg {
+namespace {
+
+constexpr std::string_view DefaultHeroKey = "default";
+constexpr int PreviewStars = 5;
+
+// The hero's damage and health at which the preview's enemies are as the table has them.
+constexpr float ReferenceDamage = 10;
+constexpr float ReferenceHealth = 100;
+
+/// The hero's rows of a preview table, else the default ones. `what` names them in the warning when there are neither.
+template <class Row> std::vector<Row> RowsFor(const std::vector<Row>& table, std::string_view heroName, std::string_view what) {
+    std::vector<Row> rows;
+    for (const std::string_view name : {heroName, DefaultHeroKey}) {
+        std::ranges::copy_if(table, std::back_inserter(rows), [name](const Row& row) { return row.heroName == name; });
+        if (!rows.empty()) return rows;
+    }
+    GameLogger::LogWarning("GAMEPLAY", "[HeroPreviewGameMode] No {2} for hero '{0}' (and no '{1}' fallback).", heroName, DefaultHeroKey, what);
+    return rows;
+}
+
+} // namespace
+
+HeroPreviewGameMode::HeroPreviewGameMode(Deps deps, std::string heroName) : _deps(deps) {
+    _hero.id = std::move(heroName);
+    _hero.heroLevel = deps.heroes.GetMaxLevel();
+    _hero.starLevel = PreviewStars;
+
+    _settings = {.showWaveHUD = false, .enableXpGeneration = false, .trackQuests = false, .includeMetaItems = false};
+    _waves = RowsFor(deps.tables.heroPreviewWaveConfigs, _hero.id, "hero preview waves found");
+    if (const ItemWeight* first = FindRow(deps.tables.itemWeights, &ItemWeight::chapter, 1)) _itemWeight = first->Clone();
+    _itemWeight.win = _itemWeight.xpReward = 0;
+    deps.selection.SetProviderOverride(*this);
+}
+
+HeroPreviewGameMode::~HeroPreviewGameMode() { _deps.selection.ClearProviderOverride(); }
+
+EnemyMultipliers HeroPreviewGameMode::GetChapterMultipliers() const {
+    const PlayerStats stats = _deps.playerStats.GetPlayerStats();
+    return {std::max(static_cast<float>(stats.totalDamage) / ReferenceDamage, EnemyMultipliers::Least), std::max(static_cast<float>(stats.totalHealth) / ReferenceHealth, EnemyMultipliers::Least)};
+}
+
+std::vector<std::string> HeroPreviewGameMode::GetStartingSkillIds(std::string_view) const {
+    std::vector<std::string> skillIds;
+    for (const auto& row : RowsFor(_deps.tables.heroStartingSkills, _hero.id, "hero preview starting skills found")) skillIds.push_back(row.skillId);
+    return skillIds;
+}
+
+std::string HeroPreviewGameMode::GetBackgroundImageId() const {
+    std::vector<HeroBackgroundConfig> table = _deps.tables.heroPreviewBackgrounds;
+    std::erase_if(table, [](const HeroBackgroundConfig& row) { return row.backgroundId.empty(); });
+    const auto rows = RowsFor(table, _hero.id, "preview background");
+    return rows.empty() ? "" : rows.front().backgroundId;
+}
+
+const std::vector<HeroData>& HeroPreviewGameMode::GetOwnedHeroes() const { return _deps.heroes.GetOwnedHeroes(); }
+
+} // namespace vg

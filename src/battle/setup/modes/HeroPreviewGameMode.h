@@ -1,0 +1,40 @@
+#pragma once
+
+#include "battle/context/BaseWaveGameMode.h"
+#include "meta/runes_heroes/ISelectedHeroProvider.h"
+
+namespace vg {
+
+class HeroService;
+class IPlayerStatService;
+class SelectedHeroProvider;
+struct SheetDatabase;
+
+/// A short demonstration of a hero at its very best. While the mode lives, that hero stands in for the selected one.
+class HeroPreviewGameMode final : public BaseWaveGameMode, public ISelectedHeroProvider {
+public:
+    struct Deps {
+        const SheetDatabase& tables;
+        IPlayerStatService& playerStats;
+        HeroService& heroes;
+        SelectedHeroProvider& selection;
+    };
+    HeroPreviewGameMode(Deps deps, std::string heroName);
+    ~HeroPreviewGameMode() override;
+
+    GameModeType ModeType() const override { return GameModeType::HeroPreview; }
+    EnemyMultipliers GetChapterMultipliers() const override;
+    std::vector<std::string> GetStartingSkillIds(std::string_view selectedHeroId) const override;
+    std::string GetBackgroundImageId() const override;
+    ChapterRewards GetGameEndRewards(World& world) const override { return {.coinsEarned = CollectedCoins(world)}; }
+    std::string GetAnalyticsChapterType() const override { return "hero_preview"; }
+
+    const HeroData* GetSelectedHero() const override { return &_hero; }
+    const std::vector<HeroData>& GetOwnedHeroes() const override;
+
+private:
+    Deps _deps;
+    HeroData _hero;
+};
+
+} // namespace vg

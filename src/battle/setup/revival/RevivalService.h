@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/time/DateTime.h"
+#include "core/boot/BootListeners.h"
+
+namespace vg {
+
+class IAnalyticsService;
+class ITimestampProvider;
+class InventoryDataRepo;
+class RevivalDataRepo;
+
+/// What others may ask about revivals.
+class IRevivalService {
+public:
+    virtual ~IRevivalService() = default;
+    /// Asking starts a new game day's allowance when one is due.
+    virtual bool CanReviveWithAd(DateTime utcNow) = 0;
+    [[nodiscard]] virtual int GemRevivalCost() const = 0;
+};
+
+/// The prices of a revival: one of the day's few adverts, gems, or a revival coin. It lasts as long as the app.
+class RevivalService final : public IRevivalService, public IBootstrapConfigurationCompleted {
+public:
+    struct Deps {
+        RevivalDataRepo& revivals;
+        InventoryDataRepo& inventory;
+        IAnalyticsService& analytics;
+        ITimestampProvider& clock;
+    };
+    explicit RevivalService(Deps deps) : _deps(deps) {}
+
+    void OnConfigCompleted(const SheetDatabase& tables, const RemoteConfig& remoteConfig) override;
+
+    bool CanReviveWithAd(DateTime utcNow) override;
+    bool ConsumeAdRevival(DateTime utcNow);
+    int GetDailyRevivalsRemaining();
+    [[nodiscard]] int MaxDailyRevivals() const;
+
+    int GemRevivalCost() const override;
+    bool ConsumeGemRevival();
+
+    [[nodiscard]] bool CanReviveWithRevivalCoin() const { return GetRevivalCoinCount() > 0; }
+    [[nodiscard]] int GetRevivalCoinCount() const;
+    bool ConsumeCoinRevival();
+
+private:
+    void StartNewDayIfDue(DateTime utcNow);
+
+    Deps _deps;
+    bool _revivalPackEnabled = false;
+};
+
+} // namespace vg

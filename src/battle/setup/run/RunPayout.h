@@ -1,0 +1,58 @@
+#pragma once
+
+#include "combat/components/Hero.h"
+#include "core/enums/GameModeEnums.h"
+#include "engine/ecs/Filter.h"
+
+namespace vg {
+
+class BaseWaveGameMode;
+class ChapterGameMode;
+class ChapterRewardsDataRepo;
+class ChestRewardService;
+class DynamicDifficultyService;
+class ICoinCaveService;
+class IEnemyKillStatService;
+class IGameplayAnalytics;
+class InventoryDataRepo;
+class PlayerDataRepo;
+class RewardGrantService;
+class RewardSortService;
+struct WaveGameModeSessionData;
+
+/// What a finished run leaves the player: coins, experience, chests, progress and quest counts.
+class RunPayout final {
+public:
+    struct Deps {
+        World& world;
+        const BaseWaveGameMode& mode;
+        WaveGameModeSessionData& session;
+        PlayerDataRepo& player;
+        InventoryDataRepo& inventory;
+        ChapterRewardsDataRepo& chapterRewards;
+        DynamicDifficultyService& difficulty;
+        ChestRewardService& chests;
+        RewardGrantService& grants;
+        RewardSortService& sorter;
+        ICoinCaveService& coinCave;
+        IEnemyKillStatService& killStats;
+        IGameplayAnalytics& analytics;
+    };
+    explicit RunPayout(Deps deps) : _deps(deps) {}
+
+    /// Hands the run's kills to the quests.
+    void FlushEnemyKills();
+    /// For a run that was won or lost. One that was left pays nothing.
+    void DispatchRewards(bool isWin);
+    [[nodiscard]] int GetKillCount() const;
+
+private:
+    void SettleChapter(const ChapterGameMode& chapter, bool isWin);
+    void SettleCoinCave(bool isWin);
+    void GrantGameEndRewards(std::string_view coinSource);
+
+    Deps _deps;
+    Filter<GameDataComponent> _statistics{_deps.world, With<PlayerTagComponent>};
+};
+
+} // namespace vg

@@ -1,0 +1,118 @@
+#include "battle/setup/run/WaveGameModeCoordinator.h"
+
+#include "base/tasks/Scheduler.h"
+#include "base/tasks/TaskScope.h"
+#include "base/text/GuidSource.h"
+#include "battle/context/AcquisitionLog.h"
+#include "battle/context/ActiveWaves.h"
+#include "battle/context/IGameplayAnalytics.h"
+#include "battle/context/LevelUpPorts.h"
+#include "battle/context/RunLoadout.h"
+#include "battle/context/WaveGameModeSessionData.h"
+#include "battle/setup/modes/ChapterGameMode.h"
+#include "battle/setup/run/Introduction.h"
+#include "battle/setup/run/SessionRestoreController.h"
+#include "combat/components/Waves.h"
+#include "config/tuning/GameplayConfig.h"
+#include "core/actions/ActionManager.h"
+#include "core/flow/GameModeSelector.h"
+#include "core/messages/AudioMessages.h"
+#include "core/messages/EventBus.h"
+#include "core/messages/GameModeMessages.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/messages/QuestMessages.h"
+#include "core/messages/TrackingMessages.h"
+#include "core/text/Loc.h"
+#include "engine/ecs/World.h"
+
+namespace vg {
+namespace {
+
+constexpr int AdRerollsPerChapterRun = 1;
+constexpr float RushArenaStartInfoSeconds = 3;
+
+} // namespace
+
+void WaveGameModeCoordinator::CreateGameplayState() {
+    OpenSession();
+    const WaveGameModeSessionData& session = _deps.session;
+    World& world = _deps.world;
+    const Entity run = world.CreateWith(GameplayStateComponent{.isTutorialGame = _deps.loadout.isTutorialRun, .isRestoredSession = session.isRestored,
+        .restoredWaveCount = session.isRestored ? session.waveGroup : 0, .startingWaveGroup = session.waveGroup, .totalDuration = _deps.waves.ComputeTotalWaveDuration()});
+    if (_deps.mode.Settings().endOnDuration) world.Add<GameEndOnWaveDuration>(run);
+    if (_deps.mode.Settings().endOnWavesComplete) world.Add<GameEndWithWavesCompletedComponent>(run);
+}
+
+float WaveGameModeCoordinator::GetInitialCameraZoom() const {
+    if (const WaveConfig* row = _deps.waves.GetWaveConfig(_deps.session.waveGroup)) return row->zoomLevel;
+    return _deps.waves.Rows().empty() ? 0 : _deps.waves.Rows().front().zoomLevel;
+}
+
+void WaveGameModeCoordinator::StartGame() {
+    EventBus::Publish(PlayMusicEvent{_deps.mode.GetMusicId()});
+    OnGameStarted();
+    EventBus::Publish(GameModeStartedEvent{_deps.mode.ModeType()});
+    _deps.tasks.Spawn(ComponentsReadyAsync());
+    if (_deps.session.isRestored) return;
+
+    if (_deps.loadout.isTutorialRun) _deps.tasks.Spawn(_deps.introduction.ShowIntroductionAsync());
+    for (std::string& itemId : _deps.mode.GetStartingSkillIds(_deps.loadout.heroId)) _deps.world.Publish(ItemRequest{std::move(itemId)});
+    _deps.tasks.Spawn(StartingItemsAsync());
+}
+
+void WaveGameModeCoordinator::OpenSession() {
+    for (const std::string& itemId : _deps.loadout.grantedItems) _deps.acquisitions.AddAcquiredEntry(itemId, AcquiredEntryType::Item);
+
+    const std::optional<int> chosenGroup = _deps.selector.ConsumeStartingWaveGroup();
+    if (!chosenGroup && _deps.checkpoint.CanRestoreSession()) return _deps.checkpoint.RestoreSession();
+    _deps.checkpoint.ClearSession();
+    _deps.session = {.gameId = _deps.guids.NewGuid(), .waveGroup = chosenGroup.value_or(_deps.mode.GetStartingWaveGroup())};
+}
+
+void WaveGameModeCoordinator::OnGameStarted() const {
+    const auto* chapter = dynamic_cast<const ChapterGameMode*>(&_deps.mode);
+    if (!chapter) return;
+    EventBus::Publish(TrackQuestCommand{ChallengeType::PlayChapter, 1});
+    EventBus::Publish(ChapterStartedCommand{chapter->GetCurrentChapterIndex()});
+    if (const auto step = chapter->TryGetChapterStartFtueStep()) EventBus::Publish(FTUEStepCommand{step->name, step->number});
+}
+
+// The first update dresses the hero in its gear; what was saved goes on top of that.
+Task<> WaveGameModeCoordinator::ComponentsReadyAsync() {
+    co_await _deps.scheduler.WaitUntil([this] { return _deps.world.Frame() > 0; });
+    InitializeRerolls();
+    if (_deps.session.isRestored) _deps.checkpoint.ApplyRestoredState();
+    _deps.analytics.LogGameStart();
+    for (IPerformanceReporter* reporter : _deps.performance) reporter->StartSession();
+}
+
+void WaveGameModeCoordinator::InitializeRerolls() {
+    const Entity hero = Filter<>(_deps.world, With<PlayerTagComponent>).First();
+    if (!hero) return;
+    RerollComponent& rerolls = _deps.world.Add<RerollComponent>(hero);
+    rerolls.remainingRerolls = _deps.loadout.rerollCount;
+    if (_deps.mode.ModeType() == GameModeType::Chapter && !_deps.loadout.isTutorialRun) rerolls.adGivenRerolls = AdRerollsPerChapterRun;
+}
+
+Task<> WaveGameModeCoordinator::StartingItemsAsync() {
+    co_await _deps.scheduler.Delay(_deps.config.startingItemAppearDelay);
+    QueueStartingActions();
+    if (_deps.mode.ModeType() != GameModeType::RushArena) co_return;
+
+    co_await _deps.scheduler.WaitUntil([this] { return !_deps.actions.HasPendingActions(); });
+    EventBus::Publish(ShowGlobalInfoCommand{Loc::Get("Gameplay/DefeatAsManyEnemiesAs"), RushArenaStartInfoSeconds});
+}
+
+void WaveGameModeCoordinator::QueueStartingActions() {
+    const GameModeSettings& settings = _deps.mode.Settings();
+    IStartingChoices& choices = _deps.startingChoices;
+    if (settings.includeMetaItems) choices.CreateStartingItemActions();
+
+    const std::pair<const char*, int> cards[] = {{"Rare", settings.startingRareSkills}, {"Epic", settings.startingEpicSkills}, {"Legendary", settings.startingLegendarySkills}};
+    int priority = 0;
+    for (const auto& [quality, count] : cards)
+        for (int i = 0; i < count; ++i) choices.QueueCardSelection(quality, settings.startingRerollEnabled, priority++);
+    for (int i = 0; i < settings.startingBargains; ++i) choices.QueueBargainSelection(priority++);
+}
+
+} // namespace vg

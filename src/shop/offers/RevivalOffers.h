@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/tasks/Task.h"
+#include <string>
+
+namespace vg {
+
+// The offers that a battle shows among its own popups.
+
+enum class SubscriptionState { NotPurchased, Active, Expired };
+
+/// The ad-free pack, as a card on another popup.
+struct AdFreeSection { SubscriptionState state = SubscriptionState::NotPurchased; std::string price; int purchaseRewardGems = 0; };
+
+class IAdFreeOffer {
+public:
+    virtual ~IAdFreeOffer() = default;
+    /// Whether the pack can be bought now.
+    [[nodiscard]] virtual bool ShouldShowPopup() const = 0;
+    [[nodiscard]] virtual AdFreeSection BuildAdFreeSection() const = 0;
+    /// True when it was bought. The purchase goes on whatever becomes of the caller.
+    virtual Future<bool> HandlePurchase() = 0;
+};
+
+/// Revival coins, sold for money.
+class IRevivalPackProvider {
+public:
+    virtual ~IRevivalPackProvider() = default;
+    [[nodiscard]] virtual bool IsEnabled() const = 0;
+    /// The highest chapter that a player must have played to be offered the pack.
+    [[nodiscard]] virtual int MinLevel() const = 0;
+    [[nodiscard]] virtual int CoinRewardAmount() const = 0;
+    [[nodiscard]] virtual std::string GetPrice() const = 0;
+    /// True when it was bought, and its coins are in the inventory. The purchase goes on whatever becomes of the caller.
+    virtual Future<bool> Purchase() = 0;
+};
+
+/// Both offers, for a game that sells neither.
+class NoRevivalOffers final : public IAdFreeOffer, public IRevivalPackProvider {
+public:
+    bool ShouldShowPopup() const override { return false; }
+    AdFreeSection BuildAdFreeSection() const override { return {}; }
+    Future<bool> HandlePurchase() override { return Purchase(); }
+
+    bool IsEnabled() const override { return false; }
+    int MinLevel() const override { return 0; }
+    int CoinRewardAmount() const override { return 0; }
+    std::string GetPrice() const override { return "---"; }
+    Future<bool> Purchase() override {
+        const TaskSource<bool> refusal;
+        refusal.Complete(false);
+        return refusal.GetFuture();
+    }
+};
+
+} // namespace vg
