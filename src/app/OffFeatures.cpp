@@ -5,6 +5,8 @@
 #include "backend/session/IUsernameChangeService.h"
 #include "base/container/Scope.h"
 #include "meta/rewards/ChapterRatePatrol.h"
+#include "liveops/SideModePorts.h"
+#include "shop/offers/RevivalOffers.h"
 #include "platform/ads/IAdmonService.h"
 #include "platform/ads/IInterstitialGate.h"
 #include "platform/analytics/IAnalyticsService.h"
@@ -75,6 +77,8 @@ void InstallOffFeatures(Scope& scope) {
     scope.Add<NoConsent>().As<IConsentService>();
     scope.Add<NoNotifications>().As<INotificationService>();
     scope.Add<ChapterRatePatrol>().As<IPatrolService>();
+    scope.Add<NoRevivalOffers>().As<IAdFreeOffer, IRevivalPackProvider>();
+    scope.Add<NoSideModes>().As<ICoinCaveService, ISideModeResultPopups>();
     scope.Add<NoRating>().As<INativeRatingService>();
     scope.Add<EmptyCloudSaveService>().As<ICloudSaveService>();
     scope.Add<NoGameServer>().As<IInitialCloudSync, IUsernameChangeService>();

@@ -4,6 +4,7 @@
 #include "app/boot/BootstrapService.h"
 #include "backend/InstallBackend.h"
 #include "base/container/Scope.h"
+#include "battle/InstallBattle.h"
 #include "config/InstallConfig.h"
 #include "core/InstallCore.h"
 #include "data/InstallData.h"
@@ -29,6 +30,7 @@ void RootScope::Configure(Scope& scope) {
     InstallRewards(scope);
     InstallPlayer(scope);
     InstallQuests(scope);
+    InstallBattle(scope);
 
     scope.Add<BootstrapService>().As<IBootProgress>();
 }

@@ -3,6 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "battle/context/BattleInstaller.h"
 #include "battle/setup/BattleGround.h"
+#include "battle/setup/BattleSubstitutes.h"
 #include "battle/setup/modes/ChapterGameMode.h"
 #include "battle/setup/modes/CoinCaveGameMode.h"
 #include "battle/setup/modes/DifficultyServices.h"
@@ -42,7 +43,7 @@ void RegisterGameMode(Scope& scope) {
 
 } // namespace
 
-void GameplayScope::Configure(Scope& scope) {
+void GameplayScope::ConfigureRun(Scope& scope) {
     InstallBattleGround(scope);
     scope.Add<ChapterMultiplierService>();
     scope.Add<WaveGroupMultiplierService>();
@@ -50,7 +51,18 @@ void GameplayScope::Configure(Scope& scope) {
     RegisterGameMode(scope);
 
     BattleInstaller battle(scope);
-    for (const auto install : {InstallSetup, InstallHero, InstallDamage, InstallProjectiles, InstallLevelUps, InstallWeapons, InstallEnemies, InstallPresentation}) install(battle);
+    InstallSetup(battle);
+}
+
+void GameplayScope::ConfigureFolders(Scope& scope) {
+    BattleInstaller battle(scope);
+    for (const auto install : {InstallHero, InstallDamage, InstallProjectiles, InstallLevelUps, InstallWeapons, InstallEnemies, InstallPresentation}) install(battle);
+}
+
+void GameplayScope::Configure(Scope& scope) {
+    ConfigureRun(scope);
+    InstallBattleSubstitutes(scope);
+    ConfigureFolders(scope);
 }
 
 } // namespace vg

@@ -8,7 +8,11 @@ class Scope;
 /// The services of one battle.
 namespace GameplayScope {
 
-/// Picks the mode that the menu asked for, and lets every folder of the battle register its share.
+/// The ground, the mode that the menu asked for, and the run: all but what the other folders bring.
+void ConfigureRun(Scope& scope);
+/// Lets each of the other folders of the battle register its share.
+void ConfigureFolders(Scope& scope);
+/// Both.
 void Configure(Scope& scope);
 
 } // namespace GameplayScope

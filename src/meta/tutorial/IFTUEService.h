@@ -1,15 +1,11 @@
 #pragma once
 
+#include "core/messages/TrackingMessages.h"
+
 #include <string>
 #include <string_view>
 
 namespace vg {
-
-/// A step of the tutorial's funnel. Anyone may publish it; each name is reported once per installation.
-struct FTUEStepCommand {
-    std::string name;
-    int index = 0;
-};
 
 /// What the tutorial has already shown and given.
 class IFTUEService {

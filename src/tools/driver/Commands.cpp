@@ -8,6 +8,7 @@
 #include "engine/render/Bitmap.h"
 #include "meta/rewards/RewardGrantService.h"
 #include "meta/rewards/RewardIds.h"
+#include "tools/driver/BattleCommands.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Finger.h"
 #include "tools/driver/PrefabPreview.h"
@@ -143,6 +144,8 @@ constexpr Command Commands[]{
     {"expect NAME TEXT", "it, or something in it, says this", Expect},
     {"list", "print the controls and texts in sight", ListSights},
     {"screenshot FILE.png", "save a picture of the screen", Screenshot},
+    {"battle CHAPTER [GROUP]", "start that chapter, past the tutorial, and perhaps in a later wave group", StartBattle},
+    {"autoplay on|off", "let the game play every battle, up to its result", SwitchAutoPlay},
     {"skip-time SECONDS", "move the clocks on without playing", SkipTime},
     {"give ID [N]", "credit a reward, such as gem, basicKey or eqp_pistol_epic", Give},
     {"monkey TAPS", "tap and drag at random", Monkey},

@@ -1,6 +1,7 @@
 #include "tools/driver/Driver.h"
 
 #include "app/App.h"
+#include "tools/driver/BattleCommands.h"
 #include "base/Error.h"
 #include "base/container/Scope.h"
 #include "base/math/Math.h"
@@ -88,6 +89,7 @@ void Driver::UseSaves(const std::string& folder) {
 
 void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
+        if (_isAutoPlaying) PlayBattleByItself(Root());
         Game().RunFrame();
         ThrowLoggedError();
         if (++_framesSinceCheck < FramesBetweenChecks) continue;

@@ -47,6 +47,7 @@ public:
     /// A stream of its own, so that the script's dice don't disturb the game's.
     Random& Dice() { return _dice; }
 
+    void SetAutoPlay(bool isOn) { _isAutoPlaying = isOn; }
     /// Copies a folder of saves in, before the game has started.
     void UseSaves(const std::string& folder);
 
@@ -71,6 +72,7 @@ private:
     HeadlessHost _host;
     std::unique_ptr<App> _app;
     int _framesSinceCheck = 0;
+    bool _isAutoPlaying = false;
 };
 
 } // namespace vg

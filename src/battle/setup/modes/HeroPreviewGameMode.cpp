@@ -4,8 +4,8 @@
 #include "config/SheetDatabase.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/HeroRows.h"
-#include "meta/runes_heroes/HeroService.h"
-#include "meta/runes_heroes/SelectedHeroProvider.h"
+#include "meta/runes_heroes/heroes/HeroService.h"
+#include "meta/runes_heroes/heroes/SelectedHeroProvider.h"
 #include "meta/stats/IPlayerStatService.h"
 #include <algorithm>
 #include <iterator>
@@ -42,10 +42,8 @@ HeroPreviewGameMode::HeroPreviewGameMode(Deps deps, std::string heroName) : _dep
     _waves = RowsFor(deps.tables.heroPreviewWaveConfigs, _hero.id, "hero preview waves found");
     if (const ItemWeight* first = FindRow(deps.tables.itemWeights, &ItemWeight::chapter, 1)) _itemWeight = first->Clone();
     _itemWeight.win = _itemWeight.xpReward = 0;
-    deps.selection.SetProviderOverride(*this);
+    _selectionOverride = deps.selection.SetProviderOverride(*this);
 }
-
-HeroPreviewGameMode::~HeroPreviewGameMode() { _deps.selection.ClearProviderOverride(); }
 
 EnemyMultipliers HeroPreviewGameMode::GetChapterMultipliers() const {
     const PlayerStats stats = _deps.playerStats.GetPlayerStats();
@@ -65,6 +63,6 @@ std::string HeroPreviewGameMode::GetBackgroundImageId() const {
     return rows.empty() ? "" : rows.front().backgroundId;
 }
 
-const std::vector<HeroData>& HeroPreviewGameMode::GetOwnedHeroes() const { return _deps.heroes.GetOwnedHeroes(); }
+std::vector<HeroData> HeroPreviewGameMode::GetOwnedHeroes() const { return _deps.heroes.GetOwnedHeroes(); }
 
 } // namespace vg

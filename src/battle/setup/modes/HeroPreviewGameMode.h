@@ -1,7 +1,8 @@
 #pragma once
 
 #include "battle/context/BaseWaveGameMode.h"
-#include "meta/runes_heroes/ISelectedHeroProvider.h"
+#include "base/Guard.h"
+#include "meta/runes_heroes/heroes/ISelectedHeroProvider.h"
 
 namespace vg {
 
@@ -20,7 +21,6 @@ public:
         SelectedHeroProvider& selection;
     };
     HeroPreviewGameMode(Deps deps, std::string heroName);
-    ~HeroPreviewGameMode() override;
 
     GameModeType ModeType() const override { return GameModeType::HeroPreview; }
     EnemyMultipliers GetChapterMultipliers() const override;
@@ -29,12 +29,13 @@ public:
     ChapterRewards GetGameEndRewards(World& world) const override { return {.coinsEarned = CollectedCoins(world)}; }
     std::string GetAnalyticsChapterType() const override { return "hero_preview"; }
 
-    const HeroData* GetSelectedHero() const override { return &_hero; }
-    const std::vector<HeroData>& GetOwnedHeroes() const override;
+    std::optional<HeroData> GetSelectedHero() const override { return _hero; }
+    std::vector<HeroData> GetOwnedHeroes() const override;
 
 private:
     Deps _deps;
     HeroData _hero;
+    Guard _selectionOverride;
 };
 
 } // namespace vg

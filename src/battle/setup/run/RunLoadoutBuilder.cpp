@@ -1,6 +1,9 @@
 #include "battle/setup/run/RunLoadoutBuilder.h"
 
-#include "META.h"
+#include "meta/runes_heroes/heroes/SelectedHeroProvider.h"
+#include "meta/stats/IEvolutionMultiplierService.h"
+#include "meta/stats/LoadoutProviders.h"
+#include "meta/tutorial/IFTUEService.h"
 
 namespace vg {
 namespace {

@@ -13,7 +13,10 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "liveops/SideModePorts.h"
-#include "META.h"
+#include "meta/rewards/ChestRewardService.h"
+#include "meta/rewards/RewardGrantService.h"
+#include "meta/rewards/RewardSortService.h"
+#include "quests/IEnemyKillStatService.h"
 
 namespace vg {
 

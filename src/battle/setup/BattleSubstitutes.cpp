@@ -1,0 +1,75 @@
+#include "battle/setup/BattleSubstitutes.h"
+
+#include "base/container/Scope.h"
+#include "battle/context/IBattleHud.h"
+#include "battle/context/IBattlePopups.h"
+#include "battle/context/IHeroPresenter.h"
+#include "battle/context/LevelUpPorts.h"
+#include "combat/components/Damage.h"
+#include "combat/components/Hero.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Pickups.h"
+#include "combat/components/Stats.h"
+#include "engine/ecs/World.h"
+
+namespace vg {
+namespace {
+
+struct IdleHero final : IHeroPresenter {
+    struct Deps {
+        World& world;
+    } deps;
+    explicit IdleHero(Deps given) : deps(given) {}
+
+    void SpawnCharacter(Node&) override {
+        deps.world.AddAll<PlayerTagComponent, MovementComponent, HealthStatComponent, GameDataComponent, RevivalComponent, BarDisplayComponent, XPLevelsComponent>(deps.world.Create());
+    }
+    Task<> PlayDeathAsync(int) override { return {}; }
+    Task<> PlayUndeathAsync(RevivalSource) override { return {}; }
+    void ShowTutorialTooltip() override {}
+    void HideTutorialTooltip() override {}
+};
+
+struct NoLevelUps final : IRunLevels, IItemOffers, IStartingChoices {
+    int CurrentLevel() const override { return 0; }
+    float CurrentXp() const override { return 0; }
+    void RestoreFromSave(int, float) override {}
+    std::vector<Item> SelectThreeItems(std::span<const std::string>) override { return {}; }
+    std::vector<Item> SelectThreeItemsHighRarity(std::span<const std::string>) override { return {}; }
+    void CreateStartingItemActions() override {}
+    void QueueCardSelection(std::string_view, bool, int) override {}
+    void QueueBargainSelection(int) override {}
+};
+
+struct NoHud final : IBattleHud, IHUDBlocker, IArenaWalls {
+    void SetJoystickActive(bool) override {}
+    Future<> ShowIntroduction() override { return {}; }
+    void CloseIntroduction() override {}
+    void BlockHUD() override {}
+    void ReleaseHUD() override {}
+    void ShowBox(Rect) override {}
+    void ShowCircle(Vec2, float) override {}
+    void SetPreviewMode(bool) override {}
+    void Hide() override {}
+};
+
+struct NoPopups final : IBattlePopups {
+    Task<PauseChoice> ShowPause(bool) override { co_return PauseChoice::Continue; }
+    Task<RevivalMethod> ShowRevival(RevivalPopupData) override { co_return RevivalMethod::None; }
+    Task<RevivalMethod> ShowRevivalAdFree(RevivalAdFreePopupData) override { co_return RevivalMethod::None; }
+    Task<RevivalMethod> ShowRevivalPack(RevivalPackPopupData) override { co_return RevivalMethod::None; }
+    Task<> ShowBossResume(BossResumePopupData) override { return {}; }
+    Task<bool> ShowWinLose(WinLosePopupData) override { co_return false; }
+    Task<> ShowObtainedItems() override { return {}; }
+};
+
+} // namespace
+
+void InstallBattleSubstitutes(Scope& scope) {
+    scope.Add<IdleHero>().As<IHeroPresenter>();
+    scope.Add<NoLevelUps>().As<IRunLevels, IItemOffers, IStartingChoices>();
+    scope.Add<NoHud>().As<IBattleHud, IHUDBlocker, IArenaWalls>();
+    scope.Add<NoPopups>().As<IBattlePopups>();
+}
+
+} // namespace vg

@@ -1,0 +1,17 @@
+#pragma once
+
+
+namespace vg {
+
+class Driver;
+class Scope;
+class ScriptLine;
+
+void StartBattle(Driver& driver, const ScriptLine& line);
+void SwitchAutoPlay(Driver& driver, const ScriptLine& line);
+
+/// One frame's worth of what an absent player would do in a battle, if one is running: close the introduction, switch
+/// auto-play on, unlocked or not, and wave away every popup that would wait for ever, short of the result.
+void PlayBattleByItself(Scope& root);
+
+} // namespace vg

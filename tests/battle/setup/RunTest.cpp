@@ -1,0 +1,233 @@
+#include "base/Error.h"
+#include "battle/context/AcquisitionLog.h"
+#include "battle/context/ActiveWaves.h"
+#include "battle/context/IBattleControls.h"
+#include "battle/context/IHeroPresenter.h"
+#include "battle/context/IPauseController.h"
+#include "battle/context/RunHandlers.h"
+#include "battle/context/WaveGameModeSessionData.h"
+#include "battle/setup/revival/RevivalService.h"
+#include "combat/components/Damage.h"
+#include "combat/components/Hero.h"
+#include "combat/components/Lifecycle.h"
+#include "combat/components/Pickups.h"
+#include "combat/components/Waves.h"
+#include "config/RemoteConfig.h"
+#include "config/SheetDatabase.h"
+#include "config/tables/CoinCaveDifficulty.h"
+#include "core/flow/GameModeSelector.h"
+#include "core/messages/EventBus.h"
+#include "core/messages/GameModeMessages.h"
+#include "data/battle/DynamicDifficultyDataRepo.h"
+#include "data/battle/GameplaySessionRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
+#include "engine/ecs/Filter.h"
+#include "engine/scene/Stage.h"
+#include "meta/runes_heroes/heroes/SelectedHeroProvider.h"
+#include "tests/battle/support/BattleFixture.h"
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using testing::ElementsAre;
+
+/// A hero whose fall lasts until the test ends it.
+struct SlowHero final : IHeroPresenter {
+    struct Deps {
+        World& world;
+    } deps;
+    explicit SlowHero(Deps given) : deps(given) {}
+    TaskSource<> fall;
+
+    void SpawnCharacter(Node&) override { deps.world.CreateWith(PlayerTagComponent{}, GameDataComponent{}); }
+    Task<> PlayDeathAsync(int) override { return fall.GetFuture(); }
+    Task<> PlayUndeathAsync(RevivalSource) override { return {}; }
+    void ShowTutorialTooltip() override {}
+    void HideTutorialTooltip() override {}
+};
+
+struct RunTest : BattleFixture {
+    /// Every chapter becomes three empty groups of a second each.
+    RunTest() {
+        auto& rows = Get<SheetDatabase>().waveV3Configs;
+        rows.clear();
+        Get<SheetDatabase>().triggerEvents.clear();
+        for (const ItemWeight& chapter : Get<SheetDatabase>().itemWeights)
+            for (int group = 1; group <= 3; ++group) rows.push_back({.chapter = chapter.chapter, .wave = group, .waveGroup = group, .numberOfEnemiesToKill = 1, .maxDuration = 1, .zoomLevel = 9});
+    }
+
+    static void UseSlowHero(Scope& battle) { battle.Add<SlowHero>().As<IHeroPresenter>(); }
+
+    void Die(RevivalSource source = RevivalSource::None) {
+        GetWorld().Add<IsDeadTagComponent>(Hero());
+        Get<IDeathHandler>().Die(source);
+    }
+    GameDataComponent& Statistics() { return GetWorld().Get<GameDataComponent>(Hero()); }
+    bool HasCheckpoint() { return Get<GameplaySessionRepo>().HasValidSession(); }
+    [[nodiscard]] bool ReachesResult() { return RunUntil([this] { return popups.result.has_value(); }); }
+    [[nodiscard]] bool ReturnsToMenu() { return RunUntil([this] { return !IsBattleRunning(); }); }
+};
+
+TEST_F(RunTest, AWinPaysUnlocksTheNextChapterAndLeavesNothingBehind) {
+    const std::size_t idleTasks = Get<Scheduler>().TaskCount();
+    StartRunAlone();
+    Statistics().coinsCollected = 77;
+    GetWorld().CreateWith(ChestCollectionComponent{.goodCollected = 2});
+    ASSERT_TRUE(ReachesResult());
+
+    EXPECT_EQ(popups.result->result, GameResult::Win);
+    EXPECT_EQ(popups.result->chapterNumber, 1);
+    EXPECT_TRUE(popups.result->isNewRecord);
+    EXPECT_FALSE(popups.result->chestRewards.empty());
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, 77);
+    EXPECT_EQ(Get<PlayerDataRepo>().GetData().selectedChapter, 2);
+    EXPECT_FLOAT_EQ(Get<DynamicDifficultyDataRepo>().GetCoefficient(), 1 + Get<RemoteConfig>().dynamicDifficultyConfigV2.adjustmentRate);
+    EXPECT_FALSE(HasCheckpoint());
+
+    popups.confirmation.Complete(true);
+    ASSERT_TRUE(ReturnsToMenu());
+    RunSeconds(3);
+    EXPECT_EQ(Get<Scheduler>().TimeScale(), 1);
+    EXPECT_EQ(Get<Scheduler>().TaskCount(), idleTasks);
+    EXPECT_EQ(Get<Stage>().Scenes().size(), 1u);
+}
+
+TEST_F(RunTest, PausingStopsTheWorldAndQuittingPaysNothing) {
+    StartRunAlone();
+    Statistics().coinsCollected = 77;
+    Get<IBattleControls>().OnSpeedUpToggled(true);
+    Get<IBattleControls>().OnTogglePause();
+    const float time = GetWorld().Time();
+    RunSeconds(1);
+    EXPECT_EQ(GetWorld().Time(), time);
+
+    popups.pauseChoice.Complete(PauseChoice::Continue);
+    RunSeconds(0.7f);
+    EXPECT_NEAR(GetWorld().Time() - time, 0.7f * Get<IBattleControls>().CurrentSpeedStep(), 0.1f);
+    EXPECT_TRUE(HasCheckpoint());
+
+    Get<IBattleControls>().OnTogglePause();
+    popups.pauseChoice.Complete(PauseChoice::Quit);
+    ASSERT_TRUE(ReturnsToMenu());
+    EXPECT_THAT(popups.shown, ElementsAre("pause", "pause"));
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, 0);
+    EXPECT_FALSE(HasCheckpoint());
+}
+
+TEST_F(RunTest, AnInterruptedRunResumesOnlyInItsOwnChapter) {
+    StartRunAlone();
+    const std::string gameId = Get<WaveGameModeSessionData>().gameId;
+    Get<AcquisitionLog>().AddAcquiredEntry("item_steak", AcquiredEntryType::Item);
+    Statistics().totalKillCount = 12;
+    RunSeconds(1.5f);
+    AbortBattle();
+
+    StartRunAlone();
+    EXPECT_EQ(Get<WaveGameModeSessionData>().gameId, gameId);
+    EXPECT_EQ(Get<WaveGameModeSessionData>().waveGroup, 2);
+    EXPECT_THAT(Get<AcquisitionLog>().GetAcquiredItemIds(AcquiredEntryType::Item), ElementsAre("item_default", "item_steak"));
+    EXPECT_EQ(Statistics().totalKillCount, 12);
+    AbortBattle();
+
+    Get<PlayerDataRepo>().SetSelectedChapter(2);
+    StartRunAlone();
+    EXPECT_EQ(Get<WaveGameModeSessionData>().waveGroup, 1);
+    EXPECT_FALSE(HasCheckpoint());
+}
+
+TEST_F(RunTest, OneRevivalIsForSaleAndTheNextDeathIsTheEnd) {
+    StartRunAlone();
+    Die();
+    ASSERT_TRUE(popups.revival);
+    EXPECT_TRUE(Get<IPauseController>().IsPaused());
+    EXPECT_FALSE(popups.revival->onGemRevival());
+    Get<InventoryDataRepo>().AddGems(100);
+    EXPECT_TRUE(popups.revival->onGemRevival());
+
+    popups.revivalChoice.Complete(RevivalMethod::GemBased);
+    EXPECT_EQ(GetWorld().Consume<ResurrectRequest>().front().healthRecoveryPercent, 0.5f);
+    GetWorld().Remove<IsDeadTagComponent>(Hero());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Get<GameplaySessionRepo>().GetData().coinRevivalUsed);
+
+    Die();
+    ASSERT_TRUE(ReachesResult());
+    EXPECT_THAT(popups.shown, ElementsAre("revival", "result"));
+    EXPECT_EQ(popups.result->result, GameResult::Lose);
+    EXPECT_EQ(Get<PlayerDataRepo>().GetData().level, 1);
+}
+
+TEST_F(RunTest, AWinWhileTheHeroFallsSellsNoRevivalAndNoCheckpointSavesTheDead) {
+    StartRunAlone(UseSlowHero);
+    Die();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(HasCheckpoint());
+    ASSERT_TRUE(ReachesResult());
+    Get<SlowHero>().fall.Complete();
+    RunFrames(5);
+    EXPECT_THAT(popups.shown, ElementsAre("result"));
+    EXPECT_EQ(popups.result->result, GameResult::Win);
+}
+
+TEST_F(RunTest, NoFailureStrandsThePlayerInTheBattle) {
+    const auto failure = std::make_exception_ptr(Error("broken"));
+    StartRunAlone(UseSlowHero);
+    Die();
+    Get<SlowHero>().fall.Fail(failure);
+    popups.revivalChoice.Fail(failure);
+    ASSERT_TRUE(ReachesResult());
+    popups.confirmation.Fail(failure);
+    EXPECT_TRUE(ReturnsToMenu());
+    log.errors.clear();
+}
+
+TEST_F(RunTest, AdvertRevivalsComeBackAtTheStartOfTheGameDay) {
+    RevivalService& revival = Get<RevivalService>();
+    const DateTime morning = host.clock.UtcNow().Date().AddDays(2).AddHours(9);
+    int used = 0;
+    while (revival.ConsumeAdRevival(morning)) ++used;
+    EXPECT_EQ(used, revival.MaxDailyRevivals());
+    EXPECT_FALSE(revival.CanReviveWithAd(morning.AddHours(6)));
+    EXPECT_TRUE(revival.CanReviveWithAd(morning.AddHours(7)));
+}
+
+TEST_F(RunTest, ACorridorsZoomFitsTheScreenWithoutTouchingTheTable) {
+    Get<SheetDatabase>().itemWeights.front().type = "Vertical";
+    for (int battle = 0; battle < 2; ++battle) {
+        StartRunAlone();
+        EXPECT_FLOAT_EQ(Get<ActiveWaves>().Rows().front().zoomLevel, 16);
+        AbortBattle();
+    }
+}
+
+TEST_F(RunTest, EachSideModeIsPlayedOnceAndEndsByItsOwnRules) {
+    SheetDatabase& tables = Get<SheetDatabase>();
+    const WaveConfig wave{.heroName = "default", .wave = 1, .waveGroup = 1, .numberOfEnemiesToKill = 1, .maxDuration = 1};
+    tables.coinCaveWaveConfigs = tables.heroPreviewWaveConfigs = Get<RemoteConfig>().rushArenaConfig.waveConfigs = {wave};
+    tables.coinCaveDifficulties = {{1, 500, 1, 1}};
+    int score = 0;
+    const Subscription scores = EventBus::Subscribe<SubmitRushArenaScoreCommand>([&](const SubmitRushArenaScoreCommand& run) { score = run.score; });
+    const auto play = [this](GameModeType mode, bool dies) {
+        Get<GameModeSelector>().SetGameMode(mode);
+        const auto coinsBefore = Get<InventoryDataRepo>().GetData().coins;
+        StartRunAlone();
+        const std::string heroId = Get<SelectedHeroProvider>().GetSelectedOrDefaultHeroId();
+        Statistics() = {.coinsCollected = 40, .totalKillCount = 9};
+        if (dies) Die();
+        EXPECT_TRUE(ReturnsToMenu());
+        return std::pair{heroId, Get<InventoryDataRepo>().GetData().coins - coinsBefore};
+    };
+
+    Get<HeroPreviewSelector>().SetHero("hero_mia");
+    EXPECT_THAT(play(GameModeType::HeroPreview, false), testing::Pair("hero_mia", 40));
+    EXPECT_THAT(play(GameModeType::CoinCave, false), testing::Pair("hero_joe", 40));
+    EXPECT_EQ(play(GameModeType::CoinCave, true).second, 0);
+    EXPECT_EQ(play(GameModeType::RushArena, false).second, 0);
+    EXPECT_EQ(score, 9);
+    EXPECT_EQ(Get<GameModeSelector>().GameMode(), GameModeType::Chapter);
+}
+
+} // namespace
+} // namespace vg

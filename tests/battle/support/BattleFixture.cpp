@@ -1,0 +1,89 @@
+#include "tests/battle/support/BattleFixture.h"
+
+#include "battle/InstallBattle.h"
+#include "battle/setup/BattleSubstitutes.h"
+#include "battle/setup/GameplayScope.h"
+#include "combat/components/Hero.h"
+#include "combat/views/ViewCatalog.h"
+#include "config/InstallConfig.h"
+#include "config/RemoteConfig.h"
+#include "config/SheetDatabase.h"
+#include "core/boot/BootListeners.h"
+#include "core/scenes/SceneLoader.h"
+#include "data/InstallData.h"
+#include "data/player/InventoryDataRepo.h"
+#include "engine/ecs/Filter.h"
+#include "engine/scene/Scene.h"
+#include "liveops/SideModePorts.h"
+#include "meta/InstallPlayer.h"
+#include "meta/rewards/InstallRewards.h"
+#include "quests/IEnemyKillStatService.h"
+#include "ui/InstallUi.h"
+#include "tests/platform/support/PlatformFakes.h"
+
+namespace vg {
+namespace {
+
+struct MockEnemyKillStatService final : IEnemyKillStatService {
+    void AddKills(std::string_view, int) override {}
+};
+
+} // namespace
+
+BattleFixture::BattleFixture() {
+    InstallPlatformFakes(scope);
+    InstallData(scope);
+    InstallConfig(scope);
+    InstallUi(scope);
+    InstallLoadout(scope);
+    InstallRewards(scope);
+    InstallBattle(scope);
+    scope.Add<NoRevivalOffers>().As<IAdFreeOffer, IRevivalPackProvider>();
+    scope.Add<NoSideModes>().As<ICoinCaveService, ISideModeResultPopups>();
+    scope.Add<MockEnemyKillStatService>().As<IEnemyKillStatService>();
+    scope.Start();
+
+    for (auto* listener : scope.GetAll<IBootstrapConfigurationCompleted>()) listener->OnConfigCompleted(Get<SheetDatabase>(), Get<RemoteConfig>());
+    Get<InventoryDataRepo>().AddExp(1);
+}
+
+void BattleFixture::StartBattle(Customize customize) { Load(GameplayScope::ConfigureFolders, customize); }
+
+void BattleFixture::StartRunAlone(Customize customize) {
+    AddAsset("prefabs/test/bare.xml", "<node/>");
+    Load([](Scope& battle) { battle.Get<ViewCatalog>().Add<>("*").OrPrefab("test/bare"); }, customize);
+}
+
+void BattleFixture::AbortBattle() {
+    scope.Get<SceneLoader>().Unload(SceneIndex::Gameplay);
+    RunFrames();
+}
+
+bool BattleFixture::IsBattleRunning() { return &Services() != &scope; }
+
+Entity BattleFixture::Hero() { return Filter<>(GetWorld(), With<PlayerTagComponent>).First(); }
+
+bool BattleFixture::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (; seconds > 0 && !condition(); seconds -= HeadlessHost::FrameSeconds) RunFrames();
+    return condition();
+}
+
+Scope& BattleFixture::Services() {
+    const Scene* battle = scope.Get<SceneLoader>().Find(SceneIndex::Gameplay);
+    return battle ? battle->GetScope() : scope;
+}
+
+void BattleFixture::Load(const Customize& installFolders, const Customize& customize) {
+    SceneLoader& scenes = scope.Get<SceneLoader>();
+    scenes.Register(SceneIndex::Gameplay, "Battle", [=, this](Scope& battle) {
+        GameplayScope::ConfigureRun(battle);
+        InstallBattleSubstitutes(battle);
+        installFolders(battle);
+        battle.AddInstance(popups).As<IBattlePopups>();
+        if (customize) customize(battle);
+    });
+    scenes.Load(SceneIndex::Gameplay);
+    RunFrames();
+}
+
+} // namespace vg
