@@ -44,6 +44,8 @@ public:
     }
 
     bool IsCached(std::string_view key) const { return _cache.ValueOr(key).IsAlive(); }
+    /// Null unless it has been loaded.
+    Popup* FindCached(std::string_view key) const { return _cache.ValueOr(key).Get(); }
     /// A popup counts until its hide animation is over.
     bool HasAnyActivePopup() const { return FrontPopup() != nullptr; }
 

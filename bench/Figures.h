@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+namespace vg {
+
+/// The seconds that one call takes, at its best over many rounds: the best is what other programs disturb least.
+double BestSeconds(const std::function<void()>& work, int callsPerRound, int rounds);
+
+/// A pass over a filter of three components, against the same work on plain arrays.
+double EcsVsArrays();
+
+} // namespace vg

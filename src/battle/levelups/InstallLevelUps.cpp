@@ -1,0 +1,7 @@
+#include "battle/context/BattleInstaller.h"
+
+namespace vg {
+
+void InstallLevelUps(BattleInstaller&) {}
+
+} // namespace vg
