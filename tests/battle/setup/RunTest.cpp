@@ -185,7 +185,7 @@ TEST_F(RunTest, NoFailureStrandsThePlayerInTheBattle) {
 
 TEST_F(RunTest, AdvertRevivalsComeBackAtTheStartOfTheGameDay) {
     RevivalService& revival = Get<RevivalService>();
-    const DateTime morning = host.clock.UtcNow().Date().AddDays(2).AddHours(9);
+    const DateTime morning = host.Clock().UtcNow().Date().AddDays(2).AddHours(9);
     int used = 0;
     while (revival.ConsumeAdRevival(morning)) ++used;
     EXPECT_EQ(used, revival.MaxDailyRevivals());

@@ -13,6 +13,7 @@
 #include "config/tables/EnemyRows.h"
 #include "config/tuning/GameplayConfig.h"
 #include "config/tuning/CoinCaveTuning.h"
+#include "engine/ecs/EntityProvider.h"
 #include "tests/battle/support/SystemFixture.h"
 #include <gmock/gmock.h>
 
