@@ -71,7 +71,7 @@ struct RunTest : BattleFixture {
 };
 
 TEST_F(RunTest, AWinPaysUnlocksTheNextChapterAndLeavesNothingBehind) {
-    const std::size_t idleTasks = Get<Scheduler>().TaskCount();
+    Get<RemoteConfig>().dynamicDifficultyConfigV2 = {.adjustmentRate = 0.1f};
     StartRunAlone();
     Statistics().coinsCollected = 77;
     GetWorld().CreateWith(ChestCollectionComponent{.goodCollected = 2});
@@ -83,14 +83,14 @@ TEST_F(RunTest, AWinPaysUnlocksTheNextChapterAndLeavesNothingBehind) {
     EXPECT_FALSE(popups.result->chestRewards.empty());
     EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, 77);
     EXPECT_EQ(Get<PlayerDataRepo>().GetData().selectedChapter, 2);
-    EXPECT_FLOAT_EQ(Get<DynamicDifficultyDataRepo>().GetCoefficient(), 1 + Get<RemoteConfig>().dynamicDifficultyConfigV2.adjustmentRate);
+    EXPECT_FLOAT_EQ(Get<DynamicDifficultyDataRepo>().GetCoefficient(), 1.1f);
     EXPECT_FALSE(HasCheckpoint());
 
     popups.confirmation.Complete(true);
     ASSERT_TRUE(ReturnsToMenu());
     RunSeconds(3);
     EXPECT_EQ(Get<Scheduler>().TimeScale(), 1);
-    EXPECT_EQ(Get<Scheduler>().TaskCount(), idleTasks);
+    EXPECT_EQ(Get<Scheduler>().TaskCount(), 0u);
     EXPECT_EQ(Get<Stage>().Scenes().size(), 1u);
 }
 

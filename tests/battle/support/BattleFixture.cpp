@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "liveops/SideModePorts.h"
 #include "meta/InstallPlayer.h"
+#include "meta/rewards/ChapterRatePatrol.h"
 #include "meta/rewards/InstallRewards.h"
 #include "quests/IEnemyKillStatService.h"
 #include "ui/InstallUi.h"
@@ -40,6 +41,7 @@ BattleFixture::BattleFixture() {
     InstallBattle(scope);
     scope.Add<NoRevivalOffers>().As<IAdFreeOffer, IRevivalPackProvider>();
     scope.Add<NoSideModes>().As<ICoinCaveService, ISideModeResultPopups>();
+    scope.Add<ChapterRatePatrol>().As<IPatrolService>();
     scope.Add<MockEnemyKillStatService>().As<IEnemyKillStatService>();
     scope.Start();
 
