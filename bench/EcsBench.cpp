@@ -2,6 +2,7 @@
 #include "base/math/Vec2.h"
 #include "engine/ecs/Filter.h"
 #include "engine/ecs/World.h"
+
 #include <benchmark/benchmark.h>
 
 namespace vg {
@@ -12,9 +13,15 @@ constexpr int CallsPerRound = 100;
 constexpr int Rounds = 200;
 constexpr float DeltaTime = 1.f / 60;
 
-struct Place { Vec2 position; };
-struct Motion { Vec2 velocity{1, 2}; };
-struct Flight { float distance = 0; };
+struct Place {
+    Vec2 position;
+};
+struct Motion {
+    Vec2 velocity{1, 2};
+};
+struct Flight {
+    float distance = 0;
+};
 
 void Fly(Place& place, const Motion& motion, Flight& flight) {
     const Vec2 step = motion.velocity * DeltaTime;

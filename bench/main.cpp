@@ -1,8 +1,10 @@
 #include "Figures.h"
+
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
 #include <limits>
-#include <fmt/core.h>
 
 namespace vg {
 

@@ -4,9 +4,8 @@
 #include "backend/cloud/IInitialCloudSync.h"
 #include "backend/session/IUsernameChangeService.h"
 #include "base/container/Scope.h"
-#include "meta/rewards/ChapterRatePatrol.h"
 #include "liveops/SideModePorts.h"
-#include "shop/offers/RevivalOffers.h"
+#include "meta/rewards/ChapterRatePatrol.h"
 #include "platform/ads/IAdmonService.h"
 #include "platform/ads/IInterstitialGate.h"
 #include "platform/analytics/IAnalyticsService.h"
@@ -15,6 +14,8 @@
 #include "platform/consent/IConsentService.h"
 #include "platform/notifications/INotificationService.h"
 #include "platform/rating/INativeRatingService.h"
+#include "quests/IEnemyKillStatService.h"
+#include "shop/offers/RevivalOffers.h"
 
 namespace vg {
 namespace {
@@ -58,6 +59,10 @@ struct NoNotifications final : INotificationService {
     void CancelAllNotifications() override {}
 };
 
+struct NoKillStats final : IEnemyKillStatService {
+    void AddKills(std::string_view, int) override {}
+};
+
 struct NoRating final : INativeRatingService {
     void RequestReview() override {}
 };
@@ -79,6 +84,7 @@ void InstallOffFeatures(Scope& scope) {
     scope.Add<ChapterRatePatrol>().As<IPatrolService>();
     scope.Add<NoRevivalOffers>().As<IAdFreeOffer, IRevivalPackProvider>();
     scope.Add<NoSideModes>().As<ICoinCaveService, ISideModeResultPopups>();
+    scope.Add<NoKillStats>().As<IEnemyKillStatService>();
     scope.Add<NoRating>().As<INativeRatingService>();
     scope.Add<EmptyCloudSaveService>().As<ICloudSaveService>();
     scope.Add<NoGameServer>().As<IInitialCloudSync, IUsernameChangeService>();

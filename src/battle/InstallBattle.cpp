@@ -14,7 +14,9 @@ struct BattleSceneRegistration final {
     struct Deps {
         SceneLoader& scenes;
     };
-    explicit BattleSceneRegistration(Deps deps) { deps.scenes.Register(SceneIndex::Gameplay, "Battle", GameplayScope::Configure); }
+    explicit BattleSceneRegistration(Deps deps) {
+        deps.scenes.Register(SceneIndex::Gameplay, "Battle", GameplayScope::Configure);
+    }
 };
 
 } // namespace

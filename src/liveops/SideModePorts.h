@@ -2,6 +2,7 @@
 
 #include "base/tasks/Task.h"
 #include "core/enums/GameModeEnums.h"
+
 #include <functional>
 #include <string_view>
 
@@ -18,7 +19,10 @@ public:
 };
 
 struct SideModeResult {
-    GameModeType mode{}; GameResult result{}; int killCount = 0; int coinsEarned = 0;
+    GameModeType mode{};
+    GameResult result{};
+    int killCount = 0;
+    int coinsEarned = 0;
     int difficulty = 0; ///< Of the coin cave.
     /// Empty when the run gained no items.
     std::function<void()> onViewObtainedItems;

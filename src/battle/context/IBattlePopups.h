@@ -4,6 +4,7 @@
 #include "battle/context/BaseWaveGameMode.h"
 #include "meta/rewards/Reward.h"
 #include "shop/offers/RevivalOffers.h"
+
 #include <functional>
 
 namespace vg {
@@ -15,14 +16,17 @@ enum class RevivalMethod { None, AdBased, GemBased, RevivalCoinBased };
 
 /// What all three revival popups have: paying with a revival coin.
 struct RevivalCoinOption {
-    bool canUseRevivalCoin = false; int revivalCoinCount = 0;
+    bool canUseRevivalCoin = false;
+    int revivalCoinCount = 0;
     /// Takes the coin. False, with a toast, when there is none: the popup then stays.
     std::function<bool()> onCoinRevival;
 };
 
 struct RevivalPopupData : RevivalCoinOption {
     /// The popup offers the advert if it can, and else gems.
-    bool canUseAd = false; int dailyRevivalsRemaining = 0; int gemCost = 0;
+    bool canUseAd = false;
+    int dailyRevivalsRemaining = 0;
+    int gemCost = 0;
     /// Call before showing the advert.
     std::function<void()> onAttemptRevival;
     /// Takes the gems. False, with a toast, when there are too few: the popup then stays.
@@ -30,20 +34,38 @@ struct RevivalPopupData : RevivalCoinOption {
 };
 
 struct RevivalAdFreePopupData : RevivalCoinOption {
-    std::function<void()> onAttemptRevival; AdFreeSection adFree; std::function<Future<bool>()> onAdFreePurchase;
+    std::function<void()> onAttemptRevival;
+    AdFreeSection adFree;
+    std::function<Future<bool>()> onAdFreePurchase;
 };
 
 struct RevivalPackPopupData : RevivalCoinOption {
     std::string price;
     /// The coin for now, and those for later.
-    Reward rewardFirst; Reward rewardSecond; std::function<Future<bool>()> onPurchaseClicked;
+    Reward rewardFirst;
+    Reward rewardSecond;
+    std::function<Future<bool>()> onPurchaseClicked;
 };
 
-struct BossResumePopupData { std::string title; std::string description; bool showAdFreeCard = false; AdFreeSection adFree; std::function<Future<bool>()> onAdFreePurchase; };
+struct BossResumePopupData {
+    std::string title;
+    std::string description;
+    bool showAdFreeCard = false;
+    AdFreeSection adFree;
+    std::function<Future<bool>()> onAdFreePurchase;
+};
 
-struct WinLosePopupData { GameResult result{}; ChapterRewards rewards; std::vector<Reward> chestRewards; int chapterNumber = 0; int waveNumber = 0; int killCount = 0; bool isNewRecord = false;
+struct WinLosePopupData {
+    GameResult result{};
+    ChapterRewards rewards;
+    std::vector<Reward> chestRewards;
+    int chapterNumber = 0;
+    int waveNumber = 0;
+    int killCount = 0;
+    bool isNewRecord = false;
     /// Empty when the run gained no items.
-    std::function<void()> onViewObtainedItems; };
+    std::function<void()> onViewObtainedItems;
+};
 
 /// The popups of a run. Each task completes when its popup has closed, and cancelling it hides the popup. A popup that
 /// can't be shown counts as closed without a choice.

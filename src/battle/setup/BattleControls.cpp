@@ -14,7 +14,8 @@
 
 namespace vg {
 
-BattleControls::BattleControls(Deps deps) : _deps(deps), _pauseMenu(deps.tasks.GetScheduler(), deps.tasks.GetLifetime()) {
+BattleControls::BattleControls(Deps deps)
+    : _deps(deps), _pauseMenu(deps.tasks.GetScheduler(), deps.tasks.GetLifetime()) {
     _pauseMenu.Keep(EventBus::Subscribe<GameModeEndedEvent>(&_pauseMenu, &TaskScope::CancelTasks));
 }
 
@@ -39,7 +40,8 @@ void BattleControls::OnAutoSelectToggled(bool isOn) {
 
 bool BattleControls::IsAutoPlayActive() const {
     const AutoPlayRemoteConfig& feature = _deps.remote.autoPlayConfig;
-    return _deps.mode.Settings().allowAutoPlay && feature.isFeatureActive && _deps.player.GetData().level >= feature.unlockChapter;
+    return _deps.mode.Settings().allowAutoPlay && feature.isFeatureActive &&
+           _deps.player.GetData().level >= feature.unlockChapter;
 }
 
 bool BattleControls::IsAutoSelectOn() const { return !_autoPlay.IsEmpty() && _autoPlay.Single()->isActive; }
@@ -48,7 +50,8 @@ float BattleControls::CurrentSpeedStep() const { return _isSpeedUpOn ? _deps.aut
 
 Task<> BattleControls::ShowPauseMenu() {
     const Guard pause = _deps.pause.Hold(PauseReason::UserPause);
-    if (co_await _deps.popups->ShowPause(_deps.loadout.isTutorialRun) == PauseChoice::Quit) _deps.gameEnd->SetResult(GameResult::Leave);
+    if (co_await _deps.popups->ShowPause(_deps.loadout.isTutorialRun) == PauseChoice::Quit)
+        _deps.gameEnd->SetResult(GameResult::Leave);
 }
 
 } // namespace vg

@@ -5,11 +5,8 @@
 #include "battle/context/IBattlePopups.h"
 #include "battle/context/IHeroPresenter.h"
 #include "battle/context/LevelUpPorts.h"
-#include "combat/components/Damage.h"
-#include "combat/components/Hero.h"
-#include "combat/components/Movement.h"
-#include "combat/components/Pickups.h"
-#include "combat/components/Stats.h"
+#include "combat/hero/HeroEntity.h"
+#include "combat/views/ViewCatalog.h"
 #include "engine/ecs/World.h"
 
 namespace vg {
@@ -18,11 +15,16 @@ namespace {
 struct IdleHero final : IHeroPresenter {
     struct Deps {
         World& world;
+        const PlayerConfig& player;
+        const GameplayConfig& gameplay;
     } deps;
     explicit IdleHero(Deps given) : deps(given) {}
 
-    void SpawnCharacter(Node&) override {
-        deps.world.AddAll<PlayerTagComponent, MovementComponent, HealthStatComponent, GameDataComponent, RevivalComponent, BarDisplayComponent, XPLevelsComponent>(deps.world.Create());
+    void SpawnCharacter(Node& parent) override {
+        const Entity hero = deps.world.Create();
+        AddHeroComponents(deps.world, hero);
+        ApplyHeroConfiguration(deps.world, hero, deps.player, deps.gameplay);
+        parent.Instantiate("puppets/hero_joe");
     }
     Task<> PlayDeathAsync(int) override { return {}; }
     Task<> PlayUndeathAsync(RevivalSource) override { return {}; }
@@ -70,6 +72,8 @@ void InstallBattleSubstitutes(Scope& scope) {
     scope.Add<NoLevelUps>().As<IRunLevels, IItemOffers, IStartingChoices>();
     scope.Add<NoHud>().As<IBattleHud, IHUDBlocker, IArenaWalls>();
     scope.Add<NoPopups>().As<IBattlePopups>();
+    for (const char* kinds : {"enemy_*", "boss_*"})
+        scope.Get<ViewCatalog>().Add<>(kinds).OrPrefab("battle/target_dummy");
 }
 
 } // namespace vg

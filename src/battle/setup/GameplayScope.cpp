@@ -20,9 +20,11 @@ namespace {
 /// False when the table has no such difficulty.
 bool RegisterCoinCave(Scope& scope) {
     const int selected = scope.Get<ICoinCaveService>().SelectedDifficulty();
-    const auto* row = FindRow(scope.Get<SheetDatabase>().coinCaveDifficulties, &CoinCaveDifficulty::difficulty, selected);
+    const auto* row =
+        FindRow(scope.Get<SheetDatabase>().coinCaveDifficulties, &CoinCaveDifficulty::difficulty, selected);
     if (!row) return false;
-    GameLogger::Log("GAMEPLAY", "[GameplayScope] Coin Cave mode. Difficulty: {0}, CoinReward: {1}, HP: {2}x, DMG: {3}x", row->difficulty, row->coinReward, row->enemyHpMultiplier, row->enemyDamageMultiplier);
+    GameLogger::Log("GAMEPLAY", "[GameplayScope] Coin Cave mode. Difficulty: {0}, CoinReward: {1}, HP: {2}x, DMG: {3}x",
+                    row->difficulty, row->coinReward, row->enemyHpMultiplier, row->enemyDamageMultiplier);
     scope.Add<CoinCaveGameMode>(*row).As<BaseWaveGameMode>();
     return true;
 }
@@ -56,7 +58,9 @@ void GameplayScope::ConfigureRun(Scope& scope) {
 
 void GameplayScope::ConfigureFolders(Scope& scope) {
     BattleInstaller battle(scope);
-    for (const auto install : {InstallHero, InstallDamage, InstallProjectiles, InstallLevelUps, InstallWeapons, InstallEnemies, InstallPresentation}) install(battle);
+    for (const auto install : {InstallHero, InstallDamage, InstallProjectiles, InstallLevelUps, InstallWeapons,
+                               InstallEnemies, InstallPresentation})
+        install(battle);
 }
 
 void GameplayScope::Configure(Scope& scope) {

@@ -35,7 +35,9 @@ namespace vg {
 namespace {
 
 void InstallRun(Scope& services) {
-    services.AddMade<RunLoadout>([](Resolver& resolver) { return std::make_unique<RunLoadout>(PreparePlayerState(resolver.Fill<LoadoutSources>())); });
+    services.AddMade<RunLoadout>([](Resolver& resolver) {
+        return std::make_unique<RunLoadout>(PreparePlayerState(resolver.Fill<LoadoutSources>()));
+    });
     services.Add<WaveGameModeSessionData>();
     services.Add<IGameplayAnalytics>();
     services.Add<SessionRestoreController>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tasks/Task.h"
+
 #include <string>
 
 namespace vg {
@@ -10,7 +11,11 @@ namespace vg {
 enum class SubscriptionState { NotPurchased, Active, Expired };
 
 /// The ad-free pack, as a card on another popup.
-struct AdFreeSection { SubscriptionState state = SubscriptionState::NotPurchased; std::string price; int purchaseRewardGems = 0; };
+struct AdFreeSection {
+    SubscriptionState state = SubscriptionState::NotPurchased;
+    std::string price;
+    int purchaseRewardGems = 0;
+};
 
 class IAdFreeOffer {
 public:
@@ -31,7 +36,8 @@ public:
     [[nodiscard]] virtual int MinLevel() const = 0;
     [[nodiscard]] virtual int CoinRewardAmount() const = 0;
     [[nodiscard]] virtual std::string GetPrice() const = 0;
-    /// True when it was bought, and its coins are in the inventory. The purchase goes on whatever becomes of the caller.
+    /// True when it was bought, and its coins are in the inventory. The purchase goes on whatever becomes of the
+    /// caller.
     virtual Future<bool> Purchase() = 0;
 };
 

@@ -26,7 +26,8 @@ constexpr float TransitionTimeout = 10;
 
 void WaitForTransition(Driver& driver) {
     driver.Retry(TransitionTimeout, [&driver] {
-        if (driver.Root().Get<SceneTransitionController>().IsTransitioning()) throw Error("the change of scene never ended");
+        if (driver.Root().Get<SceneTransitionController>().IsTransitioning())
+            throw Error("the change of scene never ended");
     });
 }
 
@@ -42,7 +43,8 @@ void StartBattle(Driver& driver, const ScriptLine& line) {
     WaitForTransition(driver);
     Scope& root = driver.Root();
     const int chapter = line.Count(0);
-    if (!FindRow(root.Get<SheetDatabase>().waveV3Configs, &WaveConfig::chapter, chapter)) throw Error("there is no such chapter");
+    if (!FindRow(root.Get<SheetDatabase>().waveV3Configs, &WaveConfig::chapter, chapter))
+        throw Error("there is no such chapter");
     if (FindBattle(root)) throw Error("a battle is running already");
 
     // Having any experience at all is what marks the tutorial's run as played.

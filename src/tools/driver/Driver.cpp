@@ -1,11 +1,11 @@
 #include "tools/driver/Driver.h"
 
 #include "app/App.h"
-#include "tools/driver/BattleCommands.h"
 #include "base/Error.h"
 #include "base/container/Scope.h"
 #include "base/math/Math.h"
 #include "base/text/GuidSource.h"
+#include "tools/driver/BattleCommands.h"
 #include "tools/driver/Commands.h"
 #include "tools/driver/ScriptLine.h"
 

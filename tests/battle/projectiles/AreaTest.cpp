@@ -6,8 +6,8 @@
 #include "battle/projectiles/strikes/BulletRainSystem.h"
 #include "battle/projectiles/strikes/LightningStrikeSystem.h"
 #include "battle/projectiles/strikes/MeteorStrikeSystem.h"
-#include "combat/components/BulletRequests.h"
 #include "combat/areas/PulsingZone.h"
+#include "combat/components/BulletRequests.h"
 #include "combat/components/Elements.h"
 #include "tests/battle/projectiles/ShotFixture.h"
 

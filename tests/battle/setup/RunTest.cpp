@@ -26,6 +26,7 @@
 #include "engine/scene/Stage.h"
 #include "meta/runes_heroes/heroes/SelectedHeroProvider.h"
 #include "tests/battle/support/BattleFixture.h"
+
 #include <gmock/gmock.h>
 
 namespace vg {
@@ -55,7 +56,13 @@ struct RunTest : BattleFixture {
         rows.clear();
         Get<SheetDatabase>().triggerEvents.clear();
         for (const ItemWeight& chapter : Get<SheetDatabase>().itemWeights)
-            for (int group = 1; group <= 3; ++group) rows.push_back({.chapter = chapter.chapter, .wave = group, .waveGroup = group, .numberOfEnemiesToKill = 1, .maxDuration = 1, .zoomLevel = 9});
+            for (int group = 1; group <= 3; ++group)
+                rows.push_back({.chapter = chapter.chapter,
+                                .wave = group,
+                                .waveGroup = group,
+                                .numberOfEnemiesToKill = 1,
+                                .maxDuration = 1,
+                                .zoomLevel = 9});
     }
 
     static void UseSlowHero(Scope& battle) { battle.Add<SlowHero>().As<IHeroPresenter>(); }
@@ -66,8 +73,12 @@ struct RunTest : BattleFixture {
     }
     GameDataComponent& Statistics() { return GetWorld().Get<GameDataComponent>(Hero()); }
     bool HasCheckpoint() { return Get<GameplaySessionRepo>().HasValidSession(); }
-    [[nodiscard]] bool ReachesResult() { return RunUntil([this] { return popups.result.has_value(); }); }
-    [[nodiscard]] bool ReturnsToMenu() { return RunUntil([this] { return !IsBattleRunning(); }); }
+    [[nodiscard]] bool ReachesResult() {
+        return RunUntil([this] { return popups.result.has_value(); });
+    }
+    [[nodiscard]] bool ReturnsToMenu() {
+        return RunUntil([this] { return !IsBattleRunning(); });
+    }
 };
 
 TEST_F(RunTest, AWinPaysUnlocksTheNextChapterAndLeavesNothingBehind) {
@@ -127,7 +138,8 @@ TEST_F(RunTest, AnInterruptedRunResumesOnlyInItsOwnChapter) {
     StartRunAlone();
     EXPECT_EQ(Get<WaveGameModeSessionData>().gameId, gameId);
     EXPECT_EQ(Get<WaveGameModeSessionData>().waveGroup, 2);
-    EXPECT_THAT(Get<AcquisitionLog>().GetAcquiredItemIds(AcquiredEntryType::Item), ElementsAre("item_default", "item_steak"));
+    EXPECT_THAT(Get<AcquisitionLog>().GetAcquiredItemIds(AcquiredEntryType::Item),
+                ElementsAre("item_default", "item_steak"));
     EXPECT_EQ(Statistics().totalKillCount, 12);
     AbortBattle();
 
@@ -204,11 +216,14 @@ TEST_F(RunTest, ACorridorsZoomFitsTheScreenWithoutTouchingTheTable) {
 
 TEST_F(RunTest, EachSideModeIsPlayedOnceAndEndsByItsOwnRules) {
     SheetDatabase& tables = Get<SheetDatabase>();
-    const WaveConfig wave{.heroName = "default", .wave = 1, .waveGroup = 1, .numberOfEnemiesToKill = 1, .maxDuration = 1};
-    tables.coinCaveWaveConfigs = tables.heroPreviewWaveConfigs = Get<RemoteConfig>().rushArenaConfig.waveConfigs = {wave};
+    const WaveConfig wave{
+        .heroName = "default", .wave = 1, .waveGroup = 1, .numberOfEnemiesToKill = 1, .maxDuration = 1};
+    tables.coinCaveWaveConfigs = tables.heroPreviewWaveConfigs =
+        Get<RemoteConfig>().rushArenaConfig.waveConfigs = {wave};
     tables.coinCaveDifficulties = {{1, 500, 1, 1}};
     int score = 0;
-    const Subscription scores = EventBus::Subscribe<SubmitRushArenaScoreCommand>([&](const SubmitRushArenaScoreCommand& run) { score = run.score; });
+    const Subscription scores = EventBus::Subscribe<SubmitRushArenaScoreCommand>(
+        [&](const SubmitRushArenaScoreCommand& run) { score = run.score; });
     const auto play = [this](GameModeType mode, bool dies) {
         Get<GameModeSelector>().SetGameMode(mode);
         const auto coinsBefore = Get<InventoryDataRepo>().GetData().coins;

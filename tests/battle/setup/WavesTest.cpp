@@ -11,10 +11,11 @@
 #include "combat/components/Shooters.h"
 #include "config/SheetDatabase.h"
 #include "config/tables/EnemyRows.h"
-#include "config/tuning/GameplayConfig.h"
 #include "config/tuning/CoinCaveTuning.h"
+#include "config/tuning/GameplayConfig.h"
 #include "engine/ecs/EntityProvider.h"
 #include "tests/battle/support/SystemFixture.h"
+
 #include <gmock/gmock.h>
 
 namespace vg {
@@ -36,16 +37,31 @@ struct BossBody final : EntityProvider {
 };
 
 WaveConfig Wave(int group, int kills, int batch = 1) {
-    return {.wave = group, .waveGroup = group, .enemyId = "grub", .numberOfEnemiesToKill = kills, .maxEnemies = batch, .maxDuration = 5, .spawnInterval = 100, .spawnAmount = Vec2(batch), .spawnAngle = {0, 360}, .spawnDistance = {8, 9}, .hpMult = 1, .damageMult = 1};
+    return {.wave = group,
+            .waveGroup = group,
+            .enemyId = "grub",
+            .numberOfEnemiesToKill = kills,
+            .maxEnemies = batch,
+            .maxDuration = 5,
+            .spawnInterval = 100,
+            .spawnAmount = Vec2(batch),
+            .spawnAngle = {0, 360},
+            .spawnDistance = {8, 9},
+            .hpMult = 1,
+            .damageMult = 1};
 }
 
-WaveConfig BossWave(int group) { return {.wave = group, .waveGroup = group, .name = "Boss", .enemyId = "ogre", .hpMult = 1, .damageMult = 1}; }
+WaveConfig BossWave(int group) {
+    return {.wave = group, .waveGroup = group, .name = "Boss", .enemyId = "ogre", .hpMult = 1, .damageMult = 1};
+}
 
 struct WavesTest : SystemFixture {
     WavesTest() {
         UseBareViews();
         views.Add<BossBody>("ogre").OrPrefab("test/bare");
-        Get<SheetDatabase>().enemies = {{.id = "grub", .hp = 100, .contactDamage = 7}, {.id = "grub_elite", .hp = 500}, {.id = "ogre", .hp = 900, .xpDrop = 50}};
+        Get<SheetDatabase>().enemies = {{.id = "grub", .hp = 100, .contactDamage = 7},
+                                        {.id = "grub_elite", .hp = 500},
+                                        {.id = "ogre", .hp = 900, .xpDrop = 50}};
         Get<GameplayConfig>().bossAlertDelay = 1;
     }
 
@@ -106,7 +122,8 @@ TEST_F(WavesTest, GroupsEndByKillsByTimeAndByTheBossAndPayTheWholePurse) {
 
 TEST_F(WavesTest, ARunResumedInABossGroupMustStillBeatTheBossAndIsPaidForIt) {
     mode._itemWeight.win = 1000;
-    Begin({Wave(1, 1), BossWave(2), Wave(3, 1)}, {.isRestoredSession = true, .restoredWaveCount = 2, .startingWaveGroup = 2});
+    Begin({Wave(1, 1), BossWave(2), Wave(3, 1)},
+          {.isRestoredSession = true, .restoredWaveCount = 2, .startingWaveGroup = 2});
     Step(5);
     EXPECT_THAT(waves.changes, ElementsAre(Pair(0, 2)));
 
@@ -146,7 +163,15 @@ TEST_F(WavesTest, EnemiesAreScaledInTheWrittenPrecisionAndBadRowsLeaveNothingBeh
 }
 
 TEST_F(WavesTest, AScriptedEventSendsItsEliteAndItsStreamAndTakesThemAway) {
-    mode._triggerEvents = {{.wave = 1, .triggerType = "kill_count", .triggerValue = 2, .enemyId = "grub", .eliteEnemyId = "grub", .loot = " Meat,coin", .enemiesToSpawn = 3, .spawnFrequency = 1, .eventDuration = 3}};
+    mode._triggerEvents = {{.wave = 1,
+                            .triggerType = "kill_count",
+                            .triggerValue = 2,
+                            .enemyId = "grub",
+                            .eliteEnemyId = "grub",
+                            .loot = " Meat,coin",
+                            .enemiesToSpawn = 3,
+                            .spawnFrequency = 1,
+                            .eventDuration = 3}};
     Begin({Wave(1, 99, 0)});
     ReportKills(1, 1);
     EXPECT_EQ(enemies.Count(), 0);
@@ -171,8 +196,11 @@ TEST_F(WavesTest, TheCoinCaveGildsExactlyItsShareOfAWave) {
     ASSERT_EQ(golden.Count(), 6);
     EXPECT_EQ(golden.Single()->bags.front().value, 33);
     EXPECT_EQ(Get<CoinCaveSystem>().RemainingBudget(), 802);
-    EXPECT_THAT(Take<SpawnCoinWheelRequest>().at(0).selection.options, ElementsAre(50, 250, 75, 125, 75, 125, 50, 1250));
-    EXPECT_THAT(SplitIntoBags(401, Get<CoinCaveSpawnConfig>().bossDrop), ElementsAre(testing::FieldsAre(1, 201, CoinType::Big), testing::FieldsAre(2, 140, CoinType::Medium), testing::FieldsAre(2, 60, CoinType::Small)));
+    EXPECT_THAT(Take<SpawnCoinWheelRequest>().at(0).selection.options,
+                ElementsAre(50, 250, 75, 125, 75, 125, 50, 1250));
+    EXPECT_THAT(SplitIntoBags(401, Get<CoinCaveSpawnConfig>().bossDrop),
+                ElementsAre(testing::FieldsAre(1, 201, CoinType::Big), testing::FieldsAre(2, 140, CoinType::Medium),
+                            testing::FieldsAre(2, 60, CoinType::Small)));
 }
 
 TEST_F(WavesTest, TheAreaKeepsSpawnsAndArenasInsideTheLevel) {

@@ -4,7 +4,6 @@
 #include "battle/setup/BattleSubstitutes.h"
 #include "battle/setup/GameplayScope.h"
 #include "combat/components/Hero.h"
-#include "combat/views/ViewCatalog.h"
 #include "config/InstallConfig.h"
 #include "config/RemoteConfig.h"
 #include "config/SheetDatabase.h"
@@ -19,8 +18,8 @@
 #include "meta/rewards/ChapterRatePatrol.h"
 #include "meta/rewards/InstallRewards.h"
 #include "quests/IEnemyKillStatService.h"
-#include "ui/InstallUi.h"
 #include "tests/platform/support/PlatformFakes.h"
+#include "ui/InstallUi.h"
 
 namespace vg {
 namespace {
@@ -45,15 +44,15 @@ BattleFixture::BattleFixture() {
     scope.Add<MockEnemyKillStatService>().As<IEnemyKillStatService>();
     scope.Start();
 
-    for (auto* listener : scope.GetAll<IBootstrapConfigurationCompleted>()) listener->OnConfigCompleted(Get<SheetDatabase>(), Get<RemoteConfig>());
+    for (auto* listener : scope.GetAll<IBootstrapConfigurationCompleted>())
+        listener->OnConfigCompleted(Get<SheetDatabase>(), Get<RemoteConfig>());
     Get<InventoryDataRepo>().AddExp(1);
 }
 
 void BattleFixture::StartBattle(Customize customize) { Load(GameplayScope::ConfigureFolders, customize); }
 
 void BattleFixture::StartRunAlone(Customize customize) {
-    AddAsset("prefabs/test/bare.xml", "<node/>");
-    Load([](Scope& battle) { battle.Get<ViewCatalog>().Add<>("*").OrPrefab("test/bare"); }, customize);
+    Load([](Scope&) {}, customize);
 }
 
 void BattleFixture::AbortBattle() {

@@ -3,6 +3,7 @@
 #include "battle/context/IBattlePopups.h"
 #include "engine/ecs/World.h"
 #include "tests/core/support/CoreFixture.h"
+
 #include <functional>
 #include <optional>
 
@@ -52,7 +53,7 @@ protected:
 
     /// The battle as the game has it, but for its own popups, which are `popups`. `customize` may replace services.
     void StartBattle(Customize customize = {});
-    /// Only the run: its waves and flows, with substitutes for every other folder, and views that are bare nodes.
+    /// Only the run: its waves and flows, with substitutes for every other folder.
     void StartRunAlone(Customize customize = {});
     /// Ends the battle as closing the game would, with no result.
     void AbortBattle();

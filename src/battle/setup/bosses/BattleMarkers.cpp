@@ -11,7 +11,10 @@
 
 namespace vg {
 
-BattleMarkers::BattleMarkers(Deps deps) : _deps(deps), _bossSpawnIndicator(deps.scene.Root().Instantiate("battle/boss_spawn_indicator", false)), _nuclearOverlay(deps.camera.GetNode().Instantiate("battle/bomb_flash", false)) {}
+BattleMarkers::BattleMarkers(Deps deps)
+    : _deps(deps),
+      _bossSpawnIndicator(deps.scene.Root().Instantiate("battle/boss_spawn_indicator", false)),
+      _nuclearOverlay(deps.camera.GetNode().Instantiate("battle/bomb_flash", false)) {}
 
 void BattleMarkers::ShowRectangularArea(Rect bounds) { _deps.walls.ShowBox(bounds); }
 
@@ -21,8 +24,10 @@ void BattleMarkers::HideArea() { _deps.walls.Hide(); }
 
 void BattleMarkers::ShowAreaPreview(Vec2 center, const BossSpawnData& config, AreaShape shape) {
     _deps.walls.SetPreviewMode(true);
-    if (shape == AreaShape::Circular) ShowCircularArea(center, config.bossRectRadius);
-    else ShowRectangularArea(Rect::FromCenter(center, {config.bossRectWidth, config.bossRectHeight}));
+    if (shape == AreaShape::Circular)
+        ShowCircularArea(center, config.bossRectRadius);
+    else
+        ShowRectangularArea(Rect::FromCenter(center, {config.bossRectWidth, config.bossRectHeight}));
 }
 
 void BattleMarkers::HideAreaPreview() { _deps.walls.SetPreviewMode(false); }
@@ -40,14 +45,19 @@ void BattleMarkers::HideBossSpawnIndicator() {
     _bossSpawnIndicator.SetActive(false);
 }
 
-BossSpawnData BattleMarkers::GetBossSpawnData(std::string_view enemyId) const { return _deps.bossSpawns.GetDataForEnemy(enemyId); }
+BossSpawnData BattleMarkers::GetBossSpawnData(std::string_view enemyId) const {
+    return _deps.bossSpawns.GetDataForEnemy(enemyId);
+}
 
 void BattleMarkers::TriggerBomb() {
     EventBus::Publish(PlaySfxEvent{SfxId::ExplosionBomb});
     Tweens::Stop(_nuclearOverlay);
     _nuclearOverlay.SetAlpha(0);
     _nuclearOverlay.SetActive(true);
-    Tweens::Fade(_nuclearOverlay, 1, _deps.config.nuclearEffectDuration).Eased(Ease::InOutQuad).Looped(2, LoopMode::Yoyo).OnComplete([&overlay = _nuclearOverlay] { overlay.SetActive(false); });
+    Tweens::Fade(_nuclearOverlay, 1, _deps.config.nuclearEffectDuration)
+        .Eased(Ease::InOutQuad)
+        .Looped(2, LoopMode::Yoyo)
+        .OnComplete([&overlay = _nuclearOverlay] { overlay.SetActive(false); });
 }
 
 } // namespace vg

@@ -7,6 +7,7 @@
 #include "engine/ecs/Filter.h"
 #include "meta/rewards/chapters/ChapterRewardService.h"
 #include "meta/tutorial/IFTUEService.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -19,12 +20,17 @@ constexpr int MusicTrackCount = 10;
 constexpr int LastFtueWave = 19;
 constexpr int FtueStepsBeforeWaves = 6;
 
-struct FtueChapter { int chapter; const char* ordinal; int startStep; };
+struct FtueChapter {
+    int chapter;
+    const char* ordinal;
+    int startStep;
+};
 constexpr FtueChapter FtueChapters[] = {{2, "second", 35}, {3, "third", 55}, {4, "fourth", 66}};
 
 std::optional<FtueStep> FtueChapterStep(int chapter, const char* moment, int stepsAfterStart) {
     for (const FtueChapter& tracked : FtueChapters)
-        if (tracked.chapter == chapter) return FtueStep{std::string(tracked.ordinal) + "_chapter_" + moment, tracked.startStep + stepsAfterStart};
+        if (tracked.chapter == chapter)
+            return FtueStep{std::string(tracked.ordinal) + "_chapter_" + moment, tracked.startStep + stepsAfterStart};
     return {};
 }
 
@@ -42,12 +48,17 @@ ChapterGameMode::ChapterGameMode(Deps deps) : _deps(deps), _chapter(deps.player.
     const auto isOwn = [this](const auto& row) { return row.chapter == _chapter; };
     std::ranges::copy_if(deps.tables.waveV3Configs, std::back_inserter(_waves), isOwn);
     std::ranges::copy_if(deps.tables.triggerEvents, std::back_inserter(_triggerEvents), isOwn);
-    if (const ItemWeight* row = NearestRowUpTo(deps.tables.itemWeights, _chapter)) _itemWeight = deps.rewardOverrides.ApplyOverride(*row);
+    if (const ItemWeight* row = NearestRowUpTo(deps.tables.itemWeights, _chapter))
+        _itemWeight = deps.rewardOverrides.ApplyOverride(*row);
 }
 
-EnemyMultipliers ChapterGameMode::GetWaveGroupMultipliers(int waveGroup) const { return _deps.waveGroupMultipliers.GetMultipliers(_chapter, GetLevelType(), waveGroup); }
+EnemyMultipliers ChapterGameMode::GetWaveGroupMultipliers(int waveGroup) const {
+    return _deps.waveGroupMultipliers.GetMultipliers(_chapter, GetLevelType(), waveGroup);
+}
 
-EnemyMultipliers ChapterGameMode::GetChapterMultipliers() const { return _deps.chapterMultipliers.GetMultipliers(_chapter); }
+EnemyMultipliers ChapterGameMode::GetChapterMultipliers() const {
+    return _deps.chapterMultipliers.GetMultipliers(_chapter);
+}
 
 BargainAppearChances ChapterGameMode::GetBargainAppearChances() const {
     if (!HasOwnRow()) return {};
@@ -64,7 +75,12 @@ ChapterRewards ChapterGameMode::GetGameEndRewards(World& world) const {
     const ChestCollectionComponent chests = collection ? *collection : ChestCollectionComponent{};
     // The first run pays in full however it goes, since the tutorial that follows spends those coins.
     const bool paysInFull = HasOwnRow() && !_deps.ftue.HasSeenGameIntroduction();
-    return {paysInFull ? _itemWeight.win : CollectedCoins(world), HasOwnRow() ? _itemWeight.xpReward : 0, chests.normalCollected, chests.goodCollected, chests.rareCollected, chests.epicCollected};
+    return {paysInFull ? _itemWeight.win : CollectedCoins(world),
+            HasOwnRow() ? _itemWeight.xpReward : 0,
+            chests.normalCollected,
+            chests.goodCollected,
+            chests.rareCollected,
+            chests.epicCollected};
 }
 
 std::optional<FtueStep> ChapterGameMode::TryGetWaveCompletionFtueStep(int completedWave) const {
@@ -78,8 +94,12 @@ int ChapterGameMode::GetLastChapterIndex() const {
     return last;
 }
 
-std::optional<FtueStep> ChapterGameMode::TryGetChapterStartFtueStep() const { return FtueChapterStep(_chapter, "start", 0); }
+std::optional<FtueStep> ChapterGameMode::TryGetChapterStartFtueStep() const {
+    return FtueChapterStep(_chapter, "start", 0);
+}
 
-std::optional<FtueStep> ChapterGameMode::TryGetChapterEndFtueStep() const { return FtueChapterStep(_chapter, "end", 1); }
+std::optional<FtueStep> ChapterGameMode::TryGetChapterEndFtueStep() const {
+    return FtueChapterStep(_chapter, "end", 1);
+}
 
 } // namespace vg

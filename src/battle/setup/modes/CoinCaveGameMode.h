@@ -18,7 +18,9 @@ public:
     CoinCaveGameMode(Deps deps, CoinCaveDifficulty difficulty);
 
     GameModeType ModeType() const override { return GameModeType::CoinCave; }
-    EnemyMultipliers GetChapterMultipliers() const override { return {_difficulty.enemyHpMultiplier, _difficulty.enemyDamageMultiplier}; }
+    EnemyMultipliers GetChapterMultipliers() const override {
+        return {_difficulty.enemyHpMultiplier, _difficulty.enemyDamageMultiplier};
+    }
     std::string GetLevelType() const override { return "Box"; }
     std::string GetBackgroundImageId() const override { return "CoinCave_1"; }
     int CoinReward() const override { return _difficulty.coinReward; }

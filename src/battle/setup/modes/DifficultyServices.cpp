@@ -5,6 +5,7 @@
 #include "config/SheetDatabase.h"
 #include "config/tables/FindRow.h"
 #include "data/battle/DynamicDifficultyDataRepo.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,13 +18,16 @@ template <class Row> const Row* FindLastRow(const std::vector<Row>& rows, int Ro
     return last != rows.rend() ? &*last : nullptr;
 }
 
-const WaveGroupMultiplier* FindOverride(const WaveGroupMultiplierConfig& config, int chapterIndex, std::string_view chapterType, int waveGroup) {
+const WaveGroupMultiplier* FindOverride(const WaveGroupMultiplierConfig& config, int chapterIndex,
+                                        std::string_view chapterType, int waveGroup) {
     for (const ChapterOverrideMultipliers& chapter : config.chapterOverrides)
-        if (chapter.chapterIndex == chapterIndex && chapter.chapterType == chapterType) return FindRow(chapter.multipliers, &WaveGroupMultiplier::waveGroup, waveGroup);
+        if (chapter.chapterIndex == chapterIndex && chapter.chapterType == chapterType)
+            return FindRow(chapter.multipliers, &WaveGroupMultiplier::waveGroup, waveGroup);
     return nullptr;
 }
 
-const std::vector<WaveGroupMultiplier>* FindLayout(const WaveGroupMultiplierConfig& config, std::string_view chapterType) {
+const std::vector<WaveGroupMultiplier>* FindLayout(const WaveGroupMultiplierConfig& config,
+                                                   std::string_view chapterType) {
     if (chapterType == "Open") return &config.openTypeMultipliers;
     if (chapterType == "Box") return &config.boxTypeMultipliers;
     return chapterType == "Vertical" ? &config.verticalTypeMultipliers : nullptr;
@@ -33,27 +37,38 @@ const std::vector<WaveGroupMultiplier>* FindLayout(const WaveGroupMultiplierConf
 
 EnemyMultipliers ChapterMultiplierService::GetMultipliers(int chapterIndex) const {
     const float k = _deps.remote.dynamicDifficultyConfigV2.enabled ? _deps.difficulty.GetCoefficient() : 1;
-    if (const auto* remote = FindLastRow(_deps.remote.chapterMultiplierConfig.multipliers, &ChapterMultiplier::chapter, chapterIndex)) return {k * remote->hpMult, k * remote->damageMult};
-    if (const auto* row = FindLastRow(_deps.tables.itemWeights, &ItemWeight::chapter, chapterIndex)) return {k * row->hpMultiplier, k * row->damageMultiplier};
+    if (const auto* remote =
+            FindLastRow(_deps.remote.chapterMultiplierConfig.multipliers, &ChapterMultiplier::chapter, chapterIndex))
+        return {k * remote->hpMult, k * remote->damageMult};
+    if (const auto* row = FindLastRow(_deps.tables.itemWeights, &ItemWeight::chapter, chapterIndex))
+        return {k * row->hpMultiplier, k * row->damageMultiplier};
     return {k, k};
 }
 
 WaveGroupMultiplierService::WaveGroupMultiplierService(Deps deps) : _deps(deps) {
     const WaveGroupMultiplierConfig& config = deps.remote.waveGroupMultiplierConfig;
-    GameLogger::Log("CONFIG", "[WaveGroupMultiplier] Cache initialized - Open:{0} Box:{1} Vertical:{2}", config.openTypeMultipliers.size(), config.boxTypeMultipliers.size(), config.verticalTypeMultipliers.size());
+    GameLogger::Log("CONFIG", "[WaveGroupMultiplier] Cache initialized - Open:{0} Box:{1} Vertical:{2}",
+                    config.openTypeMultipliers.size(), config.boxTypeMultipliers.size(),
+                    config.verticalTypeMultipliers.size());
 }
 
-EnemyMultipliers WaveGroupMultiplierService::GetMultipliers(int chapterIndex, std::string_view chapterType, int waveGroup) const {
+EnemyMultipliers WaveGroupMultiplierService::GetMultipliers(int chapterIndex, std::string_view chapterType,
+                                                            int waveGroup) const {
     const WaveGroupMultiplierConfig& config = _deps.remote.waveGroupMultiplierConfig;
-    if (const auto* own = FindOverride(config, chapterIndex, chapterType, waveGroup)) return {own->hpMult, own->damageMult};
+    if (const auto* own = FindOverride(config, chapterIndex, chapterType, waveGroup))
+        return {own->hpMult, own->damageMult};
 
     const auto* layout = FindLayout(config, chapterType);
     if (!layout) {
-        GameLogger::LogWarning("CONFIG", "[WaveGroupMultiplier] Unknown chapter type: {0}, using default (1.0, 1.0)", chapterType);
+        GameLogger::LogWarning("CONFIG", "[WaveGroupMultiplier] Unknown chapter type: {0}, using default (1.0, 1.0)",
+                               chapterType);
         return {};
     }
-    if (const auto* usual = FindLastRow(*layout, &WaveGroupMultiplier::waveGroup, waveGroup)) return {usual->hpMult, usual->damageMult};
-    GameLogger::LogWarning("CONFIG", "[WaveGroupMultiplier] No multiplier for type:{0} waveGroup:{1}, using default (1.0, 1.0)", chapterType, waveGroup);
+    if (const auto* usual = FindLastRow(*layout, &WaveGroupMultiplier::waveGroup, waveGroup))
+        return {usual->hpMult, usual->damageMult};
+    GameLogger::LogWarning("CONFIG",
+                           "[WaveGroupMultiplier] No multiplier for type:{0} waveGroup:{1}, using default (1.0, 1.0)",
+                           chapterType, waveGroup);
     return {};
 }
 
@@ -62,9 +77,11 @@ void DynamicDifficultyService::Adjust(int playerLevel, int chapterIndex, bool is
     if (!config.enabled || chapterIndex < playerLevel || playerLevel < config.skipUntilLevel) return;
 
     const auto root = static_cast<float>(std::sqrt(playerLevel));
-    const float factor = isWin ? 1 + config.adjustmentRate / root : 1 - config.adjustmentRate / (config.loseDivisor * root);
+    const float factor =
+        isWin ? 1 + config.adjustmentRate / root : 1 - config.adjustmentRate / (config.loseDivisor * root);
     // The coefficient is kept for good, so a slip in the settings must not make it nonsense.
-    if (std::isfinite(factor) && factor > 0) _deps.difficulty.SetCoefficient(_deps.difficulty.GetCoefficient() * factor);
+    if (std::isfinite(factor) && factor > 0)
+        _deps.difficulty.SetCoefficient(_deps.difficulty.GetCoefficient() * factor);
 }
 
 } // namespace vg

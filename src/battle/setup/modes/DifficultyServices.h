@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/context/BaseWaveGameMode.h"
+
 #include <string_view>
 
 namespace vg {
@@ -41,7 +42,8 @@ private:
     Deps _deps;
 };
 
-/// Makes the newest chapter a little harder after a win and a little easier after a loss, less so as the player advances.
+/// Makes the newest chapter a little harder after a win and a little easier after a loss, less so as the player
+/// advances.
 class DynamicDifficultyService final {
 public:
     struct Deps {

@@ -7,6 +7,7 @@
 #include "meta/runes_heroes/heroes/HeroService.h"
 #include "meta/runes_heroes/heroes/SelectedHeroProvider.h"
 #include "meta/stats/IPlayerStatService.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -21,13 +22,15 @@ constexpr float ReferenceDamage = 10;
 constexpr float ReferenceHealth = 100;
 
 /// The hero's rows of a preview table, else the default ones. `what` names them in the warning when there are neither.
-template <class Row> std::vector<Row> RowsFor(const std::vector<Row>& table, std::string_view heroName, std::string_view what) {
+template <class Row>
+std::vector<Row> RowsFor(const std::vector<Row>& table, std::string_view heroName, std::string_view what) {
     std::vector<Row> rows;
     for (const std::string_view name : {heroName, DefaultHeroKey}) {
         std::ranges::copy_if(table, std::back_inserter(rows), [name](const Row& row) { return row.heroName == name; });
         if (!rows.empty()) return rows;
     }
-    GameLogger::LogWarning("GAMEPLAY", "[HeroPreviewGameMode] No {2} for hero '{0}' (and no '{1}' fallback).", heroName, DefaultHeroKey, what);
+    GameLogger::LogWarning("GAMEPLAY", "[HeroPreviewGameMode] No {2} for hero '{0}' (and no '{1}' fallback).", heroName,
+                           DefaultHeroKey, what);
     return rows;
 }
 
@@ -40,19 +43,22 @@ HeroPreviewGameMode::HeroPreviewGameMode(Deps deps, std::string heroName) : _dep
 
     _settings = {.showWaveHUD = false, .enableXpGeneration = false, .trackQuests = false, .includeMetaItems = false};
     _waves = RowsFor(deps.tables.heroPreviewWaveConfigs, _hero.id, "hero preview waves found");
-    if (const ItemWeight* first = FindRow(deps.tables.itemWeights, &ItemWeight::chapter, 1)) _itemWeight = first->Clone();
+    if (const ItemWeight* first = FindRow(deps.tables.itemWeights, &ItemWeight::chapter, 1))
+        _itemWeight = first->Clone();
     _itemWeight.win = _itemWeight.xpReward = 0;
     _selectionOverride = deps.selection.SetProviderOverride(*this);
 }
 
 EnemyMultipliers HeroPreviewGameMode::GetChapterMultipliers() const {
     const PlayerStats stats = _deps.playerStats.GetPlayerStats();
-    return {std::max(static_cast<float>(stats.totalDamage) / ReferenceDamage, EnemyMultipliers::Least), std::max(static_cast<float>(stats.totalHealth) / ReferenceHealth, EnemyMultipliers::Least)};
+    return {std::max(static_cast<float>(stats.totalDamage) / ReferenceDamage, EnemyMultipliers::Least),
+            std::max(static_cast<float>(stats.totalHealth) / ReferenceHealth, EnemyMultipliers::Least)};
 }
 
 std::vector<std::string> HeroPreviewGameMode::GetStartingSkillIds(std::string_view) const {
     std::vector<std::string> skillIds;
-    for (const auto& row : RowsFor(_deps.tables.heroStartingSkills, _hero.id, "hero preview starting skills found")) skillIds.push_back(row.skillId);
+    for (const auto& row : RowsFor(_deps.tables.heroStartingSkills, _hero.id, "hero preview starting skills found"))
+        skillIds.push_back(row.skillId);
     return skillIds;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/context/BaseWaveGameMode.h"
 #include "base/Guard.h"
+#include "battle/context/BaseWaveGameMode.h"
 #include "meta/runes_heroes/heroes/ISelectedHeroProvider.h"
 
 namespace vg {

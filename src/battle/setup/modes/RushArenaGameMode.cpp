@@ -2,17 +2,33 @@
 
 #include "config/RemoteConfig.h"
 #include "meta/stats/IPlayerStatService.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace vg {
 
 RushArenaGameMode::RushArenaGameMode(Deps deps) : _config(deps.remote.rushArenaConfig), _playerStats(deps.playerStats) {
-    _settings = {.endOnDuration = true, .endOnWavesComplete = false, .showWaveHUD = false, .useHighDensityXpBatching = true, .useCorpseExplosionBatching = true, .trackQuests = false, .includeMetaItems = false, .allowAutoPlay = false,
-                 .startingRareSkills = _config.startRareSkills, .startingEpicSkills = _config.startEpicSkills, .startingLegendarySkills = _config.startLegendarySkills, .startingBargains = _config.startBargains};
+    _settings = {.endOnDuration = true,
+                 .endOnWavesComplete = false,
+                 .showWaveHUD = false,
+                 .useHighDensityXpBatching = true,
+                 .useCorpseExplosionBatching = true,
+                 .trackQuests = false,
+                 .includeMetaItems = false,
+                 .allowAutoPlay = false,
+                 .startingRareSkills = _config.startRareSkills,
+                 .startingEpicSkills = _config.startEpicSkills,
+                 .startingLegendarySkills = _config.startLegendarySkills,
+                 .startingBargains = _config.startBargains};
     _waves = _config.waveConfigs;
-    _itemWeight = {.fine = _config.skillWeightFine, .rare = _config.skillWeightRare, .epic = _config.skillWeightEpic, .legendary = _config.skillWeightLegendary,
-                   .bargainRareWeight = _config.bargainWeightRare, .bargainEpicWeight = _config.bargainWeightEpic, .bargainLegendaryWeight = _config.bargainWeightLegendary};
+    _itemWeight = {.fine = _config.skillWeightFine,
+                   .rare = _config.skillWeightRare,
+                   .epic = _config.skillWeightEpic,
+                   .legendary = _config.skillWeightLegendary,
+                   .bargainRareWeight = _config.bargainWeightRare,
+                   .bargainEpicWeight = _config.bargainWeightEpic,
+                   .bargainLegendaryWeight = _config.bargainWeightLegendary};
 }
 
 PoolSizes RushArenaGameMode::GetEnemyPoolSizes() const {
@@ -27,11 +43,15 @@ PoolSizes RushArenaGameMode::GetEnemyPoolSizes() const {
 
 EnemyMultipliers RushArenaGameMode::GetChapterMultipliers() const {
     const PlayerStats stats = _playerStats.GetPlayerStats();
-    const float health = _config.chapterHPMultiplierPowerA * std::pow(static_cast<float>(stats.totalDamage), _config.chapterHPMultiplierPowerB);
-    const float damage = _config.chapterDMGMultiplierLinearA * static_cast<float>(stats.totalHealth) + _config.chapterDMGMultiplierLinearB;
+    const float health = _config.chapterHPMultiplierPowerA *
+                         std::pow(static_cast<float>(stats.totalDamage), _config.chapterHPMultiplierPowerB);
+    const float damage = _config.chapterDMGMultiplierLinearA * static_cast<float>(stats.totalHealth) +
+                         _config.chapterDMGMultiplierLinearB;
     return {std::max(health, EnemyMultipliers::Least), std::max(damage, EnemyMultipliers::Least)};
 }
 
-BargainAppearChances RushArenaGameMode::GetBargainAppearChances() const { return {.waveEnd = _config.waveBargainAppearChance}; }
+BargainAppearChances RushArenaGameMode::GetBargainAppearChances() const {
+    return {.waveEnd = _config.waveBargainAppearChance};
+}
 
 } // namespace vg

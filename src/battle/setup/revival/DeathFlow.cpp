@@ -24,7 +24,8 @@ constexpr int LargestCoinBurst = 3;
 
 void DeathFlow::Die(RevivalSource autoRevivalSource) {
     if (_deps.session.isResolved) return;
-    const RevivalPermission permission = _deps.loadout.isTutorialRun ? RevivalPermission{.gameLogic = false} : _deps.mode.Settings().revival;
+    const RevivalPermission permission =
+        _deps.loadout.isTutorialRun ? RevivalPermission{.gameLogic = false} : _deps.mode.Settings().revival;
 
     if (permission.gameLogic && autoRevivalSource != RevivalSource::None) {
         _deps.tasks.Spawn(AutoRevive(autoRevivalSource));
@@ -56,8 +57,10 @@ Task<> DeathFlow::OfferRevival() {
     } catch (...) {
         GameLogger::LogException("GAMEPLAY");
     }
-    if (isPaid) co_await ReviveWithCoinFlow();
-    else _deps.gameEnd.SetResult(GameResult::Lose);
+    if (isPaid)
+        co_await ReviveWithCoinFlow();
+    else
+        _deps.gameEnd.SetResult(GameResult::Lose);
 }
 
 Task<> DeathFlow::ReviveWithCoinFlow() {
@@ -77,9 +80,13 @@ Task<> DeathFlow::Lose() {
     _deps.gameEnd.SetResult(GameResult::Lose);
 }
 
-Task<> DeathFlow::PlayDeathAnimationAsync(int coinBurstIndex) { return PlayBehindBlocker(_deps.hero.PlayDeathAsync(coinBurstIndex)); }
+Task<> DeathFlow::PlayDeathAnimationAsync(int coinBurstIndex) {
+    return PlayBehindBlocker(_deps.hero.PlayDeathAsync(coinBurstIndex));
+}
 
-Task<> DeathFlow::PlayUndeathAnimationAsync(RevivalSource source) { return PlayBehindBlocker(_deps.hero.PlayUndeathAsync(source)); }
+Task<> DeathFlow::PlayUndeathAnimationAsync(RevivalSource source) {
+    return PlayBehindBlocker(_deps.hero.PlayUndeathAsync(source));
+}
 
 // An animation that fails is skipped: the run must not hang on it.
 Task<> DeathFlow::PlayBehindBlocker(Task<> animation) {
@@ -101,7 +108,9 @@ int DeathFlow::GetDeathCoinBurst() const {
     const GameDataComponent* statistics = _statistics.Single();
     const int hoard = _deps.mode.CoinReward();
     if (hoard <= 0 || !statistics) return 0;
-    return Clamp(CeilToInt(static_cast<float>(statistics->coinsCollected) * LargestCoinBurst / static_cast<float>(hoard)), 0, LargestCoinBurst);
+    return Clamp(
+        CeilToInt(static_cast<float>(statistics->coinsCollected) * LargestCoinBurst / static_cast<float>(hoard)), 0,
+        LargestCoinBurst);
 }
 
 } // namespace vg

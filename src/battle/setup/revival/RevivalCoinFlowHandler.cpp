@@ -48,21 +48,31 @@ Task<RevivalMethod> RevivalCoinFlowHandler::ShowRevivalPopups() {
 }
 
 RevivalCoinOption RevivalCoinFlowHandler::CoinOption(std::string refusalKey) const {
-    return {_deps.revival.CanReviveWithRevivalCoin(), _deps.revival.GetRevivalCoinCount(), Payment(_deps.revival, &RevivalService::ConsumeCoinRevival, std::move(refusalKey))};
+    return {_deps.revival.CanReviveWithRevivalCoin(), _deps.revival.GetRevivalCoinCount(),
+            Payment(_deps.revival, &RevivalService::ConsumeCoinRevival, std::move(refusalKey))};
 }
 
-std::function<void()> RevivalCoinFlowHandler::AttemptLogger() const { return _deps.tasks.Bind(&_deps.analytics, &IGameplayAnalytics::LogRevivalAttempt); }
+std::function<void()> RevivalCoinFlowHandler::AttemptLogger() const {
+    return _deps.tasks.Bind(&_deps.analytics, &IGameplayAnalytics::LogRevivalAttempt);
+}
 
 RevivalPopupData RevivalCoinFlowHandler::StandardOffer(bool canUseAd) const {
-    return {CoinOption("Common/InsufficientRevivalCoins"), canUseAd, _deps.revival.GetDailyRevivalsRemaining(), _deps.revival.GemRevivalCost(), AttemptLogger(), Payment(_deps.revival, &RevivalService::ConsumeGemRevival, "Gameplay/InsufficientGem")};
+    return {CoinOption("Common/InsufficientRevivalCoins"),
+            canUseAd,
+            _deps.revival.GetDailyRevivalsRemaining(),
+            _deps.revival.GemRevivalCost(),
+            AttemptLogger(),
+            Payment(_deps.revival, &RevivalService::ConsumeGemRevival, "Gameplay/InsufficientGem")};
 }
 
 RevivalAdFreePopupData RevivalCoinFlowHandler::AdFreeOffer() const {
-    return {CoinOption("Common/InsufficientRevivalCoins"), AttemptLogger(), _deps.adFree.BuildAdFreeSection(), [&offer = _deps.adFree] { return offer.HandlePurchase(); }};
+    return {CoinOption("Common/InsufficientRevivalCoins"), AttemptLogger(), _deps.adFree.BuildAdFreeSection(),
+            [&offer = _deps.adFree] { return offer.HandlePurchase(); }};
 }
 
 RevivalPackPopupData RevivalCoinFlowHandler::PackOffer() const {
-    return {CoinOption("Gameplay/NoRevivalCoinLeft"), _deps.pack.GetPrice(), Reward::RevivalCoin(1), Reward::RevivalCoin(_deps.pack.CoinRewardAmount() - 1), [&pack = _deps.pack] { return pack.Purchase(); }};
+    return {CoinOption("Gameplay/NoRevivalCoinLeft"), _deps.pack.GetPrice(), Reward::RevivalCoin(1),
+            Reward::RevivalCoin(_deps.pack.CoinRewardAmount() - 1), [&pack = _deps.pack] { return pack.Purchase(); }};
 }
 
 } // namespace vg

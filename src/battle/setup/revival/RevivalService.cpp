@@ -37,7 +37,9 @@ int RevivalService::GetDailyRevivalsRemaining() {
     return _deps.revivals.GetDailyRevivalsRemaining();
 }
 
-int RevivalService::MaxDailyRevivals() const { return _revivalPackEnabled ? RevivalPackDailyRevivals : DefaultDailyRevivals; }
+int RevivalService::MaxDailyRevivals() const {
+    return _revivalPackEnabled ? RevivalPackDailyRevivals : DefaultDailyRevivals;
+}
 
 int RevivalService::GemRevivalCost() const { return GemCostPerRevival; }
 

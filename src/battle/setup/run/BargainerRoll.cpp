@@ -15,7 +15,9 @@ namespace {
 /// Chances are in thousandths.
 constexpr int Certain = 1000;
 
-int Boosted(int chance, float multiplier) { return Clamp(RoundToInt(multiplier * static_cast<float>(chance)), 0, Certain); }
+int Boosted(int chance, float multiplier) {
+    return Clamp(RoundToInt(multiplier * static_cast<float>(chance)), 0, Certain);
+}
 float AsFraction(int chance) { return static_cast<float>(chance) / Certain; }
 
 } // namespace
@@ -38,12 +40,18 @@ void BargainerRoll::TrySpawnBargainer(int completedWaveGroup) {
     const int chance = wasBoss ? bossChance : waveEndChance;
     const int roll = _deps.random.Range(1, Certain + 1);
     const bool pass = roll <= chance;
-    GameLogger::Log("BARGAIN", "[Bargain] waveGroup={0} wasBoss={1} bossChance={2} waveEndChance={3} bossMult={4} waveMult={5} alwaysAfterBoss={6} chance={7} roll={8} pass={9}",
-        completedWaveGroup, wasBoss, AsFraction(bossChance), AsFraction(waveEndChance), bossMult, waveMult, alwaysAfterBoss, AsFraction(chance), roll, pass);
+    GameLogger::Log("BARGAIN",
+                    "[Bargain] waveGroup={0} wasBoss={1} bossChance={2} waveEndChance={3} bossMult={4} waveMult={5} "
+                    "alwaysAfterBoss={6} chance={7} roll={8} pass={9}",
+                    completedWaveGroup, wasBoss, AsFraction(bossChance), AsFraction(waveEndChance), bossMult, waveMult,
+                    alwaysAfterBoss, AsFraction(chance), roll, pass);
 
-    if (wasBoss && alwaysAfterBoss) SpawnBargainer("mythic_always_after_boss");
-    else if (pass) SpawnBargainer("chance_roll");
-    else if (wasBoss && base.boss > 0 && !_deps.ftue.HasSeenBargainer()) SpawnBargainer("ftue_first_boss");
+    if (wasBoss && alwaysAfterBoss)
+        SpawnBargainer("mythic_always_after_boss");
+    else if (pass)
+        SpawnBargainer("chance_roll");
+    else if (wasBoss && base.boss > 0 && !_deps.ftue.HasSeenBargainer())
+        SpawnBargainer("ftue_first_boss");
 }
 
 void BargainerRoll::SpawnBargainer(std::string_view spawnReason) {

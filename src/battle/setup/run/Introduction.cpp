@@ -33,7 +33,8 @@ void Introduction::SpawnTutorialXp() {
     const Vec2 center = _hero.IsEmpty() ? Vec2{} : _hero.Single()->worldPosition;
     for (int i = 0; i < ring.count; ++i) {
         const Vec2 direction = FromAngle(360.f / static_cast<float>(ring.count) * static_cast<float>(i));
-        _deps.world.Publish(SpawnXPRequest{ring.xpValue, center + direction * _deps.random.Range(ring.minRadius, ring.maxRadius)});
+        _deps.world.Publish(
+            SpawnXPRequest{ring.xpValue, center + direction * _deps.random.Range(ring.minRadius, ring.maxRadius)});
     }
 }
 

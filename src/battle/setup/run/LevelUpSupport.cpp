@@ -13,7 +13,8 @@ namespace vg {
 
 LevelUpSupport::LevelUpSupport(Deps deps) : _deps(deps) {
     deps.tasks.Keep(EventBus::Subscribe<ItemSelectedEventData>(this, &LevelUpSupport::OnItemSelected));
-    deps.tasks.Keep(EventBus::Subscribe<ItemsSuggestedEventData>([this](const ItemsSuggestedEventData& offer) { _deps.analytics.OnItemsSuggested(offer.items); }));
+    deps.tasks.Keep(EventBus::Subscribe<ItemsSuggestedEventData>(
+        [this](const ItemsSuggestedEventData& offer) { _deps.analytics.OnItemsSuggested(offer.items); }));
 }
 
 int LevelUpSupport::GetRerollCount() const { return Rerolls() ? Rerolls()->GetTotalRerolls() : 0; }
@@ -25,7 +26,9 @@ std::vector<Item> LevelUpSupport::Reroll(int rerollIndex) {
     return Suggest(_deps.offers->SelectThreeItems(_deps.acquisitions.GetAcquiredItemIds(AcquiredEntryType::Item)));
 }
 
-bool LevelUpSupport::CanAdReroll() const { return _deps.ads.IsRewardedReady() && Rerolls() && Rerolls()->HasAdReroll(); }
+bool LevelUpSupport::CanAdReroll() const {
+    return _deps.ads.IsRewardedReady() && Rerolls() && Rerolls()->HasAdReroll();
+}
 
 Task<RewardedAdResult> LevelUpSupport::WatchAdForRerollAsync() {
     if (!CanAdReroll()) co_return {};
@@ -42,14 +45,18 @@ Task<RewardedAdResult> LevelUpSupport::WatchAdForRerollAsync() {
 
 std::vector<Item> LevelUpSupport::PerformAdReroll() {
     _deps.analytics.OnReroll(true);
-    return Suggest(_deps.offers->SelectThreeItemsHighRarity(_deps.acquisitions.GetAcquiredItemIds(AcquiredEntryType::Item)));
+    return Suggest(
+        _deps.offers->SelectThreeItemsHighRarity(_deps.acquisitions.GetAcquiredItemIds(AcquiredEntryType::Item)));
 }
 
-void LevelUpSupport::PublishHealByPercentage(float percentage) { _deps.world.Publish(HealByPercentageRequest{percentage}); }
+void LevelUpSupport::PublishHealByPercentage(float percentage) {
+    _deps.world.Publish(HealByPercentageRequest{percentage});
+}
 
 void LevelUpSupport::TriggerLevelUpInvulnerability() {
     const auto* rune = _deps.world.Find<IronRuneComponent>(_hero.First());
-    if (rune && rune->levelUpInvulnerabilityDuration > 0) _deps.world.Publish(ApplyInvulnerabilityRequest{rune->levelUpInvulnerabilityDuration});
+    if (rune && rune->levelUpInvulnerabilityDuration > 0)
+        _deps.world.Publish(ApplyInvulnerabilityRequest{rune->levelUpInvulnerabilityDuration});
 }
 
 RerollComponent* LevelUpSupport::Rerolls() const { return _deps.world.Find<RerollComponent>(_hero.First()); }

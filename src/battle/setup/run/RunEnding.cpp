@@ -21,8 +21,8 @@
 #include "core/scenes/SceneTransitionController.h"
 #include "data/player/PlayerDataRepo.h"
 #include "liveops/SideModePorts.h"
-#include "platform/ads/IInterstitialGate.h"
 #include "meta/tutorial/IFTUEService.h"
+#include "platform/ads/IInterstitialGate.h"
 
 namespace vg {
 namespace {
@@ -78,7 +78,8 @@ void RunEnding::LogGameEnd(std::string_view type) {
 Task<> RunEnding::ShowInterstitial(GameResult result) {
     if (_deps.mode.ModeType() != GameModeType::Chapter) co_return;
     try {
-        co_await _deps.interstitials.TryShowInterstitialAsync(result == GameResult::Win ? InterstitialPlacement::RunWin : InterstitialPlacement::RunLose);
+        co_await _deps.interstitials.TryShowInterstitialAsync(
+            result == GameResult::Win ? InterstitialPlacement::RunWin : InterstitialPlacement::RunLose);
     } catch (...) {
         GameLogger::LogException("ADS");
     }
@@ -88,15 +89,19 @@ Task<bool> RunEnding::ShowResultPopupAsync(GameResult result) {
     const GameModeType mode = _deps.mode.ModeType();
     if (mode == GameModeType::HeroPreview) co_return true;
     if (mode == GameModeType::Chapter) co_return co_await ShowChapterResult(result);
-    co_return co_await _deps.sideModePopups.ShowResult({mode, result, _deps.payout.GetKillCount(), _deps.session.rewards.coinsEarned, _deps.coinCave.SelectedDifficulty(), GetOnViewObtainedItemsAction()});
+    co_return co_await _deps.sideModePopups.ShowResult(
+        {mode, result, _deps.payout.GetKillCount(), _deps.session.rewards.coinsEarned,
+         _deps.coinCave.SelectedDifficulty(), GetOnViewObtainedItemsAction()});
 }
 
 Task<bool> RunEnding::ShowChapterResult(GameResult result) {
-    if (!_deps.ftue.HasSeenEvolutionIntro()) EventBus::Publish(FTUEStepCommand{"first_chapter_end", FirstChapterEndFtueStep});
+    if (!_deps.ftue.HasSeenEvolutionIntro())
+        EventBus::Publish(FTUEStepCommand{"first_chapter_end", FirstChapterEndFtueStep});
     const WaveGameModeSessionData& session = _deps.session;
     const int chapter = static_cast<const ChapterGameMode&>(_deps.mode).GetCurrentChapterIndex();
     const bool isNewRecord = _deps.player.TrySetChapterWaveRecord(chapter, session.waveGroup);
-    return _deps.popups.ShowWinLose({result, session.rewards, session.chestRewards, chapter, session.waveGroup, _deps.payout.GetKillCount(), isNewRecord, GetOnViewObtainedItemsAction()});
+    return _deps.popups.ShowWinLose({result, session.rewards, session.chestRewards, chapter, session.waveGroup,
+                                     _deps.payout.GetKillCount(), isNewRecord, GetOnViewObtainedItemsAction()});
 }
 
 std::function<void()> RunEnding::GetOnViewObtainedItemsAction() const {

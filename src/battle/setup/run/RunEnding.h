@@ -3,6 +3,7 @@
 #include "base/container/Resolver.h"
 #include "base/tasks/Task.h"
 #include "battle/context/RunHandlers.h"
+
 #include <functional>
 #include <string_view>
 

@@ -23,7 +23,8 @@ RunLoadout PreparePlayerState(const LoadoutSources& sources) {
         .heroId = sources.selectedHero.GetSelectedOrDefaultHeroId(),
         .evolutionEffects = evolution.GetEvolutionEffects(),
         .majorUpgradeEffects = evolution.GetMajorUpgradeEffects(),
-        .equipmentEffects = Joined(sources.equipment.GetEquipmentEffects(), sources.equipmentStats.GetCustomEquippedEffects()),
+        .equipmentEffects =
+            Joined(sources.equipment.GetEquipmentEffects(), sources.equipmentStats.GetCustomEquippedEffects()),
         .runeEffects = sources.runes.GetRuneEffects(),
         .heroEffects = sources.heroEffects.GetSelectedHeroEffects(),
         .grantedItems = Joined(sources.equipment.GetGrantedItems(), sources.runes.GetGrantedItems()),

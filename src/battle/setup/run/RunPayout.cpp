@@ -24,7 +24,8 @@ void RunPayout::FlushEnemyKills() {
     const GameDataComponent* statistics = _statistics.Single();
     if (!statistics) return;
     EventBus::Publish(EnemyKillsFlushedCommand{statistics->totalKillCount});
-    if (statistics->bossKillCount > 0) EventBus::Publish(TrackQuestCommand{ChallengeType::DefeatBoss, statistics->bossKillCount});
+    if (statistics->bossKillCount > 0)
+        EventBus::Publish(TrackQuestCommand{ChallengeType::DefeatBoss, statistics->bossKillCount});
     for (const auto& [enemyId, count] : statistics->killsByEnemyId) _deps.killStats.AddKills(enemyId, count);
 }
 
@@ -32,7 +33,8 @@ void RunPayout::DispatchRewards(bool isWin) {
     switch (_deps.mode.ModeType()) {
     case GameModeType::Chapter: return SettleChapter(static_cast<const ChapterGameMode&>(_deps.mode), isWin);
     case GameModeType::CoinCave: return SettleCoinCave(isWin);
-    case GameModeType::RushArena: return EventBus::Publish(SubmitRushArenaScoreCommand{GetKillCount(), _deps.session.gameId});
+    case GameModeType::RushArena:
+        return EventBus::Publish(SubmitRushArenaScoreCommand{GetKillCount(), _deps.session.gameId});
     case GameModeType::HeroPreview: return GrantGameEndRewards("hero_preview");
     case GameModeType::None: return;
     }
@@ -46,12 +48,15 @@ int RunPayout::GetKillCount() const {
 void RunPayout::SettleChapter(const ChapterGameMode& chapter, bool isWin) {
     const int index = chapter.GetCurrentChapterIndex();
     const int playerLevel = _deps.player.GetData().level;
-    if (isWin) _deps.difficulty.OnChapterWin(playerLevel, index);
-    else _deps.difficulty.OnChapterLose(playerLevel, index);
+    if (isWin)
+        _deps.difficulty.OnChapterWin(playerLevel, index);
+    else
+        _deps.difficulty.OnChapterLose(playerLevel, index);
 
     _deps.player.UpdateMaxPlayedLevel();
     EventBus::Publish(ChapterEndedCommand{index, isWin});
-    if (const auto step = chapter.TryGetChapterEndFtueStep()) EventBus::Publish(FTUEStepCommand{step->name, step->number});
+    if (const auto step = chapter.TryGetChapterEndFtueStep())
+        EventBus::Publish(FTUEStepCommand{step->name, step->number});
     GrantGameEndRewards("endgame");
 
     if (!isWin || !_deps.player.LevelUp(chapter.GetLastChapterIndex())) return;
@@ -75,8 +80,12 @@ void RunPayout::GrantGameEndRewards(std::string_view coinSource) {
     if (rewards.coinsEarned > 0) _deps.inventory.AddCoins(rewards.coinsEarned);
     if (rewards.xpEarned > 0) _deps.inventory.AddExp(rewards.xpEarned);
 
-    if (rewards.normalChestsCollected + rewards.goodChestsCollected + rewards.rareChestsCollected + rewards.epicChestsCollected > 0) {
-        const auto contents = _deps.chests.GenerateRewardList(rewards.normalChestsCollected, rewards.goodChestsCollected, rewards.rareChestsCollected, rewards.epicChestsCollected);
+    if (rewards.normalChestsCollected + rewards.goodChestsCollected + rewards.rareChestsCollected +
+            rewards.epicChestsCollected >
+        0) {
+        const auto contents =
+            _deps.chests.GenerateRewardList(rewards.normalChestsCollected, rewards.goodChestsCollected,
+                                            rewards.rareChestsCollected, rewards.epicChestsCollected);
         _deps.session.chestRewards = _deps.sorter.Sort(_deps.grants.Grant(contents, "endgame", _deps.session.gameId));
     }
     if (rewards.coinsEarned > 0) _deps.analytics.LogCoinEarn(rewards.coinsEarned, coinSource);

@@ -37,8 +37,12 @@ void WaveGameModeCoordinator::CreateGameplayState() {
     OpenSession();
     const WaveGameModeSessionData& session = _deps.session;
     World& world = _deps.world;
-    const Entity run = world.CreateWith(GameplayStateComponent{.isTutorialGame = _deps.loadout.isTutorialRun, .isRestoredSession = session.isRestored,
-        .restoredWaveCount = session.isRestored ? session.waveGroup : 0, .startingWaveGroup = session.waveGroup, .totalDuration = _deps.waves.ComputeTotalWaveDuration()});
+    const Entity run =
+        world.CreateWith(GameplayStateComponent{.isTutorialGame = _deps.loadout.isTutorialRun,
+                                                .isRestoredSession = session.isRestored,
+                                                .restoredWaveCount = session.isRestored ? session.waveGroup : 0,
+                                                .startingWaveGroup = session.waveGroup,
+                                                .totalDuration = _deps.waves.ComputeTotalWaveDuration()});
     if (_deps.mode.Settings().endOnDuration) world.Add<GameEndOnWaveDuration>(run);
     if (_deps.mode.Settings().endOnWavesComplete) world.Add<GameEndWithWavesCompletedComponent>(run);
 }
@@ -56,17 +60,20 @@ void WaveGameModeCoordinator::StartGame() {
     if (_deps.session.isRestored) return;
 
     if (_deps.loadout.isTutorialRun) _deps.tasks.Spawn(_deps.introduction.ShowIntroductionAsync());
-    for (std::string& itemId : _deps.mode.GetStartingSkillIds(_deps.loadout.heroId)) _deps.world.Publish(ItemRequest{std::move(itemId)});
+    for (std::string& itemId : _deps.mode.GetStartingSkillIds(_deps.loadout.heroId))
+        _deps.world.Publish(ItemRequest{std::move(itemId)});
     _deps.tasks.Spawn(StartingItemsAsync());
 }
 
 void WaveGameModeCoordinator::OpenSession() {
-    for (const std::string& itemId : _deps.loadout.grantedItems) _deps.acquisitions.AddAcquiredEntry(itemId, AcquiredEntryType::Item);
+    for (const std::string& itemId : _deps.loadout.grantedItems)
+        _deps.acquisitions.AddAcquiredEntry(itemId, AcquiredEntryType::Item);
 
     const std::optional<int> chosenGroup = _deps.selector.ConsumeStartingWaveGroup();
     if (!chosenGroup && _deps.checkpoint.CanRestoreSession()) return _deps.checkpoint.RestoreSession();
     _deps.checkpoint.ClearSession();
-    _deps.session = {.gameId = _deps.guids.NewGuid(), .waveGroup = chosenGroup.value_or(_deps.mode.GetStartingWaveGroup())};
+    _deps.session = {.gameId = _deps.guids.NewGuid(),
+                     .waveGroup = chosenGroup.value_or(_deps.mode.GetStartingWaveGroup())};
 }
 
 void WaveGameModeCoordinator::OnGameStarted() const {
@@ -74,7 +81,8 @@ void WaveGameModeCoordinator::OnGameStarted() const {
     if (!chapter) return;
     EventBus::Publish(TrackQuestCommand{ChallengeType::PlayChapter, 1});
     EventBus::Publish(ChapterStartedCommand{chapter->GetCurrentChapterIndex()});
-    if (const auto step = chapter->TryGetChapterStartFtueStep()) EventBus::Publish(FTUEStepCommand{step->name, step->number});
+    if (const auto step = chapter->TryGetChapterStartFtueStep())
+        EventBus::Publish(FTUEStepCommand{step->name, step->number});
 }
 
 // The first update dresses the hero in its gear; what was saved goes on top of that.
@@ -91,7 +99,8 @@ void WaveGameModeCoordinator::InitializeRerolls() {
     if (!hero) return;
     RerollComponent& rerolls = _deps.world.Add<RerollComponent>(hero);
     rerolls.remainingRerolls = _deps.loadout.rerollCount;
-    if (_deps.mode.ModeType() == GameModeType::Chapter && !_deps.loadout.isTutorialRun) rerolls.adGivenRerolls = AdRerollsPerChapterRun;
+    if (_deps.mode.ModeType() == GameModeType::Chapter && !_deps.loadout.isTutorialRun)
+        rerolls.adGivenRerolls = AdRerollsPerChapterRun;
 }
 
 Task<> WaveGameModeCoordinator::StartingItemsAsync() {
@@ -108,7 +117,9 @@ void WaveGameModeCoordinator::QueueStartingActions() {
     IStartingChoices& choices = _deps.startingChoices;
     if (settings.includeMetaItems) choices.CreateStartingItemActions();
 
-    const std::pair<const char*, int> cards[] = {{"Rare", settings.startingRareSkills}, {"Epic", settings.startingEpicSkills}, {"Legendary", settings.startingLegendarySkills}};
+    const std::pair<const char*, int> cards[] = {{"Rare", settings.startingRareSkills},
+                                                 {"Epic", settings.startingEpicSkills},
+                                                 {"Legendary", settings.startingLegendarySkills}};
     int priority = 0;
     for (const auto& [quality, count] : cards)
         for (int i = 0; i < count; ++i) choices.QueueCardSelection(quality, settings.startingRerollEnabled, priority++);

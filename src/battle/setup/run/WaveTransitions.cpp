@@ -29,7 +29,8 @@ void WaveTransitions::WaveCompleted(int oldWave, int newWave) {
     EventBus::Publish(WaveChangedEvent{newWave, _deps.waves.HasBoss(newWave)});
     _deps.session.waveGroup = newWave;
     if (newWave > MilestoneWave) _deps.chapterRewards.SetCurrentChapterWave10Reached();
-    if (const WaveConfig* first = _deps.waves.GetWaveConfig(newWave)) EventBus::Publish(CameraZoomEvent{first->zoomLevel});
+    if (const WaveConfig* first = _deps.waves.GetWaveConfig(newWave))
+        EventBus::Publish(CameraZoomEvent{first->zoomLevel});
 
     for (IPerformanceReporter* reporter : _deps.performance) {
         reporter->OnWaveCompleted(oldWave);
@@ -50,7 +51,8 @@ void WaveTransitions::AllWavesCompleted(int oldWave) {
 }
 
 void WaveTransitions::ReportTutorialStep(int completedWave) const {
-    if (const auto step = _deps.mode.TryGetWaveCompletionFtueStep(completedWave)) EventBus::Publish(FTUEStepCommand{step->name, step->number});
+    if (const auto step = _deps.mode.TryGetWaveCompletionFtueStep(completedWave))
+        EventBus::Publish(FTUEStepCommand{step->name, step->number});
 }
 
 // A frame later, when the rest of this update has had its effect on the numbers.
@@ -62,7 +64,8 @@ Task<> WaveTransitions::LogWaveTransitionAnalytics(int oldWave, int newWave) {
 
 bool WaveTransitions::WasFirstBossOfChapter(int waveGroup) const {
     const GameDataComponent* statistics = _statistics.Single();
-    return _deps.mode.ModeType() == GameModeType::Chapter && _deps.waves.HasBoss(waveGroup) && statistics && statistics->bossKillCount == 1;
+    return _deps.mode.ModeType() == GameModeType::Chapter && _deps.waves.HasBoss(waveGroup) && statistics &&
+           statistics->bossKillCount == 1;
 }
 
 Task<> WaveTransitions::RunBossInterstitialAsync() {
@@ -72,12 +75,15 @@ Task<> WaveTransitions::RunBossInterstitialAsync() {
     const Guard pause = _deps.pause.Hold(PauseReason::BossInterstitial);
     EventBus::Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
     const Guard music([] { EventBus::Publish(RestoreMusicVolumeEvent{}); });
-    if (co_await _deps.interstitials.TryShowInterstitialAsync(InterstitialPlacement::BossKill)) co_await ShowBossResumePopupAsync();
+    if (co_await _deps.interstitials.TryShowInterstitialAsync(InterstitialPlacement::BossKill))
+        co_await ShowBossResumePopupAsync();
 }
 
 // Nobody should come back from an advert into the middle of a fight.
 Task<> WaveTransitions::ShowBossResumePopupAsync() {
-    return _deps.popups.ShowBossResume({Loc::Get("Gameplay/BossDefeated"), Loc::Get("Gameplay/GetReadyToContinueYour"), _deps.adFree.ShouldShowPopup(), _deps.adFree.BuildAdFreeSection(), [&offer = _deps.adFree] { return offer.HandlePurchase(); }});
+    return _deps.popups.ShowBossResume({Loc::Get("Gameplay/BossDefeated"), Loc::Get("Gameplay/GetReadyToContinueYour"),
+                                        _deps.adFree.ShouldShowPopup(), _deps.adFree.BuildAdFreeSection(),
+                                        [&offer = _deps.adFree] { return offer.HandlePurchase(); }});
 }
 
 } // namespace vg

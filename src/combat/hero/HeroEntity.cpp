@@ -1,0 +1,86 @@
+#include "combat/hero/HeroEntity.h"
+
+#include "combat/components/Areas.h"
+#include "combat/components/Damage.h"
+#include "combat/components/Gear.h"
+#include "combat/components/Hero.h"
+#include "combat/components/HeroAbility.h"
+#include "combat/components/HeroSkills.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Orbitals.h"
+#include "combat/components/Pickups.h"
+#include "combat/components/Runes.h"
+#include "combat/components/Shooters.h"
+#include "combat/components/Stats.h"
+#include "config/tuning/GameplayConfig.h"
+#include "config/tuning/PlayerConfig.h"
+#include "engine/ecs/World.h"
+
+namespace vg {
+namespace {
+
+constexpr float FirstShotDelay = 0.5f;
+
+template <class... Stats> void StartStats(World& world, Entity hero, float value) {
+    (world.Set(hero, Stats{{value, value}}), ...);
+}
+
+void StartAllStats(World& world, Entity hero, const PlayerConfig& player, const GameplayConfig& gameplay) {
+    world.Set(hero, HealthStatComponent{1, player.InitialHealth, player.InitialHealth});
+    DamageStatComponent& damage = world.Add<DamageStatComponent>(hero);
+    damage.baseValue = damage.effective = player.InitialDamage;
+
+    StartStats<FireRateStatComponent>(world, hero, player.InitialFireRate);
+    StartStats<KnockBackStatComponent>(world, hero, player.InitialKnockBack);
+    StartStats<AOEStatComponent>(world, hero, player.InitialAOE);
+    StartStats<ShotSpeedStatComponent>(world, hero, player.InitialShotSpeed);
+    StartStats<MovementSpeedStatComponent>(world, hero, player.InitialMovementSpeed);
+    StartStats<PickupRadiusStatComponent>(world, hero, player.InitialPickupRadius);
+    StartStats<RangeStatComponent>(world, hero, player.InitialRange);
+    StartStats<AccuracyStatComponent>(world, hero, player.InitialAccuracy);
+    StartStats<CriticalHitChanceStatComponent>(world, hero, player.InitialCriticalHitChance);
+    StartStats<CriticalHitDamageStatComponent>(world, hero, player.InitialCriticalHitDamage);
+    StartStats<DodgeStatComponent>(world, hero, player.InitialDodge);
+
+    StartStats<PoisonStatComponent>(world, hero, gameplay.poisonDamageMultiplier);
+    StartStats<BurningStatComponent>(world, hero, gameplay.burningDamageMultiplier);
+    StartStats<FreezeStatComponent>(world, hero, gameplay.freezeDamageMultiplier);
+    StartStats<ShockingStatComponent>(world, hero, gameplay.shockingDamageMultiplier);
+    StartStats<WeaponDamageStatComponent, LightningStrikeDamageStatComponent, MeteorDamageStatComponent,
+               OrbitalDamageStatComponent, AoeDamageStatComponent, PurgeDamageStatComponent>(world, hero, 1);
+}
+
+} // namespace
+
+void AddHeroComponents(World& world, Entity hero) {
+    world.AddAll<PlayerTagComponent, MovementComponent, PlayerLastDirectionComponent, DamageCooldownComponent,
+                 MouthComponent>(hero);
+    world.AddAll<AutoFireComponent, ProjectileShapeComponent, GunDirectionComponent, DoubleTapComponent,
+                 PierceConfigComponent, ChainConfigComponent, AOEBatchBufferComponent>(hero);
+    world.AddAll<WeaponComponent, BodyArmourComponent, AmuletComponent, BeltComponent, GlovesComponent, BootsComponent>(
+        hero);
+    world.AddAll<IronRuneComponent, CoreRuneComponent, PrimalRuneComponent, PhaseRuneComponent,
+                 DynamicRuneEffectsComponent>(hero);
+    world.AddAll<HeroAbilityComponent, ActiveSkillComponent, ShadowModeComponent, OrbitalPlayerComponent,
+                 SkillTypeComponent>(hero);
+    world.AddAll<MagnetPickupComponent, LinearPickupComponent, MeatFrenzyComponent, XPLevelsComponent,
+                 XPPlayerComponent>(hero);
+    world.AddAll<GameDataComponent, RevivalComponent, BarDisplayComponent, PlayerBargainComponent,
+                 BargainEffectsComponent>(hero);
+}
+
+void ApplyHeroConfiguration(World& world, Entity hero, const PlayerConfig& player, const GameplayConfig& gameplay) {
+    StartAllStats(world, hero, player, gameplay);
+    world.Set(hero, AutoFireComponent{.timer = FirstShotDelay, .shotSpeed = player.InitialShotSpeed});
+    world.Set(hero, PierceConfigComponent{{.itemMaxAmount = 1}});
+    world.Set(hero, ChainConfigComponent{});
+    world.Set(hero, ProjectileShapeComponent{});
+    world.Set(hero, GunDirectionComponent{});
+    world.Set(hero, WeaponComponent{});
+    world.Set(hero, DamageCooldownComponent{});
+    world.Set(hero, MagnetPickupComponent{});
+    world.Set(hero, LinearPickupComponent{});
+    world.Set(hero, GameDataComponent{});
+}
+
+} // namespace vg
