@@ -14,7 +14,6 @@
 #include "platform/consent/IConsentService.h"
 #include "platform/notifications/INotificationService.h"
 #include "platform/rating/INativeRatingService.h"
-#include "quests/IEnemyKillStatService.h"
 #include "shop/offers/RevivalOffers.h"
 
 namespace vg {
@@ -59,10 +58,6 @@ struct NoNotifications final : INotificationService {
     void CancelAllNotifications() override {}
 };
 
-struct NoKillStats final : IEnemyKillStatService {
-    void AddKills(std::string_view, int) override {}
-};
-
 struct NoRating final : INativeRatingService {
     void RequestReview() override {}
 };
@@ -84,7 +79,6 @@ void InstallOffFeatures(Scope& scope) {
     scope.Add<ChapterRatePatrol>().As<IPatrolService>();
     scope.Add<NoRevivalOffers>().As<IAdFreeOffer, IRevivalPackProvider>();
     scope.Add<NoSideModes>().As<ICoinCaveService, ISideModeResultPopups>();
-    scope.Add<NoKillStats>().As<IEnemyKillStatService>();
     scope.Add<NoRating>().As<INativeRatingService>();
     scope.Add<EmptyCloudSaveService>().As<ICloudSaveService>();
     scope.Add<NoGameServer>().As<IInitialCloudSync, IUsernameChangeService>();
