@@ -1,12 +1,20 @@
 #include "meta/InstallPlayer.h"
 
 #include "base/container/Scope.h"
+#include "meta/energy/EnergyRefillService.h"
 #include "meta/energy/EnergyService.h"
+#include "meta/energy/InsufficientCurrencyHandler.h"
 #include "meta/equipment/EquipmentAnalytics.h"
 #include "meta/equipment/EquipmentMergeService.h"
 #include "meta/equipment/EquipmentMigrationService.h"
 #include "meta/equipment/EquipmentService.h"
 #include "meta/equipment/EquipmentSorter.h"
+#include "meta/profile/AvatarUnlockService.h"
+#include "meta/profile/BagAcquisitionService.h"
+#include "meta/profile/PlayerBagService.h"
+#include "meta/profile/PlayerLevelUpService.h"
+#include "meta/profile/ProfileAnalytics.h"
+#include "meta/profile/ProfileService.h"
 #include "meta/runes_heroes/evolution/MetaProgressionService.h"
 #include "meta/runes_heroes/heroes/HeroAnalytics.h"
 #include "meta/runes_heroes/heroes/HeroService.h"
@@ -63,6 +71,19 @@ void InstallLoadout(Scope& scope) {
     scope.Add<CombatPowerService>().As<IBootstrapGameReady>();
 }
 
-void InstallPlayer(Scope& scope) { scope.Add<EnergyService>().As<IBootstrapConfigurationCompleted>(); }
+void InstallPlayer(Scope& scope) {
+    scope.Add<EnergyService>().As<IBootstrapConfigurationCompleted>();
+    scope.Add<EnergyRefillService>();
+    scope.Add<InsufficientCurrencyHandler>().Eager();
+
+    scope.Add<ProfileService>().As<IBootstrapLoginListener>();
+    scope.Add<ProfileAnalytics>();
+    scope.Add<AvatarUnlockService>().As<IBootstrapConfigurationCompleted>();
+    scope.Add<PlayerLevelUpService>();
+
+    scope.Add<BagSortSettings>();
+    scope.Add<BagAcquisitionService>().Eager();
+    scope.Add<PlayerBagService>().As<IBootstrapConfigurationCompleted>();
+}
 
 } // namespace vg

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+
+namespace vg {
+
+struct PlayerLevelUpPopupData {
+    int newLevel = 0;
+    int energyReward = 0;
+    int gemReward = 0;
+    /// Claiming is the only way out.
+    std::function<void()> onClaim{};
+};
+
+/// Announces a new account level and what it pays. It grants nothing itself.
+class PlayerLevelUpPopup final : public PopupBase<PlayerLevelUpPopupData> {
+public:
+    explicit PlayerLevelUpPopup(Node& node);
+
+private:
+    void OnShow(const PlayerLevelUpPopupData& data) override;
+    void PlayAppearSequence();
+
+    Tween _appear;
+};
+
+} // namespace vg

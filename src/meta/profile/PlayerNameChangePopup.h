@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/Guard.h"
+#include "ui/popups/PopupBase.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vg {
+
+class CountdownLabel;
+class Router;
+class TextInput;
+
+struct PlayerNameChangePopupData {
+    std::string currentName;
+    int minLength = 0;
+    int maxLength = 0;
+    bool isFree = false;
+    int gemPrice = 0;
+    int cooldownRemainingSeconds = 0;
+    std::function<void(std::string name)> onConfirm{};
+};
+
+/// Takes a new name of letters and digits. Its button shows the price, or how long the player has yet to wait.
+class PlayerNameChangePopup final : public PopupBase<PlayerNameChangePopupData> {
+public:
+    struct Deps {
+        Router& router;
+    };
+    PlayerNameChangePopup(Node& node, Deps deps);
+
+    /// While the guard lives, a spinner takes every tap and the popup can't be closed.
+    Guard BlockInput();
+    void OnClosePressed() override;
+
+private:
+    void OnShow(const PlayerNameChangePopupData& data) override;
+    void ShowActionState();
+    void EnterCooldown(int seconds);
+    bool AcceptCharacter(char32_t character);
+    void Submit();
+
+    Deps _deps;
+    TextInput& _nameInput;
+    Node& _button = Find("changeNameButton");
+    Node& _inputBlocker = Find("inputBlocker");
+    CountdownLabel& _cooldown;
+    std::int64_t _lastInvalidCharMessageFrame = -1;
+};
+
+} // namespace vg
