@@ -12,6 +12,7 @@
 #include "meta/rewards/InstallRewards.h"
 #include "platform/InstallPlatform.h"
 #include "quests/InstallQuests.h"
+#include "shop/InstallShop.h"
 #include "ui/InstallUi.h"
 
 namespace vg {
@@ -29,6 +30,7 @@ void RootScope::Configure(Scope& scope) {
     InstallLoadout(scope);
     InstallRewards(scope);
     InstallPlayer(scope);
+    InstallShop(scope);
     InstallQuests(scope);
     InstallBattle(scope);
 

@@ -30,10 +30,18 @@ void TooltipBubble::OnLateUpdate() {
     const Rect room = _bounds.WorldRect();
     const Vec2 size = _bubble.Size();
     const float x = Clamp(_point.x, room.min.x + size.x / 2, room.max.x - size.x / 2);
-    _bubble.SetWorldPosition({x, std::fmin(_point.y - _arrow.Position().y, room.max.y - size.y)});
+
+    // With no room above the point, the bubble hangs below it and the arrow turns over.
+    const bool hangs = _point.y + _arrowLength + size.y > room.max.y;
+    const float up = hangs ? -1 : 1;
+    const Vec2 edge{0.5f, hangs ? 1.f : 0.f};
+    _bubble.SetPivot(edge);
+    _bubble.SetWorldPosition({x, _point.y + up * _arrowLength});
 
     const float reach = size.x / 2 - _arrow.Size().x;
-    _arrow.SetPosition({Clamp(_point.x - x, -reach, reach), _arrow.Position().y});
+    _arrow.SetAnchors(edge, edge);
+    _arrow.SetScale({1, up});
+    _arrow.SetPosition({Clamp(_point.x - x, -reach, reach), -up * _arrowLength});
 }
 
 } // namespace vg

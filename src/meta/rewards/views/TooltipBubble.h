@@ -21,6 +21,7 @@ private:
     Node& _bubble = Find("bubble");
     Node& _arrow = Find("arrow");
     Node& _bounds = Find("bounds");
+    float _arrowLength = -_arrow.Position().y;
     Vec2 _point;
     Tween _growth;
 };

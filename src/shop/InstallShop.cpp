@@ -1,0 +1,48 @@
+#include "shop/InstallShop.h"
+
+#include "base/container/Scope.h"
+#include "config/DesignerAsset.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "shop/chests/RuneChestService.h"
+#include "shop/chests/SupplyChests.h"
+#include "shop/currency/CoinsService.h"
+#include "shop/currency/DailyGemsService.h"
+#include "shop/store/IapService.h"
+#include "shop/store/LocalStore.h"
+#include "shop/store/PurchaseBlockingView.h"
+
+namespace vg {
+namespace {
+
+/// Puts the purchase blocker on the stage for the whole run.
+struct BlockerLayer final : IInitializable {
+    struct Deps {
+        Stage& stage;
+    } deps;
+    explicit BlockerLayer(Deps given) : deps(given) {}
+
+    void Initialize() override {
+        deps.stage.PersistentScene().Root().Instantiate("shop/purchase_blocker").Add<PurchaseBlockingView>();
+    }
+};
+
+} // namespace
+
+void InstallShop(Scope& scope) {
+    scope.AddMade<ChestCounter>(
+        [](Resolver& services) { return std::make_unique<ChestCounter>(services.Fill<ChestCounter>()); });
+    scope.Add<BasicSuppliesService>();
+    scope.Add<BetterSuppliesService>();
+    scope.Add<SGradeSuppliesService>();
+    scope.Add<RuneChestService>();
+    scope.Add<CoinsService>();
+    scope.Add<DailyGemsService>();
+
+    AddDesignerAsset<LocalStorePrices>(scope, "LocalStorePrices");
+    scope.Add<LocalStore>().As<IStore>();
+    scope.Add<IapService>().As<IBootstrapConfigurationCompleted>();
+    scope.Add<BlockerLayer>();
+}
+
+} // namespace vg

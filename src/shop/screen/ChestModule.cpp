@@ -1,0 +1,172 @@
+#include "shop/screen/ChestModule.h"
+
+#include "core/messages/EventBus.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/messages/ShopMessages.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
+#include "core/text/TimeSpanExtensions.h"
+#include "core/time/ITimestampProvider.h"
+#include "data/common/DailyAdsRepo.h"
+#include "engine/scene/PrefabElement.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScreenSpace.h"
+#include "meta/rewards/RewardDisplayService.h"
+#include "meta/rewards/TooltipMessages.h"
+#include "meta/rewards/visuals/RewardIconDatabase.h"
+#include "platform/ads/IAdmonService.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "shop/ShopConstants.h"
+#include "shop/screen/ShopChestAnimationView.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+namespace {
+
+constexpr ChestOrder OneKey{};
+constexpr ChestOrder TenKeys{.isMulti = true};
+
+void Toast(std::string_view key) { EventBus::Publish(ShowGlobalInfoCommand{Loc::Get(key)}); }
+
+void TrackTap(std::string_view name) {
+    if (!name.empty()) UIAnalytics::Track(UIAnalytics::Screen::Shop, name);
+}
+
+} // namespace
+
+ChestModule::ChestModule(Node& node, Deps deps, ChestService& chest, const ChestTapNames& taps)
+    : Behaviour(node), _deps(deps), _chest(chest), _taps(taps) {
+    constexpr std::pair<std::string_view, Offer> Offers[] = {
+        {"openButton", Offer::Best}, {"singleButton", Offer::Single}, {"multiButton", Offer::Multi}};
+    for (const auto& [name, offer] : Offers) {
+        if (Node* button = node.TryFind(name)) _buttons.push_back({button, offer});
+        OnTap(name, [this, offer] { OnOpenPressed(offer); });
+    }
+    OnTap("adButton", [this] { Spawn(OpenWithAd()); });
+    OnTap("contentsButton", [this] { ShowContents(); });
+}
+
+bool ChestModule::HasNotification() const {
+    return _chest.IsUnlocked() && (_chest.GetKeyCount() > 0 || AdClaimsRemaining() > 0);
+}
+
+void ChestModule::Refresh() {
+    GetNode().SetActive(_chest.IsUnlocked());
+    if (!GetNode().IsActiveSelf()) return;
+
+    for (const auto& [button, offer] : _buttons) {
+        const ChestOrder order = OrderFor(offer);
+        const bool hasKeys = !order.withGems && _chest.CanAfford(order);
+        ShowPrice(*button, TagOf(order));
+        button->Find<Label>("label").SetText(Loc::Format("Shop/OpenCount", order.Count()));
+        button->Find("redDot").SetActive(hasKeys);
+        button->Get<Button>().SetGreyed(!order.withGems && !hasKeys);
+    }
+    const PityProgress pity = _chest.GetPityProgress();
+    RefreshPity("epicPityText", ShopConstants::EpicPityThreshold - pity.epic);
+    RefreshPity("topPityText", ShopConstants::TopPityThreshold - pity.top);
+    if (Node* adButton = GetNode().TryFind("adButton")) RefreshAd(*adButton);
+}
+
+void ChestModule::OnTap(std::string_view button, std::function<void()> action) {
+    if (const Node* node = GetNode().TryFind(button)) Listen(node->Get<Button>().OnClick, std::move(action));
+}
+
+ChestOrder ChestModule::OrderFor(Offer offer) const {
+    const bool isMulti = offer == Offer::Multi || (offer == Offer::Best && _chest.CanAfford(TenKeys));
+    const ChestOrder keys{false, isMulti};
+    const ChestOrder gems{true, isMulti};
+    return _chest.CanAfford(keys) || _chest.PriceOf(gems) == 0 ? keys : gems;
+}
+
+std::optional<ChestOrder> ChestModule::OrderAfter(ChestOrder last) const {
+    if (last.withGems || _chest.CanAfford(last)) return last;
+    return _chest.CanAfford(OneKey) ? std::optional(OneKey) : std::nullopt;
+}
+
+PriceTag ChestModule::TagOf(ChestOrder order) const {
+    const int price = _chest.PriceOf(order);
+    if (order.withGems) return {_deps.icons.Find(Reward::Gem(price)).icon, std::to_string(price)};
+    return {_deps.icons.Find({.kind = _chest.Terms().key}).icon, fmt::format("{0}/{1}", _chest.GetKeyCount(), price)};
+}
+
+int ChestModule::AdClaimsRemaining() const {
+    const auto now = _deps.clock.TryGetUtcNow();
+    return now ? _chest.GetAdClaimsRemaining(*now) : 0;
+}
+
+void ChestModule::OnOpenPressed(Offer offer) {
+    const ChestOrder order = OrderFor(offer);
+    Track(order);
+    if (_chest.CanAfford(order))
+        Reveal(_chest.Open(order), order);
+    else if (order.withGems)
+        EventBus::Publish(ShowInsufficientCurrencyCommand{CollectableIconType::Gem, _chest.PriceOf(order),
+                                                          Find<Label>("nameText").Text()});
+    else
+        Toast("Shop/NotEnoughChestKeys");
+}
+
+void ChestModule::OpenMore(ChestOrder order) {
+    if (!_chest.CanAfford(order)) return Toast(order.withGems ? LocKeys::NotEnoughGems : "Shop/NotEnoughChestKeys");
+    Track(order);
+    Reveal(_chest.Open(order), order);
+}
+
+Task<> ChestModule::OpenWithAd() {
+    TrackTap(_taps.ad);
+    const auto now = _deps.clock.TryGetUtcNow();
+    if (now && _chest.GetAdClaimsRemaining(*now) == 0)
+        Toast(LocKeys::AdOnCooldown);
+    else if (!now || !_deps.ads.IsRewardedReady())
+        Toast(LocKeys::AdIsNotReady);
+    else
+        Reveal(co_await _chest.OpenWithAd(*now), OneKey);
+}
+
+void ChestModule::ShowContents() {
+    TrackTap(_taps.contents);
+    EventBus::Publish(ShowRewardTooltipCommand{_deps.display.ToRewardItemDataList(_chest.GetTopPrizes()),
+                                               ScreenRect(Find("contentsButton")).Center()});
+}
+
+void ChestModule::Reveal(ChestService::Results results, ChestOrder order) {
+    auto* view = _deps.popups.GetOrLoad<ShopChestAnimationView>(ShopChestAnimationView::Key);
+    if (!view) return;
+
+    ChestSession session{.results = std::move(results),
+                         .chestSprite = std::string(Find("chest").Source()->Text("sprite"))};
+    if (const auto next = OrderAfter(order)) {
+        session.openMorePrice = TagOf(*next);
+        session.openMore = Bind([this, next] { OpenMore(*next); });
+    }
+    view->ShowResults(std::move(session));
+}
+
+void ChestModule::Track(ChestOrder order) const {
+    if (order.withGems)
+        TrackTap(order.isMulti ? _taps.multiGem : _taps.singleGem);
+    else
+        TrackTap(order.isMulti ? _taps.multiKey : _taps.singleKey);
+}
+
+void ChestModule::RefreshPity(std::string_view label, int opensLeft) {
+    if (const Node* node = GetNode().TryFind(label))
+        node->Get<Label>().SetText(Loc::Format(node->Source()->Text("data-text"), std::max(opensLeft, 1)));
+}
+
+void ChestModule::RefreshAd(Node& button) {
+    const int claims = AdClaimsRemaining();
+    button.SetActive(claims > 0);
+    button.Find<Label>("label").SetText(Loc::Format("Shop/FreeCount", claims));
+
+    const auto now = _deps.clock.TryGetUtcNow();
+    Node& cooldown = Find("cooldown");
+    cooldown.SetActive(claims == 0);
+    cooldown.Find<Label>("time").SetText(now ? FormatCooldown(TimeUntilNextGameDay(*now)) : "N/A");
+}
+
+} // namespace vg

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "shop/chests/ChestService.h"
+#include "shop/screen/PriceTag.h"
+
+#include <functional>
+
+namespace vg {
+
+class ITimestampProvider;
+class PopupLoader;
+class RewardDisplayService;
+struct RewardIconDatabase;
+
+/// What a chest's taps are called in analytics. An empty one is not reported.
+struct ChestTapNames {
+    std::string_view singleKey = {};
+    std::string_view multiKey = {};
+    std::string_view singleGem = {};
+    std::string_view multiGem = {};
+    std::string_view ad = {};
+    std::string_view contents = {};
+};
+
+/// One chest's panel in the shop. It works whichever of these nodes the panel has: "openButton" (ten keys, else one,
+/// else gems), "singleButton" and "multiButton" (keys, else gems), "adButton", "contentsButton", "epicPityText" and
+/// "topPityText". The pity labels name their text in "data-text", and "chest" shows the chest.
+class ChestModule final : public Behaviour {
+public:
+    struct Deps {
+        PopupLoader& popups;
+        ITimestampProvider& clock;
+        IAdmonService& ads;
+        const RewardDisplayService& display;
+        const RewardIconDatabase& icons;
+    };
+    ChestModule(Node& node, Deps deps, ChestService& chest, const ChestTapNames& taps);
+
+    /// There is a key or an advert to open it with.
+    bool HasNotification() const;
+    void Refresh();
+
+private:
+    enum class Offer { Best, Single, Multi };
+    struct OpenButton {
+        Node* node;
+        Offer offer;
+    };
+
+    void OnTap(std::string_view button, std::function<void()> action);
+    ChestOrder OrderFor(Offer offer) const;
+    /// Gems again after gems; after keys, as many as there still are.
+    std::optional<ChestOrder> OrderAfter(ChestOrder last) const;
+    PriceTag TagOf(ChestOrder order) const;
+    int AdClaimsRemaining() const;
+
+    void OnOpenPressed(Offer offer);
+    void OpenMore(ChestOrder order);
+    Task<> OpenWithAd();
+    void ShowContents();
+    void Reveal(ChestService::Results results, ChestOrder order);
+    void Track(ChestOrder order) const;
+
+    void RefreshPity(std::string_view label, int opensLeft);
+    void RefreshAd(Node& button);
+
+    Deps _deps;
+    ChestService& _chest;
+    ChestTapNames _taps;
+    std::vector<OpenButton> _buttons;
+};
+
+} // namespace vg

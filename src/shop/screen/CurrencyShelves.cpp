@@ -1,0 +1,97 @@
+#include "shop/screen/CurrencyShelves.h"
+
+#include "core/messages/EventBus.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
+#include "core/text/NumberFormatter.h"
+#include "core/time/ITimestampProvider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "meta/rewards/Reward.h"
+#include "meta/rewards/collection/RewardCollectionService.h"
+#include "meta/rewards/visuals/RewardIconDatabase.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "shop/screen/PriceTag.h"
+#include "shop/store/IapService.h"
+#include "shop/store/Products.h"
+
+namespace vg {
+
+CoinsView::CoinsView(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
+    for (std::size_t pack = 0; pack < CoinsService::Packs.size(); ++pack)
+        Listen(node.Children()[pack]->Get<Button>().OnClick, [this, pack] { return OnCoinButtonClicked(pack); });
+}
+
+void CoinsView::Refresh() {
+    for (std::size_t index = 0; index < CoinsService::Packs.size(); ++index) {
+        const CoinPack& pack = CoinsService::Packs[index];
+        const CoinButtonState state = StateOf(index);
+        const Node& card = *GetNode().Children()[index];
+        card.Find<Label>("amountText").SetText(NumberFormatter::ToCompact(_deps.coins.GetReward(pack)));
+        card.Find("redDot").SetActive(state != CoinButtonState::Gem);
+        card.Find("price").SetActive(state != CoinButtonState::Ad);
+        card.Find("adPrice").SetActive(state == CoinButtonState::Ad);
+
+        if (state == CoinButtonState::Free)
+            ShowPrice(card.Find("price"), {"", Loc::Get(LocKeys::Free)});
+        else if (state == CoinButtonState::Gem)
+            ShowPrice(card.Find("price"),
+                      {_deps.icons.Find(Reward::Gem(pack.gemCost)).icon, std::to_string(pack.gemCost)});
+        else
+            card.Find<Label>("adPrice").SetText(
+                Loc::Format("Shop/FreeCount", _deps.coins.GetAdClaimsRemaining(_deps.clock.GetUtcNow())));
+    }
+}
+
+CoinButtonState CoinsView::StateOf(std::size_t pack) const {
+    const auto now = _deps.clock.TryGetUtcNow();
+    return pack == 0 && now ? _deps.coins.GetFirstPackState(*now) : CoinButtonState::Gem;
+}
+
+Task<> CoinsView::OnCoinButtonClicked(std::size_t pack) {
+    const DateTime now = _deps.clock.GetUtcNow();
+    switch (StateOf(pack)) {
+    case CoinButtonState::Free:
+        UIAnalytics::Track(UIAnalytics::Screen::Shop, UIAnalytics::Button::CoinsFree);
+        _deps.coins.ClaimFreeCoins(now);
+        break;
+    case CoinButtonState::Ad:
+        UIAnalytics::Track(UIAnalytics::Screen::Shop, UIAnalytics::Button::CoinsAd);
+        if (!co_await _deps.coins.WatchAdForCoins(now))
+            EventBus::Publish(ShowGlobalInfoCommand{Loc::Get("Shop/AdNotAvailable")});
+        break;
+    case CoinButtonState::Gem:
+        UIAnalytics::Track(UIAnalytics::Screen::Shop, CoinsService::Packs[pack].source);
+        _deps.coins.BuyCoinsWithGems(CoinsService::Packs[pack]);
+        break;
+    }
+}
+
+GemIAPView::GemIAPView(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
+    for (std::size_t index = 0; index < GameProducts.size(); ++index) {
+        const GameProduct& bundle = GameProducts[index];
+        const Node& card = *node.Children()[index];
+        card.Find<Label>("amountText").SetText(Loc::Format("Shop/GemsAmount", bundle.gemAmount));
+        card.Find<Label>("detailsText").SetText(Loc::Get(bundle.displayNameKey));
+        Listen(card.Get<Button>().OnClick, [this, &bundle] { return Buy(bundle); });
+    }
+}
+
+void GemIAPView::Refresh() {
+    for (std::size_t index = 0; index < GameProducts.size(); ++index) {
+        const std::string_view productId = GameProducts[index].productId;
+        const Node& card = *GetNode().Children()[index];
+        ShowPrice(card.Find("price"), {"", _deps.store.GetProductPrice(productId)});
+        card.Get<Button>().SetGreyed(!_deps.store.IsPriceAvailable(productId));
+    }
+}
+
+Task<> GemIAPView::Buy(GameProduct bundle) {
+    if (!_deps.store.IsPriceAvailable(bundle.productId))
+        EventBus::Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)});
+    else if (co_await _deps.store.Purchase(std::string(bundle.productId)))
+        _deps.collection.CollectRewards({{CollectableIconType::Gem, TargetType::Gem, bundle.gemAmount}});
+}
+
+} // namespace vg

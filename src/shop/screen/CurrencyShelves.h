@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "shop/currency/CoinsService.h"
+
+namespace vg {
+
+class ITimestampProvider;
+class IapService;
+struct GameProduct;
+struct RewardIconDatabase;
+
+/// The shop's coin packs. Its node's children are their cards, in order.
+class CoinsView final : public Behaviour {
+public:
+    struct Deps {
+        CoinsService& coins;
+        ITimestampProvider& clock;
+        const RewardIconDatabase& icons;
+    };
+    CoinsView(Node& node, Deps deps);
+
+    bool HasNotification() const { return StateOf(0) != CoinButtonState::Gem; }
+    void Refresh();
+
+private:
+    CoinButtonState StateOf(std::size_t pack) const;
+    Task<> OnCoinButtonClicked(std::size_t pack);
+
+    Deps _deps;
+};
+
+/// The shop's gem bundles. Its node's children are their cards, in order.
+class GemIAPView final : public Behaviour {
+public:
+    struct Deps {
+        IapService& store;
+        RewardCollectionService& collection;
+    };
+    GemIAPView(Node& node, Deps deps);
+
+    void Refresh();
+
+private:
+    Task<> Buy(GameProduct bundle);
+
+    Deps _deps;
+};
+
+} // namespace vg

@@ -1,0 +1,177 @@
+#include "shop/screen/ShopChestAnimationView.h"
+
+#include "base/Guard.h"
+#include "base/tasks/Scheduler.h"
+#include "config/SheetDatabaseSo.h"
+#include "config/tables/EquipmentRows.h"
+#include "config/tables/RuneRows.h"
+#include "core/messages/AudioMessages.h"
+#include "core/messages/EventBus.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "meta/equipment/EquipmentUtil.h"
+#include "meta/rewards/RewardDisplayService.h"
+#include "meta/rewards/RewardKinds.h"
+#include "meta/rewards/views/RewardItemView.h"
+#include "meta/rewards/visuals/RarityPalette.h"
+#include "meta/runes_heroes/runes/RuneUtil.h"
+#include "shop/ShopScreenMessages.h"
+
+namespace vg {
+namespace {
+
+/// Keeps a hasty double tap from passing over a prize.
+constexpr float TapDelay = 0.3f;
+constexpr float CardStartScale = 1.8f;
+constexpr float CardSeconds = 0.25f;
+constexpr float SecondsBetweenCards = 0.1f;
+
+struct Caption {
+    std::string name;
+    std::string rarity;
+};
+
+Caption CaptionOf(const Reward& prize, const SheetDatabase& tables) {
+    const std::string rarity = ToDisplayName(LadderRarity(prize));
+    if (const RuneConfig* rune = FindRow(tables.runes, &RuneConfig::id, prize.itemId))
+        return {Loc::Get(LocKeys::RuneName(rune->id), rune->name),
+                Loc::Format("Shop/Rune", rarity, ToDisplayName(rune->category))};
+    const EquipmentConfig* gear = EquipmentUtil::FindEquipmentConfig(tables.equipments, prize.itemId);
+    return {gear ? EquipmentUtil::GetName(*gear) : prize.itemId, rarity};
+}
+
+std::string_view OpeningClipOf(const ChestRoll& roll) { return roll.IsEpic() ? "open_grand" : "open"; }
+
+void PlayRevealSound() { EventBus::Publish(PlayUiSfxEvent{UiSfxId::RewardEarn}); }
+
+} // namespace
+
+ShopChestAnimationView::ShopChestAnimationView(Node& node, Deps deps)
+    : PopupBase(node), _deps(deps), _animator(Find<Animator>("single")) {
+    Listen(_animator.OnClipEvent, PlayRevealSound);
+    OnTap("tapArea", [this] { OnTapped(); });
+    OnTap("skipButton", [this] {
+        _reveal = {};
+        _reveal = RevealSummary();
+    });
+    // A copy, as the call replaces the session.
+    OnTap("openMoreButton", [this] { std::function(Data().openMore)(); });
+}
+
+void ShopChestAnimationView::ShowResults(ChestSession session) {
+    if (session.results.empty()) return;
+    if (!IsShowing()) {
+        Show(std::move(session));
+        return;
+    }
+    Data() = std::move(session);
+    Begin(true);
+}
+
+void ShopChestAnimationView::Begin(bool isRepeat) {
+    _reveal = {};
+    _firstRevealSignaled = false;
+    _actions.SetActive(false);
+    _skipButton.SetActive(false);
+    _reveal = isRepeat && Data().results.size() > 1 ? RevealSummary() : RevealOneByOne(isRepeat);
+}
+
+Task<> ShopChestAnimationView::RevealOneByOne(bool isRepeat) {
+    const ChestService::Results results = Data().results;
+    _summary.SetActive(false);
+    _single.SetActive(true);
+    Find<Image>("closedChest").SetSprite(Data().chestSprite);
+    Find<Image>("openChest").SetSprite(Data().chestSprite + "_open");
+    if (!isRepeat) co_await _animator.PlayToEnd("arrive");
+
+    const bool isMulti = results.size() > 1;
+    _skipButton.SetActive(isMulti);
+    for (const ChestOpenResult& result : results) {
+        co_await RevealPrize(result);
+        if (isMulti) co_await WaitForTap();
+    }
+    if (isMulti)
+        co_await RevealSummary();
+    else
+        ShowResultActions();
+}
+
+Task<> ShopChestAnimationView::RevealPrize(ChestOpenResult result) {
+    SetupPrize(result);
+    {
+        const Guard opening = Guard::Raise(_isOpening);
+        co_await _animator.PlayToEnd(OpeningClipOf(result.roll));
+    }
+    _animator.Play("open_idle");
+    SignalFirstRevealComplete();
+}
+
+Task<> ShopChestAnimationView::RevealSummary() {
+    _skipButton.SetActive(false);
+    _single.SetActive(false);
+    _summary.SetActive(true);
+
+    const ChestService::Results results = Data().results;
+    std::vector<RewardItemData> cards;
+    for (const ChestOpenResult& result : results) cards.push_back(_deps.display.ToRewardItemData(result.prize));
+    const auto tiles = ShowRewardTiles(_summary.Find("cards"), cards);
+    for (RewardItemView* tile : tiles) tile->PrepareForAnimation(CardStartScale);
+
+    for (std::size_t card = 0; card < tiles.size(); ++card) {
+        co_await DelayUnscaled(SecondsBetweenCards);
+        tiles[card]->AnimateAppear(CardSeconds, Ease::OutBack);
+        if (results[card].roll.IsEpic()) tiles[card]->GetNode().Instantiate("shop/prize_shine").SetSiblingIndex(0);
+        if (results[card].roll.isTop) tiles[card]->GetNode().Instantiate("shop/prize_sparkle");
+        PlayRevealSound();
+    }
+    co_await DelayUnscaled(CardSeconds);
+    SignalFirstRevealComplete();
+    ShowResultActions();
+}
+
+Task<> ShopChestAnimationView::WaitForTap() {
+    _tapQueued = false;
+    Node& hint = Find("tapHint");
+    const Guard hideHint(Bind([&hint] { hint.SetActive(false); }));
+    co_await DelayUnscaled(TapDelay);
+    hint.SetActive(true);
+    co_await GetScheduler().WaitUntil([this] { return _tapQueued; });
+}
+
+void ShopChestAnimationView::OnTapped() {
+    // Stopping the clip ends the wait for it, and the prize is then shown at rest.
+    if (_isOpening)
+        _animator.Stop();
+    else
+        _tapQueued = true;
+}
+
+void ShopChestAnimationView::SetupPrize(const ChestOpenResult& result) {
+    RewardItemData card = _deps.display.ToRewardItemData(result.prize);
+    card.onClick = nullptr;
+    Find("prizeCard").GetOrAdd<RewardItemView>().Setup(card);
+    Find("prizeSparkle").SetActive(result.roll.isTop);
+
+    const Caption caption = CaptionOf(result.prize, _deps.sheets.database);
+    const RarityLook& look = _deps.palette.Of(result.roll.rarity);
+    Find<Label>("itemNameText").SetText(caption.name);
+    Find<Label>("rarityText").SetText(caption.rarity);
+    Find<Image>("rarityTag").SetSprite(look.tag);
+    for (Image* light : Find("prizeLight").GetAllInChildren<Image>()) light->SetColor(ThemeColor(look.color));
+}
+
+void ShopChestAnimationView::SignalFirstRevealComplete() {
+    if (!std::exchange(_firstRevealSignaled, true)) EventBus::Publish(ChestAnimationCompleteCommand{});
+}
+
+void ShopChestAnimationView::ShowResultActions() {
+    Node& openMore = Find("openMoreButton");
+    openMore.SetActive(Data().openMorePrice.has_value());
+    if (Data().openMorePrice) ShowPrice(openMore, *Data().openMorePrice);
+    _actions.SetActive(true);
+}
+
+} // namespace vg

@@ -1,0 +1,83 @@
+#include "shop/screen/ShopController.h"
+
+#include "core/messages/EventBus.h"
+#include "core/messages/ShopMessages.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/ui/ScrollView.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "shop/ShopScreenMessages.h"
+#include "shop/chests/RuneChestService.h"
+#include "shop/chests/SupplyChests.h"
+#include "shop/screen/ChestModule.h"
+#include "shop/screen/CurrencyShelves.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+namespace Tap = UIAnalytics::Button;
+
+constexpr ChestTapNames SGradeTaps{.singleKey = Tap::SGradeSingleKey,
+                                   .multiKey = Tap::SGradeMultiKey,
+                                   .singleGem = Tap::SGradeSingleGem,
+                                   .multiGem = Tap::SGradeMultiGem,
+                                   .contents = Tap::SGradeItemDetailOpen};
+constexpr ChestTapNames BetterTaps{
+    .singleKey = Tap::BetterSuppliesKey, .multiKey = Tap::BetterSuppliesMultiKey, .ad = Tap::BetterSuppliesAd};
+constexpr ChestTapNames BasicTaps{.singleKey = Tap::BasicSuppliesKey,
+                                  .multiKey = Tap::BasicSuppliesMultiKey,
+                                  .singleGem = Tap::BasicSuppliesGem,
+                                  .ad = Tap::BasicSuppliesAd};
+
+constexpr float ScrollSeconds = 0.35f;
+
+std::string_view NodeOf(ShopSection section) {
+    if (section == ShopSection::GemIAP) return "gemSection";
+    return section == ShopSection::Coins ? "coinSection" : "basicSupplies";
+}
+
+} // namespace
+
+ShopController::ShopController(Node& node, Deps deps)
+    : Behaviour(node),
+      _scroll(node.Get<ScrollView>()),
+      _chests{&Find("sGradeChest").Add<ChestModule>(deps.sGrade, SGradeTaps),
+              &Find("runeChest").Add<ChestModule>(deps.runes, ChestTapNames{}),
+              &Find("betterSupplies").Add<ChestModule>(deps.better, BetterTaps),
+              &Find("basicSupplies").Add<ChestModule>(deps.basic, BasicTaps)},
+      _coins(Find("coinPacks").Add<CoinsView>()),
+      _gems(Find("gemPacks").Add<GemIAPView>()) {
+    Keep(EventBus::Subscribe<ScrollToShopSectionCommand>(this, &ShopController::ScrollToSection));
+    Keep(EventBus::Subscribe<DisableShopScrollCommand>([this] { _scroll.SetDraggable(false); }));
+    Keep(EventBus::Subscribe<EnableShopScrollCommand>([this] { _scroll.SetDraggable(true); }));
+    Refresh();
+}
+
+bool ShopController::HasAnyNotification() const {
+    return _coins.HasNotification() || std::ranges::any_of(_chests, &ChestModule::HasNotification);
+}
+
+void ShopController::OnUpdate() {
+    if (IsShown(GetNode())) Refresh();
+    EventBus::Publish(ShopNotificationChangedCommand{HasAnyNotification()});
+}
+
+void ShopController::Refresh() {
+    for (ChestModule* chest : _chests) chest->Refresh();
+    _coins.Refresh();
+    _gems.Refresh();
+}
+
+void ShopController::ScrollToSection(const ScrollToShopSectionCommand& command) {
+    // A chest may have been unlocked while the page was hidden, which moves all below it.
+    Refresh();
+    const float offset = Clamp(_scroll.OffsetShowing(Find(NodeOf(command.section)), 0, 0) - command.settings.offset, 0,
+                               _scroll.Extent());
+    if (command.settings.instant)
+        _scroll.SetOffset(offset);
+    else
+        _scroll.SmoothScrollTo(offset, ScrollSeconds);
+}
+
+} // namespace vg

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+#include <array>
+
+namespace vg {
+
+class BasicSuppliesService;
+class BetterSuppliesService;
+class ChestModule;
+class CoinsView;
+class GemIAPView;
+class RuneChestService;
+class SGradeSuppliesService;
+class ScrollView;
+struct ScrollToShopSectionCommand;
+
+/// The shop's page: `tab.Instantiate("shop/shop").Add<ShopController>()`. Hide its tab by canvas, so that it goes on
+/// publishing `ShopNotificationChangedCommand`.
+class ShopController final : public Behaviour {
+public:
+    struct Deps {
+        SGradeSuppliesService& sGrade;
+        RuneChestService& runes;
+        BetterSuppliesService& better;
+        BasicSuppliesService& basic;
+    };
+    ShopController(Node& node, Deps deps);
+
+    /// Something can be claimed, or opened without gems.
+    bool HasAnyNotification() const;
+
+private:
+    void OnUpdate() override;
+    void Refresh();
+    void ScrollToSection(const ScrollToShopSectionCommand& command);
+
+    ScrollView& _scroll;
+    std::array<ChestModule*, 4> _chests;
+    CoinsView& _coins;
+    GemIAPView& _gems;
+};
+
+} // namespace vg

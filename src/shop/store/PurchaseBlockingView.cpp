@@ -1,0 +1,57 @@
+#include "shop/store/PurchaseBlockingView.h"
+
+#include "core/messages/EventBus.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PanelGroup.h"
+#include "shop/store/IapService.h"
+
+namespace vg {
+namespace {
+
+constexpr float FadeSeconds = 0.2f;
+constexpr float SecondsPerDot = 0.4f;
+constexpr float WarningSeconds = 3;
+
+} // namespace
+
+PurchaseBlockingView::PurchaseBlockingView(Node& node) : Behaviour(node), _label(Find<Label>("processingText")) {
+    Keep(EventBus::Subscribe<PurchaseStartedEvent>([this] { Show("Shop/Processing"); }));
+    Keep(EventBus::Subscribe<PurchaseCompletedEvent>(this, &PurchaseBlockingView::OnPurchaseCompleted));
+    Keep(EventBus::Subscribe<ShowBlockingLoadingCommand>([this] { Show("Shop/Loading"); }));
+    Keep(EventBus::Subscribe<HideBlockingLoadingCommand>([this] { Hide(); }));
+}
+
+void PurchaseBlockingView::OnUpdate() {
+    if (!_cover.IsActiveSelf()) return;
+    _shownFor += UnscaledDeltaTime();
+    _label.SetText(_text + std::string(FloorToInt(_shownFor / SecondsPerDot) % 4, '.'));
+}
+
+void PurchaseBlockingView::OnPurchaseCompleted(const PurchaseCompletedEvent& event) {
+    Hide();
+    if (event.success) return;
+    const bool wasCancelled = event.failureReason == PurchaseFailureReason::UserCancelled;
+    EventBus::Publish(ShowGlobalInfoCommand{
+        Loc::Get(wasCancelled ? "Shop/PurchaseWasCancelledYouHave" : "Shop/SomethingWentWrongYouHave"),
+        WarningSeconds});
+}
+
+void PurchaseBlockingView::Show(std::string_view textKey) {
+    _text = Loc::Get(textKey);
+    _shownFor = 0;
+    _cover.SetActive(true);
+    _cover.GetOrAdd<PanelGroup>().SetBlocksTaps(true);
+    _fade.Stop();
+    _fade = Tweens::Fade(_cover, 1, FadeSeconds).Unscaled();
+}
+
+void PurchaseBlockingView::Hide() {
+    _cover.GetOrAdd<PanelGroup>().SetBlocksTaps(false);
+    _fade.Stop();
+    _fade = Tweens::Fade(_cover, 0, FadeSeconds).Unscaled().OnComplete([this] { _cover.SetActive(false); });
+}
+
+} // namespace vg

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
+
+namespace vg {
+
+class Label;
+struct PurchaseCompletedEvent;
+
+/// Covers the game with a spinner while a purchase or a call to the server is under way.
+class PurchaseBlockingView final : public Behaviour {
+public:
+    explicit PurchaseBlockingView(Node& node);
+
+private:
+    void OnUpdate() override;
+    void OnPurchaseCompleted(const PurchaseCompletedEvent& event);
+    void Show(std::string_view textKey);
+    void Hide();
+
+    Node& _cover = Find("cover");
+    Label& _label;
+    std::string _text;
+    float _shownFor = 0;
+    Tween _fade;
+};
+
+} // namespace vg

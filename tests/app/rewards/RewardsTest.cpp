@@ -1,0 +1,247 @@
+#include "base/records/EnumNames.h"
+#include "config/RemoteConfig.h"
+#include "config/SheetDatabaseSo.h"
+#include "config/tables/FindRow.h"
+#include "config/tables/RewardRows.h"
+#include "config/tables/RuneRows.h"
+#include "core/messages/EventBus.h"
+#include "data/loadout/EquipmentDataRepo.h"
+#include "data/player/ChapterRewardsDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/ScreenSpace.h"
+#include "meta/rewards/ChestRewardService.h"
+#include "meta/rewards/IPatrolService.h"
+#include "meta/rewards/RewardDisplayService.h"
+#include "meta/rewards/RewardFactory.h"
+#include "meta/rewards/RewardGrantService.h"
+#include "meta/rewards/RewardHandlers.h"
+#include "meta/rewards/RewardIds.h"
+#include "meta/rewards/RewardSortService.h"
+#include "meta/rewards/chapters/ChapterRewardsHandler.h"
+#include "meta/rewards/chapters/ChapterRewardsService.h"
+#include "meta/rewards/chapters/ChaptersPopup.h"
+#include "meta/rewards/choice/ChoiceChestHandler.h"
+#include "meta/rewards/choice/ChoiceChestService.h"
+#include "meta/rewards/collection/RewardCollectionService.h"
+#include "meta/rewards/collection/RewardTargets.h"
+#include "tests/app/support/PlayerFixture.h"
+#include "tests/platform/support/PlatformFakes.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Rarity = EquipmentRarity;
+
+class Rewards : public PlayerFixture {
+protected:
+    std::vector<Reward> Grant(const std::vector<Reward>& rewards) {
+        return Get<RewardGrantService>().Grant(rewards, RewardSource::DailyQuest);
+    }
+    InventoryDataRepo& Wallet() { return Get<InventoryDataRepo>(); }
+    const SheetDatabase& Tables() { return Get<SheetDatabaseSo>().database; }
+    std::size_t GearCount() { return Get<EquipmentDataRepo>().GetData().items.size(); }
+    template <class T> Factory<T> Make() { return Factory<T>(app->Root()); }
+
+    void CloseRewardPopup() {
+        RunSeconds(1.5f);
+        Tap("Popup_Reward/hintText");
+    }
+};
+
+TEST(RewardIds, AreReadAndWrittenAlike) {
+    const std::pair<const char*, Reward> cases[] = {
+        {"xpHero", Reward::HeroXp(3)},
+        {"scrollBodyArmour", Reward::Scroll(EquipmentType::BodyArmour, 3)},
+        {"randomLegendaryBoots", Reward::RandomEquipment(Rarity::Legendary, EquipmentType::Boots, 3)},
+        {"randomEpicSgradeEquipment", Reward::RandomSgradeEquipment(Rarity::Epic, 3)},
+        {"randomGoodPhaseRune", Reward::RandomRune(RuneRarity::Good, RuneCategory::Phase, 3)},
+        {"randomMythicPrimalRune", Reward::RandomPrimalRune(RuneRarity::Mythic, 3)},
+        {"rarePrimalRuneChoiceChest", Reward::PrimalRuneChoiceChest(RuneRarity::Rare, 3)},
+        {"eqp_metal_bat_epicplus2", Reward::Equipment("eqp_metal_bat", Rarity::EpicPlus2, 1, 3)},
+        {"rune_arc_mythic", Reward::Rune("rune_arc", RuneRarity::Mythic, 3)},
+        {"hero_shard_joe", Reward::HeroShard("hero_joe", 3)},
+    };
+    for (const auto& [id, reward] : cases) {
+        EXPECT_EQ(ParseRewardId(id, 3), reward) << id;
+        EXPECT_EQ(FormatRewardId(reward), id);
+    }
+    for (const char* id : {"", "Coin", "randomRareSgradeEquipment", "randomGoodPrimalRune", "rune_x_mythicplus1",
+                           "eqp__epic", "eqp_x_none"})
+        EXPECT_FALSE(ParseRewardId(id, 1)) << id;
+    EXPECT_FALSE(FormatRewardId(Reward::ChoiceChest(Rarity::EpicPlus1, 1)));
+    EXPECT_FALSE(FormatRewardId(Reward::HeroShard("joe", 1)));
+}
+
+TEST_F(Rewards, FallbacksChainAndARingGivesCoins) {
+    RemoteConfig config;
+    config.rewardFallbackConfig.fallbacks = {{"runeKey", "old", "Rune", 2.5}, {"old", "gem"}, {"a", "b"}, {"b", "a"}};
+    RewardFactory& factory = Get<RewardFactory>();
+    factory.OnConfigCompleted(Tables(), config);
+
+    EXPECT_THAT(factory.Create({{"runeKey", 3}, {"gem", 0}, {"a", 7}}), ElementsAre(Reward::Gem(8), Reward::Coin(50)));
+    SetChapter(20);
+    EXPECT_EQ(factory.Create(RewardItem{"runeKey", 3}), Reward::RuneKey(3));
+}
+
+TEST_F(Rewards, EveryListedRewardHasAPictureAndCanBeGranted) {
+    for (const RewardInfoEntry& row : Tables().rewardInfo) {
+        const auto reward = ParseRewardId(row.id, 2);
+        ASSERT_TRUE(reward) << row.id;
+        EXPECT_NE(Get<SpriteLibrary>().Get(Get<RewardDisplayService>().ToRewardItemData(*reward).face.icon), nullptr)
+            << row.id;
+        const bool isTooLowForIron =
+            reward->runeCategory == RuneCategory::Iron && reward->runeRarity < RuneRarity::Rare;
+        EXPECT_EQ(Grant({*reward}).empty(), isTooLowForIron) << row.id;
+    }
+}
+
+TEST_F(Rewards, GrantsResolveDrawsAndRefuseNonsense) {
+    const std::int64_t coins = Wallet().GetData().coins;
+    const std::size_t gear = GearCount();
+    EXPECT_THAT(
+        Grant({Reward::Coin(-5), Reward::Equipment("eqp_nothing", Rarity::Epic, 1, 1), Reward::HeroShard("hero_x", 1)}),
+        IsEmpty());
+    EXPECT_EQ(Wallet().GetData().coins, coins);
+    EXPECT_EQ(GearCount(), gear);
+
+    const int hourly = Get<IPatrolService>().CalculateAccumulatedRewards().hourlyCoins;
+    EXPECT_THAT(Grant({Reward::PatrolCoin(3)}), ElementsAre(Reward::Coin(3 * hourly)));
+    EXPECT_EQ(Get<FakeAnalytics>().Named("econ_earn").back().TextOf("source"), "daily_quest");
+
+    int scrolls = 0;
+    for (const Reward& stack : Grant({Reward::RandomScroll(50)})) {
+        EXPECT_EQ(Get<EquipmentDataRepo>().GetScrollCount(stack.equipmentType), stack.amount);
+        scrolls += stack.amount;
+    }
+    EXPECT_EQ(scrolls, 50);
+    for (const Reward& rune : Grant({Reward::RandomAnyRune(RuneRarity::Good, 50)}))
+        EXPECT_LE(FindRow(Tables().runes, &RuneConfig::id, rune.itemId)->category, RuneCategory::Phase);
+}
+
+TEST_F(Rewards, ChestWeightsAreChancesOutOfAHundred) {
+    RemoteConfig config;
+    config.lootConfig = {{{"box", "", 1, 50, "coin"}, {"box", "", 1, 30, "gem"}}, {{"box", "", 1, 10, "xp"}}};
+    Get<ChestRewardService>().OnConfigCompleted(Tables(), config);
+
+    std::map<RewardKind, int> counts;
+    for (const Reward& reward : Get<ChestRewardService>().GenerateRewardList(10000, "box")) ++counts[reward.kind];
+    EXPECT_NEAR(counts[RewardKind::Coin], 5000, 200);
+    EXPECT_NEAR(counts[RewardKind::Gem], 3000, 200);
+    EXPECT_NEAR(counts[RewardKind::Xp], 1000, 150);
+}
+
+TEST_F(Rewards, SortingMergesAndPutsTheNewestFirstOnRequest) {
+    const std::vector rewards{Reward::Coin(10), Reward::Gem(5), Reward::Coin(7)};
+    EXPECT_THAT(Get<RewardSortService>().Sort(rewards), ElementsAre(Reward::Gem(5), Reward::Coin(17)));
+    EXPECT_THAT(Get<RewardSortService>().Sort(
+                    rewards, {.acquiredAt = [](const std::string& id) { return id == "coin" ? 9 : 0; }}),
+                ElementsAre(Reward::Coin(17), Reward::Gem(5)));
+}
+
+TEST_F(Rewards, TheCounterRisesAsIconsLand) {
+    Node& counter =
+        Get<Stage>().PersistentScene().Root().Instantiate("ui/popup_layer").Instantiate("kit/currency-pill");
+    counter.Add<RewardTargetRegistrar>(TargetType::Coin);
+    const std::int64_t before = Wallet().GetDisplayCoins();
+
+    std::vector<std::int64_t> shown;
+    Wallet().AddCoins(95);
+    Get<RewardCollectionService>().CollectRewards(
+        {{CollectableIconType::Coin, TargetType::Coin, 95}},
+        {.onIndividualReach = [&](TargetType, int) { shown.push_back(Wallet().GetDisplayCoins() - before); }});
+    EXPECT_EQ(Wallet().GetDisplayCoins(), before);
+    RunSeconds(2);
+    EXPECT_THAT(shown, ElementsAre(9, 18, 27, 36, 45, 54, 63, 72, 81, 95));
+}
+
+TEST_F(Rewards, ASecondShowWaitsItsTurnAndNothingStaysHeldBack) {
+    const std::int64_t before = Wallet().GetDisplayCoins();
+    const auto first = Make<BasicRewardHandler>().Execute(Grant({Reward::Coin(95), Reward::BasicKey(2)}));
+    const auto second = Make<BasicRewardHandler>().Execute(Grant({Reward::Coin(5)}));
+    EXPECT_EQ(Wallet().GetDisplayCoins(), before);
+
+    CloseRewardPopup();
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_TRUE(second.IsPending());
+    CloseRewardPopup();
+    EXPECT_TRUE(second.IsCompleted());
+    RunSeconds(3);
+    EXPECT_EQ(Wallet().GetDisplayCoins(), before + 100);
+}
+
+TEST_F(Rewards, ChoiceChestsGiveOnlyWhatTheyPayFor) {
+    const Reward chest = Reward::SgradeChoiceChest(Rarity::Legendary, 3);
+    ChoiceChestService& chests = Get<ChoiceChestService>();
+    Grant({chest});
+    const std::size_t gear = GearCount();
+
+    const auto opening = Make<ChoiceChestHandler>().Execute(chest);
+    RunSeconds(0.5f);
+    Node& plus = Screen().Shown("Popup_ChoiceChest/items").Find("plusButton");
+    for (int taps = 0; taps < 2; ++taps) {
+        Screen().PressAt(ScreenRect(plus).Center());
+        Screen().ReleasePointer();
+    }
+    EXPECT_EQ(Screen().TextOf("selectionCountText"), "2 / 3");
+    Tap("useButton");
+    Tap("Popup_Confirmation/button1");
+    CloseRewardPopup();
+    EXPECT_TRUE(opening.IsCompleted());
+    EXPECT_EQ(GearCount(), gear + 2);
+
+    EXPECT_EQ(chests.Open(chest, {chests.BuildEligibleItems(chest).front().WithAmount(5)}).size(), 1u);
+    EXPECT_EQ(chests.CountOwned(chest), 0);
+}
+
+TEST_F(Rewards, AMilestonePaysOnceEvenBeforeItsPopupCloses) {
+    ChapterRewardsService& milestones = Get<ChapterRewardsService>();
+    EXPECT_FALSE(milestones.HasClaimableReward());
+    const std::string id = milestones.BuildWindow()->center.milestoneId;
+    EXPECT_THAT(milestones.Claim(id), IsEmpty());
+
+    SetChapter(3);
+    EXPECT_TRUE(milestones.HasClaimableReward());
+    Make<ChapterRewardsHandler>().Execute();
+    RunSeconds(0.5f);
+    Tap("claimButton");
+    EXPECT_TRUE(Get<ChapterRewardsDataRepo>().IsClaimed(id));
+    EXPECT_THAT(milestones.Claim(id), IsEmpty());
+    CloseRewardPopup();
+
+    Tap("Popup_ChapterRewards/rewardTile");
+    EXPECT_NE(Screen().TextOf("infoTooltip/titleText"), "");
+}
+
+TEST_F(Rewards, TheCarouselSnapsAndSelectsOnlyOpenChapters) {
+    ChaptersPopupData data{1, {}};
+    for (int chapter = 1; chapter <= 5; ++chapter)
+        data.chapterModels.push_back({chapter, "Meadow", "Green.", "icons/boss", "chapters/meadow", chapter > 2});
+    int selected = 0;
+    const auto listening = EventBus::Subscribe<ChapterSelectedEvent>(
+        [&](const ChapterSelectedEvent& event) { selected = event.chapterIndex; });
+    Get<PopupLoader>().Show<ChaptersPopup>(PopupKeys::ChaptersPopup, data);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Screen().TextOf("chapterTitle"), "2. Meadow");
+
+    Screen().DragOn("Popup_Chapters/chapters", {-600, 0});
+    RunSeconds(1);
+    EXPECT_EQ(Screen().TextOf("chapterTitle"), "3. Meadow");
+    EXPECT_EQ(Screen().TryFindShown("selectButton"), nullptr);
+
+    Tap("previousButton");
+    Tap("selectButton");
+    EXPECT_EQ(selected, 2);
+}
+
+} // namespace
+} // namespace vg

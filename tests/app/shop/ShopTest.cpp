@@ -1,0 +1,215 @@
+#include "config/SheetDatabaseSo.h"
+#include "config/tables/EquipmentRows.h"
+#include "core/messages/EventBus.h"
+#include "core/messages/QuestMessages.h"
+#include "core/messages/ShopMessages.h"
+#include "core/time/ITimestampProvider.h"
+#include "data/loadout/EquipmentDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/quests/QuestsDataRepo.h"
+#include "data/shop/IapDataRepo.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Canvas.h"
+#include "meta/equipment/EquipmentUtil.h"
+#include "meta/tutorial/IFTUEService.h"
+#include "shop/ShopConstants.h"
+#include "shop/ShopScreenMessages.h"
+#include "shop/chests/RuneChestService.h"
+#include "shop/chests/SupplyChests.h"
+#include "shop/currency/CoinsService.h"
+#include "shop/currency/DailyGemsService.h"
+#include "shop/screen/ShopController.h"
+#include "shop/store/IapService.h"
+#include "tests/app/support/PlayerFixture.h"
+#include "tests/platform/support/PlatformFakes.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using namespace ShopConstants;
+using testing::IsEmpty;
+using enum EquipmentRarity;
+
+constexpr ChestOrder OneKey{};
+constexpr ChestOrder TenKeys{.isMulti = true};
+constexpr ChestOrder TenForGems{.withGems = true, .isMulti = true};
+
+class Shop : public PlayerFixture {
+protected:
+    InventoryDataRepo& Wallet() { return Get<InventoryDataRepo>(); }
+    std::int64_t Gems() { return Wallet().GetData().gems; }
+    DateTime Now() { return Get<ITimestampProvider>().GetUtcNow(); }
+
+    ShopController& OpenShop() {
+        Node& tab = Get<Stage>().PersistentScene().Root().CreateChild();
+        tab.Add<Canvas>();
+        auto& shop = tab.Instantiate("shop/shop").Add<ShopController>();
+        RunFrames(2);
+        return shop;
+    }
+    void ScrollTo(ShopSection section) {
+        EventBus::Publish(ScrollToShopSectionCommand{section});
+        RunSeconds(0.5f);
+    }
+};
+
+TEST(ChestRoll, ABoundaryBelongsToTheLesserPrize) {
+    const std::tuple<ChestOdds, float, ChestRoll> cases[] = {
+        {BasicOdds, 0, {Good}},     {BasicOdds, 30, {Normal}}, {BetterOdds, 0.1f, {Epic, true}},
+        {BetterOdds, 0.2f, {Epic}}, {BetterOdds, 5, {Rare}},   {BetterOdds, 35, {Good}},
+        {SGradeOdds, 1, {Epic}},    {SGradeOdds, 6, {Rare}},   {SGradeOdds, 100, {Good}},
+        {RuneOdds, 3, {Rare}},      {RuneOdds, 13, {Good}},    {RuneOdds, 43, {Normal}},
+    };
+    for (const auto& [odds, draw, roll] : cases) EXPECT_EQ(RollChest(odds, draw), roll) << draw;
+}
+
+TEST_F(Shop, OddsAndPityHoldOverManyOpenings) {
+    struct Case {
+        ChestService& chest;
+        std::array<double, 5> percent; ///< Normal, Good, Rare, Epic, top.
+        int epicPity;
+        int topPity;
+    };
+    constexpr int Openings = 20000;
+    constexpr int Never = Openings + 1;
+    const Case cases[] = {{Get<BasicSuppliesService>(), {70, 30, 0, 0, 0}, Never, Never},
+                          {Get<BetterSuppliesService>(), {0, 65, 30, 4.8, 0.2}, 10, Never},
+                          {Get<SGradeSuppliesService>(), {0, 64, 30, 5, 1}, 10, 50},
+                          {Get<RuneChestService>(), {57, 30, 10, 2, 1}, 10, 50}};
+    SetChapter(20);
+    Get<IFTUEService>().MarkShopIntroSeen();
+    for (auto add : {&InventoryDataRepo::AddBasicKeys, &InventoryDataRepo::AddBetterKeys,
+                     &InventoryDataRepo::AddSGradeKeys, &InventoryDataRepo::AddRuneKeys})
+        (Wallet().*add)(Openings);
+
+    for (const auto& [chest, percent, epicPity, topPity] : cases) {
+        SCOPED_TRACE(chest.Terms().source);
+        const std::vector<Reward> topPrizes = chest.GetTopPrizes();
+        std::array<int, 5> drawn{};
+        int draws = 0, sinceEpic = 0, sinceTop = 0;
+        for (int batch = 0; batch < Openings / 10; ++batch) {
+            for (const auto& [prize, roll] : chest.Open(TenKeys)) {
+                const bool owesEpic = ++sinceEpic == epicPity;
+                const bool owesTop = ++sinceTop == topPity;
+                ASSERT_EQ(roll.wasPityReward, owesEpic || owesTop);
+                ASSERT_EQ(roll.isTop, std::ranges::count(topPrizes, prize) == 1);
+                if (roll.wasPityReward) {
+                    ASSERT_EQ(roll, (ChestRoll{Epic, owesTop, true}));
+                } else {
+                    ++draws;
+                    ++drawn[roll.isTop ? 4 : static_cast<int>(roll.rarity) - 1];
+                }
+                if (roll.IsEpic()) sinceEpic = 0;
+                if (roll.isTop) sinceTop = 0;
+            }
+        }
+        EXPECT_EQ(chest.GetKeyCount(), 0);
+        for (std::size_t grade = 0; grade < drawn.size(); ++grade) {
+            const double chance = percent[grade] / 100;
+            EXPECT_NEAR(drawn[grade], draws * chance, 4 * std::sqrt(draws * chance * (1 - chance))) << grade;
+        }
+    }
+}
+
+TEST_F(Shop, AChestThatCannotOpenTakesNothing) {
+    Wallet().AddGems(1799 - Gems());
+    Wallet().AddSGradeKeys(9);
+    Wallet().AddRuneKeys(1);
+    ChestService& royal = Get<SGradeSuppliesService>();
+    EXPECT_THAT(royal.Open(TenForGems), IsEmpty());
+    EXPECT_THAT(royal.Open(TenKeys), IsEmpty());
+    EXPECT_THAT(Get<BetterSuppliesService>().Open({.withGems = true}), IsEmpty());
+    EXPECT_THAT(Get<RuneChestService>().Open(OneKey), IsEmpty());
+
+    Get<SheetDatabaseSo>().database.equipments.clear();
+    EXPECT_THAT(royal.Open(OneKey), IsEmpty());
+    log.errors.clear();
+    EXPECT_EQ(Gems(), 1799);
+    EXPECT_EQ(royal.GetKeyCount(), 9);
+}
+
+TEST_F(Shop, AdvertsPayOnlyUpToTheDailyLimit) {
+    ChestService& chest = Get<BetterSuppliesService>();
+    const auto first = chest.OpenWithAd(Now());
+    EXPECT_THAT(chest.OpenWithAd(Now()).Result(), IsEmpty());
+    RunFrames(2);
+    EXPECT_EQ(first.Result().size(), 1u);
+    EXPECT_TRUE(Get<FakeNotifications>().scheduled.contains(3001));
+    EXPECT_EQ(chest.GetAdClaimsRemaining(Now()), 0);
+    EXPECT_EQ(chest.GetAdClaimsRemaining(Now().AddDays(1)), 1);
+
+    CoinsService& coins = Get<CoinsService>();
+    const std::int64_t before = Wallet().GetData().coins;
+    for (int tries = 0; tries < 5; ++tries) {
+        coins.ClaimFreeCoins(Now());
+        coins.WatchAdForCoins(Now());
+        RunFrames(2);
+    }
+    EXPECT_EQ(Wallet().GetData().coins - before, 4 * coins.GetReward(CoinsService::Packs[0]));
+    EXPECT_EQ(coins.GetFirstPackState(Now()), CoinButtonState::Gem);
+
+    EXPECT_THAT(Get<DailyGemsService>().ClaimFreeGems(Now()), testing::ElementsAre(Reward::Gem(20)));
+    EXPECT_THAT(Get<DailyGemsService>().ClaimFreeGems(Now()), IsEmpty());
+}
+
+TEST_F(Shop, GemsAreBoughtCancelledAndNeverDeliveredTwice) {
+    OpenShop();
+    ScrollTo(ShopSection::GemIAP);
+    const std::int64_t before = Gems();
+
+    Tap("gemPack3");
+    Tap("LocalStore/button0");
+    EXPECT_EQ(Gems(), before);
+    Tap("gemPack3");
+    Tap("LocalStore/button1");
+    EXPECT_EQ(Gems(), before + 1000);
+    EXPECT_EQ(Screen().TryFindShown("PurchaseBlocker/cover"), nullptr);
+    EXPECT_EQ(Get<QuestsDataRepo>().GetValue(ChallengeType::MakeIAPPurchase), 1);
+
+    const IapPurchaseRecord record = Get<IapDataRepo>().GetPurchaseHistory().at(0);
+    EXPECT_EQ(record.productId, "vg_gems_m");
+    EXPECT_FALSE(Get<IapService>().GrantOrder({record.productId, record.transactionId}));
+    EXPECT_EQ(Gems(), before + 1000);
+
+    const auto unknown = Get<IapService>().Purchase("vg_nothing");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(unknown.Result());
+    EXPECT_EQ(Screen().TryFindShown("PurchaseBlocker/cover"), nullptr);
+}
+
+TEST_F(Shop, TheRevealCanBeSkippedAndOpensMoreWhileKeysLast) {
+    int reveals = 0;
+    const auto listening = EventBus::Subscribe<ChestAnimationCompleteCommand>([&] { ++reveals; });
+    Wallet().AddBasicKeys(11);
+    OpenShop();
+    ScrollTo(ShopSection::BasicSupplies);
+
+    Tap("basicSupplies/openButton");
+    RunSeconds(0.3f);
+    Tap("skipButton");
+    ASSERT_TRUE(RunUntil([&] { return Screen().TryFindShown("openMoreButton") != nullptr; }));
+    EXPECT_EQ(reveals, 1);
+    EXPECT_EQ(Screen().TextOf("openMoreButton/priceText"), "1/1");
+
+    Tap("openMoreButton");
+    RunSeconds(1);
+    EXPECT_EQ(Screen().TextOf("itemNameText"), "Trusty Pistol");
+    EXPECT_EQ(Screen().TryFindShown("openMoreButton"), nullptr);
+    EXPECT_EQ(reveals, 2);
+    Tap("Popup_ChestReveal/closeButton");
+    EXPECT_EQ(Screen().TryFindShown("Popup_ChestReveal"), nullptr);
+}
+
+TEST_F(Shop, QuestCountersAddUpOrKeepTheirBest) {
+    for (const int value : {5, 3})
+        for (const ChallengeType type : {ChallengeType::SpendGems, ChallengeType::ReachSkyscraperFloor})
+            EventBus::Publish(TrackQuestCommand{type, value});
+    EXPECT_EQ(Get<QuestsDataRepo>().GetValue(ChallengeType::SpendGems), 8);
+    EXPECT_EQ(Get<QuestsDataRepo>().GetValue(ChallengeType::ReachSkyscraperFloor), 5);
+}
+
+} // namespace
+} // namespace vg
