@@ -17,18 +17,11 @@
 #include "meta/InstallPlayer.h"
 #include "meta/rewards/ChapterRatePatrol.h"
 #include "meta/rewards/InstallRewards.h"
-#include "quests/IEnemyKillStatService.h"
+#include "quests/InstallQuests.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "ui/InstallUi.h"
 
 namespace vg {
-namespace {
-
-struct MockEnemyKillStatService final : IEnemyKillStatService {
-    void AddKills(std::string_view, int) override {}
-};
-
-} // namespace
 
 BattleFixture::BattleFixture() {
     InstallPlatformFakes(scope);
@@ -37,11 +30,11 @@ BattleFixture::BattleFixture() {
     InstallUi(scope);
     InstallLoadout(scope);
     InstallRewards(scope);
+    InstallQuests(scope);
     InstallBattle(scope);
     scope.Add<NoRevivalOffers>().As<IAdFreeOffer, IRevivalPackProvider>();
     scope.Add<NoSideModes>().As<ICoinCaveService, ISideModeResultPopups>();
     scope.Add<ChapterRatePatrol>().As<IPatrolService>();
-    scope.Add<MockEnemyKillStatService>().As<IEnemyKillStatService>();
     scope.Start();
 
     for (auto* listener : scope.GetAll<IBootstrapConfigurationCompleted>())

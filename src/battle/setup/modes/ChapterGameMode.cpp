@@ -22,16 +22,19 @@ constexpr int FtueStepsBeforeWaves = 6;
 
 struct FtueChapter {
     int chapter;
-    const char* ordinal;
-    int startStep;
+    const char* startName;
+    const char* endName;
+    int startStep; ///< The end is the step after it.
 };
-constexpr FtueChapter FtueChapters[] = {{2, "second", 35}, {3, "third", 55}, {4, "fourth", 66}};
+constexpr FtueChapter FtueChapters[] = {
+    {2, "second_chapter_start", "second_chapter_end", 35},
+    {3, "third_chapter_start", "third_chapter_end", 55},
+    {4, "fourth_chapter_start", "fourth_chapter_end", 66},
+};
 
-std::optional<FtueStep> FtueChapterStep(int chapter, const char* moment, int stepsAfterStart) {
-    for (const FtueChapter& tracked : FtueChapters)
-        if (tracked.chapter == chapter)
-            return FtueStep{std::string(tracked.ordinal) + "_chapter_" + moment, tracked.startStep + stepsAfterStart};
-    return {};
+const FtueChapter* FindFtueChapter(int chapter) {
+    const auto* tracked = std::ranges::find(FtueChapters, chapter, &FtueChapter::chapter);
+    return tracked != std::end(FtueChapters) ? tracked : nullptr;
 }
 
 const ItemWeight* NearestRowUpTo(const std::vector<ItemWeight>& rows, int chapter) {
@@ -95,11 +98,15 @@ int ChapterGameMode::GetLastChapterIndex() const {
 }
 
 std::optional<FtueStep> ChapterGameMode::TryGetChapterStartFtueStep() const {
-    return FtueChapterStep(_chapter, "start", 0);
+    const FtueChapter* tracked = FindFtueChapter(_chapter);
+    if (!tracked) return {};
+    return FtueStep{tracked->startName, tracked->startStep};
 }
 
 std::optional<FtueStep> ChapterGameMode::TryGetChapterEndFtueStep() const {
-    return FtueChapterStep(_chapter, "end", 1);
+    const FtueChapter* tracked = FindFtueChapter(_chapter);
+    if (!tracked) return {};
+    return FtueStep{tracked->endName, tracked->startStep + 1};
 }
 
 } // namespace vg
