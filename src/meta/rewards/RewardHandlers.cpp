@@ -10,15 +10,15 @@
 
 namespace vg {
 
-Task<> ShowRewardPopup(TaskScope& scope, PopupLoader& popups, std::vector<RewardItemData> items) {
+Task<> RewardPopupHandler::ShowTiles(std::vector<RewardItemData> items) {
     if (items.empty()) co_return;
-    auto* popup = popups.GetOrLoad<RewardPopup>(PopupKeys::RewardPopup);
+    auto* popup = _popups.GetOrLoad<RewardPopup>(PopupKeys::RewardPopup);
     if (!popup) co_return;
     while (popup->WhenHidden().IsPending()) co_await popup->WhenHidden();
 
     const TaskSource<> closed;
     popup->Show({std::move(items), [closed] { closed.Complete(); }});
-    co_await WhenAny(scope, closed.GetFuture(), popup->WhenHidden());
+    co_await WhenAny(*this, closed.GetFuture(), popup->WhenHidden());
 }
 
 Task<> BasicRewardHandler::ShowAndCollect(std::vector<Reward> granted, std::vector<RewardItemData> extras,
@@ -28,13 +28,12 @@ Task<> BasicRewardHandler::ShowAndCollect(std::vector<Reward> granted, std::vect
     tiles.insert(tiles.end(), extras.begin(), extras.end());
 
     QueuedRewards queued = _deps.collection.QueueRewards(_deps.display.ToCollectableDataList(granted));
-    co_await ShowRewardPopup(*this, _deps.popups, std::move(tiles));
+    co_await ShowTiles(std::move(tiles));
     _deps.collection.PlayAnimation(std::move(queued), std::move(callbacks));
 }
 
 Task<> GameplayRewardHandler::Execute(std::vector<Reward> granted) {
-    return ShowRewardPopup(*this, _deps.popups,
-                           _deps.display.ToRewardItemDataList(_deps.sorter.Sort(std::move(granted))));
+    return ShowTiles(_deps.display.ToRewardItemDataList(_deps.sorter.Sort(std::move(granted))));
 }
 
 } // namespace vg

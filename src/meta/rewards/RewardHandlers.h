@@ -12,13 +12,22 @@ class RewardCollectionService;
 class RewardDisplayService;
 class RewardSortService;
 
-/// Shows tiles in the reward popup, after any that are on show already, and completes as the player closes it.
-Task<> ShowRewardPopup(TaskScope& scope, PopupLoader& popups, std::vector<RewardItemData> items);
+/// What the two reward handlers share.
+class RewardPopupHandler : public Handler {
+protected:
+    explicit RewardPopupHandler(PopupLoader& popups) : _popups(popups) {}
+
+    /// Shows tiles in the reward popup, after any that are on show already, and completes as the player closes it.
+    Task<> ShowTiles(std::vector<RewardItemData> items);
+
+private:
+    PopupLoader& _popups;
+};
 
 /// Shows granted rewards in the menu, and then flies them to their counters, which hold them back until then.
 ///
 ///     co_await _deps.rewardHandler.Execute(_deps.grants.Grant(rewards, source));
-class BasicRewardHandler final : public Handler {
+class BasicRewardHandler final : public RewardPopupHandler {
 public:
     struct Deps {
         PopupLoader& popups;
@@ -26,7 +35,7 @@ public:
         RewardSortService& sorter;
         RewardCollectionService& collection;
     };
-    explicit BasicRewardHandler(Deps deps) : _deps(deps) {}
+    explicit BasicRewardHandler(Deps deps) : RewardPopupHandler(deps.popups), _deps(deps) {}
 
     Task<> Execute(std::vector<Reward> granted, RewardCallbacks callbacks = {}) {
         return ShowAndCollect(std::move(granted), {}, std::move(callbacks));
@@ -39,14 +48,14 @@ private:
 };
 
 /// The same in a battle, which has no counters to fly to.
-class GameplayRewardHandler final : public Handler {
+class GameplayRewardHandler final : public RewardPopupHandler {
 public:
     struct Deps {
         PopupLoader& popups;
         RewardDisplayService& display;
         RewardSortService& sorter;
     };
-    explicit GameplayRewardHandler(Deps deps) : _deps(deps) {}
+    explicit GameplayRewardHandler(Deps deps) : RewardPopupHandler(deps.popups), _deps(deps) {}
 
     Task<> Execute(std::vector<Reward> granted);
 

@@ -203,6 +203,24 @@ TEST_F(Shop, TheRevealCanBeSkippedAndOpensMoreWhileKeysLast) {
     EXPECT_EQ(Screen().TryFindShown("Popup_ChestReveal"), nullptr);
 }
 
+TEST_F(Shop, TapsHurryTheRevealAlong) {
+    Wallet().AddGems(1800 - Gems());
+    OpenShop();
+    Tap("sGradeChest/multiButton");
+    RunSeconds(0.2f);
+    for (int prize = 0; prize < 10; ++prize) {
+        Tap("tapArea");
+        ASSERT_NE(Screen().TryFindShown("tapHint"), nullptr) << prize;
+        Screen().TapOn("tapArea");
+        RunFrames(2);
+    }
+    ASSERT_TRUE(RunUntil([&] { return Screen().TryFindShown("openMoreButton") != nullptr; }));
+    EXPECT_EQ(Screen().Shown("summary/cards").Children().size(), 10u);
+
+    Tap("openMoreButton");
+    EXPECT_EQ(Screen().TextOf("toast"), "Not enough gems");
+}
+
 TEST_F(Shop, QuestCountersAddUpOrKeepTheirBest) {
     for (const int value : {5, 3})
         for (const ChallengeType type : {ChallengeType::SpendGems, ChallengeType::ReachSkyscraperFloor})
