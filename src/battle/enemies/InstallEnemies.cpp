@@ -1,7 +1,17 @@
 #include "battle/context/BattleInstaller.h"
+#include "battle/enemies/AttackSystem.h"
+#include "battle/enemies/EnemyLookConfig.h"
+#include "battle/enemies/EnemyView.h"
+#include "config/DesignerAsset.h"
+#include "config/tuning/GameplayConfig.h"
 
 namespace vg {
 
-void InstallEnemies(BattleInstaller&) {}
+void InstallEnemies(BattleInstaller& battle) {
+    AddDesignerAsset<EnemyLookConfig>(battle.services, "EnemyLookConfig");
+    AddDesignerAsset<EnemySizeRegistry>(battle.services, "EnemySizeRegistry");
+    battle.AddSystem<AttackSystem>(SystemSlot::Attack);
+    battle.views.Add<EnemyView>("enemy_*").OrPrefab("views/enemy");
+}
 
 } // namespace vg

@@ -1,0 +1,99 @@
+#include "battle/enemies/EnemyView.h"
+
+#include "combat/components/Debuffs.h"
+#include "combat/components/Enemies.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Pickups.h"
+#include "combat/views/PoolableEntity.h"
+#include "config/tuning/EnemySeparationConfigSo.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/PrefabElement.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+constexpr float SeparationSeconds = 0.4f;
+constexpr float ChildScale = 0.7f;
+
+} // namespace
+
+EnemyView::EnemyView(Node& node)
+    : EntityProvider(node),
+      _body(node.Get<RigidBody>()),
+      _collider(node.Get<Collider>()),
+      _defaultCapsuleSize(_collider.Size()),
+      _enemyId(node.Get<PoolableEntity>().ViewId()),
+      _size(Service<EnemySizeRegistry>().GetSizeDefinition(_enemyId)),
+      _visualStateView(node, PlainKindOf(_enemyId)) {
+    const bool isElite = PlainKindOf(_enemyId) != _enemyId;
+    Find("eliteAura").SetActive(isElite);
+    Find("eliteCrown").SetActive(isElite);
+}
+
+void EnemyView::Initialize() {
+    AddAll<EnemyTagComponent, MovementComponent, FacingComponent, CollisionDamageComponent, HealthComponent,
+           DropXPComponent, IsSpawningTag, KatanaTagComponent, InitialHealthComponent, KnockbackComponent,
+           DespawnableComponent, SeparationComponent, WeakenedComponent>();
+    Set(EntityViewComponent{this});
+    Set(DamageViewComponent{&_visualStateView});
+    Set(PhysicsMovementComponent{&_body});
+    Set(Rigidbody2DComponent{&_body, &_collider});
+
+    _body.SetType(BodyType::Dynamic);
+    _body.SetSimulated(true);
+    _visualStateView.Reset();
+    _spawnFrame = _world.Frame();
+    _separationTimeLeft = SeparationSeconds;
+}
+
+void EnemyView::OnViewInitialized() {
+    const float scale =
+        _size.worldUnitSize / _visualStateView.PictureHeight() * (Has<ChildEnemyTagComponent>() ? ChildScale : 1);
+    ApplySize(scale);
+    _body.SetPosition(Get<MovementComponent>().worldPosition);
+
+    // It is switched on with those of the other enemies near the hero.
+    _collider.SetEnabled(false);
+    _collider.SetExcludedLayers(0);
+    _collider.SetCapsule(_defaultCapsuleSize * GetNode().Source()->Float("data-large-collider", 1));
+
+    const float reach = Service<EnemySeparationConfigSo>().GetConfig(_enemyId).radiusMultiplier;
+    Get<SeparationComponent>().separationRadius =
+        scale * std::max(_defaultCapsuleSize.x, _defaultCapsuleSize.y) * reach;
+}
+
+void EnemyView::OnViewUpdated() {
+    if (_separationTimeLeft > 0) AdvanceSpawn();
+    if (Has<IsDeadTagComponent>()) _collider.SetEnabled(false);
+    _visualStateView.UpdateVisualState(_world, GetEntity(), DeltaTime());
+
+    // The crowd can't shove an enemy that is held still.
+    const BodyType type = _visualStateView.IsHeldStill() ? BodyType::Kinematic : BodyType::Dynamic;
+    if (type != _body.Type()) _body.SetType(type);
+}
+
+void EnemyView::ApplySize(float scale) {
+    GetNode().SetScale(scale);
+    if (scale <= 0) return;
+    // The badges are the same size on every enemy.
+    Node& badges = Find("badges");
+    badges.SetScale(1 / scale);
+    badges.SetPosition(Vec2{0, _visualStateView.PictureHeight() / 2} + _size.iconOffset / scale);
+}
+
+void EnemyView::AdvanceSpawn() {
+    if (_world.Frame() == _spawnFrame) return;
+    if (Has<IsSpawningTag>()) return _world.Remove<IsSpawningTag>(GetEntity());
+    _separationTimeLeft -= DeltaTime();
+    if (_separationTimeLeft > 0) return;
+
+    Get<MovementComponent>().worldPosition = GetNode().WorldPosition();
+    AddAll<PhysicsReadyTag>();
+    _body.SetMass(Get<PhysicsMovementComponent>().mass);
+    _collider.SetCapsule(_defaultCapsuleSize);
+}
+
+} // namespace vg

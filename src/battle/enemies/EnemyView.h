@@ -1,0 +1,40 @@
+#pragma once
+
+#include "battle/enemies/EnemySizeRegistry.h"
+#include "battle/enemies/EnemyVisualStateView.h"
+#include "combat/components/Lifecycle.h"
+#include "engine/ecs/EntityProvider.h"
+
+namespace vg {
+
+class Collider;
+class RigidBody;
+
+/// The pooled view of every enemy but the bosses. One prefab serves all kinds: the pool's id picks drawings and size.
+///
+/// A new enemy can't be touched for a frame. Then its collider is oversized for a moment, so that a group spawned on
+/// one spot pushes itself apart, and only after that does it start to move.
+class EnemyView final : public EntityProvider, public IEntityView {
+public:
+    explicit EnemyView(Node& node);
+
+    void OnViewInitialized() override;
+    void OnViewUpdated() override;
+
+private:
+    void Initialize() override;
+    void ApplySize(float scale);
+    void AdvanceSpawn();
+
+    RigidBody& _body;
+    Collider& _collider;
+    const Vec2 _defaultCapsuleSize;
+    const std::string& _enemyId;
+    const EnemySizeDefinition _size;
+    EnemyVisualStateView _visualStateView;
+
+    int _spawnFrame = 0;
+    float _separationTimeLeft = 0;
+};
+
+} // namespace vg

@@ -1,0 +1,86 @@
+#include "battle/enemies/EnemyVisualStateView.h"
+
+#include "base/math/Random.h"
+#include "battle/enemies/EnemyLookConfig.h"
+#include "combat/components/Enemies.h"
+#include "combat/components/Lifecycle.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Shooters.h"
+#include "engine/ecs/World.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/PrefabElement.h"
+#include "engine/world/SpriteRenderer.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+
+EnemyVisualStateView::EnemyVisualStateView(Node& view, std::string_view kind)
+    : _alive(view.Find("alive")),
+      _deathEffect(view.Find("deathEffect")),
+      _body(view.Find<SpriteRenderer>("body")),
+      _status(view, view.Services().Get<EnemyLookConfig>().enemy),
+      _walkFrameRate(view.Source()->Float("data-walk-fps")),
+      _appearTime(view.Source()->Float("data-appear-time")),
+      _shotWarningTime(view.Source()->Float("data-shot-warning")),
+      _deathTime(view.Source()->Float("data-death-time")) {
+    SpriteLibrary& sprites = view.Services().Get<SpriteLibrary>();
+    const auto picture = [&](int index) { return sprites.Get(fmt::format("enemies/{}_{}", kind, index)); };
+    _walkCycle = {picture(0), picture(1), picture(2), picture(1)};
+    _attackPose = sprites.Find(fmt::format("enemies/{}_attack", kind));
+}
+
+void EnemyVisualStateView::Reset() {
+    _age = _deathTimer = 0;
+    // Out of step with its neighbours.
+    _walkFrame = _alive.Services().Get<CosmeticRandom>().Value() * static_cast<float>(_walkCycle.size());
+    _alive.SetActive(true);
+    _deathEffect.SetActive(false);
+    _body.SetSprite(_walkCycle[0]);
+    _status.Reset();
+}
+
+void EnemyVisualStateView::UpdateVisualState(World& world, Entity enemy, float deltaTime) {
+    if (world.Has<IsDeadTagComponent>(enemy)) return Die(world, enemy, deltaTime);
+    if (_age < _appearTime) Appear(deltaTime);
+    _status.Update(world, enemy, deltaTime);
+    if (!IsHeldStill()) Animate(world, enemy, deltaTime);
+
+    const float heading = world.Get<FacingComponent>(enemy).direction.x;
+    if (heading != 0 && _status.Strongest() != EnemyStatus::Freeze) _body.SetFlipX(heading > 0);
+}
+
+bool EnemyVisualStateView::IsHeldStill() const {
+    return _status.Strongest() == EnemyStatus::Freeze || _status.Strongest() == EnemyStatus::Shock;
+}
+
+float EnemyVisualStateView::PictureHeight() const { return _body.LocalBounds().Height(); }
+
+void EnemyVisualStateView::Appear(float deltaTime) {
+    _age += deltaTime;
+    _alive.SetScale(ApplyEase(Ease::OutBack, _age / _appearTime));
+}
+
+void EnemyVisualStateView::Animate(const World& world, Entity enemy, float deltaTime) {
+    if (_attackPose && IsAttacking(world, enemy)) return _body.SetSprite(_attackPose);
+
+    const auto* burst = world.Find<SpeedUpComponent>(enemy);
+    const float pace = burst && burst->isActive ? burst->speedMultiplier : 1;
+    _walkFrame = Repeat(_walkFrame + _walkFrameRate * pace * deltaTime, static_cast<float>(_walkCycle.size()));
+    _body.SetSprite(_walkCycle[static_cast<std::size_t>(_walkFrame) % _walkCycle.size()]);
+}
+
+void EnemyVisualStateView::Die(World& world, Entity enemy, float deltaTime) {
+    _alive.SetActive(false);
+    _deathEffect.SetActive(true);
+    _deathTimer += deltaTime;
+    if (_deathTimer >= _deathTime) world.Add<IsDestroyedComponent>(enemy);
+}
+
+bool EnemyVisualStateView::IsAttacking(const World& world, Entity enemy) const {
+    if (const auto* attack = world.Find<AttackComponent>(enemy)) return attack->phase == AttackPhase::Started;
+    const auto* gun = world.Find<AutoFireComponent>(enemy);
+    return gun && gun->timer > 0 && gun->timer <= _shotWarningTime;
+}
+
+} // namespace vg

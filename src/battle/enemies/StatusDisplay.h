@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/ecs/Entity.h"
+
+#include <array>
+#include <vector>
+
+namespace vg {
+
+struct DamageContext;
+struct Material;
+class Node;
+class SpriteRenderer;
+struct StatusLookConfig;
+class World;
+
+/// What ails an enemy. The first that holds gives it its colour; the last two only have icons.
+enum class EnemyStatus { Freeze, Shock, Burn, Hit, Poison, Slow, Linked, None };
+
+[[nodiscard]] bool IsFrozenSolid(const World& world, Entity enemy);
+[[nodiscard]] bool IsStunnedByShock(const World& world, Entity enemy);
+
+/// Shows on an enemy or boss what is happening to it: the flash and squash of a hit, and the colours and icons of the
+/// elements. It touches the scene only when something changes, so a crowd of these costs little.
+class StatusDisplay final {
+public:
+    /// The view holds a "damageTransform" with the sprites to colour, and the icons of views/parts/statuses.
+    StatusDisplay(Node& view, const StatusLookConfig& config);
+
+    /// Back to a body that nothing has touched.
+    void Reset();
+    void OnDamage(const DamageContext& damage);
+    void Update(const World& world, Entity entity, float deltaTime);
+    /// Keeps the icons out of sight, as while a boss is in the air.
+    void SetIconsSuppressed(bool isSuppressed) { _areIconsSuppressed = isSuppressed; }
+
+    [[nodiscard]] EnemyStatus Strongest() const { return _strongest; }
+
+private:
+    static constexpr std::size_t StatusCount = static_cast<std::size_t>(EnemyStatus::None);
+    using Statuses = std::array<bool, StatusCount>;
+
+    [[nodiscard]] Statuses Read(const World& world, Entity entity) const;
+    void ShowIcons(const Statuses& statuses);
+    void Paint(EnemyStatus status, bool isGolden);
+    void AdvanceSquash(float deltaTime);
+
+    const StatusLookConfig& _config;
+    Node& _squashed;
+    std::vector<SpriteRenderer*> _renderers;
+    std::array<Node*, StatusCount> _icons;
+    Statuses _shownIcons{};
+    EnemyStatus _strongest = EnemyStatus::None;
+    bool _isGolden = false;
+    bool _areIconsSuppressed = false;
+    bool _isSquashing = false;
+    float _sinceSquash = 0;
+    float _hitEffectTimer = 0;
+    float _burnEffectTimer = 0;
+};
+
+} // namespace vg
