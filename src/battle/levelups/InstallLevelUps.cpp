@@ -1,7 +1,32 @@
 #include "battle/context/BattleInstaller.h"
+#include "battle/levelups/ChoiceQueue.h"
+#include "battle/levelups/ModalAction.h"
+#include "battle/levelups/bargain/BargainPoolManager.h"
+#include "battle/levelups/bargain/BargainSystem.h"
+#include "battle/levelups/pool/ItemPoolManager.h"
+#include "battle/levelups/stats/ItemSystems.h"
+#include "battle/levelups/xp/LevelXpController.h"
+#include "battle/levelups/xp/XPView.h"
 
 namespace vg {
 
-void InstallLevelUps(BattleInstaller&) {}
+void InstallLevelUps(BattleInstaller& battle) {
+    battle.AddSystem<ItemApplyStatSystem>(SystemSlot::ItemApplyStat);
+    battle.AddSystem<ItemApplyEnemyDamageSystem>(SystemSlot::ItemApplyEnemyDamage);
+    battle.AddSystem<VampireHealScalingSystem>(SystemSlot::VampireHealScaling);
+    battle.AddSystem<ItemApplySystem>(SystemSlot::ItemApply);
+
+    battle.AddSystem<XpSystem>(SystemSlot::Xp);
+    battle.views.Add<XPView>("xp").Prewarm(60);
+    battle.services.Add<LevelXpController>().As<IXpView, IRunLevels>();
+    battle.services.Add<ItemPoolManager>().As<IItemOffers>();
+    battle.services.Add<ModalGround>();
+    battle.services.Add<ChoiceQueue>().As<IStartingChoices>();
+
+    battle.AddSystem<BargainSystem>(SystemSlot::Bargain);
+    battle.views.Add<BargainerView>("bargainer");
+    battle.services.Add<BargainService>();
+    battle.services.Add<BargainPoolManager>();
+}
 
 } // namespace vg

@@ -2,10 +2,15 @@
 
 #include "base/Error.h"
 #include "base/container/Scope.h"
+#include "battle/context/AcquisitionLog.h"
 #include "battle/context/IBattleControls.h"
 #include "battle/context/IBattleHud.h"
+#include "combat/components/Hero.h"
+#include "combat/components/Pickups.h"
 #include "config/SheetDatabase.h"
+#include "config/tables/BargainRows.h"
 #include "config/tables/FindRow.h"
+#include "config/tables/ItemRows.h"
 #include "config/tables/WaveConfig.h"
 #include "core/flow/GameModeSelector.h"
 #include "core/messages/EventBus.h"
@@ -13,6 +18,8 @@
 #include "core/scenes/SceneTransitionController.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "engine/ecs/Filter.h"
+#include "engine/ecs/World.h"
 #include "engine/scene/Scene.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/ScriptLine.h"
@@ -34,6 +41,29 @@ void WaitForTransition(Driver& driver) {
 Scope* FindBattle(Scope& root) {
     const Scene* scene = root.Get<SceneLoader>().Find(SceneIndex::Gameplay);
     return scene ? &scene->GetScope() : nullptr;
+}
+
+bool GiveOne(Scope& battle, const std::string& id) {
+    const auto& tables = battle.Get<SheetDatabase>();
+    auto& world = battle.Get<World>();
+    if (FindRow(tables.items, &Item::id, id)) {
+        world.Publish(ItemRequest{id});
+    } else if (FindRow(tables.bargainConfigs, &BargainConfig::id, id)) {
+        battle.Get<AcquisitionLog>().AddAcquiredEntry(id, AcquiredEntryType::Bargain);
+        world.Publish(BargainAcceptedRequest{id});
+    } else if (id == "run_xp") {
+        for (auto [hero, levels] : Filter<XPLevelsComponent>(world)) ++levels.xp;
+    } else if (id == "bargainer") {
+        world.Publish(SpawnBargainerRequest{});
+    } else if (id == "lucky_train") {
+        EventBus::Publish(TriggerLuckyTrainEvent{});
+    } else if (id == "coin_wheel") {
+        EventBus::Publish(
+            TriggerCoinWheelEvent{{.options = {500, 2500, 750, 1250, 750, 1250, 500, 12500}, .selectedIndex = 7}});
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -60,6 +90,15 @@ void SwitchAutoPlay(Driver& driver, const ScriptLine& line) {
     const bool isOn = line.Switch(0, "on", "off");
     driver.SetAutoPlay(isOn);
     if (Scope* battle = FindBattle(driver.Root())) battle->Get<IBattleControls>().OnAutoSelectToggled(isOn);
+}
+
+bool GiveInBattle(Driver& driver, const ScriptLine& line) {
+    Scope* battle = FindBattle(driver.Root());
+    if (!battle) return false;
+    for (int left = line.Count(1, 1); left > 0; --left)
+        if (!GiveOne(*battle, line.Word(0))) return false;
+    driver.RunFrames();
+    return true;
 }
 
 void PlayBattleByItself(Scope& root) {

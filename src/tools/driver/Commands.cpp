@@ -110,6 +110,7 @@ Reward RewardOf(const ScriptLine& line) {
 }
 
 void Give(Driver& driver, const ScriptLine& line) {
+    if (GiveInBattle(driver, line)) return;
     driver.WaitUntilReady();
     if (driver.Root().Get<RewardGrantService>().Grant({RewardOf(line)}, RewardSource::Cheat).empty())
         throw Error("nothing was given");

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ecs/EntityProvider.h"
+#include "engine/tween/Tween.h"
+
+namespace vg {
+
+class IPlayableAreaService;
+
+/// A pickup that may hop aside as it drops, lies still, and then follows the pull towards the hero. The prefab's root
+/// sets the hop with "data-jump-range" and "data-jump-speed".
+class PickupDropView : public EntityProvider {
+public:
+    explicit PickupDropView(Node& node);
+
+protected:
+    void Initialize() override;
+    void OnUpdate() override;
+    /// Where the hop ends, measured from its start.
+    virtual Vec2 JumpOffset(float range);
+
+private:
+    void Jump();
+
+    const IPlayableAreaService& _area = Service<IPlayableAreaService>();
+    float _jumpRange;
+    float _jumpSpeed;
+    /// The spawner places a view only after it has woken, so the hop waits for the first update.
+    bool _isFresh = false;
+    Tween _jump;
+};
+
+} // namespace vg

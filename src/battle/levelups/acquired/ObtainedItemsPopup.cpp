@@ -1,0 +1,27 @@
+#include "battle/levelups/acquired/ObtainedItemsPopup.h"
+
+#include "battle/context/AcquisitionLog.h"
+#include "battle/levelups/acquired/AcquiredItemsGrid.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "ui/popups/PopupLoader.h"
+
+namespace vg {
+
+ObtainedItemsPopup::ObtainedItemsPopup(Node& node) : PopupBase(node), _grid(node.Add<AcquiredItemsGrid>()) {
+    Listen(_grid.OnItemClicked,
+           [] { UIAnalytics::Track(UIAnalytics::Screen::InGame, UIAnalytics::Button::ObtainedItemsItem); });
+}
+
+void ObtainedItemsPopup::OnShow(const ObtainedItemsPopupData& data) { _grid.Fill(data.entries); }
+
+void ObtainedItemsPopup::OnClosePressed() {
+    UIAnalytics::Track(UIAnalytics::Screen::InGame, UIAnalytics::Button::ObtainedItemsClose);
+    Hide();
+}
+
+Task<bool> ShowObtainedItems(PopupLoader& popups, const AcquisitionLog& log, const SheetDatabase& tables) {
+    return popups.ShowUntilClosed<ObtainedItemsPopup>(
+        PopupKeys::ItemListPopup, {AcquiredItemsResolver::Resolve(log.GetAcquiredEntries(), tables)});
+}
+
+} // namespace vg

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "config/tables/BargainRows.h"
+#include "ui/popups/PopupBase.h"
+
+namespace vg {
+
+class AutoPlayCountdown;
+struct AutoPlayConfigSo;
+
+struct BargainOffer {
+    BargainConfig good;
+    BargainConfig bad;
+};
+
+/// One half of an offer.
+class BargainOptionView final : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+    void Setup(const BargainConfig& bargain);
+};
+
+/// A gift and its price on one card, in the colours of their quality.
+class BargainPairView final : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+    void Setup(const BargainOffer& offer);
+
+private:
+    BargainOptionView& _goodView = Find("good").Add<BargainOptionView>();
+    BargainOptionView& _badView = Find("bad").Add<BargainOptionView>();
+};
+
+struct BargainPopupData {
+    /// As many are shown as there are cards.
+    std::vector<BargainOffer> offers;
+    /// Not called when the player declines.
+    std::function<void(std::size_t)> onPairSelected;
+    std::function<void()> onViewItemsSelected;
+    /// Auto-play is on: the offer is declined when the countdown ends.
+    bool timerActive = false;
+};
+
+/// The bargainer's offers, of which the player takes one whole, or none.
+class BargainPopup final : public PopupBase<BargainPopupData> {
+public:
+    struct Deps {
+        const AutoPlayConfigSo& autoPlay;
+    };
+    BargainPopup(Node& node, Deps deps);
+
+    AutoPlayCountdown& Countdown() const { return _countdown; }
+
+private:
+    void OnShow(const BargainPopupData& data) override;
+    void OnBeforeHide() override;
+
+    Deps _deps;
+    std::vector<BargainPairView*> _pairViews;
+    AutoPlayCountdown& _countdown;
+};
+
+} // namespace vg

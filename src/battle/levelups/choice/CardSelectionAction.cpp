@@ -1,0 +1,107 @@
+#include "battle/levelups/choice/CardSelectionAction.h"
+
+#include "base/Error.h"
+#include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
+#include "battle/context/AcquisitionLog.h"
+#include "battle/levelups/acquired/ObtainedItemsPopup.h"
+#include "battle/levelups/choice/AutoPlayCountdown.h"
+#include "battle/levelups/choice/ItemSelectionPopup.h"
+#include "battle/levelups/pool/ItemPoolManager.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "ui/popups/PopupLoader.h"
+
+namespace vg {
+
+namespace {
+
+void TrackTap(std::string_view button) { UIAnalytics::Track(UIAnalytics::Screen::InGame, button); }
+
+} // namespace
+
+CardSelectionAction::CardSelectionAction(Deps deps, std::string forcedQuality, bool rerollEnabled, int priority)
+    : ModalAction(deps.ground, PauseReason::LevelUp, priority),
+      _deps(deps),
+      _forcedQuality(std::move(forcedQuality)),
+      _rerollEnabled(rerollEnabled) {}
+
+Task<> CardSelectionAction::Run() {
+    Guard pause = PauseBattle();
+    std::vector<Item> items = RollItems();
+    _rerollsAvailable = _rerollEnabled ? _deps.reroll->GetRerollCount() : 0;
+    _deps.router.Publish(ItemsSuggestedEventData{items});
+
+    _popup = _deps.popups.GetOrLoad<ItemSelectionPopup>(PopupKeys::ItemSelectionPopup);
+    if (!_popup) throw Error("the popup can't be loaded");
+    Task<bool> showing =
+        _popup->ShowUntilClosed({.onCardPressed = Bind(this, &CardSelectionAction::OnCardPressed),
+                                 .onRerollPressed = Bind(this, &CardSelectionAction::OnRerollPressed),
+                                 .onAdRerollPressed = Bind(this, &CardSelectionAction::OnAdRerollPressed),
+                                 .onViewItemsPressed = Bind(this, &CardSelectionAction::OnViewItemsPressed),
+                                 .timerActive = IsAutoPlayOn()});
+    Deal(std::move(items));
+    RefreshRerolls();
+    co_await std::move(showing);
+
+    pause.Release();
+    if (_pickedId) _deps.router.Publish(ItemSelectedEventData{*_pickedId});
+    // The hero must have the item before the next choice is rolled.
+    co_await GetScheduler().NextFrame();
+}
+
+std::vector<Item> CardSelectionAction::RollItems() const {
+    const std::vector<std::string>& held = _deps.log.GetAcquiredItemIds(AcquiredEntryType::Item);
+    return _forcedQuality.empty() ? _deps.pool.SelectThreeItems(held)
+                                  : _deps.pool.SelectThreeItemsOfQuality(_forcedQuality, held);
+}
+
+void CardSelectionAction::Deal(std::vector<Item> items) {
+    if (items.empty()) return;
+    _items = std::move(items);
+    _popup->ShowItems(_items);
+}
+
+void CardSelectionAction::RefreshRerolls() const {
+    _popup->ShowRerolls({.rerollCount = _rerollsAvailable,
+                         .showAdReroll = _rerollEnabled && _rerollsAvailable < 1 && _deps.reroll->CanAdReroll(),
+                         .adRerollInteractable = !_adRerollBusy});
+}
+
+void CardSelectionAction::OnCardPressed(int index) {
+    if (_pickedId || index < 0 || index >= std::ssize(_items)) return;
+    TrackTap(UIAnalytics::Button::ItemSelect);
+    _pickedId = _items[static_cast<std::size_t>(index)].id;
+    _popup->Hide();
+}
+
+void CardSelectionAction::OnRerollPressed() {
+    if (_rerollsAvailable <= 0) return;
+    TrackTap(UIAnalytics::Button::ItemReroll);
+    --_rerollsAvailable;
+    Deal(_deps.reroll->Reroll(++_rerollsUsed));
+    RefreshRerolls();
+    _popup->Countdown().Restart();
+}
+
+Task<> CardSelectionAction::OnAdRerollPressed() {
+    if (_adRerollBusy || !_deps.reroll->CanAdReroll()) co_return;
+    TrackTap(UIAnalytics::Button::ItemReroll);
+    const Guard hold = _popup->Countdown().Hold();
+    const Guard whenOver(Bind([this] {
+        _adRerollBusy = false;
+        RefreshRerolls();
+    }));
+    _adRerollBusy = true;
+    RefreshRerolls();
+
+    const RewardedAdResult ad = co_await _deps.reroll->WatchAdForRerollAsync();
+    if (ad.rewarded && !_pickedId) Deal(_deps.reroll->PerformAdReroll());
+}
+
+Task<> CardSelectionAction::OnViewItemsPressed() {
+    TrackTap(UIAnalytics::Button::ItemList);
+    const Guard hold = _popup->Countdown().Hold();
+    co_await ShowObtainedItems(_deps.popups, _deps.log, _deps.tables);
+}
+
+} // namespace vg

@@ -1,0 +1,97 @@
+#include "battle/levelups/choice/ItemSelectionPopup.h"
+
+#include "base/math/Random.h"
+#include "battle/levelups/choice/AutoPlayCountdown.h"
+#include "combat/items/ItemGrants.h"
+#include "config/SheetDatabase.h"
+#include "config/tuning/AutoPlayConfigSo.h"
+#include "config/visuals/ItemVisuals.h"
+#include "core/messages/AudioMessages.h"
+#include "core/messages/EventBus.h"
+#include "core/text/Loc.h"
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+#include <algorithm>
+
+namespace vg {
+
+namespace {
+
+constexpr std::string_view CardNodes[] = {"card0", "card1", "card2"};
+
+constexpr std::string_view AnimPopFine = "Popup_item_PopSlot_Fine";
+constexpr std::string_view AnimPopRare = "Popup_item_PopSlot_Rare";
+constexpr std::string_view AnimPopEpic = "Popup_item_PopSlot_Epic";
+constexpr std::string_view AnimPopLegend = "Popup_item_PopSlot_Legend";
+constexpr std::string_view AnimPopEndState = "Popup_item_PopSlot_EndState";
+
+} // namespace
+
+void ItemSkillView::UpdateView(const Item& item, std::span<const Item> allItems, CosmeticRandom& random) {
+    ShowCard(ItemCardText::Of(item));
+
+    std::vector<std::string_view> others;
+    for (const Item& other : allItems)
+        if (const auto icon = _icons.GetIconById(other.id); other.id != item.id && !icon.empty())
+            others.push_back(icon);
+    random.Shuffle(others);
+    const auto decoys = Find("decoys").Children();
+    for (std::size_t slot = 0; slot < decoys.size(); ++slot)
+        decoys[slot]->Get<Image>().SetSprite(slot < others.size() ? others[slot] : _icons.GetIconById(item.id));
+}
+
+ItemSelectionPopup::ItemSelectionPopup(Node& node, Deps deps)
+    : PopupBase(node),
+      _deps(deps),
+      _countdown(Find("autoSelectTimerPanel").Add<AutoPlayCountdown>()),
+      _popAnimator(Find("cards").Get<Animator>()) {
+    for (std::size_t index = 0; index < _cards.size(); ++index) {
+        _cards[index] = &Find(CardNodes[index]).Add<ItemSkillView>();
+        OnTap(CardNodes[index], [this, index] { Data().onCardPressed(static_cast<int>(index)); });
+    }
+    OnTap("rerollButton", [this] { Data().onRerollPressed(); });
+    OnTap("adRerollButton", [this] { Data().onAdRerollPressed(); });
+    OnTap("viewItemsButton", [this] { Data().onViewItemsPressed(); });
+    OnTap("skipAnimationButton", [this] { _popAnimator.Play(AnimPopEndState); });
+}
+
+void ItemSelectionPopup::OnShow(const ItemSelectionPopupData& data) {
+    EventBus::Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
+    _countdown.Cancel();
+    if (!data.timerActive) return;
+    _countdown.Begin({.delay = _deps.autoPlay.autoSelectDelaySeconds,
+                      .interactedDelay = _deps.autoPlay.autoSelectInteractedDelaySeconds,
+                      .target = [this]() -> Node& { return _cards[_autoSelectIndex]->GetNode(); },
+                      .press = [this] { Data().onCardPressed(static_cast<int>(_autoSelectIndex)); }});
+}
+
+void ItemSelectionPopup::OnBeforeHide() {
+    _countdown.Cancel();
+    EventBus::Publish(RestoreMusicVolumeEvent{});
+}
+
+void ItemSelectionPopup::ShowItems(std::span<const Item> items) {
+    items = items.first(std::min(items.size(), _cards.size()));
+    if (items.empty()) return;
+    for (std::size_t index = 0; index < items.size(); ++index)
+        _cards[index]->UpdateView(items[index], _deps.tables.items, _deps.random);
+    _autoSelectIndex =
+        static_cast<std::size_t>(std::ranges::min_element(items, {}, &Item::autoSelectionPriority) - items.begin());
+
+    const ItemRarity rarity = GetRarityFromQuality(items.front().quality);
+    Find<ParticleEmitter>("itemParticle").Settings().colorOverLife = _deps.gradients.GetGradient(rarity);
+    _popAnimator.Play(ByItemRarity(rarity, AnimPopFine, AnimPopRare, AnimPopEpic, AnimPopLegend));
+}
+
+void ItemSelectionPopup::ShowRerolls(const RerollOffer& offer) {
+    Find("rerollButton").SetActive(offer.rerollCount > 0);
+    Find<Label>("rerollButton").SetText(Loc::Format("ItemSelection/Reroll_2", offer.rerollCount));
+    Find("adRerollButton").SetActive(offer.showAdReroll);
+    Find<Button>("adRerollButton").SetInteractable(offer.adRerollInteractable);
+}
+
+} // namespace vg

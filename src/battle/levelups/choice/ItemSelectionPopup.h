@@ -1,0 +1,67 @@
+#pragma once
+
+#include "battle/levelups/acquired/ItemCardFace.h"
+#include "config/tables/ItemRows.h"
+#include "ui/popups/PopupBase.h"
+
+namespace vg {
+
+class Animator;
+class AutoPlayCountdown;
+class CosmeticRandom;
+struct AutoPlayConfigSo;
+struct ItemSelectionParticleGradientConfigSo;
+struct SheetDatabase;
+
+/// A card whose icon rolls in on a reel, between other items of the table.
+class ItemSkillView final : public ItemCardFace {
+public:
+    using ItemCardFace::ItemCardFace;
+
+    void UpdateView(const Item& item, std::span<const Item> allItems, CosmeticRandom& random);
+};
+
+struct ItemSelectionPopupData {
+    std::function<void(int)> onCardPressed;
+    std::function<void()> onRerollPressed;
+    std::function<void()> onAdRerollPressed;
+    std::function<void()> onViewItemsPressed;
+    /// Auto-play is on: a card is picked when the countdown ends.
+    bool timerActive = false;
+};
+
+struct RerollOffer {
+    /// The button is hidden at 0.
+    int rerollCount = 0;
+    bool showAdReroll = false;
+    bool adRerollInteractable = true;
+};
+
+/// Shows the three cards of a choice. It decides nothing, but which card auto-play likes best.
+class ItemSelectionPopup final : public PopupBase<ItemSelectionPopupData> {
+public:
+    struct Deps {
+        const SheetDatabase& tables;
+        const AutoPlayConfigSo& autoPlay;
+        const ItemSelectionParticleGradientConfigSo& gradients;
+        CosmeticRandom& random;
+    };
+    ItemSelectionPopup(Node& node, Deps deps);
+
+    /// Deals new cards.
+    void ShowItems(std::span<const Item> items);
+    void ShowRerolls(const RerollOffer& offer);
+    AutoPlayCountdown& Countdown() const { return _countdown; }
+
+private:
+    void OnShow(const ItemSelectionPopupData& data) override;
+    void OnBeforeHide() override;
+
+    Deps _deps;
+    std::array<ItemSkillView*, 3> _cards{};
+    AutoPlayCountdown& _countdown;
+    Animator& _popAnimator;
+    std::size_t _autoSelectIndex = 0;
+};
+
+} // namespace vg

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/math/Random.h"
+#include "battle/context/LevelUpPorts.h"
+#include "core/enums/ItemRarity.h"
+
+#include <map>
+#include <set>
+
+namespace vg {
+
+class BaseWaveGameMode;
+class IEquipmentEffectsProvider;
+class IRuneEffectsProvider;
+struct RunLoadout;
+struct SheetDatabase;
+
+/// Decides which items a run offers: first a quality, by the chapter's odds and the runes, then items of that quality
+/// that the hero may have. It never comes back empty-handed: when the rules leave too few, it ignores them.
+class ItemPoolManager final : public IItemOffers {
+public:
+    using Held = std::span<const std::string>;
+    static constexpr std::size_t LuckyTrainSlots = 16;
+
+    struct Deps {
+        const SheetDatabase& tables;
+        const BaseWaveGameMode& mode;
+        const RunLoadout& loadout;
+        const IEquipmentEffectsProvider& gear;
+        const IRuneEffectsProvider& runes;
+        Random& seeds;
+    };
+    explicit ItemPoolManager(Deps deps);
+
+    std::vector<Item> SelectThreeItems(Held held) override;
+    std::vector<Item> SelectThreeItemsHighRarity(Held held) override;
+    std::vector<Item> SelectThreeItemsOfQuality(std::string_view quality, Held held);
+    std::vector<Item> SelectTwoItems(Held held);
+    /// Starts with up to six of the hero's own. All of them can be owned together.
+    std::vector<Item> SelectLuckyTrainItems(Held held);
+
+    /// A limit below 1 is no limit.
+    void SetMaxCount(const std::string& itemId, int maxCount);
+    void ExcludeItem(std::string itemId) { _excludedItems.insert(std::move(itemId)); }
+    void ClearCustomRules();
+
+    const Item* FindItemById(std::string_view itemId) const;
+
+private:
+    using Candidates = std::vector<const Item*>;
+
+    /// Among the qualities from `lowest` up, which is also the result when none has any weight.
+    ItemRarity RollQuality(ItemRarity lowest);
+    ItemRarity RollSkillQualityWithRuneOverrides();
+    float WeightOf(ItemRarity rarity) const;
+
+    /// `owned` counts for prerequisites, and `counted` for limits and blocks.
+    bool IsAllowed(const Item& item, Held owned, Held counted) const;
+    Candidates CandidatesOf(std::string_view quality, Held owned, Held counted) const;
+    const Item& PickWeighted(const Candidates& candidates);
+    std::vector<Item> SelectDifferentItems(std::string_view quality, Held held, std::size_t count);
+    std::vector<Item> GetFallbackItems(std::size_t count) const;
+
+    Deps _deps;
+    Random _random;
+    std::vector<std::string> _equippedIds;
+    std::map<std::string, int> _maxCounts;
+    std::set<std::string> _excludedItems;
+    bool _hasRolled = false;
+    int _lowRollsInARow = 0;
+};
+
+} // namespace vg

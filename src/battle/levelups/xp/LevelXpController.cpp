@@ -1,0 +1,36 @@
+#include "battle/levelups/xp/LevelXpController.h"
+
+#include "base/signals/Router.h"
+#include "battle/context/IHeroPresenter.h"
+#include "battle/context/RunLoadout.h"
+#include "battle/levelups/ChoiceQueue.h"
+#include "config/SheetDatabase.h"
+#include "meta/tutorial/IFTUEService.h"
+
+namespace vg {
+
+void LevelXpController::UpdateXp(float totalXp) {
+    _xp = totalXp;
+    while (HasEarnedNextLevel()) LevelUp();
+}
+
+void LevelXpController::RestoreFromSave(int level, float totalXp) {
+    _level = level;
+    _xp = totalXp;
+}
+
+bool LevelXpController::HasEarnedNextLevel() const {
+    const auto next = static_cast<std::size_t>(_level);
+    return next < _deps.tables.levelXp.size() && _xp >= static_cast<float>(_deps.tables.levelXp[next].cumulativeXp);
+}
+
+void LevelXpController::LevelUp() {
+    ++_level;
+    if (_deps.loadout.levelUpHealBonus > 0) _deps.run->PublishHealByPercentage(_deps.loadout.levelUpHealBonus);
+    _deps.run->TriggerLevelUpInvulnerability();
+    _deps.choices.QueueLevelUp();
+    _deps.hero->HideTutorialTooltip();
+    _deps.router.Publish(FTUEStepCommand{"first_level_up", 6});
+}
+
+} // namespace vg

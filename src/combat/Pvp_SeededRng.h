@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vg {
+
+/// A 32-bit xorshift generator. A match must come out the same on every device, so every bit of this is a contract.
+class Pvp_SeededRng final {
+public:
+    /// A state of zero would stay zero for ever.
+    explicit Pvp_SeededRng(int seed) : _state(seed != 0 ? static_cast<std::uint32_t>(seed) : 0x92D68CA2u) {}
+
+    std::uint32_t NextUInt() {
+        _state ^= _state << 13;
+        _state ^= _state >> 17;
+        _state ^= _state << 5;
+        return _state;
+    }
+    /// An empty range gives its start, and uses up a draw all the same.
+    int NextRange(int minInclusive, int maxExclusive) {
+        const std::uint32_t bits = NextUInt();
+        const auto start = static_cast<std::uint32_t>(minInclusive);
+        const std::uint32_t range = static_cast<std::uint32_t>(maxExclusive) - start;
+        return static_cast<int>(range == 0 ? start : start + bits % range);
+    }
+    /// In [0, 1).
+    float NextFloat01() { return static_cast<float>(NextUInt() & 0xFFFFFFu) / 16777216.f; }
+
+private:
+    std::uint32_t _state;
+};
+
+} // namespace vg
