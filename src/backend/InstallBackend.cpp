@@ -1,10 +1,20 @@
 #include "backend/InstallBackend.h"
 
+#include "backend/cloud/CloudSyncService.h"
+#include "backend/cloud/RemoteSaveTriggerService.h"
+#include "backend/server/LocalGameServer.h"
 #include "backend/session/AuthenticationService.h"
+#include "backend/session/GameServerService.h"
 #include "base/container/Scope.h"
 
 namespace vg {
 
-void InstallBackend(Scope& scope) { scope.Add<AuthenticationService>().As<IAuthenticationService>(); }
+void InstallBackend(Scope& scope) {
+    scope.Add<LocalGameServer>().As<IGameServer>();
+    scope.Add<AuthenticationService>().As<IAuthenticationService>();
+    scope.Add<GameServerService>().As<ICloudSaveService, IUsernameChangeService>();
+    scope.Add<CloudSyncService>().As<IInitialCloudSync>();
+    scope.Add<RemoteSaveTriggerService>().As<IBootstrapLoginListener>();
+}
 
 } // namespace vg

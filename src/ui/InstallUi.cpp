@@ -3,6 +3,8 @@
 #include "base/container/Scope.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Stage.h"
+#include "ui/platform/LocalAdNetwork.h"
+#include "ui/platform/NotificationPermissionService.h"
 #include "ui/popups/GlobalInfoDisplayer.h"
 #include "ui/popups/PopupLoader.h"
 #include "ui/widgets/HighlightTarget.h"
@@ -30,6 +32,8 @@ void InstallUi(Scope& scope) {
     scope.Add<PopupLoader>();
     scope.Add<HighlightTargets>();
     scope.Add<ToastLayer>();
+    scope.Add<LocalAdNetwork>().As<IAdNetwork>();
+    scope.Add<NotificationPermissionService>();
 }
 
 } // namespace vg

@@ -70,7 +70,8 @@ TEST_F(BootSequence, ReachesGameReadyOfflineAndWritesEverySave) {
 
     int saves = 0;
     for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path()))
-        saves += dataFolder.Read(file.path().filename().string()).starts_with("{\"dataVersion\"") &&
+        saves += file.is_regular_file() &&
+                 dataFolder.Read(file.path().filename().string()).starts_with("{\"dataVersion\"") &&
                  file.path().extension() == ".json";
     EXPECT_EQ(saves, 47);
 }

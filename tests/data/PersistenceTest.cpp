@@ -209,7 +209,7 @@ TEST_F(Persistence, OnlyARealRecordIsTakenFromTheCloud) {
     Wallet().SetDataFromCloud(R"({"dataVersion":1,"coins":70})");
     EXPECT_TRUE(Wallet().NeedsNotification());
     EXPECT_EQ(Wallet().GetData().gems, 0);
-    EXPECT_EQ(Wallet().GetLifetimeGoldObtained(), 0) << "migrated only by the next start";
+    EXPECT_EQ(Wallet().GetLifetimeGoldObtained(), 70) << "it is migrated at once";
     Quit();
     Start();
     EXPECT_EQ(Wallet().GetLifetimeGoldObtained(), 70);

@@ -26,16 +26,4 @@ public:
     virtual Task<bool> DeleteAsync(std::string collection, std::vector<std::string> keys) = 0;
 };
 
-/// A cloud that is never there.
-class EmptyCloudSaveService final : public ICloudSaveService {
-public:
-    bool IsAvailable() const override { return false; }
-    Task<bool> LoginAsync() override { co_return false; }
-    Task<bool> SaveAsync(std::string, CloudObjects) override { co_return false; }
-    Task<std::optional<CloudObjects>> LoadAsync(std::string, std::vector<std::string>) override {
-        co_return std::nullopt;
-    }
-    Task<bool> DeleteAsync(std::string, std::vector<std::string>) override { co_return false; }
-};
-
 } // namespace vg

@@ -24,4 +24,11 @@ Task<bool> AuthenticationService::LoginAsync() {
     co_return true;
 }
 
+void AuthenticationService::MigrateToAccountId(const std::string& accountUserId) {
+    if (accountUserId.empty() || accountUserId == _userId) return;
+    GameLogger::Log(Tag, "[Auth] Migrating userId: {0} → {1}", _userId, accountUserId);
+    _userId = accountUserId;
+    _deps.settings.SetString(UserIdKey, _userId);
+}
+
 } // namespace vg

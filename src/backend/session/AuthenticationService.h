@@ -19,6 +19,8 @@ public:
     const std::string& UserId() const override { return _userId; }
     bool IsAuthenticated() const { return !_userId.empty(); }
     Task<bool> LoginAsync() override;
+    /// Takes on the id that the cloud save belongs to. An empty one is ignored.
+    void MigrateToAccountId(const std::string& accountUserId);
 
 private:
     Deps _deps;

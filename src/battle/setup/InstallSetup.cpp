@@ -1,3 +1,5 @@
+#include "battle/analytics/GameplayAnalytics.h"
+#include "battle/analytics/PerformanceReportingService.h"
 #include "battle/context/BattleInstaller.h"
 #include "battle/context/IGameplayAnalytics.h"
 #include "battle/context/WaveGameModeSessionData.h"
@@ -39,7 +41,9 @@ void InstallRun(Scope& services) {
         return std::make_unique<RunLoadout>(PreparePlayerState(resolver.Fill<LoadoutSources>()));
     });
     services.Add<WaveGameModeSessionData>();
-    services.Add<IGameplayAnalytics>();
+    services.Add<GameplayAnalytics>().As<IGameplayAnalytics>();
+    services.Add<PerformanceTracker>();
+    services.Add<PerformanceReportingService>().As<IPerformanceReporter>();
     services.Add<SessionRestoreController>();
 
     services.Add<Context>();

@@ -15,6 +15,7 @@
 #include "shop/screen/PriceTag.h"
 #include "shop/store/IapService.h"
 #include "shop/store/Products.h"
+#include "ui/platform/NotificationPermissionService.h"
 
 namespace vg {
 
@@ -55,6 +56,7 @@ Task<> CoinsView::OnCoinButtonClicked(std::size_t pack) {
     case CoinButtonState::Free:
         UIAnalytics::Track(UIAnalytics::Screen::Shop, UIAnalytics::Button::CoinsFree);
         _deps.coins.ClaimFreeCoins(now);
+        _deps.notificationPermission.ShowPermissionPopupIfNeeded();
         break;
     case CoinButtonState::Ad:
         UIAnalytics::Track(UIAnalytics::Screen::Shop, UIAnalytics::Button::CoinsAd);

@@ -6,6 +6,7 @@
 namespace vg {
 
 class ITimestampProvider;
+class NotificationPermissionService;
 class IapService;
 struct GameProduct;
 struct RewardIconDatabase;
@@ -17,6 +18,7 @@ public:
         CoinsService& coins;
         ITimestampProvider& clock;
         const RewardIconDatabase& icons;
+        NotificationPermissionService& notificationPermission;
     };
     CoinsView(Node& node, Deps deps);
 

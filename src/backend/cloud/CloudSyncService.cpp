@@ -1,0 +1,150 @@
+#include "backend/cloud/CloudSyncService.h"
+
+#include "backend/session/AuthenticationService.h"
+#include "base/log/GameLogger.h"
+#include "base/records/Records.h"
+#include "base/tasks/When.h"
+#include "base/time/IDeviceClock.h"
+#include "data/player/SyncMetadataRepo.h"
+#include "platform/analytics/IAnalyticsService.h"
+
+namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "CLOUD_SYNC";
+constexpr char Collection[] = "saves";
+constexpr int CloudSyncTimeoutMs = 8000;
+
+} // namespace
+
+Task<> CloudSyncService::InitialSyncAsync() {
+    if (_syncStartTime) co_return;
+    _syncStartTime = _deps.clock.MonotonicSeconds();
+    _sessionsBeforeThis = _deps.metadata.GetSessionCount();
+    GameLogger::Log(Tag, "[CloudSync] Starting initial sync — cloud available: {0}", _deps.cloud.IsAvailable());
+
+    std::optional<SyncMetadata> cloud;
+    if (_deps.cloud.IsAvailable())
+        cloud = co_await CompareAsync();
+    else
+        GameLogger::Log(Tag, "[CloudSync] Cloud unavailable — proceeding offline");
+
+    if (cloud) ApplyIdentityMigration(*cloud);
+    _deps.metadata.SetAccountUserId(_deps.authentication.UserId());
+    LogSyncPhase("cloud_light_sync", 4);
+
+    if (_standing == Standing::CloudAhead) {
+        GameLogger::Log(Tag, "[CloudSync] Cloud has higher progress, restoring...");
+        if (co_await RestoreAllFromCloudAsync()) {
+            _standing = Standing::LocalCurrent;
+            _sessionsBeforeThis = _deps.metadata.GetSessionCount();
+        }
+    }
+    if (cloud) LogSyncPhase("cloud_heavy_sync", 5);
+
+    CountThisSession();
+    GameLogger::Log(Tag, "[CloudSync] Initial sync complete — sessionCount={0}, elapsed={1:.2f}s",
+                    _deps.metadata.GetSessionCount(), _deps.clock.MonotonicSeconds() - *_syncStartTime);
+}
+
+// A session doesn't count while the cloud is known to be ahead, so that the next boot still restores.
+void CloudSyncService::CountThisSession() {
+    _deps.metadata.GetData().sessionCount =
+        SaturatingAdd(_sessionsBeforeThis, _standing == Standing::CloudAhead ? 0 : 1);
+    _deps.metadata.Commit();
+}
+
+Task<std::optional<CloudObjects>> CloudSyncService::LoadWithTimeoutAsync(std::vector<std::string> keys) {
+    auto loaded = co_await WithTimeout(_deps.tasks, _deps.cloud.LoadAsync(Collection, std::move(keys)),
+                                       CloudSyncTimeoutMs / 1000.f);
+    if (!loaded) GameLogger::LogWarning(Tag, "[CloudSync] Load timed out after {0}ms", CloudSyncTimeoutMs);
+    co_return std::move(loaded).value_or(std::nullopt);
+}
+
+Task<std::optional<SyncMetadata>> CloudSyncService::CompareAsync() {
+    const std::vector keys{std::string(_deps.metadata.CloudKey())};
+    const auto objects = co_await LoadWithTimeoutAsync(keys);
+    if (!objects) co_return std::nullopt;
+    if (objects->empty()) {
+        GameLogger::Log(Tag, "[CloudSync] Phase 1: No cloud data found, will upload local on pause");
+        _standing = Standing::LocalCurrent;
+        co_return std::nullopt;
+    }
+    try {
+        const auto cloud = FromJsonText<SyncMetadata>(objects->begin()->second, "cloud metadata");
+        GameLogger::Log(Tag, "[CloudSync] Comparing session counts: local={0}, cloud={1}", _sessionsBeforeThis,
+                        cloud.sessionCount);
+        _standing = cloud.sessionCount > _sessionsBeforeThis ? Standing::CloudAhead : Standing::LocalCurrent;
+        co_return cloud;
+    } catch (const Error& error) {
+        GameLogger::LogError(Tag, "[CloudSync] Metadata load failed: {0}", error.what());
+        co_return std::nullopt;
+    }
+}
+
+void CloudSyncService::ApplyIdentityMigration(const SyncMetadata& cloud) {
+    const std::string before = _deps.authentication.UserId();
+    _deps.authentication.MigrateToAccountId(cloud.accountUserId);
+    if (const std::string& after = _deps.authentication.UserId(); after != before)
+        _deps.analytics.LogEvent("reinstall", {{"before_user_id", before}, {"after_user_id", after}});
+}
+
+Task<bool> CloudSyncService::RestoreAllFromCloudAsync() {
+    std::vector<std::string> keys;
+    for (const IRemoteSyncRepository* repository : _deps.repositories) keys.emplace_back(repository->CloudKey());
+    const auto objects = co_await LoadWithTimeoutAsync(std::move(keys));
+    if (!objects || !ApplyAll(*objects)) co_return false;
+    GameLogger::Log(Tag, "[CloudSync] Restored {0} repos from cloud", objects->size());
+    co_return true;
+}
+
+// All or nothing, within one frame: no save file and no screen ever sees a mix of the two saves.
+bool CloudSyncService::ApplyAll(const CloudObjects& objects) {
+    std::vector<std::pair<IRemoteSyncRepository*, std::string>> replaced;
+    try {
+        for (IRemoteSyncRepository* repository : _deps.repositories) {
+            const auto object = objects.find(std::string(repository->CloudKey()));
+            if (object == objects.end()) continue;
+            if (auto local = repository->GetJsonForCloud()) replaced.emplace_back(repository, std::move(*local));
+            repository->SetDataFromCloud(object->second);
+        }
+        return true;
+    } catch (const std::exception& error) {
+        GameLogger::LogError(Tag, "[CloudSync] Progress sync failed: {0}", error.what());
+        for (const auto& [repository, local] : replaced) repository->SetDataFromCloud(local);
+        return false;
+    }
+}
+
+Task<bool> CloudSyncService::SyncToCloudAsync() {
+    return SyncToCloudAsync({_deps.repositories.begin(), _deps.repositories.end()});
+}
+
+Task<bool> CloudSyncService::SyncToCloudAsync(std::vector<IRemoteSyncRepository*> repositories) {
+    if (_standing == Standing::Unknown) {
+        co_await CompareAsync();
+        CountThisSession();
+    }
+    if (_standing != Standing::LocalCurrent) {
+        GameLogger::LogWarning(Tag, "[CloudSync] Upload held — cloud may have newer data");
+        co_return false;
+    }
+
+    CloudObjects objects;
+    for (const IRemoteSyncRepository* repository : repositories)
+        if (auto json = repository->GetJsonForCloud()) objects.emplace(repository->CloudKey(), std::move(*json));
+    const std::size_t count = objects.size();
+    const bool accepted = co_await _deps.cloud.SaveAsync(Collection, std::move(objects));
+    if (accepted)
+        GameLogger::Log(Tag, "[CloudSync] Uploaded {0} repos to cloud", count);
+    else
+        GameLogger::LogWarning(Tag, "[CloudSync] Upload returned false — cloud may have newer data");
+    co_return accepted;
+}
+
+void CloudSyncService::LogSyncPhase(std::string_view name, int step) {
+    const double elapsed = _deps.clock.MonotonicSeconds() - *_syncStartTime;
+    _deps.analytics.LogFunnelStep(name, step, elapsed, elapsed);
+}
+
+} // namespace vg

@@ -1,0 +1,76 @@
+#include "backend/cloud/RemoteSaveTriggerService.h"
+
+#include "backend/cloud/CloudSyncService.h"
+#include "base/Guard.h"
+#include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
+#include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
+#include "base/tasks/TaskScope.h"
+#include "base/time/IDeviceClock.h"
+#include "engine/input/IDesktop.h"
+
+namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "CLOUD_SYNC";
+constexpr double BackgroundSyncCooldownSeconds = 30;
+constexpr int MaxCriticalRetries = 3;
+
+} // namespace
+
+SyncPriority RemoteSaveTriggerService::GetPriority(RemoteSaveTrigger trigger) {
+    switch (trigger) {
+        using enum RemoteSaveTrigger;
+    case GameEnd:
+    case IAPComplete:
+    case UsernameChanged: return SyncPriority::Critical;
+    case AppPause:
+    case Timer: return SyncPriority::Background;
+    default: return SyncPriority::Normal;
+    }
+}
+
+void RemoteSaveTriggerService::OnBootstrapLoginCompleted(const std::string&) {
+    _deps.tasks.Keep(_deps.router.Subscribe<RemoteSaveTriggerEvent>(this, &RemoteSaveTriggerService::ExecuteSyncAsync));
+    _deps.tasks.Listen(_deps.desktop.OnMinimizedChanged, [this](bool minimized) {
+        if (minimized) _deps.router.Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::AppPause});
+    });
+}
+
+bool RemoteSaveTriggerService::ShouldAllowBackgroundSync() {
+    const double now = _deps.clock.MonotonicSeconds();
+    if (_lastBackgroundSyncTime && now - *_lastBackgroundSyncTime < BackgroundSyncCooldownSeconds) return false;
+    _lastBackgroundSyncTime = now;
+    return true;
+}
+
+Task<> RemoteSaveTriggerService::ExecuteSyncAsync(RemoteSaveTriggerEvent event) {
+    const std::string_view name = EnumName(event.trigger);
+    const SyncPriority priority = GetPriority(event.trigger);
+    GameLogger::Log(Tag, "[RemoteSaveTrigger] Received {0} trigger from {1}", name,
+                    event.source.empty() ? name : event.source);
+    if (priority == SyncPriority::Background && !ShouldAllowBackgroundSync()) co_return;
+    if (_isUploading) co_return;
+
+    const Guard uploading = Guard::Raise(_isUploading);
+    if (priority == SyncPriority::Critical)
+        co_await RetryCriticalSyncAsync(event.trigger);
+    else if (co_await _deps.sync.SyncToCloudAsync())
+        GameLogger::Log(Tag, "[RemoteSaveTrigger] {0} sync completed", name);
+}
+
+Task<> RemoteSaveTriggerService::RetryCriticalSyncAsync(RemoteSaveTrigger trigger) {
+    for (int attempt = 1; attempt <= MaxCriticalRetries; ++attempt) {
+        // On real time: a battle's result is saved while its clock stands still.
+        co_await _deps.tasks.GetScheduler().DelayUnscaled(static_cast<float>(attempt - 1));
+        if (!co_await _deps.sync.SyncToCloudAsync()) continue;
+        GameLogger::Log(Tag, "[RemoteSaveTrigger] Critical {0} sync completed on attempt {1}", EnumName(trigger),
+                        attempt);
+        co_return;
+    }
+    GameLogger::LogWarning(Tag, "[RemoteSaveTrigger] Critical {0} sync failed after {1} retries", EnumName(trigger),
+                           MaxCriticalRetries);
+}
+
+} // namespace vg

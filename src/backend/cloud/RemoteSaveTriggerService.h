@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/tasks/Task.h"
+#include "core/boot/BootListeners.h"
+#include "core/messages/SaveMessages.h"
+
+namespace vg {
+
+class CloudSyncService;
+class IDesktop;
+class IDeviceClock;
+class Router;
+class TaskScope;
+
+enum class SyncPriority { Background, Normal, Critical };
+
+/// Uploads the save when a feature asks, and when the game is put away: one upload at a time, the unimportant ones
+/// throttled and the important ones retried.
+class RemoteSaveTriggerService final : public IBootstrapLoginListener {
+public:
+    struct Deps {
+        CloudSyncService& sync;
+        Router& router;
+        IDesktop& desktop;
+        IDeviceClock& clock;
+        TaskScope& tasks;
+    };
+    explicit RemoteSaveTriggerService(Deps deps) : _deps(deps) {}
+
+    void OnBootstrapLoginCompleted(const std::string& userId) override;
+
+    static SyncPriority GetPriority(RemoteSaveTrigger trigger);
+
+private:
+    Task<> ExecuteSyncAsync(RemoteSaveTriggerEvent event);
+    Task<> RetryCriticalSyncAsync(RemoteSaveTrigger trigger);
+    bool ShouldAllowBackgroundSync();
+
+    Deps _deps;
+    std::optional<double> _lastBackgroundSyncTime;
+    bool _isUploading = false;
+};
+
+} // namespace vg

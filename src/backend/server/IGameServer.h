@@ -1,0 +1,47 @@
+#pragma once
+
+#include "backend/cloud/ICloudSaveService.h"
+#include "base/Error.h"
+
+#include <cstdint>
+
+namespace vg {
+
+struct ServerSession {
+    std::string token;
+    std::string userId;
+    std::string username;
+    /// In Unix seconds.
+    std::int64_t expiresAt = 0;
+};
+
+/// The server answered, and refused. Any other error means that it didn't answer.
+class GameServerError final : public Error {
+public:
+    enum Code { InvalidArgument = 3, FailedPrecondition = 9, Internal = 13, Unauthenticated = 16 };
+
+    GameServerError(int status, Code reason, std::string_view message)
+        : Error("{}", message), httpStatus(status), code(reason) {}
+
+    int httpStatus;
+    Code code;
+};
+
+/// The calls that the game makes on its server. Each throws when it fails.
+class IGameServer {
+public:
+    virtual ~IGameServer() = default;
+
+    /// Makes the account if the device has none.
+    virtual Task<ServerSession> AuthenticateDeviceAsync(std::string deviceId) = 0;
+    virtual Task<> UpdateUsernameAsync(ServerSession session, std::string username) = 0;
+
+    /// All or nothing. Refused with status 400 when the server holds newer progress.
+    virtual Task<> WriteObjectsAsync(ServerSession session, std::string collection, CloudObjects objects) = 0;
+    /// Keys that the server doesn't hold are left out.
+    virtual Task<CloudObjects> ReadObjectsAsync(ServerSession session, std::string collection,
+                                                std::vector<std::string> keys) = 0;
+    virtual Task<> DeleteObjectsAsync(ServerSession session, std::string collection, std::vector<std::string> keys) = 0;
+};
+
+} // namespace vg

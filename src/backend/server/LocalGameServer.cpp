@@ -1,0 +1,128 @@
+#include "backend/server/LocalGameServer.h"
+
+#include "base/files/DataFolder.h"
+#include "base/log/GameLogger.h"
+#include "base/records/Records.h"
+#include "base/tasks/Scheduler.h"
+#include "base/text/GuidSource.h"
+#include "base/time/IDeviceClock.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace vg {
+
+struct ServerAccount {
+    /// The device id is the whole login, so only its hash is kept.
+    std::string deviceHash;
+    std::string userId;
+    std::string username;
+    std::map<std::string, CloudObjects> collections;
+};
+BOOST_DESCRIBE_STRUCT(ServerAccount, (), (deviceHash, userId, username, collections))
+
+namespace {
+
+constexpr std::int64_t SessionSeconds = 3600;
+constexpr float SlowSeconds = 20;
+constexpr std::string_view ForbiddenWords[] = {"admin", "moderator", "fuck", "shit", "bitch", "nazi"};
+
+std::string Lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return text;
+}
+
+std::optional<int> SessionCountIn(const CloudObjects& objects) {
+    const auto metadata = objects.find("sync_metadata");
+    if (metadata == objects.end()) return std::nullopt;
+    return Json::Parse(metadata->second, "sync_metadata").At("sessionCount").AsInt();
+}
+
+} // namespace
+
+LocalGameServer::LocalGameServer(Deps deps) : _deps(deps), _file(deps.folder.PathOf("server/accounts.json")) {
+    RunLogged("CLOUD_SERVER", [this] {
+        _file.Read(
+            [this](std::string_view text) { _accounts = FromJsonText<decltype(_accounts)>(text, _file.Path()); });
+    });
+}
+
+LocalGameServer::~LocalGameServer() = default;
+
+Task<> LocalGameServer::Travel() {
+    using enum Trouble::Kind;
+    const Trouble::Kind weather = _trouble.afterCalls > 0 ? None : _trouble.kind;
+    _trouble.afterCalls = std::max(_trouble.afterCalls - 1, 0);
+    co_await (weather == Slow ? _deps.scheduler.DelayUnscaled(SlowSeconds) : _deps.scheduler.NextFrame());
+    if (weather == Offline) throw Error("The server can't be reached");
+    if (weather == Failing) throw GameServerError(500, GameServerError::Internal, "Internal error");
+}
+
+ServerAccount& LocalGameServer::AccountOf(const ServerSession& session) {
+    const auto issued = std::ranges::find(_sessions, session.token, &ServerSession::token);
+    if (issued == _sessions.end() || issued->expiresAt <= _deps.clock.UtcNow().ToUnixSeconds())
+        throw GameServerError(401, GameServerError::Unauthenticated, "The session is not valid");
+    return *std::ranges::find(_accounts, issued->userId, &ServerAccount::userId);
+}
+
+void LocalGameServer::Store() {
+    std::filesystem::create_directory(_deps.folder.PathOf("server"));
+    _file.Write(ToJsonText(_accounts));
+}
+
+Task<ServerSession> LocalGameServer::AuthenticateDeviceAsync(std::string deviceId) {
+    co_await Travel();
+    const std::string deviceHash = ShortHash(deviceId);
+    if (std::ranges::find(_accounts, deviceHash, &ServerAccount::deviceHash) == _accounts.end()) {
+        const std::string userId = _deps.guids.NewGuid();
+        _accounts.push_back(
+            {deviceHash, userId, fmt::format("Hero{:05}", std::stoi(userId.substr(0, 4), nullptr, 16))});
+        Store();
+    }
+    const ServerAccount& account = *std::ranges::find(_accounts, deviceHash, &ServerAccount::deviceHash);
+    co_return _sessions.emplace_back(ServerSession{_deps.guids.NewGuid(), account.userId, account.username,
+                                                   _deps.clock.UtcNow().ToUnixSeconds() + SessionSeconds});
+}
+
+Task<> LocalGameServer::UpdateUsernameAsync(ServerSession session, std::string username) {
+    co_await Travel();
+    ServerAccount& account = AccountOf(session);
+    const std::string lowered = Lowered(username);
+    for (const std::string_view word : ForbiddenWords)
+        if (lowered.find(word) != lowered.npos)
+            throw GameServerError(400, GameServerError::FailedPrecondition, "The name contains a forbidden word");
+    for (const ServerAccount& other : _accounts)
+        if (&other != &account && Lowered(other.username) == lowered)
+            throw GameServerError(400, GameServerError::InvalidArgument, "The name is taken");
+    account.username = std::move(username);
+    Store();
+}
+
+Task<> LocalGameServer::WriteObjectsAsync(ServerSession session, std::string collection, CloudObjects objects) {
+    co_await Travel();
+    CloudObjects& stored = AccountOf(session).collections[collection];
+    if (const auto incoming = SessionCountIn(objects); incoming && SessionCountIn(stored) > incoming)
+        throw GameServerError(400, GameServerError::InvalidArgument, "The stored save has more sessions");
+    for (auto& [key, value] : objects) stored[key] = std::move(value);
+    Store();
+}
+
+Task<CloudObjects> LocalGameServer::ReadObjectsAsync(ServerSession session, std::string collection,
+                                                     std::vector<std::string> keys) {
+    co_await Travel();
+    const CloudObjects& stored = AccountOf(session).collections[collection];
+    CloudObjects found;
+    for (const std::string& key : keys)
+        if (const auto object = stored.find(key); object != stored.end()) found.insert(*object);
+    co_return found;
+}
+
+Task<> LocalGameServer::DeleteObjectsAsync(ServerSession session, std::string collection,
+                                           std::vector<std::string> keys) {
+    co_await Travel();
+    CloudObjects& stored = AccountOf(session).collections[collection];
+    for (const std::string& key : keys) stored.erase(key);
+    Store();
+}
+
+} // namespace vg

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "backend/server/IGameServer.h"
+#include "base/files/SafeFile.h"
+
+namespace vg {
+
+class DataFolder;
+class GuidSource;
+class IDeviceClock;
+class Scheduler;
+struct ServerAccount;
+
+/// A game server inside the process, over the folder server/ of the data folder.
+class LocalGameServer final : public IGameServer {
+public:
+    struct Deps {
+        DataFolder& folder;
+        Scheduler& scheduler;
+        IDeviceClock& clock;
+        GuidSource& guids;
+    };
+    explicit LocalGameServer(Deps deps);
+    ~LocalGameServer() override;
+
+    /// Bad weather, for tests.
+    struct Trouble {
+        enum class Kind { None, Offline, Slow, Failing } kind = Kind::None;
+        /// This many calls go well first.
+        int afterCalls = 0;
+    };
+    void SetTrouble(Trouble trouble) { _trouble = trouble; }
+
+    Task<ServerSession> AuthenticateDeviceAsync(std::string deviceId) override;
+    Task<> UpdateUsernameAsync(ServerSession session, std::string username) override;
+    Task<> WriteObjectsAsync(ServerSession session, std::string collection, CloudObjects objects) override;
+    Task<CloudObjects> ReadObjectsAsync(ServerSession session, std::string collection,
+                                        std::vector<std::string> keys) override;
+    Task<> DeleteObjectsAsync(ServerSession session, std::string collection, std::vector<std::string> keys) override;
+
+private:
+    /// The way there and back, which every call takes first.
+    Task<> Travel();
+    ServerAccount& AccountOf(const ServerSession& session);
+    void Store();
+
+    Deps _deps;
+    SafeFile _file;
+    Trouble _trouble;
+    std::vector<ServerAccount> _accounts;
+    std::vector<ServerSession> _sessions;
+};
+
+} // namespace vg

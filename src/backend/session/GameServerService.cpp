@@ -1,0 +1,136 @@
+#include "backend/session/GameServerService.h"
+
+#include "base/log/GameLogger.h"
+#include "base/tasks/When.h"
+#include "base/time/IDeviceClock.h"
+#include "core/device/UniqueIdentifierService.h"
+#include "platform/analytics/IAnalyticsService.h"
+
+namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "CLOUD_SERVER";
+constexpr int ServerAuthTimeoutMs = 8000;
+
+ChangeNameResult ExplainRefusal(const GameServerError& error, std::string_view name) {
+    switch (error.code) {
+    case GameServerError::InvalidArgument:
+        GameLogger::LogWarning(
+            Tag, "[GameServerService] UpdateAccount rejected — username '{0}' already taken (message: '{1}')", name,
+            error.what());
+        return ChangeNameResult::DuplicateName;
+    case GameServerError::FailedPrecondition:
+        GameLogger::LogWarning(
+            Tag,
+            "[GameServerService] UpdateAccount rejected by before-hook (profanity) — username: '{0}', message: '{1}'",
+            name, error.what());
+        return ChangeNameResult::ForbiddenWord;
+    default:
+        GameLogger::LogWarning(Tag, "[GameServerService] UpdateAccount failed (http: {0}, grpc: {1}): {2}",
+                               error.httpStatus, static_cast<int>(error.code), error.what());
+        return ChangeNameResult::Error;
+    }
+}
+
+} // namespace
+
+bool GameServerService::IsConnected() const { return _deps.clock.UtcNow().ToUnixSeconds() < _session.expiresAt; }
+
+Task<bool> GameServerService::LoginAsync() {
+    try {
+        const auto session =
+            co_await WithTimeout(_deps.tasks, _deps.server.AuthenticateDeviceAsync(_deps.identifiers.GetDeviceId()),
+                                 ServerAuthTimeoutMs / 1000.f);
+        if (!session) {
+            GameLogger::LogWarning(Tag, "[GameServerService] Authentication timed out after {0}ms, proceeding offline.",
+                                   ServerAuthTimeoutMs);
+            co_return false;
+        }
+        _session = *session;
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning(Tag, "[GameServerService] Connection failed: {0}", error.what());
+        co_return false;
+    }
+    GameLogger::Log(Tag, "[GameServerService] Session established — UserId: {0}, Username: {1}, ExpiresAt: {2}",
+                    _session.userId, _session.username, _session.expiresAt);
+    _deps.analytics.SetCustomUserId("server_id", _session.userId);
+    co_return true;
+}
+
+Task<bool> GameServerService::EnsureConnectedAsync() {
+    if (IsConnected()) co_return true;
+    GameLogger::Log(Tag, "[GameServerService] Session invalid/expired, attempting reconnection...");
+    const bool connected = co_await LoginAsync();
+    if (connected)
+        GameLogger::Log(Tag, "[GameServerService] Session reconnected successfully");
+    else
+        GameLogger::LogWarning(Tag, "[GameServerService] Session reconnection failed, proceeding offline");
+    co_return connected;
+}
+
+Task<bool> GameServerService::SaveAsync(std::string collection, CloudObjects objects) {
+    if (!co_await EnsureConnectedAsync()) {
+        GameLogger::LogWarning(Tag, "[GameServerService] Cannot save — session unavailable");
+        co_return false;
+    }
+    const std::size_t count = objects.size();
+    try {
+        co_await _deps.server.WriteObjectsAsync(_session, collection, std::move(objects));
+        GameLogger::Log(Tag, "[GameServerService] Saved {0} objects to {1}", count, collection);
+        co_return true;
+    } catch (const std::exception& error) {
+        if (const auto* refusal = dynamic_cast<const GameServerError*>(&error); refusal && refusal->httpStatus == 400)
+            GameLogger::LogWarning(Tag, "[GameServerService] Write rejected - cloud has newer progress: error{0}",
+                                   refusal->httpStatus);
+        else
+            GameLogger::LogWarning(Tag, "[GameServerService] Save failed: {0}", error.what());
+        co_return false;
+    }
+}
+
+Task<std::optional<CloudObjects>> GameServerService::LoadAsync(std::string collection, std::vector<std::string> keys) {
+    if (!co_await EnsureConnectedAsync()) {
+        GameLogger::LogWarning(Tag, "[GameServerService] Cannot load — not connected");
+        co_return std::nullopt;
+    }
+    try {
+        CloudObjects found = co_await _deps.server.ReadObjectsAsync(_session, collection, keys);
+        GameLogger::Log(Tag, "[GameServerService] Loaded {0}/{1} objects from {2}", found.size(), keys.size(),
+                        collection);
+        co_return found;
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning(Tag, "[GameServerService] Load failed: {0}", error.what());
+        co_return std::nullopt;
+    }
+}
+
+Task<bool> GameServerService::DeleteAsync(std::string collection, std::vector<std::string> keys) {
+    if (!IsConnected()) {
+        GameLogger::LogWarning(Tag, "[GameServerService] Cannot delete — not connected");
+        co_return false;
+    }
+    try {
+        co_await _deps.server.DeleteObjectsAsync(_session, collection, keys);
+        GameLogger::Log(Tag, "[GameServerService] Deleted {0} objects from {1}", keys.size(), collection);
+        co_return true;
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning(Tag, "[GameServerService] Delete failed: {0}", error.what());
+        co_return false;
+    }
+}
+
+Task<ChangeNameResult> GameServerService::RequestChangeAsync(std::string newName) {
+    if (!co_await EnsureConnectedAsync()) co_return ChangeNameResult::NoInternet;
+    try {
+        co_await _deps.server.UpdateUsernameAsync(_session, newName);
+        _session.username = newName;
+        co_return ChangeNameResult::Success;
+    } catch (const GameServerError& error) {
+        co_return ExplainRefusal(error, newName);
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning(Tag, "[GameServerService] UpdateAccount network error: {0}", error.what());
+        co_return ChangeNameResult::NoInternet;
+    }
+}
+
+} // namespace vg

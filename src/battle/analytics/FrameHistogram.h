@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/math/Math.h"
+
+#include <array>
+
+namespace vg {
+
+/// Frame times, counted by the whole millisecond. The last bucket takes all that is longer.
+class FrameHistogram final {
+public:
+    void Record(float seconds) { Add(Clamp(SaturatingCast(seconds * 1000), 0, BucketCount - 1), 1); }
+    void Merge(const FrameHistogram& other) {
+        for (int bucket = 0; bucket < BucketCount; ++bucket) Add(bucket, other._buckets[bucket]);
+    }
+
+    int FrameCount() const { return _frameCount; }
+
+    int CalculatePercentile(float percentile) const {
+        int remaining = static_cast<int>(static_cast<float>(_frameCount) * percentile);
+        for (int bucket = 0; bucket < BucketCount; ++bucket)
+            if ((remaining -= _buckets[bucket]) <= 0) return bucket;
+        return BucketCount - 1;
+    }
+
+    int CountFramesAbove(int milliseconds) const {
+        int count = 0;
+        for (int bucket = milliseconds + 1; bucket < BucketCount; ++bucket) count += _buckets[bucket];
+        return count;
+    }
+
+    double CalculateAverageFps() const {
+        return _totalMilliseconds > 0 ? 1000.0 * _frameCount / static_cast<double>(_totalMilliseconds) : 0;
+    }
+
+private:
+    static constexpr int BucketCount = 100;
+
+    void Add(int bucket, int frames) {
+        _buckets[bucket] += frames;
+        _frameCount += frames;
+        _totalMilliseconds += std::int64_t{bucket} * frames;
+    }
+
+    std::array<int, BucketCount> _buckets{};
+    int _frameCount = 0;
+    std::int64_t _totalMilliseconds = 0;
+};
+
+} // namespace vg

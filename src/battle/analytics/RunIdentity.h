@@ -1,0 +1,22 @@
+#pragma once
+
+#include "battle/context/BaseWaveGameMode.h"
+#include "battle/context/WaveGameModeSessionData.h"
+#include "platform/analytics/AnalyticsParameter.h"
+
+namespace vg {
+
+inline void Append(AnalyticsParameters& parameters, const AnalyticsParameters& more) {
+    parameters.insert(parameters.end(), more.begin(), more.end());
+}
+
+/// The parameters that tie a run's events together. `beforeChapter` goes between its type and its chapter.
+inline AnalyticsParameters RunIdentity(const WaveGameModeSessionData& session, const BaseWaveGameMode& mode,
+                                       const AnalyticsParameters& beforeChapter = {}) {
+    AnalyticsParameters parameters{{"game_id", session.gameId}, {"chapter_type", mode.GetAnalyticsChapterType()}};
+    Append(parameters, beforeChapter);
+    if (const auto chapter = mode.GetAnalyticsChapter()) parameters.emplace_back("chapter", *chapter);
+    return parameters;
+}
+
+} // namespace vg

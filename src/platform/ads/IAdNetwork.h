@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/tasks/Task.h"
+
+#include <functional>
+#include <string>
+
+namespace vg {
+
+enum class AdFormat { Rewarded, Interstitial };
+
+/// What may happen while an advert is on screen, always on the main thread and before it is hidden.
+struct AdCallbacks {
+    std::function<void()> onClicked;
+    std::function<void()> onRewardEarned;
+    std::function<void(double dollars)> onRevenuePaid;
+};
+
+/// Whoever serves the adverts. Each call throws when it fails.
+class IAdNetwork {
+public:
+    virtual ~IAdNetwork() = default;
+    virtual Task<> InitializeAsync(bool hasAdvertisingConsent) = 0;
+    virtual std::string AdUnitId(AdFormat format) const = 0;
+    /// Gives the name of the network whose advert is now ready.
+    virtual Task<std::string> LoadAsync(AdFormat format) = 0;
+    /// Completes when the advert is hidden again.
+    virtual Task<> ShowAsync(AdFormat format, std::string placement, AdCallbacks callbacks) = 0;
+};
+
+} // namespace vg

@@ -1,0 +1,81 @@
+#include "platform/ads/InterstitialGateService.h"
+
+#include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
+#include "base/time/IDeviceClock.h"
+#include "config/RemoteConfig.h"
+#include "data/offers/MonthlyCardDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
+#include "data/player/SyncMetadataRepo.h"
+#include "data/shop/AdFrequencyDataRepo.h"
+#include "platform/ads/AdMediationService.h"
+
+namespace vg {
+namespace {
+
+struct Placement {
+    const char* name;
+    bool InterstitialAdConfig::* enabled;
+};
+
+const Placement& Describe(InterstitialPlacement placement) {
+    static constexpr Placement All[] = {{"run_win", &InterstitialAdConfig::placementRunWinEnabled},
+                                        {"run_lose", &InterstitialAdConfig::placementRunLoseEnabled},
+                                        {"boss_kill", &InterstitialAdConfig::placementBossKillEnabled}};
+    return All[static_cast<int>(placement)];
+}
+
+} // namespace
+
+InterstitialGateService::InterstitialGateService(Deps deps)
+    : _deps(deps), _sessionStartRealtime(deps.clock.MonotonicSeconds()) {
+    _rewardedCompleted = deps.ads.OnRewardedCompleted.Subscribe([this] {
+        _lastRewardedCompletedRealtime = _deps.clock.MonotonicSeconds();
+        _cooldownWaived |= _deps.remoteConfig.interstitialAdConfig.rewardedResetsCooldown;
+    });
+}
+
+std::optional<std::string_view> InterstitialGateService::EvaluateGates(InterstitialPlacement placement) const {
+    const InterstitialAdConfig& config = _deps.remoteConfig.interstitialAdConfig;
+    const double now = _deps.clock.MonotonicSeconds();
+    const std::pair<std::string_view, bool> gates[] = {
+        {"disabled", !config.enabled},
+        {"placement_disabled", !(config.*Describe(placement).enabled)},
+        {"ad_free", _deps.packs.IsAdFreeLifetime()},
+        {"chapter_gate", _deps.player.GetData().level <= config.firstShowChapterGate},
+        {"session_index_gate", _deps.sessions.GetSessionCount() < config.firstShowSessionIndex},
+        {"session_grace", now - _sessionStartRealtime < config.sessionGraceSeconds},
+        {"daily_cap", _deps.history.GetShownToday(_deps.clock.UtcNow()) >= config.maxPerDay},
+        {"session_cap", _shownThisSession >= config.maxPerSession},
+        {"rewarded_suppression",
+         _lastRewardedCompletedRealtime && now - *_lastRewardedCompletedRealtime < config.rewardedSuppressionSeconds},
+        {"cooldown", IsCoolingDown(placement)},
+        {"not_ready", !_deps.ads.IsReady(AdFormat::Interstitial)},
+    };
+    for (const auto& [gate, refuses] : gates)
+        if (refuses) return gate;
+    return std::nullopt;
+}
+
+bool InterstitialGateService::IsCoolingDown(InterstitialPlacement placement) const {
+    const InterstitialAdConfig& config = _deps.remoteConfig.interstitialAdConfig;
+    const std::int64_t last = _deps.history.GetLastShownTimestamp();
+    const float factor = placement == InterstitialPlacement::RunLose ? config.lossCooldownMultiplier : 1;
+    return last > 0 && !_cooldownWaived &&
+           static_cast<float>(_deps.clock.UtcNow().ToUnixSeconds() - last) <
+               static_cast<float>(config.cooldownSeconds) * factor;
+}
+
+Task<bool> InterstitialGateService::TryShowInterstitialAsync(InterstitialPlacement placement) {
+    if (const auto gate = EvaluateGates(placement)) {
+        GameLogger::Log("ADS", "[InterstitialGate] {0} blocked by {1}", EnumName(placement), *gate);
+        co_return false;
+    }
+    if (!co_await _deps.ads.ShowInterstitialAsync(Describe(placement).name)) co_return false;
+    _deps.history.RecordInterstitialShown(_deps.clock.UtcNow());
+    _cooldownWaived = false;
+    ++_shownThisSession;
+    co_return true;
+}
+
+} // namespace vg

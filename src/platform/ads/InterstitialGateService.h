@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/signals/Subscription.h"
+#include "platform/ads/IInterstitialGate.h"
+
+#include <string_view>
+
+namespace vg {
+
+class AdFrequencyDataRepo;
+class AdMediationService;
+class IDeviceClock;
+class MonthlyCardDataRepo;
+class PlayerDataRepo;
+class SyncMetadataRepo;
+struct RemoteConfig;
+
+/// Lets an advert interrupt only a settled player, and only now and then, by the remote settings' limits.
+class InterstitialGateService final : public IInterstitialGate {
+public:
+    struct Deps {
+        AdMediationService& ads;
+        const RemoteConfig& remoteConfig;
+        AdFrequencyDataRepo& history;
+        const MonthlyCardDataRepo& packs;
+        const PlayerDataRepo& player;
+        const SyncMetadataRepo& sessions;
+        IDeviceClock& clock;
+    };
+    explicit InterstitialGateService(Deps deps);
+
+    Task<bool> TryShowInterstitialAsync(InterstitialPlacement placement) override;
+    /// The name of the first gate that refuses, or none.
+    std::optional<std::string_view> EvaluateGates(InterstitialPlacement placement) const;
+
+private:
+    bool IsCoolingDown(InterstitialPlacement placement) const;
+
+    Deps _deps;
+    double _sessionStartRealtime;
+    std::optional<double> _lastRewardedCompletedRealtime;
+    int _shownThisSession = 0;
+    bool _cooldownWaived = false;
+    Subscription _rewardedCompleted;
+};
+
+} // namespace vg

@@ -1,0 +1,96 @@
+#include "platform/analytics/AnalyticsService.h"
+
+#include "base/log/GameLogger.h"
+#include "base/signals/Router.h"
+#include "base/text/GuidSource.h"
+#include "config/RemoteConfig.h"
+#include "config/SheetDatabaseExtensions.h"
+#include "core/device/UniqueIdentifierService.h"
+#include "core/messages/TrackingMessages.h"
+#include "data/battle/EnergyRepo.h"
+#include "data/player/DeviceDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "platform/analytics/IAnalyticsBackend.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "ANALYTICS";
+
+// A desktop tells neither of the last two in any portable way.
+AnalyticsParameters GetSystemMemoryParameters() {
+    return {{"system_memory_size_mb", SystemMemoryMb()}, {"graphics_memory_size_mb", 0}, {"screen_dpi", 0}};
+}
+
+} // namespace
+
+int SystemMemoryMb() { return static_cast<int>(std::max(sysconf(_SC_PHYS_PAGES), 0L) * sysconf(_SC_PAGESIZE) >> 20); }
+
+AnalyticsService::AnalyticsService(Deps deps) : _deps(deps) {
+    _taps = deps.router.Subscribe<ButtonTapEvent>([this](const ButtonTapEvent& tap) {
+        if (!tap.screenName.empty() && !tap.tapName.empty())
+            LogEvent("ui", {{"screen", tap.screenName}, {"tap", tap.tapName}});
+    });
+}
+
+bool AnalyticsService::IsEventAllowed(Text eventName) const {
+    return _whitelistedEvents.empty() || std::ranges::find(_whitelistedEvents, eventName) != _whitelistedEvents.end();
+}
+
+void AnalyticsService::LogEvent(Text eventName, AnalyticsParameters parameters) {
+    if (!IsEventAllowed(eventName)) return;
+    try {
+        const InventoryData& inventory = _deps.inventory.GetData();
+        parameters.insert(parameters.begin(), {{"event_id", _deps.guids.NewGuid()},
+                                               {"xp_level", GetLevelFromXp(_deps.tables, inventory.exp)},
+                                               {"coin_count", inventory.coins},
+                                               {"gem_count", inventory.gems},
+                                               {"energy_count", _deps.energy.GetData().currentEnergy}});
+        _deps.backend.LogEvent(eventName, parameters);
+    } catch (const std::exception&) {
+        // A lost event is better than a broken flow.
+    }
+}
+
+void AnalyticsService::SetCustomUserId(Text key, Text value) {
+    if (key.empty() || value.empty()) return;
+    _deps.backend.SetUserProperty(key, value);
+    GameLogger::Log(Tag, "[Analytics] Set user property: {0}={1}", key, value);
+}
+
+void AnalyticsService::LogFirstLogin() { LogEvent("first_login", GetSystemMemoryParameters()); }
+
+void AnalyticsService::OnBootstrapApploaded() {
+    SetCustomUserId("device_id", _deps.identifiers.GetDeviceIdHash());
+    SetCustomUserId("install_id", _deps.identifiers.GetInstallId());
+    SetCustomUserId("supports_astc", "False");
+    SetCustomUserId("env", "PROD");
+}
+
+void AnalyticsService::OnBootstrapLoginCompleted(const std::string& userId) {
+    _deps.backend.SetUserProperty("user_id", userId);
+    if (!_deps.device.HasInstallEventBeenSent()) {
+        LogEvent("install", GetSystemMemoryParameters());
+        _deps.device.MarkInstallEventSent();
+    }
+    LogEvent("login", GetSystemMemoryParameters());
+    LogFunnelStep("analytics_user", 7, 0, 0);
+}
+
+void AnalyticsService::OnConsentResolved(const ConsentData& consent) {
+    _deps.backend.SetConsent(consent);
+    GameLogger::Log(Tag, "[Analytics] Advanced consent set: analytics={0}, ads={1}", consent.hasAnalyticsConsent,
+                    consent.hasAdvertisingConsent);
+}
+
+void AnalyticsService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remoteConfig) {
+    _whitelistedEvents = remoteConfig.analyticsFilterConfig.whitelistedEvents;
+    if (!_whitelistedEvents.empty())
+        GameLogger::Log(Tag, "[Analytics] Event whitelist active: {0} events allowed", _whitelistedEvents.size());
+}
+
+} // namespace vg

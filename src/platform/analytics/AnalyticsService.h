@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/signals/Subscription.h"
+#include "core/boot/BootListeners.h"
+#include "platform/analytics/IAnalyticsService.h"
+
+namespace vg {
+
+class DeviceDataRepo;
+class EnergyRepo;
+class GuidSource;
+class IAnalyticsBackend;
+class InventoryDataRepo;
+class Router;
+class UniqueIdentifierService;
+
+/// The one gate for analytics events: it applies the remote whitelist, and puts an id and the player's standing in
+/// front of each. It also reports the install, each login, and button taps.
+class AnalyticsService final : public IAnalyticsService,
+                               public IBootstrapAppLoadedListener,
+                               public IBootstrapLoginListener,
+                               public IBootstrapConsentListener,
+                               public IBootstrapConfigurationCompleted {
+public:
+    struct Deps {
+        IAnalyticsBackend& backend;
+        DeviceDataRepo& device;
+        EnergyRepo& energy;
+        InventoryDataRepo& inventory;
+        const SheetDatabase& tables;
+        UniqueIdentifierService& identifiers;
+        GuidSource& guids;
+        Router& router;
+    };
+    explicit AnalyticsService(Deps deps);
+
+    void LogEvent(Text eventName, AnalyticsParameters parameters = {}) override;
+    void SetCustomUserId(Text key, Text value) override;
+    void LogFirstLogin() override;
+
+    void OnBootstrapApploaded() override;
+    void OnBootstrapLoginCompleted(const std::string& userId) override;
+    void OnConsentResolved(const ConsentData& consent) override;
+    void OnConfigCompleted(const SheetDatabase& tables, const RemoteConfig& remoteConfig) override;
+
+private:
+    bool IsEventAllowed(Text eventName) const;
+
+    Deps _deps;
+    /// Empty lets everything through.
+    std::vector<std::string> _whitelistedEvents;
+    Subscription _taps;
+};
+
+/// The device's memory in megabytes; 0 when unknown.
+int SystemMemoryMb();
+
+} // namespace vg

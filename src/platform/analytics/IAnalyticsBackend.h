@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/boot/ConsentData.h"
+#include "platform/analytics/AnalyticsParameter.h"
+
+namespace vg {
+
+/// Where analytics events go.
+class IAnalyticsBackend {
+public:
+    virtual ~IAnalyticsBackend() = default;
+    virtual void LogEvent(std::string_view name, const AnalyticsParameters& parameters) = 0;
+    virtual void SetUserProperty(std::string_view key, std::string_view value) = 0;
+    virtual void SetConsent(const ConsentData& consent) = 0;
+};
+
+/// Where attribution events go. They may come before it is started.
+class IAttributionBackend {
+public:
+    virtual ~IAttributionBackend() = default;
+    virtual void Start(std::string_view userId, const ConsentData& consent) = 0;
+    virtual void SendEvent(std::string_view name, const AnalyticsParameters& values) = 0;
+    virtual void SetUninstallToken(std::string_view token) = 0;
+};
+
+} // namespace vg

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/files/LogFile.h"
+#include "platform/analytics/IAnalyticsBackend.h"
+#include "platform/consent/IBackendInitialization.h"
+
+namespace vg {
+
+class DataFolder;
+class Scheduler;
+
+/// Analytics and attribution that never leave the machine: one JSON line each in analytics.jsonl, which is kept small.
+class LocalAnalytics final : public IAnalyticsBackend, public IAttributionBackend, public IBackendInitialization {
+public:
+    struct Deps {
+        DataFolder& folder;
+        Scheduler& scheduler;
+    };
+    explicit LocalAnalytics(Deps deps);
+
+    Task<bool> InitializationTaskAsync() override;
+
+    void LogEvent(std::string_view name, const AnalyticsParameters& parameters) override {
+        Write("event", name, parameters);
+    }
+    void SetUserProperty(std::string_view key, std::string_view value) override {
+        Write("property", key, {{"value", value}});
+    }
+    void SetConsent(const ConsentData& consent) override;
+
+    void Start(std::string_view userId, const ConsentData& consent) override;
+    void SendEvent(std::string_view name, const AnalyticsParameters& values) override {
+        Write("attribution", name, values);
+    }
+    /// The token is a credential of the device, so only its arrival is noted.
+    void SetUninstallToken(std::string_view) override { SendEvent("uninstall_token", {}); }
+
+private:
+    void Write(std::string_view kind, std::string_view name, const AnalyticsParameters& parameters);
+
+    Scheduler& _scheduler;
+    LogFile _file;
+};
+
+} // namespace vg

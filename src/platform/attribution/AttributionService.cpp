@@ -1,0 +1,75 @@
+#include "platform/attribution/AttributionService.h"
+
+#include "base/files/KeyValueSettings.h"
+#include "base/log/GameLogger.h"
+#include "core/enums/EquipmentEnums.h"
+#include "platform/analytics/IAnalyticsBackend.h"
+#include "platform/analytics/IAnalyticsService.h"
+
+namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "ATTRIBUTION";
+
+} // namespace
+
+void AttributionService::OnConsentResolved(const ConsentData& consent) {
+    _deps.backend.Start(_userId, consent);
+    _deps.analytics.LogFunnelStep("attribution_start", 8, 0, 0);
+    Send("af_login");
+    _tokenReceived = _deps.pushToken.OnReceived.Subscribe(this, &AttributionService::SendUninstallToken);
+    SendUninstallToken(_deps.pushToken.current);
+}
+
+void AttributionService::SendUninstallToken(const std::string& token) {
+    if (!token.empty() && !std::exchange(_uninstallTokenSent, true)) _deps.backend.SetUninstallToken(token);
+}
+
+void AttributionService::LogPurchase(Text sku, Text currency, float amount, Text transactionId,
+                                     PurchaseEnvironment environment) {
+    if (environment == PurchaseEnvironment::Sandbox)
+        return GameLogger::Log(Tag, "[Attribution] Test purchase of {0} ({1}) is not reported", sku, transactionId);
+    Send("af_purchase", {{"af_content_id", sku},
+                         {"af_currency", currency},
+                         {"af_revenue", fmt::format("{:.2f}", amount)},
+                         {"af_order_id", transactionId}});
+}
+
+void AttributionService::LogAdView(Text adUnitId, Text networkName) {
+    Send("af_ad_view", {{"af_adrev_network_name", networkName}, {"af_adrev_placement_id", adUnitId}});
+}
+
+void AttributionService::LogAdRevenue(Text adUnitId, Text networkName, Text source, double valueMicros,
+                                      Text currencyCode, Text adType) {
+    Send("ad_revenue", {{"network", networkName},
+                        {"currency", currencyCode},
+                        {"revenue", valueMicros / 1e6},
+                        {"ad_unit", adUnitId},
+                        {"placement", source},
+                        {"ad_type", adType}});
+}
+
+void AttributionService::LogFirstEquip(EquipmentRarity rarity) {
+    if (rarity < EquipmentRarity::Good) return;
+    const Text quality = rarity == EquipmentRarity::Good ? "good" : rarity == EquipmentRarity::Rare ? "rare" : "epic";
+    const std::string sentKey = fmt::format("af_first_equip_{}", quality);
+    if (_deps.settings.GetBool(sentKey)) return;
+    Send(fmt::format("eqpt_{}_equipped", quality));
+    _deps.settings.SetBool(sentKey, true);
+}
+
+void AttributionService::LogChapterComplete(int chapter) {
+    for (const int milestone : {1, 2, 3, 5, 10})
+        if (chapter == milestone) Send(fmt::format("chapter{0}_complete", chapter));
+}
+
+void AttributionService::Send(Text name, const AnalyticsParameters& values) {
+    try {
+        _deps.backend.SendEvent(name, values);
+        GameLogger::Log(Tag, "[Attribution] Sent {0}", name);
+    } catch (const std::exception&) {
+        // A lost event is better than a broken flow.
+    }
+}
+
+} // namespace vg

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/consent/IConsentService.h"
+
+#include <string>
+#include <vector>
+
+namespace vg {
+
+class IAnalyticsService;
+class Scheduler;
+class TaskScope;
+
+/// Asks for consent where the law wants it, and remembers the answers. Any of its calls may throw.
+class IConsentPlatform {
+public:
+    enum class Purpose { Analytics, Advertising, Attribution, Other };
+    struct Decision {
+        Purpose purpose;
+        bool granted;
+    };
+    using Decisions = std::vector<Decision>;
+
+    struct Status {
+        bool shouldCollectConsent = false;
+        bool isBannerRequired = false;
+        std::string countryCode = "unknown";
+        std::string settingsId = "unknown";
+    };
+    struct Response {
+        /// "AcceptAll", "DenyAll", "Granular" or "NoInteraction".
+        std::string interaction;
+        Decisions decisions;
+    };
+
+    virtual ~IConsentPlatform() = default;
+    virtual Task<Status> InitializeAsync() = 0;
+    virtual Task<Response> ShowFirstLayerAsync() = 0;
+    virtual Decisions StoredDecisions() const = 0;
+};
+
+/// A place where no banner applies.
+class NoConsentBanner final : public IConsentPlatform {
+public:
+    struct Deps {
+        Scheduler& scheduler;
+    };
+    explicit NoConsentBanner(Deps deps) : _deps(deps) {}
+
+    Task<Status> InitializeAsync() override;
+    Task<Response> ShowFirstLayerAsync() override { co_return {"NoInteraction"}; }
+    Decisions StoredDecisions() const override { return {}; }
+
+private:
+    Deps _deps;
+};
+
+/// Resolves consent once at boot. When the platform fails or is slow, the stored decisions hold.
+class ConsentService final : public IConsentService {
+public:
+    struct Deps {
+        IConsentPlatform& platform;
+        IAnalyticsService& analytics;
+        TaskScope& tasks;
+    };
+    explicit ConsentService(Deps deps) : _deps(deps) {}
+
+    Task<> ResolveConsentAsync() override;
+    ConsentData Consent() const override { return _consent.value_or(ConsentData{}); }
+    bool IsConsentResolved() const override { return _consent.has_value(); }
+
+private:
+    Task<ConsentData> AskPlatformAsync();
+    IConsentPlatform::Decisions TryGetCachedConsents() const;
+
+    Deps _deps;
+    std::optional<ConsentData> _consent;
+};
+
+} // namespace vg

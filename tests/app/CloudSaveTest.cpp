@@ -1,0 +1,121 @@
+#include "backend/cloud/CloudSyncService.h"
+#include "backend/server/LocalGameServer.h"
+#include "backend/session/IUsernameChangeService.h"
+#include "base/container/Scope.h"
+#include "base/signals/Router.h"
+#include "core/messages/SaveMessages.h"
+#include "data/player/InventoryDataRepo.h"
+#include "tests/app/support/AppFixture.h"
+
+#include <filesystem>
+
+namespace vg {
+namespace {
+
+using Trouble = LocalGameServer::Trouble;
+
+struct CloudSaveTest : AppFixture {
+    void Restart(Trouble trouble = {}) {
+        app.reset();
+        Launch();
+        Get<LocalGameServer>().SetTrouble(trouble);
+        ASSERT_TRUE(RunUntil([this] { return app->IsReady(); }));
+    }
+
+    template <class T> T Finish(Task<T> task) {
+        EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, 90));
+        return task.Result();
+    }
+    bool Upload() { return Finish(Get<CloudSyncService>().SyncToCloudAsync()); }
+    std::int64_t Coins() { return Get<InventoryDataRepo>().GetData().coins; }
+
+    /// Leaves 777 coins in the cloud, and nothing but the settings on the device.
+    void PlayThenLoseTheSaves() {
+        Restart();
+        Get<InventoryDataRepo>().AddCoins(777);
+        ASSERT_TRUE(Upload());
+        LoseTheSaves();
+    }
+    void LoseTheSaves() {
+        app.reset();
+        for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path()))
+            if (file.is_regular_file() && file.path().filename() != "settings.json") std::filesystem::remove(file);
+    }
+};
+
+TEST_F(CloudSaveTest, LostSavesComeBackButNewerLocalOnesStay) {
+    PlayThenLoseTheSaves();
+    Restart();
+    EXPECT_EQ(Coins(), 777);
+    Get<InventoryDataRepo>().AddCoins(1);
+    Restart();
+    EXPECT_EQ(Coins(), 778);
+}
+
+TEST_F(CloudSaveTest, TroubleAtAnyStepNeverCostsTheCloudCopy) {
+    PlayThenLoseTheSaves();
+    for (const auto kind : {Trouble::Kind::Offline, Trouble::Kind::Slow, Trouble::Kind::Failing}) {
+        // The login, the comparison, the restore.
+        for (const int goodCalls : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " after " << goodCalls);
+            Restart({kind, goodCalls});
+            EXPECT_EQ(Coins(), 0);
+            EXPECT_FALSE(Upload());
+            Get<LocalGameServer>().SetTrouble({});
+            EXPECT_FALSE(Upload());
+
+            Restart();
+            EXPECT_EQ(Coins(), 777);
+            LoseTheSaves();
+        }
+    }
+}
+
+TEST_F(CloudSaveTest, OneBadCloudRecordRestoresNothing) {
+    Restart();
+    Get<InventoryDataRepo>().AddCoins(777);
+    ASSERT_TRUE(Upload());
+    ASSERT_TRUE(Finish(Get<ICloudSaveService>().SaveAsync("saves", {{"piggy_bank", "{}"}})));
+    LoseTheSaves();
+    Restart();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_FALSE(Upload());
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u);
+}
+
+TEST_F(CloudSaveTest, ACriticalUploadIsRetriedAndAnExpiredSessionRenewed) {
+    Restart({Trouble::Kind::Offline});
+    Get<InventoryDataRepo>().AddCoins(5);
+    Get<Router>().Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::GameEnd});
+    RunSeconds(2);
+    Get<LocalGameServer>().SetTrouble({});
+    RunSeconds(2);
+    LoseTheSaves();
+    Restart();
+    EXPECT_EQ(Coins(), 5);
+
+    host.Clock().Advance(TimeSpan::FromHours(2));
+    EXPECT_FALSE(Get<ICloudSaveService>().IsAvailable());
+    EXPECT_TRUE(Upload());
+    EXPECT_FALSE(Finish(Get<ICloudSaveService>().SaveAsync("saves", {{"sync_metadata", R"({"sessionCount":0})"}})));
+}
+
+TEST_F(CloudSaveTest, RenamingSaysWhyItWasRefused) {
+    Restart();
+    auto& server = Get<LocalGameServer>();
+    Finish(server.UpdateUsernameAsync(Finish(server.AuthenticateDeviceAsync("another device")), "Robin"));
+    const auto rename = [&](std::string name) {
+        return Finish(Get<IUsernameChangeService>().RequestChangeAsync(name));
+    };
+
+    EXPECT_EQ(rename("robin"), ChangeNameResult::DuplicateName);
+    EXPECT_EQ(rename("TheAdmin"), ChangeNameResult::ForbiddenWord);
+    EXPECT_EQ(rename("Wren"), ChangeNameResult::Success);
+    server.SetTrouble({Trouble::Kind::Offline});
+    EXPECT_EQ(rename("Finch"), ChangeNameResult::NoInternet);
+    Restart();
+    EXPECT_EQ(Get<IUsernameChangeService>().Username(), "Wren");
+}
+
+} // namespace
+} // namespace vg

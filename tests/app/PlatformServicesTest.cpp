@@ -1,0 +1,155 @@
+#include "base/container/Scope.h"
+#include "base/files/Files.h"
+#include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
+#include "config/RemoteConfig.h"
+#include "core/device/UniqueIdentifierService.h"
+#include "core/messages/SettingsMessages.h"
+#include "data/offers/MonthlyCardDataRepo.h"
+#include "engine/audio/AudioDevice.h"
+#include "platform/ads/InterstitialGateService.h"
+#include "platform/ads/WrapperAdmonService.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/consent/ConsentService.h"
+#include "platform/notifications/NotificationService.h"
+#include "tests/app/support/AppFixture.h"
+#include "tests/engine/support/ScreenActions.h"
+#include "ui/platform/NotificationPermissionService.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The app with its real local services, none of them faked.
+struct PlatformServicesTest : AppFixture {
+    void Start(Customize customize = {}) {
+        app.reset();
+        app.emplace(host, AppOptions{.dataFolder = dataFolder.Path(), .customize = customize});
+        ASSERT_TRUE(RunUntil([this] { return app->IsReady(); }));
+        RunSeconds(0.5f);
+    }
+    ScreenActions Screen() { return ScreenActions(app->GetEngine()); }
+    std::string Events() { return *ReadFile(dataFolder.Path() + "/analytics.jsonl"); }
+};
+
+TEST_F(PlatformServicesTest, EventsCarryThePlayersStandingButNeverTheDeviceId) {
+    Start();
+    Get<IAnalyticsService>().LogSpendEvent("gem", "energy", 5);
+    EXPECT_THAT(
+        Events(),
+        ContainsRegex(R"("event":"econ_spend","parameters":\{"event_id":"[-0-9a-f]{36}","xp_level":0,)"
+                      R"("coin_count":0,"gem_count":0,"energy_count":50,"type":"gem","source":"energy","amount":5\})"));
+    EXPECT_THAT(Events(), Not(HasSubstr(Get<UniqueIdentifierService>().GetDeviceId())));
+
+    Start();
+    EXPECT_EQ(Events().find(R"("event":"install")"), Events().rfind(R"("event":"install")"));
+
+    RemoteConfig filtered;
+    filtered.analyticsFilterConfig.whitelistedEvents = {"wanted"};
+    Get<AnalyticsService>().OnConfigCompleted(Get<SheetDatabase>(), filtered);
+    for (const char* name : {"wanted", "dropped"}) Get<IAnalyticsService>().LogEvent(name);
+    EXPECT_THAT(Events(), testing::AllOf(HasSubstr("wanted"), Not(HasSubstr("dropped"))));
+}
+
+TEST_F(PlatformServicesTest, AnAdvertPaysOnlyWhenWatchedAndOneAtATime) {
+    Start();
+    auto& ads = Get<IAdmonService>();
+    const auto closedEarly = ads.ShowRewardedAsync("energy");
+    EXPECT_FALSE(ads.ShowRewardedAsync("revival").Result());
+    RunSeconds(1);
+    EXPECT_TRUE(Get<AudioDevice>().IsPaused());
+    Screen().TapOn("Popup_AdBreak/closeButton");
+    RunSeconds(1);
+    EXPECT_FALSE(closedEarly.Result());
+    EXPECT_FALSE(Get<AudioDevice>().IsPaused());
+
+    const auto watched = ads.ShowRewardedAsync("energy");
+    RunSeconds(6);
+    EXPECT_TRUE(watched.Result());
+
+    Get<MonthlyCardDataRepo>().SetAdFreeLifetime(true);
+    EXPECT_TRUE(ads.ShowRewardedWithAdFreeAsync("reroll").Result().adFree);
+}
+
+TEST_F(PlatformServicesTest, InterstitialsKeepToTheirLimits) {
+    Start();
+    auto& gate = Get<InterstitialGateService>();
+    const auto refusal = [&](InterstitialPlacement placement = InterstitialPlacement::RunWin) {
+        return gate.EvaluateGates(placement).value_or("");
+    };
+    const auto watch = [&](Task<bool> advert) {
+        RunSeconds(6);
+        EXPECT_TRUE(advert.Result());
+    };
+    InterstitialAdConfig& config = Get<RemoteConfig>().interstitialAdConfig;
+    config = {.enabled = true, .firstShowSessionIndex = 1, .cooldownSeconds = 600, .maxPerSession = 2};
+
+    EXPECT_EQ(refusal(InterstitialPlacement::BossKill), "placement_disabled");
+    EXPECT_EQ(refusal(), "chapter_gate");
+    config.firstShowChapterGate = 0;
+    EXPECT_EQ(refusal(), "session_grace");
+    host.Clock().Advance(TimeSpan::FromSeconds(120));
+    watch(gate.TryShowInterstitialAsync(InterstitialPlacement::RunWin));
+    EXPECT_EQ(refusal(), "cooldown");
+
+    watch(Get<IAdmonService>().ShowRewardedAsync("energy"));
+    EXPECT_EQ(refusal(), "rewarded_suppression");
+    host.Clock().Advance(TimeSpan::FromSeconds(120));
+    watch(gate.TryShowInterstitialAsync(InterstitialPlacement::RunWin));
+    EXPECT_EQ(refusal(), "session_cap");
+}
+
+struct StrictBanner final : IConsentPlatform {
+    struct Deps {
+        Scheduler& scheduler;
+    };
+    StrictBanner(Deps deps, float startSeconds) : scheduler(deps.scheduler), startSeconds(startSeconds) {}
+
+    Task<Status> InitializeAsync() override {
+        co_await scheduler.DelayUnscaled(startSeconds);
+        co_return {.shouldCollectConsent = true, .isBannerRequired = true};
+    }
+    Task<Response> ShowFirstLayerAsync() override { co_return {"Granular", {{Purpose::Advertising, false}}}; }
+    Decisions StoredDecisions() const override { return {{Purpose::Analytics, false}}; }
+
+    Scheduler& scheduler;
+    float startSeconds;
+};
+
+TEST_F(PlatformServicesTest, ConsentComesFromTheBannerOrElseFromWhatWasStored) {
+    Start([](Scope& scope) { scope.Add<StrictBanner>(1.f).As<IConsentPlatform>(); });
+    EXPECT_EQ(Get<IConsentService>().Consent(), (ConsentData{true, true, false, true}));
+    Start([](Scope& scope) { scope.Add<StrictBanner>(99.f).As<IConsentPlatform>(); });
+    EXPECT_EQ(Get<IConsentService>().Consent(), (ConsentData{false, false, true, true}));
+}
+
+TEST_F(PlatformServicesTest, TheSoftAskRestsBetweenShowingsAndAllowingSchedulesTheReminders) {
+    Start();
+    const auto ask = [&] {
+        Get<NotificationPermissionService>().ShowPermissionPopupIfNeeded();
+        RunSeconds(1);
+        return Screen().TryFindShown("Popup_NotificationPermission") != nullptr;
+    };
+    ASSERT_TRUE(ask());
+    Screen().TapOn("denyButton");
+    EXPECT_FALSE(ask());
+    host.Clock().Advance(TimeSpan::FromHours(20));
+    ASSERT_TRUE(ask());
+    Screen().TapOn("allowButton");
+    RunSeconds(1);
+
+    Start();
+    const auto& scheduled = Get<NotificationService>().Scheduled();
+    EXPECT_EQ(DateTime::FromUnixSeconds(scheduled.at(1001).fireTime + 1).Hour(), 20);
+    EXPECT_TRUE(scheduled.contains(1003));
+    Get<Router>().Publish(SetNotificationsEnabledEvent{false});
+    EXPECT_TRUE(scheduled.empty());
+}
+
+} // namespace
+} // namespace vg

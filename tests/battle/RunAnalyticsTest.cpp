@@ -1,0 +1,60 @@
+#include "battle/analytics/FrameHistogram.h"
+#include "battle/context/RunHandlers.h"
+#include "tests/battle/support/BattleFixture.h"
+#include "tests/platform/support/PlatformFakes.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using RunAnalyticsTest = BattleFixture;
+
+std::string NamesOf(const FakeAnalytics::Event& event) {
+    std::string names;
+    for (const AnalyticsParameter& parameter : event.parameters) names += parameter.name + " ";
+    return names;
+}
+
+TEST_F(RunAnalyticsTest, ARunLeavesItsStartItsWavesAndItsEndUnderOneId) {
+    StartBattle();
+    for (const int group : {1, 2}) {
+        RunSeconds(1.2f);
+        Get<IWaveNotificationHandler>().WaveCompleted(group, group + 1);
+    }
+    RunSeconds(0.2f);
+    Get<IGameEndHandler>().SetResult(GameResult::Lose);
+    ASSERT_TRUE(RunUntil([this] { return popups.result.has_value(); }));
+
+    const auto& analytics = Get<FakeAnalytics>();
+    const auto start = analytics.Named("startgame").at(0);
+    const auto wave = analytics.Named("endwave").back();
+    const auto end = analytics.Named("endgame").at(0);
+    EXPECT_EQ(NamesOf(start), "game_id chapter_type chapter initial_max_hp initial_dmg initial_fr equipment_dmg "
+                              "equipment_hp equipment_rarities equipment_levels rune_core rune_phase rune_iron "
+                              "rune_primal rune_rarities dd_multiplier difficulty_multipliers ");
+    EXPECT_EQ(NamesOf(wave), "game_id chapter_type chapter wave ig_level start_time end_time enemy_ids elite_ids "
+                             "elite_loots coins_won kills player_stats percent_hp_left total_damage "
+                             "box_magnet_bomb_meat_used ");
+    EXPECT_EQ(NamesOf(end), "game_id chapter_type type chapter duration wave ig_level coins_won kills player_stats "
+                            "percent_hp_left total_damage rerolls_available rerolls_used revivals_used_rv "
+                            "box_magnet_bomb_meat_used rewards ");
+    EXPECT_EQ(start.TextOf("rune_rarities"), std::string(12, ','));
+    EXPECT_THAT(wave.TextOf("enemy_ids"), testing::StartsWith("enemy_"));
+    EXPECT_EQ(end.TextOf("type"), "fail");
+    for (const auto& event : {wave, end, analytics.Named("perf_wave").at(0), analytics.Named("perf_endgame").at(0)})
+        EXPECT_EQ(event.TextOf("game_id"), start.TextOf("game_id"));
+}
+
+TEST(FrameHistogram, ReadsPercentilesAndSlowFramesOffItsBuckets) {
+    FrameHistogram frames;
+    for (const auto [seconds, count] : {std::pair{0.0105f, 90}, {0.0335f, 6}, {7.f, 4}})
+        for (int i = 0; i < count; ++i) frames.Record(seconds);
+    EXPECT_EQ(frames.CalculatePercentile(0.9f), 10);
+    EXPECT_EQ(frames.CalculatePercentile(0.95f), 33);
+    EXPECT_EQ(frames.CalculatePercentile(0.99f), 99);
+    EXPECT_EQ(frames.CountFramesAbove(33), 4);
+}
+
+} // namespace
+} // namespace vg
