@@ -1,0 +1,194 @@
+#include "base/math/Random.h"
+#include "base/records/EnumNames.h"
+#include "config/tables/EquipmentRows.h"
+#include "config/tables/EvolutionConfig.h"
+#include "config/tables/HeroRows.h"
+#include "config/tables/RuneRows.h"
+#include "data/loadout/EquipmentDataRepo.h"
+#include "data/loadout/EvolutionRepo.h"
+#include "data/loadout/HeroDataRepo.h"
+#include "data/loadout/RuneDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "meta/equipment/EquipmentMergeService.h"
+#include "meta/equipment/EquipmentMigrationService.h"
+#include "meta/equipment/EquipmentService.h"
+#include "meta/equipment/EquipmentSorter.h"
+#include "meta/runes_heroes/evolution/MetaProgressionService.h"
+#include "meta/runes_heroes/heroes/HeroService.h"
+#include "meta/runes_heroes/runes/RuneMergeService.h"
+#include "meta/runes_heroes/runes/RuneService.h"
+#include "meta/runes_heroes/runes/RuneSorter.h"
+#include "tests/meta/support/PlayerFixture.h"
+
+#include <map>
+#include <numeric>
+#include <set>
+
+namespace vg {
+namespace {
+
+/// How many Normal pieces go into one of each rarity. Worked out by hand, so that it checks the merge tables too.
+constexpr std::int64_t GearWorth[]{0, 1, 3, 9, 27, 54, 108, 216, 432, 648, 864, 1296, 2592, 3888, 5184, 6480};
+constexpr std::int64_t RuneWorth[]{0, 1, 3, 9, 27, 54, 108, 216, 432, 864, 1728, 3456};
+
+/// Everything the player has, held or invested, by what it is.
+using Ledger = std::map<std::string, std::int64_t>;
+
+/// A rich player taps at random. Whatever is refused or granted, the ledger must never change.
+class ConservationTest : public PlayerFixture, public testing::WithParamInterface<int> {
+protected:
+    void Endow() {
+        inventory.AddCoins(random.Range(20'000, 400'000));
+        inventory.AddExp(100'000);
+        heroRepo.AddHeroScrolls(5'000);
+        for (const Hero& hero : heroes.GetRoster()) heroRepo.AddShards(hero.id, random.Range(0, 300));
+        for (const EquipmentType slot : EnumValues<EquipmentType>) gearRepo.AddScroll(slot, 300);
+
+        const std::array gearIds{"eqp_pistol", "eqp_rail_gun", "eqp_ammo_belt"};
+        const std::array runeIds{"rune_scholar", "rune_ankh", "rune_clover", "rune_quake"};
+        for (int count = 0; count < 90; ++count) {
+            gearRepo.AddItem(random.Pick(gearIds), EquipmentRarity{random.Range(1, count % 2 ? 5 : 16)}, 1);
+            runeRepo.AddRune(random.Pick(runeIds), RuneRarity{random.Range(1, 12)});
+        }
+    }
+
+    void CountGear(Ledger& ledger) {
+        const auto slotOf = [](EquipmentType slot) { return std::string(EnumName(slot)); };
+        for (const EquipmentItemData& item : gearRepo.GetData().items) {
+            const std::string slot = slotOf(EquipmentUtil::GetSlot(Tables().equipments, item.ItemId));
+            ledger[slot] += GearWorth[static_cast<int>(item.Rarity)];
+            ledger[slot + " scrolls"] += gear.CalculateLevelRefund(item).scrolls;
+            ledger["coins"] += gear.CalculateLevelRefund(item).coins;
+        }
+        for (const MaterialData& stack : gearRepo.GetData().materials)
+            ledger[slotOf(stack.EquipmentType)] +=
+                stack.Count * GearWorth[static_cast<int>(ToPlainRarity(stack.Rarity))];
+        for (const EquipmentType slot : EnumValues<EquipmentType>)
+            ledger[slotOf(slot) + " scrolls"] += gearRepo.GetScrollCount(slot);
+    }
+
+    Ledger Count() {
+        Ledger ledger{{"coins", inventory.GetData().coins}, {"hero scrolls", heroes.GetHeroScrolls()}};
+        CountGear(ledger);
+        for (const RuneItemData& rune : runeRepo.GetData().items)
+            ledger[rune.RuneId] += RuneWorth[static_cast<int>(rune.Rarity)];
+        for (const Hero& hero : heroes.GetRoster()) {
+            const auto costs = hero.starShardCosts.begin();
+            ledger[hero.id] = heroes.GetShardAmount(hero.id) + (heroes.IsUnlocked(hero.id) ? hero.unlockShardCost : 0) +
+                              std::accumulate(costs, costs + heroes.GetHeroStars(hero.id), 0);
+            ledger["hero scrolls"] += heroes.GetLevelDownRefund(hero.id);
+        }
+        for (const EvolutionCellData& cell : evolution.BuildTrack().cells) {
+            if (cell.evolutionState == EvolutionState::Unlocked) ledger["coins"] += cell.cost;
+            if (cell.majorUpgradeState == EvolutionMajorUpgradeState::Unlocked) ledger["coins"] += *cell.majorCost;
+        }
+        return ledger;
+    }
+
+    /// The slots that are filled, none of them twice.
+    std::set<std::string> FilledSlots() {
+        std::set<std::string> slots;
+        std::set<std::string> runeIds;
+        for (const EquipmentItemData& item : gearRepo.GetEquippedItems())
+            EXPECT_TRUE(slots.emplace(EnumName(EquipmentUtil::GetSlot(Tables().equipments, item.ItemId))).second);
+        for (const RuneItemData& rune : runeRepo.GetEquippedRunes()) {
+            EXPECT_TRUE(
+                slots
+                    .insert(fmt::format("{} {}", EnumName(RuneUtil::GetCategoryForRune(Tables().runes, rune.RuneId)),
+                                        rune.EquippedSlotIndex))
+                    .second);
+            EXPECT_TRUE(runeIds.insert(rune.RuneId).second);
+        }
+        return slots;
+    }
+
+    /// Selections are left standing at times, so that other taps can spoil them.
+    template <class Piece> void TapMerge(MergeService<Piece>& merge, std::vector<Piece> pieces) {
+        const std::set<std::string> filled = FilledSlots();
+        if (!merge.IsInMergeMode() || random.Chance(0.7f)) merge.TryStartMerge(random.Pick(pieces));
+        random.Shuffle(pieces);
+        for (const Piece& piece : pieces)
+            if (merge.IsItemSelectable(piece) && !merge.IsItemSelected(GuidOf(piece))) merge.TrySelectItem(piece);
+
+        if (random.Chance(0.02f)) merges += merge.MergeAll().totalMerges;
+        if (random.Chance(0.4f) && merge.ExecuteMerge()) ++merges;
+        EXPECT_EQ(FilledSlots(), filled);
+    }
+
+    void TapGear() {
+        const EquipmentItemData item = random.Pick(gearRepo.GetData().items);
+        switch (random.Range(0, 9)) {
+        case 0: gear.TryEquip(item.ItemGuid); break;
+        case 1: gear.TryUnequip(item.ItemGuid); break;
+        case 2: gear.TryLevelDown(item.ItemGuid); break;
+        case 3: gear.TryDowngrade(item.ItemGuid); break;
+        case 4: gear.SortItems(EquipmentSortMode{random.Range(0, 2)}, true); break;
+        case 5: Get<EquipmentMigrationService>().NormalizeSlotLevels(); break;
+        case 6:
+            // The screens only level what is worn.
+            for (const EquipmentItemData& worn : gearRepo.GetEquippedItems()) gear.TryLevelUp(worn.ItemGuid);
+            break;
+        case 7:
+            gearMerge.TryStartMerge(item);
+            gearMerge.TrySelectMaterial(EquipmentUtil::GetSlot(Tables().equipments, item.ItemId),
+                                        ToBaseRarity(item.Rarity));
+            [[fallthrough]];
+        default: TapMerge(gearMerge, gearRepo.GetData().items);
+        }
+    }
+
+    void TapRunes() {
+        const std::string guid = random.Pick(runeRepo.GetData().items).RuneGuid;
+        switch (random.Range(0, 4)) {
+        case 0: runes.TryEquip(guid); break;
+        case 1: runes.TryUnequip(guid); break;
+        case 2: runes.SortRunes(RuneSortMode{random.Range(0, 2)}); break;
+        default: TapMerge(Get<RuneMergeService>(), runeRepo.GetData().items);
+        }
+    }
+
+    void TapHeroesAndEvolution() {
+        const std::string& id = random.Pick(heroes.GetRoster()).id;
+        switch (random.Range(0, 6)) {
+        case 0: heroes.TryUnlock(id); break;
+        case 1: heroes.TryUpgradeStar(id); break;
+        case 2: heroes.LevelUp(id); break;
+        case 3: heroes.LevelUpToMax(id); break;
+        case 4: heroes.TryLevelDown(id); break;
+        default:
+            evolution.TryBuy(Get<EvolutionRepo>().GetData().evolutionLevels + random.Range(-1, 1), random.Chance(0.3f));
+        }
+    }
+
+    Random random{static_cast<std::uint64_t>(GetParam())};
+    int merges = 0;
+    InventoryDataRepo& inventory = Get<InventoryDataRepo>();
+    EquipmentDataRepo& gearRepo = Get<EquipmentDataRepo>();
+    RuneDataRepo& runeRepo = Get<RuneDataRepo>();
+    HeroDataRepo& heroRepo = Get<HeroDataRepo>();
+    EquipmentService& gear = Get<EquipmentService>();
+    EquipmentMergeService& gearMerge = Get<EquipmentMergeService>();
+    RuneService& runes = Get<RuneService>();
+    HeroService& heroes = Get<HeroService>();
+    MetaProgressionService& evolution = Get<MetaProgressionService>();
+};
+
+TEST_P(ConservationTest, NoOrderOfTapsCreatesOrLosesAnything) {
+    Boot();
+    Endow();
+    const Ledger start = Count();
+
+    for (int tap = 0; tap < 600; ++tap) {
+        TapGear();
+        TapRunes();
+        TapHeroesAndEvolution();
+        ASSERT_EQ(Count(), start) << "after tap " << tap;
+        ASSERT_GE(inventory.GetData().coins, 0);
+    }
+    EXPECT_GT(merges, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ConservationTest, testing::Range(1, 5));
+
+} // namespace
+} // namespace vg

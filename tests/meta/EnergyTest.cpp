@@ -1,0 +1,123 @@
+#include "config/RemoteConfig.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/messages/ShopMessages.h"
+#include "core/text/Loc.h"
+#include "data/battle/EnergyRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "meta/energy/EnergyHandler.h"
+#include "meta/energy/EnergyRefillService.h"
+#include "meta/energy/EnergyService.h"
+#include "tests/meta/support/PlayerFixture.h"
+
+namespace vg {
+namespace {
+
+constexpr int Interval = 720;
+
+class EnergyTest : public PlayerFixture {
+protected:
+    EnergyTest() {
+        Get<RemoteConfig>().energyConfig = {};
+        Boot();
+    }
+
+    /// And long enough for a check, which takes a second more.
+    void Pass(double seconds) {
+        host.Clock().Advance(seconds);
+        RunSeconds(1.1f);
+    }
+    std::optional<std::int64_t> Reminder() {
+        const auto& scheduled = Get<FakeNotifications>().scheduled;
+        return scheduled.contains(2001) ? std::optional(scheduled.at(2001).secondsUntilFire) : std::nullopt;
+    }
+    Future<> OpenPopup() {
+        Future<> opening = Factory<EnergyHandler>(scope).Execute();
+        Settle();
+        return opening;
+    }
+    void Tap(std::string_view button) {
+        TapOn(button);
+        Settle();
+    }
+
+    EnergyService& energy = Get<EnergyService>();
+};
+
+TEST_F(EnergyTest, RefillsStayOnTheirGridAndStopAtTheMaximum) {
+    EXPECT_FALSE(energy.TrySpendEnergy(51));
+    EXPECT_FALSE(energy.SecondsUntilRefill());
+    ASSERT_TRUE(energy.TrySpendEnergy(40));
+    EXPECT_EQ(Reminder(), 40 * Interval);
+
+    Pass(15 * Interval + 100);
+    EXPECT_EQ(energy.GetCurrentEnergy(), 25);
+    const auto wait = energy.SecondsUntilRefill().value();
+    EXPECT_NEAR(static_cast<double>(wait), Interval - 100, 2);
+
+    ASSERT_TRUE(energy.TrySpendEnergy());
+    EXPECT_EQ(energy.SecondsUntilRefill(), wait);
+    EXPECT_EQ(Reminder(), wait + 29 * Interval);
+
+    Pass(100 * 365 * 86400.0);
+    EXPECT_EQ(energy.GetCurrentEnergy(), 50);
+    EXPECT_FALSE(energy.SecondsUntilRefill());
+    EXPECT_FALSE(Reminder());
+}
+
+TEST_F(EnergyTest, ADueRefillNeverCutsAGiftAndABrokenIntervalIsIgnored) {
+    Get<RemoteConfig>().energyConfig.refreshIntervalSeconds = 0;
+    ASSERT_TRUE(energy.TrySpendEnergy());
+    EXPECT_EQ(energy.SecondsUntilRefill(), Interval);
+
+    host.Clock().Advance(Interval);
+    energy.AddEnergy(30, "gift");
+    Pass(0);
+    EXPECT_EQ(energy.GetCurrentEnergy(), 75);
+    EXPECT_EQ(Get<EnergyRepo>().GetData().nextRefreshTimestamp, 0);
+}
+
+TEST_F(EnergyTest, AdvertsPayThreeTimesAGameDay) {
+    const auto& toasts = Record<ShowGlobalInfoCommand>();
+    auto& refills = Get<EnergyRefillService>();
+
+    Get<FakeAds>().result.rewarded = false;
+    const Future<> opening = OpenPopup();
+    Tap("claimEnergyButton");
+    EXPECT_TRUE(opening.IsPending());
+    Get<FakeAds>().result.rewarded = true;
+    Tap("claimEnergyButton");
+    EXPECT_FALSE(opening.IsPending());
+
+    for (int round = 0; round < 3; ++round) {
+        refills.ClaimWithAd();
+        refills.ClaimWithAd();
+        RunFrames(2);
+    }
+    EXPECT_EQ(energy.GetCurrentEnergy(), 65);
+
+    OpenPopup();
+    Tap("claimEnergyButton");
+    EXPECT_EQ(toasts.at(0).text, Loc::Get("Energy/NoMoreClaimsForToday"));
+    Pass(86400);
+    EXPECT_EQ(refills.GetRemainingClaims(), 3);
+}
+
+TEST_F(EnergyTest, AShortfallLeadsToThePopupAndFromThereToTheShop) {
+    const auto& scrolls = Record<ScrollToShopSectionCommand>();
+    Get<Router>().Publish(ShowInsufficientCurrencyCommand{CollectableIconType::Energy});
+    Settle();
+    Tap("goToShopButton");
+    Tap("claimWithGemButton");
+    Tap("goToShopButton");
+    EXPECT_EQ(scrolls.at(0).section, ShopSection::GemIAP);
+    EXPECT_FALSE(Popups().HasAnyActivePopup());
+
+    Get<InventoryDataRepo>().AddGems(100);
+    OpenPopup();
+    Tap("claimWithGemButton");
+    EXPECT_EQ(energy.GetCurrentEnergy(), 65);
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, 0);
+}
+
+} // namespace
+} // namespace vg

@@ -1,0 +1,230 @@
+#include "base/records/EnumNames.h"
+#include "config/tables/EquipmentRows.h"
+#include "data/loadout/EquipmentDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "meta/equipment/EquipmentMergeService.h"
+#include "meta/equipment/EquipmentMigrationService.h"
+#include "meta/equipment/EquipmentService.h"
+#include "meta/equipment/EquipmentSorter.h"
+#include "tests/meta/support/PlayerFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using enum EquipmentRarity;
+using testing::ElementsAre;
+
+class EquipmentTest : public PlayerFixture {
+protected:
+    EquipmentTest() {
+        Boot();
+        repo.GetData().items.clear();
+    }
+
+    EquipmentItemData Add(std::string id, EquipmentRarity rarity, int level = 1, bool equipped = false) {
+        const std::string guid = repo.AddItem(std::move(id), rarity, level);
+        if (equipped) repo.EquipItem(guid);
+        return *repo.TryGetItemByGuid(guid);
+    }
+    void AddMany(int count, const std::string& id, EquipmentRarity rarity) {
+        while (count-- > 0) Add(id, rarity);
+    }
+    /// "pistol Good 12*", starred when it is worn.
+    std::vector<std::string> Owned() const {
+        std::vector<std::string> lines;
+        for (const EquipmentItemData& item : repo.GetData().items)
+            lines.push_back(fmt::format("{} {} {}{}", item.ItemId.substr(4), EnumName(item.Rarity), item.Level,
+                                        item.IsEquipped ? "*" : ""));
+        return lines;
+    }
+    LevelCost CostOfLevel(int level) { return EquipmentUtil::CalculateLevelRefund(level, Tables().equipmentStats); }
+    LevelCost Wallet() const {
+        return {static_cast<int>(inventory.GetData().coins), repo.GetScrollCount(EquipmentType::Weapon)};
+    }
+
+    EquipmentDataRepo& repo = Get<EquipmentDataRepo>();
+    InventoryDataRepo& inventory = Get<InventoryDataRepo>();
+    EquipmentService& service = Get<EquipmentService>();
+    EquipmentMergeService& merge = Get<EquipmentMergeService>();
+};
+
+TEST(RarityLadderTest, EachStepKnowsItsPlusLevelMergeAndDowngrade) {
+    const struct {
+        EquipmentRarity rarity;
+        int plus;
+        MergeType merge;
+        int pieces;
+        int materialsBack;
+    } steps[]{
+        {None, 0, MergeType::None, 0, 0},
+        {Rare, 0, MergeType::BasicMerge, 3, 0},
+        {Epic, 0, MergeType::PlusMerge, 2, 0},
+        {EpicPlus1, 1, MergeType::PlusMerge, 3, 1},
+        {EpicPlus2, 2, MergeType::LegendaryMerge, 2, 3},
+        {Legendary, 0, MergeType::PlusMerge, 2, 0},
+        {LegendaryPlus3, 3, MergeType::MythicMerge, 3, 3},
+        {MythicPlus4, 4, MergeType::None, 0, 4},
+        {EquipmentRarity{16}, 0, MergeType::None, 0, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(EnumName(step.rarity));
+        EXPECT_EQ(GetPlusLevel(step.rarity), step.plus);
+        EXPECT_EQ(EquipmentUtil::GetMergeRequirement(step.rarity).type, step.merge);
+        EXPECT_EQ(EquipmentUtil::GetMergeRequirement(step.rarity).requiredCount, step.pieces);
+        EXPECT_EQ(EquipmentUtil::CanDowngradeToBase(step.rarity).value_or(Downgrade{}).materialCount,
+                  step.materialsBack);
+    }
+    EXPECT_EQ(EquipmentUtil::CanDowngradeToBase(LegendaryPlus3)->targetRarity, Legendary);
+}
+
+TEST_F(EquipmentTest, LevellingStopsAtWhatIsMissingAndOnePressIsOneEvent) {
+    const std::string pistol = Add("eqp_pistol", Normal).ItemGuid;
+    const int top = EquipmentUtil::GetMaxLevel(EquipmentType::Weapon, Normal, Tables().equipmentStats);
+    EXPECT_EQ(service.TryLevelUp("nothing"), LevelUpResult::ItemNotFound);
+    EXPECT_EQ(service.TryLevelUp(pistol), LevelUpResult::InsufficientScrolls);
+    repo.AddScroll(EquipmentType::Weapon, CostOfLevel(top).scrolls);
+    EXPECT_EQ(service.TryLevelUp(pistol), LevelUpResult::InsufficientCoins);
+    inventory.AddCoins(CostOfLevel(top).coins);
+
+    for (int level = 1; level < top; ++level) ASSERT_EQ(service.TryLevelUp(pistol), LevelUpResult::Success);
+    EXPECT_EQ(service.TryLevelUp(pistol), LevelUpResult::AlreadyMaxLevel);
+    EXPECT_EQ(Wallet(), LevelCost{});
+
+    service.FlushLevelUpAnalytics();
+    service.FlushLevelUpAnalytics();
+    const auto events = Analytics().Named("equipment_levelup");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].IntegerOf("upgrade_level"), top);
+    EXPECT_EQ(events[0].IntegerOf("coin_amount"), CostOfLevel(top).coins);
+    EXPECT_EQ(Analytics().Named("econ_spend").back().TextOf("type"), "sc_weapon");
+
+    EXPECT_EQ(service.TryLevelDown(pistol), LevelDownResult::Success);
+    EXPECT_EQ(service.TryLevelDown(pistol), LevelDownResult::AlreadyMinLevel);
+    EXPECT_EQ(Wallet(), CostOfLevel(top));
+}
+
+TEST_F(EquipmentTest, TheLevelStaysWithTheSlotAndAnOverLevelledPieceKeepsItsBestStat) {
+    const auto shotgun = Add("eqp_shotgun", Legendary, 40, true);
+    const auto pistol = Add("eqp_pistol", Normal);
+    EXPECT_FALSE(service.HasBetterEquipment());
+
+    const auto equipped = service.TryEquip(pistol.ItemGuid);
+    EXPECT_EQ(equipped.level, 40);
+    EXPECT_EQ(equipped.replacedItemGuid, shotgun.ItemGuid);
+    EXPECT_THAT(Owned(), ElementsAre("shotgun Legendary 1", "pistol Normal 40*"));
+    EXPECT_TRUE(service.HasBetterEquipment());
+
+    const EquipmentConfig& config = *EquipmentUtil::FindEquipmentConfig(Tables().equipments, "eqp_pistol");
+    const int top = EquipmentUtil::GetMaxLevel(config.slot, Normal, Tables().equipmentStats);
+    ASSERT_LT(top, 40);
+    EXPECT_EQ(EquipmentUtil::GetStatValue(config, Normal, 40, Tables()),
+              EquipmentUtil::GetStatsForLevel(top, Tables().equipmentStats)->weaponStats.Get(Normal));
+}
+
+TEST_F(EquipmentTest, EachKindOfMergeAcceptsItsOwnFurtherPieces) {
+    const struct {
+        EquipmentRarity base;
+        const char* id;
+        EquipmentRarity rarity;
+        int level;
+        bool accepted;
+    } cases[]{
+        {Good, "eqp_pistol", Good, 9, true},
+        {Good, "eqp_pistol", Normal, 1, false},
+        {Good, "eqp_smg", Good, 1, false},
+        {EpicPlus1, "eqp_smg", Epic, 1, true},
+        {EpicPlus1, "eqp_pistol", EpicPlus1, 1, false},
+        {EpicPlus1, "eqp_ammo_belt", Epic, 1, false},
+        {EpicPlus2, "eqp_pistol", EpicPlus2, 1, true},
+        {EpicPlus2, "eqp_smg", EpicPlus2, 1, false},
+        {LegendaryPlus3, "eqp_pistol", Legendary, 1, true},
+        {LegendaryPlus3, "eqp_pistol", Legendary, 2, false},
+    };
+    for (const auto& test : cases) {
+        const auto base = Add("eqp_pistol", test.base);
+        ASSERT_TRUE(merge.TryStartMerge(base));
+        EXPECT_FALSE(merge.IsItemSelectable(base));
+        EXPECT_EQ(merge.TrySelectItem(Add(test.id, test.rarity, test.level)), test.accepted) << Owned().back();
+    }
+    EXPECT_FALSE(merge.TryStartMerge(Add("eqp_pistol", MythicPlus4)));
+    EXPECT_EQ(merge.GetBaseItem()->Rarity, LegendaryPlus3);
+}
+
+TEST_F(EquipmentTest, AManualMergeTakesMaterialsAndHandsOnLevelAndSlot) {
+    const auto base = Add("eqp_pistol", EpicPlus1);
+    const auto worn = Add("eqp_rail_gun", Epic, 12, true);
+    EXPECT_FALSE(merge.CanItemBeMerged(base));
+    repo.AddMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Epic, 1);
+    EXPECT_TRUE(merge.CanItemBeMerged(base));
+
+    merge.TryStartMerge(base);
+    EXPECT_FALSE(merge.TrySelectMaterial(EquipmentType::Boots, EquipmentBaseRarity::Epic));
+    EXPECT_TRUE(merge.TrySelectMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Epic));
+    EXPECT_FALSE(merge.ExecuteMerge());
+    EXPECT_TRUE(merge.TrySelectItem(worn));
+    EXPECT_TRUE(merge.HasSTierFodderSelected());
+    EXPECT_FALSE(merge.TrySelectMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Epic));
+
+    ASSERT_TRUE(merge.ExecuteMerge());
+    EXPECT_THAT(Owned(), ElementsAre("pistol EpicPlus2 12*"));
+    EXPECT_FALSE(repo.RemoveMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Epic, 1));
+    EXPECT_EQ(Analytics().Named("merge").at(0).TextOf("source_item_2"), "Material_Epic_Weapon");
+}
+
+TEST_F(EquipmentTest, AMergeWhoseIngredientsAreGoneTakesNothing) {
+    merge.TryStartMerge(Add("eqp_pistol", Epic));
+    merge.TrySelectMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Epic);
+    EXPECT_FALSE(merge.ExecuteMerge());
+    EXPECT_FALSE(merge.IsInMergeMode());
+    EXPECT_THAT(Owned(), ElementsAre("pistol Epic 1"));
+}
+
+TEST_F(EquipmentTest, MergeAllCascadesUpToEpicAndLosesNeitherLevelsNorWornPieces) {
+    Add("eqp_ammo_belt", Normal, 8);
+    AddMany(3, "eqp_ammo_belt", Normal);
+    Add("eqp_pistol", Normal, 5, true);
+    AddMany(8, "eqp_pistol", Normal);
+    AddMany(2, "eqp_smg", Epic);
+    ASSERT_TRUE(merge.CanMergeAny());
+
+    const auto result = merge.MergeAll();
+    EXPECT_THAT(Owned(),
+                ElementsAre("ammo_belt Normal 1", "smg Epic 1", "smg Epic 1", "ammo_belt Good 8", "pistol Rare 5*"));
+    EXPECT_EQ(result.totalMerges, 5);
+    EXPECT_EQ(result.products.size(), 2u);
+    EXPECT_EQ(result.highestRarity, Rare);
+    EXPECT_FALSE(merge.CanMergeAny());
+}
+
+TEST_F(EquipmentTest, SortingOrdersTheSave) {
+    Add("eqp_ammo_belt", Mythic, 1, true);
+    Add("eqp_smg", Rare, 1, true);
+    Add("eqp_rail_gun", Good);
+    Add("eqp_storm_boots", Normal);
+
+    service.SortItems(EquipmentSortMode::ByQuality);
+    EXPECT_THAT(Owned(), ElementsAre("rail_gun Good 1", "ammo_belt Mythic 1*", "smg Rare 1*", "storm_boots Normal 1"));
+    service.SortItems(EquipmentSortMode::BySlot, true);
+    EXPECT_THAT(Owned(), ElementsAre("storm_boots Normal 1", "rail_gun Good 1", "smg Rare 1*", "ammo_belt Mythic 1*"));
+
+    Get<KeyValueSettings>().SetInt("EquipmentSortMode", 7);
+    EXPECT_EQ(Get<EquipmentSortSettings>().CurrentMode(), EquipmentSortMode::ByQuality);
+}
+
+TEST_F(EquipmentTest, StrayLevelsAreRefundedAtTheStart) {
+    Add("eqp_pistol", Epic, 3, true);
+    Add("eqp_smg", Epic, 20);
+    Add("eqp_ammo_belt", Normal, 0);
+    Add("eqp_retired", Normal, 9);
+
+    for (int start = 0; start < 2; ++start) {
+        Get<EquipmentMigrationService>().NormalizeSlotLevels();
+        EXPECT_THAT(Owned(), ElementsAre("pistol Epic 20*", "smg Epic 1", "ammo_belt Normal 1", "retired Normal 9"));
+        EXPECT_EQ(Wallet(), CostOfLevel(3));
+    }
+}
+
+} // namespace
+} // namespace vg

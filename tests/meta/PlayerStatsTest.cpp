@@ -1,0 +1,194 @@
+#include "combat/components/Gear.h"
+#include "combat/components/HeroAbility.h"
+#include "combat/components/Runes.h"
+#include "config/RemoteConfig.h"
+#include "config/tables/CombatPowerRows.h"
+#include "config/tables/EquipmentRows.h"
+#include "config/tables/EvolutionConfig.h"
+#include "config/tables/HeroRows.h"
+#include "config/tuning/LevelConfigSo.h"
+#include "data/loadout/EquipmentDataRepo.h"
+#include "data/loadout/EvolutionRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
+#include "meta/runes_heroes/heroes/SelectedHeroProvider.h"
+#include "meta/stats/CombatPowerService.h"
+#include "meta/stats/EvolutionMultiplierService.h"
+#include "meta/stats/IPlayerStatService.h"
+#include "meta/stats/LoadoutDecorator.h"
+#include "meta/stats/LoadoutRules.h"
+#include "meta/tutorial/FeatureUnlockService.h"
+#include "meta/tutorial/IFTUEService.h"
+#include "tests/meta/support/PlayerFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(FoldStatsTest, FoldsByKindRoundsToEvenAndSaturates) {
+    using enum EffectType;
+    const auto damage = [](int initial, std::vector<ItemEffect> effects) {
+        return FoldStats({initial, 0}, effects).totalDamage;
+    };
+    constexpr StatType Damage = StatType::Damage;
+    EXPECT_EQ(
+        damage(100, {{Damage, Add, 0.1f}, {Damage, Multiply, 2}, {Damage, Base, 10}, {StatType::MaxHealth, Add, 5}}),
+        242);
+    EXPECT_EQ(damage(10, {{Damage, Base, 0.5f}}), 10);
+    EXPECT_EQ(damage(11, {{Damage, Base, 0.5f}}), 12);
+    EXPECT_EQ(damage(10, {{Damage, Multiply, 1e30f}}), std::numeric_limits<int>::max());
+    EXPECT_EQ(ComputeCpFormula({-5, 400}, 1, {.k = 1}), 0);
+}
+
+/// With tables small enough to follow by hand: 100 damage and 400 health are a power of 200.
+class PlayerStatsTest : public PlayerFixture {
+protected:
+    PlayerStatsTest() {
+        AddAsset("config/EquipmentEffects.csv", "Gear,From,Kind,Name,Type,Value\n"
+                                                "eqp_shotgun,Normal,custom,shotgunBulletCount,,2\n"
+                                                "eqp_shotgun,Rare,custom,shotgunBulletCount,,3.9\n"
+                                                "eqp_shotgun,Rare,custom,smgShotCounter,,9\n"
+                                                "eqp_shotgun,Rare,stat,Damage,Add,1\n"
+                                                "eqp_thorn_vest,Normal,custom,postRevivalDamage,,0.5\n"
+                                                "eqp_thorn_vest,Normal,custom,postRevivalDamageBoost,,7\n"
+                                                "eqp_thorn_vest,Normal,custom,dualWield,,1\n");
+        AddAsset("config/RuneEffects.csv", "Rune,From,Kind,Name,Type,Value\n"
+                                           "rune_toxin,Normal,custom,lightningStrikeTimerInterval,,4\n"
+                                           "rune_toxin,Normal,custom,xpGainMultiplier,,2\n"
+                                           "rune_ankh,Normal,custom,xpGainMultiplier,,3\n");
+        PlayerConfig& player = Get<LevelConfigSo>().level.playerConfig;
+        player.InitialDamage = 100;
+        player.InitialHealth = 400;
+        SheetDatabase& tables = Tables();
+        tables.cpConstants = {{"k", 1}, {"majorEvo", 0.5f}};
+        tables.equipmentCpBonuses = {{"Rare", 0.25f, 0}};
+        tables.equipmentStats = {{.level = 1, .weaponStats = {std::vector<float>(RarityStats::Count, 100)}}};
+        tables.heroLevels = {{.level = 1, .normalDamage = 300}, {.level = 2, .normalDamage = 800}};
+        tables.heroThresholdCpBonuses.clear();
+        tables.heroStarCpBonuses.clear();
+        tables.evolutionConfigsV2 = {{.index = 1, .hpUpgrade = 1200},
+                                     {.index = 2, .requiredCoins = 1, .majorUniqueId = "upgrade_reroll"},
+                                     {.index = 9, .requiredCoins = 1, .majorUniqueId = "upgrade_reroll"}};
+        Boot();
+        Get<EquipmentDataRepo>().GetData().items.clear();
+        Get<EquipmentDataRepo>().Commit();
+        RunFrames(2);
+    }
+
+    IPlayerStatService& Stats() { return Get<IPlayerStatService>(); }
+};
+
+TEST_F(PlayerStatsTest, PowerFollowsGearAndEvolutionAndIsAnnouncedOnlyWhenItChanges) {
+    const auto& changes = Record<CombatPowerChangedEvent>();
+    auto& gear = Get<EquipmentDataRepo>();
+    gear.EquipItem(gear.AddItem("eqp_shotgun", EquipmentRarity::Rare, 1));
+    RunFrames(2);
+    EXPECT_EQ(Stats().GetPlayerStats(), (PlayerStats{400, 400}));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].previousValue, 200);
+    EXPECT_EQ(changes[0].currentValue, 500);
+
+    gear.AddScroll(EquipmentType::Weapon, 1);
+    RunFrames(2);
+    EXPECT_EQ(changes.size(), 1u);
+
+    Get<EvolutionRepo>().IncrementEvolutionLevel();
+    Get<EvolutionRepo>().UpdateTopUnlockedMajorConfigIndex(5);
+    RunFrames(2);
+    EXPECT_EQ(Get<PlayerDataRepo>().GetCombatPower(), 1500);
+    EXPECT_EQ(Analytics().properties["combat_power"], "1500");
+    EXPECT_EQ(Get<IEvolutionMultiplierService>().GetRerollCount(), 1);
+}
+
+TEST_F(PlayerStatsTest, HeroesCountOnceTheirFeatureOpensAndAPreviewStandsIn) {
+    struct Preview final : ISelectedHeroProvider {
+        std::optional<HeroData> GetSelectedHero() const override { return HeroData{"previewed", 2}; }
+        std::vector<HeroData> GetOwnedHeroes() const override { return {}; }
+    } preview;
+    Get<HeroDataRepo>().UnlockHero("owned", 0, 1);
+    EXPECT_EQ(Stats().GetPlayerStats().totalDamage, 100);
+
+    Get<PlayerDataRepo>().GetData().level = 11;
+    EXPECT_TRUE(Get<FeatureUnlockService>().IsFeatureUnlocked("Hero"));
+    EXPECT_FALSE(Get<FeatureUnlockService>().IsFeatureUnlocked("Rune"));
+    Get<PlayerDataRepo>().GetData().level = 1;
+    {
+        const Guard previewing = Get<SelectedHeroProvider>().SetProviderOverride(preview);
+        EXPECT_EQ(Stats().GetPlayerStats().totalDamage, 900);
+    }
+    EXPECT_EQ(Stats().GetPlayerStats().totalDamage, 400);
+
+    EXPECT_EQ(Stats().GetLineupPower(std::vector<std::string>{"owned"}), 400);
+    EXPECT_EQ(Stats().GetLineupPower(std::vector<std::string>{"missing", "owned"}), 283)
+        << "the second place deals half";
+}
+
+TEST_F(PlayerStatsTest, EffectFilesFillTheComponentsByName) {
+    const auto& decorator = Get<LoadoutDecorator>();
+    const Loadout loadout{.gear = {{"eqp_shotgun", EquipmentRarity::Epic, EquipmentType::Weapon},
+                                   {"eqp_thorn_vest", EquipmentRarity::Normal, EquipmentType::BodyArmour}},
+                          .runes = {{"rune_toxin", RuneRarity::Normal}, {"rune_ankh", RuneRarity::Normal}}};
+
+    WeaponComponent weapon{.smgShotCounter = 2};
+    decorator.Decorate(weapon, loadout);
+    EXPECT_EQ(weapon.weaponType, WeaponType::Shotgun);
+    EXPECT_EQ(weapon.shotgunBulletCount, 3);
+    EXPECT_EQ(weapon.smgShotCounter, 2);
+    EXPECT_FALSE(weapon.dualWield);
+    decorator.Decorate(weapon, {});
+    EXPECT_EQ(weapon.baseProjectileId, "bullet");
+
+    BodyArmourComponent armour;
+    decorator.Decorate(armour, loadout);
+    EXPECT_EQ(armour.postRevivalDamageBoost, 0.5f);
+
+    IronRuneComponent iron;
+    PhaseRuneComponent phase;
+    decorator.Decorate(iron, loadout);
+    decorator.Decorate(phase, loadout);
+    EXPECT_EQ(iron.xpMultiplier, 3);
+    EXPECT_EQ(iron.bargainBossChanceMultiplier, 1);
+    EXPECT_EQ(phase.thunderStrikeTimer, 4);
+
+    EXPECT_THAT(decorator.FindUnknownNames(Tables()),
+                ElementsAre("eqp_shotgun: smgShotCounter", "eqp_thorn_vest: dualWield",
+                            "eqp_thorn_vest: postRevivalDamageBoost"));
+}
+
+TEST_F(PlayerStatsTest, AnOldSaveKeepsAsManyMajorUpgradesAsItBought) {
+    Tables().evolutionConfigs = {{.index = 2, .requiredCoins = 1}, {.index = 4, .requiredCoins = 1}};
+    Get<EvolutionRepo>().GetData().majorUpgradeLevels = 2;
+    Get<EvolutionMultiplierService>().OnConfigCompleted(Tables(), Get<RemoteConfig>());
+    EXPECT_EQ(Get<EvolutionRepo>().GetData().topUnlockedMajorConfigIndex, 9);
+}
+
+using ShippedLoadoutTest = PlayerFixture;
+
+TEST_F(ShippedLoadoutTest, EveryNameInTheEffectFilesReachesAComponent) {
+    EXPECT_THAT(Get<LoadoutDecorator>().FindUnknownNames(Tables()), testing::IsEmpty());
+
+    HeroAbilityComponent ability;
+    Get<LoadoutDecorator>().Decorate(ability, {.hero = HeroData{"hero_joe"}});
+    EXPECT_TRUE(ability.clusterGrenadeEnabled);
+}
+
+using TutorialRecordTest = PlayerFixture;
+
+TEST_F(TutorialRecordTest, IntrosFollowFromProgressAndStepsAreReportedOnce) {
+    Boot();
+    Get<EvolutionRepo>().IncrementEvolutionLevel();
+    EXPECT_FALSE(Get<IFTUEService>().HasSeenEvolutionIntro());
+    Get<InventoryDataRepo>().AddExp(1);
+    EXPECT_TRUE(Get<IFTUEService>().HasSeenEvolutionIntro());
+
+    Get<Router>().Publish(FTUEStepCommand{"evo_icon_visible", 4});
+    Get<Router>().Publish(FTUEStepCommand{"evo_icon_visible", 5});
+    ASSERT_EQ(Analytics().Named("ftue_funnel").size(), 1u);
+    EXPECT_EQ(Analytics().Named("ftue_funnel")[0].IntegerOf("funnel_no"), 4);
+}
+
+} // namespace
+} // namespace vg

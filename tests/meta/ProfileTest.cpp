@@ -1,0 +1,194 @@
+#include "config/tables/AvatarUnlockConfig.h"
+#include "config/tables/PlayerXp.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
+#include "core/time/ITimestampProvider.h"
+#include "data/battle/EnergyRepo.h"
+#include "data/player/ChoiceChestDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/quests/QuestsDataRepo.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/ui/TextInput.h"
+#include "meta/profile/AvatarUnlockService.h"
+#include "meta/profile/LocalPlayerProfileHandler.h"
+#include "meta/profile/PlayerBagHandler.h"
+#include "meta/profile/PlayerBagService.h"
+#include "meta/profile/PlayerLevelUpService.h"
+#include "meta/profile/PlayerNameChangeHandler.h"
+#include "meta/profile/ProfileService.h"
+#include "meta/rewards/RewardGrantService.h"
+#include "tests/meta/support/PlayerFixture.h"
+
+namespace vg {
+namespace {
+
+/// Answers a frame later.
+struct NameServer final : IUsernameChangeService {
+    struct Deps {
+        Scheduler& scheduler;
+    } deps;
+    explicit NameServer(Deps given) : deps(given) {}
+
+    std::string Username() const override { return "qwertyuiop"; }
+    Task<ChangeNameResult> RequestChangeAsync(std::string name) override {
+        co_await deps.scheduler.NextFrame();
+        if (name == "Crash") throw Error("the line is down");
+        co_return name == "Taken" ? ChangeNameResult::DuplicateName : ChangeNameResult::Success;
+    }
+};
+
+struct TrustedClock final : ITimestampProvider {
+    struct Deps {
+        IDeviceClock& device;
+    } deps;
+    explicit TrustedClock(Deps given) : deps(given) {}
+
+    DateTime GetUtcNow() override { return deps.device.UtcNow(); }
+    std::optional<DateTime> TryGetUtcNow() override { return GetUtcNow(); }
+};
+
+class ProfileTest : public PlayerFixture {
+protected:
+    ProfileTest() {
+        scope.Add<NameServer>().As<IUsernameChangeService>();
+        scope.Add<TrustedClock>().As<ITimestampProvider>();
+        Tables().avatarUnlocks = {{"avatar_02", AvatarUnlockType::Kill, {"enemy_a", "enemy_b"}, 500}};
+        Tables().playerXp = {{.cumulative = 10, .energyReward = 1, .gemReward = 10},
+                             {.cumulative = 20, .energyReward = 2, .gemReward = 20},
+                             {.cumulative = 30, .energyReward = 4, .gemReward = 40}};
+        Boot();
+    }
+
+    template <class T> void OpenWith() {
+        Factory<T>(scope).Execute();
+        Settle();
+    }
+    void Tap(std::string_view button) {
+        TapOn(button);
+        Settle();
+    }
+    void SubmitName(std::string_view name) {
+        Shown("nameInput").Get<TextInput>().SetText(name);
+        Tap("Popup_PlayerNameChange/changeNameButton");
+    }
+    std::int64_t Gems() { return Get<InventoryDataRepo>().GetData().gems; }
+};
+
+TEST_F(ProfileTest, ARefusedNameIsExplainedAndLeavesThePopupUsable) {
+    const auto& toasts = Record<ShowGlobalInfoCommand>();
+    OpenWith<PlayerNameChangeHandler>();
+    const std::pair<const char*, std::string> refusals[]{
+        {" ab ", Loc::Format("PlayerNameChange/NameTooShort", 3)},
+        {"abcdefghijklmnop", Loc::Format("PlayerNameChange/NameTooLong", 15)},
+        {"Zoë", Loc::Get("PlayerNameChange/NameCanOnlyContainEnglish")},
+        {"Taken", Loc::Get("PlayerNameChange/NameTaken")},
+        {"Crash", Loc::Get("PlayerNameChange/SomethingWentWrongPleaseTry")},
+    };
+    for (const auto& [name, toast] : refusals) {
+        SubmitName(name);
+        ASSERT_FALSE(toasts.empty());
+        EXPECT_EQ(toasts.back().text, toast);
+    }
+    log.errors.clear();
+    EXPECT_FALSE(TryFindShown("inputBlocker"));
+    EXPECT_EQ(Get<ProfileService>().GetDisplayName(), "Player qwertyuiop");
+}
+
+TEST_F(ProfileTest, TheFirstNameIsFreeAndTheNextWaitsAndCostsGems) {
+    OpenWith<LocalPlayerProfileHandler>();
+    Tap("changeNameButton");
+    SubmitName(" Ada ");
+    EXPECT_EQ(TextOf("playerNameText"), "Ada");
+
+    Get<InventoryDataRepo>().AddGems(199);
+    Tap("changeNameButton");
+    SubmitName("Grace");
+    EXPECT_EQ(Get<ProfileService>().GetDisplayName(), "Ada");
+
+    host.Clock().Advance(8 * 3600);
+    Settle();
+    EXPECT_EQ(TextOf("Popup_PlayerNameChange/changeNameButton"), "x100");
+    SubmitName("Grace");
+    EXPECT_EQ(TextOf("playerNameText"), "Grace");
+    EXPECT_EQ(Gems(), 99);
+
+    host.Clock().Advance(8 * 3600);
+    Tap("changeNameButton");
+    SubmitName("Edsger");
+    Tap("goToShopButton");
+    EXPECT_FALSE(Popups().HasAnyActivePopup());
+    EXPECT_EQ(Get<ProfileService>().GetDisplayName(), "Grace");
+}
+
+TEST_F(ProfileTest, AnAvatarCanBeWornOnceItsKillsAreMade) {
+    const auto& avatars = Get<AvatarUnlockService>();
+    const auto tapSecondAvatar = [&] {
+        TapAt(ScreenRect(*Shown("avatarGrid").Children()[1]).Center());
+        Settle();
+    };
+    EXPECT_FALSE(avatars.HasNotification("avatar_01"));
+    Get<QuestsDataRepo>().AddKills("enemy_a", 120);
+    Get<QuestsDataRepo>().AddKills("enemy_b", 200);
+
+    OpenWith<LocalPlayerProfileHandler>();
+    tapSecondAvatar();
+    EXPECT_EQ(TextOf("progressBar"), "320/500");
+    Tap("selectAvatarButton");
+    EXPECT_EQ(Get<ProfileService>().GetAvatarKey(), "avatar_01");
+
+    Get<QuestsDataRepo>().AddKills("enemy_b", 200);
+    RunFrames(2);
+    EXPECT_EQ(Analytics().Named("player_profile").back().TextOf("type"), "unlock");
+    EXPECT_TRUE(avatars.HasNotification("avatar_02"));
+    tapSecondAvatar();
+    EXPECT_FALSE(avatars.HasNotification("avatar_02"));
+    Tap("selectAvatarButton");
+    EXPECT_EQ(Get<ProfileService>().GetAvatarKey(), "avatar_02");
+    EXPECT_FALSE(Popups().HasAnyActivePopup());
+}
+
+TEST_F(ProfileTest, AllNewLevelsArePaidByOneClaim) {
+    const auto show = [&] { return scope.Tasks().Spawn(Get<PlayerLevelUpService>().TryShowLevelUpPopup()); };
+    EXPECT_FALSE(show().IsPending());
+
+    Get<InventoryDataRepo>().AddExp(25);
+    const Future<> showing = show();
+    Settle();
+    Tap("claimButton");
+    PressBack();
+    EXPECT_FALSE(show().IsPending());
+    EXPECT_EQ(Gems(), 0) << "the rewards are still appearing";
+
+    RunSeconds(1);
+    Tap("claimButton");
+    EXPECT_FALSE(showing.IsPending());
+    EXPECT_EQ(Gems(), 30);
+    EXPECT_EQ(Get<EnergyRepo>().GetData().currentEnergy, 53);
+    EXPECT_FALSE(show().IsPending());
+}
+
+TEST_F(ProfileTest, TheBagListsWhatIsHeldInEitherOrderAndOpensChests) {
+    const auto& bag = Get<PlayerBagService>();
+    const Reward chest = Reward::ChoiceChest(EquipmentRarity::Epic, 1);
+    const Reward scrolls = Reward::Scroll(EquipmentType::Boots, 7);
+    Get<RewardGrantService>().Grant({Reward::Coin(5)}, "test");
+    EXPECT_FALSE(bag.HasBagItems());
+    Get<RewardGrantService>().Grant({chest}, "test");
+    host.Clock().Advance(60);
+    Get<RewardGrantService>().Grant({scrolls}, "test");
+    EXPECT_EQ(bag.GetSortedRewards(), (std::vector{chest, scrolls}));
+
+    OpenWith<PlayerBagHandler>();
+    Tap("sortButton");
+    EXPECT_EQ(bag.GetSortedRewards(), (std::vector{scrolls, chest}));
+
+    Tap("bagCell");
+    EXPECT_TRUE(TryFindShown("Popup_ChoiceChest"));
+    ASSERT_TRUE(Get<ChoiceChestDataRepo>().Remove(chest.kind, chest.rarity));
+    PressBack();
+    EXPECT_EQ(TextOf("bagCell/cardCaption"), "x7");
+    EXPECT_FALSE(TryFindShown("bagCell/redDot"));
+}
+
+} // namespace
+} // namespace vg

@@ -1,0 +1,184 @@
+#include "config/tables/EvolutionConfig.h"
+#include "config/tables/HeroRows.h"
+#include "config/tables/PlayerXp.h"
+#include "config/tables/RuneRows.h"
+#include "core/messages/ShopMessages.h"
+#include "data/loadout/EvolutionRepo.h"
+#include "data/loadout/HeroDataRepo.h"
+#include "data/loadout/RuneDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "meta/runes_heroes/evolution/MetaProgressionService.h"
+#include "meta/runes_heroes/heroes/HeroService.h"
+#include "meta/runes_heroes/runes/PrimalSlotUnlockService.h"
+#include "meta/runes_heroes/runes/RuneMergeService.h"
+#include "meta/runes_heroes/runes/RuneService.h"
+#include "meta/runes_heroes/runes/RuneUtil.h"
+#include "tests/meta/support/PlayerFixture.h"
+
+namespace vg {
+namespace {
+
+using enum RuneRarity;
+
+class RuneTest : public PlayerFixture {
+protected:
+    RuneTest() {
+        Boot();
+        repo.GetData().items.clear();
+    }
+
+    RuneItemData Add(std::string id, RuneRarity rarity) {
+        return *repo.TryGetRuneByGuid(repo.AddRune(std::move(id), rarity));
+    }
+    RuneEquipResult Wear(std::string id, RuneRarity rarity) {
+        return service.TryEquip(Add(std::move(id), rarity).RuneGuid);
+    }
+    RuneItemData Worn(std::string_view id) const {
+        const RuneItemData* rune = RuneUtil::FindEquippedSameId(repo.GetData().items, id);
+        return rune ? *rune : RuneItemData{};
+    }
+    /// Tries every rune of the three ordinary categories, which fills their ten slots.
+    void WearAll(RuneRarity rarity) {
+        for (const RuneConfig& rune : Tables().runes)
+            if (rune.category != RuneCategory::Primal) Wear(rune.id, rarity);
+        RunFrames(2);
+    }
+
+    RuneDataRepo& repo = Get<RuneDataRepo>();
+    RuneService& service = Get<RuneService>();
+    RuneMergeService& merge = Get<RuneMergeService>();
+};
+
+TEST_F(RuneTest, ARuneTakesItsTwinsPlaceOrTheFirstFreeSlot) {
+    EXPECT_EQ(Wear("rune_retired", Rare), RuneEquipResult::ConfigNotFound);
+    EXPECT_EQ(Wear("rune_scholar", Rare), RuneEquipResult::Success);
+    EXPECT_EQ(Wear("rune_ankh", Rare), RuneEquipResult::Success);
+    EXPECT_EQ(Wear("rune_clover", Rare), RuneEquipResult::CategoryFull);
+    EXPECT_EQ(Wear("rune_ankh", Good), RuneEquipResult::Swapped);
+    EXPECT_EQ(Worn("rune_ankh").EquippedSlotIndex, 1);
+    EXPECT_TRUE(service.HasBetterRune());
+
+    EXPECT_EQ(service.TryUnequip(Worn("rune_scholar").RuneGuid), RuneUnequipResult::Success);
+    EXPECT_FALSE(service.IsBetterThanEquipped(Add("rune_ankh", Good))) << "a free slot is no use to an equal twin";
+    EXPECT_EQ(Wear("rune_rift", Normal), RuneEquipResult::Success);
+    EXPECT_EQ(Worn("rune_rift").EquippedSlotIndex, 0);
+}
+
+TEST_F(RuneTest, PrimalSlotsOpenWithTheWeakestRuneAndStayOpen) {
+    const auto& primal = Get<PrimalSlotUnlockService>();
+    WearAll(Rare);
+    EXPECT_EQ(Wear("rune_quake", Mythic), RuneEquipResult::CategoryFull);
+    EXPECT_FALSE(service.HasBetterRune());
+
+    WearAll(EpicPlus2);
+    EXPECT_EQ(primal.UnlockedSlotCount(), 1);
+    EXPECT_EQ(Wear("rune_quake", Normal), RuneEquipResult::Success);
+    EXPECT_EQ(Wear("rune_feast", Normal), RuneEquipResult::CategoryFull);
+
+    WearAll(LegendaryPlus2);
+    WearAll(Normal);
+    EXPECT_EQ(primal.UnlockedSlotCount(), 3);
+}
+
+TEST_F(RuneTest, MergesLeaveTheProductInTheSlotOfTheWornRune) {
+    Wear("rune_toxin", Normal);
+    Wear("rune_comet", Epic);
+    merge.TryStartMerge(Add("rune_comet", Epic));
+    EXPECT_FALSE(merge.TrySelectItem(Add("rune_kindle", Epic)));
+    EXPECT_TRUE(merge.TrySelectItem(Worn("rune_comet")));
+    ASSERT_TRUE(merge.ExecuteMerge());
+    EXPECT_EQ(Worn("rune_comet").Rarity, EpicPlus1);
+    EXPECT_EQ(Worn("rune_comet").EquippedSlotIndex, 1);
+
+    for (const RuneRarity rarity : {EpicPlus1, EpicPlus2, Legendary, LegendaryPlus1, LegendaryPlus2, LegendaryPlus3})
+        Add("rune_comet", rarity);
+    const std::string olderMythic = Add("rune_comet", Mythic).RuneGuid;
+    const auto result = merge.MergeAll();
+    EXPECT_EQ(result.totalMerges, 6);
+    EXPECT_EQ(result.highestRarity, Mythic);
+    EXPECT_EQ(Worn("rune_comet").RuneGuid, olderMythic);
+    EXPECT_EQ(Worn("rune_comet").EquippedSlotIndex, 1);
+    EXPECT_FALSE(merge.CanMergeAny());
+}
+
+using HeroTest = PlayerFixture;
+
+TEST_F(HeroTest, ShardsUnlockAndThenGiveStars) {
+    Boot();
+    auto& heroes = Get<HeroService>();
+    const Hero& mia = *heroes.FindConfig("hero_mia");
+    EXPECT_FALSE(heroes.TryUnlock(mia.id));
+
+    Get<HeroDataRepo>().AddShards(mia.id, 10'000);
+    EXPECT_FALSE(heroes.CanAnyHeroUpgradeStar()) << "she isn't owned yet";
+    EXPECT_TRUE(heroes.TryUnlock(mia.id));
+    EXPECT_TRUE(heroes.IsSelected(mia.id));
+    EXPECT_FALSE(heroes.TryUnlock(mia.id));
+
+    for (int star = 0; star < HeroUtil::MaxStars; ++star) EXPECT_TRUE(heroes.TryUpgradeStar(mia.id));
+    EXPECT_FALSE(heroes.TryUpgradeStar(mia.id));
+    EXPECT_EQ(heroes.GetShardProgressTarget(mia.id), 0);
+    EXPECT_TRUE(heroes.GetStarPerks(mia.id).back().reached);
+}
+
+TEST_F(HeroTest, TheLevelPreviewIsWhatTheLevelGives) {
+    Boot();
+    auto& heroes = Get<HeroService>();
+    heroes.GrantHero("hero_joe");
+    Get<HeroDataRepo>().AddHeroScrolls(100'000'000);
+
+    for (int level = 1; level < 45; ++level) {
+        const HeroDisplayInfo before = heroes.GetDisplayInfo("hero_joe");
+        ASSERT_TRUE(heroes.LevelUp("hero_joe"));
+        EXPECT_EQ(heroes.GetDisplayInfo("hero_joe").attack, before.attack + before.attackBonus);
+        EXPECT_EQ(heroes.GetDisplayInfo("hero_joe").hp, before.hp + before.hpBonus);
+    }
+    Analytics().events.clear();
+    EXPECT_EQ(heroes.LevelUpToMax("hero_joe"), heroes.GetMaxLevel() - 45);
+    EXPECT_EQ(Analytics().Named("hero_upgrade").size(), 1u);
+    EXPECT_FALSE(heroes.GetDisplayInfo("hero_joe").levelUpCost);
+}
+
+using EvolutionTest = PlayerFixture;
+
+TEST_F(EvolutionTest, StepsAreSoldInOrderUpToTheAccountLevel) {
+    Tables().playerXp = {{.cumulative = 0}, {.cumulative = 100}, {.cumulative = 200}};
+    Tables().evolutionConfigsV2 = {
+        {.index = 1, .level = 1, .nextLevelCoins = 10, .hpUpgrade = 5},
+        {.index = 3, .level = 1, .nextLevelCoins = 20, .damageUpgrade = 2, .requiredCoins = 100},
+        {.index = 7, .level = 2, .nextLevelCoins = 30, .requiredCoins = 200}};
+    Boot();
+    auto& evolution = Get<MetaProgressionService>();
+    auto& inventory = Get<InventoryDataRepo>();
+    const auto& shortfalls = Record<ShowInsufficientCurrencyCommand>();
+
+    const EvolutionTrack track = evolution.BuildTrack();
+    EXPECT_EQ(track.reachedRows, 2);
+    EXPECT_EQ(track.availableMajor, 1);
+    EXPECT_EQ(track.cells[1].stat, "DMG+2");
+    EXPECT_EQ(track.cells[0].level, std::nullopt);
+    EXPECT_EQ(track.cells[1].level, 1);
+    EXPECT_EQ(track.cells[2].level, 2);
+
+    EXPECT_FALSE(evolution.TryBuy(0, false));
+    EXPECT_EQ(shortfalls.at(0).required, 10);
+
+    inventory.AddCoins(360);
+    EXPECT_TRUE(evolution.TryBuy(1, true)) << "a major upgrade doesn't wait for the minor steps";
+    EXPECT_FALSE(evolution.TryBuy(1, true));
+    EXPECT_FALSE(evolution.TryBuy(1, false));
+    EXPECT_TRUE(evolution.TryBuy(0, false));
+    EXPECT_FALSE(evolution.TryBuy(0, false));
+    EXPECT_TRUE(evolution.TryBuy(1, false));
+    EXPECT_FALSE(evolution.TryBuy(2, false));
+
+    inventory.AddExp(100);
+    EXPECT_TRUE(evolution.TryBuy(2, false));
+    EXPECT_TRUE(evolution.TryBuy(2, true));
+    EXPECT_EQ(inventory.GetData().coins, 0);
+    EXPECT_EQ(Get<EvolutionRepo>().GetData().topUnlockedMajorConfigIndex, 7);
+    EXPECT_EQ(Get<EvolutionRepo>().GetData().majorUpgradeLevels, 2);
+}
+
+} // namespace
+} // namespace vg

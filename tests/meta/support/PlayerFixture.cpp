@@ -1,0 +1,48 @@
+#include "tests/meta/support/PlayerFixture.h"
+
+#include "backend/session/IAuthenticationService.h"
+#include "backend/session/IUsernameChangeService.h"
+#include "config/InstallConfig.h"
+#include "config/RemoteConfig.h"
+#include "core/boot/BootListeners.h"
+#include "data/InstallData.h"
+#include "meta/InstallPlayer.h"
+#include "meta/rewards/ChapterRatePatrol.h"
+#include "meta/rewards/InstallRewards.h"
+
+namespace vg {
+namespace {
+
+struct OfflineAccount final : IAuthenticationService, IUsernameChangeService {
+    std::string id = "player-id";
+
+    const std::string& UserId() const override { return id; }
+    Task<bool> LoginAsync() override { co_return true; }
+    std::string Username() const override { return {}; }
+    Task<ChangeNameResult> RequestChangeAsync(std::string) override { co_return ChangeNameResult::NoInternet; }
+};
+
+} // namespace
+
+PlayerFixture::PlayerFixture() {
+    InstallData(scope);
+    InstallConfig(scope);
+    InstallPlatformFakes(scope);
+    scope.Add<OfflineAccount>().As<IAuthenticationService, IUsernameChangeService>();
+    scope.Add<ChapterRatePatrol>().As<IPatrolService>();
+    InstallLoadout(scope);
+    InstallRewards(scope);
+    InstallPlayer(scope);
+}
+
+void PlayerFixture::Boot() {
+    scope.Start();
+    for (auto* listener : scope.GetAll<IBootstrapAppLoadedListener>()) listener->OnBootstrapApploaded();
+    for (auto* listener : scope.GetAll<IBootstrapLoginListener>()) listener->OnBootstrapLoginCompleted("player-id");
+    for (auto* listener : scope.GetAll<IBootstrapConfigurationCompleted>())
+        listener->OnConfigCompleted(Tables(), Get<RemoteConfig>());
+    for (auto* listener : scope.GetAll<IBootstrapGameReady>()) listener->OnGameReady();
+    RunFrames();
+}
+
+} // namespace vg
