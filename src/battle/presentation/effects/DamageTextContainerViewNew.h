@@ -1,0 +1,64 @@
+#pragma once
+
+#include "battle/damage/IDamageNumberRenderer.h"
+#include "engine/render/Drawable.h"
+
+#include <array>
+#include <vector>
+
+namespace vg {
+
+class CosmeticRandom;
+class FontSet;
+class SpriteLibrary;
+struct DamageNumberStyleConfig;
+struct DamageNumberStyles;
+struct FontGlyph;
+
+/// Draws all the damage numbers of a battle. A number is a plain record whose pose follows from its age, so a crowd
+/// of them costs no nodes, no tweens and no allocations.
+class DamageTextContainerViewNew final : public Drawable, public IDamageNumberRenderer {
+public:
+    static constexpr std::string_view DodgeText = "DODGE";
+
+    struct Deps {
+        const DamageNumberStyles& styles;
+        FontSet& fonts;
+        SpriteLibrary& sprites;
+        CosmeticRandom& random;
+    };
+    DamageTextContainerViewNew(Node& node, Deps deps);
+
+    void SpawnDamageNumber(const DamageBatch& batch) override;
+    void SetBaseDamageAmount(int baseDamage) override { _baseDamage = baseDamage; }
+
+    /// Empty for an execution, which shows a skull.
+    [[nodiscard]] static std::string GetDamageText(const DamageBatch& batch);
+    [[nodiscard]] std::size_t LiveCount() const { return _numbers.size(); }
+
+    void Draw(DrawList& list, Color tint) override;
+
+private:
+    struct SpriteFontDamageNumber {
+        static constexpr std::size_t MaxGlyphs = 8;
+
+        const DamageNumberStyleConfig* style = nullptr;
+        Vec2 start;
+        float damageScale = 1;
+        float age = 0;
+        float width = 0; ///< In ems.
+        std::size_t length = 0;
+        std::array<const FontGlyph*, MaxGlyphs> glyphs{};
+    };
+
+    void OnUpdate() override;
+    void DrawNumber(DrawList& list, const SpriteFontDamageNumber& number, float opacity) const;
+
+    Deps _deps;
+    const Sprite* _skull;
+    /// Oldest first, so that the newest is drawn on top.
+    std::vector<SpriteFontDamageNumber> _numbers;
+    int _baseDamage = 0;
+};
+
+} // namespace vg

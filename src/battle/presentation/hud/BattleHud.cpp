@@ -1,0 +1,44 @@
+#include "battle/presentation/hud/BattleHud.h"
+
+#include "battle/context/BaseWaveGameMode.h"
+#include "battle/presentation/hud/ActiveSkillButton.h"
+#include "battle/presentation/hud/BarSwapController.h"
+#include "battle/presentation/hud/HUDController.h"
+#include "battle/presentation/hud/HudButtons.h"
+#include "battle/presentation/hud/IntroductionCanvasController.h"
+#include "battle/presentation/hud/JoystickController.h"
+#include "battle/presentation/hud/WaveIndicatorController.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/PanelGroup.h"
+
+namespace vg {
+
+BattleHud::BattleHud(Deps deps)
+    : _deps(deps),
+      _root(deps.scene.Root().Instantiate("battle/hud")),
+      _joystick(_root.Find("joystick").Add<JoystickController>()),
+      _introduction(_root.Find("introduction").Add<IntroductionCanvasController>()) {}
+
+void BattleHud::OnGameplayActivated() {
+    _root.Add<HUDController>();
+    _root.Add<BarSwapController>();
+    _root.Add<ActiveSkillButton>();
+    _root.Add<AutoPlayToggles>();
+    _root.Find("pauseButton").Add<PauseButton>();
+    if (_deps.mode.Settings().showWaveHUD) _root.Add<WaveIndicatorController>();
+}
+
+void BattleHud::SetJoystickActive(bool active) { _joystick.GetNode().SetActive(active); }
+
+Future<> BattleHud::ShowIntroduction() {
+    SetJoystickActive(true);
+    _joystick.ShowTutorialJoystick();
+    return _introduction.ShowIntroduction();
+}
+
+void BattleHud::CloseIntroduction() { _introduction.CloseIntroduction(); }
+
+void BattleHud::BlockHUD() { _root.GetOrAdd<PanelGroup>().SetInteractable(false); }
+void BattleHud::ReleaseHUD() { _root.GetOrAdd<PanelGroup>().SetInteractable(true); }
+
+} // namespace vg

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "battle/context/IBattleHud.h"
+#include "battle/context/RunHandlers.h"
+
+namespace vg {
+
+class BaseWaveGameMode;
+class IntroductionCanvasController;
+class JoystickController;
+class Node;
+class Scene;
+
+/// All that lies over a battle, on the prefab "battle/hud". Its pieces read the world by themselves.
+class BattleHud final : public IBattleHud, public IHUDBlocker, public IGameplayListener {
+public:
+    struct Deps {
+        Scene& scene;
+        const BaseWaveGameMode& mode;
+    };
+    explicit BattleHud(Deps deps);
+
+    void OnGameplayActivated() override;
+
+    void SetJoystickActive(bool active) override;
+    Future<> ShowIntroduction() override;
+    void CloseIntroduction() override;
+
+    void BlockHUD() override;
+    void ReleaseHUD() override;
+
+private:
+    Deps _deps;
+    Node& _root;
+    JoystickController& _joystick;
+    IntroductionCanvasController& _introduction;
+};
+
+} // namespace vg

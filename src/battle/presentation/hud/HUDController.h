@@ -1,0 +1,52 @@
+#pragma once
+
+#include "combat/components/Hero.h"
+#include "combat/components/Waves.h"
+#include "engine/ecs/Filter.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
+
+namespace vg {
+
+class Label;
+
+/// The run's coins. The number pops whenever it grows.
+class CoinPanelView final : public Behaviour {
+public:
+    explicit CoinPanelView(Node& node);
+
+    void Show(int coins);
+
+private:
+    Label& _coinText;
+    Tween _pop;
+    int _coinsCollected = 0;
+};
+
+/// Keeps the HUD's readings up to date: coins, kills and, in a timed run, the countdown.
+class HUDController final : public Behaviour {
+public:
+    struct Deps {
+        World& world;
+    };
+    HUDController(Node& node, Deps deps);
+
+private:
+    void OnLateUpdate() override;
+    void UpdateTimer();
+    void UpdateTimerPulse(int secondsLeft);
+
+    Filter<GameDataComponent> _gameData;
+    Filter<GameplayStateComponent> _gameState;
+    Filter<> _timedMode;
+    CoinPanelView& _coins;
+    Label& _killCountText;
+    Label& _durationText;
+    Node& _durationTimerRoot = Find("durationTimer");
+    Color _originalTimerColor;
+    Tween _pulse;
+    int _lastKillCount = -1;
+    int _lastDisplayedSeconds = -1;
+};
+
+} // namespace vg

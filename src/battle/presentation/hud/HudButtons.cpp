@@ -1,0 +1,27 @@
+#include "battle/presentation/hud/HudButtons.h"
+
+#include "battle/context/IBattleControls.h"
+#include "battle/context/IPauseController.h"
+#include "ui/widgets/SpriteControls.h"
+
+namespace vg {
+
+PauseButton::PauseButton(Node& node, Deps deps) : Behaviour(node), _pause(deps.pause) {
+    Listen(node.Get<Button>().OnClick, &deps.controls, &IBattleControls::OnTogglePause);
+}
+
+void PauseButton::OnLateUpdate() {
+    _pauseIcon.SetActive(!_pause.IsPaused());
+    _playIcon.SetActive(_pause.IsPaused());
+}
+
+AutoPlayToggles::AutoPlayToggles(Node& node, Deps deps)
+    : Behaviour(node), _controls(deps.controls), _autoSelectToggle(Find("autoSelectToggle").Add<SpriteToggle>()) {
+    Listen(_autoSelectToggle.OnToggled, &_controls, &IBattleControls::OnAutoSelectToggled);
+    Listen(Find("speedUpToggle").Add<SpriteToggle>().OnToggled, &_controls, &IBattleControls::OnSpeedUpToggled);
+    Find("toggles").SetActive(_controls.IsAutoPlayActive());
+}
+
+void AutoPlayToggles::OnLateUpdate() { _autoSelectToggle.SetIsOnWithoutNotify(_controls.IsAutoSelectOn()); }
+
+} // namespace vg

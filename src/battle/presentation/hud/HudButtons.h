@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace vg {
+
+class IBattleControls;
+class IPauseController;
+class SpriteToggle;
+
+/// Opens the pause menu. Its icon turns into 'play' while the battle stands still.
+class PauseButton final : public Behaviour {
+public:
+    struct Deps {
+        IBattleControls& controls;
+        const IPauseController& pause;
+    };
+    PauseButton(Node& node, Deps deps);
+
+private:
+    void OnLateUpdate() override;
+
+    const IPauseController& _pause;
+    Node& _pauseIcon = Find("pauseIcon");
+    Node& _playIcon = Find("playIcon");
+};
+
+/// The switches for auto-play and double speed, for a player who has unlocked them.
+class AutoPlayToggles final : public Behaviour {
+public:
+    struct Deps {
+        IBattleControls& controls;
+    };
+    AutoPlayToggles(Node& node, Deps deps);
+
+private:
+    void OnLateUpdate() override;
+
+    IBattleControls& _controls;
+    SpriteToggle& _autoSelectToggle;
+};
+
+} // namespace vg

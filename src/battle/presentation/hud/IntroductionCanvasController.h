@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
+
+#include <optional>
+
+namespace vg {
+
+class Input;
+
+/// Shows a new player how to move: a finger traces a loop over the stick. It takes no taps, so the touch that closes
+/// it already steers.
+class IntroductionCanvasController final : public Behaviour {
+public:
+    struct Deps {
+        const Input& input;
+    };
+    IntroductionCanvasController(Node& node, Deps deps) : Behaviour(node), _deps(deps) {}
+
+    /// Completes when it has closed.
+    Future<> ShowIntroduction();
+    void CloseIntroduction();
+
+private:
+    void OnUpdate() override;
+    void StartFingerAnimation();
+
+    Deps _deps;
+    Node& _finger = Find("finger");
+    Node& _waypoints = Find("infinityWaypoints");
+    Tween _fingerTween;
+    std::optional<TaskSource<>> _closed;
+};
+
+} // namespace vg

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+#include <array>
+
+namespace vg {
+
+class SpriteSlider;
+class WorldText;
+
+/// The bar under a hero's feet, on the prefab "battle/hero_health". Both setters may be called every frame.
+class PlayerHealthView final : public Behaviour {
+public:
+    explicit PlayerHealthView(Node& node);
+
+    void SetProgress(float progress);
+    void SetHealth(int health);
+
+private:
+    SpriteSlider& _slider;
+    WorldText& _healthText;
+    /// One for each quarter of the bar, from the lowest.
+    std::array<Color, 4> _fillColors;
+    int _previousHealth = -1;
+};
+
+/// The hint over the hero's head in the first run, on the prefab "battle/hero_tooltip".
+class PlayerTutorialTooltipView final : public Behaviour {
+public:
+    explicit PlayerTutorialTooltipView(Node& node) : Behaviour(node) { Hide(); }
+
+    void Show() { _container.SetActive(true); }
+    void Hide() { _container.SetActive(false); }
+
+private:
+    Node& _container = Find("tooltipContainer");
+};
+
+} // namespace vg
