@@ -18,7 +18,7 @@
 #include "meta/runes_heroes/runes/RuneMergeService.h"
 #include "meta/runes_heroes/runes/RuneService.h"
 #include "meta/runes_heroes/runes/RuneSorter.h"
-#include "tests/meta/support/PlayerFixture.h"
+#include "tests/meta/support/MetaFixture.h"
 
 #include <map>
 #include <numeric>
@@ -35,7 +35,7 @@ constexpr std::int64_t RuneWorth[]{0, 1, 3, 9, 27, 54, 108, 216, 432, 864, 1728,
 using Ledger = std::map<std::string, std::int64_t>;
 
 /// A rich player taps at random. Whatever is refused or granted, the ledger must never change.
-class ConservationTest : public PlayerFixture, public testing::WithParamInterface<int> {
+class ConservationTest : public MetaFixture, public testing::WithParamInterface<int> {
 protected:
     void Endow() {
         inventory.AddCoins(random.Range(20'000, 400'000));

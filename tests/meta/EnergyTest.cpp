@@ -7,14 +7,14 @@
 #include "meta/energy/EnergyHandler.h"
 #include "meta/energy/EnergyRefillService.h"
 #include "meta/energy/EnergyService.h"
-#include "tests/meta/support/PlayerFixture.h"
+#include "tests/meta/support/MetaFixture.h"
 
 namespace vg {
 namespace {
 
 constexpr int Interval = 720;
 
-class EnergyTest : public PlayerFixture {
+class EnergyTest : public MetaFixture {
 protected:
     EnergyTest() {
         Get<RemoteConfig>().energyConfig = {};

@@ -6,7 +6,7 @@
 #include "meta/equipment/EquipmentMigrationService.h"
 #include "meta/equipment/EquipmentService.h"
 #include "meta/equipment/EquipmentSorter.h"
-#include "tests/meta/support/PlayerFixture.h"
+#include "tests/meta/support/MetaFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -16,7 +16,7 @@ namespace {
 using enum EquipmentRarity;
 using testing::ElementsAre;
 
-class EquipmentTest : public PlayerFixture {
+class EquipmentTest : public MetaFixture {
 protected:
     EquipmentTest() {
         Boot();

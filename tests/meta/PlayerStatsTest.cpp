@@ -19,7 +19,7 @@
 #include "meta/stats/LoadoutRules.h"
 #include "meta/tutorial/FeatureUnlockService.h"
 #include "meta/tutorial/IFTUEService.h"
-#include "tests/meta/support/PlayerFixture.h"
+#include "tests/meta/support/MetaFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -44,7 +44,7 @@ TEST(FoldStatsTest, FoldsByKindRoundsToEvenAndSaturates) {
 }
 
 /// With tables small enough to follow by hand: 100 damage and 400 health are a power of 200.
-class PlayerStatsTest : public PlayerFixture {
+class PlayerStatsTest : public MetaFixture {
 protected:
     PlayerStatsTest() {
         AddAsset("config/EquipmentEffects.csv", "Gear,From,Kind,Name,Type,Value\n"
@@ -165,7 +165,7 @@ TEST_F(PlayerStatsTest, AnOldSaveKeepsAsManyMajorUpgradesAsItBought) {
     EXPECT_EQ(Get<EvolutionRepo>().GetData().topUnlockedMajorConfigIndex, 9);
 }
 
-using ShippedLoadoutTest = PlayerFixture;
+using ShippedLoadoutTest = MetaFixture;
 
 TEST_F(ShippedLoadoutTest, EveryNameInTheEffectFilesReachesAComponent) {
     EXPECT_THAT(Get<LoadoutDecorator>().FindUnknownNames(Tables()), testing::IsEmpty());
@@ -175,7 +175,7 @@ TEST_F(ShippedLoadoutTest, EveryNameInTheEffectFilesReachesAComponent) {
     EXPECT_TRUE(ability.clusterGrenadeEnabled);
 }
 
-using TutorialRecordTest = PlayerFixture;
+using TutorialRecordTest = MetaFixture;
 
 TEST_F(TutorialRecordTest, IntrosFollowFromProgressAndStepsAreReportedOnce) {
     Boot();

@@ -17,7 +17,7 @@
 #include "meta/profile/PlayerNameChangeHandler.h"
 #include "meta/profile/ProfileService.h"
 #include "meta/rewards/RewardGrantService.h"
-#include "tests/meta/support/PlayerFixture.h"
+#include "tests/meta/support/MetaFixture.h"
 
 namespace vg {
 namespace {
@@ -47,7 +47,7 @@ struct TrustedClock final : ITimestampProvider {
     std::optional<DateTime> TryGetUtcNow() override { return GetUtcNow(); }
 };
 
-class ProfileTest : public PlayerFixture {
+class ProfileTest : public MetaFixture {
 protected:
     ProfileTest() {
         scope.Add<NameServer>().As<IUsernameChangeService>();

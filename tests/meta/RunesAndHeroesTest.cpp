@@ -13,14 +13,14 @@
 #include "meta/runes_heroes/runes/RuneMergeService.h"
 #include "meta/runes_heroes/runes/RuneService.h"
 #include "meta/runes_heroes/runes/RuneUtil.h"
-#include "tests/meta/support/PlayerFixture.h"
+#include "tests/meta/support/MetaFixture.h"
 
 namespace vg {
 namespace {
 
 using enum RuneRarity;
 
-class RuneTest : public PlayerFixture {
+class RuneTest : public MetaFixture {
 protected:
     RuneTest() {
         Boot();
@@ -101,7 +101,7 @@ TEST_F(RuneTest, MergesLeaveTheProductInTheSlotOfTheWornRune) {
     EXPECT_FALSE(merge.CanMergeAny());
 }
 
-using HeroTest = PlayerFixture;
+using HeroTest = MetaFixture;
 
 TEST_F(HeroTest, ShardsUnlockAndThenGiveStars) {
     Boot();
@@ -139,7 +139,7 @@ TEST_F(HeroTest, TheLevelPreviewIsWhatTheLevelGives) {
     EXPECT_FALSE(heroes.GetDisplayInfo("hero_joe").levelUpCost);
 }
 
-using EvolutionTest = PlayerFixture;
+using EvolutionTest = MetaFixture;
 
 TEST_F(EvolutionTest, StepsAreSoldInOrderUpToTheAccountLevel) {
     Tables().playerXp = {{.cumulative = 0}, {.cumulative = 100}, {.cumulative = 200}};

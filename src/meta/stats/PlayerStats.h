@@ -13,7 +13,7 @@ struct PlayerStats {
     bool operator==(const PlayerStats&) const = default;
 };
 
-/// (initial + every Base) x (1 + every Add) x every Multiply, for each of the two. Other stats are the battle's affair.
+/// The two after the effects, folded as a battle folds them and then rounded.
 PlayerStats FoldStats(PlayerStats initial, std::span<const ItemEffect> effects);
 
 } // namespace vg

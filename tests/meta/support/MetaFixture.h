@@ -9,9 +9,9 @@ namespace vg {
 
 /// A new player with the shipped tables, the loadout, rewards, energy and profile, and fake outside services. Add or
 /// change what you need, then `Boot`.
-class PlayerFixture : public UiFixture {
+class MetaFixture : public UiFixture {
 protected:
-    PlayerFixture();
+    MetaFixture();
 
     /// Starts the scope, and tells the listeners of each stage of the boot.
     void Boot();

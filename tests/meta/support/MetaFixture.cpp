@@ -1,4 +1,4 @@
-#include "tests/meta/support/PlayerFixture.h"
+#include "tests/meta/support/MetaFixture.h"
 
 #include "backend/session/IAuthenticationService.h"
 #include "backend/session/IUsernameChangeService.h"
@@ -24,7 +24,7 @@ struct OfflineAccount final : IAuthenticationService, IUsernameChangeService {
 
 } // namespace
 
-PlayerFixture::PlayerFixture() {
+MetaFixture::MetaFixture() {
     InstallData(scope);
     InstallConfig(scope);
     InstallPlatformFakes(scope);
@@ -35,7 +35,7 @@ PlayerFixture::PlayerFixture() {
     InstallPlayer(scope);
 }
 
-void PlayerFixture::Boot() {
+void MetaFixture::Boot() {
     scope.Start();
     for (auto* listener : scope.GetAll<IBootstrapAppLoadedListener>()) listener->OnBootstrapApploaded();
     for (auto* listener : scope.GetAll<IBootstrapLoginListener>()) listener->OnBootstrapLoginCompleted("player-id");
