@@ -33,6 +33,7 @@
 #include "meta/stats/SavedLoadout.h"
 #include "meta/tutorial/FTUEService.h"
 #include "meta/tutorial/FeatureUnlockService.h"
+#include "meta/tutorial/FtueTriggerService.h"
 #include "meta/tutorial/UnlockProviders.h"
 
 namespace vg {
@@ -42,6 +43,7 @@ void InstallLoadout(Scope& scope) {
     scope.Add<RuneUnlockProvider>().As<ICustomUnlockProvider>();
     scope.Add<HeroUnlockProvider>().As<ICustomUnlockProvider>();
     scope.Add<FeatureUnlockService>();
+    scope.Add<FtueTriggerService>().As<IBootstrapConfigurationCompleted, IBootstrapGameReady>();
 
     scope.Add<EquipmentAnalytics>();
     scope.Add<EquipmentService>();

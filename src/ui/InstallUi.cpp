@@ -5,6 +5,7 @@
 #include "engine/scene/Stage.h"
 #include "ui/platform/LocalAdNetwork.h"
 #include "ui/platform/NotificationPermissionService.h"
+#include "ui/lobby/HeaderOverlay.h"
 #include "ui/popups/GlobalInfoDisplayer.h"
 #include "ui/popups/PopupLoader.h"
 #include "ui/widgets/HighlightTarget.h"
@@ -29,6 +30,7 @@ struct ToastLayer final : IInitializable {
 
 void InstallUi(Scope& scope) {
     RegisterWidgetTags(scope.Get<PrefabLibrary>());
+    scope.Add<HeaderOverlay>();
     scope.Add<PopupLoader>();
     scope.Add<HighlightTargets>();
     scope.Add<ToastLayer>();

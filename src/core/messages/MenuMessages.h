@@ -1,0 +1,33 @@
+#pragma once
+
+namespace vg {
+
+enum class ChallengeType;
+
+/// The footer's tabs, left to right.
+enum class MainMenuTab { Shop, Equipment, Battle, Trial, Evolution };
+
+/// Goes to a tab, or says when it unlocks.
+struct NavigateToTabCommand {
+    MainMenuTab tab = MainMenuTab::Battle;
+};
+
+/// Goes to where that kind of quest is advanced.
+struct NavigateFromChallengeTypeCommand {
+    ChallengeType challengeType{};
+};
+
+/// Published when the menu opens, and after every change of tab.
+struct FooterTabChangedEvent {
+    MainMenuTab tab = MainMenuTab::Battle;
+};
+
+/// Keep the evolution track still while the tutorial points at it.
+struct DisableScrollCommand {};
+struct EnableScrollCommand {};
+
+/// The same for the list of gear.
+struct DisableEquipmentScrollCommand {};
+struct EnableEquipmentScrollCommand {};
+
+} // namespace vg

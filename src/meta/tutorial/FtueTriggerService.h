@@ -1,0 +1,72 @@
+#pragma once
+
+#include "base/container/Resolver.h"
+#include "core/boot/BootListeners.h"
+#include "meta/tutorial/UnlockProviders.h"
+
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace vg {
+
+class IFTUEService;
+class InventoryDataRepo;
+
+/// Opens the lobby's features as the player advances: most by a row of the remote settings, some by a provider with a
+/// rule of its own. The menu announces what this finds.
+class FtueTriggerService final : public IBootstrapConfigurationCompleted, public IBootstrapGameReady {
+public:
+    /// Reached, and not yet introduced. A trigger comes up again and again until it has been.
+    struct Due {
+        std::set<FtueTriggerId> rows;
+        /// In the order of registration.
+        std::vector<FtueTriggerId> provided;
+    };
+
+    struct Deps {
+        IFTUEService& tutorial;
+        PlayerDataRepo& player;
+        InventoryDataRepo& inventory;
+        List<ICustomUnlockProvider> providers;
+    };
+    explicit FtueTriggerService(Deps deps) : _deps(std::move(deps)) {}
+
+    /// For each opening of the lobby. Brings the unlocks up to date, and hands over the shop's first key.
+    Due Evaluate();
+
+    /// As of the last evaluation, so that a feature appears together with its announcement.
+    bool IsFeatureUnlocked(FtueTriggerId trigger) const { return _unlocked.contains(trigger); }
+    /// The chapter at which a feature will open. None when it is open, or has no row.
+    std::optional<int> TryGetUnlockLevel(FtueTriggerId trigger) const;
+    /// The chapter of its row, reached or not. The largest `int` without one.
+    int GetUnlockLevel(FtueTriggerId trigger) const;
+
+    bool IsSeen(FtueTriggerId trigger) const;
+    void MarkSeen(FtueTriggerId trigger);
+
+    void OnConfigCompleted(const SheetDatabase& tables, const RemoteConfig& remoteConfig) override;
+    void OnGameReady() override { RefreshUnlocks(); }
+
+private:
+    enum class Outcome { Never, Win, Defeat };
+    struct Row {
+        FtueTriggerId trigger;
+        int level;
+        Outcome outcome;
+        bool isActive;
+
+        int UnlockLevel() const;
+    };
+
+    void RefreshUnlocks();
+    bool IsMet(const Row& row) const;
+    const Row* FindActiveRow(FtueTriggerId trigger) const;
+    bool HasProvider(FtueTriggerId trigger) const;
+
+    Deps _deps;
+    std::vector<Row> _rows;
+    std::set<FtueTriggerId> _unlocked;
+};
+
+} // namespace vg
