@@ -1,4 +1,5 @@
 #include "battle/context/BattleInstaller.h"
+#include "battle/levelups/BonusEncounters.h"
 #include "battle/levelups/ChoiceQueue.h"
 #include "battle/levelups/ModalAction.h"
 #include "battle/levelups/bargain/BargainPoolManager.h"
@@ -27,6 +28,10 @@ void InstallLevelUps(BattleInstaller& battle) {
     battle.views.Add<BargainerView>("bargainer");
     battle.services.Add<BargainService>();
     battle.services.Add<BargainPoolManager>();
+
+    battle.services.Add<BonusEncounters>().As<IGameplayListener>();
+    battle.views.Add<LuckyTrainChestView>("lucky_train_chest");
+    battle.views.Add<CoinWheelView>("collectable_wheel_coin");
 }
 
 } // namespace vg

@@ -5,6 +5,7 @@
 #include "config/visuals/ItemVisuals.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -38,6 +39,7 @@ BargainPopup::BargainPopup(Node& node, Deps deps)
               [this, index = _pairViews.size()] { Answer([this, index] { Data().onPairSelected(index); }); });
         _pairViews.push_back(&card->Add<BargainPairView>());
     }
+    Find<Animator>("bargainer").SetUnscaled(true);
     OnTap("declineButton", [this] { Hide(); });
     OnTap("viewItemsButton", [this] { Data().onViewItemsSelected(); });
 }

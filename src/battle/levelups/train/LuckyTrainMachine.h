@@ -1,0 +1,39 @@
+#pragma once
+
+#include "battle/levelups/train/LuckyTrainUtil.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
+
+namespace vg {
+
+class Animator;
+
+/// The show in the middle of the ring. The engine starts, and its wheel climbs from x1 to the outcome, with a few tries
+/// that fall short on the way, while the driver dances ever faster.
+class LuckyTrainMachine final : public Behaviour {
+public:
+    struct Cues {
+        /// The wheel has reached x3 or x5.
+        std::function<void(LuckyTrainReward)> onStageReached;
+        std::function<void()> onOutcomeShown;
+    };
+    LuckyTrainMachine(Node& node, LuckyTrainReward outcome);
+
+    /// Gives the seconds until the outcome shows.
+    float Run(const LuckTrainAnimationConfig& config, Random& random, const Cues& cues);
+    /// Cuts the run short, without its cues.
+    void ShowOutcome();
+
+private:
+    void PlayNext(Animator& animator, std::string_view clip, float share = 1);
+    void Wait(float seconds);
+
+    LuckyTrainReward _outcome;
+    Animator& _machine;
+    Animator& _wheel;
+    Animator& _character;
+    Tween _timeline;
+    float _length = 0;
+};
+
+} // namespace vg

@@ -1,0 +1,157 @@
+#include "battle/levelups/train/LuckyTrainPopup.h"
+
+#include "base/math/Random.h"
+#include "battle/levelups/train/LuckyTrainMachine.h"
+#include "combat/items/ItemGrants.h"
+#include "config/visuals/ItemVisuals.h"
+#include "config/visuals/LuckyTrainVisuals.h"
+#include "core/messages/AudioMessages.h"
+#include "core/messages/EventBus.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/tween/Tweens.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/WorldText.h"
+
+namespace vg {
+
+namespace {
+
+constexpr float SpinLoopVolume = 0.5f;
+constexpr float SelectionDip = 0.8f;
+constexpr float SelectionDipSeconds = 0.15f;
+constexpr float CoinBounce = 1.1f;
+constexpr float CoinBounceSeconds = 0.2f;
+
+} // namespace
+
+void LuckyTrainItemController::UpdateView(std::string_view icon, std::string_view background) {
+    Find<SpriteRenderer>("itemIcon").SetSprite(icon);
+    Find<SpriteRenderer>("background").SetSprite(background);
+}
+
+void LuckyTrainItemController::PlaySelectionEffect(std::string_view selectedBackground) {
+    Find<SpriteRenderer>("background").SetSprite(selectedBackground);
+    Find<ParticleEmitter>("selectionParticle").Play();
+    Tweens::Scale(GetNode(), SelectionDip, SelectionDipSeconds)
+        .Eased(Ease::InOutQuad)
+        .Looped(2, LoopMode::Yoyo)
+        .Unscaled();
+}
+
+LuckyTrainPopup::LuckyTrainPopup(Node& node, Deps deps, LuckyTrainDraw draw)
+    : EncounterView(node),
+      _deps(deps),
+      _draw(std::move(draw)),
+      _trail(deps.config),
+      _machine(Find("train").Add<LuckyTrainMachine>(_draw.reward)) {
+    FillStrip();
+    OnTap("startButton", [this] { StartSpin(); });
+    OnTap("tapToContinueButton", [this] { SkipSpin(); });
+    _container.SetScale(0);
+    Tweens::Scale(_container, 1.f, _deps.config.showDuration).Eased(Ease::OutBack).Unscaled();
+}
+
+void LuckyTrainPopup::FillStrip() {
+    for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
+        const Item& item = _draw.strip.at(slot);
+        _slots[slot]->Add<LuckyTrainItemController>().UpdateView(
+            _deps.icons.GetIconById(item.id),
+            _deps.backgrounds.GetBackgroundForRarity(GetRarityFromQuality(item.quality)));
+    }
+}
+
+void LuckyTrainPopup::StartSpin() {
+    if (!_started.IsPending()) return;
+    EventBus::Publish(StartLoopingUiSfxEvent{UiSfxId::LuckyTrainSpinLoop, SpinLoopVolume});
+    Tweens::Scale(Find("startPart"), 0.f, _deps.config.buttonHideDuration)
+        .Eased(Ease::InBack)
+        .Unscaled()
+        .OnComplete([this] {
+            Find("startPart").SetActive(false);
+            Find("tapToContinueButton").SetActive(IsSpinning() && !_draw.isForced);
+        });
+
+    Find("glows").SetActive(true);
+    PlaceGlows(_trail.Head());
+    Find<ParticleEmitter>("headerGlowParticle").Play();
+    const float spinSeconds = _machine.Run(_deps.config, _deps.random,
+                                           {.onStageReached = [this](LuckyTrainReward stage) { BrightenGlows(stage); },
+                                            .onOutcomeShown = [this] { _trail.TriggerDeceleration(_draw.headIndex); }});
+    CountCoinsUp(spinSeconds + _trail.CalculateTrueDecelerationTime(spinSeconds, _draw.headIndex));
+    _started.Complete();
+}
+
+void LuckyTrainPopup::SkipSpin() {
+    if (!IsSpinning() || _draw.isForced) return;
+    _machine.ShowOutcome();
+    Stop(true);
+}
+
+Future<> LuckyTrainPopup::Hide() {
+    Tweens::Fade(GetNode(), 0, _deps.config.hideDuration).Eased(Ease::InQuad).Unscaled();
+    return Tweens::Scale(_container, 0.f, _deps.config.hideDuration).Eased(Ease::InBack).Unscaled().Done();
+}
+
+void LuckyTrainPopup::OnUpdate() {
+    if (!IsSpinning()) return;
+    _trail.Advance(UnscaledDeltaTime());
+    PlaceGlows(_trail.Head());
+    if (_trail.HasStopped()) Stop(false);
+}
+
+void LuckyTrainPopup::CountCoinsUp(float seconds) {
+    const auto show = [&text = Find<WorldText>("coinText")](float coins) {
+        text.SetText(std::to_string(FloorToInt(coins)));
+    };
+    _coinCount =
+        Tweens::Value(GetNode(), 0.f, static_cast<float>(_draw.coins), seconds, show).Eased(Ease::Linear).Unscaled();
+    Tweens::Scale(_coinParent, CoinBounce, CoinBounceSeconds).Forever(LoopMode::Yoyo).Unscaled();
+}
+
+void LuckyTrainPopup::PlaceGlows(int head) {
+    for (int behind = 0; Node * glow : _glows)
+        glow->SetPosition(_slots[LuckyTrainUtil::SlotBehind(head, behind++)]->Position());
+}
+
+/// Each stage wins two more cards, whose glows then shine like the head's.
+void LuckyTrainPopup::BrightenGlows(LuckyTrainReward stage) {
+    const LuckTrainAnimationConfig& config = _deps.config;
+    const bool isTop = _draw.reward == LuckyTrainReward::FiveReward;
+    const float fade = isTop ? config.x5GlowFadeDuration : config.x3GlowFadeDuration;
+    float delay = isTop ? config.x5GlowInitialDelay : config.x3GlowInitialDelay;
+    for (Node* glow : _glows.first(static_cast<std::size_t>(stage)).last(2)) {
+        Tweens::Fade(*glow, 1, fade).Delayed(delay).Unscaled();
+        delay += isTop ? config.x5GlowDelay : config.x3GlowDelay;
+    }
+}
+
+void LuckyTrainPopup::Stop(bool skipped) {
+    EventBus::Publish(StopLoopingUiSfxEvent{});
+    Find("tapToContinueButton").SetActive(false);
+    Find<ParticleEmitter>("headerGlowParticle").Stop();
+    _coinCount.Complete();
+    Tweens::Stop(_coinParent);
+    _coinParent.SetScale(1);
+
+    PlaceGlows(_draw.headIndex);
+    for (int behind = 0; Node * glow : _glows) {
+        glow->SetAlpha(1);
+        glow->SetActive(behind++ < _draw.ItemCount());
+    }
+    for (int behind = 0; behind < _draw.ItemCount(); ++behind) {
+        const float delay = skipped ? 0 : static_cast<float>(behind) * _deps.config.selectionDelay;
+        Tweens::Delay(GetNode(), delay).Unscaled().OnComplete([this, behind, skipped] {
+            Reveal(behind, !skipped || behind == 0);
+        });
+    }
+    _stopped.Complete(skipped);
+}
+
+void LuckyTrainPopup::Reveal(int behindHead, bool withSound) {
+    if (withSound) EventBus::Publish(PlayUiSfxEvent{UiSfxId::LuckyTrainItemReveal});
+    _slots[LuckyTrainUtil::SlotBehind(_draw.headIndex, behindHead)]
+        ->Get<LuckyTrainItemController>()
+        .PlaySelectionEffect(_deps.backgrounds.selectedBackground);
+}
+
+} // namespace vg

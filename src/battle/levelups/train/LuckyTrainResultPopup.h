@@ -1,0 +1,32 @@
+#pragma once
+
+#include "config/tables/ItemRows.h"
+#include "ui/popups/PopupBase.h"
+
+namespace vg {
+
+struct LuckyTrainResultPopupData {
+    std::vector<Item> items;
+    int coinsEarned = 0;
+    /// Set while auto-play is on.
+    std::optional<float> autoClaimDelaySeconds;
+};
+
+/// Deals out the cards that the lucky train has won, one by one, and closes when they are claimed. The prefab's root
+/// sets the pace: "data-initial-delay", "data-delay-between-items", "data-appear-duration" and "data-start-scale".
+class LuckyTrainResultPopup final : public PopupBase<LuckyTrainResultPopupData> {
+public:
+    explicit LuckyTrainResultPopup(Node& node);
+
+private:
+    void OnShow(const LuckyTrainResultPopupData& data) override;
+    void OnBeforeHide() override { CancelTasks(); }
+    Task<> DealCards();
+    void AnimateAppear(Node& card) const;
+    float Tuning(std::string_view name) const;
+
+    Node& _cards = Find("itemViews");
+    Node& _claimButton = Find("claimButton");
+};
+
+} // namespace vg

@@ -1,0 +1,54 @@
+#include "battle/levelups/wheel/CoinWheelAction.h"
+
+#include "base/log/GameLogger.h"
+#include "base/tasks/Scheduler.h"
+#include "battle/levelups/wheel/CoinWheelPopup.h"
+#include "combat/components/Hero.h"
+#include "config/tuning/AutoPlayConfigSo.h"
+#include "engine/ecs/World.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "meta/rewards/RewardHandlers.h"
+#include "meta/rewards/views/RewardPopup.h"
+#include "ui/popups/PopupLoader.h"
+
+namespace vg {
+
+Task<> CoinWheelAction::Run() {
+    const Guard pause = PauseBattle();
+    Node& node = _deps.scene.Root().Instantiate("battle/coin_wheel");
+    const Guard onScreen = EncounterView::KeepOnScreen(node);
+    auto& popup = node.Add<CoinWheelPopup>(_selection);
+    if (IsAutoPlayOn()) PressButtonsLater(popup);
+    co_await popup.WhenLanded();
+
+    const int coins = _selection.SelectedAmount();
+    _world.Publish(AddCoinsRequest{coins});
+    GameLogger::Log("COINWHEEL", "[CoinWheelAction] Awarded {} coins", coins);
+    co_await ShowRewardAndAwaitAsync(coins);
+}
+
+void CoinWheelAction::PressButtonsLater(CoinWheelPopup& popup) const {
+    Tweens::Sequence(popup.GetNode())
+        .Wait(_deps.autoPlay.coinWheelStartDelaySeconds)
+        .Call([&popup] { popup.HandleStartClicked(); })
+        .Wait(_deps.autoPlay.coinWheelSkipDelaySeconds)
+        .Call([&popup] { popup.HandleContinueClicked(); })
+        .Unscaled();
+}
+
+Task<> CoinWheelAction::ShowRewardAndAwaitAsync(int coins) {
+    const Task<> autoClose = IsAutoPlayOn() ? CloseRewardLater() : Task<>();
+    const auto handler = _deps.rewards.Create();
+    co_await handler->Execute({Reward::Coin(coins)});
+}
+
+Task<> CoinWheelAction::CloseRewardLater() {
+    RewardPopup* popup = _deps.popups.GetOrLoad<RewardPopup>(PopupKeys::RewardPopup);
+    if (!popup) co_return;
+    co_await GetScheduler().WaitUntil([popup] { return popup->IsShowing() && popup->IsRewardAnimationComplete(); });
+    co_await GetScheduler().DelayUnscaled(_deps.autoPlay.coinWheelRewardCloseDelaySeconds);
+    if (popup->IsShowing()) popup->OnClosePressed();
+}
+
+} // namespace vg

@@ -1,0 +1,106 @@
+#include "battle/levelups/wheel/CoinWheelPopup.h"
+
+#include "base/files/KeyValueSettings.h"
+#include "core/text/NumberFormatter.h"
+#include "engine/animation/Animator.h"
+#include "engine/tween/Tweens.h"
+#include "engine/world/WorldText.h"
+
+namespace vg {
+
+namespace {
+
+constexpr float OverlayDuration = 0.3f;
+constexpr float PopDuration = 0.25f;
+constexpr float PopDelay = 0.1f;
+constexpr float FullTurns = 5;
+constexpr float WheelRotationDuration = 2;
+/// The pointer settles this long before the wheel does.
+constexpr float IndicatorDelay = 0.4f;
+constexpr float ChaseInterval = 0.15f;
+constexpr float AlternateInterval = 0.1f;
+constexpr float BlinkInterval = 0.5f;
+
+} // namespace
+
+void WheelStepView::Setup(int amount) { Find<WorldText>("amountText").SetText(NumberFormatter::ToCompact(amount)); }
+
+void WheelStepView::Highlight(float blinkInterval) {
+    Node& glow = Find("stepGlow");
+    glow.SetAlpha(1);
+    Tweens::Fade(glow, 0, blinkInterval / 2).Eased(Ease::InQuad).Forever(LoopMode::Yoyo).Unscaled();
+}
+
+CoinWheelPopup::CoinWheelPopup(Node& node, Deps deps, const CoinWheelSelection& selection)
+    : EncounterView(node),
+      _deps(deps),
+      _selectedIndex(selection.selectedIndex),
+      _animator(Find("bodyPart").Get<Animator>()) {
+    if (_selectedIndex < 0 || _selectedIndex >= std::ssize(_steps)) _selectedIndex = 0;
+    for (std::size_t step = 0; step < _steps.size(); ++step)
+        _steps[step]->Add<WheelStepView>().Setup(selection.options.at(step));
+    OnTap("startButton", [this] { HandleStartClicked(); });
+    OnTap("continueButton", [this] { HandleContinueClicked(); });
+    _animator.Play("CoinWheel_Start");
+    PlayShowSequence();
+}
+
+void CoinWheelPopup::PlayShowSequence() {
+    Node& overlay = Find("overlay");
+    overlay.SetAlpha(0);
+    Tween show = Tweens::Fade(overlay, 1, OverlayDuration);
+    for (const std::string_view name : {"titlePart", "bodyPart", "bottomPart"}) {
+        Node& part = Find(name);
+        part.SetScale(0);
+        show = show.Wait(PopDelay).Then(Tweens::Scale(part, 1.f, PopDuration).Eased(Ease::OutBack));
+    }
+    show.Unscaled();
+}
+
+void CoinWheelPopup::HandleStartClicked() {
+    if (_phase != WheelPhase::Waiting) return;
+    Enter(WheelPhase::Turning);
+    _animator.Play("CoinWheel_Spin_1");
+
+    const int stepCount = static_cast<int>(_steps.size());
+    const float turns =
+        FullTurns + static_cast<float>((stepCount - _selectedIndex) % stepCount) / static_cast<float>(stepCount);
+    const Tween settlePointer = Tweens::Sequence(GetNode()).Call([this] { _animator.Play("CoinWheel_End"); });
+    _turn = Tweens::Rotate(Find("wheel"), -360 * turns, WheelRotationDuration)
+                .Eased(Ease::InOutQuad)
+                .At(WheelRotationDuration - IndicatorDelay, settlePointer)
+                .Unscaled()
+                .OnComplete([this] { Land(); });
+
+    Find("startButton").SetActive(false);
+    Find("continueButton").SetActive(_deps.settings.GetInt(CoinWheelSeenKey) > 0);
+    _deps.settings.SetInt(CoinWheelSeenKey, 1);
+}
+
+void CoinWheelPopup::Land() {
+    Enter(WheelPhase::Landed);
+    Find("continueButton").SetActive(false);
+    _steps[static_cast<std::size_t>(_selectedIndex)]->Get<WheelStepView>().Highlight(BlinkInterval);
+    Tweens::Delay(GetNode(), 2 * BlinkInterval).Unscaled().OnComplete([this] { _landed.Complete(); });
+}
+
+void CoinWheelPopup::Enter(WheelPhase phase) {
+    _phase = phase;
+    _phaseTime = 0;
+}
+
+void CoinWheelPopup::OnUpdate() {
+    _phaseTime += UnscaledDeltaTime();
+    const auto bulbs = Find("lightbulbs").Children();
+    for (int index = 0; Node * bulb : bulbs)
+        bulb->Find("lit").SetActive(IsBulbOn(index++, static_cast<int>(bulbs.size())));
+}
+
+bool CoinWheelPopup::IsBulbOn(int bulb, int bulbCount) const {
+    const auto beat = [this](float interval) { return FloorToInt(_phaseTime / interval); };
+    if (_phase == WheelPhase::Waiting) return beat(ChaseInterval) % bulbCount == bulb;
+    if (_phase == WheelPhase::Turning) return beat(AlternateInterval) % 2 == bulb % 2;
+    return beat(BlinkInterval / 2) % 2 == 0;
+}
+
+} // namespace vg

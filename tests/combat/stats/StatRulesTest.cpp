@@ -1,0 +1,150 @@
+#include "combat/stats/StatRules.h"
+
+#include "combat/Pvp_SeededRng.h"
+#include "combat/components/Damage.h"
+#include "combat/components/Gear.h"
+#include "combat/components/Hero.h"
+#include "combat/components/Runes.h"
+#include "combat/components/Shooters.h"
+#include "combat/components/Stacks.h"
+#include "combat/components/Stats.h"
+#include "combat/hero/HeroEntity.h"
+#include "combat/items/ItemGrants.h"
+#include "combat/items/ItemRules.h"
+#include "combat/stats/SituationalEffects.h"
+#include "config/tables/ItemRows.h"
+#include "config/tuning/GameplayConfig.h"
+#include "config/tuning/PlayerConfig.h"
+#include "engine/ecs/World.h"
+
+#include <gtest/gtest.h>
+
+namespace vg {
+namespace {
+
+using enum StatType;
+using Ids = std::vector<std::string>;
+
+struct StatRulesTest : testing::Test {
+    StatRulesTest() {
+        AddHeroComponents(world, hero);
+        ApplyHeroConfiguration(world, hero, config, GameplayConfig{});
+    }
+    template <class T> T& Own() { return world.Add<T>(hero); }
+
+    /// Twice, as some bonuses follow the previous frame's stats.
+    float StatWith(StatType stat, const Ids& items = {}, const Ids& bargains = {}) {
+        const StatSources sources{config, loadout, items, bargains};
+        for (int frame = 0; frame < 2; ++frame) {
+            PopulateDynamicEquipmentEffects(world, hero, sources);
+            PopulateDynamicRuneEffects(world, hero, 0, 0);
+            RecomputeStats(world, hero, sources);
+        }
+        return EffectiveStat(world, hero, stat);
+    }
+
+    World world;
+    Entity hero = world.Create();
+    PlayerConfig config{.InitialHealth = 100, .InitialDamage = 100, .InitialFireRate = 1, .InitialMovementSpeed = 10};
+    StatFold loadout;
+};
+
+TEST_F(StatRulesTest, GainsStackOnTheLoadoutAndAreRoundedHalfToEven) {
+    loadout.Add(
+        {{{Damage, EffectType::Base, 100}, {Damage, EffectType::Add, 0.5f}, {MaxHealth, EffectType::Base, 2.5f}}});
+    EXPECT_EQ(StatWith(Damage), 300);
+    EXPECT_EQ(StatWith(MaxHealth), 102);
+    EXPECT_EQ(StatWith(Damage, {"item_hit_harder", "unknown", "item_hit_harder"}), 360);
+    EXPECT_EQ(StatWith(Damage, {"item_katana"}, {"bargain_fury", "bargain_fury"}), 1800);
+    EXPECT_FLOAT_EQ(Own<DamageStatComponent>().itemScaleRatio, 6);
+    EXPECT_EQ(StatWith(Accuracy, {"item_scope", "item_minigun"}), 0);
+}
+
+TEST_F(StatRulesTest, OnlyItemsAndBargainsAreBoostedOrCrossOver) {
+    Own<PrimalRuneComponent>().hpEffectivenessBonus = 0.5f;
+    EXPECT_EQ(StatWith(MaxHealth, {"item_body"}), 175);
+    EXPECT_EQ(StatWith(MaxHealth, {"item_live_longer"}, {"bargain_sacrifice"}), 58);
+
+    loadout.Add({FireRate, EffectType::Add, 1});
+    Own<BargainEffectsComponent>() = {.fireRateAppliesToDamage = true, .maxHealthAppliesToDamage = true};
+    EXPECT_EQ(StatWith(Damage, {"item_shoot_faster", "item_body"}), 165);
+}
+
+TEST_F(StatRulesTest, GearAndRunesFollowTheBattle) {
+    Own<AmuletComponent>().lowHpDamageBonus = 0.4f;
+    EXPECT_EQ(StatWith(Damage), 100);
+    Own<HealthStatComponent>().current = 0.25f;
+    EXPECT_EQ(StatWith(Damage), 130);
+
+    Own<BodyArmourComponent>() = {.postRevivalDamageBoost = 0.2f,
+                                  .rageMaxStacks = 4,
+                                  .rageFullBonusThreshold = 4,
+                                  .ragePerStackFireRateBonus = 0.05f,
+                                  .rageFullDamageBonus = 1};
+    Own<RageComponent>().activeStacks = 3;
+    EXPECT_FLOAT_EQ(StatWith(FireRate), 1.15f);
+    EXPECT_EQ(StatWith(Damage), 130);
+    Own<RageComponent>().activeStacks = 4;
+    EXPECT_EQ(StatWith(Damage), 230);
+
+    Own<IronRuneComponent>().damageIncreasePerDeath = 0.1f;
+    Own<RevivalComponent>().revivalCount = 2;
+    PopulatePostRevivalEffects(world, hero);
+    EXPECT_EQ(StatWith(Damage), 270);
+
+    Own<BootsComponent>() = {.aoeMovementSpeedMax = 0.5f, .aoeMovementSpeedStep = 3};
+    EXPECT_FLOAT_EQ(StatWith(MovementSpeed, {}, {"bargain_wide"}), 12.5f);
+    EXPECT_FLOAT_EQ(StatWith(MovementSpeed, {}, {"bargain_boundless"}), 15);
+
+    Own<PrimalRuneComponent>().weaponDamagePerSkill = 0.3f;
+    Own<SkillTypeComponent>().weapon = 5;
+    EXPECT_FLOAT_EQ(StatWith(WeaponDamage), 2);
+}
+
+TEST_F(StatRulesTest, TheLoadoutReachesTheComponentsThatActOnIt) {
+    ApplyBulletConfiguration(world, hero, "item_splash_damage", {});
+    Own<AmuletComponent>().chainDamageDecayReduction = 0.7f;
+    Own<BeltComponent>() = {.splashDamageBonus = 0.5f, .chainDamageDecayReduction = 0.7f, .enduranceMaxStacks = 3};
+    Own<GlovesComponent>().savageChance = 0.7f;
+    Own<PrimalRuneComponent>().massiveBlowChance = 0.5f;
+    DeriveFromLoadout(world, hero);
+
+    EXPECT_EQ(Own<ChainConfigComponent>().damageDecayReduction, 1);
+    EXPECT_EQ(Own<SplashConfigComponent>().GetEffectiveMultiplier(), 0.75f);
+    EXPECT_EQ(Own<SavageryComponent>().chance, 1);
+    EXPECT_EQ(Own<EnduranceComponent>().maxStacks, 3);
+    EXPECT_FALSE(world.Has<RageComponent>(hero));
+}
+
+TEST(ItemRulesTest, TheStrongestLookWins) {
+    const std::tuple<WeaponType, Ids, std::string_view> cases[] = {
+        {WeaponType::Pistol, {"item_steak"}, "bullet"},
+        {WeaponType::Pistol, {"item_pierce", "item_icicle"}, "bullet_icicle"},
+        {WeaponType::Pistol, {"item_lazer", "item_splash_damage"}, "bullet_lazer"},
+        {WeaponType::BaseballBat, {"item_splash_damage"}, "bullet_tooth"},
+        {WeaponType::BaseballBat, {"item_lazer"}, "bullet_lazer"},
+        {WeaponType::ArcRifle, {"item_lazer"}, "bullet_arc"},
+    };
+    for (const auto& [type, items, look] : cases) EXPECT_EQ(ChooseProjectileLook({.weaponType = type}, items), look);
+}
+
+// Every device must grant the same items for a seed, so this sequence may never change.
+TEST(ItemRulesTest, PvpGrantsAreFixedByTheSeed) {
+    std::vector<Item> items = {{.id = "f1", .quality = "Fine"},
+                               {.id = "f2", .quality = "Fine"},
+                               {.id = "r1", .quality = "Rare"},
+                               {.id = "item_split_shot", .quality = "Epic"},
+                               {.id = "l1", .quality = "Legendary"},
+                               {.id = "needs_l1", .quality = "Rare", .requires_ = {"l1"}},
+                               {.id = "hates_r1", .quality = "Fine", .blocks = {"r1"}},
+                               {.id = "common", .quality = "Common"}};
+    for (Item& item : items) item.implemented = item.availableInPvp = true;
+    Pvp_SeededRng rng(12345);
+    Ids granted;
+    RollPvpGrants(items, granted, 16, rng);
+    EXPECT_EQ(granted, (Ids{"l1", "l1", "item_split_shot", "r1", "item_split_shot", "l1", "l1", "f1", "r1", "l1",
+                            "needs_l1", "needs_l1", "f2", "f2", "item_split_shot", "needs_l1"}));
+}
+
+} // namespace
+} // namespace vg
