@@ -2,12 +2,19 @@
 
 #include "battle/context/AcquisitionLog.h"
 #include "battle/levelups/acquired/AcquiredItemsGrid.h"
+#include "engine/tween/Tweens.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
+namespace {
+
+constexpr float HintFadeSeconds = 1;
+
+} // namespace
 
 ObtainedItemsPopup::ObtainedItemsPopup(Node& node) : PopupBase(node), _grid(node.Add<AcquiredItemsGrid>()) {
+    Tweens::Fade(Find("hintText"), 0, HintFadeSeconds).Eased(Ease::InQuad).Forever(LoopMode::Yoyo).Unscaled();
     Listen(_grid.OnItemClicked,
            [] { UIAnalytics::Track(UIAnalytics::Screen::InGame, UIAnalytics::Button::ObtainedItemsItem); });
 }

@@ -1,5 +1,6 @@
 #include "battle/levelups/choice/AutoPlayCountdown.h"
 
+#include "base/log/GameLogger.h"
 #include "config/tuning/AutoPlayConfigSo.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
@@ -14,6 +15,7 @@ void AutoPlayCountdown::Begin(Plan plan) {
     _plan = std::move(plan);
     _remaining = std::max(_plan.delay, 0.f);
     _shownSeconds = -1;
+    GameLogger::Log("AUTOSELECT", "[AutoPlayCountdown] Timer running: {:.2f}s left", _remaining);
     GetNode().SetActive(true);
     ShowSeconds();
 }

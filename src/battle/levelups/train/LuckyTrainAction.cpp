@@ -57,6 +57,9 @@ Task<> LuckyTrainAction::Run() {
 LuckyTrainDraw LuckyTrainAction::Draw() const {
     Random& random = _deps.random;
     const auto forced = _deps.loadout.isTutorialRun ? LuckyTrainUtil::TutorialOutcome(_ridesSoFar) : std::nullopt;
+    if (forced)
+        GameLogger::Log(Tag, "[Tutorial] Forced Lucky Train reward: {} (#{})", static_cast<int>(*forced),
+                        _ridesSoFar + 1);
     const IronRuneComponent* rune = Filter<IronRuneComponent>(_world, With<PlayerTagComponent>).Single();
 
     LuckyTrainDraw draw{.reward = forced ? *forced : LuckyTrainUtil::RollOutcome(rune, random),

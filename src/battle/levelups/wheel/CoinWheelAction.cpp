@@ -16,6 +16,7 @@ namespace vg {
 
 Task<> CoinWheelAction::Run() {
     const Guard pause = PauseBattle();
+    GameLogger::Log("COINWHEEL", "[CoinWheelAction] Executing with {} coins", _selection.SelectedAmount());
     Node& node = _deps.scene.Root().Instantiate("battle/coin_wheel");
     const Guard onScreen = EncounterView::KeepOnScreen(node);
     auto& popup = node.Add<CoinWheelPopup>(_selection);

@@ -1,0 +1,192 @@
+#include "battle/context/AcquisitionLog.h"
+#include "battle/context/IPauseController.h"
+#include "battle/context/LevelUpPorts.h"
+#include "combat/components/Hero.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Pickups.h"
+#include "combat/components/Runes.h"
+#include "config/SheetDatabase.h"
+#include "core/actions/ActionManager.h"
+#include "core/messages/EventBus.h"
+#include "engine/ecs/World.h"
+#include "engine/input/Input.h"
+#include "meta/tutorial/IFTUEService.h"
+#include "tests/battle/support/BattleFixture.h"
+#include "tests/engine/support/ScreenActions.h"
+
+namespace vg {
+namespace {
+
+struct ChoicesTest : BattleFixture, ScreenActions {
+    ChoicesTest() : ScreenActions(engine) {}
+
+    void SetUp() override {
+        StartBattle();
+        ASSERT_TRUE(RunUntil([this] { return GetWorld().Frame() > 2; }));
+        _itemsAtStart = Acquired(AcquiredEntryType::Item).size();
+    }
+
+    template <class T> T& Own() { return GetWorld().Get<T>(Hero()); }
+    const std::vector<std::string>& Acquired(AcquiredEntryType type) {
+        return Get<AcquisitionLog>().GetAcquiredItemIds(type);
+    }
+    std::size_t ItemsGained() { return Acquired(AcquiredEntryType::Item).size() - _itemsAtStart; }
+    bool IsPaused() { return Get<IPauseController>().IsPaused(); }
+    void SwitchAutoPlayOn() {
+        GetWorld().CreateWith(AutoPlayComponent{.isActive = true});
+        RunFrames();
+    }
+
+    void ReachLevel(std::size_t level) {
+        Own<XPLevelsComponent>().xp = static_cast<float>(Get<SheetDatabase>().levelXp[level - 1].cumulativeXp);
+        RunFrames(2);
+    }
+    void WalkIntoBargainer() {
+        GetWorld().CreateWith(BargainerTagComponent{Own<MovementComponent>().worldPosition});
+        RunFrames(2);
+    }
+    void TapWhenReady(std::string_view path) {
+        ASSERT_TRUE(RunUntil([&] { return TryFindShown(path) != nullptr; })) << path;
+        RunSeconds(1.2f);
+        TapOn(path);
+    }
+    bool PlaysOnWithin(float seconds) {
+        RunFrames(2);
+        const bool resumed =
+            RunUntil([this] { return !IsPaused() && !Get<ActionManager>().HasPendingActions(); }, seconds);
+        RunFrames(3);
+        return resumed;
+    }
+
+private:
+    std::size_t _itemsAtStart = 0;
+};
+
+TEST_F(ChoicesTest, EachLevelOffersOneChoiceAfterTheLastPickIsOwned) {
+    std::vector<std::size_t> ownedAtOffer;
+    std::vector<Item> offer;
+    const auto watch = EventBus::Subscribe<ItemsSuggestedEventData>([&](const ItemsSuggestedEventData& event) {
+        ownedAtOffer.push_back(ItemsGained());
+        offer = event.items;
+    });
+    ReachLevel(2);
+    EXPECT_TRUE(IsPaused());
+    TapWhenReady("card0");
+    TapWhenReady("card2");
+    ASSERT_TRUE(PlaysOnWithin(1));
+    EXPECT_EQ(ownedAtOffer, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(Acquired(AcquiredEntryType::Item).back(), offer[2].id);
+}
+
+TEST_F(ChoicesTest, FreeRerollsComeFirstAndTheAdvertLast) {
+    Own<RerollComponent>() = {.remainingRerolls = 1, .bonusRerolls = 1, .adGivenRerolls = 1};
+    ReachLevel(1);
+    EXPECT_EQ(TextOf("rerollButton"), "Reroll (2)");
+    EXPECT_FALSE(TryFindShown("adRerollButton"));
+    TapWhenReady("rerollButton");
+    EXPECT_EQ(Own<RerollComponent>().remainingRerolls, 1);
+    TapWhenReady("rerollButton");
+    EXPECT_EQ(Own<RerollComponent>().remainingRerolls, 0);
+
+    TapWhenReady("adRerollButton");
+    RunSeconds(1.5f);
+    EXPECT_NE(TextOf("card0/headerText"), "Fine");
+    EXPECT_FALSE(TryFindShown("rerollButton") || TryFindShown("adRerollButton"));
+}
+
+TEST_F(ChoicesTest, AutoPlayWaitsForAFingerAndForTheItemList) {
+    SwitchAutoPlayOn();
+    ReachLevel(1);
+    TapWhenReady("viewItemsButton");
+    EXPECT_FALSE(PlaysOnWithin(5));
+    TypeKey(Key::Escape);
+    RunSeconds(1);
+    PressAt({20, 20});
+    EXPECT_FALSE(PlaysOnWithin(5));
+    ReleasePointer();
+    EXPECT_TRUE(PlaysOnWithin(2.6f));
+    EXPECT_EQ(ItemsGained(), 1u);
+}
+
+TEST_F(ChoicesTest, ABrokenPopupNeverLeavesTheBattlePaused) {
+    for (const char* key : {"ItemSelection", "Bargain", "LuckyTrainResult"})
+        AddAsset(std::string("prefabs/popups/Popup_") + key + ".xml", "<node/>");
+    AddAsset("prefabs/battle/coin_wheel.xml", "<node/>");
+    SwitchAutoPlayOn();
+    ReachLevel(1);
+    WalkIntoBargainer();
+    EventBus::Publish(TriggerCoinWheelEvent{});
+    EventBus::Publish(TriggerLuckyTrainEvent{});
+    EXPECT_TRUE(PlaysOnWithin(5));
+    EXPECT_GE(ItemsGained(), 1u) << "the train pays without its result popup";
+    log.errors.clear();
+}
+
+TEST_F(ChoicesTest, ABargainIsTakenWholeAndAutoPlayWalksAway) {
+    WalkIntoBargainer();
+    TapWhenReady("pair1");
+    ASSERT_TRUE(PlaysOnWithin(1));
+    EXPECT_EQ(Acquired(AcquiredEntryType::Bargain).size(), 2u);
+    EXPECT_EQ(Own<PlayerBargainComponent>().acceptedBargainCount, 1);
+    EXPECT_TRUE(Get<IFTUEService>().HasSeenBargainer());
+
+    SwitchAutoPlayOn();
+    WalkIntoBargainer();
+    EXPECT_FALSE(PlaysOnWithin(2.5f));
+    EXPECT_TRUE(PlaysOnWithin(1));
+    EXPECT_EQ(Acquired(AcquiredEntryType::Bargain).size(), 2u);
+}
+
+TEST_F(ChoicesTest, TheTrainPaysOnceByHandAndOnAutoPlay) {
+    Own<IronRuneComponent>().riftDraw5xWeight = 1;
+    EventBus::Publish(TriggerLuckyTrainEvent{});
+    TapWhenReady("startButton");
+    TapWhenReady("claimButton");
+    ASSERT_TRUE(PlaysOnWithin(1));
+    EXPECT_EQ(ItemsGained(), 5u);
+    const int coins = Own<GameDataComponent>().coinsCollected;
+    EXPECT_TRUE(coins >= 800 && coins <= 1200) << coins;
+
+    SwitchAutoPlayOn();
+    EventBus::Publish(TriggerLuckyTrainEvent{});
+    EventBus::Publish(TriggerLuckyTrainEvent{});
+    ASSERT_TRUE(RunUntil([this] { return TryFindShown("claimButton") != nullptr; }));
+    RunSeconds(0.4f);
+    TapOn("claimButton");
+    ASSERT_TRUE(PlaysOnWithin(8));
+    EXPECT_EQ(ItemsGained(), 15u);
+}
+
+TEST_F(ChoicesTest, TheWheelLandsOnItsStepAndOffersASkipFromTheSecondSpin) {
+    const TriggerCoinWheelEvent wheel{{.options = {5, 25, 7, 12, 7, 12, 5, 125}, .selectedIndex = 3}};
+    EventBus::Publish(wheel);
+    TapWhenReady("startButton");
+    EXPECT_FALSE(TryFindShown("continueButton"));
+    RunSeconds(2.1f);
+    EXPECT_FLOAT_EQ(Shown("wheel").Rotation(), -2025);
+    RunSeconds(1);
+    TapWhenReady("Popup_Reward");
+    ASSERT_TRUE(PlaysOnWithin(2));
+    EXPECT_EQ(Own<GameDataComponent>().coinsCollected, 12);
+
+    SwitchAutoPlayOn();
+    EventBus::Publish(wheel);
+    RunSeconds(0.8f);
+    EXPECT_TRUE(TryFindShown("continueButton"));
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(Shown("wheel").Rotation(), -2025);
+    ASSERT_TRUE(PlaysOnWithin(5));
+    EXPECT_EQ(Own<GameDataComponent>().coinsCollected, 24);
+}
+
+TEST_F(ChoicesTest, LeavingTheBattleTakesAnOpenChoiceAlong) {
+    SwitchAutoPlayOn();
+    ReachLevel(1);
+    TapWhenReady("viewItemsButton");
+    AbortBattle();
+    RunSeconds(4);
+    EXPECT_FALSE(TryFindShown("Popup_ItemSelection") || TryFindShown("Popup_ItemList"));
+}
+
+} // namespace
+} // namespace vg
