@@ -3,6 +3,7 @@
 #include "battle/presentation/effects/DamageTextContainerViewNew.h"
 #include "battle/presentation/effects/FxSpriteAnimatorView.h"
 #include "battle/presentation/hud/BattleHud.h"
+#include "battle/presentation/popups/BattlePopups.h"
 #include "battle/presentation/world/BattleScenery.h"
 #include "battle/presentation/world/OffScreenIndicatorItem.h"
 #include "config/DesignerAsset.h"
@@ -14,6 +15,7 @@ void InstallPresentation(BattleInstaller& battle) {
     Scope& services = battle.services;
     services.Add<BattleScenery>().As<IArenaWalls, IGameplayListener>();
     services.Add<BattleHud>().As<IBattleHud, IHUDBlocker, IGameplayListener>();
+    services.Add<BattlePopups>().As<IBattlePopups>();
 
     AddDesignerAsset<DamageNumberStyles>(services, "DamageNumbers");
     services.AddPart<IDamageNumberRenderer>([](Resolver& resolver) -> IDamageNumberRenderer& {

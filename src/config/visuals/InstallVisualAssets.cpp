@@ -15,6 +15,7 @@
 #include "config/visuals/OffScreenTrackableIconsSo.h"
 #include "config/visuals/StrikeVisuals.h"
 #include "config/visuals/TreasureTowerViewConfigSo.h"
+#include "config/visuals/WinLosePopupAnimationConfig.h"
 
 namespace vg {
 
@@ -43,6 +44,7 @@ void InstallVisualAssets(Scope& scope) {
     AddDesignerAsset<RuneMergeAnimationRarityColorConfig>(scope, "MergeAnimationColors");
     AddDesignerAsset<TreasureTowerViewConfigSo>(scope, "TreasureTowerViewConfig");
     AddDesignerAsset<WaveIndicatorAnimationConfig>(scope, "WaveIndicatorAnimationConfig");
+    AddDesignerAsset<WinLosePopupAnimationConfig>(scope, "WinLosePopupAnimationConfig");
 }
 
 } // namespace vg

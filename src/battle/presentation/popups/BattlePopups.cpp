@@ -1,0 +1,55 @@
+#include "battle/presentation/popups/BattlePopups.h"
+
+#include "battle/context/AcquisitionLog.h"
+#include "battle/levelups/acquired/ObtainedItemsPopup.h"
+#include "battle/presentation/popups/BossResumePopup.h"
+#include "battle/presentation/popups/PausePopup.h"
+#include "battle/presentation/popups/RevivalPopups.h"
+#include "battle/presentation/popups/WinLosePopup.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+namespace vg {
+namespace {
+
+/// Gives the popup's decision once it has closed, or `unanswered` when it couldn't be shown.
+template <class T, class Answer>
+Task<Answer> Ask(PopupLoader& popups, std::string key, typename T::PopupData data, Answer unanswered) {
+    T* popup = popups.GetOrLoad<T>(key);
+    if (!popup || !co_await popup->ShowUntilClosed(std::move(data))) co_return unanswered;
+    co_return popup->Decision();
+}
+
+} // namespace
+
+Task<PauseChoice> BattlePopups::ShowPause(bool isTutorial) {
+    PausePopupData data{AcquiredItemsResolver::Resolve(_deps.acquisitions.GetAcquiredEntries(), _deps.tables),
+                        isTutorial};
+    return Ask<PausePopup>(_deps.popups, PopupKeys::PausePopup, std::move(data), PauseChoice::Continue);
+}
+
+Task<RevivalMethod> BattlePopups::ShowRevival(RevivalPopupData data) {
+    return Ask<RevivalPopup>(_deps.popups, PopupKeys::RevivalPopup, std::move(data), RevivalMethod::None);
+}
+
+Task<RevivalMethod> BattlePopups::ShowRevivalAdFree(RevivalAdFreePopupData data) {
+    return Ask<RevivalAdFreePopup>(_deps.popups, PopupKeys::RevivalAdFreePopup, std::move(data), RevivalMethod::None);
+}
+
+Task<RevivalMethod> BattlePopups::ShowRevivalPack(RevivalPackPopupData data) {
+    return Ask<RevivalPackPopup>(_deps.popups, PopupKeys::RevivalPackPopup, std::move(data), RevivalMethod::None);
+}
+
+Task<> BattlePopups::ShowBossResume(BossResumePopupData data) {
+    co_await _deps.popups.ShowUntilClosed<BossResumePopup>(PopupKeys::BossResumePopup, std::move(data));
+}
+
+Task<bool> BattlePopups::ShowWinLose(WinLosePopupData data) {
+    return _deps.popups.ShowUntilClosed<WinLosePopup>(PopupKeys::WinLosePopup, std::move(data));
+}
+
+Task<> BattlePopups::ShowObtainedItems() {
+    co_await vg::ShowObtainedItems(_deps.popups, _deps.acquisitions, _deps.tables);
+}
+
+} // namespace vg

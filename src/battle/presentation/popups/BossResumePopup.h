@@ -1,0 +1,22 @@
+#pragma once
+
+#include "battle/context/IBattlePopups.h"
+#include "ui/popups/PopupBase.h"
+
+namespace vg {
+
+class AdFreeCardView;
+
+/// Lets the player catch their breath after the advert that follows a boss. The run goes on when it closes.
+class BossResumePopup final : public PopupBase<BossResumePopupData> {
+public:
+    explicit BossResumePopup(Node& node);
+
+private:
+    void OnShow(const BossResumePopupData& data) override;
+    Task<> OnAdFreePurchaseClicked();
+
+    AdFreeCardView& _adFreeCard;
+};
+
+} // namespace vg

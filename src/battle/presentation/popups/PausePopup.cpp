@@ -1,0 +1,63 @@
+#include "battle/presentation/popups/PausePopup.h"
+
+#include "base/files/KeyValueSettings.h"
+#include "battle/levelups/acquired/AcquiredItemsGrid.h"
+#include "core/messages/AudioMessages.h"
+#include "core/messages/EventBus.h"
+#include "core/messages/SettingsMessages.h"
+#include "platform/analytics/UIAnalytics.h"
+
+namespace vg {
+namespace {
+
+namespace Tap = UIAnalytics::Button;
+
+void Track(std::string_view tap) { UIAnalytics::Track(UIAnalytics::Screen::InGame, tap); }
+
+} // namespace
+
+PausePopup::PausePopup(Node& node, Deps deps) : PopupBase(node), _deps(deps), _grid(node.Add<AcquiredItemsGrid>()) {
+    OnTap("continueButton", [this] { Choose(PauseChoice::Continue); });
+    OnTap("quitButton", [this] { Choose(PauseChoice::Quit); });
+    OnTap("soundButton", [this] { ToggleSound(); });
+    Listen(_grid.OnItemClicked, [] { Track(Tap::PauseItem); });
+}
+
+void PausePopup::OnShow(const PausePopupData& data) {
+    _decision = PauseChoice::Continue;
+    _grid.Fill(data.entries);
+    Find("quitButton").SetActive(!data.isTutorial);
+    ApplySoundState();
+}
+
+void PausePopup::OnHide() { EventBus::Publish(RestoreMusicVolumeEvent{}); }
+
+void PausePopup::Choose(PauseChoice choice) {
+    Answer([this, choice] {
+        Track(choice == PauseChoice::Quit ? Tap::PauseQuit : Tap::PauseResume);
+        _decision = choice;
+    });
+}
+
+bool PausePopup::IsSoundEnabled() const {
+    return _deps.settings.GetBool(SettingsKeys::Sound, true) || _deps.settings.GetBool(SettingsKeys::Music, true);
+}
+
+void PausePopup::ToggleSound() {
+    const bool isOn = !IsSoundEnabled();
+    Track(isOn ? Tap::PauseSoundOn : Tap::PauseSoundOff);
+    _deps.settings.SetBool(SettingsKeys::Music, isOn);
+    _deps.settings.SetBool(SettingsKeys::Sound, isOn);
+    EventBus::Publish(SetMusicEnabledEvent{isOn});
+    EventBus::Publish(SetSfxEnabledEvent{isOn});
+    ApplySoundState();
+}
+
+void PausePopup::ApplySoundState() {
+    if (_deps.settings.GetBool(SettingsKeys::Music, true))
+        EventBus::Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
+    Find("soundOnIcon").SetActive(IsSoundEnabled());
+    Find("soundOffIcon").SetActive(!IsSoundEnabled());
+}
+
+} // namespace vg

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "battle/context/IBattlePopups.h"
+#include "battle/levelups/acquired/AcquiredItemsResolver.h"
+#include "ui/popups/PopupBase.h"
+
+namespace vg {
+
+class AcquiredItemsGrid;
+class KeyValueSettings;
+
+struct PausePopupData {
+    std::vector<AcquiredEntryViewData> entries;
+    /// The first run can't be left.
+    bool isTutorial = false;
+};
+
+/// The pause menu: what the hero has picked up, one switch for all sound, and the ways on and out.
+class PausePopup final : public PopupBase<PausePopupData> {
+public:
+    struct Deps {
+        KeyValueSettings& settings;
+    };
+    PausePopup(Node& node, Deps deps);
+
+    PauseChoice Decision() const { return _decision; }
+    void OnBackPressed() override { Choose(PauseChoice::Continue); }
+
+private:
+    void OnShow(const PausePopupData& data) override;
+    void OnHide() override;
+    void Choose(PauseChoice choice);
+    bool IsSoundEnabled() const;
+    void ToggleSound();
+    void ApplySoundState();
+
+    Deps _deps;
+    AcquiredItemsGrid& _grid;
+    PauseChoice _decision = PauseChoice::Continue;
+};
+
+} // namespace vg

@@ -1,0 +1,113 @@
+#include "battle/presentation/popups/RevivalPopups.h"
+
+#include "core/text/Loc.h"
+#include "engine/ui/Label.h"
+#include "meta/rewards/RewardDisplayService.h"
+#include "meta/rewards/views/RewardItemView.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "shop/offers/AdFreeCardView.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+namespace {
+
+namespace Tap = UIAnalytics::Button;
+
+constexpr float CountdownDuration = 10;
+
+void Track(std::string_view tap) { UIAnalytics::Track(UIAnalytics::Screen::InGame, tap); }
+
+void Skip(RevivalChoices& choices) {
+    if (choices.IsOpen()) Track(Tap::RevivalSkip);
+    choices.Decide(RevivalMethod::None);
+}
+
+} // namespace
+
+RevivalPopup::RevivalPopup(Node& node) : RevivalFace(node), _countdownText(Find<Label>("countdownText")) {
+    OnTap("reviveButton", [this] {
+        Track(Data().canUseAd ? Tap::RevivalAd : Tap::RevivalGem);
+        if (Data().canUseAd)
+            Spawn(_choices.WatchAd(Data().onAttemptRevival));
+        else
+            _choices.Pay(Data().onGemRevival, RevivalMethod::GemBased);
+    });
+    OnTap("revivalCoinButton", [this] {
+        Track(Tap::RevivalCoin);
+        PayWithCoin();
+    });
+}
+
+void RevivalPopup::OnShow(const RevivalPopupData& data) {
+    _choices.Begin(data);
+    _secondsLeft = CountdownDuration;
+    Find("adContent").SetActive(data.canUseAd);
+    Find("gemContent").SetActive(!data.canUseAd);
+    Find<Label>("gemCostText").SetText(fmt::format("<sprite name=\"gem_shop_icn\"> x{0}", data.gemCost));
+}
+
+void RevivalPopup::OnUpdate() {
+    _countdownText.SetText(std::to_string(FloorToInt(_secondsLeft)));
+    _secondsLeft = std::max(_secondsLeft - UnscaledDeltaTime(), 0.f);
+}
+
+void RevivalPopup::OnClosePressed() { Skip(_choices); }
+
+RevivalAdFreePopup::RevivalAdFreePopup(Node& node)
+    : RevivalFace(node), _adFreeCard(Find("adFreeCard").Add<AdFreeCardView>()) {
+    OnTap("showAdButton", [this] {
+        Track(Tap::RevivalAd);
+        return _choices.WatchAd(Data().onAttemptRevival);
+    });
+    OnTap("revivalCoinButton", [this] {
+        Track(Tap::RevivalCoin);
+        PayWithCoin();
+    });
+    Listen(_adFreeCard.OnPurchaseClicked, this, &RevivalAdFreePopup::OnAdFreePurchaseClicked);
+}
+
+void RevivalAdFreePopup::OnShow(const RevivalAdFreePopupData& data) {
+    _choices.Begin(data);
+    _adFreeCard.GetNode().SetActive(true);
+    _adFreeCard.Refresh(data.adFree);
+}
+
+Task<> RevivalAdFreePopup::OnAdFreePurchaseClicked() {
+    if (co_await _choices.Buy(Data().onAdFreePurchase)) _adFreeCard.GetNode().SetActive(false);
+}
+
+void RevivalAdFreePopup::OnClosePressed() { Skip(_choices); }
+
+RevivalPackPopup::RevivalPackPopup(Node& node, Deps deps) : RevivalFace(node), _deps(deps) {
+    OnTap("purchaseButton", [this] { return OnPurchaseClicked(); });
+    OnTap("revivalCoinButton", [this] { PayWithCoin(); });
+}
+
+void RevivalPackPopup::OnShow(const RevivalPackPopupData& data) {
+    _choices.Begin(data);
+    // With no coin the button stays, to show what the pack is for.
+    Find("revivalCoinButton").SetActive(true);
+    Find<Label>("purchaseButton").SetText(data.price);
+    for (const auto& [tile, reward] :
+         {std::pair{"rewardFirstView", data.rewardFirst}, {"rewardSecondView", data.rewardSecond}})
+        Find(tile).GetOrAdd<RewardItemView>().Setup(_deps.display.ToRewardItemData(reward));
+    RefreshAfterPurchase(false);
+}
+
+Task<> RevivalPackPopup::OnPurchaseClicked() { RefreshAfterPurchase(co_await _choices.Buy(Data().onPurchaseClicked)); }
+
+void RevivalPackPopup::RefreshAfterPurchase(bool success) {
+    _purchaseSucceeded = success;
+    Find("purchaseBanner").SetActive(!success && !Data().canUseRevivalCoin);
+    Find("revivalCoinButton/cost").SetActive(!success);
+    Find<Label>("descriptionText")
+        .SetText(Loc::Get(success ? "RevivalPack/YouReReadyToSurvive" : "RevivalAdFree/OopsYouReNearlyThere"));
+}
+
+// Whoever has just bought the pack wants to go on, whichever button they press.
+void RevivalPackPopup::OnClosePressed() {
+    if (!_purchaseSucceeded || !PayWithCoin()) _choices.Decide(RevivalMethod::None);
+}
+
+} // namespace vg

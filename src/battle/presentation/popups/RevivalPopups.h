@@ -1,0 +1,73 @@
+#pragma once
+
+#include "battle/presentation/popups/RevivalChoices.h"
+#include "ui/popups/PopupBase.h"
+
+namespace vg {
+
+class AdFreeCardView;
+class Label;
+class RewardDisplayService;
+
+/// A face of the revival popup. It closes only with a decision.
+template <class Record> class RevivalFace : public PopupBase<Record> {
+public:
+    explicit RevivalFace(Node& node) : PopupBase<Record>(node), _choices(node.Add<RevivalChoices>(*this)) {}
+
+    RevivalMethod Decision() const { return _choices.Decision(); }
+
+protected:
+    bool PayWithCoin() { return _choices.Pay(this->Data().onCoinRevival, RevivalMethod::RevivalCoinBased); }
+
+    RevivalChoices& _choices;
+};
+
+/// Offers an advert or, when today's are used up, gems. Its countdown only hurries the player along.
+class RevivalPopup final : public RevivalFace<RevivalPopupData> {
+public:
+    explicit RevivalPopup(Node& node);
+
+    void OnClosePressed() override;
+
+private:
+    void OnShow(const RevivalPopupData& data) override;
+    void OnUpdate() override;
+
+    Label& _countdownText;
+    float _secondsLeft = 0;
+};
+
+/// Offers an advert, beside the pack that does away with adverts.
+class RevivalAdFreePopup final : public RevivalFace<RevivalAdFreePopupData> {
+public:
+    explicit RevivalAdFreePopup(Node& node);
+
+    void OnClosePressed() override;
+
+private:
+    void OnShow(const RevivalAdFreePopupData& data) override;
+    Task<> OnAdFreePurchaseClicked();
+
+    AdFreeCardView& _adFreeCard;
+};
+
+/// Offers a pack of revival coins to a player who has none.
+class RevivalPackPopup final : public RevivalFace<RevivalPackPopupData> {
+public:
+    struct Deps {
+        const RewardDisplayService& display;
+    };
+    RevivalPackPopup(Node& node, Deps deps);
+
+    void OnClosePressed() override;
+
+private:
+    void OnShow(const RevivalPackPopupData& data) override;
+    Task<> OnPurchaseClicked();
+    void RefreshAfterPurchase(bool success);
+
+    Deps _deps;
+    bool _purchaseSucceeded = false;
+};
+
+} // namespace vg

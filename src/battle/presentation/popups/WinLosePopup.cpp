@@ -1,0 +1,133 @@
+#include "battle/presentation/popups/WinLosePopup.h"
+
+#include "battle/presentation/popups/RewardBagView.h"
+#include "config/visuals/WinLosePopupAnimationConfig.h"
+#include "core/text/Loc.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/PrefabElement.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "meta/rewards/RewardDisplayService.h"
+#include "meta/rewards/views/RewardItemView.h"
+#include "meta/rewards/visuals/EquipmentVisualConfig.h"
+#include "platform/analytics/UIAnalytics.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+
+RewardChestView::RewardChestView(Node& node) : Behaviour(node), _animator(node.Get<Animator>()) {}
+
+void RewardChestView::Show(const ChapterRewards& rewards) {
+    const std::pair<int, std::string_view> grades[] = {{rewards.normalChestsCollected, "data-normal"},
+                                                       {rewards.goodChestsCollected, "data-good"},
+                                                       {rewards.rareChestsCollected, "data-rare"},
+                                                       {rewards.epicChestsCollected, "data-epic"}};
+    int total = 0;
+    for (const auto& [count, attribute] : grades) {
+        if (total == 0 && count > 0)
+            for (Node* picture : {&Find("closed"), &Find("open")})
+                picture->Get<Image>().SetSprite(picture->Source()->Text(attribute));
+        total += count;
+    }
+    Find<Label>("chestCountText").SetText(fmt::format("x{}", total));
+    _animator.Stop();
+    GetNode().SetActive(total > 0);
+}
+
+void RewardChestView::Open() { _animator.Play("Victory_Chest_open_anim"); }
+
+WinLosePopup::WinLosePopup(Node& node, Deps deps)
+    : PopupBase(node),
+      _deps(deps),
+      _confirmButton(Find<Button>("confirmButton")),
+      _chest(Find("chest").Add<RewardChestView>()),
+      _bag(Find("rewardBag").Add<RewardBagView>()) {
+    OnTap("confirmButton", [this] { return OnConfirmPressed(); });
+    OnTap("viewItemsButton", [this] { OnViewItemsPressed(); });
+}
+
+void WinLosePopup::OnShow(const WinLosePopupData& data) {
+    CancelTasks();
+    Tweens::StopInside(Find("result"));
+    _bag.Reset();
+    _chest.Show(data.rewards);
+    Find("victory").SetActive(data.result == GameResult::Win);
+    Find("defeat").SetActive(data.result != GameResult::Win);
+    _confirmButton.SetInteractable(true);
+    _viewItemsButton.SetActive(data.onViewObtainedItems != nullptr);
+    UpdateStats(data);
+    InstantiateRewardViews(data);
+    Spawn(PlayShowAnimation());
+}
+
+void WinLosePopup::UpdateStats(const WinLosePopupData& data) {
+    Find<Label>("chapterText").SetText(Loc::Format("Chapter/Title", data.chapterNumber));
+    Find<Label>("waveText").SetText(Loc::Format("WinLose/Wave", data.waveNumber));
+    Find<Label>("killCountText").SetText(Loc::Format("Common/Kills", data.killCount));
+    Find("newRecord").SetActive(data.isNewRecord);
+}
+
+void WinLosePopup::InstantiateRewardViews(const WinLosePopupData& data) {
+    std::vector<Reward> rewards;
+    if (data.rewards.coinsEarned > 0) rewards.push_back(Reward::Coin(data.rewards.coinsEarned));
+    if (data.rewards.xpEarned > 0) rewards.push_back(Reward::Xp(data.rewards.xpEarned));
+    rewards.insert(rewards.end(), data.chestRewards.begin(), data.chestRewards.end());
+    ShowRewardTiles(Find("rewardTiles"), _deps.display.ToRewardItemDataList(rewards));
+    Find("noRewardsText").SetActive(rewards.empty());
+}
+
+Task<> WinLosePopup::PlayShowAnimation() {
+    // The buttons grow on nodes of their own, so that a press in mid-growth can't catch them at the wrong size.
+    Node& confirm = *_confirmButton.GetNode().Parent();
+    Node& viewItems = *_viewItemsButton.Parent();
+    for (Node* part : {&_title, &confirm, &viewItems}) part->SetScale(0);
+    for (Node* part : {&_upperContainer, &_middleContainer}) part->SetAlpha(0);
+
+    co_await Tweens::Scale(_title, 1.f, _deps.config.ribbonDuration).Eased(_deps.config.ribbonEase).Unscaled();
+    co_await AnimateContainer(_upperContainer);
+    co_await AnimateContainer(_middleContainer);
+    _chest.Open();
+    co_await AnimateButton(confirm);
+    co_await AnimateButton(viewItems);
+}
+
+// A container rests in the middle of its holder.
+Future<> WinLosePopup::AnimateContainer(Node& container) {
+    const WinLosePopupAnimationConfig& config = _deps.config;
+    container.SetPosition({0, -config.containerSlideOffset});
+    return Tweens::Fade(container, 1, config.containerDuration)
+        .With(Tweens::Move(container, {}, config.containerDuration).Eased(config.containerEase))
+        .Unscaled()
+        .Done();
+}
+
+Future<> WinLosePopup::AnimateButton(Node& button) {
+    return Tweens::Scale(button, 1.f, _deps.config.buttonDuration).Eased(_deps.config.buttonEase).Unscaled().Done();
+}
+
+Task<> WinLosePopup::OnConfirmPressed() {
+    UIAnalytics::Track(UIAnalytics::Screen::InGame, UIAnalytics::Button::ResultContinue);
+    _confirmButton.SetInteractable(false);
+
+    const PrefabElement& icons = *_bag.GetNode().Source();
+    std::vector<std::string> currencies;
+    if (Data().rewards.coinsEarned > 0) currencies.emplace_back(icons.Text("data-coin-icon"));
+    if (Data().rewards.xpEarned > 0) currencies.emplace_back(icons.Text("data-xp-icon"));
+    std::vector<std::string> scrolls;
+    for (const Reward& reward : Data().chestRewards)
+        if (reward.kind == RewardKind::Scroll)
+            scrolls.emplace_back(_deps.equipmentVisualConfig.GetScrollIcon(reward.equipmentType));
+
+    co_await _bag.Collect(std::move(currencies), std::move(scrolls));
+    Hide();
+}
+
+void WinLosePopup::OnViewItemsPressed() {
+    UIAnalytics::Track(UIAnalytics::Screen::InGame, UIAnalytics::Button::ResultViewItems);
+    if (Data().onViewObtainedItems) Data().onViewObtainedItems();
+}
+
+} // namespace vg

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "battle/context/IBattlePopups.h"
+#include "ui/popups/PopupBase.h"
+
+namespace vg {
+
+class Animator;
+class Button;
+class RewardBagView;
+class RewardDisplayService;
+struct EquipmentVisualConfig;
+struct WinLosePopupAnimationConfig;
+
+/// The chests that a run has collected, as one chest with a count. It takes the colour of the lowest grade among them.
+class RewardChestView final : public Behaviour {
+public:
+    explicit RewardChestView(Node& node);
+
+    /// Closed, and hidden if there are none.
+    void Show(const ChapterRewards& rewards);
+    void Open();
+
+private:
+    Animator& _animator;
+};
+
+/// The result of a chapter run. Its parts come in one after another; confirming packs the rewards into the bag, and
+/// then closes it.
+class WinLosePopup final : public PopupBase<WinLosePopupData> {
+public:
+    struct Deps {
+        const WinLosePopupAnimationConfig& config;
+        const RewardDisplayService& display;
+        const EquipmentVisualConfig& equipmentVisualConfig;
+    };
+    WinLosePopup(Node& node, Deps deps);
+
+private:
+    void OnShow(const WinLosePopupData& data) override;
+    void UpdateStats(const WinLosePopupData& data);
+    void InstantiateRewardViews(const WinLosePopupData& data);
+    Task<> PlayShowAnimation();
+    Future<> AnimateContainer(Node& container);
+    Future<> AnimateButton(Node& button);
+    Task<> OnConfirmPressed();
+    void OnViewItemsPressed();
+
+    Deps _deps;
+    Node& _title = Find("title");
+    Node& _upperContainer = Find("upperContainer");
+    Node& _middleContainer = Find("middleContainer");
+    Button& _confirmButton;
+    Node& _viewItemsButton = Find("viewItemsButton");
+    RewardChestView& _chest;
+    RewardBagView& _bag;
+};
+
+} // namespace vg

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/tween/Ease.h"
+
+#include <boost/describe/class.hpp>
+
+namespace vg {
+
+/// The timing of a run's result: how its parts come in, and how the rewards are packed away. Distances are canvas
+/// units.
+struct WinLosePopupAnimationConfig {
+    float ribbonDuration = 0.5f;
+    Ease ribbonEase = Ease::OutBack;
+    float containerDuration = 0.5f;
+    Ease containerEase = Ease::OutQuad;
+    float containerSlideOffset = 50;
+    float buttonDuration = 0.3f;
+    Ease buttonEase = Ease::OutBack;
+
+    float bagDuration = 0.8f;
+    Ease bagEase = Ease::OutBack;
+    float bagOffscreenOffset = 2000;
+    int rewardIconCount = 10;
+    float rewardIconSpawnDelay = 0.1f;
+    float rewardIconScaleDuration = 0.3f;
+    Ease rewardIconScaleEase = Ease::OutBack;
+    float rewardIconFlyDuration = 0.5f;
+    Ease rewardIconFlyEase = Ease::InOutQuad;
+    float bagBouncePunchStrength = 0.2f;
+    float bagBounceDuration = 0.3f;
+    float bagBounceFrequency = 10;
+};
+BOOST_DESCRIBE_STRUCT(WinLosePopupAnimationConfig, (),
+                      (ribbonDuration, ribbonEase, containerDuration, containerEase, containerSlideOffset,
+                       buttonDuration, buttonEase, bagDuration, bagEase, bagOffscreenOffset, rewardIconCount,
+                       rewardIconSpawnDelay, rewardIconScaleDuration, rewardIconScaleEase, rewardIconFlyDuration,
+                       rewardIconFlyEase, bagBouncePunchStrength, bagBounceDuration, bagBounceFrequency))
+
+} // namespace vg
