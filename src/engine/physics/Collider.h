@@ -41,6 +41,7 @@ public:
     [[nodiscard]] LayerMask Layer() const { return _layer; }
     /// Layers that this collider passes through, though its own layer would touch them.
     void SetExcludedLayers(LayerMask layers);
+    [[nodiscard]] LayerMask ExcludedLayers() const { return _excluded; }
     /// A trigger is found by queries and reports contacts, but pushes nothing.
     void SetTrigger(bool isTrigger);
     /// 0 stops dead against a wall, 1 keeps all its speed.

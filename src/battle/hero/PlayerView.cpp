@@ -1,0 +1,44 @@
+#include "battle/hero/PlayerView.h"
+
+#include "base/math/Math.h"
+#include "battle/presentation/world/HeroWidgets.h"
+#include "combat/components/Hero.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Stats.h"
+#include "combat/hero/HeroEntity.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/PrefabElement.h"
+
+namespace vg {
+
+PlayerView::PlayerView(Node& node)
+    : EntityProvider(node),
+      _healthBar(Find("healthBar").Add<PlayerHealthView>()),
+      _tooltip(Find("tutorialTooltip").Add<PlayerTutorialTooltipView>()) {}
+
+void PlayerView::Initialize() {
+    Node& node = GetNode();
+    const PrefabElement& source = *node.Source();
+    AddHeroComponents(_world, GetEntity());
+    Set(MovementComponent{node.WorldPosition()});
+    Set(PlayerBodyComponent{&node, &node.Get<RigidBody>()});
+    Set(ReleaseComponent{this});
+    Set(PlayerCollisionComponent{source.Vector("data-bounding-box", {1, 1}), source.Vector("data-bounding-box-offset"),
+                                 Service<Physics>().ParseLayers(source.Text("data-hit-layers"))});
+}
+
+void PlayerView::ApplyConfiguration(const PlayerConfig& playerConfig, const GameplayConfig& gameplayConfig) {
+    ApplyHeroConfiguration(_world, GetEntity(), playerConfig, gameplayConfig);
+}
+
+void PlayerView::ShowTutorialTooltip() { _tooltip.Show(); }
+void PlayerView::HideTutorialTooltip() { _tooltip.Hide(); }
+
+void PlayerView::OnUpdate() {
+    const auto& health = Get<HealthStatComponent>();
+    _healthBar.SetProgress(health.current);
+    _healthBar.SetHealth(CeilToInt(health.current * static_cast<float>(health.effectiveMax)));
+}
+
+} // namespace vg

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "combat/components/Lifecycle.h"
+#include "engine/ecs/EntityProvider.h"
+
+namespace vg {
+
+class PlayerHealthView;
+class PlayerTutorialTooltipView;
+struct GameplayConfig;
+struct PlayerConfig;
+
+/// The root of the hero's view. It makes the hero's entity, and keeps the health bar true. The prefab's root gives the
+/// box in which enemies hurt by touch: "data-bounding-box", "data-bounding-box-offset" and "data-hit-layers".
+class PlayerView final : public EntityProvider, public IReleasable {
+public:
+    explicit PlayerView(Node& node);
+
+    void ApplyConfiguration(const PlayerConfig& playerConfig, const GameplayConfig& gameplayConfig);
+    void Release() override { GetNode().SetActive(false); }
+    void ShowTutorialTooltip();
+    void HideTutorialTooltip();
+
+private:
+    void Initialize() override;
+    void OnUpdate() override;
+
+    PlayerHealthView& _healthBar;
+    PlayerTutorialTooltipView& _tooltip;
+};
+
+} // namespace vg

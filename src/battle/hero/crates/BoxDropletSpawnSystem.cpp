@@ -1,0 +1,95 @@
+#include "battle/hero/crates/BoxDropletSpawnSystem.h"
+
+#include "base/math/Math.h"
+#include "base/math/Random.h"
+#include "battle/context/IPlayableAreaService.h"
+#include "combat/components/Damage.h"
+#include "combat/views/IViewSpawner.h"
+#include "config/tuning/GameplayConfig.h"
+
+#include <algorithm>
+
+namespace vg {
+
+void BoxDropletSpawnSystem::OnUpdate(float) {
+    if (_deps.area.GetLevelType() == LevelType::Box) return;
+
+    _activeCount = _boxes.Count();
+    for (const SpawnBoxDropletRequest& request : _world.Consume<SpawnBoxDropletRequest>())
+        SpawnBoxDroplet(request.dropletType, request.position);
+
+    const MovementComponent* hero = _hero.Single();
+    if (!hero) return;
+    const Cell cell = CellAt(hero->worldPosition);
+    if (std::exchange(_heroCell, cell) != cell) CheckSurroundingCells(cell);
+    CheckDespawnDistance(cell);
+}
+
+bool BoxDropletSpawnSystem::IsCorridor() const { return _deps.area.GetLevelType() == LevelType::Vertical; }
+
+Vec2 BoxDropletSpawnSystem::CellSize() const {
+    const float size = _deps.config.boxDropletGridCellSize;
+    return {IsCorridor() ? _deps.area.GetLevelBounds().Width() : size, size};
+}
+
+BoxDropletSpawnSystem::Cell BoxDropletSpawnSystem::CellAt(Vec2 position) const {
+    const Vec2 cells = position / CellSize();
+    return {IsCorridor() ? 0 : RoundToInt(cells.x), RoundToInt(cells.y)};
+}
+
+void BoxDropletSpawnSystem::CheckSurroundingCells(Cell center) {
+    const Cell reach = IsCorridor() ? Cell{0, 2} : Cell{1, 1};
+    for (int dx = -reach.x; dx <= reach.x; ++dx) {
+        for (int dy = -reach.y; dy <= reach.y; ++dy) {
+            const Cell cell{center.x + dx, center.y + dy};
+            if (cell == center || !_visitedCells.insert(cell).second) continue;
+            if (_deps.random.Chance(_deps.config.boxDropletSpawnChance)) SpawnBoxDropletInCell(cell);
+        }
+    }
+}
+
+void BoxDropletSpawnSystem::SpawnBoxDropletInCell(Cell cell) {
+    const Vec2 center = CellSize() * Vec2(cell.x, cell.y);
+    const Vec2 half = CellSize() * (0.5f - _deps.config.boxDropletCellMargin);
+    SpawnBoxDroplet("basic", center + Vec2{_deps.random.Range(-half.x, half.x), _deps.random.Range(-half.y, half.y)});
+}
+
+void BoxDropletSpawnSystem::SpawnBoxDroplet(const std::string& type, Vec2 position) {
+    if (_activeCount >= MaxActiveCount) return;
+    position = _deps.area.ClampPosition(position);
+    const Entity box = _deps.views.SpawnEntity("box_droplet_" + type, position);
+    if (!box) return;
+
+    ++_activeCount;
+    const Cell cell = CellAt(position);
+    _world.Set(box, BoxDropletTagComponent{type});
+    _world.Set(box, BoxDropletGridComponent{cell.x, cell.y, position});
+    _world.Set(box, MovementComponent{position});
+    _world.Set(box, HealthComponent{1});
+    ConfigureDropComponents(box);
+}
+
+void BoxDropletSpawnSystem::ConfigureDropComponents(Entity box) {
+    const GameplayConfig& config = _deps.config;
+    const float coinEnd = config.boxDropletCoinWeight;
+    const float meatEnd = coinEnd + config.boxDropletMeatWeight;
+    const float bombEnd = meatEnd + config.boxDropletBombWeight;
+    const float roll = _deps.random.Range(0.f, bombEnd + config.boxDropletMagnetWeight);
+    if (roll < coinEnd)
+        _world.Set(box, DropCoinComponent{config.boxDropletCoinAmount});
+    else if (roll < meatEnd)
+        _world.Set(box, DropMeatComponent{config.meatHealPercentage});
+    else if (roll < bombEnd)
+        _world.Add<DropBombComponent>(box);
+    else
+        _world.Add<DropMagnetComponent>(box);
+}
+
+void BoxDropletSpawnSystem::CheckDespawnDistance(Cell heroCell) {
+    for (auto [box, place] : _boxes) {
+        const int distance = std::max(std::abs(place.gridX - heroCell.x), std::abs(place.gridY - heroCell.y));
+        if (distance > _deps.config.boxDropletDespawnCellDistance) _world.Add<IsDestroyedComponent>(box);
+    }
+}
+
+} // namespace vg

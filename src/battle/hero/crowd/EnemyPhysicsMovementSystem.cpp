@@ -1,0 +1,106 @@
+#include "battle/hero/crowd/EnemyPhysicsMovementSystem.h"
+
+#include "base/math/Math.h"
+#include "battle/hero/crowd/Immobility.h"
+#include "config/tuning/EnemySeparationConfigSo.h"
+#include "engine/physics/RigidBody.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+/// The smoothing factor is tuned as a share for each of this many steps a second.
+constexpr float ReferenceStepRate = 60;
+/// Any closer, and an enemy would spin on the spot.
+constexpr float MinFacingDistance = 0.1f;
+
+} // namespace
+
+EnemyPhysicsMovementSystem::EnemyPhysicsMovementSystem(Deps deps)
+    : System(deps.world), _smoothingFactor(deps.separation.GetConfig("default").smoothingFactor) {}
+
+void EnemyPhysicsMovementSystem::OnUpdate(float deltaTime) {
+    const MovementComponent* hero = _hero.Single();
+    if (!hero) return;
+    ApplyMovement(hero->worldPosition, deltaTime);
+    ProcessDirectionalEnemies(deltaTime);
+    ApplyDeadEnemyKnockback(deltaTime);
+    UpdateFacing(hero->worldPosition);
+}
+
+// The smoothing comes before the effects, so that a freeze bites at once and lets go at once.
+void EnemyPhysicsMovementSystem::ApplyMovement(Vec2 heroPosition, float deltaTime) {
+    const float smoothing = GetSmoothingFactor(deltaTime);
+    for (auto [enemy, movement, physics] : _chasers) {
+        const Vec2 position = physics.rigidbody2D->Position();
+        movement.direction = Normalized(heroPosition - position);
+
+        Vec2 velocity = movement.direction * movement.moveSpeedConfig;
+        if (const auto* separation = _world.Find<SeparationComponent>(enemy))
+            velocity = LerpUnclamped(physics.previousVelocity, velocity + separation->separationForce, smoothing);
+        physics.previousVelocity = velocity;
+
+        movement.worldPosition = position + CalculateVelocityWithEffects(enemy, velocity) * deltaTime;
+        ApplyRigidbodyPosition(enemy, *physics.rigidbody2D, movement.worldPosition);
+    }
+}
+
+void EnemyPhysicsMovementSystem::ProcessDirectionalEnemies(float deltaTime) {
+    for (auto [enemy, movement, physics, course] : _flyers) {
+        const Vec2 velocity = CalculateVelocityWithEffects(enemy, course.fixedDirection * course.baseSpeed);
+        movement.direction = course.fixedDirection;
+        movement.worldPosition = physics.rigidbody2D->Position() + velocity * deltaTime;
+        ApplyRigidbodyPosition(enemy, *physics.rigidbody2D, movement.worldPosition);
+    }
+}
+
+void EnemyPhysicsMovementSystem::ApplyDeadEnemyKnockback(float deltaTime) {
+    for (auto [enemy, movement, physics, knockback] : _corpses) {
+        if (knockback.timeRemaining <= 0 || knockback.duration <= 0) continue;
+        const float left = knockback.timeRemaining / knockback.duration;
+        const float strength = left * left * knockback.deathMultiplier;
+        movement.worldPosition = physics.rigidbody2D->Position() + knockback.baseForce * strength * deltaTime;
+        ApplyRigidbodyPosition(enemy, *physics.rigidbody2D, movement.worldPosition);
+    }
+}
+
+void EnemyPhysicsMovementSystem::UpdateFacing(Vec2 heroPosition) {
+    for (auto [enemy, movement, facing] : _facing) {
+        const Vec2 offset = heroPosition - movement.worldPosition;
+        if (const float distance = Length(offset); distance > MinFacingDistance) facing.direction = offset / distance;
+    }
+}
+
+float EnemyPhysicsMovementSystem::GetSmoothingFactor(float deltaTime) const {
+    return _smoothingFactor > 0 ? Clamp01(_smoothingFactor * deltaTime * ReferenceStepRate) : 1;
+}
+
+// Ice holds an enemy fast. A shocked one only stops walking, and can still be knocked about.
+Vec2 EnemyPhysicsMovementSystem::CalculateVelocityWithEffects(Entity enemy, Vec2 baseVelocity) const {
+    if (_world.Has<MovementFrozenTag>(enemy) || IsFrozen(_world, enemy)) return {};
+
+    Vec2 velocity = IsStunned(_world, enemy) ? Vec2{} : ApplySpeedEffects(enemy, baseVelocity);
+    const auto* knockback = _world.Find<KnockbackComponent>(enemy);
+    if (knockback && knockback->timeRemaining > 0) velocity += knockback->force * knockback->multiplier;
+    return velocity;
+}
+
+Vec2 EnemyPhysicsMovementSystem::ApplySpeedEffects(Entity enemy, Vec2 baseVelocity) const {
+    float factor = 1;
+    if (const auto* slow = _world.Find<SlowEffectComponent>(enemy)) factor -= 1 - slow->speedMultiplier;
+    if (const auto* frost = _world.Find<PermafrostSlowComponent>(enemy)) factor -= frost->slowFraction;
+    if (const auto* dash = _world.Find<SpeedUpComponent>(enemy); dash && dash->isActive)
+        factor += dash->speedMultiplier - 1;
+    return baseVelocity * std::max(factor, MinSpeedMultiplier);
+}
+
+void EnemyPhysicsMovementSystem::ApplyRigidbodyPosition(Entity enemy, RigidBody& body, Vec2 position) const {
+    const auto* simulation = _world.Find<Rigidbody2DComponent>(enemy);
+    if (simulation && simulation->isSimulated)
+        body.MovePosition(position);
+    else
+        body.SetPosition(position);
+}
+
+} // namespace vg

@@ -1,0 +1,137 @@
+#include "combat/hero/BodyGunMovement.h"
+
+#include "base/math/Math.h"
+#include "engine/animation/Animator.h"
+#include "engine/tween/Tweens.h"
+
+namespace vg {
+namespace {
+
+constexpr std::string_view MeleeWeaponId = "weapon_metal_bat";
+constexpr std::string_view DefaultSpawnPoint = "PistolBulletSpawnPoint";
+/// An aim this close to straight up or down doesn't turn the body.
+constexpr float AimFlipDeadzone = 0.1f;
+constexpr float FallSeconds = 1;
+
+struct WeaponNodes {
+    std::string_view weaponVisualId;
+    std::string_view visual;
+    std::string_view spawnPoint;
+};
+
+constexpr WeaponNodes SingleWeapons[] = {
+    {"weapon_pistol", "weaponPistolVisual", DefaultSpawnPoint},
+    {"weapon_shotgun", "weaponShotgunVisual", "ShotgunBulletSpawnPoint"},
+    {MeleeWeaponId, "weaponMetalBatVisual", DefaultSpawnPoint},
+    {"weapon_rail_gun", "weaponRailGunVisual", "RailGunBulletSpawnPoint"},
+    {"weapon_smg", "weaponSmgSingleVisual", "SmgSingleBulletSpawnPoint"},
+    {"weapon_arc_rifle", "weaponArcRifleVisual", "ArcRifleBulletSpawnPoint"},
+};
+
+} // namespace
+
+BodyGunMovement::BodyGunMovement(Node& node, float rotationSpeed)
+    : Behaviour(node),
+      _animator(node.Get<Animator>()),
+      _gun(Find("armFlip"), Find("gun"), rotationSpeed),
+      _dualGuns{GunAim{Find("armFlip0"), Find("gun0"), rotationSpeed},
+                GunAim{Find("armFlip1"), Find("gun1"), rotationSpeed}},
+      _bulletSpawnPoint(&Find(DefaultSpawnPoint)) {}
+
+void BodyGunMovement::SetWeapon(std::string_view weaponVisualId, bool dualWield) {
+    if (weaponVisualId == _weaponVisualId && dualWield == _isDualWield) return;
+    _weaponVisualId = weaponVisualId;
+    _isDualWield = dualWield;
+    _isMeleeWeapon = weaponVisualId == MeleeWeaponId;
+
+    _bulletSpawnPoint = &Find(DefaultSpawnPoint);
+    for (const WeaponNodes& weapon : SingleWeapons) {
+        const bool isHeld = weapon.weaponVisualId == weaponVisualId;
+        Find(weapon.visual).SetActive(isHeld);
+        if (isHeld) _bulletSpawnPoint = &Find(weapon.spawnPoint);
+    }
+    SetArmsVisible(_areArmsVisible);
+}
+
+void BodyGunMovement::SetArmsVisible(bool isVisible) {
+    _areArmsVisible = isVisible;
+    _gun.Arm().SetActive(isVisible && !_isDualWield);
+    for (const GunAim& gun : _dualGuns) gun.Arm().SetActive(isVisible && _isDualWield);
+}
+
+void BodyGunMovement::Show(const RigPose& pose) {
+    if (_isDown) return;
+    const Vec2 movement = Normalized(pose.movement);
+    SetWalking(movement != Vec2{});
+    if (!pose.faceAimDirection)
+        SetBodyFacing(movement.x);
+    else if (const float aimX = Normalized(pose.aim).x; std::abs(aimX) >= AimFlipDeadzone)
+        SetBodyFacing(aimX);
+
+    if (_isMeleeWeapon) {
+        ShowSwing(pose.swing);
+    } else if (_isDualWield) {
+        for (std::size_t hand = 0; hand < _dualGuns.size(); ++hand)
+            if (pose.gunDirections[hand] != Vec2{}) _dualGuns[hand].Aim(pose.gunDirections[hand], DeltaTime());
+    } else {
+        _gun.Aim(pose.aim, DeltaTime());
+    }
+}
+
+void BodyGunMovement::SetWalking(bool isWalking) {
+    if (std::exchange(_isWalking, isWalking) != isWalking) RefreshWalkAnimation();
+}
+
+void BodyGunMovement::RefreshWalkAnimation() { _animator.Play(_isWalking ? HeroClips::Walk : HeroClips::Idle); }
+
+// Between swings the weapon stays on the side of the last one.
+void BodyGunMovement::ShowSwing(const std::optional<RigPose::Swing>& swing) {
+    if (swing) {
+        FaceSide(_gun.Arm(), swing->isLeft ? -1.f : 1.f);
+        if (!_swingProgress || swing->progress < *_swingProgress) StartSwing(swing->duration);
+        _swingProgress = swing->progress;
+    } else {
+        _swingProgress.reset();
+    }
+    if (!_swing.IsAlive()) _gun.Weapon().SetRotation(0);
+}
+
+// Wound up, struck through, and brought back.
+void BodyGunMovement::StartSwing(float duration) {
+    Node& weapon = _gun.Weapon();
+    _swing.Stop();
+    weapon.SetRotation(30);
+    _swing = Tweens::Rotate(weapon, -120, duration * 0.75f)
+                 .Eased(Ease::InQuad)
+                 .Then(Tweens::Rotate(weapon, -20, duration * 0.15f).Eased(Ease::OutQuad))
+                 .Then(Tweens::Rotate(weapon, 0, duration * 0.1f).Eased(Ease::InOutQuad));
+}
+
+void BodyGunMovement::OnDisable() {
+    _swing.Stop();
+    _swingProgress.reset();
+}
+
+Task<> BodyGunMovement::PlayDeathAsync() {
+    _isDown = true;
+    SetArmsVisible(false);
+    _animator.SetUnscaled(true);
+    _animator.Play(HeroClips::Death);
+    co_await DelayUnscaled(FallSeconds);
+    _animator.SetUnscaled(false);
+}
+
+Task<> BodyGunMovement::PlayUndeathAsync() {
+    _isDown = true;
+    _animator.SetUnscaled(true);
+    _animator.Play(HeroClips::Death, 1);
+    _animator.SetSpeed(-1);
+    co_await DelayUnscaled(FallSeconds);
+    _animator.SetSpeed(1);
+    _animator.SetUnscaled(false);
+    _isDown = false;
+    SetArmsVisible(true);
+    RefreshWalkAnimation();
+}
+
+} // namespace vg

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "combat/hero/GunAim.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace vg {
+
+class Animator;
+
+/// The clips that every hero, clone and companion has.
+namespace HeroClips {
+inline constexpr std::string_view Idle = "PlayerX_Idle";
+inline constexpr std::string_view Walk = "PlayerX_Walk";
+inline constexpr std::string_view Spawn = "PlayerX_Spawn";
+inline constexpr std::string_view Unlock = "PlayerX_Unlock";
+inline constexpr std::string_view Death = "PlayerX_death";
+} // namespace HeroClips
+
+/// What a rig is to show in one frame.
+struct RigPose {
+    struct Swing {
+        float duration = 0;
+        float progress = 0; ///< When it drops, another swing has begun.
+        bool isLeft = false;
+    };
+
+    Vec2 movement;
+    /// Of the single gun, and of each of two. They need not be unit vectors.
+    Vec2 aim;
+    std::array<Vec2, 2> gunDirections;
+    std::optional<Swing> swing;
+    /// The body turns with the aim instead of the walk.
+    bool faceAimDirection = false;
+};
+
+/// Works the puppet of a hero or its shadow: the walk, which way body and arms face, the weapon in hand and where it
+/// points, the fall and the getting up. It knows no entity; whoever owns it calls `Show` each frame.
+class BodyGunMovement final : public Behaviour {
+public:
+    /// `node` is the puppet's root, and `rotationSpeed` how quickly its guns come round.
+    BodyGunMovement(Node& node, float rotationSpeed);
+
+    /// An unknown id leaves the hands empty.
+    void SetWeapon(std::string_view weaponVisualId, bool dualWield);
+    void Show(const RigPose& pose);
+    void SetBodyFacing(float directionX) { FaceSide(_bodyFlip, directionX); }
+    void SetArmsVisible(bool isVisible);
+    /// Plays the walk or the idle again, after another clip has had the puppet.
+    void RefreshWalkAnimation();
+    [[nodiscard]] Animator& GetAnimator() const { return _animator; }
+
+    /// Where shots leave the single weapon, and each of two.
+    [[nodiscard]] const Node& BulletSpawnPoint() const { return *_bulletSpawnPoint; }
+    [[nodiscard]] const Node& DualSpawnPoint(std::size_t hand) const { return *_dualSpawnPoints[hand]; }
+    /// What that hand's gun turns around.
+    [[nodiscard]] const Node& DualPivot(std::size_t hand) const { return _dualGuns[hand].Weapon(); }
+
+    // These two run on real time, for the battle is paused around them.
+    Task<> PlayDeathAsync();
+    Task<> PlayUndeathAsync();
+
+private:
+    void OnDisable() override;
+    void SetWalking(bool isWalking);
+    void ShowSwing(const std::optional<RigPose::Swing>& swing);
+    void StartSwing(float duration);
+
+    Animator& _animator;
+    Node& _bodyFlip = Find("bodyFlip");
+    GunAim _gun;
+    std::array<GunAim, 2> _dualGuns;
+    std::array<const Node*, 2> _dualSpawnPoints{&Find("SmgBulletSpawnPoint0"), &Find("SmgBulletSpawnPoint1")};
+    const Node* _bulletSpawnPoint = nullptr;
+
+    std::string _weaponVisualId;
+    bool _isDualWield = false;
+    bool _isMeleeWeapon = false;
+    bool _areArmsVisible = true;
+    bool _isWalking = false;
+    bool _isDown = false;
+    std::optional<float> _swingProgress; ///< Of the previous frame.
+    Tween _swing;
+};
+
+} // namespace vg
