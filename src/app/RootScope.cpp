@@ -8,6 +8,7 @@
 #include "config/InstallConfig.h"
 #include "core/InstallCore.h"
 #include "data/InstallData.h"
+#include "menu/InstallMenu.h"
 #include "meta/InstallPlayer.h"
 #include "meta/rewards/InstallRewards.h"
 #include "platform/InstallPlatform.h"
@@ -33,6 +34,7 @@ void RootScope::Configure(Scope& scope) {
     InstallShop(scope);
     InstallQuests(scope);
     InstallBattle(scope);
+    InstallMenu(scope);
 
     scope.Add<BootstrapService>().As<IBootProgress>();
 }

@@ -11,6 +11,7 @@
 #include "meta/equipment/EquipmentSorter.h"
 #include "meta/profile/AvatarUnlockService.h"
 #include "meta/profile/BagAcquisitionService.h"
+#include "meta/profile/PlayerBagBadge.h"
 #include "meta/profile/PlayerBagService.h"
 #include "meta/profile/PlayerLevelUpService.h"
 #include "meta/profile/ProfileAnalytics.h"
@@ -83,6 +84,7 @@ void InstallPlayer(Scope& scope) {
     scope.Add<AvatarUnlockService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<PlayerLevelUpService>();
 
+    scope.Add<PlayerBagBadge>().As<ILobbyBadge>();
     scope.Add<BagSortSettings>();
     scope.Add<BagAcquisitionService>().Eager();
     scope.Add<PlayerBagService>().As<IBootstrapConfigurationCompleted>();

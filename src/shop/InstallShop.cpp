@@ -8,9 +8,11 @@
 #include "shop/chests/SupplyChests.h"
 #include "shop/currency/CoinsService.h"
 #include "shop/currency/DailyGemsService.h"
+#include "shop/screen/ShopController.h"
 #include "shop/store/IapService.h"
 #include "shop/store/LocalStore.h"
 #include "shop/store/PurchaseBlockingView.h"
+#include "ui/lobby/IMenuScreen.h"
 
 namespace vg {
 namespace {
@@ -43,6 +45,7 @@ void InstallShop(Scope& scope) {
     scope.Add<LocalStore>().As<IStore>();
     scope.Add<IapService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<BlockerLayer>();
+    AddMenuScreen<ShopController>(scope, MainMenuTab::Shop, "shop/shop");
 }
 
 } // namespace vg

@@ -1,20 +1,27 @@
 #pragma once
 
+#include "base/tasks/Task.h"
+#include "core/actions/ILobbyActionProvider.h"
+
 namespace vg {
 
 class GameplaySessionRepo;
-class InventoryDataRepo;
+class IFTUEService;
 class PlayerDataRepo;
+class PopupLoader;
+class Router;
 struct RemoteConfig;
 
-/// Decides whether the lobby offers to go on with a battle that was interrupted.
-class SessionRestoreService final {
+/// Offers to go on with a battle that was interrupted, as the first thing when the lobby opens.
+class SessionRestoreService final : public ILobbyActionProvider {
 public:
     struct Deps {
         GameplaySessionRepo& session;
         PlayerDataRepo& player;
-        InventoryDataRepo& inventory;
+        IFTUEService& tutorial;
         RemoteConfig& remoteConfig;
+        PopupLoader& popups;
+        Router& router;
     };
     explicit SessionRestoreService(Deps deps) : _deps(deps) {}
 
@@ -22,7 +29,11 @@ public:
     bool HasRestorableSession() const;
     void ClearSession();
 
+    LobbyActions GetLobbyActions(PanelGroup& blocker, ActionTriggerSource source) override;
+
 private:
+    Task<> OfferToResume();
+
     Deps _deps;
 };
 

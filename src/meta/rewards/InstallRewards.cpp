@@ -11,6 +11,7 @@
 #include "meta/rewards/RewardGrantService.h"
 #include "meta/rewards/RewardSortService.h"
 #include "meta/rewards/chapters/ChapterRewardService.h"
+#include "meta/rewards/chapters/ChapterRewardsBadge.h"
 #include "meta/rewards/chapters/ChapterRewardsService.h"
 #include "meta/rewards/chapters/ChaptersPopup.h"
 #include "meta/rewards/choice/ChoiceChestService.h"
@@ -54,6 +55,7 @@ void InstallLooks(Scope& scope) {
     scope.Add<RewardTooltipController>().Eager();
     scope.Add<RewardTargetRegistry>();
     scope.Add<RewardCollectionService>();
+    scope.Add<ChapterRewardsBadge>().As<ILobbyBadge>();
 }
 
 void AddRewardTarget(Node& node, const PrefabElement& element) {

@@ -60,7 +60,6 @@ bool ShopController::HasAnyNotification() const {
 
 void ShopController::OnUpdate() {
     if (IsShown(GetNode())) Refresh();
-    EventBus::Publish(ShopNotificationChangedCommand{HasAnyNotification()});
 }
 
 void ShopController::Refresh() {

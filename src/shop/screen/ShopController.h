@@ -16,8 +16,7 @@ class SGradeSuppliesService;
 class ScrollView;
 struct ScrollToShopSectionCommand;
 
-/// The shop's page: `tab.Instantiate("shop/shop").Add<ShopController>()`. Hide its tab by canvas, so that it goes on
-/// publishing `ShopNotificationChangedCommand`.
+/// The shop's page, behind its tab of the main menu.
 class ShopController final : public Behaviour {
 public:
     struct Deps {

@@ -1,6 +1,7 @@
 #include "tools/driver/PrefabPreview.h"
 
 #include "base/container/Scope.h"
+#include "core/scenes/SceneLoader.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/CameraView.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,7 @@
 namespace vg {
 
 void ShowPrefab(Scope& root, std::string_view prefab, float halfHeight) {
+    root.Get<SceneLoader>().Unload(SceneIndex::MainMenu);
     const Stage& stage = root.Get<Stage>();
     for (const auto& scene : stage.Scenes())
         for (Canvas* canvas : scene->Root().GetAllInChildren<Canvas>()) canvas->SetEnabled(false);

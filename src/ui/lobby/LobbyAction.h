@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tasks/Task.h"
-#include "core/actions/IAction.h"
+#include "core/actions/ILobbyActionProvider.h"
 
 #include <functional>
 #include <memory>
@@ -41,6 +41,13 @@ private:
 
 inline std::unique_ptr<IAction> MakeLobbyAction(PanelGroup& blocker, LobbyStep step) {
     return std::make_unique<LobbyAction>(blocker, std::move(step));
+}
+
+/// For a provider that has just one step to show.
+inline LobbyActions OnlyLobbyAction(PanelGroup& blocker, LobbyStep step) {
+    LobbyActions actions;
+    actions.push_back(MakeLobbyAction(blocker, std::move(step)));
+    return actions;
 }
 
 } // namespace vg

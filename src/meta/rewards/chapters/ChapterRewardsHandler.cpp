@@ -1,5 +1,7 @@
 #include "meta/rewards/chapters/ChapterRewardsHandler.h"
 
+#include "core/messages/EventBus.h"
+#include "core/messages/ShopMessages.h"
 #include "meta/rewards/RewardHandlers.h"
 #include "meta/rewards/chapters/ChapterRewardsPopup.h"
 #include "meta/rewards/chapters/ChapterRewardsService.h"
@@ -12,6 +14,7 @@ Task<> ChapterRewardsHandler::Execute() {
     const auto milestones = _deps.milestones.BuildWindow();
     _popup = _deps.popups.GetOrLoad<ChapterRewardsPopup>(PopupKeys::ChapterRewards);
     if (!milestones || !_popup) co_return;
+    const Subscription leaveForShop = EventBus::Subscribe<ScrollToShopSectionCommand>([this] { _popup->Hide(); });
     co_await _popup->ShowUntilClosed({*milestones, Bind(this, &ChapterRewardsHandler::HandleClaimPressed)});
 }
 

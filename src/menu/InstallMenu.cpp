@@ -1,0 +1,51 @@
+#include "menu/InstallMenu.h"
+
+#include "base/container/Scope.h"
+#include "config/DesignerAsset.h"
+#include "core/scenes/SceneLoader.h"
+#include "engine/scene/Scene.h"
+#include "menu/MainMenuController.h"
+#include "menu/lobby/LobbyController.h"
+#include "menu/lobby/RateUsService.h"
+#include "menu/start/SessionRestoreService.h"
+#include "menu/tutorial/FTUEConfig.h"
+#include "menu/tutorial/TutorialActions.h"
+
+namespace vg {
+namespace {
+
+/// The scene's scope. Handlers need no registration, and the services of features live in the root scope.
+struct MainMenuScope final : IStartable {
+    struct Deps {
+        Scene& scene;
+    } deps;
+    explicit MainMenuScope(Deps given) : deps(given) {}
+
+    static void Configure(Scope& scope) {
+        scope.Add<TutorialActions>();
+        scope.Add<LobbyController>();
+        scope.Add<MainMenuScope>();
+    }
+
+    void Start() override { deps.scene.Root().CreateChild("Menu").Add<MainMenuController>(); }
+};
+
+struct MenuSceneRegistration final {
+    struct Deps {
+        SceneLoader& scenes;
+    };
+    explicit MenuSceneRegistration(Deps deps) {
+        deps.scenes.Register(SceneIndex::MainMenu, "MainMenu", MainMenuScope::Configure);
+    }
+};
+
+} // namespace
+
+void InstallMenu(Scope& scope) {
+    AddDesignerAsset<FTUEConfig>(scope, "FeatureAnnouncements");
+    scope.Add<SessionRestoreService>().As<ILobbyActionProvider>();
+    scope.Add<RateUsService>().As<ILobbyActionProvider>().Eager();
+    scope.Add<MenuSceneRegistration>().Eager();
+}
+
+} // namespace vg

@@ -1,0 +1,154 @@
+#include "menu/frame/FooterController.h"
+
+#include "base/signals/Router.h"
+#include "core/enums/ChallengeType.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/messages/ShopMessages.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "meta/tutorial/FtueTriggerService.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "ui/widgets/SelectedLook.h"
+
+#include <algorithm>
+#include <span>
+#include <variant>
+
+namespace vg {
+namespace {
+
+constexpr float HighlightMoveSeconds = 0.3f;
+
+struct TabInfo {
+    MainMenuTab tab;
+    std::string_view node;
+    std::string_view tapName;
+    std::optional<FtueTriggerId> lockedUntil;
+};
+
+constexpr TabInfo Tabs[] = {
+    {MainMenuTab::Shop, "shopTab", UIAnalytics::Button::TabShop, FtueTriggerId::ShopUnlock},
+    {MainMenuTab::Equipment, "equipmentTab", UIAnalytics::Button::TabEquipment, FtueTriggerId::EquipmentUnlock},
+    {MainMenuTab::Battle, "battleTab", UIAnalytics::Button::TabBattle, std::nullopt},
+    {MainMenuTab::Trial, "trialTab", UIAnalytics::Button::TabTrial, FtueTriggerId::TrialUnlock},
+    {MainMenuTab::Evolution, "evolutionTab", UIAnalytics::Button::TabEvolution, FtueTriggerId::EvolutionUnlock},
+};
+
+const TabInfo& InfoOf(MainMenuTab tab) { return Tabs[static_cast<std::size_t>(tab)]; }
+
+/// Where the player makes that kind of progress.
+std::variant<MainMenuTab, ShopSection> DestinationOf(ChallengeType type) {
+    using enum ChallengeType;
+    switch (type) {
+    case Login:
+    case XpLevel:
+    case Kills:
+    case ChapterCleared:
+    case PlayChapter:
+    case ClaimVeilgateWatch:
+    case ClaimInstantCollect:
+    case PurchaseWatchEnergy:
+    case MakePurchase:
+    case DefeatBoss:
+    case VeilgateGold: return MainMenuTab::Battle;
+    case Evolution:
+    case MajorEvolution: return MainMenuTab::Evolution;
+    case BeatCoinCave:
+    case AttemptSkyscraper:
+    case ReachSkyscraperFloor: return MainMenuTab::Trial;
+    case GoldObtained: return ShopSection::Coins;
+    case GemsObtained:
+    case MakeIAPPurchase:
+    case SpendGems: return ShopSection::GemIAP;
+    case ChestsOpened:
+    case BuyFromShop:
+    case GetSingleQuality:
+    case GetEquipment:
+    case GetEpicEquipment: return ShopSection::BasicSupplies;
+    default: return MainMenuTab::Equipment;
+    }
+}
+
+} // namespace
+
+FooterController::FooterController(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
+    AddTab(MainMenuTab::Battle, [] { return false; });
+
+    Router& router = _deps.router;
+    Keep(router.Subscribe<ScrollToShopSectionCommand>([this] { OnTabClicked(MainMenuTab::Shop, false); }));
+    Keep(router.Subscribe<NavigateToTabCommand>(
+        [this](const NavigateToTabCommand& go) { OnTabClicked(go.tab, false); }));
+    Keep(router.Subscribe<NavigateFromChallengeTypeCommand>(this, &FooterController::HandleNavigateFromChallengeType));
+}
+
+void FooterController::AddTab(MainMenuTab tab, std::function<bool()> hasNotification) {
+    Node& node = Find(InfoOf(tab).node);
+    TabOf(tab) = {&node, &node.Find("unselected/icon"), &node.Find("lock"), &node.Find("redDot"),
+                  std::move(hasNotification)};
+    node.SetActive(true);
+    ShowSelected(node, tab == _currentTab);
+    Listen(node.Get<Button>().OnClick, [this, tab] { OnTabClicked(tab, true); });
+    MoveHighlightBackground(false);
+}
+
+void FooterController::OnStart() { _deps.router.Publish(FooterTabChangedEvent{_currentTab}); }
+
+void FooterController::OnUpdate() {
+    for (const TabInfo& info : Tabs) {
+        const FooterTab& tab = TabOf(info.tab);
+        if (!tab.node) continue;
+        const bool isLocked = TryGetTabUnlockLevel(info.tab).has_value();
+        tab.icon->SetActive(!isLocked);
+        tab.lock->SetActive(isLocked);
+        tab.dot->SetActive(!isLocked && tab.hasNotification());
+    }
+}
+
+void FooterController::OnTabClicked(MainMenuTab tab, bool animated) {
+    if (const auto level = TryGetTabUnlockLevel(tab))
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Format(LocKeys::UnlocksAtChapter, *level)});
+    else if (tab != _currentTab && TabOf(tab).node)
+        SelectTab(tab, animated);
+}
+
+void FooterController::SelectTab(MainMenuTab tab, bool animated) {
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, InfoOf(tab).tapName);
+    ShowSelected(*TabOf(_currentTab).node, false);
+    ShowSelected(*TabOf(tab).node, true);
+    _currentTab = tab;
+    MoveHighlightBackground(animated);
+    _deps.router.Publish(FooterTabChangedEvent{tab});
+}
+
+void FooterController::HandleNavigateFromChallengeType(const NavigateFromChallengeTypeCommand& command) {
+    const auto destination = DestinationOf(command.challengeType);
+    if (const auto* section = std::get_if<ShopSection>(&destination))
+        _deps.router.Publish(ScrollToShopSectionCommand{*section});
+    else
+        OnTabClicked(std::get<MainMenuTab>(destination), false);
+}
+
+std::optional<int> FooterController::TryGetTabUnlockLevel(MainMenuTab tab) const {
+    const auto trigger = InfoOf(tab).lockedUntil;
+    return trigger ? _deps.unlocks.TryGetUnlockLevel(*trigger) : std::nullopt;
+}
+
+void FooterController::MoveHighlightBackground(bool animated) {
+    const auto tabsToTheLeft = std::span(_tabs).first(static_cast<std::size_t>(_currentTab));
+    const auto place = static_cast<float>(std::ranges::count_if(tabsToTheLeft, &FooterTab::node));
+    _highlightMove.Stop();
+    if (!animated) return PlaceHighlight(place);
+    _highlightMove = Tweens::Value(GetNode(), _highlightPlace, place, HighlightMoveSeconds, [this](float at) {
+                         PlaceHighlight(at);
+                     }).Eased(Ease::OutBack);
+}
+
+void FooterController::PlaceHighlight(float place) {
+    const auto count = static_cast<float>(std::ranges::count_if(_tabs, &FooterTab::node));
+    _highlightPlace = place;
+    _highlightBackground.SetAnchors({place / count, 0}, {(place + 1) / count, 1});
+}
+
+} // namespace vg

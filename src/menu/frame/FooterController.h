@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/messages/MenuMessages.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace vg {
+
+class FtueTriggerService;
+class Router;
+
+/// The bar of tabs. It owns which one is current, refuses those that are locked, and follows the commands that send
+/// the player somewhere.
+class FooterController final : public Behaviour {
+public:
+    struct Deps {
+        FtueTriggerService& unlocks;
+        Router& router;
+    };
+    FooterController(Node& node, Deps deps);
+
+    /// Only the battle tab is there from the start.
+    void AddTab(MainMenuTab tab, std::function<bool()> hasNotification);
+
+private:
+    struct FooterTab {
+        Node* node = nullptr;
+        Node* icon = nullptr;
+        Node* lock = nullptr;
+        Node* dot = nullptr;
+        std::function<bool()> hasNotification;
+    };
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void OnTabClicked(MainMenuTab tab, bool animated);
+    void SelectTab(MainMenuTab tab, bool animated);
+    void HandleNavigateFromChallengeType(const NavigateFromChallengeTypeCommand& command);
+    /// None unless the tab is locked.
+    std::optional<int> TryGetTabUnlockLevel(MainMenuTab tab) const;
+    void MoveHighlightBackground(bool animated);
+    /// `place` counts the tabs that are there, from the left.
+    void PlaceHighlight(float place);
+    FooterTab& TabOf(MainMenuTab tab) { return _tabs[static_cast<std::size_t>(tab)]; }
+
+    Deps _deps;
+    std::array<FooterTab, 5> _tabs;
+    MainMenuTab _currentTab = MainMenuTab::Battle;
+    Node& _highlightBackground = Find("highlightBackground");
+    float _highlightPlace = 0;
+    Tween _highlightMove;
+};
+
+} // namespace vg

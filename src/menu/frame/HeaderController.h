@@ -1,0 +1,69 @@
+#pragma once
+
+#include "base/Guard.h"
+#include "base/container/Handler.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
+
+namespace vg {
+
+class AvatarUI;
+class AvatarUnlockService;
+class EnergyHandler;
+class EnergyRepo;
+class EnergyService;
+class HeaderOverlay;
+class HeroDataRepo;
+class IPlayerStatService;
+class InventoryDataRepo;
+class Label;
+class LocalPlayerProfileHandler;
+class PlayerDataRepo;
+class ProfileService;
+class Router;
+enum class ShopSection;
+struct SheetDatabase;
+
+/// The strip at the top of the menu: who the player is, and what they have to spend.
+class HeaderController final : public Behaviour {
+public:
+    struct Deps {
+        const SheetDatabase& tables;
+        PlayerDataRepo& player;
+        InventoryDataRepo& inventory;
+        EnergyRepo& energyRecord;
+        HeroDataRepo& heroes;
+        EnergyService& energy;
+        ProfileService& profile;
+        AvatarUnlockService& avatars;
+        IPlayerStatService& stats;
+        Factory<EnergyHandler> energyPopup;
+        Factory<LocalPlayerProfileHandler> profilePopup;
+        HeaderOverlay& overlay;
+        Router& router;
+    };
+    HeaderController(Node& node, Deps deps);
+
+private:
+    void OnLateUpdate() override;
+
+    void UpdatePlayerInfo();
+    void UpdateLevelProgress();
+    void UpdateEnergy();
+    void OnEnergyButtonClicked();
+    void GoToShop(ShopSection section, std::string_view tapName);
+    void SetRaised(bool raised, bool ease);
+
+    Deps _deps;
+    AvatarUI& _avatar;
+    Label& _coinText;
+    Label& _gemText;
+    Label& _energyText;
+    Label& _energyRefreshTimerText;
+    /// Working out the combat power is too dear for every frame, or for every coin of a payout.
+    bool _isPlayerInfoStale = true;
+    Guard _lift;
+    Tween _overlayFade;
+};
+
+} // namespace vg

@@ -1,0 +1,89 @@
+#include "menu/lobby/ChapterController.h"
+
+#include "base/log/GameLogger.h"
+#include "base/signals/Router.h"
+#include "config/SheetDatabase.h"
+#include "config/tables/ItemWeight.h"
+#include "config/tables/WaveConfig.h"
+#include "config/visuals/ChapterIconDatabaseSo.h"
+#include "core/messages/SaveMessages.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
+#include "data/player/PlayerDataRepo.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "meta/rewards/chapters/ChaptersPopup.h"
+#include "meta/runes_heroes/heroes/SelectedHeroProvider.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+namespace {
+
+int CountWaveGroups(const SheetDatabase& tables, int chapter) {
+    int count = 0;
+    for (const WaveConfig& wave : tables.waveV3Configs)
+        if (wave.chapter == chapter) count = std::max(count, wave.waveGroup);
+    return count;
+}
+
+} // namespace
+
+ChapterController::ChapterController(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
+    Listen(node.Get<Button>().OnClick, this, &ChapterController::OpenChaptersPopup);
+    Listen(_deps.player.OnDataChanged, [this] {
+        if (IsRunning()) UpdateChapterDisplay();
+    });
+    Keep(_deps.router.Subscribe<ChapterSelectedEvent>([this](const ChapterSelectedEvent& selected) {
+        _deps.player.SetSelectedChapter(selected.chapterIndex);
+        _deps.router.Publish(SaveAllCommand{});
+    }));
+}
+
+void ChapterController::UpdateChapterDisplay() {
+    const int chapter = _deps.player.GetData().selectedChapter;
+    Find<Image>("heroFigure").SetSprite(fmt::format("heroes/{}/figure", _deps.heroes.GetSelectedOrDefaultHeroId()));
+    Find<Label>("progressText").SetText(DescribeProgress(chapter));
+
+    const ItemWeight* row = FindRow(_deps.tables.itemWeights, &ItemWeight::chapter, chapter);
+    if (!row) {
+        GameLogger::LogWarning("CHAPTER", "[ChapterController] ItemWeight not found for chapter {0}", chapter);
+        return Find<Label>("chapterText").SetText(Loc::Format("Chapter/Title", chapter));
+    }
+    const ChapterModel model = ModelOf(*row);
+    Find<Label>("chapterText").SetText(fmt::format("{0}. {1}", chapter, model.title));
+    if (model.enemyIcon.empty()) return;
+    Find<Image>("chapterIcon").SetSprite(model.enemyIcon);
+    Find<Image>("chapterIconBg").SetSprite(model.chapterIconBg);
+}
+
+std::string ChapterController::DescribeProgress(int chapter) const {
+    const PlayerData& player = _deps.player.GetData();
+    if (chapter < player.level) return Loc::Get("Menu/Cleared");
+    const int best = player.chapterWaveRecords.Get(chapter);
+    const int waves = CountWaveGroups(_deps.tables, chapter);
+    return best > 0 ? Loc::Format("Menu/BestWave", std::min(best, waves), waves) : Loc::Format("Menu/WaveCount", waves);
+}
+
+ChapterModel ChapterController::ModelOf(const ItemWeight& row) const {
+    const ChapterIcon icon = _deps.icons.TryResolveIcon(row.icon).value_or(ChapterIcon{});
+    return {.chapterIndex = row.chapter,
+            .title = Loc::Get(LocKeys::ChapterName(row.chapter), row.chapterName),
+            .description = Loc::Get(LocKeys::ChapterInfo(row.chapter), row.chapterInfo),
+            .enemyIcon = std::string(icon.enemy),
+            .chapterIconBg = std::string(icon.background),
+            .isLocked = _deps.player.GetData().level < row.chapter};
+}
+
+void ChapterController::OpenChaptersPopup() {
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::ChaptersOpen);
+    std::vector<ChapterModel> models;
+    for (const ItemWeight& row : _deps.tables.itemWeights) models.push_back(ModelOf(row));
+    const int selected = std::min(static_cast<int>(models.size()), _deps.player.GetData().selectedChapter) - 1;
+    _deps.popups.Show<ChaptersPopup>(PopupKeys::ChaptersPopup, {selected, std::move(models)});
+}
+
+} // namespace vg

@@ -1,0 +1,24 @@
+#include "menu/lobby/LobbyController.h"
+
+#include "base/log/GameLogger.h"
+#include "menu/tutorial/TutorialActions.h"
+#include "meta/profile/PlayerLevelUpService.h"
+#include "ui/lobby/LobbyAction.h"
+
+namespace vg {
+
+void LobbyController::SetupLobbyActions(PanelGroup& blocker, ActionTriggerSource source) {
+    _actions.ClearAllActions();
+    _actions.AddAction(MakeLobbyAction(blocker, {"PlayerLevelUpAction", LobbyPriority::Progress,
+                                                 [this] { return _deps.levelUps.TryShowLevelUpPopup(); }}));
+    AddActionsOf(_deps.tutorial, blocker, source);
+    for (ILobbyActionProvider* provider : _deps.providers) AddActionsOf(*provider, blocker, source);
+}
+
+void LobbyController::AddActionsOf(ILobbyActionProvider& provider, PanelGroup& blocker, ActionTriggerSource source) {
+    RunLogged("LOBBY", [&] {
+        for (auto& action : provider.GetLobbyActions(blocker, source)) _actions.AddAction(std::move(action));
+    });
+}
+
+} // namespace vg

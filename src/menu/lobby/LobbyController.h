@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/container/Resolver.h"
+#include "core/actions/ActionManager.h"
+#include "core/actions/ILobbyActionProvider.h"
+
+namespace vg {
+
+class PlayerLevelUpService;
+class TutorialActions;
+
+/// Gathers all that is due when the lobby opens or the player comes back to it, and shows it one thing at a time.
+class LobbyController final {
+public:
+    struct Deps {
+        PlayerLevelUpService& levelUps;
+        TutorialActions& tutorial;
+        List<ILobbyActionProvider> providers;
+    };
+    explicit LobbyController(Deps deps) : _deps(std::move(deps)) {}
+
+    /// Drops what still waits from before a battle: whatever of it is still due comes up again.
+    void SetupLobbyActions(PanelGroup& blocker, ActionTriggerSource source);
+    /// Once a frame, while the lobby has the player.
+    void ProcessQueue() { _actions.ProcessQueue(); }
+
+private:
+    void AddActionsOf(ILobbyActionProvider& provider, PanelGroup& blocker, ActionTriggerSource source);
+
+    Deps _deps;
+    ActionManager _actions;
+};
+
+} // namespace vg

@@ -1,0 +1,50 @@
+#include "menu/lobby/LobbyScreen.h"
+
+#include "backend/session/IAuthenticationService.h"
+#include "base/signals/Router.h"
+#include "config/remote/PlayerSettings.h"
+#include "core/scenes/SceneTransitionController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "menu/lobby/ChapterController.h"
+#include "menu/lobby/LobbyBadgeColumn.h"
+#include "meta/energy/EnergyHandler.h"
+#include "meta/energy/EnergyService.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "platform/version/BuildInfoService.h"
+#include "ui/lobby/ILobbyBadge.h"
+#include "ui/popups/PopupLoader.h"
+#include "ui/popups/SettingsPopup.h"
+
+namespace vg {
+
+LobbyScreen::LobbyScreen(Node& node, Deps deps) : Behaviour(node), _deps(std::move(deps)) {
+    Find("chapterButton").Add<ChapterController>();
+    for (ILobbyBadge* badge : _deps.badges) AddBadge(*badge);
+
+    Find<Label>("playButton/priceText").SetText(std::to_string(_deps.energy.Config().energyCostPerGame));
+    Listen(Find<Button>("playButton").OnClick, this, &LobbyScreen::OnPlayButtonClicked);
+    Listen(Find<Button>("settingsButton").OnClick, this, &LobbyScreen::OnSettingsButtonClicked);
+}
+
+void LobbyScreen::AddBadge(ILobbyBadge& badge) {
+    Find(badge.Info().side == BadgeSide::Left ? "leftBadges" : "rightBadges").GetOrAdd<LobbyBadgeColumn>().Add(badge);
+}
+
+void LobbyScreen::OnPlayButtonClicked() {
+    // The command would be dropped, and the energy lost.
+    if (_deps.transitions.IsTransitioning()) return;
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::Play);
+    if (_deps.energy.TrySpendEnergy())
+        _deps.router.Publish(SceneTransitionCommand{SceneIndex::Gameplay});
+    else
+        _deps.energyPopup.Execute();
+}
+
+void LobbyScreen::OnSettingsButtonClicked() {
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::Settings);
+    _deps.popups.Show<SettingsPopup>(PopupKeys::SettingsPopup,
+                                     {_deps.authentication.UserId(), _deps.build.FormattedVersion()});
+}
+
+} // namespace vg

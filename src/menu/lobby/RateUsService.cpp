@@ -1,0 +1,51 @@
+#include "menu/lobby/RateUsService.h"
+
+#include "base/files/KeyValueSettings.h"
+#include "base/log/GameLogger.h"
+#include "base/signals/Router.h"
+#include "config/RemoteConfig.h"
+#include "core/messages/TrackingMessages.h"
+#include "data/player/PlayerDataRepo.h"
+#include "platform/analytics/IAnalyticsService.h"
+#include "platform/rating/INativeRatingService.h"
+#include "ui/lobby/LobbyAction.h"
+#include "ui/popups/PopupLoader.h"
+#include "ui/popups/RateUsPopup.h"
+
+namespace vg {
+namespace {
+
+constexpr std::string_view RateUsShownKey = "RateUsPopupShown";
+
+} // namespace
+
+RateUsService::RateUsService(Deps deps)
+    : _deps(deps), _chapterEnds(deps.router.Subscribe<ChapterEndedCommand>([this](const ChapterEndedCommand& end) {
+          _lastGameWasWin = end.isWin;
+      })) {}
+
+LobbyActions RateUsService::GetLobbyActions(PanelGroup& blocker, ActionTriggerSource source) {
+    if (source != ActionTriggerSource::AfterGame || !std::exchange(_lastGameWasWin, false)) return {};
+    const int level = _deps.player.GetData().level;
+    if (_deps.settings.GetBool(RateUsShownKey) || level < _deps.remoteConfig.rateUsMinChapter) return {};
+
+    GameLogger::Log("RATING", "[RateUsService] Conditions met: level={0}, returning lobby action", level);
+    return OnlyLobbyAction(blocker, {"RateUsLobbyAction", LobbyPriority::Promotion, [this] { return ShowPrompt(); }});
+}
+
+Task<> RateUsService::ShowPrompt() {
+    auto* popup = _deps.popups.GetOrLoad<RateUsPopup>(PopupKeys::RateUsPopup);
+    if (!popup) co_return;
+    _deps.settings.SetBool(RateUsShownKey, true);
+    LogAnalytics("appear");
+
+    const auto rate = [this] {
+        LogAnalytics("tap_rate_me");
+        _deps.store.RequestReview();
+    };
+    co_await popup->ShowUntilClosed({_deps.tasks.Bind(rate), _deps.tasks.Bind([this] { LogAnalytics("tap_close"); })});
+}
+
+void RateUsService::LogAnalytics(std::string_view type) { _deps.analytics.LogEvent("rate_me", {{"type", type}}); }
+
+} // namespace vg

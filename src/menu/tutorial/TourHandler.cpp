@@ -1,0 +1,81 @@
+#include "menu/tutorial/TourHandler.h"
+
+#include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
+#include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
+#include "core/messages/TrackingMessages.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScreenSpace.h"
+#include "meta/tutorial/FtueTriggerService.h"
+#include "ui/popups/HighlightPopup.h"
+#include "ui/popups/PopupLoader.h"
+#include "ui/widgets/HighlightTarget.h"
+
+namespace vg {
+namespace {
+
+/// How long a target may take to arrive, or be away, before the tour gives up on it.
+constexpr float PatienceSeconds = 1.5f;
+
+} // namespace
+
+Task<> TourHandler::Execute(Tour tour) {
+    const Task<> steps = PlaySteps(tour);
+    co_await GetScheduler().WaitUntil([&steps] { return !steps.IsPending(); });
+    _deps.triggers.MarkSeen(tour.trigger);
+    steps.Result();
+    co_await GetScheduler().WaitUntil([this] { return !_deps.popups.HasAnyActivePopup(); });
+}
+
+Task<> TourHandler::PlaySteps(Tour tour) {
+    for (const TourStep& step : tour.steps) {
+        if (co_await PlayStep(step)) continue;
+        GameLogger::LogWarning("FTUE", "[{0}] {1} not found, skipping FTUE", tour.name, EnumName(step.target));
+        break;
+    }
+}
+
+Task<bool> TourHandler::PlayStep(TourStep step) {
+    if (step.isPossible && !step.isPossible(_deps.services)) co_return false;
+    Scheduler& scheduler = GetScheduler();
+    float lastSeen = scheduler.UnscaledTime();
+    const auto isLost = [&] {
+        if (FindTappable(step.target)) lastSeen = scheduler.UnscaledTime();
+        return scheduler.UnscaledTime() - lastSeen > PatienceSeconds;
+    };
+    co_await scheduler.WaitUntil([&] { return FindTappable(step.target) || isLost(); });
+    Node* target = FindTappable(step.target);
+    if (!target) co_return false;
+
+    Guard scrollLock;
+    if (step.setScrolling) {
+        step.setScrolling(false);
+        scrollLock = Guard([&step] { step.setScrolling(true); });
+    }
+    const std::string name(step.funnelName);
+    _deps.router.Publish(FTUEStepCommand{name + "_visible", step.funnelIndex});
+
+    const TaskSource<> tapped;
+    const auto onTapped = [this, step, name, tapped] {
+        tapped.Complete();
+        _deps.router.Publish(FTUEStepCommand{name + "_end", step.funnelIndex + 1});
+        if (step.onTapped) step.onTapped(_deps.services);
+    };
+    // Leaving this function takes the highlight down.
+    const Task<bool> highlight = _deps.popups.ShowUntilClosed<HighlightPopup>(
+        PopupKeys::HighlightPopup,
+        {.steps = {{.target = *target, .visualSettings = step.look, .onStepCompleted = Bind(onTapped)}}});
+    co_await scheduler.WaitUntil([&] { return !highlight.IsPending() || (tapped.IsPending() && isLost()); });
+    co_return !tapped.IsPending();
+}
+
+Node* TourHandler::FindTappable(HighlightTargetId id) const {
+    Node* node = _deps.targets.Find(id);
+    if (!node || !IsShown(*node) || AnyGroup(*node, &PanelGroup::IsGreyed, true)) return nullptr;
+    const Button* button = node->TryGet<Button>();
+    if (button && !button->IsInteractable()) return nullptr;
+    return VisibleScreenRect(*node).Contains(ScreenRect(*node).Center()) ? node : nullptr;
+}
+
+} // namespace vg

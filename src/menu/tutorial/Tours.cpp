@@ -1,0 +1,80 @@
+#include "menu/tutorial/Tours.h"
+
+#include "base/container/Resolver.h"
+#include "base/tasks/TaskScope.h"
+#include "core/messages/EventBus.h"
+#include "core/messages/MenuMessages.h"
+#include "core/messages/ShopMessages.h"
+#include "core/messages/TrackingMessages.h"
+#include "data/player/InventoryDataRepo.h"
+#include "platform/attribution/IAttributionService.h"
+#include "shop/ShopScreenMessages.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+using enum HighlightTargetId;
+
+constexpr HighlightVisualSettings OnIcon{.bubbleScale = 1, .bubbleScaleUpValue = 0.5f, .bubblePulseFadeOut = 0.8f};
+constexpr HighlightVisualSettings OnButton{.bubbleScale = 1.5f,
+                                           .bubbleScaleUpValue = 0.5f,
+                                           .bubblePulseFadeOut = 0.8f,
+                                           .handScale = 0.8f,
+                                           .forceHandPointingUp = true};
+
+template <class Enable, class Disable> void SetScrolling(bool enabled) {
+    enabled ? EventBus::Publish(Enable{}) : EventBus::Publish(Disable{});
+}
+
+void ScrollToFirstChest(Resolver&) {
+    EventBus::Publish(ScrollToShopSectionCommand{ShopSection::BasicSupplies, {.instant = true, .offset = 400}});
+}
+
+bool HasBasicKey(Resolver& services) { return services.Get<InventoryDataRepo>().HasBasicKeys(); }
+
+void ReportFirstChest(Resolver& services) {
+    EventBus::Publish(FTUEStepCommand{"first_chest_open", 43});
+    // The funnel takes each step only once, so later chests do no harm.
+    services.Get<TaskScope>().Keep(EventBus::Subscribe<ChestAnimationCompleteCommand>(
+        [] { EventBus::Publish(FTUEStepCommand{"first_chest_end", 44}); }));
+}
+
+void ReportCompletion(Resolver& services) { services.Get<IAttributionService>().LogTutorialCompletion(); }
+
+constexpr auto ScrollEvolution = SetScrolling<EnableScrollCommand, DisableScrollCommand>;
+constexpr auto ScrollShop = SetScrolling<EnableShopScrollCommand, DisableShopScrollCommand>;
+constexpr auto ScrollGear = SetScrolling<EnableEquipmentScrollCommand, DisableEquipmentScrollCommand>;
+
+constexpr TourStep EvolutionSteps[] = {
+    {EvoButton, OnIcon, "evo_icon", 29},
+    {EvoFirstItem, OnIcon, "evo_minor", 31, ScrollEvolution},
+    {EvoFirstItemBuyButton, OnButton, "evo_upgrade", 33, ScrollEvolution},
+};
+
+constexpr TourStep ShopSteps[] = {
+    {ShopButton, OnIcon, "shop_icon", 39, nullptr, nullptr, ScrollToFirstChest},
+    {ShopBasicKeyButton, OnButton, "common_key", 41, ScrollShop, HasBasicKey, ReportFirstChest},
+};
+
+constexpr TourStep EquipmentSteps[] = {
+    {EquipmentButton, OnIcon, "eqp_icon", 47},
+    {EquipmentPistolItem, OnIcon, "first_eqp", 49, ScrollGear},
+    {EquipmentEquipButton, OnButton, "equip_button", 51, nullptr, nullptr, ReportCompletion},
+};
+
+constexpr Tour Tours[] = {
+    {FtueTriggerId::EvolutionUnlock, "EvolutionHighlightAction", EvolutionSteps},
+    {FtueTriggerId::ShopUnlock, "ShopHighlightAction", ShopSteps},
+    {FtueTriggerId::EquipmentUnlock, "EquipmentHighlightAction", EquipmentSteps},
+};
+
+} // namespace
+
+const Tour* FindTour(FtueTriggerId trigger) {
+    const auto tour = std::ranges::find(Tours, trigger, &Tour::trigger);
+    return tour == std::end(Tours) ? nullptr : tour;
+}
+
+} // namespace vg

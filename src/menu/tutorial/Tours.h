@@ -1,0 +1,42 @@
+#pragma once
+
+#include "meta/tutorial/UnlockProviders.h"
+#include "ui/popups/HighlightPopupData.h"
+#include "ui/widgets/HighlightTargetId.h"
+
+#include <span>
+#include <string_view>
+
+namespace vg {
+
+class Resolver;
+
+/// One tap of a tour.
+struct TourStep {
+    /// The steps are a table, so what they do is given the menu's services.
+    using Hook = void (*)(Resolver&);
+
+    HighlightTargetId target;
+    HighlightVisualSettings look;
+    /// The funnel's steps are this name with "_visible" and "_end", at this number and the next.
+    std::string_view funnelName;
+    int funnelIndex;
+    /// Stops and frees the list that the target is in.
+    void (*setScrolling)(bool enabled) = nullptr;
+    /// The tour ends here if the tap would not do what it is meant to teach.
+    bool (*isPossible)(Resolver&) = nullptr;
+    Hook onTapped = nullptr;
+};
+
+/// Leads the player through the first use of a feature, on its real screens.
+struct Tour {
+    FtueTriggerId trigger;
+    /// For the log.
+    std::string_view name;
+    std::span<const TourStep> steps;
+};
+
+/// Null for a feature that has none.
+const Tour* FindTour(FtueTriggerId trigger);
+
+} // namespace vg

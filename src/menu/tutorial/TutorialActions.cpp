@@ -1,0 +1,103 @@
+#include "menu/tutorial/TutorialActions.h"
+
+#include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
+#include "base/signals/Router.h"
+#include "config/tables/FindRow.h"
+#include "core/messages/TrackingMessages.h"
+#include "core/text/Loc.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/ScreenSpace.h"
+#include "menu/tutorial/TourHandler.h"
+#include "meta/rewards/RewardDisplayService.h"
+#include "meta/rewards/RewardGrantService.h"
+#include "meta/rewards/views/RewardPopup.h"
+#include "meta/runes_heroes/heroes/HeroService.h"
+#include "meta/tutorial/FtueTriggerService.h"
+#include "meta/tutorial/IFTUEService.h"
+#include "ui/popups/NewFeaturesPopup.h"
+#include "ui/popups/PopupLoader.h"
+#include "ui/widgets/HighlightTarget.h"
+
+namespace vg {
+namespace {
+
+using enum FtueTriggerId;
+
+constexpr float PauseSeconds = 0.5f;
+
+constexpr const char* JoeHeroId = "hero_joe";
+constexpr int ShardAmount = 10;
+constexpr int HeroScrollAmount = 460;
+
+/// Equipment is missing here: it is announced once the shop's tour has given the player something to wear.
+constexpr FtueTriggerId AnnouncedFirst[] = {EvolutionUnlock, ShopUnlock,      PatrolUnlock, SevenDayChallengeUnlock,
+                                            QuestsUnlock,    QuickEarnUnlock, TrialUnlock};
+constexpr FtueTriggerId TourOrder[] = {EvolutionUnlock, ShopUnlock, EquipmentUnlock, PatrolUnlock};
+
+} // namespace
+
+LobbyActions TutorialActions::GetLobbyActions(PanelGroup& blocker, ActionTriggerSource) {
+    LobbyActions actions;
+    for (LobbyStep& step : ListDueSteps()) actions.push_back(MakeLobbyAction(blocker, std::move(step)));
+    return actions;
+}
+
+std::vector<LobbyStep> TutorialActions::ListDueSteps() {
+    std::vector<LobbyStep> steps;
+    const auto announce = [&](FtueTriggerId trigger) {
+        if (const auto* feature = FindRow(_deps.config.announcements, &FeaturePopupConfig::trigger, trigger))
+            steps.push_back({"FeaturePopupAction", LobbyPriority::Progress,
+                             [this, feature] { return Announce(*feature); }, PauseSeconds});
+    };
+
+    const FtueTriggerService::Due due = _deps.triggers.Evaluate();
+    for (const FtueTriggerId trigger : AnnouncedFirst)
+        if (due.rows.contains(trigger)) announce(trigger);
+    for (const FtueTriggerId trigger : due.provided) {
+        if (trigger == HeroUnlock)
+            steps.push_back(
+                {"HeroUnlockRewardAction", LobbyPriority::Progress, [this] { return GiveFirstHeroShards(); }});
+        announce(trigger);
+    }
+    for (const FtueTriggerId trigger : TourOrder) {
+        const Tour* tour = FindTour(trigger);
+        if (!tour || !due.rows.contains(trigger)) continue;
+        if (trigger == EquipmentUnlock) announce(trigger);
+        steps.push_back({std::string(tour->name), LobbyPriority::Progress,
+                         [this, tour] { return _deps.tours.Execute(*tour); }, PauseSeconds});
+    }
+    return steps;
+}
+
+Task<> TutorialActions::Announce(FeaturePopupConfig feature) {
+    _deps.router.Publish(FTUEStepCommand{feature.funnelName + "_visible", feature.funnelIndex});
+    Node* target = _deps.targets.Find(feature.target);
+    if (!target) {
+        GameLogger::LogWarning("FTUE", "[FeaturePopupAction] {0} not found, skipping FTUE", EnumName(feature.target));
+        co_return;
+    }
+    const NewFeaturesPopupData announcement{.iconSprite = _deps.sprites.Get(feature.icon),
+                                            .description = Loc::Get(feature.textKey),
+                                            .flyTarget = IsShown(*target) ? Handle(*target) : Handle<Node>(),
+                                            .curveOffset = feature.curveOffset,
+                                            .iconStartScale = 2};
+    if (!co_await _deps.popups.ShowUntilClosed<NewFeaturesPopup>(PopupKeys::NewFeaturesPopup, announcement)) co_return;
+
+    // A feature with a tour is not introduced until that has run.
+    if (!FindTour(feature.trigger)) _deps.triggers.MarkSeen(feature.trigger);
+    _deps.router.Publish(FTUEStepCommand{feature.funnelName + "_end", feature.funnelIndex + 1});
+}
+
+Task<> TutorialActions::GiveFirstHeroShards() {
+    if (_deps.record.HasGivenHeroShard() || _deps.heroes.IsUnlocked(JoeHeroId)) co_return;
+    const std::vector<Reward> granted = _deps.grants.Grant(
+        {Reward::HeroShard(JoeHeroId, ShardAmount), Reward::HeroXp(HeroScrollAmount)}, "hero_unlock_ftue");
+    _deps.record.MarkHeroShardGiven();
+    GameLogger::Log("FTUE", "[HeroUnlockRewardAction] Granted {0} {1} shards + {2} hero scrolls (one-time).",
+                    ShardAmount, JoeHeroId, HeroScrollAmount);
+    co_await _deps.popups.ShowUntilClosed<RewardPopup>(PopupKeys::RewardPopup,
+                                                       {_deps.display.ToRewardItemDataList(granted)});
+}
+
+} // namespace vg
