@@ -2,6 +2,7 @@
 #include "battle/enemies/AttackSystem.h"
 #include "battle/enemies/EnemyLookConfig.h"
 #include "battle/enemies/EnemyView.h"
+#include "battle/enemies/bosses/InstallBosses.h"
 #include "config/DesignerAsset.h"
 #include "config/tuning/GameplayConfig.h"
 
@@ -12,6 +13,7 @@ void InstallEnemies(BattleInstaller& battle) {
     AddDesignerAsset<EnemySizeRegistry>(battle.services, "EnemySizeRegistry");
     battle.AddSystem<AttackSystem>(SystemSlot::Attack);
     battle.views.Add<EnemyView>("enemy_*").OrPrefab("views/enemy");
+    InstallBosses(battle);
 }
 
 } // namespace vg

@@ -1,0 +1,131 @@
+#include "battle/enemies/bosses/bouncer/BouncerBossView.h"
+
+#include "battle/context/IPlayableAreaService.h"
+#include "battle/enemies/bosses/kit/BossPatterns.h"
+#include "engine/scene/PrefabElement.h"
+#include "engine/world/SpriteRenderer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+constexpr std::string_view SpawnClip = "Bouncer_Spawn";
+constexpr float HurtFaceSeconds = 0.2f;
+/// How fast heading and speed come back to the cruise, for each second.
+constexpr float TurnRate = 0.5f;
+constexpr float SpeedRate = 2;
+/// A child is thrown off at this multiple of its cruising speed.
+constexpr float ThrowBoost = 1.4f;
+
+float Compounded(float factor, int generation) { return std::pow(factor, static_cast<float>(generation)); }
+
+Vec2 FindClosestDiagonal(Vec2 heading) { return Normalized({Sign(heading.x), Sign(heading.y)}); }
+
+} // namespace
+
+void BouncerBossView::Initialize() {
+    Boss::Initialize();
+    Set(BouncerBossComponent{.direction = {1, 0},
+                             .maxSplits = _config.maxSplits,
+                             .childCount = _config.childCount,
+                             .healthScaleFactor = _config.healthScaleFactor});
+    _velocity = {};
+    _hurtTimeLeft = 0;
+    ShowHurtFace(false);
+}
+
+void BouncerBossView::OnDamage(const DamageContext& damage) {
+    Boss::OnDamage(damage);
+    _hurtTimeLeft = HurtFaceSeconds;
+}
+
+Task<> BouncerBossView::Fight() {
+    ShowGeneration();
+    co_await AwaitEntrance();
+    AcquireColliderLock(ColliderLockType::Spawning);
+    Play(SpawnClip);
+    co_await Wait(ClipLength(SpawnClip) / 2);
+    ReleaseColliderLock(ColliderLockType::Spawning);
+
+    Play("Bouncer_idle");
+    _velocity = Get<BouncerBossComponent>().direction * CruisingSpeed();
+    for (;;) {
+        const float deltaTime = co_await Tick();
+        ShowHurtFace(_hurtTimeLeft > 0);
+        _hurtTimeLeft -= deltaTime;
+        Steer(deltaTime);
+        Fly(deltaTime);
+    }
+}
+
+Task<> BouncerBossView::Die() {
+    ShowHurtFace(true);
+    Play("Bouncer_Split");
+    co_await Wait(_config.deathDuration / 2);
+    if (Generation() < _config.maxSplits)
+        SpawnChildBouncers();
+    else
+        SpawnBouncerWorm();
+    co_await Wait(_config.deathDuration / 2);
+}
+
+void BouncerBossView::ShowGeneration() {
+    const int lastPicture = GetNode().Source()->Int("data-last-picture");
+    GetNode().SetScale(_config.initialScale * Compounded(_config.sizeScaleFactor, Generation()));
+    Find<SpriteRenderer>("torso").SetSprite(fmt::format("bosses/boss_bouncer/jelly_{}", std::min(Generation(), lastPicture)));
+    Find("crown").SetActive(Generation() == 0);
+}
+
+void BouncerBossView::ShowHurtFace(bool isHurt) {
+    _face.SetActive(!isHurt);
+    _hurtFace.SetActive(isHurt);
+}
+
+void BouncerBossView::Steer(float deltaTime) {
+    const Vec2 heading = Normalized(_velocity);
+    _velocity = Normalized(Lerp(heading, FindClosestDiagonal(heading), TurnRate * deltaTime)) *
+                Lerp(Length(_velocity), CruisingSpeed(), SpeedRate * deltaTime);
+    if (const auto& knockback = Get<KnockbackComponent>(); knockback.isKnocking)
+        _velocity += knockback.force * knockback.multiplier;
+    Face(_velocity);
+}
+
+// Whatever the arena's shape, the way back into it is the wall's normal.
+void BouncerBossView::Fly(float deltaTime) {
+    const Vec2 wanted = Position() + _velocity * deltaTime;
+    const Vec2 allowed = _area.ClampPosition(wanted, Radius());
+    const Vec2 normal = Normalized(allowed - wanted);
+    if (Dot(_velocity, normal) < 0) _velocity = Reflect(_velocity, normal);
+    SetPosition(allowed);
+}
+
+void BouncerBossView::SpawnChildBouncers() {
+    const int generation = Generation() + 1;
+    const auto parentHealth = static_cast<double>(Get<InitialHealthComponent>().maxHealth);
+    const auto health = SaturatingCast<std::int64_t>(std::ceil(parentHealth * static_cast<double>(_config.healthScaleFactor)));
+    const Rect room = _area.GetCurrentAreaBounds().Expanded(-_config.bounceRadius * Compounded(_config.sizeScaleFactor, generation));
+
+    // Twins part sideways; more than two go all round, the first straight on.
+    const Vec2 heading = Normalized(_velocity);
+    for (const Vec2& direction : RingDirections(_config.childCount == 2 ? Perpendicular(heading) : heading, _config.childCount)) {
+        SpawnEnemyRequest child{.enemyId = Get<EnemyTagComponent>().enemyTag,
+                                .position = room.ClosestPoint(Position() + direction * _config.childSpawnOffset),
+                                .hpMultiplier = 0,
+                                .metadata = PieceMetadata()};
+        child.metadata.bouncerMetaData = {.healthAmount = health, .direction = direction * ThrowBoost, .generation = generation};
+        _world.Publish(std::move(child));
+    }
+}
+
+void BouncerBossView::SpawnBouncerWorm() {
+    SpawnEnemyRequest worm{.enemyId = "enemy_bouncer_minion", .position = Position() + Vec2{0, -1}, .metadata = PieceMetadata()};
+    worm.metadata.bouncerMetaData = {.healthAmount = Get<InitialHealthComponent>().maxHealth, .damageAmount = ContactDamage()};
+    _world.Publish(std::move(worm));
+}
+
+float BouncerBossView::CruisingSpeed() const { return _config.speed * Compounded(_config.speedScaleFactor, Generation()); }
+
+} // namespace vg

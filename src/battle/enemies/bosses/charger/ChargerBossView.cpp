@@ -1,0 +1,84 @@
+#include "battle/enemies/bosses/charger/ChargerBossView.h"
+
+#include "base/math/Random.h"
+#include "battle/context/IPlayableAreaService.h"
+#include "battle/enemies/bosses/charger/RockView.h"
+#include "combat/views/IViewSpawner.h"
+
+#include <algorithm>
+
+namespace vg {
+
+Task<> ChargerBossView::Fight() {
+    co_await AwaitEntrance();
+    co_await PlayThrough("Boss_Charger_Spawn");
+    const ChargerBossConfig& c = _config;
+    co_await Cycle({{[this] { return Chase(); }, {c.chaseToChase, c.chaseToCharge, c.chaseToStomp}},
+                    {[this] { return Charge(); }, {c.chargeToChase, c.chargeToCharge, c.chargeToStomp}},
+                    {[this] { return Stomp(); }, {c.stompToChase, c.stompToCharge, c.stompToStomp}}},
+                   static_cast<std::size_t>(c.initialState));
+}
+
+Task<> ChargerBossView::Chase() {
+    Play("Boss_Charger_Walk", _config.chaseAnimationSpeed);
+    return WalkAtHero(_config.chasePower, _config.chaseDuration);
+}
+
+Task<> ChargerBossView::Charge() {
+    const Vec2 target = co_await TakeAim();
+
+    const float seconds = _config.chargeVelocity > 0 ? Distance(Position(), target) / _config.chargeVelocity : 0;
+    _indicator.FadeOut(_config.indicatorFadingDuration);
+    _chargeIndicator.Show(target, _config.chargeRotRadius, seconds);
+    _dust.Show(Position(), Radius());
+    Face(target - Position());
+    Play("Boss_Charger_Run");
+    co_await Glide(target, seconds, _config.chargeRunEasing);
+
+    _chargeIndicator.Hide();
+    PlayStretched("Boss_Charger_Charge_End", _config.chargeEndAnimationRefLength, _config.chargeEndAnimationLength);
+    _world.Publish(SpawnRotBurstRequest{_config.chargeBulletId, Position(), _config.chargeRotRadius,
+                                        DamageContext::Default(Damage(_config.chargeRotDamageMultiplier))});
+    co_await Wait(_config.chargeEndAnimationLength + _config.chargeRotDelay);
+}
+
+Task<Vec2> ChargerBossView::TakeAim() {
+    const float length = _config.chargePreparationAnimationLength;
+    PlayStretched("Boss_Charger_Charge_Start", _config.chargePreparationAnimationRefLength, length);
+    std::optional<Vec2> locked;
+    co_await During(std::max(length, _config.indicatorLockingDuration), [&](Moment now) {
+        if (!locked && (now.elapsed >= length - _config.targetLockTimeBeforeEnd || now.progress == 1))
+            locked = _area.ClampPosition(HeroPosition(), _config.bossRectInset);
+        const Vec2 way = locked.value_or(HeroPosition()) - Position();
+        _indicator.Aim(_config, now.elapsed, way, Length(way) + _config.indicatorEdgeOffset);
+    });
+    co_return *locked;
+}
+
+Task<> ChargerBossView::Stomp() {
+    Face(TowardsHero());
+    PlayStretched("Boss_Charger_Stomp", _config.stompAnimationRefLength, _config.stompAnimationLength);
+    co_await Wait(_config.stompDelay);
+    _dust.Show(Position(), Radius());
+    for (int left = IsVerticalLevel() ? _config.verticalRockCount : _config.rockCount; left > 0; --left) {
+        DropRock();
+        if (left > 1) co_await Wait(_config.rockSpawnDelay);
+    }
+}
+
+void ChargerBossView::DropRock() {
+    PoolableEntity* rock = Service<IViewSpawner>().SpawnView(RockView::ViewId);
+    if (!rock) return;
+    rock->GetNode().Get<RockView>().StartFall(_config.rockSpawnHeight, _config.rockFallDuration,
+                                              {_config.rockBulletId, CalculateRockTargetPosition(), _config.rockDamageRadius,
+                                               DamageContext::Default(Damage(_config.rockDamageMultiplier))});
+}
+
+Vec2 ChargerBossView::CalculateRockTargetPosition() {
+    const bool isAimed = _random.Chance(_config.rockPlayerHitChance);
+    const Vec2 share{_random.Value(), _random.Value()};
+    if (isAimed) return Rect{HeroPosition(), HeroPosition()}.Expanded(_config.rockPlayerHitOffset).PointAt(share);
+    return _area.ClampPosition(_area.GetCurrentAreaBounds().PointAt(share));
+}
+
+} // namespace vg

@@ -1,0 +1,123 @@
+#include "battle/enemies/bosses/jumper/JumperBossView.h"
+
+#include "battle/context/IPlayableAreaService.h"
+#include "battle/enemies/bosses/kit/BossPatterns.h"
+#include "combat/components/BulletRequests.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+constexpr std::string_view IdleClip = "Boss_Jumper_Idle";
+constexpr float RestAfterHop = 0.1f;
+
+float FrameSeconds(float clipLength, int totalFrames) { return clipLength / static_cast<float>(std::max(totalFrames, 1)); }
+
+/// A hop straight down the screen needs more height, or it would never rise above where it started.
+float ExtraHeight(Vec2 direction) { return 15 * std::max(-direction.y - 0.8f, 0.f); }
+
+} // namespace
+
+Task<> JumperBossView::Fight() {
+    co_await AwaitEntrance();
+    _dust.Show(Position(), Radius());
+    const float toCrush = std::min(_config.toCrush, 1 - _config.toJump);
+    co_await Cycle({{[this] { return HopSeries(); }, {_config.toJump, 1 - _config.toJump - toCrush, toCrush}},
+                    {[this] { return DashSeries(); }, {1, 0, 0}},
+                    {[this] { return Crush(); }, {1, 0, 0}}},
+                   static_cast<std::size_t>(_config.initialState));
+}
+
+Task<> JumperBossView::HopSeries() {
+    if (_config.idleBeforeJump) {
+        Play(IdleClip);
+        co_await Wait(_config.idleBeforeJumpTime);
+    }
+    for (int hop = 0; hop < _config.jumpCount; ++hop) co_await Hop();
+}
+
+Task<> JumperBossView::Hop() {
+    const float length = _config.jumpAnimationLength;
+    const float frame = FrameSeconds(length, _config.jumpAnimationTotalFrames);
+    const float liftOffAt = frame * static_cast<float>(_config.jumpAnimationMoveTrigger);
+    const float markAt = frame * static_cast<float>(_config.jumpIndicationTrigger);
+    const float fallAt = frame * static_cast<float>(_config.jumpAnimationFallTrigger);
+    const Vec2 start = Position();
+    const Vec2 target = StepTowardsHero(_config.jumpDistance);
+    const Vec2 apex = target + Vec2{0, _config.jumpVerticalOffset + ExtraHeight(TowardsHero())};
+
+    Face(TowardsHero());
+    PlayStretched("Boss_Jumper_Jump", _config.jumpAnimationRefLength, length);
+    co_await During(length, [&](Moment now) {
+        if (now.elapsed >= markAt && !_jumpIndicator.IsRunning()) _jumpIndicator.Show(target, Radius(), length - markAt);
+        const float risen = ApplyEase(_config.jumpEasing, InverseLerp(liftOffAt, fallAt, now.elapsed));
+        const float fallen = ApplyEase(_config.landEasing, InverseLerp(fallAt, length, now.elapsed));
+        SetPosition(LerpUnclamped(LerpUnclamped(start, apex, risen), target, fallen));
+    });
+
+    SetPosition(target);
+    _jumpIndicator.Hide();
+    _dust.Show(target, Radius());
+    WatchHero();
+    co_await Wait(RestAfterHop);
+}
+
+Task<> JumperBossView::DashSeries() {
+    for (int dash = 0; dash < _config.dashCount; ++dash) co_await Dash();
+}
+
+Task<> JumperBossView::Dash() {
+    Play(IdleClip);
+    WatchHero();
+    co_await During(_config.indicatorLockingDuration, [this](Moment now) {
+        const float reach = _config.dashDistance + _config.indicatorEdgeOffset;
+        const float length = Lerp(_config.indicatorInitialSize, reach, ApplyEase(Ease::OutQuad, now.progress));
+        _indicator.Aim(_config, now.elapsed, TowardsHero(), length);
+    });
+
+    const Vec2 target = StepTowardsHero(_config.dashDistance);
+    const Vec2 backOff = Position() - TowardsHero() * _config.backOffDistance;
+    const float frame = FrameSeconds(_config.dashAnimationLength, _config.dashAnimationTotalFrames);
+    _indicator.FadeOut(_config.indicatorFadingDuration);
+    Face(TowardsHero());
+    PlayStretched("Boss_Jumper_Dash", _config.dashAnimationRefLength, _config.dashAnimationLength);
+    co_await Wait(_config.dashDelay);
+    co_await Glide(backOff, frame * static_cast<float>(_config.backOffFrame), _config.dashBackOffEasing);
+    _dust.Show(backOff, Radius());
+    co_await Glide(target, frame * static_cast<float>(_config.settleFrame - _config.backOffFrame), _config.dashSeekEasing);
+    co_await Wait(frame * static_cast<float>(_config.dashAnimationTotalFrames - _config.settleFrame));
+}
+
+Task<> JumperBossView::Crush() {
+    const CrushPlan plan{.clip = "Boss_Jumper_Crush",
+                         .referenceLength = _config.crushAnimationRefLength,
+                         .length = _config.crushAnimationLength,
+                         .totalFrames = _config.crushAnimationTotalFrames,
+                         .indicationFrame = _config.crushIndicationTrigger,
+                         .translateFrame = _config.crushTranslateTrigger,
+                         .lockFrame = _config.crushLockTrigger,
+                         .impactFrame = _config.crushImpactTrigger,
+                         .settleTime = _config.crushSettleTime,
+                         .inset = _config.bossRectInset,
+                         .rotId = _config.rotBulletId,
+                         .rotRadius = _config.rotRadius,
+                         .rotDuration = _config.rotDuration,
+                         .rotDamageMultiplier = _config.rotDamageMultiplier};
+    co_await Leap(plan);
+    for (const Vec2& direction : RingDirections({1, 0}, _config.bulletCount))
+        _world.Publish(SpawnEnemyBulletRequest{.bulletId = _config.enemyBulletId,
+                                               .position = Position(),
+                                               .direction = direction,
+                                               .damage = Damage(_config.bulletDamageMultiplier),
+                                               .speed = _config.bulletSpeed,
+                                               .range = _config.bulletRange,
+                                               .ownerEntityId = GetEntity()});
+    co_await Recover(plan);
+}
+
+Vec2 JumperBossView::StepTowardsHero(float distance) const {
+    return _area.ClampPosition(Position() + TowardsHero() * distance, _config.bossRectInset);
+}
+
+} // namespace vg

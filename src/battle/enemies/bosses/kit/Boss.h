@@ -1,0 +1,129 @@
+#pragma once
+
+#include "battle/enemies/StatusDisplay.h"
+#include "battle/enemies/bosses/kit/BossView.h"
+#include "combat/components/Damage.h"
+#include "combat/components/Hero.h"
+#include "combat/components/Movement.h"
+#include "engine/ecs/Filter.h"
+#include "engine/tween/Ease.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vg {
+
+class Animator;
+class IPlayableAreaService;
+class Random;
+
+/// What every boss is made of. A boss writes its fight as one coroutine, from the steps below.
+///
+/// Those steps run on the boss's own clock, which stands still while it is frozen, so no attack has to know about
+/// pausing. Nor about being cut short: `Interrupt` drops the running script and clears away what it left.
+class Boss : public BossView, public IDamageView {
+public:
+    explicit Boss(Node& node);
+
+    void OnDamage(const DamageContext& damage) override { _status.OnDamage(damage); }
+
+protected:
+    /// One frame of a step that takes time.
+    struct Moment {
+        float delta;
+        float elapsed;
+        float progress; ///< Exactly 1 in the last frame.
+    };
+    struct Attack {
+        std::function<Task<>()> perform;
+        /// The weight of each attack of the list, this one included, as the one to follow.
+        std::vector<float> followUps;
+    };
+
+    /// From the entrance on. It need never end.
+    virtual Task<> Fight() = 0;
+    /// The boss goes back to its pool when this ends.
+    virtual Task<> Die() = 0;
+    [[nodiscard]] virtual bool IsDefeated() const { return Has<IsDeadTagComponent>(); }
+    /// In each frame of the fight, before the script goes on: the place to `Interrupt` it.
+    virtual void Review() {}
+    /// Undoes whatever an attack may have left. An override calls this one too.
+    virtual void StandDown();
+
+    void Initialize() override;
+    /// Ends the running script. Spawn its successor afterwards.
+    void Interrupt();
+
+    // Time
+    /// The next frame, and its length.
+    Future<float> Tick();
+    Task<> Wait(float seconds);
+    /// Takes at least one frame.
+    Task<> During(float seconds, std::function<void(Moment)> step);
+    /// Performs one attack after another, for good.
+    Task<> Cycle(std::vector<Attack> attacks, std::size_t first = 0);
+
+    // Steps
+    /// Hidden and untouchable, until the arena has been made ready.
+    Task<> AwaitEntrance();
+    Task<> PlayThrough(std::string clip);
+    Task<> WalkAtHero(float speed, float seconds);
+    Task<> Glide(Vec2 target, float seconds, Ease ease);
+
+    // Looks
+    void Play(std::string_view clip, float speed = 1);
+    /// Plays a clip that was drawn `referenceLength` seconds long in `length` seconds.
+    void PlayStretched(std::string_view clip, float referenceLength, float length);
+    void SetClipSpeed(float speed) { _clipSpeed = speed; }
+    [[nodiscard]] float ClipLength(std::string_view clip) const;
+    /// Looks to that side, and stays so until `WatchHero`. Straight up or down keeps the present side.
+    void Face(Vec2 direction);
+    void WatchHero() { _isWatchingHero = true; }
+    void SetIconsSuppressed(bool isSuppressed) { _status.SetIconsSuppressed(isSuppressed); }
+    /// Makes a warning from a prefab. It is hidden until shown, and whenever the boss stands down.
+    template <class T> T& AddMarker(std::string_view prefab) { return _markers.Instantiate(prefab, false).Add<T>(); }
+
+    // The battle
+    /// Where the hero was last seen.
+    [[nodiscard]] Vec2 HeroPosition() const { return _heroPosition; }
+    [[nodiscard]] Vec2 TowardsHero() const { return Normalized(_heroPosition - Position()); }
+    [[nodiscard]] int ContactDamage() const { return Get<CollisionDamageComponent>().damage; }
+    /// A share of the contact damage, rounded up.
+    [[nodiscard]] int Damage(float multiplier) const { return ScaleDamage(ContactDamage(), multiplier); }
+    [[nodiscard]] bool IsVerticalLevel() const;
+    /// For an enemy that is another piece of this boss: of its wave, and with no health bar of its own.
+    [[nodiscard]] EnemySpawnMetadata PieceMetadata() const;
+
+    Random& _random;
+    const IPlayableAreaService& _area;
+
+private:
+    enum class Act { Waiting, Fighting, Dying };
+
+    void OnSpawned() final;
+    void OnUpdate() final;
+    void RunScript(float deltaTime);
+    void LocateHero();
+    void Turn(Vec2 direction);
+    Task<> Perish();
+
+    Animator& _animator;
+    Node& _visuals;
+    Node& _flip;
+    Node& _markers;
+    Node& _deathBurst;
+    /// 1 when the drawings look to the right, -1 when to the left.
+    const float _drawnSide;
+    StatusDisplay _status;
+    Filter<MovementComponent> _hero{_world, With<PlayerTagComponent>};
+
+    std::optional<TaskSource<float>> _nextTick;
+    Act _act = Act::Waiting;
+    Vec2 _heroPosition;
+    float _clipSpeed = 1;
+    bool _isWatchingHero = true;
+};
+
+} // namespace vg

@@ -1,0 +1,39 @@
+#include "battle/enemies/bosses/kit/BossMarkers.h"
+
+namespace vg {
+
+void GroundMarker::Show(Vec2 position, float radius, float fillSeconds) {
+    _position = position;
+    _fillSeconds = fillSeconds;
+    _age = 0;
+    GetNode().SetScale(radius);
+    GetNode().SetWorldPosition(position);
+    // Off and on again, so that its clips and particles start over.
+    Hide();
+    GetNode().SetActive(true);
+}
+
+void GroundMarker::OnLateUpdate() {
+    GetNode().SetWorldPosition(_position);
+    _age += DeltaTime();
+    if (_fill) _fill->SetScale(_age < _fillSeconds ? ApplyEase(Ease::OutSine, _age / _fillSeconds) : 1);
+}
+
+void AimLine::Aim(const AimLineConfig& config, float seconds, Vec2 direction, float length) {
+    const float locked = seconds < config.indicatorLockingDuration ? seconds / config.indicatorLockingDuration : 1;
+    Node& line = GetNode();
+    line.SetAlpha(Lerp(config.indicatorMinAlpha, config.indicatorMaxAlpha, ApplyEase(config.indicatorLockingEase, locked)));
+    line.SetRotation(AngleOf(direction) - 90); // It is drawn pointing up.
+    line.SetSize({line.Size().x, length});
+    line.SetActive(true);
+    _isFading = false;
+}
+
+void AimLine::OnUpdate() {
+    if (!_isFading) return;
+    Node& line = GetNode();
+    line.SetAlpha(_fadeSeconds > 0 ? line.Alpha() - DeltaTime() / _fadeSeconds : 0);
+    if (line.Alpha() <= 0) line.SetActive(false);
+}
+
+} // namespace vg

@@ -1,0 +1,38 @@
+#include "battle/enemies/bosses/kit/BossView.h"
+
+#include "combat/components/Damage.h"
+#include "combat/components/Debuffs.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Pickups.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+
+#include <utility>
+
+namespace vg {
+
+BossView::BossView(Node& node) : EntityProvider(node), _body(node.Get<RigidBody>()), _collider(node.Get<Collider>()) {}
+
+void BossView::Initialize() {
+    AddAll<EnemyTagComponent, BossTagComponent, BossSpawnPhaseComponent, MovementComponent, FacingComponent,
+           HealthComponent, CollisionDamageComponent, DropXPComponent, InitialHealthComponent, KnockbackComponent,
+           ColliderLockComponent, WeakenedComponent>();
+    Set(EntityViewComponent{this});
+    _collider.SetEnabled(false);
+    _hasSpawned = false;
+}
+
+void BossView::OnViewInitialized() { SetPosition(Get<MovementComponent>().worldPosition); }
+
+void BossView::OnViewUpdated() {
+    if (!std::exchange(_hasSpawned, true)) OnSpawned();
+    Get<MovementComponent>().worldPosition = Position();
+    if (Has<IsDeadTagComponent>()) AcquireColliderLock(ColliderLockType::Death);
+    _collider.SetEnabled(!Get<ColliderLockComponent>().IsLocked());
+}
+
+void BossView::SetPosition(Vec2 position) { _body.SetPosition(position); }
+
+float BossView::Radius() const { return _collider.Size().x / 2 * GetNode().Scale().x; }
+
+} // namespace vg

@@ -1,0 +1,58 @@
+#include "battle/enemies/bosses/kit/CrushingBoss.h"
+
+#include "battle/context/IPlayableAreaService.h"
+#include "combat/components/Areas.h"
+
+namespace vg {
+
+float CrushPlan::Seconds(int frames, float clipLength) const {
+    return totalFrames > 0 ? clipLength * static_cast<float>(frames) / static_cast<float>(totalFrames) : 0;
+}
+
+Task<> CrushingBoss::Leap(CrushPlan plan) {
+    SetAirborne(true);
+    Play(plan.clip);
+    const auto timeOf = [&plan](int frame) { return plan.Seconds(frame, plan.referenceLength); };
+    co_await During(timeOf(plan.lockFrame), [&](Moment now) {
+        const Vec2 target = _area.ClampPosition(HeroPosition(), plan.inset);
+        if (now.elapsed >= timeOf(plan.indicationFrame) && !_crushIndicator.IsRunning())
+            _crushIndicator.Show(target, plan.rotRadius);
+        _crushIndicator.MoveTo(target);
+        if (now.elapsed >= timeOf(plan.translateFrame)) SetPosition(target);
+    });
+
+    const float fallTime = plan.Seconds(plan.impactFrame - plan.lockFrame, plan.length);
+    SetClipSpeed(plan.length > 0 ? plan.referenceLength / plan.length : 1);
+    _crushLock.Show(Position(), plan.rotRadius, fallTime);
+    co_await Wait(fallTime);
+
+    SetClipSpeed(1);
+    SetAirborne(false);
+    _crushIndicator.Hide();
+    _crushLock.Hide();
+    _crushImpactFx.Show(Position(), plan.rotRadius);
+    _world.Publish(SpawnRotRequest{plan.rotId, Position(), plan.rotRadius, plan.rotDuration,
+                                   DamageContext::Default(Damage(plan.rotDamageMultiplier)), GetEntity()});
+}
+
+Task<> CrushingBoss::Recover(CrushPlan plan) {
+    co_await Wait(plan.Seconds(plan.totalFrames - plan.impactFrame, plan.referenceLength) + plan.settleTime);
+    _crushImpactFx.Hide();
+}
+
+void CrushingBoss::SetAirborne(bool isAirborne) {
+    _isAirborne = isAirborne;
+    Set(RendererVisibilityComponent{!isAirborne});
+    SetIconsSuppressed(isAirborne);
+    if (isAirborne)
+        AcquireColliderLock(ColliderLockType::CrushAttack);
+    else
+        ReleaseColliderLock(ColliderLockType::CrushAttack);
+}
+
+void CrushingBoss::StandDown() {
+    Boss::StandDown();
+    if (_isAirborne) SetAirborne(false);
+}
+
+} // namespace vg

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "battle/enemies/bosses/kit/CrushingBoss.h"
+#include "battle/enemies/bosses/robot/RobotBossConfig.h"
+
+namespace vg {
+
+/// The robot's head, on its own: it chases the hero and drops on them from the sky. Its hits are paid from the body's
+/// health pool, and it goes when that is empty.
+class RobotHeadView final : public CrushingBoss {
+public:
+    using CrushingBoss::CrushingBoss;
+
+private:
+    Task<> Fight() override;
+    Task<> Die() override;
+    [[nodiscard]] bool IsDefeated() const override;
+    void SetAirborne(bool isAirborne) override;
+
+    void AdoptHealthPool();
+    Task<> Chase();
+    Task<> Crush();
+
+    const RobotBossConfig& _config = Service<RobotBossConfig>();
+    bool _isOutOfSight = false;
+};
+
+} // namespace vg

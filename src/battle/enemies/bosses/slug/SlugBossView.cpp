@@ -1,0 +1,150 @@
+#include "battle/enemies/bosses/slug/SlugBossView.h"
+
+#include "base/log/GameLogger.h"
+#include "base/math/Random.h"
+#include "battle/context/IPlayableAreaService.h"
+#include "battle/enemies/bosses/kit/BossPatterns.h"
+#include "battle/enemies/bosses/slug/SlugAcidBallView.h"
+#include "combat/views/IViewSpawner.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+constexpr int MaxMinions = 10;
+/// The trail stops hurting this long before its time is up.
+constexpr float TrailFadeSeconds = 1;
+
+} // namespace
+
+SlugBossView::SlugBossView(Node& node) : Boss(node) {
+    for (int portal = 0; portal < MaxMinions; ++portal)
+        _portals.push_back(&AddMarker<GroundMarker>("views/parts/portal"));
+}
+
+Task<> SlugBossView::Fight() {
+    _isAttacking = _isEnraged = false;
+    _rage.SetActive(false);
+    co_await AwaitEntrance();
+    co_await PlayThrough("Boss_Slug_Spawn_anim");
+    _isAttacking = true;
+    co_await AttackFrom(_config.initialState);
+}
+
+Task<> SlugBossView::Die() {
+    _rage.SetActive(false);
+    return PlayThrough("Boss_Slug_death_anim");
+}
+
+void SlugBossView::Review() {
+    const auto health = static_cast<float>(Get<HealthComponent>().amount);
+    const auto maxHealth = static_cast<float>(Get<InitialHealthComponent>().maxHealth);
+    if (!_isAttacking || _isEnraged || health > _config.enrageHealthThreshold * maxHealth) return;
+    _isEnraged = true;
+    Interrupt();
+    Spawn(Enrage());
+}
+
+Task<> SlugBossView::AttackFrom(SlugInitialState first) {
+    const SlugBossConfig& c = _config;
+    return Cycle({{[this] { return Chase(); }, {c.chaseToChase, c.chaseToSpit, c.chaseToBirth}},
+                  {[this] { return Spit(); }, {c.spitToChase, c.spitToSpit, c.spitToBirth}},
+                  {[this] { return Birth(); }, {c.birthToChase, c.birthToSpit, c.birthToBirth}}},
+                 static_cast<std::size_t>(first));
+}
+
+Task<> SlugBossView::Enrage() {
+    GameLogger::Log("BOSS", "[SlugBoss] ★ ENRAGE STATE ENTERED ★ - Duration: {0}", _config.enrageAnimationDuration);
+    _rage.SetActive(true);
+    Play("Boss_Slug_enrage");
+    co_await Wait(_config.enrageAnimationDuration);
+    co_await AttackFrom(SlugInitialState::Chase);
+}
+
+Task<> SlugBossView::Chase() {
+    Play("Boss_Slug_walk_anim");
+    const float speed = _isEnraged ? _config.enragedChasePower : _config.chasePower;
+    Vec2 lastTrail = Position();
+    float sinceTrail = 0;
+    co_await During(_config.chaseDuration, [&](Moment now) {
+        SetPosition(MoveTowards(Position(), HeroPosition(), speed * now.delta));
+        sinceTrail += now.delta;
+        if (sinceTrail < _config.rotSpawnInterval) return;
+        sinceTrail = 0;
+        if (Distance(lastTrail, Position()) < _config.rotMinSpawnDistance) return;
+        lastTrail = Position();
+        LeaveTrail();
+    });
+    co_await Wait(_config.chaseEndDelay);
+}
+
+Task<> SlugBossView::Spit() {
+    Play("Boss_Slug_SplitSpit_anim");
+    co_await Wait(_config.spitWindupDuration);
+    co_await During(_config.spitEndDelay, [this, thrown = 0](Moment now) mutable {
+        for (; thrown < BallCount() && now.elapsed >= static_cast<float>(thrown + 1) * _config.spitSpawnDelay; ++thrown)
+            ThrowAcidBall();
+    });
+}
+
+Task<> SlugBossView::Birth() {
+    Play("Boss_Slug_Bugbirth_anim");
+    const int count = _isEnraged ? _config.enragedMinionsPerBirth : _config.minionsPerBirth;
+    if (count > MaxMinions)
+        GameLogger::LogWarning("BOSS", "[SlugBoss] Minion count {0} exceeds MAX_MINIONS {1}, clamping", count, MaxMinions);
+
+    std::vector<SpawnEnemyRequest> minions;
+    for (GroundMarker* portal : std::span(_portals).first(static_cast<std::size_t>(Clamp(count, 0, MaxMinions)))) {
+        const Vec2 spot = RandomSpotAround(_config.spawnRadiusMin, _config.spawnRadiusMax);
+        portal->Show(spot, 1, _config.indicatorFillDuration);
+        minions.push_back({.enemyId = SelectEnemyType(), .position = spot, .metadata = {.ownerEntityId = GetEntity()}});
+    }
+    co_await Wait(_config.indicatorFillDuration);
+
+    for (GroundMarker* portal : _portals) portal->Hide();
+    for (SpawnEnemyRequest& minion : minions) _world.Publish(std::move(minion));
+    co_await Wait(_config.birthDuration + _config.birthEndDelay - _config.indicatorFillDuration);
+}
+
+void SlugBossView::LeaveTrail() {
+    const float duration = IsVerticalLevel() ? _config.verticalTrailDuration : _config.trailDuration;
+    _world.Publish(SpawnRotRequest{_config.rotBulletId, _trailOrigin.WorldPosition(), _config.rotRadius,
+                                   duration - TrailFadeSeconds, RotDamage(), GetEntity()});
+}
+
+void SlugBossView::ThrowAcidBall() {
+    PoolableEntity* ball = Service<IViewSpawner>().SpawnView(SlugAcidBallView::ViewId);
+    if (!ball) return;
+    // It has no owner, so it outlasts the slug.
+    const SpawnRotRequest puddle{.bulletId = _config.spitRotBulletId,
+                                 .position = RandomSpotAround(_config.spitMinDistance, _config.spitMaxDistance),
+                                 .radius = IsVerticalLevel() ? _config.verticalSpitRotRadius : _config.spitRotRadius,
+                                 .duration = _config.spitRotDuration,
+                                 .damageContext = RotDamage()};
+    ball->GetNode().Get<SlugAcidBallView>().Throw(_spitSpawnPoint.WorldPosition(), puddle,
+        _isEnraged ? _config.enragedSpitBallDuration : _config.spitBallDuration, _config.spitArcHeight);
+}
+
+int SlugBossView::BallCount() const {
+    if (IsVerticalLevel()) return _isEnraged ? _config.verticalEnragedSpitBallCount : _config.verticalSpitBallCount;
+    return _isEnraged ? _config.enragedSpitBallCount : _config.spitBallCount;
+}
+
+DamageContext SlugBossView::RotDamage() const {
+    return DamageContext::Default(RoundToInt(_config.rotDamageMultiplier * static_cast<float>(ContactDamage())));
+}
+
+Vec2 SlugBossView::RandomSpotAround(float minDistance, float maxDistance) {
+    const Vec2 direction = _random.Direction();
+    return _area.ClampPosition(Position() + direction * _random.Range(minDistance, maxDistance));
+}
+
+std::string SlugBossView::SelectEnemyType() {
+    if (_config.minionTypes.empty()) return "enemy_blue_bug";
+    std::vector<float> weights;
+    for (const MinionSpawnEntry& type : _config.minionTypes) weights.push_back(type.probability);
+    return _config.minionTypes[PickByWeight(weights, _random.Value())].enemyId;
+}
+
+} // namespace vg

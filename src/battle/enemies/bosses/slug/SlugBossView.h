@@ -1,0 +1,43 @@
+#pragma once
+
+#include "battle/enemies/bosses/kit/Boss.h"
+#include "battle/enemies/bosses/kit/BossMarkers.h"
+#include "battle/enemies/bosses/slug/SlugBossConfig.h"
+
+namespace vg {
+
+/// The boss that chases the hero and leaves a trail of rot, spits acid, and hatches minions. Badly hurt, it flies into
+/// a rage, and does all three harder from then on.
+class SlugBossView final : public Boss {
+public:
+    explicit SlugBossView(Node& node);
+
+private:
+    Task<> Fight() override;
+    Task<> Die() override;
+    void Review() override;
+
+    Task<> AttackFrom(SlugInitialState first);
+    Task<> Enrage();
+    Task<> Chase();
+    Task<> Spit();
+    Task<> Birth();
+
+    void LeaveTrail();
+    void ThrowAcidBall();
+    [[nodiscard]] int BallCount() const;
+    [[nodiscard]] DamageContext RotDamage() const;
+    Vec2 RandomSpotAround(float minDistance, float maxDistance);
+    std::string SelectEnemyType();
+
+    const SlugBossConfig& _config = Service<SlugBossConfig>();
+    Node& _spitSpawnPoint = Find("mouth");
+    Node& _trailOrigin = Find("tail");
+    Node& _rage = Find("rage");
+    /// One for each minion that a birth can have.
+    std::vector<GroundMarker*> _portals;
+    bool _isAttacking = false;
+    bool _isEnraged = false;
+};
+
+} // namespace vg
