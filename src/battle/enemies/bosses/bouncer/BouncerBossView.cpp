@@ -75,7 +75,8 @@ Task<> BouncerBossView::Die() {
 void BouncerBossView::ShowGeneration() {
     const int lastPicture = GetNode().Source()->Int("data-last-picture");
     GetNode().SetScale(_config.initialScale * Compounded(_config.sizeScaleFactor, Generation()));
-    Find<SpriteRenderer>("torso").SetSprite(fmt::format("bosses/boss_bouncer/jelly_{}", std::min(Generation(), lastPicture)));
+    Find<SpriteRenderer>("torso").SetSprite(
+        fmt::format("bosses/boss_bouncer/jelly_{}", std::min(Generation(), lastPicture)));
     Find("crown").SetActive(Generation() == 0);
 }
 
@@ -105,27 +106,35 @@ void BouncerBossView::Fly(float deltaTime) {
 void BouncerBossView::SpawnChildBouncers() {
     const int generation = Generation() + 1;
     const auto parentHealth = static_cast<double>(Get<InitialHealthComponent>().maxHealth);
-    const auto health = SaturatingCast<std::int64_t>(std::ceil(parentHealth * static_cast<double>(_config.healthScaleFactor)));
-    const Rect room = _area.GetCurrentAreaBounds().Expanded(-_config.bounceRadius * Compounded(_config.sizeScaleFactor, generation));
+    const auto health =
+        SaturatingCast<std::int64_t>(std::ceil(parentHealth * static_cast<double>(_config.healthScaleFactor)));
+    const Rect room =
+        _area.GetCurrentAreaBounds().Expanded(-_config.bounceRadius * Compounded(_config.sizeScaleFactor, generation));
 
     // Twins part sideways; more than two go all round, the first straight on.
     const Vec2 heading = Normalized(_velocity);
-    for (const Vec2& direction : RingDirections(_config.childCount == 2 ? Perpendicular(heading) : heading, _config.childCount)) {
+    for (const Vec2& direction :
+         RingDirections(_config.childCount == 2 ? Perpendicular(heading) : heading, _config.childCount)) {
         SpawnEnemyRequest child{.enemyId = Get<EnemyTagComponent>().enemyTag,
                                 .position = room.ClosestPoint(Position() + direction * _config.childSpawnOffset),
                                 .hpMultiplier = 0,
                                 .metadata = PieceMetadata()};
-        child.metadata.bouncerMetaData = {.healthAmount = health, .direction = direction * ThrowBoost, .generation = generation};
+        child.metadata.bouncerMetaData = {
+            .healthAmount = health, .direction = direction * ThrowBoost, .generation = generation};
         _world.Publish(std::move(child));
     }
 }
 
 void BouncerBossView::SpawnBouncerWorm() {
-    SpawnEnemyRequest worm{.enemyId = "enemy_bouncer_minion", .position = Position() + Vec2{0, -1}, .metadata = PieceMetadata()};
-    worm.metadata.bouncerMetaData = {.healthAmount = Get<InitialHealthComponent>().maxHealth, .damageAmount = ContactDamage()};
+    SpawnEnemyRequest worm{
+        .enemyId = "enemy_bouncer_minion", .position = Position() + Vec2{0, -1}, .metadata = PieceMetadata()};
+    worm.metadata.bouncerMetaData = {.healthAmount = Get<InitialHealthComponent>().maxHealth,
+                                     .damageAmount = ContactDamage()};
     _world.Publish(std::move(worm));
 }
 
-float BouncerBossView::CruisingSpeed() const { return _config.speed * Compounded(_config.speedScaleFactor, Generation()); }
+float BouncerBossView::CruisingSpeed() const {
+    return _config.speed * Compounded(_config.speedScaleFactor, Generation());
+}
 
 } // namespace vg

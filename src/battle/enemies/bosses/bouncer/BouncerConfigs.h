@@ -17,7 +17,9 @@ struct BouncerBossConfig {
     float childSpawnOffset = 1;
     float deathDuration = 0.5f; ///< It splits halfway through.
 };
-BOOST_DESCRIBE_STRUCT(BouncerBossConfig, (), (speed, bounceRadius, maxSplits, childCount, initialScale, sizeScaleFactor, healthScaleFactor, speedScaleFactor, childSpawnOffset, deathDuration))
+BOOST_DESCRIBE_STRUCT(BouncerBossConfig, (),
+                      (speed, bounceRadius, maxSplits, childCount, initialScale, sizeScaleFactor, healthScaleFactor,
+                       speedScaleFactor, childSpawnOffset, deathDuration))
 
 struct BouncerWormConfig {
     float walkSpeed = 2;
@@ -35,6 +37,9 @@ struct BouncerWormConfig {
     float rectangleWidth = 15;
     float rectangleHeight = 10;
 };
-BOOST_DESCRIBE_STRUCT(BouncerWormConfig, (), (walkSpeed, runSpeed, directionChangeInterval, speedLerpRate, playerDetectionRange, runDistance, playerAlignmentTolerance, boundaryBuffer, deathDuration, usePlayableAreaService, rectangleWidth, rectangleHeight))
+BOOST_DESCRIBE_STRUCT(BouncerWormConfig, (),
+                      (walkSpeed, runSpeed, directionChangeInterval, speedLerpRate, playerDetectionRange, runDistance,
+                       playerAlignmentTolerance, boundaryBuffer, deathDuration, usePlayableAreaService, rectangleWidth,
+                       rectangleHeight))
 
 } // namespace vg

@@ -92,8 +92,9 @@ std::optional<Vec2> BouncerWormView::LineToHero() const {
 }
 
 Rect BouncerWormView::Bounds() const {
-    const Rect arena = _config.usePlayableAreaService ? _area.GetCurrentAreaBounds()
-                                                      : Rect::FromCenter({}, {_config.rectangleWidth, _config.rectangleHeight});
+    const Rect arena = _config.usePlayableAreaService
+                           ? _area.GetCurrentAreaBounds()
+                           : Rect::FromCenter({}, {_config.rectangleWidth, _config.rectangleHeight});
     return arena.Expanded(-_config.boundaryBuffer);
 }
 

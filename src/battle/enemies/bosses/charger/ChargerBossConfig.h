@@ -57,6 +57,14 @@ struct ChargerBossConfig : AimLineConfig {
     float rockDamageMultiplier = 1.5f;
     std::string rockBulletId = "area_rock_burst";
 };
-BOOST_DESCRIBE_STRUCT(ChargerBossConfig, (AimLineConfig), (initialState, chaseToChase, chaseToCharge, chaseToStomp, chargeToChase, chargeToCharge, chargeToStomp, stompToChase, stompToCharge, stompToStomp, chaseDuration, chasePower, chaseAnimationSpeed, chargePreparationAnimationRefLength, chargePreparationAnimationLength, targetLockTimeBeforeEnd, bossRectInset, chargeVelocity, chargeRunEasing, chargeEndAnimationRefLength, chargeEndAnimationLength, chargeBulletId, chargeRotRadius, chargeRotDamageMultiplier, chargeRotDelay, stompAnimationRefLength, stompAnimationLength, stompDelay, rockCount, verticalRockCount, rockSpawnDelay, rockFallDuration, rockPlayerHitChance, rockPlayerHitOffset, rockSpawnHeight, rockDamageRadius, rockDamageMultiplier, rockBulletId))
+BOOST_DESCRIBE_STRUCT(ChargerBossConfig, (AimLineConfig),
+                      (initialState, chaseToChase, chaseToCharge, chaseToStomp, chargeToChase, chargeToCharge,
+                       chargeToStomp, stompToChase, stompToCharge, stompToStomp, chaseDuration, chasePower,
+                       chaseAnimationSpeed, chargePreparationAnimationRefLength, chargePreparationAnimationLength,
+                       targetLockTimeBeforeEnd, bossRectInset, chargeVelocity, chargeRunEasing,
+                       chargeEndAnimationRefLength, chargeEndAnimationLength, chargeBulletId, chargeRotRadius,
+                       chargeRotDamageMultiplier, chargeRotDelay, stompAnimationRefLength, stompAnimationLength,
+                       stompDelay, rockCount, verticalRockCount, rockSpawnDelay, rockFallDuration, rockPlayerHitChance,
+                       rockPlayerHitOffset, rockSpawnHeight, rockDamageRadius, rockDamageMultiplier, rockBulletId))
 
 } // namespace vg

@@ -70,7 +70,8 @@ void ChargerBossView::DropRock() {
     PoolableEntity* rock = Service<IViewSpawner>().SpawnView(RockView::ViewId);
     if (!rock) return;
     rock->GetNode().Get<RockView>().StartFall(_config.rockSpawnHeight, _config.rockFallDuration,
-                                              {_config.rockBulletId, CalculateRockTargetPosition(), _config.rockDamageRadius,
+                                              {_config.rockBulletId, CalculateRockTargetPosition(),
+                                               _config.rockDamageRadius,
                                                DamageContext::Default(Damage(_config.rockDamageMultiplier))});
 }
 

@@ -15,8 +15,8 @@ BOOST_DESCRIBE_ENUM(JumperInitialState, Jump, Dash, Crush)
 /// an attack are given as frames of its clip.
 struct JumperBossConfig : AimLineConfig {
     JumperInitialState initialState = JumperInitialState::Jump;
-    float toJump = 0.5f; ///< The chance of more hops after a series of hops.
-    float toCrush = 0.25f; ///< That of a crush. Dashes take what is left.
+    float toJump = 0.5f;     ///< The chance of more hops after a series of hops.
+    float toCrush = 0.25f;   ///< That of a crush. Dashes take what is left.
     float bossRectInset = 3; ///< No attack ends nearer than this to the arena's edge.
 
     int jumpCount = 3;
@@ -67,6 +67,15 @@ struct JumperBossConfig : AimLineConfig {
     float bulletSpeed = 5;
     float bulletRange = 10;
 };
-BOOST_DESCRIBE_STRUCT(JumperBossConfig, (AimLineConfig), (initialState, toJump, toCrush, bossRectInset, jumpCount, jumpDistance, jumpAnimationRefLength, jumpAnimationLength, jumpAnimationTotalFrames, jumpAnimationMoveTrigger, jumpIndicationTrigger, jumpAnimationFallTrigger, jumpVerticalOffset, jumpEasing, landEasing, idleBeforeJump, idleBeforeJumpTime, dashCount, dashDelay, indicatorInitialSize, dashDistance, backOffDistance, dashAnimationRefLength, dashAnimationLength, dashAnimationTotalFrames, backOffFrame, settleFrame, dashBackOffEasing, dashSeekEasing, crushAnimationRefLength, crushAnimationLength, crushAnimationTotalFrames, crushIndicationTrigger, crushTranslateTrigger, crushLockTrigger, crushImpactTrigger, crushSettleTime, rotBulletId, rotRadius, rotDuration, rotDamageMultiplier, enemyBulletId, bulletCount, bulletDamageMultiplier, bulletSpeed, bulletRange))
+BOOST_DESCRIBE_STRUCT(JumperBossConfig, (AimLineConfig),
+                      (initialState, toJump, toCrush, bossRectInset, jumpCount, jumpDistance, jumpAnimationRefLength,
+                       jumpAnimationLength, jumpAnimationTotalFrames, jumpAnimationMoveTrigger, jumpIndicationTrigger,
+                       jumpAnimationFallTrigger, jumpVerticalOffset, jumpEasing, landEasing, idleBeforeJump,
+                       idleBeforeJumpTime, dashCount, dashDelay, indicatorInitialSize, dashDistance, backOffDistance,
+                       dashAnimationRefLength, dashAnimationLength, dashAnimationTotalFrames, backOffFrame, settleFrame,
+                       dashBackOffEasing, dashSeekEasing, crushAnimationRefLength, crushAnimationLength,
+                       crushAnimationTotalFrames, crushIndicationTrigger, crushTranslateTrigger, crushLockTrigger,
+                       crushImpactTrigger, crushSettleTime, rotBulletId, rotRadius, rotDuration, rotDamageMultiplier,
+                       enemyBulletId, bulletCount, bulletDamageMultiplier, bulletSpeed, bulletRange))
 
 } // namespace vg

@@ -12,7 +12,9 @@ namespace {
 constexpr std::string_view IdleClip = "Boss_Jumper_Idle";
 constexpr float RestAfterHop = 0.1f;
 
-float FrameSeconds(float clipLength, int totalFrames) { return clipLength / static_cast<float>(std::max(totalFrames, 1)); }
+float FrameSeconds(float clipLength, int totalFrames) {
+    return clipLength / static_cast<float>(std::max(totalFrames, 1));
+}
 
 /// A hop straight down the screen needs more height, or it would never rise above where it started.
 float ExtraHeight(Vec2 direction) { return 15 * std::max(-direction.y - 0.8f, 0.f); }
@@ -50,7 +52,8 @@ Task<> JumperBossView::Hop() {
     Face(TowardsHero());
     PlayStretched("Boss_Jumper_Jump", _config.jumpAnimationRefLength, length);
     co_await During(length, [&](Moment now) {
-        if (now.elapsed >= markAt && !_jumpIndicator.IsRunning()) _jumpIndicator.Show(target, Radius(), length - markAt);
+        if (now.elapsed >= markAt && !_jumpIndicator.IsRunning())
+            _jumpIndicator.Show(target, Radius(), length - markAt);
         const float risen = ApplyEase(_config.jumpEasing, InverseLerp(liftOffAt, fallAt, now.elapsed));
         const float fallen = ApplyEase(_config.landEasing, InverseLerp(fallAt, length, now.elapsed));
         SetPosition(LerpUnclamped(LerpUnclamped(start, apex, risen), target, fallen));
@@ -85,7 +88,8 @@ Task<> JumperBossView::Dash() {
     co_await Wait(_config.dashDelay);
     co_await Glide(backOff, frame * static_cast<float>(_config.backOffFrame), _config.dashBackOffEasing);
     _dust.Show(backOff, Radius());
-    co_await Glide(target, frame * static_cast<float>(_config.settleFrame - _config.backOffFrame), _config.dashSeekEasing);
+    co_await Glide(target, frame * static_cast<float>(_config.settleFrame - _config.backOffFrame),
+                   _config.dashSeekEasing);
     co_await Wait(frame * static_cast<float>(_config.dashAnimationTotalFrames - _config.settleFrame));
 }
 

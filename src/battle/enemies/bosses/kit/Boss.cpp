@@ -11,9 +11,14 @@
 namespace vg {
 
 Boss::Boss(Node& node)
-    : BossView(node), _random(Service<Random>()), _area(Service<IPlayableAreaService>()),
-      _animator(Find<Animator>("puppet")), _visuals(Find("bossVisualsContainer")), _flip(Find("flipTransform")),
-      _markers(node.CreateChild("markers")), _deathBurst(Find("deathBurst")),
+    : BossView(node),
+      _random(Service<Random>()),
+      _area(Service<IPlayableAreaService>()),
+      _animator(Find<Animator>("puppet")),
+      _visuals(Find("bossVisualsContainer")),
+      _flip(Find("flipTransform")),
+      _markers(node.CreateChild("markers")),
+      _deathBurst(Find("deathBurst")),
       _drawnSide(node.Source()->Choice("data-faces", -1.f, {{"left", -1.f}, {"right", 1.f}})),
       _status(node, Service<EnemyLookConfig>().boss) {}
 
@@ -120,9 +125,8 @@ Task<> Boss::PlayThrough(std::string clip) {
 }
 
 Task<> Boss::WalkAtHero(float speed, float seconds) {
-    return During(seconds, [this, speed](Moment now) {
-        SetPosition(MoveTowards(Position(), _heroPosition, speed * now.delta));
-    });
+    return During(
+        seconds, [this, speed](Moment now) { SetPosition(MoveTowards(Position(), _heroPosition, speed * now.delta)); });
 }
 
 Task<> Boss::Glide(Vec2 target, float seconds, Ease ease) {

@@ -22,7 +22,8 @@ void GroundMarker::OnLateUpdate() {
 void AimLine::Aim(const AimLineConfig& config, float seconds, Vec2 direction, float length) {
     const float locked = seconds < config.indicatorLockingDuration ? seconds / config.indicatorLockingDuration : 1;
     Node& line = GetNode();
-    line.SetAlpha(Lerp(config.indicatorMinAlpha, config.indicatorMaxAlpha, ApplyEase(config.indicatorLockingEase, locked)));
+    line.SetAlpha(
+        Lerp(config.indicatorMinAlpha, config.indicatorMaxAlpha, ApplyEase(config.indicatorLockingEase, locked)));
     line.SetRotation(AngleOf(direction) - 90); // It is drawn pointing up.
     line.SetSize({line.Size().x, length});
     line.SetActive(true);

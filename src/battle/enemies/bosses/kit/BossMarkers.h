@@ -35,7 +35,9 @@ struct AimLineConfig {
     Ease indicatorLockingEase = Ease::InOutQuad;
     float indicatorFadingDuration = 0.2f;
 };
-BOOST_DESCRIBE_STRUCT(AimLineConfig, (), (indicatorMinAlpha, indicatorMaxAlpha, indicatorEdgeOffset, indicatorLockingDuration, indicatorLockingEase, indicatorFadingDuration))
+BOOST_DESCRIBE_STRUCT(AimLineConfig, (),
+                      (indicatorMinAlpha, indicatorMaxAlpha, indicatorEdgeOffset, indicatorLockingDuration,
+                       indicatorLockingEase, indicatorFadingDuration))
 
 /// Shows from the boss which way a shot or a rush will go.
 class AimLine final : public Behaviour {
@@ -46,7 +48,10 @@ public:
     void Aim(const AimLineConfig& config, float seconds, Vec2 direction, float length);
     /// As a multiple of the prefab's.
     void SetWidth(float width) { GetNode().SetScale({width, 1}); }
-    void FadeOut(float seconds) { _fadeSeconds = seconds; _isFading = true; }
+    void FadeOut(float seconds) {
+        _fadeSeconds = seconds;
+        _isFading = true;
+    }
 
 private:
     void OnUpdate() override;

@@ -41,12 +41,18 @@ struct WholeRobotConfig : AimLineConfig {
     float multiEndDelay = 0.5f;
     float multiIndicatorScaleX = 1;
 };
-BOOST_DESCRIBE_STRUCT(WholeRobotConfig, (AimLineConfig), (chaseToChase, chaseToShootSingle, chaseToShootMulti, shootSingleToChase, shootSingleToShootSingle, shootSingleToShootMulti, shootMultiToChase, shootMultiToShootSingle, shootMultiToShootMulti, chaseSpeed, chaseDuration, attackAnimationRefLength, singleBulletId, singleBulletSpeed, singleBulletMaxBounces, singleDamageMultiplier, singleWindup, singleEndDelay, indicatorScaleX, multiBulletId, multiBulletCount, multiBulletSpreadAngle, multiBulletSpeed, multiBulletMaxBounces, multiDamageMultiplier, multiWindup, multiEndDelay, multiIndicatorScaleX))
+BOOST_DESCRIBE_STRUCT(WholeRobotConfig, (AimLineConfig),
+                      (chaseToChase, chaseToShootSingle, chaseToShootMulti, shootSingleToChase,
+                       shootSingleToShootSingle, shootSingleToShootMulti, shootMultiToChase, shootMultiToShootSingle,
+                       shootMultiToShootMulti, chaseSpeed, chaseDuration, attackAnimationRefLength, singleBulletId,
+                       singleBulletSpeed, singleBulletMaxBounces, singleDamageMultiplier, singleWindup, singleEndDelay,
+                       indicatorScaleX, multiBulletId, multiBulletCount, multiBulletSpreadAngle, multiBulletSpeed,
+                       multiBulletMaxBounces, multiDamageMultiplier, multiWindup, multiEndDelay, multiIndicatorScaleX))
 
 /// Adds the second phase, in which body and head fight apart.
 struct RobotBossConfig : WholeRobotConfig {
-    float bodyPhase2HealthRatio = 0.5f; ///< The first phase has the rest.
-    std::string phase2BossName = "Robobot Core";
+    float bodyPhase2HealthRatio = 0.5f;          ///< The first phase has the rest.
+    std::string phase2BossName = "Robobot Core"; ///< Or the key of a text.
     std::string headEnemyId = "robot_boss_head";
 
     float bodyMoveSpeed = 5;
@@ -80,6 +86,14 @@ struct RobotBossConfig : WholeRobotConfig {
     float headCrushRotDuration = 2;
     float headCrushRotDamageMultiplier = 1;
 };
-BOOST_DESCRIBE_STRUCT(RobotBossConfig, (WholeRobotConfig), (bodyPhase2HealthRatio, phase2BossName, headEnemyId, bodyMoveSpeed, bodyMoveDirChangeMinTime, bodyMoveDirChangeMaxTime, bodyBulletId, bodyShootCooldown, bodyBulletSpeed, bodyBulletMaxBounces, bodyDamageMultiplier, bodyDeathAnimationDuration, headChaseToChase, headChaseToCrush, headChaseSpeed, headChaseDuration, headDeathAnimationDuration, headCrushAnimationRefLength, headCrushAnimationLength, headCrushAnimationTotalFrames, headCrushIndicationTrigger, headCrushTranslateTrigger, headCrushLockTrigger, headCrushImpactTrigger, headCrushSettleTime, headCrushRectInset, headCrushRotBulletId, headCrushRotRadius, headCrushRotDuration, headCrushRotDamageMultiplier))
+BOOST_DESCRIBE_STRUCT(RobotBossConfig, (WholeRobotConfig),
+                      (bodyPhase2HealthRatio, phase2BossName, headEnemyId, bodyMoveSpeed, bodyMoveDirChangeMinTime,
+                       bodyMoveDirChangeMaxTime, bodyBulletId, bodyShootCooldown, bodyBulletSpeed, bodyBulletMaxBounces,
+                       bodyDamageMultiplier, bodyDeathAnimationDuration, headChaseToChase, headChaseToCrush,
+                       headChaseSpeed, headChaseDuration, headDeathAnimationDuration, headCrushAnimationRefLength,
+                       headCrushAnimationLength, headCrushAnimationTotalFrames, headCrushIndicationTrigger,
+                       headCrushTranslateTrigger, headCrushLockTrigger, headCrushImpactTrigger, headCrushSettleTime,
+                       headCrushRectInset, headCrushRotBulletId, headCrushRotRadius, headCrushRotDuration,
+                       headCrushRotDamageMultiplier))
 
 } // namespace vg

@@ -4,6 +4,7 @@
 #include "base/math/Random.h"
 #include "battle/context/IPlayableAreaService.h"
 #include "battle/enemies/bosses/kit/BossPatterns.h"
+#include "core/text/Loc.h"
 
 namespace vg {
 namespace {
@@ -23,10 +24,11 @@ Task<> RobotBossView::Fight() {
     co_await PlayThrough("Robobot_Spawn");
     _maySplit = true;
     const RobotBossConfig& c = _config;
-    co_await Cycle(
-        {{[this] { return Chase(); }, {c.chaseToChase, c.chaseToShootSingle, c.chaseToShootMulti}},
-         {[this] { return ShootSingle(); }, {c.shootSingleToChase, c.shootSingleToShootSingle, c.shootSingleToShootMulti}},
-         {[this] { return ShootMulti(); }, {c.shootMultiToChase, c.shootMultiToShootSingle, c.shootMultiToShootMulti}}});
+    co_await Cycle({{[this] { return Chase(); }, {c.chaseToChase, c.chaseToShootSingle, c.chaseToShootMulti}},
+                    {[this] { return ShootSingle(); },
+                     {c.shootSingleToChase, c.shootSingleToShootSingle, c.shootSingleToShootMulti}},
+                    {[this] { return ShootMulti(); },
+                     {c.shootMultiToChase, c.shootMultiToShootSingle, c.shootMultiToShootMulti}}});
 }
 
 Task<> RobotBossView::Die() {
@@ -93,9 +95,10 @@ Task<> RobotBossView::Split() {
     const std::int64_t health = OpenHealthPool(_config.bodyPhase2HealthRatio, true);
     GameLogger::Log("BOSS", "[RobotBoss] Phase 2 started, pool health: {0}", health);
     ReleaseColliderLock(ColliderLockType::Death);
-    _world.Publish(BossBarRenameRequest{GetEntity(), _config.phase2BossName});
-    _world.Publish(SpawnEnemyRequest{
-        .enemyId = _config.headEnemyId, .position = _area.GetCurrentAreaBounds().Center(), .metadata = PieceMetadata()});
+    _world.Publish(BossBarRenameRequest{GetEntity(), Loc::Get(_config.phase2BossName)});
+    _world.Publish(SpawnEnemyRequest{.enemyId = _config.headEnemyId,
+                                     .position = _area.GetCurrentAreaBounds().Center(),
+                                     .metadata = PieceMetadata()});
 
     co_await PlayThrough("Robobot_Body_Revive");
     co_await Roam();

@@ -34,7 +34,7 @@ struct ShooterBossConfig {
     float bouncyWaveEndDelay = 0.5f;
     float bouncyWaveFireInterval = 0.5f;
     float bouncyWaveAnimationDelay = 0.2f; ///< From the gesture to the volley.
-    int bouncyWaveCount = 1; ///< Lines in a volley, evenly all round.
+    int bouncyWaveCount = 1;               ///< Lines in a volley, evenly all round.
     int bouncyWaveBulletCount = 5;
     float bouncyWaveSpreadAngle = 90; ///< Every 15 reach one unit to each side.
     std::string bouncyWaveBulletId = "bullet_rigidbody";
@@ -69,6 +69,17 @@ struct ShooterBossConfig {
     float verticalBouncyWaveLifetime = 10;
     float verticalWavyTurretLifetime = 10;
 };
-BOOST_DESCRIBE_STRUCT(ShooterBossConfig, (), (initialState, bouncyWaveToBouncyWave, bouncyWaveToRingOfDeath, bouncyWaveToWavyTurret, ringToBouncyWave, ringToRing, ringToWavyTurret, wavyTurretToBouncyWave, wavyTurretToRingOfDeath, wavyTurretToWavyTurret, bouncyWaveShape, bouncyWaveStartDelay, bouncyWaveDuration, bouncyWaveEndDelay, bouncyWaveFireInterval, bouncyWaveAnimationDelay, bouncyWaveCount, bouncyWaveBulletCount, bouncyWaveSpreadAngle, bouncyWaveBulletId, bouncyWaveDamageMultiplier, bouncyWaveSpeed, bouncyWaveLifetime, ringStartDelay, ringDuration, ringEndDelay, ringFireInterval, ringBulletCount, ringGapSize, ringGapCount, ringRotationPerShot, ringBulletId, ringDamageMultiplier, ringSpeed, ringLifetime, wavyTurretStartDelay, wavyTurretDuration, wavyTurretEndDelay, wavyTurretFireInterval, wavyTurretBulletId, wavyTurretDamageMultiplier, wavyTurretSpeed, wavyTurretLifetime, verticalBouncyWaveCount, verticalBouncyWaveLifetime, verticalWavyTurretLifetime))
+BOOST_DESCRIBE_STRUCT(ShooterBossConfig, (),
+                      (initialState, bouncyWaveToBouncyWave, bouncyWaveToRingOfDeath, bouncyWaveToWavyTurret,
+                       ringToBouncyWave, ringToRing, ringToWavyTurret, wavyTurretToBouncyWave, wavyTurretToRingOfDeath,
+                       wavyTurretToWavyTurret, bouncyWaveShape, bouncyWaveStartDelay, bouncyWaveDuration,
+                       bouncyWaveEndDelay, bouncyWaveFireInterval, bouncyWaveAnimationDelay, bouncyWaveCount,
+                       bouncyWaveBulletCount, bouncyWaveSpreadAngle, bouncyWaveBulletId, bouncyWaveDamageMultiplier,
+                       bouncyWaveSpeed, bouncyWaveLifetime, ringStartDelay, ringDuration, ringEndDelay,
+                       ringFireInterval, ringBulletCount, ringGapSize, ringGapCount, ringRotationPerShot, ringBulletId,
+                       ringDamageMultiplier, ringSpeed, ringLifetime, wavyTurretStartDelay, wavyTurretDuration,
+                       wavyTurretEndDelay, wavyTurretFireInterval, wavyTurretBulletId, wavyTurretDamageMultiplier,
+                       wavyTurretSpeed, wavyTurretLifetime, verticalBouncyWaveCount, verticalBouncyWaveLifetime,
+                       verticalWavyTurretLifetime))
 
 } // namespace vg

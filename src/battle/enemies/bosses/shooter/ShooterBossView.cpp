@@ -16,11 +16,12 @@ Task<> ShooterBossView::Fight() {
     co_await AwaitEntrance();
     co_await PlayThrough("Boss_Shooter_Spawn");
     const ShooterBossConfig& c = _config;
-    co_await Cycle(
-        {{[this] { return BouncyWave(); }, {c.bouncyWaveToBouncyWave, c.bouncyWaveToRingOfDeath, c.bouncyWaveToWavyTurret}},
-         {[this] { return RingOfDeath(); }, {c.ringToBouncyWave, c.ringToRing, c.ringToWavyTurret}},
-         {[this] { return WavyTurret(); }, {c.wavyTurretToBouncyWave, c.wavyTurretToRingOfDeath, c.wavyTurretToWavyTurret}}},
-        static_cast<std::size_t>(c.initialState));
+    co_await Cycle({{[this] { return BouncyWave(); },
+                     {c.bouncyWaveToBouncyWave, c.bouncyWaveToRingOfDeath, c.bouncyWaveToWavyTurret}},
+                    {[this] { return RingOfDeath(); }, {c.ringToBouncyWave, c.ringToRing, c.ringToWavyTurret}},
+                    {[this] { return WavyTurret(); },
+                     {c.wavyTurretToBouncyWave, c.wavyTurretToRingOfDeath, c.wavyTurretToWavyTurret}}},
+                   static_cast<std::size_t>(c.initialState));
 }
 
 Task<> ShooterBossView::BouncyWave() {
@@ -40,14 +41,14 @@ Task<> ShooterBossView::WavyTurret() {
     co_await Gather(_config.wavyTurretStartDelay);
     Play("Boss_Shooter_Attack_Shoot");
     co_await Repeatedly(_config.wavyTurretDuration, _config.wavyTurretFireInterval, [this] {
-        _world.Publish(SpawnRigidbodyBulletRequest{
-            .bulletId = _config.wavyTurretBulletId,
-            .position = Position(),
-            .direction = TowardsHero(),
-            .damage = Damage(_config.wavyTurretDamageMultiplier),
-            .speed = _config.wavyTurretSpeed,
-            .lifetime = IsVerticalLevel() ? _config.verticalWavyTurretLifetime : _config.wavyTurretLifetime,
-            .ownerEntityId = GetEntity()});
+        _world.Publish(SpawnRigidbodyBulletRequest{.bulletId = _config.wavyTurretBulletId,
+                                                   .position = Position(),
+                                                   .direction = TowardsHero(),
+                                                   .damage = Damage(_config.wavyTurretDamageMultiplier),
+                                                   .speed = _config.wavyTurretSpeed,
+                                                   .lifetime = IsVerticalLevel() ? _config.verticalWavyTurretLifetime
+                                                                                 : _config.wavyTurretLifetime,
+                                                   .ownerEntityId = GetEntity()});
         return Task<>{};
     });
     Play(IdleClip);
@@ -79,14 +80,14 @@ Task<> ShooterBossView::CastWave() {
     for (const Vec2& direction :
          RingDirections(TowardsHero(), isVertical ? _config.verticalBouncyWaveCount : _config.bouncyWaveCount)) {
         for (const Vec2& offset : WaveOffsets(_config, direction))
-            _world.Publish(SpawnRigidbodyBulletRequest{
-                .bulletId = _config.bouncyWaveBulletId,
-                .position = Position() + offset,
-                .direction = direction,
-                .damage = Damage(_config.bouncyWaveDamageMultiplier),
-                .speed = _config.bouncyWaveSpeed,
-                .lifetime = isVertical ? _config.verticalBouncyWaveLifetime : _config.bouncyWaveLifetime,
-                .ownerEntityId = GetEntity()});
+            _world.Publish(SpawnRigidbodyBulletRequest{.bulletId = _config.bouncyWaveBulletId,
+                                                       .position = Position() + offset,
+                                                       .direction = direction,
+                                                       .damage = Damage(_config.bouncyWaveDamageMultiplier),
+                                                       .speed = _config.bouncyWaveSpeed,
+                                                       .lifetime = isVertical ? _config.verticalBouncyWaveLifetime
+                                                                              : _config.bouncyWaveLifetime,
+                                                       .ownerEntityId = GetEntity()});
     }
     co_await Wait(ClipLength(WaveClip));
     Play(IdleClip);

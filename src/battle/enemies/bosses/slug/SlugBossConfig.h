@@ -61,7 +61,8 @@ struct SlugBossConfig {
     float indicatorFillDuration = 1.5f; ///< From the portals to the minions.
     float spawnRadiusMin = 3;
     float spawnRadiusMax = 8;
-    std::vector<MinionSpawnEntry> minionTypes{{"enemy_blue_bug", 0.5f}, {"enemy_bug", 0.3f}, {"enemy_ranged_bug", 0.2f}};
+    std::vector<MinionSpawnEntry> minionTypes{
+        {"enemy_blue_bug", 0.5f}, {"enemy_bug", 0.3f}, {"enemy_ranged_bug", 0.2f}};
 
     float enrageHealthThreshold = 0.3f;
     float enrageAnimationDuration = 1;
@@ -76,6 +77,15 @@ struct SlugBossConfig {
     float verticalTrailDuration = 10;
     int verticalEnragedSpitBallCount = 8;
 };
-BOOST_DESCRIBE_STRUCT(SlugBossConfig, (), (initialState, chaseToChase, chaseToSpit, chaseToBirth, spitToChase, spitToSpit, spitToBirth, birthToChase, birthToSpit, birthToBirth, chaseDuration, chasePower, chaseEndDelay, rotBulletId, rotSpawnInterval, rotMinSpawnDistance, trailDuration, rotRadius, rotDamageMultiplier, spitWindupDuration, spitEndDelay, spitBallCount, spitBallDuration, spitMinDistance, spitMaxDistance, spitArcHeight, spitSpawnDelay, spitRotBulletId, spitRotRadius, spitRotDuration, birthDuration, birthEndDelay, minionsPerBirth, indicatorFillDuration, spawnRadiusMin, spawnRadiusMax, minionTypes, enrageHealthThreshold, enrageAnimationDuration, enragedChasePower, enragedSpitBallCount, enragedSpitBallDuration, enragedMinionsPerBirth, verticalSpitBallCount, verticalSpitRotRadius, verticalTrailDuration, verticalEnragedSpitBallCount))
+BOOST_DESCRIBE_STRUCT(SlugBossConfig, (),
+                      (initialState, chaseToChase, chaseToSpit, chaseToBirth, spitToChase, spitToSpit, spitToBirth,
+                       birthToChase, birthToSpit, birthToBirth, chaseDuration, chasePower, chaseEndDelay, rotBulletId,
+                       rotSpawnInterval, rotMinSpawnDistance, trailDuration, rotRadius, rotDamageMultiplier,
+                       spitWindupDuration, spitEndDelay, spitBallCount, spitBallDuration, spitMinDistance,
+                       spitMaxDistance, spitArcHeight, spitSpawnDelay, spitRotBulletId, spitRotRadius, spitRotDuration,
+                       birthDuration, birthEndDelay, minionsPerBirth, indicatorFillDuration, spawnRadiusMin,
+                       spawnRadiusMax, minionTypes, enrageHealthThreshold, enrageAnimationDuration, enragedChasePower,
+                       enragedSpitBallCount, enragedSpitBallDuration, enragedMinionsPerBirth, verticalSpitBallCount,
+                       verticalSpitRotRadius, verticalTrailDuration, verticalEnragedSpitBallCount))
 
 } // namespace vg

@@ -92,7 +92,8 @@ Task<> SlugBossView::Birth() {
     Play("Boss_Slug_Bugbirth_anim");
     const int count = _isEnraged ? _config.enragedMinionsPerBirth : _config.minionsPerBirth;
     if (count > MaxMinions)
-        GameLogger::LogWarning("BOSS", "[SlugBoss] Minion count {0} exceeds MAX_MINIONS {1}, clamping", count, MaxMinions);
+        GameLogger::LogWarning("BOSS", "[SlugBoss] Minion count {0} exceeds MAX_MINIONS {1}, clamping", count,
+                               MaxMinions);
 
     std::vector<SpawnEnemyRequest> minions;
     for (GroundMarker* portal : std::span(_portals).first(static_cast<std::size_t>(Clamp(count, 0, MaxMinions)))) {
@@ -122,7 +123,8 @@ void SlugBossView::ThrowAcidBall() {
                                  .radius = IsVerticalLevel() ? _config.verticalSpitRotRadius : _config.spitRotRadius,
                                  .duration = _config.spitRotDuration,
                                  .damageContext = RotDamage()};
-    ball->GetNode().Get<SlugAcidBallView>().Throw(_spitSpawnPoint.WorldPosition(), puddle,
+    ball->GetNode().Get<SlugAcidBallView>().Throw(
+        _spitSpawnPoint.WorldPosition(), puddle,
         _isEnraged ? _config.enragedSpitBallDuration : _config.spitBallDuration, _config.spitArcHeight);
 }
 
