@@ -1,11 +1,13 @@
 #include "battle/hero/HeroPresenter.h"
 
 #include "battle/context/RunLoadout.h"
+#include "battle/hero/CameraFollow.h"
 #include "battle/hero/PlayerView.h"
 #include "combat/hero/BodyGunMovement.h"
 #include "combat/hero/FarmerMovement.h"
 #include "combat/hero/HeroEffects.h"
 #include "combat/hero/HeroSelectionController.h"
+#include "engine/world/Camera.h"
 
 namespace vg {
 
@@ -16,6 +18,7 @@ void HeroPresenter::SpawnCharacter(Node& parent) {
     _rig = &hero.Add<HeroSelectionController>().ApplyHero(_deps.loadout.heroId);
     _effects = &hero.Add<HeroEffects>();
     hero.Add<FarmerMovement>(*_rig);
+    _deps.camera.GetNode().Add<CameraFollow>();
 }
 
 Task<> HeroPresenter::PlayDeathAsync(int coinBurstIndex) {

@@ -5,19 +5,21 @@
 namespace vg {
 
 class BodyGunMovement;
+class Camera;
 class HeroEffects;
 class PlayerView;
 struct GameplayConfig;
 struct PlayerConfig;
 struct RunLoadout;
 
-/// Puts the player's hero into the battle, and plays its fall and its return for the run.
+/// Puts the player's hero into the battle, with the camera on it, and plays its fall and its return for the run.
 class HeroPresenter final : public IHeroPresenter {
 public:
     struct Deps {
         const RunLoadout& loadout;
         const PlayerConfig& player;
         const GameplayConfig& gameplay;
+        Camera& camera;
     };
     explicit HeroPresenter(Deps deps) : _deps(deps) {}
 

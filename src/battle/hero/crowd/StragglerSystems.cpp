@@ -3,16 +3,17 @@
 #include "base/math/Math.h"
 #include "battle/hero/crowd/Immobility.h"
 #include "config/tuning/GameplayConfig.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 
 namespace vg {
 namespace {
 
-// A body that isn't simulated is in no query either, so its collider can stay as it is.
+// A new enemy's collider is off until its first check.
 void SetSimulated(Rigidbody2DComponent& physics, bool isSimulated) {
-    if (physics.isSimulated == isSimulated || !physics.rigidbody2D) return;
     physics.isSimulated = isSimulated;
     physics.rigidbody2D->SetSimulated(isSimulated);
+    physics.collider2D->SetEnabled(isSimulated);
 }
 
 } // namespace
