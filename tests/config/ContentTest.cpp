@@ -82,7 +82,8 @@ struct Content : testing::Test {
             for (const Json::Member& member : json.AsObject()) ExpectSpritesExist(member.value, file);
         if (!json.IsString()) return;
         const auto steps = StringUtils::Split(json.AsString(), '/');
-        if (steps.size() > 1 && !steps[0].empty() && assets.Exists(fmt::format("art/{}", steps[0])))
+        if (steps.size() > 1 && !steps[0].empty() && !steps.back().empty() &&
+            assets.Exists(fmt::format("art/{}", steps[0])))
             EXPECT_TRUE(assets.Exists("art/" + json.AsString() + ".svg")) << file << ": " << json.AsString();
     }
 
