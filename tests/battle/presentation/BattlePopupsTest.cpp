@@ -1,0 +1,186 @@
+#include "battle/presentation/popups/BattlePopups.h"
+
+#include "base/files/KeyValueSettings.h"
+#include "core/messages/SettingsMessages.h"
+#include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "tests/battle/support/BattleFixture.h"
+#include "tests/engine/support/ScreenActions.h"
+#include "tests/platform/support/PlatformFakes.h"
+
+namespace vg {
+namespace {
+
+class BattlePopupsTest : public BattleFixture, protected ScreenActions {
+protected:
+    BattlePopupsTest() : ScreenActions(engine) {
+        StartRunAlone([](Scope& battle) { battle.Add<BattlePopups>(); });
+    }
+
+    BattlePopups& Popups() { return Get<BattlePopups>(); }
+
+    template <class T> Future<T> Open(Task<T> showing, float seconds = 0.5f) {
+        const Future<T> answer = Get<TaskScope>().Spawn(std::move(showing));
+        RunSeconds(seconds);
+        return answer;
+    }
+
+    template <class T> void Open(Task<T> showing, std::optional<T>& answer, float seconds = 0.5f) {
+        answer.reset();
+        Open(Record(std::move(showing), std::ref(answer)), seconds);
+    }
+
+    void Tap(std::string_view button) {
+        TapOn(button);
+        RunSeconds(0.5f);
+    }
+
+    RevivalCoinOption Coins() {
+        return {coins > 0, coins, [this] { return coins > 0 && coins--; }};
+    }
+
+    int coins = 0;
+    std::optional<RevivalMethod> method;
+
+private:
+    template <class T> static Task<> Record(Task<T> showing, std::reference_wrapper<std::optional<T>> answer) {
+        answer.get() = co_await std::move(showing);
+    }
+};
+
+TEST_F(BattlePopupsTest, ResultClosesOnConfirmAndTheNextRunStartsClean) {
+    const WinLosePopupData win{GameResult::Win,
+                               {.coinsEarned = 120, .xpEarned = 30, .goodChestsCollected = 1, .epicChestsCollected = 2},
+                               {Reward::Gem(5), Reward::BasicKey(1)},
+                               3,
+                               20,
+                               412,
+                               true,
+                               [] {}};
+    const WinLosePopupData loss{GameResult::Lose, {.coinsEarned = 7}, {}, 4, 2, 9};
+    std::optional<bool> wasShown;
+    std::vector<Vec2> bagPlaces;
+    const auto confirm = [&] {
+        TapOn("confirmButton");
+        RunSeconds(0.8f);
+        bagPlaces.push_back(Shown("bag").Position());
+        EXPECT_FALSE(wasShown);
+        RunSeconds(3);
+        EXPECT_EQ(wasShown, true);
+        EXPECT_FALSE(TryFindShown("Popup_Win_Loose"));
+    };
+
+    Open(Popups().ShowWinLose(win), wasShown, 2.5f);
+    EXPECT_TRUE(TryFindShown("victory") && TryFindShown("newRecord") && TryFindShown("viewItemsButton"));
+    EXPECT_EQ(Shown("rewardTiles").Children().size(), 4u);
+    EXPECT_EQ(TextOf("chestCountText"), "x3");
+    EXPECT_EQ(Shown("chest/open").Get<Image>().GetSprite()->name, "hud/chest_green_open");
+    confirm();
+
+    Open(Popups().ShowWinLose(loss), wasShown, 2.5f);
+    EXPECT_TRUE(TryFindShown("defeat"));
+    for (const char* gone : {"victory", "newRecord", "viewItemsButton", "chest", "bag"})
+        EXPECT_FALSE(TryFindShown(gone)) << gone;
+    EXPECT_EQ(Shown("rewardTiles").Children().size(), 1u);
+    EXPECT_EQ(TextOf("waveText"), "Wave 2");
+    confirm();
+    EXPECT_EQ(bagPlaces[0], bagPlaces[1]);
+}
+
+TEST_F(BattlePopupsTest, RevivalStaysOpenUntilSomethingIsReallyPaid) {
+    auto& ads = Get<FakeAds>();
+    Open(Popups().ShowRevival({Coins(), true, 3, 100}), method);
+    EXPECT_FALSE(TryFindShown("revivalCoinButton"));
+    ads.ready = false;
+    Tap("reviveButton");
+    ads.ready = true;
+    ads.result.rewarded = false;
+    Tap("reviveButton");
+    EXPECT_FALSE(method);
+    ads.result.rewarded = true;
+    Tap("reviveButton");
+    EXPECT_EQ(method, RevivalMethod::AdBased);
+
+    bool hasGems = false;
+    Open(Popups().ShowRevival({Coins(), false, 0, 100, {}, [&] { return hasGems; }}), method);
+    Tap("reviveButton");
+    RunSeconds(11);
+    EXPECT_EQ(TextOf("countdownText"), "0");
+    EXPECT_FALSE(method);
+    hasGems = true;
+    Tap("reviveButton");
+    EXPECT_EQ(method, RevivalMethod::GemBased);
+
+    Open(Popups().ShowRevival({Coins(), true}), method);
+    Tap("closeButton");
+    EXPECT_EQ(method, RevivalMethod::None);
+}
+
+TEST_F(BattlePopupsTest, NoButtonAnswersDuringAPurchase) {
+    coins = 1;
+    const TaskSource<bool> purchase;
+    Open(Popups().ShowRevivalAdFree(
+             {Coins(), {}, {.price = "$4.99", .purchaseRewardGems = 300}, [&] { return purchase.GetFuture(); }}),
+         method);
+    Tap("buyButton");
+    for (const char* button : {"revivalCoinButton", "showAdButton", "closeButton"}) Tap(button);
+    TypeKey(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(method);
+    EXPECT_EQ(coins, 1);
+
+    purchase.Complete(true);
+    RunFrames();
+    EXPECT_FALSE(TryFindShown("adFreeCard"));
+    Tap("revivalCoinButton");
+    EXPECT_EQ(method, RevivalMethod::RevivalCoinBased);
+    EXPECT_EQ(coins, 0);
+}
+
+TEST_F(BattlePopupsTest, ClosingAfterBuyingThePackRevivesIfACoinCanBeSpent) {
+    for (const auto& [granted, expected] : {std::pair{0, RevivalMethod::None}, {5, RevivalMethod::RevivalCoinBased}}) {
+        const TaskSource<bool> purchase;
+        Open(Popups().ShowRevivalPack({Coins(), "$0.99", Reward::RevivalCoin(1), Reward::RevivalCoin(4),
+                                       [&] { return purchase.GetFuture(); }}),
+             method);
+        Tap("purchaseButton");
+        coins = granted;
+        purchase.Complete(true);
+        RunFrames();
+        EXPECT_FALSE(TryFindShown("purchaseBanner"));
+        Tap("closeButton");
+        EXPECT_EQ(method, expected);
+    }
+    EXPECT_EQ(coins, 4);
+}
+
+TEST_F(BattlePopupsTest, BossResumeWaitsForThePlayer) {
+    const Future<> resumed = Open(Popups().ShowBossResume({"Boss defeated!", "Get ready.", true, {.price = "$4.99"}}));
+    EXPECT_TRUE(resumed.IsPending());
+    Tap("resumeButton");
+    EXPECT_FALSE(resumed.IsPending());
+}
+
+TEST_F(BattlePopupsTest, PauseSwitchesAllSoundAndOffersNoWayOutOfTheTutorial) {
+    auto& settings = Get<KeyValueSettings>();
+    settings.SetBool(SettingsKeys::Music, false);
+    std::optional<PauseChoice> choice;
+    Open(Popups().ShowPause(false), choice);
+    EXPECT_TRUE(TryFindShown("soundOnIcon"));
+    Tap("soundButton");
+    EXPECT_FALSE(settings.GetBool(SettingsKeys::Sound, true));
+    Tap("soundButton");
+    EXPECT_TRUE(settings.GetBool(SettingsKeys::Music));
+    Tap("quitButton");
+    EXPECT_EQ(choice, PauseChoice::Quit);
+
+    Open(Popups().ShowPause(true), choice);
+    EXPECT_FALSE(TryFindShown("quitButton"));
+    TypeKey(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_EQ(choice, PauseChoice::Continue);
+}
+
+} // namespace
+} // namespace vg

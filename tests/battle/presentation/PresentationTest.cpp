@@ -1,0 +1,248 @@
+#include "battle/context/BattleInstaller.h"
+#include "battle/context/IBattleHud.h"
+#include "battle/context/IPauseController.h"
+#include "battle/context/IPlayableAreaService.h"
+#include "battle/context/RunHandlers.h"
+#include "battle/presentation/effects/DamageNumberStyleConfig.h"
+#include "battle/presentation/effects/DamageTextContainerViewNew.h"
+#include "battle/presentation/effects/EffectsViews.h"
+#include "battle/presentation/hud/LevelUpView.h"
+#include "battle/presentation/world/ProceduralTiledMeshRenderer.h"
+#include "combat/components/Elements.h"
+#include "combat/components/Hero.h"
+#include "combat/components/HeroAbility.h"
+#include "combat/components/HeroSkills.h"
+#include "combat/components/Layers.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Waves.h"
+#include "config/SheetDatabase.h"
+#include "config/tables/ItemRows.h"
+#include "core/messages/EventBus.h"
+#include "data/player/PlayerDataRepo.h"
+#include "engine/ecs/Filter.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/FillBar.h"
+#include "engine/world/SpriteRenderer.h"
+#include "tests/battle/support/BattleFixture.h"
+#include "tests/engine/support/ScreenActions.h"
+
+namespace vg {
+namespace {
+
+/// A run with its real presentation, around a hero who only stands there.
+class PresentationTest : public BattleFixture, protected ScreenActions {
+protected:
+    PresentationTest() : ScreenActions(engine) {
+        StartRunAlone([this](Scope& scope) {
+            BattleInstaller battle(scope);
+            InstallPresentation(battle);
+            scope.AddInstance(popups).As<IBattlePopups>();
+        });
+        RunSeconds(0.5f);
+    }
+
+    Vec2 Steering() { return Filter<InputComponent>(GetWorld()).Single()->direction; }
+
+    bool IsWallAt(Vec2 point) {
+        std::array<Collider*, 4> buffer{};
+        return !Get<Physics>().OverlapCircle(point, 0.05f, Layers::Wall, buffer).empty();
+    }
+};
+
+TEST_F(PresentationTest, StickAndKeysSteerButAPressOnAButtonDoesNot) {
+    PressAt({700, 800});
+    MovePointerBy({-30, 0}, 2);
+    EXPECT_EQ(Steering(), Vec2(-1, 0));
+    EXPECT_TRUE(TryFindShown("stick"));
+    ReleasePointer();
+    EXPECT_EQ(Steering(), Vec2{});
+    EXPECT_FALSE(TryFindShown("stick"));
+
+    PressOn("pauseButton");
+    MovePointerBy({400, -400}, 2);
+    EXPECT_EQ(Steering(), Vec2{});
+    Get<Input>().FeedKey(Key::W, true);
+    RunFrames();
+    EXPECT_EQ(Steering(), Vec2(0, 1));
+}
+
+TEST_F(PresentationTest, TheTouchThatClosesTheIntroductionAlreadySteers) {
+    const Future<> closed = Get<IBattleHud>().ShowIntroduction();
+    RunSeconds(4);
+    EXPECT_TRUE(closed.IsPending());
+    EXPECT_TRUE(TryFindShown("stick"));
+    PressAt({700, 900});
+    MovePointerBy({0, 50}, 2);
+    EXPECT_FALSE(closed.IsPending());
+    EXPECT_EQ(Steering(), Vec2(0, 1));
+}
+
+TEST_F(PresentationTest, ABlockedHudTakesNoTaps) {
+    {
+        const Guard block = Get<IHUDBlocker>().Block();
+        TapOn("pauseButton");
+        RunSeconds(0.5f);
+        EXPECT_TRUE(popups.shown.empty());
+    }
+    TapOn("pauseButton");
+    RunSeconds(0.5f);
+    EXPECT_EQ(popups.shown, std::vector<std::string>{"pause"});
+}
+
+TEST_F(PresentationTest, SkillButtonNeedsTheUnlockAndASkillThatCanBeCalled) {
+    World& world = GetWorld();
+    auto& skill = world.Set(Hero(), ActiveSkillComponent{true, 10, 2.1f});
+    auto& ability = world.Set(Hero(), HeroAbilityComponent{});
+    ability.heroId = "hero_joe";
+    RunFrames(2);
+    EXPECT_FALSE(TryFindShown("skillButton"));
+
+    Get<PlayerDataRepo>().MarkHeroFeatureUnlocked();
+    RunFrames();
+    EXPECT_EQ(TextOf("cooldownText"), "3");
+    skill.timer = 0;
+    TypeKey(Key::Space);
+    EXPECT_TRUE(TryFindShown("skillButton/glow"));
+
+    ability.shadowEnabled = ability.shadowPermanent = true;
+    RunFrames();
+    EXPECT_FALSE(TryFindShown("skillButton"));
+}
+
+TEST_F(PresentationTest, TheBarShowsExperienceUnlessABossLives) {
+    const auto& levels = Get<SheetDatabase>().levelXp;
+    float& xp = GetWorld().Get<XPLevelsComponent>(Hero()).xp;
+    xp = static_cast<float>(levels[0].cumulativeXp);
+    RunFrames();
+    EXPECT_EQ(TextOf("xpBar"), "Lv 2");
+    EXPECT_EQ(Shown("xpBar").Get<FillBar>().Value(), 0);
+    xp = static_cast<float>(levels[1].cumulativeXp + levels[2].cumulativeXp) / 2;
+    RunFrames();
+    EXPECT_EQ(TextOf("xpBar"), "Lv 3");
+    EXPECT_FLOAT_EQ(Shown("xpBar").Get<FillBar>().Value(), 0.5f);
+
+    const Entity boss = GetWorld().Create();
+    GetWorld().Set(Hero(), BarDisplayComponent{BarDisplayMode::Boss, "Ironhorn", 1, boss});
+    Get<IPauseController>().AddPause(PauseReason::UserPause);
+    RunFrames();
+    EXPECT_EQ(TextOf("bossBar"), "Ironhorn");
+    EXPECT_FALSE(TryFindShown("xpBar"));
+}
+
+TEST_F(PresentationTest, OnlyATimedRunCountsDownAndPulsesNearItsEnd) {
+    EXPECT_FALSE(TryFindShown("durationTimer"));
+    GetWorld().Add<GameEndOnWaveDuration>(GetWorld().Create());
+    GameplayStateComponent& state = *Filter<GameplayStateComponent>(GetWorld()).Single();
+    for (const auto& [secondsLeft, text, pulses] :
+         {std::tuple{65.f, "1:05", false}, {9.f, "0:09", true}, {30.f, "0:30", false}}) {
+        state.totalDuration = state.elapsedTime + secondsLeft;
+        RunSeconds(0.3f);
+        EXPECT_EQ(TextOf("durationText"), text);
+        EXPECT_EQ(Shown("durationTimer").Scale().x > 1, pulses) << text;
+    }
+}
+
+TEST_F(PresentationTest, TheWaveHeadingCatchesUpWithWavesThatBeginUnderTheStrip) {
+    EXPECT_EQ(TextOf("smallWaveIndicator/waveNumberText"), "1");
+    EXPECT_FALSE(TryFindShown("largeWaveIndicator"));
+
+    EventBus::Publish(WaveChangedEvent{2, false});
+    RunSeconds(1.2f);
+    EXPECT_FALSE(TryFindShown("item1") || TryFindShown("leftSideArrow") || TryFindShown("smallWaveIndicator"));
+    EXPECT_EQ(TextOf("item3"), "2");
+    EXPECT_EQ(TextOf("item5"), "10 / 20");
+
+    EventBus::Publish(WaveChangedEvent{3, true});
+    EXPECT_TRUE(TryFindShown("bossComingIndicator"));
+    RunSeconds(4);
+    EXPECT_EQ(TextOf("smallWaveIndicator/waveNumberText"), "3");
+    EXPECT_FALSE(TryFindShown("largeWaveIndicator") || TryFindShown("bossComingIndicator"));
+}
+
+TEST_F(PresentationTest, ArenaWallsComeAndGoWhileTheLevelsStay) {
+    auto& walls = Get<IArenaWalls>();
+    const Rect box = Rect::FromCenter({20, 0}, {10, 6});
+    const Vec2 inBoxWall{25.2f, 0};
+    walls.SetPreviewMode(true);
+    walls.ShowBox(box);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsWallAt(inBoxWall));
+    EXPECT_FALSE(IsWallAt({24.8f, 0}));
+    EXPECT_TRUE(TryFindShown("boxOutline"));
+
+    // Shown again in mid-fade, it must not vanish when that fade would have ended.
+    walls.SetPreviewMode(false);
+    walls.Hide();
+    RunFrames(3);
+    walls.ShowBox(box);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsWallAt(inBoxWall));
+
+    walls.ShowCircle({}, 8);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsWallAt(inBoxWall));
+    EXPECT_TRUE(IsWallAt({8, 0}));
+
+    walls.Hide();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsWallAt({8, 0}));
+    EXPECT_TRUE(IsWallAt(Get<IPlayableAreaService>().GetLevelBounds().max + 1.f));
+    EXPECT_EQ(CalculateRectanglePositions(box.Expanded(1), 1).size(), 40u);
+}
+
+TEST_F(PresentationTest, DamageNumbersReadRightAndAllExpire) {
+    using Numbers = DamageTextContainerViewNew;
+    EXPECT_EQ(Numbers::GetDamageText({9999}), "9999");
+    EXPECT_EQ(Numbers::GetDamageText({12345}), "12.3K");
+    EXPECT_EQ(Numbers::GetDamageText({5, DamageType::Dodge}), "DODGE");
+    for (const auto& [damage, scale] : {std::pair{99, 0.8f}, {100, 1.f}, {121, 1.f}, {122, 1.2f}})
+        EXPECT_EQ(DamageNumberStyleConfig{}.DamageScale(damage, 100), scale) << damage;
+
+    auto& numbers = dynamic_cast<Numbers&>(Get<IDamageNumberRenderer>());
+    for (int i = 0; i < 500; ++i) numbers.SpawnDamageNumber({i, static_cast<DamageType>(i % 14)});
+    RunSeconds(0.2f);
+    EXPECT_EQ(numbers.LiveCount(), 500u);
+    RunSeconds(1.5f);
+    EXPECT_EQ(numbers.LiveCount(), 0u);
+}
+
+TEST_F(PresentationTest, StatusViewsFlashAndPulseAndThenRestoreTheSprite) {
+    Node& view = Build(R"(<node><sprite name="body" src="enemies/enemy_bug_0"/></node>)", Get<Scene>().Root());
+    auto& effects = view.Add<EffectsView>();
+    view.Add<SpecialEffectsView>();
+    const auto& body = view.Find<SpriteRenderer>("body");
+    World& world = GetWorld();
+    world.Add<BurningComponent>(effects.GetEntity());
+    world.Set(effects.GetEntity(), FreezingComponent{.timeRemaining = 5});
+    effects.OnDamage({});
+    RunFrames(2);
+    EXPECT_EQ(body.GetMaterial().effect, MaterialEffect::Flash);
+    EXPECT_GT(body.GetColor().b, body.GetColor().r);
+
+    world.Remove<FreezingComponent>(effects.GetEntity());
+    RunSeconds(0.2f);
+    EXPECT_EQ(body.GetMaterial().effect, MaterialEffect::Outline);
+    EXPECT_GT(body.GetColor().r, body.GetColor().b);
+
+    world.Remove<BurningComponent>(effects.GetEntity());
+    RunFrames();
+    EXPECT_EQ(body.GetColor(), Colors::White);
+}
+
+TEST_F(PresentationTest, LevelUpPanelReportsTheSlotOnceItHasFadedIn) {
+    auto& panel = Shown("Hud").Instantiate("battle/level_up_panel").Add<LevelUpView>();
+    const auto& items = Get<SheetDatabase>().items;
+    panel.UpdateView({4, {items[1], items[2]}});
+    int selected = -1;
+    const Subscription listener = panel.OnSelected.Subscribe([&](int slot) { selected = slot; });
+    panel.Spawn(panel.ShowAsync());
+    RunSeconds(0.5f);
+    EXPECT_EQ(TextOf("Hud/titleText"), "Level 4");
+    TapAt(Shown("slots").Children()[1]->WorldPosition());
+    EXPECT_EQ(selected, 1);
+}
+
+} // namespace
+} // namespace vg
