@@ -1,5 +1,6 @@
 #include "battle/enemies/EnemySizeRegistry.h"
 
+#include "config/tables/EnemyRows.h"
 #include "config/tables/FindRow.h"
 
 namespace vg {
@@ -16,8 +17,7 @@ EnemySizeDefinition EnemySizeRegistry::GetSizeDefinition(std::string_view enemyI
 }
 
 std::string_view PlainKindOf(std::string_view enemyId) {
-    constexpr std::string_view EliteEnding = "_elite";
-    if (enemyId.ends_with(EliteEnding)) enemyId.remove_suffix(EliteEnding.size());
+    if (enemyId.ends_with(Enemy::EliteSuffix)) enemyId.remove_suffix(Enemy::EliteSuffix.size());
     return enemyId;
 }
 

@@ -3,6 +3,7 @@
 #include "battle/enemies/EnemyLookConfig.h"
 #include "battle/enemies/EnemyView.h"
 #include "battle/enemies/bosses/InstallBosses.h"
+#include "battle/enemies/rigs/AnimationHandler.h"
 #include "config/DesignerAsset.h"
 #include "config/tuning/GameplayConfig.h"
 
@@ -11,6 +12,7 @@ namespace vg {
 void InstallEnemies(BattleInstaller& battle) {
     AddDesignerAsset<EnemyLookConfig>(battle.services, "EnemyLookConfig");
     AddDesignerAsset<EnemySizeRegistry>(battle.services, "EnemySizeRegistry");
+    battle.services.Add<AnimationHandler>();
     battle.AddSystem<AttackSystem>(SystemSlot::Attack);
     battle.views.Add<EnemyView>("enemy_*").OrPrefab("views/enemy");
     InstallBosses(battle);

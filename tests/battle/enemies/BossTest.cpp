@@ -1,0 +1,249 @@
+#include "battle/context/IPlayableAreaService.h"
+#include "battle/enemies/bosses/bouncer/BouncerConfigs.h"
+#include "battle/enemies/bosses/charger/ChargerBossConfig.h"
+#include "battle/enemies/bosses/jumper/JumperBossConfig.h"
+#include "battle/enemies/bosses/kit/BossPatterns.h"
+#include "battle/enemies/bosses/robot/RobotBossConfig.h"
+#include "battle/enemies/bosses/shooter/ShooterBossConfig.h"
+#include "battle/enemies/bosses/shooter/ShooterPatterns.h"
+#include "battle/enemies/bosses/slug/SlugBossConfig.h"
+#include "combat/components/Areas.h"
+#include "combat/components/BulletRequests.h"
+#include "combat/components/Elements.h"
+#include "engine/physics/Collider.h"
+#include "tests/battle/enemies/EnemyFixture.h"
+
+#include <algorithm>
+#include <set>
+
+namespace vg {
+namespace {
+
+TEST(BossPatternsTest, WeightsAreLaidEndToEnd) {
+    const float weights[] = {4, 3, 3, 0};
+    EXPECT_EQ(PickByWeight(weights, 0.39f), 0u);
+    EXPECT_EQ(PickByWeight(weights, 0.4f), 1u);
+    EXPECT_EQ(PickByWeight(weights, 1), 2u);
+    EXPECT_EQ(PickByWeight(std::array{0.f, 0.f}, 0.9f), 0u);
+}
+
+TEST(BossPatternsTest, AWaveBulgesTowardsItsAimAndALoneBulletLeadsIt) {
+    ShooterBossConfig config;
+    EXPECT_EQ(WaveOffsets(config, {1, 0}), (std::vector<Vec2>{{0, -6}, {1.5f, -3}, {2, 0}, {1.5f, 3}, {0, 6}}));
+    config.bouncyWaveBulletCount = 1;
+    EXPECT_EQ(WaveOffsets(config, {1, 0}), (std::vector<Vec2>{{2, 0}}));
+}
+
+TEST(BossPatternsTest, ARingsGapsOpenAtTheHeroAndThenTurn) {
+    const auto missing = [](const std::vector<Vec2>& ring, int firstAngle) {
+        std::set<int> angles;
+        for (int place = 0; place < 12; ++place) angles.insert((firstAngle + 30 * place) % 360);
+        for (const Vec2& direction : ring) angles.erase(RoundToInt(AngleOf(direction) + 360) % 360);
+        return angles;
+    };
+    ShooterBossConfig config;
+    EXPECT_EQ(missing(GappedRing(config, FromAngle(45), 0), 45), std::set{45});
+    EXPECT_EQ(missing(GappedRing(config, FromAngle(45), 1), 85), std::set{85});
+    config.ringGapCount = config.ringGapSize = 2;
+    EXPECT_EQ(missing(GappedRing(config, FromAngle(330), 0), 0), (std::set{330, 0, 150, 180}));
+}
+
+struct BossTest : EnemyFixture {
+    BossTest() {
+        area.UpdateBossArea({}, {18, 24}, AreaShape::Rectangular);
+        for (const char* id :
+             {"robot_boss_head", "enemy_bouncer_minion", "enemy_bug", "enemy_blue_bug", "enemy_ranged_bug"})
+            AddRow(id);
+    }
+
+    /// Every boss's entrance is over at once.
+    void Play(float seconds) {
+        for (; seconds > 0; seconds -= FrameTime) {
+            for (auto [boss, phase] : _entrances) phase.spawnPhaseComplete = true;
+            Step();
+        }
+    }
+    /// The first such requests, within ten seconds.
+    template <class Request> std::vector<Request> PlayUntil() {
+        std::vector<Request> requests;
+        for (float time = 0; requests.empty() && time < 10; time += FrameTime) {
+            Play(FrameTime);
+            requests = Take<Request>();
+        }
+        return requests;
+    }
+    /// The tuning as the code has it, in place of the shipped one.
+    template <class Config> Config& Defaults() { return Get<Config>() = {}; }
+    Vec2 PositionOf(Entity boss) { return world.Get<MovementComponent>(boss).worldPosition; }
+    bool IsTouchable(Entity boss) { return ViewOf(boss).Get<Collider>().IsEnabled(); }
+    int CountWarnings(Entity boss) {
+        return static_cast<int>(std::ranges::count_if(ViewOf(boss).Find("markers").Children(), &Node::IsActiveSelf));
+    }
+
+    IPlayableAreaService& area = Get<IPlayableAreaService>();
+
+private:
+    Filter<BossSpawnPhaseComponent> _entrances{world};
+};
+
+struct EachBossTest : BossTest, testing::WithParamInterface<const char*> {};
+
+TEST_P(EachBossTest, IsFoughtToItsDeathTwiceAndLeavesNothingBehind) {
+    const int entitiesBefore = world.EntityCount();
+    for (int fight = 0; fight < 2; ++fight) {
+        const Entity boss = SpawnEnemy(GetParam());
+        RunSeconds(2);
+        EXPECT_FALSE(IsTouchable(boss) || ViewOf(boss).Find("rig").IsActiveInHierarchy()) << "before its entrance";
+        Play(1.3f);
+        EXPECT_TRUE(IsTouchable(boss));
+        EXPECT_EQ(ViewOf(boss).Find("rig").InheritedAlpha(), 1);
+
+        for (int second = 0; second < 200 && !enemies.IsEmpty(); ++second) {
+            Play(1);
+            for (auto [enemy] : enemies) {
+                EXPECT_TRUE(area.GetCurrentAreaBounds().Expanded(5).Contains(PositionOf(enemy)));
+                if (IsTouchable(enemy)) Hurt(enemy, FullHealth / 25);
+            }
+        }
+        Play(3);
+        EXPECT_EQ(world.EntityCount(), entitiesBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EachBossTest,
+                         testing::Values("boss_slug", "boss_shooter", "boss_robot", "boss_jumper", "boss_charger",
+                                         "boss_bouncer"),
+                         [](const auto& boss) { return boss.param; });
+
+TEST_F(BossTest, AFreezeHoldsAChargeWhichThenBurstsWhereItWasAimed) {
+    Defaults<ChargerBossConfig>().initialState = ChargerInitialState::Charge;
+    const Entity charger = SpawnEnemy("boss_charger", {0, 6});
+    Play(2.4f);
+    world.Get<MovementComponent>(hero).worldPosition = {5, 5};
+    world.Set(charger, FreezingComponent{.timeRemaining = 1});
+    Play(0.1f);
+    const Vec2 frozenAt = PositionOf(charger);
+    Play(3);
+    EXPECT_EQ(PositionOf(charger), frozenAt);
+    EXPECT_TRUE(frozenAt.y < 6 && frozenAt.y > -6);
+
+    world.Remove<FreezingComponent>(charger);
+    const auto bursts = PlayUntil<SpawnRotBurstRequest>();
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_EQ(bursts[0].position, Vec2(0, -6));
+}
+
+TEST_F(BossTest, RocksThatAreFallingOutlastTheCharger) {
+    Defaults<ChargerBossConfig>().initialState = ChargerInitialState::Stomp;
+    const Entity charger = SpawnEnemy("boss_charger");
+    Play(2.5f);
+    Hurt(charger, FullHealth);
+    Play(4);
+    const auto rocks = Take<SpawnRotBurstRequest>();
+    ASSERT_EQ(rocks.size(), 2u);
+    EXPECT_EQ(rocks[0].damageContext.finalDamage, 15);
+}
+
+TEST_F(BossTest, ACrushLandsWhereItLockedOnAndADeathInTheAirCallsItOff) {
+    Defaults<JumperBossConfig>().initialState = JumperInitialState::Crush;
+    world.Get<MovementComponent>(hero).worldPosition = {8.5f, 0};
+    Entity jumper = SpawnEnemy("boss_jumper");
+    Play(1.2f);
+    EXPECT_FALSE(IsTouchable(jumper));
+    world.Get<MovementComponent>(hero).worldPosition = {};
+    const auto rot = PlayUntil<SpawnRotRequest>();
+    ASSERT_EQ(rot.size(), 1u);
+    EXPECT_EQ(rot[0].position, Vec2(6, 0));
+    EXPECT_EQ(Take<SpawnEnemyBulletRequest>().size(), 8u);
+
+    jumper = SpawnEnemy("boss_jumper");
+    Play(1.2f);
+    EXPECT_EQ(CountWarnings(jumper), 3);
+    Hurt(jumper, FullHealth);
+    Play(0.1f);
+    EXPECT_EQ(CountWarnings(jumper), 0);
+    Play(2);
+    EXPECT_TRUE(Take<SpawnRotRequest>().empty());
+}
+
+TEST_F(BossTest, TheSlugsRageCallsOffABirthAndEnlargesTheNext) {
+    auto& config = Defaults<SlugBossConfig>();
+    config.initialState = SlugInitialState::Birth;
+    config.chaseToChase = config.chaseToSpit = 0;
+    config.enragedMinionsPerBirth = 12;
+    const Entity slug = SpawnEnemy("boss_slug");
+    Play(2);
+    EXPECT_EQ(CountWarnings(slug), 3);
+    Hurt(slug, FullHealth * 7 / 10);
+    Play(2);
+    EXPECT_EQ(enemies.Count(), 1);
+    Play(3.2f);
+    EXPECT_EQ(enemies.Count(), 1 + 10);
+
+    Hurt(slug, FullHealth);
+    Play(2);
+    EXPECT_TRUE(enemies.IsEmpty());
+}
+
+TEST_F(BossTest, TheRobotsFanMayBeAnySize) {
+    auto& config = Defaults<RobotBossConfig>();
+    config.chaseToChase = config.chaseToShootSingle = config.chaseSpeed = 0;
+    config.multiBulletCount = 13;
+    SpawnEnemy("boss_robot");
+    const auto fan = PlayUntil<SpawnRigidbodyBulletRequest>();
+    ASSERT_EQ(fan.size(), 13u);
+    EXPECT_NEAR(AngleOf(fan.front().direction), -120, 0.01f);
+    EXPECT_NEAR(AngleOf(fan.back().direction), -60, 0.01f);
+}
+
+TEST_F(BossTest, TheRobotsHeadAndBodyShareTheSecondPool) {
+    const Entity body = SpawnEnemy("boss_robot", {4, 4});
+    Play(2);
+    Hurt(body, FullHealth / 2);
+    Play(1.4f);
+    const Entity head = enemies.First();
+    ASSERT_NE(head, body);
+    EXPECT_EQ(PositionOf(head), Vec2{});
+    EXPECT_FALSE(world.Has<IsDeadTagComponent>(body));
+
+    Hurt(head, FullHealth / 2);
+    Play(2);
+    EXPECT_TRUE(enemies.IsEmpty());
+}
+
+TEST_F(BossTest, ABlobSplitsSidewaysAndTheLastGenerationLeavesWorms) {
+    Defaults<BouncerBossConfig>().maxSplits = 1;
+    const Entity blob = SpawnEnemy("boss_bouncer");
+    Play(0.5f);
+    Hurt(blob, FullHealth);
+    Play(0.7f);
+    ASSERT_EQ(enemies.Count(), 2);
+    for (auto [child] : enemies) {
+        EXPECT_EQ(world.Get<HealthComponent>(child).amount, FullHealth / 2);
+        EXPECT_NEAR(std::abs(world.Get<BouncerBossComponent>(child).direction.y), 1.4f, 0.05f);
+        EXPECT_FLOAT_EQ(ViewOf(child).Scale().x, 1.4f);
+        Hurt(child, FullHealth);
+    }
+    Play(0.7f);
+    EXPECT_EQ(Filter<BouncerWormComponent>(world).Count(), 2);
+    EXPECT_EQ(enemies.Count(), 2);
+}
+
+TEST_F(BossTest, AWormInACorridorTurnsBackAndDashesAtTheHero) {
+    auto& config = Defaults<BouncerWormConfig>();
+    config.usePlayableAreaService = false;
+    config.rectangleHeight = 1;
+    world.Get<MovementComponent>(hero).worldPosition = {3, 0};
+    const Entity worm = SpawnEnemy("enemy_bouncer_minion");
+    std::set<std::pair<bool, float>> seen;
+    for (int frame = 0; frame < 1200; ++frame) {
+        Step();
+        const auto& motion = world.Get<BouncerWormComponent>(worm);
+        seen.emplace(motion.isRunning, motion.currentDirection.x);
+    }
+    EXPECT_TRUE(seen.contains({false, 1}) && seen.contains({false, -1}));
+    EXPECT_TRUE(seen.contains({true, 1}) || seen.contains({true, -1}));
+}
+
+} // namespace
+} // namespace vg

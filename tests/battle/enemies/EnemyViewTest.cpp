@@ -1,0 +1,195 @@
+#include "battle/enemies/AttackSystem.h"
+#include "battle/enemies/rigs/JumpViews.h"
+#include "combat/components/Areas.h"
+#include "combat/components/Elements.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Shooters.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/world/SpriteRenderer.h"
+#include "tests/battle/enemies/EnemyFixture.h"
+
+namespace vg {
+namespace {
+
+struct EnemyViewTest : EnemyFixture {
+    const Material& LookOf(Entity enemy) { return ViewOf(enemy).Find<SpriteRenderer>("body").GetMaterial(); }
+    bool Shows(Entity enemy, std::string_view node) { return ViewOf(enemy).Find(node).IsActiveInHierarchy(); }
+    void Hit(Entity enemy, DamageContext hit = {}) {
+        world.Get<DamageViewComponent>(enemy).damageViewRef->OnDamage(hit);
+    }
+};
+
+TEST_F(EnemyViewTest, BecomesATargetAfterAFrameAndMovesOnceItHasPushedItselfFree) {
+    const Entity bug = SpawnEnemy("enemy_bug", {3, 4});
+    const Collider& collider = ViewOf(bug).Get<Collider>();
+    const float oversized = collider.Size().x;
+    EXPECT_TRUE(world.Has<IsSpawningTag>(bug));
+
+    RunSeconds(0.35f);
+    EXPECT_FALSE(world.Has<IsSpawningTag>(bug));
+    EXPECT_FALSE(world.Has<PhysicsReadyTag>(bug));
+
+    RunSeconds(0.1f);
+    EXPECT_TRUE(world.Has<PhysicsReadyTag>(bug));
+    EXPECT_FLOAT_EQ(collider.Size().x * 1.5f, oversized);
+    EXPECT_EQ(world.Get<MovementComponent>(bug).worldPosition, Vec2(3, 4));
+}
+
+TEST_F(EnemyViewTest, ElitesAreLargerAndCrownedAndChildrenAreSmaller) {
+    const float plain = ViewOf(SpawnEnemy("enemy_snail")).Scale().x;
+    const Entity elite = SpawnEnemy("enemy_snail_elite");
+    EXPECT_FLOAT_EQ(ViewOf(elite).Scale().x, plain * 1.6f);
+    EXPECT_TRUE(Shows(elite, "eliteCrown"));
+
+    world.Publish(SpawnChildEnemyRequest{"enemy_snail"});
+    Step();
+    EXPECT_FLOAT_EQ(ViewOf(enemies.First()).Scale().x, plain * 0.7f);
+    EXPECT_FALSE(Shows(enemies.First(), "eliteCrown"));
+}
+
+TEST_F(EnemyViewTest, ShowsTheStrongestStatusAsColourAndAllAsIcons) {
+    const Entity bug = SpawnEnemy("enemy_bug");
+    world.Add<PoisonComponent>(bug);
+    Hit(bug, {.isPoisoned = true});
+    Step();
+    const Color poisoned = LookOf(bug).color;
+    EXPECT_EQ(LookOf(bug).effect, MaterialEffect::Tint);
+
+    Hit(bug);
+    Step();
+    EXPECT_EQ(LookOf(bug).effect, MaterialEffect::Flash);
+    RunSeconds(0.3f);
+    EXPECT_EQ(LookOf(bug).color, poisoned);
+
+    world.Set(bug, FreezingComponent{.timeRemaining = 1});
+    Step();
+    const Sprite* pose = ViewOf(bug).Find<SpriteRenderer>("body").GetSprite();
+    RunSeconds(0.12f);
+    EXPECT_NE(LookOf(bug).color, poisoned);
+    EXPECT_TRUE(Shows(bug, "freezeVfx") && Shows(bug, "poisonVfx"));
+    EXPECT_EQ(ViewOf(bug).Find<SpriteRenderer>("body").GetSprite(), pose);
+    EXPECT_NE(ViewOf(bug).Get<RigidBody>().Type(), BodyType::Dynamic);
+}
+
+TEST_F(EnemyViewTest, DiesInAPuffAndComesBackFromThePoolUntouched) {
+    const Entity first = SpawnEnemy("enemy_bug");
+    const Node& view = ViewOf(first);
+    world.Set(first, FreezingComponent{.timeRemaining = 9});
+    world.Add<GoldenEnemyTagComponent>(first);
+    Step();
+    Hurt(first, FullHealth);
+    Step();
+    EXPECT_TRUE(Shows(first, "deathEffect") && !Shows(first, "body"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(world.IsAlive(first));
+
+    const Entity second = SpawnEnemy("enemy_bug");
+    ASSERT_EQ(&ViewOf(second), &view);
+    EXPECT_TRUE(Shows(second, "body"));
+    EXPECT_FALSE(Shows(second, "deathEffect") || Shows(second, "freezeVfx"));
+    EXPECT_EQ(LookOf(second).color.a, 0);
+    EXPECT_NE(LookOf(second).effect, MaterialEffect::Gold);
+    EXPECT_EQ(view.Get<RigidBody>().Type(), BodyType::Dynamic);
+}
+
+using AttackSystemTest = SystemFixture;
+
+TEST_F(AttackSystemTest, SlamsOnceInFrontOfItselfAndWaitsOutAFreeze) {
+    AddSystem<AttackSystem>();
+    const Entity grub = AddEnemy({5, 1});
+    world.Set(grub, FacingComponent{{-1, 0}});
+    world.Set(grub, CollisionDamageComponent{14});
+    world.Set(grub, AttackComponent{AttackType::GroundSlam, 0.3f, 0.8f, 0.8f, AttackPhase::Started});
+    world.Set(grub, FreezingComponent{.timeRemaining = 1});
+    RunSeconds(2);
+    world.Remove<FreezingComponent>(grub);
+    RunSeconds(0.45f);
+    EXPECT_TRUE(Take<SpawnRotBurstRequest>().empty());
+    EXPECT_TRUE(world.Has<MovementFrozenTag>(grub));
+
+    RunSeconds(0.4f);
+    const auto slams = Take<SpawnRotBurstRequest>();
+    ASSERT_EQ(slams.size(), 1u);
+    EXPECT_EQ(slams[0].position, Vec2(3.5f, 1));
+    EXPECT_EQ(slams[0].flipScaleX, 1);
+    EXPECT_EQ(slams[0].damageContext.finalDamage, 14);
+    EXPECT_FALSE(world.Has<MovementFrozenTag>(grub));
+}
+
+struct RigTest : EnemyFixture {
+    RigTest() {
+        AddAsset("prefabs/test/rig.xml", R"(<node>
+            <node name="flip"><node name="rig"><node name="popTarget"/><animator>
+              <clip name="idle" length="1"/>
+              <clip name="walk"><track node="popTarget" x="0: 0 | 1: 1 Linear"/></clip>
+              <clip name="attack" length="0.6"/> <clip name="onair" length="1"/>
+              <clip name="jump-start" length="0.2"/> <clip name="jump-end" length="0.2"/>
+            </animator></node></node>
+            <node name="deathEffect"/></node>)");
+    }
+    template <class... Views> Entity SpawnRig() {
+        views.Add<Views...>("rig").OrPrefab("test/rig");
+        const Entity rig = Get<IViewSpawner>().SpawnEntity("rig", {});
+        world.Add<MovementComponent>(rig);
+        world.Set(rig, FacingComponent{{1, 0}});
+        return rig;
+    }
+    std::string ClipOf(Entity rig) { return ViewOf(rig).Find<ManualAnimationPlayer>("rig").CurrentClip(); }
+    float StrideOf(Entity rig) { return ViewOf(rig).Find("popTarget").Position().x; }
+};
+
+TEST_F(RigTest, WalkersShareOnePoseUntilItsOwnerDies) {
+    const Entity first = SpawnRig<GroundMovementView, FacingView>();
+    RunSeconds(0.4f);
+    const Entity second = SpawnRig<GroundMovementView, FacingView>();
+    RunSeconds(0.1f);
+    EXPECT_NEAR(StrideOf(second), 0.5f, 0.06f);
+    EXPECT_EQ(ViewOf(second).Find("flip").Scale().x, -1);
+
+    world.Add<IsDeadTagComponent>(first);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(world.IsAlive(first));
+    EXPECT_NEAR(StrideOf(second), 0.3f, 0.06f);
+}
+
+TEST_F(RigTest, AShooterPlaysItsAttackAroundTheShot) {
+    const Entity rig = SpawnRig<RangedAnimationView>();
+    world.Set(rig, AutoFireComponent{.timer = 0.3f});
+    Step();
+    world.Set(rig, AutoFireComponent{.timer = 2});
+    RunSeconds(0.6f);
+    EXPECT_EQ(ClipOf(rig), "attack");
+    RunSeconds(0.1f);
+    EXPECT_EQ(ClipOf(rig), "walk");
+}
+
+TEST_F(RigTest, AHopCoversItsRangeEvenWithNoSpeed) {
+    const Entity rig = SpawnRig<JumpBehaviour>();
+    auto& hopper = ViewOf(rig).Get<JumpBehaviour>();
+    for (const float shotSpeed : {2.f, 0.f}) {
+        hopper.ApplyViewConfig({.cooldown = 4, .range = 3, .shotSpeed = shotSpeed});
+        hopper.OnAction({100, 0});
+        RunSeconds(0.7f);
+    }
+    EXPECT_EQ(ViewOf(rig).WorldPosition(), Vec2(6, 0));
+}
+
+TEST_F(RigTest, AJumpIsShownFromCrouchToLanding) {
+    const Entity rig = SpawnRig<JumpView>();
+    const auto show = [&](JumpComponent jump) {
+        world.Set(rig, jump);
+        Step(2);
+        return ClipOf(rig);
+    };
+    EXPECT_EQ(show({.cooldownTimer = 1}), "idle");
+    EXPECT_EQ(show({.cooldownTimer = 0.1f}), "jump-start");
+    EXPECT_EQ(show({.jumpDuration = 2, .durationTimer = 1, .isJumping = true, .targetPosition = {8, 0}}), "onair");
+    EXPECT_EQ(world.Get<MovementComponent>(rig).worldPosition, Vec2(4, 1.5f));
+    EXPECT_EQ(show({.cooldownTimer = 1}), "jump-end");
+    RunSeconds(0.25f);
+    EXPECT_EQ(ClipOf(rig), "idle");
+}
+
+} // namespace
+} // namespace vg
