@@ -35,10 +35,9 @@ namespace {
 class PresentationTest : public BattleFixture, protected ScreenActions {
 protected:
     PresentationTest() : ScreenActions(engine) {
-        StartRunAlone([this](Scope& scope) {
+        StartRunAlone([](Scope& scope) {
             BattleInstaller battle(scope);
             InstallPresentation(battle);
-            scope.AddInstance(popups).As<IBattlePopups>();
         });
         RunSeconds(0.5f);
     }
@@ -84,11 +83,11 @@ TEST_F(PresentationTest, ABlockedHudTakesNoTaps) {
         const Guard block = Get<IHUDBlocker>().Block();
         TapOn("pauseButton");
         RunSeconds(0.5f);
-        EXPECT_TRUE(popups.shown.empty());
+        EXPECT_FALSE(TryFindShown("Popup_Pause"));
     }
     TapOn("pauseButton");
     RunSeconds(0.5f);
-    EXPECT_EQ(popups.shown, std::vector<std::string>{"pause"});
+    EXPECT_TRUE(TryFindShown("Popup_Pause"));
 }
 
 TEST_F(PresentationTest, SkillButtonNeedsTheUnlockAndASkillThatCanBeCalled) {
