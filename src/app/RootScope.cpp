@@ -11,6 +11,7 @@
 #include "menu/InstallMenu.h"
 #include "meta/InstallPlayer.h"
 #include "meta/rewards/InstallRewards.h"
+#include "meta/runes_heroes/InstallHeroScreens.h"
 #include "platform/InstallPlatform.h"
 #include "quests/InstallQuests.h"
 #include "shop/InstallShop.h"
@@ -31,6 +32,7 @@ void RootScope::Configure(Scope& scope) {
     InstallLoadout(scope);
     InstallRewards(scope);
     InstallPlayer(scope);
+    InstallHeroScreens(scope);
     InstallShop(scope);
     InstallQuests(scope);
     InstallBattle(scope);

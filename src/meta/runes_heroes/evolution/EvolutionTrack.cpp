@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace vg {
 namespace {
 
@@ -82,6 +84,17 @@ EvolutionTrack EvolutionTrack::Build(const std::vector<EvolutionConfig>& rows, c
     }
     LabelLevels(track.cells, rows);
     return track;
+}
+
+int EvolutionTrack::BoughtSteps() const {
+    return static_cast<int>(std::ranges::count(cells, EvolutionState::Unlocked, &EvolutionCellData::evolutionState));
+}
+
+bool EvolutionTrack::CanBuyAny() const {
+    return std::ranges::any_of(cells, [](const EvolutionCellData& cell) {
+        return (cell.evolutionState == EvolutionState::Available && cell.canAffordEvolution) ||
+               (cell.majorUpgradeState == EvolutionMajorUpgradeState::Available && cell.canAffordMajorUpgrade);
+    });
 }
 
 } // namespace vg

@@ -42,6 +42,11 @@ struct EvolutionTrack {
     static EvolutionTrack Build(const std::vector<EvolutionConfig>& rows, const EvolutionData& progress,
                                 int accountLevel, std::int64_t coins);
 
+    /// How many minor steps are bought.
+    int BoughtSteps() const;
+    /// Whether a step of either kind is on sale that the player can pay for.
+    bool CanBuyAny() const;
+
     /// In table order, which is from the bottom of the screen up.
     std::vector<EvolutionCellData> cells;
     // Positions in `cells`.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/enums/HeroEnums.h"
+#include "ui/popups/PopupBase.h"
+
+namespace vg {
+
+struct HeroUnlockPopupData {
+    std::string description;
+    std::string heroId;
+    HeroTier tier = HeroTier::Normal;
+    std::string shardIcon;
+    std::string costText;
+    std::function<void()> onConfirm;
+};
+
+/// Asks before a hero's shards are spent on unlocking it.
+class HeroUnlockPopup final : public PopupBase<HeroUnlockPopupData> {
+public:
+    explicit HeroUnlockPopup(Node& node);
+
+private:
+    void OnShow(const HeroUnlockPopupData& data) override;
+};
+
+struct HeroLevelDownPopupData {
+    std::string heroId;
+    HeroTier tier = HeroTier::Normal;
+    int currentLevel = 0;
+    std::string scrollIcon;
+    int refundAmount = 0;
+    std::function<void()> onConfirm;
+};
+
+/// Asks before a hero goes back to level 1, and shows the scrolls that come back.
+class HeroLevelDownPopup final : public PopupBase<HeroLevelDownPopupData> {
+public:
+    explicit HeroLevelDownPopup(Node& node);
+
+private:
+    void OnShow(const HeroLevelDownPopupData& data) override;
+};
+
+} // namespace vg
