@@ -5,6 +5,7 @@
 #include "config/RemoteConfig.h"
 #include "core/device/UniqueIdentifierService.h"
 #include "core/messages/SettingsMessages.h"
+#include "core/scenes/SceneLoader.h"
 #include "data/offers/MonthlyCardDataRepo.h"
 #include "engine/audio/AudioDevice.h"
 #include "platform/ads/InterstitialGateService.h"
@@ -31,6 +32,8 @@ struct PlatformServicesTest : AppFixture {
         app.reset();
         app.emplace(host, AppOptions{.dataFolder = dataFolder.Path(), .customize = customize});
         ASSERT_TRUE(RunUntil([this] { return app->IsReady(); }));
+        // The introduction would cover the popups.
+        Get<SceneLoader>().Unload(SceneIndex::MainMenu);
         RunSeconds(0.5f);
     }
     ScreenActions Screen() { return ScreenActions(app->GetEngine()); }

@@ -59,8 +59,8 @@ Task<> IntroCutsceneController::PlayAsync(std::function<void()> onVideoReady) {
 
     _deps.router.Publish(FTUEStepCommand{"video_start", 1});
     if (_cutsceneCanvas) {
-        const Task<> clip = PlayClipAsync();
-        const Task<> skipPrompt = ShowSkipPromptAsync();
+        Spawn(PlayClipAsync());
+        Spawn(ShowSkipPromptAsync());
         co_await _ended;
         _cutsceneCanvas->Get<Animator>().SetSpeed(0);
     }
@@ -89,7 +89,7 @@ Task<> IntroCutsceneController::PlayClipAsync() {
 
 Task<> IntroCutsceneController::ShowSkipPromptAsync() {
     co_await DelayUnscaled(SkipPromptFadeDelay);
-    _cutsceneCanvas->Find(SkipButton).SetActive(true);
+    if (_isPlaying) _cutsceneCanvas->Find(SkipButton).SetActive(true);
 }
 
 void IntroCutsceneController::RemoveCanvas() {

@@ -21,10 +21,12 @@ constexpr float PatienceSeconds = 1.5f;
 } // namespace
 
 Task<> TourHandler::Execute(Tour tour) {
-    const Task<> steps = PlaySteps(tour);
-    co_await GetScheduler().WaitUntil([&steps] { return !steps.IsPending(); });
+    try {
+        co_await PlaySteps(tour);
+    } catch (const std::exception& error) {
+        GameLogger::LogError("FTUE", "[{0}] Unexpected error: {1}", tour.name, error.what());
+    }
     _deps.triggers.MarkSeen(tour.trigger);
-    steps.Result();
     co_await GetScheduler().WaitUntil([this] { return !_deps.popups.HasAnyActivePopup(); });
 }
 
