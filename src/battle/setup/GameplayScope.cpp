@@ -3,7 +3,6 @@
 #include "base/log/GameLogger.h"
 #include "battle/context/BattleInstaller.h"
 #include "battle/setup/BattleGround.h"
-#include "battle/setup/BattleSubstitutes.h"
 #include "battle/setup/modes/ChapterGameMode.h"
 #include "battle/setup/modes/CoinCaveGameMode.h"
 #include "battle/setup/modes/DifficultyServices.h"
@@ -65,7 +64,6 @@ void GameplayScope::ConfigureFolders(Scope& scope) {
 
 void GameplayScope::Configure(Scope& scope) {
     ConfigureRun(scope);
-    InstallBattleSubstitutes(scope);
     ConfigureFolders(scope);
 }
 

@@ -1,4 +1,3 @@
-#include "battle/setup/BattleSubstitutes.h"
 #include "battle/setup/bosses/BarSwapSystem.h"
 #include "battle/setup/bosses/BattleMarkers.h"
 #include "battle/setup/bosses/BossAreaSystem.h"
@@ -6,6 +5,7 @@
 #include "combat/views/FxSystems.h"
 #include "combat/views/IViewSpawner.h"
 #include "config/tuning/BossSpawnConfig.h"
+#include "tests/battle/support/BattleSubstitutes.h"
 #include "tests/battle/support/SystemFixture.h"
 
 namespace vg {

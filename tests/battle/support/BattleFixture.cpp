@@ -1,7 +1,6 @@
 #include "tests/battle/support/BattleFixture.h"
 
 #include "battle/InstallBattle.h"
-#include "battle/setup/BattleSubstitutes.h"
 #include "battle/setup/GameplayScope.h"
 #include "combat/components/Hero.h"
 #include "config/InstallConfig.h"
@@ -18,6 +17,7 @@
 #include "meta/rewards/ChapterRatePatrol.h"
 #include "meta/rewards/InstallRewards.h"
 #include "quests/InstallQuests.h"
+#include "tests/battle/support/BattleSubstitutes.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "ui/InstallUi.h"
 

@@ -1,6 +1,7 @@
-#include "battle/setup/BattleSubstitutes.h"
+#include "tests/battle/support/BattleSubstitutes.h"
 
 #include "base/container/Scope.h"
+#include "base/files/AssetFiles.h"
 #include "battle/context/IBattleHud.h"
 #include "battle/context/IBattlePopups.h"
 #include "battle/context/IHeroPresenter.h"
@@ -72,6 +73,8 @@ void InstallBattleSubstitutes(Scope& scope) {
     scope.Add<NoLevelUps>().As<IRunLevels, IItemOffers, IStartingChoices>();
     scope.Add<NoHud>().As<IBattleHud, IHUDBlocker, IArenaWalls>();
     scope.Add<NoPopups>().As<IBattlePopups>();
+    AssetFiles& files = scope.Get<AssetFiles>();
+    files.AddOverlay(*files.PathOf("fixtures/battle"));
     for (const char* kinds : {"enemy_*", "boss_*"})
         scope.Get<ViewCatalog>().Add<>(kinds).OrPrefab("battle/target_dummy");
 }
