@@ -2,7 +2,7 @@
 
 #include "base/container/Handler.h"
 #include "battle/context/RunHandlers.h"
-#include "battle/levelups/PickupDropView.h"
+#include "battle/hero/pickups/PickupDropView.h"
 
 namespace vg {
 

@@ -7,6 +7,9 @@
 #include "battle/context/IBattleHud.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Pickups.h"
+#include "combat/components/Movement.h"
+#include "base/math/Random.h"
+#include "config/tuning/GameplayConfig.h"
 #include "config/SheetDatabase.h"
 #include "config/tables/BargainRows.h"
 #include "config/tables/FindRow.h"
@@ -43,6 +46,31 @@ Scope* FindBattle(Scope& root) {
     return scene ? &scene->GetScope() : nullptr;
 }
 
+/// Lays a pickup or a crate on the ground, a little out of the hero's reach.
+bool Drop(Scope& battle, std::string_view id) {
+    constexpr float Distance = 5;
+    auto& world = battle.Get<World>();
+    const MovementComponent* hero = Filter<MovementComponent>(world, With<PlayerTagComponent>).Single();
+    if (!hero) return false;
+
+    const Vec2 spot = hero->worldPosition + battle.Get<CosmeticRandom>().Direction() * Distance;
+    if (id == "drop_meat")
+        world.Publish(SpawnMeatRequest{battle.Get<GameplayConfig>().meatHealPercentage, spot});
+    else if (id == "drop_magnet")
+        world.Publish(SpawnMagnetRequest{FullMagnetRadiusBoost, spot});
+    else if (id == "drop_bomb")
+        world.Publish(SpawnBombRequest{spot});
+    else if (id == "drop_coin")
+        world.Publish(SpawnCoinRequest{spot, battle.Get<GameplayConfig>().boxDropletCoinAmount});
+    else if (id == "drop_chest")
+        world.Publish(SpawnChestRequest{spot, ChestTier::Rare});
+    else if (id == "drop_crate")
+        world.Publish(SpawnBoxDropletRequest{"basic", spot});
+    else
+        return false;
+    return true;
+}
+
 bool GiveOne(Scope& battle, const std::string& id) {
     const auto& tables = battle.Get<SheetDatabase>();
     auto& world = battle.Get<World>();
@@ -61,7 +89,7 @@ bool GiveOne(Scope& battle, const std::string& id) {
         EventBus::Publish(
             TriggerCoinWheelEvent{{.options = {500, 2500, 750, 1250, 750, 1250, 500, 12500}, .selectedIndex = 7}});
     } else {
-        return false;
+        return Drop(battle, id);
     }
     return true;
 }

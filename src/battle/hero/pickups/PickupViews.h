@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/levelups/PickupDropView.h"
+#include "battle/hero/pickups/PickupDropView.h"
 #include "combat/components/Lifecycle.h"
 
 #include <string_view>

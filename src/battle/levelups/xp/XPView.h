@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/levelups/PickupDropView.h"
+#include "battle/hero/pickups/PickupDropView.h"
 #include "combat/components/Pickups.h"
 #include "engine/world/SpriteRenderer.h"
 

@@ -1,10 +1,11 @@
 #include "battle/levelups/xp/XpSystem.h"
 
 #include "base/log/GameLogger.h"
+#include "base/math/Math.h"
 #include "base/math/Random.h"
 #include "base/signals/Router.h"
 #include "battle/context/BaseWaveGameMode.h"
-#include "combat/views/IViewSpawner.h"
+#include "battle/hero/pickups/PickupKinds.h"
 #include "config/tuning/GameplayConfig.h"
 #include "core/messages/AudioMessages.h"
 
@@ -13,8 +14,6 @@ namespace vg {
 namespace {
 
 constexpr float XpSoundThrottle = 0.1f;
-constexpr float AttractionSpeed = 10;
-constexpr float CollectionThreshold = 0.5f;
 
 XPCategory CategoryOf(int xp, const XPBatchConfig& config) {
     if (xp <= config.smallXPMaxValue) return XPCategory::Small;
@@ -92,12 +91,9 @@ void XpSystem::RollBatchThreshold() {
 }
 
 Entity XpSystem::SpawnGem(const SpawnXPRequest& drop) {
-    const Entity entity = _deps.views.SpawnEntity("xp", drop.spawnPosition);
+    const Entity entity = SpawnPickup(_world, _deps.views, PickupKind::Xp, drop.spawnPosition);
     if (!entity) return entity;
     ++_gemCount;
-    _world.Set(entity, MagnetMovementComponent{.currentPosition = drop.spawnPosition,
-                                               .attractionSpeed = AttractionSpeed,
-                                               .collectionThreshold = CollectionThreshold});
     auto& gem = _world.Add<XPComponent>(entity);
     gem.spawnDirection = drop.hitDirection;
     SetValue(gem, drop.xp);

@@ -1,4 +1,4 @@
-#include "battle/levelups/PickupDropView.h"
+#include "battle/hero/pickups/PickupDropView.h"
 
 #include "base/math/Random.h"
 #include "battle/context/IPlayableAreaService.h"

@@ -1,0 +1,201 @@
+#include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
+#include "battle/context/IPlayableAreaService.h"
+#include "battle/hero/HeroPresenter.h"
+#include "battle/hero/steering/AutoMoveSystem.h"
+#include "battle/hero/steering/PlayerMovementSystem.h"
+#include "combat/components/Elements.h"
+#include "combat/components/Gear.h"
+#include "combat/components/HeroEvents.h"
+#include "combat/components/Melee.h"
+#include "combat/components/Shooters.h"
+#include "combat/components/Waves.h"
+#include "combat/hero/BodyGunMovement.h"
+#include "combat/hero/MuzzleContainer.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Scene.h"
+#include "engine/world/Camera.h"
+#include "tests/battle/support/SystemFixture.h"
+
+namespace vg {
+namespace {
+
+struct HeroTest : SystemFixture {
+    HeroTest() {
+        AddSystem<AutoMoveSystem>();
+        AddSystem<PlayerMovementSystem>();
+        presenter.SpawnCharacter(Get<Scene>().Root());
+        world.Commit();
+        hero = Filter<>(world, With<PlayerTagComponent>).First();
+    }
+
+    /// Holds the joystick that way. Zero is letting go.
+    void Steer(Vec2 direction, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            input.direction = direction;
+            Step();
+        }
+    }
+
+    void StartAutoPlay() { *Filter<AutoPlayComponent>(world).Single() = {true, 100}; }
+    Vec2 Position() { return world.Get<MovementComponent>(hero).worldPosition; }
+    Vec2 Heading() { return world.Get<MovementComponent>(hero).direction; }
+    Node& Part(std::string_view name) { return Get<Scene>().Root().Find("hero").Find(name); }
+    bool IsShown(std::string_view name) { return Part(name).IsActiveInHierarchy(); }
+    std::string_view Clip() { return Part("heroBody").GetInChildren<Animator>().CurrentClip(); }
+
+    HeroPresenter& presenter = AddFake<HeroPresenter, IHeroPresenter>();
+    InputComponent& input = world.Add<InputComponent>(world.Create());
+    Entity hero;
+};
+
+TEST_F(HeroTest, WalksAtItsSpeedAlongTheWallsButNotWhenDead) {
+    Steer({0, 1}, 60);
+    EXPECT_NEAR(Position().y, 6, 0.01f);
+    EXPECT_EQ(Clip(), HeroClips::Walk);
+
+    Steer(Normalized({-3, -1}), 240);
+    EXPECT_EQ(Position().x, Get<IPlayableAreaService>().GetLevelBounds().min.x);
+    EXPECT_LT(Position().y, -1);
+
+    Steer({}, 1);
+    EXPECT_EQ(Clip(), HeroClips::Idle);
+    EXPECT_LT(world.Get<PlayerLastDirectionComponent>(hero).direction.x, 0);
+    EXPECT_EQ(Part("bodyFlip").Scale().x, -1);
+
+    const Vec2 fallenAt = Position();
+    world.Add<IsDeadTagComponent>(hero);
+    Steer({1, 0}, 10);
+    EXPECT_EQ(Position(), fallenAt);
+}
+
+TEST_F(HeroTest, TheCameraFollowsUpACorridorAndTakesEachNewZoom) {
+    Get<IPlayableAreaService>().SetLevelType("Vertical");
+    Get<Router>().Publish(CameraZoomEvent{30});
+    Steer(Normalized({1, 1}), 240);
+    Steer({}, 60);
+    EXPECT_NEAR(Get<Camera>().OrthographicSize(), 30, 0.05f);
+    EXPECT_LT(Distance(Get<Camera>().GetNode().Position(), {0, Position().y}), 0.01f);
+}
+
+TEST_F(HeroTest, AutoPlayWaitsForThePlayerThenGoesForTheNearestFreePickup) {
+    world.CreateWith(MagnetMovementComponent{.currentPosition = {0, 15}});
+    world.CreateWith(MagnetMovementComponent{.currentPosition = {0, -18}});
+    world.CreateWith(
+        MagnetMovementComponent{.currentPosition = {0, -1}, .movementState = MagnetMovementState::Attraction});
+    StartAutoPlay();
+    Steer({1, 0}, 1);
+    Steer({}, 115);
+    EXPECT_EQ(Heading(), Vec2());
+
+    Steer({}, 10);
+    EXPECT_GT(Heading().x, Heading().y) << "it turns gradually";
+    Steer({}, 60);
+    EXPECT_GT(Heading().y, 0.95f);
+
+    world.CreateWith(BossTagComponent{});
+    Steer({}, 1);
+    EXPECT_EQ(Heading(), Vec2());
+}
+
+TEST_F(HeroTest, AutoPlayRunsFromAnEnemyUntilItIsWellClear) {
+    StartAutoPlay();
+    const Entity enemy = AddEnemy({-4.5f, 0});
+    Steer({}, 5);
+    EXPECT_EQ(Position(), Vec2());
+
+    world.Get<MovementComponent>(enemy).worldPosition.x = -3.9f;
+    Steer({}, 60);
+    EXPECT_NEAR(Position().x, 0.95f, 0.06f);
+    EXPECT_FALSE(world.Has<AutoMoveEvadedTag>(enemy));
+}
+
+TEST_F(HeroTest, ShotsLeaveTheDrawnWeaponOnTheSideOfTheAim) {
+    auto& gun = world.Get<GunDirectionComponent>(hero);
+    auto& weapon = world.Get<WeaponComponent>(hero);
+    gun.direction = {-9, 0};
+    Step(30);
+    const float pistolReach = -gun.offset.x;
+    EXPECT_GT(pistolReach, 0.5f);
+
+    weapon.weaponVisualId = "weapon_rail_gun";
+    gun.direction = {9, 0};
+    Step(30);
+    EXPECT_GT(gun.offset.x, pistolReach);
+    EXPECT_TRUE(IsShown("weaponRailGunVisual"));
+    EXPECT_FALSE(IsShown("weaponPistolVisual"));
+
+    weapon.weaponVisualId = "weapon_smg";
+    weapon.dualWield = true;
+    Step();
+    auto& guns = world.Get<DualWieldComponent>(hero).weapons;
+    guns[0].direction = {1, 0};
+    guns[1].direction = {-1, 0};
+    Step(30);
+    EXPECT_GT(guns[0].fireOffset.x, guns[0].pivotOffset.x);
+    EXPECT_LT(guns[1].fireOffset.x, guns[1].pivotOffset.x);
+    EXPECT_FALSE(IsShown("weaponSmgSingleVisual"));
+}
+
+TEST_F(HeroTest, FlashesTakeTurnsBetweenTheHandsInTheColourOfTheElement) {
+    world.Get<WeaponComponent>(hero).dualWield = true;
+    Step();
+    const auto flash = [this](std::string_view hand, ElementalType element) {
+        return Part(hand).Get<MuzzleContainer>().GetMuzzle("bullet", element)->IsActiveSelf();
+    };
+    Get<Router>().Publish(BulletFiredEvent{"bullet", world.Create()});
+    EXPECT_FALSE(flash("muzzle0", ElementalType::None)) << "somebody else's shot";
+
+    Get<Router>().Publish(BulletFiredEvent{"bullet"});
+    world.Set(hero, ActiveElementalComponent{ElementalType::Poison});
+    Get<Router>().Publish(BulletFiredEvent{"bullet"});
+    EXPECT_TRUE(flash("muzzle0", ElementalType::None));
+    EXPECT_FALSE(flash("muzzle1", ElementalType::None));
+    EXPECT_TRUE(flash("muzzle1", ElementalType::Poison));
+    Step(10);
+    EXPECT_FALSE(flash("muzzle1", ElementalType::Poison));
+}
+
+TEST_F(HeroTest, EachNewSwingStartsTheBatAgain) {
+    world.Get<WeaponComponent>(hero).weaponVisualId = "weapon_metal_bat";
+    auto& attack = world.Set(hero, MeleeAttackComponent{.swingProgress = 0.5f, .swingDuration = 1, .isLeftSide = true});
+    Step(44);
+    EXPECT_LT(Part("gun").Rotation(), -90);
+    EXPECT_EQ(Part("armFlip").Scale().x, -1);
+
+    attack.swingProgress = 0;
+    Step();
+    EXPECT_NEAR(Part("gun").Rotation(), 30, 1);
+}
+
+TEST_F(HeroTest, FallsAndGetsUpWhileTimeStandsStill) {
+    Steer({1, 0}, 5);
+    Get<Scheduler>().SetTimeScale(0);
+    const Task<> fall = presenter.PlayDeathAsync(2);
+    Step(65);
+    EXPECT_FALSE(fall.IsPending());
+    EXPECT_TRUE(IsShown("eyesOut"));
+    EXPECT_FALSE(IsShown("weaponPistolVisual"));
+
+    const Task<> revival = presenter.PlayUndeathAsync(RevivalSource::Ankh);
+    Step(30);
+    EXPECT_TRUE(IsShown("ankhEffect"));
+    EXPECT_NEAR(Part("heroBody").GetInChildren<Animator>().Progress(), 0.5f, 0.05f);
+    Step(45);
+    EXPECT_FALSE(revival.IsPending());
+    EXPECT_FALSE(IsShown("ankhEffect"));
+    EXPECT_TRUE(IsShown("weaponPistolVisual"));
+    EXPECT_EQ(Clip(), HeroClips::Walk);
+}
+
+TEST_F(HeroTest, TheShieldShowsForTheLongestInvulnerability) {
+    Get<Router>().Publish(InvulnerabilityTriggeredEvent{3});
+    Get<Router>().Publish(InvulnerabilityTriggeredEvent{1});
+    Step(170);
+    EXPECT_TRUE(IsShown("invulnerabilityVfx"));
+    Step(15);
+    EXPECT_FALSE(IsShown("invulnerabilityVfx"));
+}
+
+} // namespace
+} // namespace vg

@@ -1,0 +1,277 @@
+#include "base/signals/Router.h"
+#include "battle/context/IBombView.h"
+#include "battle/context/IPlayableAreaService.h"
+#include "battle/hero/OffScreenIndicatorSystem.h"
+#include "battle/hero/crates/BoxDropletSpawnSystem.h"
+#include "battle/hero/pickups/CoinSystem.h"
+#include "battle/hero/pickups/CollectableSystem.h"
+#include "battle/hero/pickups/InGameChestSystem.h"
+#include "battle/hero/pickups/PickupKinds.h"
+#include "battle/hero/pickups/PowerUpSystems.h"
+#include "combat/components/Damage.h"
+#include "combat/components/Runes.h"
+#include "combat/components/Stats.h"
+#include "combat/views/IViewSpawner.h"
+#include "config/tuning/GameplayConfig.h"
+#include "config/visuals/OffScreenTrackableIconsSo.h"
+#include "engine/scene/Scene.h"
+#include "engine/world/Camera.h"
+#include "tests/battle/support/SystemFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+struct CountedBombView final : IBombView {
+    int bangs = 0;
+    void TriggerBomb() override { ++bangs; }
+};
+
+struct PickupTest : SystemFixture {
+    PickupTest() {
+        UseBareViews();
+        world.AddAll<MagnetPickupComponent, LinearPickupComponent>(hero);
+        AddSystem<CollectableSystem>();
+    }
+
+    template <class Request> std::vector<int> TakeAll(int Request::* field) {
+        std::vector<int> values;
+        for (const Request& request : Take<Request>()) values.push_back(request.*field);
+        return values;
+    }
+
+    void MoveHero(Vec2 position) { world.Get<MovementComponent>(hero).worldPosition = position; }
+    GameDataComponent& Statistics() { return world.Get<GameDataComponent>(hero); }
+
+    Entity hero = AddHero();
+};
+
+TEST_F(PickupTest, OneInReachHopsAwayThenCatchesUpAndCountsOnce) {
+    AddSystem<CoinSystem>();
+    Get<IPlayableAreaService>().SetLevelType("Vertical");
+    MoveHero({0, 500});
+    world.Publish(SpawnCoinRequest{{0, 502}, 7});
+    world.Publish(SpawnCoinRequest{{2.01f, 500}, 100});
+    Step(10);
+
+    int hopping = 0;
+    for (auto [coin, pickup] : Filter<MagnetMovementComponent>(world)) {
+        if (pickup.movementState != MagnetMovementState::Retreat) continue;
+        EXPECT_GT(pickup.currentPosition.y, 502);
+        ++hopping;
+    }
+    EXPECT_EQ(hopping, 1);
+
+    MoveHero({0, 490});
+    Step(60);
+    EXPECT_THAT(TakeAll(&AddCoinsRequest::amount), ElementsAre(7));
+}
+
+TEST_F(PickupTest, NothingIsCollectedWhileTheHeroIsDown) {
+    AddSystem<CoinSystem>();
+    world.Add<IsDeadTagComponent>(hero);
+    world.Publish(SpawnCoinRequest{{}, 7});
+    Step(60);
+    EXPECT_TRUE(Take<AddCoinsRequest>().empty());
+    world.Remove<IsDeadTagComponent>(hero);
+    Step(60);
+    EXPECT_EQ(Take<AddCoinsRequest>().size(), 1);
+}
+
+TEST_F(PickupTest, ReachGrowsFromTheFirstWaveGroupToTheLast) {
+    AddSystem<LinearPickupSystem>();
+    auto& progress = world.Add<EnhancedWaveProgressComponent>(world.Create());
+    for (const auto& [group, groups, factor] : {std::tuple{1, 5, 1.f}, {4, 5, 1.75f}, {9, 5, 2.f}, {1, 1, 2.f}}) {
+        progress.currentWaveNumber = group;
+        progress.totalWaveGroups = groups;
+        Step();
+        EXPECT_EQ(world.Get<LinearPickupComponent>(hero).multiplier, factor);
+    }
+}
+
+TEST_F(PickupTest, CoinsAreSizedByTheWavesPayAndABagLosesNothing) {
+    AddSystem<CoinSystem>();
+    world.CreateWith(WaveCoinProgressComponent{.coinsPerRegularWave = 10, .coinsPerBossWave = 50});
+    const auto& progress = world.Add<EnhancedWaveProgressComponent>(world.Create());
+    for (const int value : {11, 12, 45, 46}) world.Publish(SpawnCoinRequest{{9, 9}, value});
+    world.Publish(SpawnMultipleCoinRequest{{9, 9}, {{3, 10, CoinType::Big}, {0, 99, CoinType::Big}}});
+    Step();
+
+    std::vector<std::pair<int, CoinType>> coins;
+    for (auto [entity, coin] : Filter<CoinComponent>(world)) coins.emplace_back(coin.value, coin.type);
+    using enum CoinType;
+    using testing::Pair;
+    EXPECT_THAT(coins, UnorderedElementsAre(Pair(11, Small), Pair(12, Medium), Pair(45, Medium), Pair(46, Big),
+                                            Pair(4, Big), Pair(3, Big), Pair(3, Big)));
+    EXPECT_EQ(progress.totalCoinsSpawned, 124);
+}
+
+TEST_F(PickupTest, AMagnetFetchesTheGemsAndCoinsThatLieThereNow) {
+    AddSystem<MeatSystem>();
+    AddSystem<MagnetSystem>();
+    AddSystem<CoinSystem>();
+    SpawnPickup(world, Get<IViewSpawner>(), PickupKind::Xp, {15, 15}, XPComponent{});
+    world.Publish(SpawnCoinRequest{{-15, 0}, 1});
+    world.Publish(SpawnMeatRequest{0.1f, {0, 15}});
+    world.Publish(SpawnMagnetRequest{FullMagnetRadiusBoost, {}});
+    Step(25);
+    world.Publish(SpawnCoinRequest{{-15, 0}, 2});
+    Step(60);
+
+    EXPECT_EQ(Statistics().magnetsUsed, 1);
+    EXPECT_EQ(Statistics().meatsUsed, 0);
+    EXPECT_THAT(TakeAll(&AddCoinsRequest::amount), ElementsAre(1));
+    EXPECT_FALSE(Take<CollectXPRequest>().empty());
+}
+
+TEST_F(PickupTest, MeatHealsWithItsBonusesAndFeedsTheRune) {
+    loadout.meatHealBonus = 0.1f;
+    AddSystem<MeatSystem>();
+    const auto eat = [this] {
+        world.Publish(SpawnMeatRequest{0.1f, {}});
+        Step(30);
+        return Take<HealByPercentageRequest>().at(0).percentage;
+    };
+    EXPECT_FLOAT_EQ(eat(), 0.2f);
+
+    world.Set(hero, PrimalRuneComponent{.meatFrenzyDamageMultiplier = 2,
+                                        .meatFrenzyDuration = 5,
+                                        .meatHealPercentOverride = 0.3f,
+                                        .meatIncreaseMaxHpChance = 1});
+    const auto& frenzy = world.Add<MeatFrenzyComponent>(hero);
+    eat();
+    EXPECT_FLOAT_EQ(eat(), 0.4f);
+    EXPECT_NEAR(frenzy.expiry, world.Time() + 5, 0.3f);
+    EXPECT_EQ(frenzy.pickUpMaxHpIncreaseCount, 2);
+    EXPECT_EQ(Statistics().meatsUsed, 3);
+}
+
+TEST_F(PickupTest, WheelsAndTrainChestsOpenTheirEventsOnce) {
+    AddSystem<LuckyTrainChestSystem>();
+    AddSystem<CoinSystem>();
+    int trains = 0;
+    std::vector<int> prizes;
+    const auto onTrain = Get<Router>().Subscribe<TriggerLuckyTrainEvent>([&] { ++trains; });
+    const auto onWheel = Get<Router>().Subscribe<TriggerCoinWheelEvent>(
+        [&](const TriggerCoinWheelEvent& wheel) { prizes.push_back(wheel.selection.SelectedAmount()); });
+    world.Publish(SpawnLuckyTrainChestRequest{});
+    world.Publish(SpawnLuckyTrainChestRequest{});
+    world.Publish(SpawnCoinWheelRequest{{}, 30, {{10, 20, 30}, 2}});
+    Step(60);
+
+    EXPECT_EQ(trains, 2);
+    EXPECT_THAT(prizes, ElementsAre(30));
+    EXPECT_TRUE(Take<AddCoinsRequest>().empty());
+}
+
+TEST_F(PickupTest, ABombHitsTheLivingAsFarAsTheZoomReaches) {
+    const auto& view = AddFake<CountedBombView, IBombView>();
+    AddSystem<BombSystem>();
+    world.Set(hero, DamageStatComponent{.effective = 37});
+    world.CreateWith(EnhancedWaveStateComponent{.zoomLevel = 8});
+    const Entity inReach = AddEnemy({12, 0});
+    AddEnemy({12.1f, 0});
+    world.Add<IsDeadTagComponent>(AddEnemy({1, 0}));
+    Step(31);
+    world.Publish(SpawnBombRequest{});
+    world.Publish(TriggerBombRequest{});
+    Step(60);
+
+    EXPECT_EQ(view.bangs, 2);
+    EXPECT_EQ(Statistics().bombsUsed, 1);
+    const auto hits = Take<BulletHitRequest>();
+    ASSERT_EQ(hits.size(), 2);
+    EXPECT_EQ(hits[1].targetEntity, inReach);
+    EXPECT_EQ(hits[1].damageContext.finalDamage, 74);
+}
+
+TEST_F(PickupTest, BossesShareTheChestsWhichComeToTheHeroByThemselves) {
+    for (const int group : {3, 6, 9}) mode._waves.push_back({.waveGroup = group, .name = "Boss"});
+    mode._itemWeight.chestTier = "Chest_Rare";
+    mode._itemWeight.chestTotalCount = 5;
+    AddSystem<InGameChestSystem>();
+    const auto addBoss = [this](int group) {
+        const Entity wave = world.CreateWith(EnhancedWaveStateComponent{.waveGroup = group});
+        return world.CreateWith(BossTagComponent{}, FreshlySpawnedComponent{{.waveMetaData = {wave}}});
+    };
+    const Entity first = addBoss(3), stray = addBoss(4), blob = addBoss(6), worm = addBoss(6), last = addBoss(9);
+    world.Add<BouncerBossComponent>(blob);
+    world.Add<BouncerWormComponent>(worm);
+    Step();
+
+    EXPECT_EQ(world.Get<DropChestComponent>(first).count, 1);
+    EXPECT_EQ(world.Get<BouncerWormComponent>(worm).dropChestCount, 1);
+    for (const Entity boss : {stray, blob, worm}) EXPECT_FALSE(world.Has<DropChestComponent>(boss));
+
+    const auto& drop = world.Get<DropChestComponent>(last);
+    world.Publish(DropChestRequest{drop.tier, drop.count, {15, 15}});
+    Step(90);
+    EXPECT_EQ(Filter<ChestCollectionComponent>(world).Single()->rareCollected, 3);
+}
+
+struct CrateTest : PickupTest {
+    CrateTest() {
+        auto& config = Get<GameplayConfig>();
+        config.playerAreaLimit = {500, 500};
+        config.boxDropletGridCellSize = 10;
+        config.boxDropletSpawnChance = 1;
+    }
+
+    int CratesAfterWalkingTo(Vec2 position) {
+        MoveHero(position);
+        Step();
+        return Filter<>(world, With<BoxDropletTagComponent>, Without<IsDestroyedComponent>).Count();
+    }
+};
+
+TEST_F(CrateTest, EachCellGetsOneChanceAndCratesFarBehindAreCleared) {
+    AddSystem<BoxDropletSpawnSystem>();
+    EXPECT_EQ(CratesAfterWalkingTo({}), 8);
+    for (auto [crate] : Filter<>(world, With<BoxDropletTagComponent>))
+        EXPECT_EQ(world.Has<DropCoinComponent>(crate) + world.Has<DropMeatComponent>(crate) +
+                      world.Has<DropBombComponent>(crate) + world.Has<DropMagnetComponent>(crate),
+                  1);
+    EXPECT_EQ(CratesAfterWalkingTo({10, 0}), 11);
+    EXPECT_EQ(CratesAfterWalkingTo({}), 11);
+    EXPECT_EQ(CratesAfterWalkingTo({25, 0}), 14);
+    EXPECT_EQ(CratesAfterWalkingTo({30, 0}), 14) << "three new ones ahead, and three cleared behind";
+
+    for (int i = 0; i < 200; ++i) world.Publish(SpawnBoxDropletRequest{"basic", {30, 0}});
+    Step();
+    EXPECT_EQ(Filter<>(world, With<BoxDropletTagComponent>).Count(), BoxDropletSpawnSystem::MaxActiveCount);
+}
+
+TEST_F(CrateTest, AWalledLevelHasNoneAndACorridorHasOneColumn) {
+    AddSystem<BoxDropletSpawnSystem>();
+    Get<IPlayableAreaService>().SetLevelType("Box");
+    EXPECT_EQ(CratesAfterWalkingTo({}), 0);
+    Get<IPlayableAreaService>().SetLevelType("Vertical");
+    EXPECT_EQ(CratesAfterWalkingTo({9, 0}), 4);
+}
+
+TEST_F(PickupTest, ArrowsAtTheEdgePointAtWhatIsOutOfSight) {
+    battle.Add<OffScreenTrackableIconsSo>();
+    views.Add<ComponentProvider<OffScreenViewIndicatorComponent>>("off_screen_indicator").OrPrefab("test/bare");
+    AddSystem<OffScreenIndicatorSystem>();
+    const Camera& camera = Get<Camera>();
+    Node& chest = Get<Scene>().Root().CreateChild();
+    world.CreateWith(OffScreenTrackableComponent{&chest, TrackableType::LuckyTrainChest});
+    const Filter<OffScreenViewIndicatorComponent> arrows(world);
+
+    chest.SetPosition(camera.ViewportToWorld({1.5f, 2.5f}));
+    Step(2);
+    ASSERT_EQ(arrows.Count(), 1);
+    EXPECT_TRUE(arrows.Single()->isActive);
+    EXPECT_LT(Distance(camera.WorldToViewport(arrows.Single()->indicatorPosition), {0.7f, 0.9f}), 1e-4f);
+
+    chest.SetPosition(camera.ViewportToWorld({-0.005f, 0.5f}));
+    Step();
+    EXPECT_FALSE(arrows.Single()->isActive);
+}
+
+} // namespace
+} // namespace vg
