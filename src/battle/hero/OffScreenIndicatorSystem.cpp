@@ -11,13 +11,14 @@ namespace {
 
 // In screens.
 constexpr float EdgePadding = 0.1f;
+constexpr float TopPadding = 0.18f; ///< The experience bar would hide an arrow that stood any higher.
 constexpr float DetectionMargin = 0.01f;
 constexpr Vec2 ScreenCenter{0.5f, 0.5f};
 
 /// The zoom at which an arrow has the size that it is drawn in.
 constexpr float ReferenceOrthoSize = 15;
 
-/// Half a screen, at every point of the screen's edge.
+/// The half size of the square on whose edge the offset lies.
 float ReachOf(Vec2 offset) { return std::max(std::abs(offset.x), std::abs(offset.y)); }
 
 } // namespace
@@ -45,7 +46,8 @@ void OffScreenIndicatorSystem::FindUnseen() {
 }
 
 void OffScreenIndicatorSystem::Point(OffScreenViewIndicatorComponent& arrow, const Unseen& unseen) const {
-    const Vec2 onEdge = unseen.offset * ((0.5f - EdgePadding) / ReachOf(unseen.offset));
+    const Vec2 room{0.5f - EdgePadding, 0.5f - (unseen.offset.y > 0 ? TopPadding : EdgePadding)};
+    const Vec2 onEdge = unseen.offset / ReachOf(unseen.offset / room);
     arrow.indicatorPosition = _deps.camera.ViewportToWorld(ScreenCenter + onEdge);
     arrow.indicatorAngle = AngleOf(unseen.offset);
     arrow.distance = Length(unseen.offset);

@@ -46,7 +46,8 @@ TEST_F(CrowdTest, EffectsDecideHowFastAnEnemyComes) {
     };
     const SlowEffectComponent slow{5, 0.8f};
     const KnockbackComponent hit{.force = {3, 0}, .timeRemaining = 0.1f, .multiplier = 2};
-    const KnockbackComponent killingBlow{.baseForce = {4, 0}, .duration = 1, .timeRemaining = 0.5f, .deathMultiplier = 3};
+    const KnockbackComponent killingBlow{
+        .baseForce = {4, 0}, .duration = 1, .timeRemaining = 0.5f, .deathMultiplier = 3};
 
     constexpr float Tolerance = 1e-4f;
     EXPECT_NEAR(speedWith(), 2, Tolerance);

@@ -188,10 +188,13 @@ TEST_F(HeroTest, FallsAndGetsUpWhileTimeStandsStill) {
     EXPECT_EQ(Clip(), HeroClips::Walk);
 }
 
-TEST_F(HeroTest, TheShieldShowsForTheLongestInvulnerability) {
+TEST_F(HeroTest, AHealSparklesBrieflyAndTheShieldShowsForTheLongestInvulnerability) {
+    Get<Router>().Publish(PlayerHealEvent{});
+    EXPECT_TRUE(IsShown("healVfx"));
     Get<Router>().Publish(InvulnerabilityTriggeredEvent{3});
     Get<Router>().Publish(InvulnerabilityTriggeredEvent{1});
     Step(170);
+    EXPECT_FALSE(IsShown("healVfx"));
     EXPECT_TRUE(IsShown("invulnerabilityVfx"));
     Step(15);
     EXPECT_FALSE(IsShown("invulnerabilityVfx"));

@@ -262,11 +262,11 @@ TEST_F(PickupTest, ArrowsAtTheEdgePointAtWhatIsOutOfSight) {
     world.CreateWith(OffScreenTrackableComponent{&chest, TrackableType::LuckyTrainChest});
     const Filter<OffScreenViewIndicatorComponent> arrows(world);
 
-    chest.SetPosition(camera.ViewportToWorld({1.5f, 2.5f}));
+    chest.SetPosition(camera.ViewportToWorld({1.5f, -1.5f}));
     Step(2);
     ASSERT_EQ(arrows.Count(), 1);
     EXPECT_TRUE(arrows.Single()->isActive);
-    EXPECT_LT(Distance(camera.WorldToViewport(arrows.Single()->indicatorPosition), {0.7f, 0.9f}), 1e-4f);
+    EXPECT_LT(Distance(camera.WorldToViewport(arrows.Single()->indicatorPosition), {0.7f, 0.1f}), 1e-4f);
 
     chest.SetPosition(camera.ViewportToWorld({-0.005f, 0.5f}));
     Step();
