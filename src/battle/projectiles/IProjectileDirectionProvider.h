@@ -16,6 +16,8 @@ public:
     /// From any point to the target nearest to that point.
     [[nodiscard]] virtual Vec2 GetClosestTargetDirectionFrom(Vec2 worldPosition) const = 0;
 
+    /// What a gun at `source` aims at: the target that it holds, unless another is clearly nearer. Null for none.
+    [[nodiscard]] virtual Entity FindClosestFrom(Vec2 source, Entity held) const = 0;
     /// The target that the hero holds, or the null entity.
     [[nodiscard]] virtual Entity GetClosestTargetEntity() const = 0;
     /// Where the very nearest target last stood. The hero may be holding on to another.

@@ -29,19 +29,17 @@ Vec2 ProjectileDirectionSystem::GetClosestTargetDirectionFrom(Vec2 worldPosition
     return nearest ? nearest->position - worldPosition : Vec2{};
 }
 
-void ProjectileDirectionSystem::UpdateClosestTarget(Vec2 heroPosition) {
-    const std::optional<Target> nearest = FindNearest(heroPosition);
-    if (!nearest) {
-        _closestTargetEntity = {};
-        return;
-    }
-    _absoluteClosePosition = nearest->position;
+Entity ProjectileDirectionSystem::FindClosestFrom(Vec2 source, Entity held) const {
+    const std::optional<Target> nearest = FindNearest(source);
+    if (!nearest) return {};
+    if (!_enemies.Contains(held) && !_boxes.Contains(held)) return nearest->entity;
+    const float heldDistance = Distance(source, _world.Get<MovementComponent>(held).worldPosition);
+    return heldDistance <= Distance(source, nearest->position) + SwitchDistance ? held : nearest->entity;
+}
 
-    if (_enemies.Contains(_closestTargetEntity) || _boxes.Contains(_closestTargetEntity)) {
-        const Vec2 held = _world.Get<MovementComponent>(_closestTargetEntity).worldPosition;
-        if (Distance(heroPosition, held) <= Distance(heroPosition, nearest->position) + SwitchDistance) return;
-    }
-    _closestTargetEntity = nearest->entity;
+void ProjectileDirectionSystem::UpdateClosestTarget(Vec2 heroPosition) {
+    _closestTargetEntity = FindClosestFrom(heroPosition, _closestTargetEntity);
+    if (const std::optional<Target> nearest = FindNearest(heroPosition)) _absoluteClosePosition = nearest->position;
 }
 
 std::optional<Target> ProjectileDirectionSystem::FindNearest(Vec2 point) const {

@@ -28,6 +28,7 @@ public:
 
     Vec2 GetClosestTargetDirection(Vec2 offset) const override;
     Vec2 GetClosestTargetDirectionFrom(Vec2 worldPosition) const override;
+    Entity FindClosestFrom(Vec2 source, Entity held) const override;
     Entity GetClosestTargetEntity() const override { return _closestTargetEntity; }
     Vec2 GetAbsoluteClosePosition() const override { return _absoluteClosePosition; }
 

@@ -1,0 +1,58 @@
+#include "combat/orbitals/OrbitalView.h"
+
+#include "combat/orbitals/OrbitalMotion.h"
+#include "engine/scene/PrefabElement.h"
+#include "engine/world/SpriteRenderer.h"
+
+namespace vg {
+
+OrbitalView::OrbitalView(Node& node)
+    : DealerView(node),
+      _collisionRadius(Prefab().Float("data-collision-radius", 0.5f)),
+      _rotationSpeed(Prefab().Float("data-rotation-speed", 720)) {}
+
+void OrbitalView::Equip() {
+    AddAll<OrbitalComponent>();
+    Set(OrbitalCollisionComponent{
+        .collisionRadius = _collisionRadius, .baseCollisionRadius = _collisionRadius, .layerMask = HitLayers()});
+}
+
+void OrbitalView::Follow() {
+    const auto& orbital = Get<OrbitalComponent>();
+    Node& node = GetNode();
+    node.SetWorldPosition(orbital.currentPosition);
+    if (const auto* katana = TryGet<KatanaOrbitalComponent>()) {
+        node.SetScale(OrbitalMotion::ScaleOf(orbital, *katana));
+        _rotor.SetRotation(katana->capsuleAngle);
+    } else {
+        node.SetScale(OrbitalMotion::ScaleOf(orbital));
+        const float speed = orbital.orbitType == OrbitType::Second ? -_rotationSpeed : _rotationSpeed;
+        _rotor.SetRotation(Repeat(_rotor.Rotation() + speed * DeltaTime(), 360));
+    }
+
+    const ShadowModeComponent* shadow = _shadowMode.Single();
+    _shadowOverlay.SetActive(shadow && shadow->isActive);
+}
+
+KatanaElementVisualView::KatanaElementVisualView(Node& node)
+    : DealerLook(node),
+      _bladeRenderer(Find<SpriteRenderer>("bladeRenderer")),
+      _trails{&Find("defaultTrail"), &Find("fireTrail"), &Find("freezeTrail"), &Find("shockTrail"),
+              &Find("poisonTrail")} {}
+
+void KatanaElementVisualView::OnViewUpdated() {
+    _bladeRenderer.SetFlipY(!OrbitalMotion::IsReversed(_reverseSpin.Single()));
+
+    const Node* wanted = _trails[static_cast<std::size_t>(Element())];
+    if (wanted->IsActiveSelf()) return;
+    for (Node* trail : _trails) trail->SetActive(trail == wanted);
+    _bladeRenderer.SetSprite(wanted->Source()->RequiredText("data-blade"));
+}
+
+void ShieldOrbitalDamageVisualView::OnViewInitialized() {
+    const bool hurts = Has<ShieldOrbitalDamageComponent>();
+    Find("defaultSprite").SetActive(!hurts);
+    Find("damageDealerSprite").SetActive(hurts);
+}
+
+} // namespace vg

@@ -1,0 +1,84 @@
+#include "combat/skills/ClusterGrenade.h"
+
+#include "base/math/Random.h"
+#include "combat/Multipliers.h"
+#include "combat/components/HeroAbility.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Stats.h"
+#include "combat/damage/CriticalRoll.h"
+#include "combat/shots/ProjectileScaleUtil.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+/// Each tier's blast is drawn just over its grenades, which take the even orders.
+constexpr int SortBase = 100;
+
+DamageContext CalculateDamageContext(const World& world, Random& random, Entity owner, float damageMult) {
+    const float damage = static_cast<float>(world.Get<DamageStatComponent>(owner).effective) * damageMult;
+    DamageContext context = CriticalRoll::RollHitContext(
+        world, random, CeilToInt(world.Get<AoeDamageStatComponent>(owner).effective * damage), owner);
+    context.isAoe = true;
+    return context;
+}
+
+} // namespace
+
+namespace ClusterGrenade {
+
+GrenadeBulletComponent Throw(const World& world, Random& random, Entity owner, const ClusterGrenadeAbility& ability,
+                             Vec2 toTarget, const ShotTuning& tuning) {
+    const Vec2 start = world.Get<MovementComponent>(owner).worldPosition;
+    const float area = world.Get<AOEStatComponent>(owner).effective;
+    return {.startPosition = start,
+            .landingPosition = start + toTarget,
+            .bombletCount = ability.bombletCount,
+            .radius = ability.clusterGrenadeBombRadius * area * ability.clusterGrenadeRadiusMult,
+            .bombletRadius = ability.clusterGrenadeBombletRadius * area * ability.clusterGrenadeRadiusMult,
+            .bombletScatterMin = ability.clusterGrenadeBombletScatterMin,
+            .bombletScatterMax = ability.clusterGrenadeBombletScatterMax,
+            .subBombletScatterMin = ability.clusterGrenadeSubBombletScatterMin,
+            .subBombletScatterMax = ability.clusterGrenadeSubBombletScatterMax,
+            .bombletFuseMin = ability.clusterGrenadeBombletFuseMin,
+            .bombletFuseMax = ability.clusterGrenadeBombletFuseMax,
+            .fuseTime = ability.clusterGrenadeTravelTime,
+            .damageContext = CalculateDamageContext(world, random, owner, ability.clusterGrenadeDamageMult),
+            .recursionDepth = ability.bombletRecursion ? 2 : 1,
+            .tierDamageScale = std::max(ability.explosionTierDamageScale, 1.f),
+            .visualScale = ProjectileScaleUtil::ClampScale(PositiveOrOne(area), tuning)};
+}
+
+SpawnAreaOfEffectRequest Explode(const GrenadeBulletComponent& grenade) {
+    // Always scaled from the first tier's damage, so that rounding up doesn't compound.
+    const float scale = std::pow(grenade.tierDamageScale, static_cast<float>(grenade.tier));
+    return {.bulletId = std::string(ClusterSplashViewId),
+            .position = grenade.landingPosition,
+            .radius = grenade.radius,
+            .damageContext = scale > 1 ? grenade.damageContext.WithMultiplier(scale) : grenade.damageContext,
+            .sortingOrder = SortBase + 1 + 2 * grenade.tier};
+}
+
+int BombletCount(const GrenadeBulletComponent& grenade) {
+    return grenade.tier < grenade.recursionDepth ? std::max(grenade.bombletCount, 0) : 0;
+}
+
+GrenadeBulletComponent Bomblet(const GrenadeBulletComponent& parent, int index, Random& random) {
+    const float slice = 360 / static_cast<float>(parent.bombletCount);
+    const float angle = static_cast<float>(index) * slice + random.Range(-slice / 2, slice / 2);
+    const float distance = parent.tier == 0 ? random.Range(parent.bombletScatterMin, parent.bombletScatterMax)
+                                            : random.Range(parent.subBombletScatterMin, parent.subBombletScatterMax);
+
+    GrenadeBulletComponent bomblet = parent;
+    bomblet.startPosition = parent.landingPosition;
+    bomblet.landingPosition = parent.landingPosition + FromAngle(angle) * distance;
+    bomblet.radius = parent.bombletRadius;
+    bomblet.fuseTime = random.Range(parent.bombletFuseMin, parent.bombletFuseMax);
+    ++bomblet.tier;
+    return bomblet;
+}
+
+} // namespace ClusterGrenade
+
+} // namespace vg

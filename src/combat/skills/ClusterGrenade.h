@@ -1,0 +1,33 @@
+#pragma once
+
+#include "combat/components/Areas.h"
+#include "combat/components/HeroSkills.h"
+
+#include <string_view>
+
+namespace vg {
+
+class Random;
+class World;
+struct ClusterGrenadeAbility;
+struct ShotTuning;
+
+/// A grenade that bursts into bomblets, which may burst again.
+namespace ClusterGrenade {
+
+inline constexpr std::string_view GrenadeViewId = "cluster_bomb";
+inline constexpr std::string_view ClusterSplashViewId = "bullet_area_damage_joe_cluster";
+
+/// The thrown grenade. It and all that come of it share one critical roll.
+[[nodiscard]] GrenadeBulletComponent Throw(const World& world, Random& random, Entity owner,
+                                           const ClusterGrenadeAbility& ability, Vec2 toTarget,
+                                           const ShotTuning& tuning);
+[[nodiscard]] SpawnAreaOfEffectRequest Explode(const GrenadeBulletComponent& grenade);
+/// How many it breaks into as it lands.
+[[nodiscard]] int BombletCount(const GrenadeBulletComponent& grenade);
+/// Each bomblet lands somewhere in its own slice of the circle.
+[[nodiscard]] GrenadeBulletComponent Bomblet(const GrenadeBulletComponent& parent, int index, Random& random);
+
+} // namespace ClusterGrenade
+
+} // namespace vg

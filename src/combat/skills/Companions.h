@@ -1,0 +1,52 @@
+#pragma once
+
+#include "combat/components/BulletRequests.h"
+#include "combat/components/HeroSkills.h"
+
+#include <span>
+
+namespace vg {
+
+class IViewSpawner;
+class Random;
+class World;
+struct ElvenArchersAbility;
+
+/// Where companions place themselves. Angles are in degrees.
+namespace CompanionMovementUtil {
+
+/// A point in the companion's own slice of the ring, at half to full radius.
+[[nodiscard]] Vec2 SectorOffset(int sectorIndex, int sectorCount, float radius, float baseAngle, Random& random);
+[[nodiscard]] Vec2 RandomWanderOffset(float minDistance, float maxDistance, Random& random);
+
+} // namespace CompanionMovementUtil
+
+/// Small allies that escort their owner and shoot by themselves.
+namespace Companions {
+
+/// The first two look different from each other. The null entity for an unknown view.
+Entity SpawnArcher(World& world, IViewSpawner& views, Random& random, const ElvenArchersAbility& ability, int index);
+/// Puts the whole band on a fresh ring at once.
+void ReindexSectors(const World& world, std::span<const Entity> band, Vec2 owner, Random& random);
+
+/// Where the companion steps to. It strolls about near its owner, and runs back to its sector when left behind.
+[[nodiscard]] Vec2 NextStep(CompanionComponent& companion, Vec2 owner, float ownerSpeed, Random& random,
+                            float deltaTime);
+/// Takes that step, once the level has had its say.
+void WalkTo(CompanionComponent& companion, Vec2 position);
+
+/// Where the companion must stand to leave room for its owner and the rest of the band.
+[[nodiscard]] Vec2 Separated(const CompanionComponent& companion, Vec2 owner,
+                             std::span<CompanionComponent* const> band);
+/// Moves it there. Unless it is on its way somewhere, it stays.
+void PushTo(CompanionComponent& companion, Vec2 position);
+
+/// Aims, and says whether a shot is due. Without a target the shot is kept for the first one that comes.
+[[nodiscard]] bool TickAttack(CompanionComponent& companion, CompanionAttackComponent& attack, Vec2 toTarget,
+                              float ownerFireRate, float deltaTime);
+[[nodiscard]] SpawnDirectionalBulletRequest Shot(const CompanionComponent& companion,
+                                                 const CompanionAttackComponent& attack, Vec2 direction);
+
+} // namespace Companions
+
+} // namespace vg

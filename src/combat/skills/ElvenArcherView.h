@@ -1,0 +1,27 @@
+#pragma once
+
+#include "combat/hero/GunAim.h"
+#include "combat/skills/SummonedAllyView.h"
+
+namespace vg {
+
+/// An archer of the hero's band. It tells its entity where arrows leave the bow.
+class ElvenArcherView final : public SummonedAllyView {
+public:
+    using SummonedAllyView::SummonedAllyView;
+
+private:
+    void Equip() override;
+    void SetArmed(bool isArmed) override { _bow.Arm().SetActive(isArmed); }
+    void Follow() override;
+    void OnAppeared() override { PlayGait(); }
+
+    void PlayGait();
+
+    Node& _flip = Find("bodyFlip");
+    GunAim _bow{Find("bowFlip"), Find("bow"), RotationSpeed()};
+    const Node& _bulletSpawnPoint = Find("bulletSpawnPoint");
+    bool _isMoving = false;
+};
+
+} // namespace vg

@@ -1,0 +1,73 @@
+#include "combat/skills/Incinerate.h"
+
+#include "combat/components/HeroAbility.h"
+#include "combat/components/Stats.h"
+#include "combat/damage/CriticalRoll.h"
+#include "combat/skills/SkillGate.h"
+#include "config/tuning/GameplayConfig.h"
+#include "engine/ecs/World.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+constexpr float LeastHitInterval = 0.0001f;
+constexpr float LeastAimSqr = 0.000001f;
+
+/// The flame gains by whatever has strengthened the owner's burns.
+DamageContext CalculateDamageContext(const World& world, Random& random, Entity owner, float damageMult,
+                                     float baseBurn) {
+    const auto* burning = world.Find<BurningStatComponent>(owner);
+    const float burnGain = burning && baseBurn > 0 ? burning->effective / baseBurn : 1;
+    const float damage = static_cast<float>(world.Get<DamageStatComponent>(owner).effective) * damageMult *
+                         world.Get<AoeDamageStatComponent>(owner).effective * burnGain;
+    DamageContext context = CriticalRoll::RollHitContext(world, random, CeilToInt(damage), owner);
+    context.isBurning = context.isAoe = true;
+    return context;
+}
+
+} // namespace
+
+namespace Incinerate {
+
+void Recharge(IncinerateAbility& ability, float deltaTime) {
+    SkillGate::CoolDown(ability.incinerateTimer, deltaTime);
+    if (ability.incinerateCharges > 1) SkillGate::CoolDown(ability.incinerateTimer2, deltaTime);
+}
+
+float& NextCharge(IncinerateAbility& ability) {
+    const bool isSecond = ability.incinerateCharges > 1 && ability.incinerateTimer2 < ability.incinerateTimer;
+    return isSecond ? ability.incinerateTimer2 : ability.incinerateTimer;
+}
+
+BlazeConeComponent Cast(const World& world, Random& random, Entity owner, const IncinerateAbility& ability,
+                        Vec2 aimPoint, const StatusTuning& tuning) {
+    const float hitInterval = ability.incinerateLifetime / std::max(ability.incinerateHitPerLifetime, 1.f);
+    return {.cachedEnemyPos = aimPoint,
+            .arc = ability.incinerateArc,
+            .range = ability.incinerateRange,
+            .lifetime = ability.incinerateLifetime,
+            .hitInterval = std::max(hitInterval, LeastHitInterval),
+            .damage = CalculateDamageContext(world, random, owner, ability.incinerateDamageMult,
+                                             tuning.burningDamageMultiplier)};
+}
+
+int Advance(BlazeConeComponent& cone, float deltaTime) {
+    cone.elapsed += deltaTime;
+    int ticks = 0;
+    for (; cone.nextHitTime <= std::min(cone.elapsed, cone.lifetime); cone.nextHitTime += cone.hitInterval) ++ticks;
+    return ticks;
+}
+
+bool IsInCone(const BlazeConeComponent& cone, Vec2 origin, Vec2 point) {
+    const Vec2 toPoint = point - origin;
+    if (SqrLength(toPoint) > cone.range * cone.range) return false;
+    const Vec2 toAim = cone.cachedEnemyPos - origin;
+    const Vec2 axis = SqrLength(toAim) > LeastAimSqr ? toAim : Vec2{1, 0};
+    return toPoint == Vec2{} || std::abs(SignedAngle(axis, toPoint)) <= cone.arc * 0.5f;
+}
+
+} // namespace Incinerate
+
+} // namespace vg

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "combat/components/HeroSkills.h"
+
+namespace vg {
+
+class Random;
+class World;
+struct IncinerateAbility;
+struct StatusTuning;
+
+/// A cone of flame that moves with its owner, and stays aimed at one spot.
+namespace Incinerate {
+
+// The skill has one charge or two, each with a timer of its own.
+void Recharge(IncinerateAbility& ability, float deltaTime);
+/// The timer of the charge that is ready, or will be first.
+[[nodiscard]] float& NextCharge(IncinerateAbility& ability);
+
+/// All its ticks share one critical roll.
+[[nodiscard]] BlazeConeComponent Cast(const World& world, Random& random, Entity owner,
+                                      const IncinerateAbility& ability, Vec2 aimPoint, const StatusTuning& tuning);
+/// Ages the cone, and counts the ticks that fell due: the first as it opens, the last as it ends.
+[[nodiscard]] int Advance(BlazeConeComponent& cone, float deltaTime);
+[[nodiscard]] bool IsInCone(const BlazeConeComponent& cone, Vec2 origin, Vec2 point);
+
+} // namespace Incinerate
+
+} // namespace vg

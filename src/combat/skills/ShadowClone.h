@@ -1,0 +1,24 @@
+#pragma once
+
+#include "combat/components/HeroSkills.h"
+
+namespace vg {
+
+class IViewSpawner;
+class World;
+struct ShadowAbility;
+
+/// A dark copy that trails behind its owner, and does as the owner does.
+namespace ShadowClone {
+
+[[nodiscard]] float Lifetime(const ShadowAbility& ability);
+/// Tells the owner's weapons whether a shadow is out, and what it is worth.
+void UpdateMode(ShadowModeComponent& mode, const ShadowAbility& ability, bool isOut);
+/// Calls one up at the owner's back. The null entity for an unknown view.
+Entity Summon(World& world, IViewSpawner& views, Entity owner, const ShadowAbility& ability);
+/// Slides round to the owner's back, and copies its weapon, aim and swing.
+void Mimic(World& world, Entity clone, Entity owner, float deltaTime);
+
+} // namespace ShadowClone
+
+} // namespace vg

@@ -1,0 +1,43 @@
+#include "combat/skills/SummonedAllyView.h"
+
+#include "combat/hero/BodyGunMovement.h"
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/scene/PrefabElement.h"
+
+namespace vg {
+
+SummonedAllyView::SummonedAllyView(Node& node)
+    : EntityProvider(node), _animator(_puppet.Get<Animator>()), _spawnVfx(Find<ParticleEmitter>("spawnVfx")) {}
+
+void SummonedAllyView::Initialize() {
+    Set(EntityViewComponent{this});
+    Equip();
+}
+
+void SummonedAllyView::OnViewInitialized() { Enter(State::Appearing, HeroClips::Unlock); }
+
+void SummonedAllyView::OnViewUpdated() {
+    if (_state == State::Vanishing) {
+        if (_animator.IsFinished()) AddAll<IsDestroyedComponent>();
+        return;
+    }
+    if (Has<IsDeadTagComponent>()) return Enter(State::Vanishing, HeroClips::Death);
+
+    if (_state == State::Appearing && _animator.IsFinished()) {
+        _state = State::Acting;
+        OnAppeared();
+    }
+    Follow();
+}
+
+float SummonedAllyView::RotationSpeed() const { return GetNode().Source()->Float("data-rotation-speed", 5); }
+
+void SummonedAllyView::Enter(State state, std::string_view clip) {
+    _state = state;
+    SetArmed(state != State::Vanishing);
+    _animator.Play(clip);
+    _spawnVfx.Play();
+}
+
+} // namespace vg

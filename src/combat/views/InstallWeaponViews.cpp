@@ -1,0 +1,21 @@
+#include "combat/views/InstallWeaponViews.h"
+
+#include "combat/melee/MeleeSwingView.h"
+#include "combat/orbitals/OrbitalKinds.h"
+#include "combat/orbitals/OrbitalView.h"
+#include "combat/skills/ElvenArcherView.h"
+#include "combat/skills/ShadowView.h"
+#include "combat/views/ViewCatalog.h"
+
+namespace vg {
+
+void InstallWeaponViews(ViewCatalog& views) {
+    views.Add<OrbitalView>("orbital_*");
+    views.Add<OrbitalView, KatanaElementVisualView>(std::string(KatanaViewId));
+    views.Add<OrbitalView, ShieldOrbitalDamageVisualView>(std::string(OrbitalKindOf(OrbitalEffectType::Shield).viewId));
+    views.Add<MeleeSwingView>("melee_swing*");
+    views.Add<ElvenArcherView>("elven_archer_*");
+    views.Add<ShadowView>("shadow");
+}
+
+} // namespace vg

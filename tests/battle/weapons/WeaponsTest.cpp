@@ -1,0 +1,386 @@
+#include "battle/projectiles/ProjectileDirectionSystem.h"
+#include "battle/weapons/DualWeaponSystem.h"
+#include "battle/weapons/MeleeAttackSystem.h"
+#include "battle/weapons/StackSystems.h"
+#include "battle/weapons/orbitals/OrbitalCollisionSystem.h"
+#include "battle/weapons/orbitals/OrbitalSystems.h"
+#include "battle/weapons/skills/CompanionSystems.h"
+#include "battle/weapons/skills/GrenadeSystems.h"
+#include "battle/weapons/skills/IncinerateSystems.h"
+#include "battle/weapons/skills/ShadowSystems.h"
+#include "combat/components/Areas.h"
+#include "combat/components/Elements.h"
+#include "combat/components/Runes.h"
+#include "combat/melee/MeleeRules.h"
+#include "combat/melee/MeleeSwings.h"
+#include "combat/orbitals/OrbitalHits.h"
+#include "combat/orbitals/OrbitalMotion.h"
+#include "combat/orbitals/OrbitalSpawner.h"
+#include "combat/views/EntityViewSystem.h"
+#include "combat/views/InstallWeaponViews.h"
+#include "tests/battle/projectiles/ShotFixture.h"
+
+#include <set>
+
+namespace vg {
+namespace {
+
+class WeaponFixture : public ShotFixture {
+protected:
+    WeaponFixture() { InstallWeaponViews(views); }
+
+    void Play(float seconds) { Step(RoundToInt(seconds / FrameTime)); }
+};
+
+class OrbitalTest : public WeaponFixture {
+protected:
+    OrbitalTest() {
+        battle.Add<OrbitalSpawner>();
+        battle.Add<OrbitalHits>();
+        AddSystem<OrbitalSpawnSystem>();
+        AddSystem<OrbitalFireRateSpeedSystem>();
+        AddSystem<OrbitalAreaRadiusSystem>();
+        AddSystem<OrbitalEnhancementSystem>();
+        AddSystem<OrbitalReverseSpinSystem>();
+        AddSystem<OrbitalSystem>();
+        AddSystem<OrbitalCollisionSystem>();
+        SetStats<OrbitalDamageStatComponent>(1.5f);
+    }
+
+    void Give(int count, OrbitType ring, OrbitalEffectType effect = OrbitalEffectType::None) {
+        world.Publish(SpawnOrbitalRequest{count, ring, effect});
+    }
+    Entity AddVictim(Vec2 position) {
+        const Entity enemy = AddTarget(position);
+        world.Set(enemy, HealthComponent{1000});
+        return enemy;
+    }
+
+    Filter<OrbitalComponent> orbitals{world};
+};
+
+TEST_F(OrbitalTest, ARingHoldsFourPicksAndTheRuneAddsToAllButShields) {
+    OfHero<PrimalRuneComponent>().orbitalCountBonus = 1;
+    for (int pick = 0; pick < 5; ++pick) {
+        Give(3, OrbitType::First, OrbitalEffectType::Shield);
+        Give(2, OrbitType::Second, pick % 2 ? OrbitalEffectType::Fire : OrbitalEffectType::Frost);
+    }
+    Step();
+    EXPECT_EQ(orbitals.Count(), 8 + 12);
+    EXPECT_EQ(CountOf<ActiveElementalComponent>(), 12);
+}
+
+TEST(OrbitalMotionTest, NewOrbitalsGoBetweenTheOldOnes) {
+    for (const std::string_view expected : {"onon", "oonnnn", "ooon", "onnn", "nnn", "oonoon"}) {
+        std::vector<OrbitalComponent> ring(expected.size());
+        std::vector<OrbitalComponent*> old, added;
+        for (std::size_t seat = 0; seat < ring.size(); ++seat) {
+            ring[seat].currentAngle = static_cast<float>(10 + seat);
+            if (expected[seat] == 'o')
+                old.insert(old.begin(), &ring[seat]);
+            else
+                added.push_back(&ring[seat]);
+        }
+        OrbitalMotion::SpaceEvenly(old, added, {});
+        for (std::size_t seat = 0; seat < ring.size(); ++seat)
+            EXPECT_FLOAT_EQ(ring[seat].currentAngle, static_cast<float>(360 / ring.size() * seat)) << expected;
+    }
+}
+
+TEST_F(OrbitalTest, HitsAnEnemyOnceATurnButANewcomerAtOnce) {
+    const Entity first = AddVictim({0, 4});
+    Give(1, OrbitType::Third);
+    Play(1);
+    EXPECT_EQ(TakeHits(), (Hits{{first, 150}}));
+
+    ReleaseEntity(world, first);
+    const Entity second = AddVictim({0, 4});
+    Play(3.5f);
+    EXPECT_EQ(TakeHits(), (Hits{{second, 150}}));
+    Play(1);
+    EXPECT_EQ(TakeHits(), (Hits{{second, 150}}));
+}
+
+TEST_F(OrbitalTest, AKatanaReachesFurtherCarriesTheHerosElementAndThrowsTheRunesBlades) {
+    auto& ability = OfHero<HeroAbilityComponent>();
+    ability.orbitalCutsEnabled = ability.orbitalKatanaElements = true;
+    ability.orbitalKatanaDamageMult = 2;
+    world.Set(hero, ActiveElementalComponent{ElementalType::Burning});
+    OfHero<BurningBulletsComponent>();
+    OfHero<PhaseRuneComponent>().orbProjectileSpawnCount = 3;
+    const Entity far = AddVictim({0, 5.8f});
+    Give(1, OrbitType::Third);
+    Play(1.5f);
+
+    EXPECT_EQ(TakeHits(), (Hits{{far, 300}}));
+    const EnemyHitRequest onHit = Take<EnemyHitRequest>().at(0);
+    EXPECT_EQ(onHit.damageContext.finalDamage, 150);
+    EXPECT_TRUE(world.Has<BurningEffectComponent>(onHit.fromEntity));
+    const auto blades = Take<SpawnOrbProjectileRequest>();
+    ASSERT_EQ(blades.size(), 3u);
+    EXPECT_EQ(blades[0].bulletId, "bullet_damage_katana");
+    EXPECT_NEAR(AngleOf(blades[0].normalizedDirection), 75, 0.01);
+    EXPECT_NEAR(AngleOf(blades[2].normalizedDirection), 105, 0.01);
+}
+
+TEST_F(OrbitalTest, AShieldStopsShotsAndHurtsOnlyWithSpikes) {
+    const Entity enemy = AddVictim({0, 1});
+    const Entity shot = Get<IViewSpawner>().SpawnEntity("enemy_bullet", {0, 1});
+    Give(1, OrbitType::First, OrbitalEffectType::Shield);
+    Play(1);
+    EXPECT_TRUE(world.Has<IsDestroyedComponent>(shot));
+    EXPECT_EQ(TakeHits(), Hits{});
+
+    OfHero<HeroAbilityComponent>().shieldOrbitalDamage = 0.5f;
+    Give(1, OrbitType::First, OrbitalEffectType::Shield);
+    Play(3.9f);
+    EXPECT_EQ(TakeHits(), (Hits{{enemy, 50}}));
+}
+
+TEST_F(OrbitalTest, EnhancedRingsBreatheAndZeroTuningKeepsThemInPlace) {
+    SetStats<FireRateStatComponent, AOEStatComponent>(0);
+    config.enhancedOrbitalTransitionDuration = 0;
+    Give(1, OrbitType::Third);
+    Step();
+    OfHero<EnhancedOrbitalsComponent>();
+    Play(2.9f);
+    EXPECT_NEAR(Length(orbitals.Single()->currentPosition), 4 * 1.2f, 0.01);
+    EXPECT_FLOAT_EQ(orbitals.Single()->currentSizeMultiplier, 1.5f);
+    Play(3);
+    EXPECT_NEAR(Length(orbitals.Single()->currentPosition), 4 * 0.8f, 0.01);
+}
+
+TEST_F(OrbitalTest, AReversalHoldsOnlyOnceTheRingHasTurnedRound) {
+    auto& rune = OfHero<PrimalRuneComponent>();
+    rune.reverseOrbitalChance = 1;
+    rune.reverseOrbitalDuration = 2;
+    Give(1, OrbitType::Third);
+    const auto turnAfter = [&](float seconds) {
+        Play(seconds);
+        const float before = orbitals.Single()->currentAngle;
+        Step();
+        return DeltaAngle(before, orbitals.Single()->currentAngle) / FrameTime;
+    };
+    EXPECT_NEAR(turnAfter(4.9f), 90, 0.1);
+    EXPECT_NEAR(turnAfter(2.4f), -90, 0.1);
+    EXPECT_NEAR(turnAfter(0.8f), 90, 0.1);
+}
+
+class MeleeTest : public WeaponFixture {
+protected:
+    MeleeTest() {
+        battle.Add<MeleeSwings>();
+        AddSystem<MeleeAttackSystem>();
+        SetStats<RangeStatComponent>(4);
+        bat.weaponType = WeaponType::BaseballBat;
+        bat.meleeDamageMultiplier = bat.meleeRangeMultiplier = bat.meleeFireRateMultiplier = bat.meleeInnerRadius = 1;
+        bat.meleeArcAngleMin = bat.meleeArcAngleMax = 90;
+        bat.meleeSwingDuration = bat.meleeSwingDuration360 = 0.4f;
+    }
+
+    Hits Swing() {
+        world.Publish(StartMeleeAttackRequest{});
+        world.Publish(StartMeleeAttackRequest{});
+        Play(0.5f);
+        return TakeHits();
+    }
+
+    WeaponComponent& bat = OfHero<WeaponComponent>();
+    Vec2& walked = OfHero<PlayerLastDirectionComponent>().direction;
+};
+
+TEST_F(MeleeTest, SweepsFromAboveOnEitherSideAndEachHitIsWeakerThanTheLast) {
+    bat.meleeHitDamageBonus = -0.25f;
+    bat.meleeHitDamageMinCap = 0.6f;
+    const Entity underfoot = AddTarget({0, -0.8f});
+    const Entity lowRight = AddTarget({3, -2}), highRight = AddTarget({3, 2});
+    const Entity lowLeft = AddTarget({-3, -2}), highLeft = AddTarget({-3, 2});
+    AddTarget({5, 0});
+
+    EXPECT_EQ(Swing(), (Hits{{underfoot, 100}, {highRight, 75}, {lowRight, 61}}));
+    const auto balls = Take<SpawnBaseballBulletRequest>();
+    ASSERT_EQ(balls.size(), 3u);
+    EXPECT_EQ(balls[1].excludedEntityId, highRight);
+    walked = {-1, 0};
+    EXPECT_EQ(Swing(), (Hits{{underfoot, 100}, {highLeft, 75}, {lowLeft, 61}}));
+    EXPECT_EQ(CountOf<MeleeSwingComponent>(), 0);
+}
+
+TEST_F(MeleeTest, AFullTurnStartsBehindTheHerosHead) {
+    bat.meleeFullCircle = true;
+    const Entity behind = AddTarget({-3, 0}), below = AddTarget({0, -3}), above = AddTarget({0, 3});
+    EXPECT_EQ(Swing(), (Hits{{above, 100}, {below, 100}, {behind, 100}}));
+}
+
+TEST_F(MeleeTest, ASwingWithoutDurationIsInstantAndAFastHeroNeverRests) {
+    const Entity enemy = AddTarget({3, -2});
+    bat.meleeSwingDuration = 0;
+    EXPECT_EQ(Swing(), (Hits{{enemy, 100}}));
+
+    bat.meleeSwingDuration = 0.4f;
+    SetStats<FireRateStatComponent>(10);
+    EXPECT_EQ(Swing().size(), 2u);
+    EXPECT_TRUE(world.Has<MeleeAttackComponent>(hero));
+}
+
+TEST_F(MeleeTest, ItemsLengthenItAndABossMakesItAimItself) {
+    OfHero<RangeStatComponent>().effective = 6;
+    SetStats<AOEStatComponent>(1.2f);
+    bat.meleeRangeMultiplier = bat.meleeRangeItemScaling = 0.5f;
+    bat.meleeAOEMultiplier = bat.meleeBossAutoAim = 1;
+    AddTarget({0, 2});
+    Step();
+    EXPECT_FLOAT_EQ(bat.meleeEffectiveRange, 3.3f);
+    EXPECT_EQ(bat.meleeAimDirection, Vec2(1, 0));
+
+    world.Add<BossTagComponent>(AddTarget({-9, 0}));
+    Step();
+    EXPECT_EQ(bat.meleeAimDirection, Vec2(0, 1));
+}
+
+using GearTest = WeaponFixture;
+
+TEST_F(GearTest, EachOfTwoGunsAimsFromItsOwnPivot) {
+    AddFake<ProjectileDirectionSystem, IProjectileDirectionProvider>();
+    AddSystem<DualWeaponSystem>();
+    auto& guns = OfHero<DualWieldComponent>().weapons;
+    guns[0].pivotOffset = {-0.5f, 0};
+    guns[1].pivotOffset = {0.5f, 0};
+    AddTarget({-5, 0});
+    const Entity right = AddTarget({5, 0});
+    Step();
+    EXPECT_EQ(guns[0].direction, Vec2(-4.5f, 0));
+    EXPECT_EQ(guns[1].direction, Vec2(4.5f, 0));
+
+    world.Add<IsDeadTagComponent>(right);
+    Step();
+    EXPECT_EQ(guns[1].direction, Vec2(-5.5f, 0));
+}
+
+TEST_F(GearTest, AFullBuffRenewsItsOldestStackAndEachRunsOutByItself) {
+    AddSystem<RageSystem>();
+    AddSystem<RushSystem>();
+    auto& rage = world.Set(hero, RageComponent{{.maxStacks = 3, .stackDuration = 4}});
+    auto& rush = world.Set(hero, RushComponent{{.maxStacks = 10, .stackDuration = 60}});
+    std::vector<int> stacks;
+    for (int second = 0; second < 8; ++second) {
+        if (second < 4) world.Publish(RageStackRequest{hero});
+        world.Raise(EnemyKilledEvent{});
+        Play(0.5f);
+        stacks.push_back(rage.activeStacks);
+        Play(0.5f);
+    }
+    EXPECT_EQ(stacks, (std::vector{1, 2, 3, 3, 3, 2, 1, 0}));
+    EXPECT_EQ(rush.activeStacks, RushComponent::StackSlotLimit);
+}
+
+class SkillTest : public WeaponFixture {
+protected:
+    SkillTest() {
+        battle.AddInstance<IProjectileDirectionProvider>(AddSystem<ProjectileDirectionSystem>());
+        AddSystem<ActiveSkillGateSystem>();
+        AddSystem<ClusterGrenadeSystem>();
+        AddSystem<GrenadeBulletSystem>();
+        AddSystem<ElvenArcherSummonSystem>();
+        AddSystem<ShadowSummonSystem>();
+        AddSystem<ShadowMimicSystem>();
+        AddSystem<IncinerateSystem>();
+        AddSystem<IncinerateConeSystem>();
+        AddSystem<CompanionFollowSystem>();
+        AddSystem<CompanionAttackSystem>();
+        AddSystem<EntityViewSystem>();
+    }
+
+    /// The first frame lets a skill that was just switched on arm the gate.
+    void Press() {
+        Step();
+        world.Publish(ActivateHeroAbilityRequest{});
+        Step();
+    }
+
+    HeroAbilityComponent& ability = OfHero<HeroAbilityComponent>();
+    ActiveSkillComponent& gate = OfHero<ActiveSkillComponent>();
+};
+
+TEST_F(SkillTest, AGrenadeWaitsForATargetAndBreaksUpTwiceWithRecursion) {
+    ability.clusterGrenadeEnabled = ability.bombletRecursion = true;
+    ability.clusterGrenadeCooldown = 10;
+    ability.clusterGrenadeDamageMult = 0.25f;
+    ability.bombletCount = 2;
+    ability.explosionTierDamageScale = 1.5f;
+    Press();
+    EXPECT_EQ(gate.timer, 0);
+
+    AddTarget({5, 0});
+    Press();
+    Press();
+    Play(3);
+    const auto blasts = Take<SpawnAreaOfEffectRequest>();
+    std::multiset<int> damages;
+    for (const auto& blast : blasts) damages.insert(blast.damageContext.finalDamage);
+    EXPECT_EQ(damages, (std::multiset{25, 38, 38, 57, 57, 57, 57}));
+    EXPECT_EQ(blasts.at(0).position, Vec2(5, 0));
+}
+
+TEST_F(SkillTest, TheConeTicksFromItsStartToItsEndAndASecondChargeKeepsTheGateOpen) {
+    static_cast<IncinerateAbility&>(ability) = {.incinerateEnabled = true,
+                                                .incinerateCooldown = 10,
+                                                .incinerateDamageMult = 2,
+                                                .incinerateCharges = 2,
+                                                .incinerateLifetime = 1};
+    const Entity inside = AddTarget({3, 0});
+    AddTarget({4, 3});
+    AddTarget({19, 0});
+    Press();
+    Play(2);
+    EXPECT_EQ(TakeHits(), Hits(5, {inside, 200}));
+    EXPECT_EQ(gate.timer, 0);
+
+    Press();
+    Press();
+    EXPECT_EQ(CountOf<BlazeConeComponent>(), 1);
+    EXPECT_NEAR(gate.timer, 8, 0.1);
+}
+
+TEST_F(SkillTest, ArchersFollowShootAndLeaveWhenTheirTimeIsUp) {
+    SetStats<AccuracyStatComponent>(1);
+    SetStats<MovementSpeedStatComponent>(5);
+    ability.elvenArchersEnabled = true;
+    ability.elvenArchersCount = 3;
+    ability.elvenArchersDuration = 6;
+    Press();
+    Press();
+    EXPECT_EQ(CountOf<CompanionComponent>(), 3);
+
+    const Vec2 away = OfHero<MovementComponent>().worldPosition = {10, 0};
+    Play(4);
+    for (auto [archer, companion] : Filter<CompanionComponent>(world))
+        EXPECT_NEAR(Distance(companion.position, away), 2.75f, 1.3f);
+    AddTarget({0, 0});
+    Play(0.5f);
+    EXPECT_EQ(Take<SpawnDirectionalBulletRequest>().size(), 3u);
+
+    Play(3);
+    EXPECT_EQ(CountOf<CompanionComponent>(), 0);
+}
+
+TEST_F(SkillTest, TheShadowTrailsTheHeroAndACastRefreshesIt) {
+    ability.shadowEnabled = true;
+    ability.shadowDuration = 2;
+    OfHero<MovementComponent>().direction = {0, 1};
+    Press();
+    Play(1.5f);
+    Press();
+    Play(1.5f);
+    ASSERT_EQ(CountOf<ShadowComponent>(), 1);
+    EXPECT_EQ(Filter<ShadowComponent>(world).Single()->position, Vec2(0, -1.5f));
+    EXPECT_TRUE(OfHero<ShadowModeComponent>().isActive);
+
+    Play(2);
+    EXPECT_FALSE(OfHero<ShadowModeComponent>().isActive);
+    EXPECT_EQ(CountOf<ShadowComponent>(), 0);
+}
+
+} // namespace
+
+} // namespace vg
