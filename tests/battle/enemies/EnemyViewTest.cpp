@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/world/SpriteRenderer.h"
 #include "tests/battle/enemies/EnemyFixture.h"
+#include "tests/battle/support/BattleFixture.h"
 
 namespace vg {
 namespace {
@@ -91,6 +92,17 @@ TEST_F(EnemyViewTest, DiesInAPuffAndComesBackFromThePoolUntouched) {
     EXPECT_EQ(LookOf(second).color.a, 0);
     EXPECT_NE(LookOf(second).effect, MaterialEffect::Gold);
     EXPECT_EQ(view.Get<RigidBody>().Type(), BodyType::Dynamic);
+}
+
+using RosterTest = BattleFixture;
+
+TEST_F(RosterTest, EveryEnemyOfTheTableCanTakeTheField) {
+    StartBattle();
+    const auto& rows = Get<SheetDatabase>().enemies;
+    for (const Enemy& row : rows) GetWorld().Publish(SpawnEnemyRequest{row.id, {0, 9}});
+    RunFrames(3);
+    EXPECT_GE(Filter<DamageViewComponent>(GetWorld(), With<EnemyTagComponent>).Count(), std::ssize(rows));
+    EXPECT_EQ(log.errors, std::vector<std::string>{});
 }
 
 using AttackSystemTest = SystemFixture;

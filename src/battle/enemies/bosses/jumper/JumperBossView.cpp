@@ -46,7 +46,7 @@ Task<> JumperBossView::Hop() {
     const float markAt = frame * static_cast<float>(_config.jumpIndicationTrigger);
     const float fallAt = frame * static_cast<float>(_config.jumpAnimationFallTrigger);
     const Vec2 start = Position();
-    const Vec2 target = StepTowardsHero(_config.jumpDistance);
+    const Vec2 target = SpotTowardsHero(_config.jumpDistance);
     const Vec2 apex = target + Vec2{0, _config.jumpVerticalOffset + ExtraHeight(TowardsHero())};
 
     Face(TowardsHero());
@@ -79,7 +79,7 @@ Task<> JumperBossView::Dash() {
         _indicator.Aim(_config, now.elapsed, TowardsHero(), length);
     });
 
-    const Vec2 target = StepTowardsHero(_config.dashDistance);
+    const Vec2 target = SpotTowardsHero(_config.dashDistance);
     const Vec2 backOff = Position() - TowardsHero() * _config.backOffDistance;
     const float frame = FrameSeconds(_config.dashAnimationLength, _config.dashAnimationTotalFrames);
     _indicator.FadeOut(_config.indicatorFadingDuration);
@@ -120,7 +120,7 @@ Task<> JumperBossView::Crush() {
     co_await Recover(plan);
 }
 
-Vec2 JumperBossView::StepTowardsHero(float distance) const {
+Vec2 JumperBossView::SpotTowardsHero(float distance) const {
     return _area.ClampPosition(Position() + TowardsHero() * distance, _config.bossRectInset);
 }
 

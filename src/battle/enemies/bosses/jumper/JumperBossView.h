@@ -19,7 +19,7 @@ private:
     Task<> DashSeries();
     Task<> Dash();
     Task<> Crush();
-    [[nodiscard]] Vec2 StepTowardsHero(float distance) const;
+    [[nodiscard]] Vec2 SpotTowardsHero(float distance) const;
 
     const JumperBossConfig& _config = Service<JumperBossConfig>();
     GroundMarker& _jumpIndicator = AddMarker<GroundMarker>("views/parts/danger_circle");

@@ -125,8 +125,11 @@ Task<> Boss::PlayThrough(std::string clip) {
 }
 
 Task<> Boss::WalkAtHero(float speed, float seconds) {
-    return During(
-        seconds, [this, speed](Moment now) { SetPosition(MoveTowards(Position(), _heroPosition, speed * now.delta)); });
+    return During(seconds, [this, speed](Moment now) { StepAtHero(speed * now.delta); });
+}
+
+void Boss::StepAtHero(float distance) {
+    SetPosition(_area.ClampPosition(MoveTowards(Position(), _heroPosition, distance), Radius()));
 }
 
 Task<> Boss::Glide(Vec2 target, float seconds, Ease ease) {

@@ -70,6 +70,8 @@ protected:
     Task<> AwaitEntrance();
     Task<> PlayThrough(std::string clip);
     Task<> WalkAtHero(float speed, float seconds);
+    /// It stays clear of the walls, so that nothing it fires starts beyond them.
+    void StepAtHero(float distance);
     Task<> Glide(Vec2 target, float seconds, Ease ease);
 
     // Looks

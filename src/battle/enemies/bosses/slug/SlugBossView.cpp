@@ -68,7 +68,7 @@ Task<> SlugBossView::Chase() {
     Vec2 lastTrail = Position();
     float sinceTrail = 0;
     co_await During(_config.chaseDuration, [&](Moment now) {
-        SetPosition(MoveTowards(Position(), HeroPosition(), speed * now.delta));
+        StepAtHero(speed * now.delta);
         sinceTrail += now.delta;
         if (sinceTrail < _config.rotSpawnInterval) return;
         sinceTrail = 0;
