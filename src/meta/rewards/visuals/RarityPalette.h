@@ -13,9 +13,10 @@ struct RarityLook {
     EquipmentBaseRarity rarity = EquipmentBaseRarity::None;
     SpriteName tile;   ///< The square behind an item.
     SpriteName tag;    ///< The pill behind a word or a number.
+    SpriteName ribbon; ///< Behind the name of an item.
     std::string color; ///< A colour of the theme, for texts and glows.
 };
-BOOST_DESCRIBE_STRUCT(RarityLook, (), (rarity, tile, tag, color))
+BOOST_DESCRIBE_STRUCT(RarityLook, (), (rarity, tile, tag, ribbon, color))
 
 /// The colours that gear, runes and rewards share. The first look stands in for any that is missing.
 struct RarityPalette {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+class RecyclingList;
+
+/// Any number of cells, cut into the rows of a recycling list: the kit's `<item-grid>`, or a prefab like it. The
+/// children of the row template "cellRow" are the cells of one row; "titleRow" heads a group, and "emptyNote" shows
+/// while there are no cells at all.
+class ChunkedGrid final : public Behaviour {
+public:
+    /// Cells that begin on a row of their own.
+    struct Group {
+        std::string title = {};
+        std::size_t count = 0;
+        /// Fills a cell in completely: it may have shown anything before.
+        std::function<void(Node& cell, std::size_t index)> bind;
+    };
+
+    explicit ChunkedGrid(Node& node);
+
+    /// A group with one cell for each item. It keeps the items.
+    template <class Item> static Group GroupOf(std::vector<Item> items, auto bind, std::string title = {}) {
+        const std::size_t count = items.size();
+        return {std::move(title), count,
+                [items = std::move(items), bind](Node& cell, std::size_t index) { bind(cell, items[index]); }};
+    }
+
+    /// Replaces all cells, and goes back to the top. An empty group leaves no title behind.
+    void Show(std::vector<Group> groups);
+    void ScrollToTop();
+    void SetDraggable(bool draggable);
+
+private:
+    struct Row {
+        std::size_t group = 0;
+        std::size_t firstCell = 0;
+        bool isTitle = false;
+    };
+
+    void BindRow(Node& node, const Row& row) const;
+
+    RecyclingList& _list;
+    std::size_t _cellsPerRow;
+    std::vector<Group> _groups;
+    std::vector<Row> _rows;
+};
+
+} // namespace vg

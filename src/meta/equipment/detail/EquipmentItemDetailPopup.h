@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/popups/PopupBase.h"
+
+#include <string>
+
+namespace vg {
+
+class EquipmentDataRepo;
+class EquipmentService;
+class InventoryDataRepo;
+class ItemDescriber;
+class ItemDetailBody;
+class PopupLoader;
+class Router;
+enum class LevelUpResult;
+struct EquipmentConfig;
+struct EquipmentVisualConfig;
+struct SheetDatabaseSo;
+
+struct EquipmentItemDetailPopupData {
+    std::string itemGuid;
+    /// For a piece that was opened from its slot.
+    bool showLevelButtons = false;
+};
+
+/// One piece of the player's gear, with all that can be done to it. It closes when the piece is gone.
+class EquipmentItemDetailPopup final : public PopupBase<EquipmentItemDetailPopupData> {
+public:
+    struct Deps {
+        EquipmentDataRepo& repo;
+        InventoryDataRepo& inventory;
+        EquipmentService& service;
+        const ItemDescriber& describer;
+        const SheetDatabaseSo& tables;
+        const EquipmentVisualConfig& visuals;
+        PopupLoader& popups;
+        Router& router;
+    };
+    EquipmentItemDetailPopup(Node& node, Deps deps);
+
+    void OnClosePressed() override;
+
+private:
+    void OnShow(const EquipmentItemDetailPopupData&) override { Refresh(); }
+    void Refresh();
+    void ShowCosts(const EquipmentConfig& config, int level);
+
+    void LevelUp(bool asFarAsPossible);
+    void Celebrate();
+    void Explain(LevelUpResult failure) const;
+    void ToggleEquipped();
+    void OfferLevelDown();
+
+    Deps _deps;
+    ItemDetailBody& _body;
+};
+
+} // namespace vg

@@ -1,0 +1,99 @@
+#include "meta/equipment/detail/EquipmentLevelDownPopup.h"
+
+#include "config/SheetDatabaseSo.h"
+#include "core/text/Loc.h"
+#include "engine/ui/Label.h"
+#include "meta/equipment/EquipmentService.h"
+#include "meta/rewards/RewardDisplayService.h"
+#include "meta/rewards/RewardHandlers.h"
+#include "meta/rewards/views/ItemCard.h"
+#include "meta/rewards/views/RewardItemView.h"
+#include "meta/rewards/visuals/ItemFaces.h"
+#include "platform/analytics/UIAnalytics.h"
+
+namespace vg {
+namespace {
+
+struct ModeTexts {
+    const char* title;
+    const char* explanation;
+    const char* confirm;
+    const char* impossible;
+};
+constexpr ModeTexts LevelDownTexts{"EquipmentLevelDown/ItemLevelDown", "EquipmentLevelDown/Explanation",
+                                   "Common/LevelDown", "EquipmentLevelDown/ThisEquipmentIsAlreadyAt"};
+constexpr ModeTexts DowngradeTexts{"Equipment/Downgrade/Title", "Equipment/Downgrade/Explanation",
+                                   "EquipmentLevelDown/Downgrade", "Equipment/Downgrade/AtBaseRarity"};
+
+void Track(std::string_view tap) { UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap); }
+
+} // namespace
+
+EquipmentLevelDownPopup::EquipmentLevelDownPopup(Node& node, Deps deps)
+    : PopupBase(node), _deps(deps), _tabs(Find("tabs").Add<EnumTabController<EquipmentLevelDownMode>>()) {
+    _tabs.AddTab(EquipmentLevelDownMode::LevelDown, "levelDownTabButton")
+        .AddTab(EquipmentLevelDownMode::Downgrade, "downgradeTabButton");
+    Listen(_tabs.OnTabSelected, [this] { Refresh(); });
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
+    OnTap("confirmButton", [this] { Confirm(); });
+}
+
+void EquipmentLevelDownPopup::OnClosePressed() {
+    Track(UIAnalytics::Button::EquipmentLevelDownClose);
+    Hide();
+}
+
+void EquipmentLevelDownPopup::OnShow(const EquipmentLevelDownPopupData& data) {
+    const bool canLevelDown = data.showLevelDownTab && data.item.Level > 1;
+    _tabs.GetNode().SetActive(canLevelDown && EquipmentUtil::CanDowngradeToBase(data.item.Rarity));
+    _tabs.Select(canLevelDown ? EquipmentLevelDownMode::LevelDown : EquipmentLevelDownMode::Downgrade);
+    Refresh();
+}
+
+void EquipmentLevelDownPopup::Refresh() {
+    const ModeTexts& texts = IsLevelDown() ? LevelDownTexts : DowngradeTexts;
+    const std::vector<RewardItemData> outcome = Outcome();
+    Find<Label>("titleText").SetText(Loc::Get(texts.title));
+    Find<Label>("confirmButton").SetText(Loc::Get(texts.confirm));
+    Find<Label>("explanationText").SetText(Loc::Get(outcome.empty() ? texts.impossible : texts.explanation));
+    Find("confirmButton").SetActive(!outcome.empty());
+    Find("resultPanel").SetActive(!outcome.empty());
+
+    const EquipmentItemData& item = Data().item;
+    ItemCard& before = Find("currentCard").GetOrAdd<ItemCard>();
+    before.Show(_deps.faces.Gear(item.ItemId, item.Rarity));
+    const std::vector<RewardItemView*> tiles = ShowRewardTiles(Find("tiles"), outcome);
+    if (IsLevelDown() && !tiles.empty()) {
+        before.SetLevel(item.Level);
+        tiles.front()->GetNode().GetInChildren<ItemCard>().SetLevel(1);
+    }
+}
+
+void EquipmentLevelDownPopup::Confirm() {
+    Track(IsLevelDown() ? UIAnalytics::Button::EquipmentLevelDownConfirm : UIAnalytics::Button::EquipmentDowngradeConfirm);
+    const std::string& guid = Data().item.ItemGuid;
+    const bool succeeded = IsLevelDown() ? _deps.service.TryLevelDown(guid) == LevelDownResult::Success
+                                         : _deps.service.TryDowngrade(guid) == DowngradeResult::Success;
+    Answer(Data().onConfirmed);
+    if (succeeded) Spawn(ShowRewardPopup(*this, _deps.popups, Outcome()));
+}
+
+std::vector<RewardItemData> EquipmentLevelDownPopup::Outcome() const {
+    const EquipmentItemData& item = Data().item;
+    const EquipmentType slot = EquipmentUtil::GetSlot(_deps.tables.database.equipments, item.ItemId);
+    const auto pieceAt = [&](EquipmentRarity rarity) {
+        return RewardItemData{.face = _deps.faces.Gear(item.ItemId, rarity), .countsSingle = false};
+    };
+
+    if (IsLevelDown()) {
+        const LevelCost refund = _deps.service.CalculateLevelRefund(item);
+        return {pieceAt(item.Rarity), _deps.display.ToRewardItemData(Reward::Coin(refund.coins)),
+                _deps.display.ToRewardItemData(Reward::Scroll(slot, refund.scrolls))};
+    }
+    const auto downgrade = EquipmentUtil::CanDowngradeToBase(item.Rarity);
+    if (!downgrade) return {};
+    return {pieceAt(downgrade->targetRarity),
+            {_deps.faces.Material(slot, downgrade->materialRarity), downgrade->materialCount}};
+}
+
+} // namespace vg

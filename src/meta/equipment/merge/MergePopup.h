@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/enums/EquipmentEnums.h"
+#include "ui/popups/PopupBase.h"
+#include "ui/widgets/Dropdown.h"
+
+#include <optional>
+
+namespace vg {
+
+class ChunkedGrid;
+class MergeBench;
+class MergePolicy;
+class PopupLoader;
+class Router;
+class SpriteLibrary;
+struct EquipmentVisualConfig;
+struct MergeIngredient;
+struct MergeReport;
+
+struct MergePopupData {
+    /// A service of the root scope.
+    MergePolicy* policy = nullptr;
+};
+
+/// Where the player merges gear or runes: by picking a base piece and what it is to eat, or all at once.
+class MergePopup final : public PopupBase<MergePopupData> {
+public:
+    struct Deps {
+        const EquipmentVisualConfig& visuals;
+        SpriteLibrary& sprites;
+        PopupLoader& popups;
+        Router& router;
+    };
+    MergePopup(Node& node, Deps deps);
+
+    /// Gives up the merge at hand first, if there is one.
+    void OnClosePressed() override;
+
+private:
+    using SlotFilter = DropdownController<std::optional<EquipmentType>>;
+
+    void OnShow(const MergePopupData& data) override;
+    void OnHide() override;
+    void SetUpFilter(Node& dropdown);
+    void ResetAllState();
+    void Refresh();
+
+    void Pick(const MergeIngredient& ingredient, Vec2 origin);
+    void Drop(const MergeIngredient& ingredient);
+    void OnMergeButtonPressed();
+    void OnMergeAllPressed();
+    void Present(const std::optional<MergeReport>& report);
+
+    MergePolicy& Policy() const { return *Data().policy; }
+    bool IsInMergeMode() const;
+
+    Deps _deps;
+    ChunkedGrid& _grid;
+    MergeBench& _bench;
+    /// Null when the prefab has none.
+    SlotFilter* _filter = nullptr;
+    Subscription _changes;
+};
+
+} // namespace vg

@@ -1,0 +1,58 @@
+#include "meta/equipment/screen/EquipmentTab.h"
+
+#include "base/signals/Router.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScreenSpace.h"
+#include "meta/equipment/screen/EquipmentScreenController.h"
+#include "meta/runes_heroes/runes/screen/RuneScreenController.h"
+#include "meta/tutorial/UnlockProviders.h"
+#include "ui/widgets/SelectedLook.h"
+
+namespace vg {
+
+EquipmentTab::EquipmentTab(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
+    AddSection({EquipmentSection::Equipment, Find("gearTab"),
+                Find("gearSection").Add<EquipmentScreenController>().GetNode(), &LoadoutNotices::ForGear});
+    AddSection({EquipmentSection::Runes, Find("runesTab"), Find("runeSection").Add<RuneScreenController>().GetNode(),
+                &LoadoutNotices::ForRunes, &_deps.runeUnlock, RuneUnlockProvider::UnlockLevel});
+
+    Listen(_deps.notices.OnChanged, [this] { ShowLocks(); });
+    ShowLocks();
+}
+
+bool EquipmentTab::Section::IsLocked() const { return unlock && !unlock->IsUnlocked(); }
+
+void EquipmentTab::OnUpdate() {
+    const bool wasShown = std::exchange(_wasShown, IsShown(GetNode()));
+    if (_wasShown && !wasShown) ShowSection(EquipmentSection::Equipment);
+}
+
+void EquipmentTab::AddSection(const Section& section) {
+    _sections.push_back(section);
+    section.button.Find("badge").Add<NoticeBadge>(section.notice);
+    Listen(section.button.Get<Button>().OnClick, [this, section] { OnSectionTapped(section); });
+}
+
+void EquipmentTab::OnSectionTapped(const Section& section) {
+    if (section.IsLocked())
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Format("Common/UnlocksAtChapter", section.unlockChapter)});
+    else if (section.id != _currentSection)
+        ShowSection(section.id);
+}
+
+void EquipmentTab::ShowSection(EquipmentSection id) {
+    _currentSection = id;
+    for (const Section& section : _sections) {
+        section.content.SetActive(section.id == id);
+        ShowSelected(section.button, section.id == id);
+    }
+    _deps.router.Publish(EquipmentSectionShownEvent{id});
+}
+
+void EquipmentTab::ShowLocks() {
+    for (const Section& section : _sections) section.button.Find("lockPanel").SetActive(section.IsLocked());
+}
+
+} // namespace vg
