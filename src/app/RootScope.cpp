@@ -10,6 +10,7 @@
 #include "data/InstallData.h"
 #include "menu/InstallMenu.h"
 #include "meta/InstallPlayer.h"
+#include "meta/equipment/InstallLoadoutScreens.h"
 #include "meta/rewards/InstallRewards.h"
 #include "meta/runes_heroes/InstallHeroScreens.h"
 #include "platform/InstallPlatform.h"
@@ -31,6 +32,7 @@ void RootScope::Configure(Scope& scope) {
     InstallUi(scope);
     InstallLoadout(scope);
     InstallRewards(scope);
+    InstallLoadoutScreens(scope);
     InstallPlayer(scope);
     InstallHeroScreens(scope);
     InstallShop(scope);

@@ -11,9 +11,7 @@
 #include "engine/scene/PrefabElement.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ScreenSpace.h"
-#include "meta/rewards/RewardDisplayService.h"
-#include "meta/rewards/TooltipMessages.h"
+#include "meta/equipment/detail/ItemInfoService.h"
 #include "meta/rewards/visuals/RewardIconDatabase.h"
 #include "platform/ads/IAdmonService.h"
 #include "platform/analytics/UIAnalytics.h"
@@ -129,8 +127,7 @@ Task<> ChestModule::OpenWithAd() {
 
 void ChestModule::ShowContents() {
     TrackTap(_taps.contents);
-    EventBus::Publish(ShowRewardTooltipCommand{_deps.display.ToRewardItemDataList(_chest.GetTopPrizes()),
-                                               ScreenRect(Find("contentsButton")).Center()});
+    _deps.itemInfo.ShowPrizes(_chest.GetTopPrizes());
 }
 
 void ChestModule::Reveal(ChestService::Results results, ChestOrder order) {

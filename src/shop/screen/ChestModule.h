@@ -9,8 +9,8 @@
 namespace vg {
 
 class ITimestampProvider;
+class ItemInfoService;
 class PopupLoader;
-class RewardDisplayService;
 struct RewardIconDatabase;
 
 /// What a chest's taps are called in analytics. An empty one is not reported.
@@ -32,7 +32,7 @@ public:
         PopupLoader& popups;
         ITimestampProvider& clock;
         IAdmonService& ads;
-        const RewardDisplayService& display;
+        const ItemInfoService& itemInfo;
         const RewardIconDatabase& icons;
     };
     ChestModule(Node& node, Deps deps, ChestService& chest, const ChestTapNames& taps);

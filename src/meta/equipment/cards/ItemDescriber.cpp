@@ -17,9 +17,9 @@ namespace {
 
 constexpr std::array GearTiers{EquipmentBaseRarity::Good, EquipmentBaseRarity::Rare, EquipmentBaseRarity::Epic,
                                EquipmentBaseRarity::Legendary, EquipmentBaseRarity::Mythic};
-constexpr std::array RuneTiers{
-    RuneRarity::Normal,         RuneRarity::Good,           RuneRarity::Rare,           RuneRarity::Epic,  RuneRarity::Legendary,
-    RuneRarity::LegendaryPlus1, RuneRarity::LegendaryPlus2, RuneRarity::LegendaryPlus3, RuneRarity::Mythic};
+constexpr std::array RuneTiers{RuneRarity::Normal,         RuneRarity::Good,           RuneRarity::Rare,
+                               RuneRarity::Epic,           RuneRarity::Legendary,      RuneRarity::LegendaryPlus1,
+                               RuneRarity::LegendaryPlus2, RuneRarity::LegendaryPlus3, RuneRarity::Mythic};
 
 void AddAbility(ItemDetails& details, EquipmentRarity tier, std::string text) {
     if (!text.empty()) details.abilities.push_back({tier, std::move(text), details.rarity >= tier});
@@ -57,8 +57,10 @@ std::optional<ItemDetails> ItemDescriber::Gear(std::string_view itemId, Equipmen
         .rarity = rarity,
         .face = _deps.faces.Gear(itemId, rarity),
         .stats = {StatLine(IsDamageSlot(config->slot), RoundToInt(GetStatValue(*config, rarity, current, tables)))},
-        .level = ItemDetails::Level{current, GetMaxLevel(config->slot, rarity, GetStatsArrayForType(config->type, tables))}};
-    for (const EquipmentBaseRarity tier : GearTiers) AddAbility(details, ToPlainRarity(tier), GetBonusText(*config, tier));
+        .level =
+            ItemDetails::Level{current, GetMaxLevel(config->slot, rarity, GetStatsArrayForType(config->type, tables))}};
+    for (const EquipmentBaseRarity tier : GearTiers)
+        AddAbility(details, ToPlainRarity(tier), GetBonusText(*config, tier));
     return details;
 }
 
@@ -75,7 +77,8 @@ std::optional<ItemDetails> ItemDescriber::Rune(std::string_view runeId, RuneRari
     for (const RuneStatType stat : {RuneStatType::Damage, RuneStatType::HP})
         details.stats.push_back(
             StatLine(stat == RuneStatType::Damage, SumRuneStat(tables.runeStats, config->category, stat, rarity)));
-    for (const RuneRarity tier : RuneTiers) AddAbility(details, ToLadderStep(tier), RuneUtil::GetBonusText(*config, tier));
+    for (const RuneRarity tier : RuneTiers)
+        AddAbility(details, ToLadderStep(tier), RuneUtil::GetBonusText(*config, tier));
     return details;
 }
 

@@ -10,7 +10,7 @@ namespace vg {
 class EquipmentService;
 class ItemFaces;
 struct EquipmentVisualConfig;
-struct SheetDatabaseSo;
+class SheetDatabaseSo;
 
 /// "Boots", in the player's language.
 std::string ToDisplayName(EquipmentType slot);

@@ -69,7 +69,8 @@ void EquipmentItemDetailPopup::Refresh() {
     for (const char* part : {"costs", "levelUpButton", "maxLevelUpButton"}) Find(part).SetActive(offersLevels);
     Find("maxLevelReachedText").SetActive(fromSlot && !offersLevels);
     Find("recycleButton").SetActive(details->face.plusLevel > 0 || (fromSlot && item->Level > 1));
-    ShowCosts(*EquipmentUtil::FindEquipmentConfig(_deps.tables.database.equipments, item->ItemId), details->level->current);
+    ShowCosts(*EquipmentUtil::FindEquipmentConfig(_deps.tables.database.equipments, item->ItemId),
+              details->level->current);
 
     using enum ButtonColorPreset;
     const bool canPay = _deps.service.CanItemLevelUp(*item);

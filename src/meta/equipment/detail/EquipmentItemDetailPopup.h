@@ -16,7 +16,7 @@ class Router;
 enum class LevelUpResult;
 struct EquipmentConfig;
 struct EquipmentVisualConfig;
-struct SheetDatabaseSo;
+class SheetDatabaseSo;
 
 struct EquipmentItemDetailPopupData {
     std::string itemGuid;

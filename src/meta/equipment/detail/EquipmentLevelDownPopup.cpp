@@ -70,12 +70,14 @@ void EquipmentLevelDownPopup::Refresh() {
 }
 
 void EquipmentLevelDownPopup::Confirm() {
-    Track(IsLevelDown() ? UIAnalytics::Button::EquipmentLevelDownConfirm : UIAnalytics::Button::EquipmentDowngradeConfirm);
+    Track(IsLevelDown() ? UIAnalytics::Button::EquipmentLevelDownConfirm
+                        : UIAnalytics::Button::EquipmentDowngradeConfirm);
     const std::string& guid = Data().item.ItemGuid;
     const bool succeeded = IsLevelDown() ? _deps.service.TryLevelDown(guid) == LevelDownResult::Success
                                          : _deps.service.TryDowngrade(guid) == DowngradeResult::Success;
     Answer(Data().onConfirmed);
-    if (succeeded) Spawn(ShowRewardPopup(*this, _deps.popups, Outcome()));
+    if (succeeded)
+        _deps.rewards.Run(&BasicRewardHandler::ShowAndCollect, std::vector<Reward>(), Outcome(), RewardCallbacks());
 }
 
 std::vector<RewardItemData> EquipmentLevelDownPopup::Outcome() const {

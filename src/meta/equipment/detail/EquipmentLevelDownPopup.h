@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/container/Handler.h"
 #include "data/loadout/EquipmentData.h"
 #include "meta/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
@@ -7,11 +8,11 @@
 
 namespace vg {
 
+class BasicRewardHandler;
 class EquipmentService;
 class ItemFaces;
-class PopupLoader;
 class RewardDisplayService;
-struct SheetDatabaseSo;
+class SheetDatabaseSo;
 
 enum class EquipmentLevelDownMode { LevelDown, Downgrade };
 
@@ -30,7 +31,7 @@ public:
         const SheetDatabaseSo& tables;
         const ItemFaces& faces;
         const RewardDisplayService& display;
-        PopupLoader& popups;
+        Factory<BasicRewardHandler> rewards;
     };
     EquipmentLevelDownPopup(Node& node, Deps deps);
 

@@ -17,7 +17,8 @@ struct ItemInfoPopupData {
     std::string_view closeTap = {};
 };
 
-/// Tells of gear or runes that the player needn't own, such as what a chest can hold. Open it through `ItemInfoService`.
+/// Tells of gear or runes that the player needn't own, such as what a chest can hold. Open it through
+/// `ItemInfoService`.
 class ItemInfoPopup final : public PopupBase<ItemInfoPopupData> {
 public:
     explicit ItemInfoPopup(Node& node);

@@ -27,11 +27,12 @@ ItemInfoPopupData GearInfo(std::vector<ItemDetails> items, bool showBottomSectio
 } // namespace
 
 ItemInfoService::ItemInfoService(Deps deps) : _deps(deps) {
-    _tileTaps = _deps.router.Subscribe<ShowRewardInfoTooltipCommand>([this](const ShowRewardInfoTooltipCommand& command) {
-        const Reward& reward = command.reward;
-        if (reward.kind == RewardKind::Equipment) ShowGear(reward.itemId, reward.rarity);
-        if (reward.kind == RewardKind::Rune) ShowRune(reward.itemId, reward.runeRarity);
-    });
+    _tileTaps =
+        _deps.router.Subscribe<ShowRewardInfoTooltipCommand>([this](const ShowRewardInfoTooltipCommand& command) {
+            const Reward& reward = command.reward;
+            if (reward.kind == RewardKind::Equipment) ShowGear(reward.itemId, reward.rarity);
+            if (reward.kind == RewardKind::Rune) ShowRune(reward.itemId, reward.runeRarity);
+        });
 }
 
 void ItemInfoService::ShowGear(std::string_view itemId, EquipmentRarity rarity, std::optional<int> level) const {

@@ -12,7 +12,7 @@ namespace vg {
 class ItemDescriber;
 class PopupLoader;
 class Router;
-struct SheetDatabaseSo;
+class SheetDatabaseSo;
 
 /// Opens the read-only popups of gear and runes, also for any reward tile of one that is tapped. An id that the tables
 /// don't have opens nothing.

@@ -51,7 +51,8 @@ void EquipmentMergePolicy::AppendMaterials(std::vector<MergeIngredient>& list, b
     std::vector<MaterialData> stacks = _deps.repo.GetData().materials;
     EquipmentSorter::SortMaterials(stacks, _deps.sortSettings.CurrentMode());
     for (const auto& [slot, rarity, count] : stacks) {
-        if (!_deps.merges.ShouldShowSlot(slot) || _deps.merges.IsMaterialSelectable(slot, rarity) != selectable) continue;
+        if (!_deps.merges.ShouldShowSlot(slot) || _deps.merges.IsMaterialSelectable(slot, rarity) != selectable)
+            continue;
         const MergeIngredient unit{.name = "material",
                                    .face = _deps.faces.Material(slot, rarity),
                                    .marks = {.locked = !selectable},
@@ -80,8 +81,9 @@ std::optional<MergePlan> EquipmentMergePolicy::GetPlan() const {
     const int count = requirement.requiredCount - 1;
     const std::string color = _deps.colors.GetColor(ToBaseRarity(base.rarity)).ToHex();
     if (requirement.type != MergeType::PlusMerge)
-        return MergePlan{*upgrade, count, _deps.faces.Gear(base.id, requirement.requiredItemRarity),
-                         Loc::Format("EquipmentMerge/X", count, color, ToDisplayName(requirement.requiredItemRarity), base.name)};
+        return MergePlan{
+            *upgrade, count, _deps.faces.Gear(base.id, requirement.requiredItemRarity),
+            Loc::Format("EquipmentMerge/X", count, color, ToDisplayName(requirement.requiredItemRarity), base.name)};
 
     const EquipmentType slot = EquipmentUtil::GetSlot(_deps.tables.database.equipments, base.id);
     return MergePlan{*upgrade, count, _deps.faces.Material(slot, requirement.materialRarity),

@@ -12,7 +12,7 @@ class ItemFaces;
 class ItemInfoService;
 struct EquipmentVisualConfig;
 struct MergeAnimationRarityColorConfig;
-struct SheetDatabaseSo;
+class SheetDatabaseSo;
 
 /// Gear on the merge screens: with materials, a slot filter, and a question before an S-tier piece is eaten.
 class EquipmentMergePolicy final : public PieceMergePolicy<EquipmentItemData> {

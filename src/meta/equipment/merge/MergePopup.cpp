@@ -18,7 +18,10 @@
 namespace vg {
 
 MergePopup::MergePopup(Node& node, Deps deps)
-    : PopupBase(node), _deps(deps), _grid(Find("ingredients").Add<ChunkedGrid>()), _bench(Find("bench").Add<MergeBench>()) {
+    : PopupBase(node),
+      _deps(deps),
+      _grid(Find("ingredients").Add<ChunkedGrid>()),
+      _bench(Find("bench").Add<MergeBench>()) {
     if (Node* dropdown = node.TryFind("slotFilter")) SetUpFilter(*dropdown);
     OnTap("mergeButton", [this] { OnMergeButtonPressed(); });
     OnTap("mergeAllButton", [this] { OnMergeAllPressed(); });
@@ -92,9 +95,10 @@ void MergePopup::Drop(const MergeIngredient& ingredient) {
 void MergePopup::OnMergeButtonPressed() {
     const auto merge = Bind([this] { Present(Policy().Merge()); });
     if (!Policy().NeedsConfirmation()) return merge();
-    _deps.popups.Show<ConfirmationPopup>(
-        PopupKeys::ConfirmationPopup, ConfirmationPopupData::Confirm(Loc::Get("EquipmentMerge/Warning"),
-                                                                     Loc::Get("EquipmentMerge/YouReAboutToMerge"), merge));
+    _deps.popups.Show<ConfirmationPopup>(PopupKeys::ConfirmationPopup,
+                                         ConfirmationPopupData::Confirm(Loc::Get("EquipmentMerge/Warning"),
+                                                                        Loc::Get("EquipmentMerge/YouReAboutToMerge"),
+                                                                        merge));
 }
 
 void MergePopup::OnMergeAllPressed() {

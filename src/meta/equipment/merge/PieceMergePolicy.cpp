@@ -7,7 +7,8 @@
 namespace vg {
 
 template <class Piece> bool PieceMergePolicy<Piece>::TryPick(const MergeIngredient& ingredient) {
-    const auto piece = std::ranges::find_if(Owned(), [&](const Piece& owned) { return GuidOf(owned) == ingredient.guid; });
+    const auto piece =
+        std::ranges::find_if(Owned(), [&](const Piece& owned) { return GuidOf(owned) == ingredient.guid; });
     if (piece == Owned().end()) return false;
     if (_merges.IsInMergeMode()) return _merges.TrySelectItem(*piece);
     return Describe(*piece, piece->Rarity) && _merges.TryStartMerge(*piece);
@@ -43,7 +44,8 @@ template <class Piece> std::optional<MergeReport> PieceMergePolicy<Piece>::Merge
 }
 
 template <class Piece> auto PieceMergePolicy<Piece>::RankOf(const Piece& piece) const -> Rank {
-    const bool isCandidate = !_merges.IsInMergeMode() || _merges.IsBaseItem(GuidOf(piece)) || _merges.IsItemSelectable(piece);
+    const bool isCandidate =
+        !_merges.IsInMergeMode() || _merges.IsBaseItem(GuidOf(piece)) || _merges.IsItemSelectable(piece);
     if (!isCandidate) return Rank::Other;
     return _merges.CanItemBeMerged(piece) ? Rank::Mergeable : Rank::Candidate;
 }

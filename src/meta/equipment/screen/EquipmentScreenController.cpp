@@ -3,6 +3,7 @@
 #include "base/records/EnumNames.h"
 #include "config/SheetDatabaseSo.h"
 #include "core/messages/EventBus.h"
+#include "core/messages/MenuMessages.h"
 #include "core/text/Loc.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "engine/ui/Button.h"
@@ -87,7 +88,8 @@ EquipmentScreenController::EquipmentScreenController(Node& node, Deps deps)
 
 void EquipmentScreenController::UpdateGrid() {
     const EquipmentSortMode mode = _deps.sortSettings.CurrentMode();
-    Find<Label>("sortButton").SetText(Loc::Get(mode == EquipmentSortMode::BySlot ? "Common/BySlot" : "Common/ByQuality"));
+    Find<Label>("sortButton")
+        .SetText(Loc::Get(mode == EquipmentSortMode::BySlot ? "Common/BySlot" : "Common/ByQuality"));
     _deps.service.SortItems(mode, true);
     _grid.Show({EquipmentCells(), ScrollCells(), MaterialCells()});
 }
@@ -109,8 +111,8 @@ ChunkedGrid::Group EquipmentScreenController::EquipmentCells() const {
 
     return ChunkedGrid::GroupOf(std::move(items), [this, tourGuid](Node& cell, const EquipmentItemData& item) {
         cell.GetOrAdd<ItemCell>().Show(
-            item.ItemId, _deps.faces.Gear(item.ItemId, item.Rarity), {.better = _deps.service.IsBetterThanEquipped(item)},
-            [this, guid = item.ItemGuid] {
+            item.ItemId, _deps.faces.Gear(item.ItemId, item.Rarity),
+            {.better = _deps.service.IsBetterThanEquipped(item)}, [this, guid = item.ItemGuid] {
                 Track(Tap::EquipmentInventoryItem);
                 _deps.popups.Show<EquipmentItemDetailPopup>(PopupKeys::EquipmentItemDetailPopup, {guid});
             });

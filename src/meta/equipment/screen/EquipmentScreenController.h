@@ -15,7 +15,7 @@ class PopupLoader;
 class Router;
 struct EquipmentVisualConfig;
 struct ItemFace;
-struct SheetDatabaseSo;
+class SheetDatabaseSo;
 
 /// The gear section of the equipment tab: the slots, and below them what isn't worn, the scrolls and the materials.
 class EquipmentScreenController final : public Behaviour {

@@ -11,7 +11,7 @@
 #include "meta/rewards/views/ItemCard.h"
 #include "meta/rewards/visuals/ItemFaces.h"
 #include "meta/runes_heroes/heroes/HeroPreview.h"
-#include "meta/runes_heroes/heroes/HeroService.h"
+#include "meta/runes_heroes/heroes/SelectedHeroProvider.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"

@@ -10,14 +10,14 @@ namespace vg {
 class EquipmentDataRepo;
 class EquipmentService;
 class HeroPreview;
-class HeroService;
+class SelectedHeroProvider;
 class InventoryDataRepo;
 class ItemFaces;
 class ItemSlot;
 class PopupLoader;
 class Router;
 struct EquipmentItemData;
-struct SheetDatabaseSo;
+class SheetDatabaseSo;
 
 /// Keeps the six gear slots, and the hero between them, in step with what is worn.
 class EquipmentSlotsController final : public Behaviour {
@@ -26,7 +26,7 @@ public:
         EquipmentDataRepo& repo;
         InventoryDataRepo& inventory;
         const EquipmentService& service;
-        const HeroService& heroes;
+        const SelectedHeroProvider& heroes;
         const SheetDatabaseSo& tables;
         const ItemFaces& faces;
         PopupLoader& popups;

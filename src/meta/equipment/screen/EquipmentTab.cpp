@@ -1,10 +1,10 @@
 #include "meta/equipment/screen/EquipmentTab.h"
 
 #include "base/signals/Router.h"
+#include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScreenSpace.h"
 #include "meta/equipment/screen/EquipmentScreenController.h"
 #include "meta/runes_heroes/runes/screen/RuneScreenController.h"
 #include "meta/tutorial/UnlockProviders.h"
@@ -18,16 +18,14 @@ EquipmentTab::EquipmentTab(Node& node, Deps deps) : Behaviour(node), _deps(deps)
     AddSection({EquipmentSection::Runes, Find("runesTab"), Find("runeSection").Add<RuneScreenController>().GetNode(),
                 &LoadoutNotices::ForRunes, &_deps.runeUnlock, RuneUnlockProvider::UnlockLevel});
 
-    Listen(_deps.notices.OnChanged, [this] { ShowLocks(); });
-    ShowLocks();
+    Keep(_deps.router.Subscribe<FooterTabChangedEvent>([this](const FooterTabChangedEvent& event) {
+        if (event.tab == MainMenuTab::Equipment) ShowSection(EquipmentSection::Equipment);
+    }));
+    Listen(_deps.notices.OnChanged, [this] { Refresh(); });
+    Refresh();
 }
 
 bool EquipmentTab::Section::IsLocked() const { return unlock && !unlock->IsUnlocked(); }
-
-void EquipmentTab::OnUpdate() {
-    const bool wasShown = std::exchange(_wasShown, IsShown(GetNode()));
-    if (_wasShown && !wasShown) ShowSection(EquipmentSection::Equipment);
-}
 
 void EquipmentTab::AddSection(const Section& section) {
     _sections.push_back(section);
@@ -51,7 +49,8 @@ void EquipmentTab::ShowSection(EquipmentSection id) {
     _deps.router.Publish(EquipmentSectionShownEvent{id});
 }
 
-void EquipmentTab::ShowLocks() {
+void EquipmentTab::Refresh() {
+    _hasNotification = _deps.notices.HasAny();
     for (const Section& section : _sections) section.button.Find("lockPanel").SetActive(section.IsLocked());
 }
 

@@ -25,6 +25,8 @@ public:
     };
     EquipmentTab(Node& node, Deps deps);
 
+    bool HasAnyNotification() const { return _hasNotification; }
+
 private:
     struct Section {
         EquipmentSection id;
@@ -38,17 +40,15 @@ private:
         bool IsLocked() const;
     };
 
-    void OnUpdate() override;
-    void OnDisable() override { _wasShown = false; }
     void AddSection(const Section& section);
     void OnSectionTapped(const Section& section);
     void ShowSection(EquipmentSection id);
-    void ShowLocks();
+    void Refresh();
 
     Deps _deps;
     std::vector<Section> _sections;
     EquipmentSection _currentSection = EquipmentSection::Equipment;
-    bool _wasShown = false;
+    bool _hasNotification = false;
 };
 
 } // namespace vg

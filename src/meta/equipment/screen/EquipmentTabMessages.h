@@ -21,8 +21,4 @@ struct EquipmentUnequippedEvent {
     EquipmentType slotType = EquipmentType::Weapon;
 };
 
-/// Holds the inventory still while the tutorial points at a piece in it.
-struct DisableEquipmentScrollCommand {};
-struct EnableEquipmentScrollCommand {};
-
 } // namespace vg

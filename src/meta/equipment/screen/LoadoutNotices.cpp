@@ -52,11 +52,8 @@ Notice LoadoutNotices::ForHeroes() const {
     return _deps.heroes.CanAnyHeroLevelUp() || _deps.heroes.CanAnyHeroUpgradeStar() ? Notice::Better : Notice::None;
 }
 
-Notice LoadoutNotices::ForTab() const {
-    const std::array sections{ForGear(), ForRunes(), ForHeroes()};
-    for (const Notice notice : {Notice::Improve, Notice::New, Notice::Better})
-        if (std::ranges::count(sections, notice) > 0) return notice;
-    return Notice::None;
+bool LoadoutNotices::HasAny() const {
+    return ForGear() != Notice::None || ForRunes() != Notice::None || ForHeroes() != Notice::None;
 }
 
 } // namespace vg

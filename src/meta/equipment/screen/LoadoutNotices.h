@@ -56,8 +56,7 @@ public:
     Notice ForRuneMerge() const;
     Notice ForRunes() const;
     Notice ForHeroes() const;
-    /// The most pressing of the three sections'.
-    Notice ForTab() const;
+    bool HasAny() const;
 
     /// Something that the notices, the locks or the hero's stats depend on has changed.
     Signal<> OnChanged;

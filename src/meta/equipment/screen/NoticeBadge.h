@@ -7,7 +7,7 @@ namespace vg {
 
 /// Keeps the kit's `<notice-badge>` up to date with one of the notices.
 ///
-///     Find("badge").Add<NoticeBadge>(&LoadoutNotices::ForTab);
+///     Find("badge").Add<NoticeBadge>(&LoadoutNotices::ForGear);
 class NoticeBadge final : public Behaviour {
 public:
     using Question = Notice (LoadoutNotices::*)() const;

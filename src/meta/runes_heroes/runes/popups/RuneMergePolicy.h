@@ -10,7 +10,7 @@ class ItemInfoService;
 class RuneDataRepo;
 class RuneMergeService;
 struct RuneMergeAnimationRarityColorConfig;
-struct SheetDatabaseSo;
+class SheetDatabaseSo;
 
 /// Runes on the merge screens.
 class RuneMergePolicy final : public PieceMergePolicy<RuneItemData> {

@@ -20,7 +20,10 @@
 namespace vg {
 
 RuneScreenController::RuneScreenController(Node& node, Deps deps)
-    : Behaviour(node), _deps(deps), _grid(Find("inventory").Add<ChunkedGrid>()), _slots(node.Add<RuneSlotsController>()) {
+    : Behaviour(node),
+      _deps(deps),
+      _grid(Find("inventory").Add<ChunkedGrid>()),
+      _slots(node.Add<RuneSlotsController>()) {
     Find("playerStats").Add<PlayerStatsView>();
     Find("mergeButton/badge").Add<NoticeBadge>(&LoadoutNotices::ForRuneMerge);
 

@@ -15,7 +15,7 @@
 #include "meta/equipment/screen/EquipmentTabMessages.h"
 #include "meta/rewards/visuals/ItemFaces.h"
 #include "meta/runes_heroes/heroes/HeroPreview.h"
-#include "meta/runes_heroes/heroes/HeroService.h"
+#include "meta/runes_heroes/heroes/SelectedHeroProvider.h"
 #include "meta/runes_heroes/runes/PrimalSlotUnlockService.h"
 #include "meta/runes_heroes/runes/RuneService.h"
 #include "meta/runes_heroes/runes/RuneUtil.h"
@@ -116,9 +116,8 @@ void RuneSlotsController::StartReplaceMode(const RuneItemData& rune) {
     _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("RuneSwap/ChooseSlot")});
     // Any tap on the group ends the highlight, so one between its slots is the way out.
     _deps.popups.Show<HighlightPopup>(
-        PopupKeys::HighlightPopup,
-        {.steps = {{Find(GroupName(CategoryOf(rune))), {.hideBubbleAndFinger = true}}},
-         .onSequenceCompleted = Bind([this] { ShowReplaceButtons(RuneCategory::None); })});
+        PopupKeys::HighlightPopup, {.steps = {{Find(GroupName(CategoryOf(rune))), {.hideBubbleAndFinger = true}}},
+                                    .onSequenceCompleted = Bind([this] { ShowReplaceButtons(RuneCategory::None); })});
 }
 
 void RuneSlotsController::ShowReplaceButtons(RuneCategory category) {

@@ -8,7 +8,7 @@
 namespace vg {
 
 class HeroPreview;
-class HeroService;
+class SelectedHeroProvider;
 class ItemDescriber;
 class ItemFaces;
 class PopupLoader;
@@ -17,7 +17,7 @@ class Router;
 class RuneDataRepo;
 class RuneService;
 struct RuneItemData;
-struct SheetDatabaseSo;
+class SheetDatabaseSo;
 
 /// The thirteen rune slots around the hero, and every way in which a rune gets into one or out of it.
 class RuneSlotsController final : public Behaviour {
@@ -26,7 +26,7 @@ public:
         RuneDataRepo& repo;
         RuneService& service;
         const PrimalSlotUnlockService& primalSlots;
-        const HeroService& heroes;
+        const SelectedHeroProvider& heroes;
         const SheetDatabaseSo& tables;
         const ItemFaces& faces;
         const ItemDescriber& describer;
