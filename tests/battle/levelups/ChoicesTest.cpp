@@ -1,4 +1,5 @@
 #include "battle/context/AcquisitionLog.h"
+#include "battle/context/IBattleControls.h"
 #include "battle/context/IPauseController.h"
 #include "battle/context/LevelUpPorts.h"
 #include "combat/components/Hero.h"
@@ -32,10 +33,7 @@ struct ChoicesTest : BattleFixture, ScreenActions {
     }
     std::size_t ItemsGained() { return Acquired(AcquiredEntryType::Item).size() - _itemsAtStart; }
     bool IsPaused() { return Get<IPauseController>().IsPaused(); }
-    void SwitchAutoPlayOn() {
-        GetWorld().CreateWith(AutoPlayComponent{.isActive = true});
-        RunFrames();
-    }
+    void SwitchAutoPlayOn() { Get<IBattleControls>().OnAutoSelectToggled(true); }
 
     void ReachLevel(std::size_t level) {
         Own<XPLevelsComponent>().xp = static_cast<float>(Get<SheetDatabase>().levelXp[level - 1].cumulativeXp);
