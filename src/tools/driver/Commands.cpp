@@ -11,6 +11,7 @@
 #include "tools/driver/BattleCommands.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Finger.h"
+#include "tools/driver/LobbyCommands.h"
 #include "tools/driver/PrefabPreview.h"
 #include "tools/driver/ScriptLine.h"
 
@@ -147,6 +148,9 @@ constexpr Command Commands[]{
     {"screenshot FILE.png", "save a picture of the screen", Screenshot},
     {"battle CHAPTER [GROUP]", "start that chapter, past the tutorial, and perhaps in a later wave group", StartBattle},
     {"autoplay on|off", "let the game play every battle, up to its result", SwitchAutoPlay},
+    {"follow-lobby", "tap what the lobby puts up or points at, until it lets go", FollowLobby},
+    {"play-until CHAPTER RUNS", "play from the lobby, evolving between runs, until that chapter opens",
+     PlayUntilChapter},
     {"skip-time SECONDS", "move the clocks on without playing", SkipTime},
     {"give ID [N]", "credit a reward, such as gem, basicKey or eqp_pistol_epic", Give},
     {"monkey TAPS", "tap and drag at random", Monkey},

@@ -1,0 +1,101 @@
+#include "tools/driver/LobbyCommands.h"
+
+#include "base/Error.h"
+#include "base/container/Scope.h"
+#include "data/loadout/EvolutionRepo.h"
+#include "data/player/PlayerDataRepo.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/ScreenSpace.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/Finger.h"
+#include "tools/driver/ScriptLine.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+namespace {
+
+constexpr float LongestPause = 15;
+constexpr float LongestRun = 1800;
+constexpr int MostTaps = 60;
+
+/// What dismisses each thing that comes up by itself, after a battle or in the lobby.
+constexpr std::string_view Answers[] = {
+    "Popup_Win_Loose/confirmButton",         "Popup_PlayerLevelUp/claimButton",
+    "Popup_NewFeatures/closeButton",         "Popup_Reward/closeButton",
+    "Popup_ChestReveal/closeButton",         "Popup_RateUs/closeButton",
+    "InsufficientCurrencyPopup/closeButton",
+};
+
+/// None while it is out of sight, covered or switched off.
+std::optional<Vec2> FindTapPoint(Driver& driver, std::string_view query) {
+    try {
+        return driver.Reader().TapPoint(driver.Reader().Find(query));
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+bool TryTap(Driver& driver, std::string_view query) {
+    const auto point = FindTapPoint(driver, query);
+    if (point) Finger(driver).Tap(*point);
+    driver.RunSeconds(1);
+    return point.has_value();
+}
+
+/// None when the lobby is free. Throws while there is nothing to do but wait.
+std::optional<Vec2> FindNextTap(Driver& driver) {
+    if (const auto bubbles = driver.Reader().FindAll("Popup_Highlight/bubble"); !bubbles.empty())
+        return ScreenRect(*bubbles.front()).Center();
+    for (const std::string_view answer : Answers)
+        if (const auto point = FindTapPoint(driver, answer)) return point;
+    if (!FindTapPoint(driver, "battleTab")) throw Error("the lobby is blocked, with nothing to tap");
+    return std::nullopt;
+}
+
+void AnswerEverything(Driver& driver) {
+    // The lobby is free for a frame between two of its steps, so it has to be found free twice.
+    for (int taps = 0, timesFree = 0; timesFree < 2;) {
+        std::optional<Vec2> point;
+        driver.Retry(LongestPause, [&] { point = FindNextTap(driver); });
+        timesFree = point ? 0 : timesFree + 1;
+        if (point && ++taps > MostTaps) throw Error("the lobby never lets go");
+        if (point) Finger(driver).Tap(*point);
+        driver.RunSeconds(0.7f);
+    }
+}
+
+void BuyEvolutions(Driver& driver) {
+    const EvolutionData& bought = driver.Root().Get<EvolutionRepo>().GetData();
+    TryTap(driver, "evolutionTab");
+    for (int before = -1; bought.evolutionLevels > before;) {
+        before = bought.evolutionLevels;
+        if (TryTap(driver, fmt::format("step{}/basicButton", before + 1))) TryTap(driver, "stepTooltip/upgradeButton");
+        AnswerEverything(driver);
+    }
+    TryTap(driver, "battleTab");
+}
+
+void PlayOneRun(Driver& driver) {
+    TryTap(driver, "playButton");
+    if (!driver.Reader().FindAll("Popup_Energy").empty()) throw Error("the player is out of energy");
+    driver.Retry(LongestRun, [&] { (void)driver.Reader().Find("Popup_Win_Loose"); });
+    AnswerEverything(driver);
+}
+
+} // namespace
+
+void FollowLobby(Driver& driver, const ScriptLine&) { AnswerEverything(driver); }
+
+void PlayUntilChapter(Driver& driver, const ScriptLine& line) {
+    AnswerEverything(driver);
+    driver.SetAutoPlay(true);
+    const PlayerData& player = driver.Root().Get<PlayerDataRepo>().GetData();
+    for (int runs = 0; player.level < line.Count(0); ++runs) {
+        if (runs == line.Count(1)) throw Error("the player is still in chapter {}", player.level);
+        BuyEvolutions(driver);
+        PlayOneRun(driver);
+    }
+}
+
+} // namespace vg

@@ -1,0 +1,266 @@
+#include "base/Error.h"
+#include "config/RemoteConfig.h"
+#include "config/SheetDatabase.h"
+#include "core/enums/ChallengeType.h"
+#include "core/messages/EventBus.h"
+#include "core/messages/MenuMessages.h"
+#include "core/messages/TrackingMessages.h"
+#include "core/scenes/SceneLoader.h"
+#include "data/battle/GameplaySessionRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/ScreenSpace.h"
+#include "meta/energy/EnergyService.h"
+#include "meta/runes_heroes/heroes/HeroService.h"
+#include "meta/tutorial/FtueTriggerService.h"
+#include "meta/tutorial/IFTUEService.h"
+#include "tests/app/support/AppFixture.h"
+#include "tests/engine/support/ScreenActions.h"
+#include "tests/platform/support/PlatformFakes.h"
+#include "ui/lobby/LobbyAction.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace vg {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class MainMenu : public AppFixture {
+protected:
+    void LoadSaves(const std::string& folder) {
+        app.reset();
+        fs::remove_all(dataFolder.Path());
+        fs::copy(folder, dataFolder.Path(), fs::copy_options::recursive);
+    }
+    void LoadFixture(const std::string& name) { LoadSaves(*host.assets.PathOf("fixtures/saves/" + name)); }
+
+    /// Boots, and waits out the splash.
+    void Open(Customize customize = {}) {
+        Boot(std::move(customize));
+        RunSeconds(2);
+    }
+
+    ScreenActions Screen() { return ScreenActions(app->GetEngine()); }
+    bool Shows(std::string_view path) { return Screen().TryFindShown(path); }
+    void Tap(std::string_view path) {
+        Screen().TapOn(path);
+        RunSeconds(0.6f);
+    }
+    bool IsInBattle() { return Get<SceneLoader>().Find(SceneIndex::Gameplay); }
+    bool IsLobbyFree() {
+        Node& tab = Screen().Shown("battleTab");
+        return Get<PointerRouter>().PressTargetAt(ScreenRect(tab).Center()) == &tab;
+    }
+    void ComeBackFromBattle(bool won) {
+        EventBus::Publish(ChapterEndedCommand{1, won});
+        EventBus::Publish(SceneUnloadTransitionCommand{});
+        RunSeconds(3);
+    }
+
+    /// Does the one thing that the lobby asks for next. False once it leaves the player alone.
+    bool FollowTheLobby() {
+        for (int waited = 0; waited < 20; ++waited) {
+            RunSeconds(0.5f);
+            for (const char* path : {"Popup_Highlight/bubble", "Popup_NewFeatures/closeButton",
+                                     "Popup_Reward/closeButton", "Popup_PlayerLevelUp/claimButton",
+                                     "Popup_ChestReveal/closeButton", "InsufficientCurrencyPopup/closeButton"}) {
+                if (!Shows(path)) continue;
+                RunSeconds(0.4f);
+                Tap(path);
+                RunSeconds(0.6f);
+                return true;
+            }
+            if (IsLobbyFree()) return false;
+        }
+        ADD_FAILURE() << "The lobby is blocked, with nothing to tap";
+        return false;
+    }
+    void FollowToTheEnd() {
+        for (int taps = 0; FollowTheLobby(); ++taps) ASSERT_LT(taps, 30) << "The lobby never lets go";
+    }
+
+    /// A player who has lost in chapter 2 without seeing the menu: all three tours are due.
+    void OpenWithAllToursDue() {
+        LoadFixture("new");
+        dataFolder.Write("player_data.json",
+                         R"({"dataVersion": 3, "level": 2, "maxPlayedLevel": 2, "selectedChapter": 2})");
+        Open();
+    }
+    std::vector<std::int64_t> Funnel() {
+        std::vector<std::int64_t> steps;
+        for (const auto& event : Get<FakeAnalytics>().Named("ftue_funnel"))
+            steps.push_back(event.IntegerOf("funnel_no"));
+        return steps;
+    }
+};
+
+TEST_F(MainMenu, PlayPaysOnceAndWithoutEnoughEnergyOffersARefill) {
+    LoadFixture("mid");
+    Open();
+    auto& energy = Get<EnergyService>();
+    ASSERT_TRUE(energy.TrySpendEnergy(46));
+    Tap("playButton");
+    EXPECT_TRUE(Shows("Popup_Energy"));
+    Tap("Popup_Energy/closeButton");
+
+    energy.AddEnergy(6, "test");
+    Button& play = Screen().Shown("playButton").Get<Button>();
+    play.OnClick.Emit();
+    play.OnClick.Emit();
+    RunSeconds(2);
+    EXPECT_EQ(energy.GetCurrentEnergy(), 5);
+    EXPECT_TRUE(IsInBattle());
+    EXPECT_FALSE(Shows("playButton"));
+}
+
+TEST_F(MainMenu, ALockedTabSaysWhenItOpensAndAnOpenOneFollowsCommands) {
+    LoadFixture("new");
+    Open();
+    FollowToTheEnd();
+    Tap("battleTab");
+    Tap("gemButton");
+    EXPECT_EQ(Screen().TextOf("Toast"), "Unlocks at chapter 2");
+    EXPECT_TRUE(Shows("playButton"));
+
+    LoadFixture("mid");
+    Open();
+    EventBus::Publish(NavigateFromChallengeTypeCommand{ChallengeType::GoldObtained});
+    EXPECT_TRUE(Shows("coinSection"));
+    EXPECT_FALSE(Shows("playButton"));
+    EventBus::Publish(NavigateFromChallengeTypeCommand{ChallengeType::Kills});
+    EXPECT_FALSE(Shows("coinSection"));
+    EXPECT_TRUE(Shows("playButton"));
+}
+
+TEST_F(MainMenu, AnUnfinishedBattleIsResumedForFreeOrGivenUp) {
+    for (const bool resume : {true, false}) {
+        LoadFixture("mid");
+        Boot();
+        Get<GameplaySessionRepo>().SaveCheckpoint({.chapterIndex = 12});
+        Get<SceneLoader>().Register(SceneIndex::Gameplay, "Empty", [](Scope&) {});
+        RunSeconds(2);
+        Tap(resume ? "Popup_Confirmation/button1" : "Popup_Confirmation/button0");
+        RunSeconds(2);
+        EXPECT_EQ(IsInBattle(), resume);
+        EXPECT_EQ(Get<GameplaySessionRepo>().HasValidSession(), resume);
+        EXPECT_EQ(Get<EnergyService>().GetCurrentEnergy(), 50);
+    }
+}
+
+TEST_F(MainMenu, TheRatingIsAskedForOnceAndOnlyAfterAWin) {
+    LoadFixture("mid");
+    dataFolder.Remove("settings.json");
+    Open();
+    ComeBackFromBattle(false);
+    EXPECT_FALSE(Shows("Popup_RateUs"));
+    ComeBackFromBattle(true);
+    Tap("Popup_RateUs/rateButton");
+    EXPECT_EQ(Get<FakeRating>().requests, 1);
+    ComeBackFromBattle(true);
+    EXPECT_FALSE(Shows("Popup_RateUs"));
+}
+
+/// Queues a step that fails, and one after it.
+struct FaultyFeature final : ILobbyActionProvider {
+    bool hasRunTheNext = false;
+
+    LobbyActions GetLobbyActions(PanelGroup& blocker, ActionTriggerSource) override {
+        LobbyActions actions = OnlyLobbyAction(blocker, {"Next", LobbyPriority::Promotion, [this] {
+                                                             hasRunTheNext = true;
+                                                             return Task<>();
+                                                         }});
+        actions.push_back(
+            MakeLobbyAction(blocker, {"Faulty", LobbyPriority::Restore, []() -> Task<> { throw Error("broken"); }}));
+        return actions;
+    }
+};
+
+TEST_F(MainMenu, AFailingActionNeitherBlocksTheLobbyNorStopsTheNext) {
+    LoadFixture("mid");
+    Open([](Scope& root) { root.Add<FaultyFeature>().As<ILobbyActionProvider>(); });
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("[Faulty] Unexpected error: broken")));
+    EXPECT_TRUE(Get<FaultyFeature>().hasRunTheNext);
+    EXPECT_TRUE(IsLobbyFree());
+}
+
+TEST_F(MainMenu, TheToursComeInOrderAndEachStepIsReported) {
+    OpenWithAllToursDue();
+    FollowToTheEnd();
+    EXPECT_THAT(Funnel(), ElementsAre(27, 28, 37, 38, 29, 30, 31, 32, 33, 34, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
+                                      49, 50, 51, 52));
+    EXPECT_EQ(Get<FakeAttribution>().tutorialCompletions, 1);
+    Open();
+    EXPECT_FALSE(FollowTheLobby());
+}
+
+TEST_F(MainMenu, KilledAtAnyStepOfTheToursTheNextStartGetsThrough) {
+    for (int taps = 0;; ++taps) {
+        SCOPED_TRACE(taps);
+        OpenWithAllToursDue();
+        for (int tap = 0; tap < taps; ++tap)
+            if (!FollowTheLobby()) return;
+
+        // What is on the disk now, without the saves of an orderly exit.
+        const TempFolder atTheKill;
+        fs::copy(dataFolder.Path(), atTheKill.Path(), fs::copy_options::recursive);
+        LoadSaves(atTheKill.Path());
+        Open();
+        FollowToTheEnd();
+        const auto& record = Get<IFTUEService>();
+        ASSERT_TRUE(record.HasSeenEvolutionIntro() && record.HasSeenShopIntro() && record.HasSeenEquipmentIntro());
+    }
+}
+
+TEST_F(MainMenu, ATourEndsWhereThePlayerCouldNotGoOn) {
+    OpenWithAllToursDue();
+    auto& wallet = Get<InventoryDataRepo>();
+    ASSERT_TRUE(wallet.RemoveBasicKeys(1) && wallet.RemoveCoins(400));
+    FollowToTheEnd();
+    EXPECT_THAT(Funnel(), testing::Not(testing::Contains(41)));
+    EXPECT_TRUE(Get<IFTUEService>().HasSeenShopIntro());
+    EXPECT_FALSE(Get<IFTUEService>().HasSeenEvolutionIntro());
+}
+
+TEST_F(MainMenu, HeroesComeWithOneGift) {
+    LoadFixture("mid");
+    dataFolder.Remove("heroes.json");
+    dataFolder.Write("ftue_data.json", R"({"shopIntroSeen": true, "equipmentIntroSeen": true})");
+    for (int start = 0; start < 2; ++start) Open();
+    FollowToTheEnd();
+    EXPECT_EQ(Get<HeroService>().GetShardAmount("hero_joe"), 10);
+    EXPECT_EQ(Get<HeroService>().GetHeroScrolls(), 460);
+    EXPECT_TRUE(Get<IFTUEService>().HasSeenTrigger("HeroUnlock"));
+}
+
+TEST_F(MainMenu, ARowUnlocksByWinningOrByPlayingItsChapter) {
+    using enum FtueTriggerId;
+    LoadFixture("new");
+    Boot();
+    auto& triggers = Get<FtueTriggerService>();
+    RemoteConfig config;
+    config.ftueConfig.entries = {{"questsunlock", 3, "win", true},
+                                 {"ShopUnlock", 3, "Defeat", true},
+                                 {"TrialUnlock", 1, "Defeat", false},
+                                 {"NoSuchThing", 1, "Defeat", true}};
+    triggers.OnConfigCompleted(Get<SheetDatabase>(), config);
+    EXPECT_EQ(triggers.TryGetUnlockLevel(QuestsUnlock), 4);
+    EXPECT_EQ(triggers.TryGetUnlockLevel(ShopUnlock), 3);
+
+    PlayerData& player = Get<PlayerDataRepo>().GetData();
+    player.level = player.maxPlayedLevel = 3;
+    EXPECT_THAT(triggers.Evaluate().rows, ElementsAre(ShopUnlock));
+    player.level = 4;
+    EXPECT_THAT(triggers.Evaluate().rows, ElementsAre(ShopUnlock, QuestsUnlock));
+    EXPECT_EQ(Get<InventoryDataRepo>().GetBasicKeyCount(), 1);
+    EXPECT_FALSE(triggers.IsFeatureUnlocked(TrialUnlock));
+}
+
+} // namespace
+} // namespace vg
