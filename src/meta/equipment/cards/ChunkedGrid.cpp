@@ -9,6 +9,11 @@ ChunkedGrid::ChunkedGrid(Node& node)
     : Behaviour(node), _list(node.GetInChildren<RecyclingList>()), _cellsPerRow(Find("cellRow").Children().size()) {}
 
 void ChunkedGrid::Show(std::vector<Group> groups) {
+    Update(std::move(groups));
+    ScrollToTop();
+}
+
+void ChunkedGrid::Update(std::vector<Group> groups) {
     _groups = std::move(groups);
     _rows.clear();
     for (std::size_t index = 0; index < _groups.size(); ++index) {
@@ -21,7 +26,6 @@ void ChunkedGrid::Show(std::vector<Group> groups) {
     _list.SetRows(
         static_cast<int>(_rows.size()), [this](Node& node, int row) { BindRow(node, _rows[row]); },
         [this](int row) -> std::string_view { return _rows[row].isTitle ? "titleRow" : "cellRow"; });
-    ScrollToTop();
 }
 
 void ChunkedGrid::ScrollToTop() {

@@ -34,6 +34,8 @@ public:
 
     /// Replaces all cells, and goes back to the top. An empty group leaves no title behind.
     void Show(std::vector<Group> groups);
+    /// The same, without scrolling.
+    void Update(std::vector<Group> groups);
     void ScrollToTop();
     void SetDraggable(bool draggable);
 

@@ -6,6 +6,7 @@
 #include "core/text/Loc.h"
 #include "engine/ui/Button.h"
 #include "meta/equipment/screen/EquipmentScreenController.h"
+#include "meta/runes_heroes/heroes/screen/HeroesScreenController.h"
 #include "meta/runes_heroes/runes/screen/RuneScreenController.h"
 #include "meta/tutorial/UnlockProviders.h"
 #include "ui/widgets/SelectedLook.h"
@@ -17,6 +18,9 @@ EquipmentTab::EquipmentTab(Node& node, Deps deps) : Behaviour(node), _deps(deps)
                 Find("gearSection").Add<EquipmentScreenController>().GetNode(), &LoadoutNotices::ForGear});
     AddSection({EquipmentSection::Runes, Find("runesTab"), Find("runeSection").Add<RuneScreenController>().GetNode(),
                 &LoadoutNotices::ForRunes, &_deps.runeUnlock, RuneUnlockProvider::UnlockLevel});
+    AddSection({EquipmentSection::Heroes, Find("heroesTab"),
+                Find("heroSection").Add<HeroesScreenController>(Find("sectionBar")).GetNode(),
+                &LoadoutNotices::ForHeroes, &_deps.heroUnlock, HeroUnlockProvider::UnlockLevel});
 
     Keep(_deps.router.Subscribe<FooterTabChangedEvent>([this](const FooterTabChangedEvent& event) {
         if (event.tab == MainMenuTab::Equipment) ShowSection(EquipmentSection::Equipment);

@@ -7,10 +7,13 @@
 namespace vg {
 namespace {
 constexpr char SpawnState[] = "PlayerX_Spawn";
-}
+constexpr char PoseState[] = "PlayerX_Unlock";
+constexpr char IdleState[] = "PlayerX_Idle";
+constexpr float UnlockAnimationDelay = 0.3f;
+} // namespace
 
 Animator* HeroPreview::Show(const std::string& heroId) {
-    _sequence = {};
+    EndSequence();
     if (heroId == _heroId) return _animator;
 
     _heroId = heroId;
@@ -25,8 +28,30 @@ void HeroPreview::PlaySpawnThen(const std::string& heroId, std::string clip) {
 }
 
 void HeroPreview::Play(std::string_view clip) {
-    _sequence = {};
+    EndSequence();
     if (_animator) _animator->Play(clip);
+}
+
+void HeroPreview::Present(const std::string& heroId) {
+    if (Show(heroId)) _sequence = PlayInTurn(PoseState, IdleState);
+}
+
+void HeroPreview::PlayUnlock() {
+    EndSequence();
+    if (_animator) _sequence = Reappear();
+}
+
+void HeroPreview::EndSequence() {
+    _sequence = {};
+    _stand.SetAlpha(1);
+}
+
+Task<> HeroPreview::Reappear() {
+    _stand.SetAlpha(0);
+    co_await Delay(UnlockAnimationDelay);
+    _stand.SetAlpha(1);
+    PlayUnlockVFX();
+    co_await PlayInTurn(PoseState, IdleState);
 }
 
 void HeroPreview::PlayUnlockVFX() {

@@ -21,9 +21,15 @@ public:
     void PlaySpawnThen(const std::string& heroId, std::string clip);
     /// Cuts an arrival short.
     void Play(std::string_view clip);
-    void PlayUnlockVFX();
+    /// Shows the hero, who strikes a pose and then stands idle.
+    void Present(const std::string& heroId);
+    /// The hero on the stage vanishes for a moment, and is presented again in a burst of light.
+    void PlayUnlock();
 
 private:
+    void EndSequence();
+    Task<> Reappear();
+    void PlayUnlockVFX();
     Task<> PlayInTurn(std::string first, std::string second);
 
     Node& _stand = Find("heroStand");
