@@ -1,8 +1,10 @@
 #include "combat/components/Bullets.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Gear.h"
+#include "combat/components/Hero.h"
 #include "combat/components/HeroSkills.h"
 #include "combat/components/Orbitals.h"
+#include "combat/components/Shooters.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "engine/ecs/Filter.h"
 #include "meta/equipment/EquipmentService.h"
@@ -39,6 +41,25 @@ TEST_F(ArsenalTest, EveryWeaponKillsAtItsLowestAndHighestRarity) {
     }
 }
 
+TEST_F(ArsenalTest, EachElementalOrbitalInflictsItsElement) {
+    const std::pair<const char*, bool DamageContext::*> orbitals[] = {
+        {"item_fire_orbital", &DamageContext::isBurning},
+        {"item_poison_orbital", &DamageContext::isPoisoned},
+        {"item_frozen_orbital", &DamageContext::isFrozen},
+        {"item_lightning_orbital", &DamageContext::isShocked}};
+    for (const auto& [id, element] : orbitals) {
+        StartBattle();
+        World& world = GetWorld();
+        world.Remove<AutoFireComponent>(Hero());
+        world.Publish(ItemRequest{id});
+        EXPECT_TRUE(RunUntil([&] {
+            for (auto [enemy, health] : Filter<HealthComponent>(world)) health.amount = 1000; // To outlive the hit.
+            return Saw<EnemyDamagedEvent>(world, [&](const auto& hit) { return hit.damageContext.*element; });
+        })) << id;
+        AbortBattle();
+    }
+}
+
 TEST_F(ArsenalTest, EveryHerosSkillGetsAtTheEnemy) {
     const auto blast = [](World& world) {
         return Saw<EnemyDamagedEvent>(world, [](const auto& hit) { return hit.damageContext.isAoe; });
@@ -61,6 +82,8 @@ TEST_F(ArsenalTest, EveryHerosSkillGetsAtTheEnemy) {
         Get<HeroService>().GrantHero(id);
         Get<HeroService>().TrySelect(id);
         StartBattle();
+        // Or the gun would leave nothing for a skill of short reach. The shadow, though, shoots only with the hero.
+        if (shows != +darkShot) GetWorld().Remove<AutoFireComponent>(Hero());
         EXPECT_TRUE(RunUntil([&] {
             GetWorld().Publish(ActivateHeroAbilityRequest{});
             return shows(GetWorld());
