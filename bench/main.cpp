@@ -1,5 +1,7 @@
 #include "Figures.h"
+#include "balance/BalanceCommands.h"
 
+#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -19,6 +21,19 @@ double BestSeconds(const std::function<void()>& work, int callsPerRound, int rou
     return best / callsPerRound;
 }
 
+static void PrintSpeed() { fmt::print("ecs_vs_arrays: {:.2f}\n", EcsVsArrays()); }
+
 } // namespace vg
 
-int main() { fmt::print("ecs_vs_arrays: {:.2f}\n", vg::EcsVsArrays()); }
+int main(int argc, char** argv) {
+    CLI::App commandLine("Measures Veilgate. Without a command, prints the speed figures.");
+    vg::AddBalanceCommands(commandLine);
+    try {
+        CLI11_PARSE(commandLine, argc, argv);
+        if (commandLine.get_subcommands().empty()) vg::PrintSpeed();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -41,11 +41,6 @@ void WaitForTransition(Driver& driver) {
     });
 }
 
-Scope* FindBattle(Scope& root) {
-    const Scene* scene = root.Get<SceneLoader>().Find(SceneIndex::Gameplay);
-    return scene ? &scene->GetScope() : nullptr;
-}
-
 /// Lays a pickup or a crate on the ground, a little out of the hero's reach.
 bool Drop(Scope& battle, std::string_view id) {
     constexpr float Distance = 5;
@@ -95,6 +90,11 @@ bool GiveOne(Scope& battle, const std::string& id) {
 }
 
 } // namespace
+
+Scope* FindBattle(Scope& root) {
+    const Scene* scene = root.Get<SceneLoader>().Find(SceneIndex::Gameplay);
+    return scene ? &scene->GetScope() : nullptr;
+}
 
 void StartBattle(Driver& driver, const ScriptLine& line) {
     driver.WaitUntilReady();

@@ -6,6 +6,9 @@ class Driver;
 class Scope;
 class ScriptLine;
 
+/// The scope of the running battle, or null.
+Scope* FindBattle(Scope& root);
+
 void StartBattle(Driver& driver, const ScriptLine& line);
 void SwitchAutoPlay(Driver& driver, const ScriptLine& line);
 /// False when no battle is running, or `give` names nothing that a battle knows.

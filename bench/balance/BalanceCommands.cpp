@@ -1,0 +1,144 @@
+#include "BalanceCommands.h"
+
+#include "InParallel.h"
+#include "Trial.h"
+#include "base/Error.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <memory>
+
+namespace vg {
+namespace {
+
+using Results = std::vector<TrialResult>;
+
+constexpr int Seeds = 10;
+constexpr int BossGroups[] = {10, 20};
+/// A save that has won every chapter this often is a strong one.
+constexpr int StrongWinsOfEach = 10;
+
+Results RunSeeds(const Trial& trial, int seeds = Seeds) {
+    return InParallel(seeds, [&trial](int index) { return RunTrial(trial, index + 1); });
+}
+
+Results Where(Results results, auto isWanted) {
+    std::erase_if(results, [&](const TrialResult& result) { return !std::invoke(isWanted, result); });
+    return results;
+}
+
+Results Wins(const Results& results) { return Where(results, &TrialResult::isWon); }
+
+/// 0 without any results.
+template <class Result> double Median(const std::vector<Result>& results, auto figure) {
+    std::vector<double> figures;
+    for (const Result& result : results) figures.push_back(static_cast<double>(std::invoke(figure, result)));
+    std::ranges::sort(figures);
+    return figures.empty() ? 0 : figures[figures.size() / 2];
+}
+
+void PrintPace(std::string_view name, const Results& results) {
+    fmt::print("{}_minutes: {:.1f}\n", name, Median(Wins(results), &TrialResult::seconds) / 60);
+    for (const int group : BossGroups)
+        fmt::print("{}_boss{}_seconds: {:.0f}\n", name, group,
+                   Median(Wins(results), [group](const TrialResult& win) { return win.GroupAt(group).seconds; }));
+    fmt::print("{}_peak_on_screen: {:.0f}\n", name, Median(results, &TrialResult::PeakOnScreen));
+}
+
+void PrintBalance() {
+    const Results first = RunSeeds({.chapter = 1});
+    fmt::print("chapter1_wins: {}\n", Wins(first).size());
+    fmt::print("chapter1_standing_still_wins: {}\n", Wins(RunSeeds({.chapter = 1, .standsStill = true})).size());
+    fmt::print("chapter10_new_wins: {}\n", Wins(RunSeeds({.chapter = 10})).size());
+    const Results tenth = RunSeeds({.chapter = 10, .chaptersWon = 9});
+    fmt::print("chapter10_geared_wins: {}\n", Wins(tenth).size());
+
+    fmt::print("first_level_up_seconds: {:.1f}\n",
+               std::ranges::max(first, {}, &TrialResult::firstLevelUpSeconds).firstLevelUpSeconds);
+    PrintPace("chapter1", first);
+    PrintPace("chapter10", tenth);
+    PrintPace("chapter25", RunSeeds({.chapter = 25, .chaptersWon = 24, .winsOfEach = 2}));
+}
+
+void PrintGroups(const Results& results) {
+    fmt::print("group  reached  seconds  on screen  health  level  kills\n");
+    for (int group = 1; group <= BattleReport::Groups; ++group) {
+        std::vector<BattleReport::Group> reached;
+        for (const TrialResult& result : results)
+            if (result.lastGroup >= group) reached.push_back(result.GroupAt(group));
+        using Group = BattleReport::Group;
+        fmt::print("{:5}  {:7}  {:7.0f}  {:9.0f}  {:5.0f}%  {:5.0f}  {:5.0f}\n", group, reached.size(),
+                   Median(reached, &Group::seconds), Median(reached, &Group::peakOnScreen),
+                   100 * Median(reached, &Group::lowestHealth), Median(reached, &Group::level),
+                   Median(reached, &Group::kills));
+    }
+}
+
+void PrintTrial(const Trial& trial, int seeds) {
+    const Results results = RunSeeds(trial, seeds);
+    PrintGroups(results);
+    fmt::print("won {} of {} in {:.1f} minutes, with {:.0f} damage and {:.0f} health\n", Wins(results).size(), seeds,
+               Median(Wins(results), &TrialResult::seconds) / 60,
+               Median(results, [](const TrialResult& result) { return result.stats.totalDamage; }),
+               Median(results, [](const TrialResult& result) { return result.stats.totalHealth; }));
+}
+
+void PrintCareers(int seeds) {
+    constexpr int MostAttempts = 12;
+    const auto careers = InParallel(seeds, [](int index) { return RunCareer(index + 1, MostAttempts); });
+    fmt::print("chapter  damage  health  battles of each player\n");
+    for (std::size_t index = 0; index < ChapterCount; ++index) {
+        fmt::print("{:7}  {:6.0f}  {:6.0f} ", index + 1,
+                   Median(careers, [index](const Career& career) { return career.stats[index].totalDamage; }),
+                   Median(careers, [index](const Career& career) { return career.stats[index].totalHealth; }));
+        for (const Career& career : careers) fmt::print(" {:2}", career.attempts[index]);
+        fmt::print("\n");
+    }
+    fmt::print("career_chapters_won: {}\n", std::ranges::min(careers, {}, &Career::chaptersWon).chaptersWon);
+}
+
+void PlayEveryChapter() {
+    const Results results = InParallel(ChapterCount, [](int index) {
+        return RunTrial({.chapter = index + 1,
+                         .chaptersWon = ChapterCount,
+                         .winsOfEach = StrongWinsOfEach,
+                         .forbidsWarnings = true},
+                        index + 1);
+    });
+    for (int chapter = 1; const TrialResult& result : results)
+        fmt::print("chapter {:2}: {} after {:.1f} minutes, with up to {} enemies on screen\n", chapter++,
+                   result.isWon ? "won" : "LOST", result.seconds / 60, result.PeakOnScreen());
+    if (Wins(results).size() != results.size()) throw Error("not every chapter was played to its end");
+}
+
+void AddTrialCommand(CLI::App& commandLine) {
+    const auto trial = std::make_shared<Trial>();
+    const auto seeds = std::make_shared<int>(Seeds);
+    CLI::App& command = *commandLine.add_subcommand("trial", "Play one chapter, and show its wave groups' medians");
+    command.add_option("chapter", trial->chapter)->required()->check(CLI::Range(1, ChapterCount));
+    command.add_option("--after", trial->chaptersWon, "With what the chapters up to this one pay")
+        ->check(CLI::Range(0, ChapterCount));
+    command.add_option("--wins", trial->winsOfEach, "How often each of those was won");
+    command.add_option("--weapon", trial->weapon, "In place of the one that is worn");
+    command.add_option("--hero", trial->hero, "In place of the selected one");
+    command.add_option("--give", trial->items, "Items and bargains to begin with");
+    command.add_option("--screenshots", trial->screenshots, "A folder for pictures")->check(CLI::ExistingDirectory);
+    command.add_flag("--still", trial->standsStill, "The hero never walks");
+    command.add_option("--seeds", *seeds)->check(CLI::PositiveNumber);
+    command.callback([trial, seeds] { PrintTrial(*trial, *seeds); });
+}
+
+} // namespace
+
+void AddBalanceCommands(CLI::App& commandLine) {
+    constexpr int Careers = 4;
+    commandLine.add_subcommand("balance", "Print the balance figures")->callback(PrintBalance);
+    commandLine.add_subcommand("career", "Play the whole game from a new save, and count each chapter's battles")
+        ->callback([] { PrintCareers(Careers); });
+    commandLine.add_subcommand("chapters", "Win every chapter with a strong save, and fail on any warning")
+        ->callback(PlayEveryChapter);
+    AddTrialCommand(commandLine);
+}
+
+} // namespace vg

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace CLI {
+class App;
+}
+
+namespace vg {
+
+/// Adds `balance`, `career`, `trial` and `chapters`. They run when the command line is parsed, and throw on a failure.
+void AddBalanceCommands(CLI::App& commandLine);
+
+} // namespace vg

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace vg {
+
+class Driver;
+
+/// How one battle went.
+struct BattleReport {
+    static constexpr int Groups = 20;
+
+    struct Group {
+        float seconds = 0; ///< Of fighting: the time in popups doesn't count.
+        int peakOnScreen = 0;
+        float lowestHealth = 1; ///< A fraction of the maximum.
+        int level = 0;
+        int kills = 0; ///< Since the battle began.
+    };
+
+    bool isWon = false;
+    int lastGroup = 0;
+    /// With the time that auto-play takes over its choices, which is about what a player takes.
+    float seconds = 0;
+    float firstLevelUpSeconds = 0;
+    std::array<Group, Groups> groups;
+
+    /// Counted from 1.
+    const Group& GroupAt(int number) const { return groups.at(static_cast<std::size_t>(number - 1)); }
+    int PeakOnScreen() const;
+};
+
+/// Runs the battle that has begun, or is about to, up to its result. Throws when it never ends. With a folder for
+/// `screenshots`, leaves one of each wave group there.
+BattleReport WatchBattle(Driver& driver, const std::string& screenshots = {});
+
+} // namespace vg

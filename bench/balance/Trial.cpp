@@ -1,0 +1,93 @@
+#include "Trial.h"
+
+#include "SteadyPlayer.h"
+#include "base/Error.h"
+#include "base/container/Scope.h"
+#include "config/tuning/AutoPlayConfigSo.h"
+#include "meta/stats/IPlayerStatService.h"
+#include "tools/driver/Driver.h"
+
+#include <iostream>
+
+namespace vg {
+namespace {
+
+/// Keeps the first warning, which the driver itself would let pass.
+class WarningWatch final : private LogSink {
+public:
+    void ThrowIfAny() {
+        const std::scoped_lock lock(_mutex);
+        if (!_first.empty()) throw Error("the game logged a warning: {}", _first);
+    }
+
+private:
+    void Write(LogLevel level, std::string_view line) override {
+        const std::scoped_lock lock(_mutex);
+        if (level == LogLevel::Warning && _first.empty()) _first = line;
+    }
+
+    std::mutex _mutex;
+    std::string _first;
+};
+
+DriverOptions OptionsFor(int seed) { return {.seed = static_cast<std::uint64_t>(seed)}; }
+
+/// The way out of the intro, a tour or a result, with everything saved.
+void Restart(Driver& driver) {
+    driver.Execute("restart");
+    driver.WaitUntilReady();
+}
+
+void GenerateSave(Driver& driver, const Trial& trial) {
+    SteadyPlayer player(driver.Root());
+    for (int chapter = 1; chapter <= trial.chaptersWon; ++chapter) {
+        for (int win = 0; win < trial.winsOfEach; ++win) player.TakeVictory(chapter);
+        player.Improve();
+    }
+    if (!trial.weapon.empty()) player.SwapWeapon(trial.weapon);
+    if (!trial.hero.empty()) player.SwapHero(trial.hero);
+}
+
+void ForbidWalking(Scope& root) {
+    auto& autoPlay = root.Get<AutoPlayConfigSo>();
+    autoPlay.collectionWeight = autoPlay.evasionWeight = 0;
+}
+
+} // namespace
+
+TrialResult RunTrial(const Trial& trial, int seed) {
+    WarningWatch warnings;
+    Driver driver(OptionsFor(seed), std::cout);
+    driver.WaitUntilReady();
+    GenerateSave(driver, trial);
+    if (trial.standsStill) ForbidWalking(driver.Root());
+    const PlayerStats stats = driver.Root().Get<IPlayerStatService>().GetPlayerStats();
+
+    driver.Execute("autoplay on");
+    const bool isTutorial = trial.chapter == 1 && trial.chaptersWon == 0 && trial.items.empty();
+    if (!isTutorial) driver.Execute(fmt::format("battle {}", trial.chapter));
+    for (const std::string& item : trial.items) driver.Execute("give " + item);
+    const BattleReport report = WatchBattle(driver, seed == 1 ? trial.screenshots : "");
+
+    if (trial.forbidsWarnings) warnings.ThrowIfAny();
+    return {report, stats};
+}
+
+Career RunCareer(int seed, int mostAttempts) {
+    Driver driver(OptionsFor(seed), std::cout);
+    driver.WaitUntilReady();
+    driver.Execute("autoplay on");
+
+    Career career;
+    for (std::size_t index = 0; index < ChapterCount && career.attempts[index] < mostAttempts;) {
+        // The first battle of all follows the intro by itself.
+        if (++career.attempts[index] > 1 || index > 0) driver.Execute(fmt::format("battle {}", index + 1));
+        career.stats[index] = driver.Root().Get<IPlayerStatService>().GetPlayerStats();
+        if (WatchBattle(driver).isWon) career.chaptersWon = static_cast<int>(++index);
+        Restart(driver);
+        SteadyPlayer(driver.Root()).Improve();
+    }
+    return career;
+}
+
+} // namespace vg

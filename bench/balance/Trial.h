@@ -1,0 +1,45 @@
+#pragma once
+
+#include "BattleReport.h"
+#include "meta/stats/PlayerStats.h"
+
+#include <string>
+#include <vector>
+
+namespace vg {
+
+inline constexpr int ChapterCount = 30;
+
+/// One battle on auto-play, with no revivals, from a generated save.
+struct Trial {
+    int chapter = 1;
+    /// The save has what the chapters up to this one pay. With none, chapter 1 is the tutorial's battle.
+    int chaptersWon = 0;
+    int winsOfEach = 1;
+    bool standsStill = false;
+    bool forbidsWarnings = false;
+    // For comparisons; none when empty.
+    std::string weapon;
+    std::string hero;
+    std::vector<std::string> items; ///< Items and bargains, given as the battle begins.
+    /// Where the first seed leaves a picture of each wave group; none when empty.
+    std::string screenshots;
+};
+
+struct TrialResult : BattleReport {
+    PlayerStats stats;
+};
+
+TrialResult RunTrial(const Trial& trial, int seed);
+
+/// How many battles each chapter took a player who started from nothing.
+struct Career {
+    std::array<int, ChapterCount> attempts{};
+    std::array<PlayerStats, ChapterCount> stats; ///< At the last attempt.
+    int chaptersWon = 0;
+};
+
+/// Really plays every battle, and gives up on a chapter after `mostAttempts`.
+Career RunCareer(int seed, int mostAttempts);
+
+} // namespace vg
