@@ -17,7 +17,7 @@ ItemCard& ItemCell::Show(std::string name, const ItemFace& face, const CellMarks
     Node& node = GetNode();
     node.SetName(std::move(name));
     node.Get<Button>().SetInteractable(!marks.locked);
-    if (auto* tourTarget = node.TryGet<HighlightTarget>()) tourTarget->SetTargetId(HighlightTargetId::None);
+    DropTourTag();
     _onTap = std::move(onTap);
 
     Find("betterIndicator").SetActive(marks.better);
@@ -28,6 +28,10 @@ ItemCard& ItemCell::Show(std::string name, const ItemFace& face, const CellMarks
     Find("grayedOutBackground").SetActive(marks.chosen || marks.locked);
     _card.Show(face);
     return _card;
+}
+
+void ItemCell::DropTourTag() {
+    if (auto* target = GetNode().TryGet<HighlightTarget>()) target->SetTargetId(HighlightTargetId::None);
 }
 
 } // namespace vg

@@ -29,6 +29,9 @@ public:
     ItemCard& Show(std::string name, const ItemFace& face, const CellMarks& marks, std::function<void()> onTap);
 
 private:
+    void OnDisable() override { DropTourTag(); }
+    void DropTourTag();
+
     ItemCard& _card;
     std::function<void()> _onTap;
 };

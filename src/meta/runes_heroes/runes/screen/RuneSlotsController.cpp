@@ -13,6 +13,7 @@
 #include "meta/equipment/cards/ItemDescriber.h"
 #include "meta/equipment/cards/ItemSlot.h"
 #include "meta/equipment/screen/EquipmentTabMessages.h"
+#include "meta/rewards/views/ItemCard.h"
 #include "meta/rewards/visuals/ItemFaces.h"
 #include "meta/runes_heroes/heroes/HeroPreview.h"
 #include "meta/runes_heroes/heroes/SelectedHeroProvider.h"
@@ -50,6 +51,7 @@ RuneSlotsController::RuneSlotsController(Node& node, Deps deps)
         Listen(slot.Find<Button>("replaceModeButton").OnClick,
                [this, category, index] { return OnReplaceSlotPicked(category, index); });
     });
+    Listen(Find<Button>("cancelReplaceButton").OnClick, [this] { return LeaveReplaceMode(); });
     Listen(_deps.repo.OnDataChanged, [this] { UpdateSlots(); });
     Keep(_deps.router.Subscribe<EquipmentSectionShownEvent>([this](const EquipmentSectionShownEvent& event) {
         if (event.section == EquipmentSection::Runes)
@@ -113,14 +115,19 @@ Task<> RuneSlotsController::ShowEquipped(std::string runeGuid, bool replaced) {
 void RuneSlotsController::StartReplaceMode(const RuneItemData& rune) {
     _pendingReplaceGuid = rune.RuneGuid;
     ShowReplaceButtons(CategoryOf(rune));
-    _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("RuneSwap/ChooseSlot")});
-    // Any tap on the group ends the highlight, so one between its slots is the way out.
+    Find("pendingCard").GetOrAdd<ItemCard>().Show(_deps.faces.Rune(rune.RuneId, rune.Rarity));
     _deps.popups.Show<HighlightPopup>(
         PopupKeys::HighlightPopup, {.steps = {{Find(GroupName(CategoryOf(rune))), {.hideBubbleAndFinger = true}}},
                                     .onSequenceCompleted = Bind([this] { ShowReplaceButtons(RuneCategory::None); })});
 }
 
+Task<> RuneSlotsController::LeaveReplaceMode() {
+    ShowReplaceButtons(RuneCategory::None);
+    if (Popup* highlight = _deps.popups.FindCached(PopupKeys::HighlightPopup)) co_await highlight->HideAsync();
+}
+
 void RuneSlotsController::ShowReplaceButtons(RuneCategory category) {
+    Find("replacePanel").SetActive(category != RuneCategory::None);
     ForEachSlot([&](RuneCategory each, int index) {
         SlotNode(each, index).Find("replaceModeButton").SetActive(each == category && WornIn(each, index));
     });
@@ -128,9 +135,8 @@ void RuneSlotsController::ShowReplaceButtons(RuneCategory category) {
 
 Task<> RuneSlotsController::OnReplaceSlotPicked(RuneCategory category, int index) {
     const std::string newGuid = std::exchange(_pendingReplaceGuid, {});
-    ShowReplaceButtons(RuneCategory::None);
     // The group stays lifted above all popups until the highlight has faded.
-    if (Popup* highlight = _deps.popups.FindCached(PopupKeys::HighlightPopup)) co_await highlight->HideAsync();
+    co_await LeaveReplaceMode();
 
     const auto newRune = _deps.repo.TryGetRuneByGuid(newGuid);
     const RuneItemData* oldRune = WornIn(category, index);

@@ -51,6 +51,8 @@ private:
 
     // Into a category that is full
     void StartReplaceMode(const RuneItemData& rune);
+    Task<> LeaveReplaceMode();
+    /// Of one category; `None` hides them all.
     void ShowReplaceButtons(RuneCategory category);
     Task<> OnReplaceSlotPicked(RuneCategory category, int index);
     void Replace(const RuneItemData& oldRune, const std::string& newGuid);

@@ -1,0 +1,130 @@
+#include "core/messages/MenuMessages.h"
+#include "core/messages/OverlayMessages.h"
+#include "data/loadout/EquipmentDataRepo.h"
+#include "meta/equipment/InstallLoadoutScreens.h"
+#include "meta/equipment/merge/EquipmentMergePolicy.h"
+#include "meta/equipment/screen/EquipmentTab.h"
+#include "tests/meta/support/MetaFixture.h"
+#include "ui/widgets/HighlightTarget.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using enum EquipmentRarity;
+using testing::ElementsAre;
+
+class LoadoutScreensTest : public MetaFixture {
+protected:
+    LoadoutScreensTest() {
+        InstallLoadoutScreens(scope);
+        Boot();
+        Gear().GetData().items.clear();
+    }
+
+    void OpenTab() {
+        Build("<canvas/>").Instantiate("equipment/tab").Add<EquipmentTab>();
+        Get<Router>().Publish(FooterTabChangedEvent{MainMenuTab::Equipment});
+        Settle();
+    }
+    void Tap(std::string_view path) {
+        TapOn(path);
+        Settle();
+    }
+
+    EquipmentDataRepo& Gear() { return Get<EquipmentDataRepo>(); }
+    MergePolicy& Policy() { return Get<EquipmentMergePolicy>(); }
+
+    /// The merge grid, as "name" and the marks "!" for mergeable, "+" for chosen and "-" for locked.
+    std::vector<std::string> Grid(std::optional<EquipmentType> filter = {}) {
+        std::vector<std::string> cells;
+        for (const MergeIngredient& cell : Policy().ListIngredients(filter))
+            cells.push_back(cell.name + (cell.marks.mergeable ? "!" : cell.marks.chosen ? "+" : cell.marks.locked ? "-" : ""));
+        return cells;
+    }
+};
+
+TEST_F(LoadoutScreensTest, TheTourTargetFollowsThePistolAndLeavesACellThatShowsSomethingElse) {
+    const std::string pistol = Gear().AddItem("eqp_pistol", Normal, 1);
+    OpenTab();
+    const auto target = [this] { return Get<HighlightTargets>().Find(HighlightTargetId::EquipmentPistolItem); };
+    ASSERT_EQ(target(), &Shown("inventory/eqp_pistol"));
+
+    Gear().AddItem("eqp_smg", Epic, 1);
+    Settle();
+    EXPECT_EQ(target(), &Shown("inventory/eqp_pistol"));
+
+    Gear().RemoveItemByGuid(pistol);
+    Settle();
+    EXPECT_EQ(target(), nullptr);
+}
+
+TEST_F(LoadoutScreensTest, ALockedSectionSaysWhenItOpensAndStaysShut) {
+    OpenTab();
+    const auto& toasts = Record<ShowGlobalInfoCommand>();
+    const auto& shown = Record<EquipmentSectionShownEvent>();
+    Tap("runesTab");
+    Tap("gearTab");
+
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].text, "Unlocks at chapter 20");
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(LoadoutScreensTest, NoRefundIsAnnouncedForAPieceThatWentAwayMeanwhile) {
+    const std::string guid = Gear().AddItem("eqp_smg", EpicPlus1, 1);
+    OpenTab();
+    Tap("inventory/eqp_smg");
+    Tap("recycleButton");
+    Gear().RemoveItemByGuid(guid);
+    Tap("confirmButton");
+
+    EXPECT_FALSE(Popups().HasAnyActivePopup());
+    EXPECT_TRUE(Gear().GetData().materials.empty());
+}
+
+TEST_F(LoadoutScreensTest, TheMergeGridPutsWhatHelpsFirst) {
+    Gear().AddItem("eqp_ranger_boots", Legendary, 1);
+    Gear().AddItem("eqp_pistol", Rare, 1);
+    Gear().AddItem("eqp_smg", Epic, 1);
+    Gear().AddMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Epic, 2);
+    EXPECT_THAT(Grid(), ElementsAre("eqp_smg!", "eqp_ranger_boots", "eqp_pistol", "material-", "material-"));
+    EXPECT_THAT(Grid(EquipmentType::Boots), ElementsAre("eqp_ranger_boots", "material-", "material-"));
+
+    ASSERT_TRUE(Policy().TryPick(Policy().ListIngredients({})[0]));
+    EXPECT_THAT(Grid(), ElementsAre("eqp_smg+", "material", "material", "eqp_pistol-"));
+
+    // The unit on the bench leaves the grid, and the other is no longer needed.
+    const MergeIngredient unit = Policy().ListIngredients({})[1];
+    ASSERT_TRUE(Policy().TryPick(unit));
+    EXPECT_THAT(Grid(), ElementsAre("eqp_smg+", "material-", "eqp_pistol-"));
+    Policy().Drop(unit);
+    EXPECT_FALSE(Policy().CanMerge());
+}
+
+TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext) {
+    for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_smg", Normal, 1);
+    OpenTab();
+    Tap("gearSection/mergeButton");
+    const auto pick = [&](int column) {
+        PressAt(Shown("ingredients/cellRow").Children()[column]->WorldPosition());
+        ReleasePointer();
+        Settle();
+    };
+    for (const int column : {0, 1, 2}) pick(column);
+    ASSERT_TRUE(Policy().CanMerge());
+
+    Tap("furtherSlot1/cell");
+    EXPECT_FALSE(Policy().CanMerge());
+    EXPECT_EQ(TryFindShown("furtherSlot1/cell"), nullptr);
+    pick(1);
+    EXPECT_EQ(Shown("furtherSlot1/cell").WorldPosition(), Shown("furtherSlot1").WorldPosition());
+
+    Tap("baseItemSlot/cell");
+    EXPECT_FALSE(Policy().GetPlan());
+    EXPECT_EQ(TryFindShown("requirementsPanel"), nullptr);
+}
+
+} // namespace
+} // namespace vg
