@@ -1,3 +1,4 @@
+#include "core/flow/GameModeSelector.h"
 #include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "data/loadout/EquipmentDataRepo.h"
@@ -18,6 +19,8 @@ using testing::ElementsAre;
 class LoadoutScreensTest : public MetaFixture {
 protected:
     LoadoutScreensTest() {
+        scope.Add<GameModeSelector>();
+        scope.Add<HeroPreviewSelector>();
         InstallLoadoutScreens(scope);
         Boot();
         Gear().GetData().items.clear();
@@ -40,7 +43,10 @@ protected:
     std::vector<std::string> Grid(std::optional<EquipmentType> filter = {}) {
         std::vector<std::string> cells;
         for (const MergeIngredient& cell : Policy().ListIngredients(filter))
-            cells.push_back(cell.name + (cell.marks.mergeable ? "!" : cell.marks.chosen ? "+" : cell.marks.locked ? "-" : ""));
+            cells.push_back(cell.name + (cell.marks.mergeable ? "!"
+                                         : cell.marks.chosen  ? "+"
+                                         : cell.marks.locked  ? "-"
+                                                              : ""));
         return cells;
     }
 };
