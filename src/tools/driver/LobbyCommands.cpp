@@ -2,10 +2,12 @@
 
 #include "base/Error.h"
 #include "base/container/Scope.h"
+#include "config/remote/PlayerSettings.h"
 #include "data/loadout/EvolutionRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ScreenSpace.h"
+#include "meta/energy/EnergyService.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Finger.h"
 #include "tools/driver/ScriptLine.h"
@@ -76,9 +78,17 @@ void BuyEvolutions(Driver& driver) {
     TryTap(driver, "battleTab");
 }
 
+void WaitForEnergy(Driver& driver) {
+    const auto& energy = driver.Root().Get<EnergyService>();
+    const EnergyConfig& config = energy.Config();
+    if (energy.GetCurrentEnergy() >= config.energyCostPerGame) return;
+    driver.GetHost().Clock().Advance(config.energyCostPerGame * config.refreshIntervalSeconds);
+    driver.RunSeconds(2);
+}
+
 void PlayOneRun(Driver& driver) {
-    TryTap(driver, "playButton");
-    if (!driver.Reader().FindAll("Popup_Energy").empty()) throw Error("the player is out of energy");
+    WaitForEnergy(driver);
+    if (!TryTap(driver, "playButton")) throw Error("the play button is out of reach");
     driver.Retry(LongestRun, [&] { (void)driver.Reader().Find("Popup_Win_Loose"); });
     AnswerEverything(driver);
 }

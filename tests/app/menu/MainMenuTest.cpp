@@ -120,6 +120,18 @@ TEST_F(MainMenu, PlayPaysOnceAndWithoutEnoughEnergyOffersARefill) {
     EXPECT_FALSE(Shows("playButton"));
 }
 
+TEST_F(MainMenu, AnUpdateNoticeStandsOverTheSplashAndTheMenuWaitsForIt) {
+    LoadFixture("mid");
+    Launch();
+    Get<RemoteConfig>().updateConfig.softUpdateBuildNumber = 1'000'000;
+    RunSeconds(5);
+    EXPECT_TRUE(Shows("Splash"));
+    EXPECT_FALSE(Shows("playButton"));
+    Tap("Popup_Confirmation/closeButton");
+    RunSeconds(2);
+    EXPECT_TRUE(IsLobbyFree());
+}
+
 TEST_F(MainMenu, ALockedTabSaysWhenItOpensAndAnOpenOneFollowsCommands) {
     LoadFixture("new");
     Open();
