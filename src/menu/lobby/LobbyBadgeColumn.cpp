@@ -38,7 +38,7 @@ void LobbyBadgeColumn::Add(ILobbyBadge& badge) {
     Node& node = GetNode().Instantiate("menu/badge", false);
     node.SetName(std::string(info.name));
     node.Add<HighlightTarget>().SetTargetId(info.highlight);
-    Listen(node.Get<Button>().OnClick, [this, &badge] { return Open(badge); });
+    Listen(node.Get<Button>().OnClick, [this, index = _entries.size()] { return Open(index); });
     _entries.push_back({badge, node, node.Find<Image>("icon"), node.Find<Label>("caption"), node.Find("redDot")});
 }
 
@@ -55,7 +55,8 @@ void LobbyBadgeColumn::OnUpdate() {
     }
 }
 
-Task<> LobbyBadgeColumn::Open(ILobbyBadge& badge) {
+Task<> LobbyBadgeColumn::Open(std::size_t index) {
+    ILobbyBadge& badge = _entries[index].badge;
     const LobbyBadgeInfo info = badge.Info();
     if (!info.tapName.empty()) UIAnalytics::Track(UIAnalytics::Screen::Battle, info.tapName);
     if (info.needsClock && !_deps.clock.TryGetUtcNow()) {

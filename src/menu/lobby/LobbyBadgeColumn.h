@@ -35,7 +35,7 @@ private:
     };
 
     void OnUpdate() override;
-    Task<> Open(ILobbyBadge& badge);
+    Task<> Open(std::size_t index);
 
     Deps _deps;
     std::vector<Entry> _entries;

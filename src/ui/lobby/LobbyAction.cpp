@@ -8,15 +8,17 @@
 namespace vg {
 namespace {
 
-Task<> RunBlocked(PanelGroup& blocker, LobbyStep step) {
-    blocker.SetBlocksTaps(true);
-    const Guard release([&blocker] { blocker.SetBlocksTaps(false); });
+Task<> RunBlocked(Handle<PanelGroup> blocker, LobbyStep step) {
+    blocker->SetBlocksTaps(true);
+    const Guard release([blocker] {
+        if (blocker) blocker->SetBlocksTaps(false);
+    });
     try {
         co_await step.body();
     } catch (const std::exception& error) {
         GameLogger::LogError("LOBBY", "[{0}] Unexpected error: {1}", step.name, error.what());
     }
-    co_await blocker.GetScheduler().Delay(step.pauseAfter);
+    co_await blocker->GetScheduler().Delay(step.pauseAfter);
 }
 
 } // namespace

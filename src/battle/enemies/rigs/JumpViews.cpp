@@ -14,7 +14,9 @@ constexpr float PopDuration = 0.2f;
 constexpr float PopScale = 0.6f;
 
 /// Carries a node along an arc that is `data-jump-power` high.
-Task<> LeapBy(Node& node, Scheduler& time, Vec2 way, float seconds, Ease ease) {
+Task<> LeapBy(Handle<Behaviour> jumper, Vec2 way, float seconds, Ease ease) {
+    Node& node = jumper->GetNode();
+    Scheduler& time = jumper->GetScheduler();
     const float height = node.Source()->Float("data-jump-power", 2);
     const Vec2 start = node.WorldPosition();
     for (float elapsed = 0; elapsed < seconds; elapsed += time.DeltaTime()) {
@@ -44,14 +46,12 @@ Task<> JumpBehaviour::Jump(Vec2 towards) {
     const Vec2 way = Normalized(towards - GetNode().WorldPosition()) * _range;
     co_await Tweens::Scale(_popTarget, Vec2{1, PopScale}, PopDuration / 2);
     Tweens::Scale(_popTarget, Vec2{1, 1}, PopDuration / 2);
-    co_await LeapBy(GetNode(), GetScheduler(), way, _leapSeconds, Ease::OutQuad);
+    co_await LeapBy(this, way, _leapSeconds, Ease::OutQuad);
 }
 
 void AnimatedJumpBehaviour::PerformJump() { GetNode().GetInChildren<Animator>().Play("BossJump"); }
 
-void AnimatedJumpBehaviour::OnJump() {
-    Spawn(LeapBy(GetNode(), GetScheduler(), Normalized(direction) * distance, duration, jumpEase));
-}
+void AnimatedJumpBehaviour::OnJump() { Spawn(LeapBy(this, Normalized(direction) * distance, duration, jumpEase)); }
 
 void JumpView::Initialize() {
     AddAll<JumpComponent>();

@@ -12,12 +12,15 @@
 namespace vg {
 namespace {
 
+template <class T, class Answer> Task<Answer> DecisionOf(Handle<T> popup, Task<bool> showing, Answer unanswered) {
+    co_return co_await std::move(showing) ? popup->Decision() : unanswered;
+}
+
 /// Gives the popup's decision once it has closed, or `unanswered` when it couldn't be shown.
 template <class T, class Answer>
 Task<Answer> Ask(PopupLoader& popups, std::string key, typename T::PopupData data, Answer unanswered) {
-    T* popup = popups.GetOrLoad<T>(key);
-    if (!popup || !co_await popup->ShowUntilClosed(std::move(data))) co_return unanswered;
-    co_return popup->Decision();
+    Task<bool> showing = popups.ShowUntilClosed<T>(key, std::move(data));
+    return DecisionOf<T>(popups.IsCached(key) ? popups.GetOrLoad<T>(key) : nullptr, std::move(showing), unanswered);
 }
 
 } // namespace
