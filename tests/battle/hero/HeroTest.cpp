@@ -110,6 +110,25 @@ TEST_F(HeroTest, AutoPlayRunsFromAnEnemyUntilItIsWellClear) {
     EXPECT_FALSE(world.Has<AutoMoveEvadedTag>(enemy));
 }
 
+TEST_F(HeroTest, AutoPlayIsNotCorneredByAChaser) {
+    Get<IPlayableAreaService>().UpdateBossArea({}, {16, 16}, AreaShape::Rectangular);
+    StartAutoPlay();
+    Vec2& chaser = world.Get<MovementComponent>(AddEnemy({-2, -2})).worldPosition;
+    for (int frame = 0; frame < 1200; ++frame) {
+        chaser += Normalized(Position() - chaser) * (2.f / 60);
+        Steer({}, 1);
+        ASSERT_GT(Distance(Position(), chaser), 1) << "in frame " << frame;
+    }
+}
+
+TEST_F(HeroTest, AutoPlayWalksUpToABossThatIsOutOfRange) {
+    world.Get<RangeStatComponent>(hero).effective = 10;
+    world.Add<BossTagComponent>(AddEnemy({0, 15}));
+    StartAutoPlay();
+    Steer({}, 240);
+    EXPECT_NEAR(Distance(Position(), {0, 15}), 9, 0.2f);
+}
+
 TEST_F(HeroTest, ShotsLeaveTheDrawnWeaponOnTheSideOfTheAim) {
     auto& gun = world.Get<GunDirectionComponent>(hero);
     auto& weapon = world.Get<WeaponComponent>(hero);

@@ -1,6 +1,10 @@
 #include "battle/hero/steering/AutoMoveModifiers.h"
 
+#include "battle/context/IPlayableAreaService.h"
 #include "battle/hero/steering/PlayerMovementSystem.h"
+#include "combat/components/Gear.h"
+#include "combat/melee/MeleeRules.h"
+#include "combat/stats/StatRules.h"
 #include "config/tuning/AutoPlayConfigSo.h"
 
 #include <algorithm>
@@ -8,6 +12,12 @@
 
 namespace vg {
 namespace {
+
+/// The share of the weapon's reach within which a boss counts as near enough.
+constexpr float EngageShare = 0.9f;
+/// About the room that the hero needs to turn in.
+constexpr float WallLookAhead = 2.5f;
+constexpr float WallTurnStep = 15;
 
 /// A pull of a fixed length, however far away its cause is.
 Vec2 Urge(Vec2 offset, float weight) { return IsSteering(offset) ? Normalized(offset) * weight : Vec2{}; }
@@ -29,6 +39,24 @@ Vec2 AutoMoveCollectModifier::Modify(Vec2 movement, Entity hero, float) {
     return movement + Urge(nearest - position, _config.collectionWeight);
 }
 
+Vec2 AutoMoveEngageModifier::Modify(Vec2 movement, Entity hero, float) {
+    if (_config.collectionWeight <= 0 || _bosses.IsEmpty()) return movement;
+
+    const Vec2 position = _world.Get<MovementComponent>(hero).worldPosition;
+    Vec2 toNearest = _bosses.Single()->worldPosition - position;
+    for (auto [boss, place] : _bosses)
+        if (SqrDistance(position, place.worldPosition) < SqrLength(toNearest))
+            toNearest = place.worldPosition - position;
+    if (Length(toNearest) <= EngageShare * WeaponReach(hero)) return movement;
+    return movement + Urge(toNearest, _config.collectionWeight);
+}
+
+float AutoMoveEngageModifier::WeaponReach(Entity hero) const {
+    const auto& weapon = _world.Get<WeaponComponent>(hero);
+    if (weapon.meleeRangeMultiplier > 0) return MeleeRules::CalculateMeleeRange(_world, hero, weapon);
+    return EffectiveStat(_world, hero, StatType::Range) * weapon.bulletRangeMultiplier;
+}
+
 Vec2 AutoMoveEvadeModifier::Modify(Vec2 movement, Entity hero, float) {
     if (_config.evasionWeight <= 0) return movement;
 
@@ -42,7 +70,21 @@ Vec2 AutoMoveEvadeModifier::Modify(Vec2 movement, Entity hero, float) {
 
     Vec2 sum;
     for (const Threat& threat : _nearest) sum += threat.position;
-    return movement + Urge(position - sum / static_cast<float>(_nearest.size()), _config.evasionWeight);
+    const Vec2 push = Urge(position - sum / static_cast<float>(_nearest.size()), _config.evasionWeight);
+    return movement + ClearOfWalls(push, hero);
+}
+
+// It turns to the side that the hero is heading for already, which carries it through a corner and out again.
+Vec2 AutoMoveEvadeModifier::ClearOfWalls(Vec2 push, Entity hero) const {
+    const Vec2 position = _world.Get<MovementComponent>(hero).worldPosition;
+    const Vec2 heading = _world.Get<PlayerLastDirectionComponent>(hero).direction;
+    const float side = SignedAngle(push, heading) < 0 ? -1 : 1;
+    for (float turn = 0; turn < 180; turn += WallTurnStep) {
+        const Vec2 turned = Rotated(push, side * turn);
+        const Vec2 ahead = position + Normalized(turned) * WallLookAhead;
+        if (!IsSteering(_area.ClampPosition(ahead) - ahead)) return turned;
+    }
+    return push;
 }
 
 bool AutoMoveEvadeModifier::UpdateEvaded(Entity enemy, float sqrDistance) {

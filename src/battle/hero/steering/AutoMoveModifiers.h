@@ -10,6 +10,7 @@
 
 namespace vg {
 
+class IPlayableAreaService;
 struct AutoPlayConfigSo;
 
 /// One step in working out where the hero walks by itself.
@@ -33,10 +34,25 @@ private:
     Filter<> _bosses{_world, With<BossTagComponent>, Without<IsDeadTagComponent>};
 };
 
-/// Pushes away from the middle of the nearest few enemies.
+/// Pulls towards a boss that the weapon can't reach: one that keeps its distance would otherwise never be hurt.
+class AutoMoveEngageModifier final : public IAutoMoveModifier {
+public:
+    AutoMoveEngageModifier(World& world, const AutoPlayConfigSo& config) : _world(world), _config(config) {}
+    Vec2 Modify(Vec2 movement, Entity hero, float deltaTime) override;
+
+private:
+    float WeaponReach(Entity hero) const;
+
+    World& _world;
+    const AutoPlayConfigSo& _config;
+    Filter<MovementComponent> _bosses{_world, With<BossTagComponent>, Without<IsSpawningTag, IsDeadTagComponent>};
+};
+
+/// Pushes away from the middle of the nearest few enemies, and along any wall that is in the way.
 class AutoMoveEvadeModifier final : public IAutoMoveModifier {
 public:
-    AutoMoveEvadeModifier(World& world, const AutoPlayConfigSo& config) : _world(world), _config(config) {}
+    AutoMoveEvadeModifier(World& world, const AutoPlayConfigSo& config, const IPlayableAreaService& area)
+        : _world(world), _config(config), _area(area) {}
     Vec2 Modify(Vec2 movement, Entity hero, float deltaTime) override;
 
 private:
@@ -48,9 +64,12 @@ private:
     /// An enemy must get farther to be forgotten than to be noticed, or the hero would dither at the edge of the range.
     bool UpdateEvaded(Entity enemy, float sqrDistance);
     void InsertNearest(Threat threat);
+    /// The push, turned as little as it takes to lead into open ground.
+    Vec2 ClearOfWalls(Vec2 push, Entity hero) const;
 
     World& _world;
     const AutoPlayConfigSo& _config;
+    const IPlayableAreaService& _area;
     Filter<MovementComponent> _enemies{_world, With<EnemyTagComponent>, Without<IsSpawningTag, IsDeadTagComponent>};
     std::vector<Threat> _nearest; ///< Nearest first.
 };

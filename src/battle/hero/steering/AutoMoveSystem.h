@@ -13,6 +13,7 @@ public:
     struct Deps {
         World& world;
         const AutoPlayConfigSo& config;
+        const IPlayableAreaService& area;
     };
     explicit AutoMoveSystem(Deps deps);
     void OnUpdate(float deltaTime) override;
@@ -21,8 +22,9 @@ private:
     const AutoPlayConfigSo& _config;
     AutoPlayComponent& _autoPlay;
     AutoMoveCollectModifier _collect{_world, _config};
-    AutoMoveEvadeModifier _evade{_world, _config};
-    AutoMoveSteerModifier _steer{_world, _config, {&_collect, &_evade}};
+    AutoMoveEngageModifier _engage{_world, _config};
+    AutoMoveEvadeModifier _evade;
+    AutoMoveSteerModifier _steer{_world, _config, {&_collect, &_engage, &_evade}};
     Filter<InputComponent> _input{_world};
     Filter<> _hero{_world, With<PlayerTagComponent, MovementComponent>, Without<IsDeadTagComponent>};
 };
