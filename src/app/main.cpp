@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "core/boot/AppVersion.h"
 #include "engine/host/WindowHost.h"
 
 #include <CLI/CLI.hpp>
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Veilgate: hold the line, one gate after another.");
     commandLine.add_option("--data-dir", options.dataFolder, "Where saves, settings and the log are kept");
     commandLine.add_flag("--verbose", options.verbose, "Print the log");
+    commandLine.set_version_flag("--version", "Veilgate " + std::string(vg::AppVersion()));
     CLI11_PARSE(commandLine, argc, argv);
 
     CatchStopSignals();

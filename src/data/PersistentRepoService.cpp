@@ -5,7 +5,9 @@
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
+#include "core/messages/OverlayMessages.h"
 #include "core/messages/SaveMessages.h"
+#include "core/text/Loc.h"
 #include "data/IPersistentRepository.h"
 
 #include <algorithm>
@@ -49,9 +51,22 @@ Task<> PersistentRepoService::SaveAsync(std::size_t index) {
     try {
         if (co_await entry.repository.SaveAsync()) entry.retryTime.reset();
     } catch (const Error& error) {
-        if (!entry.retryTime) GameLogger::LogError("DATA", "Failed to save data: {}", error.what());
+        if (entry.retryTime)
+            WarnPlayer();
+        else
+            GameLogger::LogError("DATA", "Failed to save data: {}", error.what());
         entry.retryTime = _deps.scheduler.UnscaledTime() + RetrySeconds;
     }
+}
+
+/// Players don't read logs, and would learn only at the next start that nothing was kept.
+void PersistentRepoService::WarnPlayer() {
+    constexpr float SecondsBetweenWarnings = 60;
+    constexpr float SecondsOnScreen = 4;
+    const float now = _deps.scheduler.UnscaledTime();
+    if (now < _nextWarningTime) return;
+    _nextWarningTime = now + SecondsBetweenWarnings;
+    _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Common/CannotSave"), SecondsOnScreen});
 }
 
 bool PersistentRepoService::IsDueForSave(const Entry& entry) const {

@@ -42,12 +42,14 @@ private:
     Task<> AutoSaveDirtyRepositoriesAsync();
     Task<> SaveAllAsync();
     Task<> SaveAsync(std::size_t index);
+    void WarnPlayer();
     bool IsDueForSave(const Entry& entry) const;
 
     Deps _deps;
     std::vector<Entry> _entries;
     Subscription _saveAllRoute;
     Future<> _currentSaveTask;
+    float _nextWarningTime = 0;
 };
 
 } // namespace vg

@@ -8,7 +8,7 @@ namespace vg {
 
 LogFile::LogFile(std::string path, std::size_t maxSize) : _path(std::move(path)), _maxSize(maxSize) {}
 
-void LogFile::Append(std::string_view line) {
+bool LogFile::Append(std::string_view line) {
     const std::string text = std::string(line.substr(0, _maxSize - 1)) + '\n';
     const std::lock_guard lock(_mutex);
     try {
@@ -18,8 +18,10 @@ void LogFile::Append(std::string_view line) {
             Open();
         }
         _file->Write(text);
+        return true;
     } catch (const FileError&) {
         _file.reset();
+        return false;
     }
 }
 

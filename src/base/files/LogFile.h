@@ -14,9 +14,8 @@ class LogFile final {
 public:
     explicit LogFile(std::string path, std::size_t maxSize = 1 << 20);
 
-    /// Adds the line and a line break. May be called from any thread. A line that cannot be written is dropped:
-    /// there is nowhere left to report that.
-    void Append(std::string_view line);
+    /// Adds the line and a line break. May be called from any thread. False when it could not be written.
+    bool Append(std::string_view line);
 
 private:
     void Open();

@@ -10,6 +10,7 @@
 #include "core/messages/EventBus.h"
 #include "core/messages/GameModeMessages.h"
 #include "data/player/PlayerDataRepo.h"
+#include "engine/input/IDesktop.h"
 #include "platform/analytics/UIAnalytics.h"
 
 namespace vg {
@@ -17,6 +18,10 @@ namespace vg {
 BattleControls::BattleControls(Deps deps)
     : _deps(deps), _pauseMenu(deps.tasks.GetScheduler(), deps.tasks.GetLifetime()) {
     _pauseMenu.Keep(EventBus::Subscribe<GameModeEndedEvent>(&_pauseMenu, &TaskScope::CancelTasks));
+    // A minimised window runs on, and the hero would fall unseen.
+    _deps.tasks.Listen(_deps.desktop.OnMinimizedChanged, [this](bool minimized) {
+        if (minimized && !_deps.pause.IsPaused()) OnTogglePause();
+    });
 }
 
 void BattleControls::OnTogglePause() {

@@ -10,6 +10,7 @@ namespace vg {
 
 class BaseWaveGameMode;
 class IBattlePopups;
+class IDesktop;
 class IGameEndHandler;
 class IGameplayAnalytics;
 class IPauseController;
@@ -28,6 +29,7 @@ public:
         const AutoPlayConfigSo& autoPlayConfig;
         const RemoteConfig& remote;
         PlayerDataRepo& player;
+        IDesktop& desktop;
         IPauseController& pause;
         IGameplayAnalytics& analytics;
         // The HUD needs these controls, and both of these need the HUD.

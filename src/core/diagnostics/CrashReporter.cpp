@@ -13,8 +13,9 @@ void CrashReporter::Write(LogLevel level, std::string_view line) {
     constexpr std::string_view marks[] = {"", "warning: ", "error: "};
     const std::string entry =
         fmt::format("{} {}{}", SystemClock().UtcNow().ToString(), marks[static_cast<int>(level)], line);
-    _file.Append(entry);
-    if (_echo) std::fprintf(stderr, "%s\n", entry.c_str());
+    // A full disk takes the log with it, just when there is something to report.
+    const bool isKept = _file.Append(entry);
+    if (_echo || (!isKept && level == LogLevel::Error)) std::fprintf(stderr, "%s\n", entry.c_str());
 }
 
 } // namespace vg

@@ -34,6 +34,8 @@ GlWindow::Video::Video(Kind kind) {
         // Nobody reads this window's events, so Ctrl+C must not be turned into one.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // Where a driver is missing, EGL says so; GLX ends the whole program with a protocol error.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Error("The game found no display to open its window on ({}).", SDL_GetError());
 

@@ -12,6 +12,7 @@
 #include "tools/driver/Driver.h"
 #include "tools/driver/Finger.h"
 #include "tools/driver/LobbyCommands.h"
+#include "tools/driver/Monkey.h"
 #include "tools/driver/PrefabPreview.h"
 #include "tools/driver/ScriptLine.h"
 
@@ -73,6 +74,11 @@ void Expect(Driver& driver, const ScriptLine& line) {
     });
 }
 
+void Locate(Driver& driver, const ScriptLine& line) {
+    const Vec2 point = TapPointOf(driver, line.Word(0));
+    driver.Output() << fmt::format("{:.0f} {:.0f}\n", point.x, point.y);
+}
+
 void ListSights(Driver& driver, const ScriptLine&) { driver.Output() << driver.Reader().Describe(); }
 void Screenshot(Driver& driver, const ScriptLine& line) {
     driver.Game().GetEngine().Screenshot().SavePng(line.Word(0));
@@ -83,9 +89,11 @@ void SkipTime(Driver& driver, const ScriptLine& line) {
     driver.RunFrames();
 }
 
-void Monkey(Driver& driver, const ScriptLine& line) {
-    for (int taps = line.Count(0); taps > 0; --taps) Finger(driver).Fidget();
+void Fidget(Driver& driver, const ScriptLine& line) {
+    for (int taps = line.Count(0); taps > 0; --taps) Monkey(driver).Fidget();
 }
+
+void GoHome(Driver& driver, const ScriptLine&) { Monkey(driver).GoHome(); }
 
 void Restart(Driver& driver, const ScriptLine&) {
     driver.Game().Restart();
@@ -145,6 +153,7 @@ constexpr Command Commands[]{
     {"type TEXT", "into the field that has the focus", Type},
     {"expect NAME TEXT", "it, or something in it, says this", Expect},
     {"list", "print the controls and texts in sight", ListSights},
+    {"locate NAME", "print where a tap on it would land, in canvas units", Locate},
     {"screenshot FILE.png", "save a picture of the screen", Screenshot},
     {"battle CHAPTER [GROUP]", "start that chapter, past the tutorial, and perhaps in a later wave group", StartBattle},
     {"autoplay on|off", "let the game play every battle, up to its result", SwitchAutoPlay},
@@ -153,7 +162,8 @@ constexpr Command Commands[]{
      PlayUntilChapter},
     {"skip-time SECONDS", "move the clocks on without playing", SkipTime},
     {"give ID [N]", "credit a reward, such as gem, basicKey or eqp_pistol_epic", Give},
-    {"monkey TAPS", "tap and drag at random", Monkey},
+    {"monkey TAPS", "tap, drag, scroll and type at random", Fidget},
+    {"go-home", "find a way from anywhere back to the lobby's play button", GoHome},
     {"restart", "close the game and start it again", Restart},
     {"saves FIXTURE", "as the first step: start from tests/fixtures/saves/FIXTURE", UseSaves},
     {"show PREFAB [HALF-HEIGHT]", "cover the game with one prefab, to look at it", Show},

@@ -63,7 +63,7 @@ void Driver::Execute(std::string_view text) {
     RunCommand(*this, line);
     _output.flush();
     ThrowLoggedError();
-    if (_app) Reader().CheckTexts();
+    if (_app) CheckTexts();
 }
 
 App& Driver::Game() {
@@ -94,7 +94,7 @@ void Driver::RunFrames(int count) {
         ThrowLoggedError();
         if (++_framesSinceCheck < FramesBetweenChecks) continue;
         _framesSinceCheck = 0;
-        Reader().CheckTexts();
+        CheckTexts();
     }
 }
 
@@ -120,9 +120,13 @@ void Driver::WaitUntilReady() {
 }
 
 void Driver::Write(LogLevel level, std::string_view line) {
-    if (level != LogLevel::Error) return;
+    if (level != LogLevel::Error || _options.allowErrors) return;
     const std::scoped_lock lock(_errorMutex);
     _errors += fmt::format("\n  {}", line);
+}
+
+void Driver::CheckTexts() {
+    if (!_options.allowErrors) Reader().CheckTexts();
 }
 
 void Driver::ThrowLoggedError() {

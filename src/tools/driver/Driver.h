@@ -23,6 +23,8 @@ struct DriverOptions {
     ManualClock clock = ManualClock();
     PixelSize window{720, 1280};
     bool verbose = false;
+    /// For runs on damaged files: logged errors and bad texts fail nothing.
+    bool allowErrors = false;
 };
 
 /// Plays the real game from a script, with no window and on virtual time. The commands are in Commands.cpp.
@@ -62,6 +64,7 @@ public:
 private:
     void Write(LogLevel level, std::string_view line) override;
     void ThrowLoggedError();
+    void CheckTexts();
 
     DriverOptions _options;
     std::ostream& _output;

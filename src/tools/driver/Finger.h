@@ -16,8 +16,6 @@ public:
     void Tap(Vec2 point);
     /// Comes to rest before it lets go, so that a list moves by `offset` and no further.
     void Drag(Vec2 from, Vec2 offset);
-    /// One random gesture, most often a tap on a control, and a short pause.
-    void Fidget();
 
 private:
     Driver& _driver;

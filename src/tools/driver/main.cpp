@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         ->delimiter('x')
         ->check(CLI::Range(1, 4096));
     commandLine.add_flag("--verbose", options.verbose, "Print the log");
+    commandLine.add_flag("--allow-errors", options.allowErrors, "Play on past logged errors and bad texts");
     commandLine.footer(
         "NAME is a node's name, or a path such as Popup_Pause/resumeButton. NAME[2] is the second of that name.\n" +
         vg::DescribeCommands());

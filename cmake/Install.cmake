@@ -1,0 +1,6 @@
+# The game finds its files from where its program lies, so the installed tree can be moved as a whole.
+install(TARGETS veilgate DESTINATION bin)
+# The sheets and the sound recipes are only read by the build, which bakes them.
+install(DIRECTORY assets ${SHARE}/baked DESTINATION share/veilgate REGEX "/assets/(sheets|audio)$" EXCLUDE)
+install(FILES cmake/veilgate.desktop DESTINATION share/applications)
+install(FILES assets/art/menu/window_icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME veilgate.svg)

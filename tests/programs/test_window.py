@@ -1,0 +1,123 @@
+"""The player's own program, in a real window of a virtual X server, with a real mouse and keyboard.
+
+Nothing here is timed: each step waits for, or is repeated until, the analytics event or the log line that it causes.
+"""
+
+import ctypes
+import json
+import os
+import subprocess
+import time
+import unittest
+
+from harness import GAME, PATIENCE, ProgramTest, drive, logged_errors, read_log, read_save, wait_until
+
+CANVAS_WIDTH, CANVAS_HEIGHT = 1440, 2560
+
+
+def ask_to_close(display_name, window):
+    """Sends what a window manager sends for the close button."""
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("sent", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 24)]
+
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    display = ctypes.c_void_p(x11.XOpenDisplay(display_name.encode()))
+    message = ClientMessage(type=33, window=window, message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", 0), format=32)
+    message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, ctypes.c_ulong(window), 0, ctypes.c_long(0), ctypes.byref(message))
+    x11.XCloseDisplay(display)
+
+
+class Window(ProgramTest):
+    def setUp(self):
+        # A small screen, because every pixel is drawn in software.
+        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "800x540x24", "-noreset", "-nolisten", "tcp"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(lambda: (server.terminate(), server.wait()))
+        self.environment = os.environ | {"DISPLAY": f":{server.stdout.readline().strip()}", "SDL_VIDEODRIVER": "x11",
+                                         "ALSOFT_DRIVERS": "none", "LP_NUM_THREADS": "2"}
+
+    def xdotool(self, *arguments):
+        self.assertIsNone(self.game.poll(), "the game has ended")
+        return subprocess.check_output(["xdotool", *map(str, arguments)], env=self.environment, text=True)
+
+    def open(self, fixture=None):
+        self.folder = self.new_folder(fixture)
+        self.game = self.start([GAME, "--data-dir", self.folder], env=self.environment)
+        self.wait_for("the menu", lambda: "Main UI is ready" in read_log(self.folder))
+        self.window = int(self.xdotool("search", "--name", "^Veilgate$"))
+        self.xdotool("windowmove", self.window, 0, 0, "windowfocus", self.window)
+        self.resize(270, 480)
+
+    def close(self):
+        ask_to_close(self.environment["DISPLAY"], self.window)
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+        self.assertEqual(logged_errors(self.folder), [])
+
+    def resize(self, width, height):
+        self.xdotool("windowsize", self.window, width, height)
+        self.size = width, height
+        time.sleep(0.3)
+
+    def point_at(self, x, y):
+        """From canvas units, in a window that has bars at its sides if it has any."""
+        width, height = self.size
+        scale = height / CANVAS_HEIGHT
+        self.xdotool("mousemove", round(width / 2 + (x - CANVAS_WIDTH / 2) * scale), round(height - y * scale))
+
+    def click(self, place):
+        self.point_at(*place)
+        self.xdotool("click", 1)
+
+    def places(self, fixture, script):
+        """Has the driver find where the script's `locate` steps are on the canvas."""
+        return [tuple(map(int, line.split())) for line in drive(self.new_folder(fixture), script).stdout.splitlines()]
+
+    def wait_for(self, what, condition, meanwhile=lambda: None):
+        wait_until(what, lambda: self.assertIsNone(self.game.poll(), "the game has ended") or condition(), meanwhile)
+
+    def count_events(self, word):
+        events = self.folder / "analytics.jsonl"
+        return events.read_text().count(f'"{word}"') if events.exists() else 0
+
+    def until_event(self, word, action=lambda: None, times=1):
+        self.wait_for(word, lambda: self.count_events(word) >= times, action)
+
+    def walk_about(self):
+        for key in ["d", "Up", "a", "Left", "s", "Down", "d", "Right", "w", "a"]:
+            self.xdotool("keydown", key, "sleep", 0.3, "keyup", key)
+
+    def test_a_new_player_clicks_and_steers_into_the_first_battle(self):
+        skip, pause = self.places(None, "wait-for skipButton\nlocate skipButton\ntap skipButton\n"
+                                        "wait 5\nkey w down\nlocate pauseButton")
+        self.open()
+        self.until_event("video_end", lambda: self.click(skip))
+        self.assertEqual(self.count_events("video_skip"), 1)
+        self.until_event("move_visible")
+        self.until_event("move_end", lambda: self.xdotool("keydown", "w", "sleep", 0.2, "keyup", "w"))
+
+        self.resize(1, 1)
+        self.resize(760, 400)
+        self.until_event("pause_open", lambda: self.click(pause))
+        self.close()
+
+        saves = [json.loads(file.read_text()) for file in self.folder.glob("*.json")]
+        self.assertGreaterEqual(len(saves), 47)
+        drive(self.folder, "wait 3")
+
+    def test_a_second_copy_and_a_missing_graphics_driver_are_explained(self):
+        self.open("mid")
+        for folder, environment, reason in [(self.folder, {}, "Another copy of the game"),
+                                            (self.new_folder(), {"LIBGL_DRIVERS_PATH": "/nowhere"}, "OpenGL ES 3.0")]:
+            run = subprocess.run([GAME, "--data-dir", folder], env=self.environment | environment, timeout=PATIENCE,
+                                 capture_output=True, text=True)
+            self.assertEqual(run.returncode, 1)
+            self.assertIn(reason, run.stderr)
+        self.close()
+
+
+if __name__ == "__main__":
+    unittest.main()
