@@ -31,6 +31,22 @@ constexpr float DetourChance = 0.3f;
 constexpr int MostTries = 2000;
 constexpr float SecondsBetweenTries = 0.5f;
 
+bool Offers(const std::vector<Node*>& controls, std::string_view name) {
+    return std::ranges::count(controls, name, &Node::Name) > 0;
+}
+
+/// The pause popup's continue button, when the popup has no way to quit.
+const Node* PauseWithNoWayOut(const std::vector<Node*>& controls) {
+    for (const Node* control : controls)
+        if (control->Name() == "continueButton")
+            for (const Node* above = control->Parent(); above; above = above->Parent())
+                if (above->Name() == "Popup_Pause") {
+                    const Node* quit = above->TryFind("quitButton");
+                    return quit && quit->IsActiveSelf() ? nullptr : control;
+                }
+    return nullptr;
+}
+
 } // namespace
 
 void Monkey::Fidget() {
@@ -45,6 +61,7 @@ void Monkey::Fidget() {
 }
 
 void Monkey::GoHome() {
+    _isPlayingOut = false;
     // The lobby is free for a moment between two things that it puts up, so it has to be found free twice.
     for (int tries = 0, timesHome = 0; timesHome < 2; ++tries) {
         if (tries == MostTries) throw Error("there is no way back to the lobby from:\n{}", _driver.Reader().Describe());
@@ -91,17 +108,24 @@ void Monkey::Type() {
 
 bool Monkey::IsHome() {
     const std::vector<Node*> controls = _driver.Reader().Tappables();
-    const auto offers = [&](std::string_view name) { return std::ranges::count(controls, name, &Node::Name) > 0; };
-    return offers("playButton") && offers("battleTab");
+    return Offers(controls, "playButton") && Offers(controls, "battleTab");
 }
 
 void Monkey::TryAnExit() {
     const ScreenReader reader = _driver.Reader();
     const std::vector<Node*> controls = reader.Tappables();
+    // A battle that can't be left, such as the tutorial's, only ends by being played out, so stop pausing it.
+    if (const Node* resume = PauseWithNoWayOut(controls)) {
+        _isPlayingOut = true;
+        return Finger(_driver).Tap(reader.TapPoint(*resume));
+    }
     if (!_driver.Dice().Chance(DetourChance))
-        for (const std::string_view name : Exits)
+        for (const std::string_view name : Exits) {
+            // Once the game plays the battle, pausing it only holds the way home up.
+            if (name == "pauseButton" && _isPlayingOut) continue;
             if (const auto exit = std::ranges::find(controls, name, &Node::Name); exit != controls.end())
                 return Finger(_driver).Tap(reader.TapPoint(**exit));
+        }
     Tap();
 }
 

@@ -28,6 +28,7 @@ private:
     void TryAnExit();
 
     Driver& _driver;
+    bool _isPlayingOut = false;
 };
 
 } // namespace vg
