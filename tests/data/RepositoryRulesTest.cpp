@@ -178,6 +178,17 @@ TEST_F(Repositories, PityIsOwedAfterNineAndFortyNineChests) {
     }
 }
 
+TEST_F(Repositories, ANegativePityCountFromADamagedSaveCountsAsNone) {
+    Quit();
+    files.Write("sgrade_pity_data.json",
+                R"({"dataVersion":1,"opensSinceLastEpic":-2147483648,"opensSinceLastSGrade":-5,"totalOpens":3})");
+    Start();
+    auto& pity = Get<SGradePityDataRepo>();
+    EXPECT_EQ(pity.GetPityProgress(), std::pair(0, 0));
+    pity.IncrementOpenCount();
+    EXPECT_EQ(pity.GetPityProgress(), std::pair(1, 1));
+}
+
 TEST_F(Repositories, ACheckpointIsResumedOnlyByTheVersionThatWroteIt) {
     Get<GameplaySessionRepo>().SaveCheckpoint({.acquiredEntries = {{"pact", AcquiredEntryType::Bargain}}});
     Restart();

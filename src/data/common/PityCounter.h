@@ -9,12 +9,13 @@ template <int Limit> class PityCounter final {
 public:
     using StoredAs = int;
 
-    int Count() const { return _opens; }
+    /// A damaged save may hold a negative count, which reads as none.
+    int Count() const { return _opens > 0 ? _opens : 0; }
     bool IsGuaranteed() const { return _opens > Limit; }
     /// The counter after one more chest.
     PityCounter Next() const {
         PityCounter next;
-        next._opens = SaturatingAdd(_opens, 1);
+        next._opens = SaturatingAdd(Count(), 1);
         return next;
     }
 
