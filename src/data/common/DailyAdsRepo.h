@@ -3,6 +3,7 @@
 #include "core/time/GameCalendar.h"
 #include "data/DataRepo.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vg {
@@ -14,8 +15,13 @@ template <class T, std::int64_t T::* DayStart = &T::adClaimsGameDayStart> class 
 public:
     using DataRepo<T>::DataRepo;
 
-    int GetAdsWatchedToday(DateTime now) { return Today(now).adsWatched; }
-    void RecordAdWatch(DateTime now) { this->Increase(Today(now).adsWatched); }
+    /// A damaged save may hold a negative count, which reads as none.
+    int GetAdsWatchedToday(DateTime now) { return std::max(0, Today(now).adsWatched); }
+    void RecordAdWatch(DateTime now) {
+        int& watched = Today(now).adsWatched;
+        watched = std::max(0, watched);
+        this->Increase(watched);
+    }
 
 protected:
     /// The record, started afresh if it was counting any other game day, earlier or later.
