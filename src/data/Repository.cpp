@@ -104,7 +104,7 @@ void Repository::SetDataFromCloud(std::string_view text) {
     const Json* version = json.Find("dataVersion");
     if (!version || !version->IsNumber()) throw JsonError("{}: not a record with a \"dataVersion\"", source);
     Deserialize(json, source);
-    Migrate();
+    if (DataVersion() < _slot.currentVersion) Migrate();
     Commit();
 }
 
