@@ -13,6 +13,7 @@
 #include "tools/driver/Finger.h"
 #include "tools/driver/LobbyCommands.h"
 #include "tools/driver/Monkey.h"
+#include "tools/driver/PopupSamples.h"
 #include "tools/driver/PrefabPreview.h"
 #include "tools/driver/ScriptLine.h"
 
@@ -112,6 +113,12 @@ void Show(Driver& driver, const ScriptLine& line) {
     driver.RunFrames();
 }
 
+void ShowPopup(Driver& driver, const ScriptLine& line) {
+    driver.WaitUntilReady();
+    ShowPopupSample(driver.Root(), line.Word(0));
+    driver.RunFrames();
+}
+
 Reward RewardOf(const ScriptLine& line) {
     const auto reward = ParseRewardId(line.Word(0), line.Count(1, 1));
     if (!reward) throw Error("there is no reward '{}'", line.Word(0));
@@ -167,6 +174,7 @@ constexpr Command Commands[]{
     {"restart", "close the game and start it again", Restart},
     {"saves FIXTURE", "as the first step: start from tests/fixtures/saves/FIXTURE", UseSaves},
     {"show PREFAB [HALF-HEIGHT]", "cover the game with one prefab, to look at it", Show},
+    {"popup SAMPLE", "open a shared popup with made-up contents: confirm, alert, tooltip, event-info...", ShowPopup},
 };
 
 } // namespace
