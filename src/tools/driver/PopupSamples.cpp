@@ -6,6 +6,8 @@
 #include "core/messages/OverlayMessages.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/EventInfoPopup.h"
 #include "ui/popups/EventPurchasePopup.h"
@@ -16,6 +18,7 @@
 #include "ui/popups/PopupLoader.h"
 #include "ui/popups/RateUsPopup.h"
 #include "ui/popups/TooltipPopup.h"
+#include "ui/widgets/AnimatedLeaderboard.h"
 
 #include <fmt/format.h>
 
@@ -38,6 +41,66 @@ Handle<Node> FindShown(Scope& root, std::string_view name) {
         if (Node* node = scene->Root().TryFind(name); node && node->IsActiveInHierarchy()) return Handle(*node);
     return {};
 }
+
+struct Standing {
+    int rank = 0;
+    std::string name;
+    int score = 0;
+    bool own = false;
+    bool blank = false;
+};
+
+/// Sixty made-up players, and the player's climb from 48th to 12th place, played over and over at each opening.
+class SampleLeaderboard final : public AnimatedLeaderboard<Standing> {
+public:
+    static constexpr int Count = 60, From = 47, To = 11;
+    static constexpr int OldScore = 2100, NewScore = 7650;
+
+    explicit SampleLeaderboard(Node& node) : AnimatedLeaderboard(node) {
+        Listen(Find<Button>("closeButton").OnClick, [this] { GetNode().Destroy(); });
+    }
+
+    void Play() {
+        std::vector<Standing> rows;
+        for (int index = 0; index < Count; ++index)
+            rows.push_back({.name = fmt::format("Hero{:04}", 7919 * (index + 3) % 10000),
+                            .score = 9000 - index * (index < From ? 130 : 160)});
+        rows[From] = {.name = "You", .score = OldScore, .own = true};
+        std::vector<Standing> transition = rows;
+        transition[From].blank = true;
+        transition.insert(transition.begin() + To, Standing{.blank = true});
+        std::vector<Standing> after = rows;
+        after.erase(after.begin() + From);
+        after.insert(after.begin() + To, Standing{.name = "You", .score = NewScore, .own = true});
+        // The others show their new ranks all along, and the gap holds the player's.
+        for (std::vector<Standing>* board : {&transition, &after})
+            for (int index = 0, rank = 1; index < static_cast<int>(board->size()); ++index) {
+                Standing& standing = (*board)[index];
+                if (!standing.blank) standing.rank = rank;
+                if (!standing.blank || (board == &transition && index == To)) ++rank;
+            }
+        BindRow(Flyer(), rows[From]);
+        SetupReveal(std::move(transition), std::move(after), To, From + 1, false, From - To);
+        Spawn(PlayRevealAsync());
+    }
+
+private:
+    void BindRow(Node& row, const Standing& standing) override {
+        // The player's own row is the flyer, which lands on its place.
+        if (&row != &Flyer()) row.SetAlpha(standing.blank || standing.own ? 0 : 1);
+        row.Find<Label>("rankText").SetText(standing.blank ? "" : fmt::format("#{}", standing.rank));
+        row.Find<Label>("nameText").SetText(standing.name);
+        row.Find<Label>("scoreText").SetText(standing.blank ? "" : std::to_string(standing.score));
+    }
+
+    void OnRevealProgress(float progress) override {
+        const auto between = [progress](int from, int to) {
+            return static_cast<int>(std::lround(static_cast<float>(from) + static_cast<float>(to - from) * progress));
+        };
+        Flyer().Find<Label>("rankText").SetText(fmt::format("#{}", between(From + 1, To + 1)));
+        Flyer().Find<Label>("scoreText").SetText(std::to_string(between(OldScore, NewScore)));
+    }
+};
 
 struct Sample {
     std::string_view name;
@@ -112,6 +175,12 @@ constexpr Sample Samples[]{
                                  .description = "The settings are open to you.",
                                  .flyTarget = FindShown(root, "settingsButton"),
                                  .onClose = Tell("claim")});
+     }},
+    {"leaderboard",
+     [](Scope& root) {
+         Node& scene = root.Get<Stage>().PersistentScene().Root();
+         if (Node* earlier = scene.TryFind("Leaderboard")) earlier->Destroy();
+         scene.Instantiate("tools/leaderboard").Add<SampleLeaderboard>().Play();
      }},
     {"toast", [](Scope&) { EventBus::Publish(ShowGlobalInfoCommand{"Please check your internet connection"}); }},
 };
