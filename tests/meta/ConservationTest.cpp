@@ -13,6 +13,9 @@
 #include "meta/equipment/EquipmentMigrationService.h"
 #include "meta/equipment/EquipmentService.h"
 #include "meta/equipment/EquipmentSorter.h"
+#include "meta/rewards/RewardGrantService.h"
+#include "meta/rewards/RewardSource.h"
+#include "meta/rewards/choice/ChoiceChestService.h"
 #include "meta/runes_heroes/evolution/MetaProgressionService.h"
 #include "meta/runes_heroes/heroes/HeroService.h"
 #include "meta/runes_heroes/runes/RuneMergeService.h"
@@ -34,7 +37,8 @@ constexpr std::int64_t RuneWorth[]{0, 1, 3, 9, 27, 54, 108, 216, 432, 864, 1728,
 /// Everything the player has, held or invested, by what it is.
 using Ledger = std::map<std::string, std::int64_t>;
 
-/// A rich player taps at random. Whatever is refused or granted, the ledger must never change.
+/// A rich player taps at random, and now and then earns something. Whatever is refused, spent, merged or refunded, the
+/// ledger changes only by what was earned.
 class ConservationTest : public MetaFixture, public testing::WithParamInterface<int> {
 protected:
     void Endow() {
@@ -78,6 +82,8 @@ protected:
                               std::accumulate(costs, costs + heroes.GetHeroStars(hero.id), 0);
             ledger["hero scrolls"] += heroes.GetLevelDownRefund(hero.id);
         }
+        ledger["gear chests"] = chests.CountOwned(GearChest);
+        ledger["rune chests"] = chests.CountOwned(RuneChest);
         for (const EvolutionCellData& cell : evolution.BuildTrack().cells) {
             if (cell.evolutionState == EvolutionState::Unlocked) ledger["coins"] += cell.cost;
             if (cell.majorUpgradeState == EvolutionMajorUpgradeState::Unlocked) ledger["coins"] += *cell.majorCost;
@@ -160,6 +166,78 @@ protected:
         }
     }
 
+    /// What the ledger gains from one granted reward.
+    void Book(Ledger& ledger, const Reward& reward) {
+        const auto slotOf = [this](const std::string& id) {
+            return std::string(EnumName(EquipmentUtil::GetSlot(Tables().equipments, id)));
+        };
+        switch (reward.kind) {
+        case RewardKind::Coin: ledger["coins"] += reward.amount; break;
+        case RewardKind::HeroXp: ledger["hero scrolls"] += reward.amount; break;
+        case RewardKind::HeroShard: ledger[reward.itemId] += reward.amount; break;
+        case RewardKind::Scroll:
+            ledger[std::string(EnumName(reward.equipmentType)) + " scrolls"] += reward.amount;
+            break;
+        case RewardKind::Equipment:
+            ledger[slotOf(reward.itemId)] += reward.amount * GearWorth[static_cast<int>(reward.rarity)];
+            break;
+        case RewardKind::Rune:
+            ledger[reward.itemId] += reward.amount * RuneWorth[static_cast<int>(reward.runeRarity)];
+            break;
+        case RewardKind::ChoiceChest: ledger["gear chests"] += reward.amount; break;
+        case RewardKind::RuneChoiceChest: ledger["rune chests"] += reward.amount; break;
+        default: ADD_FAILURE() << "no rule for " << EnumName(reward.kind);
+        }
+    }
+
+    static Ledger WithoutNothing(Ledger ledger) {
+        std::erase_if(ledger, [](const auto& entry) { return entry.second == 0; });
+        return ledger;
+    }
+
+    static int Units(const std::vector<Reward>& rewards) {
+        return std::accumulate(rewards.begin(), rewards.end(), 0,
+                               [](int sum, const Reward& reward) { return sum + reward.amount; });
+    }
+
+    /// A grant, or a chest opened. Draws are booked by what they turned into, which must add up to what was promised.
+    void Earn(Ledger& expected) {
+        const int amount = random.Range(-3, 4);
+        const std::array promises{Reward::Coin(amount * 100),
+                                  Reward::HeroXp(amount),
+                                  Reward::HeroShard(random.Pick(heroes.GetRoster()).id, amount),
+                                  Reward::Scroll(random.Pick(EnumValues<EquipmentType>), amount),
+                                  Reward::Equipment("eqp_rail_gun", EquipmentRarity{random.Range(1, 5)}, 1, amount),
+                                  Reward::Rune("rune_clover", RuneRarity{random.Range(1, 12)}, amount),
+                                  Reward::RandomScroll(amount),
+                                  Reward::RandomEquipment(EquipmentRarity::Rare, EquipmentType::Boots, amount),
+                                  Reward::RandomAnyRune(RuneRarity::Epic, amount),
+                                  Reward::RandomHeroShard(amount),
+                                  GearChest.WithAmount(amount),
+                                  RuneChest.WithAmount(amount)};
+
+        if (random.Chance(0.7f)) {
+            const Reward& promised = random.Pick(promises);
+            const std::vector<Reward> granted = grants.Grant({promised}, RewardSource::DailyQuest);
+            EXPECT_EQ(Units(granted), std::max(promised.amount, 0)) << EnumName(promised.kind);
+            for (const Reward& reward : granted) Book(expected, reward);
+            return;
+        }
+
+        // Picks beyond the chests that are left are ignored.
+        const Reward chest = random.Chance(0.5f) ? GearChest : RuneChest;
+        std::vector<Reward> picks = chests.BuildEligibleItems(chest);
+        for (Reward& pick : picks) pick.amount = random.Chance(0.2f) ? random.Range(0, 3) : 0;
+        const int opened = std::min(Units(picks), chests.CountOwned(chest));
+        const std::vector<Reward> granted = chests.Open(chest, picks);
+        EXPECT_EQ(Units(granted), opened);
+        expected[chest.kind == RewardKind::ChoiceChest ? "gear chests" : "rune chests"] -= opened;
+        for (const Reward& reward : granted) Book(expected, reward);
+    }
+
+    static inline const Reward GearChest = Reward::ChoiceChest(EquipmentRarity::Rare, 1);
+    static inline const Reward RuneChest = Reward::RuneChoiceChest(RuneRarity::Epic, 1);
+
     Random random{static_cast<std::uint64_t>(GetParam())};
     int merges = 0;
     InventoryDataRepo& inventory = Get<InventoryDataRepo>();
@@ -171,18 +249,21 @@ protected:
     RuneService& runes = Get<RuneService>();
     HeroService& heroes = Get<HeroService>();
     MetaProgressionService& evolution = Get<MetaProgressionService>();
+    RewardGrantService& grants = Get<RewardGrantService>();
+    ChoiceChestService& chests = Get<ChoiceChestService>();
 };
 
-TEST_P(ConservationTest, NoOrderOfTapsCreatesOrLosesAnything) {
+TEST_P(ConservationTest, NothingIsCreatedOrLostButWhatIsEarned) {
     Boot();
     Endow();
-    const Ledger start = Count();
+    Ledger expected = Count();
 
     for (int tap = 0; tap < 600; ++tap) {
         TapGear();
         TapRunes();
         TapHeroesAndEvolution();
-        ASSERT_EQ(Count(), start) << "after tap " << tap;
+        if (tap % 3 == 0) Earn(expected);
+        ASSERT_EQ(WithoutNothing(Count()), WithoutNothing(expected)) << "after tap " << tap;
         ASSERT_GE(inventory.GetData().coins, 0);
     }
     EXPECT_GT(merges, 50);
