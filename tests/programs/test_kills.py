@@ -6,13 +6,15 @@ import subprocess
 import time
 import unittest
 
-from harness import DRIVER, ProgramTest, drive, how_many, logged_errors, read_save
+from harness import DRIVER, ProgramTest, drive, how_many, logged_errors, read_save, wait_until
 
 KILLS = how_many(4, 200)
 # Each round changes two files: a small one, and one that grows.
 ROUND = "give gem 1\ngive eqp_pistol_epic\n"
 ROUNDS_BEFORE_KILL = 2
 ROUNDS_DURING_KILL = 300
+# Open, corridor and walled pit.
+LAYOUTS = (1, 2, 4)
 
 
 def belongings(folder):
@@ -45,6 +47,42 @@ class Kills(ProgramTest):
             self.assertEqual(logged_errors(folder), [])
             self.assertEqual(list(folder.rglob("*.unreadable")), [])
         print(f"{caught_writing} of {KILLS} kills left a half-written file behind")
+
+    def checkpoint(self, folder):
+        try:
+            return read_save(folder, "gameplay_session")
+        except (OSError, ValueError):
+            return {}
+
+    def kill_in_battle(self, folder, chapter):
+        game = self.start([DRIVER, "--data-dir", folder, "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                          text=True)
+        game.stdin.write(f"autoplay on\nbattle {chapter} 3\nlocate pauseButton\nwait 1200\n")
+        game.stdin.flush()
+        self.assertTrue(game.stdout.readline(), "the battle never started")
+        wait_until("a checkpoint two groups on", lambda: self.checkpoint(folder).get("lastCompletedWaveGroup", 0) > 4)
+        game.kill()
+        game.wait()
+
+    def test_a_battle_killed_midway_goes_on_from_its_last_group(self):
+        for chapter in LAYOUTS:
+            with self.subTest(chapter=chapter):
+                folder = self.new_folder("mid")
+                self.kill_in_battle(folder, chapter)
+                saved = self.checkpoint(folder)
+                self.assertTrue(saved["isValid"])
+                self.assertEqual(saved["chapterIndex"], chapter)
+                drive(folder, f"""wait-for Popup_Confirmation 30
+                    tap button1
+                    wait-for pauseButton 30
+                    expect waveNumberText {saved["lastCompletedWaveGroup"]}
+                    expect killCountText {saved["totalKillCount"]}
+                    tap pauseButton
+                    wait-for Popup_Pause
+                    tap quitButton
+                    wait-for playButton 10""".replace("    ", ""))
+                self.assertFalse(self.checkpoint(folder)["isValid"], "a run that was left is offered again")
+                self.assertEqual(logged_errors(folder), [])
 
 
 if __name__ == "__main__":

@@ -4,8 +4,11 @@
 #include "base/Error.h"
 #include "base/container/Scope.h"
 #include "base/text/StringUtils.h"
+#include "engine/ecs/World.h"
 #include "engine/host/Engine.h"
 #include "engine/render/Bitmap.h"
+#include "engine/scene/Stage.h"
+#include "engine/tween/TweenService.h"
 #include "meta/rewards/RewardGrantService.h"
 #include "meta/rewards/RewardIds.h"
 #include "tools/driver/BattleCommands.h"
@@ -18,6 +21,7 @@
 #include "tools/driver/ScriptLine.h"
 
 #include <algorithm>
+#include <fstream>
 #include <ostream>
 
 namespace vg {
@@ -133,6 +137,24 @@ void Give(Driver& driver, const ScriptLine& line) {
     driver.RunFrames();
 }
 
+/// The resident memory of this process in kilobytes, or 0 where the system doesn't say.
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    return 0;
+}
+
+void Census(Driver& driver, const ScriptLine&) {
+    const Stage& stage = driver.Root().Get<Stage>();
+    std::size_t nodes = 0;
+    for (const auto& scene : stage.Scenes()) scene->Root().ForEachInTree([&nodes](const Node&) { ++nodes; });
+    Scope* battle = FindBattle(driver.Root());
+    driver.Output() << fmt::format("nodes {} tasks {} tweens {} entities {} memory {}\n", nodes,
+                                   stage.GetScheduler().TaskCount(), driver.Root().Get<TweenService>().Count(),
+                                   battle ? battle->Get<World>().EntityCount() : 0, ResidentKilobytes());
+}
+
 struct Command {
     /// The name and the arguments. Optional ones are in brackets, and TEXT takes the rest of the line.
     std::string_view usage;
@@ -173,6 +195,7 @@ constexpr Command Commands[]{
     {"go-home", "find a way from anywhere back to the lobby's play button", GoHome},
     {"restart", "close the game and start it again", Restart},
     {"saves FIXTURE", "as the first step: start from tests/fixtures/saves/FIXTURE", UseSaves},
+    {"census", "print the live nodes, tasks, tweens, battle entities and resident kilobytes", Census},
     {"show PREFAB [HALF-HEIGHT]", "cover the game with one prefab, to look at it", Show},
     {"popup SAMPLE", "open a shared popup with made-up contents: confirm, alert, tooltip, event-info...", ShowPopup},
 };
