@@ -26,6 +26,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace vg {
 namespace {
 
@@ -197,6 +199,22 @@ TEST_F(Repositories, ACheckpointIsResumedOnlyByTheVersionThatWroteIt) {
     EXPECT_THAT(session.GetData().acquiredEntries, ElementsAre(AcquiredEntry{"pact", AcquiredEntryType::Bargain}));
     session.GetData().gameVersion = "older";
     EXPECT_FALSE(session.HasValidSession());
+}
+
+TEST_F(Repositories, ADamagedCheckpointIsNotResumed) {
+    const std::pair<const char*, GameplaySessionData> cases[]{
+        {"a negative wave group", {.lastCompletedWaveGroup = -2147483647 - 1}},
+        {"more wave groups than any chapter has", {.lastCompletedWaveGroup = 1000000000}},
+        {"a negative count", {.totalKillCount = -1}},
+        {"a health that isn't a number", {.playerHealthRatio = std::nanf("")}},
+    };
+    auto& session = Get<GameplaySessionRepo>();
+    for (const auto& [damage, checkpoint] : cases) {
+        session.SaveCheckpoint(checkpoint);
+        EXPECT_FALSE(session.HasValidSession()) << damage;
+    }
+    session.SaveCheckpoint({.lastCompletedWaveGroup = 19, .playerHealthRatio = 0.5f});
+    EXPECT_TRUE(session.HasValidSession());
 }
 
 TEST_F(Repositories, OffersKeepTheirClaimsApart) {

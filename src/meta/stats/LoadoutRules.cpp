@@ -53,7 +53,8 @@ LoadoutRules::Effects LoadoutRules::GearBonuses(const Loadout& loadout) const {
 LoadoutRules::Effects LoadoutRules::MinorEvolutions(const Loadout& loadout) const {
     Effects effects;
     for (int left = loadout.evolutionLevels; const EvolutionConfig& row : _deps.tables.database.evolutionConfigsV2) {
-        if (left-- <= 0) break;
+        if (left <= 0) break;
+        --left;
         if (row.hpUpgrade > 0) effects.push_back(Flat(StatType::MaxHealth, row.hpUpgrade));
         if (row.damageUpgrade > 0) effects.push_back(Flat(StatType::Damage, row.damageUpgrade));
     }

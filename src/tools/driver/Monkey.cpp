@@ -27,8 +27,8 @@ constexpr std::string_view Exits[]{"quitButton", "confirmButton", "closeButton",
                                    "skipButton", "backButton",    "battleTab",   "pauseButton"};
 /// The wrong button is the way out of some places, such as a question whose 'close' leads back to where it came from.
 constexpr float DetourChance = 0.3f;
-/// Enough to sit out the tutorial's battle, which can't be left.
-constexpr int MostTries = 2000;
+/// Enough to sit out a whole chapter that can't be left, such as the tutorial's.
+constexpr int MostTries = 4000;
 constexpr float SecondsBetweenTries = 0.5f;
 
 bool Offers(const std::vector<Node*>& controls, std::string_view name) {
