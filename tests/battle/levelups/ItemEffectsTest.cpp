@@ -1,7 +1,9 @@
 #include "battle/context/AcquisitionLog.h"
 #include "combat/components/Areas.h"
+#include "combat/components/Bullets.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Elements.h"
+#include "combat/components/Enemies.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Orbitals.h"
 #include "combat/components/Shooters.h"
@@ -12,6 +14,8 @@
 #include "config/tables/ItemRows.h"
 #include "engine/ecs/Filter.h"
 #include "tests/battle/support/BattleFixture.h"
+
+#include <algorithm>
 
 namespace vg {
 namespace {
@@ -33,6 +37,48 @@ Probe Orbitals(OrbitalEffectType effect) {
         return count;
     };
 }
+/// What the battle shows once the hero has the thing, polled as it plays on.
+using Sign = std::function<bool(World&, Entity)>;
+
+template <class Event> bool Saw(World& world, auto matches) {
+    return std::ranges::any_of(world.Events<Event>(), matches);
+}
+Sign Hurt(bool DamageContext::* kind) {
+    return [kind](World& world, Entity) {
+        return Saw<EnemyDamagedEvent>(world, [kind](const auto& hit) { return hit.damageContext.*kind; });
+    };
+}
+const Sign Blast = Hurt(&DamageContext::isAoe);
+/// For what needs a target that outlives its first hit.
+Sign OnTough(Sign sign) {
+    return [sign](World& world, Entity hero) {
+        for (auto [enemy, health] : Filter<HealthComponent>(world, With<EnemyTagComponent>)) health.amount = 1000;
+        return sign(world, hero);
+    };
+}
+bool ShotsSplit(World& world, Entity) {
+    for (auto [bullet, split] : Filter<SplitShotOnHitComponent>(world))
+        if (split.currentSequence > 0) return true;
+    return false;
+}
+bool EnemiesSplit(World& world, Entity) { return !Filter<>(world, With<ChildEnemyTagComponent>).IsEmpty(); }
+bool OrbitalsHit(World& world, Entity) {
+    for (auto [entity, collision] : Filter<OrbitalCollisionComponent>(world))
+        if (!collision.hitEnemiesThisRotation.empty()) return true;
+    return false;
+}
+bool RingsBreathe(World& world, Entity) {
+    for (auto [entity, orbital] : Filter<OrbitalComponent>(world))
+        if (orbital.isEnhanced && orbital.radius != orbital.baseRadius) return true;
+    return false;
+}
+/// The hero starts at half health, and the shots bring some of it back.
+bool HitsHeal(World& world, Entity hero) {
+    auto& health = world.Get<HealthStatComponent>(hero);
+    if (health.current == 1) health.current = 0.5f;
+    return health.current > 0.5f;
+}
+
 const Probe Pierces = Read<PierceConfigComponent>(&MultiHitConfig::GetEffectiveAmount);
 const Probe Chains = Read<ChainConfigComponent>(&MultiHitConfig::GetEffectiveAmount);
 
@@ -45,6 +91,8 @@ struct Effect {
     Probe probe;
     /// An item without which there would be nothing to see.
     std::string given;
+    /// For what only shows in the fight.
+    Sign seen;
 };
 
 const Effect Effects[] = {
@@ -73,27 +121,27 @@ const Effect Effects[] = {
      Read<ShockingBulletsComponent>(&ShockingValues::stunDuration),
      "item_shocking_bullets"},
     {{"item_enhanced_poison"}, Rises, StatOf(Poison), "item_poison_bullets"},
-    {{"item_enhanced_orbitals"}, Rises, Owns<EnhancedOrbitalsComponent>, "item_damage_orbital"},
+    {{"item_enhanced_orbitals"}, Rises, Owns<EnhancedOrbitalsComponent>, "item_damage_orbital", RingsBreathe},
 
     {{"item_pierce", "item_icicle", "item_lazer"}, Rises, Pierces},
     {{"item_chain"}, Rises, Chains},
-    {{"item_split_shot"}, Rises, Owns<SplitShotConfigComponent>},
-    {{"item_splash_damage"}, Rises, Owns<SplashConfigComponent>},
-    {{"item_burning_bullets"}, Rises, Owns<BurningBulletsComponent>},
-    {{"item_freezing_bullets"}, Rises, Owns<FreezingBulletsComponent>},
-    {{"item_shocking_bullets"}, Rises, Owns<ShockingBulletsComponent>},
-    {{"item_poison_bullets"}, Rises, Owns<PoisonousBulletsComponent>},
-    {{"item_vampire"}, Rises, Owns<VampireComponent>},
-    {{"item_katana"}, Rises, Owns<KatanaComponent>},
-    {{"item_corpse_explosion"}, Rises, Owns<CorpseExplosionComponent>},
-    {{"item_purge"}, Rises, Owns<PurgeComponent>},
-    {{"item_lightning_strike"}, Rises, Owns<LightningBulletsComponent>},
-    {{"item_meteor"}, Rises, Owns<MeteorBulletsComponent>},
-    {{"item_damage_orbital"}, Rises, Orbitals(OrbitalEffectType::None)},
-    {{"item_fire_orbital"}, Rises, Orbitals(OrbitalEffectType::Fire)},
-    {{"item_frozen_orbital"}, Rises, Orbitals(OrbitalEffectType::Frost)},
-    {{"item_lightning_orbital"}, Rises, Orbitals(OrbitalEffectType::Shock)},
-    {{"item_poison_orbital"}, Rises, Orbitals(OrbitalEffectType::Poison)},
+    {{"item_split_shot"}, Rises, Owns<SplitShotConfigComponent>, "", OnTough(ShotsSplit)},
+    {{"item_splash_damage"}, Rises, Owns<SplashConfigComponent>, "", Blast},
+    {{"item_burning_bullets"}, Rises, Owns<BurningBulletsComponent>, "", OnTough(Hurt(&DamageContext::isBurning))},
+    {{"item_freezing_bullets"}, Rises, Owns<FreezingBulletsComponent>, "", OnTough(Hurt(&DamageContext::isFrozen))},
+    {{"item_shocking_bullets"}, Rises, Owns<ShockingBulletsComponent>, "", OnTough(Hurt(&DamageContext::isShocked))},
+    {{"item_poison_bullets"}, Rises, Owns<PoisonousBulletsComponent>, "", OnTough(Hurt(&DamageContext::isPoisoned))},
+    {{"item_vampire"}, Rises, Owns<VampireComponent>, "", HitsHeal},
+    {{"item_katana"}, Rises, Owns<KatanaComponent>, "", EnemiesSplit},
+    {{"item_corpse_explosion"}, Rises, Owns<CorpseExplosionComponent>, "", Blast},
+    {{"item_purge"}, Rises, Owns<PurgeComponent>, "", Hurt(&DamageContext::isPurge)},
+    {{"item_lightning_strike"}, Rises, Owns<LightningBulletsComponent>, "", Blast},
+    {{"item_meteor"}, Rises, Owns<MeteorBulletsComponent>, "", Blast},
+    {{"item_damage_orbital"}, Rises, Orbitals(OrbitalEffectType::None), "", OrbitalsHit},
+    {{"item_fire_orbital"}, Rises, Orbitals(OrbitalEffectType::Fire), "", OrbitalsHit},
+    {{"item_frozen_orbital"}, Rises, Orbitals(OrbitalEffectType::Frost), "", OrbitalsHit},
+    {{"item_lightning_orbital"}, Rises, Orbitals(OrbitalEffectType::Shock), "", OrbitalsHit},
+    {{"item_poison_orbital"}, Rises, Orbitals(OrbitalEffectType::Poison), "", OrbitalsHit},
     {{"item_shield_orbital"}, Rises, Orbitals(OrbitalEffectType::Shield)},
 
     {{"bargain_second_chance"}, Rises, Read<RerollComponent>(&RerollComponent::GetTotalRerolls)},
@@ -139,7 +187,10 @@ struct ItemEffectsTest : BattleFixture {
         const float after = effect.probe(GetWorld(), Hero());
         EXPECT_TRUE(effect.change == Rises ? after > before : after < before) << before << " became " << after;
         // Long enough to shoot and hit with it. Any error that this logs fails the test.
-        RunSeconds(4);
+        if (effect.seen)
+            EXPECT_TRUE(RunUntil([&] { return effect.seen(GetWorld(), Hero()); }, 10)) << "nothing to see in the fight";
+        else
+            RunSeconds(4);
         AbortBattle();
     }
 };
