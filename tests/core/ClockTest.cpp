@@ -1,9 +1,13 @@
 #include "base/files/KeyValueSettings.h"
-#include "base/http/IHttpClient.h"
+#include "base/http/HttpClient.h"
 #include "core/time/GameCalendar.h"
 #include "core/time/ITimestampProvider.h"
 #include "core/time/TimeSources.h"
 #include "tests/core/support/CoreFixture.h"
+
+#include <httplib.h>
+
+#include <thread>
 
 namespace vg {
 namespace {
@@ -79,6 +83,32 @@ TEST_F(GameClock, LocalTimeIsTrustedAtOnceAndNeverGoesBackBetweenRuns) {
     EXPECT_EQ(readInNewRun(), later.ToUnixSeconds());
     host.Clock().SetUtcNow(later.AddDays(-2));
     EXPECT_EQ(readInNewRun(), later.ToUnixSeconds());
+}
+
+TEST(WebTimeSource, ReadsTheDateHeaderOfARealServerAndNothingElse) {
+    httplib::Server server;
+    server.Get("/good", [](const auto&, httplib::Response& response) {
+        response.set_header("Date", "Mon, 09 Mar 2026 16:00:00 GMT");
+    });
+    server.Get("/garbage", [](const auto&, httplib::Response& response) { response.set_header("Date", "soon"); });
+    const std::string address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    const std::jthread listener([&] { server.listen_after_bind(); });
+
+    const std::pair<std::string, std::optional<DateTime>> cases[] = {
+        {address + "/good", DateTime(2026, 3, 9, 16)},
+        {address + "/garbage", std::nullopt},
+        {address + "/absent", std::nullopt},
+        {"http://127.0.0.1:1/", std::nullopt},
+    };
+    for (const auto& [url, expected] : cases) {
+        Scheduler scheduler;
+        HttpClient http({scheduler});
+        WebTimeSource source({http}, url);
+        const auto read = source.ReadAsync();
+        for (; read.IsPending(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) scheduler.Step();
+        EXPECT_EQ(read.Result(), expected) << url;
+    }
+    server.stop();
 }
 
 } // namespace
