@@ -24,8 +24,8 @@ Task<> RewardPopupHandler::ShowTiles(std::vector<RewardItemData> items) {
 Task<> BasicRewardHandler::ShowAndCollect(std::vector<Reward> granted, std::vector<RewardItemData> extras,
                                           RewardCallbacks callbacks) {
     granted = _deps.sorter.Sort(std::move(granted));
-    std::vector<RewardItemData> tiles = _deps.display.ToRewardItemDataList(granted);
-    tiles.insert(tiles.end(), extras.begin(), extras.end());
+    std::vector<RewardItemData> tiles = std::move(extras);
+    for (RewardItemData& tile : _deps.display.ToRewardItemDataList(granted)) tiles.push_back(std::move(tile));
 
     QueuedRewards queued = _deps.collection.QueueRewards(_deps.display.ToCollectableDataList(granted));
     co_await ShowTiles(std::move(tiles));

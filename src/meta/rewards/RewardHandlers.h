@@ -40,7 +40,8 @@ public:
     Task<> Execute(std::vector<Reward> granted, RewardCallbacks callbacks = {}) {
         return ShowAndCollect(std::move(granted), {}, std::move(callbacks));
     }
-    /// Completes as the icons start to fly. `extras` are tiles for things that are no rewards, such as merge materials.
+    /// Completes as the icons start to fly. `extras` are tiles for things that are no rewards, such as merge materials,
+    /// and come first.
     Task<> ShowAndCollect(std::vector<Reward> granted, std::vector<RewardItemData> extras, RewardCallbacks callbacks);
 
 private:

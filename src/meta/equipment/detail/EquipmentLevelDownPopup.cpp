@@ -72,29 +72,46 @@ void EquipmentLevelDownPopup::Refresh() {
 void EquipmentLevelDownPopup::Confirm() {
     Track(IsLevelDown() ? UIAnalytics::Button::EquipmentLevelDownConfirm
                         : UIAnalytics::Button::EquipmentDowngradeConfirm);
-    const std::string& guid = Data().item.ItemGuid;
-    const bool succeeded = IsLevelDown() ? _deps.service.TryLevelDown(guid) == LevelDownResult::Success
-                                         : _deps.service.TryDowngrade(guid) == DowngradeResult::Success;
+    const EquipmentItemData& item = Data().item;
+    if (!IsLevelDown()) {
+        const bool succeeded = _deps.service.TryDowngrade(item.ItemGuid) == DowngradeResult::Success;
+        Answer(Data().onConfirmed);
+        if (succeeded)
+            _deps.rewards.Run(&BasicRewardHandler::ShowAndCollect, std::vector<Reward>(), Outcome(), RewardCallbacks());
+        return;
+    }
+
+    // Read before the piece changes. The refunded coins fly to the counter, which waits for them.
+    const LevelCost cost = _deps.service.CalculateLevelRefund(item);
+    std::vector<Reward> refund;
+    if (cost.coins > 0) refund.push_back(Reward::Coin(cost.coins));
+    if (cost.scrolls > 0) refund.push_back(Reward::Scroll(SlotOf(item), cost.scrolls));
+    const bool succeeded = _deps.service.TryLevelDown(item.ItemGuid) == LevelDownResult::Success;
     Answer(Data().onConfirmed);
     if (succeeded)
-        _deps.rewards.Run(&BasicRewardHandler::ShowAndCollect, std::vector<Reward>(), Outcome(), RewardCallbacks());
+        _deps.rewards.Run(&BasicRewardHandler::ShowAndCollect, std::move(refund), std::vector{PieceAt(item.Rarity)},
+                          RewardCallbacks());
+}
+
+EquipmentType EquipmentLevelDownPopup::SlotOf(const EquipmentItemData& item) const {
+    return EquipmentUtil::GetSlot(_deps.tables.database.equipments, item.ItemId);
+}
+
+RewardItemData EquipmentLevelDownPopup::PieceAt(EquipmentRarity rarity) const {
+    return {.face = _deps.faces.Gear(Data().item.ItemId, rarity), .countsSingle = false};
 }
 
 std::vector<RewardItemData> EquipmentLevelDownPopup::Outcome() const {
     const EquipmentItemData& item = Data().item;
-    const EquipmentType slot = EquipmentUtil::GetSlot(_deps.tables.database.equipments, item.ItemId);
-    const auto pieceAt = [&](EquipmentRarity rarity) {
-        return RewardItemData{.face = _deps.faces.Gear(item.ItemId, rarity), .countsSingle = false};
-    };
-
+    const EquipmentType slot = SlotOf(item);
     if (IsLevelDown()) {
         const LevelCost refund = _deps.service.CalculateLevelRefund(item);
-        return {pieceAt(item.Rarity), _deps.display.ToRewardItemData(Reward::Coin(refund.coins)),
+        return {PieceAt(item.Rarity), _deps.display.ToRewardItemData(Reward::Coin(refund.coins)),
                 _deps.display.ToRewardItemData(Reward::Scroll(slot, refund.scrolls))};
     }
     const auto downgrade = EquipmentUtil::CanDowngradeToBase(item.Rarity);
     if (!downgrade) return {};
-    return {pieceAt(downgrade->targetRarity),
+    return {PieceAt(downgrade->targetRarity),
             {_deps.faces.Material(slot, downgrade->materialRarity), downgrade->materialCount}};
 }
 

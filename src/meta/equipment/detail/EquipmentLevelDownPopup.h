@@ -44,6 +44,9 @@ private:
     bool IsLevelDown() const { return _tabs.Current() == EquipmentLevelDownMode::LevelDown; }
     /// The piece as it will be, and then the refund. Empty when there is nothing to give back.
     std::vector<RewardItemData> Outcome() const;
+    EquipmentType SlotOf(const EquipmentItemData& item) const;
+    /// The piece that is shown, at that rarity.
+    RewardItemData PieceAt(EquipmentRarity rarity) const;
 
     Deps _deps;
     EnumTabController<EquipmentLevelDownMode>& _tabs;
