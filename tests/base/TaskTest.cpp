@@ -63,6 +63,17 @@ TEST_F(TaskTest, RunsAtOnceAndResumesEveryWaiterInsideTheFirstCompletion) {
     EXPECT_THAT(trace, ElementsAre("ready", "~ready", "a", "~a", "b", "~b", "late", "~late"));
 }
 
+TEST_F(TaskTest, AConditionThatHoldsCostsNoFrameAndOneThatDoesntIsAskedEachFrame) {
+    EXPECT_TRUE(scheduler.WaitUntil([] { return true; }).IsCompleted());
+    int asked = 0;
+    const Task<> waiting = scheduler.WaitUntil([&] { return ++asked == 3; });
+    Run(1);
+    EXPECT_TRUE(waiting.IsPending());
+    Run(1);
+    EXPECT_TRUE(waiting.IsCompleted());
+    EXPECT_EQ(asked, 3);
+}
+
 TEST_F(TaskTest, DelaysFollowTheirOwnClock) {
     scheduler.SetTimeScale(0.5f);
     const Future<> scaled = scheduler.Delay(1);
@@ -118,14 +129,18 @@ TEST_F(TaskTest, ErrorsReachTheWaiterOrElseTheLog) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("boom"), HasSubstr("boom")));
 }
 
-TEST_F(TaskTest, ATimeOutLeavesTheLoserRunning) {
+TEST_F(TaskTest, ARaceOrATimeOutLeavesTheLoserRunning) {
     const auto late = WithTimeout(scope, After(scheduler.Delay(1), "late", 1), 0.5f);
     const auto early = WithTimeout(scope, After(scheduler.Delay(0.1f), "early", 2), 0.5f);
+    const Task<int> race = WhenAny(scope, After(scheduler.Delay(0.8f), "slow"), After(scheduler.Delay(0.2f), "quick"));
+    const Task<int> failed = WhenAny(scope, After(scheduler.Delay(0.8f), "steady"), Throwing(scheduler.NextFrame()));
     Run(30);
     EXPECT_EQ(late.Result(), std::nullopt);
     EXPECT_EQ(early.Result(), 2);
+    EXPECT_EQ(race.Result(), 1);
+    EXPECT_THROW(failed.Result(), Error);
     Run(30);
-    EXPECT_THAT(trace, testing::Contains("late"));
+    EXPECT_THAT(trace, testing::IsSupersetOf({"late", "slow", "steady"}));
 }
 
 TEST_F(TaskTest, BackgroundWorkRunsElsewhereAndCompletesOnTheMainThread) {
