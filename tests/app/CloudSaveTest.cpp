@@ -71,6 +71,45 @@ TEST_F(CloudSaveTest, TroubleAtAnyStepNeverCostsTheCloudCopy) {
     }
 }
 
+TEST_F(CloudSaveTest, WhatIsPlayedInBadWeatherReachesTheCloudOnceItClears) {
+    Restart();
+    Get<InventoryDataRepo>().AddCoins(777);
+    ASSERT_TRUE(Upload());
+    for (const auto kind : {Trouble::Kind::Offline, Trouble::Kind::Slow, Trouble::Kind::Failing}) {
+        // The login, the comparison, the first upload.
+        for (const int goodCalls : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " after " << goodCalls);
+            Restart({kind, goodCalls});
+            const std::int64_t played = Coins() + 5;
+            Get<InventoryDataRepo>().AddCoins(5);
+            Get<Router>().Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::GameEnd});
+            RunSeconds(30);
+            EXPECT_EQ(Coins(), played);
+
+            Get<LocalGameServer>().SetTrouble({});
+            Get<Router>().Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::GameEnd});
+            RunSeconds(2);
+            LoseTheSaves();
+            Restart();
+            EXPECT_EQ(Coins(), played);
+        }
+    }
+}
+
+TEST_F(CloudSaveTest, AResultThatComesDuringAnUploadIsUploadedAfterIt) {
+    Restart();
+    Get<InventoryDataRepo>().AddCoins(777);
+    Get<LocalGameServer>().SetTrouble({Trouble::Kind::Slow});
+    Get<Router>().Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::AppPause});
+    RunSeconds(1);
+    Get<InventoryDataRepo>().AddCoins(5);
+    Get<Router>().Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::GameEnd});
+    RunSeconds(60);
+    LoseTheSaves();
+    Restart();
+    EXPECT_EQ(Coins(), 782);
+}
+
 TEST_F(CloudSaveTest, OneBadCloudRecordRestoresNothing) {
     Restart();
     Get<InventoryDataRepo>().AddCoins(777);

@@ -51,13 +51,23 @@ Task<> RemoteSaveTriggerService::ExecuteSyncAsync(RemoteSaveTriggerEvent event) 
     GameLogger::Log(Tag, "[RemoteSaveTrigger] Received {0} trigger from {1}", name,
                     event.source.empty() ? name : event.source);
     if (priority == SyncPriority::Background && !ShouldAllowBackgroundSync()) co_return;
-    if (_isUploading) co_return;
+    if (_isUploading) {
+        if (priority != SyncPriority::Background && (!_waiting || GetPriority(*_waiting) <= priority))
+            _waiting = event.trigger;
+        co_return;
+    }
 
     const Guard uploading = Guard::Raise(_isUploading);
+    co_await UploadAsync(event.trigger, priority);
+    while (const auto waiting = std::exchange(_waiting, std::nullopt))
+        co_await UploadAsync(*waiting, GetPriority(*waiting));
+}
+
+Task<> RemoteSaveTriggerService::UploadAsync(RemoteSaveTrigger trigger, SyncPriority priority) {
     if (priority == SyncPriority::Critical)
-        co_await RetryCriticalSyncAsync(event.trigger);
+        co_await RetryCriticalSyncAsync(trigger);
     else if (co_await _deps.sync.SyncToCloudAsync())
-        GameLogger::Log(Tag, "[RemoteSaveTrigger] {0} sync completed", name);
+        GameLogger::Log(Tag, "[RemoteSaveTrigger] {0} sync completed", EnumName(trigger));
 }
 
 Task<> RemoteSaveTriggerService::RetryCriticalSyncAsync(RemoteSaveTrigger trigger) {

@@ -4,6 +4,8 @@
 #include "core/boot/BootListeners.h"
 #include "core/messages/SaveMessages.h"
 
+#include <optional>
+
 namespace vg {
 
 class CloudSyncService;
@@ -15,7 +17,8 @@ class TaskScope;
 enum class SyncPriority { Background, Normal, Critical };
 
 /// Uploads the save when a feature asks, and when the game is put away: one upload at a time, the unimportant ones
-/// throttled and the important ones retried.
+/// throttled and the important ones retried. An important request that comes during an upload is not dropped, since
+/// that upload may have been made before the change: one more upload follows it.
 class RemoteSaveTriggerService final : public IBootstrapLoginListener {
 public:
     struct Deps {
@@ -33,12 +36,15 @@ public:
 
 private:
     Task<> ExecuteSyncAsync(RemoteSaveTriggerEvent event);
+    Task<> UploadAsync(RemoteSaveTrigger trigger, SyncPriority priority);
     Task<> RetryCriticalSyncAsync(RemoteSaveTrigger trigger);
     bool ShouldAllowBackgroundSync();
 
     Deps _deps;
     std::optional<double> _lastBackgroundSyncTime;
     bool _isUploading = false;
+    /// The most important request that came during the upload under way.
+    std::optional<RemoteSaveTrigger> _waiting;
 };
 
 } // namespace vg
