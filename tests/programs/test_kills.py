@@ -1,4 +1,5 @@
-"""The game is killed while it saves. Every file then loads, and holds what it held at some moment of the run."""
+"""The game is killed while it saves, in a battle, and while it leads a new player in. Every file then loads, and holds
+what it held at some moment of the run; and the next start always goes on from there."""
 
 import random
 import signal
@@ -15,6 +16,41 @@ ROUNDS_BEFORE_KILL = 2
 ROUNDS_DURING_KILL = 300
 # Open, corridor and walled pit.
 LAYOUTS = (1, 2, 4)
+
+# The introduction, the first battle, the level-up, the announcements and the three tours, up to chapter 3.
+INTRODUCTION = "wait-for skipButton\ntap skipButton\nautoplay on\nwait-for Popup_Win_Loose 1800\n"
+THE_REST = "autoplay on\ngo-home\nplay-until 3 40\n"
+
+
+def experience(folder):
+    return read_save(folder, "inventory_data")["exp"]
+
+
+def evolutions(folder):
+    return read_save(folder, "evolution")["evolutionLevels"]
+
+
+def has_seen_the_shop(folder):
+    return read_save(folder, "ftue_data")["shopIntroSeen"]
+
+
+def reached(folder, milestone):
+    try:
+        return milestone(folder)
+    except (OSError, ValueError, KeyError):
+        return False
+
+
+# Where a kill lands: soon after the game saves a milestone, within so many seconds.
+TUTORIAL_STEPS = {
+    "the introduction or the first battle": (lambda folder: True, 6),
+    "the result, the level-up, the announcement or the evolution tour": (experience, 0.3),
+    "the next battles, or the shop's tour": (evolutions, 1),
+    "the end of the shop's tour, or the equipment tour": (has_seen_the_shop, 0.3),
+}
+# The short run kills once in each tour; the soak at every step, many times over.
+TUTORIAL_KILLS = how_many([(name, TUTORIAL_STEPS[name]) for name in list(TUTORIAL_STEPS)[1::2]],
+                          list(TUTORIAL_STEPS.items()) * 15)
 
 
 def belongings(folder):
@@ -82,6 +118,33 @@ class Kills(ProgramTest):
                     tap quitButton
                     wait-for playButton 10""".replace("    ", ""))
                 self.assertFalse(self.checkpoint(folder)["isValid"], "a run that was left is offered again")
+                self.assertEqual(logged_errors(folder), [])
+
+
+    def kill_in_the_tutorial(self, folder, milestone, within, dice):
+        game = self.start([DRIVER, "--data-dir", folder, "--seed", str(dice.getrandbits(31)), "-"],
+                          stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True)
+        game.stdin.write(INTRODUCTION + THE_REST)
+        game.stdin.close()
+        wait_until("the milestone", lambda: reached(folder, milestone), lambda: self.assertIsNone(game.poll()))
+        time.sleep(dice.uniform(0, within))
+        game.kill()
+        game.wait()
+
+    def test_no_step_of_the_tutorial_is_a_dead_end(self):
+        dice = random.Random(2)
+        for step, (milestone, within) in TUTORIAL_KILLS:
+            with self.subTest(step):
+                folder = self.new_folder()
+                self.kill_in_the_tutorial(folder, milestone, within, dice)
+
+                # Whatever the next start shows, a player gets from there to chapter 3 with every tour seen. Until
+                # some experience is saved, it shows the introduction again.
+                drive(folder, ("" if reached(folder, experience) else INTRODUCTION) + THE_REST)
+                self.assertTrue(read_save(folder, "ftue_data")["shopIntroSeen"])
+                self.assertTrue(read_save(folder, "ftue_data")["equipmentIntroSeen"])
+                self.assertGreater(evolutions(folder), 0)
+                self.assertGreaterEqual(read_save(folder, "player_data")["level"], 3)
                 self.assertEqual(logged_errors(folder), [])
 
 
