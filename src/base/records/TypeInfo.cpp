@@ -79,6 +79,11 @@ void IntegerType::Read(const Json& json, void* value, ReadContext& context) cons
     }
     WithStorageType([&]<class T>(T number) {
         number = Narrow<T>(json);
+        // A number that names no member would index past every table that is kept by member.
+        if (!_names.empty() &&
+            std::ranges::find(_names, static_cast<std::int64_t>(number), &EnumEntry::value) == _names.end())
+            throw JsonError("{} is not one of its members, such as {} ({})", static_cast<std::int64_t>(number),
+                            _names[0].value, _names[0].name);
         std::memcpy(value, &number, sizeof number);
     });
 }

@@ -99,6 +99,7 @@ TEST(Records, BadInputNamesItsPlaceAndChangesNothing) {
         {R"({"weight":1e300})", "at weight"},
         {R"({"weight":1e999})", "overflow"},
         {R"({"best":{"metal":256}})", "at best.metal: 256 is out of range"},
+        {R"({"best":{"metal":3}})", "at best.metal: 3 is not one of its members"},
         {R"({"ore":{"Tin":1}})", "at ore.Tin"},
         {R"({"pair":[1,2,3]})", "at most 2 items"},
         {std::string(100'000, '['), "nested more than"},
