@@ -98,7 +98,8 @@ bool BargainPoolManager::IsImpossible(const BargainConfig& good, const BargainCo
 
 std::vector<BargainPair> BargainPoolManager::SortedByQuality(std::vector<BargainPair> pairs) const {
     std::ranges::stable_sort(pairs, std::greater{}, [this](const BargainPair& pair) {
-        return GetRarityFromQuality(_deps.bargains.GetById(pair.goodId)->quality);
+        const BargainConfig* good = _deps.bargains.GetById(pair.goodId);
+        return good ? GetRarityFromQuality(good->quality) : ItemRarity::None;
     });
     return pairs;
 }
