@@ -33,6 +33,8 @@ namespace vg {
 namespace {
 
 constexpr float TransitionTimeout = 10;
+constexpr CoinWheelSelection WheelOfFortune{.options = {500, 2500, 750, 1250, 750, 1250, 500, 12500},
+                                            .selectedIndex = 7};
 
 void WaitForTransition(Driver& driver) {
     driver.Retry(TransitionTimeout, [&driver] {
@@ -61,6 +63,10 @@ bool Drop(Scope& battle, std::string_view id) {
         world.Publish(SpawnChestRequest{spot, ChestTier::Rare});
     else if (id == "drop_crate")
         world.Publish(SpawnBoxDropletRequest{"basic", spot});
+    else if (id == "drop_train_chest")
+        world.Publish(SpawnLuckyTrainChestRequest{spot});
+    else if (id == "drop_wheel")
+        world.Publish(SpawnCoinWheelRequest{spot, WheelOfFortune.SelectedAmount(), WheelOfFortune});
     else
         return false;
     return true;
@@ -81,8 +87,7 @@ bool GiveOne(Scope& battle, const std::string& id) {
     } else if (id == "lucky_train") {
         EventBus::Publish(TriggerLuckyTrainEvent{});
     } else if (id == "coin_wheel") {
-        EventBus::Publish(
-            TriggerCoinWheelEvent{{.options = {500, 2500, 750, 1250, 750, 1250, 500, 12500}, .selectedIndex = 7}});
+        EventBus::Publish(TriggerCoinWheelEvent{WheelOfFortune});
     } else {
         return Drop(battle, id);
     }
