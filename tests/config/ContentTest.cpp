@@ -1,5 +1,6 @@
 #include "base/container/Scope.h"
 #include "base/files/AssetFiles.h"
+#include "base/records/EnumNames.h"
 #include "base/records/Records.h"
 #include "base/tasks/Scheduler.h"
 #include "base/text/StringUtils.h"
@@ -34,12 +35,15 @@
 #include "config/visuals/MeleeIndicatorColorConfig.h"
 #include "config/visuals/MergeAnimationColors.h"
 #include "config/visuals/StrikeVisuals.h"
+#include "core/enums/SoundIds.h"
+#include "core/text/StringTables.h"
 #include "tests/base/support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 
 namespace vg {
@@ -228,6 +232,49 @@ TEST_F(Content, DesignerAssetsHaveNoStrayKeys) {
 TEST_F(Content, EverySpriteThatAnAssetNamesIsDrawn) {
     for (const std::string& file : assets.List("config", ".json"))
         ExpectSpritesExist(Json::Parse(assets.Read(file), file), file);
+}
+
+// A missing one would only show when a journey happens to put it in sight.
+TEST_F(Content, EveryPrefabNamesPrefabsSpritesAndTextsThatExist) {
+    const LocaleTexts english = StringTables::Load(assets, "en");
+    // A value with a parameter in it is filled in where the prefab is used, and checked there.
+    const std::regex attribute(R"re(\s([a-z-]+)="([^"{}]+)")re");
+    for (const std::string& file : assets.List("prefabs", ".xml")) {
+        const std::string text = assets.Read(file);
+        for (std::sregex_iterator match(text.begin(), text.end(), attribute), end; match != end; ++match) {
+            const std::string name = (*match)[1], value = (*match)[2];
+            if (value.starts_with('@')) {
+                EXPECT_TRUE(english.source.contains(value.substr(1))) << file << ": " << value;
+                continue;
+            }
+            const bool isPrefab = name == "prefab" || name == "use" || name == "puppet";
+            for (const std::string_view step : StringUtils::Split(value, ' ')) {
+                const auto folder = StringUtils::Split(step, '/');
+                if (folder.size() < 2) continue;
+                if (isPrefab)
+                    EXPECT_TRUE(assets.Exists(fmt::format("prefabs/{}.xml", step))) << file << ": " << step;
+                else if (assets.Exists(fmt::format("art/{}", folder[0])))
+                    EXPECT_TRUE(assets.Exists(fmt::format("art/{}.svg", step))) << file << ": " << step;
+            }
+        }
+    }
+}
+
+TEST_F(Content, EverySoundThatTheCodeNamesHasARecipe) {
+    std::set<std::string> recipes;
+    const std::regex line(R"(^(?:effect|music) (\S+))", std::regex::multiline);
+    for (const std::string& file : assets.List("audio", ".recipe")) {
+        const std::string text = assets.Read(file);
+        for (std::sregex_iterator match(text.begin(), text.end(), line), end; match != end; ++match)
+            recipes.insert((*match)[1]);
+    }
+    const auto expectAll = [&]<class Id>(std::string_view folder) {
+        for (const Id id : EnumValues<Id>)
+            EXPECT_TRUE(recipes.contains(fmt::format("{}/{}", folder, EnumName(id)))) << folder << "/" << EnumName(id);
+    };
+    expectAll.template operator()<SfxId>("sfx");
+    expectAll.template operator()<UiSfxId>("ui");
+    expectAll.template operator()<MusicId>("music");
 }
 
 } // namespace
