@@ -7,27 +7,35 @@
 #include "meta/stats/IPlayerStatService.h"
 #include "tools/driver/Driver.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <iostream>
+#include <optional>
 
 namespace vg {
 namespace {
 
-/// Keeps the first warning, which the driver itself would let pass.
+/// Keeps the warnings, each once, which the driver itself would let pass.
 class WarningWatch final : private LogSink {
 public:
     void ThrowIfAny() {
         const std::scoped_lock lock(_mutex);
-        if (!_first.empty()) throw Error("the game logged a warning: {}", _first);
+        if (!_lines.empty())
+            throw Error("the game logged {}: {}", _lines.size() == 1 ? "a warning" : "warnings",
+                        fmt::join(_lines, " | "));
     }
 
 private:
     void Write(LogLevel level, std::string_view line) override {
+        constexpr std::size_t MostKept = 8;
         const std::scoped_lock lock(_mutex);
-        if (level == LogLevel::Warning && _first.empty()) _first = line;
+        if (level == LogLevel::Warning && _lines.size() < MostKept && std::ranges::count(_lines, line) == 0)
+            _lines.emplace_back(line);
     }
 
     std::mutex _mutex;
-    std::string _first;
+    std::vector<std::string> _lines;
 };
 
 DriverOptions OptionsFor(int seed) { return {.seed = static_cast<std::uint64_t>(seed)}; }
@@ -56,10 +64,16 @@ void ForbidWalking(Scope& root) {
 } // namespace
 
 TrialResult RunTrial(const Trial& trial, int seed) {
-    WarningWatch warnings;
+    // Watched from the start, so a warning of the start-up counts too.
+    std::optional<WarningWatch> warnings(std::in_place);
     Driver driver(OptionsFor(seed), std::cout);
     driver.WaitUntilReady();
+    if (trial.forbidsWarnings) warnings->ThrowIfAny();
+    // A generated save is handed what the chapters pay as they are won, and that includes rewards of features that
+    // are still locked, which fall back with a warning, as they would for a player. The battle is what is watched.
+    warnings.reset();
     GenerateSave(driver, trial);
+    warnings.emplace();
     if (trial.standsStill) ForbidWalking(driver.Root());
     const PlayerStats stats = driver.Root().Get<IPlayerStatService>().GetPlayerStats();
 
@@ -69,7 +83,7 @@ TrialResult RunTrial(const Trial& trial, int seed) {
     for (const std::string& item : trial.items) driver.Execute("give " + item);
     const BattleReport report = WatchBattle(driver, seed == 1 ? trial.screenshots : "");
 
-    if (trial.forbidsWarnings) warnings.ThrowIfAny();
+    if (trial.forbidsWarnings) warnings->ThrowIfAny();
     return {report, stats};
 }
 
