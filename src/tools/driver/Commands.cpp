@@ -137,8 +137,14 @@ void Give(Driver& driver, const ScriptLine& line) {
     driver.RunFrames();
 }
 
-/// The resident memory of this process in kilobytes, or 0 where the system doesn't say.
+/// The resident memory of this process in kilobytes, or 0 where the system doesn't say. The address sanitizer keeps
+/// freed memory aside for a while, so a sanitized build says nothing either.
 long ResidentKilobytes() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return 0;
+#endif
+#endif
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
