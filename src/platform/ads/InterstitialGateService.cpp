@@ -10,6 +10,8 @@
 #include "data/shop/AdFrequencyDataRepo.h"
 #include "platform/ads/AdMediationService.h"
 
+#include <fmt/format.h>
+
 namespace vg {
 namespace {
 
@@ -57,6 +59,38 @@ std::optional<std::string_view> InterstitialGateService::EvaluateGates(Interstit
     return std::nullopt;
 }
 
+std::string InterstitialGateService::DescribeRefusal(std::string_view gate, InterstitialPlacement placement) const {
+    const InterstitialAdConfig& config = _deps.remoteConfig.interstitialAdConfig;
+    const double now = _deps.clock.MonotonicSeconds();
+    if (gate == "disabled") return "interstitialAdConfig.enabled = false";
+    if (gate == "placement_disabled") return fmt::format("{} flag = false", Describe(placement).name);
+    if (gate == "ad_free") return "Ad-Free pack active";
+    if (gate == "chapter_gate")
+        return fmt::format("chapters cleared {0} < required {1}", _deps.player.GetData().level - 1,
+                           config.firstShowChapterGate);
+    if (gate == "session_index_gate")
+        return fmt::format("session {0} < required {1}", _deps.sessions.GetSessionCount(),
+                           config.firstShowSessionIndex);
+    if (gate == "session_grace")
+        return fmt::format("session elapsed {0:.0f}s < grace {1}s", now - _sessionStartRealtime,
+                           config.sessionGraceSeconds);
+    if (gate == "daily_cap")
+        return fmt::format("shown today {0} >= max {1}", _deps.history.GetShownToday(_deps.clock.UtcNow()),
+                           config.maxPerDay);
+    if (gate == "session_cap")
+        return fmt::format("shown this session {0} >= max {1}", _shownThisSession, config.maxPerSession);
+    if (gate == "rewarded_suppression")
+        return fmt::format("rewarded completed {0:.0f}s ago < suppression {1}s",
+                           now - _lastRewardedCompletedRealtime.value_or(now), config.rewardedSuppressionSeconds);
+    if (gate == "cooldown") {
+        const float factor = placement == InterstitialPlacement::RunLose ? config.lossCooldownMultiplier : 1;
+        return fmt::format("last interstitial {0}s ago < cooldown {1:.0f}s",
+                           _deps.clock.UtcNow().ToUnixSeconds() - _deps.history.GetLastShownTimestamp(),
+                           static_cast<float>(config.cooldownSeconds) * factor);
+    }
+    return "no interstitial is loaded";
+}
+
 bool InterstitialGateService::IsCoolingDown(InterstitialPlacement placement) const {
     const InterstitialAdConfig& config = _deps.remoteConfig.interstitialAdConfig;
     const std::int64_t last = _deps.history.GetLastShownTimestamp();
@@ -68,7 +102,8 @@ bool InterstitialGateService::IsCoolingDown(InterstitialPlacement placement) con
 
 Task<bool> InterstitialGateService::TryShowInterstitialAsync(InterstitialPlacement placement) {
     if (const auto gate = EvaluateGates(placement)) {
-        GameLogger::Log("ADS", "[InterstitialGate] {0} blocked by {1}", EnumName(placement), *gate);
+        GameLogger::Log("ADS", "[InterstitialGate] {0} blocked by {1}: {2}", EnumName(placement), *gate,
+                        DescribeRefusal(*gate, placement));
         co_return false;
     }
     if (!co_await _deps.ads.ShowInterstitialAsync(Describe(placement).name)) co_return false;

@@ -3,6 +3,8 @@
 #include "base/signals/Subscription.h"
 #include "platform/ads/IInterstitialGate.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace vg {
@@ -32,6 +34,8 @@ public:
     Task<bool> TryShowInterstitialAsync(InterstitialPlacement placement) override;
     /// The name of the first gate that refuses, or none.
     std::optional<std::string_view> EvaluateGates(InterstitialPlacement placement) const;
+    /// What the gate saw, for the log.
+    std::string DescribeRefusal(std::string_view gate, InterstitialPlacement placement) const;
 
 private:
     bool IsCoolingDown(InterstitialPlacement placement) const;
