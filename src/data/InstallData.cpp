@@ -90,7 +90,6 @@ void InstallData(Scope& scope) {
     AddRepo<DailyGemsDataRepo>(scope, "daily_gems_data.json", "daily_gems");
     AddRepo<IapDataRepo>(scope, "iap_data.json", "iap");
     AddRepo<FtueDataRepo>(scope, "ftue_data.json", "ftue");
-    AddRepo<SyncMetadataRepo>(scope, "sync_metadata.json", "sync_metadata");
     AddRepo<PatrolDataRepo>(scope, "patrol_data.json", "patrol");
     AddRepo<SevenDayChallengeDataRepo>(scope, "seven_day_challenge_data.json", "seven_day_challenge");
     AddRepo<DailyRewardsDataRepo>(scope, "daily_rewards_data.json", "daily_rewards");
@@ -118,6 +117,9 @@ void InstallData(Scope& scope) {
     AddRepo<LimitedTimeOfferDataRepo>(scope, "limited_time_offer_data.json", "limited_time_offer");
     AddRepo<VeilgateBountyDataRepo>(scope, "veilgate_bounty_data.json", "veilgate_bounty");
     AddRepo<PiggyBankDataRepo>(scope, "piggy_bank_data.json", "piggy_bank");
+    // Saved last: it says which copy of the save is newer, so after a restore from the cloud it must not reach the disk
+    // before the records that it speaks for, or a kill in between would leave a mix that the next start takes as whole.
+    AddRepo<SyncMetadataRepo>(scope, "sync_metadata.json", "sync_metadata");
 
     scope.Add<PersistentRepoService>();
 }
