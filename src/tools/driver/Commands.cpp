@@ -102,6 +102,7 @@ void GoHome(Driver& driver, const ScriptLine&) { Monkey(driver).GoHome(); }
 
 void Restart(Driver& driver, const ScriptLine&) {
     driver.Game().Restart();
+    driver.ApplyServerTrouble();
     driver.RunFrames();
 }
 
@@ -161,6 +162,16 @@ void Census(Driver& driver, const ScriptLine&) {
                                    battle ? battle->Get<World>().EntityCount() : 0, ResidentKilobytes());
 }
 
+void SetServerWeather(Driver& driver, const ScriptLine& line) {
+    using enum LocalGameServer::Trouble::Kind;
+    constexpr std::pair<std::string_view, LocalGameServer::Trouble::Kind> Kinds[]{
+        {"well", None}, {"offline", Offline}, {"slow", Slow}, {"failing", Failing}};
+    const auto* kind = std::ranges::find(Kinds, std::string_view(line.Word(0)),
+                                         &std::pair<std::string_view, LocalGameServer::Trouble::Kind>::first);
+    if (kind == std::end(Kinds)) throw Error("write well, offline, slow or failing");
+    driver.SetServerTrouble({kind->second, line.Count(1, 0)});
+}
+
 struct Command {
     /// The name and the arguments. Optional ones are in brackets, and TEXT takes the rest of the line.
     std::string_view usage;
@@ -200,6 +211,8 @@ constexpr Command Commands[]{
     {"monkey TAPS", "tap, drag, scroll and type at random", Fidget},
     {"go-home", "find a way from anywhere back to the lobby's play button", GoHome},
     {"restart", "close the game and start it again", Restart},
+    {"server WEATHER [CALLS]", "the game server is well, offline, slow or failing, after CALLS calls that go well",
+     SetServerWeather},
     {"saves FIXTURE", "as the first step: start from tests/fixtures/saves/FIXTURE", UseSaves},
     {"census", "print the live nodes, tasks, tweens, battle entities and resident kilobytes", Census},
     {"show PREFAB [HALF-HEIGHT]", "cover the game with one prefab, to look at it", Show},

@@ -69,12 +69,21 @@ void Driver::Execute(std::string_view text) {
 App& Driver::Game() {
     if (!_app) {
         _app = std::make_unique<App>(_host, AppOptions{.dataFolder = _options.dataFolder, .verbose = _options.verbose});
+        ApplyServerTrouble();
         _app->RunFrame();
     }
     return *_app;
 }
 
 Scope& Driver::Root() { return Game().Root(); }
+
+void Driver::SetServerTrouble(LocalGameServer::Trouble trouble) {
+    _serverTrouble = trouble;
+    if (_app) ApplyServerTrouble();
+}
+
+// The server calls of the boot only start with the first frame.
+void Driver::ApplyServerTrouble() { _app->Root().Get<LocalGameServer>().SetTrouble(_serverTrouble); }
 
 ScreenReader Driver::Reader() { return ScreenReader(Root().Fill<ScreenReader::Deps>()); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/server/LocalGameServer.h"
 #include "base/Guard.h"
 #include "base/log/GameLogger.h"
 #include "base/math/Random.h"
@@ -50,6 +51,10 @@ public:
     Random& Dice() { return _dice; }
 
     void SetAutoPlay(bool isOn) { _isAutoPlaying = isOn; }
+    /// Holds for this game and every restart of it.
+    void SetServerTrouble(LocalGameServer::Trouble trouble);
+    /// After a restart, which builds a new server.
+    void ApplyServerTrouble();
     /// Copies a folder of saves in, before the game has started.
     void UseSaves(const std::string& folder);
 
@@ -76,6 +81,7 @@ private:
     std::unique_ptr<App> _app;
     int _framesSinceCheck = 0;
     bool _isAutoPlaying = false;
+    LocalGameServer::Trouble _serverTrouble;
 };
 
 } // namespace vg
