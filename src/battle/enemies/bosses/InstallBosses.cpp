@@ -21,7 +21,8 @@ void InstallBosses(BattleInstaller& battle) {
 
     AddDesignerAsset<SlugBossConfig>(battle.services, "bosses/Slug");
     battle.views.Add<SlugBossView>("boss_slug");
-    battle.views.Add<SlugAcidBallView>(std::string(SlugAcidBallView::ViewId));
+    // Enough for a rage's spit, and the start of the next.
+    battle.views.Add<SlugAcidBallView>(std::string(SlugAcidBallView::ViewId)).Prewarm(10);
 
     AddDesignerAsset<RobotBossConfig>(battle.services, "bosses/Robot");
     battle.views.Add<RobotBossView>("boss_robot");
@@ -32,12 +33,14 @@ void InstallBosses(BattleInstaller& battle) {
 
     AddDesignerAsset<ChargerBossConfig>(battle.services, "bosses/Charger");
     battle.views.Add<ChargerBossView>("boss_charger");
-    battle.views.Add<RockView>(std::string(RockView::ViewId));
+    // Enough for a stomp's rocks while the last of the one before still fall.
+    battle.views.Add<RockView>(std::string(RockView::ViewId)).Prewarm(10);
 
     AddDesignerAsset<BouncerBossConfig>(battle.services, "bosses/Bouncer");
     AddDesignerAsset<BouncerWormConfig>(battle.services, "bosses/BouncerWorm");
-    battle.views.Add<BouncerBossView>("boss_bouncer");
-    battle.views.Add<BouncerWormView>("enemy_bouncer_minion");
+    // A split throws off a generation while the one before still dies, and each of the last leaves a worm.
+    battle.views.Add<BouncerBossView>("boss_bouncer").Prewarm(8);
+    battle.views.Add<BouncerWormView>("enemy_bouncer_minion").Prewarm(6);
 }
 
 } // namespace vg
