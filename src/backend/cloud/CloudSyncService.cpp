@@ -63,6 +63,8 @@ Task<std::optional<CloudObjects>> CloudSyncService::LoadWithTimeoutAsync(std::ve
 
 Task<std::optional<SyncMetadata>> CloudSyncService::CompareAsync() {
     const std::vector keys{std::string(_deps.metadata.CloudKey())};
+    GameLogger::Log(Tag, "[CloudSync] Phase 1: Loading cloud metadata (key: {0}, timeout: {1}ms)...", keys.front(),
+                    CloudSyncTimeoutMs);
     const auto objects = co_await LoadWithTimeoutAsync(keys);
     if (!objects) co_return std::nullopt;
     if (objects->empty()) {
@@ -72,9 +74,13 @@ Task<std::optional<SyncMetadata>> CloudSyncService::CompareAsync() {
     }
     try {
         const auto cloud = FromJsonText<SyncMetadata>(objects->begin()->second, "cloud metadata");
+        GameLogger::Log(Tag, "[CloudSync] Phase 1: Cloud metadata — sessionCount={0}, accountUserId={1}",
+                        cloud.sessionCount, cloud.accountUserId.empty() ? "(null)" : cloud.accountUserId);
         GameLogger::Log(Tag, "[CloudSync] Comparing session counts: local={0}, cloud={1}", _sessionsBeforeThis,
                         cloud.sessionCount);
         _standing = cloud.sessionCount > _sessionsBeforeThis ? Standing::CloudAhead : Standing::LocalCurrent;
+        if (_standing == Standing::LocalCurrent)
+            GameLogger::Log(Tag, "[CloudSync] Local has current or higher progress");
         co_return cloud;
     } catch (const Error& error) {
         GameLogger::LogError(Tag, "[CloudSync] Metadata load failed: {0}", error.what());
@@ -84,6 +90,14 @@ Task<std::optional<SyncMetadata>> CloudSyncService::CompareAsync() {
 
 void CloudSyncService::ApplyIdentityMigration(const SyncMetadata& cloud) {
     const std::string before = _deps.authentication.UserId();
+    const bool isFromCloud = !cloud.accountUserId.empty();
+    const std::string& resolved = isFromCloud ? cloud.accountUserId : before;
+    GameLogger::Log(Tag, "[CloudSync] Phase 1: Identity resolved: {0} (source: {1})", resolved,
+                    isFromCloud ? "cloud" : "local");
+    if (resolved != before)
+        GameLogger::Log(Tag, "[CloudSync] Identity migration: {0} -> {1}", before, resolved);
+    else
+        GameLogger::Log(Tag, "[CloudSync] Identity unchanged: {0}", before);
     _deps.authentication.MigrateToAccountId(cloud.accountUserId);
     if (const std::string& after = _deps.authentication.UserId(); after != before)
         _deps.analytics.LogEvent("reinstall", {{"before_user_id", before}, {"after_user_id", after}});
@@ -92,6 +106,7 @@ void CloudSyncService::ApplyIdentityMigration(const SyncMetadata& cloud) {
 Task<bool> CloudSyncService::RestoreAllFromCloudAsync() {
     std::vector<std::string> keys;
     for (const IRemoteSyncRepository* repository : _deps.repositories) keys.emplace_back(repository->CloudKey());
+    GameLogger::Log(Tag, "[CloudSync] Phase 2: Loading {0} repos from cloud...", keys.size());
     const auto objects = co_await LoadWithTimeoutAsync(std::move(keys));
     if (!objects || !ApplyAll(*objects)) co_return false;
     GameLogger::Log(Tag, "[CloudSync] Restored {0} repos from cloud", objects->size());
@@ -130,6 +145,7 @@ Task<bool> CloudSyncService::SyncToCloudAsync(std::vector<IRemoteSyncRepository*
         co_return false;
     }
 
+    GameLogger::Log(Tag, "[CloudSync] Uploading {0} repos to cloud...", repositories.size());
     CloudObjects objects;
     for (const IRemoteSyncRepository* repository : repositories)
         if (auto json = repository->GetJsonForCloud()) objects.emplace(repository->CloudKey(), std::move(*json));

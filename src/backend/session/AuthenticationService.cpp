@@ -15,20 +15,22 @@ constexpr std::string_view UserIdKey = "server_cached_user_id";
 Task<bool> AuthenticationService::LoginAsync() {
     _userId = _deps.settings.GetString(UserIdKey);
     if (IsAuthenticated()) {
-        GameLogger::Log(Tag, "[AuthenticationService] Loaded cached user ID: {0}", _userId);
+        GameLogger::Log(Tag, "Using cached user ID");
     } else {
         _userId = _deps.guids.NewGuid();
         _deps.settings.SetString(UserIdKey, _userId);
-        GameLogger::Log(Tag, "[AuthenticationService] Generated new user ID: {0}", _userId);
+        GameLogger::Log(Tag, "Generated new user ID: {0} (cached for future sessions)", _userId);
     }
     co_return true;
 }
 
 void AuthenticationService::MigrateToAccountId(const std::string& accountUserId) {
-    if (accountUserId.empty() || accountUserId == _userId) return;
+    if (accountUserId.empty()) return;
+    if (accountUserId == _userId) return GameLogger::Log(Tag, "[Auth] Already using accountUserId: {0}", _userId);
     GameLogger::Log(Tag, "[Auth] Migrating userId: {0} → {1}", _userId, accountUserId);
     _userId = accountUserId;
     _deps.settings.SetString(UserIdKey, _userId);
+    GameLogger::Log(Tag, "[Auth] Migration complete, now using: {0}", _userId);
 }
 
 } // namespace vg
