@@ -27,8 +27,7 @@ public:
     Color GetColor() const { return _style.color; }
     void SetColor(Color color) { _style.color = color; }
 
-    /// The room that the text takes, in the node's units.
-    Vec2 TextSize();
+    /// True when the text is too large for its box.
     bool Overflows() { return Layout().overflows; }
 
     void Draw(DrawList& list, Color tint) override;
