@@ -38,7 +38,7 @@ TEST_F(RunAnalyticsTest, ARunLeavesItsStartItsWavesAndItsEndUnderOneId) {
                              "box_magnet_bomb_meat_used ");
     EXPECT_EQ(NamesOf(end), "game_id chapter_type type chapter duration wave ig_level coins_won kills player_stats "
                             "percent_hp_left total_damage rerolls_available rerolls_used revivals_used_rv "
-                            "box_magnet_bomb_meat_used rewards ");
+                            "box_magnet_bomb_meat_used ");
     EXPECT_EQ(start.TextOf("rune_rarities"), std::string(12, ','));
     EXPECT_THAT(wave.TextOf("enemy_ids"), testing::StartsWith("enemy_"));
     EXPECT_EQ(end.TextOf("type"), "fail");

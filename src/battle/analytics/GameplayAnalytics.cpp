@@ -155,8 +155,10 @@ void GameplayAnalytics::LogGameEnd(std::string_view type) {
     Append(event, {{"rerolls_available", _initial.rerolls},
                    {"rerolls_used", _initial.rerolls - CurrentStats().rerolls},
                    {"revivals_used_rv", revivals ? revivals->revivalCount : 0},
-                   PickupsUsed(Totals(), {}),
-                   {"rewards", CalculateRewardsString(_deps.session.chestRewards)}});
+                   PickupsUsed(Totals(), {})});
+    // A win is reported before its chests are paid, and a run without chests has nothing to count.
+    if (!_deps.session.chestRewards.empty())
+        event.emplace_back("rewards", CalculateRewardsString(_deps.session.chestRewards));
     _deps.analytics.LogEvent("endgame", std::move(event));
     if (type == "win") _deps.attribution.LogChapterComplete(progress->chapterIndex);
 }
