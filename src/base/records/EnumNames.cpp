@@ -1,13 +1,10 @@
 #include "base/records/EnumNames.h"
 
+#include "base/text/StringUtils.h"
+
 #include <algorithm>
 
 namespace vg::detail {
-namespace {
-
-char Lower(char letter) { return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter; }
-
-} // namespace
 
 std::string_view FindEnumName(std::span<const EnumEntry> entries, std::int64_t value) {
     const auto found = std::ranges::find(entries, value, &EnumEntry::value);
@@ -17,8 +14,7 @@ std::string_view FindEnumName(std::span<const EnumEntry> entries, std::int64_t v
 std::optional<std::int64_t> FindEnumValue(std::span<const EnumEntry> entries, std::string_view name,
                                           LetterCase letterCase) {
     for (const EnumEntry& entry : entries) {
-        if (letterCase == LetterCase::Exact ? entry.name == name
-                                            : std::ranges::equal(entry.name, name, {}, Lower, Lower))
+        if (letterCase == LetterCase::Exact ? entry.name == name : StringUtils::EqualsIgnoreCase(entry.name, name))
             return entry.value;
     }
     return std::nullopt;
