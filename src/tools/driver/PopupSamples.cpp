@@ -2,8 +2,12 @@
 
 #include "base/Error.h"
 #include "base/container/Scope.h"
+#include "base/tasks/TaskScope.h"
+#include "battle/presentation/popups/BossResumePopup.h"
+#include "battle/presentation/popups/RevivalPopups.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
@@ -30,6 +34,18 @@ namespace {
 std::function<void()> Tell(std::string answer) {
     return [answer = std::move(answer)] { EventBus::Publish(ShowGlobalInfoCommand{"Answered: " + answer}); };
 }
+
+Task<bool> Refuse(std::string answer) {
+    Tell(std::move(answer))();
+    co_return false;
+}
+
+/// A purchase that answers in the toast and never goes through.
+std::function<Future<bool>()> Declined(Scope& root, std::string answer) {
+    return [&tasks = root.Get<TaskScope>(), answer = std::move(answer)] { return tasks.Spawn(Refuse(answer)); };
+}
+
+AdFreeSection SampleAdFree() { return {.price = "$4.99", .purchaseRewardGems = 300}; }
 
 template <class T> void Open(Scope& root, std::string_view key, typename T::PopupData data) {
     if (!root.Get<PopupLoader>().Show<T>(key, std::move(data))) throw Error("the popup didn't open");
@@ -181,6 +197,33 @@ constexpr Sample Samples[]{
          Node& scene = root.Get<Stage>().PersistentScene().Root();
          if (Node* earlier = scene.TryFind("Leaderboard")) earlier->Destroy();
          scene.Instantiate("tools/leaderboard").Add<SampleLeaderboard>().Play();
+     }},
+    // The rest are the battle's popups that only remote settings or offers that the game doesn't sell yet lead to.
+    {"boss-resume",
+     [](Scope& root) {
+         Open<BossResumePopup>(root, PopupKeys::BossResumePopup,
+                               {.title = Loc::Get("Gameplay/BossDefeated"),
+                                .description = Loc::Get("Gameplay/GetReadyToContinueYour"),
+                                .showAdFreeCard = true,
+                                .adFree = SampleAdFree(),
+                                .onAdFreePurchase = Declined(root, "ad-free")});
+     }},
+    {"revival-ad-free",
+     [](Scope& root) {
+         RevivalAdFreePopupData data;
+         data.onAttemptRevival = Tell("advert");
+         data.adFree = SampleAdFree();
+         data.onAdFreePurchase = Declined(root, "ad-free");
+         Open<RevivalAdFreePopup>(root, PopupKeys::RevivalAdFreePopup, std::move(data));
+     }},
+    {"revival-pack",
+     [](Scope& root) {
+         RevivalPackPopupData data;
+         data.price = "$1.99";
+         data.rewardFirst = {.kind = RewardKind::RevivalCoin, .amount = 1};
+         data.rewardSecond = {.kind = RewardKind::RevivalCoin, .amount = 4};
+         data.onPurchaseClicked = Declined(root, "pack");
+         Open<RevivalPackPopup>(root, PopupKeys::RevivalPackPopup, std::move(data));
      }},
     {"toast", [](Scope&) { EventBus::Publish(ShowGlobalInfoCommand{"Please check your internet connection"}); }},
 };
