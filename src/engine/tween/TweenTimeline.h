@@ -17,7 +17,7 @@ public:
     static constexpr double PastTheEnd = std::numeric_limits<double>::infinity();
 
     /// The property that a punch has borrowed, and will put back.
-    enum class Borrowed { Nothing, Position, Scale };
+    enum class Borrowed { Nothing, Position, Rotation, Scale };
 
     struct Settings {
         Ease ease = Ease::Linear;

@@ -32,7 +32,7 @@ private:
     Set _set;
 };
 
-/// Swings the position or the scale of a node about its resting value.
+/// Swings one property of a node's pose about its resting value. A rotation is the x of the vectors here.
 class PunchTween final : public TweenTimeline {
 public:
     struct Swing {
@@ -77,9 +77,13 @@ private:
         return _swing.strength * (_swing.wanders ? FromAngle(std::floor(swings) * Turn) : Vec2{1, 1}) * reach;
     }
 
-    Vec2 Read() const { return _property == Borrowed::Scale ? Target()->Scale() : Target()->Position(); }
+    Vec2 Read() const {
+        if (_property == Borrowed::Rotation) return {Target()->Rotation(), 0};
+        return _property == Borrowed::Scale ? Target()->Scale() : Target()->Position();
+    }
 
     void Write(Vec2 value) const {
+        if (_property == Borrowed::Rotation) return Target()->SetRotation(value.x);
         _property == Borrowed::Scale ? Target()->SetScale(value) : Target()->SetPosition(value);
     }
 
@@ -139,12 +143,21 @@ Tween MoveX(Node& node, float to, float seconds) {
 Tween MoveY(Node& node, float to, float seconds) {
     return Component(node, Y, to, seconds, &Node::Position, &Node::SetPosition);
 }
+Tween MoveLocal(Node& node, Vec2 to, float seconds) {
+    return Vector(node, to, seconds, &Node::LocalPosition, &Node::SetLocalPosition);
+}
 Tween MoveWorld(Node& node, Vec2 to, float seconds) {
     return Vector(node, to, seconds, &Node::WorldPosition, &Node::SetWorldPosition);
 }
 
 Tween Scale(Node& node, float to, float seconds) { return Scale(node, Vec2{to, to}, seconds); }
 Tween Scale(Node& node, Vec2 to, float seconds) { return Vector(node, to, seconds, &Node::Scale, &Node::SetScale); }
+Tween ScaleX(Node& node, float to, float seconds) {
+    return Component(node, X, to, seconds, &Node::Scale, &Node::SetScale);
+}
+Tween ScaleY(Node& node, float to, float seconds) {
+    return Component(node, Y, to, seconds, &Node::Scale, &Node::SetScale);
+}
 
 Tween Rotate(Node& node, float toDegrees, float seconds) {
     return Property(node, toDegrees, seconds, &Node::Rotation, &Node::SetRotation);
@@ -179,6 +192,12 @@ Tween PunchScale(Node& node, float strength, float seconds, float frequency) {
 }
 Tween PunchScale(Node& node, Vec2 strength, float seconds, float frequency) {
     return Punch(node, Borrowed::Scale, seconds, {strength, frequency});
+}
+Tween PunchRotation(Node& node, float degrees, float seconds, float frequency) {
+    return Punch(node, Borrowed::Rotation, seconds, {{degrees, 0}, frequency});
+}
+Tween PunchPosition(Node& node, Vec2 strength, float seconds, float frequency) {
+    return Punch(node, Borrowed::Position, seconds, {strength, frequency});
 }
 Tween Shake(Node& node, Vec2 strength, float seconds, float frequency) {
     return Punch(node, Borrowed::Position, seconds, {.strength = strength, .frequency = frequency, .wanders = true});

@@ -20,10 +20,13 @@ namespace vg::Tweens {
 Tween Move(Node& node, Vec2 to, float seconds);
 Tween MoveX(Node& node, float to, float seconds);
 Tween MoveY(Node& node, float to, float seconds);
+Tween MoveLocal(Node& node, Vec2 to, float seconds);
 Tween MoveWorld(Node& node, Vec2 to, float seconds);
 
 Tween Scale(Node& node, float to, float seconds);
 Tween Scale(Node& node, Vec2 to, float seconds);
+Tween ScaleX(Node& node, float to, float seconds);
+Tween ScaleY(Node& node, float to, float seconds);
 
 /// Takes no short cut: from 0 to 720 is two turns.
 Tween Rotate(Node& node, float toDegrees, float seconds);
@@ -46,6 +49,8 @@ Tween Value(Node& owner, Color from, Color to, float seconds, std::function<void
 
 Tween PunchScale(Node& node, float strength, float seconds, float frequency = 10);
 Tween PunchScale(Node& node, Vec2 strength, float seconds, float frequency = 10);
+Tween PunchRotation(Node& node, float degrees, float seconds, float frequency = 10);
+Tween PunchPosition(Node& node, Vec2 strength, float seconds, float frequency = 10);
 /// A punch of the position that keeps changing its direction.
 Tween Shake(Node& node, Vec2 strength, float seconds, float frequency = 25);
 

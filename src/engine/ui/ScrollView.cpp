@@ -37,6 +37,11 @@ float ScrollView::NormalizedPosition() const {
     return _direction == Direction::Vertical ? 1 - share : share;
 }
 
+void ScrollView::SetNormalizedPosition(float position) {
+    RebuildLayout(GetNode());
+    SetOffset(Extent() * (_direction == Direction::Vertical ? 1 - position : position));
+}
+
 float ScrollView::OffsetShowing(const Node& item, float viewportShare, float itemShare) {
     RebuildLayout(GetNode());
     const Vec2 point = item.ToWorld(item.LocalRect().PointAt({itemShare, 1 - itemShare}));

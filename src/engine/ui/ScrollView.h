@@ -24,6 +24,7 @@ public:
     void SetOffset(float offset);
     /// 1 at the top and 0 at the bottom; 0 at the left and 1 at the right.
     float NormalizedPosition() const;
+    void SetNormalizedPosition(float position);
     void ScrollToStart() { SetOffset(0); }
 
     /// The offset that puts the point `itemShare` of the way along `item` at `viewportShare` of the way along the view.

@@ -24,6 +24,8 @@ void WorldText::SetStyle(const TextStyle& style) {
     _stale = true;
 }
 
+Vec2 WorldText::TextSize() { return Layout().size / PixelsPerUnit; }
+
 void WorldText::Draw(DrawList& list, Color tint) {
     const Rect box = GetNode().LocalRect();
     list.SetTransform(GetNode().LocalToWorld() * Affine::FromPose({}, 0, Vec2(1 / PixelsPerUnit)));

@@ -27,7 +27,8 @@ public:
     Color GetColor() const { return _style.color; }
     void SetColor(Color color) { _style.color = color; }
 
-    /// True when the text is too large for its box.
+    /// The room that the text takes, in the node's units.
+    Vec2 TextSize();
     bool Overflows() { return Layout().overflows; }
 
     void Draw(DrawList& list, Color tint) override;

@@ -34,6 +34,11 @@ Popup* PopupLoader::FrontPopup() const {
 void PopupLoader::Tick() {
     if (_deps.input.KeyWentDown(Key::Escape))
         if (Popup* popup = FrontPopup()) popup->OnBackPressed();
+
+    if (_preloads.empty()) return;
+    const auto preload = std::move(_preloads.front());
+    _preloads.erase(_preloads.begin());
+    preload();
 }
 
 } // namespace vg

@@ -38,6 +38,11 @@ public:
         return popup && popup->Show(std::move(data));
     }
 
+    /// Loads the popup in one of the coming frames, one popup a frame, so that its first opening is quick.
+    template <class T> void Preload(std::string key) {
+        _preloads.push_back([this, key] { GetOrLoad<T>(key); });
+    }
+
     bool IsCached(std::string_view key) const { return _cache.ValueOr(key).IsAlive(); }
     /// Null unless it has been loaded.
     Popup* FindCached(std::string_view key) const { return _cache.ValueOr(key).Get(); }
@@ -53,6 +58,7 @@ private:
     Deps _deps;
     Handle<Node> _layer;
     OrderedMap<std::string, Handle<Popup>> _cache;
+    std::vector<std::function<void()>> _preloads;
 };
 
 } // namespace vg
