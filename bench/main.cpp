@@ -21,7 +21,10 @@ double BestSeconds(const std::function<void()>& work, int callsPerRound, int rou
     return best / callsPerRound;
 }
 
-static void PrintSpeed() { fmt::print("ecs_vs_arrays: {:.2f}\n", EcsVsArrays()); }
+static void PrintSpeed() {
+    PrintCrowdFigures();
+    fmt::print("ecs_vs_arrays: {:.2f}\n", EcsVsArrays());
+}
 
 } // namespace vg
 
