@@ -112,6 +112,9 @@ struct Physics::State {
 
 Physics::Physics(Deps deps) : _state(std::make_unique<State>()) {
     _state->world.SetAllowSleeping(false);
+    // Nothing here moves far enough in a step to pass through a wall, and sweeping every body that touches one that
+    // is not pushed about, such as the hero or a frozen enemy, costs most of a crowded frame.
+    _state->world.SetContinuousPhysics(false);
     _state->world.SetContactListener(&_state->contacts);
     RegisterPhysicsTags(deps.prefabs, *this);
 }
