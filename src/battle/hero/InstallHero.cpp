@@ -45,7 +45,7 @@ void InstallPickups(BattleInstaller& battle) {
     battle.views.Add<ChestView>("in_game_chest");
     for (const char* id : {"collectable_meat", "collectable_magnet", "collectable_bomb"})
         battle.views.Add<PickupDropView>(id);
-    battle.views.Add<BoxDropletView>("box_droplet_*");
+    battle.views.Add<BoxDropletView>("box_droplet_*").Prewarm(12);
 }
 
 } // namespace

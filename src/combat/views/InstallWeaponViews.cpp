@@ -10,7 +10,7 @@
 namespace vg {
 
 void InstallWeaponViews(ViewCatalog& views) {
-    views.Add<OrbitalView>("orbital_*");
+    views.Add<OrbitalView>("orbital_*").Prewarm(12);
     views.Add<OrbitalView, KatanaElementVisualView>(std::string(KatanaViewId));
     views.Add<OrbitalView, ShieldOrbitalDamageVisualView>(std::string(OrbitalKindOf(OrbitalEffectType::Shield).viewId));
     views.Add<MeleeSwingView>("melee_swing*");

@@ -32,7 +32,8 @@ public:
             fallbackPrefab = std::move(prefab);
             return *this;
         }
-        /// Makes this many before the battle. Any pool grows when it runs dry.
+        /// Makes this many before the battle; for a start of many ids, this many of each when it is first wanted. Any
+        /// pool grows when it runs dry.
         Entry& Prewarm(int count) {
             initialSize = count;
             return *this;

@@ -6,6 +6,8 @@
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
 namespace vg {
 
 ViewPools::ViewPools(Deps deps) : _deps(deps), _parent(deps.scene.Root().CreateChild("Views")) {}
@@ -24,7 +26,10 @@ PoolableEntity* ViewPools::SpawnView(std::string_view id) { return Take<Poolable
 PoolableFx* ViewPools::SpawnAnyFx(std::string_view id) { return Take<PoolableFx>(id); }
 
 template <class T> T* ViewPools::Take(std::string_view id) {
-    auto* pool = dynamic_cast<ObjectPool<T>*>(PoolOf(id, 1));
+    // The ids of a start of many are only known now; the others were made before the battle, if at all.
+    const ViewCatalog::Entry* entry = _deps.catalog.Find(id);
+    const bool isOfMany = entry && entry->pattern.ends_with('*');
+    auto* pool = dynamic_cast<ObjectPool<T>*>(PoolOf(id, isOfMany ? std::max(entry->initialSize, 1) : 1));
     return pool ? &pool->Get() : nullptr;
 }
 
