@@ -53,6 +53,7 @@ void Repository::Load() {
         break;
     }
     if (DataVersion() < _slot.currentVersion) Migrate();
+    MendDamage();
     _isLoaded = true;
 }
 
@@ -105,6 +106,7 @@ void Repository::SetDataFromCloud(std::string_view text) {
     if (!version || !version->IsNumber()) throw JsonError("{}: not a record with a \"dataVersion\"", source);
     Deserialize(json, source);
     if (DataVersion() < _slot.currentVersion) Migrate();
+    MendDamage();
     Commit();
 }
 

@@ -54,6 +54,9 @@ protected:
 
     /// Brings a record that was stored by an older version up to date. The fields that it lacked are zero.
     virtual void ApplyMigrations(int /*fromVersion*/) {}
+    /// Puts right, after every read of a stored record, the values that no game writes: a damaged file can hold
+    /// anything that has the right type.
+    virtual void MendDamage() {}
 
     /// Waits for a running write and saves what is dirty. For the destructor of the class that holds the record.
     void Close();

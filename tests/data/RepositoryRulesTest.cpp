@@ -191,6 +191,15 @@ TEST_F(Repositories, ANegativePityCountFromADamagedSaveCountsAsNone) {
     EXPECT_EQ(pity.GetPityProgress(), std::pair(1, 1));
 }
 
+TEST_F(Repositories, ADamagedSaveStillHasTheFirstChapter) {
+    Quit();
+    files.Write("player_data.json", R"({"dataVersion":3,"level":-2147483648,"selectedChapter":-1})");
+    Start();
+    const PlayerData& player = Get<PlayerDataRepo>().GetData();
+    EXPECT_EQ(player.level, 1);
+    EXPECT_EQ(player.selectedChapter, 1);
+}
+
 TEST_F(Repositories, ACheckpointIsResumedOnlyByTheVersionThatWroteIt) {
     Get<GameplaySessionRepo>().SaveCheckpoint({.acquiredEntries = {{"pact", AcquiredEntryType::Bargain}}});
     Restart();

@@ -1,5 +1,7 @@
 #include "data/player/PlayerDataRepo.h"
 
+#include <algorithm>
+
 namespace vg {
 
 bool PlayerDataRepo::LevelUp(int lastChapterIndex) {
@@ -15,6 +17,13 @@ bool PlayerDataRepo::TrySetChapterWaveRecord(int chapterIndex, int waveNumber) {
     if (int* best = records.Find(chapterIndex)) return StoreIfHigher(*best, waveNumber);
     Store(records.Ensure(chapterIndex), waveNumber);
     return true;
+}
+
+void PlayerDataRepo::MendDamage() {
+    // Every player has the first chapter.
+    PlayerData& data = _runtimeData;
+    data.level = std::max(data.level, 1);
+    data.selectedChapter = std::max(data.selectedChapter, 1);
 }
 
 void PlayerDataRepo::ApplyMigrations(int fromVersion) {

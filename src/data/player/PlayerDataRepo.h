@@ -69,6 +69,7 @@ public:
 
 private:
     void ApplyMigrations(int fromVersion) override;
+    void MendDamage() override;
 };
 
 } // namespace vg
