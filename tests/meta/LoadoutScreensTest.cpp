@@ -74,7 +74,7 @@ TEST_F(LoadoutScreensTest, ALockedSectionSaysWhenItOpensAndStaysShut) {
     Tap("gearTab");
 
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].text, "Unlocks at chapter 20");
+    EXPECT_EQ(toasts[0].text, "Play chapter 20 to unlock");
     EXPECT_TRUE(shown.empty());
 }
 

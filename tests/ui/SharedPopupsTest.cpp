@@ -80,7 +80,7 @@ TEST_F(SharedPopupsTest, ANewToastReplacesTheOldOneAndLetsTapsThrough) {
 TEST_F(SharedPopupsTest, TheSmallPopupsCallBackForTheButtonThatClosedThem) {
     const InsufficientCurrencyPopupData gems{.currencyType = CollectableIconType::Gem, .onSubmit = Note("shop")};
     Open<InsufficientCurrencyPopup>(PopupKeys::InsufficientCurrencyPopup, gems);
-    EXPECT_EQ(TextOf("titleText"), "Not enough Gems");
+    EXPECT_EQ(TextOf("titleText"), "Not enough gems");
     EXPECT_TRUE(TryFindShown("gemIcon") && !TryFindShown("coinIcon"));
     TapAndSettle("messageText");
     TapAndSettle("goToShopButton");

@@ -138,7 +138,7 @@ TEST_F(MainMenu, ALockedTabSaysWhenItOpensAndAnOpenOneFollowsCommands) {
     FollowToTheEnd();
     Tap("battleTab");
     Tap("gemButton");
-    EXPECT_EQ(Screen().TextOf("Toast"), "Unlocks at chapter 2");
+    EXPECT_EQ(Screen().TextOf("Toast"), "Play chapter 2 to unlock");
     EXPECT_TRUE(Shows("playButton"));
 
     LoadFixture("mid");
