@@ -18,19 +18,19 @@ void InstallLevelUps(BattleInstaller& battle) {
     battle.AddSystem<ItemApplySystem>(SystemSlot::ItemApply);
 
     battle.AddSystem<XpSystem>(SystemSlot::Xp);
-    battle.views.Add<XPView>("xp").Prewarm(150);
+    battle.views.Add<XPView>("xp").Prewarm(400);
     battle.services.Add<LevelXpController>().As<IXpView, IRunLevels>();
     battle.services.Add<ItemPoolManager>().As<IItemOffers>();
     battle.services.Add<ModalGround>();
     battle.services.Add<ChoiceQueue>().As<IStartingChoices>();
 
     battle.AddSystem<BargainSystem>(SystemSlot::Bargain);
-    battle.views.Add<BargainerView>("bargainer");
+    battle.views.Add<BargainerView>("bargainer").Prewarm(3);
     battle.services.Add<BargainService>();
     battle.services.Add<BargainPoolManager>();
 
     battle.services.Add<BonusEncounters>().As<IGameplayListener>();
-    battle.views.Add<LuckyTrainChestView>("lucky_train_chest");
+    battle.views.Add<LuckyTrainChestView>("lucky_train_chest").Prewarm(3);
     battle.views.Add<CoinWheelView>("collectable_wheel_coin");
 }
 

@@ -22,8 +22,8 @@ void InstallPresentation(BattleInstaller& battle) {
         return resolver.Get<Scene>().Root().Instantiate("battle/damage_numbers").Add<DamageTextContainerViewNew>();
     });
 
-    battle.views.Add<OffScreenIndicatorItem>("off_screen_indicator");
-    battle.views.Add<FxSpriteAnimatorView>("permafrost_slow");
+    battle.views.Add<OffScreenIndicatorItem>("off_screen_indicator").Prewarm(12);
+    battle.views.Add<FxSpriteAnimatorView>("permafrost_slow").Prewarm(20);
 }
 
 } // namespace vg

@@ -22,7 +22,7 @@ ViewCatalog::Entry& AddBlast(ViewCatalog& views, std::string_view id, SpriteVfxK
 void InstallAreaViews(ViewCatalog& views) {
     AddBlast(views, AreaIds::Splash, SpriteVfxKind::Splash).Prewarm(30);
     AddBlast(views, AreaIds::BeamSplash, SpriteVfxKind::Splash).Prewarm(10);
-    AddBlast(views, AreaIds::CorpseExplosion, SpriteVfxKind::Corpse).Prewarm(20);
+    AddBlast(views, AreaIds::CorpseExplosion, SpriteVfxKind::Corpse).Prewarm(60);
     AddBlast(views, "bullet_area_damage_joe_cluster", SpriteVfxKind::Splash).Prewarm(10);
 
     views.Add<PulseAreaDamageView, PurgeElementalVisualSwitcher>(std::string(AreaIds::Purge));
@@ -31,10 +31,11 @@ void InstallAreaViews(ViewCatalog& views) {
     views.Add<MeteorStrikeRotView>(std::string(AreaIds::MeteorCrater)).Prewarm(6);
     views.Add<BulletRainRotView>(std::string(AreaIds::BulletRain)).Prewarm(2);
 
-    views.Add<TimedBombView>("area_timed_bomb");
-    for (const char* id : {"area_rot", "bullet_rot", "rot_area"}) views.Add<RotView>(id).OrPrefab("views/area_rot");
+    views.Add<TimedBombView>("area_timed_bomb").Prewarm(20);
+    for (const char* id : {"area_rot", "bullet_rot", "rot_area"})
+        views.Add<RotView>(id).OrPrefab("views/area_rot").Prewarm(10);
     for (const char* id : {"area_mini_charger_burst", "area_charge_burst", "area_rock_burst"})
-        views.Add<RotBurstView>(id).OrPrefab("views/area_burst");
+        views.Add<RotBurstView>(id).OrPrefab("views/area_burst").Prewarm(10);
 }
 
 } // namespace vg

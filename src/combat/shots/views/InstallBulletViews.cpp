@@ -19,11 +19,11 @@ void InstallBulletViews(Scope& services, ViewCatalog& views) {
     views.Add<LeanBulletView, BulletBeamHandler, LightningBeamAnimator>(std::string(BulletIds::Beam)).Prewarm(30);
     views.Add<GrenadeBulletView>("cluster_bomb").Prewarm(10);
 
-    views.Add<LeanBulletView>("skill_shoot_*");
+    views.Add<LeanBulletView>("skill_shoot_*").Prewarm(30);
     views.Add<LeanBulletView>("enemy_bullet").Prewarm(40);
     views.Add<LeanBulletView, BulletRotation>("enemy_sheriff_projectile");
-    views.Add<RigidbodyBulletView, BulletRotation>("bullet_rigidbody");
-    views.Add<RigidbodyBulletView, DestroyOnCollisionBullet>("bullet_rigidbody_wall_collision");
+    views.Add<RigidbodyBulletView, BulletRotation>("bullet_rigidbody").Prewarm(40);
+    views.Add<RigidbodyBulletView, DestroyOnCollisionBullet>("bullet_rigidbody_wall_collision").Prewarm(40);
 }
 
 } // namespace vg
