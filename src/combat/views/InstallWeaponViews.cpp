@@ -11,8 +11,9 @@ namespace vg {
 
 void InstallWeaponViews(ViewCatalog& views) {
     views.Add<OrbitalView>("orbital_*").Prewarm(24);
-    views.Add<OrbitalView, KatanaElementVisualView>(std::string(KatanaViewId));
-    views.Add<OrbitalView, ShieldOrbitalDamageVisualView>(std::string(OrbitalKindOf(OrbitalEffectType::Shield).viewId));
+    views.Add<OrbitalView, KatanaElementVisualView>(std::string(KatanaViewId)).Prewarm(12);
+    views.Add<OrbitalView, ShieldOrbitalDamageVisualView>(std::string(OrbitalKindOf(OrbitalEffectType::Shield).viewId))
+        .Prewarm(12);
     views.Add<MeleeSwingView>("melee_swing*").Prewarm(6);
     views.Add<ElvenArcherView>("elven_archer_*");
     views.Add<ShadowView>("shadow");

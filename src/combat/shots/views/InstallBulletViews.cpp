@@ -21,7 +21,7 @@ void InstallBulletViews(Scope& services, ViewCatalog& views) {
 
     views.Add<LeanBulletView>("skill_shoot_*").Prewarm(30);
     views.Add<LeanBulletView>("enemy_bullet").Prewarm(40);
-    views.Add<LeanBulletView, BulletRotation>("enemy_sheriff_projectile");
+    views.Add<LeanBulletView, BulletRotation>("enemy_sheriff_projectile").Prewarm(30);
     views.Add<RigidbodyBulletView, BulletRotation>("bullet_rigidbody").Prewarm(40);
     views.Add<RigidbodyBulletView, DestroyOnCollisionBullet>("bullet_rigidbody_wall_collision").Prewarm(40);
 }
