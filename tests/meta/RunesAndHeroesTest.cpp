@@ -139,6 +139,15 @@ TEST_F(HeroTest, TheLevelPreviewIsWhatTheLevelGives) {
     EXPECT_FALSE(heroes.GetDisplayInfo("hero_joe").levelUpCost);
 }
 
+TEST_F(HeroTest, ADamagedLevelReadsAsTheLastThereIs) {
+    Boot();
+    auto& heroes = Get<HeroService>();
+    Get<HeroDataRepo>().UnlockHero("hero_joe", 0, 2147483647);
+    Get<HeroDataRepo>().AddHeroScrolls(100'000'000);
+    EXPECT_EQ(heroes.GetHeroLevel("hero_joe"), heroes.GetMaxLevel());
+    EXPECT_FALSE(heroes.CanLevelUp("hero_joe"));
+}
+
 using EvolutionTest = MetaFixture;
 
 TEST_F(EvolutionTest, StepsAreSoldInOrderUpToTheAccountLevel) {

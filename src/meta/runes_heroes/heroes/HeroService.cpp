@@ -102,8 +102,9 @@ bool HeroService::TryUpgradeStar(std::string_view heroId) {
 }
 
 int HeroService::GetHeroLevel(std::string_view heroId) const {
+    // A damaged save may hold any number; the table says which levels there are.
     const HeroData* hero = _deps.heroes.FindHero(heroId);
-    return hero ? hero->heroLevel : 0;
+    return hero ? std::clamp(hero->heroLevel, 0, GetMaxLevel()) : 0;
 }
 
 bool HeroService::CanLevelUp(std::string_view heroId) const {
