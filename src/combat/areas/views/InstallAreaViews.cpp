@@ -22,7 +22,7 @@ ViewCatalog::Entry& AddBlast(ViewCatalog& views, std::string_view id, SpriteVfxK
 void InstallAreaViews(ViewCatalog& views) {
     AddBlast(views, AreaIds::Splash, SpriteVfxKind::Splash).Prewarm(30);
     AddBlast(views, AreaIds::BeamSplash, SpriteVfxKind::Splash).Prewarm(10);
-    AddBlast(views, AreaIds::CorpseExplosion, SpriteVfxKind::Corpse).Prewarm(150);
+    AddBlast(views, AreaIds::CorpseExplosion, SpriteVfxKind::Corpse).Prewarm(400);
     AddBlast(views, "bullet_area_damage_joe_cluster", SpriteVfxKind::Splash).Prewarm(10);
 
     views.Add<PulseAreaDamageView, PurgeElementalVisualSwitcher>(std::string(AreaIds::Purge));
