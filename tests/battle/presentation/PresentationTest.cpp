@@ -207,6 +207,22 @@ TEST_F(PresentationTest, DamageNumbersReadRightAndAllExpire) {
     EXPECT_EQ(numbers.LiveCount(), 0u);
 }
 
+TEST_F(PresentationTest, DamageNumbersOnOneSpotStandApartWhileInFullView) {
+    auto& numbers = dynamic_cast<DamageTextContainerViewNew&>(Get<IDamageNumberRenderer>());
+    // A boss takes a merged number every tenth of a second at one point, and now and then a critical one beside it.
+    for (int i = 0; i < 12; ++i) {
+        numbers.SpawnDamageNumber({2335 + i, DamageType::Regular, {3, 4}});
+        if (i % 3 == 0) numbers.SpawnDamageNumber({366, DamageType::Critical, {3.5f, 4}});
+        for (int frame = 0; frame < 6; ++frame) {
+            RunSeconds(1 / 60.f);
+            for (std::size_t a = 0; a < numbers.LiveCount(); ++a)
+                for (std::size_t b = a + 1; b < numbers.LiveCount(); ++b)
+                    if (numbers.BoundsOf(a) && numbers.BoundsOf(b))
+                        ASSERT_FALSE(numbers.BoundsOf(a)->Overlaps(*numbers.BoundsOf(b))) << i << ": " << a << " " << b;
+        }
+    }
+}
+
 TEST_F(PresentationTest, StatusViewsFlashAndPulseAndThenRestoreTheSprite) {
     Node& view = Build(R"(<node><sprite name="body" src="enemies/enemy_bug_0"/></node>)", Get<Scene>().Root());
     auto& effects = view.Add<EffectsView>();

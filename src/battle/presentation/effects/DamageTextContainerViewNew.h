@@ -4,6 +4,7 @@
 #include "engine/render/Drawable.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace vg {
@@ -35,6 +36,8 @@ public:
     /// Empty for an execution, which shows a skull.
     [[nodiscard]] static std::string GetDamageText(const DamageBatch& batch);
     [[nodiscard]] std::size_t LiveCount() const { return _numbers.size(); }
+    /// Where the `index`th number, oldest first, is now, once it has popped; none once it fades.
+    [[nodiscard]] std::optional<Rect> BoundsOf(std::size_t index) const;
 
     void Draw(DrawList& list, Color tint) override;
 
@@ -47,11 +50,14 @@ private:
         float damageScale = 1;
         float age = 0;
         float width = 0; ///< In ems.
+        Vec2 size;       ///< Once it has popped, in world units.
         std::size_t length = 0;
         std::array<const FontGlyph*, MaxGlyphs> glyphs{};
     };
 
     void OnUpdate() override;
+    /// Moves a new number off the ones still in full view near it, so that each stays readable.
+    [[nodiscard]] Vec2 FreeSpotFor(Vec2 start, Vec2 size) const;
     void DrawNumber(DrawList& list, const SpriteFontDamageNumber& number, float opacity) const;
 
     Deps _deps;
