@@ -31,6 +31,15 @@ Popup* PopupLoader::FrontPopup() const {
     return nullptr;
 }
 
+Popup* PopupLoader::FrontShowingPopup() const {
+    if (!_layer) return nullptr;
+    const auto nodes = _layer->Children();
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
+        if (Popup* popup = (*node)->IsActiveSelf() ? (*node)->TryGet<Popup>() : nullptr; popup && popup->IsShowing())
+            return popup;
+    return nullptr;
+}
+
 void PopupLoader::Tick() {
     if (_deps.input.KeyWentDown(Key::Escape))
         if (Popup* popup = FrontPopup()) popup->OnBackPressed();

@@ -48,6 +48,8 @@ public:
     Popup* FindCached(std::string_view key) const { return _cache.ValueOr(key).Get(); }
     /// A popup counts until its hide animation is over.
     bool HasAnyActivePopup() const { return FrontPopup() != nullptr; }
+    /// The one in front of those that are showing and not on their way out, or null.
+    Popup* FrontShowingPopup() const;
 
     void Tick() override;
 
