@@ -2,6 +2,7 @@
 
 #include "base/log/GameLogger.h"
 #include "base/math/Math.h"
+#include "config/tables/EnemyRows.h"
 #include "config/tables/TriggerEvent.h"
 #include "config/tables/WaveConfig.h"
 
@@ -19,10 +20,16 @@ constexpr int EnemyCountThreshold = 6;
 /// The survivors of one wave group are still about during the next, so a peak spans two neighbouring groups.
 PoolSizes PeaksOfWaves(std::span<const WaveConfig> waves) {
     std::map<int, PoolSizes> groups;
-    for (const WaveConfig& wave : waves)
-        if (wave.name != BossWaveName && !wave.enemyId.empty()) groups[wave.waveGroup][wave.enemyId] += wave.maxEnemies;
+    // Each wave that names an elite brings one, from a pool of its own. Elites are tough enough to outlive many
+    // groups, so all of them may be about at once.
+    PoolSizes elites;
+    for (const WaveConfig& wave : waves) {
+        if (wave.name == BossWaveName) continue;
+        if (!wave.enemyId.empty()) groups[wave.waveGroup][wave.enemyId] += wave.maxEnemies;
+        if (!wave.eliteId.empty()) ++elites[wave.eliteId + std::string(Enemy::EliteSuffix)];
+    }
 
-    PoolSizes peaks;
+    PoolSizes peaks = std::move(elites);
     PoolSizes previous;
     for (auto& [group, counts] : groups) {
         for (const auto& [enemyId, count] : counts)
@@ -36,8 +43,10 @@ PoolSizes PeaksOfWaves(std::span<const WaveConfig> waves) {
 
 PoolSizes BuildEnemyPool(std::span<const WaveConfig> waves, std::span<const TriggerEvent> triggers) {
     PoolSizes peaks = PeaksOfWaves(waves);
-    for (const TriggerEvent& trigger : triggers)
+    for (const TriggerEvent& trigger : triggers) {
         if (!trigger.enemyId.empty() && trigger.enemiesToSpawn >= 1) peaks[trigger.enemyId] += trigger.enemiesToSpawn;
+        if (!trigger.eliteEnemyId.empty()) ++peaks[trigger.eliteEnemyId + std::string(Enemy::EliteSuffix)];
+    }
 
     int total = 0;
     int typeCount = 0;
@@ -51,7 +60,10 @@ PoolSizes BuildEnemyPool(std::span<const WaveConfig> waves, std::span<const Trig
     GameLogger::Log(Tag, "[PoolSizing] {0} enemy types, peak total {1}, budget {2}", typeCount, total, budget);
     PoolSizes sizes;
     for (const auto& [enemyId, peak] : peaks) {
-        sizes[enemyId] = CeilToInt(static_cast<float>(budget) * static_cast<float>(peak) / static_cast<float>(total));
+        // A share of the budget, but never too few for all that can be about at once, each perhaps split in two.
+        sizes[enemyId] =
+            std::max(SaturatingMultiply(peak, 2),
+                     CeilToInt(static_cast<float>(budget) * static_cast<float>(peak) / static_cast<float>(total)));
         GameLogger::Log(Tag, "[PoolSizing] {0}: peak {1} → pool {2}", enemyId, peak, sizes[enemyId]);
     }
     return sizes;

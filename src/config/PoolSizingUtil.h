@@ -11,7 +11,8 @@ struct WaveConfig;
 
 namespace PoolSizingUtil {
 
-/// Shares a fixed budget of views among a battle's enemies, in proportion to the most of each that can be about.
+/// Shares a fixed budget of views among a battle's enemies, in proportion to the most of each that can be about,
+/// and never fewer than twice that most.
 PoolSizes BuildEnemyPool(std::span<const WaveConfig> waves, std::span<const TriggerEvent> triggers);
 
 } // namespace PoolSizingUtil

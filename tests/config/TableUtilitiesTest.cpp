@@ -22,6 +22,15 @@ TEST(PoolSizingUtil, SharesTheBudgetByPeaksOverNeighbouringGroups) {
     EXPECT_TRUE(PoolSizingUtil::BuildEnemyPool({}, {}).empty());
 }
 
+TEST(PoolSizingUtil, ElitesHaveViewsOfTheirOwnAsTheirWavesCome) {
+    const WaveConfig waves[] = {{.waveGroup = 1, .enemyId = "a", .maxEnemies = 20, .eliteId = "a"},
+                                {.waveGroup = 2, .enemyId = "a", .maxEnemies = 20, .eliteId = "b"},
+                                {.waveGroup = 2, .enemyId = "b", .maxEnemies = 20, .eliteId = "b"}};
+    const PoolSizes sizes = PoolSizingUtil::BuildEnemyPool(waves, {});
+    EXPECT_GE(sizes.at("a_elite"), 1);
+    EXPECT_GE(sizes.at("b_elite"), 2);
+}
+
 TEST(SheetDatabaseExtensions, AccountLevelsCountFromZeroAndBattleLevelsFromOne) {
     SheetDatabase tables;
     for (const int cumulative : {10, 30, 60}) {

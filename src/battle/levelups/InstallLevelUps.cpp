@@ -18,14 +18,14 @@ void InstallLevelUps(BattleInstaller& battle) {
     battle.AddSystem<ItemApplySystem>(SystemSlot::ItemApply);
 
     battle.AddSystem<XpSystem>(SystemSlot::Xp);
-    battle.views.Add<XPView>("xp").Prewarm(400);
+    battle.views.Add<XPView>("xp").Prewarm(900);
     battle.services.Add<LevelXpController>().As<IXpView, IRunLevels>();
     battle.services.Add<ItemPoolManager>().As<IItemOffers>();
     battle.services.Add<ModalGround>();
     battle.services.Add<ChoiceQueue>().As<IStartingChoices>();
 
     battle.AddSystem<BargainSystem>(SystemSlot::Bargain);
-    battle.views.Add<BargainerView>("bargainer").Prewarm(3);
+    battle.views.Add<BargainerView>("bargainer").Prewarm(5);
     battle.services.Add<BargainService>();
     battle.services.Add<BargainPoolManager>();
 

@@ -39,8 +39,8 @@ void InstallBosses(BattleInstaller& battle) {
     AddDesignerAsset<BouncerBossConfig>(battle.services, "bosses/Bouncer");
     AddDesignerAsset<BouncerWormConfig>(battle.services, "bosses/BouncerWorm");
     // A split throws off a generation while the one before still dies, and each of the last leaves a worm.
-    battle.views.Add<BouncerBossView>("boss_bouncer").Prewarm(8);
-    battle.views.Add<BouncerWormView>("enemy_bouncer_minion").Prewarm(6);
+    battle.views.Add<BouncerBossView>("boss_bouncer").Prewarm(16);
+    battle.views.Add<BouncerWormView>("enemy_bouncer_minion").Prewarm(16);
 }
 
 } // namespace vg
