@@ -60,9 +60,10 @@ PoolSizes BuildEnemyPool(std::span<const WaveConfig> waves, std::span<const Trig
     GameLogger::Log(Tag, "[PoolSizing] {0} enemy types, peak total {1}, budget {2}", typeCount, total, budget);
     PoolSizes sizes;
     for (const auto& [enemyId, peak] : peaks) {
-        // A share of the budget, but never too few for all that can be about at once, each perhaps split in two.
+        // A share of the budget, but never too few for all that can be about at once, each perhaps dying and split
+        // into two halves.
         sizes[enemyId] =
-            std::max(SaturatingMultiply(peak, 2),
+            std::max(SaturatingMultiply(peak, 3),
                      CeilToInt(static_cast<float>(budget) * static_cast<float>(peak) / static_cast<float>(total)));
         GameLogger::Log(Tag, "[PoolSizing] {0}: peak {1} → pool {2}", enemyId, peak, sizes[enemyId]);
     }
