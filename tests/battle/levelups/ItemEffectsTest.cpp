@@ -8,14 +8,20 @@
 #include "combat/components/Orbitals.h"
 #include "combat/components/Shooters.h"
 #include "combat/components/Stats.h"
+#include "combat/stats/ItemStatEffectsMap.h"
 #include "combat/stats/StatRules.h"
 #include "config/SheetDatabase.h"
 #include "config/tables/BargainRows.h"
+#include "config/tables/FindRow.h"
 #include "config/tables/ItemRows.h"
+#include "config/tuning/LevelConfigSo.h"
 #include "engine/ecs/Filter.h"
 #include "tests/battle/support/BattleFixture.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace vg {
 namespace {
@@ -208,6 +214,72 @@ TEST_F(ItemEffectsTest, EveryItemAndBargainChangesTheHero) {
         }
     }
     EXPECT_EQ(untried, std::set<std::string>());
+}
+
+std::string Percent(float share) { return fmt::format("{:g}%", std::round(share * 10000) / 100); }
+std::string Seconds(float seconds) { return fmt::format("{:g} s", seconds); }
+
+/// How a card may write what an effect does: "+10%", "x1.2", and a loss also as "-40%" or "Half"; none at all is "no".
+std::vector<std::string> WaysToWrite(const ItemEffect& effect) {
+    if (effect.effectType != EffectType::Multiply)
+        return {(effect.value < 0 ? "-" : "+") + Percent(std::abs(effect.value))};
+    if (effect.value == 0) return {"no "};
+    std::vector<std::string> ways{fmt::format("x{:g}", effect.value)};
+    if (effect.value < 1) ways.push_back("-" + Percent(1 - effect.value));
+    if (effect.value == 0.5f) ways.emplace_back("Half");
+    return ways;
+}
+
+bool ChangesNothing(const ItemEffect& effect) {
+    return effect.value == (effect.effectType == EffectType::Multiply ? 1.f : 0.f);
+}
+
+void ExpectShown(std::string_view id, std::string_view text, std::span<const std::string> ways) {
+    EXPECT_TRUE(
+        std::ranges::any_of(ways, [text](const std::string& way) { return text.find(way) != std::string_view::npos; }))
+        << id << ": \"" << text << "\" should say " << ways.front();
+}
+
+// A number changed in the tables or the tuning must be changed on the cards too.
+TEST_F(ItemEffectsTest, CardsGiveTheNumbersThatTheItemsUse) {
+    for (const Item& item : Get<SheetDatabase>().items)
+        for (const ItemEffect& effect : ItemStatEffectsMap::OfItem(item.id))
+            if (!ChangesNothing(effect)) ExpectShown(item.id, item.statDescription, WaysToWrite(effect));
+    for (const BargainConfig& bargain : Get<SheetDatabase>().bargainConfigs)
+        for (const ItemEffect& effect : ItemStatEffectsMap::OfBargain(bargain.id))
+            for (const std::string& text : {bargain.onScreenDescription, bargain.detailedDescription})
+                ExpectShown(bargain.id, text, WaysToWrite(effect));
+
+    const LevelConfig& level = Get<LevelConfigSo>().level;
+    const GameplayConfig& tuning = level.gameplayConfig;
+    const float orbs = level.orbitalConfig.elementalOrbitalMultiplier;
+    const std::pair<std::string_view, std::string> tuned[] = {
+        {"item_vampire", Percent(tuning.vampireBaseHealMultiplier)},
+        {"item_vampire", Percent(tuning.vampireBaseHealMultiplier * tuning.vampireHealEndCoefficient)},
+        {"item_purge", Percent(tuning.purgeDamageRateMultiplier)},
+        {"item_burning_bullets", Percent(tuning.burningDamageMultiplier)},
+        {"item_poison_bullets", Percent(tuning.poisonDamageMultiplier)},
+        {"item_shocking_bullets", Percent(tuning.shockingDamageMultiplier)},
+        {"item_shocking_bullets", Seconds(tuning.shockingStunDuration)},
+        {"item_freezing_bullets", Percent(tuning.freezeDamageMultiplier)},
+        {"item_freezing_bullets", Seconds(tuning.freezeTickInterval)},
+        {"item_freezing_bullets", Seconds(tuning.freezingBaseDuration)},
+        {"item_freezing_bullets", Seconds(tuning.freezingBaseDuration + tuning.freezingCooldownDuration)},
+        {"item_enhanced_frost", Seconds(tuning.freezingEnhancedDuration)},
+        {"item_chain", fmt::format("+{} bounces", tuning.maxChainAmount)},
+        {"item_lightning_strike", Percent(tuning.lightningDamageMultiplier)},
+        {"item_meteor", Percent(tuning.meteorDamageMultiplier)},
+        {"item_damage_orbital", Percent(level.orbitalConfig.damageOrbitalMultiplier)},
+        {"item_fire_orbital", Percent(orbs)},
+        {"item_frozen_orbital", Percent(orbs)},
+        {"item_lightning_orbital", Percent(orbs)},
+        {"item_poison_orbital", Percent(orbs)},
+    };
+    for (const auto& [id, number] : tuned) {
+        const Item* item = FindRow(Get<SheetDatabase>().items, &Item::id, id);
+        ASSERT_TRUE(item) << id;
+        ExpectShown(id, item->statDescription + " " + item->description, std::array{number});
+    }
 }
 
 TEST_F(ItemEffectsTest, ItemsFromBeforeTheRunWorkButDontHeal) {
