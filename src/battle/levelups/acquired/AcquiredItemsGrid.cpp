@@ -62,7 +62,8 @@ void AcquiredItemsGrid::AddCell(const AcquiredEntryViewData& entry) {
     auto& cell = node.Add<PauseMenuItemCell>();
     cell.UpdateView(Service<ItemIconDatabaseSo>().GetIconById(entry.id), entry.quality, entry.count);
     cell.Listen(node.Get<Button>().OnClick,
-                [this, &node, text = ItemCardText{entry.id, entry.quality, entry.name, entry.description}] {
+                [this, &node,
+                 text = ItemCardText{entry.id, entry.quality, entry.name, entry.description, entry.statDescription}] {
                     OnItemClicked.Emit();
                     _detail.Show(text, node.WorldPosition());
                 });

@@ -24,8 +24,13 @@ std::optional<AcquiredEntryViewData> Describe(const AcquiredEntry& entry, const 
                                          Loc::Get(LocKeys::BargainOnScreenDescription(id), row->onScreenDescription),
                                          entry.Type};
     } else if (const Item* row = FindRow(tables.items, &Item::id, id)) {
-        return AcquiredEntryViewData{id, Loc::Get(LocKeys::ItemName(id), row->name), row->quality,
-                                     Loc::Get(LocKeys::ItemDescription(id), row->description), entry.Type};
+        return AcquiredEntryViewData{id,
+                                     Loc::Get(LocKeys::ItemName(id), row->name),
+                                     row->quality,
+                                     Loc::Get(LocKeys::ItemDescription(id), row->description),
+                                     entry.Type,
+                                     1,
+                                     Loc::Get(LocKeys::ItemStatDescription(id), row->statDescription)};
     }
     GameLogger::LogWarning("UI", "{} not found: {}", EnumName(entry.Type), id);
     return std::nullopt;

@@ -10,16 +10,25 @@ namespace vg {
 namespace {
 
 constexpr float HintFadeSeconds = 1;
+constexpr float HintFadeDelay = 0.5f;
 
 } // namespace
 
 ObtainedItemsPopup::ObtainedItemsPopup(Node& node) : PopupBase(node), _grid(node.Add<AcquiredItemsGrid>()) {
-    Tweens::Fade(Find("hintText"), 0, HintFadeSeconds).Eased(Ease::InQuad).Forever(LoopMode::Yoyo).Unscaled();
+    Tweens::Fade(Find("hintText"), 0, HintFadeSeconds)
+        .Delayed(HintFadeDelay)
+        .Eased(Ease::InQuad)
+        .Forever(LoopMode::Yoyo)
+        .Unscaled();
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
     Listen(_grid.OnItemClicked,
            [] { UIAnalytics::Track(UIAnalytics::Screen::InGame, UIAnalytics::Button::ObtainedItemsItem); });
 }
 
-void ObtainedItemsPopup::OnShow(const ObtainedItemsPopupData& data) { _grid.Fill(data.entries); }
+void ObtainedItemsPopup::OnShow(const ObtainedItemsPopupData& data) {
+    _grid.Fill(data.entries);
+    Find("hintText").SetActive(!data.entries.empty());
+}
 
 void ObtainedItemsPopup::OnClosePressed() {
     UIAnalytics::Track(UIAnalytics::Screen::InGame, UIAnalytics::Button::ObtainedItemsClose);
