@@ -22,6 +22,7 @@ constexpr float CountDuration = 0.6f;
 constexpr float HoldTime = 1.2f;
 constexpr float PunchScale = 0.2f;
 constexpr float PunchDuration = 0.25f;
+constexpr float LeaveDuration = 0.15f;
 
 /// A screen that is not showing stays active, with its canvas switched off.
 bool IsInSight(const Node& node) {
@@ -51,10 +52,41 @@ PowerDisplayer::PowerDisplayer(Node& node, Deps deps) : Behaviour(node), _deps(d
     }));
 }
 
+void PowerDisplayer::OnUpdate() {
+    if (_leaving || !_sequence.IsAlive()) return;
+    _age += UnscaledDeltaTime();
+    const Place place = CurrentPlace();
+    if (place == _place) return;
+    // The player has moved on. A popup with a spot of its own that opens with the change, such as a merge's, takes the
+    // banner; anywhere else it would cover something, such as the title of a popup or the screen of another tab.
+    if (place.popup && place.spot && _age < FadeDuration) {
+        const std::string icon = _icon;
+        const float age = _age;
+        ShowBanner(_from, _to, icon);
+        _age = age;
+        return;
+    }
+    _leaving = true;
+    _sequence.Stop();
+    Node& banner = GetNode();
+    _sequence = Tweens::Fade(banner, 0, LeaveDuration).Call([&banner] { banner.SetActive(false); });
+}
+
+PowerDisplayer::Place PowerDisplayer::CurrentPlace() const {
+    const Popup* popup = _deps.popups.FrontShowingPopup();
+    return {popup, FindSpot(popup ? popup->GetNode() : *GetNode().Parent())};
+}
+
 void PowerDisplayer::ShowBanner(std::int64_t from, std::int64_t to, std::string_view icon) {
     Node& banner = GetNode();
     Node& number = Find("combatPowerText");
     _sequence.Stop();
+    _place = CurrentPlace();
+    _from = from;
+    _to = to;
+    _icon = icon;
+    _leaving = false;
+    _age = 0;
     banner.SetActive(true);
     banner.SetAlpha(0);
     const auto [start, scale] = StartPose();
@@ -83,10 +115,9 @@ void PowerDisplayer::ShowBanner(std::int64_t from, std::int64_t to, std::string_
 
 PowerDisplayer::Pose PowerDisplayer::StartPose() const {
     // A popup in front without a spot of its own leaves the banner under the header, where the popup's shade is.
-    const Popup* popup = _deps.popups.FrontShowingPopup();
     const Node& parent = *GetNode().Parent();
-    const Node& root = popup ? popup->GetNode() : parent;
-    const Node* spot = FindSpot(root);
+    const Node& root = _place.popup ? _place.popup->GetNode() : parent;
+    const Node* spot = _place.spot;
     const std::optional<Vec2> local = spot ? parent.ToLocal(spot->WorldPosition()) : std::nullopt;
     if (!local) return {_startPosition};
     // Positions are kept from the anchor. A popup that is still popping in doesn't shrink the banner.
