@@ -105,6 +105,22 @@ TEST_F(RunTest, AWinPaysUnlocksTheNextChapterAndLeavesNothingBehind) {
     EXPECT_EQ(Get<Stage>().Scenes().size(), 1u);
 }
 
+TEST_F(RunTest, TheFirstRunPaysTheChapterOrWhatTheCounterShowedIfMore) {
+    const int chapterCoins = Get<SheetDatabase>().itemWeights.front().win;
+    for (const int collected : {chapterCoins / 10, chapterCoins * 3}) {
+        Get<InventoryDataRepo>().AddExp(-Get<InventoryDataRepo>().GetData().exp);
+        const auto before = Get<InventoryDataRepo>().GetData().coins;
+        popups.result.reset();
+        StartRunAlone();
+        Statistics().coinsCollected = collected;
+        ASSERT_TRUE(ReachesResult());
+        EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins - before, std::max(chapterCoins, collected));
+        popups.confirmation.Complete(true);
+        ASSERT_TRUE(ReturnsToMenu());
+        Get<PlayerDataRepo>().SetSelectedChapter(1);
+    }
+}
+
 TEST_F(RunTest, PausingStopsTheWorldAndQuittingPaysNothing) {
     StartRunAlone();
     Statistics().coinsCollected = 77;

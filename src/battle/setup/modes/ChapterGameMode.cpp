@@ -76,9 +76,11 @@ MusicId ChapterGameMode::GetMusicId() const {
 ChapterRewards ChapterGameMode::GetGameEndRewards(World& world) const {
     const ChestCollectionComponent* collection = Filter<ChestCollectionComponent>(world).Single();
     const ChestCollectionComponent chests = collection ? *collection : ChestCollectionComponent{};
-    // The first run pays in full however it goes, since the tutorial that follows spends those coins.
+    // The first run pays at least the chapter's coins however it goes, since the tutorial that follows spends them;
+    // what the counter showed is never taken away.
     const bool paysInFull = HasOwnRow() && !_deps.ftue.HasSeenGameIntroduction();
-    return {paysInFull ? _itemWeight.win : CollectedCoins(world),
+    const int collected = CollectedCoins(world);
+    return {paysInFull ? std::max(_itemWeight.win, collected) : collected,
             HasOwnRow() ? _itemWeight.xpReward : 0,
             chests.normalCollected,
             chests.goodCollected,
