@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "meta/runes_heroes/evolution/EvolutionTrack.h"
+#include "ui/widgets/Skins.h"
 
 #include <fmt/format.h>
 
@@ -65,7 +66,10 @@ void EvolutionTooltipView::Describe(const EvolutionCellData& cell) {
         .SetText(fmt::format("<color={}>x{}</color>", offer.affordable ? "white" : "red",
                              NumberFormatter::ToCompact(offer.cost)));
     Find("unlockContainer").SetActive(!offer.bought);
-    Find("upgradeButton").SetActive(offer.available);
+    Node& buy = Find("upgradeButton");
+    buy.SetActive(offer.available);
+    // Gray while the coins fall short; a tap still says so.
+    SetButtonSkin(buy, offer.affordable ? ButtonColorPreset::Yellow : ButtonColorPreset::Gray);
     Find("lockIcon").SetActive(!offer.available);
 }
 
