@@ -121,6 +121,31 @@ TEST_F(HeroTest, AutoPlayIsNotCorneredByAChaser) {
     }
 }
 
+TEST_F(HeroTest, AutoPlayCirclesABossInAWalledPitInsteadOfStandingInACorner) {
+    const Rect pit = Rect::FromCenter({}, {17, 22});
+    Get<IPlayableAreaService>().UpdateBossArea({}, {17, 22}, AreaShape::Rectangular);
+    world.Get<RangeStatComponent>(hero).effective = 7;
+    world.Get<MovementComponent>(hero).worldPosition = pit.max - 0.5f;
+    const Entity boss = AddEnemy({2, 2});
+    world.Add<BossTagComponent>(boss);
+    StartAutoPlay();
+    Vec2& chaser = world.Get<MovementComponent>(boss).worldPosition;
+    int standing = 0;
+    int byAWall = 0;
+    for (int frame = 0; frame < 3600; ++frame) {
+        chaser += Normalized(Position() - chaser) * (1.5f / 60);
+        const Vec2 before = Position();
+        Steer({}, 1);
+        ASSERT_GT(Distance(Position(), chaser), 1) << "in frame " << frame;
+        standing += Distance(before, Position()) < 0.01f;
+        const Vec2 low = Position() - pit.min;
+        const Vec2 high = pit.max - Position();
+        byAWall += frame > 180 && std::min({low.x, low.y, high.x, high.y}) < 1;
+    }
+    EXPECT_EQ(standing, 0);
+    EXPECT_EQ(byAWall, 0);
+}
+
 TEST_F(HeroTest, AutoPlayWalksUpToABossThatIsOutOfRange) {
     world.Get<RangeStatComponent>(hero).effective = 10;
     world.Add<BossTagComponent>(AddEnemy({0, 15}));

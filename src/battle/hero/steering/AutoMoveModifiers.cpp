@@ -18,6 +18,11 @@ constexpr float EngageShare = 0.9f;
 /// About the room that the hero needs to turn in.
 constexpr float WallLookAhead = 2.5f;
 constexpr float WallTurnStep = 15;
+/// Nearer than this, a wall starts to push the hero off; at the wall it pushes as hard as a crowd.
+constexpr float WallRoom = 2.5f;
+constexpr int WallProbes = 8;
+/// Circling a boss turns back at a wall no sooner than this, or a corner would hold it turning on the spot.
+constexpr float SecondsBetweenTurns = 1;
 
 /// A pull of a fixed length, however far away its cause is.
 Vec2 Urge(Vec2 offset, float weight) { return IsSteering(offset) ? Normalized(offset) * weight : Vec2{}; }
@@ -39,7 +44,7 @@ Vec2 AutoMoveCollectModifier::Modify(Vec2 movement, Entity hero, float) {
     return movement + Urge(nearest - position, _config.collectionWeight);
 }
 
-Vec2 AutoMoveEngageModifier::Modify(Vec2 movement, Entity hero, float) {
+Vec2 AutoMoveEngageModifier::Modify(Vec2 movement, Entity hero, float deltaTime) {
     if (_config.collectionWeight <= 0 || _bosses.IsEmpty()) return movement;
 
     const Vec2 position = _world.Get<MovementComponent>(hero).worldPosition;
@@ -47,8 +52,32 @@ Vec2 AutoMoveEngageModifier::Modify(Vec2 movement, Entity hero, float) {
     for (auto [boss, place] : _bosses)
         if (SqrDistance(position, place.worldPosition) < SqrLength(toNearest))
             toNearest = place.worldPosition - position;
-    if (Length(toNearest) <= EngageShare * WeaponReach(hero)) return movement;
-    return movement + Urge(toNearest, _config.collectionWeight);
+    if (Length(toNearest) > EngageShare * WeaponReach(hero))
+        return movement + Urge(toNearest, _config.collectionWeight);
+    return movement + Urge(Around(toNearest, position, deltaTime), _config.collectionWeight);
+}
+
+Vec2 AutoMoveEngageModifier::Around(Vec2 toBoss, Vec2 position, float deltaTime) {
+    _sinceTurn += deltaTime;
+    const Vec2 around = Perpendicular(toBoss) * _side;
+    const Vec2 ahead = position + Normalized(around) * WallLookAhead;
+    if (_sinceTurn < SecondsBetweenTurns || !IsSteering(_area.ClampPosition(ahead) - ahead)) return around;
+    _side = -_side;
+    _sinceTurn = 0;
+    return -around;
+}
+
+Vec2 AutoMoveRoomModifier::Modify(Vec2 movement, Entity hero, float) {
+    if (_config.evasionWeight <= 0) return movement;
+    const Vec2 position = _world.Get<MovementComponent>(hero).worldPosition;
+    Vec2 away;
+    for (int probe = 0; probe < WallProbes; ++probe) {
+        const Vec2 direction = Rotated({1, 0}, 360.f * static_cast<float>(probe) / WallProbes);
+        const Vec2 reach = position + direction * WallRoom;
+        away -= direction * (Length(_area.ClampPosition(reach) - reach) / WallRoom);
+    }
+    if (!IsSteering(away)) return movement;
+    return movement + away * (_config.evasionWeight / std::max(1.f, Length(away)));
 }
 
 float AutoMoveEngageModifier::WeaponReach(Entity hero) const {

@@ -34,18 +34,39 @@ private:
     Filter<> _bosses{_world, With<BossTagComponent>, Without<IsDeadTagComponent>};
 };
 
-/// Pulls towards a boss that the weapon can't reach: one that keeps its distance would otherwise never be hurt.
+/// Pulls towards a boss that the weapon can't reach: one that keeps its distance would otherwise never be hurt. Within
+/// reach it circles the boss, since a hero that stands is where the boss's next blow lands.
 class AutoMoveEngageModifier final : public IAutoMoveModifier {
 public:
-    AutoMoveEngageModifier(World& world, const AutoPlayConfigSo& config) : _world(world), _config(config) {}
+    AutoMoveEngageModifier(World& world, const AutoPlayConfigSo& config, const IPlayableAreaService& area)
+        : _world(world), _config(config), _area(area) {}
     Vec2 Modify(Vec2 movement, Entity hero, float deltaTime) override;
 
 private:
     float WeaponReach(Entity hero) const;
+    /// Sideways to the boss, turning back where a wall is in the way.
+    Vec2 Around(Vec2 toBoss, Vec2 position, float deltaTime);
 
     World& _world;
     const AutoPlayConfigSo& _config;
+    const IPlayableAreaService& _area;
     Filter<MovementComponent> _bosses{_world, With<BossTagComponent>, Without<IsSpawningTag, IsDeadTagComponent>};
+    float _side = 1;
+    float _sinceTurn = 0;
+};
+
+/// Leans away from walls that come close, so that the hero keeps room to run on every side. In a walled pit the push
+/// from enemies would otherwise hold it in a corner.
+class AutoMoveRoomModifier final : public IAutoMoveModifier {
+public:
+    AutoMoveRoomModifier(World& world, const AutoPlayConfigSo& config, const IPlayableAreaService& area)
+        : _world(world), _config(config), _area(area) {}
+    Vec2 Modify(Vec2 movement, Entity hero, float deltaTime) override;
+
+private:
+    World& _world;
+    const AutoPlayConfigSo& _config;
+    const IPlayableAreaService& _area;
 };
 
 /// Pushes away from the middle of the nearest few enemies, and along any wall that is in the way.

@@ -22,9 +22,10 @@ private:
     const AutoPlayConfigSo& _config;
     AutoPlayComponent& _autoPlay;
     AutoMoveCollectModifier _collect{_world, _config};
-    AutoMoveEngageModifier _engage{_world, _config};
+    AutoMoveEngageModifier _engage;
     AutoMoveEvadeModifier _evade;
-    AutoMoveSteerModifier _steer{_world, _config, {&_collect, &_engage, &_evade}};
+    AutoMoveRoomModifier _room;
+    AutoMoveSteerModifier _steer{_world, _config, {&_collect, &_engage, &_evade, &_room}};
     Filter<InputComponent> _input{_world};
     Filter<> _hero{_world, With<PlayerTagComponent, MovementComponent>, Without<IsDeadTagComponent>};
 };
