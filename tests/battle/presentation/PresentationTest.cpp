@@ -23,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/FillBar.h"
 #include "engine/world/SpriteRenderer.h"
 #include "tests/battle/support/BattleFixture.h"
@@ -151,7 +152,7 @@ TEST_F(PresentationTest, TheWaveHeadingCatchesUpWithWavesThatBeginUnderTheStrip)
     RunSeconds(1.2f);
     EXPECT_FALSE(TryFindShown("item1") || TryFindShown("leftSideArrow") || TryFindShown("smallWaveIndicator"));
     EXPECT_EQ(TextOf("item3"), "2");
-    EXPECT_EQ(TextOf("item5"), "10 / 20");
+    EXPECT_EQ(StripRichTags(TextOf("item5")), "10 / 20");
 
     EventBus::Publish(WaveChangedEvent{3, true});
     EXPECT_TRUE(TryFindShown("bossComingIndicator"));

@@ -17,7 +17,10 @@ BattleHud::BattleHud(Deps deps)
     : _deps(deps),
       _root(deps.scene.Root().Instantiate("battle/hud")),
       _joystick(_root.Find("joystick").Add<JoystickController>()),
-      _introduction(_root.Find("introduction").Add<IntroductionCanvasController>()) {}
+      _introduction(_root.Find("introduction").Add<IntroductionCanvasController>()) {
+    // While the game waits for the first drag, a pause button would only read as a button to start.
+    _introduction.HideWhileShown(_root.Find("pauseButton"));
+}
 
 void BattleHud::OnGameplayActivated() {
     _root.Add<HUDController>();

@@ -2,7 +2,13 @@
 
 #include "battle/context/IBattleControls.h"
 #include "battle/context/IPauseController.h"
+#include "config/tuning/AutoPlayConfigSo.h"
+#include "core/messages/EventBus.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
 #include "ui/widgets/SpriteControls.h"
+
+#include <fmt/format.h>
 
 namespace vg {
 
@@ -16,10 +22,25 @@ void PauseButton::OnLateUpdate() {
 }
 
 AutoPlayToggles::AutoPlayToggles(Node& node, Deps deps)
-    : Behaviour(node), _controls(deps.controls), _autoSelectToggle(Find("autoSelectToggle").Add<SpriteToggle>()) {
-    Listen(_autoSelectToggle.OnToggled, &_controls, &IBattleControls::OnAutoSelectToggled);
-    Listen(Find("speedUpToggle").Add<SpriteToggle>().OnToggled, &_controls, &IBattleControls::OnSpeedUpToggled);
+    : Behaviour(node),
+      _controls(deps.controls),
+      _config(deps.config),
+      _autoSelectToggle(Find("autoSelectToggle").Add<SpriteToggle>()) {
+    Listen(_autoSelectToggle.OnToggled, this, &AutoPlayToggles::OnAutoSelectToggled);
+    Listen(Find("speedUpToggle").Add<SpriteToggle>().OnToggled, this, &AutoPlayToggles::OnSpeedUpToggled);
     Find("toggles").SetActive(_controls.IsAutoPlayActive());
+}
+
+void AutoPlayToggles::OnAutoSelectToggled(bool isOn) {
+    _controls.OnAutoSelectToggled(isOn);
+    EventBus::Publish(ShowGlobalInfoCommand{Loc::Get(isOn ? "Gameplay/AutoPlayOn" : "Gameplay/AutoPlayOff")});
+}
+
+void AutoPlayToggles::OnSpeedUpToggled(bool isOn) {
+    _controls.OnSpeedUpToggled(isOn);
+    EventBus::Publish(
+        ShowGlobalInfoCommand{isOn ? Loc::Format("Gameplay/SpeedUpOn", fmt::format("{:g}", _config.speedUpMultiplier))
+                                   : Loc::Get("Gameplay/SpeedUpOff")});
 }
 
 void AutoPlayToggles::OnLateUpdate() { _autoSelectToggle.SetIsOnWithoutNotify(_controls.IsAutoSelectOn()); }

@@ -7,6 +7,7 @@ namespace vg {
 class IBattleControls;
 class IPauseController;
 class SpriteToggle;
+struct AutoPlayConfigSo;
 
 /// Opens the pause menu. Its icon turns into 'play' while the battle stands still.
 class PauseButton final : public Behaviour {
@@ -25,18 +26,22 @@ private:
     Node& _playIcon = Find("playIcon");
 };
 
-/// The switches for auto-play and double speed, for a player who has unlocked them.
+/// The switches for auto-play and speed-up, for a player who has unlocked them. Each says what it did when flipped.
 class AutoPlayToggles final : public Behaviour {
 public:
     struct Deps {
         IBattleControls& controls;
+        const AutoPlayConfigSo& config;
     };
     AutoPlayToggles(Node& node, Deps deps);
 
 private:
     void OnLateUpdate() override;
+    void OnAutoSelectToggled(bool isOn);
+    void OnSpeedUpToggled(bool isOn);
 
     IBattleControls& _controls;
+    const AutoPlayConfigSo& _config;
     SpriteToggle& _autoSelectToggle;
 };
 

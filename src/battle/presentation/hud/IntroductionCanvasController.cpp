@@ -12,6 +12,7 @@ Future<> IntroductionCanvasController::ShowIntroduction() {
     if (!_closed) {
         _closed.emplace();
         GetNode().SetActive(true);
+        if (_hidden) _hidden->SetActive(false);
         StartFingerAnimation();
     }
     return _closed->GetFuture();
@@ -22,6 +23,7 @@ void IntroductionCanvasController::CloseIntroduction() {
     if (!closed) return;
     _fingerTween.Stop();
     GetNode().SetActive(false);
+    if (_hidden) _hidden->SetActive(true);
     closed->Complete();
 }
 

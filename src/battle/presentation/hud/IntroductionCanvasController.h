@@ -20,6 +20,8 @@ public:
 
     /// Completes when it has closed.
     Future<> ShowIntroduction();
+    /// That node is put away while the introduction shows, so that nothing but the tip asks for a touch.
+    void HideWhileShown(Node& node) { _hidden = &node; }
     void CloseIntroduction();
 
 private:
@@ -31,6 +33,7 @@ private:
     Node& _waypoints = Find("infinityWaypoints");
     Tween _fingerTween;
     std::optional<TaskSource<>> _closed;
+    Node* _hidden = nullptr;
 };
 
 } // namespace vg

@@ -12,8 +12,10 @@ namespace vg {
 void WaveIndicatorItem::UpdateView(int waveNumber, bool isBoss, int totalWaves) {
     Find("normalView").SetActive(!isBoss);
     Find("bossView").SetActive(isBoss);
+    // The boss ahead is the news; the chapter's length stands quieter behind it, so the pair doesn't read as a score.
     Find<Label>("waveNumberText")
-        .SetText(totalWaves > 0 ? fmt::format("{} / {}", waveNumber, totalWaves) : std::to_string(waveNumber));
+        .SetText(totalWaves > 0 ? fmt::format("{}<size=70%><color=#c9c2f2> / {}</color></size>", waveNumber, totalWaves)
+                                : std::to_string(waveNumber));
 }
 
 LargeWaveIndicator::LargeWaveIndicator(Node& node, Deps deps)
