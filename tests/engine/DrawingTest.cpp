@@ -114,6 +114,29 @@ TEST_F(Drawing, PicturesSurviveTheAtlasGrowingAndStartingOver) {
     }
 }
 
+TEST_F(Drawing, WhatReachesIntoTheViewFromOutsideIsStillDrawn) {
+    struct Case {
+        std::string tree;
+        Vec2 place;
+        Bitmap::Pixel expected;
+    };
+    // The view reaches 4.5 units to each side.
+    const Case cases[]{
+        {R"(<sprite src="test/flag" x="5"/>)", {4.3f, 0.5f}, Red},
+        {R"(<sprite src="test/flag" x="5"/>)", {4.3f, -0.5f}, Blue},
+        {R"(<node rotation="90" scale="2"><sprite src="test/flag" y="-2.9"/></node>)", {4.2f, -0.5f}, Red},
+        {R"(<node rotation="90" scale="2"><sprite src="test/flag" y="-2.9"/></node>)", {4.2f, 0.5f}, Blue},
+        {R"(<sprite size="100 100" x="-52" tint="#0f0"/>)", {-3, 0}, Green},
+        {R"(<sprite src="test/flag" mode="tiled" size="40 40" y="20"/>)", {0.5f, 0.5f}, Blue},
+    };
+    for (const auto& [tree, place, expected] : cases) {
+        Node& node = Build(tree);
+        EXPECT_EQ(PixelAt(place), expected) << tree;
+        node.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(Drawing, ACrowdOfMixedLooksIsOneDrawCallAndOnlyWhatIsInSight) {
     for (const std::string look :
          {R"(<sprite src="test/flag" effect="gold" draw-layer="Actor"/>)",

@@ -30,6 +30,10 @@ public:
     void SetStartColor(Color color) { _settings.startColors.assign(1, color); }
     std::size_t ParticleCount() const { return _particles.size(); }
 
+    /// Known only while there is nothing to draw.
+    std::optional<Rect> DrawnBounds() const override {
+        return _particles.empty() || _settings.sprites.empty() ? std::optional(Rect{}) : std::nullopt;
+    }
     void Draw(DrawList& list, Color tint) override;
 
 private:

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/math/Rect.h"
 #include "engine/scene/Behaviour.h"
+
+#include <optional>
 
 namespace vg {
 
@@ -10,7 +13,11 @@ struct Sprite;
 /// A behaviour that is seen while it is running. Under a canvas the UI draws it, and elsewhere a camera does.
 class Drawable : public Behaviour {
 public:
-    using Behaviour::Behaviour;
+    explicit Drawable(Node& node) : Behaviour(node, DrawRole::Drawable) {}
+
+    /// A rectangle in local units that holds all that `Draw` would draw, where one is known cheaply, or nothing where
+    /// it isn't. An empty one means that nothing would be drawn. Cameras leave out what lies wholly outside their view.
+    virtual std::optional<Rect> DrawnBounds() const { return std::nullopt; }
 
     /// The list's transform is the node's. `tint` is the node's tint with its inherited alpha multiplied in.
     virtual void Draw(DrawList& list, Color tint) = 0;
@@ -27,7 +34,7 @@ public:
 /// Keeps cameras out of its node, which something else draws. Every canvas has one.
 class CameraBlind final : public Behaviour {
 public:
-    using Behaviour::Behaviour;
+    explicit CameraBlind(Node& node) : Behaviour(node, DrawRole::Blind) {}
 };
 
 } // namespace vg

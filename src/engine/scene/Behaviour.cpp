@@ -7,7 +7,8 @@
 
 namespace vg {
 
-Behaviour::Behaviour(Node& node) : TaskScope(node.GetStage().GetScheduler()), _node(node) {}
+Behaviour::Behaviour(Node& node, DrawRole role)
+    : TaskScope(node.GetStage().GetScheduler()), _node(node), _drawRole(role) {}
 
 void Behaviour::SetEnabled(bool enabled) {
     _enabled = enabled;
@@ -18,7 +19,7 @@ void Behaviour::Remove() {
     if (IsEnded()) return;
     SetEnabled(false);
     End();
-    std::erase(_node._behaviours, this);
+    if (std::erase(_node._behaviours, this) && _drawRole != DrawRole::None) --_node._drawingBehaviours;
     _node.GetStage().FreeLater(std::unique_ptr<Behaviour>(this));
 }
 

@@ -3,7 +3,13 @@
 #include "base/tasks/TaskScope.h"
 #include "engine/scene/Node.h"
 
+#include <cstdint>
+
 namespace vg {
+
+/// What a behaviour means to whoever draws the tree. Each class says it once, as it is built, so that a walk over a
+/// crowd of nodes reads a byte instead of asking every behaviour for its type.
+enum class DrawRole : std::uint8_t { None, Drawable, Group, Mask, Blind };
 
 /// Code that lives on a node, added by `Node::Add`. It is the scope of its own tasks and subscriptions, which end when
 /// the node is destroyed; deactivating the node doesn't stop them. Find your nodes as you are constructed:
@@ -18,9 +24,10 @@ namespace vg {
 ///     };
 class Behaviour : public TaskScope {
 public:
-    explicit Behaviour(Node& node);
+    explicit Behaviour(Node& node) : Behaviour(node, DrawRole::None) {}
 
     Node& GetNode() const { return _node; }
+    DrawRole GetDrawRole() const { return _drawRole; }
 
     void SetEnabled(bool enabled);
     bool IsEnabled() const { return _enabled; }
@@ -30,6 +37,8 @@ public:
     void Remove();
 
 protected:
+    Behaviour(Node& node, DrawRole role);
+
     /// Once, when the node is first active.
     virtual void OnAwake() {}
     virtual void OnEnable() {}
@@ -69,6 +78,7 @@ private:
     void Decline(Phase phase) { _wants[phase] = false; }
 
     Node& _node;
+    const DrawRole _drawRole;
     bool _attached = false;
     bool _enabled = true;
     bool _running = false;

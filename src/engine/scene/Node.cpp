@@ -173,6 +173,7 @@ void Node::RefreshActivity() {
 
 void Node::Attach(Behaviour* behaviour) {
     _behaviours.push_back(behaviour);
+    if (behaviour->GetDrawRole() != DrawRole::None) ++_drawingBehaviours;
     if (IsDestroyed()) behaviour->End();
     behaviour->_attached = true;
     behaviour->RefreshRunning();

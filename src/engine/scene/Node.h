@@ -110,6 +110,8 @@ public:
         return own || !_parent ? own : _parent->TryGetInParents<T>();
     }
     std::span<Behaviour* const> Behaviours() const { return _behaviours; }
+    /// How many of the behaviours have a `DrawRole`: a node without any can be passed over by whoever draws.
+    int DrawingBehaviours() const { return _drawingBehaviours; }
 
     /// Visits this node and all below it, parents first. The visitor must not change the tree.
     void ForEachInTree(const auto& visit) const {
@@ -201,15 +203,17 @@ private:
     void MarkMoved();
     const Affine& RefreshLocalToWorld() const;
 
-    mutable Affine _localToWorld;
-    mutable bool _moved = true;
+    // What a walk over the tree reads first, together.
     bool _activeSelf;
     bool _activeInHierarchy;
+    mutable bool _moved = true;
+    std::uint16_t _drawingBehaviours = 0;
     float _alpha = 1;
-    Color _tint;
-    Node* _parent;
     std::vector<Node*> _children;        // Owned.
     std::vector<Behaviour*> _behaviours; // Owned.
+    mutable Affine _localToWorld;
+    Color _tint;
+    Node* _parent;
 
     Vec2 _position;
     float _rotation = 0;

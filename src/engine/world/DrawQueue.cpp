@@ -8,7 +8,9 @@
 
 namespace vg {
 
-void DrawQueue::Collect(const Node& root, BlindRoot blind) {
+void DrawQueue::Collect(const Node& root, const Rect& view, BlindRoot blind) {
+    // A little wider than the view, so that rounding never loses what touches its edge.
+    _view = view.Expanded(std::max(view.Width(), view.Height()) * 1e-3f);
     Visit(root, {.key = {.depth = _defaultLayer.depth}}, blind);
 }
 
@@ -31,15 +33,25 @@ void DrawQueue::Visit(const Node& node, Inheritance inherited, BlindRoot blind) 
     if (!node.IsActiveInHierarchy() || inherited.alpha <= 0) return;
 
     const std::size_t first = _items.size();
-    for (Behaviour* behaviour : node.Behaviours()) {
-        switch (behaviour->IsRunning() ? RoleOf(*behaviour) : Role::None) {
-        case Role::Drawable: _items.push_back({.drawable = static_cast<Drawable*>(behaviour)}); break;
-        case Role::Group: EnterGroup(static_cast<const SortingGroup&>(*behaviour), inherited.key); break;
-        case Role::Mask: EnterMask(node, inherited.mask); break;
-        case Role::Blind:
+    // Most nodes of a crowd draw nothing themselves, and their behaviours are not looked at.
+    int left = node.DrawingBehaviours();
+    const auto behaviours = node.Behaviours();
+    for (auto behaviour = behaviours.begin(); left > 0 && behaviour != behaviours.end(); ++behaviour) {
+        const DrawRole role = (*behaviour)->GetDrawRole();
+        if (role == DrawRole::None) continue;
+        --left;
+        if (!(*behaviour)->IsRunning()) continue;
+        switch (role) {
+        case DrawRole::Drawable:
+            if (IsInView(static_cast<const Drawable&>(**behaviour)))
+                _items.push_back({.drawable = static_cast<Drawable*>(*behaviour)});
+            break;
+        case DrawRole::Group: EnterGroup(static_cast<const SortingGroup&>(**behaviour), inherited.key); break;
+        case DrawRole::Mask: EnterMask(node, inherited.mask); break;
+        case DrawRole::Blind:
             if (blind == BlindRoot::Skip) return _items.resize(first);
             break;
-        case Role::None: break;
+        case DrawRole::None: break;
         }
     }
     // Only now is the node's place known: its group may come after its drawables.
@@ -48,6 +60,12 @@ void DrawQueue::Visit(const Node& node, Inheritance inherited, BlindRoot blind) 
         _items[index] = {inherited.key, _items[index].drawable, inherited.alpha, inherited.mask};
     }
     for (const Node* child : node.Children()) Visit(*child, inherited, BlindRoot::Skip);
+}
+
+bool DrawQueue::IsInView(const Drawable& drawable) const {
+    const std::optional<Rect> bounds = drawable.DrawnBounds();
+    if (!bounds) return true;
+    return !bounds->IsEmpty() && drawable.GetNode().LocalToWorld().Bounds(*bounds).Overlaps(_view);
 }
 
 void DrawQueue::EnterGroup(const SortingGroup& group, SortKey& key) {
@@ -65,17 +83,6 @@ void DrawQueue::EnterMask(const Node& node, int& mask) {
     const Rect rect = node.WorldRect();
     _masks.push_back(mask == NoMask ? rect : rect.Intersection(_masks[static_cast<std::size_t>(mask)]));
     mask = static_cast<int>(_masks.size()) - 1;
-}
-
-DrawQueue::Role DrawQueue::RoleOf(const Behaviour& behaviour) {
-    auto [entry, isNew] = _roles.try_emplace(&typeid(behaviour), Role::None);
-    Role& role = entry->second;
-    if (!isNew) return role;
-    if (dynamic_cast<const Drawable*>(&behaviour)) role = Role::Drawable;
-    if (dynamic_cast<const SortingGroup*>(&behaviour)) role = Role::Group;
-    if (dynamic_cast<const WorldMask*>(&behaviour)) role = Role::Mask;
-    if (dynamic_cast<const CameraBlind*>(&behaviour)) role = Role::Blind;
-    return role;
 }
 
 } // namespace vg

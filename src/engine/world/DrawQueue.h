@@ -4,13 +4,10 @@
 #include "engine/world/SortingLayers.h"
 
 #include <cstdint>
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace vg {
 
-class Behaviour;
 class DrawList;
 class Drawable;
 class Node;
@@ -24,13 +21,12 @@ public:
     /// What to do when the root itself has a `CameraBlind`.
     enum class BlindRoot { Skip, Enter };
 
-    /// Adds all that is drawn on and below `root`.
-    void Collect(const Node& root, BlindRoot blind);
+    /// Adds all that is drawn on and below `root` and may show in `view`, a rectangle of the world.
+    void Collect(const Node& root, const Rect& view, BlindRoot blind);
     /// Draws what was collected, and forgets it.
     void Flush(DrawList& list);
 
 private:
-    enum class Role : std::uint8_t { None, Drawable, Group, Mask, Blind };
     static constexpr int NoMask = -1;
 
     /// The fields are in the order of their say.
@@ -62,14 +58,13 @@ private:
     void Visit(const Node& node, Inheritance inherited, BlindRoot blind);
     void EnterGroup(const SortingGroup& group, SortKey& key);
     void EnterMask(const Node& node, int& mask);
-    Role RoleOf(const Behaviour& behaviour);
+    bool IsInView(const Drawable& drawable) const;
 
     SortingLayer _defaultLayer;
     std::vector<Item> _items;
     std::vector<Rect> _masks;
     int _groupCount = 0;
-    /// A crowd has tens of thousands of behaviours but few types, and a failing `dynamic_cast` is slow.
-    std::unordered_map<const std::type_info*, Role> _roles;
+    Rect _view;
 };
 
 } // namespace vg

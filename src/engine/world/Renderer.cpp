@@ -20,8 +20,9 @@ Bitmap Renderer::DrawToBitmap(GraphicsDevice& device) {
 const DrawData& Renderer::ComposeScreen() {
     _list.Begin(_deps.screen.ViewportPixels());
     if (const Camera* camera = _deps.cameras.Main()) {
-        _list.SetView(camera->ViewRect());
-        for (const auto& scene : _deps.stage.Scenes()) _queue.Collect(scene->Root(), DrawQueue::BlindRoot::Skip);
+        const Rect view = camera->ViewRect();
+        _list.SetView(view);
+        for (const auto& scene : _deps.stage.Scenes()) _queue.Collect(scene->Root(), view, DrawQueue::BlindRoot::Skip);
         _queue.Flush(_list);
     }
     for (IOverlay* overlay : _deps.overlays) {
@@ -48,8 +49,9 @@ const DrawData& Renderer::Prepare(GraphicsDevice& device) {
 const DrawData& Renderer::ComposeTexture(const Camera& camera) {
     const Vec2 pixels = camera.Texture()->size * (float(_deps.screen.ViewportPixels().width) / Screen::CanvasWidth);
     _list.Begin({std::max(1, RoundToInt(pixels.x)), std::max(1, RoundToInt(pixels.y))});
-    _list.SetView(camera.ViewRect());
-    _queue.Collect(*camera.GetNode().Parent(), DrawQueue::BlindRoot::Enter);
+    const Rect view = camera.ViewRect();
+    _list.SetView(view);
+    _queue.Collect(*camera.GetNode().Parent(), view, DrawQueue::BlindRoot::Enter);
     _queue.Flush(_list);
     return _list.Data();
 }

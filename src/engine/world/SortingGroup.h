@@ -13,7 +13,7 @@ namespace vg {
 /// back inside the piece that it belongs to.
 class SortingGroup final : public Behaviour {
 public:
-    using Behaviour::Behaviour;
+    explicit SortingGroup(Node& node) : Behaviour(node, DrawRole::Group) {}
 
     const std::optional<SortingLayer>& Layer() const { return _layer; }
     /// Throws when there is no such layer.
@@ -30,7 +30,7 @@ private:
 /// Cuts off what is drawn on and below its node at the node's rectangle; in a prefab, `draw-mask="true"`.
 class WorldMask final : public Behaviour {
 public:
-    using Behaviour::Behaviour;
+    explicit WorldMask(Node& node) : Behaviour(node, DrawRole::Mask) {}
 };
 
 } // namespace vg

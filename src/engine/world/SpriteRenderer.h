@@ -45,6 +45,7 @@ public:
     Rect LocalBounds() const;
     Rect WorldBounds() const { return GetNode().LocalToWorld().Bounds(LocalBounds()); }
 
+    std::optional<Rect> DrawnBounds() const override { return _sprite || _plain ? LocalBounds() : Rect{}; }
     void Draw(DrawList& list, Color tint) override;
 
 private:
