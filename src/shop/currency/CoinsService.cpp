@@ -40,6 +40,10 @@ bool CoinsService::ClaimFreeCoins(DateTime utcNow) {
 
 Future<bool> CoinsService::WatchAdForCoins(DateTime utcNow) { return _deps.tasks.Spawn(WatchAd(utcNow)); }
 
+bool CoinsService::CanAffordWithGems(const CoinPack& pack) const {
+    return _deps.inventory.GetData().gems >= pack.gemCost;
+}
+
 bool CoinsService::BuyCoinsWithGems(const CoinPack& pack) {
     if (!_deps.inventory.RemoveGems(pack.gemCost)) {
         _deps.router.Publish(

@@ -57,6 +57,7 @@ public:
     Future<bool> WatchAdForCoins(DateTime utcNow);
     /// Says so when gems are short.
     bool BuyCoinsWithGems(const CoinPack& pack);
+    [[nodiscard]] bool CanAffordWithGems(const CoinPack& pack) const;
 
 private:
     Task<bool> WatchAd(DateTime utcNow);

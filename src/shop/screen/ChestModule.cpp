@@ -61,7 +61,7 @@ void ChestModule::Refresh() {
         ShowPrice(*button, TagOf(order));
         button->Find<Label>("label").SetText(Loc::Format("Shop/OpenCount", order.Count()));
         button->Find("redDot").SetActive(hasKeys);
-        button->Get<Button>().SetGreyed(!order.withGems && !hasKeys);
+        button->Get<Button>().SetGreyed(!_chest.CanAfford(order));
     }
     const PityProgress pity = _chest.GetPityProgress();
     RefreshPity("epicPityText", ShopConstants::EpicPityThreshold - pity.epic);

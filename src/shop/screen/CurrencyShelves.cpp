@@ -33,6 +33,7 @@ void CoinsView::Refresh() {
         card.Find("redDot").SetActive(state != CoinButtonState::Gem);
         card.Find("price").SetActive(state != CoinButtonState::Ad);
         card.Find("adPrice").SetActive(state == CoinButtonState::Ad);
+        card.Get<Button>().SetGreyed(state == CoinButtonState::Gem && !_deps.coins.CanAffordWithGems(pack));
 
         if (state == CoinButtonState::Free)
             ShowPrice(card.Find("price"), {"", Loc::Get(LocKeys::Free)});
