@@ -6,10 +6,12 @@
 #include "battle/context/IPlayableAreaService.h"
 #include "combat/components/BulletRequests.h"
 #include "combat/components/Bullets.h"
+#include "combat/components/Damage.h"
 #include "combat/components/Enemies.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Movement.h"
+#include "combat/components/Waves.h"
 #include "engine/ecs/Filter.h"
 #include "engine/ecs/World.h"
 #include "engine/world/Renderer.h"
@@ -75,7 +77,7 @@ constexpr int StartingGroup = 11;
 /// Short enough for a string to hold without an allocation of its own.
 constexpr const char* CrowdEnemies[] = {"enemy_drone", "enemy_saw_bot", "enemy_mecha_bat", "enemy_mecha_cat",
                                         "enemy_golem"};
-/// They have to outlive the measurement, and leave the hero standing.
+/// They have to outlive the measurement, and leave the hero standing. The wave's own enemies never have so much.
 constexpr float CrowdHealth = 1e5f;
 constexpr float CrowdDamage = 1e-4f;
 double ProcessCpuSeconds() {
@@ -98,7 +100,7 @@ struct Frame {
 
 struct CrowdFigures {
     std::vector<Frame> frames; ///< Sorted by time.
-    int enemies = 0;
+    int enemies = 0;           ///< The median of the live counts at the end of each measured frame.
     int bullets = 0;
 
     const Frame& Median() const { return frames[frames.size() / 2]; }
@@ -127,11 +129,18 @@ public:
         // Growing pools, sprites drawn for the first time and the crowd closing in are not what is measured.
         for (int frame = 0; frame < WarmUpFrames;) frame += RunFrame(size).has_value();
         CrowdFigures figures;
-        while (static_cast<int>(figures.frames.size()) < MeasuredFrames)
-            if (const auto frame = RunFrame(size)) figures.frames.push_back(*frame);
+        std::vector<int> enemies;
+        std::vector<int> bullets;
+        while (static_cast<int>(figures.frames.size()) < MeasuredFrames) {
+            const auto frame = RunFrame(size);
+            if (!frame) continue;
+            figures.frames.push_back(*frame);
+            enemies.push_back(CountEnemies());
+            bullets.push_back(Filter<BulletComponent>(*_world).Count());
+        }
         std::ranges::sort(figures.frames, {}, &Frame::seconds);
-        figures.enemies = CountEnemies();
-        figures.bullets = Filter<BulletComponent>(*_world).Count();
+        figures.enemies = Median(enemies);
+        figures.bullets = Median(bullets);
         return figures;
     }
 
@@ -142,6 +151,7 @@ private:
             _driver.RunFrames();
             return std::nullopt;
         }
+        Heal();
         TopUp(size);
         TopUpBullets();
         const long before = allocations.load(std::memory_order_relaxed);
@@ -160,6 +170,19 @@ private:
         for (auto [hero, movement] : Filter<MovementComponent>(*_world, With<PlayerTagComponent>))
             return movement.worldPosition;
         return {};
+    }
+
+    static int Median(std::vector<int>& counts) {
+        std::ranges::nth_element(counts, counts.begin() + static_cast<std::ptrdiff_t>(counts.size() / 2));
+        return counts[counts.size() / 2];
+    }
+
+    /// Many blows are a share of the victim's health, and a corpse bursts with a share of its own: those that it adds
+    /// would soon take each other down. Healed before each frame, they can only fall to what one frame deals.
+    void Heal() {
+        for (auto [enemy, health, initial] : Filter<HealthComponent, InitialHealthComponent>(
+                 *_world, With<EnemyTagComponent>, Without<WaveEnemyComponent, IsDeadTagComponent>))
+            if (initial.maxHealth >= static_cast<std::int64_t>(CrowdHealth)) health.amount = initial.maxHealth;
     }
 
     void TopUp(int size) {
