@@ -53,5 +53,17 @@ TEST(SmallVector, KeepsItsItemsWhenItOutgrowsItsInlineRoom) {
     EXPECT_THAT(items, testing::ElementsAre("b", std::string(30, 'a')));
 }
 
+TEST(SmallVector, ReusesTheRoomThatAnotherOneGaveBack) {
+    const void* room = nullptr;
+    {
+        SmallVector<int, 2> first{1, 2, 3, 4};
+        room = first.data();
+    }
+    SmallVector<int, 2> second{6, 7, 8};
+    second.emplace_back(9);
+    EXPECT_EQ(second.data(), room);
+    EXPECT_THAT(second, testing::ElementsAre(6, 7, 8, 9));
+}
+
 } // namespace
 } // namespace vg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/containers/SpareBlocks.h"
+
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -7,7 +9,7 @@
 
 namespace vg {
 
-/// A vector whose first `Inline` items need no allocation.
+/// A vector whose first `Inline` items need no allocation. Beyond them, it takes its room from `SpareBlocks`.
 template <class T, std::size_t Inline> class SmallVector {
 public:
     using value_type = T;
@@ -81,7 +83,7 @@ public:
 
     void reserve(std::size_t capacity) {
         if (capacity <= _capacity) return;
-        T* items = std::allocator<T>().allocate(capacity);
+        T* items = Allocate(capacity);
         const std::size_t size = _size;
         std::uninitialized_move(begin(), end(), items);
         Release();
@@ -93,11 +95,26 @@ public:
     bool operator==(const SmallVector& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
 
 private:
+    static constexpr bool IsSpare = alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+
+    static T* Allocate(std::size_t capacity) {
+        if constexpr (IsSpare)
+            return static_cast<T*>(SpareBlocks::Take(capacity * sizeof(T)));
+        else
+            return std::allocator<T>().allocate(capacity);
+    }
+    static void Deallocate(T* items, std::size_t capacity) {
+        if constexpr (IsSpare)
+            SpareBlocks::Give(items, capacity * sizeof(T));
+        else
+            std::allocator<T>().deallocate(items, capacity);
+    }
+
     T* InlineItems() { return reinterpret_cast<T*>(_storage); }
 
     void Release() {
         clear();
-        if (_items != InlineItems()) std::allocator<T>().deallocate(_items, _capacity);
+        if (_items != InlineItems()) Deallocate(_items, _capacity);
         _items = InlineItems();
         _capacity = Inline;
     }
