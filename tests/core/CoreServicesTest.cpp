@@ -79,6 +79,19 @@ TEST_F(Pools, GrowWhenDryAndNeverHandOneObjectOutTwice) {
     EXPECT_EQ(log.warnings.size(), 1u);
 }
 
+TEST_F(Pools, HandOutTheObjectThatHasRestedLongestRoundAfterRound) {
+    ObjectPool<Spark> pool("", 3, Root());
+    std::array<Spark*, 3> round{};
+    for (Spark*& spark : round) spark = &pool.Get();
+    for (Spark* spark : round) spark->ReturnToPool();
+    for (int turn = 0; turn < 10; ++turn) {
+        Spark& spark = pool.Get();
+        EXPECT_EQ(&spark, round[turn % 3]) << turn;
+        spark.ReturnToPool();
+    }
+    EXPECT_EQ(pool.RestingCount(), 3u);
+}
+
 TEST_F(Pools, ABrokenEntryCostsOnlyItsOwnPool) {
     PoolRegistrySO registry;
     registry.Add<Spark>("broken", "no/such/prefab");

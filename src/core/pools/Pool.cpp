@@ -28,17 +28,16 @@ IPoolable& Pool::Make() {
 }
 
 IPoolable& Pool::Take() {
-    while (!_resting.empty() && !_resting.front().node) _resting.pop_front();
+    while (RestingCount() > 0 && !_resting[_first].node) TakeFirst();
 
     IPoolable* object = nullptr;
-    if (_resting.empty()) {
+    if (RestingCount() == 0) {
         object = &Make();
         GameLogger::LogWarning(
             "POOL", "Pool for '{0}' exhausted. Creating new instance. Consider increasing initial pool size.",
             _template.prefab);
     } else {
-        object = _resting.front().object;
-        _resting.pop_front();
+        object = TakeFirst().object;
     }
 
     object->_handedOut = true;
@@ -64,7 +63,21 @@ void Pool::PutToRest(IPoolable& object) {
     else
         node.SetActive(false);
     if (node.Parent() != &_parent) node.SetParent(_parent);
+    // The taken front is dropped before the vector would have to grow.
+    if (_first > 0 && _resting.size() == _resting.capacity()) {
+        _resting.erase(_resting.begin(), _resting.begin() + static_cast<std::ptrdiff_t>(_first));
+        _first = 0;
+    }
     _resting.push_back({&object, node});
+}
+
+Pool::Resting Pool::TakeFirst() {
+    Resting first = std::move(_resting[_first++]);
+    if (_first == _resting.size()) {
+        _resting.clear();
+        _first = 0;
+    }
+    return first;
 }
 
 } // namespace vg

@@ -2,9 +2,9 @@
 
 #include "core/pools/IPoolable.h"
 
-#include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vg {
 
@@ -23,7 +23,7 @@ public:
     virtual ~Pool() { _lifetime->ended = true; }
 
     void Return(IPoolable& object);
-    std::size_t RestingCount() const { return _resting.size(); }
+    std::size_t RestingCount() const { return _resting.size() - _first; }
     std::shared_ptr<const Lifetime> GetLifetime() const { return _lifetime; }
 
 protected:
@@ -39,10 +39,13 @@ private:
 
     IPoolable& Make();
     void PutToRest(IPoolable& object);
+    Resting TakeFirst();
 
     PoolTemplate _template;
     Node& _parent;
-    std::deque<Resting> _resting;
+    /// A queue from `_first` on, kept in one vector so that handing objects out and back never allocates.
+    std::vector<Resting> _resting;
+    std::size_t _first = 0;
     std::shared_ptr<Lifetime> _lifetime = std::make_shared<Lifetime>();
 };
 
