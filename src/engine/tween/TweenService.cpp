@@ -22,10 +22,10 @@ void TweenService::Tick() {
     });
 
     // They are freed only once the list is whole again, since what their callbacks hold may start or stop tweens.
-    std::vector<std::shared_ptr<TweenTimeline>> ended;
     for (auto& timeline : _timelines)
-        if (!RunsByItself(*timeline)) ended.push_back(std::move(timeline));
+        if (!RunsByItself(*timeline)) _ended.push_back(std::move(timeline));
     std::erase(_timelines, nullptr);
+    _ended.clear();
 }
 
 Tween TweenService::Start(std::shared_ptr<TweenTimeline> timeline) {

@@ -28,6 +28,7 @@ public:
 private:
     Deps _deps;
     std::vector<std::shared_ptr<TweenTimeline>> _timelines;
+    std::vector<std::shared_ptr<TweenTimeline>> _ended; ///< Only during `Tick`; kept for its room.
 };
 
 } // namespace vg

@@ -71,7 +71,7 @@ void UiSystem::Draw(DrawList& list) {
 }
 
 Node* UiSystem::HitTest(Vec2 point) const {
-    const std::vector<Node*> layers = Layers();
+    const std::span<Node* const> layers = Layers();
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         if (AnyGroup(**layer, &PanelGroup::BlocksTaps, false)) continue;
         if (Node* hit = HitTree(**layer, point)) return hit;
@@ -79,15 +79,18 @@ Node* UiSystem::HitTest(Vec2 point) const {
     return nullptr;
 }
 
-std::vector<Node*> UiSystem::Layers() const {
-    std::vector<Node*> layers;
-    for (const Canvas* canvas : _canvases)
-        if (canvas->IsRunning() && canvas->IsLayer() && IsShown(canvas->GetNode()))
-            layers.push_back(&canvas->GetNode());
-    std::ranges::stable_sort(layers, {}, [](const Node* layer) {
+std::span<Node* const> UiSystem::Layers() const {
+    const auto order = [](const Node* layer) {
         return std::pair(layer->Get<Canvas>().SortOrder().value_or(0), DepthOf(*layer));
-    });
-    return layers;
+    };
+    // Each goes after those that sort the same, as a stable sort would place it, and with no buffer of its own.
+    _layers.clear();
+    for (const Canvas* canvas : _canvases) {
+        if (!canvas->IsRunning() || !canvas->IsLayer() || !IsShown(canvas->GetNode())) continue;
+        Node* layer = &canvas->GetNode();
+        _layers.insert(std::ranges::upper_bound(_layers, order(layer), {}, order), layer);
+    }
+    return _layers;
 }
 
 } // namespace vg

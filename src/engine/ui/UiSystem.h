@@ -3,6 +3,7 @@
 #include "base/math/Vec2.h"
 #include "engine/render/IOverlay.h"
 
+#include <span>
 #include <vector>
 
 namespace vg {
@@ -33,11 +34,12 @@ private:
 
     void Register(Canvas& canvas) { _canvases.push_back(&canvas); }
     void Unregister(Canvas& canvas) { std::erase(_canvases, &canvas); }
-    /// The roots of the visible layers, back to front.
-    std::vector<Node*> Layers() const;
+    /// The roots of the visible layers, back to front, until the next call.
+    std::span<Node* const> Layers() const;
 
     Deps _deps;
     std::vector<Canvas*> _canvases;
+    mutable std::vector<Node*> _layers; ///< Kept, so that drawing a frame doesn't allocate.
 };
 
 } // namespace vg
