@@ -27,7 +27,11 @@ float SampleEvenly(std::span<const float> values, float t) {
 } // namespace
 
 ParticleEmitter::ParticleEmitter(Node& node, Deps deps, ParticleSettings settings)
-    : Drawable(node), _random(deps.random), _settings(std::move(settings)) {}
+    : Drawable(node), _random(deps.random), _settings(std::move(settings)) {
+    // Room for as many as a loop can have alive, made with the node, so that playing doesn't allocate.
+    const float alive = static_cast<float>(_settings.burst) + _settings.rate * std::max(_settings.lifetime.y, 0.f);
+    _particles.reserve(static_cast<std::size_t>(std::clamp(CeilToInt(alive), 0, std::max(_settings.maxParticles, 0))));
+}
 
 void ParticleEmitter::Play() {
     ForEachEmitter(GetNode(), [](ParticleEmitter& emitter) { emitter.Begin(); });
