@@ -138,6 +138,7 @@ void ChestModule::Reveal(ChestService::Results results, ChestOrder order) {
                          .chestSprite = std::string(Find("chest").Source()->Text("sprite"))};
     if (const auto next = OrderAfter(order)) {
         session.openMorePrice = TagOf(*next);
+        session.canOpenMore = _chest.CanAfford(*next);
         session.openMore = Bind([this, next] { OpenMore(*next); });
     }
     view->ShowResults(std::move(session));

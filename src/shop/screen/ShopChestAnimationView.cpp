@@ -10,6 +10,7 @@
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/equipment/EquipmentUtil.h"
@@ -171,6 +172,7 @@ void ShopChestAnimationView::ShowResultActions() {
     Node& openMore = Find("openMoreButton");
     openMore.SetActive(Data().openMorePrice.has_value());
     if (Data().openMorePrice) ShowPrice(openMore, *Data().openMorePrice);
+    openMore.Get<Button>().SetGreyed(!Data().canOpenMore);
     _actions.SetActive(true);
 }
 

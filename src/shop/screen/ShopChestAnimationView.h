@@ -18,6 +18,8 @@ struct ChestSession {
     std::string chestSprite;
     /// The price of opening again. Without one there is no such button.
     std::optional<PriceTag> openMorePrice;
+    /// Gray otherwise; a tap then says what is missing.
+    bool canOpenMore = true;
     std::function<void()> openMore;
 };
 
