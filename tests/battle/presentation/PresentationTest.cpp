@@ -73,10 +73,12 @@ TEST_F(PresentationTest, TheTouchThatClosesTheIntroductionAlreadySteers) {
     RunSeconds(4);
     EXPECT_TRUE(closed.IsPending());
     EXPECT_TRUE(TryFindShown("stick"));
+    EXPECT_FALSE(TryFindShown("pauseButton")) << "only the tip asks for a touch";
     PressAt({700, 900});
     MovePointerBy({0, 50}, 2);
     EXPECT_FALSE(closed.IsPending());
     EXPECT_EQ(Steering(), Vec2(0, 1));
+    EXPECT_TRUE(TryFindShown("pauseButton"));
 }
 
 TEST_F(PresentationTest, ABlockedHudTakesNoTaps) {
