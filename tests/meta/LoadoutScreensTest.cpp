@@ -74,7 +74,7 @@ TEST_F(LoadoutScreensTest, ALockedSectionSaysWhenItOpensAndStaysShut) {
     Tap("gearTab");
 
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].text, "Play chapter 20 to unlock");
+    EXPECT_EQ(toasts[0].text, "Reach chapter 20 to unlock");
     EXPECT_TRUE(shown.empty());
 }
 

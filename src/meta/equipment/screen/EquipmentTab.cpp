@@ -38,8 +38,10 @@ void EquipmentTab::AddSection(const Section& section) {
 }
 
 void EquipmentTab::OnSectionTapped(const Section& section) {
+    // A section opens as its chapter is reached, before it is played, unlike a tab of the footer.
     if (section.IsLocked())
-        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Format("Common/UnlocksAtChapter", section.unlockChapter)});
+        _deps.router.Publish(
+            ShowGlobalInfoCommand{Loc::Format("Common/UnlocksOnReachingChapter", section.unlockChapter)});
     else if (section.id != _currentSection)
         ShowSection(section.id);
 }
