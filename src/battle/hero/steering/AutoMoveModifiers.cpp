@@ -68,7 +68,7 @@ Vec2 AutoMoveEngageModifier::Around(Vec2 toBoss, Vec2 position, float deltaTime)
 }
 
 Vec2 AutoMoveRoomModifier::Modify(Vec2 movement, Entity hero, float) {
-    if (_config.evasionWeight <= 0) return movement;
+    if (_config.evasionWeight <= 0 || _bosses.IsEmpty()) return movement;
     const Vec2 position = _world.Get<MovementComponent>(hero).worldPosition;
     Vec2 away;
     for (int probe = 0; probe < WallProbes; ++probe) {

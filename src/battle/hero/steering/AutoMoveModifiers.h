@@ -55,8 +55,8 @@ private:
     float _sinceTurn = 0;
 };
 
-/// Leans away from walls that come close, so that the hero keeps room to run on every side. In a walled pit the push
-/// from enemies would otherwise hold it in a corner.
+/// While a boss is about, leans away from walls that come close, so that the hero keeps room to run on every side. In
+/// the boss's pit the push from enemies would otherwise hold it in a corner.
 class AutoMoveRoomModifier final : public IAutoMoveModifier {
 public:
     AutoMoveRoomModifier(World& world, const AutoPlayConfigSo& config, const IPlayableAreaService& area)
@@ -67,6 +67,7 @@ private:
     World& _world;
     const AutoPlayConfigSo& _config;
     const IPlayableAreaService& _area;
+    Filter<> _bosses{_world, With<BossTagComponent>, Without<IsDeadTagComponent>};
 };
 
 /// Pushes away from the middle of the nearest few enemies, and along any wall that is in the way.
