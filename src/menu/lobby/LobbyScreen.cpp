@@ -16,15 +16,33 @@
 #include "ui/popups/PopupLoader.h"
 #include "ui/popups/SettingsPopup.h"
 
+#include <fmt/format.h>
+
 namespace vg {
 
 LobbyScreen::LobbyScreen(Node& node, Deps deps) : Behaviour(node), _deps(std::move(deps)) {
     Find("chapterButton").Add<ChapterController>();
     for (ILobbyBadge* badge : _deps.badges) AddBadge(*badge);
 
-    Find<Label>("playButton/priceText").SetText(std::to_string(_deps.energy.Config().energyCostPerGame));
+    ShowEnergyCost();
     Listen(Find<Button>("playButton").OnClick, this, &LobbyScreen::OnPlayButtonClicked);
     Listen(Find<Button>("settingsButton").OnClick, this, &LobbyScreen::OnSettingsButtonClicked);
+}
+
+void LobbyScreen::OnUpdate() {
+    if (HasEnergyForBattle() != _hadEnergy) ShowEnergyCost();
+}
+
+bool LobbyScreen::HasEnergyForBattle() const {
+    return _deps.energy.GetCurrentEnergy() >= _deps.energy.Config().energyCostPerGame;
+}
+
+void LobbyScreen::ShowEnergyCost() {
+    // Red while energy is short; a tap then offers the refills.
+    _hadEnergy = HasEnergyForBattle();
+    Find<Label>("playButton/priceText")
+        .SetText(
+            fmt::format("<color={}>{}</color>", _hadEnergy ? "white" : "red", _deps.energy.Config().energyCostPerGame));
 }
 
 void LobbyScreen::AddBadge(ILobbyBadge& badge) {

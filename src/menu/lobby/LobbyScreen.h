@@ -30,11 +30,15 @@ public:
     LobbyScreen(Node& node, Deps deps);
 
 private:
+    void OnUpdate() override;
+    [[nodiscard]] bool HasEnergyForBattle() const;
+    void ShowEnergyCost();
     void AddBadge(ILobbyBadge& badge);
     void OnPlayButtonClicked();
     void OnSettingsButtonClicked();
 
     Deps _deps;
+    bool _hadEnergy = true;
 };
 
 } // namespace vg
