@@ -19,7 +19,8 @@ void Behaviour::Remove() {
     if (IsEnded()) return;
     SetEnabled(false);
     End();
-    if (std::erase(_node._behaviours, this) && _drawRole != DrawRole::None) --_node._drawingBehaviours;
+    std::erase(_node._behaviours, this);
+    _node.RefreshDrawingMask();
     _node.GetStage().FreeLater(std::unique_ptr<Behaviour>(this));
 }
 

@@ -60,6 +60,7 @@ Resolver& Node::Services() const { return _scene->Services(); }
 
 Node& Node::CreateChild(std::string name, bool active) {
     Node& child = *_children.emplace_back(new Node(*_scene, this, std::move(name), active));
+    _activeChildrenStale = true;
     child._lifetime->ended = IsDestroyed();
     if (active) NotifyChildrenChanged();
     return child;
@@ -84,6 +85,7 @@ void Node::SetParent(Node& parent, KeepPose keep) {
     Node& oldParent = *std::exchange(_parent, &parent);
     std::erase(oldParent._children, this);
     parent._children.push_back(this);
+    oldParent._activeChildrenStale = parent._activeChildrenStale = true;
     if (_scene != parent._scene) ForEachInTree([&parent](Node& node) { node._scene = parent._scene; });
     MarkMoved();
 
@@ -102,6 +104,15 @@ void Node::SetParent(Node& parent, KeepPose keep) {
     parent.NotifyChildrenChanged();
 }
 
+std::span<Node* const> Node::ActiveChildren() const {
+    if (std::exchange(_activeChildrenStale, false)) {
+        _activeChildren.clear();
+        for (Node* child : _children)
+            if (child->_activeSelf) _activeChildren.push_back(child);
+    }
+    return _activeChildren;
+}
+
 bool Node::IsInside(const Node& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsInside(ancestor));
 }
@@ -115,6 +126,7 @@ void Node::SetSiblingIndex(int index) {
     std::vector<Node*>& siblings = _parent->_children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
+    _parent->_activeChildrenStale = true;
     _parent->NotifyChildrenChanged();
 }
 
@@ -154,6 +166,7 @@ void Node::DestroyChildren() {
 void Node::SetActive(bool active) {
     if (active == _activeSelf || IsDestroyed()) return;
     _activeSelf = active;
+    if (_parent) _parent->_activeChildrenStale = true;
     RefreshActivity();
     if (_parent) _parent->NotifyChildrenChanged();
 }
@@ -173,10 +186,21 @@ void Node::RefreshActivity() {
 
 void Node::Attach(Behaviour* behaviour) {
     _behaviours.push_back(behaviour);
-    if (behaviour->GetDrawRole() != DrawRole::None) ++_drawingBehaviours;
+    if (behaviour->GetDrawRole() != DrawRole::None) {
+        const auto bit = std::min<std::size_t>(_behaviours.size(), DrawingMaskBits) - 1;
+        _drawingMask |= std::uint64_t{1} << bit;
+    }
     if (IsDestroyed()) behaviour->End();
     behaviour->_attached = true;
     behaviour->RefreshRunning();
+}
+
+void Node::RefreshDrawingMask() {
+    _drawingMask = 0;
+    for (std::size_t index = 0; index < _behaviours.size(); ++index) {
+        if (_behaviours[index]->GetDrawRole() == DrawRole::None) continue;
+        _drawingMask |= std::uint64_t{1} << std::min<std::size_t>(index, DrawingMaskBits - 1);
+    }
 }
 
 void Node::NotifyChildrenChanged() {

@@ -5,6 +5,7 @@
 #include "base/math/Affine.h"
 #include "base/math/Color.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -40,6 +41,9 @@ public:
     Node* Parent() const { return _parent; }
     /// In drawing order, back to front. Destroyed children stay, inactive, until the end of the frame.
     std::span<Node* const> Children() const { return _children; }
+    /// The children that are active themselves, in the same order: a walk over a tree with many sleeping nodes, such
+    /// as pools, need not look at those. Worked out again only after the children have changed.
+    std::span<Node* const> ActiveChildren() const;
     Node& CreateChild(std::string name = {}, bool active = true);
     /// Adds a copy of a prefab as the last child. Throws an error that names file and line when it is broken.
     Node& Instantiate(std::string_view prefab, bool active = true);
@@ -110,8 +114,10 @@ public:
         return own || !_parent ? own : _parent->TryGetInParents<T>();
     }
     std::span<Behaviour* const> Behaviours() const { return _behaviours; }
-    /// How many of the behaviours have a `DrawRole`: a node without any can be passed over by whoever draws.
-    int DrawingBehaviours() const { return _drawingBehaviours; }
+    /// Which of the behaviours have a `DrawRole`, so that whoever draws looks at those alone: bit `i` stands for
+    /// `Behaviours()[i]`, and the last bit for all from `DrawingMaskBits - 1` on.
+    std::uint64_t DrawingMask() const { return _drawingMask; }
+    static constexpr int DrawingMaskBits = 64;
 
     /// Visits this node and all below it, parents first. The visitor must not change the tree.
     void ForEachInTree(const auto& visit) const {
@@ -193,6 +199,7 @@ private:
     }
     [[noreturn]] void ThrowMissing(std::string_view what) const;
     void Attach(Behaviour* behaviour);
+    void RefreshDrawingMask();
 
     void RefreshActivity();
     void NotifyChildrenChanged();
@@ -207,10 +214,12 @@ private:
     bool _activeSelf;
     bool _activeInHierarchy;
     mutable bool _moved = true;
-    std::uint16_t _drawingBehaviours = 0;
+    mutable bool _activeChildrenStale = false;
     float _alpha = 1;
-    std::vector<Node*> _children;        // Owned.
+    std::uint64_t _drawingMask = 0;
+    mutable std::vector<Node*> _activeChildren;
     std::vector<Behaviour*> _behaviours; // Owned.
+    std::vector<Node*> _children;        // Owned.
     mutable Affine _localToWorld;
     Color _tint;
     Node* _parent;

@@ -68,6 +68,7 @@ void Stage::FreeDoomed() {
     for (Node* node : doomed) {
         if (!node->_parent) continue; // A root goes with its scene.
         std::erase(node->_parent->_children, node);
+        node->_parent->_activeChildrenStale = true;
         detached.emplace_back(node);
     }
 

@@ -5,6 +5,7 @@
 #include "engine/world/SortingGroup.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace vg {
 
@@ -33,25 +34,26 @@ void DrawQueue::Visit(const Node& node, Inheritance inherited, BlindRoot blind) 
     if (!node.IsActiveInHierarchy() || inherited.alpha <= 0) return;
 
     const std::size_t first = _items.size();
-    // Most nodes of a crowd draw nothing themselves, and their behaviours are not looked at.
-    int left = node.DrawingBehaviours();
+    // Most behaviours of a crowd draw nothing, and are not looked at.
     const auto behaviours = node.Behaviours();
-    for (auto behaviour = behaviours.begin(); left > 0 && behaviour != behaviours.end(); ++behaviour) {
-        const DrawRole role = (*behaviour)->GetDrawRole();
-        if (role == DrawRole::None) continue;
-        --left;
-        if (!(*behaviour)->IsRunning()) continue;
-        switch (role) {
-        case DrawRole::Drawable:
-            if (IsInView(static_cast<const Drawable&>(**behaviour)))
-                _items.push_back({.drawable = static_cast<Drawable*>(*behaviour)});
-            break;
-        case DrawRole::Group: EnterGroup(static_cast<const SortingGroup&>(**behaviour), inherited.key); break;
-        case DrawRole::Mask: EnterMask(node, inherited.mask); break;
-        case DrawRole::Blind:
-            if (blind == BlindRoot::Skip) return _items.resize(first);
-            break;
-        case DrawRole::None: break;
+    for (std::uint64_t mask = node.DrawingMask(); mask != 0; mask &= mask - 1) {
+        const auto bit = static_cast<std::size_t>(std::countr_zero(mask));
+        const std::size_t end = bit == Node::DrawingMaskBits - 1 ? behaviours.size() : bit + 1;
+        for (std::size_t index = bit; index < end; ++index) {
+            Behaviour& behaviour = *behaviours[index];
+            if (!behaviour.IsRunning()) continue;
+            switch (behaviour.GetDrawRole()) {
+            case DrawRole::Drawable:
+                if (IsInView(static_cast<const Drawable&>(behaviour)))
+                    _items.push_back({.drawable = static_cast<Drawable*>(&behaviour)});
+                break;
+            case DrawRole::Group: EnterGroup(static_cast<const SortingGroup&>(behaviour), inherited.key); break;
+            case DrawRole::Mask: EnterMask(node, inherited.mask); break;
+            case DrawRole::Blind:
+                if (blind == BlindRoot::Skip) return _items.resize(first);
+                break;
+            case DrawRole::None: break;
+            }
         }
     }
     // Only now is the node's place known: its group may come after its drawables.
@@ -59,7 +61,14 @@ void DrawQueue::Visit(const Node& node, Inheritance inherited, BlindRoot blind) 
         inherited.key.sequence = static_cast<int>(index);
         _items[index] = {inherited.key, _items[index].drawable, inherited.alpha, inherited.mask};
     }
-    for (const Node* child : node.Children()) Visit(*child, inherited, BlindRoot::Skip);
+    // The nodes of a crowd lie all over memory. Each is fetched two siblings ahead, and what it draws with one ahead.
+    const auto children = node.ActiveChildren();
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        if (index + 2 < children.size()) __builtin_prefetch(children[index + 2]);
+        if (index + 1 < children.size() && children[index + 1]->DrawingMask() != 0)
+            __builtin_prefetch(children[index + 1]->Behaviours().data());
+        Visit(*children[index], inherited, BlindRoot::Skip);
+    }
 }
 
 bool DrawQueue::IsInView(const Drawable& drawable) const {
