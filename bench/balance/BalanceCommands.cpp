@@ -62,26 +62,27 @@ void PrintBalance() {
 }
 
 void PrintGroups(const Results& results) {
-    fmt::print("group  reached  seconds  on screen  health  level  kills\n");
+    fmt::print("group  reached  seconds  on screen  health  level  kills  slowest frame\n");
     for (int group = 1; group <= BattleReport::Groups; ++group) {
         std::vector<BattleReport::Group> reached;
         for (const TrialResult& result : results)
             if (result.lastGroup >= group) reached.push_back(result.GroupAt(group));
         using Group = BattleReport::Group;
-        fmt::print("{:5}  {:7}  {:7.0f}  {:9.0f}  {:5.0f}%  {:5.0f}  {:5.0f}\n", group, reached.size(),
+        fmt::print("{:5}  {:7}  {:7.0f}  {:9.0f}  {:5.0f}%  {:5.0f}  {:5.0f}  {:10.1f} ms\n", group, reached.size(),
                    Median(reached, &Group::seconds), Median(reached, &Group::peakOnScreen),
                    100 * Median(reached, &Group::lowestHealth), Median(reached, &Group::level),
-                   Median(reached, &Group::kills));
+                   Median(reached, &Group::kills), Median(reached, &Group::slowestFrameMilliseconds));
     }
 }
 
 void PrintTrial(const Trial& trial, int seeds) {
     const Results results = RunSeeds(trial, seeds);
     PrintGroups(results);
-    fmt::print("won {} of {} in {:.1f} minutes, with {:.0f} damage and {:.0f} health\n", Wins(results).size(), seeds,
-               Median(Wins(results), &TrialResult::seconds) / 60,
+    fmt::print("won {} of {} in {:.1f} minutes, with {:.0f} damage and {:.0f} health, and up to {:.0f} on screen\n",
+               Wins(results).size(), seeds, Median(Wins(results), &TrialResult::seconds) / 60,
                Median(results, [](const TrialResult& result) { return result.stats.totalDamage; }),
-               Median(results, [](const TrialResult& result) { return result.stats.totalHealth; }));
+               Median(results, [](const TrialResult& result) { return result.stats.totalHealth; }),
+               Median(results, &TrialResult::PeakOnScreen));
 }
 
 void PrintCareers(int seeds) {

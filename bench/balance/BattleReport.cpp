@@ -16,11 +16,13 @@
 #include "core/messages/GameModeMessages.h"
 #include "engine/ecs/Filter.h"
 #include "engine/ecs/World.h"
+#include "engine/host/HeadlessHost.h"
 #include "engine/world/Camera.h"
 #include "tools/driver/BattleCommands.h"
 #include "tools/driver/Driver.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace vg {
 namespace {
@@ -41,7 +43,7 @@ public:
           _tables(battle.Get<SheetDatabase>()),
           _pause(battle.Get<IPauseController>()) {}
 
-    void Sample(BattleReport& report) {
+    void Sample(BattleReport& report, float frameMilliseconds) {
         report.seconds += SampleSeconds;
         if (_progress.IsEmpty() || _health.IsEmpty()) return;
         report.lastGroup = std::min(_progress.Single()->currentWaveNumber, BattleReport::Groups);
@@ -50,14 +52,17 @@ public:
         group.seconds += _world.Time() - std::exchange(_lastTime, _world.Time());
         group.peakOnScreen = std::max(group.peakOnScreen, CountOnScreen());
         group.lowestHealth = std::min(group.lowestHealth, _health.Single()->current);
+        if (!_pause.IsPaused())
+            group.slowestFrameMilliseconds = std::max(group.slowestFrameMilliseconds, frameMilliseconds);
         group.kills = _statistics.Single()->totalKillCount;
         group.level = Level();
         if (group.level == 0) report.firstLevelUpSeconds = report.seconds + SampleSeconds;
     }
 
     bool IsWorthAPicture(const BattleReport& report) const {
-        return report.GroupAt(report.lastGroup).seconds >= PictureSeconds && !_pause.IsPaused();
+        return report.GroupAt(report.lastGroup).seconds >= PictureSeconds && !IsPaused();
     }
+    bool IsPaused() const { return _pause.IsPaused(); }
 
 private:
     int CountOnScreen() {
@@ -100,11 +105,19 @@ BattleReport WatchBattle(Driver& driver, const std::string& screenshots) {
 
     BattleReport report;
     BattleSampler sampler(*FindBattle(driver.Root()));
-    for (int pictured = 0; !result;) {
+    for (int pictured = 0, largestPictured = 0; !result;) {
         if (report.seconds > LongestBattle) throw Error("the battle is stuck in wave group {}", report.lastGroup);
+        const auto start = std::chrono::steady_clock::now();
         driver.RunSeconds(SampleSeconds);
-        sampler.Sample(report);
-        if (screenshots.empty() || report.lastGroup == pictured || !sampler.IsWorthAPicture(report)) continue;
+        const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
+        sampler.Sample(report, spent.count() / (SampleSeconds / HeadlessHost::FrameSeconds));
+        if (screenshots.empty()) continue;
+        // The largest crowd so far, replaced only by one that is clearly larger.
+        if (const int crowd = report.PeakOnScreen(); crowd > largestPictured * 21 / 20 && !sampler.IsPaused()) {
+            largestPictured = crowd;
+            driver.Execute(fmt::format("screenshot {}/largest_crowd.png", screenshots));
+        }
+        if (report.lastGroup == pictured || !sampler.IsWorthAPicture(report)) continue;
         pictured = report.lastGroup;
         driver.Execute(fmt::format("screenshot {}/group{:02}.png", screenshots, pictured));
     }

@@ -17,6 +17,8 @@ struct BattleReport {
         float lowestHealth = 1; ///< A fraction of the maximum.
         int level = 0;
         int kills = 0; ///< Since the battle began.
+        /// Of the real time that a frame took, the most over a quarter of a second.
+        float slowestFrameMilliseconds = 0;
     };
 
     bool isWon = false;
@@ -32,7 +34,7 @@ struct BattleReport {
 };
 
 /// Runs the battle that has begun, or is about to, up to its result. Throws when it never ends. With a folder for
-/// `screenshots`, leaves one of each wave group there.
+/// `screenshots`, leaves one of each wave group there, and one of the largest crowd on screen.
 BattleReport WatchBattle(Driver& driver, const std::string& screenshots = {});
 
 } // namespace vg
