@@ -19,6 +19,8 @@ constexpr char PermafrostFxId[] = "permafrost_slow";
 
 /// The part of the view in which an enemy counts as well on screen.
 constexpr Rect InnerView{{0.05f, 0.1f}, {0.95f, 0.9f}};
+/// Each lasts about half a second, so this keeps some hundreds about at most.
+constexpr int MaxWildfireRingsPerFrame = 10;
 
 } // namespace
 
@@ -65,6 +67,7 @@ template <class Values> void TickingElementSystem<Values>::AdvanceAll(float delt
 }
 
 void BurningSystem::OnUpdate(float deltaTime) {
+    _ringsShown = 0;
     ApplyRequests();
     AdvanceAll(deltaTime, PhaseRune().wildfireAreaRadius);
 }
@@ -72,7 +75,8 @@ void BurningSystem::OnUpdate(float deltaTime) {
 void BurningSystem::OnTick(Entity enemy, int damage) {
     const float radius = PhaseRune().wildfireAreaRadius;
     if (radius <= 0) return;
-    ShowArea("wildfire_area", PositionOf(enemy), radius);
+    // A whole burning crowd would light hundreds of rings at once, which read no better than a few a frame.
+    if (++_ringsShown <= MaxWildfireRingsPerFrame) ShowArea("wildfire_area", PositionOf(enemy), radius);
     const DamageContext scorch{.originalDamage = damage, .finalDamage = damage, .isBurning = true};
     _deps.enemies.ForEachWithin(PositionOf(enemy), radius, [&](const Target& neighbour) {
         if (neighbour.entity != enemy) _world.Publish(BulletHitRequest{scorch, neighbour.entity});
