@@ -17,16 +17,22 @@ constexpr int SmallPoolBudget = 1500;
 constexpr int LargePoolBudget = 2000;
 constexpr int EnemyCountThreshold = 6;
 
-/// The survivors of one wave group are still about during the next, so a peak spans two neighbouring groups.
-PoolSizes PeaksOfWaves(std::span<const WaveConfig> waves) {
+/// The survivors of one wave group are still about during the next, so a peak spans two neighbouring groups. A
+/// group's scripted bursts come on top of its waves.
+PoolSizes PeaksOfGroups(std::span<const WaveConfig> waves, std::span<const TriggerEvent> triggers) {
     std::map<int, PoolSizes> groups;
-    // Each wave that names an elite brings one, from a pool of its own. Elites are tough enough to outlive many
-    // groups, so all of them may be about at once.
+    // Each wave or burst that names an elite brings one, from a pool of its own. Elites are tough enough to outlive
+    // many groups, so all of them may be about at once.
     PoolSizes elites;
     for (const WaveConfig& wave : waves) {
         if (wave.name == BossWaveName) continue;
         if (!wave.enemyId.empty()) groups[wave.waveGroup][wave.enemyId] += wave.maxEnemies;
         if (!wave.eliteId.empty()) ++elites[wave.eliteId + std::string(Enemy::EliteSuffix)];
+    }
+    for (const TriggerEvent& trigger : triggers) {
+        if (!trigger.enemyId.empty() && trigger.enemiesToSpawn >= 1)
+            groups[trigger.wave][trigger.enemyId] += trigger.enemiesToSpawn;
+        if (!trigger.eliteEnemyId.empty()) ++elites[trigger.eliteEnemyId + std::string(Enemy::EliteSuffix)];
     }
 
     PoolSizes peaks = std::move(elites);
@@ -42,11 +48,7 @@ PoolSizes PeaksOfWaves(std::span<const WaveConfig> waves) {
 } // namespace
 
 PoolSizes BuildEnemyPool(std::span<const WaveConfig> waves, std::span<const TriggerEvent> triggers) {
-    PoolSizes peaks = PeaksOfWaves(waves);
-    for (const TriggerEvent& trigger : triggers) {
-        if (!trigger.enemyId.empty() && trigger.enemiesToSpawn >= 1) peaks[trigger.enemyId] += trigger.enemiesToSpawn;
-        if (!trigger.eliteEnemyId.empty()) ++peaks[trigger.eliteEnemyId + std::string(Enemy::EliteSuffix)];
-    }
+    PoolSizes peaks = PeaksOfGroups(waves, triggers);
 
     int total = 0;
     int typeCount = 0;

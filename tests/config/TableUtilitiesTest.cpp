@@ -17,7 +17,10 @@ TEST(PoolSizingUtil, SharesTheBudgetByPeaksOverNeighbouringGroups) {
                                 {.waveGroup = 9, .enemyId = "b", .maxEnemies = 25},
                                 {.waveGroup = 2, .enemyId = "a", .maxEnemies = 15},
                                 {.waveGroup = 10, .name = "Boss", .enemyId = "c", .maxEnemies = 1}};
-    const TriggerEvent triggers[] = {{.enemyId = "b", .enemiesToSpawn = 5}, {.enemyId = "d"}};
+    // A burst counts in its own group only.
+    const TriggerEvent triggers[] = {{.wave = 9, .enemyId = "b", .enemiesToSpawn = 5},
+                                     {.wave = 1, .enemyId = "b", .enemiesToSpawn = 5},
+                                     {.enemyId = "d"}};
     EXPECT_EQ(PoolSizingUtil::BuildEnemyPool(waves, triggers), (PoolSizes{{"a", 808}, {"b", 693}}));
     EXPECT_TRUE(PoolSizingUtil::BuildEnemyPool({}, {}).empty());
 }

@@ -18,7 +18,7 @@ namespace vg {
 void InstallDamage(BattleInstaller& battle) {
     battle.services.Add<ElementalEffectApplier>();
     battle.services.Add<LootDropper>();
-    battle.views.AddFx<PoolableFx>("wildfire_area").Prewarm(60);
+    battle.views.AddFx<PoolableFx>("wildfire_area").Prewarm(300);
     battle.views.AddFx<PoolableFx>("poison_area");
 
     battle.AddSystem<DeathSystem>(SystemSlot::Death);

@@ -22,7 +22,7 @@ ViewCatalog::Entry& AddBlast(ViewCatalog& views, std::string_view id, SpriteVfxK
 void InstallAreaViews(ViewCatalog& views) {
     AddBlast(views, AreaIds::Splash, SpriteVfxKind::Splash).Prewarm(30);
     AddBlast(views, AreaIds::BeamSplash, SpriteVfxKind::Splash).Prewarm(20);
-    AddBlast(views, AreaIds::CorpseExplosion, SpriteVfxKind::Corpse).Prewarm(900);
+    AddBlast(views, AreaIds::CorpseExplosion, SpriteVfxKind::Corpse).Prewarm(1800);
     AddBlast(views, "bullet_area_damage_joe_cluster", SpriteVfxKind::Splash).Prewarm(10);
 
     views.Add<PulseAreaDamageView, PurgeElementalVisualSwitcher>(std::string(AreaIds::Purge));
@@ -33,7 +33,7 @@ void InstallAreaViews(ViewCatalog& views) {
 
     views.Add<TimedBombView>("area_timed_bomb").Prewarm(40);
     for (const char* id : {"area_rot", "bullet_rot", "rot_area"})
-        views.Add<RotView>(id).OrPrefab("views/area_rot").Prewarm(240);
+        views.Add<RotView>(id).OrPrefab("views/area_rot").Prewarm(480);
     for (const char* id : {"area_mini_charger_burst", "area_charge_burst", "area_rock_burst"})
         views.Add<RotBurstView>(id).OrPrefab("views/area_burst").Prewarm(10);
 }

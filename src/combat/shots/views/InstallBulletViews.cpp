@@ -15,8 +15,8 @@ namespace vg {
 void InstallBulletViews(Scope& services, ViewCatalog& views) {
     AddDesignerAsset<BulletConfigRegistry>(services, "BulletConfigRegistry");
 
-    views.Add<LeanBulletView, BulletSpriteSwitcher, BulletMaterialSwitcher>(std::string(BulletIds::Plain)).Prewarm(200);
-    views.Add<LeanBulletView, BulletBeamHandler, LightningBeamAnimator>(std::string(BulletIds::Beam)).Prewarm(80);
+    views.Add<LeanBulletView, BulletSpriteSwitcher, BulletMaterialSwitcher>(std::string(BulletIds::Plain)).Prewarm(400);
+    views.Add<LeanBulletView, BulletBeamHandler, LightningBeamAnimator>(std::string(BulletIds::Beam)).Prewarm(160);
     views.Add<GrenadeBulletView>("cluster_bomb").Prewarm(10);
 
     views.Add<LeanBulletView>("skill_shoot_*").Prewarm(30);
