@@ -18,6 +18,7 @@
 #include "engine/ecs/World.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Renderer.h"
 #include "tools/driver/BattleCommands.h"
 #include "tools/driver/Driver.h"
 
@@ -105,12 +106,17 @@ BattleReport WatchBattle(Driver& driver, const std::string& screenshots) {
 
     BattleReport report;
     BattleSampler sampler(*FindBattle(driver.Root()));
+    driver.Root().Get<Renderer>().ComposeScreen(); // The first drawing also lays out the sprites' atlas.
     for (int pictured = 0, largestPictured = 0; !result;) {
         if (report.seconds > LongestBattle) throw Error("the battle is stuck in wave group {}", report.lastGroup);
+        // The driver draws nothing, so one frame's drawing is done here, and counted in each frame.
         const auto start = std::chrono::steady_clock::now();
         driver.RunSeconds(SampleSeconds);
-        const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
-        sampler.Sample(report, spent.count() / (SampleSeconds / HeadlessHost::FrameSeconds));
+        const auto drawing = std::chrono::steady_clock::now();
+        driver.Root().Get<Renderer>().ComposeScreen();
+        const auto end = std::chrono::steady_clock::now();
+        const std::chrono::duration<float, std::milli> running = drawing - start, drawn = end - drawing;
+        sampler.Sample(report, running.count() / (SampleSeconds / HeadlessHost::FrameSeconds) + drawn.count());
         if (screenshots.empty()) continue;
         // The largest crowd so far, replaced only by one that is clearly larger.
         if (const int crowd = report.PeakOnScreen(); crowd > largestPictured * 21 / 20 && !sampler.IsPaused()) {

@@ -17,7 +17,7 @@ struct BattleReport {
         float lowestHealth = 1; ///< A fraction of the maximum.
         int level = 0;
         int kills = 0; ///< Since the battle began.
-        /// Of the real time that a frame took, the most over a quarter of a second.
+        /// Of the real time that a frame took to play and to draw on the CPU, the most over a quarter of a second.
         float slowestFrameMilliseconds = 0;
     };
 
