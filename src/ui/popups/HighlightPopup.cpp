@@ -9,6 +9,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScreenSpace.h"
 #include "platform/analytics/UIAnalytics.h"
+#include "ui/widgets/HighlightTarget.h"
 
 namespace vg {
 namespace {
@@ -69,7 +70,9 @@ void HighlightPopup::SetupHighlight(const HighlightStep& step) {
     if (!IsShowing()) return;
     if (!step.target) return ShowCurrentStep();
 
-    _lift.emplace(Lift{step.target, LiftToSortOrder(*step.target, _config.highlightSortOrder), {}, {}});
+    HighlightFrame* frame = step.target->TryGetInParents<HighlightFrame>();
+    Node& lifted = frame ? frame->GetNode() : *step.target;
+    _lift.emplace(Lift{step.target, LiftToSortOrder(lifted, _config.highlightSortOrder), {}, {}});
     SetupClickDetector(*step.target);
     if (!step.visualSettings.hideBubbleAndFinger) SetupBubbleAndFinger(*step.target, step.visualSettings);
 }

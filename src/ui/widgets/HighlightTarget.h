@@ -23,6 +23,13 @@ private:
     HighlightTargetId _targetId = HighlightTargetId::None;
 };
 
+/// Marks a panel that rises whole with a highlighted target inside it, so that what the panel says about the target
+/// stays readable above the cover: `highlight-frame="true"` in a prefab.
+class HighlightFrame final : public Behaviour {
+public:
+    explicit HighlightFrame(Node& node) : Behaviour(node) {}
+};
+
 /// The highlight targets of all loaded scenes.
 class HighlightTargets final {
 public:

@@ -134,6 +134,9 @@ void RegisterWidgetTags(PrefabLibrary& prefabs) {
     prefabs.RegisterAttribute("highlight", [](Node& node, const Element& element) {
         node.Add<HighlightTarget>().SetTargetId(*ReadEnum<HighlightTargetId>(element, "highlight"));
     });
+    prefabs.RegisterAttribute("highlight-frame", [](Node& node, const Element& element) {
+        if (element.Bool("highlight-frame")) node.Add<HighlightFrame>();
+    });
     RegisterLoops(prefabs);
     RegisterScreenFit(prefabs);
 }
