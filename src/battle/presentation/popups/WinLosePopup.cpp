@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutItem.h"
 #include "meta/rewards/RewardDisplayService.h"
 #include "meta/rewards/views/RewardItemView.h"
 #include "meta/rewards/visuals/EquipmentVisualConfig.h"
@@ -77,6 +78,18 @@ void WinLosePopup::InstantiateRewardViews(const WinLosePopupData& data) {
     rewards.insert(rewards.end(), data.chestRewards.begin(), data.chestRewards.end());
     ShowRewardTiles(Find("rewardTiles"), _deps.display.ToRewardItemDataList(rewards));
     Find("noRewardsText").SetActive(rewards.empty());
+    FitRewardWell(rewards.size());
+}
+
+// A single row of rewards shouldn't sit in a well built for two.
+void WinLosePopup::FitRewardWell(size_t tiles) {
+    Node& well = Find("rewardWell");
+    const PrefabElement& prefab = *well.Source();
+    const auto columns = static_cast<size_t>(std::max(1, Find("rewardTiles").Source()->Int("columns", 1)));
+    const auto rows = static_cast<float>(std::max<size_t>(1, (tiles + columns - 1) / columns));
+    LayoutItem::Of(well).maxSize.y =
+        std::min(prefab.Float("max-height", LayoutItem::Unlimited),
+                 prefab.Float("data-base-height") + rows * prefab.Float("data-row-height"));
 }
 
 Task<> WinLosePopup::PlayShowAnimation() {

@@ -40,6 +40,7 @@ private:
     void OnShow(const WinLosePopupData& data) override;
     void UpdateStats(const WinLosePopupData& data);
     void InstantiateRewardViews(const WinLosePopupData& data);
+    void FitRewardWell(size_t tiles);
     Task<> PlayShowAnimation();
     Future<> AnimateContainer(Node& container);
     Future<> AnimateButton(Node& button);
