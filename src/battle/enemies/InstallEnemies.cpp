@@ -14,7 +14,9 @@ void InstallEnemies(BattleInstaller& battle) {
     AddDesignerAsset<EnemySizeRegistry>(battle.services, "EnemySizeRegistry");
     battle.services.Add<AnimationHandler>();
     battle.AddSystem<AttackSystem>(SystemSlot::Attack);
-    battle.views.Add<EnemyView>("enemy_*").OrPrefab("views/enemy");
+    // The waves' kinds are made before the battle, by its pool sizes. Others, such as a boss's young, come in this
+    // many when first wanted.
+    battle.views.Add<EnemyView>("enemy_*").OrPrefab("views/enemy").Prewarm(20);
     InstallBosses(battle);
 }
 

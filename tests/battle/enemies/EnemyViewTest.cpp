@@ -4,6 +4,7 @@
 #include "combat/components/Elements.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Shooters.h"
+#include "combat/views/ViewPools.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/world/SpriteRenderer.h"
@@ -74,6 +75,7 @@ TEST_F(EnemyViewTest, ShowsTheStrongestStatusAsColourAndAllAsIcons) {
 }
 
 TEST_F(EnemyViewTest, DiesInAPuffAndComesBackFromThePoolUntouched) {
+    Get<ViewPools>().Prewarm({{"enemy_bug", 1}}); // As a chapter's waves would size it.
     const Entity first = SpawnEnemy("enemy_bug");
     const Node& view = ViewOf(first);
     world.Set(first, FreezingComponent{.timeRemaining = 9});

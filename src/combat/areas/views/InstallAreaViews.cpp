@@ -21,7 +21,7 @@ ViewCatalog::Entry& AddBlast(ViewCatalog& views, std::string_view id, SpriteVfxK
 
 void InstallAreaViews(ViewCatalog& views) {
     AddBlast(views, AreaIds::Splash, SpriteVfxKind::Splash).Prewarm(30);
-    AddBlast(views, AreaIds::BeamSplash, SpriteVfxKind::Splash).Prewarm(20);
+    AddBlast(views, AreaIds::BeamSplash, SpriteVfxKind::Splash).Prewarm(60);
     AddBlast(views, AreaIds::CorpseExplosion, SpriteVfxKind::Corpse).Prewarm(1800);
     AddBlast(views, "bullet_area_damage_joe_cluster", SpriteVfxKind::Splash).Prewarm(10);
 
