@@ -1,5 +1,6 @@
 #include "meta/runes_heroes/evolution/EvolutionTooltipView.h"
 
+#include "core/text/Loc.h"
 #include "core/text/NumberFormatter.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -71,6 +72,11 @@ void EvolutionTooltipView::Describe(const EvolutionCellData& cell) {
     // Gray while the coins fall short; a tap still says so.
     SetButtonSkin(buy, offer.affordable ? ButtonColorPreset::Yellow : ButtonColorPreset::Gray);
     Find("lockIcon").SetActive(!offer.available);
+    // A locked step says what opens it.
+    Label& why = Find<Label>("lockText");
+    why.GetNode().SetActive(!offer.available && !offer.bought);
+    why.SetText(cell.levelReached ? Loc::Get("Evolution/BuyBelowFirst")
+                                  : Loc::Format("Evolution/ReachLevel", cell.requiredLevel));
 }
 
 } // namespace vg
