@@ -270,7 +270,11 @@ void Node::RefreshSize() {
 void Node::MarkMoved() {
     // Below a moved node everything is marked already.
     if (std::exchange(_moved, true)) return;
-    for (Node* child : _children) child->MarkMoved();
+    // The children of a crowd's nodes lie all over memory: each is fetched while the one before it is marked.
+    for (std::size_t index = 0; index < _children.size(); ++index) {
+        if (index + 1 < _children.size()) __builtin_prefetch(_children[index + 1]);
+        _children[index]->MarkMoved();
+    }
 }
 
 const Affine& Node::RefreshLocalToWorld() const {
