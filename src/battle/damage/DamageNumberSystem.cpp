@@ -5,6 +5,7 @@
 #include "core/messages/AudioMessages.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace vg {
 namespace {
@@ -32,7 +33,12 @@ DamageType TypeOf(const DamageNumberRequest& request) {
     return hit.isCritical ? Critical : Regular;
 }
 
-Vec2 CellOf(Vec2 position) { return {std::floor(position.x / GridCellSize), std::floor(position.y / GridCellSize)}; }
+std::uint64_t CellOf(Vec2 position) {
+    const auto axis = [](float value) {
+        return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(value / GridCellSize)));
+    };
+    return std::uint64_t{axis(position.x)} << 32 | axis(position.y);
+}
 
 bool HasSettled(const DamageBatch& batch, float now) {
     return now - batch.firstHitTime >= FixedCap || now - batch.lastHitTime >= RollingWindow;
@@ -44,8 +50,8 @@ void DamageNumberSystem::OnUpdate(float) {
     if (const auto* damage = _hero.Single())
         for (IDamageNumberRenderer* renderer : _deps.renderers) renderer->SetBaseDamageAmount(damage->baseValue);
 
-    const int shown = Drain(_regularBatches, MaxSpawnsPerFrame, HasSettled);
-    Drain(_dotBatches, MaxSpawnsPerFrame - shown, HasSettled);
+    const int shown = Drain(_regularBatches, MaxSpawnsPerFrame);
+    Drain(_dotBatches, MaxSpawnsPerFrame - shown);
     for (const DamageNumberRequest& request : _world.Consume<DamageNumberRequest>()) Take(request);
     Drain(_immediate, ImmediateMaxSpawnsPerFrame, [](const DamageBatch&, float) { return true; });
 }
@@ -65,18 +71,56 @@ void DamageNumberSystem::Take(const DamageNumberRequest& request) {
     }
 }
 
-void DamageNumberSystem::Accumulate(Batches& batches, const DamageBatch& hit) {
-    const auto batch =
-        std::ranges::find(batches, CellOf(hit.position), [](const auto& open) { return CellOf(open.position); });
-    if (batch == batches.end()) return batches.push_back(hit);
+void DamageNumberSystem::Accumulate(OpenBatches& open, const DamageBatch& hit) {
+    OpenBatches::Slot& slot = open.SlotOf(CellOf(hit.position));
+    if (slot.batch == OpenBatches::Empty) {
+        slot.batch = static_cast<std::uint32_t>(open.batches.size());
+        open.batches.push_back(hit);
+        return;
+    }
 
     // The style is drawn by lot, weighted so that a big hit usually shows and a small one sometimes does.
+    DamageBatch& batch = open.batches[slot.batch];
     const auto weight = [](const DamageBatch& of) { return std::sqrt(static_cast<float>(of.totalDamage)); };
-    if (batch->damageType != hit.damageType && hit.totalDamage > 0 &&
-        _deps.random.Chance(weight(hit) / (weight(*batch) + weight(hit))))
-        batch->damageType = hit.damageType;
-    batch->totalDamage += hit.totalDamage;
-    batch->lastHitTime = hit.lastHitTime;
+    if (batch.damageType != hit.damageType && hit.totalDamage > 0 &&
+        _deps.random.Chance(weight(hit) / (weight(batch) + weight(hit))))
+        batch.damageType = hit.damageType;
+    batch.totalDamage += hit.totalDamage;
+    batch.lastHitTime = hit.lastHitTime;
+}
+
+int DamageNumberSystem::Drain(OpenBatches& open, int budget) {
+    const std::size_t before = open.batches.size();
+    const int shown = Drain(open.batches, budget, HasSettled);
+    if (open.batches.size() != before) open.Reindex();
+    return shown;
+}
+
+DamageNumberSystem::OpenBatches::Slot& DamageNumberSystem::OpenBatches::SlotOf(std::uint64_t cell) {
+    // Kept at most half full, so that a search soon meets the cell or a gap.
+    if (slots.size() < 2 * (batches.size() + 1)) {
+        slots.resize(std::bit_ceil(std::max<std::size_t>(64, 4 * (batches.size() + 1))));
+        Reindex();
+    }
+    return Find(cell);
+}
+
+DamageNumberSystem::OpenBatches::Slot& DamageNumberSystem::OpenBatches::Find(std::uint64_t cell) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t place = (cell * 0x9E3779B97F4A7C15u) >> 40 & mask;; place = (place + 1) & mask) {
+        Slot& slot = slots[place];
+        if (slot.batch == Empty) {
+            slot.cell = cell;
+            return slot;
+        }
+        if (slot.cell == cell) return slot;
+    }
+}
+
+void DamageNumberSystem::OpenBatches::Reindex() {
+    std::ranges::fill(slots, Slot{});
+    if (slots.empty()) return;
+    for (std::uint32_t index = 0; index < batches.size(); ++index) Find(CellOf(batches[index].position)).batch = index;
 }
 
 int DamageNumberSystem::Drain(Batches& batches, int budget, bool (*isRipe)(const DamageBatch&, float now)) {

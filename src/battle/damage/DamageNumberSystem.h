@@ -7,6 +7,9 @@
 #include "combat/components/Stats.h"
 #include "engine/ecs/System.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace vg {
 
 class CosmeticRandom;
@@ -28,16 +31,34 @@ public:
 private:
     using Batches = std::vector<DamageBatch>;
 
+    /// The open batches of one family, at most one to a cell of the grid, and where each cell's is.
+    struct OpenBatches {
+        Batches batches;
+        /// Open addressing: a cell's key and its batch's place, or `Empty`; rebuilt whenever batches leave.
+        struct Slot {
+            std::uint64_t cell = 0;
+            std::uint32_t batch = Empty;
+        };
+        static constexpr std::uint32_t Empty = ~std::uint32_t{0};
+        std::vector<Slot> slots;
+
+        /// Makes room first; an empty slot that it gives has to be filled.
+        Slot& SlotOf(std::uint64_t cell);
+        Slot& Find(std::uint64_t cell);
+        void Reindex();
+    };
+
     void Take(const DamageNumberRequest& request);
-    void Accumulate(Batches& batches, const DamageBatch& hit);
+    void Accumulate(OpenBatches& open, const DamageBatch& hit);
     /// Shows the ripe ones, oldest first and at most `budget`, and gives how many.
     int Drain(Batches& batches, int budget, bool (*isRipe)(const DamageBatch&, float now));
+    int Drain(OpenBatches& open, int budget);
     void PlayHitSound(const DamageNumberRequest& request);
 
     Deps _deps;
     Filter<DamageStatComponent> _hero{_world, With<PlayerTagComponent>};
-    Batches _regularBatches;
-    Batches _dotBatches;
+    OpenBatches _regularBatches;
+    OpenBatches _dotBatches;
     Batches _immediate;
     float _lastEnemyHitSoundTime = 0;
 };
