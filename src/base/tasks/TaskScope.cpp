@@ -16,6 +16,7 @@ TaskScope::~TaskScope() {
 
 void TaskScope::AttachTo(Scheduler& scheduler, std::shared_ptr<const Lifetime> parent) {
     _scheduler = &scheduler;
+    _hasParent = parent != nullptr;
     _lifetime->parent = std::move(parent);
 }
 

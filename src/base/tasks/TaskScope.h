@@ -49,8 +49,12 @@ public:
 
     /// Cancels the tasks spawned so far. The scope stays usable.
     void CancelTasks();
-    void End() { _lifetime->ended = true; }
-    bool IsEnded() const { return _lifetime->IsEnded(); }
+    void End() {
+        _isEnded = true;
+        _lifetime->ended = true;
+    }
+    /// Asked of every behaviour in every frame, so it reads its own flags before the shared one.
+    bool IsEnded() const { return _isEnded || (_hasParent && _lifetime->IsEnded()); }
 
     std::shared_ptr<const Lifetime> GetLifetime() const { return _lifetime; }
     Scheduler& GetScheduler() const { return *_scheduler; }
@@ -71,6 +75,8 @@ private:
     std::shared_ptr<Lifetime> _taskLifetime;
     Subscriptions _subscriptions;
     bool _hasSpawned = false;
+    bool _isEnded = false;
+    bool _hasParent = false;
 };
 
 } // namespace vg

@@ -37,13 +37,23 @@ void Stage::StartNewcomers() {
 
 void Stage::Run(Behaviour::Phase phase, void (Behaviour::*step)()) {
     StartNewcomers();
+    // One pass calls each and drops those that no longer run, so a long list is walked once. Those enlisted meanwhile
+    // wait for the next frame.
     std::vector<Behaviour*>& list = _lists[phase];
-    for (std::size_t i = 0, count = list.size(); i < count; ++i)
-        if (list[i]->_running && !list[i]->_wants[Behaviour::Start]) list[i]->Call(step);
-    std::erase_if(list, [phase](Behaviour* behaviour) {
-        behaviour->_listed[phase] = behaviour->_running && behaviour->_wants[phase];
-        return !behaviour->_listed[phase];
-    });
+    const auto keeps = [phase](Behaviour& behaviour) {
+        behaviour._listed[phase] = behaviour._running && behaviour._wants[phase];
+        return behaviour._listed[phase];
+    };
+    std::size_t kept = 0;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = list[i];
+        if (behaviour->_running && !behaviour->_wants[Behaviour::Start]) behaviour->Call(step);
+        if (keeps(*behaviour)) list[kept++] = behaviour;
+    }
+    for (std::size_t i = count; i < list.size(); ++i)
+        if (keeps(*list[i])) list[kept++] = list[i];
+    list.resize(kept);
 }
 
 void Stage::EndFrame() {
