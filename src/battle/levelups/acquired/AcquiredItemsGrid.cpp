@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
+#include <fmt/format.h>
+
 namespace vg {
 
 namespace {
@@ -61,12 +63,14 @@ void AcquiredItemsGrid::AddCell(const AcquiredEntryViewData& entry) {
     Node& node = _grid.Instantiate("battle/acquired_cell");
     auto& cell = node.Add<PauseMenuItemCell>();
     cell.UpdateView(Service<ItemIconDatabaseSo>().GetIconById(entry.id), entry.quality, entry.count);
-    cell.Listen(node.Get<Button>().OnClick,
-                [this, &node,
-                 text = ItemCardText{entry.id, entry.quality, entry.name, entry.description, entry.statDescription}] {
-                    OnItemClicked.Emit();
-                    _detail.Show(text, node.WorldPosition());
-                });
+    // The stat line is what one copy gives, so the card says how many there are.
+    const std::string name = entry.count > 1 ? fmt::format("{} x{}", entry.name, entry.count) : entry.name;
+    cell.Listen(
+        node.Get<Button>().OnClick,
+        [this, &node, text = ItemCardText{entry.id, entry.quality, name, entry.description, entry.statDescription}] {
+            OnItemClicked.Emit();
+            _detail.Show(text, node.WorldPosition());
+        });
 }
 
 } // namespace vg
