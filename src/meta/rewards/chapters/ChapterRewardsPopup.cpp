@@ -49,6 +49,8 @@ void ChapterRewardsPopup::OnShow(const ChapterRewardsPopupData& data) {
     ShowCard(Find("leftSlot"), left);
     ShowCard(Find("centerSlot"), center);
     ShowCard(Find("rightSlot"), right);
+    Find("leftTrack").SetActive(left.has_value());
+    Find("rightTrack").SetActive(right.has_value());
 
     const bool isClaimed = center.state == MilestoneState::Claimed;
     ShowRewardTiles(Find("rewards"), _deps.display.ToRewardItemDataList(center.rewards),
