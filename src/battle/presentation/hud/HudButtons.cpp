@@ -33,7 +33,12 @@ AutoPlayToggles::AutoPlayToggles(Node& node, Deps deps)
 
 void AutoPlayToggles::OnAutoSelectToggled(bool isOn) {
     _controls.OnAutoSelectToggled(isOn);
-    EventBus::Publish(ShowGlobalInfoCommand{Loc::Get(isOn ? "Gameplay/AutoPlayOn" : "Gameplay/AutoPlayOff")});
+    // Before the heroes open there is no skill to speak of.
+    const Node* skill = GetNode().TryFind("skillButton");
+    const bool hasSkill = skill && skill->IsActiveSelf();
+    EventBus::Publish(ShowGlobalInfoCommand{Loc::Get(!isOn      ? "Gameplay/AutoPlayOff"
+                                                     : hasSkill ? "Gameplay/AutoPlayOn"
+                                                                : "Gameplay/AutoPlayOnNoSkill")});
 }
 
 void AutoPlayToggles::OnSpeedUpToggled(bool isOn) {
