@@ -45,7 +45,7 @@ void InstallPickups(BattleInstaller& battle) {
     battle.views.Add<ChestView>("in_game_chest").Prewarm(10); // As many as a chapter hands out.
     for (const char* id : {"collectable_meat", "collectable_magnet", "collectable_bomb"})
         battle.views.Add<PickupDropView>(id).Prewarm(10);
-    battle.views.Add<BoxDropletView>("box_droplet_*").Prewarm(12);
+    battle.views.Add<BoxDropletView>("box_droplet_*").Prewarm(BoxDropletSpawnSystem::MaxActiveCount);
 }
 
 } // namespace
