@@ -60,6 +60,7 @@ Resolver& Node::Services() const { return _scene->Services(); }
 
 Node& Node::CreateChild(std::string name, bool active) {
     Node& child = *_children.emplace_back(new Node(*_scene, this, std::move(name), active));
+    ReserveActiveChildren();
     _activeChildrenStale = true;
     child._lifetime->ended = IsDestroyed();
     if (active) NotifyChildrenChanged();
@@ -85,6 +86,7 @@ void Node::SetParent(Node& parent, KeepPose keep) {
     Node& oldParent = *std::exchange(_parent, &parent);
     std::erase(oldParent._children, this);
     parent._children.push_back(this);
+    parent.ReserveActiveChildren();
     oldParent._activeChildrenStale = parent._activeChildrenStale = true;
     if (_scene != parent._scene) ForEachInTree([&parent](Node& node) { node._scene = parent._scene; });
     MarkMoved();
@@ -102,6 +104,12 @@ void Node::SetParent(Node& parent, KeepPose keep) {
     RefreshActivity();
     oldParent.NotifyChildrenChanged();
     parent.NotifyChildrenChanged();
+}
+
+// Room for all the children to be active, made while the tree is built rather than while it is drawn.
+void Node::ReserveActiveChildren() {
+    if (_activeChildren.capacity() < _children.size())
+        _activeChildren.reserve(std::max(_children.size(), 2 * _activeChildren.capacity()));
 }
 
 std::span<Node* const> Node::ActiveChildren() const {

@@ -187,6 +187,7 @@ private:
     friend Stage;
 
     Node(Scene& scene, Node* parent, std::string name, bool active);
+    void ReserveActiveChildren();
 
     template <class T> T& Keep(std::unique_ptr<T> behaviour) {
         T& kept = *behaviour;
