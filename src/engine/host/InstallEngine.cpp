@@ -2,6 +2,7 @@
 
 #include "base/container/Scope.h"
 #include "base/math/Random.h"
+#include "base/tasks/Workers.h"
 #include "base/text/GuidSource.h"
 #include "base/time/IDeviceClock.h"
 #include "engine/animation/Animator.h"
@@ -48,6 +49,7 @@ void InstallSound(Scope& scope, Host& host, AudioOutput output) {
 void InstallEngine(Scope& scope, Host& host, std::optional<std::uint64_t> seed) {
     InstallHost(scope, host);
     InstallRandomness(scope, seed);
+    scope.Add<Workers>();
     scope.Add<Stage>();
     scope.Add<PrefabLibrary>();
     InstallSound(scope, host, seed ? AudioOutput::Silent : AudioOutput::Speakers);

@@ -1,0 +1,76 @@
+#include "base/tasks/Workers.h"
+
+namespace vg {
+
+thread_local bool Workers::_insidePart = false;
+
+int Workers::DefaultThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 8);
+}
+
+Workers::Workers(int threads) {
+    for (int thread = 1; thread < threads; ++thread) _threads.emplace_back([this] { Serve(); });
+}
+
+Workers::~Workers() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    for (std::thread& thread : _threads) thread.join();
+}
+
+void Workers::Run(const Job& job) {
+    _nextPart.store(0, std::memory_order_relaxed);
+    _partsDone.store(0, std::memory_order_relaxed);
+    {
+        const std::scoped_lock lock(_mutex);
+        _job = &job;
+        ++_generation;
+    }
+    _wake.notify_all();
+    Help(job);
+    // The last parts may still run elsewhere; then no helper may still hold the job when it goes.
+    while (_partsDone.load(std::memory_order_acquire) < job.parts) std::this_thread::yield();
+    {
+        const std::scoped_lock lock(_mutex);
+        _job = nullptr;
+    }
+    while (_helpersInside.load(std::memory_order_acquire) != 0) std::this_thread::yield();
+    if (std::exception_ptr error = std::exchange(_error, nullptr)) std::rethrow_exception(error);
+}
+
+void Workers::Serve() {
+    std::size_t seen = 0;
+    for (;;) {
+        const Job* job = nullptr;
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [&] { return _stopping || (_job && _generation != seen); });
+            if (_stopping) return;
+            seen = _generation;
+            job = _job;
+            _helpersInside.fetch_add(1, std::memory_order_acq_rel);
+        }
+        Help(*job);
+        _helpersInside.fetch_sub(1, std::memory_order_acq_rel);
+    }
+}
+
+void Workers::Help(const Job& job) {
+    _insidePart = true;
+    for (std::size_t part; (part = _nextPart.fetch_add(1, std::memory_order_relaxed)) < job.parts;) {
+        try {
+            job.call(job.run, part);
+        } catch (...) {
+            const std::scoped_lock lock(_errorMutex);
+            if (!_error) _error = std::current_exception();
+        }
+        _partsDone.fetch_add(1, std::memory_order_acq_rel);
+    }
+    _insidePart = false;
+}
+
+} // namespace vg

@@ -1,0 +1,50 @@
+#include "base/tasks/Workers.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+#include <stdexcept>
+
+namespace vg {
+namespace {
+
+TEST(Workers, CutTheSamePartsWhateverTheirNumberAndDoEachOnce) {
+    for (const int threads : {1, 4}) {
+        Workers workers(threads);
+        for (int round = 0; round < 50; ++round) {
+            std::vector<int> visits(1001);
+            using Span = std::pair<std::size_t, std::size_t>;
+            std::vector<Span> parts(Workers::PartCount(visits.size(), 64));
+            workers.ForEachPart(visits.size(), 64, [&](std::size_t part, std::size_t begin, std::size_t end) {
+                parts[part] = {begin, end};
+                for (std::size_t index = begin; index < end; ++index) ++visits[index];
+            });
+            ASSERT_THAT(visits, testing::Each(1)) << threads;
+            ASSERT_EQ(parts.size(), 16u);
+            EXPECT_EQ(parts[0], Span(0, 64));
+            EXPECT_EQ(parts.back(), Span(960, 1001));
+        }
+    }
+}
+
+TEST(Workers, RunANestedLoopInItsPartAndPassOnTheFirstError) {
+    Workers workers(4);
+    std::vector<int> sums(8);
+    workers.ForEach(sums.size(), 1, [&](std::size_t outer) {
+        workers.ForEach(100, 10, [&](std::size_t inner) { sums[outer] += static_cast<int>(inner); });
+    });
+    EXPECT_THAT(sums, testing::Each(4950));
+
+    EXPECT_THROW(workers.ForEach(100, 1,
+                                 [](std::size_t index) {
+                                     if (index == 37) throw std::runtime_error("broken");
+                                 }),
+                 std::runtime_error);
+    // Still whole after the error.
+    std::atomic<int> count{0};
+    workers.ForEach(100, 1, [&](std::size_t) { ++count; });
+    EXPECT_EQ(count, 100);
+}
+
+} // namespace
+} // namespace vg
