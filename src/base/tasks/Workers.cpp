@@ -1,5 +1,7 @@
 #include "base/tasks/Workers.h"
 
+#include <chrono>
+
 namespace vg {
 
 thread_local bool Workers::_insidePart = false;
@@ -25,12 +27,14 @@ Workers::~Workers() {
 void Workers::Run(const Job& job) {
     _nextPart.store(0, std::memory_order_relaxed);
     _partsDone.store(0, std::memory_order_relaxed);
+    bool sleeping = false;
     {
         const std::scoped_lock lock(_mutex);
         _job = &job;
-        ++_generation;
+        _generation.fetch_add(1, std::memory_order_release);
+        sleeping = _sleepers > 0;
     }
-    _wake.notify_all();
+    if (sleeping) _wake.notify_all();
     Help(job);
     // The last parts may still run elsewhere; then no helper may still hold the job when it goes.
     while (_partsDone.load(std::memory_order_acquire) < job.parts) std::this_thread::yield();
@@ -43,14 +47,22 @@ void Workers::Run(const Job& job) {
 }
 
 void Workers::Serve() {
+    // The jobs of one frame come close together: a thread that has just helped waits awake for a moment, which saves
+    // the next job the time that waking takes.
+    constexpr auto AwakeFor = std::chrono::microseconds(200);
     std::size_t seen = 0;
     for (;;) {
         const Job* job = nullptr;
+        for (const auto until = std::chrono::steady_clock::now() + AwakeFor;
+             _generation.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until;)
+            std::this_thread::yield();
         {
             std::unique_lock lock(_mutex);
-            _wake.wait(lock, [&] { return _stopping || (_job && _generation != seen); });
+            ++_sleepers;
+            _wake.wait(lock, [&] { return _stopping || (_job && _generation.load() != seen); });
+            --_sleepers;
             if (_stopping) return;
-            seen = _generation;
+            seen = _generation.load();
             job = _job;
             _helpersInside.fetch_add(1, std::memory_order_acq_rel);
         }

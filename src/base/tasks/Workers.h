@@ -71,7 +71,9 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     const Job* _job = nullptr;
-    std::size_t _generation = 0;
+    /// Counts the jobs handed out. Written under the mutex; read without it by threads that wait awake.
+    std::atomic<std::size_t> _generation{0};
+    int _sleepers = 0;
     bool _stopping = false;
     std::atomic<std::size_t> _nextPart{0};
     std::atomic<std::size_t> _partsDone{0};
