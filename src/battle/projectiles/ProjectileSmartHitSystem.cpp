@@ -1,5 +1,6 @@
 #include "battle/projectiles/ProjectileSmartHitSystem.h"
 
+#include "base/tasks/Workers.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Debuffs.h"
 #include "combat/components/Hero.h"
@@ -8,37 +9,76 @@
 #include "combat/views/ColliderEntityRegistry.h"
 #include "config/tuning/GameplayConfig.h"
 
+#include <algorithm>
+
 namespace vg {
 namespace {
 
 /// Only a bullet's first hit of an update may make more bullets.
 constexpr BulletHitKind ExtraHitExcludes = BulletHitKind::Chain | BulletHitKind::Split;
+/// Bullets whose rays one worker casts at a go.
+constexpr std::size_t ShotsPerPart = 32;
 
 } // namespace
 
 void ProjectileSmartHitSystem::OnUpdate(float) {
-    for (auto [bullet, data] : _singleHitBullets) OnRegularBulletUpdate(bullet);
-    for (auto [bullet, pierce, chain] : _multipleHitBullets) {
+    _shots.clear();
+    for (auto [bullet, data] : _singleHitBullets) _shots.push_back({bullet, nullptr, nullptr});
+    for (auto [bullet, pierce, chain] : _multipleHitBullets) _shots.push_back({bullet, &pierce, &chain});
+    if (_shots.size() > _foundCounts.size()) {
+        _foundCounts.resize(_shots.size());
+        _found.resize(_shots.size() * MaxHits);
+    }
+
+    _deps.physics.CatchUp();
+    _deps.workers.ForEachPart(_shots.size(), ShotsPerPart, [this](std::size_t, std::size_t begin, std::size_t end) {
+        std::array<RayHit, MaxHits> rays;
+        for (std::size_t shot = begin; shot < end; ++shot) Trace(shot, rays);
+    });
+
+    for (std::size_t index = 0; index < _shots.size(); ++index) {
+        const Shot& shot = _shots[index];
+        // Met in both filters, and it ended in the first.
+        if (_world.Has<IsDestroyedComponent>(shot.bullet)) continue;
+        const std::span<const Found> found(&_found[index * MaxHits], _foundCounts[index]);
         // Chaining comes first: the bullet ends, and lives on in the next link.
-        if (CanStillChain(chain))
-            OnRegularBulletUpdate(bullet);
+        if (!shot.pierce || CanStillChain(*shot.chain))
+            OnRegularBulletUpdate(shot.bullet, found);
         else
-            OnPierceBulletUpdate(bullet, pierce);
+            OnPierceBulletUpdate(shot.bullet, *shot.pierce, found);
     }
 }
 
-void ProjectileSmartHitSystem::OnRegularBulletUpdate(Entity bullet) {
-    if (!HitAlongPath(bullet, 1).empty()) _world.Add<IsDestroyedComponent>(bullet);
+void ProjectileSmartHitSystem::Trace(std::size_t index, std::span<RayHit> rays) {
+    const Shot& shot = _shots[index];
+    const std::size_t maxMainHits = !shot.pierce || CanStillChain(*shot.chain) ? 1 : MaxPierceHits;
+    const auto& collision = _world.Get<BulletCollisionComponent>(shot.bullet);
+    const std::span<const RayHit> hits = CastRays(shot.bullet, collision.layerMask, maxMainHits, rays);
+
+    Found* const found = &_found[index * MaxHits];
+    std::size_t count = 0;
+    for (const RayHit& hit : hits) {
+        const Entity target = EntityOf(*hit.collider);
+        if (!target || collision.excludedEntityIds.contains(target) ||
+            std::ranges::find(found, found + count, target, &Found::target) != found + count)
+            continue;
+        found[count++] = {target, hit.point, &hit == &hits.front()};
+    }
+    _foundCounts[index] = static_cast<std::uint8_t>(count);
+}
+
+void ProjectileSmartHitSystem::OnRegularBulletUpdate(Entity bullet, std::span<const Found> found) {
+    if (Hit(bullet, found)) _world.Add<IsDestroyedComponent>(bullet);
 }
 
 /// The limit and the decay count once an update, so all that one stretch crosses is hit at the same strength.
-void ProjectileSmartHitSystem::OnPierceBulletUpdate(Entity bullet, MultipleHitComponent& pierce) {
-    const Targets targets = HitAlongPath(bullet, MaxPierceHits);
-    if (targets.empty()) return;
-    for (const Entity target : targets) {
+void ProjectileSmartHitSystem::OnPierceBulletUpdate(Entity bullet, MultipleHitComponent& pierce,
+                                                    std::span<const Found> found) {
+    if (!Hit(bullet, found)) return;
+    for (const Found& hit : found) {
         ++pierce.pierced;
-        _world.Publish(ApplyImpaleRequest{target});
-        _world.Publish(ApplyMaimRequest{target});
+        _world.Publish(ApplyImpaleRequest{hit.target});
+        _world.Publish(ApplyMaimRequest{hit.target});
     }
 
     DamageContext& damage = _world.Get<BulletComponent>(bullet).damageContext;
@@ -48,22 +88,18 @@ void ProjectileSmartHitSystem::OnPierceBulletUpdate(Entity bullet, MultipleHitCo
         damage = damage.WithMultiplier(pierce.effectiveDamageMultiplier);
 }
 
-ProjectileSmartHitSystem::Targets ProjectileSmartHitSystem::HitAlongPath(Entity bullet, std::size_t maxMainHits) {
-    auto& collision = _world.Get<BulletCollisionComponent>(bullet);
-    const std::span<const RayHit> hits = CastRays(bullet, collision.layerMask, maxMainHits);
-
-    Targets targets;
-    for (const RayHit& hit : hits) {
-        const Entity target = EntityOf(*hit.collider);
-        if (!target || collision.excludedEntityIds.contains(target)) continue;
-        collision.excludedEntityIds.push_back(target);
-        targets.push_back(target);
-        PublishHit(bullet, target, hit.point, &hit == &hits.front() ? BulletHitKind::None : ExtraHitExcludes);
+bool ProjectileSmartHitSystem::Hit(Entity bullet, std::span<const Found> found) {
+    if (found.empty()) return false;
+    auto& excluded = _world.Get<BulletCollisionComponent>(bullet).excludedEntityIds;
+    for (const Found& hit : found) {
+        excluded.push_back(hit.target);
+        PublishHit(bullet, hit.target, hit.point, hit.isFirstRay ? BulletHitKind::None : ExtraHitExcludes);
     }
-    return targets;
+    return true;
 }
 
-std::span<const RayHit> ProjectileSmartHitSystem::CastRays(Entity bullet, LayerMask layers, std::size_t maxMainHits) {
+std::span<const RayHit> ProjectileSmartHitSystem::CastRays(Entity bullet, LayerMask layers, std::size_t maxMainHits,
+                                                           std::span<RayHit> buffer) const {
     const auto& place = _world.Get<BulletPositionComponent>(bullet);
     const Vec2 path = place.position - place.prevPosition;
     if (!HasDirection(path)) return {};
@@ -72,10 +108,9 @@ std::span<const RayHit> ProjectileSmartHitSystem::CastRays(Entity bullet, LayerM
     const Vec2 forward = path / length;
     std::size_t count = 0;
     const auto cast = [&](Vec2 offset, std::size_t maxHits) {
-        count += _deps.physics
-                     .Raycast(place.prevPosition + offset, forward, length, layers,
-                              std::span(_mergedResults).subspan(count, maxHits))
-                     .size();
+        count +=
+            _deps.physics.Raycast(place.prevPosition + offset, forward, length, layers, buffer.subspan(count, maxHits))
+                .size();
     };
 
     cast({}, maxMainHits);
@@ -86,7 +121,7 @@ std::span<const RayHit> ProjectileSmartHitSystem::CastRays(Entity bullet, LayerM
             if (count < limit)
                 cast((forward * point.x + Perpendicular(forward) * point.y) * (scale ? scale->scaleMultiplier : 1), 1);
     }
-    return std::span(_mergedResults).first(count);
+    return buffer.first(count);
 }
 
 void ProjectileSmartHitSystem::PublishHit(Entity bullet, Entity target, Vec2 hitPoint, BulletHitKind excludedKinds) {

@@ -6,19 +6,26 @@
 #include "engine/physics/Physics.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace vg {
 
 struct GameplayConfig;
+class Workers;
 
 /// Finds what each bullet has passed through since the last update, with rays along its path, so that no speed is too
 /// high to hit. A bullet hits nothing twice.
+///
+/// The rays of all bullets are cast first, spread over the workers, since they only read; the hits are then dealt out
+/// bullet by bullet in the order of the filters, as if each bullet had been handled whole before the next.
 class ProjectileSmartHitSystem final : public System {
 public:
     struct Deps {
         World& world;
         Physics& physics;
         const GameplayConfig& config;
+        Workers& workers;
     };
     explicit ProjectileSmartHitSystem(Deps deps) : System(deps.world), _deps(deps) {}
 
@@ -28,14 +35,30 @@ private:
     static constexpr std::size_t MaxPierceHits = 10;
     static constexpr std::size_t MaxExtraHits = 16;
 
-    using Targets = SmallVector<Entity, MaxPierceHits + MaxExtraHits>;
+    static constexpr std::size_t MaxHits = MaxPierceHits + MaxExtraHits;
 
-    void OnRegularBulletUpdate(Entity bullet);
-    void OnPierceBulletUpdate(Entity bullet, MultipleHitComponent& pierce);
+    /// A bullet to test, in the order that its hits are dealt out.
+    struct Shot {
+        Entity bullet;
+        MultipleHitComponent* pierce; ///< Null for a bullet that ends at its first hit.
+        ChainComponent* chain;
+    };
+    /// A target that a bullet's rays met and that it hasn't hit before.
+    struct Found {
+        Entity target;
+        Vec2 point;
+        bool isFirstRay; ///< The nearest of all that the rays met.
+    };
 
-    /// Hits all that the rays meet for the first time, and returns it.
-    Targets HitAlongPath(Entity bullet, std::size_t maxMainHits);
-    std::span<const RayHit> CastRays(Entity bullet, LayerMask layers, std::size_t maxMainHits);
+    /// What the rays of `shot` meet, into its own row of `_found`: reads only.
+    void Trace(std::size_t shot, std::span<RayHit> rays);
+    void OnRegularBulletUpdate(Entity bullet, std::span<const Found> found);
+    void OnPierceBulletUpdate(Entity bullet, MultipleHitComponent& pierce, std::span<const Found> found);
+
+    /// Hits all that was found, and says whether there was any.
+    bool Hit(Entity bullet, std::span<const Found> found);
+    std::span<const RayHit> CastRays(Entity bullet, LayerMask layers, std::size_t maxMainHits,
+                                     std::span<RayHit> buffer) const;
     void PublishHit(Entity bullet, Entity target, Vec2 hitPoint, BulletHitKind excludedKinds);
 
     Deps _deps;
@@ -43,7 +66,10 @@ private:
                                               Without<IsDestroyedComponent>};
     Filter<MultipleHitComponent, ChainComponent> _multipleHitBullets{
         _world, With<BulletComponent, BulletCollisionComponent>, Without<IsDestroyedComponent>};
-    std::array<RayHit, MaxPierceHits + MaxExtraHits> _mergedResults;
+    // Kept from frame to frame, so that a crowd of the usual size needs no memory.
+    std::vector<Shot> _shots;
+    std::vector<Found> _found; ///< `MaxHits` places for each shot.
+    std::vector<std::uint8_t> _foundCounts;
 };
 
 } // namespace vg

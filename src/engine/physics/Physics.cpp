@@ -233,6 +233,7 @@ void Physics::Delist(RigidBody& body) {
 }
 
 void Physics::SyncChanged() {
+    if (_changed.empty()) return;
     for (RigidBody* body : _changed) {
         body->_needsSync = false;
         body->Sync();

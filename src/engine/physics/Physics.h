@@ -28,7 +28,8 @@ struct RayHit {
 
 /// Moves the rigid bodies and answers what is where. It brings the prefab tags `<body>` and `<collider>`.
 ///
-/// A query fills the caller's buffer and returns the part that it used; what doesn't fit is left out.
+/// A query fills the caller's buffer and returns the part that it used; what doesn't fit is left out. Queries only
+/// read once `CatchUp` has run, so that several threads may ask at once, as long as nothing moves meanwhile.
 class Physics final {
 public:
     struct Deps {
@@ -47,6 +48,8 @@ public:
     void Interpolate(float stepFraction);
     /// Lets queries see the nodes that were moved by hand since the frame began.
     void SyncTransforms();
+    /// Lets queries see the bodies moved since the last query: each query does this first.
+    void CatchUp() { SyncChanged(); }
 
     /// Nearest first. A ray that starts inside a collider hits it at distance 0.
     std::span<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers, std::span<RayHit> buffer);
