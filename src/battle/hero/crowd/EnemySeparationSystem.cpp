@@ -1,5 +1,6 @@
 #include "battle/hero/crowd/EnemySeparationSystem.h"
 
+#include "base/tasks/Workers.h"
 #include "combat/components/Layers.h"
 #include "config/tuning/EnemySeparationConfigSo.h"
 #include "engine/physics/Collider.h"
@@ -14,23 +15,33 @@ namespace {
 /// Closer than this there is no telling which way is away. It also keeps an enemy from pushing itself.
 constexpr float MinSqrDistance = 0.0001f;
 constexpr float MinSqrPush = 1e-8f;
+/// Enemies that one worker pushes apart at a go.
+constexpr std::size_t MoversPerPart = 128;
 
 float StrengthOf(const EnemySeparationData& config) { return config.strength * config.weight; }
 
 } // namespace
 
 EnemySeparationSystem::EnemySeparationSystem(Deps deps)
-    : System(deps.world), _strength(StrengthOf(deps.config.GetConfig("default"))) {}
+    : System(deps.world), _workers(deps.workers), _strength(StrengthOf(deps.config.GetConfig("default"))) {}
 
 void EnemySeparationSystem::OnUpdate(float) {
     _grid.Clear();
-    for (auto [enemy, movement, separation] : _enemies) _grid.Add(movement.worldPosition);
-
+    _movers.clear();
     for (auto [enemy, movement, separation] : _enemies) {
-        Separate(movement.worldPosition, separation);
-        if (separation.separationRadius <= 0) continue;
-        separation.needsCollisionEnabled = true;
-        EnableCollision(enemy);
+        _grid.Add(movement.worldPosition);
+        _movers.push_back({enemy, movement.worldPosition, &separation});
+    }
+
+    _workers.ForEach(_movers.size(), MoversPerPart, [this](std::size_t index) {
+        const Mover& mover = _movers[index];
+        Separate(mover.position, *mover.separation);
+    });
+
+    for (const Mover& mover : _movers) {
+        if (mover.separation->separationRadius <= 0) continue;
+        mover.separation->needsCollisionEnabled = true;
+        EnableCollision(mover.enemy);
     }
 }
 

@@ -7,16 +7,21 @@
 #include "engine/ecs/Filter.h"
 #include "engine/ecs/System.h"
 
+#include <vector>
+
 namespace vg {
 
 struct EnemySeparationConfigSo;
+class Workers;
 
 /// Works out each chaser's push away from its neighbours, for the physics steps that follow, and makes newcomers solid.
+/// The pushes are worked out on the workers: each reads the grid and writes its own enemy alone.
 class EnemySeparationSystem final : public System {
 public:
     struct Deps {
         World& world;
         const EnemySeparationConfigSo& config;
+        Workers& workers;
     };
     explicit EnemySeparationSystem(Deps deps);
     void OnUpdate(float deltaTime) override;
@@ -25,8 +30,16 @@ private:
     void Separate(Vec2 position, SeparationComponent& separation) const;
     void EnableCollision(Entity enemy) const;
 
+    struct Mover {
+        Entity enemy;
+        Vec2 position;
+        SeparationComponent* separation;
+    };
+
+    Workers& _workers;
     float _strength;
     FlatArraySpatialGrid _grid;
+    std::vector<Mover> _movers; ///< Kept from frame to frame, so that the usual crowd needs no memory.
     Filter<MovementComponent, SeparationComponent> _enemies{
         _world, With<PhysicsMovementComponent, EnemyTagComponent, PhysicsReadyTag>,
         Without<IsSpawningTag, IsDeadTagComponent, BossTagComponent, DirectionalMovementComponent>};
