@@ -83,18 +83,21 @@ void FilterRows::Append(Entity entity) {
     Fill(row, entity);
 }
 
+// A hidden row becomes a hole that every pass steps over, as it did while hidden. The holes are closed up only once
+// they are a fair share of the table, so that a death in a big crowd doesn't move the whole table each time.
 void FilterRows::DropHiddenRows() {
-    std::uint32_t kept = NoRow;
     for (const Entity entity : _hidden) {
         const std::uint32_t row = RowOf(entity);
         if (row == NoRow || _cells[row].entity) continue;
-        kept = std::min(kept, row);
+        _firstHole = std::min(_firstHole, row);
         _rowOf[entity.index] = NoRow;
+        ++_holes;
     }
     _hidden.clear();
-    if (kept == NoRow) return;
 
     const auto width = static_cast<std::uint32_t>(1 + _columns.size());
+    if (_holes == 0 || _holes * HolesShare < _cells.size() / width) return;
+    std::uint32_t kept = _firstHole;
     for (std::uint32_t row = kept + width; row < _cells.size(); row += width) {
         const Entity entity = _cells[row].entity;
         if (!entity) continue;
@@ -103,6 +106,8 @@ void FilterRows::DropHiddenRows() {
         kept += width;
     }
     _cells.resize(kept);
+    _holes = 0;
+    _firstHole = NoRow;
 }
 
 void FilterRows::MarkChanged() {

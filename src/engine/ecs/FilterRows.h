@@ -21,7 +21,8 @@ struct FilterShape {
 };
 
 /// The untyped half of a Filter, shared by all filters of one shape: a table with one row for each matching entity,
-/// oldest first. Components never move, so a row holds their addresses and a pass needs no look-ups.
+/// oldest first. Components never move, so a row holds their addresses and a pass needs no look-ups. Rows that are
+/// left behind stay as holes for a while.
 class FilterRows final {
 public:
     /// A row is its entity followed by one address for each column. A row with the null entity is hidden.
@@ -49,6 +50,8 @@ public:
 
 private:
     static constexpr std::uint32_t NoRow = ~0u;
+    /// The table is closed up once at least one row in this many is a hole.
+    static constexpr std::size_t HolesShare = 8;
 
     [[nodiscard]] bool Matches(Entity entity) const;
     [[nodiscard]] std::uint32_t RowOf(Entity entity) const;
@@ -68,6 +71,8 @@ private:
 
     std::vector<Entity> _arriving;
     std::vector<Entity> _hidden;
+    std::size_t _holes = 0; ///< Rows of entities that left at an earlier commit.
+    std::uint32_t _firstHole = NoRow;
     bool _isChanged = false;
 };
 

@@ -89,6 +89,33 @@ TEST(Filter, LosesAtOnceGainsAtTheCommitAndKeepsItsOrder) {
     EXPECT_EQ(Values(Filter<Number>{world}), (std::vector{4, 3, 20, 1})) << "a late filter goes by age";
 }
 
+TEST(Filter, InABigTableTooOneThatComesBackIsTheNewestAndTheRestKeepTheirOrder) {
+    World world;
+    const Filter<Number> unmarked{world, Without<Marked>};
+    std::vector<Entity> entities;
+    for (int value = 0; value < 100; ++value) entities.push_back(world.CreateWith(Number{value}));
+    world.Commit();
+
+    world.Add<Marked>(entities[10]);
+    world.Destroy(entities[20]);
+    world.Commit();
+    world.Remove<Marked>(entities[10]);
+    world.Commit();
+    std::vector<int> expected{10};
+    for (int value = 99; value >= 0; --value)
+        if (value != 10 && value != 20) expected.push_back(value);
+    EXPECT_EQ(Values(unmarked), expected);
+
+    for (int value = 0; value < 100; value += 2) world.Destroy(entities[value]);
+    world.Commit();
+    world.CreateWith(Number{100});
+    world.Commit();
+    expected = {100};
+    for (int value = 99; value > 0; value -= 2) expected.push_back(value);
+    EXPECT_EQ(Values(unmarked), expected);
+    EXPECT_EQ(unmarked.Count(), 51);
+}
+
 TEST(Filter, SkipsWhatTheLoopItselfRemoves) {
     World world;
     const Entity oldest = world.CreateWith(Number{0});
