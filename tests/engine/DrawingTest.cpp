@@ -1,3 +1,4 @@
+#include "base/tasks/Workers.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/IOverlay.h"
@@ -5,7 +6,9 @@
 #include "engine/text/RichText.h"
 #include "engine/text/Typesetter.h"
 #include "engine/world/Camera.h"
+#include "engine/world/DrawQueue.h"
 #include "engine/world/Renderer.h"
+#include "engine/world/SortingLayers.h"
 #include "tests/engine/support/EngineFixture.h"
 
 #include <gmock/gmock.h>
@@ -147,6 +150,60 @@ TEST_F(Drawing, ACrowdOfMixedLooksIsOneDrawCallAndOnlyWhatIsInSight) {
     const DrawData& data = Get<Renderer>().ComposeScreen();
     EXPECT_EQ(data.batches.size(), 1u);
     EXPECT_EQ(data.vertices.size(), 1500u * 4);
+}
+
+TEST_F(Drawing, CrowdsGatheredOnSeveralThreadsDrawAsOneWalkWould) {
+    // Pools of many kinds under a masked group, each member with layers, groups, masks and orders of its own; some
+    // hidden from cameras after their drawables are seen. A group and a mask made after the crowds come last.
+    Node& pools = Build(R"(<node size="12 12" draw-mask="true" draw-layer="Actor"/>)");
+    const std::string looks[]{
+        R"(<node draw-layer="Actor"><sprite src="test/flag"/><sprite size="1 1" tint="#0f0" draw-layer="Shadow"/></node>)",
+        R"(<node size="1 1" draw-mask="true"><sprite size="2 2" tint="#f00" draw-order="3"/>
+            <sprite src="icons/gem" additive="true" draw-layer="Bullet"/></node>)",
+        R"(<node draw-order="2"><sprite size="1 2" tint="#00f"/><node draw-layer="Actor" y="0.5"><sprite/></node></node>)",
+    };
+    for (const int members : {100, 200, 70, 10}) {
+        Node& pool = Build("<node/>", pools);
+        for (int member = 0; member < members; ++member) {
+            Node& node = Build(looks[static_cast<std::size_t>(member % 3)], pool);
+            node.SetPosition({static_cast<float>(member % 13 - 6), static_cast<float>(member % 7) * 0.5f - 1.5f});
+            if (member % 17 == 5) node.Add<CameraBlind>();
+        }
+    }
+    Build(R"(<node size="4 4" draw-mask="true" draw-layer="Actor"><sprite size="6 6" tint="#0f0"/></node>)");
+    RunFrames();
+
+    const Rect view = camera.ViewRect();
+    const auto draw = [&](Workers* workers) {
+        Atlas atlas;
+        DrawList list(atlas);
+        DrawQueue queue(Get<SortingLayers>().Get("Default"), workers);
+        list.Begin({90, 160});
+        list.SetView(view);
+        queue.Collect(Root(), view, DrawQueue::BlindRoot::Skip);
+        queue.Flush(list);
+        return list.Data();
+    };
+    const auto corners = [](const DrawData& data) {
+        std::vector<std::tuple<float, float, float, float, DrawVertex::Rgba, ShaderMode, std::uint8_t>> all;
+        for (const DrawVertex& vertex : data.vertices)
+            all.emplace_back(vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, vertex.color, vertex.mode,
+                             vertex.additive);
+        return all;
+    };
+    const DrawData walked = draw(nullptr);
+    ASSERT_GT(walked.vertices.size(), 1000u);
+    for (const int threads : {1, 4}) {
+        Workers workers(threads);
+        const DrawData gathered = draw(&workers);
+        EXPECT_EQ(corners(gathered), corners(walked)) << threads;
+        EXPECT_EQ(gathered.indices, walked.indices) << threads;
+        ASSERT_EQ(gathered.batches.size(), walked.batches.size()) << threads;
+        for (std::size_t batch = 0; batch < walked.batches.size(); ++batch) {
+            EXPECT_EQ(gathered.batches[batch].clip, walked.batches[batch].clip) << threads;
+            EXPECT_EQ(gathered.batches[batch].indexCount, walked.batches[batch].indexCount) << threads;
+        }
+    }
 }
 
 TEST_F(Drawing, BadPicturesAreReportedOnceWithFileAndLine) {

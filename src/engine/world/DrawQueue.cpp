@@ -1,5 +1,6 @@
 #include "engine/world/DrawQueue.h"
 
+#include "base/tasks/Workers.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/world/SortingGroup.h"
@@ -12,7 +13,9 @@ namespace vg {
 void DrawQueue::Collect(const Node& root, const Rect& view, BlindRoot blind) {
     // A little wider than the view, so that rounding never loses what touches its edge.
     _view = view.Expanded(std::max(view.Width(), view.Height()) * 1e-3f);
-    Visit(root, {.key = {.depth = _defaultLayer.depth}}, blind);
+    Visit(_walk, root, {.key = {.depth = _defaultLayer.depth}}, blind);
+    GatherCrowds();
+    Join();
 }
 
 void DrawQueue::Flush(DrawList& list) {
@@ -29,11 +32,12 @@ void DrawQueue::Flush(DrawList& list) {
     _groupCount = 0;
 }
 
-void DrawQueue::Visit(const Node& node, Inheritance inherited, BlindRoot blind) {
+void DrawQueue::Visit(Gathering& into, const Node& node, Inheritance inherited, BlindRoot blind) {
     inherited.alpha *= node.Alpha();
     if (!node.IsActiveInHierarchy() || inherited.alpha <= 0) return;
 
-    const std::size_t first = _items.size();
+    std::vector<Item>& items = into.items;
+    const std::size_t first = items.size();
     // Most behaviours of a crowd draw nothing, and are not looked at.
     const auto behaviours = node.Behaviours();
     for (std::uint64_t mask = node.DrawingMask(); mask != 0; mask &= mask - 1) {
@@ -45,30 +49,125 @@ void DrawQueue::Visit(const Node& node, Inheritance inherited, BlindRoot blind) 
             switch (behaviour.GetDrawRole()) {
             case DrawRole::Drawable:
                 if (IsInView(static_cast<const Drawable&>(behaviour)))
-                    _items.push_back({.drawable = static_cast<Drawable*>(&behaviour)});
+                    items.push_back({.drawable = static_cast<Drawable*>(&behaviour)});
                 break;
-            case DrawRole::Group: EnterGroup(static_cast<const SortingGroup&>(behaviour), inherited.key); break;
-            case DrawRole::Mask: EnterMask(node, inherited.mask); break;
+            case DrawRole::Group: EnterGroup(into, static_cast<const SortingGroup&>(behaviour), inherited.key); break;
+            case DrawRole::Mask: EnterMask(into, node, inherited.mask); break;
             case DrawRole::Blind:
-                if (blind == BlindRoot::Skip) return _items.resize(first);
+                if (blind == BlindRoot::Skip) return items.resize(first);
                 break;
             case DrawRole::None: break;
             }
         }
     }
     // Only now is the node's place known: its group may come after its drawables.
-    for (std::size_t index = first; index < _items.size(); ++index) {
+    for (std::size_t index = first; index < items.size(); ++index) {
         inherited.key.sequence = static_cast<int>(index);
-        _items[index] = {inherited.key, _items[index].drawable, inherited.alpha, inherited.mask};
+        items[index] = {inherited.key, items[index].drawable, inherited.alpha, inherited.mask};
     }
-    // The nodes of a crowd lie all over memory. Each is fetched two siblings ahead, and what it draws with one ahead.
     const auto children = node.ActiveChildren();
+    if (&into == &_walk && IsCrowd(children)) return Defer(node, children, inherited);
+    // The nodes of a crowd lie all over memory. Each is fetched two siblings ahead, and what it draws with one ahead.
     for (std::size_t index = 0; index < children.size(); ++index) {
         if (index + 2 < children.size()) __builtin_prefetch(children[index + 2]);
         if (index + 1 < children.size() && children[index + 1]->DrawingMask() != 0)
             __builtin_prefetch(children[index + 1]->Behaviours().data());
-        Visit(*children[index], inherited, BlindRoot::Skip);
+        Visit(into, *children[index], inherited, BlindRoot::Skip);
     }
+}
+
+bool DrawQueue::IsCrowd(std::span<Node* const> children) const {
+    // A node whose children are crowds themselves, such as the pools of many kinds, is walked through.
+    return _workers && children.size() >= CrowdMembers && children.front()->ActiveChildren().size() < CrowdMembers;
+}
+
+void DrawQueue::Defer(const Node& node, std::span<Node* const> members, const Inheritance& inherited) {
+    // Filled in when first read, and read by every part: so read here, before they begin.
+    node.LocalToWorld();
+    const std::size_t parts = Workers::PartCount(members.size(), PartMembers);
+    _crowds.push_back({members, inherited, _walk.items.size(), _walk.groupCount, _ranges.size(), parts});
+    for (std::size_t part = 0; part < parts; ++part)
+        _ranges.push_back({_crowds.size() - 1, part * PartMembers, std::min(members.size(), (part + 1) * PartMembers)});
+}
+
+void DrawQueue::GatherCrowds() {
+    if (_ranges.empty()) return;
+    if (_parts.size() < _ranges.size()) _parts.resize(_ranges.size(), Gathering{.base = PartBase});
+    _workers->ForEach(_ranges.size(), 1, [this](std::size_t part) {
+        const PartRange& range = _ranges[part];
+        const Crowd& crowd = _crowds[range.crowd];
+        for (std::size_t index = range.begin; index < range.end; ++index) {
+            if (index + 2 < range.end) __builtin_prefetch(crowd.members[index + 2]);
+            if (index + 1 < range.end && crowd.members[index + 1]->DrawingMask() != 0)
+                __builtin_prefetch(crowd.members[index + 1]->Behaviours().data());
+            Visit(_parts[part], *crowd.members[index], crowd.inherited, BlindRoot::Skip);
+        }
+    });
+}
+
+void DrawQueue::Join() {
+    // The walk's own masks keep their order; the parts' follow them.
+    const int walkMasks = static_cast<int>(_masks.size());
+    _masks.insert(_masks.end(), _walk.masks.begin(), _walk.masks.end());
+
+    // A group that the walk made comes after those of every crowd that it had passed by then.
+    _walkGroups.assign(static_cast<std::size_t>(_walk.groupCount) + 1, 0);
+    int crowdGroups = 0;
+    std::size_t crowd = 0;
+    for (int group = 1; group <= _walk.groupCount; ++group) {
+        for (; crowd < _crowds.size() && _crowds[crowd].groupsBefore < group; ++crowd)
+            for (std::size_t part = 0; part < _crowds[crowd].partCount; ++part)
+                crowdGroups += _parts[_crowds[crowd].firstPart + part].groupCount;
+        _walkGroups[static_cast<std::size_t>(group)] = _groupCount + group + crowdGroups;
+    }
+    const auto walkGroup = [this](int group) { return group == 0 ? 0 : _walkGroups[static_cast<std::size_t>(group)]; };
+    const auto walkMask = [walkMasks](int mask) { return mask == NoMask ? NoMask : mask + walkMasks; };
+    const auto appendWalk = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t index = begin; index < end; ++index) {
+            const Item& item = _walk.items[index];
+            Append(item, walkGroup(item.key.group), walkMask(item.mask));
+        }
+    };
+
+    std::size_t walked = 0;
+    int passed = 0;
+    for (const Crowd& crowd : _crowds) {
+        appendWalk(walked, crowd.itemsBefore);
+        walked = crowd.itemsBefore;
+        // Counted on from the groups that the walk had made by then, and those of the crowds before.
+        int groups = _groupCount + crowd.groupsBefore + passed;
+        for (std::size_t part = crowd.firstPart; part < crowd.firstPart + crowd.partCount; ++part) {
+            Gathering& gathering = _parts[part];
+            const int masks = static_cast<int>(_masks.size());
+            for (const Item& item : gathering.items) {
+                const int group =
+                    item.key.group >= PartBase ? item.key.group - PartBase + groups : walkGroup(item.key.group);
+                const int mask = item.mask >= PartBase ? item.mask - PartBase + masks : walkMask(item.mask);
+                Append(item, group, mask);
+            }
+            _masks.insert(_masks.end(), gathering.masks.begin(), gathering.masks.end());
+            groups += gathering.groupCount;
+            passed += gathering.groupCount;
+            gathering.items.clear();
+            gathering.masks.clear();
+            gathering.groupCount = 0;
+        }
+    }
+    appendWalk(walked, _walk.items.size());
+    _groupCount += _walk.groupCount + passed;
+
+    _walk.items.clear();
+    _walk.masks.clear();
+    _walk.groupCount = 0;
+    _crowds.clear();
+    _ranges.clear();
+}
+
+void DrawQueue::Append(const Item& item, int group, int mask) {
+    Item& added = _items.emplace_back(item);
+    added.key.group = group;
+    added.key.sequence = static_cast<int>(_items.size()) - 1;
+    added.mask = mask;
 }
 
 bool DrawQueue::IsInView(const Drawable& drawable) const {
@@ -77,7 +176,7 @@ bool DrawQueue::IsInView(const Drawable& drawable) const {
     return !bounds->IsEmpty() && drawable.GetNode().LocalToWorld().Bounds(*bounds).Overlaps(_view);
 }
 
-void DrawQueue::EnterGroup(const SortingGroup& group, SortKey& key) {
+void DrawQueue::EnterGroup(Gathering& into, const SortingGroup& group, SortKey& key) {
     const auto& layer = group.Layer();
     if (!layer) {
         key.orderInGroup += group.Order();
@@ -85,13 +184,21 @@ void DrawQueue::EnterGroup(const SortingGroup& group, SortKey& key) {
     }
     const float y = layer->sortsByY ? group.GetNode().WorldPosition().y : 0;
     // A NaN would break the ordering that the sort relies on.
-    key = {.depth = layer->depth, .order = group.Order(), .nearness = std::isnan(y) ? 0 : -y, .group = ++_groupCount};
+    key = {.depth = layer->depth,
+           .order = group.Order(),
+           .nearness = std::isnan(y) ? 0 : -y,
+           .group = into.base + ++into.groupCount};
 }
 
-void DrawQueue::EnterMask(const Node& node, int& mask) {
+void DrawQueue::EnterMask(Gathering& into, const Node& node, int& mask) {
     const Rect rect = node.WorldRect();
-    _masks.push_back(mask == NoMask ? rect : rect.Intersection(_masks[static_cast<std::size_t>(mask)]));
-    mask = static_cast<int>(_masks.size()) - 1;
+    if (mask == NoMask)
+        into.masks.push_back(rect);
+    else if (mask >= into.base)
+        into.masks.push_back(rect.Intersection(into.masks[static_cast<std::size_t>(mask - into.base)]));
+    else
+        into.masks.push_back(rect.Intersection(_walk.masks[static_cast<std::size_t>(mask)]));
+    mask = into.base + static_cast<int>(into.masks.size()) - 1;
 }
 
 } // namespace vg

@@ -7,7 +7,7 @@
 
 namespace vg {
 
-Renderer::Renderer(Deps deps) : _deps(std::move(deps)), _queue(_deps.layers.Get("Default")) {}
+Renderer::Renderer(Deps deps) : _deps(std::move(deps)), _queue(_deps.layers.Get("Default"), &_deps.workers) {}
 
 void Renderer::DrawToWindow(GraphicsDevice& device) {
     device.DrawToWindow(Prepare(device), _deps.screen.WindowPixels(), ScreenBackground());

@@ -12,6 +12,7 @@ class Cameras;
 class GraphicsDevice;
 class IOverlay;
 class Stage;
+class Workers;
 
 /// Draws a frame: the cameras' textures, then the world, then the overlays.
 class Renderer final {
@@ -21,6 +22,7 @@ public:
         Cameras& cameras;
         Screen& screen;
         SortingLayers& layers;
+        Workers& workers;
         List<IOverlay> overlays;
     };
     explicit Renderer(Deps deps);
