@@ -1,11 +1,14 @@
 #include "battle/hero/crowd/EnemyPhysicsMovementSystem.h"
 
 #include "base/math/Math.h"
+#include "base/tasks/Workers.h"
 #include "battle/hero/crowd/Immobility.h"
 #include "config/tuning/EnemySeparationConfigSo.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <span>
 
 namespace vg {
 namespace {
@@ -18,7 +21,9 @@ constexpr float MinFacingDistance = 0.1f;
 } // namespace
 
 EnemyPhysicsMovementSystem::EnemyPhysicsMovementSystem(Deps deps)
-    : System(deps.world), _smoothingFactor(deps.separation.GetConfig("default").smoothingFactor) {}
+    : System(deps.world),
+      _workers(deps.workers),
+      _smoothingFactor(deps.separation.GetConfig("default").smoothingFactor) {}
 
 void EnemyPhysicsMovementSystem::OnUpdate(float deltaTime) {
     const MovementComponent* hero = _hero.Single();
@@ -29,20 +34,69 @@ void EnemyPhysicsMovementSystem::OnUpdate(float deltaTime) {
     UpdateFacing(hero->worldPosition);
 }
 
-// The smoothing comes before the effects, so that a freeze bites at once and lets go at once.
 void EnemyPhysicsMovementSystem::ApplyMovement(Vec2 heroPosition, float deltaTime) {
+    _chasing.clear();
+    for (auto [enemy, movement, physics] : _chasers) _chasing.push_back({enemy, &movement, &physics, false});
+    const std::size_t parts = Workers::PartCount(_chasing.size(), ChasersPerPart);
+    if (_parents.size() < parts) _parents.resize(parts);
+
+    // A part may work out the transforms of its own nodes, but not those of the parents that they share with others.
+    _workers.ForEachPart(_chasing.size(), ChasersPerPart, [this](std::size_t part, std::size_t begin, std::size_t end) {
+        FindParents(part, begin, end);
+    });
+    for (std::size_t part = 0; part < parts; ++part)
+        for (const Node* parent : std::span(_parents[part].nodes).first(_parents[part].count)) parent->LocalToWorld();
+
     const float smoothing = GetSmoothingFactor(deltaTime);
-    for (auto [enemy, movement, physics] : _chasers) {
-        const Vec2 position = physics.rigidbody2D->Position();
-        movement.direction = Normalized(heroPosition - position);
+    _workers.ForEachPart(_chasing.size(), ChasersPerPart, [&](std::size_t part, std::size_t begin, std::size_t end) {
+        if (_parents[part].isOverflowing) return;
+        for (std::size_t index = begin; index < end; ++index)
+            Chase(_chasing[index], heroPosition, deltaTime, smoothing);
+    });
 
-        Vec2 velocity = movement.direction * movement.moveSpeedConfig;
-        if (const auto* separation = _world.Find<SeparationComponent>(enemy))
-            velocity = LerpUnclamped(physics.previousVelocity, velocity + separation->separationForce, smoothing);
-        physics.previousVelocity = velocity;
+    for (std::size_t index = 0; index < _chasing.size(); ++index) {
+        Chaser& chaser = _chasing[index];
+        if (_parents[index / ChasersPerPart].isOverflowing) Chase(chaser, heroPosition, deltaTime, smoothing);
+        if (!chaser.isPlaced)
+            ApplyRigidbodyPosition(chaser.enemy, *chaser.physics->rigidbody2D, chaser.movement->worldPosition);
+    }
+}
 
-        movement.worldPosition = position + CalculateVelocityWithEffects(enemy, velocity) * deltaTime;
-        ApplyRigidbodyPosition(enemy, *physics.rigidbody2D, movement.worldPosition);
+void EnemyPhysicsMovementSystem::FindParents(std::size_t part, std::size_t begin, std::size_t end) {
+    PartParents& parents = _parents[part];
+    parents.count = 0;
+    parents.isOverflowing = false;
+    for (std::size_t index = begin; index < end; ++index) {
+        const Node* parent = _chasing[index].physics->rigidbody2D->GetNode().Parent();
+        const auto known = std::span(parents.nodes).first(parents.count);
+        if (!parent || std::ranges::find(known, parent) != known.end()) continue;
+        if (parents.count == MaxParentsPerPart) {
+            parents.isOverflowing = true;
+            parents.count = 0;
+            return;
+        }
+        parents.nodes[parents.count++] = parent;
+    }
+}
+
+// The smoothing comes before the effects, so that a freeze bites at once and lets go at once.
+void EnemyPhysicsMovementSystem::Chase(Chaser& chaser, Vec2 heroPosition, float deltaTime, float smoothing) const {
+    MovementComponent& movement = *chaser.movement;
+    PhysicsMovementComponent& physics = *chaser.physics;
+    const Vec2 position = physics.rigidbody2D->Position();
+    movement.direction = Normalized(heroPosition - position);
+
+    Vec2 velocity = movement.direction * movement.moveSpeedConfig;
+    if (const auto* separation = _world.Find<SeparationComponent>(chaser.enemy))
+        velocity = LerpUnclamped(physics.previousVelocity, velocity + separation->separationForce, smoothing);
+    physics.previousVelocity = velocity;
+    movement.worldPosition = position + CalculateVelocityWithEffects(chaser.enemy, velocity) * deltaTime;
+
+    // Aiming a simulated body touches that body alone; placing any other moves the physics' own records too.
+    const auto* simulation = _world.Find<Rigidbody2DComponent>(chaser.enemy);
+    if (simulation && simulation->isSimulated) {
+        physics.rigidbody2D->MovePosition(movement.worldPosition);
+        chaser.isPlaced = true;
     }
 }
 
