@@ -11,12 +11,18 @@
 #include "engine/scene/PrefabElement.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vg {
 namespace {
 
 constexpr float SeparationSeconds = 0.4f;
 constexpr float ChildScale = 0.7f;
+
+// The crowd can't shove an enemy that is held still.
+BodyType BodyTypeFor(const EnemyVisualStateView& looks) {
+    return looks.IsHeldStill() ? BodyType::Kinematic : BodyType::Dynamic;
+}
 
 } // namespace
 
@@ -37,7 +43,7 @@ void EnemyView::Initialize() {
     AddAll<EnemyTagComponent, MovementComponent, FacingComponent, CollisionDamageComponent, HealthComponent,
            DropXPComponent, IsSpawningTag, KatanaTagComponent, InitialHealthComponent, KnockbackComponent,
            DespawnableComponent, SeparationComponent, WeakenedComponent>();
-    Set(EntityViewComponent{this});
+    Set(EntityViewComponent{.entityViewRef = this, .aloneRoot = &GetNode()});
     Set(DamageViewComponent{&_visualStateView});
     Set(PhysicsMovementComponent{&_body});
     Set(Rigidbody2DComponent{&_body, &_collider});
@@ -47,6 +53,7 @@ void EnemyView::Initialize() {
     _visualStateView.Reset();
     _spawnFrame = _world.Frame();
     _separationTimeLeft = SeparationSeconds;
+    _isFollowedAlone = false;
 }
 
 void EnemyView::OnViewInitialized() {
@@ -65,14 +72,27 @@ void EnemyView::OnViewInitialized() {
         scale * std::max(_defaultCapsuleSize.x, _defaultCapsuleSize.y) * reach;
 }
 
-void EnemyView::OnViewUpdated() {
-    if (_separationTimeLeft > 0) AdvanceSpawn();
-    if (Has<IsDeadTagComponent>()) _collider.SetEnabled(false);
-    _visualStateView.UpdateVisualState(_world, GetEntity(), DeltaTime());
+bool EnemyView::FollowAlone() {
+    _isFollowedAlone = false;
+    // A dying enemy wakes and puts to sleep nodes and changes its body: all of its update waits.
+    if (Has<IsDeadTagComponent>()) return true;
+    // Settling touches only the entity and the body, which the looks don't read.
+    _visualStateView.FollowAlive(_world, GetEntity(), DeltaTime());
+    _isFollowedAlone =
+        _separationTimeLeft > 0 || _visualStateView.HasIconsToShow() || BodyTypeFor(_visualStateView) != _body.Type();
+    return _isFollowedAlone;
+}
 
-    // The crowd can't shove an enemy that is held still.
-    const BodyType type = _visualStateView.IsHeldStill() ? BodyType::Kinematic : BodyType::Dynamic;
-    if (type != _body.Type()) _body.SetType(type);
+void EnemyView::OnViewUpdated() {
+    if (std::exchange(_isFollowedAlone, false)) {
+        if (_separationTimeLeft > 0) AdvanceSpawn();
+        _visualStateView.ShowIcons();
+    } else {
+        if (_separationTimeLeft > 0) AdvanceSpawn();
+        if (Has<IsDeadTagComponent>()) _collider.SetEnabled(false);
+        _visualStateView.UpdateVisualState(_world, GetEntity(), DeltaTime());
+    }
+    if (const BodyType type = BodyTypeFor(_visualStateView); type != _body.Type()) _body.SetType(type);
 }
 
 void EnemyView::ApplySize(float scale) {

@@ -20,6 +20,7 @@ public:
 
     void OnViewInitialized() override;
     void OnViewUpdated() override;
+    bool FollowAlone() override;
 
 private:
     void Initialize() override;
@@ -35,6 +36,8 @@ private:
 
     int _spawnFrame = 0;
     float _separationTimeLeft = 0;
+    /// The looks were brought up to date alone this update: all that is left is what wakes nodes or touches the body.
+    bool _isFollowedAlone = false;
 };
 
 } // namespace vg

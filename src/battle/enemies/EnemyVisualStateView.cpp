@@ -42,8 +42,13 @@ void EnemyVisualStateView::Reset() {
 
 void EnemyVisualStateView::UpdateVisualState(World& world, Entity enemy, float deltaTime) {
     if (world.Has<IsDeadTagComponent>(enemy)) return Die(world, enemy, deltaTime);
+    FollowAlive(world, enemy, deltaTime);
+    _status.ShowIcons();
+}
+
+void EnemyVisualStateView::FollowAlive(const World& world, Entity enemy, float deltaTime) {
     if (_age < _appearTime) Appear(deltaTime);
-    _status.Update(world, enemy, deltaTime);
+    _status.Follow(world, enemy, deltaTime);
     if (!IsHeldStill()) Animate(world, enemy, deltaTime);
 
     const float heading = world.Get<FacingComponent>(enemy).direction.x;

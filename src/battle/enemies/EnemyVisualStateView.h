@@ -20,6 +20,11 @@ public:
     void Reset();
     /// Ends the entity when its death has been shown.
     void UpdateVisualState(World& world, Entity enemy, float deltaTime);
+    /// The update of a living enemy, but for showing and hiding its icons (`ShowIcons`): it touches only this view's
+    /// own sprites and poses.
+    void FollowAlive(const World& world, Entity enemy, float deltaTime);
+    [[nodiscard]] bool HasIconsToShow() const { return _status.HasIconsToShow(); }
+    void ShowIcons() { _status.ShowIcons(); }
     void OnDamage(const DamageContext& damage) override { _status.OnDamage(damage); }
 
     /// Frozen or shocked.

@@ -60,7 +60,8 @@ void StatusDisplay::Reset() {
     _sinceSquash = _config.squashCooldown;
     _isSquashing = _areIconsSuppressed = false;
     _squashed.SetScale(1);
-    ShowIcons({});
+    _wantedIcons = {};
+    ShowIcons();
     Paint(EnemyStatus::None, false);
 }
 
@@ -74,7 +75,7 @@ void StatusDisplay::OnDamage(const DamageContext& damage) {
     _isSquashing = true;
 }
 
-void StatusDisplay::Update(const World& world, Entity entity, float deltaTime) {
+void StatusDisplay::Follow(const World& world, Entity entity, float deltaTime) {
     Statuses statuses = Read(world, entity);
     const auto strongest = static_cast<EnemyStatus>(std::ranges::find(statuses, true) - statuses.begin());
     const bool isGolden = world.Has<GoldenEnemyTagComponent>(entity);
@@ -82,7 +83,7 @@ void StatusDisplay::Update(const World& world, Entity entity, float deltaTime) {
 
     // The glow comes with each tick of a burn, but the flames stay between them.
     statuses[IndexOf(EnemyStatus::Burn)] |= world.Has<BurningComponent>(entity);
-    ShowIcons(_areIconsSuppressed || world.Has<IsDeadTagComponent>(entity) ? Statuses{} : statuses);
+    _wantedIcons = _areIconsSuppressed || world.Has<IsDeadTagComponent>(entity) ? Statuses{} : statuses;
 
     _hitEffectTimer -= deltaTime;
     _burnEffectTimer -= deltaTime;
@@ -100,11 +101,13 @@ StatusDisplay::Statuses StatusDisplay::Read(const World& world, Entity entity) c
             world.Has<LinkedComponent>(entity)};
 }
 
-void StatusDisplay::ShowIcons(const Statuses& statuses) {
-    if (statuses == _shownIcons) return;
-    _shownIcons = statuses;
+void StatusDisplay::ShowIcons() { Show(_wantedIcons); }
+
+void StatusDisplay::Show(const Statuses& icons) {
+    if (icons == _shownIcons) return;
+    _shownIcons = icons;
     for (std::size_t status = 0; status < StatusCount; ++status)
-        if (_icons[status]) _icons[status]->SetActive(statuses[status]);
+        if (_icons[status]) _icons[status]->SetActive(icons[status]);
 }
 
 void StatusDisplay::Paint(EnemyStatus status, bool isGolden) {

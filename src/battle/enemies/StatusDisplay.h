@@ -30,7 +30,15 @@ public:
     /// Back to a body that nothing has touched.
     void Reset();
     void OnDamage(const DamageContext& damage);
-    void Update(const World& world, Entity entity, float deltaTime);
+    void Update(const World& world, Entity entity, float deltaTime) {
+        Follow(world, entity, deltaTime);
+        ShowIcons();
+    }
+    /// All of `Update` but showing and hiding the icons, which wakes nodes: it touches only the view's own sprites and
+    /// poses. `ShowIcons` finishes the update.
+    void Follow(const World& world, Entity entity, float deltaTime);
+    [[nodiscard]] bool HasIconsToShow() const { return _wantedIcons != _shownIcons; }
+    void ShowIcons();
     /// Keeps the icons out of sight, as while a boss is in the air.
     void SetIconsSuppressed(bool isSuppressed) { _areIconsSuppressed = isSuppressed; }
 
@@ -41,7 +49,7 @@ private:
     using Statuses = std::array<bool, StatusCount>;
 
     [[nodiscard]] Statuses Read(const World& world, Entity entity) const;
-    void ShowIcons(const Statuses& statuses);
+    void Show(const Statuses& icons);
     void Paint(EnemyStatus status, bool isGolden);
     void AdvanceSquash(float deltaTime);
 
@@ -50,6 +58,7 @@ private:
     std::vector<SpriteRenderer*> _renderers;
     std::array<Node*, StatusCount> _icons;
     Statuses _shownIcons{};
+    Statuses _wantedIcons{};
     EnemyStatus _strongest = EnemyStatus::None;
     bool _isGolden = false;
     bool _areIconsSuppressed = false;

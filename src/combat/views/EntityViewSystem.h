@@ -3,20 +3,29 @@
 #include "combat/components/Lifecycle.h"
 #include "engine/ecs/System.h"
 
+#include <vector>
+
 namespace vg {
 
-/// Lets every view catch up with its entity, once the rules have run.
+class Workers;
+
+/// Lets every view catch up with its entity, once the rules have run. The parts of views that follow alone go first,
+/// spread over the workers; then, one after the other in the filter's order, whatever each view still has to do.
 class EntityViewSystem final : public System {
 public:
-    using System::System;
+    struct Deps {
+        World& world;
+        Workers& workers;
+    };
+    explicit EntityViewSystem(Deps deps);
 
-    void OnUpdate(float) override {
-        for (auto [entity, view] : _views)
-            if (view.entityViewRef) view.entityViewRef->OnViewUpdated();
-    }
+    void OnUpdate(float) override;
 
 private:
     Filter<EntityViewComponent> _views{_world};
+    Workers& _workers;
+    /// Kept between updates, so that a steady crowd costs no allocation.
+    std::vector<EntityViewComponent*> _alone;
 };
 
 } // namespace vg

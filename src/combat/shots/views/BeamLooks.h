@@ -36,6 +36,7 @@ public:
 
     void OnViewInitialized() override;
     void OnViewUpdated() override;
+    Updates OnUpdates() const override { return Updates::Alone; }
 
 private:
     const LightningStrikeAnimConfigSo& _animConfig;
@@ -49,6 +50,7 @@ public:
     using DealerLook::DealerLook;
 
     void OnViewInitialized() override { _glow.SetTint(_colors.Of(Element(), IsShadowed())); }
+    Updates OnUpdates() const override { return Updates::None; }
 
 private:
     Node& _glow = Find("glow");

@@ -19,6 +19,7 @@ public:
     BulletSpriteSwitcher(Node& node, Deps deps);
 
     void OnViewInitialized() override;
+    Updates OnUpdates() const override { return Updates::None; }
 
 private:
     Deps _deps;
@@ -31,6 +32,7 @@ public:
     explicit BulletMaterialSwitcher(Node& node);
 
     void OnViewInitialized() override;
+    Updates OnUpdates() const override { return Updates::None; }
 
 private:
     SpriteRenderer& _picture;

@@ -5,6 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/PrefabElement.h"
 
+#include <algorithm>
+
 namespace vg {
 
 ElementalType DealerLook::Element() const {
@@ -24,16 +26,27 @@ void DealerView::OnViewInitialized() {
 
 void DealerView::OnViewUpdated() {
     Follow();
-    for (DealerLook* look : _siblingViews) look->OnViewUpdated();
+    for (DealerLook* look : _updatedLooks) look->OnViewUpdated();
+}
+
+bool DealerView::FollowAlone() {
+    OnViewUpdated();
+    return false;
 }
 
 void DealerView::OnAwake() {
     for (Behaviour* behaviour : GetNode().Behaviours())
-        if (auto* look = dynamic_cast<DealerLook*>(behaviour); look && look != this) _siblingViews.push_back(look);
+        if (auto* look = dynamic_cast<DealerLook*>(behaviour); look && look != this) {
+            _siblingViews.push_back(look);
+            if (look->OnUpdates() != Updates::None) _updatedLooks.push_back(look);
+        }
 }
 
 void DealerView::Initialize() {
-    Set(EntityViewComponent{this});
+    const bool followsAlone = _canFollowAlone && std::ranges::all_of(_updatedLooks, [](const DealerLook* look) {
+                                  return look->OnUpdates() == Updates::Alone;
+                              });
+    Set(EntityViewComponent{.entityViewRef = this, .aloneRoot = followsAlone ? &GetNode() : nullptr});
     Equip();
 }
 

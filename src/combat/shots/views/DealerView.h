@@ -17,8 +17,19 @@ class DealerLook : public EntityProvider, public IEntityView {
 public:
     using EntityProvider::EntityProvider;
 
+    /// What a look does when its view is updated.
+    enum class Updates {
+        /// Nothing: it acts only when its view is initialized, and isn't called on updates.
+        None,
+        /// It only reads the world and changes its own node's poses and renderers (see `IEntityView::FollowAlone`).
+        Alone,
+        /// Anything else.
+        Serial,
+    };
+
     void OnViewInitialized() override {}
     void OnViewUpdated() override {}
+    [[nodiscard]] virtual Updates OnUpdates() const { return Updates::Serial; }
 
 protected:
     /// The prefab's root, whose "data-" attributes are the settings of the view.
@@ -35,6 +46,7 @@ public:
 
     void OnViewInitialized() final;
     void OnViewUpdated() final;
+    bool FollowAlone() final;
 
 protected:
     /// The lifetime of a view that nobody comes to fill.
@@ -42,6 +54,10 @@ protected:
 
     /// What it hurts: `data-hit-layers`.
     [[nodiscard]] LayerMask HitLayers() const { return _hitLayers; }
+    /// Says that `Follow` only reads the world and moves this node and its own children, so that the views of a
+    /// crowd of these may follow at the same time (see `IEntityView::FollowAlone`), as long as the other looks of the
+    /// node are as modest.
+    void LetFollowAlone() { _canFollowAlone = true; }
 
 private:
     /// Adds what the entity starts with.
@@ -55,7 +71,10 @@ private:
     void Initialize() final;
 
     LayerMask _hitLayers;
+    bool _canFollowAlone = false;
     std::vector<DealerLook*> _siblingViews;
+    /// Those that want updates.
+    std::vector<DealerLook*> _updatedLooks;
 };
 
 } // namespace vg

@@ -19,7 +19,9 @@ LeanBulletView::LeanBulletView(Node& node, Deps deps)
       _picture(Find<SpriteRenderer>("picture")),
       _originalSprite(_picture.GetSprite()),
       _spriteOriginalScale(_picture.GetNode().Scale()),
-      _rayWidth(Prefab().Float("data-ray-width")) {}
+      _rayWidth(Prefab().Float("data-ray-width")) {
+    LetFollowAlone();
+}
 
 void LeanBulletView::Equip() {
     AddAll<BulletComponent, BulletPositionComponent, BulletVelocityComponent, BulletRangeComponent,

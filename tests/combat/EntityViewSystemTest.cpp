@@ -1,0 +1,72 @@
+#include "combat/views/EntityViewSystem.h"
+
+#include "base/tasks/Workers.h"
+#include "tests/engine/support/EngineFixture.h"
+
+#include <atomic>
+
+namespace vg {
+namespace {
+
+struct EntityViewSystemTest : EngineFixture {
+    struct View final : IEntityView {
+        void OnViewInitialized() override {}
+        void OnViewUpdated() override {
+            ++updates;
+            updatesSoFar->fetch_add(1);
+        }
+        bool FollowAlone() override {
+            ++follows;
+            if (updatesSoFar->load() != 0) followedLate = true;
+            return !finishesAlone;
+        }
+
+        std::atomic<int>* updatesSoFar;
+        bool finishesAlone = false;
+        int follows = 0;
+        int updates = 0;
+        bool followedLate = false;
+    };
+
+    /// Many, so that the views that follow alone fill several parts.
+    static constexpr int Count = 600;
+
+    void Update() {
+        updatesSoFar = 0;
+        world.Commit();
+        system.OnUpdate(0);
+    }
+
+    World world;
+    Workers workers{4};
+    EntityViewSystem system{{world, workers}};
+    Node& root = Root().CreateChild("view");
+    std::atomic<int> updatesSoFar{0};
+    std::vector<View> views = std::vector<View>(Count);
+};
+
+TEST_F(EntityViewSystemTest, ViewsFollowAloneFirstAndAreUpdatedAfterOnlyWhereTheyStillNeedIt) {
+    // Every third updates in the usual way alone, and every other one that follows alone finishes there.
+    for (int index = 0; index < Count; ++index) {
+        View& view = views[static_cast<std::size_t>(index)];
+        view.updatesSoFar = &updatesSoFar;
+        view.finishesAlone = index % 2 == 0;
+        const bool followsAlone = index % 3 != 0;
+        world.CreateWith(EntityViewComponent{.entityViewRef = &view, .aloneRoot = followsAlone ? &root : nullptr});
+    }
+    world.CreateWith(EntityViewComponent{}); // A view that has gone: passed over.
+
+    for (int round = 1; round <= 2; ++round) {
+        Update();
+        for (int index = 0; index < Count; ++index) {
+            const View& view = views[static_cast<std::size_t>(index)];
+            const bool followsAlone = index % 3 != 0;
+            ASSERT_EQ(view.follows, followsAlone ? round : 0) << index;
+            ASSERT_EQ(view.updates, followsAlone && view.finishesAlone ? 0 : round) << index;
+            ASSERT_FALSE(view.followedLate) << index;
+        }
+    }
+}
+
+} // namespace
+} // namespace vg
