@@ -1,5 +1,7 @@
+#include "base/tasks/Scheduler.h"
 #include "base/tasks/Workers.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/IOverlay.h"
 #include "engine/render/SpriteLibrary.h"
@@ -11,6 +13,7 @@
 #include "engine/world/SortingLayers.h"
 #include "tests/engine/support/EngineFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace vg {
@@ -115,6 +118,37 @@ TEST_F(Drawing, PicturesSurviveTheAtlasGrowingAndStartingOver) {
         EXPECT_EQ(PixelAt({0, 4}), Green);
         huge.Destroy();
     }
+}
+
+TEST(Atlas, ALargerPictureOfASpriteIsRasterisedOffTheFrameAndTheOneThereStandsInForIt) {
+    Scheduler scheduler;
+    Atlas atlas(&scheduler);
+    const auto square = [](int index, int side) {
+        return Sprite{.name = "test/square",
+                      .size = {float(side), float(side)},
+                      .source =
+                          fmt::format(R"(<svg viewBox="0 0 {0} {0}"><rect width="{0}" height="{0}"/></svg>)", side),
+                      .index = index};
+    };
+    const auto pixelsWide = [](const AtlasRegion& region) {
+        return RoundToInt(std::fabs(region.uv.max.x - region.uv.min.x) * Atlas::PageSize);
+    };
+    const Sprite large = square(0, 200);
+    EXPECT_EQ(pixelsWide(atlas.RegionOf(large, 1)), 200);
+    EXPECT_EQ(pixelsWide(atlas.RegionOf(large, 2)), 200);
+    EXPECT_EQ(pixelsWide(atlas.RegionOf(large, 2)), 200);
+    EXPECT_EQ(atlas.TakeUploads().size(), 1u);
+    scheduler.Step();
+    EXPECT_EQ(pixelsWide(atlas.RegionOf(large, 2)), 400);
+    EXPECT_EQ(pixelsWide(atlas.RegionOf(large, 2)), 400);
+    EXPECT_EQ(atlas.TakeUploads().size(), 1u);
+
+    // A small picture is quicker to rasterise at once, and a screenshot waits for every picture.
+    const Sprite small = square(1, 20);
+    EXPECT_EQ(pixelsWide(atlas.RegionOf(small, 1)), 20);
+    EXPECT_EQ(pixelsWide(atlas.RegionOf(small, 2)), 40);
+    atlas.AllowStandIns(false);
+    EXPECT_EQ(pixelsWide(atlas.RegionOf(large, 4)), 800);
 }
 
 TEST_F(Drawing, WhatReachesIntoTheViewFromOutsideIsStillDrawn) {

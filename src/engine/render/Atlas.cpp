@@ -1,10 +1,12 @@
 #include "engine/render/Atlas.h"
 
 #include "base/log/GameLogger.h"
+#include "base/tasks/Scheduler.h"
 #include "engine/render/Glyph.h"
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace vg {
@@ -15,13 +17,37 @@ constexpr float MaxSide = Atlas::PageSize - 16;
 /// A little stretching is not seen, and saves going up to a picture of four times the area.
 constexpr float Tolerance = 0.9f;
 
+/// In pixels: a picture that takes a millisecond or more to rasterise.
+constexpr float LargePicture = 256 * 256;
+
+/// A picture of just over half a page takes a whole page once its border is added, and its shelf rounded up. Shrunk
+/// by these few pixels, four fit, and the eight pictures of an animation that grows take two pages rather than eight.
+constexpr float HalfPage = Atlas::PageSize / 2;
+constexpr float HalfPageSide = HalfPage - 4;
+
 /// Repeats the outermost pixels once, so that filtering never reads a neighbour and tiles join without seams.
 Bitmap WithBorder(const Bitmap& inner) {
-    Bitmap outer = Bitmap::Filled({inner.size.width + 2, inner.size.height + 2}, {});
-    for (int y = 0; y < outer.size.height; ++y)
-        for (int x = 0; x < outer.size.width; ++x)
-            outer.At(x, y) = inner.At(Clamp(x - 1, 0, inner.size.width - 1), Clamp(y - 1, 0, inner.size.height - 1));
+    const PixelSize size{inner.size.width + 2, inner.size.height + 2};
+    if (inner.pixels.empty()) return Bitmap::Filled(size, {});
+    Bitmap outer{size, {}};
+    outer.pixels.reserve(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
+    const auto addRow = [&](int y) {
+        const Bitmap::Pixel* row = &inner.At(0, y);
+        outer.pixels.push_back(row[0]);
+        outer.pixels.insert(outer.pixels.end(), row, row + inner.size.width);
+        outer.pixels.push_back(row[inner.size.width - 1]);
+    };
+    addRow(0);
+    for (int y = 0; y < inner.size.height; ++y) addRow(y);
+    addRow(inner.size.height - 1);
     return outer;
+}
+
+int WidthAt(const Sprite& sprite, int level) {
+    float scale = std::min({std::ldexp(1.f, level), MaxSide / sprite.size.x, MaxSide / sprite.size.y});
+    if (const float side = std::fmax(sprite.size.x, sprite.size.y) * scale; side > HalfPageSide && side <= HalfPage)
+        scale *= HalfPageSide / side;
+    return std::max(1, FloorToInt(sprite.size.x * scale));
 }
 
 template <class T> T& Slot(std::vector<T>& slots, int index) {
@@ -34,9 +60,11 @@ template <class T> T& Slot(std::vector<T>& slots, int index) {
 
 AtlasRegion Atlas::RegionOf(const Sprite& sprite, float scale) {
     const int level = Clamp(std::ilogb(std::fmin(scale * Tolerance, 1024.f) + 1e-6f) + 1, MinLevel, MaxLevel);
-    auto& region = Slot(_sprites, sprite.index)[static_cast<std::size_t>(level - MinLevel)];
-    if (!region) region = Rasterise(sprite, level);
-    return *region;
+    Levels& levels = Slot(_sprites, sprite.index);
+    auto& region = levels[static_cast<std::size_t>(level - MinLevel)];
+    if (region) return *region;
+    if (std::optional<AtlasRegion> standIn = TakeRasterised(sprite, level, levels)) return *standIn;
+    return *(region = Rasterise(sprite, level));
 }
 
 AtlasRegion Atlas::RegionOf(const Glyph& glyph) {
@@ -51,27 +79,73 @@ AtlasRegion Atlas::White() {
 }
 
 void Atlas::RecycleIfFull() {
-    if (_full) *this = Atlas();
+    if (!_full) return;
+    const bool allowsStandIns = _allowsStandIns;
+    *this = Atlas(_background);
+    _allowsStandIns = allowsStandIns;
 }
 
 std::vector<Atlas::Upload> Atlas::TakeUploads() { return std::exchange(_uploads, {}); }
 
 AtlasRegion Atlas::Rasterise(const Sprite& sprite, int level) {
-    const float scale = std::min({std::ldexp(1.f, level), MaxSide / sprite.size.x, MaxSide / sprite.size.y});
-    const int width = std::max(1, FloorToInt(sprite.size.x * scale));
     try {
-        const Bitmap bitmap = Bitmap::FromSvg(sprite.source, width);
-        AtlasRegion region = Add(bitmap);
-        // The last row and column are only partly covered when the scaled size is not whole.
-        const Vec2 covered = sprite.size * (float(width) / sprite.size.x);
-        region.uv.max.x = region.uv.min.x + std::fmin(covered.x, float(bitmap.size.width)) / PageSize;
-        region.uv.min.y =
-            region.uv.max.y + std::fmin(std::floor(covered.y + 0.01f), float(bitmap.size.height)) / PageSize;
-        return region;
+        const int width = WidthAt(sprite, level);
+        return Place(sprite, width, Bitmap::FromSvg(sprite.source, width));
     } catch (const std::exception& error) {
         GameLogger::LogError("RENDER", "art/{}.svg: {}", sprite.name, error.what());
         return Add(Bitmap::Filled({1, 1}, {}));
     }
+}
+
+std::optional<AtlasRegion> Atlas::TakeRasterised(const Sprite& sprite, int level, Levels& levels) {
+    const auto job =
+        std::ranges::find_if(_jobs, [&](const Job& job) { return job.sprite == sprite.index && job.level == level; });
+    if (!_background || !_allowsStandIns) {
+        if (job != _jobs.end()) _jobs.erase(job);
+        return std::nullopt;
+    }
+    // The nearest size that is there, the larger first.
+    const std::optional<AtlasRegion>* standIn = nullptr;
+    for (int step = 1; step <= MaxLevel - MinLevel && !standIn; ++step)
+        for (const int other : {level + step, level - step})
+            if (other >= MinLevel && other <= MaxLevel && levels[static_cast<std::size_t>(other - MinLevel)]) {
+                standIn = &levels[static_cast<std::size_t>(other - MinLevel)];
+                break;
+            }
+    if (!standIn) return std::nullopt;
+
+    if (job == _jobs.end()) {
+        const int width = WidthAt(sprite, level);
+        // A small picture takes less time than handing it over.
+        if (static_cast<float>(width) * static_cast<float>(width) * sprite.size.y / sprite.size.x < LargePicture)
+            return std::nullopt;
+        _jobs.push_back({sprite.index, level, _background->RunInBackground([svg = std::string(sprite.source), width] {
+                             return std::make_shared<const Bitmap>(Bitmap::FromSvg(svg, width));
+                         })});
+        return *standIn;
+    }
+    if (job->bitmap.IsPending()) return *standIn;
+    const Future<std::shared_ptr<const Bitmap>> bitmap = std::move(job->bitmap);
+    _jobs.erase(job);
+    // Cancelled only when the game closes.
+    if (!bitmap.IsCompleted()) return *standIn;
+    auto& region = levels[static_cast<std::size_t>(level - MinLevel)];
+    try {
+        region = Place(sprite, WidthAt(sprite, level), *bitmap.Result());
+    } catch (const std::exception& error) {
+        GameLogger::LogError("RENDER", "art/{}.svg: {}", sprite.name, error.what());
+        region = Add(Bitmap::Filled({1, 1}, {}));
+    }
+    return region;
+}
+
+AtlasRegion Atlas::Place(const Sprite& sprite, int width, const Bitmap& bitmap) {
+    AtlasRegion region = Add(bitmap);
+    // The last row and column are only partly covered when the scaled size is not whole.
+    const Vec2 covered = sprite.size * (float(width) / sprite.size.x);
+    region.uv.max.x = region.uv.min.x + std::fmin(covered.x, float(bitmap.size.width)) / PageSize;
+    region.uv.min.y = region.uv.max.y + std::fmin(std::floor(covered.y + 0.01f), float(bitmap.size.height)) / PageSize;
+    return region;
 }
 
 AtlasRegion Atlas::Add(const Bitmap& bitmap) {

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "base/math/Rect.h"
+#include "base/tasks/Task.h"
 #include "engine/render/Bitmap.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace vg {
 
 struct Glyph;
+class Scheduler;
 struct Sprite;
 
 /// Where a picture lies in the atlas. `uv.min` is its bottom left corner, so v runs downwards.
@@ -32,6 +35,13 @@ public:
         int y = 0;
         Bitmap bitmap;
     };
+
+    /// With a scheduler, a large picture of a sprite that is already in the atlas at another size is rasterised off the
+    /// frame, and the sprite drawn at the size that it has until then: such a picture can take longer than a frame.
+    explicit Atlas(Scheduler* background = nullptr) : _background(background) {}
+
+    /// While off, every picture is rasterised when it is first drawn, as a screenshot shows what stays on screen.
+    void AllowStandIns(bool allowed) { _allowsStandIns = allowed; }
 
     /// `scale` is the target's pixels for each of the sprite's. The nearest power of two is rasterised.
     AtlasRegion RegionOf(const Sprite& sprite, float scale);
@@ -57,7 +67,18 @@ private:
         int usedWidth = 0;
     };
 
+    /// A picture that is being rasterised off the frame.
+    struct Job {
+        int sprite = 0;
+        int level = 0;
+        Future<std::shared_ptr<const Bitmap>> bitmap;
+    };
+
     AtlasRegion Rasterise(const Sprite& sprite, int level);
+    /// Once the sprite is in the atlas at another size: that one, until the wanted one has been rasterised off the
+    /// frame.
+    std::optional<AtlasRegion> TakeRasterised(const Sprite& sprite, int level, Levels& levels);
+    AtlasRegion Place(const Sprite& sprite, int width, const Bitmap& bitmap);
     AtlasRegion Add(const Bitmap& bitmap);
     Shelf* FindShelf(PixelSize size);
 
@@ -67,6 +88,9 @@ private:
     std::vector<Shelf> _shelves;
     std::vector<int> _pageHeights;
     std::vector<Upload> _uploads;
+    std::vector<Job> _jobs;
+    Scheduler* _background = nullptr;
+    bool _allowsStandIns = true;
     bool _full = false;
 };
 

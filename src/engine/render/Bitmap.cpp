@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <memory>
 
 namespace vg {
@@ -14,6 +13,12 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 void Premultiply(Bitmap::Pixel& pixel) {
+    // Most pixels of a picture are either clear or solid.
+    if (pixel[3] == 255) return;
+    if (pixel[3] == 0) {
+        pixel = {};
+        return;
+    }
     for (std::size_t channel = 0; channel < 3; ++channel)
         pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
 }
@@ -30,10 +35,13 @@ Bitmap Bitmap::FromSvg(std::string_view svg, int width) {
     SDL_RWclose(stream);
     if (!surface) throw Error("{}", SDL_GetError());
 
-    Bitmap bitmap = Filled({surface->w, surface->h}, {});
+    // Filled row by row rather than cleared first: a large picture has a million pixels.
+    Bitmap bitmap{{surface->w, surface->h}, {}};
+    bitmap.pixels.reserve(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::byte*>(surface->pixels) + y * surface->pitch;
-        std::memcpy(&bitmap.At(0, y), row, static_cast<std::size_t>(surface->w) * sizeof(Pixel));
+        const auto* row =
+            reinterpret_cast<const Pixel*>(static_cast<const std::byte*>(surface->pixels) + y * surface->pitch);
+        bitmap.pixels.insert(bitmap.pixels.end(), row, row + surface->w);
     }
     for (Pixel& pixel : bitmap.pixels) Premultiply(pixel);
     return bitmap;

@@ -14,7 +14,10 @@ void Renderer::DrawToWindow(GraphicsDevice& device) {
 }
 
 Bitmap Renderer::DrawToBitmap(GraphicsDevice& device) {
-    return device.DrawToBitmap(Prepare(device), ScreenBackground());
+    _atlas.AllowStandIns(false);
+    const DrawData& data = Prepare(device);
+    _atlas.AllowStandIns(true);
+    return device.DrawToBitmap(data, ScreenBackground());
 }
 
 const DrawData& Renderer::ComposeScreen() {

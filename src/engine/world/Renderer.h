@@ -11,6 +11,7 @@ class Camera;
 class Cameras;
 class GraphicsDevice;
 class IOverlay;
+class Scheduler;
 class Stage;
 class Workers;
 
@@ -24,6 +25,7 @@ public:
         SortingLayers& layers;
         Workers& workers;
         List<IOverlay> overlays;
+        Scheduler& scheduler;
     };
     explicit Renderer(Deps deps);
 
@@ -39,7 +41,7 @@ private:
     Color ScreenBackground() const;
 
     Deps _deps;
-    Atlas _atlas;
+    Atlas _atlas{&_deps.scheduler};
     DrawList _list{_atlas};
     DrawQueue _queue;
 };
