@@ -166,6 +166,25 @@ TEST_F(SharedPopupsTest, AHighlightLetsOnlyItsTargetBeTapped) {
     EXPECT_FALSE(menu.Find("slots").TryGet<PointerHandler>());
 }
 
+TEST_F(SharedPopupsTest, AHighlightLightsTheFrameOfItsTargetButLetsOnlyTheTargetBeTapped) {
+    Node& menu = Build(R"(<canvas><card name="frame" highlight-frame="true">
+                            <button name="other" text="Other"/><button name="target" text="Target"/>
+                          </card></canvas>)");
+    for (const char* name : {"other", "target"}) {
+        Button& button = menu.Find<Button>(name);
+        button.Listen(button.OnClick, Note(name));
+    }
+    RunFrames();
+    Open<HighlightPopup>(PopupKeys::HighlightPopup, {{Step(&menu.Find("target"), "1")}, Note("end")});
+    EXPECT_TRUE(menu.Find("frame").TryGet<Canvas>());
+    TapOn("other");
+    TapAndSettle("target");
+    EXPECT_EQ(calls, "<1 target 1> end ");
+    EXPECT_EQ(menu.GetAllInChildren<Canvas>().size(), 1U);
+    TapOn("other");
+    EXPECT_EQ(calls, "<1 target 1> end other ");
+}
+
 TEST_F(SharedPopupsTest, AHighlightSurvivesLosingItsTargetAndBeingHidden) {
     Node& menu = BuildMenu();
     Node& play = menu.Find("play");

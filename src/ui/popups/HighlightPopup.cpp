@@ -70,9 +70,19 @@ void HighlightPopup::SetupHighlight(const HighlightStep& step) {
     if (!IsShowing()) return;
     if (!step.target) return ShowCurrentStep();
 
-    HighlightFrame* frame = step.target->TryGetInParents<HighlightFrame>();
-    Node& lifted = frame ? frame->GetNode() : *step.target;
-    _lift.emplace(Lift{step.target, LiftToSortOrder(lifted, _config.highlightSortOrder), {}, {}});
+    _lift.emplace(Lift{.target = step.target});
+    const int order = _config.highlightSortOrder;
+    // A frame is lit whole, but the guard above it keeps the taps from its other controls.
+    if (HighlightFrame* frame = step.target->TryGetInParents<HighlightFrame>();
+        frame && &frame->GetNode() != step.target.Get()) {
+        _lift->frame = LiftToSortOrder(frame->GetNode(), order - 2);
+        _tapGuard.SetActive(true);
+        _lift->guardShown = Guard([guard = Handle(_tapGuard)] {
+            if (guard) guard->SetActive(false);
+        });
+        _lift->guardOrder = LiftToSortOrder(_tapGuard, order - 1);
+    }
+    _lift->sortOrder = LiftToSortOrder(*step.target, order);
     SetupClickDetector(*step.target);
     if (!step.visualSettings.hideBubbleAndFinger) SetupBubbleAndFinger(*step.target, step.visualSettings);
 }

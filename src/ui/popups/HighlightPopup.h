@@ -29,6 +29,9 @@ private:
     /// All that was done to the present target, undone when this is destroyed.
     struct Lift {
         Handle<Node> target;
+        Guard frame;
+        Guard guardShown;
+        Guard guardOrder;
         Guard sortOrder;
         Guard tapArea;
         Subscription tap;
@@ -52,6 +55,7 @@ private:
     Node& _markers = Find("markers");
     Node& _bubble = Find("bubble");
     Node& _finger = Find("finger");
+    Node& _tapGuard = Find("tapGuard");
     std::size_t _currentStepIndex = 0;
     std::optional<Lift> _lift;
     Tween _pause;
