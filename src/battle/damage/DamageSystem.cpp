@@ -1,14 +1,30 @@
 #include "battle/damage/DamageSystem.h"
 
+#include "base/tasks/Workers.h"
 #include "combat/components/Debuffs.h"
 #include "combat/damage/HeroVitals.h"
 #include "combat/damage/HitResolution.h"
 
 namespace vg {
+namespace {
+
+/// Hits whose weaknesses one worker counts at a go.
+constexpr std::size_t ShotsPerPart = 64;
+
+} // namespace
 
 void DamageSystem::OnUpdate(float) {
     for (const CollisionRequest& contact : _world.Consume<CollisionRequest>()) ResolveContact(contact);
-    for (const BulletHitRequest& shot : _world.Consume<BulletHitRequest>()) ResolveShot(shot);
+
+    const std::span<const BulletHitRequest> shots = _world.Consume<BulletHitRequest>();
+    if (_resolved.size() < shots.size()) _resolved.resize(shots.size());
+    const Entity hero = _hero.First();
+    _workers.ForEach(shots.size(), ShotsPerPart, [&](std::size_t index) {
+        const BulletHitRequest& shot = shots[index];
+        if (_world.IsAlive(shot.targetEntity) && !_world.Has<PlayerTagComponent>(shot.targetEntity))
+            _resolved[index] = ResolveHit(_world, hero, shot.targetEntity, shot.damageContext);
+    });
+    for (std::size_t index = 0; index < shots.size(); ++index) ResolveShot(shots[index], _resolved[index]);
 }
 
 void DamageSystem::ResolveContact(const CollisionRequest& contact) {
@@ -19,18 +35,17 @@ void DamageSystem::ResolveContact(const CollisionRequest& contact) {
     _world.Publish(PlayerDamageRequest{contact.targetEntity, DamageContext::Default(damage), contact.fromEntity});
 }
 
-void DamageSystem::ResolveShot(const BulletHitRequest& shot) {
+void DamageSystem::ResolveShot(const BulletHitRequest& shot, const DamageContext& resolved) {
     const Entity target = shot.targetEntity;
     if (!_world.IsAlive(target)) return;
     if (_world.Has<PlayerTagComponent>(target))
         return _world.Publish(PlayerDamageRequest{target, HeroVitals::Deflect(_world, target, shot.damageContext)});
 
     if (shot.damageContext.isAoe) _world.Publish(ApplyAoeVulnerabilityRequest{target});
-    const DamageContext hit = ResolveHit(_world, _hero.First(), target, shot.damageContext);
     if (const auto* redirect = _world.Find<DamageRedirectComponent>(target))
-        _world.Publish(RedirectDamageRequest{target, redirect->target, hit});
+        _world.Publish(RedirectDamageRequest{target, redirect->target, resolved});
     else
-        _world.Publish(DamageRequest{target, hit});
+        _world.Publish(DamageRequest{target, resolved});
 }
 
 } // namespace vg

@@ -28,6 +28,7 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
     if (_shots.size() > _foundCounts.size()) {
         _foundCounts.resize(_shots.size());
         _found.resize(_shots.size() * MaxHits);
+        _blows.resize(_shots.size());
     }
 
     _deps.physics.CatchUp();
@@ -43,9 +44,9 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
         const std::span<const Found> found(&_found[index * MaxHits], _foundCounts[index]);
         // Chaining comes first: the bullet ends, and lives on in the next link.
         if (!shot.pierce || CanStillChain(*shot.chain))
-            OnRegularBulletUpdate(shot.bullet, found);
+            OnRegularBulletUpdate(shot.bullet, _blows[index], found);
         else
-            OnPierceBulletUpdate(shot.bullet, *shot.pierce, found);
+            OnPierceBulletUpdate(shot.bullet, *shot.pierce, _blows[index], found);
     }
 }
 
@@ -62,19 +63,35 @@ void ProjectileSmartHitSystem::Trace(std::size_t index, std::span<RayHit> rays) 
         if (!target || collision.excludedEntityIds.contains(target) ||
             std::ranges::find(found, found + count, target, &Found::target) != found + count)
             continue;
-        found[count++] = {target, hit.point, &hit == &hits.front()};
+        found[count++] = {target, hit.point, &hit == &hits.front(), _world.Has<PlayerTagComponent>(target)};
     }
     _foundCounts[index] = static_cast<std::uint8_t>(count);
+    if (count > 0) _blows[index] = BlowOf(shot.bullet);
 }
 
-void ProjectileSmartHitSystem::OnRegularBulletUpdate(Entity bullet, std::span<const Found> found) {
-    if (Hit(bullet, found)) _world.Add<IsDestroyedComponent>(bullet);
+// A bullet's hits in one update all carry the damage that it had at the start: a piercing one weakens after them.
+ProjectileSmartHitSystem::Blow ProjectileSmartHitSystem::BlowOf(Entity bullet) const {
+    const auto* damage = _world.Find<BulletComponent>(bullet);
+    const auto* velocity = _world.Find<BulletVelocityComponent>(bullet);
+    const auto* knockback = _world.Find<BulletKnockbackComponent>(bullet);
+    if (!damage || !velocity || !knockback) return {.isReady = false};
+    const EnemyHitRequest hit{
+        .fromEntity = bullet,
+        .damageContext = damage->damageContext,
+        .direction = velocity->direction,
+        .knockbackMultiplier = knockback->knockbackMultiplier,
+    };
+    return {hit, BulletHits::RampedDamage(_world, hit), true};
+}
+
+void ProjectileSmartHitSystem::OnRegularBulletUpdate(Entity bullet, const Blow& blow, std::span<const Found> found) {
+    if (Hit(bullet, blow, found)) _world.Add<IsDestroyedComponent>(bullet);
 }
 
 /// The limit and the decay count once an update, so all that one stretch crosses is hit at the same strength.
-void ProjectileSmartHitSystem::OnPierceBulletUpdate(Entity bullet, MultipleHitComponent& pierce,
+void ProjectileSmartHitSystem::OnPierceBulletUpdate(Entity bullet, MultipleHitComponent& pierce, const Blow& blow,
                                                     std::span<const Found> found) {
-    if (!Hit(bullet, found)) return;
+    if (!Hit(bullet, blow, found)) return;
     for (const Found& hit : found) {
         ++pierce.pierced;
         _world.Publish(ApplyImpaleRequest{hit.target});
@@ -88,12 +105,12 @@ void ProjectileSmartHitSystem::OnPierceBulletUpdate(Entity bullet, MultipleHitCo
         damage = damage.WithMultiplier(pierce.effectiveDamageMultiplier);
 }
 
-bool ProjectileSmartHitSystem::Hit(Entity bullet, std::span<const Found> found) {
+bool ProjectileSmartHitSystem::Hit(Entity bullet, const Blow& blow, std::span<const Found> found) {
     if (found.empty()) return false;
     auto& excluded = _world.Get<BulletCollisionComponent>(bullet).excludedEntityIds;
     for (const Found& hit : found) {
         excluded.push_back(hit.target);
-        PublishHit(bullet, hit.target, hit.point, hit.isFirstRay ? BulletHitKind::None : ExtraHitExcludes);
+        PublishHit(bullet, blow, hit);
     }
     return true;
 }
@@ -124,18 +141,19 @@ std::span<const RayHit> ProjectileSmartHitSystem::CastRays(Entity bullet, LayerM
     return buffer.first(count);
 }
 
-void ProjectileSmartHitSystem::PublishHit(Entity bullet, Entity target, Vec2 hitPoint, BulletHitKind excludedKinds) {
-    const EnemyHitRequest hit{
-        .fromEntity = bullet,
-        .targetEntity = target,
-        .hitPoint = hitPoint,
-        .damageContext = _world.Get<BulletComponent>(bullet).damageContext,
-        .direction = _world.Get<BulletVelocityComponent>(bullet).direction,
-        .knockbackMultiplier = _world.Get<BulletKnockbackComponent>(bullet).knockbackMultiplier,
-        .excludedKinds = excludedKinds,
-    };
-    _world.Publish(BulletHitRequest{BulletHits::RampedDamage(_world, hit), target});
-    if (!_world.Has<PlayerTagComponent>(target)) _world.Publish(hit);
+void ProjectileSmartHitSystem::PublishHit(Entity bullet, const Blow& blow, const Found& found) {
+    if (!blow.isReady) {
+        // It throws for the part that the bullet lacks.
+        (void)_world.Get<BulletComponent>(bullet);
+        (void)_world.Get<BulletVelocityComponent>(bullet);
+        (void)_world.Get<BulletKnockbackComponent>(bullet);
+    }
+    EnemyHitRequest hit = blow.hit;
+    hit.targetEntity = found.target;
+    hit.hitPoint = found.point;
+    hit.excludedKinds = found.isFirstRay ? BulletHitKind::None : ExtraHitExcludes;
+    _world.Publish(BulletHitRequest{blow.rampedDamage, found.target});
+    if (!found.isHero) _world.Publish(hit);
 }
 
 } // namespace vg

@@ -48,18 +48,27 @@ private:
         Entity target;
         Vec2 point;
         bool isFirstRay; ///< The nearest of all that the rays met.
+        bool isHero;
+    };
+    /// What every hit of a shot in this update carries, unless the bullet lacks a part of it.
+    struct Blow {
+        EnemyHitRequest hit;
+        DamageContext rampedDamage;
+        bool isReady;
     };
 
     /// What the rays of `shot` meet, into its own row of `_found`: reads only.
     void Trace(std::size_t shot, std::span<RayHit> rays);
-    void OnRegularBulletUpdate(Entity bullet, std::span<const Found> found);
-    void OnPierceBulletUpdate(Entity bullet, MultipleHitComponent& pierce, std::span<const Found> found);
+    void OnRegularBulletUpdate(Entity bullet, const Blow& blow, std::span<const Found> found);
+    void OnPierceBulletUpdate(Entity bullet, MultipleHitComponent& pierce, const Blow& blow,
+                              std::span<const Found> found);
 
     /// Hits all that was found, and says whether there was any.
-    bool Hit(Entity bullet, std::span<const Found> found);
+    bool Hit(Entity bullet, const Blow& blow, std::span<const Found> found);
     std::span<const RayHit> CastRays(Entity bullet, LayerMask layers, std::size_t maxMainHits,
                                      std::span<RayHit> buffer) const;
-    void PublishHit(Entity bullet, Entity target, Vec2 hitPoint, BulletHitKind excludedKinds);
+    [[nodiscard]] Blow BlowOf(Entity bullet) const;
+    void PublishHit(Entity bullet, const Blow& blow, const Found& found);
 
     Deps _deps;
     Filter<BulletComponent> _singleHitBullets{_world, With<BulletCollisionComponent, SingleHitComponent>,
@@ -70,6 +79,7 @@ private:
     std::vector<Shot> _shots;
     std::vector<Found> _found; ///< `MaxHits` places for each shot.
     std::vector<std::uint8_t> _foundCounts;
+    std::vector<Blow> _blows; ///< For each shot that found anything.
 };
 
 } // namespace vg
