@@ -30,19 +30,24 @@ void EnemySeparationSystem::OnUpdate(float) {
     _movers.clear();
     for (auto [enemy, movement, separation] : _enemies) {
         _grid.Add(movement.worldPosition);
-        _movers.push_back({enemy, movement.worldPosition, &separation});
+        _movers.push_back({enemy, movement.worldPosition, &separation, false});
     }
 
     _workers.ForEach(_movers.size(), MoversPerPart, [this](std::size_t index) {
-        const Mover& mover = _movers[index];
+        Mover& mover = _movers[index];
         Separate(mover.position, *mover.separation);
+        if (mover.separation->separationRadius <= 0) return;
+        mover.separation->needsCollisionEnabled = true;
+        mover.isNewcomer = IsNewcomer(mover.enemy);
     });
 
-    for (const Mover& mover : _movers) {
-        if (mover.separation->separationRadius <= 0) continue;
-        mover.separation->needsCollisionEnabled = true;
-        EnableCollision(mover.enemy);
-    }
+    for (const Mover& mover : _movers)
+        if (mover.isNewcomer) EnableCollision(mover.enemy);
+}
+
+bool EnemySeparationSystem::IsNewcomer(Entity enemy) const {
+    const auto* physics = _world.Find<Rigidbody2DComponent>(enemy);
+    return physics && !physics->collisionLayerEnabled && physics->collider2D;
 }
 
 // Nearer neighbours have more say in the direction, but the push is always at full strength.
@@ -64,7 +69,6 @@ void EnemySeparationSystem::Separate(Vec2 position, SeparationComponent& separat
 
 void EnemySeparationSystem::EnableCollision(Entity enemy) const {
     auto* physics = _world.Find<Rigidbody2DComponent>(enemy);
-    if (!physics || physics->collisionLayerEnabled || !physics->collider2D) return;
     physics->collider2D->SetExcludedLayers(physics->collider2D->ExcludedLayers() & ~Layers::Enemy);
     physics->rigidbody2D->SetType(BodyType::Dynamic);
     physics->collisionLayerEnabled = true;

@@ -15,7 +15,8 @@ struct EnemySeparationConfigSo;
 class Workers;
 
 /// Works out each chaser's push away from its neighbours, for the physics steps that follow, and makes newcomers solid.
-/// The pushes are worked out on the workers: each reads the grid and writes its own enemy alone.
+/// The pushes are worked out on the workers: each reads the grid and writes its own enemy alone. Only the newcomers'
+/// bodies are changed afterwards, one after the other.
 class EnemySeparationSystem final : public System {
 public:
     struct Deps {
@@ -28,12 +29,14 @@ public:
 
 private:
     void Separate(Vec2 position, SeparationComponent& separation) const;
+    [[nodiscard]] bool IsNewcomer(Entity enemy) const;
     void EnableCollision(Entity enemy) const;
 
     struct Mover {
         Entity enemy;
         Vec2 position;
         SeparationComponent* separation;
+        bool isNewcomer; ///< It pushes, but doesn't collide with the others yet.
     };
 
     Workers& _workers;
