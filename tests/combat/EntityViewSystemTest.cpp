@@ -4,6 +4,7 @@
 #include "tests/engine/support/EngineFixture.h"
 
 #include <atomic>
+#include <optional>
 
 namespace vg {
 namespace {
@@ -14,6 +15,7 @@ struct EntityViewSystemTest : EngineFixture {
         void OnViewUpdated() override {
             ++updates;
             updatesSoFar->fetch_add(1);
+            if (ends) ends->world.Destroy(ends->victim);
         }
         bool FollowAlone() override {
             ++follows;
@@ -21,7 +23,13 @@ struct EntityViewSystemTest : EngineFixture {
             return !finishesAlone;
         }
 
+        struct Ending {
+            World& world;
+            Entity victim;
+        };
+
         std::atomic<int>* updatesSoFar;
+        std::optional<Ending> ends;
         bool finishesAlone = false;
         int follows = 0;
         int updates = 0;
@@ -66,6 +74,21 @@ TEST_F(EntityViewSystemTest, ViewsFollowAloneFirstAndAreUpdatedAfterOnlyWhereThe
             ASSERT_FALSE(view.followedLate) << index;
         }
     }
+}
+
+TEST_F(EntityViewSystemTest, AViewThatAnEarlierOneEndsIsPassedOver) {
+    View& killer = views[0];
+    View& victim = views[1];
+    killer.updatesSoFar = victim.updatesSoFar = &updatesSoFar;
+    // The newest comes first.
+    const Entity doomed = world.CreateWith(EntityViewComponent{.entityViewRef = &victim, .aloneRoot = &root});
+    world.CreateWith(EntityViewComponent{.entityViewRef = &killer});
+    killer.ends.emplace(world, doomed);
+
+    Update();
+    EXPECT_EQ(killer.updates, 1);
+    EXPECT_EQ(victim.follows, 1);
+    EXPECT_EQ(victim.updates, 0);
 }
 
 } // namespace

@@ -39,8 +39,6 @@ struct EntityViewComponent {
     IEntityView* entityViewRef = nullptr;
     /// The root node of a view that does part of its update alone, in `FollowAlone`; null for the others.
     const Node* aloneRoot = nullptr;
-    /// Whether the view's `OnViewUpdated` is still due this update. Kept by the system that updates the views.
-    bool isUpdateDue = true;
 };
 
 /// The entity has died, though it may still be playing its last animation.

@@ -14,27 +14,33 @@ constexpr std::size_t ExpectedViews = 4096;
 } // namespace
 
 EntityViewSystem::EntityViewSystem(Deps deps) : System(deps.world), _workers(deps.workers) {
+    _slots.reserve(ExpectedViews);
     _alone.reserve(ExpectedViews);
 }
 
 void EntityViewSystem::OnUpdate(float) {
+    _slots.clear();
     _alone.clear();
     for (auto [entity, view] : _views) {
         if (!view.entityViewRef) continue;
-        view.isUpdateDue = true;
-        if (!view.aloneRoot) continue;
-        // A view may place its root in its parent's frame, which is worked out when first read: here, not in a part.
-        if (const Node* parent = view.aloneRoot->Parent()) parent->LocalToWorld();
-        _alone.push_back(&view);
+        if (const Node* root = view.aloneRoot) {
+            // A view may place its root in its parent's frame, which is worked out when first read: here, not in a
+            // part.
+            if (const Node* parent = root->Parent()) parent->LocalToWorld();
+            _alone.push_back(static_cast<std::uint32_t>(_slots.size()));
+        }
+        _slots.push_back({entity, &view, true});
     }
 
     _workers.ForEach(_alone.size(), AloneGrain, [this](std::size_t index) {
-        EntityViewComponent& view = *_alone[index];
-        view.isUpdateDue = view.entityViewRef->FollowAlone();
+        Slot& slot = _slots[_alone[index]];
+        slot.isUpdateDue = slot.view->entityViewRef->FollowAlone();
     });
 
-    for (auto [entity, view] : _views)
-        if (view.entityViewRef && view.isUpdateDue) view.entityViewRef->OnViewUpdated();
+    // A view that an earlier one has sent back to its pool is passed over, as a filter would.
+    for (const Slot& slot : _slots)
+        if (slot.isUpdateDue && _world.IsAlive(slot.entity))
+            if (IEntityView* view = slot.view->entityViewRef) view->OnViewUpdated();
 }
 
 } // namespace vg

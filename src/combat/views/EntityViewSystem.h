@@ -3,6 +3,7 @@
 #include "combat/components/Lifecycle.h"
 #include "engine/ecs/System.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace vg {
@@ -22,10 +23,18 @@ public:
     void OnUpdate(float) override;
 
 private:
+    struct Slot {
+        Entity entity;
+        EntityViewComponent* view;
+        bool isUpdateDue;
+    };
+
     Filter<EntityViewComponent> _views{_world};
     Workers& _workers;
-    /// Kept between updates, so that a steady crowd costs no allocation.
-    std::vector<EntityViewComponent*> _alone;
+    /// The views in the filter's order, and which of them follow alone. Kept between updates, so that a steady crowd
+    /// costs no allocation.
+    std::vector<Slot> _slots;
+    std::vector<std::uint32_t> _alone;
 };
 
 } // namespace vg
