@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace vg {
 namespace {
 
@@ -119,6 +121,78 @@ TEST_F(SceneTest, ReparentingKeepsTheLocalOrTheWorldPose) {
     EXPECT_LT(Distance(node.Position(), {10, 2}), 1e-4f);
     EXPECT_NEAR(node.Rotation(), 90, 1e-3f);
     EXPECT_NEAR(node.Scale().y, 2, 1e-4f);
+}
+
+Affine WorldPoseFromScratch(const Node& node) {
+    const Affine local = Affine::FromPose(node.LocalPosition(), node.Rotation(), node.Scale());
+    return node.Parent() ? WorldPoseFromScratch(*node.Parent()) * local : local;
+}
+
+void ExpectWhereItIs(const Node& node) {
+    const Affine expected = WorldPoseFromScratch(node);
+    const Affine& seen = node.LocalToWorld();
+    EXPECT_LT(Distance(seen.origin, expected.origin), 1e-3f) << node.Name();
+    EXPECT_LT(Distance(seen.xAxis, expected.xAxis) + Distance(seen.yAxis, expected.yAxis), 1e-3f) << node.Name();
+}
+
+// Moving a node tells only the awake nodes below it; a sleeping one must still know where it is, and again once woken.
+TEST_F(SceneTest, SleepingNodesKnowWhereTheyAreWhenMovedWokenOrReparented) {
+    Node& anchor = root.CreateChild("anchor");
+    Node& sleeper = anchor.CreateChild("sleeper");
+    Node& leaf = sleeper.CreateChild("leaf");
+    Node& other = root.CreateChild("other");
+    const auto moveTo = [](Node& node, float x) {
+        node.SetPosition({x, x / 2});
+        node.SetRotation(x * 10);
+    };
+    ExpectWhereItIs(leaf);
+    sleeper.SetActive(false);
+    moveTo(anchor, 3);
+    ExpectWhereItIs(leaf);
+    moveTo(anchor, 4);
+    sleeper.SetActive(true);
+    ExpectWhereItIs(leaf);
+
+    sleeper.SetActive(false);
+    moveTo(sleeper, 5);
+    moveTo(anchor, 6);
+    sleeper.SetActive(true);
+    ExpectWhereItIs(leaf);
+
+    ExpectWhereItIs(other);
+    sleeper.SetActive(false);
+    leaf.SetParent(other);
+    moveTo(other, 7);
+    ExpectWhereItIs(leaf);
+    leaf.SetParent(sleeper);
+    moveTo(anchor, 8);
+    sleeper.SetActive(true);
+    ExpectWhereItIs(leaf);
+}
+
+// Any mix of moves, naps and new parents, each followed by a look at one node, so that stale poses get a chance to
+// be trusted.
+TEST_F(SceneTest, EveryNodeKnowsWhereItIsAfterAnyMixOfMovesNapsAndNewParents) {
+    std::vector<Node*> nodes{&root};
+    for (int i = 0; i < 12; ++i) nodes.push_back(&nodes[i / 2]->CreateChild(std::to_string(i)));
+    std::mt19937 random(7);
+    const auto pick = [&](std::size_t from) { return nodes[from + random() % (nodes.size() - from)]; };
+    const auto number = [&] { return static_cast<float>(random() % 200) / 20 - 5; };
+    for (int step = 0; step < 4000; ++step) {
+        Node& node = *pick(1);
+        switch (random() % 6) {
+        case 0: node.SetPosition({number(), number()}); break;
+        case 1: node.SetRotation(number() * 30); break;
+        case 2: node.SetScale(1 + number() / 10); break;
+        case 3: node.SetActive(!node.IsActiveSelf()); break;
+        case 4:
+            if (Node& parent = *pick(0); !parent.IsInside(node)) node.SetParent(parent);
+            break;
+        default: break;
+        }
+        ExpectWhereItIs(*pick(0));
+        if (HasFailure()) FAIL() << "at step " << step;
+    }
 }
 
 TEST_F(SceneTest, KitTagsTakeParametersSlotsAndStyles) {

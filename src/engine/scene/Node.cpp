@@ -185,6 +185,8 @@ void Node::RefreshActivity() {
     const auto refresh = [&affected](const auto& self, Node& node) -> void {
         const bool active = node._activeSelf && (!node._parent || node._parent->_activeInHierarchy);
         if (std::exchange(node._activeInHierarchy, active) == active) return;
+        // Nothing told a sleeping node of its moves.
+        if (active) node._moved = true;
         for (Behaviour* behaviour : node._behaviours) affected.push_back(behaviour);
         for (Node* child : node._children) self(self, *child);
     };
@@ -276,12 +278,13 @@ void Node::RefreshSize() {
 }
 
 void Node::MarkMoved() {
-    // Below a moved node everything is marked already.
-    if (std::exchange(_moved, true)) return;
+    // Below a moved node every awake one is marked already, and a sleeping one doesn't keep its transform.
+    if (std::exchange(_moved, true) || !_activeInHierarchy) return;
     // The children of a crowd's nodes lie all over memory: each is fetched while the one before it is marked.
-    for (std::size_t index = 0; index < _children.size(); ++index) {
-        if (index + 1 < _children.size()) __builtin_prefetch(_children[index + 1]);
-        _children[index]->MarkMoved();
+    const std::span<Node* const> children = ActiveChildren();
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        if (index + 1 < children.size()) __builtin_prefetch(children[index + 1]);
+        children[index]->MarkMoved();
     }
 }
 

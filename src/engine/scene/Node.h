@@ -140,7 +140,9 @@ public:
     void SetScale(Vec2 scale);
     void SetScale(float scale) { SetScale({scale, scale}); }
 
-    const Affine& LocalToWorld() const { return _moved ? RefreshLocalToWorld() : _localToWorld; }
+    /// Kept between reads on a node that is active in the hierarchy. A sleeping node works it out from its parent's
+    /// whenever it is asked, so that moving a node need only tell the awake ones below it.
+    const Affine& LocalToWorld() const { return _moved || !_activeInHierarchy ? RefreshLocalToWorld() : _localToWorld; }
     Vec2 WorldPosition() const { return LocalToWorld().origin; }
     /// Does nothing under a parent that is scaled to nothing.
     void SetWorldPosition(Vec2 position);
