@@ -120,7 +120,7 @@ TEST_F(Drawing, PicturesSurviveTheAtlasGrowingAndStartingOver) {
     }
 }
 
-TEST(Atlas, ALargerPictureOfASpriteIsRasterisedOffTheFrameAndTheOneThereStandsInForIt) {
+TEST(Atlas, ALargePictureIsRasterisedOffTheFrameWhileASmallerOneStandsIn) {
     Scheduler scheduler;
     Atlas atlas(&scheduler);
     const auto square = [](int index, int side) {
@@ -143,8 +143,14 @@ TEST(Atlas, ALargerPictureOfASpriteIsRasterisedOffTheFrameAndTheOneThereStandsIn
     EXPECT_EQ(pixelsWide(atlas.RegionOf(large, 2)), 400);
     EXPECT_EQ(atlas.TakeUploads().size(), 1u);
 
+    // Seen for the first time, a large picture is drawn from a small one meanwhile.
+    const Sprite first = square(1, 400);
+    EXPECT_EQ(pixelsWide(atlas.RegionOf(first, 1)), 100);
+    scheduler.Step();
+    EXPECT_EQ(pixelsWide(atlas.RegionOf(first, 1)), 400);
+
     // A small picture is quicker to rasterise at once, and a screenshot waits for every picture.
-    const Sprite small = square(1, 20);
+    const Sprite small = square(2, 20);
     EXPECT_EQ(pixelsWide(atlas.RegionOf(small, 1)), 20);
     EXPECT_EQ(pixelsWide(atlas.RegionOf(small, 2)), 40);
     atlas.AllowStandIns(false);

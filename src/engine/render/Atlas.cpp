@@ -50,6 +50,11 @@ int WidthAt(const Sprite& sprite, int level) {
     return std::max(1, FloorToInt(sprite.size.x * scale));
 }
 
+float PixelsAt(const Sprite& sprite, int level) {
+    const auto width = static_cast<float>(WidthAt(sprite, level));
+    return width * width * sprite.size.y / sprite.size.x;
+}
+
 template <class T> T& Slot(std::vector<T>& slots, int index) {
     const auto position = static_cast<std::size_t>(index);
     if (position >= slots.size()) slots.resize(position + 1);
@@ -104,6 +109,9 @@ std::optional<AtlasRegion> Atlas::TakeRasterised(const Sprite& sprite, int level
         if (job != _jobs.end()) _jobs.erase(job);
         return std::nullopt;
     }
+    // A small picture takes less time than handing it over.
+    if (job == _jobs.end() && PixelsAt(sprite, level) < LargePicture) return std::nullopt;
+
     // The nearest size that is there, the larger first.
     const std::optional<AtlasRegion>* standIn = nullptr;
     for (int step = 1; step <= MaxLevel - MinLevel && !standIn; ++step)
@@ -112,13 +120,18 @@ std::optional<AtlasRegion> Atlas::TakeRasterised(const Sprite& sprite, int level
                 standIn = &levels[static_cast<std::size_t>(other - MinLevel)];
                 break;
             }
-    if (!standIn) return std::nullopt;
+    if (!standIn) {
+        // Seen for the first time: a small picture now, and the wanted one off the frame.
+        int small = level;
+        while (small > MinLevel && PixelsAt(sprite, small) > LargePicture / 4) --small;
+        if (small == level) return std::nullopt;
+        auto& slot = levels[static_cast<std::size_t>(small - MinLevel)];
+        slot = Rasterise(sprite, small);
+        standIn = &slot;
+    }
 
     if (job == _jobs.end()) {
         const int width = WidthAt(sprite, level);
-        // A small picture takes less time than handing it over.
-        if (static_cast<float>(width) * static_cast<float>(width) * sprite.size.y / sprite.size.x < LargePicture)
-            return std::nullopt;
         _jobs.push_back({sprite.index, level, _background->RunInBackground([svg = std::string(sprite.source), width] {
                              return std::make_shared<const Bitmap>(Bitmap::FromSvg(svg, width));
                          })});

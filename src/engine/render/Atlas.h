@@ -36,8 +36,8 @@ public:
         Bitmap bitmap;
     };
 
-    /// With a scheduler, a large picture of a sprite that is already in the atlas at another size is rasterised off the
-    /// frame, and the sprite drawn at the size that it has until then: such a picture can take longer than a frame.
+    /// With a scheduler, a large picture is rasterised off the frame, as it can take longer than one, and the sprite is
+    /// drawn at a size that is there until then: one drawn before, or else a small one rasterised at once.
     explicit Atlas(Scheduler* background = nullptr) : _background(background) {}
 
     /// While off, every picture is rasterised when it is first drawn, as a screenshot shows what stays on screen.
@@ -75,8 +75,7 @@ private:
     };
 
     AtlasRegion Rasterise(const Sprite& sprite, int level);
-    /// Once the sprite is in the atlas at another size: that one, until the wanted one has been rasterised off the
-    /// frame.
+    /// For a large picture: a smaller one of the sprite, until the wanted one has been rasterised off the frame.
     std::optional<AtlasRegion> TakeRasterised(const Sprite& sprite, int level, Levels& levels);
     AtlasRegion Place(const Sprite& sprite, int width, const Bitmap& bitmap);
     AtlasRegion Add(const Bitmap& bitmap);
