@@ -60,7 +60,8 @@ TEST_F(EntityViewSystemTest, ViewsFollowAloneFirstAndAreUpdatedAfterOnlyWhereThe
         view.updatesSoFar = &updatesSoFar;
         view.finishesAlone = index % 2 == 0;
         const bool followsAlone = index % 3 != 0;
-        world.CreateWith(EntityViewComponent{.entityViewRef = &view, .aloneRoot = followsAlone ? &root : nullptr});
+        world.CreateWith(EntityViewComponent{
+            .entityViewRef = &view, .followsAlone = followsAlone, .placedNode = index % 4 == 1 ? &root : nullptr});
     }
     world.CreateWith(EntityViewComponent{}); // A view that has gone: passed over.
 
@@ -81,7 +82,7 @@ TEST_F(EntityViewSystemTest, AViewThatAnEarlierOneEndsIsPassedOver) {
     View& victim = views[1];
     killer.updatesSoFar = victim.updatesSoFar = &updatesSoFar;
     // The newest comes first.
-    const Entity doomed = world.CreateWith(EntityViewComponent{.entityViewRef = &victim, .aloneRoot = &root});
+    const Entity doomed = world.CreateWith(EntityViewComponent{.entityViewRef = &victim, .followsAlone = true});
     world.CreateWith(EntityViewComponent{.entityViewRef = &killer});
     killer.ends.emplace(world, doomed);
 

@@ -43,7 +43,7 @@ void EnemyView::Initialize() {
     AddAll<EnemyTagComponent, MovementComponent, FacingComponent, CollisionDamageComponent, HealthComponent,
            DropXPComponent, IsSpawningTag, KatanaTagComponent, InitialHealthComponent, KnockbackComponent,
            DespawnableComponent, SeparationComponent, WeakenedComponent>();
-    Set(EntityViewComponent{.entityViewRef = this, .aloneRoot = &GetNode()});
+    Set(EntityViewComponent{.entityViewRef = this, .followsAlone = true});
     Set(DamageViewComponent{&_visualStateView});
     Set(PhysicsMovementComponent{&_body});
     Set(Rigidbody2DComponent{&_body, &_collider});

@@ -22,10 +22,11 @@ public:
     virtual void OnViewInitialized() = 0;
     /// Called once an update, after the rules have run.
     virtual void OnViewUpdated() = 0;
-    /// For a view that names its root in its `EntityViewComponent`: the part of its update that only reads the world
-    /// and changes nothing but the view's own nodes and fields. It runs for many views at once, on several threads,
-    /// before any view's `OnViewUpdated`, so it must not wake or put to sleep a node, touch physics, raise events,
-    /// start tweens, draw random numbers, log or allocate. Returns whether `OnViewUpdated` is still due this update.
+    /// For a view whose `EntityViewComponent` says that it follows alone: the part of its update that only reads the
+    /// world and changes nothing but the view's own nodes and fields. It runs for many views at once, on several
+    /// threads, before any view's `OnViewUpdated`, so it must not wake or put to sleep a node, touch physics, raise
+    /// events, start tweens, draw random numbers, log or allocate. Returns whether `OnViewUpdated` is still due this
+    /// update.
     virtual bool FollowAlone() { return true; }
 
 protected:
@@ -37,8 +38,10 @@ struct ReleaseComponent {
 };
 struct EntityViewComponent {
     IEntityView* entityViewRef = nullptr;
-    /// The root node of a view that does part of its update alone, in `FollowAlone`; null for the others.
-    const Node* aloneRoot = nullptr;
+    /// Whether the view does part of its update alone, in `FollowAlone`.
+    bool followsAlone = false;
+    /// The node that such a view places in the world there, if any: its parent's transform is worked out first.
+    const Node* placedNode = nullptr;
 };
 
 /// The entity has died, though it may still be playing its last animation.

@@ -23,10 +23,9 @@ void EntityViewSystem::OnUpdate(float) {
     _alone.clear();
     for (auto [entity, view] : _views) {
         if (!view.entityViewRef) continue;
-        if (const Node* root = view.aloneRoot) {
-            // A view may place its root in its parent's frame, which is worked out when first read: here, not in a
-            // part.
-            if (const Node* parent = root->Parent()) parent->LocalToWorld();
+        if (view.followsAlone) {
+            // A node is placed in its parent's frame, which is worked out when first read: here, not in a part.
+            if (const Node* placed = view.placedNode; placed && placed->Parent()) placed->Parent()->LocalToWorld();
             _alone.push_back(static_cast<std::uint32_t>(_slots.size()));
         }
         _slots.push_back({entity, &view, true});

@@ -26,11 +26,17 @@ PoolableEntity* ViewPools::SpawnView(std::string_view id) { return Take<Poolable
 PoolableFx* ViewPools::SpawnAnyFx(std::string_view id) { return Take<PoolableFx>(id); }
 
 template <class T> T* ViewPools::Take(std::string_view id) {
-    // The ids of a start of many are only known now; the others were made before the battle, if at all.
-    const ViewCatalog::Entry* entry = _deps.catalog.Find(id);
-    const bool isOfMany = entry && entry->pattern.ends_with('*');
-    auto* pool = dynamic_cast<ObjectPool<T>*>(PoolOf(id, isOfMany ? std::max(entry->initialSize, 1) : 1));
-    return pool ? &pool->Get() : nullptr;
+    Pool* pool = nullptr;
+    if (const auto known = _pools.find(id); known != _pools.end()) {
+        pool = known->second.get();
+    } else {
+        // The ids of a start of many are only known now; the others were made before the battle, if at all.
+        const ViewCatalog::Entry* entry = _deps.catalog.Find(id);
+        const bool isOfMany = entry && entry->pattern.ends_with('*');
+        pool = PoolOf(id, isOfMany ? std::max(entry->initialSize, 1) : 1);
+    }
+    auto* typed = dynamic_cast<ObjectPool<T>*>(pool);
+    return typed ? &typed->Get() : nullptr;
 }
 
 Pool* ViewPools::PoolOf(std::string_view id, int initialSize) {

@@ -46,7 +46,8 @@ void DealerView::Initialize() {
     const bool followsAlone = _canFollowAlone && std::ranges::all_of(_updatedLooks, [](const DealerLook* look) {
                                   return look->OnUpdates() == Updates::Alone;
                               });
-    Set(EntityViewComponent{.entityViewRef = this, .aloneRoot = followsAlone ? &GetNode() : nullptr});
+    Set(EntityViewComponent{
+        .entityViewRef = this, .followsAlone = followsAlone, .placedNode = followsAlone ? &GetNode() : nullptr});
     Equip();
 }
 
