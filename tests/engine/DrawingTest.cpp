@@ -192,15 +192,16 @@ TEST_F(Drawing, ACrowdOfMixedLooksIsOneDrawCallAndOnlyWhatIsInSight) {
     EXPECT_EQ(data.vertices.size(), 1500u * 4);
 }
 
-TEST_F(Drawing, CrowdsGatheredOnSeveralThreadsDrawAsOneWalkWould) {
-    // Pools of many kinds under a masked group, each member with layers, groups, masks and orders of its own; some
-    // hidden from cameras after their drawables are seen. A group and a mask made after the crowds come last.
+TEST_F(Drawing, CrowdsDrawnOnSeveralThreadsDrawAsOneWalkWould) {
+    // Pools of many kinds under a masked group, each member with layers, groups, masks and orders of its own, and
+    // text that is drawn on the calling thread; some hidden from cameras after their drawables are seen. A group and
+    // a mask made after the crowds come last.
     Node& pools = Build(R"(<node size="12 12" draw-mask="true" draw-layer="Actor"/>)");
     const std::string looks[]{
         R"(<node draw-layer="Actor"><sprite src="test/flag"/><sprite size="1 1" tint="#0f0" draw-layer="Shadow"/></node>)",
         R"(<node size="1 1" draw-mask="true"><sprite size="2 2" tint="#f00" draw-order="3"/>
             <sprite src="icons/gem" additive="true" draw-layer="Bullet"/></node>)",
-        R"(<node draw-order="2"><sprite size="1 2" tint="#00f"/><node draw-layer="Actor" y="0.5"><sprite/></node></node>)",
+        R"(<node draw-order="2"><sprite size="1 2" tint="#00f"/><node draw-layer="Actor" y="0.5"><text text="7"/></node></node>)",
     };
     for (const int members : {100, 200, 70, 10}) {
         Node& pool = Build("<node/>", pools);
@@ -213,16 +214,21 @@ TEST_F(Drawing, CrowdsGatheredOnSeveralThreadsDrawAsOneWalkWould) {
     Build(R"(<node size="4 4" draw-mask="true" draw-layer="Actor"><sprite size="6 6" tint="#0f0"/></node>)");
     RunFrames();
 
+    // The first frame puts the pictures into the atlas, and the second finds them there.
     const Rect view = camera.ViewRect();
     const auto draw = [&](Workers* workers) {
         Atlas atlas;
         DrawList list(atlas);
         DrawQueue queue(Get<SortingLayers>().Get("Default"), workers);
-        list.Begin({90, 160});
-        list.SetView(view);
-        queue.Collect(Root(), view, DrawQueue::BlindRoot::Skip);
-        queue.Flush(list);
-        return list.Data();
+        std::vector<DrawData> frames;
+        for (int frame = 0; frame < 2; ++frame) {
+            list.Begin({90, 160});
+            list.SetView(view);
+            queue.Collect(Root(), view, DrawQueue::BlindRoot::Skip);
+            queue.Flush(list);
+            frames.push_back(list.Data());
+        }
+        return frames;
     };
     const auto corners = [](const DrawData& data) {
         std::vector<std::tuple<float, float, float, float, DrawVertex::Rgba, ShaderMode, std::uint8_t>> all;
@@ -231,17 +237,20 @@ TEST_F(Drawing, CrowdsGatheredOnSeveralThreadsDrawAsOneWalkWould) {
                              vertex.additive);
         return all;
     };
-    const DrawData walked = draw(nullptr);
-    ASSERT_GT(walked.vertices.size(), 1000u);
+    const std::vector<DrawData> walked = draw(nullptr);
+    ASSERT_GT(walked[0].vertices.size(), 1000u);
     for (const int threads : {1, 4}) {
         Workers workers(threads);
-        const DrawData gathered = draw(&workers);
-        EXPECT_EQ(corners(gathered), corners(walked)) << threads;
-        EXPECT_EQ(gathered.indices, walked.indices) << threads;
-        ASSERT_EQ(gathered.batches.size(), walked.batches.size()) << threads;
-        for (std::size_t batch = 0; batch < walked.batches.size(); ++batch) {
-            EXPECT_EQ(gathered.batches[batch].clip, walked.batches[batch].clip) << threads;
-            EXPECT_EQ(gathered.batches[batch].indexCount, walked.batches[batch].indexCount) << threads;
+        const std::vector<DrawData> gathered = draw(&workers);
+        for (std::size_t frame = 0; frame < 2; ++frame) {
+            EXPECT_EQ(corners(gathered[frame]), corners(walked[frame])) << threads;
+            EXPECT_EQ(gathered[frame].indices, walked[frame].indices) << threads;
+            ASSERT_EQ(gathered[frame].batches.size(), walked[frame].batches.size()) << threads;
+            for (std::size_t batch = 0; batch < walked[frame].batches.size(); ++batch) {
+                EXPECT_EQ(gathered[frame].batches[batch].clip, walked[frame].batches[batch].clip) << threads;
+                EXPECT_EQ(gathered[frame].batches[batch].indexCount, walked[frame].batches[batch].indexCount)
+                    << threads;
+            }
         }
     }
 }

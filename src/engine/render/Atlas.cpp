@@ -63,8 +63,12 @@ template <class T> T& Slot(std::vector<T>& slots, int index) {
 
 } // namespace
 
+int Atlas::LevelOf(float scale) {
+    return Clamp(std::ilogb(std::fmin(scale * Tolerance, 1024.f) + 1e-6f) + 1, MinLevel, MaxLevel);
+}
+
 AtlasRegion Atlas::RegionOf(const Sprite& sprite, float scale) {
-    const int level = Clamp(std::ilogb(std::fmin(scale * Tolerance, 1024.f) + 1e-6f) + 1, MinLevel, MaxLevel);
+    const int level = LevelOf(scale);
     Levels& levels = Slot(_sprites, sprite.index);
     auto& region = levels[static_cast<std::size_t>(level - MinLevel)];
     if (region) return *region;
@@ -76,6 +80,17 @@ AtlasRegion Atlas::RegionOf(const Glyph& glyph) {
     auto& region = Slot(_glyphs, glyph.index);
     if (!region) region = Add(glyph.DistanceField());
     return *region;
+}
+
+std::optional<AtlasRegion> Atlas::Find(const Sprite& sprite, float scale) const {
+    const auto index = static_cast<std::size_t>(sprite.index);
+    if (index >= _sprites.size()) return std::nullopt;
+    return _sprites[index][static_cast<std::size_t>(LevelOf(scale) - MinLevel)];
+}
+
+std::optional<AtlasRegion> Atlas::Find(const Glyph& glyph) const {
+    const auto index = static_cast<std::size_t>(glyph.index);
+    return index < _glyphs.size() ? _glyphs[index] : std::nullopt;
 }
 
 AtlasRegion Atlas::White() {

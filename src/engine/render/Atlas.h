@@ -47,6 +47,10 @@ public:
     AtlasRegion RegionOf(const Sprite& sprite, float scale);
     AtlasRegion RegionOf(const Glyph& glyph);
     AtlasRegion White();
+    /// What those give where they would add nothing; nothing where they would have to add.
+    std::optional<AtlasRegion> Find(const Sprite& sprite, float scale) const;
+    std::optional<AtlasRegion> Find(const Glyph& glyph) const;
+    std::optional<AtlasRegion> FindWhite() const { return _white; }
 
     /// Call between frames. A full atlas starts again empty, and refills with what is still being drawn.
     void RecycleIfFull();
@@ -74,6 +78,7 @@ private:
         Future<std::shared_ptr<const Bitmap>> bitmap;
     };
 
+    static int LevelOf(float scale);
     AtlasRegion Rasterise(const Sprite& sprite, int level);
     /// For a large picture: a smaller one of the sprite, until the wanted one has been rasterised off the frame.
     std::optional<AtlasRegion> TakeRasterised(const Sprite& sprite, int level, Levels& levels);

@@ -10,6 +10,8 @@
 
 namespace vg {
 
+DrawQueue::~DrawQueue() = default;
+
 void DrawQueue::Collect(const Node& root, const Rect& view, BlindRoot blind) {
     // A little wider than the view, so that rounding never loses what touches its edge.
     _view = view.Expanded(std::max(view.Width(), view.Height()) * 1e-3f);
@@ -20,16 +22,69 @@ void DrawQueue::Collect(const Node& root, const Rect& view, BlindRoot blind) {
 
 void DrawQueue::Flush(DrawList& list) {
     std::ranges::sort(_items, [](const Item& a, const Item& b) { return a.key < b.key; });
-    for (const Item& item : _items) {
-        const Node& node = item.drawable->GetNode();
-        if (item.mask != NoMask) list.PushClip(_masks[static_cast<std::size_t>(item.mask)]);
-        list.SetTransform(node.LocalToWorld());
-        item.drawable->Draw(list, node.Tint().WithAlpha(node.Tint().a * item.alpha));
-        if (item.mask != NoMask) list.PopClip();
-    }
+    if (_workers && _items.size() >= ItemsInParts)
+        DrawInParts(list);
+    else
+        Draw(list, 0, _items.size());
     _items.clear();
     _masks.clear();
     _groupCount = 0;
+}
+
+void DrawQueue::Draw(DrawList& list, std::size_t begin, std::size_t end) const { Draw(list, {begin, end}); }
+
+void DrawQueue::Draw(DrawList& list, const Run& run) const {
+    for (std::size_t index = run.begin; index < run.end; ++index) {
+        const Item& item = _items[index];
+        const Node& node = item.drawable->GetNode();
+        if (item.mask != NoMask) list.PushClip(_masks[static_cast<std::size_t>(item.mask)]);
+        list.SetTransform(node.LocalToWorld());
+        const Color tint = node.Tint().WithAlpha(node.Tint().a * item.alpha);
+        if (run.endPiece > run.firstPiece)
+            item.drawable->DrawPieces(list, tint, run.firstPiece, run.endPiece);
+        else
+            item.drawable->Draw(list, tint);
+        if (item.mask != NoMask) list.PopClip();
+    }
+}
+
+void DrawQueue::DrawInParts(DrawList& list) {
+    // Runs of those that may, cut into parts, and the pieces of large ones. The others are drawn here, in their places.
+    _runs.clear();
+    for (std::size_t index = 0; index < _items.size();) {
+        const Item& item = _items[index];
+        if (!item.alongside) {
+            ++index;
+        } else if (item.pieces > PartPieces) {
+            for (std::size_t piece = 0; piece < item.pieces; piece += PartPieces)
+                _runs.push_back({index, index + 1, piece, std::min<std::size_t>(item.pieces, piece + PartPieces)});
+            ++index;
+        } else {
+            const std::size_t begin = index;
+            while (index < _items.size() && index - begin < PartItems && _items[index].alongside &&
+                   _items[index].pieces <= PartPieces)
+                ++index;
+            _runs.push_back({begin, index});
+        }
+    }
+    while (_lists.size() < _runs.size()) _lists.push_back(std::make_unique<DrawList>(list.GetAtlas()));
+    _workers->ForEach(_runs.size(), 1, [&](std::size_t part) {
+        _lists[part]->BeginPart(list);
+        Draw(*_lists[part], _runs[part]);
+    });
+
+    std::size_t drawn = 0;
+    for (std::size_t part = 0; part < _runs.size(); ++part) {
+        const Run& run = _runs[part];
+        Draw(list, drawn, run.begin);
+        // A part that met a picture for the first time is drawn again here, where the atlas may take it in.
+        if (_lists[part]->Missed())
+            Draw(list, run);
+        else
+            list.Append(*_lists[part]);
+        drawn = run.end;
+    }
+    Draw(list, drawn, _items.size());
 }
 
 void DrawQueue::Visit(Gathering& into, const Node& node, Inheritance inherited, BlindRoot blind) {
@@ -49,7 +104,7 @@ void DrawQueue::Visit(Gathering& into, const Node& node, Inheritance inherited, 
             switch (behaviour.GetDrawRole()) {
             case DrawRole::Drawable:
                 if (IsInView(static_cast<const Drawable&>(behaviour)))
-                    items.push_back({.drawable = static_cast<Drawable*>(&behaviour)});
+                    items.push_back(Gathered(static_cast<Drawable&>(behaviour)));
                 break;
             case DrawRole::Group: EnterGroup(into, static_cast<const SortingGroup&>(behaviour), inherited.key); break;
             case DrawRole::Mask: EnterMask(into, node, inherited.mask); break;
@@ -63,8 +118,13 @@ void DrawQueue::Visit(Gathering& into, const Node& node, Inheritance inherited, 
     // Only now is the node's place known: its group may come after its drawables.
     for (std::size_t index = first; index < items.size(); ++index) {
         inherited.key.sequence = static_cast<int>(index);
-        items[index] = {inherited.key, items[index].drawable, inherited.alpha, inherited.mask};
+        Item& item = items[index];
+        item.key = inherited.key;
+        item.alpha = inherited.alpha;
+        item.mask = inherited.mask;
     }
+    // Filled in when first read: read here, so that drawing only reads it, on any thread.
+    if (items.size() > first) node.LocalToWorld();
     const auto children = node.ActiveChildren();
     if (&into == &_walk && IsCrowd(children)) return Defer(node, children, inherited);
     // The nodes of a crowd lie all over memory. Each is fetched two siblings ahead, and what it draws with one ahead.
@@ -74,6 +134,13 @@ void DrawQueue::Visit(Gathering& into, const Node& node, Inheritance inherited, 
             __builtin_prefetch(children[index + 1]->Behaviours().data());
         Visit(into, *children[index], inherited, BlindRoot::Skip);
     }
+}
+
+DrawQueue::Item DrawQueue::Gathered(Drawable& drawable) {
+    const bool alongside = drawable.DrawsAlongside();
+    return {.drawable = &drawable,
+            .alongside = alongside,
+            .pieces = alongside ? static_cast<std::uint32_t>(drawable.PieceCount()) : 1};
 }
 
 bool DrawQueue::IsCrowd(std::span<Node* const> children) const {

@@ -4,6 +4,7 @@
 #include "engine/world/SortingLayers.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
     /// With `workers`, the members of a crowd are gathered on several threads; what is drawn is the same.
     explicit DrawQueue(SortingLayer defaultLayer, Workers* workers = nullptr)
         : _defaultLayer(defaultLayer), _workers(workers) {}
+    ~DrawQueue();
 
     /// What to do when the root itself has a `CameraBlind`.
     enum class BlindRoot { Skip, Enter };
@@ -34,6 +36,11 @@ public:
     /// are gathered in parts of `PartMembers`.
     static constexpr std::size_t CrowdMembers = 64;
     static constexpr std::size_t PartMembers = 64;
+    /// With this many items or more, runs of those that draw alongside others are drawn in parts of `PartItems`.
+    static constexpr std::size_t ItemsInParts = 256;
+    static constexpr std::size_t PartItems = 192;
+    /// Larger drawables are drawn in parts of this many pieces.
+    static constexpr std::size_t PartPieces = 64;
 
 private:
     static constexpr int NoMask = -1;
@@ -65,6 +72,8 @@ private:
         Drawable* drawable;
         float alpha;
         int mask;
+        bool alongside;
+        std::uint32_t pieces;
     };
 
     /// What one walk gathers: the walk from the root, or a part of a crowd.
@@ -92,6 +101,15 @@ private:
         std::size_t end = 0;
     };
 
+    /// Items, or pieces of the item at `begin`.
+    struct Run {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        std::size_t firstPiece = 0;
+        std::size_t endPiece = 0;
+    };
+
+    static Item Gathered(Drawable& drawable);
     void Visit(Gathering& into, const Node& node, Inheritance inherited, BlindRoot blind);
     bool IsCrowd(std::span<Node* const> children) const;
     void Defer(const Node& node, std::span<Node* const> members, const Inheritance& inherited);
@@ -102,6 +120,9 @@ private:
     void EnterGroup(Gathering& into, const SortingGroup& group, SortKey& key);
     void EnterMask(Gathering& into, const Node& node, int& mask);
     bool IsInView(const Drawable& drawable) const;
+    void Draw(DrawList& list, std::size_t begin, std::size_t end) const;
+    void Draw(DrawList& list, const Run& run) const;
+    void DrawInParts(DrawList& list);
 
     SortingLayer _defaultLayer;
     Workers* _workers;
@@ -116,6 +137,9 @@ private:
     std::vector<PartRange> _ranges;
     std::vector<Gathering> _parts;
     std::vector<int> _walkGroups;
+    /// For drawing in parts.
+    std::vector<Run> _runs;
+    std::vector<std::unique_ptr<DrawList>> _lists;
 };
 
 } // namespace vg
