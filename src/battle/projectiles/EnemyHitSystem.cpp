@@ -11,14 +11,18 @@
 
 namespace vg {
 
+// An enemy that was hit in the last update too keeps its marker, freshened, rather than losing it and gaining another.
 void EnemyHitSystem::OnUpdate(float) {
-    for (auto [enemy, marker] : _hitMarkers) _world.Remove<HitByBulletComponent>(enemy);
-
+    const int frame = _world.Frame();
     for (const EnemyHitRequest& hit : _world.Consume<EnemyHitRequest>()) {
         if (!_world.Has<EnemyTagComponent>(hit.targetEntity)) continue;
         if (_world.IsAlive(hit.fromEntity)) ApplyEffects(hit);
-        if (HasDirection(hit.direction)) _world.Set(hit.targetEntity, HitByBulletComponent{Normalized(hit.direction)});
+        if (HasDirection(hit.direction))
+            _world.Set(hit.targetEntity, HitByBulletComponent{Normalized(hit.direction), frame});
     }
+    // New markers join the filter only at the commit: it holds the older ones alone.
+    for (auto [enemy, marker] : _hitMarkers)
+        if (marker.frame != frame) _world.Remove<HitByBulletComponent>(enemy);
 }
 
 void EnemyHitSystem::ApplyEffects(const EnemyHitRequest& hit) {

@@ -32,6 +32,7 @@ struct DamageRedirectComponent {
 /// Marks an enemy for the update in which it was hit.
 struct HitByBulletComponent {
     Vec2 direction;
+    int frame = 0; ///< The world's update in which the hit came.
 };
 
 /// Shows an entity's reaction to a hit.
