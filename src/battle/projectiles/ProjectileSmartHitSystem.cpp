@@ -17,7 +17,7 @@ namespace {
 /// Only a bullet's first hit of an update may make more bullets.
 constexpr BulletHitKind ExtraHitExcludes = BulletHitKind::Chain | BulletHitKind::Split;
 /// Bullets whose rays one worker casts at a go.
-constexpr std::size_t ShotsPerPart = 32;
+constexpr std::size_t ShotsPerPart = 16;
 
 } // namespace
 

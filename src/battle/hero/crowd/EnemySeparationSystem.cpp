@@ -16,7 +16,7 @@ namespace {
 constexpr float MinSqrDistance = 0.0001f;
 constexpr float MinSqrPush = 1e-8f;
 /// Enemies that one worker pushes apart at a go.
-constexpr std::size_t MoversPerPart = 128;
+constexpr std::size_t MoversPerPart = 64;
 
 float StrengthOf(const EnemySeparationData& config) { return config.strength * config.weight; }
 
