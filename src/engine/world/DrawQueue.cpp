@@ -22,7 +22,7 @@ void DrawQueue::Collect(const Node& root, const Rect& view, BlindRoot blind) {
 
 void DrawQueue::Flush(DrawList& list) {
     std::ranges::sort(_items, [](const Item& a, const Item& b) { return a.key < b.key; });
-    if (_workers && _items.size() >= ItemsInParts)
+    if (Shares() && _items.size() >= ItemsInParts)
         DrawInParts(list);
     else
         Draw(list, 0, _items.size());
@@ -143,9 +143,14 @@ DrawQueue::Item DrawQueue::Gathered(Drawable& drawable) {
             .pieces = alongside ? static_cast<std::uint32_t>(drawable.PieceCount()) : 1};
 }
 
+bool DrawQueue::Shares() const {
+    // On one thread the parts would only cost their joining.
+    return _workers && _workers->Threads() > 1;
+}
+
 bool DrawQueue::IsCrowd(std::span<Node* const> children) const {
     // A node whose children are crowds themselves, such as the pools of many kinds, is walked through.
-    return _workers && children.size() >= CrowdMembers && children.front()->ActiveChildren().size() < CrowdMembers;
+    return Shares() && children.size() >= CrowdMembers && children.front()->ActiveChildren().size() < CrowdMembers;
 }
 
 void DrawQueue::Defer(const Node& node, std::span<Node* const> members, const Inheritance& inherited) {

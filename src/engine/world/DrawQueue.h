@@ -19,7 +19,7 @@ class Workers;
 /// Gathers what a camera sees, and draws it back to front. Once it has grown to the crowd it allocates nothing.
 class DrawQueue final {
 public:
-    /// With `workers`, the members of a crowd are gathered on several threads; what is drawn is the same.
+    /// With `workers` of more than one thread, crowds are gathered and drawn on several; what is drawn is the same.
     explicit DrawQueue(SortingLayer defaultLayer, Workers* workers = nullptr)
         : _defaultLayer(defaultLayer), _workers(workers) {}
     ~DrawQueue();
@@ -111,6 +111,7 @@ private:
 
     static Item Gathered(Drawable& drawable);
     void Visit(Gathering& into, const Node& node, Inheritance inherited, BlindRoot blind);
+    bool Shares() const;
     bool IsCrowd(std::span<Node* const> children) const;
     void Defer(const Node& node, std::span<Node* const> members, const Inheritance& inherited);
     void GatherCrowds();
