@@ -3,6 +3,7 @@
 #include "base/container/Scope.h"
 #include "base/files/AssetFiles.h"
 #include "base/tasks/Scheduler.h"
+#include "base/tasks/Workers.h"
 #include "engine/ecs/EntityProvider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -22,6 +23,7 @@ struct PhysicsTest : testing::Test {
     PhysicsTest() {
         scope.AddInstance(files);
         scope.Add<PrefabLibrary>();
+        scope.Add<Workers>(1);
         scope.Add<Physics>();
         scope.Add<World>();
         Sim().DefineLayer("Crowd", Crowd, Crowd | Walls);
@@ -132,6 +134,56 @@ TEST_F(PhysicsTest, ANodesProvidersShareOneEntityThatIsFreshForEachUse) {
     node.SetActive(true);
     EXPECT_NE(EntityOf(node), first);
     EXPECT_EQ(health.Data().amount, 5);
+}
+
+// Where a crowd of bodies ends up, frame after frame, when the nodes are shown on so many threads.
+std::vector<Vec2> PlayCrowd(int threads) {
+    AssetFiles files;
+    Scheduler scheduler;
+    Scope scope{scheduler};
+    Stage stage{{scheduler, scope}};
+    scope.AddInstance(files);
+    scope.Add<PrefabLibrary>();
+    scope.Add<Workers>(threads);
+    scope.Add<World>();
+    scope.Add<Physics>();
+    Physics& physics = scope.Get<Physics>();
+    physics.DefineLayer("Crowd", Crowd, Crowd);
+
+    Node& crowd = stage.PersistentScene().Root().CreateChild("crowd");
+    crowd.SetPosition({3, 1});
+    crowd.SetScale(0.5f);
+    std::vector<Collider*> balls;
+    for (int i = 0; i < 600; ++i) {
+        Collider& ball = crowd.CreateChild().Add<Collider>();
+        ball.SetLayer(Crowd);
+        ball.Body().SetType(BodyType::Dynamic);
+        ball.GetNode().SetPosition({static_cast<float>(i % 25), static_cast<float>(i / 25)});
+        ball.GetNode().CreateChild("shadow").CreateChild("sprite");
+        balls.push_back(&ball);
+    }
+    std::vector<Vec2> seen;
+    for (int frame = 0; frame < 40; ++frame) {
+        for (Collider* ball : balls) ball->Body().SetVelocity((Vec2{12, 12} - ball->Body().Position()) * 2.f);
+        if (frame == 20) balls[3]->GetNode().SetParent(balls[2]->GetNode(), KeepPose::World);
+        physics.Step(StepTime);
+        if (frame == 10) balls[7]->GetNode().SetPosition({-5, -5});
+        physics.Interpolate(0.25f + static_cast<float>(frame % 3) / 4);
+        for (Collider* ball : balls) {
+            seen.push_back(ball->GetNode().WorldPosition());
+            seen.push_back(ball->GetNode().Find("sprite").WorldPosition());
+        }
+    }
+    stage.Shutdown();
+    return seen;
+}
+
+// Side by side while the bodies' nodes are apart, one by one once one lies below another: the same either way.
+TEST(PhysicsCrowdTest, BodiesShownOnManyThreadsLandWhereTheyWouldOnOne) {
+    const std::vector<Vec2> alone = PlayCrowd(1);
+    EXPECT_EQ(PlayCrowd(4), alone);
+    EXPECT_LT(Distance(alone[2 * 600 * 10 + 2 * 7], {0.5f, -1.5f}), 1e-4f)
+        << "a node moved by hand takes its body along";
 }
 
 } // namespace

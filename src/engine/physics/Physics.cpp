@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "base/Error.h"
+#include "base/tasks/Workers.h"
 #include "engine/physics/Box2dBridge.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTags.h"
@@ -17,6 +18,11 @@ namespace {
 // Crowds need only look solid, so the solver does little.
 constexpr int VelocityIterations = 4;
 constexpr int PositionIterations = 2;
+
+/// Showing a body is quick: fewer than this many in a part don't pay for the handing over.
+constexpr std::size_t BodiesPerPart = 192;
+/// Bodies under more different parents than this are shown one after the other.
+constexpr std::size_t MostParentsInParts = 16;
 
 /// Notes the touches that somebody listens for, to be told when the step is over.
 class ContactLog final : public b2ContactListener {
@@ -110,7 +116,7 @@ struct Physics::State {
     b2World world{b2Vec2_zero};
 };
 
-Physics::Physics(Deps deps) : _state(std::make_unique<State>()) {
+Physics::Physics(Deps deps) : _workers(deps.workers), _state(std::make_unique<State>()) {
     _state->world.SetAllowSleeping(false);
     // Nothing here moves far enough in a step to pass through a wall, and sweeping every body that touches one that
     // is not pushed about, such as the hero or a frozen enemy, costs most of a crowded frame.
@@ -144,13 +150,52 @@ void Physics::Step(float deltaTime) {
 }
 
 void Physics::Interpolate(float stepFraction) {
-    SyncTransforms();
+    SyncChanged();
+    if (ShowInParts(stepFraction)) return;
+    for (RigidBody* body : _bodies) body->Follow();
     for (RigidBody* body : _bodies) body->Show(stepFraction);
+}
+
+// Showing a body moves its node's subtree and reads its parent's pose. When no body's node lies below another's, the
+// subtrees are apart and the parents stay still, so the bodies may be shown side by side once the parents' poses have
+// been worked out here. The few nodes that were moved by hand are followed first, in order, as they would be.
+bool Physics::ShowInParts(float stepFraction) {
+    if (_workers.Threads() == 1 || _bodies.size() < 2 * BodiesPerPart) return false;
+    _looks.resize(_bodies.size());
+    _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) {
+        const RigidBody& body = *_bodies[index];
+        _looks[index] = {&body.GetNode(), body.GetNode().Parent(), body.MayHaveMoved()};
+    });
+    if (!AreApart()) return false;
+
+    for (std::size_t index = 0; index < _bodies.size(); ++index)
+        if (_looks[index].mayHaveMoved) _bodies[index]->Follow();
+    for (const Node* parent : _parents) parent->LocalToWorld();
+    _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) { _bodies[index]->Show(stepFraction); });
+    return true;
+}
+
+bool Physics::AreApart() {
+    _parents.clear();
+    const Node* last = nullptr;
+    for (const Look& look : _looks) {
+        if (look.parent == last || !look.parent) continue;
+        last = look.parent;
+        if (std::ranges::find(_parents, look.parent) != _parents.end()) continue;
+        if (_parents.size() == MostParentsInParts) return false;
+        _parents.push_back(look.parent);
+    }
+    _ancestors.clear();
+    for (const Node* parent : _parents)
+        for (const Node* node = parent; node; node = node->Parent()) _ancestors.push_back(node);
+    std::ranges::sort(_ancestors);
+    return std::ranges::none_of(_looks,
+                                [&](const Look& look) { return std::ranges::binary_search(_ancestors, look.node); });
 }
 
 void Physics::SyncTransforms() {
     SyncChanged();
-    for (RigidBody* body : _bodies) body->Sync();
+    for (RigidBody* body : _bodies) body->Follow();
 }
 
 std::span<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers,

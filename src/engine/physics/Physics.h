@@ -16,8 +16,10 @@ struct b2BodyDef;
 namespace vg {
 
 class Collider;
+class Node;
 class PrefabLibrary;
 class RigidBody;
+class Workers;
 
 struct RayHit {
     Collider* collider = nullptr;
@@ -34,6 +36,7 @@ class Physics final {
 public:
     struct Deps {
         PrefabLibrary& prefabs;
+        Workers& workers;
     };
     explicit Physics(Deps deps);
     ~Physics();
@@ -75,12 +78,24 @@ private:
     void Enlist(RigidBody& body);
     void Delist(RigidBody& body);
     void SyncChanged();
+    bool ShowInParts(float stepFraction);
+    bool AreApart();
     std::span<Collider*> Overlap(const b2Shape& shape, LayerMask layers, std::span<Collider*> buffer);
 
+    Workers& _workers;
     std::unique_ptr<State> _state;
     std::vector<NamedLayer> _layers;
     std::vector<RigidBody*> _bodies;
     std::vector<RigidBody*> _changed;
+    /// What was seen of each body before showing them side by side.
+    struct Look {
+        const Node* node;
+        const Node* parent;
+        bool mayHaveMoved;
+    };
+    std::vector<Look> _looks;
+    std::vector<const Node*> _parents;   ///< The different ones among the looks.
+    std::vector<const Node*> _ancestors; ///< Theirs, and the parents themselves, in the order of their addresses.
 };
 
 } // namespace vg

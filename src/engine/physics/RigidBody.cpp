@@ -93,6 +93,21 @@ void RigidBody::RequestSync() {
 void RigidBody::Sync() {
     if (!_body) CreateBody();
     FollowNode();
+    BuildFixtures();
+}
+
+void RigidBody::Follow() {
+    if (!_body) return Sync();
+    if (FollowNode()) BuildFixtures();
+}
+
+bool RigidBody::MayHaveMoved() const {
+    const Affine* pose = GetNode().KeptLocalToWorld();
+    return !_body || !pose || pose->origin != _seenPose.origin || pose->xAxis != _seenPose.xAxis ||
+           pose->yAxis != _seenPose.yAxis;
+}
+
+void RigidBody::BuildFixtures() {
     for (Collider* collider : _colliders)
         if (!collider->_fixture && collider->IsRunning()) collider->BuildFixture(*_body, _builtScale);
 }
@@ -113,20 +128,21 @@ void RigidBody::CreateBody() {
     ApplyMass();
 }
 
-void RigidBody::FollowNode() {
+bool RigidBody::FollowNode() {
     const Affine& pose = GetNode().LocalToWorld();
     const bool hasMoved = pose.origin != _seenPose.origin;
     const bool hasTurnedOrGrown = pose.xAxis != _seenPose.xAxis || pose.yAxis != _seenPose.yAxis;
-    if (!hasMoved && !hasTurnedOrGrown) return;
+    if (!hasMoved && !hasTurnedOrGrown) return false;
 
     _seenPose = pose;
     if (hasMoved) _position = _positionBeforeStep = pose.origin;
     _body->SetTransform(ToBox2d(_position), AngleOf(pose.xAxis) * DegToRad);
 
     const Vec2 scale = SignedScale(pose);
-    if (Distance(scale, _builtScale) <= ScaleTolerance * Length(scale)) return;
+    if (Distance(scale, _builtScale) <= ScaleTolerance * Length(scale)) return false;
     _builtScale = scale;
     for (Collider* collider : _colliders) collider->DropFixture();
+    return true;
 }
 
 void RigidBody::ApplyMass() {

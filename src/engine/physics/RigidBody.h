@@ -70,8 +70,14 @@ private:
     void RequestSync();
     /// Brings the library's body in line with the node and the colliders.
     void Sync();
+    /// Brings it in line with the node alone. Colliders that lose their shapes ask for a `Sync` themselves.
+    void Follow();
+    /// Whether `Follow` could have anything to do. It only reads.
+    bool MayHaveMoved() const;
     void CreateBody();
-    void FollowNode();
+    /// True when it had to drop the shapes, which were built for another scale.
+    bool FollowNode();
+    void BuildFixtures();
     void ApplyMass();
     void DestroyFixture(b2Fixture& fixture);
 

@@ -143,6 +143,9 @@ public:
     /// Kept between reads on a node that is active in the hierarchy. A sleeping node works it out from its parent's
     /// whenever it is asked, so that moving a node need only tell the awake ones below it.
     const Affine& LocalToWorld() const { return _moved || !_activeInHierarchy ? RefreshLocalToWorld() : _localToWorld; }
+    /// The pose kept from the last read, or none when it must be worked out again. Unlike `LocalToWorld`, it writes
+    /// nothing, so that it may be called on a crowd's nodes side by side.
+    const Affine* KeptLocalToWorld() const { return _moved || !_activeInHierarchy ? nullptr : &_localToWorld; }
     Vec2 WorldPosition() const { return LocalToWorld().origin; }
     /// Does nothing under a parent that is scaled to nothing.
     void SetWorldPosition(Vec2 position);
