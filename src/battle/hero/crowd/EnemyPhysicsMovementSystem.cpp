@@ -41,11 +41,17 @@ void EnemyPhysicsMovementSystem::ApplyMovement(Vec2 heroPosition, float deltaTim
     if (_parents.size() < parts) _parents.resize(parts);
 
     // A part may work out the transforms of its own nodes, but not those of the parents that they share with others.
-    _workers.ForEachPart(_chasing.size(), ChasersPerPart, [this](std::size_t part, std::size_t begin, std::size_t end) {
-        FindParents(part, begin, end);
-    });
-    for (std::size_t part = 0; part < parts; ++part)
-        for (const Node* parent : std::span(_parents[part].nodes).first(_parents[part].count)) parent->LocalToWorld();
+    // On a single thread the parts come one after the other, and there is nothing to share.
+    if (_workers.Threads() > 1) {
+        _workers.ForEachPart(
+            _chasing.size(), ChasersPerPart,
+            [this](std::size_t part, std::size_t begin, std::size_t end) { FindParents(part, begin, end); });
+        for (std::size_t part = 0; part < parts; ++part)
+            for (const Node* parent : std::span(_parents[part].nodes).first(_parents[part].count))
+                parent->LocalToWorld();
+    } else {
+        std::ranges::fill(_parents, PartParents{});
+    }
 
     const float smoothing = GetSmoothingFactor(deltaTime);
     _workers.ForEachPart(_chasing.size(), ChasersPerPart, [&](std::size_t part, std::size_t begin, std::size_t end) {
