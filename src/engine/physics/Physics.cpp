@@ -150,31 +150,17 @@ void Physics::Step(float deltaTime) {
 }
 
 void Physics::Interpolate(float stepFraction) {
-    SyncChanged();
-    if (ShowInParts(stepFraction)) return;
-    for (RigidBody* body : _bodies) body->Follow();
-    for (RigidBody* body : _bodies) body->Show(stepFraction);
+    SyncTransforms();
+    if (!_looked || !AreApart()) {
+        for (RigidBody* body : _bodies) body->Show(stepFraction);
+        return;
+    }
+    for (const Node* parent : _parents) parent->LocalToWorld();
+    _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) { _bodies[index]->Show(stepFraction); });
 }
 
 // Showing a body moves its node's subtree and reads its parent's pose. When no body's node lies below another's, the
-// subtrees are apart and the parents stay still, so the bodies may be shown side by side once the parents' poses have
-// been worked out here. The few nodes that were moved by hand are followed first, in order, as they would be.
-bool Physics::ShowInParts(float stepFraction) {
-    if (_workers.Threads() == 1 || _bodies.size() < 2 * BodiesPerPart) return false;
-    _looks.resize(_bodies.size());
-    _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) {
-        const RigidBody& body = *_bodies[index];
-        _looks[index] = {&body.GetNode(), body.GetNode().Parent(), body.MayHaveMoved()};
-    });
-    if (!AreApart()) return false;
-
-    for (std::size_t index = 0; index < _bodies.size(); ++index)
-        if (_looks[index].mayHaveMoved) _bodies[index]->Follow();
-    for (const Node* parent : _parents) parent->LocalToWorld();
-    _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) { _bodies[index]->Show(stepFraction); });
-    return true;
-}
-
+// subtrees are apart and the parents stay still.
 bool Physics::AreApart() {
     _parents.clear();
     const Node* last = nullptr;
@@ -193,9 +179,22 @@ bool Physics::AreApart() {
                                 [&](const Look& look) { return std::ranges::binary_search(_ancestors, look.node); });
 }
 
+// Looking at the nodes only reads, so a crowd is looked at side by side. The few nodes that were moved by hand are
+// then followed in order, as they would be one by one.
 void Physics::SyncTransforms() {
     SyncChanged();
-    for (RigidBody* body : _bodies) body->Follow();
+    _looked = _workers.Threads() > 1 && _bodies.size() >= 2 * BodiesPerPart;
+    if (!_looked) {
+        for (RigidBody* body : _bodies) body->Follow();
+        return;
+    }
+    _looks.resize(_bodies.size());
+    _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) {
+        const RigidBody& body = *_bodies[index];
+        _looks[index] = {&body.GetNode(), body.GetNode().Parent(), body.MayHaveMoved()};
+    });
+    for (std::size_t index = 0; index < _bodies.size(); ++index)
+        if (_looks[index].mayHaveMoved) _bodies[index]->Follow();
 }
 
 std::span<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers,

@@ -78,7 +78,8 @@ private:
     void Enlist(RigidBody& body);
     void Delist(RigidBody& body);
     void SyncChanged();
-    bool ShowInParts(float stepFraction);
+    /// Whether the bodies' nodes lie apart, from the looks: then they may be shown side by side, their parents'
+    /// poses having been worked out first.
     bool AreApart();
     std::span<Collider*> Overlap(const b2Shape& shape, LayerMask layers, std::span<Collider*> buffer);
 
@@ -87,13 +88,14 @@ private:
     std::vector<NamedLayer> _layers;
     std::vector<RigidBody*> _bodies;
     std::vector<RigidBody*> _changed;
-    /// What was seen of each body before showing them side by side.
+    /// What was seen of each body at the last `SyncTransforms`, if `_looked`.
     struct Look {
         const Node* node;
         const Node* parent;
         bool mayHaveMoved;
     };
     std::vector<Look> _looks;
+    bool _looked = false;
     std::vector<const Node*> _parents;   ///< The different ones among the looks.
     std::vector<const Node*> _ancestors; ///< Theirs, and the parents themselves, in the order of their addresses.
 };
