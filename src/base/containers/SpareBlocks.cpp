@@ -2,8 +2,16 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <new>
 #include <utility>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define VEILGATE_SPARES_POISONED
+#endif
+#endif
 
 namespace vg::SpareBlocks {
 namespace {
@@ -15,6 +23,24 @@ constexpr std::size_t KeptBytesPerSize = std::size_t{1} << 20;
 struct Spare {
     Spare* next;
 };
+
+// Under the address sanitizer a block on the shelf can't be read or written but for its link, so that whatever still
+// uses an object after it was freed is caught as if the block had gone back to the allocator.
+void Shelve(void* block, std::size_t bytes) {
+#ifdef VEILGATE_SPARES_POISONED
+    ASAN_POISON_MEMORY_REGION(static_cast<char*>(block) + sizeof(Spare), bytes - sizeof(Spare));
+#else
+    (void)block, (void)bytes;
+#endif
+}
+
+void Unshelve(void* block, std::size_t bytes) {
+#ifdef VEILGATE_SPARES_POISONED
+    ASAN_UNPOISON_MEMORY_REGION(block, bytes);
+#else
+    (void)block, (void)bytes;
+#endif
+}
 
 struct Shelves {
     Spare* heads[64] = {};
@@ -29,8 +55,12 @@ thread_local Shelves shelves;
 
 Shelves::~Shelves() {
     shelvesAreGone = true;
-    for (Spare*& head : heads)
-        while (head) ::operator delete(std::exchange(head, head->next));
+    for (std::size_t size = 0; size < std::size(heads); ++size)
+        for (Spare*& head = heads[size]; head;) {
+            Spare* block = std::exchange(head, head->next);
+            Unshelve(block, std::size_t{1} << size);
+            ::operator delete(block);
+        }
 }
 
 int SizeClass(std::size_t bytes) { return std::bit_width(std::max(bytes, SmallestBlock) - 1); }
@@ -43,6 +73,7 @@ void* Take(std::size_t bytes) {
         if (Spare* spare = shelves.heads[size]) {
             shelves.heads[size] = spare->next;
             shelves.keptBytes[size] -= std::size_t{1} << size;
+            Unshelve(spare, std::size_t{1} << size);
             return spare;
         }
     }
@@ -59,6 +90,7 @@ void Give(void* block, std::size_t bytes) noexcept {
     }
     shelves.heads[size] = new (block) Spare{shelves.heads[size]};
     shelves.keptBytes[size] += blockBytes;
+    Shelve(block, blockBytes);
 }
 
 } // namespace vg::SpareBlocks

@@ -10,4 +10,18 @@ namespace vg::SpareBlocks {
 [[nodiscard]] void* Take(std::size_t bytes);
 void Give(void* block, std::size_t bytes) noexcept;
 
+/// The same blocks for objects that come and go all the time, such as those made with `std::allocate_shared`. Each
+/// must be freed on the thread that made it.
+template <class T> struct Allocator {
+    using value_type = T;
+
+    Allocator() = default;
+    template <class U> Allocator(const Allocator<U>&) noexcept {}
+
+    [[nodiscard]] T* allocate(std::size_t count) { return static_cast<T*>(Take(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { Give(block, count * sizeof(T)); }
+
+    template <class U> bool operator==(const Allocator<U>&) const noexcept { return true; }
+};
+
 } // namespace vg::SpareBlocks

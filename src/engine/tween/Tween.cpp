@@ -17,7 +17,7 @@ Tween Tween::Extend(const auto& extend) const {
     const auto timeline = _timeline.lock();
     auto sequence = std::dynamic_pointer_cast<TweenSequence>(timeline);
     if (!sequence) {
-        sequence = std::make_shared<TweenSequence>(*timeline->Target());
+        sequence = MakeTimeline<TweenSequence>(*timeline->Target());
         sequence->Append(timeline);
         TweenService::Of(*timeline->Target()).Start(sequence);
     }
@@ -67,14 +67,13 @@ Tween Tween::At(float seconds, const Tween& step) const {
 }
 
 Tween Tween::Wait(float seconds) const {
-    return Extend([&](TweenSequence& sequence) {
-        sequence.Append(std::make_shared<TweenTimeline>(*sequence.Target(), seconds));
-    });
+    return Extend(
+        [&](TweenSequence& sequence) { sequence.Append(MakeTimeline<TweenTimeline>(*sequence.Target(), seconds)); });
 }
 
 Tween Tween::Call(std::function<void()> callback) const {
     return Extend([&](TweenSequence& sequence) {
-        auto step = std::make_shared<TweenTimeline>(*sequence.Target(), 0);
+        auto step = MakeTimeline<TweenTimeline>(*sequence.Target(), 0);
         step->settings.onComplete = std::move(callback);
         sequence.Append(std::move(step));
     });

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/containers/SpareBlocks.h"
 #include "base/math/Curve.h"
 #include "engine/tween/Tween.h"
 
 #include <limits>
+#include <memory>
 
 namespace vg {
 
@@ -80,5 +82,10 @@ private:
     bool _ended = false;
     std::optional<TaskSource<>> _done;
 };
+
+/// Battles start tweens by the hundred, each for a moment: their memory is used again rather than asked for anew.
+template <class Timeline, class... Args> std::shared_ptr<Timeline> MakeTimeline(Args&&... args) {
+    return std::allocate_shared<Timeline>(SpareBlocks::Allocator<Timeline>(), std::forward<Args>(args)...);
+}
 
 } // namespace vg

@@ -95,7 +95,7 @@ private:
 };
 
 template <class Timeline, class... Args> Tween Start(Node& node, Args... args) {
-    return TweenService::Of(node).Start(std::make_shared<Timeline>(node, std::move(args)...));
+    return TweenService::Of(node).Start(MakeTimeline<Timeline>(node, std::move(args)...));
 }
 
 template <class T, class Get, class Set> Tween Property(Node& node, T to, float seconds, Get get, Set set) {
