@@ -18,6 +18,7 @@ namespace {
 constexpr BulletHitKind ExtraHitExcludes = BulletHitKind::Chain | BulletHitKind::Split;
 /// Bullets whose rays one worker casts at a go.
 constexpr std::size_t ShotsPerPart = 16;
+constexpr std::size_t PrefetchAhead = 4;
 
 } // namespace
 
@@ -38,6 +39,11 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
     });
 
     for (std::size_t index = 0; index < _shots.size(); ++index) {
+        // The bullets lie all over memory: those that hit are fetched a few ahead of their turn.
+        if (const std::size_t ahead = index + PrefetchAhead; ahead < _shots.size() && _foundCounts[ahead] > 0) {
+            __builtin_prefetch(_world.Find<BulletCollisionComponent>(_shots[ahead].bullet));
+            __builtin_prefetch(_world.Find<BulletComponent>(_shots[ahead].bullet));
+        }
         const Shot& shot = _shots[index];
         // Met in both filters, and it ended in the first.
         if (_world.Has<IsDestroyedComponent>(shot.bullet)) continue;
