@@ -159,8 +159,8 @@ void Physics::Interpolate(float stepFraction) {
     _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) { _bodies[index]->Show(stepFraction); });
 }
 
-// Showing a body moves its node's subtree and reads its parent's pose. When no body's node lies below another's, the
-// subtrees are apart and the parents stay still.
+// Showing a body moves its node's subtree and reads its parent's pose. When no body's node lies below another's and
+// the parents are awake, the subtrees are apart and the parents stay still.
 bool Physics::AreApart() {
     _parents.clear();
     const Node* last = nullptr;
@@ -168,7 +168,8 @@ bool Physics::AreApart() {
         if (look.parent == last || !look.parent) continue;
         last = look.parent;
         if (std::ranges::find(_parents, look.parent) != _parents.end()) continue;
-        if (_parents.size() == MostParentsInParts) return false;
+        // A sleeping node works its pose out each time it is read, so the parts would all write the same parent.
+        if (_parents.size() == MostParentsInParts || !look.parent->IsActiveInHierarchy()) return false;
         _parents.push_back(look.parent);
     }
     _ancestors.clear();
