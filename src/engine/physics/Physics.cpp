@@ -155,12 +155,22 @@ void Physics::Interpolate(float stepFraction) {
         for (RigidBody* body : _bodies) body->Show(stepFraction);
         return;
     }
-    for (const Node* parent : _parents) parent->LocalToWorld();
-    _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) { _bodies[index]->Show(stepFraction); });
+    // A sleeping node works its pose out each time it is read, so the bodies below one are shown here, one by one.
+    const auto underSleeper = [this](std::size_t index) {
+        const Node* parent = _looks[index].parent;
+        return parent && !parent->IsActiveInHierarchy();
+    };
+    for (const Node* parent : _parents)
+        if (parent->IsActiveInHierarchy()) parent->LocalToWorld();
+    _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) {
+        if (!underSleeper(index)) _bodies[index]->Show(stepFraction);
+    });
+    for (std::size_t index = 0; index < _bodies.size(); ++index)
+        if (underSleeper(index)) _bodies[index]->Show(stepFraction);
 }
 
-// Showing a body moves its node's subtree and reads its parent's pose. When no body's node lies below another's and
-// the parents are awake, the subtrees are apart and the parents stay still.
+// Showing a body moves its node's subtree and reads its parent's pose. When no body's node lies below another's, the
+// subtrees are apart and the parents stay still.
 bool Physics::AreApart() {
     _parents.clear();
     const Node* last = nullptr;
@@ -168,8 +178,7 @@ bool Physics::AreApart() {
         if (look.parent == last || !look.parent) continue;
         last = look.parent;
         if (std::ranges::find(_parents, look.parent) != _parents.end()) continue;
-        // A sleeping node works its pose out each time it is read, so the parts would all write the same parent.
-        if (_parents.size() == MostParentsInParts || !look.parent->IsActiveInHierarchy()) return false;
+        if (_parents.size() == MostParentsInParts) return false;
         _parents.push_back(look.parent);
     }
     _ancestors.clear();
