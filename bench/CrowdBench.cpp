@@ -14,6 +14,7 @@
 #include "combat/components/Waves.h"
 #include "engine/ecs/Filter.h"
 #include "engine/ecs/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/world/Renderer.h"
 #include "tools/driver/BattleCommands.h"
 #include "tools/driver/Driver.h"
@@ -158,6 +159,8 @@ private:
         const Clock::time_point start = Clock::now();
         _driver.Game().RunFrame();
         const std::size_t drawCalls = _driver.Root().Get<Renderer>().ComposeScreen().batches.size();
+        // The world steps while the frame is drawn, and that step is the frame's too.
+        _driver.Root().Get<Physics>().FinishStep();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         return Frame{seconds, allocations.load(std::memory_order_relaxed) - before, drawCalls};
     }

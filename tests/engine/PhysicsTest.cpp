@@ -136,7 +136,7 @@ TEST_F(PhysicsTest, ANodesProvidersShareOneEntityThatIsFreshForEachUse) {
     EXPECT_EQ(health.Data().amount, 5);
 }
 
-// Where a crowd of bodies ends up, frame after frame, when the nodes are shown on so many threads.
+// Where a crowd of bodies ends up, frame after frame, when the world steps and the nodes are shown on so many threads.
 std::vector<Vec2> PlayCrowd(int threads) {
     AssetFiles files;
     Scheduler scheduler;
@@ -166,7 +166,9 @@ std::vector<Vec2> PlayCrowd(int threads) {
     for (int frame = 0; frame < 40; ++frame) {
         for (Collider* ball : balls) ball->Body().SetVelocity((Vec2{12, 12} - ball->Body().Position()) * 2.f);
         if (frame == 20) balls[3]->GetNode().SetParent(balls[2]->GetNode(), KeepPose::World);
-        physics.Step(StepTime);
+        // On more than one thread the step runs meanwhile, and whatever touches a body waits for it.
+        physics.StartStep(StepTime);
+        if (frame == 15) balls[5]->Body().SetPosition({-5, 5});
         if (frame == 10) balls[7]->GetNode().SetPosition({-5, -5});
         physics.Interpolate(0.25f + static_cast<float>(frame % 3) / 4);
         for (Collider* ball : balls) {
@@ -178,12 +180,14 @@ std::vector<Vec2> PlayCrowd(int threads) {
     return seen;
 }
 
-// Side by side while the bodies' nodes are apart, one by one once one lies below another: the same either way.
+// Side by side while the bodies' nodes are apart, one by one once one lies below another, and stepped beside the
+// caller: the same either way.
 TEST(PhysicsCrowdTest, BodiesShownOnManyThreadsLandWhereTheyWouldOnOne) {
     const std::vector<Vec2> alone = PlayCrowd(1);
     EXPECT_EQ(PlayCrowd(4), alone);
     EXPECT_LT(Distance(alone[2 * 600 * 10 + 2 * 7], {0.5f, -1.5f}), 1e-4f)
         << "a node moved by hand takes its body along";
+    EXPECT_LT(Distance(alone[2 * 600 * 15 + 2 * 5], {-5, 5}), 1e-4f) << "a body moved by hand stays there";
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/world/Renderer.h"
 
+#include <utility>
+
 namespace vg {
 
 struct Engine::Modules {
@@ -45,18 +47,25 @@ void Engine::RunFrame() {
     modules.stage.LateUpdate();
     modules.ui.LayOut();
 
-    if (_host.IsWatched()) modules.renderer.DrawToWindow(_host.Graphics());
     modules.stage.EndFrame();
+
+    // The frame's last step is taken while the frame is drawn.
+    if (std::exchange(_stepDue, false)) modules.physics.StartStep(Scheduler::FixedDeltaTime);
+    if (_host.IsWatched()) modules.renderer.DrawToWindow(_host.Graphics());
     _host.EndFrame();
 }
 
 Bitmap Engine::Screenshot() { return _root.Get<Renderer>().DrawToBitmap(_host.Graphics()); }
 
+// Each fixed update is followed by a step of the world. The last one of a frame waits for the end of the frame, and so
+// a frame sees the world as the step before left it, and shows it that far behind.
 void Engine::RunFixedSteps(Modules& modules) {
+    modules.physics.FinishStep();
     for (_fixedBacklog += _scheduler.DeltaTime(); _fixedBacklog >= Scheduler::FixedDeltaTime;
          _fixedBacklog -= Scheduler::FixedDeltaTime) {
+        if (std::exchange(_stepDue, false)) modules.physics.Step(Scheduler::FixedDeltaTime);
         modules.stage.FixedUpdate();
-        modules.physics.Step(Scheduler::FixedDeltaTime);
+        _stepDue = true;
     }
     modules.physics.Interpolate(_fixedBacklog / Scheduler::FixedDeltaTime);
 }

@@ -40,6 +40,8 @@ private:
     std::unique_ptr<Modules> _modules;
     /// Scaled time that the fixed steps have yet to cover.
     float _fixedBacklog = 0;
+    /// A fixed update has run whose step of the world is still to come.
+    bool _stepDue = false;
 };
 
 } // namespace vg

@@ -135,6 +135,7 @@ void Collider::Invalidate() {
 
 void Collider::ApplyFilter() {
     if (!_fixture) return;
+    _physics.FinishStep();
     b2Filter filter;
     filter.categoryBits = _layer;
     filter.maskBits = static_cast<LayerMask>(_physics.LayersTouching(_layer) & ~_excluded);

@@ -11,6 +11,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 
 namespace vg {
 namespace {
@@ -116,6 +119,53 @@ struct Physics::State {
     b2World world{b2Vec2_zero};
 };
 
+/// A thread that takes the library's steps, one at a time, while the one that asked for them goes on.
+class Physics::Stepper final {
+public:
+    explicit Stepper(b2World& world) : _world(world), _thread([this](const std::stop_token& stop) { Serve(stop); }) {}
+
+    ~Stepper() {
+        _thread.request_stop();
+        _asked.fetch_add(1, std::memory_order_release);
+        _asked.notify_one();
+    }
+
+    void Start(float deltaTime) {
+        _deltaTime = deltaTime;
+        _asked.fetch_add(1, std::memory_order_release);
+        _asked.notify_one();
+    }
+
+    void Wait() {
+        // A step is short: waiting awake saves the time that being woken takes.
+        const unsigned asked = _asked.load(std::memory_order_relaxed);
+        while (_done.load(std::memory_order_acquire) != asked) std::this_thread::yield();
+        if (std::exception_ptr error = std::exchange(_error, nullptr)) std::rethrow_exception(error);
+    }
+
+private:
+    void Serve(const std::stop_token& stop) {
+        for (unsigned seen = 0;;) {
+            _asked.wait(seen, std::memory_order_acquire);
+            seen = _asked.load(std::memory_order_acquire);
+            if (stop.stop_requested()) return;
+            try {
+                _world.Step(_deltaTime, VelocityIterations, PositionIterations);
+            } catch (...) {
+                _error = std::current_exception();
+            }
+            _done.store(seen, std::memory_order_release);
+        }
+    }
+
+    b2World& _world;
+    float _deltaTime = 0;
+    std::exception_ptr _error;
+    std::atomic<unsigned> _asked{0};
+    std::atomic<unsigned> _done{0};
+    std::jthread _thread; ///< Last, so that it starts once the rest is ready.
+};
+
 Physics::Physics(Deps deps) : _workers(deps.workers), _state(std::make_unique<State>()) {
     _state->world.SetAllowSleeping(false);
     // Nothing here moves far enough in a step to pass through a wall, and sweeping every body that touches one that
@@ -125,7 +175,10 @@ Physics::Physics(Deps deps) : _workers(deps.workers), _state(std::make_unique<St
     RegisterPhysicsTags(deps.prefabs, *this);
 }
 
-Physics::~Physics() = default;
+Physics::~Physics() {
+    // The bodies' owners are gone by now, and the world goes with the state.
+    if (_stepper) _stepper->Wait();
+}
 
 void Physics::DefineLayer(std::string name, LayerMask layer, LayerMask touches) {
     std::erase_if(_layers, [&name](const NamedLayer& known) { return known.name == name; });
@@ -141,15 +194,37 @@ LayerMask Physics::ParseLayers(std::string_view names) const {
 }
 
 void Physics::Step(float deltaTime) {
+    FinishStep();
     if (_bodies.empty() || deltaTime <= 0) return;
+    BeginStep(deltaTime);
+    _state->world.Step(deltaTime, VelocityIterations, PositionIterations);
+    EndStep();
+}
+
+void Physics::StartStep(float deltaTime) {
+    FinishStep();
+    if (_bodies.empty() || deltaTime <= 0) return;
+    if (_workers.Threads() == 1) return Step(deltaTime);
+    if (!_stepper) _stepper = std::make_unique<Stepper>(_state->world);
+    BeginStep(deltaTime);
+    _stepper->Start(deltaTime);
+}
+
+void Physics::BeginStep(float deltaTime) {
     SyncTransforms();
     for (RigidBody* body : _bodies) body->BeginStep(deltaTime);
-    _state->world.Step(deltaTime, VelocityIterations, PositionIterations);
+    _stepping = true;
+}
+
+void Physics::EndStep() {
+    _stepping = false;
+    if (_stepper) _stepper->Wait();
     for (RigidBody* body : _bodies) body->EndStep();
     _state->contacts.Report();
 }
 
 void Physics::Interpolate(float stepFraction) {
+    FinishStep();
     SyncTransforms();
     if (!_looked || !AreApart()) {
         for (RigidBody* body : _bodies) body->Show(stepFraction);
@@ -271,14 +346,19 @@ LayerMask Physics::LayersTouching(LayerMask layer) const {
     return known != _layers.end() ? known->touches : 0;
 }
 
-b2Body* Physics::CreateBody(const b2BodyDef& body) { return _state->world.CreateBody(&body); }
+b2Body* Physics::CreateBody(const b2BodyDef& body) {
+    FinishStep();
+    return _state->world.CreateBody(&body);
+}
 
 void Physics::Enlist(RigidBody& body) {
+    FinishStep();
     body._listIndex = _bodies.size();
     _bodies.push_back(&body);
 }
 
 void Physics::Delist(RigidBody& body) {
+    FinishStep();
     if (std::exchange(body._needsSync, false)) std::erase(_changed, &body);
     _bodies.back()->_listIndex = body._listIndex;
     _bodies[body._listIndex] = _bodies.back();
@@ -287,6 +367,7 @@ void Physics::Delist(RigidBody& body) {
 }
 
 void Physics::SyncChanged() {
+    FinishStep();
     if (_changed.empty()) return;
     for (RigidBody* body : _changed) {
         body->_needsSync = false;

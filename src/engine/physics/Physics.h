@@ -46,7 +46,15 @@ public:
     /// The layers named, with blanks between them. Throws for an unknown name.
     [[nodiscard]] LayerMask ParseLayers(std::string_view names) const;
 
+    /// Takes a step at once.
     void Step(float deltaTime);
+    /// Takes a step on a thread of its own, when there is one to spare, so that it runs while the frame is drawn.
+    /// Whatever touches a body or asks a query meanwhile waits for it first.
+    void StartStep(float deltaTime);
+    /// Waits for a step that `StartStep` began, hands its bodies their new places and reports its contacts.
+    void FinishStep() {
+        if (_stepping) EndStep();
+    }
     /// Once a frame, after its steps: puts the nodes where their bodies were this far through the last step.
     void Interpolate(float stepFraction);
     /// Lets queries see the nodes that were moved by hand since the frame began.
@@ -73,6 +81,10 @@ private:
         LayerMask touches;
     };
 
+    class Stepper;
+
+    void BeginStep(float deltaTime);
+    void EndStep();
     [[nodiscard]] LayerMask LayersTouching(LayerMask layer) const;
     b2Body* CreateBody(const b2BodyDef& body);
     void Enlist(RigidBody& body);
@@ -85,6 +97,10 @@ private:
 
     Workers& _workers;
     std::unique_ptr<State> _state;
+    /// Made at the first step started, if the machine has a thread to spare.
+    std::unique_ptr<Stepper> _stepper;
+    /// A step has begun whose end has not been seen to.
+    bool _stepping = false;
     std::vector<NamedLayer> _layers;
     std::vector<RigidBody*> _bodies;
     std::vector<RigidBody*> _changed;

@@ -32,6 +32,7 @@ RigidBody::~RigidBody() {
 }
 
 void RigidBody::SetType(BodyType type) {
+    _physics.FinishStep();
     _type = type;
     if (!_body) return;
     _body->SetType(ToBox2d(type));
@@ -39,26 +40,31 @@ void RigidBody::SetType(BodyType type) {
 }
 
 void RigidBody::SetMass(float mass) {
+    _physics.FinishStep();
     _mass = mass;
     ApplyMass();
 }
 
 void RigidBody::SetDamping(float damping) {
+    _physics.FinishStep();
     _damping = damping;
     if (_body) _body->SetLinearDamping(damping);
 }
 
 void RigidBody::SetSimulated(bool isSimulated) {
+    _physics.FinishStep();
     _isSimulated = isSimulated;
     if (_body) _body->SetEnabled(isSimulated);
 }
 
 Vec2 RigidBody::Position() const {
+    _physics.FinishStep();
     const Vec2 shown = GetNode().WorldPosition();
     return _body && shown == _seenPose.origin ? _position : shown;
 }
 
 void RigidBody::SetPosition(Vec2 position) {
+    _physics.FinishStep();
     GetNode().SetWorldPosition(position);
     _seenPose.origin = GetNode().WorldPosition();
     _position = _positionBeforeStep = position;
@@ -66,7 +72,18 @@ void RigidBody::SetPosition(Vec2 position) {
     if (_body) _body->SetTransform(ToBox2d(position), _body->GetAngle());
 }
 
+Vec2 RigidBody::Velocity() const {
+    _physics.FinishStep();
+    return _velocity;
+}
+
+void RigidBody::MovePosition(Vec2 target) {
+    _physics.FinishStep();
+    _moveTarget = target;
+}
+
 void RigidBody::SetVelocity(Vec2 velocity) {
+    _physics.FinishStep();
     _velocity = velocity;
     _moveTarget.reset();
 }
@@ -78,6 +95,7 @@ void RigidBody::OnEnable() {
 
 void RigidBody::Leave() {
     if (_listIndex == Unlisted) return;
+    _physics.FinishStep();
     for (Collider* collider : _colliders) collider->_fixture = nullptr;
     if (_body) _body->GetWorld()->DestroyBody(std::exchange(_body, nullptr));
     _physics.Delist(*this);
@@ -152,6 +170,7 @@ void RigidBody::ApplyMass() {
 }
 
 void RigidBody::DestroyFixture(b2Fixture& fixture) {
+    _physics.FinishStep();
     _body->DestroyFixture(&fixture);
     ApplyMass(); // The library has just worked the mass out from the shapes that are left.
 }

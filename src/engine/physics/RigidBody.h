@@ -51,8 +51,8 @@ public:
     /// Teleports the body and its node.
     void SetPosition(Vec2 position);
     /// Travels there during the next step, as far as contacts let it, and then stands still.
-    void MovePosition(Vec2 target) { _moveTarget = target; }
-    [[nodiscard]] Vec2 Velocity() const { return _velocity; }
+    void MovePosition(Vec2 target);
+    [[nodiscard]] Vec2 Velocity() const;
     void SetVelocity(Vec2 velocity);
 
     /// Emitted after the step, so a listener may change anything.
