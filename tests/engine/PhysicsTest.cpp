@@ -160,11 +160,20 @@ std::vector<Vec2> PlayCrowd(int threads) {
         ball.Body().SetType(BodyType::Dynamic);
         ball.GetNode().SetPosition({static_cast<float>(i % 25), static_cast<float>(i / 25)});
         ball.GetNode().CreateChild("shadow").CreateChild("sprite");
+        ball.Body().SetSimulated(i % 200 != 0);
         balls.push_back(&ball);
     }
     std::vector<Vec2> seen;
     for (int frame = 0; frame < 40; ++frame) {
-        for (Collider* ball : balls) ball->Body().SetVelocity((Vec2{12, 12} - ball->Body().Position()) * 2.f);
+        // Every hundredth is led to its place instead, and those that aren't simulated teleport there.
+        for (std::size_t i = 0; i < balls.size(); ++i) {
+            RigidBody& body = balls[i]->Body();
+            const Vec2 velocity = (Vec2{12, 12} - body.Position()) * 2.f;
+            if (i % 100 == 0)
+                body.MovePosition(body.Position() + velocity * StepTime);
+            else
+                body.SetVelocity(velocity);
+        }
         if (frame == 20) balls[3]->GetNode().SetParent(balls[2]->GetNode(), KeepPose::World);
         // On more than one thread the step runs meanwhile, and whatever touches a body waits for it.
         physics.StartStep(StepTime);

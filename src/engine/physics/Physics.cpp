@@ -210,16 +210,26 @@ void Physics::StartStep(float deltaTime) {
     _stepper->Start(deltaTime);
 }
 
+// Aiming a body touches it alone, so the crowd is aimed side by side. Teleporting one moves its node, so the few
+// that teleport follow in order, as they would one by one.
 void Physics::BeginStep(float deltaTime) {
     SyncTransforms();
-    for (RigidBody* body : _bodies) body->BeginStep(deltaTime);
+    _teleports.resize(_bodies.size());
+    _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) {
+        RigidBody& body = *_bodies[index];
+        _teleports[index] = body.TeleportsAtStep();
+        if (!_teleports[index]) body.BeginStep(deltaTime);
+    });
+    for (std::size_t index = 0; index < _bodies.size(); ++index)
+        if (_teleports[index]) _bodies[index]->BeginStep(deltaTime);
     _stepping = true;
 }
 
+// Each body reads its own library body alone.
 void Physics::EndStep() {
     _stepping = false;
     if (_stepper) _stepper->Wait();
-    for (RigidBody* body : _bodies) body->EndStep();
+    _workers.ForEach(_bodies.size(), BodiesPerPart, [this](std::size_t index) { _bodies[index]->EndStep(); });
     _state->contacts.Report();
 }
 
@@ -245,7 +255,8 @@ void Physics::Interpolate(float stepFraction) {
 }
 
 // Showing a body moves its node's subtree and reads its parent's pose. When no body's node lies below another's, the
-// subtrees are apart and the parents stay still.
+// subtrees are apart and the parents stay still. The parents and the nodes above them are few, so it is they that are
+// asked whether they bear a body.
 bool Physics::AreApart() {
     _parents.clear();
     const Node* last = nullptr;
@@ -260,8 +271,16 @@ bool Physics::AreApart() {
     for (const Node* parent : _parents)
         for (const Node* node = parent; node; node = node->Parent()) _ancestors.push_back(node);
     std::ranges::sort(_ancestors);
-    return std::ranges::none_of(_looks,
-                                [&](const Look& look) { return std::ranges::binary_search(_ancestors, look.node); });
+    const auto repeats = std::ranges::unique(_ancestors);
+    _ancestors.erase(repeats.begin(), repeats.end());
+    return std::ranges::none_of(_ancestors, [](const Node* node) { return BearsBody(*node); });
+}
+
+bool Physics::BearsBody(const Node& node) {
+    return std::ranges::any_of(node.Behaviours(), [](const Behaviour* behaviour) {
+        const auto* body = dynamic_cast<const RigidBody*>(behaviour);
+        return body && body->_listIndex != RigidBody::Unlisted;
+    });
 }
 
 // Looking at the nodes only reads, so a crowd is looked at side by side. The few nodes that were moved by hand are
@@ -276,7 +295,7 @@ void Physics::SyncTransforms() {
     _looks.resize(_bodies.size());
     _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) {
         const RigidBody& body = *_bodies[index];
-        _looks[index] = {&body.GetNode(), body.GetNode().Parent(), body.MayHaveMoved()};
+        _looks[index] = {body.GetNode().Parent(), body.MayHaveMoved()};
     });
     for (std::size_t index = 0; index < _bodies.size(); ++index)
         if (_looks[index].mayHaveMoved) _bodies[index]->Follow();

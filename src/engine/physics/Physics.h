@@ -93,6 +93,8 @@ private:
     /// Whether the bodies' nodes lie apart, from the looks: then they may be shown side by side, their parents'
     /// poses having been worked out first.
     bool AreApart();
+    /// Whether a body on the node takes part in the steps.
+    static bool BearsBody(const Node& node);
     std::span<Collider*> Overlap(const b2Shape& shape, LayerMask layers, std::span<Collider*> buffer);
 
     Workers& _workers;
@@ -104,16 +106,16 @@ private:
     std::vector<NamedLayer> _layers;
     std::vector<RigidBody*> _bodies;
     std::vector<RigidBody*> _changed;
+    std::vector<unsigned char> _teleports; ///< Whether each body teleports as the step begins.
     /// What was seen of each body at the last `SyncTransforms`, if `_looked`.
     struct Look {
-        const Node* node;
         const Node* parent;
         bool mayHaveMoved;
     };
     std::vector<Look> _looks;
     bool _looked = false;
     std::vector<const Node*> _parents;   ///< The different ones among the looks.
-    std::vector<const Node*> _ancestors; ///< Theirs, and the parents themselves, in the order of their addresses.
+    std::vector<const Node*> _ancestors; ///< Theirs, and the parents themselves.
 };
 
 } // namespace vg

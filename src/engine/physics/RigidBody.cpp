@@ -177,7 +177,7 @@ void RigidBody::DestroyFixture(b2Fixture& fixture) {
 
 void RigidBody::BeginStep(float deltaTime) {
     _positionBeforeStep = _position;
-    if (_moveTarget && !_isSimulated) SetPosition(*_moveTarget);
+    if (TeleportsAtStep()) SetPosition(*_moveTarget);
     _body->SetLinearVelocity(ToBox2d(_moveTarget ? (*_moveTarget - _position) / deltaTime : _velocity));
 }
 

@@ -81,6 +81,8 @@ private:
     void ApplyMass();
     void DestroyFixture(b2Fixture& fixture);
 
+    /// Whether `BeginStep` puts it in place by hand, which moves its node.
+    [[nodiscard]] bool TeleportsAtStep() const { return _moveTarget && !_isSimulated; }
     void BeginStep(float deltaTime);
     void EndStep();
     void Show(float stepFraction);
