@@ -24,8 +24,6 @@ constexpr int PositionIterations = 2;
 
 /// Showing a body is quick: fewer than this many in a part don't pay for the handing over.
 constexpr std::size_t BodiesPerPart = 192;
-/// Bodies under more different parents than this are shown one after the other.
-constexpr std::size_t MostParentsInParts = 16;
 
 /// Notes the touches that somebody listens for, to be told when the step is over.
 class ContactLog final : public b2ContactListener {
@@ -259,13 +257,13 @@ void Physics::Interpolate(float stepFraction) {
 // asked whether they bear a body.
 bool Physics::AreApart() {
     _parents.clear();
-    const Node* last = nullptr;
-    for (const Look& look : _looks) {
-        if (look.parent == last || !look.parent) continue;
-        last = look.parent;
-        if (std::ranges::find(_parents, look.parent) != _parents.end()) continue;
-        if (_parents.size() == MostParentsInParts) return false;
-        _parents.push_back(look.parent);
+    for (const PartParents& part : _partParents) {
+        if (part.isOverflowing) return false;
+        for (const Node* parent : std::span(part.nodes).first(part.count)) {
+            if (std::ranges::find(_parents, parent) != _parents.end()) continue;
+            if (_parents.size() == MostParentsInParts) return false;
+            _parents.push_back(parent);
+        }
     }
     _ancestors.clear();
     for (const Node* parent : _parents)
@@ -274,6 +272,15 @@ bool Physics::AreApart() {
     const auto repeats = std::ranges::unique(_ancestors);
     _ancestors.erase(repeats.begin(), repeats.end());
     return std::ranges::none_of(_ancestors, [](const Node* node) { return BearsBody(*node); });
+}
+
+void Physics::PartParents::Note(const Node* parent) {
+    const auto known = std::span(nodes).first(count);
+    if (!parent || isOverflowing || std::ranges::find(known, parent) != known.end()) return;
+    if (count == nodes.size())
+        isOverflowing = true;
+    else
+        nodes[count++] = parent;
 }
 
 bool Physics::BearsBody(const Node& node) {
@@ -293,9 +300,15 @@ void Physics::SyncTransforms() {
         return;
     }
     _looks.resize(_bodies.size());
-    _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) {
-        const RigidBody& body = *_bodies[index];
-        _looks[index] = {body.GetNode().Parent(), body.MayHaveMoved()};
+    _partParents.resize(Workers::PartCount(_bodies.size(), BodiesPerPart));
+    _workers.ForEachPart(_bodies.size(), BodiesPerPart, [&](std::size_t part, std::size_t begin, std::size_t end) {
+        PartParents& parents = _partParents[part];
+        parents = {};
+        for (std::size_t index = begin; index < end; ++index) {
+            const RigidBody& body = *_bodies[index];
+            _looks[index] = {body.GetNode().Parent(), body.MayHaveMoved()};
+            parents.Note(_looks[index].parent);
+        }
     });
     for (std::size_t index = 0; index < _bodies.size(); ++index)
         if (_looks[index].mayHaveMoved) _bodies[index]->Follow();

@@ -3,6 +3,7 @@
 #include "base/math/Vec2.h"
 #include "engine/physics/LayerMask.h"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -83,6 +84,9 @@ private:
 
     class Stepper;
 
+    /// Bodies under more different parents than this are shown one after the other.
+    static constexpr std::size_t MostParentsInParts = 16;
+
     void BeginStep(float deltaTime);
     void EndStep();
     [[nodiscard]] LayerMask LayersTouching(LayerMask layer) const;
@@ -114,6 +118,14 @@ private:
     };
     std::vector<Look> _looks;
     bool _looked = false;
+    /// The different parents that one part of the looks saw, unless it saw too many.
+    struct PartParents {
+        std::array<const Node*, MostParentsInParts> nodes;
+        std::size_t count;
+        bool isOverflowing;
+        void Note(const Node* parent);
+    };
+    std::vector<PartParents> _partParents;
     std::vector<const Node*> _parents;   ///< The different ones among the looks.
     std::vector<const Node*> _ancestors; ///< Theirs, and the parents themselves.
 };
