@@ -175,6 +175,10 @@ std::vector<Vec2> PlayCrowd(int threads) {
                 body.SetVelocity(velocity);
         }
         if (frame == 20) balls[3]->GetNode().SetParent(balls[2]->GetNode(), KeepPose::World);
+        if (frame == 25) {
+            balls[9]->GetNode().SetPosition({-3, 4});
+            balls[9]->Body().SetVelocity({10, 0});
+        }
         // On more than one thread the step runs meanwhile, and whatever touches a body waits for it.
         physics.StartStep(StepTime);
         if (frame == 15) balls[5]->Body().SetPosition({-5, 5});
@@ -197,6 +201,8 @@ TEST(PhysicsCrowdTest, BodiesShownOnManyThreadsLandWhereTheyWouldOnOne) {
     EXPECT_LT(Distance(alone[2 * 600 * 10 + 2 * 7], {0.5f, -1.5f}), 1e-4f)
         << "a node moved by hand takes its body along";
     EXPECT_LT(Distance(alone[2 * 600 * 15 + 2 * 5], {-5, 5}), 1e-4f) << "a body moved by hand stays there";
+    EXPECT_LT(Distance(alone[2 * 600 * 25 + 2 * 9], {1.6f, 3}), 1e-4f)
+        << "a node moved before a step sets out from there";
 }
 
 } // namespace

@@ -208,18 +208,22 @@ void Physics::StartStep(float deltaTime) {
     _stepper->Start(deltaTime);
 }
 
-// Aiming a body touches it alone, so the crowd is aimed side by side. Teleporting one moves its node, so the few
-// that teleport follow in order, as they would one by one.
+// Each body is looked at and aimed side by side, since aiming one touches it alone. A body whose node was moved by
+// hand follows it first, and teleporting one moves its node: those few are seen to afterwards, in order, all following
+// before any is aimed, as they would be one by one.
 void Physics::BeginStep(float deltaTime) {
-    SyncTransforms();
-    _teleports.resize(_bodies.size());
+    SyncChanged();
+    _inOrder.resize(_bodies.size());
     _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) {
         RigidBody& body = *_bodies[index];
-        _teleports[index] = body.TeleportsAtStep();
-        if (!_teleports[index]) body.BeginStep(deltaTime);
+        const bool follows = body.MayHaveMoved();
+        _inOrder[index] = {follows, follows || body.TeleportsAtStep()};
+        if (!_inOrder[index].aims) body.BeginStep(deltaTime);
     });
     for (std::size_t index = 0; index < _bodies.size(); ++index)
-        if (_teleports[index]) _bodies[index]->BeginStep(deltaTime);
+        if (_inOrder[index].follows) _bodies[index]->Follow();
+    for (std::size_t index = 0; index < _bodies.size(); ++index)
+        if (_inOrder[index].aims) _bodies[index]->BeginStep(deltaTime);
     _stepping = true;
 }
 

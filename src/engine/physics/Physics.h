@@ -110,7 +110,12 @@ private:
     std::vector<NamedLayer> _layers;
     std::vector<RigidBody*> _bodies;
     std::vector<RigidBody*> _changed;
-    std::vector<unsigned char> _teleports; ///< Whether each body teleports as the step begins.
+    /// What each body has done one after the other as a step begins.
+    struct InOrder {
+        bool follows;
+        bool aims;
+    };
+    std::vector<InOrder> _inOrder;
     /// What was seen of each body at the last `SyncTransforms`, if `_looked`.
     struct Look {
         const Node* parent;
