@@ -38,6 +38,12 @@ public:
         });
     }
 
+    /// Fills `grid` with those that `keep(entity)` lets through, for many searches among a few: each finds them in
+    /// the order that this finder would. One that dies meanwhile stays in it.
+    void Select(TargetGrid& grid, auto keep) {
+        grid.Select(Grid(), [&](const Target& target) { return Contains(target.entity) && keep(target.entity); });
+    }
+
     /// Any one, and one inside `preferred` if there is such a one. The null entity when none is alive.
     [[nodiscard]] Entity PickRandom(Random& random, const Rect& preferred) const;
 

@@ -53,17 +53,37 @@ template <class Values> void TickingElementSystem<Values>::AdvanceAll(float delt
     ElementRules rules = Rules();
     for (auto [enemy, cooldown] : _immune) rules.Advance(enemy, cooldown, deltaTime);
 
+    bool isSusceptibleFound = false;
     for (auto [enemy, status] : _afflicted) {
         if (const int damage = rules.AdvanceContagion(status, deltaTime);
-            damage > 0 && contagionRadius > 0 && IsLiving(enemy))
-            _deps.enemies.ForEachWithin(PositionOf(enemy), contagionRadius, [&](const Target& neighbour) {
-                rules.Infect(neighbour.entity, damage, status.values);
+            damage > 0 && contagionRadius > 0 && IsLiving(enemy)) {
+            if (!std::exchange(isSusceptibleFound, true)) FindSusceptible();
+            _susceptible.ForEachWithin(PositionOf(enemy), contagionRadius, [&](const Target& neighbour) {
+                if (_deps.enemies.Contains(neighbour.entity)) rules.Infect(neighbour.entity, damage, status.values);
             });
+        }
         if (const auto tick = rules.Advance(enemy, status, deltaTime)) {
             _world.Publish(BulletHitRequest{*tick, enemy});
             OnTick(enemy, tick->finalDamage);
         }
     }
+}
+
+// Most of a burning crowd can't catch the status: it has it, or has just had it. During this pass the immunity only
+// comes, and a status goes only with its last tick, so the others are all the enemies that a spread can reach. The
+// filters tell them apart without a look-up for each enemy.
+template <class Values> void TickingElementSystem<Values>::FindSusceptible() {
+    _isSheltered.assign(_isSheltered.size(), false);
+    const auto shelter = [this](Entity enemy) {
+        if (enemy.index >= _isSheltered.size()) _isSheltered.resize(enemy.index + 1);
+        _isSheltered[enemy.index] = true;
+    };
+    for (auto [enemy, cooldown] : _immune) shelter(enemy);
+    for (auto [enemy, status] : _afflicted)
+        if (status.ticks.size() > 1) shelter(enemy);
+    _deps.enemies.Select(_susceptible, [this](Entity enemy) {
+        return enemy.index >= _isSheltered.size() || !_isSheltered[enemy.index];
+    });
 }
 
 void BurningSystem::OnUpdate(float deltaTime) {

@@ -3,7 +3,10 @@
 #include "combat/components/Elements.h"
 #include "combat/components/Hero.h"
 #include "combat/elements/ElementRules.h"
+#include "combat/targets/TargetGrid.h"
 #include "engine/ecs/System.h"
+
+#include <vector>
 
 namespace vg {
 
@@ -51,8 +54,12 @@ protected:
     virtual void OnTick(Entity /*enemy*/, int /*damage*/) {}
 
 private:
+    void FindSusceptible();
+
     Filter<TickingStatus<Values>> _afflicted{_world};
     Filter<ContagionCooldown<Values>> _immune{_world};
+    TargetGrid _susceptible;        ///< The enemies that a spread in this update may reach.
+    std::vector<bool> _isSheltered; ///< By entity index, those that it can't.
 };
 
 /// With wildfire, every tick also scorches the burning enemy's neighbours.

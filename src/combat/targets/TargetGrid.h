@@ -47,6 +47,22 @@ public:
         });
     }
 
+    /// Replaces the contents with those of `whole` that `keep(target)` lets through, in cells of the same size. Any
+    /// search then finds them in the order that it finds them in `whole`, as if the others were not there.
+    void Select(const TargetGrid& whole, auto keep) {
+        _bounds = whole._bounds;
+        _cellSize = whole._cellSize;
+        _slots.clear();
+        if (whole._slots.empty()) return;
+        _slots.reserve(whole._slots.size());
+        _cellStarts.assign(whole._cellStarts.size(), 0);
+        for (std::size_t cell = 0; cell + 1 < whole._cellStarts.size(); ++cell) {
+            for (std::size_t slot = whole._cellStarts[cell]; slot < whole._cellStarts[cell + 1]; ++slot)
+                if (keep(whole._slots[slot].target)) _slots.push_back(whole._slots[slot]);
+            _cellStarts[cell + 1] = _slots.size();
+        }
+    }
+
 private:
     static constexpr int Side = 32;
 

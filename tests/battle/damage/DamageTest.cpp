@@ -205,6 +205,25 @@ TEST_F(DamageTest, ContagiousPoisonReachesNeighboursOnly) {
     EXPECT_FALSE(world.Has<PoisonContagionCooldownComponent>(far));
 }
 
+TEST_F(DamageTest, ABurnSpreadsAtOnceToANeighbourWhoseLastTickHasJustLanded) {
+    UseBareViews();
+    AddSystem<BurningSystem>();
+    world.Set(hero, PhaseRuneComponent{.wildfireAreaRadius = 2});
+    // Both sources spread in every update. The pass takes the newest burn first: one source, then the neighbour, whose
+    // only tick lands after a second, then the other source.
+    const Entity later = AddEnemy({-1, 0}), neighbour = AddEnemy({}), first = AddEnemy({1, 0});
+    for (const Entity source : {later, neighbour, first}) {
+        const BurningValues values =
+            source == neighbour ? BurningValues{0.5f, 0, -9} : BurningValues{100, 0, 200, true};
+        world.Publish(ApplyBurnRequest{source, DamageContext::Default(100), values});
+    }
+    for (int frame = 0; frame < 90 && !world.Has<BurningContagionCooldownComponent>(neighbour); ++frame) {
+        Step();
+        ASSERT_TRUE(world.Has<BurningComponent>(neighbour)) << frame;
+    }
+    EXPECT_TRUE(world.Has<BurningContagionCooldownComponent>(neighbour));
+}
+
 TEST_F(DamageTest, AFreezeCannotBeRenewedUntilItsCooldownIsOver) {
     AddSystem<FreezingSystem>();
     const Entity enemy = AddEnemy({});
