@@ -30,6 +30,7 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
         _foundCounts.resize(_shots.size());
         _found.resize(_shots.size() * MaxHits);
         _blows.resize(_shots.size());
+        _hitting.reserve(_shots.size());
     }
 
     _deps.physics.CatchUp();
@@ -38,12 +39,19 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
         for (std::size_t shot = begin; shot < end; ++shot) Trace(shot, rays);
     });
 
-    for (std::size_t index = 0; index < _shots.size(); ++index) {
-        // The bullets lie all over memory: those that hit are fetched a few ahead of their turn.
-        if (const std::size_t ahead = index + PrefetchAhead; ahead < _shots.size() && _foundCounts[ahead] > 0) {
-            __builtin_prefetch(_world.Find<BulletCollisionComponent>(_shots[ahead].bullet));
-            __builtin_prefetch(_world.Find<BulletComponent>(_shots[ahead].bullet));
+    // A bullet that met nothing has nothing to deal out.
+    _hitting.clear();
+    for (std::size_t index = 0; index < _shots.size(); ++index)
+        if (_foundCounts[index] > 0) _hitting.push_back(index);
+
+    for (std::size_t turn = 0; turn < _hitting.size(); ++turn) {
+        // The bullets lie all over memory: each is fetched a few hits ahead of its turn.
+        if (turn + PrefetchAhead < _hitting.size()) {
+            const Entity ahead = _shots[_hitting[turn + PrefetchAhead]].bullet;
+            __builtin_prefetch(_world.Find<BulletCollisionComponent>(ahead));
+            __builtin_prefetch(_world.Find<BulletComponent>(ahead));
         }
+        const std::size_t index = _hitting[turn];
         const Shot& shot = _shots[index];
         // Met in both filters, and it ended in the first.
         if (_world.Has<IsDestroyedComponent>(shot.bullet)) continue;

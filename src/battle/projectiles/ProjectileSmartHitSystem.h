@@ -79,7 +79,8 @@ private:
     std::vector<Shot> _shots;
     std::vector<Found> _found; ///< `MaxHits` places for each shot.
     std::vector<std::uint8_t> _foundCounts;
-    std::vector<Blow> _blows; ///< For each shot that found anything.
+    std::vector<Blow> _blows;          ///< For each shot that found anything.
+    std::vector<std::size_t> _hitting; ///< The shots that found anything, in order.
 };
 
 } // namespace vg
