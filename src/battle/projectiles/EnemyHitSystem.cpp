@@ -1,5 +1,6 @@
 #include "battle/projectiles/EnemyHitSystem.h"
 
+#include "base/tasks/Workers.h"
 #include "battle/context/EnemyFinder.h"
 #include "combat/components/Debuffs.h"
 #include "combat/components/Elements.h"
@@ -10,13 +11,30 @@
 #include "config/tuning/GameplayConfig.h"
 
 namespace vg {
+namespace {
+
+/// Hits that one worker looks up at a go.
+constexpr std::size_t HitsPerPart = 64;
+
+template <class Effect, class Values>
+void LookUpElement(const World& world, Entity source, std::optional<Values>& values) {
+    const Effect* effect = world.Find<Effect>(source);
+    values = effect ? std::optional<Values>(*effect) : std::nullopt;
+}
+
+} // namespace
 
 // An enemy that was hit in the last update too keeps its marker, freshened, rather than losing it and gaining another.
 void EnemyHitSystem::OnUpdate(float) {
     const int frame = _world.Frame();
-    for (const EnemyHitRequest& hit : _world.Consume<EnemyHitRequest>()) {
-        if (!_world.Has<EnemyTagComponent>(hit.targetEntity)) continue;
-        if (_world.IsAlive(hit.fromEntity)) ApplyEffects(hit);
+    const std::span<const EnemyHitRequest> hits = _world.Consume<EnemyHitRequest>();
+    if (_lookups.size() < hits.size()) _lookups.resize(hits.size());
+    _deps.workers.ForEach(hits.size(), HitsPerPart, [&](std::size_t index) { LookUp(hits[index], _lookups[index]); });
+
+    for (std::size_t index = 0; index < hits.size(); ++index) {
+        const EnemyHitRequest& hit = hits[index];
+        if (!_lookups[index].isOnEnemy) continue;
+        if (_lookups[index].isFromLiving) ApplyEffects(hit, _lookups[index]);
         if (HasDirection(hit.direction))
             _world.Set(hit.targetEntity, HitByBulletComponent{Normalized(hit.direction), frame});
     }
@@ -25,19 +43,32 @@ void EnemyHitSystem::OnUpdate(float) {
         if (marker.frame != frame) _world.Remove<HitByBulletComponent>(enemy);
 }
 
-void EnemyHitSystem::ApplyEffects(const EnemyHitRequest& hit) {
-    _world.Raise(BulletHits::Describe(_world, hit));
+// The hits change only counts on their sources and the states of their targets, none of which is read here.
+void EnemyHitSystem::LookUp(const EnemyHitRequest& hit, Lookup& lookup) const {
+    lookup.isOnEnemy = _world.Has<EnemyTagComponent>(hit.targetEntity);
+    lookup.isFromLiving = lookup.isOnEnemy && _world.IsAlive(hit.fromEntity);
+    if (!lookup.isFromLiving) return;
+    lookup.event = BulletHits::Describe(_world, hit);
+    lookup.damage = BulletHits::RampedDamage(_world, hit);
+    LookUpElement<BurningEffectComponent>(_world, hit.fromEntity, lookup.burning);
+    LookUpElement<FreezingEffectComponent>(_world, hit.fromEntity, lookup.freezing);
+    LookUpElement<ShockingEffectComponent>(_world, hit.fromEntity, lookup.shocking);
+    LookUpElement<PoisonousEffectComponent>(_world, hit.fromEntity, lookup.poison);
+}
+
+void EnemyHitSystem::ApplyEffects(const EnemyHitRequest& hit, Lookup& lookup) {
+    BulletHits::MarkJump(_world, hit, lookup.event);
+    _world.Raise(std::move(lookup.event));
     ApplySplash(hit);
     if (!HasKind(hit.excludedKinds, BulletHitKind::Split))
         for (SpawnSplittedBulletRequest& fragment : BulletHits::Split(_world, hit)) _world.Publish(std::move(fragment));
     if (!HasKind(hit.excludedKinds, BulletHitKind::Chain)) ApplyChain(hit);
     ApplyKnockback(hit);
 
-    const DamageContext damage = BulletHits::RampedDamage(_world, hit);
-    ApplyElement<BurningEffectComponent, ApplyBurnRequest>(hit, damage);
-    ApplyElement<FreezingEffectComponent, ApplyFreezeRequest>(hit, damage);
-    ApplyElement<ShockingEffectComponent, ApplyShockRequest>(hit, damage);
-    ApplyElement<PoisonousEffectComponent, ApplyPoisonRequest>(hit, damage);
+    ApplyElement(hit, lookup.damage, lookup.burning);
+    ApplyElement(hit, lookup.damage, lookup.freezing);
+    ApplyElement(hit, lookup.damage, lookup.shocking);
+    ApplyElement(hit, lookup.damage, lookup.poison);
 
     BulletHits::SlowDown(_world, hit);
     if (_world.Has<BulletComponent>(hit.fromEntity)) TriggerStacks(hit.fromEntity);
@@ -72,10 +103,10 @@ void EnemyHitSystem::ApplyKnockback(const EnemyHitRequest& hit) {
         BulletHits::KnockBack(*knockback, *strength, hit);
 }
 
-template <class Effect, class Request>
-void EnemyHitSystem::ApplyElement(const EnemyHitRequest& hit, const DamageContext& damage) {
-    if (const Effect* effect = _world.Find<Effect>(hit.fromEntity))
-        _world.Publish(Request{hit.targetEntity, damage, *effect});
+template <class Values>
+void EnemyHitSystem::ApplyElement(const EnemyHitRequest& hit, const DamageContext& damage,
+                                  const std::optional<Values>& values) {
+    if (values) _world.Publish(ApplyElementRequest<Values>{hit.targetEntity, damage, *values});
 }
 
 /// Their systems know whether the hero has the weapon or the item for them.

@@ -60,10 +60,13 @@ EnemyHitEvent Describe(const World& world, const EnemyHitRequest& hit) {
         event.sourceBulletGeneration = generation->generationIndex;
         event.sourceBulletParentEntityId = generation->parentEntityId;
     }
+    return event;
+}
+
+void MarkJump(const World& world, const EnemyHitRequest& hit, EnemyHitEvent& event) {
     if (const auto* chain = world.Find<ChainComponent>(hit.fromEntity);
         chain && chain->chained >= 1 && CanStillChain(*chain))
         event.sourceBulletGeneration = JumpGeneration;
-    return event;
 }
 
 std::optional<SpawnAreaOfEffectRequest> Splash(const World& world, const EnemyHitRequest& hit, Entity owner,

@@ -23,8 +23,11 @@ namespace BulletHits {
 /// The hit's damage with the source's bonus for distance.
 [[nodiscard]] DamageContext RampedDamage(const World& world, const EnemyHitRequest& hit);
 
-/// What the systems that react to hits are told.
+/// What the systems that react to hits are told, but for `MarkJump`: what no other hit can change.
 [[nodiscard]] EnemyHitEvent Describe(const World& world, const EnemyHitRequest& hit);
+/// Tells of a hit by a chain's jump while the chain may go on. Its count of jumps so far, and so an earlier hit of the
+/// same update, decides.
+void MarkJump(const World& world, const EnemyHitRequest& hit, EnemyHitEvent& event);
 
 /// The blast around the target, if the source splashes. The target takes none of it.
 [[nodiscard]] std::optional<SpawnAreaOfEffectRequest> Splash(const World& world, const EnemyHitRequest& hit,

@@ -183,6 +183,21 @@ TEST_F(BulletTest, AChainNeverGoesBackAndStopsAtItsCap) {
     EXPECT_EQ(FireAndWait(), (Hits{{a, 100}, {b, 50}, {c, 25}}));
 }
 
+TEST_F(BulletTest, ASecondHitOfAChainInOneUpdateIsToldAsAJump) {
+    const Entity a = AddTarget({5, 2}), b = AddTarget({-5, 2});
+    AddTarget({5, -2});
+    OfHero<ChainConfigComponent>().itemMaxAmount = 5;
+    Fire();
+    Step();
+    const Entity bullet = bullets.First();
+    for (const Entity target : {a, b})
+        world.Publish(EnemyHitRequest{.fromEntity = bullet, .targetEntity = target, .direction = {0, 1}});
+    Step(2);
+    std::vector<int> generations;
+    for (const EnemyHitEvent& hit : world.Events<EnemyHitEvent>()) generations.push_back(hit.sourceBulletGeneration);
+    EXPECT_EQ(generations, (std::vector<int>{0, 255}));
+}
+
 TEST_F(BulletTest, SplitsIntoFourAndThenIntoTwoForSoManyGenerations) {
     const Entity a = AddTarget({0, 2});
     const Vec2 splitPoint{0, 1.6f};
