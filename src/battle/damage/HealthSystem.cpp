@@ -11,6 +11,8 @@
 namespace vg {
 namespace {
 
+constexpr std::size_t PrefetchAhead = 4;
+
 int WaveNumberOf(const World& world, Entity enemy) {
     const auto* member = world.Find<WaveEnemyComponent>(enemy);
     const auto* wave = member ? world.Find<EnhancedWaveStateComponent>(member->waveEntity) : nullptr;
@@ -21,7 +23,12 @@ int WaveNumberOf(const World& world, Entity enemy) {
 
 void HealthSystem::OnUpdate(float) {
     for (const RedirectDamageRequest& request : _world.Consume<RedirectDamageRequest>()) ApplyRedirected(request);
-    for (const auto& [target, hit] : _world.Consume<DamageRequest>()) {
+    const std::span<const DamageRequest> hits = _world.Consume<DamageRequest>();
+    for (std::size_t turn = 0; turn < hits.size(); ++turn) {
+        // The targets lie all over memory: each one's health is fetched a few hits ahead of its turn.
+        if (turn + PrefetchAhead < hits.size())
+            __builtin_prefetch(_world.Find<HealthComponent>(hits[turn + PrefetchAhead].targetEntity));
+        const auto& [target, hit] = hits[turn];
         ApplyDamageDirectly(target, hit);
         PublishEnemyDamagedEvent(target, hit);
     }
