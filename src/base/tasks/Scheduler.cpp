@@ -1,5 +1,7 @@
 #include "base/tasks/Scheduler.h"
 
+#include "base/containers/SpareBlocks.h"
+
 #include <algorithm>
 #include <future>
 
@@ -9,9 +11,10 @@ namespace {
 /// Frame times are rounded floats; without this, 60 sixtieths would fall just short of a second.
 constexpr double TimerTolerance = 1e-5;
 
-/// Moves the matching items out, so that acting on them can't disturb the list.
-template <class T> std::vector<T> Extract(std::vector<T>& items, const auto& matches) {
-    std::vector<T> extracted;
+/// Moves the matching items out, so that acting on them can't disturb the list. Some go in nearly every frame, so the
+/// list they go to takes recycled memory.
+template <class T> std::vector<T, SpareBlocks::Allocator<T>> Extract(std::vector<T>& items, const auto& matches) {
+    std::vector<T, SpareBlocks::Allocator<T>> extracted;
     auto kept = items.begin();
     for (T& item : items) {
         if (matches(item))
@@ -135,7 +138,7 @@ void Scheduler::DestroyTasksOf(const void* scope) {
 }
 
 bool Scheduler::DestroyTasksIf(const std::function<bool(const Spawned&)>& condition) {
-    std::vector<Spawned> doomed = Extract(_tasks, condition);
+    auto doomed = Extract(_tasks, condition);
     // Newest first, and every frame before any handler: a guard may refer to what an older task keeps alive.
     for (auto task = doomed.rbegin(); task != doomed.rend(); ++task) task->frame.reset();
     return !doomed.empty();

@@ -68,7 +68,7 @@ public:
     struct promise_type final : detail::Returns<T> {
         Task get_return_object() {
             this->_handle = std::coroutine_handle<promise_type>::from_promise(*this);
-            this->_result = std::make_shared<detail::Outcome<T>>();
+            this->_result = detail::MakeOutcome<T>();
             return Task(this, this->_result);
         }
     };
@@ -112,7 +112,7 @@ private:
 /// Completes a future by hand. Copies share it; when the last one goes without completing, the waiters are cancelled.
 template <class T> class TaskSource {
 public:
-    TaskSource() : _outcome(std::make_shared<detail::Outcome<T>>()) { ++_outcome->sourceCount; }
+    TaskSource() : _outcome(detail::MakeOutcome<T>()) { ++_outcome->sourceCount; }
     TaskSource(const TaskSource& other) : _outcome(other._outcome) { ++_outcome->sourceCount; }
     TaskSource& operator=(TaskSource other) {
         _outcome.swap(other._outcome);

@@ -2,6 +2,7 @@
 
 #include "base/log/GameLogger.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vg::detail {
@@ -37,7 +38,10 @@ void Completion::ReportUnseenError() {
 }
 
 TaskFrame::~TaskFrame() {
-    if (_awaited) std::erase(_awaited->_waiters, this);
+    if (_awaited) {
+        auto& waiters = _awaited->_waiters;
+        if (auto* found = std::ranges::find(waiters, this); found != waiters.end()) waiters.erase(found);
+    }
     if (_result) _result->Cancel();
 }
 

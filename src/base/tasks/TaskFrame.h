@@ -1,9 +1,12 @@
 #pragma once
 
 #include "base/Lifetime.h"
+#include "base/containers/SmallVector.h"
+#include "base/containers/SpareBlocks.h"
 
 #include <coroutine>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,7 +42,7 @@ private:
 
     TaskFrame* TakeWaiter();
 
-    std::vector<TaskFrame*> _waiters;
+    SmallVector<TaskFrame*, 2> _waiters;
     State _state = State::Pending;
     bool _errorSeen = false;
 };
@@ -48,6 +51,11 @@ template <class T> struct Outcome final : Completion {
     std::optional<T> value;
 };
 template <> struct Outcome<void> final : Completion {};
+
+/// Outcomes come and go with every wait, on the main thread, so their memory is recycled.
+template <class T> std::shared_ptr<Outcome<T>> MakeOutcome() {
+    return std::allocate_shared<Outcome<T>>(SpareBlocks::Allocator<Outcome<T>>{});
+}
 
 /// The state of one coroutine. It has exactly one owner: a `Task`, or the scheduler once the task is spawned.
 class TaskFrame {
@@ -60,6 +68,10 @@ public:
     struct Releaser {
         void operator()(TaskFrame* frame) const { frame->Release(); }
     };
+
+    // Tasks come and go all the time, on the main thread, so their frames are recycled.
+    static void* operator new(std::size_t bytes) { return SpareBlocks::Take(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { SpareBlocks::Give(frame, bytes); }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
