@@ -39,9 +39,10 @@ public:
         return found ? *found : fallback;
     }
 
-    Value& operator[](const Key& key) {
+    /// The key may be of any type that compares with keys, and is made a key only when it is new.
+    Value& operator[](const auto& key) {
         Value* found = Find(key);
-        return found ? *found : _entries.emplace_back(key, Value{}).second;
+        return found ? *found : _entries.emplace_back(Key(key), Value{}).second;
     }
 
     bool erase(const Key& key) {

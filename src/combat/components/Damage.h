@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/Vec2.h"
+#include "base/text/Interned.h"
 #include "combat/components/DamageContext.h"
 #include "engine/ecs/Entity.h"
 
@@ -124,7 +125,7 @@ struct EnemyKilledEvent {
     int waveNumber = 0; ///< 0 for an enemy of no wave.
     Vec2 deathPosition;
     DamageContext damageContext;
-    std::string enemyId;
+    InternedName enemyId;
 };
 struct PlayerDamagedEvent {
     Entity fromEntity;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/Vec2.h"
+#include "base/text/Interned.h"
 #include "combat/components/ChestTier.h"
 #include "engine/ecs/Entity.h"
 
@@ -10,7 +11,7 @@
 namespace vg {
 
 struct EnemyTagComponent {
-    std::string enemyTag; ///< The enemy's id in the table.
+    InternedName enemyTag; ///< The enemy's id in the table.
 };
 /// Split off another enemy. It counts as no kill, and holds up no wave.
 struct ChildEnemyTagComponent {};
@@ -57,14 +58,14 @@ struct EnemySpawnMetadata {
     bool excludeFromBossBar = false;
 };
 struct SpawnEnemyRequest {
-    std::string enemyId;
+    InternedName enemyId;
     Vec2 position;
     float hpMultiplier = 1;
     float damageMultiplier = 1;
     EnemySpawnMetadata metadata;
 };
 struct SpawnChildEnemyRequest {
-    std::string enemyId;
+    InternedName enemyId;
     Vec2 position;
     float mult = 1;
 };

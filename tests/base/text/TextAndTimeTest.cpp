@@ -1,4 +1,5 @@
 #include "base/text/GuidSource.h"
+#include "base/text/Interned.h"
 #include "base/text/StringUtils.h"
 #include "base/text/TextTemplate.h"
 
@@ -75,6 +76,15 @@ TEST(GuidSource, RepeatsOnlyWhenSeeded) {
     EXPECT_EQ(GuidSource(1).NewGuid(), GuidSource(1).NewGuid());
     EXPECT_NE(GuidSource().NewGuid(), GuidSource().NewGuid());
     EXPECT_EQ(StringUtils::Split(GuidSource().NewGuid(), '-').back().size(), 12u);
+}
+
+TEST(Interned, EqualNamesShareOneLastingCopy) {
+    const InternedName kept = std::string("enemy_skeleton_dragon_elite");
+    const InternedName again = std::string_view("enemy_skeleton_dragon_elite");
+    EXPECT_EQ(kept.View().data(), again.View().data()) << "one copy for equal texts";
+    EXPECT_EQ(kept, "enemy_skeleton_dragon_elite") << "still there once the text it came from is gone";
+    EXPECT_NE(InternedName("enemy_grub").View().data(), kept.View().data());
+    EXPECT_TRUE(InternedName().empty());
 }
 
 } // namespace
