@@ -98,7 +98,7 @@ void ElementRules::Stack(Entity target, ElementalTickDamage first, const Burning
     burn.values.contagionEnabled |= wasContagious;
     const float escalation = std::max(values.ignitionDamageEscalation, 0.f);
     MergeTicks(burn.ticks, first, SaturatingAdd(values.extraBurnTicks, BurnTicksPerApplication),
-               [escalation](float tick) { return std::pow(1 + escalation, tick); });
+               [escalation](float tick) { return escalation == 0 ? 1 : std::pow(1 + escalation, tick); });
 }
 
 void ElementRules::Stack(Entity target, ElementalTickDamage first, const PoisonValues& values) {
