@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <typeinfo>
 
 namespace vg {
@@ -14,6 +16,9 @@ struct ComponentType {
     void (*destroy)(void*);
     const std::type_info* info;
 };
+
+/// The types of component that an entity has: a bit for each id.
+using ComponentBits = std::array<std::uint64_t, ComponentType::MaxCount / 64>;
 
 namespace detail {
 int NextComponentId();

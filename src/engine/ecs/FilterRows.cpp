@@ -15,6 +15,15 @@ FilterRows::FilterRows(World& world, const FilterShape& shape, std::span<const E
       _without(shape.without.begin(), shape.without.end()) {
     for (const ComponentTypes types : {shape.columns, shape.with, shape.without})
         for (const ComponentType* type : types) world.StoreOf(*type).watchers.push_back(this);
+    const auto test = [this](const ComponentType* type) -> WordTest& {
+        const auto word = static_cast<std::size_t>(type->id / 64);
+        for (WordTest& known : _tests)
+            if (known.word == word) return known;
+        return _tests.emplace_back(WordTest{word, 0, 0});
+    };
+    for (const ComponentTypes types : {shape.columns, shape.with})
+        for (const ComponentType* type : types) test(type).required |= std::uint64_t{1} << (type->id % 64);
+    for (const ComponentType* type : shape.without) test(type).excluded |= std::uint64_t{1} << (type->id % 64);
     for (const Entity entity : living)
         if (Matches(entity)) Append(entity);
 }
@@ -29,9 +38,14 @@ bool FilterRows::HasShape(const FilterShape& shape) const {
            std::ranges::equal(_without, shape.without);
 }
 
-void FilterRows::Reconsider(Entity entity) {
-    if (!Matches(entity)) {
-        Hide(entity);
+// A table holds only entities that match, so one that didn't match before the change has no row to leave. Looking
+// for its row would cost a trip to memory for each filter that it is still short of.
+void FilterRows::Reconsider(Entity entity, int changedTypeId) {
+    const ComponentBits& bits = _world._records[entity.index].components;
+    if (!Matches(bits)) {
+        ComponentBits before = bits;
+        before[static_cast<std::size_t>(changedTypeId / 64)] ^= std::uint64_t{1} << (changedTypeId % 64);
+        if (Matches(before)) Hide(entity);
     } else if (const std::uint32_t row = RowOf(entity); row == NoRow) {
         _arriving.push_back(entity);
         MarkChanged();
@@ -39,6 +53,10 @@ void FilterRows::Reconsider(Entity entity) {
         // It left and came back between two commits, so it keeps its place.
         Fill(row, entity);
     }
+}
+
+void FilterRows::Drop(Entity entity, const ComponentBits& had) {
+    if (Matches(had)) Hide(entity);
 }
 
 void FilterRows::Hide(Entity entity) {
@@ -57,12 +75,13 @@ void FilterRows::Commit() {
     _isChanged = false;
 }
 
-bool FilterRows::Matches(Entity entity) const {
-    const auto& bits = _world._records[entity.index].components;
-    const auto has = [&bits](const ComponentType* type) {
-        return (bits[static_cast<std::size_t>(type->id / 64)] >> (type->id % 64) & 1) != 0;
-    };
-    return std::ranges::all_of(_with, has) && std::ranges::all_of(_columns, has) && std::ranges::none_of(_without, has);
+bool FilterRows::Matches(Entity entity) const { return Matches(_world._records[entity.index].components); }
+
+bool FilterRows::Matches(const ComponentBits& bits) const {
+    return std::ranges::all_of(_tests, [&bits](const WordTest& test) {
+        const std::uint64_t word = bits[test.word];
+        return (word & test.required) == test.required && (word & test.excluded) == 0;
+    });
 }
 
 std::uint32_t FilterRows::RowOf(Entity entity) const {

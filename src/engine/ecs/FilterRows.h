@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/containers/SmallVector.h"
 #include "engine/ecs/ComponentType.h"
 #include "engine/ecs/Entity.h"
 
@@ -41,10 +42,10 @@ public:
     [[nodiscard]] bool Contains(Entity entity) const;
     [[nodiscard]] bool HasShape(const FilterShape& shape) const;
 
-    /// The entity gained or lost a component that this filter names.
-    void Reconsider(Entity entity);
-    /// The entity no longer matches.
-    void Hide(Entity entity);
+    /// The entity gained or lost a component of a type that this filter names.
+    void Reconsider(Entity entity, int changedTypeId);
+    /// The entity is gone. It had these components.
+    void Drop(Entity entity, const ComponentBits& had);
     /// Drops the hidden rows, and appends the entities that came to match since the last commit.
     void Commit();
 
@@ -54,13 +55,25 @@ private:
     static constexpr std::size_t HolesShare = 8;
 
     [[nodiscard]] bool Matches(Entity entity) const;
+    [[nodiscard]] bool Matches(const ComponentBits& bits) const;
     [[nodiscard]] std::uint32_t RowOf(Entity entity) const;
+    /// The entity no longer matches.
+    void Hide(Entity entity);
     void Fill(std::uint32_t row, Entity entity);
     void Append(Entity entity);
     void DropHiddenRows();
     void MarkChanged();
 
+    /// What the filter asks of one word of an entity's bits.
+    struct WordTest {
+        std::size_t word;
+        std::uint64_t required;
+        std::uint64_t excluded;
+    };
+
     World& _world;
+    /// The shape as bits, so that a test reads none of the types.
+    SmallVector<WordTest, 2> _tests;
     std::vector<const ComponentType*> _columns;
     std::vector<const ComponentType*> _with;
     std::vector<const ComponentType*> _without;

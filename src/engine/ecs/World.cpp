@@ -51,7 +51,7 @@ void World::Destroy(Entity entity) {
         for (std::uint64_t bits = components[word]; bits != 0; bits &= bits - 1) {
             ComponentStore& store = *_stores[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
             _removed.push_back({&store, store.Detach(entity.index)});
-            for (FilterRows* filter : store.watchers) filter->Hide(entity);
+            for (FilterRows* filter : store.watchers) filter->Drop(entity, components);
         }
     }
 }
@@ -99,7 +99,7 @@ void World::RemoveComponent(int typeId, Entity entity) {
 }
 
 void World::NotifyWatchers(int typeId, Entity entity) {
-    for (FilterRows* filter : _stores[static_cast<std::size_t>(typeId)]->watchers) filter->Reconsider(entity);
+    for (FilterRows* filter : _stores[static_cast<std::size_t>(typeId)]->watchers) filter->Reconsider(entity, typeId);
 }
 
 void World::AddChannel(std::size_t id, Channel* owned) {

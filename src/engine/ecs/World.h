@@ -90,7 +90,7 @@ private:
     friend class FilterRows;
 
     struct Record {
-        std::array<std::uint64_t, ComponentType::MaxCount / 64> components{};
+        ComponentBits components{};
         std::uint64_t birth = 0; ///< Rank among all entities ever created; 0 while the index is unused.
         std::uint32_t nextFree = 0;
     };

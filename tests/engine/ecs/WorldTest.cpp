@@ -116,6 +116,29 @@ TEST(Filter, InABigTableTooOneThatComesBackIsTheNewestAndTheRestKeepTheirOrder) 
     EXPECT_EQ(unmarked.Count(), 51);
 }
 
+TEST(Filter, FollowsEachTypeThatItNamesOnTheWayInAndOut) {
+    World world;
+    const Filter<Number> marked{world, With<Marked>, Without<Witness>};
+    const Entity kept = world.CreateWith(Number{1}, Marked{});
+    const Entity unmarked = world.CreateWith(Number{2}, Marked{});
+    const Entity witnessed = world.CreateWith(Number{3}, Marked{});
+    const Entity destroyed = world.CreateWith(Number{4}, Marked{});
+    world.CreateWith(Marked{});
+    world.Commit();
+    EXPECT_EQ(Values(marked), (std::vector{4, 3, 2, 1}));
+
+    world.Remove<Marked>(unmarked);
+    world.Add<Witness>(witnessed);
+    world.Destroy(destroyed);
+    world.Remove<Number>(kept);
+    world.Add<Number>(kept);
+    EXPECT_EQ(Values(marked), (std::vector{0}));
+    world.Commit();
+    world.Add<Marked>(unmarked);
+    world.Commit();
+    EXPECT_EQ(Values(marked), (std::vector{2, 0}));
+}
+
 TEST(Filter, SkipsWhatTheLoopItselfRemoves) {
     World world;
     const Entity oldest = world.CreateWith(Number{0});
