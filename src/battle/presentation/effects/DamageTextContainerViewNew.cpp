@@ -12,6 +12,7 @@
 #include <array>
 #include <ranges>
 #include <span>
+#include <utility>
 
 namespace vg {
 namespace {
@@ -73,22 +74,18 @@ void DamageTextContainerViewNew::SpawnDamageNumber(const DamageBatch& batch) {
         FreeSpotFor(batch.position + Jitter.PointAt({_deps.random.Value(), _deps.random.Value()}), number.size);
 }
 
-Vec2 DamageTextContainerViewNew::FreeSpotFor(Vec2 start, Vec2 size) const {
-    // The new number is the last pushed. Every number rises alike, so against one that is already on its way the new
-    // one sweeps, as seen from it, from where that one is now back to where it started.
+Vec2 DamageTextContainerViewNew::FreeSpotFor(Vec2 start, Vec2 size) {
+    // The new number is the last pushed.
     std::array<Rect, LookedAt> taken;
     std::size_t count = 0;
     const Vec2 step = size + 2 * Gap;
     const Rect reach{start + SpotReach.min * step, start + SpotReach.max * step};
     const auto newest = std::ranges::subrange(_numbers.rbegin() + 1, _numbers.rend()) |
                         std::views::take(static_cast<std::ptrdiff_t>(LookedAt));
-    for (const SpriteFontDamageNumber& other : newest) {
+    for (SpriteFontDamageNumber& other : newest) {
         if (other.age > LookBack) break;
         if (other.age >= other.style->fadeDelay) continue;
-        const Rect then = Rect::FromCenter(other.start, other.size);
-        const Rect now = Rect::FromCenter(other.start + other.style->DriftAt(other.age), other.size);
-        const Rect swept = then.Including(now.min).Including(now.max).Expanded(Gap);
-        if (swept.Overlaps(reach)) taken[count++] = swept;
+        if (const Rect& swept = SweptBy(other); swept.Overlaps(reach)) taken[count++] = swept;
     }
 
     Vec2 best = start;
@@ -102,6 +99,17 @@ Vec2 DamageTextContainerViewNew::FreeSpotFor(Vec2 start, Vec2 size) const {
         if (clashes < fewest) best = center, fewest = clashes;
     }
     return best;
+}
+
+// Every number rises alike, so against one that is already on its way a new one sweeps, as seen from it, from where
+// that one is now back to where it started.
+const Rect& DamageTextContainerViewNew::SweptBy(SpriteFontDamageNumber& number) {
+    if (std::exchange(number.sweptAge, number.age) != number.age) {
+        const Rect then = Rect::FromCenter(number.start, number.size);
+        const Rect now = Rect::FromCenter(number.start + number.style->DriftAt(number.age), number.size);
+        number.swept = then.Including(now.min).Including(now.max).Expanded(Gap);
+    }
+    return number.swept;
 }
 
 std::optional<Rect> DamageTextContainerViewNew::BoundsOf(std::size_t index) const {

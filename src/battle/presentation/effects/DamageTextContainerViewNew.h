@@ -57,11 +57,16 @@ private:
         Vec2 size;       ///< Once it has popped, in world units.
         std::size_t length = 0;
         std::array<const FontGlyph*, MaxGlyphs> glyphs{};
+        /// What it has covered in full view by the age `sweptAge`. Many numbers can start in one frame and each looks
+        /// at the same older ones, whose ages stand still until the next update.
+        Rect swept;
+        float sweptAge = -1;
     };
 
     void OnUpdate() override;
     /// Moves a new number off the ones still in full view near it, so that each stays readable.
-    [[nodiscard]] Vec2 FreeSpotFor(Vec2 start, Vec2 size) const;
+    [[nodiscard]] Vec2 FreeSpotFor(Vec2 start, Vec2 size);
+    static const Rect& SweptBy(SpriteFontDamageNumber& number);
     void DrawNumber(DrawList& list, const SpriteFontDamageNumber& number, float opacity) const;
 
     Deps _deps;
