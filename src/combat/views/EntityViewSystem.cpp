@@ -7,7 +7,7 @@ namespace vg {
 namespace {
 
 /// Views to a part: each is little work, mostly waiting for memory.
-constexpr std::size_t AloneGrain = 128;
+constexpr std::size_t Grain = 128;
 /// Room for a large crowd with its bullets and pickups.
 constexpr std::size_t ExpectedViews = 4096;
 
@@ -15,31 +15,39 @@ constexpr std::size_t ExpectedViews = 4096;
 
 EntityViewSystem::EntityViewSystem(Deps deps) : System(deps.world), _workers(deps.workers) {
     _slots.reserve(ExpectedViews);
-    _alone.reserve(ExpectedViews);
 }
 
 void EntityViewSystem::OnUpdate(float) {
+    // Only the filter's rows are read here: each view's component is left to the parts, which wait for it together.
     _slots.clear();
-    _alone.clear();
-    for (auto [entity, view] : _views) {
-        if (!view.entityViewRef) continue;
-        if (view.followsAlone) {
-            // A node is placed in its parent's frame, which is worked out when first read: here, not in a part.
-            if (const Node* placed = view.placedNode; placed && placed->Parent()) placed->Parent()->LocalToWorld();
-            _alone.push_back(static_cast<std::uint32_t>(_slots.size()));
-        }
-        _slots.push_back({entity, &view, true});
-    }
+    for (auto [entity, view] : _views) _slots.emplace_back(entity, &view);
+    _workers.ForEach(_slots.size(), Grain, [this](std::size_t index) { Follow(_slots[index]); });
 
-    _workers.ForEach(_alone.size(), AloneGrain, [this](std::size_t index) {
-        Slot& slot = _slots[_alone[index]];
+    // A node is placed in its parent's frame, which is worked out when first read: here, not in a part.
+    for (Slot& slot : _slots) {
+        if (!slot.waitsForParent) continue;
+        slot.view->placedNode->Parent()->LocalToWorld();
         slot.isUpdateDue = slot.view->entityViewRef->FollowAlone();
-    });
+    }
 
     // A view that an earlier one has sent back to its pool is passed over, as a filter would.
     for (const Slot& slot : _slots)
         if (slot.isUpdateDue && _world.IsAlive(slot.entity))
             if (IEntityView* view = slot.view->entityViewRef) view->OnViewUpdated();
+}
+
+void EntityViewSystem::Follow(Slot& slot) {
+    const EntityViewComponent& view = *slot.view;
+    if (!view.entityViewRef) {
+        slot.isUpdateDue = false;
+        return;
+    }
+    if (!view.followsAlone) return;
+    if (const Node* placed = view.placedNode; placed && placed->Parent() && !placed->Parent()->KeptLocalToWorld()) {
+        slot.waitsForParent = true;
+        return;
+    }
+    slot.isUpdateDue = view.entityViewRef->FollowAlone();
 }
 
 } // namespace vg

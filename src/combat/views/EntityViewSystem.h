@@ -3,7 +3,6 @@
 #include "combat/components/Lifecycle.h"
 #include "engine/ecs/System.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace vg {
@@ -26,15 +25,18 @@ private:
     struct Slot {
         Entity entity;
         EntityViewComponent* view;
-        bool isUpdateDue;
+        bool isUpdateDue = true;
+        /// It follows alone, but its node's parent has yet to work out where it is.
+        bool waitsForParent = false;
     };
+
+    /// In a part: reads the view's component, and lets the view follow alone if it does.
+    static void Follow(Slot& slot);
 
     Filter<EntityViewComponent> _views{_world};
     Workers& _workers;
-    /// The views in the filter's order, and which of them follow alone. Kept between updates, so that a steady crowd
-    /// costs no allocation.
+    /// The views in the filter's order. Kept between updates, so that a steady crowd costs no allocation.
     std::vector<Slot> _slots;
-    std::vector<std::uint32_t> _alone;
 };
 
 } // namespace vg
