@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/containers/SpareBlocks.h"
 #include "engine/tween/TweenTimeline.h"
 
 namespace vg {
@@ -27,8 +28,8 @@ private:
     void OnStopped() override;
     void SeekSteps(double time);
 
-    /// In order of their starts.
-    std::vector<Step> _steps;
+    /// In order of their starts. Sequences come and go all the time, so their room is recycled.
+    std::vector<Step, SpareBlocks::Allocator<Step>> _steps;
     float _lastStart = 0;
     double _shownTime = -1;
 };
