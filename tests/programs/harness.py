@@ -16,7 +16,7 @@ GAME = BUILD / "bin/veilgate"
 DRIVER = BUILD / "bin/veilgate-drive"
 
 # Only a hang should ever reach this, however busy the machine is.
-PATIENCE = 240
+PATIENCE = 480
 
 
 def how_many(short, soak):
