@@ -17,6 +17,10 @@ ComponentStore::~ComponentStore() {
         if (component) _type.destroy(component);
 }
 
+void ComponentStore::CoverEntities(std::size_t count) {
+    if (_byEntity.size() < count) _byEntity.resize(count);
+}
+
 void* ComponentStore::Allocate(std::uint32_t entityIndex) {
     if (entityIndex >= _byEntity.size()) _byEntity.resize(entityIndex + 1);
     if (_free.empty()) AddBlock();
@@ -35,6 +39,8 @@ void ComponentStore::Free(void* component) {
 void ComponentStore::AddBlock() {
     const std::size_t count = FirstBlockCount << std::min(_blocks.size(), MaxDoublings);
     std::byte* block = _blocks.emplace_back(count * _type.size).data();
+    // The list's room grows with the slots, so that freeing one never grows it.
+    _free.reserve(_free.capacity() + count);
     for (std::size_t slot = count; slot-- > 0;) _free.push_back(block + slot * _type.size);
 }
 

@@ -21,6 +21,9 @@ public:
         return entityIndex < _byEntity.size() ? _byEntity[entityIndex] : nullptr;
     }
 
+    /// Makes room for entities with indices below `count`, so that giving one a component allocates nothing more
+    /// than a block.
+    void CoverEntities(std::size_t count);
     /// Raw memory for the entity's component, which the caller constructs at once.
     [[nodiscard]] void* Allocate(std::uint32_t entityIndex);
     /// Takes the component from its entity. It stays constructed until it is given to Free.

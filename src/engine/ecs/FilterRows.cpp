@@ -24,8 +24,13 @@ FilterRows::FilterRows(World& world, const FilterShape& shape, std::span<const E
     for (const ComponentTypes types : {shape.columns, shape.with})
         for (const ComponentType* type : types) test(type).required |= std::uint64_t{1} << (type->id % 64);
     for (const ComponentType* type : shape.without) test(type).excluded |= std::uint64_t{1} << (type->id % 64);
+    CoverEntities(world._records.capacity());
     for (const Entity entity : living)
         if (Matches(entity)) Append(entity);
+}
+
+void FilterRows::CoverEntities(std::size_t count) {
+    if (_rowOf.size() < count) _rowOf.resize(count, NoRow);
 }
 
 bool FilterRows::Contains(Entity entity) const {

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] bool Contains(Entity entity) const;
     [[nodiscard]] bool HasShape(const FilterShape& shape) const;
 
+    /// Makes room for entities with indices below `count`, so that a new row allocates only where the table grows.
+    void CoverEntities(std::size_t count);
     /// The entity gained or lost a component of a type that this filter names.
     void Reconsider(Entity entity, int changedTypeId);
     /// The entity is gone. It had these components.

@@ -30,8 +30,10 @@ Entity World::Create() {
         _firstFree = std::exchange(_records[index].nextFree, 0);
     } else {
         index = static_cast<std::uint32_t>(_records.size());
+        const std::size_t room = _records.capacity();
         _records.emplace_back();
         _generations.push_back(1);
+        if (_records.capacity() != room) CoverEntities();
     }
     _records[index].birth = ++_births;
     ++_entityCount;
@@ -80,8 +82,19 @@ void World::EndUpdate() {
 
 ComponentStore& World::StoreOf(const ComponentType& type) {
     auto& store = _stores[static_cast<std::size_t>(type.id)];
-    if (!store) store = std::make_unique<ComponentStore>(type);
+    if (!store) {
+        store = std::make_unique<ComponentStore>(type);
+        store->CoverEntities(_records.capacity());
+    }
     return *store;
+}
+
+// The tables by entity grow all at once, as the world does, and not each when it first meets a higher index: a world
+// that has stopped growing then allocates nothing for them.
+void World::CoverEntities() {
+    for (const auto& store : _stores)
+        if (store) store->CoverEntities(_records.capacity());
+    for (const auto& filter : _filters) filter->CoverEntities(_records.capacity());
 }
 
 void* World::Allocate(const ComponentType& type, Entity entity) {

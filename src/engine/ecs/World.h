@@ -112,6 +112,7 @@ private:
     }
 
     ComponentStore& StoreOf(const ComponentType& type);
+    void CoverEntities();
     void* Allocate(const ComponentType& type, Entity entity);
     void RemoveComponent(int typeId, Entity entity);
     void NotifyWatchers(int typeId, Entity entity);
