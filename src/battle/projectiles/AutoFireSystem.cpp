@@ -91,7 +91,7 @@ void AutoFireSystem::SpawnBulletForEnemy(Entity enemy, const AutoFireComponent& 
     const Vec2 position = _world.Get<MovementComponent>(enemy).worldPosition;
     const auto* projectile = _world.Find<EnemyProjectileComponent>(enemy);
     _world.Publish(SpawnEnemyBulletRequest{
-        .bulletId = projectile ? projectile->projectileId : std::string(BulletIds::EnemyArrow),
+        .bulletId = projectile ? projectile->projectileId : InternedName(BulletIds::EnemyArrow),
         .position = position,
         .direction = Normalized(hero->worldPosition - position),
         .damage = ScaleDamage(_world.Get<CollisionDamageComponent>(enemy).damage, gun.projectileDamageMultiplier),

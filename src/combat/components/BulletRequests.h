@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text/Interned.h"
 #include "combat/components/Bullets.h"
 #include "combat/components/OrbitalEffectType.h"
 
@@ -29,8 +30,9 @@ struct SpawnShotgunBulletRequest {
     bool fromShadow = false;
 };
 
+/// Enemies fire all the time, so the bullet's name is held once, not copied with each shot.
 struct SpawnEnemyBulletRequest {
-    std::string bulletId;
+    InternedName bulletId;
     Vec2 position;
     Vec2 direction;
     int damage = 0;

@@ -2,6 +2,7 @@
 
 #include "base/math/Math.h"
 #include "base/math/Vec2.h"
+#include "base/text/Interned.h"
 #include "engine/ecs/Entity.h"
 
 #include <array>
@@ -18,7 +19,7 @@ struct AutoFireComponent {
     float range = 0;
 };
 struct EnemyProjectileComponent {
-    std::string projectileId;
+    InternedName projectileId;
 };
 
 /// The follow-up shot that each of the hero's guns may have waiting.

@@ -37,12 +37,19 @@ BoxDropletSpawnSystem::Cell BoxDropletSpawnSystem::CellAt(Vec2 position) const {
     return {IsCorridor() ? 0 : RoundToInt(cells.x), RoundToInt(cells.y)};
 }
 
+bool BoxDropletSpawnSystem::Visit(Cell cell) {
+    const auto place = std::ranges::lower_bound(_visitedCells, cell);
+    if (place != _visitedCells.end() && *place == cell) return false;
+    _visitedCells.insert(place, cell);
+    return true;
+}
+
 void BoxDropletSpawnSystem::CheckSurroundingCells(Cell center) {
     const Cell reach = IsCorridor() ? Cell{0, 2} : Cell{1, 1};
     for (int dx = -reach.x; dx <= reach.x; ++dx) {
         for (int dy = -reach.y; dy <= reach.y; ++dy) {
             const Cell cell{center.x + dx, center.y + dy};
-            if (cell == center || !_visitedCells.insert(cell).second) continue;
+            if (cell == center || !Visit(cell)) continue;
             if (_deps.random.Chance(_deps.config.boxDropletSpawnChance)) SpawnBoxDropletInCell(cell);
         }
     }
@@ -57,7 +64,7 @@ void BoxDropletSpawnSystem::SpawnBoxDropletInCell(Cell cell) {
 void BoxDropletSpawnSystem::SpawnBoxDroplet(const std::string& type, Vec2 position) {
     if (_activeCount >= MaxActiveCount) return;
     position = _deps.area.ClampPosition(position);
-    const Entity box = _deps.views.SpawnEntity("box_droplet_" + type, position);
+    const Entity box = _deps.views.SpawnEntity(_viewId.assign("box_droplet_").append(type), position);
     if (!box) return;
 
     ++_activeCount;

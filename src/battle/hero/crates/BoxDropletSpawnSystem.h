@@ -9,7 +9,8 @@
 
 #include <compare>
 #include <optional>
-#include <set>
+#include <string>
+#include <vector>
 
 namespace vg {
 
@@ -45,6 +46,8 @@ private:
     [[nodiscard]] Vec2 CellSize() const;
     [[nodiscard]] Cell CellAt(Vec2 position) const;
 
+    /// Whether the cell is seen for the first time.
+    bool Visit(Cell cell);
     void CheckSurroundingCells(Cell center);
     void SpawnBoxDropletInCell(Cell cell);
     void SpawnBoxDroplet(const std::string& type, Vec2 position);
@@ -54,9 +57,11 @@ private:
     Deps _deps;
     Filter<MovementComponent> _hero{_world, With<PlayerTagComponent>};
     Filter<BoxDropletGridComponent> _boxes{_world, With<BoxDropletTagComponent>, Without<IsDeadTagComponent>};
-    std::set<Cell> _visitedCells{Cell{}}; ///< The hero doesn't start on top of a crate.
+    /// Sorted. A new cell is met only now and then, and a table that grows by doubling seldom allocates.
+    std::vector<Cell> _visitedCells{Cell{}}; ///< The hero doesn't start on top of a crate.
     std::optional<Cell> _heroCell;
     int _activeCount = 0; ///< Unlike the filter, it includes those of this frame.
+    std::string _viewId;  ///< Kept, so that naming a crate's view doesn't allocate each time.
 };
 
 } // namespace vg

@@ -122,7 +122,7 @@ void SpawnEnemySystem::AddShot(Entity enemy, const Enemy& row, float skillMult) 
     const float damageMultiplier = row.contactDamage > 0 ? skill.damage / static_cast<float>(row.contactDamage) : 0;
     _world.Set(enemy,
                AutoFireComponent{FirstShotDelay, skill.cooldown, damageMultiplier, skill.shotSpeed, skill.range});
-    _world.Set(enemy, EnemyProjectileComponent{std::string(projectileId)});
+    _world.Set(enemy, EnemyProjectileComponent{projectileId});
 }
 
 void SpawnEnemySystem::AddQuirks(Entity enemy, std::string_view enemyId, float damageMultiplier) {
