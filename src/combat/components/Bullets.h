@@ -2,12 +2,12 @@
 
 #include "base/containers/SmallVector.h"
 #include "base/math/Vec2.h"
+#include "base/text/Interned.h"
 #include "combat/components/DamageContext.h"
 #include "engine/ecs/Entity.h"
 #include "engine/physics/LayerMask.h"
 
 #include <cstdint>
-#include <string>
 
 namespace vg {
 
@@ -49,7 +49,7 @@ struct BulletScaleComponent {
     int lastKnownDamage = -1; ///< The damage for which `damageScalePart` was worked out.
 };
 struct BulletConfigComponent {
-    std::string configId;
+    InternedName configId; ///< Interned, since every hit passes it on.
     bool isRotating = false;
 };
 /// All zero on a bullet that doesn't chain.
@@ -120,7 +120,7 @@ struct EnemyHitRequest {
 struct EnemyHitEvent {
     Entity targetEntity;
     Vec2 hitPoint;
-    std::string sourceBulletConfigId;
+    InternedName sourceBulletConfigId;
     std::uint8_t sourceBulletGeneration = 0;
     Entity sourceBulletParentEntityId;
 };

@@ -78,7 +78,7 @@ void MeleeSwings::ShowSwing(Entity wielder, const WeaponComponent& weapon, Melee
     if (!entity) return;
 
     AddEffectComponents(entity, wielder, weapon);
-    _world.Set(entity, BulletConfigComponent{.configId = std::string(viewId)});
+    _world.Set(entity, BulletConfigComponent{.configId = viewId});
     _world.Set(entity, MeleeSwingComponent{.position = position,
                                            .direction = swing.swingDirection,
                                            .meleeRange = swing.range,
