@@ -169,7 +169,6 @@ Physics::Physics(Deps deps) : _workers(deps.workers), _state(std::make_unique<St
     // Nothing here moves far enough in a step to pass through a wall, and sweeping every body that touches one that
     // is not pushed about, such as the hero or a frozen enemy, costs most of a crowded frame.
     _state->world.SetContinuousPhysics(false);
-    _state->world.SetContactListener(&_state->contacts);
     RegisterPhysicsTags(deps.prefabs, *this);
 }
 
@@ -214,8 +213,10 @@ void Physics::StartStep(float deltaTime) {
 void Physics::BeginStep(float deltaTime) {
     SyncChanged();
     _inOrder.resize(_bodies.size());
+    std::atomic<bool> listens{false};
     _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) {
         RigidBody& body = *_bodies[index];
+        if (body.OnContact.HasListeners()) listens.store(true, std::memory_order_relaxed);
         const bool follows = body.MayHaveMoved();
         _inOrder[index] = {follows, follows || body.TeleportsAtStep()};
         if (!_inOrder[index].aims) body.BeginStep(deltaTime);
@@ -224,6 +225,9 @@ void Physics::BeginStep(float deltaTime) {
         if (_inOrder[index].follows) _bodies[index]->Follow();
     for (std::size_t index = 0; index < _bodies.size(); ++index)
         if (_inOrder[index].aims) _bodies[index]->BeginStep(deltaTime);
+    // The library calls a listener for every touching pair of every step, which costs a crowd dearly, and only a few
+    // bodies ever listen.
+    _state->world.SetContactListener(listens.load(std::memory_order_relaxed) ? &_state->contacts : nullptr);
     _stepping = true;
 }
 
