@@ -36,7 +36,10 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
     _deps.physics.CatchUp();
     _deps.workers.ForEachPart(_shots.size(), ShotsPerPart, [this](std::size_t, std::size_t begin, std::size_t end) {
         std::array<RayHit, MaxHits> rays;
-        for (std::size_t shot = begin; shot < end; ++shot) Trace(shot, rays);
+        for (std::size_t shot = begin; shot < end; ++shot) {
+            if (shot + PrefetchAhead < end) PrefetchPath(_shots[shot + PrefetchAhead]);
+            Trace(shot, rays);
+        }
     });
 
     // A bullet that met nothing has nothing to deal out.
@@ -62,6 +65,13 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
         else
             OnPierceBulletUpdate(shot.bullet, *shot.pierce, _blows[index], found);
     }
+}
+
+// The bullets lie all over memory: what each one's rays start from is fetched a few shots ahead of its turn.
+void ProjectileSmartHitSystem::PrefetchPath(const Shot& shot) const {
+    __builtin_prefetch(shot.chain);
+    __builtin_prefetch(_world.Find<BulletCollisionComponent>(shot.bullet));
+    __builtin_prefetch(_world.Find<BulletPositionComponent>(shot.bullet));
 }
 
 void ProjectileSmartHitSystem::Trace(std::size_t index, std::span<RayHit> rays) {

@@ -59,6 +59,7 @@ private:
 
     /// What the rays of `shot` meet, into its own row of `_found`: reads only.
     void Trace(std::size_t shot, std::span<RayHit> rays);
+    void PrefetchPath(const Shot& shot) const;
     void OnRegularBulletUpdate(Entity bullet, const Blow& blow, std::span<const Found> found);
     void OnPierceBulletUpdate(Entity bullet, MultipleHitComponent& pierce, const Blow& blow,
                               std::span<const Found> found);
