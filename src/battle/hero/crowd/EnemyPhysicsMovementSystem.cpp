@@ -8,7 +8,6 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <span>
 
 namespace vg {
 namespace {
@@ -34,54 +33,22 @@ void EnemyPhysicsMovementSystem::OnUpdate(float deltaTime) {
     UpdateFacing(hero->worldPosition);
 }
 
+// Working a node's pose out writes it and maybe its parents, which other chasers may share, so the parts see only to
+// the chasers whose nodes keep their poses, as after a frame's drawing nearly all do; the rest follow in order.
 void EnemyPhysicsMovementSystem::ApplyMovement(Vec2 heroPosition, float deltaTime) {
     _chasing.clear();
-    for (auto [enemy, movement, physics] : _chasers) _chasing.push_back({enemy, &movement, &physics, false});
-    const std::size_t parts = Workers::PartCount(_chasing.size(), ChasersPerPart);
-    if (_parents.size() < parts) _parents.resize(parts);
-
-    // A part may work out the transforms of its own nodes, but not those of the parents that they share with others.
-    // On a single thread the parts come one after the other, and there is nothing to share.
-    if (_workers.Threads() > 1) {
-        _workers.ForEachPart(
-            _chasing.size(), ChasersPerPart,
-            [this](std::size_t part, std::size_t begin, std::size_t end) { FindParents(part, begin, end); });
-        for (std::size_t part = 0; part < parts; ++part)
-            for (const Node* parent : std::span(_parents[part].nodes).first(_parents[part].count))
-                parent->LocalToWorld();
-    } else {
-        std::ranges::fill(_parents, PartParents{});
-    }
+    for (auto [enemy, movement, physics] : _chasers) _chasing.push_back({enemy, &movement, &physics});
 
     const float smoothing = GetSmoothingFactor(deltaTime);
-    _workers.ForEachPart(_chasing.size(), ChasersPerPart, [&](std::size_t part, std::size_t begin, std::size_t end) {
-        if (_parents[part].isOverflowing) return;
-        for (std::size_t index = begin; index < end; ++index)
-            Chase(_chasing[index], heroPosition, deltaTime, smoothing);
-    });
-
-    for (std::size_t index = 0; index < _chasing.size(); ++index) {
+    _workers.ForEach(_chasing.size(), ChasersPerPart, [&](std::size_t index) {
         Chaser& chaser = _chasing[index];
-        if (_parents[index / ChasersPerPart].isOverflowing) Chase(chaser, heroPosition, deltaTime, smoothing);
+        chaser.hasChased = chaser.physics->rigidbody2D->GetNode().KeptLocalToWorld() != nullptr;
+        if (chaser.hasChased) Chase(chaser, heroPosition, deltaTime, smoothing);
+    });
+    for (Chaser& chaser : _chasing) {
+        if (!chaser.hasChased) Chase(chaser, heroPosition, deltaTime, smoothing);
         if (!chaser.isPlaced)
             ApplyRigidbodyPosition(chaser.enemy, *chaser.physics->rigidbody2D, chaser.movement->worldPosition);
-    }
-}
-
-void EnemyPhysicsMovementSystem::FindParents(std::size_t part, std::size_t begin, std::size_t end) {
-    PartParents& parents = _parents[part];
-    parents.count = 0;
-    parents.isOverflowing = false;
-    for (std::size_t index = begin; index < end; ++index) {
-        const Node* parent = _chasing[index].physics->rigidbody2D->GetNode().Parent();
-        const auto known = std::span(parents.nodes).first(parents.count);
-        if (!parent || std::ranges::find(known, parent) != known.end()) continue;
-        if (parents.count == MaxParentsPerPart) {
-            parents.isOverflowing = true;
-            parents.count = 0;
-            return;
-        }
-        parents.nodes[parents.count++] = parent;
     }
 }
 

@@ -7,20 +7,19 @@
 #include "engine/ecs/Filter.h"
 #include "engine/ecs/System.h"
 
-#include <array>
 #include <vector>
 
 namespace vg {
 
 struct EnemySeparationConfigSo;
-class Node;
 class Workers;
 
 /// Moves every ordinary enemy, once for each physics step: chasers run at the hero, flyers hold their course, and
 /// corpses slide away from the blow that killed them. Bosses move themselves, and are only turned to face the hero.
 ///
 /// The chasers' steps are worked out on the workers, each part reading and writing its own enemies alone. The bodies
-/// that the physics doesn't simulate are then put in place one after the other, in the order of the filter.
+/// that the physics doesn't simulate, and the chasers whose nodes must work their poses out first, are then seen to
+/// one after the other, in the order of the filter.
 class EnemyPhysicsMovementSystem final : public System {
 public:
     /// However many slows add up, an enemy keeps this share of its speed.
@@ -36,25 +35,17 @@ public:
 
 private:
     static constexpr std::size_t ChasersPerPart = 64;
-    /// The parents that one part keeps track of. A part whose chasers have more is worked out on the calling thread.
-    static constexpr std::size_t MaxParentsPerPart = 8;
 
     struct Chaser {
         Entity enemy;
         MovementComponent* movement;
         PhysicsMovementComponent* physics;
-        bool isPlaced; ///< Its body only waits for the step, so no more is to be done.
-    };
-    struct PartParents {
-        std::array<const Node*, MaxParentsPerPart> nodes;
-        std::size_t count;
-        bool isOverflowing;
+        bool hasChased = false; ///< Its step is worked out.
+        bool isPlaced = false;  ///< Its body only waits for the step, so no more is to be done.
     };
 
     void ApplyMovement(Vec2 heroPosition, float deltaTime);
     void Chase(Chaser& chaser, Vec2 heroPosition, float deltaTime, float smoothing) const;
-    /// Notes the parents of the part's nodes, so that their transforms can be brought up to date before the part runs.
-    void FindParents(std::size_t part, std::size_t begin, std::size_t end);
     void ProcessDirectionalEnemies(float deltaTime);
     void ApplyDeadEnemyKnockback(float deltaTime);
     void UpdateFacing(Vec2 heroPosition);
@@ -68,7 +59,6 @@ private:
     float _smoothingFactor;
     // Kept from frame to frame, so that the usual crowd needs no memory.
     std::vector<Chaser> _chasing;
-    std::vector<PartParents> _parents;
     Filter<MovementComponent> _hero{_world, With<PlayerTagComponent>};
     Filter<MovementComponent, PhysicsMovementComponent> _chasers{
         _world, With<EnemyTagComponent, PhysicsReadyTag>,
