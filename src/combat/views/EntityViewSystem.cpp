@@ -10,6 +10,9 @@ namespace {
 constexpr std::size_t Grain = 128;
 /// Room for a large crowd with its bullets and pickups.
 constexpr std::size_t ExpectedViews = 4096;
+/// How many views ahead a view's component, and then the view and its node, are fetched.
+constexpr std::size_t ComponentLead = 8;
+constexpr std::size_t ViewLead = 4;
 
 } // namespace
 
@@ -21,7 +24,10 @@ void EntityViewSystem::OnUpdate(float) {
     // Only the filter's rows are read here: each view's component is left to the parts, which wait for it together.
     _slots.clear();
     for (auto [entity, view] : _views) _slots.emplace_back(entity, &view);
-    _workers.ForEach(_slots.size(), Grain, [this](std::size_t index) { Follow(_slots[index]); });
+    _workers.ForEach(_slots.size(), Grain, [this](std::size_t index) {
+        FetchAhead(index);
+        Follow(_slots[index]);
+    });
 
     // A node is placed in its parent's frame, which is worked out when first read: here, not in a part.
     for (Slot& slot : _slots) {
@@ -34,6 +40,15 @@ void EntityViewSystem::OnUpdate(float) {
     for (const Slot& slot : _slots)
         if (slot.isUpdateDue && _world.IsAlive(slot.entity))
             if (IEntityView* view = slot.view->entityViewRef) view->OnViewUpdated();
+}
+
+// The components, views and nodes lie all over memory: each is asked for a few views before its turn.
+void EntityViewSystem::FetchAhead(std::size_t index) const {
+    if (index + ComponentLead < _slots.size()) __builtin_prefetch(_slots[index + ComponentLead].view);
+    if (index + ViewLead >= _slots.size()) return;
+    const EntityViewComponent& view = *_slots[index + ViewLead].view;
+    __builtin_prefetch(view.entityViewRef);
+    __builtin_prefetch(view.placedNode);
 }
 
 void EntityViewSystem::Follow(Slot& slot) {
