@@ -1,7 +1,6 @@
 #include "engine/ecs/ComponentStore.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace vg {
 namespace {
@@ -28,8 +27,6 @@ void* ComponentStore::Allocate(std::uint32_t entityIndex) {
     _free.pop_back();
     return _byEntity[entityIndex];
 }
-
-void* ComponentStore::Detach(std::uint32_t entityIndex) { return std::exchange(_byEntity[entityIndex], nullptr); }
 
 void ComponentStore::Free(void* component) {
     _type.destroy(component);

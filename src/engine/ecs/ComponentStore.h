@@ -3,6 +3,7 @@
 #include "engine/ecs/ComponentType.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace vg {
@@ -26,8 +27,10 @@ public:
     void CoverEntities(std::size_t count);
     /// Raw memory for the entity's component, which the caller constructs at once.
     [[nodiscard]] void* Allocate(std::uint32_t entityIndex);
+    /// Fetches the entity's slot ahead of a Detach. The entity must have a component here.
+    void PrefetchSlot(std::uint32_t entityIndex) const { __builtin_prefetch(_byEntity.data() + entityIndex, 1); }
     /// Takes the component from its entity. It stays constructed until it is given to Free.
-    [[nodiscard]] void* Detach(std::uint32_t entityIndex);
+    [[nodiscard]] void* Detach(std::uint32_t entityIndex) { return std::exchange(_byEntity[entityIndex], nullptr); }
     void Free(void* component);
 
     /// The filters that name this component type, to include it or to exclude it.

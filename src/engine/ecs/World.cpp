@@ -49,13 +49,18 @@ void World::Destroy(Entity entity) {
     --_entityCount;
     _destroyed.push_back(entity.index);
 
-    for (std::size_t word = 0; word < components.size(); ++word) {
-        for (std::uint64_t bits = components[word]; bits != 0; bits &= bits - 1) {
-            ComponentStore& store = *_stores[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-            _removed.push_back({&store, store.Detach(entity.index)});
-            for (FilterRows* filter : store.watchers) filter->Drop(entity, components);
-        }
-    }
+    // Each store keeps the entity's slot in a place of its own in memory: ask for all of them before waiting on one.
+    ForEachStore(components, [&](ComponentStore& store) { store.PrefetchSlot(entity.index); });
+    ForEachStore(components, [&](ComponentStore& store) {
+        _removed.emplace_back(&store, store.Detach(entity.index));
+        for (FilterRows* filter : store.watchers) filter->Drop(entity, components);
+    });
+}
+
+void World::ForEachStore(const ComponentBits& components, const auto& visit) const {
+    for (std::size_t word = 0; word < components.size(); ++word)
+        for (std::uint64_t bits = components[word]; bits != 0; bits &= bits - 1)
+            visit(*_stores[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
 }
 
 void World::BeginUpdate(float deltaTime) {

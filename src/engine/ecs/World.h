@@ -113,6 +113,8 @@ private:
 
     ComponentStore& StoreOf(const ComponentType& type);
     void CoverEntities();
+    /// The stores of the components in `components`, by type.
+    void ForEachStore(const ComponentBits& components, const auto& visit) const;
     void* Allocate(const ComponentType& type, Entity entity);
     void RemoveComponent(int typeId, Entity entity);
     void NotifyWatchers(int typeId, Entity entity);
