@@ -215,6 +215,7 @@ void Physics::BeginStep(float deltaTime) {
     _inOrder.resize(_bodies.size());
     std::atomic<bool> listens{false};
     _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) {
+        FetchAhead(index);
         RigidBody& body = *_bodies[index];
         if (body.OnContact.HasListeners()) listens.store(true, std::memory_order_relaxed);
         const bool follows = body.MayHaveMoved();
@@ -254,6 +255,7 @@ void Physics::Interpolate(float stepFraction) {
     for (const Node* parent : _parents)
         if (parent->IsActiveInHierarchy()) parent->LocalToWorld();
     _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) {
+        FetchAhead(index);
         if (!underSleeper(index)) _bodies[index]->Show(stepFraction);
     });
     for (std::size_t index = 0; index < _bodies.size(); ++index)
@@ -291,6 +293,11 @@ void Physics::PartParents::Note(const Node* parent) {
         nodes[count++] = parent;
 }
 
+void Physics::FetchAhead(std::size_t index) const {
+    if (index + 2 * FetchDistance < _bodies.size()) __builtin_prefetch(_bodies[index + 2 * FetchDistance]);
+    if (index + FetchDistance < _bodies.size()) __builtin_prefetch(&_bodies[index + FetchDistance]->GetNode());
+}
+
 bool Physics::BearsBody(const Node& node) {
     return std::ranges::any_of(node.Behaviours(), [](const Behaviour* behaviour) {
         const auto* body = dynamic_cast<const RigidBody*>(behaviour);
@@ -313,6 +320,7 @@ void Physics::SyncTransforms() {
         PartParents& parents = _partParents[part];
         parents = {};
         for (std::size_t index = begin; index < end; ++index) {
+            FetchAhead(index);
             const RigidBody& body = *_bodies[index];
             _looks[index] = {body.GetNode().Parent(), body.MayHaveMoved()};
             parents.Note(_looks[index].parent);

@@ -97,6 +97,10 @@ private:
     /// Whether the bodies' nodes lie apart, from the looks: then they may be shown side by side, their parents'
     /// poses having been worked out first.
     bool AreApart();
+    /// The bodies and their nodes lie all over memory: a pass over them fetches those that it will come to while it
+    /// sees to one, which hides most of the waiting. A body is fetched first, and its node once the body is there.
+    void FetchAhead(std::size_t index) const;
+    static constexpr std::size_t FetchDistance = 4;
     /// Whether a body on the node takes part in the steps.
     static bool BearsBody(const Node& node);
     std::span<Collider*> Overlap(const b2Shape& shape, LayerMask layers, std::span<Collider*> buffer);
