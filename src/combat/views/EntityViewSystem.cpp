@@ -3,6 +3,8 @@
 #include "base/tasks/Workers.h"
 #include "engine/scene/Node.h"
 
+#include <cstdint>
+
 namespace vg {
 namespace {
 
@@ -13,6 +15,11 @@ constexpr std::size_t ExpectedViews = 4096;
 /// How many views ahead a view's component, and then the view and its node, are fetched.
 constexpr std::size_t ComponentLead = 8;
 constexpr std::size_t ViewLead = 4;
+/// What following a view reads of it lies on both sides of its interface: the behaviour's fields before, and the
+/// view's own after.
+constexpr std::intptr_t LinesBeforeView = 1;
+constexpr std::intptr_t LinesAfterView = 3;
+constexpr std::intptr_t CacheLine = 64;
 
 } // namespace
 
@@ -47,7 +54,10 @@ void EntityViewSystem::FetchAhead(std::size_t index) const {
     if (index + ComponentLead < _slots.size()) __builtin_prefetch(_slots[index + ComponentLead].view);
     if (index + ViewLead >= _slots.size()) return;
     const EntityViewComponent& view = *_slots[index + ViewLead].view;
-    __builtin_prefetch(view.entityViewRef);
+    if (!view.entityViewRef) return;
+    const auto object = reinterpret_cast<std::intptr_t>(view.entityViewRef);
+    for (std::intptr_t line = -LinesBeforeView; line <= LinesAfterView; ++line)
+        __builtin_prefetch(reinterpret_cast<const void*>(object + line * CacheLine));
     __builtin_prefetch(view.placedNode);
 }
 
