@@ -18,6 +18,7 @@ public:
     ComponentStore& operator=(const ComponentStore&) = delete;
     ~ComponentStore();
 
+    [[nodiscard]] const ComponentType& Type() const { return _type; }
     [[nodiscard]] void* Find(std::uint32_t entityIndex) const {
         return entityIndex < _byEntity.size() ? _byEntity[entityIndex] : nullptr;
     }
@@ -33,8 +34,22 @@ public:
     [[nodiscard]] void* Detach(std::uint32_t entityIndex) { return std::exchange(_byEntity[entityIndex], nullptr); }
     void Free(void* component);
 
-    /// The filters that name this component type, to include it or to exclude it.
-    std::vector<FilterRows*> watchers;
+    /// A filter that names this component type, to include it or to exclude it, with what it asks of the word of an
+    /// entity's bits that holds this type's bit: most changes to an entity can be seen to leave the filter alone
+    /// without reading the filter itself.
+    struct Watcher {
+        FilterRows* filter;
+        std::uint64_t required;
+        std::uint64_t excluded;
+        /// The filter hears of the end of an entity at the first type that it requires alone, and so only once.
+        bool hearsOfEnds;
+
+        /// Whether an entity whose word is `word` might match, with or without this type's `bit`.
+        [[nodiscard]] bool MayMatch(std::uint64_t word, std::uint64_t bit) const {
+            return ((word | bit) & required) == required && (word & ~bit & excluded) == 0;
+        }
+    };
+    std::vector<Watcher> watchers;
 
 private:
     void AddBlock();

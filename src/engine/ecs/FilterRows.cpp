@@ -13,8 +13,6 @@ FilterRows::FilterRows(World& world, const FilterShape& shape, std::span<const E
       _columns(shape.columns.begin(), shape.columns.end()),
       _with(shape.with.begin(), shape.with.end()),
       _without(shape.without.begin(), shape.without.end()) {
-    for (const ComponentTypes types : {shape.columns, shape.with, shape.without})
-        for (const ComponentType* type : types) world.StoreOf(*type).watchers.push_back(this);
     const auto test = [this](const ComponentType* type) -> WordTest& {
         const auto word = static_cast<std::size_t>(type->id / 64);
         for (WordTest& known : _tests)
@@ -24,6 +22,20 @@ FilterRows::FilterRows(World& world, const FilterShape& shape, std::span<const E
     for (const ComponentTypes types : {shape.columns, shape.with})
         for (const ComponentType* type : types) test(type).required |= std::uint64_t{1} << (type->id % 64);
     for (const ComponentType* type : shape.without) test(type).excluded |= std::uint64_t{1} << (type->id % 64);
+
+    // An entity that the filter holds has every type that it requires, so the first of those is enough to hear of
+    // the entity's end. A filter that requires nothing has no such type.
+    const ComponentType* hearsOfEnds = !shape.columns.empty() ? shape.columns.front()
+                                       : !shape.with.empty()  ? shape.with.front()
+                                                              : nullptr;
+    for (const ComponentTypes types : {shape.columns, shape.with, shape.without}) {
+        for (const ComponentType* type : types) {
+            const WordTest& word = test(type);
+            const bool hears = type == hearsOfEnds;
+            if (hears) hearsOfEnds = nullptr; // Once, should the type be named twice.
+            world.StoreOf(*type).watchers.push_back({this, word.required, word.excluded, hears});
+        }
+    }
     CoverEntities(world._records.capacity());
     for (const Entity entity : living)
         if (Matches(entity)) Append(entity);

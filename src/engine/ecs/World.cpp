@@ -53,7 +53,10 @@ void World::Destroy(Entity entity) {
     ForEachStore(components, [&](ComponentStore& store) { store.PrefetchSlot(entity.index); });
     ForEachStore(components, [&](ComponentStore& store) {
         _removed.emplace_back(&store, store.Detach(entity.index));
-        for (FilterRows* filter : store.watchers) filter->Drop(entity, components);
+        const int typeId = store.Type().id;
+        const std::uint64_t word = components[WordOf(typeId)];
+        for (const ComponentStore::Watcher& watcher : store.watchers)
+            if (watcher.hearsOfEnds && watcher.MayMatch(word, BitOf(typeId))) watcher.filter->Drop(entity, components);
     });
 }
 
@@ -117,7 +120,9 @@ void World::RemoveComponent(int typeId, Entity entity) {
 }
 
 void World::NotifyWatchers(int typeId, Entity entity) {
-    for (FilterRows* filter : _stores[static_cast<std::size_t>(typeId)]->watchers) filter->Reconsider(entity, typeId);
+    const std::uint64_t word = _records[entity.index].components[WordOf(typeId)];
+    for (const ComponentStore::Watcher& watcher : _stores[static_cast<std::size_t>(typeId)]->watchers)
+        if (watcher.MayMatch(word, BitOf(typeId))) watcher.filter->Reconsider(entity, typeId);
 }
 
 void World::AddChannel(std::size_t id, Channel* owned) {

@@ -139,6 +139,28 @@ TEST(Filter, FollowsEachTypeThatItNamesOnTheWayInAndOut) {
     EXPECT_EQ(Values(marked), (std::vector{2, 0}));
 }
 
+// Each filter hears of an entity's end at one of the types that it requires, whether that is a column or not.
+TEST(Filter, LosesADestroyedEntityWhicheverOfItsTypesItTakesItBy) {
+    World world;
+    const Filter<> tagged{world, With<Marked, Number>};
+    const Filter<Number, Witness> witnessed{world};
+    const Filter<Number> unwitnessed{world, With<Marked>, Without<Witness>};
+    const Entity first = world.CreateWith(Number{1}, Marked{}, Witness{});
+    const Entity second = world.CreateWith(Number{2}, Marked{});
+    world.CreateWith(Number{3}, Marked{}, Witness{});
+    world.Commit();
+
+    world.Destroy(first);
+    world.Destroy(second);
+    world.Commit();
+    EXPECT_EQ(tagged.Count(), 1);
+    EXPECT_EQ(witnessed.Count(), 1);
+    EXPECT_EQ(unwitnessed.Count(), 0);
+    world.CreateWith(Number{4}, Marked{});
+    world.Commit();
+    EXPECT_EQ(Values(unwitnessed), (std::vector{4}));
+}
+
 TEST(Filter, SkipsWhatTheLoopItselfRemoves) {
     World world;
     const Entity oldest = world.CreateWith(Number{0});
