@@ -240,57 +240,85 @@ void Physics::EndStep() {
     _state->contacts.Report();
 }
 
+// A body is shown in its part when nothing above its node bears a body, so that no other showing moves what it reads,
+// and when its node wasn't moved by hand and its parent keeps its pose. The others follow in order, those that were
+// moved by hand having followed their nodes first, as they would one by one. Should one body lie below another, whose
+// showing would have moved it meanwhile, the showings in parts are taken back and everything is done one by one.
 void Physics::Interpolate(float stepFraction) {
     FinishStep();
-    SyncTransforms();
-    if (!_looked || !AreApart()) {
-        for (RigidBody* body : _bodies) body->Show(stepFraction);
-        return;
-    }
-    // A sleeping node works its pose out each time it is read, so the bodies below one are shown here, one by one.
-    const auto underSleeper = [this](std::size_t index) {
-        const Node* parent = _looks[index].parent;
-        return parent && !parent->IsActiveInHierarchy();
-    };
-    for (const Node* parent : _parents)
-        if (parent->IsActiveInHierarchy()) parent->LocalToWorld();
-    _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) {
-        FetchAhead(index);
-        if (!underSleeper(index)) _bodies[index]->Show(stepFraction);
-    });
-    for (std::size_t index = 0; index < _bodies.size(); ++index)
-        if (underSleeper(index)) _bodies[index]->Show(stepFraction);
-}
-
-// Showing a body moves its node's subtree and reads its parent's pose. When no body's node lies below another's, the
-// subtrees are apart and the parents stay still. The parents and the nodes above them are few, so it is they that are
-// asked whether they bear a body.
-bool Physics::AreApart() {
-    _parents.clear();
-    for (const PartParents& part : _partParents) {
-        if (part.isOverflowing) return false;
-        for (const Node* parent : std::span(part.nodes).first(part.count)) {
-            if (std::ranges::find(_parents, parent) != _parents.end()) continue;
-            if (_parents.size() == MostParentsInParts) return false;
-            _parents.push_back(parent);
+    SyncChanged();
+    if (!WorksInParts()) return ShowOneByOne(stepFraction);
+    _looks.resize(_bodies.size());
+    _partParents.resize(Workers::PartCount(_bodies.size(), BodiesPerPart));
+    _workers.ForEachPart(_bodies.size(), BodiesPerPart, [&](std::size_t part, std::size_t begin, std::size_t end) {
+        PartParents& parents = _partParents[part];
+        parents.count = 0;
+        for (std::size_t index = begin; index < end; ++index) {
+            FetchAhead(index);
+            LookAndShow(index, parents, stepFraction);
         }
+    });
+
+    for (Look& look : _looks) {
+        if (look.placing == Placing::Unknown)
+            look.placing = IsBelowBody(look.parent) ? Placing::BelowBody : Placing::Apart;
+        if (look.placing != Placing::BelowBody) continue;
+        TakeBackShowings();
+        return ShowOneByOne(stepFraction);
     }
-    _ancestors.clear();
-    for (const Node* parent : _parents)
-        for (const Node* node = parent; node; node = node->Parent()) _ancestors.push_back(node);
-    std::ranges::sort(_ancestors);
-    const auto repeats = std::ranges::unique(_ancestors);
-    _ancestors.erase(repeats.begin(), repeats.end());
-    return std::ranges::none_of(_ancestors, [](const Node* node) { return BearsBody(*node); });
+    for (std::size_t index = 0; index < _bodies.size(); ++index)
+        if (!_looks[index].hasLooked) _looks[index].mayHaveMoved = _bodies[index]->MayHaveMoved();
+    for (std::size_t index = 0; index < _bodies.size(); ++index)
+        if (_looks[index].mayHaveMoved) _bodies[index]->Follow();
+    for (std::size_t index = 0; index < _bodies.size(); ++index)
+        if (!_looks[index].isShown) _bodies[index]->Show(stepFraction);
 }
 
-void Physics::PartParents::Note(const Node* parent) {
+// A node below another body may be moving with that body's showing, so it isn't even looked at here.
+void Physics::LookAndShow(std::size_t index, PartParents& parents, float stepFraction) {
+    RigidBody& body = *_bodies[index];
+    Look& look = _looks[index];
+    look.parent = body.GetNode().Parent();
+    look.placing = parents.PlacingOf(look.parent);
+    look.hasLooked = look.placing == Placing::Apart;
+    look.mayHaveMoved = look.hasLooked && body.MayHaveMoved();
+    look.isShown = look.hasLooked && !look.mayHaveMoved && (!look.parent || look.parent->KeptLocalToWorld());
+    if (!look.isShown) return;
+    look.nodePosition = body.GetNode().Position();
+    look.seenOrigin = body._seenPose.origin;
+    body.Show(stepFraction);
+}
+
+void Physics::TakeBackShowings() {
+    for (std::size_t index = 0; index < _bodies.size(); ++index) {
+        if (!_looks[index].isShown) continue;
+        _bodies[index]->GetNode().SetPosition(_looks[index].nodePosition);
+        _bodies[index]->_seenPose.origin = _looks[index].seenOrigin;
+    }
+}
+
+void Physics::ShowOneByOne(float stepFraction) {
+    for (RigidBody* body : _bodies) body->Follow();
+    for (RigidBody* body : _bodies) body->Show(stepFraction);
+}
+
+bool Physics::WorksInParts() const { return _workers.Threads() > 1 && _bodies.size() >= 2 * BodiesPerPart; }
+
+Physics::Placing Physics::PartParents::PlacingOf(const Node* parent) {
+    if (!parent) return Placing::Apart;
     const auto known = std::span(nodes).first(count);
-    if (!parent || isOverflowing || std::ranges::find(known, parent) != known.end()) return;
-    if (count == nodes.size())
-        isOverflowing = true;
-    else
-        nodes[count++] = parent;
+    if (const auto found = std::ranges::find(known, parent); found != known.end())
+        return placings[static_cast<std::size_t>(found - known.begin())];
+    if (count == nodes.size()) return Placing::Unknown;
+    nodes[count] = parent;
+    placings[count] = IsBelowBody(parent) ? Placing::BelowBody : Placing::Apart;
+    return placings[count++];
+}
+
+bool Physics::IsBelowBody(const Node* node) {
+    for (; node; node = node->Parent())
+        if (BearsBody(*node)) return true;
+    return false;
 }
 
 void Physics::FetchAhead(std::size_t index) const {
@@ -305,29 +333,9 @@ bool Physics::BearsBody(const Node& node) {
     });
 }
 
-// Looking at the nodes only reads, so a crowd is looked at side by side. The few nodes that were moved by hand are
-// then followed in order, as they would be one by one.
 void Physics::SyncTransforms() {
     SyncChanged();
-    _looked = _workers.Threads() > 1 && _bodies.size() >= 2 * BodiesPerPart;
-    if (!_looked) {
-        for (RigidBody* body : _bodies) body->Follow();
-        return;
-    }
-    _looks.resize(_bodies.size());
-    _partParents.resize(Workers::PartCount(_bodies.size(), BodiesPerPart));
-    _workers.ForEachPart(_bodies.size(), BodiesPerPart, [&](std::size_t part, std::size_t begin, std::size_t end) {
-        PartParents& parents = _partParents[part];
-        parents = {};
-        for (std::size_t index = begin; index < end; ++index) {
-            FetchAhead(index);
-            const RigidBody& body = *_bodies[index];
-            _looks[index] = {body.GetNode().Parent(), body.MayHaveMoved()};
-            parents.Note(_looks[index].parent);
-        }
-    });
-    for (std::size_t index = 0; index < _bodies.size(); ++index)
-        if (_looks[index].mayHaveMoved) _bodies[index]->Follow();
+    for (RigidBody* body : _bodies) body->Follow();
 }
 
 std::span<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers,

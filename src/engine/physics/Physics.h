@@ -4,6 +4,7 @@
 #include "engine/physics/LayerMask.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -84,8 +85,8 @@ private:
 
     class Stepper;
 
-    /// Bodies under more different parents than this are shown one after the other.
-    static constexpr std::size_t MostParentsInParts = 16;
+    /// The different parents that a part of the bodies keeps track of. Those of any more are looked at afterwards.
+    static constexpr std::size_t MostParentsInPart = 16;
 
     void BeginStep(float deltaTime);
     void EndStep();
@@ -94,15 +95,20 @@ private:
     void Enlist(RigidBody& body);
     void Delist(RigidBody& body);
     void SyncChanged();
-    /// Whether the bodies' nodes lie apart, from the looks: then they may be shown side by side, their parents'
-    /// poses having been worked out first.
-    bool AreApart();
+    /// Whether there are threads to spare, and bodies enough to pay for handing them out.
+    [[nodiscard]] bool WorksInParts() const;
+    /// Puts the nodes shown in parts back where they were.
+    void TakeBackShowings();
+    /// Follows every body's node, and then shows every body, one after the other.
+    void ShowOneByOne(float stepFraction);
     /// The bodies and their nodes lie all over memory: a pass over them fetches those that it will come to while it
     /// sees to one, which hides most of the waiting. A body is fetched first, and its node once the body is there.
     void FetchAhead(std::size_t index) const;
     static constexpr std::size_t FetchDistance = 4;
     /// Whether a body on the node takes part in the steps.
     static bool BearsBody(const Node& node);
+    /// Whether the node or one above it bears a body, whose showing would move it.
+    static bool IsBelowBody(const Node* node);
     std::span<Collider*> Overlap(const b2Shape& shape, LayerMask layers, std::span<Collider*> buffer);
 
     Workers& _workers;
@@ -120,23 +126,34 @@ private:
         bool aims;
     };
     std::vector<InOrder> _inOrder;
-    /// What was seen of each body at the last `SyncTransforms`, if `_looked`.
+    /// Where a body's node lies, as far as showing bodies side by side goes.
+    enum class Placing : std::uint8_t {
+        Apart,     ///< Nothing above it bears a body.
+        BelowBody, ///< Another body's showing moves it.
+        Unknown,   ///< Its part saw too many parents to tell.
+    };
+    /// What was seen of each body as the bodies were shown.
     struct Look {
         const Node* parent;
+        Placing placing;
+        bool hasLooked;
         bool mayHaveMoved;
+        bool isShown;
+        Vec2 nodePosition; ///< Before the showing in parts, so that it can be taken back,
+        Vec2 seenOrigin;   ///< as can the body's record of where its node was.
     };
     std::vector<Look> _looks;
-    bool _looked = false;
-    /// The different parents that one part of the looks saw, unless it saw too many.
+    /// The different parents that one part of the bodies saw, and where each lies.
     struct PartParents {
-        std::array<const Node*, MostParentsInParts> nodes;
+        std::array<const Node*, MostParentsInPart> nodes;
+        std::array<Placing, MostParentsInPart> placings;
         std::size_t count;
-        bool isOverflowing;
-        void Note(const Node* parent);
+        Placing PlacingOf(const Node* parent);
     };
     std::vector<PartParents> _partParents;
-    std::vector<const Node*> _parents;   ///< The different ones among the looks.
-    std::vector<const Node*> _ancestors; ///< Theirs, and the parents themselves.
+
+    /// Looks at a body and shows it there and then, if that can be done side by side with the others.
+    void LookAndShow(std::size_t index, PartParents& parents, float stepFraction);
 };
 
 } // namespace vg
