@@ -175,6 +175,8 @@ std::vector<Vec2> PlayCrowd(int threads) {
                 body.SetVelocity(velocity);
         }
         if (frame == 20) balls[3]->GetNode().SetParent(balls[2]->GetNode(), KeepPose::World);
+        // The crowd is carried aside for a frame, and its bodies with it.
+        if (frame == 17 || frame == 18) crowd.SetPosition({frame == 17 ? 2.f : 3.f, 1});
         if (frame == 25) {
             balls[9]->GetNode().SetPosition({-3, 4});
             balls[9]->Body().SetVelocity({10, 0});
@@ -193,8 +195,8 @@ std::vector<Vec2> PlayCrowd(int threads) {
     return seen;
 }
 
-// Side by side while the bodies' nodes are apart, one by one once one lies below another, and stepped beside the
-// caller: the same either way.
+// Side by side while the bodies' nodes are apart, one by one once one lies below another or their parent has moved, and
+// stepped beside the caller: the same either way.
 TEST(PhysicsCrowdTest, BodiesShownOnManyThreadsLandWhereTheyWouldOnOne) {
     const std::vector<Vec2> alone = PlayCrowd(1);
     EXPECT_EQ(PlayCrowd(4), alone);
