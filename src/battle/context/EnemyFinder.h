@@ -39,9 +39,10 @@ public:
     }
 
     /// Fills `grid` with those that `keep(entity)` lets through, for many searches among a few: each finds them in
-    /// the order that this finder would. One that dies meanwhile stays in it.
+    /// the order that this finder would. One that dies meanwhile stays in it. `keep` is asked first, as it is there
+    /// to leave out most, and should be cheap.
     void Select(TargetGrid& grid, auto keep) {
-        grid.Select(Grid(), [&](const Target& target) { return Contains(target.entity) && keep(target.entity); });
+        grid.Select(Grid(), [&](const Target& target) { return keep(target.entity) && Contains(target.entity); });
     }
 
     /// Any one, and one inside `preferred` if there is such a one. The null entity when none is alive.
