@@ -33,6 +33,7 @@ void EnemyHitSystem::OnUpdate(float) {
     _deps.workers.ForEach(hits.size(), HitsPerPart, [&](std::size_t index) { LookUp(hits[index], _lookups[index]); });
 
     for (std::size_t index = 0; index < hits.size(); ++index) {
+        if (index + 2 * PrefetchAhead < hits.size()) PrefetchFinds(hits[index + 2 * PrefetchAhead]);
         if (index + PrefetchAhead < hits.size()) Prefetch(hits[index + PrefetchAhead]);
         const EnemyHitRequest& hit = hits[index];
         if (!_lookups[index].isOnEnemy) continue;
@@ -58,7 +59,14 @@ void EnemyHitSystem::LookUp(const EnemyHitRequest& hit, Lookup& lookup) const {
     LookUpElement<PoisonousEffectComponent>(_world, hit.fromEntity, lookup.poison);
 }
 
-// The targets and the bullets lie all over memory: what a hit changes of them is fetched a few hits ahead of its turn.
+// The targets and the bullets lie all over memory: what a hit changes of them is fetched a few hits ahead of its turn,
+// and where it lies twice as far ahead.
+void EnemyHitSystem::PrefetchFinds(const EnemyHitRequest& hit) const {
+    _world.PrefetchFind<ChainComponent>(hit.fromEntity);
+    _world.PrefetchFind<KnockbackComponent>(hit.targetEntity);
+    _world.PrefetchFind<HitByBulletComponent>(hit.targetEntity);
+}
+
 void EnemyHitSystem::Prefetch(const EnemyHitRequest& hit) const {
     __builtin_prefetch(_world.Find<ChainComponent>(hit.fromEntity));
     __builtin_prefetch(_world.Find<KnockbackComponent>(hit.targetEntity));

@@ -22,6 +22,10 @@ public:
     [[nodiscard]] void* Find(std::uint32_t entityIndex) const {
         return entityIndex < _byEntity.size() ? _byEntity[entityIndex] : nullptr;
     }
+    /// Fetches what a Find for the entity reads.
+    void PrefetchFind(std::uint32_t entityIndex) const {
+        if (entityIndex < _byEntity.size()) __builtin_prefetch(_byEntity.data() + entityIndex);
+    }
 
     /// Makes room for entities with indices below `count`, so that giving one a component allocates nothing more
     /// than a block.

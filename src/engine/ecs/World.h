@@ -60,6 +60,13 @@ public:
         return store && IsAlive(entity) ? static_cast<T*>(store->Find(entity.index)) : nullptr;
     }
     template <class T> [[nodiscard]] bool Has(Entity entity) const { return Find<T>(entity) != nullptr; }
+    /// Fetches what a Find reads before it reaches the component, for loops over entities that lie all over memory:
+    /// a few turns later, the component itself can be fetched without waiting.
+    template <class T> void PrefetchFind(Entity entity) const {
+        if (entity.index < _generations.size()) __builtin_prefetch(_generations.data() + entity.index);
+        if (const ComponentStore* store = _stores[static_cast<std::size_t>(ComponentTypeOf<T>.id)].get())
+            store->PrefetchFind(entity.index);
+    }
     /// Throws when the entity is dead or has no such component.
     template <class T> [[nodiscard]] T& Get(Entity entity) const {
         T* component = Find<T>(entity);
