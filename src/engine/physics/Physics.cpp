@@ -215,7 +215,7 @@ void Physics::BeginStep(float deltaTime) {
     _inOrder.resize(_bodies.size());
     std::atomic<bool> listens{false};
     _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) {
-        FetchAhead(index);
+        FetchAhead(index, ReadsNode | ReadsLibraryBody);
         RigidBody& body = *_bodies[index];
         if (body.OnContact.HasListeners()) listens.store(true, std::memory_order_relaxed);
         const bool follows = body.MayHaveMoved();
@@ -236,7 +236,10 @@ void Physics::BeginStep(float deltaTime) {
 void Physics::EndStep() {
     _stepping = false;
     if (_stepper) _stepper->Wait();
-    _workers.ForEach(_bodies.size(), BodiesPerPart, [this](std::size_t index) { _bodies[index]->EndStep(); });
+    _workers.ForEach(_bodies.size(), BodiesPerPart, [this](std::size_t index) {
+        FetchAhead(index, ReadsLibraryBody);
+        _bodies[index]->EndStep();
+    });
     _state->contacts.Report();
 }
 
@@ -254,7 +257,7 @@ void Physics::Interpolate(float stepFraction) {
         PartParents& parents = _partParents[part];
         parents.count = 0;
         for (std::size_t index = begin; index < end; ++index) {
-            FetchAhead(index);
+            FetchAhead(index, ReadsNode);
             LookAndShow(index, parents, stepFraction);
         }
     });
@@ -321,9 +324,12 @@ bool Physics::IsBelowBody(const Node* node) {
     return false;
 }
 
-void Physics::FetchAhead(std::size_t index) const {
+void Physics::FetchAhead(std::size_t index, unsigned reads) const {
     if (index + 2 * FetchDistance < _bodies.size()) __builtin_prefetch(_bodies[index + 2 * FetchDistance]);
-    if (index + FetchDistance < _bodies.size()) __builtin_prefetch(&_bodies[index + FetchDistance]->GetNode());
+    if (index + FetchDistance >= _bodies.size()) return;
+    const RigidBody& body = *_bodies[index + FetchDistance];
+    if (reads & ReadsNode) __builtin_prefetch(&body.GetNode());
+    if (reads & ReadsLibraryBody) __builtin_prefetch(body._body);
 }
 
 bool Physics::BearsBody(const Node& node) {

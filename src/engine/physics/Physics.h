@@ -101,9 +101,11 @@ private:
     void TakeBackShowings();
     /// Follows every body's node, and then shows every body, one after the other.
     void ShowOneByOne(float stepFraction);
-    /// The bodies and their nodes lie all over memory: a pass over them fetches those that it will come to while it
-    /// sees to one, which hides most of the waiting. A body is fetched first, and its node once the body is there.
-    void FetchAhead(std::size_t index) const;
+    /// The bodies, their nodes and the library's bodies lie all over memory: a pass over them fetches those that it
+    /// will come to while it sees to one, which hides most of the waiting. A body is fetched first, and what the pass
+    /// reads through it once the body is there.
+    enum Reads : unsigned { ReadsNode = 1, ReadsLibraryBody = 2 };
+    void FetchAhead(std::size_t index, unsigned reads) const;
     static constexpr std::size_t FetchDistance = 4;
     /// Whether a body on the node takes part in the steps.
     static bool BearsBody(const Node& node);
