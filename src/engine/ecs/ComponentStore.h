@@ -32,7 +32,7 @@ public:
     void CoverEntities(std::size_t count);
     /// Raw memory for the entity's component, which the caller constructs at once.
     [[nodiscard]] void* Allocate(std::uint32_t entityIndex);
-    /// Fetches the entity's slot ahead of a Detach. The entity must have a component here.
+    /// Fetches the entity's slot ahead of a look or a Detach. The world covers the entity's index.
     void PrefetchSlot(std::uint32_t entityIndex) const { __builtin_prefetch(_byEntity.data() + entityIndex, 1); }
     /// Takes the component from its entity. It stays constructed until it is given to Free.
     [[nodiscard]] void* Detach(std::uint32_t entityIndex) { return std::exchange(_byEntity[entityIndex], nullptr); }

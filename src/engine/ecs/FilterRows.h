@@ -44,6 +44,8 @@ public:
 
     /// Makes room for entities with indices below `count`, so that a new row allocates only where the table grows.
     void CoverEntities(std::size_t count);
+    /// Fetches where the entity's row is kept, ahead of a change.
+    void PrefetchRow(Entity entity) const { __builtin_prefetch(_rowOf.data() + entity.index); }
     /// The entity gained or lost a component of a type that this filter names.
     void Reconsider(Entity entity, int changedTypeId);
     /// The entity is gone. It had these components.

@@ -121,7 +121,11 @@ void World::RemoveComponent(int typeId, Entity entity) {
 
 void World::NotifyWatchers(int typeId, Entity entity) {
     const std::uint64_t word = _records[entity.index].components[WordOf(typeId)];
-    for (const ComponentStore::Watcher& watcher : _stores[static_cast<std::size_t>(typeId)]->watchers)
+    const auto& watchers = _stores[static_cast<std::size_t>(typeId)]->watchers;
+    // Each filter keeps the entity's row in a place of its own in memory: ask for all of them before looking at one.
+    for (const ComponentStore::Watcher& watcher : watchers)
+        if (watcher.MayMatch(word, BitOf(typeId))) watcher.filter->PrefetchRow(entity);
+    for (const ComponentStore::Watcher& watcher : watchers)
         if (watcher.MayMatch(word, BitOf(typeId))) watcher.filter->Reconsider(entity, typeId);
 }
 

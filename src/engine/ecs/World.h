@@ -45,7 +45,12 @@ public:
         if (T* existing = Find<T>(entity)) return *existing;
         return Emplace(entity, T{});
     }
-    template <class... T> void AddAll(Entity entity) { (Add<T>(entity), ...); }
+    template <class... T> void AddAll(Entity entity) {
+        // Each store keeps the entity's slot in a place of its own in memory: ask for all of them before looking in
+        // one.
+        (PrefetchSlot(ComponentTypeOf<T>.id, entity), ...);
+        (Add<T>(entity), ...);
+    }
     /// Adds the component, or overwrites the one that is there. Throws for a dead entity.
     template <class T> T& Set(Entity entity, T component) {
         if (T* existing = Find<T>(entity)) return *existing = std::move(component);
@@ -118,6 +123,10 @@ private:
         return static_cast<C&>(*_channels[id]);
     }
 
+    void PrefetchSlot(int typeId, Entity entity) const {
+        if (const ComponentStore* store = _stores[static_cast<std::size_t>(typeId)].get())
+            store->PrefetchSlot(entity.index);
+    }
     ComponentStore& StoreOf(const ComponentType& type);
     void CoverEntities();
     /// The stores of the components in `components`, by type.
