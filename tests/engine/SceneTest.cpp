@@ -44,6 +44,20 @@ private:
     Trace& _trace;
 };
 
+// Hears only of being disabled, which a base that does nothing on enable must not stop.
+class Sleeper final : public Behaviour {
+public:
+    struct Deps {
+        Trace& trace;
+    };
+    Sleeper(Node& node, Deps deps) : Behaviour(node), _trace(deps.trace) {}
+
+private:
+    void OnDisable() override { _trace.push_back(GetNode().Name() + " sleeps"); }
+
+    Trace& _trace;
+};
+
 struct SceneTest : testing::Test {
     SceneTest() {
         files.AddOverlay(*files.PathOf("fixtures/scene"));
@@ -75,6 +89,16 @@ TEST_F(SceneTest, ActivationReachesDescendantsInsideTheCallAndStartComesOnce) {
     parent.SetActive(true);
     stage.Update();
     EXPECT_THAT(Taken(), ElementsAre("b start", "b update", "b disable", "b enable", "b update"));
+}
+
+TEST_F(SceneTest, ABehaviourHearsOfEachChangeThatItOverridesAloneEveryTime) {
+    Node& node = root.CreateChild("c");
+    node.Add<Sleeper>();
+    for (int turn = 0; turn < 3; ++turn) {
+        node.SetActive(false);
+        node.SetActive(true);
+    }
+    EXPECT_THAT(Taken(), ElementsAre("c sleeps", "c sleeps", "c sleeps"));
 }
 
 TEST_F(SceneTest, ANodeCanDestroyItselfAndItsParentFromItsUpdate) {

@@ -31,7 +31,7 @@ void Behaviour::RefreshRunning() {
     const bool running = _enabled && _node.IsActiveInHierarchy();
     if (std::exchange(_running, running) == running) return;
     if (running) _node.GetStage().Enlist(*this);
-    Call(running ? &Behaviour::OnEnable : &Behaviour::OnDisable);
+    if (running ? _hasOnEnable : _hasOnDisable) Call(running ? &Behaviour::OnEnable : &Behaviour::OnDisable);
 }
 
 void Behaviour::Call(void (Behaviour::*step)()) {

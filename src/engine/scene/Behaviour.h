@@ -41,7 +41,9 @@ protected:
 
     /// Once, when the node is first active.
     virtual void OnAwake() {}
-    virtual void OnEnable() {}
+    /// Whenever it starts running, and `OnDisable` whenever it stops. A pooled view does both each time it is used,
+    /// so the base versions tell the behaviour not to call them again: don't call them.
+    virtual void OnEnable() { _hasOnEnable = false; }
     /// Once, before the first update.
     virtual void OnStart() {}
     /// The three updates come while running. The base versions take the behaviour off their list: don't call them.
@@ -51,7 +53,7 @@ protected:
     virtual void OnSizeChanged() {}
     /// A child was added, moved, reordered, activated or deactivated.
     virtual void OnChildrenChanged() {}
-    virtual void OnDisable() {}
+    virtual void OnDisable() { _hasOnDisable = false; }
     /// At the end of the frame, just before it is freed, if it ever woke.
     virtual void OnDestroy() {}
 
@@ -83,6 +85,8 @@ private:
     bool _enabled = true;
     bool _running = false;
     bool _awake = false;
+    bool _hasOnEnable = true;
+    bool _hasOnDisable = true;
     bool _wants[PhaseCount] = {true, true, true, true};
     bool _listed[PhaseCount] = {};
 };
