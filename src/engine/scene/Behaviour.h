@@ -78,6 +78,11 @@ private:
     /// Runs one of the steps above, and logs its failure.
     void Call(void (Behaviour::*step)());
     void Decline(Phase phase) { _wants[phase] = false; }
+    /// Asks for the object ahead of a refresh, since the behaviours of a tree lie all over memory.
+    void Prefetch() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_listed);
+    }
 
     Node& _node;
     const DrawRole _drawRole;

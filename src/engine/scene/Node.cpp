@@ -191,6 +191,7 @@ void Node::RefreshActivity() {
         for (Node* child : node._children) self(self, *child);
     };
     refresh(refresh, *this);
+    for (const Behaviour* behaviour : affected) behaviour->Prefetch();
     for (Behaviour* behaviour : affected) behaviour->RefreshRunning();
 }
 
