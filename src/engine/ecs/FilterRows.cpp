@@ -3,6 +3,7 @@
 #include "engine/ecs/World.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace vg {
 
@@ -13,6 +14,8 @@ FilterRows::FilterRows(World& world, const FilterShape& shape, std::span<const E
       _columns(shape.columns.begin(), shape.columns.end()),
       _with(shape.with.begin(), shape.with.end()),
       _without(shape.without.begin(), shape.without.end()) {
+    // Such a filter would hold entities that have none of its types, and it hears of an entity only through them.
+    if (shape.columns.empty() && shape.with.empty()) throw std::logic_error("A filter must require a component type");
     const auto test = [this](const ComponentType* type) -> WordTest& {
         const auto word = static_cast<std::size_t>(type->id / 64);
         for (WordTest& known : _tests)

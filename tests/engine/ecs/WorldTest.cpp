@@ -161,6 +161,13 @@ TEST(Filter, LosesADestroyedEntityWhicheverOfItsTypesItTakesItBy) {
     EXPECT_EQ(Values(unwitnessed), (std::vector{4}));
 }
 
+// It would hold entities that have none of its types, and so never hear of their end.
+TEST(Filter, MustRequireSomeType) {
+    World world;
+    world.CreateWith(Number{1});
+    EXPECT_THROW((Filter<>{world, Without<Marked>}), std::logic_error);
+}
+
 TEST(Filter, SkipsWhatTheLoopItselfRemoves) {
     World world;
     const Entity oldest = world.CreateWith(Number{0});
