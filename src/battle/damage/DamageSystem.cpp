@@ -45,7 +45,7 @@ void DamageSystem::ResolveShot(const BulletHitRequest& shot, const DamageContext
     if (const auto* redirect = _world.Find<DamageRedirectComponent>(target))
         _world.Publish(RedirectDamageRequest{target, redirect->target, resolved});
     else
-        _world.Publish(DamageRequest{target, resolved});
+        _world.PublishInPlace<DamageRequest>(target, resolved);
 }
 
 } // namespace vg

@@ -55,7 +55,7 @@ void HealthSystem::ApplyDamageDirectly(Entity target, const DamageContext& hit) 
     const bool hadHealth = health->amount > 0;
     health->amount -= hit.finalDamage;
     if (health->amount <= 0 && !_world.Has<IsDeadTagComponent>(target)) KillTheEntity(target, hit);
-    if (hadHealth) _world.Publish(DamageUpdateRequest{target, hit});
+    if (hadHealth) _world.PublishInPlace<DamageUpdateRequest>(target, hit);
     if (auto* statistics = _statistics.Single())
         statistics->totalDamageDealt = SaturatingAdd(statistics->totalDamageDealt, hit.finalDamage);
 }
@@ -71,7 +71,7 @@ void HealthSystem::HurtHero(Entity hero, const DamageContext& hit) {
 }
 
 void HealthSystem::PublishEnemyDamagedEvent(Entity target, const DamageContext& hit) {
-    if (_world.Has<EnemyTagComponent>(target)) _world.Raise(EnemyDamagedEvent{target, hit});
+    if (_world.Has<EnemyTagComponent>(target)) _world.RaiseInPlace<EnemyDamagedEvent>(target, hit);
 }
 
 void HealthSystem::KillTheEntity(Entity victim, const DamageContext& hit) {

@@ -172,12 +172,12 @@ void ProjectileSmartHitSystem::PublishHit(Entity bullet, const Blow& blow, const
         (void)_world.Get<BulletVelocityComponent>(bullet);
         (void)_world.Get<BulletKnockbackComponent>(bullet);
     }
-    EnemyHitRequest hit = blow.hit;
+    _world.PublishInPlace<BulletHitRequest>(blow.rampedDamage, found.target);
+    if (found.isHero) return;
+    EnemyHitRequest& hit = _world.PublishInPlace<EnemyHitRequest>(blow.hit);
     hit.targetEntity = found.target;
     hit.hitPoint = found.point;
     hit.excludedKinds = found.isFirstRay ? BulletHitKind::None : ExtraHitExcludes;
-    _world.Publish(BulletHitRequest{blow.rampedDamage, found.target});
-    if (!found.isHero) _world.Publish(hit);
 }
 
 } // namespace vg

@@ -19,6 +19,9 @@ public:
 template <class T> class RequestChannel final : public Channel {
 public:
     void Publish(T&& request) { _waiting.push_back(static_cast<T&&>(request)); }
+    template <class... Parts> T& PublishInPlace(Parts&&... parts) {
+        return _waiting.emplace_back(static_cast<Parts&&>(parts)...);
+    }
 
     std::span<T> Consume() {
         _reading.clear();
@@ -44,6 +47,9 @@ private:
 template <class T> class EventChannel final : public Channel {
 public:
     void Raise(T&& event) { _next.push_back(static_cast<T&&>(event)); }
+    template <class... Parts> T& RaiseInPlace(Parts&&... parts) {
+        return _next.emplace_back(static_cast<Parts&&>(parts)...);
+    }
     [[nodiscard]] std::span<const T> Visible() const { return _visible; }
 
     void BeginUpdate() override {

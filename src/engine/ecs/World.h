@@ -81,10 +81,20 @@ public:
 
     /// Queues a request for its one reader.
     template <class T> void Publish(T request) { ChannelOf<RequestChannel<T>>().Publish(std::move(request)); }
+    /// Queues a request built as T(parts...) right in its queue and returns it to be finished there, until the next
+    /// one of its type is queued. Built elsewhere and copied in, a request is read back whole just after being
+    /// written in pieces, and on the busiest queues that copy waits for the writes.
+    template <class T, class... Parts> T& PublishInPlace(Parts&&... parts) {
+        return ChannelOf<RequestChannel<T>>().PublishInPlace(std::forward<Parts>(parts)...);
+    }
     /// Takes every waiting request, oldest first. Those published meanwhile wait for the next call.
     template <class T> std::span<T> Consume() { return ChannelOf<RequestChannel<T>>().Consume(); }
     /// Raises an event that every reader sees during the next update.
     template <class T> void Raise(T event) { ChannelOf<EventChannel<T>>().Raise(std::move(event)); }
+    /// Raises an event built in place, as PublishInPlace queues a request.
+    template <class T, class... Parts> T& RaiseInPlace(Parts&&... parts) {
+        return ChannelOf<EventChannel<T>>().RaiseInPlace(std::forward<Parts>(parts)...);
+    }
     /// The events raised during the previous update.
     template <class T> [[nodiscard]] std::span<const T> Events() { return ChannelOf<EventChannel<T>>().Visible(); }
 

@@ -212,5 +212,20 @@ TEST(SystemGroup, RequestsWaitForAWholeUpdateAndEventsShowForExactlyOne) {
     EXPECT_EQ(events, (std::vector{7}));
 }
 
+TEST(World, WhatIsBuiltInItsQueueKeepsItsPlaceAndItsLastTouches) {
+    World world;
+    world.Publish(Number{1});
+    world.PublishInPlace<Number>(2).value *= 10;
+    world.Publish(Number{3});
+    world.Raise(Number{4});
+    world.RaiseInPlace<Number>().value = 5;
+    world.BeginUpdate(0.1f);
+
+    std::vector<int> seen;
+    for (const Number& request : world.Consume<Number>()) seen.push_back(request.value);
+    for (const Number& event : world.Events<Number>()) seen.push_back(event.value);
+    EXPECT_EQ(seen, (std::vector{1, 20, 3, 4, 5}));
+}
+
 } // namespace
 } // namespace vg
