@@ -44,7 +44,7 @@ void DamageUpdateSystem::RequestNumber(Entity target, const DamageContext& hit, 
     const auto* movement = _world.Find<MovementComponent>(target);
     const auto* visibility = _world.Find<RendererVisibilityComponent>(target);
     if (movement && (!visibility || visibility->isVisible))
-        _world.Publish(DamageNumberRequest{hit, movement->worldPosition, isHero});
+        _world.PublishInPlace<DamageNumberRequest>(hit, movement->worldPosition, isHero);
 }
 
 void DamageUpdateSystem::HandleEnemyHit(Entity enemy, const DamageContext& hit) {

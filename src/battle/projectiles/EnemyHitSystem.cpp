@@ -75,7 +75,7 @@ void EnemyHitSystem::Prefetch(const EnemyHitRequest& hit) const {
 
 void EnemyHitSystem::ApplyEffects(const EnemyHitRequest& hit, Lookup& lookup) {
     BulletHits::MarkJump(_world, hit, lookup.event);
-    _world.Raise(std::move(lookup.event));
+    _world.RaiseInPlace<EnemyHitEvent>(std::move(lookup.event));
     ApplySplash(hit);
     if (!HasKind(hit.excludedKinds, BulletHitKind::Split))
         for (SpawnSplittedBulletRequest& fragment : BulletHits::Split(_world, hit)) _world.Publish(std::move(fragment));
@@ -123,7 +123,7 @@ void EnemyHitSystem::ApplyKnockback(const EnemyHitRequest& hit) {
 template <class Values>
 void EnemyHitSystem::ApplyElement(const EnemyHitRequest& hit, const DamageContext& damage,
                                   const std::optional<Values>& values) {
-    if (values) _world.Publish(ApplyElementRequest<Values>{hit.targetEntity, damage, *values});
+    if (values) _world.PublishInPlace<ApplyElementRequest<Values>>(hit.targetEntity, damage, *values);
 }
 
 /// Their systems know whether the hero has the weapon or the item for them.
