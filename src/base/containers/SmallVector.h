@@ -42,6 +42,7 @@ public:
     T* end() { return _items + _size; }
     const T* end() const { return _items + _size; }
     std::size_t size() const { return _size; }
+    std::size_t capacity() const { return _capacity; }
     bool empty() const { return _size == 0; }
     T& operator[](std::size_t index) { return _items[index]; }
     const T& operator[](std::size_t index) const { return _items[index]; }

@@ -281,12 +281,10 @@ void Node::RefreshSize() {
 void Node::MarkMoved() {
     // Below a moved node every awake one is marked already, and a sleeping one doesn't keep its transform.
     if (std::exchange(_moved, true) || !_activeInHierarchy) return;
-    // The children of a crowd's nodes lie all over memory: each is fetched while the one before it is marked.
+    // The children of a crowd's nodes lie all over memory: all are fetched together before the first is marked.
     const std::span<Node* const> children = ActiveChildren();
-    for (std::size_t index = 0; index < children.size(); ++index) {
-        if (index + 1 < children.size()) __builtin_prefetch(children[index + 1]);
-        children[index]->MarkMoved();
-    }
+    for (const Node* child : children) __builtin_prefetch(child);
+    for (Node* child : children) child->MarkMoved();
 }
 
 const Affine& Node::RefreshLocalToWorld() const {

@@ -2,6 +2,7 @@
 
 #include "base/Lifetime.h"
 #include "base/container/Resolver.h"
+#include "base/containers/SmallVector.h"
 #include "base/math/Affine.h"
 #include "base/math/Color.h"
 
@@ -20,7 +21,8 @@ enum class KeepPose { Local, World };
 
 /// One object of a scene, in the world or on a canvas: a pose, a rectangle, children and behaviours. Its parent owns
 /// it. Keep a reference to a node that you outlive, such as your own child, and a `Handle<Node>` to any other.
-class Node final {
+// Aligned to a cache line, so that what a walk over the tree reads first is fetched at once.
+class alignas(64) Node final {
 public:
     Node(const Node&) = delete;
     ~Node();
@@ -216,14 +218,15 @@ private:
     void MarkMoved();
     const Affine& RefreshLocalToWorld() const;
 
-    // What a walk over the tree reads first, together.
+    // What a walk over the tree reads first, together on one line: a few active children are kept right there, so
+    // that marking a crowd's moves fetches a line a node.
     bool _activeSelf;
     bool _activeInHierarchy;
     mutable bool _moved = true;
     mutable bool _activeChildrenStale = false;
     float _alpha = 1;
+    mutable SmallVector<Node*, 4> _activeChildren;
     std::uint64_t _drawingMask = 0;
-    mutable std::vector<Node*> _activeChildren;
     std::vector<Behaviour*> _behaviours; // Owned.
     std::vector<Node*> _children;        // Owned.
     mutable Affine _localToWorld;
