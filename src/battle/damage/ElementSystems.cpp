@@ -99,7 +99,7 @@ void BurningSystem::OnTick(Entity enemy, int damage) {
     if (++_ringsShown <= MaxWildfireRingsPerFrame) ShowArea("wildfire_area", PositionOf(enemy), radius);
     const DamageContext scorch{.originalDamage = damage, .finalDamage = damage, .isBurning = true};
     _deps.enemies.ForEachWithin(PositionOf(enemy), radius, [&](const Target& neighbour) {
-        if (neighbour.entity != enemy) _world.Publish(BulletHitRequest{scorch, neighbour.entity});
+        if (neighbour.entity != enemy) _world.PublishInPlace<BulletHitRequest>(scorch, neighbour.entity);
     });
 }
 
