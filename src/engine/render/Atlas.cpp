@@ -25,22 +25,26 @@ constexpr float LargePicture = 256 * 256;
 constexpr float HalfPage = Atlas::PageSize / 2;
 constexpr float HalfPageSide = HalfPage - 4;
 
-/// Repeats the outermost pixels once, so that filtering never reads a neighbour and tiles join without seams.
-Bitmap WithBorder(const Bitmap& inner) {
+/// Shelves are whole multiples of this many pixels high.
+constexpr int ShelfStep = 8;
+
+/// Appends the picture with its outermost pixels repeated once, so that filtering never reads a neighbour and tiles
+/// join without seams.
+void AppendWithBorder(const Bitmap& inner, std::vector<Bitmap::Pixel>& pixels) {
     const PixelSize size{inner.size.width + 2, inner.size.height + 2};
-    if (inner.pixels.empty()) return Bitmap::Filled(size, {});
-    Bitmap outer{size, {}};
-    outer.pixels.reserve(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
+    if (inner.pixels.empty()) {
+        pixels.resize(pixels.size() + static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
+        return;
+    }
     const auto addRow = [&](int y) {
         const Bitmap::Pixel* row = &inner.At(0, y);
-        outer.pixels.push_back(row[0]);
-        outer.pixels.insert(outer.pixels.end(), row, row + inner.size.width);
-        outer.pixels.push_back(row[inner.size.width - 1]);
+        pixels.push_back(row[0]);
+        pixels.insert(pixels.end(), row, row + inner.size.width);
+        pixels.push_back(row[inner.size.width - 1]);
     };
     addRow(0);
     for (int y = 0; y < inner.size.height; ++y) addRow(y);
     addRow(inner.size.height - 1);
-    return outer;
 }
 
 int WidthAt(const Sprite& sprite, int level) {
@@ -62,6 +66,12 @@ template <class T> T& Slot(std::vector<T>& slots, int index) {
 }
 
 } // namespace
+
+Atlas::Atlas(Scheduler* background) : _background(background) {
+    // Every page can be cut into shelves of the least height, and opening a page or a shelf then allocates nothing.
+    _pageHeights.reserve(MaxPages);
+    _shelves.reserve(static_cast<std::size_t>(MaxPages * PageSize / ShelfStep));
+}
 
 int Atlas::LevelOf(float scale) {
     return Clamp(std::ilogb(std::fmin(scale * Tolerance, 1024.f) + 1e-6f) + 1, MinLevel, MaxLevel);
@@ -105,12 +115,31 @@ void Atlas::RecycleIfFull() {
     _allowsStandIns = allowsStandIns;
 }
 
-std::vector<Atlas::Upload> Atlas::TakeUploads() { return std::exchange(_uploads, {}); }
+std::span<const Atlas::Upload> Atlas::TakeUploads() {
+    ForgetTakenUploads();
+    // The pixels move while pictures are added, so they are pointed at only now.
+    const Bitmap::Pixel* pixels = _uploadPixels.data();
+    for (Upload& upload : _uploads) {
+        const auto count = static_cast<std::size_t>(upload.size.width) * static_cast<std::size_t>(upload.size.height);
+        upload.pixels = {pixels, count};
+        pixels += count;
+    }
+    _uploadsTaken = true;
+    return _uploads;
+}
+
+// The lists are cleared only when the device is done with them, and so keep their memory.
+void Atlas::ForgetTakenUploads() {
+    if (!std::exchange(_uploadsTaken, false)) return;
+    _uploads.clear();
+    _uploadPixels.clear();
+}
 
 AtlasRegion Atlas::Rasterise(const Sprite& sprite, int level) {
     try {
         const int width = WidthAt(sprite, level);
-        return Place(sprite, width, Bitmap::FromSvg(sprite.source, width));
+        _rasterised.RasteriseSvg(sprite.source, width);
+        return Place(sprite, width, _rasterised);
     } catch (const std::exception& error) {
         GameLogger::LogError("RENDER", "art/{}.svg: {}", sprite.name, error.what());
         return Add(Bitmap::Filled({1, 1}, {}));
@@ -177,14 +206,16 @@ AtlasRegion Atlas::Place(const Sprite& sprite, int width, const Bitmap& bitmap) 
 }
 
 AtlasRegion Atlas::Add(const Bitmap& bitmap) {
-    Bitmap bordered = WithBorder(bitmap);
-    Shelf* shelf = FindShelf(bordered.size);
+    const PixelSize bordered{bitmap.size.width + 2, bitmap.size.height + 2};
+    Shelf* shelf = FindShelf(bordered);
     if (!shelf) {
         _full = true;
         return {};
     }
-    const int x = std::exchange(shelf->usedWidth, shelf->usedWidth + bordered.size.width);
-    _uploads.push_back({shelf->page, x, shelf->y, std::move(bordered)});
+    const int x = std::exchange(shelf->usedWidth, shelf->usedWidth + bordered.width);
+    ForgetTakenUploads();
+    _uploads.push_back({shelf->page, x, shelf->y, bordered, {}});
+    AppendWithBorder(bitmap, _uploadPixels);
 
     const Vec2 bottomLeft(x + 1, shelf->y + 1 + bitmap.size.height);
     const Vec2 topRight(x + 1 + bitmap.size.width, shelf->y + 1);
@@ -196,7 +227,7 @@ Atlas::Shelf* Atlas::FindShelf(PixelSize size) {
         const bool snug = size.height <= shelf.height && shelf.height <= size.height * 3 / 2 + 8;
         if (snug && shelf.usedWidth + size.width <= PageSize) return &shelf;
     }
-    const int height = (size.height + 7) / 8 * 8;
+    const int height = (size.height + ShelfStep - 1) / ShelfStep * ShelfStep;
     auto page = std::ranges::find_if(_pageHeights, [&](int used) { return used + height <= PageSize; });
     if (page == _pageHeights.end()) {
         if (PageCount() == MaxPages) return nullptr;

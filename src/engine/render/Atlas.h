@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace vg {
@@ -29,16 +30,18 @@ public:
     static constexpr int PageSize = 2048;
     static constexpr int MaxPages = 12;
 
+    /// A picture, with its border, for the graphics device to copy into a page.
     struct Upload {
         int page = 0;
         int x = 0;
         int y = 0;
-        Bitmap bitmap;
+        PixelSize size;
+        std::span<const Bitmap::Pixel> pixels;
     };
 
     /// With a scheduler, a large picture is rasterised off the frame, as it can take longer than one, and the sprite is
     /// drawn at a size that is there until then: one drawn before, or else a small one rasterised at once.
-    explicit Atlas(Scheduler* background = nullptr) : _background(background) {}
+    explicit Atlas(Scheduler* background = nullptr);
 
     /// While off, every picture is rasterised when it is first drawn, as a screenshot shows what stays on screen.
     void AllowStandIns(bool allowed) { _allowsStandIns = allowed; }
@@ -56,7 +59,8 @@ public:
     void RecycleIfFull();
 
     int PageCount() const { return static_cast<int>(_pageHeights.size()); }
-    std::vector<Upload> TakeUploads();
+    /// The pictures added since the last call. They last until the atlas is next asked for a picture that it lacks.
+    std::span<const Upload> TakeUploads();
 
 private:
     static constexpr int MinLevel = -3;
@@ -85,13 +89,19 @@ private:
     AtlasRegion Place(const Sprite& sprite, int width, const Bitmap& bitmap);
     AtlasRegion Add(const Bitmap& bitmap);
     Shelf* FindShelf(PixelSize size);
+    void ForgetTakenUploads();
 
     std::vector<Levels> _sprites;
     std::vector<std::optional<AtlasRegion>> _glyphs;
     std::optional<AtlasRegion> _white;
     std::vector<Shelf> _shelves;
     std::vector<int> _pageHeights;
+    /// Where the pictures rasterised on the frame are made. It keeps its memory, as do the uploads once taken.
+    Bitmap _rasterised;
     std::vector<Upload> _uploads;
+    /// The uploads' pixels, one after the other.
+    std::vector<Bitmap::Pixel> _uploadPixels;
+    bool _uploadsTaken = false;
     std::vector<Job> _jobs;
     Scheduler* _background = nullptr;
     bool _allowsStandIns = true;

@@ -30,21 +30,27 @@ Bitmap Bitmap::Filled(PixelSize size, Pixel pixel) {
 }
 
 Bitmap Bitmap::FromSvg(std::string_view svg, int width) {
+    Bitmap bitmap;
+    bitmap.RasteriseSvg(svg, width);
+    return bitmap;
+}
+
+void Bitmap::RasteriseSvg(std::string_view svg, int width) {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     const Surface surface(IMG_LoadSizedSVG_RW(stream, width, 0), SDL_FreeSurface);
     SDL_RWclose(stream);
     if (!surface) throw Error("{}", SDL_GetError());
 
     // Filled row by row rather than cleared first: a large picture has a million pixels.
-    Bitmap bitmap{{surface->w, surface->h}, {}};
-    bitmap.pixels.reserve(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+    size = {surface->w, surface->h};
+    pixels.clear();
+    pixels.reserve(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
     for (int y = 0; y < surface->h; ++y) {
         const auto* row =
             reinterpret_cast<const Pixel*>(static_cast<const std::byte*>(surface->pixels) + y * surface->pitch);
-        bitmap.pixels.insert(bitmap.pixels.end(), row, row + surface->w);
+        pixels.insert(pixels.end(), row, row + surface->w);
     }
-    for (Pixel& pixel : bitmap.pixels) Premultiply(pixel);
-    return bitmap;
+    for (Pixel& pixel : pixels) Premultiply(pixel);
 }
 
 void Bitmap::SavePng(const std::string& path) const {

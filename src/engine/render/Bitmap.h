@@ -20,6 +20,8 @@ struct Bitmap {
     static Bitmap Filled(PixelSize size, Pixel pixel);
     /// Rasterises a document at a width, keeping its proportions. Throws when it can't be drawn.
     static Bitmap FromSvg(std::string_view svg, int width);
+    /// The same into this bitmap, whose memory is reused as far as it goes.
+    void RasteriseSvg(std::string_view svg, int width);
 
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.width + x)]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.width + x)]; }

@@ -123,9 +123,9 @@ void GraphicsDevice::BeginFrame() {
 void GraphicsDevice::Sync(Atlas& atlas) {
     if (atlas.PageCount() > _atlasPages) GrowAtlas(atlas.PageCount());
     glBindTexture(GL_TEXTURE_2D_ARRAY, _atlas);
-    for (const auto& [page, x, y, bitmap] : atlas.TakeUploads())
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, page, bitmap.size.width, bitmap.size.height, 1, GL_RGBA,
-                        GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (const auto& [page, x, y, size, pixels] : atlas.TakeUploads())
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, page, size.width, size.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data());
 }
 
 void GraphicsDevice::DrawToTexture(const DrawData& data, const RenderTexture& texture, Color background) {
