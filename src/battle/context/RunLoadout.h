@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/effects/RuneEffectsCsvLoader.h"
 #include "core/enums/StatType.h"
 
 #include <set>
@@ -25,6 +26,14 @@ struct RunLoadout {
     std::vector<std::string> grantedItems;
     /// Items that evolution has added to the pool.
     std::set<std::string, std::less<>> unlockedItems;
+
+    // How the runes bend the level-up choices.
+    std::vector<SkillRarityPercentage> skillRarityBonuses;
+    std::vector<SkillTypePercentage> skillTypeBonuses;
+    bool firstChoiceLegendary = false;
+    /// A roll that would make this many low qualities in a row is rolled again from epic up; 0 is no limit.
+    int lowRarityStreakLimit = 0;
+
     float meatHealBonus = 0;
     float levelUpHealBonus = 0;
     int rerollCount = 0;

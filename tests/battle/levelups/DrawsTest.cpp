@@ -9,7 +9,6 @@
 #include "battle/levelups/xp/XpSystem.h"
 #include "combat/components/Runes.h"
 #include "config/SheetDatabase.h"
-#include "config/effects/RuneEffectsCsvLoader.h"
 #include "config/tables/BargainRows.h"
 #include "config/tuning/LevelConfigSo.h"
 #include "config/visuals/LuckyTrainVisuals.h"
@@ -24,20 +23,11 @@ namespace {
 using Ids = std::vector<std::string>;
 using IdSet = std::set<std::string>;
 
-struct FakeLoadout final : IEquipmentEffectsProvider, IRuneEffectsProvider {
-    std::vector<SkillTypePercentage> typeBonuses;
-    bool firstIsLegendary = false;
-    int lowStreak = 0;
-
+struct FakeGear final : IEquipmentEffectsProvider {
     std::vector<ItemEffect> GetEquipmentEffects() const override { return {}; }
     std::vector<ItemEffect> GetCustomEquippedEffects() const override { return {}; }
     std::vector<EquippedGameItem> GetEquippedItems() const override { return {{"eqp_worn"}}; }
     Ids GetGrantedItems() const override { return {}; }
-    std::vector<ItemEffect> GetRuneEffects() const override { return {}; }
-    std::vector<SkillRarityPercentage> GetSkillRarityPercentages() const override { return {}; }
-    std::vector<SkillTypePercentage> GetSkillTypePercentages() const override { return typeBonuses; }
-    bool ForceFirstSelectionLegendary() const override { return firstIsLegendary; }
-    int ConsecutiveLowRarityThreshold() const override { return lowStreak; }
 };
 
 struct DrawsTest : SystemFixture {
@@ -57,9 +47,9 @@ struct DrawsTest : SystemFixture {
     }
 
     SheetDatabase& tables = Get<SheetDatabase>();
-    FakeLoadout runes;
+    FakeGear gear;
     Random random{1};
-    ItemPoolManager pool{{tables, mode, loadout, runes, runes, random}};
+    ItemPoolManager pool{{tables, mode, loadout, gear, random}};
 };
 
 TEST_F(DrawsTest, AnItemIsOfferedOnlyWhenTheRulesAllowIt) {
@@ -88,15 +78,15 @@ TEST_F(DrawsTest, CardsThatBlockEachOtherNeverComeTogether) {
 
 TEST_F(DrawsTest, RunesBendTheQualitiesAndThePicks) {
     mode._itemWeight = {.common = 100};
-    runes.firstIsLegendary = true;
-    runes.lowStreak = 3;
+    loadout.firstChoiceLegendary = true;
+    loadout.lowRarityStreakLimit = 3;
     Ids qualities;
     for (int offer = 0; offer < 7; ++offer) qualities.push_back(pool.SelectThreeItems({}).front().quality);
     EXPECT_EQ(qualities, (Ids{"Legendary", "Fine", "Fine", "Epic", "Fine", "Fine", "Epic"}));
     EXPECT_EQ(pool.SelectThreeItemsHighRarity({}).front().quality, "Rare");
 
     AddItem({.id = "favoured", .quality = "Fine", .type = {"Crit"}});
-    runes.typeBonuses = {{"Crit", 2}};
+    loadout.skillTypeBonuses = {{"Crit", 2}};
     int firsts = 0;
     for (int offer = 0; offer < 1000; ++offer) firsts += pool.SelectTwoItems({}).front().id == "favoured";
     EXPECT_NEAR(firsts, 500, 60);

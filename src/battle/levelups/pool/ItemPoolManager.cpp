@@ -7,7 +7,6 @@
 #include "battle/context/RunLoadout.h"
 #include "combat/items/ItemGrants.h"
 #include "config/SheetDatabase.h"
-#include "config/effects/RuneEffectsCsvLoader.h"
 #include "config/tables/FindRow.h"
 #include "meta/stats/LoadoutProviders.h"
 
@@ -96,7 +95,7 @@ std::vector<Item> ItemPoolManager::SelectLuckyTrainItems(Held held) {
     GameLogger::Log(Tag, "[ItemPoolManager] Lucky Train: {} user slots filled (out of max 6)", slots.size());
 
     while (slots.size() < LuckyTrainSlots) {
-        Candidates candidates = CandidatesOf(EnumName(RollQuality(Fine)), held, counted);
+        Candidates& candidates = CandidatesOf(EnumName(RollQuality(Fine)), held, counted);
         std::erase_if(candidates, IsKeptOffTrain);
         fill(candidates.empty() ? GetFallbackItems(1).front() : PickWeighted(candidates));
     }
@@ -120,10 +119,9 @@ const Item* ItemPoolManager::FindItemById(std::string_view itemId) const {
 }
 
 float ItemPoolManager::WeightOf(ItemRarity rarity) const {
-    const std::vector<SkillRarityPercentage> bonuses = _deps.runes.GetSkillRarityPercentages();
-    const auto boosted = [&bonuses](std::string_view quality, int weight) {
+    const auto boosted = [this](std::string_view quality, int weight) {
         float sum = 0;
-        for (const SkillRarityPercentage& bonus : bonuses)
+        for (const SkillRarityPercentage& bonus : _deps.loadout.skillRarityBonuses)
             if (bonus.skillRarity == quality) sum += bonus.percentage;
         return std::max(0.f, (1 + sum) * static_cast<float>(weight));
     };
@@ -146,13 +144,13 @@ ItemRarity ItemPoolManager::RollQuality(ItemRarity lowest) {
 }
 
 ItemRarity ItemPoolManager::RollSkillQualityWithRuneOverrides() {
-    if (!std::exchange(_hasRolled, true) && _deps.runes.ForceFirstSelectionLegendary()) {
+    if (!std::exchange(_hasRolled, true) && _deps.loadout.firstChoiceLegendary) {
         GameLogger::Log(Tag, "[Rune FourLeafClover] First selection forced to Legendary.");
         return Legendary;
     }
 
     ItemRarity quality = RollQuality(Fine);
-    const int streakLimit = _deps.runes.ConsecutiveLowRarityThreshold();
+    const int streakLimit = _deps.loadout.lowRarityStreakLimit;
     if (streakLimit > 0 && IsLowRarity(quality) && _lowRollsInARow + 1 >= streakLimit) {
         const ItemRarity blocked = std::exchange(quality, RollQuality(Epic));
         GameLogger::Log(Tag, "[Rune FourLeafClover] Blocked {}-in-a-row low rarity (rolled {}), rerolled to {}.",
@@ -169,32 +167,31 @@ bool ItemPoolManager::IsAllowed(const Item& item, Held owned, Held counted) cons
     return item.requires_.empty() || HoldsAny(owned, item.requires_) || HoldsAny(_equippedIds, item.requires_);
 }
 
-ItemPoolManager::Candidates ItemPoolManager::CandidatesOf(std::string_view quality, Held owned, Held counted) const {
-    Candidates candidates;
+ItemPoolManager::Candidates& ItemPoolManager::CandidatesOf(std::string_view quality, Held owned, Held counted) {
+    _candidates.clear();
     for (const Item& item : _deps.tables.items) {
         const bool isInPool = item.implemented || _deps.loadout.unlockedItems.contains(item.id);
         const bool suitsRun = !_deps.loadout.isTutorialRun || item.availableInTutorial;
         if (item.quality == quality && isInPool && suitsRun && IsAllowed(item, owned, counted))
-            candidates.push_back(&item);
+            _candidates.push_back(&item);
     }
-    return candidates;
+    return _candidates;
 }
 
 const Item& ItemPoolManager::PickWeighted(const Candidates& candidates) {
-    const std::vector<SkillTypePercentage> bonuses = _deps.runes.GetSkillTypePercentages();
-    std::vector<float> weights;
+    _weights.clear();
     for (const Item* item : candidates) {
         float sum = 0;
-        for (const SkillTypePercentage& bonus : bonuses)
+        for (const SkillTypePercentage& bonus : _deps.loadout.skillTypeBonuses)
             sum += bonus.percentage * static_cast<float>(std::ranges::count(item->type, bonus.skillType));
-        weights.push_back(std::max(0.f, (1 + sum) * BaseItemWeight));
+        _weights.push_back(std::max(0.f, (1 + sum) * BaseItemWeight));
     }
-    const auto picked = PickWeightedIndex(weights, _random);
+    const auto picked = PickWeightedIndex(_weights, _random);
     return picked ? *candidates[*picked] : *_random.Pick(candidates);
 }
 
 std::vector<Item> ItemPoolManager::SelectDifferentItems(std::string_view quality, Held held, std::size_t count) {
-    Candidates candidates = CandidatesOf(quality, held, held);
+    Candidates& candidates = CandidatesOf(quality, held, held);
     std::vector<Item> offer;
     while (offer.size() < count) {
         if (candidates.empty()) return GetFallbackItems(count);

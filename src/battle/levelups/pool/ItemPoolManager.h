@@ -11,7 +11,6 @@ namespace vg {
 
 class BaseWaveGameMode;
 class IEquipmentEffectsProvider;
-class IRuneEffectsProvider;
 struct RunLoadout;
 struct SheetDatabase;
 
@@ -27,7 +26,6 @@ public:
         const BaseWaveGameMode& mode;
         const RunLoadout& loadout;
         const IEquipmentEffectsProvider& gear;
-        const IRuneEffectsProvider& runes;
         Random& seeds;
     };
     explicit ItemPoolManager(Deps deps);
@@ -56,7 +54,8 @@ private:
 
     /// `owned` counts for prerequisites, and `counted` for limits and blocks.
     bool IsAllowed(const Item& item, Held owned, Held counted) const;
-    Candidates CandidatesOf(std::string_view quality, Held owned, Held counted) const;
+    /// In `_candidates`, which the caller may thin out.
+    Candidates& CandidatesOf(std::string_view quality, Held owned, Held counted);
     const Item& PickWeighted(const Candidates& candidates);
     std::vector<Item> SelectDifferentItems(std::string_view quality, Held held, std::size_t count);
     std::vector<Item> GetFallbackItems(std::size_t count) const;
@@ -66,6 +65,8 @@ private:
     std::vector<std::string> _equippedIds;
     std::map<std::string, int> _maxCounts;
     std::set<std::string> _excludedItems;
+    Candidates _candidates;
+    std::vector<float> _weights;
     bool _hasRolled = false;
     int _lowRollsInARow = 0;
 };
