@@ -2,10 +2,14 @@
 
 #include "battle/levelups/bargain/BargainSelectionAction.h"
 #include "battle/levelups/choice/CardSelectionAction.h"
+#include "battle/levelups/choice/ItemSelectionPopup.h"
 #include "core/actions/ActionManager.h"
 #include "meta/stats/IEvolutionMultiplierService.h"
+#include "ui/popups/PopupLoader.h"
 
 namespace vg {
+
+void ChoiceQueue::OnGameplayActivated() { _deps.popups.GetOrLoad<ItemSelectionPopup>(PopupKeys::ItemSelectionPopup); }
 
 void ChoiceQueue::CreateStartingItemActions() {
     for (int left = _deps.evolution.GetStartingItemCount(); left > 0; --left) QueueLevelUp();

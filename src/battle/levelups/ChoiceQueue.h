@@ -2,6 +2,7 @@
 
 #include "base/container/Handler.h"
 #include "battle/context/LevelUpPorts.h"
+#include "battle/context/RunHandlers.h"
 
 namespace vg {
 
@@ -9,13 +10,15 @@ class ActionManager;
 class BargainSelectionAction;
 class CardSelectionAction;
 class IEvolutionMultiplierService;
+class PopupLoader;
 
 /// Puts item and bargain choices in the battle's line of actions.
-class ChoiceQueue final : public IStartingChoices {
+class ChoiceQueue final : public IStartingChoices, public IGameplayListener {
 public:
     struct Deps {
         ActionManager& actions;
         const IEvolutionMultiplierService& evolution;
+        PopupLoader& popups;
         Factory<CardSelectionAction> cards;
         Factory<BargainSelectionAction> bargains;
     };
@@ -24,6 +27,8 @@ public:
     /// A choice of a rolled quality, with rerolls.
     void QueueLevelUp() { QueueCardSelection({}, true, 0); }
 
+    /// Loads the popup of the choices, so that the first level-up needn't.
+    void OnGameplayActivated() override;
     void CreateStartingItemActions() override;
     void QueueCardSelection(std::string_view forcedQuality, bool rerollEnabled, int priority) override;
     void QueueBargainSelection(int priority) override;

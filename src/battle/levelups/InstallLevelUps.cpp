@@ -22,7 +22,7 @@ void InstallLevelUps(BattleInstaller& battle) {
     battle.services.Add<LevelXpController>().As<IXpView, IRunLevels>();
     battle.services.Add<ItemPoolManager>().As<IItemOffers>();
     battle.services.Add<ModalGround>();
-    battle.services.Add<ChoiceQueue>().As<IStartingChoices>();
+    battle.services.Add<ChoiceQueue>().As<IStartingChoices, IGameplayListener>();
 
     battle.AddSystem<BargainSystem>(SystemSlot::Bargain);
     battle.views.Add<BargainerView>("bargainer").Prewarm(5);

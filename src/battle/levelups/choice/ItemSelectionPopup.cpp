@@ -11,6 +11,7 @@
 #include "core/text/Loc.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -34,14 +35,15 @@ constexpr std::string_view AnimPopEndState = "Popup_item_PopSlot_EndState";
 void ItemSkillView::UpdateView(const Item& item, std::span<const Item> allItems, CosmeticRandom& random) {
     ShowCard(ItemCardText::Of(item));
 
-    std::vector<std::string_view> others;
+    _decoyIcons.clear();
     for (const Item& other : allItems)
         if (const auto icon = _icons.GetIconById(other.id); other.id != item.id && !icon.empty())
-            others.push_back(icon);
-    random.Shuffle(others);
+            _decoyIcons.push_back(icon);
+    random.Shuffle(_decoyIcons);
     const auto decoys = Find("decoys").Children();
     for (std::size_t slot = 0; slot < decoys.size(); ++slot)
-        decoys[slot]->Get<Image>().SetSprite(slot < others.size() ? others[slot] : _icons.GetIconById(item.id));
+        decoys[slot]->Get<Image>().SetSprite(slot < _decoyIcons.size() ? _decoyIcons[slot]
+                                                                       : _icons.GetIconById(item.id));
 }
 
 ItemSelectionPopup::ItemSelectionPopup(Node& node, Deps deps)
@@ -57,6 +59,11 @@ ItemSelectionPopup::ItemSelectionPopup(Node& node, Deps deps)
     OnTap("adRerollButton", [this] { Data().onAdRerollPressed(); });
     OnTap("viewItemsButton", [this] { Data().onViewItemsPressed(); });
     OnTap("skipAnimationButton", [this] { _popAnimator.Play(AnimPopEndState); });
+
+    // A reel may roll by the icon of any item: read them all now rather than in the frame of a level-up.
+    const ItemIconDatabaseSo& icons = Service<ItemIconDatabaseSo>();
+    SpriteLibrary& sprites = Service<SpriteLibrary>();
+    for (const Item& item : _deps.tables.items) sprites.Get(icons.GetIconById(item.id));
 }
 
 void ItemSelectionPopup::OnShow(const ItemSelectionPopupData& data) {

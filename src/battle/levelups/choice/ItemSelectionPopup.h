@@ -19,6 +19,9 @@ public:
     using ItemCardFace::ItemCardFace;
 
     void UpdateView(const Item& item, std::span<const Item> allItems, CosmeticRandom& random);
+
+private:
+    std::vector<std::string_view> _decoyIcons;
 };
 
 struct ItemSelectionPopupData {
