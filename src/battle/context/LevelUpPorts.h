@@ -62,8 +62,9 @@ public:
 
 // Router messages from a choice to the run, which gives the hero the item and tells the analytics.
 
+/// The items point into the offer, and hold only while the message is delivered.
 struct ItemsSuggestedEventData {
-    std::vector<Item> items;
+    std::span<const Item> items;
 };
 struct ItemSelectedEventData {
     std::string itemId;

@@ -65,7 +65,7 @@ TEST_F(ChoicesTest, EachLevelOffersOneChoiceAfterTheLastPickIsOwned) {
     std::vector<Item> offer;
     const auto watch = EventBus::Subscribe<ItemsSuggestedEventData>([&](const ItemsSuggestedEventData& event) {
         ownedAtOffer.push_back(ItemsGained());
-        offer = event.items;
+        offer.assign(event.items.begin(), event.items.end());
     });
     ReachLevel(2);
     EXPECT_TRUE(IsPaused());
