@@ -17,9 +17,4 @@ Enemy GetChildConfig(const Enemy& parent, float mult) {
             .mass = parent.mass * mult};
 }
 
-Skill GetChildConfig(const Skill& parent, float mult) {
-    return {parent.name,         parent.id, parent.cooldown * mult, parent.range * mult, parent.shotSpeed * mult,
-            parent.damage * mult};
-}
-
 } // namespace vg

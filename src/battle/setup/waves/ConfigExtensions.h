@@ -6,6 +6,5 @@ namespace vg {
 
 /// The row of an enemy split off another: `mult` times its parent, but just as fast.
 Enemy GetChildConfig(const Enemy& parent, float mult);
-Skill GetChildConfig(const Skill& parent, float mult);
 
 } // namespace vg

@@ -118,10 +118,12 @@ void SpawnEnemySystem::AddShot(Entity enemy, const Enemy& row, float skillMult) 
     const Skill* skillRow = projectileId.empty() ? nullptr : TryGetSkillConfigForEnemyId(row.id);
     if (!skillRow) return;
 
-    const Skill skill = GetChildConfig(*skillRow, skillMult);
-    const float damageMultiplier = row.contactDamage > 0 ? skill.damage / static_cast<float>(row.contactDamage) : 0;
-    _world.Set(enemy,
-               AutoFireComponent{FirstShotDelay, skill.cooldown, damageMultiplier, skill.shotSpeed, skill.range});
+    // A child's shot is `skillMult` times its parent's, scaled straight off the row: its names are not needed.
+    const Skill& skill = *skillRow;
+    const float damage = skill.damage * skillMult;
+    const float damageMultiplier = row.contactDamage > 0 ? damage / static_cast<float>(row.contactDamage) : 0;
+    _world.Set(enemy, AutoFireComponent{FirstShotDelay, skill.cooldown * skillMult, damageMultiplier,
+                                        skill.shotSpeed * skillMult, skill.range * skillMult});
     _world.Set(enemy, EnemyProjectileComponent{projectileId});
 }
 
