@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vg {
 
@@ -19,6 +20,16 @@ ActiveWaves::ActiveWaves(Deps deps)
         if (chapter && chapter->type == "Vertical") row.zoomLevel = row.convertedZoomLevel = row.zoomLevel / aspect;
     }
     database.SetActiveWaveConfigs(_rows);
+    ListGroups();
+}
+
+ActiveWaves::ActiveWaves(std::vector<WaveConfig> rows) : _rows(std::move(rows)) { ListGroups(); }
+
+void ActiveWaves::ListGroups() {
+    for (const WaveConfig& row : _rows)
+        if (std::ranges::find(_groups, row.waveGroup) == _groups.end()) _groups.push_back(row.waveGroup);
+    std::ranges::copy_if(_groups, std::back_inserter(_bossGroups), [this](int group) { return HasBoss(group); });
+    std::ranges::sort(_bossGroups);
 }
 
 const WaveConfig* ActiveWaves::GetWaveConfig(int waveGroup) const {
@@ -28,20 +39,6 @@ const WaveConfig* ActiveWaves::GetWaveConfig(int waveGroup) const {
 bool ActiveWaves::HasBoss(int waveGroup) const {
     return std::ranges::any_of(
         _rows, [waveGroup](const WaveConfig& row) { return row.waveGroup == waveGroup && row.name == BossWaveName; });
-}
-
-std::vector<int> ActiveWaves::Groups() const {
-    std::vector<int> groups;
-    for (const WaveConfig& row : _rows)
-        if (std::ranges::find(groups, row.waveGroup) == groups.end()) groups.push_back(row.waveGroup);
-    return groups;
-}
-
-std::vector<int> ActiveWaves::BossGroups() const {
-    std::vector<int> groups = Groups();
-    std::erase_if(groups, [this](int group) { return !HasBoss(group); });
-    std::ranges::sort(groups);
-    return groups;
 }
 
 float ActiveWaves::ComputeTotalWaveDuration() const {

@@ -20,7 +20,7 @@ public:
         const Screen& screen;
     };
     explicit ActiveWaves(Deps deps);
-    explicit ActiveWaves(std::vector<WaveConfig> rows) : _rows(std::move(rows)) {}
+    explicit ActiveWaves(std::vector<WaveConfig> rows);
 
     /// In table order.
     [[nodiscard]] std::span<const WaveConfig> Rows() const { return _rows; }
@@ -28,14 +28,19 @@ public:
     [[nodiscard]] const WaveConfig* GetWaveConfig(int waveGroup) const;
     [[nodiscard]] bool HasBoss(int waveGroup) const;
     /// Each group once, in the order of its first row.
-    [[nodiscard]] std::vector<int> Groups() const;
+    [[nodiscard]] std::span<const int> Groups() const { return _groups; }
     /// In rising order.
-    [[nodiscard]] std::vector<int> BossGroups() const;
+    [[nodiscard]] std::span<const int> BossGroups() const { return _bossGroups; }
     /// How long the battle lasts if every group runs out of time.
     [[nodiscard]] float ComputeTotalWaveDuration() const;
 
 private:
+    void ListGroups();
+
     std::vector<WaveConfig> _rows;
+    // The rows never change, and the waves and the HUD look at their groups over and over.
+    std::vector<int> _groups;
+    std::vector<int> _bossGroups;
 };
 
 } // namespace vg

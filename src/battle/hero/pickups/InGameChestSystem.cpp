@@ -38,10 +38,7 @@ ChestTier TierNamed(std::string_view name) {
 } // namespace
 
 InGameChestSystem::InGameChestSystem(Deps deps)
-    : System(deps.world),
-      _deps(deps),
-      _bossGroups(deps.waves.BossGroups()),
-      _collection(_world.Add<ChestCollectionComponent>(_world.Create())) {}
+    : System(deps.world), _deps(deps), _collection(_world.Add<ChestCollectionComponent>(_world.Create())) {}
 
 void InGameChestSystem::OnUpdate(float) {
     for (auto [boss, fresh] : _freshBosses) AssignChests(boss, fresh.metadata.waveMetaData.waveEntityId);
@@ -55,10 +52,11 @@ void InGameChestSystem::OnUpdate(float) {
 void InGameChestSystem::AssignChests(Entity boss, Entity wave) {
     const ItemWeight& chapter = _deps.mode.GetItemWeight();
     const auto* state = _world.Find<EnhancedWaveStateComponent>(wave);
-    if (!state || chapter.chestTotalCount <= 0 || !std::ranges::binary_search(_bossGroups, state->waveGroup)) return;
+    const std::span<const int> bossGroups = _deps.waves.BossGroups();
+    if (!state || chapter.chestTotalCount <= 0 || !std::ranges::binary_search(bossGroups, state->waveGroup)) return;
 
-    const auto [share, rest] = std::div(chapter.chestTotalCount, static_cast<int>(_bossGroups.size()));
-    const int count = share + (state->waveGroup == _bossGroups.back() ? rest : 0);
+    const auto [share, rest] = std::div(chapter.chestTotalCount, static_cast<int>(bossGroups.size()));
+    const int count = share + (state->waveGroup == bossGroups.back() ? rest : 0);
     const ChestTier tier = TierNamed(chapter.chestTier);
     if (auto* worm = _world.Find<BouncerWormComponent>(boss)) {
         worm->dropChestCount = count;

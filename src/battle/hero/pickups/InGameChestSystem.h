@@ -5,8 +5,6 @@
 #include "engine/ecs/Filter.h"
 #include "engine/ecs/System.h"
 
-#include <vector>
-
 namespace vg {
 
 class ActiveWaves;
@@ -35,7 +33,6 @@ private:
     void Count(ChestTier tier);
 
     Deps _deps;
-    std::vector<int> _bossGroups;
     ChestCollectionComponent& _collection;
     /// The blobs of the bouncing boss carry nothing: its last worm does.
     Filter<FreshlySpawnedComponent> _freshBosses{_world, With<BossTagComponent>, Without<BouncerBossComponent>};

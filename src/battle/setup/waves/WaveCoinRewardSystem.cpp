@@ -7,6 +7,7 @@
 #include "combat/components/Pickups.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vg {
 namespace {
@@ -25,8 +26,8 @@ Vec2 DrawStartingCoinPosition(Random& random) { return {0, random.Range(6.f, 8.f
 
 void WaveCoinRewardSystem::OnAwake() {
     const int total = _deps.mode.GetItemWeight().win;
-    std::vector<int> groups = _deps.waves.Groups();
-    std::erase_if(groups, [](int group) { return group < 1; });
+    std::vector<int> groups;
+    std::ranges::copy_if(_deps.waves.Groups(), std::back_inserter(groups), [](int group) { return group >= 1; });
     if (total <= 0 || groups.empty()) return;
 
     const int groupCount = static_cast<int>(groups.size());
