@@ -7,15 +7,22 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 namespace vg {
 
 void WaveIndicatorItem::UpdateView(int waveNumber, bool isBoss, int totalWaves) {
     Find("normalView").SetActive(!isBoss);
     Find("bossView").SetActive(isBoss);
     // The boss ahead is the news; the chapter's length stands quieter behind it, so the pair doesn't read as a score.
-    Find<Label>("waveNumberText")
-        .SetText(totalWaves > 0 ? fmt::format("{}<size=70%><color=#c9c2f2> / {}</color></size>", waveNumber, totalWaves)
-                                : std::to_string(waveNumber));
+    // Written on the stack: the text is short, and the strip is laid out again at every wave.
+    fmt::memory_buffer text;
+    if (totalWaves > 0)
+        fmt::format_to(std::back_inserter(text), "{}<size=70%><color=#c9c2f2> / {}</color></size>", waveNumber,
+                       totalWaves);
+    else
+        fmt::format_to(std::back_inserter(text), "{}", waveNumber);
+    Find<Label>("waveNumberText").SetText({text.data(), text.size()});
 }
 
 LargeWaveIndicator::LargeWaveIndicator(Node& node, Deps deps)
