@@ -54,7 +54,9 @@ public:
         _cellSize = whole._cellSize;
         _slots.clear();
         if (whole._slots.empty()) return;
-        _slots.reserve(whole._slots.size());
+        // As much room as the whole has, not just its count: a crowd that grows a little at a time would otherwise
+        // make every selection that follows a new peak allocate.
+        _slots.reserve(whole._slots.capacity());
         _cellStarts.assign(whole._cellStarts.size(), 0);
         for (std::size_t cell = 0; cell + 1 < whole._cellStarts.size(); ++cell) {
             for (std::size_t slot = whole._cellStarts[cell]; slot < whole._cellStarts[cell + 1]; ++slot)
