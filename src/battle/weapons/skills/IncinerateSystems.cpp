@@ -49,15 +49,19 @@ void IncinerateConeSystem::OnUpdate(float deltaTime) {
     }
 }
 
+// The crowd bonus depends on how many are caught, so the cone is searched twice rather than listed: a crowd bigger
+// than any before would grow a list. Both searches meet the same enemies in the same order.
 void IncinerateConeSystem::ApplyConeHit(const BlazeConeComponent& cone, Vec2 origin) {
-    _caught.clear();
-    _enemies.ForEachWithin(origin, cone.range, [&](const Target& enemy) {
-        if (Incinerate::IsInCone(cone, origin, enemy.position)) _caught.push_back(enemy.entity);
-    });
+    const auto forEachCaught = [&](auto visit) {
+        _enemies.ForEachWithin(origin, cone.range, [&](const Target& enemy) {
+            if (Incinerate::IsInCone(cone, origin, enemy.position)) visit(enemy.entity);
+        });
+    };
+    int caught = 0;
+    forEachCaught([&caught](Entity) { ++caught; });
 
-    const DamageContext hit =
-        AoeCrowdBonus::Apply(cone.damage, static_cast<int>(_caught.size()), _world, _hero.First());
-    for (const Entity enemy : _caught) _world.Publish(BulletHitRequest{.damageContext = hit, .targetEntity = enemy});
+    const DamageContext hit = AoeCrowdBonus::Apply(cone.damage, caught, _world, _hero.First());
+    forEachCaught([&](Entity enemy) { _world.Publish(BulletHitRequest{.damageContext = hit, .targetEntity = enemy}); });
 }
 
 } // namespace vg

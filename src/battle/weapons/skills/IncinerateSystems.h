@@ -2,8 +2,6 @@
 
 #include "battle/weapons/skills/ActiveSkillGateSystem.h"
 
-#include <vector>
-
 namespace vg {
 
 class EnemyFinder;
@@ -50,7 +48,6 @@ private:
     EnemyFinder& _enemies;
     Filter<MovementComponent> _hero{_world, With<PlayerTagComponent>};
     Filter<BlazeConeComponent> _cones{_world};
-    std::vector<Entity> _caught;
 };
 
 } // namespace vg
