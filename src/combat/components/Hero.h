@@ -2,6 +2,7 @@
 
 #include "base/containers/OrderedMap.h"
 #include "base/math/Vec2.h"
+#include "base/text/Interned.h"
 #include "engine/ecs/Entity.h"
 #include "engine/physics/LayerMask.h"
 
@@ -38,7 +39,7 @@ struct GameDataComponent {
     int totalKillCount = 0;
     int bossKillCount = 0;
     int totalDamageDealt = 0;
-    OrderedMap<std::string, int> killsByEnemyId;
+    OrderedMap<InternedName, int> killsByEnemyId; ///< Interned: the first kill of a kind doesn't copy its id.
     int boxesBroken = 0;
     int magnetsUsed = 0;
     int bombsUsed = 0;

@@ -51,7 +51,7 @@ void WaveOrchestratorV3System::CountKill(const EnemyKilledEvent& kill) {
     ++_progress->enemiesKilled;
     if (GameDataComponent* statistics = _statistics.Single()) {
         ++statistics->totalKillCount;
-        if (!kill.enemyId.empty()) ++statistics->killsByEnemyId[kill.enemyId];
+        if (!kill.enemyId.empty()) ++statistics->killsByEnemyId[kill.enemyId.View()];
     }
     for (auto [entity, wave] : _waves) {
         if (kill.waveNumber < 1 || wave.waveNumber != kill.waveNumber) continue;
