@@ -21,6 +21,7 @@ void BoxDropletSpawnSystem::OnUpdate(float) {
     const MovementComponent* hero = _hero.Single();
     if (!hero) return;
     const Cell cell = CellAt(hero->worldPosition);
+    if (!_heroCell) _visitedCells.reserve(ReachableCellCount());
     if (std::exchange(_heroCell, cell) != cell) CheckSurroundingCells(cell);
     CheckDespawnDistance(cell);
 }
@@ -37,6 +38,18 @@ BoxDropletSpawnSystem::Cell BoxDropletSpawnSystem::CellAt(Vec2 position) const {
     return {IsCorridor() ? 0 : RoundToInt(cells.x), RoundToInt(cells.y)};
 }
 
+BoxDropletSpawnSystem::Cell BoxDropletSpawnSystem::Reach() const { return IsCorridor() ? Cell{0, 2} : Cell{1, 1}; }
+
+// The hero stays in the level, so these are the cells of the level and a ring of its neighbours around them.
+std::size_t BoxDropletSpawnSystem::ReachableCellCount() const {
+    const Rect level = _deps.area.GetLevelBounds();
+    const Cell low = CellAt(level.min);
+    const Cell high = CellAt(level.max);
+    const Cell reach = Reach();
+    return static_cast<std::size_t>(high.x - low.x + 1 + 2 * reach.x) *
+           static_cast<std::size_t>(high.y - low.y + 1 + 2 * reach.y);
+}
+
 bool BoxDropletSpawnSystem::Visit(Cell cell) {
     const auto place = std::ranges::lower_bound(_visitedCells, cell);
     if (place != _visitedCells.end() && *place == cell) return false;
@@ -45,7 +58,7 @@ bool BoxDropletSpawnSystem::Visit(Cell cell) {
 }
 
 void BoxDropletSpawnSystem::CheckSurroundingCells(Cell center) {
-    const Cell reach = IsCorridor() ? Cell{0, 2} : Cell{1, 1};
+    const Cell reach = Reach();
     for (int dx = -reach.x; dx <= reach.x; ++dx) {
         for (int dy = -reach.y; dy <= reach.y; ++dy) {
             const Cell cell{center.x + dx, center.y + dy};

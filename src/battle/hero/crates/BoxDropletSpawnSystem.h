@@ -45,6 +45,9 @@ private:
     [[nodiscard]] bool IsCorridor() const;
     [[nodiscard]] Vec2 CellSize() const;
     [[nodiscard]] Cell CellAt(Vec2 position) const;
+    /// How far from the hero's cell the crates are scattered, in cells.
+    [[nodiscard]] Cell Reach() const;
+    [[nodiscard]] std::size_t ReachableCellCount() const;
 
     /// Whether the cell is seen for the first time.
     bool Visit(Cell cell);
@@ -57,7 +60,7 @@ private:
     Deps _deps;
     Filter<MovementComponent> _hero{_world, With<PlayerTagComponent>};
     Filter<BoxDropletGridComponent> _boxes{_world, With<BoxDropletTagComponent>, Without<IsDeadTagComponent>};
-    /// Sorted. A new cell is met only now and then, and a table that grows by doubling seldom allocates.
+    /// Sorted, and sized for every cell that can be met once the hero is first seen.
     std::vector<Cell> _visitedCells{Cell{}}; ///< The hero doesn't start on top of a crate.
     std::optional<Cell> _heroCell;
     int _activeCount = 0; ///< Unlike the filter, it includes those of this frame.
