@@ -193,6 +193,7 @@ const Item& ItemPoolManager::PickWeighted(const Candidates& candidates) {
 std::vector<Item> ItemPoolManager::SelectDifferentItems(std::string_view quality, Held held, std::size_t count) {
     Candidates& candidates = CandidatesOf(quality, held, held);
     std::vector<Item> offer;
+    offer.reserve(count);
     while (offer.size() < count) {
         if (candidates.empty()) return GetFallbackItems(count);
         const Item& picked = PickWeighted(candidates);
