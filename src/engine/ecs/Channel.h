@@ -23,6 +23,12 @@ public:
         return _waiting.emplace_back(static_cast<Parts&&>(parts)...);
     }
 
+    /// Room for `count` on both sides, so that as many as that can wait without a buffer growing.
+    void Reserve(std::size_t count) {
+        _waiting.reserve(count);
+        _reading.reserve(count);
+    }
+
     std::span<T> Consume() {
         _reading.clear();
         _reading.swap(_waiting);

@@ -87,6 +87,8 @@ public:
     template <class T, class... Parts> T& PublishInPlace(Parts&&... parts) {
         return ChannelOf<RequestChannel<T>>().PublishInPlace(std::forward<Parts>(parts)...);
     }
+    /// Makes room in the queue of a type of request of which no more than `count` ever wait at once.
+    template <class T> void ReserveRequests(std::size_t count) { ChannelOf<RequestChannel<T>>().Reserve(count); }
     /// Takes every waiting request, oldest first. Those published meanwhile wait for the next call.
     template <class T> std::span<T> Consume() { return ChannelOf<RequestChannel<T>>().Consume(); }
     /// Raises an event that every reader sees during the next update.

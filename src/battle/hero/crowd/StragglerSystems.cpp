@@ -34,6 +34,11 @@ void Rigidbody2DSimulationSystem::OnUpdate(float) {
     }
 }
 
+// Only a batch is looked at in an update, and its teleports are taken before the next one's.
+void EnemyDespawnSystem::OnAwake() {
+    _world.ReserveRequests<TeleportEnemyRequest>(static_cast<std::size_t>(std::max(0, _config.despawnBatchSize)));
+}
+
 void EnemyDespawnSystem::OnUpdate(float) {
     const MovementComponent* hero = _hero.Single();
     const int count = _enemies.Count();

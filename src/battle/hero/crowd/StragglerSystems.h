@@ -41,6 +41,7 @@ public:
         const GameplayConfig& config;
     };
     explicit EnemyDespawnSystem(Deps deps) : System(deps.world), _config(deps.config) {}
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
 private:
