@@ -172,10 +172,10 @@ AnalyticsParameters GameplayAnalytics::ChoiceHeader() {
     return header;
 }
 
-void GameplayAnalytics::OnItemsSuggested(std::span<const Item> items) {
-    _offeredQuality = items.empty() ? "" : items.front().quality;
+void GameplayAnalytics::OnItemsSuggested(std::span<const Item* const> items) {
+    _offeredQuality = items.empty() ? "" : items.front()->quality;
     _offeredItems.clear();
-    for (const Item& item : items.first(std::min(items.size(), ReportedOffers))) _offeredItems.push_back(item.id);
+    for (const Item* item : items.first(std::min(items.size(), ReportedOffers))) _offeredItems.push_back(item->id);
     _choiceStartTime = _deps.scheduler.UnscaledTime();
 }
 

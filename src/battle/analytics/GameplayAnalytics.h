@@ -52,7 +52,7 @@ public:
     void LogWave(WaveEventType type, int wave) override;
     void LogGameEnd(std::string_view type) override;
 
-    void OnItemsSuggested(std::span<const Item> items) override;
+    void OnItemsSuggested(std::span<const Item* const> items) override;
     void OnItemSelected(std::string_view itemId) override;
     void OnReroll(bool isAdReroll) override;
     void OnBargainPopupShown(std::span<const BargainPair> pairs) override;

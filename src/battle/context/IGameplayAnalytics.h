@@ -28,7 +28,7 @@ public:
     /// "win", "fail" or "leave".
     virtual void LogGameEnd(std::string_view /*type*/) {}
 
-    virtual void OnItemsSuggested(std::span<const Item>) {}
+    virtual void OnItemsSuggested(std::span<const Item* const>) {}
     virtual void OnItemSelected(std::string_view /*itemId*/) {}
     virtual void OnReroll(bool /*isAdReroll*/) {}
     virtual void OnBargainPopupShown(std::span<const BargainPair>) {}

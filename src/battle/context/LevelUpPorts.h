@@ -20,12 +20,15 @@ public:
     virtual void RestoreFromSave(int level, float totalXp) = 0;
 };
 
+/// The items of a choice: rows of the table, or stand-ins that the pool keeps for the battle.
+using ItemOffer = std::vector<const Item*>;
+
 /// Rolls the items of a choice, given those that the hero has.
 class IItemOffers {
 public:
     virtual ~IItemOffers() = default;
-    virtual std::vector<Item> SelectThreeItems(std::span<const std::string> currentPlayerItems) = 0;
-    virtual std::vector<Item> SelectThreeItemsHighRarity(std::span<const std::string> currentPlayerItems) = 0;
+    virtual ItemOffer SelectThreeItems(std::span<const std::string> currentPlayerItems) = 0;
+    virtual ItemOffer SelectThreeItemsHighRarity(std::span<const std::string> currentPlayerItems) = 0;
 };
 
 /// Queues the choices that a run opens with on the battle's ActionManager.
@@ -45,11 +48,11 @@ public:
     virtual ~IReroll() = default;
     [[nodiscard]] virtual int GetRerollCount() const = 0;
     /// `rerollIndex` counts the rerolls of one choice from 1. Empty when there is no hero to pay for it.
-    virtual std::vector<Item> Reroll(int rerollIndex) = 0;
+    virtual ItemOffer Reroll(int rerollIndex) = 0;
     [[nodiscard]] virtual bool CanAdReroll() const = 0;
     /// Uses the run's advert reroll up only when the reward was earned.
     virtual Task<RewardedAdResult> WatchAdForRerollAsync() = 0;
-    virtual std::vector<Item> PerformAdReroll() = 0;
+    virtual ItemOffer PerformAdReroll() = 0;
 };
 
 class ILevelUpHooks {
@@ -62,9 +65,9 @@ public:
 
 // Router messages from a choice to the run, which gives the hero the item and tells the analytics.
 
-/// The items point into the offer, and hold only while the message is delivered.
+/// The span holds only while the message is delivered.
 struct ItemsSuggestedEventData {
-    std::span<const Item> items;
+    std::span<const Item* const> items;
 };
 struct ItemSelectedEventData {
     std::string itemId;

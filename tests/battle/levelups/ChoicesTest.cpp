@@ -62,7 +62,7 @@ private:
 
 TEST_F(ChoicesTest, EachLevelOffersOneChoiceAfterTheLastPickIsOwned) {
     std::vector<std::size_t> ownedAtOffer;
-    std::vector<Item> offer;
+    ItemOffer offer;
     const auto watch = EventBus::Subscribe<ItemsSuggestedEventData>([&](const ItemsSuggestedEventData& event) {
         ownedAtOffer.push_back(ItemsGained());
         offer.assign(event.items.begin(), event.items.end());
@@ -73,7 +73,7 @@ TEST_F(ChoicesTest, EachLevelOffersOneChoiceAfterTheLastPickIsOwned) {
     TapWhenReady("card2");
     ASSERT_TRUE(PlaysOnWithin(1));
     EXPECT_EQ(ownedAtOffer, (std::vector<std::size_t>{0, 1}));
-    EXPECT_EQ(Acquired(AcquiredEntryType::Item).back(), offer[2].id);
+    EXPECT_EQ(Acquired(AcquiredEntryType::Item).back(), offer[2]->id);
 }
 
 TEST_F(ChoicesTest, FreeRerollsComeFirstAndTheAdvertLast) {

@@ -42,7 +42,7 @@ struct DrawsTest : SystemFixture {
     IdSet EverOffered(const Ids& held) {
         IdSet ids;
         for (int offer = 0; offer < 100; ++offer)
-            for (const Item& item : pool.SelectThreeItemsOfQuality("Fine", held)) ids.insert(item.id);
+            for (const Item* item : pool.SelectThreeItemsOfQuality("Fine", held)) ids.insert(item->id);
         return ids;
     }
 
@@ -72,7 +72,7 @@ TEST_F(DrawsTest, CardsThatBlockEachOtherNeverComeTogether) {
     AddItem({.id = "rival", .quality = "Fine", .blocks = {"Fine1"}});
     for (int offer = 0; offer < 100; ++offer)
         EXPECT_EQ(std::ranges::count_if(pool.SelectThreeItemsOfQuality("Fine", {}),
-                                        [](const Item& item) { return item.id == "rival" || item.id == "Fine1"; }),
+                                        [](const Item* item) { return item->id == "rival" || item->id == "Fine1"; }),
                   1);
 }
 
@@ -81,15 +81,25 @@ TEST_F(DrawsTest, RunesBendTheQualitiesAndThePicks) {
     loadout.firstChoiceLegendary = true;
     loadout.lowRarityStreakLimit = 3;
     Ids qualities;
-    for (int offer = 0; offer < 7; ++offer) qualities.push_back(pool.SelectThreeItems({}).front().quality);
+    for (int offer = 0; offer < 7; ++offer) qualities.push_back(pool.SelectThreeItems({}).front()->quality);
     EXPECT_EQ(qualities, (Ids{"Legendary", "Fine", "Fine", "Epic", "Fine", "Fine", "Epic"}));
-    EXPECT_EQ(pool.SelectThreeItemsHighRarity({}).front().quality, "Rare");
+    EXPECT_EQ(pool.SelectThreeItemsHighRarity({}).front()->quality, "Rare");
 
     AddItem({.id = "favoured", .quality = "Fine", .type = {"Crit"}});
     loadout.skillTypeBonuses = {{"Crit", 2}};
     int firsts = 0;
-    for (int offer = 0; offer < 1000; ++offer) firsts += pool.SelectTwoItems({}).front().id == "favoured";
+    for (int offer = 0; offer < 1000; ++offer) firsts += pool.SelectTwoItems({}).front()->id == "favoured";
     EXPECT_NEAR(firsts, 500, 60);
+}
+
+TEST_F(DrawsTest, ATableOfTooFewItemsIsEkedOutWithStandInsThatLastTheBattle) {
+    tables.items.resize(1);
+    const ItemOffer three = pool.SelectThreeItemsOfQuality("Epic", {});
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_EQ(three[2]->id, "fallback3");
+    const ItemOffer two = pool.SelectTwoItems({});
+    EXPECT_EQ(two, ItemOffer(three.begin(), three.begin() + 2)) << "the same stand-ins, where they were";
+    EXPECT_EQ(two[0]->id, "fallback1");
 }
 
 TEST_F(DrawsTest, TheTrainCarriesOwnItemsFirstAndKeepsTheLimits) {

@@ -37,8 +37,8 @@ struct NoLevelUps final : IRunLevels, IItemOffers, IStartingChoices {
     int CurrentLevel() const override { return 0; }
     float CurrentXp() const override { return 0; }
     void RestoreFromSave(int, float) override {}
-    std::vector<Item> SelectThreeItems(std::span<const std::string>) override { return {}; }
-    std::vector<Item> SelectThreeItemsHighRarity(std::span<const std::string>) override { return {}; }
+    ItemOffer SelectThreeItems(std::span<const std::string>) override { return {}; }
+    ItemOffer SelectThreeItemsHighRarity(std::span<const std::string>) override { return {}; }
     void CreateStartingItemActions() override {}
     void QueueCardSelection(std::string_view, bool, int) override {}
     void QueueBargainSelection(int) override {}

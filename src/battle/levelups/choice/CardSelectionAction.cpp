@@ -27,7 +27,7 @@ CardSelectionAction::CardSelectionAction(Deps deps, std::string forcedQuality, b
 
 Task<> CardSelectionAction::Run() {
     Guard pause = PauseBattle();
-    std::vector<Item> items = RollItems();
+    ItemOffer items = RollItems();
     _rerollsAvailable = _rerollEnabled ? _deps.reroll->GetRerollCount() : 0;
     _deps.router.Publish(ItemsSuggestedEventData{items});
 
@@ -49,13 +49,13 @@ Task<> CardSelectionAction::Run() {
     co_await GetScheduler().NextFrame();
 }
 
-std::vector<Item> CardSelectionAction::RollItems() const {
+ItemOffer CardSelectionAction::RollItems() const {
     const std::vector<std::string>& held = _deps.log.GetAcquiredItemIds(AcquiredEntryType::Item);
     return _forcedQuality.empty() ? _deps.pool.SelectThreeItems(held)
                                   : _deps.pool.SelectThreeItemsOfQuality(_forcedQuality, held);
 }
 
-void CardSelectionAction::Deal(std::vector<Item> items) {
+void CardSelectionAction::Deal(ItemOffer items) {
     if (items.empty()) return;
     _items = std::move(items);
     _popup->ShowItems(_items);
@@ -70,7 +70,7 @@ void CardSelectionAction::RefreshRerolls() const {
 void CardSelectionAction::OnCardPressed(int index) {
     if (_pickedId || index < 0 || index >= std::ssize(_items)) return;
     TrackTap(UIAnalytics::Button::ItemSelect);
-    _pickedId = _items[static_cast<std::size_t>(index)].id;
+    _pickedId = _items[static_cast<std::size_t>(index)]->id;
     _popup->Hide();
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "base/container/Handler.h"
+#include "battle/context/LevelUpPorts.h"
 #include "battle/levelups/ModalAction.h"
-#include "config/tables/ItemRows.h"
 
 namespace vg {
 
 class AcquisitionLog;
-class IReroll;
 class ItemPoolManager;
 class ItemSelectionPopup;
 class PopupLoader;
@@ -31,8 +30,8 @@ public:
 
 private:
     Task<> Run() override;
-    std::vector<Item> RollItems() const;
-    void Deal(std::vector<Item> items);
+    ItemOffer RollItems() const;
+    void Deal(ItemOffer items);
     void RefreshRerolls() const;
 
     void OnCardPressed(int index);
@@ -44,7 +43,7 @@ private:
     std::string _forcedQuality;
     bool _rerollEnabled;
     ItemSelectionPopup* _popup = nullptr;
-    std::vector<Item> _items;
+    ItemOffer _items;
     std::optional<std::string> _pickedId;
     int _rerollsUsed = 0;
     int _rerollsAvailable = 0;

@@ -81,15 +81,16 @@ void ItemSelectionPopup::OnBeforeHide() {
     EventBus::Publish(RestoreMusicVolumeEvent{});
 }
 
-void ItemSelectionPopup::ShowItems(std::span<const Item> items) {
+void ItemSelectionPopup::ShowItems(std::span<const Item* const> items) {
     items = items.first(std::min(items.size(), _cards.size()));
     if (items.empty()) return;
     for (std::size_t index = 0; index < items.size(); ++index)
-        _cards[index]->UpdateView(items[index], _deps.tables.items, _deps.random);
-    _autoSelectIndex =
-        static_cast<std::size_t>(std::ranges::min_element(items, {}, &Item::autoSelectionPriority) - items.begin());
+        _cards[index]->UpdateView(*items[index], _deps.tables.items, _deps.random);
+    _autoSelectIndex = static_cast<std::size_t>(
+        std::ranges::min_element(items, {}, [](const Item* item) { return item->autoSelectionPriority; }) -
+        items.begin());
 
-    const ItemRarity rarity = GetRarityFromQuality(items.front().quality);
+    const ItemRarity rarity = GetRarityFromQuality(items.front()->quality);
     Find<ParticleEmitter>("itemParticle").Settings().colorOverLife = _deps.gradients.GetGradient(rarity);
     _popAnimator.Play(ByItemRarity(rarity, AnimPopFine, AnimPopRare, AnimPopEpic, AnimPopLegend));
 }

@@ -52,7 +52,7 @@ public:
     ItemSelectionPopup(Node& node, Deps deps);
 
     /// Deals new cards.
-    void ShowItems(std::span<const Item> items);
+    void ShowItems(std::span<const Item* const> items);
     void ShowRerolls(const RerollOffer& offer);
     AutoPlayCountdown& Countdown() const { return _countdown; }
 

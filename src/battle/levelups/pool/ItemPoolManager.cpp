@@ -60,16 +60,16 @@ ItemPoolManager::ItemPoolManager(Deps deps) : _deps(deps), _random(deps.seeds.Ne
     for (const EquippedGameItem& piece : deps.gear.GetEquippedItems()) _equippedIds.push_back(piece.equipmentId);
 }
 
-std::vector<Item> ItemPoolManager::SelectThreeItems(Held held) {
+ItemOffer ItemPoolManager::SelectThreeItems(Held held) {
     return SelectThreeItemsOfQuality(EnumName(RollSkillQualityWithRuneOverrides()), held);
 }
-std::vector<Item> ItemPoolManager::SelectThreeItemsHighRarity(Held held) {
+ItemOffer ItemPoolManager::SelectThreeItemsHighRarity(Held held) {
     return SelectThreeItemsOfQuality(EnumName(RollQuality(Rare)), held);
 }
-std::vector<Item> ItemPoolManager::SelectThreeItemsOfQuality(std::string_view quality, Held held) {
+ItemOffer ItemPoolManager::SelectThreeItemsOfQuality(std::string_view quality, Held held) {
     return SelectDifferentItems(quality, held, 3);
 }
-std::vector<Item> ItemPoolManager::SelectTwoItems(Held held) {
+ItemOffer ItemPoolManager::SelectTwoItems(Held held) {
     return SelectDifferentItems(EnumName(RollQuality(Fine)), held, 2);
 }
 
@@ -97,7 +97,7 @@ std::vector<Item> ItemPoolManager::SelectLuckyTrainItems(Held held) {
     while (slots.size() < LuckyTrainSlots) {
         Candidates& candidates = CandidatesOf(EnumName(RollQuality(Fine)), held, counted);
         std::erase_if(candidates, IsKeptOffTrain);
-        fill(candidates.empty() ? GetFallbackItems(1).front() : PickWeighted(candidates));
+        fill(candidates.empty() ? *GetFallbackItems(1).front() : PickWeighted(candidates));
     }
     return slots;
 }
@@ -190,27 +190,32 @@ const Item& ItemPoolManager::PickWeighted(const Candidates& candidates) {
     return picked ? *candidates[*picked] : *_random.Pick(candidates);
 }
 
-std::vector<Item> ItemPoolManager::SelectDifferentItems(std::string_view quality, Held held, std::size_t count) {
+ItemOffer ItemPoolManager::SelectDifferentItems(std::string_view quality, Held held, std::size_t count) {
     Candidates& candidates = CandidatesOf(quality, held, held);
-    std::vector<Item> offer;
+    ItemOffer offer;
     offer.reserve(count);
     while (offer.size() < count) {
         if (candidates.empty()) return GetFallbackItems(count);
         const Item& picked = PickWeighted(candidates);
-        offer.push_back(picked);
+        offer.push_back(&picked);
         std::erase_if(candidates,
                       [&picked](const Item* other) { return other == &picked || BlockEachOther(picked, *other); });
     }
     return offer;
 }
 
-std::vector<Item> ItemPoolManager::GetFallbackItems(std::size_t count) const {
-    std::vector<Item> items = _deps.tables.items;
-    if (static_cast<std::size_t>(std::ranges::count(items, true, &Item::implemented)) >= count)
-        std::erase_if(items, [](const Item& item) { return !item.implemented; });
-    if (items.size() < count) items.clear();
-    while (items.size() < count) items.push_back(CreateDefaultItem("fallback" + std::to_string(items.size() + 1)));
-    items.resize(count);
+ItemOffer ItemPoolManager::GetFallbackItems(std::size_t count) {
+    const std::vector<Item>& table = _deps.tables.items;
+    const bool onlyImplemented = static_cast<std::size_t>(std::ranges::count(table, true, &Item::implemented)) >= count;
+    ItemOffer items;
+    for (const Item& item : table)
+        if (items.size() < count && (item.implemented || !onlyImplemented)) items.push_back(&item);
+    if (items.size() == count) return items;
+
+    items.clear();
+    while (_standIns.size() < count)
+        _standIns.push_back(CreateDefaultItem("fallback" + std::to_string(_standIns.size() + 1)));
+    for (std::size_t index = 0; index < count; ++index) items.push_back(&_standIns[index]);
     return items;
 }
 

@@ -4,6 +4,7 @@
 #include "battle/context/LevelUpPorts.h"
 #include "core/enums/ItemRarity.h"
 
+#include <deque>
 #include <map>
 #include <set>
 
@@ -30,10 +31,10 @@ public:
     };
     explicit ItemPoolManager(Deps deps);
 
-    std::vector<Item> SelectThreeItems(Held held) override;
-    std::vector<Item> SelectThreeItemsHighRarity(Held held) override;
-    std::vector<Item> SelectThreeItemsOfQuality(std::string_view quality, Held held);
-    std::vector<Item> SelectTwoItems(Held held);
+    ItemOffer SelectThreeItems(Held held) override;
+    ItemOffer SelectThreeItemsHighRarity(Held held) override;
+    ItemOffer SelectThreeItemsOfQuality(std::string_view quality, Held held);
+    ItemOffer SelectTwoItems(Held held);
     /// Starts with up to six of the hero's own. All of them can be owned together.
     std::vector<Item> SelectLuckyTrainItems(Held held);
 
@@ -57,8 +58,8 @@ private:
     /// In `_candidates`, which the caller may thin out.
     Candidates& CandidatesOf(std::string_view quality, Held owned, Held counted);
     const Item& PickWeighted(const Candidates& candidates);
-    std::vector<Item> SelectDifferentItems(std::string_view quality, Held held, std::size_t count);
-    std::vector<Item> GetFallbackItems(std::size_t count) const;
+    ItemOffer SelectDifferentItems(std::string_view quality, Held held, std::size_t count);
+    ItemOffer GetFallbackItems(std::size_t count);
 
     Deps _deps;
     Random _random;
@@ -67,6 +68,8 @@ private:
     std::set<std::string> _excludedItems;
     Candidates _candidates;
     std::vector<float> _weights;
+    /// Made up for a table with too few items. A deque, so that those handed out stay where they are.
+    std::deque<Item> _standIns;
     bool _hasRolled = false;
     int _lowRollsInARow = 0;
 };

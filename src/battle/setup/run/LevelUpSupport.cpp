@@ -19,7 +19,7 @@ LevelUpSupport::LevelUpSupport(Deps deps) : _deps(deps) {
 
 int LevelUpSupport::GetRerollCount() const { return Rerolls() ? Rerolls()->GetTotalRerolls() : 0; }
 
-std::vector<Item> LevelUpSupport::Reroll(int rerollIndex) {
+ItemOffer LevelUpSupport::Reroll(int rerollIndex) {
     _deps.analytics.OnReroll(false);
     if (!Rerolls()) return {};
     Rerolls()->SpendReroll(rerollIndex);
@@ -43,7 +43,7 @@ Task<RewardedAdResult> LevelUpSupport::WatchAdForRerollAsync() {
     co_return advert;
 }
 
-std::vector<Item> LevelUpSupport::PerformAdReroll() {
+ItemOffer LevelUpSupport::PerformAdReroll() {
     _deps.analytics.OnReroll(true);
     return Suggest(
         _deps.offers->SelectThreeItemsHighRarity(_deps.acquisitions.GetAcquiredItemIds(AcquiredEntryType::Item)));
@@ -61,7 +61,7 @@ void LevelUpSupport::TriggerLevelUpInvulnerability() {
 
 RerollComponent* LevelUpSupport::Rerolls() const { return _deps.world.Find<RerollComponent>(_hero.First()); }
 
-std::vector<Item> LevelUpSupport::Suggest(std::vector<Item> items) {
+ItemOffer LevelUpSupport::Suggest(ItemOffer items) {
     _deps.analytics.OnItemsSuggested(items);
     return items;
 }

@@ -25,17 +25,17 @@ public:
     explicit LevelUpSupport(Deps deps);
 
     int GetRerollCount() const override;
-    std::vector<Item> Reroll(int rerollIndex) override;
+    ItemOffer Reroll(int rerollIndex) override;
     bool CanAdReroll() const override;
     Task<RewardedAdResult> WatchAdForRerollAsync() override;
-    std::vector<Item> PerformAdReroll() override;
+    ItemOffer PerformAdReroll() override;
 
     void PublishHealByPercentage(float percentage) override;
     void TriggerLevelUpInvulnerability() override;
 
 private:
     RerollComponent* Rerolls() const;
-    std::vector<Item> Suggest(std::vector<Item> items);
+    ItemOffer Suggest(ItemOffer items);
     void OnItemSelected(const ItemSelectedEventData& selection);
 
     Deps _deps;
