@@ -32,6 +32,9 @@ public:
     std::span<T> Consume() {
         _reading.clear();
         _reading.swap(_waiting);
+        // The side that now waits gets the room that the other has needed, so that a new peak grows the queue in
+        // one update and not once on each side.
+        _waiting.reserve(_reading.capacity());
         _olderThanUpdate = 0;
         return _reading;
     }
