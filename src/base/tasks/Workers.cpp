@@ -1,7 +1,5 @@
 #include "base/tasks/Workers.h"
 
-#include <chrono>
-
 namespace vg {
 
 thread_local bool Workers::_insidePart = false;
@@ -31,7 +29,7 @@ void Workers::Run(const Job& job) {
     {
         const std::scoped_lock lock(_mutex);
         _job = &job;
-        _generation.fetch_add(1, std::memory_order_release);
+        ++_generation;
         sleeping = _sleepers > 0;
     }
     if (sleeping) _wake.notify_all();
@@ -47,22 +45,18 @@ void Workers::Run(const Job& job) {
 }
 
 void Workers::Serve() {
-    // The jobs of one frame come close together: a thread that has just helped waits awake for a moment, which saves
-    // the next job the time that waking takes.
-    constexpr auto AwakeFor = std::chrono::microseconds(200);
+    // A thread that has helped sleeps at once. Waiting awake for the next job of the frame made no frame shorter, and
+    // on a crowded battle it kept every core busy between jobs, a third of the program's processor time.
     std::size_t seen = 0;
     for (;;) {
         const Job* job = nullptr;
-        for (const auto until = std::chrono::steady_clock::now() + AwakeFor;
-             _generation.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until;)
-            std::this_thread::yield();
         {
             std::unique_lock lock(_mutex);
             ++_sleepers;
-            _wake.wait(lock, [&] { return _stopping || (_job && _generation.load() != seen); });
+            _wake.wait(lock, [&] { return _stopping || (_job && _generation != seen); });
             --_sleepers;
             if (_stopping) return;
-            seen = _generation.load();
+            seen = _generation;
             job = _job;
             _helpersInside.fetch_add(1, std::memory_order_acq_rel);
         }

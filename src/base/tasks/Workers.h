@@ -71,8 +71,8 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     const Job* _job = nullptr;
-    /// Counts the jobs handed out. Written under the mutex; read without it by threads that wait awake.
-    std::atomic<std::size_t> _generation{0};
+    /// Counts the jobs handed out.
+    std::size_t _generation = 0;
     int _sleepers = 0;
     bool _stopping = false;
     std::atomic<std::size_t> _nextPart{0};
