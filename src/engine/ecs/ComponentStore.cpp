@@ -1,5 +1,7 @@
 #include "engine/ecs/ComponentStore.h"
 
+#include "engine/ecs/FilterRows.h"
+
 #include <algorithm>
 
 namespace vg {
@@ -39,6 +41,10 @@ void ComponentStore::AddBlock() {
     // The list's room grows with the slots, so that freeing one never grows it.
     _free.reserve(_free.capacity() + count);
     for (std::size_t slot = count; slot-- > 0;) _free.push_back(block + slot * _type.size);
+    _slotCount += count;
+    // A filter that requires this type holds no more entities than it has room for.
+    for (const Watcher& watcher : watchers)
+        if (watcher.Requires(_type.id)) watcher.filter->CoverRows();
 }
 
 } // namespace vg

@@ -30,6 +30,8 @@ public:
     /// Makes room for entities with indices below `count`, so that giving one a component allocates nothing more
     /// than a block.
     void CoverEntities(std::size_t count);
+    /// How many components the store has room for: no more than these can be there at once.
+    [[nodiscard]] std::size_t SlotCount() const { return _slotCount; }
     /// Raw memory for the entity's component, which the caller constructs at once.
     [[nodiscard]] void* Allocate(std::uint32_t entityIndex);
     /// Fetches the entity's slot ahead of a look or a Detach. The world covers the entity's index.
@@ -52,6 +54,7 @@ public:
         [[nodiscard]] bool MayMatch(std::uint64_t word, std::uint64_t bit) const {
             return ((word | bit) & required) == required && (word & ~bit & excluded) == 0;
         }
+        [[nodiscard]] bool Requires(int typeId) const { return (required >> (typeId % 64) & 1) != 0; }
     };
     std::vector<Watcher> watchers;
 
@@ -62,6 +65,7 @@ private:
     std::vector<void*> _byEntity;
     std::vector<void*> _free;
     std::vector<std::vector<std::byte>> _blocks;
+    std::size_t _slotCount = 0;
 };
 
 } // namespace vg

@@ -3,6 +3,7 @@
 #include "engine/ecs/World.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace vg {
@@ -40,12 +41,26 @@ FilterRows::FilterRows(World& world, const FilterShape& shape, std::span<const E
         }
     }
     CoverEntities(world._records.capacity());
+    CoverRows();
+    _cells.reserve(_coveredRows * (1 + _columns.size()));
     for (const Entity entity : living)
         if (Matches(entity)) Append(entity);
 }
 
 void FilterRows::CoverEntities(std::size_t count) {
     if (_rowOf.size() < count) _rowOf.resize(count, NoRow);
+}
+
+// Each row is a hole or the row of an entity that has a component of every required type, whose slots are not freed
+// before the rows of an update are committed. Holes are fewer than one row in HolesShare, and so the smallest of
+// those stores bounds the table.
+void FilterRows::CoverRows() {
+    std::size_t slots = std::numeric_limits<std::size_t>::max();
+    for (const auto* types : {&_columns, &_with})
+        for (const ComponentType* type : *types) slots = std::min(slots, _world.StoreOf(*type).SlotCount());
+    _coveredRows = slots + slots / (HolesShare - 1) + 1;
+    _arriving.reserve(slots);
+    _hidden.reserve(slots);
 }
 
 bool FilterRows::Contains(Entity entity) const {
@@ -89,6 +104,7 @@ void FilterRows::Hide(Entity entity) {
 
 void FilterRows::Commit() {
     DropHiddenRows();
+    _cells.reserve(_coveredRows * (1 + _columns.size()));
     for (const Entity entity : _arriving)
         if (_world.IsAlive(entity) && RowOf(entity) == NoRow && Matches(entity)) Append(entity);
     _arriving.clear();

@@ -44,6 +44,9 @@ public:
 
     /// Makes room for entities with indices below `count`, so that a new row allocates only where the table grows.
     void CoverEntities(std::size_t count);
+    /// Makes room for every row that the stores of the required types can call for, so that the table and its lists
+    /// grow only when one of those stores does. The table, which may be being iterated, grows at the next commit.
+    void CoverRows();
     /// Fetches where the entity's row is kept, ahead of a change.
     void PrefetchRow(Entity entity) const { __builtin_prefetch(_rowOf.data() + entity.index); }
     /// The entity gained or lost a component of a type that this filter names.
@@ -85,6 +88,7 @@ private:
     std::vector<Cell> _cells;
     std::vector<std::uint32_t> _rowOf; ///< By entity index: where the row starts in _cells.
     int _visibleCount = 0;
+    std::size_t _coveredRows = 0;
 
     std::vector<Entity> _arriving;
     std::vector<Entity> _hidden;

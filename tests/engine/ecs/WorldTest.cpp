@@ -181,6 +181,21 @@ TEST(Filter, SkipsWhatTheLoopItselfRemoves) {
     EXPECT_EQ(visits, 1);
 }
 
+TEST(Filter, HoldsStillWhileTheLoopGrowsTheStoresOfItsTypes) {
+    World world;
+    const Filter<Number> numbers{world};
+    for (int value = 0; value < 3; ++value) world.CreateWith(Number{value});
+    world.Commit();
+    std::vector<int> seen;
+    for (auto [entity, number] : numbers) {
+        seen.push_back(number.value);
+        for (int i = 0; i < 1000; ++i) world.CreateWith(Number{-1});
+    }
+    EXPECT_EQ(seen, (std::vector{2, 1, 0}));
+    world.Commit();
+    EXPECT_EQ(numbers.Count(), 3003);
+}
+
 TEST(SystemGroup, RequestsWaitForAWholeUpdateAndEventsShowForExactlyOne) {
     World world;
     bool isReading = false;
