@@ -3,6 +3,8 @@
 #include "base/log/GameLogger.h"
 #include "engine/scene/Node.h"
 
+#include <algorithm>
+
 namespace vg {
 
 void IPoolable::ReturnToPool() {
@@ -13,6 +15,7 @@ void IPoolable::ReturnToPool() {
 }
 
 Pool::Pool(PoolTemplate source, int initialSize, Node& parent) : _template(std::move(source)), _parent(parent) {
+    _resting.reserve(static_cast<std::size_t>(std::max(initialSize, 0)));
     for (int i = 0; i < initialSize; ++i) PutToRest(Make());
 }
 
@@ -24,6 +27,7 @@ IPoolable& Pool::Make() {
     object._pool = this;
     object._pooledNode = node;
     if (object.SupportsKeepActive()) node.SetActive(true);
+    if (++_made > _resting.capacity()) _resting.reserve(_made);
     return object;
 }
 

@@ -43,9 +43,11 @@ private:
 
     PoolTemplate _template;
     Node& _parent;
-    /// A queue from `_first` on, kept in one vector so that handing objects out and back never allocates.
+    /// A queue from `_first` on, kept in one vector so that handing objects out and back never allocates. It has
+    /// room for every object made, as no object rests twice.
     std::vector<Resting> _resting;
     std::size_t _first = 0;
+    std::size_t _made = 0;
     std::shared_ptr<Lifetime> _lifetime = std::make_shared<Lifetime>();
 };
 
