@@ -9,15 +9,16 @@ namespace vg {
 LogFile::LogFile(std::string path, std::size_t maxSize) : _path(std::move(path)), _maxSize(maxSize) {}
 
 bool LogFile::Append(std::string_view line) {
-    const std::string text = std::string(line.substr(0, _maxSize - 1)) + '\n';
     const std::lock_guard lock(_mutex);
+    _text.assign(line.substr(0, _maxSize - 1));
+    _text += '\n';
     try {
         if (!_file) Open();
-        if (_file->Size() + text.size() > _maxSize) {
+        if (_file->Size() + _text.size() > _maxSize) {
             RenameFile(_path, _path + ".old");
             Open();
         }
-        _file->Write(text);
+        _file->Write(_text);
         return true;
     } catch (const FileError&) {
         _file.reset();

@@ -24,6 +24,8 @@ private:
     std::size_t _maxSize;
     std::mutex _mutex;
     std::optional<OpenFile> _file;
+    /// The line being written, which keeps its room for the next.
+    std::string _text;
 };
 
 } // namespace vg

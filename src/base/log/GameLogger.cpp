@@ -1,5 +1,8 @@
 #include "base/log/GameLogger.h"
 
+#include <fmt/format.h>
+
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -39,11 +42,14 @@ void GameLogger::LogException(std::string_view tag, std::exception_ptr error) {
 }
 
 void GameLogger::Write(LogLevel level, std::string_view tag, fmt::string_view format, fmt::format_args args) {
-    const std::string line = fmt::format("[{}] {}", tag, fmt::vformat(format, args));
+    // Put together in the buffer's own room, a line of usual length allocates nothing.
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), "[{}] ", tag);
+    fmt::vformat_to(std::back_inserter(line), format, args);
     const std::scoped_lock lock(TheSinks().mutex);
     for (LogSink* sink : TheSinks().all) {
         try {
-            sink->Write(level, line);
+            sink->Write(level, {line.data(), line.size()});
         } catch (...) {
             // Logging never fails its caller.
         }

@@ -154,6 +154,11 @@ DateTime DateTime::Date() const {
 
 std::string DateTime::ToString(std::string_view pattern) const {
     std::string text;
+    AppendTo(text, pattern);
+    return text;
+}
+
+void DateTime::AppendTo(std::string& text, std::string_view pattern) const {
     while (!pattern.empty()) {
         const char letter = pattern.front();
         if (letter == '\'') {
@@ -166,7 +171,6 @@ std::string DateTime::ToString(std::string_view pattern) const {
             pattern.remove_prefix(width);
         }
     }
-    return text;
 }
 
 } // namespace vg

@@ -48,8 +48,11 @@ public:
     constexpr DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
     constexpr DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
 
+    static constexpr std::string_view DefaultPattern = "yyyy-MM-dd HH:mm:ss";
     /// Fields are yyyy, yy, MMM, MM, M, ddd, dd, d, HH, H, mm, ss and fff; text in 'quotes' is copied as it is.
-    std::string ToString(std::string_view pattern = "yyyy-MM-dd HH:mm:ss") const;
+    std::string ToString(std::string_view pattern = DefaultPattern) const;
+    /// The same, added to the end of `text`.
+    void AppendTo(std::string& text, std::string_view pattern = DefaultPattern) const;
 
     constexpr auto operator<=>(const DateTime&) const = default;
     constexpr DateTime operator+(TimeSpan span) const {

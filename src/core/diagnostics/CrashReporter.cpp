@@ -11,11 +11,14 @@ CrashReporter::CrashReporter(const DataFolder& folder, bool echo) : _file(folder
 
 void CrashReporter::Write(LogLevel level, std::string_view line) {
     constexpr std::string_view marks[] = {"", "warning: ", "error: "};
-    const std::string entry =
-        fmt::format("{} {}{}", SystemClock().UtcNow().ToString(), marks[static_cast<int>(level)], line);
+    _entry.clear();
+    SystemClock().UtcNow().AppendTo(_entry);
+    _entry += ' ';
+    _entry += marks[static_cast<int>(level)];
+    _entry += line;
     // A full disk takes the log with it, just when there is something to report.
-    const bool isKept = _file.Append(entry);
-    if (_echo || (!isKept && level == LogLevel::Error)) std::fprintf(stderr, "%s\n", entry.c_str());
+    const bool isKept = _file.Append(_entry);
+    if (_echo || (!isKept && level == LogLevel::Error)) std::fprintf(stderr, "%s\n", _entry.c_str());
 }
 
 } // namespace vg

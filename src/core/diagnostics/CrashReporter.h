@@ -18,6 +18,8 @@ public:
 private:
     LogFile _file;
     bool _echo;
+    /// Lines come one at a time, and each is put together where the one before was.
+    std::string _entry;
 };
 
 } // namespace vg
