@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/rewards/Reward.h"
+#include "meta/model/rewards/Reward.h"
 
 #include <functional>
 #include <string>

@@ -4,7 +4,7 @@
 #include "base/Error.h"
 #include "base/container/Scope.h"
 #include "config/tuning/AutoPlayConfigSo.h"
-#include "meta/stats/IPlayerStatService.h"
+#include "meta/model/loadout/IPlayerStatService.h"
 #include "tools/driver/Driver.h"
 
 #include <fmt/ranges.h>

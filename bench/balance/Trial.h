@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BattleReport.h"
-#include "meta/stats/PlayerStats.h"
+#include "meta/model/loadout/PlayerStats.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "base/container/Scope.h"
 #include "liveops/SideModePorts.h"
-#include "meta/rewards/ChapterRatePatrol.h"
+#include "meta/services/rewards/ChapterRatePatrol.h"
 #include "shop/offers/RevivalOffers.h"
 
 namespace vg {

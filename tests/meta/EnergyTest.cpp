@@ -4,9 +4,9 @@
 #include "core/text/Loc.h"
 #include "data/battle/EnergyRepo.h"
 #include "data/player/InventoryDataRepo.h"
-#include "meta/energy/EnergyHandler.h"
-#include "meta/energy/EnergyRefillService.h"
-#include "meta/energy/EnergyService.h"
+#include "meta/screens/energy/EnergyHandler.h"
+#include "meta/screens/energy/EnergyRefillService.h"
+#include "meta/services/energy/EnergyService.h"
 #include "tests/meta/support/MetaFixture.h"
 
 namespace vg {

@@ -2,10 +2,10 @@
 #include "config/tables/EquipmentRows.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
-#include "meta/equipment/EquipmentMergeService.h"
-#include "meta/equipment/EquipmentMigrationService.h"
-#include "meta/equipment/EquipmentService.h"
-#include "meta/equipment/EquipmentSorter.h"
+#include "meta/services/equipment/EquipmentMergeService.h"
+#include "meta/services/equipment/EquipmentMigrationService.h"
+#include "meta/services/equipment/EquipmentService.h"
+#include "meta/services/equipment/EquipmentSorter.h"
 #include "tests/meta/support/MetaFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "engine/ui/ScreenSpace.h"
-#include "meta/runes_heroes/heroes/popups/GetHeroCardsHandler.h"
-#include "meta/runes_heroes/heroes/popups/IHeroCardSource.h"
+#include "meta/screens/heroes/GetHeroCardsHandler.h"
+#include "meta/screens/heroes/IHeroCardSource.h"
 #include "tests/meta/support/MetaFixture.h"
 
 namespace vg {

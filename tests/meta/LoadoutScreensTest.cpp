@@ -2,9 +2,9 @@
 #include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "data/loadout/EquipmentDataRepo.h"
-#include "meta/equipment/InstallLoadoutScreens.h"
-#include "meta/equipment/merge/EquipmentMergePolicy.h"
-#include "meta/equipment/screen/EquipmentTab.h"
+#include "meta/InstallLoadoutScreens.h"
+#include "meta/screens/EquipmentTab.h"
+#include "meta/screens/merge/EquipmentMergePolicy.h"
 #include "tests/meta/support/MetaFixture.h"
 #include "ui/widgets/HighlightTarget.h"
 

@@ -7,12 +7,12 @@
 #include "data/loadout/HeroDataRepo.h"
 #include "data/loadout/RuneDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
-#include "meta/runes_heroes/evolution/MetaProgressionService.h"
-#include "meta/runes_heroes/heroes/HeroService.h"
-#include "meta/runes_heroes/runes/PrimalSlotUnlockService.h"
-#include "meta/runes_heroes/runes/RuneMergeService.h"
-#include "meta/runes_heroes/runes/RuneService.h"
-#include "meta/runes_heroes/runes/RuneUtil.h"
+#include "meta/model/items/RuneUtil.h"
+#include "meta/services/heroes/HeroService.h"
+#include "meta/services/heroes/MetaProgressionService.h"
+#include "meta/services/runes/PrimalSlotUnlockService.h"
+#include "meta/services/runes/RuneMergeService.h"
+#include "meta/services/runes/RuneService.h"
 #include "tests/meta/support/MetaFixture.h"
 
 namespace vg {

@@ -15,7 +15,7 @@
 #include "core/time/ITimestampProvider.h"
 #include "data/battle/DynamicDifficultyDataRepo.h"
 #include "engine/ecs/World.h"
-#include "meta/runes_heroes/heroes/ISelectedHeroProvider.h"
+#include "meta/model/items/ISelectedHeroProvider.h"
 #include "meta/tutorial/UnlockProviders.h"
 #include "platform/analytics/IAnalyticsService.h"
 #include "platform/attribution/IAttributionService.h"

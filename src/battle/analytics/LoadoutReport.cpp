@@ -5,8 +5,8 @@
 #include "config/SheetDatabase.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/RuneDataRepo.h"
-#include "meta/equipment/EquipmentUtil.h"
-#include "meta/runes_heroes/runes/RuneUtil.h"
+#include "meta/model/items/EquipmentUtil.h"
+#include "meta/model/items/RuneUtil.h"
 
 namespace vg {
 

@@ -2,7 +2,7 @@
 
 #include "base/tasks/Task.h"
 #include "battle/context/BaseWaveGameMode.h"
-#include "meta/rewards/Reward.h"
+#include "meta/model/rewards/Reward.h"
 #include "shop/offers/RevivalOffers.h"
 
 #include <functional>

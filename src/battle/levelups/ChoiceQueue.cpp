@@ -4,7 +4,7 @@
 #include "battle/levelups/choice/CardSelectionAction.h"
 #include "battle/levelups/choice/ItemSelectionPopup.h"
 #include "core/actions/ActionManager.h"
-#include "meta/stats/IEvolutionMultiplierService.h"
+#include "meta/model/loadout/IEvolutionMultiplierService.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {

@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "meta/stats/CombatPowerService.h"
+#include "meta/services/stats/CombatPowerService.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupLoader.h"
 

@@ -13,8 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "meta/rewards/chapters/ChaptersPopup.h"
-#include "meta/runes_heroes/heroes/SelectedHeroProvider.h"
+#include "meta/screens/rewards/ChaptersPopup.h"
+#include "meta/services/heroes/SelectedHeroProvider.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "ui/popups/PopupLoader.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/log/GameLogger.h"
 #include "menu/tutorial/TutorialActions.h"
-#include "meta/profile/PlayerLevelUpService.h"
+#include "meta/screens/profile/PlayerLevelUpService.h"
 #include "ui/lobby/LobbyAction.h"
 
 namespace vg {

@@ -2,7 +2,7 @@
 
 #include "base/tasks/Task.h"
 #include "base/time/DateTime.h"
-#include "meta/rewards/Reward.h"
+#include "meta/model/rewards/Reward.h"
 #include "shop/chests/ChestRoll.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "core/text/Loc.h"
 #include "data/shop/DailyGemsDataRepo.h"
-#include "meta/rewards/RewardGrantService.h"
+#include "meta/services/rewards/RewardGrantService.h"
 #include "platform/notifications/INotificationService.h"
 #include "shop/ShopConstants.h"
 

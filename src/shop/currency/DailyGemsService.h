@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/time/DateTime.h"
-#include "meta/rewards/Reward.h"
+#include "meta/model/rewards/Reward.h"
 
 namespace vg {
 

@@ -13,12 +13,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "meta/equipment/EquipmentUtil.h"
-#include "meta/rewards/RewardDisplayService.h"
-#include "meta/rewards/RewardKinds.h"
-#include "meta/rewards/views/RewardItemView.h"
-#include "meta/rewards/visuals/RarityPalette.h"
-#include "meta/runes_heroes/runes/RuneUtil.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/kit/rewards/RewardItemView.h"
+#include "meta/kit/visuals/RarityPalette.h"
+#include "meta/model/items/EquipmentUtil.h"
+#include "meta/model/items/RuneUtil.h"
+#include "meta/model/rewards/RewardKinds.h"
 #include "shop/ShopScreenMessages.h"
 
 namespace vg {

@@ -9,7 +9,7 @@
 #include "core/messages/SaveMessages.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/shop/IapDataRepo.h"
-#include "meta/rewards/RewardGrantService.h"
+#include "meta/services/rewards/RewardGrantService.h"
 #include "platform/analytics/IAnalyticsService.h"
 #include "shop/store/Products.h"
 

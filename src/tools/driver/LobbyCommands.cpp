@@ -7,7 +7,7 @@
 #include "data/player/PlayerDataRepo.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ScreenSpace.h"
-#include "meta/energy/EnergyService.h"
+#include "meta/services/energy/EnergyService.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Finger.h"
 #include "tools/driver/ScriptLine.h"

@@ -11,7 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Canvas.h"
-#include "meta/equipment/EquipmentUtil.h"
+#include "meta/model/items/EquipmentUtil.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "shop/ShopConstants.h"
 #include "shop/ShopScreenMessages.h"

@@ -12,7 +12,7 @@
 #include "config/tables/BargainRows.h"
 #include "config/tuning/LevelConfigSo.h"
 #include "config/visuals/LuckyTrainVisuals.h"
-#include "meta/stats/LoadoutProviders.h"
+#include "meta/model/loadout/LoadoutProviders.h"
 #include "tests/battle/support/SystemFixture.h"
 
 #include <algorithm>

@@ -24,7 +24,7 @@
 #include "data/player/PlayerDataRepo.h"
 #include "engine/ecs/Filter.h"
 #include "engine/scene/Stage.h"
-#include "meta/runes_heroes/heroes/SelectedHeroProvider.h"
+#include "meta/services/heroes/SelectedHeroProvider.h"
 #include "tests/battle/support/BattleFixture.h"
 
 #include <gmock/gmock.h>

@@ -7,8 +7,8 @@
 #include "combat/components/Shooters.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "engine/ecs/Filter.h"
-#include "meta/equipment/EquipmentService.h"
-#include "meta/runes_heroes/heroes/HeroService.h"
+#include "meta/services/equipment/EquipmentService.h"
+#include "meta/services/heroes/HeroService.h"
 #include "tests/battle/support/BattleFixture.h"
 
 #include <algorithm>

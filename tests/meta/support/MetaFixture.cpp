@@ -7,8 +7,8 @@
 #include "core/boot/BootListeners.h"
 #include "data/InstallData.h"
 #include "meta/InstallPlayer.h"
-#include "meta/rewards/ChapterRatePatrol.h"
-#include "meta/rewards/InstallRewards.h"
+#include "meta/InstallRewards.h"
+#include "meta/services/rewards/ChapterRatePatrol.h"
 
 namespace vg {
 namespace {

@@ -8,7 +8,7 @@
 #include "combat/items/ItemGrants.h"
 #include "config/SheetDatabase.h"
 #include "config/tables/FindRow.h"
-#include "meta/stats/LoadoutProviders.h"
+#include "meta/model/loadout/LoadoutProviders.h"
 
 #include <algorithm>
 #include <numeric>

@@ -14,7 +14,7 @@
 #include "combat/items/OnHitItems.h"
 #include "combat/stats/SituationalEffects.h"
 #include "config/tuning/GameplayConfig.h"
-#include "meta/stats/LoadoutProviders.h"
+#include "meta/model/loadout/LoadoutProviders.h"
 
 namespace vg {
 

@@ -8,8 +8,8 @@
 #include "engine/ecs/World.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
-#include "meta/rewards/RewardHandlers.h"
-#include "meta/rewards/views/RewardPopup.h"
+#include "meta/kit/rewards/RewardHandlers.h"
+#include "meta/kit/rewards/RewardPopup.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {

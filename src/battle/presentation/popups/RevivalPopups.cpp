@@ -3,8 +3,8 @@
 #include "core/text/Loc.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "meta/rewards/RewardDisplayService.h"
-#include "meta/rewards/views/RewardItemView.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/kit/rewards/RewardItemView.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "shop/offers/AdFreeCardView.h"
 

@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutItem.h"
-#include "meta/rewards/RewardDisplayService.h"
-#include "meta/rewards/views/RewardItemView.h"
-#include "meta/rewards/visuals/EquipmentVisualConfig.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/kit/rewards/RewardItemView.h"
+#include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "platform/analytics/UIAnalytics.h"
 
 #include <fmt/format.h>

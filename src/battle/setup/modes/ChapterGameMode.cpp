@@ -5,7 +5,7 @@
 #include "config/SheetDatabase.h"
 #include "data/player/PlayerDataRepo.h"
 #include "engine/ecs/Filter.h"
-#include "meta/rewards/chapters/ChapterRewardService.h"
+#include "meta/services/rewards/ChapterRewardService.h"
 #include "meta/tutorial/IFTUEService.h"
 
 #include <algorithm>

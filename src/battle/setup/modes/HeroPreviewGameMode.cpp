@@ -4,9 +4,9 @@
 #include "config/SheetDatabase.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/HeroRows.h"
-#include "meta/runes_heroes/heroes/HeroService.h"
-#include "meta/runes_heroes/heroes/SelectedHeroProvider.h"
-#include "meta/stats/IPlayerStatService.h"
+#include "meta/model/loadout/IPlayerStatService.h"
+#include "meta/services/heroes/HeroService.h"
+#include "meta/services/heroes/SelectedHeroProvider.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,7 +2,7 @@
 
 #include "base/Guard.h"
 #include "battle/context/BaseWaveGameMode.h"
-#include "meta/runes_heroes/heroes/ISelectedHeroProvider.h"
+#include "meta/model/items/ISelectedHeroProvider.h"
 
 namespace vg {
 

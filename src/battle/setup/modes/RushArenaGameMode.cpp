@@ -1,7 +1,7 @@
 #include "battle/setup/modes/RushArenaGameMode.h"
 
 #include "config/RemoteConfig.h"
-#include "meta/stats/IPlayerStatService.h"
+#include "meta/model/loadout/IPlayerStatService.h"
 
 #include <algorithm>
 #include <cmath>

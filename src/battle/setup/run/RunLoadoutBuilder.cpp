@@ -1,8 +1,8 @@
 #include "battle/setup/run/RunLoadoutBuilder.h"
 
-#include "meta/runes_heroes/heroes/SelectedHeroProvider.h"
-#include "meta/stats/IEvolutionMultiplierService.h"
-#include "meta/stats/LoadoutProviders.h"
+#include "meta/model/loadout/IEvolutionMultiplierService.h"
+#include "meta/model/loadout/LoadoutProviders.h"
+#include "meta/services/heroes/SelectedHeroProvider.h"
 #include "meta/tutorial/IFTUEService.h"
 
 namespace vg {

@@ -13,9 +13,9 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "liveops/SideModePorts.h"
-#include "meta/rewards/ChestRewardService.h"
-#include "meta/rewards/RewardGrantService.h"
-#include "meta/rewards/RewardSortService.h"
+#include "meta/services/rewards/ChestRewardService.h"
+#include "meta/services/rewards/RewardGrantService.h"
+#include "meta/services/rewards/RewardSortService.h"
 #include "quests/IEnemyKillStatService.h"
 
 namespace vg {

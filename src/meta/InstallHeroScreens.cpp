@@ -1,0 +1,17 @@
+#include "meta/InstallHeroScreens.h"
+
+#include "config/DesignerAsset.h"
+#include "meta/screens/heroes/EvolutionController.h"
+#include "meta/screens/heroes/EvolutionViewSO.h"
+#include "meta/screens/heroes/IHeroCardSource.h"
+#include "ui/lobby/IMenuScreen.h"
+
+namespace vg {
+
+void InstallHeroScreens(Scope& scope) {
+    AddDesignerAsset<EvolutionViewSO>(scope, "EvolutionViewSO");
+    AddMenuScreen<EvolutionController>(scope, MainMenuTab::Evolution, "evolution/screen");
+    scope.Add<ChapterCardSource>().As<IHeroCardSource>();
+}
+
+} // namespace vg

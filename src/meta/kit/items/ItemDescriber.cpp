@@ -1,0 +1,90 @@
+#include "meta/kit/items/ItemDescriber.h"
+
+#include "base/math/Math.h"
+#include "config/SheetDatabaseSo.h"
+#include "config/tables/EquipmentRows.h"
+#include "config/tables/RuneRows.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
+#include "meta/kit/visuals/EquipmentVisualConfig.h"
+#include "meta/kit/visuals/ItemFaces.h"
+#include "meta/model/items/RarityLadder.h"
+#include "meta/model/items/RuneUtil.h"
+#include "meta/services/equipment/EquipmentService.h"
+
+namespace vg {
+namespace {
+
+constexpr std::array GearTiers{EquipmentBaseRarity::Good, EquipmentBaseRarity::Rare, EquipmentBaseRarity::Epic,
+                               EquipmentBaseRarity::Legendary, EquipmentBaseRarity::Mythic};
+constexpr std::array RuneTiers{RuneRarity::Normal,         RuneRarity::Good,           RuneRarity::Rare,
+                               RuneRarity::Epic,           RuneRarity::Legendary,      RuneRarity::LegendaryPlus1,
+                               RuneRarity::LegendaryPlus2, RuneRarity::LegendaryPlus3, RuneRarity::Mythic};
+
+void AddAbility(ItemDetails& details, EquipmentRarity tier, std::string text) {
+    if (!text.empty()) details.abilities.push_back({tier, std::move(text), details.rarity >= tier});
+}
+
+int SumRuneStat(const std::vector<RuneStats>& table, RuneCategory category, RuneStatType stat, RuneRarity rarity) {
+    int sum = 0;
+    for (const RuneStats& row : table)
+        if (row.category == category && row.stat == stat) sum += static_cast<int>(row.Get(rarity));
+    return sum;
+}
+
+} // namespace
+
+std::string ToDisplayName(EquipmentType slot) {
+    constexpr std::array Keys{"Common/Weapon", "Equipment/BodyArmour", "Common/Amulet",
+                              "Common/Belt",   "Common/Gloves",        "Common/Boots"};
+    const auto index = static_cast<std::size_t>(slot);
+    return index < Keys.size() ? Loc::Get(Keys[index]) : "";
+}
+
+std::optional<ItemDetails> ItemDescriber::Gear(std::string_view itemId, EquipmentRarity rarity,
+                                               std::optional<int> level) const {
+    using namespace EquipmentUtil;
+    const SheetDatabase& tables = _deps.tables.database;
+    const EquipmentConfig* config = FindEquipmentConfig(tables.equipments, itemId);
+    if (!config) return std::nullopt;
+
+    const int current = level.value_or(_deps.equipment.GetSlotLevel(config->slot));
+    ItemDetails details{
+        .id = config->id,
+        .name = GetName(*config),
+        .description = Loc::Get(LocKeys::EquipmentDescription(config->id), config->description),
+        .kind = ToDisplayName(config->slot),
+        .rarity = rarity,
+        .face = _deps.faces.Gear(itemId, rarity),
+        .stats = {StatLine(IsDamageSlot(config->slot), RoundToInt(GetStatValue(*config, rarity, current, tables)))},
+        .level =
+            ItemDetails::Level{current, GetMaxLevel(config->slot, rarity, GetStatsArrayForType(config->type, tables))}};
+    for (const EquipmentBaseRarity tier : GearTiers)
+        AddAbility(details, ToPlainRarity(tier), GetBonusText(*config, tier));
+    return details;
+}
+
+std::optional<ItemDetails> ItemDescriber::Rune(std::string_view runeId, RuneRarity rarity) const {
+    const SheetDatabase& tables = _deps.tables.database;
+    const RuneConfig* config = RuneUtil::FindRuneConfig(tables.runes, runeId);
+    if (!config) return std::nullopt;
+
+    ItemDetails details{.id = config->id,
+                        .name = RuneUtil::GetName(*config),
+                        .kind = Loc::Format("Rune/Kind", ToDisplayName(config->category)),
+                        .rarity = ToLadderStep(rarity),
+                        .face = _deps.faces.Rune(runeId, rarity)};
+    for (const RuneStatType stat : {RuneStatType::Damage, RuneStatType::HP})
+        details.stats.push_back(
+            StatLine(stat == RuneStatType::Damage, SumRuneStat(tables.runeStats, config->category, stat, rarity)));
+    for (const RuneRarity tier : RuneTiers)
+        AddAbility(details, ToLadderStep(tier), RuneUtil::GetBonusText(*config, tier));
+    return details;
+}
+
+ItemDetails::Stat ItemDescriber::StatLine(bool isDamage, int value) const {
+    if (isDamage) return {_deps.visuals.attackIcon, Loc::Get("Equipment/Attack"), value};
+    return {_deps.visuals.hpIcon, Loc::Get("Equipment/Health"), value};
+}
+
+} // namespace vg

@@ -1,0 +1,70 @@
+#include "meta/kit/items/ItemDetailBody.h"
+
+#include "core/text/Loc.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/FillBar.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "meta/kit/visuals/ItemCard.h"
+#include "meta/kit/visuals/RarityPalette.h"
+#include "ui/widgets/SelectedLook.h"
+
+namespace vg {
+namespace {
+/// Even level 1 shows a stub of the bar.
+constexpr float EmptyBar = 0.1f;
+} // namespace
+
+void ItemDetailBody::Show(const ItemDetails& details) {
+    const RarityLook& look = _deps.palette.Of(details.rarity);
+    Find<Image>("ribbon").SetSprite(look.ribbon);
+    Find<Label>("ribbon").SetText(details.name);
+    Find("itemGlow").SetTint(ThemeColor(look.color));
+    Find("itemCard").GetOrAdd<ItemCard>().Show(details.face);
+    ShowRarity(Find("rarityChip"), details.rarity);
+    Find<Label>("kindText").SetText(details.kind);
+    Find<Label>("descriptionText").SetText(details.description);
+    Find("descriptionText").SetActive(!details.description.empty());
+    ShowLevel(details.level);
+
+    Node& stats = Find("stats");
+    stats.DestroyChildren();
+    for (const ItemDetails::Stat& stat : details.stats) {
+        if (stat.value <= 0) continue;
+        Node& line = Find("statTemplate").Clone(stats);
+        line.SetName("stat");
+        line.Find<Image>("icon").SetSprite(stat.icon);
+        line.Find<Label>("label").SetText(stat.label);
+        line.Find<Label>("valueText").SetText(std::to_string(stat.value));
+    }
+
+    Node& abilities = Find("abilities");
+    abilities.DestroyChildren();
+    abilities.SetActive(!details.abilities.empty());
+    for (const ItemDetails::Ability& ability : details.abilities)
+        ShowAbility(Find("abilityTemplate").Clone(abilities), ability);
+}
+
+void ItemDetailBody::ShowLevel(const std::optional<ItemDetails::Level>& level) {
+    Find("levelBar").SetActive(level.has_value());
+    if (!level) return;
+    Find<Label>("levelBar").SetText(Loc::Format("Common/Lvl_2", level->current, level->max));
+    const float progress = Clamp01(static_cast<float>(level->current) / static_cast<float>(level->max));
+    Find<FillBar>("levelBar").SetValue(EmptyBar + (1 - EmptyBar) * progress);
+}
+
+void ItemDetailBody::ShowAbility(Node& line, const ItemDetails::Ability& ability) {
+    line.SetName("ability");
+    ShowRarity(line.Find("tierChip"), ability.rarity);
+    ShowSelected(line, ability.isUnlocked);
+    Label& text = line.Find<Label>("abilityText");
+    text.SetText(ability.isUnlocked ? ability.text : StripRichTags(ability.text));
+    text.SetColor(ThemeColor(ability.isUnlocked ? "main" : "gray"));
+}
+
+void ItemDetailBody::ShowRarity(Node& chip, EquipmentRarity rarity) {
+    chip.Get<Image>().SetSprite(_deps.palette.Of(rarity).tag);
+    chip.GetInChildren<Label>().SetText(ToDisplayName(rarity));
+}
+
+} // namespace vg

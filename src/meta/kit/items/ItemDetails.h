@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/enums/EquipmentEnums.h"
+#include "meta/model/rewards/ItemFace.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+/// All there is to say about a piece of gear or a rune at one rarity, in the player's language.
+struct ItemDetails {
+    struct Stat {
+        std::string icon;
+        std::string label;
+        int value = 0;
+    };
+    struct Level {
+        int current = 1;
+        int max = 1;
+    };
+    struct Ability {
+        /// The rarity that brings it.
+        EquipmentRarity rarity = EquipmentRarity::None;
+        std::string text;
+        bool isUnlocked = false;
+    };
+
+    std::string id;
+    std::string name;
+    std::string description = {};
+    /// The slot or the rune category.
+    std::string kind;
+    EquipmentRarity rarity = EquipmentRarity::None;
+    ItemFace face;
+    /// The same ones at every rarity, so a value may be 0.
+    std::vector<Stat> stats = {};
+    /// Runes have none.
+    std::optional<Level> level = {};
+    std::vector<Ability> abilities = {};
+};
+
+} // namespace vg

@@ -1,0 +1,71 @@
+#include "meta/kit/items/ItemInfoService.h"
+
+#include "base/signals/Router.h"
+#include "config/SheetDatabaseSo.h"
+#include "meta/kit/items/ItemDescriber.h"
+#include "meta/kit/items/ItemInfoPopup.h"
+#include "meta/model/items/EquipmentUtil.h"
+#include "meta/model/rewards/TooltipMessages.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+void Open(PopupLoader& popups, std::string_view key, ItemInfoPopupData data) {
+    if (!data.items.empty()) popups.Show<ItemInfoPopup>(key, std::move(data));
+}
+
+ItemInfoPopupData GearInfo(std::vector<ItemDetails> items, bool showBottomSection) {
+    return {std::move(items), showBottomSection, UIAnalytics::Button::SGradeItemDetailSelect,
+            UIAnalytics::Button::SGradeItemDetailClose};
+}
+
+} // namespace
+
+ItemInfoService::ItemInfoService(Deps deps) : _deps(deps) {
+    _tileTaps =
+        _deps.router.Subscribe<ShowRewardInfoTooltipCommand>([this](const ShowRewardInfoTooltipCommand& command) {
+            const Reward& reward = command.reward;
+            if (reward.kind == RewardKind::Equipment) ShowGear(reward.itemId, reward.rarity);
+            if (reward.kind == RewardKind::Rune) ShowRune(reward.itemId, reward.runeRarity);
+        });
+}
+
+void ItemInfoService::ShowGear(std::string_view itemId, EquipmentRarity rarity, std::optional<int> level) const {
+    if (const auto details = _deps.describer.Gear(itemId, rarity, level))
+        Open(_deps.popups, PopupKeys::SGradeItemDetailPopup, GearInfo({*details}, false));
+}
+
+void ItemInfoService::ShowRune(std::string_view runeId, RuneRarity rarity) const {
+    if (const auto details = _deps.describer.Rune(runeId, rarity))
+        Open(_deps.popups, PopupKeys::RuneShopDetailPopup, {{*details}});
+}
+
+void ItemInfoService::ShowPrizes(std::vector<Reward> prizes) const {
+    if (prizes.empty()) return;
+    prizes.front().kind == RewardKind::Rune ? ShowRunePrizes(prizes) : ShowGearPrizes(std::move(prizes));
+}
+
+void ItemInfoService::ShowGearPrizes(std::vector<Reward> prizes) const {
+    std::ranges::sort(prizes, std::greater(), &Reward::itemId);
+    std::ranges::stable_sort(prizes, {}, [this](const Reward& prize) {
+        return EquipmentUtil::GetSlot(_deps.tables.database.equipments, prize.itemId);
+    });
+    std::vector<ItemDetails> items;
+    for (const Reward& prize : prizes)
+        if (auto details = _deps.describer.Gear(prize.itemId, prize.rarity)) items.push_back(std::move(*details));
+    Open(_deps.popups, PopupKeys::SGradeItemDetailPopup, GearInfo(std::move(items), true));
+}
+
+void ItemInfoService::ShowRunePrizes(const std::vector<Reward>& prizes) const {
+    std::vector<ItemDetails> items;
+    for (const Reward& prize : prizes)
+        if (auto details = _deps.describer.Rune(prize.itemId, prize.runeRarity)) items.push_back(std::move(*details));
+    Open(_deps.popups, PopupKeys::RuneShopDetailPopup, {std::move(items), true});
+}
+
+} // namespace vg

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
+#include "meta/model/rewards/ItemFace.h"
+
+#include <functional>
+#include <optional>
+
+namespace vg {
+
+class ItemCard;
+
+/// One place for a piece of gear or a rune, on the prefab "equipment/slot".
+class ItemSlot final : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    ItemCard& SetEquipped(const ItemFace& face, bool canLevelUp, std::function<void()> onTap);
+    void SetEmpty();
+
+    /// Lets the item on show fly to `target` and fade. Call it as the save changes, before the redraw of the next tick:
+    /// whatever the slot is given meanwhile stays hidden until the flight is over. At once for an empty slot.
+    Future<> PlayUnequipAnimation(const Node& target);
+    /// For an item that has just been put in.
+    void PlayEquipAnimation();
+
+private:
+    Node& _holder = Find("equippedContainer");
+    Node& _cell = Find("cell");
+    Node& _leaving = Find("leavingCard");
+    std::optional<ItemFace> _face;
+    Tween _flight;
+};
+
+} // namespace vg

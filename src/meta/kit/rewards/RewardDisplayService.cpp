@@ -1,0 +1,68 @@
+#include "meta/kit/rewards/RewardDisplayService.h"
+
+#include "base/math/Math.h"
+#include "base/records/EnumNames.h"
+#include "core/messages/EventBus.h"
+#include "meta/kit/visuals/ItemFaces.h"
+#include "meta/kit/visuals/RewardIconDatabase.h"
+#include "meta/model/rewards/IPatrolService.h"
+#include "meta/model/rewards/RewardKinds.h"
+#include "meta/model/rewards/TooltipMessages.h"
+
+namespace vg {
+
+RewardDisplayService::RewardDisplayService(Deps deps) : _deps(deps) {
+    _iconRoute = _deps.router.Subscribe<ReplaceRewardIconCommand>([this](const ReplaceRewardIconCommand& command) {
+        if (command.replacementSprite.empty())
+            _iconOverrides.erase(command.rewardKey);
+        else
+            _iconOverrides[command.rewardKey] = command.replacementSprite;
+    });
+}
+
+RewardItemData RewardDisplayService::ToRewardItemData(const Reward& reward) const {
+    RewardItemData tile{.face = FaceOf(reward), .amount = reward.amount, .countsSingle = reward.itemId.empty()};
+    if (reward.IsValid())
+        tile.onClick = [reward](Vec2 position) { EventBus::Publish(ShowRewardInfoTooltipCommand{reward, position}); };
+    return tile;
+}
+
+std::vector<RewardItemData> RewardDisplayService::ToRewardItemDataList(const std::vector<Reward>& rewards) const {
+    std::vector<RewardItemData> tiles;
+    for (const Reward& reward : rewards) tiles.push_back(ToRewardItemData(reward));
+    return tiles;
+}
+
+std::optional<CollectableData> RewardDisplayService::ToCollectableData(const Reward& reward) const {
+    const auto& flight = DescribeKind(reward.kind).flight;
+    if (!flight) return std::nullopt;
+
+    CollectableData collectable{flight->icon, flight->target, reward.amount};
+    if (reward.kind == RewardKind::Scroll) {
+        collectable.iconType =
+            static_cast<CollectableIconType>(static_cast<int>(flight->icon) + static_cast<int>(reward.equipmentType));
+    } else if (reward.kind == RewardKind::PatrolCoin) {
+        collectable.amount = SaturatingMultiply(reward.amount, _deps.patrol.CalculateAccumulatedRewards().hourlyCoins);
+    }
+    return collectable;
+}
+
+std::vector<CollectableData> RewardDisplayService::ToCollectableDataList(const std::vector<Reward>& rewards) const {
+    std::vector<CollectableData> collectables;
+    for (const Reward& reward : rewards)
+        if (const auto collectable = ToCollectableData(reward)) collectables.push_back(*collectable);
+    return collectables;
+}
+
+ItemFace RewardDisplayService::FaceOf(const Reward& reward) const {
+    if (reward.kind == RewardKind::Equipment) return _deps.faces.Gear(reward.itemId, reward.rarity);
+    if (reward.kind == RewardKind::Rune) return _deps.faces.Rune(reward.itemId, reward.runeRarity);
+    if (reward.kind == RewardKind::HeroShard) return _deps.faces.HeroShard(reward.itemId);
+
+    const RewardIcon look = _deps.icons.Find(reward);
+    const EquipmentRarity rarity = LadderRarity(reward);
+    return _deps.faces.Plain(_iconOverrides.ValueOr(std::string(EnumName(reward.kind)) + "Icon", look.icon),
+                             rarity == EquipmentRarity::None ? look.rarity : rarity);
+}
+
+} // namespace vg

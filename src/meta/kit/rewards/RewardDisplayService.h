@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/containers/OrderedMap.h"
+#include "base/signals/Subscription.h"
+#include "meta/model/rewards/CollectableData.h"
+#include "meta/model/rewards/Reward.h"
+#include "meta/model/rewards/RewardItemData.h"
+
+#include <optional>
+
+namespace vg {
+
+class IPatrolService;
+class ItemFaces;
+class Router;
+struct RewardIconDatabase;
+
+/// Turns rewards into tiles, and into the icons that fly to their counters.
+class RewardDisplayService final {
+public:
+    struct Deps {
+        const ItemFaces& faces;
+        const RewardIconDatabase& icons;
+        IPatrolService& patrol;
+        Router& router;
+    };
+    explicit RewardDisplayService(Deps deps);
+
+    /// A tap on the tile explains the reward.
+    [[nodiscard]] RewardItemData ToRewardItemData(const Reward& reward) const;
+    [[nodiscard]] std::vector<RewardItemData> ToRewardItemDataList(const std::vector<Reward>& rewards) const;
+
+    /// None for the kinds that don't fly.
+    [[nodiscard]] std::optional<CollectableData> ToCollectableData(const Reward& reward) const;
+    [[nodiscard]] std::vector<CollectableData> ToCollectableDataList(const std::vector<Reward>& rewards) const;
+
+private:
+    ItemFace FaceOf(const Reward& reward) const;
+
+    Deps _deps;
+    OrderedMap<std::string, std::string> _iconOverrides;
+    Subscription _iconRoute;
+};
+
+} // namespace vg

@@ -1,0 +1,39 @@
+#include "meta/kit/rewards/RewardHandlers.h"
+
+#include "base/tasks/When.h"
+#include "meta/kit/rewards/RewardCollectionService.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/kit/rewards/RewardPopup.h"
+#include "meta/services/rewards/RewardSortService.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+namespace vg {
+
+Task<> RewardPopupHandler::ShowTiles(std::vector<RewardItemData> items) {
+    if (items.empty()) co_return;
+    auto* popup = _popups.GetOrLoad<RewardPopup>(PopupKeys::RewardPopup);
+    if (!popup) co_return;
+    while (popup->WhenHidden().IsPending()) co_await popup->WhenHidden();
+
+    const TaskSource<> closed;
+    popup->Show({std::move(items), [closed] { closed.Complete(); }});
+    co_await WhenAny(*this, closed.GetFuture(), popup->WhenHidden());
+}
+
+Task<> BasicRewardHandler::ShowAndCollect(std::vector<Reward> granted, std::vector<RewardItemData> extras,
+                                          RewardCallbacks callbacks) {
+    granted = _deps.sorter.Sort(std::move(granted));
+    std::vector<RewardItemData> tiles = std::move(extras);
+    for (RewardItemData& tile : _deps.display.ToRewardItemDataList(granted)) tiles.push_back(std::move(tile));
+
+    QueuedRewards queued = _deps.collection.QueueRewards(_deps.display.ToCollectableDataList(granted));
+    co_await ShowTiles(std::move(tiles));
+    _deps.collection.PlayAnimation(std::move(queued), std::move(callbacks));
+}
+
+Task<> GameplayRewardHandler::Execute(std::vector<Reward> granted) {
+    return ShowTiles(_deps.display.ToRewardItemDataList(_deps.sorter.Sort(std::move(granted))));
+}
+
+} // namespace vg

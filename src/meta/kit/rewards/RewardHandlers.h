@@ -1,0 +1,67 @@
+#pragma once
+
+#include "base/container/Handler.h"
+#include "meta/kit/rewards/RewardCallbacks.h"
+#include "meta/model/rewards/Reward.h"
+#include "meta/model/rewards/RewardItemData.h"
+
+namespace vg {
+
+class PopupLoader;
+class RewardCollectionService;
+class RewardDisplayService;
+class RewardSortService;
+
+/// What the two reward handlers share.
+class RewardPopupHandler : public Handler {
+protected:
+    explicit RewardPopupHandler(PopupLoader& popups) : _popups(popups) {}
+
+    /// Shows tiles in the reward popup, after any that are on show already, and completes as the player closes it.
+    Task<> ShowTiles(std::vector<RewardItemData> items);
+
+private:
+    PopupLoader& _popups;
+};
+
+/// Shows granted rewards in the menu, and then flies them to their counters, which hold them back until then.
+///
+///     co_await _deps.rewardHandler.Execute(_deps.grants.Grant(rewards, source));
+class BasicRewardHandler final : public RewardPopupHandler {
+public:
+    struct Deps {
+        PopupLoader& popups;
+        RewardDisplayService& display;
+        RewardSortService& sorter;
+        RewardCollectionService& collection;
+    };
+    explicit BasicRewardHandler(Deps deps) : RewardPopupHandler(deps.popups), _deps(deps) {}
+
+    Task<> Execute(std::vector<Reward> granted, RewardCallbacks callbacks = {}) {
+        return ShowAndCollect(std::move(granted), {}, std::move(callbacks));
+    }
+    /// Completes as the icons start to fly. `extras` are tiles for things that are no rewards, such as merge materials,
+    /// and come first.
+    Task<> ShowAndCollect(std::vector<Reward> granted, std::vector<RewardItemData> extras, RewardCallbacks callbacks);
+
+private:
+    Deps _deps;
+};
+
+/// The same in a battle, which has no counters to fly to.
+class GameplayRewardHandler final : public RewardPopupHandler {
+public:
+    struct Deps {
+        PopupLoader& popups;
+        RewardDisplayService& display;
+        RewardSortService& sorter;
+    };
+    explicit GameplayRewardHandler(Deps deps) : RewardPopupHandler(deps.popups), _deps(deps) {}
+
+    Task<> Execute(std::vector<Reward> granted);
+
+private:
+    Deps _deps;
+};
+
+} // namespace vg

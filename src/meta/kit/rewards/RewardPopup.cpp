@@ -1,0 +1,59 @@
+#include "meta/kit/rewards/RewardPopup.h"
+
+#include "core/messages/AudioMessages.h"
+#include "core/messages/EventBus.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "meta/kit/rewards/RewardItemView.h"
+
+namespace vg {
+namespace {
+constexpr float ScrollSeconds = 0.35f;
+}
+
+RewardPopup::RewardPopup(Node& node, Deps deps)
+    : PopupBase(node), _config(deps.config), _scroll(Find<ScrollView>("scroll")) {
+    Listen(_scroll.OnBackgroundClick, this, &Popup::OnBackPressed);
+}
+
+void RewardPopup::OnShow(const RewardPopupData&) {
+    // A tap anywhere closes this popup, so its tiles explain nothing.
+    for (RewardItemData& item : Data().items) item.onClick = nullptr;
+
+    const auto tiles = ShowRewardTiles(_tiles, Data().items);
+    for (RewardItemView* tile : tiles) tile->PrepareForAnimation(_config.startScale);
+    _scroll.ScrollToStart();
+    _reveal = Reveal(tiles);
+    _closeDelay = AllowClosing();
+}
+
+void RewardPopup::OnHide() {
+    _reveal = {};
+    _closeDelay = {};
+    _tiles.DestroyChildren();
+}
+
+Task<> RewardPopup::Reveal(std::vector<RewardItemView*> tiles) {
+    float pause = _config.initialDelay;
+    for (RewardItemView* tile : tiles) {
+        co_await DelayUnscaled(std::exchange(pause, _config.delayBetweenItems));
+        tile->AnimateAppear(_config.appearDuration, _config.appearEase);
+        tile->GetNode().Instantiate("rewards/tile_burst");
+        EventBus::Publish(PlayUiSfxEvent{UiSfxId::RewardEarn});
+
+        const float offset = _scroll.OffsetShowing(tile->GetNode(), 0.8f);
+        if (offset > _scroll.Offset()) _scroll.SmoothScrollTo(offset, ScrollSeconds);
+    }
+}
+
+Task<> RewardPopup::AllowClosing() {
+    Button& close = Find<Button>("closeButton");
+    Node& hint = Find("hintText");
+    close.SetInteractable(false);
+    hint.SetActive(false);
+    co_await DelayUnscaled(_config.closeButtonDelay);
+    close.SetInteractable(true);
+    hint.SetActive(true);
+}
+
+} // namespace vg

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/tween/Ease.h"
+#include "meta/model/rewards/RewardItemData.h"
+#include "ui/popups/PopupBase.h"
+
+#include <boost/describe/class.hpp>
+
+namespace vg {
+
+class RewardItemView;
+class ScrollView;
+
+/// How the reward popup's tiles appear. Times are real seconds.
+struct RewardAnimationConfig {
+    float startScale = 1.5f;
+    float appearDuration = 0.3f;
+    Ease appearEase = Ease::OutBack;
+    float initialDelay = 0.3f;
+    float delayBetweenItems = 0.15f;
+    float closeButtonDelay = 1;
+};
+BOOST_DESCRIBE_STRUCT(RewardAnimationConfig, (),
+                      (startScale, appearDuration, appearEase, initialDelay, delayBetweenItems, closeButtonDelay))
+
+struct RewardPopupData {
+    std::vector<RewardItemData> items;
+    /// Runs as the player closes the popup, before it has faded.
+    std::function<void()> onClose = {};
+};
+
+/// Shows what the player has just received, one tile after another. Open it through a reward handler.
+class RewardPopup final : public PopupBase<RewardPopupData> {
+public:
+    struct Deps {
+        const RewardAnimationConfig& config;
+    };
+    RewardPopup(Node& node, Deps deps);
+
+    void OnClosePressed() override { Answer(Data().onClose); }
+    bool IsRewardAnimationComplete() const { return _reveal.IsCompleted(); }
+
+private:
+    void OnShow(const RewardPopupData& data) override;
+    void OnHide() override;
+    Task<> Reveal(std::vector<RewardItemView*> tiles);
+    Task<> AllowClosing();
+
+    const RewardAnimationConfig& _config;
+    ScrollView& _scroll;
+    Node& _tiles = Find("tiles");
+    Task<> _reveal;
+    Task<> _closeDelay;
+};
+
+} // namespace vg

@@ -1,0 +1,67 @@
+#include "meta/kit/rewards/RewardTooltipController.h"
+
+#include "base/log/GameLogger.h"
+#include "base/signals/Router.h"
+#include "config/tables/RewardRows.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Label.h"
+#include "meta/kit/rewards/RewardItemView.h"
+#include "meta/kit/visuals/TooltipBubble.h"
+#include "meta/model/rewards/TooltipMessages.h"
+#include "meta/services/rewards/RewardFactory.h"
+
+namespace vg {
+namespace {
+constexpr std::size_t MaxTiles = 10;
+}
+
+RewardTooltipController::RewardTooltipController(Deps deps) : _deps(deps) {
+    using Self = RewardTooltipController;
+    _routes.push_back(_deps.router.Subscribe<ShowRewardTooltipCommand>(this, &Self::OnShowRewardTooltip));
+    _routes.push_back(_deps.router.Subscribe<ShowRewardInfoTooltipCommand>(this, &Self::OnShowRewardInfoTooltip));
+    _routes.push_back(_deps.router.Subscribe<ShowInfoTooltipCommand>(this, &Self::OnShowInfoTooltip));
+}
+
+void RewardTooltipController::OnShowRewardTooltip(const ShowRewardTooltipCommand& command) {
+    std::span rewards = command.rewards;
+    if (rewards.empty()) return;
+    if (rewards.size() > MaxTiles) {
+        GameLogger::LogWarning(
+            "UI",
+            "[RewardTooltipController] Rewards count ({0}) exceeds pool size ({1}). Only showing first {1} items.",
+            rewards.size(), MaxTiles);
+        rewards = rewards.first(MaxTiles);
+    }
+    TooltipBubble& bubble = Bubble("rewardTooltip");
+    ShowRewardTiles(bubble.GetNode().Find("tiles"), rewards);
+    bubble.ShowAt(command.position);
+}
+
+void RewardTooltipController::OnShowRewardInfoTooltip(const ShowRewardInfoTooltipCommand& command) {
+    const Reward& reward = command.reward;
+    if (reward.kind == RewardKind::Equipment || reward.kind == RewardKind::Rune) return;
+
+    const RewardInfoEntry* info = _deps.factory.FindInfo(reward);
+    OnShowInfoTooltip({_deps.factory.GetDisplayName(reward),
+                       info ? Loc::Get(LocKeys::RewardDescription(info->id), info->description) : "",
+                       command.position});
+}
+
+void RewardTooltipController::OnShowInfoTooltip(const ShowInfoTooltipCommand& command) {
+    TooltipBubble& bubble = Bubble("infoTooltip");
+    bubble.GetNode().Find<Label>("titleText").SetText(command.title);
+    Label& description = bubble.GetNode().Find<Label>("descriptionText");
+    description.SetText(command.description);
+    description.GetNode().SetActive(!command.description.empty());
+    bubble.ShowAt(command.position);
+}
+
+TooltipBubble& RewardTooltipController::Bubble(std::string_view name) {
+    if (!_overlay) _overlay = _deps.stage.PersistentScene().Root().Instantiate("rewards/tooltips");
+    return _overlay->Find(name).GetOrAdd<TooltipBubble>();
+}
+
+} // namespace vg

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "meta/model/rewards/ItemFace.h"
+
+namespace vg {
+
+/// Draws a thing on the kit's `<item-card>`: its picture on the square of its rarity, with its marks.
+///
+///     ItemCard& card = node.GetOrAdd<ItemCard>();
+///     card.Show(_deps.faces.Gear(item.itemId, item.rarity));
+///     card.SetLevel(item.level);
+class ItemCard final : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    /// Also takes away the level and the amount.
+    void Show(const ItemFace& face);
+    // These two share a corner.
+    void SetLevel(int level);
+    void SetAmount(int amount);
+
+private:
+    void SetPicture(std::string_view node, std::string_view sprite);
+    void SetCaption(std::string_view text);
+};
+
+} // namespace vg

@@ -1,0 +1,58 @@
+#include "meta/kit/visuals/ItemFaces.h"
+
+#include "config/SheetDatabaseSo.h"
+#include "config/tables/EquipmentRows.h"
+#include "config/tables/HeroRows.h"
+#include "config/tables/RuneRows.h"
+#include "config/visuals/HeroVisualConfig.h"
+#include "meta/kit/visuals/EquipmentVisualConfig.h"
+#include "meta/kit/visuals/RarityPalette.h"
+#include "meta/kit/visuals/RuneVisualConfig.h"
+#include "meta/model/items/HeroUtil.h"
+
+namespace vg {
+namespace {
+
+constexpr EquipmentRarity HeroTierToRarity(HeroTier tier) {
+    if (tier == HeroTier::SPTier) return EquipmentRarity::Legendary;
+    return tier == HeroTier::STier ? EquipmentRarity::Epic : EquipmentRarity::Rare;
+}
+
+} // namespace
+
+ItemFace ItemFaces::Gear(std::string_view itemId, EquipmentRarity rarity) const {
+    const EquipmentConfig* row = FindRow(_deps.sheets.database.equipments, &EquipmentConfig::id, itemId);
+    if (!row) return Plain({}, rarity);
+
+    ItemFace face = Plain(_deps.gear.GetEquipmentItemIcon(itemId), rarity);
+    face.symbol = _deps.gear.GetMiniItemIcon(row->slot);
+    if (EquipmentUtil::IsSTier(itemId)) face.tierIcon = _deps.gear.sTierIcon;
+    return face;
+}
+
+ItemFace ItemFaces::Rune(std::string_view runeId, RuneRarity rarity) const {
+    const RuneConfig* row = FindRow(_deps.sheets.database.runes, &RuneConfig::id, runeId);
+    if (!row) return Plain(_deps.runes.fallbackRuneIcon, ToLadderStep(rarity));
+
+    ItemFace face = Plain(_deps.runes.GetRuneIcon(runeId), ToLadderStep(rarity));
+    if (row->category == RuneCategory::Primal) face.tierIcon = _deps.runes.pTierIcon;
+    return face;
+}
+
+ItemFace ItemFaces::Material(EquipmentType slot, EquipmentBaseRarity rarity) const {
+    return Plain(_deps.gear.GetMaterialIcon(slot), ToPlainRarity(rarity));
+}
+
+ItemFace ItemFaces::HeroShard(std::string_view heroId) const {
+    const HeroTier tier = HeroUtil::GetTier(HeroUtil::FindConfig(_deps.sheets.database.heroes, heroId));
+    ItemFace face = Plain(_deps.heroes.GetShardIcon(heroId), HeroTierToRarity(tier));
+    face.tierIcon = _deps.heroes.GetTierLogo(tier);
+    return face;
+}
+
+ItemFace ItemFaces::Plain(std::string_view icon, EquipmentRarity rarity) const {
+    const RarityLook& look = _deps.palette.Of(rarity);
+    return {.background = look.tile, .icon = std::string(icon), .tag = look.tag, .plusLevel = GetPlusLevel(rarity)};
+}
+
+} // namespace vg

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/enums/EquipmentEnums.h"
+#include "core/enums/RuneEnums.h"
+#include "meta/model/rewards/ItemFace.h"
+
+#include <string_view>
+
+namespace vg {
+
+class SheetDatabaseSo;
+struct EquipmentVisualConfig;
+struct HeroVisualConfig;
+struct RarityPalette;
+struct RuneVisualConfig;
+
+/// Says what gear, runes, materials and hero shards look like on an `ItemCard`.
+class ItemFaces final {
+public:
+    struct Deps {
+        const SheetDatabaseSo& sheets;
+        const RarityPalette& palette;
+        const EquipmentVisualConfig& gear;
+        const RuneVisualConfig& runes;
+        const HeroVisualConfig& heroes;
+    };
+    explicit ItemFaces(Deps deps) : _deps(deps) {}
+
+    /// An id that the tables don't have gives the bare square of its rarity.
+    [[nodiscard]] ItemFace Gear(std::string_view itemId, EquipmentRarity rarity) const;
+    [[nodiscard]] ItemFace Rune(std::string_view runeId, RuneRarity rarity) const;
+    [[nodiscard]] ItemFace Material(EquipmentType slot, EquipmentBaseRarity rarity) const;
+    [[nodiscard]] ItemFace HeroShard(std::string_view heroId) const;
+    /// Any picture on the square of a rarity.
+    [[nodiscard]] ItemFace Plain(std::string_view icon, EquipmentRarity rarity) const;
+
+private:
+    Deps _deps;
+};
+
+} // namespace vg

@@ -1,0 +1,164 @@
+#include "meta/model/items/MergeService.h"
+
+#include "base/containers/OrderedMap.h"
+#include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
+#include "meta/model/items/RarityLadder.h"
+#include "meta/model/items/SortByKey.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace vg {
+
+template <class Piece> bool MergeService<Piece>::TryStartMerge(const Piece& base) {
+    if (RequiredCount(base.Rarity) == 0) return false;
+    // Copied first, as it may be the base piece itself.
+    Piece copy = base;
+    Clear();
+    _base = std::move(copy);
+    return true;
+}
+
+template <class Piece> void MergeService<Piece>::Clear() {
+    _base.reset();
+    _selected.clear();
+    _selectedMaterials = 0;
+}
+
+template <class Piece> bool MergeService<Piece>::TrySelectItem(const Piece& piece) {
+    if (IsItemSelected(GuidOf(piece)) || !IsItemSelectable(piece)) {
+        GameLogger::LogWarning(_logTag, "[MergeService] TrySelectItem FAILED | Item: {} ({})", IdOf(piece),
+                               EnumName(piece.Rarity));
+        return false;
+    }
+    _selected.push_back(GuidOf(piece));
+    return true;
+}
+
+template <class Piece> void MergeService<Piece>::DeselectItem(std::string_view guid) {
+    if (const auto found = std::ranges::find(_selected, guid); found != _selected.end()) _selected.erase(found);
+}
+
+template <class Piece> bool MergeService<Piece>::IsItemSelected(std::string_view guid) const {
+    return std::ranges::count(_selected, guid) > 0;
+}
+
+template <class Piece> bool MergeService<Piece>::IsItemSelectable(const Piece& piece) const {
+    if (!_base || IsBaseItem(GuidOf(piece))) return false;
+    return IsItemSelected(GuidOf(piece)) || (!IsSelectionFull() && Accepts(*_base, piece));
+}
+
+template <class Piece> auto MergeService<Piece>::ExecuteMerge() -> std::optional<Outcome> {
+    if (!CanMerge()) return std::nullopt;
+    const std::optional<std::vector<Piece>> consumed = CollectSelection();
+    const int materials = _selectedMaterials;
+    Clear();
+    if (!consumed) {
+        GameLogger::LogWarning(_logTag, "[MergeService] ExecuteMerge FAILED - the selection no longer exists");
+        return std::nullopt;
+    }
+
+    const std::string guid = Combine({.consumed = *consumed, .materials = materials, .mergeType = "manual"});
+    if (const auto worn = std::ranges::find_if(*consumed, &Piece::IsEquipped); worn != consumed->end())
+        EquipInPlaceOf(*worn, guid);
+
+    const Piece& product = *FindOwned(guid);
+    GameLogger::Log(_logTag, "[MergeService] ExecuteMerge SUCCESS | Created: {} ({})", IdOf(product),
+                    EnumName(product.Rarity));
+    return Outcome{*consumed, product};
+}
+
+template <class Piece> bool MergeService<Piece>::CanItemBeMerged(const Piece& piece) const {
+    const int required = RequiredCount(piece.Rarity);
+    if (required == 0) return false;
+    const auto further = std::ranges::count_if(
+        Owned(), [&](const Piece& other) { return Accepts(piece, other) && GuidOf(other) != GuidOf(piece); });
+    return 1 + further + OwnedMaterials(piece) >= required;
+}
+
+template <class Piece> bool MergeService<Piece>::CanMergeAny() const {
+    for (Rarity rarity = Rarity::Normal; rarity < _mergeAllLimit; rarity = GetNextRarity(rarity))
+        if (!FindAutomaticMerges(rarity).empty()) return true;
+    return false;
+}
+
+template <class Piece> auto MergeService<Piece>::MergeAll() -> MergeAllResult {
+    const std::vector<Piece> before = Owned();
+    MergeAllResult result;
+    std::unordered_set<std::string> made;
+    // Products only ever climb, so one pass up the ladder leaves nothing to merge.
+    for (Rarity rarity = Rarity::Normal; rarity < _mergeAllLimit; rarity = GetNextRarity(rarity))
+        for (const std::vector<Piece>& consumed : FindAutomaticMerges(rarity))
+            made.insert(Combine({.consumed = consumed, .mergeType = "auto"}));
+    result.totalMerges = static_cast<int>(made.size());
+
+    for (const Piece& piece : before)
+        if (piece.IsEquipped && !FindOwned(GuidOf(piece))) ReplaceEaten(piece);
+
+    for (const Piece& piece : Owned())
+        if (made.contains(GuidOf(piece))) result.products.push_back(piece);
+    SortByKey(result.products, [](const Piece& piece) {
+        if constexpr (requires { piece.Level; })
+            return std::pair(HighFirst(piece.Rarity), HighFirst(piece.Level));
+        else
+            return HighFirst(piece.Rarity);
+    });
+    if (!result.products.empty()) result.highestRarity = result.products.front().Rarity;
+
+    GameLogger::Log(_logTag, "[MergeService] MergeAll complete: {} merges, highest rarity: {}", result.totalMerges,
+                    EnumName(result.highestRarity));
+    return result;
+}
+
+template <class Piece> const Piece* MergeService<Piece>::FindOwned(std::string_view guid) const {
+    for (const Piece& piece : Owned())
+        if (GuidOf(piece) == guid) return &piece;
+    return nullptr;
+}
+
+/// The base piece and the selected ones as they are now, if they still make the merge that was started.
+template <class Piece> std::optional<std::vector<Piece>> MergeService<Piece>::CollectSelection() const {
+    const Piece* base = _base ? FindOwned(GuidOf(*_base)) : nullptr;
+    if (!base || base->Rarity != _base->Rarity || OwnedMaterials(*base) < _selectedMaterials) return std::nullopt;
+
+    std::vector<Piece> pieces{*base};
+    for (const std::string& guid : _selected) {
+        const Piece* piece = FindOwned(guid);
+        if (!piece || !Accepts(*base, *piece)) return std::nullopt;
+        pieces.push_back(*piece);
+    }
+    return pieces;
+}
+
+/// The ingredients of each merge, id by id in the order in which the save first names them.
+template <class Piece> std::vector<std::vector<Piece>> MergeService<Piece>::FindAutomaticMerges(Rarity rarity) const {
+    OrderedMap<std::string_view, std::vector<const Piece*>> groups;
+    for (const Piece& piece : Owned())
+        if (piece.Rarity == rarity) groups[IdOf(piece)].push_back(&piece);
+
+    const auto required = static_cast<std::size_t>(RequiredCount(rarity));
+    std::vector<std::vector<Piece>> merges;
+    for (const auto& [id, group] : groups) {
+        for (std::size_t first = 0; first + required <= group.size(); first += required) {
+            std::vector<Piece>& merge = merges.emplace_back();
+            for (const Piece* piece : std::span(group).subspan(first, required)) merge.push_back(*piece);
+        }
+    }
+    return merges;
+}
+
+template <class Piece> void MergeService<Piece>::ReplaceEaten(const Piece& eaten) {
+    const Piece* best = nullptr;
+    for (const Piece& piece : Owned()) {
+        if (piece.IsEquipped || IdOf(piece) != IdOf(eaten)) continue;
+        if (!best || piece.Rarity > best->Rarity || (piece.Rarity == best->Rarity && PrefersLaterReplacement()))
+            best = &piece;
+    }
+    if (best) EquipInPlaceOf(eaten, std::string(GuidOf(*best)));
+}
+
+template class MergeService<EquipmentItemData>;
+template class MergeService<RuneItemData>;
+
+} // namespace vg

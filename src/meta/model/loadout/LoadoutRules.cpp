@@ -1,0 +1,158 @@
+#include "meta/model/loadout/LoadoutRules.h"
+
+#include "base/containers/Append.h"
+#include "config/SheetDatabaseSo.h"
+#include "config/effects/EquipmentEffectsCsvLoader.h"
+#include "config/effects/HeroEffectsCsvLoader.h"
+#include "config/effects/RuneEffectsCsvLoader.h"
+#include "config/tables/CombatPowerRows.h"
+#include "config/tables/EvolutionConfig.h"
+#include "config/tables/RuneRows.h"
+#include "config/tuning/LevelConfigSo.h"
+#include "config/tuning/MajorUpgradeEffectsSO.h"
+#include "meta/model/items/EquipmentUtil.h"
+#include "meta/model/items/EvolutionTrack.h"
+#include "meta/model/items/HeroUtil.h"
+#include "meta/model/items/RuneUtil.h"
+
+#include <cmath>
+
+namespace vg {
+namespace {
+
+ItemEffect Flat(StatType stat, auto value) { return {stat, EffectType::Base, static_cast<float>(value)}; }
+
+} // namespace
+
+double ComputeCpFormula(PlayerStats stats, double statMultiplier, const PowerFactors& factors) {
+    const double product = stats.totalDamage * statMultiplier * stats.totalHealth;
+    if (product <= 0) return 0;
+    return std::sqrt(product) * double{factors.k} * double{factors.equipment} * double{factors.runes} *
+           double{factors.heroes} * double{factors.evolution};
+}
+
+LoadoutRules::Effects LoadoutRules::GearStats(const Loadout& loadout) const {
+    const SheetDatabase& tables = _deps.tables.database;
+    Effects effects;
+    for (const EquippedGameItem& item : loadout.gear) {
+        const EquipmentConfig* config = EquipmentUtil::FindEquipmentConfig(tables.equipments, item.equipmentId);
+        if (!config) continue;
+        const StatType stat = EquipmentUtil::IsDamageSlot(item.slot) ? StatType::Damage : StatType::MaxHealth;
+        effects.push_back(Flat(stat, EquipmentUtil::GetStatValue(*config, item.rarity, item.level, tables)));
+    }
+    return effects;
+}
+
+LoadoutRules::Effects LoadoutRules::GearBonuses(const Loadout& loadout) const {
+    Effects effects;
+    for (const EquippedGameItem& item : loadout.gear)
+        Append(effects, _deps.gearEffects.GetStatEffects(item.equipmentId, item.rarity));
+    return effects;
+}
+
+LoadoutRules::Effects LoadoutRules::MinorEvolutions(const Loadout& loadout) const {
+    Effects effects;
+    for (int left = loadout.evolutionLevels; const EvolutionConfig& row : _deps.tables.database.evolutionConfigsV2) {
+        if (left <= 0) break;
+        --left;
+        if (row.hpUpgrade > 0) effects.push_back(Flat(StatType::MaxHealth, row.hpUpgrade));
+        if (row.damageUpgrade > 0) effects.push_back(Flat(StatType::Damage, row.damageUpgrade));
+    }
+    return effects;
+}
+
+LoadoutRules::Effects LoadoutRules::MajorEvolutions(const Loadout& loadout) const {
+    Effects effects;
+    for (const EvolutionConfig* row : UnlockedMajors(loadout))
+        Append(effects, _deps.majorEffects.GetEffects(row->majorUniqueId));
+    return effects;
+}
+
+LoadoutRules::Effects LoadoutRules::Runes(const Loadout& loadout) const {
+    const SheetDatabase& tables = _deps.tables.database;
+    Effects effects;
+    for (const Loadout::Rune& rune : loadout.runes) {
+        const RuneCategory category = RuneUtil::GetCategoryForRune(tables.runes, rune.runeId);
+        for (const RuneStats& baseline : tables.runeStats) {
+            const float value = baseline.Get(rune.rarity);
+            if (category == RuneCategory::None || baseline.category != category || value == 0) continue;
+            effects.push_back(
+                Flat(baseline.stat == RuneStatType::Damage ? StatType::Damage : StatType::MaxHealth, value));
+        }
+        Append(effects, _deps.runeEffects.GetStatEffects(rune.runeId, rune.rarity));
+    }
+    return effects;
+}
+
+LoadoutRules::Effects LoadoutRules::Heroes(const Loadout& loadout) const {
+    Effects effects;
+    if (!loadout.heroesUnlocked) return effects;
+    if (const std::optional<HeroData>& hero = loadout.hero) {
+        if (const HeroLevel* row = HeroUtil::FindLevelRow(_deps.tables.database.heroLevels, hero->heroLevel)) {
+            effects.push_back(Flat(StatType::Damage, HeroUtil::GetDamage(*row, TierOf(*hero))));
+            effects.push_back(Flat(StatType::MaxHealth, HeroUtil::GetHp(*row, TierOf(*hero))));
+        }
+        Append(effects, _deps.heroEffects.GetReachedStatEffects(hero->id, hero->heroLevel, hero->starLevel));
+    }
+    for (const HeroData& owned : loadout.ownedHeroes)
+        Append(effects, _deps.heroEffects.GetReachedGlobalStatEffects(owned.id, owned.heroLevel, owned.starLevel));
+    return effects;
+}
+
+PlayerStats LoadoutRules::Stats(const Loadout& loadout) const {
+    Effects effects;
+    for (const auto source : {&LoadoutRules::GearStats, &LoadoutRules::GearBonuses, &LoadoutRules::MinorEvolutions,
+                              &LoadoutRules::MajorEvolutions, &LoadoutRules::Runes, &LoadoutRules::Heroes})
+        Append(effects, (this->*source)(loadout));
+    const PlayerConfig& player = _deps.level.level.playerConfig;
+    return FoldStats({player.InitialDamage, player.InitialHealth}, effects);
+}
+
+PowerFactors LoadoutRules::Factors(const Loadout& loadout) const {
+    const SheetDatabase& tables = _deps.tables.database;
+    float gear = 0;
+    for (const EquippedGameItem& item : loadout.gear)
+        gear += EquipmentUtil::GetCpSkillBonus(tables.equipmentCpBonuses, item.rarity, item.slot);
+    float runes = 0;
+    for (const Loadout::Rune& rune : loadout.runes)
+        runes += RuneUtil::GetCpSkillBonus(tables.runeCpBonuses,
+                                           RuneUtil::GetCategoryForRune(tables.runes, rune.runeId), rune.rarity);
+    float thresholds = 0;
+    for (const HeroData& owned : loadout.ownedHeroes)
+        thresholds += HeroUtil::GetCpThresholdBonus(tables.heroThresholdCpBonuses, owned.heroLevel, TierOf(owned));
+    const float stars = loadout.hero ? HeroUtil::GetCpStarBonus(tables.heroStarCpBonuses, loadout.hero->starLevel,
+                                                                TierOf(*loadout.hero))
+                                     : 0;
+    const float majors = GetCpConstant("majorEvo") * static_cast<float>(UnlockedMajors(loadout).size());
+
+    return {.k = GetCpConstant("k"),
+            .equipment = gear + 1,
+            .runes = runes + 1,
+            .heroes = thresholds + 1 + stars,
+            .evolution = majors + 1};
+}
+
+std::vector<const EvolutionConfig*> LoadoutRules::UnlockedMajors(const Loadout& loadout) const {
+    std::vector<const EvolutionConfig*> rows;
+    for (const EvolutionConfig& row : _deps.tables.database.evolutionConfigsV2)
+        if (IsUnlockedMajor(row, loadout.topUnlockedMajorConfigIndex)) rows.push_back(&row);
+    return rows;
+}
+
+int LoadoutRules::GetSanctuaryReviveCount(const Loadout& loadout) const {
+    const EquippedGameItem* armour = FindRow(loadout.gear, &EquippedGameItem::slot, EquipmentType::BodyArmour);
+    if (!armour) return 0;
+    return _deps.gearEffects.TryGetCustomField<int>(armour->equipmentId, armour->rarity, "sanctuaryReviveCount")
+        .value_or(0);
+}
+
+float LoadoutRules::GetCpConstant(std::string_view key) const {
+    const CpConstant* constant = FindRow(_deps.tables.database.cpConstants, &CpConstant::key, key);
+    return constant ? constant->value : 0;
+}
+
+HeroTier LoadoutRules::TierOf(const HeroData& hero) const {
+    return HeroUtil::GetTier(HeroUtil::FindConfig(_deps.tables.database.heroes, hero.id));
+}
+
+} // namespace vg

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/enums/HeroEnums.h"
+#include "core/enums/StatType.h"
+#include "meta/model/loadout/Loadout.h"
+#include "meta/model/loadout/PlayerStats.h"
+
+#include <string_view>
+#include <vector>
+
+namespace vg {
+
+class EquipmentEffectsCsvLoader;
+class HeroEffectsCsvLoader;
+class RuneEffectsCsvLoader;
+class SheetDatabaseSo;
+struct EvolutionConfig;
+struct LevelConfigSo;
+struct MajorUpgradeEffectsSO;
+
+/// What a loadout's bonuses multiply its combat power by.
+struct PowerFactors {
+    float k = 0;
+    float equipment = 1;
+    float runes = 1;
+    float heroes = 1;
+    float evolution = 1;
+};
+
+/// The geometric mean of damage and health, times the factors. 0 where that mean doesn't exist.
+double ComputeCpFormula(PlayerStats stats, double statMultiplier, const PowerFactors& factors);
+
+/// Turns any loadout into effects, stats and combat power, by the tables in force. It knows no save.
+class LoadoutRules final {
+public:
+    using Effects = std::vector<ItemEffect>;
+
+    struct Deps {
+        SheetDatabaseSo& tables;
+        LevelConfigSo& level;
+        EquipmentEffectsCsvLoader& gearEffects;
+        RuneEffectsCsvLoader& runeEffects;
+        HeroEffectsCsvLoader& heroEffects;
+        MajorUpgradeEffectsSO& majorEffects;
+    };
+    explicit LoadoutRules(Deps deps) : _deps(deps) {}
+
+    // The sources, in the order in which `Stats` folds them.
+    Effects GearStats(const Loadout& loadout) const;
+    Effects GearBonuses(const Loadout& loadout) const;
+    Effects MinorEvolutions(const Loadout& loadout) const;
+    Effects MajorEvolutions(const Loadout& loadout) const;
+    Effects Runes(const Loadout& loadout) const;
+    Effects Heroes(const Loadout& loadout) const;
+
+    PlayerStats Stats(const Loadout& loadout) const;
+    PowerFactors Factors(const Loadout& loadout) const;
+
+    std::vector<const EvolutionConfig*> UnlockedMajors(const Loadout& loadout) const;
+    /// How often the body armour brings the hero back.
+    int GetSanctuaryReviveCount(const Loadout& loadout) const;
+
+private:
+    float GetCpConstant(std::string_view key) const;
+    HeroTier TierOf(const HeroData& hero) const;
+
+    Deps _deps;
+};
+
+} // namespace vg

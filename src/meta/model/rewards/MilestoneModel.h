@@ -1,0 +1,28 @@
+#pragma once
+
+#include "meta/model/rewards/Reward.h"
+
+#include <optional>
+
+namespace vg {
+
+enum class MilestoneState { Available, Cleared, Claimed };
+enum class MilestoneType { WaveThreshold, ChapterComplete };
+
+/// One milestone of a chapter, as it stands now. Only a cleared one can be claimed.
+struct MilestoneModel {
+    std::string milestoneId;
+    MilestoneType type = MilestoneType::ChapterComplete;
+    int chapterIndex = 0; ///< From 0.
+    MilestoneState state = MilestoneState::Available;
+    std::vector<Reward> rewards;
+};
+
+/// The milestone that matters most to the player, and its neighbours.
+struct MilestoneWindow {
+    std::optional<MilestoneModel> left;
+    MilestoneModel center;
+    std::optional<MilestoneModel> right;
+};
+
+} // namespace vg

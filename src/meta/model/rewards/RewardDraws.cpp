@@ -1,0 +1,89 @@
+#include "meta/model/rewards/RewardDraws.h"
+
+#include "base/log/GameLogger.h"
+#include "base/math/Random.h"
+#include "base/records/EnumNames.h"
+#include "meta/model/rewards/LootPools.h"
+
+namespace vg {
+namespace {
+
+using LootPools::GearGrade;
+
+/// Makes the single draws of one reward.
+struct Draw {
+    const Reward& reward;
+    const SheetDatabase& tables;
+    Random& random;
+
+    std::vector<Reward> Repeat(auto drawOne) const {
+        std::vector<Reward> drawn;
+        for (int copy = 0; copy < reward.amount; ++copy)
+            if (std::optional<Reward> one = drawOne()) drawn.push_back(std::move(*one));
+        return drawn;
+    }
+
+    EquipmentType AnySlot() const { return random.Pick(EnumValues<EquipmentType>); }
+
+    std::optional<Reward> Gear(GearGrade grade, EquipmentType slot) const {
+        auto pool = LootPools::Gear(tables, grade, slot);
+        if (pool.empty()) {
+            GameLogger::LogWarning("REWARDS", "[RewardGrant] No equipment found for slot {0}, trying other slots",
+                                   EnumName(slot));
+            for (const EquipmentType other : EnumValues<EquipmentType>)
+                if (pool.empty()) pool = LootPools::Gear(tables, grade, other);
+        }
+        if (!pool.empty()) return Reward::Equipment(random.Pick(pool), reward.rarity, 1, 1);
+        GameLogger::LogError("REWARDS", "[RewardGrant] No equipment available for slot {0}, cannot grant reward",
+                             EnumName(slot));
+        return std::nullopt;
+    }
+
+    std::optional<Reward> Rune(RuneCategory category) const {
+        if (!LootPools::IsRarityValidForCategory(reward.runeRarity, category)) {
+            GameLogger::LogWarning("REWARDS",
+                                   "[RewardGrant] {0} rarity is not valid for {1} category, skipping rune grant",
+                                   EnumName(reward.runeRarity), EnumName(category));
+            return std::nullopt;
+        }
+        const auto pool = LootPools::Runes(tables, category);
+        if (!pool.empty()) return Reward::Rune(random.Pick(pool), reward.runeRarity, 1);
+        GameLogger::LogError("REWARDS", "[RewardGrant] No runes available for category {0}, cannot grant reward",
+                             EnumName(category));
+        return std::nullopt;
+    }
+
+    std::vector<Reward> AnyRunes() const {
+        const auto categories = LootPools::CommonRuneCategories(reward.runeRarity);
+        return Repeat([&] { return Rune(random.Pick(categories)); });
+    }
+
+    std::vector<Reward> HeroShards() const {
+        const auto pool = LootPools::NormalHeroes(tables);
+        if (!pool.empty()) return RewardBatcher::Batch(Repeat([&] { return Reward::HeroShard(random.Pick(pool), 1); }));
+        GameLogger::LogError("REWARDS",
+                             "[RewardGrant] No heroes available for random shard (tier Normal), cannot grant");
+        return {};
+    }
+};
+
+} // namespace
+
+std::vector<Reward> DrawRandomRewards(const Reward& reward, const SheetDatabase& tables, Random& random) {
+    const Draw draw{reward, tables, random};
+    using enum RewardKind;
+    switch (reward.kind) {
+    case RandomEquipment: return draw.Repeat([&] { return draw.Gear(GearGrade::Regular, reward.equipmentType); });
+    case RandomAnyEquipmentWithRarity:
+        return draw.Repeat([&] { return draw.Gear(GearGrade::Regular, draw.AnySlot()); });
+    case RandomSgradeEquipment: return draw.Repeat([&] { return draw.Gear(GearGrade::STier, draw.AnySlot()); });
+    case RandomScroll: return RewardBatcher::Batch(draw.Repeat([&] { return Reward::Scroll(draw.AnySlot(), 1); }));
+    case RandomRune: return draw.Repeat([&] { return draw.Rune(reward.runeCategory); });
+    case RandomPrimalRune: return draw.Repeat([&] { return draw.Rune(RuneCategory::Primal); });
+    case RandomAnyRune: return draw.AnyRunes();
+    case RandomHeroShard: return draw.HeroShards();
+    default: return {reward};
+    }
+}
+
+} // namespace vg

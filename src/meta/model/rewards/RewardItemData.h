@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/math/Vec2.h"
+#include "meta/model/rewards/ItemFace.h"
+
+#include <functional>
+
+namespace vg {
+
+/// What one reward tile shows, and what a tap on it does.
+struct RewardItemData {
+    ItemFace face;
+    int amount = 1;
+    /// Off for gear, runes and shards, where one needs no number.
+    bool countsSingle = true;
+    /// Is given the top of the tile, on the screen. Without it taps pass through.
+    std::function<void(Vec2)> onClick = {};
+};
+
+} // namespace vg

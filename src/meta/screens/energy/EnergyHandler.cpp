@@ -1,0 +1,47 @@
+#include "meta/screens/energy/EnergyHandler.h"
+
+#include "config/remote/PlayerSettings.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
+#include "meta/screens/energy/EnergyPopup.h"
+#include "meta/screens/energy/EnergyRefillService.h"
+#include "meta/services/energy/EnergyService.h"
+#include "ui/popups/CloseForShop.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+namespace vg {
+
+Task<> EnergyHandler::Execute() {
+    _popup = _deps.popups.GetOrLoad<EnergyPopup>(PopupKeys::EnergyPopup);
+    if (!_popup) co_return;
+    const Subscription shop = CloseForShop(_deps.router, *_popup);
+    const EnergyConfig& config = _deps.energy.Config();
+    co_await _popup->ShowUntilClosed({.energyForAd = config.energyCostPerGame,
+                                      .remainingClaims = _deps.refills.GetRemainingClaims(),
+                                      .energyForGems = config.energyForGem,
+                                      .gemCost = config.gemCost,
+                                      .onAdShowRequested = Bind(this, &EnergyHandler::HandleAdClaim),
+                                      .onGemClaimRequested = Bind(this, &EnergyHandler::HandleGemClaim)});
+}
+
+Task<> EnergyHandler::HandleAdClaim() {
+    const EnergyAdResult result = co_await _deps.refills.ClaimWithAd();
+    _popup->ShowRemainingClaims(_deps.refills.GetRemainingClaims());
+    switch (result) {
+    case EnergyAdResult::Rewarded: _popup->Hide(); break;
+    case EnergyAdResult::NoClaimsLeft:
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Energy/NoMoreClaimsForToday")});
+        break;
+    case EnergyAdResult::AdNotReady:
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("LimitedTimeOffer/AdNotReady")});
+        break;
+    case EnergyAdResult::NotRewarded: break;
+    }
+}
+
+void EnergyHandler::HandleGemClaim() {
+    if (_deps.refills.TryBuyWithGems()) _popup->Hide();
+}
+
+} // namespace vg

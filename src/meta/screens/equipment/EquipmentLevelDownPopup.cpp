@@ -1,0 +1,118 @@
+#include "meta/screens/equipment/EquipmentLevelDownPopup.h"
+
+#include "config/SheetDatabaseSo.h"
+#include "core/text/Loc.h"
+#include "engine/ui/Label.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/kit/rewards/RewardHandlers.h"
+#include "meta/kit/rewards/RewardItemView.h"
+#include "meta/kit/visuals/ItemCard.h"
+#include "meta/kit/visuals/ItemFaces.h"
+#include "meta/services/equipment/EquipmentService.h"
+#include "platform/analytics/UIAnalytics.h"
+
+namespace vg {
+namespace {
+
+struct ModeTexts {
+    const char* title;
+    const char* explanation;
+    const char* confirm;
+    const char* impossible;
+};
+constexpr ModeTexts LevelDownTexts{"EquipmentLevelDown/ItemLevelDown", "EquipmentLevelDown/Explanation",
+                                   "Common/LevelDown", "EquipmentLevelDown/ThisEquipmentIsAlreadyAt"};
+constexpr ModeTexts DowngradeTexts{"Equipment/Downgrade/Title", "Equipment/Downgrade/Explanation",
+                                   "EquipmentLevelDown/Downgrade", "Equipment/Downgrade/AtBaseRarity"};
+
+void Track(std::string_view tap) { UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap); }
+
+} // namespace
+
+EquipmentLevelDownPopup::EquipmentLevelDownPopup(Node& node, Deps deps)
+    : PopupBase(node), _deps(deps), _tabs(Find("tabs").Add<EnumTabController<EquipmentLevelDownMode>>()) {
+    _tabs.AddTab(EquipmentLevelDownMode::LevelDown, "levelDownTabButton")
+        .AddTab(EquipmentLevelDownMode::Downgrade, "downgradeTabButton");
+    Listen(_tabs.OnTabSelected, [this] { Refresh(); });
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
+    OnTap("confirmButton", [this] { Confirm(); });
+}
+
+void EquipmentLevelDownPopup::OnClosePressed() {
+    Track(UIAnalytics::Button::EquipmentLevelDownClose);
+    Hide();
+}
+
+void EquipmentLevelDownPopup::OnShow(const EquipmentLevelDownPopupData& data) {
+    const bool canLevelDown = data.showLevelDownTab && data.item.Level > 1;
+    _tabs.GetNode().SetActive(canLevelDown && EquipmentUtil::CanDowngradeToBase(data.item.Rarity));
+    _tabs.Select(canLevelDown ? EquipmentLevelDownMode::LevelDown : EquipmentLevelDownMode::Downgrade);
+    Refresh();
+}
+
+void EquipmentLevelDownPopup::Refresh() {
+    const ModeTexts& texts = IsLevelDown() ? LevelDownTexts : DowngradeTexts;
+    const std::vector<RewardItemData> outcome = Outcome();
+    Find<Label>("titleText").SetText(Loc::Get(texts.title));
+    Find<Label>("confirmButton").SetText(Loc::Get(texts.confirm));
+    Find<Label>("explanationText").SetText(Loc::Get(outcome.empty() ? texts.impossible : texts.explanation));
+    Find("confirmButton").SetActive(!outcome.empty());
+    Find("resultPanel").SetActive(!outcome.empty());
+
+    const EquipmentItemData& item = Data().item;
+    ItemCard& before = Find("currentCard").GetOrAdd<ItemCard>();
+    before.Show(_deps.faces.Gear(item.ItemId, item.Rarity));
+    const std::vector<RewardItemView*> tiles = ShowRewardTiles(Find("tiles"), outcome);
+    if (IsLevelDown() && !tiles.empty()) {
+        before.SetLevel(item.Level);
+        tiles.front()->GetNode().GetInChildren<ItemCard>().SetLevel(1);
+    }
+}
+
+void EquipmentLevelDownPopup::Confirm() {
+    Track(IsLevelDown() ? UIAnalytics::Button::EquipmentLevelDownConfirm
+                        : UIAnalytics::Button::EquipmentDowngradeConfirm);
+    const EquipmentItemData& item = Data().item;
+    if (!IsLevelDown()) {
+        const bool succeeded = _deps.service.TryDowngrade(item.ItemGuid) == DowngradeResult::Success;
+        Answer(Data().onConfirmed);
+        if (succeeded)
+            _deps.rewards.Run(&BasicRewardHandler::ShowAndCollect, std::vector<Reward>(), Outcome(), RewardCallbacks());
+        return;
+    }
+
+    // Read before the piece changes. The refunded coins fly to the counter, which waits for them.
+    const LevelCost cost = _deps.service.CalculateLevelRefund(item);
+    std::vector<Reward> refund;
+    if (cost.coins > 0) refund.push_back(Reward::Coin(cost.coins));
+    if (cost.scrolls > 0) refund.push_back(Reward::Scroll(SlotOf(item), cost.scrolls));
+    const bool succeeded = _deps.service.TryLevelDown(item.ItemGuid) == LevelDownResult::Success;
+    Answer(Data().onConfirmed);
+    if (succeeded)
+        _deps.rewards.Run(&BasicRewardHandler::ShowAndCollect, std::move(refund), std::vector{PieceAt(item.Rarity)},
+                          RewardCallbacks());
+}
+
+EquipmentType EquipmentLevelDownPopup::SlotOf(const EquipmentItemData& item) const {
+    return EquipmentUtil::GetSlot(_deps.tables.database.equipments, item.ItemId);
+}
+
+RewardItemData EquipmentLevelDownPopup::PieceAt(EquipmentRarity rarity) const {
+    return {.face = _deps.faces.Gear(Data().item.ItemId, rarity), .countsSingle = false};
+}
+
+std::vector<RewardItemData> EquipmentLevelDownPopup::Outcome() const {
+    const EquipmentItemData& item = Data().item;
+    const EquipmentType slot = SlotOf(item);
+    if (IsLevelDown()) {
+        const LevelCost refund = _deps.service.CalculateLevelRefund(item);
+        return {PieceAt(item.Rarity), _deps.display.ToRewardItemData(Reward::Coin(refund.coins)),
+                _deps.display.ToRewardItemData(Reward::Scroll(slot, refund.scrolls))};
+    }
+    const auto downgrade = EquipmentUtil::CanDowngradeToBase(item.Rarity);
+    if (!downgrade) return {};
+    return {PieceAt(downgrade->targetRarity),
+            {_deps.faces.Material(slot, downgrade->materialRarity), downgrade->materialCount}};
+}
+
+} // namespace vg

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/container/Handler.h"
+#include "data/loadout/EquipmentData.h"
+#include "meta/model/rewards/RewardItemData.h"
+#include "ui/popups/PopupBase.h"
+#include "ui/widgets/EnumTabController.h"
+
+namespace vg {
+
+class BasicRewardHandler;
+class EquipmentService;
+class ItemFaces;
+class RewardDisplayService;
+class SheetDatabaseSo;
+
+enum class EquipmentLevelDownMode { LevelDown, Downgrade };
+
+struct EquipmentLevelDownPopupData {
+    EquipmentItemData item;
+    /// Off leaves only the downgrade.
+    bool showLevelDownTab = false;
+    std::function<void()> onConfirmed = {};
+};
+
+/// Gives back what went into a piece: the coins and scrolls of its levels, or the materials of its plus steps.
+class EquipmentLevelDownPopup final : public PopupBase<EquipmentLevelDownPopupData> {
+public:
+    struct Deps {
+        EquipmentService& service;
+        const SheetDatabaseSo& tables;
+        const ItemFaces& faces;
+        const RewardDisplayService& display;
+        Factory<BasicRewardHandler> rewards;
+    };
+    EquipmentLevelDownPopup(Node& node, Deps deps);
+
+    void OnClosePressed() override;
+
+private:
+    void OnShow(const EquipmentLevelDownPopupData& data) override;
+    void Refresh();
+    void Confirm();
+    bool IsLevelDown() const { return _tabs.Current() == EquipmentLevelDownMode::LevelDown; }
+    /// The piece as it will be, and then the refund. Empty when there is nothing to give back.
+    std::vector<RewardItemData> Outcome() const;
+    EquipmentType SlotOf(const EquipmentItemData& item) const;
+    /// The piece that is shown, at that rarity.
+    RewardItemData PieceAt(EquipmentRarity rarity) const;
+
+    Deps _deps;
+    EnumTabController<EquipmentLevelDownMode>& _tabs;
+};
+
+} // namespace vg

@@ -1,0 +1,161 @@
+#include "meta/screens/equipment/EquipmentScreenController.h"
+
+#include "base/records/EnumNames.h"
+#include "config/SheetDatabaseSo.h"
+#include "core/messages/EventBus.h"
+#include "core/messages/MenuMessages.h"
+#include "core/text/Loc.h"
+#include "data/loadout/EquipmentDataRepo.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScreenSpace.h"
+#include "meta/kit/items/ItemCell.h"
+#include "meta/kit/items/ItemDescriber.h"
+#include "meta/kit/visuals/EquipmentVisualConfig.h"
+#include "meta/kit/visuals/ItemCard.h"
+#include "meta/kit/visuals/ItemFaces.h"
+#include "meta/model/items/RarityLadder.h"
+#include "meta/model/rewards/TooltipMessages.h"
+#include "meta/screens/equipment/EquipmentItemDetailPopup.h"
+#include "meta/screens/equipment/EquipmentSlotsController.h"
+#include "meta/screens/loadout/EquipmentTabMessages.h"
+#include "meta/screens/loadout/NoticeBadge.h"
+#include "meta/screens/loadout/PlayerStatsView.h"
+#include "meta/screens/merge/EquipmentMergePolicy.h"
+#include "meta/screens/merge/MergePopup.h"
+#include "meta/services/equipment/EquipmentService.h"
+#include "meta/services/equipment/EquipmentSorter.h"
+#include "meta/tutorial/IFTUEService.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+#include "ui/widgets/HighlightTarget.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+namespace Tap = UIAnalytics::Button;
+
+/// The piece that the tutorial has the player put on.
+constexpr std::string_view TourItemId = "eqp_pistol";
+
+struct SlotTexts {
+    const char* scrollName;
+    const char* scrollUse;
+    const char* materialUse;
+};
+
+const SlotTexts& TextsOf(EquipmentType slot) {
+    static constexpr SlotTexts BySlot[]{
+        {"Equipment/WeaponScroll", "Equipment/UsedToLevelUpWeapons", "Equipment/UsedToMergeWeapons"},
+        {"Equipment/BodyArmourScroll", "Equipment/UsedToLevelUpBody", "Equipment/UsedToMergeBodyArmours"},
+        {"Equipment/AmuletScroll", "Equipment/UsedToLevelUpAmulets", "Equipment/UsedToMergeAmulets"},
+        {"Equipment/BeltScroll", "Equipment/UsedToLevelUpBelts", "Equipment/UsedToMergeBelts"},
+        {"Equipment/GlovesScroll", "Equipment/UsedToLevelUpGloves", "Equipment/UsedToMergeGloves"},
+        {"Equipment/BootsScroll", "Equipment/UsedToLevelUpBoots", "Equipment/UsedToMergeBoots"}};
+    return BySlot[std::min(static_cast<std::size_t>(slot), std::size(BySlot) - 1)];
+}
+
+void Track(std::string_view tap) { UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap); }
+
+} // namespace
+
+struct EquipmentScreenController::Stack {
+    std::string name;
+    ItemFace face;
+    int count = 0;
+    std::string title;
+    std::string use;
+    std::string_view tap;
+};
+
+EquipmentScreenController::EquipmentScreenController(Node& node, Deps deps)
+    : Behaviour(node), _deps(deps), _grid(Find("inventory").Add<ChunkedGrid>()) {
+    node.Add<EquipmentSlotsController>();
+    Find("playerStats").Add<PlayerStatsView>();
+    Find("mergeButton/badge").Add<NoticeBadge>(&LoadoutNotices::ForGearMerge);
+
+    Listen(Find<Button>("sortButton").OnClick, [this] { ToggleSortMode(); });
+    Listen(Find<Button>("mergeButton").OnClick,
+           [this] { _deps.popups.Show<MergePopup>(PopupKeys::EquipmentMergePopup, {&_deps.mergePolicy}); });
+    Listen(_deps.repo.OnDataChanged, [this] { UpdateGrid(); });
+    Keep(_deps.router.Subscribe<EquipmentSectionShownEvent>(Bind([this] { _grid.ScrollToTop(); })));
+    Keep(_deps.router.Subscribe<DisableEquipmentScrollCommand>(Bind([this] { _grid.SetDraggable(false); })));
+    Keep(_deps.router.Subscribe<EnableEquipmentScrollCommand>(Bind([this] { _grid.SetDraggable(true); })));
+}
+
+void EquipmentScreenController::UpdateGrid() {
+    const EquipmentSortMode mode = _deps.sortSettings.CurrentMode();
+    Find<Label>("sortButton")
+        .SetText(Loc::Get(mode == EquipmentSortMode::BySlot ? "Common/BySlot" : "Common/ByQuality"));
+    _deps.service.SortItems(mode, true);
+    _grid.Show({EquipmentCells(), ScrollCells(), MaterialCells()});
+}
+
+void EquipmentScreenController::ToggleSortMode() {
+    const bool leavesBySlot = _deps.sortSettings.CurrentMode() == EquipmentSortMode::BySlot;
+    Track(leavesBySlot ? Tap::EquipmentFilterBySlot : Tap::EquipmentFilterByQuality);
+    _deps.sortSettings.Toggle();
+    UpdateGrid();
+}
+
+ChunkedGrid::Group EquipmentScreenController::EquipmentCells() const {
+    std::vector<EquipmentItemData> items = _deps.repo.GetData().items;
+    std::erase_if(items, [this](const EquipmentItemData& item) {
+        return item.IsEquipped || !EquipmentUtil::FindEquipmentConfig(_deps.tables.database.equipments, item.ItemId);
+    });
+    const auto tourItem = std::ranges::find(items, TourItemId, &EquipmentItemData::ItemId);
+    const std::string tourGuid = tourItem == items.end() ? "" : tourItem->ItemGuid;
+
+    return ChunkedGrid::GroupOf(std::move(items), [this, tourGuid](Node& cell, const EquipmentItemData& item) {
+        cell.GetOrAdd<ItemCell>().Show(
+            item.ItemId, _deps.faces.Gear(item.ItemId, item.Rarity),
+            {.better = _deps.service.IsBetterThanEquipped(item)}, [this, guid = item.ItemGuid] {
+                Track(Tap::EquipmentInventoryItem);
+                _deps.popups.Show<EquipmentItemDetailPopup>(PopupKeys::EquipmentItemDetailPopup, {guid});
+            });
+        if (item.ItemGuid == tourGuid && !_deps.ftue.HasSeenEquipmentIntro())
+            cell.GetOrAdd<HighlightTarget>().SetTargetId(HighlightTargetId::EquipmentPistolItem);
+    });
+}
+
+ChunkedGrid::Group EquipmentScreenController::ScrollCells() const {
+    std::vector<ScrollData> scrolls = _deps.repo.GetData().scrolls;
+    EquipmentSorter::SortScrolls(scrolls);
+
+    std::vector<Stack> stacks;
+    for (const auto& [slot, count] : scrolls) {
+        if (count <= 0) continue;
+        stacks.push_back({"scroll" + std::string(EnumName(slot)),
+                          _deps.faces.Plain(_deps.visuals.GetScrollIcon(slot), EquipmentRarity::Normal), count,
+                          Loc::Get(TextsOf(slot).scrollName), Loc::Get(TextsOf(slot).scrollUse), Tap::EquipmentScroll});
+    }
+    return ChunkedGrid::GroupOf(std::move(stacks), &BindStack, Loc::Get("Equipment/Scrolls"));
+}
+
+ChunkedGrid::Group EquipmentScreenController::MaterialCells() const {
+    std::vector<MaterialData> materials = _deps.repo.GetData().materials;
+    EquipmentSorter::SortMaterials(materials, _deps.sortSettings.CurrentMode());
+
+    std::vector<Stack> stacks;
+    for (const auto& [slot, rarity, count] : materials) {
+        if (count <= 0) continue;
+        stacks.push_back({"material" + std::string(EnumName(slot)), _deps.faces.Material(slot, rarity), count,
+                          Loc::Format("Equipment/Material", ToDisplayName(rarity), ToDisplayName(slot)),
+                          Loc::Get(TextsOf(slot).materialUse), Tap::EquipmentMaterial});
+    }
+    return ChunkedGrid::GroupOf(std::move(stacks), &BindStack, Loc::Get("Equipment/Materials"));
+}
+
+void EquipmentScreenController::BindStack(Node& cell, const Stack& stack) {
+    const auto explain = [&cell, stack] {
+        Track(stack.tap);
+        const Rect place = ScreenRect(cell);
+        EventBus::Publish(ShowInfoTooltipCommand{stack.title, stack.use, {place.Center().x, place.max.y}});
+    };
+    cell.GetOrAdd<ItemCell>().Show(stack.name, stack.face, {}, explain).SetAmount(stack.count);
+}
+
+} // namespace vg

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "meta/kit/items/ChunkedGrid.h"
+
+namespace vg {
+
+class EquipmentDataRepo;
+class EquipmentMergePolicy;
+class EquipmentService;
+class EquipmentSortSettings;
+class IFTUEService;
+class ItemFaces;
+class PopupLoader;
+class Router;
+struct EquipmentVisualConfig;
+struct ItemFace;
+class SheetDatabaseSo;
+
+/// The gear section of the equipment tab: the slots, and below them what isn't worn, the scrolls and the materials.
+class EquipmentScreenController final : public Behaviour {
+public:
+    struct Deps {
+        EquipmentDataRepo& repo;
+        EquipmentService& service;
+        EquipmentSortSettings& sortSettings;
+        EquipmentMergePolicy& mergePolicy;
+        const SheetDatabaseSo& tables;
+        const ItemFaces& faces;
+        const EquipmentVisualConfig& visuals;
+        const IFTUEService& ftue;
+        PopupLoader& popups;
+        Router& router;
+    };
+    EquipmentScreenController(Node& node, Deps deps);
+
+private:
+    /// Scrolls or materials of one kind, which explain themselves when tapped.
+    struct Stack;
+
+    void OnEnable() override { UpdateGrid(); }
+    void UpdateGrid();
+    void ToggleSortMode();
+    ChunkedGrid::Group EquipmentCells() const;
+    ChunkedGrid::Group ScrollCells() const;
+    ChunkedGrid::Group MaterialCells() const;
+    static void BindStack(Node& cell, const Stack& stack);
+
+    Deps _deps;
+    ChunkedGrid& _grid;
+};
+
+} // namespace vg

@@ -1,0 +1,90 @@
+#include "meta/screens/equipment/EquipmentSlotsController.h"
+
+#include "base/records/EnumNames.h"
+#include "base/signals/Router.h"
+#include "config/SheetDatabaseSo.h"
+#include "data/loadout/EquipmentDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "meta/kit/items/ItemSlot.h"
+#include "meta/kit/visuals/ItemCard.h"
+#include "meta/kit/visuals/ItemFaces.h"
+#include "meta/screens/equipment/EquipmentItemDetailPopup.h"
+#include "meta/screens/loadout/HeroPreview.h"
+#include "meta/services/equipment/EquipmentService.h"
+#include "meta/services/heroes/SelectedHeroProvider.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+namespace vg {
+namespace {
+
+namespace Tap = UIAnalytics::Button;
+
+constexpr std::pair<EquipmentType, std::string_view> SlotTaps[]{
+    {EquipmentType::Weapon, Tap::EquipmentSlotWeapon}, {EquipmentType::BodyArmour, Tap::EquipmentSlotBodyArmour},
+    {EquipmentType::Amulet, Tap::EquipmentSlotAmulet}, {EquipmentType::Belt, Tap::EquipmentSlotBelt},
+    {EquipmentType::Gloves, Tap::EquipmentSlotGloves}, {EquipmentType::Boots, Tap::EquipmentSlotBoots}};
+
+} // namespace
+
+EquipmentSlotsController::EquipmentSlotsController(Node& node, Deps deps)
+    : Behaviour(node), _deps(deps), _hero(Find("heroStage").Add<HeroPreview>()) {
+    Listen(_deps.repo.OnDataChanged, [this] { UpdateSlots(); });
+    Listen(_deps.inventory.OnDataChanged, [this] { UpdateSlots(); });
+
+    using Self = EquipmentSlotsController;
+    Keep(_deps.router.Subscribe<EquipmentSectionShownEvent>(Bind(this, &Self::OnSectionShown)));
+    Keep(_deps.router.Subscribe<EquipmentEquippedEvent>(Bind(this, &Self::OnEquipped)));
+    Keep(_deps.router.Subscribe<EquipmentUnequippedEvent>(Bind(this, &Self::OnUnequipped)));
+}
+
+void EquipmentSlotsController::UpdateSlots() {
+    for (const auto& [type, tap] : SlotTaps) {
+        const EquipmentItemData* item = WornIn(type);
+        if (!item) {
+            SlotOf(type).SetEmpty();
+            continue;
+        }
+        const auto showDetails = [this, tap, guid = item->ItemGuid] {
+            UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap);
+            _deps.popups.Show<EquipmentItemDetailPopup>(PopupKeys::EquipmentItemDetailPopup,
+                                                        {.itemGuid = guid, .showLevelButtons = true});
+        };
+        SlotOf(type)
+            .SetEquipped(_deps.faces.Gear(item->ItemId, item->Rarity), _deps.service.CanItemLevelUp(*item), showDetails)
+            .SetLevel(item->Level);
+    }
+}
+
+void EquipmentSlotsController::OnSectionShown(const EquipmentSectionShownEvent& event) {
+    if (event.section == EquipmentSection::Equipment)
+        _hero.PlaySpawnThen(_deps.heroes.GetSelectedOrDefaultHeroId(), WeaponClip());
+}
+
+Task<> EquipmentSlotsController::OnEquipped(EquipmentEquippedEvent event) {
+    ItemSlot& slot = SlotOf(event.slotType);
+    if (event.isSwap) co_await slot.PlayUnequipAnimation(_inventory);
+    slot.PlayEquipAnimation();
+    if (WornIn(EquipmentType::Weapon)) _hero.Play(WeaponClip());
+}
+
+Task<> EquipmentSlotsController::OnUnequipped(EquipmentUnequippedEvent event) {
+    co_await SlotOf(event.slotType).PlayUnequipAnimation(_inventory);
+    if (!WornIn(EquipmentType::Weapon)) _hero.Play(WeaponClip());
+}
+
+ItemSlot& EquipmentSlotsController::SlotOf(EquipmentType type) const {
+    return Find("slot" + std::string(EnumName(type))).GetOrAdd<ItemSlot>();
+}
+
+const EquipmentItemData* EquipmentSlotsController::WornIn(EquipmentType type) const {
+    return EquipmentUtil::FindEquippedItem(_deps.repo.GetData().items, _deps.tables.database.equipments, type);
+}
+
+std::string EquipmentSlotsController::WeaponClip() const {
+    const EquipmentItemData* weapon = WornIn(EquipmentType::Weapon);
+    return weapon ? EquipmentUtil::GetEquipAnimationName(weapon->ItemId) : std::string(EquipmentUtil::AnimIdleUnequip);
+}
+
+} // namespace vg

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "meta/screens/loadout/EquipmentTabMessages.h"
+
+#include <string>
+
+namespace vg {
+
+class EquipmentDataRepo;
+class EquipmentService;
+class HeroPreview;
+class SelectedHeroProvider;
+class InventoryDataRepo;
+class ItemFaces;
+class ItemSlot;
+class PopupLoader;
+class Router;
+struct EquipmentItemData;
+class SheetDatabaseSo;
+
+/// Keeps the six gear slots, and the hero between them, in step with what is worn.
+class EquipmentSlotsController final : public Behaviour {
+public:
+    struct Deps {
+        EquipmentDataRepo& repo;
+        InventoryDataRepo& inventory;
+        const EquipmentService& service;
+        const SelectedHeroProvider& heroes;
+        const SheetDatabaseSo& tables;
+        const ItemFaces& faces;
+        PopupLoader& popups;
+        Router& router;
+    };
+    EquipmentSlotsController(Node& node, Deps deps);
+
+private:
+    void OnEnable() override { UpdateSlots(); }
+    void UpdateSlots();
+    void OnSectionShown(const EquipmentSectionShownEvent& event);
+    Task<> OnEquipped(EquipmentEquippedEvent event);
+    Task<> OnUnequipped(EquipmentUnequippedEvent event);
+
+    ItemSlot& SlotOf(EquipmentType type) const;
+    const EquipmentItemData* WornIn(EquipmentType type) const;
+    /// Brings out the weapon that is worn, or stands with empty hands.
+    std::string WeaponClip() const;
+
+    Deps _deps;
+    HeroPreview& _hero;
+    Node& _inventory = Find("inventory");
+};
+
+} // namespace vg

@@ -1,0 +1,87 @@
+#include "meta/screens/heroes/EvolutionController.h"
+
+#include "base/Guard.h"
+#include "base/signals/Router.h"
+#include "core/messages/MenuMessages.h"
+#include "data/loadout/EvolutionRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/ui/ScrollView.h"
+#include "meta/screens/heroes/EvolutionListAdapter.h"
+#include "meta/screens/heroes/EvolutionTooltipView.h"
+#include "meta/services/heroes/MetaProgressionService.h"
+#include "platform/analytics/UIAnalytics.h"
+
+namespace vg {
+
+EvolutionController::EvolutionController(Node& node, Deps deps)
+    : Behaviour(node),
+      _deps(deps),
+      _list(Find("track").Add<EvolutionListAdapter>()),
+      _tooltip(Find("stepTooltip").Add<EvolutionTooltipView>()) {
+    Listen(_deps.evolution.OnDataChanged, this, &EvolutionController::UpdateEvolutionList);
+    Listen(_deps.inventory.OnDataChanged, this, &EvolutionController::UpdateEvolutionList);
+    Listen(_list.OnStepClicked, this, &EvolutionController::OpenTooltip);
+    Listen(_tooltip.OnBuyClicked, this, &EvolutionController::Buy);
+    Keep(_deps.router.Subscribe<EvolutionUpdateEvent>(this, &EvolutionController::CelebratePurchase));
+
+    ScrollView& scroll = Find<ScrollView>("track");
+    Listen(scroll.OnDragStarted, &_tooltip, &EvolutionTooltipView::Hide);
+    Listen(scroll.OnBackgroundClick, &_tooltip, &EvolutionTooltipView::Hide);
+    Keep(_deps.router.Subscribe<DisableScrollCommand>([&scroll] { scroll.SetDraggable(false); }));
+    Keep(_deps.router.Subscribe<EnableScrollCommand>([&scroll] { scroll.SetDraggable(true); }));
+    UpdateEvolutionList();
+}
+
+void EvolutionController::OnUpdate() {
+    if (IsShown(GetNode()) == _isShown) return;
+    _isShown = !_isShown;
+    _tooltip.Hide();
+    if (!_isShown) return;
+    UpdateEvolutionList();
+    _list.ScrollToNextStep();
+}
+
+void EvolutionController::OnLateUpdate() {
+    if (!_tooltip.IsOpen()) return;
+    const EvolutionStep step = _tooltip.Step();
+    if (const EvolutionCellView* cell = _list.CellAt(step.position))
+        _tooltip.GetNode().SetWorldPosition(cell->TooltipSpot(step.isMajor));
+    else
+        _tooltip.Hide();
+}
+
+void EvolutionController::UpdateEvolutionList() {
+    _track = _deps.progression.BuildTrack();
+    _canBuyAny = _track.CanBuyAny();
+    const bool celebrating = _clickBlocker.IsActiveSelf();
+    if (!_isShown || celebrating) return;
+    _list.Show(_track);
+    if (_tooltip.IsOpen()) _tooltip.Describe(_track.cells.at(_tooltip.Step().position));
+}
+
+void EvolutionController::OpenTooltip(EvolutionStep step) {
+    UIAnalytics::Track(UIAnalytics::Screen::Evolution, step.isMajor ? UIAnalytics::Button::EvolutionMajorView
+                                                                    : UIAnalytics::Button::EvolutionMinorView);
+    _deps.progression.LogTap(step.position, step.isMajor);
+    _list.ScrollTooltipIfNeeded(step.position);
+    _tooltip.Show(step);
+    _tooltip.Describe(_track.cells.at(step.position));
+}
+
+void EvolutionController::Buy(EvolutionStep step) {
+    UIAnalytics::Track(UIAnalytics::Screen::Evolution,
+                       step.isMajor ? UIAnalytics::Button::EvolutionMajorBuy : UIAnalytics::Button::EvolutionMinorBuy);
+    if (_deps.progression.TryBuy(step.position, step.isMajor)) _tooltip.Hide();
+}
+
+Task<> EvolutionController::CelebratePurchase(EvolutionUpdateEvent purchase) {
+    if (!_isShown) co_return;
+    _clickBlocker.SetActive(true);
+    Guard blocking([this] { _clickBlocker.SetActive(false); });
+    co_await _list.PlayUpgradeAnimation(_deps.progression.BuildTrack(), purchase.isMajor);
+    blocking.Release();
+    UpdateEvolutionList();
+}
+
+} // namespace vg

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/signals/Signal.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
+#include "meta/services/heroes/HeroService.h"
+
+namespace vg {
+
+template <class T> class EnumTabController;
+
+/// What the next level or star costs, in a currency of its own.
+struct HeroPrice {
+    std::optional<int> cost; ///< None when there is nothing more to buy.
+    int owned = 0;
+    std::string icon;
+
+    bool IsAffordable() const { return cost && owned >= *cost; }
+};
+
+struct HeroUpgradeOffer {
+    std::vector<HeroLevelPerk> levelPerks;
+    HeroPrice level;
+    std::vector<HeroStarPerk> starPerks;
+    HeroPrice star;
+};
+
+/// Slides up over the hero grid, with a tab for levels and one for stars. It only shows an offer and reports taps.
+class HeroLevelUpPanel final : public Behaviour {
+public:
+    explicit HeroLevelUpPanel(Node& node);
+
+    /// Opens on the stars if one can be bought.
+    void Open(HeroUpgradeOffer offer);
+    /// Stays on its tab.
+    void Refresh(HeroUpgradeOffer offer);
+    void Close();
+    bool IsOpen() const { return _isOpen; }
+
+    Signal<> LevelUpClicked;
+    Signal<> MaxLevelUpClicked;
+    Signal<> StarUpClicked;
+    Signal<> CloseClicked;
+
+private:
+    enum class Tab { Level, Star };
+
+    void Draw();
+    void DrawPrice(const HeroPrice& price);
+
+    EnumTabController<Tab>& _tabs;
+    HeroUpgradeOffer _offer;
+    Tween _slide;
+    bool _isOpen = false;
+};
+
+} // namespace vg

@@ -1,0 +1,110 @@
+#include "meta/screens/merge/EquipmentMergePolicy.h"
+
+#include "config/SheetDatabaseSo.h"
+#include "config/tables/EquipmentRows.h"
+#include "config/visuals/MergeAnimationColors.h"
+#include "core/text/Loc.h"
+#include "data/loadout/EquipmentDataRepo.h"
+#include "meta/kit/items/ItemDescriber.h"
+#include "meta/kit/items/ItemInfoService.h"
+#include "meta/kit/visuals/EquipmentVisualConfig.h"
+#include "meta/kit/visuals/ItemFaces.h"
+#include "meta/model/items/RarityLadder.h"
+#include "meta/services/equipment/EquipmentMergeService.h"
+#include "meta/services/equipment/EquipmentSorter.h"
+#include "platform/analytics/UIAnalytics.h"
+
+namespace vg {
+
+EquipmentMergePolicy::EquipmentMergePolicy(Deps deps) : PieceMergePolicy(deps.merges), _deps(deps) {}
+
+MergePolicy::Traits EquipmentMergePolicy::GetTraits() const {
+    return {&_deps.colors, "Equipment/YouNeed3OfThe", UIAnalytics::Button::EquipmentMergeAll,
+            UIAnalytics::Button::EquipmentMergeClaim};
+}
+
+Subscription EquipmentMergePolicy::SubscribeToChanges(std::function<void()> listener) {
+    return _deps.repo.OnDataChanged.Subscribe([listener](const EquipmentData&) { listener(); });
+}
+
+std::vector<MergeIngredient> EquipmentMergePolicy::ListIngredients(std::optional<EquipmentType> slotFilter) const {
+    const EquipmentUtil::Configs& configs = _deps.tables.database.equipments;
+    std::vector<EquipmentItemData> pieces = Owned();
+    std::erase_if(pieces, [&](const EquipmentItemData& item) {
+        const EquipmentConfig* config = EquipmentUtil::FindEquipmentConfig(configs, item.ItemId);
+        return !config || !_deps.merges.ShouldShowSlot(config->slot) || (slotFilter && config->slot != *slotFilter);
+    });
+    EquipmentSorter::Sort(pieces, EquipmentSortMode::ByQuality, configs);
+
+    const bool takesMaterials = _deps.merges.GetRequirement().canUseMaterial;
+    std::vector<MergeIngredient> list;
+    AppendPieces(list, pieces, Rank::Mergeable);
+    AppendMaterials(list, true);
+    AppendPieces(list, pieces, Rank::Candidate);
+    if (takesMaterials) AppendMaterials(list, false);
+    AppendPieces(list, pieces, Rank::Other);
+    if (!takesMaterials) AppendMaterials(list, false);
+    return list;
+}
+
+void EquipmentMergePolicy::AppendMaterials(std::vector<MergeIngredient>& list, bool selectable) const {
+    std::vector<MaterialData> stacks = _deps.repo.GetData().materials;
+    EquipmentSorter::SortMaterials(stacks, _deps.sortSettings.CurrentMode());
+    for (const auto& [slot, rarity, count] : stacks) {
+        if (!_deps.merges.ShouldShowSlot(slot) || _deps.merges.IsMaterialSelectable(slot, rarity) != selectable)
+            continue;
+        const MergeIngredient unit{.name = "material",
+                                   .face = _deps.faces.Material(slot, rarity),
+                                   .marks = {.locked = !selectable},
+                                   .slot = slot,
+                                   .rarity = rarity};
+        list.insert(list.end(), std::max(0, count - _deps.merges.GetMaterialSelectionCount(slot, rarity)), unit);
+    }
+}
+
+bool EquipmentMergePolicy::TryPick(const MergeIngredient& ingredient) {
+    return ingredient.guid.empty() ? _deps.merges.TrySelectMaterial(ingredient.slot, ingredient.rarity)
+                                   : PieceMergePolicy::TryPick(ingredient);
+}
+
+void EquipmentMergePolicy::Drop(const MergeIngredient& ingredient) {
+    ingredient.guid.empty() ? _deps.merges.DeselectMaterial(ingredient.slot, ingredient.rarity)
+                            : PieceMergePolicy::Drop(ingredient);
+}
+
+std::optional<MergePlan> EquipmentMergePolicy::GetPlan() const {
+    const std::optional<MergeUpgrade> upgrade = UpgradeOfBase();
+    if (!upgrade) return std::nullopt;
+
+    const ItemDetails& base = upgrade->before;
+    const MergeRequirement requirement = _deps.merges.GetRequirement();
+    const int count = requirement.requiredCount - 1;
+    const std::string color = _deps.colors.GetColor(ToBaseRarity(base.rarity)).ToHex();
+    if (requirement.type != MergeType::PlusMerge)
+        return MergePlan{
+            *upgrade, count, _deps.faces.Gear(base.id, requirement.requiredItemRarity),
+            Loc::Format("EquipmentMerge/X", count, color, ToDisplayName(requirement.requiredItemRarity), base.name)};
+
+    const EquipmentType slot = EquipmentUtil::GetSlot(_deps.tables.database.equipments, base.id);
+    return MergePlan{*upgrade, count, _deps.faces.Material(slot, requirement.materialRarity),
+                     Loc::Format("EquipmentMerge/X_2", count, color, ToDisplayName(requirement.materialRarity),
+                                 _deps.visuals.GetMiniItemIcon(slot))};
+}
+
+void EquipmentMergePolicy::ShowResultInfo() const {
+    if (const auto& base = _deps.merges.GetBaseItem()) _deps.info.ShowGear(base->ItemId, GetNextRarity(base->Rarity));
+}
+
+bool EquipmentMergePolicy::NeedsConfirmation() const { return _deps.merges.HasSTierFodderSelected(); }
+
+const std::vector<EquipmentItemData>& EquipmentMergePolicy::Owned() const { return _deps.repo.GetData().items; }
+
+ItemFace EquipmentMergePolicy::FaceOf(const EquipmentItemData& item) const {
+    return _deps.faces.Gear(item.ItemId, item.Rarity);
+}
+
+std::optional<ItemDetails> EquipmentMergePolicy::Describe(const EquipmentItemData& item, EquipmentRarity rarity) const {
+    return _deps.describer.Gear(item.ItemId, rarity);
+}
+
+} // namespace vg

@@ -1,0 +1,128 @@
+#include "meta/screens/merge/MergeAnimationPopup.h"
+
+#include "base/math/Random.h"
+#include "base/signals/Router.h"
+#include "config/visuals/MergeAnimationColors.h"
+#include "core/enums/BaseRarity.h"
+#include "core/messages/AudioMessages.h"
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/scene/PrefabElement.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "meta/kit/visuals/ItemCard.h"
+#include "meta/model/items/RarityLadder.h"
+#include "meta/screens/merge/MergeMonitor.h"
+#include "platform/analytics/UIAnalytics.h"
+
+namespace vg {
+namespace {
+
+constexpr std::size_t MaxWhirlingCards = 9;
+constexpr float StartScale = 1.5f;
+constexpr float AppearDuration = 0.3f;
+constexpr float DelayBetweenItems = 0.15f;
+/// A long list comes in faster, so as to take no longer than this.
+constexpr float LongestReveal = 3;
+constexpr float ScrollDuration = 0.35f;
+
+} // namespace
+
+MergeAnimationPopup::MergeAnimationPopup(Node& node, Deps deps)
+    : PopupBase(node), _deps(deps), _animator(Find<Animator>("machine")) {
+    OnTap("claimButton", [this] { OnClosePressed(); });
+    OnTap("tapToContinueButton", [this] { OnClosePressed(); });
+    Listen(_animator.OnClipEvent, this, &MergeAnimationPopup::OnClipEvent);
+}
+
+void MergeAnimationPopup::OnClosePressed() {
+    if (!_show.IsCompleted() || !IsShowing()) return;
+    if (const std::string_view tap = Data().traits.claimTap; !tap.empty())
+        UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap);
+    Hide();
+}
+
+void MergeAnimationPopup::OnShow(const MergeAnimationPopupData& data) {
+    const MergeReport& report = data.report;
+    ShowColors(*data.traits.colors, report.highestRarity);
+    FillOrbit(report.consumed);
+    Find("resultCard").GetOrAdd<ItemCard>().Show(report.products.front());
+    Find<Label>("rarityText").SetText(ToDisplayName(report.highestRarity));
+
+    Find("monitorPanel").SetActive(report.upgrade.has_value());
+    Find("productList").SetActive(!report.upgrade);
+    if (report.upgrade) Find("monitor").GetOrAdd<MergeMonitor>().Show(*report.upgrade);
+    _products.DestroyChildren();
+    Find("claimButton").SetActive(false);
+    Find("tapToContinueButton").SetActive(false);
+    _show = Play();
+}
+
+void MergeAnimationPopup::OnLateUpdate() {
+    for (Node* card : _orbit.Children()) card->SetRotation(-_orbit.Rotation());
+}
+
+void MergeAnimationPopup::ShowColors(const MergeAnimationColors& colors, EquipmentRarity rarity) {
+    const Gradient* gradient = colors.GetGradient(ToBaseRarity(rarity));
+    GetNode().ForEachInTree([&](Node& node) {
+        if (!node.Source() || !node.Source()->Bool("data-rarity-color", false)) return;
+        if (auto* particles = node.TryGet<ParticleEmitter>(); particles && gradient)
+            particles->Settings().colorOverLife = *gradient;
+        else
+            node.SetTint(colors.GetColor(ToBaseRarity(rarity)));
+    });
+}
+
+void MergeAnimationPopup::FillOrbit(std::vector<ItemFace> faces) {
+    if (faces.size() > MaxWhirlingCards) {
+        _deps.random.Shuffle(faces);
+        faces.resize(MaxWhirlingCards);
+    }
+    _orbit.DestroyChildren();
+    const float radius = _orbit.Size().x / 2;
+    float angle = 90;
+    for (const ItemFace& face : faces) {
+        Node& card = Find("cardTemplate").Clone(_orbit);
+        card.SetName("ingredient");
+        card.Add<ItemCard>().Show(face);
+        card.SetPosition(FromAngle(angle) * radius);
+        angle += 360 / static_cast<float>(faces.size());
+    }
+}
+
+void MergeAnimationPopup::OnClipEvent(const std::string& event) {
+    if (event == "swallow") {
+        _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduVeilgateIn});
+        Find<ParticleEmitter>("inflow").Play();
+    } else if (event == "reveal") {
+        _deps.router.Publish(PlayUiSfxEvent{UiSfxId::LuckyTrainItemReveal});
+        Find<ParticleEmitter>("revealBurst").Play();
+    }
+}
+
+Task<> MergeAnimationPopup::Play() {
+    const bool byHand = Data().report.upgrade.has_value();
+    co_await _animator.PlayToEnd(byHand ? "merge" : "mergeAll");
+    if (!byHand) co_await RevealProducts();
+    Find(byHand ? "tapToContinueButton" : "claimButton").SetActive(true);
+}
+
+Task<> MergeAnimationPopup::RevealProducts() {
+    const std::vector<ItemFace> faces = Data().report.products;
+    const float pause = std::min(DelayBetweenItems, LongestReveal / static_cast<float>(faces.size()));
+    ScrollView& list = Find<ScrollView>("productList");
+    for (const ItemFace& face : faces) {
+        Node& card = Find("cardTemplate").Clone(_products);
+        card.SetName("product");
+        card.Add<ItemCard>().Show(face);
+        card.SetScale(StartScale);
+        Tweens::Scale(card, 1.f, AppearDuration).Eased(Ease::OutBack).Unscaled();
+        _deps.router.Publish(PlayUiSfxEvent{UiSfxId::RewardEarn});
+        co_await DelayUnscaled(pause);
+        if (!list.IsSmoothScrolling()) list.SmoothScrollTo(list.Extent(), ScrollDuration);
+    }
+    list.SmoothScrollTo(list.Extent(), ScrollDuration);
+}
+
+} // namespace vg

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "meta/screens/merge/MergePolicy.h"
+#include "ui/popups/PopupBase.h"
+
+namespace vg {
+
+class Animator;
+class CosmeticRandom;
+class Router;
+
+struct MergeAnimationPopupData {
+    MergeReport report;
+    MergePolicy::Traits traits;
+};
+
+/// Celebrates a merge that has already happened: the ingredients whirl into a gate, and the result comes out of it.
+class MergeAnimationPopup final : public PopupBase<MergeAnimationPopupData> {
+public:
+    static constexpr char Key[] = "Popup_MergeAnimation";
+
+    struct Deps {
+        CosmeticRandom& random;
+        Router& router;
+    };
+    MergeAnimationPopup(Node& node, Deps deps);
+
+    /// Does nothing until the show is over.
+    void OnClosePressed() override;
+    void OnBackPressed() override { OnClosePressed(); }
+
+private:
+    void OnShow(const MergeAnimationPopupData& data) override;
+    void OnHide() override { _show = {}; }
+    void OnLateUpdate() override;
+
+    void ShowColors(const MergeAnimationColors& colors, EquipmentRarity rarity);
+    void FillOrbit(std::vector<ItemFace> faces);
+    void OnClipEvent(const std::string& event);
+    Task<> Play();
+    Task<> RevealProducts();
+
+    Deps _deps;
+    Animator& _animator;
+    Node& _orbit = Find("orbit");
+    Node& _products = Find("products");
+    Task<> _show;
+};
+
+} // namespace vg

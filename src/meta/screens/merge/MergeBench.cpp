@@ -1,0 +1,73 @@
+#include "meta/screens/merge/MergeBench.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Label.h"
+#include "meta/kit/visuals/ItemCard.h"
+#include "meta/screens/merge/MergeMonitor.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+constexpr float FlyDuration = 0.35f;
+constexpr float LandingPunch = 0.15f;
+constexpr float LandingDuration = 0.25f;
+} // namespace
+
+MergeBench::MergeBench(Node& node)
+    : Behaviour(node), _sockets{{{Find("baseItemSlot")}, {Find("furtherSlot1")}, {Find("furtherSlot2")}}} {}
+
+void MergeBench::Start(const MergePlan& plan) {
+    for (std::size_t index = 1; index < _sockets.size(); ++index) {
+        Node& socket = _sockets[index].node;
+        socket.SetActive(static_cast<int>(index) <= plan.furtherCount);
+        socket.Find("requiredPreview").GetOrAdd<ItemCard>().Show(plan.furtherFace);
+    }
+    _result.GetOrAdd<ItemCell>().Show("resultPreview", plan.upgrade.after.face, {}, [this] { OnResultTapped.Emit(); });
+    Find("monitor").GetOrAdd<MergeMonitor>().Show(plan.upgrade);
+    Find<Label>("requirementText").SetText(plan.requirement);
+    SetWorking(true);
+}
+
+void MergeBench::Place(const MergeIngredient& ingredient, Vec2 origin) {
+    const auto socket = std::ranges::find_if(_sockets, [](const Socket& each) { return !each.content; });
+    if (socket == _sockets.end()) return;
+
+    socket->content = ingredient;
+    Node& cell = socket->cell;
+    cell.GetOrAdd<ItemCell>().Show("cell", ingredient.face, {.equipped = ingredient.marks.equipped},
+                                   [this, ingredient] { OnIngredientTapped.Emit(ingredient); });
+    cell.SetActive(true);
+    // The card flies as the socket's child, so it lands in the right place even while the socket is sliding in.
+    cell.SetWorldPosition(origin);
+    Tweens::Move(cell, {}, FlyDuration).Eased(Ease::InOutQuad).OnComplete([&node = socket->node] {
+        Tweens::PunchScale(node, LandingPunch, LandingDuration);
+    });
+}
+
+void MergeBench::Remove(const MergeIngredient& ingredient) {
+    const auto socket = std::find_if(_sockets.rbegin(), _sockets.rend(), [&](const Socket& each) {
+        return each.content && each.content->guid == ingredient.guid;
+    });
+    if (socket != _sockets.rend()) socket->Empty();
+}
+
+void MergeBench::Clear() {
+    for (Socket& socket : _sockets) socket.Empty();
+    SetWorking(false);
+}
+
+void MergeBench::SetWorking(bool working) {
+    Find("idle").SetActive(!working);
+    Find("working").SetActive(working);
+    if (working) GetNode().Get<Animator>().Play("start");
+}
+
+void MergeBench::Socket::Empty() {
+    content.reset();
+    Tweens::Stop(cell);
+    cell.SetActive(false);
+}
+
+} // namespace vg

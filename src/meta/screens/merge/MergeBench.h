@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/signals/Signal.h"
+#include "engine/scene/Behaviour.h"
+#include "meta/screens/merge/MergePolicy.h"
+
+#include <array>
+
+namespace vg {
+
+/// The upper part of the merge popup: a socket for the base piece and for each further ingredient, what is still
+/// needed, and what will come of it. It only shows; `MergePopup` decides.
+class MergeBench final : public Behaviour {
+public:
+    explicit MergeBench(Node& node);
+
+    /// Opens the sockets that the plan needs.
+    void Start(const MergePlan& plan);
+    /// Flies the ingredient from `origin`, a world position, into the first free socket.
+    void Place(const MergeIngredient& ingredient, Vec2 origin);
+    /// Takes out the piece, or the last unit of the material.
+    void Remove(const MergeIngredient& ingredient);
+    void Clear();
+
+    Signal<MergeIngredient> OnIngredientTapped;
+    Signal<> OnResultTapped;
+
+private:
+    struct Socket {
+        Node& node;
+        Node& cell = node.Find("cell");
+        std::optional<MergeIngredient> content = {};
+
+        void Empty();
+    };
+
+    void SetWorking(bool working);
+
+    /// The base piece's first.
+    std::array<Socket, 3> _sockets;
+    Node& _result = Find("resultPreview");
+};
+
+} // namespace vg

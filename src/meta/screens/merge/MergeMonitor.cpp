@@ -1,0 +1,38 @@
+#include "meta/screens/merge/MergeMonitor.h"
+
+#include "core/text/Loc.h"
+#include "engine/ui/Label.h"
+#include "meta/kit/visuals/RarityPalette.h"
+#include "meta/screens/merge/MergePolicy.h"
+
+#include <algorithm>
+
+namespace vg {
+
+void MergeMonitor::Show(const MergeUpgrade& upgrade) {
+    const auto& [before, after] = upgrade;
+    Label& name = Find<Label>("monitorItemNameText");
+    name.SetText(after.name);
+    name.SetColor(ThemeColor(_deps.palette.Of(after.rarity).color));
+
+    Find("gains").DestroyChildren();
+    if (after.level) AddGain(Loc::Get("EquipmentMerge/MaxLevel"), before.level->max, after.level->max);
+    for (std::size_t index = 0; index < after.stats.size(); ++index)
+        AddGain(after.stats[index].label, before.stats[index].value, after.stats[index].value);
+
+    const auto gained = std::ranges::find(after.abilities, after.rarity, &ItemDetails::Ability::rarity);
+    Find("monitorSkillText").SetActive(gained != after.abilities.end());
+    if (gained != after.abilities.end())
+        Find<Label>("monitorSkillText").SetText(Loc::Format("EquipmentMerge/NewAbility", gained->text));
+}
+
+void MergeMonitor::AddGain(std::string_view label, int before, int after) {
+    if (after <= 0) return;
+    Node& line = Find("gainTemplate").Clone(Find("gains"));
+    line.SetName("gain");
+    line.Find<Label>("label").SetText(label);
+    line.Find<Label>("oldValue").SetText(std::to_string(before));
+    line.Find<Label>("newValue").SetText(std::to_string(after));
+}
+
+} // namespace vg

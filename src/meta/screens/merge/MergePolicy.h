@@ -1,0 +1,91 @@
+#pragma once
+
+#include "base/signals/Subscription.h"
+#include "meta/kit/items/ItemCell.h"
+#include "meta/kit/items/ItemDetails.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+struct MergeAnimationColors;
+
+/// A piece, or one unit of a material, that a merge could take.
+struct MergeIngredient {
+    /// Empty for a material.
+    std::string guid = {};
+    std::string name;
+    ItemFace face;
+    CellMarks marks = {};
+    // Of a material.
+    EquipmentType slot = EquipmentType::Weapon;
+    EquipmentBaseRarity rarity = EquipmentBaseRarity::None;
+};
+
+/// A piece before and after a merge.
+struct MergeUpgrade {
+    ItemDetails before;
+    ItemDetails after;
+};
+
+/// The merge that the base piece calls for.
+struct MergePlan {
+    MergeUpgrade upgrade;
+    int furtherCount = 0;
+    /// What each of the further ingredients must be, as a picture and in words.
+    ItemFace furtherFace;
+    std::string requirement;
+};
+
+/// What a merge has done, for its animation.
+struct MergeReport {
+    /// What whirls into the gate.
+    std::vector<ItemFace> consumed;
+    /// The best first. Never empty.
+    std::vector<ItemFace> products;
+    EquipmentRarity highestRarity = EquipmentRarity::None;
+    /// Only after a merge by hand.
+    std::optional<MergeUpgrade> upgrade = {};
+};
+
+/// Gear or runes, as the merge screens see them.
+class MergePolicy {
+public:
+    /// What is merely different between the two.
+    struct Traits {
+        const MergeAnimationColors* colors = nullptr;
+        std::string_view nothingToMergeKey;
+        /// Names for the tap tracker; what is empty isn't reported.
+        std::string_view mergeAllTap = {};
+        std::string_view claimTap = {};
+    };
+
+    virtual ~MergePolicy() = default;
+
+    virtual Traits GetTraits() const = 0;
+    virtual Subscription SubscribeToChanges(std::function<void()> listener) = 0;
+    /// In the order of the grid: what helps most comes first. Runes know no slots.
+    virtual std::vector<MergeIngredient> ListIngredients(std::optional<EquipmentType> slotFilter) const = 0;
+
+    /// Makes it the base piece if there is none, or else adds it to the merge.
+    virtual bool TryPick(const MergeIngredient& ingredient) = 0;
+    /// Dropping the base piece ends the merge.
+    virtual void Drop(const MergeIngredient& ingredient) = 0;
+    virtual void Clear() = 0;
+    /// None without a base piece.
+    virtual std::optional<MergePlan> GetPlan() const = 0;
+    virtual void ShowResultInfo() const = 0;
+
+    virtual bool CanMerge() const = 0;
+    /// Something precious would be eaten.
+    virtual bool NeedsConfirmation() const { return false; }
+    virtual std::optional<MergeReport> Merge() = 0;
+
+    virtual bool CanMergeAny() const = 0;
+    virtual std::optional<MergeReport> MergeAll() = 0;
+};
+
+} // namespace vg

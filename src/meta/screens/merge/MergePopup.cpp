@@ -1,0 +1,120 @@
+#include "meta/screens/merge/MergePopup.h"
+
+#include "base/signals/Router.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
+#include "engine/render/SpriteLibrary.h"
+#include "meta/kit/items/ChunkedGrid.h"
+#include "meta/kit/items/ItemDescriber.h"
+#include "meta/kit/visuals/EquipmentVisualConfig.h"
+#include "meta/screens/merge/MergeAnimationPopup.h"
+#include "meta/screens/merge/MergeBench.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "ui/popups/ConfirmationPopup.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+#include "ui/widgets/Skins.h"
+
+namespace vg {
+
+MergePopup::MergePopup(Node& node, Deps deps)
+    : PopupBase(node),
+      _deps(deps),
+      _grid(Find("ingredients").Add<ChunkedGrid>()),
+      _bench(Find("bench").Add<MergeBench>()) {
+    if (Node* dropdown = node.TryFind("slotFilter")) SetUpFilter(*dropdown);
+    OnTap("mergeButton", [this] { OnMergeButtonPressed(); });
+    OnTap("mergeAllButton", [this] { OnMergeAllPressed(); });
+    Listen(_bench.OnIngredientTapped, this, &MergePopup::Drop);
+    Listen(_bench.OnResultTapped, [this] { Policy().ShowResultInfo(); });
+}
+
+void MergePopup::OnClosePressed() { IsInMergeMode() ? ResetAllState() : Hide(); }
+
+void MergePopup::OnShow(const MergePopupData&) {
+    _changes = Policy().SubscribeToChanges([this] { Refresh(); });
+    ResetAllState();
+}
+
+void MergePopup::OnHide() {
+    _changes.Reset();
+    Policy().Clear();
+}
+
+void MergePopup::SetUpFilter(Node& dropdown) {
+    std::vector<DropdownOption<std::optional<EquipmentType>>> options{{std::nullopt, Loc::Get("EquipmentMerge/All")}};
+    for (const EquipmentSlotVisual& slot : _deps.visuals.slots)
+        options.push_back({slot.type, ToDisplayName(slot.type), _deps.sprites.Get(slot.symbol)});
+    _filter = &dropdown.Add<SlotFilter>();
+    _filter->SetOptions(std::move(options));
+    Listen(_filter->OnSelected, [this] { Refresh(); });
+}
+
+void MergePopup::ResetAllState() {
+    Policy().Clear();
+    if (_filter) _filter->SelectSilent(std::nullopt);
+    Refresh();
+}
+
+void MergePopup::Refresh() {
+    const bool merging = IsInMergeMode();
+    if (!merging) _bench.Clear();
+    if (_filter) _filter->SetVisible(!merging);
+
+    const bool offersMergeAll = !merging && Policy().CanMergeAny();
+    Find("mergeButton").SetActive(Policy().CanMerge());
+    Find("mergeAllButton").SetActive(!merging);
+    Find("mergeAllButton/redDot").SetActive(offersMergeAll);
+    SetButtonSkin(Find("mergeAllButton"), offersMergeAll ? ButtonColorPreset::Yellow : ButtonColorPreset::Gray);
+
+    const auto bind = [this](Node& cell, const MergeIngredient& ingredient) {
+        cell.GetOrAdd<ItemCell>().Show(ingredient.name, ingredient.face, ingredient.marks, [this, &cell, ingredient] {
+            ingredient.marks.chosen ? Drop(ingredient) : Pick(ingredient, cell.WorldPosition());
+        });
+    };
+    _grid.Show({ChunkedGrid::GroupOf(Policy().ListIngredients(_filter ? _filter->Current() : std::nullopt), bind)});
+}
+
+void MergePopup::Pick(const MergeIngredient& ingredient, Vec2 origin) {
+    const bool isBase = !IsInMergeMode();
+    if (!Policy().TryPick(ingredient)) {
+        if (isBase) _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("EquipmentMerge/HighestRarity")});
+        return;
+    }
+    if (isBase) _bench.Start(*Policy().GetPlan());
+    _bench.Place(ingredient, origin);
+    Refresh();
+}
+
+void MergePopup::Drop(const MergeIngredient& ingredient) {
+    Policy().Drop(ingredient);
+    _bench.Remove(ingredient);
+    Refresh();
+}
+
+void MergePopup::OnMergeButtonPressed() {
+    const auto merge = Bind([this] { Present(Policy().Merge()); });
+    if (!Policy().NeedsConfirmation()) return merge();
+    _deps.popups.Show<ConfirmationPopup>(PopupKeys::ConfirmationPopup,
+                                         ConfirmationPopupData::Confirm(Loc::Get("EquipmentMerge/Warning"),
+                                                                        Loc::Get("EquipmentMerge/YouReAboutToMerge"),
+                                                                        merge));
+}
+
+void MergePopup::OnMergeAllPressed() {
+    const MergePolicy::Traits traits = Policy().GetTraits();
+    if (!traits.mergeAllTap.empty()) UIAnalytics::Track(UIAnalytics::Screen::Equipment, traits.mergeAllTap);
+    if (Policy().CanMergeAny())
+        Present(Policy().MergeAll());
+    else
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(traits.nothingToMergeKey)});
+}
+
+void MergePopup::Present(const std::optional<MergeReport>& report) {
+    Refresh();
+    if (report) _deps.popups.Show<MergeAnimationPopup>(MergeAnimationPopup::Key, {*report, Policy().GetTraits()});
+}
+
+bool MergePopup::IsInMergeMode() const { return Policy().GetPlan().has_value(); }
+
+} // namespace vg

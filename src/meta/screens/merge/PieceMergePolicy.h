@@ -1,0 +1,43 @@
+#pragma once
+
+#include "meta/model/items/MergeService.h"
+#include "meta/screens/merge/MergePolicy.h"
+
+namespace vg {
+
+/// The part of a `MergePolicy` that is the same for any `MergeService`.
+template <class Piece> class PieceMergePolicy : public MergePolicy {
+public:
+    bool TryPick(const MergeIngredient& ingredient) override;
+    void Drop(const MergeIngredient& ingredient) override;
+    void Clear() override { _merges.Clear(); }
+    bool CanMerge() const override { return _merges.CanMerge(); }
+    std::optional<MergeReport> Merge() override;
+    bool CanMergeAny() const override { return _merges.CanMergeAny(); }
+    std::optional<MergeReport> MergeAll() override;
+
+protected:
+    using Rarity = MergeService<Piece>::Rarity;
+
+    explicit PieceMergePolicy(MergeService<Piece>& merges) : _merges(merges) {}
+
+    /// Where a piece stands in the grid; within a rank, the better piece comes first.
+    enum class Rank { Mergeable, Candidate, Other };
+    Rank RankOf(const Piece& piece) const;
+    /// `pieces` are sorted by quality.
+    void AppendPieces(std::vector<MergeIngredient>& list, const std::vector<Piece>& pieces, Rank rank) const;
+    /// None without a base piece, and for one that the tables don't have.
+    std::optional<MergeUpgrade> UpgradeOfBase() const;
+
+private:
+    virtual const std::vector<Piece>& Owned() const = 0;
+    virtual ItemFace FaceOf(const Piece& piece) const = 0;
+    virtual std::optional<ItemDetails> Describe(const Piece& piece, Rarity rarity) const = 0;
+
+    MergeService<Piece>& _merges;
+};
+
+extern template class PieceMergePolicy<EquipmentItemData>;
+extern template class PieceMergePolicy<RuneItemData>;
+
+} // namespace vg

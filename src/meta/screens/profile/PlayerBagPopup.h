@@ -1,0 +1,39 @@
+#pragma once
+
+#include "meta/model/rewards/RewardItemData.h"
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+#include <vector>
+
+namespace vg {
+
+enum class BagSortMode;
+
+struct BagItemDisplayData {
+    RewardItemData rewardData;
+    /// A chest, which a tap opens.
+    bool isActionable = false;
+};
+
+struct PlayerBagPopupData {
+    std::vector<BagItemDisplayData> items;
+    BagSortMode sortMode{};
+    std::function<void()> onSortToggled{};
+};
+
+/// The grid of what the player holds, with a button that switches its order.
+class PlayerBagPopup final : public PopupBase<PlayerBagPopupData> {
+public:
+    explicit PlayerBagPopup(Node& node);
+
+    void DisplayItems(const PlayerBagPopupData& data);
+
+private:
+    void OnShow(const PlayerBagPopupData& data) override { DisplayItems(data); }
+
+    /// Those beyond the items are inactive, and kept for later.
+    std::vector<Node*> _cells;
+};
+
+} // namespace vg

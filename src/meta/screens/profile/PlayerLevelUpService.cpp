@@ -1,0 +1,62 @@
+#include "meta/screens/profile/PlayerLevelUpService.h"
+
+#include "config/SheetDatabaseExtensions.h"
+#include "config/SheetDatabaseSo.h"
+#include "config/tables/PlayerXp.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
+#include "meta/kit/rewards/RewardCollectionService.h"
+#include "meta/screens/profile/PlayerLevelUpPopup.h"
+#include "meta/services/energy/EnergyService.h"
+#include "platform/analytics/IAnalyticsService.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+namespace vg {
+namespace {
+constexpr std::string_view Source = "level_up";
+}
+
+int PlayerLevelUpService::GetCurrentPlayerLevel() const {
+    return GetLevelFromXp(_deps.tables.database, _deps.inventory.GetData().exp);
+}
+
+Task<> PlayerLevelUpService::TryShowLevelUpPopup() {
+    const int paid = _deps.player.GetLastClaimedLevelReward();
+    const int reached = GetCurrentPlayerLevel();
+    if (paid >= reached) co_return;
+
+    const Payout payout = CalculateAccumulatedRewards(paid, reached);
+    co_await _deps.popups.ShowUntilClosed<PlayerLevelUpPopup>(
+        PopupKeys::PlayerLevelUpPopup,
+        {payout.level, payout.energy, payout.gems, _deps.tasks.Bind([this, payout] { Claim(payout); })});
+}
+
+PlayerLevelUpService::Payout PlayerLevelUpService::CalculateAccumulatedRewards(int fromLevel, int toLevel) const {
+    Payout payout{.level = toLevel};
+    for (int level = 0; const PlayerXp& row : _deps.tables.database.playerXp) {
+        ++level;
+        if (level <= fromLevel || level > toLevel) continue;
+        payout.energy = SaturatingAdd(payout.energy, row.energyReward);
+        payout.gems = SaturatingAdd(payout.gems, row.gemReward);
+    }
+    return payout;
+}
+
+void PlayerLevelUpService::Claim(const Payout& payout) {
+    _deps.player.SetLastClaimedLevelReward(payout.level);
+    std::vector<CollectableData> flying;
+    if (payout.energy > 0) {
+        _deps.energy.AddEnergy(payout.energy, Source);
+        flying.push_back({CollectableIconType::Energy, TargetType::Energy, payout.energy});
+    }
+    if (payout.gems > 0) {
+        _deps.inventory.AddGems(payout.gems);
+        _deps.analytics.LogEarnEvent("gem", Source, payout.gems);
+        flying.push_back({CollectableIconType::Gem, TargetType::Gem, payout.gems});
+    }
+    _deps.collection.CollectRewards(flying);
+    _deps.analytics.LogLevelUpEvent(payout.level, payout.energy, payout.gems);
+}
+
+} // namespace vg

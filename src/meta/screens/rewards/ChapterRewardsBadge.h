@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/text/Loc.h"
+#include "meta/screens/rewards/ChapterRewardsHandler.h"
+#include "meta/services/rewards/ChapterRewardsService.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "ui/lobby/ILobbyBadge.h"
+
+namespace vg {
+
+/// The lobby's way to the chapter milestones.
+class ChapterRewardsBadge final : public ILobbyBadge {
+public:
+    struct Deps {
+        ChapterRewardsService& milestones;
+        Factory<ChapterRewardsHandler> popup;
+    };
+    explicit ChapterRewardsBadge(Deps deps) : _deps(deps) {}
+
+    LobbyBadgeInfo Info() const override {
+        return {.name = "chapterRewardsBadge",
+                .tapName = UIAnalytics::Button::ChapterRewardsBadgeOpen,
+                .raisesHeader = true};
+    }
+    bool IsVisible() override { return true; }
+    bool HasNotification() const override { return _deps.milestones.HasClaimableReward(); }
+    std::string Icon() const override { return "icons/chest"; }
+    std::string Caption() const override { return Loc::Get("Menu/Rewards"); }
+    Task<> Open() override { return _deps.popup.Execute(); }
+
+private:
+    Deps _deps;
+};
+
+} // namespace vg

@@ -1,0 +1,26 @@
+#include "meta/screens/rewards/ChapterRewardsHandler.h"
+
+#include "core/messages/EventBus.h"
+#include "core/messages/ShopMessages.h"
+#include "meta/kit/rewards/RewardHandlers.h"
+#include "meta/screens/rewards/ChapterRewardsPopup.h"
+#include "meta/services/rewards/ChapterRewardsService.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+namespace vg {
+
+Task<> ChapterRewardsHandler::Execute() {
+    const auto milestones = _deps.milestones.BuildWindow();
+    _popup = _deps.popups.GetOrLoad<ChapterRewardsPopup>(PopupKeys::ChapterRewards);
+    if (!milestones || !_popup) co_return;
+    const Subscription leaveForShop = EventBus::Subscribe<ScrollToShopSectionCommand>([this] { _popup->Hide(); });
+    co_await _popup->ShowUntilClosed({*milestones, Bind(this, &ChapterRewardsHandler::HandleClaimPressed)});
+}
+
+Task<> ChapterRewardsHandler::HandleClaimPressed(std::string milestoneId) {
+    co_await _deps.rewardHandler.Execute(_deps.milestones.Claim(milestoneId));
+    if (const auto milestones = _deps.milestones.BuildWindow()) _popup->Refresh(*milestones);
+}
+
+} // namespace vg

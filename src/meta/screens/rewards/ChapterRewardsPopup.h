@@ -1,0 +1,31 @@
+#pragma once
+
+#include "meta/model/rewards/MilestoneModel.h"
+#include "ui/popups/PopupBase.h"
+
+namespace vg {
+
+class RewardDisplayService;
+
+struct ChapterRewardsPopupData {
+    MilestoneWindow milestones;
+    std::function<void(std::string milestoneId)> onClaim;
+};
+
+/// Shows three chapter milestones side by side, and what the middle one pays.
+class ChapterRewardsPopup final : public PopupBase<ChapterRewardsPopupData> {
+public:
+    struct Deps {
+        const RewardDisplayService& display;
+    };
+    ChapterRewardsPopup(Node& node, Deps deps);
+
+    void Refresh(MilestoneWindow milestones);
+
+private:
+    void OnShow(const ChapterRewardsPopupData& data) override;
+
+    Deps _deps;
+};
+
+} // namespace vg

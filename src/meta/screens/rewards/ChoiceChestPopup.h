@@ -1,0 +1,39 @@
+#pragma once
+
+#include "meta/model/rewards/RewardItemData.h"
+#include "ui/popups/PopupBase.h"
+
+namespace vg {
+
+struct ChoiceChestPopupData {
+    std::string title;
+    std::string instruction;
+    RewardItemData chest;
+    std::vector<RewardItemData> items;
+    /// How many may be picked in all.
+    int pickBudget = 0;
+    /// Is given the count picked of each item. The popup stays open.
+    std::function<void(std::vector<int>)> onUse;
+};
+
+/// Lets the player spread a number of choice chests over the things that they can give.
+class ChoiceChestPopup final : public PopupBase<ChoiceChestPopupData> {
+public:
+    explicit ChoiceChestPopup(Node& node);
+
+private:
+    void OnShow(const ChoiceChestPopupData& data) override;
+    void OnHide() override;
+    void AddCell(const RewardItemData& item);
+    void Step(std::size_t item, int change);
+    void Refresh();
+    void OnUsePressed();
+    int TotalSelected() const;
+
+    Node& _items = Find("items");
+    Node& _cellTemplate = Find("cell");
+    std::vector<Node*> _cells;
+    std::vector<int> _selectedCounts;
+};
+
+} // namespace vg

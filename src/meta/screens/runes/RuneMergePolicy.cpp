@@ -1,0 +1,54 @@
+#include "meta/screens/runes/RuneMergePolicy.h"
+
+#include "config/SheetDatabaseSo.h"
+#include "config/visuals/MergeAnimationColors.h"
+#include "core/text/Loc.h"
+#include "data/loadout/RuneDataRepo.h"
+#include "meta/kit/items/ItemDescriber.h"
+#include "meta/kit/items/ItemInfoService.h"
+#include "meta/kit/visuals/ItemFaces.h"
+#include "meta/model/items/RarityLadder.h"
+#include "meta/services/runes/RuneMergeService.h"
+#include "meta/services/runes/RuneSorter.h"
+
+namespace vg {
+
+RuneMergePolicy::RuneMergePolicy(Deps deps) : PieceMergePolicy(deps.merges), _deps(deps) {}
+
+MergePolicy::Traits RuneMergePolicy::GetTraits() const { return {&_deps.colors, "Rune/YouNeedMatchingRunesTo"}; }
+
+Subscription RuneMergePolicy::SubscribeToChanges(std::function<void()> listener) {
+    return _deps.repo.OnDataChanged.Subscribe([listener](const RuneData&) { listener(); });
+}
+
+std::vector<MergeIngredient> RuneMergePolicy::ListIngredients(std::optional<EquipmentType>) const {
+    std::vector<RuneItemData> runes = Owned();
+    RuneSorter::Sort(runes, RuneSortMode::ByQuality, _deps.tables.database.runes);
+    std::vector<MergeIngredient> list;
+    for (const Rank rank : {Rank::Mergeable, Rank::Candidate, Rank::Other}) AppendPieces(list, runes, rank);
+    return list;
+}
+
+std::optional<MergePlan> RuneMergePolicy::GetPlan() const {
+    const std::optional<MergeUpgrade> upgrade = UpgradeOfBase();
+    if (!upgrade) return std::nullopt;
+    const ItemDetails& base = upgrade->before;
+    const int count = _deps.merges.GetMaxSelections();
+    return MergePlan{*upgrade, count, base.face,
+                     Loc::Format("RuneMerge/X", count, _deps.colors.GetColor(ToBaseRarity(base.rarity)).ToHex(),
+                                 ToDisplayName(base.rarity), base.name)};
+}
+
+void RuneMergePolicy::ShowResultInfo() const {
+    if (const auto& base = _deps.merges.GetBaseItem()) _deps.info.ShowRune(base->RuneId, GetNextRarity(base->Rarity));
+}
+
+const std::vector<RuneItemData>& RuneMergePolicy::Owned() const { return _deps.repo.GetData().items; }
+
+ItemFace RuneMergePolicy::FaceOf(const RuneItemData& rune) const { return _deps.faces.Rune(rune.RuneId, rune.Rarity); }
+
+std::optional<ItemDetails> RuneMergePolicy::Describe(const RuneItemData& rune, RuneRarity rarity) const {
+    return _deps.describer.Rune(rune.RuneId, rarity);
+}
+
+} // namespace vg

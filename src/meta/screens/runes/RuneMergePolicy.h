@@ -1,0 +1,43 @@
+#pragma once
+
+#include "meta/screens/merge/PieceMergePolicy.h"
+
+namespace vg {
+
+class ItemDescriber;
+class ItemFaces;
+class ItemInfoService;
+class RuneDataRepo;
+class RuneMergeService;
+struct RuneMergeAnimationRarityColorConfig;
+class SheetDatabaseSo;
+
+/// Runes on the merge screens.
+class RuneMergePolicy final : public PieceMergePolicy<RuneItemData> {
+public:
+    struct Deps {
+        RuneDataRepo& repo;
+        RuneMergeService& merges;
+        const SheetDatabaseSo& tables;
+        const ItemFaces& faces;
+        const ItemDescriber& describer;
+        const ItemInfoService& info;
+        const RuneMergeAnimationRarityColorConfig& colors;
+    };
+    explicit RuneMergePolicy(Deps deps);
+
+    Traits GetTraits() const override;
+    Subscription SubscribeToChanges(std::function<void()> listener) override;
+    std::vector<MergeIngredient> ListIngredients(std::optional<EquipmentType> slotFilter) const override;
+    std::optional<MergePlan> GetPlan() const override;
+    void ShowResultInfo() const override;
+
+private:
+    const std::vector<RuneItemData>& Owned() const override;
+    ItemFace FaceOf(const RuneItemData& rune) const override;
+    std::optional<ItemDetails> Describe(const RuneItemData& rune, RuneRarity rarity) const override;
+
+    Deps _deps;
+};
+
+} // namespace vg

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "meta/kit/items/ItemDetails.h"
+#include "ui/popups/PopupBase.h"
+
+namespace vg {
+
+struct RuneSwapPopupData {
+    ItemDetails oldRune;
+    ItemDetails newRune;
+    std::function<void()> onConfirmed;
+};
+
+/// Sets a worn rune against the one that is to replace it, and asks.
+class RuneSwapPopup final : public PopupBase<RuneSwapPopupData> {
+public:
+    explicit RuneSwapPopup(Node& node);
+
+    void OnBackPressed() override { Hide(); }
+
+private:
+    void OnShow(const RuneSwapPopupData& data) override;
+    void ShowCard(std::string_view card, ItemDetails rune);
+};
+
+} // namespace vg

@@ -1,0 +1,110 @@
+#include "meta/services/energy/EnergyService.h"
+
+#include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
+#include "base/time/IDeviceClock.h"
+#include "config/RemoteConfig.h"
+#include "core/messages/SaveMessages.h"
+#include "core/text/Loc.h"
+#include "data/battle/EnergyRepo.h"
+#include "platform/analytics/IAnalyticsService.h"
+#include "platform/notifications/INotificationService.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+constexpr float CheckInterval = 1;
+constexpr int EnergyFullNotificationId = 2001;
+} // namespace
+
+const EnergyConfig& EnergyService::Config() const { return _deps.remoteConfig.energyConfig; }
+
+int EnergyService::GetCurrentEnergy() const { return _deps.energy.GetData().currentEnergy; }
+
+int EnergyService::GetMaxEnergy() const {
+    int max = Config().maxEnergy;
+    for (const IMaxEnergyOverride* booster : _deps.maxOverrides) max = booster->GetMaxEnergy(max);
+    return max;
+}
+
+std::optional<std::int64_t> EnergyService::SecondsUntilRefill() const {
+    const std::int64_t next = _deps.energy.GetData().nextRefreshTimestamp;
+    if (next == 0 || IsFull()) return std::nullopt;
+    return std::max<std::int64_t>(next - Now(), 0);
+}
+
+bool EnergyService::TrySpendEnergy() { return TrySpendEnergy(Config().energyCostPerGame); }
+
+bool EnergyService::TrySpendEnergy(int amount) {
+    if (amount < 0 || GetCurrentEnergy() < amount) return false;
+    _deps.energy.AddEnergy(-amount);
+    _deps.analytics.LogSpendEvent("energy", "startgame", amount);
+    Update();
+    _deps.router.Publish(SaveAllCommand{});
+    return true;
+}
+
+void EnergyService::AddEnergy(int amount, std::string_view source) {
+    if (amount <= 0) return;
+    _deps.energy.AddEnergy(amount);
+    _deps.analytics.LogEarnEvent("energy", source, amount);
+}
+
+void EnergyService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) {
+    _configured = true;
+    Update();
+}
+
+void EnergyService::Tick() {
+    _timeSinceLastCheck += _deps.scheduler.DeltaTime();
+    if (_timeSinceLastCheck < CheckInterval) return;
+    _timeSinceLastCheck = 0;
+    Update();
+}
+
+void EnergyService::Update() {
+    if (!_configured) return;
+    if (!IsFull()) Refill();
+    if (IsFull()) SetNextRefill(0);
+    UpdateReminder();
+}
+
+void EnergyService::Refill() {
+    const std::int64_t now = Now();
+    const std::int64_t due = _deps.energy.GetData().nextRefreshTimestamp;
+    if (due == 0) return SetNextRefill(now + Interval());
+    if (now < due) return;
+
+    // Refills stay on the grid of the first one, so that no time is lost or counted twice, however seldom we look.
+    const std::int64_t refills = (now - due) / Interval() + 1;
+    AddEnergy(SaturatingCast(std::min(refills, std::int64_t{GetMaxEnergy()} - GetCurrentEnergy())), "energy_gain");
+    SetNextRefill(due + refills * Interval());
+}
+
+void EnergyService::SetNextRefill(std::int64_t timestamp) {
+    if (timestamp == _deps.energy.GetData().nextRefreshTimestamp) return;
+    _deps.energy.UpdateNextRefreshTime(timestamp);
+    _deps.router.Publish(SaveAllCommand{});
+}
+
+void EnergyService::UpdateReminder() {
+    const std::int64_t missing = std::int64_t{GetMaxEnergy()} - GetCurrentEnergy();
+    const std::int64_t fullAt =
+        missing > 0 ? SaturatingAdd(_deps.energy.GetData().nextRefreshTimestamp, Interval() * (missing - 1)) : 0;
+    if (std::exchange(_reminderAt, fullAt) == fullAt) return;
+    if (fullAt == 0)
+        _deps.notifications.CancelNotification(EnergyFullNotificationId);
+    else
+        _deps.notifications.ScheduleNotification(EnergyFullNotificationId, Loc::Get("Energy/EnergyFull"),
+                                                 Loc::Get("Energy/YourEnergyIsMaxedTime"), fullAt - Now());
+}
+
+std::int64_t EnergyService::Interval() const {
+    return Config().refreshIntervalSeconds > 0 ? Config().refreshIntervalSeconds
+                                               : EnergyConfig{}.refreshIntervalSeconds;
+}
+
+std::int64_t EnergyService::Now() const { return _deps.clock.UtcNow().ToUnixSeconds(); }
+
+} // namespace vg

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "meta/model/items/EquipmentUtil.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vg {
+
+class IAnalyticsService;
+
+/// The analytics events of gear.
+class EquipmentAnalytics final {
+public:
+    /// A further piece or a material unit of a merge.
+    struct Source {
+        std::string item;
+        int level = 1;
+    };
+
+    struct Deps {
+        IAnalyticsService& analytics;
+    };
+    explicit EquipmentAnalytics(Deps deps) : _deps(deps) {}
+
+    void LogMerge(std::string_view item, int itemLevel, EquipmentRarity finalRarity, std::string_view mergeType,
+                  std::span<const Source> sources);
+    /// Sends nothing yet: however many levels one press buys, they make one event.
+    void AccumulateLevelUp(const EquipmentConfig& config, int newLevel, LevelCost cost);
+    void FlushLevelUps();
+    void LogLevelDown(const EquipmentConfig& config, int formerLevel, LevelCost refund);
+    void LogEquip(const EquipmentItemData& item) { LogWearing("equip", item); }
+    void LogUnequip(const EquipmentItemData& item) { LogWearing("unequip", item); }
+
+private:
+    struct LevelUpBatch {
+        std::string equipmentId;
+        EquipmentType slot = EquipmentType::Weapon;
+        int finalLevel = 0;
+        std::int64_t coins = 0;
+        std::int64_t scrolls = 0;
+    };
+
+    void LogWearing(std::string_view eventName, const EquipmentItemData& item);
+
+    Deps _deps;
+    std::optional<LevelUpBatch> _batch;
+};
+
+} // namespace vg

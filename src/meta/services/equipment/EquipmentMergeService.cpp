@@ -1,0 +1,114 @@
+#include "meta/services/equipment/EquipmentMergeService.h"
+
+#include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
+#include "base/signals/Router.h"
+#include "config/SheetDatabaseSo.h"
+#include "core/messages/QuestMessages.h"
+#include "data/loadout/EquipmentDataRepo.h"
+#include "meta/services/equipment/EquipmentAnalytics.h"
+#include "meta/services/equipment/EquipmentService.h"
+
+#include <algorithm>
+
+namespace vg {
+
+using EquipmentUtil::GetMergeRequirement;
+
+MergeRequirement EquipmentMergeService::GetRequirement() const {
+    return IsInMergeMode() ? GetMergeRequirement(GetBaseItem()->Rarity) : MergeRequirement{};
+}
+
+bool EquipmentMergeService::ShouldShowSlot(EquipmentType slot) const {
+    return !IsInMergeMode() || SlotOf(*GetBaseItem()) == slot;
+}
+
+bool EquipmentMergeService::HasSTierFodderSelected() const {
+    return std::ranges::any_of(GetSelectedGuids(), [this](const std::string& guid) {
+        const EquipmentItemData* item = FindOwned(guid);
+        return item && EquipmentUtil::IsSTier(item->ItemId);
+    });
+}
+
+bool EquipmentMergeService::TrySelectMaterial(EquipmentType slot, EquipmentBaseRarity rarity) {
+    if (!IsMaterialSelectable(slot, rarity)) {
+        GameLogger::LogWarning("MERGE",
+                               "[MergeService] TrySelectMaterial FAILED - not interactable | Type: {} | Rarity: {}",
+                               EnumName(slot), EnumName(rarity));
+        return false;
+    }
+    ++_selectedMaterials;
+    return true;
+}
+
+void EquipmentMergeService::DeselectMaterial(EquipmentType slot, EquipmentBaseRarity rarity) {
+    if (GetMaterialSelectionCount(slot, rarity) > 0) --_selectedMaterials;
+}
+
+bool EquipmentMergeService::IsMaterialSelectable(EquipmentType slot, EquipmentBaseRarity rarity) const {
+    return IsMaterialOfBase(slot, rarity) && !IsSelectionFull();
+}
+
+int EquipmentMergeService::GetMaterialSelectionCount(EquipmentType slot, EquipmentBaseRarity rarity) const {
+    return IsMaterialOfBase(slot, rarity) ? _selectedMaterials : 0;
+}
+
+const std::vector<EquipmentItemData>& EquipmentMergeService::Owned() const { return _deps.equipment.GetData().items; }
+
+int EquipmentMergeService::RequiredCount(EquipmentRarity rarity) const {
+    return GetMergeRequirement(rarity).requiredCount;
+}
+
+bool EquipmentMergeService::Accepts(const EquipmentItemData& base, const EquipmentItemData& further) const {
+    const MergeRequirement requirement = GetMergeRequirement(base.Rarity);
+    if (requirement.type == MergeType::PlusMerge)
+        return further.Rarity == ToPlainRarity(requirement.materialRarity) && SlotOf(further) == SlotOf(base);
+    if (requirement.type == MergeType::MythicMerge && further.Level != 1) return false;
+    return further.Rarity == requirement.requiredItemRarity && further.ItemId == base.ItemId;
+}
+
+int EquipmentMergeService::OwnedMaterials(const EquipmentItemData& base) const {
+    const MergeRequirement requirement = GetMergeRequirement(base.Rarity);
+    if (!requirement.canUseMaterial) return 0;
+    const EquipmentType slot = SlotOf(base);
+    for (const MaterialData& stack : _deps.equipment.GetData().materials)
+        if (stack.EquipmentType == slot && stack.Rarity == requirement.materialRarity) return stack.Count;
+    return 0;
+}
+
+std::string EquipmentMergeService::Combine(const Merge& merge) {
+    const EquipmentItemData& base = merge.consumed.front();
+    for (const EquipmentItemData& item : merge.consumed) _deps.equipment.RemoveItemByGuid(item.ItemGuid);
+    if (merge.materials > 0) _deps.equipment.RemoveMaterial(SlotOf(base), ToBaseRarity(base.Rarity), merge.materials);
+
+    // Any of the pieces, worn or not, may hold all that was spent on the slot.
+    const int level = std::ranges::max(merge.consumed, {}, &EquipmentItemData::Level).Level;
+    std::string guid = _deps.equipment.AddItem(base.ItemId, GetNextRarity(base.Rarity), level);
+    _deps.router.Publish(TrackQuestCommand{ChallengeType::MergeEquipment, 1});
+    Report(merge);
+    return guid;
+}
+
+void EquipmentMergeService::EquipInPlaceOf(const EquipmentItemData&, const std::string& guid) {
+    _deps.service.TryEquip(guid);
+}
+
+EquipmentType EquipmentMergeService::SlotOf(const EquipmentItemData& item) const {
+    return EquipmentUtil::GetSlot(_deps.tables.database.equipments, item.ItemId);
+}
+
+bool EquipmentMergeService::IsMaterialOfBase(EquipmentType slot, EquipmentBaseRarity rarity) const {
+    const MergeRequirement requirement = GetRequirement();
+    return requirement.canUseMaterial && requirement.materialRarity == rarity && ShouldShowSlot(slot);
+}
+
+void EquipmentMergeService::Report(const Merge& merge) const {
+    const EquipmentItemData& base = merge.consumed.front();
+    std::vector<EquipmentAnalytics::Source> sources;
+    for (const EquipmentItemData& item : merge.consumed.subspan(1)) sources.push_back({item.ItemId, item.Level});
+    for (int unit = 0; unit < merge.materials; ++unit)
+        sources.push_back({fmt::format("Material_{}_{}", EnumName(ToBaseRarity(base.Rarity)), EnumName(SlotOf(base)))});
+    _deps.analytics.LogMerge(base.ItemId, base.Level, GetNextRarity(base.Rarity), merge.mergeType, sources);
+}
+
+} // namespace vg

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "meta/model/items/EquipmentUtil.h"
+#include "meta/model/items/MergeService.h"
+
+namespace vg {
+
+class EquipmentAnalytics;
+class EquipmentDataRepo;
+class EquipmentService;
+class Router;
+class SheetDatabaseSo;
+
+/// Merges gear. Plus steps take any piece or material of the slot and colour; merge-all stops at Epic, where that
+/// choice begins.
+class EquipmentMergeService final : public MergeService<EquipmentItemData> {
+public:
+    struct Deps {
+        EquipmentDataRepo& equipment;
+        EquipmentService& service;
+        SheetDatabaseSo& tables;
+        EquipmentAnalytics& analytics;
+        Router& router;
+    };
+    explicit EquipmentMergeService(Deps deps) : MergeService("MERGE", EquipmentRarity::Epic), _deps(deps) {}
+
+    /// Its type is None without a base piece.
+    MergeRequirement GetRequirement() const;
+    /// Once there is a base piece, only the pieces and materials of its slot are offered.
+    bool ShouldShowSlot(EquipmentType slot) const;
+    /// The player is asked before such a piece is eaten.
+    bool HasSTierFodderSelected() const;
+
+    bool TrySelectMaterial(EquipmentType slot, EquipmentBaseRarity rarity);
+    /// One unit.
+    void DeselectMaterial(EquipmentType slot, EquipmentBaseRarity rarity);
+    bool IsMaterialSelectable(EquipmentType slot, EquipmentBaseRarity rarity) const;
+    int GetMaterialSelectionCount(EquipmentType slot, EquipmentBaseRarity rarity) const;
+
+private:
+    const std::vector<EquipmentItemData>& Owned() const override;
+    int RequiredCount(EquipmentRarity rarity) const override;
+    bool Accepts(const EquipmentItemData& base, const EquipmentItemData& further) const override;
+    int OwnedMaterials(const EquipmentItemData& base) const override;
+    std::string Combine(const Merge& merge) override;
+    bool PrefersLaterReplacement() const override { return true; }
+    void EquipInPlaceOf(const EquipmentItemData& eaten, const std::string& guid) override;
+
+    EquipmentType SlotOf(const EquipmentItemData& item) const;
+    bool IsMaterialOfBase(EquipmentType slot, EquipmentBaseRarity rarity) const;
+    void Report(const Merge& merge) const;
+
+    Deps _deps;
+};
+
+} // namespace vg

@@ -1,0 +1,35 @@
+#include "meta/services/heroes/SelectedHeroProvider.h"
+
+#include "config/tables/FindRow.h"
+#include "meta/model/items/HeroUtil.h"
+
+#include <algorithm>
+
+namespace vg {
+
+std::optional<HeroData> SelectedHeroProvider::GetSelectedHero() const {
+    if (_override) return _override->GetSelectedHero();
+    const HeroData* selected = FindRow(_deps.heroes.GetData().heroes, &HeroData::selected, true);
+    return selected ? std::optional(*selected) : std::nullopt;
+}
+
+std::vector<HeroData> SelectedHeroProvider::GetOwnedHeroes() const {
+    std::vector<HeroData> owned = _deps.heroes.GetData().heroes;
+    const auto selected = std::ranges::find_if(owned, &HeroData::selected);
+    if (selected != owned.end()) *selected = GetSelectedHero().value_or(*selected);
+    return owned;
+}
+
+std::string SelectedHeroProvider::GetSelectedOrDefaultHeroId() const {
+    const std::optional<HeroData> hero = GetSelectedHero();
+    return hero ? hero->id : std::string(HeroUtil::DefaultHeroId);
+}
+
+Guard SelectedHeroProvider::SetProviderOverride(const ISelectedHeroProvider& provider) {
+    _override = &provider;
+    return Guard([this, &provider] {
+        if (_override == &provider) _override = nullptr;
+    });
+}
+
+} // namespace vg

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "meta/model/rewards/Reward.h"
+#include "meta/model/rewards/RewardAccounts.h"
+#include "meta/model/rewards/RewardSource.h"
+
+#include <optional>
+#include <string_view>
+
+namespace vg {
+
+class IAnalyticsService;
+class IPatrolService;
+class Random;
+class Router;
+class SheetDatabaseSo;
+
+/// The one place that credits rewards to the player. Showing them is the caller's business.
+class RewardGrantService final {
+public:
+    /// Ties together the analytics events of one payout.
+    using BatchId = std::optional<std::string_view>;
+
+    struct Deps {
+        RewardAccounts& accounts;
+        SheetDatabaseSo& sheets;
+        IPatrolService& patrol;
+        IAnalyticsService& analytics;
+        Random& random;
+        Router& router;
+    };
+    explicit RewardGrantService(Deps deps) : _deps(deps) {}
+
+    /// Returns what was really given: draws as the things drawn, patrol hours as coins, and nothing for an amount
+    /// below 1 or an item that doesn't exist.
+    std::vector<Reward> Grant(const std::vector<Reward>& rewards, std::string_view source, BatchId batchId = {});
+    std::vector<Reward> Grant(const std::vector<Reward>& rewards, RewardSource source, BatchId batchId = {}) {
+        return Grant(rewards, ToAnalyticsText(source), batchId);
+    }
+
+private:
+    std::vector<Reward> Resolve(const Reward& reward);
+    bool NamesKnownItem(const Reward& reward) const;
+    void Credit(const Reward& reward, std::string_view source, BatchId batchId);
+
+    Deps _deps;
+};
+
+} // namespace vg

@@ -1,0 +1,35 @@
+#include "meta/services/runes/RuneMergeService.h"
+
+#include "base/signals/Router.h"
+#include "core/messages/QuestMessages.h"
+#include "data/loadout/RuneDataRepo.h"
+#include "meta/model/items/RuneUtil.h"
+#include "meta/services/runes/RuneAnalytics.h"
+
+namespace vg {
+
+const std::vector<RuneItemData>& RuneMergeService::Owned() const { return _deps.runes.GetData().items; }
+
+int RuneMergeService::RequiredCount(RuneRarity rarity) const {
+    return RuneUtil::TryGetMergeRequirement(rarity).value_or(RuneMergeRequirement{}).requiredCount;
+}
+
+bool RuneMergeService::Accepts(const RuneItemData& base, const RuneItemData& further) const {
+    return further.Rarity == base.Rarity && further.RuneId == base.RuneId;
+}
+
+std::string RuneMergeService::Combine(const Merge& merge) {
+    const RuneItemData& base = merge.consumed.front();
+    const RuneRarity rarity = GetNextRarity(base.Rarity);
+    for (const RuneItemData& rune : merge.consumed) _deps.runes.RemoveRuneByGuid(rune.RuneGuid);
+    std::string guid = _deps.runes.AddRune(base.RuneId, rarity);
+    _deps.router.Publish(TrackQuestCommand{ChallengeType::MergeRune, 1});
+    _deps.analytics.LogMerge(base.RuneId, rarity, merge.mergeType, merge.consumed.size() - 1);
+    return guid;
+}
+
+void RuneMergeService::EquipInPlaceOf(const RuneItemData& eaten, const std::string& guid) {
+    _deps.runes.SetRuneSlotIndex(guid, eaten.EquippedSlotIndex);
+}
+
+} // namespace vg

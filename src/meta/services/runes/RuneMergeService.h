@@ -1,0 +1,32 @@
+#pragma once
+
+#include "meta/model/items/MergeService.h"
+
+namespace vg {
+
+class Router;
+class RuneAnalytics;
+class RuneDataRepo;
+
+/// Merges runes, which only ever take their equals. So there is nothing to choose, and merge-all goes up to Mythic.
+class RuneMergeService final : public MergeService<RuneItemData> {
+public:
+    struct Deps {
+        RuneDataRepo& runes;
+        RuneAnalytics& analytics;
+        Router& router;
+    };
+    explicit RuneMergeService(Deps deps) : MergeService("RUNE_MERGE", RuneRarity::Mythic), _deps(deps) {}
+
+private:
+    const std::vector<RuneItemData>& Owned() const override;
+    int RequiredCount(RuneRarity rarity) const override;
+    bool Accepts(const RuneItemData& base, const RuneItemData& further) const override;
+    std::string Combine(const Merge& merge) override;
+    bool PrefersLaterReplacement() const override { return false; }
+    void EquipInPlaceOf(const RuneItemData& eaten, const std::string& guid) override;
+
+    Deps _deps;
+};
+
+} // namespace vg

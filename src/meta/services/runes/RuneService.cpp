@@ -1,0 +1,93 @@
+#include "meta/services/runes/RuneService.h"
+
+#include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
+#include "config/SheetDatabaseSo.h"
+#include "data/loadout/RuneDataRepo.h"
+#include "meta/services/runes/PrimalSlotUnlockService.h"
+#include "meta/services/runes/RuneAnalytics.h"
+#include "meta/services/runes/RuneSorter.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+constexpr std::string_view Tag = "RUNE";
+}
+
+RuneEquipResult RuneService::TryEquip(std::string_view runeGuid) {
+    const std::optional<RuneItemData> rune = _deps.runes.TryGetRuneByGuid(runeGuid);
+    if (!rune) {
+        GameLogger::LogWarning(Tag, "[Rune] Equip failed: rune {} not found", runeGuid);
+        return RuneEquipResult::RuneNotFound;
+    }
+    if (rune->IsEquipped) return RuneEquipResult::AlreadyEquipped;
+
+    const RuneCategory category = RuneUtil::GetCategoryForRune(_deps.tables.database.runes, rune->RuneId);
+    if (category == RuneCategory::None) {
+        GameLogger::LogWarning(Tag, "[Rune] Equip failed: config not found for {}", rune->RuneId);
+        return RuneEquipResult::ConfigNotFound;
+    }
+
+    if (const RuneItemData* twin = RuneUtil::FindEquippedSameId(_deps.runes.GetData().items, rune->RuneId)) {
+        const int slot = twin->EquippedSlotIndex;
+        TryUnequip(twin->RuneGuid);
+        Equip(*rune, slot);
+        return RuneEquipResult::Swapped;
+    }
+
+    const std::optional<int> slot = FindFreeSlot(category);
+    if (!slot) {
+        GameLogger::Log(Tag, "[Rune] Equip failed: all {} slots full for {}", RuneUtil::GetSlotCount(category),
+                        EnumName(category));
+        return RuneEquipResult::CategoryFull;
+    }
+    Equip(*rune, *slot);
+    return RuneEquipResult::Success;
+}
+
+RuneUnequipResult RuneService::TryUnequip(std::string_view runeGuid) {
+    const std::optional<RuneItemData> rune = _deps.runes.TryGetRuneByGuid(runeGuid);
+    if (!rune) return RuneUnequipResult::RuneNotFound;
+    if (!_deps.runes.UnequipRuneByGuid(runeGuid)) return RuneUnequipResult::NotEquipped;
+    _deps.analytics.LogUnequip(*rune);
+    return RuneUnequipResult::Success;
+}
+
+void RuneService::SortRunes(RuneSortMode mode) {
+    std::vector<RuneItemData>& items = _deps.runes.GetData().items;
+    GuidSet better;
+    for (const RuneItemData& rune : items)
+        if (IsBetterThanEquipped(rune)) better.insert(rune.RuneGuid);
+    RuneSorter::Sort(items, mode, _deps.tables.database.runes, better);
+}
+
+std::vector<RuneItemData> RuneService::GetEquippedRunes() const { return _deps.runes.GetEquippedRunes(); }
+
+bool RuneService::IsBetterThanEquipped(const RuneItemData& rune) const {
+    return !rune.IsEquipped &&
+           RuneUtil::IsRuneBetterThanEquipped(rune, _deps.runes.GetData().items, _deps.tables.database.runes,
+                                              _deps.primalSlots.UnlockedSlotCount());
+}
+
+bool RuneService::HasBetterRune() const {
+    return std::ranges::any_of(_deps.runes.GetData().items,
+                               [this](const RuneItemData& rune) { return IsBetterThanEquipped(rune); });
+}
+
+std::optional<int> RuneService::FindFreeSlot(RuneCategory category) const {
+    for (int slot = 0; slot < RuneUtil::GetSlotCount(category); ++slot) {
+        const bool open = category != RuneCategory::Primal || _deps.primalSlots.IsSlotUnlocked(slot);
+        if (open &&
+            !RuneUtil::FindEquippedRune(_deps.runes.GetData().items, _deps.tables.database.runes, category, slot))
+            return slot;
+    }
+    return std::nullopt;
+}
+
+void RuneService::Equip(const RuneItemData& rune, int slotIndex) {
+    _deps.runes.SetRuneSlotIndex(rune.RuneGuid, slotIndex);
+    _deps.analytics.LogEquip(rune);
+}
+
+} // namespace vg

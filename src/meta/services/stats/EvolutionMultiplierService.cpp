@@ -1,0 +1,85 @@
+#include "meta/services/stats/EvolutionMultiplierService.h"
+
+#include "base/log/GameLogger.h"
+#include "config/SheetDatabase.h"
+#include "config/tables/EvolutionConfig.h"
+#include "config/tuning/MajorUpgradeEffectsSO.h"
+#include "data/loadout/EvolutionRepo.h"
+#include "meta/model/items/EvolutionTrack.h"
+#include "meta/model/loadout/LoadoutRules.h"
+#include "meta/model/loadout/SavedLoadout.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+/// Of the last one, when the table has fewer.
+int IndexOfNthMajor(const std::vector<EvolutionConfig>& rows, int count) {
+    int index = 0;
+    for (const EvolutionConfig& row : rows)
+        if (HasMajorUpgrade(row) && count-- > 0) index = row.index;
+    return index;
+}
+
+} // namespace
+
+std::vector<ItemEffect> EvolutionMultiplierService::GetEvolutionEffects() const {
+    return _deps.rules.MinorEvolutions(_deps.saved.Read());
+}
+
+std::vector<ItemEffect> EvolutionMultiplierService::GetMajorUpgradeEffects() const {
+    return _deps.rules.MajorEvolutions(_deps.saved.Read());
+}
+
+int EvolutionMultiplierService::GetRerollCount() const {
+    int count = CountUnlockedMajorUpgrades("upgrade_reroll");
+    for (const IFreeRerollProvider* provider : _deps.freeRerolls) count += provider->GetExtraRerollCount();
+    return count;
+}
+
+std::vector<std::string> EvolutionMultiplierService::GetUnlockedItems() const {
+    std::vector<std::string> items;
+    for (const EvolutionConfig* row : _deps.rules.UnlockedMajors(_deps.saved.Read()))
+        for (const std::string& item : _deps.majorEffects.GetUnlockedItems(row->majorUniqueId))
+            if (std::ranges::count(items, item) == 0) items.push_back(item);
+    return items;
+}
+
+float EvolutionMultiplierService::GetMeatHealBonus() const {
+    return static_cast<float>(CountUnlockedMajorUpgrades("upgrade_meat_heal_5p")) * MeatHealBonusPerUpgrade;
+}
+
+float EvolutionMultiplierService::GetLevelUpHealBonus() const {
+    return static_cast<float>(CountUnlockedMajorUpgrades("upgrade_level_up_heal_10p")) * LevelUpHealBonusPerUpgrade;
+}
+
+int EvolutionMultiplierService::GetUnlockedMajorEvoCount() const {
+    return static_cast<int>(_deps.rules.UnlockedMajors(_deps.saved.Read()).size());
+}
+
+int EvolutionMultiplierService::CountUnlockedMajorUpgrades(std::string_view majorUniqueId) const {
+    return static_cast<int>(std::ranges::count(_deps.rules.UnlockedMajors(_deps.saved.Read()), majorUniqueId,
+                                               &EvolutionConfig::majorUniqueId));
+}
+
+void EvolutionMultiplierService::OnConfigCompleted(const SheetDatabase& tables, const RemoteConfig&) {
+    const EvolutionData& saved = _deps.evolution.GetData();
+    const int bought = saved.majorUpgradeLevels;
+    if (bought < 1 || saved.topUnlockedMajorConfigIndex != 0 || tables.evolutionConfigs.empty()) return;
+
+    // The player keeps their place on the track, and never has fewer major upgrades than they paid for.
+    const int formerPlace = IndexOfNthMajor(tables.evolutionConfigs, bought);
+    const int top = std::max(formerPlace, IndexOfNthMajor(tables.evolutionConfigsV2, bought));
+    if (top > formerPlace)
+        GameLogger::LogWarning("EVOLUTION",
+                               "[EvolutionMultiplierService] Migration adjusted: V2 had fewer majors below threshold. "
+                               "Advanced topUnlockedMajorConfigIndex={}",
+                               top);
+    _deps.evolution.UpdateTopUnlockedMajorConfigIndex(top);
+    GameLogger::Log("EVOLUTION",
+                    "[EvolutionMultiplierService] Migrated majorUpgradeLevels={} to topUnlockedMajorConfigIndex={}",
+                    bought, top);
+}
+
+} // namespace vg

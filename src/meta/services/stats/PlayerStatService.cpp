@@ -1,0 +1,58 @@
+#include "meta/services/stats/PlayerStatService.h"
+
+#include "base/math/Math.h"
+#include "config/RemoteConfig.h"
+#include "data/pvp/PvpLineupDataRepo.h"
+#include "meta/model/items/HeroUtil.h"
+#include "meta/model/loadout/LoadoutRules.h"
+#include "meta/model/loadout/SavedLoadout.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+std::int64_t RoundPower(double power) { return SaturatingCast<std::int64_t>(std::nearbyint(power)); }
+
+float GetReviveHpFactor(const PvpArenaConfig& arena, int revives) {
+    if (revives < 1) return 1;
+    return revives == 1 ? arena.revival1LineupPowerConstant : arena.revival2LineupPowerConstant;
+}
+
+/// How hard the hero at a place of the lineup hits, as a share of the leader's damage.
+double GetStatMultiplier(const std::vector<float>& divisors, std::size_t place) {
+    if (divisors.empty()) return 1;
+    const auto divisor = [&](std::size_t index) { return double{std::max(divisors[index], 1.f)}; };
+    return divisor(0) / divisor(std::min(place, divisors.size() - 1));
+}
+
+} // namespace
+
+PlayerStats PlayerStatService::GetPlayerStats() const { return _deps.rules.Stats(_deps.saved.Read()); }
+
+std::int64_t PlayerStatService::GetCombatPower() const {
+    return RoundPower(ComputeCpFormula(GetPlayerStats(), 1, _deps.rules.Factors(_deps.saved.ReadSkills())));
+}
+
+std::int64_t PlayerStatService::GetLineupPower() const { return GetLineupPower(_deps.lineup.GetLineupHeroIds()); }
+
+std::int64_t PlayerStatService::GetLineupPower(std::span<const std::string> lineupHeroIds) const {
+    const PvpArenaConfig& arena = _deps.remoteConfig.pvpArenaConfig;
+    Loadout loadout = _deps.saved.Read();
+    Loadout skills = _deps.saved.ReadSkills();
+    const float healthFactor = GetReviveHpFactor(arena, _deps.rules.GetSanctuaryReviveCount(skills));
+
+    double power = 0;
+    for (std::size_t place = 0; place < lineupHeroIds.size(); ++place) {
+        const HeroData* hero = HeroUtil::FindOwnedHero(loadout.ownedHeroes, lineupHeroIds[place]);
+        if (!hero) continue;
+        loadout.hero = skills.hero = *hero;
+        PlayerStats stats = _deps.rules.Stats(loadout);
+        stats.totalHealth = RoundToInt(healthFactor * static_cast<float>(stats.totalHealth));
+        power +=
+            ComputeCpFormula(stats, GetStatMultiplier(arena.slotDamageDivisors, place), _deps.rules.Factors(skills));
+    }
+    return RoundPower(power);
+}
+
+} // namespace vg
