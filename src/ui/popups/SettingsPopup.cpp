@@ -1,8 +1,8 @@
 #include "ui/popups/SettingsPopup.h"
 
 #include "base/files/KeyValueSettings.h"
+#include "base/signals/Router.h"
 #include "base/text/PercentEncoding.h"
-#include "core/messages/EventBus.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/SettingsMessages.h"
 #include "core/text/Loc.h"
@@ -29,10 +29,10 @@ struct PlainSwitch {
     bool onByDefault;
     std::string_view tapOn;
     std::string_view tapOff;
-    void (*announce)(bool on);
+    void (*announce)(Router& router, bool on);
 };
 
-template <class Event> void Announce(bool on) { EventBus::Publish(Event{on}); }
+template <class Event> void Announce(Router& router, bool on) { router.Publish(Event{on}); }
 
 constexpr PlainSwitch PlainSwitches[] = {
     {"soundRow", SettingsKeys::Sound, true, Tap::SettingsSoundOn, Tap::SettingsSoundOff, Announce<SetSfxEnabledEvent>},
@@ -67,7 +67,7 @@ void SettingsPopup::BindSwitches() {
         Listen(Find(setting.row).Add<SettingsItemController>().OnValueChanged, [this, &setting](bool on) {
             Track(on ? setting.tapOn : setting.tapOff);
             _deps.settings.SetBool(setting.key, on);
-            if (setting.announce) setting.announce(on);
+            if (setting.announce) setting.announce(_deps.router, on);
         });
     }
     Listen(_notificationsRow.OnValueChanged, this, &SettingsPopup::OnNotificationsSwitched);
@@ -132,7 +132,7 @@ void SettingsPopup::OnNotificationsSwitched(bool on) {
 
 void SettingsPopup::StoreNotifications(bool on) {
     _deps.settings.SetBool(SettingsKeys::Notifications, on);
-    Announce<SetNotificationsEnabledEvent>(on);
+    Announce<SetNotificationsEnabledEvent>(_deps.router, on);
 }
 
 Task<> SettingsPopup::CheckPermissionAfterReturn() {
@@ -159,7 +159,7 @@ void SettingsPopup::ResetLanguageSelection() {
 void SettingsPopup::CopyUserId() {
     Track(Tap::SettingsCopyUserId);
     _deps.desktop.SetClipboard(Data().userId);
-    EventBus::Publish(ShowGlobalInfoCommand{Loc::Get("Settings/UserIDCopiedToClipboard")});
+    _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Settings/UserIDCopiedToClipboard")});
 }
 
 std::string SettingsPopup::SupportMailLink() const {

@@ -10,8 +10,9 @@ class KeyValueSettings;
 class LanguageDropdown;
 class LocalizationService;
 class PopupLoader;
-class SettingsItemController;
+class Router;
 struct ServiceAddresses;
+class SettingsItemController;
 
 struct SettingsPopupData {
     std::string userId;
@@ -28,6 +29,7 @@ public:
         PopupLoader& popups;
         IDesktop& desktop;
         const ServiceAddresses& addresses;
+        Router& router;
     };
     SettingsPopup(Node& node, Deps deps);
 

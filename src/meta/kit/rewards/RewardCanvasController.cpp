@@ -3,9 +3,9 @@
 #include "base/log/GameLogger.h"
 #include "base/math/Random.h"
 #include "base/records/EnumNames.h"
+#include "base/signals/Router.h"
 #include "base/tasks/When.h"
 #include "core/messages/AudioMessages.h"
-#include "core/messages/EventBus.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenSpace.h"
@@ -63,7 +63,7 @@ Task<> RewardCanvasController::FlyIcon(CollectableIconType type, Handle<Node> ta
         Tweens::PunchScale(*target, config.bagBouncePunchStrength, config.bagBounceDuration, config.bagBounceFrequency)
             .Unscaled();
         if (auto* counter = target->TryGet<RewardTargetRegistrar>()) counter->OnIconReached();
-        EventBus::Publish(PlaySfxEvent{SfxId::CoinCollect, AudioConstants::SfxMedium});
+        _deps.router.Publish(PlaySfxEvent{SfxId::CoinCollect, AudioConstants::SfxMedium});
     }
     onArrival();
 }

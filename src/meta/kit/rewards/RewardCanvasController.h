@@ -8,9 +8,10 @@
 namespace vg {
 
 class CosmeticRandom;
-class RewardTargetRegistry;
 struct RewardCollectionConfig;
 struct RewardIconDatabase;
+class RewardTargetRegistry;
+class Router;
 
 /// The overlay on which icons burst out of the middle of the screen and fly to a counter, or into a bag that slides
 /// in for as long as any are bound for it.
@@ -21,6 +22,7 @@ public:
         const RewardIconDatabase& icons;
         const RewardTargetRegistry& targets;
         CosmeticRandom& random;
+        Router& router;
     };
     RewardCanvasController(Node& node, Deps deps);
 

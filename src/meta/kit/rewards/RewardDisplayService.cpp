@@ -2,7 +2,7 @@
 
 #include "base/math/Math.h"
 #include "base/records/EnumNames.h"
-#include "core/messages/EventBus.h"
+#include "base/signals/Router.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/kit/visuals/RewardIconDatabase.h"
 #include "meta/model/rewards/IPatrolService.h"
@@ -23,7 +23,9 @@ RewardDisplayService::RewardDisplayService(Deps deps) : _deps(deps) {
 RewardItemData RewardDisplayService::ToRewardItemData(const Reward& reward) const {
     RewardItemData tile{.face = FaceOf(reward), .amount = reward.amount, .countsSingle = reward.itemId.empty()};
     if (reward.IsValid())
-        tile.onClick = [reward](Vec2 position) { EventBus::Publish(ShowRewardInfoTooltipCommand{reward, position}); };
+        tile.onClick = [&router = _deps.router, reward](Vec2 position) {
+            router.Publish(ShowRewardInfoTooltipCommand{reward, position});
+        };
     return tile;
 }
 

@@ -1,7 +1,7 @@
 #include "meta/kit/rewards/RewardPopup.h"
 
+#include "base/signals/Router.h"
 #include "core/messages/AudioMessages.h"
-#include "core/messages/EventBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/kit/rewards/RewardItemView.h"
@@ -12,7 +12,7 @@ constexpr float ScrollSeconds = 0.35f;
 }
 
 RewardPopup::RewardPopup(Node& node, Deps deps)
-    : PopupBase(node), _config(deps.config), _scroll(Find<ScrollView>("scroll")) {
+    : PopupBase(node), _config(deps.config), _router(deps.router), _scroll(Find<ScrollView>("scroll")) {
     Listen(_scroll.OnBackgroundClick, this, &Popup::OnBackPressed);
 }
 
@@ -39,7 +39,7 @@ Task<> RewardPopup::Reveal(std::vector<RewardItemView*> tiles) {
         co_await DelayUnscaled(std::exchange(pause, _config.delayBetweenItems));
         tile->AnimateAppear(_config.appearDuration, _config.appearEase);
         tile->GetNode().Instantiate("rewards/tile_burst");
-        EventBus::Publish(PlayUiSfxEvent{UiSfxId::RewardEarn});
+        _router.Publish(PlayUiSfxEvent{UiSfxId::RewardEarn});
 
         const float offset = _scroll.OffsetShowing(tile->GetNode(), 0.8f);
         if (offset > _scroll.Offset()) _scroll.SmoothScrollTo(offset, ScrollSeconds);

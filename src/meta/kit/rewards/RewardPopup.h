@@ -9,6 +9,7 @@
 namespace vg {
 
 class RewardItemView;
+class Router;
 class ScrollView;
 
 /// How the reward popup's tiles appear. Times are real seconds.
@@ -34,6 +35,7 @@ class RewardPopup final : public PopupBase<RewardPopupData> {
 public:
     struct Deps {
         const RewardAnimationConfig& config;
+        Router& router;
     };
     RewardPopup(Node& node, Deps deps);
 
@@ -47,6 +49,7 @@ private:
     Task<> AllowClosing();
 
     const RewardAnimationConfig& _config;
+    Router& _router;
     ScrollView& _scroll;
     Node& _tiles = Find("tiles");
     Task<> _reveal;

@@ -1,7 +1,7 @@
 #include "meta/screens/heroes/HeroConfirmationHandlers.h"
 
+#include "base/signals/Router.h"
 #include "config/visuals/HeroVisualConfig.h"
-#include "core/messages/EventBus.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "meta/kit/rewards/RewardHandlers.h"
@@ -17,7 +17,7 @@ namespace vg {
 Task<> HeroUnlockConfirmationHandler::Execute(std::string heroId) {
     HeroService& heroes = _deps.heroes;
     if (!heroes.CanUnlock(heroId)) {
-        EventBus::Publish(ShowGlobalInfoCommand{Loc::Get("Heroes/NotEnoughHeroCards")});
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Heroes/NotEnoughHeroCards")});
         co_return;
     }
     co_await _deps.popups.ShowUntilClosed<HeroUnlockPopup>(
@@ -33,7 +33,7 @@ Task<> HeroUnlockConfirmationHandler::Execute(std::string heroId) {
 Task<> HeroLevelDownConfirmationHandler::Execute(std::string heroId) {
     const int refund = _deps.heroes.GetLevelDownRefund(heroId);
     if (refund < 1) {
-        EventBus::Publish(ShowGlobalInfoCommand{Loc::Get("Heroes/NothingToLevelDown")});
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Heroes/NothingToLevelDown")});
         co_return;
     }
     co_await _deps.popups.ShowUntilClosed<HeroLevelDownPopup>(

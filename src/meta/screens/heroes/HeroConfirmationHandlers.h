@@ -8,8 +8,9 @@ namespace vg {
 
 class BasicRewardHandler;
 class HeroService;
-class PopupLoader;
 struct HeroVisualConfig;
+class PopupLoader;
+class Router;
 
 /// Unlocks a hero, if the player confirms.
 class HeroUnlockConfirmationHandler final : public Handler {
@@ -18,6 +19,7 @@ public:
         PopupLoader& popups;
         HeroService& heroes;
         const HeroVisualConfig& visuals;
+        Router& router;
     };
     explicit HeroUnlockConfirmationHandler(Deps deps) : _deps(deps) {}
 
@@ -34,6 +36,7 @@ public:
         PopupLoader& popups;
         HeroService& heroes;
         const HeroVisualConfig& visuals;
+        Router& router;
         Factory<BasicRewardHandler> rewards;
     };
     explicit HeroLevelDownConfirmationHandler(Deps deps) : _deps(deps) {}

@@ -1,7 +1,7 @@
 #include "meta/screens/heroes/HeroSkillHolder.h"
 
+#include "base/signals/Router.h"
 #include "config/visuals/HeroVisualConfig.h"
-#include "core/messages/EventBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
@@ -34,7 +34,7 @@ void HeroSkillHolder::Refresh(std::string_view heroId, std::vector<HeroStarPerk>
 void HeroSkillHolder::Explain(std::size_t slot) const {
     const HeroStarPerk& perk = _perks[RequiredStars[slot]];
     if (!perk.description.empty())
-        EventBus::Publish(ShowInfoTooltipCommand{perk.title, perk.description, ScreenRect(Slot(slot)).Center()});
+        _deps.router.Publish(ShowInfoTooltipCommand{perk.title, perk.description, ScreenRect(Slot(slot)).Center()});
 }
 
 } // namespace vg

@@ -6,6 +6,7 @@
 namespace vg {
 
 struct HeroVisualConfig;
+class Router;
 
 /// The slots of a hero's four star skills. Each explains itself when tapped.
 class HeroSkillHolder final : public Behaviour {
@@ -15,6 +16,7 @@ public:
 
     struct Deps {
         const HeroVisualConfig& visuals;
+        Router& router;
     };
     HeroSkillHolder(Node& node, Deps deps);
 

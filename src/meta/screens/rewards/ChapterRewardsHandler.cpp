@@ -1,6 +1,6 @@
 #include "meta/screens/rewards/ChapterRewardsHandler.h"
 
-#include "core/messages/EventBus.h"
+#include "base/signals/Router.h"
 #include "core/messages/ShopMessages.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/screens/rewards/ChapterRewardsPopup.h"
@@ -14,7 +14,7 @@ Task<> ChapterRewardsHandler::Execute() {
     const auto milestones = _deps.milestones.BuildWindow();
     _popup = _deps.popups.GetOrLoad<ChapterRewardsPopup>(PopupKeys::ChapterRewards);
     if (!milestones || !_popup) co_return;
-    const Subscription leaveForShop = EventBus::Subscribe<ScrollToShopSectionCommand>([this] { _popup->Hide(); });
+    const Subscription leaveForShop = _deps.router.Subscribe<ScrollToShopSectionCommand>([this] { _popup->Hide(); });
     co_await _popup->ShowUntilClosed({*milestones, Bind(this, &ChapterRewardsHandler::HandleClaimPressed)});
 }
 

@@ -8,6 +8,7 @@ class BasicRewardHandler;
 class ChapterRewardsPopup;
 class ChapterRewardsService;
 class PopupLoader;
+class Router;
 
 /// One visit to the chapter milestones. Its opener keeps the header above it, for the rewards to fly to.
 class ChapterRewardsHandler final : public Handler {
@@ -16,6 +17,7 @@ public:
         PopupLoader& popups;
         ChapterRewardsService& milestones;
         Factory<BasicRewardHandler> rewardHandler;
+        Router& router;
     };
     explicit ChapterRewardsHandler(Deps deps) : _deps(deps) {}
 

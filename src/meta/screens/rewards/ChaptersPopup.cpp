@@ -1,6 +1,6 @@
 #include "meta/screens/rewards/ChaptersPopup.h"
 
-#include "core/messages/EventBus.h"
+#include "base/signals/Router.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PanelGroup.h"
@@ -15,7 +15,7 @@ constexpr float Middle = 0.5f;
 }
 
 ChaptersPopup::ChaptersPopup(Node& node, Deps deps)
-    : PopupBase(node), _config(deps.config), _list(Find<RecyclingList>("chapters")) {
+    : PopupBase(node), _config(deps.config), _router(deps.router), _list(Find<RecyclingList>("chapters")) {
     Listen(_list.OnDragStarted, this, &ChaptersPopup::OnDragStarted);
     Listen(_list.OnScrolled, this, &ChaptersPopup::OnScrolled);
     Listen(_list.OnDragEnded, [this] {
@@ -96,7 +96,7 @@ void ChaptersPopup::ShowDetails(int index) {
 
 void ChaptersPopup::OnSelectPressed() {
     UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::ChapterSelect);
-    Answer([this] { EventBus::Publish(ChapterSelectedEvent{Data().chapterModels[_current].chapterIndex}); });
+    Answer([this] { _router.Publish(ChapterSelectedEvent{Data().chapterModels[_current].chapterIndex}); });
 }
 
 float ChaptersPopup::DistanceOf(int index) const {

@@ -7,6 +7,7 @@
 namespace vg {
 
 class RecyclingList;
+class Router;
 
 struct ChapterModel {
     int chapterIndex = 0; ///< The number that the player sees, from 1.
@@ -42,6 +43,7 @@ class ChaptersPopup final : public PopupBase<ChaptersPopupData> {
 public:
     struct Deps {
         const ChaptersScrollConfig& config;
+        Router& router;
     };
     ChaptersPopup(Node& node, Deps deps);
 
@@ -64,6 +66,7 @@ private:
     int Count() const { return static_cast<int>(Data().chapterModels.size()); }
 
     const ChaptersScrollConfig& _config;
+    Router& _router;
     RecyclingList& _list;
     Node& _details = Find("details");
     int _current = 0;
