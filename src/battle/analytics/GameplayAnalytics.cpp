@@ -5,7 +5,7 @@
 #include "battle/analytics/LoadoutReport.h"
 #include "battle/analytics/RunIdentity.h"
 #include "battle/context/ActiveWaves.h"
-#include "battle/setup/revival/RevivalService.h"
+#include "battle/context/IRevivalService.h"
 #include "combat/components/Damage.h"
 #include "config/SheetDatabase.h"
 #include "config/SheetDatabaseExtensions.h"

@@ -1,7 +1,7 @@
 #include "battle/context/BaseWaveGameMode.h"
 
 #include "base/text/StringUtils.h"
-#include "combat/HeroStartingSkills.h"
+#include "combat/common/HeroStartingSkills.h"
 #include "combat/components/Hero.h"
 #include "config/PoolSizingUtil.h"
 #include "config/tables/FindRow.h"

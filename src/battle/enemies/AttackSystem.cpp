@@ -1,6 +1,6 @@
 #include "battle/enemies/AttackSystem.h"
 
-#include "battle/enemies/StatusDisplay.h"
+#include "battle/enemies/looks/StatusDisplay.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Movement.h"

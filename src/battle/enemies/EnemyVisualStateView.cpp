@@ -1,7 +1,7 @@
 #include "battle/enemies/EnemyVisualStateView.h"
 
 #include "base/math/Random.h"
-#include "battle/enemies/EnemyLookConfig.h"
+#include "battle/enemies/looks/EnemyLookConfig.h"
 #include "combat/components/Enemies.h"
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Movement.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/enemies/StatusDisplay.h"
+#include "battle/enemies/looks/StatusDisplay.h"
 #include "combat/components/Damage.h"
 
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "battle/hero/HeroPresenter.h"
 
 #include "battle/context/RunLoadout.h"
-#include "battle/hero/CameraFollow.h"
 #include "battle/hero/PlayerView.h"
+#include "battle/hero/camera/CameraFollow.h"
 #include "combat/hero/BodyGunMovement.h"
 #include "combat/hero/FarmerMovement.h"
 #include "combat/hero/HeroEffects.h"

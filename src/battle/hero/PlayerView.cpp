@@ -1,7 +1,7 @@
 #include "battle/hero/PlayerView.h"
 
 #include "base/math/Math.h"
-#include "battle/presentation/world/HeroWidgets.h"
+#include "battle/hero/HeroWidgets.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Stats.h"

@@ -10,13 +10,13 @@
 #include "battle/weapons/skills/GrenadeSystems.h"
 #include "battle/weapons/skills/IncinerateSystems.h"
 #include "battle/weapons/skills/ShadowSystems.h"
+#include "combat/InstallWeaponViews.h"
 #include "combat/components/HeroEvents.h"
 #include "combat/melee/MeleeArcVisualizer.h"
 #include "combat/melee/MeleeSwings.h"
 #include "combat/orbitals/OrbitalHits.h"
 #include "combat/orbitals/OrbitalSpawner.h"
 #include "combat/skills/IncinerateConeView.h"
-#include "combat/views/InstallWeaponViews.h"
 
 namespace vg {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/TimedStacks.h"
+#include "combat/common/TimedStacks.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Hero.h"
 #include "engine/ecs/Filter.h"

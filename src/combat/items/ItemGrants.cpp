@@ -2,7 +2,7 @@
 
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
-#include "combat/Pvp_SeededRng.h"
+#include "combat/common/Pvp_SeededRng.h"
 #include "config/tables/ItemRows.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "combat/melee/MeleeSwings.h"
 
-#include "combat/Multipliers.h"
+#include "combat/common/Multipliers.h"
 #include "combat/components/BulletRequests.h"
 #include "combat/components/Bullets.h"
 #include "combat/components/Damage.h"

@@ -1,7 +1,7 @@
 #include "combat/orbitals/OrbitalHits.h"
 
 #include "base/math/Random.h"
-#include "combat/Multipliers.h"
+#include "combat/common/Multipliers.h"
 #include "combat/components/BulletRequests.h"
 #include "combat/components/Bullets.h"
 #include "combat/components/Damage.h"

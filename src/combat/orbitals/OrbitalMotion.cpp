@@ -2,7 +2,7 @@
 
 #include "base/log/GameLogger.h"
 #include "base/math/Random.h"
-#include "combat/Multipliers.h"
+#include "combat/common/Multipliers.h"
 #include "combat/components/Runes.h"
 #include "combat/components/Stats.h"
 #include "combat/shots/Cadence.h"

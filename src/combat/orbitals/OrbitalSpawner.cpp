@@ -1,6 +1,6 @@
 #include "combat/orbitals/OrbitalSpawner.h"
 
-#include "combat/Multipliers.h"
+#include "combat/common/Multipliers.h"
 #include "combat/components/Elements.h"
 #include "combat/components/HeroAbility.h"
 #include "combat/components/Movement.h"

@@ -1,6 +1,6 @@
 #include "combat/shots/BulletHits.h"
 
-#include "combat/areas/AreaIds.h"
+#include "combat/common/AreaIds.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Shooters.h"
 #include "combat/components/Stats.h"

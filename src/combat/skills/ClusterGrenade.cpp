@@ -1,7 +1,7 @@
 #include "combat/skills/ClusterGrenade.h"
 
 #include "base/math/Random.h"
-#include "combat/Multipliers.h"
+#include "combat/common/Multipliers.h"
 #include "combat/components/HeroAbility.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Stats.h"

@@ -8,6 +8,7 @@
 #include "battle/weapons/skills/GrenadeSystems.h"
 #include "battle/weapons/skills/IncinerateSystems.h"
 #include "battle/weapons/skills/ShadowSystems.h"
+#include "combat/InstallWeaponViews.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Elements.h"
 #include "combat/components/Runes.h"
@@ -17,7 +18,6 @@
 #include "combat/orbitals/OrbitalMotion.h"
 #include "combat/orbitals/OrbitalSpawner.h"
 #include "combat/views/EntityViewSystem.h"
-#include "combat/views/InstallWeaponViews.h"
 #include "tests/battle/projectiles/ShotFixture.h"
 
 #include <set>

@@ -1,6 +1,6 @@
 #include "combat/stats/StatRules.h"
 
-#include "combat/Pvp_SeededRng.h"
+#include "combat/common/Pvp_SeededRng.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Gear.h"
 #include "combat/components/Hero.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/hero/ActiveZoom.h"
+#include "battle/hero/camera/ActiveZoom.h"
 #include "combat/components/Enemies.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Lifecycle.h"

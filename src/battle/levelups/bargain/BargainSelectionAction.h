@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/context/IGameplayAnalytics.h"
-#include "battle/levelups/ModalAction.h"
+#include "battle/levelups/modal/ModalAction.h"
 
 namespace vg {
 

@@ -2,7 +2,7 @@
 
 #include "base/container/Handler.h"
 #include "battle/context/LevelUpPorts.h"
-#include "battle/levelups/ModalAction.h"
+#include "battle/levelups/modal/ModalAction.h"
 
 namespace vg {
 

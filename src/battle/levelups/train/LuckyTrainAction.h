@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/levelups/ModalAction.h"
+#include "battle/levelups/modal/ModalAction.h"
 #include "battle/levelups/train/LuckyTrainUtil.h"
 
 namespace vg {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/container/Handler.h"
-#include "battle/levelups/ModalAction.h"
+#include "battle/levelups/modal/ModalAction.h"
 #include "combat/components/Pickups.h"
 
 namespace vg {

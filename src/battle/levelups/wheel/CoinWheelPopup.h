@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/levelups/EncounterView.h"
+#include "battle/levelups/modal/EncounterView.h"
 #include "combat/components/Pickups.h"
 #include "engine/tween/Tween.h"
 

@@ -3,7 +3,7 @@
 #include "base/signals/Router.h"
 #include "battle/context/IHeroPresenter.h"
 #include "battle/context/RunLoadout.h"
-#include "battle/levelups/ChoiceQueue.h"
+#include "battle/levelups/queue/ChoiceQueue.h"
 #include "config/SheetDatabase.h"
 #include "meta/tutorial/IFTUEService.h"
 

@@ -1,7 +1,7 @@
 #include "battle/projectiles/areas/HazardSystems.h"
 
 #include "battle/projectiles/areas/AreaScanner.h"
-#include "combat/areas/AreaIds.h"
+#include "combat/common/AreaIds.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Lifecycle.h"
 

@@ -1,8 +1,8 @@
 #include "battle/projectiles/areas/SpawnAreaOfEffectSystem.h"
 
 #include "battle/projectiles/areas/SplashSpawner.h"
-#include "combat/areas/AreaIds.h"
 #include "combat/areas/PulsingZone.h"
+#include "combat/common/AreaIds.h"
 #include "combat/components/Stats.h"
 #include "combat/shots/Cadence.h"
 #include "combat/views/IViewSpawner.h"

@@ -3,7 +3,7 @@
 #include "base/math/Random.h"
 #include "base/signals/Router.h"
 #include "battle/context/BaseWaveGameMode.h"
-#include "combat/areas/AreaIds.h"
+#include "combat/common/AreaIds.h"
 #include "combat/components/Bullets.h"
 #include "combat/views/IViewSpawner.h"
 #include "config/tuning/GameplayConfig.h"

@@ -2,7 +2,7 @@
 
 #include "base/math/Random.h"
 #include "battle/context/EnemyFinder.h"
-#include "combat/areas/AreaIds.h"
+#include "combat/common/AreaIds.h"
 #include "combat/components/Areas.h"
 #include "combat/components/BulletRequests.h"
 #include "combat/components/Runes.h"

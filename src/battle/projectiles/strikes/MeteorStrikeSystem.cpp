@@ -1,7 +1,7 @@
 #include "battle/projectiles/strikes/MeteorStrikeSystem.h"
 
 #include "base/math/Random.h"
-#include "combat/areas/AreaIds.h"
+#include "combat/common/AreaIds.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Runes.h"
 #include "combat/elements/ElementalEffectApplier.h"

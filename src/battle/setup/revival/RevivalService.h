@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/time/DateTime.h"
+#include "battle/context/IRevivalService.h"
 #include "core/boot/BootListeners.h"
 
 namespace vg {
@@ -9,15 +10,6 @@ class IAnalyticsService;
 class ITimestampProvider;
 class InventoryDataRepo;
 class RevivalDataRepo;
-
-/// What others may ask about revivals.
-class IRevivalService {
-public:
-    virtual ~IRevivalService() = default;
-    /// Asking starts a new game day's allowance when one is due.
-    virtual bool CanReviveWithAd(DateTime utcNow) = 0;
-    [[nodiscard]] virtual int GemRevivalCost() const = 0;
-};
 
 /// The prices of a revival: one of the day's few adverts, gems, or a revival coin. It lasts as long as the app.
 class RevivalService final : public IRevivalService, public IBootstrapConfigurationCompleted {

@@ -1,9 +1,9 @@
 #include "combat/areas/views/InstallAreaViews.h"
 
-#include "combat/areas/AreaIds.h"
 #include "combat/areas/views/AreaViews.h"
 #include "combat/areas/views/StrikeViews.h"
 #include "combat/areas/views/StrikeZoneViews.h"
+#include "combat/common/AreaIds.h"
 #include "combat/views/SpriteVfxOpacityController.h"
 #include "combat/views/ViewCatalog.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/math/Random.h"
 #include "battle/context/IPlayableAreaService.h"
-#include "battle/enemies/EnemyLookConfig.h"
 #include "battle/enemies/bosses/kit/BossPatterns.h"
+#include "battle/enemies/looks/EnemyLookConfig.h"
 #include "combat/components/Waves.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/PrefabElement.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/enemies/StatusDisplay.h"
 #include "battle/enemies/bosses/kit/BossView.h"
+#include "battle/enemies/looks/StatusDisplay.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Movement.h"

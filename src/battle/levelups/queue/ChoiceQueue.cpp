@@ -1,4 +1,4 @@
-#include "battle/levelups/ChoiceQueue.h"
+#include "battle/levelups/queue/ChoiceQueue.h"
 
 #include "battle/levelups/bargain/BargainSelectionAction.h"
 #include "battle/levelups/choice/CardSelectionAction.h"

@@ -1,6 +1,6 @@
-#include "battle/enemies/StatusDisplay.h"
+#include "battle/enemies/looks/StatusDisplay.h"
 
-#include "battle/enemies/EnemyLookConfig.h"
+#include "battle/enemies/looks/EnemyLookConfig.h"
 #include "combat/components/DamageContext.h"
 #include "combat/components/Debuffs.h"
 #include "combat/components/Elements.h"

@@ -1,4 +1,4 @@
-#include "battle/levelups/ModalAction.h"
+#include "battle/levelups/modal/ModalAction.h"
 
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"

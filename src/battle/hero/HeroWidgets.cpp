@@ -1,4 +1,4 @@
-#include "battle/presentation/world/HeroWidgets.h"
+#include "battle/hero/HeroWidgets.h"
 
 #include "engine/scene/PrefabElement.h"
 #include "engine/world/SpriteRenderer.h"

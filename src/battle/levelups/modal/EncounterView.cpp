@@ -1,4 +1,4 @@
-#include "battle/levelups/EncounterView.h"
+#include "battle/levelups/modal/EncounterView.h"
 
 #include "engine/ui/Button.h"
 

@@ -1,4 +1,4 @@
-#include "combat/views/InstallWeaponViews.h"
+#include "combat/InstallWeaponViews.h"
 
 #include "combat/melee/MeleeSwingView.h"
 #include "combat/orbitals/OrbitalKinds.h"

@@ -1,4 +1,4 @@
-#include "battle/hero/CameraFollow.h"
+#include "battle/hero/camera/CameraFollow.h"
 
 #include "base/math/Math.h"
 #include "base/signals/Router.h"
