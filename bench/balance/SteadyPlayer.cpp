@@ -2,11 +2,11 @@
 
 #include "base/container/Scope.h"
 #include "base/math/Random.h"
-#include "config/SheetDatabase.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/HeroRows.h"
 #include "config/tables/ItemWeight.h"
+#include "config/tables/SheetDatabase.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/RuneDataRepo.h"
 #include "data/player/InventoryDataRepo.h"

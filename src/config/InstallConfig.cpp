@@ -1,23 +1,23 @@
 #include "config/InstallConfig.h"
 
-#include "config/DesignerAsset.h"
-#include "config/RemoteConfig.h"
-#include "config/SheetDatabaseSo.h"
+#include "config/InstallVisualAssets.h"
 #include "config/effects/EquipmentEffectsCsvLoader.h"
 #include "config/effects/HeroEffectsCsvLoader.h"
 #include "config/effects/RuneEffectsCsvLoader.h"
 #include "config/loading/ConfigDownloadService.h"
 #include "config/loading/ConfigurationLoadingService.h"
 #include "config/loading/ConfigurationSource.h"
+#include "config/loading/DesignerAsset.h"
 #include "config/loading/RemoteConfigJsonStore.h"
 #include "config/loading/RemoteConfigService.h"
+#include "config/remote/RemoteConfig.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "config/tuning/AutoPlayConfigSo.h"
 #include "config/tuning/BossSpawnConfig.h"
 #include "config/tuning/EnemySeparationConfigSo.h"
 #include "config/tuning/FeatureFlagsSo.h"
 #include "config/tuning/LevelConfigSo.h"
 #include "config/tuning/MajorUpgradeEffectsSO.h"
-#include "config/visuals/InstallVisualAssets.h"
 
 #include <utility>
 

@@ -3,7 +3,6 @@
 #include "base/container/Scope.h"
 #include "base/files/DataFolder.h"
 #include "base/records/Reflect.h"
-#include "data/PersistentRepoService.h"
 #include "data/battle/DynamicDifficultyDataRepo.h"
 #include "data/battle/EnergyRepo.h"
 #include "data/battle/GameplaySessionRepo.h"
@@ -50,6 +49,7 @@
 #include "data/shop/IapDataRepo.h"
 #include "data/shop/RuneChestPityDataRepo.h"
 #include "data/shop/SGradePityDataRepo.h"
+#include "data/store/PersistentRepoService.h"
 
 namespace vg {
 namespace {

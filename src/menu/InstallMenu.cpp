@@ -1,7 +1,7 @@
 #include "menu/InstallMenu.h"
 
 #include "base/container/Scope.h"
-#include "config/DesignerAsset.h"
+#include "config/loading/DesignerAsset.h"
 #include "core/scenes/SceneLoader.h"
 #include "engine/scene/Scene.h"
 #include "menu/MainMenuController.h"

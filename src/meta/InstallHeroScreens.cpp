@@ -1,6 +1,6 @@
 #include "meta/InstallHeroScreens.h"
 
-#include "config/DesignerAsset.h"
+#include "config/loading/DesignerAsset.h"
 #include "meta/screens/heroes/EvolutionController.h"
 #include "meta/screens/heroes/EvolutionViewSO.h"
 #include "meta/screens/heroes/IHeroCardSource.h"

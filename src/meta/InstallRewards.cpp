@@ -2,7 +2,7 @@
 
 #include "base/container/Scope.h"
 #include "base/records/EnumNames.h"
-#include "config/DesignerAsset.h"
+#include "config/loading/DesignerAsset.h"
 #include "engine/scene/PrefabElement.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "meta/kit/rewards/RewardCollectionConfig.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/signals/Subscription.h"
+#include "base/Subscription.h"
 #include "core/enums/ChallengeType.h"
 #include "quests/IEnemyKillStatService.h"
 

@@ -1,7 +1,7 @@
 #include "shop/InstallShop.h"
 
 #include "base/container/Scope.h"
-#include "config/DesignerAsset.h"
+#include "config/loading/DesignerAsset.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "shop/chests/RuneChestService.h"

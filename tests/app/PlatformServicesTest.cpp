@@ -2,7 +2,7 @@
 #include "base/files/Files.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "core/device/UniqueIdentifierService.h"
 #include "core/messages/SettingsMessages.h"
 #include "core/scenes/SceneLoader.h"

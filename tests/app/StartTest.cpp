@@ -1,4 +1,4 @@
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/TrackingMessages.h"
 #include "core/scenes/SceneLoader.h"

@@ -1,8 +1,8 @@
-#include "config/PoolSizingUtil.h"
-#include "config/SheetDatabase.h"
-#include "config/SheetDatabaseExtensions.h"
 #include "config/tables/ItemRows.h"
 #include "config/tables/PlayerXp.h"
+#include "config/tables/PoolSizingUtil.h"
+#include "config/tables/SheetDatabase.h"
+#include "config/tables/SheetDatabaseExtensions.h"
 #include "config/tables/TriggerEvent.h"
 #include "config/tables/WaveConfig.h"
 

@@ -1,10 +1,10 @@
 #include "base/files/Files.h"
 #include "base/records/Json.h"
 #include "core/messages/SaveMessages.h"
-#include "data/PersistentRepoService.h"
 #include "data/loadout/EvolutionRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "data/store/PersistentRepoService.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/data/support/DataFixture.h"
 

@@ -1,4 +1,4 @@
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"

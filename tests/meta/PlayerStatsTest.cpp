@@ -1,7 +1,7 @@
 #include "combat/components/Gear.h"
 #include "combat/components/HeroAbility.h"
 #include "combat/components/Runes.h"
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "config/tables/CombatPowerRows.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/EvolutionConfig.h"

@@ -1,7 +1,7 @@
 #include "app/boot/BootstrapService.h"
 
-#include "backend/cloud/ICloudSaveService.h"
 #include "backend/cloud/IInitialCloudSync.h"
+#include "backend/server/ICloudSaveService.h"
 #include "backend/session/IAuthenticationService.h"
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
@@ -9,13 +9,13 @@
 #include "base/tasks/TaskScope.h"
 #include "base/text/StringUtils.h"
 #include "base/time/IDeviceClock.h"
-#include "config/SheetDatabaseSo.h"
 #include "config/loading/ConfigurationLoadingService.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "core/device/UniqueIdentifierService.h"
 #include "core/text/Loc.h"
 #include "platform/analytics/IAnalyticsService.h"
+#include "platform/analytics/IBackendInitialization.h"
 #include "platform/consent/ATTService.h"
-#include "platform/consent/IBackendInitialization.h"
 #include "platform/consent/IConsentService.h"
 
 #include <boost/core/demangle.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/cloud/ICloudSaveService.h"
 #include "backend/cloud/IInitialCloudSync.h"
+#include "backend/server/ICloudSaveService.h"
 #include "base/container/Resolver.h"
 
 namespace vg {

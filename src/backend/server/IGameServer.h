@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/cloud/ICloudSaveService.h"
+#include "backend/server/ICloudSaveService.h"
 #include "base/Error.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "base/TypeId.h"
-#include "base/signals/Subscription.h"
 #include "base/tasks/Task.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/signals/Subscription.h"
+#include "base/Subscription.h"
 #include "base/tasks/Task.h"
 
 namespace vg {

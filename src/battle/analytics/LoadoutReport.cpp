@@ -2,7 +2,7 @@
 
 #include "base/records/EnumNames.h"
 #include "base/text/StringUtils.h"
-#include "config/SheetDatabase.h"
+#include "config/tables/SheetDatabase.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/RuneDataRepo.h"
 #include "meta/model/items/EquipmentUtil.h"

@@ -1,8 +1,8 @@
 #include "battle/context/AcquisitionLog.h"
 
-#include "config/SheetDatabase.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/ItemRows.h"
+#include "config/tables/SheetDatabase.h"
 
 #include <algorithm>
 #include <utility>

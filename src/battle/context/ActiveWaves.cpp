@@ -2,8 +2,8 @@
 
 #include "battle/context/BaseWaveGameMode.h"
 #include "combat/components/Waves.h"
-#include "config/SheetDatabaseSo.h"
 #include "config/tables/FindRow.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "engine/render/Screen.h"
 
 #include <algorithm>

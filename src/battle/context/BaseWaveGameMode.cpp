@@ -3,8 +3,8 @@
 #include "base/text/StringUtils.h"
 #include "combat/common/HeroStartingSkills.h"
 #include "combat/components/Hero.h"
-#include "config/PoolSizingUtil.h"
 #include "config/tables/FindRow.h"
+#include "config/tables/PoolSizingUtil.h"
 #include "engine/ecs/Filter.h"
 
 namespace vg {

@@ -4,7 +4,7 @@
 #include "battle/enemies/bosses/InstallBosses.h"
 #include "battle/enemies/looks/EnemyLookConfig.h"
 #include "battle/enemies/rigs/AnimationHandler.h"
-#include "config/DesignerAsset.h"
+#include "config/loading/DesignerAsset.h"
 #include "config/tuning/GameplayConfig.h"
 
 namespace vg {

@@ -6,7 +6,7 @@
 #include "battle/presentation/popups/BattlePopups.h"
 #include "battle/presentation/world/BattleScenery.h"
 #include "battle/presentation/world/OffScreenIndicatorItem.h"
-#include "config/DesignerAsset.h"
+#include "config/loading/DesignerAsset.h"
 #include "engine/scene/Scene.h"
 
 namespace vg {

@@ -5,7 +5,7 @@
 #include "battle/context/IPauseController.h"
 #include "battle/context/RunHandlers.h"
 #include "battle/context/RunLoadout.h"
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "config/tuning/AutoPlayConfigSo.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/GameModeMessages.h"

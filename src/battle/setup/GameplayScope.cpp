@@ -8,8 +8,8 @@
 #include "battle/setup/modes/DifficultyServices.h"
 #include "battle/setup/modes/HeroPreviewGameMode.h"
 #include "battle/setup/modes/RushArenaGameMode.h"
-#include "config/SheetDatabase.h"
 #include "config/tables/FindRow.h"
+#include "config/tables/SheetDatabase.h"
 #include "core/flow/GameModeSelector.h"
 #include "liveops/SideModePorts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tasks/Task.h"
-#include "config/SheetDatabase.h"
+#include "config/tables/SheetDatabase.h"
 #include "core/flow/Result.h"
 
 #include <boost/describe/enum.hpp>

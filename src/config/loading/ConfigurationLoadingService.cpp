@@ -3,11 +3,11 @@
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "base/tasks/When.h"
-#include "config/SheetDatabaseSo.h"
 #include "config/loading/ConfigDownloadService.h"
 #include "config/loading/ConfigurationSource.h"
 #include "config/loading/IRemoteConfigService.h"
 #include "config/loading/RemoteConfigValues.h"
+#include "config/tables/SheetDatabaseSo.h"
 
 #include <utility>
 

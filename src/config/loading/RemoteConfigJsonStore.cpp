@@ -3,7 +3,7 @@
 #include "base/files/AssetFiles.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 
 namespace vg {
 

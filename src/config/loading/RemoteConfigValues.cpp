@@ -2,9 +2,9 @@
 
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
-#include "config/RemoteConfig.h"
 #include "config/loading/ConfigurationSource.h"
 #include "config/loading/IRemoteConfigService.h"
+#include "config/remote/RemoteConfig.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/signals/Subscription.h"
+#include "base/Subscription.h"
 #include "core/audio/ChannelPool.h"
 #include "core/audio/SoundConfig.h"
 #include "core/messages/AudioMessages.h"

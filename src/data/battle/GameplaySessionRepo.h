@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/enums/AcquiredEntry.h"
-#include "data/DataRepo.h"
+#include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
 

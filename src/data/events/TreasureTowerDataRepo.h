@@ -2,7 +2,7 @@
 
 #include "base/text/GuidSource.h"
 #include "core/time/GameCalendar.h"
-#include "data/DataRepo.h"
+#include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/enums/PassTiers.h"
-#include "data/DataRepo.h"
 #include "data/common/PassRepo.h"
+#include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
 

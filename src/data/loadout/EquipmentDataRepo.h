@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/DataRepo.h"
 #include "data/loadout/EquipmentData.h"
+#include "data/store/DataRepo.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/DataRepo.h"
 #include "data/common/Tally.h"
+#include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
 

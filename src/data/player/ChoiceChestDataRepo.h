@@ -3,7 +3,7 @@
 #include "core/enums/EquipmentEnums.h"
 #include "core/enums/RewardKind.h"
 #include "core/enums/RuneEnums.h"
-#include "data/DataRepo.h"
+#include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
 

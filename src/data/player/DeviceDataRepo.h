@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DataRepo.h"
+#include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
 

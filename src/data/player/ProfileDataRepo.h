@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/time/DateTime.h"
-#include "data/DataRepo.h"
 #include "data/common/ClaimedSet.h"
+#include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/DataRepo.h"
 #include "data/common/ClaimedSet.h"
 #include "data/common/Tally.h"
+#include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/DataRepo.h"
 #include "data/common/QuestCounters.h"
 #include "data/quests/PlayerStanding.h"
+#include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
 

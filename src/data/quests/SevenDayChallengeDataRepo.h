@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/time/DateTime.h"
-#include "data/DataRepo.h"
 #include "data/common/ClaimedSet.h"
 #include "data/quests/PlayerStanding.h"
+#include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/time/DateTime.h"
-#include "data/DataRepo.h"
+#include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,9 +1,9 @@
 #include "menu/frame/HeaderController.h"
 
 #include "base/signals/Router.h"
-#include "config/SheetDatabase.h"
-#include "config/SheetDatabaseExtensions.h"
 #include "config/tables/PlayerXp.h"
+#include "config/tables/SheetDatabase.h"
+#include "config/tables/SheetDatabaseExtensions.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
 #include "core/text/NumberFormatter.h"

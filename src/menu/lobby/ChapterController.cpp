@@ -2,8 +2,8 @@
 
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
-#include "config/SheetDatabase.h"
 #include "config/tables/ItemWeight.h"
+#include "config/tables/SheetDatabase.h"
 #include "config/tables/WaveConfig.h"
 #include "config/visuals/ChapterIconDatabaseSo.h"
 #include "core/messages/SaveMessages.h"

@@ -3,7 +3,7 @@
 #include "base/files/KeyValueSettings.h"
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "core/messages/TrackingMessages.h"
 #include "data/player/PlayerDataRepo.h"
 #include "platform/analytics/IAnalyticsService.h"

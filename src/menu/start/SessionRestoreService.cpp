@@ -1,7 +1,7 @@
 #include "menu/start/SessionRestoreService.h"
 
 #include "base/signals/Router.h"
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "core/messages/SceneMessages.h"
 #include "core/text/Loc.h"
 #include "data/battle/GameplaySessionRepo.h"

@@ -8,7 +8,7 @@
 #include "core/messages/TrackingMessages.h"
 #include "data/player/InventoryDataRepo.h"
 #include "platform/attribution/IAttributionService.h"
-#include "shop/ShopScreenMessages.h"
+#include "shop/screen/ShopScreenMessages.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "base/records/EnumNames.h"
 #include "base/text/StringUtils.h"
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "meta/tutorial/IFTUEService.h"

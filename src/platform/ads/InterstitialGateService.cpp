@@ -3,7 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "base/time/IDeviceClock.h"
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "data/offers/MonthlyCardDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/player/SyncMetadataRepo.h"

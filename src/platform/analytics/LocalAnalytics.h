@@ -2,7 +2,7 @@
 
 #include "base/files/LogFile.h"
 #include "platform/analytics/IAnalyticsBackend.h"
-#include "platform/consent/IBackendInitialization.h"
+#include "platform/analytics/IBackendInitialization.h"
 
 namespace vg {
 

@@ -1,7 +1,7 @@
 #include "platform/version/UpdateCheckService.h"
 
 #include "base/log/GameLogger.h"
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "platform/version/BuildInfoService.h"
 
 namespace vg {

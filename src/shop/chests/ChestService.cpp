@@ -7,8 +7,8 @@
 #include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
 #include "base/text/GuidSource.h"
-#include "config/SheetDatabaseSo.h"
 #include "config/tables/EquipmentRows.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/QuestMessages.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/SevenDayChallengeDataRepo.h"
@@ -16,7 +16,7 @@
 #include "meta/services/rewards/RewardGrantService.h"
 #include "platform/ads/IAdmonService.h"
 #include "platform/analytics/IAnalyticsService.h"
-#include "shop/ShopConstants.h"
+#include "shop/common/ShopConstants.h"
 
 #include <algorithm>
 

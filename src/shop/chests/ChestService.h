@@ -3,7 +3,7 @@
 #include "base/tasks/Task.h"
 #include "base/time/DateTime.h"
 #include "meta/model/rewards/Reward.h"
-#include "shop/chests/ChestRoll.h"
+#include "shop/common/ChestRoll.h"
 
 #include <optional>
 #include <string_view>

@@ -3,11 +3,11 @@
 #include "base/log/GameLogger.h"
 #include "base/math/Random.h"
 #include "base/records/EnumNames.h"
-#include "config/SheetDatabaseSo.h"
 #include "config/tables/RuneRows.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "data/shop/RuneChestPityDataRepo.h"
 #include "meta/tutorial/UnlockProviders.h"
-#include "shop/ShopConstants.h"
+#include "shop/common/ShopConstants.h"
 
 namespace vg {
 namespace {

@@ -8,7 +8,7 @@
 #include "data/shop/SGradePityDataRepo.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "platform/notifications/INotificationService.h"
-#include "shop/ShopConstants.h"
+#include "shop/common/ShopConstants.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include "meta/services/rewards/RewardGrantService.h"
 #include "platform/ads/IAdmonService.h"
 #include "platform/analytics/IAnalyticsService.h"
-#include "shop/ShopConstants.h"
+#include "shop/common/ShopConstants.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "data/shop/DailyGemsDataRepo.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "platform/notifications/INotificationService.h"
-#include "shop/ShopConstants.h"
+#include "shop/common/ShopConstants.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 #include "meta/kit/visuals/RewardIconDatabase.h"
 #include "platform/ads/IAdmonService.h"
 #include "platform/analytics/UIAnalytics.h"
-#include "shop/ShopConstants.h"
+#include "shop/common/ShopConstants.h"
 #include "shop/screen/ShopChestAnimationView.h"
 #include "ui/popups/PopupLoader.h"
 

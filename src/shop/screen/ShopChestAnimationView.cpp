@@ -2,9 +2,9 @@
 
 #include "base/Guard.h"
 #include "base/tasks/Scheduler.h"
-#include "config/SheetDatabaseSo.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/RuneRows.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/EventBus.h"
 #include "core/text/Loc.h"
@@ -19,7 +19,7 @@
 #include "meta/model/items/EquipmentUtil.h"
 #include "meta/model/items/RuneUtil.h"
 #include "meta/model/rewards/RewardKinds.h"
-#include "shop/ShopScreenMessages.h"
+#include "shop/screen/ShopScreenMessages.h"
 
 namespace vg {
 namespace {

@@ -5,11 +5,11 @@
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/analytics/UIAnalytics.h"
-#include "shop/ShopScreenMessages.h"
 #include "shop/chests/RuneChestService.h"
 #include "shop/chests/SupplyChests.h"
 #include "shop/screen/ChestModule.h"
 #include "shop/screen/CurrencyShelves.h"
+#include "shop/screen/ShopScreenMessages.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "shop/store/Products.h"
 
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 
 #include <algorithm>
 

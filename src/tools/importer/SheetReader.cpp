@@ -2,7 +2,7 @@
 
 #include "base/files/Files.h"
 #include "base/log/GameLogger.h"
-#include "config/SheetDatabaseSo.h"
+#include "config/tables/SheetDatabaseSo.h"
 
 #include <utility>
 

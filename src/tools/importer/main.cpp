@@ -1,7 +1,7 @@
 #include "base/files/Files.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
-#include "config/SheetDatabaseSo.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "tools/importer/SheetReader.h"
 
 #include <CLI/CLI.hpp>

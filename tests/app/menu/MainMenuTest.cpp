@@ -1,6 +1,6 @@
 #include "base/Error.h"
-#include "config/RemoteConfig.h"
-#include "config/SheetDatabase.h"
+#include "config/remote/RemoteConfig.h"
+#include "config/tables/SheetDatabase.h"
 #include "core/enums/ChallengeType.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/MenuMessages.h"

@@ -8,8 +8,8 @@
 #include "combat/components/Movement.h"
 #include "combat/views/EntityViewSystem.h"
 #include "combat/views/IViewSpawner.h"
-#include "config/SheetDatabase.h"
 #include "config/tables/EnemyRows.h"
+#include "config/tables/SheetDatabase.h"
 #include "tests/battle/support/SystemFixture.h"
 
 namespace vg {

@@ -6,7 +6,7 @@
 #include "combat/components/Movement.h"
 #include "combat/components/Pickups.h"
 #include "combat/components/Runes.h"
-#include "config/SheetDatabase.h"
+#include "config/tables/SheetDatabase.h"
 #include "core/actions/ActionManager.h"
 #include "core/messages/EventBus.h"
 #include "engine/ecs/World.h"

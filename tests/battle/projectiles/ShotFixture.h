@@ -13,7 +13,7 @@
 #include "combat/shots/views/InstallBulletViews.h"
 #include "combat/views/IViewSpawner.h"
 #include "combat/views/ViewCatalog.h"
-#include "config/DesignerAsset.h"
+#include "config/loading/DesignerAsset.h"
 #include "config/tuning/GameplayConfig.h"
 #include "config/visuals/StrikeVisuals.h"
 #include "tests/battle/support/SystemFixture.h"

@@ -3,7 +3,7 @@
 #include "backend/session/IAuthenticationService.h"
 #include "backend/session/IUsernameChangeService.h"
 #include "config/InstallConfig.h"
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "core/boot/BootListeners.h"
 #include "data/InstallData.h"
 #include "meta/InstallPlayer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/signals/Router.h"
-#include "config/SheetDatabaseSo.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "tests/ui/support/UiFixture.h"
 

@@ -11,7 +11,7 @@
 #include "battle/enemies/bosses/shooter/ShooterBossView.h"
 #include "battle/enemies/bosses/slug/SlugAcidBallView.h"
 #include "battle/enemies/bosses/slug/SlugBossView.h"
-#include "config/DesignerAsset.h"
+#include "config/loading/DesignerAsset.h"
 
 namespace vg {
 

@@ -3,10 +3,10 @@
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "battle/context/AcquisitionLog.h"
-#include "config/SheetDatabase.h"
 #include "config/tables/BargainRows.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/ItemRows.h"
+#include "config/tables/SheetDatabase.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 

@@ -2,9 +2,9 @@
 
 #include "base/log/GameLogger.h"
 #include "combat/items/ItemGrants.h"
-#include "config/SheetDatabase.h"
 #include "config/tables/BargainRows.h"
 #include "config/tables/ItemWeight.h"
+#include "config/tables/SheetDatabase.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "base/math/Random.h"
 #include "battle/levelups/choice/AutoPlayCountdown.h"
 #include "combat/items/ItemGrants.h"
-#include "config/SheetDatabase.h"
+#include "config/tables/SheetDatabase.h"
 #include "config/tuning/AutoPlayConfigSo.h"
 #include "config/visuals/ItemVisuals.h"
 #include "core/messages/AudioMessages.h"

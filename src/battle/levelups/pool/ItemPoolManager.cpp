@@ -6,8 +6,8 @@
 #include "battle/context/BaseWaveGameMode.h"
 #include "battle/context/RunLoadout.h"
 #include "combat/items/ItemGrants.h"
-#include "config/SheetDatabase.h"
 #include "config/tables/FindRow.h"
+#include "config/tables/SheetDatabase.h"
 #include "meta/model/loadout/LoadoutProviders.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "battle/context/IHeroPresenter.h"
 #include "battle/context/RunLoadout.h"
 #include "battle/levelups/queue/ChoiceQueue.h"
-#include "config/SheetDatabase.h"
+#include "config/tables/SheetDatabase.h"
 #include "meta/tutorial/IFTUEService.h"
 
 namespace vg {

@@ -1,8 +1,8 @@
 #include "battle/presentation/hud/BarSwapController.h"
 
 #include "battle/context/BaseWaveGameMode.h"
-#include "config/SheetDatabase.h"
 #include "config/tables/ItemRows.h"
+#include "config/tables/SheetDatabase.h"
 #include "core/text/Loc.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"

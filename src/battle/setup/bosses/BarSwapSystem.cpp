@@ -1,7 +1,7 @@
 #include "battle/setup/bosses/BarSwapSystem.h"
 
 #include "base/math/Math.h"
-#include "config/EnemyDisplayHelper.h"
+#include "config/tables/EnemyDisplayHelper.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "battle/setup/modes/DifficultyServices.h"
 #include "combat/components/Pickups.h"
-#include "config/SheetDatabase.h"
+#include "config/tables/SheetDatabase.h"
 #include "data/player/PlayerDataRepo.h"
 #include "engine/ecs/Filter.h"
 #include "meta/services/rewards/ChapterRewardService.h"

@@ -1,6 +1,6 @@
 #include "battle/setup/modes/CoinCaveGameMode.h"
 
-#include "config/SheetDatabase.h"
+#include "config/tables/SheetDatabase.h"
 #include "config/tuning/LevelConfigSo.h"
 
 namespace vg {

@@ -1,9 +1,9 @@
 #include "battle/setup/modes/DifficultyServices.h"
 
 #include "base/log/GameLogger.h"
-#include "config/RemoteConfig.h"
-#include "config/SheetDatabase.h"
+#include "config/remote/RemoteConfig.h"
 #include "config/tables/FindRow.h"
+#include "config/tables/SheetDatabase.h"
 #include "data/battle/DynamicDifficultyDataRepo.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "battle/setup/modes/HeroPreviewGameMode.h"
 
 #include "base/log/GameLogger.h"
-#include "config/SheetDatabase.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/HeroRows.h"
+#include "config/tables/SheetDatabase.h"
 #include "meta/model/loadout/IPlayerStatService.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/services/heroes/SelectedHeroProvider.h"

@@ -1,6 +1,6 @@
 #include "battle/setup/modes/RushArenaGameMode.h"
 
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "meta/model/loadout/IPlayerStatService.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "battle/setup/revival/RevivalService.h"
 
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "core/time/GameCalendar.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/battle/RevivalDataRepo.h"

@@ -9,7 +9,7 @@
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Pickups.h"
 #include "combat/components/Stats.h"
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "data/battle/GameplaySessionRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "engine/ecs/World.h"

@@ -9,8 +9,8 @@
 #include "combat/components/Pickups.h"
 #include "combat/components/Shooters.h"
 #include "combat/views/IViewSpawner.h"
-#include "config/SheetDatabase.h"
 #include "config/tables/FindRow.h"
+#include "config/tables/SheetDatabase.h"
 #include "config/tuning/GameplayConfig.h"
 
 #include <algorithm>

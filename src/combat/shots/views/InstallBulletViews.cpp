@@ -8,7 +8,7 @@
 #include "combat/shots/views/LeanBulletView.h"
 #include "combat/shots/views/RigidbodyBulletView.h"
 #include "combat/views/ViewCatalog.h"
-#include "config/DesignerAsset.h"
+#include "config/loading/DesignerAsset.h"
 
 namespace vg {
 

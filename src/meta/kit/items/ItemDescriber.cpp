@@ -1,9 +1,9 @@
 #include "meta/kit/items/ItemDescriber.h"
 
 #include "base/math/Math.h"
-#include "config/SheetDatabaseSo.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/RuneRows.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"

@@ -1,7 +1,7 @@
 #include "meta/kit/items/ItemInfoService.h"
 
 #include "base/signals/Router.h"
-#include "config/SheetDatabaseSo.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/items/ItemInfoPopup.h"
 #include "meta/model/items/EquipmentUtil.h"

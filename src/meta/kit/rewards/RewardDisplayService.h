@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "base/containers/OrderedMap.h"
-#include "base/signals/Subscription.h"
 #include "meta/model/rewards/CollectableData.h"
 #include "meta/model/rewards/Reward.h"
 #include "meta/model/rewards/RewardItemData.h"

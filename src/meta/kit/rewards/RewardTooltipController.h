@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Lifetime.h"
-#include "base/signals/Subscription.h"
+#include "base/Subscription.h"
 
 namespace vg {
 

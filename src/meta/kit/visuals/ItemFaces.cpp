@@ -1,9 +1,9 @@
 #include "meta/kit/visuals/ItemFaces.h"
 
-#include "config/SheetDatabaseSo.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/HeroRows.h"
 #include "config/tables/RuneRows.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "config/visuals/HeroVisualConfig.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "meta/kit/visuals/RarityPalette.h"

@@ -3,7 +3,6 @@
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
 #include "combat/components/LoadoutFields.h"
-#include "config/SheetDatabase.h"
 #include "config/effects/EquipmentEffectsCsvLoader.h"
 #include "config/effects/HeroEffectsCsvLoader.h"
 #include "config/effects/RuneEffectsCsvLoader.h"
@@ -11,6 +10,7 @@
 #include "config/tables/FindRow.h"
 #include "config/tables/HeroRows.h"
 #include "config/tables/RuneRows.h"
+#include "config/tables/SheetDatabase.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "meta/model/loadout/SavedLoadout.h"
 
-#include "config/SheetDatabaseSo.h"
 #include "config/tables/EquipmentRows.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "config/tuning/FeatureFlagsSo.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/EvolutionRepo.h"

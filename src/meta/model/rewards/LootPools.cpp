@@ -1,9 +1,9 @@
 #include "meta/model/rewards/LootPools.h"
 
-#include "config/SheetDatabase.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/HeroRows.h"
 #include "config/tables/RuneRows.h"
+#include "config/tables/SheetDatabase.h"
 #include "meta/model/items/EquipmentUtil.h"
 #include "meta/model/items/HeroUtil.h"
 

@@ -1,7 +1,7 @@
 #include "meta/screens/equipment/EquipmentItemDetailPopup.h"
 
-#include "config/SheetDatabaseSo.h"
 #include "config/tables/EquipmentRows.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"

@@ -1,6 +1,6 @@
 #include "meta/screens/equipment/EquipmentLevelDownPopup.h"
 
-#include "config/SheetDatabaseSo.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "core/text/Loc.h"
 #include "engine/ui/Label.h"
 #include "meta/kit/rewards/RewardDisplayService.h"

@@ -1,7 +1,7 @@
 #include "meta/screens/equipment/EquipmentScreenController.h"
 
 #include "base/records/EnumNames.h"
-#include "config/SheetDatabaseSo.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/MenuMessages.h"
 #include "core/text/Loc.h"

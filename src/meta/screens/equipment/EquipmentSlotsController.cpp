@@ -2,7 +2,7 @@
 
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
-#include "config/SheetDatabaseSo.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "meta/kit/items/ItemSlot.h"

@@ -1,7 +1,7 @@
 #include "meta/screens/merge/EquipmentMergePolicy.h"
 
-#include "config/SheetDatabaseSo.h"
 #include "config/tables/EquipmentRows.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "config/visuals/MergeAnimationColors.h"
 #include "core/text/Loc.h"
 #include "data/loadout/EquipmentDataRepo.h"

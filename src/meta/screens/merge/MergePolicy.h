@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/signals/Subscription.h"
+#include "base/Subscription.h"
 #include "meta/kit/items/ItemCell.h"
 #include "meta/kit/items/ItemDetails.h"
 

@@ -1,8 +1,8 @@
 #include "meta/screens/profile/PlayerLevelUpService.h"
 
-#include "config/SheetDatabaseExtensions.h"
-#include "config/SheetDatabaseSo.h"
 #include "config/tables/PlayerXp.h"
+#include "config/tables/SheetDatabaseExtensions.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "meta/kit/rewards/RewardCollectionService.h"

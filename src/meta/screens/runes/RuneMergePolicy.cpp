@@ -1,6 +1,6 @@
 #include "meta/screens/runes/RuneMergePolicy.h"
 
-#include "config/SheetDatabaseSo.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "config/visuals/MergeAnimationColors.h"
 #include "core/text/Loc.h"
 #include "data/loadout/RuneDataRepo.h"

@@ -2,7 +2,7 @@
 
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
-#include "config/SheetDatabaseSo.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "core/text/RuneRarityColorUtil.h"

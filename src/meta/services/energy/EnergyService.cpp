@@ -3,7 +3,7 @@
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "base/time/IDeviceClock.h"
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "core/messages/SaveMessages.h"
 #include "core/text/Loc.h"
 #include "data/battle/EnergyRepo.h"

@@ -3,7 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
-#include "config/SheetDatabaseSo.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/QuestMessages.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "meta/services/equipment/EquipmentAnalytics.h"

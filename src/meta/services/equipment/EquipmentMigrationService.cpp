@@ -2,8 +2,8 @@
 
 #include "base/containers/OrderedMap.h"
 #include "base/log/GameLogger.h"
-#include "config/SheetDatabaseSo.h"
 #include "config/tables/EquipmentRows.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "meta/services/equipment/EquipmentService.h"
 

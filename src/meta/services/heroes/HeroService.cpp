@@ -2,9 +2,9 @@
 
 #include "base/containers/Append.h"
 #include "base/log/GameLogger.h"
-#include "config/SheetDatabaseSo.h"
 #include "config/effects/HeroEffectsCsvLoader.h"
 #include "config/tables/HeroRows.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 #include "data/loadout/HeroDataRepo.h"

@@ -1,8 +1,8 @@
 #include "meta/services/heroes/MetaProgressionService.h"
 
 #include "base/signals/Router.h"
-#include "config/SheetDatabaseExtensions.h"
-#include "config/SheetDatabaseSo.h"
+#include "config/tables/SheetDatabaseExtensions.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/SaveMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"

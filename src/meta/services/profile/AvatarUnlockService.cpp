@@ -1,9 +1,9 @@
 #include "meta/services/profile/AvatarUnlockService.h"
 
 #include "base/text/StringUtils.h"
-#include "config/EnemyDisplayHelper.h"
-#include "config/SheetDatabaseSo.h"
 #include "config/tables/AvatarUnlockConfig.h"
+#include "config/tables/EnemyDisplayHelper.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "config/visuals/AvatarDatabaseSo.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"

@@ -1,7 +1,7 @@
 #include "meta/services/profile/PlayerBagService.h"
 
-#include "config/SheetDatabase.h"
 #include "config/tables/RewardRows.h"
+#include "config/tables/SheetDatabase.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/HeroDataRepo.h"
 #include "data/player/ChoiceChestDataRepo.h"

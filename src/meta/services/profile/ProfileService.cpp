@@ -7,7 +7,7 @@
 #include "base/tasks/TaskScope.h"
 #include "base/text/StringUtils.h"
 #include "base/text/Utf8.h"
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "core/messages/SaveMessages.h"
 #include "core/text/Loc.h"
 #include "core/time/ITimestampProvider.h"

@@ -1,7 +1,7 @@
 #include "meta/services/rewards/ChapterRatePatrol.h"
 
-#include "config/SheetDatabaseSo.h"
 #include "config/tables/FindRow.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "meta/services/rewards/ChapterRewardService.h"
 

@@ -1,7 +1,7 @@
 #include "meta/services/rewards/ChapterRewardService.h"
 
 #include "base/log/GameLogger.h"
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 
 namespace vg {
 

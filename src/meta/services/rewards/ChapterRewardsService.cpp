@@ -1,9 +1,9 @@
 #include "meta/services/rewards/ChapterRewardsService.h"
 
 #include "base/log/GameLogger.h"
-#include "config/SheetDatabaseSo.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/RewardRows.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "data/player/ChapterRewardsDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "meta/services/rewards/RewardFactory.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/signals/Subscription.h"
+#include "base/Subscription.h"
 #include "core/boot/BootListeners.h"
 #include "meta/model/rewards/MilestoneModel.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/log/GameLogger.h"
 #include "base/math/Random.h"
-#include "config/RemoteConfig.h"
-#include "config/SheetDatabase.h"
+#include "config/remote/RemoteConfig.h"
+#include "config/tables/SheetDatabase.h"
 #include "meta/model/items/RarityLadder.h"
 #include "meta/services/rewards/RewardFactory.h"
 

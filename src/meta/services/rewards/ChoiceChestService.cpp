@@ -1,6 +1,6 @@
 #include "meta/services/rewards/ChoiceChestService.h"
 
-#include "config/SheetDatabaseSo.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "data/player/ChoiceChestDataRepo.h"
 #include "meta/model/rewards/LootPools.h"
 #include "meta/model/rewards/RewardKinds.h"

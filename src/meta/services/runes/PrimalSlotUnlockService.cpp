@@ -1,6 +1,6 @@
 #include "meta/services/runes/PrimalSlotUnlockService.h"
 
-#include "config/SheetDatabaseSo.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "data/loadout/RuneDataRepo.h"
 #include "meta/model/items/RuneUtil.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "base/container/EntryPoints.h"
-#include "base/signals/Subscription.h"
 #include "core/enums/RuneEnums.h"
 
 namespace vg {

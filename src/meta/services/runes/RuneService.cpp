@@ -2,7 +2,7 @@
 
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
-#include "config/SheetDatabaseSo.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "data/loadout/RuneDataRepo.h"
 #include "meta/services/runes/PrimalSlotUnlockService.h"
 #include "meta/services/runes/RuneAnalytics.h"

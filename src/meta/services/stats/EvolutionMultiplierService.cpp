@@ -1,8 +1,8 @@
 #include "meta/services/stats/EvolutionMultiplierService.h"
 
 #include "base/log/GameLogger.h"
-#include "config/SheetDatabase.h"
 #include "config/tables/EvolutionConfig.h"
+#include "config/tables/SheetDatabase.h"
 #include "config/tuning/MajorUpgradeEffectsSO.h"
 #include "data/loadout/EvolutionRepo.h"
 #include "meta/model/items/EvolutionTrack.h"

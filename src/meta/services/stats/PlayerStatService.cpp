@@ -1,7 +1,7 @@
 #include "meta/services/stats/PlayerStatService.h"
 
 #include "base/math/Math.h"
-#include "config/RemoteConfig.h"
+#include "config/remote/RemoteConfig.h"
 #include "data/pvp/PvpLineupDataRepo.h"
 #include "meta/model/items/HeroUtil.h"
 #include "meta/model/loadout/LoadoutRules.h"

@@ -2,7 +2,7 @@
 
 #include "base/math/Math.h"
 #include "base/signals/Signal.h"
-#include "data/Repository.h"
+#include "data/store/Repository.h"
 
 #include <concepts>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/SheetDatabase.h"
+#include "config/tables/SheetDatabase.h"
 
 #include <utility>
 #include <vector>

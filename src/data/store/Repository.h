@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/IPersistentRepository.h"
-#include "data/IRemoteSyncRepository.h"
+#include "data/store/IPersistentRepository.h"
+#include "data/store/IRemoteSyncRepository.h"
 
 #include <cstdint>
 #include <functional>

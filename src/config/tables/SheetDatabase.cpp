@@ -1,4 +1,4 @@
-#include "config/SheetDatabase.h"
+#include "config/tables/SheetDatabase.h"
 
 #include "base/records/Records.h"
 #include "config/tables/AvatarUnlockConfig.h"

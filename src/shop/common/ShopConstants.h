@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/chests/ChestRoll.h"
+#include "shop/common/ChestRoll.h"
 
 /// The shop's prices, limits and odds. The pity counters and the chests' daily adverts keep theirs in data/shop.
 namespace vg::ShopConstants {

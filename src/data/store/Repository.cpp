@@ -1,4 +1,4 @@
-#include "data/Repository.h"
+#include "data/store/Repository.h"
 
 #include "base/Guard.h"
 #include "base/files/Files.h"

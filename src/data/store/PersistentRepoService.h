@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "base/container/EntryPoints.h"
 #include "base/container/Resolver.h"
-#include "base/signals/Subscription.h"
 #include "base/tasks/Task.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
-#include "config/visuals/InstallVisualAssets.h"
+#include "config/InstallVisualAssets.h"
 
-#include "config/DesignerAsset.h"
+#include "config/loading/DesignerAsset.h"
 #include "config/visuals/AvatarDatabaseSo.h"
 #include "config/visuals/BackgroundTextureConfigSo.h"
 #include "config/visuals/BattleAnimationTimings.h"

@@ -1,8 +1,8 @@
-#include "config/SheetDatabaseExtensions.h"
+#include "config/tables/SheetDatabaseExtensions.h"
 
-#include "config/SheetDatabase.h"
 #include "config/tables/ItemRows.h"
 #include "config/tables/PlayerXp.h"
+#include "config/tables/SheetDatabase.h"
 
 #include <algorithm>
 

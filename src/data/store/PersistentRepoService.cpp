@@ -1,4 +1,4 @@
-#include "data/PersistentRepoService.h"
+#include "data/store/PersistentRepoService.h"
 
 #include "base/Error.h"
 #include "base/log/GameLogger.h"
@@ -8,7 +8,7 @@
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/SaveMessages.h"
 #include "core/text/Loc.h"
-#include "data/IPersistentRepository.h"
+#include "data/store/IPersistentRepository.h"
 
 #include <algorithm>
 

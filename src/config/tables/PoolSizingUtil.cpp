@@ -1,4 +1,4 @@
-#include "config/PoolSizingUtil.h"
+#include "config/tables/PoolSizingUtil.h"
 
 #include "base/log/GameLogger.h"
 #include "base/math/Math.h"

@@ -1,8 +1,8 @@
-#include "config/EnemyDisplayHelper.h"
+#include "config/tables/EnemyDisplayHelper.h"
 
-#include "config/SheetDatabase.h"
 #include "config/tables/EnemyRows.h"
 #include "config/tables/FindRow.h"
+#include "config/tables/SheetDatabase.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 
