@@ -21,13 +21,20 @@
 #include <boost/core/demangle.hpp>
 
 #include <typeinfo>
+#include <utility>
 
 namespace vg {
 namespace {
 
 constexpr std::string_view Tag = "BOOTSTRAP";
 
-void Note(std::string_view message) { GameLogger::Log(Tag, "[BootstrapService] {}", message); }
+// Every line of the boot has one form: the service's name in brackets, then the text with its values.
+template <class... Args> void Note(fmt::format_string<Args...> text, Args&&... args) {
+    GameLogger::Log(Tag, "[BootstrapService] {}", fmt::format(text, std::forward<Args>(args)...));
+}
+template <class... Args> void NoteError(fmt::format_string<Args...> text, Args&&... args) {
+    GameLogger::LogError(Tag, "[BootstrapService] {}", fmt::format(text, std::forward<Args>(args)...));
+}
 
 /// A listener that throws is logged and skipped. `notify` gets each listener with the name of its class.
 template <class Listener> void NotifyEach(const List<Listener>& listeners, std::string_view ofWhat, auto notify) {
@@ -36,7 +43,7 @@ template <class Listener> void NotifyEach(const List<Listener>& listeners, std::
         try {
             notify(*listener, name);
         } catch (const std::exception& error) {
-            GameLogger::LogError(Tag, "[BootstrapService] Failed to notify {0}{1}: {2}", name, ofWhat, error.what());
+            NoteError("Failed to notify {}{}: {}", name, ofWhat, error.what());
         }
     }
 }
@@ -52,7 +59,7 @@ Task<> BootstrapService::RunAndReportAsync() {
     try {
         co_await InitializeAllServicesAsync();
     } catch (const std::exception& error) {
-        GameLogger::LogError(Tag, "[BootstrapService] Bootstrap initialization failed: {0}", error.what());
+        NoteError("Bootstrap initialization failed: {}", error.what());
     }
     _bootstrapCompletion.Complete();
 }
@@ -96,32 +103,32 @@ Task<> BootstrapService::InitializeAllServicesAsync() {
 
     Note("Waiting for App Tracking Transparency permission request to complete...");
     co_await trackingPermission;
-    Note(FormatTemplate("ATT permission request completed: Status:{0}  IDFA:{1}", _deps.tracking.IsTrackingAuthorized(),
-                        _deps.tracking.AdvertisingIdentifier()));
+    Note("ATT permission request completed: Status:{}  IDFA:{}",
+         _deps.tracking.IsTrackingAuthorized() ? "True" : "False", _deps.tracking.AdvertisingIdentifier());
     LogStep("att", 9);
 
-    Note(fmt::format("Localization ready ({0})", Loc::LocaleCode()));
+    Note("Localization ready ({})", Loc::LocaleCode());
     NotifyGameReady();
 }
 
 void BootstrapService::NotifyAppLoaded() {
     NotifyEach(_deps.appLoadedListeners, " of app loaded", [](auto& listener, const std::string& name) {
         listener.OnBootstrapApploaded();
-        Note(fmt::format("Notified {0} of app loaded.", name));
+        Note("Notified {} of app loaded.", name);
     });
 }
 
 void BootstrapService::NotifyBootstrapLoginCompleted(bool loginSuccessful) {
     NotifyEach(_deps.loginListeners, "", [&](auto& listener, const std::string& name) {
         listener.OnBootstrapLoginCompleted(loginSuccessful ? _deps.authentication.UserId() : std::string());
-        if (!loginSuccessful) GameLogger::LogError(Tag, "[BootstrapService] Notified {0} with empty user Id.", name);
+        if (!loginSuccessful) NoteError("Notified {} with empty user Id.", name);
     });
 }
 
 void BootstrapService::NotifyConsentResolved() {
     NotifyEach(_deps.consentListeners, " of consent", [this](auto& listener, const std::string& name) {
         listener.OnConsentResolved(_deps.consent.Consent());
-        Note(fmt::format("Notified {0} of consent resolution", name));
+        Note("Notified {} of consent resolution", name);
     });
 }
 
