@@ -8,6 +8,7 @@
 #include "config/InstallConfig.h"
 #include "core/InstallCore.h"
 #include "data/InstallData.h"
+#include "liveops/InstallLiveops.h"
 #include "menu/InstallMenu.h"
 #include "meta/InstallHeroScreens.h"
 #include "meta/InstallLoadoutScreens.h"
@@ -37,6 +38,7 @@ void RootScope::Configure(Scope& scope) {
     InstallHeroScreens(scope);
     InstallShop(scope);
     InstallQuests(scope);
+    InstallLiveops(scope);
     InstallBattle(scope);
     InstallMenu(scope);
 

@@ -1,0 +1,74 @@
+#include "liveops/core/LiveOpStateHandlers.h"
+
+#include "data/events/ILiveopsFeature.h"
+#include "data/events/LiveopsDataRepo.h"
+
+namespace vg {
+namespace {
+
+bool IsOpen(const LiveOpEvalContext& ctx) { return ctx.EventCtx.state == EventState::Active; }
+
+/// The stored cycle is the window that is open now, through its own anchor or another of the same season.
+bool Continues(const LiveOpEvalContext& ctx, const LiveopsCycleState& stored) {
+    return IsOpen(ctx) && (stored.liveopsId == ctx.EventCtx.eventId ||
+                           (!stored.seasonId.empty() && stored.seasonId == ctx.EventCtx.seasonKey));
+}
+
+LiveOpState StartOrWait(const LiveOpEvalContext& ctx) {
+    return ctx.Feature.ShouldStart(ctx.EventCtx) ? LiveOpState::Active : LiveOpState::PendingStart;
+}
+
+LiveOpState CompleteOrWait(const LiveOpEvalContext& ctx) {
+    return ctx.Feature.ShouldComplete() ? LiveOpState::None : LiveOpState::PendingComplete;
+}
+
+} // namespace
+
+LiveOpState NoneStateHandler::Evaluate(const LiveOpEvalContext& ctx) const {
+    const LiveopsCycleState stored = ctx.DataRepo.GetCycleState(ctx.LiveOpsType);
+    const bool isStale = !stored.IsEmpty() && !Continues(ctx, stored);
+    if (isStale && !ctx.Feature.ShouldComplete()) return LiveOpState::PendingComplete;
+    if (!IsOpen(ctx)) return LiveOpState::None;
+    if (ctx.Feature.IsLocked(ctx.EventCtx)) return LiveOpState::Locked;
+    return StartOrWait(ctx);
+}
+
+LiveOpState LockedStateHandler::Evaluate(const LiveOpEvalContext& ctx) const {
+    if (!IsOpen(ctx)) return LiveOpState::None;
+    if (ctx.Feature.IsLocked(ctx.EventCtx)) return LiveOpState::Locked;
+    return StartOrWait(ctx);
+}
+
+LiveOpState PendingStartStateHandler::Evaluate(const LiveOpEvalContext& ctx) const {
+    return IsOpen(ctx) ? StartOrWait(ctx) : LiveOpState::None;
+}
+
+LiveOpState ActiveStateHandler::Evaluate(const LiveOpEvalContext& ctx) const {
+    const LiveopsCycleState stored = ctx.DataRepo.GetCycleState(ctx.LiveOpsType);
+    if (IsOpen(ctx) && stored.liveopsId == ctx.EventCtx.eventId) return LiveOpState::Active;
+    // Another anchor has taken over the season: from None the same evaluation comes back here with its attachment.
+    if (IsOpen(ctx) && !stored.seasonId.empty() && stored.seasonId == ctx.EventCtx.seasonKey) return LiveOpState::None;
+    return CompleteOrWait(ctx);
+}
+
+void ActiveStateHandler::OnEnter(const LiveOpEvalContext& ctx) const {
+    const LiveopsCycleState stored = ctx.DataRepo.GetCycleState(ctx.LiveOpsType);
+    if (stored.IsEmpty())
+        ctx.DataRepo.InitCycleState(ctx.LiveOpsType, ctx.EventCtx);
+    else if (stored.liveopsId == ctx.EventCtx.eventId)
+        return;
+    else if (stored.seasonId.empty() || stored.seasonId != ctx.EventCtx.seasonKey)
+        ctx.DataRepo.RotateCycle(ctx.LiveOpsType, ctx.EventCtx);
+    else
+        ctx.DataRepo.SwapConfig(ctx.LiveOpsType, ctx.EventCtx);
+}
+
+LiveOpState PendingCompleteStateHandler::Evaluate(const LiveOpEvalContext& ctx) const { return CompleteOrWait(ctx); }
+
+LiveOpStateHandlers MakeLiveOpStateHandlers() {
+    return {std::make_unique<NoneStateHandler>(), std::make_unique<LockedStateHandler>(),
+            std::make_unique<PendingStartStateHandler>(), std::make_unique<ActiveStateHandler>(),
+            std::make_unique<PendingCompleteStateHandler>()};
+}
+
+} // namespace vg

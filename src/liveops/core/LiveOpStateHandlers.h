@@ -1,0 +1,71 @@
+#pragma once
+
+#include "data/events/EventContext.h"
+#include "data/events/LiveOpState.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace vg {
+
+class ILiveopsFeature;
+class LiveopsDataRepo;
+
+/// What one evaluation of one feature knows; the same for every step of it.
+struct LiveOpEvalContext {
+    ILiveopsFeature& Feature;
+    std::string_view LiveOpsType;
+    EventContext EventCtx;
+    LiveopsDataRepo& DataRepo;
+};
+
+/// The rules of one state: which state comes next, and what entering or leaving it does. Holds nothing.
+class ILiveOpStateHandler {
+public:
+    virtual ~ILiveOpStateHandler() = default;
+
+    virtual LiveOpState State() const = 0;
+    virtual LiveOpState Evaluate(const LiveOpEvalContext& ctx) const = 0;
+    virtual void OnEnter(const LiveOpEvalContext&) const {}
+    virtual void OnExit(const LiveOpEvalContext&) const {}
+};
+
+class NoneStateHandler final : public ILiveOpStateHandler {
+public:
+    LiveOpState State() const override { return LiveOpState::None; }
+    LiveOpState Evaluate(const LiveOpEvalContext& ctx) const override;
+};
+
+class LockedStateHandler final : public ILiveOpStateHandler {
+public:
+    LiveOpState State() const override { return LiveOpState::Locked; }
+    LiveOpState Evaluate(const LiveOpEvalContext& ctx) const override;
+};
+
+class PendingStartStateHandler final : public ILiveOpStateHandler {
+public:
+    LiveOpState State() const override { return LiveOpState::PendingStart; }
+    LiveOpState Evaluate(const LiveOpEvalContext& ctx) const override;
+};
+
+/// Entering it stores the window: the feature's first, a new season, or another anchor of the same season.
+class ActiveStateHandler final : public ILiveOpStateHandler {
+public:
+    LiveOpState State() const override { return LiveOpState::Active; }
+    LiveOpState Evaluate(const LiveOpEvalContext& ctx) const override;
+    void OnEnter(const LiveOpEvalContext& ctx) const override;
+};
+
+/// Waits for the player alone: the schedule is not looked at.
+class PendingCompleteStateHandler final : public ILiveOpStateHandler {
+public:
+    LiveOpState State() const override { return LiveOpState::PendingComplete; }
+    LiveOpState Evaluate(const LiveOpEvalContext& ctx) const override;
+};
+
+/// One handler for each state, indexed by its value.
+using LiveOpStateHandlers = std::array<std::unique_ptr<ILiveOpStateHandler>, 5>;
+LiveOpStateHandlers MakeLiveOpStateHandlers();
+
+} // namespace vg
