@@ -7,6 +7,10 @@
 
 namespace vg {
 
+/// The clock that the stacks of a simulation in fixed steps run out by: the steps so far times the step. It reads the
+/// same however the steps fell into frames, where a sum of steps would drift with their number.
+[[nodiscard]] inline float StackClock(int tick, float stepTime) { return static_cast<float>(tick) * stepTime; }
+
 /// Adds a stack that runs out by itself. A buff that is full renews the stack that has least time left instead.
 template <int Slots> void AddOrRefreshStack(StackingBuff<Slots>& buff, float now) {
     if (buff.maxStacks < 1 || buff.stackDuration <= 0) return;

@@ -25,6 +25,11 @@ void SystemGroup::LateUpdate(float deltaTime) {
     _world.EndUpdate();
 }
 
+void SystemGroup::Pass(SystemPhase phase, float deltaTime) {
+    AwakeNewSystems();
+    Run(phase, deltaTime);
+}
+
 void SystemGroup::AwakeNewSystems() {
     _world.Commit();
     for (Entry& entry : _entries)

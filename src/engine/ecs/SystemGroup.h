@@ -24,6 +24,10 @@ public:
     void FixedUpdate(float deltaTime);
     /// Runs the late phase and the cleanup phase, which make the update whole.
     void LateUpdate(float deltaTime);
+    /// Runs one phase within an update that the caller keeps: the clock stands, the events that show stay the same and
+    /// no request is dropped. For work that must not count as a new update, such as keeping derived state up to date
+    /// while time stands still, or a step's own cleanup.
+    void Pass(SystemPhase phase, float deltaTime);
 
 private:
     struct Entry {

@@ -91,6 +91,13 @@ public:
     template <class T> void ReserveRequests(std::size_t count) { ChannelOf<RequestChannel<T>>().Reserve(count); }
     /// Takes every waiting request, oldest first. Those published meanwhile wait for the next call.
     template <class T> std::span<T> Consume() { return ChannelOf<RequestChannel<T>>().Consume(); }
+    /// Calls `visit(request)` for every waiting request, oldest first, and then for those published meanwhile, until
+    /// none is left: a reader whose own handling asks for more of the same sees all of it in one pass.
+    template <class T, class Visit> void ConsumeUntilEmpty(Visit visit) {
+        auto& channel = ChannelOf<RequestChannel<T>>();
+        for (std::span<T> batch = channel.Consume(); !batch.empty(); batch = channel.Consume())
+            for (T& request : batch) visit(request);
+    }
     /// Raises an event that every reader sees during the next update.
     template <class T> void Raise(T event) { ChannelOf<EventChannel<T>>().Raise(std::move(event)); }
     /// Raises an event built in place, as PublishInPlace queues a request.

@@ -227,6 +227,41 @@ TEST(SystemGroup, RequestsWaitForAWholeUpdateAndEventsShowForExactlyOne) {
     EXPECT_EQ(events, (std::vector{7}));
 }
 
+TEST(World, ReadingUntilEmptyTakesWhatItsOwnHandlingPublishes) {
+    World world(World::UnreadRequests::Keep);
+    world.Publish(Number{1});
+    world.Publish(Number{10});
+    std::vector<int> seen;
+    world.ConsumeUntilEmpty<Number>([&](const Number& request) {
+        seen.push_back(request.value);
+        if (request.value < 3) world.Publish(Number{request.value + 1});
+    });
+    EXPECT_EQ(seen, (std::vector{1, 10, 2, 3}));
+    EXPECT_TRUE(world.Consume<Number>().empty());
+}
+
+TEST(SystemGroup, APassRunsItsPhaseWithoutAgingEventsOrDroppingRequests) {
+    World world;
+    std::vector<int> seen;
+    StepSystem reader(world, [&] {
+        for (const Number& event : world.Events<Number>()) seen.push_back(event.value);
+    });
+    StepSystem late(world, [&] { seen.push_back(-1); });
+    SystemGroup group(world);
+    group.Add(reader);
+    group.Add(late, SystemPhase::LateUpdate);
+
+    world.Raise(Number{7});
+    world.Publish(Number{1});
+    group.Update(0.1f);
+    for (int pass = 0; pass < 3; ++pass) group.Pass(SystemPhase::Update, 0);
+    group.Pass(SystemPhase::LateUpdate, 0.5f);
+    EXPECT_EQ(seen, (std::vector{7, 7, 7, 7, -1}));
+    EXPECT_EQ(world.Frame(), 1);
+    EXPECT_FLOAT_EQ(world.Time(), 0.1f);
+    EXPECT_EQ(world.Consume<Number>().size(), 1U) << "no pass ends the update, so nothing is dropped";
+}
+
 TEST(World, WhatIsBuiltInItsQueueKeepsItsPlaceAndItsLastTouches) {
     World world;
     world.Publish(Number{1});
