@@ -43,7 +43,7 @@ void InstallShop(Scope& scope) {
 
     AddDesignerAsset<LocalStorePrices>(scope, "LocalStorePrices");
     scope.Add<LocalStore>().As<IStore>();
-    scope.Add<IapService>().As<IBootstrapConfigurationCompleted>();
+    scope.Add<IapService>().As<IBootstrapAppLoadedListener, IBootstrapConfigurationCompleted, IBootstrapGameReady>();
     scope.Add<BlockerLayer>();
     AddMenuScreen<ShopController>(scope, MainMenuTab::Shop, "shop/shop");
 }

@@ -20,13 +20,22 @@ struct IapPurchaseRecord {
 };
 BOOST_DESCRIBE_STRUCT(IapPurchaseRecord, (), (productId, transactionId, timestampUtc))
 
+/// A purchase that is recorded, and that some features have not delivered yet.
+struct PendingDelivery {
+    std::string productId;
+    std::string transactionId;
+    std::vector<std::string> listeners; ///< The names of the features that still owe it.
+};
+BOOST_DESCRIBE_STRUCT(PendingDelivery, (), (productId, transactionId, listeners))
+
 struct IapData {
     int dataVersion = 1;
     std::vector<IapPurchaseRecord> purchaseHistory; ///< Oldest first.
+    std::vector<PendingDelivery> pendingDeliveries;
 };
-BOOST_DESCRIBE_STRUCT(IapData, (), (dataVersion, purchaseHistory))
+BOOST_DESCRIBE_STRUCT(IapData, (), (dataVersion, purchaseHistory, pendingDeliveries))
 
-/// Every store purchase that has been delivered.
+/// Every store purchase that has been delivered, and what of it is still owed.
 class IapDataRepo final : public DataRepo<IapData> {
 public:
     using DataRepo::DataRepo;
@@ -53,6 +62,17 @@ public:
     const std::vector<IapPurchaseRecord>& GetPurchaseHistory() const { return _runtimeData.purchaseHistory; }
     int GetPurchaseCount() const { return static_cast<int>(_runtimeData.purchaseHistory.size()); }
     bool IsPurchaser() const { return GetPurchaseCount() > 0; }
+
+    const std::vector<PendingDelivery>& GetPendingDeliveries() const { return _runtimeData.pendingDeliveries; }
+    void AddPendingDelivery(PendingDelivery delivery) {
+        _runtimeData.pendingDeliveries.push_back(std::move(delivery));
+        Commit();
+    }
+    /// The feature has delivered the purchase; once none owes it, it is no longer pending.
+    void MarkDelivered(std::string_view transactionId, std::string_view listener);
+
+private:
+    void MendDamage() override;
 };
 
 } // namespace vg

@@ -6,6 +6,7 @@
 #include <boost/describe/class.hpp>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vg {
@@ -38,6 +39,10 @@ public:
     /// Leaves out what it doesn't sell.
     virtual Task<std::vector<StoreProduct>> FetchProductsAsync(std::vector<std::string> skus) = 0;
     virtual Task<StoreAnswer> PurchaseAsync(std::string sku) = 0;
+    /// Orders that were answered and never finished, such as those of a run that ended before it saved them.
+    virtual Task<std::vector<StoreOrder>> FetchUnfinishedOrdersAsync() = 0;
+    /// The order's delivery is saved; the store stops offering it.
+    virtual void FinishOrder(std::string_view transactionId) = 0;
 };
 
 } // namespace vg

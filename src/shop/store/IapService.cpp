@@ -13,6 +13,10 @@
 #include "platform/analytics/IAnalyticsService.h"
 #include "shop/store/Products.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
 namespace vg {
 namespace {
 
@@ -22,8 +26,21 @@ std::string PriceSetting(std::string_view productId) { return "iap_price_" + std
 
 } // namespace
 
+void IapService::OnBootstrapApploaded() { _deps.tasks.Spawn(RestoreUnfinishedOrders()); }
+
 void IapService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remoteConfig) {
     _deps.tasks.Spawn(FetchPrices(ListSkus(remoteConfig)));
+    RetryPendingDeliveries();
+}
+
+void IapService::OnGameReady() { RetryPendingDeliveries(); }
+
+void IapService::Tick() {
+    if (!_hasTrustedTime && _deps.clock.TryGetUtcNow()) {
+        _hasTrustedTime = true;
+        RetryPendingDeliveries();
+    }
+    FinishSavedOrders();
 }
 
 std::string IapService::GetProductPrice(std::string_view productId) const {
@@ -35,29 +52,59 @@ bool IapService::IsPriceAvailable(std::string_view productId) const {
     return product != _products.end() && !product->second.priceText.empty();
 }
 
-Future<bool> IapService::Purchase(std::string productId) {
+Future<PurchaseResult> IapService::Purchase(std::string productId) {
     return _deps.tasks.Spawn(RunPurchase(std::move(productId)));
 }
 
-bool IapService::GrantOrder(const StoreOrder& order) {
+std::optional<std::vector<Reward>> IapService::GrantOrder(const StoreOrder& order) {
     if (FindRow(_deps.purchases.GetPurchaseHistory(), &IapPurchaseRecord::transactionId, order.transactionId)) {
         GameLogger::LogWarning(Tag, "[IAPService] Order {0} was granted before", order.transactionId);
-        return false;
+        return std::nullopt;
     }
     GameLogger::Log(Tag, "[IAPService] Grant Order {0} - {1}", order.sku, order.transactionId);
     _deps.purchases.RecordPurchase(order.sku, order.transactionId, _deps.clock.GetUtcNow().ToUnixSeconds());
 
-    for (IPurchaseListener* listener : _deps.listeners)
-        RunLogged(Tag, [&] { listener->OnPurchaseCompleted(order.sku); });
-    if (const GameProduct* bundle = FindGameProduct(order.sku))
-        _deps.grants.Grant({Reward::Gem(bundle->gemAmount)}, "iap_purchase");
+    std::vector<Reward> granted;
+    std::vector<std::string> owing;
+    for (IPurchaseListener* listener : _deps.listeners) {
+        PurchaseGrant grant;
+        RunLogged(Tag, [&] { grant = listener->OnPurchaseCompleted(order.sku); });
+        if (grant.isPending) owing.emplace_back(listener->PurchaseListenerName());
+        granted.insert(granted.end(), grant.rewards.begin(), grant.rewards.end());
+    }
+    if (!owing.empty()) {
+        GameLogger::Log(Tag, "[IAPService] {0} kept pending for {1}", order.sku, fmt::join(owing, ", "));
+        _deps.purchases.AddPendingDelivery({order.sku, order.transactionId, std::move(owing)});
+    }
+    if (const GameProduct* bundle = FindGameProduct(order.sku)) {
+        const std::vector<Reward> gems = _deps.grants.Grant({Reward::Gem(bundle->gemAmount)}, "iap_purchase");
+        granted.insert(granted.end(), gems.begin(), gems.end());
+    }
     GameLogger::Log(Tag, "[IAPService] Purchase completed: {0}", order.sku);
 
     ReportRevenue(order);
     _deps.router.Publish(TrackQuestCommand{ChallengeType::MakeIAPPurchase});
     _deps.router.Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::IAPComplete, "IapService"});
-    return true;
+    _unfinishedOrders.push_back(order.transactionId);
+    return granted;
 }
+
+void IapService::RetryPendingDeliveries() {
+    // A copy, since a delivery may change the list.
+    for (const PendingDelivery& delivery : std::vector(_deps.purchases.GetPendingDeliveries())) {
+        for (const std::string& name : delivery.listeners) {
+            const auto listener = std::ranges::find(_deps.listeners, name, &IPurchaseListener::PurchaseListenerName);
+            if (listener == _deps.listeners.end()) continue;
+            PurchaseGrant grant = PurchaseGrant::Pending();
+            RunLogged(Tag, [&] { grant = (*listener)->OnPurchaseCompleted(delivery.productId); });
+            if (grant.isPending) continue;
+            GameLogger::Log(Tag, "[IAPService] Delivered {0} to {1} at last", delivery.productId, name);
+            _deps.purchases.MarkDelivered(delivery.transactionId, name);
+        }
+    }
+}
+
+bool IapService::HasPendingDeliveries() const { return !_deps.purchases.GetPendingDeliveries().empty(); }
 
 Task<> IapService::FetchPrices(std::vector<std::string> skus) {
     const std::vector<StoreProduct> products = co_await _deps.store.FetchProductsAsync(std::move(skus));
@@ -68,23 +115,40 @@ Task<> IapService::FetchPrices(std::vector<std::string> skus) {
         const std::string_view price = product.priceText.empty() ? NoPrice : product.priceText;
         if (price != GetProductPrice(productId)) _deps.settings.SetString(PriceSetting(productId), price);
     }
+    _productsFetched = true;
 }
 
-Task<bool> IapService::RunPurchase(std::string productId) {
+// Orders that a run was paid for but ended before it had saved their delivery. The store offers them again until told
+// that they are saved, and those saved already are only finished.
+Task<> IapService::RestoreUnfinishedOrders() {
+    for (const StoreOrder& order : co_await _deps.store.FetchUnfinishedOrdersAsync()) {
+        GameLogger::Log(Tag, "[IAPService] Unfinished order {0} - {1}", order.sku, order.transactionId);
+        if (!GrantOrder(order)) _unfinishedOrders.push_back(order.transactionId);
+    }
+}
+
+Task<PurchaseResult> IapService::RunPurchase(std::string productId) {
     const std::string sku = ToStoreId(productId);
     _deps.router.Publish(PurchaseStartedEvent{productId});
 
+    PurchaseResult result;
     PurchaseFailureReason failure = PurchaseFailureReason::Error;
     try {
         const StoreAnswer answer = co_await _deps.store.PurchaseAsync(sku);
-        if (answer.failure != PurchaseFailureReason::None || GrantOrder(answer.order)) failure = answer.failure;
+        failure = answer.failure;
+        if (failure == PurchaseFailureReason::None) {
+            if (auto granted = GrantOrder(answer.order))
+                result = {true, std::move(*granted)};
+            else
+                failure = PurchaseFailureReason::Error;
+        }
     } catch (...) {
         GameLogger::LogException(Tag);
+        failure = PurchaseFailureReason::Error;
     }
 
-    const bool success = failure == PurchaseFailureReason::None;
-    _deps.router.Publish(PurchaseCompletedEvent{sku, success, failure});
-    co_return success;
+    _deps.router.Publish(PurchaseCompletedEvent{sku, result.success, failure});
+    co_return result;
 }
 
 void IapService::ReportRevenue(const StoreOrder& order) {
@@ -94,6 +158,12 @@ void IapService::ReportRevenue(const StoreOrder& order) {
     _deps.analytics.LogIAPRevenue(order.sku, product.currency, product.price, order.transactionId);
     _deps.attribution.LogPurchase(order.sku, product.currency, static_cast<float>(product.price), order.transactionId,
                                   order.environment);
+}
+
+void IapService::FinishSavedOrders() {
+    if (_unfinishedOrders.empty() || _deps.purchases.IsDirty()) return;
+    for (const std::string& transactionId : _unfinishedOrders) _deps.store.FinishOrder(transactionId);
+    _unfinishedOrders.clear();
 }
 
 } // namespace vg

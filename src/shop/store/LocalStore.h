@@ -5,6 +5,7 @@
 namespace vg {
 
 class GuidSource;
+class KeyValueSettings;
 class Scheduler;
 class Stage;
 
@@ -13,7 +14,8 @@ struct LocalStorePrices {
 };
 BOOST_DESCRIBE_STRUCT(LocalStorePrices, (), (products))
 
-/// A store that charges nothing, and says so before every purchase.
+/// A store that charges nothing, and says so before every purchase. Like a real one, it keeps each order that it
+/// answered until the game says that it is saved, and offers those again at the next start.
 class LocalStore final : public IStore {
 public:
     struct Deps {
@@ -21,14 +23,19 @@ public:
         Stage& stage;
         Scheduler& scheduler;
         GuidSource& guids;
+        KeyValueSettings& settings;
     };
     explicit LocalStore(Deps deps) : _deps(deps) {}
 
     Task<std::vector<StoreProduct>> FetchProductsAsync(std::vector<std::string> skus) override;
     Task<StoreAnswer> PurchaseAsync(std::string sku) override;
+    Task<std::vector<StoreOrder>> FetchUnfinishedOrdersAsync() override;
+    void FinishOrder(std::string_view transactionId) override;
 
 private:
     Task<bool> Ask(std::string priceText);
+    std::vector<StoreOrder> ReadUnfinished() const;
+    void WriteUnfinished(const std::vector<StoreOrder>& orders);
 
     Deps _deps;
 };

@@ -1,0 +1,95 @@
+#include "base/files/KeyValueSettings.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/shop/IapDataRepo.h"
+#include "shop/store/IapService.h"
+#include "tests/app/support/AppFixture.h"
+#include "tests/engine/support/ScreenActions.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace vg {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A feature that can deliver only once it is told that it can, as one does before its configuration.
+struct SlowFeature final : IPurchaseListener {
+    bool isReady = false;
+    int deliveries = 0;
+
+    std::string_view PurchaseListenerName() const override { return "slow_feature"; }
+    PurchaseGrant OnPurchaseCompleted(const std::string& productId) override {
+        if (productId != "vg_slow") return {};
+        if (!isReady) return PurchaseGrant::Pending();
+        ++deliveries;
+        return {{Reward::Coin(5)}};
+    }
+};
+
+class Deliveries : public AppFixture {
+protected:
+    void Start() {
+        Boot([](Scope& scope) { scope.Add<SlowFeature>().As<IPurchaseListener>(); });
+    }
+    /// Starts again from what is on the disk now, without the saves of an orderly exit.
+    void StartAfterKill() {
+        const TempFolder atTheKill;
+        fs::copy(dataFolder.Path(), atTheKill.Path(), fs::copy_options::recursive);
+        app.reset();
+        fs::remove_all(dataFolder.Path());
+        fs::copy(atTheKill.Path(), dataFolder.Path(), fs::copy_options::recursive);
+        Start();
+    }
+    SlowFeature& Feature() { return Get<SlowFeature>(); }
+    const std::vector<PendingDelivery>& Pending() { return Get<IapDataRepo>().GetPendingDeliveries(); }
+    std::int64_t Gems() { return Get<InventoryDataRepo>().GetData().gems; }
+};
+
+TEST_F(Deliveries, AFeatureThatCannotDeliverYetIsOfferedTheProductAgainUntilItHas) {
+    Start();
+    auto& store = Get<IapService>();
+    ASSERT_TRUE(store.GrantOrder({"vg_slow", "order-1"}));
+    EXPECT_EQ(Feature().deliveries, 0);
+    ASSERT_EQ(Pending().size(), 1u);
+    EXPECT_THAT(Pending()[0].listeners, testing::ElementsAre("slow_feature"));
+    EXPECT_FALSE(store.GrantOrder({"vg_slow", "order-1"}));
+
+    // Still owed after a restart, and delivered at the first chance once the feature can.
+    RunFrames(2);
+    app.reset();
+    Start();
+    EXPECT_EQ(Pending().size(), 1u);
+    Feature().isReady = true;
+    Get<IapService>().RetryPendingDeliveries();
+    Get<IapService>().RetryPendingDeliveries();
+    EXPECT_EQ(Feature().deliveries, 1);
+    EXPECT_TRUE(Pending().empty());
+    EXPECT_EQ(Get<IapDataRepo>().GetPurchaseCount(), 1);
+}
+
+TEST_F(Deliveries, AnOrderPaidForButNotSavedIsDeliveredOnceAtTheNextStart) {
+    Start();
+    const std::int64_t before = Gems();
+    const auto purchase = Get<IapService>().Purchase("gem_2");
+    RunSeconds(0.5f);
+    ASSERT_TRUE(ScreenActions(app->GetEngine()).TryFindShown("LocalStore/button1"));
+    ScreenActions(app->GetEngine()).TapOn("LocalStore/button1");
+    // Killed within the frame that delivered, before any save.
+    ASSERT_TRUE(RunUntil([&] { return !purchase.IsPending(); }));
+    ASSERT_TRUE(purchase.Result());
+    EXPECT_EQ(Gems(), before + 500);
+    dataFolder.Remove("iap_data.json");
+    dataFolder.Remove("inventory_data.json");
+    for (int start = 0; start < 2; ++start) {
+        StartAfterKill();
+        RunSeconds(1);
+        EXPECT_EQ(Get<IapDataRepo>().GetPurchaseCount(), 1);
+        EXPECT_EQ(Gems(), before + 500);
+    }
+    EXPECT_EQ(Get<KeyValueSettings>().GetString("local_store_unfinished_orders"), "");
+}
+
+} // namespace
+} // namespace vg
