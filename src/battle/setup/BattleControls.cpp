@@ -1,5 +1,6 @@
 #include "battle/setup/BattleControls.h"
 
+#include "base/signals/Router.h"
 #include "battle/context/IBattlePopups.h"
 #include "battle/context/IGameplayAnalytics.h"
 #include "battle/context/IPauseController.h"
@@ -7,7 +8,6 @@
 #include "battle/context/RunLoadout.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tuning/AutoPlayConfigSo.h"
-#include "core/messages/EventBus.h"
 #include "core/messages/GameModeMessages.h"
 #include "data/player/PlayerDataRepo.h"
 #include "engine/input/IDesktop.h"
@@ -17,7 +17,7 @@ namespace vg {
 
 BattleControls::BattleControls(Deps deps)
     : _deps(deps), _pauseMenu(deps.tasks.GetScheduler(), deps.tasks.GetLifetime()) {
-    _pauseMenu.Keep(EventBus::Subscribe<GameModeEndedEvent>(&_pauseMenu, &TaskScope::CancelTasks));
+    _pauseMenu.Keep(_deps.router.Subscribe<GameModeEndedEvent>(&_pauseMenu, &TaskScope::CancelTasks));
     // A minimised window runs on, and the hero would fall unseen.
     _deps.tasks.Listen(_deps.desktop.OnMinimizedChanged, [this](bool minimized) {
         if (minimized && !_deps.pause.IsPaused()) OnTogglePause();

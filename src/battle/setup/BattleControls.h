@@ -8,6 +8,7 @@
 
 namespace vg {
 
+struct AutoPlayConfigSo;
 class BaseWaveGameMode;
 class IBattlePopups;
 class IDesktop;
@@ -15,8 +16,8 @@ class IGameEndHandler;
 class IGameplayAnalytics;
 class IPauseController;
 class PlayerDataRepo;
-struct AutoPlayConfigSo;
 struct RemoteConfig;
+class Router;
 struct RunLoadout;
 
 /// Answers the HUD's pause button and its switches for speed and auto-play.
@@ -36,6 +37,7 @@ public:
         Lazy<IBattlePopups> popups;
         Lazy<IGameEndHandler> gameEnd;
         TaskScope& tasks;
+        Router& router;
     };
     explicit BattleControls(Deps deps);
 

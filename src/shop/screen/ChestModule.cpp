@@ -1,6 +1,6 @@
 #include "shop/screen/ChestModule.h"
 
-#include "core/messages/EventBus.h"
+#include "base/signals/Router.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
@@ -27,7 +27,7 @@ namespace {
 constexpr ChestOrder OneKey{};
 constexpr ChestOrder TenKeys{.isMulti = true};
 
-void Toast(std::string_view key) { EventBus::Publish(ShowGlobalInfoCommand{Loc::Get(key)}); }
+void Toast(Router& router, std::string_view key) { router.Publish(ShowGlobalInfoCommand{Loc::Get(key)}); }
 
 void TrackTap(std::string_view name) {
     if (!name.empty()) UIAnalytics::Track(UIAnalytics::Screen::Shop, name);
@@ -102,14 +102,15 @@ void ChestModule::OnOpenPressed(Offer offer) {
     if (_chest.CanAfford(order))
         Reveal(_chest.Open(order), order);
     else if (order.withGems)
-        EventBus::Publish(ShowInsufficientCurrencyCommand{CollectableIconType::Gem, _chest.PriceOf(order),
-                                                          Find<Label>("nameText").Text()});
+        _deps.router.Publish(ShowInsufficientCurrencyCommand{CollectableIconType::Gem, _chest.PriceOf(order),
+                                                             Find<Label>("nameText").Text()});
     else
-        Toast("Shop/NotEnoughChestKeys");
+        Toast(_deps.router, "Shop/NotEnoughChestKeys");
 }
 
 void ChestModule::OpenMore(ChestOrder order) {
-    if (!_chest.CanAfford(order)) return Toast(order.withGems ? LocKeys::NotEnoughGems : "Shop/NotEnoughChestKeys");
+    if (!_chest.CanAfford(order))
+        return Toast(_deps.router, order.withGems ? LocKeys::NotEnoughGems : "Shop/NotEnoughChestKeys");
     Track(order);
     Reveal(_chest.Open(order), order);
 }
@@ -118,9 +119,9 @@ Task<> ChestModule::OpenWithAd() {
     TrackTap(_taps.ad);
     const auto now = _deps.clock.TryGetUtcNow();
     if (now && _chest.GetAdClaimsRemaining(*now) == 0)
-        Toast(LocKeys::AdOnCooldown);
+        Toast(_deps.router, LocKeys::AdOnCooldown);
     else if (!now || !_deps.ads.IsRewardedReady())
-        Toast(LocKeys::AdIsNotReady);
+        Toast(_deps.router, LocKeys::AdIsNotReady);
     else
         Reveal(co_await _chest.OpenWithAd(*now), OneKey);
 }

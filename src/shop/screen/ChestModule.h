@@ -12,6 +12,7 @@ class ITimestampProvider;
 class ItemInfoService;
 class PopupLoader;
 struct RewardIconDatabase;
+class Router;
 
 /// What a chest's taps are called in analytics. An empty one is not reported.
 struct ChestTapNames {
@@ -34,6 +35,7 @@ public:
         IAdmonService& ads;
         const ItemInfoService& itemInfo;
         const RewardIconDatabase& icons;
+        Router& router;
     };
     ChestModule(Node& node, Deps deps, ChestService& chest, const ChestTapNames& taps);
 

@@ -1,6 +1,6 @@
 #include "shop/screen/CurrencyShelves.h"
 
-#include "core/messages/EventBus.h"
+#include "base/signals/Router.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
@@ -62,7 +62,7 @@ Task<> CoinsView::OnCoinButtonClicked(std::size_t pack) {
     case CoinButtonState::Ad:
         UIAnalytics::Track(UIAnalytics::Screen::Shop, UIAnalytics::Button::CoinsAd);
         if (!co_await _deps.coins.WatchAdForCoins(now))
-            EventBus::Publish(ShowGlobalInfoCommand{Loc::Get("Shop/AdNotAvailable")});
+            _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Shop/AdNotAvailable")});
         break;
     case CoinButtonState::Gem:
         UIAnalytics::Track(UIAnalytics::Screen::Shop, CoinsService::Packs[pack].source);
@@ -92,7 +92,7 @@ void GemIAPView::Refresh() {
 
 Task<> GemIAPView::Buy(GameProduct bundle) {
     if (!_deps.store.IsPriceAvailable(bundle.productId))
-        EventBus::Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)});
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)});
     else if (co_await _deps.store.Purchase(std::string(bundle.productId)))
         _deps.collection.CollectRewards({{CollectableIconType::Gem, TargetType::Gem, bundle.gemAmount}});
 }

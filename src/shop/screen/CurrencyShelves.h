@@ -5,11 +5,12 @@
 
 namespace vg {
 
-class ITimestampProvider;
-class NotificationPermissionService;
-class IapService;
 struct GameProduct;
+class ITimestampProvider;
+class IapService;
+class NotificationPermissionService;
 struct RewardIconDatabase;
+class Router;
 
 /// The shop's coin packs. Its node's children are their cards, in order.
 class CoinsView final : public Behaviour {
@@ -19,6 +20,7 @@ public:
         ITimestampProvider& clock;
         const RewardIconDatabase& icons;
         NotificationPermissionService& notificationPermission;
+        Router& router;
     };
     CoinsView(Node& node, Deps deps);
 
@@ -38,6 +40,7 @@ public:
     struct Deps {
         IapService& store;
         RewardCollectionService& collection;
+        Router& router;
     };
     GemIAPView(Node& node, Deps deps);
 

@@ -1,12 +1,12 @@
 #include "shop/screen/ShopChestAnimationView.h"
 
 #include "base/Guard.h"
+#include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/AudioMessages.h"
-#include "core/messages/EventBus.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 #include "engine/animation/Animator.h"
@@ -46,13 +46,13 @@ Caption CaptionOf(const Reward& prize, const SheetDatabase& tables) {
 
 std::string_view OpeningClipOf(const ChestRoll& roll) { return roll.IsEpic() ? "open_grand" : "open"; }
 
-void PlayRevealSound() { EventBus::Publish(PlayUiSfxEvent{UiSfxId::RewardEarn}); }
+void PlayRevealSound(Router& router) { router.Publish(PlayUiSfxEvent{UiSfxId::RewardEarn}); }
 
 } // namespace
 
 ShopChestAnimationView::ShopChestAnimationView(Node& node, Deps deps)
     : PopupBase(node), _deps(deps), _animator(Find<Animator>("single")) {
-    Listen(_animator.OnClipEvent, PlayRevealSound);
+    Listen(_animator.OnClipEvent, [this] { PlayRevealSound(_deps.router); });
     OnTap("tapArea", [this] { OnTapped(); });
     OnTap("skipButton", [this] {
         _reveal = {};
@@ -126,7 +126,7 @@ Task<> ShopChestAnimationView::RevealSummary() {
         tiles[card]->AnimateAppear(CardSeconds, Ease::OutBack);
         if (results[card].roll.IsEpic()) tiles[card]->GetNode().Instantiate("shop/prize_shine").SetSiblingIndex(0);
         if (results[card].roll.isTop) tiles[card]->GetNode().Instantiate("shop/prize_sparkle");
-        PlayRevealSound();
+        PlayRevealSound(_deps.router);
     }
     co_await DelayUnscaled(CardSeconds);
     SignalFirstRevealComplete();
@@ -165,7 +165,7 @@ void ShopChestAnimationView::SetupPrize(const ChestOpenResult& result) {
 }
 
 void ShopChestAnimationView::SignalFirstRevealComplete() {
-    if (!std::exchange(_firstRevealSignaled, true)) EventBus::Publish(ChestAnimationCompleteCommand{});
+    if (!std::exchange(_firstRevealSignaled, true)) _deps.router.Publish(ChestAnimationCompleteCommand{});
 }
 
 void ShopChestAnimationView::ShowResultActions() {

@@ -7,9 +7,10 @@
 namespace vg {
 
 class Animator;
-class RewardDisplayService;
-class SheetDatabaseSo;
 struct RarityPalette;
+class RewardDisplayService;
+class Router;
+class SheetDatabaseSo;
 
 /// One opening, as the reveal shows it.
 struct ChestSession {
@@ -32,6 +33,7 @@ public:
         const RewardDisplayService& display;
         const RarityPalette& palette;
         const SheetDatabaseSo& sheets;
+        Router& router;
     };
     ShopChestAnimationView(Node& node, Deps deps);
 

@@ -1,6 +1,6 @@
 #include "shop/screen/ShopController.h"
 
-#include "core/messages/EventBus.h"
+#include "base/signals/Router.h"
 #include "core/messages/ShopMessages.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/ScrollView.h"
@@ -41,6 +41,7 @@ std::string_view NodeOf(ShopSection section) {
 
 ShopController::ShopController(Node& node, Deps deps)
     : Behaviour(node),
+      _router(deps.router),
       _scroll(node.Get<ScrollView>()),
       _chests{&Find("sGradeChest").Add<ChestModule>(deps.sGrade, SGradeTaps),
               &Find("runeChest").Add<ChestModule>(deps.runes, ChestTapNames{}),
@@ -48,9 +49,9 @@ ShopController::ShopController(Node& node, Deps deps)
               &Find("basicSupplies").Add<ChestModule>(deps.basic, BasicTaps)},
       _coins(Find("coinPacks").Add<CoinsView>()),
       _gems(Find("gemPacks").Add<GemIAPView>()) {
-    Keep(EventBus::Subscribe<ScrollToShopSectionCommand>(this, &ShopController::ScrollToSection));
-    Keep(EventBus::Subscribe<DisableShopScrollCommand>([this] { _scroll.SetDraggable(false); }));
-    Keep(EventBus::Subscribe<EnableShopScrollCommand>([this] { _scroll.SetDraggable(true); }));
+    Keep(_router.Subscribe<ScrollToShopSectionCommand>(this, &ShopController::ScrollToSection));
+    Keep(_router.Subscribe<DisableShopScrollCommand>([this] { _scroll.SetDraggable(false); }));
+    Keep(_router.Subscribe<EnableShopScrollCommand>([this] { _scroll.SetDraggable(true); }));
     Refresh();
 }
 

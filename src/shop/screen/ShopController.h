@@ -11,10 +11,11 @@ class BetterSuppliesService;
 class ChestModule;
 class CoinsView;
 class GemIAPView;
+class Router;
 class RuneChestService;
 class SGradeSuppliesService;
-class ScrollView;
 struct ScrollToShopSectionCommand;
+class ScrollView;
 
 /// The shop's page, behind its tab of the main menu.
 class ShopController final : public Behaviour {
@@ -24,6 +25,7 @@ public:
         RuneChestService& runes;
         BetterSuppliesService& better;
         BasicSuppliesService& basic;
+        Router& router;
     };
     ShopController(Node& node, Deps deps);
 
@@ -35,6 +37,7 @@ private:
     void Refresh();
     void ScrollToSection(const ScrollToShopSectionCommand& command);
 
+    Router& _router;
     ScrollView& _scroll;
     std::array<ChestModule*, 4> _chests;
     CoinsView& _coins;

@@ -1,13 +1,13 @@
 #include "battle/levelups/choice/ItemSelectionPopup.h"
 
 #include "base/math/Random.h"
+#include "base/signals/Router.h"
 #include "battle/levelups/choice/AutoPlayCountdown.h"
 #include "combat/items/ItemGrants.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/tuning/AutoPlayConfigSo.h"
 #include "config/visuals/ItemVisuals.h"
 #include "core/messages/AudioMessages.h"
-#include "core/messages/EventBus.h"
 #include "core/text/Loc.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -67,7 +67,7 @@ ItemSelectionPopup::ItemSelectionPopup(Node& node, Deps deps)
 }
 
 void ItemSelectionPopup::OnShow(const ItemSelectionPopupData& data) {
-    EventBus::Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
+    _deps.router.Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
     _countdown.Cancel();
     if (!data.timerActive) return;
     _countdown.Begin({.delay = _deps.autoPlay.autoSelectDelaySeconds,
@@ -78,7 +78,7 @@ void ItemSelectionPopup::OnShow(const ItemSelectionPopupData& data) {
 
 void ItemSelectionPopup::OnBeforeHide() {
     _countdown.Cancel();
-    EventBus::Publish(RestoreMusicVolumeEvent{});
+    _deps.router.Publish(RestoreMusicVolumeEvent{});
 }
 
 void ItemSelectionPopup::ShowItems(std::span<const Item* const> items) {

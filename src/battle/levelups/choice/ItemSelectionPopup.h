@@ -7,10 +7,11 @@
 namespace vg {
 
 class Animator;
+struct AutoPlayConfigSo;
 class AutoPlayCountdown;
 class CosmeticRandom;
-struct AutoPlayConfigSo;
 struct ItemSelectionParticleGradientConfigSo;
+class Router;
 struct SheetDatabase;
 
 /// A card whose icon rolls in on a reel, between other items of the table.
@@ -48,6 +49,7 @@ public:
         const AutoPlayConfigSo& autoPlay;
         const ItemSelectionParticleGradientConfigSo& gradients;
         CosmeticRandom& random;
+        Router& router;
     };
     ItemSelectionPopup(Node& node, Deps deps);
 

@@ -1,12 +1,12 @@
 #include "battle/levelups/train/LuckyTrainPopup.h"
 
 #include "base/math/Random.h"
+#include "base/signals/Router.h"
 #include "battle/levelups/train/LuckyTrainMachine.h"
 #include "combat/items/ItemGrants.h"
 #include "config/visuals/ItemVisuals.h"
 #include "config/visuals/LuckyTrainVisuals.h"
 #include "core/messages/AudioMessages.h"
-#include "core/messages/EventBus.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/SpriteRenderer.h"
@@ -62,7 +62,7 @@ void LuckyTrainPopup::FillStrip() {
 
 void LuckyTrainPopup::StartSpin() {
     if (!_started.IsPending()) return;
-    EventBus::Publish(StartLoopingUiSfxEvent{UiSfxId::LuckyTrainSpinLoop, SpinLoopVolume});
+    _deps.router.Publish(StartLoopingUiSfxEvent{UiSfxId::LuckyTrainSpinLoop, SpinLoopVolume});
     Tweens::Scale(Find("startPart"), 0.f, _deps.config.buttonHideDuration)
         .Eased(Ease::InBack)
         .Unscaled()
@@ -128,7 +128,7 @@ void LuckyTrainPopup::BrightenGlows(LuckyTrainReward stage) {
 }
 
 void LuckyTrainPopup::Stop(bool skipped) {
-    EventBus::Publish(StopLoopingUiSfxEvent{});
+    _deps.router.Publish(StopLoopingUiSfxEvent{});
     Find("tapToContinueButton").SetActive(false);
     Find<ParticleEmitter>("headerGlowParticle").Stop();
     _coinCount.Complete();
@@ -150,7 +150,7 @@ void LuckyTrainPopup::Stop(bool skipped) {
 }
 
 void LuckyTrainPopup::Reveal(int behindHead, bool withSound) {
-    if (withSound) EventBus::Publish(PlayUiSfxEvent{UiSfxId::LuckyTrainItemReveal});
+    if (withSound) _deps.router.Publish(PlayUiSfxEvent{UiSfxId::LuckyTrainItemReveal});
     _slots[LuckyTrainUtil::SlotBehind(_draw.headIndex, behindHead)]
         ->Get<LuckyTrainItemController>()
         .PlaySelectionEffect(_deps.backgrounds.selectedBackground);

@@ -7,9 +7,10 @@
 namespace vg {
 
 class CosmeticRandom;
-class LuckyTrainMachine;
 struct ItemIconDatabaseSo;
 struct LuckyTrainItemBackgroundSo;
+class LuckyTrainMachine;
+class Router;
 
 /// One card of the ring.
 class LuckyTrainItemController final : public Behaviour {
@@ -28,6 +29,7 @@ public:
         const LuckyTrainItemBackgroundSo& backgrounds;
         const ItemIconDatabaseSo& icons;
         CosmeticRandom& random;
+        Router& router;
     };
     LuckyTrainPopup(Node& node, Deps deps, LuckyTrainDraw draw);
 

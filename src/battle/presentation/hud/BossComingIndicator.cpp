@@ -1,8 +1,8 @@
 #include "battle/presentation/hud/BossComingIndicator.h"
 
+#include "base/signals/Router.h"
 #include "config/visuals/BattleAnimationTimings.h"
 #include "core/messages/AudioMessages.h"
-#include "core/messages/EventBus.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 
@@ -18,7 +18,7 @@ Task<> BossComingIndicator::Play() {
     Node& container = GetNode();
     container.SetAlpha(1);
     container.SetActive(true);
-    EventBus::Publish(PlayUiSfxEvent{UiSfxId::BossAlert});
+    _router.Publish(PlayUiSfxEvent{UiSfxId::BossAlert});
     co_await FadeIn();
     co_await PulseFor(_config.displayDuration);
     co_await Tweens::Fade(container, 0, _config.fadeOutDuration).Eased(_config.fadeEase);

@@ -5,14 +5,16 @@
 namespace vg {
 
 struct BossComingIndicatorConfig;
+class Router;
 
 /// The banner that warns of a boss: it pops in, throbs for a while and fades.
 class BossComingIndicator final : public Behaviour {
 public:
     struct Deps {
         const BossComingIndicatorConfig& config;
+        Router& router;
     };
-    BossComingIndicator(Node& node, Deps deps) : Behaviour(node), _config(deps.config) {}
+    BossComingIndicator(Node& node, Deps deps) : Behaviour(node), _config(deps.config), _router(deps.router) {}
 
     /// Starts over if it is showing already.
     void Show();
@@ -23,6 +25,7 @@ private:
     Task<> PulseFor(float seconds);
 
     const BossComingIndicatorConfig& _config;
+    Router& _router;
     Node& _warningText = Find("warningText");
     Node& _background = Find("background");
     Node& _warningSign = Find("warningSign");

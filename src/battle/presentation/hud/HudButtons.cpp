@@ -1,9 +1,9 @@
 #include "battle/presentation/hud/HudButtons.h"
 
+#include "base/signals/Router.h"
 #include "battle/context/IBattleControls.h"
 #include "battle/context/IPauseController.h"
 #include "config/tuning/AutoPlayConfigSo.h"
-#include "core/messages/EventBus.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "ui/widgets/SpriteControls.h"
@@ -25,6 +25,7 @@ AutoPlayToggles::AutoPlayToggles(Node& node, Deps deps)
     : Behaviour(node),
       _controls(deps.controls),
       _config(deps.config),
+      _router(deps.router),
       _autoSelectToggle(Find("autoSelectToggle").Add<SpriteToggle>()) {
     Listen(_autoSelectToggle.OnToggled, this, &AutoPlayToggles::OnAutoSelectToggled);
     Listen(Find("speedUpToggle").Add<SpriteToggle>().OnToggled, this, &AutoPlayToggles::OnSpeedUpToggled);
@@ -36,14 +37,14 @@ void AutoPlayToggles::OnAutoSelectToggled(bool isOn) {
     // Before the heroes open there is no skill to speak of.
     const Node* skill = GetNode().TryFind("skillButton");
     const bool hasSkill = skill && skill->IsActiveSelf();
-    EventBus::Publish(ShowGlobalInfoCommand{Loc::Get(!isOn      ? "Gameplay/AutoPlayOff"
-                                                     : hasSkill ? "Gameplay/AutoPlayOn"
-                                                                : "Gameplay/AutoPlayOnNoSkill")});
+    _router.Publish(ShowGlobalInfoCommand{Loc::Get(!isOn      ? "Gameplay/AutoPlayOff"
+                                                   : hasSkill ? "Gameplay/AutoPlayOn"
+                                                              : "Gameplay/AutoPlayOnNoSkill")});
 }
 
 void AutoPlayToggles::OnSpeedUpToggled(bool isOn) {
     _controls.OnSpeedUpToggled(isOn);
-    EventBus::Publish(
+    _router.Publish(
         ShowGlobalInfoCommand{isOn ? Loc::Format("Gameplay/SpeedUpOn", fmt::format("{:g}", _config.speedUpMultiplier))
                                    : Loc::Get("Gameplay/SpeedUpOff")});
 }

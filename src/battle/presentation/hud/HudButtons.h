@@ -4,10 +4,11 @@
 
 namespace vg {
 
+struct AutoPlayConfigSo;
 class IBattleControls;
 class IPauseController;
+class Router;
 class SpriteToggle;
-struct AutoPlayConfigSo;
 
 /// Opens the pause menu. Its icon turns into 'play' while the battle stands still.
 class PauseButton final : public Behaviour {
@@ -32,6 +33,7 @@ public:
     struct Deps {
         IBattleControls& controls;
         const AutoPlayConfigSo& config;
+        Router& router;
     };
     AutoPlayToggles(Node& node, Deps deps);
 
@@ -42,6 +44,7 @@ private:
 
     IBattleControls& _controls;
     const AutoPlayConfigSo& _config;
+    Router& _router;
     SpriteToggle& _autoSelectToggle;
 };
 

@@ -1,10 +1,10 @@
 #include "battle/presentation/hud/WaveIndicatorController.h"
 
+#include "base/signals/Router.h"
 #include "battle/presentation/hud/BossComingIndicator.h"
 #include "battle/presentation/hud/LargeWaveIndicator.h"
 #include "config/tuning/GameplayConfig.h"
 #include "config/visuals/BattleAnimationTimings.h"
-#include "core/messages/EventBus.h"
 #include "engine/tween/Tweens.h"
 
 #include <utility>
@@ -18,7 +18,7 @@ WaveIndicatorController::WaveIndicatorController(Node& node, Deps deps)
       _smallWaveIndicator(Find("smallWaveIndicator").Add<WaveIndicatorItem>()),
       _largeWaveIndicator(Find("largeWaveIndicator").Add<LargeWaveIndicator>()),
       _bossComingIndicator(Find("bossComingIndicator").Add<BossComingIndicator>()) {
-    Keep(EventBus::Subscribe<WaveChangedEvent>(this, &WaveIndicatorController::OnWaveChanged));
+    Keep(deps.router.Subscribe<WaveChangedEvent>(this, &WaveIndicatorController::OnWaveChanged));
 }
 
 void WaveIndicatorController::OnWaveChanged(const WaveChangedEvent& wave) {

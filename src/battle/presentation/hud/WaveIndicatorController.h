@@ -8,10 +8,11 @@
 namespace vg {
 
 class BossComingIndicator;
-class LargeWaveIndicator;
-class WaveIndicatorItem;
 struct GameplayConfig;
+class LargeWaveIndicator;
+class Router;
 struct WaveIndicatorAnimationConfig;
+class WaveIndicatorItem;
 
 /// Says which wave the run is in. For each new wave the small heading makes way for the sliding strip; before a boss
 /// the warning plays first, and the strip is timed to end as the boss's wave begins.
@@ -20,6 +21,7 @@ public:
     struct Deps {
         const WaveIndicatorAnimationConfig& animationConfig;
         const GameplayConfig& gameplay;
+        Router& router;
     };
     WaveIndicatorController(Node& node, Deps deps);
 

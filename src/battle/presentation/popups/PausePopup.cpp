@@ -1,9 +1,9 @@
 #include "battle/presentation/popups/PausePopup.h"
 
 #include "base/files/KeyValueSettings.h"
+#include "base/signals/Router.h"
 #include "battle/levelups/acquired/AcquiredItemsGrid.h"
 #include "core/messages/AudioMessages.h"
-#include "core/messages/EventBus.h"
 #include "core/messages/SettingsMessages.h"
 #include "platform/analytics/UIAnalytics.h"
 
@@ -30,7 +30,7 @@ void PausePopup::OnShow(const PausePopupData& data) {
     ApplySoundState();
 }
 
-void PausePopup::OnHide() { EventBus::Publish(RestoreMusicVolumeEvent{}); }
+void PausePopup::OnHide() { _deps.router.Publish(RestoreMusicVolumeEvent{}); }
 
 void PausePopup::Choose(PauseChoice choice) {
     Answer([this, choice] {
@@ -48,14 +48,14 @@ void PausePopup::ToggleSound() {
     Track(isOn ? Tap::PauseSoundOn : Tap::PauseSoundOff);
     _deps.settings.SetBool(SettingsKeys::Music, isOn);
     _deps.settings.SetBool(SettingsKeys::Sound, isOn);
-    EventBus::Publish(SetMusicEnabledEvent{isOn});
-    EventBus::Publish(SetSfxEnabledEvent{isOn});
+    _deps.router.Publish(SetMusicEnabledEvent{isOn});
+    _deps.router.Publish(SetSfxEnabledEvent{isOn});
     ApplySoundState();
 }
 
 void PausePopup::ApplySoundState() {
     if (_deps.settings.GetBool(SettingsKeys::Music, true))
-        EventBus::Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
+        _deps.router.Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
     Find("soundOnIcon").SetActive(IsSoundEnabled());
     Find("soundOffIcon").SetActive(!IsSoundEnabled());
 }

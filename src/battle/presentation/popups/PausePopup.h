@@ -8,6 +8,7 @@ namespace vg {
 
 class AcquiredItemsGrid;
 class KeyValueSettings;
+class Router;
 
 struct PausePopupData {
     std::vector<AcquiredEntryViewData> entries;
@@ -20,6 +21,7 @@ class PausePopup final : public PopupBase<PausePopupData> {
 public:
     struct Deps {
         KeyValueSettings& settings;
+        Router& router;
     };
     PausePopup(Node& node, Deps deps);
 

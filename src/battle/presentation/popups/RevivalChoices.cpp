@@ -1,6 +1,6 @@
 #include "battle/presentation/popups/RevivalChoices.h"
 
-#include "core/messages/EventBus.h"
+#include "base/signals/Router.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "engine/ui/Label.h"
@@ -39,7 +39,7 @@ Task<> RevivalChoices::WatchAd(std::function<void()> onAttempt) {
     if (!IsOpen()) co_return;
     if (onAttempt) onAttempt();
     if (!_deps.ads.IsRewardedReady())
-        co_return EventBus::Publish(ShowGlobalInfoCommand{Loc::Get("LimitedTimeOffer/AdNotReady")});
+        co_return _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("LimitedTimeOffer/AdNotReady")});
 
     bool isRewarded = false;
     {

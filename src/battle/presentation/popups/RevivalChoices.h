@@ -9,6 +9,7 @@ namespace vg {
 class IAdmonService;
 class PanelGroup;
 class Popup;
+class Router;
 
 /// What the three faces of the revival popup share: the ways to pay, and the one decision that they lead to. While an
 /// advert or a purchase runs, every button is locked, so that nobody pays twice.
@@ -16,6 +17,7 @@ class RevivalChoices final : public Behaviour {
 public:
     struct Deps {
         IAdmonService& ads;
+        Router& router;
     };
     RevivalChoices(Node& node, Deps deps, Popup& popup);
 

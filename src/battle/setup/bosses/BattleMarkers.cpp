@@ -1,10 +1,10 @@
 #include "battle/setup/bosses/BattleMarkers.h"
 
+#include "base/signals/Router.h"
 #include "battle/context/IBattleHud.h"
 #include "config/tuning/BossSpawnConfig.h"
 #include "config/tuning/GameplayConfig.h"
 #include "core/messages/AudioMessages.h"
-#include "core/messages/EventBus.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/Camera.h"
@@ -50,7 +50,7 @@ BossSpawnData BattleMarkers::GetBossSpawnData(std::string_view enemyId) const {
 }
 
 void BattleMarkers::TriggerBomb() {
-    EventBus::Publish(PlaySfxEvent{SfxId::ExplosionBomb});
+    _deps.router.Publish(PlaySfxEvent{SfxId::ExplosionBomb});
     Tweens::Stop(_nuclearOverlay);
     _nuclearOverlay.SetAlpha(0);
     _nuclearOverlay.SetActive(true);

@@ -5,12 +5,13 @@
 
 namespace vg {
 
+struct BossSpawnConfig;
 class Camera;
+struct GameplayConfig;
 class IArenaWalls;
 class Node;
+class Router;
 class Scene;
-struct BossSpawnConfig;
-struct GameplayConfig;
 
 /// The battle's own signals to the player: where a boss will land, the walls of its arena, and the flash of a bomb.
 class BattleMarkers final : public IPlayableAreaVisualizer, public IBombView {
@@ -22,6 +23,7 @@ public:
         const IPlayableAreaService& area;
         const BossSpawnConfig& bossSpawns;
         const GameplayConfig& config;
+        Router& router;
     };
     explicit BattleMarkers(Deps deps);
 

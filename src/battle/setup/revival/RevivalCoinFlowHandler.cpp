@@ -1,11 +1,11 @@
 #include "battle/setup/revival/RevivalCoinFlowHandler.h"
 
+#include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
 #include "battle/context/IGameplayAnalytics.h"
 #include "battle/context/IPauseController.h"
 #include "battle/setup/revival/RevivalService.h"
 #include "core/messages/AudioMessages.h"
-#include "core/messages/EventBus.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "core/time/ITimestampProvider.h"
@@ -15,10 +15,11 @@ namespace vg {
 namespace {
 
 /// A payment that explains its own failure. It holds only the app's service, so a popup may keep it past the battle.
-std::function<bool()> Payment(RevivalService& revival, bool (RevivalService::*pay)(), std::string refusalKey) {
-    return [&revival, pay, refusalKey = std::move(refusalKey)] {
+std::function<bool()> Payment(RevivalService& revival, Router& router, bool (RevivalService::*pay)(),
+                              std::string refusalKey) {
+    return [&revival, &router, pay, refusalKey = std::move(refusalKey)] {
         const bool isPaid = (revival.*pay)();
-        if (!isPaid) EventBus::Publish(ShowGlobalInfoCommand{Loc::Get(refusalKey)});
+        if (!isPaid) router.Publish(ShowGlobalInfoCommand{Loc::Get(refusalKey)});
         return isPaid;
     };
 }
@@ -27,14 +28,14 @@ std::function<bool()> Payment(RevivalService& revival, bool (RevivalService::*pa
 
 Task<bool> RevivalCoinFlowHandler::TryRevive() {
     const Guard pause = _deps.pause.Hold(PauseReason::PlayerDeath);
-    EventBus::Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
+    _deps.router.Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
     _deps.analytics.LogRevivalView();
 
     const RevivalMethod method = co_await ShowRevivalPopups();
     if (method == RevivalMethod::None) co_return false;
 
     if (method == RevivalMethod::AdBased) _deps.revival.ConsumeAdRevival(_deps.clock.GetUtcNow());
-    EventBus::Publish(RestoreMusicVolumeEvent{});
+    _deps.router.Publish(RestoreMusicVolumeEvent{});
     _deps.analytics.LogRevivalSuccess();
     co_return true;
 }
@@ -49,7 +50,7 @@ Task<RevivalMethod> RevivalCoinFlowHandler::ShowRevivalPopups() {
 
 RevivalCoinOption RevivalCoinFlowHandler::CoinOption(std::string refusalKey) const {
     return {_deps.revival.CanReviveWithRevivalCoin(), _deps.revival.GetRevivalCoinCount(),
-            Payment(_deps.revival, &RevivalService::ConsumeCoinRevival, std::move(refusalKey))};
+            Payment(_deps.revival, _deps.router, &RevivalService::ConsumeCoinRevival, std::move(refusalKey))};
 }
 
 std::function<void()> RevivalCoinFlowHandler::AttemptLogger() const {
@@ -62,7 +63,7 @@ RevivalPopupData RevivalCoinFlowHandler::StandardOffer(bool canUseAd) const {
             _deps.revival.GetDailyRevivalsRemaining(),
             _deps.revival.GemRevivalCost(),
             AttemptLogger(),
-            Payment(_deps.revival, &RevivalService::ConsumeGemRevival, "Gameplay/InsufficientGem")};
+            Payment(_deps.revival, _deps.router, &RevivalService::ConsumeGemRevival, "Gameplay/InsufficientGem")};
 }
 
 RevivalAdFreePopupData RevivalCoinFlowHandler::AdFreeOffer() const {

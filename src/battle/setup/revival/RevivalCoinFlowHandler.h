@@ -9,6 +9,7 @@ class IPauseController;
 class ITimestampProvider;
 class PlayerDataRepo;
 class RevivalService;
+class Router;
 class TaskScope;
 
 /// Offers a fallen hero one paid revival, through whichever of three popups suits the player.
@@ -24,6 +25,7 @@ public:
         ITimestampProvider& clock;
         PlayerDataRepo& player;
         TaskScope& tasks;
+        Router& router;
     };
     explicit RevivalCoinFlowHandler(Deps deps) : _deps(deps) {}
 

@@ -1,13 +1,13 @@
 #include "battle/setup/run/Introduction.h"
 
 #include "base/math/Random.h"
+#include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "battle/context/IBattleHud.h"
 #include "battle/context/IHeroPresenter.h"
 #include "battle/context/IPauseController.h"
 #include "combat/components/Pickups.h"
 #include "config/tuning/GameplayConfig.h"
-#include "core/messages/EventBus.h"
 #include "core/messages/TrackingMessages.h"
 #include "engine/ecs/World.h"
 
@@ -15,7 +15,7 @@ namespace vg {
 
 Task<> Introduction::ShowIntroductionAsync() {
     const Future<> closed = _deps.hud.ShowIntroduction();
-    EventBus::Publish(FTUEStepCommand{"move_visible", 4});
+    _deps.router.Publish(FTUEStepCommand{"move_visible", 4});
     SpawnTutorialXp();
 
     // One update runs before the pause, so that the gems lie there to be seen.
@@ -24,7 +24,7 @@ Task<> Introduction::ShowIntroductionAsync() {
         const Guard pause = _deps.pause.Hold(PauseReason::Introduction);
         co_await closed;
     }
-    EventBus::Publish(FTUEStepCommand{"move_end", 5});
+    _deps.router.Publish(FTUEStepCommand{"move_end", 5});
     _deps.hero.ShowTutorialTooltip();
 }
 

@@ -7,12 +7,13 @@
 
 namespace vg {
 
+struct GameplayConfig;
 class IBattleHud;
 class IHeroPresenter;
 class IPauseController;
 class Random;
+class Router;
 class Scheduler;
-struct GameplayConfig;
 
 /// The first moments of a new player's first run: how to move, and a ring of gems to move to.
 class Introduction final {
@@ -25,6 +26,7 @@ public:
         IPauseController& pause;
         Random& random;
         Scheduler& scheduler;
+        Router& router;
     };
     explicit Introduction(Deps deps) : _deps(deps) {}
 

@@ -1,19 +1,19 @@
 #include "battle/setup/run/LevelUpSupport.h"
 
 #include "base/log/GameLogger.h"
+#include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
 #include "battle/context/AcquisitionLog.h"
 #include "battle/context/IGameplayAnalytics.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Runes.h"
-#include "core/messages/EventBus.h"
 #include "engine/ecs/World.h"
 
 namespace vg {
 
 LevelUpSupport::LevelUpSupport(Deps deps) : _deps(deps) {
-    deps.tasks.Keep(EventBus::Subscribe<ItemSelectedEventData>(this, &LevelUpSupport::OnItemSelected));
-    deps.tasks.Keep(EventBus::Subscribe<ItemsSuggestedEventData>(
+    deps.tasks.Keep(_deps.router.Subscribe<ItemSelectedEventData>(this, &LevelUpSupport::OnItemSelected));
+    deps.tasks.Keep(_deps.router.Subscribe<ItemsSuggestedEventData>(
         [this](const ItemsSuggestedEventData& offer) { _deps.analytics.OnItemsSuggested(offer.items); }));
 }
 

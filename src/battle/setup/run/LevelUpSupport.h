@@ -9,6 +9,7 @@ namespace vg {
 
 class AcquisitionLog;
 class IGameplayAnalytics;
+class Router;
 class TaskScope;
 
 /// The run's side of a level-up: it pays for rerolls, hands the hero what was chosen, and heals and shields it.
@@ -21,6 +22,7 @@ public:
         IAdmonService& ads;
         IGameplayAnalytics& analytics;
         TaskScope& tasks;
+        Router& router;
     };
     explicit LevelUpSupport(Deps deps);
 

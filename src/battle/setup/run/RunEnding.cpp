@@ -1,6 +1,7 @@
 #include "battle/setup/run/RunEnding.h"
 
 #include "base/log/GameLogger.h"
+#include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
 #include "battle/context/AcquisitionLog.h"
@@ -13,7 +14,6 @@
 #include "battle/setup/run/RunPayout.h"
 #include "battle/setup/run/SessionRestoreController.h"
 #include "core/messages/AudioMessages.h"
-#include "core/messages/EventBus.h"
 #include "core/messages/GameModeMessages.h"
 #include "core/messages/SaveMessages.h"
 #include "core/messages/SceneMessages.h"
@@ -34,8 +34,8 @@ constexpr int FirstChapterEndFtueStep = 26;
 void RunEnding::SetResult(GameResult result) {
     if (std::exchange(_deps.session.isResolved, true)) return;
     _deps.pause.AddPause(PauseReason::GameResult);
-    EventBus::Publish(GameModeEndedEvent{_deps.mode.ModeType(), result});
-    EventBus::Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
+    _deps.router.Publish(GameModeEndedEvent{_deps.mode.ModeType(), result});
+    _deps.router.Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
     _deps.checkpoint.ClearSession();
     _deps.tasks.Spawn(Conclude(result));
 }
@@ -55,19 +55,19 @@ Task<> RunEnding::Conclude(GameResult result) {
     } catch (...) {
         GameLogger::LogException("GAMEPLAY");
     }
-    if (result == GameResult::Lose || !hasGoneWell) EventBus::Publish(SaveAllCommand{});
+    if (result == GameResult::Lose || !hasGoneWell) _deps.router.Publish(SaveAllCommand{});
     co_await ReturnToMainMenu();
 }
 
 // A win is reported as it stood at its end, and a loss with what the payout has made of it.
 void RunEnding::Settle(GameResult result) {
     const bool isWin = result == GameResult::Win;
-    EventBus::Publish(PlaySfxEvent{isWin ? SfxId::Win : SfxId::Death});
+    _deps.router.Publish(PlaySfxEvent{isWin ? SfxId::Win : SfxId::Death});
     if (isWin) LogGameEnd("win");
     _deps.payout.DispatchRewards(isWin);
     if (!isWin) LogGameEnd("fail");
     _deps.hud.SetJoystickActive(false);
-    EventBus::Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::GameEnd, "Context"});
+    _deps.router.Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::GameEnd, "Context"});
 }
 
 void RunEnding::LogGameEnd(std::string_view type) {
@@ -96,7 +96,7 @@ Task<bool> RunEnding::ShowResultPopupAsync(GameResult result) {
 
 Task<bool> RunEnding::ShowChapterResult(GameResult result) {
     if (!_deps.ftue.HasSeenEvolutionIntro())
-        EventBus::Publish(FTUEStepCommand{"first_chapter_end", FirstChapterEndFtueStep});
+        _deps.router.Publish(FTUEStepCommand{"first_chapter_end", FirstChapterEndFtueStep});
     const WaveGameModeSessionData& session = _deps.session;
     const int chapter = static_cast<const ChapterGameMode&>(_deps.mode).GetCurrentChapterIndex();
     const bool isNewRecord = _deps.player.TrySetChapterWaveRecord(chapter, session.waveGroup);
@@ -112,7 +112,7 @@ std::function<void()> RunEnding::GetOnViewObtainedItemsAction() const {
 // A command sent while the way in is still playing would be dropped.
 Task<> RunEnding::ReturnToMainMenu() {
     co_await _deps.scheduler.WaitUntil([this] { return !_deps.transitions.IsTransitioning(); });
-    EventBus::Publish(SceneUnloadTransitionCommand{SceneIndex::Gameplay});
+    _deps.router.Publish(SceneUnloadTransitionCommand{SceneIndex::Gameplay});
 }
 
 } // namespace vg

@@ -21,6 +21,7 @@ class IPauseController;
 class IPerformanceReporter;
 class ISideModeResultPopups;
 class PlayerDataRepo;
+class Router;
 class RunPayout;
 class SceneTransitionController;
 class Scheduler;
@@ -51,6 +52,7 @@ public:
         const SceneTransitionController& transitions;
         Scheduler& scheduler;
         TaskScope& tasks;
+        Router& router;
     };
     explicit RunEnding(Deps deps) : _deps(std::move(deps)) {}
 

@@ -1,10 +1,10 @@
 #include "battle/setup/run/RunPayout.h"
 
+#include "base/signals/Router.h"
 #include "battle/context/IGameplayAnalytics.h"
 #include "battle/context/WaveGameModeSessionData.h"
 #include "battle/setup/modes/ChapterGameMode.h"
 #include "battle/setup/modes/DifficultyServices.h"
-#include "core/messages/EventBus.h"
 #include "core/messages/GameModeMessages.h"
 #include "core/messages/QuestMessages.h"
 #include "core/messages/SaveMessages.h"
@@ -23,9 +23,9 @@ namespace vg {
 void RunPayout::FlushEnemyKills() {
     const GameDataComponent* statistics = _statistics.Single();
     if (!statistics) return;
-    EventBus::Publish(EnemyKillsFlushedCommand{statistics->totalKillCount});
+    _deps.router.Publish(EnemyKillsFlushedCommand{statistics->totalKillCount});
     if (statistics->bossKillCount > 0)
-        EventBus::Publish(TrackQuestCommand{ChallengeType::DefeatBoss, statistics->bossKillCount});
+        _deps.router.Publish(TrackQuestCommand{ChallengeType::DefeatBoss, statistics->bossKillCount});
     for (const auto& [enemyId, count] : statistics->killsByEnemyId) _deps.killStats.AddKills(enemyId, count);
 }
 
@@ -34,7 +34,7 @@ void RunPayout::DispatchRewards(bool isWin) {
     case GameModeType::Chapter: return SettleChapter(static_cast<const ChapterGameMode&>(_deps.mode), isWin);
     case GameModeType::CoinCave: return SettleCoinCave(isWin);
     case GameModeType::RushArena:
-        return EventBus::Publish(SubmitRushArenaScoreCommand{GetKillCount(), _deps.session.gameId});
+        return _deps.router.Publish(SubmitRushArenaScoreCommand{GetKillCount(), _deps.session.gameId});
     case GameModeType::HeroPreview: return GrantGameEndRewards("hero_preview");
     case GameModeType::None: return;
     }
@@ -54,14 +54,14 @@ void RunPayout::SettleChapter(const ChapterGameMode& chapter, bool isWin) {
         _deps.difficulty.OnChapterLose(playerLevel, index);
 
     _deps.player.UpdateMaxPlayedLevel();
-    EventBus::Publish(ChapterEndedCommand{index, isWin});
+    _deps.router.Publish(ChapterEndedCommand{index, isWin});
     if (const auto step = chapter.TryGetChapterEndFtueStep())
-        EventBus::Publish(FTUEStepCommand{step->name, step->number});
+        _deps.router.Publish(FTUEStepCommand{step->name, step->number});
     GrantGameEndRewards("endgame");
 
     if (!isWin || !_deps.player.LevelUp(chapter.GetLastChapterIndex())) return;
     _deps.chapterRewards.ResetCurrentChapterWave10();
-    EventBus::Publish(SaveAllCommand{});
+    _deps.router.Publish(SaveAllCommand{});
 }
 
 // A lost raid costs no ticket, and keeps no coins.

@@ -18,6 +18,7 @@ class InventoryDataRepo;
 class PlayerDataRepo;
 class RewardGrantService;
 class RewardSortService;
+class Router;
 struct WaveGameModeSessionData;
 
 /// What a finished run leaves the player: coins, experience, chests, progress and quest counts.
@@ -37,6 +38,7 @@ public:
         ICoinCaveService& coinCave;
         IEnemyKillStatService& killStats;
         IGameplayAnalytics& analytics;
+        Router& router;
     };
     explicit RunPayout(Deps deps) : _deps(deps) {}
 

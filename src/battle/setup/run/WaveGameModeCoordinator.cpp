@@ -1,5 +1,6 @@
 #include "battle/setup/run/WaveGameModeCoordinator.h"
 
+#include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
 #include "base/text/GuidSource.h"
@@ -17,7 +18,6 @@
 #include "core/actions/ActionManager.h"
 #include "core/flow/GameModeSelector.h"
 #include "core/messages/AudioMessages.h"
-#include "core/messages/EventBus.h"
 #include "core/messages/GameModeMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/QuestMessages.h"
@@ -53,9 +53,9 @@ float WaveGameModeCoordinator::GetInitialCameraZoom() const {
 }
 
 void WaveGameModeCoordinator::StartGame() {
-    EventBus::Publish(PlayMusicEvent{_deps.mode.GetMusicId()});
+    _deps.router.Publish(PlayMusicEvent{_deps.mode.GetMusicId()});
     OnGameStarted();
-    EventBus::Publish(GameModeStartedEvent{_deps.mode.ModeType()});
+    _deps.router.Publish(GameModeStartedEvent{_deps.mode.ModeType()});
     _deps.tasks.Spawn(ComponentsReadyAsync());
     if (_deps.session.isRestored) return;
 
@@ -79,10 +79,10 @@ void WaveGameModeCoordinator::OpenSession() {
 void WaveGameModeCoordinator::OnGameStarted() const {
     const auto* chapter = dynamic_cast<const ChapterGameMode*>(&_deps.mode);
     if (!chapter) return;
-    EventBus::Publish(TrackQuestCommand{ChallengeType::PlayChapter, 1});
-    EventBus::Publish(ChapterStartedCommand{chapter->GetCurrentChapterIndex()});
+    _deps.router.Publish(TrackQuestCommand{ChallengeType::PlayChapter, 1});
+    _deps.router.Publish(ChapterStartedCommand{chapter->GetCurrentChapterIndex()});
     if (const auto step = chapter->TryGetChapterStartFtueStep())
-        EventBus::Publish(FTUEStepCommand{step->name, step->number});
+        _deps.router.Publish(FTUEStepCommand{step->name, step->number});
 }
 
 // The first update dresses the hero in its gear; what was saved goes on top of that.
@@ -109,7 +109,7 @@ Task<> WaveGameModeCoordinator::StartingItemsAsync() {
     if (_deps.mode.ModeType() != GameModeType::RushArena) co_return;
 
     co_await _deps.scheduler.WaitUntil([this] { return !_deps.actions.HasPendingActions(); });
-    EventBus::Publish(ShowGlobalInfoCommand{Loc::Get("Gameplay/DefeatAsManyEnemiesAs"), RushArenaStartInfoSeconds});
+    _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Gameplay/DefeatAsManyEnemiesAs"), RushArenaStartInfoSeconds});
 }
 
 void WaveGameModeCoordinator::QueueStartingActions() {

@@ -10,18 +10,19 @@ class ActionManager;
 class ActiveWaves;
 class BaseWaveGameMode;
 class GameModeSelector;
+struct GameplayConfig;
 class GuidSource;
 class IGameplayAnalytics;
 class IPerformanceReporter;
 class IStartingChoices;
 class Introduction;
+class Router;
+struct RunLoadout;
 class Scheduler;
 class SessionRestoreController;
 class TaskScope;
-class World;
-struct GameplayConfig;
-struct RunLoadout;
 struct WaveGameModeSessionData;
+class World;
 
 /// Opens a run, new or resumed. What follows is shared among WaveTransitions, DeathFlow and RunEnding.
 class WaveGameModeCoordinator final {
@@ -44,6 +45,7 @@ public:
         GuidSource& guids;
         Scheduler& scheduler;
         TaskScope& tasks;
+        Router& router;
     };
     explicit WaveGameModeCoordinator(Deps deps) : _deps(std::move(deps)) {}
 

@@ -1,5 +1,6 @@
 #include "battle/setup/run/WaveTransitions.h"
 
+#include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
 #include "battle/context/ActiveWaves.h"
@@ -11,7 +12,6 @@
 #include "battle/setup/run/SessionRestoreController.h"
 #include "combat/components/Waves.h"
 #include "core/messages/AudioMessages.h"
-#include "core/messages/EventBus.h"
 #include "core/messages/TrackingMessages.h"
 #include "core/text/Loc.h"
 #include "data/player/ChapterRewardsDataRepo.h"
@@ -26,11 +26,11 @@ constexpr int MilestoneWave = 10;
 } // namespace
 
 void WaveTransitions::WaveCompleted(int oldWave, int newWave) {
-    EventBus::Publish(WaveChangedEvent{newWave, _deps.waves.HasBoss(newWave)});
+    _deps.router.Publish(WaveChangedEvent{newWave, _deps.waves.HasBoss(newWave)});
     _deps.session.waveGroup = newWave;
     if (newWave > MilestoneWave) _deps.chapterRewards.SetCurrentChapterWave10Reached();
     if (const WaveConfig* first = _deps.waves.GetWaveConfig(newWave))
-        EventBus::Publish(CameraZoomEvent{first->zoomLevel});
+        _deps.router.Publish(CameraZoomEvent{first->zoomLevel});
 
     for (IPerformanceReporter* reporter : _deps.performance) {
         reporter->OnWaveCompleted(oldWave);
@@ -52,7 +52,7 @@ void WaveTransitions::AllWavesCompleted(int oldWave) {
 
 void WaveTransitions::ReportTutorialStep(int completedWave) const {
     if (const auto step = _deps.mode.TryGetWaveCompletionFtueStep(completedWave))
-        EventBus::Publish(FTUEStepCommand{step->name, step->number});
+        _deps.router.Publish(FTUEStepCommand{step->name, step->number});
 }
 
 // A frame later, when the rest of this update has had its effect on the numbers.
@@ -73,8 +73,8 @@ Task<> WaveTransitions::RunBossInterstitialAsync() {
     if (_deps.session.isResolved || _deps.pause.IsPaused()) co_return;
 
     const Guard pause = _deps.pause.Hold(PauseReason::BossInterstitial);
-    EventBus::Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
-    const Guard music([] { EventBus::Publish(RestoreMusicVolumeEvent{}); });
+    _deps.router.Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
+    const Guard music([&router = _deps.router] { router.Publish(RestoreMusicVolumeEvent{}); });
     if (co_await _deps.interstitials.TryShowInterstitialAsync(InterstitialPlacement::BossKill))
         co_await ShowBossResumePopupAsync();
 }

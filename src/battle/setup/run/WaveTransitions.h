@@ -18,6 +18,7 @@ class IGameplayAnalytics;
 class IInterstitialGate;
 class IPauseController;
 class IPerformanceReporter;
+class Router;
 class Scheduler;
 class SessionRestoreController;
 class TaskScope;
@@ -43,6 +44,7 @@ public:
         IBattlePopups& popups;
         Scheduler& scheduler;
         TaskScope& tasks;
+        Router& router;
     };
     explicit WaveTransitions(Deps deps) : _deps(std::move(deps)) {}
 
