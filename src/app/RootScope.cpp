@@ -15,6 +15,7 @@
 #include "meta/InstallPlayer.h"
 #include "meta/InstallRewards.h"
 #include "platform/InstallPlatform.h"
+#include "pvp/InstallPvp.h"
 #include "quests/InstallQuests.h"
 #include "shop/InstallShop.h"
 #include "ui/InstallUi.h"
@@ -40,6 +41,7 @@ void RootScope::Configure(Scope& scope) {
     InstallQuests(scope);
     InstallLiveops(scope);
     InstallBattle(scope);
+    InstallPvp(scope);
     InstallMenu(scope);
 
     scope.Add<BootstrapService>().As<IBootProgress>();

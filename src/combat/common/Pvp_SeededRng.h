@@ -23,6 +23,8 @@ public:
         const std::uint32_t range = static_cast<std::uint32_t>(maxExclusive) - start;
         return static_cast<int>(range == 0 ? start : start + bits % range);
     }
+    /// For whoever checks that two matches went the same way.
+    [[nodiscard]] std::uint32_t State() const { return _state; }
     /// In [0, 1).
     float NextFloat01() { return static_cast<float>(NextUInt() & 0xFFFFFFu) / 16777216.f; }
 

@@ -18,6 +18,7 @@
 #include "tools/driver/Monkey.h"
 #include "tools/driver/PopupSamples.h"
 #include "tools/driver/PrefabPreview.h"
+#include "tools/driver/PvpCommands.h"
 #include "tools/driver/ScriptLine.h"
 
 #include <algorithm>
@@ -182,7 +183,15 @@ struct Command {
 
     bool Accepts(std::size_t arguments) const {
         const auto most = static_cast<std::size_t>(std::ranges::count(usage, ' '));
-        const auto optional = static_cast<std::size_t>(std::ranges::count(usage, '['));
+        // Every word inside brackets may be left out, as "[--seed N]" is.
+        std::size_t optional = 0;
+        bool inBrackets = false;
+        for (std::size_t index = 0; index < usage.size(); ++index) {
+            if (usage[index] == '[') inBrackets = true;
+            if (usage[index] == ']') inBrackets = false;
+            if (usage[index] == ' ' && (inBrackets || (index + 1 < usage.size() && usage[index + 1] == '[')))
+                ++optional;
+        }
         return arguments >= most - optional && (arguments <= most || usage.ends_with("TEXT"));
     }
 };
@@ -202,6 +211,8 @@ constexpr Command Commands[]{
     {"locate NAME", "print where a tap on it would land, in canvas units", Locate},
     {"screenshot FILE.png", "save a picture of the screen", Screenshot},
     {"battle CHAPTER [GROUP]", "start that chapter, past the tutorial, and perhaps in a later wave group", StartBattle},
+    {"pvp [FILE] [--seed N]", "play a match of the arena: the shipped record, or FILE among the shipped files",
+     StartPvp},
     {"autoplay on|off", "let the game play every battle, up to its result", SwitchAutoPlay},
     {"follow-lobby", "tap what the lobby puts up or points at, until it lets go", FollowLobby},
     {"play-until CHAPTER RUNS", "play from the lobby, evolving between runs, until that chapter opens",

@@ -1,0 +1,46 @@
+#include "pvp/scene/PvpScope.h"
+
+#include "base/container/Scope.h"
+#include "battle/presentation/effects/DamageNumberStyleConfig.h"
+#include "battle/presentation/effects/DamageTextContainerViewNew.h"
+#include "combat/elements/ElementalEffectApplier.h"
+#include "combat/views/ColliderEntityRegistry.h"
+#include "combat/views/ViewCatalog.h"
+#include "combat/views/ViewPools.h"
+#include "config/loading/DesignerAsset.h"
+#include "config/tuning/LevelConfigSo.h"
+#include "engine/ecs/World.h"
+#include "engine/scene/Scene.h"
+#include "engine/world/Camera.h"
+#include "pvp/components/PvpModeConfig.h"
+#include "pvp/scene/PvpHudRecords.h"
+#include "pvp/scene/PvpSceneStarter.h"
+#include "pvp/sim/Pvp_StatBuilder.h"
+
+namespace vg {
+
+void PvpScope::Configure(Scope& scope) {
+    // Made first so that it dies last: all else holds entities.
+    scope.Add<World>(World::UnreadRequests::Keep).Eager();
+    AddDesignerAsset<PvpModeConfig>(scope, "PvpModeConfig");
+    AddDesignerAsset<PvpUiFlowConfig>(scope, "PvpUiFlowConfig");
+
+    LevelConfig& level = scope.Get<LevelConfigSo>().level;
+    scope.AddInstance(level.playerConfig);
+    scope.AddInstance(level.gameplayConfig);
+    scope.AddInstance(level.orbitalConfig);
+    scope.AddInstance(scope.Get<Scene>().Root().Instantiate("battle/camera").Get<Camera>());
+
+    scope.Add<ViewCatalog>();
+    scope.Add<ViewPools>().As<IViewSpawner>();
+    scope.Add<ColliderEntityRegistry>();
+    scope.Add<ElementalEffectApplier>();
+    scope.Add<Pvp_StatBuilder>();
+    AddDesignerAsset<DamageNumberStyles>(scope, "DamageNumbers");
+    scope.AddPart<IDamageNumberRenderer>([](Resolver& resolver) -> IDamageNumberRenderer& {
+        return resolver.Get<Scene>().Root().Instantiate("battle/damage_numbers").Add<DamageTextContainerViewNew>();
+    });
+    scope.Add<PvpSceneStarter>().As<IStartable>();
+}
+
+} // namespace vg

@@ -1,0 +1,121 @@
+#include "pvp/scene/Pvp_FighterView.h"
+
+#include "base/math/Math.h"
+#include "base/signals/Router.h"
+#include "battle/hero/HeroWidgets.h"
+#include "combat/components/Damage.h"
+#include "combat/components/Elements.h"
+#include "combat/components/Gear.h"
+#include "combat/components/HeroEvents.h"
+#include "combat/components/Lifecycle.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Shooters.h"
+#include "combat/components/Stats.h"
+#include "combat/hero/BodyGunMovement.h"
+#include "combat/hero/MuzzleContainer.h"
+#include "engine/ecs/World.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "pvp/components/Fighters.h"
+
+namespace vg {
+
+Pvp_FighterView::Pvp_FighterView(Node& node, World& world, Entity entity, BodyGunMovement& rig)
+    : Behaviour(node),
+      _world(world),
+      _entity(entity),
+      _rig(rig),
+      _muzzles{&Find("muzzle0").Add<MuzzleContainer>(), &Find("muzzle1").Add<MuzzleContainer>()} {
+    if (Node* bar = node.TryFind("healthBar")) _healthBar = &bar->GetOrAdd<PlayerHealthView>();
+    Keep(Service<Router>().Subscribe<BulletFiredEvent>(this, &Pvp_FighterView::OnBulletFired));
+    const auto& weapon = _world.Get<WeaponComponent>(_entity);
+    _rig.SetWeapon(weapon.weaponVisualId, weapon.dualWield);
+}
+
+void Pvp_FighterView::PrepareSpawn() {
+    _restingScale = GetNode().Scale();
+    GetNode().SetScale(0);
+}
+
+Task<> Pvp_FighterView::PlaySpawnAsync(float delay, float duration) {
+    if (delay > 0) co_await DelayUnscaled(delay);
+    GetNode().SetScale(_restingScale);
+    Tweens::Scale(GetNode(), 1.15f, duration * 0.6f)
+        .Eased(Ease::OutBack)
+        .Unscaled()
+        .Then(Tweens::Scale(GetNode(), 1, duration * 0.4f).Unscaled());
+    co_await DelayUnscaled(duration);
+}
+
+bool Pvp_FighterView::IsDeathPresentationPending() const {
+    return _world.IsAlive(_entity) && _world.Has<IsDeadTagComponent>(_entity) && !_deathCompleted;
+}
+
+void Pvp_FighterView::OnUpdate() {
+    if (!_world.IsAlive(_entity)) return;
+    const auto& movement = _world.Get<MovementComponent>(_entity);
+    GetNode().SetWorldPosition(movement.worldPosition);
+    if (!_deathStarted) {
+        RigPose pose{.movement = movement.direction, .faceAimDirection = true};
+        if (const auto* gun = _world.Find<GunDirectionComponent>(_entity)) pose.aim = gun->direction;
+        _rig.Show(pose);
+    }
+    ShowHealth();
+    ShowHitFlash();
+
+    if (!_deathStarted && _world.Has<IsDeadTagComponent>(_entity)) {
+        _deathStarted = true;
+        Spawn(PlayDeath());
+    }
+    if (const auto* revival = _world.Find<RevivalComponent>(_entity);
+        revival && revival->revivalCount > _lastRevivalCount) {
+        _lastRevivalCount = revival->revivalCount;
+        Spawn(PlayRevival());
+    }
+}
+
+void Pvp_FighterView::ShowHealth() {
+    if (!_healthBar) return;
+    const auto& health = _world.Get<HealthStatComponent>(_entity);
+    _healthBar->SetProgress(health.current);
+    _healthBar->SetHealth(std::max(CeilToInt(health.current * static_cast<float>(health.effectiveMax)), 0));
+    _healthBar->GetNode().SetActive(!_deathStarted);
+}
+
+void Pvp_FighterView::ShowHitFlash() {
+    if (const auto* flash = _world.Find<Pvp_HitFlashComponent>(_entity); flash && flash->hitCount != _lastHitCount) {
+        _lastHitCount = flash->hitCount;
+        _flashLeft = HitFlashSeconds;
+    }
+    _flashLeft -= DeltaTime();
+    _rig.GetNode().SetTint(_flashLeft > 0 ? Color{1, 0.55f, 0.55f, 1} : Color{1, 1, 1, 1});
+}
+
+void Pvp_FighterView::OnBulletFired(const BulletFiredEvent& shot) {
+    if (!IsRunning() || shot.owner != _entity || !_world.IsAlive(_entity)) return;
+    const auto* active = _world.Find<ActiveElementalComponent>(_entity);
+    const ElementalType element = active ? active->elementalType : ElementalType::None;
+    if (_world.Get<WeaponComponent>(_entity).dualWield) {
+        const std::size_t hand = std::exchange(_nextHand, 1 - _nextHand);
+        _muzzles[hand]->TriggerMuzzleAnimation(_rig.DualSpawnPoint(hand), shot.shapeId, element);
+    } else {
+        _muzzles[0]->TriggerMuzzleAnimation(_rig.BulletSpawnPoint(), shot.shapeId, element);
+    }
+}
+
+Task<> Pvp_FighterView::PlayDeath() {
+    try {
+        co_await _rig.PlayDeathAsync();
+    } catch (...) {
+        // A fall that could not play must not hold the round's end.
+    }
+    _deathCompleted = true;
+}
+
+Task<> Pvp_FighterView::PlayRevival() {
+    co_await _rig.PlayDeathAsync();
+    co_await _rig.PlayUndeathAsync();
+    _rig.RefreshWalkAnimation();
+}
+
+} // namespace vg

@@ -1,0 +1,264 @@
+#include "pvp/scene/Pvp_MatchHudController.h"
+
+#include "config/tables/SheetDatabase.h"
+#include "config/visuals/ItemVisuals.h"
+#include "core/text/Loc.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/world/Camera.h"
+#include "meta/screens/profile/AvatarUI.h"
+#include "pvp/components/Match.h"
+#include "pvp/sim/PvpMatch.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace vg {
+namespace {
+
+constexpr std::string_view StateGameStart = "Pvp_GameStart";
+constexpr std::string_view StateRoundStart = "Pvp_RoundStart";
+constexpr std::string_view StateGameWin = "Pvp_GameWin";
+constexpr std::string_view StateGameLose = "Pvp_GameLose";
+constexpr std::string_view Beats[] = {"3", "2", "1"};
+
+} // namespace
+
+Pvp_MatchHudController::Pvp_MatchHudController(Node& node, const PvpUiFlowConfig& flow, Camera& arenaCamera)
+    : Behaviour(node), _flow(flow), _camera(arenaCamera), _animator(node.Get<Animator>()) {
+    Listen(Find<Button>("pauseButton").OnClick, [this] { PauseClicked.Emit(); });
+    Listen(Find<Button>("resumeButton").OnClick, [this] { ResumeClicked.Emit(); });
+    Listen(Find<Button>("quitButton").OnClick, [this] { QuitClicked.Emit(); });
+    Listen(Find<Button>("confirmButton").OnClick, this, &Pvp_MatchHudController::OnConfirmClicked);
+    Listen(Find<Button>("learnedSkillsButton").OnClick, [this] { Find("learnedSkills").SetActive(true); });
+    Listen(Find<Button>("learnedSkillsClose").OnClick, [this] { Find("learnedSkills").SetActive(false); });
+    Listen(Find<Button>("retryButton").OnClick, [this] { AnswerSubmitFailed(true); });
+    Listen(Find<Button>("abandonButton").OnClick, [this] { AnswerSubmitFailed(false); });
+}
+
+void Pvp_MatchHudController::Initialize(const Pvp_MatchIntroModel& model, const SheetDatabase& tables,
+                                        const PvpMatch& match) {
+    _model = model;
+    _tables = &tables;
+    _match = &match;
+    // Other players' names are shown as they are, never read as markup.
+    Find<Label>("bluePanel/usernameText").SetText(model.player.username);
+    Find<Label>("redPanel/usernameText").SetText(model.opponent.username);
+    RefreshSkillRows(model.playerHeroes, model.opponentHeroes);
+    Find("bluePanel").SetAlpha(0);
+    Find("redPanel").SetAlpha(0);
+
+    const float fixedDt = 1.f / 60;
+    _ticksPerSecond = std::max(1, static_cast<int>(std::nearbyint(1 / fixedDt)));
+    SetPauseAvailable(false);
+    Find("timerText").SetAlpha(0);
+    Find("score").SetAlpha(0);
+
+    _baseOrthoSize = _camera.OrthographicSize();
+    if (_flow.introZoomFactor > 1) _camera.SetOrthographicSize(_baseOrthoSize * _flow.introZoomFactor);
+
+    Find("roundBanner").SetActive(false);
+    Find<Label>("vsOverlay/blueName").SetText(model.player.username);
+    Find<Label>("vsOverlay/redName").SetText(model.opponent.username);
+    Find("vsOverlay/blueAvatar").GetOrAdd<AvatarUI>().Show(model.player.avatarKey);
+    Find("vsOverlay/redAvatar").GetOrAdd<AvatarUI>().Show(model.opponent.avatarKey);
+    Find("vsOverlay").SetActive(true);
+    SetPauseOverlayVisible(false);
+    Find("result").SetActive(false);
+    Find("submitFailed").SetActive(false);
+    Find("learnedSkills").SetActive(false);
+    Find("countdown").SetActive(false);
+}
+
+void Pvp_MatchHudController::PlayClip(std::string_view clip) {
+    _animator.SetSpeed(1);
+    _animator.Play(clip, 0);
+}
+
+void Pvp_MatchHudController::SetCoveredInstant() {
+    _animator.Play(StateGameStart, 0);
+    _animator.SetSpeed(0);
+    Node& backdrop = Find("backdrop");
+    backdrop.SetAlpha(1);
+    backdrop.SetActive(true);
+}
+
+Task<> Pvp_MatchHudController::PlayCameraZoomInAsync() {
+    if (_flow.introZoomFactor <= 1) co_return;
+    const float from = _camera.OrthographicSize();
+    co_await Tweens::Value(GetNode(), from, _baseOrthoSize, _flow.introZoomDuration,
+                           [this](float size) { _camera.SetOrthographicSize(size); })
+        .Eased(Ease::InOutCubic)
+        .Unscaled();
+}
+
+Task<> Pvp_MatchHudController::PlayGameStartAsync() {
+    PlayClip(StateGameStart);
+    co_await DelayUnscaled(_flow.gameStartDuration);
+    Find("vsOverlay").SetActive(false);
+}
+
+Task<> Pvp_MatchHudController::ScoreFadeDelayedAsync() {
+    co_await DelayUnscaled(_flow.scoreFadeDelay);
+    co_await Tweens::Fade(Find("score"), 1, _flow.scoreFadeDuration).Eased(Ease::InOutQuad).Unscaled();
+}
+
+Task<> Pvp_MatchHudController::PlayCountdownAsync() {
+    Node& countdown = Find("countdown");
+    Node& beat = Find("countdown/beatText");
+    countdown.SetActive(true);
+    for (const std::string_view text : Beats) {
+        Find<Label>("countdown/beatText").SetText(text);
+        beat.SetAlpha(1);
+        beat.SetScale(CountdownBeatStartScale);
+        co_await Tweens::Scale(beat, 1, CountdownBeatSeconds)
+            .Eased(Ease::OutBack)
+            .With(Tweens::Fade(beat, 0, CountdownBeatSeconds).Eased(Ease::InQuad))
+            .Unscaled();
+    }
+    countdown.SetActive(false);
+    Find("timerText").SetActive(true);
+    Tweens::Fade(Find("timerText"), 1, _flow.timerFadeDuration).Eased(Ease::InOutQuad).Unscaled();
+}
+
+Task<> Pvp_MatchHudController::PlayRoundStartAsync(int roundNumber, std::function<Task<>()> coveredRespawn) {
+    Find("timerText").SetAlpha(0);
+    Find<Label>("roundBanner/roundLabel").SetText(Loc::Format("PvP/ROUND", roundNumber));
+    Find("roundBanner").SetActive(true);
+    PlayClip(StateRoundStart);
+    co_await DelayUnscaled(_flow.roundCoverPortion);
+    co_await coveredRespawn();
+    co_await DelayUnscaled(_flow.roundRevealPortion);
+    Find("roundBanner").SetActive(false);
+}
+
+void Pvp_MatchHudController::SetPauseAvailable(bool available) { Find("pauseButton").SetActive(available); }
+
+void Pvp_MatchHudController::SetPauseOverlayVisible(bool visible) { Find("pauseOverlay").SetActive(visible); }
+
+void Pvp_MatchHudController::RefreshSkillRows(std::span<const Pvp_HeroDisplay> player,
+                                              std::span<const Pvp_HeroDisplay> opponent) {
+    PopulatePanel("bluePanel", player);
+    PopulatePanel("redPanel", opponent);
+    PopulatePanel("learnedSkills/bluePanel", player);
+    PopulatePanel("learnedSkills/redPanel", opponent);
+}
+
+void Pvp_MatchHudController::PopulatePanel(std::string_view panel, std::span<const Pvp_HeroDisplay> heroes) {
+    constexpr std::size_t ItemSlots = 4;
+    const auto& icons = Service<ItemIconDatabaseSo>();
+    for (std::size_t row = 0; row < 3; ++row) {
+        Node& rowNode = Find(fmt::format("{}/row{}", panel, row));
+        const bool filled = row < heroes.size() && !heroes[row].heroId.empty();
+        rowNode.SetActive(filled);
+        if (!filled) continue;
+        rowNode.Find<Image>("portrait").SetSprite(fmt::format("heroes/{}/portrait", heroes[row].heroId));
+        // An item without an icon takes no slot; those beyond the last slot are counted instead.
+        std::size_t slot = 0;
+        int hidden = 0;
+        for (const std::string& item : heroes[row].itemIds) {
+            const std::string_view icon = icons.GetIconById(item);
+            if (icon.empty()) continue;
+            if (slot == ItemSlots) {
+                ++hidden;
+                continue;
+            }
+            Image& image = rowNode.Find<Image>(fmt::format("item{}", slot++));
+            image.GetNode().SetActive(true);
+            image.SetSprite(icon);
+        }
+        for (; slot < ItemSlots; ++slot) rowNode.Find(fmt::format("item{}", slot)).SetActive(false);
+        rowNode.Find<Label>("moreItems").SetText(hidden > 0 ? fmt::format("+{}", hidden) : "");
+    }
+}
+
+void Pvp_MatchHudController::OnLateUpdate() { RefreshRoundHud(); }
+
+void Pvp_MatchHudController::RefreshRoundHud() {
+    if (!_match || _match->Phase() == Pvp_FlowPhase::Boot) return;
+    const Pvp_MatchComponent& state = _match->State();
+    if (state.playerWins != _lastBlueScore)
+        Find<Label>("score/blueScore").SetText(fmt::format("{}", _lastBlueScore = state.playerWins));
+    if (state.opponentWins != _lastRedScore)
+        Find<Label>("score/redScore").SetText(fmt::format("{}", _lastRedScore = state.opponentWins));
+    if (state.state != Pvp_MatchState::Running) return;
+    const int elapsed = state.tick - state.roundStartTick;
+    const int seconds = state.roundDurationTicks < 1
+                            ? elapsed / _ticksPerSecond
+                            : (std::max(0, state.roundDurationTicks - elapsed) + _ticksPerSecond - 1) / _ticksPerSecond;
+    if (seconds != _lastSeconds) Find<Label>("timerLabel").SetText(fmt::format("{}", _lastSeconds = seconds));
+}
+
+void Pvp_MatchHudController::ShowMatchResult(const Pvp_MatchResultModel& model, std::function<void()> onConfirm) {
+    SetPauseAvailable(false);
+    _onConfirm = std::move(onConfirm);
+    Find("result").SetActive(true);
+    Find<Button>("confirmButton").SetInteractable(true);
+    Find<Label>("result/bannerText").SetText(Loc::Get(model.victory ? "PvP/VICTORY" : "World/DEFEAT"));
+    Find("result/victoryRibbon").SetActive(model.victory);
+    Find("result/defeatRibbon").SetActive(!model.victory);
+    Find<Label>("result/leagueText").SetText(Loc::Get(fmt::format("PvP/League{}", model.league)));
+    Find<Label>("result/blueName").SetText(model.player.username);
+    Find<Label>("result/redName").SetText(model.opponent.username);
+    const int blueDelta = model.victory ? model.player.ratingWinDelta : -model.player.ratingLossDelta;
+    const int redDelta = model.victory ? -model.opponent.ratingLossDelta : model.opponent.ratingWinDelta;
+    SetRating("blue", model.player.rating, blueDelta);
+    SetRating("red", model.opponent.rating, redDelta);
+    PlayClip(model.victory ? StateGameWin : StateGameLose);
+    Spawn(CountRatings(model.player.rating, blueDelta, model.opponent.rating, redDelta));
+}
+
+void Pvp_MatchHudController::SetRating(std::string_view side, int total, int change) {
+    Find<Label>(fmt::format("result/{}Rating", side)).SetText(fmt::format("{}", total));
+    auto& delta = Find<Label>(fmt::format("result/{}Delta", side));
+    delta.GetNode().SetActive(change != 0);
+    if (change == 0) return;
+    delta.SetText(change > 0 ? fmt::format("+{}", change) : fmt::format("{}", change));
+    delta.SetColor(ThemeColor(change > 0 ? "gain" : "loss"));
+}
+
+Task<> Pvp_MatchHudController::CountRatings(int blueRating, int blueDelta, int redRating, int redDelta) {
+    co_await DelayUnscaled(_flow.resultOpenDuration + _flow.ratingCountDelay);
+    co_await Tweens::Value(GetNode(), 0.f, 1.f, _flow.ratingCountDuration,
+                           [this, blueRating, blueDelta, redRating, redDelta](float p) {
+                               const int blueLeft =
+                                   static_cast<int>(std::nearbyint((1 - p) * static_cast<float>(blueDelta)));
+                               const int redLeft =
+                                   static_cast<int>(std::nearbyint((1 - p) * static_cast<float>(redDelta)));
+                               SetRating("blue", blueRating + blueDelta - blueLeft, blueLeft);
+                               SetRating("red", redRating + redDelta - redLeft, redLeft);
+                           })
+        .Eased(Ease::InOutQuad)
+        .Unscaled();
+    Find("result/blueDelta").SetActive(false);
+    Find("result/redDelta").SetActive(false);
+}
+
+void Pvp_MatchHudController::OnConfirmClicked() {
+    Find<Button>("confirmButton").SetInteractable(false);
+    if (auto confirm = std::exchange(_onConfirm, nullptr)) confirm();
+}
+
+void Pvp_MatchHudController::EnableConfirm() { Find<Button>("confirmButton").SetInteractable(true); }
+
+void Pvp_MatchHudController::ShowSubmitFailed(std::function<void()> onRetry, std::function<void()> onAbandon) {
+    _onRetry = std::move(onRetry);
+    _onAbandon = std::move(onAbandon);
+    Find("submitFailed").SetActive(true);
+}
+
+void Pvp_MatchHudController::AnswerSubmitFailed(bool retry) {
+    // The dialog closes before the answer runs, so that a retry that fails again can open it anew.
+    Find("submitFailed").SetActive(false);
+    auto retryAction = std::exchange(_onRetry, nullptr);
+    auto abandonAction = std::exchange(_onAbandon, nullptr);
+    if (retry && retryAction) retryAction();
+    if (!retry && abandonAction) abandonAction();
+}
+
+} // namespace vg

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/signals/Signal.h"
+#include "engine/scene/Behaviour.h"
+#include "pvp/scene/PvpHudRecords.h"
+
+#include <functional>
+#include <span>
+
+namespace vg {
+
+class Animator;
+class Camera;
+class Label;
+class PvpMatch;
+struct SheetDatabase;
+
+/// The one director of the match's canvas: the covered start and the versus overlay, the 3-2-1 before each round,
+/// the round banner, the score and the clock, the pause overlay and the result. It holds no rule of the match; the
+/// match's screens call it at fixed points and hear its three buttons. Everything here runs on real time, since the
+/// match stands still around it.
+class Pvp_MatchHudController final : public Behaviour {
+public:
+    static constexpr float CountdownBeatSeconds = 0.8f;
+    static constexpr float CountdownBeatStartScale = 2.5f;
+
+    Pvp_MatchHudController(Node& node, const PvpUiFlowConfig& flow, Camera& arenaCamera);
+
+    Signal<> PauseClicked;
+    Signal<> ResumeClicked;
+    Signal<> QuitClicked;
+
+    void Initialize(const Pvp_MatchIntroModel& model, const SheetDatabase& tables, const PvpMatch& match);
+    void SetCoveredInstant();
+    Task<> PlayCameraZoomInAsync();
+    Task<> PlayGameStartAsync();
+    Task<> ScoreFadeDelayedAsync();
+    Task<> PlayCountdownAsync();
+    /// Covers the screen for round `roundNumber`, runs `coveredRespawn` meanwhile, and uncovers it.
+    Task<> PlayRoundStartAsync(int roundNumber, std::function<Task<>()> coveredRespawn);
+    void SetPauseAvailable(bool available);
+    void SetPauseOverlayVisible(bool visible);
+    void RefreshSkillRows(std::span<const Pvp_HeroDisplay> player, std::span<const Pvp_HeroDisplay> opponent);
+    void ShowMatchResult(const Pvp_MatchResultModel& model, std::function<void()> onConfirm);
+    /// The only way on from a result that could not be sent: try again, or give it up.
+    void ShowSubmitFailed(std::function<void()> onRetry, std::function<void()> onAbandon);
+    /// Lets the result be confirmed again, after a submission that ended without leaving.
+    void EnableConfirm();
+
+private:
+    void OnLateUpdate() override;
+    void RefreshRoundHud();
+    void PopulatePanel(std::string_view panel, std::span<const Pvp_HeroDisplay> heroes);
+    void SetRating(std::string_view side, int total, int change);
+    Task<> CountRatings(int blueRating, int blueDelta, int redRating, int redDelta);
+    void PlayClip(std::string_view clip);
+    void OnConfirmClicked();
+    void AnswerSubmitFailed(bool retry);
+
+    const PvpUiFlowConfig& _flow;
+    Camera& _camera;
+    Animator& _animator;
+    const SheetDatabase* _tables = nullptr;
+    const PvpMatch* _match = nullptr;
+    Pvp_MatchIntroModel _model;
+    float _baseOrthoSize = 0;
+    int _ticksPerSecond = 60;
+    int _lastBlueScore = -1;
+    int _lastRedScore = -1;
+    int _lastSeconds = -1;
+    std::function<void()> _onConfirm;
+    std::function<void()> _onRetry;
+    std::function<void()> _onAbandon;
+};
+
+} // namespace vg

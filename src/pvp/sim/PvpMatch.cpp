@@ -1,0 +1,437 @@
+#include "pvp/sim/PvpMatch.h"
+
+#include "base/log/GameLogger.h"
+#include "base/math/Math.h"
+#include "base/math/PortableMath.h"
+#include "combat/common/HeroStartingSkills.h"
+#include "combat/components/Areas.h"
+#include "combat/components/Damage.h"
+#include "combat/components/Debuffs.h"
+#include "combat/components/Gear.h"
+#include "combat/components/Hero.h"
+#include "combat/components/HeroAbility.h"
+#include "combat/components/HeroSkills.h"
+#include "combat/components/Lifecycle.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Runes.h"
+#include "combat/components/Stats.h"
+#include "combat/hero/HeroEntity.h"
+#include "combat/items/ItemGrants.h"
+#include "combat/items/ItemOrbitalMap.h"
+#include "combat/items/ItemRules.h"
+#include "config/remote/ArenaSettings.h"
+#include "config/tables/FindRow.h"
+#include "config/tables/ItemRows.h"
+#include "config/tables/SheetDatabase.h"
+#include "engine/ecs/Filter.h"
+#include "pvp/components/Fighters.h"
+#include "pvp/components/Match.h"
+#include "pvp/components/Messages.h"
+#include "pvp/components/PvpModeConfig.h"
+#include "pvp/sim/IPvpResultSubmitter.h"
+#include "pvp/sim/PvpSystemTable.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace vg {
+namespace {
+
+constexpr const char* Tag = "PVP";
+
+bool Holds(std::span<const std::string> items, std::string_view id) {
+    return std::ranges::find(items, id) != items.end();
+}
+
+void Mix(std::uint64_t& hash, std::uint32_t value) {
+    for (int byte = 0; byte < 4; ++byte) {
+        hash ^= (value >> (8 * byte)) & 0xFF;
+        hash *= 1099511628211ull;
+    }
+}
+void Mix(std::uint64_t& hash, float value) { Mix(hash, std::bit_cast<std::uint32_t>(value)); }
+
+} // namespace
+
+PvpMatch::PvpMatch(Deps deps, const PvpSystemInputs& systems, PvpMatchDto record)
+    : _deps(deps), _record(std::move(record)), _world(deps.world) {
+    AddPvpSystems(_systems, systems);
+    _fighters.reserve(6);
+    _weaponEntities.reserve(12);
+}
+
+// Nothing of the match outlives it.
+PvpMatch::~PvpMatch() {
+    for (const PvpFighterHandle& fighter : _fighters) _world.Destroy(fighter.entity);
+    for (const Entity weapon : _weaponEntities) _world.Destroy(weapon);
+    for (auto [owned, owner] : Filter<Pvp_BulletOwnerComponent>(_world)) ReleaseEntity(owned);
+    _world.Destroy(_matchEntity);
+    _world.Commit();
+}
+
+Pvp_MatchComponent& PvpMatch::MatchState() { return _world.Get<Pvp_MatchComponent>(_matchEntity); }
+const Pvp_MatchComponent& PvpMatch::State() const { return _world.Get<Pvp_MatchComponent>(_matchEntity); }
+
+void PvpMatch::Start(IPvpMatchPresenter& presenter) {
+    _presenter = &presenter;
+    const PvpModeConfig& mode = _deps.mode;
+    Pvp_MatchComponent match{.rng = Pvp_SeededRng(_record.seed),
+                             .seed = _record.seed,
+                             .arenaHalfWidth = mode.arenaHalfWidth,
+                             .arenaHalfHeight = mode.arenaHalfHeight};
+    if (_deps.arena.roundDuration > 0 && mode.fixedDt > 0)
+        match.roundDurationTicks = RoundToInt(_deps.arena.roundDuration / mode.fixedDt);
+    _matchEntity = _world.CreateWith(match, Pvp_ExplosionBatchComponent{});
+
+    Pvp_SeededRng probe(_record.seed);
+    std::array<float, 5> draws{};
+    for (float& draw : draws) draw = probe.NextFloat01();
+    GameLogger::Log(Tag, "[PvpRng] seed={0} probe: {1:.6f} {2:.6f} {3:.6f} {4:.6f} {5:.6f}", _record.seed, draws[0],
+                    draws[1], draws[2], draws[3], draws[4]);
+
+    PvpSideDto& player = *_record.playerSide;
+    PvpSideDto& opponent = *_record.opponentSide;
+    _playerStats = _deps.stats.BuildSide(player, _deps.arena.slotDamageDivisors);
+    _opponentStats = _deps.stats.BuildSide(opponent, _deps.arena.slotDamageDivisors);
+    _playerDecorator = std::make_unique<Pvp_LoadoutDecorator>(_deps.decorator, _deps.stats.ToLoadout(player, nullptr));
+    _opponentDecorator =
+        std::make_unique<Pvp_LoadoutDecorator>(_deps.decorator, _deps.stats.ToLoadout(opponent, nullptr));
+
+    for (PvpSideDto* side : {&player, &opponent})
+        for (PvpHeroDto& hero : side->heroes)
+            if (const std::vector<std::string> starter = HeroStartingSkills::Get(hero.id); !starter.empty()) {
+                hero.acquiredItemIds.insert(hero.acquiredItemIds.end(), starter.begin(), starter.end());
+                GameLogger::Log(Tag, "[PvpContext] Starter-kit expansion: hero={0} +{1} item(s)", hero.id,
+                                starter.size());
+            }
+    for (PvpSideDto* side : {&player, &opponent}) ExpandItemLists(*side);
+
+    GrantRoundItems(1);
+    SpawnAllFighters();
+    SettleDerivedState();
+    GameLogger::Log(Tag, "[PvpContext] OnMatchStarted seed={0} bestOf=3", _record.seed);
+    GameLogger::Log(Tag, "[PvpContext] OnRoundStarted round=1");
+    _phase = Pvp_FlowPhase::MatchIntro;
+}
+
+void PvpMatch::ExpandItemLists(PvpSideDto& side) {
+    const std::vector<std::string> granted = _deps.stats.BuildGrantedItems(*side.loadout);
+    if (granted.empty()) return;
+    for (PvpHeroDto& hero : side.heroes) {
+        hero.acquiredItemIds.insert(hero.acquiredItemIds.end(), granted.begin(), granted.end());
+        GameLogger::Log(Tag, "[PvpContext] Granted-items expansion: hero={0} +{1} item(s), total={2}", hero.id,
+                        granted.size(), hero.acquiredItemIds.size());
+    }
+}
+
+float PvpMatch::TimeScale() const {
+    if (_phase != Pvp_FlowPhase::Running) return 0;
+    return _isSlowed ? 0.3f : 1;
+}
+
+void PvpMatch::Frame(float frameTime) {
+    if (_phase != Pvp_FlowPhase::Running) {
+        // Stats and aims stay current for the screens, but a pause changes nothing at all.
+        if (_phase != Pvp_FlowPhase::Paused && _phase != Pvp_FlowPhase::Boot) _systems.RunDerivedState();
+        return;
+    }
+    const float dt = _deps.mode.fixedDt;
+    if (std::isfinite(frameTime) && frameTime > 0) _accumulator += frameTime;
+    int steps = 0;
+    // Only whole steps move the match, and none after its round has ended.
+    while (_accumulator >= dt && steps < MaxStepsPerFrame && State().state == Pvp_MatchState::Running) {
+        Step();
+        _accumulator -= dt;
+        ++steps;
+    }
+    if (steps == MaxStepsPerFrame && _accumulator >= dt) _accumulator = 0; // Dropped, not caught up later.
+    PollRoundFlow();
+}
+
+// Stats that depend on how the last fold left them settle in two runs. Settling them at once makes the first step
+// the same however many frames the countdown took.
+void PvpMatch::SettleDerivedState() {
+    _world.Commit();
+    _systems.RunDerivedState();
+    _systems.RunDerivedState();
+}
+
+void PvpMatch::LateFrame(float frameTime) { _systems.RunLate(frameTime); }
+
+void PvpMatch::Step() {
+    if (!PortableMath::EnsureFloatEnvironment())
+        GameLogger::LogError(Tag, "[PvpContext] The float environment had changed; a match must round to nearest");
+    _systems.Step(_deps.mode.fixedDt);
+    ++MatchState().tick;
+    UpdateHash();
+    if (onStep) onStep(*this);
+}
+
+void PvpMatch::UpdateHash() {
+    const Pvp_MatchComponent& match = State();
+    Mix(_hash, static_cast<std::uint32_t>(match.tick));
+    Mix(_hash, match.rng.State());
+    for (const PvpFighterHandle& fighter : _fighters) {
+        const auto* movement = _world.Find<MovementComponent>(fighter.entity);
+        const auto* health = _world.Find<HealthStatComponent>(fighter.entity);
+        if (!movement || !health) continue;
+        Mix(_hash, movement->worldPosition.x);
+        Mix(_hash, movement->worldPosition.y);
+        Mix(_hash, health->current);
+        Mix(_hash, static_cast<std::uint32_t>(health->effectiveMax));
+        Mix(_hash, static_cast<std::uint32_t>(_world.Has<IsDeadTagComponent>(fighter.entity)));
+    }
+}
+
+void PvpMatch::PollRoundFlow() {
+    Pvp_MatchComponent& match = MatchState();
+    if (match.state == Pvp_MatchState::Running || _presenter->IsDeathPresentationPending()) return;
+    _deps.results.RecordRoundResult(match.roundNumber, match.lastRoundWinnerTeamId == 0);
+    if (match.state == Pvp_MatchState::MatchEnded) {
+        _phase = Pvp_FlowPhase::Ended;
+        const bool victory = match.playerWins > match.opponentWins;
+        GameLogger::Log(Tag, "[PvpContext] OnMatchEnded result={0} score={1}-{2} rounds={3} tick={4}",
+                        victory ? "VICTORY" : "DEFEAT", match.playerWins, match.opponentWins, match.roundNumber,
+                        match.tick);
+        _presenter->OnMatchEnded(victory);
+        return;
+    }
+    GameLogger::Log(Tag, "[PvpContext] OnRoundEnded round={0} winnerTeam={1} score={2}-{3}", match.roundNumber,
+                    match.lastRoundWinnerTeamId, match.playerWins, match.opponentWins);
+    _phase = Pvp_FlowPhase::RoundTransition;
+    _presenter->OnRoundEnded(match.roundNumber + 1);
+}
+
+void PvpMatch::BeginRound() {
+    if (_phase != Pvp_FlowPhase::MatchIntro && _phase != Pvp_FlowPhase::RoundTransition) return;
+    PublishSpawnEffectRequests();
+    _accumulator = 0;
+    _phase = Pvp_FlowPhase::Running;
+}
+
+void PvpMatch::Pause() {
+    if (_phase == Pvp_FlowPhase::Running) _phase = Pvp_FlowPhase::Paused;
+}
+
+void PvpMatch::Resume() {
+    if (_phase != Pvp_FlowPhase::Paused) return;
+    _accumulator = 0; // Time spent in the pause is never simulated.
+    _phase = Pvp_FlowPhase::Running;
+}
+
+void PvpMatch::RespawnRound() {
+    if (_phase != Pvp_FlowPhase::RoundTransition) return;
+    for (const PvpFighterHandle& fighter : _fighters) _world.Destroy(fighter.entity);
+    for (const Entity weapon : _weaponEntities) _world.Destroy(weapon);
+    _fighters.clear();
+    _weaponEntities.clear();
+    _world.Commit();
+    if (!Filter<Pvp_BulletOwnerComponent>(_world, Without<IsDestroyedComponent>).IsEmpty())
+        GameLogger::LogWarning(Tag, "[PvpContext] Live owned entities survived the round teardown");
+
+    const int next = State().roundNumber + 1;
+    GrantRoundItems(next);
+    SpawnAllFighters();
+    SettleDerivedState();
+    Pvp_MatchComponent& match = MatchState();
+    match.roundNumber = next;
+    match.state = Pvp_MatchState::Running;
+    match.roundStartTick = match.tick;
+    GameLogger::Log(Tag, "[PvpContext] OnRoundStarted round={0} score={1}-{2}", next, match.playerWins,
+                    match.opponentWins);
+}
+
+void PvpMatch::GrantRoundItems(int roundNumber) {
+    for (int slot = 0; slot < 3; ++slot) {
+        std::vector<std::string>& granted = _pairGrantedItems[static_cast<std::size_t>(slot)];
+        const std::size_t from = granted.size();
+        const std::vector<std::string>* cheat = nullptr;
+        if (roundNumber >= 1 && static_cast<std::size_t>(roundNumber) <= _record.itemGrantCheat.size()) {
+            const PvpItemGrantCheatRoundDto& round = _record.itemGrantCheat[static_cast<std::size_t>(roundNumber - 1)];
+            cheat = slot == 0 ? &round.slot1 : slot == 1 ? &round.slot2 : &round.slot3;
+        }
+        const bool isCheat = cheat && !cheat->empty();
+        if (isCheat)
+            granted.insert(granted.end(), cheat->begin(), cheat->end());
+        else
+            RollPvpGrants(_deps.tables.items, granted, _deps.arena.itemGrantPerRound, MatchState().rng);
+        if (granted.size() == from) continue;
+
+        const std::vector<std::string> added(granted.begin() + static_cast<std::ptrdiff_t>(from), granted.end());
+        for (PvpSideDto* side : {&*_record.playerSide, &*_record.opponentSide})
+            if (static_cast<std::size_t>(slot) < side->heroes.size()) {
+                auto& items = side->heroes[static_cast<std::size_t>(slot)].acquiredItemIds;
+                items.insert(items.end(), added.begin(), added.end());
+            }
+        _deps.results.RecordRoundItems(roundNumber, slot + 1, added);
+        GameLogger::Log(Tag, "[PvpContext] Item grants: round={0} slot={1} +{2} (pair total {3}){4}: {5}", roundNumber,
+                        slot, added.size(), granted.size(), isCheat ? " [cheat]" : "", fmt::join(added, ", "));
+    }
+}
+
+void PvpMatch::SpawnAllFighters() {
+    SpawnSide(*_record.playerSide, _playerStats, *_playerDecorator, 0, -1);
+    SpawnSide(*_record.opponentSide, _opponentStats, *_opponentDecorator, 1, 1);
+}
+
+void PvpMatch::SpawnSide(PvpSideDto& side, const std::vector<PvpFighterStats>& stats,
+                         const Pvp_LoadoutDecorator& decorator, int teamId, float sideSign) {
+    const int count = static_cast<int>(stats.size());
+    for (int slot = 0; slot < count; ++slot)
+        SpawnFighter(side.heroes[static_cast<std::size_t>(slot)], stats[static_cast<std::size_t>(slot)], decorator,
+                     *side.loadout, teamId, slot, GetFormationPosition(slot, count, sideSign));
+}
+
+Vec2 PvpMatch::GetFormationPosition(int index, int count, float sideSign) const {
+    const float width = _deps.mode.arenaHalfWidth;
+    const float rows = _deps.mode.heroRowSpacingFraction * _deps.mode.arenaHalfHeight;
+    const float inset =
+        count == 3 && index == 1 ? _deps.mode.frontHeroColumnInsetFraction : _deps.mode.sideColumnInsetFraction;
+    return {(width - inset * width * 2) * sideSign,
+            static_cast<float>(count - 1) * 0.5f * 2 * rows - 2 * rows * static_cast<float>(index)};
+}
+
+void PvpMatch::SpawnFighter(const PvpHeroDto& hero, const PvpFighterStats& stats, const Pvp_LoadoutDecorator& decorator,
+                            const PvpLoadoutDto& loadout, int teamId, int slot, Vec2 position) {
+    const Entity fighter = _world.Create();
+    AddHeroComponents(_world, fighter);
+    ApplyHeroConfiguration(_world, fighter, _deps.player, _deps.gameplay);
+    _world.Get<MovementComponent>(fighter).worldPosition = position;
+    _world.Add<Pvp_MoveTargetComponent>(fighter);
+    const int health = RoundToInt(loadout.baseHp);
+    _world.Set(fighter, HealthStatComponent{1, health, health});
+    _world.Get<DamageStatComponent>(fighter).baseValue = RoundToInt(loadout.baseDamage);
+    _world.Set(fighter, Pvp_TeamComponent{teamId, slot, slot == 0});
+    _world.Set(fighter, WeakenedComponent{});
+    _world.Add<KnockbackComponent>(fighter).multiplier = _deps.mode.fighterKnockbackModifier;
+    _world.Set(fighter, Pvp_FighterStatsComponent{stats.effects, hero.acquiredItemIds});
+
+    decorator.Decorate(_world, fighter, hero);
+    decorator.DecorateAcquiredItems(_world, fighter, hero.acquiredItemIds, _deps.gameplay);
+    std::vector<std::string> kinds;
+    for (const std::string& id : hero.acquiredItemIds)
+        if (const Item* item = FindRow(_deps.tables.items, &Item::id, id))
+            kinds.insert(kinds.end(), item->type.begin(), item->type.end());
+    CountSkillTypes(_world.Get<SkillTypeComponent>(fighter), kinds);
+
+    const int weapons = _world.Get<WeaponComponent>(fighter).dualWield ? 2 : 1;
+    for (int index = 0; index < weapons; ++index) {
+        const float pivot = weapons == 2 ? (index == 0 ? -DualWieldPivotX : DualWieldPivotX) : 0;
+        _weaponEntities.push_back(_world.CreateWith(
+            Pvp_WeaponInstanceComponent{.owner = fighter,
+                                        .weaponIndex = index,
+                                        .weaponCount = weapons,
+                                        .pivotOffset = {pivot, 0},
+                                        .fireTimer = static_cast<float>(index + 1) * FirstShotDelaySeconds}));
+    }
+    ApplyItems(fighter, hero);
+    ApplyAbilityCooldown(fighter, slot);
+    ApplyReviveState(fighter);
+
+    _fighters.push_back({fighter, teamId, slot, hero.id});
+    GameLogger::Log(Tag, "[PvpContext] side={0} idx={1} hero={2} lvl={3} star={4} leader={5} ({6} effects)", teamId,
+                    slot, hero.id, hero.level, hero.star, slot == 0, stats.effects.size());
+}
+
+void PvpMatch::ApplyItems(Entity fighter, const PvpHeroDto& hero) {
+    const std::span<const std::string> items = hero.acquiredItemIds;
+    if (Holds(items, "item_meteor")) _world.Add<MeteorBulletsComponent>(fighter).timer = StrikeItemFirstDelaySeconds;
+    if (Holds(items, "item_lightning_strike"))
+        _world.Add<LightningBulletsComponent>(fighter).timer = StrikeItemFirstDelaySeconds;
+    if (Holds(items, "item_corpse_explosion")) {
+        const auto* amulet = _world.Find<AmuletComponent>(fighter);
+        const float share =
+            amulet && amulet->corpseExplosionDamagePercent > 0 ? amulet->corpseExplosionDamagePercent : 0.1f;
+        _world.Add<CorpseExplosionComponent>(fighter).damagePercentage = share;
+    }
+}
+
+void PvpMatch::ApplyAbilityCooldown(Entity fighter, int slot) {
+    const auto* ability = _world.Find<HeroAbilityComponent>(fighter);
+    auto* skill = _world.Find<ActiveSkillComponent>(fighter);
+    if (!ability || !skill) return;
+    float cooldown = 0;
+    if (ability->clusterGrenadeEnabled)
+        cooldown = ability->clusterGrenadeCooldown;
+    else if (ability->incinerateEnabled)
+        cooldown = ability->incinerateCooldown /
+                   static_cast<float>(ability->incinerateCharges >= 2 ? ability->incinerateCharges : 1);
+    else if (ability->shadowEnabled)
+        cooldown = ability->shadowCooldown;
+    else if (ability->elvenArchersEnabled)
+        cooldown = ability->elvenArchersCooldown;
+    if (cooldown <= 0) return;
+    skill->available = true;
+    skill->cooldown = cooldown;
+    const bool isPermanent = (ability->shadowEnabled && ability->shadowPermanent) ||
+                             (ability->elvenArchersEnabled && ability->elvenArchersPermanent);
+    const std::vector<float>& delays = _deps.arena.slotFirstCastCooldowns;
+    skill->timer =
+        isPermanent || delays.empty() ? 0 : delays[std::min(static_cast<std::size_t>(slot), delays.size() - 1)];
+}
+
+void PvpMatch::ApplyReviveState(Entity fighter) {
+    auto& state = _world.Add<Pvp_ReviveStateComponent>(fighter);
+    if (_world.Get<RevivalComponent>(fighter).remainingAnkhReviveChanceCount >= 1)
+        state.ankhRollSucceeded =
+            MatchState().rng.NextFloat01() < _world.Get<IronRuneComponent>(fighter).ankhRandomReviveChance;
+}
+
+void PvpMatch::PublishSpawnEffectRequests() {
+    for (const PvpFighterHandle& fighter : _fighters) {
+        const PvpHeroDto& hero = (fighter.teamId == 0 ? *_record.playerSide : *_record.opponentSide)
+                                     .heroes[static_cast<std::size_t>(fighter.slot)];
+        for (const std::string& id : hero.acquiredItemIds)
+            if (const auto orbital = ItemOrbitalMap::Find(id);
+                orbital &&
+                (orbital->effectType == OrbitalEffectType::None || orbital->effectType == OrbitalEffectType::Shield))
+                _world.Publish(
+                    Pvp_SpawnOrbitalRequest{fighter.entity, orbital->count, orbital->orbitType, orbital->effectType});
+        if (Holds(hero.acquiredItemIds, "item_purge")) _world.Publish(Pvp_SpawnPurgeAuraRequest{fighter.entity});
+    }
+}
+
+void PvpMatch::ReleaseEntity(Entity entity) {
+    if (const auto* release = _world.Find<ReleaseComponent>(entity); release && release->releasableRef)
+        release->releasableRef->Release();
+    else
+        _world.Destroy(entity);
+}
+
+bool PvpMatch::IsRoundRunning() const {
+    if (_phase == Pvp_FlowPhase::Running && State().state == Pvp_MatchState::Running) return true;
+    GameLogger::LogWarning(Tag, "[PvpCheat] Ignored — no round running (phase={0})", static_cast<int>(_phase));
+    return false;
+}
+
+void PvpMatch::WipeTeam(int losingTeamId) {
+    for (const PvpFighterHandle& fighter : _fighters) {
+        if (fighter.teamId != losingTeamId || _world.Has<IsDeadTagComponent>(fighter.entity)) continue;
+        if (_world.Has<Pvp_RevivingTagComponent>(fighter.entity)) {
+            _world.Remove<Pvp_RevivingTagComponent>(fighter.entity);
+            _world.Get<Pvp_ReviveStateComponent>(fighter.entity).downtimeRemaining = 0;
+        }
+        _world.Get<HealthStatComponent>(fighter.entity).current = 0;
+        _world.Add<IsDeadTagComponent>(fighter.entity);
+    }
+}
+
+void PvpMatch::DebugEndRound(bool playerWins) {
+    if (!IsRoundRunning()) return;
+    WipeTeam(playerWins ? 1 : 0);
+    GameLogger::Log(Tag, "[PvpCheat] Forced round {0}", playerWins ? "WIN" : "LOSE");
+}
+
+void PvpMatch::DebugEndMatch(bool playerWins) {
+    if (!IsRoundRunning()) return;
+    Pvp_MatchComponent& match = MatchState();
+    int& wins = playerWins ? match.playerWins : match.opponentWins;
+    wins = std::max(wins, 1);
+    WipeTeam(playerWins ? 1 : 0);
+    GameLogger::Log(Tag, "[PvpCheat] Forced match {0}", playerWins ? "WIN" : "LOSE");
+}
+
+} // namespace vg

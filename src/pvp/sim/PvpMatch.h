@@ -1,0 +1,156 @@
+#pragma once
+
+#include "base/math/Vec2.h"
+#include "data/pvp/PvpMatchDto.h"
+#include "engine/ecs/Entity.h"
+#include "engine/ecs/World.h"
+#include "pvp/components/Match.h"
+#include "pvp/sim/PvpSystems.h"
+#include "pvp/sim/Pvp_LoadoutDecorator.h"
+#include "pvp/sim/Pvp_StatBuilder.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+class IPvpResultSubmitter;
+class LoadoutDecorator;
+struct GameplayConfig;
+struct PlayerConfig;
+struct PvpArenaConfig;
+struct PvpModeConfig;
+struct PvpSystemInputs;
+struct SheetDatabase;
+
+/// Where a match stands. The world steps only while it runs.
+enum class Pvp_FlowPhase { Boot, MatchIntro, Running, Paused, RoundTransition, Ended };
+
+/// A fighter as the presentation knows it, in spawn order: the player's slots, then the opponent's.
+struct PvpFighterHandle {
+    Entity entity;
+    int teamId = 0;
+    int slot = 0;
+    std::string heroId;
+};
+
+/// What the match asks of whoever shows it: when a round may end, and the flows between rounds.
+class IPvpMatchPresenter {
+public:
+    /// While any fighter's death still plays, a round's end waits.
+    virtual bool IsDeathPresentationPending() const = 0;
+    /// The round is over and another follows. The presenter covers the screen, calls `RespawnRound`, counts down and
+    /// then calls `BeginRound`.
+    virtual void OnRoundEnded(int nextRoundNumber) = 0;
+    virtual void OnMatchEnded(bool victory) = 0;
+
+protected:
+    ~IPvpMatchPresenter() = default;
+};
+
+/// One match: its world and systems, its record, and the fixed-step loop. It knows no scene, clip or view: whatever
+/// plays the same record with the same flow of calls sees the same fight, whatever its frame rate.
+class PvpMatch final {
+public:
+    static constexpr int MaxStepsPerFrame = 5;
+    static constexpr float DualWieldPivotX = 0.35f;
+    static constexpr float FirstShotDelaySeconds = 0.5f;
+    static constexpr float StrikeItemFirstDelaySeconds = 2;
+
+    struct Deps {
+        World& world;
+        const SheetDatabase& tables;
+        const Pvp_StatBuilder& stats;
+        const LoadoutDecorator& decorator;
+        const PvpModeConfig& mode;
+        const PvpArenaConfig& arena;
+        const PlayerConfig& player;
+        const GameplayConfig& gameplay;
+        IPvpResultSubmitter& results;
+    };
+    PvpMatch(Deps deps, const PvpSystemInputs& systems, PvpMatchDto record);
+    ~PvpMatch();
+
+    /// Builds round 1: the match entity, the item lists, the grants and both sides. The phase becomes `MatchIntro`.
+    void Start(IPvpMatchPresenter& presenter);
+
+    /// One frame: the steps that `frameTime` of scaled time pays for, at most five, or the derived-state pass when no
+    /// round runs; then the round's end when it has come.
+    void Frame(float frameTime);
+    /// Once a frame, after `Frame`, in every phase.
+    void LateFrame(float frameTime);
+
+    /// After a countdown: the round-start requests of every fighter, and the steps begin.
+    void BeginRound();
+    void Pause();
+    void Resume();
+    /// Between rounds, while the screen is covered: both sides anew, with the next round's items.
+    void RespawnRound();
+
+    /// 0 between rounds and in a pause; 0.3 while slowed on purpose.
+    [[nodiscard]] float TimeScale() const;
+    void SetSlowed(bool slowed) { _isSlowed = slowed; }
+
+    [[nodiscard]] Pvp_FlowPhase Phase() const { return _phase; }
+    [[nodiscard]] const Pvp_MatchComponent& State() const;
+    [[nodiscard]] World& GetWorld() { return _world; }
+    [[nodiscard]] const PvpMatchDto& Record() const { return _record; }
+    [[nodiscard]] std::span<const PvpFighterHandle> Fighters() const { return _fighters; }
+    /// The items of each lineup slot so far, shared by the two heroes that stand in it.
+    [[nodiscard]] const std::array<std::vector<std::string>, 3>& SlotItems() const { return _pairGrantedItems; }
+    /// Every step's positions, health and generator state, chained: two matches that ever differed differ here.
+    [[nodiscard]] std::uint64_t Hash() const { return _hash; }
+    /// Called after every step, for whoever records the fight.
+    std::function<void(const PvpMatch&)> onStep;
+
+    /// Developer shortcuts, only while a round runs.
+    void DebugEndRound(bool playerWins);
+    void DebugEndMatch(bool playerWins);
+
+private:
+    void Step();
+    void PollRoundFlow();
+    void SettleDerivedState();
+    void GrantRoundItems(int roundNumber);
+    void ExpandItemLists(PvpSideDto& side);
+    void SpawnAllFighters();
+    void SpawnSide(PvpSideDto& side, const std::vector<PvpFighterStats>& stats, const Pvp_LoadoutDecorator& decorator,
+                   int teamId, float sideSign);
+    void SpawnFighter(const PvpHeroDto& hero, const PvpFighterStats& stats, const Pvp_LoadoutDecorator& decorator,
+                      const PvpLoadoutDto& loadout, int teamId, int slot, Vec2 position);
+    void ApplyItems(Entity fighter, const PvpHeroDto& hero);
+    void ApplyAbilityCooldown(Entity fighter, int slot);
+    void ApplyReviveState(Entity fighter);
+    void PublishSpawnEffectRequests();
+    [[nodiscard]] Vec2 GetFormationPosition(int index, int count, float sideSign) const;
+    bool IsRoundRunning() const;
+    void WipeTeam(int losingTeamId);
+    void UpdateHash();
+    void ReleaseEntity(Entity entity);
+    Pvp_MatchComponent& MatchState();
+
+    Deps _deps;
+    PvpMatchDto _record;
+    World& _world;
+    PvpSystems _systems{_world};
+    IPvpMatchPresenter* _presenter = nullptr;
+    Entity _matchEntity;
+    Pvp_FlowPhase _phase = Pvp_FlowPhase::Boot;
+    float _accumulator = 0;
+    bool _isSlowed = false;
+    std::vector<PvpFighterStats> _playerStats;
+    std::vector<PvpFighterStats> _opponentStats;
+    std::unique_ptr<Pvp_LoadoutDecorator> _playerDecorator;
+    std::unique_ptr<Pvp_LoadoutDecorator> _opponentDecorator;
+    std::vector<PvpFighterHandle> _fighters;
+    std::vector<Entity> _weaponEntities;
+    std::array<std::vector<std::string>, 3> _pairGrantedItems;
+    std::uint64_t _hash = 14695981039346656037ull;
+};
+
+} // namespace vg

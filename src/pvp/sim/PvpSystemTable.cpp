@@ -1,0 +1,92 @@
+#include "pvp/sim/PvpSystemTable.h"
+
+#include "combat/views/EntityViewSystem.h"
+#include "combat/views/FxSystems.h"
+#include "pvp/components/PvpModeConfig.h"
+#include "pvp/sim/PvpSystems.h"
+#include "pvp/sim/Pvp_CleanupSystem.h"
+#include "pvp/sim/Pvp_DamageAmplifySystem.h"
+#include "pvp/sim/Pvp_DamageMitigationSystem.h"
+#include "pvp/sim/Pvp_DamageNumberSystem.h"
+#include "pvp/sim/Pvp_HealthSystem.h"
+#include "pvp/sim/Pvp_ItemApplyStatSystem.h"
+#include "pvp/sim/Pvp_OwnerCleanupSystem.h"
+#include "pvp/sim/Pvp_PhysicsSyncSystem.h"
+#include "pvp/sim/Pvp_Placeholders.h"
+#include "pvp/sim/Pvp_RegenerationSystem.h"
+#include "pvp/sim/Pvp_RevivalSystem.h"
+#include "pvp/sim/Pvp_RoundFlowSystem.h"
+
+#include <tuple>
+
+namespace vg {
+
+void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
+    const PvpModeConfig& m = in.mode;
+    const auto& [v, e, r, g, o, p] = std::tie(in.views, in.elements, in.router, in.gameplay, in.orbitals, in.player);
+
+    systems.Derived(systems.Update<Pvp_ItemApplyStatSystem>(p));
+    systems.Derived(systems.Update<Pvp_ItemApplyEnemyDamageSystem>(g, m.vampireHealMultiplier));
+    systems.Update<Pvp_FighterMovementSystem>(m);
+    systems.Update<Pvp_BindPositionSystem>();
+    systems.Update<Pvp_OrbitalSpawnSystem>(v, o, g);
+    systems.Update<Pvp_OrbitalStatScaleSystem>(o);
+    systems.Update<Pvp_OrbitalEnhancementSystem>(g, o);
+    systems.Update<Pvp_OrbitalReverseSpinSystem>();
+    systems.Update<Pvp_OrbitalSystem>(o);
+    systems.Derived(systems.Update<Pvp_WeaponTargetingSystem>());
+    systems.Update<Pvp_AutoFireSystem>(g, r);
+    systems.Update<Pvp_ClusterGrenadeSystem>(g, r);
+    systems.Update<Pvp_GrenadeBulletSystem>(v);
+    systems.Update<Pvp_IncinerateSystem>(v, r);
+    systems.Update<Pvp_IncinerateConeSystem>(g);
+    systems.Update<Pvp_ShadowSummonSystem>(v, r);
+    systems.Update<Pvp_ShadowMimicSystem>();
+    systems.Update<Pvp_ElvenArcherSummonSystem>(v, r);
+    systems.Update<Pvp_CompanionFollowSystem>();
+    systems.Update<Pvp_CompanionAttackSystem>(g);
+    systems.Update<Pvp_BurningSystem>(g, v);
+    systems.Update<Pvp_FreezingSystem>(g);
+    systems.Update<Pvp_ShockingSystem>();
+    systems.Update<Pvp_PoisonSystem>(g, v);
+    systems.Update<Pvp_WeakenedSystem>();
+    systems.Update<Pvp_SlowEffectSystem>();
+    systems.Update<Pvp_SpawnBulletSystem>(v, g, e);
+    systems.Update<Pvp_ScaleSystem>(g, o);
+    systems.Update<Pvp_SpawnAoeZoneSystem>(v, g, e);
+    systems.Update<Pvp_BulletMovementSystem>(m.bulletDespawnPadding);
+    systems.Update<Pvp_PhysicsSyncSystem>();
+    systems.Update<Pvp_ProjectileHitSystem>();
+    systems.Update<Pvp_OrbitalCollisionSystem>(o, e);
+    systems.Update<Pvp_MeleeAttackSystem>(v, g, e);
+    systems.Update<Pvp_PeriodicEffectSystem>();
+    systems.Update<Pvp_AoeDamageRequestSystem>();
+    systems.Update<Pvp_PulseRequestSystem>(g);
+    systems.Update<Pvp_MeteorStrikeSystem>(v, g, e);
+    systems.Update<Pvp_LightningStrikeSystem>(v, g, e);
+    systems.Update<Pvp_EnemyHitSystem>(g);
+    systems.Update<Pvp_BulletRainSystem>(g);
+    systems.Update<Pvp_ExplosionSystem>();
+    systems.Update<Pvp_RageSystem>();
+    systems.Update<Pvp_FeralSystem>();
+    systems.Update<Pvp_EnduranceSystem>();
+    systems.Update<Pvp_RushSystem>();
+    systems.Update<Pvp_CorpseExplosionSystem>(g);
+    systems.Update<Pvp_VampiricSystem>();
+    systems.Update<Pvp_RegenerationSystem>();
+    systems.Update<Pvp_DamageAmplifySystem>();
+    systems.Update<Pvp_DamageMitigationSystem>(g, m.sanctuaryInvulnDurationMultiplier, r);
+    systems.Update<Pvp_LinkedSystem>();
+    systems.Update<Pvp_RevivalSystem>();
+    systems.Update<Pvp_HealthSystem>(m.bulwarkInvulnDurationMultiplier, r);
+    systems.Update<Pvp_RoundFlowSystem>();
+    systems.Update<FxOwnerLifecycleSystem>();
+    systems.Update<SpawnFxSystem>(v);
+    systems.Update<FxStateSystem>();
+    systems.Cleanup<Pvp_OwnerCleanupSystem>();
+    systems.Cleanup<Pvp_CleanupSystem>();
+    systems.Late<EntityViewSystem>(in.workers);
+    systems.Late<Pvp_DamageNumberSystem>(in.damageNumbers, r);
+}
+
+} // namespace vg

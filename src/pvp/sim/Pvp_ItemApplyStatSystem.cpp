@@ -1,0 +1,24 @@
+#include "pvp/sim/Pvp_ItemApplyStatSystem.h"
+
+#include "combat/components/Stats.h"
+#include "combat/stats/SituationalEffects.h"
+
+namespace vg {
+
+void Pvp_ItemApplyStatSystem::OnUpdate(float) {
+    const int orbitalCount = _orbitals.Count();
+    for (auto [fighter, stats, movement] : _fighters) {
+        // A side's fighters start from its own base damage, not the chapter hero's.
+        PlayerConfig config = _player;
+        config.InitialDamage = _world.Get<DamageStatComponent>(fighter).baseValue;
+        StatFold loadout;
+        loadout.Add(stats.effects);
+        const StatSources sources{config, loadout, stats.acquiredItemIds, {}};
+        PopulateDynamicEquipmentEffects(_world, fighter, sources);
+        PopulateDynamicRuneEffects(_world, fighter, orbitalCount, _world.Time());
+        PopulatePostRevivalEffects(_world, fighter);
+        RecomputeStats(_world, fighter, sources);
+    }
+}
+
+} // namespace vg

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/pvp/PvpMatchDto.h"
+
+#include <optional>
+#include <string>
+
+namespace vg {
+
+class AssetFiles;
+struct SheetDatabase;
+
+/// Reads the record that a match follows from: the arena's pending text, or without one a file that ships with the
+/// game. It repairs what it can and refuses the rest, logging why.
+class Pvp_MatchLoader final {
+public:
+    static constexpr int MaxHeroesPerSide = 3;
+
+    Pvp_MatchLoader(const SheetDatabase& tables, const AssetFiles& files, std::string fileName,
+                    std::optional<std::string> presetJson);
+
+    /// The pending text when there is one, even an empty one; the file otherwise. None when neither gives a match.
+    std::optional<PvpMatchDto> Load() const;
+    std::optional<PvpMatchDto> Parse(const std::string& json) const;
+    bool ValidateSide(PvpSideDto& side, const char* label) const;
+
+private:
+    const SheetDatabase& _tables;
+    const AssetFiles& _files;
+    std::string _fileName;
+    std::optional<std::string> _presetJson;
+};
+
+} // namespace vg

@@ -1,0 +1,96 @@
+#include "base/files/AssetFiles.h"
+#include "pvp/components/Match.h"
+#include "tests/pvp/support/PvpFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+
+namespace vg {
+namespace {
+
+/// What a whole match came to.
+struct Outcome {
+    int playerWins = 0;
+    int opponentWins = 0;
+    int ticks = 0;
+    std::uint64_t hash = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
+    return out << outcome.playerWins << "-" << outcome.opponentWins << " in " << outcome.ticks << " ticks, hash "
+               << std::hex << outcome.hash << std::dec;
+}
+
+/// The hash of the shipped record, step by step. A change of the rules that changes the fight changes it: then look at
+/// why, and write the new one here.
+constexpr std::uint64_t ShippedRecordHash = 0;
+
+class PvpDeterminismTest : public PvpFixture {
+protected:
+    /// Plays the shipped record with frames from `nextFrame`, which may pause, slow or hold a death.
+    Outcome Play(const std::function<float(PvpMatch&, int frame)>& nextFrame, int workerThreads = 1) {
+        PvpMatch& played = StartMatch(LoadRecord(), workerThreads);
+        for (int frame = 0; frame < 400000 && played.Phase() != Pvp_FlowPhase::Ended; ++frame) {
+            if (played.Phase() == Pvp_FlowPhase::MatchIntro) played.BeginRound();
+            if (played.Phase() == Pvp_FlowPhase::RoundTransition) {
+                played.RespawnRound();
+                played.BeginRound();
+            }
+            if (presenter.deathFramesLeft > 0) --presenter.deathFramesLeft;
+            const float frameTime = nextFrame(played, frame);
+            played.Frame(frameTime * played.TimeScale());
+            played.LateFrame(frameTime);
+        }
+        EXPECT_EQ(played.Phase(), Pvp_FlowPhase::Ended);
+        const Pvp_MatchComponent& state = played.State();
+        return {state.playerWins, state.opponentWins, state.tick, played.Hash()};
+    }
+
+    static float Steps(float count) { return count / 60.f + 0.0001f; }
+};
+
+TEST_F(PvpDeterminismTest, TheSameRecordGivesTheSameFightAtAnyFrameRate) {
+    const Outcome one = Play([](PvpMatch&, int) { return Steps(1); });
+    EXPECT_TRUE(one.playerWins == 2 || one.opponentWins == 2) << one;
+    if (ShippedRecordHash != 0) EXPECT_EQ(one.hash, ShippedRecordHash) << one;
+
+    EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(2); }), one);
+    EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(5); }), one);
+    std::mt19937 random(7);
+    EXPECT_EQ(Play([&random](PvpMatch&, int) { return std::uniform_real_distribution<float>(0.001f, 0.1f)(random); }),
+              one);
+    EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(1); }, 8), one);
+}
+
+TEST_F(PvpDeterminismTest, PausesSlowingAndLongDeathsChangeNothing) {
+    const Outcome plain = Play([](PvpMatch&, int) { return 1 / 60.f; });
+
+    int paused = 0;
+    EXPECT_EQ(Play([&paused](PvpMatch& played, int frame) {
+                  if (frame == 300 && played.Phase() == Pvp_FlowPhase::Running) played.Pause();
+                  if (played.Phase() == Pvp_FlowPhase::Paused && ++paused == 200) played.Resume();
+                  return 1 / 60.f;
+              }),
+              plain);
+    EXPECT_EQ(paused, 200);
+
+    EXPECT_EQ(Play([](PvpMatch& played, int) {
+                  played.SetSlowed(true);
+                  return 1 / 60.f;
+              }),
+              plain);
+
+    EXPECT_EQ(Play([this](PvpMatch& played, int) {
+                  if (played.State().state != Pvp_MatchState::Running && presenter.deathFramesLeft == 0)
+                      presenter.deathFramesLeft = 90;
+                  return 1 / 60.f;
+              }),
+              plain);
+}
+
+} // namespace
+} // namespace vg

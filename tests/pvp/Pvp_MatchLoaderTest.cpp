@@ -1,0 +1,75 @@
+#include "pvp/sim/Pvp_MatchLoader.h"
+
+#include "base/files/AssetFiles.h"
+#include "tests/base/support/LogCapture.h"
+#include "tests/pvp/support/PvpFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vg {
+namespace {
+
+bool Logged(const LogCapture& log, std::string_view text) {
+    return std::ranges::any_of(log.lines, [text](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+class Pvp_MatchLoaderTest : public PvpFixture {
+protected:
+    std::optional<PvpMatchDto> Parse(const std::string& json) {
+        return Pvp_MatchLoader(Tables(), Get<AssetFiles>(), "none.json", json).Load();
+    }
+    static std::string Side(const std::string& heroes, const std::string& extra = "") {
+        return R"({"loadout": {"baseDamage": 20, "baseHp": 100)" + extra + R"(}, "heroes": [)" + heroes + "]}";
+    }
+    static std::string Match(const std::string& player, const std::string& opponent, const std::string& seed = "7") {
+        return R"({"seed": )" + seed + R"(, "playerSide": )" + player + R"(, "opponentSide": )" + opponent + "}";
+    }
+    const std::string hero = R"({"id": "hero_joe", "level": 5})";
+};
+
+TEST_F(Pvp_MatchLoaderTest, RepairsWhatItCanAndKeepsTheMatch) {
+    const auto match =
+        Parse(Match(Side(hero + "," + hero + "," + hero + "," + hero), Side(R"({"id": "hero_nobody"})"), "0"));
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->playerSide->heroes.size(), 3u);
+    EXPECT_TRUE(match->opponentSide->loadout->equipment.empty());
+    EXPECT_TRUE(match->playerSide->heroes[0].acquiredItemIds.empty());
+    EXPECT_TRUE(Logged(log, "playerSide has 4 heroes — truncated to 3"));
+    EXPECT_TRUE(Logged(log, "opponentSide hero[0] has unknown id 'hero_nobody'"));
+    EXPECT_TRUE(Logged(log, "seed is 0"));
+}
+
+TEST_F(Pvp_MatchLoaderTest, RefusesARecordWithoutAMatchInIt) {
+    EXPECT_FALSE(Parse("not json"));
+    EXPECT_TRUE(Logged(log, "Failed to parse match JSON"));
+    EXPECT_FALSE(Parse(""));
+    EXPECT_FALSE(Parse(Match(R"({"heroes": [)" + hero + "]}", Side(hero))));
+    EXPECT_TRUE(Logged(log, "playerSide has no loadout"));
+    EXPECT_FALSE(Parse(Match(Side(""), Side(""))));
+    EXPECT_TRUE(Logged(log, "playerSide has no heroes"));
+    EXPECT_FALSE(Logged(log, "opponentSide has no heroes"));
+    EXPECT_FALSE(Parse(R"({"seed": 3})"));
+    log.errors.clear();
+}
+
+TEST_F(Pvp_MatchLoaderTest, ReadsAnotherPlayersNumbersThatAreNoNumbersAsZero) {
+    PvpSideDto side{.loadout = PvpLoadoutDto{.baseDamage = NAN, .baseHp = INFINITY}, .heroes = {{.id = "hero_joe"}}};
+    EXPECT_TRUE(
+        Pvp_MatchLoader(Tables(), Get<AssetFiles>(), "none.json", std::nullopt).ValidateSide(side, "opponentSide"));
+    EXPECT_EQ(side.loadout->baseDamage, 0);
+    EXPECT_EQ(side.loadout->baseHp, 0);
+    EXPECT_TRUE(Logged(log, "opponentSide.loadout.baseDamage is not a finite number"));
+}
+
+TEST_F(Pvp_MatchLoaderTest, ReadsTheShippedFileOnlyWithoutPendingText) {
+    EXPECT_TRUE(Pvp_MatchLoader(Tables(), Get<AssetFiles>(), "config/pvp/pvp_test_match.json", std::nullopt).Load());
+    EXPECT_FALSE(Pvp_MatchLoader(Tables(), Get<AssetFiles>(), "config/pvp/missing.json", std::nullopt).Load());
+    EXPECT_TRUE(Logged(log, "Match file not found"));
+    log.errors.clear();
+}
+
+} // namespace
+} // namespace vg

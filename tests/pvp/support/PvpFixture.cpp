@@ -1,0 +1,59 @@
+#include "tests/pvp/support/PvpFixture.h"
+
+#include "base/files/AssetFiles.h"
+#include "base/signals/Router.h"
+#include "config/effects/EquipmentEffectsCsvLoader.h"
+#include "config/effects/RuneEffectsCsvLoader.h"
+#include "config/tuning/LevelConfigSo.h"
+#include "meta/model/loadout/LoadoutDecorator.h"
+#include "meta/model/loadout/LoadoutRules.h"
+#include "pvp/sim/PvpSystemTable.h"
+#include "pvp/sim/Pvp_MatchLoader.h"
+
+namespace vg {
+
+PvpFixture::PvpFixture() { Boot(); }
+
+PvpMatchDto PvpFixture::LoadRecord(const std::string& file) {
+    const Pvp_MatchLoader loader(Tables(), Get<AssetFiles>(), file.empty() ? "config/pvp/pvp_test_match.json" : file,
+                                 std::nullopt);
+    std::optional<PvpMatchDto> record = loader.Load();
+    if (!record) throw std::runtime_error("no such match record: " + file);
+    return *record;
+}
+
+PvpMatch& PvpFixture::StartMatch(PvpMatchDto record, int workerThreads) {
+    match.reset();
+    elements.reset();
+    world = std::make_unique<World>(World::UnreadRequests::Keep);
+    workers = std::make_unique<Workers>(workerThreads);
+    elements = std::make_unique<ElementalEffectApplier>(ElementalEffectApplier::Deps{*world});
+    const LevelConfig& level = Get<LevelConfigSo>().level;
+    const PvpSystemInputs inputs{
+        views, *elements, Get<Router>(), level.gameplayConfig, level.orbitalConfig, level.playerConfig, mode, *workers};
+    statBuilder = std::make_unique<Pvp_StatBuilder>(Pvp_StatBuilder::Deps{
+        Tables(), Get<LoadoutRules>(), Get<EquipmentEffectsCsvLoader>(), Get<RuneEffectsCsvLoader>()});
+    match = std::make_unique<PvpMatch>(PvpMatch::Deps{*world, Tables(), *statBuilder, Get<LoadoutDecorator>(), mode,
+                                                      arena, level.playerConfig, level.gameplayConfig, results},
+                                       inputs, std::move(record));
+    match->Start(presenter);
+    return *match;
+}
+
+void PvpFixture::PlayToEnd(PvpMatch& played, float frameTime, int maxFrames) {
+    for (int frame = 0; frame < maxFrames && played.Phase() != Pvp_FlowPhase::Ended; ++frame) {
+        switch (played.Phase()) {
+        case Pvp_FlowPhase::MatchIntro: played.BeginRound(); break;
+        case Pvp_FlowPhase::RoundTransition:
+            played.RespawnRound();
+            played.BeginRound();
+            break;
+        default: break;
+        }
+        if (presenter.deathFramesLeft > 0) --presenter.deathFramesLeft;
+        played.Frame(frameTime * played.TimeScale());
+        played.LateFrame(frameTime);
+    }
+}
+
+} // namespace vg

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "base/tasks/Workers.h"
+#include "combat/elements/ElementalEffectApplier.h"
+#include "combat/views/IViewSpawner.h"
+#include "config/remote/ArenaSettings.h"
+#include "engine/ecs/World.h"
+#include "pvp/components/PvpModeConfig.h"
+#include "pvp/sim/IPvpResultSubmitter.h"
+#include "pvp/sim/PvpMatch.h"
+#include "pvp/sim/Pvp_StatBuilder.h"
+#include "tests/meta/support/MetaFixture.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vg {
+
+/// Stands in for the screens of a match: its flows end at once, and a death plays for as many frames as a test says.
+class ScriptedPresenter final : public IPvpMatchPresenter {
+public:
+    bool IsDeathPresentationPending() const override { return deathFramesLeft > 0; }
+    void OnRoundEnded(int) override { ++roundsEnded; }
+    void OnMatchEnded(bool isVictory) override { victory = isVictory; }
+
+    int deathFramesLeft = 0;
+    int roundsEnded = 0;
+    std::optional<bool> victory;
+};
+
+/// A view spawner with no views: the simulation runs on its entities alone.
+class NoViews final : public IViewSpawner {
+public:
+    PoolableEntity* SpawnView(std::string_view) override { return nullptr; }
+
+private:
+    PoolableFx* SpawnAnyFx(std::string_view) override { return nullptr; }
+};
+
+/// The shipped tables and loadout rules, and what a match needs besides a scene.
+class PvpFixture : public MetaFixture {
+protected:
+    PvpFixture();
+
+    /// A record from the test fixtures, or the shipped one for "".
+    PvpMatchDto LoadRecord(const std::string& file = "");
+    /// A new match on a new world, started.
+    PvpMatch& StartMatch(PvpMatchDto record, int workerThreads = 1);
+
+    /// Plays the match to its end with the presenter's flows ending at once, one frame of `frameTime` at a time.
+    void PlayToEnd(PvpMatch& match, float frameTime, int maxFrames = 200000);
+
+    PvpModeConfig mode;
+    PvpArenaConfig arena;
+    Pvp_NoopResultSubmitter results;
+    ScriptedPresenter presenter;
+    NoViews views;
+
+    std::unique_ptr<Pvp_StatBuilder> statBuilder;
+    std::unique_ptr<Workers> workers;
+    std::unique_ptr<World> world;
+    std::unique_ptr<ElementalEffectApplier> elements;
+    std::unique_ptr<PvpMatch> match;
+};
+
+} // namespace vg
