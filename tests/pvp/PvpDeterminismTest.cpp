@@ -84,12 +84,18 @@ TEST_F(PvpDeterminismTest, PausesSlowingAndLongDeathsChangeNothing) {
               }),
               plain);
 
-    EXPECT_EQ(Play([this](PvpMatch& played, int) {
-                  if (played.State().state != Pvp_MatchState::Running && presenter.deathFramesLeft == 0)
+    // Each death holds the round's end for 90 frames, as a slow fall would.
+    int heldDeaths = 0;
+    EXPECT_EQ(Play([this, &heldDeaths](PvpMatch& played, int) {
+                  played.onStep = [this, &heldDeaths](const PvpMatch& step) {
+                      if (step.State().state == Pvp_MatchState::Running) return;
                       presenter.deathFramesLeft = 90;
+                      ++heldDeaths;
+                  };
                   return 1 / 60.f;
               }),
               plain);
+    EXPECT_GT(heldDeaths, 0);
 }
 
 } // namespace

@@ -16,6 +16,7 @@ class PlayerDataRepo;
 class PvpDataRepo;
 class PvpLineupDataRepo;
 class Router;
+struct LevelConfigSo;
 class RuneDataRepo;
 
 struct CombatPowerChangedEvent {
@@ -43,16 +44,22 @@ public:
         PvpDataRepo& pvp;
         IAnalyticsService& analytics;
         Router& router;
+        const LevelConfigSo& level;
     };
     explicit CombatPowerService(Deps deps) : _deps(deps) {}
 
     void OnGameReady() override;
+    /// Brings the stored powers and the player's defence snapshot up to date now, before the arena sends them.
+    void FlushPvpReduction();
 
 private:
     void Recompute();
     void OnLineupHeroChanged();
     void StoreCombatPower(std::int64_t power);
     void StoreLineupPower();
+    /// What other players fight when they attack this one: base values and ids, from which their match rebuilds the
+    /// stats.
+    void SyncPvpSnapshotSide();
 
     Deps _deps;
     Subscriptions _changes;
