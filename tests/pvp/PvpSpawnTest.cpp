@@ -1,0 +1,110 @@
+#include "combat/components/Areas.h"
+#include "combat/components/Gear.h"
+#include "combat/components/Hero.h"
+#include "combat/components/HeroSkills.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Stats.h"
+#include "config/effects/EquipmentEffectsCsvLoader.h"
+#include "config/effects/RuneEffectsCsvLoader.h"
+#include "config/tables/SheetDatabase.h"
+#include "engine/ecs/Filter.h"
+#include "meta/model/loadout/LoadoutRules.h"
+#include "pvp/components/Fighters.h"
+#include "pvp/sim/Pvp_PowerCalculator.h"
+#include "tests/pvp/support/PvpFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace vg {
+namespace {
+
+using testing::ElementsAre;
+
+class PvpSpawnTest : public PvpFixture {
+protected:
+    const Pvp_MatchComponent& MatchState() { return match->State(); }
+    template <class T> T& Of(const PvpFighterHandle& fighter) { return world->Get<T>(fighter.entity); }
+};
+
+TEST_F(PvpSpawnTest, FoldsByKindAndRoundsHalvesToEven) {
+    using enum EffectType;
+    const std::vector<ItemEffect> effects{{StatType::Damage, Add, 0.5f},
+                                          {StatType::Damage, Base, 20},
+                                          {StatType::Damage, Multiply, 0.2f},
+                                          {StatType::MaxHealth, Base, 999}};
+    EXPECT_EQ(Pvp_StatBuilder::Fold(100, effects, StatType::Damage), 36);
+    EXPECT_EQ(Pvp_StatBuilder::Fold(2.5f, {}, StatType::Damage), 2);
+    EXPECT_EQ(Pvp_StatBuilder::Fold(3.5f, {}, StatType::Damage), 4);
+}
+
+TEST_F(PvpSpawnTest, SidesStandInFormationWithTheirWeaponsItemsAndTimers) {
+    PvpMatchDto record = LoadRecord();
+    record.playerSide->heroes[0].acquiredItemIds = {"item_meteor", "item_corpse_explosion"};
+    StartMatch(record);
+    const auto fighters = match->Fighters();
+    ASSERT_EQ(fighters.size(), 6u);
+    const Vec2 expected[] = {{-3.5f, 2}, {-2, 0}, {-3.5f, -2}, {3.5f, 2}, {2, 0}, {3.5f, -2}};
+    for (std::size_t index = 0; index < fighters.size(); ++index) {
+        const Vec2 position = Of<MovementComponent>(fighters[index]).worldPosition;
+        EXPECT_NEAR(position.x, expected[index].x, 1e-5f) << index;
+        EXPECT_NEAR(position.y, expected[index].y, 1e-5f) << index;
+        EXPECT_EQ(Of<Pvp_TeamComponent>(fighters[index]).teamId, index < 3 ? 0 : 1);
+        EXPECT_EQ(Of<HealthStatComponent>(fighters[index]).baseMax, 100);
+        EXPECT_EQ(Of<DamageStatComponent>(fighters[index]).baseValue, 20);
+    }
+    EXPECT_EQ(Of<MeteorBulletsComponent>(fighters[0]).timer, 2);
+    EXPECT_FLOAT_EQ(Of<CorpseExplosionComponent>(fighters[0]).damagePercentage, 0.1f);
+    EXPECT_FALSE(world->Has<MeteorBulletsComponent>(fighters[1].entity));
+
+    int weapons = 0;
+    for (auto [entity, weapon] : Filter<Pvp_WeaponInstanceComponent>(*world)) {
+        ++weapons;
+        EXPECT_EQ(weapon.fireTimer, (weapon.weaponIndex + 1) * 0.5f);
+    }
+    EXPECT_GE(weapons, 6);
+
+    // The leader deals a fifth of its folded damage, the others a tenth.
+    const auto& leader = Of<Pvp_FighterStatsComponent>(fighters[0]).effects;
+    EXPECT_EQ(leader.back().value, 0.2f);
+    EXPECT_EQ(Of<Pvp_FighterStatsComponent>(fighters[1]).effects.back().value, 0.1f);
+}
+
+TEST_F(PvpSpawnTest, RoundGrantsGoToBothHeroesOfASlotAndCheatListsWin) {
+    PvpMatchDto record = LoadRecord("fixtures/pvp/guns_only.json");
+    StartMatch(record);
+    EXPECT_THAT(match->SlotItems()[0], ElementsAre("item_hit_harder", "item_shoot_faster"));
+    const auto& player = match->Record().playerSide->heroes[0].acquiredItemIds;
+    const auto& opponent = match->Record().opponentSide->heroes[0].acquiredItemIds;
+    EXPECT_EQ(player.back(), "item_shoot_faster");
+    EXPECT_EQ(opponent.back(), "item_shoot_faster");
+
+    // Without lists the items are rolled from the match's generator, so the same seed rolls the same ones.
+    PvpMatchDto rolled = LoadRecord();
+    StartMatch(rolled);
+    const auto first = match->SlotItems();
+    StartMatch(rolled);
+    EXPECT_EQ(match->SlotItems(), first);
+    EXPECT_EQ(first[0].size(), 2u);
+}
+
+TEST_F(PvpSpawnTest, PowerIsTheLeadersAloneOrTheWholeLineupsWithRevivesRaised) {
+    const PvpMatchDto record = LoadRecord();
+    Pvp_StatBuilder stats(
+        {Tables(), Get<LoadoutRules>(), Get<EquipmentEffectsCsvLoader>(), Get<RuneEffectsCsvLoader>()});
+    std::vector<double> heroes;
+    const PvpSidePowers powers =
+        Pvp_PowerCalculator::Calculate(*record.playerSide, stats, Get<LoadoutRules>(), &arena, &heroes);
+    ASSERT_EQ(heroes.size(), 3u);
+    EXPECT_GT(powers.combatPower, 0);
+    EXPECT_DOUBLE_EQ(powers.combatPower, heroes[0]); // No body armour revives.
+    EXPECT_DOUBLE_EQ(powers.lineupPower, heroes[0] + heroes[1] + heroes[2]);
+    EXPECT_EQ(Pvp_PowerCalculator::GetReviveHpFactor(nullptr, 1), 2);
+    EXPECT_EQ(Pvp_PowerCalculator::GetReviveHpFactor(&arena, 4), 3);
+    EXPECT_EQ(Pvp_PowerCalculator::GetStatMultiplier(arena.slotDamageDivisors, 2), 0.5);
+    EXPECT_EQ(Pvp_PowerCalculator::GetStatMultiplier({}, 2), 1);
+}
+
+} // namespace
+} // namespace vg
