@@ -5,13 +5,11 @@
 #include "meta/services/rewards/ChapterRatePatrol.h"
 #include "pvp/scene/PvpSceneRequest.h"
 #include "pvp/sim/IPvpResultSubmitter.h"
-#include "shop/offers/RevivalOffers.h"
 
 namespace vg {
 
 void InstallOffFeatures(Scope& scope) {
     scope.Add<ChapterRatePatrol>().As<IPatrolService>();
-    scope.Add<NoRevivalOffers>().As<IAdFreeOffer, IRevivalPackProvider>();
     scope.Add<NoSideModes>().As<ICoinCaveService, ISideModeResultPopups>();
     scope.Add<Pvp_NoopResultSubmitter>().As<IPvpResultSubmitter>();
     scope.Add<NoPendingPvpMatch>().As<IPvpPendingMatch>();

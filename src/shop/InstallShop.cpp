@@ -8,6 +8,12 @@
 #include "shop/chests/SupplyChests.h"
 #include "shop/currency/CoinsService.h"
 #include "shop/currency/DailyGemsService.h"
+#include "shop/offers/monthly/AdFreeHandler.h"
+#include "shop/offers/monthly/MonthlyCardBadge.h"
+#include "shop/offers/monthly/MonthlyCardOffer.h"
+#include "shop/offers/monthly/MonthlyCardPurchaseService.h"
+#include "shop/offers/monthly/MonthlyCardService.h"
+#include "shop/offers/revival/RevivalPackPurchaseService.h"
 #include "shop/screen/ShopController.h"
 #include "shop/store/IapService.h"
 #include "shop/store/LocalStore.h"
@@ -29,6 +35,19 @@ struct BlockerLayer final : IInitializable {
     }
 };
 
+// The listeners of deliveries are called in the order of registration.
+void InstallOffers(Scope& scope) {
+    scope.Add<RevivalPackPurchaseService>().As<IRevivalPackProvider, IBootstrapConfigurationCompleted>();
+    scope.Add<RevivalPackPurchaseListener>().As<IPurchaseListener, IBootstrapConfigurationCompleted>();
+
+    scope.Add<MonthlyCardService>()
+        .As<IFreeRerollProvider, IVeilgateBoosterProvider, IMaxEnergyOverride, IAdFreePass>();
+    scope.Add<MonthlyCardPurchaseService>().As<IPurchaseListener, IBootstrapConfigurationCompleted>();
+    scope.Add<MonthlyCardOffer>();
+    scope.Add<AdFreeHandler>().As<IAdFreeOffer>();
+    scope.Add<MonthlyCardBadge>().As<ILobbyBadge>();
+}
+
 } // namespace
 
 void InstallShop(Scope& scope) {
@@ -45,6 +64,7 @@ void InstallShop(Scope& scope) {
     scope.Add<LocalStore>().As<IStore>();
     scope.Add<IapService>().As<IBootstrapAppLoadedListener, IBootstrapConfigurationCompleted, IBootstrapGameReady>();
     scope.Add<BlockerLayer>();
+    InstallOffers(scope);
     AddMenuScreen<ShopController>(scope, MainMenuTab::Shop, "shop/shop");
 }
 

@@ -75,6 +75,7 @@ TEST_F(PlatformServicesTest, AnAdvertPaysOnlyWhenWatchedAndOneAtATime) {
     RunSeconds(6);
     EXPECT_TRUE(watched.Result());
 
+    Get<RemoteConfig>().monthlyCardConfig = {.isEnabled = true, .triggerStartLevel = 0};
     Get<MonthlyCardDataRepo>().SetAdFreeLifetime(true);
     EXPECT_TRUE(ads.ShowRewardedWithAdFreeAsync("reroll").Result().adFree);
 }

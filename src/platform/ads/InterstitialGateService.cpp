@@ -4,11 +4,11 @@
 #include "base/records/EnumNames.h"
 #include "base/time/IDeviceClock.h"
 #include "config/remote/RemoteConfig.h"
-#include "data/offers/MonthlyCardDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/player/SyncMetadataRepo.h"
 #include "data/shop/AdFrequencyDataRepo.h"
 #include "platform/ads/AdMediationService.h"
+#include "platform/ads/IAdFreePass.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +43,7 @@ std::optional<std::string_view> InterstitialGateService::EvaluateGates(Interstit
     const std::pair<std::string_view, bool> gates[] = {
         {"disabled", !config.enabled},
         {"placement_disabled", !(config.*Describe(placement).enabled)},
-        {"ad_free", _deps.packs.IsAdFreeLifetime()},
+        {"ad_free", _deps.packs.IsAdFree()},
         {"chapter_gate", _deps.player.GetData().level <= config.firstShowChapterGate},
         {"session_index_gate", _deps.sessions.GetSessionCount() < config.firstShowSessionIndex},
         {"session_grace", now - _sessionStartRealtime < config.sessionGraceSeconds},

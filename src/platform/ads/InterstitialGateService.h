@@ -12,7 +12,7 @@ namespace vg {
 class AdFrequencyDataRepo;
 class AdMediationService;
 class IDeviceClock;
-class MonthlyCardDataRepo;
+class IAdFreePass;
 class PlayerDataRepo;
 class SyncMetadataRepo;
 struct RemoteConfig;
@@ -24,7 +24,7 @@ public:
         AdMediationService& ads;
         const RemoteConfig& remoteConfig;
         AdFrequencyDataRepo& history;
-        const MonthlyCardDataRepo& packs;
+        IAdFreePass& packs;
         const PlayerDataRepo& player;
         const SyncMetadataRepo& sessions;
         IDeviceClock& clock;

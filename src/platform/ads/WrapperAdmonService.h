@@ -6,14 +6,14 @@ namespace vg {
 
 class AdMediationService;
 class IAnalyticsService;
-class MonthlyCardDataRepo;
+class IAdFreePass;
 
 /// Rewarded adverts as features see them: whoever owns the ad-free pack gets the reward without the advert.
 class WrapperAdmonService final : public IAdmonService {
 public:
     struct Deps {
         AdMediationService& ads;
-        const MonthlyCardDataRepo& packs;
+        IAdFreePass& packs;
         IAnalyticsService& analytics;
     };
     explicit WrapperAdmonService(Deps deps) : _deps(deps) {}

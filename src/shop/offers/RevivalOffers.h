@@ -41,22 +41,4 @@ public:
     virtual Future<bool> Purchase() = 0;
 };
 
-/// Both offers, for a game that sells neither.
-class NoRevivalOffers final : public IAdFreeOffer, public IRevivalPackProvider {
-public:
-    bool ShouldShowPopup() const override { return false; }
-    AdFreeSection BuildAdFreeSection() const override { return {}; }
-    Future<bool> HandlePurchase() override { return Purchase(); }
-
-    bool IsEnabled() const override { return false; }
-    int MinLevel() const override { return 0; }
-    int CoinRewardAmount() const override { return 0; }
-    std::string GetPrice() const override { return "---"; }
-    Future<bool> Purchase() override {
-        const TaskSource<bool> refusal;
-        refusal.Complete(false);
-        return refusal.GetFuture();
-    }
-};
-
 } // namespace vg

@@ -36,10 +36,10 @@ void IapService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& rem
 void IapService::OnGameReady() { RetryPendingDeliveries(); }
 
 void IapService::Tick() {
-    if (!_hasTrustedTime && _deps.clock.TryGetUtcNow()) {
-        _hasTrustedTime = true;
-        RetryPendingDeliveries();
-    }
+    // Each time the trusted time comes back, what waited for it may be delivered.
+    const bool hasTrustedTime = _deps.clock.TryGetUtcNow().has_value();
+    if (hasTrustedTime && !_hadTrustedTime && HasPendingDeliveries()) RetryPendingDeliveries();
+    _hadTrustedTime = hasTrustedTime;
     FinishSavedOrders();
 }
 

@@ -98,7 +98,7 @@ public:
     std::optional<std::vector<Reward>> GrantOrder(const StoreOrder& order);
 
     /// Offers each owed delivery again to the features that owe it. A feature calls it when it becomes able to
-    /// deliver; it also runs at configuration, at game ready and when the trusted time first answers.
+    /// deliver; it also runs at configuration, at game ready and whenever the trusted time comes back.
     void RetryPendingDeliveries();
     [[nodiscard]] bool HasPendingDeliveries() const;
 
@@ -112,7 +112,7 @@ private:
     Deps _deps;
     StringMap<StoreProduct> _products;
     bool _productsFetched = false;
-    bool _hasTrustedTime = false;
+    bool _hadTrustedTime = false;
     /// Delivered in this run; the store is told once the save holds them.
     std::vector<std::string> _unfinishedOrders;
 };

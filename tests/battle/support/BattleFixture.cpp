@@ -18,6 +18,7 @@
 #include "meta/services/rewards/ChapterRatePatrol.h"
 #include "quests/InstallQuests.h"
 #include "tests/battle/support/BattleSubstitutes.h"
+#include "tests/battle/support/NoRevivalOffers.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "ui/InstallUi.h"
 

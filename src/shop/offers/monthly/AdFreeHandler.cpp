@@ -1,0 +1,22 @@
+#include "shop/offers/monthly/AdFreeHandler.h"
+
+#include "base/tasks/TaskScope.h"
+#include "meta/kit/rewards/RewardHandlers.h"
+#include "shop/offers/monthly/MonthlyCardOffer.h"
+
+namespace vg {
+
+bool AdFreeHandler::ShouldShowPopup() const { return _deps.offer.ShouldShow(MonthlyPackType::AdFree); }
+
+AdFreeSection AdFreeHandler::BuildAdFreeSection() const { return _deps.offer.BuildAdFreeSection(); }
+
+Future<bool> AdFreeHandler::HandlePurchase() { return _deps.tasks.Spawn(Buy()); }
+
+// In a battle, where the gems are shown without flying anywhere.
+Task<bool> AdFreeHandler::Buy() {
+    const PurchaseResult result = co_await _deps.offer.Buy(MonthlyPackType::AdFree);
+    if (!result.rewards.empty()) _deps.rewards.Execute(result.rewards);
+    co_return result.success;
+}
+
+} // namespace vg

@@ -1,0 +1,103 @@
+#include "shop/offers/monthly/MonthlyCardsPopup.h"
+
+#include "core/text/Loc.h"
+#include "core/text/TimeSpanExtensions.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/kit/rewards/RewardItemView.h"
+#include "shop/offers/AdFreeCardView.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+namespace {
+
+std::string StatusText(SubscriptionState state) {
+    return Loc::Get(state == SubscriptionState::Active ? "Common/Active" : "Common/Inactive");
+}
+
+/// "30 days left", "Last day", or what a purchase brings.
+std::string DaysText(SubscriptionState state, TimeSpan left) {
+    if (state != SubscriptionState::Active) return Loc::Get("Shop/MonthlyCard/ActivateFor30Days");
+    const auto days = static_cast<int>(left.TotalDays());
+    return days < 1 ? Loc::Get("Shop/MonthlyCard/LastDay") : Loc::Format("Shop/MonthlyCard/DaysLeft", days);
+}
+
+} // namespace
+
+void MonthlyCardCardView::Refresh(const MonthlyCardSection& section, const RewardDisplayService& display) {
+    const bool isActive = section.state == SubscriptionState::Active;
+    Find<Label>("statusText").SetText(StatusText(section.state));
+    Find<Label>("rewardText").SetText(Loc::Format("Common/PurchaseAndGetX", section.purchaseRewardGems));
+    Find<Label>("dailyGemsText").SetText(Loc::Format("MonthlyCards/DailyGems", section.dailyGems));
+    Find<Label>("dailyKeyText").SetText(Loc::Format("MonthlyCards/DailyEpicSuppliesKey", section.dailyBetterKeys));
+    std::vector<RewardItemData> daily =
+        display.ToRewardItemDataList({Reward::Gem(section.dailyGems), Reward::BetterKey(section.dailyBetterKeys)});
+    if (isActive)
+        for (RewardItemData& item : daily) item.onClick = {};
+    ShowRewardTiles(Find("dailyRewards"), daily,
+                    isActive && section.canClaim ? RewardItemView::State::Claimable : RewardItemView::State::Plain);
+    Find<Label>("daysText").SetText(DaysText(section.state, section.timeLeft));
+    Find("buyButton").SetActive(!isActive);
+    Find<Label>("buyButton/label").SetText(section.price);
+    Find("claimButton").SetActive(isActive && section.canClaim);
+    Find("claimedMarker").SetActive(isActive && !section.canClaim);
+}
+
+void VeilgateBoosterCardView::Refresh(const VeilgateBoosterSection& section) {
+    const bool isActive = section.state == SubscriptionState::Active;
+    Find<Label>("statusText").SetText(StatusText(section.state));
+    Find<Label>("rewardText").SetText(Loc::Format("Common/PurchaseAndGetX", section.purchaseRewardGems));
+    Find<Label>("energyText").SetText(Loc::Format("MonthlyCards/MaxEnergy", section.extraEnergy));
+    Find<Label>("patrolText").SetText(Loc::Format("MonthlyCards/VeilgateWatchXPAndCoins", section.extraPatrolPercent));
+    Find<Label>("daysText").SetText(DaysText(section.state, section.timeLeft));
+    Find("buyButton").SetActive(!isActive);
+    Find<Label>("buyButton/label").SetText(section.price);
+    Find("activeMarker").SetActive(isActive);
+}
+
+MonthlyCardsPopup::MonthlyCardsPopup(Node& node, Deps deps)
+    : PopupBase(node),
+      _deps(deps),
+      _adFree(Find("adFreeCard").GetOrAdd<AdFreeCardView>()),
+      _monthlyCard(Find("monthlyCardCard").GetOrAdd<MonthlyCardCardView>()),
+      _booster(Find("boosterCard").GetOrAdd<VeilgateBoosterCardView>()) {
+    Listen(_adFree.OnPurchaseClicked, [this] { Data().onPurchase(MonthlyPackType::AdFree); });
+    OnTap("monthlyCardCard/buyButton", [this] { Data().onPurchase(MonthlyPackType::MonthlyCard); });
+    OnTap("boosterCard/buyButton", [this] { Data().onPurchase(MonthlyPackType::VeilgateBooster); });
+    OnTap("monthlyCardCard/claimButton", [this] { Data().onClaimMonthlyCard(); });
+    OnTap("dailyGifts/claimButton", [this] { Data().onClaimDailyGems(); });
+    OnTap("dailyGifts/adButton", [this] { Data().onClaimAdGems(); });
+}
+
+void MonthlyCardsPopup::OnShow(const MonthlyCardsPopupData&) {
+    Find<ScrollView>("scroll").SetNormalizedPosition(1);
+    Redraw();
+}
+
+void MonthlyCardsPopup::Refresh(MonthlyCardsPopupData data) {
+    Data() = std::move(data);
+    Redraw();
+}
+
+void MonthlyCardsPopup::Redraw() {
+    const MonthlyCardsPopupData& data = Data();
+    _adFree.Refresh(data.adFree);
+    _monthlyCard.Refresh(data.monthlyCard, _deps.display);
+    _booster.Refresh(data.booster);
+
+    const DailyGiftsSection& gifts = data.dailyGifts;
+    Node& row = Find("dailyGifts");
+    ShowRewardTiles(row.Find("giftTile"), _deps.display.ToRewardItemDataList({Reward::Gem(gifts.gemAmount)}));
+    const bool isDone = gifts.isTimerAvailable && gifts.isFreeClaimed;
+    row.Find("claimButton").SetActive(gifts.isTimerAvailable && !gifts.isFreeClaimed);
+    row.Find("adButton").SetActive(isDone && gifts.adClaimsRemaining > 0);
+    row.Find<Label>("adButton/countText").SetText(fmt::format("{}", gifts.adClaimsRemaining));
+    row.Find("cooldownText").SetActive(isDone && gifts.adClaimsRemaining < 1 && gifts.untilNextDay > TimeSpan());
+    row.Find<Label>("cooldownText")
+        .SetText(Loc::Format("MonthlyCards/NextGiftsIn", FormatCooldown(gifts.untilNextDay)));
+}
+
+} // namespace vg
