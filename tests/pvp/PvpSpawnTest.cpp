@@ -94,8 +94,7 @@ TEST_F(PvpSpawnTest, PowerIsTheLeadersAloneOrTheWholeLineupsWithRevivesRaised) {
     Pvp_StatBuilder stats(
         {Tables(), Get<LoadoutRules>(), Get<EquipmentEffectsCsvLoader>(), Get<RuneEffectsCsvLoader>()});
     std::vector<double> heroes;
-    const PvpSidePowers powers =
-        Pvp_PowerCalculator::Calculate(*record.playerSide, stats, Get<LoadoutRules>(), &arena, &heroes);
+    const PvpSidePowers powers = Pvp_PowerCalculator::Calculate(*record.playerSide, stats, &arena, &heroes);
     ASSERT_EQ(heroes.size(), 3u);
     EXPECT_GT(powers.combatPower, 0);
     EXPECT_DOUBLE_EQ(powers.combatPower, heroes[0]); // No body armour revives.

@@ -13,9 +13,11 @@
 #include "combat/components/Stats.h"
 #include "combat/hero/BodyGunMovement.h"
 #include "combat/hero/MuzzleContainer.h"
+#include "engine/animation/Animator.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/SpriteRenderer.h"
 #include "pvp/components/Fighters.h"
 
 namespace vg {
@@ -30,6 +32,9 @@ Pvp_FighterView::Pvp_FighterView(Node& node, World& world, Entity entity, BodyGu
     Keep(Service<Router>().Subscribe<BulletFiredEvent>(this, &Pvp_FighterView::OnBulletFired));
     const auto& weapon = _world.Get<WeaponComponent>(_entity);
     _rig.SetWeapon(weapon.weaponVisualId, weapon.dualWield);
+    for (SpriteRenderer* sprite : Find("heroBody").GetAllInChildren<SpriteRenderer>())
+        _bodySprites.emplace_back(sprite, sprite->GetColor());
+    if (_healthBar) _barRest = _healthBar->GetNode().Position();
 }
 
 void Pvp_FighterView::PrepareSpawn() {
@@ -61,7 +66,7 @@ void Pvp_FighterView::OnUpdate() {
         _rig.Show(pose);
     }
     ShowHealth();
-    ShowHitFlash();
+    ShowStatus();
 
     if (!_deathStarted && _world.Has<IsDeadTagComponent>(_entity)) {
         _deathStarted = true;
@@ -80,15 +85,55 @@ void Pvp_FighterView::ShowHealth() {
     _healthBar->SetProgress(health.current);
     _healthBar->SetHealth(std::max(CeilToInt(health.current * static_cast<float>(health.effectiveMax)), 0));
     _healthBar->GetNode().SetActive(!_deathStarted);
+    if (health.current < _lastHealth && !_bounce.IsAlive()) Bounce();
+    _lastHealth = health.current;
 }
 
-void Pvp_FighterView::ShowHitFlash() {
+// A hop and a squash of the bar, one at a time, however many hits come meanwhile.
+void Pvp_FighterView::Bounce() {
+    constexpr float Rise = 0.15f;
+    Node& bar = _healthBar->GetNode();
+    const Vec2 scale = bar.Scale();
+    _bounce = Tweens::Sequence(bar)
+                  .Then(Tweens::Move(bar, _barRest + Vec2{0, Rise}, 0.1f).Eased(Ease::OutQuad))
+                  .Then(Tweens::Move(bar, _barRest, 0.18f).Eased(Ease::InQuad))
+                  .Then(Tweens::Scale(bar, Vec2{scale.x * 1.22f, scale.y * 0.82f}, 0.07f).Eased(Ease::OutQuad))
+                  .Then(Tweens::Scale(bar, scale, 0.12f).Eased(Ease::OutBack));
+}
+
+Color Pvp_FighterView::StatusTint() {
+    const float dt = DeltaTime();
     if (const auto* flash = _world.Find<Pvp_HitFlashComponent>(_entity); flash && flash->hitCount != _lastHitCount) {
         _lastHitCount = flash->hitCount;
         _flashLeft = HitFlashSeconds;
     }
-    _flashLeft -= DeltaTime();
-    _rig.GetNode().SetTint(_flashLeft > 0 ? Color{1, 0.55f, 0.55f, 1} : Color{1, 1, 1, 1});
+    const auto* burning = _world.Find<BurningComponent>(_entity);
+    const int burnTicks = burning ? static_cast<int>(burning->ticks.size()) : 0;
+    if (burnTicks > _lastBurnTicks) _burnFlashLeft = BurnFlashSeconds;
+    _lastBurnTicks = burnTicks;
+    _flashLeft -= dt;
+    _burnFlashLeft -= dt;
+
+    const auto* freeze = _world.Find<FreezingComponent>(_entity);
+    const bool isFrozen = freeze && freeze->timeRemaining > 0;
+    if (isFrozen != _isAnimationPaused) {
+        _isAnimationPaused = isFrozen;
+        _rig.GetAnimator().SetSpeed(isFrozen ? 0 : 1);
+    }
+    const auto* shock = _world.Find<ShockingComponent>(_entity);
+    if (isFrozen) return ThemeColor("frost");
+    if (shock && shock->duration > 0) return ThemeColor("shock");
+    if (_burnFlashLeft > 0) return ThemeColor("fire");
+    if (_flashLeft > 0) return {1, 0.6f, 0.6f, 1};
+    if (_world.Has<PoisonComponent>(_entity)) return ThemeColor("poison");
+    return {1, 1, 1, 1};
+}
+
+void Pvp_FighterView::ShowStatus() {
+    const Color tint = StatusTint();
+    if (tint == _appliedTint) return;
+    _appliedTint = tint;
+    for (auto& [sprite, own] : _bodySprites) sprite->SetColor(own * tint);
 }
 
 void Pvp_FighterView::OnBulletFired(const BulletFiredEvent& shot) {

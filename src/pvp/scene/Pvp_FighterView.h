@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/math/Color.h"
 #include "engine/ecs/Entity.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
 
 #include <array>
 
@@ -10,14 +12,17 @@ namespace vg {
 class BodyGunMovement;
 class MuzzleContainer;
 class PlayerHealthView;
+class SpriteRenderer;
 class World;
 struct BulletFiredEvent;
 
-/// The look of one fighter over the match: its pop-in at each round's start, its walk and aim, its health bar, its
-/// flash when hit, its fall and its getting up. It only reads the match.
+/// The look of one fighter over the match: its pop-in at each round's start, its walk and aim, its health bar and its
+/// bounce, its colours while hit, burning, frozen, shocked or poisoned, its fall and its getting up. It only reads
+/// the match. Flashes and the bounce run on the match's time, so they stand still in a pause.
 class Pvp_FighterView final : public Behaviour {
 public:
     static constexpr float HitFlashSeconds = 0.1f;
+    static constexpr float BurnFlashSeconds = 0.2f;
 
     Pvp_FighterView(Node& node, World& world, Entity entity, BodyGunMovement& rig);
 
@@ -31,7 +36,9 @@ public:
 private:
     void OnUpdate() override;
     void ShowHealth();
-    void ShowHitFlash();
+    void ShowStatus();
+    void Bounce();
+    [[nodiscard]] Color StatusTint();
     void OnBulletFired(const BulletFiredEvent& shot);
     Task<> PlayDeath();
     Task<> PlayRevival();
@@ -48,6 +55,14 @@ private:
     int _lastRevivalCount = 0;
     int _lastHitCount = 0;
     float _flashLeft = 0;
+    int _lastBurnTicks = 0;
+    float _burnFlashLeft = 0;
+    std::vector<std::pair<SpriteRenderer*, Color>> _bodySprites; ///< With their own colours.
+    Color _appliedTint{1, 1, 1, 1};
+    bool _isAnimationPaused = false;
+    float _lastHealth = 1;
+    Vec2 _barRest;
+    Tween _bounce;
 };
 
 } // namespace vg

@@ -1,7 +1,11 @@
 #include "pvp/scene/Pvp_MatchHudController.h"
 
+#include "base/files/KeyValueSettings.h"
+#include "base/signals/Router.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/visuals/ItemVisuals.h"
+#include "core/messages/AudioMessages.h"
+#include "core/messages/SettingsMessages.h"
 #include "core/text/Loc.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
@@ -38,6 +42,7 @@ Pvp_MatchHudController::Pvp_MatchHudController(Node& node, const PvpUiFlowConfig
     Listen(Find<Button>("learnedSkillsButton").OnClick, [this] { Find("learnedSkills").SetActive(true); });
     Listen(Find<Button>("learnedSkillsClose").OnClick, [this] { Find("learnedSkills").SetActive(false); });
     Listen(Find<Button>("retryButton").OnClick, [this] { AnswerSubmitFailed(true); });
+    Listen(Find<Button>("soundButton").OnClick, this, &Pvp_MatchHudController::ToggleSound);
     Listen(Find<Button>("abandonButton").OnClick, [this] { AnswerSubmitFailed(false); });
 }
 
@@ -139,7 +144,38 @@ Task<> Pvp_MatchHudController::PlayRoundStartAsync(int roundNumber, std::functio
 
 void Pvp_MatchHudController::SetPauseAvailable(bool available) { Find("pauseButton").SetActive(available); }
 
-void Pvp_MatchHudController::SetPauseOverlayVisible(bool visible) { Find("pauseOverlay").SetActive(visible); }
+void Pvp_MatchHudController::SetPauseOverlayVisible(bool visible) {
+    Find("pauseOverlay").SetActive(visible);
+    if (visible) {
+        ShowSoundState();
+    } else if (std::exchange(_isMusicDucked, false)) {
+        Service<Router>().Publish(RestoreMusicVolumeEvent{});
+    }
+}
+
+bool Pvp_MatchHudController::IsSoundEnabled() const {
+    const auto& settings = Service<KeyValueSettings>();
+    return settings.GetBool(SettingsKeys::Sound, true) || settings.GetBool(SettingsKeys::Music, true);
+}
+
+void Pvp_MatchHudController::ShowSoundState() {
+    if (Service<KeyValueSettings>().GetBool(SettingsKeys::Music, true)) {
+        Service<Router>().Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
+        _isMusicDucked = true;
+    }
+    Find("soundOnIcon").SetActive(IsSoundEnabled());
+    Find("soundOffIcon").SetActive(!IsSoundEnabled());
+}
+
+void Pvp_MatchHudController::ToggleSound() {
+    const bool isOn = !IsSoundEnabled();
+    auto& settings = Service<KeyValueSettings>();
+    settings.SetBool(SettingsKeys::Music, isOn);
+    settings.SetBool(SettingsKeys::Sound, isOn);
+    Service<Router>().Publish(SetMusicEnabledEvent{isOn});
+    Service<Router>().Publish(SetSfxEnabledEvent{isOn});
+    ShowSoundState();
+}
 
 void Pvp_MatchHudController::RefreshSkillRows(std::span<const Pvp_HeroDisplay> player,
                                               std::span<const Pvp_HeroDisplay> opponent) {

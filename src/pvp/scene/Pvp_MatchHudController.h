@@ -56,6 +56,9 @@ private:
     void PlayClip(std::string_view clip);
     void OnConfirmClicked();
     void AnswerSubmitFailed(bool retry);
+    [[nodiscard]] bool IsSoundEnabled() const;
+    void ShowSoundState();
+    void ToggleSound();
 
     const PvpUiFlowConfig& _flow;
     Camera& _camera;
@@ -71,6 +74,7 @@ private:
     std::function<void()> _onConfirm;
     std::function<void()> _onRetry;
     std::function<void()> _onAbandon;
+    bool _isMusicDucked = false;
 };
 
 } // namespace vg

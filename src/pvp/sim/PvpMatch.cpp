@@ -30,6 +30,7 @@
 #include "pvp/components/PvpModeConfig.h"
 #include "pvp/sim/IPvpResultSubmitter.h"
 #include "pvp/sim/PvpSystemTable.h"
+#include "pvp/sim/Pvp_PowerCalculator.h"
 
 #include <fmt/ranges.h>
 
@@ -96,6 +97,7 @@ void PvpMatch::Start(IPvpMatchPresenter& presenter) {
     PvpSideDto& opponent = *_record.opponentSide;
     _playerStats = _deps.stats.BuildSide(player, _deps.arena.slotDamageDivisors);
     _opponentStats = _deps.stats.BuildSide(opponent, _deps.arena.slotDamageDivisors);
+    LogSidePowers();
     _playerDecorator = std::make_unique<Pvp_LoadoutDecorator>(_deps.decorator, _deps.stats.ToLoadout(player, nullptr));
     _opponentDecorator =
         std::make_unique<Pvp_LoadoutDecorator>(_deps.decorator, _deps.stats.ToLoadout(opponent, nullptr));
@@ -124,6 +126,15 @@ void PvpMatch::ExpandItemLists(PvpSideDto& side) {
         hero.acquiredItemIds.insert(hero.acquiredItemIds.end(), granted.begin(), granted.end());
         GameLogger::Log(Tag, "[PvpContext] Granted-items expansion: hero={0} +{1} item(s), total={2}", hero.id,
                         granted.size(), hero.acquiredItemIds.size());
+    }
+}
+
+void PvpMatch::LogSidePowers() const {
+    for (const auto& [label, side] :
+         {std::pair{"PLAYER", &*_record.playerSide}, {"OPPONENT", &*_record.opponentSide}}) {
+        const PvpSidePowers powers = Pvp_PowerCalculator::Calculate(*side, _deps.stats, &_deps.arena);
+        GameLogger::Log(Tag, "[PvpContext] {0} power: combat={1:.0f} lineup={2:.0f}", label, powers.combatPower,
+                        powers.lineupPower);
     }
 }
 

@@ -115,6 +115,7 @@ public:
 private:
     void Step();
     void PollRoundFlow();
+    void LogSidePowers() const;
     void SettleDerivedState();
     void GrantRoundItems(int roundNumber);
     void ExpandItemLists(PvpSideDto& side);

@@ -22,8 +22,8 @@ double GetStatMultiplier(std::span<const float> divisors, int slot) {
     return first / own;
 }
 
-PvpSidePowers Calculate(const PvpSideDto& side, const Pvp_StatBuilder& stats, const LoadoutRules& rules,
-                        const PvpArenaConfig* arena, std::vector<double>* heroPowers) {
+PvpSidePowers Calculate(const PvpSideDto& side, const Pvp_StatBuilder& stats, const PvpArenaConfig* arena,
+                        std::vector<double>* heroPowers) {
     PvpSidePowers powers;
     if (!side.loadout || side.heroes.empty()) return powers;
     const std::vector<PvpFighterStats> fighters = stats.BuildSide(side, {});
@@ -35,7 +35,7 @@ PvpSidePowers Calculate(const PvpSideDto& side, const Pvp_StatBuilder& stats, co
         const int damage = Pvp_StatBuilder::Fold(side.loadout->baseDamage, fighter.effects, StatType::Damage);
         const int health = Pvp_StatBuilder::Fold(side.loadout->baseHp, fighter.effects, StatType::MaxHealth);
         // The factors of gear, runes, evolution and owned heroes are the side's; the star bonus is the slot's own.
-        const PowerFactors factors = rules.Factors(stats.ToLoadout(side, &side.heroes[slot]));
+        const PowerFactors factors = stats.Rules().Factors(stats.ToLoadout(side, &side.heroes[slot]));
         const double weight = GetStatMultiplier(divisors, static_cast<int>(slot));
         const int raised = RoundToInt(reviveFactor * static_cast<float>(health));
         const double power = ComputeCpFormula({damage, raised}, weight, factors);

@@ -7,7 +7,6 @@
 
 namespace vg {
 
-class LoadoutRules;
 class Pvp_StatBuilder;
 struct PvpArenaConfig;
 
@@ -22,8 +21,8 @@ namespace Pvp_PowerCalculator {
 
 /// Without settings, revivals count as the defaults do and no slot is weighed. Each slot's power is appended to
 /// `heroPowers` when it is given.
-PvpSidePowers Calculate(const PvpSideDto& side, const Pvp_StatBuilder& stats, const LoadoutRules& rules,
-                        const PvpArenaConfig* arena, std::vector<double>* heroPowers = nullptr);
+PvpSidePowers Calculate(const PvpSideDto& side, const Pvp_StatBuilder& stats, const PvpArenaConfig* arena,
+                        std::vector<double>* heroPowers = nullptr);
 float GetReviveHpFactor(const PvpArenaConfig* arena, int reviveCount);
 double GetStatMultiplier(std::span<const float> divisors, int slot);
 

@@ -49,6 +49,8 @@ public:
     /// What the side's gear and runes give every hero of the side. Duplicates stay.
     std::vector<std::string> BuildGrantedItems(const PvpLoadoutDto& loadout) const;
 
+    [[nodiscard]] const LoadoutRules& Rules() const { return _deps.rules; }
+
     static EquipmentRarity ParseEquipmentRarity(const std::string& rarity, const std::string& itemId);
     static RuneRarity ParseRuneRarity(const std::string& rarity, const std::string& runeId);
 
