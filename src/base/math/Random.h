@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/math/Vec2.h"
+#include "base/math/RandomSource.h"
 
 #include <cstdint>
 #include <iterator>
@@ -9,21 +9,18 @@
 namespace vg {
 
 /// A seedable random source (PCG) that gives the same sequence on every platform.
-class Random {
+class Random : public RandomSource {
 public:
     /// Generators with one seed but different streams are independent.
     explicit Random(std::uint64_t seed = 0, std::uint64_t stream = 0);
 
     std::uint32_t NextBits();
     /// In [0, 1].
-    float Value();
-    /// Includes both ends.
-    float Range(float min, float max) { return min + (max - min) * Value(); }
-    /// Excludes `max`; an empty range gives `min`.
-    int Range(int min, int max);
-    /// Never true at 0, always at 1.
-    bool Chance(float probability);
-    Vec2 Direction() { return FromAngle(Range(0.f, 360.f)); }
+    float Value() final;
+    using RandomSource::Range;
+    /// The bits times the size of the range, shifted down: no division.
+    int Range(int min, int max) final;
+    bool Chance(float probability) final;
     Vec2 InsideUnitCircle();
 
     /// `items` must not be empty.

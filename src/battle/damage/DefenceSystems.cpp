@@ -1,5 +1,6 @@
 #include "battle/damage/DefenceSystems.h"
 
+#include "base/math/Random.h"
 #include "base/signals/Router.h"
 #include "combat/components/Enemies.h"
 #include "combat/components/Gear.h"

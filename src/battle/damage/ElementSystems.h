@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/math/Random.h"
 #include "combat/components/Elements.h"
 #include "combat/components/Hero.h"
 #include "combat/elements/ElementRules.h"

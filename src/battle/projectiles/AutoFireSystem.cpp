@@ -1,5 +1,6 @@
 #include "battle/projectiles/AutoFireSystem.h"
 
+#include "base/math/Random.h"
 #include "base/signals/Router.h"
 #include "battle/context/EnemyFinder.h"
 #include "battle/projectiles/IProjectileDirectionProvider.h"

@@ -12,6 +12,8 @@
 
 namespace vg {
 
+class Random;
+
 class EnemyFinder;
 class IProjectileDirectionProvider;
 class Router;

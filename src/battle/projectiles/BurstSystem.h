@@ -8,6 +8,8 @@
 
 namespace vg {
 
+class Random;
+
 class Router;
 struct GameplayConfig;
 struct WeaponComponent;

@@ -1,6 +1,6 @@
 #include "combat/areas/PulsingZone.h"
 
-#include "base/math/Random.h"
+#include "base/math/RandomSource.h"
 #include "combat/components/Elements.h"
 #include "combat/components/HeroSkills.h"
 #include "combat/components/Runes.h"
@@ -24,7 +24,7 @@ void TakeElements(World& world, ElementalEffectApplier& elements, Entity owner, 
     if (auto* shock = world.Find<ShockingEffectComponent>(zone)) shock->stunDuration = 0;
 }
 
-bool ResolveFullPulseState(FullPulseStateComponent& state, const CoreRuneComponent* rune, Random& random) {
+bool ResolveFullPulseState(FullPulseStateComponent& state, const CoreRuneComponent* rune, RandomSource& random) {
     if (state.activeTicksRemaining < 1) {
         if (state.cooldownTicksRemaining >= 1) {
             --state.cooldownTicksRemaining;

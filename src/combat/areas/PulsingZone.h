@@ -5,7 +5,7 @@
 namespace vg {
 
 class ElementalEffectApplier;
-class Random;
+class RandomSource;
 class World;
 struct AreaTuning;
 struct CoreRuneComponent;
@@ -19,8 +19,9 @@ namespace PulsingZone {
 void TakeElements(World& world, ElementalEffectApplier& elements, Entity owner, Entity zone);
 
 /// Says whether this pulse of an aura is at full strength. With the rune, which may be null, a lucky pulse starts a run
-/// of full ones, and a rest without any follows.
-[[nodiscard]] bool ResolveFullPulseState(FullPulseStateComponent& state, const CoreRuneComponent* rune, Random& random);
+/// of full ones, and a rest without any follows. Draws once for a pulse that may start a run, and only with a chance.
+[[nodiscard]] bool ResolveFullPulseState(FullPulseStateComponent& state, const CoreRuneComponent* rune,
+                                         RandomSource& random);
 
 /// One pulse of the purge aura, before the critical roll.
 [[nodiscard]] int CalculatePurgeDamage(const World& world, Entity owner, bool isFullPulse, const AreaTuning& config);

@@ -1,6 +1,6 @@
 #include "combat/areas/StrikeScheduler.h"
 
-#include "base/math/Random.h"
+#include "base/math/RandomSource.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Runes.h"
 #include "combat/components/Stats.h"
@@ -60,7 +60,7 @@ const StrikeScheduler::Kind& StrikeScheduler::KindOf(StrikeType type) {
     return type == StrikeType::Lightning ? Lightning : Meteor;
 }
 
-StrikeScheduler::StrikeScheduler(StrikeType type, World& world, Random& random, const StrikeTuning& config)
+StrikeScheduler::StrikeScheduler(StrikeType type, World& world, RandomSource& random, const StrikeTuning& config)
     : _kind(KindOf(type)), _world(world), _random(random), _config(config) {}
 
 int StrikeScheduler::TickTimers(Entity caster, float deltaTime, bool hasTargets) {

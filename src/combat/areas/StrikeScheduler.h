@@ -9,7 +9,7 @@
 
 namespace vg {
 
-class Random;
+class RandomSource;
 class World;
 struct StrikeTuning;
 
@@ -29,7 +29,7 @@ struct PendingStrike {
 /// What lightning and meteors have in common: when a caster's come due, how large they are and how hard they hit.
 class StrikeScheduler final {
 public:
-    StrikeScheduler(StrikeType type, World& world, Random& random, const StrikeTuning& config);
+    StrikeScheduler(StrikeType type, World& world, RandomSource& random, const StrikeTuning& config);
 
     /// Runs the timers of the caster's item and rune, and says how many ran out. The item waits for targets; the rune
     /// doesn't, and may go to waste.
@@ -51,7 +51,7 @@ private:
 
     const Kind& _kind;
     World& _world;
-    Random& _random;
+    RandomSource& _random;
     const StrikeTuning& _config;
     DelayQueue<PendingStrike> _pending;
 };

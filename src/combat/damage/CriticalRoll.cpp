@@ -1,13 +1,13 @@
 #include "combat/damage/CriticalRoll.h"
 
-#include "base/math/Random.h"
+#include "base/math/RandomSource.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Stats.h"
 #include "engine/ecs/World.h"
 
 namespace vg {
 
-DamageContext CriticalRoll::RollHitContext(const World& world, Random& random, int baseDamage, Entity owner,
+DamageContext CriticalRoll::RollHitContext(const World& world, RandomSource& random, int baseDamage, Entity owner,
                                            float bonusCritChance) {
     const auto* chance = world.Find<CriticalHitChanceStatComponent>(owner);
     const auto* factor = world.Find<CriticalHitDamageStatComponent>(owner);

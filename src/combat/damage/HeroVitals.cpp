@@ -1,6 +1,6 @@
 #include "combat/damage/HeroVitals.h"
 
-#include "base/math/Random.h"
+#include "base/math/RandomSource.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Gear.h"
 #include "combat/components/Lifecycle.h"
@@ -36,7 +36,7 @@ DamageContext Deflect(const World& world, Entity hero, const DamageContext& hit)
                                                             : hit;
 }
 
-bool RollDodge(const World& world, Random& random, Entity hero) {
+bool RollDodge(const World& world, RandomSource& random, Entity hero) {
     const auto* dodge = world.Find<DodgeStatComponent>(hero);
     return dodge && random.Chance(std::min(dodge->effective, MaxDodgeChance));
 }
@@ -54,7 +54,7 @@ DamageContext Reduce(const World& world, Entity hero, const DamageContext& hit, 
     return reduction > 0 ? hit.WithMultiplier(1 - std::min(reduction, maxReduction)) : hit;
 }
 
-std::optional<DamageContext> RollThorns(const World& world, Random& random, Entity hero) {
+std::optional<DamageContext> RollThorns(const World& world, RandomSource& random, Entity hero) {
     const auto* armour = world.Find<BodyArmourComponent>(hero);
     const auto* damage = world.Find<DamageStatComponent>(hero);
     if (!armour || armour->thornsDamageMultiplier <= 0 || !damage) return std::nullopt;

@@ -6,7 +6,7 @@
 #include <optional>
 
 namespace vg {
-class Random;
+class RandomSource;
 class World;
 } // namespace vg
 
@@ -15,11 +15,12 @@ namespace vg::HeroVitals {
 
 /// Body armour turns part of a shot aside.
 DamageContext Deflect(const World& world, Entity hero, const DamageContext& hit);
-bool RollDodge(const World& world, Random& random, Entity hero);
+/// Draws once for a hero with a dodge stat.
+bool RollDodge(const World& world, RandomSource& random, Entity hero);
 /// Endurance and the iron rune, together taking off no more than `maxReduction`.
 DamageContext Reduce(const World& world, Entity hero, const DamageContext& hit, float maxReduction);
-/// The hit that a touching enemy gets back, if the hero's armour has thorns.
-std::optional<DamageContext> RollThorns(const World& world, Random& random, Entity hero);
+/// The hit that a touching enemy gets back, if the hero's armour has thorns: the critical roll's draws, and only then.
+std::optional<DamageContext> RollThorns(const World& world, RandomSource& random, Entity hero);
 
 struct Wound {
     bool isLethal = false;

@@ -1,6 +1,6 @@
 #include "combat/elements/ElementRules.h"
 
-#include "base/math/Random.h"
+#include "base/math/RandomSource.h"
 #include "combat/components/Debuffs.h"
 #include "combat/components/Runes.h"
 #include "combat/components/Stats.h"

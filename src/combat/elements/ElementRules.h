@@ -6,7 +6,7 @@
 
 namespace vg {
 
-class Random;
+class RandomSource;
 class World;
 struct GameplayConfig;
 
@@ -14,7 +14,7 @@ struct GameplayConfig;
 /// needed. The `Advance` functions give the hit that lands in this step, if any, and remove a status that is over.
 class ElementRules final {
 public:
-    ElementRules(World& world, Entity attacker, Random& random, const GameplayConfig& config)
+    ElementRules(World& world, Entity attacker, RandomSource& random, const GameplayConfig& config)
         : _world(world), _attacker(attacker), _random(random), _config(config) {}
 
     // Burning and poison are runs of ticks, which stack tick by tick and spread to neighbours. `Values` is
@@ -64,7 +64,7 @@ private:
 
     World& _world;
     Entity _attacker;
-    Random& _random;
+    RandomSource& _random;
     const GameplayConfig& _config;
 };
 

@@ -8,7 +8,7 @@ namespace vg {
 
 class ElementalEffectApplier;
 class IViewSpawner;
-class Random;
+class RandomSource;
 class World;
 struct GameplayConfig;
 struct Target;
@@ -22,7 +22,7 @@ public:
 
     struct Deps {
         World& world;
-        Random& random;
+        RandomSource& random;
         IViewSpawner& views;
         ElementalEffectApplier& elements;
         const GameplayConfig& gameplay;

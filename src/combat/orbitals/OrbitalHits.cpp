@@ -1,6 +1,6 @@
 #include "combat/orbitals/OrbitalHits.h"
 
-#include "base/math/Random.h"
+#include "base/math/RandomSource.h"
 #include "combat/common/Multipliers.h"
 #include "combat/components/BulletRequests.h"
 #include "combat/components/Bullets.h"
@@ -32,7 +32,7 @@ ElementalType ElementOf(const World& world, Entity entity) {
     return active ? active->elementalType : ElementalType::None;
 }
 
-int RollOrbCount(const PhaseRuneComponent& rune, Random& random) {
+int RollOrbCount(const PhaseRuneComponent& rune, RandomSource& random) {
     const bool canTriple =
         rune.orbProjectileTripleChance > 0 && rune.orbProjectileTripleCount > rune.orbProjectileSpawnCount;
     return canTriple && random.Chance(rune.orbProjectileTripleChance) ? rune.orbProjectileTripleCount

@@ -6,7 +6,7 @@
 namespace vg {
 
 class ElementalEffectApplier;
-class Random;
+class RandomSource;
 class World;
 struct EnemyHitRequest;
 struct OrbitalConfig;
@@ -21,7 +21,7 @@ class OrbitalHits final {
 public:
     struct Deps {
         World& world;
-        Random& random;
+        RandomSource& random;
         const OrbitalConfig& config;
         ElementalEffectApplier& elements;
     };

@@ -1,7 +1,7 @@
 #include "combat/orbitals/OrbitalMotion.h"
 
 #include "base/log/GameLogger.h"
-#include "base/math/Random.h"
+#include "base/math/RandomSource.h"
 #include "combat/common/Multipliers.h"
 #include "combat/components/Runes.h"
 #include "combat/components/Stats.h"
@@ -41,7 +41,7 @@ void StartReversal(ReverseSpinComponent& reverse, const PrimalRuneComponent& run
     reverse.speedMultiplier = PositiveOrOne(rune.reverseOrbitalSpeedMultiplier);
 }
 
-void TryRoll(ReverseSpinComponent& reverse, const PrimalRuneComponent& rune, Random& random) {
+void TryRoll(ReverseSpinComponent& reverse, const PrimalRuneComponent& rune, RandomSource& random) {
     if (rune.reverseOrbitalChance <= 0 || rune.reverseOrbitalDuration <= 0) return;
     if (!random.Chance(rune.reverseOrbitalChance)) return;
     StartReversal(reverse, rune, rune.reverseOrbitalDuration);
@@ -162,7 +162,7 @@ void ComputeKatanaCapsule(KatanaOrbitalComponent& katana, const OrbitalComponent
     katana.capsuleCenter = orbital.currentPosition + outward * config.katanaCapsuleYOffset * scale;
 }
 
-void AdvanceReverseSpin(ReverseSpinComponent& reverse, const PrimalRuneComponent& rune, Random& random,
+void AdvanceReverseSpin(ReverseSpinComponent& reverse, const PrimalRuneComponent& rune, RandomSource& random,
                         float deltaTime) {
     if (rune.reverseOrbitalAlwaysActive) {
         StartReversal(reverse, rune, std::numeric_limits<float>::max());

@@ -6,7 +6,7 @@
 
 namespace vg {
 
-class Random;
+class RandomSource;
 class World;
 struct EnhancedOrbitalTuning;
 struct OrbitalConfig;
@@ -51,7 +51,7 @@ void ComputeKatanaCapsule(KatanaOrbitalComponent& katana, const OrbitalComponent
                           const OrbitalConfig& config);
 
 /// Rolls for a reversal now and then, holds it, and swings back.
-void AdvanceReverseSpin(ReverseSpinComponent& reverse, const PrimalRuneComponent& rune, Random& random,
+void AdvanceReverseSpin(ReverseSpinComponent& reverse, const PrimalRuneComponent& rune, RandomSource& random,
                         float deltaTime);
 [[nodiscard]] inline bool IsReversed(const ReverseSpinComponent* reverse) {
     return reverse && reverse->currentDirectionSign <= 0;

@@ -5,7 +5,7 @@
 
 namespace vg {
 
-class Random;
+class RandomSource;
 class World;
 struct PrimalRuneComponent;
 
@@ -15,10 +15,12 @@ struct PrimalRuneComponent;
 namespace AccuracyDeviationResolver {
 
 /// `accuracy` is the chance of a perfect shot. Any other goes anywhere within `maxDeviationAngle` to either side.
-[[nodiscard]] Vec2 Resolve(Vec2 perfectDirection, float accuracy, float maxDeviationAngle, Random& random);
+/// Draws once for any aim, even at an accuracy of 1, and once more for the turn of a shot that strays; nothing without
+/// an aim.
+[[nodiscard]] Vec2 Resolve(Vec2 perfectDirection, float accuracy, float maxDeviationAngle, RandomSource& random);
 /// By the shooter's accuracy stat. One without it never strays.
 [[nodiscard]] Vec2 Resolve(Vec2 perfectDirection, const World& world, Entity shooter, float maxDeviationAngle,
-                           Random& random);
+                           RandomSource& random);
 
 } // namespace AccuracyDeviationResolver
 
@@ -37,9 +39,10 @@ struct DiagonalShots {
 
 namespace RuneDiagonalRoller {
 
-[[nodiscard]] DiagonalShots TryRoll(const PrimalRuneComponent& rune, Random& random);
+/// Draws once, and only for a rune with both a chance and an angle.
+[[nodiscard]] DiagonalShots TryRoll(const PrimalRuneComponent& rune, RandomSource& random);
 /// By the shooter's rune, if it has one.
-[[nodiscard]] DiagonalShots TryRoll(const World& world, Entity shooter, Random& random);
+[[nodiscard]] DiagonalShots TryRoll(const World& world, Entity shooter, RandomSource& random);
 
 } // namespace RuneDiagonalRoller
 

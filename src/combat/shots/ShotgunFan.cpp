@@ -1,11 +1,11 @@
 #include "combat/shots/ShotgunFan.h"
 
-#include "base/math/Random.h"
+#include "base/math/RandomSource.h"
 #include "config/tuning/GameplayConfig.h"
 
 namespace vg {
 
-Vec2 ShotgunFan::RollPellet(int index, const ShotTuning& config, Random& random) const {
+Vec2 ShotgunFan::RollPellet(int index, const ShotTuning& config, RandomSource& random) const {
     const bool isFan = bulletCount > 1;
     const float gap = isFan ? spreadAngle / static_cast<float>(bulletCount - 1) : 0;
     const float place = isFan ? gap * static_cast<float>(index) - spreadAngle * 0.5f : 0;

@@ -4,7 +4,7 @@
 
 namespace vg {
 
-class Random;
+class RandomSource;
 struct ShotTuning;
 
 /// The pellets of one blast: spread evenly over the fan, each a little off in angle and speed.
@@ -14,7 +14,8 @@ struct ShotgunFan {
     /// Of a pellet in the very middle.
     Vec2 velocity;
 
-    [[nodiscard]] Vec2 RollPellet(int index, const ShotTuning& config, Random& random) const;
+    /// Draws twice, for the turn and then for the speed, even for a lone pellet that takes no turn.
+    [[nodiscard]] Vec2 RollPellet(int index, const ShotTuning& config, RandomSource& random) const;
 };
 
 } // namespace vg

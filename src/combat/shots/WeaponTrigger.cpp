@@ -1,6 +1,6 @@
 #include "combat/shots/WeaponTrigger.h"
 
-#include "base/math/Random.h"
+#include "base/math/RandomSource.h"
 #include "combat/components/Gear.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Stats.h"
@@ -11,7 +11,8 @@
 
 namespace vg {
 
-WeaponTrigger::WeaponTrigger(World& world, Entity owner, Random& random, const ShotTuning& config, IShotSink& sink)
+WeaponTrigger::WeaponTrigger(World& world, Entity owner, RandomSource& random, const ShotTuning& config,
+                             IShotSink& sink)
     : _world(world),
       _owner(owner),
       _random(random),

@@ -7,7 +7,7 @@
 
 namespace vg {
 
-class Random;
+class RandomSource;
 class World;
 struct DiagonalShots;
 struct ShotTuning;
@@ -32,7 +32,7 @@ protected:
 /// Works one hero's weapon for one update: its cadence, its kind of shot, and the follow-up shots that it earns.
 class WeaponTrigger final {
 public:
-    WeaponTrigger(World& world, Entity owner, Random& random, const ShotTuning& config, IShotSink& sink);
+    WeaponTrigger(World& world, Entity owner, RandomSource& random, const ShotTuning& config, IShotSink& sink);
 
     /// Counts down to the next shot, and fires it.
     void TickAutoFire(float deltaTime);
@@ -60,7 +60,7 @@ private:
 
     World& _world;
     Entity _owner;
-    Random& _random;
+    RandomSource& _random;
     const ShotTuning& _config;
     IShotSink& _sink;
     WeaponComponent& _weapon;

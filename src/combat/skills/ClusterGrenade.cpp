@@ -1,6 +1,6 @@
 #include "combat/skills/ClusterGrenade.h"
 
-#include "base/math/Random.h"
+#include "base/math/RandomSource.h"
 #include "combat/common/Multipliers.h"
 #include "combat/components/HeroAbility.h"
 #include "combat/components/Movement.h"
@@ -16,7 +16,7 @@ namespace {
 /// Each tier's blast is drawn just over its grenades, which take the even orders.
 constexpr int SortBase = 100;
 
-DamageContext CalculateDamageContext(const World& world, Random& random, Entity owner, float damageMult) {
+DamageContext CalculateDamageContext(const World& world, RandomSource& random, Entity owner, float damageMult) {
     const float damage = static_cast<float>(world.Get<DamageStatComponent>(owner).effective) * damageMult;
     DamageContext context = CriticalRoll::RollHitContext(
         world, random, CeilToInt(world.Get<AoeDamageStatComponent>(owner).effective * damage), owner);
@@ -28,8 +28,8 @@ DamageContext CalculateDamageContext(const World& world, Random& random, Entity 
 
 namespace ClusterGrenade {
 
-GrenadeBulletComponent Throw(const World& world, Random& random, Entity owner, const ClusterGrenadeAbility& ability,
-                             Vec2 toTarget, const ShotTuning& tuning) {
+GrenadeBulletComponent Throw(const World& world, RandomSource& random, Entity owner,
+                             const ClusterGrenadeAbility& ability, Vec2 toTarget, const ShotTuning& tuning) {
     const Vec2 start = world.Get<MovementComponent>(owner).worldPosition;
     const float area = world.Get<AOEStatComponent>(owner).effective;
     return {.startPosition = start,
@@ -64,7 +64,7 @@ int BombletCount(const GrenadeBulletComponent& grenade) {
     return grenade.tier < grenade.recursionDepth ? std::max(grenade.bombletCount, 0) : 0;
 }
 
-GrenadeBulletComponent Bomblet(const GrenadeBulletComponent& parent, int index, Random& random) {
+GrenadeBulletComponent Bomblet(const GrenadeBulletComponent& parent, int index, RandomSource& random) {
     const float slice = 360 / static_cast<float>(parent.bombletCount);
     const float angle = static_cast<float>(index) * slice + random.Range(-slice / 2, slice / 2);
     const float distance = parent.tier == 0 ? random.Range(parent.bombletScatterMin, parent.bombletScatterMax)

@@ -7,7 +7,7 @@
 
 namespace vg {
 
-class Random;
+class RandomSource;
 class World;
 struct ClusterGrenadeAbility;
 struct ShotTuning;
@@ -18,15 +18,15 @@ namespace ClusterGrenade {
 inline constexpr std::string_view GrenadeViewId = "cluster_bomb";
 inline constexpr std::string_view ClusterSplashViewId = "bullet_area_damage_joe_cluster";
 
-/// The thrown grenade. It and all that come of it share one critical roll.
-[[nodiscard]] GrenadeBulletComponent Throw(const World& world, Random& random, Entity owner,
+/// The thrown grenade. It and all that come of it share one critical roll, which makes its draws.
+[[nodiscard]] GrenadeBulletComponent Throw(const World& world, RandomSource& random, Entity owner,
                                            const ClusterGrenadeAbility& ability, Vec2 toTarget,
                                            const ShotTuning& tuning);
 [[nodiscard]] SpawnAreaOfEffectRequest Explode(const GrenadeBulletComponent& grenade);
 /// How many it breaks into as it lands.
 [[nodiscard]] int BombletCount(const GrenadeBulletComponent& grenade);
-/// Each bomblet lands somewhere in its own slice of the circle.
-[[nodiscard]] GrenadeBulletComponent Bomblet(const GrenadeBulletComponent& parent, int index, Random& random);
+/// Each bomblet lands somewhere in its own slice of the circle. Draws three times: the angle, the distance, the fuse.
+[[nodiscard]] GrenadeBulletComponent Bomblet(const GrenadeBulletComponent& parent, int index, RandomSource& random);
 
 } // namespace ClusterGrenade
 

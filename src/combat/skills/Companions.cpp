@@ -1,6 +1,6 @@
 #include "combat/skills/Companions.h"
 
-#include "base/math/Random.h"
+#include "base/math/RandomSource.h"
 #include "combat/components/HeroAbility.h"
 #include "combat/shots/Aim.h"
 #include "combat/shots/Cadence.h"
@@ -16,25 +16,25 @@ constexpr float ArriveDistanceSqr = 0.25f;
 constexpr float LeastGap = 0.0001f;
 constexpr float SlowestFireRate = 0.01f;
 
-const std::string& ChooseArcherViewId(int index, const ElvenArchersAbility& ability, Random& random) {
+const std::string& ChooseArcherViewId(int index, const ElvenArchersAbility& ability, RandomSource& random) {
     const bool isFirstLook = index < 2 ? index == 0 : random.Chance(0.5f);
     return isFirstLook ? ability.elvenArcherViewId : ability.elvenArcherViewIdB;
 }
 
-void ChooseSectorPoint(CompanionComponent& companion, Vec2 owner, Random& random) {
+void ChooseSectorPoint(CompanionComponent& companion, Vec2 owner, RandomSource& random) {
     companion.targetOffset = CompanionMovementUtil::SectorOffset(
         companion.sectorIndex, companion.sectorCount, companion.followRadius, companion.formationAngle, random);
     companion.targetPosition = owner + companion.targetOffset;
 }
 
-void Settle(CompanionComponent& companion, Random& random) {
+void Settle(CompanionComponent& companion, RandomSource& random) {
     companion.movingToSector = false;
     companion.targetPosition = companion.position;
     companion.followCheckTimer = companion.followCheckInterval;
     companion.wanderTimer = random.Range(companion.wanderMinTime, companion.wanderMaxTime);
 }
 
-void Wander(CompanionComponent& companion, Random& random, float deltaTime) {
+void Wander(CompanionComponent& companion, RandomSource& random, float deltaTime) {
     companion.wanderTimer -= deltaTime;
     if (companion.wanderTimer > 0) return;
     companion.wanderTimer = random.Range(companion.wanderMinTime, companion.wanderMaxTime);
@@ -54,14 +54,14 @@ Vec2 Overlap(Vec2 position, Vec2 other, float leastDistance) {
 
 namespace CompanionMovementUtil {
 
-Vec2 SectorOffset(int sectorIndex, int sectorCount, float radius, float baseAngle, Random& random) {
+Vec2 SectorOffset(int sectorIndex, int sectorCount, float radius, float baseAngle, RandomSource& random) {
     const float sector = 360 / static_cast<float>(sectorCount >= 2 ? sectorCount : 1);
     const float jitter = random.Range(-sector / 4, sector / 4);
     const float scale = random.Range(0.5f, 1.f);
     return FromAngle(sector * static_cast<float>(sectorIndex) + baseAngle + jitter) * scale * radius;
 }
 
-Vec2 RandomWanderOffset(float minDistance, float maxDistance, Random& random) {
+Vec2 RandomWanderOffset(float minDistance, float maxDistance, RandomSource& random) {
     const Vec2 direction = random.Direction();
     return direction * random.Range(minDistance, maxDistance);
 }
@@ -70,7 +70,8 @@ Vec2 RandomWanderOffset(float minDistance, float maxDistance, Random& random) {
 
 namespace Companions {
 
-Entity SpawnArcher(World& world, IViewSpawner& views, Random& random, const ElvenArchersAbility& ability, int index) {
+Entity SpawnArcher(World& world, IViewSpawner& views, RandomSource& random, const ElvenArchersAbility& ability,
+                   int index) {
     const Entity archer = views.SpawnEntity(ChooseArcherViewId(index, ability, random), {});
     if (!archer) return {};
     world.Set(archer, CompanionComponent{.followRadius = ability.elvenArcherFollowRadius,
@@ -91,7 +92,7 @@ Entity SpawnArcher(World& world, IViewSpawner& views, Random& random, const Elve
     return archer;
 }
 
-void ReindexSectors(const World& world, std::span<const Entity> band, Vec2 owner, Random& random) {
+void ReindexSectors(const World& world, std::span<const Entity> band, Vec2 owner, RandomSource& random) {
     const float formationAngle = random.Range(0.f, 360.f);
     for (int index = 0; const Entity member : band) {
         auto& companion = world.Get<CompanionComponent>(member);
@@ -104,7 +105,7 @@ void ReindexSectors(const World& world, std::span<const Entity> band, Vec2 owner
     }
 }
 
-Vec2 NextStep(CompanionComponent& companion, Vec2 owner, float ownerSpeed, Random& random, float deltaTime) {
+Vec2 NextStep(CompanionComponent& companion, Vec2 owner, float ownerSpeed, RandomSource& random, float deltaTime) {
     if (companion.movingToSector) {
         companion.targetPosition = owner + companion.targetOffset;
         if (SqrDistance(companion.position, companion.targetPosition) <= ArriveDistanceSqr) Settle(companion, random);

@@ -8,7 +8,7 @@
 namespace vg {
 
 class IViewSpawner;
-class Random;
+class RandomSource;
 class World;
 struct ElvenArchersAbility;
 
@@ -16,8 +16,8 @@ struct ElvenArchersAbility;
 namespace CompanionMovementUtil {
 
 /// A point in the companion's own slice of the ring, at half to full radius.
-[[nodiscard]] Vec2 SectorOffset(int sectorIndex, int sectorCount, float radius, float baseAngle, Random& random);
-[[nodiscard]] Vec2 RandomWanderOffset(float minDistance, float maxDistance, Random& random);
+[[nodiscard]] Vec2 SectorOffset(int sectorIndex, int sectorCount, float radius, float baseAngle, RandomSource& random);
+[[nodiscard]] Vec2 RandomWanderOffset(float minDistance, float maxDistance, RandomSource& random);
 
 } // namespace CompanionMovementUtil
 
@@ -25,12 +25,13 @@ namespace CompanionMovementUtil {
 namespace Companions {
 
 /// The first two look different from each other. The null entity for an unknown view.
-Entity SpawnArcher(World& world, IViewSpawner& views, Random& random, const ElvenArchersAbility& ability, int index);
+Entity SpawnArcher(World& world, IViewSpawner& views, RandomSource& random, const ElvenArchersAbility& ability,
+                   int index);
 /// Puts the whole band on a fresh ring at once.
-void ReindexSectors(const World& world, std::span<const Entity> band, Vec2 owner, Random& random);
+void ReindexSectors(const World& world, std::span<const Entity> band, Vec2 owner, RandomSource& random);
 
 /// Where the companion steps to. It strolls about near its owner, and runs back to its sector when left behind.
-[[nodiscard]] Vec2 NextStep(CompanionComponent& companion, Vec2 owner, float ownerSpeed, Random& random,
+[[nodiscard]] Vec2 NextStep(CompanionComponent& companion, Vec2 owner, float ownerSpeed, RandomSource& random,
                             float deltaTime);
 /// Takes that step, once the level has had its say.
 void WalkTo(CompanionComponent& companion, Vec2 position);

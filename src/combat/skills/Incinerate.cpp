@@ -16,7 +16,7 @@ constexpr float LeastHitInterval = 0.0001f;
 constexpr float LeastAimSqr = 0.000001f;
 
 /// The flame gains by whatever has strengthened the owner's burns.
-DamageContext CalculateDamageContext(const World& world, Random& random, Entity owner, float damageMult,
+DamageContext CalculateDamageContext(const World& world, RandomSource& random, Entity owner, float damageMult,
                                      float baseBurn) {
     const auto* burning = world.Find<BurningStatComponent>(owner);
     const float burnGain = burning && baseBurn > 0 ? burning->effective / baseBurn : 1;
@@ -41,7 +41,7 @@ float& NextCharge(IncinerateAbility& ability) {
     return isSecond ? ability.incinerateTimer2 : ability.incinerateTimer;
 }
 
-BlazeConeComponent Cast(const World& world, Random& random, Entity owner, const IncinerateAbility& ability,
+BlazeConeComponent Cast(const World& world, RandomSource& random, Entity owner, const IncinerateAbility& ability,
                         Vec2 aimPoint, const StatusTuning& tuning) {
     const float hitInterval = ability.incinerateLifetime / std::max(ability.incinerateHitPerLifetime, 1.f);
     return {.cachedEnemyPos = aimPoint,

@@ -4,7 +4,7 @@
 
 namespace vg {
 
-class Random;
+class RandomSource;
 class World;
 struct IncinerateAbility;
 struct StatusTuning;
@@ -17,8 +17,8 @@ void Recharge(IncinerateAbility& ability, float deltaTime);
 /// The timer of the charge that is ready, or will be first.
 [[nodiscard]] float& NextCharge(IncinerateAbility& ability);
 
-/// All its ticks share one critical roll.
-[[nodiscard]] BlazeConeComponent Cast(const World& world, Random& random, Entity owner,
+/// All its ticks share one critical roll, which makes its draws.
+[[nodiscard]] BlazeConeComponent Cast(const World& world, RandomSource& random, Entity owner,
                                       const IncinerateAbility& ability, Vec2 aimPoint, const StatusTuning& tuning);
 /// Ages the cone, and counts the ticks that fell due: the first as it opens, the last as it ends.
 [[nodiscard]] int Advance(BlazeConeComponent& cone, float deltaTime);

@@ -33,7 +33,8 @@ void InstallHost(Scope& scope, Host& host) {
 
 void InstallRandomness(Scope& scope, std::optional<std::uint64_t> seed) {
     const std::uint64_t start = seed ? *seed : std::random_device()();
-    scope.Add<Random>(start);
+    // The rules that the container builds take the face, and the gameplay stream serves it.
+    scope.Add<Random>(start).As<RandomSource>();
     scope.Add<CosmeticRandom>(start);
     scope.Add<GuidSource>(seed ? GuidSource(*seed) : GuidSource());
 }

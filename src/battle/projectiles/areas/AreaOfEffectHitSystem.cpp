@@ -1,5 +1,6 @@
 #include "battle/projectiles/areas/AreaOfEffectHitSystem.h"
 
+#include "base/math/Random.h"
 #include "battle/projectiles/areas/AreaScanner.h"
 #include "combat/areas/AoeCrowdBonus.h"
 #include "combat/areas/PulsingZone.h"

@@ -1,5 +1,6 @@
 #include "battle/projectiles/strikes/StrikeSystem.h"
 
+#include "base/math/Random.h"
 #include "battle/context/EnemyFinder.h"
 #include "battle/context/ICameraBoundsProvider.h"
 #include "battle/projectiles/areas/AreaScanner.h"

@@ -10,6 +10,8 @@
 
 namespace vg {
 
+class Random;
+
 class AreaScanner;
 class ElementalEffectApplier;
 class EnemyFinder;

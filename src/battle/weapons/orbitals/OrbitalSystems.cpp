@@ -1,5 +1,6 @@
 #include "battle/weapons/orbitals/OrbitalSystems.h"
 
+#include "base/math/Random.h"
 #include "combat/components/Runes.h"
 #include "combat/components/Stats.h"
 #include "combat/orbitals/OrbitalMotion.h"

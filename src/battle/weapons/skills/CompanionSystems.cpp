@@ -1,6 +1,7 @@
 #include "battle/weapons/skills/CompanionSystems.h"
 
 #include "base/log/GameLogger.h"
+#include "base/math/Random.h"
 #include "base/signals/Router.h"
 #include "battle/context/IPlayableAreaService.h"
 #include "battle/projectiles/IProjectileDirectionProvider.h"

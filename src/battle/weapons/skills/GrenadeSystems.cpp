@@ -1,6 +1,7 @@
 #include "battle/weapons/skills/GrenadeSystems.h"
 
 #include "base/log/GameLogger.h"
+#include "base/math/Random.h"
 #include "base/signals/Router.h"
 #include "battle/projectiles/IProjectileDirectionProvider.h"
 #include "combat/components/HeroEvents.h"

@@ -1,5 +1,6 @@
 #include "battle/weapons/skills/IncinerateSystems.h"
 
+#include "base/math/Random.h"
 #include "base/signals/Router.h"
 #include "battle/context/EnemyFinder.h"
 #include "battle/projectiles/IProjectileDirectionProvider.h"
