@@ -1,7 +1,6 @@
 #include "app/OffFeatures.h"
 
 #include "base/container/Scope.h"
-#include "liveops/SideModePorts.h"
 #include "meta/services/rewards/ChapterRatePatrol.h"
 #include "pvp/scene/PvpSceneRequest.h"
 #include "pvp/sim/IPvpResultSubmitter.h"
@@ -10,7 +9,6 @@ namespace vg {
 
 void InstallOffFeatures(Scope& scope) {
     scope.Add<ChapterRatePatrol>().As<IPatrolService>();
-    scope.Add<NoSideModes>().As<ICoinCaveService, ISideModeResultPopups>();
     scope.Add<Pvp_NoopResultSubmitter>().As<IPvpResultSubmitter>();
     scope.Add<NoPendingPvpMatch>().As<IPvpPendingMatch>();
 }

@@ -9,6 +9,7 @@
 #include "core/InstallCore.h"
 #include "data/InstallData.h"
 #include "liveops/InstallLiveops.h"
+#include "liveops/trials/InstallSideModes.h"
 #include "menu/InstallMenu.h"
 #include "meta/InstallHeroScreens.h"
 #include "meta/InstallLoadoutScreens.h"
@@ -40,6 +41,7 @@ void RootScope::Configure(Scope& scope) {
     InstallShop(scope);
     InstallQuests(scope);
     InstallLiveops(scope);
+    InstallSideModes(scope);
     InstallBattle(scope);
     InstallPvp(scope);
     InstallMenu(scope);

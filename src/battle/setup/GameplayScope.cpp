@@ -11,7 +11,7 @@
 #include "config/tables/FindRow.h"
 #include "config/tables/SheetDatabase.h"
 #include "core/flow/GameModeSelector.h"
-#include "liveops/SideModePorts.h"
+#include "liveops/ports/SideModePorts.h"
 
 namespace vg {
 namespace {

@@ -12,7 +12,7 @@
 #include "data/player/InventoryDataRepo.h"
 #include "engine/ecs/Filter.h"
 #include "engine/scene/Scene.h"
-#include "liveops/SideModePorts.h"
+#include "liveops/ports/SideModePorts.h"
 #include "meta/InstallPlayer.h"
 #include "meta/InstallRewards.h"
 #include "meta/services/rewards/ChapterRatePatrol.h"

@@ -1,6 +1,5 @@
 #include "battle/presentation/popups/WinLosePopup.h"
 
-#include "battle/presentation/popups/RewardBagView.h"
 #include "config/visuals/WinLosePopupAnimationConfig.h"
 #include "core/text/Loc.h"
 #include "engine/animation/Animator.h"
@@ -14,6 +13,7 @@
 #include "meta/kit/rewards/RewardItemView.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "platform/analytics/UIAnalytics.h"
+#include "ui/widgets/RewardBagView.h"
 
 #include <fmt/format.h>
 
@@ -45,7 +45,10 @@ WinLosePopup::WinLosePopup(Node& node, Deps deps)
       _deps(deps),
       _confirmButton(Find<Button>("confirmButton")),
       _chest(Find("chest").Add<RewardChestView>()),
-      _bag(Find("rewardBag").Add<RewardBagView>()) {
+      _bag(Find("rewardBag").Add<RewardBagView>()),
+      // The buttons grow on nodes of their own, so that a press in mid-growth can't catch them at the wrong size.
+      _entrance(deps.config, _title, {&_upperContainer, &_middleContainer},
+                {_confirmButton.GetNode().Parent(), _viewItemsButton.Parent()}) {
     OnTap("confirmButton", [this] { return OnConfirmPressed(); });
     OnTap("viewItemsButton", [this] { OnViewItemsPressed(); });
 }
@@ -93,32 +96,10 @@ void WinLosePopup::FitRewardWell(size_t tiles) {
 }
 
 Task<> WinLosePopup::PlayShowAnimation() {
-    // The buttons grow on nodes of their own, so that a press in mid-growth can't catch them at the wrong size.
-    Node& confirm = *_confirmButton.GetNode().Parent();
-    Node& viewItems = *_viewItemsButton.Parent();
-    for (Node* part : {&_title, &confirm, &viewItems}) part->SetScale(0);
-    for (Node* part : {&_upperContainer, &_middleContainer}) part->SetAlpha(0);
-
-    co_await Tweens::Scale(_title, 1.f, _deps.config.ribbonDuration).Eased(_deps.config.ribbonEase).Unscaled();
-    co_await AnimateContainer(_upperContainer);
-    co_await AnimateContainer(_middleContainer);
+    _entrance.Reset();
+    co_await _entrance.PlayParts();
     _chest.Open();
-    co_await AnimateButton(confirm);
-    co_await AnimateButton(viewItems);
-}
-
-// A container rests in the middle of its holder.
-Future<> WinLosePopup::AnimateContainer(Node& container) {
-    const WinLosePopupAnimationConfig& config = _deps.config;
-    container.SetPosition({0, -config.containerSlideOffset});
-    return Tweens::Fade(container, 1, config.containerDuration)
-        .With(Tweens::Move(container, {}, config.containerDuration).Eased(config.containerEase))
-        .Unscaled()
-        .Done();
-}
-
-Future<> WinLosePopup::AnimateButton(Node& button) {
-    return Tweens::Scale(button, 1.f, _deps.config.buttonDuration).Eased(_deps.config.buttonEase).Unscaled().Done();
+    co_await _entrance.PlayButtons();
 }
 
 Task<> WinLosePopup::OnConfirmPressed() {

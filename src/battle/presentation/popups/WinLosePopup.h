@@ -2,6 +2,7 @@
 
 #include "battle/context/IBattlePopups.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/ResultEntrance.h"
 
 namespace vg {
 
@@ -42,8 +43,6 @@ private:
     void InstantiateRewardViews(const WinLosePopupData& data);
     void FitRewardWell(size_t tiles);
     Task<> PlayShowAnimation();
-    Future<> AnimateContainer(Node& container);
-    Future<> AnimateButton(Node& button);
     Task<> OnConfirmPressed();
     void OnViewItemsPressed();
 
@@ -55,6 +54,7 @@ private:
     Node& _viewItemsButton = Find("viewItemsButton");
     RewardChestView& _chest;
     RewardBagView& _bag;
+    ResultEntrance _entrance;
 };
 
 } // namespace vg

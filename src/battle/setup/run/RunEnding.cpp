@@ -20,7 +20,7 @@
 #include "core/messages/TrackingMessages.h"
 #include "core/scenes/SceneTransitionController.h"
 #include "data/player/PlayerDataRepo.h"
-#include "liveops/SideModePorts.h"
+#include "liveops/ports/SideModePorts.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "platform/ads/IInterstitialGate.h"
 

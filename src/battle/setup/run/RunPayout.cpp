@@ -12,7 +12,7 @@
 #include "data/player/ChapterRewardsDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
-#include "liveops/SideModePorts.h"
+#include "liveops/ports/SideModePorts.h"
 #include "meta/services/rewards/ChestRewardService.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "meta/services/rewards/RewardSortService.h"

@@ -1,4 +1,4 @@
-#include "battle/presentation/popups/RewardBagView.h"
+#include "ui/widgets/RewardBagView.h"
 
 #include "base/math/Random.h"
 #include "config/visuals/WinLosePopupAnimationConfig.h"

@@ -1,0 +1,66 @@
+#include "liveops/coincave/CoinCavePopup.h"
+
+#include "core/enums/ButtonColorPreset.h"
+#include "core/text/Loc.h"
+#include "engine/ui/Label.h"
+#include "shop/offers/AdFreeCardView.h"
+#include "ui/widgets/Skins.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+
+CoinCavePopup::CoinCavePopup(Node& node) : PopupBase(node), _adFreeCard(Find("adFreeCard").Add<AdFreeCardView>()) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
+    OnTap("increaseDifficultyButton", [this] { Data().onIncrease(); });
+    OnTap("decreaseDifficultyButton", [this] { Data().onDecrease(); });
+    OnTap("raidButton", [this] { Data().onRaid(); });
+    OnTap("playButton", [this] { Data().onPlay(); });
+    OnTap("rewardedAdButton", [this] { Data().onWatchAd(); });
+    Listen(_adFreeCard.OnPurchaseClicked, this, &CoinCavePopup::OnAdFreePurchaseClicked);
+}
+
+void CoinCavePopup::Refresh(CoinCavePopupData data) {
+    if (!IsShowing()) return;
+    Data() = std::move(data);
+    Draw(Data());
+}
+
+void CoinCavePopup::OnShow(const CoinCavePopupData& data) { Draw(data); }
+
+void CoinCavePopup::Draw(const CoinCavePopupData& data) {
+    const bool hasTickets = data.ticketCount > 0;
+    // With no ticket left, today's advert takes the place of play.
+    const bool offersAd = !hasTickets && data.hasRewardedAd;
+    const bool canRaid = data.maxBeatenDifficulty > 0;
+
+    Find<Label>("difficultyText").SetText(fmt::format("{}", data.currentDifficulty));
+    Find<Label>("rewardText").SetText(fmt::format("x{}", data.coinReward));
+    Find<Label>("ticketCountText")
+        .SetText(fmt::format("{} {}", Loc::Get("CoinCave/TodaySBattleChancesLeft"), data.ticketCount));
+    SetButtonSkin(Find("decreaseDifficultyButton"),
+                  data.currentDifficulty > 1 ? ButtonColorPreset::Blue : ButtonColorPreset::Gray);
+    SetButtonSkin(Find("increaseDifficultyButton"), data.currentDifficulty < data.maxSelectableDifficulty
+                                                        ? ButtonColorPreset::Blue
+                                                        : ButtonColorPreset::Gray);
+
+    Node& raid = Find("raidButton");
+    raid.SetActive(canRaid);
+    raid.Find<Label>("priceText").SetText(fmt::format("{}", data.raidCoins));
+    SetButtonSkin(raid, hasTickets ? ButtonColorPreset::Green : ButtonColorPreset::Gray);
+    Node& play = Find("playButton");
+    play.SetActive(!offersAd);
+    SetButtonSkin(play, hasTickets ? ButtonColorPreset::Yellow : ButtonColorPreset::Gray);
+    Find("rewardedAdButton").SetActive(offersAd);
+
+    const bool offersAdFree = offersAd && data.shouldShowAdFreePopup;
+    _adFreeCard.GetNode().SetActive(offersAdFree);
+    if (offersAdFree) _adFreeCard.Refresh(data.adFree);
+}
+
+Task<> CoinCavePopup::OnAdFreePurchaseClicked() {
+    if (!Data().onAdFreePurchase) co_return;
+    if (co_await Data().onAdFreePurchase()) _adFreeCard.GetNode().SetActive(false);
+}
+
+} // namespace vg

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shop/offers/RevivalOffers.h"
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+
+namespace vg {
+
+class AdFreeCardView;
+
+struct CoinCavePopupData {
+    int currentDifficulty = 0;
+    int maxBeatenDifficulty = 0;
+    int maxSelectableDifficulty = 0;
+    int maxConfigDifficulty = 0;
+    int ticketCount = 0;
+    /// What the difficulty on show pays when won.
+    int coinReward = 0;
+    /// What a raid pays now.
+    int raidCoins = 0;
+    bool hasRewardedAd = false;
+    AdFreeSection adFree{};
+    bool shouldShowAdFreePopup = false;
+
+    std::function<void()> onIncrease{};
+    std::function<void()> onDecrease{};
+    std::function<void()> onRaid{};
+    std::function<void()> onPlay{};
+    std::function<void()> onWatchAd{};
+    /// True when the pack was bought.
+    std::function<Future<bool>()> onAdFreePurchase{};
+};
+
+/// Picks the difficulty of the next coin cave battle, and offers its play, its raid and the advert's extra ticket.
+class CoinCavePopup final : public PopupBase<CoinCavePopupData> {
+public:
+    explicit CoinCavePopup(Node& node);
+
+    /// Draws the whole popup from the record, which replaces the one shown.
+    void Refresh(CoinCavePopupData data);
+
+private:
+    void OnShow(const CoinCavePopupData& data) override;
+    void Draw(const CoinCavePopupData& data);
+    Task<> OnAdFreePurchaseClicked();
+
+    AdFreeCardView& _adFreeCard;
+};
+
+} // namespace vg

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "liveops/ports/SideModePorts.h"
+#include "ui/popups/PopupBase.h"
+#include "ui/popups/ResultEntrance.h"
+
+namespace vg {
+
+class Button;
+class PopupLoader;
+class RewardBagView;
+class RewardDisplayService;
+struct WinLosePopupAnimationConfig;
+
+/// The end of a coin cave battle: won or lost, the difficulty, the kills and the coins. Confirming packs the coins
+/// into the bag, and then closes it.
+class WinLoseCoinCavePopup final : public PopupBase<SideModeResult> {
+public:
+    struct Deps {
+        const WinLosePopupAnimationConfig& config;
+        const RewardDisplayService& display;
+    };
+    WinLoseCoinCavePopup(Node& node, Deps deps);
+
+private:
+    void OnShow(const SideModeResult& data) override;
+    Task<> PlayShowAnimation();
+    Task<> OnConfirmPressed();
+    void OnViewItemsPressed();
+
+    Deps _deps;
+    Button& _confirmButton;
+    Node& _viewItemsButton = Find("viewItemsButton");
+    RewardBagView& _bag;
+    ResultEntrance _entrance;
+};
+
+/// The result popups of the side modes that a battle plays.
+class SideModeResultPopups final : public ISideModeResultPopups {
+public:
+    struct Deps {
+        PopupLoader& popups;
+    };
+    explicit SideModeResultPopups(Deps deps) : _deps(deps) {}
+
+    Task<bool> ShowResult(SideModeResult result) override;
+
+private:
+    Deps _deps;
+};
+
+} // namespace vg

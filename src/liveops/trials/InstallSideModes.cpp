@@ -1,0 +1,17 @@
+#include "liveops/trials/InstallSideModes.h"
+
+#include "base/container/Scope.h"
+#include "liveops/coincave/CoinCaveService.h"
+#include "liveops/coincave/WinLoseCoinCavePopup.h"
+#include "liveops/trials/TrialScreenController.h"
+#include "ui/lobby/IMenuScreen.h"
+
+namespace vg {
+
+void InstallSideModes(Scope& scope) {
+    scope.Add<CoinCaveService>().As<ICoinCaveService, IBootstrapConfigurationCompleted>();
+    scope.Add<SideModeResultPopups>().As<ISideModeResultPopups>();
+    AddMenuScreen<TrialScreenController>(scope, MainMenuTab::Trial, "liveops/trials");
+}
+
+} // namespace vg

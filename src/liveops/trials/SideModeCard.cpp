@@ -1,0 +1,41 @@
+#include "liveops/trials/SideModeCard.h"
+
+#include "core/text/Loc.h"
+#include "engine/ui/Label.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+
+namespace vg {
+
+SideModeCard::SideModeCard(Node& node)
+    : Behaviour(node),
+      _timerText(Find<Label>("refreshTimerText")),
+      _ticketText(Find<Label>("ticketCountText")),
+      _dot(Find("redDot")) {}
+
+void SideModeCard::ShowRefreshTime(std::optional<TimeSpan> remaining) {
+    if (!remaining) {
+        if (_lastSeconds == std::numeric_limits<int>::min()) return;
+        _lastSeconds = std::numeric_limits<int>::min();
+        _timerText.SetText("");
+        return;
+    }
+    const auto seconds = static_cast<int>(remaining->WholeSeconds());
+    if (seconds == _lastSeconds) return;
+    _lastSeconds = seconds;
+    _timerText.SetText(Loc::Format("Common/TicketsRefreshInHM", seconds / 3600, seconds % 3600 / 60));
+}
+
+void SideModeCard::ShowTickets(int tickets) {
+    if (tickets == _lastTickets) return;
+    _lastTickets = tickets;
+    _ticketText.SetText(fmt::format("{}", tickets));
+}
+
+void SideModeCard::ShowDot(bool lit) {
+    if (_dot.IsActiveSelf() != lit) _dot.SetActive(lit);
+}
+
+} // namespace vg

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/time/TimeSpan.h"
+#include "engine/scene/Behaviour.h"
+
+#include <optional>
+
+namespace vg {
+
+class Label;
+
+/// What the trial screen's cards share: the day's tickets and the time to their refill, each written only when it
+/// changes, and the red dot.
+class SideModeCard : public Behaviour {
+public:
+    explicit SideModeCard(Node& node);
+
+protected:
+    /// None without a trusted time, which empties the label.
+    void ShowRefreshTime(std::optional<TimeSpan> remaining);
+    void ShowTickets(int tickets);
+    void ShowDot(bool lit);
+
+private:
+    Label& _timerText;
+    Label& _ticketText;
+    Node& _dot;
+    int _lastSeconds = -1;
+    int _lastTickets = -1;
+};
+
+} // namespace vg

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace vg {
+
+class CoinCaveCard;
+
+/// The trial tab: a card for each side mode that is played for tickets.
+class TrialScreenController final : public Behaviour {
+public:
+    explicit TrialScreenController(Node& node);
+
+    /// Any of its cards has something to do.
+    bool HasAnyNotification() const;
+
+private:
+    CoinCaveCard& _coinCave;
+};
+
+} // namespace vg

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/time/ITimestampProvider.h"
+#include "tests/meta/support/MetaFixture.h"
+
+namespace vg {
+
+/// A game clock that the test may call untrusted.
+struct TestClock final : ITimestampProvider {
+    struct Deps {
+        IDeviceClock& device;
+    } deps;
+    explicit TestClock(Deps given) : deps(given) {}
+
+    bool trusted = true;
+
+    DateTime GetUtcNow() override { return deps.device.UtcNow(); }
+    std::optional<DateTime> TryGetUtcNow() override { return trusted ? std::optional(GetUtcNow()) : std::nullopt; }
+};
+
+/// A new player with the side modes, on a clock that starts at 18:00 UTC, two hours into a game day.
+class SideModesFixture : public MetaFixture {
+protected:
+    SideModesFixture();
+
+    void SetClock(DateTime utcNow) { host.Clock().SetUtcNow(utcNow); }
+    TestClock& Clock() { return Get<TestClock>(); }
+};
+
+} // namespace vg
