@@ -27,7 +27,7 @@ std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
 
 /// The hash of the shipped record, step by step. A change of the rules that changes the fight changes it: then look at
 /// why, and write the new one here.
-constexpr std::uint64_t ShippedRecordHash = 0;
+constexpr std::uint64_t ShippedRecordHash = 0xab19f5d62c93b3c9;
 
 class PvpDeterminismTest : public PvpFixture {
 protected:
@@ -56,7 +56,7 @@ protected:
 TEST_F(PvpDeterminismTest, TheSameRecordGivesTheSameFightAtAnyFrameRate) {
     const Outcome one = Play([](PvpMatch&, int) { return Steps(1); });
     EXPECT_TRUE(one.playerWins == 2 || one.opponentWins == 2) << one;
-    if (ShippedRecordHash != 0) EXPECT_EQ(one.hash, ShippedRecordHash) << one;
+    EXPECT_EQ(one.hash, ShippedRecordHash) << one;
 
     EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(2); }), one);
     EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(5); }), one);

@@ -8,6 +8,7 @@
 #include "pvp/sim/Pvp_DamageAmplifySystem.h"
 #include "pvp/sim/Pvp_DamageMitigationSystem.h"
 #include "pvp/sim/Pvp_DamageNumberSystem.h"
+#include "pvp/sim/Pvp_FighterMovementSystem.h"
 #include "pvp/sim/Pvp_HealthSystem.h"
 #include "pvp/sim/Pvp_ItemApplyStatSystem.h"
 #include "pvp/sim/Pvp_OwnerCleanupSystem.h"
@@ -16,6 +17,7 @@
 #include "pvp/sim/Pvp_RegenerationSystem.h"
 #include "pvp/sim/Pvp_RevivalSystem.h"
 #include "pvp/sim/Pvp_RoundFlowSystem.h"
+#include "pvp/sim/Pvp_WeaponTargetingSystem.h"
 
 #include <tuple>
 

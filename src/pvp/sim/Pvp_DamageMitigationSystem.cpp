@@ -12,12 +12,6 @@
 #include "pvp/sim/PvpMatchQueries.h"
 
 namespace vg {
-namespace {
-
-constexpr float MaxDodgeChance = 0.8f;
-
-} // namespace
-
 void Pvp_DamageMitigationSystem::OnUpdate(float deltaTime) {
     Pvp_MatchComponent* match = RunningMatch(_match);
     if (!match) return;
@@ -53,16 +47,13 @@ void Pvp_DamageMitigationSystem::Mitigate(const PlayerDamageRequest& hit, Pvp_Ma
         return;
     if (const auto* window = _world.Find<Pvp_BeltInvulnComponent>(target); window && window->windowRemaining > 0)
         return;
-    if (const auto* dodge = _world.Find<DodgeStatComponent>(target)) {
-        const float chance = Clamp(dodge->effective, 0, MaxDodgeChance);
-        if (match.rng.NextFloat01() < chance) { // Drawn for every target with a dodge stat, even at no chance.
-            if (const auto* movement = _world.Find<MovementComponent>(target)) {
-                const auto* team = _world.Find<Pvp_TeamComponent>(target);
-                _world.Publish(
-                    DamageNumberRequest{{.isDodged = true}, movement->worldPosition, team && team->teamId == 0});
-            }
-            return;
+    // Drawn for every target with a dodge stat, even at no chance.
+    if (HeroVitals::RollDodge(_world, match.rng, target)) {
+        if (const auto* movement = _world.Find<MovementComponent>(target)) {
+            const auto* team = _world.Find<Pvp_TeamComponent>(target);
+            _world.Publish(DamageNumberRequest{{.isDodged = true}, movement->worldPosition, team && team->teamId == 0});
         }
+        return;
     }
     const DamageContext landed =
         HeroVitals::Reduce(_world, target, hit.damageContext, _gameplay.maxPlayerDamageReduction);

@@ -19,7 +19,7 @@ constexpr float Tiny = 0.0001f;
 } // namespace
 
 Pvp_FighterMovementSystem::Pvp_FighterMovementSystem(World& world, const PvpModeConfig& mode)
-    : System(world), _mode(mode) {}
+    : System(world), _mode(mode), _bodies(world, mode.fighterColliderRadius) {}
 
 float Pvp_FighterMovementSystem::Draw(Pvp_MatchComponent& match, float min, float max) const {
     return min + (max - min) * match.rng.NextFloat01();
@@ -169,11 +169,12 @@ void Pvp_FighterMovementSystem::ResolveOverlaps() {
         }
 }
 
-std::optional<Vec2> Pvp_FighterMovementSystem::ClosestOpponent(Vec2 from, int ownTeam) const {
-    // To be answered by the shared opponent query once it is there.
-    (void)from;
-    (void)ownTeam;
-    return std::nullopt;
+std::optional<Vec2> Pvp_FighterMovementSystem::ClosestOpponent(Vec2 from, int ownTeam) {
+    // One standing on the very spot is passed over: there is no way toward it.
+    const auto nearest =
+        _bodies.Gather().Nearest({.from = from, .team = ownTeam, .includeReviving = true, .minSqrDistance = Tiny});
+    if (!nearest) return std::nullopt;
+    return nearest->position;
 }
 
 } // namespace vg

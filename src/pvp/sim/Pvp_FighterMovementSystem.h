@@ -5,6 +5,7 @@
 #include "engine/ecs/System.h"
 #include "pvp/components/Fighters.h"
 #include "pvp/components/Match.h"
+#include "pvp/rules/PvpFighterBodies.h"
 
 #include <array>
 #include <optional>
@@ -31,7 +32,7 @@ private:
     Vec2 Avoid(Entity fighter, Vec2 velocity) const;
     Vec2 Knockback(Entity fighter, Vec2 velocity) const;
     void ResolveOverlaps();
-    [[nodiscard]] std::optional<Vec2> ClosestOpponent(Vec2 from, int ownTeam) const;
+    [[nodiscard]] std::optional<Vec2> ClosestOpponent(Vec2 from, int ownTeam);
     [[nodiscard]] float WeaponReach(Entity fighter, bool melee) const;
     [[nodiscard]] float FoldedSpeed(Entity fighter) const;
     [[nodiscard]] bool IsIncapacitated(Entity fighter) const;
@@ -45,6 +46,8 @@ private:
     Filter<MovementComponent, Pvp_TeamComponent> _standing{_world, With<Pvp_FighterStatsComponent>,
                                                            Without<IsDeadTagComponent>};
     std::array<Entity, OverlapBufferSize> _overlap{};
+    /// Opponents and obstacles: every fighter that stands, those in their downtime too.
+    PvpFighterBodies _bodies;
 };
 
 } // namespace vg

@@ -10,14 +10,12 @@
 namespace vg {
 
 using Pvp_ItemApplyEnemyDamageSystem = Pvp_Placeholder<>;
-using Pvp_FighterMovementSystem = Pvp_Placeholder<>;
 using Pvp_BindPositionSystem = Pvp_Placeholder<>;
 using Pvp_OrbitalSpawnSystem = Pvp_Placeholder<Pvp_SpawnOrbitalRequest>;
 using Pvp_OrbitalStatScaleSystem = Pvp_Placeholder<>;
 using Pvp_OrbitalEnhancementSystem = Pvp_Placeholder<>;
 using Pvp_OrbitalReverseSpinSystem = Pvp_Placeholder<>;
 using Pvp_OrbitalSystem = Pvp_Placeholder<>;
-using Pvp_WeaponTargetingSystem = Pvp_Placeholder<>;
 using Pvp_AutoFireSystem = Pvp_Placeholder<>;
 using Pvp_ClusterGrenadeSystem = Pvp_Placeholder<>;
 using Pvp_GrenadeBulletSystem = Pvp_Placeholder<>;

@@ -7,6 +7,8 @@
 namespace vg {
 
 void Pvp_WeaponTargetingSystem::OnUpdate(float) {
+    // Aims move nothing, so one look at the fighters serves every weapon of the step.
+    const OpponentQuery opponents = _bodies.Gather();
     for (auto [entity, weapon] : _weapons) {
         const Entity owner = weapon.owner;
         const auto* movement = _world.Find<MovementComponent>(owner);
@@ -16,7 +18,8 @@ void Pvp_WeaponTargetingSystem::OnUpdate(float) {
             continue;
         }
         const Vec2 pivot = movement->worldPosition + weapon.pivotOffset;
-        weapon.closestTarget = ChooseTarget(pivot, _world.Get<Pvp_TeamComponent>(owner).teamId, weapon.closestTarget);
+        weapon.closestTarget =
+            ChooseTarget(opponents, pivot, _world.Get<Pvp_TeamComponent>(owner).teamId, weapon.closestTarget);
         const auto* target = _world.Find<MovementComponent>(weapon.closestTarget);
         weapon.aimDirection = target ? target->worldPosition - pivot : Vec2{};
 
@@ -33,8 +36,10 @@ void Pvp_WeaponTargetingSystem::OnUpdate(float) {
     }
 }
 
-Entity Pvp_WeaponTargetingSystem::ChooseTarget(Vec2 pivot, int ownTeam, Entity current) const {
-    const Entity closest = ClosestOpponent(pivot, ownTeam);
+Entity Pvp_WeaponTargetingSystem::ChooseTarget(const OpponentQuery& opponents, Vec2 pivot, int ownTeam,
+                                               Entity current) const {
+    const auto nearest = opponents.Nearest({.from = pivot, .team = ownTeam});
+    const Entity closest = nearest ? nearest->entity : Entity{};
     const auto* kept = _world.Find<MovementComponent>(current);
     const auto* team = _world.Find<Pvp_TeamComponent>(current);
     if (!kept || !team || team->teamId == ownTeam || _world.Has<IsDeadTagComponent>(current) ||
@@ -43,13 +48,6 @@ Entity Pvp_WeaponTargetingSystem::ChooseTarget(Vec2 pivot, int ownTeam, Entity c
     const auto* best = _world.Find<MovementComponent>(closest);
     const float bestDistance = best ? Distance(best->worldPosition, pivot) : std::numeric_limits<float>::max();
     return Distance(kept->worldPosition, pivot) <= bestDistance + SwitchDelta ? current : closest;
-}
-
-Entity Pvp_WeaponTargetingSystem::ClosestOpponent(Vec2 pivot, int ownTeam) const {
-    // To be answered by the shared opponent query once it is there.
-    (void)pivot;
-    (void)ownTeam;
-    return {};
 }
 
 } // namespace vg

@@ -4,6 +4,7 @@
 #include "combat/components/Movement.h"
 #include "engine/ecs/System.h"
 #include "pvp/components/Fighters.h"
+#include "pvp/rules/PvpFighterBodies.h"
 
 namespace vg {
 
@@ -14,15 +15,15 @@ public:
     /// How much farther than the closest opponent a target may be and still be kept.
     static constexpr float SwitchDelta = 0.5f;
 
-    using System::System;
+    explicit Pvp_WeaponTargetingSystem(World& world) : System(world), _bodies(world, 0) {}
     void OnUpdate(float deltaTime) override;
 
 private:
     /// The weapon's target after this step, from its pivot.
-    Entity ChooseTarget(Vec2 pivot, int ownTeam, Entity current) const;
-    [[nodiscard]] Entity ClosestOpponent(Vec2 pivot, int ownTeam) const;
+    Entity ChooseTarget(const OpponentQuery& opponents, Vec2 pivot, int ownTeam, Entity current) const;
 
     Filter<Pvp_WeaponInstanceComponent> _weapons{_world};
+    PvpFighterBodies _bodies;
 };
 
 } // namespace vg
