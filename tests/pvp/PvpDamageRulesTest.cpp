@@ -1,9 +1,11 @@
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "combat/components/Damage.h"
+#include "combat/components/Debuffs.h"
 #include "combat/components/Gear.h"
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Movement.h"
+#include "combat/components/Runes.h"
 #include "combat/components/Stacks.h"
 #include "combat/components/Stats.h"
 #include "config/tuning/GameplayConfig.h"
@@ -87,6 +89,30 @@ TEST_F(PvpDamageRulesTest, DodgeIsCappedAndDrawsOncePerHitThatReachesIt) {
     for (const DamageNumberRequest& number : world.Consume<DamageNumberRequest>()) numbers += number.context.isDodged;
     EXPECT_EQ(numbers, dodged);
     EXPECT_GT(dodged, 140);
+}
+
+TEST_F(PvpDamageRulesTest, TheAttackersBonusesFollowTheTargetsShareOfHealth) {
+    const Entity attacker = AddFighter(0, 0);
+    const Entity target = AddFighter(1, 0);
+    world.Set(attacker, AmuletComponent{.fullHpEnemyDamageBonus = 0.5f, .woundedEnemyDamageBonus = 0.25f});
+    world.Set(attacker, PrimalRuneComponent{.critExecuteHpThreshold = 0.3f});
+    Step();
+    Hit(target, 10, attacker);
+    Step();
+    EXPECT_FLOAT_EQ(HealthOf(target), 0.85f); // Full: +50 %.
+    Hit(target, 10, attacker);
+    Step();
+    EXPECT_FLOAT_EQ(HealthOf(target), 0.72f); // Wounded: +25 %, 12.5 rounded up.
+    EXPECT_EQ(world.Get<Pvp_LastAttackerComponent>(target).attacker, attacker);
+
+    world.Get<HealthStatComponent>(target).current = 0.25f;
+    DamageContext critical = DamageContext::Default(1);
+    critical.isCritical = true;
+    critical.isAoe = true;
+    world.Publish(BulletHitRequest{critical, target, attacker});
+    Step();
+    EXPECT_TRUE(world.Has<IsDeadTagComponent>(target)); // Executed: exactly what was left.
+    EXPECT_EQ(world.Consume<ApplyAoeVulnerabilityRequest>().size(), 1u);
 }
 
 TEST_F(PvpDamageRulesTest, ReductionIsCappedAndEveryMultiplicationRoundsUp) {

@@ -6,6 +6,7 @@
 #include "combat/components/Enemies.h"
 #include "combat/components/Gear.h"
 #include "combat/components/Runes.h"
+#include "combat/components/Stats.h"
 #include "engine/ecs/World.h"
 
 #include <algorithm>
@@ -27,9 +28,13 @@ float DamageBonus(const World& world, Entity attacker, Entity target) {
     float sum = 0;
     const auto* health = world.Find<HealthComponent>(target);
     const auto* initial = world.Find<InitialHealthComponent>(target);
+    const auto* share = world.Find<HealthStatComponent>(target); // A fighter's health is a share of its maximum.
     if (const auto* amulet = world.Find<AmuletComponent>(attacker); amulet && health && initial) {
         sum += BonusIf(health->amount == initial->maxHealth, amulet->fullHpEnemyDamageBonus);
         sum += BonusIf(health->amount < initial->maxHealth, amulet->woundedEnemyDamageBonus);
+    } else if (amulet && share) {
+        sum += BonusIf(share->current >= 1, amulet->fullHpEnemyDamageBonus);
+        sum += BonusIf(share->current < 1, amulet->woundedEnemyDamageBonus);
     }
     if (const auto* weak = world.Find<WeakenedComponent>(target)) {
         sum += BonusIf(weak->shockedEnemyDamageIncreaseTimeRemaining > 0 && !weak->skipCurrentFrameDamageIncrease,
@@ -56,6 +61,13 @@ DamageContext TryApplyCritExecute(const World& world, Entity attacker, Entity ta
     const auto* rune = world.Find<PrimalRuneComponent>(attacker);
     const auto* health = world.Find<HealthComponent>(target);
     const auto* initial = world.Find<InitialHealthComponent>(target);
+    if (const auto* share = world.Find<HealthStatComponent>(target); rune && share && !health) {
+        // A fighter at or below the threshold takes exactly what it has left.
+        if (rune->critExecuteHpThreshold <= 0 || share->current > rune->critExecuteHpThreshold) return hit;
+        hit.finalDamage = std::max(CeilToInt(share->current * static_cast<float>(share->effectiveMax)), 0);
+        hit.isExecute = true;
+        return hit;
+    }
     if (!rune || !health || !initial) return hit;
 
     const bool savageKill = hit.isSavage && rune->savageInstantKillEnabled;
