@@ -11,8 +11,6 @@
 namespace vg {
 namespace {
 
-constexpr std::size_t PrefetchAhead = 4;
-
 int WaveNumberOf(const World& world, Entity enemy) {
     const auto* member = world.Find<WaveEnemyComponent>(enemy);
     const auto* wave = member ? world.Find<EnhancedWaveStateComponent>(member->waveEntity) : nullptr;
@@ -23,12 +21,7 @@ int WaveNumberOf(const World& world, Entity enemy) {
 
 void HealthSystem::OnUpdate(float) {
     for (const RedirectDamageRequest& request : _world.Consume<RedirectDamageRequest>()) ApplyRedirected(request);
-    const std::span<const DamageRequest> hits = _world.Consume<DamageRequest>();
-    for (std::size_t turn = 0; turn < hits.size(); ++turn) {
-        // The targets lie all over memory: each one's health is fetched a few hits ahead of its turn.
-        if (turn + PrefetchAhead < hits.size())
-            __builtin_prefetch(_world.Find<HealthComponent>(hits[turn + PrefetchAhead].targetEntity));
-        const auto& [target, hit] = hits[turn];
+    for (const auto& [target, hit] : _world.Consume<DamageRequest>()) {
         ApplyDamageDirectly(target, hit);
         PublishEnemyDamagedEvent(target, hit);
     }

@@ -15,7 +15,6 @@ namespace {
 
 /// Hits that one worker looks up at a go.
 constexpr std::size_t HitsPerPart = 64;
-constexpr std::size_t PrefetchAhead = 4;
 
 template <class Effect, class Values>
 void LookUpElement(const World& world, Entity source, std::optional<Values>& values) {
@@ -33,8 +32,6 @@ void EnemyHitSystem::OnUpdate(float) {
     _deps.workers.ForEach(hits.size(), HitsPerPart, [&](std::size_t index) { LookUp(hits[index], _lookups[index]); });
 
     for (std::size_t index = 0; index < hits.size(); ++index) {
-        if (index + 2 * PrefetchAhead < hits.size()) PrefetchFinds(hits[index + 2 * PrefetchAhead]);
-        if (index + PrefetchAhead < hits.size()) Prefetch(hits[index + PrefetchAhead]);
         const EnemyHitRequest& hit = hits[index];
         if (!_lookups[index].isOnEnemy) continue;
         if (_lookups[index].isFromLiving) ApplyEffects(hit, _lookups[index]);
@@ -57,20 +54,6 @@ void EnemyHitSystem::LookUp(const EnemyHitRequest& hit, Lookup& lookup) const {
     LookUpElement<FreezingEffectComponent>(_world, hit.fromEntity, lookup.freezing);
     LookUpElement<ShockingEffectComponent>(_world, hit.fromEntity, lookup.shocking);
     LookUpElement<PoisonousEffectComponent>(_world, hit.fromEntity, lookup.poison);
-}
-
-// The targets and the bullets lie all over memory: what a hit changes of them is fetched a few hits ahead of its turn,
-// and where it lies twice as far ahead.
-void EnemyHitSystem::PrefetchFinds(const EnemyHitRequest& hit) const {
-    _world.PrefetchFind<ChainComponent>(hit.fromEntity);
-    _world.PrefetchFind<KnockbackComponent>(hit.targetEntity);
-    _world.PrefetchFind<HitByBulletComponent>(hit.targetEntity);
-}
-
-void EnemyHitSystem::Prefetch(const EnemyHitRequest& hit) const {
-    __builtin_prefetch(_world.Find<ChainComponent>(hit.fromEntity));
-    __builtin_prefetch(_world.Find<KnockbackComponent>(hit.targetEntity));
-    __builtin_prefetch(_world.Find<HitByBulletComponent>(hit.targetEntity));
 }
 
 void EnemyHitSystem::ApplyEffects(const EnemyHitRequest& hit, Lookup& lookup) {

@@ -44,8 +44,6 @@ private:
     };
 
     void LookUp(const EnemyHitRequest& hit, Lookup& lookup) const;
-    void PrefetchFinds(const EnemyHitRequest& hit) const;
-    void Prefetch(const EnemyHitRequest& hit) const;
     void ApplyEffects(const EnemyHitRequest& hit, Lookup& lookup);
     void ApplySplash(const EnemyHitRequest& hit);
     void ApplyChain(const EnemyHitRequest& hit);

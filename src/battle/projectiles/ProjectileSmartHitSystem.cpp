@@ -8,6 +8,7 @@
 #include "combat/shots/BulletHits.h"
 #include "combat/views/ColliderEntityRegistry.h"
 #include "config/tuning/GameplayConfig.h"
+#include "engine/ecs/LookAhead.h"
 
 #include <algorithm>
 
@@ -18,7 +19,6 @@ namespace {
 constexpr BulletHitKind ExtraHitExcludes = BulletHitKind::Chain | BulletHitKind::Split;
 /// Bullets whose rays one worker casts at a go.
 constexpr std::size_t ShotsPerPart = 16;
-constexpr std::size_t PrefetchAhead = 4;
 
 } // namespace
 
@@ -36,10 +36,8 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
     _deps.physics.CatchUp();
     _deps.workers.ForEachPart(_shots.size(), ShotsPerPart, [this](std::size_t, std::size_t begin, std::size_t end) {
         std::array<RayHit, MaxHits> rays;
-        for (std::size_t shot = begin; shot < end; ++shot) {
-            if (shot + PrefetchAhead < end) PrefetchPath(_shots[shot + PrefetchAhead]);
-            Trace(shot, rays);
-        }
+        const auto fetchPath = Ahead<4>([this](std::size_t next) { PrefetchPath(_shots[next]); });
+        for (std::size_t shot : LookAheadIndices(begin, end, fetchPath)) Trace(shot, rays);
     });
 
     // A bullet that met nothing has nothing to deal out.
@@ -47,14 +45,11 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
     for (std::size_t index = 0; index < _shots.size(); ++index)
         if (_foundCounts[index] > 0) _hitting.push_back(index);
 
-    for (std::size_t turn = 0; turn < _hitting.size(); ++turn) {
-        // The bullets lie all over memory: each is fetched a few hits ahead of its turn.
-        if (turn + PrefetchAhead < _hitting.size()) {
-            const Entity ahead = _shots[_hitting[turn + PrefetchAhead]].bullet;
-            __builtin_prefetch(_world.Find<BulletCollisionComponent>(ahead));
-            __builtin_prefetch(_world.Find<BulletComponent>(ahead));
-        }
-        const std::size_t index = _hitting[turn];
+    // The bullets lie all over memory: each is asked for a few hits ahead of its turn.
+    const auto fetchBullet = Ahead<4>([this](std::size_t next) {
+        PrefetchComponents<BulletCollisionComponent, BulletComponent>(_world, _shots[next].bullet);
+    });
+    for (std::size_t index : LookAhead(_hitting, fetchBullet)) {
         const Shot& shot = _shots[index];
         // Met in both filters, and it ended in the first.
         if (_world.Has<IsDestroyedComponent>(shot.bullet)) continue;
@@ -70,8 +65,7 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
 // The bullets lie all over memory: what each one's rays start from is fetched a few shots ahead of its turn.
 void ProjectileSmartHitSystem::PrefetchPath(const Shot& shot) const {
     __builtin_prefetch(shot.chain);
-    __builtin_prefetch(_world.Find<BulletCollisionComponent>(shot.bullet));
-    __builtin_prefetch(_world.Find<BulletPositionComponent>(shot.bullet));
+    PrefetchComponents<BulletCollisionComponent, BulletPositionComponent>(_world, shot.bullet);
 }
 
 void ProjectileSmartHitSystem::Trace(std::size_t index, std::span<RayHit> rays) {

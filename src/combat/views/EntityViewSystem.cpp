@@ -1,6 +1,7 @@
 #include "combat/views/EntityViewSystem.h"
 
 #include "base/tasks/Workers.h"
+#include "engine/ecs/LookAhead.h"
 #include "engine/scene/Node.h"
 
 #include <cstdint>
@@ -31,9 +32,12 @@ void EntityViewSystem::OnUpdate(float) {
     // Only the filter's rows are read here: each view's component is left to the parts, which wait for it together.
     _slots.clear();
     for (auto [entity, view] : _views) _slots.emplace_back(entity, &view);
-    _workers.ForEach(_slots.size(), Grain, [this](std::size_t index) {
-        FetchAhead(index);
-        Follow(_slots[index]);
+    // The components, views and nodes lie all over memory: each is asked for a few views before its turn.
+    const auto fetchComponent = Ahead<ComponentLead>([](const Slot& next) { __builtin_prefetch(next.view); });
+    const auto fetchView = Ahead<ViewLead>([](const Slot& next) { FetchView(*next.view); });
+    _workers.ForEachPart(_slots.size(), Grain, [&](std::size_t, std::size_t begin, std::size_t end) {
+        for (Slot& slot : LookAhead(std::span(_slots).subspan(begin, end - begin), fetchComponent, fetchView))
+            Follow(slot);
     });
 
     // A node is placed in its parent's frame, which is worked out when first read: here, not in a part.
@@ -49,11 +53,8 @@ void EntityViewSystem::OnUpdate(float) {
             if (IEntityView* view = slot.view->entityViewRef) view->OnViewUpdated();
 }
 
-// The components, views and nodes lie all over memory: each is asked for a few views before its turn.
-void EntityViewSystem::FetchAhead(std::size_t index) const {
-    if (index + ComponentLead < _slots.size()) __builtin_prefetch(_slots[index + ComponentLead].view);
-    if (index + ViewLead >= _slots.size()) return;
-    const EntityViewComponent& view = *_slots[index + ViewLead].view;
+// What following a view reads of it and of its node.
+void EntityViewSystem::FetchView(const EntityViewComponent& view) {
     if (!view.entityViewRef) return;
     const auto object = reinterpret_cast<std::intptr_t>(view.entityViewRef);
     for (std::intptr_t line = -LinesBeforeView; line <= LinesAfterView; ++line)

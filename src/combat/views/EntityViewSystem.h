@@ -32,7 +32,7 @@ private:
 
     /// In a part: reads the view's component, and lets the view follow alone if it does.
     static void Follow(Slot& slot);
-    void FetchAhead(std::size_t index) const;
+    static void FetchView(const EntityViewComponent& view);
 
     Filter<EntityViewComponent> _views{_world};
     Workers& _workers;
