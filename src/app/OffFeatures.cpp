@@ -1,14 +1,12 @@
 #include "app/OffFeatures.h"
 
 #include "base/container/Scope.h"
-#include "meta/services/rewards/ChapterRatePatrol.h"
 #include "pvp/scene/PvpSceneRequest.h"
 #include "pvp/sim/IPvpResultSubmitter.h"
 
 namespace vg {
 
 void InstallOffFeatures(Scope& scope) {
-    scope.Add<ChapterRatePatrol>().As<IPatrolService>();
     scope.Add<Pvp_NoopResultSubmitter>().As<IPvpResultSubmitter>();
     scope.Add<NoPendingPvpMatch>().As<IPvpPendingMatch>();
 }

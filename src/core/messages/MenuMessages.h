@@ -22,6 +22,9 @@ struct FooterTabChangedEvent {
     MainMenuTab tab = MainMenuTab::Battle;
 };
 
+/// A patrol claim has been paid and its rewards shown. The patrol's tour waits for it.
+struct PatrolRewardClaimedCommand {};
+
 /// Keep the evolution track still while the tutorial points at it.
 struct DisableScrollCommand {};
 struct EnableScrollCommand {};

@@ -3,6 +3,9 @@
 #include "base/container/Scope.h"
 #include "liveops/coincave/CoinCaveService.h"
 #include "liveops/coincave/WinLoseCoinCavePopup.h"
+#include "liveops/patrol/PatrolBadge.h"
+#include "liveops/patrol/PatrolQuickEarningService.h"
+#include "liveops/patrol/PatrolService.h"
 #include "liveops/trials/TrialScreenController.h"
 #include "ui/lobby/IMenuScreen.h"
 
@@ -11,6 +14,11 @@ namespace vg {
 void InstallSideModes(Scope& scope) {
     scope.Add<CoinCaveService>().As<ICoinCaveService, IBootstrapConfigurationCompleted>();
     scope.Add<SideModeResultPopups>().As<ISideModeResultPopups>();
+
+    scope.Add<PatrolService>().As<IPatrolService>();
+    scope.Add<PatrolRewardService>();
+    scope.Add<PatrolQuickEarningService>();
+    scope.Add<PatrolBadge>().As<ILobbyBadge>();
     AddMenuScreen<TrialScreenController>(scope, MainMenuTab::Trial, "liveops/trials");
 }
 

@@ -64,10 +64,22 @@ constexpr TourStep EquipmentSteps[] = {
     {EquipmentEquipButton, OnButton, "equip_button", 51, nullptr, nullptr, ReportCompletion},
 };
 
+// The tour ends with the tap on the claim; the funnel's last step waits for the rewards to have been shown.
+void ReportPatrolReward(Resolver& services) {
+    services.Get<TaskScope>().Keep(EventBus::Subscribe<PatrolRewardClaimedCommand>(
+        [] { EventBus::Publish(FTUEStepCommand{"patrol_reward_end", 63}); }));
+}
+
+constexpr TourStep PatrolSteps[] = {
+    {PatrolButton, OnIcon, "patrol_icon", 59},
+    {PatrolClaimButton, OnButton, "patrol_claim", 61, nullptr, nullptr, ReportPatrolReward},
+};
+
 constexpr Tour Tours[] = {
     {FtueTriggerId::EvolutionUnlock, "EvolutionHighlightAction", EvolutionSteps},
     {FtueTriggerId::ShopUnlock, "ShopHighlightAction", ShopSteps},
     {FtueTriggerId::EquipmentUnlock, "EquipmentHighlightAction", EquipmentSteps},
+    {FtueTriggerId::PatrolUnlock, "PatrolHighlightAction", PatrolSteps},
 };
 
 } // namespace

@@ -25,6 +25,7 @@ SideModesFixture::SideModesFixture() {
     scope.Add<TestClock>().As<ITimestampProvider>();
     scope.Add<GameModeSelector>();
     scope.Add<NoAdFree>().As<IAdFreeOffer>();
+    scope.Add<TestBooster>().As<IVeilgateBoosterProvider>();
     InstallSideModes(scope);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/ITimestampProvider.h"
+#include "meta/model/rewards/IVeilgateBoosterProvider.h"
 #include "tests/meta/support/MetaFixture.h"
 
 namespace vg {
@@ -18,6 +19,16 @@ struct TestClock final : ITimestampProvider {
     std::optional<DateTime> TryGetUtcNow() override { return trusted ? std::optional(GetUtcNow()) : std::nullopt; }
 };
 
+/// A booster pass that the test switches on.
+struct TestBooster final : IVeilgateBoosterProvider {
+    bool active = false;
+
+    float GetVeilgateMultiplier() const override { return active ? 1.2f : 1.f; }
+    int GetVeilgateMaxCap(int currentCap) const override {
+        return active ? std::numeric_limits<int>::max() : currentCap;
+    }
+};
+
 /// A new player with the side modes, on a clock that starts at 18:00 UTC, two hours into a game day.
 class SideModesFixture : public MetaFixture {
 protected:
@@ -25,6 +36,7 @@ protected:
 
     void SetClock(DateTime utcNow) { host.Clock().SetUtcNow(utcNow); }
     TestClock& Clock() { return Get<TestClock>(); }
+    TestBooster& Booster() { return Get<TestBooster>(); }
 };
 
 } // namespace vg

@@ -36,10 +36,10 @@ std::optional<std::int64_t> EnergyService::SecondsUntilRefill() const {
 
 bool EnergyService::TrySpendEnergy() { return TrySpendEnergy(Config().energyCostPerGame); }
 
-bool EnergyService::TrySpendEnergy(int amount) {
+bool EnergyService::TrySpendEnergy(int amount, std::string_view source) {
     if (amount < 0 || GetCurrentEnergy() < amount) return false;
     _deps.energy.AddEnergy(-amount);
-    _deps.analytics.LogSpendEvent("energy", "startgame", amount);
+    _deps.analytics.LogSpendEvent("energy", source, amount);
     Update();
     _deps.router.Publish(SaveAllCommand{});
     return true;

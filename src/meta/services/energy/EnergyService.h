@@ -48,7 +48,8 @@ public:
 
     /// One battle's cost. Nothing changes when there is too little.
     [[nodiscard]] bool TrySpendEnergy();
-    [[nodiscard]] bool TrySpendEnergy(int amount);
+    /// `source` names the spending for analytics.
+    [[nodiscard]] bool TrySpendEnergy(int amount, std::string_view source = "startgame");
     /// Not limited by the maximum. `source` is for analytics.
     void AddEnergy(int amount, std::string_view source);
 

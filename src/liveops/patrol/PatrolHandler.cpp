@@ -1,0 +1,92 @@
+#include "liveops/patrol/PatrolHandler.h"
+
+#include "base/Guard.h"
+#include "base/signals/Router.h"
+#include "core/messages/MenuMessages.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
+#include "liveops/patrol/PatrolPopup.h"
+#include "liveops/patrol/PatrolQuickEarningPopup.h"
+#include "liveops/patrol/PatrolQuickEarningService.h"
+#include "meta/kit/rewards/RewardHandlers.h"
+#include "meta/screens/energy/EnergyHandler.h"
+#include "meta/screens/profile/PlayerLevelUpService.h"
+#include "platform/ads/IAdmonService.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "shop/offers/monthly/MonthlyCardOffer.h"
+#include "ui/popups/CloseForShop.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+namespace vg {
+
+Task<> PatrolHandler::Execute() {
+    auto* popup = _deps.popups.GetOrLoad<PatrolPopup>(PopupKeys::PatrolPopup);
+    if (!popup) co_return;
+    const Subscription shop = CloseForShop(_deps.router, *popup);
+    co_await popup->ShowUntilClosed({.onClaim = Bind(this, &PatrolHandler::HandleClaim),
+                                     .onQuickEarn = Bind(this, &PatrolHandler::HandleQuickEarn)});
+}
+
+void PatrolHandler::Toast(std::string_view key) { _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(key)}); }
+
+Task<> PatrolHandler::HandleClaim(PatrolRewardResult seen) {
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, "veilgate_watch_claim");
+    if (_isBusy || seen.totalAccumulatedSeconds < PatrolService::IntervalSeconds) co_return;
+    const Guard busy = Guard::Raise(_isBusy);
+    co_await ShowRewards(_deps.patrolRewards.Claim(seen));
+    co_await _deps.levelUps.TryShowLevelUpPopup();
+    _deps.router.Publish(PatrolRewardClaimedCommand{});
+}
+
+Task<> PatrolHandler::HandleQuickEarn() {
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, "veilgate_watch_instant_collect");
+    if (_isBusy || !_deps.quickEarning.HasAnyClaimLeft()) co_return;
+    _deps.quickEarning.RecordTap();
+    auto* popup = _deps.popups.GetOrLoad<PatrolQuickEarningPopup>(PopupKeys::PatrolQuickEarningPopup);
+    if (!popup) co_return;
+    const Subscription shop = CloseForShop(_deps.router, *popup);
+    co_await popup->ShowUntilClosed({.onEnergyClaim = Bind(this, &PatrolHandler::HandleEnergyClaim),
+                                     .onAdClaim = Bind(this, &PatrolHandler::HandleAdClaim),
+                                     .booster = _deps.booster.BuildVeilgateBoosterSection(),
+                                     .shouldShowBooster = _deps.booster.ShouldShow(MonthlyPackType::VeilgateBooster),
+                                     .onBoosterPurchase = [this] { return Spawn(BuyBooster()); }});
+}
+
+Task<> PatrolHandler::HandleEnergyClaim() {
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, "veilgate_watch_instant_collect_energy");
+    if (_isBusy) co_return;
+    if (_deps.quickEarning.GetRemainingEnergyClaims() < 1) co_return Toast("Patrol/NotEnoughAttempts");
+    if (!_deps.quickEarning.CanClaimWithEnergy()) co_return co_await _deps.energyPopup.Execute();
+    std::optional<PatrolClaimResult> claim = _deps.quickEarning.ClaimWithEnergy();
+    if (!claim) co_return;
+    const Guard busy = Guard::Raise(_isBusy);
+    co_await ShowRewards(std::move(*claim));
+    co_await _deps.levelUps.TryShowLevelUpPopup();
+}
+
+Task<> PatrolHandler::HandleAdClaim() {
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, "veilgate_watch_instant_collect_ad");
+    if (_isBusy) co_return;
+    if (!_deps.quickEarning.CanClaimWithAd()) co_return Toast("Patrol/AdAlreadyClaimed");
+    if (!_deps.ads.IsRewardedReady()) co_return Toast("LimitedTimeOffer/AdNotReady");
+    const Guard busy = Guard::Raise(_isBusy);
+    std::optional<PatrolClaimResult> claim = co_await _deps.quickEarning.ClaimWithAd();
+    if (!claim) co_return;
+    co_await ShowRewards(std::move(*claim));
+    co_await _deps.levelUps.TryShowLevelUpPopup();
+}
+
+Task<bool> PatrolHandler::BuyBooster() {
+    co_return static_cast<bool>(co_await _deps.booster.Buy(MonthlyPackType::VeilgateBooster));
+}
+
+Task<> PatrolHandler::ShowRewards(PatrolClaimResult claim) {
+    std::vector<Reward> shown;
+    if (claim.rewards.coins > 0) shown.push_back(Reward::Coin(claim.rewards.coins));
+    if (claim.rewards.xp > 0) shown.push_back(Reward::Xp(claim.rewards.xp));
+    shown.insert(shown.end(), claim.chestRewards.begin(), claim.chestRewards.end());
+    if (!shown.empty()) co_await _deps.rewards.Execute(std::move(shown));
+}
+
+} // namespace vg

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/container/Handler.h"
+#include "liveops/patrol/PatrolService.h"
+
+namespace vg {
+
+class BasicRewardHandler;
+class EnergyHandler;
+class IAdmonService;
+class MonthlyCardOffer;
+class PatrolPopup;
+class PatrolRewardService;
+class PatrolQuickEarningService;
+class PlayerLevelUpService;
+class PopupLoader;
+class Router;
+
+/// One visit to the patrol's popup, and from there to the quick earning.
+class PatrolHandler final : public Handler {
+public:
+    struct Deps {
+        PopupLoader& popups;
+        PatrolService& patrol;
+        PatrolRewardService& patrolRewards;
+        PatrolQuickEarningService& quickEarning;
+        MonthlyCardOffer& booster;
+        IAdmonService& ads;
+        PlayerLevelUpService& levelUps;
+        Factory<BasicRewardHandler> rewards;
+        Factory<EnergyHandler> energyPopup;
+        Router& router;
+    };
+    explicit PatrolHandler(Deps deps) : _deps(deps) {}
+
+    /// Completes when the patrol's popup has closed.
+    Task<> Execute();
+
+private:
+    Task<> HandleClaim(PatrolRewardResult seen);
+    Task<> HandleQuickEarn();
+    Task<> HandleEnergyClaim();
+    Task<> HandleAdClaim();
+    Task<bool> BuyBooster();
+    /// What the claim paid, which is credited already.
+    Task<> ShowRewards(PatrolClaimResult claim);
+    void Toast(std::string_view key);
+
+    Deps _deps;
+    /// From a claim until its rewards and any level-up have been shown.
+    bool _isBusy = false;
+};
+
+} // namespace vg

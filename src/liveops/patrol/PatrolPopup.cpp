@@ -1,0 +1,92 @@
+#include "liveops/patrol/PatrolPopup.h"
+
+#include "core/text/Loc.h"
+#include "core/text/NumberFormatter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "liveops/patrol/PatrolQuickEarningService.h"
+#include "meta/tutorial/IFTUEService.h"
+#include "ui/widgets/Skins.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+
+void ShowPatrolReward(Node& row, std::string_view icon, int amount) {
+    row.SetActive(amount > 0);
+    if (amount <= 0) return;
+    row.Find<Image>("icon").SetSprite(icon);
+    row.Find<Label>("amountText").SetText(fmt::format("x {}", NumberFormatter::ToCompact(amount)));
+}
+
+std::string_view PatrolChestIcon(std::string_view chestType) {
+    if (chestType == "chest_good") return "hud/chest_green";
+    if (chestType == "chest_rare") return "hud/chest_blue";
+    if (chestType == "chest_epic") return "hud/chest_purple";
+    return "hud/chest_gray";
+}
+
+PatrolPopup::PatrolPopup(Node& node, Deps deps) : PopupBase(node), _deps(deps) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
+    OnTap("claimButton", [this] { Data().onClaim(_accrual); });
+    OnTap("quickEarnButton", [this] { Data().onQuickEarn(); });
+}
+
+void PatrolPopup::OnShow(const PatrolPopupData&) {
+    _quickEarnAvailable = _deps.ftue.HasSeenQuickEarnIntro();
+    Find("quickEarnButton").SetActive(_quickEarnAvailable);
+    _accrual = _deps.patrol.CalculateAccumulatedRewards();
+    DrawRates();
+    DrawAccrual();
+}
+
+void PatrolPopup::OnUpdate() {
+    if (!IsShowing()) return;
+    _accrual = _deps.patrol.CalculateAccumulatedRewards();
+    DrawAccrual();
+}
+
+// With the booster, each rate shows as its base and the bonus on top.
+void PatrolPopup::DrawRates() {
+    const PatrolRewardResult& rates = _accrual;
+    const int xpBonus = rates.hourlyXp - rates.originalHourlyXp;
+    const int coinBonus = rates.hourlyCoins - rates.originalHourlyCoins;
+    const auto rate = [&](int base, int bonus, int boosted) {
+        using NumberFormatter::ToCompact;
+        return xpBonus > 0 || coinBonus > 0 ? Loc::Format("Patrol/Hr_2", ToCompact(base), ToCompact(bonus))
+                                            : Loc::Format("Patrol/Hr", ToCompact(boosted));
+    };
+    Find<Label>("hourlyXpText").SetText(rate(rates.originalHourlyXp, xpBonus, rates.hourlyXp));
+    Find<Label>("hourlyCoinsText").SetText(rate(rates.originalHourlyCoins, coinBonus, rates.hourlyCoins));
+}
+
+void PatrolPopup::DrawAccrual() {
+    const PatrolRewardResult& accrual = _accrual;
+    ShowPatrolReward(Find("xpReward"), "icons/xp", accrual.xp);
+    ShowPatrolReward(Find("coinReward"), "icons/coin", accrual.coins);
+    ShowPatrolReward(Find("chestReward"), PatrolChestIcon(accrual.chestType), accrual.chests);
+    Find("nothingYetText").SetActive(accrual.xp <= 0 && accrual.coins <= 0 && accrual.chests <= 0);
+
+    Find<Label>("accruedTimeText")
+        .SetText(
+            NumberFormatter::FormatTimeWithSeconds(static_cast<double>(std::max(0, accrual.totalAccumulatedSeconds))));
+    const bool claimable = accrual.totalAccumulatedSeconds >= PatrolService::IntervalSeconds;
+    Node& claim = Find("claimButton");
+    SetButtonSkin(claim, claimable ? ButtonColorPreset::Yellow : ButtonColorPreset::Gray);
+    if (claimable) {
+        claim.Find<Label>("label").SetText(Loc::Get("Common/Claim"));
+    } else {
+        const int wait = PatrolService::IntervalSeconds -
+                         std::max(0, accrual.totalAccumulatedSeconds) % PatrolService::IntervalSeconds;
+        claim.Find<Label>("label").SetText(fmt::format("{:02}:{:02}", wait / 60, wait % 60));
+    }
+
+    if (!_quickEarnAvailable) return;
+    Node& quick = Find("quickEarnButton");
+    SetButtonSkin(quick, _deps.quickEarning.HasAnyClaimLeft() ? ButtonColorPreset::Blue : ButtonColorPreset::Gray);
+    Node& dot = quick.Find("redDot");
+    const bool lit = _deps.quickEarning.ShouldShowNotification();
+    if (dot.IsActiveSelf() != lit) dot.SetActive(lit);
+}
+
+} // namespace vg

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "liveops/patrol/PatrolService.h"
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+
+namespace vg {
+
+class IFTUEService;
+class PatrolQuickEarningService;
+class RewardIconDatabase;
+
+struct PatrolPopupData {
+    /// Given the accrual that the player saw.
+    std::function<void(PatrolRewardResult)> onClaim{};
+    std::function<void()> onQuickEarn{};
+};
+
+/// One reward of the patrol: its icon and amount, hidden while there is none.
+void ShowPatrolReward(Node& row, std::string_view icon, int amount);
+/// The icon of a chest tier of the patrol.
+std::string_view PatrolChestIcon(std::string_view chestType);
+
+/// What the idle patrol has gathered, growing while it is open, with the claim and the way to the quick earning.
+class PatrolPopup final : public PopupBase<PatrolPopupData> {
+public:
+    struct Deps {
+        PatrolService& patrol;
+        PatrolQuickEarningService& quickEarning;
+        IFTUEService& ftue;
+    };
+    PatrolPopup(Node& node, Deps deps);
+
+private:
+    void OnShow(const PatrolPopupData& data) override;
+    void OnUpdate() override;
+    void DrawRates();
+    void DrawAccrual();
+
+    Deps _deps;
+    PatrolRewardResult _accrual;
+    bool _quickEarnAvailable = false;
+};
+
+} // namespace vg

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shop/offers/monthly/MonthlyCardOffer.h"
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+
+namespace vg {
+
+class PatrolQuickEarningService;
+
+struct PatrolQuickEarningPopupData {
+    std::function<void()> onEnergyClaim{};
+    std::function<void()> onAdClaim{};
+    VeilgateBoosterSection booster{};
+    bool shouldShowBooster = false;
+    /// True when the pack was bought.
+    std::function<Future<bool>()> onBoosterPurchase{};
+};
+
+/// Offers five hours of the patrol's income for energy or for an advert, beside the booster pack. It closes by itself
+/// once no claim is left today.
+class PatrolQuickEarningPopup final : public PopupBase<PatrolQuickEarningPopupData> {
+public:
+    struct Deps {
+        PatrolQuickEarningService& quickEarning;
+    };
+    PatrolQuickEarningPopup(Node& node, Deps deps);
+
+private:
+    void OnShow(const PatrolQuickEarningPopupData& data) override;
+    void OnUpdate() override;
+    void Draw();
+    Task<> OnBoosterPurchaseClicked();
+
+    Deps _deps;
+};
+
+} // namespace vg

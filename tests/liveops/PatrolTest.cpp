@@ -1,0 +1,129 @@
+#include "config/tables/ItemWeight.h"
+#include "core/messages/QuestMessages.h"
+#include "data/events/PatrolDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
+#include "liveops/patrol/PatrolQuickEarningService.h"
+#include "liveops/patrol/PatrolService.h"
+#include "meta/services/energy/EnergyService.h"
+#include "meta/tutorial/IFTUEService.h"
+#include "tests/liveops/support/SideModesFixture.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+class PatrolTest : public SideModesFixture {
+protected:
+    PatrolTest() {
+        ItemWeight row;
+        row.chapter = 1;
+        row.patrolChestType = "chest_good";
+        Tables().itemWeights = {row};
+        SetRates(60, 120, 1);
+        Boot();
+    }
+
+    /// The accrual after so many seconds since a claim made now.
+    PatrolRewardResult After(int seconds) {
+        Get<PatrolDataRepo>().UpdateLastClaimTimestamp(host.Clock().UtcNow().ToUnixSeconds() - seconds);
+        return patrol.CalculateAccumulatedRewards();
+    }
+    void SetRates(int xp, int coins, int chests) {
+        ItemWeight& row = Tables().itemWeights.front();
+        row.patrolHourlyXp = xp;
+        row.patrolHourlyCoins = coins;
+        row.patrolHourlyChests = chests;
+    }
+
+    PatrolService& patrol = Get<PatrolService>();
+    PatrolQuickEarningService& quick = Get<PatrolQuickEarningService>();
+    InventoryDataRepo& inventory = Get<InventoryDataRepo>();
+};
+
+TEST_F(PatrolTest, ANewPlayerAlwaysFindsExactlyOneHour) {
+    host.Clock().Advance(5 * 3600);
+    const PatrolRewardResult accrual = patrol.CalculateAccumulatedRewards();
+    EXPECT_EQ(accrual.totalAccumulatedSeconds, 3600);
+    EXPECT_EQ(accrual.coins, 120);
+    EXPECT_EQ(accrual.xp, 60);
+    EXPECT_EQ(accrual.chests, 1);
+}
+
+TEST_F(PatrolTest, AmountsComeInWholeStepsRoundedHalfToEvenUpToADay) {
+    struct Case {
+        int seconds;
+        int hourlyCoins;
+        int coins;
+    };
+    for (const Case& step : {Case{599, 120, 0}, Case{600, 45, 8}, Case{600, 3, 0}, Case{600, 15, 2},
+                             Case{1199, 120, 20}, Case{30 * 3600, 120, 2880}, Case{-50, 120, 0}}) {
+        SetRates(0, step.hourlyCoins, 0);
+        const PatrolRewardResult accrual = After(step.seconds);
+        EXPECT_EQ(accrual.coins, step.coins) << step.seconds << "s at " << step.hourlyCoins;
+        EXPECT_EQ(accrual.totalAccumulatedSeconds, std::min(step.seconds, 86400));
+    }
+    Booster().active = true;
+    SetRates(100, 100, 0);
+    const PatrolRewardResult boosted = After(1200);
+    EXPECT_EQ(boosted.coins, 40);
+    EXPECT_EQ(boosted.hourlyCoins, 120);
+    EXPECT_EQ(boosted.originalHourlyCoins, 100);
+}
+
+TEST_F(PatrolTest, AClaimPaysWhatWasSeenChestsIncludedAndStartsAgain) {
+    const auto& quests = Record<TrackQuestCommand>();
+    const PatrolRewardResult seen = After(7200);
+    const std::int64_t coins = inventory.GetData().coins;
+    const PatrolClaimResult claim = Get<PatrolRewardService>().Claim(seen);
+    EXPECT_EQ(inventory.GetData().coins, coins + 240);
+    EXPECT_EQ(claim.chestRewards.empty(), false) << "the chests are in the bag with the claim";
+    EXPECT_EQ(claim.batchId.size(), 36U);
+    EXPECT_EQ(patrol.CalculateAccumulatedRewards().totalAccumulatedSeconds, 0);
+    EXPECT_EQ(Get<FakeNotifications>().scheduled.at(3003).secondsUntilFire, 86400);
+    EXPECT_NE(std::ranges::find(quests, TrackQuestCommand{ChallengeType::ClaimVeilgateWatch, 1}), quests.end());
+
+    const PatrolClaimResult early = patrol.ClaimRewards(patrol.CalculateAccumulatedRewards());
+    EXPECT_TRUE(early.batchId.empty());
+    EXPECT_EQ(inventory.GetData().coins, coins + 240);
+}
+
+TEST_F(PatrolTest, QuickEarningsHaveDailyLimitsThatTheBoosterLiftsAndLeaveThePatrolAlone) {
+    const PatrolRewardResult preview = quick.GetRewardPreview();
+    EXPECT_EQ(preview.coins, 600);
+    EXPECT_EQ(preview.xp, 300);
+    EXPECT_EQ(preview.chests, 5);
+    EXPECT_EQ(preview.totalAccumulatedSeconds, 18000);
+
+    Get<EnergyService>().AddEnergy(100, "test");
+    for (int claim = 0; claim < 5; ++claim) EXPECT_TRUE(quick.ClaimWithEnergy()) << claim;
+    EXPECT_FALSE(quick.ClaimWithEnergy());
+    EXPECT_FALSE(quick.CanClaimWithEnergy());
+    Booster().active = true;
+    EXPECT_TRUE(quick.CanClaimWithEnergy());
+    Booster().active = false;
+    EXPECT_LT(quick.GetRemainingEnergyClaims(), 1);
+
+    EXPECT_TRUE(quick.ClaimWithAdComplete());
+    EXPECT_TRUE(quick.ClaimWithAdComplete());
+    EXPECT_FALSE(quick.ClaimWithAdComplete());
+    EXPECT_EQ(patrol.CalculateAccumulatedRewards().totalAccumulatedSeconds, 3600) << "never claimed still";
+
+    SetClock(DateTime(2026, 1, 6, 16));
+    EXPECT_EQ(quick.GetRemainingEnergyClaims(), 5);
+    EXPECT_EQ(quick.GetRemainingAdClaims(), 2);
+}
+
+TEST_F(PatrolTest, TheQuickEarnDotWaitsForTheFirstTapOfTheDay) {
+    EXPECT_FALSE(quick.ShouldShowNotification()) << "before the quick earning was introduced";
+    Get<IFTUEService>().MarkQuickEarnIntroSeen();
+    EXPECT_TRUE(quick.ShouldShowNotification());
+    quick.RecordTap();
+    EXPECT_FALSE(quick.ShouldShowNotification());
+    SetClock(DateTime(2026, 1, 6, 16, 1));
+    EXPECT_TRUE(quick.ShouldShowNotification());
+}
+
+} // namespace
+} // namespace vg
