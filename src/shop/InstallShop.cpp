@@ -13,6 +13,8 @@
 #include "shop/offers/monthly/MonthlyCardOffer.h"
 #include "shop/offers/monthly/MonthlyCardPurchaseService.h"
 #include "shop/offers/monthly/MonthlyCardService.h"
+#include "shop/offers/piggy/PiggyBankBadge.h"
+#include "shop/offers/piggy/PiggyBankService.h"
 #include "shop/offers/revival/RevivalPackPurchaseService.h"
 #include "shop/screen/ShopController.h"
 #include "shop/store/IapService.h"
@@ -46,6 +48,11 @@ void InstallOffers(Scope& scope) {
     scope.Add<MonthlyCardOffer>();
     scope.Add<AdFreeHandler>().As<IAdFreeOffer>();
     scope.Add<MonthlyCardBadge>().As<ILobbyBadge>();
+
+    scope.Add<PiggyBankService>()
+        .As<IBootstrapConfigurationCompleted, IPiggyBankBannerProvider, ILobbyActionProvider>();
+    scope.Add<PiggyBankPurchaseListener>().As<IPurchaseListener, IBootstrapConfigurationCompleted>();
+    scope.Add<PiggyBankBadge>().As<ILobbyBadge>();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "base/tasks/Task.h"
 #include "battle/context/BaseWaveGameMode.h"
 #include "meta/model/rewards/Reward.h"
+#include "shop/offers/OfferPorts.h"
 #include "shop/offers/RevivalOffers.h"
 
 #include <functional>
@@ -65,6 +66,7 @@ struct WinLosePopupData {
     bool isNewRecord = false;
     /// Empty when the run gained no items.
     std::function<void()> onViewObtainedItems;
+    PiggyBankBannerData piggyBank;
 };
 
 /// The popups of a run. Each task completes when its popup has closed, and cancelling it hides the popup. A popup that

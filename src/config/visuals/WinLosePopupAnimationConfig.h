@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/math/Vec2.h"
 #include "engine/tween/Ease.h"
 
 #include <boost/describe/class.hpp>
@@ -29,11 +30,27 @@ struct WinLosePopupAnimationConfig {
     float bagBouncePunchStrength = 0.2f;
     float bagBounceDuration = 0.3f;
     float bagBounceFrequency = 10;
+
+    // The piggy bank's banner. Each range is drawn from, low to high.
+    float piggyFillDuration = 0.8f;
+    Ease piggyFillEase = Ease::OutQuad;
+    int piggyGemIconCount = 6;
+    float piggyGemFlySpeed = 2400;
+    Vec2 piggyDeflectPopHeight = {120, 220};
+    Vec2 piggyDeflectApexOffset = {80, 200};
+    Vec2 piggyDeflectExitDrop = {200, 420};
+    float piggyDeflectDuration = 0.35f;
+    Ease piggyDeflectEase = Ease::Linear;
+    float piggyDeflectTiltAngle = 14;
+    float piggyDeflectTiltDuration = 0.3f;
 };
 BOOST_DESCRIBE_STRUCT(WinLosePopupAnimationConfig, (),
                       (ribbonDuration, ribbonEase, containerDuration, containerEase, containerSlideOffset,
                        buttonDuration, buttonEase, bagDuration, bagEase, bagOffscreenOffset, rewardIconCount,
                        rewardIconSpawnDelay, rewardIconScaleDuration, rewardIconScaleEase, rewardIconFlyDuration,
-                       rewardIconFlyEase, bagBouncePunchStrength, bagBounceDuration, bagBounceFrequency))
+                       rewardIconFlyEase, bagBouncePunchStrength, bagBounceDuration, bagBounceFrequency,
+                       piggyFillDuration, piggyFillEase, piggyGemIconCount, piggyGemFlySpeed, piggyDeflectPopHeight,
+                       piggyDeflectApexOffset, piggyDeflectExitDrop, piggyDeflectDuration, piggyDeflectEase,
+                       piggyDeflectTiltAngle, piggyDeflectTiltDuration))
 
 } // namespace vg

@@ -49,6 +49,14 @@ std::string ToOrdinal(int value) {
     return fmt::format("{}{}", value, suffixes[!isTeen && lastDigit >= 1 && lastDigit <= 3 ? lastDigit : 0]);
 }
 
+std::string ToGrouped(std::int64_t value) {
+    std::string digits =
+        std::to_string(value < 0 ? -static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return value < 0 ? "-" + digits : digits;
+}
+
 std::string ToRoman(int value) {
     if (value < 1) return fmt::to_string(value);
     std::string numeral;

@@ -14,6 +14,8 @@ std::string FormatWithSuffix(std::int64_t value, std::int64_t divisor, std::stri
 /// Localized hours and minutes or, under an hour, minutes and seconds.
 std::string FormatTimeWithSeconds(double totalSeconds);
 std::string ToOrdinal(int value);
+/// With a comma between each three digits: 12,345.
+std::string ToGrouped(std::int64_t value);
 /// Values below 1 stay decimal.
 std::string ToRoman(int value);
 

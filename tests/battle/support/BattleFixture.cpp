@@ -18,7 +18,7 @@
 #include "meta/services/rewards/ChapterRatePatrol.h"
 #include "quests/InstallQuests.h"
 #include "tests/battle/support/BattleSubstitutes.h"
-#include "tests/battle/support/NoRevivalOffers.h"
+#include "tests/battle/support/NoOffers.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "ui/InstallUi.h"
 
@@ -34,6 +34,7 @@ BattleFixture::BattleFixture() {
     InstallQuests(scope);
     InstallBattle(scope);
     scope.Add<NoRevivalOffers>().As<IAdFreeOffer, IRevivalPackProvider>();
+    scope.Add<NoPiggyBank>().As<IPiggyBankBannerProvider>();
     scope.Add<NoSideModes>().As<ICoinCaveService, ISideModeResultPopups>();
     scope.Add<ChapterRatePatrol>().As<IPatrolService>();
     scope.Start();

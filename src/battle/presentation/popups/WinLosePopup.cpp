@@ -1,5 +1,6 @@
 #include "battle/presentation/popups/WinLosePopup.h"
 
+#include "battle/presentation/popups/PiggyBankBannerView.h"
 #include "config/visuals/WinLosePopupAnimationConfig.h"
 #include "core/text/Loc.h"
 #include "engine/animation/Animator.h"
@@ -48,7 +49,8 @@ WinLosePopup::WinLosePopup(Node& node, Deps deps)
       _bag(Find("rewardBag").Add<RewardBagView>()),
       // The buttons grow on nodes of their own, so that a press in mid-growth can't catch them at the wrong size.
       _entrance(deps.config, _title, {&_upperContainer, &_middleContainer},
-                {_confirmButton.GetNode().Parent(), _viewItemsButton.Parent()}) {
+                {_confirmButton.GetNode().Parent(), _viewItemsButton.Parent()}),
+      _piggyBanner(Find("piggyBankBanner").Add<PiggyBankBannerView>()) {
     OnTap("confirmButton", [this] { return OnConfirmPressed(); });
     OnTap("viewItemsButton", [this] { OnViewItemsPressed(); });
 }
@@ -58,6 +60,7 @@ void WinLosePopup::OnShow(const WinLosePopupData& data) {
     Tweens::StopInside(Find("result"));
     _bag.Reset();
     _chest.Show(data.rewards);
+    _piggyBanner.Preset(data.piggyBank);
     Find("victory").SetActive(data.result == GameResult::Win);
     Find("defeat").SetActive(data.result != GameResult::Win);
     _confirmButton.SetInteractable(true);
@@ -99,6 +102,7 @@ Task<> WinLosePopup::PlayShowAnimation() {
     _entrance.Reset();
     co_await _entrance.PlayParts();
     _chest.Open();
+    co_await _piggyBanner.Animate(Data().piggyBank, Data().killCount);
     co_await _entrance.PlayButtons();
 }
 

@@ -8,6 +8,7 @@ namespace vg {
 
 class Animator;
 class Button;
+class PiggyBankBannerView;
 class RewardBagView;
 class RewardDisplayService;
 struct EquipmentVisualConfig;
@@ -55,6 +56,7 @@ private:
     RewardChestView& _chest;
     RewardBagView& _bag;
     ResultEntrance _entrance;
+    PiggyBankBannerView& _piggyBanner;
 };
 
 } // namespace vg

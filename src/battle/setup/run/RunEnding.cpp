@@ -101,7 +101,8 @@ Task<bool> RunEnding::ShowChapterResult(GameResult result) {
     const int chapter = static_cast<const ChapterGameMode&>(_deps.mode).GetCurrentChapterIndex();
     const bool isNewRecord = _deps.player.TrySetChapterWaveRecord(chapter, session.waveGroup);
     return _deps.popups.ShowWinLose({result, session.rewards, session.chestRewards, chapter, session.waveGroup,
-                                     _deps.payout.GetKillCount(), isNewRecord, GetOnViewObtainedItemsAction()});
+                                     _deps.payout.GetKillCount(), isNewRecord, GetOnViewObtainedItemsAction(),
+                                     _deps.piggyBank.GetRunBannerData()});
 }
 
 std::function<void()> RunEnding::GetOnViewObtainedItemsAction() const {

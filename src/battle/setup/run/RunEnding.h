@@ -17,6 +17,7 @@ class ICoinCaveService;
 class IFTUEService;
 class IGameplayAnalytics;
 class IInterstitialGate;
+class IPiggyBankBannerProvider;
 class IPauseController;
 class IPerformanceReporter;
 class ISideModeResultPopups;
@@ -45,6 +46,7 @@ public:
         ISideModeResultPopups& sideModePopups;
         ICoinCaveService& coinCave;
         IInterstitialGate& interstitials;
+        IPiggyBankBannerProvider& piggyBank;
         IGameplayAnalytics& analytics;
         List<IPerformanceReporter> performance;
         IFTUEService& ftue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/offers/OfferPorts.h"
 #include "shop/offers/RevivalOffers.h"
 
 namespace vg {
@@ -20,6 +21,12 @@ public:
         refusal.Complete(false);
         return refusal.GetFuture();
     }
+};
+
+/// A battle without the shop has no piggy bank to fill.
+class NoPiggyBank final : public IPiggyBankBannerProvider {
+public:
+    PiggyBankBannerData GetRunBannerData() override { return {}; }
 };
 
 } // namespace vg

@@ -1,0 +1,36 @@
+#include "shop/offers/piggy/PiggyBankBadge.h"
+
+#include "core/text/Loc.h"
+#include "core/text/TimeSpanExtensions.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "shop/offers/piggy/PiggyBankHandler.h"
+#include "shop/offers/piggy/PiggyBankService.h"
+
+namespace vg {
+
+LobbyBadgeInfo PiggyBankBadge::Info() const {
+    return {.name = "piggyBankBadge",
+            .side = BadgeSide::Right,
+            .tapName = UIAnalytics::Button::PiggyBankBadgeOpen,
+            .needsClock = true,
+            .raisesHeader = true};
+}
+
+bool PiggyBankBadge::IsVisible() { return _deps.bank.IsUnlocked(); }
+
+bool PiggyBankBadge::HasNotification() const { return _deps.bank.GetState().isFull; }
+
+std::string PiggyBankBadge::Caption() const {
+    const PiggyBankState state = _deps.bank.GetState();
+    if (state.isExpired) return Loc::Get("Common/Finished");
+    if (state.isFull && state.remainingBreakSeconds > 0)
+        return FormatCooldown(TimeSpan::FromSeconds(static_cast<double>(state.remainingBreakSeconds)));
+    return Loc::Get("PiggyBank/PiggyBank");
+}
+
+Task<> PiggyBankBadge::Open() {
+    _deps.bank.LogTapIcon();
+    co_await _deps.popup.Execute();
+}
+
+} // namespace vg

@@ -1,0 +1,89 @@
+#include "config/remote/RemoteConfig.h"
+#include "data/offers/PiggyBankDataRepo.h"
+#include "shop/offers/piggy/PiggyBankService.h"
+#include "tests/app/offers/OfferFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+class PiggyBank : public OfferFixture {
+protected:
+    void SetUp() override {
+        OfferFixture::SetUp();
+        Get<RemoteConfig>().piggyBankConfig = {.isFeatureActive = true,
+                                               .enemyToGem = 10,
+                                               .fullGemAmount = 500,
+                                               .startGemAmount = 50,
+                                               .fullDurationMinutes = 120,
+                                               .productId = "vg_piggy_bank",
+                                               .lastChancePiggyCooldown = 30,
+                                               .purchasePiggyCooldown = 60};
+    }
+    PiggyBankService& Bank() { return Get<PiggyBankService>(); }
+    PurchaseResult Break() {
+        const auto purchase = Bank().PurchaseBreak();
+        RunSeconds(0.5f);
+        if (Screen().TryFindShown("LocalStore/button1")) Tap("LocalStore/button1");
+        EXPECT_TRUE(RunUntil([&] { return !purchase.IsPending(); }));
+        return purchase.Result();
+    }
+};
+
+TEST_F(PiggyBank, KillsFillItAndABreakPaysWhatItHoldsThenCoolsDown) {
+    Bank().AddKills(450);
+    EXPECT_FLOAT_EQ(Bank().GetState().fillPercent, 0.1f);
+    EXPECT_EQ(Bank().GetState().gemPayout, 95);
+    const PiggyBankBannerData banner = Bank().GetRunBannerData();
+    EXPECT_EQ(banner.fromPayout, 50);
+    EXPECT_EQ(banner.toPayout, 95);
+    EXPECT_EQ(Bank().GetRunBannerData().fromFill, Bank().GetRunBannerData().toFill);
+
+    const std::int64_t gems = Gems();
+    EXPECT_THAT(Break().rewards, testing::ElementsAre(Reward::Gem(95)));
+    EXPECT_EQ(Gems(), gems + 95);
+    EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::Cooldown);
+    Bank().AddKills(450);
+    EXPECT_EQ(Bank().GetState().fillPercent, 0);
+    EXPECT_FALSE(Bank().CanBreak());
+    Skip(TimeSpan::FromMinutes(61));
+    EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::Filling);
+}
+
+TEST_F(PiggyBank, AFullBankWaitsForItsBreakThenHasALastChanceThatEmptiesIt) {
+    Bank().AddKills(6000);
+    EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::Full);
+    EXPECT_EQ(Bank().GetState().gemPayout, 500);
+    EXPECT_EQ(Bank().GetState().remainingBreakSeconds, 120 * 60);
+    Bank().AddKills(100);
+    EXPECT_FLOAT_EQ(Bank().GetState().fillPercent, 1);
+
+    Skip(TimeSpan::FromMinutes(120));
+    EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::LastChance);
+    EXPECT_TRUE(Bank().CanBreak());
+    Bank().AcknowledgeExpiry();
+    EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::Cooldown);
+    EXPECT_EQ(Bank().GetState().fillPercent, 0);
+    Skip(TimeSpan::FromMinutes(31));
+    EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::Filling);
+}
+
+TEST_F(PiggyBank, ItsSpanOfKillsHoldsBeyondThirtyTwoBits) {
+    Get<RemoteConfig>().piggyBankConfig.enemyToGem = 100000;
+    Get<RemoteConfig>().piggyBankConfig.fullGemAmount = 2000000;
+    EXPECT_TRUE(Bank().IsUnlocked());
+    Bank().AddKills(1000000);
+    EXPECT_GT(Bank().GetState().fillPercent, 0);
+    EXPECT_LT(Bank().GetState().fillPercent, 0.01f);
+}
+
+TEST_F(PiggyBank, ALockedBankCountsNoKills) {
+    Get<RemoteConfig>().piggyBankConfig.unlockLevel = 50;
+    Bank().AddKills(450);
+    EXPECT_EQ(Get<PiggyBankDataRepo>().GetData().fillPercent, 0);
+    EXPECT_FALSE(Bank().GetRunBannerData().isActive);
+}
+
+} // namespace
+} // namespace vg
