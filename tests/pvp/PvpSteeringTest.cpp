@@ -68,6 +68,18 @@ TEST_F(PvpSteeringTest, AFarOpponentIsChasedAtOnceAndANearOneWaitsForTheStartDel
     EXPECT_LE(start, RoundToInt(2.5f / Dt));
 }
 
+TEST_F(PvpSteeringTest, DrawsOnlyTheStartDelaysAWanderAndEachArrivalsRest) {
+    AddFighter(0, 0, {-4, 0}, 4);
+    AddFighter(1, 0, {4, 0}, 4);
+    Pvp_SeededRng expected = world.Get<Pvp_MatchComponent>(matchEntity).rng;
+    Step();
+    expected.NextFloat01();
+    expected.NextFloat01(); // One start delay each; both chase, which draws nothing.
+    EXPECT_EQ(world.Get<Pvp_MatchComponent>(matchEntity).rng.State(), expected.State());
+    Step(10);
+    EXPECT_EQ(world.Get<Pvp_MatchComponent>(matchEntity).rng.State(), expected.State());
+}
+
 TEST_F(PvpSteeringTest, FightersAreKeptApartAndInsideTheArena) {
     const Entity left = AddFighter(0, 0, {0, 0.2f});
     const Entity right = AddFighter(1, 0, {0, -0.2f});
