@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/common/IEntitySpawner.h"
 #include "combat/views/PoolableEntity.h"
 #include "combat/views/PoolableFx.h"
 
@@ -9,14 +10,12 @@ namespace vg {
 
 /// Hands out pooled views by id. A view comes awake and with a fresh entity, wherever it was last: the caller places
 /// it, fills its components and then calls `NotifyViewInitialized`. An unknown id is logged, and gives null.
-class IViewSpawner {
+class IViewSpawner : public IEntitySpawner {
 public:
-    virtual ~IViewSpawner() = default;
-
     virtual PoolableEntity* SpawnView(std::string_view id) = 0;
 
     /// Only the entity: the null entity for an unknown id.
-    Entity SpawnEntity(std::string_view id, Vec2 position) {
+    Entity SpawnEntity(std::string_view id, Vec2 position) override {
         PoolableEntity* view = SpawnView(id);
         if (!view) return {};
         view->GetNode().SetWorldPosition(position);
@@ -29,12 +28,6 @@ public:
 private:
     virtual PoolableFx* SpawnAnyFx(std::string_view id) = 0;
 };
-
-/// Tells an entity's view, if it has one, that the spawner has filled its components.
-inline void NotifyViewInitialized(const World& world, Entity entity) {
-    const auto* view = world.Find<EntityViewComponent>(entity);
-    if (view && view->entityViewRef) view->entityViewRef->OnViewInitialized();
-}
 
 /// Sends an entity's view back to its pool, or simply destroys an entity that has none.
 inline void ReleaseEntity(World& world, Entity entity) {
