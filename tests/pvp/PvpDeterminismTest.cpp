@@ -27,7 +27,7 @@ std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
 
 /// The hash of the shipped record, step by step. A change of the rules that changes the fight changes it: then look at
 /// why, and write the new one here.
-constexpr std::uint64_t ShippedRecordHash = 0xab19f5d62c93b3c9;
+constexpr std::uint64_t ShippedRecordHash = 0x532d24254b5c7d71;
 
 class PvpDeterminismTest : public PvpFixture {
 protected:

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "base/math/Vec2.h"
 #include "combat/common/Pvp_SeededRng.h"
+#include "engine/ecs/Entity.h"
+
+#include <array>
 
 namespace vg {
 
@@ -23,7 +27,37 @@ struct Pvp_MatchComponent {
     float arenaHalfHeight = 0;
 };
 
-/// Explosions that wait to be set off together. Their rules fill it.
-struct Pvp_ExplosionBatchComponent {};
+/// Explosions of one owner and one cell of the grid that wait to be set off together, on the match's entity.
+/// Only the final damage and the critical flag of each survive the wait.
+struct Pvp_ExplosionEntry {
+    Entity excludeId;
+    int damage = 0;
+    bool isCritical = false;
+};
+struct Pvp_ExplosionBatchComponent {
+    static constexpr int MaxCells = 8;
+    static constexpr int MaxEntriesPerCell = 8;
+    static constexpr float GridCellSize = 2.5f;
+    static constexpr int FlushTickAge = 2;
+    static constexpr int FlushCountThreshold = 5;
+
+    struct Cell {
+        bool active = false;
+        int gridX = 0;
+        int gridY = 0;
+        int firstTick = 0;
+        int entryCount = 0;
+        Vec2 positionSum;
+        float maxRadius = 0;
+        Entity owner;
+        std::array<Pvp_ExplosionEntry, MaxEntriesPerCell> entries{};
+    };
+    std::array<Cell, MaxCells> cells{};
+
+    /// Forgets what waits, with no damage.
+    void ResetPending() {
+        for (Cell& cell : cells) cell.active = false;
+    }
+};
 
 } // namespace vg

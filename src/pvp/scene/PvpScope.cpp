@@ -4,6 +4,7 @@
 #include "battle/presentation/effects/DamageNumberStyleConfig.h"
 #include "battle/presentation/effects/DamageTextContainerViewNew.h"
 #include "combat/elements/ElementalEffectApplier.h"
+#include "combat/shots/views/InstallBulletViews.h"
 #include "combat/views/ColliderEntityRegistry.h"
 #include "combat/views/ViewCatalog.h"
 #include "combat/views/ViewPools.h"
@@ -32,6 +33,7 @@ void PvpScope::Configure(Scope& scope) {
     scope.AddInstance(scope.Get<Scene>().Root().Instantiate("battle/camera").Get<Camera>());
 
     scope.Add<ViewCatalog>();
+    InstallBulletViews(scope, scope.Get<ViewCatalog>());
     scope.Add<ViewPools>().As<IViewSpawner>();
     scope.Add<ColliderEntityRegistry>();
     scope.Add<ElementalEffectApplier>();

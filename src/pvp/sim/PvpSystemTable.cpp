@@ -2,7 +2,14 @@
 
 #include "combat/views/EntityViewSystem.h"
 #include "combat/views/FxSystems.h"
+#include "combat/views/IViewSpawner.h"
 #include "pvp/components/PvpModeConfig.h"
+#include "pvp/guns/Pvp_AutoFireSystem.h"
+#include "pvp/guns/Pvp_BulletFlightSystems.h"
+#include "pvp/guns/Pvp_EnemyHitSystem.h"
+#include "pvp/guns/Pvp_ExplosionSystem.h"
+#include "pvp/guns/Pvp_ProjectileHitSystem.h"
+#include "pvp/guns/Pvp_SpawnBulletSystem.h"
 #include "pvp/sim/PvpSystems.h"
 #include "pvp/sim/Pvp_CleanupSystem.h"
 #include "pvp/sim/Pvp_DamageAmplifySystem.h"
@@ -58,7 +65,7 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Update<Pvp_SpawnAoeZoneSystem>(v, g, e);
     systems.Update<Pvp_BulletMovementSystem>(m.bulletDespawnPadding);
     systems.Update<Pvp_PhysicsSyncSystem>();
-    systems.Update<Pvp_ProjectileHitSystem>();
+    systems.Update<Pvp_ProjectileHitSystem>(m.fighterColliderRadius);
     systems.Update<Pvp_OrbitalCollisionSystem>(o, e);
     systems.Update<Pvp_MeleeAttackSystem>(v, g, e);
     systems.Update<Pvp_PeriodicEffectSystem>();
@@ -68,7 +75,7 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Update<Pvp_LightningStrikeSystem>(v, g, e);
     systems.Update<Pvp_EnemyHitSystem>(g);
     systems.Update<Pvp_BulletRainSystem>(g);
-    systems.Update<Pvp_ExplosionSystem>();
+    systems.Update<Pvp_ExplosionSystem>(m.fighterColliderRadius);
     systems.Update<Pvp_RageSystem>();
     systems.Update<Pvp_FeralSystem>();
     systems.Update<Pvp_EnduranceSystem>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/components/Debuffs.h"
+#include "pvp/components/CombatMessages.h"
 #include "pvp/components/Messages.h"
 #include "pvp/sim/Pvp_Placeholder.h"
 
@@ -16,7 +17,6 @@ using Pvp_OrbitalStatScaleSystem = Pvp_Placeholder<>;
 using Pvp_OrbitalEnhancementSystem = Pvp_Placeholder<>;
 using Pvp_OrbitalReverseSpinSystem = Pvp_Placeholder<>;
 using Pvp_OrbitalSystem = Pvp_Placeholder<>;
-using Pvp_AutoFireSystem = Pvp_Placeholder<>;
 using Pvp_ClusterGrenadeSystem = Pvp_Placeholder<>;
 using Pvp_GrenadeBulletSystem = Pvp_Placeholder<>;
 using Pvp_IncinerateSystem = Pvp_Placeholder<>;
@@ -26,33 +26,30 @@ using Pvp_ShadowMimicSystem = Pvp_Placeholder<>;
 using Pvp_ElvenArcherSummonSystem = Pvp_Placeholder<>;
 using Pvp_CompanionFollowSystem = Pvp_Placeholder<>;
 using Pvp_CompanionAttackSystem = Pvp_Placeholder<>;
-using Pvp_BurningSystem = Pvp_Placeholder<>;
-using Pvp_FreezingSystem = Pvp_Placeholder<>;
-using Pvp_ShockingSystem = Pvp_Placeholder<>;
-using Pvp_PoisonSystem = Pvp_Placeholder<>;
-using Pvp_WeakenedSystem = Pvp_Placeholder<ApplyAoeVulnerabilityRequest>;
+using Pvp_BurningSystem = Pvp_Placeholder<Pvp_ApplyBurnRequest>;
+using Pvp_FreezingSystem = Pvp_Placeholder<Pvp_ApplyFreezeRequest>;
+using Pvp_ShockingSystem = Pvp_Placeholder<Pvp_ApplyShockRequest>;
+using Pvp_PoisonSystem = Pvp_Placeholder<Pvp_ApplyPoisonRequest>;
+using Pvp_WeakenedSystem = Pvp_Placeholder<ApplyAoeVulnerabilityRequest, ApplyImpaleRequest, ApplyMaimRequest>;
 using Pvp_SlowEffectSystem = Pvp_Placeholder<>;
-using Pvp_SpawnBulletSystem = Pvp_Placeholder<>;
-using Pvp_ScaleSystem = Pvp_Placeholder<>;
-using Pvp_SpawnAoeZoneSystem = Pvp_Placeholder<Pvp_SpawnPurgeAuraRequest>;
-using Pvp_BulletMovementSystem = Pvp_Placeholder<>;
-using Pvp_ProjectileHitSystem = Pvp_Placeholder<>;
+using Pvp_SpawnAoeZoneSystem =
+    Pvp_Placeholder<Pvp_SpawnPurgeAuraRequest, Pvp_SpawnSplashZoneRequest, Pvp_SpawnLightningSplashZoneRequest,
+                    Pvp_SpawnClusterSplashZoneRequest, Pvp_SpawnCorpseSplashZoneRequest, Pvp_SpawnMeteorRotZoneRequest,
+                    Pvp_SpawnBulletRainRotZoneRequest>;
 using Pvp_OrbitalCollisionSystem = Pvp_Placeholder<>;
-using Pvp_MeleeAttackSystem = Pvp_Placeholder<>;
+using Pvp_MeleeAttackSystem = Pvp_Placeholder<Pvp_StartMeleeAttackRequest>;
 using Pvp_PeriodicEffectSystem = Pvp_Placeholder<>;
 using Pvp_AoeDamageRequestSystem = Pvp_Placeholder<>;
 using Pvp_PulseRequestSystem = Pvp_Placeholder<>;
 using Pvp_MeteorStrikeSystem = Pvp_Placeholder<>;
 using Pvp_LightningStrikeSystem = Pvp_Placeholder<>;
-using Pvp_EnemyHitSystem = Pvp_Placeholder<>;
 using Pvp_BulletRainSystem = Pvp_Placeholder<>;
-using Pvp_ExplosionSystem = Pvp_Placeholder<>;
 using Pvp_RageSystem = Pvp_Placeholder<>;
 using Pvp_FeralSystem = Pvp_Placeholder<>;
 using Pvp_EnduranceSystem = Pvp_Placeholder<>;
 using Pvp_RushSystem = Pvp_Placeholder<>;
 using Pvp_CorpseExplosionSystem = Pvp_Placeholder<>;
 using Pvp_VampiricSystem = Pvp_Placeholder<>;
-using Pvp_LinkedSystem = Pvp_Placeholder<>;
+using Pvp_LinkedSystem = Pvp_Placeholder<Pvp_ApplyLinkRequest>;
 
 } // namespace vg

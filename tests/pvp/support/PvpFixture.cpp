@@ -26,6 +26,7 @@ PvpMatch& PvpFixture::StartMatch(PvpMatchDto record, int workerThreads) {
     match.reset();
     elements.reset();
     world = std::make_unique<World>(World::UnreadRequests::Keep);
+    views.world = world.get();
     workers = std::make_unique<Workers>(workerThreads);
     elements = std::make_unique<ElementalEffectApplier>(ElementalEffectApplier::Deps{*world});
     const LevelConfig& level = Get<LevelConfigSo>().level;

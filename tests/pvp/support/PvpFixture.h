@@ -29,10 +29,13 @@ public:
     std::optional<bool> victory;
 };
 
-/// A view spawner with no views: the simulation runs on its entities alone.
+/// A view spawner with no views: the simulation runs on its entities alone, which it makes plain.
 class NoViews final : public IViewSpawner {
 public:
     PoolableEntity* SpawnView(std::string_view) override { return nullptr; }
+    Entity SpawnEntity(std::string_view, Vec2) override { return world ? world->Create() : Entity{}; }
+
+    World* world = nullptr;
 
 private:
     PoolableFx* SpawnAnyFx(std::string_view) override { return nullptr; }
