@@ -44,12 +44,14 @@ void Pvp_FighterView::PrepareSpawn() {
 
 Task<> Pvp_FighterView::PlaySpawnAsync(float delay, float duration) {
     if (delay > 0) co_await DelayUnscaled(delay);
+    // The hero drops in with its rig's own clip, on real time, since the match stands still meanwhile.
     GetNode().SetScale(_restingScale);
-    Tweens::Scale(GetNode(), 1.15f, duration * 0.6f)
-        .Eased(Ease::OutBack)
-        .Unscaled()
-        .Then(Tweens::Scale(GetNode(), 1, duration * 0.4f).Unscaled());
-    co_await DelayUnscaled(duration);
+    Animator& animator = _rig.GetAnimator();
+    animator.SetUnscaled(true);
+    animator.Play(HeroClips::Spawn);
+    co_await DelayUnscaled(std::max(duration, animator.ClipLength(HeroClips::Spawn)));
+    animator.SetUnscaled(false);
+    _rig.RefreshWalkAnimation();
 }
 
 bool Pvp_FighterView::IsDeathPresentationPending() const {

@@ -4,6 +4,7 @@
 #include "base/signals/Router.h"
 #include "config/effects/EquipmentEffectsCsvLoader.h"
 #include "config/effects/RuneEffectsCsvLoader.h"
+#include "config/remote/RemoteConfig.h"
 #include "config/tuning/LevelConfigSo.h"
 #include "meta/model/loadout/LoadoutDecorator.h"
 #include "meta/model/loadout/LoadoutRules.h"
@@ -12,7 +13,10 @@
 
 namespace vg {
 
-PvpFixture::PvpFixture() { Boot(); }
+PvpFixture::PvpFixture() {
+    Boot();
+    arena = Get<RemoteConfig>().pvpArenaConfig; // As the game plays it.
+}
 
 PvpMatchDto PvpFixture::LoadRecord(const std::string& file) {
     const Pvp_MatchLoader loader(Tables(), Get<AssetFiles>(), file.empty() ? "config/pvp/pvp_test_match.json" : file,
