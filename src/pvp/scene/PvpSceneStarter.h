@@ -69,6 +69,8 @@ public:
     ~PvpSceneStarter() override;
 
     void Start() override;
+    /// Null when there was nothing to play.
+    [[nodiscard]] PvpMatch* Match() const { return _match.get(); }
 
 private:
     /// A scene that is still opening can't be left yet.

@@ -42,7 +42,7 @@ void PvpScope::Configure(Scope& scope) {
     scope.AddPart<IDamageNumberRenderer>([](Resolver& resolver) -> IDamageNumberRenderer& {
         return resolver.Get<Scene>().Root().Instantiate("battle/damage_numbers").Add<DamageTextContainerViewNew>();
     });
-    scope.Add<PvpSceneStarter>().As<IStartable>();
+    scope.Add<PvpSceneStarter>().As<PvpSceneStarter, IStartable>();
 }
 
 } // namespace vg

@@ -213,6 +213,7 @@ constexpr Command Commands[]{
     {"battle CHAPTER [GROUP]", "start that chapter, past the tutorial, and perhaps in a later wave group", StartBattle},
     {"pvp [FILE] [--seed N]", "play a match of the arena: the shipped record, or FILE among the shipped files",
      StartPvp},
+    {"pvp-end round|match win|lose", "in a match, win or lose the round or the match at once", EndPvp},
     {"autoplay on|off", "let the game play every battle, up to its result", SwitchAutoPlay},
     {"follow-lobby", "tap what the lobby puts up or points at, until it lets go", FollowLobby},
     {"play-until CHAPTER RUNS", "play from the lobby, evolving between runs, until that chapter opens",

@@ -6,7 +6,10 @@
 #include "core/messages/SceneMessages.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/SceneTransitionController.h"
+#include "engine/scene/Scene.h"
 #include "pvp/scene/PvpSceneRequest.h"
+#include "pvp/scene/PvpSceneStarter.h"
+#include "pvp/sim/PvpMatch.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/ScriptLine.h"
 
@@ -44,6 +47,18 @@ void StartPvp(Driver& driver, const ScriptLine& line) {
     }
     EventBus::Publish(SceneTransitionCommand{SceneIndex::Pvp});
     WaitForTransition(driver);
+}
+
+void EndPvp(Driver& driver, const ScriptLine& line) {
+    const Scene* scene = driver.Root().Get<SceneLoader>().Find(SceneIndex::Pvp);
+    PvpMatch* match = scene ? scene->GetScope().Get<PvpSceneStarter>().Match() : nullptr;
+    if (!match) throw Error("no match is running");
+    const bool isWin = line.Switch(1, "win", "lose");
+    if (line.Switch(0, "match", "round"))
+        match->DebugEndMatch(isWin);
+    else
+        match->DebugEndRound(isWin);
+    driver.RunFrames();
 }
 
 } // namespace vg
