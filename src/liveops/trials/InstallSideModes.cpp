@@ -1,6 +1,8 @@
 #include "liveops/trials/InstallSideModes.h"
 
 #include "base/container/Scope.h"
+#include "liveops/bounty/VeilgateBountyBadge.h"
+#include "liveops/bounty/VeilgateBountyService.h"
 #include "liveops/coincave/CoinCaveService.h"
 #include "liveops/coincave/WinLoseCoinCavePopup.h"
 #include "liveops/patrol/PatrolBadge.h"
@@ -19,6 +21,9 @@ void InstallSideModes(Scope& scope) {
     scope.Add<PatrolRewardService>();
     scope.Add<PatrolQuickEarningService>();
     scope.Add<PatrolBadge>().As<ILobbyBadge>();
+
+    scope.Add<VeilgateBountyService>().As<IBootstrapConfigurationCompleted, IPurchaseListener>();
+    scope.Add<VeilgateBountyBadge>().As<ILobbyBadge>();
     AddMenuScreen<TrialScreenController>(scope, MainMenuTab::Trial, "liveops/trials");
 }
 

@@ -22,7 +22,7 @@ std::optional<RewardFallbackEntry> ReadFallback(const SheetRow& row) {
 
 bool SheetDatabaseLoader::ReadAll(SheetDatabase& database) const {
     bool succeeded = true;
-    for (const auto layouts : {BattleLayouts(), CollectionLayouts(), ProgressionLayouts()})
+    for (const auto layouts : {BattleLayouts(), CollectionLayouts(), ProgressionLayouts(), SideModeLayouts()})
         for (const TableLayout& layout : layouts) succeeded &= Read(layout, database);
     database.InitializeNonSerializedFields();
     return succeeded;

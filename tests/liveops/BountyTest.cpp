@@ -1,0 +1,75 @@
+#include "config/tables/PlayerXp.h"
+#include "config/tables/SheetDatabase.h"
+#include "data/events/VeilgateBountyDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "liveops/bounty/VeilgateBountyService.h"
+#include "tests/liveops/support/SideModesFixture.h"
+
+namespace vg {
+namespace {
+
+using enum VeilgateBountyTier;
+
+class BountyTest : public SideModesFixture {
+protected:
+    BountyTest() {
+        Tables().playerXp.clear();
+        for (int level = 1; level <= 6; ++level)
+            Tables().playerXp.push_back({.level = level, .cumulative = level * 10});
+        VeilgateBountyFeatureConfig& config = Tables().veilgateBountyConfig;
+        config.unlockLevel = 2;
+        config.steps = {{.levelRequired = 1, .freeRewards = {{"coin", 100}}, .tier2Rewards = {{"gem", 10}}},
+                        {.levelRequired = 3,
+                         .freeRewards = {{"coin", 200}, {"gem", 5}},
+                         .tier1Rewards = {{"gem", 20}},
+                         .tier2Rewards = {{"gem", 30}}},
+                        {.levelRequired = 5, .freeRewards = {{"coin", 300}}}};
+        Boot();
+    }
+    void ReachLevel(int level) { Get<InventoryDataRepo>().AddExp(level * 10 - Get<InventoryDataRepo>().GetData().exp); }
+
+    VeilgateBountyService& bounty = Get<VeilgateBountyService>();
+};
+
+TEST_F(BountyTest, ItOpensAtItsLevelAndPassesApplyToStepsAlreadyReached) {
+    ReachLevel(1);
+    EXPECT_FALSE(bounty.IsUnlocked());
+    ReachLevel(4);
+    EXPECT_TRUE(bounty.IsUnlocked());
+    EXPECT_TRUE(bounty.CanClaimTierReward(Free, 1));
+    EXPECT_FALSE(bounty.CanClaimTierReward(Free, 2));
+    EXPECT_FALSE(bounty.CanClaimTierReward(Tier2, 0));
+
+    bounty.OnPurchaseCompleted("vg_bounty_2");
+    EXPECT_TRUE(bounty.CanClaimTierReward(Tier2, 0));
+    EXPECT_TRUE(bounty.CanClaimTierReward(Tier2, 1));
+    EXPECT_FALSE(bounty.CanClaimTierReward(Tier1, 1));
+}
+
+TEST_F(BountyTest, ClaimAllTakesStepByStepFreeFirstAndReportsEachClaim) {
+    ReachLevel(4);
+    bounty.PurchaseTier(Tier2);
+    const std::int64_t gems = Get<InventoryDataRepo>().GetData().gems;
+    EXPECT_EQ(bounty.ClaimAllAccessible(),
+              (std::vector{Reward::Coin(100), Reward::Gem(10), Reward::Coin(200), Reward::Gem(5), Reward::Gem(30)}));
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, gems + 45);
+    std::vector<std::pair<std::int64_t, std::string>> claims;
+    for (const auto& event : Analytics().Named("veilgate_bounty"))
+        claims.emplace_back(event.IntegerOf("reward_step"), event.TextOf("bounty_type"));
+    EXPECT_EQ(claims, (std::vector<std::pair<std::int64_t, std::string>>{
+                          {1, "free"}, {1, "legendary"}, {2, "free"}, {2, "legendary"}}));
+    EXPECT_FALSE(bounty.HasUnclaimedEarnedRewards());
+    EXPECT_TRUE(bounty.ClaimTierReward(Free, 0).empty());
+}
+
+TEST_F(BountyTest, AnOwnedTrackWithNothingAtAStepLeavesNoDotBehind) {
+    ReachLevel(4);
+    bounty.PurchaseTier(Tier1);
+    bounty.ClaimAllAccessible();
+    EXPECT_FALSE(bounty.HasUnclaimedEarnedRewards()) << "step 1 has no tier 1 reward";
+    ReachLevel(5);
+    EXPECT_TRUE(bounty.HasUnclaimedEarnedRewards());
+}
+
+} // namespace
+} // namespace vg
