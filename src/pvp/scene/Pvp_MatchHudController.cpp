@@ -54,6 +54,8 @@ void Pvp_MatchHudController::Initialize(const Pvp_MatchIntroModel& model, const 
     // Other players' names are shown as they are, never read as markup.
     Find<Label>("bluePanel/usernameText").SetText(model.player.username);
     Find<Label>("redPanel/usernameText").SetText(model.opponent.username);
+    Find<Label>("learnedSkills/bluePanel/usernameText").SetText(model.player.username);
+    Find<Label>("learnedSkills/redPanel/usernameText").SetText(model.opponent.username);
     RefreshSkillRows(model.playerHeroes, model.opponentHeroes);
     Find("bluePanel").SetAlpha(0);
     Find("redPanel").SetAlpha(0);
