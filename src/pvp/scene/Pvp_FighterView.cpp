@@ -133,6 +133,15 @@ Color Pvp_FighterView::StatusTint() {
 
 void Pvp_FighterView::ShowStatus() {
     const Color tint = StatusTint();
+    // What ails the fighter, each by its own sprite; the burn shows as it is lit or renewed.
+    const auto* freeze = _world.Find<FreezingComponent>(_entity);
+    const auto* shock = _world.Find<ShockingComponent>(_entity);
+    const auto* slow = _world.Find<SlowEffectComponent>(_entity);
+    _freezeVfx.SetActive(freeze && freeze->timeRemaining > 0);
+    _shockVfx.SetActive(shock && shock->duration > 0);
+    _burnVfx.SetActive(_burnFlashLeft > 0);
+    _poisonVfx.SetActive(_world.Has<PoisonComponent>(_entity));
+    _slowVfx.SetActive(slow && slow->remainingDuration > 0);
     if (tint == _appliedTint) return;
     _appliedTint = tint;
     for (auto& [sprite, own] : _bodySprites) sprite->SetColor(own * tint);

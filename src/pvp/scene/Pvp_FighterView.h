@@ -63,6 +63,11 @@ private:
     float _lastHealth = 1;
     Vec2 _barRest;
     Tween _bounce;
+    Node& _freezeVfx = Find("statusRig/freezeVfx");
+    Node& _shockVfx = Find("statusRig/shockVfx");
+    Node& _burnVfx = Find("statusRig/burnVfx");
+    Node& _poisonVfx = Find("statusRig/poisonVfx");
+    Node& _slowVfx = Find("statusRig/slowVfx");
 };
 
 } // namespace vg
