@@ -13,4 +13,7 @@ double EcsVsArrays();
 /// A late battle with a crowd, against bare physics, and the start of the game: prints their figures.
 void PrintCrowdFigures();
 
+/// What one save point costs: the time until its files are on the disk, and the bytes written.
+void PrintSaveFigures();
+
 } // namespace vg

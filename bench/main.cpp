@@ -24,6 +24,7 @@ double BestSeconds(const std::function<void()>& work, int callsPerRound, int rou
 static void PrintSpeed() {
     PrintCrowdFigures();
     fmt::print("ecs_vs_arrays: {:.2f}\n", EcsVsArrays());
+    PrintSaveFigures();
 }
 
 } // namespace vg

@@ -50,6 +50,8 @@
 #include "data/shop/RuneChestPityDataRepo.h"
 #include "data/shop/SGradePityDataRepo.h"
 #include "data/store/PersistentRepoService.h"
+#include "data/store/SaveActions.h"
+#include "data/store/SaveJournal.h"
 
 namespace vg {
 namespace {
@@ -57,12 +59,13 @@ namespace {
 template <class Repo> void AddRepo(Scope& scope, std::string_view fileName, std::string_view cloudKey) {
     using Record = typename Repo::Record;
     const auto make = [fileName, cloudKey](Resolver& resolver) {
-        return resolver.Make<Repo>(SaveSlot{.filePath = resolver.Get<DataFolder>().PathOf(fileName),
+        return resolver.Make<Repo>(SaveSlot{.fileName = std::string(fileName),
+                                            .filePath = resolver.Get<DataFolder>().PathOf(fileName),
                                             .cloudKey = cloudKey,
                                             .recordName = TypeIdOf<Record>()->name,
                                             .recordType = TypeOf<Record>(),
                                             .currentVersion = Record{}.dataVersion,
-                                            .scheduler = resolver.Get<Scheduler>()});
+                                            .journal = resolver.Get<SaveJournal>()});
     };
     scope.AddMade<Repo>(make).template As<IPersistentRepository, IRemoteSyncRepository>();
 }
@@ -70,6 +73,8 @@ template <class Repo> void AddRepo(Scope& scope, std::string_view fileName, std:
 } // namespace
 
 void InstallData(Scope& scope) {
+    scope.Add<SaveJournal>();
+    scope.Add<SaveActions>();
     // Repositories are loaded, announced and saved in this order. Players' saves depend on both names.
     AddRepo<DeviceDataRepo>(scope, "device_data.json", "device");
     AddRepo<EvolutionRepo>(scope, "evolution.json", "evolution");

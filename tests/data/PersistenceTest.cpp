@@ -1,3 +1,4 @@
+#include "base/Guard.h"
 #include "base/files/Files.h"
 #include "base/records/Json.h"
 #include "core/messages/SaveMessages.h"
@@ -5,6 +6,7 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/store/PersistentRepoService.h"
+#include "data/store/SaveActions.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/data/support/DataFixture.h"
 
@@ -93,18 +95,62 @@ TEST_F(Persistence, ACommitDuringAWriteIsSavedByTheNext) {
     EXPECT_FALSE(Wallet().IsDirty());
 }
 
-TEST_F(Persistence, SaveAllRunsBesideTheAutomaticPass) {
+TEST_F(Persistence, SaveAllIsAnsweredOnceTheNextCommitIsOnTheDisk) {
     Start();
     Wallet().AddCoins(5);
     Step();
     Get<PlayerDataRepo>().SetSelectedChapter(4);
     const Task<> saveAll = router.PublishAsync(SaveAllCommand{});
-    EXPECT_TRUE(saveAll.IsPending());
+    Step();
+    EXPECT_TRUE(saveAll.IsPending()) << "the commit that was running when it came holds only the coins";
+    EXPECT_EQ(SavedCoins(), 5);
 
-    scheduler.FinishBackgroundWork();
+    Step();
     EXPECT_TRUE(saveAll.IsCompleted());
+    EXPECT_EQ(Saved("player_data.json", "selectedChapter"), 4);
+    const Task<> idle = router.PublishAsync(SaveAllCommand{});
+    EXPECT_TRUE(idle.IsPending());
+    Step();
+    EXPECT_TRUE(idle.IsCompleted()) << "with nothing to write, the next save point answers at once";
+}
+
+// A kill at any moment of a commit leaves each file whole; the journal makes the whole commit whole.
+TEST_F(Persistence, EverythingCommittedBetweenTwoSavePointsReachesTheDiskTogether) {
+    Start();
+    BreakWrites("player_data.json");
+    Wallet().AddCoins(5);
+    Get<PlayerDataRepo>().SetSelectedChapter(4);
+    Step(2);
+    EXPECT_EQ(SavedCoins(), 5);
+    EXPECT_EQ(Saved("player_data.json", "selectedChapter"), 1);
+    Quit();
+    MendWrites("player_data.json");
+
+    Start();
+    EXPECT_EQ(Get<PlayerDataRepo>().GetData().selectedChapter, 4);
+    EXPECT_EQ(Saved("player_data.json", "selectedChapter"), 4);
+    EXPECT_FALSE(files.Has("saves.journal"));
+}
+
+TEST_F(Persistence, AnActionThatSpansFramesIsCommittedWhole) {
+    Start();
+    Guard action = Get<SaveActions>().Begin();
+    Wallet().AddCoins(5);
+    Step(3);
+    EXPECT_EQ(SavedCoins(), 0);
+    Get<PlayerDataRepo>().SetSelectedChapter(4);
+    action.Release();
+    Step(2);
     EXPECT_EQ(SavedCoins(), 5);
     EXPECT_EQ(Saved("player_data.json", "selectedChapter"), 4);
+
+    // An end in the middle of one keeps the last commit.
+    action = Get<SaveActions>().Begin();
+    Wallet().AddCoins(1);
+    Quit();
+    action.Dismiss();
+    EXPECT_EQ(SavedCoins(), 5);
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("in the middle of an action")));
 }
 
 TEST(PersistenceAtTheEnd, QuittingSavesTheLastCommitAndNoOlderWriteUndoesIt) {

@@ -43,8 +43,53 @@ def drive(folder, script, *options, timeout=PATIENCE, **popen):
     return run
 
 
+JOURNAL_HEADING = b"veilgate journal 1\n"
+
+
+def fnv1a(data):
+    hash = 0xcbf29ce484222325
+    for byte in data:
+        hash = ((hash ^ byte) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
+    return hash
+
+
+def read_journal(folder):
+    """The files of a commit that a kill cut short, which the next start puts in place; none unless it is whole."""
+    try:
+        data = (folder / "saves.journal").read_bytes()
+    except OSError:
+        return {}
+    if not data.startswith(JOURNAL_HEADING):
+        return {}
+    files, at = {}, len(JOURNAL_HEADING)
+    while not data.startswith(b"end ", at):
+        name_end = data.find(b"\n", at)
+        size_end = data.find(b"\n", name_end + 1)
+        if name_end < 0 or size_end < 0 or not data[name_end + 1:size_end].isdigit():
+            return {}
+        start, size = size_end + 1, int(data[name_end + 1:size_end])
+        if data[start + size:start + size + 1] != b"\n":
+            return {}
+        files[data[at:name_end].decode()] = data[start:start + size]
+        at = start + size + 1
+    ending = data[at:].split(b" ")
+    if len(ending) != 3 or int(ending[1]) != len(files) or ending[2] != f"{fnv1a(data[:at]):016x}\n".encode():
+        return {}
+    return files
+
+
 def read_save(folder, name):
-    return json.loads((folder / f"{name}.json").read_text())
+    """A record as the next start reads it: from a commit that is still to be put in place, else from its file, else
+    from the copy before that."""
+    file = f"{name}.json"
+    if (journaled := read_journal(folder).get(file)) is not None:
+        return json.loads(journaled)
+    for path in (folder / file, folder / f"{file}.previous"):
+        try:
+            return json.loads(path.read_text())
+        except (OSError, ValueError):
+            continue
+    raise ValueError(f"no copy of {file} can be read")
 
 
 def read_log(folder):

@@ -3,9 +3,11 @@
 #include "backend/session/AuthenticationService.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
+#include "base/tasks/Scheduler.h"
 #include "base/tasks/When.h"
 #include "base/time/IDeviceClock.h"
 #include "data/player/SyncMetadataRepo.h"
+#include "data/store/SaveActions.h"
 #include "platform/analytics/IAnalyticsService.h"
 
 namespace vg {
@@ -145,6 +147,8 @@ Task<bool> CloudSyncService::SyncToCloudAsync(std::vector<IRemoteSyncRepository*
         co_return false;
     }
 
+    // Taken between actions, the records hold each one whole or not at all.
+    co_await _deps.scheduler.WaitUntil([this] { return !_deps.saveActions.IsOpen(); });
     GameLogger::Log(Tag, "[CloudSync] Uploading {0} repos to cloud...", repositories.size());
     CloudObjects objects;
     for (const IRemoteSyncRepository* repository : repositories)

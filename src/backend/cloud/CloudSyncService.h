@@ -10,6 +10,8 @@ class AuthenticationService;
 class IAnalyticsService;
 class IDeviceClock;
 class IRemoteSyncRepository;
+class SaveActions;
+class Scheduler;
 class SyncMetadataRepo;
 class TaskScope;
 struct SyncMetadata;
@@ -25,6 +27,8 @@ public:
         AuthenticationService& authentication;
         IAnalyticsService& analytics;
         IDeviceClock& clock;
+        SaveActions& saveActions;
+        Scheduler& scheduler;
         TaskScope& tasks;
     };
     explicit CloudSyncService(Deps deps) : _deps(std::move(deps)) {}

@@ -20,11 +20,8 @@ std::string FolderOf(const std::string& path) {
 }
 
 void Replace(const std::string& path, std::string_view content, const std::string* previousPath) {
-    const std::string draftPath = path + ".tmp";
-    OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    const std::string draftPath = WriteDraft(path, content);
     try {
-        draft.Write(content);
-        draft.Sync();
         if (previousPath) RenameFile(path, *previousPath);
         if (!RenameFile(draftPath, path)) throw FileError("{} vanished while it was written", draftPath);
     } catch (const FileError&) {
@@ -32,7 +29,7 @@ void Replace(const std::string& path, std::string_view content, const std::strin
         throw;
     }
     // A rename is a change of the folder, and can be lost like any other until the folder is synced.
-    OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
+    SyncFolder(FolderOf(path));
 }
 
 } // namespace
@@ -47,6 +44,27 @@ void ReplaceFile(const std::string& path, std::string_view content) { Replace(pa
 void ReplaceFileKeepingPrevious(const std::string& path, std::string_view content, const std::string& previousPath) {
     Replace(path, content, &previousPath);
 }
+
+bool RemoveFile(const std::string& path) {
+    if (::unlink(path.c_str()) == 0) return true;
+    if (errno == ENOENT) return false;
+    throw FileError("Cannot remove {}: {}", path, std::generic_category().message(errno));
+}
+
+std::string WriteDraft(const std::string& path, std::string_view content) {
+    std::string draftPath = path + ".tmp";
+    try {
+        OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+        draft.Write(content);
+        draft.Sync();
+    } catch (const FileError&) {
+        ::unlink(draftPath.c_str());
+        throw;
+    }
+    return draftPath;
+}
+
+void SyncFolder(const std::string& folder) { OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync(); }
 
 bool RenameFile(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) == 0) return true;

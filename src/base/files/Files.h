@@ -29,4 +29,13 @@ void ReplaceFileKeepingPrevious(const std::string& path, std::string_view conten
 /// Renames a file, replacing any file at `to`. False when there is no file at `from`.
 bool RenameFile(const std::string& from, const std::string& to);
 
+/// False when there is no such file.
+bool RemoveFile(const std::string& path);
+
+/// Writes `path`.tmp, whole and on the disk, ready to be renamed into place, and gives its path.
+std::string WriteDraft(const std::string& path, std::string_view content);
+
+/// Makes the renames and removals in the folder last through a power cut.
+void SyncFolder(const std::string& folder);
+
 } // namespace vg

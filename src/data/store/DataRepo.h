@@ -20,7 +20,7 @@ public:
     using Record = T;
 
     explicit DataRepo(SaveSlot slot) : Repository(std::move(slot)) {}
-    /// Saves, so that no way of ending or restarting the game loses a commit.
+    /// Saves what came after the persistence service's last commit, so that no way of ending the game loses a commit.
     ~DataRepo() override { Close(); }
 
     T& GetData() { return _runtimeData; }

@@ -1,8 +1,18 @@
 #pragma once
 
-#include "base/tasks/Task.h"
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace vg {
+
+/// A repository's record as text, taken for a commit.
+struct RecordSnapshot {
+    std::string fileName;
+    std::string text;
+    /// Which of the repository's commits the text holds.
+    std::int64_t revision = 0;
+};
 
 /// A repository as the persistence service drives it.
 class IPersistentRepository {
@@ -11,9 +21,10 @@ public:
 
     /// Reads the save file, once, at the start. A repository whose load has thrown is never saved.
     virtual void Load() = 0;
-    /// Writes the record as it is now, in the background, and throws when that fails. Gives false, and does nothing,
-    /// while an earlier write is still running.
-    virtual Task<bool> SaveAsync() = 0;
+    /// The record as it is now, for the next commit. None when there is nothing to write.
+    virtual std::optional<RecordSnapshot> TakeSnapshot() const = 0;
+    /// Once the commit that holds the snapshot of this revision is on the disk.
+    virtual void MarkSaved(std::int64_t revision) = 0;
     /// Whether there is a commit that is still to be written.
     virtual bool IsDirty() const = 0;
     virtual bool NeedsNotification() const = 0;

@@ -9,54 +9,92 @@
 #include "core/messages/SaveMessages.h"
 #include "core/text/Loc.h"
 #include "data/store/IPersistentRepository.h"
-
-#include <algorithm>
+#include "data/store/SaveActions.h"
+#include "data/store/SaveJournal.h"
 
 namespace vg {
 
 PersistentRepoService::PersistentRepoService(Deps deps) : _deps(std::move(deps)) {
-    // Made now, the repositories are destroyed, and so saved for the last time, after all that is made later.
-    for (IPersistentRepository* repository : _deps.repositories) _entries.push_back({*repository});
-
+    // Made now, the repositories are destroyed after this, and after all that is made later.
+    _repositories.assign(_deps.repositories.begin(), _deps.repositories.end());
     _saveAllRoute =
         _deps.router.Subscribe<SaveAllCommand>([this]() -> Task<> { return _deps.tasks.Spawn(SaveAllAsync()); });
     _saveAllRoute.EndWith(_deps.tasks.GetLifetime());
 }
 
+PersistentRepoService::~PersistentRepoService() {
+    FileJournal& journal = _deps.journal.Journal();
+    journal.Close();
+    if (_deps.actions.IsOpen()) {
+        // Half an action must not reach the disk: the last commit stands.
+        GameLogger::LogWarning("DATA", "The game ended in the middle of an action, whose changes are not saved");
+        _deps.journal.Abandon();
+        return;
+    }
+    Commit last = TakeCommit();
+    if (RunLogged("DATA", [&] { journal.CommitLast(std::move(last.contents)); }))
+        for (const Saved& saved : last.saved) saved.repository.MarkSaved(saved.revision);
+}
+
 void PersistentRepoService::Initialize() {
-    for (Entry& entry : _entries) RunLogged("DATA", [&] { entry.repository.Load(); });
+    // A commit that a kill interrupted is finished before anything reads the files.
+    _deps.journal.Journal().Recover();
+    for (IPersistentRepository* repository : _repositories) RunLogged("DATA", [&] { repository->Load(); });
 }
 
 void PersistentRepoService::Tick() {
-    for (Entry& entry : _entries)
-        if (entry.repository.NeedsNotification()) entry.repository.NotifyDataChanged();
+    for (IPersistentRepository* repository : _repositories)
+        if (repository->NeedsNotification()) repository->NotifyDataChanged();
 
-    if (_currentSaveTask.IsPending()) return;
-    if (std::ranges::any_of(_entries, [this](const Entry& entry) { return IsDueForSave(entry); }))
-        _currentSaveTask = _deps.tasks.Spawn(AutoSaveDirtyRepositoriesAsync());
+    // A save point waits for the running commit, and for every action to end.
+    if (_currentSaveTask.IsPending() || _deps.actions.IsOpen() || !IsDue()) return;
+    Commit commit = TakeCommit();
+    if (commit.contents.empty()) {
+        for (const TaskSource<>& waiter : std::exchange(_saveAllWaiters, {})) waiter.Complete();
+        return;
+    }
+    _currentSaveTask = _deps.tasks.Spawn(CommitAsync(std::move(commit), std::exchange(_saveAllWaiters, {})));
 }
 
-Task<> PersistentRepoService::AutoSaveDirtyRepositoriesAsync() {
-    for (std::size_t i = 0; i < _entries.size(); ++i)
-        if (IsDueForSave(_entries[i])) co_await SaveAsync(i);
+bool PersistentRepoService::IsDue() const {
+    return !_saveAllWaiters.empty() || _deps.scheduler.UnscaledTime() >= _retryTime.value_or(0);
 }
 
-Task<> PersistentRepoService::SaveAllAsync() {
-    for (std::size_t i = 0; i < _entries.size(); ++i)
-        if (_entries[i].repository.IsDirty()) co_await SaveAsync(i);
+PersistentRepoService::Commit PersistentRepoService::TakeCommit() const {
+    Commit commit;
+    for (IPersistentRepository* repository : _repositories) {
+        std::optional<RecordSnapshot> snapshot = repository->TakeSnapshot();
+        if (!snapshot) continue;
+        commit.saved.push_back({*repository, snapshot->revision});
+        commit.contents.insert_or_assign(std::move(snapshot->fileName), std::move(snapshot->text));
+    }
+    return commit;
 }
 
-Task<> PersistentRepoService::SaveAsync(std::size_t index) {
-    Entry& entry = _entries[index];
+Task<> PersistentRepoService::CommitAsync(Commit commit, std::vector<TaskSource<>> waiters) {
     try {
-        if (co_await entry.repository.SaveAsync()) entry.retryTime.reset();
+        const bool isMade = co_await _deps.scheduler.RunInBackground(
+            [journal = _deps.journal.Shared(), contents = std::move(commit.contents)]() mutable {
+                return journal->Commit(std::move(contents));
+            });
+        if (isMade)
+            for (const Saved& saved : commit.saved) saved.repository.MarkSaved(saved.revision);
+        _retryTime.reset();
+        for (const TaskSource<>& waiter : waiters) waiter.Complete();
     } catch (const Error& error) {
-        if (entry.retryTime)
+        if (_retryTime)
             WarnPlayer();
         else
             GameLogger::LogError("DATA", "Failed to save data: {}", error.what());
-        entry.retryTime = _deps.scheduler.UnscaledTime() + RetrySeconds;
+        _retryTime = _deps.scheduler.UnscaledTime() + RetrySeconds;
+        for (const TaskSource<>& waiter : waiters) waiter.Fail(std::current_exception());
     }
+}
+
+Task<> PersistentRepoService::SaveAllAsync() {
+    const TaskSource<> committed;
+    _saveAllWaiters.push_back(committed);
+    co_await committed;
 }
 
 /// Players don't read logs, and would learn only at the next start that nothing was kept.
@@ -67,10 +105,6 @@ void PersistentRepoService::WarnPlayer() {
     if (now < _nextWarningTime) return;
     _nextWarningTime = now + SecondsBetweenWarnings;
     _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Common/CannotSave"), SecondsOnScreen});
-}
-
-bool PersistentRepoService::IsDueForSave(const Entry& entry) const {
-    return entry.repository.IsDirty() && _deps.scheduler.UnscaledTime() >= entry.retryTime.value_or(0);
 }
 
 } // namespace vg

@@ -1,47 +1,24 @@
 #include "data/store/Repository.h"
 
-#include "base/Guard.h"
 #include "base/files/Files.h"
-#include "base/files/SafeFile.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
-#include "base/tasks/Scheduler.h"
-
-#include <mutex>
+#include "data/store/SaveJournal.h"
 
 namespace vg {
 
-/// A repository's file, shared with its background writes, which may outlive it.
-class SaveWriter final {
-public:
-    explicit SaveWriter(std::string path) : _file(std::move(path)) {}
-
-    const SafeFile& File() const { return _file; }
-
-    void Write(std::string_view text) {
-        const std::lock_guard lock(_mutex);
-        if (!_isClosed) _file.Write(text);
-    }
-
-    /// Waits for a write that has begun, and turns away those that haven't: they would put older text over newer.
-    void Close() {
-        const std::lock_guard lock(_mutex);
-        _isClosed = true;
-    }
-
-private:
-    SafeFile _file;
-    std::mutex _mutex;
-    bool _isClosed = false;
-};
-
-Repository::Repository(SaveSlot slot) : _slot(std::move(slot)), _writer(std::make_shared<SaveWriter>(_slot.filePath)) {}
+Repository::Repository(SaveSlot slot) : _slot(std::move(slot)), _file(_slot.filePath) {}
 
 Repository::~Repository() = default;
 
 void Repository::Load() {
-    const SafeFile::Found found = _writer->File().Read(
-        [this](std::string_view text) { Deserialize(Json::Parse(text, _slot.recordName), _slot.recordName); });
+    const auto accept = [this](std::string_view text) {
+        Deserialize(Json::Parse(text, _slot.recordName), _slot.recordName);
+    };
+    // A commit whose files could not be replaced at the start holds the newest content.
+    const std::string* pending = _slot.journal.Journal().Pending(_slot.fileName);
+    const SafeFile::Found found =
+        pending && RunLogged("DATA", [&] { accept(*pending); }) ? SafeFile::Found::Latest : _file.Read(accept);
     _savedRevision = _revision;
     switch (found) {
     case SafeFile::Found::Latest: break;
@@ -59,7 +36,7 @@ void Repository::Load() {
 
 void Repository::CreateFile() {
     try {
-        _writer->Write(Serialize());
+        _file.Write(Serialize());
     } catch (const FileError&) {
         // No file means nothing to lose. The regular save reports the failure, and keeps trying.
         MarkDirty();
@@ -75,18 +52,14 @@ void Repository::Migrate() {
     MarkDirty();
 }
 
-Task<bool> Repository::SaveAsync() {
-    if (!_isLoaded || _isSaving) co_return false;
-    const Guard saving = Guard::Raise(_isSaving);
-    const std::int64_t revision = _revision;
-    co_await _slot.scheduler.RunInBackground([writer = _writer, text = Serialize()] { writer->Write(text); });
-    _savedRevision = revision;
-    co_return true;
+std::optional<RecordSnapshot> Repository::TakeSnapshot() const {
+    if (!IsDirty()) return std::nullopt;
+    return RecordSnapshot{_slot.fileName, Serialize(), _revision};
 }
 
 void Repository::Close() {
-    _writer->Close();
-    if (IsDirty()) RunLogged("DATA", [this] { _writer->File().Write(Serialize()); });
+    if (IsDirty() && !_slot.journal.IsAbandoned())
+        RunLogged("DATA", [this] { _slot.journal.Journal().CommitLast({{_slot.fileName, Serialize()}}); });
 }
 
 void Repository::NotifyDataChanged() {

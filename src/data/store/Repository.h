@@ -1,11 +1,12 @@
 #pragma once
 
+#include "base/files/SafeFile.h"
 #include "data/store/IPersistentRepository.h"
 #include "data/store/IRemoteSyncRepository.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,18 +14,18 @@
 namespace vg {
 
 class Json;
-class SaveWriter;
-class Scheduler;
+class SaveJournal;
 class TypeInfo;
 
 /// Where and in which form one repository keeps its record. InstallData gives each repository its own.
 struct SaveSlot {
+    std::string fileName;
     std::string filePath;
     std::string_view cloudKey;
     std::string_view recordName;
     const TypeInfo& recordType;
     int currentVersion;
-    Scheduler& scheduler;
+    SaveJournal& journal;
 };
 
 /// The half of `DataRepo<T>` that is the same for every record: loading, migrating, saving and the cloud copy.
@@ -40,7 +41,8 @@ public:
     }
 
     void Load() final;
-    Task<bool> SaveAsync() final;
+    std::optional<RecordSnapshot> TakeSnapshot() const final;
+    void MarkSaved(std::int64_t revision) final { _savedRevision = std::max(_savedRevision, revision); }
     bool IsDirty() const final { return _isLoaded && _savedRevision != _revision; }
     bool NeedsNotification() const final { return _needsNotification; }
     void NotifyDataChanged() final;
@@ -58,7 +60,8 @@ protected:
     /// anything that has the right type.
     virtual void MendDamage() {}
 
-    /// Waits for a running write and saves what is dirty. For the destructor of the class that holds the record.
+    /// Saves a commit that came after the persistence service's last one. For the destructor of the class that holds
+    /// the record.
     void Close();
 
 private:
@@ -75,13 +78,12 @@ private:
     void MarkDirty() { ++_revision; }
 
     SaveSlot _slot;
-    std::shared_ptr<SaveWriter> _writer;
+    SafeFile _file;
     // Commits are counted, so that one that comes during a write is not taken for saved.
     std::int64_t _revision = 0;
     std::int64_t _savedRevision = 0;
     bool _needsNotification = false;
     bool _isLoaded = false;
-    bool _isSaving = false;
 };
 
 } // namespace vg
