@@ -170,7 +170,8 @@ TEST(PersistenceAtTheEnd, QuittingSavesTheLastCommitAndNoOlderWriteUndoesIt) {
 }
 
 TEST_F(Persistence, ADamagedFileIsSetAsideAndCostsOnlyTheLastWrite) {
-    for (const std::string damage : {R"({"dataVersion":2,"coi)", "", "\xff\x01garbage", "null", R"({"coins":"7"})"}) {
+    for (const std::string damage : {R"({"dataVersion":2,"coi)", "", "\xff\x01garbage", "null", R"({"coins":"7"})",
+                                     R"({"dataVersion":null,"coins":null,"gems":null})"}) {
         files.Write("inventory_data.json.previous", R"({"dataVersion":2,"coins":10})");
         files.Write(WalletFile, damage);
         log.errors.clear();
@@ -246,8 +247,8 @@ TEST_F(Persistence, ARepositoryThatFailedToLoadIsNeverSavedOrUploaded) {
 TEST_F(Persistence, OnlyARealRecordIsTakenFromTheCloud) {
     files.Write(WalletFile, R"({"dataVersion":2,"coins":10,"gems":3})");
     Start();
-    for (const char* text :
-         {"{}", "[]", "", R"({"coins":1})", R"({"dataVersion":null})", R"({"dataVersion":2,"coins":1,"gems":[]})"})
+    for (const char* text : {"{}", "[]", "", R"({"coins":1})", R"({"dataVersion":null})",
+                             R"({"dataVersion":2,"coins":1,"gems":[]})", R"({"dataVersion":2,"coins":null})"})
         EXPECT_THROW(Wallet().SetDataFromCloud(text), JsonError) << text;
     EXPECT_EQ(Wallet().GetData().coins, 10);
     EXPECT_FALSE(Wallet().IsDirty());

@@ -117,8 +117,12 @@ void RecordType::Read(const Json& json, void* value, ReadContext& context) const
     for (const Json::Member& member : json.AsObject()) {
         const FieldInfo* field = FindField(member.key);
         if (!field) continue;
-        // Null empties an optional field, and counts as a missing key for all others.
-        if (member.value.IsNull() && !dynamic_cast<const OptionalType*>(&field->type())) continue;
+        // Null empties an optional field. For all others it counts as a missing key, except in a save: that is written
+        // whole by the game, and a null in it means damage.
+        if (member.value.IsNull() && !dynamic_cast<const OptionalType*>(&field->type())) {
+            if (context.missingKeys != MissingKeys::Zero) continue;
+            ReadAt(context, field->name, [] { throw JsonError("null where a value belongs"); });
+        }
         ReadAt(context, field->name, [&] { field->type().Read(member.value, field->access(value), context); });
     }
 }

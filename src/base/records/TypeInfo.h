@@ -18,7 +18,8 @@ class Json;
 
 /// What a field holds after reading JSON that lacks its key.
 enum class MissingKeys {
-    /// 0, false or empty. For saves, whose migrations recognise the fields that an older file didn't have.
+    /// 0, false or empty, and null is an error. For saves, whose migrations recognise the fields that an older file
+    /// didn't have, and which the game writes whole.
     Zero,
     /// What the constructor gave it. For tables.
     Default,

@@ -72,7 +72,11 @@ TEST(Records, WhateverIsWrittenCanBeRead) {
 TEST(Records, MissingKeysFollowTheMode) {
     const Json json = Json::Parse(R"({"best":{"metal":"Gold"},"blades":[{},{}],"name":null,"other":1})", "test");
 
-    const auto zero = FromJson<Crate>(json, "test", MissingKeys::Zero);
+    // A save is written whole, so a null in it is damage.
+    EXPECT_THAT([&] { FromJson<Crate>(json, "test", MissingKeys::Zero); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("test: at name: null")));
+    const auto zero = FromJson<Crate>(Json::Parse(R"({"best":{"metal":"Gold"},"blades":[{},{}],"other":1})", "test"),
+                                      "test", MissingKeys::Zero);
     EXPECT_EQ(std::tuple(zero.name, zero.coins, zero.best.edge, zero.blades[1].edge), std::tuple("", 0, 0, 0));
     EXPECT_EQ(zero.unlisted, 3);
 
