@@ -92,6 +92,18 @@ def read_save(folder, name):
     raise ValueError(f"no copy of {file} can be read")
 
 
+def read_events(folder):
+    """The analytics events, one a line. A line that doesn't parse, as a full disk may leave, is skipped."""
+    path = folder / "analytics.jsonl"
+    events = []
+    for line in path.read_text(errors="replace").splitlines() if path.exists() else []:
+        try:
+            events.append(json.loads(line))
+        except ValueError:
+            continue
+    return events
+
+
 def read_log(folder):
     log = folder / "game.log"
     return log.read_text(errors="replace") if log.exists() else ""

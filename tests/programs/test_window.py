@@ -10,7 +10,7 @@ import subprocess
 import time
 import unittest
 
-from harness import GAME, PATIENCE, ProgramTest, drive, logged_errors, read_log, read_save, wait_until
+from harness import GAME, PATIENCE, ProgramTest, drive, logged_errors, read_events, read_log, read_save, wait_until
 
 CANVAS_WIDTH, CANVAS_HEIGHT = 1440, 2560
 
@@ -80,8 +80,7 @@ class Window(ProgramTest):
         wait_until(what, lambda: self.assertIsNone(self.game.poll(), "the game has ended") or condition(), meanwhile)
 
     def count_events(self, word):
-        events = self.folder / "analytics.jsonl"
-        return events.read_text().count(f'"{word}"') if events.exists() else 0
+        return sum(json.dumps(event).count(f'"{word}"') for event in read_events(self.folder))
 
     def until_event(self, word, action=lambda: None, times=1):
         self.wait_for(word, lambda: self.count_events(word) >= times, action)

@@ -14,7 +14,8 @@ class LogFile final {
 public:
     explicit LogFile(std::string path, std::size_t maxSize = 1 << 20);
 
-    /// Adds the line and a line break. May be called from any thread. False when it could not be written.
+    /// Adds the line and a line break. May be called from any thread. False when it could not be written, and then
+    /// nothing of it is left in the file.
     bool Append(std::string_view line);
 
 private:

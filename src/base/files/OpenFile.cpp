@@ -50,6 +50,10 @@ void OpenFile::Write(std::string_view bytes) {
     }
 }
 
+void OpenFile::Truncate(std::size_t size) {
+    if (::ftruncate(_descriptor, static_cast<off_t>(size)) != 0) Fail("truncate");
+}
+
 void OpenFile::Sync() {
     // EINVAL: the file system has no such operation for this kind of file, so there is nothing to wait for.
     if (::fsync(_descriptor) != 0 && errno != EINVAL) Fail("write");

@@ -18,6 +18,8 @@ public:
     std::size_t Size() const;
     std::string ReadAll(std::size_t maxSize);
     void Write(std::string_view bytes);
+    /// Cuts the file back to `size` bytes.
+    void Truncate(std::size_t size);
     /// Returns once everything written is on the disk.
     void Sync();
     /// Claims the file until it is closed. False when it is claimed through another descriptor.

@@ -6,8 +6,11 @@
 #include "tests/base/support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace vg {
 namespace {
@@ -68,6 +71,26 @@ TEST(LogFile, StartsAgainAtItsLimit) {
         LogFile(folder.PathOf("log"), 12).Append(line);
     EXPECT_EQ(folder.Read("log.old"), "three\nfour\n");
     EXPECT_EQ(folder.Read("log"), "a line that\n");
+}
+
+TEST(LogFile, ALineThatFindsTheDiskFullLeavesNothingOfItself) {
+    const TempFolder folder;
+    LogFile log(folder.PathOf("log"));
+    ASSERT_TRUE(log.Append("first"));
+    {
+        // Room for three more bytes, as on a disk that is about to be full.
+        rlimit limit{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit unlimited = limit;
+        limit.rlim_cur = 9;
+        const auto signalHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_FALSE(log.Append("second"));
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
+        std::signal(SIGXFSZ, signalHandler);
+    }
+    EXPECT_TRUE(log.Append("third"));
+    EXPECT_EQ(folder.Read("log"), "first\nthird\n");
 }
 
 } // namespace
