@@ -67,7 +67,7 @@ TEST_F(GameClock, TrustsTheWebOnlyOnceItHasAnsweredAndAsksSparingly) {
     EXPECT_NEAR((clock.TryGetUtcNow().value() - DateTime(2026, 3, 9, 16)).TotalSeconds(), 302, 0.2);
 }
 
-TEST_F(GameClock, LocalTimeIsTrustedAtOnceAndNeverGoesBackBetweenRuns) {
+TEST_F(GameClock, LocalTimeIsTrustedAtOnceAndGoesBackBetweenRunsOnlyFromFarAhead) {
     scope.Start();
     RunFrames(2);
     EXPECT_TRUE(Get<ITimestampProvider>().TryGetUtcNow());
@@ -81,7 +81,13 @@ TEST_F(GameClock, LocalTimeIsTrustedAtOnceAndNeverGoesBackBetweenRuns) {
     const DateTime later = host.Clock().UtcNow().Date().AddDays(3);
     host.Clock().SetUtcNow(later);
     EXPECT_EQ(readInNewRun(), later.ToUnixSeconds());
-    host.Clock().SetUtcNow(later.AddDays(-2));
+    host.Clock().SetUtcNow(later.AddHours(-20));
+    EXPECT_EQ(readInNewRun(), later.ToUnixSeconds());
+
+    // A start dated 2100, and then one today.
+    host.Clock().SetUtcNow(DateTime(2100, 1, 1));
+    EXPECT_EQ(readInNewRun(), DateTime(2100, 1, 1).ToUnixSeconds());
+    host.Clock().SetUtcNow(later);
     EXPECT_EQ(readInNewRun(), later.ToUnixSeconds());
 }
 

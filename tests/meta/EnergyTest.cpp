@@ -76,6 +76,16 @@ TEST_F(EnergyTest, ADueRefillNeverCutsAGiftAndABrokenIntervalIsIgnored) {
     EXPECT_EQ(Get<EnergyRepo>().GetData().nextRefreshTimestamp, 0);
 }
 
+TEST_F(EnergyTest, AStartWithTheClockFarAheadHoldsUpNoRefill) {
+    ASSERT_TRUE(energy.TrySpendEnergy());
+    // What a start in 2100 leaves behind, when the clock has come back since.
+    Get<EnergyRepo>().UpdateNextRefreshTime(DateTime(2100, 1, 1).ToUnixSeconds() + Interval);
+    Pass(0);
+    EXPECT_NEAR(static_cast<double>(energy.SecondsUntilRefill().value()), Interval, 2);
+    Pass(Interval);
+    EXPECT_EQ(energy.GetCurrentEnergy(), 46);
+}
+
 TEST_F(EnergyTest, AdvertsPayThreeTimesAGameDay) {
     const auto& toasts = Record<ShowGlobalInfoCommand>();
     auto& refills = Get<EnergyRefillService>();

@@ -48,7 +48,11 @@ Task<std::optional<DateTime>> LocalTimeSource::ReadAsync() {
 
 DateTime LocalTimeSource::ReadAndRemember() {
     const double now = _deps.clock.MonotonicSeconds();
-    _latest = std::max(_deps.clock.UtcNow(), _latest.AddSeconds(now - _latestAt));
+    const DateTime device = _deps.clock.UtcNow();
+    const DateTime counted = _latest.AddSeconds(now - _latestAt);
+    // A clock put back by a little is held; one that was set far ahead and then put right is believed, since holding
+    // on to that time would stop every timer and every day's reset until then.
+    _latest = counted > device.AddDays(1) ? device : std::max(device, counted);
     _latestAt = now;
     _deps.settings.SetString(LatestTimeKey, std::to_string(_latest.ToUnixSeconds()));
     return _latest;

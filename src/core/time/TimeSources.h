@@ -37,7 +37,7 @@ private:
     std::string _url;
 };
 
-/// The device's clock, held from ever going back, even between runs.
+/// The device's clock, held from going back, even between runs, by up to a game day.
 class LocalTimeSource final : public ITimeSource {
 public:
     struct Deps {

@@ -73,7 +73,9 @@ void EnergyService::Update() {
 void EnergyService::Refill() {
     const std::int64_t now = Now();
     const std::int64_t due = _deps.energy.GetData().nextRefreshTimestamp;
-    if (due == 0) return SetNextRefill(now + Interval());
+    // A refill due more than an interval from now was set while the device's clock ran ahead. It comes an interval
+    // from now, as after a spend.
+    if (due == 0 || due - now > Interval()) return SetNextRefill(now + Interval());
     if (now < due) return;
 
     // Refills stay on the grid of the first one, so that no time is lost or counted twice, however seldom we look.
