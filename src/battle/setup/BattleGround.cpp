@@ -54,7 +54,7 @@ void InstallBattleGround(Scope& scope) {
 
     scope.Add<SystemSlots>();
     scope.Add<ViewCatalog>();
-    scope.Add<ViewPools>().As<IViewSpawner>();
+    scope.Add<ViewPools>().As<IViewSpawner>().As<IEntitySpawner>();
     scope.Add<ColliderEntityRegistry>();
     scope.Add<EnemyFinder>();
 

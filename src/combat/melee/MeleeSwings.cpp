@@ -1,5 +1,6 @@
 #include "combat/melee/MeleeSwings.h"
 
+#include "combat/common/IEntitySpawner.h"
 #include "combat/common/Multipliers.h"
 #include "combat/components/BulletRequests.h"
 #include "combat/components/Bullets.h"
@@ -13,7 +14,6 @@
 #include "combat/melee/MeleeRules.h"
 #include "combat/shots/Aim.h"
 #include "combat/targets/TargetGrid.h"
-#include "combat/views/IViewSpawner.h"
 #include "config/tuning/GameplayConfig.h"
 
 #include <algorithm>

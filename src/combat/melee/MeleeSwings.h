@@ -7,7 +7,7 @@
 namespace vg {
 
 class ElementalEffectApplier;
-class IViewSpawner;
+class IEntitySpawner;
 class RandomSource;
 class World;
 struct GameplayConfig;
@@ -23,7 +23,7 @@ public:
     struct Deps {
         World& world;
         RandomSource& random;
-        IViewSpawner& views;
+        IEntitySpawner& views;
         ElementalEffectApplier& elements;
         const GameplayConfig& gameplay;
     };

@@ -1,5 +1,6 @@
 #include "combat/orbitals/OrbitalSpawner.h"
 
+#include "combat/common/IEntitySpawner.h"
 #include "combat/common/Multipliers.h"
 #include "combat/components/Elements.h"
 #include "combat/components/HeroAbility.h"
@@ -7,7 +8,6 @@
 #include "combat/components/Runes.h"
 #include "combat/orbitals/OrbitalKinds.h"
 #include "combat/orbitals/OrbitalMotion.h"
-#include "combat/views/IViewSpawner.h"
 #include "config/tuning/GameplayConfig.h"
 #include "config/tuning/OrbitalConfig.h"
 

@@ -6,7 +6,7 @@
 
 namespace vg {
 
-class IViewSpawner;
+class IEntitySpawner;
 class World;
 struct GameplayConfig;
 struct OrbitalConfig;
@@ -16,7 +16,7 @@ class OrbitalSpawner final {
 public:
     struct Deps {
         World& world;
-        IViewSpawner& views;
+        IEntitySpawner& views;
         const OrbitalConfig& orbitalConfig;
         const GameplayConfig& gameplay;
     };

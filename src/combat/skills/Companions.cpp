@@ -1,11 +1,11 @@
 #include "combat/skills/Companions.h"
 
 #include "base/math/RandomSource.h"
+#include "combat/common/IEntitySpawner.h"
 #include "combat/components/HeroAbility.h"
 #include "combat/shots/Aim.h"
 #include "combat/shots/Cadence.h"
 #include "combat/skills/SkillGate.h"
-#include "combat/views/IViewSpawner.h"
 
 namespace vg {
 namespace {
@@ -70,7 +70,7 @@ Vec2 RandomWanderOffset(float minDistance, float maxDistance, RandomSource& rand
 
 namespace Companions {
 
-Entity SpawnArcher(World& world, IViewSpawner& views, RandomSource& random, const ElvenArchersAbility& ability,
+Entity SpawnArcher(World& world, IEntitySpawner& views, RandomSource& random, const ElvenArchersAbility& ability,
                    int index) {
     const Entity archer = views.SpawnEntity(ChooseArcherViewId(index, ability, random), {});
     if (!archer) return {};

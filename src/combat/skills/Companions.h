@@ -7,7 +7,7 @@
 
 namespace vg {
 
-class IViewSpawner;
+class IEntitySpawner;
 class RandomSource;
 class World;
 struct ElvenArchersAbility;
@@ -25,7 +25,7 @@ namespace CompanionMovementUtil {
 namespace Companions {
 
 /// The first two look different from each other. The null entity for an unknown view.
-Entity SpawnArcher(World& world, IViewSpawner& views, RandomSource& random, const ElvenArchersAbility& ability,
+Entity SpawnArcher(World& world, IEntitySpawner& views, RandomSource& random, const ElvenArchersAbility& ability,
                    int index);
 /// Puts the whole band on a fresh ring at once.
 void ReindexSectors(const World& world, std::span<const Entity> band, Vec2 owner, RandomSource& random);

@@ -1,12 +1,12 @@
 #include "combat/skills/ShadowClone.h"
 
+#include "combat/common/IEntitySpawner.h"
 #include "combat/components/Gear.h"
 #include "combat/components/Hero.h"
 #include "combat/components/HeroAbility.h"
 #include "combat/components/Melee.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Shooters.h"
-#include "combat/views/IViewSpawner.h"
 
 namespace vg {
 namespace {
@@ -43,7 +43,7 @@ void UpdateMode(ShadowModeComponent& mode, const ShadowAbility& ability, bool is
     mode.explosionBlackChance = ability.shadowExplosionBlackChance;
 }
 
-Entity Summon(World& world, IViewSpawner& views, Entity owner, const ShadowAbility& ability) {
+Entity Summon(World& world, IEntitySpawner& views, Entity owner, const ShadowAbility& ability) {
     const float facing = FacingOf(world, owner);
     const Vec2 ahead{Sign(facing), 0};
     const float distance = Length({ability.shadowOffsetX, ability.shadowOffsetY});

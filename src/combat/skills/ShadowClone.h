@@ -4,7 +4,7 @@
 
 namespace vg {
 
-class IViewSpawner;
+class IEntitySpawner;
 class World;
 struct ShadowAbility;
 
@@ -15,7 +15,7 @@ namespace ShadowClone {
 /// Tells the owner's weapons whether a shadow is out, and what it is worth.
 void UpdateMode(ShadowModeComponent& mode, const ShadowAbility& ability, bool isOut);
 /// Calls one up at the owner's back. The null entity for an unknown view.
-Entity Summon(World& world, IViewSpawner& views, Entity owner, const ShadowAbility& ability);
+Entity Summon(World& world, IEntitySpawner& views, Entity owner, const ShadowAbility& ability);
 /// Slides round to the owner's back, and copies its weapon, aim and swing.
 void Mimic(World& world, Entity clone, Entity owner, float deltaTime);
 

@@ -34,7 +34,7 @@ void PvpScope::Configure(Scope& scope) {
 
     scope.Add<ViewCatalog>();
     InstallBulletViews(scope, scope.Get<ViewCatalog>());
-    scope.Add<ViewPools>().As<IViewSpawner>();
+    scope.Add<ViewPools>().As<IViewSpawner>().As<IEntitySpawner>();
     scope.Add<ColliderEntityRegistry>();
     scope.Add<ElementalEffectApplier>();
     scope.Add<Pvp_StatBuilder>();

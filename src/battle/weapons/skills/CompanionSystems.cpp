@@ -9,6 +9,7 @@
 #include "combat/shots/Aim.h"
 #include "combat/shots/Cadence.h"
 #include "combat/skills/Companions.h"
+#include "combat/views/IViewSpawner.h"
 #include "config/tuning/GameplayConfig.h"
 
 namespace vg {

@@ -5,6 +5,7 @@
 #include "combat/components/HeroEvents.h"
 #include "combat/shots/Cadence.h"
 #include "combat/skills/ShadowClone.h"
+#include "combat/views/IViewSpawner.h"
 #include "core/messages/AudioMessages.h"
 
 namespace vg {
