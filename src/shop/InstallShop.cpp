@@ -16,6 +16,8 @@
 #include "shop/offers/piggy/PiggyBankBadge.h"
 #include "shop/offers/piggy/PiggyBankService.h"
 #include "shop/offers/revival/RevivalPackPurchaseService.h"
+#include "shop/offers/starter/StarterPackBadge.h"
+#include "shop/offers/starter/StarterPackService.h"
 #include "shop/screen/ShopController.h"
 #include "shop/store/IapService.h"
 #include "shop/store/LocalStore.h"
@@ -48,6 +50,10 @@ void InstallOffers(Scope& scope) {
     scope.Add<MonthlyCardOffer>();
     scope.Add<AdFreeHandler>().As<IAdFreeOffer>();
     scope.Add<MonthlyCardBadge>().As<ILobbyBadge>();
+
+    scope.Add<StarterPackPurchaseService>().As<IBootstrapConfigurationCompleted>();
+    scope.Add<StarterPackService>().As<IBootstrapConfigurationCompleted, ILobbyActionProvider>();
+    scope.Add<StarterPackBadge>().As<ILobbyBadge>();
 
     scope.Add<PiggyBankService>()
         .As<IBootstrapConfigurationCompleted, IPiggyBankBannerProvider, ILobbyActionProvider>();

@@ -26,7 +26,8 @@ constexpr std::string_view Answers[] = {
     "Popup_Win_Loose/confirmButton",         "Popup_PlayerLevelUp/claimButton",
     "Popup_NewFeatures/closeButton",         "Popup_Reward/closeButton",
     "Popup_ChestReveal/closeButton",         "Popup_RateUs/closeButton",
-    "InsufficientCurrencyPopup/closeButton",
+    "InsufficientCurrencyPopup/closeButton", "Popup_StarterPack/closeButton",
+    "Popup_PiggyBank/closeButton",
 };
 
 /// None while it is out of sight, covered or switched off.

@@ -20,6 +20,7 @@
 #include "tests/engine/support/ScreenActions.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "ui/lobby/LobbyAction.h"
+#include "ui/popups/PopupLoader.h"
 
 #include <gmock/gmock.h>
 
@@ -68,9 +69,10 @@ protected:
     bool FollowTheLobby() {
         for (int waited = 0; waited < 20; ++waited) {
             RunSeconds(0.5f);
-            for (const char* path : {"Popup_Highlight/bubble", "Popup_NewFeatures/closeButton",
-                                     "Popup_Reward/closeButton", "Popup_PlayerLevelUp/claimButton",
-                                     "Popup_ChestReveal/closeButton", "InsufficientCurrencyPopup/closeButton"}) {
+            for (const char* path :
+                 {"Popup_Highlight/bubble", "Popup_NewFeatures/closeButton", "Popup_Reward/closeButton",
+                  "Popup_PlayerLevelUp/claimButton", "Popup_ChestReveal/closeButton",
+                  "InsufficientCurrencyPopup/closeButton", "Popup_StarterPack/closeButton"}) {
                 if (!Shows(path)) continue;
                 RunSeconds(0.4f);
                 Tap(path);
@@ -79,7 +81,8 @@ protected:
             }
             if (IsLobbyFree()) return false;
         }
-        ADD_FAILURE() << "The lobby is blocked, with nothing to tap";
+        const Popup* front = Get<PopupLoader>().FrontShowingPopup();
+        ADD_FAILURE() << "The lobby is blocked, with nothing to tap" << (front ? " in " + front->GetNode().Name() : "");
         return false;
     }
     void FollowToTheEnd() {

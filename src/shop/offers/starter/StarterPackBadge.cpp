@@ -1,0 +1,31 @@
+#include "shop/offers/starter/StarterPackBadge.h"
+
+#include "core/text/Loc.h"
+#include "core/text/TimeSpanExtensions.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "shop/offers/starter/StarterPackHandler.h"
+#include "shop/offers/starter/StarterPackService.h"
+
+namespace vg {
+
+LobbyBadgeInfo StarterPackBadge::Info() const {
+    return {.name = "starterPackBadge",
+            .side = BadgeSide::Right,
+            .tapName = UIAnalytics::Button::StarterPackBadgeOpen,
+            .needsClock = true,
+            .raisesHeader = true};
+}
+
+bool StarterPackBadge::IsVisible() { return _deps.pack.ShouldShowBadge(); }
+
+bool StarterPackBadge::HasNotification() const { return _deps.tiers.HasAnyClaimableRewards(); }
+
+// Once the sale is over, the name stands in for an empty countdown.
+std::string StarterPackBadge::Caption() const {
+    const TimeSpan left = _deps.pack.GetTimeUntilExpiry();
+    return left > TimeSpan() ? FormatCooldown(left) : Loc::Get("NewbiePack/Badge");
+}
+
+Task<> StarterPackBadge::Open() { co_await _deps.popup.Execute(); }
+
+} // namespace vg

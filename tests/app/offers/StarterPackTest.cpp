@@ -1,0 +1,81 @@
+#include "config/remote/RemoteConfig.h"
+#include "core/time/GameCalendar.h"
+#include "data/offers/NewbiePackDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/PanelGroup.h"
+#include "shop/offers/starter/StarterPackService.h"
+#include "tests/app/offers/OfferFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using enum DayRewardState;
+
+class StarterPack : public OfferFixture {
+protected:
+    void SetUp() override {
+        OfferFixture::SetUp();
+        StarterPackConfig& config = Get<RemoteConfig>().starterPackConfig;
+        config = {.isEnabled = true, .triggerStartLevel = 2, .offerDurationDays = 3, .autoPopupCooldownHours = 24};
+        config.tierConfigs = {{"vg_starter_1", 600, {{{{"gem", 200}}}, {{{"coin", 500}}}, {{{"gem", 300}}}}},
+                              {"vg_starter_2", 900, {{{{"gem", 500}}}, {{{"coin", 900}}}, {{{"gem", 800}}}}}};
+    }
+    StarterPackService& Pack() { return Get<StarterPackService>(); }
+    StarterPackPurchaseService& Tiers() { return Get<StarterPackPurchaseService>(); }
+    void ReachChapter(int chapter) {
+        Get<PlayerDataRepo>().GetData().maxPlayedLevel = chapter;
+        RunFrames(2);
+    }
+    /// To just after the next daily reset.
+    void SkipToNextGameDay() {
+        Skip(GetGameDayStart(Clock().GetUtcNow()).AddDays(1) - Clock().GetUtcNow() + TimeSpan::FromMinutes(1));
+    }
+};
+
+TEST_F(StarterPack, ItsSaleEndsAtTheResetThatFollowsItsLastDay) {
+    const std::pair<const char*, const char*> cases[] = {{"2026-03-09T10:00", "2026-03-12T16:00"},
+                                                         {"2026-03-09T17:00", "2026-03-13T16:00"},
+                                                         {"2026-03-09T16:00", "2026-03-13T16:00"}};
+    for (const auto& [unlock, end] : cases)
+        EXPECT_EQ(Pack().CalculateEndTimestamp(*DateTime::Parse(unlock)), DateTime::Parse(end)->ToUnixSeconds())
+            << unlock;
+}
+
+TEST_F(StarterPack, ItOpensByItselfOnceACooldownAndPaysEachDayFromItsPurchase) {
+    PanelGroup& blocker = Get<Stage>().PersistentScene().Root().CreateChild().Add<PanelGroup>();
+    EXPECT_TRUE(Pack().GetLobbyActions(blocker, ActionTriggerSource::LobbyOpen).empty());
+    ReachChapter(2);
+    EXPECT_TRUE(Pack().ShouldShowBadge());
+    EXPECT_TRUE(Pack().GetLobbyActions(blocker, ActionTriggerSource::AfterGame).empty());
+    EXPECT_EQ(Pack().GetLobbyActions(blocker, ActionTriggerSource::LobbyOpen).size(), 1u);
+    Pack().RecordAutoPopupShown();
+    EXPECT_TRUE(Pack().GetLobbyActions(blocker, ActionTriggerSource::LobbyOpen).empty());
+
+    EXPECT_EQ(Tiers().GetDayRewardState("vg_starter_1", 1), Locked);
+    const std::int64_t gems = Gems();
+    ASSERT_TRUE(Buy("vg_starter_1"));
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_TRUE(Tiers().HasAnyClaimableRewards());
+    EXPECT_THAT(Tiers().ClaimDayReward("vg_starter_1", 1), testing::ElementsAre(Reward::Gem(200)));
+    EXPECT_THAT(Tiers().ClaimDayReward("vg_starter_1", 1), testing::IsEmpty());
+    EXPECT_THAT(Tiers().ClaimDayReward("vg_starter_1", 2), testing::IsEmpty());
+    EXPECT_EQ(Tiers().GetDayRewardState("vg_starter_1", 2), Locked);
+    EXPECT_EQ(Gems(), gems + 200);
+
+    SkipToNextGameDay();
+    EXPECT_EQ(Tiers().GetDayRewardState("vg_starter_1", 2), Claimable);
+    EXPECT_EQ(Tiers().GetDayRewardState("vg_starter_1", 3), Locked);
+    Skip(TimeSpan::FromDays(30));
+    EXPECT_FALSE(Pack().GetTimeUntilExpiry() > TimeSpan());
+    EXPECT_TRUE(Pack().ShouldShowBadge());
+    EXPECT_EQ(Tiers().GetUnlockedDay("vg_starter_1", Clock().GetUtcNow()), 3);
+    for (int day : {2, 3}) EXPECT_THAT(Tiers().ClaimDayReward("vg_starter_1", day), testing::SizeIs(1));
+    EXPECT_FALSE(Pack().ShouldShowBadge());
+}
+
+} // namespace
+} // namespace vg
