@@ -1,6 +1,7 @@
 #include "pvp/scene/Pvp_MatchHudController.h"
 
 #include "base/files/KeyValueSettings.h"
+#include "base/math/Math.h"
 #include "base/signals/Router.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/visuals/ItemVisuals.h"
@@ -60,8 +61,7 @@ void Pvp_MatchHudController::Initialize(const Pvp_MatchIntroModel& model, const 
     Find("bluePanel").SetAlpha(0);
     Find("redPanel").SetAlpha(0);
 
-    const float fixedDt = 1.f / 60;
-    _ticksPerSecond = std::max(1, static_cast<int>(std::nearbyint(1 / fixedDt)));
+    _ticksPerSecond = std::max(1, RoundToInt(1 / match.FixedDt()));
     SetPauseAvailable(false);
     Find("timerText").SetAlpha(0);
     Find("score").SetAlpha(0);

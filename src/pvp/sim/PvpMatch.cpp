@@ -138,6 +138,8 @@ void PvpMatch::LogSidePowers() const {
     }
 }
 
+float PvpMatch::FixedDt() const { return _deps.mode.fixedDt; }
+
 float PvpMatch::TimeScale() const {
     if (_phase != Pvp_FlowPhase::Running) return 0;
     return _isSlowed ? 0.3f : 1;

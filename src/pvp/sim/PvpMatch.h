@@ -97,6 +97,7 @@ public:
     void SetSlowed(bool slowed) { _isSlowed = slowed; }
 
     [[nodiscard]] Pvp_FlowPhase Phase() const { return _phase; }
+    [[nodiscard]] float FixedDt() const;
     [[nodiscard]] const Pvp_MatchComponent& State() const;
     [[nodiscard]] World& GetWorld() { return _world; }
     [[nodiscard]] const PvpMatchDto& Record() const { return _record; }
