@@ -32,8 +32,9 @@ constexpr std::uint64_t ShippedRecordHash = 0x532d24254b5c7d71;
 class PvpDeterminismTest : public PvpFixture {
 protected:
     /// Plays the shipped record with frames from `nextFrame`, which may pause, slow or hold a death.
-    Outcome Play(const std::function<float(PvpMatch&, int frame)>& nextFrame, int workerThreads = 1) {
-        PvpMatch& played = StartMatch(LoadRecord(), workerThreads);
+    Outcome Play(const std::function<float(PvpMatch&, int frame)>& nextFrame, int workerThreads = 1,
+                 const std::string& record = "") {
+        PvpMatch& played = StartMatch(LoadRecord(record), workerThreads);
         for (int frame = 0; frame < 400000 && played.Phase() != Pvp_FlowPhase::Ended; ++frame) {
             if (played.Phase() == Pvp_FlowPhase::MatchIntro) played.BeginRound();
             if (played.Phase() == Pvp_FlowPhase::RoundTransition) {
@@ -64,6 +65,18 @@ TEST_F(PvpDeterminismTest, TheSameRecordGivesTheSameFightAtAnyFrameRate) {
     EXPECT_EQ(Play([&random](PvpMatch&, int) { return std::uniform_real_distribution<float>(0.001f, 0.1f)(random); }),
               one);
     EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(1); }, 8), one);
+}
+
+TEST_F(PvpDeterminismTest, OtherRecordsToo) {
+    for (const char* record : {"fixtures/pvp/guns_only.json", "fixtures/pvp/mirror.json"}) {
+        const Outcome steady = Play([](PvpMatch&, int) { return Steps(1); }, 1, record);
+        std::mt19937 random(11);
+        EXPECT_EQ(
+            Play([&random](PvpMatch&, int) { return std::uniform_real_distribution<float>(0.001f, 0.1f)(random); }, 1,
+                 record),
+            steady)
+            << record;
+    }
 }
 
 TEST_F(PvpDeterminismTest, PausesSlowingAndLongDeathsChangeNothing) {
