@@ -241,6 +241,8 @@ void Pvp_MatchHudController::ShowMatchResult(const Pvp_MatchResultModel& model, 
     Find("result/victoryRibbon").SetActive(model.victory);
     Find("result/defeatRibbon").SetActive(!model.victory);
     Find<Label>("result/leagueText").SetText(Loc::Get(fmt::format("PvP/League{}", model.league)));
+    Find("blueResultAvatar").GetOrAdd<AvatarUI>().Show(model.player.avatarKey);
+    Find("redResultAvatar").GetOrAdd<AvatarUI>().Show(model.opponent.avatarKey);
     Find<Label>("result/blueName").SetText(model.player.username);
     Find<Label>("result/redName").SetText(model.opponent.username);
     const int blueDelta = model.victory ? model.player.ratingWinDelta : -model.player.ratingLossDelta;
