@@ -4,6 +4,7 @@
 #include "base/signals/Router.h"
 #include "config/effects/EquipmentEffectsCsvLoader.h"
 #include "config/effects/RuneEffectsCsvLoader.h"
+#include "config/loading/DesignerAsset.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tuning/LevelConfigSo.h"
 #include "meta/model/loadout/LoadoutDecorator.h"
@@ -15,7 +16,9 @@ namespace vg {
 
 PvpFixture::PvpFixture() {
     Boot();
-    arena = Get<RemoteConfig>().pvpArenaConfig; // As the game plays it.
+    // As the game plays it.
+    arena = Get<RemoteConfig>().pvpArenaConfig;
+    mode = LoadDesignerAsset<PvpModeConfig>(Get<AssetFiles>(), "PvpModeConfig");
 }
 
 PvpMatchDto PvpFixture::LoadRecord(const std::string& file) {
