@@ -2,6 +2,8 @@
 #include "app/App.h"
 #include "base/container/Scope.h"
 #include "base/math/Random.h"
+#include "base/tasks/Scheduler.h"
+#include "base/tasks/Workers.h"
 #include "battle/context/IPauseController.h"
 #include "battle/context/IPlayableAreaService.h"
 #include "combat/components/BulletRequests.h"
@@ -21,46 +23,73 @@
 
 #include <box2d/box2d.h>
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <new>
+#include <numeric>
 #include <optional>
 #include <sstream>
 
-// Every allocation of the program is counted, so that a frame's can be told.
+// Every allocation of the process is counted, the physics library's own apart, so that a frame's can be told. The
+// library asks for its memory through a function of its own, which this program's copy replaces.
 namespace {
-std::atomic<long> allocations{0};
+
+struct Tally {
+    std::atomic<long> count{0};
+    std::atomic<long> bytes{0};
+
+    void Add(std::size_t size) {
+        count.fetch_add(1, std::memory_order_relaxed);
+        bytes.fetch_add(static_cast<long>(size), std::memory_order_relaxed);
+    }
+};
+
+Tally ours;
+Tally physicsOwn;
+
+} // namespace
+
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* memory);
+
+void* malloc(std::size_t size) noexcept {
+    ours.Add(size);
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    ours.Add(count * size);
+    return __libc_calloc(count, size);
+}
+void* realloc(void* memory, std::size_t size) noexcept {
+    ours.Add(size);
+    return __libc_realloc(memory, size);
+}
+void* memalign(std::size_t alignment, std::size_t size) noexcept {
+    ours.Add(size);
+    return __libc_memalign(alignment, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept { return memalign(alignment, size); }
+int posix_memalign(void** memory, std::size_t alignment, std::size_t size) noexcept {
+    *memory = memalign(alignment, size);
+    return *memory || size == 0 ? 0 : ENOMEM;
+}
+void free(void* memory) noexcept { __libc_free(memory); }
 }
 
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
+void* b2Alloc_Default(int32 size) {
+    physicsOwn.Add(static_cast<std::size_t>(size));
+    return __libc_malloc(static_cast<std::size_t>(size));
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, std::align_val_t align) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto alignment = static_cast<std::size_t>(align);
-    if (void* memory =
-            std::aligned_alloc(alignment, (std::max<std::size_t>(size, 1) + alignment - 1) / alignment * alignment))
-        return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void b2Free_Default(void* memory) { __libc_free(memory); }
 
 namespace vg {
 namespace {
@@ -81,41 +110,69 @@ constexpr const char* CrowdEnemies[] = {"enemy_drone", "enemy_saw_bot", "enemy_m
 /// They have to outlive the measurement, and leave the hero standing. The wave's own enemies never have so much.
 constexpr float CrowdHealth = 1e5f;
 constexpr float CrowdDamage = 1e-4f;
+
+/// Summed over every thread of the process.
 double ProcessCpuSeconds() {
     timespec time{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
+double ThreadCpuSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 struct Frame {
-    double seconds = 0;
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
     long allocations = 0;
+    long allocatedBytes = 0;
+    long physicsAllocations = 0;
     std::size_t drawCalls = 0;
 };
 
+template <class T> T Median(std::vector<T> values) {
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+    return values[values.size() / 2];
+}
+
 struct CrowdFigures {
-    std::vector<Frame> frames; ///< Sorted by time.
+    std::vector<Frame> frames; ///< In the order played.
     int enemies = 0;           ///< The median of the live counts at the end of each measured frame.
     int bullets = 0;
 
-    const Frame& Median() const { return frames[frames.size() / 2]; }
-    const Frame& Percentile(double share) const {
-        return frames[std::min(frames.size() - 1,
-                               static_cast<std::size_t>(share * static_cast<double>(frames.size())))];
+    template <class T> std::vector<T> Each(T Frame::* field) const {
+        std::vector<T> values;
+        for (const Frame& frame : frames) values.push_back(frame.*field);
+        return values;
+    }
+    template <class T> T MedianOf(T Frame::* field) const { return Median(Each(field)); }
+    template <class T> T Total(T Frame::* field) const {
+        const auto values = Each(field);
+        return std::accumulate(values.begin(), values.end(), T{});
+    }
+    template <class T> T Most(T Frame::* field) const { return std::ranges::max(Each(field)); }
+    double CpuPercentile(double share) const {
+        auto values = Each(&Frame::cpuSeconds);
+        std::ranges::sort(values);
+        return values[std::min(values.size() - 1,
+                               static_cast<std::size_t>(share * static_cast<double>(values.size())))];
     }
 };
 
 /// A battle of a late save, whose enemies and bullets are topped up to a count in every frame. Those that it adds
-/// can't die.
+/// can't die. With a count of threads, the game's workers have that many.
 class Crowd final {
 public:
-    Crowd() : _driver({.seed = 7}, _output) {
+    explicit Crowd(std::optional<int> threads = std::nullopt)
+        : _driver({.seed = 7,
+                   .customize =
+                       [threads](Scope& root) {
+                           if (threads) root.Get<Workers>().SetThreads(*threads);
+                       }},
+                  _output) {
         _driver.Execute("saves late");
         _driver.WaitUntilReady();
         _driver.Execute("autoplay on");
@@ -139,10 +196,17 @@ public:
             enemies.push_back(CountEnemies());
             bullets.push_back(Filter<BulletComponent>(*_world).Count());
         }
-        std::ranges::sort(figures.frames, {}, &Frame::seconds);
         figures.enemies = Median(enemies);
         figures.bullets = Median(bullets);
         return figures;
+    }
+
+    Physics& GetPhysics() { return _driver.Root().Get<Physics>(); }
+
+    Vec2 Hero() const {
+        for (auto [hero, movement] : Filter<MovementComponent>(*_world, With<PlayerTagComponent>))
+            return movement.worldPosition;
+        return {};
     }
 
 private:
@@ -155,29 +219,25 @@ private:
         Heal();
         TopUp(size);
         TopUpBullets();
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long allocations = ours.count.load(std::memory_order_relaxed);
+        const long bytes = ours.bytes.load(std::memory_order_relaxed);
+        const long physicsAllocations = physicsOwn.count.load(std::memory_order_relaxed);
+        const double cpu = ProcessCpuSeconds();
         const Clock::time_point start = Clock::now();
         _driver.Game().RunFrame();
         const std::size_t drawCalls = _driver.Root().Get<Renderer>().ComposeScreen().batches.size();
         // The world steps while the frame is drawn, and that step is the frame's too.
-        _driver.Root().Get<Physics>().FinishStep();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        return Frame{seconds, allocations.load(std::memory_order_relaxed) - before, drawCalls};
+        GetPhysics().FinishStep();
+        return Frame{.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count(),
+                     .cpuSeconds = ProcessCpuSeconds() - cpu,
+                     .allocations = ours.count.load(std::memory_order_relaxed) - allocations,
+                     .allocatedBytes = ours.bytes.load(std::memory_order_relaxed) - bytes,
+                     .physicsAllocations = physicsOwn.count.load(std::memory_order_relaxed) - physicsAllocations,
+                     .drawCalls = drawCalls};
     }
 
     int CountEnemies() const {
         return Filter<MovementComponent>(*_world, With<EnemyTagComponent>, Without<IsDeadTagComponent>).Count();
-    }
-
-    Vec2 Hero() const {
-        for (auto [hero, movement] : Filter<MovementComponent>(*_world, With<PlayerTagComponent>))
-            return movement.worldPosition;
-        return {};
-    }
-
-    static int Median(std::vector<int>& counts) {
-        std::ranges::nth_element(counts, counts.begin() + static_cast<std::ptrdiff_t>(counts.size() / 2));
-        return counts[counts.size() / 2];
     }
 
     /// Many blows are a share of the victim's health, and a corpse bursts with a share of its own: those that it adds
@@ -213,74 +273,109 @@ private:
     std::size_t _spawned = 0;
 };
 
-/// One step of a bare world of touching circles, each pushed towards the centre, as the game steps its own.
-double PhysicsStepSeconds() {
-    b2World world({0, 0});
-    b2CircleShape circle;
-    circle.m_radius = 0.35f;
-    std::vector<b2Body*> bodies;
-    const int side = static_cast<int>(std::ceil(std::sqrt(CrowdSize)));
-    for (int index = 0; index < CrowdSize; ++index) {
-        b2BodyDef definition;
-        definition.type = b2_dynamicBody;
-        definition.fixedRotation = true;
-        definition.position = {0.7f * static_cast<float>(index % side - side / 2),
-                               0.7f * static_cast<float>(index / side - side / 2)};
-        b2Body* body = world.CreateBody(&definition);
-        body->CreateFixture(&circle, 1);
-        bodies.push_back(body);
+/// A bare copy of the library's world: its bodies with their kinds, places, masses and damping, and their shapes with
+/// their friction and filters, the walls among them, stepped as the game steps it.
+class BareWorld final {
+public:
+    BareWorld(const b2World& source, Vec2 hero) : _hero(hero.x, hero.y) {
+        _world.SetAllowSleeping(source.GetAllowSleeping());
+        _world.SetContinuousPhysics(source.GetContinuousPhysics());
+        for (const b2Body* body = source.GetBodyList(); body; body = body->GetNext()) Copy(*body);
     }
-    const auto step = [&] {
-        for (b2Body* body : bodies) {
-            b2Vec2 toCentre = -body->GetPosition();
-            toCentre.Normalize();
-            body->SetLinearVelocity(2 * toCentre);
+
+    /// Each moving body is pushed towards the hero, as the crowd chases it.
+    void Step() {
+        for (b2Body* body : _chasers) {
+            b2Vec2 toHero = _hero - body->GetPosition();
+            toHero.Normalize();
+            body->SetLinearVelocity(ChaseSpeed * toHero);
         }
-        world.Step(1.f / 60, 4, 2);
-    };
-    for (int frame = 0; frame < 120; ++frame) step();
+        _world.Step(Scheduler::FixedDeltaTime, 4, 2);
+    }
+
+    int BodyCount() const { return _world.GetBodyCount(); }
+
+private:
+    static constexpr float ChaseSpeed = 2;
+
+    void Copy(const b2Body& body) {
+        b2BodyDef definition;
+        definition.type = body.GetType();
+        definition.position = body.GetPosition();
+        definition.angle = body.GetAngle();
+        definition.linearVelocity = body.GetLinearVelocity();
+        definition.linearDamping = body.GetLinearDamping();
+        definition.fixedRotation = body.IsFixedRotation();
+        definition.bullet = body.IsBullet();
+        definition.enabled = body.IsEnabled();
+        definition.awake = body.IsAwake();
+        b2Body* copy = _world.CreateBody(&definition);
+        for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2FixtureDef shape;
+            shape.shape = fixture->GetShape();
+            shape.friction = fixture->GetFriction();
+            shape.restitution = fixture->GetRestitution();
+            shape.density = fixture->GetDensity();
+            shape.isSensor = fixture->IsSensor();
+            shape.filter = fixture->GetFilterData();
+            copy->CreateFixture(&shape);
+        }
+        b2MassData mass{};
+        body.GetMassData(&mass);
+        copy->SetMassData(&mass);
+        if (body.GetType() == b2_dynamicBody && body.IsEnabled()) _chasers.push_back(copy);
+    }
+
+    b2World _world{b2Vec2_zero};
+    b2Vec2 _hero;
+    std::vector<b2Body*> _chasers;
+};
+
+/// The processor time of the median step of the crowd's world, copied bare.
+double PhysicsStepSeconds(BareWorld& world) {
+    for (int frame = 0; frame < 120; ++frame) world.Step();
     std::vector<double> steps;
     for (int frame = 0; frame < MeasuredFrames; ++frame) {
-        const Clock::time_point start = Clock::now();
-        step();
-        steps.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        const double start = ThreadCpuSeconds();
+        world.Step();
+        steps.push_back(ThreadCpuSeconds() - start);
     }
-    std::ranges::sort(steps);
-    return steps[steps.size() / 2];
-}
-
-double StartCpuSeconds() {
-    const double start = ProcessCpuSeconds();
-    std::ostringstream output;
-    Driver driver({.seed = 3}, output);
-    driver.Execute("saves mid");
-    driver.WaitUntilReady();
-    driver.Execute("wait-for playButton 30");
-    return ProcessCpuSeconds() - start;
+    return Median(steps);
 }
 
 } // namespace
 
 void PrintCrowdFigures() {
-    // First, while the program is fresh.
-    const double startSeconds = StartCpuSeconds();
+    std::optional<BareWorld> bare;
+    CrowdFigures small;
+    CrowdFigures large;
+    {
+        Crowd crowd;
+        small = crowd.Measure(SmallCrowdSize);
+        large = crowd.Measure(CrowdSize);
+        bare.emplace(crowd.GetPhysics().LibraryWorld(), crowd.Hero());
+    }
+    const CrowdFigures oneThread = Crowd(1).Measure(CrowdSize);
+    const double physics = PhysicsStepSeconds(*bare);
 
-    Crowd crowd;
-    const CrowdFigures small = crowd.Measure(SmallCrowdSize);
-    const CrowdFigures large = crowd.Measure(CrowdSize);
-    const double physics = PhysicsStepSeconds();
-
+    const double cpu = large.MedianOf(&Frame::cpuSeconds);
+    const double oneThreadCpu = oneThread.MedianOf(&Frame::cpuSeconds);
     fmt::print("crowd_enemies: {}\n", large.enemies);
     fmt::print("crowd_bullets: {}\n", large.bullets);
-    fmt::print("crowd_median_ms: {:.2f}\n", 1000 * large.Median().seconds);
-    fmt::print("physics_step_ms: {:.2f}\n", 1000 * physics);
-    fmt::print("crowd_vs_physics: {:.2f}\n", large.Median().seconds / physics);
-    fmt::print("crowd_p99_vs_median: {:.2f}\n", large.Percentile(0.99).seconds / large.Median().seconds);
-    fmt::print("crowd_growth: {:.2f}\n", large.Median().seconds / small.Median().seconds);
-    fmt::print("crowd_allocations: {}\n", large.Median().allocations);
-    fmt::print("crowd_draw_calls: {}\n", large.Median().drawCalls);
-    fmt::print("crowd_memory_mb: {:.0f}\n", PeakMegabytes());
-    fmt::print("start_cpu_seconds: {:.2f}\n", startSeconds);
+    fmt::print("crowd_cpu_ms: {:.2f}\n", 1000 * cpu);
+    fmt::print("crowd_wall_ms: {:.2f}\n", 1000 * large.MedianOf(&Frame::wallSeconds));
+    fmt::print("crowd_one_thread_ms: {:.2f}\n", 1000 * oneThreadCpu);
+    fmt::print("physics_ref_bodies: {}\n", bare->BodyCount());
+    fmt::print("physics_ref_ms: {:.2f}\n", 1000 * physics);
+    fmt::print("crowd_cpu_vs_physics: {:.2f}\n", cpu / physics);
+    fmt::print("crowd_one_thread_vs_physics: {:.2f}\n", oneThreadCpu / physics);
+    fmt::print("crowd_p99_cpu_vs_median: {:.2f}\n", large.CpuPercentile(0.99) / cpu);
+    fmt::print("crowd_cpu_growth: {:.2f}\n", cpu / small.MedianOf(&Frame::cpuSeconds));
+    fmt::print("crowd_allocations_total: {}\n", large.Total(&Frame::allocations));
+    fmt::print("crowd_allocated_kb_total: {}\n", large.Total(&Frame::allocatedBytes) / 1024);
+    fmt::print("physics_allocations_total: {}\n", large.Total(&Frame::physicsAllocations));
+    fmt::print("crowd_allocations_max: {}\n", large.Most(&Frame::allocations));
+    fmt::print("crowd_draw_calls: {}\n", large.MedianOf(&Frame::drawCalls));
 }
 
 } // namespace vg

@@ -10,7 +10,7 @@ double BestSeconds(const std::function<void()>& work, int callsPerRound, int rou
 /// A pass over a filter of three components, against the same work on plain arrays.
 double EcsVsArrays();
 
-/// A late battle with a crowd, against bare physics, and the start of the game: prints their figures.
+/// A late battle with a crowd, on all threads and on one, against the same world stepped bare: prints their figures.
 void PrintCrowdFigures();
 
 /// What one save point costs: the time until its files are on the disk, and the bytes written.

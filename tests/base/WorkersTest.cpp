@@ -9,8 +9,10 @@ namespace vg {
 namespace {
 
 TEST(Workers, CutTheSamePartsWhateverTheirNumberAndDoEachOnce) {
+    Workers workers(2);
     for (const int threads : {1, 4}) {
-        Workers workers(threads);
+        workers.SetThreads(threads);
+        ASSERT_EQ(workers.Threads(), threads);
         for (int round = 0; round < 50; ++round) {
             std::vector<int> visits(1001);
             using Span = std::pair<std::size_t, std::size_t>;

@@ -9,17 +9,28 @@ int Workers::DefaultThreads() {
     return std::clamp(cores - 1, 1, 8);
 }
 
-Workers::Workers(int threads) {
+Workers::Workers(int threads) { StartThreads(threads); }
+
+Workers::~Workers() { StopThreads(); }
+
+void Workers::SetThreads(int threads) {
+    StopThreads();
+    StartThreads(threads);
+}
+
+void Workers::StartThreads(int threads) {
+    _stopping = false;
     for (int thread = 1; thread < threads; ++thread) _threads.emplace_back([this] { Serve(); });
 }
 
-Workers::~Workers() {
+void Workers::StopThreads() {
     {
         const std::scoped_lock lock(_mutex);
         _stopping = true;
     }
     _wake.notify_all();
     for (std::thread& thread : _threads) thread.join();
+    _threads.clear();
 }
 
 void Workers::Run(const Job& job) {

@@ -27,6 +27,8 @@ public:
     ~Workers();
 
     int Threads() const { return static_cast<int>(_threads.size()) + 1; }
+    /// Ends the threads and starts `threads` anew, counting the caller. Not while parts run.
+    void SetThreads(int threads);
 
     /// How many parts `ForEachPart` cuts `count` items into.
     static std::size_t PartCount(std::size_t count, std::size_t grain) {
@@ -63,6 +65,8 @@ private:
     };
 
     void Run(const Job& job);
+    void StartThreads(int threads);
+    void StopThreads();
     void Serve();
     /// Takes parts of the current job until none is left.
     void Help(const Job& job);

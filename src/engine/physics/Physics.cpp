@@ -403,6 +403,11 @@ std::span<Collider*> Physics::Overlap(const b2Shape& shape, LayerMask layers, st
     return buffer.first(count);
 }
 
+const b2World& Physics::LibraryWorld() {
+    FinishStep();
+    return _state->world;
+}
+
 LayerMask Physics::LayersTouching(LayerMask layer) const {
     const auto known = std::ranges::find(_layers, layer, &NamedLayer::layer);
     return known != _layers.end() ? known->touches : 0;

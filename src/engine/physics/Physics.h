@@ -13,6 +13,7 @@
 
 class b2Body;
 class b2Shape;
+class b2World;
 struct b2BodyDef;
 
 namespace vg {
@@ -72,6 +73,9 @@ public:
     /// The capsule is rounded at the ends of its longer side.
     std::span<Collider*> OverlapCapsule(Vec2 center, Vec2 size, float degrees, LayerMask layers,
                                         std::span<Collider*> buffer);
+
+    /// The library's own world, once no step is under way: for a bench to copy it.
+    const b2World& LibraryWorld();
 
 private:
     friend Collider;

@@ -68,7 +68,9 @@ void Driver::Execute(std::string_view text) {
 
 App& Driver::Game() {
     if (!_app) {
-        _app = std::make_unique<App>(_host, AppOptions{.dataFolder = _options.dataFolder, .verbose = _options.verbose});
+        _app = std::make_unique<App>(_host, AppOptions{.dataFolder = _options.dataFolder,
+                                                       .verbose = _options.verbose,
+                                                       .customize = _options.customize});
         ApplyServerTrouble();
         _app->RunFrame();
     }

@@ -26,6 +26,8 @@ struct DriverOptions {
     bool verbose = false;
     /// For runs on damaged files: logged errors and bad texts fail nothing.
     bool allowErrors = false;
+    /// Runs at every start of the game, after its own registrations: to swap a service, as a bench does.
+    std::function<void(Scope&)> customize = {};
 };
 
 /// Plays the real game from a script, with no window and on virtual time. The commands are in Commands.cpp.

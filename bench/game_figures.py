@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""The figures that only the real program gives: its launch, its memory in a window through a battle, and the size of
+what `cmake --install` puts in place. Prints them as `name: value` lines."""
+
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[1]
+BUILD = Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build/default").resolve()
+GAME = BUILD / "bin/veilgate"
+DRIVER = BUILD / "bin/veilgate-drive"
+SAVES = ROOT / "tests/fixtures/saves/late"
+WIDTH, HEIGHT = 405, 720
+CANVAS_WIDTH, CANVAS_HEIGHT = 1440, 2560
+LAUNCHES = 3
+BATTLE_SECONDS = 40
+PATIENCE = 120
+
+
+def wait_until(what, condition, patience=PATIENCE, pause=0.1):
+    deadline = time.monotonic() + patience
+    while not (result := condition()):
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"waited in vain for {what}")
+        time.sleep(pause)
+    return result
+
+
+def logged(folder, text):
+    log = folder / "game.log"
+    return log.exists() and text in log.read_text(errors="replace")
+
+
+def new_folder(parent, name):
+    folder = parent / name
+    shutil.copytree(SAVES, folder)
+    return folder
+
+
+def install_megabytes(parent):
+    prefix = parent / "installed"
+    subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, capture_output=True)
+    return sum(path.stat().st_size for path in prefix.rglob("*") if path.is_file()) / 2**20
+
+
+def places(parent, script):
+    """Where the driver, on a screen of the same shape, finds what the script's `locate` steps name."""
+    run = subprocess.run([DRIVER, "--data-dir", new_folder(parent, "located"), "--size", f"{WIDTH}x{HEIGHT}", "-"],
+                         input=script, capture_output=True, text=True, check=True, timeout=PATIENCE)
+    return [tuple(map(int, line.split())) for line in run.stdout.splitlines()]
+
+
+class Window:
+    """The game in a window of a virtual X server, drawn in software on two threads."""
+
+    def __init__(self, parent):
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-noreset",
+                                        "-nolisten", "tcp"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                       text=True)
+        self.environment = os.environ | {"DISPLAY": f":{self.server.stdout.readline().strip()}",
+                                         "SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null", "LP_NUM_THREADS": "2"}
+        self.parent = parent
+        self.game = None
+
+    def close(self):
+        if self.game:
+            self.game.terminate()
+            self.game.wait(PATIENCE)
+        self.server.terminate()
+        self.server.wait()
+
+    def launch(self, name):
+        """The seconds from the start of the program to its lobby."""
+        if self.game:
+            self.game.terminate()
+            self.game.wait(PATIENCE)
+        folder = self.folder = new_folder(self.parent, name)
+        start = time.monotonic()
+        self.game = subprocess.Popen([GAME, "--data-dir", folder], env=self.environment)
+        wait_until("the lobby", lambda: self.game.poll() is not None or logged(folder, "Main UI is ready"),
+                   pause=0.005)
+        seconds = time.monotonic() - start
+        if self.game.poll() is not None:
+            raise RuntimeError("the game ended before its lobby")
+        window = self.xdotool("search", "--sync", "--name", "^Veilgate$").split()[0]
+        self.xdotool("windowmove", window, 0, 0, "windowsize", window, WIDTH, HEIGHT, "windowfocus", window)
+        return seconds
+
+    def xdotool(self, *arguments):
+        return subprocess.check_output(["xdotool", *map(str, arguments)], env=self.environment, text=True)
+
+    def click(self, place):
+        x, y = place
+        scale = HEIGHT / CANVAS_HEIGHT
+        self.xdotool("mousemove", round(WIDTH / 2 + (x - CANVAS_WIDTH / 2) * scale), round(HEIGHT - y * scale),
+                     "click", 1)
+
+    def peak_megabytes(self):
+        status = Path(f"/proc/{self.game.pid}/status").read_text()
+        line = next(line for line in status.splitlines() if line.startswith("VmHWM:"))
+        return int(line.split()[1]) / 1024
+
+
+def main():
+    with tempfile.TemporaryDirectory(prefix="veilgate-figures-") as name:
+        parent = Path(name)
+        if (BUILD / "cmake_install.cmake").exists():
+            print(f"install_mb: {install_megabytes(parent):.0f}", flush=True)
+        play, card = places(parent, "wait-for playButton 30\nlocate playButton\ntap playButton\n"
+                                    "wait-for card0 30\nlocate card0\n")
+        window = Window(parent)
+        try:
+            launches = [window.launch(f"launch{launch}") for launch in range(LAUNCHES)]
+            print(f"launch_to_lobby_s: {statistics.median(launches):.2f}", flush=True)
+            time.sleep(1)
+            window.click(play)
+            wait_until("the battle", lambda: logged(window.folder, "[PoolSizing]"))
+            # The first card of every choice of items, until the battle has run its time.
+            end = time.monotonic() + BATTLE_SECONDS
+            while time.monotonic() < end:
+                window.click(card)
+                time.sleep(0.5)
+            if window.game.poll() is not None:
+                raise RuntimeError("the game ended in its battle")
+            print(f"game_memory_mb: {window.peak_megabytes():.0f}", flush=True)
+        finally:
+            window.close()
+
+
+if __name__ == "__main__":
+    main()
