@@ -8,6 +8,9 @@
 #include "liveops/patrol/PatrolBadge.h"
 #include "liveops/patrol/PatrolQuickEarningService.h"
 #include "liveops/patrol/PatrolService.h"
+#include "liveops/tower/TreasureTowerAnalytics.h"
+#include "liveops/tower/TreasureTowerPackPurchaseService.h"
+#include "liveops/tower/TreasureTowerService.h"
 #include "liveops/trials/TrialScreenController.h"
 #include "ui/lobby/IMenuScreen.h"
 
@@ -24,6 +27,10 @@ void InstallSideModes(Scope& scope) {
 
     scope.Add<VeilgateBountyService>().As<IBootstrapConfigurationCompleted, IPurchaseListener>();
     scope.Add<VeilgateBountyBadge>().As<ILobbyBadge>();
+    scope.Add<TreasureTowerService>().As<IBootstrapConfigurationCompleted, ICustomUnlockProvider>();
+    scope.Add<TreasureTowerAnalytics>();
+    scope.Add<TreasureTowerPackPurchaseService>().As<IPurchaseListener>();
+
     AddMenuScreen<TrialScreenController>(scope, MainMenuTab::Trial, "liveops/trials");
 }
 

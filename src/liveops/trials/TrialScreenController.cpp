@@ -1,11 +1,14 @@
 #include "liveops/trials/TrialScreenController.h"
 
 #include "liveops/trials/CoinCaveCard.h"
+#include "liveops/trials/TowerCard.h"
 
 namespace vg {
 
 TrialScreenController::TrialScreenController(Node& node)
-    : Behaviour(node), _coinCave(Find("coinCaveCard").Add<CoinCaveCard>()) {}
+    : Behaviour(node),
+      _coinCave(Find("coinCaveCard").Add<CoinCaveCard>()),
+      _tower(Find("towerCard").Add<TowerCard>()) {}
 
 bool TrialScreenController::HasAnyNotification() const { return _coinCave.HasNotification(); }
 

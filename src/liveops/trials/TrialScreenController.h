@@ -5,6 +5,7 @@
 namespace vg {
 
 class CoinCaveCard;
+class TowerCard;
 
 /// The trial tab: a card for each side mode that is played for tickets.
 class TrialScreenController final : public Behaviour {
@@ -16,6 +17,7 @@ public:
 
 private:
     CoinCaveCard& _coinCave;
+    TowerCard& _tower;
 };
 
 } // namespace vg

@@ -1,0 +1,250 @@
+#include "liveops/tower/TreasureTowerGamePopup.h"
+
+#include "base/tasks/Scheduler.h"
+#include "config/visuals/TreasureTowerViewConfigSo.h"
+#include "core/enums/SoundIds.h"
+#include "core/messages/AudioMessages.h"
+#include "core/messages/EventBus.h"
+#include "core/text/Loc.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/ScrollView.h"
+#include "liveops/tower/TreasureTowerBackgroundView.h"
+#include "liveops/tower/TreasureTowerCardView.h"
+#include "liveops/tower/TreasureTowerService.h"
+#include "meta/kit/rewards/RewardItemView.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+namespace {
+
+/// Destroyed children stay in the list until the end of the frame.
+std::vector<Node*> LiveChildren(const Node& parent) {
+    std::vector<Node*> live;
+    for (Node* child : parent.Children())
+        if (!child->IsDestroyed()) live.push_back(child);
+    return live;
+}
+
+} // namespace
+
+TreasureTowerGamePopup::TreasureTowerGamePopup(Node& node, Deps deps)
+    : PopupBase(node), _deps(deps), _background(node.Add<TreasureTowerBackgroundView>()) {
+    OnTap("continueButton", [this] { Data().onContinue(); });
+    OnTap("claimButton", [this] { Data().onClaim(); });
+    OnTap("claimEndButton", [this] { Data().onClaimEnd(); });
+    OnTap("leaveButton", [this] { Data().onLeave(); });
+    OnTap("reviveButton", [this] { Data().onRevive(); });
+    OnTap("infoButton", [this] { Data().onInfo(); });
+}
+
+void TreasureTowerGamePopup::SetViewData(const TreasureTowerGamePopupData& data) { Data() = data; }
+
+void TreasureTowerGamePopup::OnShow(const TreasureTowerGamePopupData&) {
+    Find("failOverlay").SetActive(false);
+    Find("rewardSlots").DestroyChildren();
+    for (int slot = 0; slot < _deps.config.InitialEmptyAggregatedSlotCount; ++slot)
+        Find("rewardSlots").Instantiate("liveops/tower_empty_slot");
+    Find("rewardTiles").DestroyChildren();
+    DrawFloorStrip();
+    RefreshView();
+}
+
+// The tower keeps its floors from run to run, so the strip is made again only when they change.
+void TreasureTowerGamePopup::DrawFloorStrip() {
+    Node& strip = Find("floorStrip");
+    if (std::ssize(LiveChildren(strip)) == std::ssize(Data().floors)) return;
+    strip.DestroyChildren();
+    for (int floor = 0; floor < std::ssize(Data().floors); ++floor) {
+        const RoomCategory category = TreasureTowerService::GetCategory(Data().floors[static_cast<std::size_t>(floor)]);
+        const char* prefab = category == RoomCategory::Top        ? "liveops/tower_floor_top"
+                             : category == RoomCategory::Jackpot  ? "liveops/tower_floor_jackpot"
+                             : category == RoomCategory::Treasure ? "liveops/tower_floor_treasure"
+                                                                  : "liveops/tower_floor";
+        Node& item = strip.Instantiate(prefab);
+        item.Find<Label>("floorText").SetText(fmt::format("{}", floor + 1));
+    }
+}
+
+void TreasureTowerGamePopup::RefreshView() {
+    const TreasureTowerGamePopupData& data = Data();
+    const std::vector<Node*> floors = LiveChildren(Find("floorStrip"));
+    for (int floor = 0; floor < std::ssize(floors); ++floor)
+        floors[static_cast<std::size_t>(floor)]->Find("current").SetActive(floor == data.currentLevelIndex);
+    Node& next = Find("nextBigLevelText");
+    next.SetActive(!data.nextBigLevelText.empty());
+    next.Get<Label>().SetText(data.nextBigLevelText);
+    RefreshActionButtons();
+    Find("protection").SetActive(data.protectionCount > 0);
+    Find<Label>("protection/countText").SetText(fmt::format("{}", data.protectionCount));
+    UpdateAggregatedRewards();
+
+    Node& grid = Find("crateGrid");
+    while (std::ssize(_cards) < std::ssize(data.cards))
+        _cards.push_back(&grid.Instantiate("liveops/tower_crate").Add<TreasureTowerCardView>());
+    for (int i = 0; i < std::ssize(_cards); ++i) {
+        TreasureTowerCardView& card = *_cards[static_cast<std::size_t>(i)];
+        const bool used = i < std::ssize(data.cards);
+        card.GetNode().SetActive(used && data.cards[static_cast<std::size_t>(i)].isEnabled);
+        if (used) card.SetViewData(data.cards[static_cast<std::size_t>(i)], i, data.onCardSelected);
+    }
+}
+
+void TreasureTowerGamePopup::RefreshActionButtons() {
+    const TreasureTowerGamePopupData& data = Data();
+    Find("claimButton").SetActive(data.claimButtonActive);
+    Find("claimEndButton").SetActive(data.claimEndButtonActive);
+    Find("leaveButton").SetActive(data.leaveButtonActive);
+    Find("continueButton").SetActive(data.continueButtonActive);
+    Node& revive = Find("reviveButton");
+    revive.SetActive(data.reviveButtonActive);
+    if (data.reviveButtonActive) revive.Find<Label>("priceText").SetText(fmt::format("{}", data.revivePrice));
+}
+
+// The newest reward stands leftmost; each new kind takes the place of an empty slot while any is left.
+void TreasureTowerGamePopup::UpdateAggregatedRewards() {
+    Node& tiles = Find("rewardTiles");
+    Node& slots = Find("rewardSlots");
+    const std::size_t before = LiveChildren(tiles).size();
+    std::vector<RewardItemData> newestFirst(Data().aggregatedRewards.rbegin(), Data().aggregatedRewards.rend());
+    ShowRewardTiles(tiles, newestFirst);
+    std::vector<Node*> emptySlots = LiveChildren(slots);
+    for (std::size_t added = before; added < newestFirst.size() && !emptySlots.empty(); ++added) {
+        emptySlots.back()->Destroy();
+        emptySlots.pop_back();
+    }
+    Find("noRewardsYet").SetActive(newestFirst.empty());
+}
+
+void TreasureTowerGamePopup::UpdateLevel(int index) {
+    Find("failOverlay").SetActive(false);
+    _lastFailIndex = -1;
+    for (TreasureTowerCardView* card : _cards) card->Reset();
+    Data().currentLevelIndex = index;
+    const std::vector<Node*> floors = LiveChildren(Find("floorStrip"));
+    if (index >= 0 && index < std::ssize(floors)) {
+        auto& scroll = Find<ScrollView>("floorScroll");
+        RebuildLayout(scroll.GetNode());
+        scroll.SmoothScrollTo(scroll.OffsetShowing(*floors[static_cast<std::size_t>(index)], 0.5f),
+                              _deps.config.LevelScrollDuration);
+    }
+}
+
+TreasureTowerCardView* TreasureTowerGamePopup::CardAt(int index) {
+    return index >= 0 && index < std::ssize(_cards) ? _cards[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void TreasureTowerGamePopup::SetCardGoblinActive(int index, bool active) {
+    if (index < 0 || index >= std::ssize(Data().cards)) return;
+    Data().cards[static_cast<std::size_t>(index)].goblinPanelActive = active;
+    if (TreasureTowerCardView* card = CardAt(index))
+        card->SetViewData(Data().cards[static_cast<std::size_t>(index)], index, Data().onCardSelected);
+}
+
+void TreasureTowerGamePopup::WiggleChests() {
+    for (std::size_t i = 0; i < _cards.size() && i < Data().cards.size(); ++i)
+        if (_cards[i]->GetNode().IsActiveSelf() && Data().cards[i].isEnabled && Data().cards[i].isCardHidden)
+            _cards[i]->Wiggle(_deps.config.ChestWiggleAngle, _deps.config.ChestWiggleDuration);
+}
+
+void TreasureTowerGamePopup::StopAndResetChestWiggles() {
+    for (TreasureTowerCardView* card : _cards) card->StopWiggle();
+}
+
+Task<> TreasureTowerGamePopup::PlayChoose(int index) { co_await OpenAndCollect(index, true); }
+
+Task<> TreasureTowerGamePopup::PlayBuy(int index) {
+    co_await OpenAndCollect(index, false);
+    DeactivateDisabledCards();
+}
+
+// The pick opens and grows in the middle, then flies into the bar; on a pick of the floor, the crates left over
+// open one after another, so that the player sees what they held.
+Task<> TreasureTowerGamePopup::OpenAndCollect(int index, bool openOthers) {
+    TreasureTowerCardView* card = CardAt(index);
+    if (!card) co_return;
+    const TreasureTowerViewConfigSo& config = _deps.config;
+    co_await card->Open(false, config.CardParticleDuration);
+    Node& body = card->GetNode().Find("body");
+    co_await Tweens::Scale(body, config.RewardPlacementScale, config.CardPlacementDuration)
+        .Eased(config.CardPlacementEase)
+        .Unscaled()
+        .Done();
+    co_await GetScheduler().DelayUnscaled(config.RewardShowHold);
+    co_await FlyToRewards(index);
+    card->GetNode().SetActive(false);
+    UpdateAggregatedRewards();
+    Tweens::PunchScale(Find("rewardBar"), config.AggregatedAddPunchStrength, config.AggregatedAddPunchDuration)
+        .Unscaled();
+    if (!openOthers) co_return;
+
+    Future<> last;
+    for (int other = 0; other < std::ssize(_cards) && other < std::ssize(Data().cards); ++other) {
+        TreasureTowerCardView& missed = *_cards[static_cast<std::size_t>(other)];
+        if (other == index || !missed.GetNode().IsActiveSelf()) continue;
+        co_await GetScheduler().DelayUnscaled(config.CardRevealStaggerDelay);
+        last = missed.Open(true, config.CardParticleDuration);
+    }
+    co_await last;
+    co_await GetScheduler().DelayUnscaled(config.PostRevealDelay);
+}
+
+Task<> TreasureTowerGamePopup::FlyToRewards(int index) {
+    TreasureTowerCardView* card = CardAt(index);
+    if (!card) co_return;
+    const TreasureTowerViewConfigSo& config = _deps.config;
+    Node& body = card->GetNode().Find("body");
+    co_await Tweens::MoveWorld(body, Find("rewardBar").WorldPosition(), config.RewardFlyDuration)
+        .Eased(config.RewardFlyEase)
+        .With(Tweens::Scale(body, 0.f, config.RewardFlyDuration).Eased(config.RewardFlyEase))
+        .Unscaled()
+        .Done();
+}
+
+Task<> TreasureTowerGamePopup::PlayFail(int index) {
+    TreasureTowerCardView* card = CardAt(index);
+    if (!card) co_return;
+    const TreasureTowerViewConfigSo& config = _deps.config;
+    _lastFailIndex = index;
+    co_await card->Open(false, config.CardFailParticleDuration);
+    co_await GetScheduler().DelayUnscaled(config.CardFailGoblinAnimationDelay);
+    EventBus::Publish(PlaySfxEvent{SfxId::TreasureTowerGoblin});
+    Node& overlay = Find("failOverlay");
+    overlay.SetActive(true);
+    overlay.SetAlpha(0);
+    _background.PlayGoblinEntry();
+    co_await Tweens::Fade(overlay, 1, config.FailOverlayFadeDuration)
+        .Eased(config.FailOverlayFadeEase)
+        .Unscaled()
+        .Done();
+    DeactivateDisabledCards();
+}
+
+void TreasureTowerGamePopup::PlayRevive() {
+    Find("failOverlay").SetActive(false);
+    for (std::size_t i = 0; i < _cards.size(); ++i)
+        if (static_cast<int>(i) != _lastFailIndex) _cards[i]->Reset();
+    _lastFailIndex = -1;
+}
+
+void TreasureTowerGamePopup::DeactivateDisabledCards() {
+    for (std::size_t i = 0; i < _cards.size(); ++i)
+        if (i >= Data().cards.size() || !Data().cards[i].isEnabled) _cards[i]->GetNode().SetActive(false);
+}
+
+Future<> TreasureTowerGamePopup::FadeGroup(Node& group, float alpha, float duration) {
+    group.GetOrAdd<PanelGroup>().SetInteractable(alpha > 0);
+    Tween& running = &group == &Find("crates") ? _cratesFade : _contentFade;
+    running.Stop();
+    if (duration <= 0) {
+        group.SetAlpha(alpha);
+        return {};
+    }
+    running = Tweens::Fade(group, alpha, duration).Unscaled();
+    return running.Done();
+}
+
+} // namespace vg

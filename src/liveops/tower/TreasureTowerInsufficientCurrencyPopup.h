@@ -1,0 +1,35 @@
+#pragma once
+
+#include "meta/model/rewards/RewardItemData.h"
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+struct TreasureTowerPackCardViewData {
+    /// The gems first.
+    std::vector<RewardItemData> rewards;
+    std::string priceText;
+    int value = 0;
+};
+
+struct TreasureTowerInsufficientCurrencyPopupData {
+    TreasureTowerPackCardViewData packCard;
+    /// Already in words.
+    std::string popupText;
+    std::function<void()> onPurchase{};
+};
+
+/// Short of gems in the tower: the one pack that covers the need.
+class TreasureTowerInsufficientCurrencyPopup final : public PopupBase<TreasureTowerInsufficientCurrencyPopupData> {
+public:
+    explicit TreasureTowerInsufficientCurrencyPopup(Node& node);
+
+private:
+    void OnShow(const TreasureTowerInsufficientCurrencyPopupData& data) override;
+};
+
+} // namespace vg

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shop/offers/RevivalOffers.h"
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+
+namespace vg {
+
+class AdFreeCardView;
+
+struct TreasureTowerPopupData {
+    int ticketCount = 0;
+    bool hasRewardedAd = false;
+    AdFreeSection adFree{};
+    bool shouldShowAdFreePopup = false;
+    std::function<void()> onPlay{};
+    std::function<void()> onWatchAd{};
+    /// True when the pack was bought.
+    std::function<Future<bool>()> onAdFreePurchase{};
+};
+
+/// The way into the tower: today's climbs, the play, and the advert's extra ticket.
+class TreasureTowerPopup final : public PopupBase<TreasureTowerPopupData> {
+public:
+    explicit TreasureTowerPopup(Node& node);
+
+    void Refresh(TreasureTowerPopupData data);
+
+private:
+    void OnShow(const TreasureTowerPopupData& data) override;
+    Task<> OnAdFreePurchaseClicked();
+
+    AdFreeCardView& _adFreeCard;
+};
+
+/// How the tower is played. Its pictures and words are all in its layout.
+class TreasureTowerInfoPopup final : public PopupBase<int> {
+public:
+    explicit TreasureTowerInfoPopup(Node& node) : PopupBase(node) {
+        OnTap("backgroundButton", [this] { Hide(); });
+    }
+
+private:
+    void OnShow(const int&) override {}
+};
+
+} // namespace vg

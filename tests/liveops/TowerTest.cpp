@@ -1,0 +1,125 @@
+#include "config/remote/RemoteConfig.h"
+#include "data/events/TreasureTowerDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
+#include "liveops/tower/TreasureTowerService.h"
+#include "tests/liveops/support/SideModesFixture.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+class TowerTest : public SideModesFixture {
+protected:
+    TowerTest() {
+        TreasureTowerConfig& config = Tables().treasureTowerConfig;
+        config.floorList = {"Regular", "Danger", "TreasureRoom", "TopFloor"};
+        config.roomConfigs = {
+            {"Regular", 3, 0, 0}, {"Danger", 3, 1, 0}, {"TreasureRoom", 4, 0, 40}, {"TopFloor", 2, 0, 0}};
+        config.roomCategoryWeights = {{"Regular", "a", 0.5f},   {"Regular", "b", 0.25f}, {"Danger", "a", 1},
+                                      {"TreasureRoom", "b", 1}, {"TopFloor", "b", 1},    {"Regular", "c", 0.009f}};
+        config.rewardEntries = {{"a", {"coin", 100}, 1}, {"b", {"gem", 10}, 1}, {"c", {"gem", 999}, 1}};
+        config.reviveConfigs = {{1, 10}, {2, 20}};
+        config.unlockWinLevel = 7;
+        Get<RemoteConfig>().treasureTowerRemoteConfig.packConfigs = {{"p500", 1, {{"gem", 500}}},
+                                                                     {"p1200a", 1, {{"coin", 5}, {"gem", 1200}}},
+                                                                     {"p1200b", 1, {{"gem", 1200}}},
+                                                                     {"p3000", 1, {{"gem", 3000}}},
+                                                                     {"coins", 1, {{"coin", 99999}}}};
+        Boot();
+    }
+
+    TreasureTowerService& tower = Get<TreasureTowerService>();
+    TreasureTowerDataRepo& data = Get<TreasureTowerDataRepo>();
+};
+
+TEST_F(TowerTest, OneTicketEachGameDayAndOneForTheAdvert) {
+    EXPECT_EQ(tower.GetTicketCount(), 1);
+    EXPECT_TRUE(tower.HasRewardedAd());
+    tower.GrantAdTicket();
+    EXPECT_EQ(tower.GetTicketCount(), 2);
+    EXPECT_FALSE(tower.HasRewardedAd());
+    SetClock(DateTime(2026, 1, 6, 16));
+    EXPECT_EQ(tower.GetTicketCount(), 1) << "set, not added";
+    EXPECT_TRUE(tower.HasRewardedAd());
+    EXPECT_EQ(tower.TryGetTimeUntilNextRefresh(), TimeSpan::FromHours(24));
+
+    const int seed = data.GetData().seed;
+    ASSERT_TRUE(tower.TrySpendTicket("treasure_tower_entry"));
+    EXPECT_NE(data.GetData().seed, seed);
+    const int spentSeed = data.GetData().seed;
+    EXPECT_FALSE(tower.TrySpendTicket("treasure_tower_entry"));
+    EXPECT_EQ(data.GetData().seed, spentSeed);
+    SetClock(DateTime(2026, 1, 5, 20));
+    EXPECT_EQ(tower.GetTicketCount(), 0) << "a clock set back refills nothing";
+}
+
+TEST_F(TowerTest, CategoriesAreCaseSensitiveWordsInAFixedOrder) {
+    using enum RoomCategory;
+    const std::pair<std::string_view, RoomCategory> cases[] = {
+        {"", Regular},        {"Danger", Regular},   {"TreasureRoom", Treasure}, {"TopJackpot", Jackpot},
+        {"TopTreasure", Top}, {"treasure", Regular}, {"TopFloor", Top}};
+    for (const auto& [roomType, category] : cases)
+        EXPECT_EQ(TreasureTowerService::GetCategory(roomType), category) << roomType;
+}
+
+TEST_F(TowerTest, FloorsAreLaidOutFromTheSeedAndProtectionTurnsFailsIntoRewards) {
+    const auto fails = [](const std::vector<TreasureTowerCardData>& cards) {
+        return std::ranges::count(cards, TreasureTowerCardType::Fail, &TreasureTowerCardData::cardType);
+    };
+    ASSERT_TRUE(tower.TrySpendTicket("treasure_tower_entry"));
+    const std::vector<TreasureTowerCardData> first = tower.GenerateFloorCards(1, false);
+    EXPECT_EQ(first.size(), 4U);
+    EXPECT_EQ(fails(first), 1);
+    EXPECT_EQ(fails(tower.GenerateFloorCards(1, true)), 0);
+    EXPECT_TRUE(tower.IsSafeLevel(0));
+    EXPECT_FALSE(tower.IsSafeLevel(1));
+    EXPECT_TRUE(tower.IsSafeLevel(9));
+    EXPECT_TRUE(tower.GenerateFloorCards(-1, false).empty());
+    EXPECT_FALSE(log.errors.empty()) << "a floor outside the tower is a fault of the caller's";
+    log.errors.clear();
+
+    // The same seed lays the same floor, and a weight under 0.01 never comes up.
+    TreasureTowerService again({data, Get<InventoryDataRepo>(), Get<PlayerDataRepo>(), Get<ITimestampProvider>(),
+                                Analytics(), Get<IAdmonService>(), Get<TaskScope>()});
+    again.OnConfigCompleted(Tables(), Get<RemoteConfig>());
+    const std::vector<TreasureTowerCardData> replay = again.GenerateFloorCards(1, false);
+    ASSERT_EQ(replay.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(replay[i].cardType, first[i].cardType);
+        EXPECT_EQ(replay[i].rewardItem, first[i].rewardItem);
+    }
+    for (int floor = 0; floor < 50; ++floor)
+        for (const auto& card : again.GenerateFloorCards(0, false)) EXPECT_NE(card.rewardItem->amount, 999);
+}
+
+TEST_F(TowerTest, PricesAndPacks) {
+    EXPECT_EQ(tower.TryGetRevivePrice(1), 10);
+    EXPECT_EQ(tower.TryGetRevivePrice(2), 20);
+    EXPECT_FALSE(tower.TryGetRevivePrice(3));
+    EXPECT_EQ(tower.TryGetExtraCratePrice(2), 40);
+    EXPECT_FALSE(tower.TryGetExtraCratePrice(0));
+
+    const auto pack = [this](int need) { return tower.TryGetPackConfigForAmount(need).value().second; };
+    EXPECT_EQ(pack(1000), 1);
+    EXPECT_EQ(pack(5000), 3);
+    EXPECT_EQ(pack(100), 0);
+
+    Get<InventoryDataRepo>().AddGems(15 - Get<InventoryDataRepo>().GetData().gems);
+    EXPECT_TRUE(tower.Revive(1));
+    EXPECT_FALSE(tower.Revive(1));
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, 5);
+}
+
+TEST_F(TowerTest, ItOpensAtItsChapter) {
+    std::string reason;
+    EXPECT_FALSE(tower.IsFeatureEnabled(reason));
+    EXPECT_FALSE(reason.empty());
+    Get<PlayerDataRepo>().GetData().level = 7;
+    EXPECT_TRUE(tower.IsFeatureEnabled(reason));
+    EXPECT_TRUE(reason.empty());
+}
+
+} // namespace
+} // namespace vg
