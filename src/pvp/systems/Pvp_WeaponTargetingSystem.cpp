@@ -1,4 +1,4 @@
-#include "pvp/sim/Pvp_WeaponTargetingSystem.h"
+#include "pvp/systems/Pvp_WeaponTargetingSystem.h"
 
 #include "combat/components/Shooters.h"
 

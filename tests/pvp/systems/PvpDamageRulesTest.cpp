@@ -14,11 +14,11 @@
 #include "pvp/components/Fighters.h"
 #include "pvp/components/Match.h"
 #include "pvp/components/Messages.h"
-#include "pvp/sim/Pvp_DamageAmplifySystem.h"
-#include "pvp/sim/Pvp_DamageMitigationSystem.h"
-#include "pvp/sim/Pvp_HealthSystem.h"
-#include "pvp/sim/Pvp_RevivalSystem.h"
-#include "pvp/sim/Pvp_RoundFlowSystem.h"
+#include "pvp/systems/Pvp_DamageAmplifySystem.h"
+#include "pvp/systems/Pvp_DamageMitigationSystem.h"
+#include "pvp/systems/Pvp_HealthSystem.h"
+#include "pvp/systems/Pvp_RevivalSystem.h"
+#include "pvp/systems/Pvp_RoundFlowSystem.h"
 
 #include <gtest/gtest.h>
 

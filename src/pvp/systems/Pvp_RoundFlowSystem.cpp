@@ -1,7 +1,7 @@
-#include "pvp/sim/Pvp_RoundFlowSystem.h"
+#include "pvp/systems/Pvp_RoundFlowSystem.h"
 
 #include "base/log/GameLogger.h"
-#include "pvp/sim/PvpMatchQueries.h"
+#include "pvp/systems/PvpMatchQueries.h"
 
 namespace vg {
 

@@ -1,8 +1,8 @@
-#include "pvp/sim/Pvp_RegenerationSystem.h"
+#include "pvp/systems/Pvp_RegenerationSystem.h"
 
 #include "combat/damage/HeroVitals.h"
 #include "pvp/components/Messages.h"
-#include "pvp/sim/PvpMatchQueries.h"
+#include "pvp/systems/PvpMatchQueries.h"
 
 namespace vg {
 

@@ -1,4 +1,4 @@
-#include "pvp/sim/Pvp_ItemApplyStatSystem.h"
+#include "pvp/systems/Pvp_ItemApplyStatSystem.h"
 
 #include "combat/components/Stats.h"
 #include "combat/stats/SituationalEffects.h"

@@ -7,8 +7,8 @@
 #include "pvp/components/Fighters.h"
 #include "pvp/components/Match.h"
 #include "pvp/components/PvpModeConfig.h"
-#include "pvp/sim/Pvp_FighterMovementSystem.h"
-#include "pvp/sim/Pvp_WeaponTargetingSystem.h"
+#include "pvp/systems/Pvp_FighterMovementSystem.h"
+#include "pvp/systems/Pvp_WeaponTargetingSystem.h"
 
 #include <gtest/gtest.h>
 

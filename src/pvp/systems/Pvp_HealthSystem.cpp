@@ -1,4 +1,4 @@
-#include "pvp/sim/Pvp_HealthSystem.h"
+#include "pvp/systems/Pvp_HealthSystem.h"
 
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"

@@ -1,4 +1,4 @@
-#include "pvp/sim/Pvp_FighterMovementSystem.h"
+#include "pvp/systems/Pvp_FighterMovementSystem.h"
 
 #include "base/math/Math.h"
 #include "base/math/PortableMath.h"
@@ -6,7 +6,7 @@
 #include "combat/components/Gear.h"
 #include "combat/components/Stats.h"
 #include "pvp/components/PvpModeConfig.h"
-#include "pvp/sim/PvpMatchQueries.h"
+#include "pvp/systems/PvpMatchQueries.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "pvp/sim/Pvp_CleanupSystem.h"
+#include "pvp/systems/Pvp_CleanupSystem.h"
 
 #include "pvp/components/Fighters.h"
 

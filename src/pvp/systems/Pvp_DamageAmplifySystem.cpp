@@ -1,10 +1,10 @@
-#include "pvp/sim/Pvp_DamageAmplifySystem.h"
+#include "pvp/systems/Pvp_DamageAmplifySystem.h"
 
 #include "combat/components/Damage.h"
 #include "combat/components/Debuffs.h"
 #include "combat/damage/HitResolution.h"
 #include "pvp/components/Fighters.h"
-#include "pvp/sim/PvpMatchQueries.h"
+#include "pvp/systems/PvpMatchQueries.h"
 
 namespace vg {
 

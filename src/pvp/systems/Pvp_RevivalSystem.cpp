@@ -1,6 +1,6 @@
-#include "pvp/sim/Pvp_RevivalSystem.h"
+#include "pvp/systems/Pvp_RevivalSystem.h"
 
-#include "pvp/sim/PvpMatchQueries.h"
+#include "pvp/systems/PvpMatchQueries.h"
 
 namespace vg {
 

@@ -1,4 +1,4 @@
-#include "pvp/sim/Pvp_OwnerCleanupSystem.h"
+#include "pvp/systems/Pvp_OwnerCleanupSystem.h"
 
 namespace vg {
 

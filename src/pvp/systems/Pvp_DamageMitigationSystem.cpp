@@ -1,4 +1,4 @@
-#include "pvp/sim/Pvp_DamageMitigationSystem.h"
+#include "pvp/systems/Pvp_DamageMitigationSystem.h"
 
 #include "base/math/Math.h"
 #include "base/signals/Router.h"
@@ -9,7 +9,7 @@
 #include "combat/components/Stats.h"
 #include "combat/damage/HeroVitals.h"
 #include "pvp/components/Messages.h"
-#include "pvp/sim/PvpMatchQueries.h"
+#include "pvp/systems/PvpMatchQueries.h"
 
 namespace vg {
 void Pvp_DamageMitigationSystem::OnUpdate(float deltaTime) {
