@@ -160,6 +160,11 @@ struct LightningStrikeComponent {
     LayerMask hitLayerMask = 0;
     bool fromShadow = false;
 };
+/// A strike on its way down, in the seconds of the rules' steps: it lands when they have run out, and its look shows
+/// the impact once the fuse is gone.
+struct StrikeFuseComponent {
+    float secondsLeft = 0;
+};
 struct SpawnLightningRequest {};
 struct LightningStrikeImpactRequest {
     Entity strikeEntity;

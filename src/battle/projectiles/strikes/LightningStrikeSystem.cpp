@@ -2,6 +2,7 @@
 
 #include "base/math/Random.h"
 #include "battle/context/EnemyFinder.h"
+#include "combat/areas/StrikeFuse.h"
 #include "combat/common/AreaIds.h"
 #include "combat/components/Areas.h"
 #include "combat/components/BulletRequests.h"
@@ -10,6 +11,7 @@
 #include "combat/shots/BulletIds.h"
 #include "combat/views/IViewSpawner.h"
 #include "config/tuning/GameplayConfig.h"
+#include "config/visuals/StrikeVisuals.h"
 
 #include <algorithm>
 
@@ -17,15 +19,14 @@ namespace vg {
 
 void LightningStrikeSystem::OnUpdate(float deltaTime) {
     const std::size_t requestCount = _world.Consume<SpawnLightningRequest>().size();
-    const auto impacts = _world.Consume<LightningStrikeImpactRequest>();
     if (!Hero()) return;
 
     CastDueStrikes(deltaTime, requestCount);
     for (const EnemyHitEvent& hit : _world.Events<EnemyHitEvent>())
         if (hit.sourceBulletConfigId == BulletIds::Beam) TryChainStrike(hit);
     _scheduler.TickPending(deltaTime, [this](const PendingStrike& strike) { SpawnStrikeView(strike); });
-    for (const auto& [entity] : impacts)
-        if (const auto* strike = _world.Find<LightningStrikeComponent>(entity)) Land(entity, *strike);
+    for (auto [entity, fuse, strike] : _falling)
+        if (StrikeFuse::Burn(_world, entity, fuse, deltaTime)) Land(entity, strike);
 }
 
 void LightningStrikeSystem::SpawnStrikeView(const PendingStrike& pending) {
@@ -40,6 +41,7 @@ void LightningStrikeSystem::SpawnStrikeView(const PendingStrike& pending) {
     strike.fromShadow = pending.fromShadow;
     _world.Set(entity, GenerationComponent{pending.generation});
     _deps.elements.Apply(Hero(), entity);
+    StrikeFuse::Light(_world, entity, _deps.lightningTiming.strikeImpactTime, _deps.lightningTiming.totalDuration);
     NotifyViewInitialized(_world, entity);
 }
 

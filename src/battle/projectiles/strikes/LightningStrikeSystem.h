@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/projectiles/strikes/StrikeSystem.h"
+#include "combat/components/Areas.h"
 #include "combat/components/Waves.h"
 
 #include <array>
@@ -9,7 +10,6 @@
 namespace vg {
 
 struct EnemyHitEvent;
-struct LightningStrikeComponent;
 
 /// Lightning. Every enemy that a bolt strikes throws a beam at one that it missed, and with the right rune a beam's hit
 /// calls down the next bolt, less and less likely with each generation.
@@ -35,6 +35,7 @@ private:
     void TryChainStrike(const EnemyHitEvent& hit);
     [[nodiscard]] float ComputeBeamSpeed() const;
 
+    Filter<StrikeFuseComponent, LightningStrikeComponent> _falling{_world};
     Filter<EnhancedWaveStateComponent> _waves{_world};
     Filter<EnhancedWaveProgressComponent> _progress{_world};
     /// The latest strikes. They are remembered here because their beams may outlive them.

@@ -1,12 +1,14 @@
 #include "battle/projectiles/strikes/MeteorStrikeSystem.h"
 
 #include "base/math/Random.h"
+#include "combat/areas/StrikeFuse.h"
 #include "combat/common/AreaIds.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Runes.h"
 #include "combat/elements/ElementalEffectApplier.h"
 #include "combat/views/IViewSpawner.h"
 #include "config/tuning/GameplayConfig.h"
+#include "config/visuals/StrikeVisuals.h"
 
 #include <algorithm>
 
@@ -14,7 +16,6 @@ namespace vg {
 
 void MeteorStrikeSystem::OnUpdate(float deltaTime) {
     const std::size_t requestCount = _world.Consume<SpawnMeteorRequest>().size();
-    const auto impacts = _world.Consume<MeteorStrikeImpactRequest>();
     if (!Hero()) return;
 
     CastDueStrikes(deltaTime, requestCount);
@@ -22,8 +23,8 @@ void MeteorStrikeSystem::OnUpdate(float deltaTime) {
     _scheduler.TickPending(deltaTime, [this](const PendingStrike& meteor) {
         if (const Entity target = TargetOrRandomEnemy(meteor.targetEntity)) SpawnMeteorView(PositionOf(target), meteor);
     });
-    for (const auto& [entity] : impacts)
-        if (const auto* meteor = _world.Find<MeteorStrikeComponent>(entity)) Land(entity, *meteor);
+    for (auto [entity, fuse, meteor] : _falling)
+        if (StrikeFuse::Burn(_world, entity, fuse, deltaTime)) Land(entity, meteor);
 }
 
 void MeteorStrikeSystem::Cast(const PendingStrike& meteor) {
@@ -55,6 +56,7 @@ void MeteorStrikeSystem::SpawnMeteorView(Vec2 position, const PendingStrike& pen
                                           : pending.damageContext;
     meteor.fromShadow = pending.fromShadow;
     _deps.elements.Apply(Hero(), entity);
+    StrikeFuse::Light(_world, entity, _deps.meteorTiming.strikeImpactTime, _deps.meteorTiming.totalDuration);
     NotifyViewInitialized(_world, entity);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "battle/projectiles/strikes/StrikeSystem.h"
+#include "combat/components/Areas.h"
 
 namespace vg {
-
-struct MeteorStrikeComponent;
 
 /// Meteors. Each leaves a crater that goes on hurting, and with the right runes it may be a comet, or bring a cascade
 /// of others after it.
@@ -19,6 +18,8 @@ private:
     void TryCascade(PendingStrike meteor);
     void SpawnMeteorView(Vec2 position, const PendingStrike& pending);
     void Land(Entity entity, const MeteorStrikeComponent& meteor);
+
+    Filter<StrikeFuseComponent, MeteorStrikeComponent> _falling{_world};
 };
 
 } // namespace vg

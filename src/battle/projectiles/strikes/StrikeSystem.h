@@ -18,9 +18,11 @@ class EnemyFinder;
 class ICameraBoundsProvider;
 class IViewSpawner;
 struct GameplayConfig;
+struct LightningStrikeAnimConfigSo;
+struct MeteorStrikeViewConfigSo;
 
 /// Something that the hero calls down from the sky. This part picks the moment and the enemy, and deals the damage when
-/// the strike's view reports that it has landed.
+/// the strike's fuse has burnt down.
 class StrikeSystem : public System {
 public:
     struct Deps {
@@ -32,6 +34,8 @@ public:
         ElementalEffectApplier& elements;
         const ICameraBoundsProvider& camera;
         const GameplayConfig& config;
+        const LightningStrikeAnimConfigSo& lightningTiming;
+        const MeteorStrikeViewConfigSo& meteorTiming;
     };
 
 protected:

@@ -36,17 +36,20 @@ float StrikeScale(const auto& animConfig, float radius) {
 
 } // namespace
 
-void StrikeView::BeginStrike(Vec2 position, float radius, float impactTime, float totalDuration) {
+void StrikeView::BeginStrike(Vec2 position, float radius) {
     GetNode().SetWorldPosition(position);
     _indicator.SetScale(radius * RadiusToScale);
     _impact.SetScale(radius * RadiusToScale);
     _impact.SetActive(false);
-    Set(TimedDeathComponent{totalDuration});
+    _hasLanded = false;
+}
 
-    Tweens::Delay(GetNode(), impactTime).OnComplete([this] {
-        _impact.SetActive(true);
-        OnImpact();
-    });
+// The rules land the strike when its fuse burns down; the look follows, in the same update.
+void StrikeView::Follow() {
+    if (_hasLanded || Has<StrikeFuseComponent>()) return;
+    _hasLanded = true;
+    _impact.SetActive(true);
+    OnImpact();
 }
 
 LightningStrikeView::LightningStrikeView(Node& node, Deps deps) : StrikeView(node), _deps(deps) {
@@ -63,7 +66,7 @@ void LightningStrikeView::Equip() {
 void LightningStrikeView::Present() {
     const LightningStrikeAnimConfigSo& config = _deps.animConfig;
     const auto& strike = Get<LightningStrikeComponent>();
-    BeginStrike(strike.position, strike.radius, config.strikeImpactTime, config.totalDuration);
+    BeginStrike(strike.position, strike.radius);
     _bolt.SetScale(StrikeScale(config, strike.radius));
     _bolt.SetActive(false);
     for (ParticleEmitter* emitter : _coloredParticles) emitter->SetStartColor(_colors.Of(Element(), strike.fromShadow));
@@ -73,10 +76,7 @@ void LightningStrikeView::Present() {
     });
 }
 
-void LightningStrikeView::OnImpact() {
-    _bolt.SetActive(true);
-    _world.Publish(LightningStrikeImpactRequest{GetEntity()});
-}
+void LightningStrikeView::OnImpact() { _bolt.SetActive(true); }
 
 MeteorStrikeView::MeteorStrikeView(Node& node, Deps deps) : StrikeView(node), _deps(deps), _tinted(node, MeteorSlots) {
     for (ParticleEmitter* emitter : _body.GetAllInChildren<ParticleEmitter>()) {
@@ -94,7 +94,7 @@ void MeteorStrikeView::Equip() {
 void MeteorStrikeView::Present() {
     const MeteorStrikeViewConfigSo& config = _deps.animConfig;
     const auto& meteor = Get<MeteorStrikeComponent>();
-    BeginStrike(meteor.position, meteor.radius, config.strikeImpactTime, config.totalDuration);
+    BeginStrike(meteor.position, meteor.radius);
     DropBody(meteor);
     ApplyElementColors(meteor.fromShadow);
     _deps.router.Publish(PlaySfxEvent{SfxId::MeteorStrikeFall, config.strikeSoundVolume});
@@ -102,7 +102,6 @@ void MeteorStrikeView::Present() {
 
 void MeteorStrikeView::OnImpact() {
     _body.SetActive(false);
-    _world.Publish(MeteorStrikeImpactRequest{GetEntity()});
     _deps.router.Publish(PlaySfxEvent{SfxId::MeteorStrikeImpact, _deps.animConfig.strikeSoundVolume});
 }
 

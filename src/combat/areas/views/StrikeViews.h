@@ -12,8 +12,8 @@ class Router;
 class SpriteLibrary;
 struct MeteorStrikeComponent;
 
-/// Something that comes down from the sky. The view keeps its time: it shows its `indicator` at once, and at the moment
-/// of impact shows its `impact` and tells the rules. Both are drawn for a radius of 2.5.
+/// Something that comes down from the sky. It shows its `indicator` at once, and its `impact` once the rules have
+/// landed it. Both are drawn for a radius of 2.5.
 class StrikeView : public DealerView {
 public:
     using DealerView::DealerView;
@@ -21,10 +21,13 @@ public:
 protected:
     static constexpr float RadiusToScale = 0.4f;
 
-    void BeginStrike(Vec2 position, float radius, float impactTime, float totalDuration);
+    void BeginStrike(Vec2 position, float radius);
 
 private:
     virtual void OnImpact() = 0;
+    void Follow() final;
+
+    bool _hasLanded = false;
 
     Node& _indicator = Find("indicator");
     Node& _impact = Find("impact");
