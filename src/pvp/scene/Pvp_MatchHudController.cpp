@@ -3,6 +3,9 @@
 #include "base/files/KeyValueSettings.h"
 #include "base/math/Math.h"
 #include "base/signals/Router.h"
+#include "combat/items/ItemGrants.h"
+#include "config/tables/FindRow.h"
+#include "config/tables/ItemRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/visuals/ItemVisuals.h"
 #include "core/messages/AudioMessages.h"
@@ -206,9 +209,14 @@ void Pvp_MatchHudController::PopulatePanel(std::string_view panel, std::span<con
                 ++hidden;
                 continue;
             }
-            Image& image = rowNode.Find<Image>(fmt::format("item{}", slot++));
-            image.GetNode().SetActive(true);
-            image.SetSprite(icon);
+            Node& frame = rowNode.Find(fmt::format("item{}", slot++));
+            frame.SetActive(true);
+            frame.Find<Image>("icon").SetSprite(icon);
+            // The frame shows the item's rarity, as its row of the item table gives it.
+            const Item* row = _tables ? FindRow(_tables->items, &Item::id, item) : nullptr;
+            const ItemRarityVisuals* looks =
+                Service<ItemRarityConfigSo>().GetRarityVisuals(GetRarityFromQuality(row ? row->quality : ""));
+            if (looks && !looks->itemFrame.empty()) frame.Get<Image>().SetSprite(looks->itemFrame);
         }
         for (; slot < ItemSlots; ++slot) rowNode.Find(fmt::format("item{}", slot)).SetActive(false);
         rowNode.Find<Label>("moreItems").SetText(hidden > 0 ? fmt::format("+{}", hidden) : "");
