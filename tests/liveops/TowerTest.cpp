@@ -1,7 +1,9 @@
 #include "config/remote/RemoteConfig.h"
+#include "core/messages/QuestMessages.h"
 #include "data/events/TreasureTowerDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "liveops/tower/TreasureTowerPopupHandler.h"
 #include "liveops/tower/TreasureTowerService.h"
 #include "tests/liveops/support/SideModesFixture.h"
 
@@ -119,6 +121,58 @@ TEST_F(TowerTest, ItOpensAtItsChapter) {
     Get<PlayerDataRepo>().GetData().level = 7;
     EXPECT_TRUE(tower.IsFeatureEnabled(reason));
     EXPECT_TRUE(reason.empty());
+}
+
+/// A tower whose second floor hides only goblins.
+class TowerRunTest : public SideModesFixture {
+protected:
+    TowerRunTest() {
+        TreasureTowerConfig& config = Tables().treasureTowerConfig;
+        config.floorList = {"Regular", "Danger", "Regular", "TopFloor"};
+        config.roomConfigs = {{"Regular", 2, 0, 0}, {"Danger", 0, 2, 0}, {"TopFloor", 2, 0, 0}};
+        config.roomCategoryWeights = {{"Regular", "a", 1}, {"Danger", "a", 1}, {"TopFloor", "a", 1}};
+        config.rewardEntries = {{"a", {"coin", 100}, 1}};
+        config.reviveConfigs = {{99, 10}};
+        config.unlockWinLevel = 1;
+        Boot();
+        Get<InventoryDataRepo>().AddGems(100 - Get<InventoryDataRepo>().GetData().gems);
+        Factory<TreasureTowerPopupHandler>(scope).Execute();
+        Settle();
+        TapOn("Popup_TreasureTower/playButton");
+        RunSeconds(4);
+    }
+    std::int64_t Gems() { return Get<InventoryDataRepo>().GetData().gems; }
+};
+
+TEST_F(TowerRunTest, APaidReviveTakesItsGemsOnceHoweverOftenItIsTapped) {
+    TapOn("selectButton");
+    RunSeconds(7);
+    TapOn("selectButton");
+    RunSeconds(3);
+    ASSERT_TRUE(TryFindShown("failOverlay"));
+    PressOn("reviveButton");
+    ReleasePointer();
+    // The revive and leave buttons are gone at once; the same spot again takes nothing more.
+    EXPECT_FALSE(TryFindShown("reviveButton"));
+    EXPECT_FALSE(TryFindShown("leaveButton"));
+    RunSeconds(0.3f);
+    EXPECT_EQ(Gems(), 90);
+    RunSeconds(8);
+    EXPECT_EQ(Gems(), 90);
+}
+
+TEST_F(TowerRunTest, AClaimDuringAPickEndsTheRunWhereItIs) {
+    const auto& quests = Record<TrackQuestCommand>();
+    const std::int64_t coins = Get<InventoryDataRepo>().GetData().coins;
+    TapOn("selectButton");
+    RunSeconds(0.5f);
+    TapOn("claimButton");
+    Settle();
+    TapOn("Popup_Confirmation/button1");
+    RunSeconds(10);
+    EXPECT_FALSE(TryFindShown("Popup_TreasureTowerGame"));
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, coins + 100) << "the pick, once";
+    EXPECT_TRUE(quests.empty()) << "no floor is climbed after the claim";
 }
 
 } // namespace

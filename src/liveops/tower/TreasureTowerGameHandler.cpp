@@ -223,9 +223,10 @@ void TreasureTowerGameHandler::SetReviveActive(bool active) {
     RefreshButtons();
 }
 
+// The buttons show at once, while an animation may still be reading the rest of the record.
 void TreasureTowerGameHandler::RefreshButtons() {
-    if (!_popup || !_viewData) return;
-    CopyButtons(*_viewData);
+    if (!_popup || !_viewData || _isOver) return;
+    _popup->SetViewData(BuildViewData());
     _popup->RefreshActionButtons();
 }
 
