@@ -8,6 +8,7 @@
 #include "shop/chests/SupplyChests.h"
 #include "shop/currency/CoinsService.h"
 #include "shop/currency/DailyGemsService.h"
+#include "shop/offers/chapter/ChapterPackService.h"
 #include "shop/offers/monthly/AdFreeHandler.h"
 #include "shop/offers/monthly/MonthlyCardBadge.h"
 #include "shop/offers/monthly/MonthlyCardOffer.h"
@@ -50,6 +51,9 @@ void InstallOffers(Scope& scope) {
     scope.Add<MonthlyCardOffer>();
     scope.Add<AdFreeHandler>().As<IAdFreeOffer>();
     scope.Add<MonthlyCardBadge>().As<ILobbyBadge>();
+
+    scope.Add<ChapterPackService>().As<IBootstrapConfigurationCompleted>();
+    scope.Add<ChapterPackPurchaseService>().As<IPurchaseListener, IBootstrapConfigurationCompleted>();
 
     scope.Add<StarterPackPurchaseService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<StarterPackService>().As<IBootstrapConfigurationCompleted, ILobbyActionProvider>();

@@ -7,6 +7,7 @@
 #include "platform/analytics/UIAnalytics.h"
 #include "shop/chests/RuneChestService.h"
 #include "shop/chests/SupplyChests.h"
+#include "shop/offers/chapter/ChapterPackShelf.h"
 #include "shop/screen/ChestModule.h"
 #include "shop/screen/CurrencyShelves.h"
 #include "shop/screen/ShopScreenMessages.h"
@@ -48,7 +49,8 @@ ShopController::ShopController(Node& node, Deps deps)
               &Find("betterSupplies").Add<ChestModule>(deps.better, BetterTaps),
               &Find("basicSupplies").Add<ChestModule>(deps.basic, BasicTaps)},
       _coins(Find("coinPacks").Add<CoinsView>()),
-      _gems(Find("gemPacks").Add<GemIAPView>()) {
+      _gems(Find("gemPacks").Add<GemIAPView>()),
+      _chapterPacks(Find("chapterPacks").Add<ChapterPackShelf>()) {
     Keep(_router.Subscribe<ScrollToShopSectionCommand>(this, &ShopController::ScrollToSection));
     Keep(_router.Subscribe<DisableShopScrollCommand>([this] { _scroll.SetDraggable(false); }));
     Keep(_router.Subscribe<EnableShopScrollCommand>([this] { _scroll.SetDraggable(true); }));
@@ -60,7 +62,11 @@ bool ShopController::HasAnyNotification() const {
 }
 
 void ShopController::OnUpdate() {
-    if (IsShown(GetNode())) Refresh();
+    _chapterPacks.UpdateStoreState();
+    if (!IsShown(GetNode())) return;
+    Refresh();
+    // The packs open on one meant for the player only at the first visit; later ones find them as they were left.
+    if (!std::exchange(_hasBeenShown, true)) _chapterPacks.SnapToSegmentedPack();
 }
 
 void ShopController::Refresh() {

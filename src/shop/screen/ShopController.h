@@ -7,6 +7,7 @@
 namespace vg {
 
 class BasicSuppliesService;
+class ChapterPackShelf;
 class BetterSuppliesService;
 class ChestModule;
 class CoinsView;
@@ -42,6 +43,8 @@ private:
     std::array<ChestModule*, 4> _chests;
     CoinsView& _coins;
     GemIAPView& _gems;
+    ChapterPackShelf& _chapterPacks;
+    bool _hasBeenShown = false;
 };
 
 } // namespace vg
