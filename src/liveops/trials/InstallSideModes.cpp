@@ -29,7 +29,7 @@ void InstallSideModes(Scope& scope) {
     scope.Add<VeilgateBountyBadge>().As<ILobbyBadge>();
     scope.Add<TreasureTowerService>().As<IBootstrapConfigurationCompleted, ICustomUnlockProvider>();
     scope.Add<TreasureTowerAnalytics>();
-    scope.Add<TreasureTowerPackPurchaseService>().As<IPurchaseListener>();
+    scope.Add<TreasureTowerPackPurchaseService>().As<IPurchaseListener, IBootstrapConfigurationCompleted>();
 
     AddMenuScreen<TrialScreenController>(scope, MainMenuTab::Trial, "liveops/trials");
 }
