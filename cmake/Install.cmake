@@ -1,5 +1,10 @@
 # The game finds its files from where its program lies, so the installed tree can be moved as a whole.
 install(TARGETS veilgate DESTINATION bin)
+# Installed without its debug information, which stays with the build's own copy.
+if(CMAKE_STRIP)
+    install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-all
+                                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/veilgate\" COMMAND_ERROR_IS_FATAL ANY)")
+endif()
 # The sheets and the sound recipes are only read by the build, which bakes them.
 install(DIRECTORY assets ${SHARE}/baked DESTINATION share/veilgate REGEX "/assets/(sheets|audio)$" EXCLUDE)
 install(FILES cmake/veilgate.desktop DESTINATION share/applications)
