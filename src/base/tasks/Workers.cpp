@@ -45,13 +45,16 @@ void Workers::Run(const Job& job) {
     }
     if (sleeping) _wake.notify_all();
     Help(job);
-    // The last parts may still run elsewhere; then no helper may still hold the job when it goes.
-    while (_partsDone.load(std::memory_order_acquire) < job.parts) std::this_thread::yield();
+    // The last parts may still run elsewhere; then no helper may still hold the job when it goes. Waiting asleep, the
+    // thread leaves its core to those parts.
+    for (std::size_t done; (done = _partsDone.load(std::memory_order_acquire)) < job.parts;)
+        _partsDone.wait(done, std::memory_order_acquire);
     {
         const std::scoped_lock lock(_mutex);
         _job = nullptr;
     }
-    while (_helpersInside.load(std::memory_order_acquire) != 0) std::this_thread::yield();
+    for (int inside; (inside = _helpersInside.load(std::memory_order_acquire)) != 0;)
+        _helpersInside.wait(inside, std::memory_order_acquire);
     if (std::exception_ptr error = std::exchange(_error, nullptr)) std::rethrow_exception(error);
 }
 
@@ -72,7 +75,7 @@ void Workers::Serve() {
             _helpersInside.fetch_add(1, std::memory_order_acq_rel);
         }
         Help(*job);
-        _helpersInside.fetch_sub(1, std::memory_order_acq_rel);
+        if (_helpersInside.fetch_sub(1, std::memory_order_acq_rel) == 1) _helpersInside.notify_all();
     }
 }
 
@@ -85,7 +88,7 @@ void Workers::Help(const Job& job) {
             const std::scoped_lock lock(_errorMutex);
             if (!_error) _error = std::current_exception();
         }
-        _partsDone.fetch_add(1, std::memory_order_acq_rel);
+        if (_partsDone.fetch_add(1, std::memory_order_acq_rel) + 1 == job.parts) _partsDone.notify_all();
     }
     _insidePart = false;
 }

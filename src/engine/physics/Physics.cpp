@@ -135,9 +135,10 @@ public:
     }
 
     void Wait() {
-        // A step is short: waiting awake saves the time that being woken takes.
+        // Asleep, so that the step has the core if it needs it.
         const unsigned asked = _asked.load(std::memory_order_relaxed);
-        while (_done.load(std::memory_order_acquire) != asked) std::this_thread::yield();
+        for (unsigned done; (done = _done.load(std::memory_order_acquire)) != asked;)
+            _done.wait(done, std::memory_order_acquire);
         if (std::exception_ptr error = std::exchange(_error, nullptr)) std::rethrow_exception(error);
     }
 
@@ -153,6 +154,7 @@ private:
                 _error = std::current_exception();
             }
             _done.store(seen, std::memory_order_release);
+            _done.notify_one();
         }
     }
 
