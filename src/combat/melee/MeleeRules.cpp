@@ -1,5 +1,6 @@
 #include "combat/melee/MeleeRules.h"
 
+#include "base/math/PortableTurns.h"
 #include "combat/components/Gear.h"
 #include "combat/components/Stats.h"
 #include "combat/shots/Cadence.h"
@@ -26,7 +27,7 @@ float SwingInterval(const World& world, Entity wielder, const WeaponComponent& w
 float AngleAlongSweep(const MeleeAttackComponent& swing, Vec2 toTarget) {
     const Vec2 direction = Normalized(toTarget);
     if (direction == Vec2{}) return 0;
-    const float angle = SignedAngle(swing.swingDirection, direction);
+    const float angle = PortableMath::SignedAngle(swing.swingDirection, direction);
     return swing.isLeftSide ? angle : -angle;
 }
 

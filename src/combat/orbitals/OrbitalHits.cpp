@@ -1,5 +1,6 @@
 #include "combat/orbitals/OrbitalHits.h"
 
+#include "base/math/PortableTurns.h"
 #include "base/math/RandomSource.h"
 #include "combat/common/Multipliers.h"
 #include "combat/components/BulletRequests.h"
@@ -41,7 +42,8 @@ int RollOrbCount(const PhaseRuneComponent& rune, RandomSource& random) {
 
 Vec2 FannedOut(Vec2 direction, int index, int count) {
     if (count == 1) return direction;
-    return Rotated(direction, (static_cast<float>(index) / static_cast<float>(count - 1) * 2 - 1) * OrbFanHalfAngle);
+    return PortableMath::Rotated(direction,
+                                 (static_cast<float>(index) / static_cast<float>(count - 1) * 2 - 1) * OrbFanHalfAngle);
 }
 
 } // namespace

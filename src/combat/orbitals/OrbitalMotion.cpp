@@ -1,6 +1,7 @@
 #include "combat/orbitals/OrbitalMotion.h"
 
 #include "base/log/GameLogger.h"
+#include "base/math/PortableTurns.h"
 #include "base/math/RandomSource.h"
 #include "combat/common/Multipliers.h"
 #include "combat/components/Runes.h"
@@ -22,7 +23,7 @@ constexpr float LeastBladeOffsetSqr = 0.0001f;
 
 void Place(OrbitalComponent& orbital, float angle, Vec2 center) {
     orbital.currentAngle = angle;
-    orbital.currentPosition = center + FromAngle(angle) * orbital.radius;
+    orbital.currentPosition = center + PortableMath::FromAngle(angle) * orbital.radius;
 }
 
 /// 1, plus a share of what the stat has gained on its base.
@@ -158,7 +159,7 @@ void ComputeKatanaCapsule(KatanaOrbitalComponent& katana, const OrbitalComponent
     const Vec2 outward = SqrLength(offset) > LeastBladeOffsetSqr ? Normalized(offset) : Vec2{0, 1};
     const float width = config.katanaCapsuleWidth * scale;
     katana.capsuleSize = {width, std::max(width, config.katanaCapsuleHeight * scale)};
-    katana.capsuleAngle = AngleOf(outward) - 90;
+    katana.capsuleAngle = PortableMath::AngleOf(outward) - 90;
     katana.capsuleCenter = orbital.currentPosition + outward * config.katanaCapsuleYOffset * scale;
 }
 

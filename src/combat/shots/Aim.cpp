@@ -1,5 +1,6 @@
 #include "combat/shots/Aim.h"
 
+#include "base/math/PortableTurns.h"
 #include "base/math/RandomSource.h"
 #include "combat/components/Runes.h"
 #include "combat/components/Stats.h"
@@ -10,7 +11,7 @@ namespace vg {
 Vec2 AccuracyDeviationResolver::Resolve(Vec2 perfectDirection, float accuracy, float maxDeviationAngle,
                                         RandomSource& random) {
     if (!HasDirection(perfectDirection) || random.Value() <= accuracy) return perfectDirection;
-    return Rotated(perfectDirection, random.Range(-maxDeviationAngle, maxDeviationAngle));
+    return PortableMath::Rotated(perfectDirection, random.Range(-maxDeviationAngle, maxDeviationAngle));
 }
 
 Vec2 AccuracyDeviationResolver::Resolve(Vec2 perfectDirection, const World& world, Entity shooter,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/math/PortableTurns.h"
 #include "base/math/Vec2.h"
 #include "engine/ecs/Entity.h"
 
@@ -32,8 +33,8 @@ struct DiagonalShots {
     /// Calls `fire(direction)` for each of them.
     void ForEachBeside(Vec2 aim, auto fire) const {
         if (angle <= 0 || !HasDirection(aim)) return;
-        fire(Rotated(aim, angle));
-        fire(Rotated(aim, -angle));
+        fire(PortableMath::Rotated(aim, angle));
+        fire(PortableMath::Rotated(aim, -angle));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "combat/shots/BulletHits.h"
 
+#include "base/math/PortableTurns.h"
 #include "combat/common/AreaIds.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Shooters.h"
@@ -104,8 +105,9 @@ SmallVector<SpawnSplittedBulletRequest, 4> Split(World& world, const EnemyHitReq
     SmallVector<SpawnSplittedBulletRequest, 4> fan;
     const int count = split->currentSequence == 1 ? FirstSplitCount : LaterSplitCount;
     for (int index = 0; index < count; ++index) {
-        fragment.direction = Rotated(Normalized(hit.direction),
-                                     SplitGapDegrees * (static_cast<float>(index) - static_cast<float>(count - 1) / 2));
+        fragment.direction =
+            PortableMath::Rotated(Normalized(hit.direction),
+                                  SplitGapDegrees * (static_cast<float>(index) - static_cast<float>(count - 1) / 2));
         fan.push_back(fragment);
     }
     return fan;

@@ -1,5 +1,6 @@
 #include "combat/shots/ShotgunFan.h"
 
+#include "base/math/PortableTurns.h"
 #include "base/math/RandomSource.h"
 #include "config/tuning/GameplayConfig.h"
 
@@ -13,7 +14,7 @@ Vec2 ShotgunFan::RollPellet(int index, const ShotTuning& config, RandomSource& r
 
     const float angle = place + random.Range(-jitter, jitter);
     const float speed = random.Range(1 - config.shotgunSpeedVariationRange, 1 + config.shotgunSpeedVariationRange);
-    return Rotated(velocity, angle) * speed;
+    return PortableMath::Rotated(velocity, angle) * speed;
 }
 
 } // namespace vg

@@ -1,5 +1,6 @@
 #include "combat/shots/WeaponTrigger.h"
 
+#include "base/math/PortableTurns.h"
 #include "base/math/RandomSource.h"
 #include "combat/components/Gear.h"
 #include "combat/components/Movement.h"
@@ -98,7 +99,7 @@ void WeaponTrigger::FireBullet(std::size_t gun, const Muzzle& muzzle) {
 
 void WeaponTrigger::FireDoubleTap(std::size_t gun, Muzzle muzzle) {
     if (const float spread = _weapon.doubleTapSpreadAngle; spread > 0)
-        muzzle.aim = Rotated(muzzle.aim, _random.Range(-spread, spread));
+        muzzle.aim = PortableMath::Rotated(muzzle.aim, _random.Range(-spread, spread));
     const Vec2 aim = Deviate(muzzle.aim);
     const float speedBonus = _random.Range(_weapon.doubleTapSpeedBonusMin, _weapon.doubleTapSpeedBonusMax);
     // It rolls no diagonals of its own, but repeats those of the gun's last shot.

@@ -1,5 +1,6 @@
 #include "combat/skills/ClusterGrenade.h"
 
+#include "base/math/PortableTurns.h"
 #include "base/math/RandomSource.h"
 #include "combat/common/Multipliers.h"
 #include "combat/components/HeroAbility.h"
@@ -72,7 +73,7 @@ GrenadeBulletComponent Bomblet(const GrenadeBulletComponent& parent, int index, 
 
     GrenadeBulletComponent bomblet = parent;
     bomblet.startPosition = parent.landingPosition;
-    bomblet.landingPosition = parent.landingPosition + FromAngle(angle) * distance;
+    bomblet.landingPosition = parent.landingPosition + PortableMath::FromAngle(angle) * distance;
     bomblet.radius = parent.bombletRadius;
     bomblet.fuseTime = random.Range(parent.bombletFuseMin, parent.bombletFuseMax);
     ++bomblet.tier;

@@ -1,5 +1,6 @@
 #include "combat/skills/Companions.h"
 
+#include "base/math/PortableTurns.h"
 #include "base/math/RandomSource.h"
 #include "combat/common/IEntitySpawner.h"
 #include "combat/components/HeroAbility.h"
@@ -58,7 +59,7 @@ Vec2 SectorOffset(int sectorIndex, int sectorCount, float radius, float baseAngl
     const float sector = 360 / static_cast<float>(sectorCount >= 2 ? sectorCount : 1);
     const float jitter = random.Range(-sector / 4, sector / 4);
     const float scale = random.Range(0.5f, 1.f);
-    return FromAngle(sector * static_cast<float>(sectorIndex) + baseAngle + jitter) * scale * radius;
+    return PortableMath::FromAngle(sector * static_cast<float>(sectorIndex) + baseAngle + jitter) * scale * radius;
 }
 
 Vec2 RandomWanderOffset(float minDistance, float maxDistance, RandomSource& random) {

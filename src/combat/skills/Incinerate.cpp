@@ -1,5 +1,6 @@
 #include "combat/skills/Incinerate.h"
 
+#include "base/math/PortableTurns.h"
 #include "combat/components/HeroAbility.h"
 #include "combat/components/Stats.h"
 #include "combat/damage/CriticalRoll.h"
@@ -65,7 +66,7 @@ bool IsInCone(const BlazeConeComponent& cone, Vec2 origin, Vec2 point) {
     if (SqrLength(toPoint) > cone.range * cone.range) return false;
     const Vec2 toAim = cone.cachedEnemyPos - origin;
     const Vec2 axis = SqrLength(toAim) > LeastAimSqr ? toAim : Vec2{1, 0};
-    return toPoint == Vec2{} || std::abs(SignedAngle(axis, toPoint)) <= cone.arc * 0.5f;
+    return toPoint == Vec2{} || std::abs(PortableMath::SignedAngle(axis, toPoint)) <= cone.arc * 0.5f;
 }
 
 } // namespace Incinerate

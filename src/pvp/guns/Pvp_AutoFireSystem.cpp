@@ -1,5 +1,6 @@
 #include "pvp/guns/Pvp_AutoFireSystem.h"
 
+#include "base/math/PortableTurns.h"
 #include "base/signals/Router.h"
 #include "combat/components/Elements.h"
 #include "combat/components/Gear.h"
@@ -141,7 +142,8 @@ void Pvp_AutoFireSystem::FireDeferredShot(Pvp_WeaponInstanceComponent& weapon, c
     const std::string bulletId = PublishRangedWeaponEffects(weapon.owner);
     const Vec2 position = MuzzleOf(weapon);
     Vec2 aim = weapon.aimDirection;
-    if (const float spread = config.doubleTapSpreadAngle; spread > 0) aim = Rotated(aim, random.Range(-spread, spread));
+    if (const float spread = config.doubleTapSpreadAngle; spread > 0)
+        aim = PortableMath::Rotated(aim, random.Range(-spread, spread));
     const Vec2 direction = Deviate(weapon.owner, aim, random);
     CacheShadowAim(weapon);
     const float speedBonus = random.Range(config.doubleTapSpeedBonusMin, config.doubleTapSpeedBonusMax);
@@ -225,7 +227,7 @@ void Pvp_AutoFireSystem::ApplyShadowAim(Vec2 shadowOffset, Vec2& position, Vec2&
         const Vec2 toAimPoint = _shadowTargetPos - muzzle;
         // Left at its length: the spawner takes only its direction.
         if (SqrLength(toAimPoint) > LeastShadowAim)
-            direction = Rotated(toAimPoint, SignedAngle(_shadowRefAim, direction));
+            direction = PortableMath::Rotated(toAimPoint, PortableMath::SignedAngle(_shadowRefAim, direction));
     }
     position = muzzle;
 }

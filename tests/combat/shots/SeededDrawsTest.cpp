@@ -1,3 +1,4 @@
+#include "base/math/PortableTurns.h"
 #include "combat/common/Pvp_SeededRng.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Runes.h"
@@ -71,7 +72,7 @@ TEST(SeededDraws, AShotDrawsForAccuracyAlwaysAndForItsTurnOnlyWhenItStrays) {
         const Vec2 aim = AccuracyDeviationResolver::Resolve({3, 0}, test.accuracy, 15, random);
         EXPECT_EQ(random.draws, test.expectedDraws) << "accuracy " << test.accuracy;
         if (test.expectedDraws == 2) {
-            const Vec2 expected = Rotated(Vec2{3, 0}, draws[1] * (2 * 15.f) - 15);
+            const Vec2 expected = PortableMath::Rotated(Vec2{3, 0}, draws[1] * (2 * 15.f) - 15);
             EXPECT_FLOAT_EQ(aim.x, expected.x);
             EXPECT_FLOAT_EQ(aim.y, expected.y);
         } else {
@@ -148,7 +149,7 @@ TEST(SeededDraws, EveryPelletDrawsItsTurnThenItsSpeed) {
         const float angle =
             (step * static_cast<float>(pellet) - 30 * 0.5f) + ((2 * jitter) * draws[2 * pellet] - jitter);
         const float speed = (1 - 0.2f) + draws[2 * pellet + 1] * ((0.2f + 1) - (1 - 0.2f));
-        const Vec2 expected = Rotated(Vec2{10, 0}, angle) * speed;
+        const Vec2 expected = PortableMath::Rotated(Vec2{10, 0}, angle) * speed;
         EXPECT_FLOAT_EQ(velocity.x, expected.x);
         EXPECT_FLOAT_EQ(velocity.y, expected.y);
     }
