@@ -4,6 +4,7 @@
 #include "core/text/NumberFormatter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "liveops/patrol/PatrolPreviewView.h"
 #include "liveops/patrol/PatrolQuickEarningService.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "ui/widgets/Skins.h"
@@ -26,7 +27,8 @@ std::string_view PatrolChestIcon(std::string_view chestType) {
     return "hud/chest_gray";
 }
 
-PatrolPopup::PatrolPopup(Node& node, Deps deps) : PopupBase(node), _deps(deps) {
+PatrolPopup::PatrolPopup(Node& node, Deps deps)
+    : PopupBase(node), _deps(deps), _preview(node.Add<PatrolPreviewView>()) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("claimButton", [this] { Data().onClaim(_accrual); });
     OnTap("quickEarnButton", [this] { Data().onQuickEarn(); });
@@ -38,6 +40,7 @@ void PatrolPopup::OnShow(const PatrolPopupData&) {
     _accrual = _deps.patrol.CalculateAccumulatedRewards();
     DrawRates();
     DrawAccrual();
+    _preview.PlayEntrance();
 }
 
 void PatrolPopup::OnUpdate() {

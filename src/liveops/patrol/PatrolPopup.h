@@ -8,6 +8,7 @@
 namespace vg {
 
 class IFTUEService;
+class PatrolPreviewView;
 class PatrolQuickEarningService;
 class RewardIconDatabase;
 
@@ -39,6 +40,7 @@ private:
     void DrawAccrual();
 
     Deps _deps;
+    PatrolPreviewView& _preview;
     PatrolRewardResult _accrual;
     bool _quickEarnAvailable = false;
 };
