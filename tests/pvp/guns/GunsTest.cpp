@@ -256,5 +256,41 @@ TEST_F(GunsTest, OnceTheRoundIsOverHitsAndTheirBulletsAreDroppedButShotsStillFly
     EXPECT_TRUE(Hits().empty()) << "bullets in flight strike nothing";
 }
 
+TEST_F(GunsTest, ABulletEndsBeyondTheArenaOrAtItsRangeWhereTheRangeRanOut) {
+    const auto bullet = [&](float x, float range) {
+        return world.CreateWith(BulletPositionComponent{{x, 0}, {x, 0}}, BulletVelocityComponent{{8, 0}},
+                                BulletRangeComponent{.maxDistance = range});
+    };
+    const Entity onTheEdge = bullet(6, 100); // Ends on x = 5 + 2 exactly.
+    const Entity beyond = bullet(6.001f, 100);
+    const Entity spent = bullet(0, 0.5f);
+    Steps(1);
+    EXPECT_FALSE(world.Has<IsDestroyedComponent>(onTheEdge));
+    EXPECT_TRUE(world.Has<IsDestroyedComponent>(beyond));
+    EXPECT_TRUE(world.Has<IsDestroyedComponent>(spent));
+    EXPECT_FLOAT_EQ(world.Get<BulletPositionComponent>(spent).position.x, 0.5f) << "put back to where its range ended";
+    EXPECT_FLOAT_EQ(world.Get<BulletRangeComponent>(spent).distanceTraveled, 1);
+}
+
+TEST_F(GunsTest, BulletsThatComeOfHitsTakeTheOwnersSpeedAndRangeWhereTheyAskForNone) {
+    const Entity owner = Fighter(0, 0, {0, -5});
+    Pvp_SpawnChainedBulletRequest link;
+    link.owner = owner;
+    link.direction = {0, 2};
+    link.newRange = 4;
+    world.Publish(link);
+    Pvp_SpawnSplittedBulletRequest fragment;
+    fragment.owner = owner;
+    fragment.direction = {1, 0};
+    world.Publish(fragment);
+    Steps(1);
+    std::vector<std::pair<Vec2, float>> flights;
+    for (auto [entity, velocity, range] : Filter<BulletVelocityComponent, BulletRangeComponent>(world))
+        flights.emplace_back(velocity.direction, range.maxDistance);
+    ASSERT_EQ(flights.size(), 2U);
+    EXPECT_EQ(flights[0], std::pair(Vec2{20, 0}, 30.f)) << "the fragment: the owner's speed and range";
+    EXPECT_EQ(flights[1], std::pair(Vec2{0, 40}, 4.f)) << "the link: its direction as it stands, times the speed";
+}
+
 } // namespace
 } // namespace vg
