@@ -31,6 +31,7 @@ struct PvpModeConfig {
     float avoidWeight = 0.5f;
     float fighterSeparationDistance = 1;
     float fighterColliderRadius = 0.35f; ///< What hit tests take a fighter to be: a circle of this radius.
+    float muzzleReach = 0.45f;           ///< How far in front of the hand a shot starts, along the aim.
     std::string backgroundImageId = "Road_1";
     LevelType backgroundLevelType = LevelType::Open;
 };
@@ -40,6 +41,6 @@ BOOST_DESCRIBE_STRUCT(PvpModeConfig, (),
                        vampireHealMultiplier, sanctuaryInvulnDurationMultiplier, bulwarkInvulnDurationMultiplier,
                        weaponRangeSeekFraction, weaponRangeChaseFraction, wanderWaitMinSeconds, wanderWaitMaxSeconds,
                        wanderLengthMin, wanderLengthMax, avoidRadius, avoidWeight, fighterSeparationDistance,
-                       fighterColliderRadius, backgroundImageId, backgroundLevelType))
+                       fighterColliderRadius, muzzleReach, backgroundImageId, backgroundLevelType))
 
 } // namespace vg

@@ -18,11 +18,9 @@ struct WeaponComponent;
 /// order of the weapons and of their shots.
 class Pvp_AutoFireSystem final : public System {
 public:
-    /// How far in front of the hand a shot starts, along the aim.
-    static constexpr float MuzzleReach = 0.45f;
-
-    Pvp_AutoFireSystem(World& world, const GameplayConfig& gameplay, Router& router)
-        : System(world), _gameplay(gameplay), _router(router) {}
+    /// `muzzleReach`: how far in front of the hand a shot starts, along the aim.
+    Pvp_AutoFireSystem(World& world, const GameplayConfig& gameplay, Router& router, float muzzleReach)
+        : System(world), _gameplay(gameplay), _router(router), _muzzleReach(muzzleReach) {}
 
     void OnUpdate(float deltaTime) override;
 
@@ -59,6 +57,7 @@ private:
 
     const GameplayConfig& _gameplay;
     Router& _router;
+    float _muzzleReach;
     Filter<Pvp_WeaponInstanceComponent> _weapons{_world};
     Filter<Pvp_MatchComponent> _match{_world};
 

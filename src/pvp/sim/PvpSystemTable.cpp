@@ -44,7 +44,7 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Update<Pvp_OrbitalReverseSpinSystem>();
     systems.Update<Pvp_OrbitalSystem>(o);
     systems.Derived(systems.Update<Pvp_WeaponTargetingSystem>());
-    systems.Update<Pvp_AutoFireSystem>(g, r);
+    systems.Update<Pvp_AutoFireSystem>(g, r, m.muzzleReach);
     systems.Update<Pvp_ClusterGrenadeSystem>(g, r);
     systems.Update<Pvp_GrenadeBulletSystem>(v);
     systems.Update<Pvp_IncinerateSystem>(v, r);

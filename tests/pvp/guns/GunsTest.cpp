@@ -94,7 +94,7 @@ protected:
     ElementalEffectApplier elements{{world}};
     Entity match;
 
-    Pvp_AutoFireSystem autoFire{world, gameplay, router};
+    Pvp_AutoFireSystem autoFire{world, gameplay, router, 0.45f};
     Pvp_SpawnBulletSystem spawner{world, views, gameplay, elements};
     Pvp_ScaleSystem scale{world, gameplay, orbitals};
     Pvp_BulletMovementSystem movement{world, 2};
@@ -110,12 +110,16 @@ TEST_F(GunsTest, AWeaponCountsDownOnlyWhileItAimsAndEveryShotDrawsOnceForItsAim)
     Steps(10);
     EXPECT_EQ(Bullets(), 0) << "no target, no time";
     world.Get<Pvp_WeaponInstanceComponent>(weapon).aimDirection = {0, 10};
+    world.Get<Pvp_WeaponInstanceComponent>(weapon).fireOffset = {3, 3}; // As an animated rig would have it.
     Pvp_SeededRng twin = State().rng;
     Steps(3);
     EXPECT_EQ(Bullets(), 0);
     EXPECT_EQ(State().rng.State(), twin.State()) << "nothing drawn before the shot";
     Steps(1);
     EXPECT_EQ(Bullets(), 1) << "half a second of aimed time";
+    const Vec2 start = world.Get<BulletPositionComponent>(Filter<BulletComponent>(world).First()).prevPosition;
+    EXPECT_FLOAT_EQ(start.x, 0) << "from the hand along the aim, whatever the rig shows";
+    EXPECT_FLOAT_EQ(start.y, -5 + 0.45f);
     twin.NextUInt();
     EXPECT_EQ(State().rng.State(), twin.State()) << "one draw for a perfect aim, and no critical stats to roll";
     EXPECT_FLOAT_EQ(world.Get<Pvp_WeaponInstanceComponent>(weapon).fireTimer, 1);
