@@ -6,6 +6,7 @@
 #include "combat/components/DamageContext.h"
 #include "combat/components/Elements.h"
 #include "engine/ecs/Entity.h"
+#include "engine/physics/LayerMask.h"
 
 #include <cstdint>
 #include <string>
@@ -129,5 +130,52 @@ struct Pvp_SpawnMeteorRotZoneRequest : Pvp_SpawnRotZoneRequest {
     bool fromShadow = false;
 };
 struct Pvp_SpawnBulletRainRotZoneRequest : Pvp_SpawnRotZoneRequest {};
+
+// A zone of the match, as its rules and its look read it.
+
+struct Pvp_PositionComponent {
+    Vec2 position; ///< The centre, followed each step by a zone that is bound to a fighter.
+};
+struct Pvp_AoeCircleComponent {
+    float radius = 0;
+};
+enum class Pvp_TargetKind : std::uint8_t { Opponents };
+struct Pvp_TargetingComponent {
+    Pvp_TargetKind affects = Pvp_TargetKind::Opponents;
+    LayerMask mask = 0;
+};
+/// The hit that a ticking zone deals at each tick.
+struct Pvp_DamageEffectComponent {
+    DamageContext damageContext;
+};
+struct Pvp_PeriodicEffectComponent {
+    float timer = 0;  ///< Seconds until the next tick.
+    float period = 0; ///< Seconds between ticks.
+};
+struct Pvp_PulseComponent {
+    int pulseCount = 0;
+    int activeTicksRemaining = 0;   ///< Further full pulses of the series under way.
+    int cooldownTicksRemaining = 0; ///< Ordinary pulses before the next roll for a series.
+};
+struct Pvp_AoeSortingOrderComponent {
+    int sortingOrder = 0;
+};
+/// The zone follows this entity.
+struct Pvp_BindPositionComponent {
+    Entity target;
+};
+/// A zone's stored hit, due now.
+struct Pvp_DamageRequest {
+    Entity source;
+};
+/// An aura that pulses now.
+struct Pvp_PulseRequest {
+    Entity source;
+};
+
+/// On a fighter whose orbitals are enhanced: seconds since they were.
+struct Pvp_OrbitalEnhancementComponent {
+    float alternationTime = 0;
+};
 
 } // namespace vg
