@@ -1,14 +1,47 @@
 #include "quests/InstallQuests.h"
 
 #include "base/container/Scope.h"
-#include "quests/QuestsAnalytics.h"
-#include "quests/QuestsTrackingService.h"
+#include "quests/rules/AchievementsService.h"
+#include "quests/rules/DailyRewardsService.h"
+#include "quests/rules/PeriodicQuestService.h"
+#include "quests/rules/QuestsSyncService.h"
+#include "quests/rules/SeasonPassAnalytics.h"
+#include "quests/rules/SeasonPassPurchaseService.h"
+#include "quests/rules/SeasonPassService.h"
+#include "quests/rules/SevenDayChallengeAnalytics.h"
+#include "quests/rules/SevenDayChallengeService.h"
+#include "quests/rules/SevenDayChallengeSyncService.h"
+#include "quests/screens/MissionHandler.h"
+#include "quests/screens/MissionNotificationService.h"
+#include "quests/screens/QuestBadges.h"
+#include "quests/screens/SeasonPassHandler.h"
+#include "quests/screens/SevenDayChallengeHandler.h"
+#include "quests/tracking/QuestsAnalytics.h"
+#include "quests/tracking/QuestsTrackingService.h"
 
 namespace vg {
 
 void InstallQuests(Scope& scope) {
     scope.Add<QuestsTrackingService>().As<IEnemyKillStatService>().Eager();
     scope.Add<QuestsAnalytics>();
+    // The seven-day record keeps kills, chests and gear bests from the first start on, for the quests to copy.
+    scope.Add<SevenDayChallengeAnalytics>();
+    scope.Add<SevenDayChallengeService>().Eager();
+    scope.Add<SevenDayChallengeSyncService>();
+    scope.Add<QuestsSyncService>().As<IBootstrapConfigurationCompleted>();
+
+    scope.Add<SeasonPassAnalytics>();
+    scope.Add<SeasonPassService>().As<ILiveopsFeature, IBootstrapConfigurationCompleted>();
+    scope.Add<SeasonPassPurchaseService>().As<IPurchaseListener>().Eager();
+    scope.Add<DailyQuestService>().As<IBootstrapConfigurationCompleted>();
+    scope.Add<WeeklyQuestService>().As<IBootstrapConfigurationCompleted>();
+    scope.Add<AchievementsService>().As<IBootstrapConfigurationCompleted>();
+    scope.Add<DailyRewardsService>().As<IBootstrapConfigurationCompleted>();
+
+    scope.Add<MissionNotificationService>().As<ILobbyActionProvider, IBootstrapConfigurationCompleted>();
+    scope.Add<MissionBadge>().As<ILobbyBadge>();
+    scope.Add<SevenDayChallengeBadge>().As<ILobbyBadge>();
+    scope.Add<SeasonPassBadge>().As<ILobbyBadge>();
 }
 
 } // namespace vg

@@ -26,6 +26,12 @@ public:
 
     bool IsVisitedDaysClaimed(int visitedDays) const { return _runtimeData.claimedVisitedDays.contains(visitedDays); }
     void AddClaimedVisitedDays(int visitedDays) { CommitIf(_runtimeData.claimedVisitedDays.insert(visitedDays)); }
+    /// A day of the calendar was claimed: `nextDay` comes next, and one more day has been visited.
+    void RecordDailyClaim(int nextDay, std::int64_t timestamp) {
+        _runtimeData.currentRewardDay = nextDay;
+        _runtimeData.totalVisitedDays = SaturatingAdd(_runtimeData.totalVisitedDays, 1);
+        Store(_runtimeData.lastClaimTimestamp, timestamp);
+    }
 };
 
 } // namespace vg

@@ -27,7 +27,8 @@ constexpr std::string_view Answers[] = {
     "Popup_NewFeatures/closeButton",         "Popup_Reward/closeButton",
     "Popup_ChestReveal/closeButton",         "Popup_RateUs/closeButton",
     "InsufficientCurrencyPopup/closeButton", "Popup_StarterPack/closeButton",
-    "Popup_PiggyBank/closeButton",
+    "Popup_PiggyBank/closeButton",           "Popup_Mission/closeButton",
+    "Popup_Patrol/closeButton",
 };
 
 /// None while it is out of sight, covered or switched off.

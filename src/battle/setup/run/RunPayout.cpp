@@ -16,7 +16,7 @@
 #include "meta/services/rewards/ChestRewardService.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "meta/services/rewards/RewardSortService.h"
-#include "quests/IEnemyKillStatService.h"
+#include "quests/tracking/IEnemyKillStatService.h"
 
 namespace vg {
 

@@ -1,4 +1,4 @@
-#include "quests/QuestsTrackingService.h"
+#include "quests/tracking/QuestsTrackingService.h"
 
 #include "base/signals/Router.h"
 #include "core/messages/QuestMessages.h"

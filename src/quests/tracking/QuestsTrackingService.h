@@ -2,7 +2,7 @@
 
 #include "base/Subscription.h"
 #include "core/enums/ChallengeType.h"
-#include "quests/IEnemyKillStatService.h"
+#include "quests/tracking/IEnemyKillStatService.h"
 
 namespace vg {
 

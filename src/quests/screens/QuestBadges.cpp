@@ -1,0 +1,99 @@
+#include "quests/screens/QuestBadges.h"
+
+#include "config/tables/QuestRows.h"
+#include "config/tables/SheetDatabaseSo.h"
+#include "core/text/Loc.h"
+#include "core/text/TimeSpanExtensions.h"
+#include "core/time/ITimestampProvider.h"
+#include "data/player/PlayerDataRepo.h"
+#include "data/quests/SevenDayChallengeDataRepo.h"
+#include "meta/tutorial/FtueTriggerService.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "quests/rules/SeasonPassService.h"
+#include "quests/rules/SevenDayChallengeService.h"
+#include "quests/screens/MissionHandler.h"
+#include "quests/screens/MissionNotificationService.h"
+#include "quests/screens/SeasonPassHandler.h"
+#include "quests/screens/SevenDayChallengeHandler.h"
+
+#include <algorithm>
+
+namespace vg {
+
+LobbyBadgeInfo MissionBadge::Info() const {
+    return {.name = "missionBadge",
+            .tapName = UIAnalytics::Button::MissionBadgeOpen,
+            .highlight = HighlightTargetId::MissionBadge,
+            .needsClock = true,
+            .raisesHeader = true};
+}
+
+bool MissionBadge::IsVisible() { return _deps.missions.ShouldDisplayBadge(); }
+
+bool MissionBadge::HasNotification() const {
+    // Without a trusted time the dot keeps what it last showed.
+    if (_deps.missions.IsTimeAvailable()) _lastHasNotification = _deps.missions.HasAnyMissionNotification();
+    return _lastHasNotification;
+}
+
+std::string MissionBadge::Caption() const { return Loc::Get("Missions/Badge"); }
+
+Task<> MissionBadge::Open() { return _deps.popup.Execute(); }
+
+LobbyBadgeInfo SeasonPassBadge::Info() const {
+    return {.name = "seasonPassBadge",
+            .side = BadgeSide::Right,
+            .tapName = UIAnalytics::Button::SeasonPassOpen,
+            .needsClock = true,
+            .raisesHeader = true};
+}
+
+bool SeasonPassBadge::IsVisible() { return _deps.seasonPass.ShouldShowBadge(); }
+
+bool SeasonPassBadge::HasNotification() const { return _deps.seasonPass.HasUnclaimedEarnedRewards(); }
+
+std::string SeasonPassBadge::Caption() const {
+    const SeasonPassBadgeDisplayData badge = _deps.seasonPass.GetBadgeDisplayData();
+    if (badge.IsPendingComplete) return Loc::Get("SeasonPassBadge/ClaimRewards");
+    return Loc::Format("SeasonPassBadge/Level", badge.CurrentLevel, badge.CurrentXp - badge.StepStartXp,
+                       badge.StepEndXp - badge.StepStartXp);
+}
+
+Task<> SeasonPassBadge::Open() { return _deps.popup.Execute(); }
+
+LobbyBadgeInfo SevenDayChallengeBadge::Info() const {
+    return {.name = "sevenDayChallengeBadge",
+            .tapName = UIAnalytics::Button::SevenDayChallengeOpen,
+            .highlight = HighlightTargetId::SevenDayChallengeBadge,
+            .needsClock = true,
+            .raisesHeader = true};
+}
+
+bool SevenDayChallengeBadge::IsVisible() {
+    return _deps.player.GetData().level >= _deps.unlocks.GetUnlockLevel(FtueTriggerId::SevenDayChallengeUnlock) &&
+           _deps.repo.GetData().startTimestamp >= 1 && _deps.challenge.GetTimeRemaining() > TimeSpan();
+}
+
+bool SevenDayChallengeBadge::HasNotification() const {
+    const auto now = _deps.clock.TryGetUtcNow();
+    if (!now) return _lastHasNotification;
+    const int currentDay = _deps.repo.GetLoginDays(*now);
+    bool hasNews = false;
+    // Walks the table in place: this is asked every frame.
+    for (const ChallengeConfig& row : _deps.tables.database.challenges)
+        hasNews = hasNews || (row.day <= currentDay && !_deps.challenge.IsChallengeClaimed(row.id) &&
+                              _deps.challenge.IsChallengeComplete(row));
+    const int ribbons = _deps.challenge.GetCurrentRibbons();
+    for (const ChallengeMilestoneConfig& row : _deps.tables.database.challengeMilestones)
+        hasNews = hasNews || (!_deps.repo.IsRewardStepClaimed(row.step) && ribbons >= row.ribbonsRequired &&
+                              &row == &*std::ranges::find(_deps.tables.database.challengeMilestones, row.step,
+                                                          &ChallengeMilestoneConfig::step));
+    _lastHasNotification = hasNews;
+    return hasNews;
+}
+
+std::string SevenDayChallengeBadge::Caption() const { return FormatCooldown(_deps.challenge.GetTimeRemaining()); }
+
+Task<> SevenDayChallengeBadge::Open() { return _deps.popup.Execute(); }
+
+} // namespace vg

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "meta/model/rewards/RewardSource.h"
+#include "quests/screens/MilestoneRowView.h"
+#include "quests/screens/QuestCardList.h"
+
+#include <string>
+#include <string_view>
+
+namespace vg {
+
+class AchievementsDataRepo;
+class AchievementsService;
+class BasicRewardHandler;
+class MissionPopup;
+class PeriodicQuestRepo;
+class PeriodicQuestService;
+class RewardDisplayService;
+class RewardFactory;
+class RewardGrantService;
+class Router;
+struct RewardItem;
+class TaskScope;
+template <class T> class Factory;
+
+/// The tiles of configured rewards, leaving out what is no reward.
+std::vector<RewardItemData> ToRewardTiles(const RewardFactory& factory, const RewardDisplayService& display,
+                                          const std::vector<RewardItem>& items);
+
+/// What every tab of the missions popup is given by the handler of the opening.
+struct QuestTabContext {
+    TaskScope& owner; ///< Runs the claims, and ends with the opening.
+    MissionPopup& popup;
+    RewardFactory& factory;
+    RewardDisplayService& display;
+    RewardGrantService& grants;
+    const Factory<BasicRewardHandler>& rewardHandler;
+    Router& router;
+};
+
+/// The daily or the weekly tab: its cards, its row of ribbon chests, the claims and the way to each quest's screen.
+/// One for each opening of the popup.
+class PeriodicQuestHandler final {
+public:
+    struct Setup {
+        PeriodicQuestService& service;
+        PeriodicQuestRepo& repo;
+        QuestCardList& list;
+        MilestoneRowView& milestoneRow;
+        std::string_view textArea; ///< "DailyQuest" or "WeeklyQuest", for the descriptions.
+        std::string_view logName;  ///< The handler's name in log lines.
+        std::string_view tag;
+        RewardSource chestSource;
+    };
+    PeriodicQuestHandler(QuestTabContext context, Setup setup);
+
+    std::vector<QuestCardModel> BuildQuestList() const;
+    MilestoneRowViewData BuildMilestoneRowData();
+    void Refresh();
+
+private:
+    Task<> HandleClaimClicked(std::string questId);
+    void HandleGoNowClicked(const std::string& questId);
+    Task<> HandleMilestoneClaim(int ribbonStep);
+
+    QuestTabContext _context;
+    Setup _setup;
+    Subscriptions _subscriptions;
+};
+using DailyQuestHandler = PeriodicQuestHandler;
+using WeeklyQuestHandler = PeriodicQuestHandler;
+
+/// The achievements tab: one card for each counter, showing the tier that matters now.
+class AchievementHandler final {
+public:
+    AchievementHandler(QuestTabContext context, AchievementsService& service, AchievementsDataRepo& repo);
+
+    std::vector<QuestCardModel> BuildAchievementList() const;
+    void Refresh();
+
+private:
+    Task<> HandleClaimClicked(std::string achievementId);
+    void HandleGoNowClicked(const std::string& achievementId);
+
+    QuestTabContext _context;
+    AchievementsService& _service;
+    Subscriptions _subscriptions;
+};
+
+} // namespace vg

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "base/signals/Signal.h"
+#include "base/time/DateTime.h"
+#include "core/enums/PassTiers.h"
+#include "meta/model/rewards/RewardItemData.h"
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+class Label;
+class RecyclingList;
+
+struct SeasonPassStepDisplayData {
+    int Index = 0;
+    int XpRequired = 0;
+    std::vector<RewardItemData> FreeRewards;
+    std::vector<RewardItemData> EpicRewards;
+    std::vector<RewardItemData> LegendaryRewards;
+    bool IsUnlocked = false;
+    bool IsPassed = false; ///< The next step is reached too.
+    bool FreeRewardClaimed = false;
+    bool EpicRewardClaimed = false;
+    bool LegendaryRewardClaimed = false;
+    bool HasEpicPass = false;
+    bool HasLegendaryPass = false;
+};
+
+struct SeasonPassPopupData {
+    std::vector<SeasonPassStepDisplayData> Steps;
+    int CurrentXp = 0;
+    bool HasEpicPass = false;
+    bool HasLegendaryPass = false;
+    /// The buy buttons are offered only while the season runs.
+    bool CanBuyPasses = false;
+    std::string DisplayName;
+    int CurrentLevel = 0;
+    int CurrentXpInStep = 0;
+    int StepStartXp = 0;
+    int StepEndXp = 0;
+    int UnlockNowCost = 0;
+    int XpToNextMilestone = 0;
+    std::string EpicPassPrice;
+    std::string LegendaryPassPrice;
+    bool HasClaimableItems = false;
+    int OverflowCurrentXp = 0;
+    int OverflowRequiredXp = 0;
+    bool CanClaimOverflow = false;
+    std::vector<RewardItemData> OverflowRewards;
+    std::function<TimeSpan()> GetTimeRemaining;
+};
+
+/// The season's track: a row for each step with a reward on each of three tracks, the level and its experience, the
+/// passes to buy, and the chest that follows the last step. Holds no rules.
+class SeasonPassPopup final : public PopupBase<SeasonPassPopupData> {
+public:
+    explicit SeasonPassPopup(Node& node);
+
+    /// While showing: redraws, and keeps the list where it is.
+    void RefreshData(SeasonPassPopupData data);
+
+    Signal<int, SeasonPassTier> OnClaimReward;
+    Signal<int, SeasonPassTier> OnLockedRewardClick;
+    Signal<> OnClaimAll;
+    Signal<> OnClaimOverflow;
+    Signal<SeasonPassTier> OnBuyPass;
+    Signal<> OnUnlockNow;
+
+private:
+    void OnShow(const SeasonPassPopupData& data) override;
+    void OnUpdate() override;
+    void Draw(bool scrollToLevel);
+    void BindCell(Node& cell, int index);
+    void HandleSlotTap(const Node& cell, SeasonPassTier tier);
+
+    RecyclingList& _list;
+    Label& _timerText;
+    std::map<const Node*, int> _stepOfCell;
+    std::int64_t _lastShownSeconds = std::numeric_limits<int>::min();
+};
+
+} // namespace vg

@@ -1,0 +1,141 @@
+#include "quests/screens/SevenDayChallengePopup.h"
+
+#include "base/signals/Router.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FillBar.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScreenSpace.h"
+#include "meta/model/rewards/TooltipMessages.h"
+#include "platform/analytics/UIAnalytics.h"
+#include "ui/widgets/CountdownLabel.h"
+#include "ui/widgets/SelectedLook.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+constexpr int Days = 7;
+constexpr std::size_t ChestViews = 8;
+
+Node& DayTab(const Node& popup, int day) { return popup.Find(fmt::format("days/day{}", day)); }
+Node& Chest(const Node& popup, std::size_t index) { return popup.Find(fmt::format("chests/chest{}", index + 1)); }
+
+void Track(std::string_view button) { UIAnalytics::Track(UIAnalytics::Screen::Battle, button); }
+
+} // namespace
+
+SevenDayChallengePopup::SevenDayChallengePopup(Node& node, Deps deps)
+    : PopupBase(node),
+      _deps(deps),
+      _list(Find("questList").Add<QuestCardList>()),
+      _countdown(Find("timeRemainingText").Add<CountdownLabel>()) {
+    for (int day = 1; day <= Days; ++day)
+        Listen(DayTab(node, day).Get<Button>().OnClick, [this, day] { HandleDayTap(day); });
+    for (std::size_t index = 0; index < ChestViews; ++index)
+        Listen(Chest(node, index).Get<Button>().OnClick, [this, index] { HandleChestTap(index); });
+    Listen(_list.OnClaim, [] { Track(UIAnalytics::Button::SevenDayChallengeClaimQuest); });
+    Listen(_list.OnGoNow, [] { Track(UIAnalytics::Button::SevenDayChallengeGoNow); });
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
+}
+
+void SevenDayChallengePopup::OnClosePressed() {
+    Track(UIAnalytics::Button::SevenDayChallengeClose);
+    Hide();
+}
+
+void SevenDayChallengePopup::OnShow(const SevenDayChallengePopupData& data) {
+    _currentDay = data.CurrentDay;
+    _selectedDay = data.CurrentDay;
+    _list.SetItems(data.Challenges);
+    _countdown.CountFrom(data.TimeRemaining, {.finishedText = std::string()});
+    DrawDays();
+    DrawChests();
+}
+
+void SevenDayChallengePopup::RefreshPopup(std::vector<QuestCardModel> challenges, int currentRibbons, int totalRibbons,
+                                          std::vector<ChallengeChestData> chests, std::array<bool, 7> dayMarks) {
+    _list.Refresh(std::move(challenges));
+    Data().CurrentRibbons = currentRibbons;
+    Data().TotalRibbons = totalRibbons;
+    Data().Chests = std::move(chests);
+    Data().DayMarks = dayMarks;
+    DrawDays();
+    DrawChests();
+}
+
+void SevenDayChallengePopup::DrawDays() {
+    for (int day = 1; day <= Days; ++day) {
+        Node& tab = DayTab(GetNode(), day);
+        ShowSelected(tab, day == _selectedDay);
+        tab.Find("lock").SetActive(day > _currentDay);
+        tab.Find("redDot").SetActive(Data().DayMarks[static_cast<std::size_t>(day - 1)]);
+    }
+}
+
+void SevenDayChallengePopup::DrawChests() {
+    const std::vector<ChallengeChestData>& chests = Data().Chests;
+    std::vector<int> thresholds;
+    for (const ChallengeChestData& chest : chests) thresholds.push_back(chest.ribbonsRequired);
+    std::ranges::sort(thresholds);
+    for (std::size_t index = 0; index < ChestViews; ++index) {
+        Node& view = Chest(GetNode(), index);
+        view.SetActive(index < chests.size());
+        if (index >= chests.size()) continue;
+        const ChallengeChestData& chest = chests[index];
+        view.Find<Label>("dayRequirementText").SetText(fmt::format("{}", chest.ribbonsRequired));
+        view.Find("closedChest").SetActive(chest.state == ClaimState::Locked);
+        view.Find("claimableChest").SetActive(chest.state == ClaimState::Claimable);
+        view.Find("openChest").SetActive(chest.state == ClaimState::Claimed);
+    }
+    const int shown = std::min(Data().CurrentRibbons, Data().TotalRibbons);
+    Find<FillBar>("ribbonBar").SetValue(CalculateRibbonProgress(Data().CurrentRibbons, thresholds));
+    Find<Label>("ribbonText").SetText(fmt::format("{}", shown));
+}
+
+float SevenDayChallengePopup::CalculateRibbonProgress(int currentRibbons, const std::vector<int>& thresholds) {
+    if (thresholds.empty()) return 0;
+    for (std::size_t i = 0; i < thresholds.size() && i < RewardProgressPositions.size(); ++i) {
+        if (currentRibbons >= thresholds[i]) continue;
+        const int previous = i == 0 ? 0 : thresholds[i - 1];
+        const float previousPlace = i == 0 ? 0 : RewardProgressPositions[i - 1];
+        const float share = thresholds[i] == previous ? 0
+                                                      : std::clamp(static_cast<float>(currentRibbons - previous) /
+                                                                       static_cast<float>(thresholds[i] - previous),
+                                                                   0.f, 1.f);
+        return previousPlace + share * (RewardProgressPositions[i] - previousPlace);
+    }
+    return 1;
+}
+
+void SevenDayChallengePopup::HandleDayTap(int day) {
+    if (day == _selectedDay) return;
+    if (day > _currentDay) {
+        Track(UIAnalytics::Button::SevenDayChallengeDayLocked);
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("SevenDayChallenge/ComeBackInTheFollowing")});
+        return;
+    }
+    _selectedDay = day;
+    DrawDays();
+    Track(UIAnalytics::Button::SevenDayChallengeDaySelect);
+    OnDaySelected.Emit(day);
+}
+
+void SevenDayChallengePopup::HandleChestTap(std::size_t index) {
+    if (index >= Data().Chests.size()) return;
+    const ChallengeChestData& chest = Data().Chests[index];
+    if (chest.state == ClaimState::Claimable) {
+        Track(UIAnalytics::Button::SevenDayChallengeChestClaim);
+        OnChestClaimRequested.Emit(chest.step);
+    } else if (chest.state == ClaimState::Locked && !chest.rewards.empty()) {
+        Track(UIAnalytics::Button::SevenDayChallengeTooltip);
+        const Rect place = ScreenRect(Chest(GetNode(), index));
+        _deps.router.Publish(ShowRewardTooltipCommand{chest.rewards, {place.Center().x, place.max.y}});
+    }
+}
+
+} // namespace vg

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "base/time/DateTime.h"
+#include "core/enums/ChallengeType.h"
+#include "meta/model/rewards/RewardItemData.h"
+#include "quests/rules/ClaimState.h"
+#include "quests/screens/QuestCardList.h"
+#include "ui/popups/PopupBase.h"
+
+#include <map>
+#include <vector>
+
+namespace vg {
+
+class CountdownLabel;
+class Router;
+
+/// One reward step of the ribbon bar.
+struct ChallengeChestData {
+    int step = 0;
+    int ribbonsRequired = 0;
+    ChallengeRewardState state = ClaimState::Locked;
+    std::vector<RewardItemData> rewards;
+};
+
+struct SevenDayChallengePopupData {
+    std::vector<QuestCardModel> Challenges;
+    int CurrentRibbons = 0;
+    int TotalRibbons = 0;
+    TimeSpan TimeRemaining;
+    int CurrentDay = 0;
+    std::vector<ChallengeChestData> Chests;
+    std::array<bool, 7> DayMarks{};
+};
+
+/// A new player's week: a tab for each day, locked until it comes, the day's challenges, and the chests along the
+/// ribbon bar. Holds no rules.
+class SevenDayChallengePopup final : public PopupBase<SevenDayChallengePopupData> {
+public:
+    /// Where the bar stands at each of the first eight chests, to match their places along it.
+    static constexpr std::array<float, 8> RewardProgressPositions = {0.158f, 0.276f, 0.395f, 0.512f,
+                                                                     0.632f, 0.749f, 0.868f, 1.0f};
+
+    struct Deps {
+        Router& router;
+    };
+    SevenDayChallengePopup(Node& node, Deps deps);
+
+    QuestCardList& Challenges() const { return _list; }
+    int SelectedDay() const { return _selectedDay; }
+    /// Redraws all but the day tabs' current day and the countdown.
+    void RefreshPopup(std::vector<QuestCardModel> challenges, int currentRibbons, int totalRibbons,
+                      std::vector<ChallengeChestData> chests, std::array<bool, 7> dayMarks);
+    void ShowChallenges(std::vector<QuestCardModel> challenges) { _list.Refresh(std::move(challenges)); }
+
+    void OnClosePressed() override;
+
+    /// How far the bar is filled for so many ribbons, between the places of the chests.
+    static float CalculateRibbonProgress(int currentRibbons, const std::vector<int>& thresholds);
+
+    Signal<int> OnDaySelected;
+    Signal<int> OnChestClaimRequested;
+
+private:
+    void OnShow(const SevenDayChallengePopupData& data) override;
+    void DrawDays();
+    void DrawChests();
+    void HandleDayTap(int day);
+    void HandleChestTap(std::size_t index);
+
+    Deps _deps;
+    QuestCardList& _list;
+    CountdownLabel& _countdown;
+    int _currentDay = 0;
+    int _selectedDay = 0;
+};
+
+} // namespace vg

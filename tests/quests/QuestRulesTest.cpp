@@ -1,0 +1,268 @@
+#include "config/remote/RemoteConfig.h"
+#include "config/tables/QuestRows.h"
+#include "config/tables/RewardRows.h"
+#include "core/messages/TrackingMessages.h"
+#include "core/time/GameCalendar.h"
+#include "data/events/LiveopsDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/quests/DailyRewardsDataRepo.h"
+#include "data/quests/QuestsDataRepo.h"
+#include "data/quests/SeasonPassDataRepo.h"
+#include "data/quests/SevenDayChallengeDataRepo.h"
+#include "quests/InstallQuests.h"
+#include "quests/rules/AchievementsService.h"
+#include "quests/rules/DailyRewardsService.h"
+#include "quests/rules/PeriodicQuestService.h"
+#include "quests/rules/SeasonPassPurchaseService.h"
+#include "quests/rules/SeasonPassService.h"
+#include "quests/rules/SevenDayChallengeService.h"
+#include "shop/InstallShop.h"
+#include "shop/store/IapService.h"
+#include "tests/meta/support/MetaFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace vg {
+namespace {
+
+/// Monday, 5 January 2026.
+const DateTime Monday(2026, 1, 5);
+
+class QuestRulesTest : public MetaFixture {
+protected:
+    QuestRulesTest() {
+        InstallShop(scope);
+        InstallQuests(scope);
+        SheetDatabase& tables = Tables();
+        tables.dailyQuests = {Daily(ChallengeType::Login, 1, 10), Daily(ChallengeType::PlayChapter, 2, 15)};
+        tables.dailyQuestMilestones = {{{10, "gem", 5}}, {{10, "coin", 100}}, {{25, "gem", 20}}};
+        tables.weeklyQuests = {Weekly(ChallengeType::PlayChapter, 3, 30)};
+        tables.achievements = {Achievement(3, 1000), Achievement(1, 100), Achievement(2, 250)};
+        tables.dailyRewards = {{1, "gem", 10}, {2, "coin", 100}, {7, "gem", 70}};
+        tables.visitedDayRewards.clear();
+        for (int days = 2; days <= 60; days += 2) tables.visitedDayRewards.push_back({days, "coin", days});
+        tables.InitializeNonSerializedFields();
+    }
+
+    static DailyQuestConfig Daily(ChallengeType type, int target, int ribbons) {
+        return {{.type = type, .target = target, .rewardAmount = ribbons}};
+    }
+    static WeeklyQuestConfig Weekly(ChallengeType type, int target, int ribbons) {
+        return {{.type = type, .target = target, .rewardAmount = ribbons}};
+    }
+    static AchievementConfig Achievement(int tier, int target) {
+        return {.type = ChallengeType::Kills, .tier = tier, .target = target, .rewardType = "gem", .rewardAmount = 5};
+    }
+
+    /// The trusted time comes a moment after the start.
+    void BootAt(DateTime utcNow) {
+        host.Clock().SetUtcNow(utcNow);
+        Boot();
+        RunSeconds(3);
+    }
+    void Pass(double hours) {
+        host.Clock().Advance(hours * 3600);
+        RunFrames(2);
+    }
+    void Play(int battles) { Get<QuestsDataRepo>().AddValue(ChallengeType::PlayChapter, battles); }
+    const PeriodicQuestConfig& DailyQuest(std::size_t row) { return Tables().dailyQuests[row]; }
+
+    DailyQuestService& Daily() { return Get<DailyQuestService>(); }
+    WeeklyQuestService& Weekly() { return Get<WeeklyQuestService>(); }
+};
+
+TEST_F(QuestRulesTest, APeriodCountsFromItsResetAndPaysEachQuestOnce) {
+    host.Clock().SetUtcNow(Monday.AddHours(17));
+    Boot();
+    Play(5); // before the first reset, which comes with the trusted time: not today's
+    RunSeconds(3);
+    EXPECT_EQ(Daily().GetState(DailyQuest(0)), ClaimState::Claimable);
+    EXPECT_EQ(Daily().GetState(DailyQuest(1)), ClaimState::Locked);
+
+    Play(2);
+    ASSERT_TRUE(Daily().TryClaim(DailyQuest(1)));
+    EXPECT_FALSE(Daily().TryClaim(DailyQuest(1)));
+    EXPECT_EQ(Daily().GetCurrentRibbons(), 15);
+    EXPECT_EQ(Daily().GetMilestoneState(10), ClaimState::Claimable);
+    const auto chest = Daily().TryClaimMilestone(10);
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->size(), 2u);
+    EXPECT_FALSE(Daily().TryClaimMilestone(10));
+    EXPECT_FALSE(Daily().TryClaimMilestone(25));
+
+    Pass(22.9); // 15:54 on Tuesday: still Monday's game day
+    EXPECT_EQ(Daily().GetState(DailyQuest(1)), ClaimState::Claimed);
+    Pass(0.2);
+    EXPECT_EQ(Daily().GetState(DailyQuest(1)), ClaimState::Locked);
+    EXPECT_EQ(Daily().GetCurrentRibbons(), 0);
+    // The week began at Monday 16:00 and runs on, with its own snapshot.
+    EXPECT_EQ(Weekly().GetWeeklyProgress(ChallengeType::PlayChapter), 2);
+}
+
+TEST_F(QuestRulesTest, AWeekStartsOnMondayAtFour) {
+    const std::pair<DateTime, DateTime> sameWeek[] = {
+        {Monday.AddHours(16), Monday.AddDays(6).AddHours(20)},
+        {Monday.AddDays(6).AddHours(20), Monday.AddDays(7).AddHours(15.99)},
+    };
+    for (const auto& [a, b] : sameWeek) EXPECT_EQ(GetGameWeekStart(a), GetGameWeekStart(b));
+    EXPECT_EQ(GetGameWeekStart(Monday.AddDays(7).AddHours(16)), Monday.AddDays(7).AddHours(16));
+}
+
+TEST_F(QuestRulesTest, AchievementTiersComeInOrderAndEachPaysOnce) {
+    BootAt(Monday.AddHours(17));
+    auto& achievements = Get<AchievementsService>();
+    Get<QuestsDataRepo>().AddValue(ChallengeType::Kills, 500);
+    const auto tiers = achievements.GetAchievementsForType(ChallengeType::Kills);
+    ASSERT_EQ(tiers.size(), 3u);
+    EXPECT_EQ(tiers[0]->target, 100);
+    EXPECT_EQ(achievements.GetClaimableCount(), 2);
+    const std::int64_t gems = Get<InventoryDataRepo>().GetData().gems;
+    EXPECT_TRUE(achievements.TryClaim(*tiers[0]));
+    EXPECT_FALSE(achievements.TryClaim(*tiers[0]));
+    EXPECT_FALSE(achievements.TryClaim(*tiers[2]));
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, gems + 5);
+}
+
+TEST_F(QuestRulesTest, TheLoginCalendarTakesOneClaimEachGameDay) {
+    BootAt(Monday.AddHours(15.98));
+    auto& rewards = Get<DailyRewardsService>();
+    const DailyRewardClaim first = rewards.ClaimDailyReward();
+    ASSERT_TRUE(first.success);
+    EXPECT_EQ(first.value, (std::vector<RewardItem>{{"gem", 10}}));
+    EXPECT_EQ(rewards.ClaimDailyReward().error, DailyRewardError::AlreadyClaimedToday);
+    Pass(0.05); // 16:01: a new game day
+    EXPECT_TRUE(rewards.ClaimDailyReward().success);
+    EXPECT_EQ(rewards.GetCurrentRewardDay(), 3);
+    EXPECT_EQ(rewards.ClaimVisitedDaysReward(4).error, DailyRewardError::NotEnoughVisitedDays);
+    EXPECT_TRUE(rewards.ClaimVisitedDaysReward(2).success);
+    EXPECT_EQ(rewards.ClaimVisitedDaysReward(2).error, DailyRewardError::AlreadyClaimed);
+}
+
+TEST_F(QuestRulesTest, VisitedDayChestsRepeatAndShowTheOldestOpenBlock) {
+    BootAt(Monday.AddHours(17));
+    auto& rewards = Get<DailyRewardsService>();
+    EXPECT_EQ(rewards.GetRewardCycleLength(), 60);
+    EXPECT_EQ(rewards.GetCycledVisitedDays(62), 2);
+    EXPECT_EQ(rewards.GetCycledVisitedDays(120), 60);
+    auto& data = Get<DailyRewardsDataRepo>().GetData();
+    data.totalVisitedDays = 13;
+    for (const int days : {2, 4, 6, 8, 10}) data.claimedVisitedDays.insert(days);
+    EXPECT_EQ(rewards.GetCurrentDecadeStart(), 10);
+    EXPECT_FLOAT_EQ(rewards.GetDecadeProgress(), 0.3f);
+    EXPECT_EQ(rewards.GetCurrentDecadeMilestones().front().visitedDays, 12);
+    data.claimedVisitedDays = {};
+    data.claimedVisitedDays.insert(2);
+    EXPECT_EQ(rewards.GetCurrentDecadeStart(), 0);
+    EXPECT_FLOAT_EQ(rewards.GetDecadeProgress(), 1);
+}
+
+class SeasonPassTest : public QuestRulesTest {
+protected:
+    SeasonPassTest() {
+        SeasonPassFeatureConfig feature{.attachmentName = "s",
+                                        .overflowSteps = {{100, {{"gem", 1}}}, {200, {{"gem", 2}}}, {0, {}}}};
+        for (const int xp : {100, 250, 500})
+            feature.steps.push_back({.xpRequired = xp, .freeRewards = {{"coin", xp}}, .epicRewards = {{"gem", xp}}});
+        Get<RemoteConfig>().seasonPassConfig.features = {feature};
+        BootAt(Monday.AddHours(17));
+        StartSeason("season_pass_1");
+    }
+    void StartSeason(std::string seasonId) {
+        Pass().OnStateChanged(
+            LiveOpState::None, LiveOpState::Active,
+            {.liveOpsType = "season_pass", .liveopsId = seasonId, .seasonId = seasonId, .attachmentName = "s"});
+    }
+
+    SeasonPassService& Pass() { return Get<SeasonPassService>(); }
+};
+
+TEST_F(SeasonPassTest, UnlockNowCostsTwoGemsAnXpAndOnlyWhileTheSeasonRuns) {
+    Pass().AddXp(260);
+    EXPECT_EQ(Pass().GetXpToNextMilestone(), 240);
+    EXPECT_EQ(Pass().GetUnlockNowCost(), 480);
+    EXPECT_EQ(Pass().GetBadgeDisplayData().CurrentLevel, 3);
+    Get<InventoryDataRepo>().AddGems(1000);
+    const std::int64_t gems = Get<InventoryDataRepo>().GetData().gems;
+    EXPECT_FALSE(Pass().ExecuteUnlockNow(478));
+
+    Pass().OnStateChanged(LiveOpState::Active, LiveOpState::PendingComplete, Get<LiveopsDataRepo>().GetCycleState("x"));
+    EXPECT_FALSE(Pass().ExecuteUnlockNow(480));
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, gems);
+
+    StartSeason("season_pass_1");
+    EXPECT_TRUE(Pass().ExecuteUnlockNow(480));
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, gems - 480);
+    EXPECT_EQ(Get<SeasonPassDataRepo>().GetData().currentXp, 500);
+}
+
+TEST_F(SeasonPassTest, OverflowChestsFillAfterTheLastStepAndPayInTurn) {
+    Pass().AddXp(850);
+    const OverflowState overflow = Pass().GetOverflowState();
+    EXPECT_EQ(overflow.CompletedCycles, 2); // the step of 0 XP was dropped
+    EXPECT_EQ(overflow.CurrentXp, 50);
+    EXPECT_EQ(overflow.RequiredXp, 100);
+    EXPECT_EQ(Pass().GetBadgeDisplayData().CurrentLevel, 6);
+    EXPECT_EQ(Pass().ClaimOverflow().size(), 2u);
+    EXPECT_FALSE(Pass().CanClaimOverflow());
+    Pass().AddXp(50);
+    EXPECT_TRUE(Pass().CanClaimOverflow());
+}
+
+TEST_F(SeasonPassTest, ATrackWithNothingOnAStepNeverHoldsTheSeasonOpen) {
+    Get<SeasonPassDataRepo>().PurchaseTier(SeasonPassTier::Legendary); // whose steps hold nothing
+    Pass().AddXp(300);
+    EXPECT_TRUE(Pass().HasUnclaimedEarnedRewards());
+    EXPECT_EQ(Pass().ClaimAllAccessible().size(), 2u);
+    EXPECT_FALSE(Pass().HasUnclaimedEarnedRewards());
+    EXPECT_TRUE(Pass().ShouldComplete());
+
+    StartSeason("season_pass_2");
+    EXPECT_EQ(Get<SeasonPassDataRepo>().GetData().currentXp, 0);
+    EXPECT_FALSE(Get<SeasonPassDataRepo>().HasTier(SeasonPassTier::Legendary));
+}
+
+TEST_F(SeasonPassTest, APassBoughtBetweenSeasonsOpensInTheNextOnce) {
+    Pass().OnStateChanged(LiveOpState::Active, LiveOpState::PendingComplete, {});
+    const auto purchase = Get<IapService>().Purchase(std::string(SeasonPassPurchaseService::EpicPassSku));
+    RunSeconds(0.5f);
+    TapOn("LocalStore/button1");
+    RunSeconds(2);
+    ASSERT_FALSE(purchase.IsPending());
+    EXPECT_TRUE(Get<IapService>().HasPendingDeliveries());
+    EXPECT_FALSE(Get<SeasonPassDataRepo>().HasTier(SeasonPassTier::Epic));
+
+    StartSeason("season_pass_2");
+    EXPECT_TRUE(Get<SeasonPassDataRepo>().HasTier(SeasonPassTier::Epic));
+    EXPECT_FALSE(Get<IapService>().HasPendingDeliveries());
+    StartSeason("season_pass_3");
+    EXPECT_FALSE(Get<SeasonPassDataRepo>().HasTier(SeasonPassTier::Epic));
+}
+
+TEST_F(QuestRulesTest, TheSevenDayChallengeCountsDaysFromItsOwnStart) {
+    Tables().challenges = {
+        {.id = "kills", .day = 1, .type = ChallengeType::Kills, .target = 10, .ribbons = 5, .gems = 7}};
+    Tables().challengeMilestones = {{1, 30, "gem", 1}, {1, 50, "coin", 2}};
+    BootAt(Monday.AddHours(10));
+    auto& challenge = Get<SevenDayChallengeService>();
+    auto& repo = Get<SevenDayChallengeDataRepo>();
+    repo.RecordStartDate(Monday.AddHours(10));
+    EXPECT_EQ(repo.GetLoginDays(Monday.AddDays(1).AddHours(9.99)), 1);
+    EXPECT_EQ(repo.GetLoginDays(Monday.AddDays(1).AddHours(10)), 2);
+    EXPECT_EQ(repo.GetLoginDays(Monday.AddDays(9)), 7);
+    EXPECT_EQ(repo.GetTimeRemaining(Monday.AddDays(7).AddHours(10)), TimeSpan());
+
+    Get<Router>().Publish(EnemyKillsFlushedCommand{12});
+    const ChallengeConfig& row = Tables().challenges.front();
+    const auto paid = challenge.TryClaimChallenge(row);
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->size(), 2u);
+    EXPECT_FALSE(challenge.TryClaimChallenge(row));
+    EXPECT_EQ(challenge.GetCurrentRibbons(), 5);
+    EXPECT_FALSE(challenge.TryClaimMilestone(1));
+    repo.AddRibbons(25);
+    EXPECT_TRUE(challenge.TryClaimMilestone(1));
+    EXPECT_FALSE(challenge.TryClaimMilestone(1));
+}
+
+} // namespace
+} // namespace vg
