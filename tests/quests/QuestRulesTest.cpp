@@ -6,6 +6,7 @@
 #include "data/events/LiveopsDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/DailyRewardsDataRepo.h"
+#include "data/quests/PeriodicQuestRepo.h"
 #include "data/quests/QuestsDataRepo.h"
 #include "data/quests/SeasonPassDataRepo.h"
 #include "data/quests/SevenDayChallengeDataRepo.h"
@@ -21,6 +22,9 @@
 #include "tests/meta/support/MetaFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <set>
 
 namespace vg {
 namespace {
@@ -60,7 +64,7 @@ protected:
         Boot();
         RunSeconds(3);
     }
-    void Pass(double hours) {
+    void Elapse(double hours) {
         host.Clock().Advance(hours * 3600);
         RunFrames(2);
     }
@@ -90,9 +94,9 @@ TEST_F(QuestRulesTest, APeriodCountsFromItsResetAndPaysEachQuestOnce) {
     EXPECT_FALSE(Daily().TryClaimMilestone(10));
     EXPECT_FALSE(Daily().TryClaimMilestone(25));
 
-    Pass(22.9); // 15:54 on Tuesday: still Monday's game day
+    Elapse(22.9); // 15:54 on Tuesday: still Monday's game day
     EXPECT_EQ(Daily().GetState(DailyQuest(1)), ClaimState::Claimed);
-    Pass(0.2);
+    Elapse(0.2);
     EXPECT_EQ(Daily().GetState(DailyQuest(1)), ClaimState::Locked);
     EXPECT_EQ(Daily().GetCurrentRibbons(), 0);
     // The week began at Monday 16:00 and runs on, with its own snapshot.
@@ -130,7 +134,7 @@ TEST_F(QuestRulesTest, TheLoginCalendarTakesOneClaimEachGameDay) {
     ASSERT_TRUE(first.success);
     EXPECT_EQ(first.value, (std::vector<RewardItem>{{"gem", 10}}));
     EXPECT_EQ(rewards.ClaimDailyReward().error, DailyRewardError::AlreadyClaimedToday);
-    Pass(0.05); // 16:01: a new game day
+    Elapse(0.05); // 16:01: a new game day
     EXPECT_TRUE(rewards.ClaimDailyReward().success);
     EXPECT_EQ(rewards.GetCurrentRewardDay(), 3);
     EXPECT_EQ(rewards.ClaimVisitedDaysReward(4).error, DailyRewardError::NotEnoughVisitedDays);
@@ -236,6 +240,52 @@ TEST_F(SeasonPassTest, APassBoughtBetweenSeasonsOpensInTheNextOnce) {
     EXPECT_FALSE(Get<IapService>().HasPendingDeliveries());
     StartSeason("season_pass_3");
     EXPECT_FALSE(Get<SeasonPassDataRepo>().HasTier(SeasonPassTier::Epic));
+}
+
+/// Random claims, time and battles: nothing pays twice, and gems go only for experience.
+TEST_F(SeasonPassTest, ARandomRunNeverPaysTwice) {
+    std::mt19937 random(7);
+    auto chance = [&](int percent) { return std::uniform_int_distribution(1, 100)(random) <= percent; };
+    auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+    std::set<std::pair<std::int64_t, std::string>> questsPaid;
+    std::set<std::int64_t> daysPaid;
+    std::set<std::pair<int, int>> stepsPaid;
+    auto& inventory = Get<InventoryDataRepo>();
+    inventory.AddGems(100000);
+    for (int step = 0; step < 400; ++step) {
+        if (chance(20)) Elapse(std::uniform_real_distribution(0.0, 30.0)(random));
+        if (chance(30)) Play(pick(3));
+        if (chance(30)) {
+            const auto& quest = DailyQuest(static_cast<std::size_t>(pick(2)));
+            const bool paid = Daily().TryClaim(quest);
+            const auto key = std::pair(Get<DailyQuestDataRepo>().GetLastResetTimestamp(), quest.id);
+            EXPECT_FALSE(paid && !questsPaid.insert(key).second) << quest.id;
+        }
+        if (chance(20)) {
+            const bool paid = Get<DailyRewardsService>().ClaimDailyReward().success;
+            const std::int64_t day = GetGameDayStart(host.Clock().UtcNow()).ToUnixSeconds();
+            EXPECT_FALSE(paid && !daysPaid.insert(day).second);
+        }
+        if (chance(20)) {
+            const int index = pick(3);
+            const auto tier = static_cast<SeasonPassTier>(pick(2));
+            const bool paid = !Pass().ClaimTierReward(tier, index).empty();
+            EXPECT_FALSE(paid && !stepsPaid.insert({static_cast<int>(tier), index}).second);
+        }
+        if (chance(10)) {
+            const std::int64_t gems = inventory.GetData().gems;
+            const int xp = Get<SeasonPassDataRepo>().GetData().currentXp;
+            const int need = Pass().GetXpToNextMilestone();
+            if (Pass().ExecuteUnlockNow(Pass().GetUnlockNowCost())) {
+                EXPECT_EQ(inventory.GetData().gems, gems - 2 * need);
+                EXPECT_EQ(Get<SeasonPassDataRepo>().GetData().currentXp, xp + need);
+            } else {
+                EXPECT_EQ(inventory.GetData().gems, gems);
+            }
+        }
+    }
+    EXPECT_FALSE(questsPaid.empty());
+    EXPECT_FALSE(daysPaid.empty());
 }
 
 TEST_F(QuestRulesTest, TheSevenDayChallengeCountsDaysFromItsOwnStart) {
