@@ -54,7 +54,7 @@ bool SeasonPassBadge::HasNotification() const { return _deps.seasonPass.HasUncla
 
 std::string SeasonPassBadge::Caption() const {
     const SeasonPassBadgeDisplayData badge = _deps.seasonPass.GetBadgeDisplayData();
-    if (badge.IsPendingComplete) return Loc::Get("SeasonPassBadge/ClaimRewards");
+    if (badge.IsPendingComplete) return Loc::Get("SeasonPass/BadgeClaim");
     return Loc::Format("SeasonPassBadge/Level", badge.CurrentLevel, badge.CurrentXp - badge.StepStartXp,
                        badge.StepEndXp - badge.StepStartXp);
 }

@@ -23,11 +23,16 @@ constexpr int MostTaps = 60;
 
 /// What dismisses each thing that comes up by itself, after a battle or in the lobby.
 constexpr std::string_view Answers[] = {
-    "Popup_Win_Loose/confirmButton",         "Popup_PlayerLevelUp/claimButton",
-    "Popup_NewFeatures/closeButton",         "Popup_Reward/closeButton",
-    "Popup_ChestReveal/closeButton",         "Popup_RateUs/closeButton",
-    "InsufficientCurrencyPopup/closeButton", "Popup_StarterPack/closeButton",
-    "Popup_PiggyBank/closeButton",           "Popup_Mission/closeButton",
+    "Popup_Win_Loose/confirmButton",
+    "Popup_PlayerLevelUp/claimButton",
+    "Popup_NewFeatures/closeButton",
+    "Popup_Reward/closeButton",
+    "Popup_ChestReveal/closeButton",
+    "Popup_RateUs/closeButton",
+    "InsufficientCurrencyPopup/closeButton",
+    "Popup_StarterPack/closeButton",
+    "Popup_PiggyBank/closeButton",
+    "Popup_Mission/closeButton",
     "Popup_Patrol/closeButton",
 };
 
