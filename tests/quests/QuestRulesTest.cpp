@@ -10,6 +10,7 @@
 #include "data/quests/QuestsDataRepo.h"
 #include "data/quests/SeasonPassDataRepo.h"
 #include "data/quests/SevenDayChallengeDataRepo.h"
+#include "platform/SegmentationService.h"
 #include "quests/InstallQuests.h"
 #include "quests/rules/AchievementsService.h"
 #include "quests/rules/DailyRewardsService.h"
@@ -35,6 +36,7 @@ const DateTime Monday(2026, 1, 5);
 class QuestRulesTest : public MetaFixture {
 protected:
     QuestRulesTest() {
+        scope.Add<SegmentationService>();
         InstallShop(scope);
         InstallQuests(scope);
         SheetDatabase& tables = Tables();
