@@ -114,6 +114,19 @@ TEST_F(TowerTest, PricesAndPacks) {
     EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, 5);
 }
 
+TEST_F(TowerTest, TheAdvertsTicketIsKeptWhenTheEntryClosesDuringIt) {
+    Get<PlayerDataRepo>().GetData().level = 7;
+    ASSERT_TRUE(tower.TrySpendTicket("treasure_tower_entry"));
+    Factory<TreasureTowerPopupHandler>(scope).Execute();
+    Settle();
+    TapOn("rewardedAdButton");
+    TapOn("Popup_TreasureTower/closeButton");
+    Settle();
+    EXPECT_FALSE(TryFindShown("Popup_TreasureTower"));
+    EXPECT_EQ(tower.GetTicketCount(), 1);
+    EXPECT_FALSE(tower.HasRewardedAd());
+}
+
 TEST_F(TowerTest, ItOpensAtItsChapter) {
     std::string reason;
     EXPECT_FALSE(tower.IsFeatureEnabled(reason));
