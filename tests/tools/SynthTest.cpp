@@ -4,10 +4,16 @@
 #include "tests/base/support/LogCapture.h"
 #include "tests/base/support/TempFolder.h"
 #include "tools/synth/RecipeFile.h"
+#include "tools/synth/Samples.h"
 #include "tools/synth/Song.h"
 #include "tools/synth/SoundBakery.h"
 
 #include <gmock/gmock.h>
+#include <vorbis/vorbisfile.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
 
 namespace vg {
 namespace {
@@ -69,7 +75,15 @@ TEST_F(SynthTest, MistakesNameTheirLine) {
 }
 
 TEST_F(SynthTest, BakedSoundsPlayWithOrWithoutACardAndMissingOnesAreLoggedOnce) {
-    Bake("effect beep\n sine hold=0.1");
+    const auto baked =
+        Bake("instrument lead\n sine hold=0.2\neffect beep\n sine hold=0.1\n"
+             "music tune key=A tempo=120\n melody lead\n section A\n  chords 1 | 5\n  lead 1 3 5 8 | 5 3 1 -");
+    ASSERT_THAT(baked, ElementsAre(Field(&BakedSound::name, "beep"), Field(&BakedSound::name, "tune")));
+    // Music is compressed, to the last sample.
+    OggVorbis_File music;
+    ASSERT_EQ(ov_fopen(folder.PathOf("out/tune.ogg").c_str(), &music), 0);
+    EXPECT_EQ(ov_pcm_total(&music, -1), std::lround(baked[1].seconds * SampleRate));
+    ov_clear(&music);
     setenv("ALSOFT_DRIVERS", "null", 1);
     for (const AudioOutput output : {AudioOutput::Silent, AudioOutput::Speakers}) {
         LogCapture log;
@@ -83,6 +97,13 @@ TEST_F(SynthTest, BakedSoundsPlayWithOrWithoutACardAndMissingOnesAreLoggedOnce) 
         channel.PlayLoop(*beep);
         device.SetPaused(false);
         EXPECT_TRUE(channel.IsLooping());
+        const Sound* tune = device.Find("tune");
+        ASSERT_TRUE(tune && tune->IsStreamed());
+        channel.PlayLoop(*tune);
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        channel.PlayOneShot(*beep);
+        channel.PlayLoop(*tune);
+        channel.Stop();
         EXPECT_THAT(log.errors, IsEmpty());
 
         EXPECT_FALSE(device.Find("boop") || device.Find("boop"));

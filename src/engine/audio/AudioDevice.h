@@ -9,17 +9,21 @@ namespace vg {
 
 class SoundChannel;
 
-/// A baked sound. It belongs to the AudioDevice, and is read from disk when it is first heard.
+/// A baked sound. It belongs to the AudioDevice. An effect is read from disk when it is first heard, and kept; music
+/// is compressed, and read and decoded a little ahead of where it plays.
 class Sound final {
 public:
     [[nodiscard]] const std::string& Name() const { return _name; }
+    [[nodiscard]] bool IsStreamed() const { return _isStreamed; }
 
 private:
     friend class AudioDevice;
-    Sound(std::string name, std::string path) : _name(std::move(name)), _path(std::move(path)) {}
+    Sound(std::string name, std::string path, bool isStreamed)
+        : _name(std::move(name)), _path(std::move(path)), _isStreamed(isStreamed) {}
 
     std::string _name;
     std::string _path;
+    bool _isStreamed;
     mutable unsigned _buffer = 0;
     mutable bool _wasRead = false;
 };
@@ -30,7 +34,7 @@ enum class AudioOutput { Speakers, Silent };
 /// Without a sound card nothing is heard, but sounds are still looked up and channels keep their state.
 class AudioDevice final {
 public:
-    /// `folder` holds the sounds: "sfx/win" is the file `folder`/sfx/win.wav.
+    /// `folder` holds the sounds: "sfx/win" is the file `folder`/sfx/win.wav, or win.ogg if it is streamed.
     AudioDevice(std::string folder, AudioOutput output);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
@@ -47,12 +51,19 @@ public:
 private:
     friend class SoundChannel;
     struct Card;
+    class Streamer;
 
     /// The card's copy of the samples, or 0 when the sound can't be heard.
     unsigned BufferOf(const Sound& sound);
+    /// Plays a streamed sound on a voice, which it holds until `EndStream`.
+    void StartStream(unsigned voice, const Sound& sound, bool loop);
+    /// Stops the voice's stream, if it has one, and lets the voice play anything else.
+    void EndStream(unsigned voice);
 
     std::string _folder;
     std::unique_ptr<Card> _card;
+    /// Made when a stream first starts.
+    std::unique_ptr<Streamer> _streamer;
     std::map<std::string, std::unique_ptr<Sound>, std::less<>> _sounds;
     bool _paused = false;
 };

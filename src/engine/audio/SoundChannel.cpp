@@ -12,7 +12,9 @@ SoundChannel::SoundChannel(AudioDevice& device) : _device(device) {
 }
 
 SoundChannel::~SoundChannel() {
-    if (!_device.IsSilent()) alDeleteSources(VoiceCount, _voices.data());
+    if (_device.IsSilent()) return;
+    for (const ALuint voice : _voices) _device.EndStream(voice);
+    alDeleteSources(VoiceCount, _voices.data());
 }
 
 void SoundChannel::PlayLoop(const Sound& sound) {
@@ -30,7 +32,9 @@ void SoundChannel::PlayOneShot(const Sound& sound, float pitch) {
 void SoundChannel::Stop() {
     _looping = false;
     _current = nullptr;
-    if (!_device.IsSilent()) alSourceStopv(VoiceCount, _voices.data());
+    if (_device.IsSilent()) return;
+    for (const ALuint voice : _voices) _device.EndStream(voice);
+    alSourceStopv(VoiceCount, _voices.data());
 }
 
 void SoundChannel::SetVolume(float volume) {
@@ -41,15 +45,23 @@ void SoundChannel::SetVolume(float volume) {
 
 void SoundChannel::StartVoice(const Sound& sound, float pitch, bool loop) {
     _current = &sound;
+    if (_device.IsSilent()) return;
     const ALuint buffer = _device.BufferOf(sound);
-    if (buffer == 0) return;
+    if (buffer == 0 && !sound.IsStreamed()) return;
 
     const ALuint voice = _voices[_nextVoice];
     _nextVoice = (_nextVoice + 1) % VoiceCount;
+    _device.EndStream(voice);
     alSourceStop(voice);
+    alSourcef(voice, AL_PITCH, pitch);
+    if (sound.IsStreamed()) {
+        // The stream comes round to its beginning by itself.
+        alSourcei(voice, AL_LOOPING, AL_FALSE);
+        _device.StartStream(voice, sound, loop);
+        return;
+    }
     alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(voice, AL_LOOPING, loop);
-    alSourcef(voice, AL_PITCH, pitch);
     alSourcePlay(voice);
 }
 

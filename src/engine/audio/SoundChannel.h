@@ -8,7 +8,8 @@ namespace vg {
 class AudioDevice;
 class Sound;
 
-/// One fader of the mixing desk. It plays a loop, or one-shots that overlap each other. Playing never allocates.
+/// One fader of the mixing desk. It plays a loop, or one-shots that overlap each other. Playing an effect never
+/// allocates.
 class SoundChannel final {
 public:
     explicit SoundChannel(AudioDevice& device);

@@ -4,6 +4,7 @@
 #include "tools/synth/RecipeFile.h"
 #include "tools/synth/Song.h"
 #include "tools/synth/SongRenderer.h"
+#include "tools/synth/Vorbis.h"
 
 #include <algorithm>
 #include <atomic>
@@ -82,13 +83,20 @@ void WriteStamps(const fs::path& folder, const Stamps& stamps) {
     WriteAll(folder / StampFile, text);
 }
 
-fs::path WavPath(const fs::path& folder, const std::string& name) { return folder / (name + ".wav"); }
+/// Music is long, and ships compressed. The effects are short, and are played from their samples as they are.
+constexpr float MusicQuality = 0.3f;
+
+bool IsMusic(const Recipe& recipe) { return recipe.head.Keyword() == "music"; }
+
+fs::path SoundPath(const fs::path& folder, const std::string& name, bool isMusic) {
+    return folder / (name + (isMusic ? ".ogg" : ".wav"));
+}
 
 BakedSound Bake(const Recipe& recipe, const Instruments& instruments, const fs::path& folder) {
     const std::string& name = recipe.head.Word(0);
-    const bool isMusic = recipe.head.Keyword() == "music";
+    const bool isMusic = IsMusic(recipe);
     const Recording sound = isMusic ? RenderSong(ArrangeSong(recipe, instruments)) : RenderEffect(recipe, instruments);
-    WriteAll(WavPath(folder, name), EncodeWav(sound));
+    WriteAll(SoundPath(folder, name, isMusic), isMusic ? EncodeVorbis(sound, MusicQuality) : EncodeWav(sound));
     return {name, static_cast<float>(sound.front().size()) / SampleRate,
             Loudness(sound.front(), isMusic ? SongLoudnessWindow : EffectLoudnessWindow), GainToDecibels(Peak(sound)),
             LoopSeam(sound)};
@@ -122,10 +130,13 @@ std::vector<BakedSound> BakeSounds(const std::string& recipeFolder, const std::s
     for (const auto& [name, recipe] : book.sounds) {
         after[name] = hash(shared + recipe.text);
         const bool isFresh = before.contains(name) && before.at(name) == after[name];
-        if (!isFresh || !fs::exists(WavPath(outputFolder, name))) changed.push_back(&recipe);
+        if (!isFresh || !fs::exists(SoundPath(outputFolder, name, IsMusic(recipe)))) changed.push_back(&recipe);
+        // What was baked in the other form before.
+        fs::remove(SoundPath(outputFolder, name, !IsMusic(recipe)));
     }
     for (const auto& [name, stamp] : before)
-        if (!after.contains(name)) fs::remove(WavPath(outputFolder, name));
+        if (!after.contains(name))
+            for (const bool isMusic : {false, true}) fs::remove(SoundPath(outputFolder, name, isMusic));
 
     std::vector<BakedSound> baked = BakeInParallel(changed, book.instruments, outputFolder);
     if (after != before) WriteStamps(outputFolder, after);

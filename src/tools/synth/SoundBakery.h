@@ -14,8 +14,9 @@ struct BakedSound {
     float loopSeam = 0; ///< Above 1, the sound clicks when it loops.
 };
 
-/// Bakes every `.recipe` file under `recipeFolder` into WAV files under `outputFolder`, and removes those whose recipe
-/// is gone. A sound is left alone while its recipe, the instruments and `synthesiserFile` (this program) are unchanged.
+/// Bakes every `.recipe` file under `recipeFolder` into sound files under `outputFolder` (the effects as WAV, the music
+/// as Ogg Vorbis), and removes those whose recipe is gone. A sound is left alone while its recipe, the instruments and
+/// `synthesiserFile` (this program) are unchanged.
 /// A broken recipe throws an error that names its file and line.
 std::vector<BakedSound> BakeSounds(const std::string& recipeFolder, const std::string& outputFolder,
                                    const std::string& synthesiserFile);

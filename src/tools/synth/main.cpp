@@ -18,9 +18,11 @@ void PrintMeasurements(const std::vector<vg::BakedSound>& sounds) {
 int main(int argc, char** argv) {
     const bool measure = argc == 4 && std::string_view(argv[3]) == "--measure";
     if (argc != 3 && !measure) {
-        std::fputs("Usage: veilgate-synth RECIPES_DIR OUT_DIR [--measure]\n"
-                   "Bakes the sound recipes that have changed into WAV files; --measure prints their levels.\n",
-                   stderr);
+        std::fputs(
+            "Usage: veilgate-synth RECIPES_DIR OUT_DIR [--measure]\n"
+            "Bakes the sound recipes that have changed: effects into WAV files, music into Ogg Vorbis; --measure "
+            "prints their levels.\n",
+            stderr);
         return 2;
     }
     try {
