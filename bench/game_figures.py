@@ -118,9 +118,8 @@ def main():
         try:
             launches = [window.launch(f"launch{launch}") for launch in range(LAUNCHES)]
             print(f"launch_to_lobby_s: {statistics.median(launches):.2f}", flush=True)
-            time.sleep(1)
-            window.click(play)
-            wait_until("the battle", lambda: logged(window.folder, "[PoolSizing]"))
+            # A busy machine may still be laying the lobby out: the button is pressed again until the battle begins.
+            wait_until("the battle", lambda: logged(window.folder, "[PoolSizing]") or window.click(play), pause=2)
             # The first card of every choice of items, until the battle has run its time.
             end = time.monotonic() + BATTLE_SECONDS
             while time.monotonic() < end:
