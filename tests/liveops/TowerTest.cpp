@@ -3,8 +3,11 @@
 #include "data/events/TreasureTowerDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "liveops/tower/TreasureTowerPackPurchaseService.h"
 #include "liveops/tower/TreasureTowerPopupHandler.h"
 #include "liveops/tower/TreasureTowerService.h"
+#include "meta/services/rewards/RewardFactory.h"
+#include "meta/services/rewards/RewardGrantService.h"
 #include "tests/liveops/support/SideModesFixture.h"
 
 #include <algorithm>
@@ -125,6 +128,19 @@ TEST_F(TowerTest, TheAdvertsTicketIsKeptWhenTheEntryClosesDuringIt) {
     EXPECT_FALSE(TryFindShown("Popup_TreasureTower"));
     EXPECT_EQ(tower.GetTicketCount(), 1);
     EXPECT_FALSE(tower.HasRewardedAd());
+}
+
+TEST_F(TowerTest, APackPaidBeforeTheConfigurationIsKeptOwedAndGrantedOnce) {
+    TreasureTowerPackPurchaseService early({tower, Get<RewardFactory>(), Get<RewardGrantService>()});
+    const std::int64_t gems = Get<InventoryDataRepo>().GetData().gems;
+    EXPECT_TRUE(early.OnPurchaseCompleted("p500").isPending);
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, gems);
+    early.OnConfigCompleted(Tables(), Get<RemoteConfig>());
+    EXPECT_EQ(early.OnPurchaseCompleted("p500").rewards, std::vector{Reward::Gem(500)});
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, gems + 500);
+    EXPECT_TRUE(early.OnPurchaseCompleted("vg_gems_s").rewards.empty()) << "another feature's product";
+    EXPECT_TRUE(early.ConsumeLastPurchaseRewards());
+    EXPECT_FALSE(early.ConsumeLastPurchaseRewards());
 }
 
 TEST_F(TowerTest, ItOpensAtItsChapter) {
