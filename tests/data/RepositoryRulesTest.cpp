@@ -53,6 +53,8 @@ protected:
 TEST_F(Repositories, TheWalletRefusesDebtAndNeverOverflows) {
     auto& wallet = Get<InventoryDataRepo>();
     EXPECT_FALSE(wallet.RemoveGems(1));
+    EXPECT_FALSE(wallet.RemoveGems(-50));
+    EXPECT_EQ(wallet.GetData().gems, 0);
     EXPECT_FALSE(wallet.RemoveRevivalCoin());
     EXPECT_FALSE(wallet.IsDirty());
 

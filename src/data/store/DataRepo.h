@@ -55,8 +55,9 @@ protected:
         Store(count, SaturatingAdd(count, amount));
     }
 
+    /// Refuses a negative amount, which would otherwise add to the stock.
     template <class Count> bool TryTake(Count& stock, std::type_identity_t<Count> amount = 1) {
-        if (stock < amount) return false;
+        if (amount < 0 || stock < amount) return false;
         Increase(stock, SaturatingMultiply(amount, -1));
         return true;
     }
