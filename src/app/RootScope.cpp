@@ -9,6 +9,7 @@
 #include "core/InstallCore.h"
 #include "data/InstallData.h"
 #include "liveops/InstallLiveops.h"
+#include "liveops/diceboard/InstallDiceBoard.h"
 #include "liveops/trials/InstallSideModes.h"
 #include "menu/InstallMenu.h"
 #include "meta/InstallHeroScreens.h"
@@ -42,6 +43,7 @@ void RootScope::Configure(Scope& scope) {
     InstallQuests(scope);
     InstallLiveops(scope);
     InstallSideModes(scope);
+    InstallDiceBoard(scope);
     InstallBattle(scope);
     InstallPvp(scope);
     InstallMenu(scope);

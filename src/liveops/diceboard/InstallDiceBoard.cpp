@@ -1,0 +1,19 @@
+#include "liveops/diceboard/InstallDiceBoard.h"
+
+#include "base/container/Scope.h"
+#include "liveops/diceboard/ZadireduBoardService.h"
+#include "liveops/diceboard/ZadireduLiveopsService.h"
+#include "liveops/diceboard/ZadireduMilestoneService.h"
+#include "liveops/diceboard/ZadireduQuestService.h"
+
+namespace vg {
+
+void InstallDiceBoard(Scope& scope) {
+    scope.Add<ZadireduQuestService>();
+    scope.Add<ZadireduLiveopsService>()
+        .As<ZadireduLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted, ILobbyActionProvider>();
+    scope.Add<ZadireduMilestoneService>();
+    scope.Add<ZadireduBoardService>();
+}
+
+} // namespace vg

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "base/log/GameLogger.h"
+#include "data/quests/QuestsDataRepo.h"
+#include "liveops/events/EventTrackState.h"
+#include "quests/tracking/QuestsAnalytics.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace vg {
+
+/// What tells one event's task track from another's.
+struct EventTaskTrackTraits {
+    std::string_view tag;
+    std::string_view logPrefix;     ///< Such as "[ZadireduQuest]".
+    std::string_view analyticsType; ///< The claim's quest type; empty reports nothing.
+};
+
+/// The tasks of one timed event, counted on the lifetime quest counters from where they stood when the season
+/// began. It only keeps track: the event's screen pays a claimed task.
+template <class Repo, class Quest> class EventTaskTrack {
+public:
+    struct Deps {
+        Repo& data;
+        const QuestsDataRepo& counters;
+        IAnalyticsService& analytics;
+    };
+    EventTaskTrack(Deps deps, EventTaskTrackTraits traits) : _deps(deps), _traits(traits) {}
+
+    void SetActiveQuests(std::vector<Quest> quests) { _activeQuests = std::move(quests); }
+    const std::vector<Quest>& GetAllQuests() const { return _activeQuests; }
+
+    /// At the start of a season, after its tasks are set.
+    void TakeSnapshots() { SnapshotTypes(false); }
+    /// When another list is swapped in during a season: the types that it brings start counting now, so that none
+    /// of its tasks counts the player's whole history.
+    void TakeMissingSnapshots() { SnapshotTypes(true); }
+
+    std::int64_t GetProgress(ChallengeType type) const {
+        return _deps.counters.GetValue(type) - _deps.data.GetQuestSnapshot(type);
+    }
+
+    AchievementState GetState(const Quest& quest) const {
+        if (_deps.data.IsQuestClaimed(quest.id)) return AchievementState::Claimed;
+        return GetProgress(quest.type) >= quest.target ? AchievementState::Claimable : AchievementState::Locked;
+    }
+
+    /// Marks a claimable task claimed; pays nothing.
+    bool TryClaim(const Quest& quest) {
+        if (GetState(quest) != AchievementState::Claimable) return false;
+        _deps.data.ClaimQuest(quest.id);
+        if (!_traits.analyticsType.empty())
+            QuestsAnalytics({_deps.analytics}).LogClaim(_traits.analyticsType, quest.id, quest.target);
+        GameLogger::Log(_traits.tag, "{} Claimed {}", _traits.logPrefix, quest.id);
+        return true;
+    }
+
+    int GetClaimableCount() const {
+        return static_cast<int>(std::ranges::count_if(
+            _activeQuests, [this](const Quest& quest) { return GetState(quest) == AchievementState::Claimable; }));
+    }
+
+private:
+    /// A login task starts the season with today's login counted.
+    std::int64_t SnapshotValue(ChallengeType type) const {
+        const std::int64_t value = _deps.counters.GetValue(type);
+        return type == ChallengeType::Login ? std::max<std::int64_t>(value - 1, 0) : value;
+    }
+
+    void SnapshotTypes(bool onlyMissing) {
+        if (_activeQuests.empty()) return;
+        std::vector<ChallengeType> types;
+        for (const Quest& quest : _activeQuests)
+            if (std::ranges::find(types, quest.type) == types.end()) types.push_back(quest.type);
+        int taken = 0;
+        for (ChallengeType type : types) {
+            if (onlyMissing && _deps.data.GetData().questSnapshots.Find(type)) continue;
+            _deps.data.SetQuestSnapshot(type, SnapshotValue(type));
+            ++taken;
+        }
+        if (onlyMissing && taken == 0) return;
+        GameLogger::Log(_traits.tag, "{} Snapshotted {} types", _traits.logPrefix, taken);
+    }
+
+    Deps _deps;
+    EventTaskTrackTraits _traits;
+    std::vector<Quest> _activeQuests;
+};
+
+} // namespace vg

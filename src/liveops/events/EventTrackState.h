@@ -1,0 +1,15 @@
+#pragma once
+
+namespace vg {
+
+/// Where a milestone step or a task of a timed event stands this season.
+enum class EventMilestoneState {
+    Locked,    ///< Still in progress.
+    Claimable, ///< Reached and not yet paid.
+    Claimed,
+};
+
+/// Tasks move through the same states.
+using AchievementState = EventMilestoneState;
+
+} // namespace vg

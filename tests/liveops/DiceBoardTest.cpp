@@ -1,0 +1,285 @@
+#include "config/remote/RemoteConfig.h"
+#include "core/util/SeededRandomService.h"
+#include "data/events/LiveopsDataRepo.h"
+#include "data/events/ZadireduBoardDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/quests/QuestsDataRepo.h"
+#include "liveops/diceboard/InstallDiceBoard.h"
+#include "liveops/diceboard/ZadireduBoardService.h"
+#include "liveops/diceboard/ZadireduLiveopsService.h"
+#include "liveops/diceboard/ZadireduMilestoneService.h"
+#include "liveops/diceboard/ZadireduQuestService.h"
+#include "tests/liveops/support/SideModesFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using testing::ElementsAre;
+
+CellPosition At(int x, int y = 0) { return {x, y}; }
+
+ZadireduBoardCell Cell(int x, std::string type, CellPosition next, CellPosition special = {}, int length = 0) {
+    return {At(x), std::move(type), next, special, length, "Coin"};
+}
+
+/// A loop of eight cells on the bottom row, and a gate's road of two above it that comes back down at (6, 0):
+///   0 Start, 1 Coin, 2 Switch (branch to 5), 3 Jail, 4 Frag, 5 Veilgate (road 5,1 and 6,1), 6 Coin, 7 Coin.
+/// Every coin cell lays 100 coins.
+ZadireduEventConfig Board(std::string attachment = "board_a") {
+    ZadireduEventConfig config;
+    config.attachmentName = std::move(attachment);
+    config.boardLayout = {
+        Cell(0, "Start", At(1)),   Cell(1, "Coin", At(2)), Cell(2, "Switch", At(3), At(5)),
+        Cell(3, "Jail", At(4)),    Cell(4, "Frag", At(5)), Cell(5, "Veilgate", At(6), At(5, 1), 2),
+        Cell(6, "Coin", At(7)),    Cell(7, "Coin", At(0)), {At(5, 1), "Coin", At(6, 1)},
+        {At(6, 1), "Coin", At(6)},
+    };
+    config.cellRewards = {{"Coin", "coins", 1}};
+    config.categoryRewards = {{"coins", "coin", 100, 1}};
+    config.milestoneSteps = {{10, {"gem", 5}}, {4, {"gem", 1}}, {50, {"gem", 50}}};
+    config.quests = {{{"", ChallengeType::Kills, "", 20}, 3},
+                     {{"", ChallengeType::Kills, "", 50}, 5},
+                     {{"", ChallengeType::Login, "", 2}, 1}};
+    return config;
+}
+
+struct WithDiceBoard : SideModesFixture {
+    WithDiceBoard() { InstallDiceBoard(scope); }
+};
+
+class DiceBoardTest : public WithDiceBoard {
+protected:
+    DiceBoardTest() {
+        Get<RemoteConfig>().veilgateBoardConfig.features = {Board(), Board("board_b")};
+        Boot();
+    }
+
+    void Enter(std::string season, std::string attachment = "board_a") {
+        LiveopsCycleState cycle;
+        cycle.liveOpsType = "veilgate_board";
+        cycle.liveopsId = season;
+        cycle.seasonId = std::move(season);
+        cycle.attachmentName = std::move(attachment);
+        cycle.eventEndTimestamp = 4'000'000'000;
+        feature.OnStateChanged(LiveOpState::None, LiveOpState::Active, cycle);
+        board.PrepareBoard();
+    }
+    /// The app starts again: the engine comes back from `None`, and the tables load again.
+    void Reload() {
+        feature.OnStateChanged(LiveOpState::Active, LiveOpState::None, {});
+        for (auto* listener : scope.GetAll<IBootstrapConfigurationCompleted>())
+            listener->OnConfigCompleted(Tables(), Get<RemoteConfig>());
+    }
+    void StandOn(int index) { data.UpdatePlayerPosition(index); }
+    int Position() const { return data.GetData().playerPosition; }
+    std::int64_t Coins() { return Get<InventoryDataRepo>().GetData().coins; }
+
+    ZadireduLiveopsService& feature = Get<ZadireduLiveopsService>();
+    ZadireduBoardService& board = Get<ZadireduBoardService>();
+    ZadireduBoardDataRepo& data = Get<ZadireduBoardDataRepo>();
+};
+
+TEST_F(DiceBoardTest, StartPaysOnEveryEntryAndItsPotOnlyOnALanding) {
+    Enter("s1");
+    EXPECT_EQ(board.GetCurrentCellPosition(), At(0)) << "a new season's token is placed on Start";
+    EXPECT_EQ(data.GetData().diceCount, 10);
+
+    StandOn(6);
+    const std::int64_t coins = Coins();
+    DiceRollResult passing = board.TryRollAndMove(3);
+    EXPECT_THAT(passing.Path, ElementsAre(At(7), At(0), At(1)));
+    EXPECT_EQ(passing.StartCrossedAtPathIndex, 1);
+    EXPECT_TRUE(passing.RewardsRefreshed);
+    EXPECT_EQ(data.GetData().lapCount, 1);
+    EXPECT_EQ(data.GetStartTileAmount(), 4);
+    EXPECT_EQ(Coins(), coins + 100) << "the landing pays from the new lap's rewards";
+    EXPECT_EQ(data.GetData().diceCount, 9);
+
+    // Two more passes, then a landing: 2, 2, and 2 with the pot of 8.
+    for (int lap = 0; lap < 2; ++lap) {
+        StandOn(7);
+        board.TryRollAndMove(2);
+    }
+    StandOn(7);
+    const int points = data.GetData().eventPoints;
+    DiceRollResult landing = board.TryRollAndMove(1);
+    EXPECT_EQ(data.GetData().eventPoints, points + 2 + 8);
+    EXPECT_EQ(data.GetStartTileAmount(), 2);
+    EXPECT_EQ(landing.LandedCell.position, At(0));
+    EXPECT_EQ(data.GetDisplayEventPoints(), 0) << "what was paid waits to fly to its counter";
+}
+
+TEST_F(DiceBoardTest, SwitchesGatesFragmentsAndTheJail) {
+    Enter("s1");
+    // A roll that starts on the switch takes its branch; one that passes it does not.
+    StandOn(2);
+    EXPECT_THAT(board.TryRollAndMove(1).Path, ElementsAre(At(5)));
+    StandOn(1);
+    EXPECT_THAT(board.TryRollAndMove(2).Path, ElementsAre(At(2), At(3)));
+    EXPECT_TRUE(board.IsInJail());
+
+    // A gate carries the token down its road and pays each of its cells.
+    StandOn(4);
+    const std::int64_t coins = Coins();
+    DiceRollResult gate = board.TryRollAndMove(1);
+    ASSERT_TRUE(gate.VeilgateRoadPath);
+    EXPECT_THAT(*gate.VeilgateRoadPath, ElementsAre(At(5, 1), At(6, 1)));
+    EXPECT_EQ(gate.LandedCell.position, At(6, 1));
+    EXPECT_EQ(Coins(), coins + 200);
+    EXPECT_THAT(board.TryRollAndMove(1).Path, ElementsAre(At(6))) << "and the road leads back to the loop";
+
+    // A fragment shows the first time without being granted, and pays its cell's reward afterwards.
+    StandOn(3);
+    DiceRollResult first = board.TryRollAndMove(1);
+    ASSERT_TRUE(first.GrantedRewards);
+    EXPECT_EQ(first.GrantedRewards->front().kind, RewardKind::EventFragment);
+    EXPECT_TRUE(data.IsFragmentCollected(At(4)));
+    StandOn(3);
+    const std::int64_t before = Coins();
+    board.TryRollAndMove(1);
+    EXPECT_EQ(Coins(), before + 100);
+    EXPECT_TRUE(board.HasUnclaimedFragmentReward());
+    EXPECT_FALSE(feature.ShouldComplete()) << "the chest holds the event open";
+    ASSERT_TRUE(board.ForceClaimFragmentReward());
+    EXPECT_FALSE(board.ForceClaimFragmentReward()) << "once";
+}
+
+TEST_F(DiceBoardTest, JailThrowsOnlyFromTheJailAndPayDoubles) {
+    Enter("s1");
+    StandOn(3);
+    data.SetJailAttempts(3, 0);
+    ASSERT_TRUE(board.IsInJail());
+
+    const int counter = data.GetData().totalPlayerRollCount;
+    SeededRandomService reference(data.GetData().seed);
+    reference.Skip(counter);
+    int dice = data.GetData().diceCount;
+    for (int attempt = 0; attempt < 3 && board.IsInJail(); ++attempt) {
+        const int a = reference.Next(1, 7);
+        const int b = reference.Next(1, 7);
+        const JailDiceResult result = board.RollJailDice();
+        EXPECT_EQ(result, (JailDiceResult{a, b, a == b, a == b ? 2 * a : 0}));
+        dice += result.GrantedDiceCount;
+    }
+    EXPECT_EQ(data.GetData().diceCount, dice);
+    EXPECT_FALSE(board.IsInJail());
+    EXPECT_EQ(board.RollJailDice(), JailDiceResult{}) << "no throws are left";
+
+    // Throws left behind when the token walks on are worth nothing.
+    StandOn(2);
+    board.TryRollAndMove(1);
+    StandOn(3);
+    data.SetJailAttempts(3, 0);
+    board.TryRollAndMove(1);
+    EXPECT_EQ(board.RollJailDice(), JailDiceResult{});
+    EXPECT_EQ(data.GetData().jailAttemptsRemaining, 3);
+}
+
+TEST_F(DiceBoardTest, TheDiceResumeFromTheCounterAfterARestart) {
+    Enter("s1");
+    const int seed = data.GetData().seed;
+    board.TryRollAndMove();
+    board.TryRollAndMove();
+    data.AddMagicDice(1);
+    board.TryMagicRollAndMove(4);
+    EXPECT_EQ(data.GetData().totalPlayerRollCount, 3) << "a magic roll counts though it draws nothing";
+
+    Reload();
+    Enter("s1");
+    EXPECT_EQ(data.GetData().seed, seed) << "the same season keeps its seed";
+    SeededRandomService reference(seed);
+    reference.Skip(3);
+    const int expected = reference.Next(1, 7);
+    EXPECT_EQ(board.TryRollAndMove().Steps, expected);
+}
+
+TEST_F(DiceBoardTest, CellRewardsAreThePassOfTheirLapFromTheSeed) {
+    ZadireduEventConfig mixed = Board();
+    mixed.categoryRewards = {{"coins", "coin", 100, 1}, {"coins", "gem", 7, 3}};
+    Get<RemoteConfig>().veilgateBoardConfig.features = {mixed};
+    Reload();
+    Enter("s1");
+    for (int lap = 0; lap < 3; ++lap) {
+        StandOn(7);
+        board.TryRollAndMove(1);
+    }
+    const auto walked = board.CellRewards();
+    Reload();
+    board.PrepareBoard();
+    EXPECT_EQ(board.CellRewards(), walked);
+    EXPECT_EQ(walked.size(), 6U) << "every coin cell and the fragment's fallback, none on special cells";
+}
+
+TEST_F(DiceBoardTest, SeasonsStartAfreshAndAnUnplayableRecordStaysLocked) {
+    ZadireduEventConfig empty = Board("board_empty");
+    empty.boardLayout.clear();
+    Get<RemoteConfig>().veilgateBoardConfig.features = {Board(), Board("board_b"), empty};
+    Reload();
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 1U);
+    EventContext window;
+    window.attachmentName = "board_empty";
+    EXPECT_TRUE(feature.IsLocked(window));
+    window.attachmentName = "board_a";
+    EXPECT_FALSE(feature.IsLocked(window));
+    EXPECT_TRUE(feature.ShouldComplete()) << "nothing to collect before a season";
+
+    Enter("s1");
+    board.TryRollAndMove(2);
+    const int seed = data.GetData().seed;
+    Enter("s1", "board_b");
+    EXPECT_EQ(data.GetData().diceCount, 9) << "a swap keeps the progress";
+    EXPECT_EQ(data.GetData().activeAttachmentName, "board_b");
+    Enter("s2");
+    EXPECT_EQ(data.GetData().diceCount, 10);
+    EXPECT_EQ(board.GetCurrentCellPosition(), At(0));
+    EXPECT_NE(data.GetData().seed, seed);
+}
+
+TEST_F(DiceBoardTest, MilestonesPayOnceInStepOrder) {
+    Enter("s1");
+    auto& milestones = Get<ZadireduMilestoneService>();
+    data.AddEventPoints(10);
+    EXPECT_FALSE(feature.ShouldComplete());
+    EXPECT_EQ(milestones.GetState(2), EventMilestoneState::Locked);
+    EXPECT_FALSE(milestones.TryClaim(2));
+    const std::int64_t gems = Get<InventoryDataRepo>().GetData().gems;
+    EXPECT_THAT(milestones.ClaimAll(), ElementsAre(Reward::Gem(5), Reward::Gem(1)));
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, gems + 6);
+    EXPECT_FALSE(milestones.TryClaim(0));
+    EXPECT_TRUE(milestones.ClaimAll().empty());
+    EXPECT_TRUE(feature.ShouldComplete());
+}
+
+TEST_F(DiceBoardTest, TasksCountFromTheSeasonsStart) {
+    auto& counters = Get<QuestsDataRepo>();
+    counters.SetValue(ChallengeType::Kills, 500);
+    counters.SetValue(ChallengeType::Login, 7);
+    Enter("s1");
+    auto& tasks = Get<ZadireduQuestService>();
+    const auto& list = tasks.GetAllQuests();
+    ASSERT_EQ(list.size(), 3U);
+    EXPECT_EQ(list[0].id, "Kills_20");
+    EXPECT_EQ(tasks.GetProgress(ChallengeType::Login), 1) << "today's login counts";
+    EXPECT_EQ(tasks.GetClaimableCount(), 0);
+
+    counters.AddValue(ChallengeType::Kills, 20);
+    EXPECT_EQ(tasks.GetState(list[0]), AchievementState::Claimable);
+    EXPECT_EQ(tasks.GetState(list[1]), AchievementState::Locked);
+    EXPECT_TRUE(tasks.TryClaim(list[0]));
+    EXPECT_FALSE(tasks.TryClaim(list[0]));
+
+    // A list swapped in mid-season counts its new types from the swap, not from the player's whole history.
+    counters.SetValue(ChallengeType::ChestsOpened, 300);
+    ZadireduEventConfig swapped = Board("board_b");
+    swapped.quests.push_back({{"", ChallengeType::ChestsOpened, "", 10}, 2});
+    Get<RemoteConfig>().veilgateBoardConfig.features = {Board(), swapped};
+    Reload();
+    Enter("s1", "board_b");
+    EXPECT_EQ(tasks.GetProgress(ChallengeType::ChestsOpened), 0);
+    EXPECT_EQ(tasks.GetState(tasks.GetAllQuests()[0]), AchievementState::Claimed);
+}
+
+} // namespace
+} // namespace vg
