@@ -97,6 +97,10 @@ struct BlazeConeComponent {
 
 // The shadow.
 
+/// A summon that was dismissed, in the seconds of the rules' steps until its entity ends.
+struct VanishingComponent {
+    float secondsLeft = 0;
+};
 struct ShadowComponent {
     float timer = 0;
     Vec2 position;

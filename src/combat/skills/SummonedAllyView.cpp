@@ -18,10 +18,8 @@ void SummonedAllyView::Initialize() {
 void SummonedAllyView::OnViewInitialized() { Enter(State::Appearing, HeroClips::Unlock); }
 
 void SummonedAllyView::OnViewUpdated() {
-    if (_state == State::Vanishing) {
-        if (_animator.IsFinished()) AddAll<IsDestroyedComponent>();
-        return;
-    }
+    // The rules end the entity once it has vanished; the look plays the death until then.
+    if (_state == State::Vanishing) return;
     if (Has<IsDeadTagComponent>()) return Enter(State::Vanishing, HeroClips::Death);
 
     if (_state == State::Appearing && _animator.IsFinished()) {

@@ -9,12 +9,14 @@
 #include "combat/shots/Aim.h"
 #include "combat/shots/Cadence.h"
 #include "combat/skills/Companions.h"
+#include "combat/skills/Summons.h"
 #include "combat/views/IViewSpawner.h"
 #include "config/tuning/GameplayConfig.h"
 
 namespace vg {
 
 void ElvenArcherSummonSystem::OnUpdate(float deltaTime) {
+    Summons::AdvanceVanishing(_world, _vanishing, deltaTime);
     const auto hero = _trigger.Poll();
     if (!hero) return;
     ElvenArchersAbility& ability = hero->ability;
@@ -50,7 +52,7 @@ void ElvenArcherSummonSystem::SummonToFull(const SkillCaster& hero) {
 }
 
 void ElvenArcherSummonSystem::DespawnAllArchers() {
-    for (auto [archer, companion] : _archers) _world.Add<IsDeadTagComponent>(archer);
+    for (auto [archer, companion] : _archers) Summons::Dismiss(_world, archer);
     GameLogger::Log("HEROES", "[ElvenArchers] Duration ended; archers dying.");
 }
 

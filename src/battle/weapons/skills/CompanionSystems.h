@@ -34,6 +34,7 @@ private:
     SkillTrigger _trigger{_world, &HeroAbilityComponent::elvenArchersEnabled,
                           &HeroAbilityComponent::elvenArchersCooldown};
     Filter<CompanionComponent> _archers{_world, Without<IsDeadTagComponent, IsDestroyedComponent>};
+    Filter<VanishingComponent, CompanionComponent> _vanishing{_world};
 };
 
 /// Keeps the companions near the hero, apart from each other and inside the level.

@@ -5,12 +5,14 @@
 #include "combat/components/HeroEvents.h"
 #include "combat/shots/Cadence.h"
 #include "combat/skills/ShadowClone.h"
+#include "combat/skills/Summons.h"
 #include "combat/views/IViewSpawner.h"
 #include "core/messages/AudioMessages.h"
 
 namespace vg {
 
 void ShadowSummonSystem::OnUpdate(float deltaTime) {
+    Summons::AdvanceVanishing(_world, _vanishing, deltaTime);
     for (auto [hero, ability, mode] : _modes) ShadowClone::UpdateMode(mode, ability, !_living.IsEmpty());
 
     const auto hero = _trigger.Poll();
@@ -40,7 +42,7 @@ void ShadowSummonSystem::SummonShadow(const SkillCaster& hero) {
 }
 
 void ShadowSummonSystem::DespawnShadow() {
-    _world.Add<IsDeadTagComponent>(_living.First());
+    Summons::Dismiss(_world, _living.First());
     GameLogger::Log("HEROES", "[Shadow] Duration ended; shadow dying.");
 }
 

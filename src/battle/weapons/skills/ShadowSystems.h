@@ -30,6 +30,7 @@ private:
     SkillTrigger _trigger{_world, &HeroAbilityComponent::shadowEnabled, &HeroAbilityComponent::shadowCooldown};
     Filter<HeroAbilityComponent, ShadowModeComponent> _modes{_world, With<PlayerTagComponent>};
     Filter<ShadowComponent> _living{_world, Without<IsDeadTagComponent, IsDestroyedComponent>};
+    Filter<VanishingComponent, ShadowComponent> _vanishing{_world};
 };
 
 /// Keeps the shadow at the hero's back, also while it fades.
