@@ -9,6 +9,8 @@
 #include "shop/currency/CoinsService.h"
 #include "shop/currency/DailyGemsService.h"
 #include "shop/offers/chapter/ChapterPackService.h"
+#include "shop/offers/limited/LimitedTimeOfferBadge.h"
+#include "shop/offers/limited/LimitedTimeOfferService.h"
 #include "shop/offers/monthly/AdFreeHandler.h"
 #include "shop/offers/monthly/MonthlyCardBadge.h"
 #include "shop/offers/monthly/MonthlyCardOffer.h"
@@ -58,6 +60,14 @@ void InstallOffers(Scope& scope) {
     scope.Add<StarterPackPurchaseService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<StarterPackService>().As<IBootstrapConfigurationCompleted, ILobbyActionProvider>();
     scope.Add<StarterPackBadge>().As<ILobbyBadge>();
+
+    scope.Add<LimitedTimeOfferFactory>().As<ILiveopsStreamFactory, ILobbyActionProvider>();
+    scope.Add<LimitedTimeOfferPurchaseListener>().As<IPurchaseListener, IBootstrapConfigurationCompleted>();
+    scope.Add<LimitedTimeOfferBadgeAt<0>>().As<ILobbyBadge>();
+    scope.Add<LimitedTimeOfferBadgeAt<1>>().As<ILobbyBadge>();
+    scope.Add<LimitedTimeOfferBadgeAt<2>>().As<ILobbyBadge>();
+    scope.Add<LimitedTimeOfferBadgeAt<3>>().As<ILobbyBadge>();
+    scope.Add<LimitedTimeOfferBadgeAt<4>>().As<ILobbyBadge>();
 
     scope.Add<PiggyBankService>()
         .As<IBootstrapConfigurationCompleted, IPiggyBankBannerProvider, ILobbyActionProvider>();

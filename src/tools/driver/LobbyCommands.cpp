@@ -34,6 +34,7 @@ constexpr std::string_view Answers[] = {
     "Popup_PiggyBank/closeButton",
     "Popup_Mission/closeButton",
     "Popup_Patrol/closeButton",
+    "Popup_LimitedTimeOfferEquipment/closeButton",
 };
 
 /// None while it is out of sight, covered or switched off.

@@ -1,0 +1,123 @@
+#include "shop/offers/limited/LimitedTimeOfferHandler.h"
+
+#include "base/log/GameLogger.h"
+#include "base/signals/Router.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
+#include "data/events/ILiveopsService.h"
+#include "data/events/LiveopsDataRepo.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/kit/rewards/RewardHandlers.h"
+#include "meta/services/rewards/RewardFactory.h"
+#include "meta/services/rewards/RewardGrantService.h"
+#include "platform/ads/IAdmonService.h"
+#include "platform/analytics/IAnalyticsService.h"
+#include "shop/offers/OfferPopupSession.h"
+#include "shop/offers/limited/LimitedTimeOfferPopup.h"
+#include "shop/offers/limited/LimitedTimeOfferService.h"
+#include "shop/store/IapService.h"
+
+namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "LTO";
+
+} // namespace
+
+Task<> LimitedTimeOfferHandler::Run() {
+    OfferPopupSession<LimitedTimeOfferPopup> session(_deps.popups, PopupKeys::LimitedTimeOfferEquipmentPopup);
+    _popup = session.Popup();
+    std::optional<LimitedTimeOfferPopupData> data = BuildPopupData();
+    if (!data || data->offers.empty()) co_return;
+    Log("view");
+    co_await session.Show(std::move(*data));
+}
+
+std::optional<LimitedTimeOfferPopupData> LimitedTimeOfferHandler::BuildPopupData() {
+    if (!_stream->IsActive()) return std::nullopt;
+    LimitedTimeOfferPopupData data;
+    for (const LimitedTimeOfferDefinition* offer : _stream->GetCurrentCycleOffers())
+        data.offers.push_back({offer->offerId, _deps.store.GetProductPrice(offer->sku),
+                               _stream->IsOfferSoldOut(offer->offerId),
+                               LimitedTimeOfferService::IsAdImpressionOffer(offer->sku),
+                               _stream->GetPurchaseCount(offer->offerId), _stream->GetPurchaseCap(offer->offerId),
+                               _deps.display.ToRewardItemDataList(_deps.rewards.Create(offer->rewards))});
+    if (const LimitedTimeOfferAttachmentInfo* attachment = _stream->AttachmentInfo()) {
+        const std::string prefix = "LimitedTimeOffer/" + attachment->popupHeader + "/";
+        data.title = Loc::Get(prefix + "PopupTitle", attachment->popupTitle);
+        data.description = Loc::Get(prefix + "PopupDescription", attachment->popupDescription);
+        data.header = attachment->popupHeader;
+    }
+    data.onBuy = Bind(this, &LimitedTimeOfferHandler::HandleBuyClicked);
+    data.timeLeft = [stream = _stream] { return stream->GetTimeUntilExpiry(); };
+    return data;
+}
+
+Task<> LimitedTimeOfferHandler::HandleBuyClicked(std::string offerId) {
+    if (offerId.empty()) co_return;
+    if (_stream->IsOfferSoldOut(offerId)) {
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("LimitedTimeOffer/YouHaveAlreadyPurchasedThis")});
+        co_return;
+    }
+    const LimitedTimeOfferDefinition* offer = _stream->FindCurrentOffer(offerId);
+    if (!offer) {
+        GameLogger::LogWarning(Tag, "{0}: HandleBuyClicked: offerId '{1}' not found in current cycle offers.",
+                               _stream->LiveOpsType(), offerId);
+        co_return;
+    }
+    if (LimitedTimeOfferService::IsAdImpressionOffer(offer->sku)) co_return co_await HandleAdImpression(offerId);
+    Log("tap_buy", offerId);
+    const PurchaseResult result = co_await _deps.store.Purchase(offer->sku);
+    if (!result) co_return;
+    _stream->MarkOfferPurchased(offerId);
+    RefreshPopup();
+    if (!result.rewards.empty()) _deps.rewardHandler.Execute(result.rewards);
+}
+
+// The cap is checked again once the advert is over, since another claim may have taken the last one meanwhile.
+Task<> LimitedTimeOfferHandler::HandleAdImpression(std::string offerId) {
+    Log("tap_ad", offerId);
+    if (!_deps.ads.IsRewardedReady()) {
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("LimitedTimeOffer/AdNotReady")});
+        co_return;
+    }
+    const std::string key(_stream->LiveOpsType());
+    GameLogger::Log(Tag, "{0}: initiating rewarded ad offerId={1} sku={2}", key, offerId,
+                    LimitedTimeOfferService::PaidByAdvert);
+    if (!co_await _deps.ads.ShowRewardedAsync(key)) {
+        GameLogger::LogWarning(Tag, "{0}: rewarded ad skipped/failed offerId={1} sku={2}", key, offerId,
+                               LimitedTimeOfferService::PaidByAdvert);
+        co_return;
+    }
+    const LimitedTimeOfferDefinition* offer = _stream->FindCurrentOffer(offerId);
+    if (!offer || _stream->IsOfferSoldOut(offerId)) {
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("LimitedTimeOffer/YouHaveAlreadyPurchasedThis")});
+        co_return;
+    }
+    std::vector<Reward> granted;
+    if (offer->rewards.empty())
+        GameLogger::LogWarning(Tag, "{0}: purchase succeeded but offer '{1}' (sku={2}) has no rewards configured.", key,
+                               offerId, offer->sku);
+    else
+        granted = _deps.grants.Grant(_deps.rewards.Create(offer->rewards), RewardSource::LimitedTimeOfferAd);
+    _stream->MarkOfferPurchased(offerId);
+    RefreshPopup();
+    if (!granted.empty()) _deps.rewardHandler.Execute(std::move(granted));
+}
+
+void LimitedTimeOfferHandler::RefreshPopup() {
+    if (!_popup || !_popup->IsShowing()) return;
+    if (auto data = BuildPopupData()) _popup->Refresh(std::move(*data));
+}
+
+void LimitedTimeOfferHandler::Log(std::string_view type, std::string_view offerId) const {
+    const LiveopsCycleState cycle = _deps.liveops.GetCycleState(_stream->LiveOpsType());
+    AnalyticsParameters parameters{{"lto_id", cycle.seasonId},
+                                   {"lto_index", cycle.displayIndex},
+                                   {"lto_unique_id", cycle.liveopsId},
+                                   {"type", std::string(type)}};
+    if (!offerId.empty()) parameters.push_back({"offer", std::string(offerId)});
+    _deps.analytics.LogEvent("limited_time_offers", std::move(parameters));
+}
+
+} // namespace vg

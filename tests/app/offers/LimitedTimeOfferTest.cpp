@@ -1,0 +1,72 @@
+#include "config/remote/RemoteConfig.h"
+#include "data/events/LiveopsDataRepo.h"
+#include "data/offers/LimitedTimeOfferDataRepo.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/PanelGroup.h"
+#include "shop/offers/limited/LimitedTimeOfferService.h"
+#include "tests/app/offers/OfferFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+class LimitedTimeOffers : public OfferFixture {
+protected:
+    void SetUp() override {
+        OfferFixture::SetUp();
+        SetChapter(12);
+        RemoteConfig& config = Get<RemoteConfig>();
+        config.timedEventsConfig.anchors = {{"a", 0, "lto", "gear", 86400, 0, "gear_sale"},
+                                            {"b", 0, "lto", "gear", 86400, 0, "gear_sale"}};
+        // The engine made its streams at game ready; these stand in for them, and no frame runs after.
+        streams = Get<LimitedTimeOfferFactory>().CreateFeatures(config);
+        log.errors.clear();
+    }
+    LimitedTimeOfferService& Gear() { return *Get<LimitedTimeOfferFactory>().Instances().at(0); }
+    void StartCycle(std::string season) {
+        Gear().OnStateChanged(
+            LiveOpState::None, LiveOpState::Active,
+            {.seasonId = std::move(season), .eventEndTimestamp = Clock().GetUtcNow().ToUnixSeconds() + 3600});
+    }
+
+    std::vector<ILiveopsFeature*> streams;
+};
+
+TEST_F(LimitedTimeOffers, EachSubTypeIsOneStreamWhoseOffersSellOutAtTheirCapInACycle) {
+    ASSERT_EQ(streams.size(), 1u);
+    EXPECT_EQ(Gear().LiveOpsType(), "lto_gear");
+    StartCycle("s1");
+    ASSERT_THAT(Gear().GetCurrentCycleOffers(), testing::SizeIs(2));
+    EXPECT_EQ(Gear().GetPurchaseCap("gear_small"), 2);
+    EXPECT_EQ(Gear().GetPurchaseCap("gear_ad"), 1);
+    for (int time = 0; time < 3; ++time) Gear().MarkOfferPurchased("gear_small");
+    log.warnings.clear();
+    EXPECT_EQ(Gear().GetPurchaseCount("gear_small"), 2);
+    EXPECT_TRUE(Gear().IsOfferSoldOut("gear_small"));
+    EXPECT_FALSE(Gear().HasBuyableOffer());
+    EXPECT_TRUE(Gear().HasClaimableAdOffer());
+
+    // The same season again keeps the counts; a new one starts afresh.
+    StartCycle("s1");
+    EXPECT_EQ(Gear().GetPurchaseCount("gear_small"), 2);
+    StartCycle("s2");
+    EXPECT_EQ(Gear().GetPurchaseCount("gear_small"), 0);
+}
+
+TEST_F(LimitedTimeOffers, AStreamOpensByItselfOnceAGameDayWhileItHasSomethingToBuy) {
+    PanelGroup& blocker = Get<Stage>().PersistentScene().Root().CreateChild().Add<PanelGroup>();
+    StartCycle("s1");
+    auto& offers = Get<LimitedTimeOfferFactory>();
+    EXPECT_TRUE(offers.GetLobbyActions(blocker, ActionTriggerSource::AfterGame).empty());
+    EXPECT_EQ(offers.GetLobbyActions(blocker, ActionTriggerSource::LobbyOpen).size(), 1u);
+    Gear().RecordAutoPopupShown();
+    EXPECT_TRUE(offers.GetLobbyActions(blocker, ActionTriggerSource::LobbyOpen).empty());
+    host.Clock().Advance(TimeSpan::FromDays(1));
+    StartCycle("s1");
+    EXPECT_EQ(offers.GetLobbyActions(blocker, ActionTriggerSource::LobbyOpen).size(), 1u);
+}
+
+} // namespace
+} // namespace vg
