@@ -12,6 +12,8 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "liveops/bounty/VeilgateBountyHandler.h"
+#include "liveops/bounty/VeilgateBountyPurchaseHandler.h"
 #include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/EventInfoPopup.h"
 #include "ui/popups/EventPurchasePopup.h"
@@ -43,6 +45,21 @@ Task<bool> Refuse(std::string answer) {
 /// A purchase that answers in the toast and never goes through.
 std::function<Future<bool>()> Declined(Scope& root, std::string answer) {
     return [&tasks = root.Get<TaskScope>(), answer = std::move(answer)] { return tasks.Spawn(Refuse(answer)); };
+}
+
+/// The real preview of a bought bounty track, whose answer shows in the toast. No button of the bounty pass leads to
+/// it.
+Task<> PreviewBountyTrack(std::shared_ptr<VeilgateBountyPurchaseHandler> handler, VeilgateBountyTier tier) {
+    const bool legendary = tier == VeilgateBountyTier::Tier2;
+    const bool bought = co_await handler->Execute(
+        tier, Loc::Get(legendary ? "VeilgateBounty/Tier2Pass" : "VeilgateBounty/Tier1Pass"),
+        std::string(legendary ? VeilgateBountyHandler::Tier2Sku : VeilgateBountyHandler::Tier1Sku));
+    Tell(bought ? "buy" : "close")();
+}
+
+void OpenBountyPreview(Scope& root, VeilgateBountyTier tier) {
+    auto handler = Factory<VeilgateBountyPurchaseHandler>(root).Create();
+    handler->Spawn(PreviewBountyTrack(handler, tier));
 }
 
 AdFreeSection SampleAdFree() { return {.price = "$4.99", .purchaseRewardGems = 300}; }
@@ -225,6 +242,8 @@ constexpr Sample Samples[]{
          data.onPurchaseClicked = Declined(root, "pack");
          Open<RevivalPackPopup>(root, PopupKeys::RevivalPackPopup, std::move(data));
      }},
+    {"bounty-epic", [](Scope& root) { OpenBountyPreview(root, VeilgateBountyTier::Tier1); }},
+    {"bounty-legendary", [](Scope& root) { OpenBountyPreview(root, VeilgateBountyTier::Tier2); }},
     {"toast", [](Scope&) { EventBus::Publish(ShowGlobalInfoCommand{"Please check your internet connection"}); }},
 };
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/container/Handler.h"
+#include "core/enums/PassTiers.h"
+#include "meta/model/rewards/RewardItemData.h"
+
+#include <string>
+#include <vector>
+
+namespace vg {
+
+class IapService;
+class PopupLoader;
+class RewardDisplayService;
+class RewardFactory;
+class RewardSortService;
+class VeilgateBountyService;
+
+/// Shows everything that a bought track of the bounty pass opens, with its price, and asks whether to buy it. The
+/// purchase itself is the caller's.
+class VeilgateBountyPurchaseHandler final : public Handler {
+public:
+    struct Deps {
+        PopupLoader& popups;
+        VeilgateBountyService& bounty;
+        const RewardFactory& factory;
+        const RewardDisplayService& display;
+        const RewardSortService& sorter;
+        IapService& store;
+    };
+    explicit VeilgateBountyPurchaseHandler(Deps deps) : _deps(deps) {}
+
+    /// True when the player pressed buy, false when the popup was closed.
+    Task<bool> Execute(VeilgateBountyTier tier, std::string title, std::string sku);
+    /// Every reward of the track over all steps, like rewards merged and in their usual order.
+    std::vector<RewardItemData> BuildTierPreviewRewards(VeilgateBountyTier tier) const;
+
+private:
+    Deps _deps;
+};
+
+} // namespace vg
