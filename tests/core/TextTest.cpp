@@ -1,10 +1,14 @@
+#include "base/files/AssetFiles.h"
 #include "core/text/LabelFit.h"
 #include "core/text/Loc.h"
 #include "core/text/LocalizationService.h"
 #include "core/text/NumberFormatter.h"
+#include "core/text/StringTables.h"
 #include "core/text/TimeSpanExtensions.h"
 #include "engine/ui/Label.h"
 #include "tests/core/support/CoreFixture.h"
+
+#include <gmock/gmock.h>
 
 namespace vg {
 namespace {
@@ -55,6 +59,37 @@ TEST_F(Texts, FallBackToEnglishAndThenToTheKey) {
     EXPECT_EQ(Loc::Format("T/Absent", 1), "T/Absent");
     EXPECT_EQ(Loc::FormatWithFallback("T/Broken", "plain", 1), "plain");
     EXPECT_EQ(Get<LocalizationService>().AvailableLanguages().back().displayName, "Deutsch");
+}
+
+TEST_F(Texts, ChecksFindWhatKeepsATranslationFromShipping) {
+    AddAsset("checked/en/a.csv",
+             "key,text\nT/Hi,Hi <color=#ffc933>{0}</color>!\nT/Sprite,\"<sprite name=\"\"gem\"\"> {1}\"\n");
+    AddAsset("checked/en/b.csv", "key,text\n"
+                                 "T/Lines,One<br>two\n"
+                                 "T/Gone,Gone\n"
+                                 "T/Away,Away\n"
+                                 "T/Hi,Again\n"
+                                 "T/Sprite,\"<sprite name=\"\"gem\"\"> {1}\"\n");
+    AddAsset(
+        "checked/de/a.csv",
+        "key,text\nT/Hi,Hallo {0}!\nT/Sprite,\"<sprite name=\"\"gem\"\"> {1} {2}\"\nT/Lines,Eins zwei\nT/Extra,x\n");
+    AddAsset("checked/de/b.csv", "key,text\nT/Gone,\n");
+    scope.Start();
+
+    EXPECT_THAT(StringTables::FindFaults(Get<AssetFiles>(), "checked"),
+                testing::UnorderedElementsAre(
+                    "checked/de: T/Away is missing",
+                    "checked/en/b.csv, row 5: T/Hi has another text in checked/en/a.csv, row 2",
+                    "checked/de/b.csv, row 2: T/Gone is empty", "checked/de/a.csv, row 2: T/Hi lacks <color=#ffc933>",
+                    "checked/de/a.csv, row 2: T/Hi lacks </color>",
+                    "checked/de/a.csv, row 3: T/Sprite has {2}, which the English lacks",
+                    "checked/de/a.csv, row 5: T/Extra is not in the English"));
+}
+
+// Every language that ships has every text, with the English's placeholders and tags.
+TEST_F(Texts, ShippedTextsPassTheChecks) {
+    scope.Start();
+    EXPECT_THAT(StringTables::FindFaults(Get<AssetFiles>()), testing::IsEmpty());
 }
 
 TEST_F(Texts, AFixedLabelShrinksUntilItsTranslationTakesNoMoreLines) {

@@ -5,6 +5,11 @@
 #include "base/records/Csv.h"
 #include "base/text/StringUtils.h"
 #include "core/text/Loc.h"
+#include "engine/text/RichText.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace vg::StringTables {
 namespace {
@@ -25,16 +30,101 @@ void ReadLocale(const AssetFiles& assets, std::string_view code, StringMap<std::
         RunLogged(Tag, [&] { ReadFile(assets, file, texts); });
 }
 
-} // namespace
-
-std::vector<std::string> ListLocales(const AssetFiles& assets) {
+std::vector<std::string> ListLocalesIn(const AssetFiles& assets, std::string_view folder) {
     std::vector<std::string> codes;
-    for (const std::string& file : assets.List("text", ".csv")) {
-        const auto path = StringUtils::Split(file, '/');
-        if (path.size() > 2 && (codes.empty() || codes.back() != path[1])) codes.emplace_back(path[1]);
+    for (const std::string& file : assets.List(folder, ".csv")) {
+        const auto path = StringUtils::Split(std::string_view(file).substr(folder.size() + 1), '/');
+        if (path.size() > 1 && (codes.empty() || codes.back() != path[0])) codes.emplace_back(path[0]);
     }
     return codes;
 }
+
+struct CheckedText {
+    std::string text;
+    std::string where;
+};
+
+/// The placeholders and the tags, each as written; line breaks left out.
+std::set<std::string> MarkupOf(std::string_view text) {
+    std::set<std::string> marks;
+    while (!text.empty()) {
+        std::string_view rest = text;
+        if (const auto tag = RichTag::Take(rest)) {
+            if (tag->kind != RichTag::Kind::Break) marks.emplace(text.substr(0, text.size() - rest.size()));
+            text = rest;
+            continue;
+        }
+        const std::size_t end = text.find('}');
+        const std::size_t digits = text.find_first_not_of("0123456789", 1);
+        if (text.front() == '{' && end != std::string_view::npos && digits > 1 && digits != std::string_view::npos &&
+            (text[digits] == '}' || text[digits] == ':')) {
+            marks.emplace(text.substr(0, end + 1));
+            text.remove_prefix(end + 1);
+            continue;
+        }
+        text.remove_prefix(1);
+    }
+    return marks;
+}
+
+std::map<std::string, CheckedText, std::less<>> ReadForCheck(const AssetFiles& assets, const std::string& folder,
+                                                             std::vector<std::string>& faults) {
+    std::map<std::string, CheckedText, std::less<>> texts;
+    for (const std::string& file : assets.List(folder, ".csv")) {
+        try {
+            const std::vector<CsvRow> rows = ParseCsv(assets.Read(file), file);
+            for (std::size_t index = 1; index < rows.size(); ++index) {
+                const CsvRow& row = rows[index];
+                const std::string where = fmt::format("{}, row {}", file, index + 1);
+                if (row.size() == 1 && row[0].empty()) continue;
+                if (row.size() != 2)
+                    faults.push_back(fmt::format("{}: not a key and a text", where));
+                else if (row[1].empty())
+                    faults.push_back(fmt::format("{}: {} is empty", where, row[0]));
+                if (row.size() < 2) continue;
+                const auto [entry, isNew] = texts.try_emplace(row[0], CheckedText{row[1], where});
+                if (!isNew && entry->second.text != row[1])
+                    faults.push_back(fmt::format("{}: {} has another text in {}", where, row[0], entry->second.where));
+            }
+        } catch (const std::exception& error) {
+            faults.emplace_back(error.what());
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+std::vector<std::string> FindFaults(const AssetFiles& assets, std::string_view folder) {
+    std::vector<std::string> faults;
+    const auto source = ReadForCheck(assets, fmt::format("{}/{}", folder, Loc::SourceLocaleCode), faults);
+    for (const std::string& code : ListLocalesIn(assets, folder)) {
+        if (code == Loc::SourceLocaleCode) continue;
+        const std::string localeFolder = fmt::format("{}/{}", folder, code);
+        const auto translated = ReadForCheck(assets, localeFolder, faults);
+        for (const auto& [key, english] : source) {
+            const auto entry = translated.find(key);
+            if (entry == translated.end()) {
+                faults.push_back(fmt::format("{}: {} is missing", localeFolder, key));
+                continue;
+            }
+            const std::set<std::string> wanted = MarkupOf(english.text);
+            const std::set<std::string> found = MarkupOf(entry->second.text);
+            for (const std::string& mark : wanted)
+                if (!found.contains(mark))
+                    faults.push_back(fmt::format("{}: {} lacks {}", entry->second.where, key, mark));
+            for (const std::string& mark : found)
+                if (mark.starts_with('{') && !wanted.contains(mark))
+                    faults.push_back(
+                        fmt::format("{}: {} has {}, which the English lacks", entry->second.where, key, mark));
+        }
+        for (const auto& [key, text] : translated)
+            if (!source.contains(key)) faults.push_back(fmt::format("{}: {} is not in the English", text.where, key));
+    }
+    return faults;
+}
+
+std::vector<std::string> ListLocales(const AssetFiles& assets) { return ListLocalesIn(assets, "text"); }
 
 LocaleTexts Load(const AssetFiles& assets, std::string code) {
     LocaleTexts texts{.code = std::move(code)};

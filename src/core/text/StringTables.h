@@ -17,5 +17,10 @@ std::vector<std::string> ListLocales(const AssetFiles& assets);
 /// An empty text counts as missing, and "\n" in a text is a line break. A broken file is logged and skipped.
 LocaleTexts Load(const AssetFiles& assets, std::string code);
 
+/// What keeps the texts below `folder` from shipping, a line for each: a key that some language lacks, a key given
+/// twice with two texts, an empty text, and a translation that lacks a `{0}` or a rich-text tag of the English, or has
+/// a `{0}` that the English lacks. Line breaks may differ.
+std::vector<std::string> FindFaults(const AssetFiles& assets, std::string_view folder = "text");
+
 } // namespace StringTables
 } // namespace vg

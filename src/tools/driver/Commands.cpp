@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "base/container/Scope.h"
 #include "base/text/StringUtils.h"
+#include "core/text/Loc.h"
 #include "engine/ecs/World.h"
 #include "engine/host/Engine.h"
 #include "engine/render/Bitmap.h"
@@ -22,6 +23,7 @@
 #include "tools/driver/ScriptLine.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <ostream>
 
@@ -74,9 +76,14 @@ void Type(Driver& driver, const ScriptLine& line) {
 }
 
 void Expect(Driver& driver, const ScriptLine& line) {
+    // Scripts are written in English. In another language, words can't match, but numbers still must, and something
+    // must show.
+    const std::string wanted = line.Rest(1);
+    const bool isInWords = std::ranges::any_of(wanted, [](unsigned char letter) { return std::isalpha(letter) != 0; });
     driver.Retry(Patience, [&] {
         const std::string text = ScreenReader::TextOf(driver.Reader().Find(line.Word(0)));
-        if (!StringUtils::Contains(text, line.Rest(1))) throw Error("it says \"{}\"", text);
+        const bool isTranslated = isInWords && Loc::LocaleCode() != Loc::SourceLocaleCode;
+        if (isTranslated ? text.empty() : !StringUtils::Contains(text, wanted)) throw Error("it says \"{}\"", text);
     });
 }
 

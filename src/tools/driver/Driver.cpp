@@ -5,6 +5,7 @@
 #include "base/container/Scope.h"
 #include "base/math/Math.h"
 #include "base/text/GuidSource.h"
+#include "core/text/LocalizationService.h"
 #include "tools/driver/BattleCommands.h"
 #include "tools/driver/Commands.h"
 #include "tools/driver/ScriptLine.h"
@@ -68,9 +69,18 @@ void Driver::Execute(std::string_view text) {
 
 App& Driver::Game() {
     if (!_app) {
-        _app = std::make_unique<App>(_host, AppOptions{.dataFolder = _options.dataFolder,
-                                                       .verbose = _options.verbose,
-                                                       .customize = _options.customize});
+        // The language is chosen once, as a player would in the settings; a restart keeps what the settings say.
+        auto customize = [this, language = std::make_shared<std::string>(_options.language)](Scope& root) {
+            if (!language->empty()) {
+                auto& texts = root.Get<LocalizationService>();
+                if (!texts.IsAvailable(*language)) throw Error("the game has no texts in '{}'", *language);
+                texts.SetLocale(*language);
+                language->clear();
+            }
+            if (_options.customize) _options.customize(root);
+        };
+        _app = std::make_unique<App>(
+            _host, AppOptions{.dataFolder = _options.dataFolder, .verbose = _options.verbose, .customize = customize});
         ApplyServerTrouble();
         _app->RunFrame();
     }

@@ -26,6 +26,8 @@ struct DriverOptions {
     bool verbose = false;
     /// For runs on damaged files: logged errors and bad texts fail nothing.
     bool allowErrors = false;
+    /// The language that the game starts in, as a code such as "en"; when empty, the one that the saves hold.
+    std::string language;
     /// Runs at every start of the game, after its own registrations: to swap a service, as a bench does.
     std::function<void(Scope&)> customize = {};
 };

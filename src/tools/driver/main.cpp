@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--data-dir", options.dataFolder, "Where the saves are kept; by default a fresh folder");
     commandLine.add_option("--seed", options.seed, "The same seed, date and script give the same run");
     commandLine.add_option("--date", date, "When the run starts, in ISO 8601");
+    commandLine.add_option("--language", options.language,
+                           "The language to play in, such as en; by default the saved one");
     commandLine.add_option("--size", size, "The window's pixels, such as 1080x1920")
         ->delimiter('x')
         ->check(CLI::Range(1, 4096));
