@@ -29,7 +29,8 @@ GridLayout::Slots GridLayout::FindSlots(const Items& items, const Rect& area) co
     const Vec2 topLeft = area.min + (area.Size() - block) * _settings.alignment + Vec2{0, block.y};
     const Vec2 step = shape.cell + _settings.gap;
     const int count = static_cast<int>(items.size());
-    const int missing = shape.columns * shape.rows - count;
+    // A lone child stays in the first cell, where a grid of one is expected to start.
+    const int missing = count < 2 ? 0 : shape.columns * shape.rows - count;
 
     Slots slots;
     for (int i = 0; i < count; ++i) {
