@@ -101,6 +101,11 @@ class Window:
         self.xdotool("mousemove", round(WIDTH / 2 + (x - CANVAS_WIDTH / 2) * scale), round(HEIGHT - y * scale),
                      "click", 1)
 
+    def enter_battle(self, play):
+        self.xdotool("key", "Escape")
+        time.sleep(0.5)
+        self.click(play)
+
     def peak_megabytes(self):
         status = Path(f"/proc/{self.game.pid}/status").read_text()
         line = next(line for line in status.splitlines() if line.startswith("VmHWM:"))
@@ -118,8 +123,10 @@ def main():
         try:
             launches = [window.launch(f"launch{launch}") for launch in range(LAUNCHES)]
             print(f"launch_to_lobby_s: {statistics.median(launches):.2f}", flush=True)
-            # A busy machine may still be laying the lobby out: the button is pressed again until the battle begins.
-            wait_until("the battle", lambda: logged(window.folder, "[PoolSizing]") or window.click(play), pause=2)
+            # The day's popups may cover the lobby, and a busy machine may still be laying it out: each try closes the
+            # front popup, if there is one, and presses the button, until the battle begins.
+            wait_until("the battle", lambda: logged(window.folder, "[PoolSizing]") or window.enter_battle(play),
+                       pause=2)
             # The first card of every choice of items, until the battle has run its time.
             end = time.monotonic() + BATTLE_SECONDS
             while time.monotonic() < end:
