@@ -1,4 +1,6 @@
 #include "base/files/AssetFiles.h"
+#include "combat/components/Melee.h"
+#include "engine/ecs/Filter.h"
 #include "pvp/components/Match.h"
 #include "tests/pvp/support/PvpFixture.h"
 
@@ -76,6 +78,35 @@ TEST_F(PvpDeterminismTest, OtherRecordsToo) {
                  record),
             steady)
             << record;
+    }
+}
+
+// The records that play each weapon beyond the guns, with their hashes step by step.
+TEST_F(PvpDeterminismTest, EachWeaponsRecordGivesItsFightAtAnyFrameRate) {
+    struct Case {
+        const char* record;
+        std::uint64_t hash;
+    };
+    for (const Case& c : {Case{"fixtures/pvp/melee.json", 0xa0bdd48ea0aace98}}) {
+        int swingSteps = 0;
+        const Outcome one = Play(
+            [&swingSteps](PvpMatch& played, int) {
+                played.onStep = [&swingSteps, &played](const PvpMatch&) {
+                    swingSteps += Filter<MeleeAttackComponent>(played.GetWorld()).Count();
+                };
+                return Steps(1);
+            },
+            1, c.record);
+        EXPECT_GT(swingSteps, 0) << c.record << " plays its weapon";
+        EXPECT_EQ(one.hash, c.hash) << c.record << ": " << one;
+        EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(2); }, 1, c.record), one) << c.record;
+        EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(5); }, 1, c.record), one) << c.record;
+        std::mt19937 random(13);
+        EXPECT_EQ(
+            Play([&random](PvpMatch&, int) { return std::uniform_real_distribution<float>(0.001f, 0.1f)(random); }, 1,
+                 c.record),
+            one)
+            << c.record;
     }
 }
 

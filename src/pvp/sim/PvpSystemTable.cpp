@@ -3,6 +3,7 @@
 #include "combat/views/EntityViewSystem.h"
 #include "combat/views/FxSystems.h"
 #include "combat/views/IViewSpawner.h"
+#include "pvp/arsenal/melee/Pvp_MeleeAttackSystem.h"
 #include "pvp/components/PvpModeConfig.h"
 #include "pvp/guns/Pvp_AutoFireSystem.h"
 #include "pvp/guns/Pvp_BulletFlightSystems.h"
@@ -67,7 +68,7 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Update<Pvp_PhysicsSyncSystem>();
     systems.Update<Pvp_ProjectileHitSystem>(m.fighterColliderRadius);
     systems.Update<Pvp_OrbitalCollisionSystem>(o, e);
-    systems.Update<Pvp_MeleeAttackSystem>(v, g, e);
+    systems.Update<Pvp_MeleeAttackSystem>(v, g, e, m.fighterColliderRadius);
     systems.Update<Pvp_PeriodicEffectSystem>();
     systems.Update<Pvp_AoeDamageRequestSystem>();
     systems.Update<Pvp_PulseRequestSystem>(g);

@@ -37,7 +37,6 @@ using Pvp_SpawnAoeZoneSystem =
                     Pvp_SpawnClusterSplashZoneRequest, Pvp_SpawnCorpseSplashZoneRequest, Pvp_SpawnMeteorRotZoneRequest,
                     Pvp_SpawnBulletRainRotZoneRequest>;
 using Pvp_OrbitalCollisionSystem = Pvp_Placeholder<>;
-using Pvp_MeleeAttackSystem = Pvp_Placeholder<Pvp_StartMeleeAttackRequest>;
 using Pvp_PeriodicEffectSystem = Pvp_Placeholder<>;
 using Pvp_AoeDamageRequestSystem = Pvp_Placeholder<>;
 using Pvp_PulseRequestSystem = Pvp_Placeholder<>;

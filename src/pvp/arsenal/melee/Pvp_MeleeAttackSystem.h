@@ -1,0 +1,67 @@
+#pragma once
+
+#include "combat/components/Melee.h"
+#include "engine/ecs/System.h"
+#include "pvp/components/Fighters.h"
+#include "pvp/components/Match.h"
+#include "pvp/rules/PvpFighterBodies.h"
+
+#include <array>
+
+namespace vg {
+
+class ElementalEffectApplier;
+class IViewSpawner;
+struct GameplayConfig;
+struct WeaponComponent;
+
+/// The swings of the bat fighters: each asked-for swing aims at the nearest opponent, and then sweeps step by step,
+/// hitting every opponent that the blade reaches once, in the order it reaches them. A hit asks for its damage and its
+/// on-hit effects in this step, and sends a tooth flying on from the struck fighter. When the round stops running,
+/// every swing ends at once.
+class Pvp_MeleeAttackSystem final : public System {
+public:
+    static constexpr int MaxTargets = 32;
+
+    Pvp_MeleeAttackSystem(World& world, IViewSpawner& views, const GameplayConfig& gameplay,
+                          ElementalEffectApplier& elements, float fighterRadius)
+        : System(world), _views(views), _gameplay(gameplay), _elements(elements), _bodies(world, fighterRadius) {}
+
+    void OnUpdate(float deltaTime) override;
+
+    /// A swing lasts one swing interval of the fighter's, however fast, capped by the weapon's own length.
+    [[nodiscard]] static float CalculateSwingDuration(const World& world, Entity fighter,
+                                                      const WeaponComponent& weapon);
+
+private:
+    struct ArcHit {
+        FighterBody target;
+        Vec2 direction;
+        float angleKey = 0;
+        float distSq = 0;
+    };
+
+    void StartSwing(Entity fighter, RandomSource& random);
+    void AdvanceSwing(Entity fighter, MeleeAttackComponent& swing, float deltaTime, RandomSource& random);
+    void FinishSwing(Entity fighter, const MeleeAttackComponent& swing);
+    [[nodiscard]] DamageContext CalculateDamageContext(Entity fighter, const WeaponComponent& weapon,
+                                                       RandomSource& random) const;
+    Entity SpawnSwingView(Entity fighter, const WeaponComponent& weapon, const MeleeAttackComponent& swing);
+    void HitEnemiesInSweptArea(Entity fighter, MeleeAttackComponent& swing, Vec2 fighterPosition, RandomSource& random);
+    void HitEnemy(Entity fighter, MeleeAttackComponent& swing, const ArcHit& hit, RandomSource& random);
+    void PublishTooth(Entity fighter, const FighterBody& target, Vec2 aim, const DamageContext& damage,
+                      float weaponDamageModifier);
+    [[nodiscard]] bool IsStartable(Entity fighter) const;
+
+    IViewSpawner& _views;
+    const GameplayConfig& _gameplay;
+    ElementalEffectApplier& _elements;
+    PvpFighterBodies _bodies;
+    Filter<Pvp_TeamComponent, MeleeAttackComponent> _swinging{_world};
+    Filter<Pvp_MatchComponent> _match{_world};
+
+    std::array<FighterBody, MaxTargets> _candidates{};
+    std::array<ArcHit, MaxTargets> _arcHits{};
+};
+
+} // namespace vg
