@@ -3,6 +3,7 @@
 #include "backend/cloud/CloudSyncService.h"
 #include "backend/cloud/RemoteSaveTriggerService.h"
 #include "backend/server/LocalGameServer.h"
+#include "backend/server/RushArenaEnvelope.h"
 #include "backend/session/AuthenticationService.h"
 #include "backend/session/GameServerService.h"
 #include "base/container/Scope.h"
@@ -11,6 +12,7 @@ namespace vg {
 
 void InstallBackend(Scope& scope) {
     scope.Add<LocalGameServer>().As<IGameServer>();
+    scope.Add<RushArenaInjectedKeys>();
     scope.Add<AuthenticationService>().As<IAuthenticationService>();
     scope.Add<GameServerService>().As<ICloudSaveService, IUsernameChangeService>();
     scope.Add<CloudSyncService>().As<IInitialCloudSync>();

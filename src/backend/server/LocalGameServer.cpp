@@ -1,9 +1,11 @@
 #include "backend/server/LocalGameServer.h"
 
 #include "base/files/DataFolder.h"
+#include "base/files/KeyValueSettings.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
 #include "base/tasks/Scheduler.h"
+#include "base/text/Cipher.h"
 #include "base/text/GuidSource.h"
 #include "base/time/IDeviceClock.h"
 
@@ -21,6 +23,14 @@ struct ServerAccount {
 };
 BOOST_DESCRIBE_STRUCT(ServerAccount, (), (deviceHash, userId, username, collections))
 
+struct StoredKeys {
+    std::string rushArenaEnc;
+    std::string rushArenaSig;
+    std::string pvpArenaEnc;
+    std::string pvpArenaSig;
+};
+BOOST_DESCRIBE_STRUCT(StoredKeys, (), (rushArenaEnc, rushArenaSig, pvpArenaEnc, pvpArenaSig))
+
 namespace {
 
 constexpr std::int64_t SessionSeconds = 3600;
@@ -30,6 +40,12 @@ constexpr std::string_view ForbiddenWords[] = {"admin", "moderator", "fuck", "sh
 std::string Lowered(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
     return text;
+}
+
+std::string NewKey() { return Cipher::HexEncode(Cipher::SecureRandom(32)); }
+
+bool IsKey(std::string_view hex) {
+    return hex.size() == 64 && std::ranges::all_of(hex, [](char digit) { return std::isxdigit(digit) != 0; });
 }
 
 std::optional<int> SessionCountIn(const CloudObjects& objects) {
@@ -45,6 +61,32 @@ LocalGameServer::LocalGameServer(Deps deps) : _deps(deps), _file(deps.folder.Pat
         _file.Read(
             [this](std::string_view text) { _accounts = FromJsonText<decltype(_accounts)>(text, _file.Path()); });
     });
+    PrepareKeys();
+}
+
+void LocalGameServer::PrepareKeys() {
+    SafeFile file(_deps.folder.PathOf("server/keys.json"));
+    StoredKeys keys;
+    RunLogged("CLOUD_SERVER",
+              [&] { file.Read([&](std::string_view text) { keys = FromJsonText<StoredKeys>(text, file.Path()); }); });
+    bool made = false;
+    for (std::string* key : {&keys.rushArenaEnc, &keys.rushArenaSig, &keys.pvpArenaEnc, &keys.pvpArenaSig})
+        if (!IsKey(*key)) {
+            *key = NewKey();
+            made = true;
+        }
+    if (made) {
+        std::filesystem::create_directory(_deps.folder.PathOf("server"));
+        file.Write(ToJsonText(keys));
+    }
+    _keys = {{1, keys.rushArenaEnc, keys.rushArenaSig}, {1, keys.pvpArenaEnc, keys.pvpArenaSig}};
+    const std::pair<std::string_view, const std::string&> handed[] = {
+        {RushArenaInjectedKeys::EncKeyHex, keys.rushArenaEnc},
+        {RushArenaInjectedKeys::SigKeyHex, keys.rushArenaSig},
+        {RushArenaInjectedKeys::PvpArenaEncKeyHex, keys.pvpArenaEnc},
+        {RushArenaInjectedKeys::PvpArenaSigKeyHex, keys.pvpArenaSig}};
+    for (const auto& [name, value] : handed)
+        if (_deps.settings.GetString(name) != value) _deps.settings.SetString(name, value);
 }
 
 LocalGameServer::~LocalGameServer() = default;

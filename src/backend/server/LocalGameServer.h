@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/server/IGameServer.h"
+#include "backend/server/RushArenaEnvelope.h"
 #include "base/files/SafeFile.h"
 
 namespace vg {
@@ -8,6 +9,7 @@ namespace vg {
 class DataFolder;
 class GuidSource;
 class IDeviceClock;
+class KeyValueSettings;
 class Scheduler;
 struct ServerAccount;
 
@@ -19,6 +21,7 @@ public:
         Scheduler& scheduler;
         IDeviceClock& clock;
         GuidSource& guids;
+        KeyValueSettings& settings;
     };
     explicit LocalGameServer(Deps deps);
     ~LocalGameServer() override;
@@ -30,6 +33,14 @@ public:
         int afterCalls = 0;
     };
     void SetTrouble(Trouble trouble) { _trouble = trouble; }
+
+    /// The pairs that seal the race's and the arena's calls. Made once for each install, and handed to the game's
+    /// settings, where the game reads them.
+    struct EnvelopeKeys {
+        RushArenaEnvConfig rushArena;
+        RushArenaEnvConfig pvpArena;
+    };
+    const EnvelopeKeys& Keys() const { return _keys; }
 
     Task<ServerSession> AuthenticateDeviceAsync(std::string deviceId) override;
     Task<> UpdateUsernameAsync(ServerSession session, std::string username) override;
@@ -43,10 +54,12 @@ private:
     Task<> Travel();
     ServerAccount& AccountOf(const ServerSession& session);
     void Store();
+    void PrepareKeys();
 
     Deps _deps;
     SafeFile _file;
     Trouble _trouble;
+    EnvelopeKeys _keys;
     std::vector<ServerAccount> _accounts;
     std::vector<ServerSession> _sessions;
 };
