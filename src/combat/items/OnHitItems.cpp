@@ -20,13 +20,6 @@ constexpr float KatanaBabyMultiplier = 0.5f;
 constexpr float DefaultCorpseExplosionDamage = 0.1f;
 constexpr float FirstStrikeDelay = 2;
 
-constexpr std::pair<std::string_view, ElementalType> BulletElements[] = {
-    {"item_burning_bullets", ElementalType::Burning},
-    {"item_freezing_bullets", ElementalType::Freezing},
-    {"item_shocking_bullets", ElementalType::Shocking},
-    {"item_poison_bullets", ElementalType::Poison},
-};
-
 /// Keeps a component on the owner for as long as it has an item.
 struct ItemMirror {
     World& world;
@@ -75,7 +68,7 @@ void SyncElements(const ItemMirror& items, const GameplayConfig& config) {
     items.Rewrite("item_poison_orbital", PoisonOrbitalComponent{poison});
 
     for (const std::string& id : items.itemIds)
-        for (const auto& [bulletItem, element] : BulletElements)
+        for (const auto& [bulletItem, element] : BulletElementItems)
             if (id == bulletItem) items.world.Set(items.owner, ActiveElementalComponent{element});
 }
 

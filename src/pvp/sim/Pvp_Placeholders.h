@@ -10,7 +10,6 @@
 
 namespace vg {
 
-using Pvp_ItemApplyEnemyDamageSystem = Pvp_Placeholder<>;
 using Pvp_BindPositionSystem = Pvp_Placeholder<>;
 using Pvp_OrbitalSpawnSystem = Pvp_Placeholder<Pvp_SpawnOrbitalRequest>;
 using Pvp_OrbitalStatScaleSystem = Pvp_Placeholder<>;
