@@ -191,6 +191,12 @@ TEST_F(UiControlsTest, ATextInputFiltersAndLimitsWhatIsTypedOrPasted) {
     host.SetClipboard("1\n2 345");
     TypeKey(Key::Paste);
     EXPECT_EQ(field.Text(), "a123€");
+
+    // Presses quicker than a frame each count.
+    for (int press = 0; press < 3; ++press)
+        for (const bool down : {true, false}) Get<Input>().FeedKey(Key::Backspace, down);
+    RunFrames(3);
+    EXPECT_EQ(field.Text(), "a€");
     TapAt({10, 10});
     EXPECT_FALSE(field.IsFocused());
 }

@@ -40,9 +40,13 @@ void Input::BeginFrame() {
     _keysTyped.reset();
     _text.clear();
 
-    // The frame ends at a press or release, so that it is seen at the place where it happened.
+    // The frame ends at a press or release, so that it is seen at the place where it happened, and before a key is
+    // typed a second time, so that quick presses each count.
+    const auto isTypedAgain = [this](const Event& event) {
+        return event.kind == Event::Kind::Key && event.down && _keysTyped[static_cast<std::size_t>(event.key)];
+    };
     auto next = _pending.begin();
-    while (next != _pending.end() && !_pointerChanged) Apply(*next++);
+    while (next != _pending.end() && !_pointerChanged && !isTypedAgain(*next)) Apply(*next++);
     _pending.erase(_pending.begin(), next);
 }
 

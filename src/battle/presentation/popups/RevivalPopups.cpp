@@ -26,7 +26,10 @@ void Skip(RevivalChoices& choices) {
 
 } // namespace
 
-RevivalPopup::RevivalPopup(Node& node) : RevivalFace(node), _countdownText(Find<Label>("countdownText")) {
+RevivalPopup::RevivalPopup(Node& node)
+    : RevivalFace(node),
+      _countdownText(Find<Label>("countdownText")),
+      _descriptionText(Find<Label>("descriptionText")) {
     OnTap("reviveButton", [this] {
         Track(Data().canUseAd ? Tap::RevivalAd : Tap::RevivalGem);
         if (Data().canUseAd)
@@ -49,6 +52,10 @@ void RevivalPopup::OnShow(const RevivalPopupData& data) {
 }
 
 void RevivalPopup::OnUpdate() {
+    // The offer stays open when the count ends: a standing 0 would read as a hang, so a steady prompt takes its place.
+    const bool isCounting = _secondsLeft > 0;
+    _countdownText.GetNode().SetActive(isCounting);
+    _descriptionText.SetText(Loc::Get(isCounting ? "Revival/Description" : "Revival/StillOpen"));
     _countdownText.SetText(std::to_string(FloorToInt(_secondsLeft)));
     _secondsLeft = std::max(_secondsLeft - UnscaledDeltaTime(), 0.f);
 }

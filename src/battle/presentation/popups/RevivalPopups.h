@@ -34,6 +34,7 @@ private:
     void OnUpdate() override;
 
     Label& _countdownText;
+    Label& _descriptionText;
     float _secondsLeft = 0;
 };
 
