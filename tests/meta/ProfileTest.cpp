@@ -79,7 +79,8 @@ TEST_F(ProfileTest, ARefusedNameIsExplainedAndLeavesThePopupUsable) {
     OpenWith<PlayerNameChangeHandler>();
     const std::pair<const char*, std::string> refusals[]{
         {" ab ", Loc::Format("PlayerNameChange/NameTooShort", 3)},
-        {"abcdefghijklmnop", Loc::Format("PlayerNameChange/NameTooLong", 15)},
+        {"abcdefghijklmnop", Loc::Format("PlayerNameChange/NameTooLong", 15, 1)},
+        {"Player qwertyuiop", Loc::Format("PlayerNameChange/MakeItYourOwn", 3, 15)},
         {"Zoë", Loc::Get("PlayerNameChange/NameCanOnlyContainEnglish")},
         {"Taken", Loc::Get("PlayerNameChange/NameTaken")},
         {"Crash", Loc::Get("PlayerNameChange/SomethingWentWrongPleaseTry")},

@@ -2,6 +2,7 @@
 
 #include "base/files/KeyValueSettings.h"
 #include "core/messages/SettingsMessages.h"
+#include "core/text/Loc.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -105,8 +106,12 @@ TEST_F(BattlePopupsTest, RevivalStaysOpenUntilSomethingIsReallyPaid) {
     bool hasGems = false;
     Open(Popups().ShowRevival({Coins(), false, 0, 100, {}, [&] { return hasGems; }}), method);
     Tap("reviveButton");
-    RunSeconds(11);
+    RunSeconds(9.5f);
     EXPECT_EQ(TextOf("countdownText"), "0");
+    // Once the count has run out, a prompt stands in its place, and the offer holds.
+    RunSeconds(1);
+    EXPECT_FALSE(TryFindShown("countdownText"));
+    EXPECT_EQ(TextOf("descriptionText"), Loc::Get("Revival/StillOpen"));
     EXPECT_FALSE(method);
     hasGems = true;
     Tap("reviveButton");

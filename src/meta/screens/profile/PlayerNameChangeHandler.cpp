@@ -1,6 +1,7 @@
 #include "meta/screens/profile/PlayerNameChangeHandler.h"
 
 #include "base/log/GameLogger.h"
+#include "base/text/Utf8.h"
 #include "config/remote/PlayerSettings.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
@@ -15,12 +16,19 @@
 namespace vg {
 namespace {
 
-std::string Explain(ChangeNameResult result, const ProfileConfig& config) {
+std::string Explain(ChangeNameResult result, std::string_view name, const ProfileService& profile) {
     using enum ChangeNameResult;
+    const ProfileConfig& config = profile.Config();
+    const bool breaksTheRule = result == TooShort || result == TooLong || result == InvalidCharacters;
+    // The name that the game gave may break the rule that typed names follow: say what a name of one's own needs.
+    if (breaksTheRule && name == profile.GetDisplayName())
+        return Loc::Format("PlayerNameChange/MakeItYourOwn", config.nameMinLength, config.nameMaxLength);
+    const auto length = std::ssize(DecodeUtf8(name));
     switch (result) {
     case Success: return Loc::Get("PlayerNameChange/NameChanged");
     case TooShort: return Loc::Format("PlayerNameChange/NameTooShort", config.nameMinLength);
-    case TooLong: return Loc::Format("PlayerNameChange/NameTooLong", config.nameMaxLength);
+    case TooLong:
+        return Loc::Format("PlayerNameChange/NameTooLong", config.nameMaxLength, length - config.nameMaxLength);
     case InvalidCharacters: return Loc::Get("PlayerNameChange/NameCanOnlyContainEnglish");
     case SameName: return Loc::Get("PlayerNameChange/SameName");
     case ForbiddenWord: return Loc::Get("PlayerNameChange/NameNotAllowed");
@@ -60,7 +68,7 @@ Task<> PlayerNameChangeHandler::HandleConfirm(std::string newName) {
         _deps.router.Publish(ShowInsufficientCurrencyCommand{CollectableIconType::Gem, price});
         co_return;
     }
-    _deps.router.Publish(ShowGlobalInfoCommand{Explain(result, _deps.profile.Config())});
+    _deps.router.Publish(ShowGlobalInfoCommand{Explain(result, newName, _deps.profile)});
     if (result != ChangeNameResult::Success) co_return;
 
     if (price > 0) _deps.analytics.LogNameChangeSpend(price);
