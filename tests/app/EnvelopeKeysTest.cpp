@@ -1,5 +1,6 @@
 #include "backend/server/LocalGameServer.h"
 #include "backend/server/RushArenaEnvelope.h"
+#include "backend/session/GameServerService.h"
 #include "base/container/Scope.h"
 #include "base/time/IDeviceClock.h"
 #include "tests/app/support/AppFixture.h"
@@ -10,6 +11,11 @@ namespace vg {
 namespace {
 
 struct EnvelopeKeysTest : AppFixture {
+    ServerReply Call(const RushArenaEnvConfig& cfg, std::string procedure = "echo") {
+        Task<ServerReply> task = Get<GameServerService>().CallSealedAsync(procedure, "echo", R"({"n":1})", cfg);
+        EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, 30));
+        return task.Result();
+    }
     std::string Sealed(const RushArenaEnvConfig& cfg) {
         return RushArenaEnvelope::BuildRequest(R"({"run":"r1"})", cfg, Get<IDeviceClock>());
     }
@@ -36,6 +42,32 @@ TEST_F(EnvelopeKeysTest, TheServerHandsItsPairsToTheGameAndKeepsThemAcrossRestar
     std::filesystem::remove(dataFolder.PathOf("settings.json"));
     Launch();
     EXPECT_EQ(Get<RushArenaInjectedKeys>().Active().EncKeyHex, rush.EncKeyHex);
+}
+
+TEST_F(EnvelopeKeysTest, ASealedCallGoesBothWaysAndEachFailureSaysWhatItWas) {
+    using enum ServerReply::Outcome;
+    using Trouble = LocalGameServer::Trouble;
+    Boot();
+    Get<LocalGameServer>().AddProcedure(
+        "echo", LocalGameServer::Sealing::RushArena,
+        [](const std::string&, std::string_view request) { return fmt::format(R"({{"got":{}}})", request); });
+    const RushArenaEnvConfig race = Get<RushArenaInjectedKeys>().Active();
+
+    const ServerReply answered = Call(race);
+    EXPECT_EQ(answered.outcome, Answered);
+    EXPECT_EQ(answered.text, R"({"got":{"n":1}})");
+
+    const ServerReply wrongPair = Call(Get<RushArenaInjectedKeys>().ActivePvpArena());
+    EXPECT_EQ(wrongPair.outcome, BrokenEnvelope);
+    EXPECT_EQ(wrongPair.text, "server rejected echo envelope: Invalid envelope: response signature does not match");
+
+    EXPECT_EQ(Call(race, "no_such_call").outcome, Refused);
+    Get<LocalGameServer>().SetTrouble({Trouble::Kind::Offline});
+    EXPECT_EQ(Call(race).outcome, Failed);
+    Get<LocalGameServer>().SetTrouble({Trouble::Kind::Slow});
+    const ServerReply slow = Call(race);
+    EXPECT_EQ(slow.outcome, Failed);
+    EXPECT_EQ(slow.text, "timed out");
 }
 
 } // namespace

@@ -18,7 +18,7 @@ struct ServerSession {
 /// The server answered, and refused. Any other error means that it didn't answer.
 class GameServerError final : public Error {
 public:
-    enum Code { InvalidArgument = 3, FailedPrecondition = 9, Internal = 13, Unauthenticated = 16 };
+    enum Code { InvalidArgument = 3, NotFound = 5, FailedPrecondition = 9, Internal = 13, Unauthenticated = 16 };
 
     GameServerError(int status, Code reason, std::string_view message)
         : Error("{}", message), httpStatus(status), code(reason) {}
@@ -42,6 +42,9 @@ public:
     virtual Task<CloudObjects> ReadObjectsAsync(ServerSession session, std::string collection,
                                                 std::vector<std::string> keys) = 0;
     virtual Task<> DeleteObjectsAsync(ServerSession session, std::string collection, std::vector<std::string> keys) = 0;
+
+    /// Runs one of the server's procedures on a JSON payload, and returns its JSON answer.
+    virtual Task<std::string> CallAsync(ServerSession session, std::string procedure, std::string payload) = 0;
 };
 
 } // namespace vg

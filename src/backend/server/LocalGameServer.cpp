@@ -167,4 +167,21 @@ Task<> LocalGameServer::DeleteObjectsAsync(ServerSession session, std::string co
     Store();
 }
 
+void LocalGameServer::AddProcedure(std::string name, Sealing sealing, Procedure procedure) {
+    _procedures[std::move(name)] = {sealing, std::move(procedure)};
+}
+
+Task<std::string> LocalGameServer::CallAsync(ServerSession session, std::string procedure, std::string payload) {
+    co_await Travel();
+    const std::string userId = AccountOf(session).userId;
+    const auto found = _procedures.find(procedure);
+    if (found == _procedures.end())
+        throw GameServerError(404, GameServerError::NotFound, fmt::format("No procedure '{}'", procedure));
+    const auto& [sealing, run] = found->second;
+    if (sealing == Sealing::Plain) co_return run(userId, payload);
+    const RushArenaEnvConfig& pair = sealing == Sealing::RushArena ? _keys.rushArena : _keys.pvpArena;
+    const std::string answer = run(userId, RushArenaEnvelope::OpenRequest(payload, pair));
+    co_return RushArenaEnvelope::SealReply(answer, pair, _deps.clock);
+}
+
 } // namespace vg

@@ -4,6 +4,9 @@
 #include "backend/server/RushArenaEnvelope.h"
 #include "base/files/SafeFile.h"
 
+#include <functional>
+#include <map>
+
 namespace vg {
 
 class DataFolder;
@@ -42,12 +45,19 @@ public:
     };
     const EnvelopeKeys& Keys() const { return _keys; }
 
+    /// A procedure answers the caller's user id and its request. A sealed one receives the opened request, and its
+    /// answer is sealed with the same pair; a request that doesn't open is refused before it runs.
+    using Procedure = std::function<std::string(const std::string& userId, std::string_view request)>;
+    enum class Sealing { Plain, RushArena, PvpArena };
+    void AddProcedure(std::string name, Sealing sealing, Procedure procedure);
+
     Task<ServerSession> AuthenticateDeviceAsync(std::string deviceId) override;
     Task<> UpdateUsernameAsync(ServerSession session, std::string username) override;
     Task<> WriteObjectsAsync(ServerSession session, std::string collection, CloudObjects objects) override;
     Task<CloudObjects> ReadObjectsAsync(ServerSession session, std::string collection,
                                         std::vector<std::string> keys) override;
     Task<> DeleteObjectsAsync(ServerSession session, std::string collection, std::vector<std::string> keys) override;
+    Task<std::string> CallAsync(ServerSession session, std::string procedure, std::string payload) override;
 
 private:
     /// The way there and back, which every call takes first.
@@ -60,6 +70,7 @@ private:
     SafeFile _file;
     Trouble _trouble;
     EnvelopeKeys _keys;
+    std::map<std::string, std::pair<Sealing, Procedure>, std::less<>> _procedures;
     std::vector<ServerAccount> _accounts;
     std::vector<ServerSession> _sessions;
 };

@@ -87,13 +87,12 @@ std::string RushArenaEnvelope::OpenRequest(std::string_view envelopeJson, const 
     }
 }
 
-bool RushArenaEnvelope::IsRefusal(const std::exception& error) {
-    return dynamic_cast<const GameServerError*>(&error) &&
-           std::string_view(error.what()).find(InvalidEnvelope) != std::string_view::npos;
+bool RushArenaEnvelope::IsRefusal(std::string_view serverMessage) {
+    return serverMessage.find(InvalidEnvelope) != std::string_view::npos;
 }
 
-RushArenaEnvelopeException RushArenaEnvelope::Refused(std::string_view call, const std::exception& error) {
-    return RushArenaEnvelopeException(fmt::format("server rejected {} envelope: {}", call, error.what()));
+RushArenaEnvelopeException RushArenaEnvelope::Refused(std::string_view call, std::string_view serverMessage) {
+    return RushArenaEnvelopeException(fmt::format("server rejected {} envelope: {}", call, serverMessage));
 }
 
 Bytes RushArenaEnvelope::Transform(bool forEncryption, const Bytes& key, const Bytes& iv, const Bytes& input) {

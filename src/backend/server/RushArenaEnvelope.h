@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,8 +85,8 @@ public:
         return BuildRequest(innerJson, cfg, clock);
     }
     /// What a client makes of the server's refusal: "server rejected {call} envelope: {message}".
-    static bool IsRefusal(const std::exception& error);
-    static RushArenaEnvelopeException Refused(std::string_view call, const std::exception& error);
+    static bool IsRefusal(std::string_view serverMessage);
+    static RushArenaEnvelopeException Refused(std::string_view call, std::string_view serverMessage);
 
     static std::vector<std::uint8_t> Transform(bool forEncryption, const std::vector<std::uint8_t>& key,
                                                const std::vector<std::uint8_t>& iv,

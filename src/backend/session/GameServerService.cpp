@@ -133,4 +133,49 @@ Task<ChangeNameResult> GameServerService::RequestChangeAsync(std::string newName
     }
 }
 
+Task<ServerReply> GameServerService::CallAsync(std::string procedure, std::string payload) {
+    using enum ServerReply::Outcome;
+    if (!co_await EnsureConnectedAsync()) co_return ServerReply{Failed, "not connected"};
+    try {
+        auto answer = co_await WithTimeout(_deps.tasks, _deps.server.CallAsync(_session, procedure, std::move(payload)),
+                                           CallSeconds);
+        if (!answer) {
+            GameLogger::LogWarning(Tag, "[GameServerService] {0} timed out", procedure);
+            co_return ServerReply{Failed, "timed out"};
+        }
+        co_return ServerReply{Answered, std::move(*answer)};
+    } catch (const GameServerError& refusal) {
+        GameLogger::LogWarning(Tag, "[GameServerService] {0} refused: {1}", procedure, refusal.what());
+        co_return ServerReply{Refused, refusal.what()};
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning(Tag, "[GameServerService] {0} failed: {1}", procedure, error.what());
+        co_return ServerReply{Failed, error.what()};
+    }
+}
+
+Task<ServerReply> GameServerService::CallSealedAsync(std::string procedure, std::string callName, std::string innerJson,
+                                                     RushArenaEnvConfig cfg) {
+    using enum ServerReply::Outcome;
+    std::string sealed;
+    try {
+        sealed = RushArenaEnvelope::BuildRequest(innerJson, cfg, _deps.clock);
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning(Tag, "[GameServerService] {0} could not be sealed: {1}", procedure, error.what());
+        co_return ServerReply{Failed, error.what()};
+    }
+    ServerReply reply = co_await CallAsync(procedure, std::move(sealed));
+    if (reply.outcome == Refused && RushArenaEnvelope::IsRefusal(reply.text))
+        co_return ServerReply{BrokenEnvelope, RushArenaEnvelope::Refused(callName, reply.text).what()};
+    if (!reply.Answered()) co_return reply;
+    try {
+        co_return ServerReply{Answered, RushArenaEnvelope::DecryptResponse(reply.text, cfg)};
+    } catch (const RushArenaEnvelopeException& failure) {
+        GameLogger::LogWarning(Tag, "[GameServerService] {0} answer refused: {1}", procedure, failure.what());
+        co_return ServerReply{BrokenEnvelope, failure.what()};
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning(Tag, "[GameServerService] {0} answer unreadable: {1}", procedure, error.what());
+        co_return ServerReply{Failed, error.what()};
+    }
+}
+
 } // namespace vg

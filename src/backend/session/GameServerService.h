@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/server/IGameServer.h"
+#include "backend/server/RushArenaEnvelope.h"
 #include "backend/session/IUsernameChangeService.h"
 
 namespace vg {
@@ -9,6 +10,24 @@ class IAnalyticsService;
 class IDeviceClock;
 class TaskScope;
 class UniqueIdentifierService;
+
+/// What came of a call of one of the server's procedures.
+struct ServerReply {
+    enum class Outcome {
+        Answered,
+        /// No answer: offline, timed out, or a reply that couldn't be read. Worth trying again.
+        Failed,
+        /// The server answered, and said no.
+        Refused,
+        /// An envelope failed, on either side: final, never worth trying again.
+        BrokenEnvelope,
+    };
+    Outcome outcome = Outcome::Failed;
+    /// The answer's JSON when answered, and the reason otherwise.
+    std::string text;
+
+    bool Answered() const { return outcome == Outcome::Answered; }
+};
 
 /// The game's one connection to its server. It logs in again when the session has lapsed, and turns every failure
 /// into an offline answer, so that no caller ever sees an error.
@@ -35,6 +54,13 @@ public:
 
     std::string Username() const override { return IsConnected() ? _session.username : std::string(); }
     Task<ChangeNameResult> RequestChangeAsync(std::string newName) override;
+
+    static constexpr float CallSeconds = 10;
+    Task<ServerReply> CallAsync(std::string procedure, std::string payload);
+    /// Seals the request and opens the answer with `cfg`, which the caller takes once for the call. `callName` names
+    /// the call in the reason when the server refuses the envelope.
+    Task<ServerReply> CallSealedAsync(std::string procedure, std::string callName, std::string innerJson,
+                                      RushArenaEnvConfig cfg);
 
 private:
     Deps _deps;

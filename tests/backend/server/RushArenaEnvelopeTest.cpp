@@ -122,11 +122,11 @@ TEST_F(EnvelopeTest, TheServerRefusesABrokenRequestAndTheClientNamesTheCall) {
         RushArenaEnvelope::OpenRequest(RushArenaEnvelope::BuildRequest("{}", NewPair(), clock), cfg);
         FAIL() << "opened";
     } catch (const GameServerError& refusal) {
-        ASSERT_TRUE(RushArenaEnvelope::IsRefusal(refusal));
-        EXPECT_EQ(std::string(RushArenaEnvelope::Refused("submit", refusal).what()),
+        ASSERT_TRUE(RushArenaEnvelope::IsRefusal(refusal.what()));
+        EXPECT_EQ(std::string(RushArenaEnvelope::Refused("submit", refusal.what()).what()),
                   "server rejected submit envelope: Invalid envelope: response signature does not match");
     }
-    EXPECT_FALSE(RushArenaEnvelope::IsRefusal(GameServerError(500, GameServerError::Internal, "Internal error")));
+    EXPECT_FALSE(RushArenaEnvelope::IsRefusal("Internal error"));
 }
 
 TEST(EnvelopeKeysTest, TheArenaFallsBackToTheRacePairUnlessBothItsKeysAreSet) {
