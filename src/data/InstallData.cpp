@@ -3,6 +3,7 @@
 #include "base/container/Scope.h"
 #include "base/files/DataFolder.h"
 #include "base/records/Reflect.h"
+#include "base/time/IDeviceClock.h"
 #include "data/battle/DynamicDifficultyDataRepo.h"
 #include "data/battle/EnergyRepo.h"
 #include "data/battle/GameplaySessionRepo.h"
@@ -65,7 +66,8 @@ template <class Repo> void AddRepo(Scope& scope, std::string_view fileName, std:
                                             .recordName = TypeIdOf<Record>()->name,
                                             .recordType = TypeOf<Record>(),
                                             .currentVersion = Record{}.dataVersion,
-                                            .journal = resolver.Get<SaveJournal>()});
+                                            .journal = resolver.Get<SaveJournal>(),
+                                            .clock = resolver.Get<IDeviceClock>()});
     };
     scope.AddMade<Repo>(make).template As<IPersistentRepository, IRemoteSyncRepository>();
 }

@@ -1,6 +1,8 @@
 #include "config/remote/ZadireduEventConfig.h"
 #include "config/tables/EquipmentRows.h"
 #include "core/messages/QuestMessages.h"
+#include "core/time/GameCalendar.h"
+#include "data/battle/EnergyRepo.h"
 #include "data/battle/GameplaySessionRepo.h"
 #include "data/events/EventContext.h"
 #include "data/events/LiveopsDataRepo.h"
@@ -11,6 +13,7 @@
 #include "data/loadout/HeroDataRepo.h"
 #include "data/loadout/RuneDataRepo.h"
 #include "data/offers/LimitedTimeOfferDataRepo.h"
+#include "data/offers/MonthlyCardDataRepo.h"
 #include "data/offers/NewbiePackDataRepo.h"
 #include "data/player/ChoiceChestDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
@@ -24,6 +27,7 @@
 #include "data/shop/SGradePityDataRepo.h"
 #include "tests/data/support/DataFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -326,6 +330,42 @@ TEST_F(Repositories, TheArenaRemembersItsNewestResults) {
         EXPECT_TRUE(arena.TryMarkArenaResultClaimed(std::to_string(day)));
     EXPECT_FALSE(arena.IsArenaResultClaimed("0"));
     EXPECT_FALSE(arena.TryMarkArenaResultClaimed("1"));
+}
+
+// A start with the device's clock in 2100, and then one today: what was claimed then counts as claimed today, and
+// every daily count begins again at the next game day.
+TEST(RepositoriesAfterAClockFarAhead, CountWhatWasClaimedThenAsTodaysAndResetTomorrow) {
+    DataFixture game;
+    const DateTime then(2100, 1, 1, 18);
+    const DateTime today(2026, 3, 9, 18);
+    const DateTime tomorrow = today.AddDays(1);
+    const std::int64_t thenDay = GetGameDayStart(then).ToUnixSeconds();
+    game.files.Write("coins_data.json",
+                     fmt::format(R"({{"dataVersion":2,"hasClaimedFree":true,"claimsGameDayStart":{}}})", thenDay));
+    game.files.Write("monthly_card_data.json",
+                     fmt::format(R"({{"dataVersion":3,"monthlyCardLastClaimTimestamp":{}}})", then.ToUnixSeconds()));
+    game.files.Write("energy_data.json",
+                     fmt::format(R"({{"dataVersion":1,"dailyClaimsRemaining":0,"dailyClaimResetTimestamp":{},)"
+                                 R"("maxDailyClaims":3}})",
+                                 GetGameDayStart(then).AddDays(1).ToUnixSeconds()));
+    game.files.Write("ad_frequency_data.json",
+                     fmt::format(R"({{"dataVersion":1,"interstitialShownTimestamps":[{}]}})", then.ToUnixSeconds()));
+    game.clock.SetUtcNow(today);
+    game.Start();
+
+    auto& coins = game.Get<CoinsDataRepo>();
+    EXPECT_TRUE(coins.HasClaimedFree(today));
+    EXPECT_FALSE(coins.HasClaimedFree(tomorrow));
+    auto& card = game.Get<MonthlyCardDataRepo>();
+    EXPECT_FALSE(card.CanClaimDailyReward(today));
+    EXPECT_TRUE(card.CanClaimDailyReward(tomorrow));
+    EXPECT_EQ(game.Get<EnergyRepo>().GetData().dailyClaimResetTimestamp, GetGameDayStart(tomorrow).ToUnixSeconds());
+    EXPECT_EQ(game.Get<AdFrequencyDataRepo>().GetShownToday(today), 1);
+    EXPECT_EQ(game.Get<AdFrequencyDataRepo>().GetShownToday(tomorrow), 0);
+
+    game.Step(2);
+    EXPECT_THAT(game.files.Read("monthly_card_data.json"),
+                testing::HasSubstr(fmt::format(R"("monthlyCardLastClaimTimestamp":{})", today.ToUnixSeconds())));
 }
 
 } // namespace

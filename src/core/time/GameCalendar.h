@@ -2,6 +2,8 @@
 
 #include "base/time/DateTime.h"
 
+#include <cstdint>
+
 namespace vg {
 
 /// The hour (UTC) at which dailies reset.
@@ -17,6 +19,14 @@ inline DateTime GetGameWeekStart(DateTime utcNow) {
     const DateTime dayStart = GetGameDayStart(utcNow);
     const int daysSinceMonday = (static_cast<int>(dayStart.Weekday()) + 6) % 7;
     return dayStart.AddDays(-daysSinceMonday);
+}
+
+/// Puts a time that a run stored while the device's clock ran ahead back to `latest`, so that what it counted is
+/// counted for now, and a daily count begins again at the next game day of real time. True when it was ahead.
+inline bool PullBack(std::int64_t& stored, DateTime latest) {
+    if (stored <= latest.ToUnixSeconds()) return false;
+    stored = latest.ToUnixSeconds();
+    return true;
 }
 
 } // namespace vg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/time/DateTime.h"
+#include "core/time/GameCalendar.h"
 #include "data/common/DisplayQueue.h"
 #include "data/store/DataRepo.h"
 
@@ -53,6 +54,11 @@ private:
     }
 
     DisplayQueue<int> _energyQueue;
+
+private:
+    bool PullBackTimes(DateTime now) override {
+        return PullBack(_runtimeData.dailyClaimResetTimestamp, GetGameDayStart(now).AddDays(1));
+    }
 };
 
 } // namespace vg

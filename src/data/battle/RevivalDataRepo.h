@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/GameCalendar.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -31,6 +32,11 @@ public:
 
     int GetRevivalPackPurchaseCount() const { return _runtimeData.revivalPackPurchaseCount; }
     void IncrementRevivalPackPurchaseCount() { Increase(_runtimeData.revivalPackPurchaseCount); }
+
+private:
+    bool PullBackTimes(DateTime now) override {
+        return PullBack(_runtimeData.dailyRevivalResetTimestamp, GetGameDayStart(now).AddDays(1));
+    }
 };
 
 } // namespace vg

@@ -37,6 +37,9 @@ protected:
 
 private:
     virtual void ClearDay() { this->_runtimeData.adsWatched = 0; }
+
+protected:
+    bool PullBackTimes(DateTime now) override { return PullBack(this->_runtimeData.*DayStart, GetGameDayStart(now)); }
 };
 
 /// A supply chest that a rewarded ad opens, `AdsPerDay` times a game day.

@@ -43,6 +43,11 @@ public:
     void SetMaxBeatenDifficulty(int difficulty) { Store(_runtimeData.maxBeatenDifficulty, difficulty); }
 
     void ResetData() { Store(_runtimeData, {.dataVersion = _runtimeData.dataVersion}); }
+
+private:
+    bool PullBackTimes(DateTime now) override {
+        return PullBack(_runtimeData.lastRefreshTimestamp, GetGameDayStart(now));
+    }
 };
 
 } // namespace vg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/GameCalendar.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -27,6 +28,12 @@ public:
 
     std::int64_t GetLastClaimTimestamp() const { return _runtimeData.lastClaimTimestamp; }
     void UpdateLastClaimTimestamp(std::int64_t timestamp) { Store(_runtimeData.lastClaimTimestamp, timestamp); }
+
+private:
+    bool PullBackTimes(DateTime now) override {
+        const bool claim = PullBack(_runtimeData.lastClaimTimestamp, now);
+        return PullBack(_runtimeData.lastQuickResetTimestamp, GetGameDayStart(now)) || claim;
+    }
 };
 
 } // namespace vg

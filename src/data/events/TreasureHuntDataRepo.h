@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/remote/BoardEventSettings.h"
+#include "core/time/GameCalendar.h"
 #include "data/common/DisplayQueue.h"
 #include "data/common/SeasonRepo.h"
 
@@ -116,6 +117,9 @@ private:
     DisplayQueue<int> _eventPointsQueue;
     DisplayQueue<int> _shearsQueue;
     DisplayQueue<int> _magicShearsQueue;
+
+private:
+    bool PullBackTimes(DateTime now) override { return PullBack(_runtimeData.adWatchedTimestamp, now); }
 };
 
 } // namespace vg

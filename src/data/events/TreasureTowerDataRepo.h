@@ -48,6 +48,9 @@ public:
 
 private:
     Deps _deps;
+
+private:
+    bool PullBackTimes(DateTime now) override { return PullBack(_runtimeData.lastRefreshTime, now); }
 };
 
 } // namespace vg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/time/DateTime.h"
+#include "core/time/GameCalendar.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -46,6 +47,9 @@ public:
 
 private:
     void ApplyMigrations(int fromVersion) override;
+
+private:
+    bool PullBackTimes(DateTime now) override { return PullBack(_runtimeData.monthlyCardLastClaimTimestamp, now); }
 };
 
 } // namespace vg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/time/DateTime.h"
+#include "core/time/GameCalendar.h"
 #include "data/common/ClaimedSet.h"
 #include "data/store/DataRepo.h"
 
@@ -35,6 +36,9 @@ public:
         _runtimeData.lastNameChangeTimestamp = now.ToUnixSeconds();
         Increase(_runtimeData.nameChangeCount);
     }
+
+private:
+    bool PullBackTimes(DateTime now) override { return PullBack(_runtimeData.lastNameChangeTimestamp, now); }
 };
 
 } // namespace vg

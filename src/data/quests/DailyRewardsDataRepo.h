@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/GameCalendar.h"
 #include "data/common/ClaimedSet.h"
 #include "data/store/DataRepo.h"
 
@@ -32,6 +33,9 @@ public:
         _runtimeData.totalVisitedDays = SaturatingAdd(_runtimeData.totalVisitedDays, 1);
         Store(_runtimeData.lastClaimTimestamp, timestamp);
     }
+
+private:
+    bool PullBackTimes(DateTime now) override { return PullBack(_runtimeData.lastClaimTimestamp, now); }
 };
 
 } // namespace vg

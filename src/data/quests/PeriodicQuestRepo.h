@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/GameCalendar.h"
 #include "data/common/ClaimedSet.h"
 #include "data/common/QuestCounters.h"
 #include "data/store/DataRepo.h"
@@ -51,6 +52,9 @@ public:
 
     bool IsMilestoneClaimed(int ribbonStep) const { return _runtimeData.claimedMilestones.contains(ribbonStep); }
     void ClaimMilestone(int ribbonStep) { CommitIf(_runtimeData.claimedMilestones.insert(ribbonStep)); }
+
+protected:
+    bool PullBackTimes(DateTime now) override { return PullBack(_runtimeData.lastResetTimestamp, now); }
 };
 
 /// The quests of the game day.

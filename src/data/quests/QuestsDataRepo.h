@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/GameCalendar.h"
 #include "data/common/QuestCounters.h"
 #include "data/quests/PlayerStanding.h"
 #include "data/store/DataRepo.h"
@@ -60,6 +61,9 @@ public:
 private:
     bool SyncValue(ChallengeType type, std::int64_t value);
     bool SyncHighWaterMark(ChallengeType type, std::int64_t value);
+
+private:
+    bool PullBackTimes(DateTime now) override { return PullBack(_runtimeData.lastLoginTimestamp, now); }
 };
 
 } // namespace vg

@@ -30,4 +30,10 @@ void AdFrequencyDataRepo::RecordInterstitialShown(DateTime now) {
     Commit();
 }
 
+bool AdFrequencyDataRepo::PullBackTimes(DateTime now) {
+    bool isChanged = false;
+    for (std::int64_t& shown : _runtimeData.interstitialShownTimestamps) isChanged = PullBack(shown, now) || isChanged;
+    return isChanged;
+}
+
 } // namespace vg

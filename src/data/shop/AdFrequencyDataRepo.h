@@ -27,6 +27,9 @@ public:
     /// Also forgets the earlier game days.
     void RecordInterstitialShown(DateTime now);
     void ClearHistory() { Store(_runtimeData.interstitialShownTimestamps, {}); }
+
+private:
+    bool PullBackTimes(DateTime now) override;
 };
 
 } // namespace vg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/GameCalendar.h"
 #include "data/common/DailyAdsRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -37,6 +38,12 @@ public:
     void ResetToFree() {
         SetAdsWatched(0);
         ResetCooldown();
+    }
+
+private:
+    bool PullBackTimes(DateTime now) override {
+        const bool ads = DailyAdsRepo::PullBackTimes(now);
+        return PullBack(_runtimeData.freeClaimGameDayStart, GetGameDayStart(now)) || ads;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "base/files/Files.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
+#include "base/time/IDeviceClock.h"
 #include "data/store/SaveJournal.h"
 
 namespace vg {
@@ -31,6 +32,7 @@ void Repository::Load() {
     }
     if (DataVersion() < _slot.currentVersion) Migrate();
     MendDamage();
+    if (PullBackTimes(_slot.clock.UtcNow())) MarkDirty();
     _isLoaded = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/files/SafeFile.h"
+#include "base/time/DateTime.h"
 #include "data/store/IPersistentRepository.h"
 #include "data/store/IRemoteSyncRepository.h"
 
@@ -13,6 +14,7 @@
 
 namespace vg {
 
+class IDeviceClock;
 class Json;
 class SaveJournal;
 class TypeInfo;
@@ -26,6 +28,7 @@ struct SaveSlot {
     const TypeInfo& recordType;
     int currentVersion;
     SaveJournal& journal;
+    const IDeviceClock& clock;
 };
 
 /// The half of `DataRepo<T>` that is the same for every record: loading, migrating, saving and the cloud copy.
@@ -59,6 +62,9 @@ protected:
     /// Puts right, after every read of a stored record, the values that no game writes: a damaged file can hold
     /// anything that has the right type.
     virtual void MendDamage() {}
+    /// Puts back, after every read of a stored record, the times that were stored while the device's clock ran ahead
+    /// of `now` (see PullBack). True when it changed any.
+    virtual bool PullBackTimes(DateTime /*now*/) { return false; }
 
     /// Saves a commit that came after the persistence service's last one. For the destructor of the class that holds
     /// the record.
