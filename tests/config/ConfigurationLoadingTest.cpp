@@ -16,6 +16,7 @@
 #include "tests/base/support/LogCapture.h"
 #include "tests/base/support/TempFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -187,6 +188,33 @@ TEST_F(ConfigurationLoading, LocalOverridesWinAndABadValueEndsThePass) {
     EXPECT_EQ(Settings().updateConfig.softUpdateBuildNumber, 0);
     EXPECT_NE(Settings().piggyBankConfig.enemyToGem, -5);
     EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("Failed to apply remote config values")));
+}
+
+TEST_F(ConfigurationLoading, SettingsThatWouldStopATimerOrACapAreRefusedWhole) {
+    addresses.remoteSettings = server + "/answer";
+    for (const char* energy :
+         {R"({"maxEnergy": 0})", R"({"gemCost": 7, "maxEnergy": -5})", R"({"maxEnergy": 2147483647})",
+          R"({"refreshIntervalSeconds": 0})", R"({"refreshIntervalSeconds": -720})"}) {
+        answer = fmt::format(R"({{"energyConfig": {}, "piggyBankConfig": {{"fullDurationMinutes": 0}},
+            "rateUsMinChapter": 7}})",
+                             energy);
+        log.warnings.clear();
+        Launch();
+        Load();
+        const EnergyConfig& applied = Settings().energyConfig;
+        EXPECT_EQ(std::tuple(applied.maxEnergy, applied.refreshIntervalSeconds, applied.gemCost),
+                  std::tuple(60, EnergyConfig().refreshIntervalSeconds, EnergyConfig().gemCost))
+            << energy;
+        EXPECT_GT(Settings().piggyBankConfig.fullDurationMinutes, 0);
+        EXPECT_EQ(Settings().rateUsMinChapter, 7);
+        EXPECT_THAT(log.warnings,
+                    ElementsAre(HasSubstr("Refused energyConfig: "), HasSubstr("Refused piggyBankConfig: ")));
+    }
+    answer = R"({"energyConfig": {"maxEnergy": 9999, "refreshIntervalSeconds": 1}})";
+    Launch();
+    Load();
+    EXPECT_EQ(std::pair(Settings().energyConfig.maxEnergy, Settings().energyConfig.refreshIntervalSeconds),
+              std::pair(9999, 1));
 }
 
 } // namespace

@@ -8,9 +8,21 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+
 namespace vg {
 
 namespace {
+
+/// A field whose value would stop a timer or a cap.
+struct OutOfBounds {
+    std::string_view field;
+    std::int64_t value;
+    std::int64_t max;
+};
 
 /// One key of the remote service.
 struct RemoteKey {
@@ -19,7 +31,30 @@ struct RemoteKey {
     std::string (*summarise)(const RemoteConfig&) = nullptr;
     /// The field of RemoteConfig, where it isn't the key.
     std::string_view field = key;
+    /// A section for which this finds a field out of bounds is refused whole.
+    std::optional<OutOfBounds> (*check)(const RemoteConfig&) = nullptr;
 };
+
+/// The first of the fields that is not at least 1 and at most `max`.
+std::optional<OutOfBounds> FirstOutOf(std::int64_t max,
+                                      std::initializer_list<std::pair<std::string_view, int>> fields) {
+    for (const auto& [field, value] : fields)
+        if (value < 1 || value > max) return OutOfBounds{field, value, max};
+    return std::nullopt;
+}
+
+// No energy would ever refill, and the label can't show more than four digits.
+std::optional<OutOfBounds> CheckEnergy(const RemoteConfig& config) {
+    const EnergyConfig& energy = config.energyConfig;
+    return FirstOutOf(9'999,
+                      {{"maxEnergy", energy.maxEnergy}, {"refreshIntervalSeconds", energy.refreshIntervalSeconds}});
+}
+
+// A full bank could never be bought.
+std::optional<OutOfBounds> CheckPiggyBank(const RemoteConfig& config) {
+    return FirstOutOf(std::numeric_limits<int>::max(),
+                      {{"fullDurationMinutes", config.piggyBankConfig.fullDurationMinutes}});
+}
 
 template <auto Section, auto List> std::string CountOf(const RemoteConfig& config) {
     return fmt::format("{} entries", ((config.*Section).*List).size());
@@ -54,7 +89,7 @@ using R = RemoteConfig;
 
 constexpr RemoteKey RemoteKeys[] = {
     {"ftueConfig", CountOf<&R::ftueConfig, &FtueConfig::entries>},
-    {"energyConfig", JsonOf<&R::energyConfig>},
+    {"energyConfig", JsonOf<&R::energyConfig>, "energyConfig", CheckEnergy},
     {"starterPackConfig", CountOf<&R::starterPackConfig, &StarterPackConfig::tierConfigs>},
     {"monthlyCardConfig", JsonOf<&R::monthlyCardConfig>},
     {"chapterPackConfig", CountOf<&R::chapterPackConfig, &ChapterPackConfig::packs>},
@@ -84,7 +119,7 @@ constexpr RemoteKey RemoteKeys[] = {
     {"pvpArenaConfig", PvpArenaSummary},
     {"autoPlayConfig", JsonOf<&R::autoPlayConfig>},
     {"interstitialAdConfig", JsonOf<&R::interstitialAdConfig>},
-    {"piggyBankConfig", JsonOf<&R::piggyBankConfig>},
+    {"piggyBankConfig", JsonOf<&R::piggyBankConfig>, "piggyBankConfig", CheckPiggyBank},
     {"lootConfig", LootCounts},
 };
 
@@ -92,7 +127,20 @@ void Apply(const RemoteKey& entry, const Json& fetched, RemoteConfig& config) {
     // Some services only hold texts, so a value may come as its JSON text; the empty text stands for none.
     if (fetched.IsString() && fetched.AsString().empty()) return;
     const Json value = fetched.IsString() ? Json::Parse(fetched.AsString(), entry.key) : fetched;
-    OverlayJson(config, Json::Object{{std::string(entry.field), value}}, "remote settings");
+    const Json overlay = Json::Object{{std::string(entry.field), value}};
+    if (entry.check) {
+        RemoteConfig candidate = config;
+        OverlayJson(candidate, overlay, "remote settings");
+        if (const std::optional<OutOfBounds> bad = entry.check(candidate)) {
+            GameLogger::LogWarning("CONFIG",
+                                   "[RemoteConfig] Refused {0}: {1} is {2}, not from 1 to {3}; the shipped values stay",
+                                   entry.key, bad->field, bad->value, bad->max);
+            return;
+        }
+        config = std::move(candidate);
+    } else {
+        OverlayJson(config, overlay, "remote settings");
+    }
     GameLogger::Log("CONFIG", "[RemoteConfig] Applied {} - {}", entry.key,
                     entry.summarise ? entry.summarise(config) : value.Dump());
 }
