@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace vg {
 namespace {
 
@@ -224,6 +226,21 @@ TEST_F(EquipmentTest, StrayLevelsAreRefundedAtTheStart) {
         EXPECT_THAT(Owned(), ElementsAre("pistol Epic 20*", "smg Epic 1", "ammo_belt Normal 1", "retired Normal 9"));
         EXPECT_EQ(Wallet(), CostOfLevel(3));
     }
+}
+
+// With each pass over the gear once for each piece, 100,000 pieces took minutes to start with and to show.
+TEST_F(EquipmentTest, ALargeCollectionTakesTimeInProportionToItsSize) {
+    const std::string ids[] = {"eqp_pistol", "eqp_smg", "eqp_ammo_belt", "eqp_storm_boots", "eqp_chain_mail"};
+    std::vector<EquipmentItemData>& items = repo.GetData().items;
+    for (int i = 0; i < 40'000; ++i)
+        items.push_back({ids[i % 5], fmt::format("bulk-{}", i), EquipmentRarity{i % 4}, 2 + i % 7, i < 5});
+    const auto start = std::chrono::steady_clock::now();
+    Get<EquipmentMigrationService>().NormalizeSlotLevels();
+    service.SortItems(EquipmentSortMode::ByQuality, true);
+    EXPECT_TRUE(service.HasBetterEquipment());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_GE(std::ranges::count(items, 1, &EquipmentItemData::Level), 40'000 - 5)
+        << "one piece a slot keeps its level";
 }
 
 } // namespace

@@ -43,7 +43,8 @@ bool EquipmentDataRepo::SetItemRarity(std::string_view guid, EquipmentRarity rar
 }
 
 std::optional<EquipmentItemData> EquipmentDataRepo::TryGetItemByGuid(std::string_view guid) const {
-    return CopyEntry(_runtimeData.items, &EquipmentItemData::ItemGuid, guid);
+    const EquipmentItemData* item = FindItem(guid);
+    return item ? std::optional(*item) : std::nullopt;
 }
 
 std::optional<EquipmentItemData> EquipmentDataRepo::FindEquippedItemByItemId(std::string_view itemId) const {
@@ -59,7 +60,7 @@ std::vector<EquipmentItemData> EquipmentDataRepo::GetEquippedItems() const {
 }
 
 bool EquipmentDataRepo::IsItemEquipped(std::string_view guid) const {
-    const EquipmentItemData* item = FindEntry(_runtimeData.items, &EquipmentItemData::ItemGuid, guid);
+    const EquipmentItemData* item = FindItem(guid);
     return item && item->IsEquipped;
 }
 
@@ -113,8 +114,20 @@ bool EquipmentDataRepo::RemoveMaterial(EquipmentType type, EquipmentBaseRarity r
     return true;
 }
 
-EquipmentItemData* EquipmentDataRepo::FindItem(std::string_view guid) {
-    return FindEntry(_runtimeData.items, &EquipmentItemData::ItemGuid, guid);
+// A search of the whole list for each piece made every pass over a large collection take its size squared.
+const EquipmentItemData* EquipmentDataRepo::FindItem(std::string_view guid) const {
+    const std::vector<EquipmentItemData>& items = _runtimeData.items;
+    const auto lookUp = [&]() -> const EquipmentItemData* {
+        const auto found = _positions.find(guid);
+        if (found == _positions.end() || found->second >= items.size()) return nullptr;
+        const EquipmentItemData& item = items[found->second];
+        return item.ItemGuid == guid ? &item : nullptr;
+    };
+    if (const EquipmentItemData* item = lookUp()) return item;
+    _positions.clear();
+    _positions.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) _positions.emplace(items[i].ItemGuid, i);
+    return lookUp();
 }
 
 MaterialData* EquipmentDataRepo::FindMaterial(EquipmentType type, EquipmentBaseRarity rarity) {

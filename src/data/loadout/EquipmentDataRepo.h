@@ -1,11 +1,13 @@
 #pragma once
 
+#include "base/containers/StringMap.h"
 #include "data/loadout/EquipmentData.h"
 #include "data/store/DataRepo.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vg {
@@ -58,10 +60,16 @@ public:
     bool RemoveMaterial(EquipmentType type, EquipmentBaseRarity rarity, int amount);
 
 private:
-    EquipmentItemData* FindItem(std::string_view guid);
+    const EquipmentItemData* FindItem(std::string_view guid) const;
+    EquipmentItemData* FindItem(std::string_view guid) {
+        return const_cast<EquipmentItemData*>(std::as_const(*this).FindItem(guid));
+    }
     MaterialData* FindMaterial(EquipmentType type, EquipmentBaseRarity rarity);
 
     Deps _deps;
+    /// Where each piece was when it was last looked for. Anyone may reorder the list, so a position is checked before
+    /// it is believed, and the index made again when one is wrong.
+    mutable StringMap<std::size_t> _positions;
 };
 
 } // namespace vg

@@ -126,13 +126,26 @@ const EquipmentItemData* FindEquippedItem(std::span<const EquipmentItemData> ite
 
 bool IsBetterThanEquipped(const EquipmentItemData& item, std::span<const EquipmentItemData> items,
                           const Configs& equipments) {
-    const EquipmentConfig* config = FindEquipmentConfig(equipments, item.ItemId);
+    return WornGear(items, equipments).IsBetter(item);
+}
+
+WornGear::WornGear(std::span<const EquipmentItemData> items, const Configs& equipments) : _equipments(&equipments) {
+    for (const EquipmentItemData& item : items) {
+        const EquipmentConfig* config = item.IsEquipped ? FindEquipmentConfig(equipments, item.ItemId) : nullptr;
+        if (config &&
+            std::ranges::find(_worn, config->slot, &std::pair<EquipmentType, EquipmentItemData>::first) == _worn.end())
+            _worn.emplace_back(config->slot, item);
+    }
+}
+
+bool WornGear::IsBetter(const EquipmentItemData& item) const {
+    const EquipmentConfig* config = FindEquipmentConfig(*_equipments, item.ItemId);
     if (!config) return false;
     const auto rank = [](const EquipmentItemData& piece) {
         return std::tuple(piece.Rarity, IsSTier(piece.ItemId), piece.Level);
     };
-    const EquipmentItemData* worn = FindEquippedItem(items, equipments, config->slot);
-    return !worn || rank(item) > rank(*worn);
+    const auto worn = std::ranges::find(_worn, config->slot, &std::pair<EquipmentType, EquipmentItemData>::first);
+    return worn == _worn.end() || rank(item) > rank(worn->second);
 }
 
 MergeRequirement GetMergeRequirement(EquipmentRarity rarity) {

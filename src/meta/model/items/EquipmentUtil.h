@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vg {
@@ -100,6 +101,18 @@ const EquipmentItemData* FindEquippedItem(std::span<const EquipmentItemData> ite
 /// Asked of a piece that isn't worn: an empty slot, then rarity, then the S badge, then level decide.
 bool IsBetterThanEquipped(const EquipmentItemData& item, std::span<const EquipmentItemData> items,
                           const Configs& equipments);
+
+/// The pieces worn, found in one pass, to ask IsBetterThanEquipped of many pieces. It keeps copies, and so lasts
+/// through any change of the list.
+class WornGear {
+public:
+    WornGear(std::span<const EquipmentItemData> items, const Configs& equipments);
+    bool IsBetter(const EquipmentItemData& item) const;
+
+private:
+    const Configs* _equipments;
+    std::vector<std::pair<EquipmentType, EquipmentItemData>> _worn;
+};
 
 /// Its type is None at the top of the ladder.
 MergeRequirement GetMergeRequirement(EquipmentRarity rarity);

@@ -109,16 +109,17 @@ ChunkedGrid::Group EquipmentScreenController::EquipmentCells() const {
     const auto tourItem = std::ranges::find(items, TourItemId, &EquipmentItemData::ItemId);
     const std::string tourGuid = tourItem == items.end() ? "" : tourItem->ItemGuid;
 
-    return ChunkedGrid::GroupOf(std::move(items), [this, tourGuid](Node& cell, const EquipmentItemData& item) {
-        cell.GetOrAdd<ItemCell>().Show(
-            item.ItemId, _deps.faces.Gear(item.ItemId, item.Rarity),
-            {.better = _deps.service.IsBetterThanEquipped(item)}, [this, guid = item.ItemGuid] {
-                Track(Tap::EquipmentInventoryItem);
-                _deps.popups.Show<EquipmentItemDetailPopup>(PopupKeys::EquipmentItemDetailPopup, {guid});
-            });
-        if (item.ItemGuid == tourGuid && !_deps.ftue.HasSeenEquipmentIntro())
-            cell.GetOrAdd<HighlightTarget>().SetTargetId(HighlightTargetId::EquipmentPistolItem);
-    });
+    return ChunkedGrid::GroupOf(
+        std::move(items), [this, tourGuid, worn = _deps.service.Worn()](Node& cell, const EquipmentItemData& item) {
+            cell.GetOrAdd<ItemCell>().Show(item.ItemId, _deps.faces.Gear(item.ItemId, item.Rarity),
+                                           {.better = worn.IsBetter(item)}, [this, guid = item.ItemGuid] {
+                                               Track(Tap::EquipmentInventoryItem);
+                                               _deps.popups.Show<EquipmentItemDetailPopup>(
+                                                   PopupKeys::EquipmentItemDetailPopup, {guid});
+                                           });
+            if (item.ItemGuid == tourGuid && !_deps.ftue.HasSeenEquipmentIntro())
+                cell.GetOrAdd<HighlightTarget>().SetTargetId(HighlightTargetId::EquipmentPistolItem);
+        });
 }
 
 ChunkedGrid::Group EquipmentScreenController::ScrollCells() const {

@@ -24,9 +24,10 @@ bool EquipmentService::IsFeatureActive() const { return _deps.flags.equipmentEna
 
 void EquipmentService::SortItems(EquipmentSortMode mode, bool betterFirst) {
     std::vector<EquipmentItemData>& items = _deps.equipment.GetData().items;
+    const EquipmentUtil::WornGear worn = Worn();
     GuidSet better;
     for (const EquipmentItemData& item : items)
-        if (betterFirst && IsBetterThanEquipped(item)) better.insert(item.ItemGuid);
+        if (betterFirst && !item.IsEquipped && worn.IsBetter(item)) better.insert(item.ItemGuid);
     EquipmentSorter::Sort(items, mode, _deps.tables.database.equipments, better);
 }
 
@@ -136,13 +137,17 @@ bool EquipmentService::CanLevelUpAnyEquipped() const {
 }
 
 bool EquipmentService::IsBetterThanEquipped(const EquipmentItemData& item) const {
-    return !item.IsEquipped &&
-           EquipmentUtil::IsBetterThanEquipped(item, _deps.equipment.GetData().items, _deps.tables.database.equipments);
+    return !item.IsEquipped && Worn().IsBetter(item);
+}
+
+EquipmentUtil::WornGear EquipmentService::Worn() const {
+    return {_deps.equipment.GetData().items, _deps.tables.database.equipments};
 }
 
 bool EquipmentService::HasBetterEquipment() const {
+    const EquipmentUtil::WornGear worn = Worn();
     return std::ranges::any_of(_deps.equipment.GetData().items,
-                               [this](const EquipmentItemData& item) { return IsBetterThanEquipped(item); });
+                               [&](const EquipmentItemData& item) { return !item.IsEquipped && worn.IsBetter(item); });
 }
 
 const EquipmentConfig* EquipmentService::FindConfig(const EquipmentItemData& item) const {

@@ -76,6 +76,8 @@ public:
     // For the badges.
     bool CanLevelUpAnyEquipped() const;
     bool IsBetterThanEquipped(const EquipmentItemData& item) const;
+    /// For asking that of many pieces.
+    EquipmentUtil::WornGear Worn() const;
     bool HasBetterEquipment() const;
 
 private:
