@@ -1,7 +1,7 @@
 """The game is killed at random moments while it buys chests and gems, merges gear, claims free coins, ends a battle
 and brings a lost save back from the game server. After each kill the next start goes on, and a ledger kept across the
 files finds every action there in full or not at all: gems against chests, pity and purchases, gear against what was
-obtained and merged, coins against the claim, and a battle's payout against its checkpoint, which is never paid twice."""
+obtained and merged, coins against the claim, and a battle's payout against its checkpoint, never paid twice."""
 
 import collections
 import datetime
@@ -37,8 +37,10 @@ def read_state(folder):
             "gear against what was obtained and merged":
                 len(read_save(folder, "equipment_data")["items"]) - quests.get(GEAR_OBTAINED, 0)
                 + 3 * quests.get(MERGES, 0),
+            # With the count of purchases whose gems it can't tell, such as a piggy bank's.
             "gems against what was spent and bought":
-                wallet["gems"] + quests.get(GEMS_SPENT, 0) - sum(GEMS_OF_PRODUCT[id] for id in purchases),
+                (wallet["gems"] + quests.get(GEMS_SPENT, 0) - sum(GEMS_OF_PRODUCT.get(id, 0) for id in purchases),
+                 sum(id not in GEMS_OF_PRODUCT for id in purchases)),
             "gems spent against chests opened": quests.get(GEMS_SPENT, 0) - opens * CHEST_PRICE // CHESTS,
             "chests opened against the challenge's count":
                 read_save(folder, "seven_day_challenge_data")["chestsOpened"] - opens,
@@ -72,7 +74,8 @@ class Action:
         """The ways in which the state after the kill is not that of a whole number of actions."""
         # A battle's payout may hold gems, which nothing else counts.
         torn = [name for name, value in after["ledger"].items()
-                if value != before["ledger"][name] and not (self.name == "battle" and name.startswith("gems against"))]
+                if value != before["ledger"][name] and not (name.startswith("gems against") and (
+                    self.name == "battle" or value[1] != before["ledger"][name][1]))]
         if self.name == "claim" and (after["claimed on"] == game_day_start(day)) != (after["coins"] > before["coins"]):
             torn.append("free coins against their claim")
         if self.name == "battle":
@@ -97,7 +100,8 @@ tap Popup_ChestReveal/closeButton
 wait-gone Popup_ChestReveal
 """
 BUY_GEMS = "tap gemPack2\nwait-for button1\ntap button1\nwait-gone button1\nwait 0.5\n"
-MERGE = "go-home\ntap equipmentTab\ntap gearSection/mergeButton\ntap mergeAllButton\nwait-for claimButton\ntap claimButton\n"
+MERGE = ("go-home\ntap equipmentTab\ntap gearSection/mergeButton\ntap mergeAllButton\nwait-for claimButton\n"
+         "tap claimButton\n")
 CLAIM = SHOP + "drag Shop 0 2400\nwait 1\ntap coinPack1\nwait 0.5\nlist\nwait 3\n"
 BATTLE = "autoplay on\nbattle 1 19\nwait-for Popup_Win_Loose 600\nautoplay off\ngo-home\n"
 
