@@ -1,4 +1,5 @@
 #include "base/files/AssetFiles.h"
+#include "combat/components/Elements.h"
 #include "combat/components/Melee.h"
 #include "engine/ecs/Filter.h"
 #include "pvp/components/Match.h"
@@ -81,23 +82,26 @@ TEST_F(PvpDeterminismTest, OtherRecordsToo) {
     }
 }
 
-// The records that play each weapon beyond the guns, with their hashes step by step.
-TEST_F(PvpDeterminismTest, EachWeaponsRecordGivesItsFightAtAnyFrameRate) {
+/// How many entities show what a record is there to play, in one step.
+template <class... Shown> int Showing(World& world) { return (Filter<Shown>(world).Count() + ...); }
+
+// The records that play each weapon and status beyond the guns, with their hashes step by step.
+TEST_F(PvpDeterminismTest, EachArsenalRecordGivesItsFightAtAnyFrameRate) {
     struct Case {
         const char* record;
         std::uint64_t hash;
+        int (*showing)(World&);
     };
-    for (const Case& c : {Case{"fixtures/pvp/melee.json", 0xa0bdd48ea0aace98}}) {
-        int swingSteps = 0;
+    for (const Case& c : {Case{"fixtures/pvp/melee.json", 0xa0bdd48ea0aace98, Showing<MeleeAttackComponent>},
+                          Case{"fixtures/pvp/burning.json", 0xfb2b45252bdaff9a, Showing<BurningComponent>}}) {
+        int shown = 0;
         const Outcome one = Play(
-            [&swingSteps](PvpMatch& played, int) {
-                played.onStep = [&swingSteps, &played](const PvpMatch&) {
-                    swingSteps += Filter<MeleeAttackComponent>(played.GetWorld()).Count();
-                };
+            [&shown, &c](PvpMatch& played, int) {
+                played.onStep = [&shown, &c, &played](const PvpMatch&) { shown += c.showing(played.GetWorld()); };
                 return Steps(1);
             },
             1, c.record);
-        EXPECT_GT(swingSteps, 0) << c.record << " plays its weapon";
+        EXPECT_GT(shown, 0) << c.record << " plays what it is for";
         EXPECT_EQ(one.hash, c.hash) << c.record << ": " << one;
         EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(2); }, 1, c.record), one) << c.record;
         EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(5); }, 1, c.record), one) << c.record;

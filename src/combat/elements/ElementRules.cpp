@@ -45,19 +45,6 @@ DamageContext HitOf(const ElementalTickDamage& tick, bool DamageContext::* eleme
     return hit;
 }
 
-/// Adds a run of ticks to those pending, first to first. Tick i deals the first one's damage times `growth(i)`.
-void MergeTicks(TickRing& ring, const ElementalTickDamage& first, int count, auto growth) {
-    const auto length = static_cast<std::size_t>(Clamp(count, 1, MaxPendingTicks));
-    ring.resize(std::max(ring.size(), length));
-    for (std::size_t i = 0; i < length; ++i) {
-        const float factor = growth(static_cast<float>(i));
-        ring[i].damage = SaturatingAdd(ring[i].damage, factor == 1 ? first.damage : ScaleDamage(first.damage, factor));
-        ring[i].isCritical |= first.isCritical;
-    }
-    if (int& retrigger = ring[length - 1].retriggerBulletDamage; retrigger == 0)
-        retrigger = first.retriggerBulletDamage;
-}
-
 } // namespace
 
 bool ElementRules::TryRollElementalCrit() {

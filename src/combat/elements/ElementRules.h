@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/math/Math.h"
 #include "combat/components/Elements.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vg {
@@ -31,6 +33,21 @@ public:
     /// Passes a neighbour's status on, unless the target has it or has just had it.
     template <class Values> void Infect(Entity target, int tickDamage, const Values& values);
     template <class Values> void Advance(Entity target, ContagionCooldown<Values>& cooldown, float deltaTime);
+
+    /// Adds a run of `count` ticks to those pending, first to first, as many as the ring holds. Tick i deals the first
+    /// one's damage times `growth(i)`.
+    static void MergeTicks(TickRing& ring, const ElementalTickDamage& first, int count, auto growth) {
+        const auto length = static_cast<std::size_t>(Clamp(count, 1, MaxPendingTicks));
+        ring.resize(std::max(ring.size(), length));
+        for (std::size_t i = 0; i < length; ++i) {
+            const float factor = growth(static_cast<float>(i));
+            ring[i].damage =
+                SaturatingAdd(ring[i].damage, factor == 1 ? first.damage : ScaleDamage(first.damage, factor));
+            ring[i].isCritical |= first.isCritical;
+        }
+        if (int& retrigger = ring[length - 1].retriggerBulletDamage; retrigger == 0)
+            retrigger = first.retriggerBulletDamage;
+    }
 
     /// False when the target is frozen already, or still immune.
     bool Apply(Entity target, int hitDamage, const FreezingValues& values);

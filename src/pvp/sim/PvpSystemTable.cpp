@@ -5,6 +5,7 @@
 #include "combat/views/IViewSpawner.h"
 #include "pvp/arsenal/elements/Pvp_ItemApplyEnemyDamageSystem.h"
 #include "pvp/arsenal/melee/Pvp_MeleeAttackSystem.h"
+#include "pvp/arsenal/statuses/Pvp_BurningSystem.h"
 #include "pvp/components/PvpModeConfig.h"
 #include "pvp/guns/Pvp_AutoFireSystem.h"
 #include "pvp/guns/Pvp_BulletFlightSystems.h"
@@ -56,7 +57,7 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Update<Pvp_ElvenArcherSummonSystem>(v, r);
     systems.Update<Pvp_CompanionFollowSystem>();
     systems.Update<Pvp_CompanionAttackSystem>(g);
-    systems.Update<Pvp_BurningSystem>(g, v);
+    systems.Update<Pvp_BurningSystem>(g);
     systems.Update<Pvp_FreezingSystem>(g);
     systems.Update<Pvp_ShockingSystem>();
     systems.Update<Pvp_PoisonSystem>(g, v);
