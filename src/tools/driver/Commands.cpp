@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "base/container/Scope.h"
 #include "base/text/StringUtils.h"
+#include "base/time/DateTime.h"
 #include "core/text/Loc.h"
 #include "engine/ecs/World.h"
 #include "engine/host/Engine.h"
@@ -108,7 +109,13 @@ void Fidget(Driver& driver, const ScriptLine& line) {
 
 void GoHome(Driver& driver, const ScriptLine&) { Monkey(driver).GoHome(); }
 
-void Restart(Driver& driver, const ScriptLine&) {
+// A date set back between two runs is the way a player turns back the device's calendar to get another day.
+void Restart(Driver& driver, const ScriptLine& line) {
+    if (line.ArgumentCount() > 0) {
+        const std::optional<DateTime> date = DateTime::Parse(line.Word(0));
+        if (!date) throw Error("'{}' is not a date such as 2026-03-09T16:00", line.Word(0));
+        driver.GetHost().Clock().SetUtcNow(*date);
+    }
     driver.Game().Restart();
     driver.ApplyServerTrouble();
     driver.RunFrames();
@@ -229,7 +236,7 @@ constexpr Command Commands[]{
     {"give ID [N]", "credit a reward, such as gem, basicKey or eqp_pistol_epic", Give},
     {"monkey TAPS", "tap, drag, scroll and type at random", Fidget},
     {"go-home", "find a way from anywhere back to the lobby's play button", GoHome},
-    {"restart", "close the game and start it again", Restart},
+    {"restart [DATE]", "close the game and start it again, with the device's calendar set to DATE", Restart},
     {"server WEATHER [CALLS]", "the game server is well, offline, slow or failing, after CALLS calls that go well",
      SetServerWeather},
     {"saves FIXTURE", "as the first step: start from tests/fixtures/saves/FIXTURE", UseSaves},
