@@ -132,7 +132,9 @@ TEST_F(ProfileTest, AnAvatarCanBeWornOnceItsKillsAreMade) {
     Get<QuestsDataRepo>().AddKills("enemy_b", 200);
 
     OpenWith<LocalPlayerProfileHandler>();
+    EXPECT_EQ(TextOf("selectAvatarButton"), Loc::Get("LocalPlayerProfile/InUse"));
     tapSecondAvatar();
+    EXPECT_EQ(TextOf("selectAvatarButton"), Loc::Get("LocalPlayerProfile/Use"));
     EXPECT_EQ(TextOf("progressBar"), "320/500");
     Tap("selectAvatarButton");
     EXPECT_EQ(Get<ProfileService>().GetAvatarKey(), "avatar_01");

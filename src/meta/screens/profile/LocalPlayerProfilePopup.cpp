@@ -1,6 +1,7 @@
 #include "meta/screens/profile/LocalPlayerProfilePopup.h"
 
 #include "core/enums/ButtonColorPreset.h"
+#include "core/text/Loc.h"
 #include "core/text/NumberFormatter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FillBar.h"
@@ -21,7 +22,7 @@ void LocalPlayerProfilePopup::SetView(ProfileView view) {
     Find<Label>("playerNameText").SetText(view.displayName);
     Find<Label>("playerIdText").SetText(view.playerId);
     ShowGrid(view);
-    ShowSelection(view.selectedAvatar);
+    ShowSelection(view.selectedAvatar, view.selectedAvatar.avatarKey == view.avatarInUse);
     Data().view = std::move(view);
 }
 
@@ -41,10 +42,13 @@ void LocalPlayerProfilePopup::ShowGrid(const ProfileView& view) {
     }
 }
 
-void LocalPlayerProfilePopup::ShowSelection(const AvatarUnlockProgress& avatar) {
+void LocalPlayerProfilePopup::ShowSelection(const AvatarUnlockProgress& avatar, bool isInUse) {
     Find("selectedAvatar").GetOrAdd<AvatarUI>().Show(avatar.avatarKey);
     Find<Label>("avatarDescriptionText").SetText(avatar.description);
-    SetButtonSkin(Find("selectAvatarButton"), avatar.locked ? ButtonColorPreset::Gray : ButtonColorPreset::Yellow);
+    // The avatar that is already worn has nothing left to do: its button says so, in gray.
+    Node& button = Find("selectAvatarButton");
+    SetButtonSkin(button, avatar.locked || isInUse ? ButtonColorPreset::Gray : ButtonColorPreset::Yellow);
+    button.Find<Label>("label").SetText(Loc::Get(isInUse ? "LocalPlayerProfile/InUse" : "LocalPlayerProfile/Use"));
 
     Node& bar = Find("progressBar");
     bar.SetActive(avatar.locked && avatar.target > 0);

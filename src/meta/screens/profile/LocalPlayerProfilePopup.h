@@ -35,7 +35,7 @@ public:
 private:
     void OnShow(const LocalPlayerProfilePopupData& data) override { SetView(data.view); }
     void ShowGrid(const ProfileView& view);
-    void ShowSelection(const AvatarUnlockProgress& avatar);
+    void ShowSelection(const AvatarUnlockProgress& avatar, bool isInUse);
     void AddCell();
 
     std::vector<Node*> _cells;
