@@ -106,7 +106,7 @@ TEST_F(BattlePopupsTest, RevivalStaysOpenUntilSomethingIsReallyPaid) {
     bool hasGems = false;
     Open(Popups().ShowRevival({Coins(), false, 0, 100, {}, [&] { return hasGems; }}), method);
     Tap("reviveButton");
-    RunSeconds(9.5f);
+    RunSeconds(8.5f);
     EXPECT_EQ(TextOf("countdownText"), "0");
     // Once the count has run out, a prompt stands in its place, and the offer holds.
     RunSeconds(1);
