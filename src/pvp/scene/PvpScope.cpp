@@ -3,6 +3,7 @@
 #include "base/container/Scope.h"
 #include "battle/presentation/effects/DamageNumberStyleConfig.h"
 #include "battle/presentation/effects/DamageTextContainerViewNew.h"
+#include "battle/presentation/effects/FxSpriteAnimatorView.h"
 #include "combat/InstallWeaponViews.h"
 #include "combat/elements/ElementalEffectApplier.h"
 #include "combat/shots/views/InstallBulletViews.h"
@@ -36,6 +37,7 @@ void PvpScope::Configure(Scope& scope) {
     scope.Add<ViewCatalog>();
     InstallBulletViews(scope, scope.Get<ViewCatalog>());
     InstallWeaponViews(scope.Get<ViewCatalog>());
+    scope.Get<ViewCatalog>().Add<FxSpriteAnimatorView>("permafrost_slow").Prewarm(6);
     scope.Add<ViewPools>().As<IViewSpawner>().As<IEntitySpawner>();
     scope.Add<ColliderEntityRegistry>();
     scope.Add<ElementalEffectApplier>();

@@ -6,6 +6,7 @@
 #include "pvp/arsenal/elements/Pvp_ItemApplyEnemyDamageSystem.h"
 #include "pvp/arsenal/melee/Pvp_MeleeAttackSystem.h"
 #include "pvp/arsenal/statuses/Pvp_BurningSystem.h"
+#include "pvp/arsenal/statuses/Pvp_FreezingSystem.h"
 #include "pvp/components/PvpModeConfig.h"
 #include "pvp/guns/Pvp_AutoFireSystem.h"
 #include "pvp/guns/Pvp_BulletFlightSystems.h"

@@ -8,6 +8,7 @@
 #include "combat/components/Stats.h"
 #include "combat/elements/ElementRules.h"
 #include "config/tuning/GameplayConfig.h"
+#include "pvp/arsenal/statuses/Pvp_OpposingFighter.h"
 
 #include <limits>
 
@@ -175,16 +176,8 @@ void Pvp_BurningSystem::ProcessSpreadBurnRequests(bool isRunning) {
 }
 
 float Pvp_BurningSystem::GetOpposingWildfireRadius(int victimTeam) const {
-    // The first fighter of the other side, dead or not, speaks for it; the first met wins a tie.
-    Entity opposing;
-    int lowest = std::numeric_limits<int>::max();
-    for (auto [fighter, team] : _fighters)
-        if (team.teamId != victimTeam && team.heroIndex < lowest) {
-            opposing = fighter;
-            lowest = team.heroIndex;
-        }
-    if (!opposing) return 0;
-    const auto* rune = _world.Find<PhaseRuneComponent>(opposing);
+    const Entity opposing = OpposingFighter(_fighters, victimTeam);
+    const auto* rune = opposing ? _world.Find<PhaseRuneComponent>(opposing) : nullptr;
     return rune ? rune->wildfireAreaRadius : 0;
 }
 

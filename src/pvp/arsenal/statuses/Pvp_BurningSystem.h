@@ -45,7 +45,7 @@ private:
     const GameplayConfig& _gameplay;
     Filter<Pvp_MatchComponent> _match{_world};
     Filter<BurningComponent, Pvp_TeamComponent> _burning{_world};
-    Filter<Pvp_TeamComponent> _fighters{_world};
+    mutable Filter<Pvp_TeamComponent> _fighters{_world}; ///< Searching it changes nothing.
     Filter<Pvp_TeamComponent, MovementComponent> _living{_world, Without<IsDeadTagComponent>};
     Filter<BurningContagionCooldownComponent, Pvp_TeamComponent> _cooldowns{_world};
 };
