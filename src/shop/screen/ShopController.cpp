@@ -13,6 +13,7 @@
 #include "shop/screen/ShopScreenMessages.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vg {
 namespace {
@@ -63,7 +64,9 @@ bool ShopController::HasAnyNotification() const {
 
 void ShopController::OnUpdate() {
     _chapterPacks.UpdateStoreState();
-    if (!IsShown(GetNode())) return;
+    const bool wasShown = std::exchange(_isShown, IsShown(GetNode()));
+    if (wasShown && !_isShown && std::exchange(_hasJumped, false)) _scroll.SetOffset(0);
+    if (!_isShown) return;
     Refresh();
     // The packs open on one meant for the player only at the first visit; later ones find them as they were left.
     if (!std::exchange(_hasBeenShown, true)) _chapterPacks.SnapToSegmentedPack();
@@ -80,6 +83,7 @@ void ShopController::ScrollToSection(const ScrollToShopSectionCommand& command) 
     Refresh();
     const float offset = Clamp(_scroll.OffsetShowing(Find(NodeOf(command.section)), 0, 0) - command.settings.offset, 0,
                                _scroll.Extent());
+    _hasJumped = command.settings.instant;
     if (command.settings.instant)
         _scroll.SetOffset(offset);
     else
