@@ -94,7 +94,8 @@ TEST_F(PvpDeterminismTest, EachArsenalRecordGivesItsFightAtAnyFrameRate) {
     };
     for (const Case& c : {Case{"fixtures/pvp/melee.json", 0xa0bdd48ea0aace98, Showing<MeleeAttackComponent>},
                           Case{"fixtures/pvp/burning.json", 0xfb2b45252bdaff9a, Showing<BurningComponent>},
-                          Case{"fixtures/pvp/freezing.json", 0xd802973dca119ff5, Showing<FreezingComponent>}}) {
+                          Case{"fixtures/pvp/freezing.json", 0xd802973dca119ff5, Showing<FreezingComponent>},
+                          Case{"fixtures/pvp/shocking.json", 0x37275a28f28daa6b, Showing<ShockingComponent>}}) {
         int shown = 0;
         const Outcome one = Play(
             [&shown, &c](PvpMatch& played, int) {

@@ -7,6 +7,7 @@
 #include "pvp/arsenal/melee/Pvp_MeleeAttackSystem.h"
 #include "pvp/arsenal/statuses/Pvp_BurningSystem.h"
 #include "pvp/arsenal/statuses/Pvp_FreezingSystem.h"
+#include "pvp/arsenal/statuses/Pvp_ShockingSystem.h"
 #include "pvp/components/PvpModeConfig.h"
 #include "pvp/guns/Pvp_AutoFireSystem.h"
 #include "pvp/guns/Pvp_BulletFlightSystems.h"

@@ -25,7 +25,6 @@ using Pvp_ShadowMimicSystem = Pvp_Placeholder<>;
 using Pvp_ElvenArcherSummonSystem = Pvp_Placeholder<>;
 using Pvp_CompanionFollowSystem = Pvp_Placeholder<>;
 using Pvp_CompanionAttackSystem = Pvp_Placeholder<>;
-using Pvp_ShockingSystem = Pvp_Placeholder<Pvp_ApplyShockRequest>;
 using Pvp_PoisonSystem = Pvp_Placeholder<Pvp_ApplyPoisonRequest>;
 using Pvp_WeakenedSystem = Pvp_Placeholder<ApplyAoeVulnerabilityRequest, ApplyImpaleRequest, ApplyMaimRequest>;
 using Pvp_SlowEffectSystem = Pvp_Placeholder<>;
