@@ -6,6 +6,7 @@
 
 namespace vg {
 
+/// The one number that the save keeps to make the chapters easier or harder for this player.
 struct DynamicDifficultyData {
     int dataVersion = 2;
     float coefficient = 1;

@@ -12,6 +12,7 @@
 
 namespace vg {
 
+/// The player's energy as saved: the count, when the next point comes, and the day's claims for adverts.
 struct EnergyData {
     int dataVersion = 1;
     int currentEnergy = 50;                ///< Gifts may raise it above what regeneration reaches.

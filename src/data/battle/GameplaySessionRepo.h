@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// A chapter run as it stood at its last checkpoint: the chapter, the wave group, the items and the tallies.
 struct GameplaySessionData {
     int dataVersion = 0;
     int chapterIndex = 0;

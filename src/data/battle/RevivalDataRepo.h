@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// Today's free revivals that are left, and how many revival packs have been bought.
 struct RevivalData {
     int dataVersion = 0;
     int dailyRevivalsRemaining = 3; ///< Revivals for a rewarded ad.

@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// One count of what the player has done, by the kind of challenge that it measures.
 struct QuestProgress {
     ChallengeType type = ChallengeType::Login;
     std::int64_t value = 0;

@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// The coin cave's tickets, when they were last refilled, and the hardest cave beaten.
 struct CoinCaveData {
     int dataVersion = 1;
     int tickets = 2;

@@ -12,6 +12,7 @@ namespace vg {
 class GuidSource;
 struct ItemWheelMilestoneStepConfig;
 
+/// The player's season on the item wheel: chips, spins, and the milestones and quests claimed.
 struct ItemWheelData {
     int dataVersion = 1;
     std::string activeSeasonId;

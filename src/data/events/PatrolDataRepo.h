@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// When the patrol's idle reward began to grow, and the day's quick claims spent.
 struct PatrolData {
     int dataVersion = 2;
     std::int64_t lastClaimTimestamp = 0; ///< The idle reward grows from here.

@@ -8,6 +8,7 @@
 
 namespace vg {
 
+/// The score race's tickets, and the day's entries and adverts, counted for the server's current race.
 struct RushArenaData {
     int dataVersion = 1;
     int tickets = 1;

@@ -17,6 +17,7 @@ namespace vg {
 class GuidSource;
 class IDeviceClock;
 
+/// How many times one reward has been bought in the hunt's exchange.
 struct ExchangePurchaseRecord {
     std::string rewardId;
     int count = 0;

@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// The tower's tickets, when they were last refilled, and the seed of the run under way.
 struct TreasureTowerData {
     int dataVersion = 1;
     int tickets = 1;

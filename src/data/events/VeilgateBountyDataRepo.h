@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// Which paid tracks of the bounty pass the player owns, and which steps of each track are claimed.
 struct VeilgateBountyData {
     int dataVersion = 1;
     bool hasTier2Pass = false;

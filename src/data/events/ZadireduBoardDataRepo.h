@@ -14,6 +14,7 @@ namespace vg {
 class GuidSource;
 struct ZadireduBoardCell;
 
+/// The player's season on the board: dice, the piece's place, laps, and the draws made so far.
 struct ZadireduBoardData {
     int dataVersion = 1;
     int diceCount = 0;

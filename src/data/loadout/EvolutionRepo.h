@@ -6,6 +6,7 @@
 
 namespace vg {
 
+/// The evolution levels bought, and how far the major upgrades reach.
 struct EvolutionData {
     int dataVersion = 1;
     int evolutionLevels = 0;

@@ -11,6 +11,7 @@
 
 namespace vg {
 
+/// One hero that the player owns: its level, its stars, and whether it is the one that fights.
 struct HeroData {
     std::string id;
     int heroLevel = 1;

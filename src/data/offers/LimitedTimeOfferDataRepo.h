@@ -13,6 +13,7 @@
 
 namespace vg {
 
+/// How many times one offer has been bought in the current cycle.
 struct OfferPurchaseEntry {
     std::string offerId;
     int count = 0;

@@ -8,6 +8,7 @@
 
 namespace vg {
 
+/// How full the bank is, and until when it can be bought or must rest.
 struct PiggyBankData {
     int dataVersion = 1;
     float fillPercent = 0;              ///< From 0 to 1.

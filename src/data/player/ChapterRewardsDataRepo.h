@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// Which chapter milestones are claimed, and whether a run has passed wave 10 of the newest chapter.
 struct ChapterRewardsData {
     int dataVersion = 1;
     ClaimedSet<std::string> claimedMilestoneIds;

@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// The choice chests that the player holds, counted by rarity.
 struct ChoiceChestData {
     int dataVersion = 1;
 

@@ -6,6 +6,7 @@
 
 namespace vg {
 
+/// Whether the install of this copy of the game has been reported.
 struct DeviceData {
     int dataVersion = 1;
     bool installEventSent = false;

@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// Which introductions of the first sessions the player has seen, and which one-time gifts have been given.
 struct FtueData {
     int dataVersion = 0;
     bool shopIntroSeen = false;

@@ -11,6 +11,7 @@ namespace vg {
 
 class Router;
 
+/// The player's currencies and keys, and the lifetime totals that quests count.
 struct InventoryData {
     int dataVersion = 2;
     std::int64_t coins = 0;

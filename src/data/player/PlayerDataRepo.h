@@ -11,6 +11,7 @@
 
 namespace vg {
 
+/// The furthest wave reached in one chapter.
 struct ChapterWaveRecord {
     int chapterIndex = 0;
     int waveNumber = 0;

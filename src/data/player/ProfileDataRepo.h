@@ -13,6 +13,7 @@
 
 namespace vg {
 
+/// The avatar chosen and the ones seen, and how often and when the name was last changed.
 struct ProfileData {
     int dataVersion = 1;
     std::string avatarKey = "avatar_01";

@@ -8,6 +8,7 @@
 
 namespace vg {
 
+/// How many sessions this save has counted, and which account it belongs to.
 struct SyncMetadata {
     int dataVersion = 0;
     int sessionCount = 0; ///< Between a local save and a cloud save, the one with more sessions wins.

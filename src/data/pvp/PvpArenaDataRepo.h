@@ -12,6 +12,7 @@
 
 namespace vg {
 
+/// How many times one item of the arena shop has been bought.
 struct PvpArenaShopPurchase {
     std::string itemId;
     int count = 0;

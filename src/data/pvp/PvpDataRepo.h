@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// The player's defence as the server reads it: its power, its heroes and a snapshot of their gear.
 struct PvpData {
     int dataVersion = 1;
     int combatPower = 0;

@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// The heroes picked for the arena, leader first.
 struct PvpLineupData {
     int dataVersion = 1;
     std::vector<std::string> lineupHeroIds; ///< The leader first.

@@ -7,6 +7,7 @@
 
 namespace vg {
 
+/// One piece of gear in the defence's snapshot, in the form that the server keeps.
 struct PvpEquipmentDto {
     std::string id;
     std::string rarity; ///< By name.

@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// The achievements whose reward has been taken, by id.
 struct AchievementsData {
     int dataVersion = 1;
     ClaimedSet<std::string> claimedIds;

@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// Where the player stands in the login calendar, and which milestones of days visited are claimed.
 struct DailyRewardsData {
     int dataVersion = 1;
     int currentRewardDay = 1; ///< The day of the calendar, 1 to 7, that is claimed next.

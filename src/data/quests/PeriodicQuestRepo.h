@@ -13,6 +13,7 @@
 
 namespace vg {
 
+/// One period's quests: the counters at its start, what is claimed, and the ribbons earned.
 struct PeriodicQuestData {
     int dataVersion = 1;
     std::int64_t lastResetTimestamp = 0; ///< When the reset ran, which may be long after its period began.

@@ -14,6 +14,7 @@
 
 namespace vg {
 
+/// How many of one kind of enemy the player has killed.
 struct EnemyKillData {
     std::string enemyId;
     int kills = 0;

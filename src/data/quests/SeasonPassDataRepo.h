@@ -11,6 +11,7 @@
 
 namespace vg {
 
+/// The player's season on the pass: xp, the passes owned, and the steps claimed on each track.
 struct SeasonPassData {
     int dataVersion = 1;
     std::string activeSeasonId;

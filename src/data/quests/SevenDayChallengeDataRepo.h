@@ -13,6 +13,7 @@
 
 namespace vg {
 
+/// The challenge week: when it began, what is claimed, and the counts that its tasks measure.
 struct SevenDayChallengeData {
     int dataVersion = 1;
     ClaimedSet<std::string> claimedChallengeIds;

@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// When interstitial adverts were shown, so that they stay capped and spaced.
 struct AdFrequencyData {
     int dataVersion = 1;
     std::vector<std::int64_t> interstitialShownTimestamps; ///< Oldest first.

@@ -8,6 +8,7 @@
 
 namespace vg {
 
+/// The rewarded adverts watched for the basic supply chest on the current game day.
 struct BasicSuppliesData {
     int dataVersion = 3;
     int adsWatched = 0;

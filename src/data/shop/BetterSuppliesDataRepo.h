@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// The better supply chest's pity, and its rewarded adverts on the current game day.
 struct BetterSuppliesData {
     int dataVersion = 3;
     EpicPity opensSinceLastEpic;

@@ -8,6 +8,7 @@
 
 namespace vg {
 
+/// Whether today's free coin pack is taken, and the adverts watched for more.
 struct CoinsData {
     int dataVersion = 2;
     bool hasClaimedFree = false;

@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// The game days of the last free gem pack and of the advert claims, and the adverts watched.
 struct DailyGemsData {
     int dataVersion = 3;
     int adsWatched = 0;

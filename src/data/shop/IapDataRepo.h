@@ -13,6 +13,7 @@
 
 namespace vg {
 
+/// One completed purchase in the player's history.
 struct IapPurchaseRecord {
     std::string productId;
     std::string transactionId;

@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// The rune chest's openings since the last epic and since the last primal rune.
 struct RuneChestPityData {
     int dataVersion = 1;
     EpicPity epicPityCount;

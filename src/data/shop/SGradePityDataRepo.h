@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// The S-grade chest's openings since the last epic, since the last S-grade, and in all.
 struct SGradePityData {
     int dataVersion = 1;
     EpicPity opensSinceLastEpic;
