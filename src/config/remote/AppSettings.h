@@ -7,6 +7,7 @@
 
 namespace vg {
 
+/// Which analytics events may leave the game; the others are dropped before they are sent.
 struct AnalyticsFilterConfig {
     std::vector<std::string> whitelistedEvents; ///< Empty lets every event through.
 };

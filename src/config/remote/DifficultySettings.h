@@ -7,6 +7,7 @@
 
 namespace vg {
 
+/// How much more health and damage the enemies of one wave group are given.
 struct WaveGroupMultiplier {
     int waveGroup = 0;
     float hpMult = 0;

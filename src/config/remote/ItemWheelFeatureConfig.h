@@ -15,6 +15,7 @@ inline constexpr std::string_view Default = "rune";
 inline constexpr std::string_view Hero = "hero";
 } // namespace ItemWheelThemeKeys
 
+/// One slot of the item wheel: what it pays, and how likely the wheel is to stop on it.
 struct ItemWheelSlotConfig {
     std::string rewardType;
     int amount = 0;

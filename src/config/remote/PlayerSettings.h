@@ -7,6 +7,7 @@
 
 namespace vg {
 
+/// How much energy the player can hold, how fast it comes back, what a battle costs and what gems buy.
 struct EnergyConfig {
     int maxEnergy = 50;
     int refreshIntervalSeconds = 720;

@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// One step of the season pass: the xp that reaches it, the gems that skip it, and each track's rewards.
 struct SeasonPassStepConfig {
     int xpRequired = 0; ///< A running total.
     int skipGemCost = 0;

@@ -19,6 +19,7 @@ using ZadireduCellReward = BoardCellReward;
 using ZadireduCategoryReward = BoardCategoryReward;
 using ZadireduMilestoneStep = BoardMilestoneStep;
 
+/// One cell of the event's board, and the cells that a piece moves on to from it.
 struct ZadireduBoardCell {
     CellPosition position;
     std::string cellType;

@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// What a kind of room in the tower holds: its reward and fail crates, and the price of one more crate.
 struct TreasureTowerRoomConfig {
     std::string roomType;
     int rewardCrateCount = 0;

@@ -8,6 +8,7 @@
 
 namespace vg {
 
+/// One step of the bounty pass: the player level that reaches it, and each track's rewards.
 struct VeilgateBountyStepConfig {
     int levelRequired = 0;
     std::vector<RewardItem> freeRewards;

@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// One enemy that a stream may send, and how often against the others.
 struct WaveEnemy {
     std::string enemyId;
     int weight = 0;

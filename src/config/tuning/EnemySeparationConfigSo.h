@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// How one kind of enemy keeps apart from the others: its reach, push, weight and smoothing.
 struct EnemySeparationData {
     std::string enemyId;
     float radiusMultiplier = 1.5f;

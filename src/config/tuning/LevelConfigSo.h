@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// How quickly a battle tops a thin wave up to its minimum.
 struct GameWaveConfig {
     float fastSpawnInterval = 0.1f; ///< Used while a wave has fewer enemies than its minimum.
 };

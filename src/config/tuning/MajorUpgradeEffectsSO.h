@@ -12,6 +12,7 @@
 
 namespace vg {
 
+/// What one major evolution grants: its effects, and the items that it unlocks.
 struct MajorUpgradeMapping {
     std::string majorUniqueId;
     std::vector<ItemEffect> effects;

@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// One avatar's picture and backdrop, by the key that the player's profile keeps.
 struct AvatarMapping {
     std::string avatarKey;
     SpriteName avatarSprite;

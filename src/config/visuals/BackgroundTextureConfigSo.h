@@ -11,6 +11,7 @@
 
 namespace vg {
 
+/// The tile that an open or a vertical level's ground repeats, by its background id.
 struct BackgroundTextureEntry {
     std::string id;
     SpriteName texture;

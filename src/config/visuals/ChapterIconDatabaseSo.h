@@ -11,6 +11,7 @@
 
 namespace vg {
 
+/// One chapter's picture, by the id that the chapter's row names.
 struct ChapterIcons {
     SpriteName chapterIcon;
     std::string chapterIconId;

@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// The look of one element, in whatever form the config holds it.
 template <class T> struct ElementalConfigData {
     ElementalType elementType = ElementalType::None;
     T data;

@@ -12,6 +12,7 @@
 
 namespace vg {
 
+/// The pictures of one hero: portrait, backdrop, shard and the icons of its perks.
 struct HeroVisual {
     std::string id;
     SpriteName portrait;

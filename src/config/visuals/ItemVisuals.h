@@ -12,6 +12,7 @@
 
 namespace vg {
 
+/// The icon of one item or bargain, by its id.
 struct ItemIconMapping {
     std::string itemId;
     SpriteName itemIcon;

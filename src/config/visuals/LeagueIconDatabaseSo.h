@@ -11,6 +11,7 @@
 
 namespace vg {
 
+/// The art and the name of one arena league.
 struct LeagueIconMapping {
     LeagueType league = LeagueType::League_0;
     SpriteName icon;

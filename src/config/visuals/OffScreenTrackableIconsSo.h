@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// The icon that an arrow at the screen's edge shows for one kind of thing that it points to.
 struct TrackableIcon {
     TrackableType type = TrackableType::None;
     SpriteName icon;
