@@ -7,6 +7,7 @@
 
 namespace vg {
 
+/// What a login to the server hands back; every later call carries it until it lapses.
 struct ServerSession {
     std::string token;
     std::string userId;

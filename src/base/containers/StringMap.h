@@ -6,6 +6,7 @@
 
 namespace vg {
 
+/// Hashes owned and borrowed text alike, so that looking up by a view copies nothing.
 struct StringHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }

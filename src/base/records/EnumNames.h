@@ -15,6 +15,7 @@ namespace vg {
 template <class E>
 concept DescribedEnum = boost::describe::has_describe_enumerators<E>::value;
 
+/// One enumerator as records read and write it: its word and its number.
 struct EnumEntry {
     std::string_view name;
     std::int64_t value;

@@ -6,6 +6,7 @@
 
 namespace vg {
 
+/// How a rewarded advert ended: earned or not, or skipped because the player owns the ad-free pack.
 struct RewardedAdResult {
     bool rewarded = false;
     /// The player owns the ad-free pack, so nothing was shown.

@@ -13,6 +13,7 @@ class DataFolder;
 class IDeviceClock;
 class Scheduler;
 
+/// A reminder waiting in the stand-in notification centre, with the moment it is due.
 struct ScheduledNotification {
     std::string title;
     std::string body;

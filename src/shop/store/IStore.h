@@ -11,6 +11,7 @@
 
 namespace vg {
 
+/// A product as the store offers it: its price as text for the player, and as figures for revenue reports.
 struct StoreProduct {
     std::string sku;
     std::string priceText; ///< As the player reads it, with its currency sign.

@@ -9,6 +9,7 @@ class KeyValueSettings;
 class Scheduler;
 class Stage;
 
+/// The made-up prices that the local store shows, read from a designer asset.
 struct LocalStorePrices {
     std::vector<StoreProduct> products;
 };
