@@ -13,6 +13,7 @@ class Engine;
 class Host;
 class Scope;
 
+/// How the game is started: where it keeps its files, whether it prints its log, and what a tool changes in it.
 struct AppOptions {
     /// Where the saves, the settings and the log are kept.
     std::string dataFolder;

@@ -12,6 +12,7 @@ namespace vg {
 struct RemoteConfig;
 struct SheetDatabase;
 
+/// The first stage: the saves are loaded and the device has its ids.
 class IBootstrapAppLoadedListener {
 public:
     virtual ~IBootstrapAppLoadedListener() = default;

@@ -6,6 +6,7 @@ namespace vg {
 
 class Scheduler;
 
+/// How often an operation may be tried again, and how long to pause before each try.
 struct RetryConfig {
     int maxAttempts = 0;
     float baseDelaySeconds = 0;

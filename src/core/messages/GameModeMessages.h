@@ -8,6 +8,7 @@ namespace vg {
 
 // Each is sent once a run, also for one that is resumed.
 
+/// Sent as a run begins, with the mode that it plays.
 struct GameModeStartedEvent {
     GameModeType gameMode{};
 };

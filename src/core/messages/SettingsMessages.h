@@ -14,6 +14,7 @@ inline constexpr const char* Notifications = "Settings_Notifications";
 inline constexpr const char* ReducedVfx = "Settings_ReducedVfx";
 } // namespace SettingsKeys
 
+/// The player turned the music on or off in the settings; the audio follows at once.
 struct SetMusicEnabledEvent {
     bool enabled = true;
 };

@@ -6,6 +6,7 @@
 
 namespace vg {
 
+/// One pool that a scene fills as it starts: its key, how many to make first, and how to make them.
 struct PoolConfigItem {
     std::string key;
     int initialSize = 10;

@@ -12,6 +12,7 @@ namespace detail {
 template <class... T> inline constexpr std::array<const ComponentType*, sizeof...(T)> TypeList{&ComponentTypeOf<T>...};
 } // namespace detail
 
+/// What `With` names: types that an entity must also carry to pass a filter.
 struct RequiredComponents {
     ComponentTypes types;
 };

@@ -24,6 +24,7 @@ class PrefabLibrary;
 class RigidBody;
 class Workers;
 
+/// Where a ray meets a collider, and which way the collider's surface faces there.
 struct RayHit {
     Collider* collider = nullptr;
     Vec2 point;

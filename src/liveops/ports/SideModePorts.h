@@ -10,6 +10,7 @@ namespace vg {
 
 // What a battle needs of the side modes that it plays.
 
+/// The coin cave as a battle sees it: the chosen difficulty, its entry tickets and the news of a win.
 class ICoinCaveService {
 public:
     virtual ~ICoinCaveService() = default;

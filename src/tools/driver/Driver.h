@@ -17,6 +17,7 @@ namespace vg {
 class App;
 class Scope;
 
+/// How a scripted run starts: its data folder, its seed and clock, the window's size and how strict it is.
 struct DriverOptions {
     /// When empty, a fresh folder that is removed afterwards.
     std::string dataFolder;

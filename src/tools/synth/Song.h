@@ -6,6 +6,7 @@ namespace vg {
 
 struct Recipe;
 
+/// One note that a part plays: when, for how long, how high and how hard.
 struct SongNote {
     double start = 0; ///< Seconds.
     float length = 0; ///< Seconds.

@@ -8,6 +8,7 @@ namespace vg {
 class Label;
 class PopupLoader;
 
+/// One answer that the popup offers: its words, its colour and what it does.
 struct ConfirmationButton {
     std::string text;
     ButtonColorPreset color = ButtonColorPreset::Green;

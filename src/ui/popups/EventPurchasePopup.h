@@ -7,6 +7,7 @@ namespace vg {
 class Slider;
 struct Sprite;
 
+/// An event's item for sale: its looks, its price in gems, the quantities allowed, and who does the buying.
 struct EventPurchasePopupData {
     std::string title{};
     std::string subtitle{};

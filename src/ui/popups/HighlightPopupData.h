@@ -7,6 +7,7 @@
 
 namespace vg {
 
+/// How the bubble and the pointing finger around a highlighted control look and pulse.
 struct HighlightVisualSettings {
     float bubbleScale = 1;
     /// What the bubble gains in scale, and loses in alpha, at the peak of its pulse.

@@ -5,6 +5,7 @@
 
 namespace vg {
 
+/// Which currency ran short, and where the player is led to get more.
 struct InsufficientCurrencyPopupData {
     CollectableIconType currencyType = CollectableIconType::Coin;
     /// These two are carried for the opener, and not shown.

@@ -7,6 +7,7 @@ namespace vg {
 class Button;
 struct Sprite;
 
+/// The new feature's icon and words, and the flight of the icon to its button in the menu.
 struct NewFeaturesPopupData {
     const Sprite* iconSprite = nullptr;
     std::string description{};

@@ -5,6 +5,7 @@
 
 namespace vg {
 
+/// What each of the player's answers to the request for reminders sets off.
 struct NotificationPermissionPopupData {
     std::function<void()> onAllowPressed;
     std::function<void()> onDenyPressed;

@@ -4,6 +4,7 @@
 
 namespace vg {
 
+/// What the player's two ways out do: on to the rating, or away from it.
 struct RateUsPopupData {
     std::function<void()> onRatePressed;
     std::function<void()> onClosePressed;

@@ -14,6 +14,7 @@ class Router;
 struct ServiceAddresses;
 class SettingsItemController;
 
+/// The player's id and the version text that the settings show, and that a support mail carries.
 struct SettingsPopupData {
     std::string userId;
     std::string formattedVersion;

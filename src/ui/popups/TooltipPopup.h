@@ -4,6 +4,7 @@
 
 namespace vg {
 
+/// The spot that the bubble is shown over, kept inside the screen.
 struct TooltipPopupData {
     /// What the bubble points at, on the screen.
     Vec2 worldPosition;

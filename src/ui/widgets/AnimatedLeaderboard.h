@@ -5,6 +5,7 @@
 
 namespace vg {
 
+/// The timings and motion of the climb: how the player's row lifts, how long the list rolls, how it lands.
 struct AnimatedLeaderboardConfig {
     /// Where the old own row starts out, as a share of the view's height from its top.
     float startViewportOffset = 0.8f;
