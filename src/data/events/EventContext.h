@@ -5,6 +5,7 @@
 
 namespace vg {
 
+/// Where a type of event stands in its schedule.
 enum class EventState {
     NoEvent,
     Active,

@@ -11,6 +11,7 @@
 
 namespace vg {
 
+/// The packs that last for a time, or for good, and whose ends this record keeps.
 enum class MonthlyPackType { AdFree, MonthlyCard, VeilgateBooster };
 BOOST_DESCRIBE_ENUM(MonthlyPackType, AdFree, MonthlyCard, VeilgateBooster)
 

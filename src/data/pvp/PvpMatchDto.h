@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// One hero of a side in a match, as the match record holds it.
 struct PvpHeroDto {
     std::string id;
     int level = 0;
