@@ -18,6 +18,7 @@ class AssetFiles;
 /// Named numbers, which their readers copy into the battle's components.
 using CustomFields = std::map<std::string, float, std::less<>>;
 
+/// Which kind of thing an effect line changes, and so how its name is read.
 enum class EffectKind { Stat, GlobalStat, Custom, Item, SkillRarity, SkillType };
 
 /// One line of an effect file: `id, threshold, kind, name, effect type, value`.

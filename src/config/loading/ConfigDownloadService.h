@@ -12,6 +12,7 @@ class IDeviceClock;
 class IHttpClient;
 struct ServiceAddresses;
 
+/// Why a download of the tables gave nothing usable.
 enum class ConfigDownloadError { NetworkError, HttpError, Timeout, DeserializationFailed, EmptyResponse };
 BOOST_DESCRIBE_ENUM(ConfigDownloadError, NetworkError, HttpError, Timeout, DeserializationFailed, EmptyResponse)
 

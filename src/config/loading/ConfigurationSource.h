@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// Where the tables in force come from.
 enum class ConfigSourceType {
     /// Try the published tables at every start.
     Cloud,

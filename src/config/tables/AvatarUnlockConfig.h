@@ -8,6 +8,7 @@
 
 namespace vg {
 
+/// What it takes to unlock an avatar: nothing, a later update, kills, or a hero.
 enum class AvatarUnlockType { Unlocked, ComingSoon, Kill, HeroUnlock };
 BOOST_DESCRIBE_ENUM(AvatarUnlockType, Unlocked, ComingSoon, Kill, HeroUnlock)
 

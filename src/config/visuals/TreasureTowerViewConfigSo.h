@@ -11,6 +11,7 @@
 
 namespace vg {
 
+/// The kinds of room in the tower, which decide how their crates look.
 enum class RoomCategory { Regular, Treasure, Jackpot, Top };
 BOOST_DESCRIBE_ENUM(RoomCategory, Regular, Treasure, Jackpot, Top)
 
