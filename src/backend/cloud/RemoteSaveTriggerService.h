@@ -14,6 +14,7 @@ class IDeviceClock;
 class Router;
 class TaskScope;
 
+/// How much an upload matters: a background one may be throttled, a critical one is retried.
 enum class SyncPriority { Background, Normal, Critical };
 
 /// Uploads the save when a feature asks, and when the game is put away: one upload at a time, the unimportant ones

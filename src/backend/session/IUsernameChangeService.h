@@ -8,6 +8,7 @@
 
 namespace vg {
 
+/// Why a new player name was taken or refused.
 enum class ChangeNameResult {
     Success,
     TooShort,

@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// What a request asks for: the whole answer, or only its headers.
 enum class HttpMethod { Get, Head };
 
 struct HttpRequest {

@@ -7,6 +7,7 @@
 
 namespace vg {
 
+/// How serious a log line is. A logged error fails a scripted run.
 enum class LogLevel { Info, Warning, Error };
 
 /// Receives every log line for as long as it exists. Calls come one at a time, but from any thread.

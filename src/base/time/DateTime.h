@@ -8,6 +8,7 @@
 
 namespace vg {
 
+/// The days of the week, numbered from Sunday.
 enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 /// A date and a time of day, exact to the millisecond. It is UTC unless it came from `IDeviceClock::LocalNow`.

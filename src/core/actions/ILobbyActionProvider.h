@@ -9,6 +9,7 @@ namespace vg {
 
 class PanelGroup;
 
+/// Why the lobby asks for steps: it has just opened, or the player is back from a run.
 enum class ActionTriggerSource { LobbyOpen, AfterGame };
 
 using LobbyActions = std::vector<std::unique_ptr<IAction>>;

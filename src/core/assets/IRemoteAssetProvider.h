@@ -6,6 +6,7 @@
 
 namespace vg {
 
+/// How far the download of content that doesn't ship with the game has got.
 enum class RemoteAssetStatus { NotStarted, Downloading, Ready, Failed };
 
 /// Content that doesn't ship with the game. Registering one is enough to have it downloaded and prepared.

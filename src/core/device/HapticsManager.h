@@ -7,6 +7,7 @@ namespace vg {
 class KeyValueSettings;
 class Router;
 
+/// The vibrations that the game plays.
 enum class HapticPattern { Failure };
 
 /// The device's vibration motor.

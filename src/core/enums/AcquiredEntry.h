@@ -7,6 +7,7 @@
 
 namespace vg {
 
+/// Whether a pick of a run was an item or a bargain.
 enum class AcquiredEntryType { Item, Bargain };
 BOOST_DESCRIBE_ENUM(AcquiredEntryType, Item, Bargain)
 

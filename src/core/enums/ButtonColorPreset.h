@@ -4,6 +4,7 @@
 
 namespace vg {
 
+/// The colours that a popup's button can take.
 enum class ButtonColorPreset { Green, Red, Yellow, Blue, Gray };
 BOOST_DESCRIBE_ENUM(ButtonColorPreset, Green, Red, Yellow, Blue, Gray)
 

@@ -4,6 +4,7 @@
 
 namespace vg {
 
+/// What kind of run a battle is.
 enum class GameModeType { None, Chapter, CoinCave, RushArena, HeroPreview };
 BOOST_DESCRIBE_ENUM(GameModeType, None, Chapter, CoinCave, RushArena, HeroPreview)
 

@@ -4,6 +4,7 @@
 
 namespace vg {
 
+/// The families of runes; a primal one is the rune chest's top prize.
 enum class RuneCategory { None, Core, Phase, Iron, Primal };
 BOOST_DESCRIBE_ENUM(RuneCategory, None, Core, Phase, Iron, Primal)
 

@@ -9,6 +9,7 @@ namespace vg {
 
 class Scope;
 
+/// The scenes that the app shows, one at a time.
 enum class SceneIndex { MainMenu, Gameplay, Pvp };
 
 struct SceneTransitionCommand {

@@ -10,6 +10,7 @@ class ISpriteHolder;
 class PrefabLibrary;
 struct Sprite;
 
+/// Whether the frames go round and round, or play once.
 enum class AnimationMode { Loop, Single };
 
 /// Turns the pictures of the sprite, line or image on its node, one a frame at most, and starts over whenever it is

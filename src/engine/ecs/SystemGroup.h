@@ -7,6 +7,7 @@ namespace vg {
 class System;
 class World;
 
+/// The points of a frame at which a group's systems run.
 enum class SystemPhase { Update, FixedUpdate, LateUpdate, Cleanup };
 
 /// Runs systems in the order in which they were added, committing the world before a phase and after every system.

@@ -15,6 +15,7 @@ namespace vg {
 class Collider;
 class Physics;
 
+/// How a body moves: not at all, as it is told, or as physics pushes it.
 enum class BodyType {
     Static,
     /// Moves as it is told, and pushes dynamic bodies aside.

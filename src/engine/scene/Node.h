@@ -17,6 +17,7 @@ class PrefabElement;
 class Scene;
 class Stage;
 
+/// Which pose a node keeps when it moves to another parent: its own numbers, or its place in the world.
 enum class KeepPose { Local, World };
 
 /// One object of a scene, in the world or on a canvas: a pose, a rectangle, children and behaviours. Its parent owns

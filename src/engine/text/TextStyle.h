@@ -6,6 +6,7 @@
 
 namespace vg {
 
+/// Where the lines of a text sit across its box.
 enum class TextAlign : std::uint8_t { Left, Center, Right };
 enum class TextVerticalAlign : std::uint8_t { Top, Middle, Bottom };
 

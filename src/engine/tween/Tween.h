@@ -10,6 +10,7 @@ namespace vg {
 struct Curve;
 class TweenTimeline;
 
+/// What a repeating tween does at the end of each cycle.
 enum class LoopMode {
     Restart,
     /// Every second cycle runs back to the start.

@@ -7,6 +7,7 @@
 
 namespace vg {
 
+/// The two kinds of advert: one that pays the player for watching, and one that interrupts them.
 enum class AdFormat { Rewarded, Interstitial };
 
 /// What may happen while an advert is on screen, always on the main thread and before it is hidden.

@@ -6,6 +6,7 @@
 
 namespace vg {
 
+/// The moments at which an interrupting advert may be shown.
 enum class InterstitialPlacement { RunWin, RunLose, BossKill };
 BOOST_DESCRIBE_ENUM(InterstitialPlacement, RunWin, RunLose, BossKill)
 

@@ -6,6 +6,7 @@ namespace vg {
 
 enum class EquipmentRarity;
 
+/// Whether a purchase took real money or came from a test store.
 enum class PurchaseEnvironment { Production, Sandbox };
 
 /// Reports the few events that mark a player's value. It never fails its caller.

@@ -7,6 +7,7 @@
 
 namespace vg {
 
+/// What the player has answered to the device's request for reminders, if anything.
 enum class NotificationPermissionStatus { NotDetermined, Denied, Granted };
 
 /// Reminders that the device shows while the game is closed. All features share one range of ids.

@@ -7,6 +7,7 @@ namespace vg {
 class BuildInfoService;
 struct RemoteConfig;
 
+/// Whether this build may go on as it is, should be updated, or must be.
 enum class UpdateStatus { None, Soft, Force };
 
 /// Decides whether this build is so old that the player should, or must, update.

@@ -9,6 +9,7 @@ class DailyGemsDataRepo;
 class INotificationService;
 class RewardGrantService;
 
+/// Whether the day's free gems are still to be taken.
 enum class DailyGemsButtonState { Free, Completed };
 
 /// A few gems for nothing once a game day, and as many again for each of a few adverts.

@@ -10,6 +10,7 @@ namespace vg {
 
 class RecipeLine;
 
+/// The shapes of wave that a layer of a sound is made from.
 enum class Waveform { Sine, Triangle, Saw, Square, Pulse, Noise };
 
 /// A value that slides, written `900>300`. The slide is even in pitch, not in hertz.
