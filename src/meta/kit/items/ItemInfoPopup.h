@@ -7,6 +7,7 @@ namespace vg {
 
 class ItemDetailBody;
 
+/// The items that the popup shows, one at a time, and the names under which it reports taps.
 struct ItemInfoPopupData {
     /// Not empty. The first is selected.
     std::vector<ItemDetails> items;

@@ -8,6 +8,7 @@
 
 namespace vg {
 
+/// The pictures that go with one slot of gear: its symbol, and the icons of its scroll and its material.
 struct EquipmentSlotVisual {
     EquipmentType type = EquipmentType::Weapon;
     SpriteName symbol; ///< For the badge of a card, and for an empty slot.

@@ -12,6 +12,7 @@ namespace vg {
 
 struct Reward;
 
+/// The picture of a reward, and the rarity whose colour its tile takes.
 struct RewardIcon {
     SpriteName icon;
     /// The colour of the tile, for a reward that has no rarity of its own.

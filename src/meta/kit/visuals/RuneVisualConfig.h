@@ -8,6 +8,7 @@
 
 namespace vg {
 
+/// The symbol of one family of runes.
 struct RuneCategoryVisual {
     RuneCategory category = RuneCategory::None;
     SpriteName symbol; ///< For the badge of a card, and for an empty slot.

@@ -26,6 +26,7 @@ struct SkillRarityPercentage;
 struct SkillTypePercentage;
 struct WeaponComponent;
 
+/// What the worn gear brings to a run: the pieces' effects, what their rarities add, and the items they grant.
 class IEquipmentEffectsProvider {
 public:
     virtual ~IEquipmentEffectsProvider() = default;

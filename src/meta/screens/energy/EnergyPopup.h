@@ -6,6 +6,7 @@
 
 namespace vg {
 
+/// The two offers of energy, what each costs, and what taking one sets off.
 struct EnergyPopupData {
     int energyForAd = 0;
     int remainingClaims = 0;

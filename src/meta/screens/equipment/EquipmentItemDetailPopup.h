@@ -18,6 +18,7 @@ struct EquipmentConfig;
 struct EquipmentVisualConfig;
 class SheetDatabaseSo;
 
+/// Which piece of gear to show, and whether it may be levelled from here.
 struct EquipmentItemDetailPopupData {
     std::string itemGuid;
     /// For a piece that was opened from its slot.

@@ -11,6 +11,7 @@
 
 namespace vg {
 
+/// The picture of one major evolution, by its id.
 struct MajorIconInfo {
     std::string id;
     SpriteName sprite;

@@ -5,6 +5,7 @@
 
 namespace vg {
 
+/// One way to get more hero cards: its words, its icon, and where its button leads.
 struct GetHeroCardsRowModel {
     std::string title;
     std::string description;

@@ -9,6 +9,7 @@ namespace vg {
 class HeroService;
 struct HeroVisualConfig;
 
+/// What one cell of the hero list shows: the state, tier, level and shards of its hero.
 struct HeroCellModel {
     std::string id;
     bool unlocked = false;

@@ -5,6 +5,7 @@
 
 namespace vg {
 
+/// The hero about to be unlocked, its price in shards, and what a yes does.
 struct HeroUnlockPopupData {
     std::string description;
     std::string heroId;

@@ -9,6 +9,7 @@ class Animator;
 class CosmeticRandom;
 class Router;
 
+/// The merge to be played back, and how gear and runes differ in its colours and words.
 struct MergeAnimationPopupData {
     MergeReport report;
     MergePolicy::Traits traits;

@@ -18,6 +18,7 @@ struct EquipmentVisualConfig;
 struct MergeIngredient;
 struct MergeReport;
 
+/// Whether the popup merges gear or runes, through the rules of that kind.
 struct MergePopupData {
     /// A service of the root scope.
     MergePolicy* policy = nullptr;

@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// The player as the profile shows them: name, id and avatars, with the one worn and the one looked at.
 struct ProfileView {
     std::string displayName;
     std::string playerId;

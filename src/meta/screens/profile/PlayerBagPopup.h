@@ -10,6 +10,7 @@ namespace vg {
 
 enum class BagSortMode;
 
+/// One thing in the bag, and whether a tap opens it.
 struct BagItemDisplayData {
     RewardItemData rewardData;
     /// A chest, which a tap opens.

@@ -6,6 +6,7 @@
 
 namespace vg {
 
+/// The new level, what it pays, and what claiming does.
 struct PlayerLevelUpPopupData {
     int newLevel = 0;
     int energyReward = 0;

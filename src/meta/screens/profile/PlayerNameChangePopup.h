@@ -13,6 +13,7 @@ class CountdownLabel;
 class Router;
 class TextInput;
 
+/// The rules for a new name, its price, the wait before one is allowed, and what confirming does.
 struct PlayerNameChangePopupData {
     std::string currentName;
     int minLength = 0;

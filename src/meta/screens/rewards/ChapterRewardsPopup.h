@@ -7,6 +7,7 @@ namespace vg {
 
 class RewardDisplayService;
 
+/// The milestones to show, and what claiming one does.
 struct ChapterRewardsPopupData {
     MilestoneWindow milestones;
     std::function<void(std::string milestoneId)> onClaim;

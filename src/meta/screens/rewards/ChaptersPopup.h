@@ -9,6 +9,7 @@ namespace vg {
 class RecyclingList;
 class Router;
 
+/// One chapter as its card shows it: number, words, pictures, and whether it is locked.
 struct ChapterModel {
     int chapterIndex = 0; ///< The number that the player sees, from 1.
     std::string title;

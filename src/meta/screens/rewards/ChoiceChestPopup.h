@@ -5,6 +5,7 @@
 
 namespace vg {
 
+/// The chest being opened, what may be picked from it and how many, and who is given the picks.
 struct ChoiceChestPopupData {
     std::string title;
     std::string instruction;

@@ -10,6 +10,7 @@ class ItemDescriber;
 class ItemDetailBody;
 class RuneDataRepo;
 
+/// Which rune to show, and what its equip button does.
 struct RuneItemDetailPopupData {
     std::string runeGuid;
     /// The player wants the rune put in, or taken out if it is worn.

@@ -5,6 +5,7 @@
 
 namespace vg {
 
+/// The rune worn and the one to take its place, and what a yes does.
 struct RuneSwapPopupData {
     ItemDetails oldRune;
     ItemDetails newRune;

@@ -18,6 +18,7 @@ class SheetDatabaseSo;
 struct AvatarDatabaseSo;
 struct AvatarUnlockConfig;
 
+/// How far the player is from wearing one avatar, and whether a newly unlocked one waits to be seen.
 struct AvatarUnlockProgress {
     std::string avatarKey;
     // Kills; both are 0 for any other rule.

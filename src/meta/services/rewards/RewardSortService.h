@@ -9,6 +9,7 @@ namespace vg {
 
 class RewardFactory;
 
+/// How a list of rewards is ordered: with like ones merged or not, and by how recently each came.
 struct RewardSortParams {
     /// Merges like rewards first.
     bool batch = true;

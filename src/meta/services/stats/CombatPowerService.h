@@ -19,6 +19,7 @@ class Router;
 struct LevelConfigSo;
 class RuneDataRepo;
 
+/// Sent when the player's combat power moves, with the figure before and after.
 struct CombatPowerChangedEvent {
     std::int64_t previousValue = 0;
     std::int64_t currentValue = 0;

@@ -12,6 +12,7 @@ class LoadoutRules;
 class RuneEffectsCsvLoader;
 class SavedLoadout;
 
+/// Turns the saved gear into the effects and the stats that a run and the screens read.
 class EquipmentStatsService final : public IEquipmentEffectsProvider, public IEquipmentStatsService {
 public:
     struct Deps {
