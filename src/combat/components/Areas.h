@@ -13,6 +13,7 @@ namespace vg {
 
 // Areas: splashes that hit once, and zones that pulse.
 
+/// Where an area is and how far it reaches.
 struct AreaOfEffectComponent {
     float radius = 0;
     Vec2 position;

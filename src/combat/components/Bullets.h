@@ -15,6 +15,7 @@ using EntityList = SmallVector<Entity, 8>;
 
 // On every bullet.
 
+/// The hit that a bullet carries to whatever it strikes.
 struct BulletComponent {
     DamageContext damageContext;
     float weaponDamageModifier = 1; ///< Only sizes the bullet.

@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// Marks an enemy, and says which row of the enemy table it comes from.
 struct EnemyTagComponent {
     InternedName enemyTag; ///< The enemy's id in the table.
 };

@@ -14,6 +14,7 @@ namespace vg {
 class Node;
 class RigidBody;
 
+/// Marks the entity that the player plays.
 struct PlayerTagComponent {};
 struct PlayerBodyComponent {
     Node* transform = nullptr;

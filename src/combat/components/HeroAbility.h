@@ -6,6 +6,7 @@ namespace vg {
 
 // The tuning of each hero's own skill. A field is named as its column in the effect tables.
 
+/// The tuning of a grenade that bursts into bomblets, which may burst again.
 struct ClusterGrenadeAbility {
     bool clusterGrenadeEnabled = false;
     float clusterGrenadeCooldown = 0;

@@ -9,6 +9,7 @@ namespace vg {
 
 // Router messages that drive a hero's looks. `owner` is the null entity where a battle has only one hero.
 
+/// Sent for each shot, so that the hero's look can flash a muzzle of the shot's shape.
 struct BulletFiredEvent {
     std::string shapeId;
     Entity owner;

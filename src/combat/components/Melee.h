@@ -8,6 +8,7 @@
 
 namespace vg {
 
+/// Asks the hero for a swing of its melee weapon.
 struct StartMeleeAttackRequest {};
 
 /// On the hero, for the length of one swing.

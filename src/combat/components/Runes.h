@@ -4,6 +4,7 @@ namespace vg {
 
 // The hero's runes, by group, as effects on the battle. A field is named as its column in the effect tables.
 
+/// What the iron runes change: xp, invulnerability, dodges, bargains and revivals.
 struct IronRuneComponent {
     float xpMultiplier = 1;
     float levelUpInvulnerabilityDuration = 0;

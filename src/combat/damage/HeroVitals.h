@@ -22,6 +22,7 @@ DamageContext Reduce(const World& world, Entity hero, const DamageContext& hit, 
 /// The hit that a touching enemy gets back, if the hero's armour has thorns: the critical roll's draws, and only then.
 std::optional<DamageContext> RollThorns(const World& world, RandomSource& random, Entity hero);
 
+/// What a hit has done to the hero: whether it kills, and whether the bulwark stepped in.
 struct Wound {
     bool isLethal = false;
     /// Set when the bulwark has just saved the hero, who is then owed this many seconds of invulnerability.
