@@ -7,6 +7,7 @@ namespace vg {
 
 // How the systems tell the run what has happened.
 
+/// Hears of the hero's death, so that the run can offer a revival or end.
 class IDeathHandler {
 public:
     virtual ~IDeathHandler() = default;

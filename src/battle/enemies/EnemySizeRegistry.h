@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// How tall one kind of enemy is drawn, and where its icon sits.
 struct EnemySizeDefinition {
     std::string enemyType;
     float worldUnitSize = 1; ///< The height of its picture.

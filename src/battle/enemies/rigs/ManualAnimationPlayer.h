@@ -9,6 +9,7 @@ namespace vg {
 class AnimationHandler;
 class Animator;
 
+/// How a rig plays its clip: how fast, whether it loops, and whether it shares its crowd's pose.
 struct AnimationProperties {
     float speed = 1;
     bool loop = true;

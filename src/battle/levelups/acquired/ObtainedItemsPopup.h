@@ -9,6 +9,7 @@ class AcquiredItemsGrid;
 class AcquisitionLog;
 class PopupLoader;
 
+/// The picks of the run, as the list shows them.
 struct ObtainedItemsPopupData {
     std::vector<AcquiredEntryViewData> entries;
 };

@@ -8,6 +8,7 @@ namespace vg {
 class AutoPlayCountdown;
 struct AutoPlayConfigSo;
 
+/// A bargain's two halves: what it gives, and what it takes in return.
 struct BargainOffer {
     BargainConfig good;
     BargainConfig bad;

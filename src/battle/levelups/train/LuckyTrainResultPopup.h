@@ -5,6 +5,7 @@
 
 namespace vg {
 
+/// What the lucky train has won, and how soon auto-play claims it.
 struct LuckyTrainResultPopupData {
     std::vector<Item> items;
     int coinsEarned = 0;

@@ -8,6 +8,7 @@ namespace vg {
 
 class PanelGroup;
 
+/// The level reached, the items offered for it, and the heading.
 struct LevelUpViewData {
     int levelIndex = 0;
     /// Any beyond the panel's slots are left out.

@@ -10,6 +10,7 @@ class AcquiredItemsGrid;
 class KeyValueSettings;
 class Router;
 
+/// The picks of the run, and whether it is the first run, which can't be left.
 struct PausePopupData {
     std::vector<AcquiredEntryViewData> entries;
     /// The first run can't be left.
