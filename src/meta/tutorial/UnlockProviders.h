@@ -6,6 +6,7 @@ namespace vg {
 
 class PlayerDataRepo;
 
+/// The features that the tutorial unlocks in turn; the save keeps the names of those it has shown.
 enum class FtueTriggerId {
     EvolutionUnlock,
     ShopUnlock,

@@ -18,6 +18,7 @@ struct EquipmentItemData;
 struct EquipmentStats;
 struct SheetDatabase;
 
+/// The kinds of merge, each of which lifts a piece to a rarity of its own.
 enum class MergeType { None, BasicMerge, PlusMerge, LegendaryMerge, MythicMerge };
 BOOST_DESCRIBE_ENUM(MergeType, None, BasicMerge, PlusMerge, LegendaryMerge, MythicMerge)
 

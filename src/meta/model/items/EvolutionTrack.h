@@ -10,6 +10,7 @@ namespace vg {
 struct EvolutionConfig;
 struct EvolutionData;
 
+/// What a minor step of evolution raises.
 enum class EvolutionType { Health, Damage };
 enum class EvolutionState { Future, Available, Unlocked };
 enum class EvolutionMajorUpgradeState { None, Unlocked, Available, Future };

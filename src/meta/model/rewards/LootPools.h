@@ -14,6 +14,7 @@ struct SheetDatabase;
 /// The ids that draws and chests choose from, in table order.
 namespace LootPools {
 
+/// Which gear a pool draws from: the common pieces, or the S-tier ones.
 enum class GearGrade { Regular, STier };
 
 /// Gear without an epic bonus is never loot.

@@ -6,6 +6,7 @@
 
 namespace vg {
 
+/// Where a chapter milestone stands: not reached, reached and waiting, or paid.
 enum class MilestoneState { Available, Cleared, Claimed };
 enum class MilestoneType { WaveThreshold, ChapterComplete };
 

@@ -16,6 +16,7 @@ class RewardCollectionService;
 class Router;
 class TaskScope;
 
+/// How asking for energy by an advert ended.
 enum class EnergyAdResult { Rewarded, NotRewarded, NoClaimsLeft, AdNotReady };
 
 /// Sells energy: for an advert a few times each game day, and for gems without a limit.

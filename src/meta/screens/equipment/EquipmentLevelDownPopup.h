@@ -14,6 +14,7 @@ class ItemFaces;
 class RewardDisplayService;
 class SheetDatabaseSo;
 
+/// The two ways back down for a piece: fewer levels, or a lower rarity.
 enum class EquipmentLevelDownMode { LevelDown, Downgrade };
 
 struct EquipmentLevelDownPopupData {

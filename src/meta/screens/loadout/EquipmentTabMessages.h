@@ -4,6 +4,7 @@
 
 namespace vg {
 
+/// The three sections of the equipment tab.
 enum class EquipmentSection { Equipment, Runes, Heroes };
 
 /// Also published for the gear section whenever the tab itself comes into view.

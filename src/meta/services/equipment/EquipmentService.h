@@ -15,6 +15,7 @@ class SheetDatabaseSo;
 struct FeatureFlagsSo;
 enum class EquipmentSortMode;
 
+/// Why a piece of gear was or wasn't levelled up.
 enum class LevelUpResult {
     Success,
     ItemNotFound,

@@ -12,6 +12,7 @@ namespace vg {
 struct MaterialData;
 struct ScrollData;
 
+/// How the gear list is ordered, which the player's choice keeps.
 enum class EquipmentSortMode { BySlot, ByQuality };
 
 class EquipmentSortSettings final : public StoredSortMode<EquipmentSortMode> {

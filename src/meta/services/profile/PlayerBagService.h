@@ -15,6 +15,7 @@ class ChoiceChestService;
 class RewardSortService;
 struct RewardAccounts;
 
+/// How the bag is ordered, which the player's choice keeps.
 enum class BagSortMode { ByPriority, ByAcquisition };
 BOOST_DESCRIBE_ENUM(BagSortMode, ByPriority, ByAcquisition)
 

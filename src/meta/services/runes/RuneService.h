@@ -14,6 +14,7 @@ class RuneDataRepo;
 class SheetDatabaseSo;
 enum class RuneSortMode;
 
+/// Why a rune was or wasn't put in, and whether it took another's place.
 enum class RuneEquipResult { Success, Swapped, RuneNotFound, AlreadyEquipped, ConfigNotFound, CategoryFull };
 enum class RuneUnequipResult { Success, RuneNotFound, NotEquipped };
 

@@ -6,6 +6,7 @@
 
 namespace vg {
 
+/// How the rune list is ordered, which the player's choice keeps.
 enum class RuneSortMode { BySlot, ByQuality };
 
 class RuneSortSettings final : public StoredSortMode<RuneSortMode> {
