@@ -13,6 +13,7 @@ class RandomSource;
 class World;
 struct StrikeTuning;
 
+/// What falls from the sky when a strike is called down.
 enum class StrikeType { Lightning, Meteor };
 
 /// A strike that has been called down, and is not yet in the sky.

@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// The stages of an effect's life, from entering to done.
 enum class FxState { None, Enter, Loop, Exit, Finished };
 BOOST_DESCRIBE_ENUM(FxState, None, Enter, Loop, Exit, Finished)
 

@@ -8,6 +8,7 @@
 
 namespace vg {
 
+/// The hero's weapons, each of which fires or swings in its own way.
 enum class WeaponType { Pistol, Shotgun, BaseballBat, RailGun, SMG, ArcRifle };
 BOOST_DESCRIBE_ENUM(WeaponType, Pistol, Shotgun, BaseballBat, RailGun, SMG, ArcRifle)
 

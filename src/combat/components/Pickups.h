@@ -12,6 +12,7 @@ namespace vg {
 
 // How every pickup comes to the hero.
 
+/// How far a pickup is on its way to the hero: lying still, hopping away, or pulled in.
 enum class MagnetMovementState { None, Retreat, Attraction };
 
 /// A pickup lies still, hops away from the hero, and is then pulled in. While it lies still its view sets

@@ -6,6 +6,7 @@ namespace vg {
 
 class World;
 
+/// The lasting weaknesses that gear lets an attacker put on a target.
 enum class Debuff { AoeVulnerability, Expose, Suppress, Impale, Maim, Shackle };
 
 /// Starts or refreshes a debuff, as strong and as long as the attacker's gear makes it. Nothing happens when the

@@ -7,6 +7,7 @@ namespace vg {
 class KeyValueSettings;
 struct LevelConfigSo;
 
+/// The two kinds of blast picture that reduced effects thin out.
 enum class SpriteVfxKind { Splash, Corpse };
 
 /// Thins out a blast for a player who has asked for reduced effects. It looks at the setting for each use.
