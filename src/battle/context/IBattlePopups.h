@@ -10,6 +10,7 @@
 
 namespace vg {
 
+/// What the player chose in the pause menu.
 enum class PauseChoice { Continue, Quit };
 
 /// How the player paid for a revival. `None` is a refusal.

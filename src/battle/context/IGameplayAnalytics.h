@@ -9,6 +9,7 @@ namespace vg {
 
 struct Item;
 
+/// Whether a wave report marks its start or its end.
 enum class WaveEventType { Start, End };
 
 /// One offer of the bargainer: a gift and its price.

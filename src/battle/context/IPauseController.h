@@ -6,6 +6,7 @@
 
 namespace vg {
 
+/// Why the battle stands still; it runs again once no reason is left.
 enum class PauseReason {
     PlayerDeath,
     UserPause,

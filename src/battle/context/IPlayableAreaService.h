@@ -7,6 +7,7 @@
 
 namespace vg {
 
+/// The outline of the ground that the hero may walk on.
 enum class AreaShape { Rectangular, Circular };
 
 struct BossAreaConfig {

@@ -8,6 +8,7 @@ namespace vg {
 
 class IViewSpawner;
 
+/// The things that lie on the ground for the hero to collect.
 enum class PickupKind { Xp, Coin, CoinWheel, Meat, Magnet, LuckyTrainChest, Chest, Bomb };
 
 /// Puts a pickup on the ground, ready to be pulled in. The null entity when its view is missing.

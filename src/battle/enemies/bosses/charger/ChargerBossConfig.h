@@ -8,6 +8,7 @@
 
 namespace vg {
 
+/// The attack with which the charger opens its fight.
 enum class ChargerInitialState { Chase, Charge, Stomp };
 BOOST_DESCRIBE_ENUM(ChargerInitialState, Chase, Charge, Stomp)
 

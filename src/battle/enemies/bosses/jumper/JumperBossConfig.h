@@ -8,6 +8,7 @@
 
 namespace vg {
 
+/// The attack with which the jumper opens its fight.
 enum class JumperInitialState { Jump, Dash, Crush };
 BOOST_DESCRIBE_ENUM(JumperInitialState, Jump, Dash, Crush)
 

@@ -7,6 +7,7 @@
 
 namespace vg {
 
+/// The attack with which the shooter opens its fight.
 enum class ShooterInitialState { BouncyWave, RingOfDeath, WavyTurret };
 BOOST_DESCRIBE_ENUM(ShooterInitialState, BouncyWave, RingOfDeath, WavyTurret)
 

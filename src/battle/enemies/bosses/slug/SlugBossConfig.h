@@ -8,6 +8,7 @@
 
 namespace vg {
 
+/// The attack with which the slug opens its fight.
 enum class SlugInitialState { Chase, Spit, Birth };
 BOOST_DESCRIBE_ENUM(SlugInitialState, Chase, Spit, Birth)
 
