@@ -9,6 +9,7 @@ namespace vg {
 
 class AdFreeCardView;
 
+/// What the coin cave's popup shows: the difficulty ladder, the tickets and what a win or a raid pays.
 struct CoinCavePopupData {
     int currentDifficulty = 0;
     int maxBeatenDifficulty = 0;

@@ -12,6 +12,7 @@ class PatrolPreviewView;
 class PatrolQuickEarningService;
 class RewardIconDatabase;
 
+/// The patrol popup's answers: a claim of what has been gathered, or a quick earning.
 struct PatrolPopupData {
     /// Given the accrual that the player saw.
     std::function<void(PatrolRewardResult)> onClaim{};

@@ -9,6 +9,7 @@ namespace vg {
 
 class PatrolQuickEarningService;
 
+/// The two ways to earn a patrol's worth at once, and the booster on offer beside them.
 struct PatrolQuickEarningPopupData {
     std::function<void()> onEnergyClaim{};
     std::function<void()> onAdClaim{};

@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// A gem pack offered when the player is short of gems in the tower: its rewards and price.
 struct TreasureTowerPackCardViewData {
     /// The gems first.
     std::vector<RewardItemData> rewards;

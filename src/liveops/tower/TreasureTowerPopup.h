@@ -9,6 +9,7 @@ namespace vg {
 
 class AdFreeCardView;
 
+/// What the tower's entry shows: the tickets, the advert ticket and the ad-free offer, and its answers.
 struct TreasureTowerPopupData {
     int ticketCount = 0;
     bool hasRewardedAd = false;

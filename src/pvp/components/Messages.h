@@ -8,6 +8,7 @@ namespace vg {
 
 // Requests, each with one reader.
 
+/// Asks for a ring of orbitals around a fighter.
 struct Pvp_SpawnOrbitalRequest {
     Entity owner;
     int count = 0;

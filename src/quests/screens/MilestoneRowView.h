@@ -16,6 +16,7 @@ namespace vg {
 class Label;
 class Router;
 
+/// One chest of a milestone row: the count it needs, its state and what it holds.
 struct MilestoneChestViewData {
     int VisitedDaysRequired = 0; ///< Or ribbons: the count the chest needs.
     MilestoneChestState State = ClaimState::Locked;

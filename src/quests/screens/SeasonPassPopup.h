@@ -17,6 +17,7 @@ namespace vg {
 class Label;
 class RecyclingList;
 
+/// One step of the pass as its row shows it: the experience it needs and each track's rewards and claims.
 struct SeasonPassStepDisplayData {
     int Index = 0;
     int XpRequired = 0;

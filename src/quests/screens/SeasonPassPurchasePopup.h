@@ -9,6 +9,7 @@
 
 namespace vg {
 
+/// What a bought track would open, its price, and the answers of the purchase popup.
 struct SeasonPassPurchasePopupData {
     std::string Title;
     std::string Description;

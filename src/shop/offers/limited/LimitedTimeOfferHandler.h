@@ -23,6 +23,7 @@ class RewardGrantService;
 class Router;
 struct LimitedTimeOfferDefinition;
 
+/// One card of a limited-time offer: its rewards, price and how many of its cap are sold.
 struct LimitedTimeOfferViewData {
     std::string offerId;
     std::string price;

@@ -13,6 +13,7 @@ class MonthlyCardService;
 class RewardDisplayService;
 class Router;
 
+/// A monthly pass as its card shows it: running or not, the time left, and what it pays each day.
 struct MonthlyCardSection {
     SubscriptionState state = SubscriptionState::NotPurchased;
     TimeSpan timeLeft;

@@ -7,6 +7,7 @@ namespace vg {
 
 class Animator;
 
+/// What the piggy bank's popup shows, and its answers.
 struct PiggyBankPopupData {
     PiggyBankState state;
     bool canBreak = false;

@@ -13,6 +13,7 @@ namespace vg {
 
 namespace NewbiePack {
 
+/// One day of a starter pack's tier: its rewards and whether they wait, are locked or are taken.
 struct DayDisplayData {
     int dayNumber = 1;
     DayRewardState state = DayRewardState::NotPurchased;
