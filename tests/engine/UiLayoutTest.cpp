@@ -41,7 +41,9 @@ TEST_F(UiLayoutTest, PlacesChildren) {
         {R"(<grid width="450" gap="10" padding="10">)" + box + box + box + box + last + "</grid>", "10 120 100 100"},
         {R"(<grid columns="3" gap="10" center-last-row="true">)" + box + box + box + last + "</grid>",
          "110 110 100 100"},
-        {R"(<grid columns="3" gap="10" center-last-row="true">)" + last + "</grid>", "0 0 100 100"},
+        {R"(<grid columns="3" width="320" gap="10" center-last-row="true" align="left">)" + last + "</grid>",
+         "0 0 100 100"},
+        {R"(<grid columns="3" width="320" gap="10" center-last-row="true">)" + last + "</grid>", "110 0 100 100"},
         {R"(<grid rows="2" gap="10">)" + box + box + last + "</grid>", "0 110 100 100"},
         {R"(<grid columns="2" width="500" gap="20"><node height="80"/><node name="it"/></grid>)", "260 0 240 80"},
     };

@@ -24,7 +24,10 @@ bool GridLayout::AcceptsAnchors(const Node& child) const {
 }
 
 GridLayout::Slots GridLayout::FindSlots(const Items& items, const Rect& area) const {
-    const Shape shape = ShapeFor(items, area.Width());
+    Shape shape = ShapeFor(items, area.Width());
+    // A centring grid of one short row is as wide as its cells, and lies where the alignment puts it.
+    if (_settings.centerLastRow && shape.rows == 1)
+        shape.columns = std::min(shape.columns, static_cast<int>(items.size()));
     const Vec2 block = BlockSize(shape);
     const Vec2 topLeft = area.min + (area.Size() - block) * _settings.alignment + Vec2{0, block.y};
     const Vec2 step = shape.cell + _settings.gap;
