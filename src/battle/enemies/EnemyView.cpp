@@ -31,6 +31,7 @@ EnemyView::EnemyView(Node& node)
       _body(node.Get<RigidBody>()),
       _collider(node.Get<Collider>()),
       _defaultCapsuleSize(_collider.Size()),
+      _spawnMass(_body.Mass()),
       _enemyId(node.Get<PoolableEntity>().ViewId()),
       _size(Service<EnemySizeRegistry>().GetSizeDefinition(_enemyId)),
       _visualStateView(node, PlainKindOf(_enemyId)) {
@@ -49,6 +50,7 @@ void EnemyView::Initialize() {
     Set(Rigidbody2DComponent{&_body, &_collider});
 
     _body.SetType(BodyType::Dynamic);
+    _body.SetMass(_spawnMass);
     _body.SetSimulated(true);
     _visualStateView.Reset();
     _spawnFrame = _world.Frame();

@@ -30,6 +30,8 @@ private:
     RigidBody& _body;
     Collider& _collider;
     const Vec2 _defaultCapsuleSize;
+    /// The prefab's: the one that pushes a new enemy's crowd apart, whatever enemy last used the view.
+    const float _spawnMass;
     const std::string& _enemyId;
     const EnemySizeDefinition _size;
     EnemyVisualStateView _visualStateView;

@@ -41,6 +41,7 @@ public:
 
     void SetType(BodyType type);
     [[nodiscard]] BodyType Type() const { return _type; }
+    [[nodiscard]] float Mass() const { return _mass; }
     void SetMass(float mass);
     /// How fast a free body loses its speed, for each second.
     void SetDamping(float damping);
