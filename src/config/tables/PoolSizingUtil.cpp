@@ -62,11 +62,11 @@ PoolSizes BuildEnemyPool(std::span<const WaveConfig> waves, std::span<const Trig
     GameLogger::Log(Tag, "[PoolSizing] {0} enemy types, peak total {1}, budget {2}", typeCount, total, budget);
     PoolSizes sizes;
     for (const auto& [enemyId, peak] : peaks) {
-        // A share of the budget, but never too few for all that can be about at once, each perhaps dying and split
-        // into two halves.
-        sizes[enemyId] =
-            std::max(SaturatingMultiply(peak, 3),
-                     CeilToInt(static_cast<float>(budget) * static_cast<float>(peak) / static_cast<float>(total)));
+        // A share of the budget, and never fewer than can be about at once. Each view made ahead holds its memory for
+        // the whole battle, and a pool that runs dry grows, so the halves of those that split as they die are made as
+        // they come.
+        sizes[enemyId] = std::max(
+            peak, CeilToInt(static_cast<float>(budget) * static_cast<float>(peak) / static_cast<float>(total)));
         GameLogger::Log(Tag, "[PoolSizing] {0}: peak {1} → pool {2}", enemyId, peak, sizes[enemyId]);
     }
     return sizes;
