@@ -193,7 +193,7 @@ LobbyActions LimitedTimeOfferFactory::GetLobbyActions(PanelGroup& blocker, Actio
     return actions;
 }
 
-Task<> LimitedTimeOfferFactory::OpenPopup(LimitedTimeOfferService& stream) { co_await _deps.popup.Execute(stream); }
+Task<> LimitedTimeOfferFactory::OpenPopup(LimitedTimeOfferService& stream) { return _deps.popup.Execute(stream); }
 
 void LimitedTimeOfferPurchaseListener::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remoteConfig) {
     _definitions = &remoteConfig.limitedTimeOfferDefinitionConfig.definitions;
