@@ -281,5 +281,34 @@ TEST_F(DiceBoardTest, TasksCountFromTheSeasonsStart) {
     EXPECT_EQ(tasks.GetState(tasks.GetAllQuests()[0]), AchievementState::Claimed);
 }
 
+TEST_F(DiceBoardTest, DiceAreBoughtWithGemsOrNotAtAll) {
+    Enter("s1");
+    auto& wallet = Get<InventoryDataRepo>();
+    wallet.AddGems(1000);
+    struct Case {
+        std::string_view name;
+        int quantity, cost;
+        bool magic;
+        int bought;
+        std::int64_t gemsLeft;
+    };
+    const Case cases[] = {
+        {"three dice", 3, 150, false, 3, 550},
+        {"more than the gems pay for", 4, 150, false, 0, 550},
+        {"a magic die", 1, 500, true, 1, 50},
+        {"a negative price never pays the player", 2, -1000, false, 0, 50},
+        {"nor does a negative quantity", -2, 1000, false, 0, 50},
+        {"a product beyond 32 bits is no bargain", 65536, 65536, false, 0, 50},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const int dice = data.GetData().diceCount;
+        const int magic = data.GetData().magicDiceCount;
+        EXPECT_EQ(board.TryExecutePurchase(test.quantity, test.cost, test.magic), test.bought);
+        EXPECT_EQ(wallet.GetData().gems, test.gemsLeft);
+        EXPECT_EQ(data.GetData().diceCount - dice + data.GetData().magicDiceCount - magic, test.bought);
+    }
+}
+
 } // namespace
 } // namespace vg

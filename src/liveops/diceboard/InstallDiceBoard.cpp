@@ -1,6 +1,8 @@
 #include "liveops/diceboard/InstallDiceBoard.h"
 
 #include "base/container/Scope.h"
+#include "liveops/diceboard/ZadireduAssetProvider.h"
+#include "liveops/diceboard/ZadireduBadge.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduMilestoneService.h"
@@ -14,6 +16,8 @@ void InstallDiceBoard(Scope& scope) {
         .As<ZadireduLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted, ILobbyActionProvider>();
     scope.Add<ZadireduMilestoneService>();
     scope.Add<ZadireduBoardService>();
+    scope.Add<ZadireduAssetProvider>().As<ZadireduAssetProvider, IBootstrapConfigurationCompleted>();
+    scope.Add<ZadireduBadge>().As<ILobbyBadge>();
 }
 
 } // namespace vg

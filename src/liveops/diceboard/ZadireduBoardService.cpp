@@ -5,6 +5,7 @@
 #include "core/enums/BaseRarity.h"
 #include "core/util/SeededRandomService.h"
 #include "data/events/ZadireduBoardDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
 #include "liveops/diceboard/ZadireduBoardUtil.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "meta/model/rewards/RewardSource.h"
@@ -313,6 +314,23 @@ void ZadireduBoardService::CollectAllFragments() {
     for (const ZadireduBoardCell& cell : config->boardLayout)
         if (cell.cellType == Util::CellTypeFrag && !_deps.data.IsFragmentCollected(cell.position))
             _deps.data.CollectFragment(cell.position);
+}
+
+std::optional<std::int64_t> ZadireduBoardService::PurchaseTotal(int quantity, int costPerDie) {
+    // Both come from remote settings: a product of 32 bits could wrap, and a negative one would pay the player.
+    if (quantity < 1 || costPerDie < 1) return std::nullopt;
+    return static_cast<std::int64_t>(quantity) * costPerDie;
+}
+
+int ZadireduBoardService::TryExecutePurchase(int quantity, int costPerDie, bool isMagicDice) {
+    const std::optional<std::int64_t> total = PurchaseTotal(quantity, costPerDie);
+    if (!total || !_deps.inventory.RemoveGems(*total)) return 0;
+    _deps.analytics.LogSpendEvent("gem", isMagicDice ? "veilgate_board_magicDie" : "veilgate_board_die", *total);
+    if (isMagicDice)
+        GrantMagicDice(quantity, "veilgate_board_purchase");
+    else
+        GrantDice(quantity, "veilgate_board_purchase");
+    return quantity;
 }
 
 void ZadireduBoardService::GrantDice(int amount, std::string_view source) {

@@ -4,6 +4,7 @@
 #include "config/tables/RewardItem.h"
 #include "meta/model/rewards/Reward.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ namespace vg {
 
 class FeatureUnlockService;
 class IAnalyticsService;
+class InventoryDataRepo;
 class RewardFactory;
 class RewardGrantService;
 class SeededRandomService;
@@ -61,6 +63,7 @@ public:
         ZadireduBoardDataRepo& data;
         IAnalyticsService& analytics;
         const FeatureUnlockService& features;
+        InventoryDataRepo& inventory;
     };
     explicit ZadireduBoardService(Deps deps) : _deps(deps) {}
 
@@ -85,6 +88,12 @@ public:
     bool HasUnclaimedFragmentReward() const;
     std::optional<std::vector<Reward>> ForceClaimFragmentReward();
     void CollectAllFragments();
+
+    /// Pays for dice or magic dice with gems and grants them, in one call. The number bought, or 0 when the gems
+    /// fall short or the price or the quantity is below 1.
+    int TryExecutePurchase(int quantity, int costPerDie, bool isMagicDice);
+    /// The gems that so many dice cost, or nothing for a price or quantity below 1.
+    static std::optional<std::int64_t> PurchaseTotal(int quantity, int costPerDie);
 
     void GrantDice(int amount, std::string_view source);
     void GrantMagicDice(int amount, std::string_view source);

@@ -175,7 +175,7 @@ public:
     /// The season's generator, positioned where its draws left off; null before the first season.
     SeededRandomService* Rng() { return _rng ? &*_rng : nullptr; }
 
-    EventTimeStatus GetTimeStatus() {
+    EventTimeStatus GetTimeStatus() const {
         if (IsPendingComplete() || _eventEndTimestamp <= 0) return EventTimeStatus::Completed();
         const std::optional<DateTime> now = _deps.clock.TryGetUtcNow();
         if (!now) return EventTimeStatus::Completed();

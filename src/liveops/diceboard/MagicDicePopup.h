@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+
+namespace vg {
+
+struct MagicDicePopupData {
+    int magicDiceCount = 0;
+    std::function<void(int value)> onNumberSelected{};
+};
+
+/// Lets the player choose the value that a magic die shows.
+class MagicDicePopup final : public PopupBase<MagicDicePopupData> {
+public:
+    static constexpr int Faces = 6;
+
+    explicit MagicDicePopup(Node& node);
+
+private:
+    void OnShow(const MagicDicePopupData& data) override;
+};
+
+} // namespace vg

@@ -1,0 +1,377 @@
+#include "liveops/diceboard/ZadireduBoardHandler.h"
+
+#include "base/Guard.h"
+#include "base/records/EnumNames.h"
+#include "base/signals/Router.h"
+#include "core/messages/AudioMessages.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/messages/ShopMessages.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
+#include "data/events/ILiveopsService.h"
+#include "data/events/ZadireduBoardDataRepo.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "engine/world/SpriteRenderer.h"
+#include "liveops/diceboard/MagicDicePopup.h"
+#include "liveops/diceboard/ZadireduBoardService.h"
+#include "liveops/diceboard/ZadireduBoardUtil.h"
+#include "liveops/diceboard/ZadireduJailPopup.h"
+#include "liveops/diceboard/ZadireduLiveopsService.h"
+#include "liveops/diceboard/ZadireduMilestoneService.h"
+#include "liveops/diceboard/ZadireduQuestService.h"
+#include "liveops/diceboard/ZadireduThemes.h"
+#include "liveops/events/EventTaskPopup.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/kit/rewards/RewardHandlers.h"
+#include "meta/model/rewards/TooltipMessages.h"
+#include "platform/analytics/IAnalyticsService.h"
+#include "ui/popups/EventInfoPopup.h"
+#include "ui/popups/EventPurchasePopup.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace vg {
+namespace {
+
+using Util = ZadireduBoardUtil;
+
+std::string TileOf(std::string_view type) {
+    if (type == Util::CellTypeStart) return "diceboard/tile_start";
+    if (type == Util::CellTypeJail) return "diceboard/tile_jail";
+    if (type == Util::CellTypeSwitch) return "diceboard/tile_switch";
+    if (type == Util::CellTypeVeilgate) return "diceboard/tile_veilgate";
+    return "diceboard/tile";
+}
+
+std::string Amount(int amount) { return amount > 1 ? fmt::format("{}", amount) : std::string(); }
+
+/// Rewards that are no event currency go through the reward popup; the dice and points only count up.
+std::vector<Reward> ShownInPopup(const std::optional<std::vector<Reward>>& granted) {
+    std::vector<Reward> shown;
+    if (!granted) return shown;
+    for (const Reward& reward : *granted)
+        if (reward.kind != RewardKind::EventDie && reward.kind != RewardKind::EventMagicDie &&
+            reward.kind != RewardKind::EventPoint && reward.kind != RewardKind::EventFragment &&
+            reward.kind != RewardKind::PrimalEventFragment)
+            shown.push_back(reward);
+    return shown;
+}
+
+} // namespace
+
+std::vector<EventBoardCell> ZadireduBoardHandler::BuildCells() const {
+    std::vector<EventBoardCell> cells;
+    const ZadireduEventConfig* config = _deps.board.Config();
+    if (!config) return cells;
+    for (const ZadireduBoardCell& cell : config->boardLayout) {
+        EventBoardCell shown{cell.position, TileOf(cell.cellType)};
+        const bool fragment = cell.cellType == Util::CellTypeFrag;
+        if (fragment && !_deps.data.IsFragmentCollected(cell.position)) {
+            shown.tile = "diceboard/tile_frag";
+        } else if (const std::optional<Reward> reward = _deps.board.TryGetCellReward(cell.position)) {
+            shown.icon = _deps.display.ToRewardItemData(*reward).face.icon;
+            shown.amount = Amount(reward->amount);
+            shown.collected = fragment;
+        }
+        cells.push_back(std::move(shown));
+    }
+    return cells;
+}
+
+Task<> ZadireduBoardHandler::Execute() {
+    if (!_deps.feature.IsActive() || !_deps.board.Config()) co_return;
+    _popup = _deps.popups.GetOrLoad<ZadireduPopup>(PopupKeys::ZadireduBoardPopup);
+    if (!_popup) co_return;
+    _deps.board.PrepareBoard();
+    EventBoardView& view = _popup->Board();
+    view.SetFilming(true);
+    view.Studio()
+        .Find<SpriteRenderer>("backdrop")
+        .SetSprite(ZadireduThemes::Get(_deps.board.ActiveThemeKey()).boardBackground);
+    view.Build(BuildCells());
+    view.PlaceToken(_deps.board.GetCurrentCellPosition());
+    if (auto* clips = view.Token().TryGetInChildren<Animator>()) clips->Play("Idle");
+    Keep(_deps.feature.OnEventEnded.Subscribe(Bind(this, &ZadireduBoardHandler::OnEventEnded)));
+    Keep(_deps.data.OnDataChanged.Subscribe(Bind(this, &ZadireduBoardHandler::RefreshPanels)));
+    _deps.analytics.LogEvent("veilgate_board", {{"type", "open"}});
+
+    // The panels are filled after the show, which gives the popup its data.
+    const Future<bool> shown = Spawn(_popup->ShowUntilClosed(BuildPopupData()));
+    RefreshPanels();
+    co_await shown;
+    ++_visit;
+    CloseSidePopups();
+    view.Clear();
+    view.SetFilming(false);
+}
+
+ZadireduPopupData ZadireduBoardHandler::BuildPopupData() {
+    const std::string theme = _deps.board.ActiveThemeKey();
+    return {
+        .title = Loc::Get(LocKeys::ZadireduThemeText(theme, "PopupTitle")),
+        .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
+        .onRoll = Bind(this, &ZadireduBoardHandler::HandleRoll),
+        .onMagicRoll = Bind(this, &ZadireduBoardHandler::HandleMagicRoll),
+        .onBuy = Bind([this] { return HandleBuy(false); }),
+        .onQuests = Bind(this, &ZadireduBoardHandler::HandleQuests),
+        .onInfo = Bind(this, &ZadireduBoardHandler::HandleInfo),
+        .onFragments = Bind(this, &ZadireduBoardHandler::HandleFragments),
+        .onMilestone = Bind([this](int index) { return HandleMilestone(index); }),
+        .onCell = Bind(this, &ZadireduBoardHandler::HandleCell),
+    };
+}
+
+void ZadireduBoardHandler::RefreshPanels() {
+    if (!_popup || !_popup->IsShowing()) return;
+    _popup->ShowCounters(_deps.data.GetDisplayDiceCount(), _deps.data.GetDisplayMagicDiceCount(),
+                         _deps.data.GetDisplayEventPoints());
+    std::vector<ZadireduMilestoneStepModel> steps;
+    const auto& config = _deps.milestones.GetSteps();
+    const int shownPoints = _deps.data.GetDisplayEventPoints();
+    for (int i = 0; i < static_cast<int>(config.size()); ++i) {
+        const EventMilestoneState state = _deps.milestones.GetState(i, shownPoints);
+        steps.push_back({_deps.display.ToRewardItemData(_deps.rewardFactory.Create(config[i].reward)),
+                         config[i].pointsRequired, state == EventMilestoneState::Claimable,
+                         state == EventMilestoneState::Claimed});
+    }
+    _popup->ShowMilestones(steps);
+    _popup->ShowFragments(_deps.data.GetCollectedFragmentCount(), _deps.board.TotalFragmentCount(),
+                          _deps.board.HasUnclaimedFragmentReward());
+    _popup->SetQuestNotification(_deps.quests.GetClaimableCount() > 0);
+}
+
+Task<> ZadireduBoardHandler::HandleRoll() {
+    if (_rolling) co_return;
+    if (_deps.data.GetData().diceCount <= 0) {
+        co_await HandleBuy(false);
+        co_return;
+    }
+    DiceRollResult result = _deps.board.TryRollAndMove();
+    if (result.Status != DiceRollStatus::Success) co_return;
+    co_await PlayRoll(std::move(result), _visit);
+}
+
+Task<> ZadireduBoardHandler::HandleMagicRoll() {
+    if (_rolling) co_return;
+    if (_deps.data.GetData().magicDiceCount <= 0) {
+        co_await HandleBuy(true);
+        co_return;
+    }
+    auto* popup = _deps.popups.GetOrLoad<MagicDicePopup>(PopupKeys::MagicDicePopup);
+    if (!popup) co_return;
+    _magicChoice = 0;
+    _sidePopups.push_back(popup);
+    co_await popup->ShowUntilClosed(
+        {_deps.data.GetDisplayMagicDiceCount(), Bind([this](int value) { _magicChoice = value; })});
+    const int chosen = std::exchange(_magicChoice, 0);
+    if (chosen < 1 || _rolling || !_popup || !_popup->IsShowing()) co_return;
+    DiceRollResult result = _deps.board.TryMagicRollAndMove(chosen);
+    if (result.Status != DiceRollStatus::Success) co_return;
+    co_await PlayRoll(std::move(result), _visit);
+}
+
+Task<> ZadireduBoardHandler::PlayRoll(DiceRollResult result, int visit) {
+    const Guard rolling = Guard::Raise(_rolling);
+    _popup->SetInputBlocked(true);
+    EventBoardView& view = _popup->Board();
+    co_await PlayDie(result.Steps, visit);
+    if (visit != _visit) co_return;
+
+    // The board turns over to the new lap's rewards when the token passes Start.
+    auto* clips = view.Token().TryGetInChildren<Animator>();
+    for (int i = 0; i < static_cast<int>(result.Path.size()); ++i) {
+        co_await view.StepToken(result.Path[i], StepSeconds);
+        if (visit != _visit) co_return;
+        _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduPlayerStep, AudioConstants::SfxMedium});
+        if (i == result.StartCrossedAtPathIndex) {
+            for (const EventBoardCell& cell : BuildCells())
+                Spawn(view.FlipCell(
+                    cell, 0.05f * static_cast<float>(std::abs(cell.position.x) + std::abs(cell.position.y - 10)),
+                    0.3f));
+        }
+    }
+    if (result.VeilgateRoadPath && !result.VeilgateRoadPath->empty()) {
+        _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduVeilgateIn, AudioConstants::SfxMedium});
+        if (clips) co_await clips->PlayToEnd("VeilgateIn");
+        if (visit != _visit) co_return;
+        view.PlaceToken(result.VeilgateRoadPath->front());
+        _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduVeilgateOut, AudioConstants::SfxMedium});
+        if (clips) co_await clips->PlayToEnd("VeilgateOut");
+        for (std::size_t i = 1; i < result.VeilgateRoadPath->size(); ++i) {
+            if (visit != _visit) co_return;
+            co_await view.StepToken((*result.VeilgateRoadPath)[i], StepSeconds);
+        }
+    }
+    if (visit != _visit) co_return;
+    if (clips) clips->Play("Idle");
+    view.Refresh(BuildCells());
+
+    // What was paid counts up now, and the rest is shown in the reward popup.
+    _deps.data.DrainDiceQueueAndNotify(std::numeric_limits<int>::max());
+    _deps.data.DrainMagicDiceQueueAndNotify(std::numeric_limits<int>::max());
+    _deps.data.DrainEventPointsQueueAndNotify(std::numeric_limits<int>::max());
+    _popup->ShowRolledValue(0);
+    _popup->SetInputBlocked(false);
+    if (std::vector<Reward> shown = ShownInPopup(result.GrantedRewards); !shown.empty())
+        co_await _deps.rewards.Create()->Execute(std::move(shown));
+    if (visit != _visit) co_return;
+    if (_deps.board.IsInJail()) co_await PlayJail(visit);
+}
+
+Task<> ZadireduBoardHandler::PlayDie(int steps, int visit) {
+    Node& die = _popup->Board().Studio().Find("die");
+    auto& face = die.Find<SpriteRenderer>("dieFace");
+    die.SetActive(true);
+    face.SetSprite("diceboard/die_roll");
+    _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduDiceRoll, AudioConstants::SfxMedium});
+    // Only the die waits on real time, so that it reads the same at any game speed.
+    co_await Tweens::Rotate(face.GetNode(), 720, 0.6f).Unscaled().Eased(Ease::OutCubic);
+    if (visit != _visit) co_return;
+    face.GetNode().SetRotation(0);
+    face.SetSprite(fmt::format("diceboard/die_{}", std::clamp(steps, 1, 6)));
+    _popup->ShowRolledValue(steps);
+    co_await Tweens::PunchScale(face.GetNode(), 0.25f, 0.35f).Unscaled();
+    if (visit != _visit) co_return;
+    die.SetActive(false);
+}
+
+Task<> ZadireduBoardHandler::PlayJail(int visit) {
+    _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduJailIn, AudioConstants::SfxMedium});
+    if (auto* clips = _popup->Board().Token().TryGetInChildren<Animator>()) co_await clips->PlayToEnd("JailIn");
+    if (visit != _visit) co_return;
+    auto* popup = _deps.popups.GetOrLoad<ZadireduJailPopup>(PopupKeys::ZadireduJailPopup);
+    if (!popup) co_return;
+    _sidePopups.push_back(popup);
+    // The popup outlives this visit, so its throws ask whether the visit is still there.
+    co_await popup->ShowUntilClosed({_deps.data.GetData().jailAttemptsRemaining,
+                                     [scope = Handle<TaskScope>(*this), &board = _deps.board, visit,
+                                      &current = _visit]() -> std::optional<JailDiceResult> {
+                                         if (!scope || visit != current) return std::nullopt;
+                                         return board.RollJailDice();
+                                     }});
+}
+
+Task<> ZadireduBoardHandler::HandleBuy(bool magic) {
+    const ZadireduEventConfig* config = _deps.board.Config();
+    auto* popup = _deps.popups.GetOrLoad<EventPurchasePopup>(PopupKeys::EventPurchasePopup);
+    if (!config || !popup) co_return;
+    const int cost = magic ? config->magicDiceCostPerUnit : config->diceCostPerUnit;
+    const int most = magic ? config->maxMagicDicePurchase : config->maxDicePurchase;
+    _bought = 0;
+    const auto purchase = [this, cost, magic](int quantity) {
+        _bought = _deps.board.TryExecutePurchase(quantity, cost, magic);
+        if (_bought > 0) return;
+        const auto total = ZadireduBoardService::PurchaseTotal(quantity, cost).value_or(0);
+        _deps.router.Publish(ShowInsufficientCurrencyCommand{
+            CollectableIconType::Gem, static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())),
+            "zadiredu_dice"});
+    };
+    _sidePopups.push_back(popup);
+    co_await popup->ShowUntilClosed({
+        .title = Loc::Get(magic ? "Zadiredu/BuyMagicDice" : "Zadiredu/BuyDice"),
+        .subtitle = Loc::Get(magic ? "Zadiredu/BuyMagicDiceNote" : "Zadiredu/BuyDiceNote"),
+        .headerIcon = _deps.sprites.Get(magic ? "icons/event_magic_die" : "icons/event_die"),
+        .itemIcon = _deps.sprites.Get(magic ? "icons/event_magic_die" : "icons/event_die"),
+        .costPerUnit = cost,
+        .minQuantity = 1,
+        .maxQuantity = most,
+        .onPurchase = Bind(purchase),
+        .onClose = [] {},
+    });
+    if (const int bought = std::exchange(_bought, 0); bought > 0)
+        co_await _deps.rewards.Create()->Execute({magic ? Reward::EventMagicDie(bought) : Reward::EventDie(bought)});
+}
+
+Task<> ZadireduBoardHandler::HandleQuests() {
+    auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::ZadireduQuestPopup);
+    if (!popup) co_return;
+    _sidePopups.push_back(popup);
+    co_await popup->ShowUntilClosed(BuildTaskPopupData());
+}
+
+EventTaskPopupData ZadireduBoardHandler::BuildTaskPopupData() {
+    EventTaskPopupData data{.title = Loc::Get("Zadiredu/TasksTitle"),
+                            .onClaim = Bind([this](std::string id) { ClaimTask(std::move(id)); })};
+    const std::string dieIcon = _deps.display.ToRewardItemData(Reward::EventDie(1)).face.icon;
+    for (const ZadireduQuestConfig& quest : _deps.quests.GetAllQuests())
+        data.rows.push_back({quest.id, Loc::Format(fmt::format("LiveOpsQuest/{}", EnumName(quest.type)), quest.target),
+                             _deps.quests.GetProgress(quest.type), quest.target, dieIcon, quest.diceReward,
+                             _deps.quests.GetState(quest)});
+    // Those to claim first, then those in progress, then those done; each group as the record lists it.
+    std::ranges::stable_sort(data.rows, {}, [](const EventTaskRow& row) {
+        return row.state == AchievementState::Claimable ? 0 : row.state == AchievementState::Locked ? 1 : 2;
+    });
+    return data;
+}
+
+void ZadireduBoardHandler::ClaimTask(std::string id) {
+    const auto& quests = _deps.quests.GetAllQuests();
+    const auto quest = std::ranges::find(quests, id, &ZadireduQuestConfig::id);
+    // Marked and paid in one call, so that both reach the disk together.
+    if (quest == quests.end() || !_deps.quests.TryClaim(*quest)) return;
+    _deps.board.GrantDice(quest->diceReward, "veilgate_board_task");
+    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::ZadireduQuestPopup))
+        popup->Refresh(BuildTaskPopupData());
+    RefreshPanels();
+}
+
+Task<> ZadireduBoardHandler::HandleInfo() {
+    auto* popup = _deps.popups.GetOrLoad<EventInfoPopup>(PopupKeys::EventInfoPopup);
+    if (!popup) co_return;
+    _sidePopups.push_back(popup);
+    co_await popup->ShowUntilClosed({Loc::Get("Zadiredu/InfoTitle"), Loc::Get("Zadiredu/InfoText")});
+}
+
+Task<> ZadireduBoardHandler::HandleFragments() {
+    if (std::optional<std::vector<Reward>> chest = _deps.board.ForceClaimFragmentReward()) {
+        co_await _deps.rewards.Create()->Execute(std::move(*chest));
+        co_return;
+    }
+    _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Zadiredu/CollectAllFragments")});
+}
+
+Task<> ZadireduBoardHandler::HandleMilestone(int stepIndex) {
+    if (std::optional<std::vector<Reward>> granted = _deps.milestones.TryClaim(stepIndex))
+        co_await _deps.rewards.Create()->Execute(std::move(*granted));
+}
+
+void ZadireduBoardHandler::HandleCell(CellPosition position, Vec2 screen) {
+    const ZadireduEventConfig* config = _deps.board.Config();
+    if (!config) return;
+    const int index = Util::FindCellIndex(config->boardLayout, position);
+    if (index < 0) return;
+    const std::string& type = config->boardLayout[index].cellType;
+    _deps.router.Publish(ShowInfoTooltipCommand{Loc::Get(LocKeys::ZadireduCellTitle(type)),
+                                                Loc::Get(LocKeys::ZadireduCellDescription(type)), screen});
+}
+
+void ZadireduBoardHandler::OnEventEnded() {
+    // Whatever is still playing stops here: the rules have paid it already.
+    ++_visit;
+    CloseSidePopups();
+    if (_popup) _popup->OnClosePressed();
+}
+
+void ZadireduBoardHandler::CloseSidePopups() {
+    for (Popup* popup : _sidePopups)
+        if (popup->IsShowing()) popup->OnClosePressed();
+    _sidePopups.clear();
+}
+
+Task<> ZadireduBoardHandler::AutoClaim() {
+    std::vector<Reward> granted = _deps.milestones.ClaimAll();
+    if (std::optional<std::vector<Reward>> chest = _deps.board.ForceClaimFragmentReward())
+        granted.insert(granted.end(), chest->begin(), chest->end());
+    _deps.liveops.TryComplete(ZadireduLiveopsService::Type);
+    if (!granted.empty()) co_await _deps.rewards.Create()->Execute(std::move(granted));
+}
+
+} // namespace vg

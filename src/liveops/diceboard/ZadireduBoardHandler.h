@@ -1,0 +1,87 @@
+#pragma once
+
+#include "base/container/Handler.h"
+#include "liveops/diceboard/ZadireduPopup.h"
+#include "liveops/events/EventBoardView.h"
+#include "liveops/events/EventTaskPopup.h"
+
+#include <vector>
+
+namespace vg {
+
+class BasicRewardHandler;
+class IAnalyticsService;
+class ILiveopsService;
+class PopupLoader;
+class RewardDisplayService;
+class RewardFactory;
+class SpriteLibrary;
+class Router;
+class ZadireduBoardDataRepo;
+class ZadireduBoardService;
+class ZadireduLiveopsService;
+class ZadireduMilestoneService;
+class ZadireduQuestService;
+struct DiceRollResult;
+
+/// One visit to the dice board: it lays the board out, plays each roll on it, and runs the purchases, the jail, the
+/// tasks and the milestones from its popup. The rules have paid before anything is shown, so a roll that the end of
+/// the event or a close cuts short loses nothing.
+class ZadireduBoardHandler final : public Handler {
+public:
+    static constexpr float StepSeconds = 0.24f;
+
+    struct Deps {
+        PopupLoader& popups;
+        ZadireduLiveopsService& feature;
+        ZadireduBoardService& board;
+        ZadireduBoardDataRepo& data;
+        ZadireduMilestoneService& milestones;
+        ZadireduQuestService& quests;
+        RewardDisplayService& display;
+        const RewardFactory& rewardFactory;
+        Factory<BasicRewardHandler> rewards;
+        IAnalyticsService& analytics;
+        ILiveopsService& liveops;
+        SpriteLibrary& sprites;
+        Router& router;
+    };
+    explicit ZadireduBoardHandler(Deps deps) : _deps(deps) {}
+
+    Task<> Execute();
+    /// At the event's end, from its badge: pays what is left and lets the event finish.
+    Task<> AutoClaim();
+
+    /// What the board shows, one record a cell in layout order.
+    std::vector<EventBoardCell> BuildCells() const;
+
+private:
+    ZadireduPopupData BuildPopupData();
+    void RefreshPanels();
+    Task<> HandleRoll();
+    Task<> HandleMagicRoll();
+    Task<> HandleBuy(bool magic);
+    Task<> HandleQuests();
+    Task<> HandleInfo();
+    Task<> HandleFragments();
+    Task<> HandleMilestone(int stepIndex);
+    void HandleCell(CellPosition position, Vec2 screen);
+    Task<> PlayRoll(DiceRollResult result, int visit);
+    Task<> PlayDie(int steps, int visit);
+    Task<> PlayJail(int visit);
+    void OnEventEnded();
+    void CloseSidePopups();
+    EventTaskPopupData BuildTaskPopupData();
+    void ClaimTask(std::string id);
+
+    Deps _deps;
+    ZadireduPopup* _popup = nullptr;
+    std::vector<Popup*> _sidePopups;
+    /// Counts the visits' ends, so that a roll that is still playing can tell it has lost its board.
+    int _visit = 0;
+    bool _rolling = false;
+    int _magicChoice = 0;
+    int _bought = 0;
+};
+
+} // namespace vg

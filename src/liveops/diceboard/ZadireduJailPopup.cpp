@@ -1,0 +1,57 @@
+#include "liveops/diceboard/ZadireduJailPopup.h"
+
+#include "base/Guard.h"
+#include "base/tasks/Scheduler.h"
+#include "core/text/Loc.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace vg {
+
+ZadireduJailPopup::ZadireduJailPopup(Node& node) : PopupBase(node) {
+    OnTap("rollButton", [this] { return ThrowAll(); });
+}
+
+void ZadireduJailPopup::OnShow(const ZadireduJailPopupData& data) {
+    _throwing = false;
+    ShowAttempts(data.attemptsRemaining);
+    ShowDice(1, 1);
+    Find<Label>("resultText").SetText(Loc::Get("Zadiredu/RollDoublesToWin"));
+    Find("rollButton").SetActive(data.attemptsRemaining > 0);
+}
+
+void ZadireduJailPopup::ShowAttempts(int attempts) {
+    Find<Label>("chancesText").SetText(Loc::Format("Zadiredu/Total3ChancesLeft", std::max(attempts, 0)));
+}
+
+void ZadireduJailPopup::ShowDice(int first, int second) {
+    Find<Image>("die1").SetSprite(fmt::format("diceboard/die_{}", std::clamp(first, 1, 6)));
+    Find<Image>("die2").SetSprite(fmt::format("diceboard/die_{}", std::clamp(second, 1, 6)));
+}
+
+Task<> ZadireduJailPopup::ThrowAll() {
+    if (_throwing) co_return;
+    const Guard throwing = Guard::Raise(_throwing);
+    Find("rollButton").SetActive(false);
+    for (;;) {
+        const std::optional<JailDiceResult> result = Data().onRoll ? Data().onRoll() : std::nullopt;
+        if (!result || result->Dice1 == 0) break;
+        co_await Tweens::PunchRotation(Find("dice"), 18, ThrowSeconds / 2).Unscaled();
+        ShowDice(result->Dice1, result->Dice2);
+        const int left = Data().attemptsRemaining = result->Matched ? 0 : Data().attemptsRemaining - 1;
+        ShowAttempts(left);
+        Find<Label>("resultText")
+            .SetText(result->Matched ? Loc::Format("Zadiredu/DoublesWon", result->GrantedDiceCount)
+                                     : Loc::Get("Zadiredu/NoDoubles"));
+        co_await GetScheduler().DelayUnscaled(ThrowSeconds);
+        if (result->Matched || left <= 0) break;
+    }
+    Hide();
+}
+
+} // namespace vg

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "liveops/diceboard/ZadireduBoardService.h"
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+#include <optional>
+
+namespace vg {
+
+struct ZadireduJailPopupData {
+    int attemptsRemaining = 0;
+    /// One throw; nothing once the board that asked is gone.
+    std::function<std::optional<JailDiceResult>()> onRoll{};
+};
+
+/// The jail's three throws for doubles. One tap throws them all in turn, until a double or the last.
+class ZadireduJailPopup final : public PopupBase<ZadireduJailPopupData> {
+public:
+    static constexpr float ThrowSeconds = 0.9f;
+
+    explicit ZadireduJailPopup(Node& node);
+
+private:
+    void OnShow(const ZadireduJailPopupData& data) override;
+    Task<> ThrowAll();
+    void ShowAttempts(int attempts);
+    void ShowDice(int first, int second);
+
+    bool _throwing = false;
+};
+
+} // namespace vg

@@ -1,0 +1,99 @@
+#include "liveops/diceboard/ZadireduPopup.h"
+
+#include "core/text/Loc.h"
+#include "core/text/TimeSpanExtensions.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerArea.h"
+#include "liveops/events/EventBoardView.h"
+#include "meta/kit/rewards/RewardItemView.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+
+ZadireduPopup::ZadireduPopup(Node& node)
+    : PopupBase(node), _board(Find("stage").Add<EventBoardView>("liveops/board_studio", "boardView")) {
+    OnTap("rollButton", [this] { Data().onRoll(); });
+    OnTap("magicButton", [this] { Data().onMagicRoll(); });
+    OnTap("buyButton", [this] { Data().onBuy(); });
+    OnTap("questsButton", [this] { Data().onQuests(); });
+    OnTap("infoButton", [this] { Data().onInfo(); });
+    OnTap("fragmentButton", [this] { Data().onFragments(); });
+    Listen(Find<PointerArea>("boardInput").OnClicked, this, &ZadireduPopup::OnBoardClicked);
+}
+
+void ZadireduPopup::OnShow(const ZadireduPopupData& data) {
+    Find<Label>("titleText").SetText(data.title);
+    _lastDisplayedSeconds = -1;
+    _endedShown = false;
+    Find("rollText").SetActive(false);
+    SetInputBlocked(false);
+    OnUpdate();
+}
+
+void ZadireduPopup::OnUpdate() {
+    if (!IsShowing() || !Data().getTimeRemaining) return;
+    const EventTimeStatus status = Data().getTimeRemaining();
+    Label& timer = Find<Label>("timerText");
+    if (status.State == EventTimeState::Running) {
+        const auto seconds = static_cast<int>(status.Remaining.WholeSeconds());
+        if (seconds == _lastDisplayedSeconds) return;
+        _lastDisplayedSeconds = seconds;
+        _endedShown = false;
+        timer.SetText(FormatCooldown(status.Remaining, Loc::Get("Common/EventEndsIn_3")));
+        return;
+    }
+    // Written once, also when the last time shown was nothing at all.
+    if (_endedShown) return;
+    _endedShown = true;
+    _lastDisplayedSeconds = 0;
+    timer.SetText(Loc::Get("Common/EventEnded"));
+}
+
+void ZadireduPopup::ShowCounters(int dice, int magicDice, int points) {
+    Find<Label>("rollButton/label").SetText(fmt::format("{} x{}", Loc::Get("Zadiredu/Roll"), dice));
+    Find<Label>("magicButton/label").SetText(fmt::format("x{}", magicDice));
+    Find<Label>("pointsText").SetText(fmt::format("{}", points));
+}
+
+void ZadireduPopup::ShowMilestones(const std::vector<ZadireduMilestoneStepModel>& steps) {
+    Node& strip = Find("milestoneStrip");
+    for (Node* child : std::vector<Node*>(strip.Children().begin(), strip.Children().end())) child->Destroy();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const ZadireduMilestoneStepModel& step = steps[i];
+        Node& column = strip.Instantiate("liveops/board_milestone");
+        RewardItemData reward = step.reward;
+        if (step.claimable)
+            reward.onClick = Bind([this, index = static_cast<int>(i)](Vec2) { Data().onMilestone(index); });
+        using State = RewardItemView::State;
+        column.Find("rewardTile")
+            .GetOrAdd<RewardItemView>()
+            .Setup(reward, step.claimed     ? State::Claimed
+                           : step.claimable ? State::Claimable
+                                            : State::Locked);
+        column.Find<Label>("pointsText").SetText(fmt::format("{}", step.pointsRequired));
+    }
+}
+
+void ZadireduPopup::ShowFragments(int collected, int total, bool claimable) {
+    Find("fragmentSection").SetActive(total > 0);
+    Find<Label>("fragmentText").SetText(fmt::format("{}/{}", std::min(collected, total), total));
+    Find("fragmentDot").SetActive(claimable);
+}
+
+void ZadireduPopup::SetQuestNotification(bool visible) { Find("questsDot").SetActive(visible); }
+
+void ZadireduPopup::SetInputBlocked(bool blocked) { Find("inputBlocker").SetActive(blocked); }
+
+void ZadireduPopup::ShowRolledValue(int steps) {
+    Label& text = Find<Label>("rollText");
+    text.GetNode().SetActive(steps > 0);
+    text.SetText(fmt::format("{}", steps));
+}
+
+void ZadireduPopup::OnBoardClicked(const PointerEvent& event) {
+    if (const std::optional<CellPosition> cell = _board.CellAtScreen(event.position))
+        Data().onCell(*cell, event.position);
+}
+
+} // namespace vg

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "config/remote/BoardEventSettings.h"
+#include "liveops/events/EventTimeStatus.h"
+#include "meta/model/rewards/RewardItemData.h"
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+class EventBoardView;
+struct PointerEvent;
+
+/// One step of the milestone strip.
+struct ZadireduMilestoneStepModel {
+    RewardItemData reward;
+    int pointsRequired = 0;
+    bool claimable = false;
+    bool claimed = false;
+};
+
+struct ZadireduPopupData {
+    std::string title;
+    std::function<EventTimeStatus()> getTimeRemaining{};
+    std::function<void()> onRoll{};
+    std::function<void()> onMagicRoll{};
+    std::function<void()> onBuy{};
+    std::function<void()> onQuests{};
+    std::function<void()> onInfo{};
+    std::function<void()> onFragments{};
+    std::function<void(int stepIndex)> onMilestone{};
+    /// A tap on the board: the cell under it, and where it is on the screen.
+    std::function<void(CellPosition, Vec2)> onCell{};
+};
+
+/// The dice board's popup: it holds no rules, and shows what the board's flow gives it.
+class ZadireduPopup final : public PopupBase<ZadireduPopupData> {
+public:
+    explicit ZadireduPopup(Node& node);
+
+    EventBoardView& Board() const { return _board; }
+
+    void ShowCounters(int dice, int magicDice, int points);
+    void ShowMilestones(const std::vector<ZadireduMilestoneStepModel>& steps);
+    void ShowFragments(int collected, int total, bool claimable);
+    void SetQuestNotification(bool visible);
+    /// Swallows every tap while a roll plays.
+    void SetInputBlocked(bool blocked);
+    void ShowRolledValue(int steps);
+
+private:
+    void OnShow(const ZadireduPopupData& data) override;
+    void OnUpdate() override;
+    void OnBoardClicked(const PointerEvent& event);
+
+    EventBoardView& _board;
+    int _lastDisplayedSeconds = -1;
+    bool _endedShown = false;
+};
+
+} // namespace vg

@@ -1,0 +1,46 @@
+#include "liveops/events/EventTaskPopup.h"
+
+#include "core/text/Loc.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FillBar.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace vg {
+
+EventTaskPopup::EventTaskPopup(Node& node) : PopupBase(node) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
+}
+
+void EventTaskPopup::Refresh(EventTaskPopupData data) {
+    if (!IsShowing()) return;
+    Data() = std::move(data);
+    OnShow(Data());
+}
+
+void EventTaskPopup::OnShow(const EventTaskPopupData& data) {
+    Find<Label>("titleText").SetText(data.title);
+    Node& list = Find("taskList");
+    for (Node* row : std::vector<Node*>(list.Children().begin(), list.Children().end())) row->Destroy();
+    for (const EventTaskRow& task : data.rows) {
+        Node& row = list.Instantiate("liveops/event_task_row");
+        row.Find<Label>("descriptionText").SetText(task.description);
+        const std::int64_t shown = std::clamp<std::int64_t>(task.progress, 0, task.target);
+        row.Find<Label>("progressText").SetText(fmt::format("{}/{}", shown, task.target));
+        row.Find<FillBar>("progressBar")
+            .SetValue(task.target > 0 ? static_cast<float>(shown) / static_cast<float>(task.target) : 1.f);
+        row.Find<Image>("rewardIcon").SetSprite(task.rewardIcon);
+        row.Find<Label>("rewardText").SetText(fmt::format("x{}", task.rewardAmount));
+        row.Find("claimButton").SetActive(task.state == AchievementState::Claimable);
+        row.Find("claimedMark").SetActive(task.state == AchievementState::Claimed);
+        row.Find("goText").SetActive(task.state == AchievementState::Locked);
+        if (task.state == AchievementState::Claimable)
+            Listen(row.Find<Button>("claimButton").OnClick, [this, id = task.id] { Data().onClaim(id); });
+    }
+}
+
+} // namespace vg

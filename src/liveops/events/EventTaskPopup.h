@@ -1,0 +1,42 @@
+#pragma once
+
+#include "liveops/events/EventTrackState.h"
+#include "ui/popups/PopupBase.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+/// One task of an event, as its popup lists it.
+struct EventTaskRow {
+    std::string id;
+    std::string description;
+    std::int64_t progress = 0;
+    std::int64_t target = 0;
+    std::string rewardIcon;
+    int rewardAmount = 0;
+    AchievementState state = AchievementState::Locked;
+};
+
+struct EventTaskPopupData {
+    std::string title;
+    std::vector<EventTaskRow> rows;
+    std::function<void(std::string id)> onClaim{};
+};
+
+/// The tasks of a timed event, with their progress and a claim for each one done. The timed events share it.
+class EventTaskPopup final : public PopupBase<EventTaskPopupData> {
+public:
+    explicit EventTaskPopup(Node& node);
+
+    /// After a claim, while it is showing.
+    void Refresh(EventTaskPopupData data);
+
+private:
+    void OnShow(const EventTaskPopupData& data) override;
+};
+
+} // namespace vg
