@@ -10,6 +10,7 @@
 #include "liveops/diceboard/ZadireduMilestoneService.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
 #include "tests/liveops/support/SideModesFixture.h"
+#include "tests/platform/support/PlatformFakes.h"
 
 #include <gmock/gmock.h>
 
@@ -308,6 +309,38 @@ TEST_F(DiceBoardTest, DiceAreBoughtWithGemsOrNotAtAll) {
         EXPECT_EQ(wallet.GetData().gems, test.gemsLeft);
         EXPECT_EQ(data.GetData().diceCount - dice + data.GetData().magicDiceCount - magic, test.bought);
     }
+}
+
+TEST_F(DiceBoardTest, TheAdvertPaysOneMagicDieEvenForTwoTaps) {
+    Enter("s1");
+    Task<bool> first = board.WatchAdForMagicDie();
+    Task<bool> second = board.WatchAdForMagicDie();
+    RunFrames(3);
+    EXPECT_EQ(first.IsPending() || second.IsPending(), false);
+    EXPECT_EQ(data.GetData().magicDiceCount, 1) << "both adverts played, but only one pays";
+    EXPECT_TRUE(data.GetData().adWatched);
+    Task<bool> later = board.WatchAdForMagicDie();
+    RunFrames(3);
+    EXPECT_EQ(Get<FakeAds>().rewardedSources.size(), 2U) << "a third is not even shown";
+}
+
+TEST_F(DiceBoardTest, NotificationsFollowTheWindow) {
+    auto& notifications = Get<FakeNotifications>();
+    constexpr std::int64_t Hour = 3600;
+    const auto schedule = [&](std::int64_t now, EventState state = EventState::Active) {
+        EventContext window{.state = state, .cycleStart = 0, .eventEnd = 72 * Hour, .nextCycleStart = 96 * Hour};
+        feature.OnSessionReadyEvent.Emit(window, now);
+        std::vector<std::pair<int, std::int64_t>> due;
+        for (const auto& [id, notice] : notifications.scheduled) due.emplace_back(id, notice.secondsUntilFire);
+        return due;
+    };
+    using Due = std::vector<std::pair<int, std::int64_t>>;
+    EXPECT_EQ(schedule(0), (Due{{4000, 98 * Hour}, {4001, 62 * Hour}, {4002, 71 * Hour}}));
+    EXPECT_EQ(schedule(66 * Hour), (Due{{4000, 32 * Hour}, {4001, 92 * Hour}, {4002, 5 * Hour}}))
+        << "inside the last ten hours the ending notice is for the next window";
+    EXPECT_EQ(schedule(80 * Hour, EventState::Gap), (Due{{4000, 18 * Hour}, {4001, 78 * Hour}, {4002, 87 * Hour}}));
+    feature.OnEventEnded.Emit();
+    EXPECT_TRUE(notifications.scheduled.empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduMilestoneService.h"
+#include "liveops/diceboard/ZadireduNotificationService.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
 
 namespace vg {
@@ -18,6 +19,7 @@ void InstallDiceBoard(Scope& scope) {
     scope.Add<ZadireduBoardService>();
     scope.Add<ZadireduAssetProvider>().As<ZadireduAssetProvider, IBootstrapConfigurationCompleted>();
     scope.Add<ZadireduBadge>().As<ILobbyBadge>();
+    scope.Add<ZadireduNotificationService>();
 }
 
 } // namespace vg

@@ -3,6 +3,7 @@
 #include "base/Guard.h"
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
+#include "base/tasks/TaskScope.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
@@ -299,14 +300,22 @@ Task<> ZadireduBoardHandler::HandleQuests() {
 
 EventTaskPopupData ZadireduBoardHandler::BuildTaskPopupData() {
     EventTaskPopupData data{.title = Loc::Get("Zadiredu/TasksTitle"),
-                            .onClaim = Bind([this](std::string id) { ClaimTask(std::move(id)); })};
+                            .onClaim = Bind([this](std::string id) { ClaimTask(std::move(id)); }),
+                            .onWatchAd = Bind(this, &ZadireduBoardHandler::HandleWatchAd)};
     const std::string dieIcon = _deps.display.ToRewardItemData(Reward::EventDie(1)).face.icon;
+    data.rows.push_back(
+        {.id = "watch_ad",
+         .description = Loc::Get("Common/WatchAd"),
+         .rewardIcon = _deps.display.ToRewardItemData(Reward::EventMagicDie(1)).face.icon,
+         .rewardAmount = 1,
+         .state = _deps.data.GetData().adWatched ? AchievementState::Claimed : AchievementState::Claimable,
+         .isWatchAd = true});
     for (const ZadireduQuestConfig& quest : _deps.quests.GetAllQuests())
         data.rows.push_back({quest.id, Loc::Format(fmt::format("LiveOpsQuest/{}", EnumName(quest.type)), quest.target),
                              _deps.quests.GetProgress(quest.type), quest.target, dieIcon, quest.diceReward,
                              _deps.quests.GetState(quest)});
-    // Those to claim first, then those in progress, then those done; each group as the record lists it.
-    std::ranges::stable_sort(data.rows, {}, [](const EventTaskRow& row) {
+    // After the advert's card: those to claim, then those in progress, then those done, each as the record lists it.
+    std::ranges::stable_sort(data.rows.begin() + 1, data.rows.end(), {}, [](const EventTaskRow& row) {
         return row.state == AchievementState::Claimable ? 0 : row.state == AchievementState::Locked ? 1 : 2;
     });
     return data;
@@ -321,6 +330,14 @@ void ZadireduBoardHandler::ClaimTask(std::string id) {
     if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::ZadireduQuestPopup))
         popup->Refresh(BuildTaskPopupData());
     RefreshPanels();
+}
+
+Task<> ZadireduBoardHandler::HandleWatchAd() {
+    if (!co_await _deps.tasks.Spawn(_deps.board.WatchAdForMagicDie())) co_return;
+    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::ZadireduQuestPopup))
+        popup->Refresh(BuildTaskPopupData());
+    RefreshPanels();
+    co_await _deps.rewards.Create()->Execute({Reward::EventMagicDie(1)});
 }
 
 Task<> ZadireduBoardHandler::HandleInfo() {

@@ -44,6 +44,7 @@ public:
         IAnalyticsService& analytics;
         ILiveopsService& liveops;
         SpriteLibrary& sprites;
+        TaskScope& tasks; ///< The root scope's, so that an advert pays even when the board is gone.
         Router& router;
     };
     explicit ZadireduBoardHandler(Deps deps) : _deps(deps) {}
@@ -73,6 +74,7 @@ private:
     void CloseSidePopups();
     EventTaskPopupData BuildTaskPopupData();
     void ClaimTask(std::string id);
+    Task<> HandleWatchAd();
 
     Deps _deps;
     ZadireduPopup* _popup = nullptr;

@@ -12,6 +12,7 @@
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "meta/tutorial/FeatureUnlockService.h"
+#include "platform/ads/IAdmonService.h"
 #include "platform/analytics/IAnalyticsService.h"
 
 #include <algorithm>
@@ -331,6 +332,16 @@ int ZadireduBoardService::TryExecutePurchase(int quantity, int costPerDie, bool 
     else
         GrantDice(quantity, "veilgate_board_purchase");
     return quantity;
+}
+
+// The flag is asked again after the advert, since two taps may both have started one.
+Task<bool> ZadireduBoardService::WatchAdForMagicDie() {
+    if (_deps.data.GetData().adWatched) co_return false;
+    if (!co_await _deps.ads.ShowRewardedAsync("zadiredu_quest")) co_return false;
+    if (_deps.data.GetData().adWatched) co_return false;
+    _deps.data.MarkAdWatched();
+    GrantMagicDice(1, "veilgate_board_task_ad");
+    co_return true;
 }
 
 void ZadireduBoardService::GrantDice(int amount, std::string_view source) {

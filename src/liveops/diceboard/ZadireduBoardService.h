@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tasks/Task.h"
 #include "config/remote/ZadireduEventConfig.h"
 #include "config/tables/RewardItem.h"
 #include "meta/model/rewards/Reward.h"
@@ -14,6 +15,7 @@
 namespace vg {
 
 class FeatureUnlockService;
+class IAdmonService;
 class IAnalyticsService;
 class InventoryDataRepo;
 class RewardFactory;
@@ -64,6 +66,7 @@ public:
         IAnalyticsService& analytics;
         const FeatureUnlockService& features;
         InventoryDataRepo& inventory;
+        IAdmonService& ads;
     };
     explicit ZadireduBoardService(Deps deps) : _deps(deps) {}
 
@@ -94,6 +97,9 @@ public:
     int TryExecutePurchase(int quantity, int costPerDie, bool isMagicDice);
     /// The gems that so many dice cost, or nothing for a price or quantity below 1.
     static std::optional<std::int64_t> PurchaseTotal(int quantity, int costPerDie);
+
+    /// The tasks' advert, which pays one magic die once a season. Run it in the root scope.
+    Task<bool> WatchAdForMagicDie();
 
     void GrantDice(int amount, std::string_view source);
     void GrantMagicDice(int amount, std::string_view source);

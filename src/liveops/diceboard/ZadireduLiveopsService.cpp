@@ -1,6 +1,8 @@
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 
 #include "liveops/diceboard/ZadireduBoardUtil.h"
+#include "liveops/diceboard/ZadireduIntroHandler.h"
+#include "ui/lobby/LobbyAction.h"
 
 namespace vg {
 namespace {
@@ -25,8 +27,17 @@ EventFeatureDescriptor<ZadireduBoardDataRepo, ZadireduEventConfig> Describe() {
     };
 }
 
+// A plain function, so that the task owns its argument.
+Task<> RunIntro(Factory<ZadireduIntroHandler> intro) { co_await intro.Execute(); }
+
 } // namespace
 
-ZadireduLiveopsService::ZadireduLiveopsService(Deps deps) : EventFeature(deps, Describe()) {}
+ZadireduLiveopsService::ZadireduLiveopsService(Deps deps)
+    : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router}, Describe()) {
+    SetIntroAction([intro = deps.intro](PanelGroup& blocker) {
+        return MakeLobbyAction(
+            blocker, {"ZadireduIntroLobbyAction", LobbyPriority::Promotion, [intro] { return RunIntro(intro); }});
+    });
+}
 
 } // namespace vg

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "base/container/Handler.h"
 #include "config/remote/ZadireduEventConfig.h"
 #include "data/events/ZadireduBoardDataRepo.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
 #include "liveops/events/EventFeature.h"
 
 namespace vg {
+
+class ZadireduIntroHandler;
 
 using ZadireduEventTimeStatus = EventTimeStatus;
 
@@ -16,6 +19,15 @@ public:
     static constexpr std::string_view Type = "veilgate_board";
     static constexpr std::string_view IntroShownKeyPrefix = "ZadireduIntroShown_";
 
+    struct Deps {
+        ZadireduBoardDataRepo& data;
+        const PlayerDataRepo& player;
+        ZadireduQuestService& quests;
+        ITimestampProvider& clock;
+        KeyValueSettings& settings;
+        Router& router;
+        Factory<ZadireduIntroHandler> intro;
+    };
     explicit ZadireduLiveopsService(Deps deps);
 };
 

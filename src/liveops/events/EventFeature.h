@@ -64,7 +64,7 @@ template <class Repo, class Config, class Quests>
 class EventFeature : public ILiveopsFeature, public IBootstrapConfigurationCompleted, public ILobbyActionProvider {
 public:
     using Descriptor = EventFeatureDescriptor<Repo, Config>;
-    using IntroAction = std::function<std::unique_ptr<IAction>(PanelGroup&, std::string)>;
+    using IntroAction = std::function<std::unique_ptr<IAction>(PanelGroup&)>;
 
     struct Deps {
         Repo& data;
@@ -97,6 +97,7 @@ public:
 
     void OnStateChanged(LiveOpState from, LiveOpState to, const LiveopsCycleState& cycleState) override {
         _currentState = to;
+        _evaluated = true;
         const bool wasActive = _isActive;
         _displayIndex = cycleState.displayIndex;
         _isActive = to == LiveOpState::Active;
@@ -154,15 +155,24 @@ public:
         GameLogger::Log(_descriptor.tag, "{} Loaded {} feature config(s)", _descriptor.logPrefix, _records.size());
     }
 
+    /// The lobby may open before the engine has first told the event where it stands: the intro's action then
+    /// waits for that, and asks `DueIntroKey` again.
     LobbyActions GetLobbyActions(PanelGroup& blocker, ActionTriggerSource) override {
-        const std::string& seasonId = _deps.data.GetData().activeSeasonId;
-        if (!_isActive || seasonId.empty() || !_makeIntro) return {};
-        std::string key = std::string(_descriptor.introKeyPrefix) + seasonId;
-        if (_deps.settings.GetInt(key) == 1) return {};
+        if (!_makeIntro || (_evaluated && !DueIntroKey())) return {};
         LobbyActions actions;
-        actions.push_back(_makeIntro(blocker, std::move(key)));
+        actions.push_back(_makeIntro(blocker));
         return actions;
     }
+    /// The key under which this season's intro is recorded as shown, while it is due.
+    std::optional<std::string> DueIntroKey() const {
+        const std::string& seasonId = _deps.data.GetData().activeSeasonId;
+        if (!_isActive || seasonId.empty()) return std::nullopt;
+        std::string key = std::string(_descriptor.introKeyPrefix) + seasonId;
+        if (_deps.settings.GetInt(key) == 1) return std::nullopt;
+        return key;
+    }
+    /// The engine has told the event its state at least once in this run.
+    bool IsEvaluated() const { return _evaluated; }
     /// The intro's action stores that it has been shown for this season.
     void MarkIntroShown(std::string_view prefsKey) { _deps.settings.SetInt(prefsKey, 1); }
 
@@ -251,6 +261,7 @@ private:
     LiveOpState _currentState = LiveOpState::None;
     bool _isActive = false;
     bool _sessionReady = false;
+    bool _evaluated = false;
     int _displayIndex = 0;
     std::int64_t _eventEndTimestamp = 0;
     std::optional<SeededRandomService> _rng;

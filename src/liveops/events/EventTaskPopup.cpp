@@ -33,12 +33,17 @@ void EventTaskPopup::OnShow(const EventTaskPopupData& data) {
         row.Find<Label>("progressText").SetText(fmt::format("{}/{}", shown, task.target));
         row.Find<FillBar>("progressBar")
             .SetValue(task.target > 0 ? static_cast<float>(shown) / static_cast<float>(task.target) : 1.f);
+        row.Find("progressBar").SetActive(!task.isWatchAd);
         row.Find<Image>("rewardIcon").SetSprite(task.rewardIcon);
         row.Find<Label>("rewardText").SetText(fmt::format("x{}", task.rewardAmount));
-        row.Find("claimButton").SetActive(task.state == AchievementState::Claimable);
+        const bool claimable = task.state == AchievementState::Claimable;
+        row.Find("claimButton").SetActive(claimable && !task.isWatchAd);
+        row.Find("watchAdButton").SetActive(claimable && task.isWatchAd);
         row.Find("claimedMark").SetActive(task.state == AchievementState::Claimed);
         row.Find("goText").SetActive(task.state == AchievementState::Locked);
-        if (task.state == AchievementState::Claimable)
+        if (claimable && task.isWatchAd)
+            Listen(row.Find<Button>("watchAdButton").OnClick, [this] { Data().onWatchAd(); });
+        else if (claimable)
             Listen(row.Find<Button>("claimButton").OnClick, [this, id = task.id] { Data().onClaim(id); });
     }
 }

@@ -19,12 +19,15 @@ struct EventTaskRow {
     std::string rewardIcon;
     int rewardAmount = 0;
     AchievementState state = AchievementState::Locked;
+    /// The advert's card: watching pays, once.
+    bool isWatchAd = false;
 };
 
 struct EventTaskPopupData {
     std::string title;
     std::vector<EventTaskRow> rows;
     std::function<void(std::string id)> onClaim{};
+    std::function<void()> onWatchAd{};
 };
 
 /// The tasks of a timed event, with their progress and a claim for each one done. The timed events share it.

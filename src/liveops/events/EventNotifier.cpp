@@ -1,0 +1,46 @@
+#include "liveops/events/EventNotifier.h"
+
+#include "core/text/Loc.h"
+#include "platform/notifications/INotificationService.h"
+
+namespace vg {
+
+void EventNotifier::Listen(const Signal<EventContext, std::int64_t>& sessionReady, const Signal<>& eventEnded) {
+    _sessionReady = sessionReady.Subscribe(this, &EventNotifier::OnSessionReady);
+    _eventEnded = eventEnded.Subscribe(this, &EventNotifier::CancelAll);
+}
+
+void EventNotifier::OnSessionReady(const EventContext& ctx, std::int64_t utcNowEpoch) {
+    CancelAll();
+    const std::int64_t left = ctx.eventEnd - utcNowEpoch;
+    // The next window is taken to last as long as this one.
+    const std::int64_t nextEnd = ctx.nextCycleStart + (ctx.eventEnd - ctx.cycleStart);
+    const std::int64_t live = ctx.nextCycleStart + LiveDelayAfterStart - utcNowEpoch;
+    if (left < LastChanceBeforeEnd || ctx.state == EventState::Gap) {
+        TrySchedule(_traits.live, live);
+        TrySchedule(_traits.ending, nextEnd - EndingBeforeEnd - utcNowEpoch);
+        TrySchedule(_traits.lastChance, nextEnd - LastChanceBeforeEnd - utcNowEpoch);
+    } else if (left >= EndingBeforeEnd) {
+        TrySchedule(_traits.ending, ctx.eventEnd - EndingBeforeEnd - utcNowEpoch);
+        TrySchedule(_traits.lastChance, ctx.eventEnd - LastChanceBeforeEnd - utcNowEpoch);
+        TrySchedule(_traits.live, live);
+    } else {
+        // This window is in its last ten hours already.
+        TrySchedule(_traits.lastChance, ctx.eventEnd - LastChanceBeforeEnd - utcNowEpoch);
+        TrySchedule(_traits.live, live);
+        TrySchedule(_traits.ending, nextEnd - EndingBeforeEnd - utcNowEpoch);
+    }
+}
+
+void EventNotifier::CancelAll() {
+    _notifications.CancelNotification(_traits.live.id);
+    _notifications.CancelNotification(_traits.ending.id);
+    _notifications.CancelNotification(_traits.lastChance.id);
+}
+
+void EventNotifier::TrySchedule(const EventNotice& notice, std::int64_t secondsFromNow) {
+    if (secondsFromNow <= 0) return;
+    _notifications.ScheduleNotification(notice.id, Loc::Get(notice.titleKey), Loc::Get(notice.bodyKey), secondsFromNow);
+}
+
+} // namespace vg

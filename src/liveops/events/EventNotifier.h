@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "base/signals/Signal.h"
+#include "data/events/EventContext.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace vg {
+
+class INotificationService;
+
+/// One local notification of a timed event: its id and the keys of its texts.
+struct EventNotice {
+    int id = 0;
+    std::string_view titleKey;
+    std::string_view bodyKey;
+};
+
+/// What tells one event's notifications from another's.
+struct EventNotifierTraits {
+    EventNotice live;       ///< Two hours into the next window.
+    EventNotice ending;     ///< Ten hours before a window closes.
+    EventNotice lastChance; ///< An hour before it closes.
+};
+
+/// Keeps a timed event's three notifications on the device: scheduled anew once a run when the event's session is
+/// ready, and taken back when the event ends while the game runs.
+class EventNotifier {
+public:
+    static constexpr std::int64_t LiveDelayAfterStart = 7200;
+    static constexpr std::int64_t EndingBeforeEnd = 36000;
+    static constexpr std::int64_t LastChanceBeforeEnd = 3600;
+
+    EventNotifier(INotificationService& notifications, EventNotifierTraits traits)
+        : _notifications(notifications), _traits(traits) {}
+
+    void Listen(const Signal<EventContext, std::int64_t>& sessionReady, const Signal<>& eventEnded);
+
+    void OnSessionReady(const EventContext& ctx, std::int64_t utcNowEpoch);
+    void CancelAll();
+
+private:
+    void TrySchedule(const EventNotice& notice, std::int64_t secondsFromNow);
+
+    INotificationService& _notifications;
+    EventNotifierTraits _traits;
+    Subscription _sessionReady;
+    Subscription _eventEnded;
+};
+
+} // namespace vg
