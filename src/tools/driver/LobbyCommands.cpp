@@ -35,6 +35,7 @@ constexpr std::string_view Answers[] = {
     "Popup_Mission/closeButton",
     "Popup_Patrol/closeButton",
     "Popup_LimitedTimeOfferEquipment/closeButton",
+    "Popup_ZadireduIntro/closeButton",
 };
 
 /// None while it is out of sight, covered or switched off.
