@@ -171,7 +171,8 @@ TEST_F(MainMenu, AnUnfinishedBattleIsResumedForFreeOrGivenUp) {
 
 TEST_F(MainMenu, TheRatingIsAskedForOnceAndOnlyAfterAWin) {
     LoadFixture("mid");
-    dataFolder.Remove("settings.json");
+    // Only the dice board's intro stays seen, so that it doesn't come first.
+    dataFolder.Write("settings.json", R"({"ZadireduIntroShown_veilgate_board_1767571200": 1})");
     Open();
     ComeBackFromBattle(false);
     EXPECT_FALSE(Shows("Popup_RateUs"));
