@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/container/Handler.h"
 #include "core/enums/PassTiers.h"
-#include "meta/model/rewards/RewardItemData.h"
+#include "quests/screens/TrackPurchaseHandler.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +17,7 @@ class VeilgateBountyService;
 
 /// Shows everything that a bought track of the bounty pass opens, with its price, and asks whether to buy it. The
 /// purchase itself is the caller's.
-class VeilgateBountyPurchaseHandler final : public Handler {
+class VeilgateBountyPurchaseHandler final : public TrackPurchaseHandler {
 public:
     struct Deps {
         PopupLoader& popups;
@@ -28,7 +27,9 @@ public:
         const RewardSortService& sorter;
         IapService& store;
     };
-    explicit VeilgateBountyPurchaseHandler(Deps deps) : _deps(deps) {}
+    explicit VeilgateBountyPurchaseHandler(Deps deps)
+        : TrackPurchaseHandler({deps.popups, deps.factory, deps.display, deps.sorter, deps.store}),
+          _bounty(deps.bounty) {}
 
     /// True when the player pressed buy, false when the popup was closed.
     Task<bool> Execute(VeilgateBountyTier tier, std::string title, std::string sku);
@@ -36,7 +37,7 @@ public:
     std::vector<RewardItemData> BuildTierPreviewRewards(VeilgateBountyTier tier) const;
 
 private:
-    Deps _deps;
+    VeilgateBountyService& _bounty;
 };
 
 } // namespace vg

@@ -1,35 +1,17 @@
 #include "quests/screens/SeasonPassPurchaseHandler.h"
 
-#include "core/text/Loc.h"
-#include "meta/kit/rewards/RewardDisplayService.h"
-#include "meta/services/rewards/RewardFactory.h"
-#include "meta/services/rewards/RewardSortService.h"
 #include "quests/rules/SeasonPassService.h"
-#include "quests/screens/SeasonPassPurchasePopup.h"
-#include "shop/store/IapService.h"
 #include "ui/popups/PopupKeys.h"
-#include "ui/popups/PopupLoader.h"
 
 namespace vg {
 
 Task<bool> SeasonPassPurchaseHandler::Execute(SeasonPassTier tier, std::string title, std::string sku) {
-    auto* popup = _deps.popups.GetOrLoad<SeasonPassPurchasePopup>(PopupKeys::SeasonPassPurchasePopup);
-    if (!popup) co_return false;
-    const std::string price = _deps.store.GetProductPrice(sku);
-    bool confirmed = false;
-    co_await popup->ShowUntilClosed({.Title = std::move(title),
-                                     .Description = Loc::Get("Common/UnlockTheFollowingRewardsUpon"),
-                                     .Rewards = BuildTierPreviewRewards(tier),
-                                     .Price = price.empty() ? "---" : price,
-                                     .IsLegendary = tier == SeasonPassTier::Legendary,
-                                     .OnPurchase = Bind([&confirmed] { confirmed = true; })});
-    co_return confirmed;
+    return Ask(PopupKeys::SeasonPassPurchasePopup, std::move(title), BuildTierPreviewRewards(tier), std::move(sku),
+               tier == SeasonPassTier::Legendary);
 }
 
 std::vector<RewardItemData> SeasonPassPurchaseHandler::BuildTierPreviewRewards(SeasonPassTier tier) const {
-    const std::vector<RewardItem> items = _deps.seasonPass.GetAllRewardsForTier(tier);
-    if (items.empty()) return {};
-    return _deps.display.ToRewardItemDataList(_deps.sorter.Sort(_deps.factory.Create(items)));
+    return PreviewOf(_seasonPass.GetAllRewardsForTier(tier));
 }
 
 } // namespace vg

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/container/Handler.h"
 #include "core/enums/PassTiers.h"
-#include "meta/model/rewards/RewardItemData.h"
+#include "quests/screens/TrackPurchaseHandler.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +16,7 @@ class RewardSortService;
 class SeasonPassService;
 
 /// Shows what a pass opens and asks whether to buy it. The purchase itself is the caller's.
-class SeasonPassPurchaseHandler final : public Handler {
+class SeasonPassPurchaseHandler final : public TrackPurchaseHandler {
 public:
     struct Deps {
         PopupLoader& popups;
@@ -27,14 +26,16 @@ public:
         RewardSortService& sorter;
         IapService& store;
     };
-    explicit SeasonPassPurchaseHandler(Deps deps) : _deps(deps) {}
+    explicit SeasonPassPurchaseHandler(Deps deps)
+        : TrackPurchaseHandler({deps.popups, deps.factory, deps.display, deps.sorter, deps.store}),
+          _seasonPass(deps.seasonPass) {}
 
     /// True when the player pressed buy.
     Task<bool> Execute(SeasonPassTier tier, std::string title, std::string sku);
     std::vector<RewardItemData> BuildTierPreviewRewards(SeasonPassTier tier) const;
 
 private:
-    Deps _deps;
+    SeasonPassService& _seasonPass;
 };
 
 } // namespace vg
