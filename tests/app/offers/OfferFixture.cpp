@@ -2,24 +2,9 @@
 
 #include "base/time/IDeviceClock.h"
 #include "config/remote/RemoteConfig.h"
-#include "core/scenes/SceneLoader.h"
 #include "data/player/InventoryDataRepo.h"
 
 namespace vg {
-namespace {
-
-struct EmptyMenu final : IInitializable {
-    struct Deps {
-        SceneLoader& scenes;
-    } deps;
-    explicit EmptyMenu(Deps given) : deps(given) {}
-
-    void Initialize() override {
-        deps.scenes.Register(SceneIndex::MainMenu, "Empty", [](Scope&) {});
-    }
-};
-
-} // namespace
 
 DateTime SwitchableClock::GetUtcNow() { return deps.clock.UtcNow(); }
 
@@ -28,12 +13,7 @@ std::optional<DateTime> SwitchableClock::TryGetUtcNow() {
     return deps.clock.UtcNow();
 }
 
-void OfferFixture::SetUp() {
-    Boot([](Scope& scope) {
-        scope.Add<EmptyMenu>();
-        scope.Add<SwitchableClock>().As<ITimestampProvider>();
-    });
-}
+void OfferFixture::AddServices(Scope& scope) { scope.Add<SwitchableClock>().As<ITimestampProvider>(); }
 
 PurchaseResult OfferFixture::Buy(std::string productId, bool confirm) {
     const auto purchase = Get<IapService>().Purchase(std::move(productId));

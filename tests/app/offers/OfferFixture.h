@@ -24,7 +24,7 @@ struct SwitchableClock final : ITimestampProvider {
 /// The booted game with the offers switched on, and a store whose dialog the test answers.
 class OfferFixture : public PlayerFixture {
 protected:
-    void SetUp() override;
+    void AddServices(Scope& scope) override;
 
     /// Answers the store's dialog, and waits until the delivery is over.
     PurchaseResult Buy(std::string productId, bool confirm = true);

@@ -19,7 +19,10 @@ struct EmptyMenu final : IInitializable {
 } // namespace
 
 void PlayerFixture::SetUp() {
-    Boot([](Scope& scope) { scope.Add<EmptyMenu>(); });
+    Boot([this](Scope& scope) {
+        scope.Add<EmptyMenu>();
+        AddServices(scope);
+    });
 }
 
 } // namespace vg

@@ -11,6 +11,8 @@ namespace vg {
 class PlayerFixture : public AppFixture {
 protected:
     void SetUp() override;
+    /// Registers what a kind of test adds to the game before it boots.
+    virtual void AddServices(Scope& /*scope*/) {}
 
     ScreenActions Screen() { return ScreenActions(app->GetEngine()); }
     /// Taps, and lets what it opens or closes finish moving.
