@@ -11,6 +11,7 @@
 #include "liveops/InstallLiveops.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
 #include "liveops/trials/InstallSideModes.h"
+#include "liveops/wheel/InstallItemWheel.h"
 #include "menu/InstallMenu.h"
 #include "meta/InstallHeroScreens.h"
 #include "meta/InstallLoadoutScreens.h"
@@ -44,6 +45,7 @@ void RootScope::Configure(Scope& scope) {
     InstallLiveops(scope);
     InstallSideModes(scope);
     InstallDiceBoard(scope);
+    InstallItemWheel(scope);
     InstallBattle(scope);
     InstallPvp(scope);
     InstallMenu(scope);

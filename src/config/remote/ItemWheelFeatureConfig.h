@@ -4,6 +4,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ namespace ItemWheelThemeKeys {
 inline constexpr std::string_view Default = "rune";
 inline constexpr std::string_view Hero = "hero";
 } // namespace ItemWheelThemeKeys
+
+/// The wheel's face has this many slots, 45 degrees apart; a record with any other number can't be played.
+inline constexpr std::size_t ItemWheelSlotCount = 8;
 
 /// One slot of the item wheel: what it pays, and how likely the wheel is to stop on it.
 struct ItemWheelSlotConfig {

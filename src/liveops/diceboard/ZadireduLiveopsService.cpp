@@ -13,6 +13,7 @@ EventFeatureDescriptor<ZadireduBoardDataRepo, ZadireduEventConfig> Describe() {
         .tag = "ZADIREDU",
         .logPrefix = "[Zadiredu]",
         .introKeyPrefix = ZadireduLiveopsService::IntroShownKeyPrefix,
+        .resetSeason = &ZadireduBoardDataRepo::ResetForNewSeason,
         .records = [](const RemoteConfig& remote) { return &remote.veilgateBoardConfig.features; },
         .taskNumber = [](const ZadireduQuestConfig& quest) { return quest.target; },
         .attachmentNeedsSeason = true,

@@ -42,6 +42,8 @@ template <class Repo, class Config> struct EventFeatureDescriptor {
     std::string_view tag;
     std::string_view logPrefix; ///< Such as "[Zadiredu]".
     std::string_view introKeyPrefix;
+    /// Stores a new season and its attachment and clears the progress of the last one.
+    void (Repo::*resetSeason)(std::string seasonId, std::string attachmentName) = nullptr;
     /// The records of its remote section; null when the section has none.
     std::function<const std::vector<Config>*(const RemoteConfig&)> records;
     /// A task's id is its type and this number, which must tell the tasks apart.
@@ -226,7 +228,7 @@ private:
                             _descriptor.logPrefix, cycleState.seasonId, cycleState.attachmentName);
             return;
         }
-        _deps.data.ResetForNewSeason(cycleState.seasonId, cycleState.attachmentName);
+        (_deps.data.*_descriptor.resetSeason)(cycleState.seasonId, cycleState.attachmentName);
         _activeAttachmentName = cycleState.attachmentName;
         SyncQuests();
         _deps.quests.TakeSnapshots();

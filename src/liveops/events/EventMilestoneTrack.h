@@ -21,9 +21,9 @@ struct EventMilestoneTrackTraits {
     RewardSource source;
 };
 
-/// The milestone steps of one timed event: each is reached by a season total and pays its reward once. `Step` has
-/// `pointsRequired` and one `reward`.
-template <class Step> class EventMilestoneTrack {
+/// The milestone steps of one timed event: each is reached by a season total and pays its rewards once. `Step`
+/// has the total that it needs in `Required`, and either one `reward` or a list of `rewards`.
+template <class Step, int Step::* Required = &Step::pointsRequired> class EventMilestoneTrack {
 public:
     struct Hooks {
         std::function<const std::vector<Step>*()> steps; ///< Null without an active record.
@@ -50,7 +50,7 @@ public:
         const std::vector<Step>& steps = GetSteps();
         if (stepIndex < 0 || stepIndex >= static_cast<int>(steps.size())) return EventMilestoneState::Locked;
         if (_hooks.isClaimed(stepIndex)) return EventMilestoneState::Claimed;
-        return total >= steps[stepIndex].pointsRequired ? EventMilestoneState::Claimable : EventMilestoneState::Locked;
+        return total >= steps[stepIndex].*Required ? EventMilestoneState::Claimable : EventMilestoneState::Locked;
     }
 
     /// The granted rewards, or nothing when the step can't be claimed. Pays and marks in one call, so both reach
@@ -58,10 +58,10 @@ public:
     std::optional<std::vector<Reward>> TryClaim(int stepIndex) {
         if (GetState(stepIndex) != EventMilestoneState::Claimable) return std::nullopt;
         const Step& step = GetSteps()[stepIndex];
-        std::vector<Reward> granted = _deps.grants.Grant({_deps.rewards.Create(step.reward)}, _traits.source);
+        std::vector<Reward> granted = _deps.grants.Grant(RewardsOf(step), _traits.source);
         _hooks.markClaimed(stepIndex);
-        GameLogger::Log(_traits.tag, "{} Claimed milestone {} (required: {} {}, reward: {} x{})", _traits.logPrefix,
-                        stepIndex, step.pointsRequired, _traits.unit, step.reward.type, step.reward.amount);
+        GameLogger::Log(_traits.tag, "{} Claimed milestone {} (required: {} {})", _traits.logPrefix, stepIndex,
+                        step.*Required, _traits.unit);
         return granted;
     }
 
@@ -79,8 +79,22 @@ public:
         return -1;
     }
     bool HasClaimable() const { return GetNextClaimableIndex() >= 0; }
+    int GetClaimableCount() const {
+        int count = 0;
+        for (int index = 0; index < static_cast<int>(GetSteps().size()); ++index)
+            count += GetState(index) == EventMilestoneState::Claimable ? 1 : 0;
+        return count;
+    }
 
 private:
+    /// Entries that make no reward are left out.
+    std::vector<Reward> RewardsOf(const Step& step) const {
+        if constexpr (requires { step.rewards; })
+            return _deps.rewards.Create(step.rewards);
+        else
+            return {_deps.rewards.Create(step.reward)};
+    }
+
     Deps _deps;
     EventMilestoneTrackTraits _traits;
     Hooks _hooks;

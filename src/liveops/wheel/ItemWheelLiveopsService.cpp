@@ -1,0 +1,36 @@
+#include "liveops/wheel/ItemWheelLiveopsService.h"
+
+namespace vg {
+namespace {
+
+EventFeatureDescriptor<ItemWheelDataRepo, ItemWheelFeatureConfig> Describe() {
+    return {
+        .type = ItemWheelLiveopsService::Type,
+        .tag = "ITEM_WHEEL",
+        .logPrefix = "[ItemWheel]",
+        .introKeyPrefix = ItemWheelLiveopsService::IntroShownKeyPrefix,
+        .resetSeason = &ItemWheelDataRepo::ResetForNewCycle,
+        .records = [](const RemoteConfig& remote) { return &remote.itemWheelConfig.features; },
+        .taskNumber = [](const ItemWheelQuestConfig& quest) { return quest.tier; },
+        .attachmentNeedsSeason = false,
+        .drawCount = [](const ItemWheelDataRepo& data) { return data.GetData().totalSpins; },
+        .usable = [](const ItemWheelFeatureConfig& config) { return config.slots.size() == ItemWheelSlotCount; },
+        .hasUnclaimed =
+            [](const ItemWheelDataRepo& data, const ItemWheelFeatureConfig& config) {
+                return data.HasUnclaimedMilestoneRewards(config.milestones);
+            },
+        .themeIcons = {{ItemWheelThemeKeys::Hero, "EventWheelChipIcon", "icons/event_wheel_chip_hero"}},
+    };
+}
+
+} // namespace
+
+ItemWheelLiveopsService::ItemWheelLiveopsService(Deps deps)
+    : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router}, Describe()) {}
+
+bool ItemWheelLiveopsService::IsHeroWheelOpenable() const {
+    const ItemWheelFeatureConfig* config = GetActiveConfig();
+    return IsActive() && config && config->themeKey == ItemWheelThemeKeys::Hero;
+}
+
+} // namespace vg

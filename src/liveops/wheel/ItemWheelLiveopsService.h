@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/container/Handler.h"
+#include "config/remote/ItemWheelFeatureConfig.h"
+#include "data/events/ItemWheelDataRepo.h"
+#include "liveops/events/EventFeature.h"
+#include "liveops/wheel/ItemWheelQuestService.h"
+#include "meta/tutorial/FeatureUnlockService.h"
+
+namespace vg {
+
+using ItemWheelEventTimeStatus = EventTimeStatus;
+
+/// The prize wheel's link to the timed-event engine: its season, its record and the generator that picks its slots.
+class ItemWheelLiveopsService final
+    : public EventFeature<ItemWheelDataRepo, ItemWheelFeatureConfig, ItemWheelQuestService>,
+      public IItemWheelStatus {
+public:
+    static constexpr std::string_view Type = "item_wheel";
+    static constexpr std::string_view IntroShownKeyPrefix = "ItemWheelIntroShown_";
+
+    struct Deps {
+        ItemWheelDataRepo& data;
+        const PlayerDataRepo& player;
+        ItemWheelQuestService& quests;
+        ITimestampProvider& clock;
+        KeyValueSettings& settings;
+        Router& router;
+    };
+    explicit ItemWheelLiveopsService(Deps deps);
+
+    bool IsActive() const override { return EventFeature::IsActive(); }
+    const ItemWheelFeatureConfig* GetActiveFeatureConfig() const { return GetActiveConfig(); }
+    /// The hero screen offers the wheel while a season of the hero theme runs.
+    bool IsHeroWheelOpenable() const;
+};
+
+} // namespace vg

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "config/remote/ItemWheelFeatureConfig.h"
+#include "data/events/ItemWheelDataRepo.h"
+#include "liveops/events/EventTaskTrack.h"
+
+namespace vg {
+
+/// The prize wheel's tasks, which pay chips.
+class ItemWheelQuestService final : public EventTaskTrack<ItemWheelDataRepo, ItemWheelQuestConfig> {
+public:
+    explicit ItemWheelQuestService(Deps deps)
+        : EventTaskTrack(deps, {"ITEM_WHEEL", "[ItemWheelQuest]", "item_wheel_task"}) {}
+};
+
+} // namespace vg

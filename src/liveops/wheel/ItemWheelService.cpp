@@ -1,0 +1,80 @@
+#include "liveops/wheel/ItemWheelService.h"
+
+#include "base/log/GameLogger.h"
+#include "data/events/ItemWheelDataRepo.h"
+#include "liveops/wheel/ItemWheelLiveopsService.h"
+#include "meta/services/rewards/RewardFactory.h"
+#include "meta/services/rewards/RewardGrantService.h"
+#include "platform/analytics/IAnalyticsService.h"
+
+namespace vg {
+
+int ItemWheelService::GetChips() const { return _deps.data.GetData().chips; }
+
+bool ItemWheelService::HasAdSpinAvailable() const {
+    return _deps.feature.IsActive() && !_deps.data.GetData().adSpinClaimed;
+}
+
+int ItemWheelService::GetChipCostX1() const {
+    const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();
+    return config ? config->spinX1ChipCost : 1;
+}
+int ItemWheelService::GetChipCostX10() const {
+    const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();
+    return config ? config->spinX10ChipCost : 9;
+}
+int ItemWheelService::GetGemCostX1() const {
+    const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();
+    return config ? config->spinX1GemCost : 0;
+}
+int ItemWheelService::GetGemCostX10() const {
+    const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();
+    return config ? config->spinX10GemCost : 0;
+}
+
+std::optional<ItemWheelSpinResult> ItemWheelService::TrySpinWithChip(int spinCount, int chipCost) {
+    if (chipCost < 1 || spinCount < 1 || !_deps.feature.IsActive() || !CanRoll()) return std::nullopt;
+    if (!_deps.data.SpendChips(chipCost)) return std::nullopt;
+    _deps.analytics.LogSpendEvent("eventWheelChip", "item_wheel", chipCost);
+    return RollAndGrant(spinCount);
+}
+
+ItemWheelSpinResult ItemWheelService::RollAndGrant(int count) {
+    ItemWheelSpinResult result;
+    if (!CanRoll()) return result;
+    const std::vector<ItemWheelSlotConfig>& slots = _deps.feature.GetActiveFeatureConfig()->slots;
+    const int total = TotalWeight(slots);
+    SeededRandomService& rng = *_deps.feature.Rng();
+    std::vector<RewardItem> landed;
+    for (int spin = 0; spin < count; ++spin) {
+        const int index = SelectSlot(slots, rng.Next(total));
+        result.slotIndices.push_back(index);
+        landed.push_back({slots[index].rewardType, slots[index].amount});
+    }
+    _deps.data.RecordSpins(count);
+    result.granted = _deps.grants.Grant(_deps.rewards.Create(landed), RewardSource::ItemWheel);
+    GameLogger::Log("ITEM_WHEEL", "[ItemWheel] Spun {} time(s), granted {} reward(s)", count, result.granted.size());
+    return result;
+}
+
+int ItemWheelService::SelectSlot(std::span<const ItemWheelSlotConfig> slots, int pick) {
+    int sum = 0;
+    for (int index = 0; index < static_cast<int>(slots.size()); ++index) {
+        sum += std::max(slots[index].weight, 0);
+        if (sum > pick) return index;
+    }
+    return static_cast<int>(slots.size()) - 1;
+}
+
+int ItemWheelService::TotalWeight(std::span<const ItemWheelSlotConfig> slots) {
+    int total = 0;
+    for (const ItemWheelSlotConfig& slot : slots) total += std::max(slot.weight, 0);
+    return total;
+}
+
+bool ItemWheelService::CanRoll() const {
+    const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();
+    return config && !config->slots.empty() && _deps.feature.Rng() && TotalWeight(config->slots) > 0;
+}
+
+} // namespace vg

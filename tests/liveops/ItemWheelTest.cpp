@@ -1,0 +1,201 @@
+#include "config/remote/RemoteConfig.h"
+#include "core/util/SeededRandomService.h"
+#include "data/events/ItemWheelDataRepo.h"
+#include "data/events/LiveopsDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "liveops/wheel/InstallItemWheel.h"
+#include "liveops/wheel/ItemWheelLiveopsService.h"
+#include "liveops/wheel/ItemWheelMilestoneService.h"
+#include "liveops/wheel/ItemWheelService.h"
+#include "meta/model/rewards/TooltipMessages.h"
+#include "meta/services/rewards/RewardFactory.h"
+#include "tests/liveops/support/SideModesFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using testing::ElementsAre;
+
+/// Eight slots that pay 10 to 80 coins, the fourth never landing, and two milestones out of order.
+ItemWheelFeatureConfig Wheel(std::string attachment = "wheel_rune", std::string theme = "rune") {
+    ItemWheelFeatureConfig config;
+    config.attachmentName = std::move(attachment);
+    config.themeKey = std::move(theme);
+    for (int slot = 0; slot < 8; ++slot) config.slots.push_back({"coin", 10 * (slot + 1), slot == 3 ? 0 : slot + 1});
+    config.milestones = {{10, {{"gem", 5}, {"coin", 7}}}, {3, {{"gem", 1}}}};
+    config.quests = {{{"", ChallengeType::Kills, "", 20, 2}}, {{"", ChallengeType::Login, "", 2, 1}}};
+    return config;
+}
+
+struct WithItemWheel : SideModesFixture {
+    WithItemWheel() { InstallItemWheel(scope); }
+};
+
+class ItemWheelTest : public WithItemWheel {
+protected:
+    ItemWheelTest() {
+        Get<RemoteConfig>().itemWheelConfig.features = {Wheel(), Wheel("wheel_hero", "hero")};
+        Boot();
+    }
+
+    void Enter(std::string season, std::string attachment = "wheel_rune") {
+        LiveopsCycleState cycle;
+        cycle.liveOpsType = "item_wheel";
+        cycle.liveopsId = season;
+        cycle.seasonId = std::move(season);
+        cycle.attachmentName = std::move(attachment);
+        cycle.eventEndTimestamp = 4'000'000'000;
+        feature.OnStateChanged(LiveOpState::None, LiveOpState::Active, cycle);
+    }
+    /// The app starts again: the engine comes back from `None`, and the tables load again.
+    void Reload(std::string season = "s1") {
+        feature.OnStateChanged(LiveOpState::Active, LiveOpState::None, {});
+        for (auto* listener : scope.GetAll<IBootstrapConfigurationCompleted>())
+            listener->OnConfigCompleted(Tables(), Get<RemoteConfig>());
+        Enter(std::move(season));
+    }
+    std::vector<int> Spin(int count, int cost) {
+        auto result = wheel.TrySpinWithChip(count, cost);
+        return result ? result->slotIndices : std::vector<int>{};
+    }
+
+    ItemWheelLiveopsService& feature = Get<ItemWheelLiveopsService>();
+    ItemWheelService& wheel = Get<ItemWheelService>();
+    ItemWheelDataRepo& data = Get<ItemWheelDataRepo>();
+};
+
+TEST_F(ItemWheelTest, SlotsAreChosenByTheirShareOfTheWeight) {
+    const std::vector<ItemWheelSlotConfig> slots = {{"coin", 1, 3}, {"coin", 1, 0}, {"coin", 1, 5}};
+    std::vector<int> chosen;
+    for (int pick = 0; pick < 8; ++pick) chosen.push_back(ItemWheelService::SelectSlot(slots, pick));
+    EXPECT_THAT(chosen, ElementsAre(0, 0, 0, 2, 2, 2, 2, 2)) << "a slot of weight 0 never lands";
+}
+
+TEST_F(ItemWheelTest, ChipsSpentAndRewardsFollowTheRolledSlotsOverFourSeeds) {
+    for (std::string season : {"s1", "s2", "s3", "s4"}) {
+        Enter(season);
+        EXPECT_EQ(data.GetData().chips, ItemWheelDataRepo::StartingChips) << season;
+        data.AddChips(200);
+        const std::int64_t coins = Get<InventoryDataRepo>().GetData().coins;
+        std::int64_t expected = 0;
+        for (int batch = 0; batch < 6; ++batch) {
+            const bool ten = batch % 2 == 1;
+            auto result = wheel.TrySpinWithChip(ten ? 10 : 1, ten ? wheel.GetChipCostX10() : wheel.GetChipCostX1());
+            ASSERT_TRUE(result) << season;
+            ASSERT_EQ(result->slotIndices.size(), ten ? 10U : 1U);
+            ASSERT_EQ(result->granted.size(), result->slotIndices.size());
+            for (std::size_t spin = 0; spin < result->slotIndices.size(); ++spin) {
+                const int slot = result->slotIndices[spin];
+                EXPECT_NE(slot, 3) << "weight 0";
+                EXPECT_EQ(result->granted[spin], Reward::Coin(10 * (slot + 1)));
+                expected += 10 * (slot + 1);
+            }
+        }
+        EXPECT_EQ(data.GetData().totalSpins, 33);
+        EXPECT_EQ(data.GetData().totalChipsSpent, 3 * 1 + 3 * 9);
+        EXPECT_EQ(data.GetData().chips, ItemWheelDataRepo::StartingChips + 200 - 30);
+        EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, coins + expected);
+    }
+}
+
+TEST_F(ItemWheelTest, ASeasonsSpinsLandTheSameAcrossARestartAndBatches) {
+    Enter("s1");
+    data.AddChips(100);
+    std::vector<int> landed = Spin(1, 1);
+    for (int slot : Spin(10, 9)) landed.push_back(slot);
+    Reload();
+    for (int slot : Spin(1, 1)) landed.push_back(slot);
+    Reload();
+    for (int slot : Spin(10, 9)) landed.push_back(slot);
+
+    // The n-th spin of the season takes the n-th number of its seed's sequence.
+    const auto& slots = feature.GetActiveFeatureConfig()->slots;
+    SeededRandomService sequence(data.GetData().seed);
+    std::vector<int> expected;
+    for (int spin = 0; spin < 22; ++spin)
+        expected.push_back(ItemWheelService::SelectSlot(slots, sequence.Next(ItemWheelService::TotalWeight(slots))));
+    EXPECT_EQ(landed, expected);
+}
+
+TEST_F(ItemWheelTest, RefusedSpinsChangeNothing) {
+    Enter("s1");
+    data.AddChips(4);
+    const auto before = data.GetData();
+    EXPECT_FALSE(wheel.TrySpinWithChip(1, 0)) << "a cost below 1";
+    EXPECT_FALSE(wheel.TrySpinWithChip(0, 1));
+    EXPECT_FALSE(wheel.TrySpinWithChip(10, 9)) << "too few chips";
+    feature.OnStateChanged(LiveOpState::Active, LiveOpState::PendingComplete, {});
+    EXPECT_FALSE(wheel.TrySpinWithChip(1, 1)) << "the event is over";
+    EXPECT_EQ(data.GetData().chips, before.chips);
+    EXPECT_EQ(data.GetData().totalSpins, 0);
+    EXPECT_EQ(data.GetData().totalChipsSpent, 0);
+    EXPECT_FALSE(wheel.HasAdSpinAvailable());
+}
+
+TEST_F(ItemWheelTest, MilestonesPayTheirChestsOnce) {
+    Enter("s1");
+    auto& milestones = Get<ItemWheelMilestoneService>();
+    data.AddChips(10);
+    Spin(1, 1);
+    Spin(1, 1);
+    EXPECT_EQ(milestones.GetClaimableCount(), 0);
+    EXPECT_TRUE(feature.ShouldComplete());
+    Spin(1, 1);
+    EXPECT_EQ(milestones.GetState(1), ItemWheelMilestoneState::Claimable) << "exactly the required spins";
+    EXPECT_FALSE(feature.ShouldComplete()) << "a reached chest holds the event open";
+    const std::int64_t gems = Get<InventoryDataRepo>().GetData().gems;
+    EXPECT_THAT(*milestones.TryClaim(1), ElementsAre(Reward::Gem(1)));
+    EXPECT_FALSE(milestones.TryClaim(1));
+    EXPECT_FALSE(milestones.TryClaim(0)) << "not reached";
+
+    data.AddChips(9);
+    Spin(10, 9);
+    EXPECT_THAT(milestones.ClaimAllAccessible(), ElementsAre(Reward::Gem(5), Reward::Coin(7)));
+    EXPECT_TRUE(milestones.ClaimAllAccessible().empty());
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, gems + 6);
+    EXPECT_TRUE(feature.ShouldComplete());
+
+    Enter("s2");
+    EXPECT_EQ(milestones.GetState(1), ItemWheelMilestoneState::Locked) << "a new season starts the track again";
+    EXPECT_EQ(milestones.GetTotalSpins(), 0);
+}
+
+TEST_F(ItemWheelTest, SeasonsKeepTheirProgressAndDressTheHeroTheme) {
+    std::vector<ReplaceRewardIconCommand> icons;
+    auto route = Get<Router>().Subscribe<ReplaceRewardIconCommand>(
+        [&icons](const ReplaceRewardIconCommand& command) { icons.push_back(command); });
+    feature.OnSessionReady({}, 0);
+
+    Enter("s1");
+    data.AddChips(5);
+    EXPECT_FALSE(feature.IsHeroWheelOpenable());
+    Enter("s1", "wheel_hero");
+    EXPECT_EQ(data.GetData().chips, ItemWheelDataRepo::StartingChips + 5) << "a swap keeps the progress";
+    EXPECT_TRUE(feature.IsHeroWheelOpenable());
+    ASSERT_FALSE(icons.empty());
+    EXPECT_EQ(icons.back().rewardKey, "EventWheelChipIcon");
+    EXPECT_EQ(icons.back().replacementSprite, "icons/event_wheel_chip_hero");
+
+    feature.OnStateChanged(LiveOpState::Active, LiveOpState::PendingComplete, {});
+    EXPECT_TRUE(icons.back().replacementSprite.empty()) << "the end of the event takes the theme back";
+    EXPECT_EQ(feature.GetTimeStatus().State, EventTimeState::Completed);
+
+    const auto& quests = feature.GetActiveFeatureConfig()->quests;
+    EXPECT_EQ(quests.front().id, "Kills_2") << "a wheel task's id is its type and tier";
+}
+
+TEST_F(ItemWheelTest, ARecordWithoutEightSlotsStaysLocked) {
+    ItemWheelFeatureConfig short_ = Wheel("wheel_short");
+    short_.slots.pop_back();
+    Get<RemoteConfig>().itemWheelConfig.features = {Wheel(), short_};
+    Reload();
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 1U);
+    EventContext window;
+    window.attachmentName = "wheel_short";
+    EXPECT_TRUE(feature.IsLocked(window));
+}
+
+} // namespace
+} // namespace vg
