@@ -8,6 +8,7 @@
 #include "config/InstallConfig.h"
 #include "core/InstallCore.h"
 #include "data/InstallData.h"
+#include "inbox/InstallInbox.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
 #include "liveops/trials/InstallSideModes.h"
@@ -42,6 +43,7 @@ void RootScope::Configure(Scope& scope) {
     InstallHeroScreens(scope);
     InstallShop(scope);
     InstallQuests(scope);
+    InstallInbox(scope);
     InstallLiveops(scope);
     InstallSideModes(scope);
     InstallDiceBoard(scope);

@@ -14,7 +14,7 @@ void InstallBackend(Scope& scope) {
     scope.Add<LocalGameServer>().As<IGameServer>();
     scope.Add<RushArenaInjectedKeys>();
     scope.Add<AuthenticationService>().As<IAuthenticationService>();
-    scope.Add<GameServerService>().As<ICloudSaveService, IUsernameChangeService>();
+    scope.Add<GameServerService>().As<ICloudSaveService, IUsernameChangeService, INotificationBackend>();
     scope.Add<CloudSyncService>().As<IInitialCloudSync>();
     scope.Add<RemoteSaveTriggerService>().As<IBootstrapLoginListener>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/server/ICloudSaveService.h"
+#include "backend/server/ServerMailbox.h"
 #include "base/Error.h"
 
 #include <cstdint>
@@ -46,6 +47,11 @@ public:
 
     /// Runs one of the server's procedures on a JSON payload, and returns its JSON answer.
     virtual Task<std::string> CallAsync(ServerSession session, std::string procedure, std::string payload) = 0;
+
+    /// One page of the player's mail, oldest first.
+    virtual Task<std::vector<ServerNotification>> ListNotificationsAsync(ServerSession session, int limit) = 0;
+    /// In one batch. Ids that the server no longer holds are passed over.
+    virtual Task<> DeleteNotificationsAsync(ServerSession session, std::vector<std::string> ids) = 0;
 };
 
 } // namespace vg

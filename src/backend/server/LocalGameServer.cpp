@@ -56,7 +56,10 @@ std::optional<int> SessionCountIn(const CloudObjects& objects) {
 
 } // namespace
 
-LocalGameServer::LocalGameServer(Deps deps) : _deps(deps), _file(deps.folder.PathOf("server/accounts.json")) {
+LocalGameServer::LocalGameServer(Deps deps)
+    : _deps(deps),
+      _file(deps.folder.PathOf("server/accounts.json")),
+      _mailbox(deps.folder.PathOf("server/mail.json"), deps.clock, deps.guids) {
     RunLogged("CLOUD_SERVER", [this] {
         _file.Read(
             [this](std::string_view text) { _accounts = FromJsonText<decltype(_accounts)>(text, _file.Path()); });
@@ -182,6 +185,16 @@ Task<std::string> LocalGameServer::CallAsync(ServerSession session, std::string 
     const RushArenaEnvConfig& pair = sealing == Sealing::RushArena ? _keys.rushArena : _keys.pvpArena;
     const std::string answer = run(userId, RushArenaEnvelope::OpenRequest(payload, pair));
     co_return RushArenaEnvelope::SealReply(answer, pair, _deps.clock);
+}
+
+Task<std::vector<ServerNotification>> LocalGameServer::ListNotificationsAsync(ServerSession session, int limit) {
+    co_await Travel();
+    co_return _mailbox.List(AccountOf(session).userId, static_cast<std::size_t>(std::max(limit, 0)));
+}
+
+Task<> LocalGameServer::DeleteNotificationsAsync(ServerSession session, std::vector<std::string> ids) {
+    co_await Travel();
+    _mailbox.Delete(AccountOf(session).userId, ids);
 }
 
 } // namespace vg

@@ -58,6 +58,11 @@ public:
                                         std::vector<std::string> keys) override;
     Task<> DeleteObjectsAsync(ServerSession session, std::string collection, std::vector<std::string> keys) override;
     Task<std::string> CallAsync(ServerSession session, std::string procedure, std::string payload) override;
+    Task<std::vector<ServerNotification>> ListNotificationsAsync(ServerSession session, int limit) override;
+    Task<> DeleteNotificationsAsync(ServerSession session, std::vector<std::string> ids) override;
+
+    /// Where the server's own features leave mail for a player.
+    ServerMailbox& Mailbox() { return _mailbox; }
 
 private:
     /// The way there and back, which every call takes first.
@@ -70,6 +75,7 @@ private:
     SafeFile _file;
     Trouble _trouble;
     EnvelopeKeys _keys;
+    ServerMailbox _mailbox;
     std::map<std::string, std::pair<Sealing, Procedure>, std::less<>> _procedures;
     std::vector<ServerAccount> _accounts;
     std::vector<ServerSession> _sessions;

@@ -133,6 +133,43 @@ Task<ChangeNameResult> GameServerService::RequestChangeAsync(std::string newName
     }
 }
 
+Task<std::vector<InboxNotification>> GameServerService::ListNotificationsAsync() {
+    if (!co_await EnsureConnectedAsync()) {
+        GameLogger::LogWarning(Tag, "[GameServerService] Cannot list notifications — session unavailable");
+        co_return std::vector<InboxNotification>{};
+    }
+    try {
+        auto listed = co_await WithTimeout(
+            _deps.tasks, _deps.server.ListNotificationsAsync(_session, NotificationListLimit), CallSeconds);
+        if (!listed) throw Error("timed out");
+        GameLogger::Log(Tag, "[GameServerService] Notifications fetched — count: {0}", listed->size());
+        co_return std::move(*listed);
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning(Tag, "[GameServerService] Notification list failed: {0}", error.what());
+        co_return std::vector<InboxNotification>{};
+    }
+}
+
+Task<bool> GameServerService::DeleteNotificationsAsync(std::vector<std::string> ids) {
+    if (ids.empty()) co_return false;
+    if (!co_await EnsureConnectedAsync()) {
+        GameLogger::LogWarning(Tag, "[GameServerService] Cannot delete notifications — session unavailable");
+        co_return false;
+    }
+    const std::size_t count = ids.size();
+    try {
+        if (!co_await WithTimeout(_deps.tasks, _deps.server.DeleteNotificationsAsync(_session, std::move(ids)),
+                                  CallSeconds))
+            throw Error("timed out");
+        GameLogger::Log(Tag, "[GameServerService] Notifications deleted — count: {0}", count);
+        co_return true;
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning(Tag, "[GameServerService] Notification batch delete failed ({0} ids): {1}", count,
+                               error.what());
+        co_return false;
+    }
+}
+
 Task<ServerReply> GameServerService::CallAsync(std::string procedure, std::string payload) {
     using enum ServerReply::Outcome;
     if (!co_await EnsureConnectedAsync()) co_return ServerReply{Failed, "not connected"};

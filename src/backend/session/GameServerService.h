@@ -2,6 +2,7 @@
 
 #include "backend/server/IGameServer.h"
 #include "backend/server/RushArenaEnvelope.h"
+#include "backend/session/INotificationBackend.h"
 #include "backend/session/IUsernameChangeService.h"
 
 namespace vg {
@@ -31,7 +32,7 @@ struct ServerReply {
 
 /// The game's one connection to its server. It logs in again when the session has lapsed, and turns every failure
 /// into an offline answer, so that no caller ever sees an error.
-class GameServerService final : public ICloudSaveService, public IUsernameChangeService {
+class GameServerService final : public ICloudSaveService, public IUsernameChangeService, public INotificationBackend {
 public:
     struct Deps {
         IGameServer& server;
@@ -54,6 +55,12 @@ public:
 
     std::string Username() const override { return IsConnected() ? _session.username : std::string(); }
     Task<ChangeNameResult> RequestChangeAsync(std::string newName) override;
+
+    /// The session's user id; empty while there is none.
+    std::string UserId() const { return IsConnected() ? _session.userId : std::string(); }
+
+    Task<std::vector<InboxNotification>> ListNotificationsAsync() override;
+    Task<bool> DeleteNotificationsAsync(std::vector<std::string> ids) override;
 
     static constexpr float CallSeconds = 10;
     Task<ServerReply> CallAsync(std::string procedure, std::string payload);

@@ -6,6 +6,8 @@
 #include "core/scenes/SceneTransitionController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "inbox/InboxHandler.h"
+#include "inbox/InboxService.h"
 #include "menu/lobby/ChapterController.h"
 #include "menu/lobby/LobbyBadgeColumn.h"
 #include "meta/screens/energy/EnergyHandler.h"
@@ -20,17 +22,20 @@
 
 namespace vg {
 
-LobbyScreen::LobbyScreen(Node& node, Deps deps) : Behaviour(node), _deps(std::move(deps)) {
+LobbyScreen::LobbyScreen(Node& node, Deps deps)
+    : Behaviour(node), _deps(std::move(deps)), _inboxDot(Find("inboxButton/redDot")) {
     Find("chapterButton").Add<ChapterController>();
     for (ILobbyBadge* badge : _deps.badges) AddBadge(*badge);
 
     ShowEnergyCost();
     Listen(Find<Button>("playButton").OnClick, this, &LobbyScreen::OnPlayButtonClicked);
     Listen(Find<Button>("settingsButton").OnClick, this, &LobbyScreen::OnSettingsButtonClicked);
+    Listen(Find<Button>("inboxButton").OnClick, this, &LobbyScreen::OnInboxButtonClicked);
 }
 
 void LobbyScreen::OnUpdate() {
     if (HasEnergyForBattle() != _hadEnergy) ShowEnergyCost();
+    if (_inboxDot.IsActiveSelf() != _deps.inbox.HasNotifications()) _inboxDot.SetActive(_deps.inbox.HasNotifications());
 }
 
 bool LobbyScreen::HasEnergyForBattle() const {
@@ -63,6 +68,11 @@ void LobbyScreen::OnSettingsButtonClicked() {
     UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::Settings);
     _deps.popups.Show<SettingsPopup>(PopupKeys::SettingsPopup,
                                      {_deps.authentication.UserId(), _deps.build.FormattedVersion()});
+}
+
+void LobbyScreen::OnInboxButtonClicked() {
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::Inbox);
+    _deps.inboxPopup.Execute();
 }
 
 } // namespace vg

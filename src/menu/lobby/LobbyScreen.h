@@ -9,6 +9,8 @@ class BuildInfoService;
 class EnergyHandler;
 class EnergyService;
 class IAuthenticationService;
+class InboxHandler;
+class InboxService;
 class ILobbyBadge;
 class PopupLoader;
 class Router;
@@ -25,6 +27,8 @@ public:
         IAuthenticationService& authentication;
         BuildInfoService& build;
         PopupLoader& popups;
+        InboxService& inbox;
+        Factory<InboxHandler> inboxPopup;
         Router& router;
     };
     LobbyScreen(Node& node, Deps deps);
@@ -36,9 +40,11 @@ private:
     void AddBadge(ILobbyBadge& badge);
     void OnPlayButtonClicked();
     void OnSettingsButtonClicked();
+    void OnInboxButtonClicked();
 
     Deps _deps;
     bool _hadEnergy = true;
+    Node& _inboxDot;
 };
 
 } // namespace vg

@@ -1,0 +1,60 @@
+#include "inbox/InboxPopups.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RecyclingList.h"
+#include "meta/kit/rewards/RewardItemView.h"
+
+namespace vg {
+
+InboxPopup::InboxPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>("mailList")) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
+    OnTap("claimAllButton", [this] {
+        if (Data().onClaimAll) Data().onClaimAll();
+    });
+}
+
+void InboxPopup::OnShow(const InboxPopupData& data) {
+    Find("emptyState").SetActive(data.items.empty());
+    Find("claimAllButton").SetActive(!data.items.empty());
+    _list.SetRows(static_cast<int>(data.items.size()), [this](Node& row, int index) { BindRow(row, index); });
+    _list.ScrollToItem(0);
+}
+
+void InboxPopup::UpdateItems(std::vector<InboxItemData> items) {
+    if (!IsShowing()) return;
+    Data().items = std::move(items);
+    OnShow(Data());
+}
+
+void InboxPopup::BindRow(Node& row, int index) {
+    const InboxItemData& item = Data().items[static_cast<std::size_t>(index)];
+    row.Find<Label>("titleText").SetText(item.title);
+    row.Find<Label>("dateText").SetText(item.dateText);
+    ShowRewardTiles(row.Find("rewardPreview"), item.rewardPreview);
+    if (_rowOfNode.insert_or_assign(&row, index).second)
+        Listen(row.Find<Button>("rowButton").OnClick, [this, &row] { HandleTap(_rowOfNode.at(&row)); });
+}
+
+void InboxPopup::HandleTap(int index) {
+    const auto& items = Data().items;
+    if (index >= 0 && index < static_cast<int>(items.size()) && items[static_cast<std::size_t>(index)].onTap)
+        items[static_cast<std::size_t>(index)].onTap();
+}
+
+InboxDetailPopup::InboxDetailPopup(Node& node) : PopupBase(node) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
+    OnTap("claimButton", [this] {
+        if (Data().onClaim) Data().onClaim();
+    });
+}
+
+void InboxDetailPopup::OnShow(const InboxDetailData& data) {
+    Find<Label>("titleText").SetText(data.title);
+    Find<Label>("bodyText").SetText(data.body);
+    Find<Label>("senderText").SetText(data.sender + "\n" + data.dateText);
+    Find("rewardsSection").SetActive(!data.rewards.empty());
+    ShowRewardTiles(Find("rewardItems"), data.rewards);
+}
+
+} // namespace vg

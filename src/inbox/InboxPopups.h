@@ -1,0 +1,68 @@
+#pragma once
+
+#include "meta/model/rewards/RewardItemData.h"
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+class RecyclingList;
+
+/// One row of the inbox.
+struct InboxItemData {
+    std::string id;
+    std::string title;
+    /// How long ago it came.
+    std::string dateText;
+    std::vector<RewardItemData> rewardPreview;
+    std::function<void()> onTap;
+};
+
+struct InboxPopupData {
+    std::vector<InboxItemData> items;
+    std::function<void()> onClaimAll;
+};
+
+/// The player's mail, newest first, with a way to claim it all.
+class InboxPopup final : public PopupBase<InboxPopupData> {
+public:
+    explicit InboxPopup(Node& node);
+
+    /// Shows the rows again, at the top.
+    void UpdateItems(std::vector<InboxItemData> items);
+
+private:
+    void OnShow(const InboxPopupData& data) override;
+    void BindRow(Node& row, int index);
+
+    void HandleTap(int index);
+
+    RecyclingList& _list;
+    /// A row is recycled for others: it is listened to once, and its mail looked up at the tap.
+    std::map<const Node*, int> _rowOfNode;
+};
+
+struct InboxDetailData {
+    std::string title;
+    std::string body;
+    std::string sender;
+    /// The day it came, in the device's time zone.
+    std::string dateText;
+    std::vector<RewardItemData> rewards;
+    std::function<void()> onClaim;
+};
+
+/// One mail, read whole, and its claim.
+class InboxDetailPopup final : public PopupBase<InboxDetailData> {
+public:
+    explicit InboxDetailPopup(Node& node);
+
+private:
+    void OnShow(const InboxDetailData& data) override;
+};
+
+} // namespace vg

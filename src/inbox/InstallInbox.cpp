@@ -1,0 +1,10 @@
+#include "inbox/InstallInbox.h"
+
+#include "base/container/Scope.h"
+#include "inbox/InboxService.h"
+
+namespace vg {
+
+void InstallInbox(Scope& scope) { scope.Add<InboxService>().As<IBootstrapLoginListener>(); }
+
+} // namespace vg
