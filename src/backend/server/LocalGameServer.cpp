@@ -1,5 +1,6 @@
 #include "backend/server/LocalGameServer.h"
 
+#include "backend/server/PvpArenaServer.h"
 #include "base/files/DataFolder.h"
 #include "base/files/KeyValueSettings.h"
 #include "base/log/GameLogger.h"
@@ -65,6 +66,28 @@ LocalGameServer::LocalGameServer(Deps deps)
             [this](std::string_view text) { _accounts = FromJsonText<decltype(_accounts)>(text, _file.Path()); });
     });
     PrepareKeys();
+    const auto accountOf = [this](std::string_view userId) {
+        const auto found = std::ranges::find(_accounts, userId, &ServerAccount::userId);
+        return found == _accounts.end() ? nullptr : &*found;
+    };
+    _arena = std::make_unique<PvpArenaServer>(
+        PvpArenaServer::Deps{deps.folder, deps.clock, deps.guids},
+        PvpArenaServer::Accounts{.savedObject =
+                                     [accountOf](std::string_view userId, std::string_view key) {
+                                         const ServerAccount* account = accountOf(userId);
+                                         if (!account) return std::string();
+                                         const auto saves = account->collections.find("saves");
+                                         if (saves == account->collections.end()) return std::string();
+                                         const auto object = saves->second.find(std::string(key));
+                                         return object == saves->second.end() ? std::string() : object->second;
+                                     },
+                                 .username =
+                                     [accountOf](std::string_view userId) {
+                                         const ServerAccount* account = accountOf(userId);
+                                         return account ? account->username : std::string();
+                                     },
+                                 .sendMail = {}});
+    _arena->AddProceduresTo(*this);
 }
 
 void LocalGameServer::PrepareKeys() {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace vg {
 
@@ -13,6 +14,7 @@ class DataFolder;
 class GuidSource;
 class IDeviceClock;
 class KeyValueSettings;
+class PvpArenaServer;
 class Scheduler;
 struct ServerAccount;
 
@@ -73,6 +75,7 @@ private:
 
     Deps _deps;
     SafeFile _file;
+    std::unique_ptr<PvpArenaServer> _arena;
     Trouble _trouble;
     EnvelopeKeys _keys;
     ServerMailbox _mailbox;

@@ -1,0 +1,172 @@
+#include "backend/server/PvpArenaServer.h"
+
+#include "backend/server/IGameServer.h"
+#include "base/files/DataFolder.h"
+#include "base/records/Records.h"
+#include "base/text/GuidSource.h"
+#include "base/time/ManualClock.h"
+#include "data/pvp/PvpDataRepo.h"
+#include "tests/base/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+namespace vg {
+namespace {
+
+struct Mail {
+    std::string userId;
+    int code = 0;
+    ArenaRankingMailContent content;
+};
+
+struct ArenaServerTest : testing::Test {
+    TempFolder temp;
+    DataFolder folder{temp.Path()};
+    // A Monday noon, so that a week starts 12 hours before.
+    ManualClock clock{DateTime(2026, 1, 5, 12)};
+    GuidSource guids{7};
+    std::string defence;
+    std::vector<Mail> mails;
+    std::unique_ptr<PvpArenaServer> server = Make();
+
+    std::unique_ptr<PvpArenaServer> Make() {
+        PvpData data;
+        data.lineupPower = 5000;
+        data.lineupHeroIds = {"hero_joe", "hero_bolt"};
+        data.snapshotSide.loadout.baseDamage = 100;
+        data.snapshotSide.loadout.baseHp = 1000;
+        data.snapshotSide.selectedHeroId = "hero_joe";
+        data.snapshotSide.heroes = {{"hero_joe", 3, 1}, {"hero_bolt", 2, 1}, {"hero_mia", 1, 0}};
+        defence = ToJsonText(data);
+        return std::make_unique<PvpArenaServer>(
+            PvpArenaServer::Deps{folder, clock, guids},
+            PvpArenaServer::Accounts{
+                .savedObject = [this](std::string_view, std::string_view key) { return key == "pvp" ? defence : ""; },
+                .username = [](std::string_view) { return std::string("Me"); },
+                .sendMail =
+                    [this](std::string_view userId, int code, std::string content) {
+                        mails.push_back(
+                            {std::string(userId), code, FromJsonText<ArenaRankingMailContent>(content, "")});
+                    }});
+    }
+
+    template <class T> T Enter() { return FromJsonText<T>(server->Enter("me"), "enter"); }
+
+    ArenaAttackStartResponse Start(const std::string& defender) {
+        return FromJsonText<ArenaAttackStartResponse>(
+            server->AttackStart("me", ToJsonText(ArenaAttackStartRequestDto{defender, "1"})), "start");
+    }
+    std::string Complete(const std::string& runId, std::string outcome) {
+        return server->AttackComplete("me", ToJsonText(ArenaAttackCompleteRequestDto{runId, std::move(outcome)}));
+    }
+    int CodeOf(const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const GameServerError& refusal) {
+            return refusal.code;
+        }
+        return 0;
+    }
+};
+
+TEST_F(ArenaServerTest, TheFirstEntryOfAWeekSeatsInARankedBracketOfBots) {
+    const auto state = FromJsonText<ArenaStateResponse>(server->State("me"), "state");
+    EXPECT_FALSE(state.seated);
+    EXPECT_EQ(state.week_ts, DateTime(2026, 1, 5).ToUnixSeconds());
+    EXPECT_EQ(state.week_ends_ts, state.week_ts + 7 * 86400);
+    EXPECT_EQ(state.day_index, 0);
+    EXPECT_EQ(state.phase, "open");
+    EXPECT_GT(state.server_ts, 0);
+
+    const auto first = Enter<ArenaEnterResponse>();
+    EXPECT_TRUE(first.newly_seated);
+    EXPECT_EQ(first.league, 1);
+    EXPECT_EQ(first.league_name, "Bronze");
+    ASSERT_EQ(first.standings.size(), PvpArenaServer::BracketSize);
+    for (std::size_t index = 0; index < first.standings.size(); ++index) {
+        EXPECT_EQ(first.standings[index].rank, static_cast<int>(index) + 1);
+        if (index > 0) EXPECT_GE(first.standings[index - 1].score, first.standings[index].score);
+    }
+    EXPECT_EQ(std::ranges::count(first.standings, std::string("me"), &ArenaStandingRow::owner_id), 1);
+    ASSERT_EQ(first.candidates.size(), PvpArenaServer::CandidateCount);
+    for (const ArenaCandidateRow& candidate : first.candidates) {
+        EXPECT_TRUE(candidate.bot);
+        EXPECT_GT(candidate.win_points, 0);
+        EXPECT_LT(candidate.loss_points, 0);
+        EXPECT_THAT(candidate.avatar_key, testing::MatchesRegex("avatar_[0-9][0-9]"));
+    }
+    EXPECT_FALSE(Enter<ArenaEnterResponse>().newly_seated);
+    // The same rivals stay until they are redrawn.
+    EXPECT_EQ(Enter<ArenaEnterResponse>().candidates[0].owner_id, first.candidates[0].owner_id);
+}
+
+TEST_F(ArenaServerTest, AnAttackBooksItsLossAtOnceAndSettlesOnce) {
+    const auto entered = Enter<ArenaEnterResponse>();
+    EXPECT_EQ(CodeOf([&] { Start("someone else"); }), GameServerError::InvalidArgument);
+
+    const ArenaCandidateRow& rival = entered.candidates[0];
+    const int before = std::ranges::find(entered.standings, std::string("me"), &ArenaStandingRow::owner_id)->score;
+    const ArenaAttackStartResponse run = Start(rival.owner_id);
+    EXPECT_EQ(run.applied_delta, rival.loss_points);
+    EXPECT_EQ(run.my_score, before + rival.loss_points);
+    EXPECT_EQ(run.defender.lineup.size(), 3u);
+    EXPECT_FALSE(run.attacker.side.heroes.empty());
+
+    const auto done = FromJsonText<ArenaAttackCompleteResponse>(Complete(run.run_id, "win"), "complete");
+    EXPECT_EQ(done.score_delta, run.win_points);
+    EXPECT_EQ(done.my_score, before + run.win_points);
+    EXPECT_EQ(CodeOf([&] { Complete(run.run_id, "win"); }), GameServerError::FailedPrecondition);
+    EXPECT_EQ(CodeOf([&] { Complete("no such run", "win"); }), GameServerError::NotFound);
+
+    const auto history = FromJsonText<ArenaFightHistoryResponse>(server->FightHistory("me", "{}"), "history");
+    ASSERT_EQ(history.attacks.size(), 1u);
+    EXPECT_EQ(history.attacks[0].status, "consumed");
+}
+
+TEST_F(ArenaServerTest, ARunLeftOpenIsALossWhenTheNextStarts) {
+    const auto entered = Enter<ArenaEnterResponse>();
+    const ArenaAttackStartResponse first = Start(entered.candidates[0].owner_id);
+    const auto standings = FromJsonText<ArenaStandingsResponse>(server->Standings("me"), "standings");
+    // Nothing shows of a run that is not settled.
+    EXPECT_TRUE(FromJsonText<ArenaFightHistoryResponse>(server->FightHistory("me", "{}"), "").attacks.empty());
+    const ArenaAttackStartResponse second = Start(standings.candidates[0].owner_id);
+    EXPECT_EQ(second.my_score, first.my_score + second.loss_points);
+    EXPECT_EQ(CodeOf([&] { Complete(first.run_id, "win"); }), GameServerError::FailedPrecondition);
+}
+
+TEST_F(ArenaServerTest, DaysAndWeeksThatPassedAreSettledWithTheirMails) {
+    Enter<ArenaEnterResponse>();
+    clock.Advance(2 * 86400);
+    server->State("me");
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(mails[1].code, PvpArenaServer::DailyMailCode);
+    EXPECT_EQ(mails[1].content.day_index, 1);
+
+    // The game stays closed over the week's end; the week is settled when it asks again.
+    clock.Advance(6 * 86400);
+    const auto state = FromJsonText<ArenaStateResponse>(server->State("me"), "state");
+    ASSERT_EQ(mails.size(), 8u);
+    EXPECT_EQ(mails.back().code, PvpArenaServer::WeeklyMailCode);
+    EXPECT_FALSE(state.seated);
+    EXPECT_EQ(state.last_week.week_ts, DateTime(2026, 1, 5).ToUnixSeconds());
+    EXPECT_EQ(state.last_week.outcome, mails.back().content.outcome);
+
+    const auto next = Enter<ArenaEnterResponse>();
+    EXPECT_TRUE(next.newly_seated);
+    EXPECT_EQ(next.week_ts, DateTime(2026, 1, 12).ToUnixSeconds());
+    EXPECT_EQ(next.last_week.rank, mails.back().content.rank);
+}
+
+TEST_F(ArenaServerTest, TheLastHourOfAWeekClosesAttacksAndTheStateOutlivesARestart) {
+    const auto entered = Enter<ArenaEnterResponse>();
+    server = Make();
+    EXPECT_FALSE(Enter<ArenaEnterResponse>().newly_seated);
+    clock.SetUtcNow(DateTime(2026, 1, 11, 23, 30));
+    EXPECT_EQ(FromJsonText<ArenaStateResponse>(server->State("me"), "").phase, "paused");
+    EXPECT_EQ(CodeOf([&] { Start(entered.candidates[0].owner_id); }), GameServerError::FailedPrecondition);
+}
+
+} // namespace
+} // namespace vg
