@@ -86,7 +86,10 @@ LocalGameServer::LocalGameServer(Deps deps)
                                          const ServerAccount* account = accountOf(userId);
                                          return account ? account->username : std::string();
                                      },
-                                 .sendMail = {}});
+                                 .sendMail =
+                                     [this](std::string_view userId, int code, std::string content) {
+                                         _mailbox.Send(std::string(userId), "arena_ranking", std::move(content), code);
+                                     }});
     _arena->AddProceduresTo(*this);
 }
 
