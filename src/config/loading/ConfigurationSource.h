@@ -25,8 +25,12 @@ BOOST_DESCRIBE_ENUM(ConfigSourceType, Cloud, Embedded, Sheet)
 struct SheetImportConfig {
     /// By setting, such as "enemyRange": "Enemies!A2:U". A table that has no range is not imported.
     std::map<std::string, std::string> ranges;
+    /// The documents of the tables that keep one of their own, such as "seasonPassSheetId": "liveops/season_pass".
+    std::map<std::string, std::string> sheetIds;
+    /// Where each variant of an event keeps a document, such as "zadireduEventSheetIds".
+    std::map<std::string, std::vector<std::string>> sheetIdLists;
 };
-BOOST_DESCRIBE_STRUCT(SheetImportConfig, (), (ranges))
+BOOST_DESCRIBE_STRUCT(SheetImportConfig, (), (ranges, sheetIds, sheetIdLists))
 
 /// Where the configuration comes from.
 struct ConfigurationSource {

@@ -22,8 +22,16 @@ std::optional<RewardFallbackEntry> ReadFallback(const SheetRow& row) {
 
 bool SheetDatabaseLoader::ReadAll(SheetDatabase& database) const {
     bool succeeded = true;
-    for (const auto layouts : {BattleLayouts(), CollectionLayouts(), ProgressionLayouts(), SideModeLayouts()})
+    for (const auto layouts : {BattleLayouts(), CollectionLayouts(), ProgressionLayouts()})
         for (const TableLayout& layout : layouts) succeeded &= Read(layout, database);
+    for (const auto read : {&SheetDatabaseLoader::ReadVeilgateBounty, &SheetDatabaseLoader::ReadTreasureTower}) {
+        try {
+            (this->*read)(database);
+        } catch (const Error& error) {
+            GameLogger::LogError("CONFIG", "[SheetDatabaseLoader] {}", error.what());
+            succeeded = false;
+        }
+    }
     database.InitializeNonSerializedFields();
     return succeeded;
 }
@@ -60,6 +68,21 @@ std::optional<RewardFallbackConfig> SheetDatabaseLoader::ReadRewardFallbackConfi
 std::string_view SheetDatabaseLoader::RangeOf(std::string_view setting) const {
     const auto found = _config.ranges.find(std::string(setting));
     return found != _config.ranges.end() ? found->second : std::string_view{};
+}
+
+std::string_view SheetDatabaseLoader::SheetIdOf(std::string_view setting) const {
+    const auto found = _config.sheetIds.find(std::string(setting));
+    return found != _config.sheetIds.end() ? found->second : std::string_view{};
+}
+
+std::span<const std::string> SheetDatabaseLoader::SheetIdsOf(std::string_view setting) const {
+    const auto found = _config.sheetIdLists.find(std::string(setting));
+    return found != _config.sheetIdLists.end() ? std::span(found->second) : std::span<const std::string>{};
+}
+
+std::vector<SheetRow> SheetDatabaseLoader::RowsOf(const SheetsService& document, std::string_view rangeSetting) const {
+    const std::string_view range = RangeOf(rangeSetting);
+    return range.empty() ? std::vector<SheetRow>{} : document.GetRows(range);
 }
 
 } // namespace vg

@@ -1,10 +1,19 @@
 #pragma once
 
 #include "config/loading/ConfigurationSource.h"
+#include "config/remote/ArenaSettings.h"
+#include "config/remote/ItemWheelFeatureConfig.h"
+#include "config/remote/LimitedTimeOfferSettings.h"
+#include "config/remote/OfferSettings.h"
 #include "config/remote/RewardSettings.h"
+#include "config/remote/SeasonPassFeatureConfig.h"
+#include "config/remote/TimedEventsConfig.h"
+#include "config/remote/TreasureHuntEventConfig.h"
+#include "config/remote/ZadireduEventConfig.h"
 #include "tools/importer/SheetsService.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -13,7 +22,8 @@ namespace vg {
 struct SheetDatabase;
 struct TableLayout;
 
-/// Turns the designers' sheets into tables.
+/// Turns the designers' sheets into tables, and the live events' documents into the remote settings that they make.
+/// Nothing here writes a file: what becomes of a section is the caller's to decide.
 class SheetDatabaseLoader final {
 public:
     SheetDatabaseLoader(SheetsService sheets, SheetImportConfig config)
@@ -27,10 +37,43 @@ public:
     /// failure is logged.
     std::optional<RewardFallbackConfig> ReadRewardFallbackConfig() const;
 
+    // The board events: one variant for each document of the list, a document that fails logged and left out.
+    std::vector<ZadireduEventConfig> ReadZadireduEvent() const;
+    std::optional<ZadireduEventConfig> ReadZadireduEventConfig(std::string_view documentId) const;
+    std::vector<TreasureHuntEventConfig> ReadTreasureHuntEvent() const;
+    std::optional<TreasureHuntEventConfig> ReadTreasureHuntEventConfig(std::string_view documentId) const;
+
+    // The prize wheel, the season pass and the schedule of every timed feature. None without a document, or when
+    // it fails, which is logged.
+    std::optional<ItemWheelRemoteConfig> ReadItemWheel() const;
+    std::optional<ItemWheelFeatureConfig> ReadItemWheelFeature(std::string_view documentId) const;
+    std::optional<SeasonPassRemoteConfig> ReadSeasonPass() const;
+    std::optional<TimedEventsConfig> ReadTimedEventsConfig() const;
+
+    // The arenas and the piggy bank. None without a document, or when any of its ranges fails, which is logged with
+    // the file, row and column. The two that take a section change only what their sheet names.
+    std::optional<RushArenaConfig> ReadRushArenaConfig() const;
+    std::optional<PiggyBankConfig> ReadPiggyBankConfig(PiggyBankConfig config) const;
+    std::optional<PvpArenaConfig> ReadPvpArenaConfig(PvpArenaConfig config) const;
+
+    // The limited-time offers and the chapter packs. None without a document, or when it fails, which is logged.
+    std::optional<LimitedTimeOfferSlotConfig> ReadLimitedTimeOfferSlotConfig() const;
+    std::optional<LimitedTimeOfferDefinitionConfig> ReadLimitedTimeOfferDefinitionConfig() const;
+    std::optional<LimitedTimeOfferAttachmentConfig> ReadLimitedTimeOfferAttachmentConfig() const;
+    std::optional<ChapterPackConfig> ReadChapterPack() const;
+
 private:
     bool Read(const TableLayout& layout, SheetDatabase& database) const;
+    // Tables that keep a document of their own. Each throws when a required cell doesn't read, and then leaves the
+    // table as it was.
+    void ReadVeilgateBounty(SheetDatabase& database) const;
+    void ReadTreasureTower(SheetDatabase& database) const;
     /// Empty when the setting is.
     std::string_view RangeOf(std::string_view setting) const;
+    std::string_view SheetIdOf(std::string_view setting) const;
+    std::span<const std::string> SheetIdsOf(std::string_view setting) const;
+    /// The rows of a range of a document; none for a range that is not set.
+    std::vector<SheetRow> RowsOf(const SheetsService& document, std::string_view rangeSetting) const;
 
     SheetsService _sheets;
     SheetImportConfig _config;

@@ -21,6 +21,8 @@ std::string ColumnLetters(int column) {
 
 std::string Cell::TextUnlessNotApplicable() const { return _text == NotApplicable ? "" : Text(); }
 
+Cell Cell::Trimmed() const { return {StringUtils::Trim(_text), _file, _row, _column}; }
+
 bool Cell::IsBlank() const { return StringUtils::Trim(_text).empty(); }
 
 int Cell::Int() const {

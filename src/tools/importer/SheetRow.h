@@ -16,6 +16,8 @@ public:
         : _text(text), _file(file), _row(row), _column(column) {}
 
     std::string Text() const { return std::string(_text); }
+    /// The same cell without its surrounding blanks.
+    Cell Trimmed() const;
     /// "N/A" reads as empty.
     std::string TextUnlessNotApplicable() const;
     bool IsEmpty() const { return _text.empty(); }

@@ -25,7 +25,6 @@ struct TableLayout {
 std::span<const TableLayout> BattleLayouts();
 std::span<const TableLayout> CollectionLayouts();
 std::span<const TableLayout> ProgressionLayouts();
-std::span<const TableLayout> SideModeLayouts();
 
 /// A `read` for a table whose rows don't depend on each other. `ReadRow` gives a record, or an optional one where
 /// rows may be left out.

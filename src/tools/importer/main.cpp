@@ -15,6 +15,7 @@ struct Options {
     std::string assetsFolder;
     std::string tablesFile;
     std::string fallbacksFile;
+    std::string liveEventsFolder;
     bool verbose = false;
 };
 
@@ -39,10 +40,36 @@ ConfigurationSource ReadSource(const std::string& assetsFolder) {
     return source;
 }
 
+/// The variants of an event, when it has any.
+template <class Section, class Config> std::optional<Section> Variants(std::vector<Config> features) {
+    return features.empty() ? std::nullopt : std::optional(Section{std::move(features)});
+}
+
+/// Writes each live-event section whose document reads as the remote setting's file of that name. A section without
+/// a document, or whose document fails, which is logged, keeps its file.
+void WriteLiveEvents(const SheetDatabaseLoader& loader, const std::string& folder) {
+    const auto write = [&](std::string_view section, const auto& config) {
+        if (config) ReplaceFile(fmt::format("{}/{}.json", folder, section), ToJsonText(*config));
+    };
+    write("veilgateBoardConfig", Variants<ZadireduEventRemoteConfig>(loader.ReadZadireduEvent()));
+    write("forestTrailEventConfig", Variants<TreasureHuntEventRemoteConfig>(loader.ReadTreasureHuntEvent()));
+    write("itemWheelConfig", loader.ReadItemWheel());
+    write("seasonPassConfig", loader.ReadSeasonPass());
+    write("timedEventsConfig", loader.ReadTimedEventsConfig());
+    write("limitedTimeOfferSlotConfig", loader.ReadLimitedTimeOfferSlotConfig());
+    write("limitedTimeOfferDefinitionConfig", loader.ReadLimitedTimeOfferDefinitionConfig());
+    write("limitedTimeOfferAttachmentConfig", loader.ReadLimitedTimeOfferAttachmentConfig());
+    write("chapterPackConfig", loader.ReadChapterPack());
+    write("piggyBankConfig", loader.ReadPiggyBankConfig({}));
+    write("rushArenaConfig", loader.ReadRushArenaConfig());
+    write("pvpArenaConfig", loader.ReadPvpArenaConfig({}));
+}
+
 bool Import(const Options& options) {
     SheetDatabaseSo tables;
     SheetReader reader(tables, ReadSource(options.assetsFolder), options.assetsFolder + "/sheets", options.tablesFile);
     if (!reader.ReadAll() || !reader.SaveToLocalFile()) return false;
+    if (!options.liveEventsFolder.empty()) WriteLiveEvents(reader.Loader(), options.liveEventsFolder);
     if (options.fallbacksFile.empty()) return true;
 
     const auto fallbacks = reader.Loader().ReadRewardFallbackConfig();
@@ -60,6 +87,9 @@ int main(int argc, char** argv) {
     app.add_option("output", options.tablesFile, "The JSON file to write")->required();
     app.add_option("--reward-fallbacks", options.fallbacksFile,
                    "Also write the remote setting rewardFallbackConfig here");
+    app.add_option("--live-events", options.liveEventsFolder,
+                   "Also write the remote settings of the live events that have a document, one file each, here")
+        ->check(CLI::ExistingDirectory);
     app.add_flag("--verbose", options.verbose, "Name every table that is read");
     CLI11_PARSE(app, argc, argv);
 
