@@ -2,6 +2,7 @@
 #include "combat/components/Elements.h"
 #include "combat/components/Melee.h"
 #include "engine/ecs/Filter.h"
+#include "pvp/components/CombatMessages.h"
 #include "pvp/components/Match.h"
 #include "tests/pvp/support/PvpFixture.h"
 
@@ -30,7 +31,7 @@ std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
 
 /// The hash of the shipped record, step by step. A change of the rules that changes the fight changes it: then look at
 /// why, and write the new one here.
-constexpr std::uint64_t ShippedRecordHash = 0x532d24254b5c7d71;
+constexpr std::uint64_t ShippedRecordHash = 0x822baf0b90ec4539;
 
 class PvpDeterminismTest : public PvpFixture {
 protected:
@@ -95,7 +96,9 @@ TEST_F(PvpDeterminismTest, EachArsenalRecordGivesItsFightAtAnyFrameRate) {
     for (const Case& c : {Case{"fixtures/pvp/melee.json", 0xa0bdd48ea0aace98, Showing<MeleeAttackComponent>},
                           Case{"fixtures/pvp/burning.json", 0xfb2b45252bdaff9a, Showing<BurningComponent>},
                           Case{"fixtures/pvp/freezing.json", 0xd802973dca119ff5, Showing<FreezingComponent>},
-                          Case{"fixtures/pvp/shocking.json", 0x37275a28f28daa6b, Showing<ShockingComponent>}}) {
+                          Case{"fixtures/pvp/shocking.json", 0x37275a28f28daa6b, Showing<ShockingComponent>},
+                          Case{"fixtures/pvp/poison.json", 0x24ba1e42fb25ea77, Showing<PoisonComponent>},
+                          Case{"fixtures/pvp/link.json", 0x45eb53f1e185b945, Showing<Pvp_LinkedComponent>}}) {
         int shown = 0;
         const Outcome one = Play(
             [&shown, &c](PvpMatch& played, int) {

@@ -34,6 +34,12 @@ struct SpawnFxRequest {
     float radius = 0;
     Entity owner;
 };
+/// A pooled effect with no entity, played once at `position` at a size of `scale`; it goes back by itself.
+struct ShowFxRequest {
+    std::string fxId;
+    Vec2 position;
+    float scale = 1;
+};
 struct SetFxStateRequest {
     Entity target;
     FxState state = FxState::None;

@@ -40,6 +40,11 @@ void SpawnFxSystem::OnUpdate(float) {
         fx->Place(request.position, request.radius);
         if (request.owner) _world.Set(view->GetEntity(), FxOwnerComponent{request.owner, request.fxId});
     }
+    for (const ShowFxRequest& request : _world.Consume<ShowFxRequest>())
+        if (auto* fx = _views.SpawnFx<PoolableFx>(request.fxId)) {
+            fx->GetNode().SetWorldPosition(request.position);
+            fx->GetNode().SetScale(request.scale);
+        }
 }
 
 void FxStateSystem::OnUpdate(float deltaTime) {

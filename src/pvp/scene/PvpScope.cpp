@@ -8,6 +8,7 @@
 #include "combat/elements/ElementalEffectApplier.h"
 #include "combat/shots/views/InstallBulletViews.h"
 #include "combat/views/ColliderEntityRegistry.h"
+#include "combat/views/PoolableFx.h"
 #include "combat/views/ViewCatalog.h"
 #include "combat/views/ViewPools.h"
 #include "config/loading/DesignerAsset.h"
@@ -38,6 +39,7 @@ void PvpScope::Configure(Scope& scope) {
     InstallBulletViews(scope, scope.Get<ViewCatalog>());
     InstallWeaponViews(scope.Get<ViewCatalog>());
     scope.Get<ViewCatalog>().Add<FxSpriteAnimatorView>("permafrost_slow").Prewarm(6);
+    scope.Get<ViewCatalog>().AddFx<PoolableFx>("poison_area");
     scope.Add<ViewPools>().As<IViewSpawner>().As<IEntitySpawner>();
     scope.Add<ColliderEntityRegistry>();
     scope.Add<ElementalEffectApplier>();

@@ -4,10 +4,14 @@
 #include "combat/views/FxSystems.h"
 #include "combat/views/IViewSpawner.h"
 #include "pvp/arsenal/elements/Pvp_ItemApplyEnemyDamageSystem.h"
+#include "pvp/arsenal/elements/Pvp_VampiricSystem.h"
 #include "pvp/arsenal/melee/Pvp_MeleeAttackSystem.h"
 #include "pvp/arsenal/statuses/Pvp_BurningSystem.h"
 #include "pvp/arsenal/statuses/Pvp_FreezingSystem.h"
+#include "pvp/arsenal/statuses/Pvp_LinkedSystem.h"
+#include "pvp/arsenal/statuses/Pvp_PoisonSystem.h"
 #include "pvp/arsenal/statuses/Pvp_ShockingSystem.h"
+#include "pvp/arsenal/statuses/Pvp_WeakenedSystem.h"
 #include "pvp/components/PvpModeConfig.h"
 #include "pvp/guns/Pvp_AutoFireSystem.h"
 #include "pvp/guns/Pvp_BulletFlightSystems.h"
@@ -62,7 +66,7 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Update<Pvp_BurningSystem>(g);
     systems.Update<Pvp_FreezingSystem>(g);
     systems.Update<Pvp_ShockingSystem>();
-    systems.Update<Pvp_PoisonSystem>(g, v);
+    systems.Update<Pvp_PoisonSystem>(g);
     systems.Update<Pvp_WeakenedSystem>();
     systems.Update<Pvp_SlowEffectSystem>();
     systems.Update<Pvp_SpawnBulletSystem>(v, g, e);

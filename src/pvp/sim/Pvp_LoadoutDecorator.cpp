@@ -23,7 +23,10 @@ void Pvp_LoadoutDecorator::Decorate(World& world, Entity fighter, const PvpHeroD
     _decorator.Decorate(world.Get<CoreRuneComponent>(fighter), loadout);
     _decorator.Decorate(world.Get<IronRuneComponent>(fighter), loadout);
     _decorator.Decorate(world.Get<PrimalRuneComponent>(fighter), loadout);
-    _decorator.Decorate(world.Get<PhaseRuneComponent>(fighter), loadout);
+    auto& phase = world.Get<PhaseRuneComponent>(fighter);
+    _decorator.Decorate(phase, loadout);
+    // In the arena the first venom strike, too, waits a full interval.
+    phase.poisonStrikeTimer = phase.poisonStrikeTimerInterval;
     DeriveFromLoadout(world, fighter);
     // A saved loadout brings no Ankh into the arena: revivals there come from the body armour alone.
     auto& revival = world.Get<RevivalComponent>(fighter);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "combat/components/Debuffs.h"
 #include "pvp/components/CombatMessages.h"
 #include "pvp/components/Messages.h"
 #include "pvp/sim/Pvp_Placeholder.h"
@@ -25,9 +24,6 @@ using Pvp_ShadowMimicSystem = Pvp_Placeholder<>;
 using Pvp_ElvenArcherSummonSystem = Pvp_Placeholder<>;
 using Pvp_CompanionFollowSystem = Pvp_Placeholder<>;
 using Pvp_CompanionAttackSystem = Pvp_Placeholder<>;
-using Pvp_PoisonSystem = Pvp_Placeholder<Pvp_ApplyPoisonRequest>;
-using Pvp_WeakenedSystem = Pvp_Placeholder<ApplyAoeVulnerabilityRequest, ApplyImpaleRequest, ApplyMaimRequest>;
-using Pvp_SlowEffectSystem = Pvp_Placeholder<>;
 using Pvp_SpawnAoeZoneSystem =
     Pvp_Placeholder<Pvp_SpawnPurgeAuraRequest, Pvp_SpawnSplashZoneRequest, Pvp_SpawnLightningSplashZoneRequest,
                     Pvp_SpawnClusterSplashZoneRequest, Pvp_SpawnCorpseSplashZoneRequest, Pvp_SpawnMeteorRotZoneRequest,
@@ -44,7 +40,5 @@ using Pvp_FeralSystem = Pvp_Placeholder<>;
 using Pvp_EnduranceSystem = Pvp_Placeholder<>;
 using Pvp_RushSystem = Pvp_Placeholder<>;
 using Pvp_CorpseExplosionSystem = Pvp_Placeholder<>;
-using Pvp_VampiricSystem = Pvp_Placeholder<>;
-using Pvp_LinkedSystem = Pvp_Placeholder<Pvp_ApplyLinkRequest>;
 
 } // namespace vg

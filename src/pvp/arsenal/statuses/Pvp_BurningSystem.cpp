@@ -8,7 +8,7 @@
 #include "combat/components/Stats.h"
 #include "combat/elements/ElementRules.h"
 #include "config/tuning/GameplayConfig.h"
-#include "pvp/arsenal/statuses/Pvp_OpposingFighter.h"
+#include "pvp/arsenal/statuses/Pvp_StatusRules.h"
 
 #include <limits>
 
@@ -40,9 +40,8 @@ void Pvp_BurningSystem::OnUpdate(float deltaTime) {
     if (!match) return;
     const bool isRunning = match->state == Pvp_MatchState::Running;
     for (const auto& request : _world.Consume<Pvp_ApplyBurnRequest>())
-        if (isRunning && IsLiving(request.targetEntity) && request.attacker && _world.IsAlive(request.attacker))
-            ApplyBurning(request, match->rng);
-    ProcessContagionCooldowns(deltaTime);
+        if (CanApply(_world, isRunning, request)) ApplyBurning(request, match->rng);
+    CountDownContagionCooldowns(_world, _cooldowns, deltaTime);
     for (auto [fighter, burn, team] : _burning) {
         if (_world.Has<IsDeadTagComponent>(fighter)) {
             _world.Remove<BurningComponent>(fighter);
@@ -53,23 +52,12 @@ void Pvp_BurningSystem::OnUpdate(float deltaTime) {
     ProcessSpreadBurnRequests(isRunning);
 }
 
-bool Pvp_BurningSystem::IsLiving(Entity fighter) const {
-    return fighter && _world.IsAlive(fighter) && _world.Has<Pvp_TeamComponent>(fighter) &&
-           !_world.Has<IsDeadTagComponent>(fighter);
-}
-
-bool Pvp_BurningSystem::TryRollElementalCrit(Entity attacker, RandomSource& random) const {
-    const auto* rune = _world.Find<PrimalRuneComponent>(attacker);
-    if (!rune || !_world.Has<CriticalHitDamageStatComponent>(attacker) || rune->elementalCritChance <= 0) return false;
-    return random.Chance(rune->elementalCritChance);
-}
-
 void Pvp_BurningSystem::ApplyBurning(const Pvp_ApplyBurnRequest& request, RandomSource& random) {
     const Entity attacker = request.attacker;
     const auto* share = _world.Find<BurningStatComponent>(attacker);
     int base = CeilToInt((share ? share->effective : 0) * static_cast<float>(request.damageContext.finalDamage));
     if (base < 1) return;
-    const bool isCritical = TryRollElementalCrit(attacker, random);
+    const bool isCritical = TryRollElementalCrit(_world, attacker, random);
     if (isCritical)
         base = CeilToInt(_world.Get<CriticalHitDamageStatComponent>(attacker).effective * static_cast<float>(base));
     // The rate is the attacker's as it stands now: a later change of its fire rate leaves this burn as it is.
@@ -103,17 +91,6 @@ BurningComponent& Pvp_BurningSystem::Ignite(Entity target, const BurningValues& 
     ElementRules::MergeTicks(burn.ticks, first, SaturatingAdd(values.extraBurnTicks, BurnTicksPerApplication),
                              [&](float i) { return escalation <= 0 ? 1 : PortableMath::Pow(1 + escalation, i); });
     return burn;
-}
-
-void Pvp_BurningSystem::ProcessContagionCooldowns(float deltaTime) {
-    for (auto [fighter, cooldown, team] : _cooldowns) {
-        cooldown.timer -= deltaTime;
-        if (cooldown.timer > 0) continue;
-        if (--cooldown.ticksRemaining <= 0)
-            _world.Remove<BurningContagionCooldownComponent>(fighter);
-        else
-            cooldown.timer = 1 / cooldown.fireRateMultiplier;
-    }
 }
 
 void Pvp_BurningSystem::Burn(Entity fighter, BurningComponent& burn, float deltaTime) {

@@ -29,8 +29,6 @@ public:
 
 private:
     void ApplyBurning(const Pvp_ApplyBurnRequest& request, RandomSource& random);
-    [[nodiscard]] bool TryRollElementalCrit(Entity attacker, RandomSource& random) const;
-    void ProcessContagionCooldowns(float deltaTime);
     void Burn(Entity fighter, BurningComponent& burn, float deltaTime);
     void ProcessContagionSpread(Entity fighter, BurningComponent& burn, float deltaTime);
     void SpreadBurning(Entity source, int tickDamage, const BurningComponent& burn, float radius);
@@ -40,7 +38,6 @@ private:
     void EmitWildfireMirror(Entity origin, int damage, float radius);
     /// A new burn of `count` ticks from `first` on.
     BurningComponent& Ignite(Entity target, const BurningValues& values, ElementalTickDamage first);
-    [[nodiscard]] bool IsLiving(Entity fighter) const;
 
     const GameplayConfig& _gameplay;
     Filter<Pvp_MatchComponent> _match{_world};

@@ -8,7 +8,7 @@
 #include "combat/components/Stats.h"
 #include "combat/elements/ElementRules.h"
 #include "config/tuning/GameplayConfig.h"
-#include "pvp/arsenal/statuses/Pvp_OpposingFighter.h"
+#include "pvp/arsenal/statuses/Pvp_StatusRules.h"
 
 #include <limits>
 
@@ -19,8 +19,7 @@ void Pvp_FreezingSystem::OnUpdate(float deltaTime) {
     if (!match) return;
     const bool isRunning = match->state == Pvp_MatchState::Running;
     for (const auto& request : _world.Consume<Pvp_ApplyFreezeRequest>())
-        if (isRunning && IsLiving(request.targetEntity) && request.attacker && _world.IsAlive(request.attacker))
-            ApplyFreezing(request, match->rng);
+        if (CanApply(_world, isRunning, request)) ApplyFreezing(request, match->rng);
 
     // The freeze's own course is the chapter's: no attacker's stat is read once it has landed.
     ElementRules rules(_world, {}, match->rng, _gameplay);
@@ -38,20 +37,13 @@ void Pvp_FreezingSystem::OnUpdate(float deltaTime) {
     }
 }
 
-bool Pvp_FreezingSystem::IsLiving(Entity fighter) const {
-    return fighter && _world.IsAlive(fighter) && _world.Has<Pvp_TeamComponent>(fighter) &&
-           !_world.Has<IsDeadTagComponent>(fighter);
-}
-
 void Pvp_FreezingSystem::ApplyFreezing(const Pvp_ApplyFreezeRequest& request, RandomSource& random) {
     const Entity target = request.targetEntity;
     if (_world.Has<FreezingComponent>(target)) return;
     const Entity attacker = request.attacker;
     const auto* share = _world.Find<FreezeStatComponent>(attacker);
     int damage = CeilToInt((share ? share->effective : 0) * static_cast<float>(request.damageContext.finalDamage));
-    const auto* rune = _world.Find<PrimalRuneComponent>(attacker);
-    const bool isCritical = rune && _world.Has<CriticalHitDamageStatComponent>(attacker) &&
-                            rune->elementalCritChance > 0 && random.Chance(rune->elementalCritChance);
+    const bool isCritical = TryRollElementalCrit(_world, attacker, random);
     if (isCritical)
         damage = CeilToInt(_world.Get<CriticalHitDamageStatComponent>(attacker).effective * static_cast<float>(damage));
     const FreezingValues& values = request.values;

@@ -26,7 +26,6 @@ public:
 
 private:
     void ApplyFreezing(const Pvp_ApplyFreezeRequest& request, RandomSource& random);
-    [[nodiscard]] bool IsLiving(Entity fighter) const;
     /// Of the side against `victimTeam`, the first fighter's permafrost radius; 0 without one.
     [[nodiscard]] float GetOpposingPermafrostRadius(int victimTeam) const;
 

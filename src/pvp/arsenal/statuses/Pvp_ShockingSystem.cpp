@@ -5,6 +5,7 @@
 #include "combat/components/Debuffs.h"
 #include "combat/components/Runes.h"
 #include "combat/components/Stats.h"
+#include "pvp/arsenal/statuses/Pvp_StatusRules.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,8 +17,7 @@ void Pvp_ShockingSystem::OnUpdate(float deltaTime) {
     if (!match) return;
     const bool isRunning = match->state == Pvp_MatchState::Running;
     for (const auto& request : _world.Consume<Pvp_ApplyShockRequest>())
-        if (isRunning && IsLiving(request.targetEntity) && request.attacker && _world.IsAlive(request.attacker))
-            ApplyShocking(request, match->rng);
+        if (CanApply(_world, isRunning, request)) ApplyShocking(request, match->rng);
 
     for (auto [fighter, shock, team] : _shocking) {
         if (_world.Has<IsDeadTagComponent>(fighter)) {
@@ -41,11 +41,6 @@ void Pvp_ShockingSystem::OnUpdate(float deltaTime) {
         if (shock.timeRemaining <= 0 && shock.tick.damage == 0 && shock.duration <= 0)
             _world.Remove<ShockingComponent>(fighter);
     }
-}
-
-bool Pvp_ShockingSystem::IsLiving(Entity fighter) const {
-    return fighter && _world.IsAlive(fighter) && _world.Has<Pvp_TeamComponent>(fighter) &&
-           !_world.Has<IsDeadTagComponent>(fighter);
 }
 
 void Pvp_ShockingSystem::ApplyShocking(const Pvp_ApplyShockRequest& request, RandomSource& random) {
@@ -90,9 +85,7 @@ void Pvp_ShockingSystem::Shock(Entity target, Entity attacker, int hitDamage, co
 void Pvp_ShockingSystem::ScheduleDamageTick(ShockingComponent& shock, Entity attacker, int hitDamage,
                                             RandomSource& random) const {
     const auto* share = _world.Find<ShockingStatComponent>(attacker);
-    const auto* rune = _world.Find<PrimalRuneComponent>(attacker);
-    const bool isCritical = rune && _world.Has<CriticalHitDamageStatComponent>(attacker) &&
-                            rune->elementalCritChance > 0 && random.Chance(rune->elementalCritChance);
+    const bool isCritical = TryRollElementalCrit(_world, attacker, random);
     int damage = CeilToInt((share ? share->effective : 0) * static_cast<float>(hitDamage));
     if (isCritical)
         damage = CeilToInt(_world.Get<CriticalHitDamageStatComponent>(attacker).effective * static_cast<float>(damage));

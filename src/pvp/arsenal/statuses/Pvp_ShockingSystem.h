@@ -28,7 +28,6 @@ private:
     void Shock(Entity target, Entity attacker, int hitDamage, const ShockingValues& values, RandomSource& random);
     void ScheduleDamageTick(ShockingComponent& shock, Entity attacker, int hitDamage, RandomSource& random) const;
     [[nodiscard]] Entity FindNearestChainTarget(Entity source, float radius);
-    [[nodiscard]] bool IsLiving(Entity fighter) const;
 
     Filter<Pvp_MatchComponent> _match{_world};
     Filter<ShockingComponent, Pvp_TeamComponent> _shocking{_world};
