@@ -93,12 +93,14 @@ TEST_F(PvpDeterminismTest, EachArsenalRecordGivesItsFightAtAnyFrameRate) {
         std::uint64_t hash;
         int (*showing)(World&);
     };
-    for (const Case& c : {Case{"fixtures/pvp/melee.json", 0xa0bdd48ea0aace98, Showing<MeleeAttackComponent>},
-                          Case{"fixtures/pvp/burning.json", 0xfb2b45252bdaff9a, Showing<BurningComponent>},
-                          Case{"fixtures/pvp/freezing.json", 0xd802973dca119ff5, Showing<FreezingComponent>},
-                          Case{"fixtures/pvp/shocking.json", 0x37275a28f28daa6b, Showing<ShockingComponent>},
-                          Case{"fixtures/pvp/poison.json", 0x24ba1e42fb25ea77, Showing<PoisonComponent>},
-                          Case{"fixtures/pvp/link.json", 0x45eb53f1e185b945, Showing<Pvp_LinkedComponent>}}) {
+    for (const Case& c :
+         {Case{"fixtures/pvp/melee.json", 0xa0bdd48ea0aace98, Showing<MeleeAttackComponent>},
+          Case{"fixtures/pvp/burning.json", 0xfb2b45252bdaff9a, Showing<BurningComponent>},
+          Case{"fixtures/pvp/freezing.json", 0xd802973dca119ff5, Showing<FreezingComponent>},
+          Case{"fixtures/pvp/shocking.json", 0x37275a28f28daa6b, Showing<ShockingComponent>},
+          Case{"fixtures/pvp/poison.json", 0x24ba1e42fb25ea77, Showing<PoisonComponent>},
+          Case{"fixtures/pvp/link.json", 0x45eb53f1e185b945, Showing<Pvp_LinkedComponent>},
+          Case{"fixtures/pvp/zones.json", 0x1f16bd06d2491bb7, Showing<Pvp_PulseComponent, Pvp_AoeCircleComponent>}}) {
         int shown = 0;
         const Outcome one = Play(
             [&shown, &c](PvpMatch& played, int) {

@@ -8,18 +8,9 @@
 #include "combat/shots/BulletIds.h"
 #include "config/tuning/GameplayConfig.h"
 #include "pvp/components/CombatMessages.h"
+#include "pvp/rules/Pvp_StatusRequests.h"
 
 namespace vg {
-namespace {
-
-template <class Effect, class Values>
-void PublishElement(World& world, const EnemyHitRequest& hit, Entity owner, const DamageContext& damage) {
-    if (const auto* effect = world.Find<Effect>(hit.fromEntity))
-        world.Publish(Pvp_ApplyElementRequest<Values>{{hit.targetEntity, damage, *effect}, owner});
-}
-
-} // namespace
-
 void Pvp_EnemyHitSystem::OnUpdate(float) {
     const Pvp_MatchComponent* match = _match.Single();
     if (!match) return;
@@ -50,7 +41,7 @@ void Pvp_EnemyHitSystem::Handle(const EnemyHitRequest& hit, Entity owner, int ow
         TryLink(hit, owner);
     }
     ApplyKnockback(hit, owner);
-    PublishElementalApplies(hit, owner, damage);
+    PublishStatuses(_world, hit.fromEntity, owner, hit.targetEntity, damage);
     BulletHits::SlowDown(_world, hit);
 }
 
@@ -101,14 +92,6 @@ void Pvp_EnemyHitSystem::ApplyKnockback(const EnemyHitRequest& hit, Entity owner
     const auto* strength = _world.Find<KnockBackStatComponent>(owner);
     auto* knockback = _world.Find<KnockbackComponent>(hit.targetEntity);
     if (strength && knockback && HasDirection(hit.direction)) BulletHits::KnockBack(*knockback, *strength, hit);
-}
-
-void Pvp_EnemyHitSystem::PublishElementalApplies(const EnemyHitRequest& hit, Entity owner,
-                                                 const DamageContext& damage) {
-    PublishElement<BurningEffectComponent, BurningValues>(_world, hit, owner, damage);
-    PublishElement<PoisonousEffectComponent, PoisonValues>(_world, hit, owner, damage);
-    PublishElement<ShockingEffectComponent, ShockingValues>(_world, hit, owner, damage);
-    PublishElement<FreezingEffectComponent, FreezingValues>(_world, hit, owner, damage);
 }
 
 } // namespace vg

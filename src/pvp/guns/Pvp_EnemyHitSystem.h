@@ -29,7 +29,6 @@ private:
     void TryChain(const EnemyHitRequest& hit, Entity owner, int ownerTeam);
     void TryLink(const EnemyHitRequest& hit, Entity owner);
     void ApplyKnockback(const EnemyHitRequest& hit, Entity owner);
-    void PublishElementalApplies(const EnemyHitRequest& hit, Entity owner, const DamageContext& damage);
 
     const GameplayConfig& _gameplay;
     Filter<Pvp_TeamComponent, MovementComponent> _living{_world, Without<IsDeadTagComponent>};

@@ -5,6 +5,7 @@
 #include "battle/presentation/effects/DamageTextContainerViewNew.h"
 #include "battle/presentation/effects/FxSpriteAnimatorView.h"
 #include "combat/InstallWeaponViews.h"
+#include "combat/areas/views/InstallAreaViews.h"
 #include "combat/elements/ElementalEffectApplier.h"
 #include "combat/shots/views/InstallBulletViews.h"
 #include "combat/views/ColliderEntityRegistry.h"
@@ -22,6 +23,12 @@
 #include "pvp/sim/Pvp_StatBuilder.h"
 
 namespace vg {
+namespace {
+
+/// Six fighters make a small share of a chapter's blasts and zones.
+constexpr float MatchShareOfAreaViews = 0.02f;
+
+} // namespace
 
 void PvpScope::Configure(Scope& scope) {
     // Made first so that it dies last: all else holds entities.
@@ -38,8 +45,10 @@ void PvpScope::Configure(Scope& scope) {
     scope.Add<ViewCatalog>();
     InstallBulletViews(scope, scope.Get<ViewCatalog>());
     InstallWeaponViews(scope.Get<ViewCatalog>());
+    InstallAreaViews(scope.Get<ViewCatalog>(), MatchShareOfAreaViews);
     scope.Get<ViewCatalog>().Add<FxSpriteAnimatorView>("permafrost_slow").Prewarm(6);
     scope.Get<ViewCatalog>().AddFx<PoolableFx>("poison_area");
+    scope.Get<ViewCatalog>().AddFx<PoolableFx>("wildfire_area").Prewarm(6);
     scope.Add<ViewPools>().As<IViewSpawner>().As<IEntitySpawner>();
     scope.Add<ColliderEntityRegistry>();
     scope.Add<ElementalEffectApplier>();

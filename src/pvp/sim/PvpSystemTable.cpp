@@ -12,6 +12,8 @@
 #include "pvp/arsenal/statuses/Pvp_PoisonSystem.h"
 #include "pvp/arsenal/statuses/Pvp_ShockingSystem.h"
 #include "pvp/arsenal/statuses/Pvp_WeakenedSystem.h"
+#include "pvp/arsenal/zones/Pvp_SpawnAoeZoneSystem.h"
+#include "pvp/arsenal/zones/Pvp_ZoneSystems.h"
 #include "pvp/components/PvpModeConfig.h"
 #include "pvp/guns/Pvp_AutoFireSystem.h"
 #include "pvp/guns/Pvp_BulletFlightSystems.h"
@@ -71,15 +73,15 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Update<Pvp_SlowEffectSystem>();
     systems.Update<Pvp_SpawnBulletSystem>(v, g, e);
     systems.Update<Pvp_ScaleSystem>(g, o);
-    systems.Update<Pvp_SpawnAoeZoneSystem>(v, g, e);
+    systems.Update<Pvp_SpawnAoeZoneSystem>(v, g, e, r);
     systems.Update<Pvp_BulletMovementSystem>(m.bulletDespawnPadding);
     systems.Update<Pvp_PhysicsSyncSystem>();
     systems.Update<Pvp_ProjectileHitSystem>(m.fighterColliderRadius);
     systems.Update<Pvp_OrbitalCollisionSystem>(o, e);
     systems.Update<Pvp_MeleeAttackSystem>(v, g, e, m.fighterColliderRadius);
     systems.Update<Pvp_PeriodicEffectSystem>();
-    systems.Update<Pvp_AoeDamageRequestSystem>();
-    systems.Update<Pvp_PulseRequestSystem>(g);
+    systems.Update<Pvp_AoeDamageRequestSystem>(m.fighterColliderRadius);
+    systems.Update<Pvp_PulseRequestSystem>(g, m.fighterColliderRadius);
     systems.Update<Pvp_MeteorStrikeSystem>(v, g, e);
     systems.Update<Pvp_LightningStrikeSystem>(v, g, e);
     systems.Update<Pvp_EnemyHitSystem>(g);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "pvp/components/CombatMessages.h"
 #include "pvp/components/Messages.h"
 #include "pvp/sim/Pvp_Placeholder.h"
 
@@ -9,7 +8,6 @@
 
 namespace vg {
 
-using Pvp_BindPositionSystem = Pvp_Placeholder<>;
 using Pvp_OrbitalSpawnSystem = Pvp_Placeholder<Pvp_SpawnOrbitalRequest>;
 using Pvp_OrbitalStatScaleSystem = Pvp_Placeholder<>;
 using Pvp_OrbitalEnhancementSystem = Pvp_Placeholder<>;
@@ -24,14 +22,7 @@ using Pvp_ShadowMimicSystem = Pvp_Placeholder<>;
 using Pvp_ElvenArcherSummonSystem = Pvp_Placeholder<>;
 using Pvp_CompanionFollowSystem = Pvp_Placeholder<>;
 using Pvp_CompanionAttackSystem = Pvp_Placeholder<>;
-using Pvp_SpawnAoeZoneSystem =
-    Pvp_Placeholder<Pvp_SpawnPurgeAuraRequest, Pvp_SpawnSplashZoneRequest, Pvp_SpawnLightningSplashZoneRequest,
-                    Pvp_SpawnClusterSplashZoneRequest, Pvp_SpawnCorpseSplashZoneRequest, Pvp_SpawnMeteorRotZoneRequest,
-                    Pvp_SpawnBulletRainRotZoneRequest>;
 using Pvp_OrbitalCollisionSystem = Pvp_Placeholder<>;
-using Pvp_PeriodicEffectSystem = Pvp_Placeholder<>;
-using Pvp_AoeDamageRequestSystem = Pvp_Placeholder<>;
-using Pvp_PulseRequestSystem = Pvp_Placeholder<>;
 using Pvp_MeteorStrikeSystem = Pvp_Placeholder<>;
 using Pvp_LightningStrikeSystem = Pvp_Placeholder<>;
 using Pvp_BulletRainSystem = Pvp_Placeholder<>;

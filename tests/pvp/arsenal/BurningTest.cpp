@@ -1,4 +1,5 @@
 #include "combat/components/Damage.h"
+#include "combat/components/Fx.h"
 #include "combat/components/Runes.h"
 #include "combat/components/Stats.h"
 #include "config/tuning/GameplayConfig.h"
@@ -117,6 +118,10 @@ TEST_F(BurningTest, TheOpposingLeadsWildfireScorchesAndSpreadsToTheVictimsTeamma
     ASSERT_TRUE(world.Has<BurningComponent>(atEdge)) << "caught on the first contagion attempt";
     EXPECT_TRUE(world.Has<BurningContagionCooldownComponent>(atEdge));
     EXPECT_FALSE(world.Has<BurningComponent>(outside));
+    const auto rings = world.Consume<ShowFxRequest>();
+    ASSERT_EQ(rings.size(), 1u) << "one ring for the one tick";
+    EXPECT_EQ(rings[0].fxId, Pvp_BurningSystem::WildfireFxId);
+    EXPECT_EQ(rings[0].scale, 2);
 }
 
 TEST_F(BurningTest, OutsideARunningRoundRequestsAreDroppedAndTheDeadStopBurning) {

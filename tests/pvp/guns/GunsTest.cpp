@@ -1,6 +1,5 @@
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
-#include "combat/common/IEntitySpawner.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Debuffs.h"
 #include "combat/components/Gear.h"
@@ -17,6 +16,7 @@
 #include "pvp/guns/Pvp_ExplosionSystem.h"
 #include "pvp/guns/Pvp_ProjectileHitSystem.h"
 #include "pvp/guns/Pvp_SpawnBulletSystem.h"
+#include "tests/pvp/support/PlainEntities.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +28,6 @@ namespace {
 constexpr float Step = 0.125f; // Exact in binary, so timers run out on the step they should.
 constexpr float FighterRadius = 0.35f;
 constexpr int Seed = 4242;
-
-/// Bullets with no views: plain entities.
-class PlainEntities final : public IEntitySpawner {
-public:
-    explicit PlainEntities(World& world) : _world(world) {}
-    Entity SpawnEntity(std::string_view, Vec2) override { return _world.Create(); }
-
-private:
-    World& _world;
-};
 
 /// The guns of a match on a world of their own, stepped in the order of the match's table.
 class GunsTest : public ::testing::Test {

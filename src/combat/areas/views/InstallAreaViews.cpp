@@ -1,5 +1,6 @@
 #include "combat/areas/views/InstallAreaViews.h"
 
+#include "base/math/Math.h"
 #include "combat/areas/views/AreaViews.h"
 #include "combat/areas/views/StrikeViews.h"
 #include "combat/areas/views/StrikeZoneViews.h"
@@ -19,23 +20,24 @@ ViewCatalog::Entry& AddBlast(ViewCatalog& views, std::string_view id, SpriteVfxK
 
 } // namespace
 
-void InstallAreaViews(ViewCatalog& views) {
-    AddBlast(views, AreaIds::Splash, SpriteVfxKind::Splash).Prewarm(30);
-    AddBlast(views, AreaIds::BeamSplash, SpriteVfxKind::Splash).Prewarm(60);
-    AddBlast(views, AreaIds::CorpseExplosion, SpriteVfxKind::Corpse).Prewarm(1800);
-    AddBlast(views, "bullet_area_damage_joe_cluster", SpriteVfxKind::Splash).Prewarm(10);
+void InstallAreaViews(ViewCatalog& views, float prewarmShare) {
+    const auto share = [prewarmShare](int count) { return CeilToInt(static_cast<float>(count) * prewarmShare); };
+    AddBlast(views, AreaIds::Splash, SpriteVfxKind::Splash).Prewarm(share(30));
+    AddBlast(views, AreaIds::BeamSplash, SpriteVfxKind::Splash).Prewarm(share(60));
+    AddBlast(views, AreaIds::CorpseExplosion, SpriteVfxKind::Corpse).Prewarm(share(1800));
+    AddBlast(views, "bullet_area_damage_joe_cluster", SpriteVfxKind::Splash).Prewarm(share(10));
 
     views.Add<PulseAreaDamageView, PurgeElementalVisualSwitcher>(std::string(AreaIds::Purge));
-    views.Add<LightningStrikeView>(std::string(AreaIds::Lightning)).Prewarm(24);
-    views.Add<MeteorStrikeView>(std::string(AreaIds::Meteor)).Prewarm(12);
-    views.Add<MeteorStrikeRotView>(std::string(AreaIds::MeteorCrater)).Prewarm(48);
-    views.Add<BulletRainRotView>(std::string(AreaIds::BulletRain)).Prewarm(2);
+    views.Add<LightningStrikeView>(std::string(AreaIds::Lightning)).Prewarm(share(24));
+    views.Add<MeteorStrikeView>(std::string(AreaIds::Meteor)).Prewarm(share(12));
+    views.Add<MeteorStrikeRotView>(std::string(AreaIds::MeteorCrater)).Prewarm(share(48));
+    views.Add<BulletRainRotView>(std::string(AreaIds::BulletRain)).Prewarm(share(2));
 
-    views.Add<TimedBombView>("area_timed_bomb").Prewarm(40);
+    views.Add<TimedBombView>("area_timed_bomb").Prewarm(share(40));
     for (const char* id : {"area_rot", "bullet_rot", "rot_area"})
-        views.Add<RotView>(id).OrPrefab("views/area_rot").Prewarm(480);
+        views.Add<RotView>(id).OrPrefab("views/area_rot").Prewarm(share(480));
     for (const char* id : {"area_mini_charger_burst", "area_charge_burst", "area_rock_burst"})
-        views.Add<RotBurstView>(id).OrPrefab("views/area_burst").Prewarm(10);
+        views.Add<RotBurstView>(id).OrPrefab("views/area_burst").Prewarm(share(10));
 }
 
 } // namespace vg

@@ -3,6 +3,7 @@
 #include "base/math/PortableMath.h"
 #include "base/math/RandomSource.h"
 #include "combat/components/Damage.h"
+#include "combat/components/Fx.h"
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Runes.h"
 #include "combat/components/Stats.h"
@@ -161,6 +162,7 @@ float Pvp_BurningSystem::GetOpposingWildfireRadius(int victimTeam) const {
 void Pvp_BurningSystem::EmitWildfireMirror(Entity origin, int damage, float radius) {
     const auto* from = _world.Find<MovementComponent>(origin);
     if (!from) return;
+    _world.Publish(ShowFxRequest{std::string(WildfireFxId), from->worldPosition, radius});
     const int team = _world.Get<Pvp_TeamComponent>(origin).teamId;
     for (auto [fighter, fighterTeam, movement] : _living)
         if (fighter != origin && fighterTeam.teamId == team &&

@@ -8,6 +8,8 @@
 #include "pvp/components/Fighters.h"
 #include "pvp/components/Match.h"
 
+#include <string_view>
+
 namespace vg {
 
 class RandomSource;
@@ -19,6 +21,8 @@ struct GameplayConfig;
 class Pvp_BurningSystem final : public System {
 public:
     static constexpr int BurnTicksPerApplication = 3;
+    /// The ring that shows a wildfire's reach, drawn for a radius of 1.
+    static constexpr std::string_view WildfireFxId = "wildfire_area";
 
     Pvp_BurningSystem(World& world, const GameplayConfig& gameplay) : System(world), _gameplay(gameplay) {}
 
