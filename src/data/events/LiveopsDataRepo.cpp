@@ -19,8 +19,10 @@ LiveopsCycleState NewCycle(std::string_view liveOpsType, const EventContext& con
 
 } // namespace
 
-LiveopsCycleState LiveopsDataRepo::GetCycleState(std::string_view liveOpsType) const {
-    return CopyEntry(_runtimeData.cycles, &LiveopsCycleState::liveOpsType, liveOpsType).value_or(LiveopsCycleState{});
+const LiveopsCycleState& LiveopsDataRepo::FindCycleState(std::string_view liveOpsType) const {
+    static const LiveopsCycleState none;
+    const LiveopsCycleState* stored = FindEntry(_runtimeData.cycles, &LiveopsCycleState::liveOpsType, liveOpsType);
+    return stored ? *stored : none;
 }
 
 void LiveopsDataRepo::SetCycleState(LiveopsCycleState state) {

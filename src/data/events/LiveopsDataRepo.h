@@ -41,7 +41,9 @@ public:
     using DataRepo::DataRepo;
 
     /// An empty state for a feature that has never been active.
-    LiveopsCycleState GetCycleState(std::string_view liveOpsType) const;
+    LiveopsCycleState GetCycleState(std::string_view liveOpsType) const { return FindCycleState(liveOpsType); }
+    /// The same without a copy, kept until the state is next changed.
+    const LiveopsCycleState& FindCycleState(std::string_view liveOpsType) const;
     void SetCycleState(LiveopsCycleState state);
 
     /// The feature's first season.

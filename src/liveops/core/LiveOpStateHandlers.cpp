@@ -25,7 +25,7 @@ LiveOpState CompleteOrWait(const LiveOpEvalContext& ctx) {
 } // namespace
 
 LiveOpState NoneStateHandler::Evaluate(const LiveOpEvalContext& ctx) const {
-    const LiveopsCycleState stored = ctx.DataRepo.GetCycleState(ctx.LiveOpsType);
+    const LiveopsCycleState& stored = ctx.DataRepo.FindCycleState(ctx.LiveOpsType);
     const bool isStale = !stored.IsEmpty() && !Continues(ctx, stored);
     if (isStale && !ctx.Feature.ShouldComplete()) return LiveOpState::PendingComplete;
     if (!IsOpen(ctx)) return LiveOpState::None;
@@ -44,7 +44,7 @@ LiveOpState PendingStartStateHandler::Evaluate(const LiveOpEvalContext& ctx) con
 }
 
 LiveOpState ActiveStateHandler::Evaluate(const LiveOpEvalContext& ctx) const {
-    const LiveopsCycleState stored = ctx.DataRepo.GetCycleState(ctx.LiveOpsType);
+    const LiveopsCycleState& stored = ctx.DataRepo.FindCycleState(ctx.LiveOpsType);
     if (IsOpen(ctx) && stored.liveopsId == ctx.EventCtx.eventId) return LiveOpState::Active;
     // Another anchor has taken over the season: from None the same evaluation comes back here with its attachment.
     if (IsOpen(ctx) && !stored.seasonId.empty() && stored.seasonId == ctx.EventCtx.seasonKey) return LiveOpState::None;

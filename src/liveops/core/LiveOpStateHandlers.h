@@ -16,7 +16,7 @@ class LiveopsDataRepo;
 struct LiveOpEvalContext {
     ILiveopsFeature& Feature;
     std::string_view LiveOpsType;
-    EventContext EventCtx;
+    const EventContext& EventCtx;
     LiveopsDataRepo& DataRepo;
 };
 

@@ -22,6 +22,7 @@ LiveopsService::~LiveopsService() = default;
 void LiveopsService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remoteConfig) {
     _remoteConfig = &remoteConfig;
     _scheduler = std::make_unique<InterleavingTimedEventsScheduler>(remoteConfig);
+    _schedules.clear();
 }
 
 void LiveopsService::OnGameReady() {
@@ -84,8 +85,10 @@ void LiveopsService::EvaluateFeature(std::string_view liveOpsType, DateTime utcN
         HandleTransition(liveOpsType, state, next, ctx);
         state = next;
     }
-    if (_sessionReadyFeatures.emplace(liveOpsType).second)
+    if (!_sessionReadyFeatures.contains(liveOpsType)) {
+        _sessionReadyFeatures.emplace(liveOpsType);
         feature->OnSessionReady(ctx.EventCtx, utcNow.ToUnixSeconds());
+    }
 }
 
 ILiveopsFeature* LiveopsService::FindFeature(std::string_view liveOpsType) const {
@@ -94,17 +97,25 @@ ILiveopsFeature* LiveopsService::FindFeature(std::string_view liveOpsType) const
     return nullptr;
 }
 
-EventContext LiveopsService::ResolveFor(std::string_view liveOpsType, DateTime utcNow) const {
-    EventContext eventCtx = _scheduler->Resolve(liveOpsType, utcNow);
+const EventContext& LiveopsService::ResolveFor(std::string_view liveOpsType, DateTime utcNow) {
+    auto found = _schedules.find(liveOpsType);
+    if (found == _schedules.end()) found = _schedules.emplace(std::string(liveOpsType), Schedule{}).first;
+    Schedule& schedule = found->second;
+    if (const std::int64_t second = utcNow.ToUnixSeconds(); schedule.second != second) {
+        schedule.planned = _scheduler->Resolve(liveOpsType, utcNow);
+        schedule.asGap = schedule.planned;
+        schedule.asGap.state = EventState::Gap;
+        schedule.second = second;
+    }
     // A clock that steps back must not start a season that ended before the stored one began, which would wipe the
     // stored one: such a window counts as a gap until the clock has passed the stored start again.
-    const LiveopsCycleState stored = _deps.dataRepo.GetCycleState(liveOpsType);
+    const EventContext& planned = schedule.planned;
+    const LiveopsCycleState& stored = _deps.dataRepo.FindCycleState(liveOpsType);
     const bool isStoredSeason =
-        eventCtx.eventId == stored.liveopsId || (!stored.seasonId.empty() && eventCtx.seasonKey == stored.seasonId);
-    if (eventCtx.state == EventState::Active && !stored.IsEmpty() && !isStoredSeason &&
-        eventCtx.cycleStart < stored.eventStartTimestamp)
-        eventCtx.state = EventState::Gap;
-    return eventCtx;
+        planned.eventId == stored.liveopsId || (!stored.seasonId.empty() && planned.seasonKey == stored.seasonId);
+    const bool isOlderSeason = planned.state == EventState::Active && !stored.IsEmpty() && !isStoredSeason &&
+                               planned.cycleStart < stored.eventStartTimestamp;
+    return isOlderSeason ? schedule.asGap : planned;
 }
 
 void LiveopsService::HandleTransition(std::string_view liveOpsType, LiveOpState from, LiveOpState to,

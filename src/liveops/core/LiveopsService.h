@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,7 +57,8 @@ public:
 private:
     void EvaluateFeature(std::string_view liveOpsType, DateTime utcNow);
     ILiveopsFeature* FindFeature(std::string_view liveOpsType) const;
-    EventContext ResolveFor(std::string_view liveOpsType, DateTime utcNow) const;
+    /// Kept until the schedule is next asked about another second.
+    const EventContext& ResolveFor(std::string_view liveOpsType, DateTime utcNow);
     void HandleTransition(std::string_view liveOpsType, LiveOpState from, LiveOpState to, const LiveOpEvalContext& ctx);
     bool TryLeave(std::string_view liveOpsType, LiveOpState state);
 
@@ -65,6 +67,14 @@ private:
     std::vector<ILiveopsFeature*> _features;
     std::unique_ptr<InterleavingTimedEventsScheduler> _scheduler;
     const RemoteConfig* _remoteConfig = nullptr;
+    /// The schedule of a type, which changes only from one second to the next, worked out once a second rather than
+    /// at every frame's evaluation; and the same window seen as a gap.
+    struct Schedule {
+        std::optional<std::int64_t> second;
+        EventContext planned;
+        EventContext asGap;
+    };
+    std::map<std::string, Schedule, std::less<>> _schedules;
     std::map<std::string, LiveOpState, std::less<>> _lastState;
     std::set<std::string, std::less<>> _sessionReadyFeatures;
     bool _isGameReady = false;
