@@ -1,14 +1,10 @@
 #include "app/OffFeatures.h"
 
 #include "base/container/Scope.h"
-#include "pvp/scene/PvpSceneRequest.h"
-#include "pvp/sim/IPvpResultSubmitter.h"
 
 namespace vg {
 
-void InstallOffFeatures(Scope& scope) {
-    scope.Add<Pvp_NoopResultSubmitter>().As<IPvpResultSubmitter>();
-    scope.Add<NoPendingPvpMatch>().As<IPvpPendingMatch>();
+void InstallOffFeatures(Scope& /*scope*/) {
 }
 
 } // namespace vg

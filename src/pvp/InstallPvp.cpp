@@ -2,6 +2,11 @@
 
 #include "base/container/Scope.h"
 #include "core/scenes/SceneLoader.h"
+#include "pvp/arena/ArenaBackendService.h"
+#include "pvp/arena/ArenaLeagueService.h"
+#include "pvp/arena/PvpArenaService.h"
+#include "pvp/arena/PvpLineupService.h"
+#include "pvp/arena_ui/PvpArenaBadge.h"
 #include "pvp/scene/PvpForfeits.h"
 #include "pvp/scene/PvpSceneRequest.h"
 #include "pvp/scene/PvpScope.h"
@@ -22,6 +27,15 @@ void InstallPvp(Scope& scope) {
     scope.Add<PvpSceneRequest>();
     scope.Add<PvpForfeits>();
     scope.Add<PvpSceneRegistration>().Eager();
+
+    scope.Add<ArenaBackendService>().As<IArenaBackend>();
+    scope.Add<PvpCloudSaveSet>();
+    scope.Add<PvpLineupService>();
+    scope.Add<ArenaLeagueService>().As<ArenaLeagueService, IBootstrapLoginListener>();
+    scope.Add<PvpArenaService>()
+        .As<PvpArenaService, IBootstrapConfigurationCompleted, IBootstrapLoginListener, IPvpResultSubmitter,
+            IPvpPendingMatch>();
+    scope.Add<PvpArenaBadge>().As<ILobbyBadge>();
 }
 
 } // namespace vg

@@ -183,7 +183,7 @@ Task<ServerReply> GameServerService::CallAsync(std::string procedure, std::strin
         co_return ServerReply{Answered, std::move(*answer)};
     } catch (const GameServerError& refusal) {
         GameLogger::LogWarning(Tag, "[GameServerService] {0} refused: {1}", procedure, refusal.what());
-        co_return ServerReply{Refused, refusal.what()};
+        co_return ServerReply{Refused, refusal.what(), refusal.code};
     } catch (const std::exception& error) {
         GameLogger::LogWarning(Tag, "[GameServerService] {0} failed: {1}", procedure, error.what());
         co_return ServerReply{Failed, error.what()};

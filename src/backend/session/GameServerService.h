@@ -26,6 +26,8 @@ struct ServerReply {
     Outcome outcome = Outcome::Failed;
     /// The answer's JSON when answered, and the reason otherwise.
     std::string text;
+    /// The server's reason code (`GameServerError::Code`) when it refused; 0 otherwise.
+    int code = 0;
 
     bool Answered() const { return outcome == Outcome::Answered; }
 };

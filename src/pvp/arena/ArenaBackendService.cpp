@@ -1,0 +1,129 @@
+#include "pvp/arena/ArenaBackendService.h"
+
+#include "backend/server/IGameServer.h"
+#include "backend/session/GameServerService.h"
+#include "base/log/GameLogger.h"
+#include "base/records/Records.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "PVP_ARENA";
+
+template <class T> std::optional<T> ReadAnswer(const std::string& procedure, const ServerReply& reply) {
+    if (!reply.Answered()) {
+        GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} FAILED: {1}", procedure, reply.text);
+        return std::nullopt;
+    }
+    try {
+        return FromJsonText<T>(reply.text, procedure);
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} FAILED (unreadable answer): {1}", procedure, error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::string ArenaBackendService::UserId() const {
+    return _deps.server.IsConnected() ? _deps.server.UserId() : std::string();
+}
+
+template <class T> Task<std::optional<T>> ArenaBackendService::Call(std::string procedure, std::string payload) {
+    if (!co_await _deps.server.EnsureConnectedAsync()) {
+        GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} — no session (offline / not logged in)", procedure);
+        co_return std::nullopt;
+    }
+    const ServerReply reply = co_await _deps.server.CallAsync(procedure, std::move(payload));
+    co_return ReadAnswer<T>(procedure, reply);
+}
+
+template <class T>
+Task<std::pair<std::optional<T>, int>> ArenaBackendService::CallSealed(std::string procedure, std::string innerJson) {
+    using enum ServerReply::Outcome;
+    if (!co_await _deps.server.EnsureConnectedAsync()) {
+        GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} — no session (offline / not logged in)", procedure);
+        co_return std::pair{std::nullopt, -1};
+    }
+    const ServerReply reply =
+        co_await _deps.server.CallSealedAsync(procedure, procedure, std::move(innerJson), _deps.keys.ActivePvpArena());
+    if (reply.outcome == BrokenEnvelope) {
+        GameLogger::LogError(Tag, "[ArenaBackend] ✗ {0} envelope version mismatch — update required: {1}", procedure,
+                             reply.text);
+        co_return std::pair{std::nullopt, -1};
+    }
+    if (reply.outcome == Refused) {
+        GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} REJECTED (grpc {1}): {2}", procedure, reply.code,
+                               reply.text);
+        co_return std::pair{std::nullopt, reply.code};
+    }
+    co_return std::pair{ReadAnswer<T>(procedure, reply), -1};
+}
+
+Task<std::optional<ArenaStateResponse>> ArenaBackendService::GetArenaStateAsync() {
+    return Call<ArenaStateResponse>("arena_state", "{}");
+}
+
+Task<std::optional<ArenaEnterResponse>> ArenaBackendService::EnterArenaAsync() {
+    return Call<ArenaEnterResponse>("arena_enter", "{}");
+}
+
+Task<std::optional<ArenaStandingsResponse>> ArenaBackendService::GetArenaStandingsAsync() {
+    return Call<ArenaStandingsResponse>("arena_standings", "{}");
+}
+
+Task<std::optional<ArenaStandingsResponse>> ArenaBackendService::RefreshArenaChallengesAsync() {
+    return Call<ArenaStandingsResponse>("arena_challenge_refresh", "{}");
+}
+
+Task<std::optional<ArenaAttackStartResponse>> ArenaBackendService::StartArenaAttackAsync(std::string defenderOwnerId,
+                                                                                         std::string simVersion) {
+    auto [answer, status] = co_await CallSealed<ArenaAttackStartResponse>(
+        "arena_attack_start", ToJsonText(ArenaAttackStartRequestDto{std::move(defenderOwnerId), std::move(simVersion)}));
+    co_return std::move(answer);
+}
+
+Task<ArenaAttackCompleteResult> ArenaBackendService::CompleteArenaAttackAsync(std::string runId, bool win) {
+    auto [answer, status] = co_await CallSealed<ArenaAttackCompleteResponse>(
+        "arena_attack_complete", ToJsonText(ArenaAttackCompleteRequestDto{std::move(runId), win ? "win" : "loss"}));
+    const bool spent =
+        !answer && (status == GameServerError::NotFound || status == GameServerError::FailedPrecondition);
+    co_return ArenaAttackCompleteResult{std::move(answer), spent};
+}
+
+Task<std::optional<ArenaHistoryResponse>> ArenaBackendService::GetArenaHistoryAsync() {
+    return Call<ArenaHistoryResponse>("arena_history", "{}");
+}
+
+Task<std::optional<ArenaProfileDetailResponse>> ArenaBackendService::GetArenaProfileDetailAsync(std::string userId) {
+    return Call<ArenaProfileDetailResponse>("arena_profile_detail",
+                                            ToJsonText(ArenaProfileDetailRequestDto{std::move(userId)}));
+}
+
+std::string ArenaBackendService::FightHistoryPayload(std::int64_t weekTs) {
+    return weekTs == 0 ? "{}" : ToJsonText(ArenaFightHistoryRequestDto{weekTs});
+}
+
+Task<std::optional<ArenaFightHistoryResponse>> ArenaBackendService::GetArenaFightHistoryAsync(std::int64_t weekTs) {
+    return Call<ArenaFightHistoryResponse>("arena_fight_history", FightHistoryPayload(weekTs));
+}
+
+PvpSideDto ToMatchSide(const PvpSnapshotSideDto& snapshot, std::span<const std::string> lineup) {
+    PvpSideDto side;
+    for (const PvpSnapshotHeroDto& hero : snapshot.heroes) side.rosterHeroes.push_back({hero.id, hero.level, hero.star, {}});
+    for (const std::string& id : lineup) {
+        if (id.empty()) continue;
+        if (const auto hero = std::ranges::find(side.rosterHeroes, id, &PvpHeroDto::id); hero != side.rosterHeroes.end())
+            side.heroes.push_back(*hero);
+    }
+    if (side.heroes.empty() && !side.rosterHeroes.empty()) {
+        const auto selected = std::ranges::find(side.rosterHeroes, snapshot.selectedHeroId, &PvpHeroDto::id);
+        side.heroes.push_back(selected != side.rosterHeroes.end() ? *selected : side.rosterHeroes.front());
+    }
+    side.loadout = snapshot.loadout;
+    return side;
+}
+
+} // namespace vg

@@ -1,0 +1,297 @@
+#include "pvp/arena/PvpArenaService.h"
+
+#include "base/Guard.h"
+#include "base/log/GameLogger.h"
+#include "base/tasks/TaskScope.h"
+#include "platform/ads/IAdmonService.h"
+#include "base/records/Records.h"
+#include "base/signals/Router.h"
+#include "base/time/IDeviceClock.h"
+#include "config/remote/RemoteConfig.h"
+#include "core/messages/ShopMessages.h"
+#include "core/text/Loc.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
+#include "data/pvp/PvpArenaDataRepo.h"
+#include "data/pvp/PvpMatchDto.h"
+#include "meta/services/profile/ProfileService.h"
+#include "meta/services/rewards/RewardFactory.h"
+#include "meta/services/rewards/RewardGrantService.h"
+#include "platform/analytics/IAnalyticsService.h"
+#include "pvp/arena/ArenaBackendService.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "PVP_ARENA";
+constexpr std::string_view TicketType = "pvp_arena_ticket";
+constexpr std::string_view CurrencyType = "pvp_arena_currency";
+
+std::string LocalizedOr(std::string_view key, const std::string& fallback) {
+    return Loc::Has(key) ? Loc::Get(key) : fallback;
+}
+
+} // namespace
+
+void PvpArenaService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remote) {
+    _config = &remote.pvpArenaConfig;
+    GameLogger::Log(Tag, "[PvpArenaService] Config loaded: ticketsPerDay={0}, purchaseCost={1}, maxPurchases/day={2}",
+                    _config->ticketsPerDay, _config->ticketPurchaseCost, _config->maxTicketPurchasesPerDay);
+}
+
+void PvpArenaService::OnBootstrapLoginCompleted(const std::string&) {
+    _stateRefreshed = _deps.league.StateRefreshed.Subscribe([this] {
+        SyncTicketsToArenaDay();
+        SyncShopToWeek();
+    });
+    SyncTicketsToArenaDay();
+}
+
+void PvpArenaService::Tick() {
+    if (_nextArenaDayEndUnix != 0 && _deps.league.ServerNowUnix() >= _nextArenaDayEndUnix) SyncTicketsToArenaDay();
+}
+
+int PvpArenaService::UnlockLevel() const { return _config ? _config->unlockLevel : std::numeric_limits<int>::max(); }
+
+bool PvpArenaService::IsUnlocked() const { return _deps.player.GetData().level >= UnlockLevel(); }
+
+std::string PvpArenaService::GetInfoTitle() const {
+    return LocalizedOr("PvpArena/InfoTitle", _config ? _config->infoTitle : "");
+}
+
+std::string PvpArenaService::GetInfoText() const {
+    return LocalizedOr("PvpArena/InfoText", _config ? _config->infoText : "");
+}
+
+std::vector<PvpArenaRewardEntry> PvpArenaService::GetRewardTiers(LeagueType league, int board) const {
+    std::vector<PvpArenaRewardEntry> tiers;
+    if (!_config) return tiers;
+    for (const PvpArenaRewardEntry& entry : _config->rewards)
+        if (entry.league == static_cast<int>(league) && entry.board == board) tiers.push_back(entry);
+    return tiers;
+}
+
+std::string PvpArenaService::DayId(std::int64_t weekTs, int dayIndex) { return fmt::format("{}_{}", weekTs, dayIndex); }
+
+void PvpArenaService::SyncTicketsToArenaDay() {
+    if (!_config) return;
+    const auto day = _deps.league.TryGetArenaDayWindow();
+    if (!day) {
+        _nextArenaDayEndUnix = 0;
+        return;
+    }
+    _nextArenaDayEndUnix = _deps.league.ServerNowUnix() < day->dayEndsTs ? day->dayEndsTs : 0;
+    std::string id = DayId(day->weekTs, day->dayIndex);
+    if (id == _deps.arena.GetLastDailyInstanceId()) return;
+    _deps.arena.ResetForDailyInstance(_config->ticketsPerDay, id);
+    GameLogger::Log(Tag, "[PvpArenaService] New arena day '{0}', granted {1} ticket(s)", id, _config->ticketsPerDay);
+}
+
+void PvpArenaService::SyncShopToWeek() {
+    if (_deps.league.WeekTs() == 0) return;
+    std::string week = std::to_string(_deps.league.WeekTs());
+    if (week == _deps.arena.GetLastShopSeasonId()) return;
+    _deps.arena.ResetShopForSeason(week);
+    GameLogger::Log(Tag, "[PvpArenaService] New shop week '{0}', purchase counters reset", week);
+}
+
+int PvpArenaService::GetTicketCount() const { return _deps.arena.GetTickets(); }
+
+int PvpArenaService::GetRemainingPurchasesToday() const {
+    return _config ? std::max(0, _config->maxTicketPurchasesPerDay - _deps.arena.GetTicketsPurchasedToday()) : 0;
+}
+
+bool PvpArenaService::TrySpendTicket(std::string_view source) {
+    if (!HasTickets()) return false;
+    _deps.arena.SpendTicket();
+    _deps.analytics.LogSpendEvent(TicketType, source, 1);
+    GameLogger::Log(Tag, "[PvpArenaService] Ticket spent. Remaining: {0}", GetTicketCount());
+    return true;
+}
+
+void PvpArenaService::ShowShortOfGems(int cost, std::string context) {
+    _deps.router.Publish(ShowInsufficientCurrencyCommand{CollectableIconType::Gem, cost, std::move(context)});
+}
+
+bool PvpArenaService::TryPurchaseTickets(int quantity, std::string_view source) {
+    const int remaining = GetRemainingPurchasesToday();
+    if (!_config || remaining <= 0 || _config->ticketPurchaseCost <= 0) return false;
+    const int count = std::clamp(quantity, 1, remaining);
+    const int cost = _config->ticketPurchaseCost * count;
+    if (!_deps.inventory.RemoveGems(cost)) {
+        ShowShortOfGems(cost, std::string(TicketType));
+        GameLogger::Log(Tag, "[PvpArenaService] Insufficient gems for {0} ticket(s) (cost {1})", count, cost);
+        return false;
+    }
+    _deps.arena.AddPurchasedTickets(count);
+    _deps.analytics.LogSpendEvent("gem", source, cost);
+    GameLogger::Log(Tag, "[PvpArenaService] Bought {0} ticket(s) for {1} gems. Tickets: {2}, purchased today: {3}",
+                    count, cost, GetTicketCount(), _deps.arena.GetTicketsPurchasedToday());
+    return true;
+}
+
+int PvpArenaService::GetRemainingAdChancesToday() const {
+    return _config && !_deps.arena.GetBonusAdWatched() ? 1 : 0;
+}
+
+void PvpArenaService::GrantAdBonusTicket(std::string_view source) {
+    if (_deps.arena.GetBonusAdWatched()) return;
+    _deps.arena.GrantBonusAdTicket();
+    _deps.analytics.LogEarnEvent(TicketType, source, 1);
+    GameLogger::Log(Tag, "[PvpArenaService] Ad bonus ticket granted ({0}). Tickets: {1}", source, GetTicketCount());
+}
+
+Future<bool> PvpArenaService::WatchAdForTicket() { return _deps.tasks.Spawn(WatchAd()); }
+
+Task<bool> PvpArenaService::WatchAd() {
+    if (_isWatchingAd || GetRemainingAdChancesToday() <= 0) co_return false;
+    const Guard watching = Guard::Raise(_isWatchingAd);
+    if (!co_await _deps.ads.ShowRewardedAsync(std::string(TicketType))) co_return false;
+    // The arena's day may have turned meanwhile; its own advert is still to come.
+    if (GetRemainingAdChancesToday() <= 0) co_return false;
+    GrantAdBonusTicket("ad");
+    co_return true;
+}
+
+std::optional<TimeSpan> PvpArenaService::TryGetTicketRefreshTimeRemaining() const {
+    const auto day = _deps.league.TryGetArenaDayWindow();
+    const std::int64_t now = _deps.league.ServerNowUnix();
+    if (!day || now >= day->dayEndsTs) return std::nullopt;
+    return TimeSpan::FromSeconds(static_cast<double>(day->dayEndsTs - now));
+}
+
+bool PvpArenaService::HasFreeRefresh() const { return _deps.arena.GetFreeRefreshCount() > 0; }
+
+int PvpArenaService::GetRefreshCost() const {
+    if (HasFreeRefresh() || !_config || _config->refreshGemCosts.empty()) return 0;
+    const auto& costs = _config->refreshGemCosts;
+    return costs[std::min<std::size_t>(static_cast<std::size_t>(_deps.arena.GetRefreshBuyCount()), costs.size() - 1)];
+}
+
+bool PvpArenaService::IsRefreshThrottled() const {
+    return _isRefreshing ||
+           (_lastRefreshRealtime && _deps.clock.MonotonicSeconds() - *_lastRefreshRealtime < RefreshDebounceSeconds);
+}
+
+Task<bool> PvpArenaService::TryRefreshChallengeAsync(std::string source) {
+    if (IsRefreshThrottled()) co_return false;
+    const bool free = HasFreeRefresh();
+    const int cost = free ? 0 : GetRefreshCost();
+    if (!free && cost > 0 && _deps.inventory.GetData().gems < cost) {
+        ShowShortOfGems(cost, source);
+        GameLogger::Log(Tag, "[PvpArenaService] Insufficient gems for refresh (cost {0})", cost);
+        co_return false;
+    }
+    const Guard refreshing = Guard::Raise(_isRefreshing);
+    _lastRefreshRealtime = _deps.clock.MonotonicSeconds();
+    if (!co_await _deps.league.RefreshCandidatesAsync()) co_return false;
+    if (free) {
+        _deps.arena.ConsumeFreeRefresh();
+    } else if (cost > 0 && _deps.inventory.RemoveGems(cost)) {
+        _deps.arena.AddRefreshPurchase();
+        _deps.analytics.LogSpendEvent("gem", source, cost);
+    }
+    GameLogger::Log(Tag, "[PvpArenaService] Refresh applied, next cost: {0}", GetRefreshCost());
+    co_return true;
+}
+
+std::int64_t PvpArenaService::GetPvpArenaCurrency() const { return _deps.arena.GetPvpArenaCurrency(); }
+
+std::span<const PvpArenaShopItemEntry> PvpArenaService::GetShopItems() const {
+    return _config ? std::span<const PvpArenaShopItemEntry>(_config->shopItems) : std::span<const PvpArenaShopItemEntry>();
+}
+
+int PvpArenaService::GetShopItemRemaining(const PvpArenaShopItemEntry& item) const {
+    return std::max(0, item.maxPurchases - _deps.arena.GetShopPurchaseCount(item.id));
+}
+
+bool PvpArenaService::HasAffordableShopItem() const {
+    return std::ranges::any_of(GetShopItems(), [this](const PvpArenaShopItemEntry& item) {
+        return item.price > 0 && item.price <= GetPvpArenaCurrency() && GetShopItemRemaining(item) > 0;
+    });
+}
+
+const PvpArenaShopItemEntry* PvpArenaService::FindShopItem(std::string_view itemId) const {
+    const auto items = GetShopItems();
+    const auto found = std::ranges::find(items, itemId, &PvpArenaShopItemEntry::id);
+    return found == items.end() ? nullptr : &*found;
+}
+
+std::optional<std::vector<Reward>> PvpArenaService::TryPurchaseShopItem(std::string_view itemId, int quantity,
+                                                                        std::string_view source) {
+    const PvpArenaShopItemEntry* item = FindShopItem(itemId);
+    if (!item || item->price <= 0 || GetShopItemRemaining(*item) <= 0) return std::nullopt;
+    const int count = std::clamp(quantity, 1, GetShopItemRemaining(*item));
+    const std::int64_t cost = static_cast<std::int64_t>(count) * item->price;
+    if (!_deps.arena.TryRemovePvpArenaCurrency(cost)) {
+        GameLogger::Log(Tag, "[PvpArenaService] Insufficient arena currency for {0} x{1} (cost {2})", itemId, count,
+                        cost);
+        return std::nullopt;
+    }
+    _deps.arena.AddShopPurchases(item->id, count);
+    const RewardItem bought{item->reward.type, item->reward.amount * count};
+    std::vector<Reward> granted = _deps.grants.Grant({_deps.rewardFactory.Create(bought)}, source);
+    _deps.analytics.LogSpendEvent(CurrencyType, source, cost);
+    GameLogger::Log(Tag, "[PvpArenaService] Bought {0} x{1} for {2} arena currency. Balance: {3}", itemId, count, cost,
+                    GetPvpArenaCurrency());
+    return granted;
+}
+
+PvpMatchDto PvpArenaService::BuildMatchDto(const ArenaAttackStartResponse& run,
+                                           const std::string& defenderAvatarKey) const {
+    PvpMatchDto match;
+    PvpSideDto player = ToMatchSide(run.attacker.side, run.attacker.lineup);
+    player.username = _deps.profile.GetDisplayName();
+    player.avatarKey = _deps.profile.GetAvatarKey();
+    player.rating = _deps.league.GetOwnScore();
+    player.ratingWinDelta = run.win_points;
+    player.ratingLossDelta = std::abs(run.loss_points);
+    PvpSideDto opponent = ToMatchSide(run.defender.side, run.defender.lineup);
+    opponent.username = run.defender.name;
+    opponent.avatarKey = defenderAvatarKey;
+    opponent.rating = run.defender.score;
+    opponent.ratingWinDelta = run.defender.def_win;
+    opponent.ratingLossDelta = std::abs(run.defender.def_loss);
+    match.seed = static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(run.seed)));
+    match.league = static_cast<int>(_deps.league.GetLeague());
+    match.playerSide = std::move(player);
+    match.opponentSide = std::move(opponent);
+    return match;
+}
+
+Task<bool> PvpArenaService::TryStartMatchAsync(std::string defenderOwnerId, std::string defenderAvatarKey) {
+    const auto run = co_await _deps.league.StartAttackAsync(std::move(defenderOwnerId));
+    if (!run) co_return false;
+    _pendingMatchJson = ToJsonText(BuildMatchDto(*run, defenderAvatarKey));
+    GameLogger::Log(Tag, "[PvpArenaService] Match prepared against {0}", run->defender.name);
+    co_return true;
+}
+
+Task<bool> PvpArenaService::SubmitResultAsync(bool victory) {
+    const auto [settled, response] = co_await _deps.league.CompleteAttackAsync(victory);
+    if (!settled) co_return false;
+    if (response) {
+        _deps.analytics.LogEvent("pvp_arena_end_game", {{"result", victory ? "win" : "lose"},
+                                                         {"score_delta", response->score_delta},
+                                                         {"rank", response->my_rank}});
+        co_await _deps.league.RefreshStandingsAsync(false);
+    }
+    ResultSubmitted.Emit();
+    co_return true;
+}
+
+void PvpArenaService::AbandonResult() {
+    _deps.league.AbandonAttack();
+    ResultSubmitted.Emit();
+}
+
+void PvpArenaService::RecordRoundResult(int roundNumber, bool playerWon) {
+    GameLogger::Log(Tag, "[PvpArenaService] Round {0}: {1}", roundNumber, playerWon ? "won" : "lost");
+}
+
+void PvpArenaService::RecordRoundItems(int, int, std::vector<std::string>) {}
+
+} // namespace vg

@@ -1,0 +1,44 @@
+#include "pvp/arena_ui/PvpArenaBadge.h"
+
+#include "base/signals/Router.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
+#include "core/text/TimeSpanExtensions.h"
+#include "pvp/arena/ArenaLeagueService.h"
+#include "pvp/arena/PvpArenaService.h"
+#include "pvp/arena_ui/PvpArenaPopupHandler.h"
+
+namespace vg {
+
+bool PvpArenaBadge::IsVisible() { return _deps.arena.IsFeatureActive(); }
+
+bool PvpArenaBadge::HasNotification() const { return _deps.arena.HasNotification(); }
+
+std::string PvpArenaBadge::Caption() const {
+    if (!_deps.arena.IsUnlocked()) return Loc::Get("PvpArena/Title");
+    if (_deps.league.IsStateReady() && _deps.league.IsPaused()) {
+        const auto reopens = _deps.league.TryGetPhaseTimeRemaining();
+        return reopens ? FormatCooldown(*reopens) : Loc::Get("PvpArena/Title");
+    }
+    const auto ends = _deps.league.TryGetWeekTimeRemaining();
+    return ends ? FormatCooldown(*ends) : Loc::Get("PvpArena/Title");
+}
+
+Task<> PvpArenaBadge::Open() {
+    if (!_deps.arena.IsUnlocked()) {
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Format("Common/UnlocksAtChapter", _deps.arena.UnlockLevel())});
+        co_return;
+    }
+    if (!_deps.league.IsStateReady()) {
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Common/PleaseCheckYourInternetConnection")});
+        co_return;
+    }
+    if (_deps.league.IsPaused()) {
+        _deps.router.Publish(
+            ShowGlobalInfoCommand{ArenaLeagueService::PausedMessage(), ArenaLeagueService::PausedMessageDuration});
+        co_return;
+    }
+    co_await _deps.popup.Execute();
+}
+
+} // namespace vg

@@ -1,0 +1,296 @@
+#pragma once
+
+#include "base/time/TimeSpan.h"
+#include "meta/model/rewards/RewardItemData.h"
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The arena's popups. Each shows one record that its handler fills, and reports its buttons through the callbacks in
+// it. Other players' names are drawn as plain text.
+
+namespace vg {
+
+class RecyclingList;
+
+/// Where a row of the table stands at the week's end.
+enum class StandingZone { Stay, Promote, Demote };
+
+struct PvpArenaStandingRowData {
+    int rank = 0;
+    std::string name;
+    int score = 0;
+    std::string powerText;
+    std::string avatarSprite;
+    bool own = false;
+    StandingZone zone = StandingZone::Stay;
+};
+
+struct PvpArenaPopupData {
+    std::string leagueName;
+    std::string leagueIcon;
+    std::string rankText;
+    int score = 0;
+    int tickets = 0;
+    std::optional<TimeSpan> weekRemaining;
+    std::vector<PvpArenaStandingRowData> rows;
+    std::function<void()> onChallenge;
+    std::function<void()> onAddTickets;
+    std::function<void()> onShop;
+    std::function<void()> onHistory;
+    std::function<void()> onRewards;
+    std::function<void()> onLineup;
+    std::function<void()> onInfo;
+};
+
+/// The arena's lobby: the league, the tickets, the week's countdown and the bracket's table.
+class PvpArenaPopup final : public PopupBase<PvpArenaPopupData> {
+public:
+    explicit PvpArenaPopup(Node& node);
+    /// Shows the record again, if still showing.
+    void Refresh(PvpArenaPopupData data);
+    /// The own row climbs from its old place to its new one.
+    void RevealRank(int fromRank, int toRank);
+
+private:
+    void OnShow(const PvpArenaPopupData& data) override;
+    void BindRow(Node& row, int index);
+
+    RecyclingList& _list;
+};
+
+struct PvpChallengeCandidateData {
+    std::string name;
+    std::string avatarSprite;
+    int score = 0;
+    std::string powerText;
+    int winPoints = 0;
+    int lossPoints = 0;
+};
+
+struct PvpChallengePopupData {
+    std::vector<PvpChallengeCandidateData> candidates;
+    int tickets = 0;
+    /// 0 while a free refresh is left.
+    int refreshCost = 0;
+    std::function<void(int)> onChallenge;
+    std::function<void()> onRefresh;
+};
+
+/// The rivals to challenge, with what each fight puts at stake, and a way to draw others.
+class PvpChallengePopup final : public PopupBase<PvpChallengePopupData> {
+public:
+    explicit PvpChallengePopup(Node& node);
+    void Refresh(PvpChallengePopupData data);
+
+private:
+    void OnShow(const PvpChallengePopupData& data) override;
+};
+
+struct PvpArenaTicketPurchaseData {
+    int tickets = 0;
+    int price = 0;
+    int remainingToday = 0;
+    bool adAvailable = false;
+    std::function<void()> onBuy;
+    std::function<void()> onWatchAd;
+};
+
+/// More tickets for today: one for gems, and one a day for an advert.
+class PvpArenaTicketPurchasePopup final : public PopupBase<PvpArenaTicketPurchaseData> {
+public:
+    explicit PvpArenaTicketPurchasePopup(Node& node);
+    void Refresh(PvpArenaTicketPurchaseData data);
+
+private:
+    void OnShow(const PvpArenaTicketPurchaseData& data) override;
+};
+
+struct PvpArenaShopItemData {
+    RewardItemData reward;
+    int price = 0;
+    int remaining = 0;
+};
+
+struct PvpArenaShopData {
+    std::int64_t coupons = 0;
+    std::optional<TimeSpan> weekRemaining;
+    std::vector<PvpArenaShopItemData> items;
+    std::function<void(int)> onBuy;
+};
+
+/// The week's shop, priced in arena coupons.
+class PvpArenaShopPopup final : public PopupBase<PvpArenaShopData> {
+public:
+    explicit PvpArenaShopPopup(Node& node);
+    void Refresh(PvpArenaShopData data);
+
+private:
+    void OnShow(const PvpArenaShopData& data) override;
+    void BindItem(Node& cell, int index);
+
+    RecyclingList& _list;
+    std::map<const Node*, int> _itemOfNode;
+};
+
+struct PvpArenaShopPurchaseData {
+    RewardItemData reward;
+    int price = 0;
+    int maxQuantity = 1;
+    std::int64_t coupons = 0;
+    std::function<void(int)> onConfirm;
+};
+
+/// How many of one shop item to buy.
+class PvpArenaShopPurchasePopup final : public PopupBase<PvpArenaShopPurchaseData> {
+public:
+    explicit PvpArenaShopPurchasePopup(Node& node);
+
+private:
+    void OnShow(const PvpArenaShopPurchaseData& data) override;
+    void SetQuantity(int quantity);
+
+    int _quantity = 1;
+};
+
+struct PvpArenaHistoryRowData {
+    bool attacker = false;
+    std::string name;
+    std::string avatarSprite;
+    int scoreDelta = 0;
+};
+
+struct PvpArenaMatchHistoryData {
+    std::vector<PvpArenaHistoryRowData> rows;
+    std::function<void(int)> onProfile;
+};
+
+/// The week's fights: the player's attacks and the defences against them.
+class PvpArenaMatchHistoryPopup final : public PopupBase<PvpArenaMatchHistoryData> {
+public:
+    explicit PvpArenaMatchHistoryPopup(Node& node);
+
+private:
+    void OnShow(const PvpArenaMatchHistoryData& data) override;
+    void BindRow(Node& row, int index);
+
+    RecyclingList& _list;
+    std::map<const Node*, int> _rowOfNode;
+};
+
+struct PvpArenaRewardTierData {
+    std::string rankText;
+    std::vector<RewardItemData> rewards;
+};
+
+struct PvpArenaRewardsData {
+    /// 0 the day's, 1 the week's.
+    int board = 0;
+    std::string leagueName;
+    std::string leagueIcon;
+    std::optional<TimeSpan> remaining;
+    std::vector<PvpArenaRewardTierData> tiers;
+    std::function<void(int)> onBoard;
+    /// -1 or +1.
+    std::function<void(int)> onLeagueStep;
+};
+
+/// What each band of ranks is paid, for the day and for the week, in every league.
+class PvpArenaRewardsPopup final : public PopupBase<PvpArenaRewardsData> {
+public:
+    explicit PvpArenaRewardsPopup(Node& node);
+    void Refresh(PvpArenaRewardsData data);
+
+private:
+    void OnShow(const PvpArenaRewardsData& data) override;
+
+    RecyclingList& _list;
+};
+
+struct PvpArenaInfoData {
+    std::string title;
+    std::string text;
+};
+
+class PvpArenaInfoPopup final : public PopupBase<PvpArenaInfoData> {
+public:
+    explicit PvpArenaInfoPopup(Node& node);
+
+private:
+    void OnShow(const PvpArenaInfoData& data) override;
+};
+
+struct PvpArenaLeagueChangeData {
+    std::string oldIcon;
+    std::string newIcon;
+    std::string oldName;
+    std::string newName;
+    bool changed = false;
+    bool promotion = false;
+};
+
+/// The league that a new week seated the player in: the old card gives way to the new one, with a shine.
+class PvpArenaLeagueChangePopup final : public PopupBase<PvpArenaLeagueChangeData> {
+public:
+    explicit PvpArenaLeagueChangePopup(Node& node);
+
+private:
+    void OnShow(const PvpArenaLeagueChangeData& data) override;
+};
+
+struct PvpArenaLineupSlotData {
+    std::string heroId;
+    std::string portrait;
+    std::string name;
+    int level = 0;
+};
+
+struct PvpArenaLineupData {
+    std::vector<PvpArenaLineupSlotData> slots; ///< Up to three, leader first.
+    std::string powerText;
+    bool canAdd = false;
+    std::function<void(int)> onSlot;
+    std::function<void(int)> onRemove;
+    std::function<void()> onConfirm;
+};
+
+/// The three heroes that fight for the player, leader first, edited on a copy until confirmed.
+class PvpArenaLineupPopup final : public PopupBase<PvpArenaLineupData> {
+public:
+    explicit PvpArenaLineupPopup(Node& node);
+    void Refresh(PvpArenaLineupData data);
+
+private:
+    void OnShow(const PvpArenaLineupData& data) override;
+};
+
+struct PvpArenaHeroChoiceData {
+    std::string portrait;
+    std::string name;
+    int level = 0;
+    bool inLineup = false;
+};
+
+struct PvpArenaSelectHeroData {
+    std::vector<PvpArenaHeroChoiceData> heroes;
+    std::function<void(int)> onPick;
+};
+
+/// The owned heroes, one of which goes into a slot of the lineup.
+class PvpArenaLineupSelectHeroPopup final : public PopupBase<PvpArenaSelectHeroData> {
+public:
+    explicit PvpArenaLineupSelectHeroPopup(Node& node);
+
+private:
+    void OnShow(const PvpArenaSelectHeroData& data) override;
+    void BindCell(Node& cell, int index);
+
+    RecyclingList& _list;
+    std::map<const Node*, int> _cellOfNode;
+};
+
+} // namespace vg
