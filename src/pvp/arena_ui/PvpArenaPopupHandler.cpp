@@ -4,7 +4,6 @@
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
-#include "config/visuals/AvatarDatabaseSo.h"
 #include "config/visuals/LeagueIconDatabaseSo.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/SceneMessages.h"
@@ -72,10 +71,6 @@ Task<bool> PvpArenaPopupHandler::Blocking(Task<bool> call, std::string failureKe
 
 void PvpArenaPopupHandler::Toast(std::string_view key) { _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(key)}); }
 
-std::string PvpArenaPopupHandler::AvatarSprite(const std::string& avatarKey) const {
-    return std::string(_deps.avatars.GetAvatarSpriteById(avatarKey));
-}
-
 PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
     const ArenaLeagueService& league = _deps.league;
     const std::string own = league.GetOwnUserId();
@@ -102,7 +97,7 @@ PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
                                   : row.rank > demoteFrom && league.GetLeague() != LeagueType::League_0
                                       ? StandingZone::Demote
                                       : StandingZone::Stay;
-        data.rows.push_back({row.rank, row.name, row.score, PowerText(row.power), AvatarSprite(row.avatar_key),
+        data.rows.push_back({row.rank, row.name, row.score, PowerText(row.power), row.avatar_key,
                              row.owner_id == own, zone});
     }
     return data;
@@ -131,7 +126,7 @@ PvpChallengePopupData PvpArenaPopupHandler::BuildChallengeData() {
                                .onChallenge = Bind(this, &PvpArenaPopupHandler::Challenge),
                                .onRefresh = Bind(this, &PvpArenaPopupHandler::RefreshCandidates)};
     for (const ArenaCandidateRow& row : _deps.league.GetCandidates())
-        data.candidates.push_back({row.name, AvatarSprite(row.avatar_key), row.score, PowerText(row.power),
+        data.candidates.push_back({row.name, row.avatar_key, row.score, PowerText(row.power),
                                    row.win_points, row.loss_points});
     return data;
 }
@@ -270,7 +265,7 @@ Task<> PvpArenaPopupHandler::OpenHistory() {
     if (!entries) co_return Toast("Common/SomethingWentWrong");
     PvpArenaMatchHistoryData data;
     for (const PvpMatchHistoryEntry& entry : *entries)
-        data.rows.push_back({entry.attacker, entry.username, AvatarSprite(entry.avatarKey), entry.scoreDelta});
+        data.rows.push_back({entry.attacker, entry.username, entry.avatarKey, entry.scoreDelta});
     co_await _deps.popups.ShowUntilClosed<PvpArenaMatchHistoryPopup>(PopupKeys::PvpArenaMatchHistoryPopup,
                                                                      std::move(data));
 }

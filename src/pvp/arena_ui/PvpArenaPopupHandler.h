@@ -20,7 +20,6 @@ class RewardFactory;
 class Router;
 class SceneLoader;
 class SceneTransitionController;
-struct AvatarDatabaseSo;
 struct LeagueIconDatabaseSo;
 
 /// One opening of the arena. It enters the week, shows the lobby, and runs every flow that starts there: a challenge
@@ -38,7 +37,6 @@ public:
         RewardDisplayService& display;
         Factory<BasicRewardHandler> rewards;
         const LeagueIconDatabaseSo& leagueIcons;
-        const AvatarDatabaseSo& avatars;
         SceneLoader& scenes;
         SceneTransitionController& transitions;
         Router& router;
@@ -59,7 +57,6 @@ private:
     PvpArenaRewardsData BuildRewardsData();
     PvpArenaLineupData BuildLineupData();
     void Redraw();
-    std::string AvatarSprite(const std::string& avatarKey) const;
 
     Task<> OpenChallenge();
     Task<> Challenge(int index);

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingList.h"
 #include "meta/kit/rewards/RewardItemView.h"
+#include "meta/screens/profile/AvatarUI.h"
 #include "ui/widgets/CountdownLabel.h"
 #include "ui/widgets/SelectedLook.h"
 
@@ -67,6 +68,8 @@ void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
     ShowCountdown(Find("weekTimerText"), data.weekRemaining, Loc::Get("PvpArena/ArenaEndsIn"));
     Find("emptyState").SetActive(data.rows.empty());
     _list.SetRows(static_cast<int>(data.rows.size()), [this](Node& row, int index) { BindRow(row, index); });
+    if (const auto own = std::ranges::find_if(data.rows, &PvpArenaStandingRowData::own); own != data.rows.end())
+        _list.ScrollToItem(static_cast<int>(own - data.rows.begin()), 0.5f, 0.5f);
 }
 
 void PvpArenaPopup::BindRow(Node& row, int index) {
@@ -75,7 +78,7 @@ void PvpArenaPopup::BindRow(Node& row, int index) {
     row.Find<Label>("nameText").SetText(data.name);
     row.Find<Label>("scoreText").SetText(std::to_string(data.score));
     row.Find<Label>("powerText").SetText(data.powerText);
-    if (!data.avatarSprite.empty()) row.Find<Image>("avatarImage").SetSprite(data.avatarSprite);
+    row.Find("avatar").GetOrAdd<AvatarUI>().Show(data.avatarKey);
     row.Find("ownFrame").SetActive(data.own);
     row.Find("promoteMark").SetActive(data.zone == StandingZone::Promote);
     row.Find("demoteMark").SetActive(data.zone == StandingZone::Demote);
@@ -117,7 +120,7 @@ void PvpChallengePopup::OnShow(const PvpChallengePopupData& data) {
         card.Find<Label>("powerText").SetText(candidate.powerText);
         card.Find<Label>("winText").SetText(Signed(candidate.winPoints));
         card.Find<Label>("lossText").SetText(Signed(candidate.lossPoints));
-        if (!candidate.avatarSprite.empty()) card.Find<Image>("avatarImage").SetSprite(candidate.avatarSprite);
+        card.Find("avatar").GetOrAdd<AvatarUI>().Show(candidate.avatarKey);
     }
     Find("emptyState").SetActive(data.candidates.empty());
     Find<Label>("ticketCountText").SetText(std::to_string(data.tickets));
@@ -162,7 +165,7 @@ void PvpArenaShopPopup::OnShow(const PvpArenaShopData& data) {
 
 void PvpArenaShopPopup::BindItem(Node& cell, int index) {
     const PvpArenaShopItemData& item = Data().items[static_cast<std::size_t>(index)];
-    ShowRewardTiles(cell.Find("rewardTile"), std::span(&item.reward, 1));
+    ShowRewardTiles(cell.Find("rewardSlot"), std::span(&item.reward, 1));
     cell.Find<Label>("priceText").SetText(std::to_string(item.price));
     cell.Find<Label>("remainingText").SetText(Loc::Format("PvpArenaShop/Left", item.remaining));
     cell.Find("soldOut").SetActive(item.remaining <= 0);
@@ -182,7 +185,7 @@ PvpArenaShopPurchasePopup::PvpArenaShopPurchasePopup(Node& node) : PopupBase(nod
 }
 
 void PvpArenaShopPurchasePopup::OnShow(const PvpArenaShopPurchaseData& data) {
-    ShowRewardTiles(Find("rewardTile"), std::span(&data.reward, 1));
+    ShowRewardTiles(Find("rewardSlot"), std::span(&data.reward, 1));
     SetQuantity(1);
 }
 
@@ -213,7 +216,7 @@ void PvpArenaMatchHistoryPopup::BindRow(Node& row, int index) {
     delta.SetText(Signed(data.scoreDelta));
     row.Find("gainMark").SetActive(data.scoreDelta >= 0);
     row.Find("lossMark").SetActive(data.scoreDelta < 0);
-    if (!data.avatarSprite.empty()) row.Find<Image>("avatarImage").SetSprite(data.avatarSprite);
+    row.Find("avatar").GetOrAdd<AvatarUI>().Show(data.avatarKey);
     ListenOnce(*this, _rowOfNode, row, index, "profileButton", Data().onProfile);
 }
 

@@ -25,7 +25,7 @@ struct PvpArenaStandingRowData {
     std::string name;
     int score = 0;
     std::string powerText;
-    std::string avatarSprite;
+    std::string avatarKey;
     bool own = false;
     StandingZone zone = StandingZone::Stay;
 };
@@ -65,7 +65,7 @@ private:
 
 struct PvpChallengeCandidateData {
     std::string name;
-    std::string avatarSprite;
+    std::string avatarKey;
     int score = 0;
     std::string powerText;
     int winPoints = 0;
@@ -160,7 +160,7 @@ private:
 struct PvpArenaHistoryRowData {
     bool attacker = false;
     std::string name;
-    std::string avatarSprite;
+    std::string avatarKey;
     int scoreDelta = 0;
 };
 
