@@ -4,7 +4,6 @@
 
 namespace vg {
 
-void InstallOffFeatures(Scope& /*scope*/) {
-}
+void InstallOffFeatures(Scope& /*scope*/) {}
 
 } // namespace vg

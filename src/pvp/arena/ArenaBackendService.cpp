@@ -55,8 +55,7 @@ Task<std::pair<std::optional<T>, int>> ArenaBackendService::CallSealed(std::stri
         co_return std::pair{std::nullopt, -1};
     }
     if (reply.outcome == Refused) {
-        GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} REJECTED (grpc {1}): {2}", procedure, reply.code,
-                               reply.text);
+        GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} REJECTED (grpc {1}): {2}", procedure, reply.code, reply.text);
         co_return std::pair{std::nullopt, reply.code};
     }
     co_return std::pair{ReadAnswer<T>(procedure, reply), -1};
@@ -81,7 +80,8 @@ Task<std::optional<ArenaStandingsResponse>> ArenaBackendService::RefreshArenaCha
 Task<std::optional<ArenaAttackStartResponse>> ArenaBackendService::StartArenaAttackAsync(std::string defenderOwnerId,
                                                                                          std::string simVersion) {
     auto [answer, status] = co_await CallSealed<ArenaAttackStartResponse>(
-        "arena_attack_start", ToJsonText(ArenaAttackStartRequestDto{std::move(defenderOwnerId), std::move(simVersion)}));
+        "arena_attack_start",
+        ToJsonText(ArenaAttackStartRequestDto{std::move(defenderOwnerId), std::move(simVersion)}));
     co_return std::move(answer);
 }
 
@@ -112,10 +112,12 @@ Task<std::optional<ArenaFightHistoryResponse>> ArenaBackendService::GetArenaFigh
 
 PvpSideDto ToMatchSide(const PvpSnapshotSideDto& snapshot, std::span<const std::string> lineup) {
     PvpSideDto side;
-    for (const PvpSnapshotHeroDto& hero : snapshot.heroes) side.rosterHeroes.push_back({hero.id, hero.level, hero.star, {}});
+    for (const PvpSnapshotHeroDto& hero : snapshot.heroes)
+        side.rosterHeroes.push_back({hero.id, hero.level, hero.star, {}});
     for (const std::string& id : lineup) {
         if (id.empty()) continue;
-        if (const auto hero = std::ranges::find(side.rosterHeroes, id, &PvpHeroDto::id); hero != side.rosterHeroes.end())
+        if (const auto hero = std::ranges::find(side.rosterHeroes, id, &PvpHeroDto::id);
+            hero != side.rosterHeroes.end())
             side.heroes.push_back(*hero);
     }
     if (side.heroes.empty() && !side.rosterHeroes.empty()) {

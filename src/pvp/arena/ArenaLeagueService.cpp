@@ -129,7 +129,8 @@ std::optional<ArenaDayWindow> ArenaLeagueService::TryGetArenaDayWindow() const {
     const std::int64_t now = ServerNowUnix();
     if (_weekTs <= 0 || now <= 0 || now >= _weekEndsTs || _weekEndsTs - _weekTs < 7) return std::nullopt;
     const std::int64_t dayLength = (_weekEndsTs - _weekTs) / 7;
-    const int index = static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>((now - _weekTs) / dayLength, 0), 6));
+    const int index =
+        static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>((now - _weekTs) / dayLength, 0), 6));
     const std::int64_t ends = index == 6 ? _weekEndsTs : _weekTs + dayLength * (index + 1);
     return ArenaDayWindow{_weekTs, index, ends};
 }
@@ -167,9 +168,7 @@ void ArenaLeagueService::UpdatePhase(const ArenaPhasedResponse& response) {
     }
 }
 
-void ArenaLeagueService::Toast() {
-    _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Common/SomethingWentWrong")});
-}
+void ArenaLeagueService::Toast() { _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Common/SomethingWentWrong")}); }
 
 Task<bool> ArenaLeagueService::RefreshLobbyStateAsync() {
     if (_isFetchingLobby) co_return false;
@@ -239,8 +238,9 @@ void ArenaLeagueService::CaptureLeagueChange(const ArenaEnterResponse& entered) 
                                "matches this week's ({2}) — presenting it as unchanged",
                                outcome, entered.decayed_by, entered.league);
     _pendingLeagueChange = change;
-    GameLogger::Log(Tag, "[ArenaLeague] League {0} -> {1} on seating (server {2} -> {3}, settled={4}, outcome={5}, "
-                         "decayed_by={6})",
+    GameLogger::Log(Tag,
+                    "[ArenaLeague] League {0} -> {1} on seating (server {2} -> {3}, settled={4}, outcome={5}, "
+                    "decayed_by={6})",
                     static_cast<int>(change.oldLeague), static_cast<int>(change.newLeague), previous, entered.league,
                     settled, outcome, entered.decayed_by);
 }

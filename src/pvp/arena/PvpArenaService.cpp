@@ -2,10 +2,9 @@
 
 #include "base/Guard.h"
 #include "base/log/GameLogger.h"
-#include "base/tasks/TaskScope.h"
-#include "platform/ads/IAdmonService.h"
 #include "base/records/Records.h"
 #include "base/signals/Router.h"
+#include "base/tasks/TaskScope.h"
 #include "base/time/IDeviceClock.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/messages/ShopMessages.h"
@@ -17,6 +16,7 @@
 #include "meta/services/profile/ProfileService.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
+#include "platform/ads/IAdmonService.h"
 #include "platform/analytics/IAnalyticsService.h"
 #include "pvp/arena/ArenaBackendService.h"
 
@@ -133,9 +133,7 @@ bool PvpArenaService::TryPurchaseTickets(int quantity, std::string_view source) 
     return true;
 }
 
-int PvpArenaService::GetRemainingAdChancesToday() const {
-    return _config && !_deps.arena.GetBonusAdWatched() ? 1 : 0;
-}
+int PvpArenaService::GetRemainingAdChancesToday() const { return _config && !_deps.arena.GetBonusAdWatched() ? 1 : 0; }
 
 void PvpArenaService::GrantAdBonusTicket(std::string_view source) {
     if (_deps.arena.GetBonusAdWatched()) return;
@@ -201,7 +199,8 @@ Task<bool> PvpArenaService::TryRefreshChallengeAsync(std::string source) {
 std::int64_t PvpArenaService::GetPvpArenaCurrency() const { return _deps.arena.GetPvpArenaCurrency(); }
 
 std::span<const PvpArenaShopItemEntry> PvpArenaService::GetShopItems() const {
-    return _config ? std::span<const PvpArenaShopItemEntry>(_config->shopItems) : std::span<const PvpArenaShopItemEntry>();
+    return _config ? std::span<const PvpArenaShopItemEntry>(_config->shopItems)
+                   : std::span<const PvpArenaShopItemEntry>();
 }
 
 int PvpArenaService::GetShopItemRemaining(const PvpArenaShopItemEntry& item) const {
@@ -275,8 +274,8 @@ Task<bool> PvpArenaService::SubmitResultAsync(bool victory) {
     if (!settled) co_return false;
     if (response) {
         _deps.analytics.LogEvent("pvp_arena_end_game", {{"result", victory ? "win" : "lose"},
-                                                         {"score_delta", response->score_delta},
-                                                         {"rank", response->my_rank}});
+                                                        {"score_delta", response->score_delta},
+                                                        {"rank", response->my_rank}});
         co_await _deps.league.RefreshStandingsAsync(false);
     }
     ResultSubmitted.Emit();

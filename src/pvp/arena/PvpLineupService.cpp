@@ -35,7 +35,8 @@ void PvpLineupService::EnsureLeader() {
     const auto& stored = _deps.lineup.GetLineupHeroIds();
     for (int slot = static_cast<int>(stored.size()) - 1; slot >= 1; --slot)
         if (!_deps.heroes.IsUnlocked(stored[slot])) {
-            GameLogger::LogWarning(Tag, "[PvpLineup] Dropped unowned hero {0} from lineup slot {1}", stored[slot], slot);
+            GameLogger::LogWarning(Tag, "[PvpLineup] Dropped unowned hero {0} from lineup slot {1}", stored[slot],
+                                   slot);
             const std::string id = stored[slot];
             _deps.lineup.RemoveLineupHero(id);
         }

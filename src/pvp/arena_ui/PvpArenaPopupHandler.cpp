@@ -11,9 +11,9 @@
 #include "core/scenes/SceneTransitionController.h"
 #include "core/text/Loc.h"
 #include "core/text/NumberFormatter.h"
+#include "data/loadout/HeroDataRepo.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
-#include "data/loadout/HeroDataRepo.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "pvp/arena/ArenaLeagueService.h"
@@ -77,28 +77,27 @@ PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
     const auto standings = league.GetStandings();
     const int promote = league.GetPromoteCount();
     const int demoteFrom = static_cast<int>(standings.size()) - league.GetDemoteCount();
-    PvpArenaPopupData data{
-        .leagueName = _deps.leagueIcons.GetDisplayName(league.GetLeague()),
-        .leagueIcon = std::string(_deps.leagueIcons.GetIcon(league.GetLeague())),
-        .rankText = league.GetOwnRank() > 0 ? NumberFormatter::ToOrdinal(league.GetOwnRank()) : "-",
-        .score = league.GetOwnScore(),
-        .tickets = _deps.arena.GetTicketCount(),
-        .weekRemaining = league.TryGetWeekTimeRemaining(),
-        .onChallenge = Bind(this, &PvpArenaPopupHandler::OpenChallenge),
-        .onAddTickets = Bind(this, &PvpArenaPopupHandler::OpenTickets),
-        .onShop = Bind(this, &PvpArenaPopupHandler::OpenShop),
-        .onHistory = Bind(this, &PvpArenaPopupHandler::OpenHistory),
-        .onRewards = Bind(this, &PvpArenaPopupHandler::OpenRewards),
-        .onLineup = Bind(this, &PvpArenaPopupHandler::OpenLineup),
-        .onInfo = Bind(this, &PvpArenaPopupHandler::OpenInfo)};
+    PvpArenaPopupData data{.leagueName = _deps.leagueIcons.GetDisplayName(league.GetLeague()),
+                           .leagueIcon = std::string(_deps.leagueIcons.GetIcon(league.GetLeague())),
+                           .rankText = league.GetOwnRank() > 0 ? NumberFormatter::ToOrdinal(league.GetOwnRank()) : "-",
+                           .score = league.GetOwnScore(),
+                           .tickets = _deps.arena.GetTicketCount(),
+                           .weekRemaining = league.TryGetWeekTimeRemaining(),
+                           .onChallenge = Bind(this, &PvpArenaPopupHandler::OpenChallenge),
+                           .onAddTickets = Bind(this, &PvpArenaPopupHandler::OpenTickets),
+                           .onShop = Bind(this, &PvpArenaPopupHandler::OpenShop),
+                           .onHistory = Bind(this, &PvpArenaPopupHandler::OpenHistory),
+                           .onRewards = Bind(this, &PvpArenaPopupHandler::OpenRewards),
+                           .onLineup = Bind(this, &PvpArenaPopupHandler::OpenLineup),
+                           .onInfo = Bind(this, &PvpArenaPopupHandler::OpenInfo)};
     if (data.leagueName.empty()) data.leagueName = league.GetLeagueName();
     for (const ArenaStandingRow& row : standings) {
-        const StandingZone zone = row.rank <= promote && league.GetLeague() != LeagueType::League_4 ? StandingZone::Promote
-                                  : row.rank > demoteFrom && league.GetLeague() != LeagueType::League_0
-                                      ? StandingZone::Demote
-                                      : StandingZone::Stay;
-        data.rows.push_back({row.rank, row.name, row.score, PowerText(row.power), row.avatar_key,
-                             row.owner_id == own, zone});
+        const StandingZone zone =
+            row.rank <= promote && league.GetLeague() != LeagueType::League_4     ? StandingZone::Promote
+            : row.rank > demoteFrom && league.GetLeague() != LeagueType::League_0 ? StandingZone::Demote
+                                                                                  : StandingZone::Stay;
+        data.rows.push_back(
+            {row.rank, row.name, row.score, PowerText(row.power), row.avatar_key, row.owner_id == own, zone});
     }
     return data;
 }
@@ -126,8 +125,8 @@ PvpChallengePopupData PvpArenaPopupHandler::BuildChallengeData() {
                                .onChallenge = Bind(this, &PvpArenaPopupHandler::Challenge),
                                .onRefresh = Bind(this, &PvpArenaPopupHandler::RefreshCandidates)};
     for (const ArenaCandidateRow& row : _deps.league.GetCandidates())
-        data.candidates.push_back({row.name, row.avatar_key, row.score, PowerText(row.power),
-                                   row.win_points, row.loss_points});
+        data.candidates.push_back(
+            {row.name, row.avatar_key, row.score, PowerText(row.power), row.win_points, row.loss_points});
     return data;
 }
 
@@ -240,7 +239,8 @@ Task<> PvpArenaPopupHandler::PickShopItem(int index) {
     if (remaining <= 0) co_return Toast("PvpArenaShop/SoldOut");
     if (item.price > _deps.arena.GetPvpArenaCurrency()) co_return Toast("PvpArena/NotEnoughCoupons");
     const Guard busy = Guard::Raise(_isBusy);
-    const int affordable = static_cast<int>(std::min<std::int64_t>(remaining, _deps.arena.GetPvpArenaCurrency() / item.price));
+    const int affordable =
+        static_cast<int>(std::min<std::int64_t>(remaining, _deps.arena.GetPvpArenaCurrency() / item.price));
     int quantity = 0;
     co_await _deps.popups.ShowUntilClosed<PvpArenaShopPurchasePopup>(
         PopupKeys::PvpArenaShopPurchasePopup,
@@ -281,9 +281,10 @@ PvpArenaRewardsData PvpArenaPopupHandler::BuildRewardsData() {
                              .onBoard = Bind([this](int board) { StepRewards(board, 0); }),
                              .onLeagueStep = Bind([this](int step) { StepRewards(_rewardsBoard, step); })};
     for (const PvpArenaRewardEntry& tier : _deps.arena.GetRewardTiers(league, _rewardsBoard))
-        data.tiers.push_back({tier.fromRank == tier.toRank ? NumberFormatter::ToOrdinal(tier.fromRank)
-                                                           : fmt::format("{} - {}", NumberFormatter::ToOrdinal(tier.fromRank),
-                                                                         NumberFormatter::ToOrdinal(tier.toRank)),
+        data.tiers.push_back({tier.fromRank == tier.toRank
+                                  ? NumberFormatter::ToOrdinal(tier.fromRank)
+                                  : fmt::format("{} - {}", NumberFormatter::ToOrdinal(tier.fromRank),
+                                                NumberFormatter::ToOrdinal(tier.toRank)),
                               _deps.display.ToRewardItemDataList(_deps.rewardFactory.Create(tier.rewards))});
     return data;
 }

@@ -11,8 +11,9 @@
 #include "ui/widgets/CountdownLabel.h"
 #include "ui/widgets/SelectedLook.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace vg {
 namespace {
@@ -269,7 +270,7 @@ void PvpArenaLeagueChangePopup::OnShow(const PvpArenaLeagueChangeData& data) {
     if (!data.newIcon.empty()) Find<Image>("newLeagueIcon").SetSprite(data.newIcon);
     Find<Label>("oldLeagueText").SetText(data.oldName);
     Find<Label>("newLeagueText").SetText(data.newName);
-    const std::string_view key = !data.changed     ? "PvpArenaLeagueChange/YoureNowOn"
+    const std::string_view key = !data.changed    ? "PvpArenaLeagueChange/YoureNowOn"
                                  : data.promotion ? "PvpArenaLeagueChange/Promoted"
                                                   : "PvpArenaLeagueChange/Demoted";
     Find<Label>("messageText").SetText(Loc::Format(key, data.newName));
