@@ -4,6 +4,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "pvp/arena/ArenaBackendService.h"
 #include "pvp/arena/ArenaLeagueService.h"
+#include "pvp/arena/PvpArenaRankingMails.h"
 #include "pvp/arena/PvpArenaService.h"
 #include "pvp/arena/PvpLineupService.h"
 #include "pvp/arena_ui/PvpArenaBadge.h"
@@ -35,6 +36,7 @@ void InstallPvp(Scope& scope) {
     scope.Add<PvpArenaService>()
         .As<PvpArenaService, IBootstrapConfigurationCompleted, IBootstrapLoginListener, IPvpResultSubmitter,
             IPvpPendingMatch>();
+    scope.Add<PvpArenaRankingMails>().As<IInboxMailResolver>();
     scope.Add<PvpArenaBadge>().As<ILobbyBadge>();
 }
 

@@ -35,9 +35,10 @@ void ShowCountdown(Node& label, const std::optional<TimeSpan>& remaining, std::s
 
 std::string Signed(int points) { return points > 0 ? fmt::format("+{}", points) : std::to_string(points); }
 
-/// Listens to a recycled row's button once; the row's present index is looked up at the tap.
+/// Listens to a recycled row's button once; the row's present index, and the callback of the record then shown, are
+/// looked up at the tap.
 void ListenOnce(Behaviour& owner, std::map<const Node*, int>& indexOf, Node& row, int index, std::string_view button,
-                const std::function<void(int)>& onTap) {
+                std::function<void(int)> onTap) {
     if (indexOf.insert_or_assign(&row, index).second)
         owner.Listen(row.Find<Button>(button).OnClick, [&indexOf, &row, onTap] { Invoke(onTap, indexOf.at(&row)); });
 }
@@ -63,8 +64,8 @@ void PvpArenaPopup::Refresh(PvpArenaPopupData data) {
 void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
     Find<Label>("leagueNameText").SetText(data.leagueName);
     if (!data.leagueIcon.empty()) Find<Image>("leagueIcon").SetSprite(data.leagueIcon);
-    Find<Label>("rankText").SetText(data.rankText);
-    Find<Label>("scoreText").SetText(std::to_string(data.score));
+    Find<Label>("myRankText").SetText(data.rankText);
+    Find<Label>("myScoreText").SetText(std::to_string(data.score));
     Find<Label>("ticketCountText").SetText(std::to_string(data.tickets));
     ShowCountdown(Find("weekTimerText"), data.weekRemaining, Loc::Get("PvpArena/ArenaEndsIn"));
     Find("emptyState").SetActive(data.rows.empty());
@@ -94,7 +95,7 @@ void PvpArenaPopup::RevealRank(int fromRank, int toRank) {
     // From where the player stood to where they stand now.
     _list.ScrollToItem(std::clamp(fromRank - 1, 0, static_cast<int>(rows.size()) - 1), 0.5f, 0.5f);
     _list.SmoothScrollToItem(index, 0.8f, 0.5f, 0.5f);
-    Find<Label>("rankText").SetText(Data().rankText);
+    Find<Label>("myRankText").SetText(Data().rankText);
 }
 
 PvpChallengePopup::PvpChallengePopup(Node& node) : PopupBase(node) {
@@ -171,7 +172,7 @@ void PvpArenaShopPopup::BindItem(Node& cell, int index) {
     cell.Find<Label>("remainingText").SetText(Loc::Format("PvpArenaShop/Left", item.remaining));
     cell.Find("soldOut").SetActive(item.remaining <= 0);
     cell.Find<Button>("buyButton").SetGreyed(item.remaining <= 0 || item.price > Data().coupons);
-    ListenOnce(*this, _itemOfNode, cell, index, "buyButton", Data().onBuy);
+    ListenOnce(*this, _itemOfNode, cell, index, "buyButton", [this](int item) { Invoke(Data().onBuy, item); });
 }
 
 PvpArenaShopPurchasePopup::PvpArenaShopPurchasePopup(Node& node) : PopupBase(node) {
@@ -218,7 +219,7 @@ void PvpArenaMatchHistoryPopup::BindRow(Node& row, int index) {
     row.Find("gainMark").SetActive(data.scoreDelta >= 0);
     row.Find("lossMark").SetActive(data.scoreDelta < 0);
     row.Find("avatar").GetOrAdd<AvatarUI>().Show(data.avatarKey);
-    ListenOnce(*this, _rowOfNode, row, index, "profileButton", Data().onProfile);
+    ListenOnce(*this, _rowOfNode, row, index, "profileButton", [this](int fight) { Invoke(Data().onProfile, fight); });
 }
 
 PvpArenaRewardsPopup::PvpArenaRewardsPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>("tierList")) {
