@@ -11,6 +11,7 @@
 #include "inbox/InstallInbox.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
+#include "liveops/trail/InstallForestTrail.h"
 #include "liveops/trials/InstallSideModes.h"
 #include "liveops/wheel/InstallItemWheel.h"
 #include "menu/InstallMenu.h"
@@ -48,6 +49,7 @@ void RootScope::Configure(Scope& scope) {
     InstallSideModes(scope);
     InstallDiceBoard(scope);
     InstallItemWheel(scope);
+    InstallForestTrail(scope);
     InstallBattle(scope);
     InstallPvp(scope);
     InstallMenu(scope);

@@ -8,6 +8,8 @@
 #include "data/player/InventoryDataRepo.h"
 #include "liveops/diceboard/ZadireduBoardUtil.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
+#include "liveops/events/EventPrice.h"
+#include "liveops/events/EventWeightedPick.h"
 #include "meta/model/rewards/RewardSource.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
@@ -22,23 +24,6 @@ namespace {
 
 using Util = ZadireduBoardUtil;
 constexpr int DieFaces = 6;
-
-/// A weighted pick among the rows that `matches`; null, and no draw, when their weights add up to nothing.
-template <class Row, class Matches>
-const Row* PickWeighted(const std::vector<Row>& rows, Matches matches, SeededRandomService& rng) {
-    int sum = 0;
-    for (const Row& row : rows)
-        if (matches(row)) sum += row.weight;
-    if (sum <= 0) return nullptr;
-    const int roll = rng.Next(sum);
-    int running = 0;
-    for (const Row& row : rows) {
-        if (!matches(row)) continue;
-        running += row.weight;
-        if (roll < running) return &row;
-    }
-    return nullptr;
-}
 
 std::string_view RemarkableRarity(const Reward& reward, bool& isRune) {
     EquipmentBaseRarity base = EquipmentBaseRarity::None;
@@ -318,9 +303,7 @@ void ZadireduBoardService::CollectAllFragments() {
 }
 
 std::optional<std::int64_t> ZadireduBoardService::PurchaseTotal(int quantity, int costPerDie) {
-    // Both come from remote settings: a product of 32 bits could wrap, and a negative one would pay the player.
-    if (quantity < 1 || costPerDie < 1) return std::nullopt;
-    return static_cast<std::int64_t>(quantity) * costPerDie;
+    return EventPriceTotal(quantity, costPerDie);
 }
 
 int ZadireduBoardService::TryExecutePurchase(int quantity, int costPerDie, bool isMagicDice) {

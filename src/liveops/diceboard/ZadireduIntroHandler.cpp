@@ -1,11 +1,14 @@
 #include "liveops/diceboard/ZadireduIntroHandler.h"
 
 #include "base/tasks/Scheduler.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
 #include "liveops/diceboard/ZadireduAssetProvider.h"
 #include "liveops/diceboard/ZadireduBoardHandler.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
-#include "liveops/diceboard/ZadireduIntroPopup.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
+#include "liveops/diceboard/ZadireduThemes.h"
+#include "liveops/events/EventIntroPopup.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -18,10 +21,12 @@ Task<> ZadireduIntroHandler::Execute() {
     const std::optional<std::string> prefsKey = _deps.feature.DueIntroKey();
     if (!prefsKey) co_return;
     _deps.feature.MarkIntroShown(*prefsKey);
-    auto* popup = _deps.popups.GetOrLoad<ZadireduIntroPopup>(PopupKeys::ZadireduIntroPopup);
+    auto* popup = _deps.popups.GetOrLoad<EventIntroPopup>(PopupKeys::ZadireduIntroPopup);
     if (!popup) co_return;
+    const ZadireduTheme& theme = ZadireduThemes::Get(_deps.board.ActiveThemeKey());
     co_await popup->ShowUntilClosed({
-        .ThemeKey = _deps.board.ActiveThemeKey(),
+        .HeaderSprite = std::string(theme.badgeSprite),
+        .EventName = Loc::Get(LocKeys::ZadireduThemeText(theme.themeKey, "IntroEventName")),
         .OnConfirm = Bind([this] { _confirmed = true; }),
         .GetTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
     });

@@ -1,7 +1,6 @@
 #include "liveops/diceboard/ZadireduPopup.h"
 
 #include "core/text/Loc.h"
-#include "core/text/TimeSpanExtensions.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerArea.h"
 #include "liveops/events/EventBoardView.h"
@@ -24,8 +23,7 @@ ZadireduPopup::ZadireduPopup(Node& node)
 
 void ZadireduPopup::OnShow(const ZadireduPopupData& data) {
     Find<Label>("titleText").SetText(data.title);
-    _lastDisplayedSeconds = -1;
-    _endedShown = false;
+    _countdown.Reset();
     Find("rollText").SetActive(false);
     SetInputBlocked(false);
     OnUpdate();
@@ -33,21 +31,7 @@ void ZadireduPopup::OnShow(const ZadireduPopupData& data) {
 
 void ZadireduPopup::OnUpdate() {
     if (!IsShowing() || !Data().getTimeRemaining) return;
-    const EventTimeStatus status = Data().getTimeRemaining();
-    Label& timer = Find<Label>("timerText");
-    if (status.State == EventTimeState::Running) {
-        const auto seconds = static_cast<int>(status.Remaining.WholeSeconds());
-        if (seconds == _lastDisplayedSeconds) return;
-        _lastDisplayedSeconds = seconds;
-        _endedShown = false;
-        timer.SetText(FormatCooldown(status.Remaining, Loc::Get("Common/EventEndsIn_3")));
-        return;
-    }
-    // Written once, also when the last time shown was nothing at all.
-    if (_endedShown) return;
-    _endedShown = true;
-    _lastDisplayedSeconds = 0;
-    timer.SetText(Loc::Get("Common/EventEnded"));
+    _countdown.Show(Find<Label>("timerText"), Data().getTimeRemaining());
 }
 
 void ZadireduPopup::ShowCounters(int dice, int magicDice, int points) {

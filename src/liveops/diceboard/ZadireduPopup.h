@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/remote/BoardEventSettings.h"
+#include "liveops/events/EventCountdown.h"
 #include "liveops/events/EventTimeStatus.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
@@ -57,8 +58,7 @@ private:
     void OnBoardClicked(const PointerEvent& event);
 
     EventBoardView& _board;
-    int _lastDisplayedSeconds = -1;
-    bool _endedShown = false;
+    EventCountdown _countdown;
 };
 
 } // namespace vg

@@ -48,7 +48,7 @@ void EventPurchasePopup::OnPurchaseClicked() {
 void EventPurchasePopup::ShowQuantity() {
     const std::int64_t cost = std::int64_t{Quantity()} * Data().costPerUnit;
     Find<Label>("quantityText").SetText(std::to_string(Quantity()));
-    Find<Label>("purchaseButton").SetText(fmt::format("<sprite name=\"gem_shop_icn\"> x{}", cost));
+    Find<Label>("purchaseButton").SetText(fmt::format("<sprite name=\"{}\"> x{}", Data().priceIcon, cost));
 }
 
 int EventPurchasePopup::Quantity() const {

@@ -13,8 +13,10 @@ struct EventPurchasePopupData {
     std::string subtitle{};
     const Sprite* headerIcon = nullptr;
     const Sprite* itemIcon = nullptr;
-    /// In gems.
+    /// In gems, unless another currency is named.
     int costPerUnit = 0;
+    /// The price's sprite, inline in the button's text.
+    std::string priceIcon = "gem_shop_icn";
     /// With the minimum above the maximum nothing can be bought.
     int minQuantity = 1;
     int maxQuantity = 1;

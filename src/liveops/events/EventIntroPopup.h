@@ -1,0 +1,30 @@
+#pragma once
+
+#include "liveops/events/EventTimeStatus.h"
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+#include <string>
+
+namespace vg {
+
+struct EventIntroPopupData {
+    std::string HeaderSprite;
+    std::string EventName;
+    std::function<void()> OnConfirm{};
+    std::function<EventTimeStatus()> GetTimeRemaining{};
+};
+
+/// Greets a new season of a timed event once, in its theme's words and pictures, with the time it has left.
+class EventIntroPopup final : public PopupBase<EventIntroPopupData> {
+public:
+    explicit EventIntroPopup(Node& node);
+
+private:
+    void OnShow(const EventIntroPopupData& data) override;
+    void OnUpdate() override;
+
+    int _lastDisplayedSeconds = -1;
+};
+
+} // namespace vg

@@ -1,0 +1,25 @@
+#include "liveops/trail/InstallForestTrail.h"
+
+#include "base/container/Scope.h"
+#include "liveops/trail/TreasureHuntBadge.h"
+#include "liveops/trail/TreasureHuntBoardService.h"
+#include "liveops/trail/TreasureHuntCaveService.h"
+#include "liveops/trail/TreasureHuntLiveopsService.h"
+#include "liveops/trail/TreasureHuntMilestoneService.h"
+#include "liveops/trail/TreasureHuntNotificationService.h"
+#include "liveops/trail/TreasureHuntQuestService.h"
+
+namespace vg {
+
+void InstallForestTrail(Scope& scope) {
+    scope.Add<TreasureHuntQuestService>();
+    scope.Add<TreasureHuntLiveopsService>()
+        .As<TreasureHuntLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted, ILobbyActionProvider>();
+    scope.Add<TreasureHuntMilestoneService>();
+    scope.Add<TreasureHuntBoardService>();
+    scope.Add<TreasureHuntCaveService>();
+    scope.Add<TreasureHuntBadge>().As<ILobbyBadge>();
+    scope.Add<TreasureHuntNotificationService>();
+}
+
+} // namespace vg

@@ -1,0 +1,110 @@
+#include "liveops/trail/TrailMoveControls.h"
+
+#include "core/text/Loc.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerArea.h"
+#include "liveops/events/EventBoardView.h"
+#include "ui/popups/PopupBase.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+namespace {
+
+float ArrowDegrees(MoveDirection direction) {
+    switch (direction) {
+    case MoveDirection::Up: return 0;
+    case MoveDirection::Right: return -90;
+    case MoveDirection::Down: return 180;
+    }
+    return 0;
+}
+
+} // namespace
+
+TrailMoveControls::TrailMoveControls(Popup& popup, EventBoardView& board) : _popup(popup), _board(board) {}
+
+void TrailMoveControls::Show(const TrailMoveControlsData& data) {
+    _data = data;
+    _auto = false;
+    _held = false;
+    _countdown.Reset();
+    _popup.GetNode().Find("directionArrow").SetRotation(0);
+    SetInputBlocked(false);
+    ShowMode();
+    ShowTime();
+}
+
+void TrailMoveControls::Update(float deltaTime) {
+    if (!_popup.IsShowing()) return;
+    if (_held && !_auto) {
+        _heldFor += deltaTime;
+        if (_heldFor >= HoldSeconds) {
+            _holdTurnedAuto = true;
+            SetAutoMode(true);
+        }
+    }
+    ShowTime();
+}
+
+void TrailMoveControls::SetAutoMode(bool on) {
+    _auto = on;
+    ShowMode();
+    if (_data.onAutoModeChanged) _data.onAutoModeChanged(on);
+}
+
+void TrailMoveControls::Deactivated() {
+    _auto = false;
+    _held = false;
+    ShowMode();
+}
+
+void TrailMoveControls::ShowMode() {
+    _popup.GetNode().Find<Label>("moveButton/label").SetText(Loc::Get(_auto ? "Common/Stop" : "Common/HoldForAuto"));
+    _popup.GetNode().Find("stopButton").SetActive(_auto);
+}
+
+void TrailMoveControls::SetInputBlocked(bool blocked) { _popup.GetNode().Find("inputBlocker").SetActive(blocked); }
+
+void TrailMoveControls::ShowMagicCount(int count) {
+    _popup.GetNode().Find<Label>("magicButton/label").SetText(fmt::format("x{}", count));
+}
+
+Task<> TrailMoveControls::PlayDirectionRoll(MoveDirection direction) {
+    Node& arrow = _popup.GetNode().Find("directionArrow");
+    SetInputBlocked(true);
+    // A whole turn and then the direction, so that each draw reads as a spin.
+    const float from = arrow.Rotation();
+    co_await Tweens::Rotate(arrow, from - 360 + (ArrowDegrees(direction) - from), RollSeconds).Eased(Ease::OutCubic);
+    arrow.SetRotation(ArrowDegrees(direction));
+    SetInputBlocked(false);
+}
+
+void TrailMoveControls::Pressed() {
+    _held = true;
+    _heldFor = 0;
+    _holdTurnedAuto = false;
+}
+
+// A tap moves once, or stops auto play; the release that ends a hold does neither.
+void TrailMoveControls::Released() {
+    if (!_held) return;
+    _held = false;
+    if (_holdTurnedAuto) return;
+    if (_auto)
+        SetAutoMode(false);
+    else if (_data.onMove)
+        _data.onMove();
+}
+
+void TrailMoveControls::BoardClicked(const PointerEvent& event) {
+    if (_auto || !_data.onCell) return;
+    if (const std::optional<CellPosition> cell = _board.CellAtScreen(event.position)) _data.onCell(*cell, event.position);
+}
+
+void TrailMoveControls::ShowTime() {
+    if (_data.getTimeRemaining) _countdown.Show(_popup.GetNode().Find<Label>("timerText"), _data.getTimeRemaining());
+}
+
+} // namespace vg

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "base/math/Vec2.h"
+#include "base/tasks/Task.h"
+#include "config/remote/BoardEventSettings.h"
+#include "liveops/events/EventCountdown.h"
+#include "liveops/events/EventTimeStatus.h"
+#include "liveops/trail/TrailGrid.h"
+
+#include <functional>
+
+namespace vg {
+
+class EventBoardView;
+class Popup;
+struct PointerEvent;
+
+/// What both trail popups hand their move controls.
+struct TrailMoveControlsData {
+    std::function<EventTimeStatus()> getTimeRemaining{};
+    std::function<void()> onMove{};
+    std::function<void()> onMagicMove{};
+    std::function<void(bool)> onAutoModeChanged{};
+    /// A tap on the board: the cell under it, and where it is on the screen.
+    std::function<void(CellPosition, Vec2)> onCell{};
+};
+
+/// The move controls of the trail and of its cave, which work alike: a tap on the move button makes one move and
+/// holding it plays on by itself until stopped; the magic button, the direction the shears point to, the input
+/// blocker, the board's taps and the season's countdown.
+class TrailMoveControls final {
+public:
+    static constexpr float HoldSeconds = 0.4f;
+    static constexpr float RollSeconds = 0.45f;
+
+    TrailMoveControls(Popup& popup, EventBoardView& board);
+
+    void Show(const TrailMoveControlsData& data);
+    /// Every frame: the hold, and the countdown.
+    void Update(float deltaTime);
+
+    bool IsAutoMode() const { return _auto; }
+    /// Always tells the flow, also when the mode stays.
+    void SetAutoMode(bool on);
+    /// The popup was switched off: auto play stops without a word, and the flow starts it again.
+    void Deactivated();
+    void SetInputBlocked(bool blocked);
+    void ShowMagicCount(int count);
+    /// The shears turn to the direction drawn.
+    Task<> PlayDirectionRoll(MoveDirection direction);
+
+    void Pressed();
+    void Released();
+    void BoardClicked(const PointerEvent& event);
+    void StopClicked() { SetAutoMode(false); }
+
+private:
+    void ShowMode();
+    void ShowTime();
+
+    Popup& _popup;
+    EventBoardView& _board;
+    TrailMoveControlsData _data;
+    bool _auto = false;
+    bool _held = false;
+    bool _holdTurnedAuto = false;
+    float _heldFor = 0;
+    EventCountdown _countdown;
+};
+
+} // namespace vg

@@ -1,0 +1,643 @@
+#include "liveops/trail/TreasureHuntBoardHandler.h"
+
+#include "base/Guard.h"
+#include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
+#include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
+#include "base/tasks/TaskScope.h"
+#include "core/messages/AudioMessages.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/messages/ShopMessages.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
+#include "data/events/ILiveopsService.h"
+#include "data/events/TreasureHuntDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/SpriteLibrary.h"
+#include "liveops/events/EventExchangePopup.h"
+#include "liveops/events/EventPrice.h"
+#include "liveops/trail/TreasureCavePopup.h"
+#include "liveops/trail/TreasureHuntCaveService.h"
+#include "liveops/trail/TreasureHuntExchange.h"
+#include "liveops/trail/TreasureHuntLiveopsService.h"
+#include "liveops/trail/TreasureHuntMagicMovePopup.h"
+#include "liveops/trail/TreasureHuntMilestoneService.h"
+#include "liveops/trail/TreasureHuntPopup.h"
+#include "liveops/trail/TreasureHuntQuestService.h"
+#include "liveops/trail/TreasureHuntThemes.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/kit/rewards/RewardHandlers.h"
+#include "meta/kit/rewards/RewardPopup.h"
+#include "meta/model/rewards/RewardSource.h"
+#include "meta/model/rewards/TooltipMessages.h"
+#include "meta/services/rewards/RewardFactory.h"
+#include "meta/services/rewards/RewardGrantService.h"
+#include "platform/ads/IAdmonService.h"
+#include "platform/analytics/IAnalyticsService.h"
+#include "ui/popups/EventInfoPopup.h"
+#include "ui/popups/EventPurchasePopup.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace vg {
+namespace {
+
+std::string Amount(int amount) { return amount > 1 ? fmt::format("{}", amount) : std::string(); }
+
+void LogBoard(IAnalyticsService& analytics, std::string_view type, bool cave) {
+    analytics.LogEvent("forest_trail", {{"type", std::string(type)}, {"board", cave ? "cave" : "main"}});
+}
+
+void LogLand(IAnalyticsService& analytics, const MoveResult& result, bool magic, bool cave) {
+    analytics.LogEvent(magic ? "forest_trail_magic_land" : "forest_trail_land",
+                       {{"direction", std::string(DirectionName(result.Direction))},
+                        {"x", result.ToPosition.x},
+                        {"y", result.ToPosition.y},
+                        {"board", cave ? "cave" : "main"}});
+}
+
+BoardCellData* FindCell(std::vector<BoardCellData>& cells, CellPosition position) {
+    const auto found = std::ranges::find(cells, position, &BoardCellData::Position);
+    return found == cells.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+const TreasureHuntTheme& TreasureHuntBoardHandler::Theme() const {
+    return TreasureHuntThemes::Get(_deps.board.ActiveThemeKey());
+}
+
+std::vector<EventBoardCell> TreasureHuntBoardHandler::ToViewCells(const std::vector<BoardCellData>& cells) const {
+    const TreasureHuntTheme& theme = Theme();
+    std::vector<EventBoardCell> shown;
+    for (const BoardCellData& cell : cells) {
+        // The grid is drawn at its own size; a bigger record's outer cells stay out of sight.
+        if (cell.Position.x >= DrawnColumns || cell.Position.y >= DrawnRows) continue;
+        const bool open = cell.IsVisited || cell.IsEndColumn;
+        EventBoardCell view{cell.Position, theme.CellSprite(open ? cell.RevealedBackgroundKey : cell.BackgroundKey)};
+        if (cell.IsRevealed) {
+            if (cell.IsBerry || cell.IsCollectible) {
+                if (!cell.IsVisited) view.icon = theme.CellIcon(cell.IsBerry ? "Berry" : *cell.CollectibleColor);
+            } else if (cell.Reward && !cell.IsVisited) {
+                view.icon = _deps.display.ToRewardItemData(_deps.rewardFactory.Create(*cell.Reward)).face.icon;
+                view.amount = Amount(cell.Reward->amount);
+            }
+        }
+        view.collected = cell.IsVisited && cell.Reward.has_value();
+        shown.push_back(std::move(view));
+    }
+    return shown;
+}
+
+Task<> TreasureHuntBoardHandler::Execute() {
+    if (!_deps.feature.IsActive()) co_return;
+    _main = _deps.popups.GetOrLoad<TreasureHuntPopup>(PopupKeys::TreasureHuntBoardPopup);
+    if (!_main) co_return;
+    _deps.board.Initialize(_deps.feature.ConfigOrFallback());
+    const TreasureHuntEventConfig& config = _deps.board.Config();
+    _deps.cave.Initialize(config, _deps.board.Rng());
+    if (config.boardColumns != DrawnColumns || config.boardRows != DrawnRows)
+        GameLogger::LogWarning(Tag, "[ForestTrail] The record's board is {}x{}; the trail draws {}x{}",
+                               config.boardColumns, config.boardRows, DrawnColumns, DrawnRows);
+    Keep(_deps.feature.OnEventEnded.Subscribe(Bind(this, &TreasureHuntBoardHandler::OnEventEnded)));
+    Keep(_deps.data.OnDataChanged.Subscribe(Bind(this, &TreasureHuntBoardHandler::RefreshPanels)));
+    // A jump to the shop, such as from the popup that asks for gems, closes the trail.
+    Keep(_deps.router.Subscribe<ScrollToShopSectionCommand>(Bind(this, &TreasureHuntBoardHandler::CloseAll)));
+
+    if (_deps.cave.HasIncompleteCave()) {
+        LogBoard(_deps.analytics, "open", true);
+        co_await PlayCave(false);
+    } else {
+        LogBoard(_deps.analytics, "open", false);
+    }
+    if (!Closed()) {
+        EventBoardView& view = _main->Board();
+        view.SetFilming(true);
+        RefreshMainBoard();
+        const TrailMoveControlsData controls{
+            .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
+            .onMove = Bind(this, &TreasureHuntBoardHandler::MovePlayer),
+            .onMagicMove = Bind([this] { return ShowMagicMove(false); }),
+            .onAutoModeChanged = Bind([this](bool on) { HandleAutoModeChanged(on, false); }),
+            .onCell = Bind([this](CellPosition cell, Vec2 screen) { HandleCell(cell, screen, false); }),
+        };
+        const Future<bool> shown = Spawn(_main->ShowUntilClosed({
+            .ThemeKey = _deps.board.ActiveThemeKey(),
+            .controls = controls,
+            .onExchange = Bind(this, &TreasureHuntBoardHandler::ShowExchange),
+            .onGetShears = Bind(this, &TreasureHuntBoardHandler::ShowTasks),
+            .onBuyShears = Bind([this] { return BuyShears(false); }),
+            .onTasks = Bind(this, &TreasureHuntBoardHandler::ShowTasks),
+            .onInfo = Bind(this, &TreasureHuntBoardHandler::ShowInfo),
+            .onMilestone = Bind([this](int) { return ClaimMilestones(); }),
+        }));
+        RefreshPanels();
+        GameLogger::Log(Tag, "[ForestTrail] Board shown ({}x{})", config.boardColumns, config.boardRows);
+        co_await shown;
+        if (!_closing) LogBoard(_deps.analytics, "close", false);
+    }
+    _closing = true;
+    CloseSidePopups();
+    _deps.data.ClearQueues();
+    _main->Board().Clear();
+    _main->Board().SetFilming(false);
+}
+
+void TreasureHuntBoardHandler::RefreshMainBoard() {
+    _deps.board.EnsurePlayerStartPosition();
+    _mainCells = _deps.board.BuildBoardData();
+    EventBoardView& view = _main->Board();
+    view.Build(ToViewCells(_mainCells));
+    view.PlaceToken(_deps.board.GetMainBoardPosition());
+    if (auto* clips = view.Token().TryGetInChildren<Animator>()) clips->Play("Idle");
+}
+
+void TreasureHuntBoardHandler::RefreshPanels() {
+    if (_cavePopup && _cavePopup->IsShowing())
+        _cavePopup->Controls().ShowMagicCount(_deps.data.GetDisplayMagicShearCount());
+    if (!_main || !_main->IsShowing()) return;
+    _main->UpdateCounts(_deps.data.GetDisplayEventPoints(), _deps.data.GetDisplayShearCount(),
+                        _deps.data.GetDisplayMagicShearCount());
+    std::vector<TreasureHuntMilestoneStepModel> steps;
+    const auto& config = _deps.milestones.GetSteps();
+    for (int i = 0; i < static_cast<int>(config.size()); ++i) {
+        const EventMilestoneState state = _deps.milestones.GetState(i);
+        steps.push_back({i, config[i].pointsRequired, state == EventMilestoneState::Claimable,
+                         state == EventMilestoneState::Claimed,
+                         _deps.display.ToRewardItemData(_deps.rewardFactory.Create(config[i].reward))});
+    }
+    _main->ShowMilestones(steps, _deps.data.GetData().totalShearsSpent);
+    _main->SetTaskNotification(_deps.quests.GetClaimableCount() > 0 || !_deps.data.IsAdWatchedToday());
+}
+
+Task<> TreasureHuntBoardHandler::MovePlayer() {
+    if (_moving || Closed() || !_main->IsShowing()) co_return;
+    const MoveResult result = _deps.board.TryMove();
+    if (result.Status != MoveStatus::Success) {
+        // A failed move always ends auto play before anything is offered.
+        _main->Controls().SetAutoMode(false);
+        if (result.Status == MoveStatus::NotEnoughShears) co_await BuyShears(false);
+        co_return;
+    }
+    co_await PlayMainMove(result, true);
+}
+
+Task<> TreasureHuntBoardHandler::PlayMainMove(MoveResult result, bool roll) {
+    Guard moving = Guard::Raise(_moving);
+    const MoveOutcome outcome = _deps.board.FinishMove(result);
+    // The cave is under way from here on, so that a close or a kill before it shows still leads into it.
+    if (outcome.ShouldOpenCave) {
+        _deps.cave.InitCave();
+        _deps.cave.BuildCaveBoardData();
+    }
+    LogLand(_deps.analytics, result, !roll, false);
+    TrailMoveControls& controls = _main->Controls();
+    controls.SetInputBlocked(true);
+    const Guard unblock([this] {
+        if (!Closed()) _main->Controls().SetInputBlocked(false);
+    });
+    if (roll) co_await controls.PlayDirectionRoll(result.Direction);
+    if (Closed()) co_return;
+    co_await StepMarker(_main->Board(), _mainCells, result.ToPosition);
+    if (Closed()) co_return;
+    if (outcome.ReachedEnd) {
+        co_await Reveal(_main->Board(), _mainCells, outcome.RevealPositions, false);
+        if (Closed()) co_return;
+        co_await ShowRewards(outcome.GrantedRewards, controls.IsAutoMode());
+        if (Closed()) co_return;
+        _deps.data.DrainQueuesAndNotify();
+        if (outcome.ShouldOpenCave) {
+            co_await _main->PlayCaveTransition();
+            if (Closed()) co_return;
+            _main->HideCaveTransition();
+            // The board stays open behind the cave: closing it would end the visit.
+            _main->SetDormant(true);
+            co_await PlayCave(_isAutoMode);
+            if (Closed()) co_return;
+            _main->SetDormant(false);
+            GameLogger::Log(Tag, "[ForestTrail] Cave done — _isAutoMode: {}", _isAutoMode);
+            controls.SetAutoMode(_isAutoMode);
+        }
+        RefreshMainBoard();
+        GameLogger::Log(Tag, "[ForestTrail] New lap started, lap: {}", _deps.data.GetData().lapCount);
+    }
+    moving.Release();
+    if (controls.IsAutoMode()) Spawn(MovePlayer());
+}
+
+Task<> TreasureHuntBoardHandler::StepMarker(EventBoardView& view, std::vector<BoardCellData>& cells,
+                                            CellPosition to) {
+    _deps.router.Publish(PlaySfxEvent{SfxId::ShearCut, AudioConstants::SfxMedium});
+    co_await view.StepToken(to, StepSeconds);
+    if (auto* clips = view.Token().TryGetInChildren<Animator>()) clips->Play("Idle");
+    BoardCellData* cell = FindCell(cells, to);
+    if (!cell) co_return;
+    cell->IsVisited = true;
+    cell->IsRevealed = true;
+    const std::vector<EventBoardCell> shown = ToViewCells({*cell});
+    if (!shown.empty()) co_await view.FlipCell(shown.front(), 0, 0.2f);
+}
+
+Task<> TreasureHuntBoardHandler::Reveal(EventBoardView& view, std::vector<BoardCellData>& cells,
+                                        const std::vector<CellPosition>& positions, bool cave) {
+    for (const CellPosition& position : positions) {
+        BoardCellData* cell = FindCell(cells, position);
+        if (!cell) continue;
+        // What lay under the berry or the seed shows, marked as paid.
+        const std::optional<RewardItem> reward =
+            cave ? _deps.cave.TryGetCaveCellReward(position) : _deps.board.TryGetCellReward(position);
+        std::vector<EventBoardCell> shown = ToViewCells({*cell});
+        if (shown.empty()) continue;
+        if (reward) {
+            shown.front().icon = _deps.display.ToRewardItemData(_deps.rewardFactory.Create(*reward)).face.icon;
+            shown.front().amount = Amount(reward->amount);
+        }
+        shown.front().collected = true;
+        Spawn(view.FlipCell(shown.front(), 0, 0.3f));
+    }
+    if (!positions.empty()) co_await GetScheduler().Delay(0.4f);
+}
+
+Task<> TreasureHuntBoardHandler::ShowRewards(std::vector<Reward> granted, bool autoClose) {
+    if (granted.empty()) co_return;
+    const Future<> shown = Spawn(_deps.rewards.Create()->Execute(std::move(granted)));
+    if (autoClose) {
+        // Auto play goes on: the rewards show for a moment and put themselves away.
+        const float until = GetScheduler().UnscaledTime() + AutoRewardSeconds;
+        co_await GetScheduler().WaitUntil(
+            [this, &shown, until] { return !shown.IsPending() || GetScheduler().UnscaledTime() >= until; });
+        if (auto* popup = _deps.popups.GetOrLoad<RewardPopup>(PopupKeys::RewardPopup); popup && popup->IsShowing())
+            popup->OnClosePressed();
+    }
+    co_await shown;
+}
+
+Task<> TreasureHuntBoardHandler::PlayCave(bool startInAutoMode) {
+    _cavePopup = _deps.popups.GetOrLoad<TreasureCavePopup>(PopupKeys::TreasureCavePopup);
+    if (!_cavePopup) co_return;
+    _caveCells = _deps.cave.BuildCaveBoardData();
+    EventBoardView& view = _cavePopup->Board();
+    view.SetFilming(true);
+    view.Build(ToViewCells(_caveCells));
+    view.PlaceToken(_deps.cave.GetCaveCurrentPosition());
+    _caveDone = false;
+
+    std::vector<SeedDisplayItem> seeds;
+    const auto counts = _deps.cave.GetCollectedSeedCounts();
+    for (const std::string& color : _deps.cave.GetUniqueCollectibleColors()) {
+        SeedDisplayItem seed{color, Theme().CellIcon(color)};
+        if (const std::optional<RewardItem> prize = _deps.cave.TryGetColorBigPrize(color))
+            seed.prize = _deps.display.ToRewardItemData(_deps.rewardFactory.Create(*prize));
+        const auto found = std::ranges::find(counts, color, &std::pair<std::string, int>::first);
+        seed.collected = found == counts.end() ? 0 : found->second;
+        seeds.push_back(std::move(seed));
+    }
+    const Future<bool> shown = Spawn(_cavePopup->ShowUntilClosed({
+        .ThemeKey = _deps.board.ActiveThemeKey(),
+        .controls =
+            {
+                .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
+                .onMove = Bind(this, &TreasureHuntBoardHandler::MoveCave),
+                .onMagicMove = Bind([this] { return ShowMagicMove(true); }),
+                .onAutoModeChanged = Bind([this](bool on) { HandleAutoModeChanged(on, true); }),
+                .onCell = Bind([this](CellPosition cell, Vec2 screen) { HandleCell(cell, screen, true); }),
+            },
+        .seeds = std::move(seeds),
+        .onInfo = Bind(this, &TreasureHuntBoardHandler::ShowInfo),
+    }));
+    _cavePopup->Controls().ShowMagicCount(_deps.data.GetDisplayMagicShearCount());
+    _inCave = true;
+    if (startInAutoMode) _cavePopup->Controls().SetAutoMode(true);
+    co_await shown;
+    _inCave = false;
+    view.Clear();
+    view.SetFilming(false);
+    // The player left the cave: the whole trail closes, and the cave waits for the next visit.
+    if (!_caveDone && !Closed()) {
+        _deps.data.ClearQueues();
+        CloseAll();
+    }
+}
+
+Task<> TreasureHuntBoardHandler::MoveCave() {
+    if (!_inCave || _caveMoving || Closed()) co_return;
+    const MoveResult result = _deps.cave.TryCaveMove();
+    if (result.Status != MoveStatus::Success) {
+        _cavePopup->Controls().SetAutoMode(false);
+        co_return;
+    }
+    co_await PlayCaveMove(result, true);
+}
+
+Task<> TreasureHuntBoardHandler::PlayCaveMove(MoveResult result, bool roll) {
+    Guard moving = Guard::Raise(_caveMoving);
+    const std::optional<std::string> seed = _deps.cave.TryGetCollectibleColor(result.ToPosition);
+    const MoveOutcome outcome = _deps.cave.FinishMove(result);
+    LogLand(_deps.analytics, result, !roll, true);
+    TrailMoveControls& controls = _cavePopup->Controls();
+    controls.SetInputBlocked(true);
+    const Guard unblock([this] {
+        if (_inCave) _cavePopup->Controls().SetInputBlocked(false);
+    });
+    if (roll) co_await controls.PlayDirectionRoll(result.Direction);
+    if (Closed() || !_inCave) co_return;
+    co_await StepMarker(_cavePopup->Board(), _caveCells, result.ToPosition);
+    if (Closed() || !_inCave) co_return;
+    if (seed) {
+        GameLogger::Log(Tag, "[ForestTrail] Cave collected {} at ({},{})", *seed, result.ToPosition.x,
+                        result.ToPosition.y);
+        co_await _cavePopup->AnimateSeedCollect(*seed);
+        if (Closed() || !_inCave) co_return;
+    }
+    if (!outcome.ReachedEnd) {
+        moving.Release();
+        if (controls.IsAutoMode()) Spawn(MoveCave());
+        co_return;
+    }
+    co_await Reveal(_cavePopup->Board(), _caveCells, outcome.RevealPositions, true);
+    const bool wasAuto = controls.IsAutoMode();
+    co_await GetScheduler().Delay(0.5f);
+    if (Closed() || !_inCave) co_return;
+    co_await ShowRewards(outcome.GrantedRewards, wasAuto);
+    _deps.data.DrainQueuesAndNotify();
+    if (Closed() || !_inCave) co_return;
+    // Finishing the cave hands back to the main board; only leaving it closes the trail.
+    _caveDone = true;
+    _isAutoMode = wasAuto;
+    _cavePopup->Hide();
+}
+
+void TreasureHuntBoardHandler::HandleAutoModeChanged(bool on, bool inCave) {
+    if (on != _isAutoMode) GameLogger::Log(Tag, "[ForestTrail] AutoMode changed: {} → {}", _isAutoMode, on);
+    _isAutoMode = on;
+    if (!on) return;
+    if (inCave)
+        Spawn(MoveCave());
+    else
+        Spawn(MovePlayer());
+}
+
+Task<> TreasureHuntBoardHandler::ShowMagicMove(bool inCave) {
+    if ((inCave ? _caveMoving : _moving) || Closed()) co_return;
+    const std::vector<MoveDirection> directions =
+        inCave ? _deps.cave.GetValidDirections() : _deps.board.GetValidDirections();
+    if (directions.empty()) co_return;
+    if (_deps.data.GetData().magicBladeCount < 1) {
+        co_await BuyShears(true);
+        co_return;
+    }
+    auto* popup = _deps.popups.GetOrLoad<TreasureHuntMagicMovePopup>(PopupKeys::TreasureHuntMagicMovePopup);
+    if (!popup) co_return;
+    TrackSide(popup);
+    _magicChoice.reset();
+    co_await popup->ShowUntilClosed({directions, Bind([this](MoveDirection chosen) { _magicChoice = chosen; })});
+    const std::optional<MoveDirection> chosen = std::exchange(_magicChoice, std::nullopt);
+    if (!chosen || Closed() || (inCave ? _caveMoving || !_inCave : _moving)) co_return;
+    const MoveResult result =
+        inCave ? _deps.cave.TryCaveMoveWithDirection(*chosen) : _deps.board.TryMagicMove(*chosen);
+    if (result.Status == MoveStatus::NotEnoughShears) co_await BuyShears(true);
+    if (result.Status != MoveStatus::Success) co_return;
+    if (inCave)
+        co_await PlayCaveMove(result, false);
+    else
+        co_await PlayMainMove(result, false);
+}
+
+void TreasureHuntBoardHandler::HandleCell(CellPosition position, Vec2 screen, bool inCave) {
+    if (inCave ? _caveMoving : _moving) return;
+    const std::vector<BoardCellData>& cells = inCave ? _caveCells : _mainCells;
+    const auto found = std::ranges::find(cells, position, &BoardCellData::Position);
+    if (found == cells.end()) return;
+    const std::string theme = _deps.board.ActiveThemeKey();
+    if (found->IsBerry && !found->IsVisited) {
+        _deps.router.Publish(ShowInfoTooltipCommand{Loc::Get(LocKeys::TreasureHuntThemeText(theme, "BerryTooltipTitle")),
+                                                    Loc::Get(LocKeys::TreasureHuntThemeText(theme, "BerryTooltipText")),
+                                                    screen});
+        return;
+    }
+    if (found->IsCollectible && !found->IsVisited) {
+        _deps.router.Publish(
+            ShowInfoTooltipCommand{Loc::Get(LocKeys::TreasureHuntThemeText(theme, "CollectibleTooltipTitle")),
+                                   Loc::Get("TreasureHunt/CollectToEarnBonusRewards"), screen});
+        return;
+    }
+    const std::optional<RewardItem> reward =
+        inCave ? _deps.cave.TryGetCaveCellReward(position) : _deps.board.TryGetCellReward(position);
+    if (reward && (found->IsEndColumn || found->IsRevealed) && !found->IsBerry && !found->IsCollectible)
+        _deps.router.Publish(ShowRewardInfoTooltipCommand{_deps.rewardFactory.Create(*reward), screen});
+}
+
+Task<> TreasureHuntBoardHandler::BuyShears(bool magic) {
+    const TreasureHuntEventConfig& config = _deps.board.Config();
+    auto* popup = _deps.popups.GetOrLoad<EventPurchasePopup>(PopupKeys::EventPurchasePopup);
+    if (!popup || Closed()) co_return;
+    const int cost = magic ? config.magicBladeCostPerUnit : config.bladeCostPerUnit;
+    const int most = magic ? config.maxMagicBladePurchase : config.maxBladePurchase;
+    _bought = 0;
+    const auto purchase = [this, cost, magic](int quantity) {
+        const std::optional<std::int64_t> total = EventPriceTotal(quantity, cost);
+        if (total && _deps.inventory.RemoveGems(*total)) {
+            _deps.analytics.LogSpendEvent("gem", magic ? "forest_trail_magicShear" : "forest_trail_shear", *total);
+            _deps.grants.Grant({magic ? Reward::EventMagicForestCurrency(quantity) : Reward::EventForestCurrency(quantity)},
+                               RewardSource::TreasureHuntPurchase);
+            _bought = quantity;
+            return;
+        }
+        _deps.router.Publish(ShowInsufficientCurrencyCommand{
+            CollectableIconType::Gem,
+            static_cast<int>(std::min<std::int64_t>(total.value_or(0), std::numeric_limits<int>::max())),
+            "forest_trail_shear"});
+    };
+    const TreasureHuntTheme& theme = Theme();
+    const std::string icon = magic ? theme.Sprite("magic_shears") : theme.Sprite("shears");
+    TrackSide(popup);
+    co_await popup->ShowUntilClosed({
+        .title = Loc::Get(magic ? "TreasureHunt/BuyMagicMove" : LocKeys::TreasureHuntThemeText(theme.themeKey, "BuyTitle")),
+        .subtitle = Loc::Get(magic ? "TreasureHunt/BuyMagicMoveSubtitle"
+                                   : LocKeys::TreasureHuntThemeText(theme.themeKey, "BuySubtitle")),
+        .headerIcon = _deps.sprites.Get(icon),
+        .itemIcon = _deps.sprites.Get(icon),
+        .costPerUnit = cost,
+        .minQuantity = 1,
+        .maxQuantity = most,
+        .onPurchase = Bind(purchase),
+        .onClose = [] {},
+    });
+    if (const int bought = std::exchange(_bought, 0); bought > 0 && !Closed())
+        co_await _deps.rewards.Create()->Execute(
+            {magic ? Reward::EventMagicForestCurrency(bought) : Reward::EventForestCurrency(bought)});
+}
+
+Task<> TreasureHuntBoardHandler::ShowTasks() {
+    auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::TreasureHuntQuestPopup);
+    if (!popup || Closed()) co_return;
+    TrackSide(popup);
+    co_await popup->ShowUntilClosed(BuildTaskPopupData());
+}
+
+EventTaskPopupData TreasureHuntBoardHandler::BuildTaskPopupData() {
+    EventTaskPopupData data{
+        .title = Loc::Get(LocKeys::TreasureHuntThemeText(_deps.board.ActiveThemeKey(), "QuestPopupTitle")),
+        .onClaim = Bind([this](std::string id) { ClaimTask(std::move(id)); }),
+        .onWatchAd = Bind(this, &TreasureHuntBoardHandler::HandleWatchAd)};
+    const std::string shearIcon = _deps.display.ToRewardItemData(Reward::EventForestCurrency(1)).face.icon;
+    data.rows.push_back({.id = "watch_ad",
+                         .description = Loc::Get("Common/WatchAd"),
+                         .rewardIcon = shearIcon,
+                         .rewardAmount = 1,
+                         .state = _deps.data.IsAdWatchedToday() ? AchievementState::Claimed : AchievementState::Claimable,
+                         .isWatchAd = true});
+    for (const TreasureHuntQuestConfig& quest : _deps.quests.GetAllQuests())
+        data.rows.push_back({quest.id, Loc::Format(fmt::format("LiveOpsQuest/{}", EnumName(quest.type)), quest.target),
+                             _deps.quests.GetProgress(quest.type), quest.target, shearIcon, quest.bladeReward,
+                             _deps.quests.GetState(quest)});
+    std::ranges::stable_sort(data.rows.begin() + 1, data.rows.end(), {}, [](const EventTaskRow& row) {
+        return row.state == AchievementState::Claimable ? 0 : row.state == AchievementState::Locked ? 1 : 2;
+    });
+    return data;
+}
+
+void TreasureHuntBoardHandler::ClaimTask(std::string id) {
+    const auto& quests = _deps.quests.GetAllQuests();
+    const auto quest = std::ranges::find(quests, id, &TreasureHuntQuestConfig::id);
+    if (quest == quests.end() || !_deps.quests.TryClaim(*quest)) return;
+    if (quest->bladeReward > 0)
+        _deps.grants.Grant({Reward::EventForestCurrency(quest->bladeReward)}, RewardSource::TreasureHuntTask);
+    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::TreasureHuntQuestPopup))
+        popup->Refresh(BuildTaskPopupData());
+    RefreshPanels();
+}
+
+Task<> TreasureHuntBoardHandler::HandleWatchAd() {
+    if (_deps.data.IsAdWatchedToday()) co_return;
+    if (!co_await _deps.tasks.Spawn(_deps.ads.ShowRewardedAsync("forest_trail_task"))) co_return;
+    // Asked again after the advert, since two taps may both have started one.
+    if (_deps.data.IsAdWatchedToday()) co_return;
+    _deps.data.MarkAdWatched();
+    _deps.grants.Grant({Reward::EventForestCurrency(1)}, RewardSource::TreasureHuntTaskAd);
+    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::TreasureHuntQuestPopup))
+        popup->Refresh(BuildTaskPopupData());
+    RefreshPanels();
+    co_await _deps.rewards.Create()->Execute({Reward::EventForestCurrency(1)});
+}
+
+Task<> TreasureHuntBoardHandler::ShowInfo() {
+    auto* popup = _deps.popups.GetOrLoad<EventInfoPopup>(PopupKeys::EventInfoPopup);
+    if (!popup || Closed()) co_return;
+    TrackSide(popup);
+    const std::string theme = _deps.board.ActiveThemeKey();
+    co_await popup->ShowUntilClosed({Loc::Get(LocKeys::TreasureHuntText(theme, "InfoTitle")),
+                                     Loc::Get(LocKeys::TreasureHuntText(theme, "InfoText"))});
+}
+
+Task<> TreasureHuntBoardHandler::ShowExchange() {
+    const TreasureHuntEventConfig& config = _deps.board.Config();
+    if (config.exchangeItems.empty() || Closed() || _exchange) co_return;
+    auto* popup = _deps.popups.GetOrLoad<EventExchangePopup>(PopupKeys::EventExchangePopup);
+    if (!popup) co_return;
+    _exchangeContext.emplace(_deps.data, config.exchangeItems, &_deps.analytics);
+    _exchange.emplace(*_exchangeContext);
+    TrackSide(popup);
+    co_await popup->ShowUntilClosed({
+        .currencyIcon = Theme().Sprite("points"),
+        .currency = _exchange->GetCurrency(),
+        .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
+        .headerSprite = Theme().Sprite("exchange_header"),
+        .cards = BuildExchangeCards(*_exchange, _deps.rewardFactory, _deps.display),
+        .onBuy = Bind(this, &TreasureHuntBoardHandler::BuyExchangeItem),
+    });
+    _exchange.reset();
+    _exchangeContext.reset();
+}
+
+Task<> TreasureHuntBoardHandler::BuyExchangeItem(int index) {
+    auto* popup = _deps.popups.GetOrLoad<EventPurchasePopup>(PopupKeys::EventPurchasePopup);
+    if (!_exchange || !popup || Closed()) co_return;
+    const int most = _exchange->MostAffordable(index);
+    if (most < 1) co_return;
+    const EventExchangeItem item = _exchange->GetItems()[index];
+    const RewardItemData reward =
+        _deps.display.ToRewardItemData(_deps.rewardFactory.Create({item.rewardId, item.rewardAmount}));
+    _bought = 0;
+    TrackSide(popup);
+    co_await popup->ShowUntilClosed({
+        .title = Loc::Get("EventExchange/ExchangeRewards"),
+        .subtitle = Loc::Get("EventExchange/ChooseQuantity"),
+        .headerIcon = _deps.sprites.Get(Theme().Sprite("exchange_header")),
+        .itemIcon = _deps.sprites.Get(reward.face.icon),
+        .costPerUnit = item.cost,
+        .priceIcon = Theme().Sprite("points"),
+        .minQuantity = 1,
+        .maxQuantity = most,
+        .onPurchase = Bind([this, index](int quantity) {
+            if (_exchange) _bought = _exchange->ExecutePurchases(index, quantity);
+        }),
+        .onClose = [] {},
+    });
+    const int units = std::exchange(_bought, 0);
+    if (units < 1) co_return;
+    // Each unit was paid and counted on its own; the reward is granted and shown once, for them all.
+    const std::int64_t amount = static_cast<std::int64_t>(units) * item.rewardAmount;
+    std::vector<Reward> granted = _deps.grants.Grant(
+        {_deps.rewardFactory.Create({item.rewardId, static_cast<int>(std::min<std::int64_t>(
+                                                         amount, std::numeric_limits<int>::max()))})},
+        RewardSource::TreasureHuntExchange);
+    if (auto* shop = _deps.popups.GetOrLoad<EventExchangePopup>(PopupKeys::EventExchangePopup); shop && _exchange)
+        shop->Refresh(_exchange->GetCurrency(), BuildExchangeCards(*_exchange, _deps.rewardFactory, _deps.display));
+    if (!granted.empty() && !Closed()) co_await _deps.rewards.Create()->Execute(std::move(granted));
+}
+
+Task<> TreasureHuntBoardHandler::ClaimMilestones() {
+    std::vector<Reward> granted = _deps.milestones.ClaimAll();
+    RefreshPanels();
+    if (!granted.empty()) co_await _deps.rewards.Create()->Execute(std::move(granted));
+}
+
+void TreasureHuntBoardHandler::CloseAll() {
+    if (_closing) return;
+    _closing = true;
+    LogBoard(_deps.analytics, "close", _inCave);
+    CloseSidePopups();
+    if (_cavePopup && _cavePopup->IsShowing()) _cavePopup->OnClosePressed();
+    if (_main && _main->IsShowing()) _main->OnClosePressed();
+}
+
+void TreasureHuntBoardHandler::OnEventEnded() {
+    _deps.router.Publish(TreasureHuntEventEndedCommand{});
+    CloseAll();
+}
+
+void TreasureHuntBoardHandler::TrackSide(Popup* popup) {
+    if (std::ranges::find(_sidePopups, popup) == _sidePopups.end()) _sidePopups.push_back(popup);
+}
+
+void TreasureHuntBoardHandler::CloseSidePopups() {
+    for (Popup* popup : _sidePopups)
+        if (popup->IsShowing()) popup->OnClosePressed();
+    _sidePopups.clear();
+}
+
+Task<> TreasureHuntBoardHandler::Settle() {
+    std::vector<Reward> granted = _deps.milestones.ClaimAll();
+    if (const TreasureHuntEventConfig* config = _deps.feature.GetActiveConfig()) {
+        TreasureHuntExchangeContext context(_deps.data, config->exchangeItems, &_deps.analytics);
+        EventExchangeService exchange(context);
+        const std::vector<RewardItem> bought = SpendLeftoverPoints(exchange);
+        if (!bought.empty()) {
+            const std::vector<Reward> paid =
+                _deps.grants.Grant(_deps.rewardFactory.Create(bought), RewardSource::TreasureHuntExchange);
+            granted.insert(granted.end(), paid.begin(), paid.end());
+        }
+    }
+    _deps.liveops.TryComplete(TreasureHuntLiveopsService::Type);
+    if (!granted.empty()) co_await _deps.rewards.Create()->Execute(std::move(granted));
+}
+
+} // namespace vg

@@ -1,0 +1,41 @@
+#include "liveops/trail/TreasureHuntExchange.h"
+
+#include "platform/analytics/IAnalyticsService.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace vg {
+
+bool TreasureHuntExchangeContext::CanSpendLeftovers(const TreasureHuntDataRepo& data,
+                                                    const std::vector<EventExchangeItem>& items) {
+    return std::ranges::any_of(items, [&data](const EventExchangeItem& item) {
+        return IsExchangeBuyable(item, data.GetExchangePurchaseCount(item.rewardId), data.GetData().eventPoints);
+    });
+}
+
+void TreasureHuntExchangeContext::SpendCurrency(int amount) {
+    if (!_data.SpendEventPoints(amount)) return;
+    if (_analytics) _analytics->LogSpendEvent("eventForestPoint", "forest_trail_exchange", amount);
+}
+
+void TreasureHuntExchangeContext::OnPurchaseComplete(std::string_view rewardId, int rewardAmount, int cost) {
+    if (!_analytics) return;
+    _analytics->LogEvent("forest_trail_exchange",
+                         {{"reward_id", std::string(rewardId)}, {"reward_amount", rewardAmount}, {"cost", cost}});
+}
+
+std::vector<RewardItem> SpendLeftoverPoints(EventExchangeService& exchange) {
+    std::vector<RewardItem> bought;
+    for (const int index : exchange.ByPriority()) {
+        const int units = exchange.ExecutePurchases(index, exchange.MostAffordable(index));
+        if (units < 1) continue;
+        const EventExchangeItem& item = exchange.GetItems()[index];
+        bought.push_back({item.rewardId, static_cast<int>(std::min<std::int64_t>(
+                                             static_cast<std::int64_t>(units) * item.rewardAmount, std::numeric_limits<int>::max()))});
+    }
+    return bought;
+}
+
+} // namespace vg

@@ -1,0 +1,74 @@
+#include "liveops/trail/TreasureHuntLiveopsService.h"
+
+#include "liveops/trail/TrailGrid.h"
+#include "liveops/trail/TreasureHuntExchange.h"
+#include "liveops/trail/TreasureHuntIntroHandler.h"
+#include "ui/lobby/LobbyAction.h"
+
+namespace vg {
+namespace {
+
+EventFeatureDescriptor<TreasureHuntDataRepo, TreasureHuntEventConfig> Describe(const RemoteConfig*& remote) {
+    return {
+        .type = TreasureHuntLiveopsService::Type,
+        .tag = "FOREST_TRAIL",
+        .logPrefix = "[ForestTrail]",
+        .introKeyPrefix = TreasureHuntLiveopsService::IntroShownKeyPrefix,
+        .records =
+            [&remote](const RemoteConfig& config) {
+                remote = &config;
+                return &config.forestTrailEventConfig.features;
+            },
+        .taskNumber = [](const TreasureHuntQuestConfig& quest) { return quest.target; },
+        .attachmentNeedsSeason = true,
+        .usable = &TreasureHuntBoardGenerator::IsPlayable,
+        .hasUnclaimed =
+            [](const TreasureHuntDataRepo& data, const TreasureHuntEventConfig& config) {
+                return data.HasUnclaimedMilestoneRewards(config.milestoneSteps) ||
+                       TreasureHuntExchangeContext::CanSpendLeftovers(data, config.exchangeItems);
+            },
+        .themeIcons =
+            {
+                {TreasureHuntThemeKeys::Underwater, "EventForestCurrencyIcon", "trail/underwater/shears"},
+                {TreasureHuntThemeKeys::Underwater, "EventMagicForestCurrencyIcon", "trail/underwater/magic_shears"},
+                {TreasureHuntThemeKeys::Underwater, "EventForestPointIcon", "trail/underwater/points"},
+            },
+    };
+}
+
+// A plain function, so that the task owns its argument.
+Task<> RunIntro(Factory<TreasureHuntIntroHandler> intro) { co_await intro.Execute(); }
+
+} // namespace
+
+TreasureHuntLiveopsService::TreasureHuntLiveopsService(Deps deps)
+    : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router}, Describe(_remote)) {
+    SetIntroAction([intro = deps.intro](PanelGroup& blocker) {
+        return MakeLobbyAction(
+            blocker, {"ForestTrailIntroLobbyAction", LobbyPriority::Promotion, [intro] { return RunIntro(intro); }});
+    });
+}
+
+TreasureHuntEventConfig TreasureHuntLiveopsService::ConfigOrFallback() const {
+    if (const TreasureHuntEventConfig* config = GetActiveConfig()) return *config;
+    return FallbackConfig();
+}
+
+TreasureHuntEventConfig TreasureHuntLiveopsService::FallbackConfig() const {
+    if (_remote && !_remote->forestTrailEventConfig.features.empty()) {
+        const TreasureHuntEventConfig& first = _remote->forestTrailEventConfig.features.front();
+        if (TreasureHuntBoardGenerator::IsPlayable(first)) {
+            GameLogger::Log("FOREST_TRAIL", "[ForestTrail] Liveops config not available, using fallback: {}",
+                            first.attachmentName);
+            return first;
+        }
+    }
+    return {};
+}
+
+std::string TreasureHuntLiveopsService::ActiveThemeKey() const {
+    const TreasureHuntEventConfig* config = GetActiveConfig();
+    return config && !config->themeKey.empty() ? config->themeKey : std::string(TreasureHuntThemeKeys::Default);
+}
+
+} // namespace vg

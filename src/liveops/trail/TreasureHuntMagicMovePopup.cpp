@@ -1,0 +1,34 @@
+#include "liveops/trail/TreasureHuntMagicMovePopup.h"
+
+#include "engine/ui/Button.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+constexpr std::pair<MoveDirection, std::string_view> Buttons[] = {
+    {MoveDirection::Up, "upButton"},
+    {MoveDirection::Right, "rightButton"},
+    {MoveDirection::Down, "downButton"},
+};
+
+} // namespace
+
+TreasureHuntMagicMovePopup::TreasureHuntMagicMovePopup(Node& node) : PopupBase(node) {
+    for (const auto& [direction, button] : Buttons) OnTap(button, [this, direction] { Choose(direction); });
+}
+
+void TreasureHuntMagicMovePopup::OnShow(const TreasureHuntMagicMovePopupData& data) {
+    for (const auto& [direction, button] : Buttons) {
+        const bool open = std::ranges::find(data.ValidDirections, direction) != data.ValidDirections.end();
+        Find<Button>(button).SetGreyed(!open);
+    }
+}
+
+void TreasureHuntMagicMovePopup::Choose(MoveDirection direction) {
+    if (std::ranges::find(Data().ValidDirections, direction) == Data().ValidDirections.end()) return;
+    Answer([this, direction] { Data().onDirectionSelected(direction); });
+}
+
+} // namespace vg

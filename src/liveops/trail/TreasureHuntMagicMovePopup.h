@@ -1,0 +1,26 @@
+#pragma once
+
+#include "liveops/trail/TrailGrid.h"
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+#include <vector>
+
+namespace vg {
+
+struct TreasureHuntMagicMovePopupData {
+    std::vector<MoveDirection> ValidDirections;
+    std::function<void(MoveDirection)> onDirectionSelected{};
+};
+
+/// A magic shear cuts the way the player picks: one button a direction, those that lead nowhere greyed.
+class TreasureHuntMagicMovePopup final : public PopupBase<TreasureHuntMagicMovePopupData> {
+public:
+    explicit TreasureHuntMagicMovePopup(Node& node);
+
+private:
+    void OnShow(const TreasureHuntMagicMovePopupData& data) override;
+    void Choose(MoveDirection direction);
+};
+
+} // namespace vg

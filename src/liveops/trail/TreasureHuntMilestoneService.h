@@ -1,0 +1,26 @@
+#pragma once
+
+#include "config/remote/TreasureHuntEventConfig.h"
+#include "liveops/events/EventMilestoneTrack.h"
+
+namespace vg {
+
+class TreasureHuntDataRepo;
+class TreasureHuntLiveopsService;
+
+/// The trail's milestones, reached by the shears spent in the season.
+class TreasureHuntMilestoneService final : public EventMilestoneTrack<TreasureHuntMilestoneStep> {
+public:
+    struct Deps {
+        TreasureHuntLiveopsService& feature;
+        TreasureHuntDataRepo& data;
+        const RewardFactory& rewards;
+        RewardGrantService& grants;
+    };
+    explicit TreasureHuntMilestoneService(Deps deps);
+
+private:
+    Deps _deps;
+};
+
+} // namespace vg

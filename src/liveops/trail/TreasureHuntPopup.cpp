@@ -1,0 +1,87 @@
+#include "liveops/trail/TreasureHuntPopup.h"
+
+#include "base/tasks/Scheduler.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
+#include "core/text/NumberFormatter.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerArea.h"
+#include "liveops/events/EventBoardView.h"
+#include "liveops/trail/TreasureHuntThemes.h"
+#include "meta/kit/rewards/RewardItemView.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+
+TreasureHuntPopup::TreasureHuntPopup(Node& node)
+    : PopupBase(node), _board(Find("stage").Add<EventBoardView>("liveops/trail_studio", "boardView")),
+      _controls(*this, _board) {
+    Listen(Find<PointerArea>("moveButton").OnPressed, [this](const PointerEvent&) { _controls.Pressed(); });
+    Listen(Find<PointerArea>("moveButton").OnReleased, [this](const PointerEvent&) { _controls.Released(); });
+    Listen(Find<PointerArea>("boardInput").OnClicked,
+           [this](const PointerEvent& event) { _controls.BoardClicked(event); });
+    OnTap("stopButton", [this] { _controls.StopClicked(); });
+    OnTap("magicButton", [this] { Data().controls.onMagicMove(); });
+    OnTap("exchangeButton", [this] { Data().onExchange(); });
+    OnTap("getShearButton", [this] { Data().onGetShears(); });
+    OnTap("buyShearButton", [this] { Data().onBuyShears(); });
+    OnTap("questsButton", [this] { Data().onTasks(); });
+    OnTap("infoButton", [this] { Data().onInfo(); });
+}
+
+void TreasureHuntPopup::OnShow(const TreasureHuntPopupData& data) {
+    const TreasureHuntTheme& theme = TreasureHuntThemes::Get(data.ThemeKey);
+    Find<Label>("titleText").SetText(Loc::Get(LocKeys::TreasureHuntThemeText(theme.themeKey, "PopupTitle")));
+    Find<Image>("headerImage").SetSprite(theme.Sprite("header"));
+    Find<Image>("shearIcon").SetSprite(theme.Sprite("shears"));
+    Find<Image>("pointsIcon").SetSprite(theme.Sprite("points"));
+    Find<Image>("milestoneIcon").SetSprite(theme.Sprite("shears"));
+    Find("caveTransition").SetActive(false);
+    _controls.Show(data.controls);
+}
+
+void TreasureHuntPopup::OnUpdate() { _controls.Update(UnscaledDeltaTime()); }
+
+void TreasureHuntPopup::UpdateCounts(int points, int shears, int magicShears) {
+    Find<Label>("pointsText").SetText(fmt::format("x{}", NumberFormatter::ToCompact(points)));
+    Find<Label>("shearText").SetText(NumberFormatter::ToCompact(shears));
+    _controls.ShowMagicCount(magicShears);
+}
+
+void TreasureHuntPopup::ShowMilestones(const std::vector<TreasureHuntMilestoneStepModel>& steps, int shearsSpent) {
+    Find<Label>("spentText").SetText(fmt::format("{}", shearsSpent));
+    Node& strip = Find("milestoneStrip");
+    for (Node* child : std::vector<Node*>(strip.Children().begin(), strip.Children().end())) child->Destroy();
+    for (const TreasureHuntMilestoneStepModel& step : steps) {
+        Node& column = strip.Instantiate("liveops/board_milestone");
+        RewardItemData reward = step.RewardDisplay;
+        if (step.Claimable) reward.onClick = Bind([this, index = step.StepIndex](Vec2) { Data().onMilestone(index); });
+        using State = RewardItemView::State;
+        column.Find("rewardTile")
+            .GetOrAdd<RewardItemView>()
+            .Setup(reward, step.Claimed ? State::Claimed : step.Claimable ? State::Claimable : State::Locked);
+        column.Find<Label>("pointsText").SetText(fmt::format("{}", step.PointsRequired));
+    }
+}
+
+void TreasureHuntPopup::SetTaskNotification(bool visible) { Find("questsDot").SetActive(visible); }
+
+Task<> TreasureHuntPopup::PlayCaveTransition() {
+    Node& transition = Find("caveTransition");
+    transition.SetActive(true);
+    transition.SetScale(0.2f);
+    co_await Tweens::Scale(transition, 1.f, 0.6f).Eased(Ease::OutBack);
+    co_await GetScheduler().Delay(0.5f);
+}
+
+void TreasureHuntPopup::SetDormant(bool dormant) {
+    Find("content").SetActive(!dormant);
+    if (dormant) _controls.Deactivated();
+}
+
+void TreasureHuntPopup::HideCaveTransition() { Find("caveTransition").SetActive(false); }
+
+} // namespace vg

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "liveops/trail/TrailMoveControls.h"
+#include "meta/model/rewards/RewardItemData.h"
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+class EventBoardView;
+
+/// One step of the trail's milestone strip.
+struct TreasureHuntMilestoneStepModel {
+    int StepIndex = 0;
+    int PointsRequired = 0;
+    bool Claimable = false;
+    bool Claimed = false;
+    RewardItemData RewardDisplay;
+};
+
+struct TreasureHuntPopupData {
+    std::string ThemeKey;
+    TrailMoveControlsData controls;
+    std::function<void()> onExchange{};
+    std::function<void()> onGetShears{};
+    std::function<void()> onBuyShears{};
+    std::function<void()> onTasks{};
+    std::function<void()> onInfo{};
+    std::function<void(int stepIndex)> onMilestone{};
+};
+
+/// The forest trail's main board: its season's time, the shears spent towards the milestones, the board filmed from
+/// its studio, the shears and the points. It holds no rules.
+class TreasureHuntPopup final : public PopupBase<TreasureHuntPopupData> {
+public:
+    explicit TreasureHuntPopup(Node& node);
+
+    EventBoardView& Board() const { return _board; }
+    TrailMoveControls& Controls() { return _controls; }
+
+    void UpdateCounts(int points, int shears, int magicShears);
+    void ShowMilestones(const std::vector<TreasureHuntMilestoneStepModel>& steps, int shearsSpent);
+    void SetTaskNotification(bool visible);
+    /// The way down into the cave opens over the board.
+    Task<> PlayCaveTransition();
+    void HideCaveTransition();
+    /// While the cave is played the board stays open but out of sight, so that the visit goes on; auto play stops
+    /// without a word, and the flow starts it again after.
+    void SetDormant(bool dormant);
+
+private:
+    void OnShow(const TreasureHuntPopupData& data) override;
+    void OnUpdate() override;
+    void OnDeactivated() override { _controls.Deactivated(); }
+
+    EventBoardView& _board;
+    TrailMoveControls _controls;
+};
+
+} // namespace vg
