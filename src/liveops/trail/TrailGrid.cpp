@@ -43,7 +43,8 @@ BoardLapResult TreasureHuntBoardGenerator::RollBoardLap(SeededRandomService& rng
     std::vector<CellPosition> candidates;
     for (int x = 0; x + 1 < columns; ++x)
         for (int y = 0; y < rows; ++y) candidates.push_back({x, y});
-    for (int i = static_cast<int>(candidates.size()) - 1; i >= 1; --i) std::swap(candidates[i], candidates[rng.Next(i + 1)]);
+    for (int i = static_cast<int>(candidates.size()) - 1; i >= 1; --i)
+        std::swap(candidates[i], candidates[rng.Next(i + 1)]);
 
     if (!isCaveLap) {
         lap.Berries.emplace();
@@ -75,7 +76,8 @@ std::vector<MoveDirection> TreasureHuntBoardGenerator::GetValidDirections(CellPo
                                                                           int columns, int rows) {
     const auto free = [&visited](CellPosition cell) { return std::ranges::find(visited, cell) == visited.end(); };
     std::vector<MoveDirection> directions;
-    if (current.x < columns - 1 && free(Step(current, MoveDirection::Right))) directions.push_back(MoveDirection::Right);
+    if (current.x < columns - 1 && free(Step(current, MoveDirection::Right)))
+        directions.push_back(MoveDirection::Right);
     if (current.y < rows - 1 && free(Step(current, MoveDirection::Up))) directions.push_back(MoveDirection::Up);
     if (current.y > 0 && free(Step(current, MoveDirection::Down))) directions.push_back(MoveDirection::Down);
     return directions;

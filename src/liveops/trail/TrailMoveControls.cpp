@@ -100,7 +100,8 @@ void TrailMoveControls::Released() {
 
 void TrailMoveControls::BoardClicked(const PointerEvent& event) {
     if (_auto || !_data.onCell) return;
-    if (const std::optional<CellPosition> cell = _board.CellAtScreen(event.position)) _data.onCell(*cell, event.position);
+    if (const std::optional<CellPosition> cell = _board.CellAtScreen(event.position))
+        _data.onCell(*cell, event.position);
 }
 
 void TrailMoveControls::ShowTime() {

@@ -17,7 +17,8 @@
 namespace vg {
 
 TreasureCavePopup::TreasureCavePopup(Node& node)
-    : PopupBase(node), _board(Find("stage").Add<EventBoardView>("liveops/trail_studio", "boardView")),
+    : PopupBase(node),
+      _board(Find("stage").Add<EventBoardView>("liveops/trail_studio", "boardView")),
       _controls(*this, _board) {
     Listen(Find<PointerArea>("moveButton").OnPressed, [this](const PointerEvent&) { _controls.Pressed(); });
     Listen(Find<PointerArea>("moveButton").OnReleased, [this](const PointerEvent&) { _controls.Released(); });

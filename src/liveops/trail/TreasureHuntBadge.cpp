@@ -19,7 +19,9 @@ bool TreasureHuntBadge::HasNotification() const {
            _deps.data.GetData().bladeCount > 0;
 }
 
-std::string TreasureHuntBadge::Icon() const { return TreasureHuntThemes::Get(_deps.feature.ActiveThemeKey()).Sprite("badge"); }
+std::string TreasureHuntBadge::Icon() const {
+    return TreasureHuntThemes::Get(_deps.feature.ActiveThemeKey()).Sprite("badge");
+}
 
 std::string TreasureHuntBadge::Caption() const {
     const EventTimeStatus status = _deps.feature.GetTimeStatus();

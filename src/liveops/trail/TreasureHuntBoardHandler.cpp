@@ -16,6 +16,7 @@
 #include "data/player/InventoryDataRepo.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/world/SpriteRenderer.h"
 #include "liveops/events/EventExchangePopup.h"
 #include "liveops/events/EventPrice.h"
 #include "liveops/trail/TreasureCavePopup.h"
@@ -81,7 +82,13 @@ std::vector<EventBoardCell> TreasureHuntBoardHandler::ToViewCells(const std::vec
         // The grid is drawn at its own size; a bigger record's outer cells stay out of sight.
         if (cell.Position.x >= DrawnColumns || cell.Position.y >= DrawnRows) continue;
         const bool open = cell.IsVisited || cell.IsEndColumn;
-        EventBoardCell view{cell.Position, theme.CellSprite(open ? cell.RevealedBackgroundKey : cell.BackgroundKey)};
+        // A bush that the shears went through is cut down to the soil.
+        const bool cut = cell.IsVisited && !cell.IsEndColumn && cell.RevealedBackgroundKey == cell.BackgroundKey &&
+                         cell.Position.x > 0;
+        const std::string_view look = cut    ? (cell.IsCave ? "CaveSoilTile" : "SoilTile")
+                                      : open ? cell.RevealedBackgroundKey
+                                             : cell.BackgroundKey;
+        EventBoardCell view{cell.Position, theme.CellSprite(look)};
         if (cell.IsRevealed) {
             if (cell.IsBerry || cell.IsCollectible) {
                 if (!cell.IsVisited) view.icon = theme.CellIcon(cell.IsBerry ? "Berry" : *cell.CollectibleColor);
@@ -120,6 +127,7 @@ Task<> TreasureHuntBoardHandler::Execute() {
     if (!Closed()) {
         EventBoardView& view = _main->Board();
         view.SetFilming(true);
+        view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(Theme().Sprite("board"));
         RefreshMainBoard();
         const TrailMoveControlsData controls{
             .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
@@ -132,7 +140,6 @@ Task<> TreasureHuntBoardHandler::Execute() {
             .ThemeKey = _deps.board.ActiveThemeKey(),
             .controls = controls,
             .onExchange = Bind(this, &TreasureHuntBoardHandler::ShowExchange),
-            .onGetShears = Bind(this, &TreasureHuntBoardHandler::ShowTasks),
             .onBuyShears = Bind([this] { return BuyShears(false); }),
             .onTasks = Bind(this, &TreasureHuntBoardHandler::ShowTasks),
             .onInfo = Bind(this, &TreasureHuntBoardHandler::ShowInfo),
@@ -232,8 +239,7 @@ Task<> TreasureHuntBoardHandler::PlayMainMove(MoveResult result, bool roll) {
     if (controls.IsAutoMode()) Spawn(MovePlayer());
 }
 
-Task<> TreasureHuntBoardHandler::StepMarker(EventBoardView& view, std::vector<BoardCellData>& cells,
-                                            CellPosition to) {
+Task<> TreasureHuntBoardHandler::StepMarker(EventBoardView& view, std::vector<BoardCellData>& cells, CellPosition to) {
     _deps.router.Publish(PlaySfxEvent{SfxId::ShearCut, AudioConstants::SfxMedium});
     co_await view.StepToken(to, StepSeconds);
     if (auto* clips = view.Token().TryGetInChildren<Animator>()) clips->Play("Idle");
@@ -285,6 +291,7 @@ Task<> TreasureHuntBoardHandler::PlayCave(bool startInAutoMode) {
     _caveCells = _deps.cave.BuildCaveBoardData();
     EventBoardView& view = _cavePopup->Board();
     view.SetFilming(true);
+    view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(Theme().Sprite("cave_board"));
     view.Build(ToViewCells(_caveCells));
     view.PlaceToken(_deps.cave.GetCaveCurrentPosition());
     _caveDone = false;
@@ -400,8 +407,7 @@ Task<> TreasureHuntBoardHandler::ShowMagicMove(bool inCave) {
     co_await popup->ShowUntilClosed({directions, Bind([this](MoveDirection chosen) { _magicChoice = chosen; })});
     const std::optional<MoveDirection> chosen = std::exchange(_magicChoice, std::nullopt);
     if (!chosen || Closed() || (inCave ? _caveMoving || !_inCave : _moving)) co_return;
-    const MoveResult result =
-        inCave ? _deps.cave.TryCaveMoveWithDirection(*chosen) : _deps.board.TryMagicMove(*chosen);
+    const MoveResult result = inCave ? _deps.cave.TryCaveMoveWithDirection(*chosen) : _deps.board.TryMagicMove(*chosen);
     if (result.Status == MoveStatus::NotEnoughShears) co_await BuyShears(true);
     if (result.Status != MoveStatus::Success) co_return;
     if (inCave)
@@ -417,9 +423,9 @@ void TreasureHuntBoardHandler::HandleCell(CellPosition position, Vec2 screen, bo
     if (found == cells.end()) return;
     const std::string theme = _deps.board.ActiveThemeKey();
     if (found->IsBerry && !found->IsVisited) {
-        _deps.router.Publish(ShowInfoTooltipCommand{Loc::Get(LocKeys::TreasureHuntThemeText(theme, "BerryTooltipTitle")),
-                                                    Loc::Get(LocKeys::TreasureHuntThemeText(theme, "BerryTooltipText")),
-                                                    screen});
+        _deps.router.Publish(
+            ShowInfoTooltipCommand{Loc::Get(LocKeys::TreasureHuntThemeText(theme, "BerryTooltipTitle")),
+                                   Loc::Get(LocKeys::TreasureHuntThemeText(theme, "BerryTooltipText")), screen});
         return;
     }
     if (found->IsCollectible && !found->IsVisited) {
@@ -445,8 +451,9 @@ Task<> TreasureHuntBoardHandler::BuyShears(bool magic) {
         const std::optional<std::int64_t> total = EventPriceTotal(quantity, cost);
         if (total && _deps.inventory.RemoveGems(*total)) {
             _deps.analytics.LogSpendEvent("gem", magic ? "forest_trail_magicShear" : "forest_trail_shear", *total);
-            _deps.grants.Grant({magic ? Reward::EventMagicForestCurrency(quantity) : Reward::EventForestCurrency(quantity)},
-                               RewardSource::TreasureHuntPurchase);
+            _deps.grants.Grant(
+                {magic ? Reward::EventMagicForestCurrency(quantity) : Reward::EventForestCurrency(quantity)},
+                RewardSource::TreasureHuntPurchase);
             _bought = quantity;
             return;
         }
@@ -459,7 +466,8 @@ Task<> TreasureHuntBoardHandler::BuyShears(bool magic) {
     const std::string icon = magic ? theme.Sprite("magic_shears") : theme.Sprite("shears");
     TrackSide(popup);
     co_await popup->ShowUntilClosed({
-        .title = Loc::Get(magic ? "TreasureHunt/BuyMagicMove" : LocKeys::TreasureHuntThemeText(theme.themeKey, "BuyTitle")),
+        .title =
+            Loc::Get(magic ? "TreasureHunt/BuyMagicMove" : LocKeys::TreasureHuntThemeText(theme.themeKey, "BuyTitle")),
         .subtitle = Loc::Get(magic ? "TreasureHunt/BuyMagicMoveSubtitle"
                                    : LocKeys::TreasureHuntThemeText(theme.themeKey, "BuySubtitle")),
         .headerIcon = _deps.sprites.Get(icon),
@@ -488,12 +496,13 @@ EventTaskPopupData TreasureHuntBoardHandler::BuildTaskPopupData() {
         .onClaim = Bind([this](std::string id) { ClaimTask(std::move(id)); }),
         .onWatchAd = Bind(this, &TreasureHuntBoardHandler::HandleWatchAd)};
     const std::string shearIcon = _deps.display.ToRewardItemData(Reward::EventForestCurrency(1)).face.icon;
-    data.rows.push_back({.id = "watch_ad",
-                         .description = Loc::Get("Common/WatchAd"),
-                         .rewardIcon = shearIcon,
-                         .rewardAmount = 1,
-                         .state = _deps.data.IsAdWatchedToday() ? AchievementState::Claimed : AchievementState::Claimable,
-                         .isWatchAd = true});
+    data.rows.push_back(
+        {.id = "watch_ad",
+         .description = Loc::Get("Common/WatchAd"),
+         .rewardIcon = shearIcon,
+         .rewardAmount = 1,
+         .state = _deps.data.IsAdWatchedToday() ? AchievementState::Claimed : AchievementState::Claimable,
+         .isWatchAd = true});
     for (const TreasureHuntQuestConfig& quest : _deps.quests.GetAllQuests())
         data.rows.push_back({quest.id, Loc::Format(fmt::format("LiveOpsQuest/{}", EnumName(quest.type)), quest.target),
                              _deps.quests.GetProgress(quest.type), quest.target, shearIcon, quest.bladeReward,
@@ -586,8 +595,8 @@ Task<> TreasureHuntBoardHandler::BuyExchangeItem(int index) {
     // Each unit was paid and counted on its own; the reward is granted and shown once, for them all.
     const std::int64_t amount = static_cast<std::int64_t>(units) * item.rewardAmount;
     std::vector<Reward> granted = _deps.grants.Grant(
-        {_deps.rewardFactory.Create({item.rewardId, static_cast<int>(std::min<std::int64_t>(
-                                                         amount, std::numeric_limits<int>::max()))})},
+        {_deps.rewardFactory.Create(
+            {item.rewardId, static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max()))})},
         RewardSource::TreasureHuntExchange);
     if (auto* shop = _deps.popups.GetOrLoad<EventExchangePopup>(PopupKeys::EventExchangePopup); shop && _exchange)
         shop->Refresh(_exchange->GetCurrency(), BuildExchangeCards(*_exchange, _deps.rewardFactory, _deps.display));

@@ -71,7 +71,8 @@ std::vector<BoardCellData> TreasureHuntBoardService::BuildBoardData() {
         for (int y = 0; y < _config.boardRows; ++y) {
             const CellPosition position{x, y};
             const bool berry = IsBerryPosition(position);
-            const std::string type = TreasureHuntBoardGenerator::CellTypeAt(types, position, _config.boardColumns, false);
+            const std::string type =
+                TreasureHuntBoardGenerator::CellTypeAt(types, position, _config.boardColumns, false);
             BoardCellData cell{.Position = position, .CellType = berry ? "Berry" : type};
             cell.BackgroundKey = position == lap.StartPosition ? "StartTile" : x == 0 ? "SoilTile" : type;
             cell.RevealedBackgroundKey = berry ? "BerryRevealed" : cell.BackgroundKey;

@@ -27,8 +27,8 @@ TreasureHuntCaveService::RollColorBigPrizes(const std::vector<TreasureHuntCaveCo
         if (std::ranges::find(seen, row.color) != seen.end()) continue;
         seen.push_back(row.color);
         const std::string_view color = row.color;
-        const TreasureHuntCaveCollectible* pick = PickWeighted(
-            rows, [color](const TreasureHuntCaveCollectible& other) { return other.color == color; }, rng);
+        const TreasureHuntCaveCollectible* pick =
+            PickWeighted(rows, [color](const TreasureHuntCaveCollectible& other) { return other.color == color; }, rng);
         if (pick) prizes.emplace_back(row.color, RewardItem{pick->reward, pick->amount});
     }
     return prizes;
@@ -89,8 +89,7 @@ MoveResult TreasureHuntCaveService::TryCaveMove() {
 
 MoveResult TreasureHuntCaveService::TryCaveMoveWithDirection(MoveDirection direction) {
     if (_deps.data.GetData().magicBladeCount < 1) return {MoveStatus::NotEnoughShears};
-    if (!Contains(GetValidDirections(), direction))
-        return {MoveStatus::AlreadyAtEnd};
+    if (!Contains(GetValidDirections(), direction)) return {MoveStatus::AlreadyAtEnd};
     _deps.data.UpdateMagicShearCount(_deps.data.GetData().magicBladeCount - 1);
     _deps.data.IncrementShearsSpent();
     Payments().LogMagicShearSpent();
@@ -181,7 +180,8 @@ std::vector<RewardItem> TreasureHuntCaveService::CollectCavePathRewards(bool inc
     });
 }
 
-std::vector<CellPosition> TreasureHuntCaveService::GetVisitedSeedPositions(const std::vector<std::string>& colors) const {
+std::vector<CellPosition>
+TreasureHuntCaveService::GetVisitedSeedPositions(const std::vector<std::string>& colors) const {
     const auto& path = _deps.data.GetData().caveBoardPath;
     std::vector<CellPosition> visited;
     for (const auto& [cell, color] : _collectiblePositions)

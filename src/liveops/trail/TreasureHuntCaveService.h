@@ -32,7 +32,7 @@ public:
     using ColorPrizes = std::vector<std::pair<std::string, RewardItem>>;
     /// A colour without any weight gets no prize. Colours draw in the order they first appear.
     static ColorPrizes RollColorBigPrizes(const std::vector<TreasureHuntCaveCollectible>& rows,
-                                                  SeededRandomService& rng);
+                                          SeededRandomService& rng);
 
     CellPosition GetCaveCurrentPosition() const;
     bool HasCaveReachedEnd() const;

@@ -32,8 +32,9 @@ std::vector<RewardItem> SpendLeftoverPoints(EventExchangeService& exchange) {
         const int units = exchange.ExecutePurchases(index, exchange.MostAffordable(index));
         if (units < 1) continue;
         const EventExchangeItem& item = exchange.GetItems()[index];
-        bought.push_back({item.rewardId, static_cast<int>(std::min<std::int64_t>(
-                                             static_cast<std::int64_t>(units) * item.rewardAmount, std::numeric_limits<int>::max()))});
+        bought.push_back({item.rewardId,
+                          static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(units) * item.rewardAmount,
+                                                                  std::numeric_limits<int>::max()))});
     }
     return bought;
 }

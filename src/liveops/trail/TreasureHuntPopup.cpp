@@ -17,7 +17,8 @@
 namespace vg {
 
 TreasureHuntPopup::TreasureHuntPopup(Node& node)
-    : PopupBase(node), _board(Find("stage").Add<EventBoardView>("liveops/trail_studio", "boardView")),
+    : PopupBase(node),
+      _board(Find("stage").Add<EventBoardView>("liveops/trail_studio", "boardView")),
       _controls(*this, _board) {
     Listen(Find<PointerArea>("moveButton").OnPressed, [this](const PointerEvent&) { _controls.Pressed(); });
     Listen(Find<PointerArea>("moveButton").OnReleased, [this](const PointerEvent&) { _controls.Released(); });
@@ -26,7 +27,6 @@ TreasureHuntPopup::TreasureHuntPopup(Node& node)
     OnTap("stopButton", [this] { _controls.StopClicked(); });
     OnTap("magicButton", [this] { Data().controls.onMagicMove(); });
     OnTap("exchangeButton", [this] { Data().onExchange(); });
-    OnTap("getShearButton", [this] { Data().onGetShears(); });
     OnTap("buyShearButton", [this] { Data().onBuyShears(); });
     OnTap("questsButton", [this] { Data().onTasks(); });
     OnTap("infoButton", [this] { Data().onInfo(); });
@@ -62,7 +62,9 @@ void TreasureHuntPopup::ShowMilestones(const std::vector<TreasureHuntMilestoneSt
         using State = RewardItemView::State;
         column.Find("rewardTile")
             .GetOrAdd<RewardItemView>()
-            .Setup(reward, step.Claimed ? State::Claimed : step.Claimable ? State::Claimable : State::Locked);
+            .Setup(reward, step.Claimed     ? State::Claimed
+                           : step.Claimable ? State::Claimable
+                                            : State::Locked);
         column.Find<Label>("pointsText").SetText(fmt::format("{}", step.PointsRequired));
     }
 }

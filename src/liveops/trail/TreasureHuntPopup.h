@@ -25,7 +25,6 @@ struct TreasureHuntPopupData {
     std::string ThemeKey;
     TrailMoveControlsData controls;
     std::function<void()> onExchange{};
-    std::function<void()> onGetShears{};
     std::function<void()> onBuyShears{};
     std::function<void()> onTasks{};
     std::function<void()> onInfo{};

@@ -10,11 +10,21 @@ namespace {
 
 /// Every cell key and the file that draws it; a key that isn't listed is drawn as a plain cell.
 constexpr std::pair<std::string_view, std::string_view> CellFiles[] = {
-    {"StartTile", "tile_start"},     {"SoilTile", "tile_soil"},       {"Cell", "tile_bush"},
-    {"End", "tile_end"},             {"BerryRevealed", "tile_berry"}, {"CaveStartTile", "cave_start"},
-    {"CaveSoilTile", "cave_soil"},   {"Cell2", "cave_bush"},          {"End2", "cave_end"},
-    {"RedRevealed", "seed_red_tile"}, {"BlueRevealed", "seed_blue_tile"}, {"GreenRevealed", "seed_green_tile"},
-    {"Red", "cave_bush"},            {"Blue", "cave_bush"},           {"Green", "cave_bush"},
+    {"StartTile", "tile_start"},
+    {"SoilTile", "tile_soil"},
+    {"Cell", "tile_bush"},
+    {"End", "tile_end"},
+    {"BerryRevealed", "tile_berry"},
+    {"CaveStartTile", "cave_start"},
+    {"CaveSoilTile", "cave_soil"},
+    {"Cell2", "cave_bush"},
+    {"End2", "cave_end"},
+    {"RedRevealed", "seed_red_tile"},
+    {"BlueRevealed", "seed_blue_tile"},
+    {"GreenRevealed", "seed_green_tile"},
+    {"Red", "cave_bush"},
+    {"Blue", "cave_bush"},
+    {"Green", "cave_bush"},
 };
 
 constexpr std::pair<std::string_view, std::string_view> IconFiles[] = {

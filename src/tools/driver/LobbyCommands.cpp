@@ -36,6 +36,7 @@ constexpr std::string_view Answers[] = {
     "Popup_Patrol/closeButton",
     "Popup_LimitedTimeOfferEquipment/closeButton",
     "Popup_ZadireduIntro/closeButton",
+    "Popup_TreasureHuntIntro/closeButton",
 };
 
 /// None while it is out of sight, covered or switched off.

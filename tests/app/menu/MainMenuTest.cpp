@@ -69,10 +69,11 @@ protected:
     bool FollowTheLobby() {
         for (int waited = 0; waited < 20; ++waited) {
             RunSeconds(0.5f);
-            for (const char* path : {"Popup_Highlight/bubble", "Popup_NewFeatures/closeButton",
-                                     "Popup_Reward/closeButton", "Popup_PlayerLevelUp/claimButton",
-                                     "Popup_ChestReveal/closeButton", "InsufficientCurrencyPopup/closeButton",
-                                     "Popup_StarterPack/closeButton", "Popup_Patrol/closeButton"}) {
+            for (const char* path :
+                 {"Popup_Highlight/bubble", "Popup_NewFeatures/closeButton", "Popup_Reward/closeButton",
+                  "Popup_PlayerLevelUp/claimButton", "Popup_ChestReveal/closeButton",
+                  "InsufficientCurrencyPopup/closeButton", "Popup_StarterPack/closeButton", "Popup_Patrol/closeButton",
+                  "Popup_TreasureHuntIntro/closeButton"}) {
                 if (!Shows(path)) continue;
                 RunSeconds(0.4f);
                 Tap(path);
