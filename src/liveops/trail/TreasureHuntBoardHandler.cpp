@@ -85,9 +85,9 @@ std::vector<EventBoardCell> TreasureHuntBoardHandler::ToViewCells(const std::vec
         // A bush that the shears went through is cut down to the soil.
         const bool cut = cell.IsVisited && !cell.IsEndColumn && cell.RevealedBackgroundKey == cell.BackgroundKey &&
                          cell.Position.x > 0;
-        const std::string_view look = cut    ? (cell.IsCave ? "CaveSoilTile" : "SoilTile")
-                                      : open ? cell.RevealedBackgroundKey
-                                             : cell.BackgroundKey;
+        const std::string look = cut    ? std::string(cell.IsCave ? "CaveSoilTile" : "SoilTile")
+                                 : open ? cell.RevealedBackgroundKey
+                                        : cell.BackgroundKey;
         EventBoardCell view{cell.Position, theme.CellSprite(look)};
         if (cell.IsRevealed) {
             if (cell.IsBerry || cell.IsCollectible) {
@@ -113,7 +113,10 @@ Task<> TreasureHuntBoardHandler::Execute() {
     if (config.boardColumns != DrawnColumns || config.boardRows != DrawnRows)
         GameLogger::LogWarning(Tag, "[ForestTrail] The record's board is {}x{}; the trail draws {}x{}",
                                config.boardColumns, config.boardRows, DrawnColumns, DrawnRows);
-    Keep(_deps.feature.OnEventEnded.Subscribe(Bind(this, &TreasureHuntBoardHandler::OnEventEnded)));
+    // The state itself is watched: the end is announced only to a season that was running when the session began.
+    Keep(_deps.feature.OnEventStateChanged.Subscribe(Bind([this](LiveOpState state) {
+        if (state != LiveOpState::Active) OnEventEnded();
+    })));
     Keep(_deps.data.OnDataChanged.Subscribe(Bind(this, &TreasureHuntBoardHandler::RefreshPanels)));
     // A jump to the shop, such as from the popup that asks for gems, closes the trail.
     Keep(_deps.router.Subscribe<ScrollToShopSectionCommand>(Bind(this, &TreasureHuntBoardHandler::CloseAll)));
@@ -212,10 +215,10 @@ Task<> TreasureHuntBoardHandler::PlayMainMove(MoveResult result, bool roll) {
     });
     if (roll) co_await controls.PlayDirectionRoll(result.Direction);
     if (Closed()) co_return;
-    co_await StepMarker(_main->Board(), _mainCells, result.ToPosition);
+    co_await StepMarker(false, result.ToPosition);
     if (Closed()) co_return;
     if (outcome.ReachedEnd) {
-        co_await Reveal(_main->Board(), _mainCells, outcome.RevealPositions, false);
+        co_await Reveal(false, outcome.RevealPositions);
         if (Closed()) co_return;
         co_await ShowRewards(outcome.GrantedRewards, controls.IsAutoMode());
         if (Closed()) co_return;
@@ -239,7 +242,9 @@ Task<> TreasureHuntBoardHandler::PlayMainMove(MoveResult result, bool roll) {
     if (controls.IsAutoMode()) Spawn(MovePlayer());
 }
 
-Task<> TreasureHuntBoardHandler::StepMarker(EventBoardView& view, std::vector<BoardCellData>& cells, CellPosition to) {
+Task<> TreasureHuntBoardHandler::StepMarker(bool cave, CellPosition to) {
+    EventBoardView& view = cave ? _cavePopup->Board() : _main->Board();
+    std::vector<BoardCellData>& cells = cave ? _caveCells : _mainCells;
     _deps.router.Publish(PlaySfxEvent{SfxId::ShearCut, AudioConstants::SfxMedium});
     co_await view.StepToken(to, StepSeconds);
     if (auto* clips = view.Token().TryGetInChildren<Animator>()) clips->Play("Idle");
@@ -251,8 +256,9 @@ Task<> TreasureHuntBoardHandler::StepMarker(EventBoardView& view, std::vector<Bo
     if (!shown.empty()) co_await view.FlipCell(shown.front(), 0, 0.2f);
 }
 
-Task<> TreasureHuntBoardHandler::Reveal(EventBoardView& view, std::vector<BoardCellData>& cells,
-                                        const std::vector<CellPosition>& positions, bool cave) {
+Task<> TreasureHuntBoardHandler::Reveal(bool cave, std::vector<CellPosition> positions) {
+    EventBoardView& view = cave ? _cavePopup->Board() : _main->Board();
+    std::vector<BoardCellData>& cells = cave ? _caveCells : _mainCells;
     for (const CellPosition& position : positions) {
         BoardCellData* cell = FindCell(cells, position);
         if (!cell) continue;
@@ -355,7 +361,7 @@ Task<> TreasureHuntBoardHandler::PlayCaveMove(MoveResult result, bool roll) {
     });
     if (roll) co_await controls.PlayDirectionRoll(result.Direction);
     if (Closed() || !_inCave) co_return;
-    co_await StepMarker(_cavePopup->Board(), _caveCells, result.ToPosition);
+    co_await StepMarker(true, result.ToPosition);
     if (Closed() || !_inCave) co_return;
     if (seed) {
         GameLogger::Log(Tag, "[ForestTrail] Cave collected {} at ({},{})", *seed, result.ToPosition.x,
@@ -368,7 +374,7 @@ Task<> TreasureHuntBoardHandler::PlayCaveMove(MoveResult result, bool roll) {
         if (controls.IsAutoMode()) Spawn(MoveCave());
         co_return;
     }
-    co_await Reveal(_cavePopup->Board(), _caveCells, outcome.RevealPositions, true);
+    co_await Reveal(true, outcome.RevealPositions);
     const bool wasAuto = controls.IsAutoMode();
     co_await GetScheduler().Delay(0.5f);
     if (Closed() || !_inCave) co_return;

@@ -91,9 +91,8 @@ private:
     Task<> MoveCave();
     Task<> PlayCaveMove(MoveResult result, bool roll);
     Task<> ShowMagicMove(bool inCave);
-    Task<> StepMarker(EventBoardView& view, std::vector<BoardCellData>& cells, CellPosition to);
-    Task<> Reveal(EventBoardView& view, std::vector<BoardCellData>& cells, const std::vector<CellPosition>& positions,
-                  bool cave);
+    Task<> StepMarker(bool cave, CellPosition to);
+    Task<> Reveal(bool cave, std::vector<CellPosition> positions);
     Task<> ShowRewards(std::vector<Reward> granted, bool autoClose);
     void HandleAutoModeChanged(bool on, bool inCave);
     void HandleCell(CellPosition position, Vec2 screen, bool inCave);

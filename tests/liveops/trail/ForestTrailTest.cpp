@@ -1,0 +1,190 @@
+#include "config/remote/RemoteConfig.h"
+#include "core/util/SeededRandomService.h"
+#include "data/events/TreasureHuntDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "liveops/events/EventExchangeService.h"
+#include "liveops/trail/InstallForestTrail.h"
+#include "liveops/trail/TreasureHuntBoardService.h"
+#include "liveops/trail/TreasureHuntCaveService.h"
+#include "liveops/trail/TreasureHuntExchange.h"
+#include "liveops/trail/TreasureHuntLiveopsService.h"
+#include "tests/liveops/support/SideModesFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+/// A small trail whose every cell pays a point, with one seed colour in the cave and a cheap exchange.
+TreasureHuntEventConfig Trail(int columns = 4, int rows = 3) {
+    TreasureHuntEventConfig config;
+    config.attachmentName = "trail_a";
+    config.boardColumns = columns;
+    config.boardRows = rows;
+    config.cellRewards = {{"Cell", "points", 1}, {"End", "points", 1}, {"Cell2", "points", 1}, {"End2", "points", 1}};
+    config.categoryRewards = {{"points", "eventForestPoint", 1, 1}};
+    config.caveCollectibles = {{"Red", "eventForestCurrency", 1, 2, 3}};
+    config.exchangeItems = {{3, "eventForestCurrency", 1, 2, 1}, {2, "coin", 10, 5, 0}};
+    return config;
+}
+
+struct WithForestTrail : SideModesFixture {
+    WithForestTrail() { InstallForestTrail(scope); }
+};
+
+class ForestTrailTest : public WithForestTrail {
+protected:
+    ForestTrailTest() {
+        Get<RemoteConfig>().forestTrailEventConfig.features = {Trail()};
+        Boot();
+        LiveopsCycleState cycle;
+        cycle.liveOpsType = "forest_trail";
+        cycle.seasonId = cycle.liveopsId = "s1";
+        cycle.attachmentName = "trail_a";
+        cycle.eventEndTimestamp = 4'000'000'000;
+        feature.OnStateChanged(LiveOpState::None, LiveOpState::Active, cycle);
+    }
+    /// What a visit does first.
+    void Visit() {
+        board.Initialize(feature.ConfigOrFallback());
+        cave.Initialize(board.Config(), board.Rng());
+    }
+
+    TreasureHuntLiveopsService& feature = Get<TreasureHuntLiveopsService>();
+    TreasureHuntBoardService& board = Get<TreasureHuntBoardService>();
+    TreasureHuntCaveService& cave = Get<TreasureHuntCaveService>();
+    TreasureHuntDataRepo& data = Get<TreasureHuntDataRepo>();
+};
+
+TEST(TrailGridTest, ALapIsRolledAgainFromTheSeedAndTheLapCount) {
+    const TreasureHuntEventConfig config = Trail(8, 8);
+    const BoardLapResult first = TreasureHuntBoardGenerator::ReplayToCurrentLap(config, 77, 3, false);
+    const BoardLapResult again = TreasureHuntBoardGenerator::ReplayToCurrentLap(config, 77, 3, false);
+    EXPECT_EQ(first.StartPosition, again.StartPosition);
+    EXPECT_EQ(first.Rewards, again.Rewards);
+    EXPECT_EQ(first.Berries, again.Berries);
+    ASSERT_EQ(first.Berries->size(), 6u);
+    for (const CellPosition& berry : *first.Berries) {
+        EXPECT_NE(berry, first.StartPosition);
+        EXPECT_LT(berry.x, 7) << "the end column holds no berry";
+    }
+    EXPECT_FALSE(first.Rewards.Contains(first.StartPosition));
+    const BoardLapResult cave = TreasureHuntBoardGenerator::ReplayToCurrentLap(config, 77, 3, true);
+    EXPECT_EQ(cave.StartPosition, first.StartPosition) << "a cave is rolled in the main lap's slot";
+    EXPECT_EQ(cave.Collectibles->Size(), 3);
+}
+
+TEST(TrailGridTest, MovesGoRightUpOrDownAndNeverBack) {
+    using enum MoveDirection;
+    EXPECT_THAT(TreasureHuntBoardGenerator::GetValidDirections({1, 1}, {{0, 1}, {1, 1}}, 4, 3),
+                testing::ElementsAre(Right, Up, Down));
+    EXPECT_THAT(TreasureHuntBoardGenerator::GetValidDirections({1, 2}, {{1, 1}, {1, 2}}, 4, 3),
+                testing::ElementsAre(Right));
+    EXPECT_THAT(TreasureHuntBoardGenerator::GetValidDirections({3, 0}, {{3, 1}, {3, 0}}, 4, 3), testing::IsEmpty());
+}
+
+TEST_F(ForestTrailTest, ABoardThatCantBeWalkedLeavesTheEventLocked) {
+    Get<RemoteConfig>().forestTrailEventConfig.features = {Trail(1, 3), Trail(4, 0)};
+    for (auto* listener : scope.GetAll<IBootstrapConfigurationCompleted>())
+        listener->OnConfigCompleted(Tables(), Get<RemoteConfig>());
+    EventContext context;
+    context.attachmentName = "trail_a";
+    EXPECT_TRUE(feature.IsLocked(context));
+    EXPECT_EQ(log.errors.size(), 2u) << "each record left out says so";
+    log.errors.clear();
+}
+
+TEST_F(ForestTrailTest, TheExchangeRefusesPricesAndAmountsBelowOne) {
+    TreasureHuntExchangeContext context(data, {{-5, "gem", 1, 9, 0}, {0, "gem", 1, 9, 0}, {1, "gem", -3, 9, 0}},
+                                        nullptr);
+    EventExchangeService exchange(context);
+    data.AddEventPoints(10);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_FALSE(exchange.ExecutePurchase(index));
+        EXPECT_EQ(exchange.MostAffordable(index), 0);
+    }
+    EXPECT_EQ(data.GetData().eventPoints, 10);
+}
+
+TEST_F(ForestTrailTest, LeftoverPointsAreSpentByPriorityAndWithinTheLimits) {
+    TreasureHuntExchangeContext context(data, Trail().exchangeItems, nullptr);
+    EventExchangeService exchange(context);
+    data.AddEventPoints(13);
+    const std::vector<RewardItem> bought = SpendLeftoverPoints(exchange);
+    // Coins come first (priority 0): five units for 10 points, then one of the two shears left for 3.
+    EXPECT_THAT(bought, testing::ElementsAre(RewardItem{"coin", 50}, RewardItem{"eventForestCurrency", 1}));
+    EXPECT_EQ(data.GetData().eventPoints, 0);
+}
+
+// Moves, purchases, exchanges and restarts in a seeded order: a lap is paid once, and nothing is ever made out of
+// nothing. Every point on the board is worth one, so what the laps pay is what the cells walked hold.
+TEST_F(ForestTrailTest, ASeededRandomRunNeverPaysALapTwiceNorCreatesCurrencies) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        SeededRandomService dice(seed);
+        Visit();
+        int laps = data.GetData().lapCount;
+        for (int step = 0; step < 200; ++step) {
+            const auto before = data.GetData();
+            const std::int64_t gems = Get<InventoryDataRepo>().GetData().gems;
+            int paidShears = 0;
+            switch (dice.Next(6)) {
+            case 0:
+            case 1: {
+                board.EnsurePlayerStartPosition();
+                board.BuildBoardData();
+                if (cave.HasIncompleteCave()) {
+                    cave.BuildCaveBoardData();
+                    cave.FinishMove(cave.TryCaveMove());
+                } else {
+                    const MoveOutcome outcome = board.FinishMove(board.TryMove());
+                    if (outcome.ShouldOpenCave) {
+                        cave.InitCave();
+                        cave.BuildCaveBoardData();
+                    }
+                }
+                break;
+            }
+            case 2: data.GrantShears(paidShears = 3); break;
+            case 3: {
+                TreasureHuntExchangeContext context(data, board.Config().exchangeItems, nullptr);
+                EventExchangeService exchange(context);
+                SpendLeftoverPoints(exchange);
+                break;
+            }
+            case 4: Visit(); break; // a restart rebuilds everything from the save
+            default: data.ClearQueues(); break;
+            }
+            const auto& after = data.GetData();
+            ASSERT_LE(after.lapCount, laps + 1) << "seed " << seed;
+            laps = after.lapCount;
+            ASSERT_GE(after.bladeCount, 0);
+            ASSERT_GE(after.eventPoints, 0);
+            // A step grows the points by at most what a lap holds, and only when a lap ended.
+            if (after.lapCount == before.lapCount) {
+                ASSERT_LE(after.eventPoints, before.eventPoints) << "seed " << seed << " step " << step;
+                ASSERT_LE(after.bladeCount, before.bladeCount + paidShears);
+            }
+            ASSERT_LE(after.eventPoints, before.eventPoints + 2 * 4 * 3) << "seed " << seed;
+            ASSERT_EQ(Get<InventoryDataRepo>().GetData().gems, gems);
+        }
+    }
+}
+
+TEST_F(ForestTrailTest, ACaveUnderWayIsRebuiltTheSameAfterARestart) {
+    Visit();
+    data.AddToCaveBoardPath({0, 1});
+    cave.BuildCaveBoardData();
+    const auto colors = cave.GetUniqueCollectibleColors();
+    const auto prize = cave.TryGetColorBigPrize("Red");
+    const MoveResult moved = cave.TryCaveMove();
+    ASSERT_EQ(moved.Status, MoveStatus::Success);
+    Visit();
+    EXPECT_TRUE(cave.HasIncompleteCave());
+    cave.BuildCaveBoardData();
+    EXPECT_EQ(cave.GetCaveCurrentPosition(), moved.ToPosition);
+    EXPECT_EQ(cave.GetUniqueCollectibleColors(), colors);
+    EXPECT_EQ(cave.TryGetColorBigPrize("Red"), prize);
+}
+
+} // namespace
+} // namespace vg
