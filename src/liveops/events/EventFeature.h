@@ -123,6 +123,8 @@ public:
     }
 
     void OnSessionReady(const EventContext& eventCtx, std::int64_t utcNowEpoch) override {
+        // Also between windows, where no state ever changes: the intro then has nothing to wait for.
+        _evaluated = true;
         if (_descriptor.attachmentNeedsSeason && (eventCtx.state == EventState::NoEvent || !GetActiveConfig())) return;
         _sessionReady = true;
         if (_isActive) PublishThemeIcons();
