@@ -14,6 +14,7 @@ EventFeatureDescriptor<TreasureHuntDataRepo, TreasureHuntEventConfig> Describe(c
         .tag = "FOREST_TRAIL",
         .logPrefix = "[ForestTrail]",
         .introKeyPrefix = TreasureHuntLiveopsService::IntroShownKeyPrefix,
+        .resetSeason = &TreasureHuntDataRepo::ResetForNewSeason,
         .records =
             [&remote](const RemoteConfig& config) {
                 remote = &config;
