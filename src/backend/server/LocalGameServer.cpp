@@ -1,6 +1,7 @@
 #include "backend/server/LocalGameServer.h"
 
 #include "backend/server/PvpArenaServer.h"
+#include "backend/server/RushArenaServer.h"
 #include "base/files/DataFolder.h"
 #include "base/files/KeyValueSettings.h"
 #include "base/log/GameLogger.h"
@@ -60,7 +61,11 @@ std::optional<int> SessionCountIn(const CloudObjects& objects) {
 LocalGameServer::LocalGameServer(Deps deps)
     : _deps(deps),
       _file(deps.folder.PathOf("server/accounts.json")),
-      _mailbox(deps.folder.PathOf("server/mail.json"), deps.clock, deps.guids) {
+      _mailbox(deps.folder.PathOf("server/mail.json"), deps.clock, deps.guids),
+      _rushArena(std::make_unique<RushArenaServer>(
+          RushArenaServer::Deps{deps.clock, deps.guids, _mailbox,
+                                [this](const std::string& userId) { return UsernameOf(userId); }},
+          deps.folder.PathOf("server/rush_arena.json"))) {
     RunLogged("CLOUD_SERVER", [this] {
         _file.Read(
             [this](std::string_view text) { _accounts = FromJsonText<decltype(_accounts)>(text, _file.Path()); });
@@ -91,6 +96,12 @@ LocalGameServer::LocalGameServer(Deps deps)
                                          _mailbox.Send(std::string(userId), "arena_ranking", std::move(content), code);
                                      }});
     _arena->AddProceduresTo(*this);
+    _rushArena->Serve(*this);
+}
+
+std::string LocalGameServer::UsernameOf(const std::string& userId) const {
+    const auto account = std::ranges::find(_accounts, userId, &ServerAccount::userId);
+    return account == _accounts.end() ? std::string() : account->username;
 }
 
 void LocalGameServer::PrepareKeys() {
@@ -127,6 +138,7 @@ Task<> LocalGameServer::Travel() {
     co_await (weather == Slow ? _deps.scheduler.DelayUnscaled(SlowSeconds) : _deps.scheduler.NextFrame());
     if (weather == Offline) throw Error("The server can't be reached");
     if (weather == Failing) throw GameServerError(500, GameServerError::Internal, "Internal error");
+    _rushArena->SettleEnded();
 }
 
 ServerAccount& LocalGameServer::AccountOf(const ServerSession& session) {
@@ -198,6 +210,14 @@ Task<> LocalGameServer::DeleteObjectsAsync(ServerSession session, std::string co
 
 void LocalGameServer::AddProcedure(std::string name, Sealing sealing, Procedure procedure) {
     _procedures[std::move(name)] = {sealing, std::move(procedure)};
+}
+
+void LocalGameServer::AnswerFirst(const std::string& name, FirstAnswer first) {
+    auto& [sealing, rest] = _procedures.at(name);
+    rest = [first = std::move(first), rest = std::move(rest)](const std::string& userId, std::string_view request) {
+        std::optional<std::string> answer = first(userId, request);
+        return answer ? std::move(*answer) : rest(userId, request);
+    };
 }
 
 Task<std::string> LocalGameServer::CallAsync(ServerSession session, std::string procedure, std::string payload) {

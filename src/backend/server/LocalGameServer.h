@@ -15,6 +15,7 @@ class GuidSource;
 class IDeviceClock;
 class KeyValueSettings;
 class PvpArenaServer;
+class RushArenaServer;
 class Scheduler;
 struct ServerAccount;
 
@@ -52,6 +53,9 @@ public:
     using Procedure = std::function<std::string(const std::string& userId, std::string_view request)>;
     enum class Sealing { Plain, RushArena, PvpArena };
     void AddProcedure(std::string name, Sealing sealing, Procedure procedure);
+    /// Lets `first` answer a procedure that is served already; what it leaves, with none, goes on to that procedure.
+    using FirstAnswer = std::function<std::optional<std::string>(const std::string& userId, std::string_view request)>;
+    void AnswerFirst(const std::string& name, FirstAnswer first);
 
     Task<ServerSession> AuthenticateDeviceAsync(std::string deviceId) override;
     Task<> UpdateUsernameAsync(ServerSession session, std::string username) override;
@@ -65,6 +69,9 @@ public:
 
     /// Where the server's own features leave mail for a player.
     ServerMailbox& Mailbox() { return _mailbox; }
+    RushArenaServer& RushArena() { return *_rushArena; }
+    /// Empty for no such account.
+    std::string UsernameOf(const std::string& userId) const;
 
 private:
     /// The way there and back, which every call takes first.
@@ -79,6 +86,7 @@ private:
     Trouble _trouble;
     EnvelopeKeys _keys;
     ServerMailbox _mailbox;
+    std::unique_ptr<RushArenaServer> _rushArena;
     std::map<std::string, std::pair<Sealing, Procedure>, std::less<>> _procedures;
     std::vector<ServerAccount> _accounts;
     std::vector<ServerSession> _sessions;

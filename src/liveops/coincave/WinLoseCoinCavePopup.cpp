@@ -68,10 +68,4 @@ void WinLoseCoinCavePopup::OnViewItemsPressed() {
     if (Data().onViewObtainedItems) Data().onViewObtainedItems();
 }
 
-Task<bool> SideModeResultPopups::ShowResult(SideModeResult result) {
-    if (result.mode != GameModeType::CoinCave) co_return false;
-    co_return co_await _deps.popups.ShowUntilClosed<WinLoseCoinCavePopup>(PopupKeys::WinLoseCoinCavePopup,
-                                                                          std::move(result));
-}
-
 } // namespace vg

@@ -35,18 +35,4 @@ private:
     ResultEntrance _entrance;
 };
 
-/// The result popups of the side modes that a battle plays.
-class SideModeResultPopups final : public ISideModeResultPopups {
-public:
-    struct Deps {
-        PopupLoader& popups;
-    };
-    explicit SideModeResultPopups(Deps deps) : _deps(deps) {}
-
-    Task<bool> ShowResult(SideModeResult result) override;
-
-private:
-    Deps _deps;
-};
-
 } // namespace vg

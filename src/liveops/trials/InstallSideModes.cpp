@@ -1,6 +1,7 @@
 #include "liveops/trials/InstallSideModes.h"
 
 #include "base/container/Scope.h"
+#include "inbox/IInboxMailResolver.h"
 #include "liveops/bounty/VeilgateBountyBadge.h"
 #include "liveops/bounty/VeilgateBountyService.h"
 #include "liveops/coincave/CoinCaveService.h"
@@ -8,9 +9,12 @@
 #include "liveops/patrol/PatrolBadge.h"
 #include "liveops/patrol/PatrolQuickEarningService.h"
 #include "liveops/patrol/PatrolService.h"
+#include "liveops/race/RushArenaInboxService.h"
+#include "liveops/race/RushArenaService.h"
 #include "liveops/tower/TreasureTowerAnalytics.h"
 #include "liveops/tower/TreasureTowerPackPurchaseService.h"
 #include "liveops/tower/TreasureTowerService.h"
+#include "liveops/trials/SideModeResultPopups.h"
 #include "liveops/trials/TrialScreenController.h"
 #include "ui/lobby/IMenuScreen.h"
 
@@ -19,6 +23,9 @@ namespace vg {
 void InstallSideModes(Scope& scope) {
     scope.Add<CoinCaveService>().As<ICoinCaveService, IBootstrapConfigurationCompleted>();
     scope.Add<SideModeResultPopups>().As<ISideModeResultPopups>();
+    scope.Add<RushArenaService>()
+        .As<IBootstrapLoginListener, IBootstrapConfigurationCompleted, ITickable, IRushArenaRunResultProvider>();
+    scope.Add<RushArenaInboxService>().As<IInboxMailResolver, IBootstrapConfigurationCompleted>();
 
     scope.Add<PatrolService>().As<IPatrolService>();
     scope.Add<PatrolRewardService>();

@@ -1,6 +1,7 @@
 #include "liveops/trials/TrialScreenController.h"
 
 #include "liveops/trials/CoinCaveCard.h"
+#include "liveops/trials/RushArenaCard.h"
 #include "liveops/trials/TowerCard.h"
 
 namespace vg {
@@ -8,7 +9,8 @@ namespace vg {
 TrialScreenController::TrialScreenController(Node& node)
     : Behaviour(node),
       _coinCave(Find("coinCaveCard").Add<CoinCaveCard>()),
-      _tower(Find("towerCard").Add<TowerCard>()) {}
+      _tower(Find("towerCard").Add<TowerCard>()),
+      _race(Find("rushArenaCard").Add<RushArenaCard>()) {}
 
 bool TrialScreenController::HasAnyNotification() const { return _coinCave.HasNotification(); }
 

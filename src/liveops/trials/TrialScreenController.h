@@ -5,6 +5,7 @@
 namespace vg {
 
 class CoinCaveCard;
+class RushArenaCard;
 class TowerCard;
 
 /// The trial tab: a card for each side mode that is played for tickets.
@@ -18,6 +19,7 @@ public:
 private:
     CoinCaveCard& _coinCave;
     TowerCard& _tower;
+    RushArenaCard& _race;
 };
 
 } // namespace vg

@@ -1,0 +1,264 @@
+#include "backend/server/RushArenaServer.h"
+
+#include "backend/server/IGameServer.h"
+#include "backend/server/LocalGameServer.h"
+#include "backend/server/ServerMailbox.h"
+#include "base/log/GameLogger.h"
+#include "base/math/Random.h"
+#include "base/records/Records.h"
+#include "base/text/GuidSource.h"
+#include "base/time/IDeviceClock.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+namespace vg {
+
+BOOST_DESCRIBE_STRUCT(RushArenaServer::Run, (), (id, userId, dailyInstance, eventInstance, spent))
+BOOST_DESCRIBE_STRUCT(RushArenaServer::Entry, (), (userId, score))
+BOOST_DESCRIBE_STRUCT(RushArenaServer::Board, (), (id, instance, startMs, endMs, entries, settled))
+BOOST_DESCRIBE_STRUCT(RushArenaServer::Stored, (), (runs, boards))
+
+namespace {
+
+constexpr std::int64_t DayMs = 24LL * 3600 * 1000;
+constexpr int EventDays = 6;
+constexpr int CycleDays = 7;
+/// A Monday: the first event starts here, and one starts every week after it.
+const std::int64_t CalendarEpochMs = DateTime(2026, 1, 5).ToUnixMilliseconds();
+constexpr std::string_view EventBoardId = "rush_arena_event_v1";
+constexpr std::int64_t RunLifetimeMs = 30LL * 60 * 1000;
+constexpr std::string_view RivalPrefix = "rival:";
+
+constexpr std::array<std::string_view, 50> RivalNames = {
+    "Ashwren", "Brindle", "Corvid",  "Dunmere", "Emberly", "Fennick",   "Gloam",    "Harrow", "Ivybolt",   "Jesper",
+    "Kestrel", "Lumen",   "Marrow",  "Nettle",  "Oakhart", "Pyrra",     "Quillon",  "Rook",   "Sablewing", "Thistle",
+    "Umbra",   "Vesper",  "Wickham", "Xandra",  "Yarrow",  "Zephyrine", "Bramble",  "Cinder", "Dusk",      "Elwin",
+    "Flint",   "Grimsby", "Hollis",  "Isolde",  "Juniper", "Kade",      "Larkspur", "Moth",   "Nyra",      "Orrin",
+    "Pell",    "Quince",  "Riven",   "Sorrel",  "Tamsin",  "Ulric",     "Vale",     "Wren",   "Yseult",    "Zeke"};
+constexpr std::array<std::string_view, 6> HeroIds = {"hero_joe", "hero_bolt",  "hero_amber",
+                                                     "hero_mia", "hero_blaze", "hero_nyx"};
+constexpr std::array<std::array<std::string_view, 3>, 6> GearIds = {{
+    {"eqp_pistol", "eqp_shotgun", "eqp_smg"},
+    {"eqp_chain_mail", "eqp_thorn_vest", "eqp_plague_coat"},
+    {"eqp_chain_necklace", "eqp_ember_pendant", "eqp_skull_charm"},
+    {"eqp_ammo_belt", "eqp_frost_sash", "eqp_bomber_belt"},
+    {"eqp_venom_gloves", "eqp_spiked_gloves", "eqp_ember_mitts"},
+    {"eqp_storm_boots", "eqp_ranger_boots", "eqp_stomper_boots"},
+}};
+constexpr std::array<std::string_view, 8> RuneIds = {"rune_toxin", "rune_kindle", "rune_glacier", "rune_static",
+                                                     "rune_comet", "rune_aura",   "rune_thunder", "rune_venom"};
+constexpr std::array<std::string_view, 5> GearRarities = {"Good", "Rare", "Epic", "EpicPlus1", "Legendary"};
+constexpr std::array<std::string_view, 4> RuneRarities = {"Good", "Rare", "Epic", "Legendary"};
+
+std::uint64_t SeedOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
+
+std::string DayText(std::int64_t ms) { return DateTime::FromUnixMilliseconds(ms).ToString("yyyyMMdd"); }
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+struct Rival {
+    std::string ownerId;
+    std::string name;
+    std::string avatar;
+    int finalScore = 0;
+};
+
+/// The rivals of one board, the same on every call.
+std::vector<Rival> RivalsOf(std::string_view instanceId) {
+    Random random(SeedOf(instanceId));
+    const int count = random.Range(30, 51);
+    std::vector<Rival> rivals;
+    for (int index = 0; index < count; ++index) {
+        const std::string_view name = RivalNames[static_cast<std::size_t>(random.Range(0, RivalNames.size()))];
+        rivals.push_back({fmt::format("{}{}:{}", RivalPrefix, instanceId, index), std::string(name),
+                          fmt::format("avatar_{:02}", random.Range(1, 13)),
+                          static_cast<int>(20 + 600 * std::pow(random.Value(), 2.f))});
+    }
+    return rivals;
+}
+
+/// How far into its window a board is, from 0 to 1; rivals score along it.
+float ProgressOf(std::int64_t startMs, std::int64_t endMs, std::int64_t nowMs) {
+    if (endMs <= startMs) return 1;
+    return std::clamp(static_cast<float>(nowMs - startMs) / static_cast<float>(endMs - startMs), 0.f, 1.f);
+}
+
+[[noreturn]] void Refuse(std::string_view why) { throw GameServerError(400, GameServerError::FailedPrecondition, why); }
+
+} // namespace
+
+RushArenaServer::RushArenaServer(Deps deps, std::string path) : _deps(std::move(deps)), _file(std::move(path)) {
+    RunLogged("CLOUD_SERVER", [this] {
+        _file.Read([this](std::string_view text) { _stored = FromJsonText<Stored>(text, _file.Path()); });
+    });
+}
+
+void RushArenaServer::Serve(LocalGameServer& server) {
+    using enum LocalGameServer::Sealing;
+    server.AddProcedure("rush_arena_get_state", Plain,
+                        [this](const std::string&, std::string_view request) { return GetState(request); });
+    server.AddProcedure("rush_arena_start_run", RushArena,
+                        [this](const std::string& userId, std::string_view) { return StartRun(userId); });
+    server.AddProcedure("rush_arena_submit_score", RushArena,
+                        [this](const std::string& userId, std::string_view body) { return Submit(userId, body); });
+    server.AddProcedure("rush_arena_list_records", Plain,
+                        [this](const std::string& userId, std::string_view body) { return List(userId, body); });
+    // The race's rivals have profiles too; the arena answers for everyone else.
+    server.AnswerFirst("arena_profile_detail", [this](const std::string&, std::string_view body) {
+        const auto asked = FromJsonText<ArenaProfileDetailRequestDto>(body, "arena_profile_detail");
+        const auto profile = RivalProfile(asked.user_id);
+        return profile ? std::optional(ToJsonText(*profile)) : std::nullopt;
+    });
+}
+
+std::int64_t RushArenaServer::Now() const { return _deps.clock.UtcNow().ToUnixMilliseconds(); }
+
+RushArenaState RushArenaServer::StateAt(std::int64_t nowMs) const {
+    const std::int64_t day = FloorDiv(nowMs - CalendarEpochMs, DayMs);
+    const std::int64_t dayStart = CalendarEpochMs + day * DayMs;
+    const int slot = static_cast<int>(((day % CycleDays) + CycleDays) % CycleDays);
+    const bool active = slot < EventDays;
+    // In the pause the event window is the next one.
+    const std::int64_t eventStart = dayStart - slot * DayMs + (active ? 0 : CycleDays * DayMs);
+    RushArenaState state{
+        .active = active, .config_key = "rush_arena_standard", .server_time_ms = nowMs, .version = "1"};
+    for (int one = 0; one < EventDays; ++one) state.daily_ids.push_back(fmt::format("rush_arena_daily_{}_v1", one));
+    const std::string dailyId = fmt::format("rush_arena_daily_{}_v1", slot);
+    state.daily_window =
+        RushArenaDailyWindow{dayStart + DayMs, dailyId, dailyId + ":" + DayText(dayStart), slot, dayStart};
+    state.event_window = RushArenaEventWindow{eventStart + EventDays * DayMs, std::string(EventBoardId),
+                                              fmt::format("{}:{}", EventBoardId, DayText(eventStart)), eventStart};
+    return state;
+}
+
+std::string RushArenaServer::GetState(std::string_view) const { return ToJsonText(StateAt(Now())); }
+
+RushArenaServer::Board& RushArenaServer::BoardOf(const std::string& id, const std::string& instance,
+                                                 std::int64_t startMs, std::int64_t endMs) {
+    const auto found = std::ranges::find(_stored.boards, instance, &Board::instance);
+    if (found != _stored.boards.end()) return *found;
+    return _stored.boards.emplace_back(Board{id, instance, startMs, endMs, {}, false});
+}
+
+std::string RushArenaServer::StartRun(const std::string& userId) {
+    const RushArenaState state = StateAt(Now());
+    if (!state.active) Refuse("The race is not running");
+    Run run{_deps.guids.NewGuid(), userId, state.daily_window->instance_id, state.event_window->instance_id, false};
+    BoardOf(state.daily_window->id, run.dailyInstance, state.daily_window->start_at_ms, state.daily_window->end_at_ms);
+    BoardOf(state.event_window->id, run.eventInstance, state.event_window->start_at_ms, state.event_window->end_at_ms);
+    // Only the runs that can still be scored are kept.
+    std::erase_if(_stored.runs, [](const Run& old) { return old.spent; });
+    _stored.runs.push_back(run);
+    Store();
+    return ToJsonText(RushArenaStartRunResult{run.id, Now(), Now() + RunLifetimeMs});
+}
+
+std::string RushArenaServer::Submit(const std::string& userId, std::string_view request) {
+    const auto dto = FromJsonText<RushArenaSubmitRequestDto>(request, "rush_arena_submit_score");
+    const auto run = std::ranges::find(_stored.runs, dto.run_id, &Run::id);
+    if (run == _stored.runs.end() || run->userId != userId) Refuse("No such run");
+    if (run->spent) Refuse("The run was scored already");
+    if (dto.score < 0) Refuse("The score is not valid");
+    run->spent = true;
+    RushArenaSubmitResult result{true, dto.score};
+    for (Board& board : _stored.boards) {
+        if (board.settled || (board.instance != run->dailyInstance && board.instance != run->eventInstance)) continue;
+        auto entry = std::ranges::find(board.entries, userId, &Entry::userId);
+        if (entry == board.entries.end()) entry = board.entries.insert(board.entries.end(), {userId, 0});
+        entry->score = std::max(entry->score, dto.score);
+        (board.instance == run->dailyInstance ? result.daily_id : result.total_id) = board.id;
+        (board.instance == run->dailyInstance ? result.daily_instance_id : result.total_instance_id) = board.instance;
+    }
+    Store();
+    return ToJsonText(result);
+}
+
+std::vector<RushArenaRecord> RushArenaServer::Ranked(const Board& board, std::int64_t nowMs) const {
+    std::vector<RushArenaRecord> rows;
+    const float progress = ProgressOf(board.startMs, board.endMs, nowMs);
+    for (const Rival& rival : RivalsOf(board.instance)) {
+        const int score = static_cast<int>(std::floor(static_cast<float>(rival.finalScore) * progress));
+        if (score > 0) rows.push_back({0, rival.ownerId, rival.name, score, rival.avatar});
+    }
+    for (const Entry& entry : board.entries)
+        rows.push_back({0, entry.userId, _deps.usernameOf(entry.userId), entry.score, {}});
+    std::ranges::stable_sort(rows, std::greater{}, &RushArenaRecord::score);
+    for (std::size_t index = 0; index < rows.size(); ++index) rows[index].rank = static_cast<int>(index) + 1;
+    return rows;
+}
+
+std::vector<RushArenaRecord> RushArenaServer::BoardAt(std::string_view instanceId, std::int64_t startMs,
+                                                      std::int64_t endMs, std::int64_t nowMs) const {
+    const auto found = std::ranges::find(_stored.boards, instanceId, &Board::instance);
+    return Ranked(found != _stored.boards.end() ? *found : Board{{}, std::string(instanceId), startMs, endMs}, nowMs);
+}
+
+std::string RushArenaServer::List(const std::string&, std::string_view request) const {
+    const auto dto = FromJsonText<RushArenaListRequestDto>(request, "rush_arena_list_records");
+    const std::int64_t now = Now();
+    const RushArenaState state = StateAt(now);
+    RushArenaListRecordsResult result{dto.leaderboard_id, {}};
+    if (state.daily_window && dto.leaderboard_id == state.daily_window->id)
+        result.records = BoardAt(state.daily_window->instance_id, state.daily_window->start_at_ms,
+                                 state.daily_window->end_at_ms, now);
+    else if (state.event_window && dto.leaderboard_id == state.event_window->id && state.active)
+        result.records = BoardAt(state.event_window->instance_id, state.event_window->start_at_ms,
+                                 state.event_window->end_at_ms, now);
+    return ToJsonText(result);
+}
+
+void RushArenaServer::SettleEnded() {
+    const std::int64_t now = Now();
+    bool changed = false;
+    for (Board& board : _stored.boards) {
+        if (board.settled || board.endMs > now) continue;
+        board.settled = true;
+        changed = true;
+        for (const RushArenaRecord& row : Ranked(board, board.endMs)) {
+            if (row.owner_id.starts_with(RivalPrefix)) continue;
+            _deps.mailbox.Send(row.owner_id, "Veilgate Rush reward",
+                               ToJsonText(RushArenaMailContent{row.rank, row.score, board.instance, board.id}),
+                               MailCode);
+        }
+    }
+    // A settled board is kept no longer than its mail needs.
+    std::erase_if(_stored.boards, [&](const Board& board) { return board.settled && board.endMs + 8 * DayMs < now; });
+    if (changed) Store();
+}
+
+std::optional<ArenaProfileDetailResponse> RushArenaServer::RivalProfile(const std::string& userId) const {
+    if (!userId.starts_with(RivalPrefix)) return std::nullopt;
+    // A rival's loadout is drawn from its id, so it is the same at every asking.
+    Random random(SeedOf(userId));
+    ArenaProfileDetailResponse profile{.found = true, .exp = random.Range(2000, 60000)};
+    PvpSnapshotSideDto& side = profile.side;
+    const int heroCount = random.Range(1, static_cast<int>(HeroIds.size()) + 1);
+    for (int index = 0; index < heroCount; ++index)
+        side.heroes.push_back(
+            {std::string(HeroIds[static_cast<std::size_t>(index)]), random.Range(1, 60), random.Range(0, 6)});
+    side.selectedHeroId = side.heroes[static_cast<std::size_t>(random.Range(0, heroCount))].id;
+    for (int index = 0; index < std::min(heroCount, 3); ++index) profile.lineup.push_back(side.heroes[index].id);
+    side.loadout.baseDamage = static_cast<float>(random.Range(120, 900));
+    side.loadout.baseHp = static_cast<float>(random.Range(900, 6000));
+    for (const auto& slot : GearIds)
+        side.loadout.equipment.push_back(
+            {std::string(random.Pick(slot)), std::string(random.Pick(GearRarities)), random.Range(1, 60)});
+    const int runeCount = random.Range(2, 6);
+    for (int index = 0; index < runeCount; ++index)
+        side.loadout.runes.push_back({std::string(RuneIds[static_cast<std::size_t>(random.Range(0, RuneIds.size()))]),
+                                      std::string(random.Pick(RuneRarities))});
+    profile.combat_power = profile.lineup_power =
+        static_cast<std::int64_t>(side.loadout.baseDamage * 4 + side.loadout.baseHp / 2);
+    return profile;
+}
+
+void RushArenaServer::Store() {
+    std::filesystem::create_directories(std::filesystem::path(_file.Path()).parent_path());
+    _file.Write(ToJsonText(_stored));
+}
+
+} // namespace vg

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "backend/server/ArenaRecords.h"
+#include "backend/server/RushArenaRecords.h"
+#include "base/files/SafeFile.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vg {
+
+class GuidSource;
+class IDeviceClock;
+class LocalGameServer;
+class ServerMailbox;
+
+/// The score race as the server runs it, on the server's clock. Every calendar day is a daily window; six of them make
+/// an event, and the seventh is a pause. Each window's board holds the players' best scores beside rivals who score
+/// through the window, and when a window ends its ranks are settled and each player who scored is sent a mail.
+class RushArenaServer final {
+public:
+    static constexpr int MailCode = 1001;
+
+    struct Deps {
+        IDeviceClock& clock;
+        GuidSource& guids;
+        ServerMailbox& mailbox;
+        /// The account's name, for the player's own rows.
+        std::function<std::string(const std::string& userId)> usernameOf;
+    };
+    RushArenaServer(Deps deps, std::string path);
+
+    /// Serves the race's procedures, and the profiles of its players.
+    void Serve(LocalGameServer& server);
+    /// Settles the windows that have ended. The server does it before every call.
+    void SettleEnded();
+
+    /// The windows at a time.
+    RushArenaState StateAt(std::int64_t nowMs) const;
+    /// A board as it stands at a time, ranked.
+    std::vector<RushArenaRecord> BoardAt(std::string_view instanceId, std::int64_t startMs, std::int64_t endMs,
+                                         std::int64_t nowMs) const;
+    /// A rival's profile, made of real heroes, gear and runes; none for anyone who is not one of the race's rivals.
+    std::optional<ArenaProfileDetailResponse> RivalProfile(const std::string& userId) const;
+
+    struct Run {
+        std::string id;
+        std::string userId;
+        std::string dailyInstance;
+        std::string eventInstance;
+        bool spent = false;
+    };
+    struct Entry {
+        std::string userId;
+        int score = 0;
+    };
+    /// One window's board, kept for its settling.
+    struct Board {
+        std::string id;
+        std::string instance;
+        std::int64_t startMs = 0;
+        std::int64_t endMs = 0;
+        std::vector<Entry> entries;
+        bool settled = false;
+    };
+    struct Stored {
+        std::vector<Run> runs;
+        std::vector<Board> boards;
+    };
+
+private:
+    std::string GetState(std::string_view request) const;
+    std::string StartRun(const std::string& userId);
+    std::string Submit(const std::string& userId, std::string_view request);
+    std::string List(const std::string& userId, std::string_view request) const;
+
+    Board& BoardOf(const std::string& id, const std::string& instance, std::int64_t startMs, std::int64_t endMs);
+    std::vector<RushArenaRecord> Ranked(const Board& board, std::int64_t nowMs) const;
+    std::int64_t Now() const;
+    void Store();
+
+    Deps _deps;
+    SafeFile _file;
+    Stored _stored;
+};
+
+} // namespace vg

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/container/Handler.h"
+
+namespace vg {
+
+class GameModeSelector;
+class InventoryDataRepo;
+class PopupLoader;
+class Router;
+class RushArenaPopup;
+class RushArenaService;
+class SceneTransitionController;
+struct RushArenaPopupData;
+
+/// One visit to the race's popup. A run is announced to the server first, and paid only once it has its id.
+class RushArenaHandler final : public Handler {
+public:
+    struct Deps {
+        PopupLoader& popups;
+        RushArenaService& race;
+        InventoryDataRepo& inventory;
+        GameModeSelector& modes;
+        SceneTransitionController& transitions;
+        Router& router;
+    };
+    explicit RushArenaHandler(Deps deps) : _deps(deps) {}
+
+    Task<> Execute();
+
+private:
+    RushArenaPopupData BuildPopupData();
+    void Redraw();
+    void Toast(std::string_view key);
+    Task<> Play(bool withGems);
+
+    Deps _deps;
+    RushArenaPopup* _popup = nullptr;
+    bool _isOpen = false;
+    /// From the start call until the battle starts or the run is dropped.
+    bool _isStarting = false;
+};
+
+} // namespace vg

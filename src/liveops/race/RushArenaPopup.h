@@ -1,0 +1,45 @@
+#pragma once
+
+#include "liveops/race/RushArenaService.h"
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+#include <map>
+
+namespace vg {
+
+class RecyclingList;
+
+struct RushArenaPopupData {
+    RushArenaCardState state = RushArenaCardState::NotAvailable;
+    std::vector<RushArenaLeaderboardViewItemData> dailyRows;
+    std::vector<RushArenaLeaderboardViewItemData> eventRows;
+    std::optional<TimeSpan> dailyRemaining;
+    std::optional<TimeSpan> eventRemaining;
+    int tickets = 0;
+    /// Of the next entry bought with gems; 0 when none can be.
+    int gemCost = 0;
+    std::function<void()> onPlayWithTicket;
+    std::function<void()> onPlayWithGems;
+    std::function<void(const std::string& ownerId)> onRowTapped;
+};
+
+/// The race: the day's board and the event's, the time left of each, and the ways in.
+class RushArenaPopup final : public PopupBase<RushArenaPopupData> {
+public:
+    explicit RushArenaPopup(Node& node);
+
+    void Refresh(RushArenaPopupData data);
+
+private:
+    void OnShow(const RushArenaPopupData& data) override;
+    void ShowBoard();
+    void BindRow(Node& row, int index);
+    const std::vector<RushArenaLeaderboardViewItemData>& Rows() const;
+
+    RecyclingList& _list;
+    LeaderboardType _board = LeaderboardType::Daily;
+    std::map<const Node*, int> _rowOfNode;
+};
+
+} // namespace vg

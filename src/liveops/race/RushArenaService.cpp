@@ -1,0 +1,370 @@
+#include "liveops/race/RushArenaService.h"
+
+#include "backend/server/RushArenaEnvelope.h"
+#include "backend/session/GameServerService.h"
+#include "base/log/GameLogger.h"
+#include "base/math/Random.h"
+#include "base/records/Records.h"
+#include "base/signals/Router.h"
+#include "base/tasks/TaskScope.h"
+#include "base/tasks/When.h"
+#include "base/time/IDeviceClock.h"
+#include "config/remote/RemoteConfig.h"
+#include "core/messages/GameModeMessages.h"
+#include "data/events/RushArenaDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
+#include "inbox/InboxService.h"
+#include "meta/services/profile/ProfileService.h"
+#include "platform/analytics/IAnalyticsService.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "RUSH_ARENA";
+
+/// Reads an answer's JSON; none when it can't be read.
+template <class T> std::optional<T> Read(const ServerReply& reply, std::string_view call) {
+    if (!reply.Answered()) return std::nullopt;
+    try {
+        return FromJsonText<T>(reply.text, call);
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning(Tag, "[RushArenaService] Backend read failed: {0}", error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<TimeSpan> Until(std::optional<std::int64_t> now, std::int64_t endMs) {
+    if (!now || endMs <= *now) return std::nullopt;
+    return TimeSpan::FromMilliseconds(endMs - *now);
+}
+
+} // namespace
+
+void RushArenaService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remote) {
+    _config = &remote.rushArenaConfig;
+}
+
+void RushArenaService::OnBootstrapLoginCompleted(const std::string&) {
+    _submits = _deps.router.Subscribe<SubmitRushArenaScoreCommand>(this, &RushArenaService::OnSubmitScore);
+    GameLogger::Log(Tag, "[RushArenaService] Subscribed to score submissions");
+    _isReady = true;
+    RefreshStateAsync();
+}
+
+double RushArenaService::RealSeconds() const { return _deps.clock.MonotonicSeconds(); }
+
+void RushArenaService::Tick() {
+    if (!_isReady || _isFetching) return;
+    const double now = RealSeconds();
+    if (_nextFetchAt && now >= *_nextFetchAt) {
+        _nextFetchAt.reset();
+        RefreshStateAsync();
+    } else if (GetCardState() == RushArenaCardState::Active && now >= _nextBoardsAt) {
+        _nextBoardsAt = now + LeaderboardRefreshIntervalSeconds;
+        RefreshLeaderboardsAsync();
+    }
+}
+
+int RushArenaService::UnlockLevel() const { return _config ? _config->unlockLevel : std::numeric_limits<int>::max(); }
+
+RushArenaCardState RushArenaService::GetCardState() const {
+    using enum RushArenaCardState;
+    if (!_config || !_config->isFeatureActive) return FeatureDisabled;
+    if (_deps.player.GetData().level < UnlockLevel()) return Locked;
+    if (!_state) return NotAvailable;
+    if (_state->active) return _dailyBoard && _eventBoard ? Active : NotAvailable;
+    return Inactive;
+}
+
+bool RushArenaService::HasNotification() const {
+    return GetCardState() == RushArenaCardState::Active && (HasTickets() || HasBuyNotification());
+}
+
+std::optional<std::int64_t> RushArenaService::TryGetServerNowMs() const {
+    if (!_state) return std::nullopt;
+    return _state->server_time_ms + static_cast<std::int64_t>((RealSeconds() - _stateFetchedAt) * 1000);
+}
+
+std::optional<TimeSpan> RushArenaService::TryGetRemainingDailyTime() const {
+    if (!_state || !_state->daily_window) return std::nullopt;
+    return Until(TryGetServerNowMs(), _state->daily_window->end_at_ms);
+}
+
+std::optional<TimeSpan> RushArenaService::TryGetRemainingEventTime() const {
+    if (!_state || !_state->event_window) return std::nullopt;
+    return Until(TryGetServerNowMs(), _state->event_window->end_at_ms);
+}
+
+std::optional<TimeSpan> RushArenaService::TryGetTimeUntilEventStart() const {
+    if (!_state || !_state->event_window) return std::nullopt;
+    return Until(TryGetServerNowMs(), _state->event_window->start_at_ms);
+}
+
+Future<std::optional<RushArenaState>> RushArenaService::RefreshStateAsync() {
+    return _deps.tasks.Spawn(RefreshState());
+}
+
+Task<std::optional<RushArenaState>> RushArenaService::RefreshState() {
+    if (_isFetching) co_return _state;
+    _isFetching = true;
+    const ServerReply reply = co_await _deps.server.CallAsync("rush_arena_get_state", "{}");
+    std::optional<RushArenaState> fetched = Read<RushArenaState>(reply, "rush_arena_get_state");
+    if (!fetched) {
+        _isFetching = false;
+        _nextFetchAt = RealSeconds() + FailedFetchRetryDelaySeconds;
+        GameLogger::LogWarning(Tag, "[RushArenaService] State fetch failed — retrying in {0}s",
+                               FailedFetchRetryDelaySeconds);
+        co_return _state;
+    }
+    const bool isNewDay = _state && _state->daily_window && fetched->daily_window &&
+                          _state->daily_window->instance_id != fetched->daily_window->instance_id;
+    _state = std::move(fetched);
+    _stateFetchedAt = RealSeconds();
+    // The window that ended has been settled, and its mail sent.
+    if (isNewDay) _deps.router.Publish(RefreshInboxCommand{});
+    SyncTicketsToDailyInstance();
+    co_await RefreshLeaderboards();
+    ScheduleNextFetch();
+    _nextBoardsAt = RealSeconds() + LeaderboardRefreshIntervalSeconds;
+    _isFetching = false;
+    GameLogger::Log(Tag, "[RushArenaService] State received: {0}", ToJsonText(*_state));
+    co_return _state;
+}
+
+void RushArenaService::ScheduleNextFetch() {
+    _nextFetchAt.reset();
+    const auto now = TryGetServerNowMs();
+    if (!now || !_state->daily_window) return;
+    const RushArenaDailyWindow& day = *_state->daily_window;
+    const std::int64_t next = *now < day.start_at_ms ? day.start_at_ms : *now < day.end_at_ms ? day.end_at_ms : 0;
+    if (next == 0) return;
+    _nextFetchAt =
+        RealSeconds() + static_cast<double>(next - *now) / 1000 + _deps.random.Range(0.f, MaxRefetchDelaySeconds);
+}
+
+Future<> RushArenaService::RefreshLeaderboardsAsync() { return _deps.tasks.Spawn(RefreshLeaderboards()); }
+
+Task<> RushArenaService::RefreshLeaderboards() {
+    if (!_state) co_return;
+    const std::optional<std::string> dailyId =
+        _state->daily_window ? std::optional(_state->daily_window->id) : std::nullopt;
+    const std::optional<std::string> eventId =
+        _state->event_window ? std::optional(_state->event_window->id) : std::nullopt;
+    Future<std::optional<RushArenaRecordList>> daily =
+        dailyId ? _deps.tasks.Spawn(ListBoard(*dailyId)) : Future<std::optional<RushArenaRecordList>>();
+    Future<std::optional<RushArenaRecordList>> event =
+        eventId ? _deps.tasks.Spawn(ListBoard(*eventId)) : Future<std::optional<RushArenaRecordList>>();
+    // A listing that fails keeps the board that was there: it doesn't become a board of the player alone.
+    const auto settle = [](std::optional<RushArenaRecordList>& board, std::optional<RushArenaRecordList> listed,
+                           const std::optional<std::string>& id) {
+        if (!id)
+            board.reset();
+        else if (listed)
+            board = std::move(listed);
+        else if (!board || board->leaderboardId != *id)
+            board = RushArenaRecordList{*id, {}, {}};
+    };
+    std::optional<RushArenaRecordList> dailyListed = dailyId ? co_await daily : std::nullopt;
+    _isDailyListed = dailyListed.has_value();
+    settle(_dailyBoard, std::move(dailyListed), dailyId);
+    settle(_eventBoard, eventId ? co_await event : std::nullopt, eventId);
+    for (auto* board : {&_dailyBoard, &_eventBoard})
+        if (*board && (*board)->ownerRecord.owner_id.empty()) {
+            // A board of no rows yet: the player stands below it.
+            RushArenaRecord own{static_cast<int>((*board)->records.size()) + 1, _deps.server.UserId(),
+                                _deps.profile.GetDisplayName(), 0, _deps.profile.GetAvatarKey()};
+            (*board)->records.push_back(own);
+            (*board)->ownerRecord = own;
+        }
+}
+
+Task<std::optional<RushArenaRecordList>> RushArenaService::ListBoard(std::string id) {
+    const ServerReply reply =
+        co_await _deps.server.CallAsync("rush_arena_list_records", ToJsonText(RushArenaListRequestDto{id}));
+    std::optional<RushArenaListRecordsResult> listed =
+        Read<RushArenaListRecordsResult>(reply, "rush_arena_list_records");
+    if (!listed) co_return std::nullopt;
+    RushArenaRecordList board{
+        listed->leaderboard_id.empty() ? id : listed->leaderboard_id, std::move(listed->records), {}};
+    const std::string userId = _deps.server.UserId();
+    auto own = std::ranges::find(board.records, userId, &RushArenaRecord::owner_id);
+    if (userId.empty() || own == board.records.end()) {
+        board.records.push_back(
+            {static_cast<int>(board.records.size()) + 1, userId, _deps.profile.GetDisplayName(), 0, {}});
+        own = board.records.end() - 1;
+    }
+    own->avatar_key = _deps.profile.GetAvatarKey();
+    if (own->username.empty()) own->username = _deps.profile.GetDisplayName();
+    board.ownerRecord = *own;
+    co_return board;
+}
+
+std::vector<RushArenaLeaderboardViewItemData> RushArenaService::BoardRows(LeaderboardType type) const {
+    std::vector<RushArenaLeaderboardViewItemData> rows;
+    const auto& board = Board(type);
+    if (!board) return rows;
+    for (const RushArenaRecord& record : board->records)
+        rows.push_back({record.rank, record.owner_id == board->ownerRecord.owner_id, false, record.username,
+                        record.score, record.avatar_key, record.owner_id});
+    return rows;
+}
+
+void RushArenaService::SyncTicketsToDailyInstance() {
+    if (!_state || !_state->daily_window) return;
+    const std::string& instance = _state->daily_window->instance_id;
+    if (instance.empty() || instance == _deps.data.GetLastDailyInstanceId()) return;
+    _deps.data.SetTickets(TicketsPerDay, instance);
+    GameLogger::Log(Tag, "[RushArenaService] New daily instance '{0}', granted {1} ticket(s)", instance, TicketsPerDay);
+}
+
+int RushArenaService::GetTicketCount() const { return _deps.data.GetTickets(); }
+
+bool RushArenaService::TrySpendTicket(std::string_view source) {
+    if (!HasTickets()) return false;
+    _deps.data.SpendTicket();
+    _deps.analytics.LogSpendEvent("rush_arena_ticket", source, 1);
+    GameLogger::Log(Tag, "[RushArenaService] Ticket spent. Remaining: {0}", GetTicketCount());
+    return true;
+}
+
+bool RushArenaService::HasRewardedAd() const { return _deps.data.GetRewardedAdsWatched() < AdTicketsPerDay; }
+
+void RushArenaService::GrantAdTicket() {
+    _deps.data.IncrementRewardedAdsWatched();
+    _deps.data.AddTicket();
+    _deps.analytics.LogEarnEvent("rush_arena_ticket", "rewarded_ad", 1);
+    GameLogger::Log(Tag, "[RushArenaService] Rewarded ad watched, granted 1 ticket ({0}/{1} today)",
+                    _deps.data.GetRewardedAdsWatched(), AdTicketsPerDay);
+}
+
+int RushArenaService::GetEntryGemCost() const {
+    if (!_config || _config->challengeGemCosts.empty()) return 0;
+    const auto& costs = _config->challengeGemCosts;
+    return costs[std::min<std::size_t>(static_cast<std::size_t>(_deps.data.GetPaidEntriesToday()), costs.size() - 1)];
+}
+
+bool RushArenaService::TryPurchaseEntry(std::string_view source) {
+    const int price = GetEntryGemCost();
+    if (price <= 0) return false;
+    if (!_deps.inventory.RemoveGems(price)) {
+        GameLogger::Log(Tag, "[RushArenaService] Insufficient gems for entry. Required: {0}", price);
+        return false;
+    }
+    _deps.data.IncrementPaidEntries();
+    _deps.analytics.LogSpendEvent("gem", source, price);
+    GameLogger::Log(Tag, "[RushArenaService] Bought entry for {0} gems. Paid today: {1}", price,
+                    _deps.data.GetPaidEntriesToday());
+    return true;
+}
+
+bool RushArenaService::HasBuyNotification() const { return !_deps.data.GetNotificationSeen(); }
+
+void RushArenaService::OnNotificationSeen() {
+    if (!HasTickets()) _deps.data.MarkNotificationSeen();
+}
+
+Future<bool> RushArenaService::StartRunAsync() { return _deps.tasks.Spawn(StartRun()); }
+
+Task<bool> RushArenaService::StartRun() {
+    _rankResultReady = _submitFailed = false;
+    _lastRunBoardRows.clear();
+    _preRunOwnerRow.reset();
+    if (_dailyBoard) {
+        const RushArenaRecord& own = _dailyBoard->ownerRecord;
+        _preRunOwnerRow = RushArenaLeaderboardViewItemData{own.rank,  true,           false,       own.username,
+                                                           own.score, own.avatar_key, own.owner_id};
+    }
+    GameLogger::Log(Tag, "[RushArenaService] Pre-match daily row: #{0} / {1} pts",
+                    _preRunOwnerRow ? _preRunOwnerRow->rank : -1, _preRunOwnerRow ? _preRunOwnerRow->score : -1);
+    const ServerReply reply =
+        co_await _deps.server.CallSealedAsync("rush_arena_start_run", "start_run", "\"\"", _deps.keys.Active());
+    const std::optional<RushArenaStartRunResult> run = Read<RushArenaStartRunResult>(reply, "rush_arena_start_run");
+    _activeRunId = run ? run->run_id : std::string();
+    if (_activeRunId.empty()) {
+        GameLogger::LogWarning(Tag, "[RushArenaService] start_run returned no run_id (offline / inactive)");
+        co_return false;
+    }
+    GameLogger::Log(Tag, "[RushArenaService] Run started — run_id cached");
+    LogStep("start");
+    co_return true;
+}
+
+void RushArenaService::OnSubmitScore(const SubmitRushArenaScoreCommand& command) {
+    SubmitScoreAsync(command.score, command.gameId);
+}
+
+Future<std::optional<RushArenaSubmitResult>> RushArenaService::SubmitScoreAsync(int score, std::string gameId) {
+    return _deps.tasks.Spawn(SubmitScore(score, std::move(gameId)));
+}
+
+Task<std::optional<RushArenaSubmitResult>> RushArenaService::SubmitScore(int score, std::string gameId) {
+    using enum ServerReply::Outcome;
+    if (_activeRunId.empty()) {
+        GameLogger::LogWarning(
+            Tag, "[RushArenaService] Submit skipped — no active run (start_run not called or already consumed)");
+        co_return std::nullopt;
+    }
+    const std::string runId = std::exchange(_activeRunId, {});
+    LogStep("submit", score);
+    const ServerReply reply =
+        co_await _deps.server.CallSealedAsync("rush_arena_submit_score", "submit_score",
+                                              ToJsonText(RushArenaSubmitRequestDto{score, runId}), _deps.keys.Active());
+    if (reply.outcome == Failed) {
+        _activeRunId = runId;
+        _failedSubmitScore = score;
+        _failedSubmitGameId = gameId;
+        _submitFailed = true;
+        GameLogger::Log(Tag, "[RushArenaService] Score submit got no server verdict ({0}) — retry available",
+                        reply.text);
+        co_return std::nullopt;
+    }
+    const std::optional<RushArenaSubmitResult> result = Read<RushArenaSubmitResult>(reply, "rush_arena_submit_score");
+    // An answer that says it didn't take the score is a refusal like any other.
+    if (!result || !result->submitted) {
+        GameLogger::LogWarning(Tag, "[RushArenaService] Score submit rejected by server — not retryable");
+        co_return std::nullopt;
+    }
+    co_await CacheRunResult();
+    co_return result;
+}
+
+Task<> RushArenaService::CacheRunResult() {
+    co_await RefreshLeaderboards();
+    // Only a board that was listed anew shows the run's place.
+    if (_isDailyListed && _dailyBoard) {
+        _lastRunBoardRows = BoardRows(LeaderboardType::Daily);
+        _rankResultReady = true;
+    }
+    ScoreSubmitted.Emit();
+}
+
+Task<bool> RushArenaService::RetrySubmitScoreAsync() {
+    if (!_submitFailed) co_return true;
+    _submitFailed = false;
+    co_await SubmitScore(_failedSubmitScore, _failedSubmitGameId);
+    co_return !_submitFailed;
+}
+
+Future<std::optional<ArenaProfileDetailResponse>> RushArenaService::FetchProfileAsync(std::string userId) {
+    return _deps.tasks.Spawn(FetchProfile(std::move(userId)));
+}
+
+Task<std::optional<ArenaProfileDetailResponse>> RushArenaService::FetchProfile(std::string userId) {
+    const ServerReply reply =
+        co_await _deps.server.CallAsync("arena_profile_detail", ToJsonText(ArenaProfileDetailRequestDto{userId}));
+    co_return Read<ArenaProfileDetailResponse>(reply, "arena_profile_detail");
+}
+
+void RushArenaService::LogStep(std::string_view step, int score) {
+    AnalyticsParameters parameters{{"step", step}};
+    if (_state && _state->daily_window) parameters.emplace_back("daily_id", _state->daily_window->instance_id);
+    if (_state && _state->event_window) parameters.emplace_back("period_id", _state->event_window->instance_id);
+    if (score >= 0) parameters.emplace_back("score", score);
+    _deps.analytics.LogEvent("rush_arena", std::move(parameters));
+}
+
+} // namespace vg

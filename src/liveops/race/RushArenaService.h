@@ -1,0 +1,194 @@
+#pragma once
+
+#include "backend/server/ArenaRecords.h"
+#include "backend/server/RushArenaRecords.h"
+#include "base/Subscription.h"
+#include "base/container/EntryPoints.h"
+#include "base/signals/Signal.h"
+#include "base/tasks/Task.h"
+#include "base/time/TimeSpan.h"
+#include "core/boot/BootListeners.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+class GameServerService;
+class IAnalyticsService;
+class IDeviceClock;
+class InventoryDataRepo;
+class PlayerDataRepo;
+class ProfileService;
+class Random;
+class Router;
+class RushArenaDataRepo;
+class RushArenaInjectedKeys;
+class TaskScope;
+struct RushArenaConfig;
+struct SubmitRushArenaScoreCommand;
+
+enum class LeaderboardType { Daily = 0, Event = 1 };
+
+/// One row of a board as the screens show it.
+struct RushArenaLeaderboardViewItemData {
+    int rank = 0;
+    bool isLocal = false;
+    /// Drawn fully transparent, keeping its place.
+    bool hidden = false;
+    std::string username;
+    int score = 0;
+    std::string avatarKey;
+    std::string ownerId;
+};
+
+/// A board as the game keeps it: the server's rows, with the player's own among them.
+struct RushArenaRecordList {
+    std::string leaderboardId;
+    std::vector<RushArenaRecord> records;
+    RushArenaRecord ownerRecord;
+};
+
+/// What the race's card and popup show.
+enum class RushArenaCardState { FeatureDisabled, NotAvailable, Locked, Inactive, Active };
+
+/// The last run as the result popup sees it.
+class IRushArenaRunResultProvider {
+public:
+    virtual ~IRushArenaRunResultProvider() = default;
+    [[nodiscard]] virtual bool IsRunResultReady() const = 0;
+    [[nodiscard]] virtual std::optional<RushArenaLeaderboardViewItemData> GetPreRunRow() const = 0;
+    [[nodiscard]] virtual const std::vector<RushArenaLeaderboardViewItemData>& GetRunBoardRows() const = 0;
+    [[nodiscard]] virtual bool IsRunSubmitFailed() const = 0;
+    /// True once a verdict came: accepted, refused or a broken envelope.
+    virtual Task<bool> RetrySubmitScoreAsync() = 0;
+};
+
+/// The score race: its state and boards from the server, on a clock that is the server's time plus the real seconds
+/// since it came; the day's tickets, advert ticket and paid entries, counted by the server's daily instance; and the
+/// runs, each announced before it is paid and scored once.
+class RushArenaService final : public IBootstrapLoginListener,
+                               public IBootstrapConfigurationCompleted,
+                               public ITickable,
+                               public IRushArenaRunResultProvider {
+public:
+    static constexpr int TicketsPerDay = 1;
+    static constexpr int AdTicketsPerDay = 1;
+    static constexpr float MaxRefetchDelaySeconds = 10;
+    static constexpr float LeaderboardRefreshIntervalSeconds = 60;
+    static constexpr float FailedFetchRetryDelaySeconds = 15;
+
+    struct Deps {
+        GameServerService& server;
+        RushArenaInjectedKeys& keys;
+        RushArenaDataRepo& data;
+        PlayerDataRepo& player;
+        InventoryDataRepo& inventory;
+        ProfileService& profile;
+        IAnalyticsService& analytics;
+        IDeviceClock& clock;
+        Random& random;
+        Router& router;
+        TaskScope& tasks;
+    };
+    explicit RushArenaService(Deps deps) : _deps(deps) {}
+
+    void OnConfigCompleted(const SheetDatabase& sheets, const RemoteConfig& remote) override;
+    void OnBootstrapLoginCompleted(const std::string& userId) override;
+    void Tick() override;
+
+    const RushArenaConfig* Config() const { return _config; }
+    RushArenaCardState GetCardState() const;
+    int UnlockLevel() const;
+    /// Active, with a ticket or the day's buy notice unseen.
+    [[nodiscard]] bool HasNotification() const;
+
+    // The race's clock; none before the first state.
+    std::optional<std::int64_t> TryGetServerNowMs() const;
+    std::optional<TimeSpan> TryGetRemainingDailyTime() const;
+    std::optional<TimeSpan> TryGetRemainingEventTime() const;
+    std::optional<TimeSpan> TryGetTimeUntilEventStart() const;
+
+    const std::optional<RushArenaState>& State() const { return _state; }
+    const std::optional<RushArenaRecordList>& Board(LeaderboardType type) const {
+        return type == LeaderboardType::Daily ? _dailyBoard : _eventBoard;
+    }
+    /// The board's rows for the screens, the player's own marked.
+    std::vector<RushArenaLeaderboardViewItemData> BoardRows(LeaderboardType type) const;
+
+    Future<std::optional<RushArenaState>> RefreshStateAsync();
+    Future<> RefreshLeaderboardsAsync();
+
+    // Entries.
+    int GetTicketCount() const;
+    bool HasTickets() const { return GetTicketCount() > 0; }
+    bool TrySpendTicket(std::string_view source);
+    [[nodiscard]] bool HasRewardedAd() const;
+    void GrantAdTicket();
+    /// Of the next paid entry today; 0 when none can be bought.
+    int GetEntryGemCost() const;
+    bool TryPurchaseEntry(std::string_view source);
+    [[nodiscard]] bool HasBuyNotification() const;
+    void OnNotificationSeen();
+
+    // Runs.
+    /// True when the server gave a run id; nothing is paid here.
+    Future<bool> StartRunAsync();
+    /// Forgets a run that won't be played.
+    void ClearRun() { _activeRunId.clear(); }
+    /// None when no score was accepted.
+    Future<std::optional<RushArenaSubmitResult>> SubmitScoreAsync(int score, std::string gameId);
+
+    bool IsRunResultReady() const override { return _rankResultReady; }
+    std::optional<RushArenaLeaderboardViewItemData> GetPreRunRow() const override { return _preRunOwnerRow; }
+    const std::vector<RushArenaLeaderboardViewItemData>& GetRunBoardRows() const override { return _lastRunBoardRows; }
+    bool IsRunSubmitFailed() const override { return _submitFailed; }
+    Task<bool> RetrySubmitScoreAsync() override;
+
+    /// Raised after an accepted score, once the boards were listed again.
+    Signal<> ScoreSubmitted;
+
+    /// A rival's profile, from the server; none without an answer.
+    Future<std::optional<ArenaProfileDetailResponse>> FetchProfileAsync(std::string userId);
+
+private:
+    Task<std::optional<RushArenaState>> RefreshState();
+    Task<> RefreshLeaderboards();
+    Task<std::optional<RushArenaRecordList>> ListBoard(std::string id);
+    Task<bool> StartRun();
+    Task<std::optional<RushArenaSubmitResult>> SubmitScore(int score, std::string gameId);
+    Task<std::optional<ArenaProfileDetailResponse>> FetchProfile(std::string userId);
+    Task<> CacheRunResult();
+    void OnSubmitScore(const SubmitRushArenaScoreCommand& command);
+    void SyncTicketsToDailyInstance();
+    void ScheduleNextFetch();
+    double RealSeconds() const;
+    void LogStep(std::string_view step, int score = -1);
+
+    Deps _deps;
+    const RushArenaConfig* _config = nullptr;
+    Subscription _submits;
+    bool _isReady = false;
+
+    std::optional<RushArenaState> _state;
+    double _stateFetchedAt = 0;
+    bool _isFetching = false;
+    std::optional<RushArenaRecordList> _dailyBoard;
+    std::optional<RushArenaRecordList> _eventBoard;
+    /// The last listing of the daily board was answered.
+    bool _isDailyListed = false;
+    /// In real seconds; none for never.
+    std::optional<double> _nextFetchAt;
+    double _nextBoardsAt = 0;
+
+    std::string _activeRunId;
+    std::optional<RushArenaLeaderboardViewItemData> _preRunOwnerRow;
+    bool _rankResultReady = false;
+    bool _submitFailed = false;
+    int _failedSubmitScore = 0;
+    std::string _failedSubmitGameId;
+    std::vector<RushArenaLeaderboardViewItemData> _lastRunBoardRows;
+};
+
+} // namespace vg

@@ -1,0 +1,47 @@
+#include "liveops/trials/RushArenaCard.h"
+
+#include "base/signals/Router.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "liveops/race/RushArenaHandler.h"
+#include "liveops/race/RushArenaService.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+
+RushArenaCard::RushArenaCard(Node& node, Deps deps) : SideModeCard(node), _deps(deps) {
+    Listen(node.Get<Button>().OnClick, this, &RushArenaCard::OnTapped);
+}
+
+void RushArenaCard::OnTapped() {
+    using enum RushArenaCardState;
+    switch (_deps.race.GetCardState()) {
+    case Active: _deps.popup.Execute(); return;
+    case Locked:
+        return _deps.router.Publish(
+            ShowGlobalInfoCommand{Loc::Format(LocKeys::UnlocksAtChapter, _deps.race.UnlockLevel())});
+    case Inactive: return _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("RushArena/NotStartedYet")});
+    case NotAvailable:
+    case FeatureDisabled: return _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("RushArena/NotAvailable")});
+    }
+}
+
+void RushArenaCard::OnUpdate() {
+    using enum RushArenaCardState;
+    const RushArenaCardState state = _deps.race.GetCardState();
+    GetNode().SetActive(state != FeatureDisabled);
+    Find("lockedPanel").SetActive(state == Locked);
+    if (state == Locked)
+        Find<Label>("lockText").SetText(Loc::Format(LocKeys::UnlocksAtChapter, _deps.race.UnlockLevel()));
+    ShowTickets(_deps.race.GetTicketCount());
+    ShowRefreshTime(state == Active     ? _deps.race.TryGetRemainingDailyTime()
+                    : state == Inactive ? _deps.race.TryGetTimeUntilEventStart()
+                                        : std::nullopt);
+    ShowDot(_deps.race.HasNotification());
+}
+
+} // namespace vg

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/container/Handler.h"
+#include "liveops/trials/SideModeCard.h"
+
+namespace vg {
+
+class Router;
+class RushArenaHandler;
+class RushArenaService;
+
+/// The race's card on the trial screen: the day's tickets, the time left of the day, and why it can't be played.
+class RushArenaCard final : public SideModeCard {
+public:
+    struct Deps {
+        RushArenaService& race;
+        Factory<RushArenaHandler> popup;
+        Router& router;
+    };
+    RushArenaCard(Node& node, Deps deps);
+
+private:
+    void OnUpdate() override;
+    void OnTapped();
+
+    Deps _deps;
+};
+
+} // namespace vg

@@ -1,0 +1,22 @@
+#include "liveops/trials/SideModeResultPopups.h"
+
+#include "liveops/coincave/WinLoseCoinCavePopup.h"
+#include "liveops/race/WinLoseRushArenaPopup.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+namespace vg {
+
+Task<bool> SideModeResultPopups::ShowResult(SideModeResult result) {
+    switch (result.mode) {
+    case GameModeType::CoinCave:
+        co_return co_await _deps.popups.ShowUntilClosed<WinLoseCoinCavePopup>(PopupKeys::WinLoseCoinCavePopup,
+                                                                              std::move(result));
+    case GameModeType::RushArena:
+        co_return co_await _deps.popups.ShowUntilClosed<WinLoseRushArenaPopup>(PopupKeys::WinLoseRushArenaPopup,
+                                                                               std::move(result));
+    default: co_return false;
+    }
+}
+
+} // namespace vg

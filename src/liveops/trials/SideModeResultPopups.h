@@ -1,0 +1,23 @@
+#pragma once
+
+#include "liveops/ports/SideModePorts.h"
+
+namespace vg {
+
+class PopupLoader;
+
+/// The result popups of the side modes that a battle plays.
+class SideModeResultPopups final : public ISideModeResultPopups {
+public:
+    struct Deps {
+        PopupLoader& popups;
+    };
+    explicit SideModeResultPopups(Deps deps) : _deps(deps) {}
+
+    Task<bool> ShowResult(SideModeResult result) override;
+
+private:
+    Deps _deps;
+};
+
+} // namespace vg
