@@ -3,7 +3,6 @@
 #include "backend/server/RushArenaEnvelope.h"
 #include "backend/session/GameServerService.h"
 #include "base/log/GameLogger.h"
-#include "base/math/Random.h"
 #include "base/records/Records.h"
 #include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
@@ -142,8 +141,7 @@ void RushArenaService::ScheduleNextFetch() {
     const RushArenaDailyWindow& day = *_state->daily_window;
     const std::int64_t next = *now < day.start_at_ms ? day.start_at_ms : *now < day.end_at_ms ? day.end_at_ms : 0;
     if (next == 0) return;
-    _nextFetchAt =
-        RealSeconds() + static_cast<double>(next - *now) / 1000 + _deps.random.Range(0.f, MaxRefetchDelaySeconds);
+    _nextFetchAt = RealSeconds() + static_cast<double>(next - *now) / 1000 + _jitter.Range(0.f, MaxRefetchDelaySeconds);
 }
 
 Future<> RushArenaService::RefreshLeaderboardsAsync() { return _deps.tasks.Spawn(RefreshLeaderboards()); }

@@ -4,6 +4,7 @@
 #include "backend/server/RushArenaRecords.h"
 #include "base/Subscription.h"
 #include "base/container/EntryPoints.h"
+#include "base/math/Random.h"
 #include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "base/time/TimeSpan.h"
@@ -21,7 +22,6 @@ class IDeviceClock;
 class InventoryDataRepo;
 class PlayerDataRepo;
 class ProfileService;
-class Random;
 class Router;
 class RushArenaDataRepo;
 class RushArenaInjectedKeys;
@@ -88,7 +88,6 @@ public:
         ProfileService& profile;
         IAnalyticsService& analytics;
         IDeviceClock& clock;
-        Random& random;
         Router& router;
         TaskScope& tasks;
     };
@@ -181,6 +180,9 @@ private:
     /// In real seconds; none for never.
     std::optional<double> _nextFetchAt;
     double _nextBoardsAt = 0;
+
+    /// Spreads the players' refetches after a window; a stream of its own, so that it draws nothing from a battle's.
+    Random _jitter{0x5ace, 7};
 
     std::string _activeRunId;
     std::optional<RushArenaLeaderboardViewItemData> _preRunOwnerRow;
