@@ -11,6 +11,7 @@
 #include "inbox/InstallInbox.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
+#include "liveops/race/InstallRushArena.h"
 #include "liveops/trail/InstallForestTrail.h"
 #include "liveops/trials/InstallSideModes.h"
 #include "liveops/wheel/InstallItemWheel.h"
@@ -47,6 +48,7 @@ void RootScope::Configure(Scope& scope) {
     InstallInbox(scope);
     InstallLiveops(scope);
     InstallSideModes(scope);
+    InstallRushArena(scope);
     InstallDiceBoard(scope);
     InstallItemWheel(scope);
     InstallForestTrail(scope);

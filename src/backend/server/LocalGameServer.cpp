@@ -61,9 +61,9 @@ std::optional<int> SessionCountIn(const CloudObjects& objects) {
 LocalGameServer::LocalGameServer(Deps deps)
     : _deps(deps),
       _file(deps.folder.PathOf("server/accounts.json")),
-      _mailbox(deps.folder.PathOf("server/mail.json"), deps.clock, deps.guids),
+      _mailbox(deps.folder.PathOf("server/mail.json"), deps.clock, _ids),
       _rushArena(std::make_unique<RushArenaServer>(
-          RushArenaServer::Deps{deps.clock, deps.guids, _mailbox,
+          RushArenaServer::Deps{deps.clock, _ids, _mailbox,
                                 [this](const std::string& userId) { return UsernameOf(userId); }},
           deps.folder.PathOf("server/rush_arena.json"))) {
     RunLogged("CLOUD_SERVER", [this] {
@@ -163,7 +163,7 @@ Task<ServerSession> LocalGameServer::AuthenticateDeviceAsync(std::string deviceI
         Store();
     }
     const ServerAccount& account = *std::ranges::find(_accounts, deviceHash, &ServerAccount::deviceHash);
-    co_return _sessions.emplace_back(ServerSession{_deps.guids.NewGuid(), account.userId, account.username,
+    co_return _sessions.emplace_back(ServerSession{_ids.NewGuid(), account.userId, account.username,
                                                    _deps.clock.UtcNow().ToUnixSeconds() + SessionSeconds});
 }
 

@@ -3,6 +3,7 @@
 #include "backend/server/IGameServer.h"
 #include "backend/server/RushArenaEnvelope.h"
 #include "base/files/SafeFile.h"
+#include "base/text/GuidSource.h"
 
 #include <functional>
 #include <map>
@@ -11,7 +12,6 @@
 namespace vg {
 
 class DataFolder;
-class GuidSource;
 class IDeviceClock;
 class KeyValueSettings;
 class PvpArenaServer;
@@ -81,6 +81,9 @@ private:
     void PrepareKeys();
 
     Deps _deps;
+    /// The server's own ids (sessions, runs, mail), which draw nothing from the game's sequence: a scripted run
+    /// plays the same however often it calls the server.
+    GuidSource _ids;
     SafeFile _file;
     std::unique_ptr<PvpArenaServer> _arena;
     Trouble _trouble;

@@ -17,7 +17,7 @@
 
 namespace vg {
 
-BOOST_DESCRIBE_STRUCT(RushArenaServer::Run, (), (id, userId, dailyInstance, eventInstance, spent))
+BOOST_DESCRIBE_STRUCT(RushArenaServer::Run, (), (id, userId, dailyInstance, eventInstance, spent, score))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Entry, (), (userId, score))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Board, (), (id, instance, startMs, endMs, entries, settled))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Stored, (), (runs, boards))
@@ -150,8 +150,8 @@ std::string RushArenaServer::StartRun(const std::string& userId) {
     Run run{_deps.guids.NewGuid(), userId, state.daily_window->instance_id, state.event_window->instance_id, false};
     BoardOf(state.daily_window->id, run.dailyInstance, state.daily_window->start_at_ms, state.daily_window->end_at_ms);
     BoardOf(state.event_window->id, run.eventInstance, state.event_window->start_at_ms, state.event_window->end_at_ms);
-    // Only the runs that can still be scored are kept.
-    std::erase_if(_stored.runs, [](const Run& old) { return old.spent; });
+    // A player's spent runs are kept only until their next, for a retry of an answer that was lost.
+    std::erase_if(_stored.runs, [&](const Run& old) { return old.spent && old.userId == userId; });
     _stored.runs.push_back(run);
     Store();
     return ToJsonText(RushArenaStartRunResult{run.id, Now(), Now() + RunLifetimeMs});
@@ -161,15 +161,18 @@ std::string RushArenaServer::Submit(const std::string& userId, std::string_view 
     const auto dto = FromJsonText<RushArenaSubmitRequestDto>(request, "rush_arena_submit_score");
     const auto run = std::ranges::find(_stored.runs, dto.run_id, &Run::id);
     if (run == _stored.runs.end() || run->userId != userId) Refuse("No such run");
-    if (run->spent) Refuse("The run was scored already");
+    if (run->spent && run->score != dto.score) Refuse("The run was scored already");
     if (dto.score < 0) Refuse("The score is not valid");
-    run->spent = true;
+    const bool isRepeat = std::exchange(run->spent, true);
+    run->score = dto.score;
     RushArenaSubmitResult result{true, dto.score};
     for (Board& board : _stored.boards) {
-        if (board.settled || (board.instance != run->dailyInstance && board.instance != run->eventInstance)) continue;
+        if (board.instance != run->dailyInstance && board.instance != run->eventInstance) continue;
         auto entry = std::ranges::find(board.entries, userId, &Entry::userId);
-        if (entry == board.entries.end()) entry = board.entries.insert(board.entries.end(), {userId, 0});
-        entry->score = std::max(entry->score, dto.score);
+        if (!isRepeat && !board.settled) {
+            if (entry == board.entries.end()) entry = board.entries.insert(board.entries.end(), {userId, 0});
+            entry->score = std::max(entry->score, dto.score);
+        }
         (board.instance == run->dailyInstance ? result.daily_id : result.total_id) = board.id;
         (board.instance == run->dailyInstance ? result.daily_instance_id : result.total_instance_id) = board.instance;
     }

@@ -52,6 +52,8 @@ public:
         std::string dailyInstance;
         std::string eventInstance;
         bool spent = false;
+        /// What it was scored with: the same score sent again is answered again, as a retry of a lost answer.
+        int score = 0;
     };
     struct Entry {
         std::string userId;
@@ -71,12 +73,13 @@ public:
         std::vector<Board> boards;
     };
 
-private:
+    // The procedures, each on its JSON; a refusal throws GameServerError.
     std::string GetState(std::string_view request) const;
     std::string StartRun(const std::string& userId);
     std::string Submit(const std::string& userId, std::string_view request);
     std::string List(const std::string& userId, std::string_view request) const;
 
+private:
     Board& BoardOf(const std::string& id, const std::string& instance, std::int64_t startMs, std::int64_t endMs);
     std::vector<RushArenaRecord> Ranked(const Board& board, std::int64_t nowMs) const;
     std::int64_t Now() const;

@@ -23,9 +23,6 @@ namespace vg {
 void InstallSideModes(Scope& scope) {
     scope.Add<CoinCaveService>().As<ICoinCaveService, IBootstrapConfigurationCompleted>();
     scope.Add<SideModeResultPopups>().As<ISideModeResultPopups>();
-    scope.Add<RushArenaService>()
-        .As<IBootstrapLoginListener, IBootstrapConfigurationCompleted, ITickable, IRushArenaRunResultProvider>();
-    scope.Add<RushArenaInboxService>().As<IInboxMailResolver, IBootstrapConfigurationCompleted>();
 
     scope.Add<PatrolService>().As<IPatrolService>();
     scope.Add<PatrolRewardService>();

@@ -1,0 +1,16 @@
+#include "liveops/race/InstallRushArena.h"
+
+#include "base/container/Scope.h"
+#include "inbox/IInboxMailResolver.h"
+#include "liveops/race/RushArenaInboxService.h"
+#include "liveops/race/RushArenaService.h"
+
+namespace vg {
+
+void InstallRushArena(Scope& scope) {
+    scope.Add<RushArenaService>()
+        .As<IBootstrapLoginListener, IBootstrapConfigurationCompleted, ITickable, IRushArenaRunResultProvider>();
+    scope.Add<RushArenaInboxService>().As<IInboxMailResolver, IBootstrapConfigurationCompleted>();
+}
+
+} // namespace vg

@@ -1,0 +1,159 @@
+#include "backend/server/RushArenaServer.h"
+
+#include "backend/server/IGameServer.h"
+#include "backend/server/ServerMailbox.h"
+#include "base/records/Records.h"
+#include "base/text/GuidSource.h"
+#include "base/time/ManualClock.h"
+#include "tests/base/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+struct RushArenaServerTest : testing::Test {
+    TempFolder temp;
+    // A Tuesday noon: the second day of an event.
+    ManualClock clock{DateTime(2026, 1, 6, 12)};
+    GuidSource guids{3};
+    ServerMailbox mailbox{temp.Path() + "/mail.json", clock, guids};
+    RushArenaServer server{{clock, guids, mailbox, [](const std::string& id) { return "name of " + id; }},
+                           temp.Path() + "/rush_arena.json"};
+
+    RushArenaState State() const { return FromJsonText<RushArenaState>(server.GetState("{}"), "state"); }
+    std::string Start(const std::string& user) {
+        return FromJsonText<RushArenaStartRunResult>(server.StartRun(user), "start").run_id;
+    }
+    RushArenaSubmitResult Submit(const std::string& user, int score, const std::string& runId) {
+        return FromJsonText<RushArenaSubmitResult>(
+            server.Submit(user, ToJsonText(RushArenaSubmitRequestDto{score, runId})), "submit");
+    }
+    std::vector<RushArenaRecord> Board(const std::string& id) const {
+        return FromJsonText<RushArenaListRecordsResult>(server.List("me", ToJsonText(RushArenaListRequestDto{id})),
+                                                        "list")
+            .records;
+    }
+    static bool Refused(const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const GameServerError&) {
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(RushArenaServerTest, EachDayIsAWindowOfItsOwnAndTheSeventhIsAPause) {
+    const RushArenaState tuesday = State();
+    ASSERT_TRUE(tuesday.daily_window && tuesday.event_window);
+    EXPECT_TRUE(tuesday.active);
+    EXPECT_THAT(tuesday.daily_window->id, HasSubstr("daily"));
+    EXPECT_THAT(tuesday.event_window->id, Not(HasSubstr("daily")));
+    EXPECT_EQ(tuesday.daily_window->start_at_ms, DateTime(2026, 1, 6).ToUnixMilliseconds());
+    EXPECT_EQ(tuesday.event_window->start_at_ms, DateTime(2026, 1, 5).ToUnixMilliseconds());
+    EXPECT_EQ(tuesday.event_window->end_at_ms, DateTime(2026, 1, 11).ToUnixMilliseconds());
+
+    clock.Advance(TimeSpan::FromDays(1));
+    const RushArenaState wednesday = State();
+    EXPECT_NE(wednesday.daily_window->instance_id, tuesday.daily_window->instance_id);
+    EXPECT_EQ(wednesday.event_window->instance_id, tuesday.event_window->instance_id);
+
+    clock.Advance(TimeSpan::FromDays(4)); // Sunday
+    const RushArenaState sunday = State();
+    EXPECT_FALSE(sunday.active);
+    EXPECT_EQ(sunday.event_window->start_at_ms, DateTime(2026, 1, 12).ToUnixMilliseconds());
+    EXPECT_TRUE(Refused([&] { Start("me"); }));
+}
+
+TEST_F(RushArenaServerTest, ARunIsScoredOnceAndOnlyByItsOwner) {
+    const std::string run = Start("me");
+    EXPECT_TRUE(Refused([&] { Submit("someone else", 10, run); }));
+    EXPECT_TRUE(Refused([&] { Submit("me", 10, "no such run"); }));
+    const RushArenaSubmitResult result = Submit("me", 900, run);
+    EXPECT_TRUE(result.submitted);
+    EXPECT_THAT(result.daily_id, HasSubstr("daily"));
+    EXPECT_TRUE(Refused([&] { Submit("me", 950, run); }));
+    // The same score again is a retry of an answer that was lost, and is answered again without counting twice.
+    EXPECT_TRUE(Submit("me", 900, run).submitted);
+
+    const auto board = Board(State().daily_window->id);
+    const auto own = std::ranges::find(board, std::string("me"), &RushArenaRecord::owner_id);
+    ASSERT_NE(own, board.end());
+    EXPECT_EQ(own->score, 900);
+    EXPECT_EQ(own->username, "name of me");
+    // Ranked, highest first, with rivals enough to race against.
+    EXPECT_GE(board.size(), 31u);
+    EXPECT_LE(board.size(), 51u);
+    EXPECT_TRUE(std::ranges::is_sorted(board, std::greater{}, &RushArenaRecord::score));
+    for (std::size_t index = 0; index < board.size(); ++index) EXPECT_EQ(board[index].rank, index + 1);
+}
+
+TEST_F(RushArenaServerTest, RivalsScoreThroughTheWindowAndTheirProfilesAreTheSameAtEveryAsking) {
+    const std::string dailyId = State().daily_window->id;
+    const auto noon = Board(dailyId);
+    clock.Advance(TimeSpan::FromHours(6));
+    const auto evening = Board(dailyId);
+    int noonTotal = 0, eveningTotal = 0;
+    for (const auto& row : noon) noonTotal += row.score;
+    for (const auto& row : evening) eveningTotal += row.score;
+    EXPECT_GT(eveningTotal, noonTotal);
+
+    const auto first = server.RivalProfile(evening.front().owner_id);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->found);
+    EXPECT_FALSE(first->side.heroes.empty());
+    EXPECT_EQ(first->side.loadout.equipment.size(), 6u);
+    EXPECT_EQ(ToJsonText(*first), ToJsonText(*server.RivalProfile(evening.front().owner_id)));
+    EXPECT_FALSE(server.RivalProfile("me"));
+}
+
+TEST_F(RushArenaServerTest, AWindowThatEndsSendsEachPlayerWhoScoredOneMailOfTheirRank) {
+    Submit("me", 5000, Start("me"));
+    const RushArenaState played = State();
+    server.SettleEnded();
+    EXPECT_TRUE(mailbox.List("me", 100).empty());
+
+    clock.Advance(TimeSpan::FromHours(13));
+    server.SettleEnded();
+    server.SettleEnded();
+    const auto mail = mailbox.List("me", 100);
+    ASSERT_EQ(mail.size(), 1u);
+    EXPECT_EQ(mail[0].code, RushArenaServer::MailCode);
+    const auto content = FromJsonText<RushArenaMailContent>(mail[0].content, "mail");
+    EXPECT_EQ(content.rank, 1);
+    EXPECT_EQ(content.score, 5000);
+    EXPECT_EQ(content.leaderboard_id, played.daily_window->id);
+    EXPECT_EQ(content.instance_id, played.daily_window->instance_id);
+    EXPECT_TRUE(mailbox.List("rival", 100).empty());
+
+    // The event's board settles at its own end, a week on.
+    clock.Advance(TimeSpan::FromDays(5));
+    server.SettleEnded();
+    EXPECT_EQ(mailbox.List("me", 100).size(), 2u);
+}
+
+TEST(ServerMailboxTest, ListsOnePageAndDeletesOnlyWhatItHolds) {
+    TempFolder temp;
+    ManualClock clock;
+    GuidSource guids{1};
+    ServerMailbox mailbox{temp.Path() + "/mail.json", clock, guids};
+    for (int index = 0; index < 150; ++index) mailbox.Send("me", "subject", "{}", 1001);
+    const auto page = mailbox.List("me", 100);
+    ASSERT_EQ(page.size(), 100u);
+    mailbox.Delete("me", {page[0].id, page[1].id, "gone already"});
+    EXPECT_EQ(mailbox.List("me", 200).size(), 148u);
+    mailbox.Delete("someone else", {page[2].id});
+    EXPECT_EQ(mailbox.List("me", 200).size(), 148u);
+    // Kept across a restart.
+    ServerMailbox again{temp.Path() + "/mail.json", clock, guids};
+    EXPECT_EQ(again.List("me", 200).size(), 148u);
+}
+
+} // namespace
+} // namespace vg

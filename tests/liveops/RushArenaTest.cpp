@@ -1,0 +1,178 @@
+#include "backend/InstallBackend.h"
+#include "backend/server/LocalGameServer.h"
+#include "base/records/Records.h"
+#include "config/remote/RemoteConfig.h"
+#include "core/messages/GameModeMessages.h"
+#include "data/events/RushArenaDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "inbox/InboxService.h"
+#include "inbox/InstallInbox.h"
+#include "liveops/race/InstallRushArena.h"
+#include "liveops/race/RushArenaInboxService.h"
+#include "liveops/race/RushArenaService.h"
+#include "tests/liveops/support/SideModesFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using Weather = LocalGameServer::Trouble::Kind;
+
+/// The race on the game's own local server, on the second day of an event.
+struct RushArenaTest : SideModesFixture {
+    RushArenaTest() {
+        InstallBackend(scope);
+        InstallInbox(scope);
+        InstallRushArena(scope);
+        SetClock(DateTime(2026, 1, 6, 12));
+        RushArenaConfig& config = Get<RemoteConfig>().rushArenaConfig;
+        config.isFeatureActive = true;
+        config.unlockLevel = 0;
+        config.challengeGemCosts = {50, 100, 200};
+        config.dailyRewards = {{1, 1, {{"gem", 300}}}, {2, 100, {{"gem", 20}}}};
+        config.eventRewards = {{1, 100, {{"coin", 1000}}}};
+        Boot();
+        RunSeconds(1);
+    }
+
+    RushArenaService& Race() { return Get<RushArenaService>(); }
+    LocalGameServer& Server() { return Get<LocalGameServer>(); }
+    void SetWeather(Weather weather) { Server().SetTrouble({weather}); }
+
+    bool Start() {
+        const Future<bool> started = Race().StartRunAsync();
+        RunSeconds(11);
+        return started.IsCompleted() && started.Result();
+    }
+    void Play(int score) {
+        Get<Router>().Publish(SubmitRushArenaScoreCommand{score, "game"});
+        RunSeconds(11);
+    }
+    int OwnDailyRank() const {
+        return const_cast<RushArenaTest*>(this)->Race().Board(LeaderboardType::Daily)->ownerRecord.rank;
+    }
+};
+
+TEST_F(RushArenaTest, TheDaysTicketIsSetAtEachNewDailyInstanceOfTheServerAndNeverAdded) {
+    ASSERT_EQ(Race().GetCardState(), RushArenaCardState::Active);
+    EXPECT_EQ(Race().GetTicketCount(), 1);
+    Get<RushArenaDataRepo>().AddTicket();
+    EXPECT_EQ(Race().GetTicketCount(), 2);
+    // A refetch within the same day changes nothing.
+    Race().RefreshStateAsync();
+    RunSeconds(1);
+    EXPECT_EQ(Race().GetTicketCount(), 2);
+    // The window's end brings the next day, within ten seconds and some.
+    host.Clock().Advance(TimeSpan::FromHours(12));
+    RunSeconds(12);
+    EXPECT_EQ(Race().GetTicketCount(), 1);
+}
+
+TEST_F(RushArenaTest, PaidEntriesClimbTheirLadderAndTheLastPriceRepeats) {
+    InventoryDataRepo& inventory = Get<InventoryDataRepo>();
+    inventory.AddGems(1000);
+    const auto gemsBefore = inventory.GetData().gems;
+    std::vector<int> prices;
+    for (int entry = 0; entry < 4; ++entry) {
+        prices.push_back(Race().GetEntryGemCost());
+        ASSERT_TRUE(Race().TryPurchaseEntry("test"));
+    }
+    EXPECT_THAT(prices, testing::ElementsAre(50, 100, 200, 200));
+    EXPECT_EQ(inventory.GetData().gems, gemsBefore - 550);
+    inventory.RemoveGems(inventory.GetData().gems - 100);
+    EXPECT_FALSE(Race().TryPurchaseEntry("test"));
+    EXPECT_EQ(inventory.GetData().gems, 100);
+}
+
+TEST_F(RushArenaTest, NoRunStartsWithoutTheServerAndNoWaitLastsBeyondTenSeconds) {
+    for (const Weather weather : {Weather::Offline, Weather::Slow, Weather::Failing}) {
+        SetWeather(weather);
+        const Future<bool> started = Race().StartRunAsync();
+        RunSeconds(10.5f);
+        ASSERT_TRUE(started.IsCompleted()) << static_cast<int>(weather);
+        EXPECT_FALSE(started.Result());
+    }
+    SetWeather(Weather::None);
+    Play(50);
+    EXPECT_FALSE(Race().IsRunSubmitFailed());
+    EXPECT_FALSE(Race().IsRunResultReady());
+}
+
+TEST_F(RushArenaTest, AnAcceptedScoreRevealsTheNewDailyRankAndIsSentOnce) {
+    const int before = OwnDailyRank();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Race().GetPreRunRow());
+    EXPECT_EQ(Race().GetPreRunRow()->rank, before);
+    Play(5000);
+    ASSERT_TRUE(Race().IsRunResultReady());
+    EXPECT_EQ(OwnDailyRank(), 1);
+    const auto& rows = Race().GetRunBoardRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(rows.front().isLocal);
+    EXPECT_EQ(rows.front().score, 5000);
+    // The run is spent: a second score for it isn't sent.
+    Play(6000);
+    EXPECT_EQ(Race().Board(LeaderboardType::Daily)->ownerRecord.score, 5000);
+}
+
+TEST_F(RushArenaTest, AScoreWithNoAnswerMayBeSentAgainAndTheBoardsKeepTheirRows) {
+    ASSERT_TRUE(Start());
+    const std::size_t rows = Race().BoardRows(LeaderboardType::Daily).size();
+    SetWeather(Weather::Slow);
+    Play(5000);
+    EXPECT_TRUE(Race().IsRunSubmitFailed());
+    EXPECT_EQ(Race().BoardRows(LeaderboardType::Daily).size(), rows);
+    // A listing that fails keeps the board it had.
+    Race().RefreshLeaderboardsAsync();
+    RunSeconds(11);
+    EXPECT_EQ(Race().BoardRows(LeaderboardType::Daily).size(), rows);
+
+    SetWeather(Weather::None);
+    const Task<bool> retried = Race().RetrySubmitScoreAsync();
+    RunSeconds(2);
+    ASSERT_FALSE(retried.IsPending());
+    EXPECT_TRUE(retried.Result());
+    EXPECT_FALSE(Race().IsRunSubmitFailed());
+    EXPECT_TRUE(Race().IsRunResultReady());
+    EXPECT_EQ(OwnDailyRank(), 1);
+}
+
+TEST_F(RushArenaTest, AnAnswerThatDidNotTakeTheScoreIsARefusalAndIsNotRetried) {
+    ASSERT_TRUE(Start());
+    Server().AddProcedure("rush_arena_submit_score", LocalGameServer::Sealing::RushArena,
+                          [](const std::string&, std::string_view) { return std::string(R"({"submitted":false})"); });
+    Play(5000);
+    EXPECT_FALSE(Race().IsRunSubmitFailed());
+    EXPECT_FALSE(Race().IsRunResultReady());
+}
+
+TEST_F(RushArenaTest, TheDaysEndLeavesOneMailThatPaysTheRanksDailyTier) {
+    ASSERT_TRUE(Start());
+    Play(5000);
+    host.Clock().Advance(TimeSpan::FromHours(12));
+    RunSeconds(15);
+    InboxService& inbox = Get<InboxService>();
+    ASSERT_EQ(inbox.Notifications().size(), 1u);
+    const auto mail = Get<RushArenaInboxService>().TryResolve(inbox.Notifications().front());
+    ASSERT_TRUE(mail);
+    EXPECT_EQ(mail->source, RewardSource::RushArenaDaily);
+    ASSERT_EQ(mail->rewards.size(), 1u);
+    EXPECT_EQ(mail->rewards.front(), (RewardItem{"gem", 300}));
+}
+
+TEST_F(RushArenaTest, TheMailsBoardSaysWhichTiersPayIt) {
+    const auto resolve = [this](std::string board, int rank) {
+        return Get<RushArenaInboxService>().TryResolve(
+            {"id", "", ToJsonText(RushArenaMailContent{rank, 0, board + ":1", board}), 1001, 0});
+    };
+    EXPECT_EQ(resolve("rush_arena_daily_2_v1", 3)->rewards.front(), (RewardItem{"gem", 20}));
+    // Only "daily" in small letters makes a daily board.
+    EXPECT_EQ(resolve("rush_arena_DAILY_v1", 3)->source, RewardSource::RushArenaPeriodic);
+    EXPECT_EQ(resolve("rush_arena_DAILY_v1", 3)->rewards.front(), (RewardItem{"coin", 1000}));
+    EXPECT_TRUE(resolve("rush_arena_daily_2_v1", 500)->rewards.empty());
+    EXPECT_FALSE(Get<RushArenaInboxService>().TryResolve({"id", "", "not json", 1001, 0}));
+}
+
+} // namespace
+} // namespace vg
