@@ -1,6 +1,7 @@
 #include "base/files/AssetFiles.h"
 #include "combat/components/Elements.h"
 #include "combat/components/Melee.h"
+#include "combat/components/Orbitals.h"
 #include "engine/ecs/Filter.h"
 #include "pvp/components/CombatMessages.h"
 #include "pvp/components/Match.h"
@@ -31,7 +32,7 @@ std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
 
 /// The hash of the shipped record, step by step. A change of the rules that changes the fight changes it: then look at
 /// why, and write the new one here.
-constexpr std::uint64_t ShippedRecordHash = 0x822baf0b90ec4539;
+constexpr std::uint64_t ShippedRecordHash = 0x8fdd251f789c5df7;
 
 class PvpDeterminismTest : public PvpFixture {
 protected:
@@ -100,7 +101,9 @@ TEST_F(PvpDeterminismTest, EachArsenalRecordGivesItsFightAtAnyFrameRate) {
           Case{"fixtures/pvp/shocking.json", 0x37275a28f28daa6b, Showing<ShockingComponent>},
           Case{"fixtures/pvp/poison.json", 0x24ba1e42fb25ea77, Showing<PoisonComponent>},
           Case{"fixtures/pvp/link.json", 0x45eb53f1e185b945, Showing<Pvp_LinkedComponent>},
-          Case{"fixtures/pvp/zones.json", 0x1f16bd06d2491bb7, Showing<Pvp_PulseComponent, Pvp_AoeCircleComponent>}}) {
+          Case{"fixtures/pvp/zones.json", 0x1f16bd06d2491bb7, Showing<Pvp_PulseComponent, Pvp_AoeCircleComponent>},
+          Case{"fixtures/pvp/orbitals.json", 0x28be3a1430e47a66,
+               Showing<KatanaOrbitalComponent, ShieldOrbitalDamageComponent>}}) {
         int shown = 0;
         const Outcome one = Play(
             [&shown, &c](PvpMatch& played, int) {

@@ -36,9 +36,11 @@ public:
     /// Keeps a blade in its owner's present element.
     void RefreshKatanaElement(Entity owner, Entity katana);
 
+    /// What the orbital makes of its owner's damage: its kind, the owner's orbital stat, a reversal's and a blade's.
+    [[nodiscard]] float DamageMultiplier(Entity owner, Entity orbital) const;
+
 private:
     [[nodiscard]] int OwnerDamage(Entity owner) const;
-    [[nodiscard]] float DamageMultiplier(Entity owner, Entity orbital) const;
     [[nodiscard]] DamageContext OnHitContext(Entity owner, bool isCritical) const;
     void CreateOrbitalEffectComponents(Entity owner, Entity orbital, float multiplier);
     void TryPublishOrbProjectiles(Entity owner, const EnemyHitRequest& hit, const DamageContext& damage);

@@ -81,13 +81,16 @@ void Advance(OrbitalComponent& orbital, Vec2 center, Spin spin, const OrbitalCon
     Place(orbital, Repeat(orbital.currentAngle + speed * deltaTime, 360), center);
 }
 
-void SpaceEvenly(std::span<OrbitalComponent*> old, std::span<OrbitalComponent* const> added, Vec2 center) {
+void SpaceEvenly(std::span<OrbitalComponent*> old, std::span<OrbitalComponent* const> added, Vec2 center, float phase) {
     if (old.empty() && added.empty()) return;
     std::ranges::sort(old, {}, &OrbitalComponent::currentAngle);
 
     const float gap = 360 / static_cast<float>(old.size() + added.size());
     float seat = 0;
-    const auto seatNext = [&](OrbitalComponent* orbital) { Place(*orbital, gap * seat++, center); };
+    const auto seatNext = [&](OrbitalComponent* orbital) {
+        const float angle = gap * seat++;
+        Place(*orbital, phase == 0 ? angle : Repeat(phase + angle, 360), center);
+    };
 
     std::size_t next = 0;
     for (int oldSeated = 0; OrbitalComponent * orbital : old) {

@@ -27,9 +27,10 @@ struct Spin {
 [[nodiscard]] float GetRotationSpeedForOrbitType(OrbitType ring, const OrbitalConfig& config);
 void Advance(OrbitalComponent& orbital, Vec2 center, Spin spin, const OrbitalConfig& config, float deltaTime);
 
-/// Spaces one ring evenly from 0 degrees. The old orbitals are sorted and keep their order around the ring, and the
-/// new ones go between them.
-void SpaceEvenly(std::span<OrbitalComponent*> old, std::span<OrbitalComponent* const> added, Vec2 center);
+/// Spaces one ring evenly from `phase` degrees. The old orbitals are sorted and keep their order around the ring, and
+/// the new ones go between them.
+void SpaceEvenly(std::span<OrbitalComponent*> old, std::span<OrbitalComponent* const> added, Vec2 center,
+                 float phase = 0);
 
 // What the owner's stats make of its orbitals.
 [[nodiscard]] float SizeFactor(float itemScaleRatio, const OrbitalConfig& config);

@@ -24,14 +24,6 @@ float GetRadiusFromOrbitType(OrbitType ring, const OrbitalConfig& config) {
     return radii[static_cast<std::size_t>(ring)];
 }
 
-KatanaOrbitalComponent KatanaOf(const OrbitalAbility& ability, const OrbitalConfig& config) {
-    return {.sizeMult = PositiveOrOne(ability.orbitalKatanaSizeMult),
-            .damageScaleInfluence = config.katanaDamageScaleInfluence,
-            .applyElements = ability.orbitalKatanaElements,
-            .damageMult = PositiveOrOne(ability.orbitalKatanaDamageMult),
-            .critBonus = ability.orbitalKatanaCritBonus};
-}
-
 SmallVector<OrbitalComponent*, 16> OnRing(const World& world, std::span<const Entity> orbitals, OrbitType ring) {
     SmallVector<OrbitalComponent*, 16> members;
     for (const Entity entity : orbitals)
@@ -69,22 +61,33 @@ Entity OrbitalSpawner::Spawn(const SpawnOrbitalRequest& request, Entity owner) {
 
     const Entity orbital = _deps.views.SpawnEntity(isKatana ? KatanaViewId : kind.viewId, {});
     if (!orbital) return {};
-    world.Set(orbital, StartingOrbit(request, world.Has<EnhancedOrbitalsComponent>(owner)));
-    if (isKatana) world.Set(orbital, KatanaOf(ability, _deps.orbitalConfig));
+    world.Set(orbital,
+              StartingOrbit(request, world.Has<EnhancedOrbitalsComponent>(owner), _deps.orbitalConfig, _deps.gameplay));
+    if (isKatana && hero) world.Set(orbital, KatanaOf(*hero, _deps.orbitalConfig));
     if (request.effectType == OrbitalEffectType::Shield && ability.shieldOrbitalDamage > 0)
         world.Set(orbital, ShieldOrbitalDamageComponent{ability.shieldOrbitalDamage});
     if (kind.element != ElementalType::None) world.Set(orbital, ActiveElementalComponent{kind.element});
     return orbital;
 }
 
-OrbitalComponent OrbitalSpawner::StartingOrbit(const SpawnOrbitalRequest& request, bool isEnhanced) const {
+KatanaOrbitalComponent OrbitalSpawner::KatanaOf(const HeroAbilityComponent& hero, const OrbitalConfig& orbitals) {
+    const OrbitalAbility ability(hero);
+    return {.sizeMult = PositiveOrOne(ability.orbitalKatanaSizeMult),
+            .damageScaleInfluence = orbitals.katanaDamageScaleInfluence,
+            .applyElements = ability.orbitalKatanaElements,
+            .damageMult = PositiveOrOne(ability.orbitalKatanaDamageMult),
+            .critBonus = ability.orbitalKatanaCritBonus};
+}
+
+OrbitalComponent OrbitalSpawner::StartingOrbit(const SpawnOrbitalRequest& request, bool isEnhanced,
+                                               const OrbitalConfig& orbitals, const GameplayConfig& gameplay) {
     OrbitalComponent orbital{.orbitalEffect = request.effectType,
                              .orbitType = request.orbitType,
-                             .baseRadius = GetRadiusFromOrbitType(request.orbitType, _deps.orbitalConfig)};
+                             .baseRadius = GetRadiusFromOrbitType(request.orbitType, orbitals)};
     orbital.radius = orbital.targetRadius =
-        orbital.baseRadius * (isEnhanced ? _deps.gameplay.enhancedOrbitalRadiusMultiplier : 1);
+        orbital.baseRadius * (isEnhanced ? gameplay.enhancedOrbitalRadiusMultiplier : 1);
     // A newcomer starts where the others have eased to.
-    OrbitalMotion::Retarget(orbital, isEnhanced, _deps.gameplay);
+    OrbitalMotion::Retarget(orbital, isEnhanced, gameplay);
     orbital.currentSpeedMultiplier = orbital.targetSpeedMultiplier;
     orbital.currentSizeMultiplier = orbital.targetSizeMultiplier;
     orbital.transitionProgress = 1;

@@ -32,6 +32,8 @@ struct PvpModeConfig {
     float fighterSeparationDistance = 1;
     float fighterColliderRadius = 0.35f; ///< What hit tests take a fighter to be: a circle of this radius.
     float muzzleReach = 0.45f;           ///< How far in front of the hand a shot starts, along the aim.
+    float orbitalCollisionRadius = 0.5f; ///< Of an orbital's hit circle, before its size.
+    float shieldOrbitalCollisionRadius = 0.55f;
     std::string backgroundImageId = "Road_1";
     LevelType backgroundLevelType = LevelType::Open;
 };
@@ -41,6 +43,7 @@ BOOST_DESCRIBE_STRUCT(PvpModeConfig, (),
                        vampireHealMultiplier, sanctuaryInvulnDurationMultiplier, bulwarkInvulnDurationMultiplier,
                        weaponRangeSeekFraction, weaponRangeChaseFraction, wanderWaitMinSeconds, wanderWaitMaxSeconds,
                        wanderLengthMin, wanderLengthMax, avoidRadius, avoidWeight, fighterSeparationDistance,
-                       fighterColliderRadius, muzzleReach, backgroundImageId, backgroundLevelType))
+                       fighterColliderRadius, muzzleReach, orbitalCollisionRadius, shieldOrbitalCollisionRadius,
+                       backgroundImageId, backgroundLevelType))
 
 } // namespace vg

@@ -6,6 +6,8 @@
 #include "pvp/arsenal/elements/Pvp_ItemApplyEnemyDamageSystem.h"
 #include "pvp/arsenal/elements/Pvp_VampiricSystem.h"
 #include "pvp/arsenal/melee/Pvp_MeleeAttackSystem.h"
+#include "pvp/arsenal/orbitals/Pvp_OrbitalCollisionSystem.h"
+#include "pvp/arsenal/orbitals/Pvp_OrbitalSystems.h"
 #include "pvp/arsenal/statuses/Pvp_BurningSystem.h"
 #include "pvp/arsenal/statuses/Pvp_FreezingSystem.h"
 #include "pvp/arsenal/statuses/Pvp_LinkedSystem.h"
@@ -49,7 +51,7 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Derived(systems.Update<Pvp_ItemApplyEnemyDamageSystem>(g, m.vampireHealMultiplier));
     systems.Update<Pvp_FighterMovementSystem>(m);
     systems.Update<Pvp_BindPositionSystem>();
-    systems.Update<Pvp_OrbitalSpawnSystem>(v, o, g);
+    systems.Update<Pvp_OrbitalSpawnSystem>(v, o, g, m);
     systems.Update<Pvp_OrbitalStatScaleSystem>(o);
     systems.Update<Pvp_OrbitalEnhancementSystem>(g, o);
     systems.Update<Pvp_OrbitalReverseSpinSystem>();
@@ -77,7 +79,7 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Update<Pvp_BulletMovementSystem>(m.bulletDespawnPadding);
     systems.Update<Pvp_PhysicsSyncSystem>();
     systems.Update<Pvp_ProjectileHitSystem>(m.fighterColliderRadius);
-    systems.Update<Pvp_OrbitalCollisionSystem>(o, e);
+    systems.Update<Pvp_OrbitalCollisionSystem>(o, e, m.fighterColliderRadius);
     systems.Update<Pvp_MeleeAttackSystem>(v, g, e, m.fighterColliderRadius);
     systems.Update<Pvp_PeriodicEffectSystem>();
     systems.Update<Pvp_AoeDamageRequestSystem>(m.fighterColliderRadius);

@@ -8,11 +8,6 @@
 
 namespace vg {
 
-using Pvp_OrbitalSpawnSystem = Pvp_Placeholder<Pvp_SpawnOrbitalRequest>;
-using Pvp_OrbitalStatScaleSystem = Pvp_Placeholder<>;
-using Pvp_OrbitalEnhancementSystem = Pvp_Placeholder<>;
-using Pvp_OrbitalReverseSpinSystem = Pvp_Placeholder<>;
-using Pvp_OrbitalSystem = Pvp_Placeholder<>;
 using Pvp_ClusterGrenadeSystem = Pvp_Placeholder<>;
 using Pvp_GrenadeBulletSystem = Pvp_Placeholder<>;
 using Pvp_IncinerateSystem = Pvp_Placeholder<>;
@@ -22,7 +17,6 @@ using Pvp_ShadowMimicSystem = Pvp_Placeholder<>;
 using Pvp_ElvenArcherSummonSystem = Pvp_Placeholder<>;
 using Pvp_CompanionFollowSystem = Pvp_Placeholder<>;
 using Pvp_CompanionAttackSystem = Pvp_Placeholder<>;
-using Pvp_OrbitalCollisionSystem = Pvp_Placeholder<>;
 using Pvp_MeteorStrikeSystem = Pvp_Placeholder<>;
 using Pvp_LightningStrikeSystem = Pvp_Placeholder<>;
 using Pvp_BulletRainSystem = Pvp_Placeholder<>;
