@@ -1,5 +1,6 @@
 #include "base/files/AssetFiles.h"
 #include "combat/components/Elements.h"
+#include "combat/components/HeroSkills.h"
 #include "combat/components/Melee.h"
 #include "combat/components/Orbitals.h"
 #include "engine/ecs/Filter.h"
@@ -32,7 +33,7 @@ std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
 
 /// The hash of the shipped record, step by step. A change of the rules that changes the fight changes it: then look at
 /// why, and write the new one here.
-constexpr std::uint64_t ShippedRecordHash = 0x8fdd251f789c5df7;
+constexpr std::uint64_t ShippedRecordHash = 0x60e097a9232bb883;
 
 class PvpDeterminismTest : public PvpFixture {
 protected:
@@ -95,13 +96,14 @@ TEST_F(PvpDeterminismTest, EachArsenalRecordGivesItsFightAtAnyFrameRate) {
         int (*showing)(World&);
     };
     for (const Case& c :
-         {Case{"fixtures/pvp/melee.json", 0xa0bdd48ea0aace98, Showing<MeleeAttackComponent>},
-          Case{"fixtures/pvp/burning.json", 0xfb2b45252bdaff9a, Showing<BurningComponent>},
-          Case{"fixtures/pvp/freezing.json", 0xd802973dca119ff5, Showing<FreezingComponent>},
-          Case{"fixtures/pvp/shocking.json", 0x37275a28f28daa6b, Showing<ShockingComponent>},
-          Case{"fixtures/pvp/poison.json", 0x24ba1e42fb25ea77, Showing<PoisonComponent>},
-          Case{"fixtures/pvp/link.json", 0x45eb53f1e185b945, Showing<Pvp_LinkedComponent>},
-          Case{"fixtures/pvp/zones.json", 0x1f16bd06d2491bb7, Showing<Pvp_PulseComponent, Pvp_AoeCircleComponent>},
+         {Case{"fixtures/pvp/melee.json", 0xe44ffc02bd866aae, Showing<MeleeAttackComponent>},
+          Case{"fixtures/pvp/burning.json", 0x7b7b0aa5280d2ce9, Showing<BurningComponent>},
+          Case{"fixtures/pvp/freezing.json", 0x0a58a5b14e7d11e6, Showing<FreezingComponent>},
+          Case{"fixtures/pvp/shocking.json", 0x615300112c5084ea, Showing<ShockingComponent>},
+          Case{"fixtures/pvp/poison.json", 0x9eb93a961cafcd17, Showing<PoisonComponent>},
+          Case{"fixtures/pvp/link.json", 0xaf0ec20d69a85d36, Showing<Pvp_LinkedComponent>},
+          Case{"fixtures/pvp/zones.json", 0xd967ac1aaa7aaa89, Showing<Pvp_PulseComponent, Pvp_AoeCircleComponent>},
+          Case{"fixtures/pvp/grenades.json", 0x1f347bac0b0e4370, Showing<GrenadeBulletComponent>},
           Case{"fixtures/pvp/orbitals.json", 0x28be3a1430e47a66,
                Showing<KatanaOrbitalComponent, ShieldOrbitalDamageComponent>}}) {
         int shown = 0;

@@ -52,8 +52,10 @@ GrenadeBulletComponent Throw(const World& world, RandomSource& random, Entity ow
 }
 
 SpawnAreaOfEffectRequest Explode(const GrenadeBulletComponent& grenade) {
-    // Always scaled from the first tier's damage, so that rounding up doesn't compound.
-    const float scale = std::pow(grenade.tierDamageScale, static_cast<float>(grenade.tier));
+    // Always scaled from the first tier's damage, so that rounding up doesn't compound. The power is a product, the
+    // same on every machine.
+    float scale = 1;
+    for (int tier = 0; tier < grenade.tier; ++tier) scale *= grenade.tierDamageScale;
     return {.bulletId = std::string(ClusterSplashViewId),
             .position = grenade.landingPosition,
             .radius = grenade.radius,

@@ -173,6 +173,9 @@ struct Pvp_PulseRequest {
     Entity source;
 };
 
+/// The look of a grenade in flight, beside the plain entity that counts its fuse: it decides nothing.
+struct Pvp_GrenadeLookTagComponent {};
+
 /// On a fighter whose orbitals are enhanced: seconds since they were.
 struct Pvp_OrbitalEnhancementComponent {
     float alternationTime = 0;

@@ -3,6 +3,7 @@
 #include "combat/views/EntityViewSystem.h"
 #include "combat/views/FxSystems.h"
 #include "combat/views/IViewSpawner.h"
+#include "pvp/arsenal/abilities/Pvp_GrenadeSystems.h"
 #include "pvp/arsenal/elements/Pvp_ItemApplyEnemyDamageSystem.h"
 #include "pvp/arsenal/elements/Pvp_VampiricSystem.h"
 #include "pvp/arsenal/melee/Pvp_MeleeAttackSystem.h"

@@ -8,8 +8,6 @@
 
 namespace vg {
 
-using Pvp_ClusterGrenadeSystem = Pvp_Placeholder<>;
-using Pvp_GrenadeBulletSystem = Pvp_Placeholder<>;
 using Pvp_IncinerateSystem = Pvp_Placeholder<>;
 using Pvp_IncinerateConeSystem = Pvp_Placeholder<>;
 using Pvp_ShadowSummonSystem = Pvp_Placeholder<>;
