@@ -16,18 +16,6 @@ namespace {
 constexpr float LeastHitInterval = 0.0001f;
 constexpr float LeastAimSqr = 0.000001f;
 
-/// The flame gains by whatever has strengthened the owner's burns.
-DamageContext CalculateDamageContext(const World& world, RandomSource& random, Entity owner, float damageMult,
-                                     float baseBurn) {
-    const auto* burning = world.Find<BurningStatComponent>(owner);
-    const float burnGain = burning && baseBurn > 0 ? burning->effective / baseBurn : 1;
-    const float damage = static_cast<float>(world.Get<DamageStatComponent>(owner).effective) * damageMult *
-                         world.Get<AoeDamageStatComponent>(owner).effective * burnGain;
-    DamageContext context = CriticalRoll::RollHitContext(world, random, CeilToInt(damage), owner);
-    context.isBurning = context.isAoe = true;
-    return context;
-}
-
 } // namespace
 
 namespace Incinerate {
@@ -44,14 +32,29 @@ float& NextCharge(IncinerateAbility& ability) {
 
 BlazeConeComponent Cast(const World& world, RandomSource& random, Entity owner, const IncinerateAbility& ability,
                         Vec2 aimPoint, const StatusTuning& tuning) {
+    BlazeConeComponent cone = Shape(ability, aimPoint);
+    cone.damage = CriticalRoll::RollHitContext(
+        world, random, CeilToInt(Damage(world, owner, ability.incinerateDamageMult, tuning)), owner);
+    cone.damage.isBurning = cone.damage.isAoe = true;
+    return cone;
+}
+
+BlazeConeComponent Shape(const IncinerateAbility& ability, Vec2 aimPoint) {
     const float hitInterval = ability.incinerateLifetime / std::max(ability.incinerateHitPerLifetime, 1.f);
     return {.cachedEnemyPos = aimPoint,
             .arc = ability.incinerateArc,
             .range = ability.incinerateRange,
             .lifetime = ability.incinerateLifetime,
-            .hitInterval = std::max(hitInterval, LeastHitInterval),
-            .damage = CalculateDamageContext(world, random, owner, ability.incinerateDamageMult,
-                                             tuning.burningDamageMultiplier)};
+            .hitInterval = std::max(hitInterval, LeastHitInterval)};
+}
+
+float Damage(const World& world, Entity owner, float damageMult, const StatusTuning& tuning) {
+    // The flame gains by whatever has strengthened the owner's burns.
+    const float baseBurn = tuning.burningDamageMultiplier;
+    const auto* burning = world.Find<BurningStatComponent>(owner);
+    const float burnGain = burning && baseBurn > 0 ? burning->effective / baseBurn : 1;
+    return static_cast<float>(world.Get<DamageStatComponent>(owner).effective) * damageMult *
+           world.Get<AoeDamageStatComponent>(owner).effective * burnGain;
 }
 
 int Advance(BlazeConeComponent& cone, float deltaTime) {

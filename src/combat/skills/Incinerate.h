@@ -20,6 +20,10 @@ void Recharge(IncinerateAbility& ability, float deltaTime);
 /// All its ticks share one critical roll, which makes its draws.
 [[nodiscard]] BlazeConeComponent Cast(const World& world, RandomSource& random, Entity owner,
                                       const IncinerateAbility& ability, Vec2 aimPoint, const StatusTuning& tuning);
+/// The cone of a cast, with no damage yet.
+[[nodiscard]] BlazeConeComponent Shape(const IncinerateAbility& ability, Vec2 aimPoint);
+/// What a tick deals before rounding: the owner's damage, area damage and whatever has strengthened its burns.
+[[nodiscard]] float Damage(const World& world, Entity owner, float damageMult, const StatusTuning& tuning);
 /// Ages the cone, and counts the ticks that fell due: the first as it opens, the last as it ends.
 [[nodiscard]] int Advance(BlazeConeComponent& cone, float deltaTime);
 [[nodiscard]] bool IsInCone(const BlazeConeComponent& cone, Vec2 origin, Vec2 point);

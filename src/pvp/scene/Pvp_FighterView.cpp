@@ -6,6 +6,7 @@
 #include "combat/components/Damage.h"
 #include "combat/components/Elements.h"
 #include "combat/components/Gear.h"
+#include "combat/components/HeroAbility.h"
 #include "combat/components/HeroEvents.h"
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Movement.h"
@@ -13,6 +14,7 @@
 #include "combat/components/Stats.h"
 #include "combat/hero/BodyGunMovement.h"
 #include "combat/hero/MuzzleContainer.h"
+#include "combat/skills/IncinerateConeView.h"
 #include "engine/animation/Animator.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/Node.h"
@@ -35,6 +37,20 @@ Pvp_FighterView::Pvp_FighterView(Node& node, World& world, Entity entity, BodyGu
     for (SpriteRenderer* sprite : Find("heroBody").GetAllInChildren<SpriteRenderer>())
         _bodySprites.emplace_back(sprite, sprite->GetColor());
     if (_healthBar) _barRest = _healthBar->GetNode().Position();
+    if (const auto* ability = _world.Find<HeroAbilityComponent>(_entity); ability && ability->incinerateEnabled)
+        _cone = &GetNode().Instantiate("battle/incinerate_cone").Add<IncinerateConeView>();
+}
+
+void Pvp_FighterView::ShowNewCone() {
+    for (auto [entity, cone, ownership] : _cones) {
+        if (ownership.owner != _entity || entity == _shownCone) continue;
+        _shownCone = entity;
+        _cone->Show({.origin = _world.Get<MovementComponent>(_entity).worldPosition,
+                     .cachedEnemyPos = cone.cachedEnemyPos,
+                     .arc = cone.arc,
+                     .range = cone.range,
+                     .lifetime = cone.lifetime - cone.elapsed});
+    }
 }
 
 void Pvp_FighterView::PrepareSpawn() {
@@ -69,6 +85,7 @@ void Pvp_FighterView::OnUpdate() {
     }
     ShowHealth();
     ShowStatus();
+    if (_cone) ShowNewCone();
 
     if (!_deathStarted && _world.Has<IsDeadTagComponent>(_entity)) {
         _deathStarted = true;

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "base/math/Color.h"
+#include "combat/components/HeroSkills.h"
 #include "engine/ecs/Entity.h"
+#include "engine/ecs/Filter.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
+#include "pvp/components/Fighters.h"
 
 #include <array>
 
 namespace vg {
 
 class BodyGunMovement;
+class IncinerateConeView;
 class MuzzleContainer;
 class PlayerHealthView;
 class SpriteRenderer;
@@ -17,8 +21,8 @@ class World;
 struct BulletFiredEvent;
 
 /// The look of one fighter over the match: its pop-in at each round's start, its walk and aim, its health bar and its
-/// bounce, its colours while hit, burning, frozen, shocked or poisoned, its fall and its getting up. It only reads
-/// the match. Flashes and the bounce run on the match's time, so they stand still in a pause.
+/// bounce, its colours while hit, burning, frozen, shocked or poisoned, its blaze cones, its fall and its getting up.
+/// It only reads the match. Flashes and the bounce run on the match's time, so they stand still in a pause.
 class Pvp_FighterView final : public Behaviour {
 public:
     static constexpr float HitFlashSeconds = 0.1f;
@@ -40,6 +44,7 @@ private:
     void Bounce();
     [[nodiscard]] Color StatusTint();
     void OnBulletFired(const BulletFiredEvent& shot);
+    void ShowNewCone();
     Task<> PlayDeath();
     Task<> PlayRevival();
 
@@ -68,6 +73,9 @@ private:
     Node& _burnVfx = Find("statusRig/burnVfx");
     Node& _poisonVfx = Find("statusRig/poisonVfx");
     Node& _slowVfx = Find("statusRig/slowVfx");
+    IncinerateConeView* _cone = nullptr; ///< Only for a hero who casts one.
+    Entity _shownCone;
+    Filter<BlazeConeComponent, Pvp_BulletOwnerComponent> _cones{_world};
 };
 
 } // namespace vg

@@ -4,6 +4,7 @@
 #include "combat/views/FxSystems.h"
 #include "combat/views/IViewSpawner.h"
 #include "pvp/arsenal/abilities/Pvp_GrenadeSystems.h"
+#include "pvp/arsenal/abilities/Pvp_IncinerateSystems.h"
 #include "pvp/arsenal/elements/Pvp_ItemApplyEnemyDamageSystem.h"
 #include "pvp/arsenal/elements/Pvp_VampiricSystem.h"
 #include "pvp/arsenal/melee/Pvp_MeleeAttackSystem.h"
@@ -61,7 +62,7 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Update<Pvp_AutoFireSystem>(g, r, m.muzzleReach);
     systems.Update<Pvp_ClusterGrenadeSystem>(g, r);
     systems.Update<Pvp_GrenadeBulletSystem>(v);
-    systems.Update<Pvp_IncinerateSystem>(v, r);
+    systems.Update<Pvp_IncinerateSystem>(r);
     systems.Update<Pvp_IncinerateConeSystem>(g);
     systems.Update<Pvp_ShadowSummonSystem>(v, r);
     systems.Update<Pvp_ShadowMimicSystem>();

@@ -8,8 +8,6 @@
 
 namespace vg {
 
-using Pvp_IncinerateSystem = Pvp_Placeholder<>;
-using Pvp_IncinerateConeSystem = Pvp_Placeholder<>;
 using Pvp_ShadowSummonSystem = Pvp_Placeholder<>;
 using Pvp_ShadowMimicSystem = Pvp_Placeholder<>;
 using Pvp_ElvenArcherSummonSystem = Pvp_Placeholder<>;
