@@ -1,20 +1,29 @@
 #include "liveops/wheel/InstallItemWheel.h"
 
 #include "base/container/Scope.h"
+#include "config/loading/DesignerAsset.h"
+#include "liveops/wheel/ItemWheelAnalytics.h"
+#include "liveops/wheel/ItemWheelBadge.h"
+#include "liveops/wheel/ItemWheelHandler.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
 #include "liveops/wheel/ItemWheelMilestoneService.h"
 #include "liveops/wheel/ItemWheelQuestService.h"
 #include "liveops/wheel/ItemWheelService.h"
+#include "liveops/wheel/ItemWheelThemes.h"
 
 namespace vg {
 
 void InstallItemWheel(Scope& scope) {
+    AddDesignerAsset<ItemWheelThemeRegistry>(scope, "ItemWheelThemes");
     scope.Add<ItemWheelQuestService>();
     scope.Add<ItemWheelLiveopsService>()
         .As<ItemWheelLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted, ILobbyActionProvider,
             IItemWheelStatus>();
     scope.Add<ItemWheelMilestoneService>();
     scope.Add<ItemWheelService>();
+    scope.Add<ItemWheelAnalytics>();
+    scope.Add<ItemWheelSessionSettings>();
+    scope.Add<ItemWheelBadge>().As<ILobbyBadge>();
 }
 
 } // namespace vg

@@ -1,5 +1,8 @@
 #include "liveops/wheel/ItemWheelLiveopsService.h"
 
+#include "liveops/wheel/ItemWheelIntroHandler.h"
+#include "ui/lobby/LobbyAction.h"
+
 namespace vg {
 namespace {
 
@@ -23,10 +26,18 @@ EventFeatureDescriptor<ItemWheelDataRepo, ItemWheelFeatureConfig> Describe() {
     };
 }
 
+// A plain function, so that the task owns its argument.
+Task<> RunIntro(Factory<ItemWheelIntroHandler> intro) { co_await intro.Execute(); }
+
 } // namespace
 
 ItemWheelLiveopsService::ItemWheelLiveopsService(Deps deps)
-    : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router}, Describe()) {}
+    : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router}, Describe()) {
+    SetIntroAction([intro = deps.intro](PanelGroup& blocker) {
+        return MakeLobbyAction(
+            blocker, {"ItemWheelIntroLobbyAction", LobbyPriority::Promotion, [intro] { return RunIntro(intro); }});
+    });
+}
 
 bool ItemWheelLiveopsService::IsHeroWheelOpenable() const {
     const ItemWheelFeatureConfig* config = GetActiveConfig();

@@ -9,6 +9,8 @@
 
 namespace vg {
 
+class ItemWheelIntroHandler;
+
 using ItemWheelEventTimeStatus = EventTimeStatus;
 
 /// The prize wheel's link to the timed-event engine: its season, its record and the generator that picks its slots.
@@ -26,6 +28,7 @@ public:
         ITimestampProvider& clock;
         KeyValueSettings& settings;
         Router& router;
+        Factory<ItemWheelIntroHandler> intro;
     };
     explicit ItemWheelLiveopsService(Deps deps);
 

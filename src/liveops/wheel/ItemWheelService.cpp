@@ -5,6 +5,7 @@
 #include "liveops/wheel/ItemWheelLiveopsService.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
+#include "platform/ads/IAdmonService.h"
 #include "platform/analytics/IAnalyticsService.h"
 
 namespace vg {
@@ -55,6 +56,16 @@ ItemWheelSpinResult ItemWheelService::RollAndGrant(int count) {
     result.granted = _deps.grants.Grant(_deps.rewards.Create(landed), RewardSource::ItemWheel);
     GameLogger::Log("ITEM_WHEEL", "[ItemWheel] Spun {} time(s), granted {} reward(s)", count, result.granted.size());
     return result;
+}
+
+Task<bool> ItemWheelService::WatchAdForChip() {
+    // Asked again after the advert, so that two taps that overlap pay once.
+    if (!HasAdSpinAvailable()) co_return false;
+    if (!co_await _deps.ads.ShowRewardedAsync("item_wheel_quest")) co_return false;
+    if (_deps.data.GetData().adSpinClaimed) co_return false;
+    _deps.data.MarkAdSpinClaimed();
+    _deps.grants.Grant({Reward::EventWheelChip(1)}, RewardSource::ItemWheelTaskAd);
+    co_return true;
 }
 
 int ItemWheelService::SelectSlot(std::span<const ItemWheelSlotConfig> slots, int pick) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tasks/Task.h"
 #include "config/remote/ItemWheelFeatureConfig.h"
 #include "meta/model/rewards/Reward.h"
 
@@ -9,6 +10,7 @@
 
 namespace vg {
 
+class IAdmonService;
 class IAnalyticsService;
 class ItemWheelDataRepo;
 class ItemWheelLiveopsService;
@@ -32,6 +34,7 @@ public:
         const RewardFactory& rewards;
         RewardGrantService& grants;
         IAnalyticsService& analytics;
+        IAdmonService& ads;
     };
     explicit ItemWheelService(Deps deps) : _deps(deps) {}
 
@@ -48,6 +51,9 @@ public:
     std::optional<ItemWheelSpinResult> TrySpinWithChip(int spinCount, int chipCost);
     /// Rolls, records and grants; empty when the season has no wheel to roll.
     ItemWheelSpinResult RollAndGrant(int count);
+
+    /// The tasks' advert, which pays one chip once a season. Run it in the root scope.
+    Task<bool> WatchAdForChip();
 
     /// The slot that a pick in [0, total weight) falls into.
     static int SelectSlot(std::span<const ItemWheelSlotConfig> slots, int pick);

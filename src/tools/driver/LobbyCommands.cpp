@@ -37,6 +37,7 @@ constexpr std::string_view Answers[] = {
     "Popup_LimitedTimeOfferEquipment/closeButton",
     "Popup_ZadireduIntro/closeButton",
     "Popup_TreasureHuntIntro/closeButton",
+    "Popup_ItemWheelIntro/closeButton",
 };
 
 /// None while it is out of sight, covered or switched off.

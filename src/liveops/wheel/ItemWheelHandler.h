@@ -1,0 +1,103 @@
+#pragma once
+
+#include "base/container/Handler.h"
+#include "liveops/wheel/ItemWheelMilestoneRow.h"
+#include "liveops/wheel/ItemWheelPopup.h"
+#include "meta/model/rewards/Reward.h"
+
+#include <vector>
+
+namespace vg {
+
+class BasicRewardHandler;
+class IAdmonService;
+class ILiveopsService;
+class ItemWheelAnalytics;
+class ItemWheelChipPurchaseHandler;
+class ItemWheelDataRepo;
+class ItemWheelLiveopsService;
+class ItemWheelMilestoneService;
+class ItemWheelQuestService;
+class ItemWheelService;
+class PopupLoader;
+class RewardDisplayService;
+class RewardFactory;
+class RewardGrantService;
+class Router;
+struct EventTaskPopupData;
+struct ItemWheelThemeRegistry;
+
+/// What the wheel remembers for the rest of the run: whether the player skips the spins' animation.
+struct ItemWheelSessionSettings {
+    bool skipAnimation = false;
+};
+
+/// One visit to the prize wheel: it pays spins through the rules, plays what they landed on, holds the milestone
+/// row back to the spins that have been shown, and runs the chips, the tasks and the info from its popup. The rules
+/// have paid before the wheel turns, so a visit that the end of the event or a close cuts short loses nothing.
+class ItemWheelHandler final : public Handler {
+public:
+    struct Deps {
+        PopupLoader& popups;
+        ItemWheelLiveopsService& feature;
+        ILiveopsService& liveops;
+        ItemWheelService& wheel;
+        ItemWheelMilestoneService& milestones;
+        ItemWheelQuestService& quests;
+        ItemWheelDataRepo& data;
+        const RewardFactory& rewardFactory;
+        RewardDisplayService& display;
+        RewardGrantService& grants;
+        Factory<BasicRewardHandler> rewards;
+        Factory<ItemWheelChipPurchaseHandler> chips;
+        const ItemWheelAnalytics& analytics;
+        const ItemWheelThemeRegistry& themes;
+        ItemWheelSessionSettings& session;
+        IAdmonService& ads;
+        TaskScope& tasks; ///< The root scope's, so that an advert pays even when the wheel is gone.
+        Router& router;
+    };
+    explicit ItemWheelHandler(Deps deps) : _deps(deps) {}
+
+    /// Shows the wheel until it is closed; at once when there is no wheel to show.
+    Task<> Execute();
+    /// At the event's end, from its badge: pays the chests that are left and lets the event finish.
+    Task<> AutoClaim();
+
+    /// The row as the player has seen it: while a batch turns, only its spins that have been shown count.
+    ItemWheelMilestoneRowData BuildMilestoneRowData() const;
+
+private:
+    ItemWheelPopupData BuildPopupData();
+    void HandleDataChanged();
+    Task<> HandleSpin(ItemWheelSpinType type);
+    void HandleSpinCompleted();
+    Task<> HandleAllSpinsCompleted();
+    Task<> HandleMilestoneClaim(int stepIndex);
+    void HandleSlot(int slot, Vec2 screen);
+    Task<> HandleGetChips();
+    Task<> HandleQuests();
+    Task<> HandleInfo();
+    void HandleEventEnded();
+    EventTaskPopupData BuildTaskPopupData();
+    void ClaimTask(std::string id);
+    Task<> HandleWatchAd();
+    void RefreshRow();
+    void CloseSidePopups();
+
+    Deps _deps;
+    ItemWheelPopup* _popup = nullptr;
+    std::vector<Reward> _slotRewards;
+    std::vector<Reward> _pendingRewards;
+    std::vector<Popup*> _sidePopups;
+    bool _closingAll = false;
+    bool _buying = false;
+
+    // While a batch turns, the row counts from the spins before it.
+    bool _stageActive = false;
+    int _stageBaseline = 0;
+    int _stagePending = 0;
+    int _stageRevealed = 0;
+};
+
+} // namespace vg
