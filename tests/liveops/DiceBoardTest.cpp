@@ -6,6 +6,7 @@
 #include "data/quests/QuestsDataRepo.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
+#include "liveops/diceboard/ZadireduBoardUtil.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduMilestoneService.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
@@ -13,6 +14,9 @@
 #include "tests/platform/support/PlatformFakes.h"
 
 #include <gmock/gmock.h>
+
+#include <random>
+#include <set>
 
 namespace vg {
 namespace {
@@ -308,6 +312,90 @@ TEST_F(DiceBoardTest, DiceAreBoughtWithGemsOrNotAtAll) {
         EXPECT_EQ(board.TryExecutePurchase(test.quantity, test.cost, test.magic), test.bought);
         EXPECT_EQ(wallet.GetData().gems, test.gemsLeft);
         EXPECT_EQ(data.GetData().diceCount - dice + data.GetData().magicDiceCount - magic, test.bought);
+    }
+}
+
+/// What a run of play has been paid, counted from what each call says it did.
+struct BoardLedger {
+    std::int64_t dice = 0, magicDice = 0, points = 0, gems = 0;
+
+    void Add(const std::vector<Reward>& rewards) {
+        for (const Reward& reward : rewards) {
+            if (reward.kind == RewardKind::EventDie) dice += reward.amount;
+            if (reward.kind == RewardKind::EventMagicDie) magicDice += reward.amount;
+            if (reward.kind == RewardKind::EventPoint) points += reward.amount;
+            if (reward.kind == RewardKind::Gem) gems += reward.amount;
+        }
+    }
+};
+
+TEST_F(DiceBoardTest, ARandomRunNeverPaysMoreThanTheRules) {
+    ZadireduEventConfig mixed = Board();
+    mixed.categoryRewards = {
+        {"coins", "coin", 100, 2}, {"coins", "gem", 7, 1}, {"coins", "eventPoint", 3, 1}, {"coins", "eventDie", 1, 1}};
+    Get<RemoteConfig>().veilgateBoardConfig.features = {mixed};
+    Reload();
+    auto& milestones = Get<ZadireduMilestoneService>();
+    auto& wallet = Get<InventoryDataRepo>();
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        Enter(fmt::format("season_{}", seed));
+        wallet.AddGems(50'000 - wallet.GetData().gems);
+        BoardLedger paid;
+        const int startDice = data.GetData().diceCount;
+        std::set<int> claimed;
+        for (int step = 0; step < 400; ++step) {
+            switch (below(9)) {
+            case 0:
+            case 1:
+            case 2: {
+                const DiceRollResult roll = board.TryRollAndMove();
+                if (roll.Status == DiceRollStatus::Success) --paid.dice;
+                if (roll.GrantedRewards) paid.Add(*roll.GrantedRewards);
+                break;
+            }
+            case 3: {
+                const DiceRollResult roll = board.TryMagicRollAndMove(1 + below(6));
+                if (roll.Status == DiceRollStatus::Success) --paid.magicDice;
+                if (roll.GrantedRewards) paid.Add(*roll.GrantedRewards);
+                break;
+            }
+            case 4: paid.dice += board.RollJailDice().GrantedDiceCount; break;
+            case 5:
+            case 8: {
+                const int quantity = below(7) - 1;
+                const int cost = below(5) == 0 ? -150 : 150;
+                const bool magic = below(4) == 0;
+                const int bought = board.TryExecutePurchase(quantity, magic ? 1000 : cost, magic);
+                (magic ? paid.magicDice : paid.dice) += bought;
+                paid.gems -= static_cast<std::int64_t>(bought) * (magic ? 1000 : cost);
+                break;
+            }
+            case 6: {
+                const int index = below(4);
+                if (auto granted = milestones.TryClaim(index)) {
+                    EXPECT_TRUE(claimed.insert(index).second) << "milestone " << index << " paid twice";
+                    paid.Add(*granted);
+                }
+                break;
+            }
+            case 7:
+                Reload();
+                Enter(fmt::format("season_{}", seed));
+                break;
+            }
+            ASSERT_GE(ZadireduBoardUtil::FindCellIndex(mixed.boardLayout, board.GetCurrentCellPosition()), 0)
+                << "the token left the board at step " << step;
+        }
+        EXPECT_EQ(data.GetData().diceCount, startDice + paid.dice);
+        EXPECT_EQ(data.GetData().magicDiceCount, paid.magicDice);
+        EXPECT_EQ(data.GetData().eventPoints, paid.points);
+        EXPECT_EQ(wallet.GetData().gems, 50'000 + paid.gems);
+        for (int index : claimed) EXPECT_FALSE(milestones.TryClaim(index));
+        EXPECT_GT(data.GetData().totalPlayerRollCount, 60) << "the run plays the board";
+        EXPECT_FALSE(claimed.empty()) << "and reaches a milestone";
     }
 }
 

@@ -1,11 +1,18 @@
 #include "config/remote/RemoteConfig.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/messages/ShopMessages.h"
 #include "core/util/SeededRandomService.h"
 #include "data/events/ItemWheelDataRepo.h"
 #include "data/events/LiveopsDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
+#include "liveops/InstallLiveops.h"
 #include "liveops/wheel/InstallItemWheel.h"
+#include "liveops/wheel/ItemWheelChipPurchaseHandler.h"
+#include "liveops/wheel/ItemWheelHandler.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
+#include "liveops/wheel/ItemWheelMilestoneRow.h"
 #include "liveops/wheel/ItemWheelMilestoneService.h"
+#include "liveops/wheel/ItemWheelRenderer.h"
 #include "liveops/wheel/ItemWheelService.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/services/rewards/RewardFactory.h"
@@ -30,7 +37,10 @@ ItemWheelFeatureConfig Wheel(std::string attachment = "wheel_rune", std::string 
 }
 
 struct WithItemWheel : SideModesFixture {
-    WithItemWheel() { InstallItemWheel(scope); }
+    WithItemWheel() {
+        InstallItemWheel(scope);
+        InstallLiveops(scope);
+    }
 };
 
 class ItemWheelTest : public WithItemWheel {
@@ -195,6 +205,114 @@ TEST_F(ItemWheelTest, ARecordWithoutEightSlotsStaysLocked) {
     EventContext window;
     window.attachmentName = "wheel_short";
     EXPECT_TRUE(feature.IsLocked(window));
+}
+
+TEST(ItemWheelGeometry, ASpinTurnsFiveTimesBackwardsAndRestsOnItsSlot) {
+    for (int slot = 0; slot < ItemWheelRenderer::SlotCount; ++slot) {
+        const float target = ItemWheelRenderer::TargetAngle(slot);
+        EXPECT_LE(target, -1800) << slot;
+        EXPECT_GT(target, -2160) << slot;
+        EXPECT_FLOAT_EQ(Repeat(target, 360), ItemWheelRenderer::RestAngle(slot)) << slot;
+    }
+    EXPECT_FLOAT_EQ(ItemWheelRenderer::TargetAngle(0), -1800) << "exactly five turns";
+    EXPECT_FLOAT_EQ(ItemWheelRenderer::TargetAngle(3), -2025);
+}
+
+TEST(ItemWheelMilestoneRowTest, TheBarEndsAtAReachedChestAndRunsBetweenTheOthers) {
+    const int thresholds[] = {10, 20};
+    const float positions[] = {0.3f, 0.8f};
+    const std::pair<int, float> cases[] = {{0, 0}, {5, 0.125f}, {10, 0.3f}, {15, 0.55f}, {20, 1}, {99, 1}};
+    for (auto [spins, fill] : cases)
+        EXPECT_NEAR(ItemWheelMilestoneRow::Progress(thresholds, positions, spins), fill, 1e-5f) << spins;
+    EXPECT_EQ(ItemWheelMilestoneRow::Progress(thresholds, std::span(positions).first(1), 15), 0) << "mismatched";
+}
+
+/// The wheel open in the menu, with its popups.
+class ItemWheelScreenTest : public ItemWheelTest {
+protected:
+    ItemWheelScreenTest() {
+        feature.OnSessionReady({}, 0);
+        Enter("s1");
+        Get<InventoryDataRepo>().AddGems(99 - Get<InventoryDataRepo>().GetData().gems);
+    }
+    void Open() {
+        Factory<ItemWheelHandler>(scope).Execute();
+        Settle();
+        RunSeconds(1);
+    }
+    bool ChestGlows(int index) { return TryFindShown(fmt::format("chest{}/stepGlow", index)) != nullptr; }
+};
+
+TEST_F(ItemWheelScreenTest, ATenSpinShowsItsMilestoneOnlyOnceTheSpinThatReachesItHasTurned) {
+    data.AddChips(9);
+    Open();
+    EXPECT_EQ(TextOf("spinX10Button/priceText"), "10/9");
+    TapOn("spinX10Button");
+    EXPECT_EQ(data.GetData().totalSpins, 10) << "paid and recorded before the wheel turns";
+    EXPECT_EQ(data.GetData().chips, 1);
+    EXPECT_EQ(TextOf("totalSpinsText"), "0");
+
+    // Four seconds a spin and a second and a half between: the chest of three spins lights with the third.
+    RunSeconds(4.2f + 5.5f);
+    EXPECT_EQ(TextOf("totalSpinsText"), "2");
+    EXPECT_FALSE(ChestGlows(1));
+    RunSeconds(5.5f);
+    EXPECT_EQ(TextOf("totalSpinsText"), "3");
+    EXPECT_TRUE(ChestGlows(1));
+
+    // A tap while the wheel turns shows the last slot at once, and the rewards of the batch.
+    RunSeconds(1.5f);
+    TapOn("tapToContinueButton");
+    Settle();
+    EXPECT_EQ(TextOf("totalSpinsText"), "10");
+    EXPECT_TRUE(TryFindShown("Popup_Reward"));
+    EXPECT_EQ(Shown("Popup_ItemWheel/stage").Get<ItemWheelRenderer>().State(), WheelVisualState::RewardFinal);
+}
+
+TEST_F(ItemWheelScreenTest, TooFewChipsOfferTheMissingOnesAndSpinNothing) {
+    Open();
+    TapOn("spinX10Button");
+    Settle();
+    ASSERT_TRUE(TryFindShown("Popup_EventPurchase"));
+    EXPECT_EQ(TextOf("Popup_EventPurchase/quantityText"), "8") << "nine needed, one held";
+    EXPECT_EQ(data.GetData().totalSpins, 0);
+
+    // 8 chips at 300 gems each, with 99 gems: the shop's offer of gems, and nothing bought.
+    const auto& shortfalls = Record<ShowInsufficientCurrencyCommand>();
+    TapOn("Popup_EventPurchase/purchaseButton");
+    Settle();
+    ASSERT_EQ(shortfalls.size(), 1U);
+    EXPECT_EQ(shortfalls.front().required, 2400);
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, 99);
+    EXPECT_EQ(data.GetData().chips, 1);
+}
+
+TEST_F(ItemWheelScreenTest, ChipsAreSoldOnlyAtPricesThatAddUp) {
+    auto purchase = Factory<ItemWheelChipPurchaseHandler>(scope).Create();
+    Get<InventoryDataRepo>().AddGems(1'000);
+    EXPECT_EQ(purchase->TryExecutePurchase(3, 100), 3);
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, 799);
+    EXPECT_EQ(data.GetData().chips, 4);
+    for (auto [quantity, cost] : {std::pair{-5, 100}, {5, -100}, {0, 100}, {50, std::numeric_limits<int>::max()}})
+        EXPECT_EQ(purchase->TryExecutePurchase(quantity, cost), 0) << quantity << " at " << cost;
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, 799) << "a negative or wrapped total never pays";
+    EXPECT_EQ(data.GetData().chips, 4);
+}
+
+TEST_F(ItemWheelScreenTest, TheEventsEndClosesTheWheelMidSpinAndSaysSo) {
+    data.AddChips(1);
+    Open();
+    TapOn("spinX1Button");
+    RunSeconds(1);
+    const auto& notes = Record<ShowGlobalInfoCommand>();
+    feature.OnStateChanged(LiveOpState::Active, LiveOpState::PendingComplete, {});
+    Settle();
+    EXPECT_FALSE(TryFindShown("Popup_ItemWheel"));
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back().text, "Event ended");
+    EXPECT_EQ(data.GetData().totalSpins, 1) << "the spin was paid before it turned";
+    RunSeconds(5);
+    EXPECT_FALSE(TryFindShown("Popup_Reward")) << "nothing plays on after the close";
 }
 
 } // namespace
