@@ -73,8 +73,7 @@ protected:
                  {"Popup_Highlight/bubble", "Popup_NewFeatures/closeButton", "Popup_Reward/closeButton",
                   "Popup_PlayerLevelUp/claimButton", "Popup_ChestReveal/closeButton",
                   "InsufficientCurrencyPopup/closeButton", "Popup_StarterPack/closeButton", "Popup_Patrol/closeButton",
-                  "Popup_TreasureHuntIntro/closeButton",
-                  "Popup_ItemWheelIntro/closeButton"}) {
+                  "Popup_TreasureHuntIntro/closeButton", "Popup_ItemWheelIntro/closeButton"}) {
                 if (!Shows(path)) continue;
                 RunSeconds(0.4f);
                 Tap(path);
