@@ -22,6 +22,7 @@
 #include "meta/InstallRewards.h"
 #include "platform/InstallPlatform.h"
 #include "pvp/InstallPvp.h"
+#include "pvp/profiles/InstallPlayerProfiles.h"
 #include "quests/InstallQuests.h"
 #include "shop/InstallShop.h"
 #include "ui/InstallUi.h"
@@ -54,6 +55,7 @@ void RootScope::Configure(Scope& scope) {
     InstallForestTrail(scope);
     InstallBattle(scope);
     InstallPvp(scope);
+    InstallPlayerProfiles(scope);
     InstallMenu(scope);
 
     scope.Add<BootstrapService>().As<IBootProgress>();

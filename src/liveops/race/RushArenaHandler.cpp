@@ -11,6 +11,7 @@
 #include "inbox/InboxService.h"
 #include "liveops/race/RushArenaPopup.h"
 #include "liveops/race/RushArenaService.h"
+#include "meta/screens/profile/IPlayerProfiles.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -38,7 +39,7 @@ RushArenaPopupData RushArenaHandler::BuildPopupData() {
             .gemCost = race.GetEntryGemCost(),
             .onPlayWithTicket = Bind([this] { return Play(false); }),
             .onPlayWithGems = Bind([this] { return Play(true); }),
-            .onRowTapped = {}};
+            .onRowTapped = Bind([this](const RushArenaLeaderboardViewItemData& row) { return ShowPlayer(row); })};
 }
 
 void RushArenaHandler::Redraw() {
@@ -64,6 +65,15 @@ Task<> RushArenaHandler::Play(bool withGems) {
     _deps.modes.SetGameMode(GameModeType::RushArena);
     _popup->Hide();
     _deps.router.Publish(SceneTransitionCommand{SceneIndex::Gameplay});
+}
+
+Task<> RushArenaHandler::ShowPlayer(RushArenaLeaderboardViewItemData row) {
+    if (_isShowingPlayer) co_return;
+    const Guard showing = Guard::Raise(_isShowingPlayer);
+    if (row.isLocal)
+        co_await _deps.profiles.ShowLocalPlayerAsync(false);
+    else
+        co_await _deps.profiles.ShowPlayerAsync(row.ownerId, row.username, row.avatarKey, false);
 }
 
 } // namespace vg

@@ -5,12 +5,14 @@
 namespace vg {
 
 class GameModeSelector;
+class IPlayerProfiles;
 class InventoryDataRepo;
 class PopupLoader;
 class Router;
 class RushArenaPopup;
 class RushArenaService;
 class SceneTransitionController;
+struct RushArenaLeaderboardViewItemData;
 struct RushArenaPopupData;
 
 /// One visit to the race's popup. A run is announced to the server first, and paid only once it has its id.
@@ -22,6 +24,7 @@ public:
         InventoryDataRepo& inventory;
         GameModeSelector& modes;
         SceneTransitionController& transitions;
+        IPlayerProfiles& profiles;
         Router& router;
     };
     explicit RushArenaHandler(Deps deps) : _deps(deps) {}
@@ -33,12 +36,15 @@ private:
     void Redraw();
     void Toast(std::string_view key);
     Task<> Play(bool withGems);
+    Task<> ShowPlayer(RushArenaLeaderboardViewItemData row);
 
     Deps _deps;
     RushArenaPopup* _popup = nullptr;
     bool _isOpen = false;
     /// From the start call until the battle starts or the run is dropped.
     bool _isStarting = false;
+    /// While a profile is fetched, other taps on the board wait.
+    bool _isShowingPlayer = false;
 };
 
 } // namespace vg

@@ -79,7 +79,7 @@ void RushArenaPopup::BindRow(Node& row, int index) {
             const int at = _rowOfNode.at(&row);
             if (at < 0 || at >= static_cast<int>(Rows().size())) return;
             const auto& tapped = Rows()[static_cast<std::size_t>(at)];
-            if (!tapped.isLocal && Data().onRowTapped) Data().onRowTapped(tapped.ownerId);
+            if (Data().onRowTapped) Data().onRowTapped(tapped);
         });
 }
 

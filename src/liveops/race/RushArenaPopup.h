@@ -21,7 +21,7 @@ struct RushArenaPopupData {
     int gemCost = 0;
     std::function<void()> onPlayWithTicket;
     std::function<void()> onPlayWithGems;
-    std::function<void(const std::string& ownerId)> onRowTapped;
+    std::function<void(const RushArenaLeaderboardViewItemData& row)> onRowTapped;
 };
 
 /// The race: the day's board and the event's, the time left of each, and the ways in.

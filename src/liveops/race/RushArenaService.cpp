@@ -195,8 +195,9 @@ Task<std::optional<RushArenaRecordList>> RushArenaService::ListBoard(std::string
             {static_cast<int>(board.records.size()) + 1, userId, _deps.profile.GetDisplayName(), 0, {}});
         own = board.records.end() - 1;
     }
+    // The player's own row reads as the player's name reads everywhere else.
     own->avatar_key = _deps.profile.GetAvatarKey();
-    if (own->username.empty()) own->username = _deps.profile.GetDisplayName();
+    own->username = _deps.profile.GetDisplayName();
     board.ownerRecord = *own;
     co_return board;
 }
@@ -345,16 +346,6 @@ Task<bool> RushArenaService::RetrySubmitScoreAsync() {
     _submitFailed = false;
     co_await SubmitScore(_failedSubmitScore, _failedSubmitGameId);
     co_return !_submitFailed;
-}
-
-Future<std::optional<ArenaProfileDetailResponse>> RushArenaService::FetchProfileAsync(std::string userId) {
-    return _deps.tasks.Spawn(FetchProfile(std::move(userId)));
-}
-
-Task<std::optional<ArenaProfileDetailResponse>> RushArenaService::FetchProfile(std::string userId) {
-    const ServerReply reply =
-        co_await _deps.server.CallAsync("arena_profile_detail", ToJsonText(ArenaProfileDetailRequestDto{userId}));
-    co_return Read<ArenaProfileDetailResponse>(reply, "arena_profile_detail");
 }
 
 void RushArenaService::LogStep(std::string_view step, int score) {

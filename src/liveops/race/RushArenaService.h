@@ -1,6 +1,5 @@
 #pragma once
 
-#include "backend/server/ArenaRecords.h"
 #include "backend/server/RushArenaRecords.h"
 #include "base/Subscription.h"
 #include "base/container/EntryPoints.h"
@@ -148,16 +147,12 @@ public:
     /// Raised after an accepted score, once the boards were listed again.
     Signal<> ScoreSubmitted;
 
-    /// A rival's profile, from the server; none without an answer.
-    Future<std::optional<ArenaProfileDetailResponse>> FetchProfileAsync(std::string userId);
-
 private:
     Task<std::optional<RushArenaState>> RefreshState();
     Task<> RefreshLeaderboards();
     Task<std::optional<RushArenaRecordList>> ListBoard(std::string id);
     Task<bool> StartRun();
     Task<std::optional<RushArenaSubmitResult>> SubmitScore(int score, std::string gameId);
-    Task<std::optional<ArenaProfileDetailResponse>> FetchProfile(std::string userId);
     Task<> CacheRunResult();
     void OnSubmitScore(const SubmitRushArenaScoreCommand& command);
     void SyncTicketsToDailyInstance();

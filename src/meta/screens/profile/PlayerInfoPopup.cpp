@@ -1,0 +1,117 @@
+#include "meta/screens/profile/PlayerInfoPopup.h"
+
+#include "base/records/EnumNames.h"
+#include "config/tables/EquipmentRows.h"
+#include "config/tables/SheetDatabaseSo.h"
+#include "core/text/NumberFormatter.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
+#include "meta/kit/visuals/ItemCard.h"
+#include "meta/kit/visuals/ItemFaces.h"
+#include "meta/model/items/EquipmentUtil.h"
+#include "meta/screens/heroes/HeroItemView.h"
+#include "meta/screens/loadout/HeroPreview.h"
+#include "meta/screens/profile/AvatarUI.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+constexpr EquipmentType Slots[] = {EquipmentType::Weapon,     EquipmentType::Amulet, EquipmentType::Gloves,
+                                   EquipmentType::BodyArmour, EquipmentType::Belt,   EquipmentType::Boots};
+constexpr std::string_view DefaultHero = "hero_joe";
+constexpr int LineupSlots = 3;
+
+} // namespace
+
+PlayerInfoPopup::PlayerInfoPopup(Node& node, Deps deps) : PopupBase(node), _deps(deps) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
+}
+
+void PlayerInfoPopup::OnShow(const PlayerInfoPopupData& data) {
+    ShowHeader(data.loadout);
+    ShowEquipment(data.loadout);
+    ShowHero(data.loadout);
+    ShowRunes(data.loadout);
+    Find("lineupSection").SetActive(data.showLineup);
+    if (data.showLineup) ShowLineup(data.loadout);
+}
+
+void PlayerInfoPopup::ShowHeader(const PlayerLoadout& loadout) {
+    // A name is the player's own: shown as it is.
+    Find<Label>("nameText").SetText(loadout.displayName);
+    Find<Label>("levelText").SetText(fmt::format("{}", loadout.xpLevel));
+    Find<Label>("combatPowerText").SetText(NumberFormatter::ToCompact(loadout.combatPower));
+    Find<Label>("damageText").SetText(NumberFormatter::ToCompact(loadout.totalDamage));
+    Find<Label>("healthText").SetText(NumberFormatter::ToCompact(loadout.totalHealth));
+    Find("avatar").GetOrAdd<AvatarUI>().Show(loadout.avatarKey);
+}
+
+const PlayerLoadout::EquipmentEntry* PlayerInfoPopup::WornIn(const PlayerLoadout& loadout, EquipmentType slot) const {
+    for (const auto& entry : loadout.equipment) {
+        const EquipmentConfig* config = EquipmentUtil::FindEquipmentConfig(_deps.tables.database.equipments, entry.id);
+        if (config && config->slot == slot) return &entry;
+    }
+    return nullptr;
+}
+
+void PlayerInfoPopup::ShowEquipment(const PlayerLoadout& loadout) {
+    for (const EquipmentType slot : Slots) {
+        Node& place = Find("slot" + std::string(EnumName(slot)));
+        const PlayerLoadout::EquipmentEntry* entry = WornIn(loadout, slot);
+        place.Find("emptyBg").SetActive(!entry);
+        Node& card = place.Find("card");
+        card.SetActive(entry != nullptr);
+        if (!entry) continue;
+        ItemCard& face = card.GetOrAdd<ItemCard>();
+        face.Show(_deps.faces.Gear(entry->id, entry->rarity));
+        face.SetLevel(entry->level);
+    }
+}
+
+void PlayerInfoPopup::ShowHero(const PlayerLoadout& loadout) {
+    HeroPreview& preview = Find("heroPreview").GetOrAdd<HeroPreview>();
+    const std::string hero = loadout.previewHeroId.empty() ? std::string(DefaultHero) : loadout.previewHeroId;
+    if (!preview.Show(hero)) return;
+    const PlayerLoadout::EquipmentEntry* weapon = WornIn(loadout, EquipmentType::Weapon);
+    preview.Play(weapon ? EquipmentUtil::GetIdleAnimationName(weapon->id)
+                        : std::string(EquipmentUtil::AnimIdleUnequip));
+}
+
+void PlayerInfoPopup::ShowRunes(const PlayerLoadout& loadout) {
+    Node& cards = Find("runeCards");
+    cards.DestroyChildren();
+    for (const auto& rune : loadout.runes) {
+        ItemCard& face = cards.Instantiate("kit/item-card").GetOrAdd<ItemCard>();
+        face.GetNode().SetSize({150, 150});
+        face.Show(_deps.faces.Rune(rune.id, rune.rarity));
+    }
+    cards.SetActive(!loadout.runes.empty());
+    Find("noRunesText").SetActive(loadout.runes.empty());
+}
+
+void PlayerInfoPopup::ShowLineup(const PlayerLoadout& loadout) {
+    Find<Label>("lineupPowerText").SetText(NumberFormatter::ToCompact(loadout.lineupPower));
+    for (int index = 0; index < LineupSlots; ++index) {
+        Node& slot = Find(fmt::format("lineup{}", index));
+        const bool filled = index < static_cast<int>(loadout.lineupHeroes.size());
+        slot.Find("card").SetActive(filled);
+        slot.Find("emptyBg").SetActive(!filled);
+        if (!filled) continue;
+        const PlayerLoadout::HeroEntry& hero = loadout.lineupHeroes[static_cast<std::size_t>(index)];
+        slot.Find("card").GetOrAdd<HeroItemView>().Show(hero.id, hero.tier, hero.level);
+        ShowHeroStars(slot.Find("stars"), hero.star);
+    }
+}
+
+Task<> PlayerInfoHandler::Execute(PlayerLoadout loadout, bool showLineup) {
+    co_await _deps.popups.ShowUntilClosed<PlayerInfoPopup>(PopupKeys::PlayerInfoPopup,
+                                                           {std::move(loadout), showLineup});
+}
+
+} // namespace vg
