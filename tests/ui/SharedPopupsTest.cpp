@@ -108,8 +108,8 @@ TEST_F(SharedPopupsTest, AnEventPurchaseStaysWithinItsBounds) {
     const auto open = [this](int min, int max, int proposed, int cost = 50) {
         const Sprite* icon = Get<SpriteLibrary>().Get("icons/chest");
         Open<EventPurchasePopup>(PopupKeys::EventPurchasePopup,
-                                 {"Buy chests", "How many would you like?", icon, icon, cost, min, max, proposed,
-                                  [this](int quantity) { Note(std::to_string(quantity))(); }, Note("left")});
+                                 {"Buy chests", "How many would you like?", icon, icon, cost, "gem_shop_icn", min, max,
+                                  proposed, [this](int quantity) { Note(std::to_string(quantity))(); }, Note("left")});
     };
     for (const auto [min, proposed, expected] : {std::array{1, 0, 1}, {1, 4, 4}, {1, 25, 10}, {3, 2, 3}}) {
         open(min, 10, proposed);
