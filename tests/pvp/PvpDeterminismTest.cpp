@@ -105,6 +105,7 @@ TEST_F(PvpDeterminismTest, EachArsenalRecordGivesItsFightAtAnyFrameRate) {
           Case{"fixtures/pvp/zones.json", 0xd967ac1aaa7aaa89, Showing<Pvp_PulseComponent, Pvp_AoeCircleComponent>},
           Case{"fixtures/pvp/grenades.json", 0x1f347bac0b0e4370, Showing<GrenadeBulletComponent>},
           Case{"fixtures/pvp/incinerate.json", 0x1ee2e7eddb8ffc47, Showing<BlazeConeComponent>},
+          Case{"fixtures/pvp/shadow.json", 0x8b757711640b79de, Showing<ShadowComponent>},
           Case{"fixtures/pvp/orbitals.json", 0x28be3a1430e47a66,
                Showing<KatanaOrbitalComponent, ShieldOrbitalDamageComponent>}}) {
         int shown = 0;

@@ -5,6 +5,7 @@
 #include "combat/views/IViewSpawner.h"
 #include "pvp/arsenal/abilities/Pvp_GrenadeSystems.h"
 #include "pvp/arsenal/abilities/Pvp_IncinerateSystems.h"
+#include "pvp/arsenal/abilities/Pvp_ShadowSystems.h"
 #include "pvp/arsenal/elements/Pvp_ItemApplyEnemyDamageSystem.h"
 #include "pvp/arsenal/elements/Pvp_VampiricSystem.h"
 #include "pvp/arsenal/melee/Pvp_MeleeAttackSystem.h"

@@ -8,8 +8,6 @@
 
 namespace vg {
 
-using Pvp_ShadowSummonSystem = Pvp_Placeholder<>;
-using Pvp_ShadowMimicSystem = Pvp_Placeholder<>;
 using Pvp_ElvenArcherSummonSystem = Pvp_Placeholder<>;
 using Pvp_CompanionFollowSystem = Pvp_Placeholder<>;
 using Pvp_CompanionAttackSystem = Pvp_Placeholder<>;

@@ -1,0 +1,81 @@
+#include "pvp/arsenal/abilities/Pvp_ShadowSystems.h"
+
+#include "base/signals/Router.h"
+#include "combat/components/HeroEvents.h"
+#include "combat/components/Movement.h"
+#include "combat/skills/ShadowClone.h"
+#include "combat/skills/Summons.h"
+#include "core/messages/AudioMessages.h"
+#include "pvp/rules/Pvp_AbilityGate.h"
+
+#include <algorithm>
+
+namespace vg {
+
+void Pvp_ShadowSummonSystem::OnUpdate(float deltaTime) {
+    const Pvp_MatchComponent* match = _match.Single();
+    if (!match) return;
+    const bool isRunning = match->state == Pvp_MatchState::Running;
+    for (auto [fighter, mode, skill, team, ability] : _fighters) {
+        const ShadowAbility& shadow = ability;
+        ShadowClone::UpdateMode(mode, shadow, TickShadowLifetime(shadow, mode, isRunning ? deltaTime : 0));
+        if (!isRunning || !shadow.shadowEnabled || _world.Has<IsDeadTagComponent>(fighter) ||
+            _world.Has<Pvp_RevivingTagComponent>(fighter))
+            continue;
+        if (Pvp_AbilityGate::TickAndFire(skill, deltaTime)) Cast(fighter, shadow, mode);
+    }
+    // After every cast and every end: the owner's zones show its shadow as it is now.
+    for (auto [zone, mode, ownership] : _ownedZones)
+        if (ownership.owner && _world.IsAlive(ownership.owner))
+            if (const auto* owner = _world.Find<ShadowModeComponent>(ownership.owner)) mode.isActive = owner->isActive;
+}
+
+bool Pvp_ShadowSummonSystem::IsOut(Entity clone) const {
+    return clone && _world.IsAlive(clone) && _world.Has<ShadowComponent>(clone) &&
+           !_world.Has<IsDeadTagComponent>(clone) && !_world.Has<IsDestroyedComponent>(clone);
+}
+
+bool Pvp_ShadowSummonSystem::TickShadowLifetime(const ShadowAbility& ability, ShadowModeComponent& mode,
+                                                float deltaTime) {
+    if (IsOut(mode.shadowEntity)) {
+        if (ability.shadowPermanent) return true;
+        float& timer = _world.Get<ShadowComponent>(mode.shadowEntity).timer;
+        timer -= deltaTime;
+        if (timer > 0) return true;
+        Summons::Dismiss(_world, mode.shadowEntity);
+    }
+    mode.shadowEntity = {};
+    return false;
+}
+
+void Pvp_ShadowSummonSystem::Cast(Entity fighter, const ShadowAbility& ability, ShadowModeComponent& mode) {
+    const float lifetime = ability.shadowDuration * std::max(ability.shadowDurationMult, 1.f);
+    if (IsOut(mode.shadowEntity)) {
+        _world.Get<ShadowComponent>(mode.shadowEntity).timer = lifetime;
+        return;
+    }
+    const Entity clone = ShadowClone::Summon(_world, _views, fighter, ability);
+    if (!clone) return;
+    _world.Get<ShadowComponent>(clone).timer = lifetime;
+    _world.Set(clone, Pvp_BulletOwnerComponent{fighter, _world.Get<Pvp_TeamComponent>(fighter).teamId});
+    mode.shadowEntity = clone;
+    mode.isActive = true;
+    _router.Publish(ShadowCastEvent{fighter});
+    _router.Publish(PlaySfxEvent{SfxId::YukiShadow, 1});
+}
+
+void Pvp_ShadowMimicSystem::OnUpdate(float deltaTime) {
+    Summons::AdvanceVanishing(_world, _vanishing, deltaTime);
+    for (auto [clone, shadow, ownership] : _clones) {
+        const Entity owner = ownership.owner;
+        if (!owner || !_world.IsAlive(owner)) continue;
+        ShadowClone::Mimic(_world, clone, owner, deltaTime);
+        // Each hand aims as its weapon does.
+        shadow.gun0Direction = shadow.gun1Direction = {};
+        for (auto [weapon, instance] : _weapons)
+            if (instance.owner == owner)
+                (instance.weaponIndex == 0 ? shadow.gun0Direction : shadow.gun1Direction) = instance.aimDirection;
+    }
+}
+
+} // namespace vg

@@ -1,0 +1,84 @@
+#include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
+#include "combat/components/Gear.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Shooters.h"
+#include "engine/ecs/SystemGroup.h"
+#include "pvp/arsenal/abilities/Pvp_ShadowSystems.h"
+#include "tests/pvp/support/PlainEntities.h"
+
+#include <gtest/gtest.h>
+
+namespace vg {
+namespace {
+
+constexpr float Step = 1 / 60.f;
+
+/// The shadow, called up on its timer at the fighter's back, on a plain fighter.
+class ShadowTest : public ::testing::Test {
+protected:
+    ShadowTest() {
+        match = world.CreateWith(Pvp_MatchComponent{});
+        group.Add(summons);
+        group.Add(mimic);
+        fighter = world.CreateWith(Pvp_TeamComponent{0, 0}, MovementComponent{{2, 3}}, GunDirectionComponent{},
+                                   WeaponComponent{}, ShadowModeComponent{},
+                                   ActiveSkillComponent{.available = true, .cooldown = 5, .timer = Step / 2});
+        auto& ability = world.Set(fighter, HeroAbilityComponent{});
+        ability.shadowEnabled = true;
+        ability.shadowDuration = 2;
+        ability.shadowDurationMult = 0.5f; // Counts as 1: a shadow never lasts less than its duration.
+        ability.shadowOffsetX = -1.5f;
+        ability.shadowBulletMultiplier = 0.6f;
+    }
+    const ShadowModeComponent& Mode() { return world.Get<ShadowModeComponent>(fighter); }
+
+    World world{World::UnreadRequests::Keep};
+    Scheduler scheduler;
+    Router router{scheduler};
+    PlainEntities views{world};
+    Pvp_ShadowSummonSystem summons{world, views, router};
+    Pvp_ShadowMimicSystem mimic{world};
+    SystemGroup group{world};
+    Entity match;
+    Entity fighter;
+};
+
+TEST_F(ShadowTest, AShadowTrailsItsFighterForItsTimeAndThenVanishesByTheRulesClock) {
+    group.Update(Step);
+    const Entity clone = Mode().shadowEntity;
+    ASSERT_TRUE(clone);
+    EXPECT_TRUE(Mode().isActive);
+    EXPECT_FLOAT_EQ(Mode().bulletMultiplier, 0.6f);
+    EXPECT_EQ(world.Get<Pvp_BulletOwnerComponent>(clone).owner, fighter);
+
+    world.Get<MovementComponent>(fighter).direction = {0, 1};
+    for (int i = 0; i < 60; ++i) group.Update(Step);
+    const auto& shadow = world.Get<ShadowComponent>(clone);
+    EXPECT_FLOAT_EQ(shadow.position.y, 3 - 1.5f) << "behind, as it walks up";
+    EXPECT_NEAR(shadow.position.x, 2, 0.0001f);
+
+    for (int i = 0; i < 62; ++i) group.Update(Step);
+    EXPECT_FALSE(Mode().isActive) << "two seconds";
+    EXPECT_TRUE(world.Has<IsDeadTagComponent>(clone));
+    for (int i = 0; i < 61; ++i) group.Update(Step);
+    EXPECT_FALSE(world.IsAlive(clone) && !world.Has<IsDestroyedComponent>(clone)) << "gone once it has vanished";
+}
+
+TEST_F(ShadowTest, ACastWhileTheShadowLivesMakesItLastAfreshAndNothingCountsOutsideARunningRound) {
+    group.Update(Step);
+    const Entity clone = Mode().shadowEntity;
+    world.Get<ShadowComponent>(clone).timer = 0.5f;
+    world.Get<ActiveSkillComponent>(fighter).timer = Step / 2;
+    group.Update(Step);
+    EXPECT_EQ(Mode().shadowEntity, clone);
+    EXPECT_FLOAT_EQ(world.Get<ShadowComponent>(clone).timer, 2);
+
+    world.Get<Pvp_MatchComponent>(match).state = Pvp_MatchState::RoundEnded;
+    for (int i = 0; i < 300; ++i) group.Update(Step);
+    EXPECT_FLOAT_EQ(world.Get<ShadowComponent>(clone).timer, 2);
+    EXPECT_TRUE(Mode().isActive);
+}
+
+} // namespace
+} // namespace vg
