@@ -1,4 +1,5 @@
 #include "base/files/AssetFiles.h"
+#include "combat/components/Areas.h"
 #include "combat/components/Elements.h"
 #include "combat/components/HeroSkills.h"
 #include "combat/components/Melee.h"
@@ -106,6 +107,7 @@ TEST_F(PvpDeterminismTest, EachArsenalRecordGivesItsFightAtAnyFrameRate) {
           Case{"fixtures/pvp/grenades.json", 0x1f347bac0b0e4370, Showing<GrenadeBulletComponent>},
           Case{"fixtures/pvp/incinerate.json", 0x1ee2e7eddb8ffc47, Showing<BlazeConeComponent>},
           Case{"fixtures/pvp/shadow.json", 0x8b757711640b79de, Showing<ShadowComponent>},
+          Case{"fixtures/pvp/strikes.json", 0x24cb3bc277eb3667, Showing<BulletRainRotComponent>},
           Case{"fixtures/pvp/orbitals.json", 0x28be3a1430e47a66,
                Showing<KatanaOrbitalComponent, ShieldOrbitalDamageComponent>}}) {
         int shown = 0;

@@ -17,6 +17,7 @@
 #include "pvp/arsenal/statuses/Pvp_PoisonSystem.h"
 #include "pvp/arsenal/statuses/Pvp_ShockingSystem.h"
 #include "pvp/arsenal/statuses/Pvp_WeakenedSystem.h"
+#include "pvp/arsenal/strikes/Pvp_OnHitStrikeSystems.h"
 #include "pvp/arsenal/zones/Pvp_SpawnAoeZoneSystem.h"
 #include "pvp/arsenal/zones/Pvp_ZoneSystems.h"
 #include "pvp/components/PvpModeConfig.h"

@@ -13,11 +13,9 @@ using Pvp_CompanionFollowSystem = Pvp_Placeholder<>;
 using Pvp_CompanionAttackSystem = Pvp_Placeholder<>;
 using Pvp_MeteorStrikeSystem = Pvp_Placeholder<>;
 using Pvp_LightningStrikeSystem = Pvp_Placeholder<>;
-using Pvp_BulletRainSystem = Pvp_Placeholder<>;
 using Pvp_RageSystem = Pvp_Placeholder<>;
 using Pvp_FeralSystem = Pvp_Placeholder<>;
 using Pvp_EnduranceSystem = Pvp_Placeholder<>;
 using Pvp_RushSystem = Pvp_Placeholder<>;
-using Pvp_CorpseExplosionSystem = Pvp_Placeholder<>;
 
 } // namespace vg
