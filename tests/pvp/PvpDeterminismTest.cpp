@@ -4,6 +4,7 @@
 #include "combat/components/HeroSkills.h"
 #include "combat/components/Melee.h"
 #include "combat/components/Orbitals.h"
+#include "combat/components/Stacks.h"
 #include "engine/ecs/Filter.h"
 #include "pvp/components/CombatMessages.h"
 #include "pvp/components/Match.h"
@@ -89,6 +90,16 @@ TEST_F(PvpDeterminismTest, OtherRecordsToo) {
 /// How many entities show what a record is there to play, in one step.
 template <class... Shown> int Showing(World& world) { return (Filter<Shown>(world).Count() + ...); }
 
+/// How many stacks of the gear's buffs are up, in one step.
+int ActiveStacks(World& world) {
+    int stacks = 0;
+    for (auto [fighter, rage] : Filter<RageComponent>(world)) stacks += rage.activeStacks;
+    for (auto [fighter, feral] : Filter<FeralComponent>(world)) stacks += feral.activeStacks;
+    for (auto [fighter, endurance] : Filter<EnduranceComponent>(world)) stacks += endurance.activeStacks;
+    for (auto [fighter, rush] : Filter<RushComponent>(world)) stacks += rush.activeStacks;
+    return stacks;
+}
+
 // The records that play each weapon and status beyond the guns, with their hashes step by step.
 TEST_F(PvpDeterminismTest, EachArsenalRecordGivesItsFightAtAnyFrameRate) {
     struct Case {
@@ -108,6 +119,7 @@ TEST_F(PvpDeterminismTest, EachArsenalRecordGivesItsFightAtAnyFrameRate) {
           Case{"fixtures/pvp/incinerate.json", 0x1ee2e7eddb8ffc47, Showing<BlazeConeComponent>},
           Case{"fixtures/pvp/shadow.json", 0x8b757711640b79de, Showing<ShadowComponent>},
           Case{"fixtures/pvp/strikes.json", 0x24cb3bc277eb3667, Showing<BulletRainRotComponent>},
+          Case{"fixtures/pvp/stacks.json", 0x3f6bc6e908bcad6e, ActiveStacks},
           Case{"fixtures/pvp/orbitals.json", 0x28be3a1430e47a66,
                Showing<KatanaOrbitalComponent, ShieldOrbitalDamageComponent>}}) {
         int shown = 0;

@@ -11,6 +11,7 @@
 #include "pvp/arsenal/melee/Pvp_MeleeAttackSystem.h"
 #include "pvp/arsenal/orbitals/Pvp_OrbitalCollisionSystem.h"
 #include "pvp/arsenal/orbitals/Pvp_OrbitalSystems.h"
+#include "pvp/arsenal/stacks/Pvp_StackSystems.h"
 #include "pvp/arsenal/statuses/Pvp_BurningSystem.h"
 #include "pvp/arsenal/statuses/Pvp_FreezingSystem.h"
 #include "pvp/arsenal/statuses/Pvp_LinkedSystem.h"

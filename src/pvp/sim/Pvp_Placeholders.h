@@ -13,9 +13,5 @@ using Pvp_CompanionFollowSystem = Pvp_Placeholder<>;
 using Pvp_CompanionAttackSystem = Pvp_Placeholder<>;
 using Pvp_MeteorStrikeSystem = Pvp_Placeholder<>;
 using Pvp_LightningStrikeSystem = Pvp_Placeholder<>;
-using Pvp_RageSystem = Pvp_Placeholder<>;
-using Pvp_FeralSystem = Pvp_Placeholder<>;
-using Pvp_EnduranceSystem = Pvp_Placeholder<>;
-using Pvp_RushSystem = Pvp_Placeholder<>;
 
 } // namespace vg
