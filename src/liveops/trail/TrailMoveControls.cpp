@@ -23,7 +23,8 @@ float ArrowDegrees(MoveDirection direction) {
 
 } // namespace
 
-TrailMoveControls::TrailMoveControls(Popup& popup, EventBoardView& board) : _popup(popup), _board(board) {}
+TrailMoveControls::TrailMoveControls(Popup& popup, EventBoardView& board)
+    : _popup(popup), _board(board), _blocker(popup.GetNode().Find("inputBlocker")) {}
 
 void TrailMoveControls::Show(const TrailMoveControlsData& data) {
     _data = data;
@@ -65,7 +66,10 @@ void TrailMoveControls::ShowMode() {
     _popup.GetNode().Find("stopButton").SetActive(_auto);
 }
 
-void TrailMoveControls::SetInputBlocked(bool blocked) { _popup.GetNode().Find("inputBlocker").SetActive(blocked); }
+// Also from the clean-up of a move that the game's end cut short, when the popup's nodes may be gone.
+void TrailMoveControls::SetInputBlocked(bool blocked) {
+    if (_blocker) _blocker->SetActive(blocked);
+}
 
 void TrailMoveControls::ShowMagicCount(int count) {
     _popup.GetNode().Find<Label>("magicButton/label").SetText(fmt::format("x{}", count));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Lifetime.h"
 #include "base/math/Vec2.h"
 #include "base/tasks/Task.h"
 #include "config/remote/BoardEventSettings.h"
@@ -12,6 +13,7 @@
 namespace vg {
 
 class EventBoardView;
+class Node;
 class Popup;
 struct PointerEvent;
 
@@ -60,6 +62,7 @@ private:
 
     Popup& _popup;
     EventBoardView& _board;
+    Handle<Node> _blocker;
     TrailMoveControlsData _data;
     bool _auto = false;
     bool _held = false;
