@@ -22,6 +22,29 @@ INTRODUCTION = "wait-for skipButton\ntap skipButton\nautoplay on\nwait-for Popup
 THE_REST = "autoplay on\ngo-home\nplay-until 3 40\n"
 
 
+# Into the trail's season, and on the first lap, over three berries with magic shears to the end column.
+TO_THE_CAVE = "".join(
+    [
+        "wait-gone Splash\nfollow-lobby\nskip-time 406800\nwait 2\ntap forestTrailBadge\n",
+        "wait-for Popup_TreasureHuntBoard/moveButton 5\ngive eventMagicForestCurrency 9\n",
+        *(f"tap magicButton\nwait-for Popup_TreasureHuntMagicMove/{way}Button 5\n"
+          f"tap Popup_TreasureHuntMagicMove/{way}Button\nwait-gone Popup_TreasureHuntMagicMove 5\nwait 1.5\n"
+          for way in ("right",) * 5 + ("up", "up", "right", "right")),
+        "wait-for Popup_Reward 10\ntap Popup_Reward/closeButton\nwait-for Popup_TreasureCave/moveButton 10\n",
+        # Three steps into the cave, over a blue seed and a green one.
+        "give eventMagicForestCurrency 3\n",
+        *(f"tap Popup_TreasureCave/magicButton\nwait-for Popup_TreasureHuntMagicMove/{way}Button 5\n"
+          f"tap Popup_TreasureHuntMagicMove/{way}Button\nwait-gone Popup_TreasureHuntMagicMove 5\nwait 1.5\n"
+          for way in ("down", "right", "right")),
+    ])
+# The season's third day, as the clocks stood when the cave was left.
+IN_THE_SEASON = "2026-01-10T11:30:00"
+
+
+def trail(folder):
+    return read_save(folder, "treasure_hunt_data")
+
+
 def experience(folder):
     return read_save(folder, "inventory_data")["exp"]
 
@@ -119,6 +142,31 @@ class Kills(ProgramTest):
                     wait-for playButton 10""".replace("    ", ""))
                 self.assertFalse(self.checkpoint(folder)["isValid"], "a run that was left is offered again")
                 self.assertEqual(logged_errors(folder), [])
+
+    def test_a_cave_killed_midway_opens_again_where_it_was(self):
+        folder = self.new_folder("mid")
+        game = self.start([DRIVER, "--data-dir", folder, "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                          text=True)
+        game.stdin.write(TO_THE_CAVE + "locate Popup_TreasureCave/moveButton\nwait 600\n")
+        game.stdin.flush()
+        self.assertTrue(game.stdout.readline(), "the cave never opened")
+        wait_until("the cave's steps on disk", lambda: len(trail(folder)["caveBoardPath"]) == 4)
+        game.kill()
+        self.assertEqual(game.wait(), -signal.SIGKILL)
+        before = trail(folder)
+
+        drive(folder, f"""wait-gone Splash
+            follow-lobby
+            tap forestTrailBadge
+            wait-for Popup_TreasureCave/moveButton 5
+            expect Blue/countText 1/3
+            expect Green/countText 1/3
+            expect Red/countText 0/3
+            expect magicButton x0""".replace("    ", ""), "--date", IN_THE_SEASON)
+        after = trail(folder)
+        for field in ("caveBoardPath", "mainBoardPath", "lapCount", "bladeCount", "magicBladeCount", "eventPoints"):
+            self.assertEqual(after[field], before[field], field)
+        self.assertEqual(logged_errors(folder), [])
 
 
     def kill_in_the_tutorial(self, folder, milestone, within, dice):
