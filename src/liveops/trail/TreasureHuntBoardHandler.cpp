@@ -279,16 +279,11 @@ Task<> TreasureHuntBoardHandler::Reveal(bool cave, std::vector<CellPosition> pos
 
 Task<> TreasureHuntBoardHandler::ShowRewards(std::vector<Reward> granted, bool autoClose) {
     if (granted.empty()) co_return;
-    const Future<> shown = Spawn(_deps.rewards.Create()->Execute(std::move(granted)));
-    if (autoClose) {
-        // Auto play goes on: the rewards show for a moment and put themselves away.
-        const float until = GetScheduler().UnscaledTime() + AutoRewardSeconds;
-        co_await GetScheduler().WaitUntil(
-            [this, &shown, until] { return !shown.IsPending() || GetScheduler().UnscaledTime() >= until; });
-        if (auto* popup = _deps.popups.GetOrLoad<RewardPopup>(PopupKeys::RewardPopup); popup && popup->IsShowing())
-            popup->OnClosePressed();
-    }
-    co_await shown;
+    // Auto play goes on: the rewards show for a moment and put themselves away.
+    if (autoClose)
+        co_await _deps.autoRewards.Create()->Execute(std::move(granted));
+    else
+        co_await _deps.rewards.Create()->Execute(std::move(granted));
 }
 
 Task<> TreasureHuntBoardHandler::PlayCave(bool startInAutoMode) {

@@ -11,6 +11,7 @@
 
 namespace vg {
 
+class AutoCloseRewardHandler;
 class BasicRewardHandler;
 class IAdmonService;
 class IAnalyticsService;
@@ -43,7 +44,6 @@ public:
     static constexpr int DrawnColumns = 8;
     static constexpr int DrawnRows = 8;
     static constexpr float StepSeconds = 0.15f;
-    static constexpr float AutoRewardSeconds = 1.2f;
 
     struct Deps {
         PopupLoader& popups;
@@ -57,6 +57,7 @@ public:
         const RewardFactory& rewardFactory;
         RewardGrantService& grants;
         Factory<BasicRewardHandler> rewards;
+        Factory<AutoCloseRewardHandler> autoRewards; ///< While auto play is on.
         IAnalyticsService& analytics;
         ILiveopsService& liveops;
         InventoryDataRepo& inventory;

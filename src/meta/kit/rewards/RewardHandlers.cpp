@@ -1,5 +1,6 @@
 #include "meta/kit/rewards/RewardHandlers.h"
 
+#include "base/tasks/Scheduler.h"
 #include "base/tasks/When.h"
 #include "meta/kit/rewards/RewardCollectionService.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
@@ -10,7 +11,7 @@
 
 namespace vg {
 
-Task<> RewardPopupHandler::ShowTiles(std::vector<RewardItemData> items) {
+Task<> RewardPopupHandler::ShowTiles(std::vector<RewardItemData> items, std::optional<float> closeAfter) {
     if (items.empty()) co_return;
     auto* popup = _popups.GetOrLoad<RewardPopup>(PopupKeys::RewardPopup);
     if (!popup) co_return;
@@ -18,7 +19,18 @@ Task<> RewardPopupHandler::ShowTiles(std::vector<RewardItemData> items) {
 
     const TaskSource<> closed;
     popup->Show({std::move(items), [closed] { closed.Complete(); }});
+    if (closeAfter) Spawn(CloseOnceSeen(closed.GetFuture(), popup->WhenHidden(), *closeAfter));
     co_await WhenAny(*this, closed.GetFuture(), popup->WhenHidden());
+}
+
+// Only this showing is closed: once the player has closed it, a later one is someone else's.
+Task<> RewardPopupHandler::CloseOnceSeen(Future<> closed, Future<> hidden, float seconds) {
+    auto* popup = _popups.GetOrLoad<RewardPopup>(PopupKeys::RewardPopup);
+    const auto over = [&closed, &hidden] { return !closed.IsPending() || !hidden.IsPending(); };
+    co_await GetScheduler().WaitUntil([&] { return over() || popup->IsRewardAnimationComplete(); });
+    if (over()) co_return;
+    co_await GetScheduler().Delay(seconds);
+    if (!over() && popup->IsShowing()) popup->OnClosePressed();
 }
 
 Task<> BasicRewardHandler::ShowAndCollect(std::vector<Reward> granted, std::vector<RewardItemData> extras,
@@ -30,6 +42,13 @@ Task<> BasicRewardHandler::ShowAndCollect(std::vector<Reward> granted, std::vect
     QueuedRewards queued = _deps.collection.QueueRewards(_deps.display.ToCollectableDataList(granted));
     co_await ShowTiles(std::move(tiles));
     _deps.collection.PlayAnimation(std::move(queued), std::move(callbacks));
+}
+
+Task<> AutoCloseRewardHandler::Execute(std::vector<Reward> granted) {
+    granted = _deps.sorter.Sort(std::move(granted));
+    QueuedRewards queued = _deps.collection.QueueRewards(_deps.display.ToCollectableDataList(granted));
+    co_await ShowTiles(_deps.display.ToRewardItemDataList(granted), CloseSeconds);
+    _deps.collection.PlayAnimation(std::move(queued), {});
 }
 
 Task<> GameplayRewardHandler::Execute(std::vector<Reward> granted) {

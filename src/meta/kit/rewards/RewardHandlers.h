@@ -5,6 +5,8 @@
 #include "meta/model/rewards/Reward.h"
 #include "meta/model/rewards/RewardItemData.h"
 
+#include <optional>
+
 namespace vg {
 
 class PopupLoader;
@@ -18,9 +20,12 @@ protected:
     explicit RewardPopupHandler(PopupLoader& popups) : _popups(popups) {}
 
     /// Shows tiles in the reward popup, after any that are on show already, and completes as the player closes it.
-    Task<> ShowTiles(std::vector<RewardItemData> items);
+    /// With `closeAfter`, the popup also closes itself that many seconds after its tiles have all come in.
+    Task<> ShowTiles(std::vector<RewardItemData> items, std::optional<float> closeAfter = std::nullopt);
 
 private:
+    Task<> CloseOnceSeen(Future<> closed, Future<> hidden, float seconds);
+
     PopupLoader& _popups;
 };
 
@@ -43,6 +48,26 @@ public:
     /// Completes as the icons start to fly. `extras` are tiles for things that are no rewards, such as merge materials,
     /// and come first.
     Task<> ShowAndCollect(std::vector<Reward> granted, std::vector<RewardItemData> extras, RewardCallbacks callbacks);
+
+private:
+    Deps _deps;
+};
+
+/// The same for a flow that plays on by itself, such as a board's auto play: the popup puts itself away a moment
+/// after its rewards have come in, unless the player closes it first.
+class AutoCloseRewardHandler final : public RewardPopupHandler {
+public:
+    static constexpr float CloseSeconds = 1.0f;
+
+    struct Deps {
+        PopupLoader& popups;
+        RewardDisplayService& display;
+        RewardSortService& sorter;
+        RewardCollectionService& collection;
+    };
+    explicit AutoCloseRewardHandler(Deps deps) : RewardPopupHandler(deps.popups), _deps(deps) {}
+
+    Task<> Execute(std::vector<Reward> granted);
 
 private:
     Deps _deps;
