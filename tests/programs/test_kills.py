@@ -144,7 +144,7 @@ class Kills(ProgramTest):
                 self.assertEqual(logged_errors(folder), [])
 
     def test_a_cave_killed_midway_opens_again_where_it_was(self):
-        folder = self.new_folder("mid")
+        folder = self.new_folder("trail")
         game = self.start([DRIVER, "--data-dir", folder, "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                           text=True)
         game.stdin.write(TO_THE_CAVE + "locate Popup_TreasureCave/moveButton\nwait 600\n")
