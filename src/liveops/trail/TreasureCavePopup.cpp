@@ -33,6 +33,7 @@ void TreasureCavePopup::OnShow(const TreasureCavePopupData& data) {
     const TreasureHuntTheme& theme = TreasureHuntThemes::Get(data.ThemeKey);
     Find<Label>("titleText").SetText(Loc::Get(LocKeys::TreasureHuntThemeText(theme.themeKey, "CaveTitle")));
     Find<Image>("headerImage").SetSprite(theme.Sprite("cave_header"));
+    Find<Image>("magicButton/icon").SetSprite(data.magicShearIcon);
     _seeds = data.seeds;
     ShowSeeds();
     _controls.Show(data.controls);

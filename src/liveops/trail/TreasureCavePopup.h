@@ -22,6 +22,7 @@ struct SeedDisplayItem {
 
 struct TreasureCavePopupData {
     std::string ThemeKey;
+    std::string magicShearIcon; ///< As the rewards show it.
     TrailMoveControlsData controls;
     std::vector<SeedDisplayItem> seeds;
     std::function<void()> onInfo{};

@@ -71,6 +71,11 @@ BoardCellData* FindCell(std::vector<BoardCellData>& cells, CellPosition position
 
 } // namespace
 
+// The trail's currencies look everywhere as they do among rewards, which a theme may dress differently.
+std::string TreasureHuntBoardHandler::CurrencyIcon(const Reward& currency) const {
+    return _deps.display.ToRewardItemData(currency).face.icon;
+}
+
 const TreasureHuntTheme& TreasureHuntBoardHandler::Theme() const {
     return TreasureHuntThemes::Get(_deps.board.ActiveThemeKey());
 }
@@ -141,6 +146,9 @@ Task<> TreasureHuntBoardHandler::Execute() {
         };
         const Future<bool> shown = Spawn(_main->ShowUntilClosed({
             .ThemeKey = _deps.board.ActiveThemeKey(),
+            .shearIcon = CurrencyIcon(Reward::EventForestCurrency(1)),
+            .magicShearIcon = CurrencyIcon(Reward::EventMagicForestCurrency(1)),
+            .pointsIcon = CurrencyIcon(Reward::EventForestPoint(1)),
             .controls = controls,
             .onExchange = Bind(this, &TreasureHuntBoardHandler::ShowExchange),
             .onBuyShears = Bind([this] { return BuyShears(false); }),
@@ -309,6 +317,7 @@ Task<> TreasureHuntBoardHandler::PlayCave(bool startInAutoMode) {
     }
     const Future<bool> shown = Spawn(_cavePopup->ShowUntilClosed({
         .ThemeKey = _deps.board.ActiveThemeKey(),
+        .magicShearIcon = CurrencyIcon(Reward::EventMagicForestCurrency(1)),
         .controls =
             {
                 .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
@@ -464,7 +473,7 @@ Task<> TreasureHuntBoardHandler::BuyShears(bool magic) {
             "forest_trail_shear"});
     };
     const TreasureHuntTheme& theme = Theme();
-    const std::string icon = magic ? theme.Sprite("magic_shears") : theme.Sprite("shears");
+    const std::string icon = CurrencyIcon(magic ? Reward::EventMagicForestCurrency(1) : Reward::EventForestCurrency(1));
     TrackSide(popup);
     co_await popup->ShowUntilClosed({
         .title =
@@ -496,7 +505,7 @@ EventTaskPopupData TreasureHuntBoardHandler::BuildTaskPopupData() {
         .title = Loc::Get(LocKeys::TreasureHuntThemeText(_deps.board.ActiveThemeKey(), "QuestPopupTitle")),
         .onClaim = Bind([this](std::string id) { ClaimTask(std::move(id)); }),
         .onWatchAd = Bind(this, &TreasureHuntBoardHandler::HandleWatchAd)};
-    const std::string shearIcon = _deps.display.ToRewardItemData(Reward::EventForestCurrency(1)).face.icon;
+    const std::string shearIcon = CurrencyIcon(Reward::EventForestCurrency(1));
     data.rows.push_back(
         {.id = "watch_ad",
          .description = Loc::Get("Common/WatchAd"),
@@ -556,7 +565,7 @@ Task<> TreasureHuntBoardHandler::ShowExchange() {
     _exchange.emplace(*_exchangeContext);
     TrackSide(popup);
     co_await popup->ShowUntilClosed({
-        .currencyIcon = Theme().Sprite("points"),
+        .currencyIcon = CurrencyIcon(Reward::EventForestPoint(1)),
         .currency = _exchange->GetCurrency(),
         .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
         .headerSprite = Theme().Sprite("exchange_header"),
@@ -583,7 +592,7 @@ Task<> TreasureHuntBoardHandler::BuyExchangeItem(int index) {
         .headerIcon = _deps.sprites.Get(Theme().Sprite("exchange_header")),
         .itemIcon = _deps.sprites.Get(reward.face.icon),
         .costPerUnit = item.cost,
-        .priceIcon = Theme().Sprite("points"),
+        .priceIcon = CurrencyIcon(Reward::EventForestPoint(1)),
         .minQuantity = 1,
         .maxQuantity = most,
         .onPurchase = Bind([this, index](int quantity) {

@@ -78,6 +78,7 @@ public:
 
 private:
     const TreasureHuntTheme& Theme() const;
+    std::string CurrencyIcon(const Reward& currency) const;
     bool Closed() const { return _closing; }
     void RefreshMainBoard();
     void RefreshPanels();

@@ -36,9 +36,10 @@ void TreasureHuntPopup::OnShow(const TreasureHuntPopupData& data) {
     const TreasureHuntTheme& theme = TreasureHuntThemes::Get(data.ThemeKey);
     Find<Label>("titleText").SetText(Loc::Get(LocKeys::TreasureHuntThemeText(theme.themeKey, "PopupTitle")));
     Find<Image>("headerImage").SetSprite(theme.Sprite("header"));
-    Find<Image>("shearIcon").SetSprite(theme.Sprite("shears"));
-    Find<Image>("pointsIcon").SetSprite(theme.Sprite("points"));
-    Find<Image>("milestoneIcon").SetSprite(theme.Sprite("shears"));
+    Find<Image>("shearIcon").SetSprite(data.shearIcon);
+    Find<Image>("pointsIcon").SetSprite(data.pointsIcon);
+    Find<Image>("milestoneIcon").SetSprite(data.shearIcon);
+    Find<Image>("magicButton/icon").SetSprite(data.magicShearIcon);
     Find("caveTransition").SetActive(false);
     _controls.Show(data.controls);
 }

@@ -23,6 +23,10 @@ struct TreasureHuntMilestoneStepModel {
 
 struct TreasureHuntPopupData {
     std::string ThemeKey;
+    /// The currencies' icons, as the rewards show them.
+    std::string shearIcon;
+    std::string magicShearIcon;
+    std::string pointsIcon;
     TrailMoveControlsData controls;
     std::function<void()> onExchange{};
     std::function<void()> onBuyShears{};
