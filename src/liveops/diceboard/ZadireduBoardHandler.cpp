@@ -5,6 +5,7 @@
 #include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
 #include "core/messages/AudioMessages.h"
+#include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
@@ -301,7 +302,8 @@ Task<> ZadireduBoardHandler::HandleQuests() {
 EventTaskPopupData ZadireduBoardHandler::BuildTaskPopupData() {
     EventTaskPopupData data{.title = Loc::Get("Zadiredu/TasksTitle"),
                             .onClaim = Bind([this](std::string id) { ClaimTask(std::move(id)); }),
-                            .onWatchAd = Bind(this, &ZadireduBoardHandler::HandleWatchAd)};
+                            .onWatchAd = Bind(this, &ZadireduBoardHandler::HandleWatchAd),
+                            .onGoNow = Bind([this](std::string id) { GoNow(std::move(id)); })};
     const std::string dieIcon = _deps.display.ToRewardItemData(Reward::EventDie(1)).face.icon;
     data.rows.push_back(
         {.id = "watch_ad",
@@ -313,7 +315,7 @@ EventTaskPopupData ZadireduBoardHandler::BuildTaskPopupData() {
     for (const ZadireduQuestConfig& quest : _deps.quests.GetAllQuests())
         data.rows.push_back({quest.id, Loc::Format(fmt::format("LiveOpsQuest/{}", EnumName(quest.type)), quest.target),
                              _deps.quests.GetProgress(quest.type), quest.target, dieIcon, quest.diceReward,
-                             _deps.quests.GetState(quest)});
+                             _deps.quests.GetState(quest), false, CanGoNowFor(quest.type)});
     // After the advert's card: those to claim, then those in progress, then those done, each as the record lists it.
     std::ranges::stable_sort(data.rows.begin() + 1, data.rows.end(), {}, [](const EventTaskRow& row) {
         return row.state == AchievementState::Claimable ? 0 : row.state == AchievementState::Locked ? 1 : 2;
@@ -330,6 +332,17 @@ void ZadireduBoardHandler::ClaimTask(std::string id) {
     if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::ZadireduQuestPopup))
         popup->Refresh(BuildTaskPopupData());
     RefreshPanels();
+}
+
+void ZadireduBoardHandler::GoNow(std::string id) {
+    const auto& quests = _deps.quests.GetAllQuests();
+    const auto quest = std::ranges::find(quests, id, &ZadireduQuestConfig::id);
+    if (quest == quests.end() || !CanGoNowFor(quest->type)) return;
+    // The board closes as the player leaves to do the task.
+    ++_visit;
+    CloseSidePopups();
+    if (_popup) _popup->OnClosePressed();
+    _deps.router.Publish(NavigateFromChallengeTypeCommand{quest->type});
 }
 
 Task<> ZadireduBoardHandler::HandleWatchAd() {

@@ -74,6 +74,7 @@ private:
     void CloseSidePopups();
     EventTaskPopupData BuildTaskPopupData();
     void ClaimTask(std::string id);
+    void GoNow(std::string id);
     Task<> HandleWatchAd();
 
     Deps _deps;

@@ -40,8 +40,12 @@ void EventTaskPopup::OnShow(const EventTaskPopupData& data) {
         row.Find("claimButton").SetActive(claimable && !task.isWatchAd);
         row.Find("watchAdButton").SetActive(claimable && task.isWatchAd);
         row.Find("claimedMark").SetActive(task.state == AchievementState::Claimed);
-        row.Find("goText").SetActive(task.state == AchievementState::Locked);
-        if (claimable && task.isWatchAd)
+        const bool goes = task.state == AchievementState::Locked && task.canGoNow && data.onGoNow;
+        row.Find("goButton").SetActive(goes);
+        row.Find("goText").SetActive(task.state == AchievementState::Locked && !goes);
+        if (goes)
+            Listen(row.Find<Button>("goButton").OnClick, [this, id = task.id] { Data().onGoNow(id); });
+        else if (claimable && task.isWatchAd)
             Listen(row.Find<Button>("watchAdButton").OnClick, [this] { Data().onWatchAd(); });
         else if (claimable)
             Listen(row.Find<Button>("claimButton").OnClick, [this, id = task.id] { Data().onClaim(id); });

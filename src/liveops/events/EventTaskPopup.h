@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/enums/ChallengeType.h"
 #include "liveops/events/EventTrackState.h"
 #include "ui/popups/PopupBase.h"
 
@@ -21,6 +22,8 @@ struct EventTaskRow {
     AchievementState state = AchievementState::Locked;
     /// The advert's card: watching pays, once.
     bool isWatchAd = false;
+    /// A task in progress offers a way to where it is done.
+    bool canGoNow = false;
 };
 
 struct EventTaskPopupData {
@@ -28,9 +31,14 @@ struct EventTaskPopupData {
     std::vector<EventTaskRow> rows;
     std::function<void(std::string id)> onClaim{};
     std::function<void()> onWatchAd{};
+    /// Leaves for the screen where the task is done.
+    std::function<void(std::string id)> onGoNow{};
 };
 
 /// The tasks of a timed event, with their progress and a claim for each one done. The timed events share it.
+/// Whether a task of this kind is done somewhere the popup can lead to; a login is not.
+inline bool CanGoNowFor(ChallengeType type) { return type != ChallengeType::Login; }
+
 class EventTaskPopup final : public PopupBase<EventTaskPopupData> {
 public:
     explicit EventTaskPopup(Node& node);

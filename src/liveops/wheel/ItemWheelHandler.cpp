@@ -5,6 +5,7 @@
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
+#include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
@@ -216,7 +217,8 @@ Task<> ItemWheelHandler::HandleQuests() {
 EventTaskPopupData ItemWheelHandler::BuildTaskPopupData() {
     EventTaskPopupData data{.title = Loc::Get("ItemWheel/TasksTitle"),
                             .onClaim = Bind([this](std::string id) { ClaimTask(std::move(id)); }),
-                            .onWatchAd = Bind(this, &ItemWheelHandler::HandleWatchAd)};
+                            .onWatchAd = Bind(this, &ItemWheelHandler::HandleWatchAd),
+                            .onGoNow = Bind([this](std::string id) { GoNow(std::move(id)); })};
     const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();
     const std::string chipIcon =
         config ? _deps.themes.Get(config->themeKey).chipCurrencyIcon : std::string("icons/event_wheel_chip");
@@ -230,7 +232,7 @@ EventTaskPopupData ItemWheelHandler::BuildTaskPopupData() {
     for (const ItemWheelQuestConfig& quest : _deps.quests.GetAllQuests())
         data.rows.push_back({quest.id, Loc::Format(fmt::format("LiveOpsQuest/{}", EnumName(quest.type)), quest.target),
                              _deps.quests.GetProgress(quest.type), quest.target, chipIcon, quest.rewardAmount,
-                             _deps.quests.GetState(quest)});
+                             _deps.quests.GetState(quest), false, CanGoNowFor(quest.type)});
     // After the advert's card: those to claim, then those in progress, then those done, each as the record lists it.
     std::ranges::stable_sort(data.rows.begin() + 1, data.rows.end(), {}, [](const EventTaskRow& row) {
         return row.state == AchievementState::Claimable ? 0 : row.state == AchievementState::Locked ? 1 : 2;
@@ -246,6 +248,16 @@ void ItemWheelHandler::ClaimTask(std::string id) {
     _deps.grants.Grant({Reward::EventWheelChip(quest->rewardAmount)}, RewardSource::ItemWheelTask);
     if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::ItemWheelQuestPopup))
         popup->Refresh(BuildTaskPopupData());
+}
+
+void ItemWheelHandler::GoNow(std::string id) {
+    const auto& quests = _deps.quests.GetAllQuests();
+    const auto quest = std::ranges::find(quests, id, &ItemWheelQuestConfig::id);
+    if (quest == quests.end() || !CanGoNowFor(quest->type)) return;
+    // The wheel closes as the player leaves to do the task; what was spun is paid already.
+    CloseSidePopups();
+    if (_popup) _popup->Hide();
+    _deps.router.Publish(NavigateFromChallengeTypeCommand{quest->type});
 }
 
 Task<> ItemWheelHandler::HandleWatchAd() {

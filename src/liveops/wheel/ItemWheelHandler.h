@@ -81,6 +81,7 @@ private:
     void HandleEventEnded();
     EventTaskPopupData BuildTaskPopupData();
     void ClaimTask(std::string id);
+    void GoNow(std::string id);
     Task<> HandleWatchAd();
     void RefreshRow();
     void CloseSidePopups();
