@@ -4,7 +4,9 @@
 #include "data/events/ZadireduBoardDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/QuestsDataRepo.h"
+#include "liveops/InstallLiveops.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
+#include "liveops/diceboard/ZadireduBoardAnalytics.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "liveops/diceboard/ZadireduBoardUtil.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
@@ -51,7 +53,10 @@ ZadireduEventConfig Board(std::string attachment = "board_a") {
 }
 
 struct WithDiceBoard : SideModesFixture {
-    WithDiceBoard() { InstallDiceBoard(scope); }
+    WithDiceBoard() {
+        InstallDiceBoard(scope);
+        InstallLiveops(scope);
+    }
 };
 
 class DiceBoardTest : public WithDiceBoard {
@@ -397,6 +402,31 @@ TEST_F(DiceBoardTest, ARandomRunNeverPaysMoreThanTheRules) {
         EXPECT_GT(data.GetData().totalPlayerRollCount, 60) << "the run plays the board";
         EXPECT_FALSE(claimed.empty()) << "and reaches a milestone";
     }
+}
+
+TEST_F(DiceBoardTest, AnalyticsTellWhereTheTokenStandsAndWhatLiesThere) {
+    Enter("s1");
+    data.AddEventPoints(12);
+    auto& analytics = Get<ZadireduBoardAnalytics>();
+    analytics.LogOpen();
+    analytics.LogLand(At(1));
+    analytics.LogMagicLand(At(3));
+    analytics.LogMilestoneClaim(10, {Reward::Gem(5)});
+    const auto events = Analytics().Named("veilgate_board_event");
+    ASSERT_EQ(events.size(), 3U);
+    const std::tuple<std::string, int, std::string, int> expected[] = {
+        {"open", 0, "start", 2}, {"land", 1, "coin", 100}, {"magic_land", 3, "jail", 0}};
+    for (std::size_t i = 0; i < events.size(); ++i)
+        EXPECT_EQ(std::tuple(events[i].TextOf("type"), static_cast<int>(events[i].IntegerOf("x_coordinate")),
+                             events[i].TextOf("tile_type"), static_cast<int>(events[i].IntegerOf("tile_amount"))),
+                  expected[i]);
+    EXPECT_EQ(events[0].IntegerOf("veilgate_board_seed"), data.GetData().seed);
+    EXPECT_EQ(events[0].IntegerOf("point_count"), 12);
+    const auto claims = Analytics().Named("veilgate_board_milestone");
+    ASSERT_EQ(claims.size(), 1U);
+    EXPECT_EQ(std::tuple(claims[0].IntegerOf("milestone_point"), claims[0].TextOf("milestone_type"),
+                         claims[0].IntegerOf("milestone_amount")),
+              std::tuple(10, "gem", 5));
 }
 
 TEST_F(DiceBoardTest, TheAdvertPaysOneMagicDieEvenForTwoTaps) {

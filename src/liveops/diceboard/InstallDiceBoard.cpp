@@ -3,6 +3,7 @@
 #include "base/container/Scope.h"
 #include "liveops/diceboard/ZadireduAssetProvider.h"
 #include "liveops/diceboard/ZadireduBadge.h"
+#include "liveops/diceboard/ZadireduBoardAnalytics.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduMilestoneService.h"
@@ -17,6 +18,7 @@ void InstallDiceBoard(Scope& scope) {
         .As<ZadireduLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted, ILobbyActionProvider>();
     scope.Add<ZadireduMilestoneService>();
     scope.Add<ZadireduBoardService>();
+    scope.Add<ZadireduBoardAnalytics>();
     scope.Add<ZadireduAssetProvider>().As<ZadireduAssetProvider, IBootstrapConfigurationCompleted>();
     scope.Add<ZadireduBadge>().As<ILobbyBadge>();
     scope.Add<ZadireduNotificationService>();

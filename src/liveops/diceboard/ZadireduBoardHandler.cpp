@@ -18,6 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/world/SpriteRenderer.h"
 #include "liveops/diceboard/MagicDicePopup.h"
+#include "liveops/diceboard/ZadireduBoardAnalytics.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "liveops/diceboard/ZadireduBoardUtil.h"
 #include "liveops/diceboard/ZadireduJailPopup.h"
@@ -51,6 +52,12 @@ std::string TileOf(std::string_view type) {
     if (type == Util::CellTypeSwitch) return "diceboard/tile_switch";
     if (type == Util::CellTypeVeilgate) return "diceboard/tile_veilgate";
     return "diceboard/tile";
+}
+
+/// A landing on a gate is reported at the gate, not at the end of its road.
+CellPosition LandingOf(const DiceRollResult& result) {
+    if (result.VeilgateRoadPath && !result.Path.empty()) return result.Path.back();
+    return result.LandedCell.position;
 }
 
 std::string Amount(int amount) { return amount > 1 ? fmt::format("{}", amount) : std::string(); }
@@ -103,12 +110,13 @@ Task<> ZadireduBoardHandler::Execute() {
     if (auto* clips = view.Token().TryGetInChildren<Animator>()) clips->Play("Idle");
     Keep(_deps.feature.OnEventEnded.Subscribe(Bind(this, &ZadireduBoardHandler::OnEventEnded)));
     Keep(_deps.data.OnDataChanged.Subscribe(Bind(this, &ZadireduBoardHandler::RefreshPanels)));
-    _deps.analytics.LogEvent("veilgate_board", {{"type", "open"}});
 
     // The panels are filled after the show, which gives the popup its data.
     const Future<bool> shown = Spawn(_popup->ShowUntilClosed(BuildPopupData()));
     RefreshPanels();
+    _deps.boardAnalytics.LogOpen();
     co_await shown;
+    _deps.boardAnalytics.LogClose();
     ++_visit;
     CloseSidePopups();
     view.Clear();
@@ -158,6 +166,7 @@ Task<> ZadireduBoardHandler::HandleRoll() {
     }
     DiceRollResult result = _deps.board.TryRollAndMove();
     if (result.Status != DiceRollStatus::Success) co_return;
+    _deps.boardAnalytics.LogLand(LandingOf(result));
     co_await PlayRoll(std::move(result), _visit);
 }
 
@@ -177,6 +186,7 @@ Task<> ZadireduBoardHandler::HandleMagicRoll() {
     if (chosen < 1 || _rolling || !_popup || !_popup->IsShowing()) co_return;
     DiceRollResult result = _deps.board.TryMagicRollAndMove(chosen);
     if (result.Status != DiceRollStatus::Success) co_return;
+    _deps.boardAnalytics.LogMagicLand(LandingOf(result));
     co_await PlayRoll(std::move(result), _visit);
 }
 
@@ -369,8 +379,13 @@ Task<> ZadireduBoardHandler::HandleFragments() {
 }
 
 Task<> ZadireduBoardHandler::HandleMilestone(int stepIndex) {
-    if (std::optional<std::vector<Reward>> granted = _deps.milestones.TryClaim(stepIndex))
+    const auto& steps = _deps.milestones.GetSteps();
+    if (stepIndex < 0 || stepIndex >= static_cast<int>(steps.size())) co_return;
+    const int required = steps[stepIndex].pointsRequired;
+    if (std::optional<std::vector<Reward>> granted = _deps.milestones.TryClaim(stepIndex)) {
+        _deps.boardAnalytics.LogMilestoneClaim(required, *granted);
         co_await _deps.rewards.Create()->Execute(std::move(*granted));
+    }
 }
 
 void ZadireduBoardHandler::HandleCell(CellPosition position, Vec2 screen) {

@@ -17,6 +17,7 @@ class RewardDisplayService;
 class RewardFactory;
 class SpriteLibrary;
 class Router;
+class ZadireduBoardAnalytics;
 class ZadireduBoardDataRepo;
 class ZadireduBoardService;
 class ZadireduLiveopsService;
@@ -42,6 +43,7 @@ public:
         const RewardFactory& rewardFactory;
         Factory<BasicRewardHandler> rewards;
         IAnalyticsService& analytics;
+        ZadireduBoardAnalytics& boardAnalytics;
         ILiveopsService& liveops;
         SpriteLibrary& sprites;
         TaskScope& tasks; ///< The root scope's, so that an advert pays even when the board is gone.
