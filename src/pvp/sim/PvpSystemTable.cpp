@@ -3,6 +3,7 @@
 #include "combat/views/EntityViewSystem.h"
 #include "combat/views/FxSystems.h"
 #include "combat/views/IViewSpawner.h"
+#include "pvp/arsenal/abilities/Pvp_ArcherSystems.h"
 #include "pvp/arsenal/abilities/Pvp_GrenadeSystems.h"
 #include "pvp/arsenal/abilities/Pvp_IncinerateSystems.h"
 #include "pvp/arsenal/abilities/Pvp_ShadowSystems.h"
@@ -71,7 +72,7 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Update<Pvp_ShadowMimicSystem>();
     systems.Update<Pvp_ElvenArcherSummonSystem>(v, r);
     systems.Update<Pvp_CompanionFollowSystem>();
-    systems.Update<Pvp_CompanionAttackSystem>(g);
+    systems.Update<Pvp_CompanionAttackSystem>(g, m.muzzleReach);
     systems.Update<Pvp_BurningSystem>(g);
     systems.Update<Pvp_FreezingSystem>(g);
     systems.Update<Pvp_ShockingSystem>();

@@ -8,9 +8,6 @@
 
 namespace vg {
 
-using Pvp_ElvenArcherSummonSystem = Pvp_Placeholder<>;
-using Pvp_CompanionFollowSystem = Pvp_Placeholder<>;
-using Pvp_CompanionAttackSystem = Pvp_Placeholder<>;
 using Pvp_MeteorStrikeSystem = Pvp_Placeholder<>;
 using Pvp_LightningStrikeSystem = Pvp_Placeholder<>;
 
