@@ -6,6 +6,9 @@
 #include "config/tables/ItemRows.h"
 #include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabase.h"
+#include "engine/ecs/Filter.h"
+#include "pvp/components/Fighters.h"
+#include "pvp/components/Match.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/pvp/support/PvpFixture.h"
 
@@ -50,8 +53,14 @@ protected:
     std::mt19937 random{2026};
 };
 
+/// Everything in the match's world but its fighters, their weapons and the match's own record.
+int Leftovers(World& world) {
+    return world.EntityCount() - Filter<Pvp_TeamComponent>(world).Count() -
+           Filter<Pvp_WeaponInstanceComponent>(world).Count() - Filter<Pvp_MatchComponent>(world).Count();
+}
+
 TEST_F(PvpRandomRecordsTest, AnyLineupsPlayToAResultCleanly) {
-    for (int record = 0; record < 50; ++record) {
+    for (int record = 0; record < 200; ++record) {
         PvpMatchDto lineups{
             .seed = static_cast<int>(random()), .playerSide = RandomSide(), .opponentSide = RandomSide()};
         LogCapture log;
@@ -64,7 +73,16 @@ TEST_F(PvpRandomRecordsTest, AnyLineupsPlayToAResultCleanly) {
                 ASSERT_TRUE(std::isfinite(world.Get<HealthStatComponent>(fighter.entity).current));
             }
         };
-        PlayToEnd(played, 1 / 60.f);
+        // Each round starts with nothing of the round before: no shot, zone, orbital, summon or status carrier.
+        for (int frame = 0; frame < 200000 && played.Phase() != Pvp_FlowPhase::Ended; ++frame) {
+            if (played.Phase() == Pvp_FlowPhase::MatchIntro || played.Phase() == Pvp_FlowPhase::RoundTransition) {
+                played.RespawnRound();
+                played.BeginRound();
+                ASSERT_EQ(Leftovers(played.GetWorld()), 0) << "record " << record << " at a round's start";
+            }
+            played.Frame(1 / 60.f * played.TimeScale());
+            played.LateFrame(1 / 60.f);
+        }
         EXPECT_EQ(played.Phase(), Pvp_FlowPhase::Ended) << "record " << record;
         EXPECT_TRUE(log.errors.empty()) << "record " << record << ": " << log.errors.front();
         match.reset();
