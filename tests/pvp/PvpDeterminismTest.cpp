@@ -121,6 +121,8 @@ TEST_F(PvpDeterminismTest, EachArsenalRecordGivesItsFightAtAnyFrameRate) {
           Case{"fixtures/pvp/strikes.json", 0x24cb3bc277eb3667, Showing<BulletRainRotComponent>},
           Case{"fixtures/pvp/stacks.json", 0x3f6bc6e908bcad6e, ActiveStacks},
           Case{"fixtures/pvp/archers.json", 0x768cf3e9949aafb6, Showing<CompanionComponent>},
+          Case{"fixtures/pvp/meteors.json", 0x22cc8b6de6eee1c0,
+               Showing<MeteorStrikeComponent, MeteorStrikeRotComponent>},
           Case{"fixtures/pvp/orbitals.json", 0x28be3a1430e47a66,
                Showing<KatanaOrbitalComponent, ShieldOrbitalDamageComponent>}}) {
         int shown = 0;

@@ -10,6 +10,7 @@ namespace vg {
 template <class T> class DelayQueue final {
 public:
     void Add(T item, float delay) { _waiting.push_back({std::move(item), delay}); }
+    void Clear() { _waiting.clear(); }
 
     /// Hands `act` those whose time has come, the newest first. What `act` adds waits for the next call.
     void Advance(float deltaTime, auto act) {

@@ -34,6 +34,8 @@ struct PvpModeConfig {
     float muzzleReach = 0.45f;           ///< How far in front of the hand a shot starts, along the aim.
     float orbitalCollisionRadius = 0.5f; ///< Of an orbital's hit circle, before its size.
     float shieldOrbitalCollisionRadius = 0.55f;
+    float meteorImpactSeconds = 0.6f;   ///< From a meteor's call to its landing, in the match's steps.
+    float meteorLifetimeSeconds = 1.4f; ///< Its entity's; below the impact time it never lands.
     std::string backgroundImageId = "Road_1";
     LevelType backgroundLevelType = LevelType::Open;
 };
@@ -44,6 +46,6 @@ BOOST_DESCRIBE_STRUCT(PvpModeConfig, (),
                        weaponRangeSeekFraction, weaponRangeChaseFraction, wanderWaitMinSeconds, wanderWaitMaxSeconds,
                        wanderLengthMin, wanderLengthMax, avoidRadius, avoidWeight, fighterSeparationDistance,
                        fighterColliderRadius, muzzleReach, orbitalCollisionRadius, shieldOrbitalCollisionRadius,
-                       backgroundImageId, backgroundLevelType))
+                       meteorImpactSeconds, meteorLifetimeSeconds, backgroundImageId, backgroundLevelType))
 
 } // namespace vg

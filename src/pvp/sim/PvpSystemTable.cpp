@@ -19,6 +19,7 @@
 #include "pvp/arsenal/statuses/Pvp_PoisonSystem.h"
 #include "pvp/arsenal/statuses/Pvp_ShockingSystem.h"
 #include "pvp/arsenal/statuses/Pvp_WeakenedSystem.h"
+#include "pvp/arsenal/strikes/Pvp_MeteorStrikeSystem.h"
 #include "pvp/arsenal/strikes/Pvp_OnHitStrikeSystems.h"
 #include "pvp/arsenal/zones/Pvp_SpawnAoeZoneSystem.h"
 #include "pvp/arsenal/zones/Pvp_ZoneSystems.h"
@@ -90,7 +91,7 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Update<Pvp_PeriodicEffectSystem>();
     systems.Update<Pvp_AoeDamageRequestSystem>(m.fighterColliderRadius);
     systems.Update<Pvp_PulseRequestSystem>(g, m.fighterColliderRadius);
-    systems.Update<Pvp_MeteorStrikeSystem>(v, g, e);
+    systems.Update<Pvp_MeteorStrikeSystem>(v, g, e, m);
     systems.Update<Pvp_LightningStrikeSystem>(v, g, e);
     systems.Update<Pvp_EnemyHitSystem>(g);
     systems.Update<Pvp_BulletRainSystem>(g);

@@ -8,7 +8,6 @@
 
 namespace vg {
 
-using Pvp_MeteorStrikeSystem = Pvp_Placeholder<>;
 using Pvp_LightningStrikeSystem = Pvp_Placeholder<>;
 
 } // namespace vg

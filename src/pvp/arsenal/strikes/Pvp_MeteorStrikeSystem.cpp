@@ -1,0 +1,184 @@
+#include "pvp/arsenal/strikes/Pvp_MeteorStrikeSystem.h"
+
+#include "combat/areas/AoeCrowdBonus.h"
+#include "combat/areas/StrikeFuse.h"
+#include "combat/areas/StrikeScheduler.h"
+#include "combat/common/AreaIds.h"
+#include "combat/common/IEntitySpawner.h"
+#include "combat/components/Bullets.h"
+#include "combat/components/Damage.h"
+#include "combat/components/HeroSkills.h"
+#include "combat/components/Stats.h"
+#include "combat/elements/ElementalEffectApplier.h"
+#include "config/tuning/GameplayConfig.h"
+#include "pvp/components/CombatMessages.h"
+#include "pvp/components/PvpModeConfig.h"
+#include "pvp/rules/Pvp_EffectTargeting.h"
+
+#include <algorithm>
+#include <span>
+
+namespace vg {
+
+Pvp_MeteorStrikeSystem::Pvp_MeteorStrikeSystem(World& world, IEntitySpawner& views, const GameplayConfig& gameplay,
+                                               ElementalEffectApplier& elements, const PvpModeConfig& mode)
+    : System(world),
+      _views(views),
+      _gameplay(gameplay),
+      _elements(elements),
+      _impactSeconds(mode.meteorImpactSeconds),
+      _lifetimeSeconds(mode.meteorLifetimeSeconds),
+      _fighters(world, mode.fighterColliderRadius) {}
+
+void Pvp_MeteorStrikeSystem::OnUpdate(float deltaTime) {
+    Pvp_MatchComponent* match = _match.Single();
+    if (!match) return;
+    const bool isRunning = match->state == Pvp_MatchState::Running;
+    if (!isRunning) {
+        _pendingMeteors.Clear();
+    } else {
+        TickCasters(deltaTime, match->rng);
+        TickRuneTimers(deltaTime, match->rng);
+        TickPendingMeteors(deltaTime, match->rng);
+    }
+    // A meteor lands when its fuse of the match's steps has run out, however its fall is drawn.
+    for (auto [meteor, fuse, strike, ownership] : _falling) {
+        if (!StrikeFuse::Burn(_world, meteor, fuse, deltaTime) || !isRunning) continue;
+        if (ownership.owner && _world.IsAlive(ownership.owner)) ProcessImpact(meteor, strike, ownership.owner);
+    }
+}
+
+bool Pvp_MeteorStrikeSystem::HasLivingOpponent(int team) const {
+    for (auto [fighter, fighterTeam, movement] : _living)
+        if (fighterTeam.teamId != team) return true;
+    return false;
+}
+
+Entity Pvp_MeteorStrikeSystem::TryPickRandomOpponent(int ownerTeam, Pvp_SeededRng& rng) {
+    std::size_t count = 0;
+    for (auto [fighter, team, movement] : _living) {
+        if (team.teamId == ownerTeam) continue;
+        if (count == _candidates.size()) break;
+        // By hero index; among equals, the first met first.
+        std::size_t place = count++;
+        for (; place > 0 && _world.Get<Pvp_TeamComponent>(_candidates[place - 1]).heroIndex > team.heroIndex; --place)
+            _candidates[place] = _candidates[place - 1];
+        _candidates[place] = fighter;
+    }
+    if (count == 0) return {};
+    return _candidates[static_cast<std::size_t>(rng.NextRange(0, static_cast<int>(count)))];
+}
+
+void Pvp_MeteorStrikeSystem::TickCasters(float deltaTime, Pvp_SeededRng& rng) {
+    for (auto [caster, item, team] : _itemCasters) {
+        if (_world.Has<IsDeadTagComponent>(caster) || !HasLivingOpponent(team.teamId)) continue;
+        item.timer -= deltaTime;
+        if (item.timer > 0) continue;
+        const float fireRate = _world.Get<FireRateStatComponent>(caster).effective;
+        if (fireRate <= 0) continue;
+        item.timer = 1 / (fireRate * _gameplay.meteorStrikeFireRateMultiplier);
+        FireStrike(caster, team.teamId, true, false, rng);
+    }
+}
+
+void Pvp_MeteorStrikeSystem::TickRuneTimers(float deltaTime, Pvp_SeededRng& rng) {
+    for (auto [caster, rune, team] : _runeCasters) {
+        if (_world.Has<IsDeadTagComponent>(caster) || rune.meteorStrikeTimerInterval <= 0 ||
+            !HasLivingOpponent(team.teamId))
+            continue;
+        rune.meteorStrikeTimer -= deltaTime;
+        if (rune.meteorStrikeTimer > 0) continue;
+        rune.meteorStrikeTimer = rune.meteorStrikeTimerInterval;
+        FireStrike(caster, team.teamId, true, false, rng);
+    }
+}
+
+void Pvp_MeteorStrikeSystem::FireStrike(Entity owner, int ownerTeam, bool canCascade, bool fromShadow,
+                                        Pvp_SeededRng& rng) {
+    const Entity target = TryPickRandomOpponent(ownerTeam, rng);
+    if (!target) return;
+    const DamageContext damage = StrikeScheduler(StrikeType::Meteor, _world, rng, _gameplay).RollDamage(owner);
+    SpawnStrikeView(owner, ownerTeam, _world.Get<MovementComponent>(target).worldPosition, damage, fromShadow, rng);
+    // The shadow calls a whole meteor of its own, cascade and all.
+    const auto* shadow = _world.Find<ShadowModeComponent>(owner);
+    if (!fromShadow && shadow && shadow->isActive) FireStrike(owner, ownerTeam, canCascade, true, rng);
+
+    const auto* rune = _world.Find<PhaseRuneComponent>(owner);
+    if (!canCascade || !rune || rune->meteorStrikeCascadeChance <= 0) return;
+    if (!rng.Chance(rune->meteorStrikeCascadeChance)) return;
+    for (int left = std::max(rune->meteorStrikeCascadeCount, 1); left > 0; --left) {
+        const Entity next = TryPickRandomOpponent(ownerTeam, rng);
+        if (!next) return;
+        _pendingMeteors.Add({owner, ownerTeam, next, damage, fromShadow},
+                            rng.Range(rune->meteorStrikeCascadeDelayMin, rune->meteorStrikeCascadeDelayMax));
+    }
+}
+
+void Pvp_MeteorStrikeSystem::TickPendingMeteors(float deltaTime, Pvp_SeededRng& rng) {
+    _pendingMeteors.Advance(deltaTime, [&](const PendingMeteor& meteor) {
+        if (!meteor.owner || !_world.IsAlive(meteor.owner)) return;
+        // It follows its opponent while it waits; one that has fallen gives way to another.
+        const Entity target = meteor.target;
+        const bool isStanding = target && _world.IsAlive(target) && !_world.Has<IsDeadTagComponent>(target) &&
+                                _world.Has<MovementComponent>(target) && !_world.Has<Pvp_RevivingTagComponent>(target);
+        const Entity landing = isStanding ? target : TryPickRandomOpponent(meteor.ownerTeam, rng);
+        if (!landing) return;
+        SpawnStrikeView(meteor.owner, meteor.ownerTeam, _world.Get<MovementComponent>(landing).worldPosition,
+                        meteor.damageContext, meteor.fromShadow, rng);
+    });
+}
+
+void Pvp_MeteorStrikeSystem::SpawnStrikeView(Entity owner, int ownerTeam, Vec2 position, DamageContext damage,
+                                             bool fromShadow, Pvp_SeededRng& rng) {
+    const float radius = StrikeScheduler(StrikeType::Meteor, _world, rng, _gameplay).Radius(owner);
+    const auto* core = _world.Find<CoreRuneComponent>(owner);
+    const bool isComet = core && core->meteorCometChance > 0 && rng.Chance(core->meteorCometChance);
+    if (isComet) damage = damage.WithMultiplier(_gameplay.cometDamageMultiplier);
+    const Entity meteor = _views.SpawnEntity(AreaIds::Meteor, position);
+    if (!meteor) return;
+    _world.Set(meteor, MeteorStrikeComponent{.position = position,
+                                             .radius = radius,
+                                             .damageContext = damage,
+                                             .isComet = isComet,
+                                             .fromShadow = fromShadow});
+    _world.Set(meteor, Pvp_BulletOwnerComponent{owner, ownerTeam});
+    _elements.Apply(owner, meteor);
+    StrikeFuse::Light(_world, meteor, _impactSeconds, _lifetimeSeconds);
+    NotifyViewInitialized(_world, meteor);
+}
+
+void Pvp_MeteorStrikeSystem::ProcessImpact(Entity meteor, const MeteorStrikeComponent& strike, Entity owner) {
+    const int team = _world.Get<Pvp_BulletOwnerComponent>(meteor).teamId;
+    const auto count = static_cast<std::size_t>(
+        Pvp_EffectTargeting::GetAffected(_fighters, strike.position, strike.radius, team, _targets));
+    const DamageContext hit = AoeCrowdBonus::Apply(strike.damageContext, static_cast<int>(count), _world, owner);
+    for (const FighterBody& target : std::span(_targets).first(count)) {
+        _world.Publish(BulletHitRequest{hit, target.entity, owner});
+        EnemyHitRequest onHit;
+        onHit.fromEntity = meteor;
+        onHit.targetEntity = target.entity;
+        onHit.hitPoint = target.position;
+        onHit.damageContext = hit;
+        onHit.direction = Normalized(target.position - strike.position);
+        onHit.knockbackMultiplier = _gameplay.meteorKnockbackMultiplier;
+        _world.Publish(onHit);
+    }
+    // The crater burns with the meteor's own hit, a comet's included, and not with the crowd's.
+    const auto* core = _world.Find<CoreRuneComponent>(owner);
+    const float longer = core && core->meteorRotDurationMultiplier > 0 ? core->meteorRotDurationMultiplier : 1;
+    const float ratio = _gameplay.meteorDamageMultiplier > 0
+                            ? _gameplay.meteorRotDamageMultiplier / _gameplay.meteorDamageMultiplier
+                            : _gameplay.meteorRotDamageMultiplier;
+    Pvp_SpawnMeteorRotZoneRequest crater;
+    crater.owner = owner;
+    crater.position = strike.position;
+    crater.radius = strike.radius * _gameplay.meteorRotAOERadiusMultiplier;
+    crater.duration = longer * _gameplay.meteorRotDuration;
+    crater.pulsePeriod = 1 / (std::max(_world.Get<FireRateStatComponent>(owner).effective, 0.0001f) *
+                              _gameplay.meteorRotDamageFireRateMultiplier);
+    crater.damageContext = strike.damageContext.WithMultiplier(ratio);
+    crater.fromShadow = strike.fromShadow;
+    _world.Publish(crater);
+}
+
+} // namespace vg
