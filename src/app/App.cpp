@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/DeveloperTools.h"
 #include "app/RootScope.h"
 #include "core/boot/IBootProgress.h"
 #include "core/scenes/SceneLoader.h"
@@ -39,6 +40,7 @@ void App::Start() {
     root.AddInstance(_dataFolder);
     root.AddInstance(_restart);
     RootScope::Configure(root);
+    if (_options.developerTools) InstallDeveloperTools(root);
     if (_options.customize) _options.customize(root);
     root.Start();
 

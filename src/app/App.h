@@ -19,6 +19,8 @@ struct AppOptions {
     std::string dataFolder;
     /// Prints the log as well.
     bool verbose = false;
+    /// The developer panel and its options: for the driver, and for a build made with VEILGATE_DEVELOPER_TOOLS.
+    bool developerTools = false;
     /// Runs after the game's own registrations and before anything is created, at every start: tools and tests add or
     /// replace services here.
     std::function<void(Scope&)> customize = {};

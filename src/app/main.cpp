@@ -31,6 +31,9 @@ void Play(vg::AppOptions options) {
 
 int main(int argc, char** argv) {
     vg::AppOptions options;
+#ifdef VEILGATE_DEVELOPER_TOOLS
+    options.developerTools = true;
+#endif
     CLI::App commandLine("Veilgate: hold the line, one gate after another.");
     commandLine.add_option("--data-dir", options.dataFolder, "Where saves, settings and the log are kept");
     commandLine.add_flag("--verbose", options.verbose, "Print the log");

@@ -120,6 +120,7 @@ struct StrictBanner final : IConsentPlatform {
     }
     Task<Response> ShowFirstLayerAsync() override { co_return {"Granular", {{Purpose::Advertising, false}}}; }
     Decisions StoredDecisions() const override { return {{Purpose::Analytics, false}}; }
+    Task<Status> ClearSessionAsync() override { return InitializeAsync(); }
 
     Scheduler& scheduler;
     float startSeconds;

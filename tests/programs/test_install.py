@@ -14,6 +14,11 @@ class Install(ProgramTest):
         subprocess.run(["cmake", "--install", BUILD, "--prefix", home / "first"], check=True, capture_output=True)
         prefix = (home / "first").rename(home / "my games")
         self.assertEqual([path for path in prefix.rglob("*") if path.is_symlink()], [])
+        # The developer panel is the driver's and a developer build's alone.
+        prefabs = prefix / "share/veilgate/assets/prefabs"
+        self.assertTrue((prefabs / "popups/Popup_PvpArena.xml").is_file())
+        self.assertFalse((prefabs / "popups/Popup_DebugOptions.xml").exists())
+        self.assertFalse((prefabs / "debug").exists())
 
         desktop = configparser.ConfigParser()
         desktop.read(prefix / "share/applications/veilgate.desktop")

@@ -34,6 +34,7 @@ constexpr std::pair<SDL_Scancode, Key> KeyPlaces[]{
     {SDL_SCANCODE_DELETE, Key::Delete},
     {SDL_SCANCODE_HOME, Key::Home},
     {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_F12, Key::F12},
 };
 
 std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {

@@ -8,9 +8,9 @@
 namespace vg {
 
 std::optional<Key> ParseKey(std::string_view name) {
-    static constexpr std::array<std::string_view, 16> Names{"w",      "a",     "s",     "d",      "up",    "left",
+    static constexpr std::array<std::string_view, 17> Names{"w",      "a",     "s",     "d",      "up",    "left",
                                                             "down",   "right", "space", "escape", "enter", "backspace",
-                                                            "delete", "home",  "end",   "paste"};
+                                                            "delete", "home",  "end",   "f12",    "paste"};
     const std::string lower = StringUtils::ToLower(name);
     if (lower == "esc") return Key::Escape;
     const auto found = std::ranges::find(Names, lower);

@@ -28,6 +28,8 @@ enum class Key : std::uint8_t {
     Delete,
     Home,
     End,
+    /// Opens the developer panel, where there is one.
+    F12,
     Paste
 };
 

@@ -37,6 +37,8 @@ public:
     virtual Task<Status> InitializeAsync() = 0;
     virtual Task<Response> ShowFirstLayerAsync() = 0;
     virtual Decisions StoredDecisions() const = 0;
+    /// Forgets the player's decisions, and says what the platform would ask now.
+    virtual Task<Status> ClearSessionAsync() = 0;
 };
 
 /// A place where no banner applies.
@@ -50,6 +52,8 @@ public:
     Task<Status> InitializeAsync() override;
     Task<Response> ShowFirstLayerAsync() override { co_return {"NoInteraction"}; }
     Decisions StoredDecisions() const override { return {}; }
+    /// Nothing is stored here, so nothing is left to forget.
+    Task<Status> ClearSessionAsync() override { return InitializeAsync(); }
 
 private:
     Deps _deps;

@@ -108,15 +108,17 @@ void PvpArenaPopupHandler::Redraw() {
     if (_tickets) _tickets->Refresh(BuildTicketData());
 }
 
-Task<> PvpArenaPopupHandler::ShowLeagueChange() {
-    const auto change = _deps.league.TryConsumeLeagueChange();
-    if (!change) co_return;
-    const LeagueIconDatabaseSo& icons = _deps.leagueIcons;
-    co_await _deps.popups.ShowUntilClosed<PvpArenaLeagueChangePopup>(
+Task<bool> ShowLeagueChangePopup(PopupLoader& popups, const LeagueIconDatabaseSo& icons, ArenaLeagueChange change) {
+    return popups.ShowUntilClosed<PvpArenaLeagueChangePopup>(
         PopupKeys::PvpArenaLeagueChangePopup,
-        {std::string(icons.GetIcon(change->oldLeague)), std::string(icons.GetIcon(change->newLeague)),
-         icons.GetDisplayName(change->oldLeague), icons.GetDisplayName(change->newLeague),
-         change->oldLeague != change->newLeague, change->IsPromotion()});
+        {std::string(icons.GetIcon(change.oldLeague)), std::string(icons.GetIcon(change.newLeague)),
+         icons.GetDisplayName(change.oldLeague), icons.GetDisplayName(change.newLeague),
+         change.oldLeague != change.newLeague, change.IsPromotion()});
+}
+
+Task<> PvpArenaPopupHandler::ShowLeagueChange() {
+    if (const auto change = _deps.league.TryConsumeLeagueChange())
+        co_await ShowLeagueChangePopup(_deps.popups, _deps.leagueIcons, *change);
 }
 
 PvpChallengePopupData PvpArenaPopupHandler::BuildChallengeData() {

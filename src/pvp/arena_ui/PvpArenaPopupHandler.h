@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/container/Handler.h"
+#include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena_ui/PvpArenaPopups.h"
 
 #include <string>
@@ -21,6 +22,9 @@ class Router;
 class SceneLoader;
 class SceneTransitionController;
 struct LeagueIconDatabaseSo;
+
+/// Shows how a seating moved the player, or kept them where they were.
+Task<bool> ShowLeagueChangePopup(PopupLoader& popups, const LeagueIconDatabaseSo& icons, ArenaLeagueChange change);
 
 /// One opening of the arena. It enters the week, shows the lobby, and runs every flow that starts there: a challenge
 /// and its match, tickets, new rivals, the shop, the history, the rewards, the lineup and the info. Each step that

@@ -14,6 +14,7 @@
 #include "meta/model/rewards/RewardIds.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "tools/driver/BattleCommands.h"
+#include "tools/driver/DebugCommands.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Finger.h"
 #include "tools/driver/LobbyCommands.h"
@@ -240,6 +241,11 @@ constexpr Command Commands[]{
     {"server WEATHER [CALLS]", "the game server is well, offline, slow or failing, after CALLS calls that go well",
      SetServerWeather},
     {"saves FIXTURE", "as the first step: start from tests/fixtures/saves/FIXTURE", UseSaves},
+    {"debug OPTION [VALUE]", "press an option of the developer panel, \"Category/Name\", or set its value",
+     RunDebugOption},
+    {"debug-panel", "open the developer panel", OpenDebugPanel},
+    {"expect-saved FILE KEY TEXT", "a saved record of the data folder holds this at KEY, which may be dotted",
+     ExpectSaved},
     {"census", "print the live nodes, tasks, tweens, battle entities and resident kilobytes", Census},
     {"show PREFAB [HALF-HEIGHT]", "cover the game with one prefab, to look at it", Show},
     {"popup SAMPLE", "open a shared popup with made-up contents: confirm, alert, tooltip, event-info...", ShowPopup},

@@ -79,8 +79,10 @@ App& Driver::Game() {
             }
             if (_options.customize) _options.customize(root);
         };
-        _app = std::make_unique<App>(
-            _host, AppOptions{.dataFolder = _options.dataFolder, .verbose = _options.verbose, .customize = customize});
+        _app = std::make_unique<App>(_host, AppOptions{.dataFolder = _options.dataFolder,
+                                                       .verbose = _options.verbose,
+                                                       .developerTools = true,
+                                                       .customize = customize});
         ApplyServerTrouble();
         _app->RunFrame();
     }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/container/Handler.h"
+#include "core/diagnostics/DebugOptions.h"
+
+namespace vg {
+
+class InboxHandler;
+
+/// The developer's way into the inbox.
+class InboxDebugOptions final : public IDebugOptionSource {
+public:
+    struct Deps {
+        Factory<InboxHandler> inbox;
+    };
+    explicit InboxDebugOptions(Deps deps) : _deps(deps) {}
+
+    std::vector<DebugOption> DebugOptions() override;
+
+private:
+    Deps _deps;
+};
+
+} // namespace vg
