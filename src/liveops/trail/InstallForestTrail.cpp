@@ -1,6 +1,7 @@
 #include "liveops/trail/InstallForestTrail.h"
 
 #include "base/container/Scope.h"
+#include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/TreasureHuntBadge.h"
 #include "liveops/trail/TreasureHuntBoardService.h"
 #include "liveops/trail/TreasureHuntCaveService.h"
@@ -18,6 +19,7 @@ void InstallForestTrail(Scope& scope) {
     scope.Add<TreasureHuntMilestoneService>();
     scope.Add<TreasureHuntBoardService>();
     scope.Add<TreasureHuntCaveService>();
+    scope.Add<ForestTrailAnalytics>();
     scope.Add<TreasureHuntBadge>().As<ILobbyBadge>();
     scope.Add<TreasureHuntNotificationService>();
 }

@@ -19,6 +19,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "liveops/events/EventExchangePopup.h"
 #include "liveops/events/EventPrice.h"
+#include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/TreasureCavePopup.h"
 #include "liveops/trail/TreasureHuntCaveService.h"
 #include "liveops/trail/TreasureHuntExchange.h"
@@ -51,18 +52,6 @@ namespace vg {
 namespace {
 
 std::string Amount(int amount) { return amount > 1 ? fmt::format("{}", amount) : std::string(); }
-
-void LogBoard(IAnalyticsService& analytics, std::string_view type, bool cave) {
-    analytics.LogEvent("forest_trail", {{"type", std::string(type)}, {"board", cave ? "cave" : "main"}});
-}
-
-void LogLand(IAnalyticsService& analytics, const MoveResult& result, bool magic, bool cave) {
-    analytics.LogEvent(magic ? "forest_trail_magic_land" : "forest_trail_land",
-                       {{"direction", std::string(DirectionName(result.Direction))},
-                        {"x", result.ToPosition.x},
-                        {"y", result.ToPosition.y},
-                        {"board", cave ? "cave" : "main"}});
-}
 
 BoardCellData* FindCell(std::vector<BoardCellData>& cells, CellPosition position) {
     const auto found = std::ranges::find(cells, position, &BoardCellData::Position);
@@ -127,10 +116,10 @@ Task<> TreasureHuntBoardHandler::Execute() {
     Keep(_deps.router.Subscribe<ScrollToShopSectionCommand>(Bind(this, &TreasureHuntBoardHandler::CloseAll)));
 
     if (_deps.cave.HasIncompleteCave()) {
-        LogBoard(_deps.analytics, "open", true);
+        _deps.trailEvents.LogOpen(true);
         co_await PlayCave(false);
     } else {
-        LogBoard(_deps.analytics, "open", false);
+        _deps.trailEvents.LogOpen(false);
     }
     if (!Closed()) {
         EventBoardView& view = _main->Board();
@@ -159,7 +148,7 @@ Task<> TreasureHuntBoardHandler::Execute() {
         RefreshPanels();
         GameLogger::Log(Tag, "[ForestTrail] Board shown ({}x{})", config.boardColumns, config.boardRows);
         co_await shown;
-        if (!_closing) LogBoard(_deps.analytics, "close", false);
+        if (!_closing) _deps.trailEvents.LogClose(false);
     }
     _closing = true;
     CloseSidePopups();
@@ -215,7 +204,7 @@ Task<> TreasureHuntBoardHandler::PlayMainMove(MoveResult result, bool roll) {
         _deps.cave.InitCave();
         _deps.cave.BuildCaveBoardData();
     }
-    LogLand(_deps.analytics, result, !roll, false);
+    LogLanding(result, !roll, false);
     TrailMoveControls& controls = _main->Controls();
     controls.SetInputBlocked(true);
     const Guard unblock([this] {
@@ -357,7 +346,7 @@ Task<> TreasureHuntBoardHandler::PlayCaveMove(MoveResult result, bool roll) {
     Guard moving = Guard::Raise(_caveMoving);
     const std::optional<std::string> seed = _deps.cave.TryGetCollectibleColor(result.ToPosition);
     const MoveOutcome outcome = _deps.cave.FinishMove(result);
-    LogLand(_deps.analytics, result, !roll, true);
+    LogLanding(result, !roll, true);
     TrailMoveControls& controls = _cavePopup->Controls();
     controls.SetInputBlocked(true);
     const Guard unblock([this] {
@@ -561,7 +550,7 @@ Task<> TreasureHuntBoardHandler::ShowExchange() {
     if (config.exchangeItems.empty() || Closed() || _exchange) co_return;
     auto* popup = _deps.popups.GetOrLoad<EventExchangePopup>(PopupKeys::EventExchangePopup);
     if (!popup) co_return;
-    _exchangeContext.emplace(_deps.data, config.exchangeItems, &_deps.analytics);
+    _exchangeContext.emplace(_deps.data, config.exchangeItems, &_deps.analytics, &_deps.trailEvents);
     _exchange.emplace(*_exchangeContext);
     TrackSide(popup);
     co_await popup->ShowUntilClosed({
@@ -613,8 +602,27 @@ Task<> TreasureHuntBoardHandler::BuyExchangeItem(int index) {
     if (!granted.empty() && !Closed()) co_await _deps.rewards.Create()->Execute(std::move(granted));
 }
 
-Task<> TreasureHuntBoardHandler::ClaimMilestones() {
+void TreasureHuntBoardHandler::LogLanding(const MoveResult& result, bool magic, bool cave) {
+    if (magic)
+        _deps.trailEvents.LogMagicLand(result.Direction, result.ToPosition, cave);
+    else
+        _deps.trailEvents.LogLand(result.Direction, result.ToPosition, cave);
+}
+
+std::vector<Reward> TreasureHuntBoardHandler::ClaimReachedMilestones() {
+    const auto& steps = _deps.milestones.GetSteps();
+    std::vector<int> claimable;
+    for (int i = 0; i < static_cast<int>(steps.size()); ++i)
+        if (_deps.milestones.GetState(i) == EventMilestoneState::Claimable) claimable.push_back(i);
     std::vector<Reward> granted = _deps.milestones.ClaimAll();
+    for (const int i : claimable)
+        if (_deps.milestones.GetState(i) == EventMilestoneState::Claimed)
+            _deps.trailEvents.LogMilestoneClaim(steps[i].pointsRequired, steps[i].reward.type, steps[i].reward.amount);
+    return granted;
+}
+
+Task<> TreasureHuntBoardHandler::ClaimMilestones() {
+    std::vector<Reward> granted = ClaimReachedMilestones();
     RefreshPanels();
     if (!granted.empty()) co_await _deps.rewards.Create()->Execute(std::move(granted));
 }
@@ -622,7 +630,7 @@ Task<> TreasureHuntBoardHandler::ClaimMilestones() {
 void TreasureHuntBoardHandler::CloseAll() {
     if (_closing) return;
     _closing = true;
-    LogBoard(_deps.analytics, "close", _inCave);
+    _deps.trailEvents.LogClose(_inCave);
     CloseSidePopups();
     if (_cavePopup && _cavePopup->IsShowing()) _cavePopup->OnClosePressed();
     if (_main && _main->IsShowing()) _main->OnClosePressed();
@@ -644,9 +652,9 @@ void TreasureHuntBoardHandler::CloseSidePopups() {
 }
 
 Task<> TreasureHuntBoardHandler::Settle() {
-    std::vector<Reward> granted = _deps.milestones.ClaimAll();
+    std::vector<Reward> granted = ClaimReachedMilestones();
     if (const TreasureHuntEventConfig* config = _deps.feature.GetActiveConfig()) {
-        TreasureHuntExchangeContext context(_deps.data, config->exchangeItems, &_deps.analytics);
+        TreasureHuntExchangeContext context(_deps.data, config->exchangeItems, &_deps.analytics, &_deps.trailEvents);
         EventExchangeService exchange(context);
         const std::vector<RewardItem> bought = SpendLeftoverPoints(exchange);
         if (!bought.empty()) {

@@ -13,6 +13,7 @@ namespace vg {
 
 class AutoCloseRewardHandler;
 class BasicRewardHandler;
+class ForestTrailAnalytics;
 class IAdmonService;
 class IAnalyticsService;
 class ILiveopsService;
@@ -59,6 +60,7 @@ public:
         Factory<BasicRewardHandler> rewards;
         Factory<AutoCloseRewardHandler> autoRewards; ///< While auto play is on.
         IAnalyticsService& analytics;
+        ForestTrailAnalytics& trailEvents;
         ILiveopsService& liveops;
         InventoryDataRepo& inventory;
         IAdmonService& ads;
@@ -108,6 +110,9 @@ private:
     Task<> ShowExchange();
     Task<> BuyExchangeItem(int index);
     Task<> ClaimMilestones();
+    /// Claims every milestone reached, and reports each.
+    std::vector<Reward> ClaimReachedMilestones();
+    void LogLanding(const MoveResult& result, bool magic, bool cave);
 
     Deps _deps;
     TreasureHuntPopup* _main = nullptr;

@@ -1,5 +1,6 @@
 #include "liveops/trail/TreasureHuntExchange.h"
 
+#include "liveops/trail/ForestTrailAnalytics.h"
 #include "platform/analytics/IAnalyticsService.h"
 
 #include <algorithm>
@@ -21,9 +22,7 @@ void TreasureHuntExchangeContext::SpendCurrency(int amount) {
 }
 
 void TreasureHuntExchangeContext::OnPurchaseComplete(std::string_view rewardId, int rewardAmount, int cost) {
-    if (!_analytics) return;
-    _analytics->LogEvent("forest_trail_exchange",
-                         {{"reward_id", std::string(rewardId)}, {"reward_amount", rewardAmount}, {"cost", cost}});
+    if (_trailEvents) _trailEvents->LogExchange(rewardId, rewardAmount, cost);
 }
 
 std::vector<RewardItem> SpendLeftoverPoints(EventExchangeService& exchange) {

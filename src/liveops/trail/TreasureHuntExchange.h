@@ -7,6 +7,7 @@
 
 namespace vg {
 
+class ForestTrailAnalytics;
 class IAnalyticsService;
 
 /// The trail's side of the exchange shop: its event points buy the record's exchange items. The balance is the
@@ -16,8 +17,8 @@ public:
     static constexpr std::string_view PointRewardId = "eventForestPoint";
 
     TreasureHuntExchangeContext(TreasureHuntDataRepo& data, std::vector<EventExchangeItem> items,
-                                IAnalyticsService* analytics)
-        : _data(data), _items(std::move(items)), _analytics(analytics) {}
+                                IAnalyticsService* analytics, ForestTrailAnalytics* trailEvents = nullptr)
+        : _data(data), _items(std::move(items)), _analytics(analytics), _trailEvents(trailEvents) {}
 
     /// Whether the points left could still buy something.
     static bool CanSpendLeftovers(const TreasureHuntDataRepo& data, const std::vector<EventExchangeItem>& items);
@@ -34,6 +35,7 @@ private:
     TreasureHuntDataRepo& _data;
     std::vector<EventExchangeItem> _items;
     IAnalyticsService* _analytics;
+    ForestTrailAnalytics* _trailEvents;
 };
 
 /// Spends the points left, item by item in priority order, as many units as each allows; what was bought, one entry

@@ -1,8 +1,11 @@
 #include "config/remote/RemoteConfig.h"
 #include "core/util/SeededRandomService.h"
+#include "data/events/LiveopsDataRepo.h"
 #include "data/events/TreasureHuntDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
+#include "liveops/InstallLiveops.h"
 #include "liveops/events/EventExchangeService.h"
+#include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/InstallForestTrail.h"
 #include "liveops/trail/TreasureHuntBoardService.h"
 #include "liveops/trail/TreasureHuntCaveService.h"
@@ -29,7 +32,10 @@ TreasureHuntEventConfig Trail(int columns = 4, int rows = 3) {
 }
 
 struct WithForestTrail : SideModesFixture {
-    WithForestTrail() { InstallForestTrail(scope); }
+    WithForestTrail() {
+        InstallLiveops(scope);
+        InstallForestTrail(scope);
+    }
 };
 
 class ForestTrailTest : public WithForestTrail {
@@ -42,6 +48,7 @@ protected:
         cycle.seasonId = cycle.liveopsId = "s1";
         cycle.attachmentName = "trail_a";
         cycle.eventEndTimestamp = 4'000'000'000;
+        Get<LiveopsDataRepo>().SetCycleState(cycle);
         feature.OnStateChanged(LiveOpState::None, LiveOpState::Active, cycle);
     }
     /// What a visit does first.
@@ -114,6 +121,62 @@ TEST_F(ForestTrailTest, LeftoverPointsAreSpentByPriorityAndWithinTheLimits) {
     // Coins come first (priority 0): five units for 10 points, then one of the two shears left for 3.
     EXPECT_THAT(bought, testing::ElementsAre(RewardItem{"coin", 50}, RewardItem{"eventForestCurrency", 1}));
     EXPECT_EQ(data.GetData().eventPoints, 0);
+}
+
+// Every event names the season and what the player holds; a landing also tells what lay on the cell.
+TEST_F(ForestTrailTest, TheTrailsEventsDescribeTheSeasonTheCurrenciesAndTheCell) {
+    Visit();
+    board.EnsurePlayerStartPosition();
+    const std::vector<BoardCellData> cells = board.BuildBoardData();
+    const auto berry = std::ranges::find_if(cells, &BoardCellData::IsBerry);
+    const auto paying = std::ranges::find_if(cells, [](const BoardCellData& cell) { return cell.Reward.has_value(); });
+    ASSERT_NE(berry, cells.end());
+    ASSERT_NE(paying, cells.end());
+    cave.InitCave();
+    const std::vector<BoardCellData> caveCells = cave.BuildCaveBoardData();
+    const auto seed = std::ranges::find_if(caveCells, &BoardCellData::IsCollectible);
+    ASSERT_NE(seed, caveCells.end());
+
+    ForestTrailAnalytics& events = Get<ForestTrailAnalytics>();
+    events.LogLand(MoveDirection::Up, berry->Position, false);
+    events.LogMagicLand(MoveDirection::Right, paying->Position, false);
+    events.LogLand(MoveDirection::Down, seed->Position, true);
+    events.LogOpen(true);
+    const auto logged = Analytics().Named("forest_trail_event");
+    ASSERT_EQ(logged.size(), 4u);
+    struct Expected {
+        std::string type, board, tile;
+        std::int64_t amount;
+        std::size_t parameters;
+    };
+    const Expected expected[] = {{"land", "normal", "berry", 0, 16},
+                                 {"magic_land", "normal", paying->Reward->type, paying->Reward->amount, 16},
+                                 {"land", "reward", "seed_Red", 0, 16},
+                                 {"open", "reward", "", 0, 15}};
+    for (std::size_t i = 0; i < logged.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(logged[i].TextOf("forest_trail_id"), "s1");
+        EXPECT_EQ(logged[i].IntegerOf("forest_trail_seed"), data.GetData().seed);
+        EXPECT_EQ(logged[i].IntegerOf("playable_curr_count"), data.GetData().bladeCount);
+        EXPECT_EQ(logged[i].TextOf("type"), expected[i].type);
+        EXPECT_EQ(logged[i].TextOf("board_type"), expected[i].board);
+        EXPECT_EQ(logged[i].TextOf("tile_type"), expected[i].tile);
+        EXPECT_EQ(logged[i].IntegerOf("tile_amount"), expected[i].amount);
+        EXPECT_EQ(logged[i].parameters.size(), expected[i].parameters);
+    }
+    EXPECT_EQ(logged[0].TextOf("direction"), "up");
+    EXPECT_EQ(logged[3].IntegerOf("x_coordinate"), cave.GetCaveCurrentPosition().x);
+
+    TreasureHuntExchangeContext context(data, Trail().exchangeItems, nullptr, &events);
+    EventExchangeService exchange(context);
+    data.AddEventPoints(5);
+    ASSERT_TRUE(exchange.ExecutePurchase(1));
+    const auto bought = Analytics().Named("forest_trail_exchange");
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].TextOf("reward_id"), "coin");
+    EXPECT_EQ(bought[0].IntegerOf("point_spent_on_exchange"), 2);
+    EXPECT_EQ(bought[0].IntegerOf("point_count"), 3) << "the balance after the spend";
+    EXPECT_EQ(bought[0].parameters.size(), 12u);
 }
 
 // Moves, purchases, exchanges and restarts in a seeded order: a lap is paid once, and nothing is ever made out of
