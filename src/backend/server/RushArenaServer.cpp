@@ -71,9 +71,12 @@ struct Rival {
 std::vector<Rival> RivalsOf(std::string_view instanceId) {
     Random random(SeedOf(instanceId));
     const int count = random.Range(30, 51);
+    // No two rivals of a board share a name.
+    std::array<std::string_view, RivalNames.size()> names = RivalNames;
+    random.Shuffle(names);
     std::vector<Rival> rivals;
     for (int index = 0; index < count; ++index) {
-        const std::string_view name = RivalNames[static_cast<std::size_t>(random.Range(0, RivalNames.size()))];
+        const std::string_view name = names[static_cast<std::size_t>(index)];
         rivals.push_back({fmt::format("{}{}:{}", RivalPrefix, instanceId, index), std::string(name),
                           fmt::format("avatar_{:02}", random.Range(1, 13)),
                           static_cast<int>(20 + 600 * std::pow(random.Value(), 2.f))});

@@ -2,16 +2,23 @@
 
 #include "base/Guard.h"
 #include "base/signals/Router.h"
+#include "config/remote/ArenaSettings.h"
 #include "core/flow/GameModeSelector.h"
+#include "core/messages/GameModeMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/SceneMessages.h"
+#include "core/messages/ShopMessages.h"
 #include "core/scenes/SceneTransitionController.h"
 #include "core/text/Loc.h"
 #include "data/player/InventoryDataRepo.h"
 #include "inbox/InboxService.h"
+#include "liveops/race/RushArenaInboxService.h"
 #include "liveops/race/RushArenaPopup.h"
+#include "liveops/race/RushArenaRewardsPopup.h"
 #include "liveops/race/RushArenaService.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/screens/profile/IPlayerProfiles.h"
+#include "meta/services/rewards/RewardFactory.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -23,6 +30,9 @@ Task<> RushArenaHandler::Execute() {
     _deps.race.OnNotificationSeen();
     const Guard open = Guard::Raise(_isOpen);
     const Subscription boards = _deps.race.ScoreSubmitted.Subscribe(Bind(this, &RushArenaHandler::Redraw));
+    const Subscription ended = _deps.router.Subscribe<GameModeEndedEvent>(Bind([this](const GameModeEndedEvent& end) {
+        if (end.gameMode == GameModeType::RushArena) Redraw();
+    }));
     co_await _popup->ShowUntilClosed(BuildPopupData());
     // A window may have ended meanwhile, and left mail.
     _deps.router.Publish(RefreshInboxCommand{});
@@ -37,8 +47,12 @@ RushArenaPopupData RushArenaHandler::BuildPopupData() {
             .eventRemaining = race.TryGetRemainingEventTime(),
             .tickets = race.GetTicketCount(),
             .gemCost = race.GetEntryGemCost(),
+            .hasRewardedAd = race.HasRewardedAd(),
             .onPlayWithTicket = Bind([this] { return Play(false); }),
             .onPlayWithGems = Bind([this] { return Play(true); }),
+            .onWatchAd = Bind(this, &RushArenaHandler::WatchAd),
+            .onInfo = Bind(this, &RushArenaHandler::ShowInfo),
+            .onRewards = Bind(this, &RushArenaHandler::ShowRewards),
             .onRowTapped = Bind([this](const RushArenaLeaderboardViewItemData& row) { return ShowPlayer(row); })};
 }
 
@@ -53,18 +67,62 @@ Task<> RushArenaHandler::Play(bool withGems) {
     RushArenaService& race = _deps.race;
     if (race.GetCardState() != RushArenaCardState::Active) co_return Toast("RushArena/NotAvailable");
     if (!withGems && !race.HasTickets()) co_return Toast("Common/NoTicketsAvailable");
-    if (withGems && (race.GetEntryGemCost() <= 0 || _deps.inventory.GetData().gems < race.GetEntryGemCost()))
-        co_return Toast("Common/NotEnoughGems");
+    const int price = race.GetEntryGemCost();
+    if (withGems && (price <= 0 || _deps.inventory.GetData().gems < price))
+        co_return _deps.router.Publish(
+            ShowInsufficientCurrencyCommand{CollectableIconType::Gem, price, "rush_arena_ticket"});
     const Guard starting = Guard::Raise(_isStarting);
+    // The cover lasts no longer than the start call, which is bounded.
+    _deps.router.Publish(ShowBlockingLoadingCommand{});
+    const Guard cover([&router = _deps.router] { router.Publish(HideBlockingLoadingCommand{}); });
     // Nothing is paid before the server has given the run its id.
-    if (!co_await race.StartRunAsync()) co_return Toast("RushArena/CouldNotStart");
-    if (!(withGems ? race.TryPurchaseEntry("rush_arena_entry") : race.TrySpendTicket("rush_arena_entry"))) {
+    const bool started = co_await race.StartRunAsync();
+    if (!_isOpen) {
+        race.ClearRun();
+        co_return;
+    }
+    if (!started) co_return Toast("RushArena/CouldNotStart");
+    if (!(withGems ? race.TryPurchaseEntry("rush_arena_retry") : race.TrySpendTicket("rush_arena_entry"))) {
         race.ClearRun();
         co_return Toast(withGems ? "Common/NotEnoughGems" : "Common/NoTicketsAvailable");
     }
     _deps.modes.SetGameMode(GameModeType::RushArena);
-    _popup->Hide();
+    // The race's popup stays open beneath the battle, and shows the new boards when it is back.
     _deps.router.Publish(SceneTransitionCommand{SceneIndex::Gameplay});
+    Redraw();
+}
+
+Task<> RushArenaHandler::WatchAd() {
+    if (co_await _deps.race.WatchAdForTicket()) Redraw();
+}
+
+void RushArenaHandler::ShowInfo() {
+    const RushArenaConfig* config = _deps.race.Config();
+    _deps.popups.Show<RushArenaInfoPopup>(PopupKeys::RushArenaInfoPopup,
+                                          {config ? config->infoTitle : "", config ? config->infoText : ""});
+}
+
+void RushArenaHandler::ShowRewards() {
+    RushArenaService& race = _deps.race;
+    RushArenaRewardsPopupData data{.dailyRemaining = race.TryGetRemainingDailyTime(),
+                                   .eventRemaining = race.TryGetRemainingEventTime()};
+    const auto tiles = [this](const std::vector<RewardItem>& rewards) {
+        return _deps.display.ToRewardItemDataList(_deps.rewardFactory.Create(rewards));
+    };
+    for (const LeaderboardType board : {LeaderboardType::Daily, LeaderboardType::Event}) {
+        RushArenaRewardTabViewData& tab = data.tabs[static_cast<std::size_t>(board)];
+        if (const RushArenaConfig* config = race.Config())
+            for (const RushArenaRewardEntry& band :
+                 board == LeaderboardType::Daily ? config->dailyRewards : config->eventRewards)
+                tab.tiers.push_back({band.from, band.to, tiles(band.rewards)});
+        if (const auto& list = race.Board(board)) {
+            tab.ownerRank = list->ownerRecord.rank;
+            // A place without a score has won nothing yet.
+            if (list->ownerRecord.score > 0)
+                tab.ownerRewards = tiles(_deps.mail.GetRewardsForRank(list->leaderboardId, tab.ownerRank));
+        }
+    }
+    _deps.popups.Show<RushArenaRewardsPopup>(PopupKeys::RushArenaRewardsPopup, std::move(data));
 }
 
 Task<> RushArenaHandler::ShowPlayer(RushArenaLeaderboardViewItemData row) {

@@ -7,6 +7,9 @@ namespace vg {
 class GameModeSelector;
 class IPlayerProfiles;
 class InventoryDataRepo;
+class RewardDisplayService;
+class RewardFactory;
+class RushArenaInboxService;
 class PopupLoader;
 class Router;
 class RushArenaPopup;
@@ -25,6 +28,9 @@ public:
         GameModeSelector& modes;
         SceneTransitionController& transitions;
         IPlayerProfiles& profiles;
+        RushArenaInboxService& mail;
+        RewardFactory& rewardFactory;
+        RewardDisplayService& display;
         Router& router;
     };
     explicit RushArenaHandler(Deps deps) : _deps(deps) {}
@@ -37,6 +43,9 @@ private:
     void Toast(std::string_view key);
     Task<> Play(bool withGems);
     Task<> ShowPlayer(RushArenaLeaderboardViewItemData row);
+    Task<> WatchAd();
+    void ShowInfo();
+    void ShowRewards();
 
     Deps _deps;
     RushArenaPopup* _popup = nullptr;

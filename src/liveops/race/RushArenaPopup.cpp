@@ -7,6 +7,7 @@
 #include "meta/screens/profile/AvatarUI.h"
 #include "ui/widgets/CountdownLabel.h"
 #include "ui/widgets/EnumTabController.h"
+#include "ui/widgets/RankBadge.h"
 
 #include <fmt/format.h>
 
@@ -19,6 +20,15 @@ RushArenaPopup::RushArenaPopup(Node& node) : PopupBase(node), _list(Find<Recycli
     });
     OnTap("gemButton", [this] {
         if (Data().onPlayWithGems) Data().onPlayWithGems();
+    });
+    OnTap("adButton", [this] {
+        if (Data().onWatchAd) Data().onWatchAd();
+    });
+    OnTap("infoButton", [this] {
+        if (Data().onInfo) Data().onInfo();
+    });
+    OnTap("rewardsButton", [this] {
+        if (Data().onRewards) Data().onRewards();
     });
     auto& tabs = Find("boardTabs").Add<EnumTabController<LeaderboardType>>();
     tabs.AddTab(LeaderboardType::Daily, "dailyTab").AddTab(LeaderboardType::Event, "eventTab");
@@ -49,6 +59,7 @@ void RushArenaPopup::OnShow(const RushArenaPopupData& data) {
     Find("ticketButton").SetActive(active && data.tickets > 0);
     Find<Label>("ticketCountText").SetText(fmt::format("x{}", data.tickets));
     Find("gemButton").SetActive(active && data.tickets == 0 && data.gemCost > 0);
+    Find("adButton").SetActive(active && data.tickets == 0 && data.hasRewardedAd);
     Find<Label>("gemButton/priceText").SetText(fmt::format("{}", data.gemCost));
     ShowBoard();
 }
@@ -68,7 +79,7 @@ void RushArenaPopup::ShowBoard() {
 
 void RushArenaPopup::BindRow(Node& row, int index) {
     const RushArenaLeaderboardViewItemData& item = Rows()[static_cast<std::size_t>(index)];
-    row.Find<Label>("rankText").SetText(fmt::format("{}", item.rank));
+    ShowRankBadge(row.Find("rank"), item.rank);
     // Names are the players' own: shown as they are, never read as markup.
     row.Find<Label>("nameText").SetText(item.username);
     row.Find<Label>("scoreText").SetText(fmt::format("{}", item.score));

@@ -19,8 +19,13 @@ struct RushArenaPopupData {
     int tickets = 0;
     /// Of the next entry bought with gems; 0 when none can be.
     int gemCost = 0;
+    /// The day's advert ticket is left.
+    bool hasRewardedAd = false;
     std::function<void()> onPlayWithTicket;
     std::function<void()> onPlayWithGems;
+    std::function<void()> onWatchAd;
+    std::function<void()> onInfo;
+    std::function<void()> onRewards;
     std::function<void(const RushArenaLeaderboardViewItemData& row)> onRowTapped;
 };
 

@@ -2,6 +2,7 @@
 
 #include "backend/server/RushArenaEnvelope.h"
 #include "backend/session/GameServerService.h"
+#include "base/Guard.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
 #include "base/signals/Router.h"
@@ -15,6 +16,7 @@
 #include "data/player/PlayerDataRepo.h"
 #include "inbox/InboxService.h"
 #include "meta/services/profile/ProfileService.h"
+#include "platform/ads/IAdmonService.h"
 #include "platform/analytics/IAnalyticsService.h"
 
 #include <algorithm>
@@ -238,6 +240,18 @@ void RushArenaService::GrantAdTicket() {
     _deps.analytics.LogEarnEvent("rush_arena_ticket", "rewarded_ad", 1);
     GameLogger::Log(Tag, "[RushArenaService] Rewarded ad watched, granted 1 ticket ({0}/{1} today)",
                     _deps.data.GetRewardedAdsWatched(), AdTicketsPerDay);
+}
+
+Future<bool> RushArenaService::WatchAdForTicket() { return _deps.tasks.Spawn(WatchAd()); }
+
+Task<bool> RushArenaService::WatchAd() {
+    if (_isWatchingAd || !HasRewardedAd()) co_return false;
+    const Guard watching = Guard::Raise(_isWatchingAd);
+    if (!co_await _deps.ads.ShowRewardedAsync("rush_arena_ticket")) co_return false;
+    // A new day may have begun during the advert; its ticket then belongs to that day.
+    if (!HasRewardedAd()) co_return false;
+    GrantAdTicket();
+    co_return true;
 }
 
 int RushArenaService::GetEntryGemCost() const {

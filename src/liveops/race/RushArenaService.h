@@ -16,6 +16,7 @@
 namespace vg {
 
 class GameServerService;
+class IAdmonService;
 class IAnalyticsService;
 class IDeviceClock;
 class InventoryDataRepo;
@@ -86,6 +87,7 @@ public:
         InventoryDataRepo& inventory;
         ProfileService& profile;
         IAnalyticsService& analytics;
+        IAdmonService& ads;
         IDeviceClock& clock;
         Router& router;
         TaskScope& tasks;
@@ -124,6 +126,9 @@ public:
     bool TrySpendTicket(std::string_view source);
     [[nodiscard]] bool HasRewardedAd() const;
     void GrantAdTicket();
+    /// Shows an advert and gives the day's extra ticket for it, whatever becomes of the caller. False when nothing was
+    /// given: none left today, one already running, or one closed early.
+    Future<bool> WatchAdForTicket();
     /// Of the next paid entry today; 0 when none can be bought.
     int GetEntryGemCost() const;
     bool TryPurchaseEntry(std::string_view source);
@@ -154,6 +159,7 @@ private:
     Task<bool> StartRun();
     Task<std::optional<RushArenaSubmitResult>> SubmitScore(int score, std::string gameId);
     Task<> CacheRunResult();
+    Task<bool> WatchAd();
     void OnSubmitScore(const SubmitRushArenaScoreCommand& command);
     void SyncTicketsToDailyInstance();
     void ScheduleNextFetch();
@@ -164,6 +170,7 @@ private:
     const RushArenaConfig* _config = nullptr;
     Subscription _submits;
     bool _isReady = false;
+    bool _isWatchingAd = false;
 
     std::optional<RushArenaState> _state;
     double _stateFetchedAt = 0;

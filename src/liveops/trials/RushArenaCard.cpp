@@ -30,6 +30,8 @@ void RushArenaCard::OnTapped() {
     }
 }
 
+bool RushArenaCard::HasNotification() const { return _deps.race.HasNotification(); }
+
 void RushArenaCard::OnUpdate() {
     using enum RushArenaCardState;
     const RushArenaCardState state = _deps.race.GetCardState();
@@ -41,7 +43,7 @@ void RushArenaCard::OnUpdate() {
     ShowRefreshTime(state == Active     ? _deps.race.TryGetRemainingDailyTime()
                     : state == Inactive ? _deps.race.TryGetTimeUntilEventStart()
                                         : std::nullopt);
-    ShowDot(_deps.race.HasNotification());
+    ShowDot(HasNotification());
 }
 
 } // namespace vg

@@ -19,6 +19,9 @@ public:
     };
     RushArenaCard(Node& node, Deps deps);
 
+    /// The race is on, and a ticket is left or today's entries haven't been looked at.
+    bool HasNotification() const;
+
 private:
     void OnUpdate() override;
     void OnTapped();

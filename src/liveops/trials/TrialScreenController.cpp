@@ -12,6 +12,8 @@ TrialScreenController::TrialScreenController(Node& node)
       _tower(Find("towerCard").Add<TowerCard>()),
       _race(Find("rushArenaCard").Add<RushArenaCard>()) {}
 
-bool TrialScreenController::HasAnyNotification() const { return _coinCave.HasNotification(); }
+bool TrialScreenController::HasAnyNotification() const {
+    return _coinCave.HasNotification() || _tower.HasNotification() || _race.HasNotification();
+}
 
 } // namespace vg
