@@ -4,7 +4,6 @@
 #include "base/signals/Router.h"
 #include "config/remote/ArenaSettings.h"
 #include "core/flow/GameModeSelector.h"
-#include "core/messages/GameModeMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/SceneMessages.h"
 #include "core/messages/ShopMessages.h"
@@ -30,12 +29,23 @@ Task<> RushArenaHandler::Execute() {
     _deps.race.OnNotificationSeen();
     const Guard open = Guard::Raise(_isOpen);
     const Subscription boards = _deps.race.ScoreSubmitted.Subscribe(Bind(this, &RushArenaHandler::Redraw));
-    const Subscription ended = _deps.router.Subscribe<GameModeEndedEvent>(Bind([this](const GameModeEndedEvent& end) {
-        if (end.gameMode == GameModeType::RushArena) Redraw();
-    }));
-    co_await _popup->ShowUntilClosed(BuildPopupData());
+    while (true) {
+        _isLeavingForRun = false;
+        co_await _popup->ShowUntilClosed(BuildPopupData());
+        if (!_isLeavingForRun) break;
+        // The popup steps aside for the battle, and comes back with the menu, showing the boards as the run left them.
+        co_await MenuShownAgain();
+    }
     // A window may have ended meanwhile, and left mail.
     _deps.router.Publish(RefreshInboxCommand{});
+}
+
+Task<> RushArenaHandler::MenuShownAgain() {
+    const TaskSource<> shown;
+    const Subscription visible = _deps.transitions.OnMenuVisibleChanged.Subscribe([shown](bool isVisible) {
+        if (isVisible) shown.Complete();
+    });
+    co_await shown.GetFuture();
 }
 
 RushArenaPopupData RushArenaHandler::BuildPopupData() {
@@ -87,9 +97,9 @@ Task<> RushArenaHandler::Play(bool withGems) {
         co_return Toast(withGems ? "Common/NotEnoughGems" : "Common/NoTicketsAvailable");
     }
     _deps.modes.SetGameMode(GameModeType::RushArena);
-    // The race's popup stays open beneath the battle, and shows the new boards when it is back.
+    _isLeavingForRun = true;
+    _popup->Hide();
     _deps.router.Publish(SceneTransitionCommand{SceneIndex::Gameplay});
-    Redraw();
 }
 
 Task<> RushArenaHandler::WatchAd() {

@@ -42,6 +42,7 @@ private:
     void Redraw();
     void Toast(std::string_view key);
     Task<> Play(bool withGems);
+    Task<> MenuShownAgain();
     Task<> ShowPlayer(RushArenaLeaderboardViewItemData row);
     Task<> WatchAd();
     void ShowInfo();
@@ -52,6 +53,8 @@ private:
     bool _isOpen = false;
     /// From the start call until the battle starts or the run is dropped.
     bool _isStarting = false;
+    /// The popup closed for a run, and opens again when the battle is over.
+    bool _isLeavingForRun = false;
     /// While a profile is fetched, other taps on the board wait.
     bool _isShowingPlayer = false;
 };
