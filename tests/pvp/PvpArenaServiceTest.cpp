@@ -1,0 +1,109 @@
+#include "pvp/arena/PvpArenaService.h"
+
+#include "backend/InstallBackend.h"
+#include "backend/server/LocalGameServer.h"
+#include "config/remote/RemoteConfig.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/pvp/PvpArenaDataRepo.h"
+#include "inbox/InstallInbox.h"
+#include "pvp/InstallPvp.h"
+#include "pvp/arena/ArenaLeagueService.h"
+#include "tests/liveops/support/SideModesFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+using Weather = LocalGameServer::Trouble::Kind;
+
+/// The arena on the game's own local server, on a Monday evening, entered.
+struct PvpArenaServiceTest : SideModesFixture {
+    PvpArenaServiceTest() {
+        InstallBackend(scope);
+        InstallInbox(scope);
+        InstallPvp(scope);
+        SetClock(DateTime(2026, 1, 5, 18));
+        PvpArenaConfig& config = Get<RemoteConfig>().pvpArenaConfig;
+        config.isFeatureActive = true;
+        config.unlockLevel = 0;
+        config.ticketsPerDay = 3;
+        config.ticketPurchaseCost = 50;
+        config.maxTicketPurchasesPerDay = 2;
+        config.refreshGemCosts = {10, 20};
+        Boot();
+        RunSeconds(1);
+        EXPECT_TRUE(Await(League().EnterArenaAsync()));
+    }
+
+    PvpArenaService& Arena() { return Get<PvpArenaService>(); }
+    ArenaLeagueService& League() { return Get<ArenaLeagueService>(); }
+    void SetWeather(Weather weather) { Get<LocalGameServer>().SetTrouble({weather}); }
+    std::int64_t Gems() { return Get<InventoryDataRepo>().GetData().gems; }
+
+    template <class T> T Await(Task<T> task) {
+        const Future<T> result = task.GetFuture();
+        Get<TaskScope>().Spawn(std::move(task));
+        RunSeconds(12);
+        EXPECT_TRUE(result.IsCompleted());
+        return result.IsCompleted() ? result.Result() : T{};
+    }
+};
+
+TEST_F(PvpArenaServiceTest, ADayGrantsItsTicketsInPlaceOfThoseHeldAndPurchasesStopAtTheDaysCap) {
+    EXPECT_EQ(Arena().GetTicketCount(), 3);
+    Get<InventoryDataRepo>().AddGems(1000);
+    const std::int64_t gems = Gems();
+    EXPECT_TRUE(Arena().TryPurchaseTickets(5, "test"));
+    EXPECT_EQ(Arena().GetTicketCount(), 5);
+    EXPECT_EQ(Gems(), gems - 100);
+    EXPECT_FALSE(Arena().TryPurchaseTickets(1, "test"));
+
+    // The arena's day ends at midnight on the server's clock.
+    RunSeconds(6 * 3600 + 5);
+    EXPECT_EQ(Arena().GetTicketCount(), 3);
+    EXPECT_EQ(Arena().GetRemainingPurchasesToday(), 2);
+}
+
+TEST_F(PvpArenaServiceTest, TheFirstRedrawIsFreeAndTheNextArePaidOnlyOnceTheServerRedrew) {
+    Get<InventoryDataRepo>().AddGems(1000);
+    const std::int64_t gems = Gems();
+    EXPECT_EQ(Arena().GetRefreshCost(), 0);
+    EXPECT_TRUE(Await(Arena().TryRefreshChallengeAsync("test")));
+    EXPECT_EQ(Arena().GetRefreshCost(), 10);
+    SetWeather(Weather::Failing);
+    RunSeconds(1.1f);
+    EXPECT_FALSE(Await(Arena().TryRefreshChallengeAsync("test")));
+    EXPECT_EQ(Gems(), gems);
+    SetWeather(Weather::None);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(Await(Arena().TryRefreshChallengeAsync("test")));
+    EXPECT_EQ(Gems(), gems - 10);
+    EXPECT_EQ(Arena().GetRefreshCost(), 20);
+}
+
+TEST_F(PvpArenaServiceTest, AResultThatCouldNotBeSentIsSentLaterAndCountsOnce) {
+    const ArenaCandidateRow rival = League().GetCandidates().front();
+    const int before = League().GetOwnScore();
+    SetWeather(Weather::Failing);
+    EXPECT_FALSE(Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key)));
+    EXPECT_FALSE(Arena().HasPendingMatch());
+    SetWeather(Weather::None);
+    ASSERT_TRUE(Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key)));
+    EXPECT_TRUE(Arena().TakePendingMatchJson());
+    EXPECT_FALSE(Arena().TakePendingMatchJson());
+
+    SetWeather(Weather::Offline);
+    EXPECT_FALSE(Await(Arena().SubmitResultAsync(true)));
+    EXPECT_TRUE(League().PendingRun());
+    SetWeather(Weather::None);
+    EXPECT_TRUE(Await(Arena().SubmitResultAsync(true)));
+    EXPECT_FALSE(League().PendingRun());
+    EXPECT_EQ(League().GetOwnScore(), before + rival.win_points);
+    // Nothing is left to send.
+    EXPECT_TRUE(Await(Arena().SubmitResultAsync(true)));
+    EXPECT_EQ(League().GetOwnScore(), before + rival.win_points);
+}
+
+} // namespace
+} // namespace vg
