@@ -18,6 +18,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/world/SpriteRenderer.h"
 #include "liveops/events/EventExchangePopup.h"
+#include "liveops/events/EventExchangeQuantityPopup.h"
 #include "liveops/events/EventPrice.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/TreasureCavePopup.h"
@@ -566,25 +567,24 @@ Task<> TreasureHuntBoardHandler::ShowExchange() {
 }
 
 Task<> TreasureHuntBoardHandler::BuyExchangeItem(int index) {
-    auto* popup = _deps.popups.GetOrLoad<EventPurchasePopup>(PopupKeys::EventPurchasePopup);
+    auto* popup = _deps.popups.GetOrLoad<EventExchangeQuantityPopup>(PopupKeys::EventExchangeQuantityPopup);
     if (!_exchange || !popup || Closed()) co_return;
     const int most = _exchange->MostAffordable(index);
     if (most < 1) co_return;
     const EventExchangeItem item = _exchange->GetItems()[index];
-    const RewardItemData reward =
-        _deps.display.ToRewardItemData(_deps.rewardFactory.Create({item.rewardId, item.rewardAmount}));
     _bought = 0;
     TrackSide(popup);
     co_await popup->ShowUntilClosed({
         .title = Loc::Get("EventExchange/ExchangeRewards"),
-        .subtitle = Loc::Get("EventExchange/ChooseQuantity"),
-        .headerIcon = _deps.sprites.Get(Theme().Sprite("exchange_header")),
-        .itemIcon = _deps.sprites.Get(reward.face.icon),
+        .headerSprite = Theme().Sprite("exchange_header"),
+        .totalCurrency = _exchange->GetCurrency(),
+        .costDisplay = _deps.display.ToRewardItemData(Reward::EventForestPoint(item.cost)),
+        .rewardDisplay = _deps.display.ToRewardItemData(_deps.rewardFactory.Create({item.rewardId, item.rewardAmount})),
         .costPerUnit = item.cost,
-        .priceIcon = CurrencyIcon(Reward::EventForestPoint(1)),
+        .rewardPerUnit = item.rewardAmount,
         .minQuantity = 1,
         .maxQuantity = most,
-        .onPurchase = Bind([this, index](int quantity) {
+        .onConfirm = Bind([this, index](int quantity) {
             if (_exchange) _bought = _exchange->ExecutePurchases(index, quantity);
         }),
         .onClose = [] {},
