@@ -14,6 +14,7 @@
 #include "data/loadout/HeroDataRepo.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
+#include "meta/screens/profile/IPlayerProfiles.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "pvp/arena/ArenaLeagueService.h"
@@ -265,11 +266,19 @@ Task<> PvpArenaPopupHandler::OpenHistory() {
         _deps.router.Publish(HideBlockingLoadingCommand{});
     }
     if (!entries) co_return Toast("Common/SomethingWentWrong");
-    PvpArenaMatchHistoryData data;
-    for (const PvpMatchHistoryEntry& entry : *entries)
+    _history = std::move(*entries);
+    PvpArenaMatchHistoryData data{.onProfile = Bind(this, &PvpArenaPopupHandler::OpenProfile)};
+    for (const PvpMatchHistoryEntry& entry : _history)
         data.rows.push_back({entry.attacker, entry.username, entry.avatarKey, entry.scoreDelta});
     co_await _deps.popups.ShowUntilClosed<PvpArenaMatchHistoryPopup>(PopupKeys::PvpArenaMatchHistoryPopup,
                                                                      std::move(data));
+}
+
+Task<> PvpArenaPopupHandler::OpenProfile(int index) {
+    if (_isBusy || index < 0 || index >= static_cast<int>(_history.size())) co_return;
+    const Guard busy = Guard::Raise(_isBusy);
+    const PvpMatchHistoryEntry rival = _history[static_cast<std::size_t>(index)];
+    co_await _deps.profiles.ShowPlayerAsync(rival.ownerId, rival.username, rival.avatarKey, true);
 }
 
 PvpArenaRewardsData PvpArenaPopupHandler::BuildRewardsData() {

@@ -13,6 +13,7 @@ class ArenaLeagueService;
 
 class BasicRewardHandler;
 class HeroService;
+class IPlayerProfiles;
 class PopupLoader;
 class PvpArenaService;
 class PvpLineupService;
@@ -40,6 +41,7 @@ public:
         RewardFactory& rewardFactory;
         RewardDisplayService& display;
         Factory<BasicRewardHandler> rewards;
+        IPlayerProfiles& profiles;
         const LeagueIconDatabaseSo& leagueIcons;
         SceneLoader& scenes;
         SceneTransitionController& transitions;
@@ -73,6 +75,7 @@ private:
     Task<> OpenShop();
     Task<> PickShopItem(int index);
     Task<> OpenHistory();
+    Task<> OpenProfile(int index);
     Task<> OpenRewards();
     void StepRewards(int board, int leagueStep);
     Task<> OpenLineup();
@@ -95,6 +98,7 @@ private:
     int _rewardsBoard = 0;
     int _rewardsLeague = 0;
     std::vector<std::string> _pendingLineup;
+    std::vector<PvpMatchHistoryEntry> _history;
 };
 
 } // namespace vg
