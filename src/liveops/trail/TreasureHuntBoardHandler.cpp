@@ -7,6 +7,7 @@
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
 #include "core/messages/AudioMessages.h"
+#include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
@@ -494,7 +495,8 @@ EventTaskPopupData TreasureHuntBoardHandler::BuildTaskPopupData() {
     EventTaskPopupData data{
         .title = Loc::Get(LocKeys::TreasureHuntThemeText(_deps.board.ActiveThemeKey(), "QuestPopupTitle")),
         .onClaim = Bind([this](std::string id) { ClaimTask(std::move(id)); }),
-        .onWatchAd = Bind(this, &TreasureHuntBoardHandler::HandleWatchAd)};
+        .onWatchAd = Bind(this, &TreasureHuntBoardHandler::HandleWatchAd),
+        .onGoNow = Bind([this](std::string id) { GoNow(std::move(id)); })};
     const std::string shearIcon = CurrencyIcon(Reward::EventForestCurrency(1));
     data.rows.push_back(
         {.id = "watch_ad",
@@ -506,7 +508,7 @@ EventTaskPopupData TreasureHuntBoardHandler::BuildTaskPopupData() {
     for (const TreasureHuntQuestConfig& quest : _deps.quests.GetAllQuests())
         data.rows.push_back({quest.id, Loc::Format(fmt::format("LiveOpsQuest/{}", EnumName(quest.type)), quest.target),
                              _deps.quests.GetProgress(quest.type), quest.target, shearIcon, quest.bladeReward,
-                             _deps.quests.GetState(quest)});
+                             _deps.quests.GetState(quest), false, CanGoNowFor(quest.type)});
     std::ranges::stable_sort(data.rows.begin() + 1, data.rows.end(), {}, [](const EventTaskRow& row) {
         return row.state == AchievementState::Claimable ? 0 : row.state == AchievementState::Locked ? 1 : 2;
     });
@@ -522,6 +524,15 @@ void TreasureHuntBoardHandler::ClaimTask(std::string id) {
     if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::TreasureHuntQuestPopup))
         popup->Refresh(BuildTaskPopupData());
     RefreshPanels();
+}
+
+void TreasureHuntBoardHandler::GoNow(std::string id) {
+    const auto& quests = _deps.quests.GetAllQuests();
+    const auto quest = std::ranges::find(quests, id, &TreasureHuntQuestConfig::id);
+    if (quest == quests.end() || !CanGoNowFor(quest->type)) return;
+    // The whole trail closes as the player leaves to do the task; a cave under way waits for the next visit.
+    CloseAll();
+    _deps.router.Publish(NavigateFromChallengeTypeCommand{quest->type});
 }
 
 Task<> TreasureHuntBoardHandler::HandleWatchAd() {

@@ -105,6 +105,7 @@ private:
     Task<> ShowTasks();
     EventTaskPopupData BuildTaskPopupData();
     void ClaimTask(std::string id);
+    void GoNow(std::string id);
     Task<> HandleWatchAd();
     Task<> ShowInfo();
     Task<> ShowExchange();
