@@ -90,7 +90,8 @@ PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
                            .onHistory = Bind(this, &PvpArenaPopupHandler::OpenHistory),
                            .onRewards = Bind(this, &PvpArenaPopupHandler::OpenRewards),
                            .onLineup = Bind(this, &PvpArenaPopupHandler::OpenLineup),
-                           .onInfo = Bind(this, &PvpArenaPopupHandler::OpenInfo)};
+                           .onInfo = Bind(this, &PvpArenaPopupHandler::OpenInfo),
+                           .onProfile = Bind(this, &PvpArenaPopupHandler::OpenStandingProfile)};
     if (data.leagueName.empty()) data.leagueName = league.GetLeagueName();
     for (const ArenaStandingRow& row : standings) {
         const StandingZone zone =
@@ -279,6 +280,17 @@ Task<> PvpArenaPopupHandler::OpenProfile(int index) {
     const Guard busy = Guard::Raise(_isBusy);
     const PvpMatchHistoryEntry rival = _history[static_cast<std::size_t>(index)];
     co_await _deps.profiles.ShowPlayerAsync(rival.ownerId, rival.username, rival.avatarKey, true);
+}
+
+Task<> PvpArenaPopupHandler::OpenStandingProfile(int index) {
+    const auto standings = _deps.league.GetStandings();
+    if (_isBusy || index < 0 || index >= static_cast<int>(standings.size())) co_return;
+    const Guard busy = Guard::Raise(_isBusy);
+    const ArenaStandingRow row = standings[static_cast<std::size_t>(index)];
+    if (row.owner_id == _deps.league.GetOwnUserId())
+        co_await _deps.profiles.ShowLocalPlayerAsync(true);
+    else
+        co_await _deps.profiles.ShowPlayerAsync(row.owner_id, row.name, row.avatar_key, true);
 }
 
 PvpArenaRewardsData PvpArenaPopupHandler::BuildRewardsData() {

@@ -76,6 +76,7 @@ private:
     Task<> PickShopItem(int index);
     Task<> OpenHistory();
     Task<> OpenProfile(int index);
+    Task<> OpenStandingProfile(int index);
     Task<> OpenRewards();
     void StepRewards(int board, int leagueStep);
     Task<> OpenLineup();

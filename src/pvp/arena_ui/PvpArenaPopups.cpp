@@ -9,6 +9,7 @@
 #include "meta/kit/rewards/RewardItemView.h"
 #include "meta/screens/profile/AvatarUI.h"
 #include "ui/widgets/CountdownLabel.h"
+#include "ui/widgets/RankBadge.h"
 #include "ui/widgets/SelectedLook.h"
 
 #include <fmt/format.h>
@@ -76,10 +77,11 @@ void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
 
 void PvpArenaPopup::BindRow(Node& row, int index) {
     const PvpArenaStandingRowData& data = Data().rows[static_cast<std::size_t>(index)];
-    row.Find<Label>("rankText").SetText(std::to_string(data.rank));
+    ShowRankBadge(row.Find("rank"), data.rank);
     row.Find<Label>("nameText").SetText(data.name);
     row.Find<Label>("scoreText").SetText(std::to_string(data.score));
     row.Find<Label>("powerText").SetText(data.powerText);
+    ListenOnce(*this, _rowOfNode, row, index, "standingButton", [this](int at) { Invoke(Data().onProfile, at); });
     row.Find("avatar").GetOrAdd<AvatarUI>().Show(data.avatarKey);
     row.Find("ownFrame").SetActive(data.own);
     row.Find("promoteMark").SetActive(data.zone == StandingZone::Promote);

@@ -45,6 +45,7 @@ struct PvpArenaPopupData {
     std::function<void()> onRewards;
     std::function<void()> onLineup;
     std::function<void()> onInfo;
+    std::function<void(int)> onProfile;
 };
 
 /// The arena's lobby: the league, the tickets, the week's countdown and the bracket's table.
@@ -61,6 +62,7 @@ private:
     void BindRow(Node& row, int index);
 
     RecyclingList& _list;
+    std::map<const Node*, int> _rowOfNode;
 };
 
 struct PvpChallengeCandidateData {
