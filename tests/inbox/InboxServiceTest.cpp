@@ -3,6 +3,8 @@
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
+#include "base/time/ManualClock.h"
+#include "inbox/InboxHandler.h"
 #include "inbox/RankingMail.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +122,21 @@ TEST(RankingMailTest, ARankTakesTheFirstBandThatHoldsIt) {
     EXPECT_EQ(gems(11), 1);
     EXPECT_EQ(gems(101), 0);
     EXPECT_EQ(gems(0), 0);
+}
+
+TEST(InboxDatesTest, AgesAreCutDownAndDaysAreTheDevicesOwn) {
+    ManualClock clock{DateTime(2026, 3, 20, 23, 30)};
+    clock.SetUtcOffset(TimeSpan::FromHours(2));
+    const std::int64_t now = clock.UtcNow().ToUnixMilliseconds();
+    const auto ago = [&](TimeSpan age) { return InboxHandler::FormatRelative(now - age.TotalMilliseconds(), clock); };
+    // The texts' keys stand for them here: the test has no words loaded.
+    EXPECT_EQ(ago(TimeSpan::FromSeconds(59)), "Inbox/JustNow");
+    EXPECT_EQ(ago(TimeSpan::FromSeconds(-30)), "Inbox/JustNow");
+    EXPECT_EQ(ago(TimeSpan::FromMinutes(61)), "Inbox/HAgo");
+    EXPECT_EQ(ago(TimeSpan::FromHours(6 * 24 + 23)), "Inbox/DAgo");
+    EXPECT_EQ(ago(TimeSpan::FromDays(13)), "Inbox/WAgo");
+    // Half past eleven at night in UTC is already the next day two hours east.
+    EXPECT_EQ(InboxHandler::FormatDate(now, clock), "2026/3/21");
 }
 
 } // namespace

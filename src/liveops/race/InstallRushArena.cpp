@@ -2,12 +2,14 @@
 
 #include "base/container/Scope.h"
 #include "inbox/IInboxMailResolver.h"
+#include "liveops/race/RushArenaAnalytics.h"
 #include "liveops/race/RushArenaInboxService.h"
 #include "liveops/race/RushArenaService.h"
 
 namespace vg {
 
 void InstallRushArena(Scope& scope) {
+    scope.Add<RushArenaAnalytics>();
     scope.Add<RushArenaService>()
         .As<IBootstrapLoginListener, IBootstrapConfigurationCompleted, ITickable, IRushArenaRunResultProvider>();
     scope.Add<RushArenaInboxService>().As<IInboxMailResolver, IBootstrapConfigurationCompleted>();

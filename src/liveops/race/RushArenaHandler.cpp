@@ -11,6 +11,7 @@
 #include "core/text/Loc.h"
 #include "data/player/InventoryDataRepo.h"
 #include "inbox/InboxService.h"
+#include "liveops/race/RushArenaAnalytics.h"
 #include "liveops/race/RushArenaInboxService.h"
 #include "liveops/race/RushArenaPopup.h"
 #include "liveops/race/RushArenaRewardsPopup.h"
@@ -31,6 +32,7 @@ Task<> RushArenaHandler::Execute() {
     const Subscription boards = _deps.race.ScoreSubmitted.Subscribe(Bind(this, &RushArenaHandler::Redraw));
     while (true) {
         _isLeavingForRun = false;
+        _deps.funnel.LogOpen();
         co_await _popup->ShowUntilClosed(BuildPopupData());
         if (!_isLeavingForRun) break;
         // The popup steps aside for the battle, and comes back with the menu, showing the boards as the run left them.
@@ -82,6 +84,7 @@ Task<> RushArenaHandler::Play(bool withGems) {
         co_return _deps.router.Publish(
             ShowInsufficientCurrencyCommand{CollectableIconType::Gem, price, "rush_arena_ticket"});
     const Guard starting = Guard::Raise(_isStarting);
+    _deps.funnel.LogStartAttempt();
     // The cover lasts no longer than the start call, which is bounded.
     _deps.router.Publish(ShowBlockingLoadingCommand{});
     const Guard cover([&router = _deps.router] { router.Publish(HideBlockingLoadingCommand{}); });
@@ -96,6 +99,7 @@ Task<> RushArenaHandler::Play(bool withGems) {
         race.ClearRun();
         co_return Toast(withGems ? "Common/NotEnoughGems" : "Common/NoTicketsAvailable");
     }
+    _deps.funnel.LogStart();
     _deps.modes.SetGameMode(GameModeType::RushArena);
     _isLeavingForRun = true;
     _popup->Hide();
@@ -113,6 +117,7 @@ void RushArenaHandler::ShowInfo() {
 }
 
 void RushArenaHandler::ShowRewards() {
+    _deps.funnel.LogTapRewards();
     RushArenaService& race = _deps.race;
     RushArenaRewardsPopupData data{.dailyRemaining = race.TryGetRemainingDailyTime(),
                                    .eventRemaining = race.TryGetRemainingEventTime()};
@@ -138,6 +143,7 @@ void RushArenaHandler::ShowRewards() {
 Task<> RushArenaHandler::ShowPlayer(RushArenaLeaderboardViewItemData row) {
     if (_isShowingPlayer) co_return;
     const Guard showing = Guard::Raise(_isShowingPlayer);
+    _deps.funnel.LogProfileTap();
     if (row.isLocal)
         co_await _deps.profiles.ShowLocalPlayerAsync(false);
     else

@@ -12,6 +12,7 @@ class RewardFactory;
 class RushArenaInboxService;
 class PopupLoader;
 class Router;
+class RushArenaAnalytics;
 class RushArenaPopup;
 class RushArenaService;
 class SceneTransitionController;
@@ -24,6 +25,7 @@ public:
     struct Deps {
         PopupLoader& popups;
         RushArenaService& race;
+        RushArenaAnalytics& funnel;
         InventoryDataRepo& inventory;
         GameModeSelector& modes;
         SceneTransitionController& transitions;

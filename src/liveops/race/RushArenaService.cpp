@@ -15,6 +15,7 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "inbox/InboxService.h"
+#include "liveops/race/RushArenaAnalytics.h"
 #include "meta/services/profile/ProfileService.h"
 #include "platform/ads/IAdmonService.h"
 #include "platform/analytics/IAnalyticsService.h"
@@ -44,6 +45,18 @@ std::optional<TimeSpan> Until(std::optional<std::int64_t> now, std::int64_t endM
 }
 
 } // namespace
+
+RushArenaService::RushArenaService(Deps deps) : _deps(deps) {
+    const auto instanceOf = [this](auto window) {
+        return [this, window] {
+            if (!_state) return std::string();
+            const auto& found = (*_state).*window;
+            return found ? found->instance_id : std::string();
+        };
+    };
+    _deps.funnel.SetBoardInstanceIdProviders(instanceOf(&RushArenaState::event_window),
+                                             instanceOf(&RushArenaState::daily_window));
+}
 
 void RushArenaService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remote) {
     _config = &remote.rushArenaConfig;
@@ -302,7 +315,6 @@ Task<bool> RushArenaService::StartRun() {
         co_return false;
     }
     GameLogger::Log(Tag, "[RushArenaService] Run started — run_id cached");
-    LogStep("start");
     co_return true;
 }
 
@@ -322,7 +334,7 @@ Task<std::optional<RushArenaSubmitResult>> RushArenaService::SubmitScore(int sco
         co_return std::nullopt;
     }
     const std::string runId = std::exchange(_activeRunId, {});
-    LogStep("submit", score);
+    _deps.funnel.LogSubmitScore(gameId, score);
     const ServerReply reply =
         co_await _deps.server.CallSealedAsync("rush_arena_submit_score", "submit_score",
                                               ToJsonText(RushArenaSubmitRequestDto{score, runId}), _deps.keys.Active());
@@ -360,14 +372,6 @@ Task<bool> RushArenaService::RetrySubmitScoreAsync() {
     _submitFailed = false;
     co_await SubmitScore(_failedSubmitScore, _failedSubmitGameId);
     co_return !_submitFailed;
-}
-
-void RushArenaService::LogStep(std::string_view step, int score) {
-    AnalyticsParameters parameters{{"step", step}};
-    if (_state && _state->daily_window) parameters.emplace_back("daily_id", _state->daily_window->instance_id);
-    if (_state && _state->event_window) parameters.emplace_back("period_id", _state->event_window->instance_id);
-    if (score >= 0) parameters.emplace_back("score", score);
-    _deps.analytics.LogEvent("rush_arena", std::move(parameters));
 }
 
 } // namespace vg

@@ -22,6 +22,7 @@ class IDeviceClock;
 class InventoryDataRepo;
 class PlayerDataRepo;
 class ProfileService;
+class RushArenaAnalytics;
 class Router;
 class RushArenaDataRepo;
 class RushArenaInjectedKeys;
@@ -87,12 +88,13 @@ public:
         InventoryDataRepo& inventory;
         ProfileService& profile;
         IAnalyticsService& analytics;
+        RushArenaAnalytics& funnel;
         IAdmonService& ads;
         IDeviceClock& clock;
         Router& router;
         TaskScope& tasks;
     };
-    explicit RushArenaService(Deps deps) : _deps(deps) {}
+    explicit RushArenaService(Deps deps);
 
     void OnConfigCompleted(const SheetDatabase& sheets, const RemoteConfig& remote) override;
     void OnBootstrapLoginCompleted(const std::string& userId) override;
@@ -164,7 +166,6 @@ private:
     void SyncTicketsToDailyInstance();
     void ScheduleNextFetch();
     double RealSeconds() const;
-    void LogStep(std::string_view step, int score = -1);
 
     Deps _deps;
     const RushArenaConfig* _config = nullptr;

@@ -6,6 +6,8 @@
 #include "core/text/LocKeys.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PanelGroup.h"
+#include "liveops/race/RushArenaAnalytics.h"
 #include "liveops/race/RushArenaHandler.h"
 #include "liveops/race/RushArenaService.h"
 
@@ -19,6 +21,7 @@ RushArenaCard::RushArenaCard(Node& node, Deps deps) : SideModeCard(node), _deps(
 
 void RushArenaCard::OnTapped() {
     using enum RushArenaCardState;
+    _deps.funnel.LogOpenAttempt();
     switch (_deps.race.GetCardState()) {
     case Active: _deps.popup.Execute(); return;
     case Locked:
@@ -36,6 +39,8 @@ void RushArenaCard::OnUpdate() {
     using enum RushArenaCardState;
     const RushArenaCardState state = _deps.race.GetCardState();
     GetNode().SetActive(state != FeatureDisabled);
+    // Grey while it can't be entered: locked, between events, or without its server.
+    GetNode().GetOrAdd<PanelGroup>().SetGreyed(state != Active);
     Find("lockedPanel").SetActive(state == Locked);
     if (state == Locked)
         Find<Label>("lockText").SetText(Loc::Format(LocKeys::UnlocksAtChapter, _deps.race.UnlockLevel()));

@@ -6,6 +6,7 @@
 namespace vg {
 
 class Router;
+class RushArenaAnalytics;
 class RushArenaHandler;
 class RushArenaService;
 
@@ -14,6 +15,7 @@ class RushArenaCard final : public SideModeCard {
 public:
     struct Deps {
         RushArenaService& race;
+        RushArenaAnalytics& funnel;
         Factory<RushArenaHandler> popup;
         Router& router;
     };
