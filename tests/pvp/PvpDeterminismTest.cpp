@@ -35,7 +35,7 @@ std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
 
 /// The hash of the shipped record, step by step. A change of the rules that changes the fight changes it: then look at
 /// why, and write the new one here.
-constexpr std::uint64_t ShippedRecordHash = 0x60e097a9232bb883;
+constexpr std::uint64_t ShippedRecordHash = 0x8e4322b0b8b1a31e;
 
 class PvpDeterminismTest : public PvpFixture {
 protected:
@@ -123,6 +123,7 @@ TEST_F(PvpDeterminismTest, EachArsenalRecordGivesItsFightAtAnyFrameRate) {
           Case{"fixtures/pvp/archers.json", 0x768cf3e9949aafb6, Showing<CompanionComponent>},
           Case{"fixtures/pvp/meteors.json", 0x22cc8b6de6eee1c0,
                Showing<MeteorStrikeComponent, MeteorStrikeRotComponent>},
+          Case{"fixtures/pvp/lightning.json", 0x7fea4f2dc4285d69, Showing<LightningStrikeComponent>},
           Case{"fixtures/pvp/orbitals.json", 0x28be3a1430e47a66,
                Showing<KatanaOrbitalComponent, ShieldOrbitalDamageComponent>}}) {
         int shown = 0;

@@ -36,6 +36,8 @@ struct PvpModeConfig {
     float shieldOrbitalCollisionRadius = 0.55f;
     float meteorImpactSeconds = 0.6f;   ///< From a meteor's call to its landing, in the match's steps.
     float meteorLifetimeSeconds = 1.4f; ///< Its entity's; below the impact time it never lands.
+    float lightningImpactSeconds = 0.12f;
+    float lightningLifetimeSeconds = 0.7f;
     std::string backgroundImageId = "Road_1";
     LevelType backgroundLevelType = LevelType::Open;
 };
@@ -46,6 +48,7 @@ BOOST_DESCRIBE_STRUCT(PvpModeConfig, (),
                        weaponRangeSeekFraction, weaponRangeChaseFraction, wanderWaitMinSeconds, wanderWaitMaxSeconds,
                        wanderLengthMin, wanderLengthMax, avoidRadius, avoidWeight, fighterSeparationDistance,
                        fighterColliderRadius, muzzleReach, orbitalCollisionRadius, shieldOrbitalCollisionRadius,
-                       meteorImpactSeconds, meteorLifetimeSeconds, backgroundImageId, backgroundLevelType))
+                       meteorImpactSeconds, meteorLifetimeSeconds, lightningImpactSeconds, lightningLifetimeSeconds,
+                       backgroundImageId, backgroundLevelType))
 
 } // namespace vg

@@ -19,6 +19,7 @@
 #include "pvp/arsenal/statuses/Pvp_PoisonSystem.h"
 #include "pvp/arsenal/statuses/Pvp_ShockingSystem.h"
 #include "pvp/arsenal/statuses/Pvp_WeakenedSystem.h"
+#include "pvp/arsenal/strikes/Pvp_LightningStrikeSystem.h"
 #include "pvp/arsenal/strikes/Pvp_MeteorStrikeSystem.h"
 #include "pvp/arsenal/strikes/Pvp_OnHitStrikeSystems.h"
 #include "pvp/arsenal/zones/Pvp_SpawnAoeZoneSystem.h"
@@ -32,7 +33,6 @@
 #include "pvp/guns/Pvp_SpawnBulletSystem.h"
 #include "pvp/sim/PvpSystems.h"
 #include "pvp/sim/Pvp_DamageNumberSystem.h"
-#include "pvp/sim/Pvp_Placeholders.h"
 #include "pvp/systems/Pvp_CleanupSystem.h"
 #include "pvp/systems/Pvp_DamageAmplifySystem.h"
 #include "pvp/systems/Pvp_DamageMitigationSystem.h"
@@ -92,7 +92,7 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Update<Pvp_AoeDamageRequestSystem>(m.fighterColliderRadius);
     systems.Update<Pvp_PulseRequestSystem>(g, m.fighterColliderRadius);
     systems.Update<Pvp_MeteorStrikeSystem>(v, g, e, m);
-    systems.Update<Pvp_LightningStrikeSystem>(v, g, e);
+    systems.Update<Pvp_LightningStrikeSystem>(v, g, e, m);
     systems.Update<Pvp_EnemyHitSystem>(g);
     systems.Update<Pvp_BulletRainSystem>(g);
     systems.Update<Pvp_ExplosionSystem>(m.fighterColliderRadius);

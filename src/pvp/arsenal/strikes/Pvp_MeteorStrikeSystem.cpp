@@ -1,6 +1,5 @@
 #include "pvp/arsenal/strikes/Pvp_MeteorStrikeSystem.h"
 
-#include "combat/areas/AoeCrowdBonus.h"
 #include "combat/areas/StrikeFuse.h"
 #include "combat/areas/StrikeScheduler.h"
 #include "combat/common/AreaIds.h"
@@ -13,10 +12,8 @@
 #include "config/tuning/GameplayConfig.h"
 #include "pvp/components/CombatMessages.h"
 #include "pvp/components/PvpModeConfig.h"
-#include "pvp/rules/Pvp_EffectTargeting.h"
 
 #include <algorithm>
-#include <span>
 
 namespace vg {
 
@@ -28,7 +25,7 @@ Pvp_MeteorStrikeSystem::Pvp_MeteorStrikeSystem(World& world, IEntitySpawner& vie
       _elements(elements),
       _impactSeconds(mode.meteorImpactSeconds),
       _lifetimeSeconds(mode.meteorLifetimeSeconds),
-      _fighters(world, mode.fighterColliderRadius) {}
+      _targets(world, mode.fighterColliderRadius) {}
 
 void Pvp_MeteorStrikeSystem::OnUpdate(float deltaTime) {
     Pvp_MatchComponent* match = _match.Single();
@@ -48,30 +45,9 @@ void Pvp_MeteorStrikeSystem::OnUpdate(float deltaTime) {
     }
 }
 
-bool Pvp_MeteorStrikeSystem::HasLivingOpponent(int team) const {
-    for (auto [fighter, fighterTeam, movement] : _living)
-        if (fighterTeam.teamId != team) return true;
-    return false;
-}
-
-Entity Pvp_MeteorStrikeSystem::TryPickRandomOpponent(int ownerTeam, Pvp_SeededRng& rng) {
-    std::size_t count = 0;
-    for (auto [fighter, team, movement] : _living) {
-        if (team.teamId == ownerTeam) continue;
-        if (count == _candidates.size()) break;
-        // By hero index; among equals, the first met first.
-        std::size_t place = count++;
-        for (; place > 0 && _world.Get<Pvp_TeamComponent>(_candidates[place - 1]).heroIndex > team.heroIndex; --place)
-            _candidates[place] = _candidates[place - 1];
-        _candidates[place] = fighter;
-    }
-    if (count == 0) return {};
-    return _candidates[static_cast<std::size_t>(rng.NextRange(0, static_cast<int>(count)))];
-}
-
 void Pvp_MeteorStrikeSystem::TickCasters(float deltaTime, Pvp_SeededRng& rng) {
     for (auto [caster, item, team] : _itemCasters) {
-        if (_world.Has<IsDeadTagComponent>(caster) || !HasLivingOpponent(team.teamId)) continue;
+        if (_world.Has<IsDeadTagComponent>(caster) || !_targets.HasLivingOpponent(team.teamId)) continue;
         item.timer -= deltaTime;
         if (item.timer > 0) continue;
         const float fireRate = _world.Get<FireRateStatComponent>(caster).effective;
@@ -84,7 +60,7 @@ void Pvp_MeteorStrikeSystem::TickCasters(float deltaTime, Pvp_SeededRng& rng) {
 void Pvp_MeteorStrikeSystem::TickRuneTimers(float deltaTime, Pvp_SeededRng& rng) {
     for (auto [caster, rune, team] : _runeCasters) {
         if (_world.Has<IsDeadTagComponent>(caster) || rune.meteorStrikeTimerInterval <= 0 ||
-            !HasLivingOpponent(team.teamId))
+            !_targets.HasLivingOpponent(team.teamId))
             continue;
         rune.meteorStrikeTimer -= deltaTime;
         if (rune.meteorStrikeTimer > 0) continue;
@@ -95,7 +71,7 @@ void Pvp_MeteorStrikeSystem::TickRuneTimers(float deltaTime, Pvp_SeededRng& rng)
 
 void Pvp_MeteorStrikeSystem::FireStrike(Entity owner, int ownerTeam, bool canCascade, bool fromShadow,
                                         Pvp_SeededRng& rng) {
-    const Entity target = TryPickRandomOpponent(ownerTeam, rng);
+    const Entity target = _targets.TryPickRandomOpponent(ownerTeam, rng);
     if (!target) return;
     const DamageContext damage = StrikeScheduler(StrikeType::Meteor, _world, rng, _gameplay).RollDamage(owner);
     SpawnStrikeView(owner, ownerTeam, _world.Get<MovementComponent>(target).worldPosition, damage, fromShadow, rng);
@@ -107,7 +83,7 @@ void Pvp_MeteorStrikeSystem::FireStrike(Entity owner, int ownerTeam, bool canCas
     if (!canCascade || !rune || rune->meteorStrikeCascadeChance <= 0) return;
     if (!rng.Chance(rune->meteorStrikeCascadeChance)) return;
     for (int left = std::max(rune->meteorStrikeCascadeCount, 1); left > 0; --left) {
-        const Entity next = TryPickRandomOpponent(ownerTeam, rng);
+        const Entity next = _targets.TryPickRandomOpponent(ownerTeam, rng);
         if (!next) return;
         _pendingMeteors.Add({owner, ownerTeam, next, damage, fromShadow},
                             rng.Range(rune->meteorStrikeCascadeDelayMin, rune->meteorStrikeCascadeDelayMax));
@@ -118,13 +94,9 @@ void Pvp_MeteorStrikeSystem::TickPendingMeteors(float deltaTime, Pvp_SeededRng& 
     _pendingMeteors.Advance(deltaTime, [&](const PendingMeteor& meteor) {
         if (!meteor.owner || !_world.IsAlive(meteor.owner)) return;
         // It follows its opponent while it waits; one that has fallen gives way to another.
-        const Entity target = meteor.target;
-        const bool isStanding = target && _world.IsAlive(target) && !_world.Has<IsDeadTagComponent>(target) &&
-                                _world.Has<MovementComponent>(target) && !_world.Has<Pvp_RevivingTagComponent>(target);
-        const Entity landing = isStanding ? target : TryPickRandomOpponent(meteor.ownerTeam, rng);
-        if (!landing) return;
-        SpawnStrikeView(meteor.owner, meteor.ownerTeam, _world.Get<MovementComponent>(landing).worldPosition,
-                        meteor.damageContext, meteor.fromShadow, rng);
+        Vec2 landing;
+        if (_targets.TryFollow(meteor.target, meteor.ownerTeam, rng, landing))
+            SpawnStrikeView(meteor.owner, meteor.ownerTeam, landing, meteor.damageContext, meteor.fromShadow, rng);
     });
 }
 
@@ -148,21 +120,8 @@ void Pvp_MeteorStrikeSystem::SpawnStrikeView(Entity owner, int ownerTeam, Vec2 p
 }
 
 void Pvp_MeteorStrikeSystem::ProcessImpact(Entity meteor, const MeteorStrikeComponent& strike, Entity owner) {
-    const int team = _world.Get<Pvp_BulletOwnerComponent>(meteor).teamId;
-    const auto count = static_cast<std::size_t>(
-        Pvp_EffectTargeting::GetAffected(_fighters, strike.position, strike.radius, team, _targets));
-    const DamageContext hit = AoeCrowdBonus::Apply(strike.damageContext, static_cast<int>(count), _world, owner);
-    for (const FighterBody& target : std::span(_targets).first(count)) {
-        _world.Publish(BulletHitRequest{hit, target.entity, owner});
-        EnemyHitRequest onHit;
-        onHit.fromEntity = meteor;
-        onHit.targetEntity = target.entity;
-        onHit.hitPoint = target.position;
-        onHit.damageContext = hit;
-        onHit.direction = Normalized(target.position - strike.position);
-        onHit.knockbackMultiplier = _gameplay.meteorKnockbackMultiplier;
-        _world.Publish(onHit);
-    }
+    (void)_targets.Strike(meteor, owner, strike.position, strike.radius, strike.damageContext,
+                          _gameplay.meteorKnockbackMultiplier);
     // The crater burns with the meteor's own hit, a comet's included, and not with the crowd's.
     const auto* core = _world.Find<CoreRuneComponent>(owner);
     const float longer = core && core->meteorRotDurationMultiplier > 0 ? core->meteorRotDurationMultiplier : 1;

@@ -6,11 +6,9 @@
 #include "combat/components/Movement.h"
 #include "combat/components/Runes.h"
 #include "engine/ecs/System.h"
+#include "pvp/arsenal/strikes/Pvp_StrikeTargets.h"
 #include "pvp/components/Fighters.h"
 #include "pvp/components/Match.h"
-#include "pvp/rules/PvpFighterBodies.h"
-
-#include <array>
 
 namespace vg {
 
@@ -25,8 +23,6 @@ struct PvpModeConfig;
 /// follow after short delays, each on its own opponent.
 class Pvp_MeteorStrikeSystem final : public System {
 public:
-    static constexpr std::size_t MaxCandidates = 8;
-
     Pvp_MeteorStrikeSystem(World& world, IEntitySpawner& views, const GameplayConfig& gameplay,
                            ElementalEffectApplier& elements, const PvpModeConfig& mode);
 
@@ -48,9 +44,6 @@ private:
     void SpawnStrikeView(Entity owner, int ownerTeam, Vec2 position, DamageContext damage, bool fromShadow,
                          Pvp_SeededRng& rng);
     void ProcessImpact(Entity meteor, const MeteorStrikeComponent& strike, Entity owner);
-    [[nodiscard]] bool HasLivingOpponent(int team) const;
-    /// An opponent drawn from those living, in the order of their hero index. Null, and no draw, with none.
-    [[nodiscard]] Entity TryPickRandomOpponent(int ownerTeam, Pvp_SeededRng& rng);
 
     IEntitySpawner& _views;
     const GameplayConfig& _gameplay;
@@ -58,14 +51,10 @@ private:
     float _impactSeconds;
     float _lifetimeSeconds;
     DelayQueue<PendingMeteor> _pendingMeteors;
-    std::array<Entity, MaxCandidates> _candidates{};
-    PvpFighterBodies _fighters;
-    std::array<FighterBody, 32> _targets{};
+    Pvp_StrikeTargets _targets;
     Filter<Pvp_MatchComponent> _match{_world};
     Filter<MeteorBulletsComponent, Pvp_TeamComponent> _itemCasters{_world, Without<Pvp_RevivingTagComponent>};
     Filter<PhaseRuneComponent, Pvp_TeamComponent> _runeCasters{_world, Without<Pvp_RevivingTagComponent>};
-    mutable Filter<Pvp_TeamComponent, MovementComponent> _living{_world,
-                                                                 Without<IsDeadTagComponent, Pvp_RevivingTagComponent>};
     Filter<StrikeFuseComponent, MeteorStrikeComponent, Pvp_BulletOwnerComponent> _falling{_world};
 };
 

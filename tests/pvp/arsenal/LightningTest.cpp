@@ -1,0 +1,102 @@
+#include "combat/components/Bullets.h"
+#include "combat/components/Damage.h"
+#include "combat/components/Stats.h"
+#include "combat/elements/ElementalEffectApplier.h"
+#include "combat/shots/BulletIds.h"
+#include "config/tuning/GameplayConfig.h"
+#include "engine/ecs/SystemGroup.h"
+#include "pvp/arsenal/strikes/Pvp_LightningStrikeSystem.h"
+#include "pvp/components/CombatMessages.h"
+#include "pvp/components/PvpModeConfig.h"
+#include "tests/pvp/support/PlainEntities.h"
+
+#include <gtest/gtest.h>
+
+namespace vg {
+namespace {
+
+constexpr float Step = 1 / 60.f;
+
+/// Lightning of the item, on plain fighters: one opponent under the strike, one beside it.
+class LightningTest : public ::testing::Test {
+protected:
+    LightningTest() {
+        match = world.CreateWith(Pvp_MatchComponent{.rng = Pvp_SeededRng(17)});
+        group.Add(lightning);
+        caster = world.CreateWith(Pvp_TeamComponent{0, 0}, MovementComponent{{0, -5}}, DamageStatComponent{100, 100},
+                                  LightningStrikeDamageStatComponent{{1, 1}}, AoeDamageStatComponent{{1, 1}},
+                                  AOEStatComponent{{1, 1}}, FireRateStatComponent{{0.1f, 0.1f}},
+                                  LightningBulletsComponent{Step / 2});
+        under = world.CreateWith(Pvp_TeamComponent{1, 0}, MovementComponent{{0, 5}});
+        beside = world.CreateWith(Pvp_TeamComponent{1, 1}, MovementComponent{{9, 5}});
+    }
+    Pvp_MatchComponent& State() { return world.Get<Pvp_MatchComponent>(match); }
+
+    World world{World::UnreadRequests::Keep};
+    GameplayConfig gameplay;
+    PvpModeConfig mode;
+    PlainEntities views{world};
+    ElementalEffectApplier elements{{world}};
+    Pvp_LightningStrikeSystem lightning{world, views, gameplay, elements, mode};
+    SystemGroup group{world};
+    Entity match;
+    Entity caster;
+    Entity under;
+    Entity beside;
+};
+
+TEST_F(LightningTest, AStrikeLandsAfterItsFuseHurtsWhoIsUnderItAndBeamsToTheNearestOther) {
+    world.Remove<MovementComponent>(beside); // Out of the draw for the first strike's target: only `under` stands.
+    world.Add<IsDeadTagComponent>(beside);
+    group.Update(Step);
+    world.Remove<IsDeadTagComponent>(beside);
+    world.Set(beside, MovementComponent{{9, 5}});
+    int landed = 0;
+    for (int step = 2; step <= 30 && landed == 0; ++step) {
+        group.Update(Step);
+        const auto hits = world.Consume<BulletHitRequest>();
+        if (hits.empty()) continue;
+        landed = step;
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0].targetEntity, under);
+        const auto beams = world.Consume<Pvp_SpawnBeamBulletRequest>();
+        ASSERT_EQ(beams.size(), 1u);
+        EXPECT_EQ(beams[0].direction, (Vec2{1, 0})) << "toward the one the strike missed";
+        EXPECT_EQ(beams[0].damageContext.finalDamage, CeilToInt(100 * gameplay.lightningBulletDamageMultiplier));
+        EXPECT_EQ(beams[0].excludedEntityIds.size(), 1u);
+    }
+    EXPECT_EQ(landed, 9) << "called in step 1, its fuse of 0.12 s burns from step 2";
+}
+
+TEST_F(LightningTest, ABeamsHitMayCallAnotherStrikeLessLikelyEachTimeForOneStrikesBeams) {
+    world.Remove<LightningBulletsComponent>(caster);
+    world.Set(caster, PhaseRuneComponent{.lightningStrikeChainTriggerChance = 1});
+    const Entity parent = world.Create();
+    const auto beamHit = [&] {
+        Pvp_EnemyHitEvent hit;
+        hit.targetEntity = under;
+        hit.sourceBulletConfigId = BulletIds::Beam;
+        hit.sourceBulletParentEntityId = parent;
+        hit.owner = caster;
+        world.Raise(hit);
+    };
+    int strikes = 0;
+    for (int i = 0; i < 40; ++i) {
+        beamHit();
+        group.Update(Step);
+        strikes = Filter<LightningStrikeComponent>(world).Count();
+    }
+    // Chances of 1, 1/2, 1/4, ... for the same strike's beams: a handful, never one for each hit.
+    EXPECT_GE(strikes, 2);
+    EXPECT_LT(strikes, 10);
+    State().state = Pvp_MatchState::RoundEnded;
+    group.Update(Step);
+    State().state = Pvp_MatchState::Running;
+    const int before = Filter<LightningStrikeComponent>(world).Count();
+    beamHit();
+    group.Update(Step);
+    EXPECT_EQ(Filter<LightningStrikeComponent>(world).Count(), before + 1) << "a new round counts afresh";
+}
+
+} // namespace
+} // namespace vg
