@@ -1,6 +1,7 @@
 #include "liveops/diceboard/InstallDiceBoard.h"
 
 #include "base/container/Scope.h"
+#include "config/loading/DesignerAsset.h"
 #include "liveops/diceboard/ZadireduAssetProvider.h"
 #include "liveops/diceboard/ZadireduBadge.h"
 #include "liveops/diceboard/ZadireduBoardAnalytics.h"
@@ -9,10 +10,13 @@
 #include "liveops/diceboard/ZadireduMilestoneService.h"
 #include "liveops/diceboard/ZadireduNotificationService.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
+#include "liveops/diceboard/ZadireduThemes.h"
 
 namespace vg {
 
 void InstallDiceBoard(Scope& scope) {
+    AddDesignerAsset<ZadireduThemeRegistry>(scope, "ZadireduThemes");
+    AddDesignerAsset<ZadireduCellSprites>(scope, "ZadireduCellSprites");
     scope.Add<ZadireduQuestService>();
     scope.Add<ZadireduLiveopsService>()
         .As<ZadireduLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted, ILobbyActionProvider>();

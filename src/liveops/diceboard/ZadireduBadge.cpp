@@ -22,9 +22,7 @@ bool ZadireduBadge::HasNotification() const {
            _deps.board.HasUnclaimedFragmentReward() || _deps.data.GetData().diceCount > 0;
 }
 
-std::string ZadireduBadge::Icon() const {
-    return std::string(ZadireduThemes::Get(_deps.board.ActiveThemeKey()).badgeSprite);
-}
+std::string ZadireduBadge::Icon() const { return _deps.themes.Get(_deps.board.ActiveThemeKey()).badgeSprite; }
 
 std::string ZadireduBadge::Caption() const {
     const EventTimeStatus status = _deps.feature.GetTimeStatus();

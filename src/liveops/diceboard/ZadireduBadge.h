@@ -13,6 +13,7 @@ class ZadireduBoardService;
 class ZadireduLiveopsService;
 class ZadireduMilestoneService;
 class ZadireduQuestService;
+struct ZadireduThemeRegistry;
 
 /// The lobby's way to the dice board while its event runs, and to what is left to collect once it has ended.
 class ZadireduBadge final : public ILobbyBadge {
@@ -24,6 +25,7 @@ public:
         ZadireduBoardService& board;
         ZadireduBoardDataRepo& data;
         ZadireduAssetProvider& assets;
+        const ZadireduThemeRegistry& themes;
         Factory<ZadireduBoardHandler> handler;
         Router& router;
     };

@@ -46,14 +46,6 @@ namespace {
 
 using Util = ZadireduBoardUtil;
 
-std::string TileOf(std::string_view type) {
-    if (type == Util::CellTypeStart) return "diceboard/tile_start";
-    if (type == Util::CellTypeJail) return "diceboard/tile_jail";
-    if (type == Util::CellTypeSwitch) return "diceboard/tile_switch";
-    if (type == Util::CellTypeVeilgate) return "diceboard/tile_veilgate";
-    return "diceboard/tile";
-}
-
 /// A landing on a gate is reported at the gate, not at the end of its road.
 CellPosition LandingOf(const DiceRollResult& result) {
     if (result.VeilgateRoadPath && !result.Path.empty()) return result.Path.back();
@@ -81,10 +73,13 @@ std::vector<EventBoardCell> ZadireduBoardHandler::BuildCells() const {
     const ZadireduEventConfig* config = _deps.board.Config();
     if (!config) return cells;
     for (const ZadireduBoardCell& cell : config->boardLayout) {
-        EventBoardCell shown{cell.position, TileOf(cell.cellType)};
+        const bool special = cell.cellType == Util::CellTypeStart || cell.cellType == Util::CellTypeJail ||
+                             cell.cellType == Util::CellTypeSwitch || cell.cellType == Util::CellTypeVeilgate;
+        EventBoardCell shown{cell.position,
+                             special ? _deps.cells.BackgroundOf(cell.cellType) : _deps.cells.fallbackBackground};
         const bool fragment = cell.cellType == Util::CellTypeFrag;
         if (fragment && !_deps.data.IsFragmentCollected(cell.position)) {
-            shown.tile = "diceboard/tile_frag";
+            shown.tile = _deps.cells.BackgroundOf(Util::CellTypeFrag);
         } else if (const std::optional<Reward> reward = _deps.board.TryGetCellReward(cell.position)) {
             shown.icon = _deps.display.ToRewardItemData(*reward).face.icon;
             shown.amount = Amount(reward->amount);
@@ -104,7 +99,7 @@ Task<> ZadireduBoardHandler::Execute() {
     view.SetFilming(true);
     view.Studio()
         .Find<SpriteRenderer>("backdrop")
-        .SetSprite(ZadireduThemes::Get(_deps.board.ActiveThemeKey()).boardBackground);
+        .SetSprite(_deps.themes.Get(_deps.board.ActiveThemeKey()).boardBackground);
     view.Build(BuildCells());
     view.PlaceToken(_deps.board.GetCurrentCellPosition());
     if (auto* clips = view.Token().TryGetInChildren<Animator>()) clips->Play("Idle");
@@ -126,7 +121,7 @@ Task<> ZadireduBoardHandler::Execute() {
 ZadireduPopupData ZadireduBoardHandler::BuildPopupData() {
     const std::string theme = _deps.board.ActiveThemeKey();
     return {
-        .title = Loc::Get(LocKeys::ZadireduThemeText(theme, "PopupTitle")),
+        .title = _deps.themes.Get(theme).PopupTitle(),
         .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
         .onRoll = Bind(this, &ZadireduBoardHandler::HandleRoll),
         .onMagicRoll = Bind(this, &ZadireduBoardHandler::HandleMagicRoll),
@@ -277,6 +272,7 @@ Task<> ZadireduBoardHandler::HandleBuy(bool magic) {
     if (!config || !popup) co_return;
     const int cost = magic ? config->magicDiceCostPerUnit : config->diceCostPerUnit;
     const int most = magic ? config->maxMagicDicePurchase : config->maxDicePurchase;
+    const ZadireduBoardTheme& theme = _deps.themes.Get(_deps.board.ActiveThemeKey());
     _bought = 0;
     const auto purchase = [this, cost, magic](int quantity) {
         _bought = _deps.board.TryExecutePurchase(quantity, cost, magic);
@@ -290,7 +286,7 @@ Task<> ZadireduBoardHandler::HandleBuy(bool magic) {
     co_await popup->ShowUntilClosed({
         .title = Loc::Get(magic ? "Zadiredu/BuyMagicDice" : "Zadiredu/BuyDice"),
         .subtitle = Loc::Get(magic ? "Zadiredu/BuyMagicDiceNote" : "Zadiredu/BuyDiceNote"),
-        .headerIcon = _deps.sprites.Get(magic ? "icons/event_magic_die" : "icons/event_die"),
+        .headerIcon = _deps.sprites.Get(magic ? theme.buyDiceMagicHeader : theme.buyDiceRegularHeader),
         .itemIcon = _deps.sprites.Get(magic ? "icons/event_magic_die" : "icons/event_die"),
         .costPerUnit = cost,
         .minQuantity = 1,
@@ -394,8 +390,7 @@ void ZadireduBoardHandler::HandleCell(CellPosition position, Vec2 screen) {
     const int index = Util::FindCellIndex(config->boardLayout, position);
     if (index < 0) return;
     const std::string& type = config->boardLayout[index].cellType;
-    _deps.router.Publish(ShowInfoTooltipCommand{Loc::Get(LocKeys::ZadireduCellTitle(type)),
-                                                Loc::Get(LocKeys::ZadireduCellDescription(type)), screen});
+    _deps.router.Publish(ShowInfoTooltipCommand{_deps.cells.Title(type), _deps.cells.Description(type), screen});
 }
 
 void ZadireduBoardHandler::OnEventEnded() {

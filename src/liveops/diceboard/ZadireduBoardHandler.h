@@ -24,6 +24,8 @@ class ZadireduLiveopsService;
 class ZadireduMilestoneService;
 class ZadireduQuestService;
 struct DiceRollResult;
+struct ZadireduCellSprites;
+struct ZadireduThemeRegistry;
 
 /// One visit to the dice board: it lays the board out, plays each roll on it, and runs the purchases, the jail, the
 /// tasks and the milestones from its popup. The rules have paid before anything is shown, so a roll that the end of
@@ -46,6 +48,8 @@ public:
         ZadireduBoardAnalytics& boardAnalytics;
         ILiveopsService& liveops;
         SpriteLibrary& sprites;
+        const ZadireduThemeRegistry& themes;
+        const ZadireduCellSprites& cells;
         TaskScope& tasks; ///< The root scope's, so that an advert pays even when the board is gone.
         Router& router;
     };

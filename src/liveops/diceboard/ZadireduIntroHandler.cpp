@@ -23,10 +23,10 @@ Task<> ZadireduIntroHandler::Execute() {
     _deps.feature.MarkIntroShown(*prefsKey);
     auto* popup = _deps.popups.GetOrLoad<EventIntroPopup>(PopupKeys::ZadireduIntroPopup);
     if (!popup) co_return;
-    const ZadireduTheme& theme = ZadireduThemes::Get(_deps.board.ActiveThemeKey());
+    const ZadireduBoardTheme& theme = _deps.themes.Get(_deps.board.ActiveThemeKey());
     co_await popup->ShowUntilClosed({
-        .HeaderSprite = std::string(theme.badgeSprite),
-        .EventName = Loc::Get(LocKeys::ZadireduThemeText(theme.themeKey, "IntroEventName")),
+        .HeaderSprite = theme.introBackground,
+        .EventName = theme.IntroEventName(),
         .OnConfirm = Bind([this] { _confirmed = true; }),
         .GetTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
     });

@@ -11,6 +11,7 @@ class ZadireduAssetProvider;
 class ZadireduBoardHandler;
 class ZadireduBoardService;
 class ZadireduLiveopsService;
+struct ZadireduThemeRegistry;
 
 /// The intro of a new season, which the lobby shows once: confirming it opens the board.
 class ZadireduIntroHandler final : public Handler {
@@ -20,6 +21,7 @@ public:
         ZadireduLiveopsService& feature;
         ZadireduBoardService& board;
         ZadireduAssetProvider& assets;
+        const ZadireduThemeRegistry& themes;
         Factory<ZadireduBoardHandler> boardHandler;
     };
     explicit ZadireduIntroHandler(Deps deps) : _deps(deps) {}

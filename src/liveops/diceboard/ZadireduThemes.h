@@ -1,30 +1,123 @@
 #pragma once
 
-#include <array>
+#include "config/remote/ZadireduEventConfig.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
+#include "liveops/events/EventThemes.h"
+
+#include <boost/describe/class.hpp>
+
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vg {
 
-/// What changes with a dice board season's theme. Its title and intro name are the texts "ZadireduTheme/<key>/...".
-struct ZadireduTheme {
-    std::string_view themeKey;
-    std::string_view badgeSprite;
-    std::string_view boardBackground;
-};
+/// How the dice board and its popups dress for one theme of the configuration, a designer asset. Sprites are names
+/// of the atlas. The texts are the fallbacks of "ZadireduTheme/<key>/...".
+struct ZadireduBoardTheme {
+    std::string themeKey{ZadireduThemeKeys::Default};
+    std::string popupHeader;
+    std::string boardBehindBackground;
+    std::string popupTitle;
+    std::string milestoneRewardIcon;
+    std::string boardBackground;
+    std::string boardFrame;
+    std::string diceBackground;
+    std::string magicDiceBackground;
+    std::string buyDiceBackground;
+    std::string magicDiceHeader;
+    std::string buyDiceRegularHeader;
+    std::string buyDiceMagicHeader;
+    std::string questHeader;
+    std::string introBackground;
+    std::string introEventName;
+    std::string badgeSprite;
+    std::string characterSprite;
 
-/// The themes that a board's record may name; an unknown key gets the default one.
-class ZadireduThemes final {
-public:
-    static constexpr std::array<ZadireduTheme, 2> All = {{
-        {"default", "diceboard/badge", "diceboard/board"},
-        {"island", "diceboard/badge_island", "diceboard/board_island"},
-    }};
+    std::string PopupTitle() const { return Localized("PopupTitle", popupTitle); }
+    std::string IntroEventName() const { return Localized("IntroEventName", introEventName); }
 
-    static const ZadireduTheme& Get(std::string_view key) {
-        for (const ZadireduTheme& theme : All)
-            if (theme.themeKey == key) return theme;
-        return All.front();
+private:
+    std::string Localized(std::string_view field, std::string_view fallback) const {
+        return Loc::Get(LocKeys::ZadireduThemeText(themeKey, field), fallback);
     }
 };
+BOOST_DESCRIBE_STRUCT(ZadireduBoardTheme, (),
+                      (themeKey, popupHeader, boardBehindBackground, popupTitle, milestoneRewardIcon, boardBackground,
+                       boardFrame, diceBackground, magicDiceBackground, buyDiceBackground, magicDiceHeader,
+                       buyDiceRegularHeader, buyDiceMagicHeader, questHeader, introBackground, introEventName,
+                       badgeSprite, characterSprite))
+
+/// The dice board's themes, a designer asset.
+struct ZadireduThemeRegistry {
+    std::vector<ZadireduBoardTheme> themes;
+    ZadireduBoardTheme defaultTheme;
+
+    const ZadireduBoardTheme& Get(std::string_view themeKey) const {
+        return FindEventTheme(themes, defaultTheme, themeKey, "ZadireduThemeRegistry");
+    }
+};
+BOOST_DESCRIBE_STRUCT(ZadireduThemeRegistry, (), (themes, defaultTheme))
+
+struct ZadireduCellTypeSprite {
+    std::string cellType;
+    std::string sprite;
+};
+BOOST_DESCRIBE_STRUCT(ZadireduCellTypeSprite, (), (cellType, sprite))
+
+struct ZadireduIconSize {
+    std::string cellType;
+    float size = 0.5f;
+};
+BOOST_DESCRIBE_STRUCT(ZadireduIconSize, (), (cellType, size))
+
+struct ZadireduCellTypeInfo {
+    std::string cellType;
+    std::string title;
+    std::string description;
+};
+BOOST_DESCRIBE_STRUCT(ZadireduCellTypeInfo, (), (cellType, title, description))
+
+/// The looks of the board's cells, a designer asset: a cell's background by its type, the icons of the special
+/// cells and their sizes, and the words of the special cells, the fallbacks of "ZadireduCell/<type>/...".
+struct ZadireduCellSprites {
+    std::vector<ZadireduCellTypeSprite> backgroundSprites;
+    std::string fallbackBackground = "diceboard/tile";
+    std::vector<ZadireduCellTypeSprite> cellTypeSprites;
+    std::vector<ZadireduIconSize> iconSizes;
+    float defaultIconSize = 0.5f;
+    float runeFrameScale = 0.5f;
+    float caseFrameScale = 0.5f;
+    float runeIconSize = 0.5f;
+    float randomIconSize = 0.5f;
+    float randomIconYOffset = 0;
+    float equipmentIconSize = 0;
+    float heroIconSize = 0;
+    std::vector<ZadireduCellTypeInfo> cellTypeInfos;
+
+    const std::string& BackgroundOf(std::string_view cellType) const {
+        for (const ZadireduCellTypeSprite& entry : backgroundSprites)
+            if (entry.cellType == cellType) return entry.sprite;
+        return fallbackBackground;
+    }
+    std::string Title(const std::string& cellType) const {
+        return Loc::Get(LocKeys::ZadireduCellTitle(cellType), Info(cellType).title);
+    }
+    std::string Description(const std::string& cellType) const {
+        return Loc::Get(LocKeys::ZadireduCellDescription(cellType), Info(cellType).description);
+    }
+
+private:
+    ZadireduCellTypeInfo Info(std::string_view cellType) const {
+        for (const ZadireduCellTypeInfo& info : cellTypeInfos)
+            if (info.cellType == cellType) return info;
+        return {};
+    }
+};
+BOOST_DESCRIBE_STRUCT(ZadireduCellSprites, (),
+                      (backgroundSprites, fallbackBackground, cellTypeSprites, iconSizes, defaultIconSize,
+                       runeFrameScale, caseFrameScale, runeIconSize, randomIconSize, randomIconYOffset,
+                       equipmentIconSize, heroIconSize, cellTypeInfos))
 
 } // namespace vg

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/log/GameLogger.h"
 #include "config/remote/ItemWheelFeatureConfig.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
+#include "liveops/events/EventThemes.h"
 
 #include <boost/describe/class.hpp>
 
@@ -44,10 +44,7 @@ struct ItemWheelThemeRegistry {
 
     /// The theme of exactly that key, or the default one, with a warning.
     const ItemWheelTheme& Get(std::string_view themeKey) const {
-        for (const ItemWheelTheme& theme : themes)
-            if (theme.themeKey == themeKey) return theme;
-        GameLogger::LogWarning("CONFIG", "[ItemWheelThemeRegistry] Theme key '{}' not found, using default", themeKey);
-        return defaultTheme;
+        return FindEventTheme(themes, defaultTheme, themeKey, "ItemWheelThemeRegistry");
     }
 };
 BOOST_DESCRIBE_STRUCT(ItemWheelThemeRegistry, (), (themes, defaultTheme))
