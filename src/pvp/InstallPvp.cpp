@@ -8,6 +8,7 @@
 #include "pvp/arena/PvpArenaService.h"
 #include "pvp/arena/PvpLineupService.h"
 #include "pvp/arena_ui/PvpArenaBadge.h"
+#include "pvp/arena_ui/PvpArenaCard.h"
 #include "pvp/scene/PvpForfeits.h"
 #include "pvp/scene/PvpSceneRequest.h"
 #include "pvp/scene/PvpScope.h"
@@ -37,7 +38,8 @@ void InstallPvp(Scope& scope) {
         .As<PvpArenaService, IBootstrapConfigurationCompleted, IBootstrapLoginListener, IPvpResultSubmitter,
             IPvpPendingMatch>();
     scope.Add<PvpArenaRankingMails>().As<IInboxMailResolver>();
-    scope.Add<PvpArenaBadge>().As<ILobbyBadge>();
+    scope.Add<PvpArenaBadge>().As<PvpArenaBadge, ILobbyBadge>();
+    scope.Add<PvpArenaTrialCard>().As<ITrialCard>();
 }
 
 } // namespace vg

@@ -1,19 +1,25 @@
 #include "liveops/trials/TrialScreenController.h"
 
 #include "liveops/trials/CoinCaveCard.h"
+#include "liveops/trials/ITrialCard.h"
 #include "liveops/trials/RushArenaCard.h"
 #include "liveops/trials/TowerCard.h"
 
+#include <algorithm>
+
 namespace vg {
 
-TrialScreenController::TrialScreenController(Node& node)
+TrialScreenController::TrialScreenController(Node& node, Deps deps)
     : Behaviour(node),
       _coinCave(Find("coinCaveCard").Add<CoinCaveCard>()),
       _tower(Find("towerCard").Add<TowerCard>()),
-      _race(Find("rushArenaCard").Add<RushArenaCard>()) {}
+      _race(Find("rushArenaCard").Add<RushArenaCard>()) {
+    for (ITrialCard* card : deps.more) _moreDots.push_back(card->AddCard(Find("trialColumn")));
+}
 
 bool TrialScreenController::HasAnyNotification() const {
-    return _coinCave.HasNotification() || _tower.HasNotification() || _race.HasNotification();
+    return _coinCave.HasNotification() || _tower.HasNotification() || _race.HasNotification() ||
+           std::ranges::any_of(_moreDots, [](const std::function<bool()>& dot) { return dot(); });
 }
 
 } // namespace vg

@@ -1,17 +1,26 @@
 #pragma once
 
+#include "base/container/Resolver.h"
 #include "engine/scene/Behaviour.h"
+
+#include <functional>
+#include <vector>
 
 namespace vg {
 
 class CoinCaveCard;
+class ITrialCard;
 class RushArenaCard;
 class TowerCard;
 
 /// The trial tab: a card for each side mode that is played for tickets.
 class TrialScreenController final : public Behaviour {
 public:
-    explicit TrialScreenController(Node& node);
+    struct Deps {
+        /// The cards of features above the side modes, after the side modes' own.
+        List<ITrialCard> more;
+    };
+    TrialScreenController(Node& node, Deps deps);
 
     /// Any of its cards has something to do.
     bool HasAnyNotification() const;
@@ -20,6 +29,7 @@ private:
     CoinCaveCard& _coinCave;
     TowerCard& _tower;
     RushArenaCard& _race;
+    std::vector<std::function<bool()>> _moreDots;
 };
 
 } // namespace vg
