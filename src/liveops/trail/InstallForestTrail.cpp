@@ -2,6 +2,7 @@
 
 #include "base/container/Scope.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
+#include "liveops/trail/TrailMoveControls.h"
 #include "liveops/trail/TreasureHuntBadge.h"
 #include "liveops/trail/TreasureHuntBoardService.h"
 #include "liveops/trail/TreasureHuntCaveService.h"
@@ -20,6 +21,7 @@ void InstallForestTrail(Scope& scope) {
     scope.Add<TreasureHuntBoardService>();
     scope.Add<TreasureHuntCaveService>();
     scope.Add<ForestTrailAnalytics>();
+    scope.Add<TreasureHuntSessionSettings>();
     scope.Add<TreasureHuntBadge>().As<ILobbyBadge>();
     scope.Add<TreasureHuntNotificationService>();
 }

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerArea.h"
+#include "engine/ui/Toggle.h"
 #include "liveops/events/EventBoardView.h"
 #include "ui/popups/PopupBase.h"
 
@@ -32,6 +33,7 @@ void TrailMoveControls::Show(const TrailMoveControlsData& data) {
     _held = false;
     _countdown.Reset();
     _popup.GetNode().Find("directionArrow").SetRotation(0);
+    _popup.GetNode().Find<Toggle>("skipAnimationButton").SetOnSilently(data.session && data.session->SkipAnimation);
     SetInputBlocked(false);
     ShowMode();
     ShowTime();
@@ -80,9 +82,17 @@ Task<> TrailMoveControls::PlayDirectionRoll(MoveDirection direction) {
     SetInputBlocked(true);
     // A whole turn and then the direction, so that each draw reads as a spin.
     const float from = arrow.Rotation();
-    co_await Tweens::Rotate(arrow, from - 360 + (ArrowDegrees(direction) - from), RollSeconds).Eased(Ease::OutCubic);
+    if (_data.session && _data.session->SkipAnimation)
+        co_await Tweens::Rotate(arrow, ArrowDegrees(direction), SkippedRollSeconds).Eased(Ease::OutCubic);
+    else
+        co_await Tweens::Rotate(arrow, from - 360 + (ArrowDegrees(direction) - from), RollSeconds)
+            .Eased(Ease::OutCubic);
     arrow.SetRotation(ArrowDegrees(direction));
     SetInputBlocked(false);
+}
+
+void TrailMoveControls::SkipAnimationChanged(bool skip) {
+    if (_data.session) _data.session->SkipAnimation = skip;
 }
 
 void TrailMoveControls::Pressed() {

@@ -17,8 +17,16 @@ class Node;
 class Popup;
 struct PointerEvent;
 
+/// What the player chose for the trail while the game runs, and forgets at the next start: whether the shears'
+/// spin before a move is skipped. Both trail popups share it.
+struct TreasureHuntSessionSettings {
+    bool SkipAnimation = false;
+};
+
 /// What both trail popups hand their move controls.
 struct TrailMoveControlsData {
+    /// The game's one copy; none keeps the spin.
+    TreasureHuntSessionSettings* session = nullptr;
     std::function<EventTimeStatus()> getTimeRemaining{};
     std::function<void()> onMove{};
     std::function<void()> onMagicMove{};
@@ -34,6 +42,8 @@ class TrailMoveControls final {
 public:
     static constexpr float HoldSeconds = 0.4f;
     static constexpr float RollSeconds = 0.45f;
+    /// The spin skipped: the shears only turn to their direction.
+    static constexpr float SkippedRollSeconds = 0.1f;
 
     TrailMoveControls(Popup& popup, EventBoardView& board);
 
@@ -55,6 +65,7 @@ public:
     void Released();
     void BoardClicked(const PointerEvent& event);
     void StopClicked() { SetAutoMode(false); }
+    void SkipAnimationChanged(bool skip);
 
 private:
     void ShowMode();

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerArea.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/ui/Toggle.h"
 #include "liveops/events/EventBoardView.h"
 #include "liveops/trail/TreasureHuntThemes.h"
 #include "meta/kit/rewards/RewardItemView.h"
@@ -25,6 +27,8 @@ TreasureCavePopup::TreasureCavePopup(Node& node)
     Listen(Find<PointerArea>("boardInput").OnClicked,
            [this](const PointerEvent& event) { _controls.BoardClicked(event); });
     OnTap("stopButton", [this] { _controls.StopClicked(); });
+    Listen(Find<Toggle>("skipAnimationButton").OnValueChanged,
+           [this](bool skip) { _controls.SkipAnimationChanged(skip); });
     OnTap("magicButton", [this] { Data().controls.onMagicMove(); });
     OnTap("infoButton", [this] { Data().onInfo(); });
 }
@@ -56,16 +60,44 @@ void TreasureCavePopup::ShowSeeds() {
         prize.SetActive(seed.prize.has_value());
         if (seed.prize) prize.GetOrAdd<RewardItemView>().Setup(*seed.prize);
         slot.Find<Label>("countText").SetText(fmt::format("{}/{}", std::min(seed.collected, SeedSlots), SeedSlots));
+        // A colour filled up lights its slot.
+        slot.Get<Image>().SetSprite(seed.collected >= SeedSlots ? "ui/tag_green" : "ui/tag_dark");
     }
 }
 
-Task<> TreasureCavePopup::AnimateSeedCollect(std::string color) {
+Task<> TreasureCavePopup::AnimateSeedCollect(std::string color, std::optional<Vec2> fromScreen) {
     const auto found = std::ranges::find(_seeds, color, &SeedDisplayItem::color);
     if (found == _seeds.end()) co_return;
-    ++found->collected;
     Node& slot = Find("seedSlots").Find(color);
-    co_await Tweens::PunchScale(slot, 0.2f, 0.3f);
+    if (fromScreen && found->collected < SeedSlots) {
+        const Node& mark = slot.Find(fmt::format("mark{}", found->collected + 1));
+        co_await FlySeed(found->icon, *fromScreen, ScreenRect(mark).Center());
+    }
+    ++found->collected;
     ShowSeeds();
+    if (found->collected == SeedSlots) co_await Tweens::PunchScale(Find("seedSlots").Find(color), 0.2f, 0.3f);
+}
+
+// Along a curve that rises between the two points, shrinking as it goes, and a bounce where it lands.
+Task<> TreasureCavePopup::FlySeed(std::string icon, Vec2 fromScreen, Vec2 toScreen) {
+    Node& flyer = Find("flyingIcon");
+    const Node& layer = *flyer.Parent();
+    const std::optional<Vec2> start = ScreenToLocal(layer, fromScreen);
+    const std::optional<Vec2> end = ScreenToLocal(layer, toScreen);
+    if (!start || !end) co_return;
+    const Vec2 control = (*start + *end) * 0.5f + Vec2{0, Length(*end - *start) * FlyArcHeight};
+    flyer.Get<Image>().SetSprite(icon);
+    flyer.SetLocalPosition(*start);
+    flyer.SetScale(FlyStartScale);
+    flyer.SetActive(true);
+    co_await Tweens::Value(flyer, 0.f, 1.f, FlySeconds, [&flyer, from = *start, control, to = *end](float t) {
+        const float u = 1 - t;
+        flyer.SetLocalPosition(from * (u * u) + control * (2 * u * t) + to * (t * t));
+        flyer.SetScale(FlyStartScale + (FlyEndScale - FlyStartScale) * std::clamp(t, 0.f, 1.f));
+    });
+    co_await Tweens::Scale(flyer, FlyEndScale * 1.3f, 0.1f).Eased(Ease::OutQuad);
+    co_await Tweens::Scale(flyer, FlyEndScale, 0.15f).Eased(Ease::OutBounce);
+    flyer.SetActive(false);
 }
 
 } // namespace vg

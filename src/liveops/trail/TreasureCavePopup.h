@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/math/Vec2.h"
 #include "liveops/trail/TrailMoveControls.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
@@ -33,20 +34,27 @@ struct TreasureCavePopupData {
 class TreasureCavePopup final : public PopupBase<TreasureCavePopupData> {
 public:
     static constexpr int SeedSlots = 3;
+    static constexpr float FlySeconds = 0.4f;
+    /// How high the flight arcs, against the distance flown.
+    static constexpr float FlyArcHeight = 0.4f;
+    static constexpr float FlyStartScale = 1.2f;
+    static constexpr float FlyEndScale = 0.6f;
 
     explicit TreasureCavePopup(Node& node);
 
     EventBoardView& Board() const { return _board; }
     TrailMoveControls& Controls() { return _controls; }
 
-    /// A seed walked over fills one mark of its colour's slot.
-    Task<> AnimateSeedCollect(std::string color);
+    /// A seed walked over flies from where it lay on the screen, when that is known, to the next mark of its colour,
+    /// which it fills; a colour filled up lights its slot.
+    Task<> AnimateSeedCollect(std::string color, std::optional<Vec2> fromScreen);
 
 private:
     void OnShow(const TreasureCavePopupData& data) override;
     void OnUpdate() override;
     void OnDeactivated() override { _controls.Deactivated(); }
     void ShowSeeds();
+    Task<> FlySeed(std::string icon, Vec2 fromScreen, Vec2 toScreen);
 
     EventBoardView& _board;
     TrailMoveControls _controls;

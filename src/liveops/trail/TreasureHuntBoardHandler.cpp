@@ -129,6 +129,7 @@ Task<> TreasureHuntBoardHandler::Execute() {
         view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(Theme().Sprite("board"));
         RefreshMainBoard();
         const TrailMoveControlsData controls{
+            .session = &_deps.session,
             .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
             .onMove = Bind(this, &TreasureHuntBoardHandler::MovePlayer),
             .onMagicMove = Bind([this] { return ShowMagicMove(false); }),
@@ -311,6 +312,7 @@ Task<> TreasureHuntBoardHandler::PlayCave(bool startInAutoMode) {
         .magicShearIcon = CurrencyIcon(Reward::EventMagicForestCurrency(1)),
         .controls =
             {
+                .session = &_deps.session,
                 .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
                 .onMove = Bind(this, &TreasureHuntBoardHandler::MoveCave),
                 .onMagicMove = Bind([this] { return ShowMagicMove(true); }),
@@ -361,7 +363,8 @@ Task<> TreasureHuntBoardHandler::PlayCaveMove(MoveResult result, bool roll) {
     if (seed) {
         GameLogger::Log(Tag, "[ForestTrail] Cave collected {} at ({},{})", *seed, result.ToPosition.x,
                         result.ToPosition.y);
-        co_await _cavePopup->AnimateSeedCollect(*seed);
+        EventBoardView& view = _cavePopup->Board();
+        co_await _cavePopup->AnimateSeedCollect(*seed, view.StudioToScreen(view.CellPoint(result.ToPosition)));
         if (Closed() || !_inCave) co_return;
     }
     if (!outcome.ReachedEnd) {

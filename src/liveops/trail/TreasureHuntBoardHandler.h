@@ -32,6 +32,7 @@ class TreasureHuntLiveopsService;
 class TreasureHuntMilestoneService;
 class TreasureHuntPopup;
 class TreasureHuntQuestService;
+struct TreasureHuntSessionSettings;
 struct TreasureHuntTheme;
 
 /// One visit to the forest trail: the main board and the cave under it, each move played on the board after the
@@ -65,6 +66,7 @@ public:
         InventoryDataRepo& inventory;
         IAdmonService& ads;
         SpriteLibrary& sprites;
+        TreasureHuntSessionSettings& session;
         TaskScope& tasks; ///< The root scope's, so that an advert pays even when the trail is gone.
         Router& router;
     };

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerArea.h"
+#include "engine/ui/Toggle.h"
 #include "liveops/events/EventBoardView.h"
 #include "liveops/trail/TreasureHuntThemes.h"
 #include "meta/kit/rewards/RewardItemView.h"
@@ -25,6 +26,8 @@ TreasureHuntPopup::TreasureHuntPopup(Node& node)
     Listen(Find<PointerArea>("boardInput").OnClicked,
            [this](const PointerEvent& event) { _controls.BoardClicked(event); });
     OnTap("stopButton", [this] { _controls.StopClicked(); });
+    Listen(Find<Toggle>("skipAnimationButton").OnValueChanged,
+           [this](bool skip) { _controls.SkipAnimationChanged(skip); });
     OnTap("magicButton", [this] { Data().controls.onMagicMove(); });
     OnTap("exchangeButton", [this] { Data().onExchange(); });
     OnTap("buyShearButton", [this] { Data().onBuyShears(); });
