@@ -124,7 +124,7 @@ TEST_F(PvpDeterminismTest, EachArsenalRecordGivesItsFightAtAnyFrameRate) {
           Case{"fixtures/pvp/meteors.json", 0x22cc8b6de6eee1c0,
                Showing<MeteorStrikeComponent, MeteorStrikeRotComponent>},
           Case{"fixtures/pvp/lightning.json", 0x7fea4f2dc4285d69, Showing<LightningStrikeComponent>},
-          Case{"fixtures/pvp/orbitals.json", 0x28be3a1430e47a66,
+          Case{"fixtures/pvp/orbitals.json", 0x7bf8b8492cfea441,
                Showing<KatanaOrbitalComponent, ShieldOrbitalDamageComponent>}}) {
         int shown = 0;
         const Outcome one = Play(

@@ -24,6 +24,7 @@
 #include "config/tables/ItemRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "engine/ecs/Filter.h"
+#include "pvp/components/CombatMessages.h"
 #include "pvp/components/Fighters.h"
 #include "pvp/components/Match.h"
 #include "pvp/components/Messages.h"
@@ -354,6 +355,7 @@ void PvpMatch::ApplyItems(Entity fighter, const PvpHeroDto& hero) {
     if (Holds(items, "item_meteor")) _world.Add<MeteorBulletsComponent>(fighter).timer = StrikeItemFirstDelaySeconds;
     if (Holds(items, "item_lightning_strike"))
         _world.Add<LightningBulletsComponent>(fighter).timer = StrikeItemFirstDelaySeconds;
+    if (Holds(items, "item_enhanced_orbitals")) _world.Add<Pvp_OrbitalEnhancementComponent>(fighter);
     if (Holds(items, "item_corpse_explosion")) {
         const auto* amulet = _world.Find<AmuletComponent>(fighter);
         const float share =
