@@ -17,10 +17,15 @@ namespace {
 
 using enum HighlightTargetId;
 
+// The markers point at a control without hiding the words around it: the ring stays inside the gap to the next row
+// of text even at the peak of its pulse, and the finger stops short of the control's own label.
 constexpr HighlightVisualSettings OnIcon{.bubbleScale = 1, .bubbleScaleUpValue = 0.5f, .bubblePulseFadeOut = 0.8f};
-constexpr HighlightVisualSettings OnButton{.bubbleScale = 1.5f,
-                                           .bubbleScaleUpValue = 0.5f,
-                                           .bubblePulseFadeOut = 0.8f,
+// A list's sorting and filters sit above its first cell, so the finger comes from below.
+constexpr HighlightVisualSettings OnFirstCell{
+    .bubbleScale = 1, .bubbleScaleUpValue = 0.5f, .bubblePulseFadeOut = 0.8f, .forceHandPointingUp = true};
+constexpr HighlightVisualSettings OnButton{.bubbleScale = 1,
+                                           .bubbleScaleUpValue = 0.15f,
+                                           .bubblePulseFadeOut = 0.6f,
                                            .handScale = 0.8f,
                                            .forceHandPointingUp = true};
 
@@ -60,7 +65,7 @@ constexpr TourStep ShopSteps[] = {
 
 constexpr TourStep EquipmentSteps[] = {
     {EquipmentButton, OnIcon, "eqp_icon", 47},
-    {EquipmentPistolItem, OnIcon, "first_eqp", 49, ScrollGear},
+    {EquipmentPistolItem, OnFirstCell, "first_eqp", 49, ScrollGear},
     {EquipmentEquipButton, OnButton, "equip_button", 51, nullptr, nullptr, ReportCompletion},
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutItem.h"
+#include "engine/ui/LayoutPass.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardItemView.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
@@ -67,6 +68,7 @@ void WinLosePopup::OnShow(const WinLosePopupData& data) {
     _viewItemsButton.SetActive(data.onViewObtainedItems != nullptr);
     UpdateStats(data);
     InstantiateRewardViews(data);
+    CloseUpAroundMiddle();
     Spawn(PlayShowAnimation());
 }
 
@@ -96,6 +98,23 @@ void WinLosePopup::FitRewardWell(size_t tiles) {
     LayoutItem::Of(well).maxSize.y =
         std::min(prefab.Float("max-height", LayoutItem::Unlimited),
                  prefab.Float("data-base-height") + rows * prefab.Float("data-row-height"));
+}
+
+// The middle column keeps room for a chest, two rows of rewards and the piggy bank. What it doesn't need beyond its
+// `data-keep-free` is taken out of the bands above and below it: the title and the statistics come down and the
+// buttons come up, so that a run without chests reads as one block rather than leaving a band empty.
+void WinLosePopup::CloseUpAroundMiddle() {
+    RebuildLayout(_middleContainer);
+    const PrefabElement& column = *_middleContainer.Source();
+    const auto children = _middleContainer.ActiveChildren();
+    float content = column.Float("gap") * static_cast<float>(std::max<size_t>(1, children.size()) - 1);
+    for (const Node* child : children) content += child->Size().y;
+    const float spare = _middleContainer.Size().y - content - column.Float("data-keep-free");
+    const float shift = std::max(0.f, spare / 2);
+
+    const auto place = [](Node& part, float by) { part.SetPosition({0, part.Source()->Float("y") + by}); };
+    for (Node* part : {&_title, _upperContainer.Parent()}) place(*part, -shift);
+    for (Node* part : {_confirmButton.GetNode().Parent(), _viewItemsButton.Parent()}) place(*part, shift);
 }
 
 Task<> WinLosePopup::PlayShowAnimation() {

@@ -43,6 +43,7 @@ private:
     void UpdateStats(const WinLosePopupData& data);
     void InstantiateRewardViews(const WinLosePopupData& data);
     void FitRewardWell(size_t tiles);
+    void CloseUpAroundMiddle();
     Task<> PlayShowAnimation();
     Task<> OnConfirmPressed();
     void OnViewItemsPressed();
