@@ -4,6 +4,7 @@
 #include "config/visuals/HeroVisualConfig.h"
 #include "core/enums/ButtonColorPreset.h"
 #include "core/text/Loc.h"
+#include "engine/scene/PrefabElement.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FillBar.h"
@@ -63,6 +64,8 @@ void HeroCell::UpdateView(const HeroCellModel& model) {
         .GetOrAdd<HeroItemView>()
         .Show(model.id, model.tier, model.unlocked ? std::optional(model.level) : std::nullopt);
     Find("lockedOverlay").SetActive(!model.unlocked);
+    Find("lockIcon").SetActive(!model.canUnlock);
+    Find("unlockReady").SetActive(model.canUnlock);
     Find("selectedIndicator").SetActive(model.selected);
     Find("focusFrame").SetActive(model.focused);
     Find<Button>("cardButton").SetInteractable(!model.focused);
@@ -78,7 +81,10 @@ void HeroCell::UpdateShards(const HeroCellModel& model) {
     const bool maxed = model.shardRequired < 1;
     const float progress = maxed ? 1 : Clamp01(static_cast<float>(model.shardCount) / model.shardRequired);
     Find<Image>("shardIcon").SetSprite(_deps.visuals.GetShardIcon(model.id));
-    Find<FillBar>("shardBar").SetValue(Lerp(CoveredBarShare, 1.f, progress));
+    Node& bar = Find("shardBar");
+    bar.Get<FillBar>().SetValue(Lerp(CoveredBarShare, 1.f, progress));
+    const PrefabElement& look = *bar.Source();
+    bar.Find<Image>("fill").SetColor(ThemeColor(look.Text(model.canUnlock ? "data-full-color" : "data-color")));
     Find<Label>("shardBar")
         .SetText(maxed ? Loc::Get("Common/MAX") : fmt::format("{}/{}", model.shardCount, model.shardRequired));
 }
