@@ -73,6 +73,7 @@ ChapterModel ChapterController::ModelOf(const ItemWeight& row) const {
     return {.chapterIndex = row.chapter,
             .title = Loc::Get(LocKeys::ChapterName(row.chapter), row.chapterName),
             .description = Loc::Get(LocKeys::ChapterInfo(row.chapter), row.chapterInfo),
+            .progress = DescribeProgress(row.chapter),
             .enemyIcon = std::string(icon.enemy),
             .chapterIconBg = std::string(icon.background),
             .isLocked = _deps.player.GetData().level < row.chapter};

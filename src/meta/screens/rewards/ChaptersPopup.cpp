@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace vg {
 namespace {
 constexpr float Middle = 0.5f;
@@ -36,6 +38,8 @@ void ChaptersPopup::OnShow(const ChaptersPopupData& data) {
     _isDragging = false;
     _list.SetRows(Count(), [this](Node& cell, int index) { BindCell(cell, index); });
     _details.SetActive(false);
+    const auto open = std::ranges::count(data.chapterModels, false, &ChapterModel::isLocked);
+    Find<Label>("openCountText").SetText(fmt::format("{}/{}", open, Count()));
     if (Count() == 0) return;
     ShowDetails(Clamp(data.selectedChapterIndex, 0, Count() - 1));
     _list.ScrollToItem(_current, Middle, Middle);
@@ -87,6 +91,7 @@ void ChaptersPopup::ShowDetails(int index) {
     const ChapterModel& chapter = Data().chapterModels[index];
     _details.SetActive(true);
     _details.Find<Label>("chapterTitle").SetText(fmt::format("{0}. {1}", chapter.chapterIndex, chapter.title));
+    _details.Find<Label>("progressText").SetText(chapter.progress);
     _details.Find<Label>("descriptionText").SetText(chapter.description);
     _details.Find("selectButton").SetActive(!chapter.isLocked);
     _details.Find("lockedText").SetActive(chapter.isLocked);
