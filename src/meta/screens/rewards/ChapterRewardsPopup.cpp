@@ -1,6 +1,7 @@
 #include "meta/screens/rewards/ChapterRewardsPopup.h"
 
 #include "core/text/Loc.h"
+#include "engine/scene/PrefabElement.h"
 #include "engine/ui/Label.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardItemView.h"
@@ -51,6 +52,9 @@ void ChapterRewardsPopup::OnShow(const ChapterRewardsPopupData& data) {
     ShowCard(Find("rightSlot"), right);
     Find("leftTrack").SetActive(left.has_value());
     Find("rightTrack").SetActive(right.has_value());
+    const float neighbour = Find("rightSlot").Source()->Float("x");
+    Find("strip").SetPosition(
+        {(static_cast<float>(left.has_value()) - static_cast<float>(right.has_value())) * neighbour / 2, 0});
 
     const bool isClaimed = center.state == MilestoneState::Claimed;
     ShowRewardTiles(Find("rewards"), _deps.display.ToRewardItemDataList(center.rewards),
