@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/widgets/GridWell.h"
 
 #include <fmt/format.h>
 
@@ -57,6 +58,8 @@ void AcquiredItemsGrid::Fill(std::span<const AcquiredEntryViewData> entries) {
     _grid.DestroyChildren();
     Find("emptyNote").SetActive(entries.empty());
     for (const AcquiredEntryViewData& entry : entries) AddCell(entry);
+    // An empty well keeps the room of two rows for its note.
+    FitWellToRows(Find("itemsWell"), _grid, entries.size(), entries.empty() ? 2 : 1);
 }
 
 void AcquiredItemsGrid::AddCell(const AcquiredEntryViewData& entry) {

@@ -9,12 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutItem.h"
 #include "engine/ui/LayoutPass.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardItemView.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "platform/analytics/UIAnalytics.h"
+#include "ui/widgets/GridWell.h"
 #include "ui/widgets/RewardBagView.h"
 
 #include <fmt/format.h>
@@ -86,18 +86,7 @@ void WinLosePopup::InstantiateRewardViews(const WinLosePopupData& data) {
     rewards.insert(rewards.end(), data.chestRewards.begin(), data.chestRewards.end());
     ShowRewardTiles(Find("rewardTiles"), _deps.display.ToRewardItemDataList(rewards));
     Find("noRewardsText").SetActive(rewards.empty());
-    FitRewardWell(rewards.size());
-}
-
-// A single row of rewards shouldn't sit in a well built for two.
-void WinLosePopup::FitRewardWell(size_t tiles) {
-    Node& well = Find("rewardWell");
-    const PrefabElement& prefab = *well.Source();
-    const auto columns = static_cast<size_t>(std::max(1, Find("rewardTiles").Source()->Int("columns", 1)));
-    const auto rows = static_cast<float>(std::max<size_t>(1, (tiles + columns - 1) / columns));
-    LayoutItem::Of(well).maxSize.y =
-        std::min(prefab.Float("max-height", LayoutItem::Unlimited),
-                 prefab.Float("data-base-height") + rows * prefab.Float("data-row-height"));
+    FitWellToRows(Find("rewardWell"), Find("rewardTiles"), rewards.size());
 }
 
 // The middle column keeps room for a chest, two rows of rewards and the piggy bank. What it doesn't need beyond its

@@ -42,7 +42,6 @@ private:
     void OnShow(const WinLosePopupData& data) override;
     void UpdateStats(const WinLosePopupData& data);
     void InstantiateRewardViews(const WinLosePopupData& data);
-    void FitRewardWell(size_t tiles);
     void CloseUpAroundMiddle();
     Task<> PlayShowAnimation();
     Task<> OnConfirmPressed();
