@@ -339,6 +339,9 @@ TEST_F(Hosting, AWideWindowGetsBarsAndAnEmptyOneChangesNothing) {
     host.screen.Resize({0, 0});
     EXPECT_EQ(host.screen.ViewportPixels(), (PixelSize{540, 960}));
     EXPECT_NEAR(Distance(host.screen.WindowToScreen({690, 0}), {0, 2560}), 0, 0.01f);
+    // The window reaches a bar's width past the canvas on either side.
+    EXPECT_NEAR(Distance(host.screen.DeviceRect().min, {-1840, 0}), 0, 0.01f);
+    EXPECT_NEAR(Distance(host.screen.DeviceRect().max, {3280, 2560}), 0, 0.01f);
 
     host.screen.Resize({720, 1600});
     EXPECT_EQ(host.screen.Size(), Vec2(1440, 3200));

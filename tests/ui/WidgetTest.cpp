@@ -164,6 +164,12 @@ TEST_F(WidgetTest, ScreenFitKeepsContentClearAndBackdropsWhole) {
     EXPECT_NEAR(safe.Size().y, 2260, 0.01f);
     EXPECT_NEAR(safe.Find("backdrop").WorldRect().max.y, 2560, 0.01f);
     EXPECT_NEAR(safe.Find("clamped").Size().y, 400, 0.01f);
+
+    // A wide window's bars are screen too.
+    host.screen.Resize({1920, 960});
+    Node& wide = Show(R"(<node anchor="fill"><node name="backdrop"><match-device/></node></node>)");
+    EXPECT_NEAR(wide.Find("backdrop").WorldRect().min.x, -1840, 0.01f);
+    EXPECT_NEAR(wide.Find("backdrop").WorldRect().max.x, 3280, 0.01f);
 }
 
 TEST_F(WidgetTest, LoopsPassThroughTheirPosesAndLeaveTheNodeAtRest) {

@@ -21,6 +21,11 @@ void Screen::Resize(PixelSize window) {
     _viewport.height = std::min(window.height, Scaled(window.width, 1 / Aspect()));
 }
 
+Rect Screen::DeviceRect() const {
+    const Vec2 half = Vec2{float(_window.width), float(_window.height)} * (CanvasWidth / float(_viewport.width) / 2);
+    return {_size / 2.0f - half, _size / 2.0f + half};
+}
+
 Vec2 Screen::WindowToScreen(Vec2 pixel) const {
     const Vec2 fromCentre{pixel.x - float(_window.width) / 2, float(_window.height) / 2 - pixel.y};
     return _size / 2.0f + fromCentre * (CanvasWidth / float(_viewport.width));

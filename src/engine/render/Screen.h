@@ -32,6 +32,10 @@ public:
         _unsafeHigh = high;
     }
 
+    /// The whole window in canvas units. The canvas lies in its middle, and a window of another shape reaches past it:
+    /// what is drawn beyond the canvas fills the bars.
+    Rect DeviceRect() const;
+
     PixelSize WindowPixels() const { return _window; }
     PixelSize ViewportPixels() const { return _viewport; }
 

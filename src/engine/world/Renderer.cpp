@@ -20,16 +20,21 @@ Bitmap Renderer::DrawToBitmap(GraphicsDevice& device) {
     return device.DrawToBitmap(data, ScreenBackground());
 }
 
+// The whole window is drawn: the world and the canvases carry on past the portrait canvas into the bars, as far as
+// what is there reaches (a backdrop, the ground).
 const DrawData& Renderer::ComposeScreen() {
-    _list.Begin(_deps.screen.ViewportPixels());
+    _list.Begin(_deps.screen.WindowPixels());
+    const Rect device = _deps.screen.DeviceRect();
     if (const Camera* camera = _deps.cameras.Main()) {
-        const Rect view = camera->ViewRect();
+        const Rect canvasView = camera->ViewRect();
+        const Vec2 worldPerUnit = canvasView.Size() / _deps.screen.Size();
+        const Rect view{canvasView.min + device.min * worldPerUnit, canvasView.min + device.max * worldPerUnit};
         _list.SetView(view);
         for (const auto& scene : _deps.stage.Scenes()) _queue.Collect(scene->Root(), view, DrawQueue::BlindRoot::Skip);
         _queue.Flush(_list);
     }
     for (IOverlay* overlay : _deps.overlays) {
-        _list.SetView({{0, 0}, _deps.screen.Size()});
+        _list.SetView(device);
         overlay->Draw(_list);
     }
     return _list.Data();

@@ -28,6 +28,7 @@
 #include <cctype>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 
 namespace vg {
 namespace {
@@ -35,6 +36,8 @@ namespace {
 /// How long a step waits for an animation to get out of its way, as a player would.
 constexpr float Patience = 3;
 constexpr float DefaultTimeout = 10;
+/// As large a window as `--size` takes.
+constexpr int MostWindowPixels = 4096;
 
 Vec2 TapPointOf(Driver& driver, const std::string& query) {
     Vec2 point;
@@ -97,6 +100,18 @@ void Locate(Driver& driver, const ScriptLine& line) {
 void ListSights(Driver& driver, const ScriptLine&) { driver.Output() << driver.Reader().Describe(); }
 void Screenshot(Driver& driver, const ScriptLine& line) {
     driver.Game().GetEngine().Screenshot().SavePng(line.Word(0));
+}
+
+// A phone turned on its side, or a desktop window dragged wider: the game goes on in the new shape.
+void ResizeWindow(Driver& driver, const ScriptLine& line) {
+    PixelSize size;
+    char separator = 0;
+    std::istringstream words(line.Word(0));
+    if (!(words >> size.width >> separator >> size.height) || separator != 'x' || !words.eof() || size.IsEmpty() ||
+        size.width > MostWindowPixels || size.height > MostWindowPixels)
+        throw Error("'{}' is not a window size such as 1920x1080", line.Word(0));
+    driver.GetHost().screen.Resize(size);
+    driver.RunFrames();
 }
 
 void SkipTime(Driver& driver, const ScriptLine& line) {
@@ -225,6 +240,7 @@ constexpr Command Commands[]{
     {"list", "print the controls and texts in sight", ListSights},
     {"locate NAME", "print where a tap on it would land, in canvas units", Locate},
     {"screenshot FILE.png", "save a picture of the screen", Screenshot},
+    {"window WIDTHxHEIGHT", "give the window other pixels, such as 1920x1080 for a landscape one", ResizeWindow},
     {"battle CHAPTER [GROUP]", "start that chapter, past the tutorial, and perhaps in a later wave group", StartBattle},
     {"pvp [FILE] [--seed N]", "play a match of the arena: the shipped record, or FILE among the shipped files",
      StartPvp},

@@ -16,9 +16,11 @@ void SafeAreaHandler::ApplySafeArea() {
 }
 
 void MatchDeviceSize::ApplyFullScreenSize() {
+    // The device's screen is the window, which may reach past the canvas.
     const Rect safe = _deps.screen.SafeArea();
+    const Rect device = _deps.screen.DeviceRect();
     GetNode().SetAnchors({0, 0}, {1, 1});
-    GetNode().SetOffsets(-safe.min, _deps.screen.Size() - safe.max);
+    GetNode().SetOffsets(device.min - safe.min, device.max - safe.max);
 }
 
 HeightClamp::HeightClamp(Node& node, float min, float max) : Behaviour(node), _min(min), _max(max) {
