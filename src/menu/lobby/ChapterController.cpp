@@ -73,10 +73,10 @@ ChapterModel ChapterController::ModelOf(const ItemWeight& row) const {
     return {.chapterIndex = row.chapter,
             .title = Loc::Get(LocKeys::ChapterName(row.chapter), row.chapterName),
             .description = Loc::Get(LocKeys::ChapterInfo(row.chapter), row.chapterInfo),
-            .progress = DescribeProgress(row.chapter),
             .enemyIcon = std::string(icon.enemy),
             .chapterIconBg = std::string(icon.background),
-            .isLocked = _deps.player.GetData().level < row.chapter};
+            .isLocked = _deps.player.GetData().level < row.chapter,
+            .progress = DescribeProgress(row.chapter)};
 }
 
 void ChapterController::OpenChaptersPopup() {

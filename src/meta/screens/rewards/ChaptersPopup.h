@@ -14,10 +14,10 @@ struct ChapterModel {
     int chapterIndex = 0; ///< The number that the player sees, from 1.
     std::string title;
     std::string description;
-    std::string progress; ///< How far the player has come in it, as the lobby says it.
     std::string enemyIcon;
     std::string chapterIconBg;
     bool isLocked = false;
+    std::string progress; ///< How far the player has come in it, as the lobby says it.
 };
 
 struct ChaptersPopupData {
