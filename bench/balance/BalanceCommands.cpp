@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace vg {
 namespace {
@@ -15,7 +16,10 @@ namespace {
 using Results = std::vector<TrialResult>;
 
 constexpr int Seeds = 10;
-constexpr int BossGroups[] = {10, 20};
+/// The chapters that teach the game: their bosses stay long enough to be fought, and from the third one a player who
+/// never upgrades needs to steer.
+constexpr int EarlyChapters = 5;
+constexpr int SteeringFrom = 3;
 /// A save that has won every chapter this often is a strong one.
 constexpr int StrongWinsOfEach = 10;
 
@@ -40,10 +44,31 @@ template <class Result> double Median(const std::vector<Result>& results, auto f
 
 void PrintPace(std::string_view name, const Results& results) {
     fmt::print("{}_minutes: {:.1f}\n", name, Median(Wins(results), &TrialResult::seconds) / 60);
-    for (const int group : BossGroups)
+    for (const int group : BattleReport::BossGroups)
         fmt::print("{}_boss{}_seconds: {:.0f}\n", name, group,
                    Median(Wins(results), [group](const TrialResult& win) { return win.GroupAt(group).seconds; }));
     fmt::print("{}_peak_on_screen: {:.0f}\n", name, Median(results, &TrialResult::PeakOnScreen));
+}
+
+/// 0 when no boss was met.
+float ShortestBossInSight(const Results& results) {
+    std::optional<float> shortest;
+    for (const TrialResult& result : results)
+        if (const auto seconds = result.ShortestBossInSight())
+            shortest = std::min(shortest.value_or(*seconds), *seconds);
+    return shortest.value_or(0);
+}
+
+void PrintEarlyChapters(const Results& first) {
+    for (int chapter = 1; chapter <= EarlyChapters; ++chapter) {
+        const Trial upgraded{.chapter = chapter, .chaptersWon = chapter - 1};
+        Results played = chapter == 1 ? first : RunSeeds(upgraded);
+        Results plain =
+            chapter == 1 ? first : RunSeeds({.chapter = chapter, .chaptersWon = chapter - 1, .improves = false});
+        if (chapter >= SteeringFrom) fmt::print("chapter{}_unupgraded_wins: {}\n", chapter, Wins(plain).size());
+        played.insert(played.end(), plain.begin(), plain.end());
+        fmt::print("chapter{}_boss_in_sight_seconds: {:.0f}\n", chapter, ShortestBossInSight(played));
+    }
 }
 
 void PrintBalance() {
@@ -59,19 +84,21 @@ void PrintBalance() {
     PrintPace("chapter1", first);
     PrintPace("chapter10", tenth);
     PrintPace("chapter25", RunSeeds({.chapter = 25, .chaptersWon = 24, .winsOfEach = 2}));
+    PrintEarlyChapters(first);
 }
 
 void PrintGroups(const Results& results) {
-    fmt::print("group  reached  seconds  on screen  health  level  kills  slowest frame\n");
+    fmt::print("group  reached  seconds  on screen  boss in sight  health  level  kills  slowest frame\n");
     for (int group = 1; group <= BattleReport::Groups; ++group) {
         std::vector<BattleReport::Group> reached;
         for (const TrialResult& result : results)
             if (result.lastGroup >= group) reached.push_back(result.GroupAt(group));
         using Group = BattleReport::Group;
-        fmt::print("{:5}  {:7}  {:7.0f}  {:9.0f}  {:5.0f}%  {:5.0f}  {:5.0f}  {:10.1f} ms\n", group, reached.size(),
-                   Median(reached, &Group::seconds), Median(reached, &Group::peakOnScreen),
-                   100 * Median(reached, &Group::lowestHealth), Median(reached, &Group::level),
-                   Median(reached, &Group::kills), Median(reached, &Group::slowestFrameMilliseconds));
+        fmt::print("{:5}  {:7}  {:7.0f}  {:9.0f}  {:13.0f}  {:5.0f}%  {:5.0f}  {:5.0f}  {:10.1f} ms\n", group,
+                   reached.size(), Median(reached, &Group::seconds), Median(reached, &Group::peakOnScreen),
+                   Median(reached, &Group::bossInSightSeconds), 100 * Median(reached, &Group::lowestHealth),
+                   Median(reached, &Group::level), Median(reached, &Group::kills),
+                   Median(reached, &Group::slowestFrameMilliseconds));
     }
 }
 
@@ -126,6 +153,7 @@ void AddTrialCommand(CLI::App& commandLine) {
     command.add_option("--give", trial->items, "Items and bargains to begin with");
     command.add_option("--screenshots", trial->screenshots, "A folder for pictures")->check(CLI::ExistingDirectory);
     command.add_flag("--still", trial->standsStill, "The hero never walks");
+    command.add_flag("!--unupgraded", trial->improves, "Between the chapters before, do only what the tours ask");
     command.add_option("--seeds", *seeds)->check(CLI::PositiveNumber);
     command.callback([trial, seeds] { PrintTrial(*trial, *seeds); });
 }

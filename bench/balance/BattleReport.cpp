@@ -50,7 +50,9 @@ public:
         report.lastGroup = std::min(_progress.Single()->currentWaveNumber, BattleReport::Groups);
 
         BattleReport::Group& group = report.groups.at(static_cast<std::size_t>(report.lastGroup - 1));
-        group.seconds += _world.Time() - std::exchange(_lastTime, _world.Time());
+        const float fought = _world.Time() - std::exchange(_lastTime, _world.Time());
+        group.seconds += fought;
+        if (IsBossInSight()) group.bossInSightSeconds += fought;
         group.peakOnScreen = std::max(group.peakOnScreen, CountOnScreen());
         group.lowestHealth = std::min(group.lowestHealth, _health.Single()->current);
         if (!_pause.IsPaused())
@@ -73,6 +75,13 @@ private:
         return count;
     }
 
+    bool IsBossInSight() {
+        const Rect view = _camera.ViewRect();
+        for (auto [boss, movement] : _bosses)
+            if (view.Contains(movement.worldPosition)) return true;
+        return false;
+    }
+
     int Level() const {
         const auto isReached = [xp = _xp.Single()->xp](const auto& row) {
             return static_cast<float>(row.cumulativeXp) <= xp;
@@ -89,12 +98,22 @@ private:
     Filter<XPLevelsComponent> _xp{_world};
     Filter<HealthStatComponent> _health{_world, With<PlayerTagComponent>};
     Filter<MovementComponent> _enemies{_world, With<EnemyTagComponent>, Without<IsDeadTagComponent>};
+    Filter<MovementComponent> _bosses{_world, With<BossTagComponent>, Without<IsDeadTagComponent>};
     float _lastTime = 0;
 };
 
 } // namespace
 
 int BattleReport::PeakOnScreen() const { return std::ranges::max(groups, {}, &Group::peakOnScreen).peakOnScreen; }
+
+std::optional<float> BattleReport::ShortestBossInSight() const {
+    std::optional<float> shortest;
+    for (const int group : BossGroups)
+        if (lastGroup > group || (lastGroup == group && isWon))
+            shortest =
+                std::min(shortest.value_or(GroupAt(group).bossInSightSeconds), GroupAt(group).bossInSightSeconds);
+    return shortest;
+}
 
 BattleReport WatchBattle(Driver& driver, const std::string& screenshots) {
     driver.Retry(LongestStart, [&driver] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace vg {
@@ -10,6 +11,7 @@ class Driver;
 /// How one battle went.
 struct BattleReport {
     static constexpr int Groups = 20;
+    static constexpr std::array BossGroups{10, 20};
 
     struct Group {
         float seconds = 0; ///< Of fighting: the time in popups doesn't count.
@@ -17,6 +19,8 @@ struct BattleReport {
         float lowestHealth = 1; ///< A fraction of the maximum.
         int level = 0;
         int kills = 0; ///< Since the battle began.
+        /// Of fighting while a living boss was in sight of the camera.
+        float bossInSightSeconds = 0;
         /// Of the real time that a frame took to play and to draw on the CPU, the most over a quarter of a second.
         float slowestFrameMilliseconds = 0;
     };
@@ -31,6 +35,8 @@ struct BattleReport {
     /// Counted from 1.
     const Group& GroupAt(int number) const { return groups.at(static_cast<std::size_t>(number - 1)); }
     int PeakOnScreen() const;
+    /// The shortest time that a boss of the battle was fought in sight; none for a battle that met no boss.
+    std::optional<float> ShortestBossInSight() const;
 };
 
 /// Runs the battle that has begun, or is about to, up to its result. Throws when it never ends. With a folder for

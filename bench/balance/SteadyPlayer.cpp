@@ -61,6 +61,16 @@ void SteadyPlayer::Improve() {
         std::ranges::min_element(upgrades, {}, &Upgrade::price)->buy();
 }
 
+void SteadyPlayer::FollowTours() {
+    UseKeys();
+    WearBestGear();
+    auto& evolution = _root.Get<MetaProgressionService>();
+    const EvolutionTrack track = evolution.BuildTrack();
+    if (!track.cells.empty() && track.cells.front().evolutionState == EvolutionState::Available &&
+        track.cells.front().canAffordEvolution)
+        evolution.TryBuy(0, false);
+}
+
 void SteadyPlayer::SwapWeapon(const std::string& itemId) {
     auto& gear = _root.Get<EquipmentDataRepo>();
     const EquipmentItemData* worn = EquipmentUtil::FindEquippedItem(

@@ -20,6 +20,9 @@ public:
     void TakeVictory(int chapter);
     /// Claims milestones, opens chests, merges, wears the best, and spends coins on the cheapest upgrade first.
     void Improve();
+    /// Only what the tours have a player do, who then never upgrades: the first evolution, the chests that keys open,
+    /// and the best gear worn.
+    void FollowTours();
     /// Changes the weapon for another kind of the same rarity, to compare the two.
     void SwapWeapon(const std::string& itemId);
     /// Likewise: the new hero gets the scrolls of the old one.

@@ -50,7 +50,7 @@ void GenerateSave(Driver& driver, const Trial& trial) {
     SteadyPlayer player(driver.Root());
     for (int chapter = 1; chapter <= trial.chaptersWon; ++chapter) {
         for (int win = 0; win < trial.winsOfEach; ++win) player.TakeVictory(chapter);
-        player.Improve();
+        trial.improves ? player.Improve() : player.FollowTours();
     }
     if (!trial.weapon.empty()) player.SwapWeapon(trial.weapon);
     if (!trial.hero.empty()) player.SwapHero(trial.hero);
