@@ -16,7 +16,6 @@ InboxPopup::InboxPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>(
 
 void InboxPopup::OnShow(const InboxPopupData& data) {
     Find("emptyState").SetActive(data.items.empty());
-    Find("claimAllButton").SetActive(!data.items.empty());
     _list.SetRows(static_cast<int>(data.items.size()), [this](Node& row, int index) { BindRow(row, index); });
     _list.ScrollToItem(0);
 }
