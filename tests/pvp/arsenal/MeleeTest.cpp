@@ -6,7 +6,6 @@
 #include "combat/components/Shooters.h"
 #include "combat/components/Stats.h"
 #include "combat/elements/ElementalEffectApplier.h"
-#include "combat/views/IViewSpawner.h"
 #include "config/tuning/GameplayConfig.h"
 #include "engine/ecs/SystemGroup.h"
 #include "pvp/arsenal/melee/Pvp_MeleeAttackSystem.h"
@@ -24,10 +23,9 @@ constexpr float Step = 0.125f; // Exact in binary, so a swing ends on the step i
 constexpr float FighterRadius = 0.35f;
 
 /// Swing views with no looks: plain entities, each noted.
-class PlainViews final : public IViewSpawner {
+class PlainViews final : public IEntitySpawner {
 public:
     explicit PlainViews(World& world) : _world(world) {}
-    PoolableEntity* SpawnView(std::string_view) override { return nullptr; }
     Entity SpawnEntity(std::string_view id, Vec2) override {
         ids.emplace_back(id);
         return _world.Create();
@@ -35,7 +33,6 @@ public:
     std::vector<std::string> ids;
 
 private:
-    PoolableFx* SpawnAnyFx(std::string_view) override { return nullptr; }
     World& _world;
 };
 

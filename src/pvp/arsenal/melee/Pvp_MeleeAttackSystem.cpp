@@ -13,7 +13,6 @@
 #include "combat/melee/MeleeRules.h"
 #include "combat/melee/MeleeSwings.h"
 #include "combat/shots/Aim.h"
-#include "combat/views/IViewSpawner.h"
 #include "config/tuning/GameplayConfig.h"
 #include "pvp/components/CombatMessages.h"
 #include "pvp/rules/Pvp_CritRoll.h"

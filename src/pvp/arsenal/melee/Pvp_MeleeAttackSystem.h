@@ -11,7 +11,7 @@
 namespace vg {
 
 class ElementalEffectApplier;
-class IViewSpawner;
+class IEntitySpawner;
 struct GameplayConfig;
 struct WeaponComponent;
 
@@ -23,7 +23,7 @@ class Pvp_MeleeAttackSystem final : public System {
 public:
     static constexpr int MaxTargets = 32;
 
-    Pvp_MeleeAttackSystem(World& world, IViewSpawner& views, const GameplayConfig& gameplay,
+    Pvp_MeleeAttackSystem(World& world, IEntitySpawner& views, const GameplayConfig& gameplay,
                           ElementalEffectApplier& elements, float fighterRadius)
         : System(world), _views(views), _gameplay(gameplay), _elements(elements), _bodies(world, fighterRadius) {}
 
@@ -53,7 +53,7 @@ private:
                       float weaponDamageModifier);
     [[nodiscard]] bool IsStartable(Entity fighter) const;
 
-    IViewSpawner& _views;
+    IEntitySpawner& _views;
     const GameplayConfig& _gameplay;
     ElementalEffectApplier& _elements;
     PvpFighterBodies _bodies;
