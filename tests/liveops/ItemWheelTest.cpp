@@ -17,6 +17,7 @@
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "tests/liveops/support/SideModesFixture.h"
+#include "tests/platform/support/PlatformFakes.h"
 
 #include <gmock/gmock.h>
 
@@ -205,6 +206,31 @@ TEST_F(ItemWheelTest, ARecordWithoutEightSlotsStaysLocked) {
     EventContext window;
     window.attachmentName = "wheel_short";
     EXPECT_TRUE(feature.IsLocked(window));
+}
+
+TEST_F(ItemWheelTest, NotificationsSpeakInTheSeasonsTheme) {
+    auto& notifications = Get<FakeNotifications>();
+    ItemWheelFeatureConfig worded = Wheel("wheel_worded", "mystery");
+    worded.notificationEndingTitle = "Ending, in the record's words";
+    Get<RemoteConfig>().itemWheelConfig.features = {Wheel(), Wheel("wheel_hero", "hero"), worded};
+    Reload();
+    constexpr std::int64_t Hour = 3600;
+    const EventContext window{
+        .state = EventState::Active, .cycleStart = 0, .eventEnd = 72 * Hour, .nextCycleStart = 96 * Hour};
+    const auto titles = [&](std::string attachment) {
+        Enter("s1", std::move(attachment));
+        feature.OnSessionReadyEvent.Emit(window, 0);
+        std::vector<std::string> shown;
+        for (const auto& [id, notice] : notifications.scheduled)
+            shown.push_back(fmt::format("{} {}", id, notice.title));
+        return shown;
+    };
+    EXPECT_THAT(titles("wheel_hero"),
+                ElementsAre("4006 The Hero Wheel is spinning!", "4007 The Prize Wheel is ending soon",
+                            "4008 Last chance on the Prize Wheel!"));
+    EXPECT_THAT(titles("wheel_worded"),
+                ElementsAre("4006 The Prize Wheel is spinning!", "4007 Ending, in the record's words",
+                            "4008 Last chance on the Prize Wheel!"));
 }
 
 TEST(ItemWheelGeometry, ASpinTurnsFiveTimesBackwardsAndRestsOnItsSlot) {

@@ -40,7 +40,9 @@ void EventNotifier::CancelAll() {
 
 void EventNotifier::TrySchedule(const EventNotice& notice, std::int64_t secondsFromNow) {
     if (secondsFromNow <= 0) return;
-    _notifications.ScheduleNotification(notice.id, Loc::Get(notice.titleKey), Loc::Get(notice.bodyKey), secondsFromNow);
+    EventNoticeTexts texts =
+        _texts ? _texts(notice) : EventNoticeTexts{Loc::Get(notice.titleKey), Loc::Get(notice.bodyKey)};
+    _notifications.ScheduleNotification(notice.id, texts.title, texts.body, secondsFromNow);
 }
 
 } // namespace vg

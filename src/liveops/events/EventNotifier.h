@@ -5,6 +5,8 @@
 #include "data/events/EventContext.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace vg {
@@ -16,6 +18,12 @@ struct EventNotice {
     int id = 0;
     std::string_view titleKey;
     std::string_view bodyKey;
+};
+
+/// A notification's title and body as it is scheduled.
+struct EventNoticeTexts {
+    std::string title;
+    std::string body;
 };
 
 /// What tells one event's notifications from another's.
@@ -33,8 +41,11 @@ public:
     static constexpr std::int64_t EndingBeforeEnd = 36000;
     static constexpr std::int64_t LastChanceBeforeEnd = 3600;
 
-    EventNotifier(INotificationService& notifications, EventNotifierTraits traits)
-        : _notifications(notifications), _traits(traits) {}
+    /// Words an event's season may give its notices instead of their keys' texts.
+    using Texts = std::function<EventNoticeTexts(const EventNotice&)>;
+
+    EventNotifier(INotificationService& notifications, EventNotifierTraits traits, Texts texts = {})
+        : _notifications(notifications), _traits(traits), _texts(std::move(texts)) {}
 
     void Listen(const Signal<EventContext, std::int64_t>& sessionReady, const Signal<>& eventEnded);
 
@@ -46,6 +57,7 @@ private:
 
     INotificationService& _notifications;
     EventNotifierTraits _traits;
+    Texts _texts;
     Subscription _sessionReady;
     Subscription _eventEnded;
 };

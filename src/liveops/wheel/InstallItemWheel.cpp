@@ -7,6 +7,7 @@
 #include "liveops/wheel/ItemWheelHandler.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
 #include "liveops/wheel/ItemWheelMilestoneService.h"
+#include "liveops/wheel/ItemWheelNotificationService.h"
 #include "liveops/wheel/ItemWheelQuestService.h"
 #include "liveops/wheel/ItemWheelService.h"
 #include "liveops/wheel/ItemWheelThemes.h"
@@ -24,6 +25,7 @@ void InstallItemWheel(Scope& scope) {
     scope.Add<ItemWheelAnalytics>();
     scope.Add<ItemWheelSessionSettings>();
     scope.Add<ItemWheelBadge>().As<ILobbyBadge>();
+    scope.Add<ItemWheelNotificationService>();
 }
 
 } // namespace vg
