@@ -1,5 +1,8 @@
 #include "liveops/trail/TreasureHuntMagicMovePopup.h"
 
+#include "core/messages/EventBus.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
 #include "engine/ui/Button.h"
 
 #include <algorithm>
@@ -27,7 +30,9 @@ void TreasureHuntMagicMovePopup::OnShow(const TreasureHuntMagicMovePopupData& da
 }
 
 void TreasureHuntMagicMovePopup::Choose(MoveDirection direction) {
-    if (std::ranges::find(Data().ValidDirections, direction) == Data().ValidDirections.end()) return;
+    // A covered way stays offered, greyed, and says why it can't be taken.
+    if (std::ranges::find(Data().ValidDirections, direction) == Data().ValidDirections.end())
+        return EventBus::Publish(ShowGlobalInfoCommand{Loc::Get("TreasureHunt/CanTMoveInThis")});
     Answer([this, direction] { Data().onDirectionSelected(direction); });
 }
 
