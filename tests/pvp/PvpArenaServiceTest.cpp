@@ -6,8 +6,10 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/pvp/PvpArenaDataRepo.h"
 #include "inbox/InstallInbox.h"
+#include "meta/services/heroes/HeroService.h"
 #include "pvp/InstallPvp.h"
 #include "pvp/arena/ArenaLeagueService.h"
+#include "pvp/arena/PvpLineupService.h"
 #include "tests/liveops/support/SideModesFixture.h"
 
 #include <gmock/gmock.h>
@@ -103,6 +105,23 @@ TEST_F(PvpArenaServiceTest, AResultThatCouldNotBeSentIsSentLaterAndCountsOnce) {
     // Nothing is left to send.
     EXPECT_TRUE(Await(Arena().SubmitResultAsync(true)));
     EXPECT_EQ(League().GetOwnScore(), before + rival.win_points);
+}
+
+TEST_F(PvpArenaServiceTest, ALineupWhoseUploadIsLateIsTakenBackAndKeptOnceTheUploadLands) {
+    PvpLineupService& lineup = Get<PvpLineupService>();
+    Get<HeroService>().GrantHero("hero_bolt");
+    const std::vector<std::string> before = lineup.GetLineup();
+    std::vector<std::string> pending = before;
+    ASSERT_TRUE(lineup.AssignHeroToPending(pending, static_cast<int>(pending.size()), "hero_bolt"));
+
+    SetWeather(Weather::Slow);
+    const Future<bool> committed = Get<TaskScope>().Spawn(lineup.TryCommitLineupAsync(pending));
+    RunSeconds(6);
+    ASSERT_TRUE(committed.IsCompleted());
+    EXPECT_FALSE(committed.Result());
+    EXPECT_EQ(lineup.GetLineup(), before);
+    RunSeconds(20);
+    EXPECT_EQ(lineup.GetLineup(), pending);
 }
 
 } // namespace

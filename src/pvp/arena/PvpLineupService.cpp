@@ -2,6 +2,7 @@
 
 #include "backend/cloud/CloudSyncService.h"
 #include "base/log/GameLogger.h"
+#include "base/tasks/TaskScope.h"
 #include "base/tasks/When.h"
 #include "data/loadout/HeroDataRepo.h"
 #include "data/player/ProfileDataRepo.h"
@@ -106,16 +107,29 @@ Task<bool> PvpLineupService::TryCommitLineupAsync(std::vector<std::string> pendi
     std::vector<std::string> previous = _deps.lineup.GetLineupHeroIds();
     _deps.lineup.SetLineup(pendingLineup);
     _deps.combatPower.FlushPvpReduction();
-    if (co_await SyncToCloudBoundedAsync()) {
+    // The upload runs on in the root scope when it takes too long, and its late answer still lands.
+    const Future<bool> upload = _deps.tasks.Spawn(_deps.cloud.SyncToCloudAsync(_deps.saveSet.Repos()));
+    const bool inTime = co_await WithTimeout(_deps.tasks, detail::IgnoreResult(upload), SyncTimeoutSeconds);
+    if (inTime && upload.Result()) {
         std::string joined;
         for (const std::string& id : pendingLineup) joined += (joined.empty() ? "" : ",") + id;
         GameLogger::Log(Tag, "[PvpLineup] Lineup committed: {0}", joined);
         co_return true;
     }
-    _deps.lineup.SetLineup(std::move(previous));
+    _deps.lineup.SetLineup(previous);
     _deps.combatPower.FlushPvpReduction();
     GameLogger::LogWarning(Tag, "[PvpLineup] Lineup upload failed — rolled back");
+    if (!inTime) _deps.tasks.Spawn(KeepLateCommit(upload, std::move(pendingLineup), std::move(previous)));
     co_return false;
+}
+
+Task<> PvpLineupService::KeepLateCommit(Future<bool> upload, std::vector<std::string> pendingLineup,
+                                        std::vector<std::string> previous) {
+    // The server took the lineup after all: the player's own copy follows it, unless it has changed meanwhile.
+    if (!co_await upload || _deps.lineup.GetLineupHeroIds() != previous) co_return;
+    _deps.lineup.SetLineup(std::move(pendingLineup));
+    _deps.combatPower.FlushPvpReduction();
+    GameLogger::Log(Tag, "[PvpLineup] A late upload landed: the lineup is committed");
 }
 
 Task<bool> PvpLineupService::SyncToCloudBoundedAsync() {

@@ -77,6 +77,9 @@ public:
     Task<bool> SyncToCloudBoundedAsync();
 
 private:
+    Task<> KeepLateCommit(Future<bool> upload, std::vector<std::string> pendingLineup,
+                          std::vector<std::string> previous);
+
     Deps _deps;
 };
 
