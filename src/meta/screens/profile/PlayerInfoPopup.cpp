@@ -6,9 +6,11 @@
 #include "core/text/NumberFormatter.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/kit/rewards/RewardItemView.h"
 #include "meta/kit/visuals/ItemCard.h"
-#include "meta/kit/visuals/ItemFaces.h"
 #include "meta/model/items/EquipmentUtil.h"
+#include "meta/model/items/RuneUtil.h"
 #include "meta/screens/heroes/HeroItemView.h"
 #include "meta/screens/loadout/HeroPreview.h"
 #include "meta/screens/profile/AvatarUI.h"
@@ -68,9 +70,15 @@ void PlayerInfoPopup::ShowEquipment(const PlayerLoadout& loadout) {
         Node& card = place.Find("card");
         card.SetActive(entry != nullptr);
         if (!entry) continue;
-        ItemCard& face = card.GetOrAdd<ItemCard>();
-        face.Show(_deps.faces.Gear(entry->id, entry->rarity));
-        face.SetLevel(entry->level);
+        // A tile of the reward kind, so that a tap explains the piece.
+        const Reward piece{.kind = RewardKind::Equipment,
+                           .amount = 1,
+                           .equipmentType = slot,
+                           .itemId = entry->id,
+                           .rarity = entry->rarity,
+                           .level = entry->level};
+        card.GetOrAdd<RewardItemView>().Setup(_deps.display.ToRewardItemData(piece));
+        card.GetOrAdd<ItemCard>().SetLevel(entry->level);
     }
 }
 
@@ -84,13 +92,22 @@ void PlayerInfoPopup::ShowHero(const PlayerLoadout& loadout) {
 }
 
 void PlayerInfoPopup::ShowRunes(const PlayerLoadout& loadout) {
-    Node& cards = Find("runeCards");
-    cards.DestroyChildren();
+    // By category, then by slot, as the rune screen lays them out.
+    std::vector<std::pair<std::pair<RuneCategory, int>, Reward>> runes;
     for (const auto& rune : loadout.runes) {
-        ItemCard& face = cards.Instantiate("kit/item-card").GetOrAdd<ItemCard>();
-        face.GetNode().SetSize({150, 150});
-        face.Show(_deps.faces.Rune(rune.id, rune.rarity));
+        const RuneCategory category = RuneUtil::GetCategoryForRune(_deps.tables.database.runes, rune.id);
+        runes.push_back({{category, rune.slotIndex},
+                         {.kind = RewardKind::Rune,
+                          .amount = 1,
+                          .itemId = rune.id,
+                          .runeCategory = category,
+                          .runeRarity = rune.rarity}});
     }
+    std::ranges::stable_sort(runes, {}, [](const auto& rune) { return rune.first; });
+    std::vector<RewardItemData> tiles;
+    for (const auto& [place, rune] : runes) tiles.push_back(_deps.display.ToRewardItemData(rune));
+    Node& cards = Find("runeCards");
+    ShowRewardTiles(cards, tiles);
     cards.SetActive(!loadout.runes.empty());
     Find("noRunesText").SetActive(loadout.runes.empty());
 }

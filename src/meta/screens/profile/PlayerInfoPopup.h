@@ -6,7 +6,7 @@
 
 namespace vg {
 
-class ItemFaces;
+class RewardDisplayService;
 class PopupLoader;
 class SheetDatabaseSo;
 
@@ -22,7 +22,7 @@ class PlayerInfoPopup final : public PopupBase<PlayerInfoPopupData> {
 public:
     struct Deps {
         const SheetDatabaseSo& tables;
-        const ItemFaces& faces;
+        const RewardDisplayService& display;
     };
     PlayerInfoPopup(Node& node, Deps deps);
 
