@@ -199,6 +199,7 @@ Task<> ZadireduBoardHandler::PlayRoll(DiceRollResult result, int visit) {
         if (visit != _visit) co_return;
         _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduPlayerStep, AudioConstants::SfxMedium});
         if (i == result.StartCrossedAtPathIndex) {
+            view.PlayEffect("startPass", result.Path[i]);
             for (const EventBoardCell& cell : BuildCells())
                 Spawn(view.FlipCell(
                     cell, 0.05f * static_cast<float>(std::abs(cell.position.x) + std::abs(cell.position.y - 10)),
@@ -207,9 +208,11 @@ Task<> ZadireduBoardHandler::PlayRoll(DiceRollResult result, int visit) {
     }
     if (result.VeilgateRoadPath && !result.VeilgateRoadPath->empty()) {
         _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduVeilgateIn, AudioConstants::SfxMedium});
+        if (!result.Path.empty()) view.PlayEffect("veilgate", result.Path.back());
         if (clips) co_await clips->PlayToEnd("VeilgateIn");
         if (visit != _visit) co_return;
         view.PlaceToken(result.VeilgateRoadPath->front());
+        view.PlayEffect("veilgate", result.VeilgateRoadPath->front());
         _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduVeilgateOut, AudioConstants::SfxMedium});
         if (clips) co_await clips->PlayToEnd("VeilgateOut");
         for (std::size_t i = 1; i < result.VeilgateRoadPath->size(); ++i) {
@@ -219,6 +222,10 @@ Task<> ZadireduBoardHandler::PlayRoll(DiceRollResult result, int visit) {
     }
     if (visit != _visit) co_return;
     if (clips) clips->Play("Idle");
+    if (result.GrantedRewards && std::ranges::any_of(*result.GrantedRewards, [](const Reward& reward) {
+            return reward.kind == RewardKind::EventFragment || reward.kind == RewardKind::PrimalEventFragment;
+        }))
+        view.PlayEffect("fragmentFound", result.LandedCell.position);
     view.Refresh(BuildCells());
 
     // What was paid counts up now, and the rest is shown in the reward popup.
@@ -252,6 +259,7 @@ Task<> ZadireduBoardHandler::PlayDie(int steps, int visit) {
 
 Task<> ZadireduBoardHandler::PlayJail(int visit) {
     _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduJailIn, AudioConstants::SfxMedium});
+    _popup->Board().PlayEffect("jailIn", _deps.board.GetCurrentCellPosition());
     if (auto* clips = _popup->Board().Token().TryGetInChildren<Animator>()) co_await clips->PlayToEnd("JailIn");
     if (visit != _visit) co_return;
     auto* popup = _deps.popups.GetOrLoad<ZadireduJailPopup>(PopupKeys::ZadireduJailPopup);

@@ -2,6 +2,7 @@
 
 #include "base/math/Math.h"
 #include "engine/animation/Animator.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/PrefabElement.h"
 #include "engine/scene/Stage.h"
 #include "engine/tween/Tweens.h"
@@ -89,6 +90,15 @@ std::optional<CellPosition> EventBoardView::CellAtScreen(Vec2 screen) const {
 
 std::optional<Vec2> EventBoardView::StudioToScreen(Vec2 studio) const {
     return _view.WorldToScreen(_cellsRoot.ToWorld(studio));
+}
+
+void EventBoardView::PlayEffect(std::string_view effect, CellPosition position) {
+    Node* effects = _cellsRoot.TryFind("effects");
+    Node* node = effects ? effects->TryFind(effect) : nullptr;
+    if (!node) return;
+    node->SetLocalPosition(CellPoint(position));
+    for (Node* part : node->Children())
+        if (auto* emitter = part->TryGet<ParticleEmitter>()) emitter->Play();
 }
 
 void EventBoardView::PlaceToken(CellPosition position) { _token.SetLocalPosition(CellPoint(position)); }

@@ -58,6 +58,8 @@ public:
     void PlaceToken(CellPosition position);
     /// One step: the token glides to the cell while its clip plays.
     Task<> StepToken(CellPosition position, float seconds);
+    /// Plays one of the studio's effects, a child of its "effects" node, over a cell.
+    void PlayEffect(std::string_view effect, CellPosition position);
     /// Turns a cell over to its new look: it narrows to an edge and widens again, as a card turning.
     Task<> FlipCell(EventBoardCell cell, float delay, float seconds);
 
