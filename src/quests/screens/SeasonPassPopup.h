@@ -2,36 +2,17 @@
 
 #include "base/signals/Signal.h"
 #include "base/time/DateTime.h"
-#include "core/enums/PassTiers.h"
-#include "meta/model/rewards/RewardItemData.h"
+#include "quests/screens/SeasonPassAdapter.h"
 #include "ui/popups/PopupBase.h"
 
 #include <functional>
 #include <limits>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace vg {
 
 class Label;
-class RecyclingList;
-
-/// One step of the pass as its row shows it: the experience it needs and each track's rewards and claims.
-struct SeasonPassStepDisplayData {
-    int Index = 0;
-    int XpRequired = 0;
-    std::vector<RewardItemData> FreeRewards;
-    std::vector<RewardItemData> EpicRewards;
-    std::vector<RewardItemData> LegendaryRewards;
-    bool IsUnlocked = false;
-    bool IsPassed = false; ///< The next step is reached too.
-    bool FreeRewardClaimed = false;
-    bool EpicRewardClaimed = false;
-    bool LegendaryRewardClaimed = false;
-    bool HasEpicPass = false;
-    bool HasLegendaryPass = false;
-};
 
 struct SeasonPassPopupData {
     std::vector<SeasonPassStepDisplayData> Steps;
@@ -77,12 +58,9 @@ private:
     void OnShow(const SeasonPassPopupData& data) override;
     void OnUpdate() override;
     void Draw(bool scrollToLevel);
-    void BindCell(Node& cell, int index);
-    void HandleSlotTap(const Node& cell, SeasonPassTier tier);
 
-    RecyclingList& _list;
+    SeasonPassAdapter& _list;
     Label& _timerText;
-    std::map<const Node*, int> _stepOfCell;
     std::int64_t _lastShownSeconds = std::numeric_limits<int>::min();
 };
 

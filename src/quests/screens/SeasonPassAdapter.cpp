@@ -1,0 +1,124 @@
+#include "quests/screens/SeasonPassAdapter.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScreenSpace.h"
+#include "meta/kit/rewards/RewardItemView.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+namespace vg {
+namespace {
+
+constexpr std::array<SeasonPassTier, 3> Tiers = {SeasonPassTier::Free, SeasonPassTier::Epic, SeasonPassTier::Legendary};
+
+std::string_view SlotName(SeasonPassTier tier) {
+    switch (tier) {
+    case SeasonPassTier::Epic: return "epicSlot";
+    case SeasonPassTier::Legendary: return "legendarySlot";
+    case SeasonPassTier::Free: break;
+    }
+    return "freeSlot";
+}
+
+struct SlotLook {
+    const std::vector<RewardItemData>& rewards;
+    bool isUnlocked;
+    bool isClaimed;
+};
+
+SlotLook LookOf(const SeasonPassStepDisplayData& step, SeasonPassTier tier) {
+    switch (tier) {
+    case SeasonPassTier::Epic: return {step.EpicRewards, step.IsUnlocked && step.HasEpicPass, step.EpicRewardClaimed};
+    case SeasonPassTier::Legendary:
+        return {step.LegendaryRewards, step.IsUnlocked && step.HasLegendaryPass, step.LegendaryRewardClaimed};
+    case SeasonPassTier::Free: break;
+    }
+    return {step.FreeRewards, step.IsUnlocked, step.FreeRewardClaimed};
+}
+
+void SetHeight(Node& node, float height) { node.SetSize({node.Size().x, std::max(height, 0.f)}); }
+
+} // namespace
+
+RewardCellView::RewardCellView(Node& node) : Behaviour(node) {
+    for (const SeasonPassTier tier : Tiers)
+        Listen(Find<Button>(SlotName(tier)).OnClick, [this, tier] { HandleSlotTap(tier); });
+}
+
+void RewardCellView::Initialize(const SeasonPassStepDisplayData& data, int itemIndex) {
+    _step = data;
+    _itemIndex = itemIndex;
+    Find<Label>("stepNumberText").SetText(fmt::format("{}", data.Index + 1));
+    Find("reached").SetActive(data.IsUnlocked);
+    for (const SeasonPassTier tier : Tiers) {
+        const SlotLook look = LookOf(data, tier);
+        Node& slot = Find(SlotName(tier));
+        slot.SetActive(!look.rewards.empty());
+        if (look.rewards.empty()) continue;
+        // A slot shows the first reward of its list, and takes the taps itself.
+        RewardItemData first = look.rewards.front();
+        first.onClick = nullptr;
+        const auto state = look.isClaimed && look.isUnlocked ? RewardItemView::State::Claimed
+                           : look.isUnlocked                 ? RewardItemView::State::Claimable
+                                                             : RewardItemView::State::Locked;
+        ShowRewardTiles(slot.Find("tile"), std::span(&first, 1), state);
+    }
+}
+
+void RewardCellView::HandleSlotTap(SeasonPassTier tier) {
+    const SlotLook look = LookOf(_step, tier);
+    if (look.rewards.empty() || look.isClaimed) return;
+    if (look.isUnlocked) return OnClaim.Emit(_step.Index, tier);
+    // A locked reward explains itself.
+    if (const auto& explain = look.rewards.front().onClick) {
+        const Rect place = ScreenRect(Find(SlotName(tier)));
+        explain({place.Center().x, place.max.y});
+    }
+    OnLockedClick.Emit(_step.Index, tier);
+}
+
+SeasonPassAdapter::SeasonPassAdapter(Node& node) : Behaviour(node), _list(node.Get<RecyclingList>()) {}
+
+void SeasonPassAdapter::SetData(std::vector<SeasonPassStepDisplayData> steps, int currentLevel,
+                                bool scrollToCurrentLevel) {
+    _steps = std::move(steps);
+    _level = std::max(currentLevel - 1, 0);
+    _list.SetRows(Count(), [this](Node& row, int index) { BindRow(row, index); });
+    UpdateDecorations();
+    if (scrollToCurrentLevel) ScrollToLevel();
+}
+
+void SeasonPassAdapter::BindRow(Node& row, int index) {
+    if (!row.TryGet<RewardCellView>()) {
+        auto& cell = row.Add<RewardCellView>();
+        Listen(cell.OnClaim, [this](int step, SeasonPassTier tier) { OnClaim.Emit(step, tier); });
+        Listen(cell.OnLockedClick, [this](int step, SeasonPassTier tier) { OnLockedClick.Emit(step, tier); });
+    }
+    row.Get<RewardCellView>().Initialize(_steps[static_cast<std::size_t>(index)], index);
+}
+
+void SeasonPassAdapter::ScrollToLevel() {
+    if (_steps.empty()) return;
+    if (_level >= Count()) return _list.SetNormalizedPosition(0);
+    _list.ScrollToItem(_level, 0.5f, 0.5f);
+}
+
+float SeasonPassAdapter::MiddleOf(int index) const { return _list.RowStart(index) + _list.DefaultRowSize() / 2; }
+
+void SeasonPassAdapter::UpdateDecorations() {
+    const float length = _list.Content().Size().y;
+    const float boundary = _level < Count() ? _list.RowStart(_level) : length;
+    Node& unlocked = Find("unlockedOverlay");
+    unlocked.SetActive(_level < Count());
+    SetHeight(unlocked, boundary);
+    SetHeight(Find("lockedOverlay"), length - boundary);
+    SetHeight(Find("fullProgressOverlay"), _steps.empty() ? 0 : MiddleOf(Count() - 1));
+    SetHeight(Find("progressOverlay"), _level >= 1 ? MiddleOf(std::min(_level, Count()) - 1) : 0);
+}
+
+} // namespace vg
