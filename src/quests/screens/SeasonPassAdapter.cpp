@@ -82,7 +82,9 @@ void RewardCellView::HandleSlotTap(SeasonPassTier tier) {
     OnLockedClick.Emit(_step.Index, tier);
 }
 
-SeasonPassAdapter::SeasonPassAdapter(Node& node) : Behaviour(node), _list(node.Get<RecyclingList>()) {}
+SeasonPassAdapter::SeasonPassAdapter(Node& node) : Behaviour(node), _list(node.Get<RecyclingList>()) {
+    Listen(_list.OnScrolled, [this] { CheckBoundary(); });
+}
 
 void SeasonPassAdapter::SetData(std::vector<SeasonPassStepDisplayData> steps, int currentLevel,
                                 bool scrollToCurrentLevel) {
@@ -91,6 +93,7 @@ void SeasonPassAdapter::SetData(std::vector<SeasonPassStepDisplayData> steps, in
     _list.SetRows(Count(), [this](Node& row, int index) { BindRow(row, index); });
     UpdateDecorations();
     if (scrollToCurrentLevel) ScrollToLevel();
+    CheckBoundary();
 }
 
 void SeasonPassAdapter::BindRow(Node& row, int index) {
@@ -119,6 +122,18 @@ void SeasonPassAdapter::UpdateDecorations() {
     SetHeight(Find("lockedOverlay"), length - boundary);
     SetHeight(Find("fullProgressOverlay"), _steps.empty() ? 0 : MiddleOf(Count() - 1));
     SetHeight(Find("progressOverlay"), _level >= 1 ? MiddleOf(std::min(_level, Count()) - 1) : 0);
+}
+
+void SeasonPassAdapter::CheckBoundary() {
+    // The edge lies at the top of the first step not reached.
+    bool visible = false;
+    if (_level < Count()) {
+        const float edge = _list.RowStart(_level);
+        visible = edge >= _list.Offset() && edge <= _list.Offset() + _list.ViewportLength();
+    }
+    if (visible == _boundaryVisible) return;
+    _boundaryVisible = visible;
+    OnBoundaryVisibilityChanged.Emit(visible);
 }
 
 } // namespace vg

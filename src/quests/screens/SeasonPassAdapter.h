@@ -54,14 +54,17 @@ public:
 
     /// `currentLevel` is one more than the steps reached. Scrolling brings the current step to the middle.
     void SetData(std::vector<SeasonPassStepDisplayData> steps, int currentLevel, bool scrollToCurrentLevel);
+    bool IsBoundaryVisible() const { return _boundaryVisible; }
 
     Signal<int, SeasonPassTier> OnClaim;
     Signal<int, SeasonPassTier> OnLockedClick;
+    Signal<bool> OnBoundaryVisibilityChanged;
 
 private:
     void BindRow(Node& row, int index);
     void ScrollToLevel();
     void UpdateDecorations();
+    void CheckBoundary();
     int Count() const { return static_cast<int>(_steps.size()); }
     /// From the top of the content to the middle of the row.
     float MiddleOf(int index) const;
@@ -69,6 +72,7 @@ private:
     RecyclingList& _list;
     std::vector<SeasonPassStepDisplayData> _steps;
     int _level = 0;
+    bool _boundaryVisible = false;
 };
 
 } // namespace vg

@@ -24,6 +24,7 @@ SeasonPassPopup::SeasonPassPopup(Node& node)
     : PopupBase(node), _list(Find("steps").Add<SeasonPassAdapter>()), _timerText(Find<Label>("timerText")) {
     Listen(_list.OnClaim, [this](int step, SeasonPassTier tier) { OnClaimReward.Emit(step, tier); });
     Listen(_list.OnLockedClick, [this](int step, SeasonPassTier tier) { OnLockedRewardClick.Emit(step, tier); });
+    Listen(_list.OnBoundaryVisibilityChanged, [this](bool) { ShowUnlockNow(); });
     OnTap("claimAllButton", [this] { OnClaimAll.Emit(); });
     OnTap("claimOverflowButton", [this] { OnClaimOverflow.Emit(); });
     OnTap("buyEpicButton", [this] { OnBuyPass.Emit(SeasonPassTier::Epic); });
@@ -66,8 +67,13 @@ void SeasonPassPopup::Draw(bool scrollToLevel) {
     ShowRewardTiles(Find("overflowRewards"), data.OverflowRewards,
                     data.CanClaimOverflow ? RewardItemView::State::Claimable : RewardItemView::State::Plain);
 
-    Find("unlockNowButton").SetActive(data.CanBuyPasses && data.XpToNextMilestone >= 1);
     _list.SetData(data.Steps, data.CurrentLevel, scrollToLevel);
+    ShowUnlockNow();
+}
+
+void SeasonPassPopup::ShowUnlockNow() {
+    const SeasonPassPopupData& data = Data();
+    Find("unlockNowButton").SetActive(data.CanBuyPasses && data.XpToNextMilestone >= 1 && _list.IsBoundaryVisible());
 }
 
 void SeasonPassPopup::OnUpdate() {

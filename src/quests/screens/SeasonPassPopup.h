@@ -58,6 +58,8 @@ private:
     void OnShow(const SeasonPassPopupData& data) override;
     void OnUpdate() override;
     void Draw(bool scrollToLevel);
+    /// Unlocking the next step is offered while the edge of the reached steps is in sight.
+    void ShowUnlockNow();
 
     SeasonPassAdapter& _list;
     Label& _timerText;
