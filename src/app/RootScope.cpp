@@ -10,8 +10,10 @@
 #include "data/InstallData.h"
 #include "inbox/InstallInbox.h"
 #include "liveops/InstallLiveops.h"
+#include "liveops/bounty/VeilgateBountyService.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
 #include "liveops/race/InstallRushArena.h"
+#include "liveops/tower/TreasureTowerPackPurchaseService.h"
 #include "liveops/trail/InstallForestTrail.h"
 #include "liveops/trials/InstallSideModes.h"
 #include "liveops/wheel/InstallItemWheel.h"
@@ -24,10 +26,33 @@
 #include "pvp/InstallPvp.h"
 #include "pvp/profiles/InstallPlayerProfiles.h"
 #include "quests/InstallQuests.h"
+#include "quests/rules/SeasonPassPurchaseService.h"
 #include "shop/InstallShop.h"
+#include "shop/offers/chapter/ChapterPackService.h"
+#include "shop/offers/limited/LimitedTimeOfferService.h"
+#include "shop/offers/monthly/MonthlyCardPurchaseService.h"
+#include "shop/offers/piggy/PiggyBankService.h"
+#include "shop/offers/revival/RevivalPackPurchaseService.h"
+#include "shop/store/IapService.h"
 #include "ui/InstallUi.h"
 
 namespace vg {
+namespace {
+
+// Every product is handed to the features that sell in this order, each taking only its own: a feature that counts
+// purchases, or reacts to what others sold, sees them all in the same order on every device.
+void OfferDeliveries(Scope& scope) {
+    scope.Registered<RevivalPackPurchaseListener>().As<IPurchaseListener>();
+    scope.Registered<MonthlyCardPurchaseService>().As<IPurchaseListener>();
+    scope.Registered<ChapterPackPurchaseService>().As<IPurchaseListener>();
+    scope.Registered<TreasureTowerPackPurchaseService>().As<IPurchaseListener>();
+    scope.Registered<LimitedTimeOfferPurchaseListener>().As<IPurchaseListener>();
+    scope.Registered<SeasonPassPurchaseService>().As<IPurchaseListener>();
+    scope.Registered<VeilgateBountyService>().As<IPurchaseListener>();
+    scope.Registered<PiggyBankPurchaseListener>().As<IPurchaseListener>();
+}
+
+} // namespace
 
 // The order is behaviour: services are initialised, ticked and told of the boot's stages in it, and the last
 // registration of an interface wins. Constructors run before the saves are loaded and the configuration is final.
@@ -57,6 +82,7 @@ void RootScope::Configure(Scope& scope) {
     InstallPvp(scope);
     InstallPlayerProfiles(scope);
     InstallMenu(scope);
+    OfferDeliveries(scope);
 
     scope.Add<BootstrapService>().As<IBootProgress>();
 }

@@ -32,7 +32,7 @@ void InstallQuests(Scope& scope) {
 
     scope.Add<SeasonPassAnalytics>();
     scope.Add<SeasonPassService>().As<ILiveopsFeature, IBootstrapConfigurationCompleted>();
-    scope.Add<SeasonPassPurchaseService>().As<IPurchaseListener>().Eager();
+    scope.Add<SeasonPassPurchaseService>().Eager();
     scope.Add<DailyQuestService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<WeeklyQuestService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<AchievementsService>().As<IBootstrapConfigurationCompleted>();

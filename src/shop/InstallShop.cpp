@@ -42,27 +42,27 @@ struct BlockerLayer final : IInitializable {
     }
 };
 
-// The listeners of deliveries are called in the order of registration.
+// The features that deliver products are offered to the store by the app, in the order of delivery.
 void InstallOffers(Scope& scope) {
     scope.Add<RevivalPackPurchaseService>().As<IRevivalPackProvider, IBootstrapConfigurationCompleted>();
-    scope.Add<RevivalPackPurchaseListener>().As<IPurchaseListener, IBootstrapConfigurationCompleted>();
+    scope.Add<RevivalPackPurchaseListener>().As<IBootstrapConfigurationCompleted>();
 
     scope.Add<MonthlyCardService>()
         .As<IFreeRerollProvider, IVeilgateBoosterProvider, IMaxEnergyOverride, IAdFreePass>();
-    scope.Add<MonthlyCardPurchaseService>().As<IPurchaseListener, IBootstrapConfigurationCompleted>();
+    scope.Add<MonthlyCardPurchaseService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<MonthlyCardOffer>();
     scope.Add<AdFreeHandler>().As<IAdFreeOffer>();
     scope.Add<MonthlyCardBadge>().As<ILobbyBadge>();
 
     scope.Add<ChapterPackService>().As<IBootstrapConfigurationCompleted>();
-    scope.Add<ChapterPackPurchaseService>().As<IPurchaseListener, IBootstrapConfigurationCompleted>();
+    scope.Add<ChapterPackPurchaseService>().As<IBootstrapConfigurationCompleted>();
 
     scope.Add<StarterPackPurchaseService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<StarterPackService>().As<IBootstrapConfigurationCompleted, ILobbyActionProvider>();
     scope.Add<StarterPackBadge>().As<ILobbyBadge>();
 
     scope.Add<LimitedTimeOfferFactory>().As<ILiveopsStreamFactory, ILobbyActionProvider>();
-    scope.Add<LimitedTimeOfferPurchaseListener>().As<IPurchaseListener, IBootstrapConfigurationCompleted>();
+    scope.Add<LimitedTimeOfferPurchaseListener>().As<IBootstrapConfigurationCompleted>();
     scope.Add<LimitedTimeOfferBadgeAt<0>>().As<ILobbyBadge>();
     scope.Add<LimitedTimeOfferBadgeAt<1>>().As<ILobbyBadge>();
     scope.Add<LimitedTimeOfferBadgeAt<2>>().As<ILobbyBadge>();
@@ -71,7 +71,7 @@ void InstallOffers(Scope& scope) {
 
     scope.Add<PiggyBankService>()
         .As<IBootstrapConfigurationCompleted, IPiggyBankBannerProvider, ILobbyActionProvider>();
-    scope.Add<PiggyBankPurchaseListener>().As<IPurchaseListener, IBootstrapConfigurationCompleted>();
+    scope.Add<PiggyBankPurchaseListener>().As<IBootstrapConfigurationCompleted>();
     scope.Add<PiggyBankBadge>().As<ILobbyBadge>();
 }
 

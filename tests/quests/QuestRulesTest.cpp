@@ -39,6 +39,7 @@ protected:
         scope.Add<SegmentationService>();
         InstallShop(scope);
         InstallQuests(scope);
+        scope.Registered<SeasonPassPurchaseService>().As<IPurchaseListener>();
         SheetDatabase& tables = Tables();
         tables.dailyQuests = {Daily(ChallengeType::Login, 1, 10), Daily(ChallengeType::PlayChapter, 2, 15)};
         tables.dailyQuestMilestones = {{{10, "gem", 5}}, {{10, "coin", 100}}, {{25, "gem", 20}}};

@@ -111,6 +111,12 @@ Scope::Entry& Scope::AddEntry(TypeId type, std::function<Instance(Resolver&)> ma
     return *earlier;
 }
 
+Scope::Entry& Scope::FindEntry(TypeId type) {
+    const auto entry = std::ranges::find(_state->entries, type, &Entry::type);
+    if (entry == _state->entries.end()) throw Error("{} is not registered in this scope", type->name);
+    return *entry;
+}
+
 void Scope::Expose(Entry& entry, TypeId type, void* (*cast)(void*)) {
     auto& offers = _state->offers[type];
     if (std::ranges::find(offers, &entry, &State::Offer::entry) == offers.end()) offers.push_back({&entry, cast});

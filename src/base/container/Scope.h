@@ -75,6 +75,9 @@ public:
                                 [find](Resolver& resolver) { return Instance(&find(resolver), [](void*) {}); })};
     }
 
+    /// A service added before, for an installer above the one that added it to offer it under more interfaces.
+    template <class T> Registration<T> Registered() { return {*this, FindEntry(TypeIdOf<T>())}; }
+
     /// Creates the eager services and the entry points, initialises them all, then starts them all.
     void Start();
     /// Ticks this scope's services, then its children's. A failure is logged and stops nothing else.
@@ -96,6 +99,7 @@ private:
     Scope(Scheduler& scheduler, Scope* parent);
 
     Entry& AddEntry(TypeId type, std::function<Instance(Resolver&)> make);
+    Entry& FindEntry(TypeId type);
     void Expose(Entry& entry, TypeId type, void* (*cast)(void*));
     void MarkEager(Entry& entry);
     void* Instantiate(Entry& entry);

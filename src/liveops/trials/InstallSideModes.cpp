@@ -29,11 +29,11 @@ void InstallSideModes(Scope& scope) {
     scope.Add<PatrolQuickEarningService>();
     scope.Add<PatrolBadge>().As<ILobbyBadge>();
 
-    scope.Add<VeilgateBountyService>().As<IBootstrapConfigurationCompleted, IPurchaseListener>();
+    scope.Add<VeilgateBountyService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<VeilgateBountyBadge>().As<ILobbyBadge>();
     scope.Add<TreasureTowerService>().As<IBootstrapConfigurationCompleted, ICustomUnlockProvider>();
     scope.Add<TreasureTowerAnalytics>();
-    scope.Add<TreasureTowerPackPurchaseService>().As<IPurchaseListener, IBootstrapConfigurationCompleted>();
+    scope.Add<TreasureTowerPackPurchaseService>().As<IBootstrapConfigurationCompleted>();
 
     AddMenuScreen<TrialScreenController>(scope, MainMenuTab::Trial, "liveops/trials");
 }

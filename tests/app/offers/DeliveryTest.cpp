@@ -47,6 +47,16 @@ protected:
     std::int64_t Gems() { return Get<InventoryDataRepo>().GetData().gems; }
 };
 
+TEST_F(Deliveries, EveryFeatureThatSellsHearsOfAProductInTheOneOrderOfDelivery) {
+    Start();
+    std::vector<std::string_view> order;
+    for (const IPurchaseListener* listener : app->Root().GetAll<IPurchaseListener>())
+        order.push_back(listener->PurchaseListenerName());
+    EXPECT_THAT(order, testing::ElementsAre("revival_packs", "monthly_cards", "chapter_packs", "treasure_tower_pack",
+                                            "limited_time_offers", "SeasonPassPurchaseService", "veilgate_bounty",
+                                            "piggy_bank", "slow_feature"));
+}
+
 TEST_F(Deliveries, AFeatureThatCannotDeliverYetIsOfferedTheProductAgainUntilItHas) {
     Start();
     auto& store = Get<IapService>();
