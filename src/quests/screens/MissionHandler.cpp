@@ -14,6 +14,7 @@
 #include "quests/rules/DailyRewardsService.h"
 #include "quests/rules/PeriodicQuestService.h"
 #include "quests/screens/MissionNotificationService.h"
+#include "quests/screens/QuestCommands.h"
 #include "quests/screens/QuestTabHandlers.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
@@ -35,11 +36,11 @@ Task<> MissionHandler::Execute() {
     const QuestTabContext context{*this,       *_popup, _deps.factory, _deps.display, _deps.grants, _deps.rewardHandler,
                                   _deps.router};
     _achievementHandler = std::make_unique<AchievementHandler>(context, _deps.achievements, _deps.achievementsRepo);
-    _dailyQuestHandler = std::make_unique<PeriodicQuestHandler>(
+    _dailyQuestHandler = PeriodicQuestHandler::Create<ClaimDailyQuestCommand, GoNowFromDailyQuestCommand>(
         context, PeriodicQuestHandler::Setup{_deps.dailyQuests, _deps.dailyQuestsRepo, _popup->DailyQuestAdapter(),
                                              _popup->DailyQuestMilestoneRow(), "DailyQuest", "DailyQuestHandler",
                                              "DAILYQUEST", RewardSource::DailyQuest});
-    _weeklyQuestHandler = std::make_unique<PeriodicQuestHandler>(
+    _weeklyQuestHandler = PeriodicQuestHandler::Create<ClaimWeeklyQuestCommand, GoNowFromWeeklyQuestCommand>(
         context, PeriodicQuestHandler::Setup{_deps.weeklyQuests, _deps.weeklyQuestsRepo, _popup->WeeklyQuestAdapter(),
                                              _popup->WeeklyQuestMilestoneRow(), "WeeklyQuest", "WeeklyQuestHandler",
                                              "WEEKLYQUEST", RewardSource::WeeklyQuest});

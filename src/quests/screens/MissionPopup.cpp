@@ -1,8 +1,10 @@
 #include "quests/screens/MissionPopup.h"
 
+#include "base/signals/Router.h"
 #include "core/text/Loc.h"
 #include "engine/ui/Label.h"
 #include "quests/screens/QuestCardList.h"
+#include "quests/screens/QuestCommands.h"
 
 namespace vg {
 namespace {
@@ -14,8 +16,9 @@ constexpr std::array<std::string_view, 4> PageNames = {"dailyRewardsPage", "dail
 
 } // namespace
 
-MissionPopup::MissionPopup(Node& node)
+MissionPopup::MissionPopup(Node& node, Deps deps)
     : PopupBase(node),
+      _deps(deps),
       _tabs(Find("tabs").Add<EnumTabController<MissionTab>>()),
       _visitedDaysRow(Find("dailyRewardsPage/milestoneRow").Add<MilestoneRowView>()),
       _days(Find("dailyRewardsPage/days").Add<DayContainerView>()),
@@ -26,6 +29,14 @@ MissionPopup::MissionPopup(Node& node)
       _weeklyQuestRow(Find("weeklyQuestsPage/milestoneRow").Add<MilestoneRowView>()) {
     for (std::size_t tab = 0; tab < TabNames.size(); ++tab) _tabs.AddTab(static_cast<MissionTab>(tab), TabNames[tab]);
     Listen(_tabs.OnTabSelected, this, &MissionPopup::ShowTab);
+    Publish<ClaimDailyQuestCommand, GoNowFromDailyQuestCommand>(_dailyQuests);
+    Publish<ClaimWeeklyQuestCommand, GoNowFromWeeklyQuestCommand>(_weeklyQuests);
+    Publish<ClaimAchievementCommand, GoNowFromAchievementCommand>(_achievements);
+}
+
+template <class Claim, class GoNow> void MissionPopup::Publish(QuestCardList& list) {
+    Listen(list.OnClaim, [this](const std::string& id) { _deps.router.Publish(Claim{id}); });
+    Listen(list.OnGoNow, [this](const std::string& id) { _deps.router.Publish(GoNow{id}); });
 }
 
 void MissionPopup::OnShow(const MissionPopupData& data) {

@@ -11,6 +11,7 @@
 namespace vg {
 
 class QuestCardList;
+class Router;
 
 /// The four tabs, in their order on the strip.
 enum class MissionTab { DailyRewards, DailyQuests, WeeklyQuests, Achievements };
@@ -32,7 +33,10 @@ public:
     static constexpr std::array<std::string_view, 4> TabTitleKeys = {"Common/DailyRewards", "Missions/DailyQuests",
                                                                      "Missions/WeeklyQuests", "Missions/Achievements"};
 
-    explicit MissionPopup(Node& node);
+    struct Deps {
+        Router& router;
+    };
+    MissionPopup(Node& node, Deps deps);
 
     QuestCardList& DailyQuestAdapter() const { return _dailyQuests; }
     QuestCardList& WeeklyQuestAdapter() const { return _weeklyQuests; }
@@ -47,7 +51,10 @@ private:
     void OnShow(const MissionPopupData& data) override;
     void OnUpdate() override;
     void ShowTab(MissionTab tab);
+    /// The cards' taps go out as the commands of their tab.
+    template <class Claim, class GoNow> void Publish(QuestCardList& list);
 
+    Deps _deps;
     EnumTabController<MissionTab>& _tabs;
     MilestoneRowView& _visitedDaysRow;
     DayContainerView& _days;

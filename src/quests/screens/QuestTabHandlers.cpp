@@ -17,6 +17,7 @@
 #include "quests/rules/AchievementsService.h"
 #include "quests/rules/PeriodicQuestService.h"
 #include "quests/screens/MissionPopup.h"
+#include "quests/screens/QuestCommands.h"
 
 #include <algorithm>
 #include <map>
@@ -53,12 +54,7 @@ std::vector<RewardItemData> ToRewardTiles(const RewardFactory& factory, const Re
 }
 
 PeriodicQuestHandler::PeriodicQuestHandler(QuestTabContext context, Setup setup) : _context(context), _setup(setup) {
-    TaskScope& owner = _context.owner;
-    _subscriptions.push_back(
-        _setup.list.OnClaim.Subscribe(owner.Bind(this, &PeriodicQuestHandler::HandleClaimClicked)));
-    _subscriptions.push_back(
-        _setup.list.OnGoNow.Subscribe(owner.Bind(this, &PeriodicQuestHandler::HandleGoNowClicked)));
-    _subscriptions.push_back(_setup.repo.OnDataChanged.Subscribe(owner.Bind([this] { Refresh(); })));
+    _subscriptions.push_back(_setup.repo.OnDataChanged.Subscribe(_context.owner.Bind([this] { Refresh(); })));
     _setup.milestoneRow.Initialize(BuildMilestoneRowData());
     _setup.list.SetItems(BuildQuestList());
 }
@@ -137,8 +133,10 @@ AchievementHandler::AchievementHandler(QuestTabContext context, AchievementsServ
     : _context(context), _service(service) {
     QuestCardList& list = _context.popup.AchievementAdapter();
     TaskScope& owner = _context.owner;
-    _subscriptions.push_back(list.OnClaim.Subscribe(owner.Bind(this, &AchievementHandler::HandleClaimClicked)));
-    _subscriptions.push_back(list.OnGoNow.Subscribe(owner.Bind(this, &AchievementHandler::HandleGoNowClicked)));
+    _subscriptions.push_back(_context.router.Subscribe<ClaimAchievementCommand>(owner.Bind(
+        [this](const ClaimAchievementCommand& command) { return HandleClaimClicked(command.AchievementId); })));
+    _subscriptions.push_back(_context.router.Subscribe<GoNowFromAchievementCommand>(
+        owner.Bind([this](const GoNowFromAchievementCommand& command) { HandleGoNowClicked(command.AchievementId); })));
     _subscriptions.push_back(repo.OnDataChanged.Subscribe(owner.Bind([this] { Refresh(); })));
     list.SetItems(BuildAchievementList());
 }

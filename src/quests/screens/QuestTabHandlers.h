@@ -1,10 +1,13 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "base/signals/Router.h"
+#include "base/tasks/TaskScope.h"
 #include "meta/model/rewards/RewardSource.h"
 #include "quests/screens/MilestoneRowView.h"
 #include "quests/screens/QuestCardList.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,9 +22,7 @@ class PeriodicQuestService;
 class RewardDisplayService;
 class RewardFactory;
 class RewardGrantService;
-class Router;
 struct RewardItem;
-class TaskScope;
 template <class T> class Factory;
 
 /// The tiles of configured rewards, leaving out what is no reward.
@@ -53,6 +54,16 @@ public:
         std::string_view tag;
         RewardSource chestSource;
     };
+    /// Follows the claims and the go-nows that the tab's cards publish as `Claim` and `GoNow`.
+    template <class Claim, class GoNow>
+    static std::unique_ptr<PeriodicQuestHandler> Create(QuestTabContext context, Setup setup) {
+        auto handler = std::make_unique<PeriodicQuestHandler>(context, setup);
+        handler->_subscriptions.push_back(context.router.Subscribe<Claim>(context.owner.Bind(
+            [tab = handler.get()](const Claim& command) { return tab->HandleClaimClicked(command.QuestId); })));
+        handler->_subscriptions.push_back(context.router.Subscribe<GoNow>(context.owner.Bind(
+            [tab = handler.get()](const GoNow& command) { tab->HandleGoNowClicked(command.QuestId); })));
+        return handler;
+    }
     PeriodicQuestHandler(QuestTabContext context, Setup setup);
 
     std::vector<QuestCardModel> BuildQuestList() const;
