@@ -63,6 +63,7 @@ void InstallOffers(Scope& scope) {
 
     scope.Add<LimitedTimeOfferFactory>().As<ILiveopsStreamFactory, ILobbyActionProvider>();
     scope.Add<LimitedTimeOfferPurchaseListener>().As<IBootstrapConfigurationCompleted>();
+    scope.Add<HeroOfferCardSource>().As<IHeroCardSource>();
     scope.Add<LimitedTimeOfferBadgeAt<0>>().As<ILobbyBadge>();
     scope.Add<LimitedTimeOfferBadgeAt<1>>().As<ILobbyBadge>();
     scope.Add<LimitedTimeOfferBadgeAt<2>>().As<ILobbyBadge>();

@@ -68,5 +68,27 @@ TEST_F(LimitedTimeOffers, AStreamOpensByItselfOnceAGameDayWhileItHasSomethingToB
     EXPECT_EQ(offers.GetLobbyActions(blocker, ActionTriggerSource::LobbyOpen).size(), 1u);
 }
 
+TEST_F(LimitedTimeOffers, TheHeroScreenFindsOnlyARunningStreamThatSellsHeroCards) {
+    RemoteConfig& config = Get<RemoteConfig>();
+    config.timedEventsConfig.anchors = {{"a", 0, "lto", "gear", 86400, 0, "gear_sale"},
+                                        {"h", 0, "lto", "hero", 86400, 0, "hero_sale"}};
+    auto& offers = Get<LimitedTimeOfferFactory>();
+    streams = offers.CreateFeatures(config);
+    const HeroOfferCardSource heroCards({offers, app->Root().Tasks()});
+    StartCycle("s1");
+    EXPECT_EQ(offers.TryGetActiveHeroOffer(), nullptr) << "a gear sale sells no hero cards";
+    EXPECT_FALSE(heroCards.IsActive());
+    EXPECT_TRUE(heroCards.Refusal());
+
+    LimitedTimeOfferService& hero = *offers.Instances().at(1);
+    hero.OnStateChanged(LiveOpState::None, LiveOpState::Active,
+                        {.seasonId = "h1", .eventEndTimestamp = Clock().GetUtcNow().ToUnixSeconds() + 3600});
+    EXPECT_EQ(offers.TryGetActiveHeroOffer(), &hero);
+    EXPECT_TRUE(heroCards.IsActive());
+    EXPECT_FALSE(heroCards.Refusal());
+    hero.OnStateChanged(LiveOpState::Active, LiveOpState::PendingComplete, {});
+    EXPECT_EQ(offers.TryGetActiveHeroOffer(), nullptr);
+}
+
 } // namespace
 } // namespace vg

@@ -3,6 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "config/remote/RemoteConfig.h"
+#include "core/text/Loc.h"
 #include "core/time/GameCalendar.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/events/EventContext.h"
@@ -194,6 +195,31 @@ LobbyActions LimitedTimeOfferFactory::GetLobbyActions(PanelGroup& blocker, Actio
 }
 
 Task<> LimitedTimeOfferFactory::OpenPopup(LimitedTimeOfferService& stream) { return _deps.popup.Execute(stream); }
+
+LimitedTimeOfferService* LimitedTimeOfferFactory::TryGetActiveHeroOffer() const {
+    for (const auto& stream : _streams) {
+        const LimitedTimeOfferAttachmentInfo* info = stream->AttachmentInfo();
+        if (stream->IsActive() && info && (info->popupHeader == "hero" || info->popupHeader == "wheelHero"))
+            return stream.get();
+    }
+    return nullptr;
+}
+
+HeroCardSourceInfo HeroOfferCardSource::Describe() const {
+    return {HeroCardPlace::HeroOffer, "GetHeroCards/LimitedTimeHeroOffer", "GetHeroCards/GrabHeroCardsBeforeThe",
+            "icons/hero_shard"};
+}
+
+std::optional<ShowGlobalInfoCommand> HeroOfferCardSource::Refusal() const {
+    if (IsActive()) return std::nullopt;
+    return ShowGlobalInfoCommand{Loc::Get("GetHeroCards/NoHeroOfferNow")};
+}
+
+void HeroOfferCardSource::Open() {
+    // The offer may have ended while the menu moved.
+    if (LimitedTimeOfferService* offer = _deps.offers.TryGetActiveHeroOffer())
+        _deps.tasks.Spawn(_deps.offers.OpenPopup(*offer));
+}
 
 void LimitedTimeOfferPurchaseListener::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remoteConfig) {
     _definitions = &remoteConfig.limitedTimeOfferDefinitionConfig.definitions;

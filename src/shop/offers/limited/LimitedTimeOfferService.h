@@ -7,6 +7,7 @@
 #include "core/actions/ILobbyActionProvider.h"
 #include "data/events/ILiveopsFeature.h"
 #include "data/events/ILiveopsStreamFactory.h"
+#include "meta/screens/heroes/IHeroCardSource.h"
 #include "shop/store/IapService.h"
 
 #include <map>
@@ -22,6 +23,7 @@ class LimitedTimeOfferHandler;
 class PlayerDataRepo;
 class RewardFactory;
 class SegmentationService;
+class TaskScope;
 
 /// One stream of limited-time offers: the offers of the player's segment as it stood when the cycle began, each
 /// taken up to its cap in a cycle, bought for money or paid by an advert.
@@ -91,11 +93,32 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<LimitedTimeOfferService>>& Instances() const { return _streams; }
     LobbyActions GetLobbyActions(PanelGroup& blocker, ActionTriggerSource source) override;
 
-private:
+    /// The first running stream that sells hero cards; null when none does.
+    [[nodiscard]] LimitedTimeOfferService* TryGetActiveHeroOffer() const;
+    /// Completes when the stream's popup has closed.
     Task<> OpenPopup(LimitedTimeOfferService& stream);
 
+private:
     Deps _deps;
     std::vector<std::unique_ptr<LimitedTimeOfferService>> _streams;
+};
+
+/// The hero screen's way to a running hero offer.
+class HeroOfferCardSource final : public IHeroCardSource {
+public:
+    struct Deps {
+        LimitedTimeOfferFactory& offers;
+        TaskScope& tasks;
+    };
+    explicit HeroOfferCardSource(Deps deps) : _deps(deps) {}
+
+    HeroCardSourceInfo Describe() const override;
+    bool IsActive() const override { return _deps.offers.TryGetActiveHeroOffer() != nullptr; }
+    std::optional<ShowGlobalInfoCommand> Refusal() const override;
+    void Open() override;
+
+private:
+    Deps _deps;
 };
 
 /// Grants a bought offer's rewards when the store delivers its product.
