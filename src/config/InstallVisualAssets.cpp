@@ -9,6 +9,7 @@
 #include "config/visuals/HeroVisualConfig.h"
 #include "config/visuals/ItemVisuals.h"
 #include "config/visuals/LeagueIconDatabaseSo.h"
+#include "config/visuals/LimitedTimeOfferBadgeSpriteRegistrySo.h"
 #include "config/visuals/LuckyTrainVisuals.h"
 #include "config/visuals/MeleeIndicatorColorConfig.h"
 #include "config/visuals/MergeAnimationColors.h"
@@ -33,6 +34,7 @@ void InstallVisualAssets(Scope& scope) {
     AddDesignerAsset<ItemRarityConfigSo>(scope, "ItemRarityConfig");
     AddDesignerAsset<ItemSelectionParticleGradientConfigSo>(scope, "ItemSelectionParticleGradientConfig");
     AddDesignerAsset<LeagueIconDatabaseSo>(scope, "LeagueIconDatabase");
+    AddDesignerAsset<LimitedTimeOfferBadgeSpriteRegistrySo>(scope, "LimitedTimeOfferBadgeSpriteRegistry");
     AddDesignerAsset<LightningStrikeAnimConfigSo>(scope, "LightningStrikeAnimConfig");
     AddDesignerAsset<LuckTrainAnimationConfig>(scope, "LuckTrainAnimationConfig");
     AddDesignerAsset<LuckyTrainItemBackgroundSo>(scope, "LuckyTrainItemBackground");

@@ -5,6 +5,8 @@
 #include "config/tables/SheetDatabaseExtensions.h"
 #include "config/tables/TriggerEvent.h"
 #include "config/tables/WaveConfig.h"
+#include "config/visuals/LimitedTimeOfferBadgeSpriteRegistrySo.h"
+#include "tests/base/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,17 @@ TEST(PoolSizingUtil, ElitesHaveViewsOfTheirOwnAsTheirWavesCome) {
     const PoolSizes sizes = PoolSizingUtil::BuildEnemyPool(waves, {});
     EXPECT_GE(sizes.at("a_elite"), 1);
     EXPECT_GE(sizes.at("b_elite"), 2);
+}
+
+TEST(LimitedTimeOfferBadgeSpriteRegistrySo, AKeyThatItLacksFallsBackToTheFirstPictureWithAWarning) {
+    LogCapture log;
+    const LimitedTimeOfferBadgeSpriteRegistrySo registry{{{"generic", "icons/gift"}, {"rune", "icons/random_rune"}}};
+    EXPECT_EQ(registry.Get("rune"), "icons/random_rune");
+    EXPECT_EQ(registry.Get(""), "icons/gift");
+    EXPECT_TRUE(log.warnings.empty());
+    EXPECT_EQ(registry.Get("hero"), "icons/gift");
+    EXPECT_EQ(log.warnings.size(), 1u);
+    EXPECT_EQ(LimitedTimeOfferBadgeSpriteRegistrySo{}.Get("rune"), "");
 }
 
 TEST(SheetDatabaseExtensions, AccountLevelsCountFromZeroAndBattleLevelsFromOne) {

@@ -1,5 +1,6 @@
 #include "shop/offers/limited/LimitedTimeOfferBadge.h"
 
+#include "config/visuals/LimitedTimeOfferBadgeSpriteRegistrySo.h"
 #include "core/text/TimeSpanExtensions.h"
 #include "shop/offers/limited/LimitedTimeOfferHandler.h"
 #include "shop/offers/limited/LimitedTimeOfferService.h"
@@ -44,7 +45,7 @@ bool LimitedTimeOfferBadge::HasNotification() const {
 std::string LimitedTimeOfferBadge::Icon() const {
     const LimitedTimeOfferService* stream = Stream();
     const auto* attachment = stream ? stream->AttachmentInfo() : nullptr;
-    return attachment && !attachment->badgeKey.empty() ? attachment->badgeKey : "icons/gift";
+    return attachment ? std::string(_deps.sprites.Get(attachment->badgeKey)) : std::string();
 }
 
 std::string LimitedTimeOfferBadge::Caption() const {

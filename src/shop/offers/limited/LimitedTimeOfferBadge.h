@@ -8,6 +8,7 @@ namespace vg {
 class LimitedTimeOfferFactory;
 class LimitedTimeOfferHandler;
 class LimitedTimeOfferService;
+struct LimitedTimeOfferBadgeSpriteRegistrySo;
 
 /// One place of the lobby's strip of offers: the place-th of the running streams, soonest to end first, with its time
 /// left and a dot while an advert offer waits.
@@ -18,6 +19,7 @@ public:
     struct Deps {
         LimitedTimeOfferFactory& streams;
         Factory<LimitedTimeOfferHandler> popup;
+        const LimitedTimeOfferBadgeSpriteRegistrySo& sprites;
     };
     LimitedTimeOfferBadge(Deps deps, int place) : _deps(deps), _place(place) {}
 
