@@ -52,6 +52,7 @@ void InstallOffers(Scope& scope) {
     scope.Add<MonthlyCardPurchaseService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<MonthlyCardOffer>();
     scope.Add<AdFreeHandler>().As<IAdFreeOffer>();
+    scope.Add<VeilgateBoosterHandler>().As<IVeilgateBoosterOffer>();
     scope.Add<MonthlyCardBadge>().As<ILobbyBadge>();
 
     scope.Add<ChapterPackService>().As<IBootstrapConfigurationCompleted>();

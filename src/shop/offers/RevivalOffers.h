@@ -1,15 +1,13 @@
 #pragma once
 
 #include "base/tasks/Task.h"
+#include "meta/model/rewards/IVeilgateBoosterProvider.h"
 
 #include <string>
 
 namespace vg {
 
 // The offers that a battle shows among its own popups.
-
-/// Where the player stands with the ad-free pack: never bought, running, or run out.
-enum class SubscriptionState { NotPurchased, Active, Expired };
 
 /// The ad-free pack, as a card on another popup.
 struct AdFreeSection {

@@ -3,6 +3,7 @@
 #include "config/remote/PlayerSettings.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
+#include "meta/model/rewards/IVeilgateBoosterProvider.h"
 #include "meta/screens/energy/EnergyPopup.h"
 #include "meta/screens/energy/EnergyRefillService.h"
 #include "meta/services/energy/EnergyService.h"
@@ -17,12 +18,20 @@ Task<> EnergyHandler::Execute() {
     if (!_popup) co_return;
     const Subscription shop = CloseForShop(_deps.router, *_popup);
     const EnergyConfig& config = _deps.energy.Config();
-    co_await _popup->ShowUntilClosed({.energyForAd = config.energyCostPerGame,
-                                      .remainingClaims = _deps.refills.GetRemainingClaims(),
-                                      .energyForGems = config.energyForGem,
-                                      .gemCost = config.gemCost,
-                                      .onAdShowRequested = Bind(this, &EnergyHandler::HandleAdClaim),
-                                      .onGemClaimRequested = Bind(this, &EnergyHandler::HandleGemClaim)});
+    EnergyPopupData data{.energyForAd = config.energyCostPerGame,
+                         .remainingClaims = _deps.refills.GetRemainingClaims(),
+                         .energyForGems = config.energyForGem,
+                         .gemCost = config.gemCost,
+                         .onAdShowRequested = Bind(this, &EnergyHandler::HandleAdClaim),
+                         .onGemClaimRequested = Bind(this, &EnergyHandler::HandleGemClaim)};
+    for (IVeilgateBoosterOffer* booster : _deps.booster) {
+        if (!booster->ShouldShowPopup()) continue;
+        data.shouldShowVeilgateBooster = true;
+        data.veilgateBooster = booster->BuildSection();
+        data.onVeilgateBoosterPurchase = [booster] { return booster->HandlePurchase(); };
+        break;
+    }
+    co_await _popup->ShowUntilClosed(std::move(data));
 }
 
 Task<> EnergyHandler::HandleAdClaim() {

@@ -1,8 +1,11 @@
 #include "meta/screens/energy/EnergyPopup.h"
 
+#include "base/Guard.h"
 #include "core/enums/ButtonColorPreset.h"
 #include "core/text/Loc.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PanelGroup.h"
+#include "meta/screens/energy/VeilgateBoosterCardView.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "ui/widgets/Skins.h"
 
@@ -10,7 +13,9 @@
 
 namespace vg {
 
-EnergyPopup::EnergyPopup(Node& node) : PopupBase(node) {
+EnergyPopup::EnergyPopup(Node& node)
+    : PopupBase(node), _booster(Find("boosterCard").GetOrAdd<VeilgateBoosterCardView>()) {
+    Listen(_booster.OnPurchaseClicked, this, &EnergyPopup::HandleBoosterPurchase);
     OnTap("backgroundButton", [this] { Hide(); });
     OnTap("claimEnergyButton", [this] {
         UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::EnergyAd);
@@ -37,6 +42,16 @@ void EnergyPopup::OnShow(const EnergyPopupData& data) {
     Find<Label>("gemEnergyText").SetText(fmt::format("x {}", data.energyForGems));
     Find<Label>("claimWithGemButton/priceText").SetText(fmt::format("x{}", data.gemCost));
     ShowRemainingClaims(data.remainingClaims);
+    _booster.GetNode().SetActive(data.shouldShowVeilgateBooster);
+    if (data.shouldShowVeilgateBooster) _booster.Refresh(data.veilgateBooster);
+}
+
+Task<> EnergyPopup::HandleBoosterPurchase() {
+    if (!Data().onVeilgateBoosterPurchase) co_return;
+    auto& card = _booster.GetNode().GetOrAdd<PanelGroup>();
+    card.SetInteractable(false);
+    const Guard unlock(Bind([&card] { card.SetInteractable(true); }));
+    if (co_await Data().onVeilgateBoosterPurchase()) _booster.GetNode().SetActive(false);
 }
 
 } // namespace vg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/model/rewards/IVeilgateBoosterProvider.h"
 #include "ui/popups/PopupBase.h"
 
 #include <functional>
@@ -14,9 +15,16 @@ struct EnergyPopupData {
     int gemCost = 0;
     std::function<void()> onAdShowRequested{};
     std::function<void()> onGemClaimRequested{};
+    /// The booster pass is offered beside the refills while it can be bought.
+    bool shouldShowVeilgateBooster = false;
+    VeilgateBoosterSection veilgateBooster{};
+    /// True when the pass was bought.
+    std::function<Future<bool>()> onVeilgateBoosterPurchase{};
 };
 
-/// Offers energy for an advert and for gems.
+class VeilgateBoosterCardView;
+
+/// Offers energy for an advert and for gems, and the booster pass, which raises the limit, while it is on sale.
 class EnergyPopup final : public PopupBase<EnergyPopupData> {
 public:
     explicit EnergyPopup(Node& node);
@@ -26,6 +34,9 @@ public:
 
 private:
     void OnShow(const EnergyPopupData& data) override;
+    Task<> HandleBoosterPurchase();
+
+    VeilgateBoosterCardView& _booster;
 };
 
 } // namespace vg

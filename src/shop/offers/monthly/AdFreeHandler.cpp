@@ -19,4 +19,20 @@ Task<bool> AdFreeHandler::Buy() {
     co_return result.success;
 }
 
+bool VeilgateBoosterHandler::ShouldShowPopup() const {
+    return _deps.offer.ShouldShow(MonthlyPackType::VeilgateBooster);
+}
+
+VeilgateBoosterSection VeilgateBoosterHandler::BuildSection() const {
+    return _deps.offer.BuildVeilgateBoosterSection();
+}
+
+Future<bool> VeilgateBoosterHandler::HandlePurchase() { return _deps.tasks.Spawn(Buy()); }
+
+Task<bool> VeilgateBoosterHandler::Buy() {
+    const PurchaseResult result = co_await _deps.offer.Buy(MonthlyPackType::VeilgateBooster);
+    if (!result.rewards.empty()) co_await _deps.rewards.Execute(result.rewards);
+    co_return result.success;
+}
+
 } // namespace vg

@@ -5,6 +5,7 @@
 
 namespace vg {
 
+class BasicRewardHandler;
 class GameplayRewardHandler;
 class MonthlyCardOffer;
 
@@ -20,6 +21,26 @@ public:
 
     bool ShouldShowPopup() const override;
     AdFreeSection BuildAdFreeSection() const override;
+    Future<bool> HandlePurchase() override;
+
+private:
+    Task<bool> Buy();
+
+    Deps _deps;
+};
+
+/// Sells the booster pass on the screens below the shop, and shows what came with it there.
+class VeilgateBoosterHandler final : public IVeilgateBoosterOffer {
+public:
+    struct Deps {
+        MonthlyCardOffer& offer;
+        TaskScope& tasks;
+        Factory<BasicRewardHandler> rewards;
+    };
+    explicit VeilgateBoosterHandler(Deps deps) : _deps(deps) {}
+
+    bool ShouldShowPopup() const override;
+    VeilgateBoosterSection BuildSection() const override;
     Future<bool> HandlePurchase() override;
 
 private:

@@ -25,15 +25,6 @@ struct MonthlyCardSection {
     int dailyBetterKeys = 0;
 };
 
-struct VeilgateBoosterSection {
-    SubscriptionState state = SubscriptionState::NotPurchased;
-    TimeSpan timeLeft;
-    std::string price;
-    int purchaseRewardGems = 0;
-    int extraEnergy = 0;
-    int extraPatrolPercent = 0;
-};
-
 /// The cards of the three passes, and buying one, for every popup that shows one of them.
 class MonthlyCardOffer final {
 public:

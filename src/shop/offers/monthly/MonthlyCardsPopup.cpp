@@ -7,29 +7,15 @@
 #include "engine/ui/ScrollView.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardItemView.h"
+#include "meta/screens/energy/VeilgateBoosterCardView.h"
 #include "shop/offers/AdFreeCardView.h"
 
 #include <fmt/format.h>
 
 namespace vg {
-namespace {
-
-std::string StatusText(SubscriptionState state) {
-    return Loc::Get(state == SubscriptionState::Active ? "Common/Active" : "Common/Inactive");
-}
-
-/// "30 days left", "Last day", or what a purchase brings.
-std::string DaysText(SubscriptionState state, TimeSpan left) {
-    if (state != SubscriptionState::Active) return Loc::Get("Shop/MonthlyCard/ActivateFor30Days");
-    const auto days = static_cast<int>(left.TotalDays());
-    return days < 1 ? Loc::Get("Shop/MonthlyCard/LastDay") : Loc::Format("Shop/MonthlyCard/DaysLeft", days);
-}
-
-} // namespace
-
 void MonthlyCardCardView::Refresh(const MonthlyCardSection& section, const RewardDisplayService& display) {
     const bool isActive = section.state == SubscriptionState::Active;
-    Find<Label>("statusText").SetText(StatusText(section.state));
+    Find<Label>("statusText").SetText(PassStatusText(section.state));
     Find<Label>("rewardText").SetText(Loc::Format("Common/PurchaseAndGetX", section.purchaseRewardGems));
     Find<Label>("dailyGemsText").SetText(Loc::Format("MonthlyCards/DailyGems", section.dailyGems));
     Find<Label>("dailyKeyText").SetText(Loc::Format("MonthlyCards/DailyEpicSuppliesKey", section.dailyBetterKeys));
@@ -39,23 +25,11 @@ void MonthlyCardCardView::Refresh(const MonthlyCardSection& section, const Rewar
         for (RewardItemData& item : daily) item.onClick = {};
     ShowRewardTiles(Find("dailyRewards"), daily,
                     isActive && section.canClaim ? RewardItemView::State::Claimable : RewardItemView::State::Plain);
-    Find<Label>("daysText").SetText(DaysText(section.state, section.timeLeft));
+    Find<Label>("daysText").SetText(PassDaysText(section.state, section.timeLeft));
     Find("buyButton").SetActive(!isActive);
     Find<Label>("buyButton/label").SetText(section.price);
     Find("claimButton").SetActive(isActive && section.canClaim);
     Find("claimedMarker").SetActive(isActive && !section.canClaim);
-}
-
-void VeilgateBoosterCardView::Refresh(const VeilgateBoosterSection& section) {
-    const bool isActive = section.state == SubscriptionState::Active;
-    Find<Label>("statusText").SetText(StatusText(section.state));
-    Find<Label>("rewardText").SetText(Loc::Format("Common/PurchaseAndGetX", section.purchaseRewardGems));
-    Find<Label>("energyText").SetText(Loc::Format("MonthlyCards/MaxEnergy", section.extraEnergy));
-    Find<Label>("patrolText").SetText(Loc::Format("MonthlyCards/VeilgateWatchXPAndCoins", section.extraPatrolPercent));
-    Find<Label>("daysText").SetText(DaysText(section.state, section.timeLeft));
-    Find("buyButton").SetActive(!isActive);
-    Find<Label>("buyButton/label").SetText(section.price);
-    Find("activeMarker").SetActive(isActive);
 }
 
 MonthlyCardsPopup::MonthlyCardsPopup(Node& node, Deps deps)
@@ -66,7 +40,7 @@ MonthlyCardsPopup::MonthlyCardsPopup(Node& node, Deps deps)
       _booster(Find("boosterCard").GetOrAdd<VeilgateBoosterCardView>()) {
     Listen(_adFree.OnPurchaseClicked, [this] { Data().onPurchase(MonthlyPackType::AdFree); });
     OnTap("monthlyCardCard/buyButton", [this] { Data().onPurchase(MonthlyPackType::MonthlyCard); });
-    OnTap("boosterCard/buyButton", [this] { Data().onPurchase(MonthlyPackType::VeilgateBooster); });
+    Listen(_booster.OnPurchaseClicked, [this] { Data().onPurchase(MonthlyPackType::VeilgateBooster); });
     OnTap("monthlyCardCard/claimButton", [this] { Data().onClaimMonthlyCard(); });
     OnTap("dailyGifts/claimButton", [this] { Data().onClaimDailyGems(); });
     OnTap("dailyGifts/adButton", [this] { Data().onClaimAdGems(); });

@@ -6,6 +6,7 @@
 namespace vg {
 
 class AdFreeCardView;
+class VeilgateBoosterCardView;
 class RewardDisplayService;
 
 enum class DailyGemsButtonState;
@@ -35,13 +36,6 @@ class MonthlyCardCardView final : public Behaviour {
 public:
     explicit MonthlyCardCardView(Node& node) : Behaviour(node) {}
     void Refresh(const MonthlyCardSection& section, const RewardDisplayService& display);
-};
-
-/// The booster: more energy and patrol income for a month.
-class VeilgateBoosterCardView final : public Behaviour {
-public:
-    explicit VeilgateBoosterCardView(Node& node) : Behaviour(node) {}
-    void Refresh(const VeilgateBoosterSection& section);
 };
 
 /// The three passes and the daily gifts, on one scrolling page.
