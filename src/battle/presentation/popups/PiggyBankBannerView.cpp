@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
+#include "meta/kit/rewards/RewardTargets.h"
 #include "shop/offers/piggy/PiggyBankPopup.h"
 
 #include <algorithm>
@@ -68,49 +69,58 @@ Task<> PiggyBankBannerView::PlayGemCollect(bool deflect) {
         std::max(config.rewardIconSpawnDelay,
                  (config.piggyFillDuration - (config.rewardIconScaleDuration + config.rewardIconFlyDuration)) /
                      static_cast<float>(std::max(config.piggyGemIconCount - 1, 1)));
+    // Whatever shows the piggy bank now takes the gems; with nothing to take them, none fly.
+    RewardTargetRegistrar* target = _deps.targets.GetTarget(TargetType::PiggyBank);
+    const auto targetPos = target ? _gems.ToLocal(target->GetNode().WorldPosition()) : std::nullopt;
+    if (!targetPos) co_return;
     _tiltPlayed = false;
     std::vector<Future<>> flights;
     for (int gem = 0; gem < config.piggyGemIconCount; ++gem) {
-        flights.push_back(Spawn(FlyGem(deflect)));
+        flights.push_back(Spawn(FlyGem(Handle<RewardTargetRegistrar>(*target), *targetPos, deflect)));
         co_await DelayUnscaled(stagger);
     }
     for (const Future<>& flight : flights)
         if (flight.IsPending()) co_await flight;
 }
 
-// From a scatter above the banner, where the rewards are, into the pig; or off it and away past the left edge.
-Task<> PiggyBankBannerView::FlyGem(bool deflect) {
+// From a scatter above the banner, where the rewards are, into the piggy bank; or off it and away past the left edge.
+Task<> PiggyBankBannerView::FlyGem(Handle<RewardTargetRegistrar> target, Vec2 targetPos, bool deflect) {
     const WinLosePopupAnimationConfig& config = _deps.config;
     Node& gem = _gemTemplate.Clone(_gems);
     gem.SetActive(true);
     gem.SetScale(0);
     const Rect area = Find("piggyGemSpawn").LocalRect();
     const Vec2 start = Find("piggyGemSpawn").Position() + area.PointAt({_deps.random.Value(), _deps.random.Value()});
-    const Vec2 target = _pig.Position() + _content.Position();
     gem.SetPosition(Find("piggyGemSpawn").Position());
-    const float flight = std::sqrt(SqrDistance(start, target)) / config.piggyGemFlySpeed;
+    const float flight = std::sqrt(SqrDistance(start, targetPos)) / config.piggyGemFlySpeed;
     co_await Tweens::Scale(gem, 1.f, config.rewardIconScaleDuration)
         .Eased(config.rewardIconScaleEase)
         .With(Tweens::Move(gem, start, config.rewardIconScaleDuration).Eased(config.rewardIconScaleEase))
-        .Then(Tweens::Move(gem, target, flight).Eased(Ease::Linear))
+        .Then(Tweens::Move(gem, targetPos, flight).Eased(Ease::Linear))
         .Unscaled()
         .Done();
-    if (!deflect) {
-        Tweens::PunchScale(_pig, config.bagBouncePunchStrength, config.bagBounceDuration, config.bagBounceFrequency)
-            .Unscaled();
+    if (!target) {
         gem.Destroy();
         co_return;
     }
-    Tilt();
+    if (!deflect) {
+        Tweens::PunchScale(target->GetNode(), config.bagBouncePunchStrength, config.bagBounceDuration,
+                           config.bagBounceFrequency)
+            .Unscaled();
+        target->OnIconReached();
+        gem.Destroy();
+        co_return;
+    }
+    Tilt(target->GetNode());
     const float pop = _deps.random.Range(config.piggyDeflectPopHeight.x, config.piggyDeflectPopHeight.y);
     const float apexOffset = _deps.random.Range(config.piggyDeflectApexOffset.x, config.piggyDeflectApexOffset.y);
     const float drop = _deps.random.Range(config.piggyDeflectExitDrop.x, config.piggyDeflectExitDrop.y);
-    const Vec2 apex{target.x - apexOffset, target.y + pop};
-    const Vec2 end{-GetNode().Size().x, target.y - drop};
+    const Vec2 apex{targetPos.x - apexOffset, targetPos.y + pop};
+    const Vec2 end{-GetNode().Size().x, targetPos.y - drop};
     co_await Tweens::Value(gem, 0.f, 1.f, config.piggyDeflectDuration,
-                           [&gem, target, apex, end](float progress) {
+                           [&gem, targetPos, apex, end](float progress) {
                                const float t = std::clamp(progress, 0.f, 1.f);
-                               gem.SetPosition(Lerp(Lerp(target, apex, t), Lerp(apex, end, t), t));
+                               gem.SetPosition(Lerp(Lerp(targetPos, apex, t), Lerp(apex, end, t), t));
                            })
         .Eased(config.piggyDeflectEase)
         .Unscaled()
@@ -118,10 +128,10 @@ Task<> PiggyBankBannerView::FlyGem(bool deflect) {
     gem.Destroy();
 }
 
-// The pig shakes its head once for the whole volley.
-void PiggyBankBannerView::Tilt() {
+// The piggy bank shakes its head once for the whole volley.
+void PiggyBankBannerView::Tilt(Node& target) {
     if (std::exchange(_tiltPlayed, true)) return;
-    Tweens::Rotate(_pig, -_deps.config.piggyDeflectTiltAngle, _deps.config.piggyDeflectTiltDuration * 0.5f)
+    Tweens::Rotate(target, -_deps.config.piggyDeflectTiltAngle, _deps.config.piggyDeflectTiltDuration * 0.5f)
         .Eased(Ease::OutQuad)
         .Looped(2, LoopMode::Yoyo)
         .Unscaled();

@@ -6,15 +6,19 @@
 namespace vg {
 
 class CosmeticRandom;
+class RewardTargetRegistrar;
+class RewardTargetRegistry;
 struct WinLosePopupAnimationConfig;
 
 /// The piggy bank's part of a run's result, on the node "piggyBankBanner": its bar grows by what the run filled while
-/// the payout counts up, and gems fly into the pig. A bank that did not grow makes them bounce off.
+/// the payout counts up, and gems fly into the piggy bank's reward target. A bank that did not grow makes them bounce
+/// off it.
 class PiggyBankBannerView final : public Behaviour {
 public:
     struct Deps {
         const WinLosePopupAnimationConfig& config;
         CosmeticRandom& random;
+        const RewardTargetRegistry& targets;
     };
     PiggyBankBannerView(Node& node, Deps deps) : Behaviour(node), _deps(deps) {}
 
@@ -26,8 +30,8 @@ public:
 private:
     Task<> PlayFill(PiggyBankBannerData data);
     Task<> PlayGemCollect(bool deflect);
-    Task<> FlyGem(bool deflect);
-    void Tilt();
+    Task<> FlyGem(Handle<RewardTargetRegistrar> target, Vec2 targetPos, bool deflect);
+    void Tilt(Node& target);
     void ShowBubble(float fill, int payout);
 
     Deps _deps;
