@@ -6,8 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ScreenSpace.h"
-#include "meta/model/rewards/TooltipMessages.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "ui/widgets/CountdownLabel.h"
 #include "ui/widgets/SelectedLook.h"
@@ -33,11 +31,16 @@ SevenDayChallengePopup::SevenDayChallengePopup(Node& node, Deps deps)
     : PopupBase(node),
       _deps(deps),
       _list(Find("questList").Add<QuestCardList>()),
+      _backdrop(Find("tooltipBackdrop").Add<ChestTooltipBackdrop>()),
       _countdown(Find("timeRemainingText").Add<CountdownLabel>()) {
     for (int day = 1; day <= Days; ++day)
         Listen(DayTab(node, day).Get<Button>().OnClick, [this, day] { HandleDayTap(day); });
-    for (std::size_t index = 0; index < ChestViews; ++index)
-        Listen(Chest(node, index).Get<Button>().OnClick, [this, index] { HandleChestTap(index); });
+    for (std::size_t index = 0; index < ChestViews; ++index) {
+        auto& chest = Chest(node, index).Add<MilestoneChestView>();
+        _backdrop.Watch(chest);
+        Listen(chest.OnTooltipOpened, [] { Track(UIAnalytics::Button::SevenDayChallengeTooltip); });
+        _chests.push_back(&chest);
+    }
     Listen(_list.OnClaim, [] { Track(UIAnalytics::Button::SevenDayChallengeClaimQuest); });
     Listen(_list.OnGoNow, [] { Track(UIAnalytics::Button::SevenDayChallengeGoNow); });
     OnTap("backgroundButton", [this] { OnClosePressed(); });
@@ -82,15 +85,16 @@ void SevenDayChallengePopup::DrawChests() {
     std::vector<int> thresholds;
     for (const ChallengeChestData& chest : chests) thresholds.push_back(chest.ribbonsRequired);
     std::ranges::sort(thresholds);
+    _backdrop.HideAllTooltips();
     for (std::size_t index = 0; index < ChestViews; ++index) {
-        Node& view = Chest(GetNode(), index);
-        view.SetActive(index < chests.size());
+        MilestoneChestView& view = *_chests[index];
+        view.GetNode().SetActive(index < chests.size());
         if (index >= chests.size()) continue;
         const ChallengeChestData& chest = chests[index];
-        view.Find<Label>("dayRequirementText").SetText(fmt::format("{}", chest.ribbonsRequired));
-        view.Find("closedChest").SetActive(chest.state == ClaimState::Locked);
-        view.Find("claimableChest").SetActive(chest.state == ClaimState::Claimable);
-        view.Find("openChest").SetActive(chest.state == ClaimState::Claimed);
+        view.Refresh({.VisitedDaysRequired = chest.ribbonsRequired,
+                      .State = chest.state,
+                      .RewardDisplay = chest.rewards,
+                      .OnClaimRequested = [this, step = chest.step](int) { HandleChestClaim(step); }});
     }
     const int shown = std::min(Data().CurrentRibbons, Data().TotalRibbons);
     Find<FillBar>("ribbonBar").SetValue(CalculateRibbonProgress(Data().CurrentRibbons, thresholds));
@@ -125,17 +129,9 @@ void SevenDayChallengePopup::HandleDayTap(int day) {
     OnDaySelected.Emit(day);
 }
 
-void SevenDayChallengePopup::HandleChestTap(std::size_t index) {
-    if (index >= Data().Chests.size()) return;
-    const ChallengeChestData& chest = Data().Chests[index];
-    if (chest.state == ClaimState::Claimable) {
-        Track(UIAnalytics::Button::SevenDayChallengeChestClaim);
-        OnChestClaimRequested.Emit(chest.step);
-    } else if (chest.state == ClaimState::Locked && !chest.rewards.empty()) {
-        Track(UIAnalytics::Button::SevenDayChallengeTooltip);
-        const Rect place = ScreenRect(Chest(GetNode(), index));
-        _deps.router.Publish(ShowRewardTooltipCommand{chest.rewards, {place.Center().x, place.max.y}});
-    }
+void SevenDayChallengePopup::HandleChestClaim(int step) {
+    Track(UIAnalytics::Button::SevenDayChallengeChestClaim);
+    OnChestClaimRequested.Emit(step);
 }
 
 } // namespace vg

@@ -4,6 +4,7 @@
 #include "core/enums/ChallengeType.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "quests/rules/ClaimState.h"
+#include "quests/screens/MilestoneChestView.h"
 #include "quests/screens/QuestCardList.h"
 #include "ui/popups/PopupBase.h"
 
@@ -66,10 +67,12 @@ private:
     void DrawDays();
     void DrawChests();
     void HandleDayTap(int day);
-    void HandleChestTap(std::size_t index);
+    void HandleChestClaim(int step);
 
     Deps _deps;
     QuestCardList& _list;
+    ChestTooltipBackdrop& _backdrop;
+    std::vector<MilestoneChestView*> _chests;
     CountdownLabel& _countdown;
     int _currentDay = 0;
     int _selectedDay = 0;

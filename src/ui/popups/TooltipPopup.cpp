@@ -2,6 +2,7 @@
 
 #include "engine/ui/LayoutPass.h"
 #include "platform/analytics/UIAnalytics.h"
+#include "ui/widgets/BubblePlacement.h"
 
 namespace vg {
 
@@ -12,13 +13,7 @@ void TooltipPopup::OnShow(const TooltipPopupData& data) {
 
     // Near an edge the bubble slides sideways, and its arrow stays on the spot.
     RebuildLayout(bubble);
-    const Rect room = Find("room").WorldRect();
-    const float halfWidth = bubble.Size().x / 2;
-    const float shift =
-        Clamp(data.worldPosition.x, room.min.x + halfWidth, room.max.x - halfWidth) - data.worldPosition.x;
-    Node& arrow = bubble.Find("arrow");
-    bubble.SetPosition({shift, bubble.Position().y});
-    arrow.SetPosition({-shift, arrow.Position().y});
+    KeepBubbleInRoom(bubble, data.worldPosition.x, Find("room").WorldRect());
 }
 
 void TooltipPopup::OnClosePressed() {

@@ -1,0 +1,108 @@
+#include "quests/screens/MilestoneChestView.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutPass.h"
+#include "meta/kit/rewards/RewardItemView.h"
+#include "ui/widgets/BubblePlacement.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+namespace {
+
+constexpr float TooltipTileSize = 170;
+constexpr float RoomMargin = 24;
+
+} // namespace
+
+ChestTooltipView::ChestTooltipView(Node& node) : Behaviour(node) { node.SetActive(false); }
+
+void ChestTooltipView::Setup(const std::vector<RewardItemData>& rewards) {
+    // The bubble only shows: its tiles let taps through to whatever closes it.
+    std::vector<RewardItemData> shown = rewards;
+    for (RewardItemData& item : shown) item.onClick = nullptr;
+    for (RewardItemView* tile : ShowRewardTiles(Find("tooltipContent"), shown))
+        tile->GetNode().SetSize({TooltipTileSize, TooltipTileSize});
+}
+
+void ChestTooltipView::Toggle() {
+    if (IsShown())
+        Hide();
+    else
+        Show();
+}
+
+void ChestTooltipView::Show() {
+    OnTooltipOpened.Emit();
+    Node& bubble = GetNode();
+    bubble.SetActive(true);
+    RebuildLayout(bubble);
+    const Rect room = OutermostRect(bubble);
+    KeepBubbleInRoom(bubble, bubble.Parent()->WorldPosition().x,
+                     {room.min + Vec2{RoomMargin, 0}, room.max - Vec2{RoomMargin, 0}});
+}
+
+MilestoneChestView::MilestoneChestView(Node& node)
+    : Behaviour(node), _tooltip(Find("tooltip").Add<ChestTooltipView>()) {
+    Listen(node.Get<Button>().OnClick, this, &MilestoneChestView::HandleClick);
+    Listen(_tooltip.OnTooltipOpened, [this] { OnTooltipOpened.Emit(); });
+}
+
+void MilestoneChestView::Refresh(MilestoneChestViewData data) {
+    _data = std::move(data);
+    Find<Label>("dayRequirementText").SetText(fmt::format("{}", _data.VisitedDaysRequired));
+    _tooltip.Setup(_data.RewardDisplay);
+    Draw();
+}
+
+void MilestoneChestView::UpdateState(MilestoneChestState state) {
+    _data.State = state;
+    Draw();
+}
+
+void MilestoneChestView::Draw() {
+    const MilestoneChestState state = _data.State;
+    _tooltip.Hide();
+    GetNode().Get<Button>().SetInteractable(state != ClaimState::Claimed);
+    Find("closedChest").SetActive(state == ClaimState::Locked);
+    Find("claimableChest").SetActive(state == ClaimState::Claimable);
+    Find("openChest").SetActive(state == ClaimState::Claimed);
+}
+
+void MilestoneChestView::HandleClick() {
+    switch (_data.State) {
+    case ClaimState::Claimable:
+        if (_data.OnClaimRequested) _data.OnClaimRequested(_data.VisitedDaysRequired);
+        break;
+    case ClaimState::Locked:
+        if (!_data.RewardDisplay.empty()) _tooltip.Toggle();
+        break;
+    case ClaimState::Claimed: break;
+    }
+}
+
+ChestTooltipBackdrop::ChestTooltipBackdrop(Node& node) : Behaviour(node) {
+    node.SetActive(false);
+    Listen(node.Get<Button>().OnClick, this, &ChestTooltipBackdrop::HideAllTooltips);
+}
+
+void ChestTooltipBackdrop::Watch(MilestoneChestView& chest) {
+    _chests.push_back(&chest);
+    Listen(chest.OnTooltipOpened, [this] {
+        HideAllTooltipsExternal();
+        GetNode().SetActive(true);
+    });
+}
+
+void ChestTooltipBackdrop::HideAllTooltips() {
+    HideAllTooltipsExternal();
+    GetNode().SetActive(false);
+}
+
+void ChestTooltipBackdrop::HideAllTooltipsExternal() {
+    for (MilestoneChestView* chest : _chests) chest->HideTooltip();
+}
+
+} // namespace vg

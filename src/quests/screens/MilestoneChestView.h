@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/signals/Signal.h"
+#include "engine/scene/Behaviour.h"
+#include "meta/model/rewards/RewardItemData.h"
+#include "quests/rules/ClaimState.h"
+
+#include <functional>
+#include <vector>
+
+namespace vg {
+
+/// One chest of a milestone row: the count it needs, its state and what it holds.
+struct MilestoneChestViewData {
+    int VisitedDaysRequired = 0; ///< Or ribbons: the count the chest needs.
+    MilestoneChestState State = ClaimState::Locked;
+    std::vector<RewardItemData> RewardDisplay;
+    std::function<void(int required)> OnClaimRequested;
+};
+
+/// What a chest holds, in a bubble over it.
+class ChestTooltipView final : public Behaviour {
+public:
+    explicit ChestTooltipView(Node& node);
+
+    void Setup(const std::vector<RewardItemData>& rewards);
+    void Toggle();
+    /// Tells the others first, so that they close.
+    void Show();
+    void Hide() { GetNode().SetActive(false); }
+    bool IsShown() const { return GetNode().IsActiveSelf(); }
+
+    Signal<> OnTooltipOpened;
+};
+
+/// Draws one chest of a milestone row, closed, glowing to be claimed, or open. A locked chest opens its tooltip, a
+/// claimable one asks to be claimed, an open one does nothing.
+class MilestoneChestView final : public Behaviour {
+public:
+    explicit MilestoneChestView(Node& node);
+
+    void Initialize(MilestoneChestViewData data) { Refresh(std::move(data)); }
+    void Refresh(MilestoneChestViewData data);
+    void UpdateState(MilestoneChestState state);
+    void HideTooltip() { _tooltip.Hide(); }
+
+    Signal<> OnTooltipOpened;
+
+private:
+    void Draw();
+    void HandleClick();
+
+    ChestTooltipView& _tooltip;
+    MilestoneChestViewData _data;
+};
+
+/// The chests of one row share a backdrop: opening one's tooltip closes the others' and brings it up, and a tap on it
+/// closes them all. Added to the backdrop's node, a tap the size of the screen.
+class ChestTooltipBackdrop final : public Behaviour {
+public:
+    explicit ChestTooltipBackdrop(Node& node);
+
+    void Watch(MilestoneChestView& chest);
+    /// Every tooltip and the backdrop.
+    void HideAllTooltips();
+    /// Every tooltip, leaving the backdrop as it is.
+    void HideAllTooltipsExternal();
+
+private:
+    std::vector<MilestoneChestView*> _chests;
+};
+
+} // namespace vg
