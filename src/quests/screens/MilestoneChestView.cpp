@@ -15,6 +15,15 @@ namespace {
 constexpr float TooltipTileSize = 170;
 constexpr float RoomMargin = 24;
 
+RewardItemView::State TileState(MilestoneChestState state) {
+    switch (state) {
+    case ClaimState::Claimable: return RewardItemView::State::Claimable;
+    case ClaimState::Claimed: return RewardItemView::State::Claimed;
+    case ClaimState::Locked: break;
+    }
+    return RewardItemView::State::Locked;
+}
+
 } // namespace
 
 ChestTooltipView::ChestTooltipView(Node& node) : Behaviour(node) { node.SetActive(false); }
@@ -64,11 +73,19 @@ void MilestoneChestView::UpdateState(MilestoneChestState state) {
 
 void MilestoneChestView::Draw() {
     const MilestoneChestState state = _data.State;
+    const bool showsGear = _data.ShowsEquipment && !_data.RewardDisplay.empty();
     _tooltip.Hide();
     GetNode().Get<Button>().SetInteractable(state != ClaimState::Claimed);
-    Find("closedChest").SetActive(state == ClaimState::Locked);
-    Find("claimableChest").SetActive(state == ClaimState::Claimable);
-    Find("openChest").SetActive(state == ClaimState::Claimed);
+    Find("closedChest").SetActive(!showsGear && state == ClaimState::Locked);
+    Find("claimableChest").SetActive(!showsGear && state == ClaimState::Claimable);
+    Find("openChest").SetActive(!showsGear && state == ClaimState::Claimed);
+    Node& gear = Find("equipmentFace");
+    gear.SetActive(showsGear);
+    if (!showsGear) return;
+    RewardItemData piece = _data.RewardDisplay.front();
+    piece.onClick = nullptr;
+    ShowRewardTiles(gear.Find("equipmentTile"), std::span(&piece, 1), TileState(state));
+    gear.Find("equipmentGlow").SetActive(state == ClaimState::Claimable);
 }
 
 void MilestoneChestView::HandleClick() {
@@ -77,7 +94,12 @@ void MilestoneChestView::HandleClick() {
         if (_data.OnClaimRequested) _data.OnClaimRequested(_data.VisitedDaysRequired);
         break;
     case ClaimState::Locked:
-        if (!_data.RewardDisplay.empty()) _tooltip.Toggle();
+        if (_data.ShowsEquipment && !_data.RewardDisplay.empty() && _data.RewardDisplay.front().onClick) {
+            const Rect place = GetNode().WorldRect();
+            _data.RewardDisplay.front().onClick({place.Center().x, place.max.y});
+        } else if (!_data.RewardDisplay.empty()) {
+            _tooltip.Toggle();
+        }
         break;
     case ClaimState::Claimed: break;
     }

@@ -16,6 +16,9 @@ struct MilestoneChestViewData {
     MilestoneChestState State = ClaimState::Locked;
     std::vector<RewardItemData> RewardDisplay;
     std::function<void(int required)> OnClaimRequested;
+    /// The chest holds gear, first of all, and shows that piece instead of a chest. A tap on it while locked explains
+    /// the piece.
+    bool ShowsEquipment = false;
 };
 
 /// What a chest holds, in a bubble over it.
@@ -33,8 +36,8 @@ public:
     Signal<> OnTooltipOpened;
 };
 
-/// Draws one chest of a milestone row, closed, glowing to be claimed, or open. A locked chest opens its tooltip, a
-/// claimable one asks to be claimed, an open one does nothing.
+/// Draws one chest of a milestone row, closed, glowing to be claimed, or open; or the piece of gear that it holds. A
+/// locked chest opens its tooltip, a claimable one asks to be claimed, an open one does nothing.
 class MilestoneChestView final : public Behaviour {
 public:
     explicit MilestoneChestView(Node& node);

@@ -80,13 +80,15 @@ std::vector<ChallengeChestData> SevenDayChallengeHandler::BuildChests() const {
         const auto rows = _deps.challenge.GetMilestoneRewardsByStep(step);
         if (rows.empty()) continue;
         const int required = rows.front().ribbonsRequired;
+        const std::vector<RewardItem> items = SevenDayChallengeService::ConvertMilestonesToRewardItems(rows);
+        const bool isGear = !items.empty() && _deps.factory.Create(items.front()).kind == RewardKind::Equipment;
         chests.push_back({.step = step,
                           .ribbonsRequired = required,
                           .state = _deps.repo.IsRewardStepClaimed(step) ? ClaimState::Claimed
                                    : ribbons >= required                ? ClaimState::Claimable
                                                                         : ClaimState::Locked,
-                          .rewards = ToRewardTiles(_deps.factory, _deps.display,
-                                                   SevenDayChallengeService::ConvertMilestonesToRewardItems(rows))});
+                          .rewards = ToRewardTiles(_deps.factory, _deps.display, items),
+                          .showsEquipment = isGear});
     }
     std::ranges::stable_sort(chests, {}, &ChallengeChestData::ribbonsRequired);
     return chests;

@@ -94,7 +94,8 @@ void SevenDayChallengePopup::DrawChests() {
         view.Refresh({.VisitedDaysRequired = chest.ribbonsRequired,
                       .State = chest.state,
                       .RewardDisplay = chest.rewards,
-                      .OnClaimRequested = [this, step = chest.step](int) { HandleChestClaim(step); }});
+                      .OnClaimRequested = [this, step = chest.step](int) { HandleChestClaim(step); },
+                      .ShowsEquipment = chest.showsEquipment});
     }
     const int shown = std::min(Data().CurrentRibbons, Data().TotalRibbons);
     Find<FillBar>("ribbonBar").SetValue(CalculateRibbonProgress(Data().CurrentRibbons, thresholds));

@@ -22,6 +22,8 @@ struct ChallengeChestData {
     int ribbonsRequired = 0;
     ChallengeRewardState state = ClaimState::Locked;
     std::vector<RewardItemData> rewards;
+    /// Its first reward is a piece of gear, which the chest shows.
+    bool showsEquipment = false;
 };
 
 struct SevenDayChallengePopupData {
