@@ -84,7 +84,9 @@ void MilestoneChestView::Draw() {
     if (!showsGear) return;
     RewardItemData piece = _data.RewardDisplay.front();
     piece.onClick = nullptr;
-    ShowRewardTiles(gear.Find("equipmentTile"), std::span(&piece, 1), TileState(state));
+    Node& place = gear.Find("equipmentTile");
+    for (RewardItemView* tile : ShowRewardTiles(place, std::span(&piece, 1), TileState(state)))
+        tile->GetNode().SetSize(place.Size());
     gear.Find("equipmentGlow").SetActive(state == ClaimState::Claimable);
 }
 
