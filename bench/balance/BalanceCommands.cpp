@@ -59,15 +59,19 @@ float ShortestBossInSight(const Results& results) {
     return shortest.value_or(0);
 }
 
+// A player who never upgrades, and one who does only what the tours ask.
 void PrintEarlyChapters(const Results& first) {
+    using enum Trial::Spending;
     for (int chapter = 1; chapter <= EarlyChapters; ++chapter) {
-        const Trial upgraded{.chapter = chapter, .chaptersWon = chapter - 1};
-        Results played = chapter == 1 ? first : RunSeeds(upgraded);
-        Results plain =
-            chapter == 1 ? first : RunSeeds({.chapter = chapter, .chaptersWon = chapter - 1, .improves = false});
-        if (chapter >= SteeringFrom) fmt::print("chapter{}_unupgraded_wins: {}\n", chapter, Wins(plain).size());
-        played.insert(played.end(), plain.begin(), plain.end());
-        fmt::print("chapter{}_boss_in_sight_seconds: {:.0f}\n", chapter, ShortestBossInSight(played));
+        const auto play = [chapter, &first](Trial::Spending spending) {
+            return chapter == 1 ? first
+                                : RunSeeds({.chapter = chapter, .chaptersWon = chapter - 1, .spending = spending});
+        };
+        const Results unupgraded = play(Nothing);
+        Results toured = play(WhatToursAsk);
+        if (chapter >= SteeringFrom) fmt::print("chapter{}_unupgraded_wins: {}\n", chapter, Wins(unupgraded).size());
+        toured.insert(toured.end(), unupgraded.begin(), unupgraded.end());
+        fmt::print("chapter{}_boss_in_sight_seconds: {:.1f}\n", chapter, ShortestBossInSight(toured));
     }
 }
 
@@ -153,7 +157,12 @@ void AddTrialCommand(CLI::App& commandLine) {
     command.add_option("--give", trial->items, "Items and bargains to begin with");
     command.add_option("--screenshots", trial->screenshots, "A folder for pictures")->check(CLI::ExistingDirectory);
     command.add_flag("--still", trial->standsStill, "The hero never walks");
-    command.add_flag("!--unupgraded", trial->improves, "Between the chapters before, do only what the tours ask");
+    command.add_flag_callback(
+        "--toured", [trial] { trial->spending = Trial::Spending::WhatToursAsk; },
+        "Between the chapters before, do only what the tours ask");
+    command.add_flag_callback(
+        "--unupgraded", [trial] { trial->spending = Trial::Spending::Nothing; },
+        "Spend nothing between the chapters before");
     command.add_option("--seeds", *seeds)->check(CLI::PositiveNumber);
     command.callback([trial, seeds] { PrintTrial(*trial, *seeds); });
 }

@@ -50,7 +50,8 @@ void GenerateSave(Driver& driver, const Trial& trial) {
     SteadyPlayer player(driver.Root());
     for (int chapter = 1; chapter <= trial.chaptersWon; ++chapter) {
         for (int win = 0; win < trial.winsOfEach; ++win) player.TakeVictory(chapter);
-        trial.improves ? player.Improve() : player.FollowTours();
+        if (trial.spending == Trial::Spending::Everything) player.Improve();
+        if (trial.spending == Trial::Spending::WhatToursAsk) player.FollowTours();
     }
     if (!trial.weapon.empty()) player.SwapWeapon(trial.weapon);
     if (!trial.hero.empty()) player.SwapHero(trial.hero);

@@ -16,8 +16,8 @@ struct Trial {
     /// The save has what the chapters up to this one pay. With none, chapter 1 is the tutorial's battle.
     int chaptersWon = 0;
     int winsOfEach = 1;
-    /// Between the chapters before, the player spends what they pay; otherwise only the tours spend anything.
-    bool improves = true;
+    /// What the player does with what the chapters before pay.
+    enum class Spending { Everything, WhatToursAsk, Nothing } spending = Spending::Everything;
     bool standsStill = false;
     bool forbidsWarnings = false;
     // For comparisons; none when empty.
