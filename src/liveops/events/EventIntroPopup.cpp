@@ -14,6 +14,7 @@ EventIntroPopup::EventIntroPopup(Node& node) : PopupBase(node) {
 void EventIntroPopup::OnShow(const EventIntroPopupData& data) {
     Find<Image>("headerImage").SetSprite(data.HeaderSprite);
     Find<Label>("eventNameText").SetText(data.EventName);
+    if (!data.Description.empty()) Find<Label>("descriptionText").SetText(data.Description);
     _lastDisplayedSeconds = -1;
     OnUpdate();
 }

@@ -11,6 +11,8 @@ namespace vg {
 struct EventIntroPopupData {
     std::string HeaderSprite;
     std::string EventName;
+    /// Replaces the prefab's own words when given.
+    std::string Description = {};
     std::function<void()> OnConfirm{};
     std::function<EventTimeStatus()> GetTimeRemaining{};
 };

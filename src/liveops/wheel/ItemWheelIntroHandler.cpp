@@ -2,8 +2,8 @@
 
 #include "base/tasks/Scheduler.h"
 #include "core/text/Loc.h"
+#include "liveops/events/EventIntroPopup.h"
 #include "liveops/wheel/ItemWheelHandler.h"
-#include "liveops/wheel/ItemWheelIntroPopup.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
 #include "liveops/wheel/ItemWheelThemes.h"
 #include "ui/popups/PopupKeys.h"
@@ -19,16 +19,16 @@ Task<> ItemWheelIntroHandler::Execute() {
     const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();
     if (!prefsKey || !config) co_return;
     _deps.feature.MarkIntroShown(*prefsKey);
-    auto* popup = _deps.popups.GetOrLoad<ItemWheelIntroPopup>(PopupKeys::ItemWheelIntroPopup);
+    auto* popup = _deps.popups.GetOrLoad<EventIntroPopup>(PopupKeys::ItemWheelIntroPopup);
     if (!popup) co_return;
     std::string title = ItemWheelThemeText(config->themeKey, "IntroTitle", config->introTitle);
     if (title.empty()) title = Loc::Get("ItemWheel/DefaultTitle");
     co_await popup->ShowUntilClosed({
-        .title = std::move(title),
-        .description = ItemWheelThemeText(config->themeKey, "IntroDescription", config->introDescription),
-        .header = _deps.themes.Get(config->themeKey).introHeader,
-        .onConfirm = Bind([this] { _confirmed = true; }),
-        .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
+        .HeaderSprite = _deps.themes.Get(config->themeKey).introHeader,
+        .EventName = std::move(title),
+        .Description = ItemWheelThemeText(config->themeKey, "IntroDescription", config->introDescription),
+        .OnConfirm = Bind([this] { _confirmed = true; }),
+        .GetTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
     });
     if (_confirmed) co_await _deps.wheel.Execute();
 }

@@ -1,7 +1,5 @@
 #include "liveops/wheel/ItemWheelPopup.h"
 
-#include "core/text/Loc.h"
-#include "core/text/TimeSpanExtensions.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FillBar.h"
@@ -50,8 +48,7 @@ ItemWheelPopup::ItemWheelPopup(Node& node)
 }
 
 void ItemWheelPopup::OnShow(const ItemWheelPopupData& data) {
-    _lastDisplayedSeconds = -1;
-    _endedShown = false;
+    _countdown.Reset();
     _skip = data.skipAnimation;
     Find<Label>("titleText").SetText(data.title);
     if (data.theme) {
@@ -96,22 +93,7 @@ void ItemWheelPopup::PopIn() {
 }
 
 void ItemWheelPopup::OnUpdate() {
-    if (!IsShowing() || !Data().getTimeRemaining) return;
-    const EventTimeStatus status = Data().getTimeRemaining();
-    Label& timer = Find<Label>("timerText");
-    if (status.State == EventTimeState::Running) {
-        const auto seconds = static_cast<int>(status.Remaining.WholeSeconds());
-        if (seconds == _lastDisplayedSeconds) return;
-        _lastDisplayedSeconds = seconds;
-        _endedShown = false;
-        timer.SetText(FormatCooldown(status.Remaining, Loc::Get("Common/EventEndsIn_3")));
-        return;
-    }
-    // Written once, also when the last time shown was nothing at all.
-    if (_endedShown) return;
-    _endedShown = true;
-    _lastDisplayedSeconds = 0;
-    timer.SetText(Loc::Get("Common/EventEnded"));
+    if (IsShowing() && Data().getTimeRemaining) _countdown.Show(Find<Label>("timerText"), Data().getTimeRemaining());
 }
 
 void ItemWheelPopup::RefreshCurrency(int chips, int spinCost, int spinMultipleCost) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "liveops/events/EventCountdown.h"
 #include "liveops/events/EventTimeStatus.h"
 #include "liveops/wheel/ItemWheelMilestoneRow.h"
 #include "meta/model/rewards/RewardItemData.h"
@@ -69,8 +70,7 @@ private:
     Tween _tapTextPulse;
     Tween _popIn;
     bool _skip = false;
-    int _lastDisplayedSeconds = -1;
-    bool _endedShown = false;
+    EventCountdown _countdown;
 };
 
 } // namespace vg
