@@ -3,6 +3,8 @@
 #include "base/math/Math.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace vg {
 namespace {
@@ -10,20 +12,47 @@ namespace {
 constexpr float Far = 1e6f;
 
 /// Lowers each squared distance to the best that can be had through a pixel at most `reach` away along one axis.
-/// Once along the rows and once along the columns, that gives the exact distances within reach.
+/// Once along the rows and once along the columns, that gives the exact distances within reach. A step whose square is
+/// no less than the best so far lowers nothing, and nor does a pixel far from the shape: so each step is taken along
+/// whole rows at a time, from the run of each row that lies near the shape.
 void Sweep(std::vector<float>& squares, PixelSize size, bool alongRows, int reach) {
     const std::vector<float> before = squares;
-    const int length = alongRows ? size.width : size.height;
-    const int stride = alongRows ? 1 : size.width;
-    for (int index = 0; index < size.width * size.height; ++index) {
-        const int place = alongRows ? index % size.width : index / size.width;
-        float& best = squares[static_cast<std::size_t>(index)];
-        for (int step = 1; step <= reach && float(step * step) < best; ++step) {
-            const auto through = [&](int other) {
-                return before[static_cast<std::size_t>(other)] + float(step * step);
-            };
-            if (place >= step) best = std::min(best, through(index - step * stride));
-            if (place + step < length) best = std::min(best, through(index + step * stride));
+    const auto width = static_cast<std::size_t>(size.width);
+    const auto height = static_cast<std::size_t>(size.height);
+    // Where each row's near pixels begin and end; an empty run for a row that has none.
+    std::vector<std::pair<std::size_t, std::size_t>> near(height, {0, 0});
+    const auto isNear = [](float square) { return square < Far; };
+    for (std::size_t row = 0; row < height; ++row) {
+        const float* from = before.data() + row * width;
+        const float* first = std::find_if(from, from + width, isNear);
+        if (first == from + width) continue;
+        const auto last = std::find_if(std::reverse_iterator(from + width), std::reverse_iterator(first), isNear);
+        near[row] = {static_cast<std::size_t>(first - from), static_cast<std::size_t>(last.base() - from)};
+    }
+    // Lowers `count` squares from `best` on by those from `from` on, `cost` further away.
+    const auto lower = [](float* best, const float* from, std::size_t count, float cost) {
+        for (std::size_t index = 0; index < count; ++index) best[index] = std::min(best[index], from[index] + cost);
+    };
+    for (std::size_t step = 1; step <= static_cast<std::size_t>(reach); ++step) {
+        const auto cost = static_cast<float>(step * step);
+        for (std::size_t row = 0; row < height; ++row) {
+            float* best = squares.data() + row * width;
+            if (alongRows) {
+                // From each near pixel of the row to the one `step` after it, and to the one `step` before it.
+                const auto [first, end] = near[row];
+                const float* from = before.data() + row * width;
+                if (first + step < width)
+                    lower(best + first + step, from + first, std::min(end, width - step) - first, cost);
+                if (const std::size_t start = std::max(first, step); start < end)
+                    lower(best + start - step, from + start, end - start, cost);
+            } else {
+                // From the near pixels of the rows `step` above and below.
+                for (const std::size_t source : {row - step, row + step}) {
+                    if (source >= height) continue; // above the first row too, having wrapped round
+                    const auto [first, end] = near[source];
+                    lower(best + first, before.data() + source * width + first, end - first, cost);
+                }
+            }
         }
     }
 }
