@@ -47,7 +47,7 @@ Task<> PvpArenaPopupHandler::Execute() {
         if (!_lobby->Show(BuildLobbyData())) co_return;
         if (_matchStarted) {
             _matchStarted = false;
-            _lobby->RevealRank(_rankBeforeMatch, _deps.league.GetOwnRank());
+            _lobby->RevealRank(_ownBeforeMatch);
         }
         co_await ShowLeagueChange();
         co_await _lobby->WhenHidden();
@@ -163,7 +163,9 @@ Task<> PvpArenaPopupHandler::Challenge(int index) {
     const Guard busy = Guard::Raise(_isBusy);
     if (!co_await Blocking(_deps.arena.TryStartMatchAsync(rival.owner_id, rival.avatar_key), "")) co_return;
     _deps.arena.TrySpendTicket(Source);
-    _rankBeforeMatch = _deps.league.GetOwnRank();
+    const PvpArenaPopupData before = BuildLobbyData();
+    const auto own = std::ranges::find_if(before.rows, &PvpArenaStandingRowData::own);
+    if (own != before.rows.end()) _ownBeforeMatch = *own;
     _matchStarted = true;
     if (_challenge) _challenge->Hide();
     _lobby->Hide();
@@ -282,11 +284,12 @@ Task<> PvpArenaPopupHandler::OpenProfile(int index) {
     co_await _deps.profiles.ShowPlayerAsync(rival.ownerId, rival.username, rival.avatarKey, true);
 }
 
-Task<> PvpArenaPopupHandler::OpenStandingProfile(int index) {
+Task<> PvpArenaPopupHandler::OpenStandingProfile(int rank) {
     const auto standings = _deps.league.GetStandings();
-    if (_isBusy || index < 0 || index >= static_cast<int>(standings.size())) co_return;
+    const auto found = std::ranges::find(standings, rank, &ArenaStandingRow::rank);
+    if (_isBusy || found == standings.end()) co_return;
     const Guard busy = Guard::Raise(_isBusy);
-    const ArenaStandingRow row = standings[static_cast<std::size_t>(index)];
+    const ArenaStandingRow row = *found;
     if (row.owner_id == _deps.league.GetOwnUserId())
         co_await _deps.profiles.ShowLocalPlayerAsync(true);
     else

@@ -76,7 +76,7 @@ private:
     Task<> PickShopItem(int index);
     Task<> OpenHistory();
     Task<> OpenProfile(int index);
-    Task<> OpenStandingProfile(int index);
+    Task<> OpenStandingProfile(int rank);
     Task<> OpenRewards();
     void StepRewards(int board, int leagueStep);
     Task<> OpenLineup();
@@ -95,7 +95,7 @@ private:
     PvpArenaLineupPopup* _lineupPopup = nullptr;
     bool _isBusy = false;
     bool _matchStarted = false;
-    int _rankBeforeMatch = 0;
+    PvpArenaStandingRowData _ownBeforeMatch;
     int _rewardsBoard = 0;
     int _rewardsLeague = 0;
     std::vector<std::string> _pendingLineup;

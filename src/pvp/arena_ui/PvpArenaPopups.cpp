@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vg {
 namespace {
@@ -46,7 +47,7 @@ void ListenOnce(Behaviour& owner, std::map<const Node*, int>& indexOf, Node& row
 
 } // namespace
 
-PvpArenaPopup::PvpArenaPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>("standingsList")) {
+PvpArenaPopup::PvpArenaPopup(Node& node) : PopupBase(node), _board(Find("board").Add<PvpArenaStandingsBoard>()) {
     OnTap("challengeButton", [this] { Invoke(Data().onChallenge); });
     OnTap("addTicketsButton", [this] { Invoke(Data().onAddTickets); });
     OnTap("shopButton", [this] { Invoke(Data().onShop); });
@@ -54,6 +55,7 @@ PvpArenaPopup::PvpArenaPopup(Node& node) : PopupBase(node), _list(Find<Recycling
     OnTap("rewardsButton", [this] { Invoke(Data().onRewards); });
     OnTap("lineupButton", [this] { Invoke(Data().onLineup); });
     OnTap("infoButton", [this] { Invoke(Data().onInfo); });
+    _board.onRowTap = [this](int rank) { Invoke(Data().onProfile, rank); };
 }
 
 void PvpArenaPopup::Refresh(PvpArenaPopupData data) {
@@ -70,34 +72,67 @@ void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
     Find<Label>("ticketCountText").SetText(std::to_string(data.tickets));
     ShowCountdown(Find("weekTimerText"), data.weekRemaining, Loc::Get("PvpArena/ArenaEndsIn"));
     Find("emptyState").SetActive(data.rows.empty());
-    _list.SetRows(static_cast<int>(data.rows.size()), [this](Node& row, int index) { BindRow(row, index); });
-    if (const auto own = std::ranges::find_if(data.rows, &PvpArenaStandingRowData::own); own != data.rows.end())
-        _list.ScrollToItem(static_cast<int>(own - data.rows.begin()), 0.5f, 0.5f);
+    _board.ShowRows(data.rows);
 }
 
-void PvpArenaPopup::BindRow(Node& row, int index) {
-    const PvpArenaStandingRowData& data = Data().rows[static_cast<std::size_t>(index)];
-    ShowRankBadge(row.Find("rank"), data.rank);
+void PvpArenaPopup::RevealRank(PvpArenaStandingRowData before) {
+    if (!IsShowing()) return;
+    CancelTasks();
+    _board.Stage(std::move(before), Data().rows);
+    Spawn(_board.PlayRevealAsync());
+}
+
+void PvpArenaStandingsBoard::ShowRows(std::vector<PvpArenaStandingRowData> rows) {
+    const auto own = std::ranges::find_if(rows, &PvpArenaStandingRowData::own);
+    const int ownIndex = own == rows.end() ? 0 : static_cast<int>(own - rows.begin());
+    Flyer().SetActive(own != rows.end());
+    if (own != rows.end()) BindRow(Flyer(), *own);
+    SetupStatic(std::move(rows), ownIndex);
+}
+
+void PvpArenaStandingsBoard::Stage(PvpArenaStandingRowData before, std::vector<PvpArenaStandingRowData> after) {
+    const auto own = std::ranges::find_if(after, &PvpArenaStandingRowData::own);
+    if (own == after.end()) return ShowRows(std::move(after));
+    const int newIndex = static_cast<int>(own - after.begin());
+    _to = *own;
+    _from = before;
+    _from.own = true;
+    Flyer().SetActive(true);
+    BindRow(Flyer(), _from);
+    const int oldIndex = std::clamp(_from.rank - 1, newIndex, static_cast<int>(after.size()));
+    if (oldIndex <= newIndex) return SetupNumbersOnly(std::move(after), newIndex, 0);
+    // During the climb: the others as they stand now, a gap at the new place and one at the old.
+    std::vector<PvpArenaStandingRowData> transition = after;
+    transition[static_cast<std::size_t>(newIndex)].hidden = true;
+    PvpArenaStandingRowData gap = _from;
+    gap.hidden = true;
+    transition.insert(transition.begin() + std::min<std::ptrdiff_t>(oldIndex + 1, std::ssize(transition)), gap);
+    SetupReveal(std::move(transition), std::move(after), newIndex, oldIndex + 1, false, oldIndex - newIndex);
+}
+
+void PvpArenaStandingsBoard::BindRow(Node& row, const PvpArenaStandingRowData& data) {
+    // The player's row is the flyer, which lands on its place.
+    if (&row != &Flyer()) row.SetAlpha(data.hidden || data.own ? 0 : 1);
+    ShowRankBadge(row.Find("rank"), data.hidden ? 0 : data.rank);
     row.Find<Label>("nameText").SetText(data.name);
-    row.Find<Label>("scoreText").SetText(std::to_string(data.score));
+    row.Find<Label>("scoreText").SetText(data.hidden ? "" : std::to_string(data.score));
     row.Find<Label>("powerText").SetText(data.powerText);
-    ListenOnce(*this, _rowOfNode, row, index, "standingButton", [this](int at) { Invoke(Data().onProfile, at); });
     row.Find("avatar").GetOrAdd<AvatarUI>().Show(data.avatarKey);
-    row.Find("ownFrame").SetActive(data.own);
     row.Find("promoteMark").SetActive(data.zone == StandingZone::Promote);
     row.Find("demoteMark").SetActive(data.zone == StandingZone::Demote);
+    if (&row == &Flyer()) return;
+    if (_rankOfRow.insert_or_assign(&row, data.rank).second)
+        Listen(row.Find<Button>("standingButton").OnClick, [this, &row] {
+            if (onRowTap) onRowTap(_rankOfRow.at(&row));
+        });
 }
 
-void PvpArenaPopup::RevealRank(int fromRank, int toRank) {
-    if (!IsShowing() || toRank < 1) return;
-    const auto& rows = Data().rows;
-    const auto own = std::ranges::find_if(rows, &PvpArenaStandingRowData::own);
-    if (own == rows.end()) return;
-    const int index = static_cast<int>(own - rows.begin());
-    // From where the player stood to where they stand now.
-    _list.ScrollToItem(std::clamp(fromRank - 1, 0, static_cast<int>(rows.size()) - 1), 0.5f, 0.5f);
-    _list.SmoothScrollToItem(index, 0.8f, 0.5f, 0.5f);
-    Find<Label>("myRankText").SetText(Data().rankText);
+void PvpArenaStandingsBoard::OnRevealProgress(float progress) {
+    const auto between = [progress](int from, int to) {
+        return static_cast<int>(std::lround(static_cast<float>(from) + static_cast<float>(to - from) * progress));
+    };
+    ShowRankBadge(Flyer().Find("rank"), between(_from.rank, _to.rank));
+    Flyer().Find<Label>("scoreText").SetText(std::to_string(between(_from.score, _to.score)));
 }
 
 PvpChallengePopup::PvpChallengePopup(Node& node) : PopupBase(node) {

@@ -3,6 +3,7 @@
 #include "base/time/TimeSpan.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/widgets/AnimatedLeaderboard.h"
 
 #include <functional>
 #include <map>
@@ -28,6 +29,31 @@ struct PvpArenaStandingRowData {
     std::string avatarKey;
     bool own = false;
     StandingZone zone = StandingZone::Stay;
+    /// A place kept open while the player's row climbs.
+    bool hidden = false;
+};
+
+/// The bracket's table, which plays the player's climb after a match: the own row lifts off, the table rolls under
+/// it, and it lands at its new place.
+class PvpArenaStandingsBoard final : public AnimatedLeaderboard<PvpArenaStandingRowData> {
+public:
+    using AnimatedLeaderboard::AnimatedLeaderboard;
+
+    /// The rows as they stand, with the player's in sight.
+    void ShowRows(std::vector<PvpArenaStandingRowData> rows);
+    /// The climb from `before`, the player's row before the match, to where the rows have it now.
+    void Stage(PvpArenaStandingRowData before, std::vector<PvpArenaStandingRowData> after);
+    /// Gets the rank of a tapped row.
+    std::function<void(int)> onRowTap;
+
+protected:
+    void BindRow(Node& row, const PvpArenaStandingRowData& item) override;
+    void OnRevealProgress(float progress) override;
+
+private:
+    PvpArenaStandingRowData _from;
+    PvpArenaStandingRowData _to;
+    std::map<const Node*, int> _rankOfRow;
 };
 
 struct PvpArenaPopupData {
@@ -54,15 +80,13 @@ public:
     explicit PvpArenaPopup(Node& node);
     /// Shows the record again, if still showing.
     void Refresh(PvpArenaPopupData data);
-    /// The own row climbs from its old place to its new one.
-    void RevealRank(int fromRank, int toRank);
+    /// The own row climbs from where it stood before the match to where it stands in the record shown.
+    void RevealRank(PvpArenaStandingRowData before);
 
 private:
     void OnShow(const PvpArenaPopupData& data) override;
-    void BindRow(Node& row, int index);
 
-    RecyclingList& _list;
-    std::map<const Node*, int> _rowOfNode;
+    PvpArenaStandingsBoard& _board;
 };
 
 struct PvpChallengeCandidateData {
