@@ -6,6 +6,7 @@
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
 #include "battle/presentation/world/BackgroundManager.h"
+#include "combat/views/IViewSpawner.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/messages/SceneMessages.h"
 #include "core/scenes/SceneTransitionController.h"
@@ -15,6 +16,7 @@
 #include "pvp/components/PvpModeConfig.h"
 #include "pvp/scene/PvpContext.h"
 #include "pvp/scene/PvpForfeits.h"
+#include "pvp/scene/PvpLookSystems.h"
 #include "pvp/scene/PvpSceneRequest.h"
 #include "pvp/scene/Pvp_CameraFitter.h"
 #include "pvp/scene/Pvp_MatchHudController.h"
@@ -61,8 +63,16 @@ void PvpSceneStarter::Start() {
     _deps.camera.GetNode().Add<Pvp_CameraFitter>(_deps.camera, _deps.flow, BelowTopStrip).Fit(halfSize);
     auto& hud = root.Instantiate("pvp/hud").Add<Pvp_MatchHudController>(_deps.flow, _deps.camera);
 
-    const PvpSystemInputs inputs{_deps.views,  _deps.elements, _deps.router,  _deps.gameplay,      _deps.orbitals,
-                                 _deps.player, mode,           _deps.workers, &_deps.damageNumbers};
+    const PvpSystemInputs inputs{.views = _deps.views,
+                                 .elements = _deps.elements,
+                                 .router = _deps.router,
+                                 .gameplay = _deps.gameplay,
+                                 .orbitals = _deps.orbitals,
+                                 .player = _deps.player,
+                                 .mode = mode,
+                                 .addLooks = [&views = _deps.views, &workers = _deps.workers](
+                                                 PvpSystems& systems) { AddPvpLookSystems(systems, views, workers); },
+                                 .damageNumbers = &_deps.damageNumbers};
     _match = std::make_unique<PvpMatch>(PvpMatch::Deps{_deps.world, _deps.tables, _deps.stats, _deps.decorator, mode,
                                                        _deps.remote.pvpArenaConfig, _deps.player, _deps.gameplay,
                                                        _deps.results},

@@ -1,8 +1,6 @@
 #include "pvp/sim/PvpSystemTable.h"
 
-#include "combat/views/EntityViewSystem.h"
-#include "combat/views/FxSystems.h"
-#include "combat/views/IViewSpawner.h"
+#include "combat/common/IEntitySpawner.h"
 #include "pvp/arsenal/abilities/Pvp_ArcherSystems.h"
 #include "pvp/arsenal/abilities/Pvp_GrenadeSystems.h"
 #include "pvp/arsenal/abilities/Pvp_IncinerateSystems.h"
@@ -109,13 +107,11 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Update<Pvp_RevivalSystem>();
     systems.Update<Pvp_HealthSystem>(m.bulwarkInvulnDurationMultiplier, r);
     systems.Update<Pvp_RoundFlowSystem>();
-    systems.Update<FxOwnerLifecycleSystem>();
-    systems.Update<SpawnFxSystem>(v);
-    systems.Update<FxStateSystem>();
     systems.Cleanup<Pvp_OwnerCleanupSystem>();
     systems.Cleanup<Pvp_CleanupSystem>();
-    systems.Late<EntityViewSystem>(in.workers);
     systems.Late<Pvp_DamageNumberSystem>(in.damageNumbers, r);
+    // The looks come last: they only read what the rules have made of the step.
+    if (in.addLooks) in.addLooks(systems);
 }
 
 } // namespace vg

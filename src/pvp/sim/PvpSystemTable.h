@@ -1,13 +1,14 @@
 #pragma once
 
+#include <functional>
+
 namespace vg {
 
 class ElementalEffectApplier;
 class IDamageNumberRenderer;
-class IViewSpawner;
+class IEntitySpawner;
 class PvpSystems;
 class Router;
-class Workers;
 struct GameplayConfig;
 struct OrbitalConfig;
 struct PlayerConfig;
@@ -15,14 +16,15 @@ struct PvpModeConfig;
 
 /// What the systems of a match are built with.
 struct PvpSystemInputs {
-    IViewSpawner& views;
+    IEntitySpawner& views;
     ElementalEffectApplier& elements;
     Router& router;
     const GameplayConfig& gameplay;
     const OrbitalConfig& orbitals;
     const PlayerConfig& player;
     const PvpModeConfig& mode;
-    Workers& workers;
+    /// Adds the systems of the match's looks, after the rules'; none for a match that nobody watches.
+    std::function<void(PvpSystems&)> addLooks;
     IDamageNumberRenderer* damageNumbers = nullptr; ///< None for a match that nobody watches.
 };
 

@@ -9,7 +9,9 @@
 #include "config/tuning/LevelConfigSo.h"
 #include "meta/model/loadout/LoadoutDecorator.h"
 #include "meta/model/loadout/LoadoutRules.h"
+#include "pvp/scene/PvpLookSystems.h"
 #include "pvp/sim/PvpSystemTable.h"
+#include "pvp/sim/PvpSystems.h"
 #include "pvp/sim/Pvp_MatchLoader.h"
 
 namespace vg {
@@ -37,8 +39,16 @@ PvpMatch& PvpFixture::StartMatch(PvpMatchDto record, int workerThreads) {
     workers = std::make_unique<Workers>(workerThreads);
     elements = std::make_unique<ElementalEffectApplier>(ElementalEffectApplier::Deps{*world});
     const LevelConfig& level = Get<LevelConfigSo>().level;
+    // The looks' systems too, as in the scene: with no views they find nothing to show.
     const PvpSystemInputs inputs{
-        views, *elements, Get<Router>(), level.gameplayConfig, level.orbitalConfig, level.playerConfig, mode, *workers};
+        .views = views,
+        .elements = *elements,
+        .router = Get<Router>(),
+        .gameplay = level.gameplayConfig,
+        .orbitals = level.orbitalConfig,
+        .player = level.playerConfig,
+        .mode = mode,
+        .addLooks = [this](PvpSystems& systems) { AddPvpLookSystems(systems, views, *workers); }};
     statBuilder = std::make_unique<Pvp_StatBuilder>(Pvp_StatBuilder::Deps{
         Tables(), Get<LoadoutRules>(), Get<EquipmentEffectsCsvLoader>(), Get<RuneEffectsCsvLoader>()});
     match = std::make_unique<PvpMatch>(PvpMatch::Deps{*world, Tables(), *statBuilder, Get<LoadoutDecorator>(), mode,

@@ -1,0 +1,17 @@
+#include "pvp/scene/PvpLookSystems.h"
+
+#include "combat/views/EntityViewSystem.h"
+#include "combat/views/FxSystems.h"
+#include "combat/views/IViewSpawner.h"
+#include "pvp/sim/PvpSystems.h"
+
+namespace vg {
+
+void AddPvpLookSystems(PvpSystems& systems, IViewSpawner& views, Workers& workers) {
+    systems.Update<FxOwnerLifecycleSystem>();
+    systems.Update<SpawnFxSystem>(views);
+    systems.Update<FxStateSystem>();
+    systems.Late<EntityViewSystem>(workers);
+}
+
+} // namespace vg
