@@ -47,7 +47,17 @@ void TreasureHuntPopup::OnShow(const TreasureHuntPopupData& data) {
     _controls.Show(data.controls);
 }
 
-void TreasureHuntPopup::OnUpdate() { _controls.Update(UnscaledDeltaTime()); }
+void TreasureHuntPopup::OnUpdate() {
+    _controls.Update(UnscaledDeltaTime());
+    if (_sinceShake += UnscaledDeltaTime(); _sinceShake >= ShakeSeconds) ShakeClaimable();
+}
+
+// The milestones that wait to be claimed shake now and then, to be noticed.
+void TreasureHuntPopup::ShakeClaimable() {
+    _sinceShake = 0;
+    for (const Handle<Node>& tile : _claimable)
+        if (tile) Tweens::PunchRotation(*tile, ShakeDegrees, 0.5f);
+}
 
 void TreasureHuntPopup::UpdateCounts(int points, int shears, int magicShears) {
     Find<Label>("pointsText").SetText(fmt::format("x{}", NumberFormatter::ToCompact(points)));
@@ -59,6 +69,7 @@ void TreasureHuntPopup::ShowMilestones(const std::vector<TreasureHuntMilestoneSt
     Find<Label>("spentText").SetText(fmt::format("{}", shearsSpent));
     Node& strip = Find("milestoneStrip");
     for (Node* child : std::vector<Node*>(strip.Children().begin(), strip.Children().end())) child->Destroy();
+    _claimable.clear();
     for (const TreasureHuntMilestoneStepModel& step : steps) {
         Node& column = strip.Instantiate("liveops/board_milestone");
         RewardItemData reward = step.RewardDisplay;
@@ -70,6 +81,7 @@ void TreasureHuntPopup::ShowMilestones(const std::vector<TreasureHuntMilestoneSt
                            : step.Claimable ? State::Claimable
                                             : State::Locked);
         column.Find<Label>("pointsText").SetText(fmt::format("{}", step.PointsRequired));
+        if (step.Claimable) _claimable.emplace_back(column.Find("rewardTile"));
     }
 }
 

@@ -39,6 +39,10 @@ struct TreasureHuntPopupData {
 /// its studio, the shears and the points. It holds no rules.
 class TreasureHuntPopup final : public PopupBase<TreasureHuntPopupData> {
 public:
+    /// How often the milestones waiting to be claimed give a shake, and how far.
+    static constexpr float ShakeSeconds = 2.0f;
+    static constexpr float ShakeDegrees = 12.0f;
+
     explicit TreasureHuntPopup(Node& node);
 
     EventBoardView& Board() const { return _board; }
@@ -58,9 +62,12 @@ private:
     void OnShow(const TreasureHuntPopupData& data) override;
     void OnUpdate() override;
     void OnDeactivated() override { _controls.Deactivated(); }
+    void ShakeClaimable();
 
     EventBoardView& _board;
     TrailMoveControls _controls;
+    std::vector<Handle<Node>> _claimable;
+    float _sinceShake = 0;
 };
 
 } // namespace vg
