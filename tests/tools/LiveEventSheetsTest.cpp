@@ -308,6 +308,14 @@ TEST(ShippedSheets, MakeTheLiveEventSectionsThatTheGameLoads) {
          [](auto& r) { return ToJsonText(r.chapterPackConfig); }},
         {"piggyBankConfig", [](auto& l) { return AsText(l.ReadPiggyBankConfig({})); },
          [](auto& r) { return ToJsonText(r.piggyBankConfig); }},
+        // The race's sheet has no switch: whether it runs is the remote setting's alone.
+        {"rushArenaConfig",
+         [&](auto& l) {
+             std::optional<RushArenaConfig> race = l.ReadRushArenaConfig();
+             if (race) race->isFeatureActive = remote.rushArenaConfig.isFeatureActive;
+             return AsText(race);
+         },
+         [](auto& r) { return ToJsonText(r.rushArenaConfig); }},
     };
     for (const ShippedSection& section : sections)
         EXPECT_EQ(section.read(loader), section.loaded(remote))
