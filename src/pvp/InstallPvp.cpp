@@ -4,6 +4,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "pvp/arena/ArenaBackendService.h"
 #include "pvp/arena/ArenaLeagueService.h"
+#include "pvp/arena/PvpArenaAnalyticsService.h"
 #include "pvp/arena/PvpArenaRankingMails.h"
 #include "pvp/arena/PvpArenaService.h"
 #include "pvp/arena/PvpLineupService.h"
@@ -34,6 +35,7 @@ void InstallPvp(Scope& scope) {
     scope.Add<PvpCloudSaveSet>();
     scope.Add<PvpLineupService>();
     scope.Add<ArenaLeagueService>().As<ArenaLeagueService, IBootstrapLoginListener>();
+    scope.Add<PvpArenaAnalyticsService>();
     scope.Add<PvpArenaService>()
         .As<PvpArenaService, IBootstrapConfigurationCompleted, IBootstrapLoginListener, IPvpResultSubmitter,
             IPvpPendingMatch>();

@@ -102,6 +102,11 @@ TEST_F(PvpArenaServiceTest, AResultThatCouldNotBeSentIsSentLaterAndCountsOnce) {
     EXPECT_TRUE(Await(Arena().SubmitResultAsync(true)));
     EXPECT_FALSE(League().PendingRun());
     EXPECT_EQ(League().GetOwnScore(), before + rival.win_points);
+    const auto ended = Analytics().Named("arena_endgame");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].TextOf("result"), "win");
+    EXPECT_EQ(ended[0].IntegerOf("player_point_change"), rival.win_points);
+    EXPECT_EQ(ended[0].TextOf("rounds"), ",,");
     // Nothing is left to send.
     EXPECT_TRUE(Await(Arena().SubmitResultAsync(true)));
     EXPECT_EQ(League().GetOwnScore(), before + rival.win_points);

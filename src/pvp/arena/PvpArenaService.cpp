@@ -19,6 +19,7 @@
 #include "platform/ads/IAdmonService.h"
 #include "platform/analytics/IAnalyticsService.h"
 #include "pvp/arena/ArenaBackendService.h"
+#include "pvp/arena/PvpArenaAnalyticsService.h"
 
 #include <algorithm>
 #include <limits>
@@ -234,6 +235,8 @@ std::optional<std::vector<Reward>> PvpArenaService::TryPurchaseShopItem(std::str
     const RewardItem bought{item->reward.type, item->reward.amount * count};
     std::vector<Reward> granted = _deps.grants.Grant({_deps.rewardFactory.Create(bought)}, source);
     _deps.analytics.LogSpendEvent(CurrencyType, source, cost);
+    _deps.arenaAnalytics.LogShopExchange(GetPvpArenaCurrency(), _deps.arena.GetPvpArenaCurrencyEarnedTotal(),
+                                         bought.type, bought.amount, cost);
     GameLogger::Log(Tag, "[PvpArenaService] Bought {0} x{1} for {2} arena currency. Balance: {3}", itemId, count, cost,
                     GetPvpArenaCurrency());
     return granted;
@@ -265,6 +268,7 @@ Task<bool> PvpArenaService::TryStartMatchAsync(std::string defenderOwnerId, std:
     const auto run = co_await _deps.league.StartAttackAsync(std::move(defenderOwnerId));
     if (!run) co_return false;
     _pendingMatchJson = ToJsonText(BuildMatchDto(*run, defenderAvatarKey));
+    _deps.arenaAnalytics.LogStartGame(*run);
     GameLogger::Log(Tag, "[PvpArenaService] Match prepared against {0}", run->defender.name);
     co_return true;
 }
@@ -273,9 +277,7 @@ Task<bool> PvpArenaService::SubmitResultAsync(bool victory) {
     const auto [settled, response] = co_await _deps.league.CompleteAttackAsync(victory);
     if (!settled) co_return false;
     if (response) {
-        _deps.analytics.LogEvent("pvp_arena_end_game", {{"result", victory ? "win" : "lose"},
-                                                        {"score_delta", response->score_delta},
-                                                        {"rank", response->my_rank}});
+        _deps.arenaAnalytics.LogEndGame(victory, *response);
         co_await _deps.league.RefreshStandingsAsync(false);
     }
     ResultSubmitted.Emit();
@@ -283,14 +285,17 @@ Task<bool> PvpArenaService::SubmitResultAsync(bool victory) {
 }
 
 void PvpArenaService::AbandonResult() {
+    _deps.arenaAnalytics.LogEndGameAbandoned();
     _deps.league.AbandonAttack();
     ResultSubmitted.Emit();
 }
 
 void PvpArenaService::RecordRoundResult(int roundNumber, bool playerWon) {
-    GameLogger::Log(Tag, "[PvpArenaService] Round {0}: {1}", roundNumber, playerWon ? "won" : "lost");
+    _deps.arenaAnalytics.RecordRoundResult(roundNumber, playerWon);
 }
 
-void PvpArenaService::RecordRoundItems(int, int, std::vector<std::string>) {}
+void PvpArenaService::RecordRoundItems(int roundNumber, int heroSlot, std::vector<std::string> itemIds) {
+    _deps.arenaAnalytics.RecordRoundItems(roundNumber, heroSlot, itemIds);
+}
 
 } // namespace vg

@@ -21,6 +21,7 @@ class IDeviceClock;
 class InventoryDataRepo;
 class PlayerDataRepo;
 class ProfileService;
+class PvpArenaAnalyticsService;
 class PvpArenaDataRepo;
 class RewardFactory;
 class RewardGrantService;
@@ -47,6 +48,7 @@ public:
         RewardFactory& rewardFactory;
         RewardGrantService& grants;
         IAnalyticsService& analytics;
+        PvpArenaAnalyticsService& arenaAnalytics;
         IAdmonService& ads;
         IDeviceClock& clock;
         Router& router;

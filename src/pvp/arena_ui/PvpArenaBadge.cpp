@@ -5,6 +5,7 @@
 #include "core/text/Loc.h"
 #include "core/text/TimeSpanExtensions.h"
 #include "pvp/arena/ArenaLeagueService.h"
+#include "pvp/arena/PvpArenaAnalyticsService.h"
 #include "pvp/arena/PvpArenaService.h"
 #include "pvp/arena_ui/PvpArenaPopupHandler.h"
 
@@ -25,6 +26,7 @@ std::string PvpArenaBadge::Caption() const {
 }
 
 Task<> PvpArenaBadge::Open() {
+    _deps.analytics.LogInteraction("card_attempt");
     if (!_deps.arena.IsUnlocked()) {
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Format("Common/UnlocksAtChapter", _deps.arena.UnlockLevel())});
         co_return;

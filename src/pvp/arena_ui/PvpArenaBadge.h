@@ -6,6 +6,7 @@
 namespace vg {
 
 class ArenaLeagueService;
+class PvpArenaAnalyticsService;
 class PvpArenaPopupHandler;
 class PvpArenaService;
 class Router;
@@ -17,6 +18,7 @@ public:
     struct Deps {
         PvpArenaService& arena;
         ArenaLeagueService& league;
+        PvpArenaAnalyticsService& analytics;
         Factory<PvpArenaPopupHandler> popup;
         Router& router;
     };

@@ -18,6 +18,7 @@
 #include "meta/services/heroes/HeroService.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "pvp/arena/ArenaLeagueService.h"
+#include "pvp/arena/PvpArenaAnalyticsService.h"
 #include "pvp/arena/PvpArenaService.h"
 #include "pvp/arena/PvpLineupService.h"
 #include "ui/popups/PopupKeys.h"
@@ -43,8 +44,10 @@ Task<> PvpArenaPopupHandler::Execute() {
     if (!co_await Blocking(_deps.league.EnterArenaAsync(), "Common/SomethingWentWrong")) co_return;
     Keep(_deps.league.StateRefreshed.Subscribe(Bind(this, &PvpArenaPopupHandler::Redraw)));
     Keep(_deps.arena.ResultSubmitted.Subscribe(Bind(this, &PvpArenaPopupHandler::Redraw)));
+    _deps.analytics.LogEnter();
     while (true) {
         if (!_lobby->Show(BuildLobbyData())) co_return;
+        _deps.analytics.LogInteraction("card_success");
         if (_matchStarted) {
             _matchStarted = false;
             _lobby->RevealRank(_ownBeforeMatch);
@@ -161,8 +164,10 @@ Task<> PvpArenaPopupHandler::Challenge(int index) {
     }
     const ArenaCandidateRow rival = candidates[static_cast<std::size_t>(index)];
     const Guard busy = Guard::Raise(_isBusy);
+    _deps.analytics.LogInteraction("challenge_attempt");
     if (!co_await Blocking(_deps.arena.TryStartMatchAsync(rival.owner_id, rival.avatar_key), "")) co_return;
     _deps.arena.TrySpendTicket(Source);
+    _deps.analytics.LogInteraction("challenge_success");
     const PvpArenaPopupData before = BuildLobbyData();
     const auto own = std::ranges::find_if(before.rows, &PvpArenaStandingRowData::own);
     if (own != before.rows.end()) _ownBeforeMatch = *own;
@@ -231,6 +236,7 @@ PvpArenaShopData PvpArenaPopupHandler::BuildShopData() {
 }
 
 Task<> PvpArenaPopupHandler::OpenShop() {
+    _deps.analytics.LogInteraction("shop_tap");
     _shop = _deps.popups.GetOrLoad<PvpArenaShopPopup>(PopupKeys::PvpArenaShopPopup);
     if (!_shop) co_return Toast("Common/SomethingWentWrong");
     co_await _shop->ShowUntilClosed(BuildShopData());
@@ -281,6 +287,7 @@ Task<> PvpArenaPopupHandler::OpenProfile(int index) {
     if (_isBusy || index < 0 || index >= static_cast<int>(_history.size())) co_return;
     const Guard busy = Guard::Raise(_isBusy);
     const PvpMatchHistoryEntry rival = _history[static_cast<std::size_t>(index)];
+    _deps.analytics.LogInteraction("profile_tap");
     co_await _deps.profiles.ShowPlayerAsync(rival.ownerId, rival.username, rival.avatarKey, true);
 }
 
@@ -290,6 +297,7 @@ Task<> PvpArenaPopupHandler::OpenStandingProfile(int rank) {
     if (_isBusy || found == standings.end()) co_return;
     const Guard busy = Guard::Raise(_isBusy);
     const ArenaStandingRow row = *found;
+    _deps.analytics.LogInteraction("profile_tap");
     if (row.owner_id == _deps.league.GetOwnUserId())
         co_await _deps.profiles.ShowLocalPlayerAsync(true);
     else
@@ -322,6 +330,7 @@ void PvpArenaPopupHandler::StepRewards(int board, int leagueStep) {
 }
 
 Task<> PvpArenaPopupHandler::OpenRewards() {
+    _deps.analytics.LogInteraction("rewards_tap");
     _rewardsPopup = _deps.popups.GetOrLoad<PvpArenaRewardsPopup>(PopupKeys::PvpArenaRewardsPopup);
     if (!_rewardsPopup) co_return Toast("Common/SomethingWentWrong");
     _rewardsBoard = 0;
@@ -344,6 +353,7 @@ PvpArenaLineupData PvpArenaPopupHandler::BuildLineupData() {
 }
 
 Task<> PvpArenaPopupHandler::OpenLineup() {
+    _deps.analytics.LogInteraction("lineup_tap");
     _lineupPopup = _deps.popups.GetOrLoad<PvpArenaLineupPopup>(PopupKeys::PvpArenaLineupPopup);
     if (!_lineupPopup) co_return Toast("Common/SomethingWentWrong");
     _deps.lineup.EnsureLeader();
@@ -383,7 +393,17 @@ void PvpArenaPopupHandler::RemoveLineupHero(int slot) {
 Task<> PvpArenaPopupHandler::ConfirmLineup() {
     if (_isBusy) co_return;
     const Guard busy = Guard::Raise(_isBusy);
+    const std::vector<std::string> before = _deps.lineup.GetLineup();
     if (!co_await Blocking(_deps.lineup.TryCommitLineupAsync(_pendingLineup), "PvpArenaLineup/SaveFailed")) co_return;
+    const auto report = [this](std::string_view type, const std::vector<std::string>& from,
+                               const std::vector<std::string>& against) {
+        for (std::size_t slot = 0; slot < from.size(); ++slot)
+            if (!PvpLineupService::IsInLineup(against, from[slot]))
+                _deps.analytics.LogLineupChange(type, from[slot], _deps.heroes.GetHeroLevel(from[slot]),
+                                                _deps.heroes.GetHeroStars(from[slot]), static_cast<int>(slot) + 1);
+    };
+    report("add_hero", _pendingLineup, before);
+    report("remove_hero", before, _pendingLineup);
     Toast("PvpArenaLineup/Saved");
     if (_lineupPopup) _lineupPopup->Hide();
 }

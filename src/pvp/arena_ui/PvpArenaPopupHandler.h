@@ -15,6 +15,7 @@ class BasicRewardHandler;
 class HeroService;
 class IPlayerProfiles;
 class PopupLoader;
+class PvpArenaAnalyticsService;
 class PvpArenaService;
 class PvpLineupService;
 class RewardDisplayService;
@@ -36,6 +37,7 @@ public:
         PopupLoader& popups;
         PvpArenaService& arena;
         ArenaLeagueService& league;
+        PvpArenaAnalyticsService& analytics;
         PvpLineupService& lineup;
         HeroService& heroes;
         RewardFactory& rewardFactory;

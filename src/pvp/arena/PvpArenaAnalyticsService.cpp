@@ -1,0 +1,113 @@
+#include "pvp/arena/PvpArenaAnalyticsService.h"
+
+#include "platform/analytics/IAnalyticsService.h"
+#include "pvp/arena/ArenaLeagueService.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : ",") + word;
+    return text;
+}
+
+} // namespace
+
+void PvpArenaAnalyticsService::LogEnter() {
+    const auto rows = _deps.league.GetStandings();
+    _deps.analytics.LogEvent("arena_enter", {{"bracket_size", rows.size()},
+                                             {"bot_number", std::ranges::count(rows, true, &ArenaStandingRow::bot)},
+                                             {"ranking", _deps.league.GetOwnRank()},
+                                             {"arena_points", _deps.league.GetOwnScore()}});
+}
+
+void PvpArenaAnalyticsService::LogStartGame(const ArenaAttackStartResponse& run) {
+    _gameId = run.run_id;
+    _playerLossPoints = run.loss_points;
+    _defWin = run.defender.def_win;
+    _defLoss = run.defender.def_loss;
+    _roundResults = {};
+    _items = {};
+    _deps.analytics.LogEvent("arena_startgame", {{"game_id", run.run_id},
+                                                 {"player_start_points", run.my_score - run.applied_delta},
+                                                 {"opponent_start_points", run.defender.score},
+                                                 {"opponent_id", run.defender.owner_id},
+                                                 {"ranking", _deps.league.GetOwnRank()},
+                                                 {"player_lineup_power", run.attacker.power},
+                                                 {"opponent_lineup_power", run.defender.power}});
+}
+
+void PvpArenaAnalyticsService::SendEndGame(std::string_view result, int playerChange, int opponentChange, int rank,
+                                           int score) {
+    if (_gameId.empty()) return;
+    AnalyticsParameters parameters{
+        {"game_id", _gameId},
+        {"result", result},
+        {"rounds", fmt::format("{},{},{}", _roundResults[0], _roundResults[1], _roundResults[2])}};
+    for (int slot = 0; slot < Slots; ++slot)
+        for (int round = 0; round < Rounds; ++round)
+            parameters.emplace_back(fmt::format("hero_{}_round_{}_items", slot + 1, round + 1),
+                                    Joined(_items[slot][round]));
+    parameters.emplace_back("player_point_change", playerChange);
+    parameters.emplace_back("opponent_point_change", opponentChange);
+    parameters.emplace_back("ranking", rank);
+    parameters.emplace_back("arena_points", score);
+    _deps.analytics.LogEvent("arena_endgame", std::move(parameters));
+    _gameId.clear();
+}
+
+void PvpArenaAnalyticsService::LogEndGame(bool victory, const ArenaAttackCompleteResponse& completed) {
+    // A defeat is "lose" in the arena's reports, "loss" on the wire.
+    SendEndGame(victory ? "win" : "lose", completed.score_delta, victory ? _defLoss : _defWin, completed.my_rank,
+                completed.my_score);
+}
+
+void PvpArenaAnalyticsService::LogEndGameAbandoned() {
+    SendEndGame("lose", _playerLossPoints, 0, _deps.league.GetOwnRank(), _deps.league.GetOwnScore());
+}
+
+void PvpArenaAnalyticsService::LogInteraction(std::string_view type) {
+    _deps.analytics.LogEvent(
+        "arena_interaction",
+        {{"ranking", _deps.league.GetOwnRank()}, {"arena_points", _deps.league.GetOwnScore()}, {"type", type}});
+}
+
+void PvpArenaAnalyticsService::LogLineupChange(std::string_view type, std::string_view heroId, int heroLevel,
+                                               int heroStarLevel, int slot) {
+    _deps.analytics.LogEvent("arena_lineup", {{"ranking", _deps.league.GetOwnRank()},
+                                              {"arena_points", _deps.league.GetOwnScore()},
+                                              {"type", type},
+                                              {"hero_id", heroId},
+                                              {"hero_level", heroLevel},
+                                              {"hero_star_level", heroStarLevel},
+                                              {"hero_slot", slot}});
+}
+
+void PvpArenaAnalyticsService::LogShopExchange(std::int64_t currency, std::int64_t currencyEarned,
+                                               std::string_view rewardId, int rewardAmount, std::int64_t spent) {
+    _deps.analytics.LogEvent("arena_shop_exchange", {{"currency_count", currency},
+                                                     {"currency_count_cum", currencyEarned},
+                                                     {"reward_id", rewardId},
+                                                     {"reward_amount", rewardAmount},
+                                                     {"currency_spent_on_exchange", spent},
+                                                     {"ranking", _deps.league.GetOwnRank()},
+                                                     {"arena_points", _deps.league.GetOwnScore()}});
+}
+
+void PvpArenaAnalyticsService::RecordRoundResult(int roundNumber, bool playerWon) {
+    if (roundNumber >= 1 && roundNumber <= Rounds) _roundResults[roundNumber - 1] = playerWon ? "win" : "lose";
+}
+
+void PvpArenaAnalyticsService::RecordRoundItems(int roundNumber, int heroSlot,
+                                                const std::vector<std::string>& itemIds) {
+    if (roundNumber < 1 || roundNumber > Rounds || heroSlot < 1 || heroSlot > Slots) return;
+    auto& items = _items[heroSlot - 1][roundNumber - 1];
+    items.insert(items.end(), itemIds.begin(), itemIds.end());
+}
+
+} // namespace vg
