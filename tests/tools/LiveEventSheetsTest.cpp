@@ -294,6 +294,9 @@ TEST(ShippedSheets, MakeTheLiveEventSectionsThatTheGameLoads) {
     const ShippedSection sections[] = {
         {"veilgateBoardConfig", [](auto& l) { return ToJsonText(ZadireduEventRemoteConfig{l.ReadZadireduEvent()}); },
          [](auto& r) { return ToJsonText(r.veilgateBoardConfig); }},
+        {"forestTrailEventConfig",
+         [](auto& l) { return ToJsonText(TreasureHuntEventRemoteConfig{l.ReadTreasureHuntEvent()}); },
+         [](auto& r) { return ToJsonText(r.forestTrailEventConfig); }},
         {"seasonPassConfig", [](auto& l) { return AsText(l.ReadSeasonPass()); },
          [](auto& r) { return ToJsonText(r.seasonPassConfig); }},
         {"timedEventsConfig", [](auto& l) { return AsText(l.ReadTimedEventsConfig()); },
