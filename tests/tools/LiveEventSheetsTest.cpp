@@ -319,6 +319,8 @@ TEST(ShippedSheets, MakeTheLiveEventSectionsThatTheGameLoads) {
              return AsText(race);
          },
          [](auto& r) { return ToJsonText(r.rushArenaConfig); }},
+        {"pvpArenaConfig", [](auto& l) { return AsText(l.ReadPvpArenaConfig({})); },
+         [](auto& r) { return ToJsonText(r.pvpArenaConfig); }},
     };
     for (const ShippedSection& section : sections)
         EXPECT_EQ(section.read(loader), section.loaded(remote))
