@@ -9,6 +9,7 @@
 #include "shop/currency/CoinsService.h"
 #include "shop/currency/DailyGemsService.h"
 #include "shop/offers/chapter/ChapterPackService.h"
+#include "shop/offers/limited/LimitedTimeOfferAnalytics.h"
 #include "shop/offers/limited/LimitedTimeOfferBadge.h"
 #include "shop/offers/limited/LimitedTimeOfferService.h"
 #include "shop/offers/monthly/AdFreeHandler.h"
@@ -16,9 +17,11 @@
 #include "shop/offers/monthly/MonthlyCardOffer.h"
 #include "shop/offers/monthly/MonthlyCardPurchaseService.h"
 #include "shop/offers/monthly/MonthlyCardService.h"
+#include "shop/offers/piggy/PiggyBankAnalytics.h"
 #include "shop/offers/piggy/PiggyBankBadge.h"
 #include "shop/offers/piggy/PiggyBankService.h"
 #include "shop/offers/revival/RevivalPackPurchaseService.h"
+#include "shop/offers/starter/StarterPackAnalytics.h"
 #include "shop/offers/starter/StarterPackBadge.h"
 #include "shop/offers/starter/StarterPackService.h"
 #include "shop/screen/ShopController.h"
@@ -58,10 +61,12 @@ void InstallOffers(Scope& scope) {
     scope.Add<ChapterPackService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<ChapterPackPurchaseService>().As<IBootstrapConfigurationCompleted>();
 
+    scope.Add<StarterPackAnalytics>();
     scope.Add<StarterPackPurchaseService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<StarterPackService>().As<IBootstrapConfigurationCompleted, ILobbyActionProvider>();
     scope.Add<StarterPackBadge>().As<ILobbyBadge>();
 
+    scope.Add<LimitedTimeOfferAnalytics>();
     scope.Add<LimitedTimeOfferFactory>().As<ILiveopsStreamFactory, ILobbyActionProvider>();
     scope.Add<LimitedTimeOfferPurchaseListener>().As<IBootstrapConfigurationCompleted>();
     scope.Add<HeroOfferCardSource>().As<IHeroCardSource>();
@@ -71,6 +76,7 @@ void InstallOffers(Scope& scope) {
     scope.Add<LimitedTimeOfferBadgeAt<3>>().As<ILobbyBadge>();
     scope.Add<LimitedTimeOfferBadgeAt<4>>().As<ILobbyBadge>();
 
+    scope.Add<PiggyBankAnalytics>();
     scope.Add<PiggyBankService>()
         .As<IBootstrapConfigurationCompleted, IPiggyBankBannerProvider, ILobbyActionProvider>();
     scope.Add<PiggyBankPurchaseListener>().As<IBootstrapConfigurationCompleted>();

@@ -4,8 +4,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/PanelGroup.h"
+#include "liveops/core/LiveopsService.h"
+#include "shop/offers/limited/LimitedTimeOfferBadge.h"
+#include "shop/offers/limited/LimitedTimeOfferHandler.h"
 #include "shop/offers/limited/LimitedTimeOfferService.h"
 #include "tests/app/offers/OfferFixture.h"
+#include "tests/platform/support/PlatformFakes.h"
 
 #include <gmock/gmock.h>
 
@@ -88,6 +92,36 @@ TEST_F(LimitedTimeOffers, TheHeroScreenFindsOnlyARunningStreamThatSellsHeroCards
     EXPECT_FALSE(heroCards.Refusal());
     hero.OnStateChanged(LiveOpState::Active, LiveOpState::PendingComplete, {});
     EXPECT_EQ(offers.TryGetActiveHeroOffer(), nullptr);
+}
+
+TEST_F(LimitedTimeOffers, ItsBadgeIsReportedOnceARunAndItsPopupReportsWhatIsSeenAndTapped) {
+    // The engine takes the streams again, and runs them from here on.
+    Get<LiveopsService>().OnGameReady();
+    log.errors.clear();
+    ASSERT_TRUE(RunUntil([&] { return Gear().IsActive(); }));
+    const LiveopsCycleState cycle = Get<LiveopsService>().GetCycleState("lto_gear");
+    ASSERT_FALSE(cycle.seasonId.empty());
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Get<LimitedTimeOfferBadgeAt<0>>().IsVisible());
+    const Future<> popup = Factory<LimitedTimeOfferHandler>(app->Root()).Execute(Gear());
+    RunSeconds(0.5f);
+    Tap("Popup_LimitedTimeOfferEquipment/offers/gear_small/buyButton");
+    RunSeconds(0.5f);
+    Tap("LocalStore/button1");
+    ASSERT_TRUE(RunUntil([&] { return Gear().GetPurchaseCount("gear_small") == 1; }));
+    RunSeconds(1);
+    if (Screen().TryFindShown("Popup_Reward/closeButton")) Tap("Popup_Reward/closeButton");
+    RunSeconds(1);
+    Tap("Popup_LimitedTimeOfferEquipment/offers/gear_small/rewards/rewardTile");
+
+    std::vector<std::pair<std::string, std::string>> seen;
+    for (const auto& event : Get<FakeAnalytics>().Named("limited_time_offers")) {
+        EXPECT_EQ(event.TextOf("lto_id"), cycle.seasonId);
+        EXPECT_EQ(event.TextOf("lto_unique_id"), cycle.liveopsId);
+        seen.emplace_back(event.TextOf("type"), event.parameters.size() > 4 ? event.TextOf("offer") : "");
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(testing::Pair("visible", ""), testing::Pair("view", ""),
+                                           testing::Pair("tap_buy", "gear_small"),
+                                           testing::Pair("interact_item", "gear_small")));
 }
 
 } // namespace

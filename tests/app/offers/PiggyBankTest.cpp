@@ -2,6 +2,7 @@
 #include "data/offers/PiggyBankDataRepo.h"
 #include "shop/offers/piggy/PiggyBankService.h"
 #include "tests/app/offers/OfferFixture.h"
+#include "tests/platform/support/PlatformFakes.h"
 
 #include <gmock/gmock.h>
 
@@ -83,6 +84,34 @@ TEST_F(PiggyBank, ALockedBankCountsNoKills) {
     Bank().AddKills(450);
     EXPECT_EQ(Get<PiggyBankDataRepo>().GetData().fillPercent, 0);
     EXPECT_FALSE(Bank().GetRunBannerData().isActive);
+}
+
+TEST_F(PiggyBank, ItsEventsCarryWhatItHoldsAndWhatEachMomentAdded) {
+    Bank().AddKills(450);
+    Bank().LogTapIcon();
+    Bank().AddKills(5000);
+    Bank().AddKills(30);
+    Break();
+    const auto events = Get<FakeAnalytics>().Named("piggy_bank");
+    ASSERT_EQ(events.size(), 6u);
+    struct Expected {
+        const char* type;
+        std::int64_t gems;
+        double percent;
+        std::int64_t progress; // -1 when it is left out
+    };
+    const Expected expected[] = {{"progress", 95, 10, 45},   {"tap_icon", 95, 10, -1},  {"progress", 500, 100, 405},
+                                 {"overflow", 500, 100, 95}, {"overflow", 500, 100, 3}, {"tap_purchase", 500, 100, -1}};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(events[i].TextOf("type"), expected[i].type);
+        EXPECT_EQ(events[i].IntegerOf("piggy_gem_amount"), expected[i].gems);
+        EXPECT_NEAR(events[i].DecimalOf("percent_full"), expected[i].percent, 0.01);
+        if (expected[i].progress < 0)
+            EXPECT_THROW(events[i].ValueOf("progress_gem_amount"), std::exception);
+        else
+            EXPECT_EQ(events[i].IntegerOf("progress_gem_amount"), expected[i].progress);
+    }
 }
 
 } // namespace

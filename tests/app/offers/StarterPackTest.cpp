@@ -5,8 +5,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/PanelGroup.h"
+#include "shop/offers/starter/StarterPackHandler.h"
 #include "shop/offers/starter/StarterPackService.h"
 #include "tests/app/offers/OfferFixture.h"
+#include "tests/platform/support/PlatformFakes.h"
 
 #include <gmock/gmock.h>
 
@@ -75,6 +77,25 @@ TEST_F(StarterPack, ItOpensByItselfOnceACooldownAndPaysEachDayFromItsPurchase) {
     EXPECT_EQ(Tiers().GetUnlockedDay("vg_starter_1", Clock().GetUtcNow()), 3);
     for (int day : {2, 3}) EXPECT_THAT(Tiers().ClaimDayReward("vg_starter_1", day), testing::SizeIs(1));
     EXPECT_FALSE(Pack().ShouldShowBadge());
+}
+
+TEST_F(StarterPack, ItsPopupReportsEachTierSeenAndEachTapWithThatTier) {
+    ReachChapter(2);
+    const Future<> popup = Factory<StarterPackHandler>(app->Root()).Execute();
+    RunSeconds(0.5f);
+    Tap("Popup_StarterPack/purchaseButton");
+    RunSeconds(0.5f);
+    Tap("LocalStore/button1");
+    ASSERT_TRUE(RunUntil([&] { return Tiers().IsSkuPurchased("vg_starter_2"); }));
+    RunSeconds(0.5f);
+    Tap("Popup_StarterPack/day1/claimButton");
+
+    std::vector<std::pair<std::string, std::string>> seen;
+    for (const auto& event : Get<FakeAnalytics>().Named("starter_pack"))
+        seen.emplace_back(event.TextOf("type"), event.TextOf("offer"));
+    EXPECT_THAT(seen,
+                testing::ElementsAre(testing::Pair("view", "vg_starter_2"), testing::Pair("tap_buy", "vg_starter_2"),
+                                     testing::Pair("interact_day", "vg_starter_2")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "config/visuals/LimitedTimeOfferBadgeSpriteRegistrySo.h"
 #include "core/text/TimeSpanExtensions.h"
+#include "shop/offers/limited/LimitedTimeOfferAnalytics.h"
 #include "shop/offers/limited/LimitedTimeOfferHandler.h"
 #include "shop/offers/limited/LimitedTimeOfferService.h"
 
@@ -35,7 +36,11 @@ LimitedTimeOfferService* LimitedTimeOfferBadge::Stream() const {
     return _place < std::ssize(visible) ? visible[static_cast<std::size_t>(_place)] : nullptr;
 }
 
-bool LimitedTimeOfferBadge::IsVisible() { return Stream() != nullptr; }
+bool LimitedTimeOfferBadge::IsVisible() {
+    LimitedTimeOfferService* stream = Stream();
+    if (stream) _deps.analytics.LogVisible(stream->LiveOpsType());
+    return stream != nullptr;
+}
 
 bool LimitedTimeOfferBadge::HasNotification() const {
     LimitedTimeOfferService* stream = Stream();

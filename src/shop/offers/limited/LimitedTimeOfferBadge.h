@@ -5,6 +5,7 @@
 
 namespace vg {
 
+class LimitedTimeOfferAnalytics;
 class LimitedTimeOfferFactory;
 class LimitedTimeOfferHandler;
 class LimitedTimeOfferService;
@@ -20,6 +21,7 @@ public:
         LimitedTimeOfferFactory& streams;
         Factory<LimitedTimeOfferHandler> popup;
         const LimitedTimeOfferBadgeSpriteRegistrySo& sprites;
+        LimitedTimeOfferAnalytics& analytics;
     };
     LimitedTimeOfferBadge(Deps deps, int place) : _deps(deps), _place(place) {}
 

@@ -4,15 +4,13 @@
 #include "base/signals/Router.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
-#include "data/events/ILiveopsService.h"
-#include "data/events/LiveopsDataRepo.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "platform/ads/IAdmonService.h"
-#include "platform/analytics/IAnalyticsService.h"
 #include "shop/offers/OfferPopupSession.h"
+#include "shop/offers/limited/LimitedTimeOfferAnalytics.h"
 #include "shop/offers/limited/LimitedTimeOfferPopup.h"
 #include "shop/offers/limited/LimitedTimeOfferService.h"
 #include "shop/store/IapService.h"
@@ -29,7 +27,7 @@ Task<> LimitedTimeOfferHandler::Run() {
     _popup = session.Popup();
     std::optional<LimitedTimeOfferPopupData> data = BuildPopupData();
     if (!data || data->offers.empty()) co_return;
-    Log("view");
+    _deps.analytics.LogView(_stream->LiveOpsType());
     co_await session.Show(std::move(*data));
 }
 
@@ -37,11 +35,10 @@ std::optional<LimitedTimeOfferPopupData> LimitedTimeOfferHandler::BuildPopupData
     if (!_stream->IsActive()) return std::nullopt;
     LimitedTimeOfferPopupData data;
     for (const LimitedTimeOfferDefinition* offer : _stream->GetCurrentCycleOffers())
-        data.offers.push_back({offer->offerId, _deps.store.GetProductPrice(offer->sku),
-                               _stream->IsOfferSoldOut(offer->offerId),
-                               LimitedTimeOfferService::IsAdImpressionOffer(offer->sku),
-                               _stream->GetPurchaseCount(offer->offerId), _stream->GetPurchaseCap(offer->offerId),
-                               _deps.display.ToRewardItemDataList(_deps.rewards.Create(offer->rewards))});
+        data.offers.push_back(
+            {offer->offerId, _deps.store.GetProductPrice(offer->sku), _stream->IsOfferSoldOut(offer->offerId),
+             LimitedTimeOfferService::IsAdImpressionOffer(offer->sku), _stream->GetPurchaseCount(offer->offerId),
+             _stream->GetPurchaseCap(offer->offerId), RewardTiles(offer->offerId, offer->rewards)});
     if (const LimitedTimeOfferAttachmentInfo* attachment = _stream->AttachmentInfo()) {
         const std::string prefix = "LimitedTimeOffer/" + attachment->popupHeader + "/";
         data.title = Loc::Get(prefix + "PopupTitle", attachment->popupTitle);
@@ -66,7 +63,7 @@ Task<> LimitedTimeOfferHandler::HandleBuyClicked(std::string offerId) {
         co_return;
     }
     if (LimitedTimeOfferService::IsAdImpressionOffer(offer->sku)) co_return co_await HandleAdImpression(offerId);
-    Log("tap_buy", offerId);
+    _deps.analytics.LogTapBuy(_stream->LiveOpsType(), offerId);
     const PurchaseResult result = co_await _deps.store.Purchase(offer->sku);
     if (!result) co_return;
     _stream->MarkOfferPurchased(offerId);
@@ -76,7 +73,7 @@ Task<> LimitedTimeOfferHandler::HandleBuyClicked(std::string offerId) {
 
 // The cap is checked again once the advert is over, since another claim may have taken the last one meanwhile.
 Task<> LimitedTimeOfferHandler::HandleAdImpression(std::string offerId) {
-    Log("tap_ad", offerId);
+    _deps.analytics.LogTapAd(_stream->LiveOpsType(), offerId);
     if (!_deps.ads.IsRewardedReady()) {
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("LimitedTimeOffer/AdNotReady")});
         co_return;
@@ -105,19 +102,23 @@ Task<> LimitedTimeOfferHandler::HandleAdImpression(std::string offerId) {
     if (!granted.empty()) _deps.rewardHandler.Execute(std::move(granted));
 }
 
+// A tap on a reward is reported with its offer before its tooltip shows.
+std::vector<RewardItemData> LimitedTimeOfferHandler::RewardTiles(const std::string& offerId,
+                                                                 const std::vector<RewardItem>& rewards) const {
+    std::vector<RewardItemData> tiles = _deps.display.ToRewardItemDataList(_deps.rewards.Create(rewards));
+    for (RewardItemData& tile : tiles)
+        if (tile.onClick)
+            tile.onClick = [&analytics = _deps.analytics, key = std::string(_stream->LiveOpsType()), offerId,
+                            show = std::move(tile.onClick)](Vec2 at) {
+                analytics.LogInteractItem(key, offerId);
+                show(at);
+            };
+    return tiles;
+}
+
 void LimitedTimeOfferHandler::RefreshPopup() {
     if (!_popup || !_popup->IsShowing()) return;
     if (auto data = BuildPopupData()) _popup->Refresh(std::move(*data));
-}
-
-void LimitedTimeOfferHandler::Log(std::string_view type, std::string_view offerId) const {
-    const LiveopsCycleState cycle = _deps.liveops.GetCycleState(_stream->LiveOpsType());
-    AnalyticsParameters parameters{{"lto_id", cycle.seasonId},
-                                   {"lto_index", cycle.displayIndex},
-                                   {"lto_unique_id", cycle.liveopsId},
-                                   {"type", std::string(type)}};
-    if (!offerId.empty()) parameters.push_back({"offer", std::string(offerId)});
-    _deps.analytics.LogEvent("limited_time_offers", std::move(parameters));
 }
 
 } // namespace vg

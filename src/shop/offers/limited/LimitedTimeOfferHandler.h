@@ -11,9 +11,8 @@ namespace vg {
 
 class BasicRewardHandler;
 class IAdmonService;
-class IAnalyticsService;
-class ILiveopsService;
 class IapService;
+class LimitedTimeOfferAnalytics;
 class LimitedTimeOfferPopup;
 class LimitedTimeOfferService;
 class PopupLoader;
@@ -22,6 +21,7 @@ class RewardFactory;
 class RewardGrantService;
 class Router;
 struct LimitedTimeOfferDefinition;
+struct RewardItem;
 
 /// One card of a limited-time offer: its rewards, price and how many of its cap are sold.
 struct LimitedTimeOfferViewData {
@@ -54,8 +54,7 @@ public:
         const RewardFactory& rewards;
         const RewardDisplayService& display;
         RewardGrantService& grants;
-        IAnalyticsService& analytics;
-        ILiveopsService& liveops;
+        LimitedTimeOfferAnalytics& analytics;
         Router& router;
         Factory<BasicRewardHandler> rewardHandler;
     };
@@ -72,8 +71,8 @@ private:
     std::optional<LimitedTimeOfferPopupData> BuildPopupData();
     Task<> HandleBuyClicked(std::string offerId);
     Task<> HandleAdImpression(std::string offerId);
+    std::vector<RewardItemData> RewardTiles(const std::string& offerId, const std::vector<RewardItem>& rewards) const;
     void RefreshPopup();
-    void Log(std::string_view type, std::string_view offerId = {}) const;
 
     Deps _deps;
     LimitedTimeOfferService* _stream = nullptr;

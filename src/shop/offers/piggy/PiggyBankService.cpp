@@ -9,8 +9,8 @@
 #include "data/offers/PiggyBankDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "meta/services/rewards/RewardGrantService.h"
-#include "platform/analytics/IAnalyticsService.h"
 #include "shop/offers/AutoOpenStep.h"
+#include "shop/offers/piggy/PiggyBankAnalytics.h"
 #include "shop/offers/piggy/PiggyBankHandler.h"
 
 #include <algorithm>
@@ -189,10 +189,7 @@ void PiggyBankService::LogAnalytics(std::string_view type, int progress) {
     const PiggyBankConfig* config = UsableConfig();
     if (!config) return;
     const float fill = _deps.bank.GetData().fillPercent;
-    AnalyticsParameters parameters{
-        {"type", std::string(type)}, {"piggy_gem_amount", config->GetPayoutAt(fill)}, {"percent_full", fill * 100}};
-    if (progress >= 0) parameters.push_back({"progress_gem_amount", progress});
-    _deps.analytics.LogEvent("piggy_bank", std::move(parameters));
+    _deps.analytics.LogEvent(type, config->GetPayoutAt(fill), fill * 100, progress);
 }
 
 void PiggyBankPurchaseListener::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remoteConfig) {

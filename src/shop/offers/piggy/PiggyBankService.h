@@ -13,7 +13,7 @@
 
 namespace vg {
 
-class IAnalyticsService;
+class PiggyBankAnalytics;
 class ITimestampProvider;
 class PiggyBankDataRepo;
 class PlayerDataRepo;
@@ -48,7 +48,7 @@ public:
         const PlayerDataRepo& player;
         ITimestampProvider& clock;
         IapService& store;
-        IAnalyticsService& analytics;
+        PiggyBankAnalytics& analytics;
         Router& router;
         TaskScope& tasks;
         Factory<PiggyBankHandler> popup;

@@ -9,8 +9,8 @@
 #include "meta/kit/rewards/RewardCollectionService.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/services/rewards/RewardFactory.h"
-#include "platform/analytics/IAnalyticsService.h"
 #include "shop/offers/OfferPopupSession.h"
+#include "shop/offers/starter/StarterPackAnalytics.h"
 #include "shop/offers/starter/StarterPackPopup.h"
 
 namespace vg {
@@ -20,7 +20,7 @@ Task<> StarterPackHandler::Execute() {
     session.RefreshOn(_deps.claims.OnDataChanged, [this] { return BuildPopupData(); });
     StarterPackPopupData data = BuildPopupData();
     _selectedTier = StarterPackPopup::OpeningTab(data.offers.size());
-    if (_selectedTier < std::ssize(data.offers)) LogEvent("view", data.offers[_selectedTier].sku);
+    if (_selectedTier < std::ssize(data.offers)) _deps.analytics.LogView(data.offers[_selectedTier].sku);
     co_await session.Show(std::move(data));
 }
 
@@ -40,7 +40,14 @@ OfferDisplayData StarterPackHandler::BuildOffer(const OfferConfig& tier) {
         row.dayNumber = day;
         row.state = offer.isPurchased ? _deps.tiers.GetDayRewardState(tier.sku, day) : DayRewardState::NotPurchased;
         if (day > std::ssize(tier.dailyRewards)) continue;
-        row.rewards = _deps.display.ToRewardItemDataList(_deps.rewards.Create(tier.dailyRewards[day - 1].rewards));
+        const std::vector<Reward> rewards = _deps.rewards.Create(tier.dailyRewards[day - 1].rewards);
+        row.rewards = _deps.display.ToRewardItemDataList(rewards);
+        for (std::size_t i = 0; i < rewards.size(); ++i)
+            if (rewards[i].kind == RewardKind::Equipment && row.rewards[i].onClick)
+                row.rewards[i].onClick = [this, sku = tier.sku, show = std::move(row.rewards[i].onClick)](Vec2 at) {
+                    _deps.analytics.LogInteractEquipment(sku);
+                    show(at);
+                };
         // A tap on a day that waits claims it, rather than explaining a reward.
         if (row.state == DayRewardState::Claimable)
             for (RewardItemData& item : row.rewards) item.onClick = {};
@@ -51,18 +58,18 @@ OfferDisplayData StarterPackHandler::BuildOffer(const OfferConfig& tier) {
 void StarterPackHandler::HandleTabSelected(int tab) {
     _selectedTier = tab;
     const auto tiers = _deps.tiers.GetTierConfigs();
-    if (tab >= 0 && tab < std::ssize(tiers)) LogEvent("view", tiers[tab].sku);
+    if (tab >= 0 && tab < std::ssize(tiers)) _deps.analytics.LogView(tiers[tab].sku);
 }
 
 void StarterPackHandler::HandlePurchaseRequested(std::string sku) {
-    LogEvent("tap_buy", sku);
+    _deps.analytics.LogTapBuy(sku);
     if (_deps.tiers.IsSkuPurchased(sku)) return;
     GameLogger::Log("SHOP", "[StarterPack] Initiating purchase: {0}", sku);
     _deps.tiers.Purchase(sku);
 }
 
 void StarterPackHandler::HandleDayTapped(std::string sku, int day, DayRewardState state) {
-    LogEvent("interact_day", sku);
+    _deps.analytics.LogInteractDay(sku);
     switch (state) {
     case DayRewardState::NotPurchased:
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("NewbiePack/PurchasePackFirstToClaim")});
@@ -75,10 +82,6 @@ void StarterPackHandler::HandleDayTapped(std::string sku, int day, DayRewardStat
         break;
     case DayRewardState::Claimed: break;
     }
-}
-
-void StarterPackHandler::LogEvent(std::string_view type, std::string_view sku) const {
-    _deps.analytics.LogEvent("starter_pack", {{"type", std::string(type)}, {"offer", std::string(sku)}});
 }
 
 } // namespace vg

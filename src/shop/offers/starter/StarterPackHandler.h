@@ -5,12 +5,12 @@
 
 namespace vg {
 
-class IAnalyticsService;
 class NewbiePackDataRepo;
 class PopupLoader;
 class RewardCollectionService;
 class RewardDisplayService;
 class Router;
+class StarterPackAnalytics;
 class StarterPackPopup;
 struct OfferDisplayData;
 struct StarterPackPopupData;
@@ -25,7 +25,7 @@ public:
         const RewardFactory& rewards;
         const RewardDisplayService& display;
         RewardCollectionService& collection;
-        IAnalyticsService& analytics;
+        StarterPackAnalytics& analytics;
         Router& router;
     };
     explicit StarterPackHandler(Deps deps) : _deps(deps) {}
@@ -39,7 +39,6 @@ private:
     void HandleTabSelected(int tab);
     void HandlePurchaseRequested(std::string sku);
     void HandleDayTapped(std::string sku, int day, DayRewardState state);
-    void LogEvent(std::string_view type, std::string_view sku) const;
 
     Deps _deps;
     int _selectedTier = 0;
