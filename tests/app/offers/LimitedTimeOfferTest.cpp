@@ -124,5 +124,19 @@ TEST_F(LimitedTimeOffers, ItsBadgeIsReportedOnceARunAndItsPopupReportsWhatIsSeen
                                            testing::Pair("interact_item", "gear_small")));
 }
 
+TEST_F(LimitedTimeOffers, AStreamWithNoOffersConfiguredSaysSoAndStaysEmpty) {
+    RemoteConfig& config = Get<RemoteConfig>();
+    config.limitedTimeOfferSlotConfig.slots.clear();
+    config.limitedTimeOfferDefinitionConfig.definitions.clear();
+    streams = Get<LimitedTimeOfferFactory>().CreateFeatures(config);
+    log.errors.clear();
+    EXPECT_THAT(log.warnings,
+                testing::Contains(testing::HasSubstr(
+                    "lto_gear: no LTO slot/definition configs on RemoteConfig — feature will be empty.")));
+    log.warnings.clear();
+    StartCycle("s1");
+    EXPECT_THAT(Gear().GetCurrentCycleOffers(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace vg

@@ -36,6 +36,12 @@ LimitedTimeOfferService::LimitedTimeOfferService(Deps deps, std::string liveOpsT
                 _attachment = &attachment;
                 break;
             }
+    if (config.limitedTimeOfferSlotConfig.slots.empty() &&
+        config.limitedTimeOfferDefinitionConfig.definitions.empty()) {
+        GameLogger::LogWarning(Tag, "{0}: no LTO slot/definition configs on RemoteConfig — feature will be empty.",
+                               _liveOpsType);
+        return;
+    }
     for (const auto& definition : config.limitedTimeOfferDefinitionConfig.definitions)
         if (!definition.offerId.empty()) _offers[definition.offerId] = &definition;
     for (const auto& slot : config.limitedTimeOfferSlotConfig.slots) {
