@@ -297,6 +297,8 @@ TEST(ShippedSheets, MakeTheLiveEventSectionsThatTheGameLoads) {
         {"forestTrailEventConfig",
          [](auto& l) { return ToJsonText(TreasureHuntEventRemoteConfig{l.ReadTreasureHuntEvent()}); },
          [](auto& r) { return ToJsonText(r.forestTrailEventConfig); }},
+        {"itemWheelConfig", [](auto& l) { return AsText(l.ReadItemWheel()); },
+         [](auto& r) { return ToJsonText(r.itemWheelConfig); }},
         {"seasonPassConfig", [](auto& l) { return AsText(l.ReadSeasonPass()); },
          [](auto& r) { return ToJsonText(r.seasonPassConfig); }},
         {"timedEventsConfig", [](auto& l) { return AsText(l.ReadTimedEventsConfig()); },
