@@ -16,14 +16,14 @@ namespace {
 using namespace SheetConventions;
 
 /// The first row's title and text, trimmed, where it has them.
-void ReadInfoText(SheetRows rows, std::string& title, std::string& text) {
+void ReadArenaInfoText(SheetRows rows, std::string& title, std::string& text) {
     if (rows.empty()) return;
     if (rows[0].Has(0)) title = rows[0][0].Trimmed().Text();
     if (rows[0].Has(1)) text = rows[0][1].Trimmed().Text();
 }
 
 /// Every row is a wave, and each of its numbers is required but the two multipliers at its end.
-std::vector<WaveConfig> ReadWaves(SheetRows rows) {
+std::vector<WaveConfig> ReadRushArenaWaves(SheetRows rows) {
     std::vector<WaveConfig> waves;
     for (const SheetRow& row : rows) {
         WaveConfig wave;
@@ -51,7 +51,7 @@ std::vector<WaveConfig> ReadWaves(SheetRows rows) {
 }
 
 /// Rows that open with two whole numbers, the ends of a band of ranks; a heading is passed over.
-std::vector<RushArenaRewardEntry> ReadRankRewards(SheetRows rows) {
+std::vector<RushArenaRewardEntry> ReadRushArenaRewards(SheetRows rows) {
     std::vector<RushArenaRewardEntry> entries;
     for (const SheetRow& row : rows) {
         if (row.Size() < 2) continue;
@@ -72,12 +72,15 @@ std::optional<int> IndexOf(const std::array<std::string_view, N>& names, std::st
     return found != names.end() ? std::optional(static_cast<int>(found - names.begin())) : std::nullopt;
 }
 
-std::vector<PvpArenaRewardEntry> ReadLeagueRewards(SheetRows rows) {
+std::optional<int> TryParsePvpLeague(std::string_view name) { return IndexOf(LeagueNames, name); }
+std::optional<int> TryParsePvpBoard(std::string_view type) { return IndexOf(BoardNames, type); }
+
+std::vector<PvpArenaRewardEntry> ReadPvpArenaRewards(SheetRows rows) {
     std::vector<PvpArenaRewardEntry> entries;
     for (const SheetRow& row : rows) {
         if (row.Size() < 4) continue;
-        const auto league = IndexOf(LeagueNames, row[0].Trimmed().Text());
-        const auto board = IndexOf(BoardNames, row[1].Trimmed().Text());
+        const auto league = TryParsePvpLeague(row[0].Trimmed().Text());
+        const auto board = TryParsePvpBoard(row[1].Trimmed().Text());
         const auto from = StringUtils::ParseInt(row[2].Text());
         const auto to = StringUtils::ParseInt(row[3].Text());
         if (league && board && from && to) entries.push_back({*league, *board, *from, *to, RewardPairs(row, 4)});
@@ -86,7 +89,7 @@ std::vector<PvpArenaRewardEntry> ReadLeagueRewards(SheetRows rows) {
 }
 
 /// Shown by their display order; a row without a price or a reward is passed over.
-std::vector<PvpArenaShopItemEntry> ReadArenaShop(SheetRows rows) {
+std::vector<PvpArenaShopItemEntry> ReadPvpArenaShop(SheetRows rows) {
     std::vector<std::pair<int, PvpArenaShopItemEntry>> items;
     for (const SheetRow& row : rows) {
         if (row.Size() < 5) continue;
@@ -145,10 +148,10 @@ std::optional<RushArenaConfig> SheetDatabaseLoader::ReadRushArenaConfig() const 
             if (name == "chapterDMGMultiplierLinearB") decimal(config.chapterDMGMultiplierLinearB);
             if (name == "waveBargainAppearChance") number(config.waveBargainAppearChance);
         });
-        ReadInfoText(RowsOf(document, "rushArenaInfoTextRange"), config.infoTitle, config.infoText);
-        config.waveConfigs = ReadWaves(RowsOf(document, "rushArenaWaveRange"));
-        config.dailyRewards = ReadRankRewards(RowsOf(document, "rushArenaDailyRewardsRange"));
-        config.eventRewards = ReadRankRewards(RowsOf(document, "rushArenaEventRewardsRange"));
+        ReadArenaInfoText(RowsOf(document, "rushArenaInfoTextRange"), config.infoTitle, config.infoText);
+        config.waveConfigs = ReadRushArenaWaves(RowsOf(document, "rushArenaWaveRange"));
+        config.dailyRewards = ReadRushArenaRewards(RowsOf(document, "rushArenaDailyRewardsRange"));
+        config.eventRewards = ReadRushArenaRewards(RowsOf(document, "rushArenaEventRewardsRange"));
         return config;
     } catch (const Error& error) {
         GameLogger::LogError("CONFIG", "[SheetDatabaseLoader] Failed to load rush arena config: {}", error.what());
@@ -223,9 +226,9 @@ std::optional<PvpArenaConfig> SheetDatabaseLoader::ReadPvpArenaConfig(PvpArenaCo
         if (!divisors.empty()) config.slotDamageDivisors = std::move(divisors);
         if (!cooldowns.empty()) config.slotFirstCastCooldowns = std::move(cooldowns);
 
-        ReadInfoText(RowsOf(document, "pvpArenaInfoTextRange"), config.infoTitle, config.infoText);
-        config.rewards = ReadLeagueRewards(RowsOf(document, "pvpArenaRewardsRange"));
-        config.shopItems = ReadArenaShop(RowsOf(document, "pvpArenaShopRange"));
+        ReadArenaInfoText(RowsOf(document, "pvpArenaInfoTextRange"), config.infoTitle, config.infoText);
+        config.rewards = ReadPvpArenaRewards(RowsOf(document, "pvpArenaRewardsRange"));
+        config.shopItems = ReadPvpArenaShop(RowsOf(document, "pvpArenaShopRange"));
         return config;
     } catch (const Error& error) {
         GameLogger::LogError("CONFIG", "[SheetDatabaseLoader] Failed to load PvP arena config: {}", error.what());
