@@ -95,8 +95,11 @@ Task<> LimitedTimeOfferHandler::HandleAdImpression(std::string offerId) {
     if (offer->rewards.empty())
         GameLogger::LogWarning(Tag, "{0}: purchase succeeded but offer '{1}' (sku={2}) has no rewards configured.", key,
                                offerId, offer->sku);
-    else
+    else {
         granted = _deps.grants.Grant(_deps.rewards.Create(offer->rewards), RewardSource::LimitedTimeOfferAd);
+        GameLogger::Log(Tag, "{0}: granted {1} reward(s) for offerId={2} sku={3}", key, granted.size(), offerId,
+                        offer->sku);
+    }
     _stream->MarkOfferPurchased(offerId);
     RefreshPopup();
     if (!granted.empty()) _deps.rewardHandler.Execute(std::move(granted));
