@@ -4,12 +4,14 @@
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
+#include "core/enums/BaseRarity.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
+#include "core/text/NumberFormatter.h"
 #include "data/events/ILiveopsService.h"
 #include "data/events/ZadireduBoardDataRepo.h"
 #include "engine/animation/Animator.h"
@@ -52,7 +54,23 @@ CellPosition LandingOf(const DiceRollResult& result) {
     return result.LandedCell.position;
 }
 
-std::string Amount(int amount) { return amount > 1 ? fmt::format("{}", amount) : std::string(); }
+/// Nothing below one; a cell says how many it pays, as "x3".
+std::string Amount(int amount) { return amount < 1 ? std::string() : "x" + NumberFormatter::ToCompact(amount); }
+
+/// Rewards that are drawn at random when paid, shown as a case with a picture of what may come out.
+bool IsDraw(RewardKind kind) {
+    switch (kind) {
+    case RewardKind::RandomEquipment:
+    case RewardKind::RandomAnyEquipmentWithRarity:
+    case RewardKind::RandomSgradeEquipment:
+    case RewardKind::RandomScroll:
+    case RewardKind::RandomRune:
+    case RewardKind::RandomAnyRune:
+    case RewardKind::RandomPrimalRune:
+    case RewardKind::RandomHeroShard: return true;
+    default: return false;
+    }
+}
 
 /// Rewards that are no event currency go through the reward popup; the dice and points only count up.
 std::vector<Reward> ShownInPopup(const std::optional<std::vector<Reward>>& granted) {
@@ -73,21 +91,53 @@ std::vector<EventBoardCell> ZadireduBoardHandler::BuildCells() const {
     const ZadireduEventConfig* config = _deps.board.Config();
     if (!config) return cells;
     for (const ZadireduBoardCell& cell : config->boardLayout) {
-        const bool special = cell.cellType == Util::CellTypeStart || cell.cellType == Util::CellTypeJail ||
-                             cell.cellType == Util::CellTypeSwitch || cell.cellType == Util::CellTypeVeilgate;
-        EventBoardCell shown{cell.position,
-                             special ? _deps.cells.BackgroundOf(cell.cellType) : _deps.cells.fallbackBackground};
         const bool fragment = cell.cellType == Util::CellTypeFrag;
-        if (fragment && !_deps.data.IsFragmentCollected(cell.position)) {
-            shown.tile = _deps.cells.BackgroundOf(Util::CellTypeFrag);
-        } else if (const std::optional<Reward> reward = _deps.board.TryGetCellReward(cell.position)) {
-            shown.icon = _deps.display.ToRewardItemData(*reward).face.icon;
-            shown.amount = Amount(reward->amount);
-            shown.collected = fragment;
-        }
+        const bool collected = fragment && _deps.data.IsFragmentCollected(cell.position);
+        EventBoardCell shown = (Util::IsSpecialCell(cell.cellType) || (fragment && !collected))
+                                   ? SpecialCellLook(cell.cellType)
+                                   : RewardCellLook(cell.position);
+        shown.position = cell.position;
+        shown.collected = collected;
         cells.push_back(std::move(shown));
     }
     return cells;
+}
+
+EventBoardCell ZadireduBoardHandler::SpecialCellLook(const std::string& cellType) const {
+    // A fragment cell shows the fragment of the season, on the fragments' tile.
+    const std::string iconKey = cellType == Util::CellTypeFrag ? _deps.board.EffectiveFragmentType() : cellType;
+    EventBoardCell shown{.tile = _deps.cells.BackgroundOf(cellType),
+                         .icon = _deps.cells.IconOf(iconKey),
+                         .iconSize = _deps.cells.IconSizeOf(iconKey),
+                         .glows = cellType != Util::CellTypeJail && cellType != Util::CellTypeVeilgate,
+                         .spinsIcon = cellType == Util::CellTypeVeilgate};
+    if (cellType == Util::CellTypeStart) shown.amount = Amount(_deps.data.GetStartTileAmount());
+    return shown;
+}
+
+EventBoardCell ZadireduBoardHandler::RewardCellLook(CellPosition position) const {
+    const std::optional<Reward> reward = _deps.board.TryGetCellReward(position);
+    if (!reward) return {.tile = _deps.cells.fallbackBackground};
+    const ZadireduCellSprites& look = _deps.cells;
+    const ItemFace face = _deps.display.ToRewardItemData(*reward).face;
+    const bool rune = reward->runeRarity != RuneRarity::None;
+    const bool gear = reward->rarity != EquipmentRarity::None;
+    const bool draw = IsDraw(reward->kind);
+    const std::string background = gear   ? std::string(EnumName(ToBaseRarity(reward->rarity)))
+                                   : rune ? std::string(EnumName(ToBaseRarity(reward->runeRarity)))
+                                          : std::string(EnumName(reward->kind));
+    return {.tile = look.BackgroundOf(background),
+            .icon = face.icon,
+            .amount = Amount(reward->amount),
+            // Runes and draws stand in their square; a piece of gear or a hero is its own picture.
+            .frame = rune || draw ? face.background : std::string(),
+            .frameSize = rune ? look.runeFrameScale : look.caseFrameScale,
+            .iconSize = rune                                    ? look.runeIconSize
+                        : draw                                  ? look.randomIconSize
+                        : gear                                  ? look.equipmentIconSize
+                        : reward->kind == RewardKind::HeroShard ? look.heroIconSize
+                                                                : 0,
+            .iconLift = draw ? look.randomIconYOffset : 0};
 }
 
 Task<> ZadireduBoardHandler::Execute() {
@@ -102,6 +152,8 @@ Task<> ZadireduBoardHandler::Execute() {
         .SetSprite(_deps.themes.Get(_deps.board.ActiveThemeKey()).boardBackground);
     view.Build(BuildCells());
     view.PlaceToken(_deps.board.GetCurrentCellPosition());
+    // A crossroads cut short by a close may have left the token hidden.
+    view.Token().Find("body").SetActive(true);
     if (auto* clips = view.Token().TryGetInChildren<Animator>()) clips->Play("Idle");
     Keep(_deps.feature.OnEventEnded.Subscribe(Bind(this, &ZadireduBoardHandler::OnEventEnded)));
     Keep(_deps.data.OnDataChanged.Subscribe(Bind(this, &ZadireduBoardHandler::RefreshPanels)));
@@ -194,10 +246,13 @@ Task<> ZadireduBoardHandler::PlayRoll(DiceRollResult result, int visit) {
 
     // The board turns over to the new lap's rewards when the token passes Start.
     auto* clips = view.Token().TryGetInChildren<Animator>();
-    for (int i = 0; i < static_cast<int>(result.Path.size()); ++i) {
+    const int last = static_cast<int>(result.Path.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
         co_await view.StepToken(result.Path[i], StepSeconds);
         if (visit != _visit) co_return;
         _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduPlayerStep, AudioConstants::SfxMedium});
+        if (i < last) co_await view.BounceCell(result.Path[i]);
+        if (visit != _visit) co_return;
         if (i == result.StartCrossedAtPathIndex) {
             view.PlayEffect("startPass", result.Path[i]);
             for (const EventBoardCell& cell : BuildCells())
@@ -206,6 +261,8 @@ Task<> ZadireduBoardHandler::PlayRoll(DiceRollResult result, int visit) {
                     0.3f));
         }
     }
+    if (!result.Path.empty() && !result.VeilgateRoadPath) co_await PlayLanding(result.Path.back());
+    if (visit != _visit) co_return;
     if (result.VeilgateRoadPath && !result.VeilgateRoadPath->empty()) {
         _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduVeilgateIn, AudioConstants::SfxMedium});
         if (!result.Path.empty()) view.PlayEffect("veilgate", result.Path.back());
@@ -218,6 +275,7 @@ Task<> ZadireduBoardHandler::PlayRoll(DiceRollResult result, int visit) {
         for (std::size_t i = 1; i < result.VeilgateRoadPath->size(); ++i) {
             if (visit != _visit) co_return;
             co_await view.StepToken((*result.VeilgateRoadPath)[i], StepSeconds);
+            Spawn(view.BounceCell((*result.VeilgateRoadPath)[i]));
         }
     }
     if (visit != _visit) co_return;
@@ -238,6 +296,25 @@ Task<> ZadireduBoardHandler::PlayRoll(DiceRollResult result, int visit) {
         co_await _deps.rewards.Create()->Execute(std::move(shown));
     if (visit != _visit) co_return;
     if (_deps.board.IsInJail()) co_await PlayJail(visit);
+}
+
+Task<> ZadireduBoardHandler::PlayLanding(CellPosition position) {
+    const ZadireduEventConfig* config = _deps.board.Config();
+    const int index = config ? Util::FindCellIndex(config->boardLayout, position) : -1;
+    if (index < 0) co_return;
+    const std::string type = config->boardLayout[index].cellType;
+    EventBoardView& view = _popup->Board();
+    // The jail and the gate play their own arrival on the token.
+    if (type == Util::CellTypeJail || type == Util::CellTypeVeilgate) co_return;
+    if (type == Util::CellTypeSwitch) {
+        // The crossroads takes the token in, turns, and lets it out facing its short way.
+        Node& body = view.Token().Find("body");
+        body.SetActive(false);
+        co_await view.SpinCell(position, 0.45f);
+        body.SetActive(true);
+        co_return;
+    }
+    co_await view.PopCell(position);
 }
 
 Task<> ZadireduBoardHandler::PlayDie(int steps, int visit) {

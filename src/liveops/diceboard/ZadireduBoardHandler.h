@@ -5,6 +5,7 @@
 #include "liveops/events/EventBoardView.h"
 #include "liveops/events/EventTaskPopup.h"
 
+#include <string>
 #include <vector>
 
 namespace vg {
@@ -63,6 +64,10 @@ public:
     std::vector<EventBoardCell> BuildCells() const;
 
 private:
+    /// A cell that does something of its own, or a fragment still to find.
+    EventBoardCell SpecialCellLook(const std::string& cellType) const;
+    /// A cell that pays what lies on it.
+    EventBoardCell RewardCellLook(CellPosition position) const;
     ZadireduPopupData BuildPopupData();
     void RefreshPanels();
     Task<> HandleRoll();
@@ -75,6 +80,8 @@ private:
     void HandleCell(CellPosition position, Vec2 screen);
     Task<> PlayRoll(DiceRollResult result, int visit);
     Task<> PlayDie(int steps, int visit);
+    /// How the cell where the token stops takes it in.
+    Task<> PlayLanding(CellPosition position);
     Task<> PlayJail(int visit);
     void OnEventEnded();
     void CloseSidePopups();

@@ -79,8 +79,9 @@ struct ZadireduCellTypeInfo {
 };
 BOOST_DESCRIBE_STRUCT(ZadireduCellTypeInfo, (), (cellType, title, description))
 
-/// The looks of the board's cells, a designer asset: a cell's background by its type, the icons of the special
-/// cells and their sizes, and the words of the special cells, the fallbacks of "ZadireduCell/<type>/...".
+/// The looks of the board's cells, a designer asset: a cell's background by its type or its reward's rarity, the
+/// icons of the special cells, how large icons and frames stand on a cell, and the words of the special cells, the
+/// fallbacks of "ZadireduCell/<type>/...". Sizes are in cell widths; an icon size of 0 fits the icon to the cell.
 struct ZadireduCellSprites {
     std::vector<ZadireduCellTypeSprite> backgroundSprites;
     std::string fallbackBackground = "diceboard/tile";
@@ -100,6 +101,17 @@ struct ZadireduCellSprites {
         for (const ZadireduCellTypeSprite& entry : backgroundSprites)
             if (entry.cellType == cellType) return entry.sprite;
         return fallbackBackground;
+    }
+    /// Empty for a type that shows no icon.
+    std::string IconOf(std::string_view cellType) const {
+        for (const ZadireduCellTypeSprite& entry : cellTypeSprites)
+            if (entry.cellType == cellType) return entry.sprite;
+        return {};
+    }
+    float IconSizeOf(std::string_view cellType) const {
+        for (const ZadireduIconSize& entry : iconSizes)
+            if (entry.cellType == cellType) return entry.size;
+        return defaultIconSize;
     }
     std::string Title(const std::string& cellType) const {
         return Loc::Get(LocKeys::ZadireduCellTitle(cellType), Info(cellType).title);

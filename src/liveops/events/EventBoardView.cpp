@@ -3,6 +3,7 @@
 #include "base/math/Math.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/PrefabElement.h"
 #include "engine/scene/Stage.h"
 #include "engine/tween/Tweens.h"
@@ -15,6 +16,19 @@
 #include <cmath>
 
 namespace vg {
+namespace {
+
+/// How long the glows and the spinning icons take for one turn.
+constexpr float SpinSeconds = 2;
+
+/// The largest size of a sprite's shape that fits the box, or the box when the sprite has no shape.
+Vec2 FitInto(const Sprite* sprite, Vec2 box) {
+    if (!sprite || sprite->size.x <= 0 || sprite->size.y <= 0) return box;
+    const float scale = std::min(box.x / sprite->size.x, box.y / sprite->size.y);
+    return sprite->size * scale;
+}
+
+} // namespace
 
 // The studio stands in the scene that lasts for the whole run, as the popup does.
 EventBoardView::EventBoardView(Node& node, Deps deps, std::string studioPrefab, std::string_view cameraView)
@@ -44,6 +58,9 @@ void EventBoardView::Build(const std::vector<EventBoardCell>& cells) {
     Clear();
     for (const EventBoardCell& cell : cells) {
         Node& node = _cellsRoot.Instantiate("liveops/board_cell");
+        const Node& icon = node.Find("icon");
+        _iconBox = icon.Size();
+        _iconY = icon.LocalPosition().y;
         node.SetLocalPosition(CellPoint(cell.position));
         Draw(node, cell);
         _cells.emplace_back(cell.position, Handle<Node>(node));
@@ -68,11 +85,35 @@ Node* EventBoardView::FindCell(CellPosition position) const {
 
 void EventBoardView::Draw(Node& node, const EventBoardCell& cell) const {
     node.Find<SpriteRenderer>("tile").SetSprite(cell.tile);
+
+    Node& frame = node.Find("frame");
+    frame.SetActive(!cell.frame.empty());
+    if (!cell.frame.empty()) {
+        frame.Get<SpriteRenderer>().SetSprite(cell.frame);
+        frame.SetSize({cell.frameSize, cell.frameSize});
+        frame.SetLocalPosition({0, _iconY + cell.iconLift});
+    }
+
     Node& icon = node.Find("icon");
+    Tweens::Stop(icon);
+    icon.SetRotation(0);
     icon.SetActive(!cell.icon.empty());
-    if (!cell.icon.empty()) icon.Get<SpriteRenderer>().SetSprite(cell.icon);
+    if (!cell.icon.empty()) {
+        auto& sprite = icon.Get<SpriteRenderer>();
+        sprite.SetSprite(cell.icon);
+        icon.SetSize(cell.iconSize > 0 ? Vec2{cell.iconSize, cell.iconSize} : FitInto(sprite.GetSprite(), _iconBox));
+        icon.SetLocalPosition({0, _iconY + cell.iconLift});
+        if (cell.spinsIcon) Tweens::Rotate(icon, -360, SpinSeconds).Eased(Ease::Linear).Forever();
+    }
+
     node.Find<WorldText>("amount").SetText(cell.amount);
     node.Find("collected").SetActive(cell.collected);
+
+    Node& glow = node.Find("glow");
+    Tweens::Stop(glow);
+    glow.SetRotation(0);
+    glow.SetActive(cell.glows);
+    if (cell.glows) Tweens::Rotate(glow, -360, SpinSeconds).Eased(Ease::Linear).Forever();
 }
 
 std::optional<CellPosition> EventBoardView::CellAtScreen(Vec2 screen) const {
@@ -106,6 +147,33 @@ void EventBoardView::PlaceToken(CellPosition position) { _token.SetLocalPosition
 Task<> EventBoardView::StepToken(CellPosition position, float seconds) {
     if (auto* clips = _token.TryGetInChildren<Animator>()) clips->Play("WalkTile");
     co_await Tweens::MoveLocal(_token, CellPoint(position), seconds).Eased(Ease::InOutSine);
+}
+
+Task<> EventBoardView::Swell(CellPosition position, float scale, float outSeconds, Ease outEase, float backSeconds,
+                             Ease backEase) {
+    Node* node = FindCell(position);
+    if (!node) co_return;
+    const Handle<Node> held(node);
+    // Cells rest at their full size, so a swell that cuts into another goes back to that and never drifts.
+    co_await Tweens::Scale(*node, scale, outSeconds).Eased(outEase);
+    if (!held) co_return;
+    co_await Tweens::Scale(*held, 1.f, backSeconds).Eased(backEase);
+}
+
+Task<> EventBoardView::BounceCell(CellPosition position) {
+    return Swell(position, 1.15f, 0.02f, Ease::OutQuad, 0.02f, Ease::InQuad);
+}
+
+Task<> EventBoardView::PopCell(CellPosition position) {
+    return Swell(position, 1.25f, 0.1f, Ease::OutBack, 0.12f, Ease::OutBounce);
+}
+
+Task<> EventBoardView::SpinCell(CellPosition position, float seconds) {
+    Node* node = FindCell(position);
+    if (!node) co_return;
+    node->SetRotation(0);
+    co_await Tweens::Rotate(*node, 360, seconds).Eased(Ease::InOutCubic);
+    if (Node* spun = FindCell(position)) spun->SetRotation(0);
 }
 
 Task<> EventBoardView::FlipCell(EventBoardCell cell, float delay, float seconds) {

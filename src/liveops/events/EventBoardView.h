@@ -4,6 +4,7 @@
 #include "base/tasks/Task.h"
 #include "config/remote/BoardEventSettings.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/tween/Ease.h"
 
 #include <optional>
 #include <string>
@@ -16,11 +17,17 @@ class Stage;
 
 /// What one cell of an event board shows.
 struct EventBoardCell {
-    CellPosition position;
-    std::string tile;      ///< The sprite of the cell itself.
+    CellPosition position = {};
+    std::string tile = {}; ///< The sprite of the cell itself.
     std::string icon = {}; ///< What lies on it; empty for nothing.
     std::string amount = {};
     bool collected = false;
+    std::string frame = {}; ///< Behind the icon, such as the square of a rune or the case of a draw; empty for none.
+    float frameSize = 0;    ///< In cell widths.
+    float iconSize = 0;     ///< In cell widths; 0 fits the icon into the template's box, keeping its shape.
+    float iconLift = 0;     ///< Raises the icon from where the template has it, in cell widths.
+    bool glows = false;     ///< A slow spinning glow beneath, for a cell that does something when reached.
+    bool spinsIcon = false;
 
     bool operator==(const EventBoardCell&) const = default;
 };
@@ -60,12 +67,20 @@ public:
     Task<> StepToken(CellPosition position, float seconds);
     /// Plays one of the studio's effects, a child of its "effects" node, over a cell.
     void PlayEffect(std::string_view effect, CellPosition position);
+    /// A short swell of a cell as the token passes over it.
+    Task<> BounceCell(CellPosition position);
+    /// A cell swells and settles where the token stops.
+    Task<> PopCell(CellPosition position);
+    /// A cell turns a full circle about its centre.
+    Task<> SpinCell(CellPosition position, float seconds);
     /// Turns a cell over to its new look: it narrows to an edge and widens again, as a card turning.
     Task<> FlipCell(EventBoardCell cell, float delay, float seconds);
 
 private:
     void OnDestroy() override;
     void Draw(Node& node, const EventBoardCell& cell) const;
+    /// Swells a cell by `scale` and brings it back; one at a time, so that swells never add up.
+    Task<> Swell(CellPosition position, float scale, float outSeconds, Ease outEase, float backSeconds, Ease backEase);
 
     Node& _studio;
     Node& _cellsRoot;
@@ -74,6 +89,8 @@ private:
     int _columns = 1;
     int _rows = 1;
     float _pitch = 1;
+    Vec2 _iconBox{1, 1};
+    float _iconY = 0;
     std::vector<std::pair<CellPosition, Handle<Node>>> _cells;
 };
 
