@@ -9,9 +9,12 @@
 #include "liveops/diceboard/ZadireduBoardAnalytics.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "liveops/diceboard/ZadireduBoardUtil.h"
+#include "liveops/diceboard/ZadireduCellLook.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduMilestoneService.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
+#include "liveops/diceboard/ZadireduThemes.h"
+#include "meta/model/rewards/ItemFace.h"
 #include "tests/liveops/support/SideModesFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
 
@@ -427,6 +430,94 @@ TEST_F(DiceBoardTest, AnalyticsTellWhereTheTokenStandsAndWhatLiesThere) {
     EXPECT_EQ(std::tuple(claims[0].IntegerOf("milestone_point"), claims[0].TextOf("milestone_type"),
                          claims[0].IntegerOf("milestone_amount")),
               std::tuple(10, "gem", 5));
+}
+
+/// Every size of the asset differs, so that a reward dressed by the wrong one shows.
+ZadireduCellSprites CellAsset() {
+    ZadireduCellSprites look;
+    look.backgroundSprites = {{"Start", "tile_start"}, {"Epic", "tile_epic"}, {"Frag", "tile_frag"}};
+    look.cellTypeSprites = {{"Frag", "fragment"}, {"pFrag", "primal"}, {"Veilgate", "portal"}};
+    look.iconSizes = {{"pFrag", 0.66f}};
+    look.defaultIconSize = 0.51f;
+    look.runeIconSize = 0.52f;
+    look.randomIconSize = 0.53f;
+    look.equipmentIconSize = 0.54f;
+    look.heroIconSize = 0.55f;
+    look.randomIconYOffset = 0.07f;
+    look.runeFrameScale = 0.8f;
+    look.caseFrameScale = 0.9f;
+    return look;
+}
+
+TEST(DiceBoardCells, RewardsAreSizedAndFramedByTheirKind) {
+    const ZadireduCellSprites look = CellAsset();
+    const ItemFace face{.background = "square", .icon = "picture"};
+    struct Case {
+        const char* name;
+        Reward reward;
+        std::string tile, frame;
+        float frameSize, iconSize, iconLift;
+        std::string amount;
+    };
+    const Case cases[] = {
+        {"rune",
+         {.kind = RewardKind::Rune, .amount = 1, .itemId = "r", .runeRarity = RuneRarity::Rare},
+         "diceboard/tile",
+         "square",
+         0.8f,
+         0.52f,
+         0,
+         "x1"},
+        // A draw of gear has a rarity too, yet it is dressed as a draw.
+        {"random gear",
+         {.kind = RewardKind::RandomAnyEquipmentWithRarity, .amount = 2, .rarity = EquipmentRarity::Epic},
+         "tile_epic",
+         "square",
+         0.9f,
+         0.53f,
+         0.07f,
+         "x2"},
+        {"gear",
+         {.kind = RewardKind::Equipment, .amount = 1, .itemId = "g", .rarity = EquipmentRarity::Epic},
+         "tile_epic",
+         "",
+         0.9f,
+         0.54f,
+         0,
+         "x1"},
+        {"hero",
+         {.kind = RewardKind::HeroShard, .amount = 3, .itemId = "h"},
+         "diceboard/tile",
+         "",
+         0.9f,
+         0.55f,
+         0,
+         "x3"},
+        {"coins", Reward::Coin(15000), "diceboard/tile", "", 0.9f, 0, 0, "x15K"},
+    };
+    for (const Case& c : cases) {
+        const EventBoardCell cell = RewardCellLook(look, c.reward, face);
+        EXPECT_EQ(
+            std::tuple(cell.tile, cell.icon, cell.frame, cell.frameSize, cell.iconSize, cell.iconLift, cell.amount),
+            std::tuple(c.tile, std::string("picture"), c.frame, c.frameSize, c.iconSize, c.iconLift, c.amount))
+            << c.name;
+    }
+    EXPECT_EQ(CellAmountText(0), "");
+}
+
+TEST(DiceBoardCells, SpecialCellsShowTheirTypeThePotAndTheirMotion) {
+    const ZadireduCellSprites look = CellAsset();
+    const EventBoardCell start = SpecialCellLook(look, "Start", "Start", 2);
+    EXPECT_EQ(std::tuple(start.tile, start.icon, start.amount, start.glows, start.spinsIcon),
+              std::tuple("tile_start", "", "x2", true, false));
+    const EventBoardCell gate = SpecialCellLook(look, "Veilgate", "Veilgate", 2);
+    EXPECT_EQ(std::tuple(gate.icon, gate.iconSize, gate.amount, gate.glows, gate.spinsIcon),
+              std::tuple("portal", 0.51f, "", false, true));
+    // A primal season shows its own fragment on the fragments' tile.
+    const EventBoardCell fragment = SpecialCellLook(look, "Frag", "pFrag", 2);
+    EXPECT_EQ(std::tuple(fragment.tile, fragment.icon, fragment.iconSize, fragment.glows),
+              std::tuple("tile_frag", "primal", 0.66f, true));
+    EXPECT_FALSE(SpecialCellLook(look, "Jail", "Jail", 2).glows);
 }
 
 TEST_F(DiceBoardTest, TheAdvertPaysOneMagicDieEvenForTwoTaps) {

@@ -23,6 +23,7 @@
 #include "liveops/diceboard/ZadireduBoardAnalytics.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "liveops/diceboard/ZadireduBoardUtil.h"
+#include "liveops/diceboard/ZadireduCellLook.h"
 #include "liveops/diceboard/ZadireduJailPopup.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduMilestoneService.h"
@@ -54,24 +55,6 @@ CellPosition LandingOf(const DiceRollResult& result) {
     return result.LandedCell.position;
 }
 
-/// Nothing below one; a cell says how many it pays, as "x3".
-std::string Amount(int amount) { return amount < 1 ? std::string() : "x" + NumberFormatter::ToCompact(amount); }
-
-/// Rewards that are drawn at random when paid, shown as a case with a picture of what may come out.
-bool IsDraw(RewardKind kind) {
-    switch (kind) {
-    case RewardKind::RandomEquipment:
-    case RewardKind::RandomAnyEquipmentWithRarity:
-    case RewardKind::RandomSgradeEquipment:
-    case RewardKind::RandomScroll:
-    case RewardKind::RandomRune:
-    case RewardKind::RandomAnyRune:
-    case RewardKind::RandomPrimalRune:
-    case RewardKind::RandomHeroShard: return true;
-    default: return false;
-    }
-}
-
 /// Rewards that are no event currency go through the reward popup; the dice and points only count up.
 std::vector<Reward> ShownInPopup(const std::optional<std::vector<Reward>>& granted) {
     std::vector<Reward> shown;
@@ -93,51 +76,22 @@ std::vector<EventBoardCell> ZadireduBoardHandler::BuildCells() const {
     for (const ZadireduBoardCell& cell : config->boardLayout) {
         const bool fragment = cell.cellType == Util::CellTypeFrag;
         const bool collected = fragment && _deps.data.IsFragmentCollected(cell.position);
-        EventBoardCell shown = (Util::IsSpecialCell(cell.cellType) || (fragment && !collected))
-                                   ? SpecialCellLook(cell.cellType)
-                                   : RewardCellLook(cell.position);
+        EventBoardCell shown;
+        if (Util::IsSpecialCell(cell.cellType) || (fragment && !collected)) {
+            // A fragment cell shows the fragment of the season, on the fragments' tile.
+            shown = SpecialCellLook(_deps.cells, cell.cellType,
+                                    fragment ? _deps.board.EffectiveFragmentType() : cell.cellType,
+                                    _deps.data.GetStartTileAmount());
+        } else if (const std::optional<Reward> reward = _deps.board.TryGetCellReward(cell.position)) {
+            shown = RewardCellLook(_deps.cells, *reward, _deps.display.ToRewardItemData(*reward).face);
+        } else {
+            shown.tile = _deps.cells.fallbackBackground;
+        }
         shown.position = cell.position;
         shown.collected = collected;
         cells.push_back(std::move(shown));
     }
     return cells;
-}
-
-EventBoardCell ZadireduBoardHandler::SpecialCellLook(const std::string& cellType) const {
-    // A fragment cell shows the fragment of the season, on the fragments' tile.
-    const std::string iconKey = cellType == Util::CellTypeFrag ? _deps.board.EffectiveFragmentType() : cellType;
-    EventBoardCell shown{.tile = _deps.cells.BackgroundOf(cellType),
-                         .icon = _deps.cells.IconOf(iconKey),
-                         .iconSize = _deps.cells.IconSizeOf(iconKey),
-                         .glows = cellType != Util::CellTypeJail && cellType != Util::CellTypeVeilgate,
-                         .spinsIcon = cellType == Util::CellTypeVeilgate};
-    if (cellType == Util::CellTypeStart) shown.amount = Amount(_deps.data.GetStartTileAmount());
-    return shown;
-}
-
-EventBoardCell ZadireduBoardHandler::RewardCellLook(CellPosition position) const {
-    const std::optional<Reward> reward = _deps.board.TryGetCellReward(position);
-    if (!reward) return {.tile = _deps.cells.fallbackBackground};
-    const ZadireduCellSprites& look = _deps.cells;
-    const ItemFace face = _deps.display.ToRewardItemData(*reward).face;
-    const bool rune = reward->runeRarity != RuneRarity::None;
-    const bool gear = reward->rarity != EquipmentRarity::None;
-    const bool draw = IsDraw(reward->kind);
-    const std::string background = gear   ? std::string(EnumName(ToBaseRarity(reward->rarity)))
-                                   : rune ? std::string(EnumName(ToBaseRarity(reward->runeRarity)))
-                                          : std::string(EnumName(reward->kind));
-    return {.tile = look.BackgroundOf(background),
-            .icon = face.icon,
-            .amount = Amount(reward->amount),
-            // Runes and draws stand in their square; a piece of gear or a hero is its own picture.
-            .frame = rune || draw ? face.background : std::string(),
-            .frameSize = rune ? look.runeFrameScale : look.caseFrameScale,
-            .iconSize = rune                                    ? look.runeIconSize
-                        : draw                                  ? look.randomIconSize
-                        : gear                                  ? look.equipmentIconSize
-                        : reward->kind == RewardKind::HeroShard ? look.heroIconSize
-                                                                : 0,
-            .iconLift = draw ? look.randomIconYOffset : 0};
 }
 
 Task<> ZadireduBoardHandler::Execute() {

@@ -5,7 +5,6 @@
 #include "liveops/events/EventBoardView.h"
 #include "liveops/events/EventTaskPopup.h"
 
-#include <string>
 #include <vector>
 
 namespace vg {
@@ -64,10 +63,6 @@ public:
     std::vector<EventBoardCell> BuildCells() const;
 
 private:
-    /// A cell that does something of its own, or a fragment still to find.
-    EventBoardCell SpecialCellLook(const std::string& cellType) const;
-    /// A cell that pays what lies on it.
-    EventBoardCell RewardCellLook(CellPosition position) const;
     ZadireduPopupData BuildPopupData();
     void RefreshPanels();
     Task<> HandleRoll();

@@ -1,0 +1,71 @@
+#include "liveops/diceboard/ZadireduCellLook.h"
+
+#include "base/records/EnumNames.h"
+#include "core/enums/BaseRarity.h"
+#include "core/text/NumberFormatter.h"
+#include "liveops/diceboard/ZadireduBoardUtil.h"
+#include "liveops/diceboard/ZadireduThemes.h"
+#include "meta/model/rewards/ItemFace.h"
+#include "meta/model/rewards/Reward.h"
+
+namespace vg {
+namespace {
+
+using Util = ZadireduBoardUtil;
+
+/// Rewards drawn at random when paid, shown as a case with a picture of what may come out.
+bool IsDraw(RewardKind kind) {
+    switch (kind) {
+    case RewardKind::RandomEquipment:
+    case RewardKind::RandomAnyEquipmentWithRarity:
+    case RewardKind::RandomSgradeEquipment:
+    case RewardKind::RandomScroll:
+    case RewardKind::RandomRune:
+    case RewardKind::RandomAnyRune:
+    case RewardKind::RandomPrimalRune:
+    case RewardKind::RandomHeroShard: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+std::string CellAmountText(int amount) { return amount < 1 ? std::string() : "x" + NumberFormatter::ToCompact(amount); }
+
+EventBoardCell SpecialCellLook(const ZadireduCellSprites& look, const std::string& cellType, const std::string& iconKey,
+                               int startPot) {
+    const bool start = cellType == Util::CellTypeStart;
+    return {.tile = look.BackgroundOf(cellType),
+            .icon = look.IconOf(iconKey),
+            .amount = start ? CellAmountText(startPot) : std::string(),
+            .iconSize = look.IconSizeOf(iconKey),
+            .glows = start || cellType == Util::CellTypeSwitch || cellType == Util::CellTypeFrag,
+            .spinsIcon = cellType == Util::CellTypeVeilgate};
+}
+
+EventBoardCell RewardCellLook(const ZadireduCellSprites& look, const Reward& reward, const ItemFace& face) {
+    const bool rune = reward.runeRarity != RuneRarity::None;
+    const bool gear = reward.rarity != EquipmentRarity::None;
+    const bool draw = IsDraw(reward.kind);
+    const std::string background = gear   ? std::string(EnumName(ToBaseRarity(reward.rarity)))
+                                   : rune ? std::string(EnumName(ToBaseRarity(reward.runeRarity)))
+                                          : std::string(EnumName(reward.kind));
+    float iconSize = 0;
+    if (rune)
+        iconSize = look.runeIconSize;
+    else if (draw)
+        iconSize = look.randomIconSize;
+    else if (gear)
+        iconSize = look.equipmentIconSize;
+    else if (reward.kind == RewardKind::HeroShard)
+        iconSize = look.heroIconSize;
+    return {.tile = look.BackgroundOf(background),
+            .icon = face.icon,
+            .amount = CellAmountText(reward.amount),
+            .frame = rune || draw ? face.background : std::string(),
+            .frameSize = rune ? look.runeFrameScale : look.caseFrameScale,
+            .iconSize = iconSize,
+            .iconLift = draw ? look.randomIconYOffset : 0};
+}
+
+} // namespace vg
