@@ -148,12 +148,10 @@ void ZadireduBoardHandler::RefreshPanels() {
     const auto& config = _deps.milestones.GetSteps();
     const int shownPoints = _deps.data.GetDisplayEventPoints();
     for (int i = 0; i < static_cast<int>(config.size()); ++i) {
-        const EventMilestoneState state = _deps.milestones.GetState(i, shownPoints);
         steps.push_back({_deps.display.ToRewardItemData(_deps.rewardFactory.Create(config[i].reward)),
-                         config[i].pointsRequired, state == EventMilestoneState::Claimable,
-                         state == EventMilestoneState::Claimed});
+                         config[i].pointsRequired, _deps.milestones.GetState(i, shownPoints)});
     }
-    _popup->ShowMilestones(steps);
+    _popup->ShowMilestones(steps, shownPoints);
     _popup->ShowFragments(_deps.data.GetCollectedFragmentCount(), _deps.board.TotalFragmentCount(),
                           _deps.board.HasUnclaimedFragmentReward());
     _popup->SetQuestNotification(_deps.quests.GetClaimableCount() > 0);

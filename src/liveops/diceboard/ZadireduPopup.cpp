@@ -4,9 +4,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerArea.h"
 #include "liveops/events/EventBoardView.h"
+#include "liveops/events/EventMilestoneStrip.h"
 #include "meta/kit/rewards/RewardItemView.h"
 
 #include <fmt/format.h>
+
+#include <utility>
 
 namespace vg {
 
@@ -24,6 +27,7 @@ ZadireduPopup::ZadireduPopup(Node& node)
 void ZadireduPopup::OnShow(const ZadireduPopupData& data) {
     Find<Label>("titleText").SetText(data.title);
     _countdown.Reset();
+    _scrollMilestones = true;
     Find("rollText").SetActive(false);
     SetInputBlocked(false);
     OnUpdate();
@@ -40,23 +44,17 @@ void ZadireduPopup::ShowCounters(int dice, int magicDice, int points) {
     Find<Label>("pointsText").SetText(fmt::format("{}", points));
 }
 
-void ZadireduPopup::ShowMilestones(const std::vector<ZadireduMilestoneStepModel>& steps) {
-    Node& strip = Find("milestoneStrip");
-    for (Node* child : std::vector<Node*>(strip.Children().begin(), strip.Children().end())) child->Destroy();
+void ZadireduPopup::ShowMilestones(const std::vector<ZadireduMilestoneStepModel>& steps, int points) {
+    std::vector<EventMilestoneStripStep> strip;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const ZadireduMilestoneStepModel& step = steps[i];
-        Node& column = strip.Instantiate("liveops/board_milestone");
         RewardItemData reward = step.reward;
-        if (step.claimable)
+        if (step.state == EventMilestoneState::Claimable)
             reward.onClick = Bind([this, index = static_cast<int>(i)](Vec2) { Data().onMilestone(index); });
-        using State = RewardItemView::State;
-        column.Find("rewardTile")
-            .GetOrAdd<RewardItemView>()
-            .Setup(reward, step.claimed     ? State::Claimed
-                           : step.claimable ? State::Claimable
-                                            : State::Locked);
-        column.Find<Label>("pointsText").SetText(fmt::format("{}", step.pointsRequired));
+        strip.push_back({std::move(reward), step.pointsRequired, step.state});
     }
+    // The strip opens on the step that waits to be claimed; later refreshes leave it where the player put it.
+    EventMilestoneStrip(GetNode()).Show(strip, points, std::exchange(_scrollMilestones, false));
 }
 
 void ZadireduPopup::ShowFragments(int collected, int total, bool claimable) {

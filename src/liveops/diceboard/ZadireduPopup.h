@@ -3,6 +3,7 @@
 #include "config/remote/BoardEventSettings.h"
 #include "liveops/events/EventCountdown.h"
 #include "liveops/events/EventTimeStatus.h"
+#include "liveops/events/EventTrackState.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
 
@@ -19,8 +20,7 @@ struct PointerEvent;
 struct ZadireduMilestoneStepModel {
     RewardItemData reward;
     int pointsRequired = 0;
-    bool claimable = false;
-    bool claimed = false;
+    EventMilestoneState state = EventMilestoneState::Locked;
 };
 
 struct ZadireduPopupData {
@@ -45,7 +45,7 @@ public:
     EventBoardView& Board() const { return _board; }
 
     void ShowCounters(int dice, int magicDice, int points);
-    void ShowMilestones(const std::vector<ZadireduMilestoneStepModel>& steps);
+    void ShowMilestones(const std::vector<ZadireduMilestoneStepModel>& steps, int points);
     void ShowFragments(int collected, int total, bool claimable);
     void SetQuestNotification(bool visible);
     /// Swallows every tap while a roll plays.
@@ -59,6 +59,7 @@ private:
 
     EventBoardView& _board;
     EventCountdown _countdown;
+    bool _scrollMilestones = false;
 };
 
 } // namespace vg

@@ -118,7 +118,8 @@ public:
         }
         if (enters && from != LiveOpState::Active && to == LiveOpState::Active) EnterSeason(cycleState);
         if (!cycleState.attachmentName.empty()) _activeAttachmentName = cycleState.attachmentName;
-        if (_isActive && _sessionReady) PublishThemeIcons();
+        // The season's look counts from its start, also when the session was declared ready before any cycle was known.
+        if (_isActive) PublishThemeIcons();
         OnEventStateChanged.Emit(to);
     }
 

@@ -178,9 +178,7 @@ void TreasureHuntBoardHandler::RefreshPanels() {
     std::vector<TreasureHuntMilestoneStepModel> steps;
     const auto& config = _deps.milestones.GetSteps();
     for (int i = 0; i < static_cast<int>(config.size()); ++i) {
-        const EventMilestoneState state = _deps.milestones.GetState(i);
-        steps.push_back({i, config[i].pointsRequired, state == EventMilestoneState::Claimable,
-                         state == EventMilestoneState::Claimed,
+        steps.push_back({i, config[i].pointsRequired, _deps.milestones.GetState(i),
                          _deps.display.ToRewardItemData(_deps.rewardFactory.Create(config[i].reward))});
     }
     _main->ShowMilestones(steps, _deps.data.GetData().totalShearsSpent);

@@ -10,17 +10,21 @@
 #include "engine/ui/PointerArea.h"
 #include "engine/ui/Toggle.h"
 #include "liveops/events/EventBoardView.h"
+#include "liveops/events/EventMilestoneStrip.h"
 #include "liveops/trail/TreasureHuntThemes.h"
 #include "meta/kit/rewards/RewardItemView.h"
 
 #include <fmt/format.h>
+
+#include <utility>
 
 namespace vg {
 
 TreasureHuntPopup::TreasureHuntPopup(Node& node)
     : PopupBase(node),
       _board(Find("stage").Add<EventBoardView>("liveops/trail_studio", "boardView")),
-      _controls(*this, _board) {
+      _controls(*this, _board),
+      _milestones(node) {
     Listen(Find<PointerArea>("moveButton").OnPressed, [this](const PointerEvent&) { _controls.Pressed(); });
     Listen(Find<PointerArea>("moveButton").OnReleased, [this](const PointerEvent&) { _controls.Released(); });
     Listen(Find<PointerArea>("boardInput").OnClicked,
@@ -44,6 +48,7 @@ void TreasureHuntPopup::OnShow(const TreasureHuntPopupData& data) {
     Find<Image>("milestoneIcon").SetSprite(data.shearIcon);
     Find<Image>("magicButton/icon").SetSprite(data.magicShearIcon);
     Find("caveTransition").SetActive(false);
+    _scrollMilestones = true;
     _controls.Show(data.controls);
 }
 
@@ -67,22 +72,15 @@ void TreasureHuntPopup::UpdateCounts(int points, int shears, int magicShears) {
 
 void TreasureHuntPopup::ShowMilestones(const std::vector<TreasureHuntMilestoneStepModel>& steps, int shearsSpent) {
     Find<Label>("spentText").SetText(fmt::format("{}", shearsSpent));
-    Node& strip = Find("milestoneStrip");
-    for (Node* child : std::vector<Node*>(strip.Children().begin(), strip.Children().end())) child->Destroy();
-    _claimable.clear();
+    std::vector<EventMilestoneStripStep> strip;
     for (const TreasureHuntMilestoneStepModel& step : steps) {
-        Node& column = strip.Instantiate("liveops/board_milestone");
         RewardItemData reward = step.RewardDisplay;
-        if (step.Claimable) reward.onClick = Bind([this, index = step.StepIndex](Vec2) { Data().onMilestone(index); });
-        using State = RewardItemView::State;
-        column.Find("rewardTile")
-            .GetOrAdd<RewardItemView>()
-            .Setup(reward, step.Claimed     ? State::Claimed
-                           : step.Claimable ? State::Claimable
-                                            : State::Locked);
-        column.Find<Label>("pointsText").SetText(fmt::format("{}", step.PointsRequired));
-        if (step.Claimable) _claimable.emplace_back(column.Find("rewardTile"));
+        if (step.State == EventMilestoneState::Claimable)
+            reward.onClick = Bind([this, index = step.StepIndex](Vec2) { Data().onMilestone(index); });
+        strip.push_back({std::move(reward), step.PointsRequired, step.State});
     }
+    // The strip opens on the step that waits to be claimed; later refreshes leave it where the player put it.
+    _claimable = _milestones.Show(strip, shearsSpent, std::exchange(_scrollMilestones, false));
 }
 
 void TreasureHuntPopup::SetTaskNotification(bool visible) { Find("questsDot").SetActive(visible); }

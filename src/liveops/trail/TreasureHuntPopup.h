@@ -1,5 +1,6 @@
 #pragma once
 
+#include "liveops/events/EventMilestoneStrip.h"
 #include "liveops/trail/TrailMoveControls.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
@@ -16,8 +17,7 @@ class EventBoardView;
 struct TreasureHuntMilestoneStepModel {
     int StepIndex = 0;
     int PointsRequired = 0;
-    bool Claimable = false;
-    bool Claimed = false;
+    EventMilestoneState State = EventMilestoneState::Locked;
     RewardItemData RewardDisplay;
 };
 
@@ -66,6 +66,8 @@ private:
 
     EventBoardView& _board;
     TrailMoveControls _controls;
+    EventMilestoneStrip _milestones;
+    bool _scrollMilestones = false;
     std::vector<Handle<Node>> _claimable;
     float _sinceShake = 0;
 };

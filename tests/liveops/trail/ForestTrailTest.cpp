@@ -5,12 +5,14 @@
 #include "data/player/InventoryDataRepo.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/events/EventExchangeService.h"
+#include "liveops/events/EventMilestoneStrip.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/InstallForestTrail.h"
 #include "liveops/trail/TreasureHuntBoardService.h"
 #include "liveops/trail/TreasureHuntCaveService.h"
 #include "liveops/trail/TreasureHuntExchange.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
 #include "tests/liveops/support/SideModesFixture.h"
 
 #include <gmock/gmock.h>
@@ -88,6 +90,42 @@ TEST(TrailGridTest, MovesGoRightUpOrDownAndNeverBack) {
     EXPECT_THAT(TreasureHuntBoardGenerator::GetValidDirections({1, 2}, {{1, 1}, {1, 2}}, 4, 3),
                 testing::ElementsAre(Right));
     EXPECT_THAT(TreasureHuntBoardGenerator::GetValidDirections({3, 0}, {{3, 1}, {3, 0}}, 4, 3), testing::IsEmpty());
+}
+
+// A session can be ready before the schedule has named any season; the season that then starts still shows its look.
+TEST_F(WithForestTrail, AnUnderwaterSeasonDressesTheCurrenciesFromItsStart) {
+    TreasureHuntEventConfig sea = Trail();
+    sea.themeKey = "underwater";
+    Get<RemoteConfig>().forestTrailEventConfig.features = {sea};
+    Boot();
+    auto& feature = Get<TreasureHuntLiveopsService>();
+    feature.OnSessionReady({}, 0);
+    LiveopsCycleState cycle;
+    cycle.liveOpsType = "forest_trail";
+    cycle.seasonId = cycle.liveopsId = "s1";
+    cycle.attachmentName = "trail_a";
+    cycle.eventEndTimestamp = 4'000'000'000;
+    feature.OnStateChanged(LiveOpState::None, LiveOpState::Active, cycle);
+    const auto& display = Get<RewardDisplayService>();
+    EXPECT_EQ(display.ToRewardItemData(Reward::EventForestCurrency(1)).face.icon, "trail/underwater/shears");
+    EXPECT_EQ(display.ToRewardItemData(Reward::EventForestPoint(1)).face.icon, "trail/underwater/points");
+}
+
+TEST(EventMilestoneStripTest, TheBarEndsOnReachedStepsAndJumpsTheirRewards) {
+    // Steps 100 wide, 20 apart after a pad of 10: centres at 60, 180 and 300; rewards 50 wide.
+    const int required[] = {10, 20, 40};
+    const std::pair<int, float> cases[] = {
+        {0, 0},     // nothing spent
+        {5, 17.5f}, // half way to the first reward's edge
+        {10, 60},   // on the first step: its centre
+        {15, 120},  // half way from the first reward's right edge to the second's left
+        {20, 180},  // exactly the second
+        {40, 300},  // the last step: its centre
+        {99, 300},  // past the last step the bar stops there
+    };
+    for (auto [total, length] : cases)
+        EXPECT_FLOAT_EQ(EventMilestoneStrip::FillLength(required, total, 100, 20, 10), length) << total;
+    EXPECT_EQ(EventMilestoneStrip::FillLength({}, 50, 100, 20, 10), 0) << "no steps";
 }
 
 TEST_F(ForestTrailTest, ABoardThatCantBeWalkedLeavesTheEventLocked) {
