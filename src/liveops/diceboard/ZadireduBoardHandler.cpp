@@ -227,6 +227,7 @@ Task<> ZadireduBoardHandler::PlayRoll(DiceRollResult result, int visit) {
         for (std::size_t i = 1; i < result.VeilgateRoadPath->size(); ++i) {
             if (visit != _visit) co_return;
             co_await view.StepToken((*result.VeilgateRoadPath)[i], StepSeconds);
+            view.PlayCellEffect((*result.VeilgateRoadPath)[i], "roadSparks");
             Spawn(view.BounceCell((*result.VeilgateRoadPath)[i]));
         }
     }

@@ -28,6 +28,11 @@ Vec2 FitInto(const Sprite* sprite, Vec2 box) {
     return sprite->size * scale;
 }
 
+void PlayEmitters(const Node& effect) {
+    for (Node* part : effect.Children())
+        if (auto* emitter = part->TryGet<ParticleEmitter>()) emitter->Play();
+}
+
 } // namespace
 
 // The studio stands in the scene that lasts for the whole run, as the popup does.
@@ -138,8 +143,12 @@ void EventBoardView::PlayEffect(std::string_view effect, CellPosition position) 
     Node* node = effects ? effects->TryFind(effect) : nullptr;
     if (!node) return;
     node->SetLocalPosition(CellPoint(position));
-    for (Node* part : node->Children())
-        if (auto* emitter = part->TryGet<ParticleEmitter>()) emitter->Play();
+    PlayEmitters(*node);
+}
+
+void EventBoardView::PlayCellEffect(CellPosition position, std::string_view effect) {
+    Node* cell = FindCell(position);
+    if (Node* node = cell ? cell->TryFind(effect) : nullptr) PlayEmitters(*node);
 }
 
 void EventBoardView::PlaceToken(CellPosition position) { _token.SetLocalPosition(CellPoint(position)); }
