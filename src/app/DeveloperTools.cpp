@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "inbox/InboxDebugOptions.h"
+#include "liveops/race/RushArenaDebugOptions.h"
 #include "platform/consent/ConsentDebugOptions.h"
 #include "pvp/arena_ui/ArenaDebugOptions.h"
 #include "shop/offers/piggy/PiggyBankDebugOptions.h"
@@ -32,6 +33,7 @@ void InstallDeveloperTools(Scope& scope) {
     scope.Add<InboxDebugOptions>().As<IDebugOptionSource>();
     scope.Add<PiggyBankDebugOptions>().As<IDebugOptionSource>();
     scope.Add<ArenaDebugOptions>().As<ArenaDebugOptions, IDebugOptionSource>();
+    scope.Add<RushArenaDebugOptions>().As<IDebugOptionSource>();
     scope.Add<DebugOptionsPanel>();
 }
 

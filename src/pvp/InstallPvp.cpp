@@ -7,6 +7,7 @@
 #include "pvp/arena/PvpArenaAnalyticsService.h"
 #include "pvp/arena/PvpArenaRankingMails.h"
 #include "pvp/arena/PvpArenaService.h"
+#include "pvp/arena/PvpArenaUnlockProvider.h"
 #include "pvp/arena/PvpLineupService.h"
 #include "pvp/arena_ui/PvpArenaBadge.h"
 #include "pvp/arena_ui/PvpArenaCard.h"
@@ -39,6 +40,7 @@ void InstallPvp(Scope& scope) {
     scope.Add<PvpArenaService>()
         .As<PvpArenaService, IBootstrapConfigurationCompleted, IBootstrapLoginListener, IPvpResultSubmitter,
             IPvpPendingMatch>();
+    scope.Add<PvpArenaUnlockProvider>().As<ICustomUnlockProvider>();
     scope.Add<PvpArenaRankingMails>().As<IInboxMailResolver>();
     scope.Add<PvpArenaBadge>().As<PvpArenaBadge, ILobbyBadge>();
     scope.Add<PvpArenaTrialCard>().As<ITrialCard>();

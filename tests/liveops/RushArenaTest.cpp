@@ -1,5 +1,6 @@
 #include "backend/InstallBackend.h"
 #include "backend/server/LocalGameServer.h"
+#include "base/records/EnumNames.h"
 #include "base/records/Records.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/messages/GameModeMessages.h"
@@ -67,6 +68,41 @@ TEST_F(RushArenaTest, TheDaysTicketIsSetAtEachNewDailyInstanceOfTheServerAndNeve
     host.Clock().Advance(TimeSpan::FromHours(12));
     RunSeconds(12);
     EXPECT_EQ(Race().GetTicketCount(), 1);
+}
+
+TEST_F(RushArenaTest, AForcedCardStateShowsWithItsTimersUntilClearedAndMadeUpRivalsAreRankedAmongTheRows) {
+    using enum RushArenaCardDebugState;
+    struct Case {
+        RushArenaCardDebugState forced;
+        RushArenaCardState shown;
+        bool startKnown;
+        bool endKnown;
+    };
+    for (const auto [forced, shown, startKnown, endKnown] :
+         {Case{Locked, RushArenaCardState::Locked, false, false},
+          Case{Inactive, RushArenaCardState::Inactive, true, false},
+          Case{InactiveGrace, RushArenaCardState::Inactive, false, false},
+          Case{Active, RushArenaCardState::Active, false, true},
+          Case{ActiveGrace, RushArenaCardState::Active, false, false}}) {
+        SCOPED_TRACE(EnumName(forced));
+        Race().DebugApply(forced);
+        EXPECT_EQ(Race().GetCardState(), shown);
+        EXPECT_EQ(Race().TryGetTimeUntilEventStart().has_value(), startKnown);
+        EXPECT_EQ(Race().TryGetRemainingEventTime().has_value(), endKnown);
+    }
+    Race().DebugClear();
+    EXPECT_EQ(Race().GetCardState(), RushArenaCardState::Active);
+
+    const std::size_t rows = Race().BoardRows(LeaderboardType::Daily).size();
+    Race().DebugSetFakeOpponents(4);
+    RunSeconds(2);
+    const auto board = Race().BoardRows(LeaderboardType::Daily);
+    ASSERT_EQ(board.size(), rows + 4);
+    for (std::size_t index = 0; index < board.size(); ++index) {
+        EXPECT_EQ(board[index].rank, static_cast<int>(index) + 1);
+        if (index > 0) EXPECT_GE(board[index - 1].score, board[index].score);
+    }
+    EXPECT_EQ(std::ranges::count(board, true, &RushArenaLeaderboardViewItemData::isLocal), 1);
 }
 
 TEST_F(RushArenaTest, PaidEntriesClimbTheirLadderAndTheLastPriceRepeats) {

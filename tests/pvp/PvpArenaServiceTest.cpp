@@ -4,9 +4,11 @@
 #include "backend/server/LocalGameServer.h"
 #include "config/remote/RemoteConfig.h"
 #include "data/player/InventoryDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
 #include "data/pvp/PvpArenaDataRepo.h"
 #include "inbox/InstallInbox.h"
 #include "meta/services/heroes/HeroService.h"
+#include "meta/tutorial/FeatureUnlockService.h"
 #include "pvp/InstallPvp.h"
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpLineupService.h"
@@ -67,6 +69,25 @@ TEST_F(PvpArenaServiceTest, ADayGrantsItsTicketsInPlaceOfThoseHeldAndPurchasesSt
     EXPECT_EQ(Arena().GetRemainingPurchasesToday(), 2);
 }
 
+TEST_F(PvpArenaServiceTest, TheArenaOpensSwitchedOnAtItsLevelAndLocksAgainBelowIt) {
+    PvpArenaConfig& config = Get<RemoteConfig>().pvpArenaConfig;
+    config.unlockLevel = 10;
+    struct Case {
+        bool switchedOn;
+        int level;
+        bool open;
+    };
+    // The last row is a cloud restore that sets the player back: nothing of the earlier unlock is kept.
+    for (const auto [switchedOn, level, open] : {Case{true, 9, false}, Case{true, 10, true}, Case{false, 12, false},
+                                                 Case{true, 12, true}, Case{true, 9, false}}) {
+        SCOPED_TRACE(testing::Message() << "on " << switchedOn << ", level " << level);
+        config.isFeatureActive = switchedOn;
+        Get<PlayerDataRepo>().GetData().level = level;
+        EXPECT_EQ(Get<FeatureUnlockService>().IsFeatureUnlocked("Arena"), open);
+        EXPECT_EQ(Arena().IsOpen(), open);
+    }
+}
+
 TEST_F(PvpArenaServiceTest, TheFirstRedrawIsFreeAndTheNextArePaidOnlyOnceTheServerRedrew) {
     Get<InventoryDataRepo>().AddGems(1000);
     const std::int64_t gems = Gems();
@@ -110,6 +131,28 @@ TEST_F(PvpArenaServiceTest, AResultThatCouldNotBeSentIsSentLaterAndCountsOnce) {
     // Nothing is left to send.
     EXPECT_TRUE(Await(Arena().SubmitResultAsync(true)));
     EXPECT_EQ(League().GetOwnScore(), before + rival.win_points);
+}
+
+TEST_F(PvpArenaServiceTest, AMatchStartIsReportedInItsWeekAndAReportThatFailsStillLetsItsEndBeReported) {
+    const ArenaCandidateRow rival = League().GetCandidates().front();
+    ASSERT_TRUE(Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key)));
+    const auto started = Analytics().Named("arena_startgame");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].parameters.front().name, "period_id");
+    EXPECT_EQ(started[0].TextOf("period_id"), std::to_string(League().WeekTs()));
+    EXPECT_EQ(started[0].IntegerOf("day_index"), League().GetDayIndex());
+    EXPECT_EQ(started[0].TextOf("league"), League().GetLeagueName());
+    EXPECT_EQ(started[0].TextOf("bracket_id"), League().GetBracketId());
+    EXPECT_EQ(started[0].TextOf("opponent_id"), "bot_" + rival.owner_id) << "a bot reads as one";
+    EXPECT_TRUE(Await(Arena().SubmitResultAsync(false)));
+
+    Analytics().refused = "arena_startgame";
+    const ArenaCandidateRow next = League().GetCandidates().front();
+    ASSERT_TRUE(Await(Arena().TryStartMatchAsync(next.owner_id, next.avatar_key)));
+    EXPECT_TRUE(Await(Arena().SubmitResultAsync(true)));
+    const auto ended = Analytics().Named("arena_endgame");
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_EQ(ended[1].TextOf("result"), "win");
 }
 
 TEST_F(PvpArenaServiceTest, ALineupWhoseUploadIsLateIsTakenBackAndKeptOnceTheUploadLands) {

@@ -20,6 +20,8 @@
 #include "platform/ads/IAdmonService.h"
 #include "platform/analytics/IAnalyticsService.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -87,6 +89,17 @@ int RushArenaService::UnlockLevel() const { return _config ? _config->unlockLeve
 
 RushArenaCardState RushArenaService::GetCardState() const {
     using enum RushArenaCardState;
+    if (_debugCard) {
+        switch (*_debugCard) {
+        case RushArenaCardDebugState::FeatureDisabled: return FeatureDisabled;
+        case RushArenaCardDebugState::NotAvailable: return NotAvailable;
+        case RushArenaCardDebugState::Locked: return Locked;
+        case RushArenaCardDebugState::Inactive:
+        case RushArenaCardDebugState::InactiveGrace: return Inactive;
+        case RushArenaCardDebugState::Active:
+        case RushArenaCardDebugState::ActiveGrace: return Active;
+        }
+    }
     if (!_config || !_config->isFeatureActive) return FeatureDisabled;
     if (_deps.player.GetData().level < UnlockLevel()) return Locked;
     if (!_state) return NotAvailable;
@@ -104,16 +117,22 @@ std::optional<std::int64_t> RushArenaService::TryGetServerNowMs() const {
 }
 
 std::optional<TimeSpan> RushArenaService::TryGetRemainingDailyTime() const {
+    if (_debugCard)
+        return _debugCard == RushArenaCardDebugState::Active ? std::optional(TimeSpan::FromHours(3)) : std::nullopt;
     if (!_state || !_state->daily_window) return std::nullopt;
     return Until(TryGetServerNowMs(), _state->daily_window->end_at_ms);
 }
 
 std::optional<TimeSpan> RushArenaService::TryGetRemainingEventTime() const {
+    if (_debugCard)
+        return _debugCard == RushArenaCardDebugState::Active ? std::optional(TimeSpan::FromDays(2)) : std::nullopt;
     if (!_state || !_state->event_window) return std::nullopt;
     return Until(TryGetServerNowMs(), _state->event_window->end_at_ms);
 }
 
 std::optional<TimeSpan> RushArenaService::TryGetTimeUntilEventStart() const {
+    if (_debugCard)
+        return _debugCard == RushArenaCardDebugState::Inactive ? std::optional(TimeSpan::FromHours(2)) : std::nullopt;
     if (!_state || !_state->event_window) return std::nullopt;
     return Until(TryGetServerNowMs(), _state->event_window->start_at_ms);
 }
@@ -224,7 +243,22 @@ std::vector<RushArenaLeaderboardViewItemData> RushArenaService::BoardRows(Leader
     for (const RushArenaRecord& record : board->records)
         rows.push_back({record.rank, record.owner_id == board->ownerRecord.owner_id, false, record.username,
                         record.score, record.avatar_key, record.owner_id});
+    if (_fakeOpponents <= 0) return rows;
+    for (int index = 1; index <= _fakeOpponents; ++index)
+        rows.push_back(
+            {0, false, false, fmt::format("Rival {}", index), 50 * index, "icon_0", fmt::format("fake_{}", index)});
+    std::ranges::stable_sort(rows, std::greater{}, &RushArenaLeaderboardViewItemData::score);
+    for (std::size_t index = 0; index < rows.size(); ++index) rows[index].rank = static_cast<int>(index) + 1;
     return rows;
+}
+
+Future<std::optional<RushArenaRecordList>> RushArenaService::ListRecordsAsync(std::string leaderboardId) {
+    return _deps.tasks.Spawn(ListBoard(std::move(leaderboardId)));
+}
+
+void RushArenaService::DebugSetFakeOpponents(int count) {
+    _fakeOpponents = std::max(0, count);
+    RefreshLeaderboardsAsync();
 }
 
 void RushArenaService::SyncTicketsToDailyInstance() {

@@ -9,6 +9,8 @@
 #include "base/time/TimeSpan.h"
 #include "core/boot/BootListeners.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +55,19 @@ struct RushArenaRecordList {
 
 /// What the race's card and popup show.
 enum class RushArenaCardState { FeatureDisabled, NotAvailable, Locked, Inactive, Active };
+
+/// A made-up state of the card for the developer panel; the grace ones are those whose timer is not known yet.
+enum class RushArenaCardDebugState {
+    FeatureDisabled,
+    NotAvailable,
+    Locked,
+    Inactive,
+    InactiveGrace,
+    Active,
+    ActiveGrace
+};
+BOOST_DESCRIBE_ENUM(RushArenaCardDebugState, FeatureDisabled, NotAvailable, Locked, Inactive, InactiveGrace, Active,
+                    ActiveGrace)
 
 /// The last run as the result popup sees it.
 class IRushArenaRunResultProvider {
@@ -154,6 +169,15 @@ public:
     /// Raised after an accepted score, once the boards were listed again.
     Signal<> ScoreSubmitted;
 
+    // The developer panel's.
+    /// None when the board could not be listed.
+    Future<std::optional<RushArenaRecordList>> ListRecordsAsync(std::string leaderboardId);
+    /// The card shows this scenario, with its timers, in place of the live state until cleared.
+    void DebugApply(RushArenaCardDebugState state) { _debugCard = state; }
+    void DebugClear() { _debugCard.reset(); }
+    /// Made-up rivals that the boards' rows are ranked among; the boards are listed again.
+    void DebugSetFakeOpponents(int count);
+
 private:
     Task<std::optional<RushArenaState>> RefreshState();
     Task<> RefreshLeaderboards();
@@ -194,6 +218,9 @@ private:
     int _failedSubmitScore = 0;
     std::string _failedSubmitGameId;
     std::vector<RushArenaLeaderboardViewItemData> _lastRunBoardRows;
+
+    std::optional<RushArenaCardDebugState> _debugCard;
+    int _fakeOpponents = 0;
 };
 
 } // namespace vg

@@ -1,5 +1,6 @@
 #include "pvp/arena/PvpArenaAnalyticsService.h"
 
+#include "base/log/GameLogger.h"
 #include "platform/analytics/IAnalyticsService.h"
 #include "pvp/arena/ArenaLeagueService.h"
 
@@ -16,14 +17,29 @@ std::string Joined(const std::vector<std::string>& words) {
     return text;
 }
 
+/// A bot's id always reads as one in the reports, whatever the server called it.
+std::string OpponentId(const ArenaDefenderDto& defender) {
+    if (defender.bot && !defender.owner_id.starts_with("bot_")) return "bot_" + defender.owner_id;
+    return defender.owner_id;
+}
+
 } // namespace
+
+void PvpArenaAnalyticsService::Send(std::string_view event, AnalyticsParameters parameters) {
+    AnalyticsParameters all{{"period_id", std::to_string(_deps.league.WeekTs())},
+                            {"day_index", _deps.league.GetDayIndex()},
+                            {"league", _deps.league.GetLeagueName()},
+                            {"bracket_id", _deps.league.GetBracketId()}};
+    all.insert(all.end(), std::make_move_iterator(parameters.begin()), std::make_move_iterator(parameters.end()));
+    _deps.analytics.LogEvent(event, std::move(all));
+}
 
 void PvpArenaAnalyticsService::LogEnter() {
     const auto rows = _deps.league.GetStandings();
-    _deps.analytics.LogEvent("arena_enter", {{"bracket_size", rows.size()},
-                                             {"bot_number", std::ranges::count(rows, true, &ArenaStandingRow::bot)},
-                                             {"ranking", _deps.league.GetOwnRank()},
-                                             {"arena_points", _deps.league.GetOwnScore()}});
+    Send("arena_enter", {{"bracket_size", rows.size()},
+                         {"bot_number", std::ranges::count(rows, true, &ArenaStandingRow::bot)},
+                         {"ranking", _deps.league.GetOwnRank()},
+                         {"arena_points", _deps.league.GetOwnScore()}});
 }
 
 void PvpArenaAnalyticsService::LogStartGame(const ArenaAttackStartResponse& run) {
@@ -33,13 +49,18 @@ void PvpArenaAnalyticsService::LogStartGame(const ArenaAttackStartResponse& run)
     _defLoss = run.defender.def_loss;
     _roundResults = {};
     _items = {};
-    _deps.analytics.LogEvent("arena_startgame", {{"game_id", run.run_id},
-                                                 {"player_start_points", run.my_score - run.applied_delta},
-                                                 {"opponent_start_points", run.defender.score},
-                                                 {"opponent_id", run.defender.owner_id},
-                                                 {"ranking", _deps.league.GetOwnRank()},
-                                                 {"player_lineup_power", run.attacker.power},
-                                                 {"opponent_lineup_power", run.defender.power}});
+    // The context above stays even when the report fails, so that the match's end is still reported.
+    try {
+        Send("arena_startgame", {{"game_id", run.run_id},
+                                 {"player_start_points", run.my_score - run.applied_delta},
+                                 {"opponent_start_points", run.defender.score},
+                                 {"opponent_id", OpponentId(run.defender)},
+                                 {"ranking", _deps.league.GetOwnRank()},
+                                 {"player_lineup_power", static_cast<double>(run.attacker.power)},
+                                 {"opponent_lineup_power", static_cast<double>(run.defender.power)}});
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning("PVP_ARENA", "[PvpArenaAnalytics] arena_startgame skipped: {0}", error.what());
+    }
 }
 
 void PvpArenaAnalyticsService::SendEndGame(std::string_view result, int playerChange, int opponentChange, int rank,
@@ -57,7 +78,7 @@ void PvpArenaAnalyticsService::SendEndGame(std::string_view result, int playerCh
     parameters.emplace_back("opponent_point_change", opponentChange);
     parameters.emplace_back("ranking", rank);
     parameters.emplace_back("arena_points", score);
-    _deps.analytics.LogEvent("arena_endgame", std::move(parameters));
+    Send("arena_endgame", std::move(parameters));
     _gameId.clear();
 }
 
@@ -72,31 +93,30 @@ void PvpArenaAnalyticsService::LogEndGameAbandoned() {
 }
 
 void PvpArenaAnalyticsService::LogInteraction(std::string_view type) {
-    _deps.analytics.LogEvent(
-        "arena_interaction",
-        {{"ranking", _deps.league.GetOwnRank()}, {"arena_points", _deps.league.GetOwnScore()}, {"type", type}});
+    Send("arena_interaction",
+         {{"ranking", _deps.league.GetOwnRank()}, {"arena_points", _deps.league.GetOwnScore()}, {"type", type}});
 }
 
 void PvpArenaAnalyticsService::LogLineupChange(std::string_view type, std::string_view heroId, int heroLevel,
                                                int heroStarLevel, int slot) {
-    _deps.analytics.LogEvent("arena_lineup", {{"ranking", _deps.league.GetOwnRank()},
-                                              {"arena_points", _deps.league.GetOwnScore()},
-                                              {"type", type},
-                                              {"hero_id", heroId},
-                                              {"hero_level", heroLevel},
-                                              {"hero_star_level", heroStarLevel},
-                                              {"hero_slot", slot}});
+    Send("arena_lineup", {{"ranking", _deps.league.GetOwnRank()},
+                          {"arena_points", _deps.league.GetOwnScore()},
+                          {"type", type},
+                          {"hero_id", heroId},
+                          {"hero_level", heroLevel},
+                          {"hero_star_level", heroStarLevel},
+                          {"hero_slot", slot}});
 }
 
 void PvpArenaAnalyticsService::LogShopExchange(std::int64_t currency, std::int64_t currencyEarned,
                                                std::string_view rewardId, int rewardAmount, std::int64_t spent) {
-    _deps.analytics.LogEvent("arena_shop_exchange", {{"currency_count", currency},
-                                                     {"currency_count_cum", currencyEarned},
-                                                     {"reward_id", rewardId},
-                                                     {"reward_amount", rewardAmount},
-                                                     {"currency_spent_on_exchange", spent},
-                                                     {"ranking", _deps.league.GetOwnRank()},
-                                                     {"arena_points", _deps.league.GetOwnScore()}});
+    Send("arena_shop_exchange", {{"currency_count", currency},
+                                 {"currency_count_cum", currencyEarned},
+                                 {"reward_id", rewardId},
+                                 {"reward_amount", rewardAmount},
+                                 {"currency_spent_on_exchange", spent},
+                                 {"ranking", _deps.league.GetOwnRank()},
+                                 {"arena_points", _deps.league.GetOwnScore()}});
 }
 
 void PvpArenaAnalyticsService::RecordRoundResult(int roundNumber, bool playerWon) {

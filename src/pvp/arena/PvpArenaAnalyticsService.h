@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/server/ArenaRecords.h"
+#include "platform/analytics/AnalyticsParameter.h"
 
 #include <array>
 #include <string>
@@ -41,6 +42,8 @@ public:
     void RecordRoundItems(int roundNumber, int heroSlot, const std::vector<std::string>& itemIds);
 
 private:
+    /// Every event of the arena starts with the week, the day, the league and the bracket.
+    void Send(std::string_view event, AnalyticsParameters parameters);
     void SendEndGame(std::string_view result, int playerChange, int opponentChange, int rank, int score);
 
     Deps _deps;

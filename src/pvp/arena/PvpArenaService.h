@@ -62,9 +62,12 @@ public:
 
     bool IsFeatureActive() const { return _config && _config->isFeatureActive; }
     int UnlockLevel() const;
+    /// The player's level reaches the bar, whether or not the arena is switched on.
     bool IsUnlocked() const;
+    /// Switched on and unlocked: the one rule by which the arena opens to the player.
+    bool IsOpen() const { return IsFeatureActive() && IsUnlocked(); }
     /// The menu's dot: open to the player, with a ticket to spend.
-    bool HasNotification() const { return IsFeatureActive() && IsUnlocked() && HasTickets(); }
+    bool HasNotification() const { return IsOpen() && HasTickets(); }
     std::string GetInfoTitle() const;
     std::string GetInfoText() const;
     /// Board 0 is the day's, 1 the week's.

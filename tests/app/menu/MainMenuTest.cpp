@@ -256,6 +256,26 @@ TEST_F(MainMenu, HeroesComeWithOneGift) {
     EXPECT_TRUE(Get<IFTUEService>().HasSeenTrigger("HeroUnlock"));
 }
 
+TEST_F(MainMenu, TheArenaIsAnnouncedOnceWhenItOpens) {
+    LoadFixture("mid");
+    dataFolder.Write("ftue_data.json", R"({"shopIntroSeen": true, "equipmentIntroSeen": true, "shopKeyGiven": true,
+        "patrolIntroSeen": true, "quickEarnIntroSeen": true, "sevenDayChallengeIntroSeen": true,
+        "questsIntroSeen": true, "trialIntroSeen": true, "heroShardGiven": true,
+        "seenTriggers": ["TreasureTowerUnlock", "RuneUnlock", "RushArenaUnlock", "HeroUnlock"]})");
+    Open();
+    bool announced = false;
+    for (int taps = 0; taps < 10; ++taps) {
+        announced = announced ||
+                    (Shows("Popup_NewFeatures") &&
+                     Screen().TextOf("Popup_NewFeatures/descriptionText").find("Arena unlocked") != std::string::npos);
+        if (!FollowTheLobby()) break;
+    }
+    EXPECT_TRUE(announced);
+    EXPECT_TRUE(Get<IFTUEService>().HasSeenTrigger("PvpArenaUnlock"));
+    Open();
+    EXPECT_FALSE(FollowTheLobby());
+}
+
 TEST_F(MainMenu, ARowUnlocksByWinningOrByPlayingItsChapter) {
     using enum FtueTriggerId;
     LoadFixture("new");

@@ -10,6 +10,7 @@
 #include "platform/rating/INativeRatingService.h"
 
 #include <map>
+#include <stdexcept>
 
 namespace vg {
 
@@ -28,10 +29,13 @@ struct FakeAnalytics final : IAnalyticsService {
 
     std::vector<Event> events;
     std::map<std::string, std::string> properties;
+    /// An event of this name throws, as a report that could not be built.
+    std::string refused;
 
     std::vector<Event> Named(Text eventName) const;
 
     void LogEvent(Text eventName, AnalyticsParameters parameters) override {
+        if (!refused.empty() && eventName == refused) throw std::runtime_error("refused");
         events.push_back({std::string(eventName), std::move(parameters)});
     }
     void SetCustomUserId(Text key, Text value) override { properties[std::string(key)] = value; }
