@@ -15,6 +15,7 @@
 #include "liveops/wheel/ItemWheelRenderer.h"
 #include "liveops/wheel/ItemWheelService.h"
 #include "meta/model/rewards/TooltipMessages.h"
+#include "meta/screens/heroes/IHeroCardSource.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "tests/liveops/support/SideModesFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
@@ -195,6 +196,23 @@ TEST_F(ItemWheelTest, SeasonsKeepTheirProgressAndDressTheHeroTheme) {
 
     const auto& quests = feature.GetActiveFeatureConfig()->quests;
     EXPECT_EQ(quests.front().id, "Kills_2") << "a wheel task's id is its type and tier";
+}
+
+TEST_F(ItemWheelTest, TheHeroScreenLeadsToTheWheelOnlyWhileItsHeroThemeRuns) {
+    IHeroCardSource* source = nullptr;
+    for (IHeroCardSource* each : scope.GetAll<IHeroCardSource>())
+        if (each->Describe().place == HeroCardPlace::HeroWheel) source = each;
+    ASSERT_NE(source, nullptr);
+
+    Enter("s1");
+    EXPECT_FALSE(source->IsActive());
+    EXPECT_TRUE(source->Refusal());
+    Enter("s1", "wheel_hero");
+    EXPECT_TRUE(source->IsActive());
+    EXPECT_FALSE(source->Refusal());
+    source->Open();
+    Settle();
+    EXPECT_TRUE(TryFindShown("Popup_ItemWheel"));
 }
 
 TEST_F(ItemWheelTest, ARecordWithoutEightSlotsStaysLocked) {

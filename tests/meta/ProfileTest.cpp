@@ -11,6 +11,7 @@
 #include "engine/ui/TextInput.h"
 #include "meta/screens/profile/LocalPlayerProfileHandler.h"
 #include "meta/screens/profile/PlayerBagHandler.h"
+#include "meta/screens/profile/PlayerInfoPopup.h"
 #include "meta/screens/profile/PlayerLevelUpService.h"
 #include "meta/screens/profile/PlayerNameChangeHandler.h"
 #include "meta/services/profile/AvatarUnlockService.h"
@@ -18,6 +19,8 @@
 #include "meta/services/profile/ProfileService.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "tests/meta/support/MetaFixture.h"
+
+#include <fmt/format.h>
 
 namespace vg {
 namespace {
@@ -191,6 +194,39 @@ TEST_F(ProfileTest, TheBagListsWhatIsHeldInEitherOrderAndOpensChests) {
     PressBack();
     EXPECT_EQ(TextOf("bagCell/cardCaption"), "x7");
     EXPECT_FALSE(TryFindShown("bagCell/redDot"));
+}
+
+TEST_F(ProfileTest, ALoadoutsRunesSitInTheRuneScreensSlotsAndAnotherLoadoutClearsThem) {
+    using enum RuneRarity;
+    PlayerLoadout rival;
+    rival.runes = {{"rune_toxin", Epic, 1},
+                   {"rune_thunder", Rare, 0},
+                   {"rune_orbit", LegendaryPlus2, 2},
+                   // Core has four slots, and an unknown rune has no category.
+                   {"rune_aura", Rare, 4},
+                   {"rune_unknown", Rare, 0}};
+    Factory<PlayerInfoHandler>(scope).Execute(rival, false);
+    Settle();
+    const auto worn = [this] {
+        std::vector<std::string> places;
+        for (const std::string group : {"Core", "Phase", "Iron", "Primal"})
+            for (int index = 0; index < 4; ++index) {
+                const Node* slot = TryFindShown(fmt::format("Popup_PlayerInfo/slots{}/slot{}", group, index));
+                if (!slot) continue;
+                EXPECT_NE(slot->Find("card").IsActiveSelf(), slot->Find("emptyBg").IsActiveSelf());
+                if (slot->Find("card").IsActiveSelf()) places.push_back(fmt::format("{}{}", group, index));
+            }
+        return places;
+    };
+    EXPECT_EQ(worn(), (std::vector<std::string>{"Core1", "Phase0", "Primal2"}));
+    EXPECT_FALSE(TryFindShown("Popup_PlayerInfo/lineupSection"));
+
+    Tap("Popup_PlayerInfo/closeButton");
+    PlayerLoadout other;
+    other.runes = {{"rune_ankh", Good, 1}};
+    Factory<PlayerInfoHandler>(scope).Execute(other, true);
+    Settle();
+    EXPECT_EQ(worn(), (std::vector<std::string>{"Iron1"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
+#include "core/text/TimeSpanExtensions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PanelGroup.h"
@@ -45,10 +46,23 @@ void RushArenaCard::OnUpdate() {
     if (state == Locked)
         Find<Label>("lockText").SetText(Loc::Format(LocKeys::UnlocksAtChapter, _deps.race.UnlockLevel()));
     ShowTickets(_deps.race.GetTicketCount());
-    ShowRefreshTime(state == Active     ? _deps.race.TryGetRemainingDailyTime()
-                    : state == Inactive ? _deps.race.TryGetTimeUntilEventStart()
-                                        : std::nullopt);
+    ShowTimes(state);
     ShowDot(HasNotification());
+}
+
+void RushArenaCard::ShowTimes(RushArenaCardState state) {
+    using enum RushArenaCardState;
+    // Past a boundary of the event, a word holds the timer's place until the next state comes; words as they stand.
+    if (state == Inactive) {
+        const std::optional<TimeSpan> start = _deps.race.TryGetTimeUntilEventStart();
+        return ShowTimerNote(start ? FormatCooldown(*start, Loc::Get("RushArena/ArenaStartsIn")) : "Starting...");
+    }
+    if (state != Active) return ShowRefreshTime(std::nullopt);
+    const std::optional<TimeSpan> eventLeft = _deps.race.TryGetRemainingEventTime();
+    if (!eventLeft) return ShowTimerNote("Finished");
+    if (const std::optional<TimeSpan> dayLeft = _deps.race.TryGetRemainingDailyTime()) return ShowRefreshTime(dayLeft);
+    // Between the day's board and the next, the event's own end.
+    ShowTimerNote(FormatCooldown(*eventLeft, Loc::Get("RushArena/EventEndsIn")));
 }
 
 } // namespace vg

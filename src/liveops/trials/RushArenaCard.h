@@ -9,6 +9,7 @@ class Router;
 class RushArenaAnalytics;
 class RushArenaHandler;
 class RushArenaService;
+enum class RushArenaCardState;
 
 /// The race's card on the trial screen: the day's tickets, the time left of the day, and why it can't be played.
 class RushArenaCard final : public SideModeCard {
@@ -27,6 +28,7 @@ public:
 private:
     void OnUpdate() override;
     void OnTapped();
+    void ShowTimes(RushArenaCardState state);
 
     Deps _deps;
 };

@@ -19,13 +19,23 @@ void SideModeCard::ShowRefreshTime(std::optional<TimeSpan> remaining) {
     if (!remaining) {
         if (_lastSeconds == std::numeric_limits<int>::min()) return;
         _lastSeconds = std::numeric_limits<int>::min();
+        _lastNote.clear();
         _timerText.SetText("");
         return;
     }
     const auto seconds = static_cast<int>(remaining->WholeSeconds());
     if (seconds == _lastSeconds) return;
     _lastSeconds = seconds;
+    _lastNote.clear();
     _timerText.SetText(Loc::Format("Common/TicketsRefreshInHM", seconds / 3600, seconds % 3600 / 60));
+}
+
+void SideModeCard::ShowTimerNote(const std::string& note) {
+    if (note == _lastNote) return;
+    _lastNote = note;
+    // The countdown writes itself again when it comes back.
+    _lastSeconds = -1;
+    _timerText.SetText(note);
 }
 
 void SideModeCard::ShowTickets(int tickets) {

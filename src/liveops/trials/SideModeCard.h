@@ -4,6 +4,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <optional>
+#include <string>
 
 namespace vg {
 
@@ -18,6 +19,8 @@ public:
 protected:
     /// None without a trusted time, which empties the label.
     void ShowRefreshTime(std::optional<TimeSpan> remaining);
+    /// In the refresh time's place, for a moment that has no countdown: written only when it changes.
+    void ShowTimerNote(const std::string& note);
     void ShowTickets(int tickets);
     void ShowDot(bool lit);
 
@@ -26,6 +29,7 @@ private:
     Label& _ticketText;
     Node& _dot;
     int _lastSeconds = -1;
+    std::string _lastNote;
     int _lastTickets = -1;
 };
 

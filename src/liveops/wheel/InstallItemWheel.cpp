@@ -4,6 +4,7 @@
 #include "config/loading/DesignerAsset.h"
 #include "liveops/wheel/ItemWheelAnalytics.h"
 #include "liveops/wheel/ItemWheelBadge.h"
+#include "liveops/wheel/ItemWheelCardSource.h"
 #include "liveops/wheel/ItemWheelHandler.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
 #include "liveops/wheel/ItemWheelMilestoneService.h"
@@ -25,6 +26,7 @@ void InstallItemWheel(Scope& scope) {
     scope.Add<ItemWheelAnalytics>();
     scope.Add<ItemWheelSessionSettings>();
     scope.Add<ItemWheelBadge>().As<ILobbyBadge>();
+    scope.Add<ItemWheelCardSource>().As<IHeroCardSource>();
     scope.Add<ItemWheelNotificationService>();
 }
 

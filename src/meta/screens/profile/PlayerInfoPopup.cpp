@@ -19,8 +19,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace vg {
 namespace {
 
@@ -92,24 +90,27 @@ void PlayerInfoPopup::ShowHero(const PlayerLoadout& loadout) {
 }
 
 void PlayerInfoPopup::ShowRunes(const PlayerLoadout& loadout) {
-    // By category, then by slot, as the rune screen lays them out.
-    std::vector<std::pair<std::pair<RuneCategory, int>, Reward>> runes;
+    // The slots are the rune screen's: a rune shows in its category's slot of its index, and nowhere without one.
+    for (const RuneCategory category : EnumValues<RuneCategory>)
+        for (int index = 0; index < RuneUtil::GetSlotCount(category); ++index) ShowRuneSlot(category, index, nullptr);
     for (const auto& rune : loadout.runes) {
         const RuneCategory category = RuneUtil::GetCategoryForRune(_deps.tables.database.runes, rune.id);
-        runes.push_back({{category, rune.slotIndex},
-                         {.kind = RewardKind::Rune,
-                          .amount = 1,
-                          .itemId = rune.id,
-                          .runeCategory = category,
-                          .runeRarity = rune.rarity}});
+        if (rune.slotIndex >= 0 && rune.slotIndex < RuneUtil::GetSlotCount(category))
+            ShowRuneSlot(category, rune.slotIndex, &rune);
     }
-    std::ranges::stable_sort(runes, {}, [](const auto& rune) { return rune.first; });
-    std::vector<RewardItemData> tiles;
-    for (const auto& [place, rune] : runes) tiles.push_back(_deps.display.ToRewardItemData(rune));
-    Node& cards = Find("runeCards");
-    ShowRewardTiles(cards, tiles);
-    cards.SetActive(!loadout.runes.empty());
-    Find("noRunesText").SetActive(loadout.runes.empty());
+}
+
+void PlayerInfoPopup::ShowRuneSlot(RuneCategory category, int index, const PlayerLoadout::RuneEntry* rune) {
+    Node& place = Find(fmt::format("slots{}/slot{}", EnumName(category), index));
+    place.Find("emptyBg").SetActive(!rune);
+    Node& card = place.Find("card");
+    card.SetActive(rune != nullptr);
+    if (!rune) return;
+    card.GetOrAdd<RewardItemView>().Setup(_deps.display.ToRewardItemData({.kind = RewardKind::Rune,
+                                                                          .amount = 1,
+                                                                          .itemId = rune->id,
+                                                                          .runeCategory = category,
+                                                                          .runeRarity = rune->rarity}));
 }
 
 void PlayerInfoPopup::ShowLineup(const PlayerLoadout& loadout) {

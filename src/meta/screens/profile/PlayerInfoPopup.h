@@ -32,6 +32,8 @@ private:
     void ShowEquipment(const PlayerLoadout& loadout);
     void ShowHero(const PlayerLoadout& loadout);
     void ShowRunes(const PlayerLoadout& loadout);
+    /// Empty without a rune.
+    void ShowRuneSlot(RuneCategory category, int index, const PlayerLoadout::RuneEntry* rune);
     void ShowLineup(const PlayerLoadout& loadout);
     /// The first entry of the loadout whose piece goes in that slot.
     const PlayerLoadout::EquipmentEntry* WornIn(const PlayerLoadout& loadout, EquipmentType slot) const;
