@@ -6,11 +6,27 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <xmmintrin.h>
+#endif
 
 namespace vg {
 namespace {
 
 using namespace PortableMath;
+
+/// As a library that wants speed over subnormals may leave the processor.
+void TurnOnFlushToZero() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_setcsr(_mm_getcsr() | 0x8040);
+#elif defined(__aarch64__)
+    std::uint64_t control = 0;
+    asm volatile("mrs %0, fpcr" : "=r"(control));
+    asm volatile("msr fpcr, %0" : : "r"(control | (std::uint64_t{1} << 24)));
+#endif
+}
 
 TEST(PortableMathTest, AgreesWithTheSystemToAFewUnitsInTheLastPlace) {
     for (float x = -20; x <= 20; x += 0.137f) {
@@ -51,6 +67,14 @@ TEST(PortableMathTest, PutsTheFloatEnvironmentRight) {
     std::fesetround(FE_UPWARD);
     EXPECT_FALSE(EnsureFloatEnvironment());
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+
+    TurnOnFlushToZero();
+    volatile float smallest = std::numeric_limits<float>::min();
+    const bool flushed = smallest / 2 == 0;
+    EXPECT_FALSE(EnsureFloatEnvironment());
+    EXPECT_TRUE(flushed);
+    EXPECT_GT(smallest / 2, 0) << "subnormals are kept again";
+    EXPECT_TRUE(EnsureFloatEnvironment());
 }
 
 } // namespace

@@ -62,10 +62,14 @@ struct Spark final : Behaviour, IPoolable {
 
 using Pools = CoreFixture;
 
-TEST_F(Pools, GrowWhenDryAndNeverHandOneObjectOutTwice) {
-    ObjectPool<Spark> pool("", 2, Root());
+TEST_F(Pools, GrowByHalfWhenDryAndNeverHandOneObjectOutTwice) {
+    ObjectPool<Spark> pool("", 4, Root());
+    for (int i = 0; i < 2; ++i) pool.Get();
     const std::array first{&pool.Get(), &pool.Get(), &pool.Get()};
     EXPECT_TRUE(first[2]->IsRunning());
+    EXPECT_EQ(pool.RestingCount(), 2u);
+    Spark* const spare = &pool.Get();
+    EXPECT_EQ(std::ranges::find(first, spare), first.end());
 
     first[1]->GetNode().SetParent(first[0]->GetNode());
     for (const int index : {1, 1, 2, 0}) first[index]->ReturnToPool();
@@ -74,6 +78,7 @@ TEST_F(Pools, GrowWhenDryAndNeverHandOneObjectOutTwice) {
 
     first[2]->GetNode().Destroy();
     RunFrames();
+    pool.Get();
     EXPECT_EQ(&pool.Get(), first[1]);
     EXPECT_EQ(&pool.Get(), first[0]);
     EXPECT_EQ(log.warnings.size(), 1u);

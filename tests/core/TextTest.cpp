@@ -1,10 +1,12 @@
 #include "base/files/AssetFiles.h"
+#include "base/text/Utf8.h"
 #include "core/text/LabelFit.h"
 #include "core/text/Loc.h"
 #include "core/text/LocalizationService.h"
 #include "core/text/NumberFormatter.h"
 #include "core/text/StringTables.h"
 #include "core/text/TimeSpanExtensions.h"
+#include "engine/text/FontSet.h"
 #include "engine/ui/Label.h"
 #include "tests/core/support/CoreFixture.h"
 
@@ -58,7 +60,8 @@ TEST_F(Texts, FallBackToEnglishAndThenToTheKey) {
     EXPECT_EQ(Loc::Get("T/Empty"), "English");
     EXPECT_EQ(Loc::Format("T/Absent", 1), "T/Absent");
     EXPECT_EQ(Loc::FormatWithFallback("T/Broken", "plain", 1), "plain");
-    EXPECT_EQ(Get<LocalizationService>().AvailableLanguages().back().displayName, "Deutsch");
+    EXPECT_THAT(Get<LocalizationService>().AvailableLanguages(),
+                testing::Contains(testing::Field(&LanguageOption::displayName, "Deutsch")));
 }
 
 TEST_F(Texts, ChecksFindWhatKeepsATranslationFromShipping) {
@@ -90,6 +93,54 @@ TEST_F(Texts, ChecksFindWhatKeepsATranslationFromShipping) {
 TEST_F(Texts, ShippedTextsPassTheChecks) {
     scope.Start();
     EXPECT_THAT(StringTables::FindFaults(Get<AssetFiles>()), testing::IsEmpty());
+}
+
+TEST_F(Texts, GlossariesFixTheirTermsWhereverTheEnglishHasThem) {
+    AddAsset("checked/en/a.csv", "key,text\n"
+                                 "T/Chest,Open the Gold Chest\n"
+                                 "T/Golden,A Golden sky\n"
+                                 "T/Lower,gold is shiny\n"
+                                 "T/Twice,\"Gold, Gold!\"\n");
+    AddAsset("checked/de/a.csv", "key,text\n"
+                                 "T/Chest,Öffne die Truhe\n"
+                                 "T/Golden,Ein goldener Himmel\n"
+                                 "T/Lower,Glänzend\n"
+                                 "T/Twice,Goldstück!\n");
+    AddAsset("checked/tr/a.csv", "key,text\nT/Chest,x\nT/Golden,x\nT/Lower,x\nT/Twice,x\n");
+    AddAsset("terms/de.csv", "en,text,note\nGold,Gold,the coins\nGold Chest,Goldtruhe,\nGem,,\n");
+    scope.Start();
+
+    EXPECT_THAT(StringTables::FindGlossaryFaults(Get<AssetFiles>(), "checked", "terms"),
+                testing::UnorderedElementsAre("terms/de.csv, row 4: Gem has no translation",
+                                              "checked/de/a.csv, row 2: T/Chest lacks \"Gold\" for \"Gold\"",
+                                              "checked/de/a.csv, row 2: T/Chest lacks \"Goldtruhe\" for \"Gold Chest\"",
+                                              "terms/tr.csv is missing"));
+}
+
+TEST_F(Texts, ShippedTextsFollowTheirGlossaries) {
+    scope.Start();
+    EXPECT_THAT(StringTables::FindGlossaryFaults(Get<AssetFiles>()), testing::IsEmpty());
+}
+
+// The build ships the fonts cut down to what the texts use, so a character that none of them has would be drawn as
+// the mark for unknown ones.
+TEST_F(Texts, EveryShippedCharacterHasAGlyph) {
+    scope.Start();
+    const AssetFiles& assets = Get<AssetFiles>();
+    const FontSet fonts({.assets = Get<AssetFiles>()});
+    std::vector<std::string> missing;
+    const auto check = [&](std::string_view where, std::string_view text) {
+        for (const char32_t character : DecodeUtf8(text))
+            if (character >= U' ' && !fonts.Covers(character))
+                missing.push_back(fmt::format("{}: U+{:04X}", where, std::uint32_t(character)));
+    };
+    for (const std::string& code : StringTables::ListLocales(assets)) {
+        const LocaleTexts texts = StringTables::Load(assets, code);
+        for (const auto& [key, text] : code == Loc::SourceLocaleCode ? texts.source : texts.translated)
+            check(fmt::format("{} {}", code, key), text);
+    }
+    check("render/glyphs.txt", assets.Read("render/glyphs.txt"));
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(Texts, AFixedLabelShrinksUntilItsTranslationTakesNoMoreLines) {

@@ -1,3 +1,4 @@
+#include "base/container/Scope.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/Workers.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -5,16 +6,21 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/IOverlay.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Stage.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Typesetter.h"
 #include "engine/world/Camera.h"
 #include "engine/world/DrawQueue.h"
 #include "engine/world/Renderer.h"
+#include "engine/world/SortingGroup.h"
 #include "engine/world/SortingLayers.h"
+#include "engine/world/SpriteRenderer.h"
 #include "tests/engine/support/EngineFixture.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace vg {
 namespace {
@@ -26,6 +32,17 @@ constexpr Bitmap::Pixel Red{255, 0, 0, 255};
 constexpr Bitmap::Pixel Green{0, 255, 0, 255};
 constexpr Bitmap::Pixel Blue{0, 0, 255, 255};
 constexpr Bitmap::Pixel Black{0, 0, 0, 255};
+
+/// What a frame drew, as far as its looks go: the corners with their colours and modes, and where the clips are.
+auto Drawn(const DrawData& data) {
+    std::vector<std::tuple<float, float, float, float, DrawVertex::Rgba, ShaderMode, std::uint8_t>> corners;
+    for (const DrawVertex& vertex : data.vertices)
+        corners.emplace_back(vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, vertex.color, vertex.mode,
+                             vertex.additive);
+    std::vector<std::tuple<Rect, std::uint32_t>> batches;
+    for (const DrawBatch& batch : data.batches) batches.emplace_back(batch.clip, batch.indexCount);
+    return std::tuple(corners, data.indices, batches);
+}
 
 class Drawing : public EngineFixture {
 protected:
@@ -118,6 +135,23 @@ TEST_F(Drawing, PicturesSurviveTheAtlasGrowingAndStartingOver) {
         EXPECT_EQ(PixelAt({0, 4}), Green);
         huge.Destroy();
     }
+}
+
+TEST_F(Drawing, PicturesComeBackAfterTheAtlasStartsOverForAScene) {
+    Build(R"(<sprite src="test/flag" draw-order="1"/>)");
+    EXPECT_EQ(PixelAt({-0.5f, 0.5f}), Red);
+    // The atlas starts over as the scene comes, and again as it goes.
+    Scope& child = scope.CreateChild();
+    Scene& other = Get<Stage>().CreateScene("other", child);
+    Build(R"(<sprite size="1 1" tint="#0f0" x="3"/>)", other.Root());
+    EXPECT_EQ(PixelAt({3, 0}), Green);
+    EXPECT_EQ(PixelAt({-0.5f, 0.5f}), Red);
+    other.Unload();
+    child.End();
+    RunFrames(2);
+    EXPECT_EQ(PixelAt({-0.5f, 0.5f}), Red);
+    EXPECT_EQ(PixelAt({0.5f, -0.5f}), Blue);
+    EXPECT_EQ(PixelAt({3, 0}), Black);
 }
 
 TEST(Atlas, ALargePictureIsRasterisedOffTheFrameWhileASmallerOneStandsIn) {
@@ -230,28 +264,80 @@ TEST_F(Drawing, CrowdsDrawnOnSeveralThreadsDrawAsOneWalkWould) {
         }
         return frames;
     };
-    const auto corners = [](const DrawData& data) {
-        std::vector<std::tuple<float, float, float, float, DrawVertex::Rgba, ShaderMode, std::uint8_t>> all;
-        for (const DrawVertex& vertex : data.vertices)
-            all.emplace_back(vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, vertex.color, vertex.mode,
-                             vertex.additive);
-        return all;
-    };
     const std::vector<DrawData> walked = draw(nullptr);
     ASSERT_GT(walked[0].vertices.size(), 1000u);
     for (const int threads : {1, 4}) {
         Workers workers(threads);
         const std::vector<DrawData> gathered = draw(&workers);
-        for (std::size_t frame = 0; frame < 2; ++frame) {
-            EXPECT_EQ(corners(gathered[frame]), corners(walked[frame])) << threads;
-            EXPECT_EQ(gathered[frame].indices, walked[frame].indices) << threads;
-            ASSERT_EQ(gathered[frame].batches.size(), walked[frame].batches.size()) << threads;
-            for (std::size_t batch = 0; batch < walked[frame].batches.size(); ++batch) {
-                EXPECT_EQ(gathered[frame].batches[batch].clip, walked[frame].batches[batch].clip) << threads;
-                EXPECT_EQ(gathered[frame].batches[batch].indexCount, walked[frame].batches[batch].indexCount)
-                    << threads;
-            }
-        }
+        for (std::size_t frame = 0; frame < 2; ++frame)
+            EXPECT_EQ(Drawn(gathered[frame]), Drawn(walked[frame])) << threads;
+    }
+}
+
+TEST_F(Drawing, KeptListsDrawAsAFreshWalkAfterEveryChange) {
+    // Groups with and without layers, a mask, faded parts and a pool, each changed in turn while the frame stands
+    // still; the kept list must draw what a walk over the whole tree draws.
+    Node& tree = Build(R"(<node>
+        <node name="left" size="6 6" draw-mask="true" draw-layer="Actor">
+            <sprite name="a" size="1 1" tint="#f00" y="1" draw-layer="Actor"/>
+            <node name="b" draw-order="2"><sprite size="2 1" tint="#0f0"/><sprite name="b2" size="1 2" tint="#00f"/></node>
+            <sprite name="c" size="1 1" tint="#ff0" alpha="0.5"/>
+        </node>
+        <node name="right" x="2" alpha="0.8">
+            <sprite name="d" size="1 1" tint="#0ff" draw-layer="Actor"/>
+            <node name="e" draw-layer="Bullet"><sprite size="1 1" tint="#f0f"/></node>
+        </node>
+        <node name="pool"/>
+    </node>)");
+    Node& pool = tree.Find("pool");
+    for (int member = 0; member < 20; ++member)
+        Build(R"(<node draw-layer="Actor"><sprite size="0.5 0.5" tint="#888"/></node>)", pool)
+            .SetPosition({static_cast<float>(member % 5) - 2, static_cast<float>(member / 5) - 2});
+    const auto find = [&](std::string_view name) -> Node& { return tree.Find(name); };
+    const auto member = [&](int index) -> Node& { return *pool.Children()[static_cast<std::size_t>(index)]; };
+
+    const std::pair<std::string_view, std::function<void()>> changes[]{
+        {"nothing", [] {}},
+        {"reparent", [&] { find("c").SetParent(find("right")); }},
+        {"reparent keeping the pose", [&] { find("c").SetParent(find("left"), KeepPose::World); }},
+        {"reorder siblings", [&] { find("a").SetAsLastSibling(), find("e").SetSiblingIndex(0); }},
+        {"bring the last of a pool to the front", [&] { member(19).SetSiblingIndex(0); }},
+        {"disable a drawable", [&] { find("b2").Get<SpriteRenderer>().SetEnabled(false); }},
+        {"enable it again", [&] { find("b2").Get<SpriteRenderer>().SetEnabled(true); }},
+        {"deactivate a node", [&] { find("b").SetActive(false); }},
+        {"activate it again", [&] { find("b").SetActive(true); }},
+        {"put members of a pool away", [&] { member(3).SetActive(false), member(7).SetActive(false); }},
+        {"take one out again", [&] { member(3).SetActive(true); }},
+        {"change a sort order", [&] { find("b").Get<SortingGroup>().SetOrder(-3); }},
+        {"move a group to another layer", [&] { find("e").Get<SortingGroup>().SetLayer("Shadow"); }},
+        {"give a drawable a group", [&] { find("b2").Add<SortingGroup>().SetLayer("Bullet"); }},
+        {"fade a subtree out", [&] { find("left").SetAlpha(0); }},
+        {"fade it part of the way in", [&] { find("left").SetAlpha(0.3f); }},
+        {"hide a subtree from cameras", [&] { find("right").Add<CameraBlind>(); }},
+        {"show it again", [&] { find("right").Get<CameraBlind>().Remove(); }},
+        {"move out of view and sort by height", [&] { find("d").SetPosition({40, 0}), member(4).SetPosition({0, 3}); }},
+        {"add a drawable", [&] { Build(R"(<sprite size="3 1" tint="#fff" draw-order="1"/>)", find("right")); }},
+        {"destroy in the middle of the frame", [&] { find("b").Destroy(), member(5).Destroy(); }},
+        {"free what was destroyed", [&] { RunFrames(); }},
+    };
+
+    const Rect view = camera.ViewRect();
+    Atlas atlas;
+    DrawList list(atlas);
+    const auto draw = [&](DrawQueue& queue) {
+        list.Begin({90, 160});
+        list.SetView(view);
+        queue.Collect(Root(), view, DrawQueue::BlindRoot::Skip);
+        queue.Flush(list);
+        return Drawn(list.Data());
+    };
+    DrawQueue kept(Get<SortingLayers>().Get("Default"));
+    for (const auto& [change, make] : changes) {
+        make();
+        DrawQueue fresh(Get<SortingLayers>().Get("Default"));
+        const auto walked = draw(fresh);
+        EXPECT_EQ(draw(kept), walked) << change;
+        EXPECT_FALSE(std::get<0>(walked).empty()) << change;
     }
 }
 

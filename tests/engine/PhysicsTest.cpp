@@ -136,6 +136,32 @@ TEST_F(PhysicsTest, ANodesProvidersShareOneEntityThatIsFreshForEachUse) {
     EXPECT_EQ(health.Data().amount, 5);
 }
 
+// The collider keeps its node's link to the entity rather than searching the node: a pooled node's next use must never
+// be taken for its last, and an entity that ended must not linger on the collider.
+TEST_F(PhysicsTest, AColliderAnswersForItsNodesEntityOfTheMoment) {
+    Collider& ball = AddBall({0, 0});
+    const Collider& wall = AddBall({3, 0});
+    Node& node = ball.GetNode();
+    node.Add<EntityProvider>();
+    ASSERT_EQ(CountAt({0, 0}), 1u);
+    const Entity first = EntityOf(node);
+    EXPECT_EQ(ball.GetEntity(), first);
+    EXPECT_FALSE(wall.GetEntity());
+
+    node.SetActive(false);
+    EXPECT_FALSE(ball.GetEntity());
+    node.SetActive(true);
+    ASSERT_EQ(CountAt({0, 0}), 1u);
+    EXPECT_TRUE(ball.GetEntity());
+    EXPECT_NE(ball.GetEntity(), first);
+    EXPECT_EQ(ball.GetEntity(), EntityOf(node));
+
+    // A provider that comes after the shape was built is seen too.
+    wall.GetNode().Add<EntityProvider>();
+    EXPECT_EQ(wall.GetEntity(), EntityOf(wall.GetNode()));
+    EXPECT_TRUE(wall.GetEntity());
+}
+
 // Where a crowd of bodies ends up, frame after frame, when the world steps and the nodes are shown on so many threads.
 std::vector<Vec2> PlayCrowd(int threads) {
     AssetFiles files;

@@ -2,16 +2,21 @@
 
 #include "backend/InstallBackend.h"
 #include "backend/server/LocalGameServer.h"
+#include "battle/analytics/LoadoutReport.h"
 #include "config/remote/RemoteConfig.h"
+#include "config/tables/EquipmentRows.h"
+#include "config/tables/SheetDatabase.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/pvp/PvpArenaDataRepo.h"
+#include "data/pvp/PvpSnapshotSideDto.h"
 #include "inbox/InstallInbox.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/tutorial/FeatureUnlockService.h"
 #include "pvp/InstallPvp.h"
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpLineupService.h"
+#include "pvp/setup/Pvp_StatBuilder.h"
 #include "tests/liveops/support/SideModesFixture.h"
 
 #include <gmock/gmock.h>
@@ -27,6 +32,7 @@ struct PvpArenaServiceTest : SideModesFixture {
         InstallBackend(scope);
         InstallInbox(scope);
         InstallPvp(scope);
+        scope.Add<Pvp_StatBuilder>();
         SetClock(DateTime(2026, 1, 5, 18));
         PvpArenaConfig& config = Get<RemoteConfig>().pvpArenaConfig;
         config.isFeatureActive = true;
@@ -133,6 +139,24 @@ TEST_F(PvpArenaServiceTest, AResultThatCouldNotBeSentIsSentLaterAndCountsOnce) {
     EXPECT_EQ(League().GetOwnScore(), before + rival.win_points);
 }
 
+TEST_F(PvpArenaServiceTest, AStartThatAnswersAfterItsTimeOutIsSettledAsALossWithoutATicket) {
+    const ArenaCandidateRow rival = League().GetCandidates().front();
+    const int before = League().GetOwnScore();
+    const int tickets = Arena().GetTicketCount();
+    SetWeather(Weather::Slow);
+    EXPECT_FALSE(Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key)));
+    EXPECT_FALSE(Arena().HasPendingMatch());
+    SetWeather(Weather::None);
+    // The server's answer comes after the player was told that the start failed; the run it started is not lost.
+    RunSeconds(15);
+    EXPECT_EQ(League().GetOwnScore(), before + rival.loss_points);
+    EXPECT_EQ(Arena().GetTicketCount(), tickets);
+    EXPECT_FALSE(League().PendingRun());
+    const auto fights = Await(League().GetMatchHistoryAsync());
+    ASSERT_TRUE(fights);
+    EXPECT_EQ(std::ranges::count(*fights, true, &PvpMatchHistoryEntry::attacker), 1);
+}
+
 TEST_F(PvpArenaServiceTest, AMatchStartIsReportedInItsWeekAndAReportThatFailsStillLetsItsEndBeReported) {
     const ArenaCandidateRow rival = League().GetCandidates().front();
     ASSERT_TRUE(Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key)));
@@ -144,6 +168,17 @@ TEST_F(PvpArenaServiceTest, AMatchStartIsReportedInItsWeekAndAReportThatFailsSti
     EXPECT_EQ(started[0].TextOf("league"), League().GetLeagueName());
     EXPECT_EQ(started[0].TextOf("bracket_id"), League().GetBracketId());
     EXPECT_EQ(started[0].TextOf("opponent_id"), "bot_" + rival.owner_id) << "a bot reads as one";
+    // Each side as the match has it: a power for each hero of its lineup, its gear and runes by place, its heroes.
+    for (const std::string side : {"player", "opponent"}) {
+        SCOPED_TRACE(side);
+        const std::string heroes = started[0].TextOf(side + "_hero_ids");
+        const auto count = [](const std::string& text) { return std::ranges::count(text, ',') + 1; };
+        EXPECT_FALSE(heroes.empty());
+        EXPECT_EQ(count(started[0].TextOf(side + "_combat_powers")), count(heroes));
+        EXPECT_EQ(count(started[0].TextOf(side + "_hero_star_levels")), count(heroes));
+        EXPECT_EQ(count(started[0].TextOf(side + "_equipment_levels")), 6);
+        EXPECT_EQ(count(started[0].TextOf(side + "_rune_rarities")), 13);
+    }
     EXPECT_TRUE(Await(Arena().SubmitResultAsync(false)));
 
     Analytics().refused = "arena_startgame";
@@ -153,6 +188,29 @@ TEST_F(PvpArenaServiceTest, AMatchStartIsReportedInItsWeekAndAReportThatFailsSti
     const auto ended = Analytics().Named("arena_endgame");
     ASSERT_EQ(ended.size(), 2u);
     EXPECT_EQ(ended[1].TextOf("result"), "win");
+}
+
+TEST_F(PvpArenaServiceTest, AMatchSideReportsItsGearByPlaceWithEmptyFieldsForWhatItLacks) {
+    const auto& gear = Get<SheetDatabase>().equipments;
+    const auto first = [&gear](EquipmentType slot) {
+        return std::ranges::find(gear, slot, &EquipmentConfig::slot)->id;
+    };
+    const std::string weapon = first(EquipmentType::Weapon);
+    const std::string boots = first(EquipmentType::Boots);
+    PvpLoadoutDto side;
+    side.equipment = {{weapon, "Epic", 7}, {"no_such_gear", "Rare", 3}, {boots, "Rare", 2}};
+    const AnalyticsParameters report =
+        DescribeLoadout(ReportedLoadout::OfMatchSide(side, Get<SheetDatabase>()), "player");
+    const auto text = [&report](std::string_view name) {
+        const auto found = std::ranges::find(report, name, &AnalyticsParameter::name);
+        return found == report.end() ? std::string("missing") : std::get<std::string>(found->value);
+    };
+    EXPECT_EQ(text("player_equipment_dmg"), weapon + ",,");
+    EXPECT_EQ(text("player_equipment_hp"), ",," + boots);
+    EXPECT_EQ(text("player_equipment_rarities"), "Epic,,,,,Rare");
+    EXPECT_EQ(text("player_equipment_levels"), "7,,,,,2");
+    EXPECT_EQ(text("player_rune_core"), ",,,");
+    EXPECT_EQ(text("player_rune_rarities"), std::string(12, ','));
 }
 
 TEST_F(PvpArenaServiceTest, ALineupWhoseUploadIsLateIsTakenBackAndKeptOnceTheUploadLands) {

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <random>
 
 namespace vg {
@@ -33,39 +32,29 @@ std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
                << std::hex << outcome.hash << std::dec;
 }
 
-/// The hash of the shipped record, step by step. A change of the rules that changes the fight changes it: then look at
-/// why, and write the new one here.
-constexpr std::uint64_t ShippedRecordHash = 0x8e4322b0b8b1a31e;
+std::uint64_t HashOf(std::string_view record) {
+    for (const RecordedFight& fight : RecordedFights)
+        if (fight.record == record) return fight.hash;
+    ADD_FAILURE() << record << " has no recorded hash";
+    return 0;
+}
 
 class PvpDeterminismTest : public PvpFixture {
 protected:
     /// Plays the shipped record with frames from `nextFrame`, which may pause, slow or hold a death.
-    Outcome Play(const std::function<float(PvpMatch&, int frame)>& nextFrame, int workerThreads = 1,
-                 const std::string& record = "") {
+    Outcome Play(const FrameScript& nextFrame, int workerThreads = 1, const std::string& record = "") {
         PvpMatch& played = StartMatch(LoadRecord(record), workerThreads);
-        for (int frame = 0; frame < 400000 && played.Phase() != Pvp_FlowPhase::Ended; ++frame) {
-            if (played.Phase() == Pvp_FlowPhase::MatchIntro) played.BeginRound();
-            if (played.Phase() == Pvp_FlowPhase::RoundTransition) {
-                played.RespawnRound();
-                played.BeginRound();
-            }
-            if (presenter.deathFramesLeft > 0) --presenter.deathFramesLeft;
-            const float frameTime = nextFrame(played, frame);
-            played.Frame(frameTime * played.TimeScale());
-            played.LateFrame(frameTime);
-        }
+        PlayFrames(played, presenter, nextFrame);
         EXPECT_EQ(played.Phase(), Pvp_FlowPhase::Ended);
         const Pvp_MatchComponent& state = played.State();
         return {state.playerWins, state.opponentWins, state.tick, played.Hash()};
     }
-
-    static float Steps(float count) { return count / 60.f + 0.0001f; }
 };
 
 TEST_F(PvpDeterminismTest, TheSameRecordGivesTheSameFightAtAnyFrameRate) {
     const Outcome one = Play([](PvpMatch&, int) { return Steps(1); });
     EXPECT_TRUE(one.playerWins == 2 || one.opponentWins == 2) << one;
-    EXPECT_EQ(one.hash, ShippedRecordHash) << one;
+    EXPECT_EQ(one.hash, ShippedFight.hash) << one;
 
     EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(2); }), one);
     EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(5); }), one);
@@ -78,6 +67,7 @@ TEST_F(PvpDeterminismTest, TheSameRecordGivesTheSameFightAtAnyFrameRate) {
 TEST_F(PvpDeterminismTest, OtherRecordsToo) {
     for (const char* record : {"fixtures/pvp/guns_only.json", "fixtures/pvp/mirror.json"}) {
         const Outcome steady = Play([](PvpMatch&, int) { return Steps(1); }, 1, record);
+        EXPECT_EQ(steady.hash, HashOf(record)) << record << ": " << steady;
         std::mt19937 random(11);
         EXPECT_EQ(
             Play([&random](PvpMatch&, int) { return std::uniform_real_distribution<float>(0.001f, 0.1f)(random); }, 1,
@@ -104,28 +94,25 @@ int ActiveStacks(World& world) {
 TEST_F(PvpDeterminismTest, EachArsenalRecordGivesItsFightAtAnyFrameRate) {
     struct Case {
         const char* record;
-        std::uint64_t hash;
         int (*showing)(World&);
     };
     for (const Case& c :
-         {Case{"fixtures/pvp/melee.json", 0xe44ffc02bd866aae, Showing<MeleeAttackComponent>},
-          Case{"fixtures/pvp/burning.json", 0x7b7b0aa5280d2ce9, Showing<BurningComponent>},
-          Case{"fixtures/pvp/freezing.json", 0x0a58a5b14e7d11e6, Showing<FreezingComponent>},
-          Case{"fixtures/pvp/shocking.json", 0x615300112c5084ea, Showing<ShockingComponent>},
-          Case{"fixtures/pvp/poison.json", 0x9eb93a961cafcd17, Showing<PoisonComponent>},
-          Case{"fixtures/pvp/link.json", 0xaf0ec20d69a85d36, Showing<Pvp_LinkedComponent>},
-          Case{"fixtures/pvp/zones.json", 0xd967ac1aaa7aaa89, Showing<Pvp_PulseComponent, Pvp_AoeCircleComponent>},
-          Case{"fixtures/pvp/grenades.json", 0x1f347bac0b0e4370, Showing<GrenadeBulletComponent>},
-          Case{"fixtures/pvp/incinerate.json", 0x1ee2e7eddb8ffc47, Showing<BlazeConeComponent>},
-          Case{"fixtures/pvp/shadow.json", 0x8b757711640b79de, Showing<ShadowComponent>},
-          Case{"fixtures/pvp/strikes.json", 0x24cb3bc277eb3667, Showing<BulletRainRotComponent>},
-          Case{"fixtures/pvp/stacks.json", 0x3f6bc6e908bcad6e, ActiveStacks},
-          Case{"fixtures/pvp/archers.json", 0x768cf3e9949aafb6, Showing<CompanionComponent>},
-          Case{"fixtures/pvp/meteors.json", 0x22cc8b6de6eee1c0,
-               Showing<MeteorStrikeComponent, MeteorStrikeRotComponent>},
-          Case{"fixtures/pvp/lightning.json", 0x7fea4f2dc4285d69, Showing<LightningStrikeComponent>},
-          Case{"fixtures/pvp/orbitals.json", 0x7bf8b8492cfea441,
-               Showing<KatanaOrbitalComponent, ShieldOrbitalDamageComponent>}}) {
+         {Case{"fixtures/pvp/melee.json", Showing<MeleeAttackComponent>},
+          Case{"fixtures/pvp/burning.json", Showing<BurningComponent>},
+          Case{"fixtures/pvp/freezing.json", Showing<FreezingComponent>},
+          Case{"fixtures/pvp/shocking.json", Showing<ShockingComponent>},
+          Case{"fixtures/pvp/poison.json", Showing<PoisonComponent>},
+          Case{"fixtures/pvp/link.json", Showing<Pvp_LinkedComponent>},
+          Case{"fixtures/pvp/zones.json", Showing<Pvp_PulseComponent, Pvp_AoeCircleComponent>},
+          Case{"fixtures/pvp/grenades.json", Showing<GrenadeBulletComponent>},
+          Case{"fixtures/pvp/incinerate.json", Showing<BlazeConeComponent>},
+          Case{"fixtures/pvp/shadow.json", Showing<ShadowComponent>},
+          Case{"fixtures/pvp/strikes.json", Showing<BulletRainRotComponent>},
+          Case{"fixtures/pvp/stacks.json", ActiveStacks},
+          Case{"fixtures/pvp/archers.json", Showing<CompanionComponent>},
+          Case{"fixtures/pvp/meteors.json", Showing<MeteorStrikeComponent, MeteorStrikeRotComponent>},
+          Case{"fixtures/pvp/lightning.json", Showing<LightningStrikeComponent>},
+          Case{"fixtures/pvp/orbitals.json", Showing<KatanaOrbitalComponent, ShieldOrbitalDamageComponent>}}) {
         int shown = 0;
         const Outcome one = Play(
             [&shown, &c](PvpMatch& played, int) {
@@ -134,7 +121,7 @@ TEST_F(PvpDeterminismTest, EachArsenalRecordGivesItsFightAtAnyFrameRate) {
             },
             1, c.record);
         EXPECT_GT(shown, 0) << c.record << " plays what it is for";
-        EXPECT_EQ(one.hash, c.hash) << c.record << ": " << one;
+        EXPECT_EQ(one.hash, HashOf(c.record)) << c.record << ": " << one;
         EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(2); }, 1, c.record), one) << c.record;
         EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(5); }, 1, c.record), one) << c.record;
         std::mt19937 random(13);

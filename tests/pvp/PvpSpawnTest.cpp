@@ -10,7 +10,8 @@
 #include "engine/ecs/Filter.h"
 #include "meta/model/loadout/LoadoutRules.h"
 #include "pvp/components/Fighters.h"
-#include "pvp/sim/Pvp_PowerCalculator.h"
+#include "pvp/setup/Pvp_PowerCalculator.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/pvp/support/PvpFixture.h"
 
 #include <gmock/gmock.h>
@@ -103,6 +104,64 @@ TEST_F(PvpSpawnTest, PowerIsTheLeadersAloneOrTheWholeLineupsWithRevivesRaised) {
     EXPECT_EQ(Pvp_PowerCalculator::GetReviveHpFactor(&arena, 4), 3);
     EXPECT_EQ(Pvp_PowerCalculator::GetStatMultiplier(arena.slotDamageDivisors, 2), 0.5);
     EXPECT_EQ(Pvp_PowerCalculator::GetStatMultiplier({}, 2), 1);
+}
+
+// Bad record content is left out or read as Normal, and the warning names who read it: the stat building, or the
+// decoration's gear provider and rune list. Only the stat building checks rune ids and stat rows.
+TEST_F(PvpSpawnTest, BadRecordContentIsSkippedWithTheReadersOwnWarning) {
+    using enum PvpRecordReader;
+    struct Case {
+        PvpEquipmentDto gear;
+        PvpRuneDto rune;
+        PvpRecordReader reader;
+        std::vector<std::string> warnings;
+        std::size_t gearKept, runesKept;
+    };
+    const std::vector<Case> cases{
+        {{"eqp_nowhere", "Rare", 10},
+         {"rune_nowhere", "Shiny"},
+         Stats,
+         {"[PvpStatBuilder] Unknown equipment id 'eqp_nowhere' — skipped",
+          "[PvpStatBuilder] Unknown rune rarity 'Shiny' on 'rune_nowhere' — using Normal",
+          "[PvpStatBuilder] Unknown rune id 'rune_nowhere' — skipped"},
+         0,
+         0},
+        {{"eqp_nowhere", "Rare", 10},
+         {"rune_nowhere", "Shiny"},
+         Decorator,
+         {"[PvpEquipProvider] Unknown equipment id 'eqp_nowhere' — skipped",
+          "[PvpDecorator] Unknown rune rarity 'Shiny' on 'rune_nowhere' — using Normal"},
+         0,
+         1},
+        {{"eqp_pistol", "Shiny", 0},
+         {"rune_quake", "Epic"},
+         Stats,
+         {"[PvpStatBuilder] Unknown equipment rarity 'Shiny' on 'eqp_pistol' — using Normal",
+          "[PvpStatBuilder] No stats row for equipment 'eqp_pistol' level 0 — baseline skipped"},
+         1,
+         1},
+        {{"eqp_pistol", "Shiny", 0},
+         {"rune_quake", "Epic"},
+         Decorator,
+         {"[PvpEquipProvider] Unknown rarity 'Shiny' on 'eqp_pistol' — using Normal"},
+         1,
+         1},
+    };
+    const Pvp_StatBuilder stats(
+        {Tables(), Get<LoadoutRules>(), Get<EquipmentEffectsCsvLoader>(), Get<RuneEffectsCsvLoader>()});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warnings.front());
+        PvpSideDto side = *LoadRecord().playerSide;
+        side.loadout->equipment = {c.gear};
+        side.loadout->runes = {c.rune};
+        LogCapture log;
+        const Loadout loadout = stats.ToLoadout(side, &side.heroes[0], c.reader);
+        EXPECT_EQ(loadout.gear.size(), c.gearKept);
+        EXPECT_EQ(loadout.runes.size(), c.runesKept);
+        std::vector<std::string> expected;
+        for (const std::string& warning : c.warnings) expected.push_back("[PVP] " + warning);
+        EXPECT_EQ(log.warnings, expected);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/world/Camera.h"
 #include "pvp/scene/Pvp_MatchHudController.h"
 #include "tests/pvp/support/PvpFixture.h"
@@ -44,6 +45,16 @@ TEST_F(Pvp_MatchHudTest, AResultThatCantBeSentCanAlwaysBeRetriedOrGivenUp) {
     EXPECT_FALSE(Shows("submitFailed"));
     Press("retryButton"); // An answer counts once.
     EXPECT_EQ(retries, 1);
+}
+
+TEST_F(Pvp_MatchHudTest, TheIntroShowsBothSidesPowersAsWholeNumbersInShortForm) {
+    controller.Initialize({.powers = {.player = {12345.5, 2.5}, .opponent = {999.5, 3.5}}}, Tables(),
+                          StartMatch(LoadRecord()));
+    const auto text = [this](std::string_view label) { return hud.Find<Label>(label).Text(); };
+    EXPECT_EQ(text("vsOverlay/blueCombatPower"), "Combat Power: 12.3K");
+    EXPECT_EQ(text("vsOverlay/blueLineupPower"), "Lineup Power: 2"); // Halves go to the even neighbour.
+    EXPECT_EQ(text("vsOverlay/redCombatPower"), "Combat Power: 1000");
+    EXPECT_EQ(text("vsOverlay/redLineupPower"), "Lineup Power: 4");
 }
 
 } // namespace

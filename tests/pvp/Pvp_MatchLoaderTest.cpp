@@ -1,4 +1,4 @@
-#include "pvp/sim/Pvp_MatchLoader.h"
+#include "pvp/setup/Pvp_MatchLoader.h"
 
 #include "base/files/AssetFiles.h"
 #include "tests/base/support/LogCapture.h"

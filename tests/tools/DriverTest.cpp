@@ -92,6 +92,9 @@ TEST_F(Driving, BadTextsAndLoggedErrorsFailTheRun) {
                 HasSubstr("overflows"));
     EXPECT_THAT(FailureOf([&] { Show("b", R"(<label text="@Nowhere/Title"/>)"); }), HasSubstr("text key"));
     EXPECT_THAT(FailureOf([&] { Show("c", R"(<image sprite="no/such"/>)"); }), HasSubstr("no/such.svg"));
+    // The shipped fonts hold only the characters that the game's texts use.
+    EXPECT_THAT(FailureOf([&] { Show("d", R"(<label size="400 100" text="Ꙩ"/>)"); }),
+                HasSubstr("U+A668, which no font draws"));
     for (const char* honest : {"45/50", "ATK/HP", "Lv3/10", "20 Coins/hour", "N/A"})
         EXPECT_FALSE(ShowsTextKey(honest)) << honest;
 }

@@ -254,9 +254,12 @@ TEST_F(SharedPopupsTest, TheLanguageChangesOnlyOnceConfirmed) {
     for (const char* button : {"mainButton", "option", "button0"}) TapAndSettle(button);
     EXPECT_EQ(TextOf("mainButton"), "English");
 
+    // The option tapped is the last on the list, whichever languages ship.
     for (const char* button : {"mainButton", "option", "button1"}) TapAndSettle(button);
     RunSeconds(2);
-    EXPECT_EQ(Get<LocalizationService>().CurrentLanguageCode(), "de");
+    auto& languages = Get<LocalizationService>();
+    EXPECT_EQ(languages.CurrentLanguageCode(), languages.AvailableLanguages().back().code);
+    EXPECT_NE(languages.CurrentLanguageCode(), "en");
 }
 
 } // namespace

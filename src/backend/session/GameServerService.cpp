@@ -170,17 +170,13 @@ Task<bool> GameServerService::DeleteNotificationsAsync(std::vector<std::string> 
     }
 }
 
-Task<ServerReply> GameServerService::CallAsync(std::string procedure, std::string payload) {
+namespace {
+
+/// A call's answer as a reply: refusals and failures included.
+Task<ServerReply> ReplyOf(Future<std::string> answer, std::string procedure) {
     using enum ServerReply::Outcome;
-    if (!co_await EnsureConnectedAsync()) co_return ServerReply{Failed, "not connected"};
     try {
-        auto answer = co_await WithTimeout(_deps.tasks, _deps.server.CallAsync(_session, procedure, std::move(payload)),
-                                           CallSeconds);
-        if (!answer) {
-            GameLogger::LogWarning(Tag, "[GameServerService] {0} timed out", procedure);
-            co_return ServerReply{Failed, "timed out"};
-        }
-        co_return ServerReply{Answered, std::move(*answer)};
+        co_return ServerReply{Answered, co_await answer};
     } catch (const GameServerError& refusal) {
         GameLogger::LogWarning(Tag, "[GameServerService] {0} refused: {1}", procedure, refusal.what());
         co_return ServerReply{Refused, refusal.what(), refusal.code};
@@ -190,8 +186,63 @@ Task<ServerReply> GameServerService::CallAsync(std::string procedure, std::strin
     }
 }
 
+/// Runs the call to its end. Its answer, or what went wrong, is read from its future, so that a call that fails after
+/// it was given up on is no error of anyone's.
+Task<> RunToEnd(Task<std::string> call) {
+    try {
+        co_await std::move(call);
+    } catch (const std::exception&) {
+        // Its future holds the failure for whoever reads it.
+    }
+}
+
+Task<> HandLate(Future<std::string> answer, std::string procedure, GameServerService::LateReply late) {
+    ServerReply reply = co_await ReplyOf(answer, procedure);
+    GameLogger::LogWarning(Tag, "[GameServerService] {0} answered after its time-out", procedure);
+    late(std::move(reply));
+}
+
+/// Opens a sealed call's answer. `callName` names the call when the server refused the envelope.
+ServerReply OpenSealed(ServerReply reply, const RushArenaEnvConfig& cfg, std::string_view procedure,
+                       std::string_view callName) {
+    using enum ServerReply::Outcome;
+    if (reply.outcome == Refused && RushArenaEnvelope::IsRefusal(reply.text))
+        return ServerReply{BrokenEnvelope, RushArenaEnvelope::Refused(std::string(callName), reply.text).what()};
+    if (!reply.Answered()) return reply;
+    try {
+        return ServerReply{Answered, RushArenaEnvelope::DecryptResponse(reply.text, cfg)};
+    } catch (const RushArenaEnvelopeException& failure) {
+        GameLogger::LogWarning(Tag, "[GameServerService] {0} answer refused: {1}", procedure, failure.what());
+        return ServerReply{BrokenEnvelope, failure.what()};
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning(Tag, "[GameServerService] {0} answer unreadable: {1}", procedure, error.what());
+        return ServerReply{Failed, error.what()};
+    }
+}
+
+} // namespace
+
+Task<ServerReply> GameServerService::CallAsync(std::string procedure, std::string payload, LateReply late) {
+    using enum ServerReply::Outcome;
+    if (!co_await EnsureConnectedAsync()) co_return ServerReply{Failed, "not connected"};
+    Task<std::string> call;
+    try {
+        call = _deps.server.CallAsync(_session, procedure, std::move(payload));
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning(Tag, "[GameServerService] {0} failed: {1}", procedure, error.what());
+        co_return ServerReply{Failed, error.what()};
+    }
+    const Future<std::string> answer = call.GetFuture();
+    if (!co_await WithTimeout(_deps.tasks, RunToEnd(std::move(call)), CallSeconds)) {
+        GameLogger::LogWarning(Tag, "[GameServerService] {0} timed out", procedure);
+        if (late) _deps.tasks.Spawn(HandLate(answer, procedure, std::move(late)));
+        co_return ServerReply{Failed, "timed out"};
+    }
+    co_return co_await ReplyOf(answer, procedure);
+}
+
 Task<ServerReply> GameServerService::CallSealedAsync(std::string procedure, std::string callName, std::string innerJson,
-                                                     RushArenaEnvConfig cfg) {
+                                                     RushArenaEnvConfig cfg, LateReply late) {
     using enum ServerReply::Outcome;
     std::string sealed;
     try {
@@ -200,19 +251,11 @@ Task<ServerReply> GameServerService::CallSealedAsync(std::string procedure, std:
         GameLogger::LogWarning(Tag, "[GameServerService] {0} could not be sealed: {1}", procedure, error.what());
         co_return ServerReply{Failed, error.what()};
     }
-    ServerReply reply = co_await CallAsync(procedure, std::move(sealed));
-    if (reply.outcome == Refused && RushArenaEnvelope::IsRefusal(reply.text))
-        co_return ServerReply{BrokenEnvelope, RushArenaEnvelope::Refused(callName, reply.text).what()};
-    if (!reply.Answered()) co_return reply;
-    try {
-        co_return ServerReply{Answered, RushArenaEnvelope::DecryptResponse(reply.text, cfg)};
-    } catch (const RushArenaEnvelopeException& failure) {
-        GameLogger::LogWarning(Tag, "[GameServerService] {0} answer refused: {1}", procedure, failure.what());
-        co_return ServerReply{BrokenEnvelope, failure.what()};
-    } catch (const std::exception& error) {
-        GameLogger::LogWarning(Tag, "[GameServerService] {0} answer unreadable: {1}", procedure, error.what());
-        co_return ServerReply{Failed, error.what()};
-    }
+    if (late)
+        late = [late = std::move(late), cfg, procedure, callName](ServerReply reply) {
+            late(OpenSealed(std::move(reply), cfg, procedure, callName));
+        };
+    co_return OpenSealed(co_await CallAsync(procedure, std::move(sealed), std::move(late)), cfg, procedure, callName);
 }
 
 } // namespace vg

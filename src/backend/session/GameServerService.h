@@ -5,6 +5,8 @@
 #include "backend/session/INotificationBackend.h"
 #include "backend/session/IUsernameChangeService.h"
 
+#include <functional>
+
 namespace vg {
 
 class IAnalyticsService;
@@ -65,11 +67,14 @@ public:
     Task<bool> DeleteNotificationsAsync(std::vector<std::string> ids) override;
 
     static constexpr float CallSeconds = 10;
-    Task<ServerReply> CallAsync(std::string procedure, std::string payload);
+    /// What comes of a call that was given up on after `CallSeconds`: the call goes on, and its answer is handed here
+    /// when it comes, so that what the server did is not lost.
+    using LateReply = std::function<void(ServerReply)>;
+    Task<ServerReply> CallAsync(std::string procedure, std::string payload, LateReply late = {});
     /// Seals the request and opens the answer with `cfg`, which the caller takes once for the call. `callName` names
-    /// the call in the reason when the server refuses the envelope.
+    /// the call in the reason when the server refuses the envelope. A late answer is opened too.
     Task<ServerReply> CallSealedAsync(std::string procedure, std::string callName, std::string innerJson,
-                                      RushArenaEnvConfig cfg);
+                                      RushArenaEnvConfig cfg, LateReply late = {});
 
 private:
     Deps _deps;

@@ -46,8 +46,16 @@ void KeyValueSettings::Set(std::string_view key, Json value) {
     Save();
 }
 
+Guard KeyValueSettings::HoldWrites() {
+    ++_holds;
+    return Guard([this] {
+        if (--_holds == 0 && std::exchange(_unsaved, false)) Save();
+    });
+}
+
 void KeyValueSettings::Save() {
-    RunLogged("DATA", [this] { _file.Write(_values.Dump()); });
+    _unsaved = _holds > 0;
+    if (!_unsaved) RunLogged("DATA", [this] { _file.Write(_values.Dump()); });
 }
 
 } // namespace vg

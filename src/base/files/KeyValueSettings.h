@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Guard.h"
 #include "base/files/SafeFile.h"
 #include "base/records/Json.h"
 
@@ -11,7 +12,7 @@ namespace vg {
 class DataFolder;
 
 /// Small values that belong to the device rather than to the player's save, such as the sound switches. Every change
-/// is written at once; when that fails it is logged, and the value holds for this run.
+/// is written at once, unless writes are held; when that fails it is logged, and the value holds for this run.
 class KeyValueSettings final {
 public:
     struct Deps {
@@ -34,12 +35,17 @@ public:
     void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
     void DeleteKey(std::string_view key);
 
+    /// Holds the writes back while it lives, so that many changes reach the disk in one write.
+    Guard HoldWrites();
+
 private:
     void Set(std::string_view key, Json value);
     void Save();
 
     SafeFile _file;
     Json _values = Json::Object{};
+    int _holds = 0;
+    bool _unsaved = false;
 };
 
 } // namespace vg

@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -147,6 +148,15 @@ bool EnsureFloatEnvironment() {
     constexpr unsigned FlushAndZeroBits = 0x8040; // Flush-to-zero and denormals-are-zero.
     if (const unsigned csr = _mm_getcsr(); csr & FlushAndZeroBits) {
         _mm_setcsr(csr & ~FlushAndZeroBits);
+        sound = false;
+    }
+#elif defined(__aarch64__)
+    // Flush-to-zero, and the flushing of inputs where the processor has it; a library of a phone may leave either on.
+    constexpr std::uint64_t FlushBits = (std::uint64_t{1} << 24) | 1;
+    std::uint64_t control = 0;
+    asm volatile("mrs %0, fpcr" : "=r"(control));
+    if (control & FlushBits) {
+        asm volatile("msr fpcr, %0" : : "r"(control & ~FlushBits));
         sound = false;
     }
 #endif

@@ -90,6 +90,14 @@ private:
 };
 
 void AppendQuoted(std::string& text, const std::string& value) {
+    // Most keys and values are plain ASCII, which goes as it stands, with no copy on the way.
+    const bool plain = std::ranges::all_of(value, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    if (plain) {
+        text += '"';
+        text += value;
+        text += '"';
+        return;
+    }
     // Bytes that are not UTF-8 are replaced, so that whatever is written can be read again.
     text += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

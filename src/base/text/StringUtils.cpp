@@ -1,5 +1,7 @@
 #include "base/text/StringUtils.h"
 
+#include "base/text/Utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,6 +11,20 @@ namespace {
 
 constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 constexpr char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+/// The capital of a Latin letter from the blocks that the shipped languages write in.
+constexpr char32_t LatinCapital(char32_t c) {
+    if (c < 0x80) return Upper(static_cast<char>(c));
+    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 0x20;
+    if (c == 0xFF) return 0x178;
+    if (c == 0x131) return 'I';
+    if (c == 0x17F) return 'S';
+    // Latin Extended-A pairs its letters capital first, but for the two runs that start a pair on an odd number.
+    const bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    const bool pairs = (c >= 0x100 && c <= 0x137 && c != 0x130) || (c >= 0x14A && c <= 0x177) || oddPairs;
+    if (pairs && (c % 2 == 0) == oddPairs) return c - 1;
+    return c;
+}
 
 template <class T> std::optional<T> ParseWhole(std::string_view text) {
     text = StringUtils::Trim(text);
@@ -69,6 +85,18 @@ std::string StringUtils::ToUpper(std::string_view text) {
     std::string upper(text);
     std::ranges::transform(upper, upper.begin(), Upper);
     return upper;
+}
+
+std::string StringUtils::ToUpper(std::string_view text, std::string_view language) {
+    const bool isTurkic = language == "tr" || language == "az";
+    std::u32string upper;
+    for (const char32_t c : DecodeUtf8(text)) {
+        if (c == U'ß')
+            upper += U"SS";
+        else
+            upper += isTurkic && c == U'i' ? U'İ' : LatinCapital(c);
+    }
+    return EncodeUtf8(upper);
 }
 
 bool StringUtils::EqualsIgnoreCase(std::string_view left, std::string_view right) {

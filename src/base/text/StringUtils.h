@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-/// Helpers for UTF-8 text. Case and white space are those of ASCII, whatever the locale.
+/// Helpers for UTF-8 text. Case and white space are those of ASCII, unless a function takes a language.
 namespace vg::StringUtils {
 
 std::string_view Trim(std::string_view text);
@@ -20,6 +20,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+/// In capitals as a reader of `language` (a code such as "tr") writes them: the accented Latin letters too, German
+/// "ß" as "SS", and in Turkish "i" as "İ" and "ı" as "I". Letters of scripts without case stay as they are.
+std::string ToUpper(std::string_view text, std::string_view language);
 bool EqualsIgnoreCase(std::string_view left, std::string_view right);
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 

@@ -101,8 +101,7 @@ void GameplayAnalytics::LogGameStart() {
     else
         Append(event,
                {{"resume_max_hp", _initial.maxHp}, {"resume_dmg", _initial.damage}, {"resume_fr", _initial.fireRate}});
-    Append(event, DescribeEquipment(_deps.equipment, _deps.tables));
-    Append(event, DescribeRunes(_deps.runes, _deps.tables));
+    Append(event, DescribeLoadout(ReportedLoadout::OfPlayer(_deps.equipment, _deps.runes, _deps.tables)));
     const EnemyMultipliers enemies = _deps.mode.GetChapterMultipliers();
     Append(event, {{"dd_multiplier", _deps.difficulty.GetCoefficient()},
                    {"difficulty_multipliers", fmt::format("{},{}", enemies.health, enemies.damage)}});

@@ -2,59 +2,97 @@
 
 #include "base/records/EnumNames.h"
 #include "base/text/StringUtils.h"
+#include "config/tables/EquipmentRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/RuneDataRepo.h"
+#include "data/pvp/PvpSnapshotSideDto.h"
 #include "meta/model/items/EquipmentUtil.h"
 #include "meta/model/items/RuneUtil.h"
 
-namespace vg {
+#include <fmt/format.h>
 
-AnalyticsParameters DescribeEquipment(const EquipmentDataRepo& equipment, const SheetDatabase& tables) {
-    using enum EquipmentType;
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+constexpr RuneCategory RuneGroups[] = {RuneCategory::Core, RuneCategory::Phase, RuneCategory::Iron,
+                                       RuneCategory::Primal};
+constexpr std::string_view RuneFields[] = {"rune_core", "rune_phase", "rune_iron", "rune_primal"};
+
+ReportedLoadout Empty() {
+    ReportedLoadout loadout;
+    for (std::size_t group = 0; group < std::size(RuneGroups); ++group)
+        loadout.runes[group].resize(static_cast<std::size_t>(RuneUtil::GetSlotCount(RuneGroups[group])));
+    return loadout;
+}
+
+std::string Named(std::string_view prefix, std::string_view field) {
+    return prefix.empty() ? std::string(field) : fmt::format("{}_{}", prefix, field);
+}
+
+} // namespace
+
+ReportedLoadout ReportedLoadout::OfPlayer(const EquipmentDataRepo& equipment, const RuneDataRepo& runes,
+                                          const SheetDatabase& tables) {
+    ReportedLoadout loadout = Empty();
     const std::vector<EquipmentItemData> worn = equipment.GetEquippedItems();
-    const auto list = [&](std::initializer_list<EquipmentType> slots, auto describe) {
+    for (std::size_t slot = 0; slot < loadout.equipment.size(); ++slot)
+        if (const EquipmentItemData* item =
+                EquipmentUtil::FindEquippedItem(worn, tables.equipments, static_cast<EquipmentType>(slot)))
+            loadout.equipment[slot] = {item->ItemId, std::string(EnumName(item->Rarity)), std::to_string(item->Level)};
+    const std::vector<RuneItemData> wornRunes = runes.GetEquippedRunes();
+    for (std::size_t group = 0; group < std::size(RuneGroups); ++group)
+        for (std::size_t slot = 0; slot < loadout.runes[group].size(); ++slot)
+            if (const RuneItemData* rune =
+                    RuneUtil::FindEquippedRune(wornRunes, tables.runes, RuneGroups[group], static_cast<int>(slot)))
+                loadout.runes[group][slot] = {rune->RuneId, std::string(EnumName(rune->Rarity)), {}};
+    return loadout;
+}
+
+ReportedLoadout ReportedLoadout::OfMatchSide(const PvpLoadoutDto& side, const SheetDatabase& tables) {
+    ReportedLoadout loadout = Empty();
+    for (const PvpEquipmentDto& item : side.equipment)
+        if (const EquipmentConfig* config = EquipmentUtil::FindEquipmentConfig(tables.equipments, item.id))
+            loadout.equipment[static_cast<std::size_t>(config->slot)] = {item.id, item.rarity,
+                                                                         std::to_string(item.level)};
+    std::array<std::size_t, std::size(RuneGroups)> filled{};
+    for (const PvpRuneDto& rune : side.runes) {
+        const auto group = std::ranges::find(RuneGroups, RuneUtil::GetCategoryForRune(tables.runes, rune.id));
+        if (group == std::end(RuneGroups)) continue;
+        const auto index = static_cast<std::size_t>(group - std::begin(RuneGroups));
+        if (filled[index] < loadout.runes[index].size()) loadout.runes[index][filled[index]++] = {rune.id, rune.rarity};
+    }
+    return loadout;
+}
+
+AnalyticsParameters DescribeLoadout(const ReportedLoadout& loadout, std::string_view prefix) {
+    using enum EquipmentType;
+    const auto list = [&](std::initializer_list<EquipmentType> slots, std::string ReportedLoadout::Piece::* field) {
         std::vector<std::string> fields;
         for (const EquipmentType slot : slots) {
-            const EquipmentItemData* item = EquipmentUtil::FindEquippedItem(worn, tables.equipments, slot);
-            fields.push_back(item ? describe(*item) : std::string());
+            const ReportedLoadout::Piece& piece = loadout.equipment[static_cast<std::size_t>(slot)];
+            fields.push_back(piece.id.empty() ? std::string() : piece.*field);
         }
         return StringUtils::Join(fields, ",");
     };
-    const auto id = [](const EquipmentItemData& item) { return item.ItemId; };
-    const auto rarity = [](const EquipmentItemData& item) { return std::string(EnumName(item.Rarity)); };
-    const auto level = [](const EquipmentItemData& item) { return std::to_string(item.Level); };
     const auto allSlots = {Weapon, BodyArmour, Amulet, Belt, Gloves, Boots};
-    return {{"equipment_dmg", list({Weapon, Amulet, Gloves}, id)},
-            {"equipment_hp", list({BodyArmour, Belt, Boots}, id)},
-            {"equipment_rarities", list(allSlots, rarity)},
-            {"equipment_levels", list(allSlots, level)}};
-}
-
-AnalyticsParameters DescribeRunes(const RuneDataRepo& runes, const SheetDatabase& tables) {
-    struct Group {
-        std::string_view parameter;
-        RuneCategory category;
-        int slots;
-    };
-    static constexpr Group Groups[] = {{"rune_core", RuneCategory::Core, 4},
-                                       {"rune_phase", RuneCategory::Phase, 4},
-                                       {"rune_iron", RuneCategory::Iron, 2},
-                                       {"rune_primal", RuneCategory::Primal, 3}};
-
-    const std::vector<RuneItemData> worn = runes.GetEquippedRunes();
-    AnalyticsParameters parameters;
+    AnalyticsParameters parameters{
+        {Named(prefix, "equipment_dmg"), list({Weapon, Amulet, Gloves}, &ReportedLoadout::Piece::id)},
+        {Named(prefix, "equipment_hp"), list({BodyArmour, Belt, Boots}, &ReportedLoadout::Piece::id)},
+        {Named(prefix, "equipment_rarities"), list(allSlots, &ReportedLoadout::Piece::rarity)},
+        {Named(prefix, "equipment_levels"), list(allSlots, &ReportedLoadout::Piece::level)}};
     std::vector<std::string> rarities;
-    for (const Group& group : Groups) {
+    for (std::size_t group = 0; group < std::size(RuneGroups); ++group) {
         std::vector<std::string> ids;
-        for (int slot = 0; slot < group.slots; ++slot) {
-            const RuneItemData* rune = RuneUtil::FindEquippedRune(worn, tables.runes, group.category, slot);
-            ids.push_back(rune ? rune->RuneId : "");
-            rarities.emplace_back(rune ? EnumName(rune->Rarity) : "");
+        for (const ReportedLoadout::Piece& rune : loadout.runes[group]) {
+            ids.push_back(rune.id);
+            rarities.push_back(rune.id.empty() ? std::string() : rune.rarity);
         }
-        parameters.emplace_back(group.parameter, StringUtils::Join(ids, ","));
+        parameters.emplace_back(Named(prefix, RuneFields[group]), StringUtils::Join(ids, ","));
     }
-    parameters.emplace_back("rune_rarities", StringUtils::Join(rarities, ","));
+    parameters.emplace_back(Named(prefix, "rune_rarities"), StringUtils::Join(rarities, ","));
     return parameters;
 }
 

@@ -24,6 +24,10 @@ void DeathSystem::OnUpdate(float deltaTime) {
         life.countdown = std::max(life.countdown - deltaTime, 0.f);
         if (life.countdown == 0) _world.Add<IsDestroyedComponent>(entity);
     }
+    for (auto [entity, fall] : _falling) {
+        fall.seconds -= deltaTime;
+        if (fall.seconds <= 0) _world.Add<IsDestroyedComponent>(entity);
+    }
     int released = 0;
     for (auto [entity] : _destroyed) {
         ReleaseEntity(_world, entity);

@@ -11,7 +11,7 @@ namespace vg {
 class IDeathHandler;
 class Random;
 
-/// Runs out timed lives, and sends destroyed entities back to their pools.
+/// Runs out timed lives and the falls of the dead, and sends destroyed entities back to their pools.
 class DeathSystem final : public System {
 public:
     using System::System;
@@ -19,6 +19,7 @@ public:
 
 private:
     Filter<TimedDeathComponent> _timed{_world, Without<IsDeadTagComponent, IsDestroyedComponent>};
+    Filter<DeathFallComponent> _falling{_world, With<IsDeadTagComponent>, Without<IsDestroyedComponent>};
     Filter<> _destroyed{_world, With<IsDestroyedComponent>};
 };
 

@@ -2,6 +2,7 @@
 
 #include "combat/components/Debuffs.h"
 #include "combat/components/Enemies.h"
+#include "combat/components/Lifecycle.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Pickups.h"
 #include "combat/views/PoolableEntity.h"
@@ -38,6 +39,7 @@ EnemyView::EnemyView(Node& node)
     const bool isElite = PlainKindOf(_enemyId) != _enemyId;
     Find("eliteAura").SetActive(isElite);
     Find("eliteCrown").SetActive(isElite);
+    _visualStateView.Foresee(_size.worldUnitSize);
 }
 
 void EnemyView::Initialize() {
@@ -46,6 +48,7 @@ void EnemyView::Initialize() {
            DespawnableComponent, SeparationComponent, WeakenedComponent>();
     Set(EntityViewComponent{.entityViewRef = this, .followsAlone = true});
     Set(DamageViewComponent{&_visualStateView});
+    Set(DeathFallComponent{_visualStateView.DeathTime()});
     Set(PhysicsMovementComponent{&_body});
     Set(Rigidbody2DComponent{&_body, &_collider});
 

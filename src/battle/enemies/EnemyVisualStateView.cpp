@@ -9,9 +9,13 @@
 #include "engine/ecs/World.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/PrefabElement.h"
+#include "engine/tween/Ease.h"
+#include "engine/world/Renderer.h"
 #include "engine/world/SpriteRenderer.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace vg {
 
@@ -31,7 +35,7 @@ EnemyVisualStateView::EnemyVisualStateView(Node& view, std::string_view kind)
 }
 
 void EnemyVisualStateView::Reset() {
-    _age = _deathTimer = 0;
+    _age = 0;
     // Out of step with its neighbours.
     _walkFrame = _alive.Services().Get<CosmeticRandom>().Value() * static_cast<float>(_walkCycle.size());
     _alive.SetActive(true);
@@ -40,8 +44,23 @@ void EnemyVisualStateView::Reset() {
     _status.Reset();
 }
 
-void EnemyVisualStateView::UpdateVisualState(World& world, Entity enemy, float deltaTime) {
-    if (world.Has<IsDeadTagComponent>(enemy)) return Die(world, enemy, deltaTime);
+void EnemyVisualStateView::Foresee(float height) const {
+    auto* renderer = _alive.Services().TryGet<Renderer>();
+    if (!renderer || !_walkCycle[0]) return;
+    // Every picture is drawn at the scale that makes the first one `height` tall, once it has popped up from nothing,
+    // a little past its size on the way.
+    static const float overshoot = [] {
+        float most = 1;
+        for (int step = 0; step <= 50; ++step) most = std::max(most, ApplyEase(Ease::OutBack, step / 50.f));
+        return most;
+    }();
+    const float unitsPerPixel = height / _walkCycle[0]->size.y;
+    for (const Sprite* picture : {_walkCycle[0], _walkCycle[1], _walkCycle[2], _attackPose})
+        if (picture) renderer->Foresee(_alive.GetScene(), *picture, unitsPerPixel, 0, overshoot);
+}
+
+void EnemyVisualStateView::UpdateVisualState(const World& world, Entity enemy, float deltaTime) {
+    if (world.Has<IsDeadTagComponent>(enemy)) return ShowDeath();
     FollowAlive(world, enemy, deltaTime);
     _status.ShowIcons();
 }
@@ -75,11 +94,9 @@ void EnemyVisualStateView::Animate(const World& world, Entity enemy, float delta
     _body.SetSprite(_walkCycle[static_cast<std::size_t>(_walkFrame) % _walkCycle.size()]);
 }
 
-void EnemyVisualStateView::Die(World& world, Entity enemy, float deltaTime) {
+void EnemyVisualStateView::ShowDeath() {
     _alive.SetActive(false);
     _deathEffect.SetActive(true);
-    _deathTimer += deltaTime;
-    if (_deathTimer >= _deathTime) world.Add<IsDestroyedComponent>(enemy);
 }
 
 bool EnemyVisualStateView::IsAttacking(const World& world, Entity enemy) const {

@@ -18,8 +18,9 @@ public:
     virtual ~EnemyVisualStateView() = default;
 
     void Reset();
-    /// Ends the entity when its death has been shown.
-    void UpdateVisualState(World& world, Entity enemy, float deltaTime);
+    /// Has the pictures rasterised while the battle loads, for a body drawn `height` world units tall.
+    void Foresee(float height) const;
+    void UpdateVisualState(const World& world, Entity enemy, float deltaTime);
     /// The update of a living enemy, but for showing and hiding its icons (`ShowIcons`): it touches only this view's
     /// own sprites and poses.
     void FollowAlive(const World& world, Entity enemy, float deltaTime);
@@ -31,11 +32,13 @@ public:
     [[nodiscard]] bool IsHeldStill() const;
     /// Of the picture at scale 1, in world units.
     [[nodiscard]] float PictureHeight() const;
+    /// How long its death is shown: "data-death-time".
+    [[nodiscard]] float DeathTime() const { return _deathTime; }
 
 private:
     void Appear(float deltaTime);
     void Animate(const World& world, Entity enemy, float deltaTime);
-    void Die(World& world, Entity enemy, float deltaTime);
+    void ShowDeath();
     [[nodiscard]] bool IsAttacking(const World& world, Entity enemy) const;
 
     Node& _alive;
@@ -51,7 +54,6 @@ private:
 
     float _age = 0;
     float _walkFrame = 0;
-    float _deathTimer = 0;
 };
 
 } // namespace vg

@@ -1,7 +1,10 @@
 #include "battle/projectiles/ProjectileDirectionSystem.h"
 
 #include "battle/context/EnemyFinder.h"
+#include "combat/components/Gear.h"
 #include "combat/components/Shooters.h"
+#include "combat/shots/Aim.h"
+#include "config/tuning/GameplayConfig.h"
 
 namespace vg {
 namespace {
@@ -15,7 +18,11 @@ void ProjectileDirectionSystem::OnUpdate(float) {
     const MovementComponent* hero = _hero.Single();
     if (!hero) return;
     UpdateClosestTarget(hero->worldPosition);
-    _world.Get<GunDirectionComponent>(_hero.First()).direction = GetClosestTargetDirection({});
+    const Entity entity = _hero.First();
+    auto& gun = _world.Get<GunDirectionComponent>(entity);
+    gun.direction = GetClosestTargetDirection({});
+    if (const auto* weapon = _world.Find<WeaponComponent>(entity))
+        gun.offset = HeroMuzzle(_gameplay.heroMuzzles, weapon->weaponVisualId, gun.direction);
 }
 
 Vec2 ProjectileDirectionSystem::GetClosestTargetDirection(Vec2 offset) const {

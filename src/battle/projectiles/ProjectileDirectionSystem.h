@@ -13,16 +13,19 @@
 namespace vg {
 
 class EnemyFinder;
+struct GameplayConfig;
 
 /// Chooses what the hero shoots at: the nearest enemy or box, however far. It holds on to a target until another is
-/// clearly nearer, so that the aim doesn't flicker between two.
+/// clearly nearer, so that the aim doesn't flicker between two. The gun points there, and its muzzle with it.
 class ProjectileDirectionSystem final : public System, public IProjectileDirectionProvider {
 public:
     struct Deps {
         World& world;
         EnemyFinder& enemies;
+        const GameplayConfig& gameplay;
     };
-    explicit ProjectileDirectionSystem(Deps deps) : System(deps.world), _enemies(deps.enemies) {}
+    explicit ProjectileDirectionSystem(Deps deps)
+        : System(deps.world), _enemies(deps.enemies), _gameplay(deps.gameplay) {}
 
     void OnUpdate(float deltaTime) override;
 
@@ -37,6 +40,7 @@ private:
     [[nodiscard]] std::optional<Target> FindNearest(Vec2 point) const;
 
     EnemyFinder& _enemies;
+    const GameplayConfig& _gameplay;
     Filter<MovementComponent> _hero{_world, With<PlayerTagComponent>};
     Filter<MovementComponent> _boxes{_world, With<BoxDropletTagComponent>, Without<IsDeadTagComponent>};
     Entity _closestTargetEntity;

@@ -17,8 +17,8 @@ namespace {
 
 /// Only a bullet's first hit of an update may make more bullets.
 constexpr BulletHitKind ExtraHitExcludes = BulletHitKind::Chain | BulletHitKind::Split;
-/// Bullets whose rays one worker casts at a go.
-constexpr std::size_t ShotsPerPart = 16;
+/// Bullets whose rays one worker casts at a go: a bullet's rays cost little, and waking a worker does not.
+constexpr std::size_t ShotsPerPart = 128;
 
 } // namespace
 
@@ -33,7 +33,8 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
         _hitting.reserve(_shots.size());
     }
 
-    _deps.physics.CatchUp();
+    if (_shots.empty()) return;
+    _colliders.Build(_deps.physics, AllLayers);
     _deps.workers.ForEachPart(_shots.size(), ShotsPerPart, [this](std::size_t, std::size_t begin, std::size_t end) {
         std::array<RayHit, MaxHits> rays;
         const auto fetchPath = Ahead<4>([this](std::size_t next) { PrefetchPath(_shots[next]); });
@@ -144,7 +145,7 @@ std::span<const RayHit> ProjectileSmartHitSystem::CastRays(Entity bullet, LayerM
     std::size_t count = 0;
     const auto cast = [&](Vec2 offset, std::size_t maxHits) {
         count +=
-            _deps.physics.Raycast(place.prevPosition + offset, forward, length, layers, buffer.subspan(count, maxHits))
+            _colliders.Raycast(place.prevPosition + offset, forward, length, layers, buffer.subspan(count, maxHits))
                 .size();
     };
 

@@ -4,6 +4,7 @@
 #include "combat/components/Lifecycle.h"
 #include "engine/ecs/System.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RayGrid.h"
 
 #include <array>
 #include <cstdint>
@@ -17,8 +18,9 @@ class Workers;
 /// Finds what each bullet has passed through since the last update, with rays along its path, so that no speed is too
 /// high to hit. A bullet hits nothing twice.
 ///
-/// The rays of all bullets are cast first, spread over the workers, since they only read; the hits are then dealt out
-/// bullet by bullet in the order of the filters, as if each bullet had been handled whole before the next.
+/// The colliders are sorted into a grid once an update, and the rays of all bullets are cast against it, spread over
+/// the workers, since they only read; the hits are then dealt out bullet by bullet in the order of the filters, as if
+/// each bullet had been handled whole before the next.
 class ProjectileSmartHitSystem final : public System {
 public:
     struct Deps {
@@ -77,6 +79,7 @@ private:
     Filter<MultipleHitComponent, ChainComponent> _multipleHitBullets{
         _world, With<BulletComponent, BulletCollisionComponent>, Without<IsDestroyedComponent>};
     // Kept from frame to frame, so that a crowd of the usual size needs no memory.
+    RayGrid _colliders;
     std::vector<Shot> _shots;
     std::vector<Found> _found; ///< `MaxHits` places for each shot.
     std::vector<std::uint8_t> _foundCounts;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/projectiles/IProjectileDirectionProvider.h"
+#include "combat/components/Gear.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Shooters.h"
@@ -9,29 +10,27 @@
 
 namespace vg {
 
-/// Lets each of the hero's two guns choose its own target, measured from its own pivot.
+struct GameplayConfig;
+
+/// Puts a second gun in the hero's other hand once its weapon is held in two, and lets each gun choose its own target,
+/// measured from its own hand, with its muzzle pointed there.
 class DualWeaponSystem final : public System {
 public:
     struct Deps {
         World& world;
         const IProjectileDirectionProvider& targets;
+        const GameplayConfig& gameplay;
     };
-    explicit DualWeaponSystem(Deps deps) : System(deps.world), _targets(deps.targets) {}
+    explicit DualWeaponSystem(Deps deps) : System(deps.world), _deps(deps) {}
 
-    void OnUpdate(float) override {
-        for (auto [hero, movement, dualWield] : _heroes)
-            for (DualWieldComponent::Gun& gun : dualWield.weapons) UpdateGunTarget(movement.worldPosition, gun);
-    }
+    void OnUpdate(float) override;
 
 private:
-    void UpdateGunTarget(Vec2 heroPosition, DualWieldComponent::Gun& gun) const {
-        const Vec2 pivot = heroPosition + gun.pivotOffset;
-        gun.closestTarget = _targets.FindClosestFrom(pivot, gun.closestTarget);
-        const auto* target = _world.Find<MovementComponent>(gun.closestTarget);
-        gun.direction = target ? target->worldPosition - pivot : Vec2{};
-    }
+    void Aim(Vec2 heroPosition, DualWieldComponent& dualWield) const;
 
-    const IProjectileDirectionProvider& _targets;
+    Deps _deps;
+    Filter<MovementComponent, WeaponComponent> _oneHanded{_world, With<PlayerTagComponent>,
+                                                          Without<DualWieldComponent>};
     Filter<MovementComponent, DualWieldComponent> _heroes{_world, With<PlayerTagComponent>};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/Vec2.h"
+#include "base/text/Interned.h"
 #include "combat/components/DamageContext.h"
 #include "engine/ecs/Entity.h"
 #include "engine/physics/LayerMask.h"
@@ -106,7 +107,8 @@ struct AOEBatchBufferComponent {
 };
 
 struct SpawnAreaOfEffectRequest {
-    std::string bulletId;
+    /// Corpses burst by the hundred in a crowd, and each names its blast without a copy of its own.
+    InternedName bulletId;
     Vec2 position;
     float radius = 0;
     DamageContext damageContext;

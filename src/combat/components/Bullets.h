@@ -11,7 +11,9 @@
 
 namespace vg {
 
-using EntityList = SmallVector<Entity, 8>;
+/// Room for all that a strike or a piercing shot meets in a dense crowd, which would otherwise go to the allocator
+/// in a burst.
+using EntityList = SmallVector<Entity, 32>;
 
 // On every bullet.
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/math/Math.h"
 #include "base/math/Vec2.h"
 #include "combat/components/DamageContext.h"
 #include "engine/ecs/Entity.h"
@@ -32,19 +33,20 @@ struct GrenadeBulletComponent {
     float subBombletScatterMax = 0;
     float bombletFuseMin = 0;
     float bombletFuseMax = 0;
-    float fuseTime = 0;
+    float fuseTime = 0;   ///< Until it lands. In the air, what is left of its flight.
+    float flightTime = 0; ///< From its throw to its landing, once it is in the air.
     DamageContext damageContext;
     int tier = 0;           ///< 0 for the thrown grenade, one more for each break-up.
     int recursionDepth = 0; ///< Tiers below this break up.
     float tierDamageScale = 1;
     float visualScale = 1;
+
+    /// How far through its flight it is, from 0 at the throw to 1 at the landing.
+    [[nodiscard]] float FlightProgress() const { return flightTime > 0 ? Clamp01(1 - fuseTime / flightTime) : 1; }
 };
 struct SpawnGrenadeBulletRequest {
     GrenadeBulletComponent grenade;
     Entity owner;
-};
-struct GrenadeLandedRequest {
-    GrenadeBulletComponent grenade;
 };
 
 // Archers.

@@ -52,6 +52,10 @@ struct IsDestroyedComponent {};
 struct TimedDeathComponent {
     float countdown = 0;
 };
+/// How long a dead enemy or crate is seen to fall before the rules end it, counted from its death.
+struct DeathFallComponent {
+    float seconds = 0;
+};
 /// The enemy that made this shot, zone or minion, and takes it along when it dies.
 struct OwnerComponent {
     Entity ownerEntityId;

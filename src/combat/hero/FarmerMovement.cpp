@@ -25,9 +25,6 @@ void FarmerMovement::OnUpdate() {
     _rig.SetWeapon(weapon.weaponVisualId, weapon.dualWield);
     _rig.Show(Pose());
     ShowMouth();
-
-    Get<GunDirectionComponent>().offset = OffsetOf(_rig.BulletSpawnPoint());
-    if (weapon.dualWield) ReportDualWeapons();
 }
 
 RigPose FarmerMovement::Pose() const {
@@ -37,15 +34,6 @@ RigPose FarmerMovement::Pose() const {
     if (const auto* attack = TryGet<MeleeAttackComponent>())
         pose.swing = {attack->swingDuration, attack->swingProgress, attack->isLeftSide};
     return pose;
-}
-
-// The pivots are measured once, so that the bob of the walk never makes the guns change their targets.
-void FarmerMovement::ReportDualWeapons() {
-    auto& guns = _world.Add<DualWieldComponent>(GetEntity()).weapons;
-    for (std::size_t hand = 0; hand < guns.size(); ++hand) {
-        guns[hand].fireOffset = OffsetOf(_rig.DualSpawnPoint(hand));
-        if (guns[hand].pivotOffset == Vec2{}) guns[hand].pivotOffset = OffsetOf(_rig.DualPivot(hand));
-    }
 }
 
 void FarmerMovement::ShowMouth() {

@@ -11,8 +11,8 @@ class MuzzleContainer;
 struct BulletFiredEvent;
 struct RigPose;
 
-/// Keeps a hero's rig and its entity in step. The rig shows how the entity walks, aims and swings, and the entity
-/// learns where its shots leave the gun.
+/// Shows a hero's entity on its rig: how it walks, aims and swings, and the flash of each shot at the gun that fired
+/// it.
 class FarmerMovement final : public EntityProvider {
 public:
     FarmerMovement(Node& node, BodyGunMovement& rig);
@@ -20,10 +20,8 @@ public:
 private:
     void OnUpdate() override;
     [[nodiscard]] RigPose Pose() const;
-    void ReportDualWeapons();
     void ShowMouth();
     void OnBulletFired(const BulletFiredEvent& shot);
-    [[nodiscard]] Vec2 OffsetOf(const Node& part) const { return part.WorldPosition() - GetNode().WorldPosition(); }
 
     BodyGunMovement& _rig;
     /// One for each hand. A single gun uses the first.

@@ -4,9 +4,21 @@
 #include "base/math/RandomSource.h"
 #include "combat/components/Runes.h"
 #include "combat/components/Stats.h"
+#include "config/tuning/GameplayConfig.h"
 #include "engine/ecs/World.h"
 
 namespace vg {
+
+Vec2 MuzzleFromHand(const GunReach& gun, Vec2 aim) {
+    const Vec2 along = Normalized(aim);
+    const float side = along.x < 0 ? -1.f : 1.f;
+    return along * gun.reach + Vec2{-along.y, along.x} * (side * gun.lift);
+}
+
+Vec2 HeroMuzzle(const HeroMuzzleTuning& tuning, std::string_view weaponVisualId, Vec2 aim) {
+    const auto gun = tuning.guns.find(weaponVisualId);
+    return tuning.gunPivot + MuzzleFromHand(gun != tuning.guns.end() ? gun->second : tuning.otherGun, aim);
+}
 
 Vec2 AccuracyDeviationResolver::Resolve(Vec2 perfectDirection, float accuracy, float maxDeviationAngle,
                                         RandomSource& random) {

@@ -4,14 +4,26 @@
 #include "base/math/Vec2.h"
 #include "engine/ecs/Entity.h"
 
+#include <string_view>
+
 namespace vg {
 
 class RandomSource;
 class World;
+struct GunReach;
+struct HeroMuzzleTuning;
 struct PrimalRuneComponent;
 
 /// False for a vector too short to point anywhere, which is what a shooter without a target has.
 [[nodiscard]] inline bool HasDirection(Vec2 aim) { return SqrLength(aim) >= 1e-10f; }
+
+/// From the hand to the muzzle of a gun pointed along `aim`, of any length. The gun turns to the side that it points
+/// to, so its lift stays above the barrel; with no aim the muzzle is at the hand.
+[[nodiscard]] Vec2 MuzzleFromHand(const GunReach& gun, Vec2 aim);
+
+/// Where the shots of the hero's single gun leave it, from the middle of the hero: worked out from the aim, never read
+/// from the drawn rig, so that how the hero is drawn doesn't move its shots.
+[[nodiscard]] Vec2 HeroMuzzle(const HeroMuzzleTuning& tuning, std::string_view weaponVisualId, Vec2 aim);
 
 namespace AccuracyDeviationResolver {
 

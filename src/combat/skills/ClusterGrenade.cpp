@@ -8,6 +8,7 @@
 #include "combat/components/Stats.h"
 #include "combat/damage/CriticalRoll.h"
 #include "combat/shots/ProjectileScaleUtil.h"
+#include "config/tuning/GameplayConfig.h"
 
 #include <algorithm>
 
@@ -61,6 +62,20 @@ SpawnAreaOfEffectRequest Explode(const GrenadeBulletComponent& grenade) {
             .radius = grenade.radius,
             .damageContext = scale > 1 ? grenade.damageContext.WithMultiplier(scale) : grenade.damageContext,
             .sortingOrder = SortBase + 1 + 2 * grenade.tier};
+}
+
+float FlightTime(float fuseTime, float distance, const ShotTuning& tuning) {
+    if (fuseTime > 0) return fuseTime;
+    if (tuning.grenadeFlightSpeed <= 0) return std::min(tuning.grenadeFlightMinSeconds, tuning.grenadeFlightMaxSeconds);
+    const float flight = distance / tuning.grenadeFlightSpeed;
+    return flight < tuning.grenadeFlightMinSeconds ? tuning.grenadeFlightMinSeconds
+                                                   : std::min(flight, tuning.grenadeFlightMaxSeconds);
+}
+
+GrenadeBulletComponent Airborne(GrenadeBulletComponent grenade, const ShotTuning& tuning) {
+    grenade.fuseTime = FlightTime(grenade.fuseTime, Distance(grenade.startPosition, grenade.landingPosition), tuning);
+    grenade.flightTime = grenade.fuseTime;
+    return grenade;
 }
 
 int BombletCount(const GrenadeBulletComponent& grenade) {

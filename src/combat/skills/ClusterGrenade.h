@@ -23,6 +23,10 @@ inline constexpr std::string_view ClusterSplashViewId = "bullet_area_damage_joe_
                                            const ClusterGrenadeAbility& ability, Vec2 toTarget,
                                            const ShotTuning& tuning);
 [[nodiscard]] SpawnAreaOfEffectRequest Explode(const GrenadeBulletComponent& grenade);
+/// How long a grenade is in the air: its fuse, or as long as its throw takes at the tuning's speed, within bounds.
+[[nodiscard]] float FlightTime(float fuseTime, float distance, const ShotTuning& tuning);
+/// Puts it in the air, to land when its flight is over.
+[[nodiscard]] GrenadeBulletComponent Airborne(GrenadeBulletComponent grenade, const ShotTuning& tuning);
 /// How many it breaks into as it lands.
 [[nodiscard]] int BombletCount(const GrenadeBulletComponent& grenade);
 /// Each bomblet lands somewhere in its own slice of the circle. Draws three times: the angle, the distance, the fuse.

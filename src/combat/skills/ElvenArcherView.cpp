@@ -18,11 +18,10 @@ void ElvenArcherView::Equip() {
 }
 
 void ElvenArcherView::Follow() {
-    auto& companion = Get<CompanionComponent>();
+    const auto& companion = Get<CompanionComponent>();
     GetNode().SetWorldPosition(companion.position);
     FaceSide(_flip, companion.facing.x);
     if (SqrLength(companion.aimDirection) >= LeastAimSqr) _bow.Aim(companion.aimDirection, DeltaTime());
-    companion.bulletOffset = _bulletSpawnPoint.WorldPosition() - companion.position;
 
     if (std::exchange(_isMoving, companion.followCatchingUp) != companion.followCatchingUp && !IsAppearing())
         PlayGait();

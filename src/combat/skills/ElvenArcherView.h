@@ -5,7 +5,7 @@
 
 namespace vg {
 
-/// An archer of the hero's band. It tells its entity where arrows leave the bow.
+/// An archer of the hero's band, walking and drawing its bow as its entity does.
 class ElvenArcherView final : public SummonedAllyView {
 public:
     using SummonedAllyView::SummonedAllyView;
@@ -20,7 +20,6 @@ private:
 
     Node& _flip = Find("bodyFlip");
     GunAim _bow{Find("bowFlip"), Find("bow"), RotationSpeed()};
-    const Node& _bulletSpawnPoint = Find("bulletSpawnPoint");
     bool _isMoving = false;
 };
 

@@ -1,7 +1,7 @@
 #include "combat/views/ColliderEntityRegistry.h"
 
 #include "combat/components/Enemies.h"
-#include "engine/ecs/EntityProvider.h"
+#include "engine/ecs/World.h"
 #include "engine/physics/Collider.h"
 
 namespace vg {
@@ -11,6 +11,6 @@ Entity ColliderEntityRegistry::TryGetEntity(const Collider& collider) const {
     return _world.Has<EnemyTagComponent>(entity) ? entity : Entity{};
 }
 
-Entity EntityOf(const Collider& collider) { return EntityOf(collider.GetNode()); }
+Entity EntityOf(const Collider& collider) { return collider.GetEntity(); }
 
 } // namespace vg

@@ -6,6 +6,9 @@
 
 #include <boost/describe/class.hpp>
 
+#include <array>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace vg {
@@ -32,6 +35,27 @@ BOOST_DESCRIBE_STRUCT(FieldTuning, (),
                        bargainerBoxPerimeterBand, bargainerBoxBossExclusionRadius, bargainerVerticalPerimeterBand,
                        bargainerVerticalBossAheadDistance, bargainerVerticalBossExclusionRadius, bargainerEdgePadding))
 
+/// How a gun stands from the hand that holds it: its muzzle is `reach` along the barrel and `lift` above its line.
+struct GunReach {
+    float reach = 0;
+    float lift = 0;
+};
+BOOST_DESCRIBE_STRUCT(GunReach, (), (reach, lift))
+
+/// Where the shots of the hero and of its archers leave their weapons, from the middle of whoever holds them, as their
+/// rigs hold them at rest. Without any, shots leave from the middle.
+struct HeroMuzzleTuning {
+    Vec2 gunPivot;                                     ///< The hand that holds a single gun.
+    std::map<std::string, GunReach, std::less<>> guns; ///< By the weapon's look.
+    GunReach otherGun;                                 ///< For a look that isn't among `guns`.
+    std::array<Vec2, 2> dualGunPivots{};               ///< The hands of two guns, in the order of `DualWieldComponent`.
+    GunReach dualGun;
+    Vec2 archerBowPivot; ///< From the middle of a summoned archer.
+    GunReach archerBow;
+};
+BOOST_DESCRIBE_STRUCT(HeroMuzzleTuning, (),
+                      (gunPivot, guns, otherGun, dualGunPivots, dualGun, archerBowPivot, archerBow))
+
 /// The hero's shots. Raw sizes below and above 1 map linearly onto the drawn ones.
 struct ShotTuning {
     float maxAccuracyDeviationAngle = 15;
@@ -46,12 +70,18 @@ struct ShotTuning {
     float arcBurstShotDelay = 0.08f;
     float arcBurstBetweenBurstDelay = 0.2f;
     std::vector<Vec2> arcBulletColliderPoints{{0, 0.75f}, {0.53f, 0.53f}, {0.75f, 0}, {0.53f, -0.53f}, {0, -0.75f}};
+    HeroMuzzleTuning heroMuzzles;
+    /// A grenade without a fuse of its own is in the air as long as its throw takes at this speed, within the bounds.
+    float grenadeFlightSpeed = 10;
+    float grenadeFlightMinSeconds = 0.15f;
+    float grenadeFlightMaxSeconds = 1;
 };
 BOOST_DESCRIBE_STRUCT(ShotTuning, (),
                       (maxAccuracyDeviationAngle, maxChainAmount, bulletScaleMinRaw, bulletScaleMaxRaw,
                        bulletScaleMinOutput, bulletScaleMaxOutput, lazerSpeed, shotgunAngleVariationDivisor,
                        shotgunSpeedVariationRange, arcBurstShotDelay, arcBurstBetweenBurstDelay,
-                       arcBulletColliderPoints))
+                       arcBulletColliderPoints, heroMuzzles, grenadeFlightSpeed, grenadeFlightMinSeconds,
+                       grenadeFlightMaxSeconds))
 
 /// Burning, poison, shock and frost, and what keeps the hero alive.
 struct StatusTuning {

@@ -13,6 +13,7 @@ std::string ToCompact(std::int64_t value);
 std::string FormatWithSuffix(std::int64_t value, std::int64_t divisor, std::string_view suffix);
 /// Localized hours and minutes or, under an hour, minutes and seconds.
 std::string FormatTimeWithSeconds(double totalSeconds);
+/// A place in a ranking: 1st, 2nd, 11th. The suffix is English in every language, as the rankings have always shown.
 std::string ToOrdinal(int value);
 /// With a comma between each three digits: 12,345.
 std::string ToGrouped(std::int64_t value);

@@ -93,6 +93,39 @@ std::map<std::string, CheckedText, std::less<>> ReadForCheck(const AssetFiles& a
     return texts;
 }
 
+bool HasWord(std::string_view text, std::string_view word) {
+    const auto isWordPart = [](char c) { return CharUtils::IsEnglishAlphanumeric(static_cast<unsigned char>(c)); };
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || !isWordPart(text[at - 1])) && (end == text.size() || !isWordPart(text[end]))) return true;
+    }
+    return false;
+}
+
+struct Term {
+    std::string english;
+    std::string text;
+};
+
+std::vector<Term> ReadGlossary(const AssetFiles& assets, const std::string& file, std::vector<std::string>& faults) {
+    std::vector<Term> terms;
+    const auto content = assets.TryRead(file);
+    if (!content) {
+        faults.push_back(fmt::format("{} is missing", file));
+        return terms;
+    }
+    const std::vector<CsvRow> rows = ParseCsv(*content, file);
+    for (std::size_t index = 1; index < rows.size(); ++index) {
+        const CsvRow& row = rows[index];
+        if (row.empty() || row[0].empty()) continue;
+        if (row.size() < 2 || row[1].empty())
+            faults.push_back(fmt::format("{}, row {}: {} has no translation", file, index + 1, row[0]));
+        else
+            terms.push_back({row[0], row[1]});
+    }
+    return terms;
+}
+
 } // namespace
 
 std::vector<std::string> FindFaults(const AssetFiles& assets, std::string_view folder) {
@@ -120,6 +153,28 @@ std::vector<std::string> FindFaults(const AssetFiles& assets, std::string_view f
         }
         for (const auto& [key, text] : translated)
             if (!source.contains(key)) faults.push_back(fmt::format("{}: {} is not in the English", text.where, key));
+    }
+    return faults;
+}
+
+std::vector<std::string> FindGlossaryFaults(const AssetFiles& assets, std::string_view folder,
+                                            std::string_view glossary) {
+    std::vector<std::string> faults;
+    // The texts' own faults are the other check's.
+    std::vector<std::string> textFaults;
+    const auto source = ReadForCheck(assets, fmt::format("{}/{}", folder, Loc::SourceLocaleCode), textFaults);
+    for (const std::string& code : ListLocalesIn(assets, folder)) {
+        if (code == Loc::SourceLocaleCode) continue;
+        const auto terms = ReadGlossary(assets, fmt::format("{}/{}.csv", glossary, code), faults);
+        const auto translated = ReadForCheck(assets, fmt::format("{}/{}", folder, code), textFaults);
+        for (const auto& [key, text] : translated) {
+            const auto english = source.find(key);
+            if (english == source.end()) continue;
+            for (const Term& term : terms)
+                if (HasWord(english->second.text, term.english) && !StringUtils::Contains(text.text, term.text))
+                    faults.push_back(
+                        fmt::format("{}: {} lacks \"{}\" for \"{}\"", text.where, key, term.text, term.english));
+        }
     }
     return faults;
 }

@@ -22,5 +22,11 @@ LocaleTexts Load(const AssetFiles& assets, std::string code);
 /// a `{0}` that the English lacks. Line breaks may differ.
 std::vector<std::string> FindFaults(const AssetFiles& assets, std::string_view folder = "text");
 
+/// Where a language that ships strays from its glossary, `glossary/<code>.csv`, a line for each: a language without
+/// one, a term without a translation, and a text whose English has the term as a whole word, in the same case, but
+/// whose translation lacks the term's fixed text.
+std::vector<std::string> FindGlossaryFaults(const AssetFiles& assets, std::string_view folder = "text",
+                                            std::string_view glossary = "glossary");
+
 } // namespace StringTables
 } // namespace vg

@@ -58,7 +58,9 @@ public:
     std::optional<IapPurchaseRecord> GetPurchaseRecord(std::string_view productId) const {
         return CopyEntry(_runtimeData.purchaseHistory, &IapPurchaseRecord::productId, productId);
     }
-    bool IsProductPurchased(std::string_view productId) const { return GetPurchaseRecord(productId).has_value(); }
+    bool IsProductPurchased(std::string_view productId) const {
+        return FindEntry(_runtimeData.purchaseHistory, &IapPurchaseRecord::productId, productId) != nullptr;
+    }
 
     const std::vector<IapPurchaseRecord>& GetPurchaseHistory() const { return _runtimeData.purchaseHistory; }
     int GetPurchaseCount() const { return static_cast<int>(_runtimeData.purchaseHistory.size()); }

@@ -4,26 +4,14 @@
 
 namespace vg {
 
-/// Counts the providers that are using a node's entity.
-class EntityLink final : public Behaviour {
-public:
-    using Behaviour::Behaviour;
+Entity EntityLink::Acquire(World& world) {
+    if (_users++ == 0) _entity = world.Create();
+    return _entity;
+}
 
-    Entity Current() const { return _entity; }
-
-    Entity Acquire(World& world) {
-        if (_users++ == 0) _entity = world.Create();
-        return _entity;
-    }
-
-    void Release(World& world) {
-        if (--_users == 0) world.Destroy(std::exchange(_entity, {}));
-    }
-
-private:
-    Entity _entity;
-    int _users = 0;
-};
+void EntityLink::Release(World& world) {
+    if (--_users == 0) world.Destroy(std::exchange(_entity, {}));
+}
 
 Entity EntityOf(const Node& node) {
     const EntityLink* link = node.TryGet<EntityLink>();

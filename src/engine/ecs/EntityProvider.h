@@ -5,7 +5,26 @@
 
 namespace vg {
 
-class EntityLink;
+class EntityProvider;
+
+/// The entity that a node's providers share, which it holds from the first provider enabled to the last disabled. It
+/// lives as long as its node, so whoever asks a node's entity often may keep it instead of searching the node again.
+class EntityLink final : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    /// The null entity while no provider is enabled.
+    [[nodiscard]] Entity Current() const { return _entity; }
+
+private:
+    friend EntityProvider;
+
+    Entity Acquire(World& world);
+    void Release(World& world);
+
+    Entity _entity;
+    int _users = 0;
+};
 
 /// The entity that a node's providers share, or the null entity.
 Entity EntityOf(const Node& node);

@@ -6,6 +6,9 @@ namespace vg {
 
 b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromBox2d(b2Vec2 v) { return {v.x, v.y}; }
-Collider* ColliderOf(b2Fixture& fixture) { return reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
+Collider* ColliderOf(const b2Fixture& fixture) {
+    // The library hands out its user data for changing only.
+    return reinterpret_cast<Collider*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+}
 
 } // namespace vg

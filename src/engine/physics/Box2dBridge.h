@@ -13,6 +13,7 @@ class Collider;
 
 b2Vec2 ToBox2d(Vec2 v);
 Vec2 FromBox2d(b2Vec2 v);
-Collider* ColliderOf(b2Fixture& fixture);
+/// The collider that made a shape: it only reads the shape.
+Collider* ColliderOf(const b2Fixture& fixture);
 
 } // namespace vg

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/ecs/EntityProvider.h"
 #include "engine/physics/Box2dBridge.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -99,6 +100,11 @@ void Collider::SetBounciness(float bounciness) {
     Invalidate();
 }
 
+Entity Collider::GetEntity() const {
+    if (_entityLink) return _entityLink->Current();
+    return EntityOf(GetNode());
+}
+
 Vec2 Collider::ClosestPoint(Vec2 point) const {
     _physics.SyncChanged();
     if (!_fixture) return point;
@@ -143,6 +149,7 @@ void Collider::ApplyFilter() {
 }
 
 void Collider::BuildFixture(b2Body& body, Vec2 scale) {
+    if (!_entityLink) _entityLink = GetNode().TryGet<EntityLink>();
     const auto build = [&](const b2Shape& shape) {
         b2FixtureDef fixture;
         fixture.shape = &shape;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/Vec2.h"
+#include "engine/ecs/Entity.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Behaviour.h"
 
@@ -11,6 +12,7 @@ class b2Fixture;
 
 namespace vg {
 
+class EntityLink;
 class Physics;
 class RigidBody;
 
@@ -47,6 +49,10 @@ public:
     /// 0 stops dead against a wall, 1 keeps all its speed.
     void SetBounciness(float bounciness);
 
+    /// The entity of the node's providers, or the null entity. Queries ask it of every collider they find, so it is
+    /// not searched for on the node each time.
+    [[nodiscard]] Entity GetEntity() const;
+
     /// The point of the shape nearest to `point`: that point itself if it is inside, or if the collider is off.
     [[nodiscard]] Vec2 ClosestPoint(Vec2 point) const;
 
@@ -67,6 +73,8 @@ private:
     RigidBody& _body;
     Handle<RigidBody> _bodyHandle;
     b2Fixture* _fixture = nullptr;
+    /// Found when the shape is built, by which time the node has all the providers that it starts with.
+    const EntityLink* _entityLink = nullptr;
     Shape _shape = Shape::Circle;
     Vec2 _size{1, 1};
     Vec2 _offset;

@@ -4,6 +4,7 @@
 #include "base/tasks/Workers.h"
 #include "engine/physics/Box2dBridge.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/NearestHits.h"
 #include "engine/physics/PhysicsTags.h"
 #include "engine/physics/RigidBody.h"
 
@@ -74,22 +75,14 @@ template <class Visitor> void VisitNear(const b2World& world, const b2AABB& boun
     world.QueryAABB(&callback, bounds);
 }
 
-/// Keeps the nearest hits that fit in a buffer, in order.
+/// Keeps the nearest hits of the library's ray that fit in a buffer.
 class RayHits final : public b2RayCastCallback {
 public:
     RayHits(std::span<RayHit> buffer, LayerMask layers, float length)
-        : _buffer(buffer), _layers(layers), _length(length) {}
+        : _hits(buffer), _layers(layers), _length(length) {}
 
-    void Add(const RayHit& hit) {
-        const auto hits = Found();
-        const auto place = std::ranges::upper_bound(hits, hit.distance, {}, &RayHit::distance) - hits.begin();
-        if (place == std::ssize(_buffer)) return;
-        _count = std::min(_count + 1, _buffer.size());
-        std::shift_right(_buffer.begin() + place, Found().end(), 1);
-        _buffer[static_cast<std::size_t>(place)] = hit;
-    }
-
-    std::span<RayHit> Found() const { return _buffer.first(_count); }
+    void Add(const RayHit& hit) { _hits.Add(hit); }
+    std::span<RayHit> Found() const { return _hits.Found(); }
 
 private:
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
@@ -98,8 +91,7 @@ private:
         return 1; // Carries on to the ray's end.
     }
 
-    std::span<RayHit> _buffer;
-    std::size_t _count = 0;
+    NearestHits _hits;
     LayerMask _layers;
     float _length;
 };

@@ -66,7 +66,8 @@ public:
     /// Lets queries see the bodies moved since the last query: each query does this first.
     void CatchUp() { SyncChanged(); }
 
-    /// Nearest first. A ray that starts inside a collider hits it at distance 0.
+    /// Nearest first. A ray that starts inside a collider hits it at distance 0. For many rays at once, a `RayGrid`
+    /// finds the same.
     std::span<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers, std::span<RayHit> buffer);
     std::span<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask layers, std::span<Collider*> buffer);
     std::span<Collider*> OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask layers,
@@ -75,7 +76,7 @@ public:
     std::span<Collider*> OverlapCapsule(Vec2 center, Vec2 size, float degrees, LayerMask layers,
                                         std::span<Collider*> buffer);
 
-    /// The library's own world, once no step is under way: for a bench to copy it.
+    /// The library's own world, once no step is under way: for a bench to copy it, and a `RayGrid` to lay it out.
     const b2World& LibraryWorld();
 
 private:

@@ -109,10 +109,15 @@ AtlasRegion Atlas::White() {
 }
 
 void Atlas::RecycleIfFull() {
-    if (!_full) return;
+    if (_full) StartOver();
+}
+
+void Atlas::StartOver() {
     const bool allowsStandIns = _allowsStandIns;
+    const int generation = _generation + 1;
     *this = Atlas(_background);
     _allowsStandIns = allowsStandIns;
+    _generation = generation;
 }
 
 std::span<const Atlas::Upload> Atlas::TakeUploads() {

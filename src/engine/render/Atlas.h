@@ -29,6 +29,8 @@ class Atlas final {
 public:
     static constexpr int PageSize = 2048;
     static constexpr int MaxPages = 12;
+    /// How many sizes of one sprite are kept, each half the one above.
+    static constexpr int SizeCount = 7;
 
     /// A picture, with its border, for the graphics device to copy into a page.
     struct Upload {
@@ -57,6 +59,10 @@ public:
 
     /// Call between frames. A full atlas starts again empty, and refills with what is still being drawn.
     void RecycleIfFull();
+    /// Forgets every picture, so that the pages refill with what is drawn from now on.
+    void StartOver();
+    /// Changes whenever the atlas starts over, when the pictures of the pages before are gone.
+    int Generation() const { return _generation; }
 
     int PageCount() const { return static_cast<int>(_pageHeights.size()); }
     /// The pictures added since the last call. They last until the atlas is next asked for a picture that it lacks.
@@ -65,6 +71,7 @@ public:
 private:
     static constexpr int MinLevel = -3;
     static constexpr int MaxLevel = 3;
+    static_assert(MaxLevel - MinLevel + 1 == SizeCount);
     using Levels = std::array<std::optional<AtlasRegion>, MaxLevel - MinLevel + 1>;
 
     /// A row of pictures of about one height.
@@ -106,6 +113,7 @@ private:
     Scheduler* _background = nullptr;
     bool _allowsStandIns = true;
     bool _full = false;
+    int _generation = 0;
 };
 
 } // namespace vg

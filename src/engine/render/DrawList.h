@@ -71,6 +71,9 @@ public:
     /// Draws a glyph with its pen at `origin`, fattened on every side by `weight` ems.
     void DrawGlyph(const Glyph& glyph, Vec2 origin, float fontSize, float weight, Color color);
 
+    /// Whether a shape inside `rect`, in local units, could be seen at all: in the target and inside the clips.
+    bool IsVisible(const Rect& rect) const;
+
     const DrawData& Data() const { return _data; }
     Atlas& GetAtlas() const { return _atlas; }
 
@@ -89,7 +92,6 @@ private:
     AtlasRegion RegionOf(const Glyph& glyph);
     AtlasRegion White();
     Brush MakeBrush(const Sprite* sprite, Vec2 unitsPerPixel, const Rect& rect, const Paint& paint);
-    bool IsVisible(const Rect& rect) const;
     void AddQuad(const Brush& brush, const Rect& rect, const Rect& uv);
     void AddVertex(const Brush& brush, Vec2 position, Vec2 uv);
     /// The indices count from the next vertex to be added.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace vg {
 namespace {
@@ -121,6 +122,12 @@ void GraphicsDevice::BeginFrame() {
 }
 
 void GraphicsDevice::Sync(Atlas& atlas) {
+    // Pages that start over are made afresh, at the size they come to, rather than kept at the size they had.
+    if (atlas.Generation() != std::exchange(_atlasGeneration, atlas.Generation())) {
+        glDeleteTextures(1, &_atlas);
+        _atlas = 0;
+        _atlasPages = 0;
+    }
     if (atlas.PageCount() > _atlasPages) GrowAtlas(atlas.PageCount());
     glBindTexture(GL_TEXTURE_2D_ARRAY, _atlas);
     for (const auto& [page, x, y, size, pixels] : atlas.TakeUploads())

@@ -51,6 +51,7 @@ private:
     Name _framebuffer = 0;
     Name _atlas = 0;
     int _atlasPages = 0;
+    int _atlasGeneration = 0;
     std::vector<Target> _targets;
 };
 

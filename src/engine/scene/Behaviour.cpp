@@ -30,6 +30,7 @@ void Behaviour::RefreshRunning() {
 
     const bool running = _enabled && _node.IsActiveInHierarchy();
     if (std::exchange(_running, running) == running) return;
+    if (_drawRole != DrawRole::None) _node.NoteDrawingChange();
     if (running) _node.GetStage().Enlist(*this);
     if (running ? _hasOnEnable : _hasOnDisable) Call(running ? &Behaviour::OnEnable : &Behaviour::OnDisable);
 }

@@ -33,6 +33,7 @@ void FindNearest(const Node& parent, std::string_view name, int depth, Match& be
 Node::Node(Scene& scene, Node* parent, std::string name, bool active)
     : _activeSelf(active),
       _activeInHierarchy(active && (!parent || parent->_activeInHierarchy)),
+      _drawingChangedAt(scene.GetStage().DrawingPass()),
       _parent(parent),
       _scene(&scene),
       _name(std::move(name)) {}
@@ -63,6 +64,8 @@ Node& Node::CreateChild(std::string name, bool active) {
     ReserveActiveChildren();
     _activeChildrenStale = true;
     child._lifetime->ended = IsDestroyed();
+    // The child is stamped already, and so must be all above it.
+    NoteDrawingChange();
     if (active) NotifyChildrenChanged();
     return child;
 }
@@ -102,6 +105,9 @@ void Node::SetParent(Node& parent, KeepPose keep) {
     }
     RefreshSize();
     RefreshActivity();
+    // The node may have been stamped in this pass under its old parent; its new ones must be too.
+    oldParent.NoteDrawingChange();
+    parent.NoteDrawingChange();
     oldParent.NotifyChildrenChanged();
     parent.NotifyChildrenChanged();
 }
@@ -135,6 +141,7 @@ void Node::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
     _parent->_activeChildrenStale = true;
+    _parent->NoteDrawingChange();
     _parent->NotifyChildrenChanged();
 }
 
@@ -175,6 +182,7 @@ void Node::SetActive(bool active) {
     if (active == _activeSelf || IsDestroyed()) return;
     _activeSelf = active;
     if (_parent) _parent->_activeChildrenStale = true;
+    NoteDrawingChange();
     RefreshActivity();
     if (_parent) _parent->NotifyChildrenChanged();
 }
@@ -212,6 +220,14 @@ void Node::RefreshDrawingMask() {
         if (_behaviours[index]->GetDrawRole() == DrawRole::None) continue;
         _drawingMask |= std::uint64_t{1} << std::min<std::size_t>(index, DrawingMaskBits - 1);
     }
+}
+
+void Node::NoteDrawingChange() {
+    // Whatever was stamped in this pass has all above it stamped too, so the climb ends at the first such node. A node
+    // gains new ancestors only as a child, and then its parent is stamped.
+    const std::uint64_t pass = GetStage().DrawingPass();
+    for (Node* node = this; node && node->_drawingChangedAt != pass; node = node->_parent)
+        node->_drawingChangedAt = pass;
 }
 
 void Node::NotifyChildrenChanged() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace vg {
 
@@ -121,6 +122,13 @@ public:
     /// `Behaviours()[i]`, and the last bit for all from `DrawingMaskBits - 1` on.
     std::uint64_t DrawingMask() const { return _drawingMask; }
     static constexpr int DrawingMaskBits = 64;
+    /// The drawing pass (`Stage::DrawingPass`) in which what a camera sees of this node and all below it last changed
+    /// in a way that a walk over the tree would notice: activity, children and their order, alpha, or which drawing
+    /// behaviours run and how they sort. Moves and what a drawable shows are not counted.
+    std::uint64_t DrawingChangedAt() const { return _drawingChangedAt; }
+    /// Stamps this node and those above it with the pass under way. A behaviour whose drawing role depends on a
+    /// setting of its own, as a sorting group's layer does, calls it when that changes.
+    void NoteDrawingChange();
 
     /// Visits this node and all below it, parents first. The visitor must not change the tree.
     void ForEachInTree(const auto& visit) const {
@@ -182,7 +190,9 @@ public:
     // Look. Whatever draws on a node multiplies its colour by the node's tint and by its inherited alpha.
 
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = alpha; }
+    void SetAlpha(float alpha) {
+        if (std::exchange(_alpha, alpha) != alpha) NoteDrawingChange();
+    }
     float InheritedAlpha() const { return _parent ? _alpha * _parent->InheritedAlpha() : _alpha; }
     /// Not inherited.
     Color Tint() const { return _tint; }
@@ -228,6 +238,7 @@ private:
     float _alpha = 1;
     mutable SmallVector<Node*, 4> _activeChildren;
     std::uint64_t _drawingMask = 0;
+    std::uint64_t _drawingChangedAt;
     std::vector<Behaviour*> _behaviours; // Owned.
     std::vector<Node*> _children;        // Owned.
     mutable Affine _localToWorld;

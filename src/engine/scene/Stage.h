@@ -22,6 +22,13 @@ public:
     std::span<const std::unique_ptr<Scene>> Scenes() const { return _scenes; }
     Scheduler& GetScheduler() const { return _deps.scheduler; }
 
+    /// Numbers the passes of whoever keeps lists of what the scenes draw. A change that a camera could see stamps the
+    /// nodes above it with the pass under way (`Node::DrawingChangedAt`), so that a list built in an earlier pass
+    /// knows which parts of the tree to look at again.
+    std::uint64_t DrawingPass() const { return _drawingPass; }
+    /// Ends the pass under way, and returns it: whatever changes from now on is stamped with a later one.
+    std::uint64_t EndDrawingPass() { return _drawingPass++; }
+
     /// Each first starts the behaviours that have not started yet.
     void FixedUpdate();
     void Update();
@@ -48,6 +55,7 @@ private:
     std::vector<Behaviour*> _lists[Behaviour::PhaseCount];
     std::vector<Node*> _doomedNodes;
     std::vector<std::unique_ptr<Behaviour>> _doomedBehaviours;
+    std::uint64_t _drawingPass = 1;
 };
 
 } // namespace vg

@@ -7,6 +7,7 @@
 #include <freetype/freetype.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace vg {
@@ -63,8 +64,11 @@ FontSet::FontSet(Deps deps) {
     if (FT_Init_FreeType(&_library) != 0) throw Error("FreeType won't start");
     for (std::string line; std::getline(list, line);) {
         if (line.empty() || line.starts_with('#')) continue;
+        // The build cuts each font down to the glyphs in use; a build that hasn't yet takes the whole font.
+        const std::string file = std::filesystem::path(line).filename();
+        const std::string path = deps.assets.PathOf("baked/fonts/" + file).value_or(line);
         FT_Face face = nullptr;
-        if (FT_New_Face(_library, line.c_str(), 0, &face) != 0) continue;
+        if (FT_New_Face(_library, path.c_str(), 0, &face) != 0) continue;
         FT_Set_Pixel_Sizes(face, 0, RasterEm);
         _faces.push_back(face);
     }
@@ -75,6 +79,10 @@ FontSet::FontSet(Deps deps) {
 }
 
 FontSet::~FontSet() { FT_Done_FreeType(_library); }
+
+bool FontSet::Covers(char32_t character) const {
+    return std::ranges::any_of(_faces, [&](FT_Face face) { return FT_Get_Char_Index(face, character) != 0; });
+}
 
 const FontGlyph& FontSet::GlyphOf(char32_t character) {
     auto [entry, isNew] = _glyphs.try_emplace(character);

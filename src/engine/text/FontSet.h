@@ -23,7 +23,8 @@ struct FontGlyph final : Glyph {
     Bitmap DistanceField() const override;
 };
 
-/// The game's font, and the fallbacks for characters that it lacks. They are listed in render/fonts.txt.
+/// The game's font, and the fallbacks for characters that it lacks. They are listed in render/fonts.txt, and the
+/// build ships them cut down to the characters in use.
 class FontSet final {
 public:
     struct Deps {
@@ -34,6 +35,8 @@ public:
     FontSet(const FontSet&) = delete;
     ~FontSet();
 
+    /// Whether a font has the character, so that it isn't drawn as the mark for unknown ones.
+    bool Covers(char32_t character) const;
     /// From the first font that has the character; failing that, the first font's mark for unknown ones.
     const FontGlyph& GlyphOf(char32_t character);
     /// What to add to the advance of `left`, in ems.

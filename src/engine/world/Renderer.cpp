@@ -5,6 +5,8 @@
 #include "engine/scene/Stage.h"
 #include "engine/world/Camera.h"
 
+#include <algorithm>
+
 namespace vg {
 
 Renderer::Renderer(Deps deps) : _deps(std::move(deps)), _queue(_deps.layers.Get("Default"), &_deps.workers) {}
@@ -30,6 +32,8 @@ const DrawData& Renderer::ComposeScreen() {
         const Vec2 worldPerUnit = canvasView.Size() / _deps.screen.Size();
         const Rect view{canvasView.min + device.min * worldPerUnit, canvasView.min + device.max * worldPerUnit};
         _list.SetView(view);
+        const PixelSize window = _deps.screen.WindowPixels();
+        RasteriseForeseen(Vec2{window.width, window.height} / view.Size());
         for (const auto& scene : _deps.stage.Scenes()) _queue.Collect(scene->Root(), view, DrawQueue::BlindRoot::Skip);
         _queue.Flush(_list);
     }
@@ -41,6 +45,9 @@ const DrawData& Renderer::ComposeScreen() {
 }
 
 const DrawData& Renderer::Prepare(GraphicsDevice& device) {
+    // The pictures of a scene that has gone, or been covered by a new one, are seldom drawn again: the atlas starts
+    // over rather than keeping them, and what is still drawn comes back as it is.
+    if (ScenesChanged()) _atlas.StartOver();
     _atlas.RecycleIfFull();
     device.BeginFrame();
     for (const Camera* camera : _deps.cameras.All()) {
@@ -62,6 +69,45 @@ const DrawData& Renderer::ComposeTexture(const Camera& camera) {
     _queue.Collect(*camera.GetNode().Parent(), view, DrawQueue::BlindRoot::Enter);
     _queue.Flush(_list);
     return _list.Data();
+}
+
+void Renderer::Foresee(const Scene& scene, const Sprite& sprite, float unitsPerPixel, float least, float most) {
+    const Foreseen foreseen{&scene, &sprite, unitsPerPixel, least, most};
+    const auto same = [&](const Foreseen& seen) {
+        return seen.scene == foreseen.scene && seen.sprite == foreseen.sprite &&
+               seen.unitsPerPixel == foreseen.unitsPerPixel && seen.least == foreseen.least &&
+               seen.most == foreseen.most;
+    };
+    if (std::ranges::any_of(_foreseen, same)) return;
+    _foreseen.push_back(foreseen);
+    _foreseenGeneration.reset();
+}
+
+void Renderer::RasteriseForeseen(Vec2 pixelScale) {
+    if (_foreseenGeneration == _atlas.Generation()) return;
+    const auto scenes = _deps.stage.Scenes();
+    std::erase_if(_foreseen, [&](const Foreseen& seen) {
+        return std::ranges::none_of(scenes, [&](const auto& scene) { return scene.get() == seen.scene; });
+    });
+    const float pixels = std::max(pixelScale.x, pixelScale.y);
+    // Each halving is the next smaller size that the atlas keeps, until the least.
+    for (const Foreseen& seen : _foreseen)
+        for (float share = seen.most, sizes = 0; sizes < Atlas::SizeCount; share /= 2, ++sizes) {
+            _atlas.RegionOf(*seen.sprite, seen.unitsPerPixel * pixels * share);
+            if (share <= seen.least) break;
+        }
+    _foreseenGeneration = _atlas.Generation();
+}
+
+bool Renderer::ScenesChanged() {
+    const auto scenes = _deps.stage.Scenes();
+    const bool same =
+        std::ranges::equal(scenes, _scenes, [](const auto& scene, const Scene* seen) { return scene.get() == seen; });
+    if (same) return false;
+    const bool first = _scenes.empty();
+    _scenes.clear();
+    for (const auto& scene : scenes) _scenes.push_back(scene.get());
+    return !first;
 }
 
 Color Renderer::ScreenBackground() const {

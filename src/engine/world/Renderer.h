@@ -5,14 +5,19 @@
 #include "engine/render/DrawList.h"
 #include "engine/world/DrawQueue.h"
 
+#include <optional>
+#include <vector>
+
 namespace vg {
 
 class Camera;
 class Cameras;
 class GraphicsDevice;
 class IOverlay;
+class Scene;
 class Scheduler;
 class Stage;
+struct Sprite;
 class Workers;
 
 /// Draws a frame: the cameras' textures, then the world, then the overlays.
@@ -35,15 +40,36 @@ public:
     /// Does the CPU's share of drawing the screen, which needs no graphics context.
     const DrawData& ComposeScreen();
 
+    /// A picture that the scene will draw later, `unitsPerPixel` world units to each of its pixels, at every size from
+    /// `least` to `most` times that as it grows or shrinks. It is rasterised before the next frame at the main camera's
+    /// scale, and again whenever the atlas starts over while the scene is there, so that the frame in which it first
+    /// shows has nothing to make.
+    void Foresee(const Scene& scene, const Sprite& sprite, float unitsPerPixel, float least = 1, float most = 1);
+
 private:
     const DrawData& Prepare(GraphicsDevice& device);
     const DrawData& ComposeTexture(const Camera& camera);
     Color ScreenBackground() const;
+    bool ScenesChanged();
+    void RasteriseForeseen(Vec2 pixelScale);
+
+    struct Foreseen {
+        const Scene* scene = nullptr;
+        const Sprite* sprite = nullptr;
+        float unitsPerPixel = 0;
+        float least = 1;
+        float most = 1;
+    };
 
     Deps _deps;
+    /// The scenes as the last frame found them.
+    std::vector<const Scene*> _scenes;
     Atlas _atlas{&_deps.scheduler};
     DrawList _list{_atlas};
     DrawQueue _queue;
+    std::vector<Foreseen> _foreseen;
+    /// The atlas's generation when the pictures foreseen were last rasterised, or none when new ones are waiting.
+    std::optional<int> _foreseenGeneration;
 };
 
 } // namespace vg

@@ -17,10 +17,15 @@ public:
 
     const std::optional<SortingLayer>& Layer() const { return _layer; }
     /// Throws when there is no such layer.
-    void SetLayer(std::string_view name) { _layer = Service<SortingLayers>().Get(name); }
+    void SetLayer(std::string_view name) {
+        _layer = Service<SortingLayers>().Get(name);
+        GetNode().NoteDrawingChange();
+    }
     /// Higher is nearer.
     int Order() const { return _order; }
-    void SetOrder(int order) { _order = order; }
+    void SetOrder(int order) {
+        if (std::exchange(_order, order) != order) GetNode().NoteDrawingChange();
+    }
 
 private:
     std::optional<SortingLayer> _layer;

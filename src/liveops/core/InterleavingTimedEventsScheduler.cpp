@@ -52,7 +52,7 @@ std::int64_t FindNextEventStart(const std::vector<TimedEventAnchor>& anchors, st
     std::int64_t next = NoNextStart;
     for (const TimedEventAnchor& anchor : anchors) {
         const auto cycle = CycleOf(anchor);
-        if (!cycle || anchor.GetCompositeEventType() != eventType) continue;
+        if (!cycle || !anchor.IsScheduledAs(eventType)) continue;
         const std::int64_t start =
             anchor.anchor_epoch > now ? anchor.anchor_epoch : now + *cycle - (now - anchor.anchor_epoch) % *cycle;
         if (start > now && start < next) next = start;
@@ -82,7 +82,7 @@ EventContext InterleavingTimedEventsScheduler::Resolve(std::string_view eventTyp
     Candidate active;
     Candidate gap;
     for (const TimedEventAnchor& anchor : anchors) {
-        if (anchor.GetCompositeEventType() != eventType || anchor.anchor_epoch > now) continue;
+        if (!anchor.IsScheduledAs(eventType) || anchor.anchor_epoch > now) continue;
         const auto cycle = CycleOf(anchor);
         if (!cycle) {
             GameLogger::LogError(Tag, "[TimedEvents] Anchor '{0}' has invalid cycle length (duration={1}s, gap={2}s)",

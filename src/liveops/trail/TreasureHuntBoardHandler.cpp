@@ -2,25 +2,18 @@
 
 #include "base/Guard.h"
 #include "base/log/GameLogger.h"
-#include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
 #include "core/messages/AudioMessages.h"
-#include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 #include "data/events/ILiveopsService.h"
 #include "data/events/TreasureHuntDataRepo.h"
-#include "data/player/InventoryDataRepo.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/world/SpriteRenderer.h"
-#include "liveops/events/EventExchangePopup.h"
-#include "liveops/events/EventExchangeQuantityPopup.h"
-#include "liveops/events/EventPrice.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/TreasureCavePopup.h"
 #include "liveops/trail/TreasureHuntCaveService.h"
@@ -38,10 +31,7 @@
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
-#include "platform/ads/IAdmonService.h"
 #include "platform/analytics/IAnalyticsService.h"
-#include "ui/popups/EventInfoPopup.h"
-#include "ui/popups/EventPurchasePopup.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -62,17 +52,8 @@ BoardCellData* FindCell(std::vector<BoardCellData>& cells, CellPosition position
 
 } // namespace
 
-// The trail's currencies look everywhere as they do among rewards, which a theme may dress differently.
-std::string TreasureHuntBoardHandler::CurrencyIcon(const Reward& currency) const {
-    return _deps.display.ToRewardItemData(currency).face.icon;
-}
-
-const TreasureHuntTheme& TreasureHuntBoardHandler::Theme() const {
-    return TreasureHuntThemes::Get(_deps.board.ActiveThemeKey());
-}
-
 std::vector<EventBoardCell> TreasureHuntBoardHandler::ToViewCells(const std::vector<BoardCellData>& cells) const {
-    const TreasureHuntTheme& theme = Theme();
+    const TreasureHuntTheme& theme = _side.Theme();
     std::vector<EventBoardCell> shown;
     for (const BoardCellData& cell : cells) {
         // The grid is drawn at its own size; a bigger record's outer cells stay out of sight.
@@ -98,6 +79,14 @@ std::vector<EventBoardCell> TreasureHuntBoardHandler::ToViewCells(const std::vec
     }
     return shown;
 }
+
+TreasureHuntBoardHandler::TreasureHuntBoardHandler(Deps deps)
+    : _deps(deps),
+      _side({deps.popups, deps.feature, deps.board, deps.data, deps.quests, deps.display, deps.rewardFactory,
+             deps.grants, deps.rewards, deps.analytics, deps.trailEvents, deps.inventory, deps.ads, deps.sprites,
+             deps.tasks, deps.router},
+            {*this, [this] { return Closed(); }, [this](Popup* popup) { TrackSide(popup); },
+             [this] { RefreshPanels(); }, [this] { CloseAll(); }}) {}
 
 Task<> TreasureHuntBoardHandler::Execute() {
     if (!_deps.feature.IsActive()) co_return;
@@ -126,7 +115,7 @@ Task<> TreasureHuntBoardHandler::Execute() {
     if (!Closed()) {
         EventBoardView& view = _main->Board();
         view.SetFilming(true);
-        view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(Theme().Sprite("board"));
+        view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(_side.Theme().Sprite("board"));
         RefreshMainBoard();
         const TrailMoveControlsData controls{
             .session = &_deps.session,
@@ -138,14 +127,14 @@ Task<> TreasureHuntBoardHandler::Execute() {
         };
         const Future<bool> shown = Spawn(_main->ShowUntilClosed({
             .ThemeKey = _deps.board.ActiveThemeKey(),
-            .shearIcon = CurrencyIcon(Reward::EventForestCurrency(1)),
-            .magicShearIcon = CurrencyIcon(Reward::EventMagicForestCurrency(1)),
-            .pointsIcon = CurrencyIcon(Reward::EventForestPoint(1)),
+            .shearIcon = _side.CurrencyIcon(Reward::EventForestCurrency(1)),
+            .magicShearIcon = _side.CurrencyIcon(Reward::EventMagicForestCurrency(1)),
+            .pointsIcon = _side.CurrencyIcon(Reward::EventForestPoint(1)),
             .controls = controls,
-            .onExchange = Bind(this, &TreasureHuntBoardHandler::ShowExchange),
-            .onBuyShears = Bind([this] { return BuyShears(false); }),
-            .onTasks = Bind(this, &TreasureHuntBoardHandler::ShowTasks),
-            .onInfo = Bind(this, &TreasureHuntBoardHandler::ShowInfo),
+            .onExchange = Bind([this] { return _side.ShowExchange(); }),
+            .onBuyShears = Bind([this] { return _side.BuyShears(false); }),
+            .onTasks = Bind([this] { return _side.ShowTasks(); }),
+            .onInfo = Bind([this] { return _side.ShowInfo(); }),
             .onMilestone = Bind([this](int) { return ClaimMilestones(); }),
         }));
         RefreshPanels();
@@ -191,7 +180,7 @@ Task<> TreasureHuntBoardHandler::MovePlayer() {
     if (result.Status != MoveStatus::Success) {
         // A failed move always ends auto play before anything is offered.
         _main->Controls().SetAutoMode(false);
-        if (result.Status == MoveStatus::NotEnoughShears) co_await BuyShears(false);
+        if (result.Status == MoveStatus::NotEnoughShears) co_await _side.BuyShears(false);
         co_return;
     }
     co_await PlayMainMove(result, true);
@@ -290,7 +279,7 @@ Task<> TreasureHuntBoardHandler::PlayCave(bool startInAutoMode) {
     _caveCells = _deps.cave.BuildCaveBoardData();
     EventBoardView& view = _cavePopup->Board();
     view.SetFilming(true);
-    view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(Theme().Sprite("cave_board"));
+    view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(_side.Theme().Sprite("cave_board"));
     view.Build(ToViewCells(_caveCells));
     view.PlaceToken(_deps.cave.GetCaveCurrentPosition());
     _caveDone = false;
@@ -298,7 +287,7 @@ Task<> TreasureHuntBoardHandler::PlayCave(bool startInAutoMode) {
     std::vector<SeedDisplayItem> seeds;
     const auto counts = _deps.cave.GetCollectedSeedCounts();
     for (const std::string& color : _deps.cave.GetUniqueCollectibleColors()) {
-        SeedDisplayItem seed{color, Theme().CellIcon(color)};
+        SeedDisplayItem seed{color, _side.Theme().CellIcon(color)};
         if (const std::optional<RewardItem> prize = _deps.cave.TryGetColorBigPrize(color))
             seed.prize = _deps.display.ToRewardItemData(_deps.rewardFactory.Create(*prize));
         const auto found = std::ranges::find(counts, color, &std::pair<std::string, int>::first);
@@ -307,7 +296,7 @@ Task<> TreasureHuntBoardHandler::PlayCave(bool startInAutoMode) {
     }
     const Future<bool> shown = Spawn(_cavePopup->ShowUntilClosed({
         .ThemeKey = _deps.board.ActiveThemeKey(),
-        .magicShearIcon = CurrencyIcon(Reward::EventMagicForestCurrency(1)),
+        .magicShearIcon = _side.CurrencyIcon(Reward::EventMagicForestCurrency(1)),
         .controls =
             {
                 .session = &_deps.session,
@@ -318,7 +307,7 @@ Task<> TreasureHuntBoardHandler::PlayCave(bool startInAutoMode) {
                 .onCell = Bind([this](CellPosition cell, Vec2 screen) { HandleCell(cell, screen, true); }),
             },
         .seeds = std::move(seeds),
-        .onInfo = Bind(this, &TreasureHuntBoardHandler::ShowInfo),
+        .onInfo = Bind([this] { return _side.ShowInfo(); }),
     }));
     _cavePopup->Controls().ShowMagicCount(_deps.data.GetDisplayMagicShearCount());
     _inCave = true;
@@ -399,7 +388,7 @@ Task<> TreasureHuntBoardHandler::ShowMagicMove(bool inCave) {
         inCave ? _deps.cave.GetValidDirections() : _deps.board.GetValidDirections();
     if (directions.empty()) co_return;
     if (_deps.data.GetData().magicBladeCount < 1) {
-        co_await BuyShears(true);
+        co_await _side.BuyShears(true);
         co_return;
     }
     auto* popup = _deps.popups.GetOrLoad<TreasureHuntMagicMovePopup>(PopupKeys::TreasureHuntMagicMovePopup);
@@ -410,7 +399,7 @@ Task<> TreasureHuntBoardHandler::ShowMagicMove(bool inCave) {
     const std::optional<MoveDirection> chosen = std::exchange(_magicChoice, std::nullopt);
     if (!chosen || Closed() || (inCave ? _caveMoving || !_inCave : _moving)) co_return;
     const MoveResult result = inCave ? _deps.cave.TryCaveMoveWithDirection(*chosen) : _deps.board.TryMagicMove(*chosen);
-    if (result.Status == MoveStatus::NotEnoughShears) co_await BuyShears(true);
+    if (result.Status == MoveStatus::NotEnoughShears) co_await _side.BuyShears(true);
     if (result.Status != MoveStatus::Success) co_return;
     if (inCave)
         co_await PlayCaveMove(result, false);
@@ -440,178 +429,6 @@ void TreasureHuntBoardHandler::HandleCell(CellPosition position, Vec2 screen, bo
         inCave ? _deps.cave.TryGetCaveCellReward(position) : _deps.board.TryGetCellReward(position);
     if (reward && (found->IsEndColumn || found->IsRevealed) && !found->IsBerry && !found->IsCollectible)
         _deps.router.Publish(ShowRewardInfoTooltipCommand{_deps.rewardFactory.Create(*reward), screen});
-}
-
-Task<> TreasureHuntBoardHandler::BuyShears(bool magic) {
-    const TreasureHuntEventConfig& config = _deps.board.Config();
-    auto* popup = _deps.popups.GetOrLoad<EventPurchasePopup>(PopupKeys::EventPurchasePopup);
-    if (!popup || Closed()) co_return;
-    const int cost = magic ? config.magicBladeCostPerUnit : config.bladeCostPerUnit;
-    const int most = magic ? config.maxMagicBladePurchase : config.maxBladePurchase;
-    _bought = 0;
-    const auto purchase = [this, cost, magic](int quantity) {
-        const std::optional<std::int64_t> total = EventPriceTotal(quantity, cost);
-        if (total && _deps.inventory.RemoveGems(*total)) {
-            _deps.analytics.LogSpendEvent("gem", magic ? "forest_trail_magicShear" : "forest_trail_shear", *total);
-            _deps.grants.Grant(
-                {magic ? Reward::EventMagicForestCurrency(quantity) : Reward::EventForestCurrency(quantity)},
-                RewardSource::TreasureHuntPurchase);
-            _bought = quantity;
-            return;
-        }
-        _deps.router.Publish(ShowInsufficientCurrencyCommand{
-            CollectableIconType::Gem,
-            static_cast<int>(std::min<std::int64_t>(total.value_or(0), std::numeric_limits<int>::max())),
-            "forest_trail_shear"});
-    };
-    const TreasureHuntTheme& theme = Theme();
-    const std::string icon = CurrencyIcon(magic ? Reward::EventMagicForestCurrency(1) : Reward::EventForestCurrency(1));
-    TrackSide(popup);
-    co_await popup->ShowUntilClosed({
-        .title =
-            Loc::Get(magic ? "TreasureHunt/BuyMagicMove" : LocKeys::TreasureHuntThemeText(theme.themeKey, "BuyTitle")),
-        .subtitle = Loc::Get(magic ? "TreasureHunt/BuyMagicMoveSubtitle"
-                                   : LocKeys::TreasureHuntThemeText(theme.themeKey, "BuySubtitle")),
-        .headerIcon = _deps.sprites.Get(icon),
-        .itemIcon = _deps.sprites.Get(icon),
-        .costPerUnit = cost,
-        .minQuantity = 1,
-        .maxQuantity = most,
-        .onPurchase = Bind(purchase),
-        .onClose = [] {},
-    });
-    if (const int bought = std::exchange(_bought, 0); bought > 0 && !Closed())
-        co_await _deps.rewards.Create()->Execute(
-            {magic ? Reward::EventMagicForestCurrency(bought) : Reward::EventForestCurrency(bought)});
-}
-
-Task<> TreasureHuntBoardHandler::ShowTasks() {
-    auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::TreasureHuntQuestPopup);
-    if (!popup || Closed()) co_return;
-    TrackSide(popup);
-    co_await popup->ShowUntilClosed(BuildTaskPopupData());
-}
-
-EventTaskPopupData TreasureHuntBoardHandler::BuildTaskPopupData() {
-    EventTaskPopupData data{
-        .title = Loc::Get(LocKeys::TreasureHuntThemeText(_deps.board.ActiveThemeKey(), "QuestPopupTitle")),
-        .onClaim = Bind([this](std::string id) { ClaimTask(std::move(id)); }),
-        .onWatchAd = Bind(this, &TreasureHuntBoardHandler::HandleWatchAd),
-        .onGoNow = Bind([this](std::string id) { GoNow(std::move(id)); })};
-    const std::string shearIcon = CurrencyIcon(Reward::EventForestCurrency(1));
-    data.rows.push_back(
-        {.id = "watch_ad",
-         .description = Loc::Get("Common/WatchAd"),
-         .rewardIcon = shearIcon,
-         .rewardAmount = 1,
-         .state = _deps.data.IsAdWatchedToday() ? AchievementState::Claimed : AchievementState::Claimable,
-         .isWatchAd = true});
-    for (const TreasureHuntQuestConfig& quest : _deps.quests.GetAllQuests())
-        data.rows.push_back({quest.id, Loc::Format(fmt::format("LiveOpsQuest/{}", EnumName(quest.type)), quest.target),
-                             _deps.quests.GetProgress(quest.type), quest.target, shearIcon, quest.bladeReward,
-                             _deps.quests.GetState(quest), false, CanGoNowFor(quest.type)});
-    std::ranges::stable_sort(data.rows.begin() + 1, data.rows.end(), {}, [](const EventTaskRow& row) {
-        return row.state == AchievementState::Claimable ? 0 : row.state == AchievementState::Locked ? 1 : 2;
-    });
-    return data;
-}
-
-void TreasureHuntBoardHandler::ClaimTask(std::string id) {
-    const auto& quests = _deps.quests.GetAllQuests();
-    const auto quest = std::ranges::find(quests, id, &TreasureHuntQuestConfig::id);
-    if (quest == quests.end() || !_deps.quests.TryClaim(*quest)) return;
-    if (quest->bladeReward > 0)
-        _deps.grants.Grant({Reward::EventForestCurrency(quest->bladeReward)}, RewardSource::TreasureHuntTask);
-    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::TreasureHuntQuestPopup))
-        popup->Refresh(BuildTaskPopupData());
-    RefreshPanels();
-}
-
-void TreasureHuntBoardHandler::GoNow(std::string id) {
-    const auto& quests = _deps.quests.GetAllQuests();
-    const auto quest = std::ranges::find(quests, id, &TreasureHuntQuestConfig::id);
-    if (quest == quests.end() || !CanGoNowFor(quest->type)) return;
-    // The whole trail closes as the player leaves to do the task; a cave under way waits for the next visit.
-    CloseAll();
-    _deps.router.Publish(NavigateFromChallengeTypeCommand{quest->type});
-}
-
-Task<> TreasureHuntBoardHandler::HandleWatchAd() {
-    if (_deps.data.IsAdWatchedToday()) co_return;
-    if (!co_await _deps.tasks.Spawn(_deps.ads.ShowRewardedAsync("forest_trail_task"))) co_return;
-    // Asked again after the advert, since two taps may both have started one.
-    if (_deps.data.IsAdWatchedToday()) co_return;
-    _deps.data.MarkAdWatched();
-    _deps.grants.Grant({Reward::EventForestCurrency(1)}, RewardSource::TreasureHuntTaskAd);
-    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::TreasureHuntQuestPopup))
-        popup->Refresh(BuildTaskPopupData());
-    RefreshPanels();
-    co_await _deps.rewards.Create()->Execute({Reward::EventForestCurrency(1)});
-}
-
-Task<> TreasureHuntBoardHandler::ShowInfo() {
-    auto* popup = _deps.popups.GetOrLoad<EventInfoPopup>(PopupKeys::EventInfoPopup);
-    if (!popup || Closed()) co_return;
-    TrackSide(popup);
-    const std::string theme = _deps.board.ActiveThemeKey();
-    co_await popup->ShowUntilClosed({Loc::Get(LocKeys::TreasureHuntText(theme, "InfoTitle")),
-                                     Loc::Get(LocKeys::TreasureHuntText(theme, "InfoText"))});
-}
-
-Task<> TreasureHuntBoardHandler::ShowExchange() {
-    const TreasureHuntEventConfig& config = _deps.board.Config();
-    if (config.exchangeItems.empty() || Closed() || _exchange) co_return;
-    auto* popup = _deps.popups.GetOrLoad<EventExchangePopup>(PopupKeys::EventExchangePopup);
-    if (!popup) co_return;
-    _exchangeContext.emplace(_deps.data, config.exchangeItems, &_deps.analytics, &_deps.trailEvents);
-    _exchange.emplace(*_exchangeContext);
-    TrackSide(popup);
-    co_await popup->ShowUntilClosed({
-        .currencyIcon = CurrencyIcon(Reward::EventForestPoint(1)),
-        .currency = _exchange->GetCurrency(),
-        .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
-        .headerSprite = Theme().Sprite("exchange_header"),
-        .cards = BuildExchangeCards(*_exchange, _deps.rewardFactory, _deps.display),
-        .onBuy = Bind(this, &TreasureHuntBoardHandler::BuyExchangeItem),
-    });
-    _exchange.reset();
-    _exchangeContext.reset();
-}
-
-Task<> TreasureHuntBoardHandler::BuyExchangeItem(int index) {
-    auto* popup = _deps.popups.GetOrLoad<EventExchangeQuantityPopup>(PopupKeys::EventExchangeQuantityPopup);
-    if (!_exchange || !popup || Closed()) co_return;
-    const int most = _exchange->MostAffordable(index);
-    if (most < 1) co_return;
-    const EventExchangeItem item = _exchange->GetItems()[index];
-    _bought = 0;
-    TrackSide(popup);
-    co_await popup->ShowUntilClosed({
-        .title = Loc::Get("EventExchange/ExchangeRewards"),
-        .headerSprite = Theme().Sprite("exchange_header"),
-        .totalCurrency = _exchange->GetCurrency(),
-        .costDisplay = _deps.display.ToRewardItemData(Reward::EventForestPoint(item.cost)),
-        .rewardDisplay = _deps.display.ToRewardItemData(_deps.rewardFactory.Create({item.rewardId, item.rewardAmount})),
-        .costPerUnit = item.cost,
-        .rewardPerUnit = item.rewardAmount,
-        .minQuantity = 1,
-        .maxQuantity = most,
-        .onConfirm = Bind([this, index](int quantity) {
-            if (_exchange) _bought = _exchange->ExecutePurchases(index, quantity);
-        }),
-        .onClose = [] {},
-    });
-    const int units = std::exchange(_bought, 0);
-    if (units < 1) co_return;
-    // Each unit was paid and counted on its own; the reward is granted and shown once, for them all.
-    const std::int64_t amount = static_cast<std::int64_t>(units) * item.rewardAmount;
-    std::vector<Reward> granted = _deps.grants.Grant(
-        {_deps.rewardFactory.Create(
-            {item.rewardId, static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max()))})},
-        RewardSource::TreasureHuntExchange);
-    if (auto* shop = _deps.popups.GetOrLoad<EventExchangePopup>(PopupKeys::EventExchangePopup); shop && _exchange)
-        shop->Refresh(_exchange->GetCurrency(), BuildExchangeCards(*_exchange, _deps.rewardFactory, _deps.display));
-    if (!granted.empty() && !Closed()) co_await _deps.rewards.Create()->Execute(std::move(granted));
 }
 
 void TreasureHuntBoardHandler::LogLanding(const MoveResult& result, bool magic, bool cave) {

@@ -2,9 +2,8 @@
 
 #include "base/container/Handler.h"
 #include "liveops/events/EventBoardView.h"
-#include "liveops/events/EventTaskPopup.h"
 #include "liveops/trail/TreasureHuntBoardService.h"
-#include "liveops/trail/TreasureHuntExchange.h"
+#include "liveops/trail/TreasureHuntSideFlows.h"
 
 #include <optional>
 #include <vector>
@@ -70,7 +69,7 @@ public:
         TaskScope& tasks; ///< The root scope's, so that an advert pays even when the trail is gone.
         Router& router;
     };
-    explicit TreasureHuntBoardHandler(Deps deps) : _deps(deps) {}
+    explicit TreasureHuntBoardHandler(Deps deps);
 
     Task<> Execute();
     /// Once the event has ended, from its badge: claims the milestones reached, spends the points left in the
@@ -81,8 +80,6 @@ public:
     std::vector<EventBoardCell> ToViewCells(const std::vector<BoardCellData>& cells) const;
 
 private:
-    const TreasureHuntTheme& Theme() const;
-    std::string CurrencyIcon(const Reward& currency) const;
     bool Closed() const { return _closing; }
     void RefreshMainBoard();
     void RefreshPanels();
@@ -103,15 +100,6 @@ private:
     void HandleAutoModeChanged(bool on, bool inCave);
     void HandleCell(CellPosition position, Vec2 screen, bool inCave);
 
-    Task<> BuyShears(bool magic);
-    Task<> ShowTasks();
-    EventTaskPopupData BuildTaskPopupData();
-    void ClaimTask(std::string id);
-    void GoNow(std::string id);
-    Task<> HandleWatchAd();
-    Task<> ShowInfo();
-    Task<> ShowExchange();
-    Task<> BuyExchangeItem(int index);
     Task<> ClaimMilestones();
     /// Claims every milestone reached, and reports each.
     std::vector<Reward> ClaimReachedMilestones();
@@ -130,9 +118,7 @@ private:
     bool _caveDone = false;
     bool _isAutoMode = false;
     std::optional<MoveDirection> _magicChoice;
-    std::optional<TreasureHuntExchangeContext> _exchangeContext;
-    std::optional<EventExchangeService> _exchange;
-    int _bought = 0;
+    TreasureHuntSideFlows _side;
 };
 
 } // namespace vg

@@ -41,14 +41,20 @@ template <class T> Task<std::optional<T>> ArenaBackendService::Call(std::string 
 }
 
 template <class T>
-Task<std::pair<std::optional<T>, int>> ArenaBackendService::CallSealed(std::string procedure, std::string innerJson) {
+Task<std::pair<std::optional<T>, int>> ArenaBackendService::CallSealed(std::string procedure, std::string innerJson,
+                                                                       std::function<void(T)> late) {
     using enum ServerReply::Outcome;
     if (!co_await _deps.server.EnsureConnectedAsync()) {
         GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} — no session (offline / not logged in)", procedure);
         co_return std::pair{std::nullopt, -1};
     }
-    const ServerReply reply =
-        co_await _deps.server.CallSealedAsync(procedure, procedure, std::move(innerJson), _deps.keys.ActivePvpArena());
+    GameServerService::LateReply lateReply;
+    if (late)
+        lateReply = [procedure, late = std::move(late)](const ServerReply& reply) {
+            if (auto answer = ReadAnswer<T>(procedure, reply)) late(std::move(*answer));
+        };
+    const ServerReply reply = co_await _deps.server.CallSealedAsync(procedure, procedure, std::move(innerJson),
+                                                                    _deps.keys.ActivePvpArena(), std::move(lateReply));
     if (reply.outcome == BrokenEnvelope) {
         GameLogger::LogError(Tag, "[ArenaBackend] ✗ {0} envelope version mismatch — update required: {1}", procedure,
                              reply.text);
@@ -77,11 +83,11 @@ Task<std::optional<ArenaStandingsResponse>> ArenaBackendService::RefreshArenaCha
     return Call<ArenaStandingsResponse>("arena_challenge_refresh", "{}");
 }
 
-Task<std::optional<ArenaAttackStartResponse>> ArenaBackendService::StartArenaAttackAsync(std::string defenderOwnerId,
-                                                                                         std::string simVersion) {
+Task<std::optional<ArenaAttackStartResponse>>
+ArenaBackendService::StartArenaAttackAsync(std::string defenderOwnerId, std::string simVersion, LateRun late) {
     auto [answer, status] = co_await CallSealed<ArenaAttackStartResponse>(
-        "arena_attack_start",
-        ToJsonText(ArenaAttackStartRequestDto{std::move(defenderOwnerId), std::move(simVersion)}));
+        "arena_attack_start", ToJsonText(ArenaAttackStartRequestDto{std::move(defenderOwnerId), std::move(simVersion)}),
+        std::move(late));
     co_return std::move(answer);
 }
 

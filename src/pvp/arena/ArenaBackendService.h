@@ -4,6 +4,7 @@
 #include "base/tasks/Task.h"
 #include "data/pvp/PvpMatchDto.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,8 +33,10 @@ public:
     virtual Task<std::optional<ArenaStandingsResponse>> GetArenaStandingsAsync() = 0;
     /// The server draws new rivals.
     virtual Task<std::optional<ArenaStandingsResponse>> RefreshArenaChallengesAsync() = 0;
-    virtual Task<std::optional<ArenaAttackStartResponse>> StartArenaAttackAsync(std::string defenderOwnerId,
-                                                                                std::string simVersion) = 0;
+    /// A run that the server started after the call was given up on is handed to `late` when its answer comes.
+    using LateRun = std::function<void(ArenaAttackStartResponse)>;
+    virtual Task<std::optional<ArenaAttackStartResponse>>
+    StartArenaAttackAsync(std::string defenderOwnerId, std::string simVersion, LateRun late = {}) = 0;
     virtual Task<ArenaAttackCompleteResult> CompleteArenaAttackAsync(std::string runId, bool win) = 0;
     virtual Task<std::optional<ArenaHistoryResponse>> GetArenaHistoryAsync() = 0;
     virtual Task<std::optional<ArenaProfileDetailResponse>> GetArenaProfileDetailAsync(std::string userId) = 0;
@@ -55,8 +58,8 @@ public:
     Task<std::optional<ArenaEnterResponse>> EnterArenaAsync() override;
     Task<std::optional<ArenaStandingsResponse>> GetArenaStandingsAsync() override;
     Task<std::optional<ArenaStandingsResponse>> RefreshArenaChallengesAsync() override;
-    Task<std::optional<ArenaAttackStartResponse>> StartArenaAttackAsync(std::string defenderOwnerId,
-                                                                        std::string simVersion) override;
+    Task<std::optional<ArenaAttackStartResponse>>
+    StartArenaAttackAsync(std::string defenderOwnerId, std::string simVersion, LateRun late = {}) override;
     Task<ArenaAttackCompleteResult> CompleteArenaAttackAsync(std::string runId, bool win) override;
     Task<std::optional<ArenaHistoryResponse>> GetArenaHistoryAsync() override;
     Task<std::optional<ArenaProfileDetailResponse>> GetArenaProfileDetailAsync(std::string userId) override;
@@ -68,7 +71,9 @@ public:
 private:
     template <class T> Task<std::optional<T>> Call(std::string procedure, std::string payload);
     /// The answer and, when the server refused, its reason code; -1 for any other failure.
-    template <class T> Task<std::pair<std::optional<T>, int>> CallSealed(std::string procedure, std::string innerJson);
+    template <class T>
+    Task<std::pair<std::optional<T>, int>> CallSealed(std::string procedure, std::string innerJson,
+                                                      std::function<void(T)> late = {});
 
     Deps _deps;
 };

@@ -284,7 +284,9 @@ Task<bool> ArenaLeagueService::RefreshCandidatesAsync() {
 }
 
 Task<std::optional<ArenaAttackStartResponse>> ArenaLeagueService::StartAttackAsync(std::string defenderOwnerId) {
-    auto run = co_await _deps.backend.StartArenaAttackAsync(std::move(defenderOwnerId), std::string(AppVersion()));
+    auto run = co_await _deps.backend.StartArenaAttackAsync(
+        std::move(defenderOwnerId), std::string(AppVersion()),
+        [this](ArenaAttackStartResponse late) { _deps.tasks.Spawn(SettleLateRun(std::move(late))); });
     if (!run) {
         Toast();
         GameLogger::LogWarning(Tag, "[ArenaLeague] arena_attack_start failed");
@@ -320,6 +322,18 @@ Task<std::pair<bool, std::optional<ArenaAttackCompleteResponse>>> ArenaLeagueSer
     }
     GameLogger::LogWarning(Tag, "[ArenaLeague] arena_attack_complete failed — run {0} still pending", runId);
     co_return Result{false, std::nullopt};
+}
+
+Task<> ArenaLeagueService::SettleLateRun(ArenaAttackStartResponse run) {
+    // The server booked the run, but the player was told that it failed and never saw the match: it is a loss, as
+    // for any run that is never played, and is settled now so that the table says so at once. No ticket was spent.
+    GameLogger::LogWarning(Tag, "[ArenaLeague] Run {0} vs {1} started after its time-out — settled as a loss",
+                           run.run_id, run.defender.name);
+    const ArenaAttackCompleteResult result = co_await _deps.backend.CompleteArenaAttackAsync(run.run_id, false);
+    if (!result.response && !result.runSpent)
+        GameLogger::LogWarning(Tag, "[ArenaLeague] Run {0} could not be settled — expires server-side as a loss",
+                               run.run_id);
+    co_await RefreshStandingsAsync(false);
 }
 
 void ArenaLeagueService::AbandonAttack() {

@@ -121,6 +121,8 @@ private:
     bool UpdateWeekWindow(std::int64_t weekTs, std::int64_t weekEndsTs, bool notifyRollover);
     void UpdatePhase(const ArenaPhasedResponse& response);
     void CaptureLeagueChange(const ArenaEnterResponse& entered);
+    /// A run whose start answered too late to be played.
+    Task<> SettleLateRun(ArenaAttackStartResponse run);
     const ArenaStandingRow* OwnRow() const;
     void Toast();
 

@@ -1,8 +1,13 @@
 #include "pvp/arena/PvpArenaAnalyticsService.h"
 
 #include "base/log/GameLogger.h"
+#include "base/text/StringUtils.h"
+#include "battle/analytics/LoadoutReport.h"
+#include "config/remote/RemoteConfig.h"
 #include "platform/analytics/IAnalyticsService.h"
+#include "pvp/arena/ArenaBackendService.h"
 #include "pvp/arena/ArenaLeagueService.h"
+#include "pvp/setup/Pvp_PowerCalculator.h"
 
 #include <fmt/format.h>
 
@@ -51,16 +56,45 @@ void PvpArenaAnalyticsService::LogStartGame(const ArenaAttackStartResponse& run)
     _items = {};
     // The context above stays even when the report fails, so that the match's end is still reported.
     try {
-        Send("arena_startgame", {{"game_id", run.run_id},
-                                 {"player_start_points", run.my_score - run.applied_delta},
-                                 {"opponent_start_points", run.defender.score},
-                                 {"opponent_id", OpponentId(run.defender)},
-                                 {"ranking", _deps.league.GetOwnRank()},
-                                 {"player_lineup_power", static_cast<double>(run.attacker.power)},
-                                 {"opponent_lineup_power", static_cast<double>(run.defender.power)}});
+        AnalyticsParameters parameters{{"game_id", run.run_id},
+                                       {"player_start_points", run.my_score - run.applied_delta},
+                                       {"opponent_start_points", run.defender.score},
+                                       {"opponent_id", OpponentId(run.defender)},
+                                       {"ranking", _deps.league.GetOwnRank()}};
+        for (AnalyticsParameters side :
+             {DescribeSide("player", run.attacker.side, run.attacker.lineup, run.attacker.power),
+              DescribeSide("opponent", run.defender.side, run.defender.lineup, run.defender.power)})
+            parameters.insert(parameters.end(), std::make_move_iterator(side.begin()),
+                              std::make_move_iterator(side.end()));
+        Send("arena_startgame", std::move(parameters));
     } catch (const std::exception& error) {
         GameLogger::LogWarning("PVP_ARENA", "[PvpArenaAnalytics] arena_startgame skipped: {0}", error.what());
     }
+}
+
+AnalyticsParameters PvpArenaAnalyticsService::DescribeSide(std::string_view prefix, const PvpSnapshotSideDto& snapshot,
+                                                           const std::vector<std::string>& lineup,
+                                                           std::int64_t lineupPower) const {
+    const PvpSideDto side = ToMatchSide(snapshot, lineup);
+    std::vector<double> powers;
+    Pvp_PowerCalculator::Calculate(side, _deps.stats, &_deps.remote.pvpArenaConfig, &powers);
+    const auto joined = [&side](auto field) {
+        std::vector<std::string> fields;
+        for (const PvpHeroDto& hero : side.heroes) fields.push_back(fmt::format("{}", std::invoke(field, hero)));
+        return StringUtils::Join(fields, ",");
+    };
+    std::vector<std::string> powerFields;
+    for (const double power : powers) powerFields.push_back(std::to_string(static_cast<std::int64_t>(power)));
+    const auto named = [prefix](std::string_view field) { return fmt::format("{}_{}", prefix, field); };
+    AnalyticsParameters parameters{{named("combat_powers"), StringUtils::Join(powerFields, ",")},
+                                   {named("lineup_power"), static_cast<double>(lineupPower)}};
+    AnalyticsParameters gear =
+        DescribeLoadout(ReportedLoadout::OfMatchSide(side.loadout.value_or(PvpLoadoutDto{}), _deps.tables), prefix);
+    parameters.insert(parameters.end(), std::make_move_iterator(gear.begin()), std::make_move_iterator(gear.end()));
+    parameters.emplace_back(named("hero_ids"), joined(&PvpHeroDto::id));
+    parameters.emplace_back(named("hero_levels"), joined(&PvpHeroDto::level));
+    parameters.emplace_back(named("hero_star_levels"), joined(&PvpHeroDto::star));
+    return parameters;
 }
 
 void PvpArenaAnalyticsService::SendEndGame(std::string_view result, int playerChange, int opponentChange, int rank,

@@ -12,6 +12,9 @@ namespace vg {
 
 class ArenaLeagueService;
 class IAnalyticsService;
+class Pvp_StatBuilder;
+struct RemoteConfig;
+struct SheetDatabase;
 
 /// What the arena reports: entries, the start and end of each match with its rounds and items, the lobby's taps,
 /// lineup changes and shop exchanges. It never waits and never fails its callers.
@@ -23,6 +26,9 @@ public:
     struct Deps {
         IAnalyticsService& analytics;
         ArenaLeagueService& league;
+        const SheetDatabase& tables;
+        const Pvp_StatBuilder& stats;
+        const RemoteConfig& remote;
     };
     explicit PvpArenaAnalyticsService(Deps deps) : _deps(deps) {}
 
@@ -30,11 +36,22 @@ public:
     void LogStartGame(const ArenaAttackStartResponse& run);
     void LogEndGame(bool victory, const ArenaAttackCompleteResponse& completed);
     void LogEndGameAbandoned();
-    /// "card_attempt", "card_success", "rewards_tap", "lineup_tap", "shop_tap", "profile_tap", "challenge_attempt",
-    /// "challenge_success".
-    void LogInteraction(std::string_view type);
-    /// "add_hero" or "remove_hero"; the slot counts from 1.
-    void LogLineupChange(std::string_view type, std::string_view heroId, int heroLevel, int heroStarLevel, int slot);
+    // The lobby's taps.
+    void LogCardAttempt() { LogInteraction("card_attempt"); }
+    void LogCardSuccess() { LogInteraction("card_success"); }
+    void LogRewardsTap() { LogInteraction("rewards_tap"); }
+    void LogLineupTap() { LogInteraction("lineup_tap"); }
+    void LogShopTap() { LogInteraction("shop_tap"); }
+    void LogProfileTap() { LogInteraction("profile_tap"); }
+    void LogChallengeAttempt() { LogInteraction("challenge_attempt"); }
+    void LogChallengeSuccess() { LogInteraction("challenge_success"); }
+    /// The slot counts from 1.
+    void LogLineupHeroAdded(std::string_view heroId, int heroLevel, int heroStarLevel, int slot) {
+        LogLineupChange("add_hero", heroId, heroLevel, heroStarLevel, slot);
+    }
+    void LogLineupHeroRemoved(std::string_view heroId, int heroLevel, int heroStarLevel, int slot) {
+        LogLineupChange("remove_hero", heroId, heroLevel, heroStarLevel, slot);
+    }
     void LogShopExchange(std::int64_t currency, std::int64_t currencyEarned, std::string_view rewardId,
                          int rewardAmount, std::int64_t spent);
 
@@ -42,8 +59,13 @@ public:
     void RecordRoundItems(int roundNumber, int heroSlot, const std::vector<std::string>& itemIds);
 
 private:
+    void LogInteraction(std::string_view type);
+    void LogLineupChange(std::string_view type, std::string_view heroId, int heroLevel, int heroStarLevel, int slot);
     /// Every event of the arena starts with the week, the day, the league and the bracket.
     void Send(std::string_view event, AnalyticsParameters parameters);
+    /// One side of the match, "player" or "opponent": its heroes' powers, its gear and runes, and its heroes.
+    AnalyticsParameters DescribeSide(std::string_view prefix, const PvpSnapshotSideDto& snapshot,
+                                     const std::vector<std::string>& lineup, std::int64_t lineupPower) const;
     void SendEndGame(std::string_view result, int playerChange, int opponentChange, int rank, int score);
 
     Deps _deps;

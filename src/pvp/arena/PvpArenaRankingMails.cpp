@@ -11,8 +11,12 @@
 namespace vg {
 namespace {
 
-constexpr RankingMailTexts DailyTexts{"PvpArenaMail/DailyTitle", "PvpArenaMail/DailyBody", "PvpArenaMail/Sender"};
-constexpr RankingMailTexts WeeklyTexts{"PvpArenaMail/WeeklyTitle", "PvpArenaMail/WeeklyBody", "PvpArenaMail/Sender"};
+/// The line of a weekly mail that says where the player goes next.
+std::string OutcomeLine(std::string_view outcome) {
+    if (outcome == "promoted") return Loc::Get("PvpArenaInbox/CongratulationsYouHaveBeenPromoted");
+    if (outcome == "demoted") return Loc::Get("PvpArenaInbox/YouHaveBeenDemotedTo");
+    return Loc::Get("PvpArenaInbox/YouWillContinueInThe");
+}
 
 } // namespace
 
@@ -27,11 +31,14 @@ std::optional<InboxMail> PvpArenaRankingMails::TryResolve(const InboxNotificatio
     }
     const bool weekly = notification.code == WeeklyCode;
     const auto tiers = _deps.arena.GetRewardTiers(ArenaLeagueService::ToClientLeague(content.league), weekly ? 1 : 0);
-    return RankingMail(
-        content.rank, weekly ? WeeklyTexts : DailyTexts,
-        RewardsForRank(tiers, content.rank, &PvpArenaRewardEntry::fromRank, &PvpArenaRewardEntry::toRank),
-        weekly ? RewardSource::PvpArenaWeekly : RewardSource::PvpArenaDaily,
-        fmt::format("{}_{}_{}", notification.code, content.week_ts, content.day_index));
+    return InboxMail{
+        .title = Loc::Get(weekly ? "PvpArenaInbox/ArenaWeeklyRanking" : "PvpArenaInbox/ArenaDailyRanking"),
+        .body = weekly ? Loc::Format("PvpArenaInbox/DearHeroTheArenaWeek", content.rank, OutcomeLine(content.outcome))
+                       : Loc::Format("PvpArenaInbox/DearHeroArenaDayHas", content.day_index, content.rank),
+        .sender = Loc::Get("Common/VeilgateHollowmarkTeam"),
+        .rewards = RewardsForRank(tiers, content.rank, &PvpArenaRewardEntry::fromRank, &PvpArenaRewardEntry::toRank),
+        .source = weekly ? RewardSource::PvpArenaWeekly : RewardSource::PvpArenaDaily,
+        .claimKey = fmt::format("{}_{}_{}", notification.code, content.week_ts, content.day_index)};
 }
 
 bool PvpArenaRankingMails::IsClaimed(std::string_view claimKey) const {

@@ -151,7 +151,7 @@ Task<bool> PvpArenaService::WatchAd() {
     if (!co_await _deps.ads.ShowRewardedAsync(std::string(TicketType))) co_return false;
     // The arena's day may have turned meanwhile; its own advert is still to come.
     if (GetRemainingAdChancesToday() <= 0) co_return false;
-    GrantAdBonusTicket("ad");
+    GrantAdBonusTicket("pvp_arena_ad");
     co_return true;
 }
 
@@ -237,8 +237,9 @@ std::optional<std::vector<Reward>> PvpArenaService::TryPurchaseShopItem(std::str
     _deps.analytics.LogSpendEvent(CurrencyType, source, cost);
     _deps.arenaAnalytics.LogShopExchange(GetPvpArenaCurrency(), _deps.arena.GetPvpArenaCurrencyEarnedTotal(),
                                          bought.type, bought.amount, cost);
-    GameLogger::Log(Tag, "[PvpArenaService] Bought {0} x{1} for {2} arena currency. Balance: {3}", itemId, count, cost,
-                    GetPvpArenaCurrency());
+    GameLogger::Log(Tag, "[PvpArenaService] Bought {0} x{1} for {2} arena currency. Balance: {3}, purchased: {4}/{5}",
+                    itemId, count, cost, GetPvpArenaCurrency(), item->maxPurchases - GetShopItemRemaining(*item),
+                    item->maxPurchases);
     return granted;
 }
 

@@ -95,6 +95,8 @@ public:
     std::span<const PvpArenaShopItemEntry> GetShopItems() const;
     int GetShopItemRemaining(const PvpArenaShopItemEntry& item) const;
     bool HasAffordableShopItem() const;
+    /// Null for an id that the shop doesn't sell.
+    const PvpArenaShopItemEntry* FindShopItem(std::string_view itemId) const;
     /// The rewards granted, or none when nothing was bought.
     std::optional<std::vector<Reward>> TryPurchaseShopItem(std::string_view itemId, int quantity,
                                                            std::string_view source);
@@ -119,7 +121,6 @@ private:
     Task<bool> WatchAd();
     void SyncTicketsToArenaDay();
     void SyncShopToWeek();
-    const PvpArenaShopItemEntry* FindShopItem(std::string_view itemId) const;
     void ShowShortOfGems(int cost, std::string context);
 
     Deps _deps;

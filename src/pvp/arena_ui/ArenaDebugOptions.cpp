@@ -114,7 +114,7 @@ Task<> ArenaDebugOptions::BackendEnter() {
     if (!entered) co_return GameLogger::LogWarning(Tag, "[Arena Cheat] Enter -> no answer");
     GameLogger::Log(Tag,
                     "[Arena Cheat] Enter -> bracket={0}, newlySeated={1}, decayedBy={2}, standings={3}, "
-                    "candidates={4}, promote/demote {5}/{6}, scoring start={7}",
+                    "candidates={4}, promote/demote {5}/{6}, scoreStart={7}",
                     entered->bracket, entered->newly_seated, entered->decayed_by, entered->standings.size(),
                     entered->candidates.size(), entered->promote_count, entered->demote_count, entered->scoring.start);
 }

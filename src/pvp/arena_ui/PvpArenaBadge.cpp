@@ -26,7 +26,7 @@ std::string PvpArenaBadge::Caption() const {
 }
 
 Task<> PvpArenaBadge::Open() {
-    _deps.analytics.LogInteraction("card_attempt");
+    _deps.analytics.LogCardAttempt();
     if (!_deps.arena.IsUnlocked()) {
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Format("Common/UnlocksAtChapter", _deps.arena.UnlockLevel())});
         co_return;

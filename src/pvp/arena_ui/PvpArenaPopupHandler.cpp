@@ -4,6 +4,7 @@
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
+#include "config/tables/HeroRows.h"
 #include "config/visuals/LeagueIconDatabaseSo.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/SceneMessages.h"
@@ -17,22 +18,28 @@
 #include "meta/screens/profile/IPlayerProfiles.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/services/rewards/RewardFactory.h"
+#include "platform/ads/IAdmonService.h"
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpArenaAnalyticsService.h"
 #include "pvp/arena/PvpArenaService.h"
 #include "pvp/arena/PvpLineupService.h"
+#include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vg {
 namespace {
 
 constexpr std::string_view Tag = "PVP_ARENA";
-constexpr std::string_view Source = "pvp_arena";
 /// A scene that doesn't start within this many frames never will.
 constexpr int SceneStartFrames = 600;
+/// How long the toasts of a week that ended, or of a pause, stay.
+constexpr float WeekEndedToastSeconds = 4;
+constexpr std::string_view ErrorToast = "Common/SomethingWentWrong";
+constexpr std::string_view WeekEndedToastKey = "PvpArena/ThisWeekArenaHasEnded";
 
 std::string PowerText(std::int64_t power) { return NumberFormatter::ToCompact(power); }
 
@@ -40,17 +47,24 @@ std::string PowerText(std::int64_t power) { return NumberFormatter::ToCompact(po
 
 Task<> PvpArenaPopupHandler::Execute() {
     _lobby = _deps.popups.GetOrLoad<PvpArenaPopup>(PopupKeys::PvpArenaPopup);
-    if (!_lobby) co_return Toast("Common/SomethingWentWrong");
-    if (!co_await Blocking(_deps.league.EnterArenaAsync(), "Common/SomethingWentWrong")) co_return;
+    if (!_lobby) co_return Toast(ErrorToast);
+    if (!co_await Blocking(_deps.league.EnterArenaAsync(), std::string(ErrorToast))) co_return;
+    _deps.analytics.LogEnter();
+    if (_deps.league.GetStandings().empty()) co_return Toast(ErrorToast);
     Keep(_deps.league.StateRefreshed.Subscribe(Bind(this, &PvpArenaPopupHandler::Redraw)));
     Keep(_deps.arena.ResultSubmitted.Subscribe(Bind(this, &PvpArenaPopupHandler::Redraw)));
-    _deps.analytics.LogEnter();
+    Keep(_deps.league.WeekRolledOver.Subscribe(Bind([this] {
+        _weekEnded = true;
+        Toast(Loc::Get(WeekEndedToastKey), WeekEndedToastSeconds);
+    })));
+    Keep(_deps.league.ArenaPaused.Subscribe(
+        Bind([this] { Toast(ArenaLeagueService::PausedMessage(), WeekEndedToastSeconds); })));
     while (true) {
         if (!_lobby->Show(BuildLobbyData())) co_return;
-        _deps.analytics.LogInteraction("card_success");
+        _deps.analytics.LogCardSuccess();
         if (_matchStarted) {
             _matchStarted = false;
-            _lobby->RevealRank(_ownBeforeMatch);
+            RevealRank();
         }
         co_await ShowLeagueChange();
         co_await _lobby->WhenHidden();
@@ -75,18 +89,45 @@ Task<bool> PvpArenaPopupHandler::Blocking(Task<bool> call, std::string failureKe
 
 void PvpArenaPopupHandler::Toast(std::string_view key) { _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(key)}); }
 
+void PvpArenaPopupHandler::Toast(std::string text, float seconds) {
+    _deps.router.Publish(ShowGlobalInfoCommand{std::move(text), seconds});
+}
+
+bool PvpArenaPopupHandler::RefuseWhenClosed() {
+    if (_weekEnded) {
+        Toast(Loc::Get(WeekEndedToastKey), WeekEndedToastSeconds);
+        return true;
+    }
+    if (_deps.league.IsPaused()) {
+        Toast(ArenaLeagueService::PausedMessage(), WeekEndedToastSeconds);
+        return true;
+    }
+    return false;
+}
+
+void PvpArenaPopupHandler::RevealRank() {
+    const PvpArenaPopupData now = BuildLobbyData();
+    const auto own = std::ranges::find_if(now.rows, &PvpArenaStandingRowData::own);
+    if (own == now.rows.end() || (own->rank == _ownBeforeMatch.rank && own->score == _ownBeforeMatch.score)) return;
+    GameLogger::Log(Tag, "[PvpArenaPopupHandler] Rank reveal {0} -> {1}", _ownBeforeMatch.rank, own->rank);
+    _lobby->RevealRank(_ownBeforeMatch);
+}
+
 PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
     const ArenaLeagueService& league = _deps.league;
     const std::string own = league.GetOwnUserId();
     const auto standings = league.GetStandings();
     const int promote = league.GetPromoteCount();
-    const int demoteFrom = static_cast<int>(standings.size()) - league.GetDemoteCount();
     PvpArenaPopupData data{.leagueName = _deps.leagueIcons.GetDisplayName(league.GetLeague()),
                            .leagueIcon = std::string(_deps.leagueIcons.GetIcon(league.GetLeague())),
-                           .rankText = league.GetOwnRank() > 0 ? NumberFormatter::ToOrdinal(league.GetOwnRank()) : "-",
+                           .rankText = league.GetOwnRank() > 0 ? Loc::Format("PvpArena/Rank", league.GetOwnRank())
+                                                               : Loc::Format("PvpArena/Rank", "-"),
                            .score = league.GetOwnScore(),
                            .tickets = _deps.arena.GetTicketCount(),
                            .weekRemaining = league.TryGetWeekTimeRemaining(),
+                           .promoteCount = league.GetLeague() == LeagueType::League_4 ? 0 : promote,
+                           .showLineupBadge = _deps.lineup.CanAddHero(_deps.lineup.GetLineup()),
+                           .showShopBadge = _deps.arena.HasAffordableShopItem(),
                            .onChallenge = Bind(this, &PvpArenaPopupHandler::OpenChallenge),
                            .onAddTickets = Bind(this, &PvpArenaPopupHandler::OpenTickets),
                            .onShop = Bind(this, &PvpArenaPopupHandler::OpenShop),
@@ -96,29 +137,49 @@ PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
                            .onInfo = Bind(this, &PvpArenaPopupHandler::OpenInfo),
                            .onProfile = Bind(this, &PvpArenaPopupHandler::OpenStandingProfile)};
     if (data.leagueName.empty()) data.leagueName = league.GetLeagueName();
-    for (const ArenaStandingRow& row : standings) {
-        const StandingZone zone =
-            row.rank <= promote && league.GetLeague() != LeagueType::League_4     ? StandingZone::Promote
-            : row.rank > demoteFrom && league.GetLeague() != LeagueType::League_0 ? StandingZone::Demote
-                                                                                  : StandingZone::Stay;
-        data.rows.push_back(
-            {row.rank, row.name, row.score, PowerText(row.power), row.avatar_key, row.owner_id == own, zone});
+    // A line under the places that move up and one over those that move down, where both zones are short of the
+    // whole table; the top league has no way up and the lowest no way down.
+    const int count = static_cast<int>(standings.size());
+    const int promotes = league.GetLeague() == LeagueType::League_4 ? 0 : promote;
+    const int demotes = league.GetLeague() == LeagueType::League_0 ? 0 : league.GetDemoteCount();
+    const int promoteAfter = promotes >= 1 && promotes < count ? promotes - 1 : -1;
+    const int demoteAfter = demotes >= 1 ? count - demotes - 1 : -1;
+    data.rows.reserve(standings.size() + 2);
+    for (int index = 0; index < count; ++index) {
+        const ArenaStandingRow& row = standings[static_cast<std::size_t>(index)];
+        data.rows.push_back({.rank = row.rank,
+                             .name = row.name,
+                             .score = row.score,
+                             .powerText = PowerText(row.power),
+                             .avatarKey = row.avatar_key,
+                             .own = !own.empty() && row.owner_id == own});
+        if (index == promoteAfter) data.rows.push_back({.kind = PvpArenaLeaderboardRowKind::PromoteSeparator});
+        if (index == demoteAfter) data.rows.push_back({.kind = PvpArenaLeaderboardRowKind::DemoteSeparator});
     }
     return data;
 }
 
 void PvpArenaPopupHandler::Redraw() {
+    if (_shop) _shop->Refresh(BuildShopData());
+    // A week that ended while the lobby was open leaves it as it was, and so does a match until its climb is shown.
+    if (_weekEnded || _matchStarted) return;
     if (_lobby) _lobby->Refresh(BuildLobbyData());
     if (_challenge) _challenge->Refresh(BuildChallengeData());
     if (_tickets) _tickets->Refresh(BuildTicketData());
 }
 
 Task<bool> ShowLeagueChangePopup(PopupLoader& popups, const LeagueIconDatabaseSo& icons, ArenaLeagueChange change) {
+    // The name is ours, so it may sit in rich text.
+    constexpr std::string_view LeagueNameColorHex = "8CE712";
+    const std::string newName = icons.GetDisplayName(change.newLeague);
     return popups.ShowUntilClosed<PvpArenaLeagueChangePopup>(
         PopupKeys::PvpArenaLeagueChangePopup,
-        {std::string(icons.GetIcon(change.oldLeague)), std::string(icons.GetIcon(change.newLeague)),
-         icons.GetDisplayName(change.oldLeague), icons.GetDisplayName(change.newLeague),
-         change.oldLeague != change.newLeague, change.IsPromotion()});
+        {.oldIcon = std::string(icons.GetIcon(change.oldLeague)),
+         .newIcon = std::string(icons.GetIcon(change.newLeague)),
+         .oldName = icons.GetDisplayName(change.oldLeague),
+         .newName = newName,
+         .promotion = change.IsPromotion(),
+         .message = Loc::Format("PvpArena/YouReNowOn", LeagueNameColorHex, newName)});
 }
 
 Task<> PvpArenaPopupHandler::ShowLeagueChange() {
@@ -128,8 +189,10 @@ Task<> PvpArenaPopupHandler::ShowLeagueChange() {
 
 PvpChallengePopupData PvpArenaPopupHandler::BuildChallengeData() {
     PvpChallengePopupData data{.tickets = _deps.arena.GetTicketCount(),
+                               .refreshFree = _deps.arena.HasFreeRefresh(),
                                .refreshCost = _deps.arena.GetRefreshCost(),
                                .onChallenge = Bind(this, &PvpArenaPopupHandler::Challenge),
+                               .onAvatar = Bind(this, &PvpArenaPopupHandler::OpenRivalProfile),
                                .onRefresh = Bind(this, &PvpArenaPopupHandler::RefreshCandidates)};
     for (const ArenaCandidateRow& row : _deps.league.GetCandidates())
         data.candidates.push_back(
@@ -138,36 +201,41 @@ PvpChallengePopupData PvpArenaPopupHandler::BuildChallengeData() {
 }
 
 Task<> PvpArenaPopupHandler::OpenChallenge() {
-    if (_isBusy) co_return;
-    if (_deps.league.IsPaused()) {
-        _deps.router.Publish(
-            ShowGlobalInfoCommand{ArenaLeagueService::PausedMessage(), ArenaLeagueService::PausedMessageDuration});
-        co_return;
+    if (_isBusy || RefuseWhenClosed()) co_return;
+    if (!_deps.arena.HasTickets()) {
+        if (_deps.arena.GetRemainingAdChancesToday() > 0 || _deps.arena.GetRemainingPurchasesToday() > 0)
+            co_return co_await OpenTickets();
+        co_return Toast("PvpArena/NoMoreTicketChancesToday");
     }
+    bool refreshed = false;
     {
         const Guard busy = Guard::Raise(_isBusy);
-        if (!co_await Blocking(_deps.league.RefreshStandingsAsync(false), "Common/SomethingWentWrong")) co_return;
+        // A failed refresh has said so, and leaves the rivals held before.
+        refreshed = co_await Blocking(_deps.league.RefreshStandingsAsync(true), "");
+    }
+    if (_deps.league.GetCandidates().empty()) {
+        if (refreshed) Toast("PvpArena/NoOpponents");
+        co_return;
     }
     _challenge = _deps.popups.GetOrLoad<PvpChallengePopup>(PopupKeys::PvpChallengePopup);
-    if (!_challenge) co_return Toast("Common/SomethingWentWrong");
+    if (!_challenge) co_return Toast(ErrorToast);
     co_await _challenge->ShowUntilClosed(BuildChallengeData());
     _challenge = nullptr;
 }
 
 Task<> PvpArenaPopupHandler::Challenge(int index) {
     const auto candidates = _deps.league.GetCandidates();
-    if (_isBusy || index < 0 || index >= static_cast<int>(candidates.size())) co_return;
+    if (RefuseWhenClosed() || _isBusy || index < 0 || index >= static_cast<int>(candidates.size())) co_return;
     // Without a ticket no run starts: a run that is started is a loss until it is completed.
-    if (!_deps.arena.HasTickets()) {
-        Toast("PvpArena/NotEnoughTickets");
-        co_return co_await OpenTickets();
-    }
+    if (!_deps.arena.HasTickets()) co_return co_await OpenTickets();
     const ArenaCandidateRow rival = candidates[static_cast<std::size_t>(index)];
     const Guard busy = Guard::Raise(_isBusy);
-    _deps.analytics.LogInteraction("challenge_attempt");
+    _deps.analytics.LogChallengeAttempt();
     if (!co_await Blocking(_deps.arena.TryStartMatchAsync(rival.owner_id, rival.avatar_key), "")) co_return;
-    _deps.arena.TrySpendTicket(Source);
-    _deps.analytics.LogInteraction("challenge_success");
+    _deps.arena.TrySpendTicket("pvp_arena_challenge");
+    _deps.analytics.LogChallengeSuccess();
+    GameLogger::Log(Tag, "[PvpArenaPopup] Challenge vs {0} started. Tickets left: {1}", rival.name,
+                    _deps.arena.GetTicketCount());
     const PvpArenaPopupData before = BuildLobbyData();
     const auto own = std::ranges::find_if(before.rows, &PvpArenaStandingRowData::own);
     if (own != before.rows.end()) _ownBeforeMatch = *own;
@@ -195,73 +263,94 @@ Task<> PvpArenaPopupHandler::PlayMatch() {
 PvpArenaTicketPurchaseData PvpArenaPopupHandler::BuildTicketData() {
     return {.tickets = _deps.arena.GetTicketCount(),
             .price = _deps.arena.GetTicketPurchaseCost(),
-            .remainingToday = _deps.arena.GetRemainingPurchasesToday(),
-            .adAvailable = _deps.arena.GetRemainingAdChancesToday() > 0,
+            .gemChances = _deps.arena.GetRemainingPurchasesToday(),
+            .adChances = _deps.arena.GetRemainingAdChancesToday(),
             .onBuy = Bind(this, &PvpArenaPopupHandler::BuyTicket),
             .onWatchAd = Bind(this, &PvpArenaPopupHandler::WatchAdForTicket)};
 }
 
 Task<> PvpArenaPopupHandler::OpenTickets() {
     _tickets = _deps.popups.GetOrLoad<PvpArenaTicketPurchasePopup>(PopupKeys::PvpArenaTicketPurchasePopup);
-    if (!_tickets) co_return Toast("Common/SomethingWentWrong");
+    if (!_tickets) co_return Toast(ErrorToast);
     co_await _tickets->ShowUntilClosed(BuildTicketData());
     _tickets = nullptr;
 }
 
 Task<> PvpArenaPopupHandler::BuyTicket() {
-    if (_deps.arena.GetRemainingPurchasesToday() <= 0) co_return Toast("PvpArena/NoPurchasesLeftToday");
-    if (_deps.arena.TryPurchaseTickets(1, Source)) Redraw();
+    if (_deps.arena.GetRemainingPurchasesToday() <= 0) co_return Toast("PvpArena/NoMoreTicketChancesToday");
+    if (_deps.arena.TryPurchaseTickets(1, "pvp_arena_buy")) TicketsTaken();
+}
+
+void PvpArenaPopupHandler::TicketsTaken() {
+    // The ticket is there; the next challenge is the player's to start.
+    if (_tickets) _tickets->Hide();
+    Redraw();
 }
 
 Task<> PvpArenaPopupHandler::WatchAdForTicket() {
     if (_isBusy) co_return;
+    if (_deps.arena.GetRemainingAdChancesToday() > 0 && !_deps.ads.IsRewardedReady())
+        co_return Toast("LimitedTimeOffer/AdNotReady");
     const Guard busy = Guard::Raise(_isBusy);
-    if (co_await _deps.arena.WatchAdForTicket()) Redraw();
+    if (co_await _deps.arena.WatchAdForTicket()) TicketsTaken();
 }
 
 Task<> PvpArenaPopupHandler::RefreshCandidates() {
-    if (_isBusy || _deps.arena.IsRefreshThrottled()) co_return;
+    if (_isBusy || _deps.arena.IsRefreshThrottled()) co_return Toast("PvpArena/TryAgainInAMoment");
     const Guard busy = Guard::Raise(_isBusy);
-    if (co_await Blocking(_deps.arena.TryRefreshChallengeAsync(std::string(Source)), "")) Redraw();
+    if (co_await Blocking(_deps.arena.TryRefreshChallengeAsync("pvp_arena_refresh"), "")) Redraw();
 }
 
 PvpArenaShopData PvpArenaPopupHandler::BuildShopData() {
     PvpArenaShopData data{.coupons = _deps.arena.GetPvpArenaCurrency(),
                           .weekRemaining = _deps.league.TryGetWeekTimeRemaining(),
                           .onBuy = Bind(this, &PvpArenaPopupHandler::PickShopItem)};
-    for (const PvpArenaShopItemEntry& item : _deps.arena.GetShopItems())
-        data.items.push_back({_deps.display.ToRewardItemData(_deps.rewardFactory.Create(item.reward)), item.price,
-                              _deps.arena.GetShopItemRemaining(item)});
+    // What can be bought comes first; each keeps its place among its own.
+    _shopOrder.clear();
+    std::vector<std::string> unbuyable;
+    for (const PvpArenaShopItemEntry& item : _deps.arena.GetShopItems()) {
+        const bool buyable = _deps.arena.GetShopItemRemaining(item) > 0 && data.coupons >= item.price;
+        (buyable ? _shopOrder : unbuyable).push_back(item.id);
+    }
+    _shopOrder.insert(_shopOrder.end(), unbuyable.begin(), unbuyable.end());
+    for (const std::string& id : _shopOrder) {
+        const PvpArenaShopItemEntry& item = *_deps.arena.FindShopItem(id);
+        const Reward reward = _deps.rewardFactory.Create(item.reward);
+        data.items.push_back({_deps.display.ToRewardItemData(reward), _deps.rewardFactory.GetDisplayName(reward),
+                              item.price, _deps.arena.GetShopItemRemaining(item)});
+    }
     return data;
 }
 
 Task<> PvpArenaPopupHandler::OpenShop() {
-    _deps.analytics.LogInteraction("shop_tap");
+    _deps.analytics.LogShopTap();
+    if (_deps.arena.GetShopItems().empty()) co_return Toast(ErrorToast);
     _shop = _deps.popups.GetOrLoad<PvpArenaShopPopup>(PopupKeys::PvpArenaShopPopup);
-    if (!_shop) co_return Toast("Common/SomethingWentWrong");
+    if (!_shop) co_return Toast(ErrorToast);
     co_await _shop->ShowUntilClosed(BuildShopData());
     _shop = nullptr;
 }
 
 Task<> PvpArenaPopupHandler::PickShopItem(int index) {
-    const auto items = _deps.arena.GetShopItems();
-    if (_isBusy || index < 0 || index >= static_cast<int>(items.size())) co_return;
-    const PvpArenaShopItemEntry item = items[static_cast<std::size_t>(index)];
+    if (_isBusy || index < 0 || index >= std::ssize(_shopOrder)) co_return;
+    const PvpArenaShopItemEntry* shown = _deps.arena.FindShopItem(_shopOrder[static_cast<std::size_t>(index)]);
+    if (!shown) co_return;
+    const PvpArenaShopItemEntry item = *shown;
     const int remaining = _deps.arena.GetShopItemRemaining(item);
-    if (remaining <= 0) co_return Toast("PvpArenaShop/SoldOut");
-    if (item.price > _deps.arena.GetPvpArenaCurrency()) co_return Toast("PvpArena/NotEnoughCoupons");
+    if (remaining <= 0) co_return;
+    if (item.price < 1 || item.price > _deps.arena.GetPvpArenaCurrency()) co_return Toast("PvpArena/NotEnoughTickets");
     const Guard busy = Guard::Raise(_isBusy);
     const int affordable =
         static_cast<int>(std::min<std::int64_t>(remaining, _deps.arena.GetPvpArenaCurrency() / item.price));
     int quantity = 0;
     co_await _deps.popups.ShowUntilClosed<PvpArenaShopPurchasePopup>(
         PopupKeys::PvpArenaShopPurchasePopup,
-        {_deps.display.ToRewardItemData(_deps.rewardFactory.Create(item.reward)), item.price, affordable,
+        {_deps.display.ToRewardItemData(_deps.rewardFactory.Create(item.reward)), item.price, affordable, remaining,
          _deps.arena.GetPvpArenaCurrency(), [&quantity](int chosen) { quantity = chosen; }});
     if (quantity < 1) co_return;
-    auto granted = _deps.arena.TryPurchaseShopItem(item.id, quantity, Source);
-    if (!granted) co_return Toast("PvpArena/NotEnoughCoupons");
-    if (_shop) _shop->Refresh(BuildShopData());
+    auto granted = _deps.arena.TryPurchaseShopItem(item.id, quantity, "pvp_arena_shop");
+    if (!granted) co_return;
+    Redraw();
     co_await _deps.rewards.Execute(std::move(*granted));
 }
 
@@ -274,7 +363,7 @@ Task<> PvpArenaPopupHandler::OpenHistory() {
         entries = co_await _deps.league.GetMatchHistoryAsync();
         _deps.router.Publish(HideBlockingLoadingCommand{});
     }
-    if (!entries) co_return Toast("Common/SomethingWentWrong");
+    if (!entries) co_return Toast(ErrorToast);
     _history = std::move(*entries);
     PvpArenaMatchHistoryData data{.onProfile = Bind(this, &PvpArenaPopupHandler::OpenProfile)};
     for (const PvpMatchHistoryEntry& entry : _history)
@@ -287,8 +376,18 @@ Task<> PvpArenaPopupHandler::OpenProfile(int index) {
     if (_isBusy || index < 0 || index >= static_cast<int>(_history.size())) co_return;
     const Guard busy = Guard::Raise(_isBusy);
     const PvpMatchHistoryEntry rival = _history[static_cast<std::size_t>(index)];
-    _deps.analytics.LogInteraction("profile_tap");
+    _deps.analytics.LogProfileTap();
     co_await _deps.profiles.ShowPlayerAsync(rival.ownerId, rival.username, rival.avatarKey, true);
+}
+
+Task<> PvpArenaPopupHandler::OpenRivalProfile(int index) {
+    const auto candidates = _deps.league.GetCandidates();
+    if (_isBusy || index < 0 || index >= std::ssize(candidates)) co_return;
+    const ArenaCandidateRow rival = candidates[static_cast<std::size_t>(index)];
+    if (rival.owner_id.empty()) co_return;
+    const Guard busy = Guard::Raise(_isBusy);
+    _deps.analytics.LogProfileTap();
+    co_await _deps.profiles.ShowPlayerAsync(rival.owner_id, rival.name, rival.avatar_key, true);
 }
 
 Task<> PvpArenaPopupHandler::OpenStandingProfile(int rank) {
@@ -297,7 +396,7 @@ Task<> PvpArenaPopupHandler::OpenStandingProfile(int rank) {
     if (_isBusy || found == standings.end()) co_return;
     const Guard busy = Guard::Raise(_isBusy);
     const ArenaStandingRow row = *found;
-    _deps.analytics.LogInteraction("profile_tap");
+    _deps.analytics.LogProfileTap();
     if (row.owner_id == _deps.league.GetOwnUserId())
         co_await _deps.profiles.ShowLocalPlayerAsync(true);
     else
@@ -312,14 +411,17 @@ PvpArenaRewardsData PvpArenaPopupHandler::BuildRewardsData() {
                              .leagueName = _deps.leagueIcons.GetDisplayName(league),
                              .leagueIcon = std::string(_deps.leagueIcons.GetIcon(league)),
                              .remaining = remaining,
+                             .ownerRank = _deps.league.GetOwnRank(),
                              .onBoard = Bind([this](int board) { StepRewards(board, 0); }),
                              .onLeagueStep = Bind([this](int step) { StepRewards(_rewardsBoard, step); })};
+    const int ownRank = league == _deps.league.GetLeague() ? _deps.league.GetOwnRank() : 0;
     for (const PvpArenaRewardEntry& tier : _deps.arena.GetRewardTiers(league, _rewardsBoard))
         data.tiers.push_back({tier.fromRank == tier.toRank
                                   ? NumberFormatter::ToOrdinal(tier.fromRank)
                                   : fmt::format("{} - {}", NumberFormatter::ToOrdinal(tier.fromRank),
                                                 NumberFormatter::ToOrdinal(tier.toRank)),
-                              _deps.display.ToRewardItemDataList(_deps.rewardFactory.Create(tier.rewards))});
+                              _deps.display.ToRewardItemDataList(_deps.rewardFactory.Create(tier.rewards)),
+                              ownRank >= 1 && tier.fromRank <= ownRank && ownRank <= tier.toRank});
     return data;
 }
 
@@ -330,9 +432,12 @@ void PvpArenaPopupHandler::StepRewards(int board, int leagueStep) {
 }
 
 Task<> PvpArenaPopupHandler::OpenRewards() {
-    _deps.analytics.LogInteraction("rewards_tap");
+    _deps.analytics.LogRewardsTap();
+    const LeagueType current = _deps.league.GetLeague();
+    if (_deps.arena.GetRewardTiers(current, 0).empty() && _deps.arena.GetRewardTiers(current, 1).empty())
+        co_return Toast(ErrorToast);
     _rewardsPopup = _deps.popups.GetOrLoad<PvpArenaRewardsPopup>(PopupKeys::PvpArenaRewardsPopup);
-    if (!_rewardsPopup) co_return Toast("Common/SomethingWentWrong");
+    if (!_rewardsPopup) co_return Toast(ErrorToast);
     _rewardsBoard = 0;
     _rewardsLeague = static_cast<int>(_deps.league.GetLeague());
     co_await _rewardsPopup->ShowUntilClosed(BuildRewardsData());
@@ -343,8 +448,8 @@ PvpArenaLineupData PvpArenaPopupHandler::BuildLineupData() {
     PvpArenaLineupData data{.powerText = PowerText(_deps.lineup.GetLineupPower(_pendingLineup)),
                             .canAdd = _deps.lineup.CanAddHero(_pendingLineup),
                             .onSlot = Bind(this, &PvpArenaPopupHandler::PickLineupHero),
-                            .onRemove = Bind(this, &PvpArenaPopupHandler::RemoveLineupHero),
-                            .onConfirm = Bind(this, &PvpArenaPopupHandler::ConfirmLineup)};
+                            .onConfirm = Bind(this, &PvpArenaPopupHandler::ConfirmLineup),
+                            .onClose = Bind(this, &PvpArenaPopupHandler::CloseLineup)};
     for (const std::string& id : _pendingLineup) {
         data.slots.push_back({id, fmt::format("heroes/{}/portrait", id), _deps.heroes.GetDisplayInfo(id).name,
                               _deps.heroes.GetHeroLevel(id)});
@@ -353,59 +458,159 @@ PvpArenaLineupData PvpArenaPopupHandler::BuildLineupData() {
 }
 
 Task<> PvpArenaPopupHandler::OpenLineup() {
-    _deps.analytics.LogInteraction("lineup_tap");
+    _deps.analytics.LogLineupTap();
     _lineupPopup = _deps.popups.GetOrLoad<PvpArenaLineupPopup>(PopupKeys::PvpArenaLineupPopup);
-    if (!_lineupPopup) co_return Toast("Common/SomethingWentWrong");
+    if (!_lineupPopup) co_return Toast(ErrorToast);
     _deps.lineup.EnsureLeader();
     _pendingLineup = _deps.lineup.GetLineup();
     co_await _lineupPopup->ShowUntilClosed(BuildLineupData());
     _lineupPopup = nullptr;
+    Redraw();
 }
 
 Task<> PvpArenaPopupHandler::PickLineupHero(int slot) {
-    if (_isBusy || slot < 0 || slot > static_cast<int>(_pendingLineup.size())) co_return;
-    if (slot == static_cast<int>(_pendingLineup.size()) && !_deps.lineup.CanAddHero(_pendingLineup))
-        co_return Toast("PvpArenaLineup/NoSpareHero");
-    const auto& owned = _deps.heroes.GetOwnedHeroes();
-    std::vector<std::string> ids;
-    PvpArenaSelectHeroData data;
-    for (const HeroData& hero : owned) {
-        ids.push_back(hero.id);
-        data.heroes.push_back({fmt::format("heroes/{}/portrait", hero.id), _deps.heroes.GetDisplayInfo(hero.id).name,
-                               hero.heroLevel, PvpLineupService::IsInLineup(_pendingLineup, hero.id)});
-    }
-    int picked = -1;
-    data.onPick = [&picked](int index) { picked = index; };
-    co_await _deps.popups.ShowUntilClosed<PvpArenaLineupSelectHeroPopup>(PopupKeys::PvpArenaLineupSelectHeroPopup,
-                                                                         std::move(data));
-    if (picked < 0 || picked >= static_cast<int>(ids.size())) co_return;
-    if (_deps.lineup.AssignHeroToPending(_pendingLineup, slot, ids[static_cast<std::size_t>(picked)]) && _lineupPopup)
-        _lineupPopup->Refresh(BuildLineupData());
+    if (_isBusy || _selectPopup || slot < 0 || slot >= PvpLineupService::MaxLineupSize) co_return;
+    const int count = static_cast<int>(_pendingLineup.size());
+    _editingSlot = std::min(slot, count);
+    _pendingHeroId.reset();
+    if (_editingSlot < count) _pendingHeroId = _pendingLineup[static_cast<std::size_t>(_editingSlot)];
+    _editingOpenSlot = !_pendingHeroId;
+    _gridOrder = BuildGridOrder(_editingSlot);
+    _gridRank.clear();
+    for (std::size_t place = 0; place < _gridOrder.size(); ++place)
+        _gridRank.emplace(_gridOrder[place], static_cast<int>(place));
+    // The slot's own hero stands in the header.
+    if (_pendingHeroId) std::erase(_gridOrder, *_pendingHeroId);
+    _selectPopup = _deps.popups.GetOrLoad<PvpArenaLineupSelectHeroPopup>(PopupKeys::PvpArenaLineupSelectHeroPopup);
+    if (!_selectPopup) co_return Toast(ErrorToast);
+    co_await _selectPopup->ShowUntilClosed(BuildSelectHeroData());
+    _selectPopup = nullptr;
 }
 
-void PvpArenaPopupHandler::RemoveLineupHero(int slot) {
-    if (_isBusy || slot < 0 || slot >= static_cast<int>(_pendingLineup.size())) return;
-    const std::string id = _pendingLineup[static_cast<std::size_t>(slot)];
-    if (PvpLineupService::RemoveFromPending(_pendingLineup, id) && _lineupPopup)
-        _lineupPopup->Refresh(BuildLineupData());
+PvpArenaSelectHeroData PvpArenaPopupHandler::BuildSelectHeroData() {
+    PvpArenaSelectHeroData data{.showRemoveButton = _pendingHeroId && (_editingSlot >= 1 || _pendingLineup.size() > 1),
+                                .onHeroClicked = Bind(this, &PvpArenaPopupHandler::HandleSelectHeroClicked),
+                                .onRemove = Bind(this, &PvpArenaPopupHandler::HandleRemovePressed),
+                                .onSave = Bind(this, &PvpArenaPopupHandler::HandleSavePressed)};
+    if (_pendingHeroId) {
+        const std::string& id = *_pendingHeroId;
+        const HeroDisplayInfo info = _deps.heroes.GetDisplayInfo(id);
+        data.header = {.isEmpty = false,
+                       .portrait = fmt::format("heroes/{}/portrait", id),
+                       .name = info.name,
+                       .level = std::max(info.level, 1),
+                       .stars = _deps.heroes.GetHeroStars(id),
+                       .damageText = std::to_string(info.attack),
+                       .hpText = std::to_string(info.hp)};
+    }
+    for (const std::string& id : _gridOrder) {
+        const bool owned = _deps.heroes.IsUnlocked(id);
+        const bool inUse = InAnotherSlot(id, _editingSlot);
+        data.heroes.push_back({.portrait = fmt::format("heroes/{}/portrait", id),
+                               .name = _deps.heroes.GetDisplayInfo(id).name,
+                               .level = owned ? _deps.heroes.GetHeroLevel(id) : 0,
+                               .inUse = inUse,
+                               .locked = !owned,
+                               .showNotification = owned && _editingOpenSlot && !inUse});
+    }
+    return data;
+}
+
+void PvpArenaPopupHandler::HandleSelectHeroClicked(int index) {
+    if (index < 0 || index >= static_cast<int>(_gridOrder.size())) return;
+    const auto at = _gridOrder.begin() + index;
+    const std::string id = *at;
+    if (!_deps.heroes.IsUnlocked(id)) return Toast("PvpArena/HeroIsLocked");
+    // The header's hero takes the chosen one's place, so the grid does not move under the finger.
+    if (_pendingHeroId)
+        *at = *_pendingHeroId;
+    else
+        _gridOrder.erase(at);
+    _pendingHeroId = id;
+    RefreshSelectHero();
+}
+
+void PvpArenaPopupHandler::HandleRemovePressed() {
+    if (!_pendingHeroId) return;
+    const auto rank = [this](const std::string& id) {
+        const auto found = _gridRank.find(id);
+        return found == _gridRank.end() ? std::numeric_limits<int>::max() : found->second;
+    };
+    const int own = rank(*_pendingHeroId);
+    const auto place = std::ranges::find_if(_gridOrder, [&](const std::string& id) { return rank(id) > own; });
+    _gridOrder.insert(place, *_pendingHeroId);
+    _pendingHeroId.reset();
+    _editingOpenSlot = true;
+    RefreshSelectHero();
+}
+
+void PvpArenaPopupHandler::HandleSavePressed() {
+    if (_pendingHeroId)
+        _deps.lineup.AssignHeroToPending(_pendingLineup, _editingSlot, *_pendingHeroId);
+    else if (_editingSlot < static_cast<int>(_pendingLineup.size()))
+        PvpLineupService::RemoveFromPending(_pendingLineup, _pendingLineup[static_cast<std::size_t>(_editingSlot)]);
+    if (_selectPopup) _selectPopup->Hide();
+    if (_lineupPopup) _lineupPopup->Refresh(BuildLineupData());
+}
+
+void PvpArenaPopupHandler::RefreshSelectHero() {
+    if (_selectPopup) _selectPopup->Refresh(BuildSelectHeroData());
+}
+
+bool PvpArenaPopupHandler::InAnotherSlot(const std::string& heroId, int slot) const {
+    const auto at = std::ranges::find(_pendingLineup, heroId);
+    return at != _pendingLineup.end() && at - _pendingLineup.begin() != slot && _deps.heroes.IsUnlocked(heroId);
 }
 
 Task<> PvpArenaPopupHandler::ConfirmLineup() {
     if (_isBusy) co_return;
     const Guard busy = Guard::Raise(_isBusy);
     const std::vector<std::string> before = _deps.lineup.GetLineup();
+    if (before == _pendingLineup) {
+        if (_lineupPopup) _lineupPopup->Hide();
+        co_return;
+    }
     if (!co_await Blocking(_deps.lineup.TryCommitLineupAsync(_pendingLineup), "PvpArenaLineup/SaveFailed")) co_return;
-    const auto report = [this](std::string_view type, const std::vector<std::string>& from,
+    const auto report = [this](auto log, const std::vector<std::string>& from,
                                const std::vector<std::string>& against) {
         for (std::size_t slot = 0; slot < from.size(); ++slot)
             if (!PvpLineupService::IsInLineup(against, from[slot]))
-                _deps.analytics.LogLineupChange(type, from[slot], _deps.heroes.GetHeroLevel(from[slot]),
-                                                _deps.heroes.GetHeroStars(from[slot]), static_cast<int>(slot) + 1);
+                (_deps.analytics.*log)(from[slot], _deps.heroes.GetHeroLevel(from[slot]),
+                                       _deps.heroes.GetHeroStars(from[slot]), static_cast<int>(slot) + 1);
     };
-    report("add_hero", _pendingLineup, before);
-    report("remove_hero", before, _pendingLineup);
+    report(&PvpArenaAnalyticsService::LogLineupHeroRemoved, before, _pendingLineup);
+    report(&PvpArenaAnalyticsService::LogLineupHeroAdded, _pendingLineup, before);
     Toast("PvpArenaLineup/Saved");
     if (_lineupPopup) _lineupPopup->Hide();
+}
+
+Task<> PvpArenaPopupHandler::CloseLineup() {
+    if (_isBusy || !_lineupPopup) co_return;
+    if (_pendingLineup != _deps.lineup.GetLineup()) {
+        const Guard busy = Guard::Raise(_isBusy);
+        if (!co_await AskToConfirm(_deps.popups, Loc::Get("PvpArena/DiscardChanges"),
+                                   Loc::Get("PvpArena/YourLineupChangesAreNot"), Loc::Get("PvpArena/Discard"),
+                                   Loc::Get("RuneSwap/Cancel")))
+            co_return;
+    }
+    if (_lineupPopup) _lineupPopup->Hide();
+}
+
+std::vector<std::string> PvpArenaPopupHandler::BuildGridOrder(int slot) const {
+    // Free heroes first, then those in another slot, then those not yet owned; the strongest first in each.
+    const auto group = [this, slot](const std::string& id) {
+        if (!_deps.heroes.IsUnlocked(id)) return 2;
+        return InAnotherSlot(id, slot) ? 1 : 0;
+    };
+    std::vector<std::string> ids;
+    for (const Hero& hero : _deps.heroes.GetRoster()) ids.push_back(hero.id);
+    std::ranges::stable_sort(ids, [&](const std::string& a, const std::string& b) {
+        const int groupA = group(a);
+        const int groupB = group(b);
+        if (groupA != groupB) return groupA < groupB;
+        return _deps.heroes.GetDisplayInfo(a).attack > _deps.heroes.GetDisplayInfo(b).attack;
+    });
+    return ids;
 }
 
 Task<> PvpArenaPopupHandler::OpenInfo() {

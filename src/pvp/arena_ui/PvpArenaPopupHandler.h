@@ -4,6 +4,8 @@
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena_ui/PvpArenaPopups.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@ class ArenaLeagueService;
 
 class BasicRewardHandler;
 class HeroService;
+class IAdmonService;
 class IPlayerProfiles;
 class PopupLoader;
 class PvpArenaAnalyticsService;
@@ -44,6 +47,7 @@ public:
         RewardDisplayService& display;
         Factory<BasicRewardHandler> rewards;
         IPlayerProfiles& profiles;
+        IAdmonService& ads;
         const LeagueIconDatabaseSo& leagueIcons;
         SceneLoader& scenes;
         SceneTransitionController& transitions;
@@ -57,6 +61,11 @@ private:
     /// Covers the screen while the call runs; false, with a toast, when it fails.
     Task<bool> Blocking(Task<bool> call, std::string failureKey);
     void Toast(std::string_view key);
+    void Toast(std::string text, float seconds);
+    /// Says why, while the week that the lobby shows has ended or the arena is paused.
+    bool RefuseWhenClosed();
+    /// The player's climb since the match, when their row moved.
+    void RevealRank();
 
     PvpArenaPopupData BuildLobbyData();
     PvpChallengePopupData BuildChallengeData();
@@ -73,18 +82,36 @@ private:
     Task<> OpenTickets();
     Task<> BuyTicket();
     Task<> WatchAdForTicket();
+    /// A ticket was bought or granted: the ticket popup makes way for the lobby.
+    void TicketsTaken();
     Task<> RefreshCandidates();
     Task<> OpenShop();
     Task<> PickShopItem(int index);
     Task<> OpenHistory();
     Task<> OpenProfile(int index);
     Task<> OpenStandingProfile(int rank);
+    /// A rival of the challenge list.
+    Task<> OpenRivalProfile(int index);
     Task<> OpenRewards();
     void StepRewards(int board, int leagueStep);
     Task<> OpenLineup();
+    /// Opens the hero selection for a slot; a tap on any empty one fills the first free place.
     Task<> PickLineupHero(int slot);
-    void RemoveLineupHero(int slot);
+    PvpArenaSelectHeroData BuildSelectHeroData();
+    /// A tapped hero of the grid takes the header, and the one there goes back to the grid in its place.
+    void HandleSelectHeroClicked(int index);
+    /// The header's hero goes back to its place in the grid, and the slot is to be left free.
+    void HandleRemovePressed();
+    /// Puts the header's hero in the slot, or frees the slot, on the lineup being edited.
+    void HandleSavePressed();
+    void RefreshSelectHero();
+    /// Whether an owned hero stands in a slot of the edited lineup other than `slot`.
+    bool InAnotherSlot(const std::string& heroId, int slot) const;
     Task<> ConfirmLineup();
+    /// Asks before unsaved changes are dropped.
+    Task<> CloseLineup();
+    /// Every hero, for a slot: those free first, then those in another slot, then those not owned.
+    std::vector<std::string> BuildGridOrder(int slot) const;
     Task<> OpenInfo();
     Task<> ShowLeagueChange();
 
@@ -95,13 +122,25 @@ private:
     PvpArenaShopPopup* _shop = nullptr;
     PvpArenaRewardsPopup* _rewardsPopup = nullptr;
     PvpArenaLineupPopup* _lineupPopup = nullptr;
+    PvpArenaLineupSelectHeroPopup* _selectPopup = nullptr;
     bool _isBusy = false;
     bool _matchStarted = false;
+    /// The week rolled over while the lobby was open: it stays as it was, and challenges are refused.
+    bool _weekEnded = false;
     PvpArenaStandingRowData _ownBeforeMatch;
     int _rewardsBoard = 0;
     int _rewardsLeague = 0;
     std::vector<std::string> _pendingLineup;
+    /// The hero selection: the slot it fills, the hero in its header, and the grid without that hero.
+    int _editingSlot = 0;
+    std::optional<std::string> _pendingHeroId;
+    bool _editingOpenSlot = false;
+    std::vector<std::string> _gridOrder;
+    /// Each hero's place in the grid as first sorted, where a hero taken out of the header goes back.
+    std::map<std::string, int, std::less<>> _gridRank;
     std::vector<PvpMatchHistoryEntry> _history;
+    /// The shop's items as shown: the ids in their order.
+    std::vector<std::string> _shopOrder;
 };
 
 } // namespace vg

@@ -2,11 +2,14 @@
 
 #include "core/text/Loc.h"
 #include "core/text/TimeSpanExtensions.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/RecyclingList.h"
 #include "meta/kit/rewards/RewardItemView.h"
+#include "meta/screens/heroes/HeroItemView.h"
 #include "meta/screens/profile/AvatarUI.h"
 #include "ui/widgets/CountdownLabel.h"
 #include "ui/widgets/RankBadge.h"
@@ -29,10 +32,15 @@ void Invoke(const std::function<void()>& callback) {
     if (callback) callback();
 }
 
-void ShowCountdown(Node& label, const std::optional<TimeSpan>& remaining, std::string format) {
+/// Counts down to the end of a period, and says `finished` once it is over, or at once when its end is unknown.
+void ShowCountdown(Node& label, const std::optional<TimeSpan>& remaining, std::string format, std::string finished) {
     auto& countdown = label.GetOrAdd<CountdownLabel>();
-    label.SetActive(remaining.has_value());
-    if (remaining) countdown.CountFrom(*remaining, {.format = std::move(format)});
+    if (remaining && remaining->TotalSeconds() > 0) {
+        countdown.CountFrom(*remaining, {.format = std::move(format), .finishedText = std::move(finished)});
+        return;
+    }
+    countdown.Stop();
+    label.GetInChildren<Label>().SetText(finished);
 }
 
 std::string Signed(int points) { return points > 0 ? fmt::format("+{}", points) : std::to_string(points); }
@@ -70,7 +78,13 @@ void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
     Find<Label>("myRankText").SetText(data.rankText);
     Find<Label>("myScoreText").SetText(std::to_string(data.score));
     Find<Label>("ticketCountText").SetText(std::to_string(data.tickets));
-    ShowCountdown(Find("weekTimerText"), data.weekRemaining, Loc::Get("PvpArena/ArenaEndsIn"));
+    ShowCountdown(Find("weekTimerText"), data.weekRemaining, Loc::Get("Common/SeasonEndsIn"),
+                  Loc::Get("PvpArena/SeasonEnded"));
+    Label& promotion = Find<Label>("promotionText");
+    promotion.GetNode().SetActive(data.promoteCount > 0);
+    promotion.SetText(Loc::Format("PvpArena/ThoseRankedInTheTop", data.promoteCount));
+    Find("lineupButton/badge/improveMark").SetActive(data.showLineupBadge);
+    Find("shopButton/badge/improveMark").SetActive(data.showShopBadge);
     Find("emptyState").SetActive(data.rows.empty());
     _board.ShowRows(data.rows);
 }
@@ -79,15 +93,22 @@ void PvpArenaPopup::RevealRank(PvpArenaStandingRowData before) {
     if (!IsShowing()) return;
     CancelTasks();
     _board.Stage(std::move(before), Data().rows);
-    Spawn(_board.PlayRevealAsync());
+    Spawn(_board.PlayClimb());
 }
 
 void PvpArenaStandingsBoard::ShowRows(std::vector<PvpArenaStandingRowData> rows) {
     const auto own = std::ranges::find_if(rows, &PvpArenaStandingRowData::own);
     const int ownIndex = own == rows.end() ? 0 : static_cast<int>(own - rows.begin());
-    Flyer().SetActive(own != rows.end());
-    if (own != rows.end()) BindRow(Flyer(), *own);
+    // The player's row is one of the list's, and the flyer is only out during a climb.
+    Flyer().SetActive(false);
+    _landed = rows;
     SetupStatic(std::move(rows), ownIndex);
+}
+
+Task<> PvpArenaStandingsBoard::PlayClimb() {
+    co_await PlayRevealAsync();
+    Flyer().SetActive(false);
+    UpdateItems(std::move(_landed));
 }
 
 void PvpArenaStandingsBoard::Stage(PvpArenaStandingRowData before, std::vector<PvpArenaStandingRowData> after) {
@@ -95,31 +116,65 @@ void PvpArenaStandingsBoard::Stage(PvpArenaStandingRowData before, std::vector<P
     if (own == after.end()) return ShowRows(std::move(after));
     const int newIndex = static_cast<int>(own - after.begin());
     _to = *own;
+    // The flyer stands in for the player's row until it has landed.
+    _landed = after;
+    own->hidden = true;
     _from = before;
     _from.own = true;
     Flyer().SetActive(true);
     BindRow(Flyer(), _from);
-    const int oldIndex = std::clamp(_from.rank - 1, newIndex, static_cast<int>(after.size()));
-    if (oldIndex <= newIndex) return SetupNumbersOnly(std::move(after), newIndex, 0);
+    // The row that holds the old rank now, counted past the separators.
+    int oldIndex = static_cast<int>(after.size());
+    for (int index = 0, place = 0; index < static_cast<int>(after.size()); ++index) {
+        if (after[static_cast<std::size_t>(index)].kind != PvpArenaLeaderboardRowKind::Player) continue;
+        if (++place == _from.rank) {
+            oldIndex = index;
+            break;
+        }
+    }
+    oldIndex = std::max(oldIndex, newIndex);
+    const int distance = std::max(_from.rank - _to.rank, 0);
+    if (oldIndex <= newIndex) return SetupNumbersOnly(std::move(after), newIndex, distance);
     // During the climb: the others as they stand now, a gap at the new place and one at the old.
     std::vector<PvpArenaStandingRowData> transition = after;
     transition[static_cast<std::size_t>(newIndex)].hidden = true;
     PvpArenaStandingRowData gap = _from;
     gap.hidden = true;
-    transition.insert(transition.begin() + std::min<std::ptrdiff_t>(oldIndex + 1, std::ssize(transition)), gap);
-    SetupReveal(std::move(transition), std::move(after), newIndex, oldIndex + 1, false, oldIndex - newIndex);
+    const int oldGapIndex = std::min(oldIndex + 1, static_cast<int>(transition.size()));
+    transition.insert(transition.begin() + oldGapIndex, gap);
+    // The others' ranks as they were before the climb: the player still held the old place, not the new one.
+    int place = 0;
+    for (int index = 0; index < static_cast<int>(transition.size()); ++index) {
+        PvpArenaStandingRowData& row = transition[static_cast<std::size_t>(index)];
+        if (row.kind != PvpArenaLeaderboardRowKind::Player || index == newIndex) continue;
+        ++place;
+        if (index != oldGapIndex) row.rank = place;
+    }
+    SetupReveal(std::move(transition), std::move(after), newIndex, oldGapIndex, false, distance);
+}
+
+std::string_view PvpArenaStandingsBoard::TemplateOf(const PvpArenaStandingRowData& item) const {
+    switch (item.kind) {
+    case PvpArenaLeaderboardRowKind::PromoteSeparator: return "promoteSeparator";
+    case PvpArenaLeaderboardRowKind::DemoteSeparator: return "demoteSeparator";
+    case PvpArenaLeaderboardRowKind::Player: break;
+    }
+    return {};
 }
 
 void PvpArenaStandingsBoard::BindRow(Node& row, const PvpArenaStandingRowData& data) {
+    // A separator is drawn by its template alone.
+    if (data.kind != PvpArenaLeaderboardRowKind::Player) return;
     // The player's row is the flyer, which lands on its place.
-    if (&row != &Flyer()) row.SetAlpha(data.hidden || data.own ? 0 : 1);
+    if (&row != &Flyer()) {
+        row.SetAlpha(data.hidden ? 0 : 1);
+        row.Find("ownMark").SetActive(data.own);
+    }
     ShowRankBadge(row.Find("rank"), data.hidden ? 0 : data.rank);
     row.Find<Label>("nameText").SetText(data.name);
     row.Find<Label>("scoreText").SetText(data.hidden ? "" : std::to_string(data.score));
     row.Find<Label>("powerText").SetText(data.powerText);
     row.Find("avatar").GetOrAdd<AvatarUI>().Show(data.avatarKey);
-    row.Find("promoteMark").SetActive(data.zone == StandingZone::Promote);
-    row.Find("demoteMark").SetActive(data.zone == StandingZone::Demote);
     if (&row == &Flyer()) return;
     if (_rankOfRow.insert_or_assign(&row, data.rank).second)
         Listen(row.Find<Button>("standingButton").OnClick, [this, &row] {
@@ -136,8 +191,10 @@ void PvpArenaStandingsBoard::OnRevealProgress(float progress) {
 }
 
 PvpChallengePopup::PvpChallengePopup(Node& node) : PopupBase(node) {
-    for (int index = 0; index < 3; ++index)
+    for (int index = 0; index < 3; ++index) {
         OnTap(fmt::format("challengeButton{}", index), [this, index] { Invoke(Data().onChallenge, index); });
+        OnTap(fmt::format("avatarButton{}", index), [this, index] { Invoke(Data().onAvatar, index); });
+    }
     OnTap("refreshButton", [this] { Invoke(Data().onRefresh); });
 }
 
@@ -163,9 +220,9 @@ void PvpChallengePopup::OnShow(const PvpChallengePopupData& data) {
     }
     Find("emptyState").SetActive(data.candidates.empty());
     Find<Label>("ticketCountText").SetText(std::to_string(data.tickets));
-    Find("refreshFree").SetActive(data.refreshCost <= 0);
-    Find("refreshPrice").SetActive(data.refreshCost > 0);
-    Find<Label>("refreshPriceText").SetText(std::to_string(data.refreshCost));
+    Find("refreshFree").SetActive(data.refreshFree);
+    Find("refreshPrice").SetActive(!data.refreshFree);
+    Find<Label>("refreshPriceText").SetText(Loc::Format("PvpArena/Refresh", data.refreshCost));
 }
 
 PvpArenaTicketPurchasePopup::PvpArenaTicketPurchasePopup(Node& node) : PopupBase(node) {
@@ -182,9 +239,11 @@ void PvpArenaTicketPurchasePopup::Refresh(PvpArenaTicketPurchaseData data) {
 void PvpArenaTicketPurchasePopup::OnShow(const PvpArenaTicketPurchaseData& data) {
     Find<Label>("ticketCountText").SetText(std::to_string(data.tickets));
     Find<Label>("priceText").SetText(std::to_string(data.price));
-    Find<Label>("remainingText").SetText(Loc::Format("PvpArena/PurchasesLeftToday", data.remainingToday));
-    Find<Button>("buyButton").SetGreyed(data.remainingToday <= 0);
-    Find("adButton").SetActive(data.adAvailable);
+    // Both stay pressable when used up, to say why nothing comes of a tap.
+    Find<Label>("gemChancesText").SetText(Loc::Format("Common/ChancesToday", data.gemChances));
+    Find<Label>("adChancesText").SetText(Loc::Format("Common/ChancesToday", data.adChances));
+    Find<Button>("buyButton").SetGreyed(data.gemChances <= 0);
+    Find<Button>("adButton").SetGreyed(data.adChances <= 0);
 }
 
 PvpArenaShopPopup::PvpArenaShopPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>("itemList")) {}
@@ -197,7 +256,8 @@ void PvpArenaShopPopup::Refresh(PvpArenaShopData data) {
 
 void PvpArenaShopPopup::OnShow(const PvpArenaShopData& data) {
     Find<Label>("couponText").SetText(std::to_string(data.coupons));
-    ShowCountdown(Find("weekTimerText"), data.weekRemaining, Loc::Get("PvpArenaShop/RefreshesIn"));
+    ShowCountdown(Find("weekTimerText"), data.weekRemaining, Loc::Get("PvpArena/RefreshIn"),
+                  Loc::Get("PvpArena/Refreshing"));
     Find("emptyState").SetActive(data.items.empty());
     _list.SetRows(static_cast<int>(data.items.size()), [this](Node& cell, int index) { BindItem(cell, index); });
 }
@@ -205,8 +265,9 @@ void PvpArenaShopPopup::OnShow(const PvpArenaShopData& data) {
 void PvpArenaShopPopup::BindItem(Node& cell, int index) {
     const PvpArenaShopItemData& item = Data().items[static_cast<std::size_t>(index)];
     ShowRewardTiles(cell.Find("rewardSlot"), std::span(&item.reward, 1));
+    cell.Find<Label>("titleText").SetText(item.title);
     cell.Find<Label>("priceText").SetText(std::to_string(item.price));
-    cell.Find<Label>("remainingText").SetText(Loc::Format("PvpArenaShop/Left", item.remaining));
+    cell.Find<Label>("remainingText").SetText(Loc::Format("Common/PurchasesLeft", item.remaining));
     cell.Find("soldOut").SetActive(item.remaining <= 0);
     cell.Find<Button>("buyButton").SetGreyed(item.remaining <= 0 || item.price > Data().coupons);
     ListenOnce(*this, _itemOfNode, cell, index, "buyButton", [this](int item) { Invoke(Data().onBuy, item); });
@@ -225,6 +286,7 @@ PvpArenaShopPurchasePopup::PvpArenaShopPurchasePopup(Node& node) : PopupBase(nod
 
 void PvpArenaShopPurchasePopup::OnShow(const PvpArenaShopPurchaseData& data) {
     ShowRewardTiles(Find("rewardSlot"), std::span(&data.reward, 1));
+    Find<Label>("purchasesLeftText").SetText(Loc::Format("Common/PurchasesLeft", data.purchasesLeft));
     SetQuantity(1);
 }
 
@@ -278,11 +340,15 @@ void PvpArenaRewardsPopup::OnShow(const PvpArenaRewardsData& data) {
     Find<Label>("leagueNameText").SetText(data.leagueName);
     if (!data.leagueIcon.empty()) Find<Image>("leagueIcon").SetSprite(data.leagueIcon);
     ShowCountdown(Find("timerText"), data.remaining,
-                  Loc::Get(data.board == 0 ? "PvpArenaRewards/DayEndsIn" : "PvpArena/ArenaEndsIn"));
+                  Loc::Get(data.board == 0 ? "PvpArena/TodaySRewardsResetIn" : "Common/SeasonEndsIn"),
+                  Loc::Get("Common/Finished"));
+    Find("rankHeader").SetActive(data.ownerRank > 0);
+    Find<Label>("ownRankText").SetText(Loc::Format("PvpArena/Rank", data.ownerRank));
     Find("emptyState").SetActive(data.tiers.empty());
     _list.SetRows(static_cast<int>(data.tiers.size()), [this](Node& row, int index) {
         const PvpArenaRewardTierData& tier = Data().tiers[static_cast<std::size_t>(index)];
         row.Find<Label>("rankText").SetText(tier.rankText);
+        row.Find("ownMark").SetActive(tier.own);
         ShowRewardTiles(row.Find("rewardItems"), tier.rewards);
     });
     _list.ScrollToItem(0);
@@ -297,28 +363,133 @@ void PvpArenaInfoPopup::OnShow(const PvpArenaInfoData& data) {
     Find<Label>("bodyText").SetText(data.text);
 }
 
-PvpArenaLeagueChangePopup::PvpArenaLeagueChangePopup(Node& node) : PopupBase(node) {
-    OnTap("okButton", [this] { OnClosePressed(); });
+namespace {
+
+// The cards' carousel: a side slot lies this far from the centre, where a card is this small and faint.
+constexpr float TravelX = 700;
+constexpr float EdgeScale = 0.55f;
+constexpr float EdgeAlpha = 0;
+constexpr float ScrollSeconds = 0.9f;
+constexpr float PunchStrength = 0.35f;
+constexpr float PunchSeconds = 0.5f;
+constexpr float PunchFrequency = 6;
+/// On a promotion the new card bounces this long before it comes to rest.
+constexpr float PunchLead = 0.5f;
+constexpr float RevealSeconds = 0.3f;
+constexpr float MessageRise = 60;
+constexpr float PromptPulseSeconds = 0.6f;
+constexpr float PromptMinAlpha = 0.25f;
+
+} // namespace
+
+PvpArenaLeagueChangePopup::PvpArenaLeagueChangePopup(Node& node)
+    : PopupBase(node),
+      _oldCard(Find("oldCard")),
+      _newCard(Find("newCard")),
+      _message(Find("messageText")),
+      _prompt(Find("okButton")) {
+    OnTap("tapButton", [this] { OnTapped(); });
+    OnTap("okButton", [this] { OnTapped(); });
 }
 
 void PvpArenaLeagueChangePopup::OnShow(const PvpArenaLeagueChangeData& data) {
-    Find("oldCard").SetActive(data.changed);
-    Find("arrow").SetActive(data.changed);
-    if (!data.oldIcon.empty()) Find<Image>("oldLeagueIcon").SetSprite(data.oldIcon);
-    if (!data.newIcon.empty()) Find<Image>("newLeagueIcon").SetSprite(data.newIcon);
-    Find<Label>("oldLeagueText").SetText(data.oldName);
-    Find<Label>("newLeagueText").SetText(data.newName);
-    const std::string_view key = !data.changed    ? "PvpArenaLeagueChange/YoureNowOn"
-                                 : data.promotion ? "PvpArenaLeagueChange/Promoted"
-                                                  : "PvpArenaLeagueChange/Demoted";
-    Find<Label>("messageText").SetText(Loc::Format(key, data.newName));
+    if (!_homeKnown) {
+        RebuildLayout(GetNode());
+        _messageHomeY = _message.Position().y;
+        _homeKnown = true;
+    }
+    if (!data.oldIcon.empty()) _oldCard.Find<Image>("oldLeagueIcon").SetSprite(data.oldIcon);
+    if (!data.newIcon.empty()) _newCard.Find<Image>("newLeagueIcon").SetSprite(data.newIcon);
+    _oldCard.Find<Label>("oldLeagueText").SetText(data.oldName);
+    _newCard.Find<Label>("newLeagueText").SetText(data.newName);
+    _message.GetInChildren<Label>().SetText(data.message);
+    StopSequence();
+    _complete = false;
+    _newCard.SetActive(true);
+    _newCard.Find("newLeagueText").SetActive(false);
+    _newCard.Find("glowPop").SetActive(data.promotion);
+    _oldCard.SetActive(data.promotion);
+    PlaceCard(_oldCard, 0);
+    PlaceCard(_newCard, data.promotion ? TravelX : 0);
+    RevealMessage(0);
+    _prompt.SetActive(false);
+    Spawn(PlaySequence(data.promotion));
+}
+
+void PvpArenaLeagueChangePopup::PlaceCard(Node& card, float x) const {
+    const float closeness = 1 - std::clamp(std::abs(x) / TravelX, 0.0f, 1.0f);
+    card.SetPosition({x, card.Position().y});
+    card.SetScale(EdgeScale + closeness * (1 - EdgeScale));
+    card.SetAlpha(EdgeAlpha + closeness * (1 - EdgeAlpha));
+}
+
+void PvpArenaLeagueChangePopup::RevealMessage(float progress) {
+    _message.SetAlpha(progress);
+    _message.SetPosition({_message.Position().x, _messageHomeY - MessageRise * (1 - std::clamp(progress, 0.0f, 1.0f))});
+}
+
+Task<> PvpArenaLeagueChangePopup::PlaySequence(bool promotion) {
+    if (promotion) {
+        // The new card reaches its full size while it still moves in, and bounces as it comes to rest.
+        const float growShare = ScrollSeconds > PunchLead ? 1 - PunchLead / ScrollSeconds : 1;
+        _punch = Tweens::PunchScale(_newCard, PunchStrength, PunchSeconds, PunchFrequency)
+                     .Delayed(std::max(ScrollSeconds - PunchLead, 0.0f))
+                     .Unscaled();
+        _active = Tweens::Value(GetNode(), 0.0f, 1.0f, ScrollSeconds,
+                                [this, growShare](float t) {
+                                    const float p = std::clamp(t, 0.0f, 1.0f);
+                                    PlaceCard(_oldCard, -p * TravelX);
+                                    const float x = TravelX * (1 - p);
+                                    PlaceCard(_newCard, x);
+                                    const float grown = growShare <= 0 ? 1 : std::clamp(t / growShare, 0.0f, 1.0f);
+                                    _newCard.SetScale(EdgeScale + grown * (1 - EdgeScale));
+                                })
+                      .Eased(Ease::InOutCubic)
+                      .Unscaled();
+        co_await _active;
+        _oldCard.SetActive(false);
+    } else {
+        _punch = Tweens::PunchScale(_newCard, PunchStrength, PunchSeconds, PunchFrequency).Unscaled();
+    }
+    _newCard.Find("newLeagueText").SetActive(true);
+    _active = Tweens::Value(GetNode(), 0.0f, 1.0f, RevealSeconds, [this](float t) { RevealMessage(t); })
+                  .Eased(Ease::OutCubic)
+                  .Unscaled();
+    co_await _active;
+    Complete();
+}
+
+void PvpArenaLeagueChangePopup::StopSequence() {
+    CancelTasks();
+    _active.Stop();
+    _punch.Stop();
+    _promptPulse.Stop();
+}
+
+void PvpArenaLeagueChangePopup::SnapToEnd() {
+    StopSequence();
+    _oldCard.SetActive(false);
+    PlaceCard(_newCard, 0);
+    _newCard.Find("newLeagueText").SetActive(true);
+    RevealMessage(1);
+    Complete();
+}
+
+void PvpArenaLeagueChangePopup::Complete() {
+    _complete = true;
+    _prompt.SetActive(true);
+    _prompt.SetAlpha(PromptMinAlpha);
+    _promptPulse = Tweens::Fade(_prompt, 1, PromptPulseSeconds).Forever(LoopMode::Yoyo).Unscaled();
+}
+
+void PvpArenaLeagueChangePopup::OnTapped() {
+    if (_complete) return OnClosePressed();
+    SnapToEnd();
 }
 
 PvpArenaLineupPopup::PvpArenaLineupPopup(Node& node) : PopupBase(node) {
-    for (int index = 0; index < 3; ++index) {
+    for (int index = 0; index < 3; ++index)
         OnTap(fmt::format("slotButton{}", index), [this, index] { Invoke(Data().onSlot, index); });
-        OnTap(fmt::format("removeButton{}", index), [this, index] { Invoke(Data().onRemove, index); });
-    }
     OnTap("confirmButton", [this] { Invoke(Data().onConfirm); });
 }
 
@@ -328,13 +499,21 @@ void PvpArenaLineupPopup::Refresh(PvpArenaLineupData data) {
     OnShow(Data());
 }
 
+void PvpArenaLineupPopup::OnClosePressed() {
+    if (Data().onClose)
+        Data().onClose();
+    else
+        PopupBase::OnClosePressed();
+}
+
 void PvpArenaLineupPopup::OnShow(const PvpArenaLineupData& data) {
     for (int index = 0; index < 3; ++index) {
         Node& slot = Find(fmt::format("slot{}", index));
         const bool filled = index < static_cast<int>(data.slots.size());
         slot.Find("filled").SetActive(filled);
         slot.Find("empty").SetActive(!filled);
-        Find(fmt::format("removeButton{}", index)).SetActive(filled && data.slots.size() > 1);
+        // An owned hero is free to take the place.
+        slot.Find("empty/badge/improveMark").SetActive(!filled && data.canAdd);
         if (!filled) continue;
         const PvpArenaLineupSlotData& hero = data.slots[static_cast<std::size_t>(index)];
         if (!hero.portrait.empty()) slot.Find<Image>("portrait").SetSprite(hero.portrait);
@@ -345,25 +524,48 @@ void PvpArenaLineupPopup::OnShow(const PvpArenaLineupData& data) {
 }
 
 PvpArenaLineupSelectHeroPopup::PvpArenaLineupSelectHeroPopup(Node& node)
-    : PopupBase(node), _list(Find<RecyclingList>("heroList")) {}
+    : PopupBase(node), _list(Find<RecyclingList>("heroList")) {
+    OnTap("removeButton", [this] { Invoke(Data().onRemove); });
+    OnTap("saveButton", [this] { Invoke(Data().onSave); });
+}
+
+void PvpArenaLineupSelectHeroPopup::Refresh(PvpArenaSelectHeroData data) {
+    if (!IsShowing()) return;
+    Data() = std::move(data);
+    OnShow(Data());
+}
 
 void PvpArenaLineupSelectHeroPopup::OnShow(const PvpArenaSelectHeroData& data) {
+    const PvpArenaLineupSelectHeroHeaderViewData& header = data.header;
+    Node& preview = Find("headerPreview");
+    preview.Find("filled").SetActive(!header.isEmpty);
+    preview.Find("empty").SetActive(header.isEmpty);
+    if (!header.portrait.empty()) preview.Find<Image>("portrait").SetSprite(header.portrait);
+    Label& name = Find<Label>("heroNameText");
+    name.GetNode().SetActive(!header.isEmpty);
+    name.SetText(header.name);
+    Find("emptyHint").SetActive(header.isEmpty);
+    Find<Label>("heroLevelText").SetText(header.isEmpty ? "" : Loc::Format("Common/Lv", header.level));
+    Find("starHolder").SetActive(!header.isEmpty);
+    ShowHeroStars(Find("starHolder"), header.stars);
+    Find<Label>("damageValueText").SetText(header.damageText);
+    Find<Label>("hpValueText").SetText(header.hpText);
+    Find("removeButton").SetActive(data.showRemoveButton);
     _list.SetRows(static_cast<int>(data.heroes.size()), [this](Node& cell, int index) { BindCell(cell, index); });
-    _list.ScrollToItem(0);
 }
 
 void PvpArenaLineupSelectHeroPopup::BindCell(Node& cell, int index) {
     const PvpArenaHeroChoiceData& hero = Data().heroes[static_cast<std::size_t>(index)];
     if (!hero.portrait.empty()) cell.Find<Image>("portrait").SetSprite(hero.portrait);
     cell.Find<Label>("nameText").SetText(hero.name);
-    cell.Find<Label>("levelText").SetText(Loc::Format("Common/Lv", hero.level));
-    cell.Find("inLineupMark").SetActive(hero.inLineup);
+    cell.Find<Label>("levelText").SetText(hero.locked ? "" : Loc::Format("Common/Lv", hero.level));
+    cell.Find("inLineupMark").SetActive(hero.inUse);
+    cell.Find("lockedMark").SetActive(hero.locked);
+    cell.Find("badge/improveMark").SetActive(hero.showNotification);
+    cell.Find("portrait").SetAlpha(hero.locked ? 0.45f : 1);
     if (_cellOfNode.insert_or_assign(&cell, index).second)
-        Listen(cell.Find<Button>("pickButton").OnClick, [this, &cell] {
-            const int picked = _cellOfNode.at(&cell);
-            const auto pick = Data().onPick;
-            Answer([pick, picked] { Invoke(pick, picked); });
-        });
+        Listen(cell.Find<Button>("pickButton").OnClick,
+               [this, &cell] { Invoke(Data().onHeroClicked, _cellOfNode.at(&cell)); });
 }
 
 } // namespace vg

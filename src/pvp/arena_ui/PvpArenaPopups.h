@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/time/TimeSpan.h"
+#include "engine/tween/Tween.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/widgets/AnimatedLeaderboard.h"
@@ -18,17 +19,17 @@ namespace vg {
 
 class RecyclingList;
 
-/// Where a row of the table stands at the week's end.
-enum class StandingZone { Stay, Promote, Demote };
+/// A row of the table: a player, or the line under the places that move up, or over those that move down.
+enum class PvpArenaLeaderboardRowKind { Player, PromoteSeparator, DemoteSeparator };
 
 struct PvpArenaStandingRowData {
+    PvpArenaLeaderboardRowKind kind = PvpArenaLeaderboardRowKind::Player;
     int rank = 0;
     std::string name;
     int score = 0;
     std::string powerText;
     std::string avatarKey;
     bool own = false;
-    StandingZone zone = StandingZone::Stay;
     /// A place kept open while the player's row climbs.
     bool hidden = false;
 };
@@ -43,16 +44,21 @@ public:
     void ShowRows(std::vector<PvpArenaStandingRowData> rows);
     /// The climb from `before`, the player's row before the match, to where the rows have it now.
     void Stage(PvpArenaStandingRowData before, std::vector<PvpArenaStandingRowData> after);
+    /// Plays what `Stage` set up; the player's row then scrolls with the others again.
+    Task<> PlayClimb();
     /// Gets the rank of a tapped row.
     std::function<void(int)> onRowTap;
 
 protected:
     void BindRow(Node& row, const PvpArenaStandingRowData& item) override;
+    std::string_view TemplateOf(const PvpArenaStandingRowData& item) const override;
     void OnRevealProgress(float progress) override;
 
 private:
     PvpArenaStandingRowData _from;
     PvpArenaStandingRowData _to;
+    /// The rows that the climb ends on, with the player's in sight.
+    std::vector<PvpArenaStandingRowData> _landed;
     std::map<const Node*, int> _rankOfRow;
 };
 
@@ -62,7 +68,12 @@ struct PvpArenaPopupData {
     std::string rankText;
     int score = 0;
     int tickets = 0;
+    /// Unknown counts as over.
     std::optional<TimeSpan> weekRemaining;
+    /// How many at the top move up at the week's end; 0 hides the line.
+    int promoteCount = 0;
+    bool showLineupBadge = false;
+    bool showShopBadge = false;
     std::vector<PvpArenaStandingRowData> rows;
     std::function<void()> onChallenge;
     std::function<void()> onAddTickets;
@@ -101,9 +112,12 @@ struct PvpChallengeCandidateData {
 struct PvpChallengePopupData {
     std::vector<PvpChallengeCandidateData> candidates;
     int tickets = 0;
-    /// 0 while a free refresh is left.
+    bool refreshFree = false;
+    /// Gems for the next refresh, when none is free.
     int refreshCost = 0;
     std::function<void(int)> onChallenge;
+    /// A rival's profile.
+    std::function<void(int)> onAvatar;
     std::function<void()> onRefresh;
 };
 
@@ -120,8 +134,8 @@ private:
 struct PvpArenaTicketPurchaseData {
     int tickets = 0;
     int price = 0;
-    int remainingToday = 0;
-    bool adAvailable = false;
+    int gemChances = 0;
+    int adChances = 0;
     std::function<void()> onBuy;
     std::function<void()> onWatchAd;
 };
@@ -138,12 +152,14 @@ private:
 
 struct PvpArenaShopItemData {
     RewardItemData reward;
+    std::string title;
     int price = 0;
     int remaining = 0;
 };
 
 struct PvpArenaShopData {
     std::int64_t coupons = 0;
+    /// Until the goods renew, with the week; unknown while the week turns.
     std::optional<TimeSpan> weekRemaining;
     std::vector<PvpArenaShopItemData> items;
     std::function<void(int)> onBuy;
@@ -167,6 +183,7 @@ struct PvpArenaShopPurchaseData {
     RewardItemData reward;
     int price = 0;
     int maxQuantity = 1;
+    int purchasesLeft = 0;
     std::int64_t coupons = 0;
     std::function<void(int)> onConfirm;
 };
@@ -211,6 +228,8 @@ private:
 struct PvpArenaRewardTierData {
     std::string rankText;
     std::vector<RewardItemData> rewards;
+    /// The player's place falls in it, in their own league.
+    bool own = false;
 };
 
 struct PvpArenaRewardsData {
@@ -220,6 +239,8 @@ struct PvpArenaRewardsData {
     std::string leagueIcon;
     std::optional<TimeSpan> remaining;
     std::vector<PvpArenaRewardTierData> tiers;
+    /// The player's place in their own bracket, whichever league is shown; 0 or less when unranked.
+    int ownerRank = 0;
     std::function<void(int)> onBoard;
     /// -1 or +1.
     std::function<void(int)> onLeagueStep;
@@ -255,17 +276,39 @@ struct PvpArenaLeagueChangeData {
     std::string newIcon;
     std::string oldName;
     std::string newName;
-    bool changed = false;
     bool promotion = false;
+    /// Rich text: the league's name is ours.
+    std::string message;
 };
 
-/// The league that a new week seated the player in: the old card gives way to the new one, with a shine.
+/// The league that a new week seated the player in. On a promotion the old card slides away to the left as the new
+/// one comes in from the right; otherwise the new card alone bounces. Its name and a message follow. A tap skips to
+/// the end, and the next one closes.
 class PvpArenaLeagueChangePopup final : public PopupBase<PvpArenaLeagueChangeData> {
 public:
     explicit PvpArenaLeagueChangePopup(Node& node);
 
 private:
     void OnShow(const PvpArenaLeagueChangeData& data) override;
+    Task<> PlaySequence(bool promotion);
+    /// A card `x` from the centre: smaller and fainter towards the sides.
+    void PlaceCard(Node& card, float x) const;
+    void RevealMessage(float progress);
+    void StopSequence();
+    void SnapToEnd();
+    void Complete();
+    void OnTapped();
+
+    Tween _active;
+    Tween _punch;
+    Tween _promptPulse;
+    Node& _oldCard;
+    Node& _newCard;
+    Node& _message;
+    Node& _prompt;
+    float _messageHomeY = 0;
+    bool _homeKnown = false;
+    bool _complete = false;
 };
 
 struct PvpArenaLineupSlotData {
@@ -280,8 +323,8 @@ struct PvpArenaLineupData {
     std::string powerText;
     bool canAdd = false;
     std::function<void(int)> onSlot;
-    std::function<void(int)> onRemove;
     std::function<void()> onConfirm;
+    std::function<void()> onClose;
 };
 
 /// The three heroes that fight for the player, leader first, edited on a copy until confirmed.
@@ -289,6 +332,8 @@ class PvpArenaLineupPopup final : public PopupBase<PvpArenaLineupData> {
 public:
     explicit PvpArenaLineupPopup(Node& node);
     void Refresh(PvpArenaLineupData data);
+    /// The handler decides, as changes may be lost.
+    void OnClosePressed() override;
 
 private:
     void OnShow(const PvpArenaLineupData& data) override;
@@ -298,18 +343,41 @@ struct PvpArenaHeroChoiceData {
     std::string portrait;
     std::string name;
     int level = 0;
-    bool inLineup = false;
+    /// Stands in another slot of the lineup being edited; choosing it swaps the two.
+    bool inUse = false;
+    bool locked = false;
+    /// Owned, free, and the slot being filled is empty.
+    bool showNotification = false;
+};
+
+/// The hero chosen for the slot, above the grid; empty when the slot is to be left free.
+struct PvpArenaLineupSelectHeroHeaderViewData {
+    bool isEmpty = true;
+    std::string portrait;
+    std::string name;
+    int level = 0;
+    int stars = 0;
+    std::string damageText = "-";
+    std::string hpText = "-";
 };
 
 struct PvpArenaSelectHeroData {
+    PvpArenaLineupSelectHeroHeaderViewData header;
     std::vector<PvpArenaHeroChoiceData> heroes;
-    std::function<void(int)> onPick;
+    /// Whether the chosen hero may leave the slot: never the lineup's only one.
+    bool showRemoveButton = false;
+    /// A hero of the grid was tapped, by its place in the grid.
+    std::function<void(int)> onHeroClicked;
+    std::function<void()> onRemove;
+    std::function<void()> onSave;
 };
 
-/// The owned heroes, one of which goes into a slot of the lineup.
+/// Every hero, one of which goes into a slot of the lineup: a tap puts a hero in the header, and saving puts the
+/// header's hero in the slot. Those not yet owned are shown locked.
 class PvpArenaLineupSelectHeroPopup final : public PopupBase<PvpArenaSelectHeroData> {
 public:
     explicit PvpArenaLineupSelectHeroPopup(Node& node);
+    void Refresh(PvpArenaSelectHeroData data);
 
 private:
     void OnShow(const PvpArenaSelectHeroData& data) override;

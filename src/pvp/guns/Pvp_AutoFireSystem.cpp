@@ -164,7 +164,7 @@ std::string Pvp_AutoFireSystem::PublishRangedWeaponEffects(Entity owner) {
 // change where its shots start.
 Vec2 Pvp_AutoFireSystem::MuzzleOf(const Pvp_WeaponInstanceComponent& weapon) const {
     return _world.Get<MovementComponent>(weapon.owner).worldPosition + weapon.pivotOffset +
-           Normalized(weapon.aimDirection) * _muzzleReach;
+           MuzzleFromHand({.reach = _muzzleReach}, weapon.aimDirection);
 }
 
 Vec2 Pvp_AutoFireSystem::Deviate(Entity owner, Vec2 perfectAim, RandomSource& random) const {

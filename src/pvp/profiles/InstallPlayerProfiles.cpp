@@ -2,7 +2,7 @@
 
 #include "base/container/Scope.h"
 #include "pvp/profiles/PlayerLoadoutService.h"
-#include "pvp/sim/Pvp_StatBuilder.h"
+#include "pvp/setup/Pvp_StatBuilder.h"
 
 namespace vg {
 

@@ -20,7 +20,7 @@
 #include "meta/services/heroes/HeroService.h"
 #include "meta/services/profile/ProfileService.h"
 #include "pvp/arena/ArenaBackendService.h"
-#include "pvp/sim/Pvp_StatBuilder.h"
+#include "pvp/setup/Pvp_StatBuilder.h"
 
 #include <algorithm>
 #include <map>

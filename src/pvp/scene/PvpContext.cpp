@@ -24,11 +24,11 @@ PvpContext::PvpContext(Node& node, Parts parts) : Behaviour(node), _deps(parts) 
 
 PvpContext::~PvpContext() { _deps.scheduler.SetTimeScale(1); }
 
-void PvpContext::Begin() {
+void PvpContext::Begin(const PvpMatchPowers& powers) {
     SpawnFighterViews();
     const PvpMatchDto& record = _deps.match.Record();
     _deps.hud.Initialize({Identity(*record.playerSide), Identity(*record.opponentSide),
-                          HeroDisplays(*record.playerSide), HeroDisplays(*record.opponentSide)},
+                          HeroDisplays(*record.playerSide), HeroDisplays(*record.opponentSide), powers},
                          _deps.tables, _deps.match);
     Spawn(RunIntro());
 }
@@ -50,6 +50,11 @@ void PvpContext::SpawnFighterViews() {
     _fighterNodes.clear();
     for (const PvpFighterHandle& fighter : _deps.match.Fighters()) {
         Node& node = GetNode().Instantiate(fighter.teamId == 0 ? "pvp/fighter_blue" : "pvp/fighter_red");
+        // The bar takes its team's colour from the prefab; a fighter drawn without one can't show it.
+        if (!node.TryFind("healthBar"))
+            GameLogger::LogWarning("PVP",
+                                   "[PvpContext] No PlayerHealthView on fighter; team bar color skipped (team {0})",
+                                   fighter.teamId);
         BodyGunMovement& rig = node.Add<HeroSelectionController>().ApplyHero(fighter.heroId);
         Pvp_FighterView& view = node.Add<Pvp_FighterView>(_deps.match.GetWorld(), fighter.entity, rig);
         view.PrepareSpawn();

@@ -16,6 +16,7 @@ class Pvp_FighterView;
 class Pvp_MatchHudController;
 class Router;
 class Scheduler;
+struct SheetDatabase;
 
 /// The match's place in the scene: it steps the match once a frame, shows its fighters, and leads the screens
 /// through the intro, the rounds, the pause and the result.
@@ -37,7 +38,7 @@ public:
     ~PvpContext() override;
 
     /// Round 1 is built: the fighters appear, and the intro starts.
-    void Begin();
+    void Begin(const PvpMatchPowers& powers);
 
     bool IsDeathPresentationPending() const override;
     void OnRoundEnded(int nextRoundNumber) override;

@@ -8,6 +8,7 @@
 #include "battle/presentation/world/BackgroundManager.h"
 #include "combat/views/IViewSpawner.h"
 #include "config/remote/RemoteConfig.h"
+#include "config/tables/SheetDatabase.h"
 #include "core/messages/SceneMessages.h"
 #include "core/scenes/SceneTransitionController.h"
 #include "engine/scene/Node.h"
@@ -19,10 +20,12 @@
 #include "pvp/scene/PvpLookSystems.h"
 #include "pvp/scene/PvpSceneRequest.h"
 #include "pvp/scene/Pvp_CameraFitter.h"
+#include "pvp/scene/Pvp_DamageNumbers.h"
 #include "pvp/scene/Pvp_MatchHudController.h"
+#include "pvp/setup/Pvp_MatchLoader.h"
+#include "pvp/setup/Pvp_MatchPreparer.h"
 #include "pvp/sim/PvpMatch.h"
 #include "pvp/sim/PvpSystemTable.h"
-#include "pvp/sim/Pvp_MatchLoader.h"
 
 namespace vg {
 namespace {
@@ -63,6 +66,7 @@ void PvpSceneStarter::Start() {
     _deps.camera.GetNode().Add<Pvp_CameraFitter>(_deps.camera, _deps.flow, BelowTopStrip).Fit(halfSize);
     auto& hud = root.Instantiate("pvp/hud").Add<Pvp_MatchHudController>(_deps.flow, _deps.camera);
 
+    _damageNumbers = std::make_unique<Pvp_DamageNumbers>(_deps.damageNumbers);
     const PvpSystemInputs inputs{.views = _deps.views,
                                  .elements = _deps.elements,
                                  .router = _deps.router,
@@ -72,16 +76,18 @@ void PvpSceneStarter::Start() {
                                  .mode = mode,
                                  .addLooks = [&views = _deps.views, &workers = _deps.workers](
                                                  PvpSystems& systems) { AddPvpLookSystems(systems, views, workers); },
-                                 .damageNumbers = &_deps.damageNumbers};
-    _match = std::make_unique<PvpMatch>(PvpMatch::Deps{_deps.world, _deps.tables, _deps.stats, _deps.decorator, mode,
-                                                       _deps.remote.pvpArenaConfig, _deps.player, _deps.gameplay,
-                                                       _deps.results},
-                                        inputs, std::move(*record));
+                                 .damageNumbers = _damageNumbers.get()};
+    const PvpArenaConfig& arena = _deps.remote.pvpArenaConfig;
+    const Pvp_MatchPreparer preparer({_deps.stats, _deps.decorator, arena});
+    PvpMatchPowers powers;
+    _match = std::make_unique<PvpMatch>(
+        PvpMatch::Deps{_deps.world, _deps.tables.items, mode, arena, _deps.player, _deps.gameplay, _deps.results},
+        inputs, preparer.Prepare(std::move(*record), &powers));
     auto& context = root.Instantiate("pvp/context")
                         .Add<PvpContext>(PvpContext::Parts{*_match, hud, _deps.results, _deps.forfeits, _deps.tables,
                                                            _deps.scheduler, _deps.router});
     _match->Start(context);
-    context.Begin();
+    context.Begin(powers);
 }
 
 Task<> PvpSceneStarter::LeaveWhenOpen() {

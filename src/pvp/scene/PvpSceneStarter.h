@@ -17,6 +17,7 @@ class IViewSpawner;
 class LoadoutDecorator;
 class PvpForfeits;
 class PvpMatch;
+class Pvp_DamageNumbers;
 class Pvp_StatBuilder;
 class Router;
 class Scene;
@@ -77,6 +78,7 @@ private:
     Task<> LeaveWhenOpen();
 
     Deps _deps;
+    std::unique_ptr<Pvp_DamageNumbers> _damageNumbers;
     std::unique_ptr<PvpMatch> _match;
 };
 

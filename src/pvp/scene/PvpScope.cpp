@@ -20,7 +20,7 @@
 #include "pvp/components/PvpModeConfig.h"
 #include "pvp/scene/PvpHudRecords.h"
 #include "pvp/scene/PvpSceneStarter.h"
-#include "pvp/sim/Pvp_StatBuilder.h"
+#include "pvp/setup/Pvp_StatBuilder.h"
 
 namespace vg {
 namespace {

@@ -8,9 +8,11 @@
 #include "config/tables/ItemRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/visuals/ItemVisuals.h"
+#include "config/visuals/LeagueIconDatabaseSo.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/SettingsMessages.h"
 #include "core/text/Loc.h"
+#include "core/text/NumberFormatter.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
@@ -77,12 +79,26 @@ void Pvp_MatchHudController::Initialize(const Pvp_MatchIntroModel& model, const 
     Find<Label>("vsOverlay/redName").SetText(model.opponent.username);
     Find("vsOverlay/blueAvatar").GetOrAdd<AvatarUI>().Show(model.player.avatarKey);
     Find("vsOverlay/redAvatar").GetOrAdd<AvatarUI>().Show(model.opponent.avatarKey);
+    ShowPowers(model.powers);
     Find("vsOverlay").SetActive(true);
     SetPauseOverlayVisible(false);
     Find("result").SetActive(false);
     Find("submitFailed").SetActive(false);
     Find("learnedSkills").SetActive(false);
     Find("countdown").SetActive(false);
+}
+
+void Pvp_MatchHudController::ShowPowers(const PvpMatchPowers& powers) {
+    // A caption, then the power as a whole number in the short form of every screen.
+    const auto caption = [](const char* key, double power) {
+        return Loc::Get(key) + ": " + NumberFormatter::ToCompact(SaturatingCast<std::int64_t>(std::nearbyint(power)));
+    };
+    for (const auto& [side, power] : {std::pair{"blue", &powers.player}, {"red", &powers.opponent}}) {
+        Find<Label>(fmt::format("vsOverlay/{}CombatPower", side))
+            .SetText(caption("PvP/CombatPower", power->combatPower));
+        Find<Label>(fmt::format("vsOverlay/{}LineupPower", side))
+            .SetText(caption("PvP/LineupPower", power->lineupPower));
+    }
 }
 
 void Pvp_MatchHudController::PlayClip(std::string_view clip) {
@@ -246,9 +262,14 @@ void Pvp_MatchHudController::ShowMatchResult(const Pvp_MatchResultModel& model, 
     Find("result").SetActive(true);
     Find<Button>("confirmButton").SetInteractable(true);
     Find<Label>("result/bannerText").SetText(Loc::Get(model.victory ? "PvP/VICTORY" : "World/DEFEAT"));
-    Find("result/victoryRibbon").SetActive(model.victory);
-    Find("result/defeatRibbon").SetActive(!model.victory);
-    Find<Label>("result/leagueText").SetText(Loc::Get(fmt::format("PvP/League{}", model.league)));
+    for (const auto& [victoryLook, defeatLook] :
+         {std::pair{"victoryRibbon", "defeatRibbon"}, std::pair{"victoryCrest", "defeatCrest"},
+          std::pair{"victoryPill", "defeatPill"}, std::pair{"victoryVs", "defeatVs"}}) {
+        Find(fmt::format("result/{}", victoryLook)).SetActive(model.victory);
+        Find(fmt::format("result/{}", defeatLook)).SetActive(!model.victory);
+    }
+    Find("result/crestRays").SetActive(model.victory);
+    ShowLeague(static_cast<LeagueType>(model.league));
     Find("blueResultAvatar").GetOrAdd<AvatarUI>().Show(model.player.avatarKey);
     Find("redResultAvatar").GetOrAdd<AvatarUI>().Show(model.opponent.avatarKey);
     Find<Label>("result/blueName").SetText(model.player.username);
@@ -259,6 +280,15 @@ void Pvp_MatchHudController::ShowMatchResult(const Pvp_MatchResultModel& model, 
     SetRating("red", model.opponent.rating, redDelta);
     PlayClip(model.victory ? StateGameWin : StateGameLose);
     Spawn(CountRatings(model.player.rating, blueDelta, model.opponent.rating, redDelta));
+}
+
+void Pvp_MatchHudController::ShowLeague(LeagueType league) {
+    const auto& leagues = Service<LeagueIconDatabaseSo>();
+    Find<Label>("result/leagueText").SetText(leagues.GetDisplayName(league));
+    const std::string_view icon = leagues.GetIcon(league);
+    Node& iconNode = Find("result/leagueIcon");
+    iconNode.SetActive(!icon.empty());
+    if (!icon.empty()) iconNode.Get<Image>().SetSprite(icon);
 }
 
 void Pvp_MatchHudController::SetRating(std::string_view side, int total, int change) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/signals/Signal.h"
+#include "core/enums/LeagueType.h"
 #include "engine/scene/Behaviour.h"
 #include "pvp/scene/PvpHudRecords.h"
 
@@ -51,6 +52,10 @@ private:
     void OnLateUpdate() override;
     void RefreshRoundHud();
     void PopulatePanel(std::string_view panel, std::span<const Pvp_HeroDisplay> heroes);
+    /// Its name and its icon; a league without an icon shows only its name.
+    void ShowLeague(LeagueType league);
+    /// Each side's combat and lineup power under its name on the intro.
+    void ShowPowers(const PvpMatchPowers& powers);
     void SetRating(std::string_view side, int total, int change);
     Task<> CountRatings(int blueRating, int blueDelta, int redRating, int redDelta);
     void PlayClip(std::string_view clip);

@@ -3,7 +3,6 @@
 #include "base/log/GameLogger.h"
 #include "base/math/Math.h"
 #include "base/math/PortableMath.h"
-#include "combat/common/HeroStartingSkills.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Debuffs.h"
@@ -14,6 +13,7 @@
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Runes.h"
+#include "combat/components/Shooters.h"
 #include "combat/components/Stats.h"
 #include "combat/hero/HeroEntity.h"
 #include "combat/items/ItemGrants.h"
@@ -22,7 +22,6 @@
 #include "config/remote/ArenaSettings.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/ItemRows.h"
-#include "config/tables/SheetDatabase.h"
 #include "engine/ecs/Filter.h"
 #include "pvp/components/CombatMessages.h"
 #include "pvp/components/Fighters.h"
@@ -31,7 +30,6 @@
 #include "pvp/components/PvpModeConfig.h"
 #include "pvp/sim/IPvpResultSubmitter.h"
 #include "pvp/sim/PvpSystemTable.h"
-#include "pvp/sim/Pvp_PowerCalculator.h"
 
 #include <fmt/ranges.h>
 
@@ -58,8 +56,8 @@ void Mix(std::uint64_t& hash, float value) { Mix(hash, std::bit_cast<std::uint32
 
 } // namespace
 
-PvpMatch::PvpMatch(Deps deps, const PvpSystemInputs& systems, PvpMatchDto record)
-    : _deps(deps), _record(std::move(record)), _world(deps.world) {
+PvpMatch::PvpMatch(Deps deps, const PvpSystemInputs& systems, PvpMatchSetup setup)
+    : _deps(deps), _setup(std::move(setup)), _world(deps.world) {
     AddPvpSystems(_systems, systems);
     _fighters.reserve(6);
     _weaponEntities.reserve(12);
@@ -78,65 +76,30 @@ Pvp_MatchComponent& PvpMatch::MatchState() { return _world.Get<Pvp_MatchComponen
 const Pvp_MatchComponent& PvpMatch::State() const { return _world.Get<Pvp_MatchComponent>(_matchEntity); }
 
 void PvpMatch::Start(IPvpMatchPresenter& presenter) {
+    EnsureFloatEnvironment();
     _presenter = &presenter;
     const PvpModeConfig& mode = _deps.mode;
-    Pvp_MatchComponent match{.rng = Pvp_SeededRng(_record.seed),
-                             .seed = _record.seed,
+    const int seed = _setup.record.seed;
+    Pvp_MatchComponent match{.rng = Pvp_SeededRng(seed),
+                             .seed = seed,
                              .arenaHalfWidth = mode.arenaHalfWidth,
                              .arenaHalfHeight = mode.arenaHalfHeight};
     if (_deps.arena.roundDuration > 0 && mode.fixedDt > 0)
         match.roundDurationTicks = RoundToInt(_deps.arena.roundDuration / mode.fixedDt);
     _matchEntity = _world.CreateWith(match, Pvp_ExplosionBatchComponent{});
 
-    Pvp_SeededRng probe(_record.seed);
+    Pvp_SeededRng probe(seed);
     std::array<float, 5> draws{};
     for (float& draw : draws) draw = probe.NextFloat01();
-    GameLogger::Log(Tag, "[PvpRng] seed={0} probe: {1:.6f} {2:.6f} {3:.6f} {4:.6f} {5:.6f}", _record.seed, draws[0],
-                    draws[1], draws[2], draws[3], draws[4]);
-
-    PvpSideDto& player = *_record.playerSide;
-    PvpSideDto& opponent = *_record.opponentSide;
-    _playerStats = _deps.stats.BuildSide(player, _deps.arena.slotDamageDivisors);
-    _opponentStats = _deps.stats.BuildSide(opponent, _deps.arena.slotDamageDivisors);
-    LogSidePowers();
-    _playerDecorator = std::make_unique<Pvp_LoadoutDecorator>(_deps.decorator, _deps.stats.ToLoadout(player, nullptr));
-    _opponentDecorator =
-        std::make_unique<Pvp_LoadoutDecorator>(_deps.decorator, _deps.stats.ToLoadout(opponent, nullptr));
-
-    for (PvpSideDto* side : {&player, &opponent})
-        for (PvpHeroDto& hero : side->heroes)
-            if (const std::vector<std::string> starter = HeroStartingSkills::Get(hero.id); !starter.empty()) {
-                hero.acquiredItemIds.insert(hero.acquiredItemIds.end(), starter.begin(), starter.end());
-                GameLogger::Log(Tag, "[PvpContext] Starter-kit expansion: hero={0} +{1} item(s)", hero.id,
-                                starter.size());
-            }
-    for (PvpSideDto* side : {&player, &opponent}) ExpandItemLists(*side);
+    GameLogger::Log(Tag, "[PvpRng] seed={0} probe: {1:.6f} {2:.6f} {3:.6f} {4:.6f} {5:.6f}", seed, draws[0], draws[1],
+                    draws[2], draws[3], draws[4]);
 
     GrantRoundItems(1);
     SpawnAllFighters();
     SettleDerivedState();
-    GameLogger::Log(Tag, "[PvpContext] OnMatchStarted seed={0} bestOf=3", _record.seed);
+    GameLogger::Log(Tag, "[PvpContext] OnMatchStarted seed={0} bestOf=3", seed);
     GameLogger::Log(Tag, "[PvpContext] OnRoundStarted round=1");
     _phase = Pvp_FlowPhase::MatchIntro;
-}
-
-void PvpMatch::ExpandItemLists(PvpSideDto& side) {
-    const std::vector<std::string> granted = _deps.stats.BuildGrantedItems(*side.loadout);
-    if (granted.empty()) return;
-    for (PvpHeroDto& hero : side.heroes) {
-        hero.acquiredItemIds.insert(hero.acquiredItemIds.end(), granted.begin(), granted.end());
-        GameLogger::Log(Tag, "[PvpContext] Granted-items expansion: hero={0} +{1} item(s), total={2}", hero.id,
-                        granted.size(), hero.acquiredItemIds.size());
-    }
-}
-
-void PvpMatch::LogSidePowers() const {
-    for (const auto& [label, side] :
-         {std::pair{"PLAYER", &*_record.playerSide}, {"OPPONENT", &*_record.opponentSide}}) {
-        const PvpSidePowers powers = Pvp_PowerCalculator::Calculate(*side, _deps.stats, &_deps.arena);
-        GameLogger::Log(Tag, "[PvpContext] {0} power: combat={1:.0f} lineup={2:.0f}", label, powers.combatPower,
-                        powers.lineupPower);
-    }
 }
 
 float PvpMatch::FixedDt() const { return _deps.mode.fixedDt; }
@@ -149,7 +112,10 @@ float PvpMatch::TimeScale() const {
 void PvpMatch::Frame(float frameTime) {
     if (_phase != Pvp_FlowPhase::Running) {
         // Stats and aims stay current for the screens, but a pause changes nothing at all.
-        if (_phase != Pvp_FlowPhase::Paused && _phase != Pvp_FlowPhase::Boot) _systems.RunDerivedState();
+        if (_phase != Pvp_FlowPhase::Paused && _phase != Pvp_FlowPhase::Boot) {
+            EnsureFloatEnvironment();
+            _systems.RunDerivedState();
+        }
         return;
     }
     const float dt = _deps.mode.fixedDt;
@@ -175,9 +141,14 @@ void PvpMatch::SettleDerivedState() {
 
 void PvpMatch::LateFrame(float frameTime) { _systems.RunLate(frameTime); }
 
-void PvpMatch::Step() {
+void PvpMatch::EnsureFloatEnvironment() {
     if (!PortableMath::EnsureFloatEnvironment())
-        GameLogger::LogError(Tag, "[PvpContext] The float environment had changed; a match must round to nearest");
+        GameLogger::LogError(Tag, "[PvpContext] The float environment had changed; a match must round to nearest and "
+                                  "keep its subnormals");
+}
+
+void PvpMatch::Step() {
+    EnsureFloatEnvironment();
     _systems.Step(_deps.mode.fixedDt);
     ++MatchState().tick;
     UpdateHash();
@@ -238,6 +209,7 @@ void PvpMatch::Resume() {
 
 void PvpMatch::RespawnRound() {
     if (_phase != Pvp_FlowPhase::RoundTransition) return;
+    EnsureFloatEnvironment();
     for (const PvpFighterHandle& fighter : _fighters) _world.Destroy(fighter.entity);
     for (const Entity weapon : _weaponEntities) _world.Destroy(weapon);
     _fighters.clear();
@@ -263,19 +235,20 @@ void PvpMatch::GrantRoundItems(int roundNumber) {
         std::vector<std::string>& granted = _pairGrantedItems[static_cast<std::size_t>(slot)];
         const std::size_t from = granted.size();
         const std::vector<std::string>* cheat = nullptr;
-        if (roundNumber >= 1 && static_cast<std::size_t>(roundNumber) <= _record.itemGrantCheat.size()) {
-            const PvpItemGrantCheatRoundDto& round = _record.itemGrantCheat[static_cast<std::size_t>(roundNumber - 1)];
+        const std::vector<PvpItemGrantCheatRoundDto>& cheats = _setup.record.itemGrantCheat;
+        if (roundNumber >= 1 && static_cast<std::size_t>(roundNumber) <= cheats.size()) {
+            const PvpItemGrantCheatRoundDto& round = cheats[static_cast<std::size_t>(roundNumber - 1)];
             cheat = slot == 0 ? &round.slot1 : slot == 1 ? &round.slot2 : &round.slot3;
         }
         const bool isCheat = cheat && !cheat->empty();
         if (isCheat)
             granted.insert(granted.end(), cheat->begin(), cheat->end());
         else
-            RollPvpGrants(_deps.tables.items, granted, _deps.arena.itemGrantPerRound, MatchState().rng);
+            RollPvpGrants(_deps.items, granted, _deps.arena.itemGrantPerRound, MatchState().rng);
         if (granted.size() == from) continue;
 
         const std::vector<std::string> added(granted.begin() + static_cast<std::ptrdiff_t>(from), granted.end());
-        for (PvpSideDto* side : {&*_record.playerSide, &*_record.opponentSide})
+        for (PvpSideDto* side : {&*_setup.record.playerSide, &*_setup.record.opponentSide})
             if (static_cast<std::size_t>(slot) < side->heroes.size()) {
                 auto& items = side->heroes[static_cast<std::size_t>(slot)].acquiredItemIds;
                 items.insert(items.end(), added.begin(), added.end());
@@ -287,15 +260,15 @@ void PvpMatch::GrantRoundItems(int roundNumber) {
 }
 
 void PvpMatch::SpawnAllFighters() {
-    SpawnSide(*_record.playerSide, _playerStats, *_playerDecorator, 0, -1);
-    SpawnSide(*_record.opponentSide, _opponentStats, *_opponentDecorator, 1, 1);
+    SpawnSide(*_setup.record.playerSide, _setup.playerFighters, 0, -1);
+    SpawnSide(*_setup.record.opponentSide, _setup.opponentFighters, 1, 1);
 }
 
-void PvpMatch::SpawnSide(PvpSideDto& side, const std::vector<PvpFighterStats>& stats,
-                         const Pvp_LoadoutDecorator& decorator, int teamId, float sideSign) {
-    const int count = static_cast<int>(stats.size());
+void PvpMatch::SpawnSide(const PvpSideDto& side, std::span<const PvpFighterLoadout> loadouts, int teamId,
+                         float sideSign) {
+    const int count = static_cast<int>(std::min(loadouts.size(), side.heroes.size()));
     for (int slot = 0; slot < count; ++slot)
-        SpawnFighter(side.heroes[static_cast<std::size_t>(slot)], stats[static_cast<std::size_t>(slot)], decorator,
+        SpawnFighter(side.heroes[static_cast<std::size_t>(slot)], loadouts[static_cast<std::size_t>(slot)],
                      *side.loadout, teamId, slot, GetFormationPosition(slot, count, sideSign));
 }
 
@@ -308,28 +281,22 @@ Vec2 PvpMatch::GetFormationPosition(int index, int count, float sideSign) const 
             static_cast<float>(count - 1) * 0.5f * 2 * rows - 2 * rows * static_cast<float>(index)};
 }
 
-void PvpMatch::SpawnFighter(const PvpHeroDto& hero, const PvpFighterStats& stats, const Pvp_LoadoutDecorator& decorator,
-                            const PvpLoadoutDto& loadout, int teamId, int slot, Vec2 position) {
+void PvpMatch::SpawnFighter(const PvpHeroDto& hero, const PvpFighterLoadout& loadout, const PvpLoadoutDto& side,
+                            int teamId, int slot, Vec2 position) {
     const Entity fighter = _world.Create();
     AddHeroComponents(_world, fighter);
     ApplyHeroConfiguration(_world, fighter, _deps.player, _deps.gameplay);
     _world.Get<MovementComponent>(fighter).worldPosition = position;
     _world.Add<Pvp_MoveTargetComponent>(fighter);
-    const int health = RoundToInt(loadout.baseHp);
+    const int health = RoundToInt(side.baseHp);
     _world.Set(fighter, HealthStatComponent{1, health, health});
-    _world.Get<DamageStatComponent>(fighter).baseValue = RoundToInt(loadout.baseDamage);
+    _world.Get<DamageStatComponent>(fighter).baseValue = RoundToInt(side.baseDamage);
     _world.Set(fighter, Pvp_TeamComponent{teamId, slot, slot == 0});
     _world.Set(fighter, WeakenedComponent{});
     _world.Add<KnockbackComponent>(fighter).multiplier = _deps.mode.fighterKnockbackModifier;
-    _world.Set(fighter, Pvp_FighterStatsComponent{stats.effects, hero.acquiredItemIds});
-
-    decorator.Decorate(_world, fighter, hero);
-    decorator.DecorateAcquiredItems(_world, fighter, hero.acquiredItemIds, _deps.gameplay);
-    std::vector<std::string> kinds;
-    for (const std::string& id : hero.acquiredItemIds)
-        if (const Item* item = FindRow(_deps.tables.items, &Item::id, id))
-            kinds.insert(kinds.end(), item->type.begin(), item->type.end());
-    CountSkillTypes(_world.Get<SkillTypeComponent>(fighter), kinds);
+    _world.Set(fighter, Pvp_FighterStatsComponent{loadout.effects, hero.acquiredItemIds});
+    ApplyLoadout(fighter, loadout);
+    ApplyAcquiredItems(fighter, hero.acquiredItemIds);
 
     const int weapons = _world.Get<WeaponComponent>(fighter).dualWield ? 2 : 1;
     for (int index = 0; index < weapons; ++index) {
@@ -347,7 +314,38 @@ void PvpMatch::SpawnFighter(const PvpHeroDto& hero, const PvpFighterStats& stats
 
     _fighters.push_back({fighter, teamId, slot, hero.id});
     GameLogger::Log(Tag, "[PvpContext] side={0} idx={1} hero={2} lvl={3} star={4} leader={5} ({6} effects)", teamId,
-                    slot, hero.id, hero.level, hero.star, slot == 0, stats.effects.size());
+                    slot, hero.id, hero.level, hero.star, slot == 0, loadout.effects.size());
+}
+
+void PvpMatch::ApplyLoadout(Entity fighter, const PvpFighterLoadout& loadout) {
+    _world.Set(fighter, loadout.weapon);
+    _world.Set(fighter, loadout.bodyArmour);
+    _world.Set(fighter, loadout.amulet);
+    _world.Set(fighter, loadout.belt);
+    _world.Set(fighter, loadout.gloves);
+    _world.Set(fighter, loadout.boots);
+    _world.Set(fighter, loadout.coreRune);
+    _world.Set(fighter, loadout.ironRune);
+    _world.Set(fighter, loadout.primalRune);
+    _world.Set(fighter, loadout.phaseRune);
+    DeriveFromLoadout(_world, fighter);
+    // A saved loadout brings no Ankh into the arena: revivals there come from the body armour alone.
+    auto& revival = _world.Get<RevivalComponent>(fighter);
+    revival.remainingAnkhReviveChanceCount = 0;
+    revival.ankhFullHpRevive = false;
+    _world.Set(fighter, loadout.ability);
+}
+
+// What the items change about the fighter's bullets, and the kinds of skill it holds.
+void PvpMatch::ApplyAcquiredItems(Entity fighter, std::span<const std::string> itemIds) {
+    for (const std::string& id : itemIds) ApplyBulletConfiguration(_world, fighter, id, _deps.gameplay);
+    _world.Get<ProjectileShapeComponent>(fighter).projectileId =
+        std::string(ChooseProjectileLook(_world.Get<WeaponComponent>(fighter), itemIds));
+    std::vector<std::string> kinds;
+    for (const std::string& id : itemIds)
+        if (const Item* item = FindRow(_deps.items, &Item::id, id))
+            kinds.insert(kinds.end(), item->type.begin(), item->type.end());
+    CountSkillTypes(_world.Get<SkillTypeComponent>(fighter), kinds);
 }
 
 void PvpMatch::ApplyItems(Entity fighter, const PvpHeroDto& hero) {
@@ -397,7 +395,7 @@ void PvpMatch::ApplyReviveState(Entity fighter) {
 
 void PvpMatch::PublishSpawnEffectRequests() {
     for (const PvpFighterHandle& fighter : _fighters) {
-        const PvpHeroDto& hero = (fighter.teamId == 0 ? *_record.playerSide : *_record.opponentSide)
+        const PvpHeroDto& hero = (fighter.teamId == 0 ? *_setup.record.playerSide : *_setup.record.opponentSide)
                                      .heroes[static_cast<std::size_t>(fighter.slot)];
         for (const std::string& id : hero.acquiredItemIds)
             if (const auto orbital = ItemOrbitalMap::Find(id);

@@ -5,9 +5,8 @@
 #include "engine/ecs/Entity.h"
 #include "engine/ecs/World.h"
 #include "pvp/components/Match.h"
+#include "pvp/sim/PvpMatchSetup.h"
 #include "pvp/sim/PvpSystems.h"
-#include "pvp/sim/Pvp_LoadoutDecorator.h"
-#include "pvp/sim/Pvp_StatBuilder.h"
 
 #include <array>
 #include <cstdint>
@@ -20,13 +19,12 @@
 namespace vg {
 
 class IPvpResultSubmitter;
-class LoadoutDecorator;
 struct GameplayConfig;
+struct Item;
 struct PlayerConfig;
 struct PvpArenaConfig;
 struct PvpModeConfig;
 struct PvpSystemInputs;
-struct SheetDatabase;
 
 /// Where a match stands. The world steps only while it runs.
 enum class Pvp_FlowPhase { Boot, MatchIntro, Running, Paused, RoundTransition, Ended };
@@ -53,8 +51,9 @@ protected:
     ~IPvpMatchPresenter() = default;
 };
 
-/// One match: its world and systems, its record, and the fixed-step loop. It knows no scene, clip or view: whatever
-/// plays the same record with the same flow of calls sees the same fight, whatever its frame rate.
+/// One match: its world and systems, its record, and the fixed-step loop. It knows no scene, clip or view, and no table
+/// but the items': whatever plays the same setup with the same flow of calls sees the same fight, whatever its frame
+/// rate and whatever the machine.
 class PvpMatch final {
 public:
     static constexpr int MaxStepsPerFrame = 5;
@@ -64,19 +63,18 @@ public:
 
     struct Deps {
         World& world;
-        const SheetDatabase& tables;
-        const Pvp_StatBuilder& stats;
-        const LoadoutDecorator& decorator;
+        /// Round grants are drawn from them, and a fighter's skill kinds read in them.
+        const std::vector<Item>& items;
         const PvpModeConfig& mode;
         const PvpArenaConfig& arena;
         const PlayerConfig& player;
         const GameplayConfig& gameplay;
         IPvpResultSubmitter& results;
     };
-    PvpMatch(Deps deps, const PvpSystemInputs& systems, PvpMatchDto record);
+    PvpMatch(Deps deps, const PvpSystemInputs& systems, PvpMatchSetup setup);
     ~PvpMatch();
 
-    /// Builds round 1: the match entity, the item lists, the grants and both sides. The phase becomes `MatchIntro`.
+    /// Builds round 1: the match entity, the grants and both sides. The phase becomes `MatchIntro`.
     void Start(IPvpMatchPresenter& presenter);
 
     /// One frame: the steps that `frameTime` of scaled time pays for, at most five, or the derived-state pass when no
@@ -100,7 +98,7 @@ public:
     [[nodiscard]] float FixedDt() const;
     [[nodiscard]] const Pvp_MatchComponent& State() const;
     [[nodiscard]] World& GetWorld() { return _world; }
-    [[nodiscard]] const PvpMatchDto& Record() const { return _record; }
+    [[nodiscard]] const PvpMatchDto& Record() const { return _setup.record; }
     [[nodiscard]] std::span<const PvpFighterHandle> Fighters() const { return _fighters; }
     /// The items of each lineup slot so far, shared by the two heroes that stand in it.
     [[nodiscard]] const std::array<std::vector<std::string>, 3>& SlotItems() const { return _pairGrantedItems; }
@@ -114,17 +112,18 @@ public:
     void DebugEndMatch(bool playerWins);
 
 private:
+    /// Before every pass of the systems: floats round to nearest and keep their subnormals, or the fight drifts.
+    void EnsureFloatEnvironment();
     void Step();
     void PollRoundFlow();
-    void LogSidePowers() const;
     void SettleDerivedState();
     void GrantRoundItems(int roundNumber);
-    void ExpandItemLists(PvpSideDto& side);
     void SpawnAllFighters();
-    void SpawnSide(PvpSideDto& side, const std::vector<PvpFighterStats>& stats, const Pvp_LoadoutDecorator& decorator,
-                   int teamId, float sideSign);
-    void SpawnFighter(const PvpHeroDto& hero, const PvpFighterStats& stats, const Pvp_LoadoutDecorator& decorator,
-                      const PvpLoadoutDto& loadout, int teamId, int slot, Vec2 position);
+    void SpawnSide(const PvpSideDto& side, std::span<const PvpFighterLoadout> loadouts, int teamId, float sideSign);
+    void SpawnFighter(const PvpHeroDto& hero, const PvpFighterLoadout& loadout, const PvpLoadoutDto& side, int teamId,
+                      int slot, Vec2 position);
+    void ApplyLoadout(Entity fighter, const PvpFighterLoadout& loadout);
+    void ApplyAcquiredItems(Entity fighter, std::span<const std::string> itemIds);
     void ApplyItems(Entity fighter, const PvpHeroDto& hero);
     void ApplyAbilityCooldown(Entity fighter, int slot);
     void ApplyReviveState(Entity fighter);
@@ -137,7 +136,7 @@ private:
     Pvp_MatchComponent& MatchState();
 
     Deps _deps;
-    PvpMatchDto _record;
+    PvpMatchSetup _setup;
     World& _world;
     PvpSystems _systems{_world};
     IPvpMatchPresenter* _presenter = nullptr;
@@ -145,10 +144,6 @@ private:
     Pvp_FlowPhase _phase = Pvp_FlowPhase::Boot;
     float _accumulator = 0;
     bool _isSlowed = false;
-    std::vector<PvpFighterStats> _playerStats;
-    std::vector<PvpFighterStats> _opponentStats;
-    std::unique_ptr<Pvp_LoadoutDecorator> _playerDecorator;
-    std::unique_ptr<Pvp_LoadoutDecorator> _opponentDecorator;
     std::vector<PvpFighterHandle> _fighters;
     std::vector<Entity> _weaponEntities;
     std::array<std::vector<std::string>, 3> _pairGrantedItems;

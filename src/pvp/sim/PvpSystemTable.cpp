@@ -1,6 +1,8 @@
 #include "pvp/sim/PvpSystemTable.h"
 
 #include "combat/common/IEntitySpawner.h"
+#include "combat/components/Fx.h"
+#include "engine/ecs/System.h"
 #include "pvp/arsenal/abilities/Pvp_ArcherSystems.h"
 #include "pvp/arsenal/abilities/Pvp_GrenadeSystems.h"
 #include "pvp/arsenal/abilities/Pvp_IncinerateSystems.h"
@@ -47,6 +49,22 @@
 #include <tuple>
 
 namespace vg {
+namespace {
+
+/// A match's world keeps every request until it is read. In a match that nobody watches, nothing reads what only the
+/// effects' looks would, so it is dropped here.
+class Pvp_UnwatchedFxSystem final : public System {
+public:
+    using System::System;
+    void OnUpdate(float) override {
+        _world.Consume<SpawnFxRequest>();
+        _world.Consume<ShowFxRequest>();
+        _world.Consume<SetFxStateRequest>();
+        _world.Consume<KillFxRequest>();
+    }
+};
+
+} // namespace
 
 void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     const PvpModeConfig& m = in.mode;
@@ -111,7 +129,10 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Cleanup<Pvp_CleanupSystem>();
     systems.Late<Pvp_DamageNumberSystem>(in.damageNumbers, r);
     // The looks come last: they only read what the rules have made of the step.
-    if (in.addLooks) in.addLooks(systems);
+    if (in.addLooks)
+        in.addLooks(systems);
+    else
+        systems.Update<Pvp_UnwatchedFxSystem>();
 }
 
 } // namespace vg

@@ -5,8 +5,8 @@
 namespace vg {
 
 class ElementalEffectApplier;
-class IDamageNumberRenderer;
 class IEntitySpawner;
+class IPvpDamageNumbers;
 class PvpSystems;
 class Router;
 struct GameplayConfig;
@@ -25,7 +25,7 @@ struct PvpSystemInputs {
     const PvpModeConfig& mode;
     /// Adds the systems of the match's looks, after the rules'; none for a match that nobody watches.
     std::function<void(PvpSystems&)> addLooks;
-    IDamageNumberRenderer* damageNumbers = nullptr; ///< None for a match that nobody watches.
+    IPvpDamageNumbers* damageNumbers = nullptr; ///< None for a match that nobody watches.
 };
 
 /// Every system of a match, in its order. The order is a rule of the match: the random draws follow it.

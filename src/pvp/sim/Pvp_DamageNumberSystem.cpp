@@ -1,8 +1,8 @@
 #include "pvp/sim/Pvp_DamageNumberSystem.h"
 
 #include "base/signals/Router.h"
-#include "battle/damage/IDamageNumberRenderer.h"
 #include "core/messages/AudioMessages.h"
+#include "pvp/sim/IPvpDamageNumbers.h"
 
 namespace vg {
 
@@ -27,19 +27,18 @@ DamageType Pvp_DamageNumberSystem::StyleOf(const DamageContext& hit) {
 void Pvp_DamageNumberSystem::OnUpdate(float deltaTime) {
     // The numbers live on the frame's clock: they fade while the match is paused too.
     _clock += deltaTime;
-    if (!_renderer) {
+    if (!_numbers) {
         _world.Consume<DamageNumberRequest>();
         return;
     }
     if (const Entity first = _fighters.First())
-        _renderer->SetBaseDamageAmount(_world.Get<DamageStatComponent>(first).baseValue);
+        _numbers->SetBaseDamage(_world.Get<DamageStatComponent>(first).baseValue);
     for (const DamageNumberRequest& request : _world.Consume<DamageNumberRequest>()) {
         PlayHitSound(request.context);
-        _renderer->SpawnDamageNumber({.totalDamage = request.context.finalDamage,
-                                      .damageType = StyleOf(request.context),
-                                      .position = request.position,
-                                      .firstHitTime = _clock,
-                                      .lastHitTime = _clock});
+        _numbers->Show({.damage = request.context.finalDamage,
+                        .style = StyleOf(request.context),
+                        .position = request.position,
+                        .time = _clock});
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace vg {
 
-class IDamageNumberRenderer;
+class IPvpDamageNumbers;
 class Router;
 
 /// Shows every damage number that the frame's steps asked for, in their order, one number for each, and plays the
@@ -16,8 +16,8 @@ class Pvp_DamageNumberSystem final : public System {
 public:
     static constexpr float HitSoundGap = 0.05f;
 
-    Pvp_DamageNumberSystem(World& world, IDamageNumberRenderer* renderer, Router& router)
-        : System(world), _renderer(renderer), _router(router) {}
+    Pvp_DamageNumberSystem(World& world, IPvpDamageNumbers* numbers, Router& router)
+        : System(world), _numbers(numbers), _router(router) {}
     void OnUpdate(float deltaTime) override;
 
     /// The style of a number, from what the hit was.
@@ -26,7 +26,7 @@ public:
 private:
     void PlayHitSound(const DamageContext& hit);
 
-    IDamageNumberRenderer* _renderer;
+    IPvpDamageNumbers* _numbers;
     Router& _router;
     Filter<Pvp_TeamComponent, DamageStatComponent> _fighters{_world};
     float _clock = 0;

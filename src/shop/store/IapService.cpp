@@ -109,6 +109,7 @@ bool IapService::HasPendingDeliveries() const { return !_deps.purchases.GetPendi
 Task<> IapService::FetchPrices(std::vector<std::string> skus) {
     const std::vector<StoreProduct> products = co_await _deps.store.FetchProductsAsync(std::move(skus));
     GameLogger::Log(Tag, "[IAPService] Products fetched: {0}", products.size());
+    const Guard oneWrite = _deps.settings.HoldWrites();
     for (const StoreProduct& product : products) {
         _products[product.sku] = product;
         const std::string productId = ToProductId(product.sku);

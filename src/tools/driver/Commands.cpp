@@ -6,6 +6,7 @@
 #include "base/text/StringUtils.h"
 #include "base/time/DateTime.h"
 #include "core/text/Loc.h"
+#include "core/text/LocalizationService.h"
 #include "engine/ecs/World.h"
 #include "engine/host/Engine.h"
 #include "engine/render/Bitmap.h"
@@ -125,6 +126,12 @@ void Fidget(Driver& driver, const ScriptLine& line) {
 
 void GoHome(Driver& driver, const ScriptLine&) { Monkey(driver).GoHome(); }
 
+void StartAgain(Driver& driver) {
+    driver.Game().Restart();
+    driver.ApplyServerTrouble();
+    driver.RunFrames();
+}
+
 // A date set back between two runs is the way a player turns back the device's calendar to get another day.
 void Restart(Driver& driver, const ScriptLine& line) {
     if (line.ArgumentCount() > 0) {
@@ -132,9 +139,15 @@ void Restart(Driver& driver, const ScriptLine& line) {
         if (!date) throw Error("'{}' is not a date such as 2026-03-09T16:00", line.Word(0));
         driver.GetHost().Clock().SetUtcNow(*date);
     }
-    driver.Game().Restart();
-    driver.ApplyServerTrouble();
-    driver.RunFrames();
+    StartAgain(driver);
+}
+
+// The same as a choice in the settings before this start, whatever language the run was started in.
+void SwitchLanguage(Driver& driver, const ScriptLine& line) {
+    auto& texts = driver.Root().Get<LocalizationService>();
+    if (!texts.IsAvailable(line.Word(0))) throw Error("the game has no texts in '{}'", line.Word(0));
+    texts.SetLocale(line.Word(0));
+    StartAgain(driver);
 }
 
 void UseSaves(Driver& driver, const ScriptLine& line) {
@@ -254,6 +267,8 @@ constexpr Command Commands[]{
     {"monkey TAPS", "tap, drag, scroll and type at random", Fidget},
     {"go-home", "find a way from anywhere back to the lobby's play button", GoHome},
     {"restart [DATE]", "close the game and start it again, with the device's calendar set to DATE", Restart},
+    {"language CODE", "start the game again in that language, such as en, as if it had been chosen before",
+     SwitchLanguage},
     {"server WEATHER [CALLS]", "the game server is well, offline, slow or failing, after CALLS calls that go well",
      SetServerWeather},
     {"saves FIXTURE", "as the first step: start from tests/fixtures/saves/FIXTURE", UseSaves},

@@ -2,7 +2,9 @@
 
 #include "base/Error.h"
 #include "base/text/StringUtils.h"
+#include "base/text/Utf8.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/FontSet.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -177,8 +179,12 @@ void ScreenReader::CheckTexts() const {
         if (writing->overflows)
             throw Error("\"{}\" overflows '{}' ({:.0f} x {:.0f})", writing->text, node->Path(), node->Size().x,
                         node->Size().y);
-        if (!writing->typed && ShowsTextKey(writing->text))
-            throw Error("'{}' shows the text key \"{}\"", node->Path(), writing->text);
+        if (writing->typed) continue;
+        if (ShowsTextKey(writing->text)) throw Error("'{}' shows the text key \"{}\"", node->Path(), writing->text);
+        for (const char32_t character : DecodeUtf8(writing->text))
+            if (character >= U' ' && !_deps.fonts.Covers(character))
+                throw Error("\"{}\" on '{}' has U+{:04X}, which no font draws", writing->text, node->Path(),
+                            std::uint32_t(character));
     }
 }
 

@@ -9,6 +9,7 @@
 
 namespace vg {
 
+class FontSet;
 class Node;
 class PointerRouter;
 class Stage;
@@ -22,6 +23,7 @@ public:
     struct Deps {
         const Stage& stage;
         const PointerRouter& pointer;
+        const FontSet& fonts;
     };
     explicit ScreenReader(Deps deps) : _deps(deps) {}
 
@@ -38,7 +40,7 @@ public:
 
     /// A line for each control and each text, with a query that finds it.
     std::string Describe() const;
-    /// Throws when a text in sight overflows, or is a key that nobody translated.
+    /// Throws when a text in sight overflows, has a character that no font draws, or is a key that nobody translated.
     void CheckTexts() const;
 
 private:

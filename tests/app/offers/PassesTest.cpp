@@ -35,7 +35,7 @@ protected:
         Get<RemoteConfig>().revivalPackConfig.enabled = true;
     }
     MonthlyCardService& Cards() { return Get<MonthlyCardService>(); }
-    PurchaseResult BuyPass(MonthlyPackType type) { return Buy(Cards().GetSku(type)); }
+    PurchaseResult BuyPass(MonthlyPackType type) { return Buy(std::string(Cards().GetSku(type))); }
     void SetEnergy(int energy) {
         Get<EnergyRepo>().UpdateEnergy(energy);
         RunFrames(1);
@@ -127,7 +127,7 @@ TEST_F(Passes, ARevivalPackGrowsWithThoseBoughtAndPaysForTheOneBought) {
 
 TEST_F(Passes, ACancelledPurchaseChangesNothing) {
     const std::int64_t gems = Gems();
-    EXPECT_FALSE(Buy(Cards().GetSku(VeilgateBooster), false));
+    EXPECT_FALSE(Buy(std::string(Cards().GetSku(VeilgateBooster)), false));
     EXPECT_FALSE(Cards().IsPurchased(VeilgateBooster));
     EXPECT_EQ(Gems(), gems);
     EXPECT_EQ(Get<IapDataRepo>().GetPurchaseCount(), 0);

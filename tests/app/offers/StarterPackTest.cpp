@@ -8,6 +8,7 @@
 #include "shop/offers/starter/StarterPackHandler.h"
 #include "shop/offers/starter/StarterPackService.h"
 #include "tests/app/offers/OfferFixture.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/platform/support/PlatformFakes.h"
 
 #include <gmock/gmock.h>
@@ -81,6 +82,7 @@ TEST_F(StarterPack, ItOpensByItselfOnceACooldownAndPaysEachDayFromItsPurchase) {
 
 TEST_F(StarterPack, ItsPopupReportsEachTierSeenAndEachTapWithThatTier) {
     ReachChapter(2);
+    LogCapture log;
     const Future<> popup = Factory<StarterPackHandler>(app->Root()).Execute();
     RunSeconds(0.5f);
     Tap("Popup_StarterPack/purchaseButton");
@@ -96,6 +98,7 @@ TEST_F(StarterPack, ItsPopupReportsEachTierSeenAndEachTapWithThatTier) {
     EXPECT_THAT(seen,
                 testing::ElementsAre(testing::Pair("view", "vg_starter_2"), testing::Pair("tap_buy", "vg_starter_2"),
                                      testing::Pair("interact_day", "vg_starter_2")));
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("[StarterPack] Purchase successful: vg_starter_2")));
 }
 
 } // namespace

@@ -65,6 +65,26 @@ TEST(KeyValueSettings, OutliveARestartAndADamagedFile) {
     EXPECT_FALSE(recovered.HasKey("music"));
 }
 
+TEST(KeyValueSettings, WriteOnceWhenTheLastHoldEnds) {
+    const TempFolder temp;
+    DataFolder folder(temp.Path());
+    KeyValueSettings settings({folder});
+    const auto stored = [&] { return KeyValueSettings({folder}).GetInt("price", -1); };
+    {
+        const Guard outer = settings.HoldWrites();
+        {
+            const Guard inner = settings.HoldWrites();
+            settings.SetInt("price", 1);
+        }
+        settings.SetInt("price", 2);
+        EXPECT_EQ(settings.GetInt("price"), 2);
+        EXPECT_EQ(stored(), -1);
+    }
+    EXPECT_EQ(stored(), 2);
+    settings.SetInt("price", 3);
+    EXPECT_EQ(stored(), 3);
+}
+
 TEST(LogFile, StartsAgainAtItsLimit) {
     const TempFolder folder;
     for (const char* line : {"one", "two", "three", "four", "a line that is too long"})

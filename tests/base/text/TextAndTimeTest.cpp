@@ -59,6 +59,25 @@ TEST(StringUtils, JoinsWithOr) {
         EXPECT_EQ(StringUtils::JoinWithOr({names, count}), expected[count]);
 }
 
+TEST(StringUtils, UpperCasesAsEachLanguageWrites) {
+    const struct {
+        const char* language;
+        const char* text;
+        const char* upper;
+    } cases[] = {
+        {"tr", "iğne ılık şeker", "İĞNE ILIK ŞEKER"},
+        {"en", "iğne ılık", "IĞNE ILIK"},
+        {"de", "Größe straße", "GRÖSSE STRASSE"},
+        {"fr", "élève cœur ÿ", "ÉLÈVE CŒUR Ÿ"},
+        {"es", "niño acción", "NIÑO ACCIÓN"},
+        {"pt", "coração ânimo", "CORAÇÃO ÂNIMO"},
+        {"ko", "용사 Lv.3", "용사 LV.3"},
+        {"ja", "勇者 ×2", "勇者 ×2"},
+    };
+    for (const auto& [language, text, upper] : cases) EXPECT_EQ(StringUtils::ToUpper(text, language), upper) << text;
+    EXPECT_EQ(StringUtils::ToUpper("id_i"), "ID_I");
+}
+
 TEST(DateTime, ReadsIsoAndHttpDates) {
     const DateTime time(2026, 3, 9, 16);
     EXPECT_EQ(time.ToUnixSeconds(), 1773072000);

@@ -96,6 +96,19 @@ TEST_F(EnemyViewTest, DiesInAPuffAndComesBackFromThePoolUntouched) {
     EXPECT_EQ(view.Get<RigidBody>().Type(), BodyType::Dynamic);
 }
 
+// The look shows the fall, and the rules end the enemy when the prefab's death time has run out.
+TEST_F(EnemyViewTest, TheRulesEndADeadEnemyWhenItsFallIsOver) {
+    const Entity bug = SpawnEnemy("enemy_bug");
+    Step();
+    Hurt(bug, FullHealth);
+    Step();
+    RunSeconds(0.2f);
+    ASSERT_TRUE(world.IsAlive(bug));
+    EXPECT_NEAR(world.Get<DeathFallComponent>(bug).seconds, 0.1f, 0.04f) << "of data-death-time 0.3";
+    RunSeconds(0.15f);
+    EXPECT_FALSE(world.IsAlive(bug));
+}
+
 using RosterTest = BattleFixture;
 
 TEST_F(RosterTest, EveryEnemyOfTheTableCanTakeTheField) {

@@ -1,3 +1,4 @@
+#include "base/files/AssetFiles.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "battle/context/IPlayableAreaService.h"
@@ -12,6 +13,9 @@
 #include "combat/components/Waves.h"
 #include "combat/hero/BodyGunMovement.h"
 #include "combat/hero/MuzzleContainer.h"
+#include "combat/shots/Aim.h"
+#include "config/loading/DesignerAsset.h"
+#include "config/tuning/LevelConfigSo.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Camera.h"
@@ -154,31 +158,44 @@ TEST_F(HeroTest, AutoPlayWalksUpToABossThatIsOutOfRange) {
     EXPECT_NEAR(Distance(Position(), {0, 15}), 9, 0.2f);
 }
 
-TEST_F(HeroTest, ShotsLeaveTheDrawnWeaponOnTheSideOfTheAim) {
-    auto& gun = world.Get<GunDirectionComponent>(hero);
+// The rules place the muzzles by the tuning, which was measured off this rig: the two agree wherever a gun has come
+// round to its aim, up to the bob of the idle.
+TEST_F(HeroTest, ShotsLeaveWhereTheDrawnWeaponsMuzzleIs) {
+    const HeroMuzzleTuning tuning =
+        LoadDesignerAsset<LevelConfigSo>(Get<AssetFiles>(), "LevelConfig").level.gameplayConfig.heroMuzzles;
     auto& weapon = world.Get<WeaponComponent>(hero);
-    gun.direction = {-9, 0};
-    Step(30);
-    const float pistolReach = -gun.offset.x;
-    EXPECT_GT(pistolReach, 0.5f);
-
-    weapon.weaponVisualId = "weapon_rail_gun";
-    gun.direction = {9, 0};
-    Step(30);
-    EXPECT_GT(gun.offset.x, pistolReach);
-    EXPECT_TRUE(IsShown("weaponRailGunVisual"));
-    EXPECT_FALSE(IsShown("weaponPistolVisual"));
+    auto& gun = world.Get<GunDirectionComponent>(hero);
+    const auto drawn = [this](std::string_view muzzle) {
+        return Part(muzzle).WorldPosition() - Get<Scene>().Root().Find("hero").WorldPosition();
+    };
+    struct Shot {
+        std::string_view look;
+        std::string_view muzzle;
+        Vec2 aim;
+    };
+    for (const Shot& shot : {Shot{"weapon_pistol", "PistolBulletSpawnPoint", {-9, 0}},
+                             Shot{"weapon_rail_gun", "RailGunBulletSpawnPoint", {3, 4}},
+                             Shot{"weapon_shotgun", "ShotgunBulletSpawnPoint", {-2, -5}},
+                             Shot{"weapon_smg", "SmgSingleBulletSpawnPoint", {0.5f, 9}},
+                             Shot{"weapon_arc_rifle", "ArcRifleBulletSpawnPoint", {4, -1}}}) {
+        weapon.weaponVisualId = shot.look;
+        gun.direction = shot.aim;
+        Step(30);
+        EXPECT_TRUE(IsShown(shot.muzzle)) << shot.look;
+        EXPECT_LT(Distance(drawn(shot.muzzle), HeroMuzzle(tuning, shot.look, shot.aim)), 0.03f) << shot.look;
+    }
 
     weapon.weaponVisualId = "weapon_smg";
     weapon.dualWield = true;
-    Step();
-    auto& guns = world.Get<DualWieldComponent>(hero).weapons;
-    guns[0].direction = {1, 0};
-    guns[1].direction = {-1, 0};
+    const std::array<Vec2, 2> aims{Vec2{1, 0}, Vec2{-2, 3}};
+    auto& guns = world.Add<DualWieldComponent>(hero).weapons;
+    for (std::size_t hand = 0; hand < guns.size(); ++hand) guns[hand].direction = aims[hand];
     Step(30);
-    EXPECT_GT(guns[0].fireOffset.x, guns[0].pivotOffset.x);
-    EXPECT_LT(guns[1].fireOffset.x, guns[1].pivotOffset.x);
     EXPECT_FALSE(IsShown("weaponSmgSingleVisual"));
+    for (std::size_t hand = 0; hand < guns.size(); ++hand) {
+        const Vec2 muzzle = tuning.dualGunPivots[hand] + MuzzleFromHand(tuning.dualGun, aims[hand]);
+        EXPECT_LT(Distance(drawn(hand == 0 ? "SmgBulletSpawnPoint0" : "SmgBulletSpawnPoint1"), muzzle), 0.03f) << hand;
+    }
 }
 
 TEST_F(HeroTest, FlashesTakeTurnsBetweenTheHandsInTheColourOfTheElement) {

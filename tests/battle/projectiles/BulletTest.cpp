@@ -6,6 +6,7 @@
 #include "battle/projectiles/ProjectileSmartHitSystem.h"
 #include "battle/projectiles/ShooterBulletSystem.h"
 #include "battle/projectiles/SpawnBulletSystem.h"
+#include "battle/weapons/skills/GrenadeSystems.h"
 #include "combat/components/Elements.h"
 #include "combat/views/EntityViewSystem.h"
 #include "tests/battle/projectiles/ShotFixture.h"
@@ -271,17 +272,24 @@ TEST_F(BulletTest, ABossShotEndsAtAWallOrWhenItsBouncesAreUsedUp) {
     EXPECT_EQ(CountOf<BulletComponent>(), 0);
 }
 
-TEST_F(BulletTest, AGrenadeReportsItsLandingAfterAnArc) {
-    PoolableEntity& view = *Get<IViewSpawner>().SpawnView("cluster_bomb");
-    world.Set(view.GetEntity(), GrenadeBulletComponent{.landingPosition = {5, 0}, .bombletCount = 3});
-    NotifyViewInitialized(world, view.GetEntity());
+// The flight is the rules': its view only shows how far through it the grenade is.
+TEST_F(BulletTest, AGrenadeFliesItsArcOnTheBattlesClockAndLandsWhereItWasThrown) {
+    AddSystem<GrenadeBulletSystem>();
+    world.Publish(SpawnGrenadeBulletRequest{.grenade = {.landingPosition = {5, 0}}});
+    Step();
+    const Entity grenade = Filter<GrenadeBulletComponent>(world).First();
+    const Node& view = dynamic_cast<Behaviour&>(*world.Get<ReleaseComponent>(grenade).releasableRef).GetNode();
+    EXPECT_FLOAT_EQ(world.Get<GrenadeBulletComponent>(grenade).flightTime, 0.5f) << "5 units at the tuning's speed";
+
     RunSeconds(0.25f);
-    EXPECT_GT(view.GetNode().WorldPosition().y, 1);
-    EXPECT_TRUE(Take<GrenadeLandedRequest>().empty());
+    EXPECT_GT(view.WorldPosition().y, 1);
+    EXPECT_TRUE(Take<SpawnAreaOfEffectRequest>().empty());
 
     RunSeconds(0.3f);
-    EXPECT_EQ(view.GetNode().WorldPosition(), Vec2(5, 0));
-    EXPECT_EQ(Take<GrenadeLandedRequest>().at(0).grenade.bombletCount, 3);
+    const auto blasts = Take<SpawnAreaOfEffectRequest>();
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_EQ(blasts[0].position, Vec2(5, 0));
+    EXPECT_TRUE(world.Has<IsDestroyedComponent>(grenade) || !world.IsAlive(grenade));
 }
 
 } // namespace

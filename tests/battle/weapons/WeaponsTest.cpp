@@ -1,3 +1,4 @@
+#include "base/files/AssetFiles.h"
 #include "battle/projectiles/ProjectileDirectionSystem.h"
 #include "battle/weapons/DualWeaponSystem.h"
 #include "battle/weapons/MeleeAttackSystem.h"
@@ -18,8 +19,12 @@
 #include "combat/orbitals/OrbitalMotion.h"
 #include "combat/orbitals/OrbitalSpawner.h"
 #include "combat/views/EntityViewSystem.h"
+#include "config/loading/DesignerAsset.h"
+#include "config/tuning/LevelConfigSo.h"
 #include "tests/battle/projectiles/ShotFixture.h"
 
+#include <cmath>
+#include <numbers>
 #include <set>
 
 namespace vg {
@@ -257,6 +262,40 @@ TEST_F(GearTest, EachOfTwoGunsAimsFromItsOwnPivot) {
     EXPECT_EQ(guns[1].direction, Vec2(-5.5f, 0));
 }
 
+// Where shots leave the guns is the rules', from the aims and the tuning, whatever the rig on screen does.
+TEST_F(GearTest, MuzzlesStandOnTheAimsAndASecondGunTakesTheOtherHand) {
+    HeroMuzzleTuning& muzzles = Get<GameplayConfig>().heroMuzzles;
+    muzzles = {.gunPivot = {0, -0.2f},
+               .guns = {{"weapon_rail_gun", {.reach = 1, .lift = 0.1f}}},
+               .otherGun = {.reach = 0.5f},
+               .dualGunPivots = {Vec2{0.1f, 0}, Vec2{-0.1f, 0}},
+               .dualGun = {.reach = 0.5f, .lift = 0.1f}};
+    battle.AddInstance<IProjectileDirectionProvider>(AddSystem<ProjectileDirectionSystem>());
+    AddSystem<DualWeaponSystem>();
+    auto& weapon = OfHero<WeaponComponent>();
+    const Vec2& offset = OfHero<GunDirectionComponent>().offset;
+    AddTarget({-5, 0});
+
+    const auto expectNear = [](Vec2 actual, Vec2 expected) {
+        EXPECT_LT(Distance(actual, expected), 1e-5f) << actual.x << " " << actual.y;
+    };
+    weapon.weaponVisualId = "weapon_rail_gun";
+    Step();
+    expectNear(offset, {-1, -0.1f}); // Turned to the left, the lift still above the barrel.
+    weapon.weaponVisualId = "weapon_pistol";
+    Step();
+    expectNear(offset, {-0.5f, -0.2f});
+    EXPECT_FALSE(world.Has<DualWieldComponent>(hero));
+
+    weapon.dualWield = true;
+    Step();
+    const auto& guns = world.Get<DualWieldComponent>(hero).weapons;
+    EXPECT_EQ(guns[0].pivotOffset, Vec2(0.1f, 0));
+    EXPECT_EQ(guns[0].direction, Vec2(-5.1f, 0)) << "aimed in the update that took it up";
+    expectNear(guns[0].fireOffset, {-0.4f, 0.1f});
+    expectNear(guns[1].fireOffset, {-0.6f, 0.1f});
+}
+
 TEST_F(GearTest, AFullBuffRenewsItsOldestStackAndEachRunsOutByItself) {
     AddSystem<RageSystem>();
     AddSystem<RushSystem>();
@@ -322,6 +361,30 @@ TEST_F(SkillTest, AGrenadeWaitsForATargetAndBreaksUpTwiceWithRecursion) {
     EXPECT_EQ(blasts.at(0).position, Vec2(5, 0));
 }
 
+// Bomblets that land together blast in the order they were thrown, whichever pooled views they were given: their
+// blasts draw from the battle's random numbers, so the order decides the fight.
+TEST_F(SkillTest, BombletsThatLandTogetherBlastInTheOrderThrown) {
+    ability.clusterGrenadeEnabled = true;
+    ability.clusterGrenadeCooldown = 2;
+    ability.bombletCount = 4;
+    ability.clusterGrenadeBombletScatterMin = ability.clusterGrenadeBombletScatterMax = 2;
+    ability.clusterGrenadeBombletFuseMin = ability.clusterGrenadeBombletFuseMax = 0.5f;
+    AddTarget({5, 0});
+    for (int thrown = 0; thrown < 3; ++thrown) {
+        Press();
+        Play(2);
+        const auto blasts = Take<SpawnAreaOfEffectRequest>();
+        ASSERT_EQ(blasts.size(), 5u);
+        // Each bomblet lands in its own quarter of the circle, counted anticlockwise from the right.
+        for (std::size_t bomblet = 1; bomblet < blasts.size(); ++bomblet) {
+            const Vec2 away = blasts[bomblet].position - Vec2(5, 0);
+            const float turn = std::atan2(away.y, away.x) / (2 * std::numbers::pi_v<float>);
+            EXPECT_NEAR(turn < -0.125f ? turn + 1 : turn, 0.25f * static_cast<float>(bomblet - 1), 0.125f + 1e-4f)
+                << "throw " << thrown << ", bomblet " << bomblet;
+        }
+    }
+}
+
 TEST_F(SkillTest, TheConeTicksFromItsStartToItsEndAndASecondChargeKeepsTheGateOpen) {
     static_cast<IncinerateAbility&>(ability) = {.incinerateEnabled = true,
                                                 .incinerateCooldown = 10,
@@ -362,6 +425,27 @@ TEST_F(SkillTest, ArchersFollowShootAndLeaveWhenTheirTimeIsUp) {
 
     Play(3);
     EXPECT_EQ(CountOf<CompanionComponent>(), 0);
+}
+
+// The rules aim arrows from the tuning, which was measured off the archers' rig: the two agree once a bow has come
+// round to its target.
+TEST_F(SkillTest, ArrowsLeaveWhereTheDrawnBowsTipIs) {
+    Get<GameplayConfig>().heroMuzzles =
+        LoadDesignerAsset<LevelConfigSo>(Get<AssetFiles>(), "LevelConfig").level.gameplayConfig.heroMuzzles;
+    SetStats<AccuracyStatComponent>(1);
+    ability.elvenArchersEnabled = true;
+    ability.elvenArchersCount = 2;
+    ability.elvenArchersDuration = 60;
+    Press();
+    Press();
+    AddTarget({6, 3});
+    Play(3);
+    for (auto [archer, companion] : Filter<CompanionComponent>(world)) {
+        const Node& view = dynamic_cast<Behaviour&>(*world.Get<ReleaseComponent>(archer).releasableRef).GetNode();
+        const Vec2 drawn = view.Find("bulletSpawnPoint").WorldPosition() - companion.position;
+        EXPECT_GT(Length(companion.bulletOffset), 0.3f);
+        EXPECT_LT(Distance(drawn, companion.bulletOffset), 0.03f);
+    }
 }
 
 TEST_F(SkillTest, TheShadowTrailsTheHeroAndACastRefreshesIt) {

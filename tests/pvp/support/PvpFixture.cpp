@@ -10,9 +10,10 @@
 #include "meta/model/loadout/LoadoutDecorator.h"
 #include "meta/model/loadout/LoadoutRules.h"
 #include "pvp/scene/PvpLookSystems.h"
+#include "pvp/setup/Pvp_MatchLoader.h"
+#include "pvp/setup/Pvp_MatchPreparer.h"
 #include "pvp/sim/PvpSystemTable.h"
 #include "pvp/sim/PvpSystems.h"
-#include "pvp/sim/Pvp_MatchLoader.h"
 
 namespace vg {
 
@@ -31,7 +32,36 @@ PvpMatchDto PvpFixture::LoadRecord(const std::string& file) {
     return *record;
 }
 
+PvpMatchSetup PvpFixture::Prepare(PvpMatchDto record) {
+    statBuilder = std::make_unique<Pvp_StatBuilder>(Pvp_StatBuilder::Deps{
+        Tables(), Get<LoadoutRules>(), Get<EquipmentEffectsCsvLoader>(), Get<RuneEffectsCsvLoader>()});
+    return Pvp_MatchPreparer({*statBuilder, Get<LoadoutDecorator>(), arena}).Prepare(std::move(record));
+}
+
+// Only what the match reads of the arena's settings and of the items: a text or a reward changes no recorded fight.
+PvpRulesTuning PvpFixture::Tuning() {
+    const LevelConfig& level = Get<LevelConfigSo>().level;
+    PvpRulesTuning tuning{
+        .mode = mode, .player = level.playerConfig, .gameplay = level.gameplayConfig, .orbitals = level.orbitalConfig};
+    tuning.arena.itemGrantPerRound = arena.itemGrantPerRound;
+    tuning.arena.roundDuration = arena.roundDuration;
+    tuning.arena.slotFirstCastCooldowns = arena.slotFirstCastCooldowns;
+    for (const Item& item : Tables().items)
+        tuning.items.push_back({.id = item.id,
+                                .quality = item.quality,
+                                .type = item.type,
+                                .blocks = item.blocks,
+                                .requires_ = item.requires_,
+                                .implemented = item.implemented,
+                                .availableInPvp = item.availableInPvp});
+    return tuning;
+}
+
 PvpMatch& PvpFixture::StartMatch(PvpMatchDto record, int workerThreads) {
+    return StartMatch(Prepare(std::move(record)), workerThreads);
+}
+
+PvpMatch& PvpFixture::StartMatch(PvpMatchSetup setup, int workerThreads) {
     match.reset();
     elements.reset();
     world = std::make_unique<World>(World::UnreadRequests::Keep);
@@ -49,29 +79,15 @@ PvpMatch& PvpFixture::StartMatch(PvpMatchDto record, int workerThreads) {
         .player = level.playerConfig,
         .mode = mode,
         .addLooks = [this](PvpSystems& systems) { AddPvpLookSystems(systems, views, *workers); }};
-    statBuilder = std::make_unique<Pvp_StatBuilder>(Pvp_StatBuilder::Deps{
-        Tables(), Get<LoadoutRules>(), Get<EquipmentEffectsCsvLoader>(), Get<RuneEffectsCsvLoader>()});
-    match = std::make_unique<PvpMatch>(PvpMatch::Deps{*world, Tables(), *statBuilder, Get<LoadoutDecorator>(), mode,
-                                                      arena, level.playerConfig, level.gameplayConfig, results},
-                                       inputs, std::move(record));
+    match = std::make_unique<PvpMatch>(
+        PvpMatch::Deps{*world, Tables().items, mode, arena, level.playerConfig, level.gameplayConfig, results}, inputs,
+        std::move(setup));
     match->Start(presenter);
     return *match;
 }
 
 void PvpFixture::PlayToEnd(PvpMatch& played, float frameTime, int maxFrames) {
-    for (int frame = 0; frame < maxFrames && played.Phase() != Pvp_FlowPhase::Ended; ++frame) {
-        switch (played.Phase()) {
-        case Pvp_FlowPhase::MatchIntro: played.BeginRound(); break;
-        case Pvp_FlowPhase::RoundTransition:
-            played.RespawnRound();
-            played.BeginRound();
-            break;
-        default: break;
-        }
-        if (presenter.deathFramesLeft > 0) --presenter.deathFramesLeft;
-        played.Frame(frameTime * played.TimeScale());
-        played.LateFrame(frameTime);
-    }
+    PlayFrames(played, presenter, [frameTime](PvpMatch&, int) { return frameTime; }, maxFrames);
 }
 
 } // namespace vg

@@ -6,28 +6,18 @@
 #include "config/remote/ArenaSettings.h"
 #include "engine/ecs/World.h"
 #include "pvp/components/PvpModeConfig.h"
+#include "pvp/setup/Pvp_StatBuilder.h"
 #include "pvp/sim/IPvpResultSubmitter.h"
 #include "pvp/sim/PvpMatch.h"
-#include "pvp/sim/Pvp_StatBuilder.h"
 #include "tests/meta/support/MetaFixture.h"
+#include "tests/pvp/support/RecordedFights.h"
+#include "tests/pvp/support/ScriptedMatch.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace vg {
-
-/// Stands in for the screens of a match: its flows end at once, and a death plays for as many frames as a test says.
-class ScriptedPresenter final : public IPvpMatchPresenter {
-public:
-    bool IsDeathPresentationPending() const override { return deathFramesLeft > 0; }
-    void OnRoundEnded(int) override { ++roundsEnded; }
-    void OnMatchEnded(bool isVictory) override { victory = isVictory; }
-
-    int deathFramesLeft = 0;
-    int roundsEnded = 0;
-    std::optional<bool> victory;
-};
 
 /// A view spawner with no views: the simulation runs on its entities alone, which it makes plain.
 class NoViews final : public IViewSpawner {
@@ -48,8 +38,13 @@ protected:
 
     /// A record from the test fixtures, or the shipped one for "".
     PvpMatchDto LoadRecord(const std::string& file = "");
+    /// What the match steps from, as the scene prepares it.
+    PvpMatchSetup Prepare(PvpMatchDto record);
+    /// The tuning and the items that the rules read, as the game has them.
+    PvpRulesTuning Tuning();
     /// A new match on a new world, started.
     PvpMatch& StartMatch(PvpMatchDto record, int workerThreads = 1);
+    PvpMatch& StartMatch(PvpMatchSetup setup, int workerThreads = 1);
 
     /// Plays the match to its end with the presenter's flows ending at once, one frame of `frameTime` at a time.
     void PlayToEnd(PvpMatch& match, float frameTime, int maxFrames = 200000);

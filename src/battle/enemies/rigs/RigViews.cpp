@@ -29,8 +29,11 @@ void RigView::PlayGait() {
     if (_animationPlayer.CurrentClip() != clip) _animationPlayer.PlayClip(clip, {.optimized = isWalking});
 }
 
+GroundMovementView::GroundMovementView(Node& node)
+    : RigView(node), _deathTime(node.Source()->Float("data-death-time", 0.15f)) {}
+
 void GroundMovementView::Initialize() {
-    _deathTimer = 0;
+    Set(DeathFallComponent{_deathTime});
     _deathEffect.SetActive(false);
     _animationPlayer.GetNode().SetActive(true);
 }
@@ -44,12 +47,9 @@ void GroundMovementView::OnUpdate() {
 }
 
 void GroundMovementView::FadeOut() {
-    const float deathTime = GetNode().Source()->Float("data-death-time", 0.15f);
-    _deathTimer += DeltaTime();
     _animationPlayer.GetNode().SetActive(false);
     _deathEffect.SetActive(true);
-    _deathEffect.SetAlpha(1 - InverseLerp(0, deathTime, _deathTimer));
-    if (_deathTimer >= deathTime) AddAll<IsDestroyedComponent>();
+    _deathEffect.SetAlpha(InverseLerp(0, _deathTime, Get<DeathFallComponent>().seconds));
 }
 
 void RangedAnimationView::OnUpdate() {

@@ -30,10 +30,11 @@ protected:
     ManualAnimationPlayer& _animationPlayer = Find("rig").GetOrAdd<ManualAnimationPlayer>();
 };
 
-/// A puppet that walks. When it dies its "deathEffect" takes its place, and fades in `data-death-time` seconds.
+/// A puppet that walks. When it dies its "deathEffect" takes its place, and fades over the `data-death-time` seconds
+/// that the rules let it fall.
 class GroundMovementView final : public RigView {
 public:
-    using RigView::RigView;
+    explicit GroundMovementView(Node& node);
 
 private:
     void Initialize() override;
@@ -41,7 +42,7 @@ private:
     void FadeOut();
 
     Node& _deathEffect = Find("deathEffect");
-    float _deathTimer = 0;
+    float _deathTime;
 };
 
 /// A puppet that shoots, and plays "attack" around each shot.

@@ -2,13 +2,11 @@
 
 #include "engine/ecs/EntityProvider.h"
 
-#include <optional>
-
 namespace vg {
 
 class Collider;
 
-/// A crate that stands until it is hit, flies apart, and then goes back to its pool.
+/// A crate that stands until it is hit and then flies apart, for as long as the rules let it fall.
 class BoxDropletView final : public EntityProvider {
 public:
     static constexpr float DeathAnimationDuration = 0.3888889f;
@@ -23,7 +21,7 @@ private:
     Collider& _collider;
     Node& _crate = Find("crate");
     Node& _deathEffect = Find("deathEffect");
-    std::optional<float> _deathTimer; ///< None while it stands.
+    bool _isBroken = false;
 };
 
 } // namespace vg

@@ -38,7 +38,8 @@ void ItemCardFace::ShowCard(const ItemCardText& text) {
 
 void ItemCardFace::SetRarity(ItemRarity rarity) {
     Find("header").SetActive(rarity != ItemRarity::None);
-    Find<Label>("headerText").SetText(EnumName(rarity));
+    const std::string_view name = EnumName(rarity);
+    Find<Label>("headerText").SetText(Loc::Get("Common/" + std::string(name), name));
 
     const ItemRarityVisuals* visuals = _rarities.GetRarityVisuals(rarity);
     if (!visuals) visuals = _rarities.GetRarityVisuals(ItemRarity::None);

@@ -66,6 +66,10 @@ void DamageTextContainerViewNew::SpawnDamageNumber(const DamageBatch& batch) {
     for (const char character : GetDamageText(batch).substr(0, SpriteFontDamageNumber::MaxGlyphs)) {
         const FontGlyph& glyph = _deps.fonts.GlyphOf(static_cast<char32_t>(character));
         number.glyphs[number.length++] = &glyph;
+        if (!glyph.bounds.IsEmpty()) {
+            const Rect placed{glyph.bounds.min + Vec2{number.width, 0}, glyph.bounds.max + Vec2{number.width, 0}};
+            number.inked = number.inked.IsEmpty() ? placed : number.inked.Including(placed.min).Including(placed.max);
+        }
         number.width += glyph.advance;
     }
     const float em = style.fontSize * number.damageScale * style.scalePopAmount;
@@ -137,8 +141,13 @@ void DamageTextContainerViewNew::DrawNumber(DrawList& list, const SpriteFontDama
     if (number.length == 0)
         return list.DrawSprite(_skull, Rect::FromCenter(center, Vec2{em}), {.color = style.textColor.WithAlpha(alpha)});
 
+    const Vec2 start = center - Vec2{number.width, TextMetrics::CapHeight} * (em / 2);
+    // A number out of sight is passed over whole rather than glyph by glyph. The margin covers what placing each glyph
+    // on its own rounds differently.
+    if (!list.IsVisible(Rect{start + number.inked.min * em, start + number.inked.max * em}.Expanded(em * 1e-2f)))
+        return;
     const auto drawGlyphs = [&](float weight, Color color) {
-        Vec2 pen = center - Vec2{number.width, TextMetrics::CapHeight} * (em / 2);
+        Vec2 pen = start;
         for (const FontGlyph* glyph : std::span(number.glyphs).first(number.length)) {
             list.DrawGlyph(*glyph, pen, em, weight, color);
             pen.x += glyph->advance * em;

@@ -57,6 +57,8 @@ private:
         Vec2 size;       ///< Once it has popped, in world units.
         std::size_t length = 0;
         std::array<const FontGlyph*, MaxGlyphs> glyphs{};
+        /// What its glyphs cover, in ems from the pen's start; empty when they are all blanks.
+        Rect inked{{0, 0}, {0, 0}};
         /// What it has covered in full view by the age `sweptAge`. Many numbers can start in one frame and each looks
         /// at the same older ones, whose ages stand still until the next update.
         Rect swept;

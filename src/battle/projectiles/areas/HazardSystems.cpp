@@ -40,8 +40,7 @@ void TimedBombSystem::OnUpdate(float deltaTime) {
 void TimedBombSystem::Explode(Entity entity, const TimedBombComponent& bomb) {
     const DamageContext damage = DamageContext::Default(bomb.damage);
     HurtInside(entity, {bomb.radius, bomb.spawnPosition}, damage, MaxBombTargets);
-    _world.Publish(SpawnAreaOfEffectRequest{std::string(AreaIds::CorpseExplosion), bomb.spawnPosition, bomb.radius,
-                                            damage, entity});
+    _world.Publish(SpawnAreaOfEffectRequest{AreaIds::CorpseExplosion, bomb.spawnPosition, bomb.radius, damage, entity});
     _world.Remove<TimedBombComponent>(entity);
     _world.Set(entity, TimedDeathComponent{0});
 }

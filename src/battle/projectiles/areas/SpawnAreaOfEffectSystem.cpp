@@ -36,6 +36,13 @@ Entity SpawnAreaOfEffectSystem::Place(std::string_view viewId, Vec2 position, Co
     return entity;
 }
 
+void SpawnAreaOfEffectSystem::Open(Entity zone, Vec2 position, float radius, const DamageContext& damage,
+                                   float duration) {
+    _world.Set(zone, AreaOfEffectComponent{radius, position});
+    _world.Set(zone, AreaOfEffectDamageComponent{damage});
+    _world.Set(zone, TimedDeathComponent{duration});
+}
+
 void SpawnAreaOfEffectSystem::SpawnRotAreaOfEffect(const SpawnRotRequest& request) {
     const Entity zone =
         Place(request.bulletId, request.position, AreaOfEffectComponent{request.radius, request.position},
@@ -61,6 +68,7 @@ void SpawnAreaOfEffectSystem::SpawnMeteorRotZone(const SpawnMeteorStrikeRotReque
     crater.duration = crater.durationScale * config.meteorRotDuration;
     crater.damageContext = request.damageContext.WithMultiplier(damageShare);
     crater.fromShadow = request.fromShadow;
+    Open(zone, crater.position, crater.radius, crater.damageContext, crater.duration);
     PulsingZone::TakeElements(_world, _deps.elements, _hero.First(), zone);
     NotifyViewInitialized(_world, zone);
 }
@@ -74,6 +82,7 @@ void SpawnAreaOfEffectSystem::SpawnBulletRainRotZone(const SpawnBulletRainRotReq
     rain.radius = _deps.config.bulletRainAreaRadius;
     rain.duration = _deps.config.bulletRainDuration;
     rain.damageContext = request.damageContext;
+    Open(zone, rain.position, rain.radius, rain.damageContext, rain.duration);
     NotifyViewInitialized(_world, zone);
 }
 

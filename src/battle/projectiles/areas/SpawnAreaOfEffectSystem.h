@@ -47,6 +47,8 @@ private:
 
     /// Takes a view and gives it these components. The null entity when there is no such view.
     template <class... Components> Entity Place(std::string_view viewId, Vec2 position, Components... components);
+    /// Makes a strike's zone hurt what stands in it, for as long as it lasts.
+    void Open(Entity zone, Vec2 position, float radius, const DamageContext& damage, float duration);
     [[nodiscard]] float HeroPulsePeriod(float fireRateMultiplier) const;
 
     Deps _deps;

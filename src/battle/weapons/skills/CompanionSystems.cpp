@@ -80,6 +80,8 @@ void CompanionAttackSystem::OnUpdate(float deltaTime) {
     for (auto [entity, companion, attack] : _companions) {
         const Vec2 toTarget = _deps.targets.GetClosestTargetDirectionFrom(companion.position);
         if (!Companions::TickAttack(companion, attack, toTarget, fireRate.effective, deltaTime)) continue;
+        const HeroMuzzleTuning& muzzles = _deps.gameplay.heroMuzzles;
+        companion.bulletOffset = muzzles.archerBowPivot + MuzzleFromHand(muzzles.archerBow, toTarget);
         const Vec2 aim = AccuracyDeviationResolver::Resolve(toTarget, accuracy.effective,
                                                             _deps.gameplay.maxAccuracyDeviationAngle, _deps.random);
         _world.Publish(Companions::Shot(companion, attack, aim));

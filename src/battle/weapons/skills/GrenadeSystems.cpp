@@ -35,15 +35,32 @@ bool ClusterGrenadeSystem::Fire(const SkillCaster& hero) {
     return true;
 }
 
-void GrenadeBulletSystem::OnUpdate(float) {
+void GrenadeBulletSystem::OnUpdate(float deltaTime) {
+    // Those thrown in this update first fly in the next, as those that break out of a landing do. Those that land in
+    // the same update do so in the order they were thrown: their blasts and bomblets draw from the battle's random
+    // numbers in that order.
+    std::erase_if(_inFlight, [this, deltaTime](Entity entity) {
+        auto* grenade = _world.Find<GrenadeBulletComponent>(entity);
+        if (!grenade || _world.Has<IsDestroyedComponent>(entity)) return true;
+        grenade->fuseTime -= deltaTime;
+        if (grenade->fuseTime > 0) return false;
+        _landed.push_back(entity);
+        return true;
+    });
     for (const auto& request : _world.Consume<SpawnGrenadeBulletRequest>()) SpawnGrenade(request.grenade);
-    for (const auto& request : _world.Consume<GrenadeLandedRequest>()) OnLanded(request.grenade);
+    for (const Entity entity : _landed) {
+        const GrenadeBulletComponent grenade = _world.Get<GrenadeBulletComponent>(entity);
+        _world.Add<IsDestroyedComponent>(entity);
+        OnLanded(grenade);
+    }
+    _landed.clear();
 }
 
 void GrenadeBulletSystem::SpawnGrenade(const GrenadeBulletComponent& grenade) {
     const Entity entity = _deps.views.SpawnEntity(ClusterGrenade::GrenadeViewId, grenade.startPosition);
     if (!entity) return;
-    _world.Set(entity, grenade);
+    _world.Set(entity, ClusterGrenade::Airborne(grenade, _deps.gameplay));
+    _inFlight.push_back(entity);
     NotifyViewInitialized(_world, entity);
 }
 

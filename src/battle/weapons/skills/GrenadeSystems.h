@@ -1,6 +1,10 @@
 #pragma once
 
 #include "battle/weapons/skills/ActiveSkillGateSystem.h"
+#include "combat/components/HeroSkills.h"
+#include "combat/components/Lifecycle.h"
+
+#include <vector>
 
 namespace vg {
 
@@ -32,13 +36,15 @@ private:
                           &HeroAbilityComponent::clusterGrenadeCooldown};
 };
 
-/// Puts grenades in the air, and turns their landings into blasts and bomblets.
+/// Puts grenades in the air, counts their flights down on the battle's clock, and turns their landings into blasts and
+/// bomblets. Their views only show the flight.
 class GrenadeBulletSystem final : public System {
 public:
     struct Deps {
         World& world;
         Random& random;
         IViewSpawner& views;
+        const GameplayConfig& gameplay;
     };
     explicit GrenadeBulletSystem(Deps deps) : System(deps.world), _deps(deps) {}
 
@@ -49,6 +55,8 @@ private:
     void OnLanded(const GrenadeBulletComponent& grenade);
 
     Deps _deps;
+    std::vector<Entity> _inFlight; ///< In the order thrown.
+    std::vector<Entity> _landed;
 };
 
 } // namespace vg

@@ -26,11 +26,8 @@ void StrikeZoneView::EquipZone() {
     Set(TimedDeathComponent{SafetyLifetime});
 }
 
-void StrikeZoneView::Open(Vec2 position, float radius, const DamageContext& damage, float duration) {
+void StrikeZoneView::Open(Vec2 position, float duration) {
     GetNode().SetWorldPosition(position);
-    Set(AreaOfEffectComponent{radius, position});
-    Set(AreaOfEffectDamageComponent{damage});
-    Set(TimedDeathComponent{duration});
 
     for (ParticleEmitter* emitter : _emitters) {
         ParticleSettings& settings = emitter->Settings();
@@ -50,7 +47,7 @@ void MeteorStrikeRotView::Equip() {
 
 void MeteorStrikeRotView::Present() {
     const auto& crater = Get<MeteorStrikeRotComponent>();
-    Open(crater.position, crater.radius, crater.damageContext, crater.duration);
+    Open(crater.position, crater.duration);
     GetNode().SetScale(crater.radius * CraterRadiusToScale);
     if (const CraterPalette* palette = PaletteOf(_animConfig, Element(), crater.fromShadow))
         _tinted.ApplyGradients(*palette);
@@ -63,7 +60,7 @@ void BulletRainRotView::Equip() {
 
 void BulletRainRotView::Present() {
     const auto& rain = Get<BulletRainRotComponent>();
-    Open(rain.position, rain.radius, rain.damageContext, rain.duration);
+    Open(rain.position, rain.duration);
     const float scale = rain.radius * RainRadiusToScale;
     _indicator.SetScale(scale);
     for (ParticleEmitter* emitter : _bullets)

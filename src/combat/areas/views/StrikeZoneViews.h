@@ -14,9 +14,9 @@ public:
     using AreaView::AreaView;
 
 protected:
-    /// Opens the zone, and stretches the effects to its duration: those with a rate go on for that long, and a particle
-    /// marked `data-lasts` lives that long.
-    void Open(Vec2 position, float radius, const DamageContext& damage, float duration);
+    /// Shows the zone that the rules have opened, and stretches the effects to its duration: those with a rate go on
+    /// for that long, and a particle marked `data-lasts` lives that long.
+    void Open(Vec2 position, float duration);
     void EquipZone();
 
 private:

@@ -4,7 +4,7 @@
 
 namespace vg {
 
-/// A thrown grenade. It flies a tumbling arc to its landing point, and reports when it is there.
+/// A thrown grenade, tumbling along its arc as far through its flight as the rules have counted it.
 class GrenadeBulletView final : public DealerView {
 public:
     explicit GrenadeBulletView(Node& node);
@@ -12,9 +12,6 @@ public:
 private:
     /// From the prefab's "data-" attributes of the same names.
     struct Settings {
-        float speed = 10;
-        float minDuration = 0.15f;
-        float maxDuration = 1;
         float rotationOffset = 0;
         float arcHeight = 1.5f;
         float spinDegrees = 540;
@@ -23,10 +20,9 @@ private:
 
     void Equip() override;
     void Present() override;
+    void Follow() override;
 
-    [[nodiscard]] float FlightDuration(float fuseTime) const;
-    void UpdateArc(float progress);
-    void OnLanded();
+    void ShowArc(float progress);
 
     Settings _settings;
     Vec2 _start;

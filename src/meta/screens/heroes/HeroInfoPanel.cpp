@@ -1,6 +1,7 @@
 #include "meta/screens/heroes/HeroInfoPanel.h"
 
 #include "base/text/StringUtils.h"
+#include "core/text/Loc.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -23,7 +24,7 @@ HeroInfoPanel::HeroInfoPanel(Node& node) : Behaviour(node) {
 }
 
 void HeroInfoPanel::Refresh(const HeroDisplayInfo& info) {
-    Find<Label>("nameText").SetText(StringUtils::ToUpper(info.name));
+    Find<Label>("nameText").SetText(StringUtils::ToUpper(info.name, Loc::LocaleCode()));
     Find<Label>("levelText").SetText(fmt::format("{}/{}", info.level, info.maxLevel));
     Find<Label>("attackText").SetText(FormatStat(info.attack, info.attackBonus));
     Find<Label>("hpText").SetText(FormatStat(info.hp, info.hpBonus));

@@ -115,7 +115,7 @@ void Pvp_CompanionAttackSystem::OnUpdate(float deltaTime) {
         const Vec2 aim = AccuracyDeviationResolver::Resolve(toTarget, _world, owner,
                                                             _gameplay.maxAccuracyDeviationAngle, match->rng);
         // The shot starts from the aim and the tuning, whatever the bow's pose on screen.
-        companion.bulletOffset = Normalized(aim) * _muzzleReach;
+        companion.bulletOffset = MuzzleFromHand({.reach = _muzzleReach}, aim);
         const SpawnDirectionalBulletRequest shot = Companions::Shot(companion, attack, aim);
         _world.Publish(Pvp_SpawnBulletRequest{.owner = owner,
                                               .bulletId = shot.bulletId,

@@ -32,18 +32,12 @@ void Pvp_ClusterGrenadeSystem::Cast(Entity owner, const ClusterGrenadeAbility& a
     thrown.clusterGrenadeRadiusMult = PositiveOrOne(ability.clusterGrenadeRadiusMult);
     GrenadeBulletComponent grenade = ClusterGrenade::Throw(_world, rng, owner, thrown, to - from, _gameplay);
     grenade.landingPosition = to;
-    // The fuse is the flight: the tuning's, or as long as the throw takes at a fixed speed, within bounds.
-    const float flight = Distance(from, to) / FallbackSpeed;
-    grenade.fuseTime = ability.clusterGrenadeTravelTime > 0 ? ability.clusterGrenadeTravelTime
-                       : flight < MinTravelSeconds          ? MinTravelSeconds
-                                                            : std::min(flight, MaxTravelSeconds);
+    grenade.fuseTime = ClusterGrenade::FlightTime(ability.clusterGrenadeTravelTime, Distance(from, to), _gameplay);
     _world.Publish(SpawnGrenadeBulletRequest{grenade, owner});
     _router.Publish(ClusterGrenadeCastEvent{});
 }
 
 void Pvp_GrenadeBulletSystem::OnUpdate(float deltaTime) {
-    // A look that lands tells of it; the fuse has said so already.
-    (void)_world.Consume<GrenadeLandedRequest>();
     Pvp_MatchComponent* match = _match.Single();
     if (!match) return;
     const bool isRunning = match->state == Pvp_MatchState::Running;
@@ -67,8 +61,11 @@ void Pvp_GrenadeBulletSystem::OnUpdate(float deltaTime) {
         _world.Destroy(entity);
     }
     for (const Entity entity : std::span(_removeBuffer).first(removed)) _world.Destroy(entity);
-    for (auto [look, grenade, ownership, tag] : _looks)
-        if (!IsLiving(ownership.owner)) _world.Add<IsDestroyedComponent>(look);
+    // A look flies beside its fuse, on the same count, and ends with it.
+    for (auto [look, grenade, ownership, tag] : _looks) {
+        grenade.fuseTime -= deltaTime;
+        if (!isRunning || !IsLiving(ownership.owner) || grenade.fuseTime <= 0) _world.Add<IsDestroyedComponent>(look);
+    }
 }
 
 bool Pvp_GrenadeBulletSystem::IsLiving(Entity owner) const {
@@ -79,7 +76,8 @@ void Pvp_GrenadeBulletSystem::StampOwner(Entity entity, Entity owner) {
     _world.Set(entity, Pvp_BulletOwnerComponent{owner, _world.Get<Pvp_TeamComponent>(owner).teamId});
 }
 
-void Pvp_GrenadeBulletSystem::SpawnGrenade(const GrenadeBulletComponent& grenade, Entity owner) {
+void Pvp_GrenadeBulletSystem::SpawnGrenade(GrenadeBulletComponent grenade, Entity owner) {
+    grenade.flightTime = grenade.fuseTime;
     const Entity fuse = _world.Create();
     _world.Set(fuse, grenade);
     StampOwner(fuse, owner);

@@ -20,10 +20,6 @@ struct GameplayConfig;
 /// target.
 class Pvp_ClusterGrenadeSystem final : public System {
 public:
-    static constexpr float FallbackSpeed = 10;
-    static constexpr float MinTravelSeconds = 0.15f;
-    static constexpr float MaxTravelSeconds = 1;
-
     Pvp_ClusterGrenadeSystem(World& world, const GameplayConfig& gameplay, Router& router)
         : System(world), _gameplay(gameplay), _router(router) {}
 
@@ -41,7 +37,7 @@ private:
 };
 
 /// Counts the grenades' fuses in steps and sets them off: a blast, its picture, and a ring of bomblets that burst in
-/// their turn. What is seen in the air is a look beside each, which flies on its own and decides nothing.
+/// their turn. What is seen in the air is a look beside each, which shows the flight and decides nothing.
 class Pvp_GrenadeBulletSystem final : public System {
 public:
     static constexpr std::size_t QueueSize = 64;
@@ -51,7 +47,7 @@ public:
     void OnUpdate(float deltaTime) override;
 
 private:
-    void SpawnGrenade(const GrenadeBulletComponent& grenade, Entity owner);
+    void SpawnGrenade(GrenadeBulletComponent grenade, Entity owner);
     void StampOwner(Entity entity, Entity owner);
     void Explode(const GrenadeBulletComponent& grenade, Entity owner, Pvp_SeededRng& rng);
     [[nodiscard]] bool IsLiving(Entity owner) const;

@@ -68,7 +68,7 @@ Task<PurchaseResult> MonthlyCardOffer::Buy(MonthlyPackType type) {
         co_return {};
     }
     LogEvent(CardId(type), "attempt");
-    PurchaseResult result = co_await _deps.store.Purchase(_deps.cards.GetSku(type));
+    PurchaseResult result = co_await _deps.store.Purchase(std::string(_deps.cards.GetSku(type)));
     if (result) {
         LogEvent(CardId(type), "purchase");
         GameLogger::Log("POPUP", "[MonthlyCards] Purchase successful: {0}", EnumName(type));

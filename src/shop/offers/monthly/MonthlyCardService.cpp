@@ -24,7 +24,7 @@ bool MonthlyCardService::IsFeatureAvailable() const {
     return Config().isEnabled && _deps.player.GetData().maxPlayedLevel >= Config().triggerStartLevel;
 }
 
-std::string MonthlyCardService::GetSku(MonthlyPackType type) const {
+std::string_view MonthlyCardService::GetSku(MonthlyPackType type) const {
     switch (type) {
     case MonthlyPackType::AdFree: return Config().adFreeSku;
     case MonthlyPackType::MonthlyCard: return Config().monthlyCardSku;
@@ -42,7 +42,7 @@ std::optional<MonthlyPackType> MonthlyCardService::FindType(std::string_view sku
 }
 
 bool MonthlyCardService::IsPurchased(MonthlyPackType type) const {
-    const std::string sku = GetSku(type);
+    const std::string_view sku = GetSku(type);
     return !sku.empty() && _deps.purchases.IsProductPurchased(sku);
 }
 
@@ -102,7 +102,7 @@ void MonthlyCardService::Deactivate(MonthlyPackType type) {
     if (type == MonthlyPackType::AdFree) {
         _deps.cards.SetAdFreeLifetime(false);
         _deps.cards.SetExpiry(type, 0);
-        if (const std::string sku = GetSku(type); !sku.empty()) _deps.purchases.RemovePurchase(sku);
+        if (const std::string_view sku = GetSku(type); !sku.empty()) _deps.purchases.RemovePurchase(sku);
         GameLogger::Log(Tag, "[MonthlyCard] AdFree deactivated (lifetime cleared)");
         return;
     }

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vg {
@@ -44,7 +45,7 @@ public:
     [[nodiscard]] bool IsFeatureAvailable() const;
     [[nodiscard]] bool ShouldShowBadge() const { return IsFeatureAvailable(); }
     /// Empty when it isn't configured.
-    [[nodiscard]] std::string GetSku(MonthlyPackType type) const;
+    [[nodiscard]] std::string_view GetSku(MonthlyPackType type) const;
     [[nodiscard]] std::optional<MonthlyPackType> FindType(std::string_view sku) const;
     [[nodiscard]] bool IsPurchased(MonthlyPackType type) const;
     /// May turn an ad-free pass of an older version, still running, into one for good.

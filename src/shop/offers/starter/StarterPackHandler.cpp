@@ -65,7 +65,11 @@ void StarterPackHandler::HandlePurchaseRequested(std::string sku) {
     _deps.analytics.LogTapBuy(sku);
     if (_deps.tiers.IsSkuPurchased(sku)) return;
     GameLogger::Log("SHOP", "[StarterPack] Initiating purchase: {0}", sku);
-    _deps.tiers.Purchase(sku);
+    Spawn(Purchase(std::move(sku)));
+}
+
+Task<> StarterPackHandler::Purchase(std::string sku) {
+    if (co_await _deps.tiers.Purchase(sku)) GameLogger::Log("SHOP", "[StarterPack] Purchase successful: {0}", sku);
 }
 
 void StarterPackHandler::HandleDayTapped(std::string sku, int day, DayRewardState state) {

@@ -38,6 +38,7 @@ private:
     OfferDisplayData BuildOffer(const OfferConfig& tier);
     void HandleTabSelected(int tab);
     void HandlePurchaseRequested(std::string sku);
+    Task<> Purchase(std::string sku);
     void HandleDayTapped(std::string sku, int day, DayRewardState state);
 
     Deps _deps;

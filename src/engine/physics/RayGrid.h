@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/physics/Physics.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class b2Fixture;
+
+namespace vg {
+
+/// The colliders of some layers as they stand, sorted into square cells once, for a crowd of short rays. A ray then
+/// tests only the colliders of the few cells around it, instead of walking the world's tree twice: once for what it
+/// starts in and once for what it crosses. It finds what `Physics::Raycast` finds, in the same order, hits at the
+/// same distance included.
+///
+/// Laid out once a frame, it holds its memory from one frame to the next.
+class RayGrid final {
+public:
+    /// Lays out the colliders on `layers`. Until the rays are cast, nothing may move, change or go.
+    void Build(Physics& physics, LayerMask layers);
+
+    /// What `Physics::Raycast` would find, once laid out. It only reads, so that several threads may cast at once.
+    /// A ray that would look at many pieces, or asks for layers not laid out, is left to the world's own query.
+    std::span<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers,
+                              std::span<RayHit> buffer) const;
+
+private:
+    /// One shape of a collider, or one edge of a loop, and the box around it.
+    struct Piece {
+        Vec2 lower;
+        Vec2 upper;
+        const b2Fixture* fixture;
+        /// Where the world's own queries come to it: they report hits at the same distance in this order.
+        std::uint32_t rank;
+        LayerMask layer;
+        std::uint16_t child;
+    };
+
+    /// The cell of a point, clamped to the grid.
+    [[nodiscard]] int Column(float x) const;
+    [[nodiscard]] int Row(float y) const;
+
+    Physics* _physics = nullptr;
+    std::vector<Piece> _pieces; ///< Those of the grid, cell by cell, row by row.
+    std::vector<Piece> _wide;   ///< Those too large for a cell, which every ray tests.
+    std::vector<std::uint32_t> _cellStarts;
+    std::vector<std::uint32_t> _cellOf; ///< While building: the cell of each piece, in the order gathered.
+    std::vector<Piece> _gathered;
+    Vec2 _corner;
+    float _cellSize = 1;
+    int _columns = 0;
+    int _rows = 0;
+    /// How far a piece reaches out of its cell, at most: a ray looks that much further around itself.
+    float _reach = 0;
+    LayerMask _layers = 0;
+};
+
+} // namespace vg

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/Lifetime.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace vg {
+
+class Drawable;
+class Node;
+
+/// What a tree draws, as steps in the order of a walk over it, kept from frame to frame: an update walks again only
+/// the parts of the tree that changed since the last (`Node::DrawingChangedAt`), and copies the rest of its steps.
+/// The steps hold nothing that a node's ancestors hand down, so a part can be copied to wherever it now stands; what
+/// moves, what shows, and how far the alphas and groups above reach is for whoever reads them to work out each frame.
+class DrawnTree final {
+public:
+    enum class StepKind : std::uint8_t { Node, Drawable, Group, Mask };
+
+    /// A node comes before what it draws, and that before its children. Its groups and masks come before its
+    /// drawables, since they apply to them all, and the node's own alpha to all of its subtree.
+    struct Step {
+        StepKind kind = StepKind::Node;
+        /// Of a node: whether its alpha, a group or a mask changes what its subtree inherits.
+        bool scoped = false;
+        /// Of a group: whether it has a layer of its own, and whether that layer sorts by height.
+        bool layered = false;
+        bool sortsByY = false;
+        /// Of a node: how many steps it and all below it take.
+        std::uint32_t span = 1;
+        /// Of a node: its own alpha. Of a group: its order.
+        float alpha = 1;
+        int order = 0;
+        /// Of a layered group.
+        int depth = 0;
+        /// The node of the step, whatever its kind.
+        const Node* node = nullptr;
+        Drawable* drawable = nullptr;
+    };
+
+    /// With `entersBlindRoot`, a root that is hidden from cameras is walked all the same, as a camera's own tree is.
+    DrawnTree(const Node& root, bool entersBlindRoot);
+
+    bool IsOf(const Node& root, bool entersBlindRoot) const;
+    bool IsGone() const { return _root->ended; }
+
+    /// Brings the steps up to date with the tree.
+    std::span<const Step> Update(const Node& root);
+
+private:
+    static constexpr std::size_t NoStep = ~std::size_t{0};
+
+    /// `old` is where the node's steps began in the last update, if it was there.
+    /// Steps of nodes stamped no later than `before` may be copied.
+    void Add(const Node& node, std::size_t old, std::uint64_t before, bool isRoot);
+    /// Where the old steps of `child` began: looked for a few siblings on from `cursor`, where they are unless the
+    /// children were reordered.
+    std::size_t FindOld(const Node& child, std::size_t cursor, std::size_t end) const;
+
+    std::shared_ptr<const Lifetime> _root;
+    bool _entersBlindRoot;
+    bool _built = false;
+    /// The drawing pass that the last update ended.
+    std::uint64_t _pass = 0;
+    std::vector<Step> _steps;
+    /// Those of the update before, while the new ones are made.
+    std::vector<Step> _old;
+};
+
+} // namespace vg

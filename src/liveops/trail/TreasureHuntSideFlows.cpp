@@ -1,0 +1,221 @@
+#include "liveops/trail/TreasureHuntSideFlows.h"
+
+#include "base/records/EnumNames.h"
+#include "base/signals/Router.h"
+#include "base/tasks/TaskScope.h"
+#include "core/messages/MenuMessages.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/messages/ShopMessages.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
+#include "data/events/TreasureHuntDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "engine/render/SpriteLibrary.h"
+#include "liveops/events/EventExchangePopup.h"
+#include "liveops/events/EventExchangeQuantityPopup.h"
+#include "liveops/events/EventPrice.h"
+#include "liveops/trail/ForestTrailAnalytics.h"
+#include "liveops/trail/TreasureHuntBoardService.h"
+#include "liveops/trail/TreasureHuntLiveopsService.h"
+#include "liveops/trail/TreasureHuntQuestService.h"
+#include "liveops/trail/TreasureHuntThemes.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/kit/rewards/RewardHandlers.h"
+#include "meta/model/rewards/RewardSource.h"
+#include "meta/services/rewards/RewardFactory.h"
+#include "meta/services/rewards/RewardGrantService.h"
+#include "platform/ads/IAdmonService.h"
+#include "platform/analytics/IAnalyticsService.h"
+#include "ui/popups/EventInfoPopup.h"
+#include "ui/popups/EventPurchasePopup.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace vg {
+
+std::string TreasureHuntSideFlows::CurrencyIcon(const Reward& currency) const {
+    return _deps.display.ToRewardItemData(currency).face.icon;
+}
+
+const TreasureHuntTheme& TreasureHuntSideFlows::Theme() const {
+    return TreasureHuntThemes::Get(_deps.board.ActiveThemeKey());
+}
+
+Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
+    const TreasureHuntEventConfig& config = _deps.board.Config();
+    auto* popup = _deps.popups.GetOrLoad<EventPurchasePopup>(PopupKeys::EventPurchasePopup);
+    if (!popup || _visit.closed()) co_return;
+    const int cost = magic ? config.magicBladeCostPerUnit : config.bladeCostPerUnit;
+    const int most = magic ? config.maxMagicBladePurchase : config.maxBladePurchase;
+    _bought = 0;
+    const auto purchase = [this, cost, magic](int quantity) {
+        const std::optional<std::int64_t> total = EventPriceTotal(quantity, cost);
+        if (total && _deps.inventory.RemoveGems(*total)) {
+            _deps.analytics.LogSpendEvent("gem", magic ? "forest_trail_magicShear" : "forest_trail_shear", *total);
+            _deps.grants.Grant(
+                {magic ? Reward::EventMagicForestCurrency(quantity) : Reward::EventForestCurrency(quantity)},
+                RewardSource::TreasureHuntPurchase);
+            _bought = quantity;
+            return;
+        }
+        _deps.router.Publish(ShowInsufficientCurrencyCommand{
+            CollectableIconType::Gem,
+            static_cast<int>(std::min<std::int64_t>(total.value_or(0), std::numeric_limits<int>::max())),
+            "forest_trail_shear"});
+    };
+    const TreasureHuntTheme& theme = Theme();
+    const std::string icon = CurrencyIcon(magic ? Reward::EventMagicForestCurrency(1) : Reward::EventForestCurrency(1));
+    _visit.track(popup);
+    co_await popup->ShowUntilClosed({
+        .title =
+            Loc::Get(magic ? "TreasureHunt/BuyMagicMove" : LocKeys::TreasureHuntThemeText(theme.themeKey, "BuyTitle")),
+        .subtitle = Loc::Get(magic ? "TreasureHunt/BuyMagicMoveSubtitle"
+                                   : LocKeys::TreasureHuntThemeText(theme.themeKey, "BuySubtitle")),
+        .headerIcon = _deps.sprites.Get(icon),
+        .itemIcon = _deps.sprites.Get(icon),
+        .costPerUnit = cost,
+        .minQuantity = 1,
+        .maxQuantity = most,
+        .onPurchase = _visit.scope.Bind(purchase),
+        .onClose = [] {},
+    });
+    if (const int bought = std::exchange(_bought, 0); bought > 0 && !_visit.closed())
+        co_await _deps.rewards.Create()->Execute(
+            {magic ? Reward::EventMagicForestCurrency(bought) : Reward::EventForestCurrency(bought)});
+}
+
+Task<> TreasureHuntSideFlows::ShowTasks() {
+    auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::TreasureHuntQuestPopup);
+    if (!popup || _visit.closed()) co_return;
+    _visit.track(popup);
+    co_await popup->ShowUntilClosed(BuildTaskPopupData());
+}
+
+EventTaskPopupData TreasureHuntSideFlows::BuildTaskPopupData() {
+    EventTaskPopupData data{
+        .title = Loc::Get(LocKeys::TreasureHuntThemeText(_deps.board.ActiveThemeKey(), "QuestPopupTitle")),
+        .onClaim = _visit.scope.Bind([this](std::string id) { ClaimTask(std::move(id)); }),
+        .onWatchAd = _visit.scope.Bind(this, &TreasureHuntSideFlows::HandleWatchAd),
+        .onGoNow = _visit.scope.Bind([this](std::string id) { GoNow(std::move(id)); })};
+    const std::string shearIcon = CurrencyIcon(Reward::EventForestCurrency(1));
+    data.rows.push_back(
+        {.id = "watch_ad",
+         .description = Loc::Get("Common/WatchAd"),
+         .rewardIcon = shearIcon,
+         .rewardAmount = 1,
+         .state = _deps.data.IsAdWatchedToday() ? AchievementState::Claimed : AchievementState::Claimable,
+         .isWatchAd = true});
+    for (const TreasureHuntQuestConfig& quest : _deps.quests.GetAllQuests())
+        data.rows.push_back({quest.id, Loc::Format(fmt::format("LiveOpsQuest/{}", EnumName(quest.type)), quest.target),
+                             _deps.quests.GetProgress(quest.type), quest.target, shearIcon, quest.bladeReward,
+                             _deps.quests.GetState(quest), false, CanGoNowFor(quest.type)});
+    std::ranges::stable_sort(data.rows.begin() + 1, data.rows.end(), {}, [](const EventTaskRow& row) {
+        return row.state == AchievementState::Claimable ? 0 : row.state == AchievementState::Locked ? 1 : 2;
+    });
+    return data;
+}
+
+void TreasureHuntSideFlows::ClaimTask(std::string id) {
+    const auto& quests = _deps.quests.GetAllQuests();
+    const auto quest = std::ranges::find(quests, id, &TreasureHuntQuestConfig::id);
+    if (quest == quests.end() || !_deps.quests.TryClaim(*quest)) return;
+    if (quest->bladeReward > 0)
+        _deps.grants.Grant({Reward::EventForestCurrency(quest->bladeReward)}, RewardSource::TreasureHuntTask);
+    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::TreasureHuntQuestPopup))
+        popup->Refresh(BuildTaskPopupData());
+    _visit.refreshPanels();
+}
+
+void TreasureHuntSideFlows::GoNow(std::string id) {
+    const auto& quests = _deps.quests.GetAllQuests();
+    const auto quest = std::ranges::find(quests, id, &TreasureHuntQuestConfig::id);
+    if (quest == quests.end() || !CanGoNowFor(quest->type)) return;
+    // The whole trail closes as the player leaves to do the task; a cave under way waits for the next visit.
+    _visit.closeAll();
+    _deps.router.Publish(NavigateFromChallengeTypeCommand{quest->type});
+}
+
+Task<> TreasureHuntSideFlows::HandleWatchAd() {
+    if (_deps.data.IsAdWatchedToday()) co_return;
+    if (!co_await _deps.tasks.Spawn(_deps.ads.ShowRewardedAsync("forest_trail_task"))) co_return;
+    // Asked again after the advert, since two taps may both have started one.
+    if (_deps.data.IsAdWatchedToday()) co_return;
+    _deps.data.MarkAdWatched();
+    _deps.grants.Grant({Reward::EventForestCurrency(1)}, RewardSource::TreasureHuntTaskAd);
+    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::TreasureHuntQuestPopup))
+        popup->Refresh(BuildTaskPopupData());
+    _visit.refreshPanels();
+    co_await _deps.rewards.Create()->Execute({Reward::EventForestCurrency(1)});
+}
+
+Task<> TreasureHuntSideFlows::ShowInfo() {
+    auto* popup = _deps.popups.GetOrLoad<EventInfoPopup>(PopupKeys::EventInfoPopup);
+    if (!popup || _visit.closed()) co_return;
+    _visit.track(popup);
+    const std::string theme = _deps.board.ActiveThemeKey();
+    co_await popup->ShowUntilClosed({Loc::Get(LocKeys::TreasureHuntText(theme, "InfoTitle")),
+                                     Loc::Get(LocKeys::TreasureHuntText(theme, "InfoText"))});
+}
+
+Task<> TreasureHuntSideFlows::ShowExchange() {
+    const TreasureHuntEventConfig& config = _deps.board.Config();
+    if (config.exchangeItems.empty() || _visit.closed() || _exchange) co_return;
+    auto* popup = _deps.popups.GetOrLoad<EventExchangePopup>(PopupKeys::EventExchangePopup);
+    if (!popup) co_return;
+    _exchangeContext.emplace(_deps.data, config.exchangeItems, &_deps.analytics, &_deps.trailEvents);
+    _exchange.emplace(*_exchangeContext);
+    _visit.track(popup);
+    co_await popup->ShowUntilClosed({
+        .currencyIcon = CurrencyIcon(Reward::EventForestPoint(1)),
+        .currency = _exchange->GetCurrency(),
+        .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
+        .headerSprite = Theme().Sprite("exchange_header"),
+        .cards = BuildExchangeCards(*_exchange, _deps.rewardFactory, _deps.display),
+        .onBuy = _visit.scope.Bind(this, &TreasureHuntSideFlows::BuyExchangeItem),
+    });
+    _exchange.reset();
+    _exchangeContext.reset();
+}
+
+Task<> TreasureHuntSideFlows::BuyExchangeItem(int index) {
+    auto* popup = _deps.popups.GetOrLoad<EventExchangeQuantityPopup>(PopupKeys::EventExchangeQuantityPopup);
+    if (!_exchange || !popup || _visit.closed()) co_return;
+    const int most = _exchange->MostAffordable(index);
+    if (most < 1) co_return;
+    const EventExchangeItem item = _exchange->GetItems()[index];
+    _bought = 0;
+    _visit.track(popup);
+    co_await popup->ShowUntilClosed({
+        .title = Loc::Get("EventExchange/ExchangeRewards"),
+        .headerSprite = Theme().Sprite("exchange_header"),
+        .totalCurrency = _exchange->GetCurrency(),
+        .costDisplay = _deps.display.ToRewardItemData(Reward::EventForestPoint(item.cost)),
+        .rewardDisplay = _deps.display.ToRewardItemData(_deps.rewardFactory.Create({item.rewardId, item.rewardAmount})),
+        .costPerUnit = item.cost,
+        .rewardPerUnit = item.rewardAmount,
+        .minQuantity = 1,
+        .maxQuantity = most,
+        .onConfirm = _visit.scope.Bind([this, index](int quantity) {
+            if (_exchange) _bought = _exchange->ExecutePurchases(index, quantity);
+        }),
+        .onClose = [] {},
+    });
+    const int units = std::exchange(_bought, 0);
+    if (units < 1) co_return;
+    // Each unit was paid and counted on its own; the reward is granted and shown once, for them all.
+    const std::int64_t amount = static_cast<std::int64_t>(units) * item.rewardAmount;
+    std::vector<Reward> granted = _deps.grants.Grant(
+        {_deps.rewardFactory.Create(
+            {item.rewardId, static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max()))})},
+        RewardSource::TreasureHuntExchange);
+    if (auto* shop = _deps.popups.GetOrLoad<EventExchangePopup>(PopupKeys::EventExchangePopup); shop && _exchange)
+        shop->Refresh(_exchange->GetCurrency(), BuildExchangeCards(*_exchange, _deps.rewardFactory, _deps.display));
+    if (!granted.empty() && !_visit.closed()) co_await _deps.rewards.Create()->Execute(std::move(granted));
+}
+
+} // namespace vg

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/pvp/PvpMatchDto.h"
+#include "meta/model/loadout/Loadout.h"
+#include "pvp/sim/PvpMatchSetup.h"
+
+#include <vector>
+
+namespace vg {
+
+class LoadoutDecorator;
+
+/// Gives a fighter the gear, runes and skills of its side's saved loadout, through the same fillers as the player's
+/// own hero. The match sets them on each round's fighter as they stand.
+class Pvp_LoadoutDecorator final {
+public:
+    Pvp_LoadoutDecorator(const LoadoutDecorator& decorator, Loadout side)
+        : _decorator(decorator), _side(std::move(side)) {}
+
+    [[nodiscard]] PvpFighterLoadout Decorate(const PvpHeroDto& hero, std::vector<ItemEffect> effects) const;
+
+private:
+    const LoadoutDecorator& _decorator;
+    Loadout _side;
+};
+
+} // namespace vg

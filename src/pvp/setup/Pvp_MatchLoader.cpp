@@ -1,0 +1,83 @@
+#include "pvp/setup/Pvp_MatchLoader.h"
+
+#include "base/files/AssetFiles.h"
+#include "base/log/GameLogger.h"
+#include "base/records/Records.h"
+#include "config/tables/FindRow.h"
+#include "config/tables/HeroRows.h"
+#include "config/tables/SheetDatabase.h"
+
+#include <cmath>
+
+namespace vg {
+namespace {
+
+constexpr const char* Tag = "PVP";
+
+/// Another player's numbers are not ours to trust: one that is no number at all counts as 0.
+void RefuseNonFinite(float& value, const char* label, const char* field) {
+    if (std::isfinite(value)) return;
+    GameLogger::LogWarning(Tag, "[PvpMatchLoader] {0}.loadout.{1} is not a finite number — read as 0", label, field);
+    value = 0;
+}
+
+} // namespace
+
+Pvp_MatchLoader::Pvp_MatchLoader(const SheetDatabase& tables, const AssetFiles& files, std::string fileName,
+                                 std::optional<std::string> presetJson)
+    : _tables(tables), _files(files), _fileName(std::move(fileName)), _presetJson(std::move(presetJson)) {}
+
+std::optional<PvpMatchDto> Pvp_MatchLoader::Load() const {
+    if (_presetJson) return Parse(*_presetJson);
+    const std::optional<std::string> text = _files.TryRead(_fileName);
+    if (!text) {
+        GameLogger::LogError(Tag, "[PvpMatchLoader] Match file not found: {0}", _fileName);
+        return std::nullopt;
+    }
+    return Parse(*text);
+}
+
+std::optional<PvpMatchDto> Pvp_MatchLoader::Parse(const std::string& json) const {
+    PvpMatchDto match;
+    try {
+        match = FromJsonText<PvpMatchDto>(json, "match record");
+    } catch (const std::exception& error) {
+        GameLogger::LogError(Tag, "[PvpMatchLoader] Failed to parse match JSON: {0}", error.what());
+        return std::nullopt;
+    }
+    if (!match.playerSide || !match.opponentSide) return std::nullopt;
+    if (!ValidateSide(*match.playerSide, "playerSide")) return std::nullopt;
+    if (!ValidateSide(*match.opponentSide, "opponentSide")) return std::nullopt;
+    if (match.seed == 0)
+        GameLogger::LogWarning(Tag,
+                               "[PvpMatchLoader] seed is 0 (missing in JSON?) — RNG falls back to a fixed constant");
+    GameLogger::Log(Tag, "[PvpMatchLoader] Loaded match seed={0} player={1} heroes, opponent={2} heroes", match.seed,
+                    match.playerSide->heroes.size(), match.opponentSide->heroes.size());
+    return match;
+}
+
+bool Pvp_MatchLoader::ValidateSide(PvpSideDto& side, const char* label) const {
+    if (!side.loadout) {
+        GameLogger::LogError(Tag, "[PvpMatchLoader] {0} has no loadout", label);
+        return false;
+    }
+    RefuseNonFinite(side.loadout->baseDamage, label, "baseDamage");
+    RefuseNonFinite(side.loadout->baseHp, label, "baseHp");
+    if (side.heroes.empty()) {
+        GameLogger::LogError(Tag, "[PvpMatchLoader] {0} has no heroes", label);
+        return false;
+    }
+    if (side.heroes.size() > MaxHeroesPerSide) {
+        GameLogger::LogWarning(Tag, "[PvpMatchLoader] {0} has {1} heroes — truncated to {2}", label, side.heroes.size(),
+                               MaxHeroesPerSide);
+        side.heroes.resize(MaxHeroesPerSide);
+    }
+    for (std::size_t slot = 0; slot < side.heroes.size(); ++slot) {
+        const std::string& id = side.heroes[slot].id;
+        if (!FindRow(_tables.heroes, &Hero::id, id))
+            GameLogger::LogWarning(Tag, "[PvpMatchLoader] {0} hero[{1}] has unknown id '{2}'", label, slot, id);
+    }
+    return true;
+}
+
+} // namespace vg

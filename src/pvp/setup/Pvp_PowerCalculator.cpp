@@ -1,0 +1,49 @@
+#include "pvp/setup/Pvp_PowerCalculator.h"
+
+#include "base/math/Math.h"
+#include "config/remote/ArenaSettings.h"
+#include "meta/model/loadout/LoadoutRules.h"
+#include "pvp/setup/Pvp_StatBuilder.h"
+
+#include <algorithm>
+
+namespace vg::Pvp_PowerCalculator {
+
+float GetReviveHpFactor(const PvpArenaConfig* arena, int reviveCount) {
+    if (reviveCount < 1) return 1;
+    if (!arena) return reviveCount == 1 ? 2.f : 3.f;
+    return reviveCount == 1 ? arena->revival1LineupPowerConstant : arena->revival2LineupPowerConstant;
+}
+
+double GetStatMultiplier(std::span<const float> divisors, int slot) {
+    if (divisors.empty()) return 1;
+    const double first = std::max(1.f, divisors[0]);
+    const double own = std::max(1.f, divisors[std::min(static_cast<std::size_t>(slot), divisors.size() - 1)]);
+    return first / own;
+}
+
+PvpSidePowers Calculate(const PvpSideDto& side, const Pvp_StatBuilder& stats, const PvpArenaConfig* arena,
+                        std::vector<double>* heroPowers) {
+    PvpSidePowers powers;
+    if (!side.loadout || side.heroes.empty()) return powers;
+    const std::vector<PvpFighterStats> fighters = stats.BuildSide(side, {});
+    const std::span<const float> divisors =
+        arena ? std::span<const float>(arena->slotDamageDivisors) : std::span<const float>();
+    const float reviveFactor = GetReviveHpFactor(arena, stats.GetSanctuaryReviveCount(side));
+    for (std::size_t slot = 0; slot < fighters.size(); ++slot) {
+        const PvpFighterStats& fighter = fighters[slot];
+        const int damage = Pvp_StatBuilder::Fold(side.loadout->baseDamage, fighter.effects, StatType::Damage);
+        const int health = Pvp_StatBuilder::Fold(side.loadout->baseHp, fighter.effects, StatType::MaxHealth);
+        // The factors of gear, runes, evolution and owned heroes are the side's; the star bonus is the slot's own.
+        const PowerFactors factors = stats.Rules().Factors(stats.ToLoadout(side, &side.heroes[slot]));
+        const double weight = GetStatMultiplier(divisors, static_cast<int>(slot));
+        const int raised = RoundToInt(reviveFactor * static_cast<float>(health));
+        const double power = ComputeCpFormula({damage, raised}, weight, factors);
+        if (heroPowers) heroPowers->push_back(power);
+        if (slot == 0) powers.combatPower = ComputeCpFormula({damage, health}, weight, factors);
+        powers.lineupPower += power;
+    }
+    return powers;
+}
+
+} // namespace vg::Pvp_PowerCalculator

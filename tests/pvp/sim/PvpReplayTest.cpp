@@ -1,0 +1,92 @@
+#include "base/files/AssetFiles.h"
+#include "base/records/Records.h"
+#include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Stats.h"
+#include "combat/elements/ElementalEffectApplier.h"
+#include "engine/ecs/World.h"
+#include "pvp/sim/IPvpResultSubmitter.h"
+#include "pvp/sim/PvpMatch.h"
+#include "pvp/sim/PvpSystemTable.h"
+#include "tests/pvp/support/PlainEntities.h"
+#include "tests/pvp/support/RecordedFights.h"
+#include "tests/pvp/support/ScriptedMatch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+namespace vg {
+namespace {
+
+/// A match with nothing of the game around it: its world, its rules and the plain values it steps from.
+struct BareMatch {
+    BareMatch(const PvpRulesTuning& tuning, PvpMatchSetup setup)
+        : match({world, tuning.items, tuning.mode, tuning.arena, tuning.player, tuning.gameplay, results},
+                {.views = views,
+                 .elements = elements,
+                 .router = router,
+                 .gameplay = tuning.gameplay,
+                 .orbitals = tuning.orbitals,
+                 .player = tuning.player,
+                 .mode = tuning.mode},
+                std::move(setup)) {}
+
+    World world{World::UnreadRequests::Keep};
+    PlainEntities views{world};
+    ElementalEffectApplier elements{{world}};
+    Scheduler scheduler;
+    Router router{scheduler};
+    Pvp_NoopResultSubmitter results;
+    ScriptedPresenter presenter;
+    PvpMatch match;
+};
+
+/// With VEILGATE_REPLAY_TRACE=FILE, each step of each fight is a line of FILE: its tick, its hash, and every fighter's
+/// position and health to the bit. Written on two processors, the first line where the files differ tells the record,
+/// the tick and the fighter where the fights part.
+void TraceSteps(PvpMatch& match, std::ostream& trace, std::string_view record) {
+    match.onStep = [&trace, &match, record](const PvpMatch& step) {
+        trace << record << ' ' << step.State().tick << ' ' << std::hex << step.Hash() << std::dec << std::hexfloat;
+        World& world = match.GetWorld();
+        for (const PvpFighterHandle& fighter : step.Fighters())
+            if (const auto* movement = world.Find<MovementComponent>(fighter.entity))
+                trace << ' ' << movement->worldPosition.x << ',' << movement->worldPosition.y << ','
+                      << world.Get<HealthStatComponent>(fighter.entity).current;
+        trace << std::defaultfloat << '\n';
+    };
+}
+
+// Every recorded fight plays from its setup and the tuning alone, with no table loader, scene or view, and comes to the
+// hash that the whole game comes to, at any frame rate. This is the test that runs on ARM64 too.
+TEST(PvpReplayTest, EachRecordedFightComesToItsHashFromItsSetupAlone) {
+    const AssetFiles files;
+    const auto tuning = FromJsonText<PvpRulesTuning>(files.Read(RulesTuningFile), RulesTuningFile);
+    const char* tracePath = std::getenv("VEILGATE_REPLAY_TRACE");
+    std::ofstream trace;
+    if (tracePath) trace.open(tracePath);
+    for (const RecordedFight& fight : RecordedFights) {
+        const std::string name = SetupFileOf(fight.record);
+        const auto setup = FromJsonText<PvpMatchSetup>(files.Read(name), name);
+        // One step a frame, and then frames of 1 to 100 ms, as a phone may draw them.
+        std::mt19937 random(17);
+        for (const FrameScript& pace :
+             {FrameScript([](PvpMatch&, int) { return Steps(1); }), FrameScript([&random](PvpMatch&, int) {
+                  return std::uniform_real_distribution<float>(0.001f, 0.1f)(random);
+              })}) {
+            BareMatch bare(tuning, setup);
+            if (tracePath) TraceSteps(bare.match, trace, fight.record);
+            bare.match.Start(bare.presenter);
+            PlayFrames(bare.match, bare.presenter, pace);
+            ASSERT_EQ(bare.match.Phase(), Pvp_FlowPhase::Ended) << fight.record;
+            EXPECT_EQ(bare.match.Hash(), fight.hash)
+                << fight.record << " after " << bare.match.State().tick << " ticks: " << std::hex << bare.match.Hash();
+        }
+    }
+}
+
+} // namespace
+} // namespace vg
