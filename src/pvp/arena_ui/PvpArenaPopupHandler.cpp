@@ -4,7 +4,6 @@
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
-#include "config/tables/HeroRows.h"
 #include "config/visuals/LeagueIconDatabaseSo.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/SceneMessages.h"
@@ -12,23 +11,20 @@
 #include "core/scenes/SceneTransitionController.h"
 #include "core/text/Loc.h"
 #include "core/text/NumberFormatter.h"
-#include "data/loadout/HeroDataRepo.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/screens/profile/IPlayerProfiles.h"
-#include "meta/services/heroes/HeroService.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "platform/ads/IAdmonService.h"
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpArenaAnalyticsService.h"
 #include "pvp/arena/PvpArenaService.h"
 #include "pvp/arena/PvpLineupService.h"
-#include "ui/popups/ConfirmationPopup.h"
+#include "pvp/arena_ui/PvpArenaLineupPopupHandler.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace vg {
 namespace {
@@ -38,7 +34,7 @@ constexpr std::string_view Tag = "PVP_ARENA";
 constexpr int SceneStartFrames = 600;
 /// How long the toasts of a week that ended, or of a pause, stay.
 constexpr float WeekEndedToastSeconds = 4;
-constexpr std::string_view ErrorToast = "Common/SomethingWentWrong";
+constexpr std::string_view ErrorToast = ArenaNotices::ErrorToast;
 constexpr std::string_view WeekEndedToastKey = "PvpArena/ThisWeekArenaHasEnded";
 
 std::string PowerText(std::int64_t power) { return NumberFormatter::ToCompact(power); }
@@ -47,18 +43,18 @@ std::string PowerText(std::int64_t power) { return NumberFormatter::ToCompact(po
 
 Task<> PvpArenaPopupHandler::Execute() {
     _lobby = _deps.popups.GetOrLoad<PvpArenaPopup>(PopupKeys::PvpArenaPopup);
-    if (!_lobby) co_return Toast(ErrorToast);
-    if (!co_await Blocking(_deps.league.EnterArenaAsync(), std::string(ErrorToast))) co_return;
+    if (!_lobby) co_return _notices.Toast(ErrorToast);
+    if (!co_await _notices.Blocking(_deps.league.EnterArenaAsync(), std::string(ErrorToast))) co_return;
     _deps.analytics.LogEnter();
-    if (_deps.league.GetStandings().empty()) co_return Toast(ErrorToast);
+    if (_deps.league.GetStandings().empty()) co_return _notices.Toast(ErrorToast);
     Keep(_deps.league.StateRefreshed.Subscribe(Bind(this, &PvpArenaPopupHandler::Redraw)));
     Keep(_deps.arena.ResultSubmitted.Subscribe(Bind(this, &PvpArenaPopupHandler::Redraw)));
     Keep(_deps.league.WeekRolledOver.Subscribe(Bind([this] {
         _weekEnded = true;
-        Toast(Loc::Get(WeekEndedToastKey), WeekEndedToastSeconds);
+        _notices.Toast(Loc::Get(WeekEndedToastKey), WeekEndedToastSeconds);
     })));
     Keep(_deps.league.ArenaPaused.Subscribe(
-        Bind([this] { Toast(ArenaLeagueService::PausedMessage(), WeekEndedToastSeconds); })));
+        Bind([this] { _notices.Toast(ArenaLeagueService::PausedMessage(), WeekEndedToastSeconds); })));
     while (true) {
         if (!_lobby->Show(BuildLobbyData())) co_return;
         _deps.analytics.LogCardSuccess();
@@ -74,32 +70,13 @@ Task<> PvpArenaPopupHandler::Execute() {
     }
 }
 
-Task<bool> PvpArenaPopupHandler::Blocking(Task<bool> call, std::string failureKey) {
-    _deps.router.Publish(ShowBlockingLoadingCommand{});
-    bool succeeded = false;
-    try {
-        succeeded = co_await std::move(call);
-    } catch (const std::exception& error) {
-        GameLogger::LogWarning(Tag, "[PvpArenaPopupHandler] A call failed: {0}", error.what());
-    }
-    _deps.router.Publish(HideBlockingLoadingCommand{});
-    if (!succeeded && !failureKey.empty()) Toast(failureKey);
-    co_return succeeded;
-}
-
-void PvpArenaPopupHandler::Toast(std::string_view key) { _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(key)}); }
-
-void PvpArenaPopupHandler::Toast(std::string text, float seconds) {
-    _deps.router.Publish(ShowGlobalInfoCommand{std::move(text), seconds});
-}
-
 bool PvpArenaPopupHandler::RefuseWhenClosed() {
     if (_weekEnded) {
-        Toast(Loc::Get(WeekEndedToastKey), WeekEndedToastSeconds);
+        _notices.Toast(Loc::Get(WeekEndedToastKey), WeekEndedToastSeconds);
         return true;
     }
     if (_deps.league.IsPaused()) {
-        Toast(ArenaLeagueService::PausedMessage(), WeekEndedToastSeconds);
+        _notices.Toast(ArenaLeagueService::PausedMessage(), WeekEndedToastSeconds);
         return true;
     }
     return false;
@@ -205,20 +182,20 @@ Task<> PvpArenaPopupHandler::OpenChallenge() {
     if (!_deps.arena.HasTickets()) {
         if (_deps.arena.GetRemainingAdChancesToday() > 0 || _deps.arena.GetRemainingPurchasesToday() > 0)
             co_return co_await OpenTickets();
-        co_return Toast("PvpArena/NoMoreTicketChancesToday");
+        co_return _notices.Toast("PvpArena/NoMoreTicketChancesToday");
     }
     bool refreshed = false;
     {
         const Guard busy = Guard::Raise(_isBusy);
         // A failed refresh has said so, and leaves the rivals held before.
-        refreshed = co_await Blocking(_deps.league.RefreshStandingsAsync(true), "");
+        refreshed = co_await _notices.Blocking(_deps.league.RefreshStandingsAsync(true), "");
     }
     if (_deps.league.GetCandidates().empty()) {
-        if (refreshed) Toast("PvpArena/NoOpponents");
+        if (refreshed) _notices.Toast("PvpArena/NoOpponents");
         co_return;
     }
     _challenge = _deps.popups.GetOrLoad<PvpChallengePopup>(PopupKeys::PvpChallengePopup);
-    if (!_challenge) co_return Toast(ErrorToast);
+    if (!_challenge) co_return _notices.Toast(ErrorToast);
     co_await _challenge->ShowUntilClosed(BuildChallengeData());
     _challenge = nullptr;
 }
@@ -231,7 +208,7 @@ Task<> PvpArenaPopupHandler::Challenge(int index) {
     const ArenaCandidateRow rival = candidates[static_cast<std::size_t>(index)];
     const Guard busy = Guard::Raise(_isBusy);
     _deps.analytics.LogChallengeAttempt();
-    if (!co_await Blocking(_deps.arena.TryStartMatchAsync(rival.owner_id, rival.avatar_key), "")) co_return;
+    if (!co_await _notices.Blocking(_deps.arena.TryStartMatchAsync(rival.owner_id, rival.avatar_key), "")) co_return;
     _deps.arena.TrySpendTicket("pvp_arena_challenge");
     _deps.analytics.LogChallengeSuccess();
     GameLogger::Log(Tag, "[PvpArenaPopup] Challenge vs {0} started. Tickets left: {1}", rival.name,
@@ -257,7 +234,7 @@ Task<> PvpArenaPopupHandler::PlayMatch() {
         _deps.arena.TakePendingMatchJson();
         _deps.arena.AbandonResult();
     }
-    co_await Blocking(_deps.league.RefreshStandingsAsync(false), "");
+    co_await _notices.Blocking(_deps.league.RefreshStandingsAsync(false), "");
 }
 
 PvpArenaTicketPurchaseData PvpArenaPopupHandler::BuildTicketData() {
@@ -271,13 +248,13 @@ PvpArenaTicketPurchaseData PvpArenaPopupHandler::BuildTicketData() {
 
 Task<> PvpArenaPopupHandler::OpenTickets() {
     _tickets = _deps.popups.GetOrLoad<PvpArenaTicketPurchasePopup>(PopupKeys::PvpArenaTicketPurchasePopup);
-    if (!_tickets) co_return Toast(ErrorToast);
+    if (!_tickets) co_return _notices.Toast(ErrorToast);
     co_await _tickets->ShowUntilClosed(BuildTicketData());
     _tickets = nullptr;
 }
 
 Task<> PvpArenaPopupHandler::BuyTicket() {
-    if (_deps.arena.GetRemainingPurchasesToday() <= 0) co_return Toast("PvpArena/NoMoreTicketChancesToday");
+    if (_deps.arena.GetRemainingPurchasesToday() <= 0) co_return _notices.Toast("PvpArena/NoMoreTicketChancesToday");
     if (_deps.arena.TryPurchaseTickets(1, "pvp_arena_buy")) TicketsTaken();
 }
 
@@ -290,15 +267,15 @@ void PvpArenaPopupHandler::TicketsTaken() {
 Task<> PvpArenaPopupHandler::WatchAdForTicket() {
     if (_isBusy) co_return;
     if (_deps.arena.GetRemainingAdChancesToday() > 0 && !_deps.ads.IsRewardedReady())
-        co_return Toast("LimitedTimeOffer/AdNotReady");
+        co_return _notices.Toast("LimitedTimeOffer/AdNotReady");
     const Guard busy = Guard::Raise(_isBusy);
     if (co_await _deps.arena.WatchAdForTicket()) TicketsTaken();
 }
 
 Task<> PvpArenaPopupHandler::RefreshCandidates() {
-    if (_isBusy || _deps.arena.IsRefreshThrottled()) co_return Toast("PvpArena/TryAgainInAMoment");
+    if (_isBusy || _deps.arena.IsRefreshThrottled()) co_return _notices.Toast("PvpArena/TryAgainInAMoment");
     const Guard busy = Guard::Raise(_isBusy);
-    if (co_await Blocking(_deps.arena.TryRefreshChallengeAsync("pvp_arena_refresh"), "")) Redraw();
+    if (co_await _notices.Blocking(_deps.arena.TryRefreshChallengeAsync("pvp_arena_refresh"), "")) Redraw();
 }
 
 PvpArenaShopData PvpArenaPopupHandler::BuildShopData() {
@@ -324,9 +301,9 @@ PvpArenaShopData PvpArenaPopupHandler::BuildShopData() {
 
 Task<> PvpArenaPopupHandler::OpenShop() {
     _deps.analytics.LogShopTap();
-    if (_deps.arena.GetShopItems().empty()) co_return Toast(ErrorToast);
+    if (_deps.arena.GetShopItems().empty()) co_return _notices.Toast(ErrorToast);
     _shop = _deps.popups.GetOrLoad<PvpArenaShopPopup>(PopupKeys::PvpArenaShopPopup);
-    if (!_shop) co_return Toast(ErrorToast);
+    if (!_shop) co_return _notices.Toast(ErrorToast);
     co_await _shop->ShowUntilClosed(BuildShopData());
     _shop = nullptr;
 }
@@ -338,7 +315,8 @@ Task<> PvpArenaPopupHandler::PickShopItem(int index) {
     const PvpArenaShopItemEntry item = *shown;
     const int remaining = _deps.arena.GetShopItemRemaining(item);
     if (remaining <= 0) co_return;
-    if (item.price < 1 || item.price > _deps.arena.GetPvpArenaCurrency()) co_return Toast("PvpArena/NotEnoughTickets");
+    if (item.price < 1 || item.price > _deps.arena.GetPvpArenaCurrency())
+        co_return _notices.Toast("PvpArena/NotEnoughTickets");
     const Guard busy = Guard::Raise(_isBusy);
     const int affordable =
         static_cast<int>(std::min<std::int64_t>(remaining, _deps.arena.GetPvpArenaCurrency() / item.price));
@@ -363,7 +341,7 @@ Task<> PvpArenaPopupHandler::OpenHistory() {
         entries = co_await _deps.league.GetMatchHistoryAsync();
         _deps.router.Publish(HideBlockingLoadingCommand{});
     }
-    if (!entries) co_return Toast(ErrorToast);
+    if (!entries) co_return _notices.Toast(ErrorToast);
     _history = std::move(*entries);
     PvpArenaMatchHistoryData data{.onProfile = Bind(this, &PvpArenaPopupHandler::OpenProfile)};
     for (const PvpMatchHistoryEntry& entry : _history)
@@ -435,182 +413,19 @@ Task<> PvpArenaPopupHandler::OpenRewards() {
     _deps.analytics.LogRewardsTap();
     const LeagueType current = _deps.league.GetLeague();
     if (_deps.arena.GetRewardTiers(current, 0).empty() && _deps.arena.GetRewardTiers(current, 1).empty())
-        co_return Toast(ErrorToast);
+        co_return _notices.Toast(ErrorToast);
     _rewardsPopup = _deps.popups.GetOrLoad<PvpArenaRewardsPopup>(PopupKeys::PvpArenaRewardsPopup);
-    if (!_rewardsPopup) co_return Toast(ErrorToast);
+    if (!_rewardsPopup) co_return _notices.Toast(ErrorToast);
     _rewardsBoard = 0;
     _rewardsLeague = static_cast<int>(_deps.league.GetLeague());
     co_await _rewardsPopup->ShowUntilClosed(BuildRewardsData());
     _rewardsPopup = nullptr;
 }
 
-PvpArenaLineupData PvpArenaPopupHandler::BuildLineupData() {
-    PvpArenaLineupData data{.powerText = PowerText(_deps.lineup.GetLineupPower(_pendingLineup)),
-                            .canAdd = _deps.lineup.CanAddHero(_pendingLineup),
-                            .onSlot = Bind(this, &PvpArenaPopupHandler::PickLineupHero),
-                            .onConfirm = Bind(this, &PvpArenaPopupHandler::ConfirmLineup),
-                            .onClose = Bind(this, &PvpArenaPopupHandler::CloseLineup)};
-    for (const std::string& id : _pendingLineup) {
-        data.slots.push_back({id, fmt::format("heroes/{}/portrait", id), _deps.heroes.GetDisplayInfo(id).name,
-                              _deps.heroes.GetHeroLevel(id)});
-    }
-    return data;
-}
-
 Task<> PvpArenaPopupHandler::OpenLineup() {
     _deps.analytics.LogLineupTap();
-    _lineupPopup = _deps.popups.GetOrLoad<PvpArenaLineupPopup>(PopupKeys::PvpArenaLineupPopup);
-    if (!_lineupPopup) co_return Toast(ErrorToast);
-    _deps.lineup.EnsureLeader();
-    _pendingLineup = _deps.lineup.GetLineup();
-    co_await _lineupPopup->ShowUntilClosed(BuildLineupData());
-    _lineupPopup = nullptr;
+    co_await _deps.lineupEditor.Execute();
     Redraw();
-}
-
-Task<> PvpArenaPopupHandler::PickLineupHero(int slot) {
-    if (_isBusy || _selectPopup || slot < 0 || slot >= PvpLineupService::MaxLineupSize) co_return;
-    const int count = static_cast<int>(_pendingLineup.size());
-    _editingSlot = std::min(slot, count);
-    _pendingHeroId.reset();
-    if (_editingSlot < count) _pendingHeroId = _pendingLineup[static_cast<std::size_t>(_editingSlot)];
-    _editingOpenSlot = !_pendingHeroId;
-    _gridOrder = BuildGridOrder(_editingSlot);
-    _gridRank.clear();
-    for (std::size_t place = 0; place < _gridOrder.size(); ++place)
-        _gridRank.emplace(_gridOrder[place], static_cast<int>(place));
-    // The slot's own hero stands in the header.
-    if (_pendingHeroId) std::erase(_gridOrder, *_pendingHeroId);
-    _selectPopup = _deps.popups.GetOrLoad<PvpArenaLineupSelectHeroPopup>(PopupKeys::PvpArenaLineupSelectHeroPopup);
-    if (!_selectPopup) co_return Toast(ErrorToast);
-    co_await _selectPopup->ShowUntilClosed(BuildSelectHeroData());
-    _selectPopup = nullptr;
-}
-
-PvpArenaSelectHeroData PvpArenaPopupHandler::BuildSelectHeroData() {
-    PvpArenaSelectHeroData data{.showRemoveButton = _pendingHeroId && (_editingSlot >= 1 || _pendingLineup.size() > 1),
-                                .onHeroClicked = Bind(this, &PvpArenaPopupHandler::HandleSelectHeroClicked),
-                                .onRemove = Bind(this, &PvpArenaPopupHandler::HandleRemovePressed),
-                                .onSave = Bind(this, &PvpArenaPopupHandler::HandleSavePressed)};
-    if (_pendingHeroId) {
-        const std::string& id = *_pendingHeroId;
-        const HeroDisplayInfo info = _deps.heroes.GetDisplayInfo(id);
-        data.header = {.isEmpty = false,
-                       .portrait = fmt::format("heroes/{}/portrait", id),
-                       .name = info.name,
-                       .level = std::max(info.level, 1),
-                       .stars = _deps.heroes.GetHeroStars(id),
-                       .damageText = std::to_string(info.attack),
-                       .hpText = std::to_string(info.hp)};
-    }
-    for (const std::string& id : _gridOrder) {
-        const bool owned = _deps.heroes.IsUnlocked(id);
-        const bool inUse = InAnotherSlot(id, _editingSlot);
-        data.heroes.push_back({.portrait = fmt::format("heroes/{}/portrait", id),
-                               .name = _deps.heroes.GetDisplayInfo(id).name,
-                               .level = owned ? _deps.heroes.GetHeroLevel(id) : 0,
-                               .inUse = inUse,
-                               .locked = !owned,
-                               .showNotification = owned && _editingOpenSlot && !inUse});
-    }
-    return data;
-}
-
-void PvpArenaPopupHandler::HandleSelectHeroClicked(int index) {
-    if (index < 0 || index >= static_cast<int>(_gridOrder.size())) return;
-    const auto at = _gridOrder.begin() + index;
-    const std::string id = *at;
-    if (!_deps.heroes.IsUnlocked(id)) return Toast("PvpArena/HeroIsLocked");
-    // The header's hero takes the chosen one's place, so the grid does not move under the finger.
-    if (_pendingHeroId)
-        *at = *_pendingHeroId;
-    else
-        _gridOrder.erase(at);
-    _pendingHeroId = id;
-    RefreshSelectHero();
-}
-
-void PvpArenaPopupHandler::HandleRemovePressed() {
-    if (!_pendingHeroId) return;
-    const auto rank = [this](const std::string& id) {
-        const auto found = _gridRank.find(id);
-        return found == _gridRank.end() ? std::numeric_limits<int>::max() : found->second;
-    };
-    const int own = rank(*_pendingHeroId);
-    const auto place = std::ranges::find_if(_gridOrder, [&](const std::string& id) { return rank(id) > own; });
-    _gridOrder.insert(place, *_pendingHeroId);
-    _pendingHeroId.reset();
-    _editingOpenSlot = true;
-    RefreshSelectHero();
-}
-
-void PvpArenaPopupHandler::HandleSavePressed() {
-    if (_pendingHeroId)
-        _deps.lineup.AssignHeroToPending(_pendingLineup, _editingSlot, *_pendingHeroId);
-    else if (_editingSlot < static_cast<int>(_pendingLineup.size()))
-        PvpLineupService::RemoveFromPending(_pendingLineup, _pendingLineup[static_cast<std::size_t>(_editingSlot)]);
-    if (_selectPopup) _selectPopup->Hide();
-    if (_lineupPopup) _lineupPopup->Refresh(BuildLineupData());
-}
-
-void PvpArenaPopupHandler::RefreshSelectHero() {
-    if (_selectPopup) _selectPopup->Refresh(BuildSelectHeroData());
-}
-
-bool PvpArenaPopupHandler::InAnotherSlot(const std::string& heroId, int slot) const {
-    const auto at = std::ranges::find(_pendingLineup, heroId);
-    return at != _pendingLineup.end() && at - _pendingLineup.begin() != slot && _deps.heroes.IsUnlocked(heroId);
-}
-
-Task<> PvpArenaPopupHandler::ConfirmLineup() {
-    if (_isBusy) co_return;
-    const Guard busy = Guard::Raise(_isBusy);
-    const std::vector<std::string> before = _deps.lineup.GetLineup();
-    if (before == _pendingLineup) {
-        if (_lineupPopup) _lineupPopup->Hide();
-        co_return;
-    }
-    if (!co_await Blocking(_deps.lineup.TryCommitLineupAsync(_pendingLineup), "PvpArenaLineup/SaveFailed")) co_return;
-    const auto report = [this](auto log, const std::vector<std::string>& from,
-                               const std::vector<std::string>& against) {
-        for (std::size_t slot = 0; slot < from.size(); ++slot)
-            if (!PvpLineupService::IsInLineup(against, from[slot]))
-                (_deps.analytics.*log)(from[slot], _deps.heroes.GetHeroLevel(from[slot]),
-                                       _deps.heroes.GetHeroStars(from[slot]), static_cast<int>(slot) + 1);
-    };
-    report(&PvpArenaAnalyticsService::LogLineupHeroRemoved, before, _pendingLineup);
-    report(&PvpArenaAnalyticsService::LogLineupHeroAdded, _pendingLineup, before);
-    Toast("PvpArenaLineup/Saved");
-    if (_lineupPopup) _lineupPopup->Hide();
-}
-
-Task<> PvpArenaPopupHandler::CloseLineup() {
-    if (_isBusy || !_lineupPopup) co_return;
-    if (_pendingLineup != _deps.lineup.GetLineup()) {
-        const Guard busy = Guard::Raise(_isBusy);
-        if (!co_await AskToConfirm(_deps.popups, Loc::Get("PvpArena/DiscardChanges"),
-                                   Loc::Get("PvpArena/YourLineupChangesAreNot"), Loc::Get("PvpArena/Discard"),
-                                   Loc::Get("RuneSwap/Cancel")))
-            co_return;
-    }
-    if (_lineupPopup) _lineupPopup->Hide();
-}
-
-std::vector<std::string> PvpArenaPopupHandler::BuildGridOrder(int slot) const {
-    // Free heroes first, then those in another slot, then those not yet owned; the strongest first in each.
-    const auto group = [this, slot](const std::string& id) {
-        if (!_deps.heroes.IsUnlocked(id)) return 2;
-        return InAnotherSlot(id, slot) ? 1 : 0;
-    };
-    std::vector<std::string> ids;
-    for (const Hero& hero : _deps.heroes.GetRoster()) ids.push_back(hero.id);
-    std::ranges::stable_sort(ids, [&](const std::string& a, const std::string& b) {
-        const int groupA = group(a);
-        const int groupB = group(b);
-        if (groupA != groupB) return groupA < groupB;
-        return _deps.heroes.GetDisplayInfo(a).attack > _deps.heroes.GetDisplayInfo(b).attack;
-    });
-    return ids;
 }
 
 Task<> PvpArenaPopupHandler::OpenInfo() {

@@ -2,10 +2,9 @@
 
 #include "base/container/Handler.h"
 #include "pvp/arena/ArenaLeagueService.h"
+#include "pvp/arena_ui/ArenaNotices.h"
 #include "pvp/arena_ui/PvpArenaPopups.h"
 
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,11 @@ namespace vg {
 class ArenaLeagueService;
 
 class BasicRewardHandler;
-class HeroService;
 class IAdmonService;
 class IPlayerProfiles;
 class PopupLoader;
 class PvpArenaAnalyticsService;
+class PvpArenaLineupPopupHandler;
 class PvpArenaService;
 class PvpLineupService;
 class RewardDisplayService;
@@ -32,8 +31,9 @@ struct LeagueIconDatabaseSo;
 Task<bool> ShowLeagueChangePopup(PopupLoader& popups, const LeagueIconDatabaseSo& icons, ArenaLeagueChange change);
 
 /// One opening of the arena. It enters the week, shows the lobby, and runs every flow that starts there: a challenge
-/// and its match, tickets, new rivals, the shop, the history, the rewards, the lineup and the info. Each step that
-/// waits for the server covers the screen, and a failure ends in a toast.
+/// and its match, tickets, new rivals, the shop, the history, the rewards and the info; the lineup has an editor of
+/// its own, which the lobby opens and waits for. Each step that waits for the server covers the screen, and a failure
+/// ends in a toast.
 class PvpArenaPopupHandler final : public Handler {
 public:
     struct Deps {
@@ -42,7 +42,7 @@ public:
         ArenaLeagueService& league;
         PvpArenaAnalyticsService& analytics;
         PvpLineupService& lineup;
-        HeroService& heroes;
+        Factory<PvpArenaLineupPopupHandler> lineupEditor;
         RewardFactory& rewardFactory;
         RewardDisplayService& display;
         Factory<BasicRewardHandler> rewards;
@@ -53,15 +53,11 @@ public:
         SceneTransitionController& transitions;
         Router& router;
     };
-    explicit PvpArenaPopupHandler(Deps deps) : _deps(std::move(deps)) {}
+    explicit PvpArenaPopupHandler(Deps deps) : _deps(std::move(deps)), _notices({_deps.router}) {}
 
     Task<> Execute();
 
 private:
-    /// Covers the screen while the call runs; false, with a toast, when it fails.
-    Task<bool> Blocking(Task<bool> call, std::string failureKey);
-    void Toast(std::string_view key);
-    void Toast(std::string text, float seconds);
     /// Says why, while the week that the lobby shows has ended or the arena is paused.
     bool RefuseWhenClosed();
     /// The player's climb since the match, when their row moved.
@@ -72,7 +68,6 @@ private:
     PvpArenaTicketPurchaseData BuildTicketData();
     PvpArenaShopData BuildShopData();
     PvpArenaRewardsData BuildRewardsData();
-    PvpArenaLineupData BuildLineupData();
     void Redraw();
 
     Task<> OpenChallenge();
@@ -94,35 +89,18 @@ private:
     Task<> OpenRivalProfile(int index);
     Task<> OpenRewards();
     void StepRewards(int board, int leagueStep);
+    /// The lineup editor, over the lobby until it closes.
     Task<> OpenLineup();
-    /// Opens the hero selection for a slot; a tap on any empty one fills the first free place.
-    Task<> PickLineupHero(int slot);
-    PvpArenaSelectHeroData BuildSelectHeroData();
-    /// A tapped hero of the grid takes the header, and the one there goes back to the grid in its place.
-    void HandleSelectHeroClicked(int index);
-    /// The header's hero goes back to its place in the grid, and the slot is to be left free.
-    void HandleRemovePressed();
-    /// Puts the header's hero in the slot, or frees the slot, on the lineup being edited.
-    void HandleSavePressed();
-    void RefreshSelectHero();
-    /// Whether an owned hero stands in a slot of the edited lineup other than `slot`.
-    bool InAnotherSlot(const std::string& heroId, int slot) const;
-    Task<> ConfirmLineup();
-    /// Asks before unsaved changes are dropped.
-    Task<> CloseLineup();
-    /// Every hero, for a slot: those free first, then those in another slot, then those not owned.
-    std::vector<std::string> BuildGridOrder(int slot) const;
     Task<> OpenInfo();
     Task<> ShowLeagueChange();
 
     Deps _deps;
+    ArenaNotices _notices;
     PvpArenaPopup* _lobby = nullptr;
     PvpChallengePopup* _challenge = nullptr;
     PvpArenaTicketPurchasePopup* _tickets = nullptr;
     PvpArenaShopPopup* _shop = nullptr;
     PvpArenaRewardsPopup* _rewardsPopup = nullptr;
-    PvpArenaLineupPopup* _lineupPopup = nullptr;
-    PvpArenaLineupSelectHeroPopup* _selectPopup = nullptr;
     bool _isBusy = false;
     bool _matchStarted = false;
     /// The week rolled over while the lobby was open: it stays as it was, and challenges are refused.
@@ -130,14 +108,6 @@ private:
     PvpArenaStandingRowData _ownBeforeMatch;
     int _rewardsBoard = 0;
     int _rewardsLeague = 0;
-    std::vector<std::string> _pendingLineup;
-    /// The hero selection: the slot it fills, the hero in its header, and the grid without that hero.
-    int _editingSlot = 0;
-    std::optional<std::string> _pendingHeroId;
-    bool _editingOpenSlot = false;
-    std::vector<std::string> _gridOrder;
-    /// Each hero's place in the grid as first sorted, where a hero taken out of the header goes back.
-    std::map<std::string, int, std::less<>> _gridRank;
     std::vector<PvpMatchHistoryEntry> _history;
     /// The shop's items as shown: the ids in their order.
     std::vector<std::string> _shopOrder;
