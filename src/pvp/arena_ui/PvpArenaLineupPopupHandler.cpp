@@ -142,7 +142,7 @@ Task<> PvpArenaLineupPopupHandler::HandleConfirm() {
         if (_lineupPopup) _lineupPopup->Hide();
         co_return;
     }
-    if (!co_await _notices.Blocking(_deps.lineup.TryCommitLineupAsync(_pendingLineup), "PvpArenaLineup/SaveFailed"))
+    if (!co_await _notices.Blocking(_deps.lineup.TryCommitLineupAsync(_pendingLineup), "Common/SomethingWentWrong"))
         co_return;
     const auto report = [this](auto log, const std::vector<std::string>& from,
                                const std::vector<std::string>& against) {
