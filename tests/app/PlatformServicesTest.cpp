@@ -1,4 +1,5 @@
 #include "base/container/Scope.h"
+#include "base/files/DataFolder.h"
 #include "base/files/Files.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
@@ -154,6 +155,28 @@ TEST_F(PlatformServicesTest, TheSoftAskRestsBetweenShowingsAndAllowingSchedulesT
     EXPECT_TRUE(scheduled.contains(1003));
     Get<Router>().Publish(SetNotificationsEnabledEvent{false});
     EXPECT_TRUE(scheduled.empty());
+}
+
+TEST_F(PlatformServicesTest, AHeldBatchOfRemindersReachesTheDiskWholeWhenItEnds) {
+    Start();
+    auto& notifications = Get<NotificationService>();
+    const auto stored = [&] {
+        return NotificationService({Get<DataFolder>(), host.Clock(), Get<Scheduler>()}).Scheduled();
+    };
+    notifications.ScheduleNotification(1, "Kept", "at once", 60);
+    {
+        const Guard outer = notifications.HoldWrites();
+        {
+            const Guard inner = notifications.HoldWrites();
+            notifications.ScheduleNotification(2, "Held", "back", 60);
+        }
+        notifications.CancelNotification(1);
+        EXPECT_TRUE(stored().contains(1));
+        EXPECT_FALSE(stored().contains(2));
+    }
+    // As soon as the batch ends, so that a kill after it loses nothing of it.
+    EXPECT_FALSE(stored().contains(1));
+    EXPECT_TRUE(stored().contains(2));
 }
 
 } // namespace

@@ -11,6 +11,7 @@ void EventNotifier::Listen(const Signal<EventContext, std::int64_t>& sessionRead
 }
 
 void EventNotifier::OnSessionReady(const EventContext& ctx, std::int64_t utcNowEpoch) {
+    const Guard oneWrite = _notifications.HoldWrites();
     CancelAll();
     const std::int64_t left = ctx.eventEnd - utcNowEpoch;
     // The next window is taken to last as long as this one.
@@ -33,6 +34,7 @@ void EventNotifier::OnSessionReady(const EventContext& ctx, std::int64_t utcNowE
 }
 
 void EventNotifier::CancelAll() {
+    const Guard oneWrite = _notifications.HoldWrites();
     _notifications.CancelNotification(_traits.live.id);
     _notifications.CancelNotification(_traits.ending.id);
     _notifications.CancelNotification(_traits.lastChance.id);

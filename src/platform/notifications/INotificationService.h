@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Guard.h"
 #include "base/tasks/Task.h"
 
 #include <cstdint>
@@ -27,6 +28,10 @@ public:
                                       std::int64_t secondsUntilFire) = 0;
     virtual void CancelNotification(int notificationId) = 0;
     virtual void CancelAllNotifications() = 0;
+
+    /// Holds the writes back while it lives, so that a batch of changes reaches the disk in one write when the last
+    /// hold goes. Hold it only within one call: a kill before then loses the batch.
+    virtual Guard HoldWrites() = 0;
 };
 
 } // namespace vg

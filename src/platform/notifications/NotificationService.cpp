@@ -22,6 +22,10 @@ NotificationService::NotificationService(Deps deps) : _deps(deps), _file(deps.fo
     });
 }
 
+NotificationService::~NotificationService() {
+    if (_unsaved) Write();
+}
+
 Task<bool> NotificationService::RequestNotificationPermissionAsync() {
     if (co_await CheckPermissionStatusAsync() == NotificationPermissionStatus::NotDetermined) Grant();
     co_return _centre.permission == NotificationPermissionStatus::Granted;
@@ -57,7 +61,19 @@ void NotificationService::Grant() {
     Save();
 }
 
+Guard NotificationService::HoldWrites() {
+    ++_holds;
+    return Guard([this] {
+        if (--_holds == 0 && std::exchange(_unsaved, false)) Write();
+    });
+}
+
 void NotificationService::Save() {
+    _unsaved = _holds > 0;
+    if (!_unsaved) Write();
+}
+
+void NotificationService::Write() {
     try {
         _file.Write(ToJsonText(_centre));
     } catch (const Error& error) {

@@ -37,6 +37,8 @@ public:
         Scheduler& scheduler;
     };
     explicit NotificationService(Deps deps);
+    /// Writes what a hold still keeps back.
+    ~NotificationService() override;
 
     /// There is no system prompt to show, so asking grants.
     Task<bool> RequestNotificationPermissionAsync() override;
@@ -49,16 +51,20 @@ public:
                               std::int64_t secondsUntilFire) override;
     void CancelNotification(int notificationId) override;
     void CancelAllNotifications() override;
+    Guard HoldWrites() override;
 
     const std::map<int, ScheduledNotification>& Scheduled() const { return _centre.scheduled; }
 
 private:
     void Grant();
     void Save();
+    void Write();
 
     Deps _deps;
     SafeFile _file;
     NotificationCentre _centre;
+    int _holds = 0;
+    bool _unsaved = false;
 };
 
 } // namespace vg

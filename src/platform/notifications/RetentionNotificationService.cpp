@@ -41,6 +41,7 @@ void RetentionNotificationService::OnConfigCompleted(const SheetDatabase&, const
 
 void RetentionNotificationService::ScheduleAllNotifications() {
     const DateTime now = _deps.clock.LocalNow();
+    const Guard oneWrite = _deps.notifications.HoldWrites();
     for (const auto& [id, daysAhead, titleKey, bodyKey] : Reminders) {
         const TimeSpan delay = GetNext8Pm(now.AddDays(daysAhead)) - now;
         _deps.notifications.ScheduleNotification(id, Loc::Get(titleKey), Loc::Get(bodyKey),

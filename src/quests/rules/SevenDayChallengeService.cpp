@@ -135,6 +135,7 @@ void SevenDayChallengeService::ScheduleNotifications() {
     constexpr std::int64_t Day = 86400;
     const std::string newDayTitle = Loc::Get("SevenDayChallenge/NewDayUnlocked");
     const std::string newDayBody = Loc::Get("SevenDayChallenge/TodaySMissionsAreReady");
+    const Guard oneWrite = _deps.notifications.HoldWrites();
     for (int day = 1; day <= 6; ++day)
         _deps.notifications.ScheduleNotification(3004 + day, newDayTitle, newDayBody, day * Day);
     _deps.notifications.ScheduleNotification(3004, Loc::Get("SevenDayChallenge/EndingSoon"),

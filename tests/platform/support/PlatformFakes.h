@@ -77,6 +77,7 @@ struct FakeNotifications final : INotificationService {
     void ScheduleNotification(int id, std::string_view title, std::string_view body, std::int64_t seconds) override;
     void CancelNotification(int id) override { scheduled.erase(id); }
     void CancelAllNotifications() override { scheduled.clear(); }
+    Guard HoldWrites() override { return {}; }
 };
 
 struct FakeAttribution final : IAttributionService, IAttributionGameService {
