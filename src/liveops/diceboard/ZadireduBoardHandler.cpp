@@ -30,6 +30,7 @@
 #include "liveops/diceboard/ZadireduQuestService.h"
 #include "liveops/diceboard/ZadireduThemes.h"
 #include "liveops/events/EventTaskPopup.h"
+#include "liveops/events/EventTaskRows.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/model/rewards/TooltipMessages.h"
@@ -348,22 +349,10 @@ EventTaskPopupData ZadireduBoardHandler::BuildTaskPopupData() {
                             .onClaim = Bind([this](std::string id) { ClaimTask(std::move(id)); }),
                             .onWatchAd = Bind(this, &ZadireduBoardHandler::HandleWatchAd),
                             .onGoNow = Bind([this](std::string id) { GoNow(std::move(id)); })};
-    const std::string dieIcon = _deps.display.ToRewardItemData(Reward::EventDie(1)).face.icon;
-    data.rows.push_back(
-        {.id = "watch_ad",
-         .description = Loc::Get("Common/WatchAd"),
-         .rewardIcon = _deps.display.ToRewardItemData(Reward::EventMagicDie(1)).face.icon,
-         .rewardAmount = 1,
-         .state = _deps.data.GetData().adWatched ? AchievementState::Claimed : AchievementState::Claimable,
-         .isWatchAd = true});
-    for (const ZadireduQuestConfig& quest : _deps.quests.GetAllQuests())
-        data.rows.push_back({quest.id, Loc::Format(fmt::format("LiveOpsQuest/{}", EnumName(quest.type)), quest.target),
-                             _deps.quests.GetProgress(quest.type), quest.target, dieIcon, quest.diceReward,
-                             _deps.quests.GetState(quest), false, CanGoNowFor(quest.type)});
-    // After the advert's card: those to claim, then those in progress, then those done, each as the record lists it.
-    std::ranges::stable_sort(data.rows.begin() + 1, data.rows.end(), {}, [](const EventTaskRow& row) {
-        return row.state == AchievementState::Claimable ? 0 : row.state == AchievementState::Locked ? 1 : 2;
-    });
+    data.rows = EventTaskRows(_deps.quests, &ZadireduQuestConfig::diceReward,
+                              _deps.display.ToRewardItemData(Reward::EventDie(1)).face.icon,
+                              {.rewardIcon = _deps.display.ToRewardItemData(Reward::EventMagicDie(1)).face.icon,
+                               .watched = _deps.data.GetData().adWatched});
     return data;
 }
 

@@ -14,6 +14,7 @@
 #include "liveops/events/EventExchangePopup.h"
 #include "liveops/events/EventExchangeQuantityPopup.h"
 #include "liveops/events/EventPrice.h"
+#include "liveops/events/EventTaskRows.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/TreasureHuntBoardService.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
@@ -103,20 +104,8 @@ EventTaskPopupData TreasureHuntSideFlows::BuildTaskPopupData() {
         .onWatchAd = _visit.scope.Bind(this, &TreasureHuntSideFlows::HandleWatchAd),
         .onGoNow = _visit.scope.Bind([this](std::string id) { GoNow(std::move(id)); })};
     const std::string shearIcon = CurrencyIcon(Reward::EventForestCurrency(1));
-    data.rows.push_back(
-        {.id = "watch_ad",
-         .description = Loc::Get("Common/WatchAd"),
-         .rewardIcon = shearIcon,
-         .rewardAmount = 1,
-         .state = _deps.data.IsAdWatchedToday() ? AchievementState::Claimed : AchievementState::Claimable,
-         .isWatchAd = true});
-    for (const TreasureHuntQuestConfig& quest : _deps.quests.GetAllQuests())
-        data.rows.push_back({quest.id, Loc::Format(fmt::format("LiveOpsQuest/{}", EnumName(quest.type)), quest.target),
-                             _deps.quests.GetProgress(quest.type), quest.target, shearIcon, quest.bladeReward,
-                             _deps.quests.GetState(quest), false, CanGoNowFor(quest.type)});
-    std::ranges::stable_sort(data.rows.begin() + 1, data.rows.end(), {}, [](const EventTaskRow& row) {
-        return row.state == AchievementState::Claimable ? 0 : row.state == AchievementState::Locked ? 1 : 2;
-    });
+    data.rows = EventTaskRows(_deps.quests, &TreasureHuntQuestConfig::bladeReward, shearIcon,
+                              {.rewardIcon = shearIcon, .watched = _deps.data.IsAdWatchedToday()});
     return data;
 }
 

@@ -13,6 +13,7 @@
 #include "data/events/ILiveopsService.h"
 #include "data/events/ItemWheelDataRepo.h"
 #include "liveops/events/EventTaskPopup.h"
+#include "liveops/events/EventTaskRows.h"
 #include "liveops/wheel/ItemWheelAnalytics.h"
 #include "liveops/wheel/ItemWheelChipPurchaseHandler.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
@@ -222,21 +223,8 @@ EventTaskPopupData ItemWheelHandler::BuildTaskPopupData() {
     const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();
     const std::string chipIcon =
         config ? _deps.themes.Get(config->themeKey).chipCurrencyIcon : std::string("icons/event_wheel_chip");
-    data.rows.push_back(
-        {.id = "watch_ad",
-         .description = Loc::Get("Common/WatchAd"),
-         .rewardIcon = chipIcon,
-         .rewardAmount = 1,
-         .state = _deps.wheel.HasAdSpinAvailable() ? AchievementState::Claimable : AchievementState::Claimed,
-         .isWatchAd = true});
-    for (const ItemWheelQuestConfig& quest : _deps.quests.GetAllQuests())
-        data.rows.push_back({quest.id, Loc::Format(fmt::format("LiveOpsQuest/{}", EnumName(quest.type)), quest.target),
-                             _deps.quests.GetProgress(quest.type), quest.target, chipIcon, quest.rewardAmount,
-                             _deps.quests.GetState(quest), false, CanGoNowFor(quest.type)});
-    // After the advert's card: those to claim, then those in progress, then those done, each as the record lists it.
-    std::ranges::stable_sort(data.rows.begin() + 1, data.rows.end(), {}, [](const EventTaskRow& row) {
-        return row.state == AchievementState::Claimable ? 0 : row.state == AchievementState::Locked ? 1 : 2;
-    });
+    data.rows = EventTaskRows(_deps.quests, &ItemWheelQuestConfig::rewardAmount, chipIcon,
+                              {.rewardIcon = chipIcon, .watched = !_deps.wheel.HasAdSpinAvailable()});
     return data;
 }
 
