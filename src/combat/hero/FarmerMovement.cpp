@@ -10,6 +10,7 @@
 #include "combat/components/Shooters.h"
 #include "combat/hero/BodyGunMovement.h"
 #include "combat/hero/MuzzleContainer.h"
+#include "engine/world/Renderer.h"
 
 namespace vg {
 
@@ -18,6 +19,9 @@ FarmerMovement::FarmerMovement(Node& node, BodyGunMovement& rig)
       _rig(rig),
       _muzzles{&Find("muzzle0").Add<MuzzleContainer>(), &Find("muzzle1").Add<MuzzleContainer>()} {
     Keep(Service<Router>().Subscribe<BulletFiredEvent>(this, &FarmerMovement::OnBulletFired));
+    // An item can change the mouth in the middle of a fight.
+    if (auto* renderer = node.Services().TryGet<Renderer>())
+        for (const Node* mouth : {&_steak, &_vampire}) renderer->ForeseeSprites(*mouth);
 }
 
 void FarmerMovement::OnUpdate() {

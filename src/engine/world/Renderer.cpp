@@ -2,8 +2,10 @@
 
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/IOverlay.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
 
 #include <algorithm>
 
@@ -81,6 +83,16 @@ void Renderer::Foresee(const Scene& scene, const Sprite& sprite, float unitsPerP
     if (std::ranges::any_of(_foreseen, same)) return;
     _foreseen.push_back(foreseen);
     _foreseenGeneration.reset();
+}
+
+void Renderer::ForeseeSprites(const Node& root, float least, float most) {
+    root.ForEachInTree([&](const Node& node) {
+        const auto* renderer = node.TryGet<SpriteRenderer>();
+        const Sprite* sprite = renderer ? renderer->GetSprite() : nullptr;
+        if (!sprite) return;
+        const Vec2 unitsPerPixel = renderer->LocalBounds().Size() * node.WorldScale() / sprite->size;
+        Foresee(node.GetScene(), *sprite, std::max(unitsPerPixel.x, unitsPerPixel.y), least, most);
+    });
 }
 
 void Renderer::RasteriseForeseen(Vec2 pixelScale) {

@@ -14,6 +14,7 @@ class Camera;
 class Cameras;
 class GraphicsDevice;
 class IOverlay;
+class Node;
 class Scene;
 class Scheduler;
 class Stage;
@@ -45,6 +46,8 @@ public:
     /// scale, and again whenever the atlas starts over while the scene is there, so that the frame in which it first
     /// shows has nothing to make.
     void Foresee(const Scene& scene, const Sprite& sprite, float unitsPerPixel, float least = 1, float most = 1);
+    /// Every sprite on `root` and below it, shown or hidden, at the size that its node gives it now.
+    void ForeseeSprites(const Node& root, float least = 1, float most = 1);
 
 private:
     const DrawData& Prepare(GraphicsDevice& device);

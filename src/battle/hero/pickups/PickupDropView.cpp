@@ -5,13 +5,17 @@
 #include "combat/components/Pickups.h"
 #include "engine/scene/PrefabElement.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/Renderer.h"
 
 namespace vg {
 
 PickupDropView::PickupDropView(Node& node)
     : EntityProvider(node),
       _jumpRange(node.Source()->Float("data-jump-range")),
-      _jumpSpeed(node.Source()->Float("data-jump-speed", 2)) {}
+      _jumpSpeed(node.Source()->Float("data-jump-speed", 2)) {
+    // The first of a kind may drop in the thick of a fight: its pictures are ready before, as it bobs and pulses too.
+    if (auto* renderer = node.Services().TryGet<Renderer>()) renderer->ForeseeSprites(node, 0.8f, 1.25f);
+}
 
 void PickupDropView::Initialize() {
     AddAll<MagnetMovementComponent>();
