@@ -5,7 +5,9 @@
 #include "config/remote/TimedEventsConfig.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -31,19 +33,26 @@ struct Candidate {
     std::int64_t eventEnd = 0;
 };
 
-EventContext MakeContext(EventState state, const TimedEventAnchor& anchor, const Candidate& chosen,
-                         std::int64_t nextCycleStart) {
-    const std::string type = anchor.GetCompositeEventType();
-    const std::string start = std::to_string(chosen.cycleStart);
-    return {.state = state,
-            .attachmentName = anchor.attachment_name,
-            .eventIndex = anchor.event_index,
-            .cycleIndex = chosen.cycleIndex,
-            .cycleStart = chosen.cycleStart,
-            .eventEnd = chosen.eventEnd,
-            .nextCycleStart = nextCycleStart,
-            .eventId = anchor.anchor_id.empty() ? std::string() : anchor.anchor_id + "_" + start,
-            .seasonKey = type.empty() ? std::string() : type + "_" + start};
+/// Into `context`, whose strings keep their room: the schedule is asked again every second.
+void FillContext(EventContext& context, EventState state, const TimedEventAnchor& anchor, const Candidate& chosen,
+                 std::int64_t nextCycleStart) {
+    char digits[24];
+    const std::string_view start(digits, std::to_chars(std::begin(digits), std::end(digits), chosen.cycleStart).ptr);
+    context.state = state;
+    context.attachmentName = anchor.attachment_name;
+    context.eventIndex = anchor.event_index;
+    context.cycleIndex = chosen.cycleIndex;
+    context.cycleStart = chosen.cycleStart;
+    context.eventEnd = chosen.eventEnd;
+    context.nextCycleStart = nextCycleStart;
+    context.eventId.clear();
+    if (!anchor.anchor_id.empty()) context.eventId.append(anchor.anchor_id).append("_").append(start);
+    // The composite type, then the start.
+    context.seasonKey.clear();
+    if (anchor.event_type.empty() && anchor.event_sub_type.empty()) return;
+    context.seasonKey.append(anchor.event_type);
+    if (!anchor.event_sub_type.empty()) context.seasonKey.append("_").append(anchor.event_sub_type);
+    context.seasonKey.append("_").append(start);
 }
 
 /// The earliest window of the type that opens after now, over all its anchors; `NoNextStart` when none will.
@@ -73,8 +82,15 @@ InterleavingTimedEventsScheduler::InterleavingTimedEventsScheduler(const RemoteC
 }
 
 EventContext InterleavingTimedEventsScheduler::Resolve(std::string_view eventType, DateTime utcNow) const {
+    EventContext context;
+    Resolve(eventType, utcNow, context);
+    return context;
+}
+
+void InterleavingTimedEventsScheduler::Resolve(std::string_view eventType, DateTime utcNow,
+                                               EventContext& context) const {
     const std::vector<TimedEventAnchor>& anchors = _remoteConfig.timedEventsConfig.anchors;
-    if (anchors.empty()) return {};
+    if (anchors.empty()) return void(context = {});
     const std::int64_t now = utcNow.ToUnixSeconds();
 
     // The latest-starting open window wins an overlap; between gaps, the window that closed last. Ties go to the
@@ -100,12 +116,12 @@ EventContext InterleavingTimedEventsScheduler::Resolve(std::string_view eventTyp
     }
     const bool isActive = active.anchor != nullptr;
     const Candidate& chosen = isActive ? active : gap;
-    if (!chosen.anchor) return {};
+    if (!chosen.anchor) return void(context = {});
 
     std::int64_t nextCycleStart = FindNextEventStart(anchors, eventType, now);
     if (nextCycleStart == NoNextStart)
         nextCycleStart = chosen.cycleStart + chosen.anchor->duration_seconds + chosen.anchor->gap_seconds;
-    return MakeContext(isActive ? EventState::Active : EventState::Gap, *chosen.anchor, chosen, nextCycleStart);
+    FillContext(context, isActive ? EventState::Active : EventState::Gap, *chosen.anchor, chosen, nextCycleStart);
 }
 
 bool InterleavingTimedEventsScheduler::ActiveWindowsOverlap(const TimedEventAnchor& a, const TimedEventAnchor& b,

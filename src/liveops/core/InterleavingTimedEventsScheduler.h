@@ -20,6 +20,8 @@ public:
 
     /// Never fails: a faulty anchor is left out, and with no anchor left there is no event.
     [[nodiscard]] EventContext Resolve(std::string_view eventType, DateTime utcNow) const;
+    /// The same into `context`, whose strings keep their room.
+    void Resolve(std::string_view eventType, DateTime utcNow, EventContext& context) const;
 
     /// Whether the windows of two anchors are ever open together; probed hour by hour over a year when their cycles
     /// differ. Both cycles must be positive.

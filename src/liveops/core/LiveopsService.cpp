@@ -102,7 +102,7 @@ const EventContext& LiveopsService::ResolveFor(std::string_view liveOpsType, Dat
     if (found == _schedules.end()) found = _schedules.emplace(std::string(liveOpsType), Schedule{}).first;
     Schedule& schedule = found->second;
     if (const std::int64_t second = utcNow.ToUnixSeconds(); schedule.second != second) {
-        schedule.planned = _scheduler->Resolve(liveOpsType, utcNow);
+        _scheduler->Resolve(liveOpsType, utcNow, schedule.planned);
         schedule.asGap = schedule.planned;
         schedule.asGap.state = EventState::Gap;
         schedule.second = second;
