@@ -93,4 +93,12 @@ void Give(void* block, std::size_t bytes) noexcept {
     Shelve(block, blockBytes);
 }
 
+void Reserve(std::size_t bytes, std::size_t count) {
+    if (shelvesAreGone) return;
+    const int size = SizeClass(bytes);
+    const std::size_t blockBytes = std::size_t{1} << size;
+    while (shelves.keptBytes[size] < std::min(count * blockBytes, KeptBytesPerSize))
+        Give(::operator new(blockBytes), blockBytes);
+}
+
 } // namespace vg::SpareBlocks

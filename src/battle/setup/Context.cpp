@@ -1,5 +1,6 @@
 #include "battle/setup/Context.h"
 
+#include "base/containers/SpareBlocks.h"
 #include "base/tasks/Scheduler.h"
 #include "battle/context/BaseWaveGameMode.h"
 #include "battle/context/BattleInstaller.h"
@@ -9,14 +10,19 @@
 #include "battle/context/IPauseController.h"
 #include "battle/context/RunHandlers.h"
 #include "battle/setup/run/WaveGameModeCoordinator.h"
+#include "combat/components/Bullets.h"
 #include "combat/components/HeroSkills.h"
 #include "combat/views/ViewPools.h"
 #include "core/actions/ActionManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
 #include "engine/world/Camera.h"
 
 namespace vg {
 namespace {
+
+constexpr std::size_t BattleTweens = 1024;
+constexpr std::size_t LongHitLists = 256;
 
 SystemPhase PhaseOf(SystemSlot slot) {
     if (slot == SystemSlot::EnemyPhysicsMovement) return SystemPhase::FixedUpdate;
@@ -44,6 +50,10 @@ void Context::Start() {
     // Added before any view, so that views follow what the world did in the same frame.
     _deps.scene.Root().Add<FrameRelay>(*this);
     _deps.pools.Prewarm(_deps.mode.GetEnemyPoolSizes());
+    // Every kill hops a gem or a coin aside, and a crowd falls by the hundred.
+    Tweens::Reserve(BattleTweens);
+    // A shot that pierces or chains through a crowd lists every enemy it has hit, and a long list takes a spare block.
+    SpareBlocks::Reserve(2 * EntityList().capacity() * sizeof(Entity), LongHitLists);
     _deps.coordinator.CreateGameplayState();
     InitializeGameSystems();
     _deps.hero.SpawnCharacter(_deps.scene.Root());

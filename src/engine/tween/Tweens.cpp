@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "base/containers/SpareBlocks.h"
 #include "base/math/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenSequence.h"
@@ -205,6 +206,11 @@ Tween Shake(Node& node, Vec2 strength, float seconds, float frequency) {
 
 Tween Sequence(Node& owner) { return Start<TweenSequence>(owner); }
 Tween Delay(Node& owner, float seconds) { return Start<TweenTimeline>(owner, seconds); }
+
+void Reserve(std::size_t count) {
+    // A move takes the room of most others, and `std::allocate_shared` keeps its counts beside it.
+    SpareBlocks::Reserve(sizeof(ValueTween<Vec2, VectorGetter, VectorSetter>) + 2 * sizeof(void*), count);
+}
 
 void Stop(const Node& node) {
     StopIf(node, [&node](const TweenTimeline& timeline) { return timeline.Target() == &node; });

@@ -4,6 +4,8 @@
 #include "base/math/Vec2.h"
 #include "engine/tween/Tween.h"
 
+#include <cstddef>
+
 namespace vg {
 class Node;
 }
@@ -58,6 +60,10 @@ Tween Shake(Node& node, Vec2 strength, float seconds, float frequency = 25);
 Tween Sequence(Node& owner);
 /// A timer that can be paused, stopped and given an `OnComplete`.
 Tween Delay(Node& owner, float seconds);
+
+/// Puts by, on this thread, the memory of `count` tweens of the common kinds, for a burst of them that would otherwise
+/// ask for it in the middle of play.
+void Reserve(std::size_t count);
 
 /// Stops the node's tweens and the sequences that it owns. In the sequences of others, only its own steps stop.
 void Stop(const Node& node);
