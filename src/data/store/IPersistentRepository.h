@@ -19,8 +19,9 @@ class IPersistentRepository {
 public:
     virtual ~IPersistentRepository() = default;
 
-    /// Reads the save file, once, at the start. A repository whose load has thrown is never saved.
-    virtual void Load() = 0;
+    /// Reads the save file, once, at the start. A repository whose load has thrown is never saved. When there was no
+    /// file, gives the text for it, which the caller writes before anything else runs; until then the record is dirty.
+    virtual std::optional<RecordSnapshot> Load() = 0;
     /// The record as it is now, for the next commit. None when there is nothing to write.
     virtual std::optional<RecordSnapshot> TakeSnapshot() const = 0;
     /// Once the commit that holds the snapshot of this revision is on the disk.

@@ -1,6 +1,7 @@
 #include "data/store/PersistentRepoService.h"
 
 #include "base/Error.h"
+#include "base/files/Files.h"
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
@@ -39,7 +40,21 @@ PersistentRepoService::~PersistentRepoService() {
 void PersistentRepoService::Initialize() {
     // A commit that a kill interrupted is finished before anything reads the files.
     _deps.journal.Journal().Recover();
-    for (IPersistentRepository* repository : _repositories) RunLogged("DATA", [&] { repository->Load(); });
+    Commit missing;
+    for (IPersistentRepository* repository : _repositories)
+        RunLogged("DATA", [&] {
+            if (std::optional<RecordSnapshot> created = repository->Load()) {
+                missing.saved.push_back({*repository, created->revision});
+                missing.contents.emplace(std::move(created->fileName), std::move(created->text));
+            }
+        });
+    // The files that were missing are written at once, all in one commit, rather than one by one.
+    try {
+        if (!missing.contents.empty() && _deps.journal.Journal().Commit(std::move(missing.contents)))
+            for (const Saved& saved : missing.saved) saved.repository.MarkSaved(saved.revision);
+    } catch (const FileError&) {
+        // No file means nothing to lose. The regular save reports the failure, and keeps trying.
+    }
 }
 
 void PersistentRepoService::Tick() {

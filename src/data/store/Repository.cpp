@@ -1,6 +1,5 @@
 #include "data/store/Repository.h"
 
-#include "base/files/Files.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
 #include "base/time/IDeviceClock.h"
@@ -12,7 +11,7 @@ Repository::Repository(SaveSlot slot) : _slot(std::move(slot)), _file(_slot.file
 
 Repository::~Repository() = default;
 
-void Repository::Load() {
+std::optional<RecordSnapshot> Repository::Load() {
     const auto accept = [this](std::string_view text) {
         Deserialize(Json::Parse(text, _slot.recordName), _slot.recordName);
     };
@@ -23,7 +22,7 @@ void Repository::Load() {
     _savedRevision = _revision;
     switch (found) {
     case SafeFile::Found::Latest: break;
-    case SafeFile::Found::Nothing: CreateFile(); break;
+    case SafeFile::Found::Nothing:
     case SafeFile::Found::Previous: MarkDirty(); break;
     case SafeFile::Found::Unreadable:
         Deserialize(Json::Object{}, _slot.recordName);
@@ -34,15 +33,7 @@ void Repository::Load() {
     MendDamage();
     if (PullBackTimes(_slot.clock.UtcNow())) MarkDirty();
     _isLoaded = true;
-}
-
-void Repository::CreateFile() {
-    try {
-        _file.Write(Serialize());
-    } catch (const FileError&) {
-        // No file means nothing to lose. The regular save reports the failure, and keeps trying.
-        MarkDirty();
-    }
+    return found == SafeFile::Found::Nothing ? TakeSnapshot() : std::nullopt;
 }
 
 void Repository::Migrate() {

@@ -43,7 +43,7 @@ public:
         _needsNotification = true;
     }
 
-    void Load() final;
+    std::optional<RecordSnapshot> Load() final;
     std::optional<RecordSnapshot> TakeSnapshot() const final;
     void MarkSaved(std::int64_t revision) final { _savedRevision = std::max(_savedRevision, revision); }
     bool IsDirty() const final { return _isLoaded && _savedRevision != _revision; }
@@ -79,7 +79,6 @@ private:
 
     std::string Serialize() const;
     void Deserialize(const Json& json, std::string_view source);
-    void CreateFile();
     void Migrate();
     void MarkDirty() { ++_revision; }
 
