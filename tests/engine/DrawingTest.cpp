@@ -1,4 +1,6 @@
+#include "base/Error.h"
 #include "base/container/Scope.h"
+#include "base/files/AssetFiles.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/Workers.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -7,6 +9,7 @@
 #include "engine/render/IOverlay.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/FontSet.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Typesetter.h"
 #include "engine/world/Camera.h"
@@ -388,6 +391,38 @@ TEST_F(Typesetting, BreaksLinesWhereTheScriptAllows) {
         EXPECT_EQ(layout.lineCount, lines) << text;
         EXPECT_FALSE(layout.overflows) << text;
     }
+}
+
+// Each text ends with a mark that the line before its last break must not be left without.
+TEST_F(Typesetting, KeepsClosingMarksAndBoundNumbersOnTheLineOfTheirWord) {
+    const TextStyle style{.size = 100};
+    const struct {
+        std::string_view text;
+        std::string_view fits;
+        std::size_t wordStart;
+    } cases[]{{"mmm mmm !", "mmm mmm", 4}, {"m mmm\u00A0mmm", "mmm mmm", 2}, {"世界世界」", "世界世界", 3}};
+    TextLayout layout;
+    for (const auto& [text, fits, wordStart] : cases) {
+        Get<Typesetter>().Layout(text, style, {Get<Typesetter>().Measure(fits, style).x, 1000}, layout);
+        ASSERT_EQ(layout.lineCount, 2) << text;
+        EXPECT_EQ(layout.marks.back().position.y, layout.marks[wordStart].position.y) << text;
+        EXPECT_NE(layout.marks.front().position.y, layout.marks[wordStart].position.y) << text;
+    }
+}
+
+// Whole fonts that the build doesn't cut down.
+TEST_F(Typesetting, AFontKeptToRangesLeavesEveryOtherCharacterToTheFontsAfterIt) {
+    constexpr std::string_view Kept = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    AddAsset("render/fonts.txt",
+             fmt::format("{} U+41-42 U+5A\n/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf\n", Kept));
+    FontSet fonts({.assets = Get<AssetFiles>()});
+    const auto* kept = fonts.GlyphOf('A').face;
+    EXPECT_EQ(fonts.GlyphOf('Z').face, kept);
+    EXPECT_NE(fonts.GlyphOf('C').face, kept);
+    EXPECT_TRUE(fonts.Covers('C'));
+
+    AddAsset("render/fonts.txt", fmt::format("{} U+41-4G\n", Kept));
+    EXPECT_THROW(FontSet({.assets = Get<AssetFiles>()}), Error);
 }
 
 TEST_F(Typesetting, ShrinksBeforeItSplitsAWordAndAdmitsWhatStillOverflows) {

@@ -7,6 +7,8 @@
 #include <freetype/freetype.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <sstream>
 
@@ -19,6 +21,28 @@ constexpr int RasterEm = Glyph::FieldEm * Oversampling;
 /// FreeType counts in 64ths of a pixel.
 constexpr float UnitsPerEm = RasterEm * 64;
 constexpr FT_Int32 LoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+
+/// "U+1100-11FF U+3131": the characters that a font in the list is kept to. Words that aren't ranges are an error.
+std::vector<std::pair<char32_t, char32_t>> ParseRanges(std::string_view words) {
+    std::vector<std::pair<char32_t, char32_t>> ranges;
+    std::istringstream list{std::string(words)};
+    for (std::string word; list >> word;) {
+        const auto fault = [&word] { return Error("render/fonts.txt: '{}' is not a range such as U+AC00-D7A3", word); };
+        const auto hex = [&](std::string_view digits) {
+            std::uint32_t value = 0;
+            const char* end = digits.data() + digits.size();
+            const auto [stop, error] = std::from_chars(digits.data(), end, value, 16);
+            if (digits.empty() || error != std::errc() || stop != end) throw fault();
+            return static_cast<char32_t>(value);
+        };
+        if (!word.starts_with("U+")) throw fault();
+        const std::string_view range = std::string_view(word).substr(2);
+        const std::size_t dash = std::min(range.find('-'), range.size());
+        const char32_t first = hex(range.substr(0, dash));
+        ranges.emplace_back(first, dash < range.size() ? hex(range.substr(dash + 1)) : first);
+    }
+    return ranges;
+}
 
 /// Whole pixels of the field, so that the field and the quad agree exactly.
 Rect FieldBounds(const FT_Glyph_Metrics& metrics) {
@@ -64,13 +88,15 @@ FontSet::FontSet(Deps deps) {
     if (FT_Init_FreeType(&_library) != 0) throw Error("FreeType won't start");
     for (std::string line; std::getline(list, line);) {
         if (line.empty() || line.starts_with('#')) continue;
+        const std::size_t rangesStart = std::min(line.find(" U+"), line.size());
+        const std::string installed = line.substr(0, rangesStart);
         // The build cuts each font down to the glyphs in use; a build that hasn't yet takes the whole font.
-        const std::string file = std::filesystem::path(line).filename();
-        const std::string path = deps.assets.PathOf("baked/fonts/" + file).value_or(line);
+        const std::string file = std::filesystem::path(installed).filename();
+        const std::string path = deps.assets.PathOf("baked/fonts/" + file).value_or(installed);
         FT_Face face = nullptr;
         if (FT_New_Face(_library, path.c_str(), 0, &face) != 0) continue;
         FT_Set_Pixel_Sizes(face, 0, RasterEm);
-        _faces.push_back(face);
+        _faces.push_back({face, ParseRanges(line.substr(rangesStart))});
     }
     if (_faces.empty()) {
         FT_Done_FreeType(_library);
@@ -80,8 +106,15 @@ FontSet::FontSet(Deps deps) {
 
 FontSet::~FontSet() { FT_Done_FreeType(_library); }
 
+bool FontSet::Face::Has(char32_t character) const {
+    const bool allowed = only.empty() || std::ranges::any_of(only, [character](const auto& range) {
+                             return range.first <= character && character <= range.second;
+                         });
+    return allowed && FT_Get_Char_Index(face, character) != 0;
+}
+
 bool FontSet::Covers(char32_t character) const {
-    return std::ranges::any_of(_faces, [&](FT_Face face) { return FT_Get_Char_Index(face, character) != 0; });
+    return std::ranges::any_of(_faces, [&](const Face& face) { return face.Has(character); });
 }
 
 const FontGlyph& FontSet::GlyphOf(char32_t character) {
@@ -89,10 +122,9 @@ const FontGlyph& FontSet::GlyphOf(char32_t character) {
     FontGlyph& glyph = entry->second;
     if (!isNew) return glyph;
 
-    const auto owner =
-        std::ranges::find_if(_faces, [&](FT_Face face) { return FT_Get_Char_Index(face, character) != 0; });
+    const auto owner = std::ranges::find_if(_faces, [&](const Face& face) { return face.Has(character); });
     glyph.index = static_cast<int>(_glyphs.size()) - 1;
-    glyph.face = owner == _faces.end() ? _faces.front() : *owner;
+    glyph.face = owner == _faces.end() ? _faces.front().face : owner->face;
     glyph.id = FT_Get_Char_Index(glyph.face, character);
     if (FT_Load_Glyph(glyph.face, glyph.id, LoadFlags) == 0) {
         glyph.advance = float(glyph.face->glyph->metrics.horiAdvance) / UnitsPerEm;

@@ -24,7 +24,8 @@ struct FontGlyph final : Glyph {
 };
 
 /// The game's font, and the fallbacks for characters that it lacks. They are listed in render/fonts.txt, and the
-/// build ships them cut down to the characters in use.
+/// build ships them cut down to the characters in use. A font listed with ranges such as "U+AC00-D7A3" draws only
+/// those, so that it can stand before the fallbacks for one script without taking the others' letters.
 class FontSet final {
 public:
     struct Deps {
@@ -43,8 +44,16 @@ public:
     static float Kerning(const FontGlyph& left, const FontGlyph& right);
 
 private:
+    struct Face {
+        FT_FaceRec_* face = nullptr;
+        /// First and last characters; all of them when empty.
+        std::vector<std::pair<char32_t, char32_t>> only;
+
+        bool Has(char32_t character) const;
+    };
+
     FT_LibraryRec_* _library = nullptr;
-    std::vector<FT_FaceRec_*> _faces;
+    std::vector<Face> _faces;
     std::unordered_map<char32_t, FontGlyph> _glyphs;
 };
 

@@ -20,6 +20,8 @@ constexpr float Slack = 0.002f;
 constexpr int SizeSearchSteps = 7;
 /// The font's blank is narrow, and outlines would close it up.
 constexpr float ExtraBlankWidth = 0.05f;
+/// Keeps a number with the word before it, or French "!" with its sentence.
+constexpr char32_t NoBreakBlank = U'\u00A0';
 
 /// Follows opening and closing tags, so that closing one brings back what held before it.
 class Formatting final {
@@ -54,11 +56,20 @@ bool IsIdeographic(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF);
 }
 
+/// A line never starts with a closing mark, a small kana or the sign that lengthens one, nor with the "!" that French
+/// sets apart from its word; nor does it end on an opening bracket.
 bool CanBreakBefore(std::span<const Mark> marks, std::size_t index) {
-    constexpr std::u32string_view NeverFirst = U" \u3001\u3002\u300D\u30FC\uFF01\uFF09\uFF0C\uFF1A\uFF1F";
+    constexpr std::u32string_view NeverFirst =
+        U" !%),.:;?]}\u00BB\u2026\u3001\u3002\u3005\u3009\u300B\u300D\u300F\u3011\u3015"
+        U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E"
+        U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6\u30FB\u30FC"
+        U"\uFF01\uFF05\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D";
+    constexpr std::u32string_view NeverLast =
+        U"([{\u00A1\u00AB\u00BF\u3008\u300A\u300C\u300E\u3010\u3014\uFF08\uFF3B\uFF5B";
     const char32_t before = marks[index - 1].character;
     const char32_t after = marks[index].character;
-    if (NeverFirst.find(after) != std::u32string_view::npos) return false;
+    if (NeverFirst.find(after) != std::u32string_view::npos || NeverLast.find(before) != std::u32string_view::npos)
+        return false;
     const bool joinsWords = before == '-' && index >= 2 && marks[index - 2].character != ' ';
     return before == ' ' || joinsWords || IsIdeographic(before) || IsIdeographic(after);
 }
@@ -161,7 +172,7 @@ void Typesetter::Shape(std::string_view text, const TextStyle& style, std::vecto
         const FontGlyph* glyph = mark.character < ' ' ? nullptr : &_deps.fonts.GlyphOf(mark.character);
         if (glyph && previous) marks.back().advance += FontSet::Kerning(*previous, *glyph);
         if (glyph) mark.advance = glyph->advance + (mark.bold ? 2 * TextMetrics::BoldWeight : 0);
-        if (mark.character == ' ') mark.advance += ExtraBlankWidth;
+        if (mark.character == ' ' || mark.character == NoBreakBlank) mark.advance += ExtraBlankWidth;
         mark.glyph = previous = glyph;
         marks.push_back(mark);
     }
