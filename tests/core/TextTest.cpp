@@ -50,6 +50,24 @@ TEST_F(Texts, CountdownsShowTheTwoLargestUnits) {
     }
 }
 
+TEST_F(Texts, NumbersTakeTheMarksOfThePlayersLanguage) {
+    for (const char* code : {"de", "fr", "ja"}) AddAsset(fmt::format("text/{}/test.csv", code), "key,text\nT/A,a\n");
+    scope.Start();
+    const struct {
+        const char* code;
+        const char* compact;
+        const char* grouped;
+    } cases[] = {{"en", "12.3K", "1,234,567"},
+                 {"de", "12,3K", "1.234.567"},
+                 {"fr", "12,3K", "1\u00A0234\u00A0567"},
+                 {"ja", "12.3K", "1,234,567"}};
+    for (const auto& [code, compact, grouped] : cases) {
+        Get<LocalizationService>().SetLocale(code);
+        EXPECT_EQ(NumberFormatter::ToCompact(12345), compact) << code;
+        EXPECT_EQ(NumberFormatter::ToGrouped(1234567), grouped) << code;
+    }
+}
+
 TEST_F(Texts, FallBackToEnglishAndThenToTheKey) {
     AddAsset("text/en/test.csv", "key,text\nT/Hello,Hello {0}\nT/Empty,English\nT/Broken,{1}\n");
     AddAsset("text/de/test.csv", "key,text\nT/Hello,\"Hallo, {0}\"\nT/Empty,\n");

@@ -5,8 +5,24 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace vg::NumberFormatter {
 namespace {
+
+/// How the player's language writes 12.3 and 12,345.
+struct NumberMarks {
+    std::string_view decimal;
+    std::string_view group;
+};
+
+NumberMarks MarksOfLanguage() {
+    constexpr std::string_view DecimalCommaLanguages[] = {"de", "es", "fr", "pt", "tr"};
+    const std::string code = Loc::LocaleCode();
+    if (std::ranges::find(DecimalCommaLanguages, code) == std::end(DecimalCommaLanguages)) return {".", ","};
+    // French sets its thousands apart with a blank that never ends a line.
+    return {",", code == "fr" ? "\u00A0" : "."};
+}
 
 struct Unit {
     std::int64_t value;
@@ -32,7 +48,7 @@ std::string FormatWithSuffix(std::int64_t value, std::int64_t divisor, std::stri
     const std::int64_t whole = value / divisor;
     const std::int64_t tenths = value % divisor * 10 / divisor;
     return whole >= 100 || tenths <= 0 ? fmt::format("{}{}", whole, suffix)
-                                       : fmt::format("{}.{}{}", whole, tenths, suffix);
+                                       : fmt::format("{}{}{}{}", whole, MarksOfLanguage().decimal, tenths, suffix);
 }
 
 std::string FormatTimeWithSeconds(double totalSeconds) {
@@ -52,8 +68,9 @@ std::string ToOrdinal(int value) {
 std::string ToGrouped(std::int64_t value) {
     std::string digits =
         std::to_string(value < 0 ? -static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+    const std::string_view group = MarksOfLanguage().group;
     for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
+        digits.insert(static_cast<std::size_t>(at), group);
     return value < 0 ? "-" + digits : digits;
 }
 

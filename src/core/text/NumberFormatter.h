@@ -8,6 +8,7 @@
 namespace vg::NumberFormatter {
 
 /// 9999, 10K, 12.3K, 999K, 1M and so on. Always cut, never rounded up, so the player can afford what they see.
+/// The decimal mark is the player's language's: German reads 12,3K.
 std::string ToCompact(std::int64_t value);
 /// `value / divisor` with one decimal at most (none from 100 up), then the suffix.
 std::string FormatWithSuffix(std::int64_t value, std::int64_t divisor, std::string_view suffix);
@@ -15,7 +16,7 @@ std::string FormatWithSuffix(std::int64_t value, std::int64_t divisor, std::stri
 std::string FormatTimeWithSeconds(double totalSeconds);
 /// A place in a ranking: 1st, 2nd, 11th. The suffix is English in every language, as the rankings have always shown.
 std::string ToOrdinal(int value);
-/// With a comma between each three digits: 12,345.
+/// With the player's language's mark between each three digits: 12,345, or 12.345 in German.
 std::string ToGrouped(std::int64_t value);
 /// Values below 1 stay decimal.
 std::string ToRoman(int value);
