@@ -10,7 +10,7 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
+#include <ctime>
 
 namespace vg {
 namespace {
@@ -234,11 +234,12 @@ TEST_F(EquipmentTest, ALargeCollectionTakesTimeInProportionToItsSize) {
     std::vector<EquipmentItemData>& items = repo.GetData().items;
     for (int i = 0; i < 40'000; ++i)
         items.push_back({ids[i % 5], fmt::format("bulk-{}", i), EquipmentRarity{i % 4}, 2 + i % 7, i < 5});
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time, not the clock on the wall, which a busy machine stretches.
+    const std::clock_t start = std::clock();
     Get<EquipmentMigrationService>().NormalizeSlotLevels();
     service.SortItems(EquipmentSortMode::ByQuality, true);
     EXPECT_TRUE(service.HasBetterEquipment());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 3.0);
     EXPECT_GE(std::ranges::count(items, 1, &EquipmentItemData::Level), 40'000 - 5)
         << "one piece a slot keeps its level";
 }
