@@ -83,6 +83,19 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// The driver keeps the pages that it last drew from until it next draws. Drawing nothing once, with no pages, lets it
+/// free them now, before new ones take as much memory again.
+void LetGoOfPages() {
+    constexpr DrawVertex Nothing[3]{};
+    glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Nothing), Nothing, GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
+    glFinish();
+}
+
 template <class T> void Stream(GLenum buffer, const std::vector<T>& items) {
     glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
@@ -125,6 +138,7 @@ void GraphicsDevice::Sync(Atlas& atlas) {
     // Pages that start over are made afresh, at the size they come to, rather than kept at the size they had.
     if (atlas.Generation() != std::exchange(_atlasGeneration, atlas.Generation())) {
         glDeleteTextures(1, &_atlas);
+        LetGoOfPages();
         _atlas = 0;
         _atlasPages = 0;
     }
