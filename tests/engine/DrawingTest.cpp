@@ -194,6 +194,24 @@ TEST(Atlas, ALargePictureIsRasterisedOffTheFrameWhileASmallerOneStandsIn) {
     EXPECT_EQ(pixelsWide(atlas.RegionOf(large, 4)), 800);
 }
 
+TEST(Atlas, ShortPicturesFillWhatTallShelvesLeaveBeforeAnotherPageOpens) {
+    Atlas atlas;
+    const auto rectangle = [](int index, int width, int height) {
+        return Sprite{.name = "test/rectangle",
+                      .size = {float(width), float(height)},
+                      .source = fmt::format(R"(<svg viewBox="0 0 {} {}"><rect width="100%" height="100%"/></svg>)",
+                                            width, height),
+                      .index = index};
+    };
+    // Two shelves that take nearly the whole height of the page, each with one narrow picture.
+    atlas.RegionOf(rectangle(0, 40, 1000), 1);
+    atlas.RegionOf(rectangle(1, 40, 1030), 1);
+    // Each of what is left takes nineteen squares, bordered.
+    for (int index = 2; index < 2 + 2 * 19; ++index) EXPECT_EQ(atlas.RegionOf(rectangle(index, 100, 100), 1).page, 0);
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(atlas.RegionOf(rectangle(40, 100, 100), 1).page, 1);
+}
+
 TEST_F(Drawing, WhatReachesIntoTheViewFromOutsideIsStillDrawn) {
     struct Case {
         std::string tree;

@@ -235,6 +235,14 @@ Atlas::Shelf* Atlas::FindShelf(PixelSize size) {
     const int height = (size.height + ShelfStep - 1) / ShelfStep * ShelfStep;
     auto page = std::ranges::find_if(_pageHeights, [&](int used) { return used + height <= PageSize; });
     if (page == _pageHeights.end()) {
+        // A page costs as much memory as it holds pictures: before another is opened, what is left at the end of a
+        // taller shelf takes the picture, the least tall first.
+        Shelf* lowest = nullptr;
+        for (Shelf& shelf : _shelves)
+            if (size.height <= shelf.height && shelf.usedWidth + size.width <= PageSize &&
+                (!lowest || shelf.height < lowest->height))
+                lowest = &shelf;
+        if (lowest) return lowest;
         if (PageCount() == MaxPages) return nullptr;
         page = _pageHeights.insert(page, 0);
     }
