@@ -194,6 +194,18 @@ TEST(Atlas, ALargePictureIsRasterisedOffTheFrameWhileASmallerOneStandsIn) {
     EXPECT_EQ(pixelsWide(atlas.RegionOf(large, 4)), 800);
 }
 
+TEST_F(Drawing, APictureSeenOnlyInPassingIsStretchedPastItsSharpest) {
+    AddAsset("art/test/passing.svg", R"(<svg viewBox="0 0 100 100" data-sharpest="1"><rect width="100"/></svg>)");
+    const Sprite& passing = *Get<SpriteLibrary>().Get("test/passing");
+    Atlas atlas;
+    const auto pixelsWide = [&](float scale) {
+        const AtlasRegion region = atlas.RegionOf(passing, scale);
+        return RoundToInt((region.uv.max.x - region.uv.min.x) * Atlas::PageSize);
+    };
+    EXPECT_EQ(pixelsWide(4), 100);
+    EXPECT_EQ(pixelsWide(0.5f), 50);
+}
+
 TEST(Atlas, ShortPicturesFillWhatTallShelvesLeaveBeforeAnotherPageOpens) {
     Atlas atlas;
     const auto rectangle = [](int index, int width, int height) {

@@ -78,7 +78,7 @@ int Atlas::LevelOf(float scale) {
 }
 
 AtlasRegion Atlas::RegionOf(const Sprite& sprite, float scale) {
-    const int level = LevelOf(scale);
+    const int level = LevelOf(std::fmin(scale, sprite.sharpest));
     Levels& levels = Slot(_sprites, sprite.index);
     auto& region = levels[static_cast<std::size_t>(level - MinLevel)];
     if (region) return *region;
@@ -95,7 +95,7 @@ AtlasRegion Atlas::RegionOf(const Glyph& glyph) {
 std::optional<AtlasRegion> Atlas::Find(const Sprite& sprite, float scale) const {
     const auto index = static_cast<std::size_t>(sprite.index);
     if (index >= _sprites.size()) return std::nullopt;
-    return _sprites[index][static_cast<std::size_t>(LevelOf(scale) - MinLevel)];
+    return _sprites[index][static_cast<std::size_t>(LevelOf(std::fmin(scale, sprite.sharpest)) - MinLevel)];
 }
 
 std::optional<AtlasRegion> Atlas::Find(const Glyph& glyph) const {

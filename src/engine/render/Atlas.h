@@ -48,7 +48,8 @@ public:
     /// While off, every picture is rasterised when it is first drawn, as a screenshot shows what stays on screen.
     void AllowStandIns(bool allowed) { _allowsStandIns = allowed; }
 
-    /// `scale` is the target's pixels for each of the sprite's. The nearest power of two is rasterised.
+    /// `scale` is the target's pixels for each of the sprite's. The nearest power of two is rasterised, up to the
+    /// sprite's sharpest.
     AtlasRegion RegionOf(const Sprite& sprite, float scale);
     AtlasRegion RegionOf(const Glyph& glyph);
     AtlasRegion White();

@@ -3,6 +3,7 @@
 #include "base/math/Rect.h"
 #include "base/math/Vec2.h"
 
+#include <limits>
 #include <string>
 
 namespace vg {
@@ -27,6 +28,9 @@ struct Sprite {
     /// As a share of the size, from the bottom left.
     Vec2 pivot{0.5f, 0.5f};
     SpriteSlice slice;
+    /// The most pixels of the target that one of the sprite's is rasterised for; drawn larger, it is stretched. A
+    /// picture that is only ever seen in passing needs no more.
+    float sharpest = std::numeric_limits<float>::infinity();
     /// The SVG document.
     std::string source;
     /// Counts up from 0 in the order of loading, so that caches can be plain arrays.

@@ -36,6 +36,7 @@ void ReadHeader(Sprite& sprite, std::string_view file) {
         sprite.pivot = {(*pivot)[0] / sprite.size.x, 1 - (*pivot)[1] / sprite.size.y};
     if (const auto slice = Numbers<4>(root, "data-slice", file))
         sprite.slice = {(*slice)[0], (*slice)[1], (*slice)[2], (*slice)[3]};
+    if (const auto sharpest = Numbers<1>(root, "data-sharpest", file)) sprite.sharpest = (*sharpest)[0];
 }
 
 } // namespace
