@@ -25,6 +25,9 @@ constexpr float LargePicture = 256 * 256;
 constexpr float HalfPage = Atlas::PageSize / 2;
 constexpr float HalfPageSide = HalfPage - 4;
 
+/// The room for new pixels kept from one frame to the next: a few glyphs and small pictures.
+constexpr std::size_t KeptUploadPixels = 512 * 512;
+
 /// Shelves are whole multiples of this many pixels high.
 constexpr int ShelfStep = 8;
 
@@ -121,7 +124,7 @@ void Atlas::StartOver() {
 }
 
 std::span<const Atlas::Upload> Atlas::TakeUploads() {
-    ForgetTakenUploads();
+    ForgetUploads();
     // The pixels move while pictures are added, so they are pointed at only now.
     const Bitmap::Pixel* pixels = _uploadPixels.data();
     for (Upload& upload : _uploads) {
@@ -134,10 +137,11 @@ std::span<const Atlas::Upload> Atlas::TakeUploads() {
 }
 
 // The lists are cleared only when the device is done with them, and so keep their memory.
-void Atlas::ForgetTakenUploads() {
+void Atlas::ForgetUploads() {
     if (!std::exchange(_uploadsTaken, false)) return;
     _uploads.clear();
     _uploadPixels.clear();
+    if (_uploadPixels.capacity() > KeptUploadPixels) _uploadPixels = {};
 }
 
 AtlasRegion Atlas::Rasterise(const Sprite& sprite, int level) {
@@ -218,7 +222,7 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
         return {};
     }
     const int x = std::exchange(shelf->usedWidth, shelf->usedWidth + bordered.width);
-    ForgetTakenUploads();
+    ForgetUploads();
     _uploads.push_back({shelf->page, x, shelf->y, bordered, {}});
     AppendWithBorder(bitmap, _uploadPixels);
 

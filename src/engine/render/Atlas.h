@@ -66,8 +66,12 @@ public:
     int Generation() const { return _generation; }
 
     int PageCount() const { return static_cast<int>(_pageHeights.size()); }
-    /// The pictures added since the last call. They last until the atlas is next asked for a picture that it lacks.
+    /// The pictures added since the last call. They last until the atlas is next asked for a picture that it lacks, or
+    /// until `ForgetUploads`.
     std::span<const Upload> TakeUploads();
+    /// Call once the uploads taken have been copied. The first frames of a scene add many pictures at once, and the
+    /// memory that held them is given back, past what a frame usually adds.
+    void ForgetUploads();
 
 private:
     static constexpr int MinLevel = -3;
@@ -97,14 +101,14 @@ private:
     AtlasRegion Place(const Sprite& sprite, int width, const Bitmap& bitmap);
     AtlasRegion Add(const Bitmap& bitmap);
     Shelf* FindShelf(PixelSize size);
-    void ForgetTakenUploads();
 
     std::vector<Levels> _sprites;
     std::vector<std::optional<AtlasRegion>> _glyphs;
     std::optional<AtlasRegion> _white;
     std::vector<Shelf> _shelves;
     std::vector<int> _pageHeights;
-    /// Where the pictures rasterised on the frame are made. It keeps its memory, as do the uploads once taken.
+    /// Where the pictures rasterised on the frame are made. It keeps its memory, as do the uploads once taken, up to a
+    /// point.
     Bitmap _rasterised;
     std::vector<Upload> _uploads;
     /// The uploads' pixels, one after the other.

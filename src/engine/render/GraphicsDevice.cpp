@@ -147,6 +147,7 @@ void GraphicsDevice::Sync(Atlas& atlas) {
     for (const auto& [page, x, y, size, pixels] : atlas.TakeUploads())
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, page, size.width, size.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels.data());
+    atlas.ForgetUploads();
 }
 
 void GraphicsDevice::DrawToTexture(const DrawData& data, const RenderTexture& texture, Color background) {
