@@ -10,7 +10,9 @@ Stage::Stage(Deps deps) : _deps(deps) { CreateScene("App", deps.root); }
 Stage::~Stage() = default;
 
 Scene& Stage::CreateScene(std::string name, Scope& scope) {
-    return *_scenes.emplace_back(std::make_unique<Scene>(*this, std::move(name), scope));
+    Scene& scene = *_scenes.emplace_back(std::make_unique<Scene>(*this, std::move(name), scope));
+    OnSceneCreated.Emit();
+    return scene;
 }
 
 void Stage::Enlist(Behaviour& behaviour) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 
@@ -16,6 +17,8 @@ public:
     ~Stage();
 
     Scene& CreateScene(std::string name, Scope& scope);
+    /// As a scene is created, before anything is built in it.
+    Signal<> OnSceneCreated;
     /// The scene of the root scope, for what lasts as long as the app: popups, toasts, overlays.
     Scene& PersistentScene() const { return *_scenes.front(); }
     /// In the order they were created.

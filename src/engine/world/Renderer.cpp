@@ -11,7 +11,10 @@
 
 namespace vg {
 
-Renderer::Renderer(Deps deps) : _deps(std::move(deps)), _queue(_deps.layers.Get("Default"), &_deps.workers) {}
+Renderer::Renderer(Deps deps)
+    : _deps(std::move(deps)),
+      _queue(_deps.layers.Get("Default"), &_deps.workers),
+      _sceneCreated(_deps.stage.OnSceneCreated.Subscribe(this, &Renderer::StartOverForNewScene)) {}
 
 void Renderer::DrawToWindow(GraphicsDevice& device) {
     device.DrawToWindow(Prepare(device), _deps.screen.WindowPixels(), ScreenBackground());
@@ -46,9 +49,10 @@ const DrawData& Renderer::ComposeScreen() {
     return _list.Data();
 }
 
+// The pictures of a scene that has gone, or been covered by a new one, are seldom drawn again: the atlas starts over
+// rather than keeping them, and what is still drawn comes back as it is.
 const DrawData& Renderer::Prepare(GraphicsDevice& device) {
-    // The pictures of a scene that has gone, or been covered by a new one, are seldom drawn again: the atlas starts
-    // over rather than keeping them, and what is still drawn comes back as it is.
+    _device = &device;
     if (ScenesChanged()) _atlas.StartOver();
     _atlas.RecycleIfFull();
     device.BeginFrame();
@@ -71,6 +75,14 @@ const DrawData& Renderer::ComposeTexture(const Camera& camera) {
     _queue.Collect(*camera.GetNode().Parent(), view, DrawQueue::BlindRoot::Enter);
     _queue.Flush(_list);
     return _list.Data();
+}
+
+// A new scene starts over at once, and its pages are let go of before it builds what it draws, which may take as much
+// memory again.
+void Renderer::StartOverForNewScene() {
+    if (!ScenesChanged()) return;
+    _atlas.StartOver();
+    if (_device) _device->Sync(_atlas);
 }
 
 void Renderer::Foresee(const Scene& scene, const Sprite& sprite, float unitsPerPixel, float least, float most) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/container/Resolver.h"
+#include "base/signals/Signal.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/world/DrawQueue.h"
@@ -51,6 +52,7 @@ public:
 
 private:
     const DrawData& Prepare(GraphicsDevice& device);
+    void StartOverForNewScene();
     const DrawData& ComposeTexture(const Camera& camera);
     Color ScreenBackground() const;
     bool ScenesChanged();
@@ -73,6 +75,9 @@ private:
     std::vector<Foreseen> _foreseen;
     /// The atlas's generation when the pictures foreseen were last rasterised, or none when new ones are waiting.
     std::optional<int> _foreseenGeneration;
+    /// The device that the last frame was drawn with, which lasts as long as the engine.
+    GraphicsDevice* _device = nullptr;
+    Subscription _sceneCreated;
 };
 
 } // namespace vg
