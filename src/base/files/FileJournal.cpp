@@ -9,7 +9,10 @@
 #include <charconv>
 #include <cstdint>
 #include <exception>
+#include <future>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace vg {
 namespace {
@@ -151,20 +154,38 @@ void FileJournal::CommitLocked(Contents contents) {
 void FileJournal::Apply(bool skipUnchanged) {
     // Each file that can be replaced is, so that one that can't holds up no other.
     std::exception_ptr failure;
-    for (auto entry = _unapplied.begin(); entry != _unapplied.end();) {
+    const auto failed = [&failure] {
+        if (!failure) failure = std::current_exception();
+    };
+    // The drafts are written side by side: the disk syncs them together, where one after the other each would wait
+    // for the sync of the one before.
+    std::vector<std::pair<Contents::iterator, std::future<std::string>>> drafts;
+    for (auto entry = _unapplied.begin(); entry != _unapplied.end(); ++entry) {
         const auto& [name, content] = *entry;
         try {
-            const std::string path = PathOf(name);
+            std::string path = PathOf(name);
             // Once a file holds its new content, replacing it again would put that content over the previous one too.
-            if (!skipUnchanged || ReadFile(path) != content) {
-                const std::string draft = WriteDraft(path, content);
+            if (!skipUnchanged || ReadFile(path) != content)
+                drafts.emplace_back(
+                    entry, std::async(std::launch::async | std::launch::deferred,
+                                      [path = std::move(path), &content] { return WriteDraft(path, content); }));
+            else
+                drafts.emplace_back(entry, std::future<std::string>());
+        } catch (const FileError&) {
+            failed();
+        }
+    }
+    for (auto& [entry, written] : drafts) {
+        try {
+            if (written.valid()) {
+                const std::string path = PathOf(entry->first);
+                const std::string draft = written.get();
                 RenameFile(path, path + ".previous");
                 if (!RenameFile(draft, path)) throw FileError("{} vanished while it was written", draft);
             }
-            entry = _unapplied.erase(entry);
+            _unapplied.erase(entry);
         } catch (const FileError&) {
-            if (!failure) failure = std::current_exception();
-            ++entry;
+            failed();
         }
     }
     // The journal may go only once every file that it holds would outlast a power cut.
