@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <iterator>
-#include <span>
 
 namespace vg {
 namespace {
@@ -31,7 +29,7 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(string_t& key) override {
-        _open[_depth - 1].key = std::move(key);
+        _open.back().key = std::move(key);
         return true;
     }
 
@@ -47,8 +45,6 @@ public:
 private:
     static constexpr std::size_t MaxMessageLength = 200;
 
-    /// The values that are still open, innermost last, in `_open`'s first `_depth` entries. The entries stay when
-    /// their values close, so that their lists keep what they have grown to for the next value at that depth.
     struct OpenValue {
         bool isObject = false;
         std::string key;
@@ -58,9 +54,9 @@ private:
 
     bool Add(Json value) {
         if (++_valueCount > Json::MaxValueCount) return Fail(fmt::format("more than {} values", Json::MaxValueCount));
-        if (_depth == 0)
+        if (_open.empty())
             _root = std::move(value);
-        else if (OpenValue& parent = _open[_depth - 1]; parent.isObject)
+        else if (OpenValue& parent = _open.back(); parent.isObject)
             parent.members.push_back({std::move(parent.key), std::move(value)});
         else
             parent.items.push_back(std::move(value));
@@ -68,27 +64,20 @@ private:
     }
 
     bool Open(bool isObject) {
-        if (_depth == Json::MaxDepth) return Fail(fmt::format("nested more than {} deep", Json::MaxDepth));
-        if (_depth == _open.size()) _open.emplace_back();
-        _open[_depth++].isObject = isObject;
+        if (_open.size() == Json::MaxDepth) return Fail(fmt::format("nested more than {} deep", Json::MaxDepth));
+        _open.emplace_back().isObject = isObject;
         return true;
     }
 
     bool Close() {
-        OpenValue& closed = _open[--_depth];
-        return Add(closed.isObject ? Json(TakeExactly(closed.members)) : Json(TakeExactly(closed.items)));
-    }
-
-    /// The list's values in a list of just their size, allocated once, and the list emptied.
-    template <class T> static std::vector<T> TakeExactly(std::vector<T>& list) {
-        std::vector<T> taken(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
-        list.clear();
-        return taken;
+        OpenValue closed = std::move(_open.back());
+        _open.pop_back();
+        return Add(closed.isObject ? Json(std::move(closed.members)) : Json(std::move(closed.items)));
     }
 
     bool Fail(std::string_view problem) {
         std::string place;
-        for (const OpenValue& open : std::span(_open).first(_depth))
+        for (const OpenValue& open : _open)
             place += open.isObject ? fmt::format(".{:.40}", open.key) : fmt::format("[{}]", open.items.size());
         _problem = fmt::format("at {}: {}", place, problem);
         return false;
@@ -96,7 +85,6 @@ private:
 
     Json _root;
     std::vector<OpenValue> _open;
-    std::size_t _depth = 0;
     std::size_t _valueCount = 0;
     std::string _problem;
 };
