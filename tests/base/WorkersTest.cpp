@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <numeric>
 #include <stdexcept>
+#include <thread>
 
 namespace vg {
 namespace {
@@ -46,6 +48,23 @@ TEST(Workers, RunANestedLoopInItsPartAndPassOnTheFirstError) {
     std::atomic<int> count{0};
     workers.ForEach(100, 1, [&](std::size_t) { ++count; });
     EXPECT_EQ(count, 100);
+}
+
+// Threads are woken one by one as parts are taken: should one of them not pass the job on, the parts would wait for
+// each other in vain.
+TEST(Workers, HaveEveryThreadAtWorkOnALongJob) {
+    Workers workers(4);
+    for (int round = 0; round < 20; ++round) {
+        std::atomic<int> arrived{0};
+        std::atomic<int> metAll{0};
+        workers.ForEach(4, 1, [&](std::size_t) {
+            ++arrived;
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (arrived < 4 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+            if (arrived == 4) ++metAll;
+        });
+        ASSERT_EQ(metAll, 4) << round;
+    }
 }
 
 } // namespace

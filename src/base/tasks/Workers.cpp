@@ -36,14 +36,11 @@ void Workers::StopThreads() {
 void Workers::Run(const Job& job) {
     _nextPart.store(0, std::memory_order_relaxed);
     _partsDone.store(0, std::memory_order_relaxed);
-    bool sleeping = false;
     {
         const std::scoped_lock lock(_mutex);
         _job = &job;
         ++_generation;
-        sleeping = _sleepers > 0;
     }
-    if (sleeping) _wake.notify_all();
     Help(job);
     // The last parts may still run elsewhere; then no helper may still hold the job when it goes. Waiting asleep, the
     // thread leaves its core to those parts.
@@ -66,9 +63,7 @@ void Workers::Serve() {
         const Job* job = nullptr;
         {
             std::unique_lock lock(_mutex);
-            ++_sleepers;
             _wake.wait(lock, [&] { return _stopping || (_job && _generation != seen); });
-            --_sleepers;
             if (_stopping) return;
             seen = _generation;
             job = _job;
@@ -79,9 +74,14 @@ void Workers::Serve() {
     }
 }
 
+// Each thread that takes its first part of a job, the caller too, wakes one more while parts are left for it. A job
+// done before a helper is up wakes no more than one, and only a long one has them all: waking every thread for each job
+// cost a crowded frame more than its parts gained.
 void Workers::Help(const Job& job) {
     _insidePart = true;
+    bool wokeNext = false;
     for (std::size_t part; (part = _nextPart.fetch_add(1, std::memory_order_relaxed)) < job.parts;) {
+        if (!std::exchange(wokeNext, true) && part + 1 < job.parts) _wake.notify_one();
         try {
             job.call(job.run, part);
         } catch (...) {

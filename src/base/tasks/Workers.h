@@ -77,7 +77,6 @@ private:
     const Job* _job = nullptr;
     /// Counts the jobs handed out.
     std::size_t _generation = 0;
-    int _sleepers = 0;
     bool _stopping = false;
     std::atomic<std::size_t> _nextPart{0};
     std::atomic<std::size_t> _partsDone{0};
