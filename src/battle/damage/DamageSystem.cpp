@@ -8,8 +8,9 @@
 namespace vg {
 namespace {
 
-/// Hits whose weaknesses one worker counts at a go.
-constexpr std::size_t ShotsPerPart = 64;
+/// Hits whose weaknesses one worker counts at a go. Each takes a fraction of a microsecond: fewer would not pay for
+/// waking a thread.
+constexpr std::size_t ShotsPerPart = 256;
 
 } // namespace
 

@@ -13,8 +13,9 @@
 namespace vg {
 namespace {
 
-/// Hits that one worker looks up at a go.
-constexpr std::size_t HitsPerPart = 64;
+/// Hits that one worker looks up at a go. Each takes a fraction of a microsecond: fewer would not pay for waking a
+/// thread.
+constexpr std::size_t HitsPerPart = 256;
 
 template <class Effect, class Values>
 void LookUpElement(const World& world, Entity source, std::optional<Values>& values) {

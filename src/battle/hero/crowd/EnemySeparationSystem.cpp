@@ -15,8 +15,9 @@ namespace {
 /// Closer than this there is no telling which way is away. It also keeps an enemy from pushing itself.
 constexpr float MinSqrDistance = 0.0001f;
 constexpr float MinSqrPush = 1e-8f;
-/// Enemies that one worker pushes apart at a go.
-constexpr std::size_t MoversPerPart = 64;
+/// Enemies that one worker pushes apart at a go. Each takes a fraction of a microsecond: fewer would not pay for
+/// waking a thread.
+constexpr std::size_t MoversPerPart = 256;
 
 float StrengthOf(const EnemySeparationData& config) { return config.strength * config.weight; }
 
