@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 namespace vg {
 namespace {
 
@@ -201,6 +203,16 @@ TEST(PerformanceTracker, SkipsPausedFramesAndFlagsGrowthBeyondTheThreshold) {
     }
     EXPECT_EQ(measured.frames, 8);
     EXPECT_THAT(measured.spikes, ElementsAre(false, false, true, false));
+}
+
+TEST(PerformanceTracker, ItsGaugeSeesMemoryThatIsTakenAndUsed) {
+    const std::int64_t before = PerformanceTracker::HeapUsedBytes();
+    std::vector<char> block(32 << 20);
+    volatile char* const bytes = block.data();
+    for (std::size_t page = 0; page < block.size(); page += 4096) bytes[page] = 1;
+    const std::int64_t after = PerformanceTracker::HeapUsedBytes();
+    EXPECT_GT(before, 0);
+    EXPECT_GT(after - before, 24 << 20) << "of the " << block.size() << " bytes just written";
 }
 
 } // namespace

@@ -25,7 +25,7 @@ public:
     static constexpr std::int64_t SpikeThreshold = 1 << 20;
 
     using HeapGauge = std::function<std::int64_t()>;
-    /// The allocator's count of bytes in use.
+    /// The memory that the process holds resident, in bytes; 0 where the system doesn't say.
     static std::int64_t HeapUsedBytes();
 
     struct Deps {
