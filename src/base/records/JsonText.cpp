@@ -1,11 +1,14 @@
 // Json to and from text. The only file that sees the JSON library.
 
 #include "base/records/Json.h"
+#include "base/records/JsonWriting.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace vg {
 namespace {
@@ -89,7 +92,9 @@ private:
     std::string _problem;
 };
 
-void AppendQuoted(std::string& text, const std::string& value) {
+} // namespace
+
+void JsonWriting::AppendString(std::string& text, std::string_view value) {
     // Most keys and values are plain ASCII, which goes as it stands, with no copy on the way.
     const bool plain = std::ranges::all_of(value, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
     if (plain) {
@@ -102,7 +107,12 @@ void AppendQuoted(std::string& text, const std::string& value) {
     text += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-} // namespace
+void JsonWriting::AppendInteger(std::string& text, std::int64_t value) {
+    char digits[24];
+    text.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
+}
+
+void JsonWriting::AppendNumber(std::string& text, double value) { text += Json(value).Dump(); }
 
 Json Json::Parse(std::string_view text, std::string_view source) {
     if (text.size() > MaxTextSize) throw JsonError("{}: larger than {} bytes", source, MaxTextSize);
@@ -118,10 +128,10 @@ std::string Json::Dump() const {
 
         void operator()(std::monostate) { text += "null"; }
         void operator()(bool value) { text += value ? "true" : "false"; }
-        void operator()(std::int64_t value) { text += std::to_string(value); }
+        void operator()(std::int64_t value) { JsonWriting::AppendInteger(text, value); }
         void operator()(std::uint64_t value) { text += std::to_string(value); }
         void operator()(double value) { text += nlohmann::json(value).dump(); }
-        void operator()(const std::string& value) { AppendQuoted(text, value); }
+        void operator()(const std::string& value) { JsonWriting::AppendString(text, value); }
 
         void operator()(const Array& items) {
             text += '[';
@@ -136,7 +146,7 @@ std::string Json::Dump() const {
             text += '{';
             for (const Member& member : members) {
                 if (&member != members.data()) text += ',';
-                AppendQuoted(text, member.key);
+                JsonWriting::AppendString(text, member.key);
                 text += ':';
                 std::visit(*this, member.value._value);
             }

@@ -1,8 +1,10 @@
 #include "platform/analytics/LocalAnalytics.h"
 
 #include "base/files/DataFolder.h"
-#include "base/records/Json.h"
+#include "base/records/JsonWriting.h"
 #include "base/tasks/Scheduler.h"
+
+#include <type_traits>
 
 namespace vg {
 
@@ -30,11 +32,33 @@ void LocalAnalytics::Start(std::string_view userId, const ConsentData& consent) 
     SendEvent("start", values);
 }
 
+// The line that a tree of `Json` would give, written straight into a string that keeps its room: a battle logs an
+// event at the end of every wave.
 void LocalAnalytics::Write(std::string_view kind, std::string_view name, const AnalyticsParameters& parameters) {
-    Json::Object values;
-    for (const auto& [key, value] : parameters)
-        values.push_back({key, std::visit([](const auto& typed) { return Json(typed); }, value)});
-    _file.Append(Json(Json::Object{{std::string(kind), name}, {"parameters", std::move(values)}}).Dump());
+    thread_local std::string line;
+    line = '{';
+    JsonWriting::AppendString(line, kind);
+    line += ':';
+    JsonWriting::AppendString(line, name);
+    line += ",\"parameters\":{";
+    for (const AnalyticsParameter& parameter : parameters) {
+        if (&parameter != parameters.data()) line += ',';
+        JsonWriting::AppendString(line, parameter.name);
+        line += ':';
+        std::visit(
+            [](const auto& value) {
+                using Value = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, std::string>)
+                    JsonWriting::AppendString(line, value);
+                else if constexpr (std::is_same_v<Value, double>)
+                    JsonWriting::AppendNumber(line, value);
+                else
+                    JsonWriting::AppendInteger(line, value);
+            },
+            parameter.value);
+    }
+    line += "}}";
+    _file.Append(line);
 }
 
 } // namespace vg

@@ -4,9 +4,11 @@
 #include "base/math/Color.h"
 #include "base/math/Curve.h"
 #include "base/math/Rect.h"
+#include "base/records/JsonWriting.h"
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 namespace vg {
@@ -67,6 +69,26 @@ TEST(Records, WhateverIsWrittenCanBeRead) {
     const auto read = FromJsonText<Crate>(ToJsonText(crate), "test");
     EXPECT_EQ(read.weight, std::numeric_limits<float>::max());
     EXPECT_EQ(read.at.x, 0);
+}
+
+TEST(Records, PiecesAreWrittenAsATreeWritesThem) {
+    std::string text;
+    const auto same = [&text](const Json& tree) {
+        EXPECT_EQ(text, tree.Dump());
+        text.clear();
+    };
+    for (const char* value : {"plain", "a\"\\\n\xc3\xa9", "cut \xc3", ""}) {
+        JsonWriting::AppendString(text, value);
+        same(value);
+    }
+    for (const std::int64_t value : {std::int64_t{0}, std::int64_t{-7}, std::numeric_limits<std::int64_t>::min()}) {
+        JsonWriting::AppendInteger(text, value);
+        same(value);
+    }
+    for (const double value : {0.1, -2.0, 1e300, std::numeric_limits<double>::quiet_NaN(), -HUGE_VAL}) {
+        JsonWriting::AppendNumber(text, value);
+        same(value);
+    }
 }
 
 TEST(Records, MissingKeysFollowTheMode) {
