@@ -29,8 +29,16 @@ namespace {
 
 constexpr std::size_t ReportedOffers = 3;
 
-void AddDistinct(std::vector<std::string>& values, std::string_view value) {
-    if (!value.empty() && std::ranges::find(values, value) == values.end()) values.emplace_back(value);
+/// Onto a list joined by commas, unless it is empty or there already.
+void AddDistinct(std::string& list, std::string_view value) {
+    if (value.empty()) return;
+    for (std::string_view rest = list; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(','), rest.size());
+        if (rest.substr(0, end) == value) return;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    if (!list.empty()) list += ',';
+    list += value;
 }
 
 /// Gear by quality (normal, good, rare, better), then scrolls.
@@ -110,17 +118,19 @@ void GameplayAnalytics::LogGameStart() {
 }
 
 AnalyticsParameters GameplayAnalytics::EnemiesOf(int wave) const {
-    std::vector<std::string> enemies, elites, loots;
+    std::string enemies, elites, loots;
     for (const WaveConfig& row : _deps.waves.Rows()) {
         if (row.waveGroup != wave) continue;
         AddDistinct(enemies, row.enemyId);
         AddDistinct(elites, row.eliteId);
-        for (const std::string_view loot : StringUtils::Split(row.eliteLoots, ','))
-            AddDistinct(loots, StringUtils::Trim(loot));
+        for (std::string_view rest = row.eliteLoots;;) {
+            const std::size_t comma = rest.find(',');
+            AddDistinct(loots, StringUtils::Trim(rest.substr(0, comma)));
+            if (comma == std::string_view::npos) break;
+            rest.remove_prefix(comma + 1);
+        }
     }
-    return {{"enemy_ids", StringUtils::Join(enemies, ",")},
-            {"elite_ids", StringUtils::Join(elites, ",")},
-            {"elite_loots", StringUtils::Join(loots, ",")}};
+    return {{"enemy_ids", enemies}, {"elite_ids", elites}, {"elite_loots", loots}};
 }
 
 void GameplayAnalytics::LogWave(WaveEventType type, int wave) {
