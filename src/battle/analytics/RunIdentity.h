@@ -13,7 +13,12 @@ inline void Append(AnalyticsParameters& parameters, const AnalyticsParameters& m
 /// The parameters that tie a run's events together. `beforeChapter` goes between its type and its chapter.
 inline AnalyticsParameters RunIdentity(const WaveGameModeSessionData& session, const BaseWaveGameMode& mode,
                                        const AnalyticsParameters& beforeChapter = {}) {
-    AnalyticsParameters parameters{{"game_id", session.gameId}, {"chapter_type", mode.GetAnalyticsChapterType()}};
+    // Room for the most that an event of a run sends, and for what the analytics service puts before it.
+    constexpr std::size_t Room = 32;
+    AnalyticsParameters parameters;
+    parameters.reserve(Room);
+    parameters.emplace_back("game_id", session.gameId);
+    parameters.emplace_back("chapter_type", mode.GetAnalyticsChapterType());
     Append(parameters, beforeChapter);
     if (const auto chapter = mode.GetAnalyticsChapter()) parameters.emplace_back("chapter", *chapter);
     return parameters;
