@@ -1,10 +1,18 @@
 #include "base/Guard.h"
+#include "base/files/AssetFiles.h"
 #include "base/files/Files.h"
 #include "base/records/Json.h"
+#include "base/records/Records.h"
 #include "core/messages/SaveMessages.h"
+#include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/EvolutionRepo.h"
+#include "data/loadout/HeroDataRepo.h"
+#include "data/loadout/RuneDataRepo.h"
+#include "data/offers/NewbiePackDataRepo.h"
+#include "data/player/FtueDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "data/quests/DailyRewardsDataRepo.h"
 #include "data/store/PersistentRepoService.h"
 #include "data/store/SaveActions.h"
 #include "tests/base/support/LogCapture.h"
@@ -65,6 +73,27 @@ TEST_F(Persistence, AFirstStartWritesEveryFileAndASecondReadsThemBack) {
     Quit();
     Start();
     EXPECT_EQ(cloudCopies(), first);
+    EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(Persistence, SavesAreWrittenAsTheirTreesDumpThem) {
+    const AssetFiles assets;
+    for (const std::string& name : assets.List("fixtures/saves/late", ".json"))
+        files.Write(std::filesystem::path(name).filename().string(), assets.Read(name));
+    Start();
+    const auto same = [this]<class Repo>(std::type_identity<Repo>) {
+        const Repo& repository = Get<Repo>();
+        EXPECT_EQ(repository.GetJsonForCloud().value(), ToJson(repository.GetData()).Dump());
+    };
+    same(std::type_identity<PlayerDataRepo>());
+    same(std::type_identity<InventoryDataRepo>());
+    same(std::type_identity<HeroDataRepo>());
+    same(std::type_identity<EquipmentDataRepo>());
+    same(std::type_identity<RuneDataRepo>());
+    same(std::type_identity<EvolutionRepo>());
+    same(std::type_identity<FtueDataRepo>());
+    same(std::type_identity<DailyRewardsDataRepo>());
+    same(std::type_identity<NewbiePackDataRepo>());
     EXPECT_THAT(log.lines, IsEmpty());
 }
 

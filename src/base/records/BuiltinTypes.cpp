@@ -2,6 +2,7 @@
 #include "base/math/Curve.h"
 #include "base/math/Rect.h"
 #include "base/records/Json.h"
+#include "base/records/JsonWriting.h"
 #include "base/records/Reflect.h"
 
 #include <charconv>
@@ -24,6 +25,7 @@ public:
 
 class BoolType final : public ScalarType<bool, &Json::AsBool> {
 public:
+    void WriteText(const void* value, std::string& text) const override { text += As<bool>(value) ? "true" : "false"; }
     Json NumberToJson(double number) const override { return number > 0; }
 
     Json TextToJson(std::string_view text) const override {
@@ -36,6 +38,11 @@ public:
 
 template <class T, auto Get> class RealType final : public ScalarType<T, Get> {
 public:
+    void WriteText(const void* value, std::string& text) const override {
+        // As a Json holds it: a float by its shortest decimal form.
+        JsonWriting::AppendNumber(text, Json(As<T>(value)).AsDouble());
+    }
+
     Json TextToJson(std::string_view text) const override {
         text = TrimBlanks(text);
         T value{};
@@ -48,12 +55,16 @@ public:
 
 class StringType final : public ScalarType<std::string, &Json::AsString> {
 public:
+    void WriteText(const void* value, std::string& text) const override {
+        JsonWriting::AppendString(text, As<std::string>(value));
+    }
     Json TextToJson(std::string_view text) const override { return text; }
 };
 
 class AnyJsonType final : public TypeInfo {
 public:
     Json Write(const void* value) const override { return As<Json>(value); }
+    void WriteText(const void* value, std::string& text) const override { text += As<Json>(value).Dump(); }
     void Read(const Json& json, void* value, ReadContext&) const override { As<Json>(value) = json; }
     void Zero(void* value) const override { As<Json>(value) = {}; }
 };
@@ -106,6 +117,11 @@ public:
     Json Write(const void* value) const override {
         const Box box = BoxOf(As<Rect>(value));
         return BoxType.Write(&box);
+    }
+
+    void WriteText(const void* value, std::string& text) const override {
+        const Box box = BoxOf(As<Rect>(value));
+        BoxType.WriteText(&box, text);
     }
 
     void Read(const Json& json, void* value, ReadContext& context) const override {

@@ -112,7 +112,12 @@ void JsonWriting::AppendInteger(std::string& text, std::int64_t value) {
     text.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
 }
 
-void JsonWriting::AppendNumber(std::string& text, double value) { text += Json(value).Dump(); }
+void JsonWriting::AppendNumber(std::string& text, double value) {
+    // The library's own shortest form, as its dump writes it, here with no string of its own on the way.
+    char digits[64];
+    const double finite = Json(value).AsDouble();
+    text.append(digits, nlohmann::detail::to_chars(std::begin(digits), std::end(digits), finite));
+}
 
 Json Json::Parse(std::string_view text, std::string_view source) {
     if (text.size() > MaxTextSize) throw JsonError("{}: larger than {} bytes", source, MaxTextSize);
@@ -130,7 +135,7 @@ std::string Json::Dump() const {
         void operator()(bool value) { text += value ? "true" : "false"; }
         void operator()(std::int64_t value) { JsonWriting::AppendInteger(text, value); }
         void operator()(std::uint64_t value) { text += std::to_string(value); }
-        void operator()(double value) { text += nlohmann::json(value).dump(); }
+        void operator()(double value) { JsonWriting::AppendNumber(text, value); }
         void operator()(const std::string& value) { JsonWriting::AppendString(text, value); }
 
         void operator()(const Array& items) {

@@ -22,7 +22,14 @@ bool SetField(const RecordType& type, void* record, std::string_view name, doubl
 template <class T> Json ToJson(const T& value) { return TypeOf<T>().Write(&value); }
 
 /// Compact, with keys in the order of the list and enumerations as numbers.
-template <class T> std::string ToJsonText(const T& value) { return ToJson(value).Dump(); }
+template <class T> std::string ToJsonText(const T& value) {
+    std::string text;
+    TypeOf<T>().WriteText(&value, text);
+    return text;
+}
+
+/// Appends what ToJsonText gives, for a string that is written again and again and keeps its room.
+template <class T> void AppendJsonText(std::string& text, const T& value) { TypeOf<T>().WriteText(&value, text); }
 
 /// `source` says where the JSON is from, for errors. Unknown keys are ignored; enumerations may be given by name.
 template <class T> T FromJson(const Json& json, std::string_view source, MissingKeys missing = MissingKeys::Default) {

@@ -1,6 +1,8 @@
 #include "base/records/TypeInfo.h"
 
 #include "base/records/Json.h"
+#include "base/records/JsonWriting.h"
+#include "base/records/Reflect.h"
 
 #include <fmt/format.h>
 
@@ -14,6 +16,7 @@ namespace vg {
 
 Json TypeInfo::TextToJson(std::string_view text) const { return Json::Parse(text, "the text"); }
 Json TypeInfo::NumberToJson(double number) const { return number; }
+void TypeInfo::WriteText(const void* value, std::string& text) const { text += Write(value).Dump(); }
 
 namespace detail {
 namespace {
@@ -71,6 +74,16 @@ Json IntegerType::Write(const void* value) const {
     });
 }
 
+void IntegerType::WriteText(const void* value, std::string& text) const {
+    WithStorageType([&](auto number) {
+        std::memcpy(&number, value, sizeof number);
+        if (std::in_range<std::int64_t>(number))
+            return JsonWriting::AppendInteger(text, static_cast<std::int64_t>(number));
+        char digits[24];
+        text.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+    });
+}
+
 void IntegerType::Read(const Json& json, void* value, ReadContext& context) const {
     if (json.IsString() && !_names.empty()) {
         const auto member = FindEnumValue(_names, json.AsString(), LetterCase::Ignore);
@@ -113,6 +126,17 @@ Json RecordType::Write(const void* value) const {
     return members;
 }
 
+void RecordType::WriteText(const void* value, std::string& text) const {
+    text += '{';
+    for (const FieldInfo& field : _fields) {
+        if (&field != _fields.data()) text += ',';
+        JsonWriting::AppendString(text, field.name);
+        text += ':';
+        field.type().WriteText(field.access(const_cast<void*>(value)), text);
+    }
+    text += '}';
+}
+
 void RecordType::Read(const Json& json, void* value, ReadContext& context) const {
     for (const Json::Member& member : json.AsObject()) {
         const FieldInfo* field = FindField(member.key);
@@ -135,6 +159,16 @@ Json ListType::Write(const void* value) const {
     Json::Array items;
     _access.forEach(value, [&](const void* item) { items.push_back(_item().Write(item)); });
     return items;
+}
+
+void ListType::WriteText(const void* value, std::string& text) const {
+    text += '[';
+    bool first = true;
+    _access.forEach(value, [&](const void* item) {
+        if (!std::exchange(first, false)) text += ',';
+        _item().WriteText(item, text);
+    });
+    text += ']';
 }
 
 void ListType::Read(const Json& json, void* value, ReadContext& context) const {
@@ -169,6 +203,27 @@ Json MapType::Write(const void* value) const {
     return members;
 }
 
+void MapType::WriteText(const void* value, std::string& text) const {
+    text += '{';
+    bool first = true;
+    _access.forEach(value, [&](const void* key, const void* item) {
+        if (!std::exchange(first, false)) text += ',';
+        // A key is always a string: a number is written in quotes.
+        const bool isNumber = dynamic_cast<const IntegerType*>(&_key()) != nullptr;
+        if (isNumber) text += '"';
+        if (isNumber || &_key() == &TypeOf<std::string>()) {
+            _key().WriteText(key, text);
+        } else {
+            const Json name = _key().Write(key);
+            JsonWriting::AppendString(text, name.IsString() ? name.AsString() : name.Dump());
+        }
+        if (isNumber) text += '"';
+        text += ':';
+        _item().WriteText(item, text);
+    });
+    text += '}';
+}
+
 void MapType::Read(const Json& json, void* value, ReadContext& context) const {
     const Json::Object& members = json.AsObject();
     _access.clear(value);
@@ -184,6 +239,13 @@ void MapType::Read(const Json& json, void* value, ReadContext& context) const {
 Json OptionalType::Write(const void* value) const {
     const void* item = _access.peek(value);
     return item ? _item().Write(item) : Json();
+}
+
+void OptionalType::WriteText(const void* value, std::string& text) const {
+    if (const void* item = _access.peek(value))
+        _item().WriteText(item, text);
+    else
+        text += "null";
 }
 
 void OptionalType::Read(const Json& json, void* value, ReadContext& context) const {

@@ -37,6 +37,8 @@ struct ReadContext {
 class TypeInfo {
 public:
     virtual Json Write(const void* value) const = 0;
+    /// Appends the text that `Write(value).Dump()` gives, with no tree on the way. By default through the tree.
+    virtual void WriteText(const void* value, std::string& text) const;
     virtual void Read(const Json& json, void* value, ReadContext& context) const = 0;
     virtual void Zero(void* value) const = 0;
     /// What a designer's plain text stands for, as JSON for Read. By default the text is JSON already.
@@ -74,6 +76,7 @@ public:
         : _size(size), _isSigned(isSigned), _names(names) {}
 
     Json Write(const void* value) const override;
+    void WriteText(const void* value, std::string& text) const override;
     void Read(const Json& json, void* value, ReadContext& context) const override;
     void Zero(void* value) const override;
     Json TextToJson(std::string_view text) const override;
@@ -102,6 +105,7 @@ public:
     const FieldInfo* FindField(std::string_view name) const;
 
     Json Write(const void* value) const override;
+    void WriteText(const void* value, std::string& text) const override;
     void Read(const Json& json, void* value, ReadContext& context) const override;
     void Zero(void* value) const override;
 
@@ -121,6 +125,7 @@ public:
     constexpr ListType(TypeGetter item, Access access) : _item(item), _access(access) {}
 
     Json Write(const void* value) const override;
+    void WriteText(const void* value, std::string& text) const override;
     void Read(const Json& json, void* value, ReadContext& context) const override;
     void Zero(void* value) const override { _access.clear(value); }
     Json TextToJson(std::string_view text) const override;
@@ -142,6 +147,7 @@ public:
     constexpr MapType(TypeGetter key, TypeGetter item, Access access) : _key(key), _item(item), _access(access) {}
 
     Json Write(const void* value) const override;
+    void WriteText(const void* value, std::string& text) const override;
     void Read(const Json& json, void* value, ReadContext& context) const override;
     void Zero(void* value) const override { _access.clear(value); }
 
@@ -164,6 +170,7 @@ public:
     constexpr OptionalType(TypeGetter item, Access access) : _item(item), _access(access) {}
 
     Json Write(const void* value) const override;
+    void WriteText(const void* value, std::string& text) const override;
     void Read(const Json& json, void* value, ReadContext& context) const override;
     void Zero(void* value) const override { _access.reset(value); }
     Json TextToJson(std::string_view text) const override;

@@ -76,7 +76,14 @@ void Repository::SetDataFromCloud(std::string_view text) {
     Commit();
 }
 
-std::string Repository::Serialize() const { return _slot.recordType.Write(RecordAddress()).Dump(); }
+std::string Repository::Serialize() const {
+    // Written straight to text, into room for as much as the last time took, so that it seldom grows on the way.
+    std::string text;
+    text.reserve(_textSize + _textSize / 8);
+    _slot.recordType.WriteText(RecordAddress(), text);
+    _textSize = text.size();
+    return text;
+}
 
 void Repository::Deserialize(const Json& json, std::string_view source) {
     ReplaceRecord([&](void* record) { detail::ReadRoot(_slot.recordType, json, record, MissingKeys::Zero, source); });

@@ -87,6 +87,8 @@ private:
     // Commits are counted, so that one that comes during a write is not taken for saved.
     std::int64_t _revision = 0;
     std::int64_t _savedRevision = 0;
+    /// The length of the last text that was written, for the room of the next.
+    mutable std::size_t _textSize = 0;
     bool _needsNotification = false;
     bool _isLoaded = false;
 };

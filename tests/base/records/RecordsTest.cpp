@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace vg {
@@ -89,6 +90,36 @@ TEST(Records, PiecesAreWrittenAsATreeWritesThem) {
         JsonWriting::AppendNumber(text, value);
         same(value);
     }
+}
+
+struct Odds {
+    std::uint64_t large = std::numeric_limits<std::uint64_t>::max();
+    std::uint16_t small = 65535;
+    double exact = 1e-7;
+    Rect area = Rect::FromCorner({1, 2}, {3, 4.25f});
+    Color tint{0.1f, 0.2f, 0.3f, 1};
+    Curve curve;
+    Json any = Json::Object{{"k", Json::Array{1, "two", Json()}}};
+    std::map<std::string, std::optional<float>> byName{{"a\"b", 0.3f}, {"none", std::nullopt}};
+    std::map<std::uint64_t, bool> byNumber{{std::numeric_limits<std::uint64_t>::max(), true}, {0, false}};
+    std::vector<Crate> crates;
+};
+BOOST_DESCRIBE_STRUCT(Odds, (), (large, small, exact, area, tint, curve, any, byName, byNumber, crates))
+
+TEST(Records, TextIsWrittenAsTheTreeDumpsIt) {
+    Odds odds;
+    odds.curve.keys = {{0, 1, -0.5f, 2e-9f}, {1e20f, std::numeric_limits<float>::infinity(), 0, 0}};
+    odds.crates.resize(2);
+    odds.crates[0].name = "cut \xc3 \t";
+    odds.crates[0].weight = std::numeric_limits<float>::quiet_NaN();
+    odds.crates[1].ore = {{Metal::Gold, -3}};
+    odds.crates[1].inner.resize(1);
+    odds.crates[1].lock = 0;
+    const std::string text = ToJsonText(odds);
+    EXPECT_EQ(text, ToJson(odds).Dump());
+    std::string appended = "[";
+    AppendJsonText(appended, odds);
+    EXPECT_EQ(appended, "[" + text);
 }
 
 TEST(Records, MissingKeysFollowTheMode) {
