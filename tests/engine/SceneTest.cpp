@@ -233,6 +233,21 @@ TEST_F(SceneTest, KitTagsTakeParametersSlotsAndStyles) {
     EXPECT_EQ(window.Find("foot").WorldRect().max, Vec2(92, -72));
 }
 
+TEST_F(SceneTest, ALazyNodeIsBuiltWhenFirstShownAndOnlyOnce) {
+    Node& folded = root.Instantiate("folded");
+    Node& fold = folded.Find("fold");
+    EXPECT_EQ(fold.Position(), Vec2(10, 0));
+    EXPECT_TRUE(fold.Children().empty());
+    EXPECT_NE(folded.TryFind("open/inner"), nullptr);
+
+    fold.SetActive(true);
+    EXPECT_EQ(fold.Find("inner").Alpha(), 0.5f);
+    EXPECT_TRUE(fold.Find("inner").IsActiveInHierarchy());
+    fold.SetActive(false);
+    fold.SetActive(true);
+    EXPECT_EQ(fold.Children().size(), 1u);
+}
+
 TEST_F(SceneTest, ABrokenPrefabNamesFileAndLineAndLeavesNothingBehind) {
     for (const std::string place : {"misspelt.xml:2", "bad_value.xml:3", "malformed.xml:3", "endless.xml:2"}) {
         const auto instantiate = [&] { root.Instantiate(place.substr(0, place.find('.'))); };

@@ -180,6 +180,7 @@ void Node::DestroyChildren() {
 
 void Node::SetActive(bool active) {
     if (active == _activeSelf || IsDestroyed()) return;
+    if (active && PrefabLibrary::IsBuildDeferred(*this)) Services().Get<PrefabLibrary>().BuildDeferred(*this);
     _activeSelf = active;
     if (_parent) _parent->_activeChildrenStale = true;
     NoteDrawingChange();

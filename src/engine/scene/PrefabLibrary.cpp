@@ -63,6 +63,20 @@ void PrefabLibrary::Build(Node& node, const PrefabElement& element) {
 
     node._source = &element;
     ApplyNodeAttributes(node, element);
+    // A part that starts out of sight, such as the flames of a pooled enemy, is only a place in the tree until it is
+    // first shown: most of a crowd's never are.
+    if (element.Bool("lazy") && !node.IsActiveSelf()) return;
+    BuildContent(node, element);
+}
+
+bool PrefabLibrary::IsBuildDeferred(const Node& node) {
+    return node._source && node._behaviours.empty() && node._children.empty() && node._source->Bool("lazy");
+}
+
+void PrefabLibrary::BuildDeferred(Node& node) { BuildContent(node, *node._source); }
+
+void PrefabLibrary::BuildContent(Node& node, const PrefabElement& element) {
+    const auto tag = _state->tags.find(element.Tag());
     for (const PrefabElement& child : element.Children())
         if (!_state->attachments.contains(child.Tag())) Build(node.CreateChild({}, child.Bool("active", true)), child);
     tag->second(node, element);

@@ -14,7 +14,8 @@ class Node;
 /// registers the tags that it brings.
 ///
 /// A node is built in this order: its own attributes, its children, its tag, registered attributes, attachments.
-/// Nothing wakes until the whole prefab stands.
+/// Nothing wakes until the whole prefab stands. An inactive node with `lazy="true"` gets its attributes alone: its tag,
+/// children and attachments are built when it is first made active.
 class PrefabLibrary final {
 public:
     using Builder = std::function<void(Node&, const PrefabElement&)>;
@@ -36,6 +37,11 @@ public:
     const PrefabElement& Load(std::string_view prefab);
     /// With `active` false the root is left inactive; otherwise it is active, whatever the element says.
     Node& Instantiate(const PrefabElement& element, Node& parent, bool active = true);
+    /// A `lazy` node that is still only a place in the tree. Code that adds to it before it is first shown keeps it
+    /// so.
+    static bool IsBuildDeferred(const Node& node);
+    /// The rest of a `lazy` node, as it is first made active.
+    void BuildDeferred(Node& node);
 
     /// Takes a theme name or "#rrggbb[aa]".
     std::optional<Color> FindColor(std::string_view name) const;
@@ -45,6 +51,7 @@ private:
     struct State;
 
     void Build(Node& node, const PrefabElement& element);
+    void BuildContent(Node& node, const PrefabElement& element);
     static void CheckAllRead(const PrefabElement& element);
 
     std::unique_ptr<State> _state;
