@@ -16,12 +16,6 @@ EventTaskPopup::EventTaskPopup(Node& node) : PopupBase(node) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });
 }
 
-void EventTaskPopup::Refresh(EventTaskPopupData data) {
-    if (!IsShowing()) return;
-    Data() = std::move(data);
-    OnShow(Data());
-}
-
 void EventTaskPopup::OnShow(const EventTaskPopupData& data) {
     Find<Label>("titleText").SetText(data.title);
     Node& list = Find("taskList");

@@ -43,9 +43,6 @@ class EventTaskPopup final : public PopupBase<EventTaskPopupData> {
 public:
     explicit EventTaskPopup(Node& node);
 
-    /// After a claim, while it is showing.
-    void Refresh(EventTaskPopupData data);
-
 private:
     void OnShow(const EventTaskPopupData& data) override;
 };

@@ -38,12 +38,6 @@ RushArenaPopup::RushArenaPopup(Node& node) : PopupBase(node), _list(Find<Recycli
     });
 }
 
-void RushArenaPopup::Refresh(RushArenaPopupData data) {
-    if (!IsShowing()) return;
-    Data() = std::move(data);
-    OnShow(Data());
-}
-
 void RushArenaPopup::OnShow(const RushArenaPopupData& data) {
     const bool active = data.state == RushArenaCardState::Active;
     auto& daily = Find("dailyTimerText").GetOrAdd<CountdownLabel>();

@@ -34,8 +34,6 @@ class RushArenaPopup final : public PopupBase<RushArenaPopupData> {
 public:
     explicit RushArenaPopup(Node& node);
 
-    void Refresh(RushArenaPopupData data);
-
 private:
     void OnShow(const RushArenaPopupData& data) override;
     void ShowBoard();

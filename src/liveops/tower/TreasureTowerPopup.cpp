@@ -18,12 +18,6 @@ TreasureTowerPopup::TreasureTowerPopup(Node& node)
     Listen(_adFreeCard.OnPurchaseClicked, this, &TreasureTowerPopup::OnAdFreePurchaseClicked);
 }
 
-void TreasureTowerPopup::Refresh(TreasureTowerPopupData data) {
-    if (!IsShowing()) return;
-    Data() = std::move(data);
-    OnShow(Data());
-}
-
 void TreasureTowerPopup::OnShow(const TreasureTowerPopupData& data) {
     Find<Label>("ticketCountText")
         .SetText(fmt::format("{} {}", Loc::Get("TreasureTower/TodaySClimbChancesLeft"), data.ticketCount));

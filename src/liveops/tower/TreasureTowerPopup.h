@@ -26,8 +26,6 @@ class TreasureTowerPopup final : public PopupBase<TreasureTowerPopupData> {
 public:
     explicit TreasureTowerPopup(Node& node);
 
-    void Refresh(TreasureTowerPopupData data);
-
 private:
     void OnShow(const TreasureTowerPopupData& data) override;
     Task<> OnAdFreePurchaseClicked();

@@ -66,12 +66,6 @@ PvpArenaPopup::PvpArenaPopup(Node& node) : PopupBase(node), _board(Find("board")
     _board.onRowTap = [this](int rank) { Invoke(Data().onProfile, rank); };
 }
 
-void PvpArenaPopup::Refresh(PvpArenaPopupData data) {
-    if (!IsShowing()) return;
-    Data() = std::move(data);
-    OnShow(Data());
-}
-
 void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
     Find<Label>("leagueNameText").SetText(data.leagueName);
     if (!data.leagueIcon.empty()) Find<Image>("leagueIcon").SetSprite(data.leagueIcon);
@@ -198,12 +192,6 @@ PvpChallengePopup::PvpChallengePopup(Node& node) : PopupBase(node) {
     OnTap("refreshButton", [this] { Invoke(Data().onRefresh); });
 }
 
-void PvpChallengePopup::Refresh(PvpChallengePopupData data) {
-    if (!IsShowing()) return;
-    Data() = std::move(data);
-    OnShow(Data());
-}
-
 void PvpChallengePopup::OnShow(const PvpChallengePopupData& data) {
     for (int index = 0; index < 3; ++index) {
         Node& card = Find(fmt::format("candidate{}", index));
@@ -230,12 +218,6 @@ PvpArenaTicketPurchasePopup::PvpArenaTicketPurchasePopup(Node& node) : PopupBase
     OnTap("adButton", [this] { Invoke(Data().onWatchAd); });
 }
 
-void PvpArenaTicketPurchasePopup::Refresh(PvpArenaTicketPurchaseData data) {
-    if (!IsShowing()) return;
-    Data() = std::move(data);
-    OnShow(Data());
-}
-
 void PvpArenaTicketPurchasePopup::OnShow(const PvpArenaTicketPurchaseData& data) {
     Find<Label>("ticketCountText").SetText(std::to_string(data.tickets));
     Find<Label>("priceText").SetText(std::to_string(data.price));
@@ -247,12 +229,6 @@ void PvpArenaTicketPurchasePopup::OnShow(const PvpArenaTicketPurchaseData& data)
 }
 
 PvpArenaShopPopup::PvpArenaShopPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>("itemList")) {}
-
-void PvpArenaShopPopup::Refresh(PvpArenaShopData data) {
-    if (!IsShowing()) return;
-    Data() = std::move(data);
-    OnShow(Data());
-}
 
 void PvpArenaShopPopup::OnShow(const PvpArenaShopData& data) {
     Find<Label>("couponText").SetText(std::to_string(data.coupons));
@@ -326,12 +302,6 @@ PvpArenaRewardsPopup::PvpArenaRewardsPopup(Node& node) : PopupBase(node), _list(
     OnTap("weeklyTab", [this] { Invoke(Data().onBoard, 1); });
     OnTap("previousLeagueButton", [this] { Invoke(Data().onLeagueStep, -1); });
     OnTap("nextLeagueButton", [this] { Invoke(Data().onLeagueStep, 1); });
-}
-
-void PvpArenaRewardsPopup::Refresh(PvpArenaRewardsData data) {
-    if (!IsShowing()) return;
-    Data() = std::move(data);
-    OnShow(Data());
 }
 
 void PvpArenaRewardsPopup::OnShow(const PvpArenaRewardsData& data) {
@@ -493,12 +463,6 @@ PvpArenaLineupPopup::PvpArenaLineupPopup(Node& node) : PopupBase(node) {
     OnTap("confirmButton", [this] { Invoke(Data().onConfirm); });
 }
 
-void PvpArenaLineupPopup::Refresh(PvpArenaLineupData data) {
-    if (!IsShowing()) return;
-    Data() = std::move(data);
-    OnShow(Data());
-}
-
 void PvpArenaLineupPopup::OnClosePressed() {
     if (Data().onClose)
         Data().onClose();
@@ -527,12 +491,6 @@ PvpArenaLineupSelectHeroPopup::PvpArenaLineupSelectHeroPopup(Node& node)
     : PopupBase(node), _list(Find<RecyclingList>("heroList")) {
     OnTap("removeButton", [this] { Invoke(Data().onRemove); });
     OnTap("saveButton", [this] { Invoke(Data().onSave); });
-}
-
-void PvpArenaLineupSelectHeroPopup::Refresh(PvpArenaSelectHeroData data) {
-    if (!IsShowing()) return;
-    Data() = std::move(data);
-    OnShow(Data());
 }
 
 void PvpArenaLineupSelectHeroPopup::OnShow(const PvpArenaSelectHeroData& data) {

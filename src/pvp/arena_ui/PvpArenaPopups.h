@@ -89,8 +89,6 @@ struct PvpArenaPopupData {
 class PvpArenaPopup final : public PopupBase<PvpArenaPopupData> {
 public:
     explicit PvpArenaPopup(Node& node);
-    /// Shows the record again, if still showing.
-    void Refresh(PvpArenaPopupData data);
     /// The own row climbs from where it stood before the match to where it stands in the record shown.
     void RevealRank(PvpArenaStandingRowData before);
 
@@ -125,7 +123,6 @@ struct PvpChallengePopupData {
 class PvpChallengePopup final : public PopupBase<PvpChallengePopupData> {
 public:
     explicit PvpChallengePopup(Node& node);
-    void Refresh(PvpChallengePopupData data);
 
 private:
     void OnShow(const PvpChallengePopupData& data) override;
@@ -144,7 +141,6 @@ struct PvpArenaTicketPurchaseData {
 class PvpArenaTicketPurchasePopup final : public PopupBase<PvpArenaTicketPurchaseData> {
 public:
     explicit PvpArenaTicketPurchasePopup(Node& node);
-    void Refresh(PvpArenaTicketPurchaseData data);
 
 private:
     void OnShow(const PvpArenaTicketPurchaseData& data) override;
@@ -169,7 +165,6 @@ struct PvpArenaShopData {
 class PvpArenaShopPopup final : public PopupBase<PvpArenaShopData> {
 public:
     explicit PvpArenaShopPopup(Node& node);
-    void Refresh(PvpArenaShopData data);
 
 private:
     void OnShow(const PvpArenaShopData& data) override;
@@ -250,7 +245,6 @@ struct PvpArenaRewardsData {
 class PvpArenaRewardsPopup final : public PopupBase<PvpArenaRewardsData> {
 public:
     explicit PvpArenaRewardsPopup(Node& node);
-    void Refresh(PvpArenaRewardsData data);
 
 private:
     void OnShow(const PvpArenaRewardsData& data) override;
@@ -331,7 +325,6 @@ struct PvpArenaLineupData {
 class PvpArenaLineupPopup final : public PopupBase<PvpArenaLineupData> {
 public:
     explicit PvpArenaLineupPopup(Node& node);
-    void Refresh(PvpArenaLineupData data);
     /// The handler decides, as changes may be lost.
     void OnClosePressed() override;
 
@@ -377,7 +370,6 @@ struct PvpArenaSelectHeroData {
 class PvpArenaLineupSelectHeroPopup final : public PopupBase<PvpArenaSelectHeroData> {
 public:
     explicit PvpArenaLineupSelectHeroPopup(Node& node);
-    void Refresh(PvpArenaSelectHeroData data);
 
 private:
     void OnShow(const PvpArenaSelectHeroData& data) override;

@@ -96,6 +96,13 @@ public:
     /// Gives what `Show` gave, once the popup has closed. Cancelling the task hides the popup.
     Task<bool> ShowUntilClosed(Record data) { return StayUntilClosed(Show(std::move(data))); }
 
+    /// Fills the contents again from another record, while the popup is showing; otherwise nothing happens.
+    void Refresh(Record data) {
+        if (!IsShowing()) return;
+        _data = std::move(data);
+        OnShow(_data);
+    }
+
 protected:
     /// Fills in the contents.
     virtual void OnShow(const Record& data) = 0;
