@@ -158,28 +158,36 @@ void FileJournal::Apply(bool skipUnchanged) {
         if (!failure) failure = std::current_exception();
     };
     // The drafts are written side by side: the disk syncs them together, where one after the other each would wait
-    // for the sync of the one before.
-    std::vector<std::pair<Contents::iterator, std::future<std::string>>> drafts;
+    // for the sync of the one before. A lone draft is written here, when it is needed, with no thread of its own.
+    struct Draft {
+        Contents::iterator entry;
+        std::string path;
+        bool isChanged = false;
+        /// Empty for a draft that is written when it is needed.
+        std::future<std::string> written;
+    };
+    const bool sideBySide = _unapplied.size() > 1;
+    std::vector<Draft> drafts;
+    // The writers read the paths in place, so the list never moves.
+    drafts.reserve(_unapplied.size());
     for (auto entry = _unapplied.begin(); entry != _unapplied.end(); ++entry) {
         const auto& [name, content] = *entry;
         try {
             std::string path = PathOf(name);
             // Once a file holds its new content, replacing it again would put that content over the previous one too.
-            if (!skipUnchanged || ReadFile(path) != content)
-                drafts.emplace_back(
-                    entry, std::async(std::launch::async | std::launch::deferred,
-                                      [path = std::move(path), &content] { return WriteDraft(path, content); }));
-            else
-                drafts.emplace_back(entry, std::future<std::string>());
+            const bool isChanged = !skipUnchanged || ReadFile(path) != content;
+            Draft& draft = drafts.emplace_back(entry, std::move(path), isChanged);
+            if (isChanged && sideBySide)
+                draft.written = std::async(std::launch::async | std::launch::deferred,
+                                           [&path = draft.path, &content] { return WriteDraft(path, content); });
         } catch (const FileError&) {
             failed();
         }
     }
-    for (auto& [entry, written] : drafts) {
+    for (auto& [entry, path, isChanged, written] : drafts) {
         try {
-            if (written.valid()) {
-                const std::string path = PathOf(entry->first);
-                const std::string draft = written.get();
+            if (isChanged) {
+                const std::string draft = written.valid() ? written.get() : WriteDraft(path, entry->second);
                 RenameFile(path, path + ".previous");
                 if (!RenameFile(draft, path)) throw FileError("{} vanished while it was written", draft);
             }

@@ -90,6 +90,15 @@ TEST_F(Journal, AFileThatCannotBeReplacedHoldsUpNoOtherAndGoesWithTheNextCommit)
     journal.Commit({{"a", "newer a"}});
     EXPECT_EQ(Files(), Both("newer a", "new b"));
     EXPECT_FALSE(folder.Has(JournalName));
+
+    // A lone file is written without a thread of its own, and fails the same way.
+    Block("a");
+    EXPECT_THROW(journal.Commit({{"a", "newest a"}}), FileError);
+    EXPECT_EQ(Files(), Both("newer a", "new b"));
+    Mend("a");
+    journal.Commit({{"b", "newer b"}});
+    EXPECT_EQ(Files(), Both("newest a", "newer b"));
+    EXPECT_FALSE(folder.Has(JournalName));
 }
 
 TEST_F(Journal, WhatAStartCannotReplaceIsServedFromTheJournal) {
