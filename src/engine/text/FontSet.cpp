@@ -84,19 +84,28 @@ Bitmap FontGlyph::DistanceField() const {
 }
 
 FontSet::FontSet(Deps deps) {
+    // The whole list is read before FreeType starts, so that a line it can't read leaves nothing behind.
+    struct Listed {
+        std::string path;
+        std::vector<std::pair<char32_t, char32_t>> only;
+    };
+    std::vector<Listed> listed;
     std::istringstream list(deps.assets.Read("render/fonts.txt"));
-    if (FT_Init_FreeType(&_library) != 0) throw Error("FreeType won't start");
     for (std::string line; std::getline(list, line);) {
         if (line.empty() || line.starts_with('#')) continue;
         const std::size_t rangesStart = std::min(line.find(" U+"), line.size());
         const std::string installed = line.substr(0, rangesStart);
         // The build cuts each font down to the glyphs in use; a build that hasn't yet takes the whole font.
         const std::string file = std::filesystem::path(installed).filename();
-        const std::string path = deps.assets.PathOf("baked/fonts/" + file).value_or(installed);
+        listed.push_back(
+            {deps.assets.PathOf("baked/fonts/" + file).value_or(installed), ParseRanges(line.substr(rangesStart))});
+    }
+    if (FT_Init_FreeType(&_library) != 0) throw Error("FreeType won't start");
+    for (Listed& font : listed) {
         FT_Face face = nullptr;
-        if (FT_New_Face(_library, path.c_str(), 0, &face) != 0) continue;
+        if (FT_New_Face(_library, font.path.c_str(), 0, &face) != 0) continue;
         FT_Set_Pixel_Sizes(face, 0, RasterEm);
-        _faces.push_back({face, ParseRanges(line.substr(rangesStart))});
+        _faces.push_back({face, std::move(font.only)});
     }
     if (_faces.empty()) {
         FT_Done_FreeType(_library);
