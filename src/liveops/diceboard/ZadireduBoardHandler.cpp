@@ -172,10 +172,7 @@ Task<> ZadireduBoardHandler::HandleRoll() {
 
 Task<> ZadireduBoardHandler::HandleMagicRoll() {
     if (_rolling) co_return;
-    if (_deps.data.GetData().magicDiceCount <= 0) {
-        co_await HandleBuy(true);
-        co_return;
-    }
+    // The player picks a face first, with or without magic dice: one who has none is offered them for that face.
     auto* popup = _deps.popups.GetOrLoad<MagicDicePopup>(PopupKeys::MagicDicePopup);
     if (!popup) co_return;
     _magicChoice = 0;
@@ -185,7 +182,10 @@ Task<> ZadireduBoardHandler::HandleMagicRoll() {
     const int chosen = std::exchange(_magicChoice, 0);
     if (chosen < 1 || _rolling || !_popup || !_popup->IsShowing()) co_return;
     DiceRollResult result = _deps.board.TryMagicRollAndMove(chosen);
-    if (result.Status != DiceRollStatus::Success) co_return;
+    if (result.Status != DiceRollStatus::Success) {
+        if (_deps.data.GetData().magicDiceCount <= 0) co_await HandleBuy(true);
+        co_return;
+    }
     _deps.boardAnalytics.LogMagicLand(LandingOf(result));
     co_await PlayRoll(std::move(result), _visit);
 }
