@@ -6,11 +6,13 @@
 namespace vg {
 
 class ArenaLeagueService;
+class Label;
 class PvpArenaBadge;
 class PvpArenaService;
 
-/// The arena's card on the trial tab: the day's tickets, the time to the next, the week's place and a lock until the
-/// arena opens. A tap does what the lobby's badge does.
+/// The arena's card on the trial tab: the day's tickets and the time to the next, the player's place in the week's
+/// table and the week's end, or the time until the arena opens again while the week is settled. Grey while the arena
+/// can't be entered, with a lock until it opens. A tap does what the lobby's badge does.
 class PvpArenaCard final : public SideModeCard {
 public:
     struct Deps {
@@ -23,9 +25,23 @@ public:
     bool HasNotification() const;
 
 private:
+    /// A countdown line of the card, hidden while its time is unknown.
+    struct Countdown {
+        Label& label;
+        int lastSeconds = -1;
+        std::string_view lastFormat;
+
+        void Show(std::optional<TimeSpan> remaining, std::string_view format);
+    };
+
     void OnUpdate() override;
+    void ShowRank(int rank);
 
     Deps _deps;
+    Countdown _seasonTimer;
+    Countdown _ticketTimer;
+    Label& _rankText;
+    int _lastRank = -1;
 };
 
 /// Puts the arena's card on the trial tab.
