@@ -13,6 +13,10 @@ double EcsVsArrays();
 /// A late battle with a crowd, on all threads and on one, against the same world stepped bare: prints their figures.
 void PrintCrowdFigures();
 
+/// The steps of a match that one thread plays in a second, over the recorded fights, as the server plays each arena
+/// fight again to judge its result.
+double PvpTicksPerSecond();
+
 /// What one save point costs: the time until its files are on the disk, and the bytes written.
 void PrintSaveFigures();
 

@@ -25,6 +25,7 @@ static void PrintSpeed() {
     PrintCrowdFigures();
     fmt::print("ecs_vs_arrays: {:.2f}\n", EcsVsArrays());
     PrintSaveFigures();
+    fmt::print("pvp_ticks_per_s: {:.0f}\n", PvpTicksPerSecond());
 }
 
 } // namespace vg

@@ -5,7 +5,7 @@
 #include "engine/ecs/SystemGroup.h"
 #include "pvp/arsenal/abilities/Pvp_ArcherSystems.h"
 #include "pvp/components/CombatMessages.h"
-#include "tests/pvp/support/PlainEntities.h"
+#include "pvp/sim/PlainEntities.h"
 
 #include <gtest/gtest.h>
 

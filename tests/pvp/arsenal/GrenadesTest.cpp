@@ -5,7 +5,7 @@
 #include "config/tuning/GameplayConfig.h"
 #include "engine/ecs/SystemGroup.h"
 #include "pvp/arsenal/abilities/Pvp_GrenadeSystems.h"
-#include "tests/pvp/support/PlainEntities.h"
+#include "pvp/sim/PlainEntities.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "pvp/arsenal/strikes/Pvp_MeteorStrikeSystem.h"
 #include "pvp/components/CombatMessages.h"
 #include "pvp/components/PvpModeConfig.h"
-#include "tests/pvp/support/PlainEntities.h"
+#include "pvp/sim/PlainEntities.h"
 
 #include <gtest/gtest.h>
 

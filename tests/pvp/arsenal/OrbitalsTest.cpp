@@ -11,7 +11,7 @@
 #include "pvp/arsenal/orbitals/Pvp_OrbitalCollisionSystem.h"
 #include "pvp/arsenal/orbitals/Pvp_OrbitalSystems.h"
 #include "pvp/components/PvpModeConfig.h"
-#include "tests/pvp/support/PlainEntities.h"
+#include "pvp/sim/PlainEntities.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "combat/components/Shooters.h"
 #include "engine/ecs/SystemGroup.h"
 #include "pvp/arsenal/abilities/Pvp_ShadowSystems.h"
-#include "tests/pvp/support/PlainEntities.h"
+#include "pvp/sim/PlainEntities.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "pvp/arsenal/zones/Pvp_ZoneSystems.h"
 #include "pvp/components/Fighters.h"
 #include "pvp/components/Messages.h"
-#include "tests/pvp/support/PlainEntities.h"
+#include "pvp/sim/PlainEntities.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "pvp/guns/Pvp_ExplosionSystem.h"
 #include "pvp/guns/Pvp_ProjectileHitSystem.h"
 #include "pvp/guns/Pvp_SpawnBulletSystem.h"
-#include "tests/pvp/support/PlainEntities.h"
+#include "pvp/sim/PlainEntities.h"
 
 #include <gtest/gtest.h>
 

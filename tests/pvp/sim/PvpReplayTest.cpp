@@ -1,15 +1,10 @@
+#include "pvp/sim/PvpReplay.h"
+
 #include "base/files/AssetFiles.h"
 #include "base/records/Records.h"
-#include "base/signals/Router.h"
-#include "base/tasks/Scheduler.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Stats.h"
-#include "combat/elements/ElementalEffectApplier.h"
-#include "engine/ecs/World.h"
-#include "pvp/sim/IPvpResultSubmitter.h"
 #include "pvp/sim/PvpMatch.h"
-#include "pvp/sim/PvpSystemTable.h"
-#include "tests/pvp/support/PlainEntities.h"
 #include "tests/pvp/support/RecordedFights.h"
 #include "tests/pvp/support/ScriptedMatch.h"
 
@@ -22,28 +17,9 @@
 namespace vg {
 namespace {
 
-/// A match with nothing of the game around it: its world, its rules and the plain values it steps from.
-struct BareMatch {
-    BareMatch(const PvpRulesTuning& tuning, PvpMatchSetup setup)
-        : match({world, tuning.items, tuning.mode, tuning.arena, tuning.player, tuning.gameplay, results},
-                {.views = views,
-                 .elements = elements,
-                 .router = router,
-                 .gameplay = tuning.gameplay,
-                 .orbitals = tuning.orbitals,
-                 .player = tuning.player,
-                 .mode = tuning.mode},
-                std::move(setup)) {}
-
-    World world{World::UnreadRequests::Keep};
-    PlainEntities views{world};
-    ElementalEffectApplier elements{{world}};
-    Scheduler scheduler;
-    Router router{scheduler};
-    Pvp_NoopResultSubmitter results;
-    ScriptedPresenter presenter;
-    PvpMatch match;
-};
+PvpReplayTuning RulesOf(const PvpRulesTuning& tuning) {
+    return {tuning.items, tuning.mode, tuning.arena, tuning.player, tuning.gameplay, tuning.orbitals};
+}
 
 /// With VEILGATE_REPLAY_TRACE=FILE, each step of each fight is a line of FILE: its tick, its hash, and every fighter's
 /// position and health to the bit. Written on two processors, the first line where the files differ tells the record,
@@ -77,14 +53,19 @@ TEST(PvpReplayTest, EachRecordedFightComesToItsHashFromItsSetupAlone) {
              {FrameScript([](PvpMatch&, int) { return Steps(1); }), FrameScript([&random](PvpMatch&, int) {
                   return std::uniform_real_distribution<float>(0.001f, 0.1f)(random);
               })}) {
-            BareMatch bare(tuning, setup);
+            PvpBareMatch bare(RulesOf(tuning), setup);
+            ScriptedPresenter presenter;
             if (tracePath) TraceSteps(bare.match, trace, fight.record);
-            bare.match.Start(bare.presenter);
-            PlayFrames(bare.match, bare.presenter, pace);
+            bare.match.Start(presenter);
+            PlayFrames(bare.match, presenter, pace);
             ASSERT_EQ(bare.match.Phase(), Pvp_FlowPhase::Ended) << fight.record;
             EXPECT_EQ(bare.match.Hash(), fight.hash)
                 << fight.record << " after " << bare.match.State().tick << " ticks: " << std::hex << bare.match.Hash();
         }
+        // And as the server plays it again, to judge a result.
+        const PvpReplayResult replay = ReplayMatch(RulesOf(tuning), setup);
+        EXPECT_TRUE(replay.ended) << fight.record;
+        EXPECT_EQ(replay.hash, fight.hash) << fight.record;
     }
 }
 
