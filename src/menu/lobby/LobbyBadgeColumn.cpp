@@ -9,11 +9,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/StackLayout.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "ui/lobby/HeaderOverlay.h"
 #include "ui/lobby/ILobbyBadge.h"
 #include "ui/widgets/HighlightTarget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -33,9 +35,12 @@ float ShakeDegrees(float time) {
 
 } // namespace
 
+LobbyBadgeColumn::LobbyBadgeColumn(Node& node, Deps deps)
+    : Behaviour(node), _deps(deps), _outer(Find("outerColumn")), _inner(Find("innerColumn")) {}
+
 void LobbyBadgeColumn::Add(ILobbyBadge& badge) {
     const LobbyBadgeInfo info = badge.Info();
-    Node& node = GetNode().Instantiate("menu/badge", false);
+    Node& node = _outer.Instantiate("menu/badge", false);
     node.SetName(std::string(info.name));
     node.Add<HighlightTarget>().SetTargetId(info.highlight);
     Listen(node.Get<Button>().OnClick, [this, index = _entries.size()] { return Open(index); });
@@ -53,6 +58,30 @@ void LobbyBadgeColumn::OnUpdate() {
         entry.icon.GetNode().SetRotation(hasNotification ? shake : 0);
         entry.caption.SetText(entry.badge.Caption());
     }
+    Place();
+}
+
+void LobbyBadgeColumn::Place() {
+    const int capacity = OuterCapacity();
+    int shown = 0;
+    bool moved = false;
+    for (const Entry& entry : _entries) {
+        if (!entry.node.IsActiveSelf()) continue;
+        Node& column = shown++ < capacity ? _outer : _inner;
+        if (entry.node.Parent() == &column) continue;
+        entry.node.SetParent(column);
+        moved = true;
+    }
+    if (!moved) return;
+    // Each column keeps its badges in the order in which they were added.
+    for (const Entry& entry : _entries) entry.node.SetAsLastSibling();
+}
+
+int LobbyBadgeColumn::OuterCapacity() const {
+    if (_entries.empty()) return 0;
+    const float gap = _outer.Get<StackLayout>().Gap();
+    const float step = _entries.front().node.Size().y + gap;
+    return std::max(1, FloorToInt((_outer.Size().y + gap) / step));
 }
 
 Task<> LobbyBadgeColumn::Open(std::size_t index) {
