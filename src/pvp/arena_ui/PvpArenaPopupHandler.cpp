@@ -7,6 +7,7 @@
 #include "config/visuals/LeagueIconDatabaseSo.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/SceneMessages.h"
+#include "core/messages/ShopMessages.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/SceneTransitionController.h"
 #include "core/text/Loc.h"
@@ -55,6 +56,7 @@ Task<> PvpArenaPopupHandler::Execute() {
     })));
     Keep(_deps.league.ArenaPaused.Subscribe(
         Bind([this] { _notices.Toast(ArenaLeagueService::PausedMessage(), WeekEndedToastSeconds); })));
+    Keep(_deps.router.Subscribe<ScrollToShopSectionCommand>(Bind(this, &PvpArenaPopupHandler::CloseForShopNavigation)));
     while (true) {
         if (!_lobby->Show(BuildLobbyData())) co_return;
         _deps.analytics.LogCardSuccess();
@@ -68,6 +70,14 @@ Task<> PvpArenaPopupHandler::Execute() {
         if (!_matchStarted) co_return;
         co_await PlayMatch();
     }
+}
+
+void PvpArenaPopupHandler::CloseForShopNavigation() {
+    // The shop opens beneath the arena, so all of the arena that lies over it goes; a quantity being picked stays.
+    if (_tickets) _tickets->Hide();
+    if (_challenge) _challenge->Hide();
+    if (_shop) _shop->Hide();
+    if (_lobby && !_matchStarted) _lobby->Hide();
 }
 
 bool PvpArenaPopupHandler::RefuseWhenClosed() {
@@ -165,7 +175,7 @@ Task<> PvpArenaPopupHandler::ShowLeagueChange() {
 }
 
 PvpChallengePopupData PvpArenaPopupHandler::BuildChallengeData() {
-    PvpChallengePopupData data{.tickets = _deps.arena.GetTicketCount(),
+    PvpChallengePopupData data{.ownLineupPower = _deps.lineup.GetLineupPower(_deps.lineup.GetLineup()),
                                .refreshFree = _deps.arena.HasFreeRefresh(),
                                .refreshCost = _deps.arena.GetRefreshCost(),
                                .onChallenge = Bind(this, &PvpArenaPopupHandler::Challenge),

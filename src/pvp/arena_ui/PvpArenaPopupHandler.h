@@ -58,6 +58,8 @@ public:
     Task<> Execute();
 
 private:
+    /// The player is sent to the shop, from the popup that asks for gems or from the header: the arena makes way.
+    void CloseForShopNavigation();
     /// Says why, while the week that the lobby shows has ended or the arena is paused.
     bool RefuseWhenClosed();
     /// The player's climb since the match, when their row moved.

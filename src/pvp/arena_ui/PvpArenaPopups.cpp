@@ -1,6 +1,7 @@
 #include "pvp/arena_ui/PvpArenaPopups.h"
 
 #include "core/text/Loc.h"
+#include "core/text/NumberFormatter.h"
 #include "core/text/TimeSpanExtensions.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -71,7 +72,7 @@ void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
     if (!data.leagueIcon.empty()) Find<Image>("leagueIcon").SetSprite(data.leagueIcon);
     Find<Label>("myRankText").SetText(data.rankText);
     Find<Label>("myScoreText").SetText(std::to_string(data.score));
-    Find<Label>("ticketCountText").SetText(std::to_string(data.tickets));
+    Find<Label>("ticketCountText").SetText(fmt::format("{}/{}", data.tickets, TicketsPerChallenge));
     ShowCountdown(Find("weekTimerText"), data.weekRemaining, Loc::Get("Common/SeasonEndsIn"),
                   Loc::Get("PvpArena/SeasonEnded"));
     Label& promotion = Find<Label>("promotionText");
@@ -207,7 +208,7 @@ void PvpChallengePopup::OnShow(const PvpChallengePopupData& data) {
         card.Find("avatar").GetOrAdd<AvatarUI>().Show(candidate.avatarKey);
     }
     Find("emptyState").SetActive(data.candidates.empty());
-    Find<Label>("ticketCountText").SetText(std::to_string(data.tickets));
+    Find<Label>("medalCountText").SetText(NumberFormatter::ToCompact(data.ownLineupPower));
     Find("refreshFree").SetActive(data.refreshFree);
     Find("refreshPrice").SetActive(!data.refreshFree);
     Find<Label>("refreshPriceText").SetText(Loc::Format("PvpArena/Refresh", data.refreshCost));

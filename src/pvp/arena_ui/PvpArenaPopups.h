@@ -88,6 +88,9 @@ struct PvpArenaPopupData {
 /// The arena's lobby: the league, the tickets, the week's countdown and the bracket's table.
 class PvpArenaPopup final : public PopupBase<PvpArenaPopupData> {
 public:
+    /// What one challenge costs, shown after the tickets held.
+    static constexpr int TicketsPerChallenge = 1;
+
     explicit PvpArenaPopup(Node& node);
     /// The own row climbs from where it stood before the match to where it stands in the record shown.
     void RevealRank(PvpArenaStandingRowData before);
@@ -109,7 +112,8 @@ struct PvpChallengeCandidateData {
 
 struct PvpChallengePopupData {
     std::vector<PvpChallengeCandidateData> candidates;
-    int tickets = 0;
+    /// The power of the player's own saved lineup, to set against the rivals'.
+    std::int64_t ownLineupPower = 0;
     bool refreshFree = false;
     /// Gems for the next refresh, when none is free.
     int refreshCost = 0;
