@@ -20,6 +20,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/SpriteRenderer.h"
+#include "pvp/components/CombatMessages.h"
 #include "pvp/components/Fighters.h"
 
 namespace vg {
@@ -159,6 +160,9 @@ void Pvp_FighterView::ShowStatus() {
     _burnVfx.SetActive(_burnFlashLeft > 0);
     _poisonVfx.SetActive(_world.Has<PoisonComponent>(_entity));
     _slowVfx.SetActive(slow && slow->remainingDuration > 0);
+    // A fallen fighter passes nothing on, so its chain goes with it.
+    const bool isLinked = !_world.Has<IsDeadTagComponent>(_entity) && _world.Has<Pvp_LinkedComponent>(_entity);
+    if (isLinked != _linkIcon.IsActiveSelf()) _linkIcon.SetActive(isLinked);
     if (tint == _appliedTint) return;
     _appliedTint = tint;
     for (auto& [sprite, own] : _bodySprites) sprite->SetColor(own * tint);

@@ -21,7 +21,8 @@ class World;
 struct BulletFiredEvent;
 
 /// The look of one fighter over the match: its pop-in at each round's start, its walk and aim, its health bar and its
-/// bounce, its colours while hit, burning, frozen, shocked or poisoned, its blaze cones, its fall and its getting up.
+/// bounce, its colours while hit, burning, frozen, shocked or poisoned, the chain over it while it is linked to its
+/// side, its blaze cones, its fall and its getting up.
 /// It only reads the match. Flashes and the bounce run on the match's time, so they stand still in a pause.
 class Pvp_FighterView final : public Behaviour {
 public:
@@ -73,6 +74,7 @@ private:
     Node& _burnVfx = Find("statusRig/burnVfx");
     Node& _poisonVfx = Find("statusRig/poisonVfx");
     Node& _slowVfx = Find("statusRig/slowVfx");
+    Node& _linkIcon = Find("statusRig/linkIcon");
     IncinerateConeView* _cone = nullptr; ///< Only for a hero who casts one.
     Entity _shownCone;
     Filter<BlazeConeComponent, Pvp_BulletOwnerComponent> _cones{_world};
