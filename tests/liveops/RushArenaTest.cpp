@@ -11,6 +11,7 @@
 #include "liveops/race/InstallRushArena.h"
 #include "liveops/race/RushArenaInboxService.h"
 #include "liveops/race/RushArenaService.h"
+#include "meta/services/profile/ProfileService.h"
 #include "tests/liveops/support/SideModesFixture.h"
 
 #include <gmock/gmock.h>
@@ -195,6 +196,26 @@ TEST_F(RushArenaTest, TheDaysEndLeavesOneMailThatPaysTheRanksDailyTier) {
     EXPECT_EQ(mail->source, RewardSource::RushArenaDaily);
     ASSERT_EQ(mail->rewards.size(), 1u);
     EXPECT_EQ(mail->rewards.front(), (RewardItem{"gem", 300}));
+}
+
+TEST_F(RushArenaTest, TheOwnRowTakesOnlyThePictureFromTheProfileAndKeepsTheServersNameAndPlace) {
+    Server().AddProcedure(
+        "rush_arena_list_records", LocalGameServer::Sealing::Plain, [](const std::string& userId, std::string_view) {
+            return ToJsonText(RushArenaListRecordsResult{
+                "daily", {{1, "rival", "Ironwhisk", 900, "avatar_03"}, {2, userId, "Hero77", 700, ""}}});
+        });
+    Get<ProfileService>().SetAvatarKey("avatar_05");
+    Race().RefreshLeaderboardsAsync();
+    RunSeconds(1);
+    const RushArenaRecord& own = Race().Board(LeaderboardType::Daily)->ownerRecord;
+    EXPECT_EQ(own.username, "Hero77");
+    EXPECT_EQ(own.avatar_key, "avatar_05");
+    EXPECT_EQ(own.rank, 2);
+    EXPECT_EQ(own.score, 700);
+    const auto rows = Race().BoardRows(LeaderboardType::Daily);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].username, "Hero77");
+    EXPECT_EQ(rows[1].avatarKey, "avatar_05");
 }
 
 TEST_F(RushArenaTest, TheMailsBoardSaysWhichTiersPayIt) {

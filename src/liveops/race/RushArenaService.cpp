@@ -229,9 +229,9 @@ Task<std::optional<RushArenaRecordList>> RushArenaService::ListBoard(std::string
             {static_cast<int>(board.records.size()) + 1, userId, _deps.profile.GetDisplayName(), 0, {}});
         own = board.records.end() - 1;
     }
-    // The player's own row reads as the player's name reads everywhere else.
+    // The picture is the one chosen on this device, which the server may not have heard of yet; the name, the place
+    // and the score are the server's.
     own->avatar_key = _deps.profile.GetAvatarKey();
-    own->username = _deps.profile.GetDisplayName();
     board.ownerRecord = *own;
     co_return board;
 }
