@@ -264,6 +264,9 @@ void PvpArenaServer::Seat(ArenaPlayerRecord& player) {
     seat.bracket = fmt::format("{}-{}-{}", LeagueName(seat.league), calendar.week_ts, ShortHash(player.userId));
     seat.seatedAt = calendar.server_ts;
     seat.driftedUntil = calendar.server_ts;
+    // The days of the week that ended before the player sat down were never theirs to be ranked on.
+    seat.daysSettled =
+        static_cast<int>(std::clamp<std::int64_t>((calendar.server_ts - calendar.week_ts) / DaySeconds, 0, 7));
     Random random(Hashed(seat.bracket));
     std::vector<int> names(std::size(BotNames));
     for (int index = 0; index < static_cast<int>(names.size()); ++index) names[index] = index;

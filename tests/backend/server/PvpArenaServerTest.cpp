@@ -159,6 +159,22 @@ TEST_F(ArenaServerTest, DaysAndWeeksThatPassedAreSettledWithTheirMails) {
     EXPECT_EQ(next.last_week.rank, mails.back().content.rank);
 }
 
+TEST_F(ArenaServerTest, APlayerSeatedMidweekIsRankedOnlyOnTheDaysSinceAndOnceADay) {
+    clock.Advance(2 * 86400 + 3600);
+    Enter<ArenaEnterResponse>();
+    server->State("me");
+    EXPECT_TRUE(mails.empty());
+
+    clock.Advance(86400);
+    server->State("me");
+    Enter<ArenaEnterResponse>();
+    server = Make();
+    server->State("me");
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].code, PvpArenaServer::DailyMailCode);
+    EXPECT_EQ(mails[0].content.day_index, 2);
+}
+
 TEST_F(ArenaServerTest, TheLastHourOfAWeekClosesAttacksAndTheStateOutlivesARestart) {
     const auto entered = Enter<ArenaEnterResponse>();
     server = Make();
