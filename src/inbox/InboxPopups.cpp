@@ -5,6 +5,8 @@
 #include "engine/ui/RecyclingList.h"
 #include "meta/kit/rewards/RewardItemView.h"
 
+#include <algorithm>
+
 namespace vg {
 
 InboxPopup::InboxPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>("mailList")) {
@@ -16,6 +18,10 @@ InboxPopup::InboxPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>(
 
 void InboxPopup::OnShow(const InboxPopupData& data) {
     Find("emptyState").SetActive(data.items.empty());
+    // Claim All pays only mails that carry rewards; with none left it greys out, and a tap says so.
+    Find<Button>("claimAllButton").SetGreyed(std::ranges::none_of(data.items, [](const InboxItemData& item) {
+        return !item.rewardPreview.empty();
+    }));
     _list.SetRows(static_cast<int>(data.items.size()), [this](Node& row, int index) { BindRow(row, index); });
     _list.ScrollToItem(0);
 }
