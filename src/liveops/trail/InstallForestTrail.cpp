@@ -1,6 +1,7 @@
 #include "liveops/trail/InstallForestTrail.h"
 
 #include "base/container/Scope.h"
+#include "config/loading/DesignerAsset.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/TrailMoveControls.h"
 #include "liveops/trail/TreasureHuntBadge.h"
@@ -10,10 +11,12 @@
 #include "liveops/trail/TreasureHuntMilestoneService.h"
 #include "liveops/trail/TreasureHuntNotificationService.h"
 #include "liveops/trail/TreasureHuntQuestService.h"
+#include "liveops/trail/TreasureHuntThemes.h"
 
 namespace vg {
 
 void InstallForestTrail(Scope& scope) {
+    AddDesignerAsset<TreasureHuntThemeRegistry>(scope, "TreasureHuntThemes");
     scope.Add<TreasureHuntQuestService>();
     scope.Add<TreasureHuntLiveopsService>()
         .As<TreasureHuntLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted, ILobbyActionProvider>();

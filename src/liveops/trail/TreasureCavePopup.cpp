@@ -18,8 +18,9 @@
 
 namespace vg {
 
-TreasureCavePopup::TreasureCavePopup(Node& node)
+TreasureCavePopup::TreasureCavePopup(Node& node, Deps deps)
     : PopupBase(node),
+      _deps(deps),
       _board(Find("stage").Add<EventBoardView>("liveops/trail_studio", "boardView")),
       _controls(*this, _board) {
     Listen(Find<PointerArea>("moveButton").OnPressed, [this](const PointerEvent&) { _controls.Pressed(); });
@@ -34,9 +35,9 @@ TreasureCavePopup::TreasureCavePopup(Node& node)
 }
 
 void TreasureCavePopup::OnShow(const TreasureCavePopupData& data) {
-    const TreasureHuntTheme& theme = TreasureHuntThemes::Get(data.ThemeKey);
-    Find<Label>("titleText").SetText(Loc::Get(LocKeys::TreasureHuntThemeText(theme.themeKey, "CaveTitle")));
-    Find<Image>("headerImage").SetSprite(theme.Sprite("cave_header"));
+    const TreasureHuntBoardTheme& theme = _deps.themes.Get(data.ThemeKey);
+    Find<Label>("titleText").SetText(theme.CaveTitle());
+    Find<Image>("headerImage").SetSprite(theme.caveHeader);
     Find<Image>("magicButton/icon").SetSprite(data.magicShearIcon);
     _seeds = data.seeds;
     ShowSeeds();

@@ -12,6 +12,7 @@
 namespace vg {
 
 class EventBoardView;
+struct TreasureHuntThemeRegistry;
 
 /// One colour of seeds: its icon, the prize three of them win, and how many were collected.
 struct SeedDisplayItem {
@@ -40,7 +41,10 @@ public:
     static constexpr float FlyStartScale = 1.2f;
     static constexpr float FlyEndScale = 0.6f;
 
-    explicit TreasureCavePopup(Node& node);
+    struct Deps {
+        const TreasureHuntThemeRegistry& themes;
+    };
+    TreasureCavePopup(Node& node, Deps deps);
 
     EventBoardView& Board() const { return _board; }
     TrailMoveControls& Controls() { return _controls; }
@@ -56,6 +60,7 @@ private:
     void ShowSeeds();
     Task<> FlySeed(std::string icon, Vec2 fromScreen, Vec2 toScreen);
 
+    Deps _deps;
     EventBoardView& _board;
     TrailMoveControls _controls;
     std::vector<SeedDisplayItem> _seeds;

@@ -19,9 +19,7 @@ bool TreasureHuntBadge::HasNotification() const {
            _deps.data.GetData().bladeCount > 0;
 }
 
-std::string TreasureHuntBadge::Icon() const {
-    return TreasureHuntThemes::Get(_deps.feature.ActiveThemeKey()).Sprite("badge");
-}
+std::string TreasureHuntBadge::Icon() const { return _deps.themes.Get(_deps.feature.ActiveThemeKey()).badgeSprite; }
 
 std::string TreasureHuntBadge::Caption() const {
     const EventTimeStatus status = _deps.feature.GetTimeStatus();

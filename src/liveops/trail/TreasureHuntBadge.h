@@ -10,6 +10,7 @@ class TreasureHuntDataRepo;
 class TreasureHuntLiveopsService;
 class TreasureHuntMilestoneService;
 class TreasureHuntQuestService;
+struct TreasureHuntThemeRegistry;
 
 /// The lobby's way to the forest trail while its event runs, and to the settling of what is left once it has ended.
 class TreasureHuntBadge final : public ILobbyBadge {
@@ -20,6 +21,7 @@ public:
         TreasureHuntMilestoneService& milestones;
         TreasureHuntDataRepo& data;
         Factory<TreasureHuntBoardHandler> handler;
+        const TreasureHuntThemeRegistry& themes;
     };
     explicit TreasureHuntBadge(Deps deps) : _deps(deps) {}
 

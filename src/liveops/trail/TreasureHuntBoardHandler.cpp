@@ -53,7 +53,7 @@ BoardCellData* FindCell(std::vector<BoardCellData>& cells, CellPosition position
 } // namespace
 
 std::vector<EventBoardCell> TreasureHuntBoardHandler::ToViewCells(const std::vector<BoardCellData>& cells) const {
-    const TreasureHuntTheme& theme = _side.Theme();
+    const TreasureHuntCellSprites& look = _side.Theme().cellSprites;
     std::vector<EventBoardCell> shown;
     for (const BoardCellData& cell : cells) {
         // The grid is drawn at its own size; a bigger record's outer cells stay out of sight.
@@ -62,13 +62,17 @@ std::vector<EventBoardCell> TreasureHuntBoardHandler::ToViewCells(const std::vec
         // A bush that the shears went through is cut down to the soil.
         const bool cut = cell.IsVisited && !cell.IsEndColumn && cell.RevealedBackgroundKey == cell.BackgroundKey &&
                          cell.Position.x > 0;
-        const std::string look = cut    ? std::string(cell.IsCave ? "CaveSoilTile" : "SoilTile")
-                                 : open ? cell.RevealedBackgroundKey
-                                        : cell.BackgroundKey;
-        EventBoardCell view{cell.Position, theme.CellSprite(look)};
+        const std::string background = cut    ? std::string(cell.IsCave ? "CaveSoilTile" : "SoilTile")
+                                       : open ? cell.RevealedBackgroundKey
+                                              : cell.BackgroundKey;
+        EventBoardCell view{cell.Position, look.GetBackgroundSprite(background)};
         if (cell.IsRevealed) {
             if (cell.IsBerry || cell.IsCollectible) {
-                if (!cell.IsVisited) view.icon = theme.CellIcon(cell.IsBerry ? "Berry" : *cell.CollectibleColor);
+                const std::string kind = cell.IsBerry ? "Berry" : *cell.CollectibleColor;
+                if (!cell.IsVisited) {
+                    view.icon = look.GetCellTypeIcon(kind);
+                    view.iconSize = look.GetIconSize(kind);
+                }
             } else if (cell.Reward && !cell.IsVisited) {
                 view.icon = _deps.display.ToRewardItemData(_deps.rewardFactory.Create(*cell.Reward)).face.icon;
                 view.amount = Amount(cell.Reward->amount);
@@ -84,7 +88,7 @@ TreasureHuntBoardHandler::TreasureHuntBoardHandler(Deps deps)
     : _deps(deps),
       _side({deps.popups, deps.feature, deps.board, deps.data, deps.quests, deps.display, deps.rewardFactory,
              deps.grants, deps.rewards, deps.analytics, deps.trailEvents, deps.inventory, deps.ads, deps.sprites,
-             deps.tasks, deps.router},
+             deps.themes, deps.tasks, deps.router},
             {*this, [this] { return Closed(); }, [this](Popup* popup) { TrackSide(popup); },
              [this] { RefreshPanels(); }, [this] { CloseAll(); }}) {}
 
@@ -115,7 +119,7 @@ Task<> TreasureHuntBoardHandler::Execute() {
     if (!Closed()) {
         EventBoardView& view = _main->Board();
         view.SetFilming(true);
-        view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(_side.Theme().Sprite("board"));
+        view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(_side.Theme().boardBackground);
         RefreshMainBoard();
         const TrailMoveControlsData controls{
             .session = &_deps.session,
@@ -279,7 +283,7 @@ Task<> TreasureHuntBoardHandler::PlayCave(bool startInAutoMode) {
     _caveCells = _deps.cave.BuildCaveBoardData();
     EventBoardView& view = _cavePopup->Board();
     view.SetFilming(true);
-    view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(_side.Theme().Sprite("cave_board"));
+    view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(_side.Theme().caveBoardBehindBackground);
     view.Build(ToViewCells(_caveCells));
     view.PlaceToken(_deps.cave.GetCaveCurrentPosition());
     _caveDone = false;
@@ -287,7 +291,7 @@ Task<> TreasureHuntBoardHandler::PlayCave(bool startInAutoMode) {
     std::vector<SeedDisplayItem> seeds;
     const auto counts = _deps.cave.GetCollectedSeedCounts();
     for (const std::string& color : _deps.cave.GetUniqueCollectibleColors()) {
-        SeedDisplayItem seed{color, _side.Theme().CellIcon(color)};
+        SeedDisplayItem seed{color, _side.Theme().cellSprites.GetCellTypeIcon(color)};
         if (const std::optional<RewardItem> prize = _deps.cave.TryGetColorBigPrize(color))
             seed.prize = _deps.display.ToRewardItemData(_deps.rewardFactory.Create(*prize));
         const auto found = std::ranges::find(counts, color, &std::pair<std::string, int>::first);
@@ -412,17 +416,14 @@ void TreasureHuntBoardHandler::HandleCell(CellPosition position, Vec2 screen, bo
     const std::vector<BoardCellData>& cells = inCave ? _caveCells : _mainCells;
     const auto found = std::ranges::find(cells, position, &BoardCellData::Position);
     if (found == cells.end()) return;
-    const std::string theme = _deps.board.ActiveThemeKey();
+    const TreasureHuntBoardTheme& theme = _side.Theme();
     if (found->IsBerry && !found->IsVisited) {
-        _deps.router.Publish(
-            ShowInfoTooltipCommand{Loc::Get(LocKeys::TreasureHuntThemeText(theme, "BerryTooltipTitle")),
-                                   Loc::Get(LocKeys::TreasureHuntThemeText(theme, "BerryTooltipText")), screen});
+        _deps.router.Publish(ShowInfoTooltipCommand{theme.BerryTooltipTitle(), theme.BerryTooltipText(), screen});
         return;
     }
     if (found->IsCollectible && !found->IsVisited) {
-        _deps.router.Publish(
-            ShowInfoTooltipCommand{Loc::Get(LocKeys::TreasureHuntThemeText(theme, "CollectibleTooltipTitle")),
-                                   Loc::Get("TreasureHunt/CollectToEarnBonusRewards"), screen});
+        _deps.router.Publish(ShowInfoTooltipCommand{theme.CollectibleTooltipTitle(),
+                                                    Loc::Get("TreasureHunt/CollectToEarnBonusRewards"), screen});
         return;
     }
     const std::optional<RewardItem> reward =

@@ -32,7 +32,7 @@ class TreasureHuntMilestoneService;
 class TreasureHuntPopup;
 class TreasureHuntQuestService;
 struct TreasureHuntSessionSettings;
-struct TreasureHuntTheme;
+struct TreasureHuntThemeRegistry;
 
 /// One visit to the forest trail: the main board and the cave under it, each move played on the board after the
 /// rules have paid and stored it, auto play carried from one board to the other, and the purchases, the tasks, the
@@ -65,6 +65,7 @@ public:
         InventoryDataRepo& inventory;
         IAdmonService& ads;
         SpriteLibrary& sprites;
+        const TreasureHuntThemeRegistry& themes;
         TreasureHuntSessionSettings& session;
         TaskScope& tasks; ///< The root scope's, so that an advert pays even when the trail is gone.
         Router& router;

@@ -22,10 +22,10 @@ Task<> TreasureHuntIntroHandler::Execute() {
     _deps.feature.MarkIntroShown(*prefsKey);
     auto* popup = _deps.popups.GetOrLoad<EventIntroPopup>(PopupKeys::TreasureHuntIntroPopup);
     if (!popup) co_return;
-    const TreasureHuntTheme& theme = TreasureHuntThemes::Get(_deps.feature.ActiveThemeKey());
+    const TreasureHuntBoardTheme& theme = _deps.themes.Get(_deps.feature.ActiveThemeKey());
     co_await popup->ShowUntilClosed({
-        .HeaderSprite = theme.Sprite("badge"),
-        .EventName = Loc::Get(LocKeys::TreasureHuntThemeText(theme.themeKey, "IntroEventName")),
+        .HeaderSprite = theme.introBackground,
+        .EventName = theme.IntroEventName(),
         .OnConfirm = Bind([this] { _confirmed = true; }),
         .GetTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
     });

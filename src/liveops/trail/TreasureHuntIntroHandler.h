@@ -7,6 +7,7 @@ namespace vg {
 class PopupLoader;
 class TreasureHuntBoardHandler;
 class TreasureHuntLiveopsService;
+struct TreasureHuntThemeRegistry;
 
 /// The intro of a new trail season, which the lobby shows once: confirming it opens the trail, or the cave that
 /// was left under way.
@@ -18,6 +19,7 @@ public:
         PopupLoader& popups;
         TreasureHuntLiveopsService& feature;
         Factory<TreasureHuntBoardHandler> boardHandler;
+        const TreasureHuntThemeRegistry& themes;
     };
     explicit TreasureHuntIntroHandler(Deps deps) : _deps(deps) {}
 

@@ -20,8 +20,9 @@
 
 namespace vg {
 
-TreasureHuntPopup::TreasureHuntPopup(Node& node)
+TreasureHuntPopup::TreasureHuntPopup(Node& node, Deps deps)
     : PopupBase(node),
+      _deps(deps),
       _board(Find("stage").Add<EventBoardView>("liveops/trail_studio", "boardView")),
       _controls(*this, _board),
       _milestones(node) {
@@ -40,9 +41,11 @@ TreasureHuntPopup::TreasureHuntPopup(Node& node)
 }
 
 void TreasureHuntPopup::OnShow(const TreasureHuntPopupData& data) {
-    const TreasureHuntTheme& theme = TreasureHuntThemes::Get(data.ThemeKey);
-    Find<Label>("titleText").SetText(Loc::Get(LocKeys::TreasureHuntThemeText(theme.themeKey, "PopupTitle")));
-    Find<Image>("headerImage").SetSprite(theme.Sprite("header"));
+    const TreasureHuntBoardTheme& theme = _deps.themes.Get(data.ThemeKey);
+    Find<Label>("titleText").SetText(theme.PopupTitle());
+    Find<Image>("headerImage").SetSprite(theme.popupHeader);
+    Find<Image>("caveTransition/image").SetSprite(theme.caveHeader);
+    Find<Label>("caveTransition/label").SetText(theme.CaveTransitionText());
     Find<Image>("shearIcon").SetSprite(data.shearIcon);
     Find<Image>("pointsIcon").SetSprite(data.pointsIcon);
     Find<Image>("milestoneIcon").SetSprite(data.shearIcon);

@@ -12,6 +12,7 @@
 namespace vg {
 
 class EventBoardView;
+struct TreasureHuntThemeRegistry;
 
 /// One step of the trail's milestone strip.
 struct TreasureHuntMilestoneStepModel {
@@ -43,7 +44,10 @@ public:
     static constexpr float ShakeSeconds = 2.0f;
     static constexpr float ShakeDegrees = 12.0f;
 
-    explicit TreasureHuntPopup(Node& node);
+    struct Deps {
+        const TreasureHuntThemeRegistry& themes;
+    };
+    TreasureHuntPopup(Node& node, Deps deps);
 
     EventBoardView& Board() const { return _board; }
     TrailMoveControls& Controls() { return _controls; }
@@ -64,6 +68,7 @@ private:
     void OnDeactivated() override { _controls.Deactivated(); }
     void ShakeClaimable();
 
+    Deps _deps;
     EventBoardView& _board;
     TrailMoveControls _controls;
     EventMilestoneStrip _milestones;

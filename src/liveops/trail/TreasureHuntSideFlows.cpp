@@ -43,8 +43,8 @@ std::string TreasureHuntSideFlows::CurrencyIcon(const Reward& currency) const {
     return _deps.display.ToRewardItemData(currency).face.icon;
 }
 
-const TreasureHuntTheme& TreasureHuntSideFlows::Theme() const {
-    return TreasureHuntThemes::Get(_deps.board.ActiveThemeKey());
+const TreasureHuntBoardTheme& TreasureHuntSideFlows::Theme() const {
+    return _deps.themes.Get(_deps.board.ActiveThemeKey());
 }
 
 Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
@@ -69,15 +69,14 @@ Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
             static_cast<int>(std::min<std::int64_t>(total.value_or(0), std::numeric_limits<int>::max())),
             "forest_trail_shear"});
     };
-    const TreasureHuntTheme& theme = Theme();
+    const TreasureHuntBoardTheme& theme = Theme();
     const std::string icon = CurrencyIcon(magic ? Reward::EventMagicForestCurrency(1) : Reward::EventForestCurrency(1));
+    const std::string& magicHeader = theme.cellSprites.buyMagicMoveHeaderIcon;
     _visit.track(popup);
     co_await popup->ShowUntilClosed({
-        .title =
-            Loc::Get(magic ? "TreasureHunt/BuyMagicMove" : LocKeys::TreasureHuntThemeText(theme.themeKey, "BuyTitle")),
-        .subtitle = Loc::Get(magic ? "TreasureHunt/BuyMagicMoveSubtitle"
-                                   : LocKeys::TreasureHuntThemeText(theme.themeKey, "BuySubtitle")),
-        .headerIcon = _deps.sprites.Get(icon),
+        .title = magic ? Loc::Get("TreasureHunt/BuyMagicMove") : theme.BuyTitle(),
+        .subtitle = magic ? Loc::Get("TreasureHunt/BuyMagicMoveSubtitle") : theme.BuySubtitle(),
+        .headerIcon = _deps.sprites.Get(magic && !magicHeader.empty() ? magicHeader : icon),
         .itemIcon = _deps.sprites.Get(icon),
         .costPerUnit = cost,
         .minQuantity = 1,
@@ -98,11 +97,10 @@ Task<> TreasureHuntSideFlows::ShowTasks() {
 }
 
 EventTaskPopupData TreasureHuntSideFlows::BuildTaskPopupData() {
-    EventTaskPopupData data{
-        .title = Loc::Get(LocKeys::TreasureHuntThemeText(_deps.board.ActiveThemeKey(), "QuestPopupTitle")),
-        .onClaim = _visit.scope.Bind([this](std::string id) { ClaimTask(std::move(id)); }),
-        .onWatchAd = _visit.scope.Bind(this, &TreasureHuntSideFlows::HandleWatchAd),
-        .onGoNow = _visit.scope.Bind([this](std::string id) { GoNow(std::move(id)); })};
+    EventTaskPopupData data{.title = Theme().QuestPopupTitle(),
+                            .onClaim = _visit.scope.Bind([this](std::string id) { ClaimTask(std::move(id)); }),
+                            .onWatchAd = _visit.scope.Bind(this, &TreasureHuntSideFlows::HandleWatchAd),
+                            .onGoNow = _visit.scope.Bind([this](std::string id) { GoNow(std::move(id)); })};
     const std::string shearIcon = CurrencyIcon(Reward::EventForestCurrency(1));
     data.rows = EventTaskRows(_deps.quests, &TreasureHuntQuestConfig::bladeReward, shearIcon,
                               {.rewardIcon = shearIcon, .watched = _deps.data.IsAdWatchedToday()});
@@ -163,7 +161,7 @@ Task<> TreasureHuntSideFlows::ShowExchange() {
         .currencyIcon = CurrencyIcon(Reward::EventForestPoint(1)),
         .currency = _exchange->GetCurrency(),
         .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
-        .headerSprite = Theme().Sprite("exchange_header"),
+        .headerSprite = Theme().exchangePopupHeader,
         .cards = BuildExchangeCards(*_exchange, _deps.rewardFactory, _deps.display),
         .onBuy = _visit.scope.Bind(this, &TreasureHuntSideFlows::BuyExchangeItem),
     });
@@ -181,7 +179,7 @@ Task<> TreasureHuntSideFlows::BuyExchangeItem(int index) {
     _visit.track(popup);
     co_await popup->ShowUntilClosed({
         .title = Loc::Get("EventExchange/ExchangeRewards"),
-        .headerSprite = Theme().Sprite("exchange_header"),
+        .headerSprite = Theme().exchangePopupHeader,
         .totalCurrency = _exchange->GetCurrency(),
         .costDisplay = _deps.display.ToRewardItemData(Reward::EventForestPoint(item.cost)),
         .rewardDisplay = _deps.display.ToRewardItemData(_deps.rewardFactory.Create({item.rewardId, item.rewardAmount})),

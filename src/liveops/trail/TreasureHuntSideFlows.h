@@ -27,7 +27,8 @@ class TreasureHuntDataRepo;
 class TreasureHuntLiveopsService;
 class TreasureHuntQuestService;
 struct Reward;
-struct TreasureHuntTheme;
+struct TreasureHuntBoardTheme;
+struct TreasureHuntThemeRegistry;
 
 /// The forest trail's side popups, for one visit: shears bought for gems, the tasks with their daily advert, the
 /// info and the exchange. The visit lends its scope, which their callbacks live no longer than, and says whether it
@@ -49,6 +50,7 @@ public:
         InventoryDataRepo& inventory;
         IAdmonService& ads;
         SpriteLibrary& sprites;
+        const TreasureHuntThemeRegistry& themes;
         TaskScope& tasks; ///< The root scope's, so that an advert pays even when the trail is gone.
         Router& router;
     };
@@ -63,7 +65,7 @@ public:
 
     /// The trail's currencies look everywhere as they do among rewards, which a theme may dress differently.
     std::string CurrencyIcon(const Reward& currency) const;
-    const TreasureHuntTheme& Theme() const;
+    const TreasureHuntBoardTheme& Theme() const;
 
     Task<> BuyShears(bool magic);
     Task<> ShowTasks();

@@ -1,35 +1,121 @@
 #pragma once
 
 #include "config/remote/TreasureHuntEventConfig.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
+#include "liveops/events/EventThemes.h"
 
-#include <array>
+#include <boost/describe/class.hpp>
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vg {
 
-/// What changes with a trail season's theme: its sprites live in a folder of their own, under the same names. Its
-/// texts are "TreasureHuntTheme/<key>/...".
-struct TreasureHuntTheme {
-    std::string_view themeKey;
-    std::string_view folder;
-
-    /// A cell's look by its key, such as "StartTile", "Cell", "BerryRevealed" or a seed colour.
-    std::string CellSprite(std::string_view key) const;
-    /// The icon that a berry or a seed shows, or empty for a kind with none.
-    std::string CellIcon(std::string_view key) const;
-    std::string Sprite(std::string_view name) const { return std::string(folder) + "/" + std::string(name); }
+struct TreasureHuntCellTypeSprite {
+    std::string cellType;
+    std::string sprite;
 };
+BOOST_DESCRIBE_STRUCT(TreasureHuntCellTypeSprite, (), (cellType, sprite))
 
-/// The themes that a record may name; an unknown key gets the default one, with a warning.
-class TreasureHuntThemes final {
-public:
-    static constexpr std::array<TreasureHuntTheme, 2> All = {{
-        {TreasureHuntThemeKeys::Default, "trail/default"},
-        {TreasureHuntThemeKeys::Underwater, "trail/underwater"},
-    }};
-
-    static const TreasureHuntTheme& Get(std::string_view key);
+struct TreasureHuntIconSizeEntry {
+    std::string cellType;
+    float size = 0.5f;
 };
+BOOST_DESCRIBE_STRUCT(TreasureHuntIconSizeEntry, (), (cellType, size))
+
+/// How the trail's cells look: a cell's background by its key ("StartTile", "Cell", "BerryRevealed", a seed colour
+/// and so on), the icon that a berry or a seed shows, and how large it stands, in cell widths; a size of 0 fits the
+/// icon to the cell.
+struct TreasureHuntCellSprites {
+    std::vector<TreasureHuntCellTypeSprite> backgroundSprites;
+    std::string fallbackBackground;
+    std::vector<TreasureHuntCellTypeSprite> cellTypeIcons;
+    std::string buyMagicMoveHeaderIcon;
+    std::vector<TreasureHuntIconSizeEntry> iconSizes;
+    float defaultIconSize = 0.5f;
+
+    const std::string& GetBackgroundSprite(std::string_view key) const {
+        for (const TreasureHuntCellTypeSprite& entry : backgroundSprites)
+            if (entry.cellType == key) return entry.sprite;
+        return fallbackBackground;
+    }
+    /// Empty for a kind that shows no icon.
+    std::string GetCellTypeIcon(std::string_view cellType) const {
+        for (const TreasureHuntCellTypeSprite& entry : cellTypeIcons)
+            if (entry.cellType == cellType) return entry.sprite;
+        return {};
+    }
+    float GetIconSize(std::string_view key) const {
+        for (const TreasureHuntIconSizeEntry& entry : iconSizes)
+            if (entry.cellType == key) return entry.size;
+        return defaultIconSize;
+    }
+};
+BOOST_DESCRIBE_STRUCT(TreasureHuntCellSprites, (),
+                      (backgroundSprites, fallbackBackground, cellTypeIcons, buyMagicMoveHeaderIcon, iconSizes,
+                       defaultIconSize))
+
+/// How one theme of the trail dresses its popups, its boards and its badge, a designer asset. Sprites are names of
+/// the atlas. Each text is the fallback of "TreasureHuntTheme/<key>/<field>", and one left empty stays empty in every
+/// language.
+struct TreasureHuntBoardTheme {
+    std::string themeKey{TreasureHuntThemeKeys::Default};
+    std::string popupHeader;
+    std::string popupTitle;
+    std::string boardBackground;
+    std::string introBackground;
+    std::string introEventName;
+    std::string caveHeader;
+    std::string caveTitle;
+    std::string caveBoardBehindBackground;
+    std::string collectibleTooltipTitle;
+    std::string questPopupTitle;
+    std::string buyTitle;
+    std::string buySubtitle;
+    TreasureHuntCellSprites cellSprites;
+    std::string caveTransitionText;
+    std::string berryTooltipTitle;
+    std::string berryTooltipText;
+    std::string exchangePopupHeader;
+    std::string badgeSprite;
+
+    std::string PopupTitle() const { return Localized("PopupTitle", popupTitle); }
+    std::string IntroEventName() const { return Localized("IntroEventName", introEventName); }
+    std::string CaveTitle() const { return Localized("CaveTitle", caveTitle); }
+    std::string CollectibleTooltipTitle() const {
+        return Localized("CollectibleTooltipTitle", collectibleTooltipTitle);
+    }
+    std::string QuestPopupTitle() const { return Localized("QuestPopupTitle", questPopupTitle); }
+    std::string BuyTitle() const { return Localized("BuyTitle", buyTitle); }
+    std::string BuySubtitle() const { return Localized("BuySubtitle", buySubtitle); }
+    std::string CaveTransitionText() const { return Localized("CaveTransitionText", caveTransitionText); }
+    std::string BerryTooltipTitle() const { return Localized("BerryTooltipTitle", berryTooltipTitle); }
+    std::string BerryTooltipText() const { return Localized("BerryTooltipText", berryTooltipText); }
+
+private:
+    std::string Localized(std::string_view field, std::string_view text) const {
+        if (text.empty()) return {};
+        return Loc::Get(LocKeys::TreasureHuntThemeText(themeKey, field), text);
+    }
+};
+BOOST_DESCRIBE_STRUCT(TreasureHuntBoardTheme, (),
+                      (themeKey, popupHeader, popupTitle, boardBackground, introBackground, introEventName, caveHeader,
+                       caveTitle, caveBoardBehindBackground, collectibleTooltipTitle, questPopupTitle, buyTitle,
+                       buySubtitle, cellSprites, caveTransitionText, berryTooltipTitle, berryTooltipText,
+                       exchangePopupHeader, badgeSprite))
+
+/// The trail's themes, a designer asset: the one that a trail record names by its `themeKey`, or the default one.
+struct TreasureHuntThemeRegistry {
+    std::vector<TreasureHuntBoardTheme> themes;
+    TreasureHuntBoardTheme defaultTheme;
+
+    /// The first theme of exactly that key; another key, letter case included, gets the default with a warning.
+    const TreasureHuntBoardTheme& Get(std::string_view themeKey) const {
+        return FindEventTheme(themes, defaultTheme, themeKey, "TreasureHuntThemeRegistry");
+    }
+};
+BOOST_DESCRIBE_STRUCT(TreasureHuntThemeRegistry, (), (themes, defaultTheme))
 
 } // namespace vg

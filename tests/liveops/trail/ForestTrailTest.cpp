@@ -12,7 +12,9 @@
 #include "liveops/trail/TreasureHuntCaveService.h"
 #include "liveops/trail/TreasureHuntExchange.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
+#include "liveops/trail/TreasureHuntThemes.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/liveops/support/SideModesFixture.h"
 
 #include <gmock/gmock.h>
@@ -109,6 +111,23 @@ TEST_F(WithForestTrail, AnUnderwaterSeasonDressesTheCurrenciesFromItsStart) {
     const auto& display = Get<RewardDisplayService>();
     EXPECT_EQ(display.ToRewardItemData(Reward::EventForestCurrency(1)).face.icon, "trail/underwater/shears");
     EXPECT_EQ(display.ToRewardItemData(Reward::EventForestPoint(1)).face.icon, "trail/underwater/points");
+}
+
+TEST(TreasureHuntThemesTest, AThemeIsFoundByItsExactKeyAndItsTextsFallBackToTheAsset) {
+    TreasureHuntBoardTheme first{.themeKey = "sea", .popupTitle = "First sea", .badgeSprite = "sea/first"};
+    TreasureHuntBoardTheme second{.themeKey = "sea", .badgeSprite = "sea/second"};
+    const TreasureHuntThemeRegistry registry{.themes = {first, second}, .defaultTheme = {.badgeSprite = "forest"}};
+    LogCapture log;
+
+    EXPECT_EQ(registry.Get("sea").badgeSprite, "sea/first");
+    EXPECT_TRUE(log.warnings.empty());
+    EXPECT_EQ(registry.Get("Sea").badgeSprite, "forest");
+    EXPECT_THAT(log.warnings,
+                testing::ElementsAre("[CONFIG] [TreasureHuntThemeRegistry] Theme key 'Sea' not found, using default"));
+
+    // No language has words for this theme, so its own show; and a text left empty stays empty.
+    EXPECT_EQ(registry.Get("sea").PopupTitle(), "First sea");
+    EXPECT_EQ(registry.Get("sea").BuyTitle(), "");
 }
 
 TEST(EventMilestoneStripTest, TheBarEndsOnReachedStepsAndJumpsTheirRewards) {
