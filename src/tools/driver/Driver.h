@@ -56,6 +56,7 @@ public:
     Random& Dice() { return _dice; }
 
     void SetAutoPlay(bool isOn) { _isAutoPlaying = isOn; }
+    bool IsAutoPlaying() const { return _isAutoPlaying; }
     /// Holds for this game and every restart of it.
     void SetServerTrouble(LocalGameServer::Trouble trouble);
     /// After a restart, which builds a new server.

@@ -1,6 +1,7 @@
 #include "tools/driver/LobbyCommands.h"
 
 #include "base/Error.h"
+#include "base/Guard.h"
 #include "base/container/Scope.h"
 #include "config/remote/PlayerSettings.h"
 #include "data/loadout/EvolutionRepo.h"
@@ -110,6 +111,8 @@ void FollowLobby(Driver& driver, const ScriptLine&) { AnswerEverything(driver); 
 
 void PlayUntilChapter(Driver& driver, const ScriptLine& line) {
     AnswerEverything(driver);
+    // The battles after it are the script's own: a revival offer there waits for the script's answer.
+    const Guard restoreAutoPlay([&driver, wasOn = driver.IsAutoPlaying()] { driver.SetAutoPlay(wasOn); });
     driver.SetAutoPlay(true);
     const PlayerData& player = driver.Root().Get<PlayerDataRepo>().GetData();
     for (int runs = 0; player.level < line.Count(0); ++runs) {
