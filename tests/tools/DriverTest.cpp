@@ -19,8 +19,6 @@ using testing::HasSubstr;
 constexpr std::string_view Desk = R"(<node anchor="fill">
     <node name="left" x="-400"><tap name="ok" size="200 200"><label text="Yes &lt;b&gt;please&lt;/b&gt;"/></tap></node>
     <node name="right" x="400"><tap name="ok" size="200 200"/></node>
-    <tap name="buried" y="600" size="200 200"/>
-    <image name="lid" y="600" size="300 300" color="well" solid="true"/>
     <tap name="asleep" y="-600" size="200 200" interactable="false"/>
     <tap name="hidden" size="200 200" active="false"/>
     <tap name="away" x="5000" size="200 200"/>
@@ -71,7 +69,6 @@ TEST_F(Driving, AFailedStepSaysWhereAndWhy) {
         {"tap ok[3]", "not in sight"},
         {"tap hidden", "not in sight"},
         {"tap away", "not in sight"},
-        {"tap buried", "lid"},
         {"tap asleep", "not interactable"},
         {"expect left No", "it says \"Yes please\""},
         {"wait-for hidden 1", "never"},
@@ -97,6 +94,27 @@ TEST_F(Driving, BadTextsAndLoggedErrorsFailTheRun) {
                 HasSubstr("U+A668, which no font draws"));
     for (const char* honest : {"45/50", "ATK/HP", "Lv3/10", "20 Coins/hour", "N/A"})
         EXPECT_FALSE(ShowsTextKey(honest)) << honest;
+}
+
+TEST_F(Driving, AControlUnderSomethingSolidFailsTheRun) {
+    // The bar covers a quarter of the button, by itself or with a tab of its own there.
+    for (const std::string bar : {R"(<image name="bar" y="-100" size="400 100" solid="true"/>)",
+                                  R"(<node name="bar" y="-100" size="400 100" solid="true"><image anchor="fill"/>
+                                     <tap anchor="fill"/></node>)"}) {
+        const std::string prefab = R"(<node anchor="fill"><tap name="button" size="200 200"/>)" + bar + "</node>";
+        EXPECT_THAT(FailureOf([&] { Show("cover", prefab); }),
+                    HasSubstr("board/button' is partly under 'App/prefabPreview/board/bar'"));
+    }
+
+    // A button may lie on a bigger one, wholly under a panel that is shown over it, or behind a popup's shade, where a
+    // tap finds the shade.
+    Show("panel", R"(<node anchor="fill"><tap name="button" size="200 200"/>
+        <image name="panel" size="400 400" solid="true"/></node>)");
+    Show("stage", R"(<node anchor="fill"><tap name="stage" size="600 600"><label text="Go"/></tap>
+        <tap name="button" size="200 200"/></node>)");
+    Show("shaded", R"(<node anchor="fill"><tap name="button" size="200 200"/>
+        <image name="shade" anchor="fill" solid="true"/><tap name="dialog" size="300 100"/></node>)");
+    EXPECT_THAT(FailureOf([&] { driver.Execute("tap button"); }), HasSubstr("'button' is covered by"));
 }
 
 TEST_F(Driving, ASeedRepeatsButARestartDealsNewIds) {

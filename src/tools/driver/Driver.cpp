@@ -64,7 +64,7 @@ void Driver::Execute(std::string_view text) {
     RunCommand(*this, line);
     _output.flush();
     ThrowLoggedError();
-    if (_app) CheckTexts();
+    if (_app) CheckScreen();
 }
 
 App& Driver::Game() {
@@ -117,7 +117,7 @@ void Driver::RunFrames(int count) {
         ThrowLoggedError();
         if (++_framesSinceCheck < FramesBetweenChecks) continue;
         _framesSinceCheck = 0;
-        CheckTexts();
+        CheckScreen();
     }
 }
 
@@ -148,8 +148,11 @@ void Driver::Write(LogLevel level, std::string_view line) {
     _errors += fmt::format("\n  {}", line);
 }
 
-void Driver::CheckTexts() {
-    if (!_options.allowErrors) Reader().CheckTexts();
+void Driver::CheckScreen() {
+    if (_options.allowErrors) return;
+    const ScreenReader reader = Reader();
+    reader.CheckTexts();
+    reader.CheckCovered();
 }
 
 void Driver::ThrowLoggedError() {

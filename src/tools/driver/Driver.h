@@ -25,7 +25,7 @@ struct DriverOptions {
     ManualClock clock = ManualClock();
     PixelSize window{720, 1280};
     bool verbose = false;
-    /// For runs on damaged files: logged errors and bad texts fail nothing.
+    /// For runs on damaged files: logged errors, bad texts and covered controls fail nothing.
     bool allowErrors = false;
     /// The language that the game starts in, as a code such as "en"; when empty, the one that the saves hold.
     std::string language;
@@ -64,7 +64,7 @@ public:
     /// Copies a folder of saves in, before the game has started.
     void UseSaves(const std::string& folder);
 
-    /// All waiting throws as soon as the game logs an error, or shows a bad text.
+    /// All waiting throws as soon as the game logs an error, shows a bad text or covers a control.
     void RunFrames(int count = 1);
     void RunSeconds(float seconds);
     /// Runs frames until `attempt` no longer throws. When the time is up, its last error stands.
@@ -75,7 +75,7 @@ public:
 private:
     void Write(LogLevel level, std::string_view line) override;
     void ThrowLoggedError();
-    void CheckTexts();
+    void CheckScreen();
 
     DriverOptions _options;
     std::ostream& _output;

@@ -6,11 +6,15 @@
 #include "engine/scene/Stage.h"
 #include "engine/text/FontSet.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScreenSpace.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/world/WorldText.h"
+#include "ui/popups/PopupBase.h"
 
 #include <algorithm>
 
@@ -20,6 +24,10 @@ namespace {
 constexpr float FaintestAlpha = 0.01f;
 /// Tried in this order, so that a backdrop can be tapped beside the dialog that covers its middle.
 constexpr float TapPlaces[]{0.5f, 0.25f, 0.75f, 0.03f, 0.97f};
+/// Where a control is looked at for what lies on it. Not at its very edge, where a neighbour's frame may overlap.
+constexpr float CoverPlaces[]{0.1f, 0.5f, 0.9f};
+/// A node this much of the screen is a backdrop, such as a popup's shade, and not a thing in the way.
+constexpr float BackdropShare = 0.98f;
 
 /// Adds the nodes on and below `node` that are in sight. One without a size has no place to be out of sight in.
 void CollectInSight(Node& node, std::vector<Node*>& found) {
@@ -112,6 +120,20 @@ bool IsTextKey(std::string_view word) {
     return isArea && !name.empty() && (isCapital(name.front()) || name.find_first_of("_/") != name.npos);
 }
 
+bool IsBackdrop(const Node& node) {
+    const Vec2 screen = node.Services().Get<UiSystem>().ScreenSize();
+    const Vec2 size = VisibleScreenRect(node).Size();
+    return size.x >= screen.x * BackdropShare && size.y >= screen.y * BackdropShare;
+}
+
+/// The node that keeps taps from `node` where `target` took one: `target` itself or the first node around it that
+/// does, short of what holds them both. A control on top of another is part of the design, not in its way.
+const Node* BlockerOver(const Node& node, const Node* target) {
+    for (const Node* above = target; above && !node.IsInside(*above); above = above->Parent())
+        if (above->TryGet<TapBlocker>()) return above;
+    return nullptr;
+}
+
 } // namespace
 
 std::vector<Node*> ScreenReader::FindAll(std::string_view query) const { return Select(NodesInSight(), query); }
@@ -185,6 +207,34 @@ void ScreenReader::CheckTexts() const {
             if (character >= U' ' && !_deps.fonts.Covers(character))
                 throw Error("\"{}\" on '{}' has U+{:04X}, which no font draws", writing->text, node->Path(),
                             std::uint32_t(character));
+    }
+}
+
+void ScreenReader::CheckCovered() const {
+    for (const Node* node : NodesInSight()) {
+        if (!node->TryGet<Button>() || !node->TryGetInParents<Canvas>() || IsBackdrop(*node)) continue;
+        const Popup* popup = node->TryGetInParents<Popup>();
+        const ScrollView* list = node->TryGetInParents<ScrollView>();
+        const Rect area = VisibleScreenRect(*node);
+        const Node* cover = nullptr;
+        bool isReached = false;
+        bool isBehindBackdrop = false;
+        for (const float y : CoverPlaces) {
+            for (const float x : CoverPlaces) {
+                const Vec2 point = area.PointAt({x, y});
+                const Node* target = _deps.pointer.PressTargetAt(point);
+                if (target && target->IsInside(*node)) isReached = true;
+                const Node* blocker = target && !target->IsInside(*node) ? BlockerOver(*node, target) : nullptr;
+                // A popup in front is the player's to close, and a list can be moved out from under what lies on it.
+                if (!blocker || !ScreenRect(*blocker).Contains(point) || blocker->TryGetInParents<Popup>() != popup ||
+                    (list && !blocker->IsInside(list->GetNode())))
+                    continue;
+                if (IsBackdrop(*blocker)) isBehindBackdrop = true;
+                cover = blocker;
+            }
+        }
+        if (cover && isReached && !isBehindBackdrop)
+            throw Error("'{}' is partly under '{}'", node->Path(), cover->Path());
     }
 }
 

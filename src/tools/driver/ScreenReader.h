@@ -42,6 +42,9 @@ public:
     std::string Describe() const;
     /// Throws when a text in sight overflows, has a character that no font draws, or is a key that nobody translated.
     void CheckTexts() const;
+    /// Throws when a button in sight lies partly under a node in front of it that keeps taps away, such as a bar. What
+    /// lies behind a popup's shade or under another popup is out of reach by design, and a list can be scrolled.
+    void CheckCovered() const;
 
 private:
     std::vector<Node*> NodesInSight() const;
