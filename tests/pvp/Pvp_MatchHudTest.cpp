@@ -1,10 +1,13 @@
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/world/Camera.h"
 #include "pvp/scene/Pvp_MatchHudController.h"
 #include "tests/pvp/support/PvpFixture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace vg {
@@ -55,6 +58,52 @@ TEST_F(Pvp_MatchHudTest, TheIntroShowsBothSidesPowersAsWholeNumbersInShortForm) 
     EXPECT_EQ(text("vsOverlay/blueLineupPower"), "Lineup Power: 2"); // Halves go to the even neighbour.
     EXPECT_EQ(text("vsOverlay/redCombatPower"), "Combat Power: 1000");
     EXPECT_EQ(text("vsOverlay/redLineupPower"), "Lineup Power: 4");
+}
+
+TEST_F(Pvp_MatchHudTest, ThePauseAndTheLearnedSkillsPairEachSlotsHeroesWithTheItemsTheyShare) {
+    const std::vector<std::string> learned = {"item_hit_harder", "no_such_item", "item_scope"};
+    controller.Initialize({.playerHeroes = {{"hero_joe", learned}},
+                           .opponentHeroes = {{"hero_bolt", learned}, {"hero_mia", {"item_push"}}}},
+                          Tables(), StartMatch(LoadRecord()));
+    const auto row = [this](std::string_view holder, int slot) -> Node& {
+        return hud.Find(fmt::format("{}/pauseRow{}", holder, slot));
+    };
+    for (const std::string_view holder : {"pauseOverlay", "learnedSkills"}) {
+        if (holder == "learnedSkills") Press("learnedSkillsButton");
+        SCOPED_TRACE(holder);
+        // Both heroes of the first slot, and its items; one without an icon takes no slot.
+        EXPECT_TRUE(row(holder, 0).IsActiveSelf());
+        EXPECT_EQ(row(holder, 0).Find("localHeroCard").Alpha(), 1);
+        EXPECT_EQ(row(holder, 0).Find<Image>("item1/icon").GetSprite()->name, "items/item_scope");
+        EXPECT_FALSE(row(holder, 0).Find("item2").IsActiveSelf());
+        // Only the opponent stands in the second slot: its card alone, the player's place kept, and its items.
+        EXPECT_TRUE(row(holder, 1).IsActiveSelf());
+        EXPECT_EQ(row(holder, 1).Find("localHeroCard").Alpha(), 0);
+        EXPECT_EQ(row(holder, 1).Find("enemyHeroCard").Alpha(), 1);
+        EXPECT_EQ(row(holder, 1).Find<Image>("item0/icon").GetSprite()->name, "items/item_push");
+        // Nobody stands in the third.
+        EXPECT_FALSE(row(holder, 2).IsActiveSelf());
+    }
+}
+
+TEST_F(Pvp_MatchHudTest, TheLearnedSkillsPulseTheirPromptOnRealTimeAndCloseAtATap) {
+    controller.Initialize({.playerHeroes = {{"hero_joe", {}}}, .opponentHeroes = {{"hero_bolt", {}}}}, Tables(),
+                          StartMatch(LoadRecord()));
+    Press("learnedSkillsButton");
+    ASSERT_TRUE(Shows("learnedSkills"));
+    Node& prompt = hud.Find("learnedSkills/tapToCloseText");
+    EXPECT_EQ(prompt.Alpha(), 1);
+    RunSeconds(1);
+    EXPECT_LT(prompt.Alpha(), 1);
+    RunSeconds(0.5f);
+    const float faded = prompt.Alpha();
+    RunSeconds(0.9f);
+    EXPECT_GT(prompt.Alpha(), faded); // On its way back.
+    Press("learnedSkills/closeButton");
+    EXPECT_FALSE(Shows("learnedSkills"));
+    // Open again, it starts from full.
+    Press("learnedSkillsButton");
+    EXPECT_EQ(hud.Find("learnedSkills/tapToCloseText").Alpha(), 1);
 }
 
 } // namespace

@@ -3,9 +3,6 @@
 #include "base/files/KeyValueSettings.h"
 #include "base/math/Math.h"
 #include "base/signals/Router.h"
-#include "combat/items/ItemGrants.h"
-#include "config/tables/FindRow.h"
-#include "config/tables/ItemRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/visuals/ItemVisuals.h"
 #include "config/visuals/LeagueIconDatabaseSo.h"
@@ -22,6 +19,9 @@
 #include "engine/world/Camera.h"
 #include "meta/screens/profile/AvatarUI.h"
 #include "pvp/components/Match.h"
+#include "pvp/scene/PvpArena_LearnedSkillsPopup.h"
+#include "pvp/scene/Pvp_PauseScreenRowView.h"
+#include "pvp/scene/Pvp_SkillItemView.h"
 #include "pvp/sim/PvpMatch.h"
 
 #include <fmt/format.h>
@@ -40,13 +40,17 @@ constexpr std::string_view Beats[] = {"3", "2", "1"};
 } // namespace
 
 Pvp_MatchHudController::Pvp_MatchHudController(Node& node, const PvpUiFlowConfig& flow, Camera& arenaCamera)
-    : Behaviour(node), _flow(flow), _camera(arenaCamera), _animator(node.Get<Animator>()) {
+    : Behaviour(node),
+      _flow(flow),
+      _camera(arenaCamera),
+      _animator(node.Get<Animator>()),
+      _learnedSkills(Find("learnedSkills").Add<PvpArena_LearnedSkillsPopup>()) {
     Listen(Find<Button>("pauseButton").OnClick, [this] { PauseClicked.Emit(); });
     Listen(Find<Button>("resumeButton").OnClick, [this] { ResumeClicked.Emit(); });
     Listen(Find<Button>("quitButton").OnClick, [this] { QuitClicked.Emit(); });
     Listen(Find<Button>("confirmButton").OnClick, this, &Pvp_MatchHudController::OnConfirmClicked);
-    Listen(Find<Button>("learnedSkillsButton").OnClick, [this] { Find("learnedSkills").SetActive(true); });
-    Listen(Find<Button>("learnedSkillsClose").OnClick, [this] { Find("learnedSkills").SetActive(false); });
+    Listen(Find<Button>("learnedSkillsButton").OnClick,
+           [this] { _learnedSkills.Show({_playerHeroes, _opponentHeroes, _tables}); });
     Listen(Find<Button>("retryButton").OnClick, [this] { AnswerSubmitFailed(true); });
     Listen(Find<Button>("soundButton").OnClick, this, &Pvp_MatchHudController::ToggleSound);
     Listen(Find<Button>("abandonButton").OnClick, [this] { AnswerSubmitFailed(false); });
@@ -60,8 +64,8 @@ void Pvp_MatchHudController::Initialize(const Pvp_MatchIntroModel& model, const 
     // Other players' names are shown as they are, never read as markup.
     Find<Label>("bluePanel/usernameText").SetText(model.player.username);
     Find<Label>("redPanel/usernameText").SetText(model.opponent.username);
-    Find<Label>("learnedSkills/bluePanel/usernameText").SetText(model.player.username);
-    Find<Label>("learnedSkills/redPanel/usernameText").SetText(model.opponent.username);
+    Find<Label>("learnedSkills/blueName").SetText(model.player.username);
+    Find<Label>("learnedSkills/redName").SetText(model.opponent.username);
     RefreshSkillRows(model.playerHeroes, model.opponentHeroes);
     Find("bluePanel").SetAlpha(0);
     Find("redPanel").SetAlpha(0);
@@ -84,7 +88,7 @@ void Pvp_MatchHudController::Initialize(const Pvp_MatchIntroModel& model, const 
     SetPauseOverlayVisible(false);
     Find("result").SetActive(false);
     Find("submitFailed").SetActive(false);
-    Find("learnedSkills").SetActive(false);
+    _learnedSkills.Hide();
     Find("countdown").SetActive(false);
 }
 
@@ -200,42 +204,23 @@ void Pvp_MatchHudController::ToggleSound() {
 
 void Pvp_MatchHudController::RefreshSkillRows(std::span<const Pvp_HeroDisplay> player,
                                               std::span<const Pvp_HeroDisplay> opponent) {
+    _playerHeroes.assign(player.begin(), player.end());
+    _opponentHeroes.assign(opponent.begin(), opponent.end());
     PopulatePanel("bluePanel", player);
     PopulatePanel("redPanel", opponent);
-    PopulatePanel("learnedSkills/bluePanel", player);
-    PopulatePanel("learnedSkills/redPanel", opponent);
+    Pvp_PauseScreenRowView::PopulatePairs(Find("pauseOverlay"), player, opponent, _tables);
+    _learnedSkills.Refresh({_playerHeroes, _opponentHeroes, _tables});
 }
 
 void Pvp_MatchHudController::PopulatePanel(std::string_view panel, std::span<const Pvp_HeroDisplay> heroes) {
-    constexpr std::size_t ItemSlots = 4;
-    const auto& icons = Service<ItemIconDatabaseSo>();
+    const Pvp_SkillItemLooks looks{Service<ItemIconDatabaseSo>(), Service<ItemRarityConfigSo>(), _tables};
     for (std::size_t row = 0; row < 3; ++row) {
         Node& rowNode = Find(fmt::format("{}/row{}", panel, row));
         const bool filled = row < heroes.size() && !heroes[row].heroId.empty();
         rowNode.SetActive(filled);
         if (!filled) continue;
         rowNode.Find<Image>("portrait").SetSprite(fmt::format("heroes/{}/portrait", heroes[row].heroId));
-        // An item without an icon takes no slot; those beyond the last slot are counted instead.
-        std::size_t slot = 0;
-        int hidden = 0;
-        for (const std::string& item : heroes[row].itemIds) {
-            const std::string_view icon = icons.GetIconById(item);
-            if (icon.empty()) continue;
-            if (slot == ItemSlots) {
-                ++hidden;
-                continue;
-            }
-            Node& frame = rowNode.Find(fmt::format("item{}", slot++));
-            frame.SetActive(true);
-            frame.Find<Image>("icon").SetSprite(icon);
-            // The frame shows the item's rarity, as its row of the item table gives it.
-            const Item* row = _tables ? FindRow(_tables->items, &Item::id, item) : nullptr;
-            const ItemRarityVisuals* looks =
-                Service<ItemRarityConfigSo>().GetRarityVisuals(GetRarityFromQuality(row ? row->quality : ""));
-            if (looks && !looks->itemFrame.empty()) frame.Get<Image>().SetSprite(looks->itemFrame);
-        }
-        for (; slot < ItemSlots; ++slot) rowNode.Find(fmt::format("item{}", slot)).SetActive(false);
-        rowNode.Find<Label>("moreItems").SetText(hidden > 0 ? fmt::format("+{}", hidden) : "");
+        ShowLearnedItems(rowNode, heroes[row].itemIds, looks);
     }
 }
 

@@ -7,17 +7,20 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace vg {
 
 class Animator;
 class Camera;
 class Label;
+class PvpArena_LearnedSkillsPopup;
 class PvpMatch;
 struct SheetDatabase;
 
 /// The one director of the match's canvas: the covered start and the versus overlay, the 3-2-1 before each round,
-/// the round banner, the score and the clock, the pause overlay and the result. It holds no rule of the match; the
+/// the round banner, the score and the clock, the team panels, the pause overlay with both sides' lineup slots, the
+/// result and its learned skills. It holds no rule of the match; the
 /// match's screens call it at fixed points and hear its three buttons. Everything here runs on real time, since the
 /// match stands still around it.
 class Pvp_MatchHudController final : public Behaviour {
@@ -80,6 +83,10 @@ private:
     std::function<void()> _onRetry;
     std::function<void()> _onAbandon;
     bool _isMusicDucked = false;
+    PvpArena_LearnedSkillsPopup& _learnedSkills;
+    /// The lineups as last shown, for the learned skills to open on.
+    std::vector<Pvp_HeroDisplay> _playerHeroes;
+    std::vector<Pvp_HeroDisplay> _opponentHeroes;
 };
 
 } // namespace vg
