@@ -24,6 +24,7 @@
 #include "meta/InstallRewards.h"
 #include "platform/InstallPlatform.h"
 #include "pvp/InstallPvp.h"
+#include "pvp/arena/ArenaFightReferee.h"
 #include "pvp/profiles/InstallPlayerProfiles.h"
 #include "quests/InstallQuests.h"
 #include "quests/rules/SeasonPassPurchaseService.h"
@@ -80,6 +81,8 @@ void RootScope::Configure(Scope& scope) {
     InstallForestTrail(scope);
     InstallBattle(scope);
     InstallPvp(scope);
+    // The local game server judges the arena's fights by the match's own rules.
+    scope.Add<ArenaFightReferee>().As<IArenaReferee>();
     InstallPlayerProfiles(scope);
     InstallMenu(scope);
     OfferDeliveries(scope);

@@ -14,6 +14,7 @@
 #include "meta/services/heroes/HeroService.h"
 #include "meta/tutorial/FeatureUnlockService.h"
 #include "pvp/InstallPvp.h"
+#include "pvp/arena/ArenaFightReferee.h"
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpLineupService.h"
 #include "pvp/setup/Pvp_StatBuilder.h"
@@ -32,6 +33,7 @@ struct PvpArenaServiceTest : SideModesFixture {
         InstallBackend(scope);
         InstallInbox(scope);
         InstallPvp(scope);
+        scope.Add<ArenaFightReferee>().As<ArenaFightReferee, IArenaReferee>();
         scope.Add<Pvp_StatBuilder>();
         SetClock(DateTime(2026, 1, 5, 18));
         PvpArenaConfig& config = Get<RemoteConfig>().pvpArenaConfig;
@@ -119,24 +121,52 @@ TEST_F(PvpArenaServiceTest, AResultThatCouldNotBeSentIsSentLaterAndCountsOnce) {
     EXPECT_FALSE(Arena().HasPendingMatch());
     SetWeather(Weather::None);
     ASSERT_TRUE(Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key)));
-    EXPECT_TRUE(Arena().TakePendingMatchJson());
+    const auto pending = Arena().TakePendingMatchJson();
+    ASSERT_TRUE(pending);
     EXPECT_FALSE(Arena().TakePendingMatchJson());
+    const bool won = Get<ArenaFightReferee>().Replay(*pending)->victory;
 
     SetWeather(Weather::Offline);
-    EXPECT_FALSE(Await(Arena().SubmitResultAsync(true)));
+    EXPECT_FALSE(Await(Arena().SubmitResultAsync(won)));
     EXPECT_TRUE(League().PendingRun());
     SetWeather(Weather::None);
-    EXPECT_TRUE(Await(Arena().SubmitResultAsync(true)));
+    EXPECT_TRUE(Await(Arena().SubmitResultAsync(won)));
     EXPECT_FALSE(League().PendingRun());
-    EXPECT_EQ(League().GetOwnScore(), before + rival.win_points);
+    const int points = won ? rival.win_points : rival.loss_points;
+    EXPECT_EQ(League().GetOwnScore(), before + points);
     const auto ended = Analytics().Named("arena_endgame");
     ASSERT_EQ(ended.size(), 1u);
-    EXPECT_EQ(ended[0].TextOf("result"), "win");
-    EXPECT_EQ(ended[0].IntegerOf("player_point_change"), rival.win_points);
+    EXPECT_EQ(ended[0].TextOf("result"), won ? "win" : "lose");
+    EXPECT_EQ(ended[0].IntegerOf("player_point_change"), points);
     EXPECT_EQ(ended[0].TextOf("rounds"), ",,");
     // Nothing is left to send.
-    EXPECT_TRUE(Await(Arena().SubmitResultAsync(true)));
-    EXPECT_EQ(League().GetOwnScore(), before + rival.win_points);
+    EXPECT_TRUE(Await(Arena().SubmitResultAsync(won)));
+    EXPECT_EQ(League().GetOwnScore(), before + points);
+}
+
+TEST_F(PvpArenaServiceTest, AClaimedWinCountsOnlyWhenTheFightGivesIt) {
+    int wins = 0;
+    int losses = 0;
+    for (int attempt = 0; attempt < 12 && (wins == 0 || losses == 0); ++attempt) {
+        EXPECT_TRUE(Await(League().RefreshStandingsAsync(false)));
+        const ArenaCandidateRow rival = League().GetCandidates().front();
+        ASSERT_TRUE(Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key)));
+        const ArenaAttackStartResponse run = *League().PendingRun();
+        const auto fight = Get<ArenaFightReferee>().Replay(*Arena().TakePendingMatchJson());
+        ASSERT_TRUE(fight && fight->ended);
+        ++(fight->victory ? wins : losses);
+
+        EXPECT_TRUE(Await(Arena().SubmitResultAsync(true)));
+        EXPECT_FALSE(League().PendingRun());
+        const auto history = Await(League().GetMatchHistoryAsync());
+        ASSERT_TRUE(history);
+        const auto attack = std::ranges::find(*history, true, &PvpMatchHistoryEntry::attacker);
+        ASSERT_NE(attack, history->end());
+        EXPECT_EQ(attack->scoreDelta, fight->victory ? run.win_points : run.loss_points);
+        EXPECT_EQ(Analytics().Named("arena_endgame").size(), static_cast<std::size_t>(wins));
+    }
+    EXPECT_GT(wins, 0);
+    EXPECT_GT(losses, 0);
 }
 
 TEST_F(PvpArenaServiceTest, AStartThatAnswersAfterItsTimeOutIsSettledAsALossWithoutATicket) {

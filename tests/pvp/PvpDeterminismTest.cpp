@@ -6,6 +6,7 @@
 #include "combat/components/Orbitals.h"
 #include "combat/components/Stacks.h"
 #include "engine/ecs/Filter.h"
+#include "pvp/arena/ArenaFightReferee.h"
 #include "pvp/components/CombatMessages.h"
 #include "pvp/components/Match.h"
 #include "tests/pvp/support/PvpFixture.h"
@@ -163,6 +164,17 @@ TEST_F(PvpDeterminismTest, PausesSlowingAndLongDeathsChangeNothing) {
               }),
               plain);
     EXPECT_GT(heldDeaths, 0);
+}
+
+// The game server judges a result by playing its fight again: from each record it comes to the fight that the game
+// plays, and so to the same winner.
+TEST_F(PvpDeterminismTest, TheServersRefereePlaysEachRecordedFightAsTheGameDoes) {
+    const auto referee = scope.Make<ArenaFightReferee>();
+    for (const RecordedFight& fight : RecordedFights) {
+        const std::optional<PvpReplayResult> judged = referee->Replay(Get<AssetFiles>().Read(fight.record));
+        ASSERT_TRUE(judged && judged->ended) << fight.record;
+        EXPECT_EQ(judged->hash, fight.hash) << fight.record;
+    }
 }
 
 } // namespace

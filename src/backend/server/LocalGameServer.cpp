@@ -76,7 +76,7 @@ LocalGameServer::LocalGameServer(Deps deps)
         return found == _accounts.end() ? nullptr : &*found;
     };
     _arena = std::make_unique<PvpArenaServer>(
-        PvpArenaServer::Deps{deps.folder, deps.clock, deps.guids},
+        PvpArenaServer::Deps{deps.folder, deps.clock, deps.guids, deps.referee},
         PvpArenaServer::Accounts{.savedObject =
                                      [accountOf](std::string_view userId, std::string_view key) {
                                          const ServerAccount* account = accountOf(userId);

@@ -2,6 +2,7 @@
 
 #include "backend/server/IGameServer.h"
 #include "backend/server/RushArenaEnvelope.h"
+#include "base/container/Resolver.h"
 #include "base/files/SafeFile.h"
 #include "base/text/GuidSource.h"
 
@@ -12,6 +13,7 @@
 namespace vg {
 
 class DataFolder;
+class IArenaReferee;
 class IDeviceClock;
 class KeyValueSettings;
 class PvpArenaServer;
@@ -28,6 +30,8 @@ public:
         IDeviceClock& clock;
         GuidSource& guids;
         KeyValueSettings& settings;
+        /// Judges the arena's fights; asked only once a result comes.
+        Lazy<IArenaReferee> referee;
     };
     explicit LocalGameServer(Deps deps);
     ~LocalGameServer() override;

@@ -1,5 +1,6 @@
 #include "backend/server/PvpArenaServer.h"
 
+#include "backend/server/IArenaReferee.h"
 #include "backend/server/IGameServer.h"
 #include "backend/server/LocalGameServer.h"
 #include "base/files/DataFolder.h"
@@ -31,8 +32,11 @@ struct ArenaRunRecord {
     ArenaFightAttackRow row;
     int defLoss = 0;
     int defWin = 0;
+    /// The fight as the start issued it, seed and both sides, kept while the run is open: a win is judged on this,
+    /// never on what the client sends back.
+    std::optional<ArenaAttackStartResponse> issued;
 };
-BOOST_DESCRIBE_STRUCT(ArenaRunRecord, (), (row, defLoss, defWin))
+BOOST_DESCRIBE_STRUCT(ArenaRunRecord, (), (row, defLoss, defWin, issued))
 
 /// A player's seat for one week.
 struct ArenaSeatRecord {
@@ -215,6 +219,7 @@ void PvpArenaServer::ExpireRuns(ArenaSeatRecord& seat, std::int64_t now) {
             run.row.status = "consumed";
             run.row.outcome = "loss";
             run.row.consumed_at_ms = Millis(now);
+            run.issued.reset();
         }
 }
 
@@ -230,7 +235,10 @@ void PvpArenaServer::SettleDays(ArenaPlayerRecord& player, int daysEnded) {
 void PvpArenaServer::SettleWeek(ArenaPlayerRecord& player) {
     ArenaSeatRecord& seat = *player.seat;
     for (ArenaRunRecord& run : seat.runs)
-        if (run.row.status == "open") run.row.status = "consumed";
+        if (run.row.status == "open") {
+            run.row.status = "consumed";
+            run.issued.reset();
+        }
     const int rank = RankOf(player);
     std::string outcome = "stayed";
     if (rank <= PromoteCount && seat.league < LeagueCount) {
@@ -466,6 +474,7 @@ std::string PvpArenaServer::AttackStart(const std::string& userId, std::string_v
         if (run.row.status == "open") {
             run.row.status = "consumed";
             run.row.consumed_at_ms = Millis(Now());
+            run.issued.reset();
         }
     const ArenaBotRecord& bot = *std::ranges::find(seat.bots, asked.defender, &ArenaBotRecord::id);
     const auto rows = Table(player);
@@ -497,7 +506,7 @@ std::string PvpArenaServer::AttackStart(const std::string& userId, std::string_v
                             stakes.loss_points,
                             answer.started_at_ms,
                             0};
-    seat.runs.push_back({std::move(row), stakes.def_loss, stakes.def_win});
+    seat.runs.push_back({std::move(row), stakes.def_loss, stakes.def_win, answer});
     Store();
     return ToJsonText(answer);
 }
@@ -514,24 +523,33 @@ std::string PvpArenaServer::AttackComplete(const std::string& userId, std::strin
         std::ranges::find(seat.runs, asked.run_id, [](const ArenaRunRecord& each) { return each.row.run_id; });
     if (run == seat.runs.end()) Refused(GameServerError::NotFound, "No such run");
     if (run->row.status != "open") Refused(GameServerError::FailedPrecondition, "The run is spent");
-    const bool won = asked.outcome == "win";
+    // A loss, a forfeit among them, is taken as it is told. A win is the referee's to give: the fight plays again from
+    // the seed and the sides that the start issued, so a client that claims more than its fight gave gains nothing.
+    const bool claimedWin = asked.outcome == "win";
+    const bool won = claimedWin && run->issued && _deps.referee->AttackerWins(*run->issued);
     run->row.status = "consumed";
-    run->row.outcome = asked.outcome;
+    run->row.outcome = won ? "win" : "loss";
     run->row.consumed_at_ms = Millis(Now());
+    run->issued.reset();
+    const auto bot = std::ranges::find(seat.bots, run->row.defender_id, &ArenaBotRecord::id);
     if (won) {
         // The loss booked at the start gives way to the win.
         run->row.score_delta = run->row.win_points;
         seat.score = std::max(0, seat.score - run->row.loss_points + run->row.win_points);
-        if (const auto bot = std::ranges::find(seat.bots, run->row.defender_id, &ArenaBotRecord::id);
-            bot != seat.bots.end())
-            bot->score = std::max(0, bot->score + run->defLoss);
-    } else if (const auto bot = std::ranges::find(seat.bots, run->row.defender_id, &ArenaBotRecord::id);
-               bot != seat.bots.end()) {
+        if (bot != seat.bots.end()) bot->score = std::max(0, bot->score + run->defLoss);
+    } else if (bot != seat.bots.end()) {
         bot->score += run->defWin;
     }
     DrawCandidates(seat);
-    const ArenaAttackCompleteResponse answer{asked.outcome, run->row.score_delta, seat.score, RankOf(player)};
+    const ArenaAttackCompleteResponse answer{run->row.outcome, run->row.score_delta, seat.score, RankOf(player)};
     Store();
+    if (claimedWin && !won) {
+        GameLogger::LogWarning("CLOUD_SERVER",
+                               "[PvpArenaServer] Run {0} of {1} claimed a win that its fight doesn't give: booked as "
+                               "a loss",
+                               asked.run_id, userId);
+        Refused(GameServerError::FailedPrecondition, "The fight that the run issued is not a win");
+    }
     return ToJsonText(answer);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/server/ArenaRecords.h"
+#include "base/container/Resolver.h"
 #include "base/files/SafeFile.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@ namespace vg {
 
 class DataFolder;
 class GuidSource;
+class IArenaReferee;
 class IDeviceClock;
 class LocalGameServer;
 struct ArenaPlayerRecord;
@@ -20,7 +22,8 @@ struct ArenaSeatRecord;
 
 /// The weekly arena as the local server runs it: a calendar of weeks of seven days, a bracket of bots around each
 /// player, the rivals offered to them, the attack runs, and the settling of days and weeks, also of those that passed
-/// while nobody asked. It keeps its state in server/arena.json.
+/// while nobody asked. A run keeps the fight that its start issued, and a win counts only when the referee's replay of
+/// that fight gives it. It keeps its state in server/arena.json.
 class PvpArenaServer final {
 public:
     static constexpr std::int64_t WeekSeconds = 7 * 86400;
@@ -51,6 +54,7 @@ public:
         DataFolder& folder;
         IDeviceClock& clock;
         GuidSource& guids;
+        Lazy<IArenaReferee> referee;
     };
     PvpArenaServer(Deps deps, Accounts accounts);
     ~PvpArenaServer();

@@ -134,4 +134,12 @@ PvpSideDto ToMatchSide(const PvpSnapshotSideDto& snapshot, std::span<const std::
     return side;
 }
 
+PvpMatchDto ToMatch(const ArenaAttackStartResponse& run) {
+    PvpMatchDto match;
+    match.seed = static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(run.seed)));
+    match.playerSide = ToMatchSide(run.attacker.side, run.attacker.lineup);
+    match.opponentSide = ToMatchSide(run.defender.side, run.defender.lineup);
+    return match;
+}
+
 } // namespace vg

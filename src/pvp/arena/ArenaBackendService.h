@@ -82,4 +82,8 @@ private:
 /// (else the first) when none of the lineup is owned. Names, avatars and ratings are the caller's.
 PvpSideDto ToMatchSide(const PvpSnapshotSideDto& snapshot, std::span<const std::string> lineup);
 
+/// The match of an attack run: its seed, of which the low 32 bits count, and both sides. All that decides the fight is
+/// here; names, avatars, ratings and the league are the caller's.
+PvpMatchDto ToMatch(const ArenaAttackStartResponse& run);
+
 } // namespace vg

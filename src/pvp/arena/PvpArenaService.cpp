@@ -245,23 +245,20 @@ std::optional<std::vector<Reward>> PvpArenaService::TryPurchaseShopItem(std::str
 
 PvpMatchDto PvpArenaService::BuildMatchDto(const ArenaAttackStartResponse& run,
                                            const std::string& defenderAvatarKey) const {
-    PvpMatchDto match;
-    PvpSideDto player = ToMatchSide(run.attacker.side, run.attacker.lineup);
+    PvpMatchDto match = ToMatch(run);
+    PvpSideDto& player = *match.playerSide;
     player.username = _deps.profile.GetDisplayName();
     player.avatarKey = _deps.profile.GetAvatarKey();
     player.rating = _deps.league.GetOwnScore();
     player.ratingWinDelta = run.win_points;
     player.ratingLossDelta = std::abs(run.loss_points);
-    PvpSideDto opponent = ToMatchSide(run.defender.side, run.defender.lineup);
+    PvpSideDto& opponent = *match.opponentSide;
     opponent.username = run.defender.name;
     opponent.avatarKey = defenderAvatarKey;
     opponent.rating = run.defender.score;
     opponent.ratingWinDelta = run.defender.def_win;
     opponent.ratingLossDelta = std::abs(run.defender.def_loss);
-    match.seed = static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(run.seed)));
     match.league = static_cast<int>(_deps.league.GetLeague());
-    match.playerSide = std::move(player);
-    match.opponentSide = std::move(opponent);
     return match;
 }
 

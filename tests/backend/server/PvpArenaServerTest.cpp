@@ -1,5 +1,6 @@
 #include "backend/server/PvpArenaServer.h"
 
+#include "backend/server/IArenaReferee.h"
 #include "backend/server/IGameServer.h"
 #include "base/files/DataFolder.h"
 #include "base/records/Records.h"
@@ -21,6 +22,17 @@ struct Mail {
     ArenaRankingMailContent content;
 };
 
+/// Judges each fight as a test says, and keeps what it was shown.
+struct ScriptedReferee final : IArenaReferee {
+    bool AttackerWins(const ArenaAttackStartResponse& issued) override {
+        judged.push_back(issued);
+        return attackerWins;
+    }
+
+    bool attackerWins = true;
+    std::vector<ArenaAttackStartResponse> judged;
+};
+
 struct ArenaServerTest : testing::Test {
     TempFolder temp;
     DataFolder folder{temp.Path()};
@@ -29,6 +41,7 @@ struct ArenaServerTest : testing::Test {
     GuidSource guids{7};
     std::string defence;
     std::vector<Mail> mails;
+    ScriptedReferee referee;
     std::unique_ptr<PvpArenaServer> server = Make();
 
     std::unique_ptr<PvpArenaServer> Make() {
@@ -41,7 +54,7 @@ struct ArenaServerTest : testing::Test {
         data.snapshotSide.heroes = {{"hero_joe", 3, 1}, {"hero_bolt", 2, 1}, {"hero_mia", 1, 0}};
         defence = ToJsonText(data);
         return std::make_unique<PvpArenaServer>(
-            PvpArenaServer::Deps{folder, clock, guids},
+            PvpArenaServer::Deps{folder, clock, guids, Lazy<IArenaReferee>(&referee)},
             PvpArenaServer::Accounts{
                 .savedObject = [this](std::string_view, std::string_view key) { return key == "pvp" ? defence : ""; },
                 .username = [](std::string_view) { return std::string("Me"); },
@@ -134,6 +147,46 @@ TEST_F(ArenaServerTest, ARunLeftOpenIsALossWhenTheNextStarts) {
     const ArenaAttackStartResponse second = Start(standings.candidates[0].owner_id);
     EXPECT_EQ(second.my_score, first.my_score + second.loss_points);
     EXPECT_EQ(CodeOf([&] { Complete(first.run_id, "win"); }), GameServerError::FailedPrecondition);
+}
+
+// The referee judges the fight that the start issued, kept by the server through a restart, whatever the player
+// uploads meanwhile. A win it doesn't see is refused and the run booked as the loss that its start booked; a loss is
+// taken as it is told, with no replay.
+TEST_F(ArenaServerTest, AWinCountsOnlyWhenTheFightThatTheStartIssuedGivesIt) {
+    const auto entered = Enter<ArenaEnterResponse>();
+    const ArenaAttackStartResponse run = Start(entered.candidates[0].owner_id);
+    const std::string issuedDefence = defence;
+    server = Make();
+    PvpData stronger = FromJsonText<PvpData>(defence, "defence");
+    stronger.snapshotSide.loadout.baseDamage = 1e6f;
+    defence = ToJsonText(stronger);
+
+    referee.attackerWins = false;
+    EXPECT_EQ(CodeOf([&] { Complete(run.run_id, "win"); }), GameServerError::FailedPrecondition);
+    ASSERT_EQ(referee.judged.size(), 1u);
+    const ArenaAttackStartResponse& judged = referee.judged[0];
+    EXPECT_EQ(judged.seed, run.seed);
+    EXPECT_EQ(ToJsonText(judged.attacker), ToJsonText(run.attacker));
+    EXPECT_EQ(ToJsonText(judged.attacker.side), ToJsonText(FromJsonText<PvpData>(issuedDefence, "").snapshotSide));
+    EXPECT_EQ(ToJsonText(judged.defender), ToJsonText(run.defender));
+
+    const auto standings = FromJsonText<ArenaStandingsResponse>(server->Standings("me"), "standings");
+    EXPECT_EQ(std::ranges::find(standings.standings, std::string("me"), &ArenaStandingRow::owner_id)->score,
+              run.my_score);
+    EXPECT_EQ(std::ranges::find(standings.standings, run.defender.owner_id, &ArenaStandingRow::owner_id)->score,
+              run.defender.score + run.defender.def_win);
+    const auto history = FromJsonText<ArenaFightHistoryResponse>(server->FightHistory("me", "{}"), "history");
+    ASSERT_EQ(history.attacks.size(), 1u);
+    EXPECT_EQ(history.attacks[0].outcome, "loss");
+    EXPECT_EQ(history.attacks[0].score_delta, run.loss_points);
+    EXPECT_EQ(CodeOf([&] { Complete(run.run_id, "win"); }), GameServerError::FailedPrecondition);
+
+    referee.attackerWins = true;
+    const ArenaAttackStartResponse lost = Start(standings.candidates[0].owner_id);
+    const auto done = FromJsonText<ArenaAttackCompleteResponse>(Complete(lost.run_id, "loss"), "complete");
+    EXPECT_EQ(done.outcome, "loss");
+    EXPECT_EQ(done.score_delta, lost.loss_points);
+    EXPECT_EQ(referee.judged.size(), 1u);
 }
 
 TEST_F(ArenaServerTest, DaysAndWeeksThatPassedAreSettledWithTheirMails) {

@@ -1,0 +1,46 @@
+#include "pvp/arena/ArenaFightReferee.h"
+
+#include "backend/server/ArenaRecords.h"
+#include "base/log/GameLogger.h"
+#include "base/records/Records.h"
+#include "config/loading/DesignerAsset.h"
+#include "config/remote/RemoteConfig.h"
+#include "config/tables/SheetDatabase.h"
+#include "config/tuning/LevelConfigSo.h"
+#include "pvp/arena/ArenaBackendService.h"
+#include "pvp/setup/Pvp_MatchLoader.h"
+#include "pvp/setup/Pvp_MatchPreparer.h"
+#include "pvp/setup/Pvp_StatBuilder.h"
+#include "pvp/sim/PvpReplay.h"
+
+namespace vg {
+
+bool ArenaFightReferee::AttackerWins(const ArenaAttackStartResponse& issued) {
+    const std::optional<PvpReplayResult> result = Replay(ToJsonText(ToMatch(issued)));
+    if (!result) {
+        GameLogger::LogWarning("CLOUD_SERVER", "[ArenaFightReferee] Run {0} has no fight to play: a loss",
+                               issued.run_id);
+        return false;
+    }
+    if (!result->ended)
+        GameLogger::LogWarning("CLOUD_SERVER", "[ArenaFightReferee] Run {0} still fought after {1} steps: a loss",
+                               issued.run_id, result->ticks);
+    GameLogger::Log("CLOUD_SERVER", "[ArenaFightReferee] Run {0}: {1}-{2} in {3} steps", issued.run_id,
+                    result->playerWins, result->opponentWins, result->ticks);
+    return result->victory;
+}
+
+std::optional<PvpReplayResult> ArenaFightReferee::Replay(const std::string& recordJson) {
+    // Through the same repairs as the record that the game's scene reads.
+    std::optional<PvpMatchDto> record = Pvp_MatchLoader(_deps.tables, _deps.files, {}, std::nullopt).Parse(recordJson);
+    if (!record) return std::nullopt;
+    if (!_mode) _mode = LoadDesignerAsset<PvpModeConfig>(_deps.files, "PvpModeConfig");
+    const PvpArenaConfig& arena = _deps.remote.pvpArenaConfig;
+    const Pvp_StatBuilder stats({_deps.tables, _deps.rules, _deps.gearEffects, _deps.runeEffects});
+    const LevelConfig& level = _deps.level.level;
+    return ReplayMatch(
+        {_deps.tables.items, *_mode, arena, level.playerConfig, level.gameplayConfig, level.orbitalConfig},
+        Pvp_MatchPreparer({stats, _deps.decorator, arena}).Prepare(std::move(*record)));
+}
+
+} // namespace vg
