@@ -20,26 +20,30 @@ constexpr float PatienceSeconds = 1.5f;
 
 } // namespace
 
-Task<> TourHandler::Execute(Tour tour) {
+Task<> TourHandler::Execute(Tour tour, std::set<FtueTriggerId> toursBefore) {
+    bool played = true;
     try {
-        co_await PlaySteps(tour);
+        played = co_await PlaySteps(tour, std::move(toursBefore));
     } catch (const std::exception& error) {
         GameLogger::LogError("FTUE", "[{0}] Unexpected error: {1}", tour.name, error.what());
     }
-    _deps.triggers.MarkSeen(tour.trigger);
+    if (played) _deps.triggers.MarkSeen(tour.trigger);
     co_await GetScheduler().WaitUntil([this] { return !_deps.popups.HasAnyActivePopup(); });
 }
 
-Task<> TourHandler::PlaySteps(Tour tour) {
+Task<bool> TourHandler::PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore) {
     for (const TourStep& step : tour.steps) {
-        if (co_await PlayStep(step)) continue;
+        if (step.afterTourOf && !toursBefore.contains(*step.afterTourOf)) continue;
+        const StepEnd end = co_await PlayStep(step);
+        if (end == StepEnd::Tapped) continue;
         GameLogger::LogWarning("FTUE", "[{0}] {1} not found, skipping FTUE", tour.name, EnumName(step.target));
-        break;
+        co_return end == StepEnd::Pointless;
     }
+    co_return true;
 }
 
-Task<bool> TourHandler::PlayStep(TourStep step) {
-    if (step.isPossible && !step.isPossible(_deps.services)) co_return false;
+Task<TourHandler::StepEnd> TourHandler::PlayStep(TourStep step) {
+    if (step.isPossible && !step.isPossible(_deps.services)) co_return StepEnd::Pointless;
     Scheduler& scheduler = GetScheduler();
     float lastSeen = scheduler.UnscaledTime();
     const auto isLost = [&] {
@@ -48,7 +52,7 @@ Task<bool> TourHandler::PlayStep(TourStep step) {
     };
     co_await scheduler.WaitUntil([&] { return FindTappable(step.target) || isLost(); });
     Node* target = FindTappable(step.target);
-    if (!target) co_return false;
+    if (!target) co_return StepEnd::OutOfSight;
 
     Guard scrollLock;
     if (step.setScrolling) {
@@ -56,12 +60,15 @@ Task<bool> TourHandler::PlayStep(TourStep step) {
         scrollLock = Guard([&step] { step.setScrolling(true); });
     }
     const std::string name(step.funnelName);
-    _deps.router.Publish(FTUEStepCommand{name + "_visible", step.funnelIndex});
+    const auto report = [this, name](std::string_view suffix, int index) {
+        if (!name.empty()) _deps.router.Publish(FTUEStepCommand{name + std::string(suffix), index});
+    };
+    report("_visible", step.funnelIndex);
 
     const TaskSource<> tapped;
-    const auto onTapped = [this, step, name, tapped] {
+    const auto onTapped = [this, step, report, tapped] {
         tapped.Complete();
-        _deps.router.Publish(FTUEStepCommand{name + "_end", step.funnelIndex + 1});
+        report("_end", step.funnelIndex + 1);
         if (step.onTapped) step.onTapped(_deps.services);
     };
     // Leaving this function takes the highlight down.
@@ -69,7 +76,7 @@ Task<bool> TourHandler::PlayStep(TourStep step) {
         PopupKeys::HighlightPopup,
         {.steps = {{.target = *target, .visualSettings = step.look, .onStepCompleted = Bind(onTapped)}}});
     co_await scheduler.WaitUntil([&] { return !highlight.IsPending() || (tapped.IsPending() && isLost()); });
-    co_return !tapped.IsPending();
+    co_return tapped.IsPending() ? StepEnd::OutOfSight : StepEnd::Tapped;
 }
 
 Node* TourHandler::FindTappable(HighlightTargetId id) const {

@@ -3,6 +3,8 @@
 #include "base/container/Handler.h"
 #include "menu/tutorial/Tours.h"
 
+#include <set>
+
 namespace vg {
 
 class FtueTriggerService;
@@ -11,7 +13,9 @@ class Node;
 class PopupLoader;
 class Router;
 
-/// Plays one tour. It never waits for a tap that the player can't make: then it ends early, and counts as seen.
+/// Plays one tour. It never waits for a tap that the player can't make: then it ends early. A tour that couldn't teach
+/// what it is for counts as seen, but one whose control was out of sight stays due, and plays at the lobby's next
+/// opening.
 class TourHandler final : public Handler {
 public:
     struct Deps {
@@ -23,13 +27,16 @@ public:
     };
     explicit TourHandler(Deps deps) : _deps(deps) {}
 
-    /// Completes when the popups that the tour led into have closed too.
-    Task<> Execute(Tour tour);
+    /// Completes when the popups that the tour led into have closed too. `toursBefore` are the triggers whose tours
+    /// come before this one in the same opening of the lobby.
+    Task<> Execute(Tour tour, std::set<FtueTriggerId> toursBefore);
 
 private:
-    Task<> PlaySteps(Tour tour);
-    /// True when the player has tapped the target.
-    Task<bool> PlayStep(TourStep step);
+    enum class StepEnd { Tapped, Pointless, OutOfSight };
+
+    /// False when a control was out of sight, so that the tour has to come again.
+    Task<bool> PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore);
+    Task<StepEnd> PlayStep(TourStep step);
     /// Null while it is missing, out of sight or switched off.
     Node* FindTappable(HighlightTargetId id) const;
 

@@ -76,6 +76,8 @@ void ReportPatrolReward(Resolver& services) {
 }
 
 constexpr TourStep PatrolSteps[] = {
+    // The gear's tour ends on its own tab, from where the patrol's badge is out of sight.
+    {.target = BattleButton, .look = OnIcon, .afterTourOf = FtueTriggerId::EquipmentUnlock},
     {PatrolButton, OnIcon, "patrol_icon", 59},
     {PatrolClaimButton, OnButton, "patrol_claim", 61, nullptr, nullptr, ReportPatrolReward},
 };

@@ -4,6 +4,7 @@
 #include "ui/popups/HighlightPopupData.h"
 #include "ui/widgets/HighlightTargetId.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -18,7 +19,8 @@ struct TourStep {
 
     HighlightTargetId target;
     HighlightVisualSettings look;
-    /// The funnel's steps are this name with "_visible" and "_end", at this number and the next.
+    /// The funnel's steps are this name with "_visible" and "_end", at this number and the next. Empty for a step that
+    /// only leads the way, which the funnel doesn't count.
     std::string_view funnelName;
     int funnelIndex;
     /// Stops and frees the list that the target is in.
@@ -26,6 +28,9 @@ struct TourStep {
     /// The tour ends here if the tap would not do what it is meant to teach.
     bool (*isPossible)(Resolver&) = nullptr;
     Hook onTapped = nullptr;
+    /// Played only when this trigger's tour came first in the same opening of the lobby, and left the player on its
+    /// screen.
+    std::optional<FtueTriggerId> afterTourOf;
 };
 
 /// Leads the player through the first use of a feature, on its real screens.

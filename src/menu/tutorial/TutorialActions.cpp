@@ -60,12 +60,14 @@ std::vector<LobbyStep> TutorialActions::ListDueSteps() {
                 {"HeroUnlockRewardAction", LobbyPriority::Progress, [this] { return GiveFirstHeroShards(); }});
         announce(trigger);
     }
+    std::set<FtueTriggerId> toursBefore;
     for (const FtueTriggerId trigger : TourOrder) {
         const Tour* tour = FindTour(trigger);
         if (!tour || !due.rows.contains(trigger)) continue;
         if (trigger == EquipmentUnlock) announce(trigger);
         steps.push_back({std::string(tour->name), LobbyPriority::Progress,
-                         [this, tour] { return _deps.tours.Execute(*tour); }, PauseSeconds});
+                         [this, tour, toursBefore] { return _deps.tours.Execute(*tour, toursBefore); }, PauseSeconds});
+        toursBefore.insert(trigger);
     }
     return steps;
 }

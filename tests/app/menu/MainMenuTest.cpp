@@ -73,7 +73,8 @@ protected:
                  {"Popup_Highlight/bubble", "Popup_NewFeatures/closeButton", "Popup_Reward/closeButton",
                   "Popup_PlayerLevelUp/claimButton", "Popup_ChestReveal/closeButton",
                   "InsufficientCurrencyPopup/closeButton", "Popup_StarterPack/closeButton", "Popup_Patrol/closeButton",
-                  "Popup_TreasureHuntIntro/closeButton", "Popup_ItemWheelIntro/closeButton"}) {
+                  "Popup_Mission/closeButton", "Popup_TreasureHuntIntro/closeButton",
+                  "Popup_ItemWheelIntro/closeButton"}) {
                 if (!Shows(path)) continue;
                 RunSeconds(0.4f);
                 Tap(path);
@@ -90,11 +91,13 @@ protected:
         for (int taps = 0; FollowTheLobby(); ++taps) ASSERT_LT(taps, 30) << "The lobby never lets go";
     }
 
-    /// A player who has lost in chapter 2 without seeing the menu: all three tours are due.
-    void OpenWithAllToursDue() {
+    /// A player who has lost in chapter 2 without seeing the menu: all three tours are due. One who has won it has the
+    /// patrol's tour due as well.
+    void OpenWithAllToursDue(bool wonChapter2 = false) {
         LoadFixture("new");
         dataFolder.Write("player_data.json",
-                         R"({"dataVersion": 3, "level": 2, "maxPlayedLevel": 2, "selectedChapter": 2})");
+                         wonChapter2 ? R"({"dataVersion": 3, "level": 3, "maxPlayedLevel": 2, "selectedChapter": 3})"
+                                     : R"({"dataVersion": 3, "level": 2, "maxPlayedLevel": 2, "selectedChapter": 2})");
         Open();
     }
     std::vector<std::int64_t> Funnel() {
@@ -215,6 +218,32 @@ TEST_F(MainMenu, TheToursComeInOrderAndEachStepIsReported) {
     EXPECT_EQ(Get<FakeAttribution>().tutorialCompletions, 1);
     Open();
     EXPECT_FALSE(FollowTheLobby());
+}
+
+TEST_F(MainMenu, AfterTheGearsTourThePatrolsLeadsBackToTheBattleTab) {
+    OpenWithAllToursDue(true);
+    FollowToTheEnd();
+    EXPECT_THAT(Funnel(), testing::IsSupersetOf({52, 59, 60, 61, 62}));
+    EXPECT_TRUE(Get<IFTUEService>().HasSeenPatrolIntro());
+}
+
+TEST_F(MainMenu, ATourWhoseTargetIsOutOfSightComesAgainAtTheNextOpening) {
+    LoadFixture("mid");
+    dataFolder.Write("ftue_data.json", R"({"shopIntroSeen": true, "equipmentIntroSeen": true, "shopKeyGiven": true,
+        "quickEarnIntroSeen": true, "sevenDayChallengeIntroSeen": true, "questsIntroSeen": true,
+        "trialIntroSeen": true, "heroShardGiven": true,
+        "seenTriggers": ["TreasureTowerUnlock", "RuneUnlock", "RushArenaUnlock", "HeroUnlock", "PvpArenaUnlock"]})");
+    Open();
+    // Away from the patrol's badge when its tour comes, with nothing to lead back.
+    EventBus::Publish(NavigateToTabCommand{MainMenuTab::Shop});
+    FollowToTheEnd();
+    EXPECT_FALSE(Get<IFTUEService>().HasSeenPatrolIntro());
+    EXPECT_THAT(Funnel(), testing::Not(testing::Contains(59)));
+
+    Open();
+    FollowToTheEnd();
+    EXPECT_TRUE(Get<IFTUEService>().HasSeenPatrolIntro());
+    EXPECT_THAT(Funnel(), testing::IsSupersetOf({59, 60, 61, 62}));
 }
 
 TEST_F(MainMenu, KilledAtAnyStepOfTheToursTheNextStartGetsThrough) {
