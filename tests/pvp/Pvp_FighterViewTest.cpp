@@ -18,7 +18,7 @@ struct Pvp_FighterViewTest : PvpFixture {
     Pvp_FighterView& view = node.Add<Pvp_FighterView>(started.GetWorld(), fighter.entity,
                                                       node.Add<HeroSelectionController>().ApplyHero(fighter.heroId));
 
-    bool ShowsLink() { return node.Find("statusRig/linkIcon").IsActiveSelf(); }
+    bool ShowsLink() { return node.Find("linkBadge").IsActiveSelf(); }
 };
 
 TEST_F(Pvp_FighterViewTest, TheChainShowsWhileTheFighterIsLinkedAndGoesWhenItFalls) {

@@ -74,7 +74,7 @@ private:
     Node& _burnVfx = Find("statusRig/burnVfx");
     Node& _poisonVfx = Find("statusRig/poisonVfx");
     Node& _slowVfx = Find("statusRig/slowVfx");
-    Node& _linkIcon = Find("statusRig/linkIcon");
+    Node& _linkIcon = Find("linkBadge");
     IncinerateConeView* _cone = nullptr; ///< Only for a hero who casts one.
     Entity _shownCone;
     Filter<BlazeConeComponent, Pvp_BulletOwnerComponent> _cones{_world};
