@@ -487,11 +487,15 @@ Task<> TreasureHuntBoardHandler::Settle() {
         TreasureHuntExchangeContext context(_deps.data, config->exchangeItems, &_deps.analytics, &_deps.trailEvents);
         EventExchangeService exchange(context);
         const std::vector<RewardItem> bought = SpendLeftoverPoints(exchange);
+        std::size_t paidCount = 0;
         if (!bought.empty()) {
             const std::vector<Reward> paid =
                 _deps.grants.Grant(_deps.rewardFactory.Create(bought), RewardSource::TreasureHuntExchange);
             granted.insert(granted.end(), paid.begin(), paid.end());
+            paidCount = paid.size();
         }
+        GameLogger::Log(Tag, "[ForestTrail] Auto-spent event points — {0} rewards granted, {1} points remaining",
+                        paidCount, _deps.data.GetData().eventPoints);
     }
     _deps.liveops.TryComplete(TreasureHuntLiveopsService::Type);
     if (!granted.empty()) co_await _deps.rewards.Create()->Execute(std::move(granted));
