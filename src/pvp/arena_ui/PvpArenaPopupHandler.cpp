@@ -22,6 +22,7 @@
 #include "pvp/arena/PvpArenaService.h"
 #include "pvp/arena/PvpLineupService.h"
 #include "pvp/arena_ui/PvpArenaLineupPopupHandler.h"
+#include "ui/lobby/HeaderOverlay.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -206,6 +207,8 @@ Task<> PvpArenaPopupHandler::OpenChallenge() {
     }
     _challenge = _deps.popups.GetOrLoad<PvpChallengePopup>(PopupKeys::PvpChallengePopup);
     if (!_challenge) co_return _notices.Toast(ErrorToast);
+    // Rivals are drawn anew for gems: the gems stay in sight meanwhile. The lobby itself is too tall to sit below them.
+    const Guard header = _deps.header.Open();
     co_await _challenge->ShowUntilClosed(BuildChallengeData());
     _challenge = nullptr;
 }
@@ -259,6 +262,7 @@ PvpArenaTicketPurchaseData PvpArenaPopupHandler::BuildTicketData() {
 Task<> PvpArenaPopupHandler::OpenTickets() {
     _tickets = _deps.popups.GetOrLoad<PvpArenaTicketPurchasePopup>(PopupKeys::PvpArenaTicketPurchasePopup);
     if (!_tickets) co_return _notices.Toast(ErrorToast);
+    const Guard header = _deps.header.Open();
     co_await _tickets->ShowUntilClosed(BuildTicketData());
     _tickets = nullptr;
 }

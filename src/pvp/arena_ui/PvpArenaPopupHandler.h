@@ -13,6 +13,7 @@ namespace vg {
 class ArenaLeagueService;
 
 class BasicRewardHandler;
+class HeaderOverlay;
 class IAdmonService;
 class IPlayerProfiles;
 class PopupLoader;
@@ -52,6 +53,7 @@ public:
         SceneLoader& scenes;
         SceneTransitionController& transitions;
         Router& router;
+        HeaderOverlay& header;
     };
     explicit PvpArenaPopupHandler(Deps deps) : _deps(std::move(deps)), _notices({_deps.router}) {}
 
