@@ -47,7 +47,9 @@ struct RushArenaTest : SideModesFixture {
         RunSeconds(11);
         return started.IsCompleted() && started.Result();
     }
+    /// A run of the race's four minutes that ends with this score.
     void Play(int score) {
+        host.Clock().Advance(TimeSpan::FromMinutes(4));
         Get<Router>().Publish(SubmitRushArenaScoreCommand{score, "game"});
         RunSeconds(11);
     }
@@ -182,6 +184,26 @@ TEST_F(RushArenaTest, AnAnswerThatDidNotTakeTheScoreIsARefusalAndIsNotRetried) {
     Play(5000);
     EXPECT_FALSE(Race().IsRunSubmitFailed());
     EXPECT_FALSE(Race().IsRunResultReady());
+}
+
+// Through the game's own sealed call: a score that the run's time can't hold, and one sent after the run's lifetime,
+// are refused for good and reach no board.
+TEST_F(RushArenaTest, AnImpossibleScoreOrALateOneIsRefusedAndReachesNoBoard) {
+    const int before = Race().Board(LeaderboardType::Daily)->ownerRecord.score;
+    for (const auto [minutes, score] : {std::pair{4, 1'000'000}, std::pair{31, 50}}) {
+        SCOPED_TRACE(score);
+        ASSERT_TRUE(Start());
+        host.Clock().Advance(TimeSpan::FromMinutes(minutes));
+        const auto submitted = Race().SubmitScoreAsync(score, "game");
+        RunSeconds(11);
+        ASSERT_TRUE(submitted.IsCompleted());
+        EXPECT_FALSE(submitted.Result());
+        EXPECT_FALSE(Race().IsRunSubmitFailed());
+        EXPECT_FALSE(Race().IsRunResultReady());
+    }
+    Race().RefreshLeaderboardsAsync();
+    RunSeconds(11);
+    EXPECT_EQ(Race().Board(LeaderboardType::Daily)->ownerRecord.score, before);
 }
 
 TEST_F(RushArenaTest, TheDaysEndLeavesOneMailThatPaysTheRanksDailyTier) {

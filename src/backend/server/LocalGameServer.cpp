@@ -10,6 +10,7 @@
 #include "base/text/Cipher.h"
 #include "base/text/GuidSource.h"
 #include "base/time/IDeviceClock.h"
+#include "config/remote/RemoteConfig.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -64,7 +65,8 @@ LocalGameServer::LocalGameServer(Deps deps)
       _mailbox(deps.folder.PathOf("server/mail.json"), deps.clock, _ids),
       _rushArena(std::make_unique<RushArenaServer>(
           RushArenaServer::Deps{deps.clock, _ids, _mailbox,
-                                [this](const std::string& userId) { return UsernameOf(userId); }},
+                                [this](const std::string& userId) { return UsernameOf(userId); },
+                                deps.remote.rushArenaConfig},
           deps.folder.PathOf("server/rush_arena.json"))) {
     RunLogged("CLOUD_SERVER", [this] {
         _file.Read(

@@ -16,6 +16,7 @@ class DataFolder;
 class IArenaReferee;
 class IDeviceClock;
 class KeyValueSettings;
+struct RemoteConfig;
 class PvpArenaServer;
 class RushArenaServer;
 class Scheduler;
@@ -30,6 +31,8 @@ public:
         IDeviceClock& clock;
         GuidSource& guids;
         KeyValueSettings& settings;
+        /// The race's waves bound its scores.
+        const RemoteConfig& remote;
         /// Judges the arena's fights; asked only once a result comes.
         Lazy<IArenaReferee> referee;
     };

@@ -8,6 +8,7 @@
 #include "base/records/Records.h"
 #include "base/text/GuidSource.h"
 #include "base/time/IDeviceClock.h"
+#include "config/remote/ArenaSettings.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +18,7 @@
 
 namespace vg {
 
-BOOST_DESCRIBE_STRUCT(RushArenaServer::Run, (), (id, userId, dailyInstance, eventInstance, spent, score))
+BOOST_DESCRIBE_STRUCT(RushArenaServer::Run, (), (id, userId, dailyInstance, eventInstance, spent, score, startedAtMs))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Entry, (), (userId, score))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Board, (), (id, instance, startMs, endMs, entries, settled))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Stored, (), (runs, boards))
@@ -30,7 +31,8 @@ constexpr int CycleDays = 7;
 /// A Monday: the first event starts here, and one starts every week after it.
 const std::int64_t CalendarEpochMs = DateTime(2026, 1, 5).ToUnixMilliseconds();
 constexpr std::string_view EventBoardId = "rush_arena_event_v1";
-constexpr std::int64_t RunLifetimeMs = 30LL * 60 * 1000;
+/// A stream of a wave can't send a batch more often than a frame of the fastest screens.
+constexpr double ShortestSpawnSeconds = 1.0 / 120;
 constexpr std::string_view RivalPrefix = "rival:";
 
 constexpr std::array<std::string_view, 50> RivalNames = {
@@ -150,7 +152,13 @@ RushArenaServer::Board& RushArenaServer::BoardOf(const std::string& id, const st
 std::string RushArenaServer::StartRun(const std::string& userId) {
     const RushArenaState state = StateAt(Now());
     if (!state.active) Refuse("The race is not running");
-    Run run{_deps.guids.NewGuid(), userId, state.daily_window->instance_id, state.event_window->instance_id, false};
+    Run run{_deps.guids.NewGuid(),
+            userId,
+            state.daily_window->instance_id,
+            state.event_window->instance_id,
+            false,
+            0,
+            Now()};
     BoardOf(state.daily_window->id, run.dailyInstance, state.daily_window->start_at_ms, state.daily_window->end_at_ms);
     BoardOf(state.event_window->id, run.eventInstance, state.event_window->start_at_ms, state.event_window->end_at_ms);
     // A player's spent runs are kept only until their next, for a retry of an answer that was lost.
@@ -166,6 +174,18 @@ std::string RushArenaServer::Submit(const std::string& userId, std::string_view 
     if (run == _stored.runs.end() || run->userId != userId) Refuse("No such run");
     if (run->spent && run->score != dto.score) Refuse("The run was scored already");
     if (dto.score < 0) Refuse("The score is not valid");
+    if (!run->spent) {
+        const std::int64_t played = Now() - run->startedAtMs;
+        if (played > RunLifetimeMs) Refuse("The run has expired");
+        if (dto.score > MostKills(_deps.race.waveConfigs, played)) {
+            GameLogger::LogWarning("CLOUD_SERVER", "[RushArenaServer] Run {0} of {1} claimed {2} kills in {3} s",
+                                   run->id, userId, dto.score, played / 1000);
+            // The run ends with nothing booked: it can't be tried again with a smaller number.
+            _stored.runs.erase(run);
+            Store();
+            Refuse("The score is more than the run could reach");
+        }
+    }
     const bool isRepeat = std::exchange(run->spent, true);
     run->score = dto.score;
     RushArenaSubmitResult result{true, dto.score};
@@ -181,6 +201,26 @@ std::string RushArenaServer::Submit(const std::string& userId, std::string_view 
     }
     Store();
     return ToJsonText(result);
+}
+
+// Every kill is of an enemy that a wave sent. A stream sends a batch at most once every `spawnInterval`, and a batch
+// fills the stream up to at most `maxEnemies` alive, so it is never larger than that; the first batch comes at once,
+// and until a stream has sent its smallest batch it may send again at once, less than its largest batch more. A row
+// may add one elite or one boss. The groups play one after another and the rows of a group side by side, so a run
+// holds at most all that each row sends at once, and then the kills of the busiest group's streams over the run's
+// time. With the shipped waves that is 474 kills and 94.4 more a second: about 23,100 in the race's four minutes.
+std::int64_t RushArenaServer::MostKills(std::span<const WaveConfig> waves, std::int64_t ms) {
+    double upFront = 0;
+    std::map<int, double> groupRates;
+    for (const WaveConfig& row : waves) {
+        const double batch = std::max(row.maxEnemies, 0);
+        upFront += batch + std::max(row.spawnAmount.y, 0.f) + 1;
+        groupRates[row.waveGroup] += batch / std::max<double>(row.spawnInterval, ShortestSpawnSeconds);
+    }
+    double rate = 0;
+    for (const auto& [group, groupRate] : groupRates) rate = std::max(rate, groupRate);
+    return static_cast<std::int64_t>(
+        std::ceil(upFront + rate * static_cast<double>(std::max<std::int64_t>(ms, 0)) / 1000));
 }
 
 std::vector<RushArenaRecord> RushArenaServer::Ranked(const Board& board, std::int64_t nowMs) const {

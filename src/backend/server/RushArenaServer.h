@@ -4,8 +4,10 @@
 #include "backend/server/RushArenaRecords.h"
 #include "base/files/SafeFile.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,13 +18,17 @@ class GuidSource;
 class IDeviceClock;
 class LocalGameServer;
 class ServerMailbox;
+struct RushArenaConfig;
+struct WaveConfig;
 
 /// The score race as the server runs it, on the server's clock. Every calendar day is a daily window; six of them make
 /// an event, and the seventh is a pause. Each window's board holds the players' best scores beside rivals who score
-/// through the window, and when a window ends its ranks are settled and each player who scored is sent a mail.
+/// through the window, and when a window ends its ranks are settled and each player who scored is sent a mail. A score
+/// counts only within its run's lifetime, and only up to the kills that the race's waves can send in the run's time.
 class RushArenaServer final {
 public:
     static constexpr int MailCode = 1001;
+    static constexpr std::int64_t RunLifetimeMs = 30LL * 60 * 1000;
 
     struct Deps {
         IDeviceClock& clock;
@@ -30,6 +36,8 @@ public:
         ServerMailbox& mailbox;
         /// The account's name, for the player's own rows.
         std::function<std::string(const std::string& userId)> usernameOf;
+        /// The race's settings, whose waves bound a run's kills.
+        const RushArenaConfig& race;
     };
     RushArenaServer(Deps deps, std::string path);
 
@@ -43,6 +51,8 @@ public:
     /// A board as it stands at a time, ranked.
     std::vector<RushArenaRecord> BoardAt(std::string_view instanceId, std::int64_t startMs, std::int64_t endMs,
                                          std::int64_t nowMs) const;
+    /// The most enemies that a run of the race can kill in `ms` of play.
+    static std::int64_t MostKills(std::span<const WaveConfig> waves, std::int64_t ms);
     /// A rival's profile, made of real heroes, gear and runes; none for anyone who is not one of the race's rivals.
     std::optional<ArenaProfileDetailResponse> RivalProfile(const std::string& userId) const;
 
@@ -54,6 +64,7 @@ public:
         bool spent = false;
         /// What it was scored with: the same score sent again is answered again, as a retry of a lost answer.
         int score = 0;
+        std::int64_t startedAtMs = 0;
     };
     struct Entry {
         std::string userId;

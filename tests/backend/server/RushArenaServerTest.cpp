@@ -5,6 +5,7 @@
 #include "base/records/Records.h"
 #include "base/text/GuidSource.h"
 #include "base/time/ManualClock.h"
+#include "config/remote/ArenaSettings.h"
 #include "tests/base/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -23,12 +24,23 @@ struct RushArenaServerTest : testing::Test {
     ManualClock clock{DateTime(2026, 1, 6, 12)};
     GuidSource guids{3};
     ServerMailbox mailbox{temp.Path() + "/mail.json", clock, guids};
-    RushArenaServer server{{clock, guids, mailbox, [](const std::string& id) { return "name of " + id; }},
+    // Two streams side by side, 40 enemies a second at most, then a slower group; 72 can come at once.
+    RushArenaConfig race{
+        .waveConfigs = {{.waveGroup = 1, .maxEnemies = 20, .spawnInterval = 1, .spawnAmount = {2, 3}},
+                        {.waveGroup = 1, .maxEnemies = 10, .spawnInterval = 0.5f, .spawnAmount = {1, 2}},
+                        {.waveGroup = 2, .maxEnemies = 30, .spawnInterval = 2, .spawnAmount = {2, 4}}}};
+    RushArenaServer server{{clock, guids, mailbox, [](const std::string& id) { return "name of " + id; }, race},
                            temp.Path() + "/rush_arena.json"};
 
     RushArenaState State() const { return FromJsonText<RushArenaState>(server.GetState("{}"), "state"); }
     std::string Start(const std::string& user) {
         return FromJsonText<RushArenaStartRunResult>(server.StartRun(user), "start").run_id;
+    }
+    /// A run started and played for the race's four minutes.
+    std::string Played(const std::string& user) {
+        std::string run = Start(user);
+        clock.Advance(TimeSpan::FromMinutes(4));
+        return run;
     }
     RushArenaSubmitResult Submit(const std::string& user, int score, const std::string& runId) {
         return FromJsonText<RushArenaSubmitResult>(
@@ -72,7 +84,7 @@ TEST_F(RushArenaServerTest, EachDayIsAWindowOfItsOwnAndTheSeventhIsAPause) {
 }
 
 TEST_F(RushArenaServerTest, ARunIsScoredOnceAndOnlyByItsOwner) {
-    const std::string run = Start("me");
+    const std::string run = Played("me");
     EXPECT_TRUE(Refused([&] { Submit("someone else", 10, run); }));
     EXPECT_TRUE(Refused([&] { Submit("me", 10, "no such run"); }));
     const RushArenaSubmitResult result = Submit("me", 900, run);
@@ -92,6 +104,30 @@ TEST_F(RushArenaServerTest, ARunIsScoredOnceAndOnlyByItsOwner) {
     EXPECT_LE(board.size(), 51u);
     EXPECT_TRUE(std::ranges::is_sorted(board, std::greater{}, &RushArenaRecord::score));
     for (std::size_t index = 0; index < board.size(); ++index) EXPECT_EQ(board[index].rank, index + 1);
+}
+
+// A score counts up to what the waves could send in the run's time, and only within the run's lifetime. A run whose
+// score is refused is over, so that a smaller number can't be tried on it.
+TEST_F(RushArenaServerTest, AScoreBeyondWhatItsRunCouldReachOrPastItsLifetimeIsRefused) {
+    EXPECT_EQ(RushArenaServer::MostKills(race.waveConfigs, 0), 72);
+    EXPECT_EQ(RushArenaServer::MostKills(race.waveConfigs, 240'000), 72 + 40 * 240);
+    const std::int64_t lifetime = RushArenaServer::RunLifetimeMs;
+    struct Case {
+        std::int64_t playedMs;
+        int score;
+        bool taken;
+    };
+    for (const auto [playedMs, score, taken] :
+         {Case{0, 72, true}, Case{0, 73, false}, Case{240'000, 9672, true}, Case{240'000, 9673, false},
+          Case{lifetime, 1000, true}, Case{lifetime + 1000, 1, false}, Case{240'000, 2'000'000'000, false}}) {
+        SCOPED_TRACE(testing::Message() << score << " after " << playedMs << " ms");
+        const std::string run = Start("me");
+        clock.Advance(TimeSpan::FromMilliseconds(playedMs));
+        EXPECT_EQ(Refused([&] { Submit("me", score, run); }), !taken);
+        EXPECT_EQ(Refused([&] { Submit("me", 0, run); }), true) << "a run takes one score";
+    }
+    const auto board = Board(State().daily_window->id);
+    EXPECT_EQ(std::ranges::find(board, std::string("me"), &RushArenaRecord::owner_id)->score, 9672);
 }
 
 TEST_F(RushArenaServerTest, RivalsScoreThroughTheWindowAndTheirProfilesAreTheSameAtEveryAsking) {
@@ -114,7 +150,7 @@ TEST_F(RushArenaServerTest, RivalsScoreThroughTheWindowAndTheirProfilesAreTheSam
 }
 
 TEST_F(RushArenaServerTest, AWindowThatEndsSendsEachPlayerWhoScoredOneMailOfTheirRank) {
-    Submit("me", 5000, Start("me"));
+    Submit("me", 5000, Played("me"));
     const RushArenaState played = State();
     server.SettleEnded();
     EXPECT_TRUE(mailbox.List("me", 100).empty());
