@@ -15,19 +15,26 @@ SideModeCard::SideModeCard(Node& node)
       _ticketText(Find<Label>("ticketCountText")),
       _dot(Find("redDot")) {}
 
+// The line's clock goes with its words, so that an empty line shows nothing.
+void SideModeCard::WriteTimer(const std::string& text) {
+    _timerText.SetText(text);
+    Node& line = *_timerText.GetNode().Parent();
+    if (line.IsActiveSelf() == text.empty()) line.SetActive(!text.empty());
+}
+
 void SideModeCard::ShowRefreshTime(std::optional<TimeSpan> remaining) {
     if (!remaining) {
         if (_lastSeconds == std::numeric_limits<int>::min()) return;
         _lastSeconds = std::numeric_limits<int>::min();
         _lastNote.clear();
-        _timerText.SetText("");
+        WriteTimer("");
         return;
     }
     const auto seconds = static_cast<int>(remaining->WholeSeconds());
     if (seconds == _lastSeconds) return;
     _lastSeconds = seconds;
     _lastNote.clear();
-    _timerText.SetText(Loc::Format("Common/TicketsRefreshInHM", seconds / 3600, seconds % 3600 / 60));
+    WriteTimer(Loc::Format("Common/TicketsRefreshInHM", seconds / 3600, seconds % 3600 / 60));
 }
 
 void SideModeCard::ShowTimerNote(const std::string& note) {
@@ -35,7 +42,7 @@ void SideModeCard::ShowTimerNote(const std::string& note) {
     _lastNote = note;
     // The countdown writes itself again when it comes back.
     _lastSeconds = -1;
-    _timerText.SetText(note);
+    WriteTimer(note);
 }
 
 void SideModeCard::ShowTickets(int tickets) {

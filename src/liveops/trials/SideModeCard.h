@@ -25,6 +25,8 @@ protected:
     void ShowDot(bool lit);
 
 private:
+    void WriteTimer(const std::string& text);
+
     Label& _timerText;
     Label& _ticketText;
     Node& _dot;
