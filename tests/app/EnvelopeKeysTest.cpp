@@ -4,6 +4,7 @@
 #include "base/container/Scope.h"
 #include "base/time/IDeviceClock.h"
 #include "tests/app/support/AppFixture.h"
+#include "tests/base/support/LogCapture.h"
 
 #include <filesystem>
 
@@ -44,9 +45,11 @@ TEST_F(EnvelopeKeysTest, TheServerHandsItsPairsToTheGameAndKeepsThemAcrossRestar
     EXPECT_EQ(Get<RushArenaInjectedKeys>().Active().EncKeyHex, rush.EncKeyHex);
 }
 
+// No part of a key reaches the log, whatever comes of a call.
 TEST_F(EnvelopeKeysTest, ASealedCallGoesBothWaysAndEachFailureSaysWhatItWas) {
     using enum ServerReply::Outcome;
     using Trouble = LocalGameServer::Trouble;
+    LogCapture log;
     Boot();
     Get<LocalGameServer>().AddProcedure(
         "echo", LocalGameServer::Sealing::RushArena,
@@ -68,6 +71,17 @@ TEST_F(EnvelopeKeysTest, ASealedCallGoesBothWaysAndEachFailureSaysWhatItWas) {
     const ServerReply slow = Call(race);
     EXPECT_EQ(slow.outcome, Failed);
     EXPECT_EQ(slow.text, "timed out");
+    Get<LocalGameServer>().SetTrouble({});
+    RushArenaEnvConfig broken = race;
+    broken.EncKeyHex[10] = 'z';
+    EXPECT_EQ(Call(broken).outcome, Failed);
+
+    const LocalGameServer::EnvelopeKeys& keys = Get<LocalGameServer>().Keys();
+    for (const std::string& key : {keys.rushArena.EncKeyHex, keys.rushArena.SigKeyHex, keys.pvpArena.EncKeyHex,
+                                   keys.pvpArena.SigKeyHex, broken.EncKeyHex})
+        for (std::size_t from = 0; from + 12 <= key.size(); ++from)
+            for (const std::string& line : log.lines)
+                ASSERT_EQ(line.find(key.substr(from, 12)), std::string::npos) << line;
 }
 
 } // namespace
