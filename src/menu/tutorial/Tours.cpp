@@ -6,7 +6,9 @@
 #include "core/messages/MenuMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/messages/TrackingMessages.h"
+#include "data/loadout/EquipmentDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
+#include "meta/screens/equipment/EquipmentScreenController.h"
 #include "platform/attribution/IAttributionService.h"
 #include "shop/screen/ShopScreenMessages.h"
 
@@ -39,6 +41,13 @@ void ScrollToFirstChest(Resolver&) {
 
 bool HasBasicKey(Resolver& services) { return services.Get<InventoryDataRepo>().HasBasicKeys(); }
 
+// Once the pistol is worn, or gone into a merge, there is nothing left to put on.
+bool HasPistolToWear(Resolver& services) {
+    return std::ranges::any_of(services.Get<EquipmentDataRepo>().GetData().items, [](const EquipmentItemData& item) {
+        return !item.IsEquipped && item.ItemId == EquipmentScreenController::TourItemId;
+    });
+}
+
 void ReportFirstChest(Resolver& services) {
     EventBus::Publish(FTUEStepCommand{"first_chest_open", 43});
     // The funnel takes each step only once, so later chests do no harm.
@@ -65,7 +74,7 @@ constexpr TourStep ShopSteps[] = {
 
 constexpr TourStep EquipmentSteps[] = {
     {EquipmentButton, OnIcon, "eqp_icon", 47},
-    {EquipmentPistolItem, OnFirstCell, "first_eqp", 49, ScrollGear},
+    {EquipmentPistolItem, OnFirstCell, "first_eqp", 49, ScrollGear, HasPistolToWear},
     {EquipmentEquipButton, OnButton, "equip_button", 51, nullptr, nullptr, ReportCompletion},
 };
 

@@ -274,6 +274,18 @@ TEST_F(MainMenu, ATourEndsWhereThePlayerCouldNotGoOn) {
     EXPECT_FALSE(Get<IFTUEService>().HasSeenEvolutionIntro());
 }
 
+TEST_F(MainMenu, TheGearsTourEndsAtTheTabWithNoPistolToWear) {
+    LoadFixture("new");
+    dataFolder.Write("player_data.json",
+                     R"({"dataVersion": 3, "level": 2, "maxPlayedLevel": 2, "selectedChapter": 2})");
+    dataFolder.Write("ftue_data.json", R"({"shopIntroSeen": true, "shopKeyGiven": true})");
+    Open();
+    FollowToTheEnd();
+    EXPECT_THAT(Funnel(), testing::IsSupersetOf({47, 48}));
+    EXPECT_THAT(Funnel(), testing::Not(testing::Contains(49)));
+    EXPECT_TRUE(Get<IFTUEService>().HasSeenEquipmentIntro());
+}
+
 TEST_F(MainMenu, HeroesComeWithOneGift) {
     LoadFixture("mid");
     dataFolder.Remove("heroes.json");

@@ -38,9 +38,6 @@ namespace {
 
 namespace Tap = UIAnalytics::Button;
 
-/// The piece that the tutorial has the player put on.
-constexpr std::string_view TourItemId = "eqp_pistol";
-
 struct SlotTexts {
     const char* scrollName;
     const char* scrollUse;
@@ -106,7 +103,7 @@ ChunkedGrid::Group EquipmentScreenController::EquipmentCells() const {
     std::erase_if(items, [this](const EquipmentItemData& item) {
         return item.IsEquipped || !EquipmentUtil::FindEquipmentConfig(_deps.tables.database.equipments, item.ItemId);
     });
-    const auto tourItem = std::ranges::find(items, TourItemId, &EquipmentItemData::ItemId);
+    const auto tourItem = std::ranges::find(items, EquipmentScreenController::TourItemId, &EquipmentItemData::ItemId);
     const std::string tourGuid = tourItem == items.end() ? "" : tourItem->ItemGuid;
 
     return ChunkedGrid::GroupOf(

@@ -3,6 +3,8 @@
 #include "engine/scene/Behaviour.h"
 #include "meta/kit/items/ChunkedGrid.h"
 
+#include <string_view>
+
 namespace vg {
 
 class EquipmentDataRepo;
@@ -20,6 +22,9 @@ class SheetDatabaseSo;
 /// The gear section of the equipment tab: the slots, and below them what isn't worn, the scrolls and the materials.
 class EquipmentScreenController final : public Behaviour {
 public:
+    /// The piece that the tutorial has the player put on.
+    static constexpr std::string_view TourItemId = "eqp_pistol";
+
     struct Deps {
         EquipmentDataRepo& repo;
         EquipmentService& service;
