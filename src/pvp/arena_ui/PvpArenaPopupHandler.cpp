@@ -141,6 +141,7 @@ PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
                              .powerText = PowerText(row.power),
                              .avatarKey = row.avatar_key,
                              .own = !own.empty() && row.owner_id == own});
+        if (data.rows.back().own) data.owner = data.rows.back();
         if (index == promoteAfter) data.rows.push_back({.kind = PvpArenaLeaderboardRowKind::PromoteSeparator});
         if (index == demoteAfter) data.rows.push_back({.kind = PvpArenaLeaderboardRowKind::DemoteSeparator});
     }

@@ -65,6 +65,8 @@ PvpArenaPopup::PvpArenaPopup(Node& node) : PopupBase(node), _board(Find("board")
     OnTap("lineupButton", [this] { Invoke(Data().onLineup); });
     OnTap("infoButton", [this] { Invoke(Data().onInfo); });
     _board.onRowTap = [this](int rank) { Invoke(Data().onProfile, rank); };
+    _board.onOwnTick = [this](const PvpArenaStandingRowData& row) { ShowOwner(row); };
+    OnTap("ownerRow/ownerButton", [this] { Invoke(Data().onProfile, _ownerRank); });
 }
 
 void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
@@ -82,6 +84,18 @@ void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
     Find("shopButton/badge/improveMark").SetActive(data.showShopBadge);
     Find("emptyState").SetActive(data.rows.empty());
     _board.ShowRows(data.rows);
+    Find("ownerRow").SetActive(data.owner.has_value());
+    if (data.owner) ShowOwner(*data.owner);
+}
+
+void PvpArenaPopup::ShowOwner(const PvpArenaStandingRowData& row) {
+    _ownerRank = row.rank;
+    Node& pinned = Find("ownerRow");
+    ShowRankBadge(pinned.Find("rank"), row.rank);
+    pinned.Find<Label>("nameText").SetText(row.name);
+    pinned.Find<Label>("scoreText").SetText(std::to_string(row.score));
+    pinned.Find<Label>("powerText").SetText(row.powerText);
+    pinned.Find("avatar").GetOrAdd<AvatarUI>().Show(row.avatarKey);
 }
 
 void PvpArenaPopup::RevealRank(PvpArenaStandingRowData before) {
@@ -116,6 +130,7 @@ void PvpArenaStandingsBoard::Stage(PvpArenaStandingRowData before, std::vector<P
     own->hidden = true;
     _from = before;
     _from.own = true;
+    if (onOwnTick) onOwnTick(_from);
     Flyer().SetActive(true);
     BindRow(Flyer(), _from);
     // The row that holds the old rank now, counted past the separators.
@@ -181,8 +196,12 @@ void PvpArenaStandingsBoard::OnRevealProgress(float progress) {
     const auto between = [progress](int from, int to) {
         return static_cast<int>(std::lround(static_cast<float>(from) + static_cast<float>(to - from) * progress));
     };
-    ShowRankBadge(Flyer().Find("rank"), between(_from.rank, _to.rank));
-    Flyer().Find<Label>("scoreText").SetText(std::to_string(between(_from.score, _to.score)));
+    PvpArenaStandingRowData counted = _to;
+    counted.rank = between(_from.rank, _to.rank);
+    counted.score = between(_from.score, _to.score);
+    ShowRankBadge(Flyer().Find("rank"), counted.rank);
+    Flyer().Find<Label>("scoreText").SetText(std::to_string(counted.score));
+    if (onOwnTick) onOwnTick(counted);
 }
 
 PvpChallengePopup::PvpChallengePopup(Node& node) : PopupBase(node) {

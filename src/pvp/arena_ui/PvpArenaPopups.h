@@ -48,6 +48,8 @@ public:
     Task<> PlayClimb();
     /// Gets the rank of a tapped row.
     std::function<void(int)> onRowTap;
+    /// Gets the player's row as it reads at each step of a climb, so that the pinned row counts along with the flyer.
+    std::function<void(const PvpArenaStandingRowData&)> onOwnTick;
 
 protected:
     void BindRow(Node& row, const PvpArenaStandingRowData& item) override;
@@ -75,6 +77,8 @@ struct PvpArenaPopupData {
     bool showLineupBadge = false;
     bool showShopBadge = false;
     std::vector<PvpArenaStandingRowData> rows;
+    /// The player's own standing, pinned under the table; none while the player isn't among the standings.
+    std::optional<PvpArenaStandingRowData> owner;
     std::function<void()> onChallenge;
     std::function<void()> onAddTickets;
     std::function<void()> onShop;
@@ -97,8 +101,11 @@ public:
 
 private:
     void OnShow(const PvpArenaPopupData& data) override;
+    void ShowOwner(const PvpArenaStandingRowData& row);
 
     PvpArenaStandingsBoard& _board;
+    /// The rank that a tap on the pinned row opens, which follows the row through a climb.
+    int _ownerRank = 0;
 };
 
 struct PvpChallengeCandidateData {
