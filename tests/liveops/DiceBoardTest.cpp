@@ -4,19 +4,26 @@
 #include "data/events/ZadireduBoardDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/QuestsDataRepo.h"
+#include "engine/scene/Node.h"
+#include "engine/world/WorldText.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
 #include "liveops/diceboard/ZadireduBoardAnalytics.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "liveops/diceboard/ZadireduBoardUtil.h"
 #include "liveops/diceboard/ZadireduCellLook.h"
+#include "liveops/diceboard/ZadireduCellView.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduMilestoneService.h"
+#include "liveops/diceboard/ZadireduPlayerController.h"
+#include "liveops/diceboard/ZadireduPopup.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
 #include "liveops/diceboard/ZadireduThemes.h"
+#include "liveops/events/EventBoardView.h"
 #include "meta/model/rewards/ItemFace.h"
 #include "tests/liveops/support/SideModesFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
+#include "ui/popups/PopupKeys.h"
 
 #include <gmock/gmock.h>
 
@@ -503,6 +510,8 @@ TEST(DiceBoardCells, RewardsAreSizedAndFramedByTheirKind) {
             << c.name;
     }
     EXPECT_EQ(CellAmountText(0), "");
+    // A hero's shards lie on the tile of its tier's rarity.
+    EXPECT_EQ(RewardCellLook(look, Reward::HeroShard("h", 1), face, HeroTier::STier).tile, "tile_epic");
 }
 
 TEST(DiceBoardCells, SpecialCellsShowTheirTypeThePotAndTheirMotion) {
@@ -518,6 +527,52 @@ TEST(DiceBoardCells, SpecialCellsShowTheirTypeThePotAndTheirMotion) {
     EXPECT_EQ(std::tuple(fragment.tile, fragment.icon, fragment.iconSize, fragment.glows),
               std::tuple("tile_frag", "primal", 0.66f, true));
     EXPECT_FALSE(SpecialCellLook(look, "Jail", "Jail", 2).glows);
+}
+
+TEST_F(WithDiceBoard, TheTokenFacesTheWayItGoesAndTurnsInwardsAtTheEdges) {
+    Node& node = Build(R"(<node><animator><clip name="Idle" length="1"/></animator><node name="body"/>
+                          <node name="trail" active="false"/></node>)");
+    auto& token = node.Add<ZadireduPlayerController>();
+    token.SetBoardEdges(-4, 4);
+    struct Case {
+        Vec2 from, to;
+        bool facedRight, facesRight;
+    };
+    const Case cases[] = {
+        {{0, 0}, {-1, 0}, true, false},
+        {{0, 0}, {1, 0}, false, true},
+        // Straight up or down it keeps its facing, but at an edge it turns to the board.
+        {{0, 0}, {0, 1}, false, false},
+        {{0, 0}, {0, -1}, true, true},
+        {{-4, 0}, {-4, 1}, false, true},
+        {{4, 3}, {4, 2}, true, false},
+    };
+    for (const Case& c : cases) {
+        token.PlaceAt(c.from);
+        token.SetFaceRight(c.facedRight);
+        token.Flip(c.to);
+        EXPECT_EQ(node.Scale().x > 0, c.facesRight) << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
+        EXPECT_EQ(std::abs(node.Scale().x), 1.f);
+    }
+}
+
+TEST_F(WithDiceBoard, TheStartCellShowsItsNewPotHalfWayThroughItsPass) {
+    Boot();
+    auto* popup = Popups().GetOrLoad<ZadireduPopup>(PopupKeys::ZadireduBoardPopup);
+    ASSERT_TRUE(popup);
+    EventBoardView& board = popup->Board();
+    board.Build({{.position = At(0), .tile = "diceboard/tile_start", .amount = "x2"}});
+    Node& node = *board.FindCell(At(0));
+    auto& start = node.Add<ZadireduCellView>(board, ZadireduCellView::Setup{.position = At(0), .cellType = "Start"}, 0);
+    const auto shown = [&] { return node.Find<WorldText>("amount").Text(); };
+
+    const Task<> pass = start.PlayStartPassAnim(4);
+    RunSeconds(0.2f);
+    EXPECT_EQ(shown(), "x2");
+    RunSeconds(0.2f);
+    EXPECT_EQ(shown(), "x4");
+    RunSeconds(0.4f);
+    EXPECT_TRUE(pass.IsCompleted());
 }
 
 TEST_F(DiceBoardTest, TheAdvertPaysOneMagicDieEvenForTwoTaps) {

@@ -4,6 +4,7 @@
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
+#include "base/tasks/When.h"
 #include "core/enums/BaseRarity.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/MenuMessages.h"
@@ -24,9 +25,11 @@
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "liveops/diceboard/ZadireduBoardUtil.h"
 #include "liveops/diceboard/ZadireduCellLook.h"
+#include "liveops/diceboard/ZadireduCellView.h"
 #include "liveops/diceboard/ZadireduJailPopup.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduMilestoneService.h"
+#include "liveops/diceboard/ZadireduPlayerController.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
 #include "liveops/diceboard/ZadireduThemes.h"
 #include "liveops/events/EventTaskPopup.h"
@@ -34,6 +37,7 @@
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/model/rewards/TooltipMessages.h"
+#include "meta/services/heroes/HeroService.h"
 #include "platform/analytics/IAnalyticsService.h"
 #include "ui/popups/EventInfoPopup.h"
 #include "ui/popups/EventPurchasePopup.h"
@@ -68,6 +72,20 @@ std::vector<Reward> ShownInPopup(const std::optional<std::vector<Reward>>& grant
     return shown;
 }
 
+/// The cells of every gate's road.
+std::vector<CellPosition> RoadCells(const std::vector<ZadireduBoardCell>& layout) {
+    std::vector<CellPosition> road;
+    for (const ZadireduBoardCell& gate : layout) {
+        if (gate.cellType != Util::CellTypeVeilgate) continue;
+        int index = Util::FindCellIndex(layout, gate.specialNext);
+        for (int left = gate.veilgateLength; index >= 0 && left > 0; --left) {
+            road.push_back(layout[index].position);
+            index = Util::FindCellIndex(layout, layout[index].next);
+        }
+    }
+    return road;
+}
+
 } // namespace
 
 std::vector<EventBoardCell> ZadireduBoardHandler::BuildCells() const {
@@ -84,7 +102,9 @@ std::vector<EventBoardCell> ZadireduBoardHandler::BuildCells() const {
                                     fragment ? _deps.board.EffectiveFragmentType() : cell.cellType,
                                     _deps.data.GetStartTileAmount());
         } else if (const std::optional<Reward> reward = _deps.board.TryGetCellReward(cell.position)) {
-            shown = RewardCellLook(_deps.cells, *reward, _deps.display.ToRewardItemData(*reward).face);
+            shown = RewardCellLook(_deps.cells, *reward, _deps.display.ToRewardItemData(*reward).face,
+                                   reward->kind == RewardKind::HeroShard ? _deps.heroes.GetTier(reward->itemId)
+                                                                         : HeroTier::Normal);
         } else {
             shown.tile = _deps.cells.fallbackBackground;
         }
@@ -105,11 +125,14 @@ Task<> ZadireduBoardHandler::Execute() {
     view.Studio()
         .Find<SpriteRenderer>("backdrop")
         .SetSprite(_deps.themes.Get(_deps.board.ActiveThemeKey()).boardBackground);
-    view.Build(BuildCells());
-    view.PlaceToken(_deps.board.GetCurrentCellPosition());
-    // A crossroads cut short by a close may have left the token hidden.
-    view.Token().Find("body").SetActive(true);
-    if (auto* clips = view.Token().TryGetInChildren<Animator>()) clips->Play("Idle");
+    BuildBoard();
+    // The token stands where it was left, turned to where it goes next; a crossroads or a gate cut short by a close
+    // may have left it hidden.
+    ZadireduPlayerController& token = _popup->Token();
+    _tokenCell = _deps.board.GetCurrentCellPosition();
+    token.ShowVisual();
+    token.PlaceAt(view.CellPoint(_tokenCell));
+    token.Flip(view.CellPoint(_deps.board.GetNextCellPosition()));
     Keep(_deps.feature.OnEventEnded.Subscribe(Bind(this, &ZadireduBoardHandler::OnEventEnded)));
     Keep(_deps.data.OnDataChanged.Subscribe(Bind(this, &ZadireduBoardHandler::RefreshPanels)));
 
@@ -123,6 +146,35 @@ Task<> ZadireduBoardHandler::Execute() {
     CloseSidePopups();
     view.Clear();
     view.SetFilming(false);
+}
+
+void ZadireduBoardHandler::BuildBoard() {
+    EventBoardView& view = _popup->Board();
+    view.Build(BuildCells());
+    const auto& layout = _deps.board.Config()->boardLayout;
+    const std::vector<CellPosition> road = RoadCells(layout);
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (int i = 0; i < static_cast<int>(layout.size()); ++i) {
+        const ZadireduBoardCell& cell = layout[i];
+        Node* node = view.FindCell(cell.position);
+        if (!node || node->TryGet<ZadireduCellView>()) continue;
+        node->Add<ZadireduCellView>(
+            view,
+            ZadireduCellView::Setup{.position = cell.position,
+                                    .cellType = cell.cellType,
+                                    .next = cell.next,
+                                    .isVeilgateRoad = std::ranges::find(road, cell.position) != road.end()},
+            i);
+        left = std::min(left, node->LocalPosition().x);
+        right = std::max(right, node->LocalPosition().x);
+    }
+    _popup->Token().SetBoardEdges(left, right);
+}
+
+ZadireduCellView* ZadireduBoardHandler::CellView(CellPosition position) const {
+    Node* node = _popup ? _popup->Board().FindCell(position) : nullptr;
+    return node ? node->TryGet<ZadireduCellView>() : nullptr;
 }
 
 ZadireduPopupData ZadireduBoardHandler::BuildPopupData() {
@@ -164,10 +216,11 @@ Task<> ZadireduBoardHandler::HandleRoll() {
         co_await HandleBuy(false);
         co_return;
     }
+    const int pot = _deps.data.GetStartTileAmount();
     DiceRollResult result = _deps.board.TryRollAndMove();
     if (result.Status != DiceRollStatus::Success) co_return;
     _deps.boardAnalytics.LogLand(LandingOf(result));
-    co_await PlayRoll(std::move(result), _visit);
+    co_await PlayRoll(std::move(result), pot, _visit);
 }
 
 Task<> ZadireduBoardHandler::HandleMagicRoll() {
@@ -181,59 +234,67 @@ Task<> ZadireduBoardHandler::HandleMagicRoll() {
         {_deps.data.GetDisplayMagicDiceCount(), Bind([this](int value) { _magicChoice = value; })});
     const int chosen = std::exchange(_magicChoice, 0);
     if (chosen < 1 || _rolling || !_popup || !_popup->IsShowing()) co_return;
+    const int pot = _deps.data.GetStartTileAmount();
     DiceRollResult result = _deps.board.TryMagicRollAndMove(chosen);
     if (result.Status != DiceRollStatus::Success) {
         if (_deps.data.GetData().magicDiceCount <= 0) co_await HandleBuy(true);
         co_return;
     }
     _deps.boardAnalytics.LogMagicLand(LandingOf(result));
-    co_await PlayRoll(std::move(result), _visit);
+    co_await PlayRoll(std::move(result), pot, _visit);
 }
 
-Task<> ZadireduBoardHandler::PlayRoll(DiceRollResult result, int visit) {
+Task<> ZadireduBoardHandler::PlayRoll(DiceRollResult result, int potBefore, int visit) {
     const Guard rolling = Guard::Raise(_rolling);
     _popup->SetInputBlocked(true);
     EventBoardView& view = _popup->Board();
     co_await PlayDie(result.Steps, visit);
     if (visit != _visit) co_return;
 
-    // The board turns over to the new lap's rewards when the token passes Start.
-    auto* clips = view.Token().TryGetInChildren<Animator>();
+    // The token leaves its cell, and each cell on the way takes it in its own manner, the last as where it stops.
+    const Handle<ZadireduPlayerController> token(_popup->Token());
+    if (ZadireduCellView* from = CellView(_tokenCell)) co_await _states.GetState(*from).OnExit(from, token);
+    const bool landsOnStart = result.LandedCell.cellType == Util::CellTypeStart;
     const int last = static_cast<int>(result.Path.size()) - 1;
     for (int i = 0; i <= last; ++i) {
-        co_await view.StepToken(result.Path[i], StepSeconds);
         if (visit != _visit) co_return;
-        _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduPlayerStep, AudioConstants::SfxMedium});
-        if (i < last) co_await view.BounceCell(result.Path[i]);
+        ZadireduCellView* cell = CellView(result.Path[i]);
+        if (!cell) continue;
+        IZadireduCellViewState& state = _states.GetState(*cell);
+        if (i < last)
+            co_await state.OnEnter(cell, token);
+        else
+            co_await state.OnLand(cell, token);
         if (visit != _visit) co_return;
-        if (i == result.StartCrossedAtPathIndex) {
-            view.PlayEffect("startPass", result.Path[i]);
-            for (const EventBoardCell& cell : BuildCells())
-                Spawn(view.FlipCell(
-                    cell, 0.05f * static_cast<float>(std::abs(cell.position.x) + std::abs(cell.position.y - 10)),
-                    0.3f));
-        }
+        // A landing on Start shows the pot that it pays; the board shows it emptied once the roll is played.
+        if (i == result.StartCrossedAtPathIndex)
+            co_await PlayStartPass(result.Path[i], landsOnStart ? potBefore + 2 : _deps.data.GetStartTileAmount(),
+                                   visit);
     }
-    if (!result.Path.empty() && !result.VeilgateRoadPath) co_await PlayLanding(result.Path.back());
     if (visit != _visit) co_return;
-    if (result.VeilgateRoadPath && !result.VeilgateRoadPath->empty()) {
-        _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduVeilgateIn, AudioConstants::SfxMedium});
-        if (!result.Path.empty()) view.PlayEffect("veilgate", result.Path.back());
-        if (clips) co_await clips->PlayToEnd("VeilgateIn");
-        if (visit != _visit) co_return;
-        view.PlaceToken(result.VeilgateRoadPath->front());
-        view.PlayEffect("veilgate", result.VeilgateRoadPath->front());
-        _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduVeilgateOut, AudioConstants::SfxMedium});
-        if (clips) co_await clips->PlayToEnd("VeilgateOut");
-        for (std::size_t i = 1; i < result.VeilgateRoadPath->size(); ++i) {
+    if (!result.Path.empty()) _tokenCell = result.Path.back();
+
+    // Down a gate, the token travels its road as a trail and comes out at its end.
+    if (result.VeilgateRoadPath) {
+        IZadireduCellViewState& road = _states.VeilgateRoadState();
+        const int roadEnd = static_cast<int>(result.VeilgateRoadPath->size()) - 1;
+        for (int i = 0; i <= roadEnd; ++i) {
             if (visit != _visit) co_return;
-            co_await view.StepToken((*result.VeilgateRoadPath)[i], StepSeconds);
-            view.PlayCellEffect((*result.VeilgateRoadPath)[i], "roadSparks");
-            Spawn(view.BounceCell((*result.VeilgateRoadPath)[i]));
+            ZadireduCellView* cell = CellView((*result.VeilgateRoadPath)[i]);
+            if (!cell) continue;
+            if (i < roadEnd)
+                co_await road.OnEnter(cell, token);
+            else
+                co_await road.OnLand(cell, token);
         }
+        if (visit != _visit) co_return;
+        if (roadEnd < 0)
+            co_await _popup->Token().ExitVeilgate();
+        else
+            _tokenCell = result.VeilgateRoadPath->back();
+        if (visit != _visit) co_return;
     }
-    if (visit != _visit) co_return;
-    if (clips) clips->Play("Idle");
+    if (!_deps.board.IsInJail()) _popup->Token().PlayIdle();
     if (result.GrantedRewards && std::ranges::any_of(*result.GrantedRewards, [](const Reward& reward) {
             return reward.kind == RewardKind::EventFragment || reward.kind == RewardKind::PrimalEventFragment;
         }))
@@ -252,23 +313,23 @@ Task<> ZadireduBoardHandler::PlayRoll(DiceRollResult result, int visit) {
     if (_deps.board.IsInJail()) co_await PlayJail(visit);
 }
 
-Task<> ZadireduBoardHandler::PlayLanding(CellPosition position) {
-    const ZadireduEventConfig* config = _deps.board.Config();
-    const int index = config ? Util::FindCellIndex(config->boardLayout, position) : -1;
-    if (index < 0) co_return;
-    const std::string type = config->boardLayout[index].cellType;
+Task<> ZadireduBoardHandler::PlayStartPass(CellPosition start, int pot, int visit) {
     EventBoardView& view = _popup->Board();
-    // The jail and the gate play their own arrival on the token.
-    if (type == Util::CellTypeJail || type == Util::CellTypeVeilgate) co_return;
-    if (type == Util::CellTypeSwitch) {
-        // The crossroads takes the token in, turns, and lets it out facing its short way.
-        Node& body = view.Token().Find("body");
-        body.SetActive(false);
-        co_await view.SpinCell(position, 0.45f);
-        body.SetActive(true);
-        co_return;
+    ZadireduCellView* startCell = CellView(start);
+    if (!startCell) co_return;
+    view.PlayEffect("startPass", start);
+    // The wave runs from the board's top left corner, a step of it at a time, and leaves start cells to their pass.
+    for (const EventBoardCell& cell : BuildCells()) {
+        const ZadireduCellView* shown = CellView(cell.position);
+        if (!shown || shown->CellType() == Util::CellTypeStart) continue;
+        Spawn(view.FlipCell(
+            cell, 0.05f * static_cast<float>(std::abs(cell.position.x) + std::abs(cell.position.y - 10)), 0.3f));
     }
-    co_await view.PopCell(position);
+    ZadireduPlayerController& token = _popup->Token();
+    token.HideVisual();
+    co_await startCell->PlayStartPassAnim(pot);
+    if (visit != _visit) co_return;
+    token.ShowVisual();
 }
 
 Task<> ZadireduBoardHandler::PlayDie(int steps, int visit) {
@@ -288,11 +349,8 @@ Task<> ZadireduBoardHandler::PlayDie(int steps, int visit) {
     die.SetActive(false);
 }
 
+// The token took its pose in the jail as it landed there.
 Task<> ZadireduBoardHandler::PlayJail(int visit) {
-    _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduJailIn, AudioConstants::SfxMedium});
-    _popup->Board().PlayEffect("jailIn", _deps.board.GetCurrentCellPosition());
-    if (auto* clips = _popup->Board().Token().TryGetInChildren<Animator>()) co_await clips->PlayToEnd("JailIn");
-    if (visit != _visit) co_return;
     auto* popup = _deps.popups.GetOrLoad<ZadireduJailPopup>(PopupKeys::ZadireduJailPopup);
     if (!popup) co_return;
     _sidePopups.push_back(popup);
@@ -303,6 +361,7 @@ Task<> ZadireduBoardHandler::PlayJail(int visit) {
                                          if (!scope || visit != current) return std::nullopt;
                                          return board.RollJailDice();
                                      }});
+    if (visit == _visit) _popup->Token().PlayIdle();
 }
 
 Task<> ZadireduBoardHandler::HandleBuy(bool magic) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/container/Handler.h"
+#include "liveops/diceboard/ZadireduCellViewStateFactory.h"
 #include "liveops/diceboard/ZadireduPopup.h"
 #include "liveops/events/EventBoardView.h"
 #include "liveops/events/EventTaskPopup.h"
@@ -10,6 +11,7 @@
 namespace vg {
 
 class BasicRewardHandler;
+class HeroService;
 class IAnalyticsService;
 class ILiveopsService;
 class PopupLoader;
@@ -20,6 +22,7 @@ class Router;
 class ZadireduBoardAnalytics;
 class ZadireduBoardDataRepo;
 class ZadireduBoardService;
+class ZadireduCellView;
 class ZadireduLiveopsService;
 class ZadireduMilestoneService;
 class ZadireduQuestService;
@@ -32,8 +35,6 @@ struct ZadireduThemeRegistry;
 /// the event or a close cuts short loses nothing.
 class ZadireduBoardHandler final : public Handler {
 public:
-    static constexpr float StepSeconds = 0.24f;
-
     struct Deps {
         PopupLoader& popups;
         ZadireduLiveopsService& feature;
@@ -43,6 +44,7 @@ public:
         ZadireduQuestService& quests;
         RewardDisplayService& display;
         const RewardFactory& rewardFactory;
+        const HeroService& heroes;
         Factory<BasicRewardHandler> rewards;
         IAnalyticsService& analytics;
         ZadireduBoardAnalytics& boardAnalytics;
@@ -73,10 +75,14 @@ private:
     Task<> HandleFragments();
     Task<> HandleMilestone(int stepIndex);
     void HandleCell(CellPosition position, Vec2 screen);
-    Task<> PlayRoll(DiceRollResult result, int visit);
+    /// Lays the board's cells out afresh, each knowing its place on the path.
+    void BuildBoard();
+    ZadireduCellView* CellView(CellPosition position) const;
+    /// `potBefore` is what the start cell held before the roll.
+    Task<> PlayRoll(DiceRollResult result, int potBefore, int visit);
     Task<> PlayDie(int steps, int visit);
-    /// How the cell where the token stops takes it in.
-    Task<> PlayLanding(CellPosition position);
+    /// The token passes Start: the start cell counts its new pot up while the other cells turn over to the new lap.
+    Task<> PlayStartPass(CellPosition start, int pot, int visit);
     Task<> PlayJail(int visit);
     void OnEventEnded();
     void CloseSidePopups();
@@ -86,7 +92,10 @@ private:
     Task<> HandleWatchAd();
 
     Deps _deps;
+    ZadireduCellViewStateFactory _states;
     ZadireduPopup* _popup = nullptr;
+    /// Where the token stands on the board that is shown.
+    CellPosition _tokenCell = {};
     std::vector<Popup*> _sidePopups;
     /// Counts the visits' ends, so that a roll that is still playing can tell it has lost its board.
     int _visit = 0;

@@ -1,6 +1,7 @@
 #include "liveops/diceboard/ZadireduCellLook.h"
 
 #include "base/records/EnumNames.h"
+#include "config/visuals/HeroVisualConfig.h"
 #include "core/enums/BaseRarity.h"
 #include "core/text/NumberFormatter.h"
 #include "liveops/diceboard/ZadireduBoardUtil.h"
@@ -43,12 +44,16 @@ EventBoardCell SpecialCellLook(const ZadireduCellSprites& look, const std::strin
             .spinsIcon = cellType == Util::CellTypeVeilgate};
 }
 
-EventBoardCell RewardCellLook(const ZadireduCellSprites& look, const Reward& reward, const ItemFace& face) {
+EventBoardCell RewardCellLook(const ZadireduCellSprites& look, const Reward& reward, const ItemFace& face,
+                              HeroTier heroTier) {
     const bool rune = reward.runeRarity != RuneRarity::None;
     const bool gear = reward.rarity != EquipmentRarity::None;
+    const bool hero = reward.kind == RewardKind::HeroShard;
     const bool draw = IsDraw(reward.kind);
+    // A hero's rarities are named as gear's are, so both find the same tiles.
     const std::string background = gear   ? std::string(EnumName(ToBaseRarity(reward.rarity)))
                                    : rune ? std::string(EnumName(ToBaseRarity(reward.runeRarity)))
+                                   : hero ? std::string(EnumName(HeroVisualConfig::GetRarity(heroTier)))
                                           : std::string(EnumName(reward.kind));
     float iconSize = 0;
     if (rune)
@@ -57,7 +62,7 @@ EventBoardCell RewardCellLook(const ZadireduCellSprites& look, const Reward& rew
         iconSize = look.randomIconSize;
     else if (gear)
         iconSize = look.equipmentIconSize;
-    else if (reward.kind == RewardKind::HeroShard)
+    else if (hero)
         iconSize = look.heroIconSize;
     return {.tile = look.BackgroundOf(background),
             .icon = face.icon,

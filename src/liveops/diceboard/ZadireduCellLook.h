@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/enums/HeroEnums.h"
 #include "liveops/events/EventBoardView.h"
 
 #include <string>
@@ -19,7 +20,9 @@ EventBoardCell SpecialCellLook(const ZadireduCellSprites& look, const std::strin
                                int startPot);
 
 /// A cell that pays what lies on it: the tile of its rarity or kind, and the icon sized as the asset says for runes,
-/// draws, gear and heroes. Runes and draws stand in the square of their face.
-EventBoardCell RewardCellLook(const ZadireduCellSprites& look, const Reward& reward, const ItemFace& face);
+/// draws, gear and heroes. Runes and draws stand in the square of their face. A hero's shards lie on the tile of the
+/// rarity that the hero's tier has.
+EventBoardCell RewardCellLook(const ZadireduCellSprites& look, const Reward& reward, const ItemFace& face,
+                              HeroTier heroTier = HeroTier::Normal);
 
 } // namespace vg

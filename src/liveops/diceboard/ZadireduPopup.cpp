@@ -3,6 +3,7 @@
 #include "core/text/Loc.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerArea.h"
+#include "liveops/diceboard/ZadireduPlayerController.h"
 #include "liveops/events/EventBoardView.h"
 #include "liveops/events/EventMilestoneStrip.h"
 #include "meta/kit/rewards/RewardItemView.h"
@@ -14,7 +15,9 @@
 namespace vg {
 
 ZadireduPopup::ZadireduPopup(Node& node)
-    : PopupBase(node), _board(Find("stage").Add<EventBoardView>("liveops/board_studio", "boardView")) {
+    : PopupBase(node),
+      _board(Find("stage").Add<EventBoardView>("liveops/board_studio", "boardView")),
+      _token(_board.Token().Add<ZadireduPlayerController>()) {
     OnTap("rollButton", [this] { Data().onRoll(); });
     OnTap("magicButton", [this] { Data().onMagicRoll(); });
     OnTap("buyButton", [this] { Data().onBuy(); });

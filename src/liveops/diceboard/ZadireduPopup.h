@@ -14,6 +14,7 @@
 namespace vg {
 
 class EventBoardView;
+class ZadireduPlayerController;
 struct PointerEvent;
 
 /// One step of the milestone strip.
@@ -43,6 +44,7 @@ public:
     explicit ZadireduPopup(Node& node);
 
     EventBoardView& Board() const { return _board; }
+    ZadireduPlayerController& Token() const { return _token; }
 
     void ShowCounters(int dice, int magicDice, int points);
     void ShowMilestones(const std::vector<ZadireduMilestoneStepModel>& steps, int points);
@@ -58,6 +60,7 @@ private:
     void OnBoardClicked(const PointerEvent& event);
 
     EventBoardView& _board;
+    ZadireduPlayerController& _token;
     EventCountdown _countdown;
     bool _scrollMilestones = false;
 };

@@ -47,6 +47,7 @@ EventBoardView::EventBoardView(Node& node, Deps deps, std::string studioPrefab, 
         _columns = std::max(grid->Int("data-columns", 1), 1);
         _rows = std::max(grid->Int("data-rows", 1), 1);
         _pitch = 1 + grid->Float("data-spacing", 0);
+        _cellPrefab = grid->Text("data-cell", _cellPrefab);
     }
 }
 
@@ -62,7 +63,7 @@ Vec2 EventBoardView::CellPoint(CellPosition position) const {
 void EventBoardView::Build(const std::vector<EventBoardCell>& cells) {
     Clear();
     for (const EventBoardCell& cell : cells) {
-        Node& node = _cellsRoot.Instantiate("liveops/board_cell");
+        Node& node = _cellsRoot.Instantiate(_cellPrefab);
         const Node& icon = node.Find("icon");
         _iconBox = icon.Size();
         _iconY = icon.LocalPosition().y;

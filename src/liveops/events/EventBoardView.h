@@ -34,7 +34,8 @@ struct EventBoardCell {
 
 /// A board of cells on a grid, laid out in a studio of its own and filmed into a popup. It turns taps on the picture
 /// into cells, and cells into points of the screen for tooltips and flying rewards. The studio's prefab has a
-/// "camera", a "cells" node whose data gives the grid's columns, rows and spacing, and a "token".
+/// "camera", a "cells" node whose data gives the grid's columns, rows and spacing, and the cell's prefab when it is
+/// not the common one, and a "token".
 class EventBoardView final : public Behaviour {
 public:
     struct Deps {
@@ -88,6 +89,7 @@ private:
     Node& _cellsRoot;
     Node& _token;
     CameraView& _view;
+    std::string _cellPrefab = "liveops/board_cell";
     int _columns = 1;
     int _rows = 1;
     float _pitch = 1;
