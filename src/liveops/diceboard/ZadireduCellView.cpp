@@ -26,7 +26,7 @@ ZadireduCellView::ZadireduCellView(Node& node, EventBoardView& board, Setup setu
 
 Vec2 ZadireduCellView::LocalPosition() const { return GetNode().LocalPosition(); }
 
-Vec2 ZadireduCellView::NextLocalPosition() const { return _board.CellPoint(_setup.next); }
+Vec2 ZadireduCellView::NextWorldPosition() const { return _board.CellPoint(_setup.next); }
 
 Task<> ZadireduCellView::Bounce() { return _board.BounceCell(_setup.position); }
 

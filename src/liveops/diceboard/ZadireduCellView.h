@@ -36,7 +36,7 @@ public:
     bool IsVeilgateRoad() const { return _setup.isVeilgateRoad; }
     /// Where the cell, and the one after it, stand in the board's space.
     Vec2 LocalPosition() const;
-    Vec2 NextLocalPosition() const;
+    Vec2 NextWorldPosition() const;
 
     /// A short swell as the token passes.
     Task<> Bounce();

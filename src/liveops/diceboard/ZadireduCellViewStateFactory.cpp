@@ -85,7 +85,7 @@ public:
         if (!cell || !token) co_return;
         co_await token->MoveToVeilgateRoadCell(cell->LocalPosition());
         if (!cell || !token) co_return;
-        token->Flip(cell->NextLocalPosition());
+        token->Flip(cell->NextWorldPosition());
         co_await token->ExitVeilgate();
     }
     Task<> OnExit(Cell, Token) override { co_return; }
