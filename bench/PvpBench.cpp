@@ -4,9 +4,23 @@
 #include "pvp/sim/PvpReplay.h"
 #include "tests/pvp/support/RecordedFights.h"
 
+#include <time.h>
+
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace vg {
+namespace {
+
+/// Processor time, which a busy machine doesn't stretch as it does the clock on the wall.
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+} // namespace
 
 double PvpTicksPerSecond() {
     const AssetFiles files;
@@ -19,13 +33,14 @@ double PvpTicksPerSecond() {
         setups.push_back(FromJsonText<PvpMatchSetup>(files.Read(name), name));
     }
     long ticks = 0;
-    const double seconds = BestSeconds(
-        [&] {
-            ticks = 0;
-            for (const PvpMatchSetup& setup : setups) ticks += ReplayMatch(rules, setup).ticks;
-        },
-        1, 5);
-    return static_cast<double>(ticks) / seconds;
+    double best = std::numeric_limits<double>::max();
+    for (int round = 0; round < 5; ++round) {
+        ticks = 0;
+        const double start = ThreadSeconds();
+        for (const PvpMatchSetup& setup : setups) ticks += ReplayMatch(rules, setup).ticks;
+        best = std::min(best, ThreadSeconds() - start);
+    }
+    return static_cast<double>(ticks) / best;
 }
 
 } // namespace vg
