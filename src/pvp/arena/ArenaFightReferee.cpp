@@ -16,7 +16,15 @@
 namespace vg {
 
 bool ArenaFightReferee::AttackerWins(const ArenaAttackStartResponse& issued) {
-    const std::optional<PvpReplayResult> result = Replay(ToJsonText(ToMatch(issued)));
+    std::optional<PvpReplayResult> result;
+    try {
+        result = Replay(ToJsonText(ToMatch(issued)));
+    } catch (const std::exception& error) {
+        // The game's scene would have failed on the same fight, which the player then couldn't have won.
+        GameLogger::LogError("CLOUD_SERVER", "[ArenaFightReferee] Run {0} could not be played: {1}", issued.run_id,
+                             error.what());
+        return false;
+    }
     if (!result) {
         GameLogger::LogWarning("CLOUD_SERVER", "[ArenaFightReferee] Run {0} has no fight to play: a loss",
                                issued.run_id);
