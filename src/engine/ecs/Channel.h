@@ -18,6 +18,12 @@ public:
 /// Requests wait for their one reader. Two buffers take turns, so publishing during a read is safe.
 template <class T> class RequestChannel final : public Channel {
 public:
+    /// Most kinds of request come a few at a time, now and then: with room for those from the start, a battle's first
+    /// drop of meat or burst of rot grows no queue in the middle of the fight.
+    static constexpr std::size_t FirstRoom = 8;
+
+    RequestChannel() { Reserve(FirstRoom); }
+
     void Publish(T&& request) { _waiting.push_back(static_cast<T&&>(request)); }
     template <class... Parts> T& PublishInPlace(Parts&&... parts) {
         return _waiting.emplace_back(static_cast<Parts&&>(parts)...);

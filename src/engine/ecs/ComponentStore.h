@@ -3,6 +3,7 @@
 #include "engine/ecs/ComponentType.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,7 @@ class FilterRows;
 /// Holds all components of one type in blocks that never move, so a reference to one survives any number of additions.
 class ComponentStore final {
 public:
-    explicit ComponentStore(const ComponentType& type) : _type(type) {}
+    explicit ComponentStore(const ComponentType& type);
     ComponentStore(const ComponentStore&) = delete;
     ComponentStore& operator=(const ComponentStore&) = delete;
     ~ComponentStore();
@@ -61,10 +62,17 @@ public:
 private:
     void AddBlock();
 
+    /// A free slot holds the next free one, so that freeing and taking slots never allocates.
+    struct FreeSlot {
+        FreeSlot* next;
+    };
+
     const ComponentType& _type;
+    /// At least a pointer's size, so that a free slot can hold one, and still a multiple of the type's alignment.
+    std::size_t _slotSize;
     std::vector<void*> _byEntity;
-    std::vector<void*> _free;
-    std::vector<std::vector<std::byte>> _blocks;
+    FreeSlot* _free = nullptr;
+    std::vector<std::unique_ptr<std::byte[]>> _blocks;
     std::size_t _slotCount = 0;
 };
 
