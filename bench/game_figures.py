@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The figures that only the real program gives: its launch, its memory in a window through a battle, and the size of
-what `cmake --install` puts in place. Prints them as `name: value` lines."""
+"""The figures that only the real program gives: its launch, its memory in a window through a battle, the same battle's
+memory with no window, and the size of what `cmake --install` puts in place. Prints them as `name: value` lines."""
 
 import os
 import shutil
@@ -54,6 +54,21 @@ def places(parent, script):
     run = subprocess.run([DRIVER, "--data-dir", new_folder(parent, "located"), "--size", f"{WIDTH}x{HEIGHT}", "-"],
                          input=script, capture_output=True, text=True, check=True, timeout=PATIENCE)
     return [tuple(map(int, line.split())) for line in run.stdout.splitlines()]
+
+
+def headless_megabytes(parent):
+    """The peak memory of the same battle played with no window, where the game never starts OpenGL: beside the
+    window's figure, it shows how much of that is the game's own and how much the graphics stack's."""
+    script = f"wait-for playButton 30\nautoplay on\ntap playButton\nwait {BATTLE_SECONDS}\n"
+    driver = subprocess.Popen([DRIVER, "--data-dir", new_folder(parent, "headless"), "--size", f"{WIDTH}x{HEIGHT}", "-"],
+                              stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
+    driver.stdin.write(script)
+    driver.stdin.close()
+    _, status, usage = os.wait4(driver.pid, 0)
+    driver.returncode = os.waitstatus_to_exitcode(status)
+    if driver.returncode != 0:
+        raise RuntimeError("the battle with no window failed")
+    return usage.ru_maxrss / 1024
 
 
 class Window:
@@ -137,6 +152,7 @@ def main():
             print(f"game_memory_mb: {window.peak_megabytes():.0f}", flush=True)
         finally:
             window.close()
+        print(f"game_memory_without_gl_mb: {headless_megabytes(parent):.0f}", flush=True)
 
 
 if __name__ == "__main__":
