@@ -7,10 +7,12 @@
 #include "backend/session/AuthenticationService.h"
 #include "backend/session/GameServerService.h"
 #include "base/container/Scope.h"
+#include "core/time/GameTimeClock.h"
 
 namespace vg {
 
 void InstallBackend(Scope& scope) {
+    scope.Add<GameTimeClock>();
     scope.Add<LocalGameServer>().As<IGameServer>();
     scope.Add<RushArenaInjectedKeys>();
     scope.Add<AuthenticationService>().As<IAuthenticationService>();

@@ -15,6 +15,7 @@
 #include "core/text/Loc.h"
 #include "core/text/LocalizationService.h"
 #include "core/text/LocalizedLabel.h"
+#include "core/time/HeldClock.h"
 #include "core/time/SystemTimestampProvider.h"
 #include "core/time/TimeSources.h"
 #include "core/util/ServiceAddresses.h"
@@ -63,6 +64,7 @@ void InstallCore(Scope& scope) {
 
     scope.Add<HttpClient>().As<IHttpClient>();
     scope.AddMade<ServiceAddresses>(LoadAddresses);
+    scope.Add<HeldClock>();
     scope.AddMade<ITimeSource>(MakeTimeSource);
     scope.Add<TrustedTimestampProvider>().Eager();
     scope.Add<SystemTimestampProvider>().As<ITimestampProvider>();

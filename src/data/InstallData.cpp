@@ -3,7 +3,7 @@
 #include "base/container/Scope.h"
 #include "base/files/DataFolder.h"
 #include "base/records/Reflect.h"
-#include "base/time/IDeviceClock.h"
+#include "core/time/ITimestampProvider.h"
 #include "data/battle/DynamicDifficultyDataRepo.h"
 #include "data/battle/EnergyRepo.h"
 #include "data/battle/GameplaySessionRepo.h"
@@ -67,7 +67,7 @@ template <class Repo> void AddRepo(Scope& scope, std::string_view fileName, std:
                                             .recordType = TypeOf<Record>(),
                                             .currentVersion = Record{}.dataVersion,
                                             .journal = resolver.Get<SaveJournal>(),
-                                            .clock = resolver.Get<IDeviceClock>()});
+                                            .time = resolver.Get<ITimestampProvider>()});
     };
     scope.AddMade<Repo>(make).template As<IPersistentRepository, IRemoteSyncRepository>();
 }

@@ -1,6 +1,9 @@
+#include "base/files/DataFolder.h"
 #include "base/files/KeyValueSettings.h"
 #include "base/http/HttpClient.h"
+#include "base/time/ManualClock.h"
 #include "core/time/GameCalendar.h"
+#include "core/time/HeldClock.h"
 #include "core/time/ITimestampProvider.h"
 #include "core/time/TimeSources.h"
 #include "tests/core/support/CoreFixture.h"
@@ -65,30 +68,111 @@ TEST_F(GameClock, TrustsTheWebOnlyOnceItHasAnsweredAndAsksSparingly) {
     askFor(60);
     EXPECT_EQ(server.requests, 3);
     EXPECT_NEAR((clock.TryGetUtcNow().value() - DateTime(2026, 3, 9, 16)).TotalSeconds(), 302, 0.2);
+    EXPECT_NEAR((clock.GetUtcNow() - DateTime(2026, 3, 9, 16)).TotalSeconds(), 302, 0.2);
 }
 
-TEST_F(GameClock, LocalTimeIsTrustedAtOnceAndGoesBackBetweenRunsOnlyFromFarAhead) {
+TEST_F(GameClock, LocalTimeIsTrustedAtOnceAndFollowsTheHeldClock) {
     scope.Start();
     RunFrames(2);
-    EXPECT_TRUE(Get<ITimestampProvider>().TryGetUtcNow());
+    const DateTime start = host.Clock().UtcNow();
+    host.Clock().SetUtcNow(start.AddDays(-3));
+    auto& clock = Get<ITimestampProvider>();
+    EXPECT_NEAR((clock.TryGetUtcNow().value() - start).TotalSeconds(), 0, 0.002);
+    EXPECT_NEAR((clock.GetUtcNow() - start).TotalSeconds(), 0, 0.002);
+}
 
-    const auto readInNewRun = [this] {
-        const auto source = scope.Make<LocalTimeSource>();
-        const auto read = source->ReadAsync();
-        RunFrames();
-        return read.Result().value().ToUnixSeconds();
+/// One move between two runs: time gone by while the game was closed, perhaps a reboot, perhaps the calendar set, and
+/// what the next run should take for the time, in hours after the first start.
+struct Move {
+    double elapsedHours = 0;
+    bool reboot = false;
+    std::optional<DateTime> calendar;
+    double expectedHours = 0;
+};
+
+struct Moves {
+    std::string_view name;
+    std::vector<Move> moves;
+    /// The calendar at the first start, when the device's settings hold no time yet.
+    std::optional<DateTime> firstCalendar;
+    /// A trusted source answered the real time in the first run.
+    bool trusted = false;
+};
+
+TEST(HeldClock, CountsTheBootAndHoldsWhatItBelievedWhateverTheCalendarSays) {
+    const DateTime first(2026, 3, 9, 12);
+    const DateTime far(2100, 1, 1);
+    const auto at = [&](double hours) { return first.AddHours(hours); };
+    const Moves cases[] = {
+        {"back a few hours within the boot", {{.elapsedHours = 1, .calendar = at(-4), .expectedHours = 1}}},
+        {"forward two days within the boot", {{.elapsedHours = 1, .calendar = at(49), .expectedHours = 1}}},
+        {"back two days and right within the boot",
+         {{.elapsedHours = 1, .calendar = at(-47), .expectedHours = 1},
+          {.elapsedHours = 2, .calendar = at(3), .expectedHours = 3}}},
+        {"right across a reboot", {{.elapsedHours = 5, .reboot = true, .expectedHours = 5}}},
+        {"back across a reboot holds the last time, and counts on from there",
+         {{.elapsedHours = 5, .reboot = true, .calendar = at(-24), .expectedHours = 0},
+          {.elapsedHours = 2, .calendar = at(-22), .expectedHours = 2}}},
+        {"forward across a reboot is believed, and then held",
+         {{.elapsedHours = 1, .reboot = true, .calendar = at(73), .expectedHours = 73},
+          {.elapsedHours = 1, .calendar = at(2), .expectedHours = 74},
+          {.elapsedHours = 1, .reboot = true, .calendar = at(3), .expectedHours = 74}}},
+        {"2100 at a reboot is not believed",
+         {{.elapsedHours = 1, .reboot = true, .calendar = far, .expectedHours = 0}}},
+        {"a first start in 2100 is let go of when the calendar comes back",
+         {{.elapsedHours = 1, .calendar = at(1), .expectedHours = 1}},
+         far},
+        {"and so after a reboot", {{.elapsedHours = 1, .reboot = true, .calendar = at(1), .expectedHours = 1}}, far},
+        {"more than a day past a trusted answer is not believed at a reboot",
+         {{.elapsedHours = 1, .reboot = true, .calendar = at(73), .expectedHours = 0}},
+         {},
+         true},
+        {"days counted offline after a trusted answer are let go of at a reboot with the calendar back",
+         {{.elapsedHours = 72, .expectedHours = 72},
+          {.elapsedHours = 1, .reboot = true, .calendar = at(-30), .expectedHours = 0}},
+         {},
+         true},
+        {"but less than a day is held",
+         {{.elapsedHours = 12, .expectedHours = 12},
+          {.elapsedHours = 1, .reboot = true, .calendar = at(-30), .expectedHours = 12}},
+         {},
+         true},
     };
-    const DateTime later = host.Clock().UtcNow().Date().AddDays(3);
-    host.Clock().SetUtcNow(later);
-    EXPECT_EQ(readInNewRun(), later.ToUnixSeconds());
-    host.Clock().SetUtcNow(later.AddHours(-20));
-    EXPECT_EQ(readInNewRun(), later.ToUnixSeconds());
+    for (const auto& [name, moves, firstCalendar, trusted] : cases) {
+        SCOPED_TRACE(name);
+        TempFolder files;
+        DataFolder folder(files.Path());
+        ManualClock clock(firstCalendar.value_or(first));
+        const auto run = [&](bool trust = false) {
+            KeyValueSettings settings({folder});
+            HeldClock held({clock, settings});
+            if (trust) held.Trust(clock.UtcNow());
+            return (held.Now() - first).TotalHours();
+        };
+        EXPECT_EQ(run(trusted), ((firstCalendar ? *firstCalendar : first) - first).TotalHours());
+        clock.SetUtcNow(first);
+        for (const Move& move : moves) {
+            clock.Advance(TimeSpan::FromHours(move.elapsedHours));
+            if (move.reboot) clock.Reboot();
+            if (move.calendar) clock.SetUtcNow(*move.calendar);
+            EXPECT_NEAR(run(), move.expectedHours, 1.0 / 3600);
+            clock.SetUtcNow(at(clock.MonotonicSeconds() / 3600));
+        }
+    }
+}
 
-    // A start dated 2100, and then one today.
-    host.Clock().SetUtcNow(DateTime(2100, 1, 1));
-    EXPECT_EQ(readInNewRun(), DateTime(2100, 1, 1).ToUnixSeconds());
-    host.Clock().SetUtcNow(later);
-    EXPECT_EQ(readInNewRun(), later.ToUnixSeconds());
+TEST(HeldClock, GoesOnFromTheTimeThatAnEarlierVersionHeldUnlessItCantBeTrue) {
+    const DateTime calendar(2026, 3, 9, 12);
+    const std::pair<DateTime, DateTime> cases[] = {{calendar.AddHours(5), calendar.AddHours(5)},
+                                                   {DateTime(2100, 1, 1), calendar}};
+    for (const auto& [stored, expected] : cases) {
+        TempFolder files;
+        DataFolder folder(files.Path());
+        files.Write("settings.json", fmt::format(R"({{"LocalTimeSource_Latest": "{}"}})", stored.ToUnixSeconds()));
+        ManualClock clock(calendar);
+        KeyValueSettings settings({folder});
+        EXPECT_EQ(HeldClock({clock, settings}).Now(), expected) << stored.ToString();
+    }
 }
 
 TEST(WebTimeSource, ReadsTheDateHeaderOfARealServerAndNothingElse) {
@@ -106,14 +190,21 @@ TEST(WebTimeSource, ReadsTheDateHeaderOfARealServerAndNothingElse) {
         {address + "/absent", std::nullopt},
         {"http://127.0.0.1:1/", std::nullopt},
     };
+    TempFolder files;
+    DataFolder folder(files.Path());
+    KeyValueSettings settings({folder});
+    ManualClock clock;
+    HeldClock held({clock, settings});
     for (const auto& [url, expected] : cases) {
         Scheduler scheduler;
         HttpClient http({scheduler});
-        WebTimeSource source({http}, url);
+        WebTimeSource source({http, held}, url);
         const auto read = source.ReadAsync();
         for (; read.IsPending(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) scheduler.Step();
         EXPECT_EQ(read.Result(), expected) << url;
     }
+    // The good answer set the game's own clock.
+    EXPECT_EQ(held.Now(), DateTime(2026, 3, 9, 16));
     server.stop();
 }
 

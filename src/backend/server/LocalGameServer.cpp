@@ -9,8 +9,8 @@
 #include "base/tasks/Scheduler.h"
 #include "base/text/Cipher.h"
 #include "base/text/GuidSource.h"
-#include "base/time/IDeviceClock.h"
 #include "config/remote/RemoteConfig.h"
+#include "core/time/GameTimeClock.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -13,8 +13,8 @@
 namespace vg {
 
 class DataFolder;
+class GameTimeClock;
 class IArenaReferee;
-class IDeviceClock;
 class KeyValueSettings;
 struct RemoteConfig;
 class PvpArenaServer;
@@ -28,7 +28,8 @@ public:
     struct Deps {
         DataFolder& folder;
         Scheduler& scheduler;
-        IDeviceClock& clock;
+        /// The game's own time, as a server keeps a time of its own that the player's calendar doesn't turn.
+        GameTimeClock& clock;
         GuidSource& guids;
         KeyValueSettings& settings;
         /// The race's waves bound its scores.

@@ -4,6 +4,7 @@
 #include "base/tasks/When.h"
 #include "base/time/IDeviceClock.h"
 #include "core/device/UniqueIdentifierService.h"
+#include "core/time/ITimestampProvider.h"
 #include "platform/analytics/IAnalyticsService.h"
 
 namespace vg {
@@ -34,7 +35,7 @@ ChangeNameResult ExplainRefusal(const GameServerError& error, std::string_view n
 
 } // namespace
 
-bool GameServerService::IsConnected() const { return _deps.clock.UtcNow().ToUnixSeconds() < _session.expiresAt; }
+bool GameServerService::IsConnected() const { return _deps.time.GetUtcNow().ToUnixSeconds() < _session.expiresAt; }
 
 Task<bool> GameServerService::LoginAsync() {
     try {

@@ -11,6 +11,7 @@ namespace vg {
 
 class IAnalyticsService;
 class IDeviceClock;
+class ITimestampProvider;
 class TaskScope;
 class UniqueIdentifierService;
 
@@ -43,6 +44,8 @@ public:
         UniqueIdentifierService& identifiers;
         IAnalyticsService& analytics;
         IDeviceClock& clock;
+        /// The game's clock, which the server's times are compared with.
+        ITimestampProvider& time;
         TaskScope& tasks;
     };
     explicit GameServerService(Deps deps) : _deps(deps) {}

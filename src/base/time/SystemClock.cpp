@@ -1,6 +1,7 @@
 #include "base/time/SystemClock.h"
 
 #include <ctime>
+#include <fstream>
 
 namespace vg {
 namespace {
@@ -14,9 +15,16 @@ double ReadSeconds(clockid_t clock) {
 // Unlike the plain monotonic clock, this one keeps counting while the machine sleeps, so timers stay right.
 constexpr clockid_t Uptime = CLOCK_BOOTTIME;
 
+// The kernel draws a new one at every boot.
+std::string ReadBootId() {
+    std::string id;
+    std::ifstream("/proc/sys/kernel/random/boot_id") >> id;
+    return id;
+}
+
 } // namespace
 
-SystemClock::SystemClock() : _origin(ReadSeconds(Uptime)) {}
+SystemClock::SystemClock() : _origin(ReadSeconds(Uptime)), _bootId(ReadBootId()) {}
 
 DateTime SystemClock::UtcNow() const { return DateTime().AddSeconds(ReadSeconds(CLOCK_REALTIME)); }
 
@@ -28,5 +36,7 @@ TimeSpan SystemClock::UtcOffset() const {
 }
 
 double SystemClock::MonotonicSeconds() const { return ReadSeconds(Uptime) - _origin; }
+
+double SystemClock::BootSeconds() const { return ReadSeconds(Uptime); }
 
 } // namespace vg

@@ -12,9 +12,12 @@ public:
     DateTime UtcNow() const override;
     TimeSpan UtcOffset() const override;
     double MonotonicSeconds() const override;
+    double BootSeconds() const override;
+    std::string BootId() const override { return _bootId; }
 
 private:
     double _origin;
+    std::string _bootId;
 };
 
 } // namespace vg

@@ -21,8 +21,8 @@ inline DateTime GetGameWeekStart(DateTime utcNow) {
     return dayStart.AddDays(-daysSinceMonday);
 }
 
-/// Puts a time that a run stored while the device's clock ran ahead back to `latest`, so that what it counted is
-/// counted for now, and a daily count begins again at the next game day of real time. True when it was ahead.
+/// Puts a time that a run stored while the game's clock held a time it has since let go of back to `latest`, so that
+/// what it counted is counted for now, and a daily count begins again at the next game day. True when it was ahead.
 inline bool PullBack(std::int64_t& stored, DateTime latest) {
     if (stored <= latest.ToUnixSeconds()) return false;
     stored = latest.ToUnixSeconds();

@@ -1,30 +1,26 @@
 #pragma once
 
-#include "base/time/IDeviceClock.h"
+#include "core/time/HeldClock.h"
 #include "core/time/ITimestampProvider.h"
 #include "core/time/TrustedTimestampProvider.h"
 
 namespace vg {
 
-/// The game clock: the trusted time when there is one, and otherwise the device's calendar as it stood at the start,
-/// so that setting the calendar during a run moves nothing.
+/// The game clock: the game's own held time, which a trusted source sets whenever it answers, so that setting the
+/// device's calendar moves nothing.
 class SystemTimestampProvider final : public ITimestampProvider {
 public:
     struct Deps {
         TrustedTimestampProvider& trusted;
-        IDeviceClock& clock;
+        HeldClock& held;
     };
-    explicit SystemTimestampProvider(Deps deps)
-        : _deps(deps), _origin(deps.clock.UtcNow().AddSeconds(-deps.clock.MonotonicSeconds())) {}
+    explicit SystemTimestampProvider(Deps deps) : _deps(deps) {}
 
-    DateTime GetUtcNow() override {
-        return TryGetUtcNow().value_or(_origin.AddSeconds(_deps.clock.MonotonicSeconds()));
-    }
+    DateTime GetUtcNow() override { return _deps.held.Now(); }
     std::optional<DateTime> TryGetUtcNow() override { return _deps.trusted.TryGetUtcNow(); }
 
 private:
     Deps _deps;
-    DateTime _origin;
 };
 
 } // namespace vg

@@ -5,9 +5,8 @@
 
 namespace vg {
 
-class IDeviceClock;
+class HeldClock;
 class IHttpClient;
-class KeyValueSettings;
 class Scheduler;
 
 /// Somewhere to ask the time that is harder to fool than the device's calendar.
@@ -21,11 +20,12 @@ public:
     virtual float FirstReadDelay() const = 0;
 };
 
-/// The "Date" header of a web server.
+/// The "Date" header of a web server. Each answer also sets the game's own clock.
 class WebTimeSource final : public ITimeSource {
 public:
     struct Deps {
         IHttpClient& http;
+        HeldClock& held;
     };
     WebTimeSource(Deps deps, std::string url) : _deps(deps), _url(std::move(url)) {}
 
@@ -37,26 +37,20 @@ private:
     std::string _url;
 };
 
-/// The device's clock, held from going back, even between runs, by up to a game day.
+/// The game's own clock, where no server tells the time.
 class LocalTimeSource final : public ITimeSource {
 public:
     struct Deps {
-        IDeviceClock& clock;
-        KeyValueSettings& settings;
+        HeldClock& held;
         Scheduler& scheduler;
     };
-    explicit LocalTimeSource(Deps deps);
-    ~LocalTimeSource() override;
+    explicit LocalTimeSource(Deps deps) : _deps(deps) {}
 
     Task<std::optional<DateTime>> ReadAsync() override;
     float FirstReadDelay() const override { return 0; }
 
 private:
-    DateTime ReadAndRemember();
-
     Deps _deps;
-    DateTime _latest;
-    double _latestAt;
 };
 
 } // namespace vg

@@ -1,8 +1,8 @@
 #include "data/events/TreasureHuntDataRepo.h"
 
 #include "base/text/GuidSource.h"
-#include "base/time/IDeviceClock.h"
 #include "core/time/GameCalendar.h"
+#include "core/time/ITimestampProvider.h"
 
 namespace vg {
 namespace {
@@ -60,11 +60,11 @@ void TreasureHuntDataRepo::AddEventPoints(int amount) {
 }
 
 bool TreasureHuntDataRepo::IsAdWatchedToday() const {
-    return _runtimeData.adWatchedTimestamp >= GetGameDayStart(_deps.clock.UtcNow()).ToUnixSeconds();
+    return _runtimeData.adWatchedTimestamp >= GetGameDayStart(_deps.time.GetUtcNow()).ToUnixSeconds();
 }
 
 void TreasureHuntDataRepo::MarkAdWatched() {
-    Store(_runtimeData.adWatchedTimestamp, _deps.clock.UtcNow().ToUnixSeconds());
+    Store(_runtimeData.adWatchedTimestamp, _deps.time.GetUtcNow().ToUnixSeconds());
 }
 
 void TreasureHuntDataRepo::DrainQueuesAndNotify() {

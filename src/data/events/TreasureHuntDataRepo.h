@@ -15,7 +15,7 @@
 namespace vg {
 
 class GuidSource;
-class IDeviceClock;
+class ITimestampProvider;
 
 /// How many times one reward has been bought in the hunt's exchange.
 struct ExchangePurchaseRecord {
@@ -59,7 +59,7 @@ public:
 
     struct Deps {
         GuidSource& seeds;
-        IDeviceClock& clock;
+        ITimestampProvider& time;
     };
     TreasureHuntDataRepo(Deps deps, SaveSlot slot) : TimedEventRepo(std::move(slot)), _deps(deps) {}
 

@@ -2,7 +2,7 @@
 
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
-#include "base/time/IDeviceClock.h"
+#include "core/time/ITimestampProvider.h"
 #include "data/store/SaveJournal.h"
 
 namespace vg {
@@ -31,7 +31,7 @@ std::optional<RecordSnapshot> Repository::Load() {
     }
     if (DataVersion() < _slot.currentVersion) Migrate();
     MendDamage();
-    if (PullBackTimes(_slot.clock.UtcNow())) MarkDirty();
+    if (PullBackTimes(_slot.time.GetUtcNow())) MarkDirty();
     _isLoaded = true;
     return found == SafeFile::Found::Nothing ? TakeSnapshot() : std::nullopt;
 }

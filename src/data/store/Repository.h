@@ -14,7 +14,7 @@
 
 namespace vg {
 
-class IDeviceClock;
+class ITimestampProvider;
 class Json;
 class SaveJournal;
 class TypeInfo;
@@ -28,7 +28,8 @@ struct SaveSlot {
     const TypeInfo& recordType;
     int currentVersion;
     SaveJournal& journal;
-    const IDeviceClock& clock;
+    /// The game's clock, which stored times are held to.
+    ITimestampProvider& time;
 };
 
 /// The half of `DataRepo<T>` that is the same for every record: loading, migrating, saving and the cloud copy.
@@ -62,8 +63,8 @@ protected:
     /// Puts right, after every read of a stored record, the values that no game writes: a damaged file can hold
     /// anything that has the right type.
     virtual void MendDamage() {}
-    /// Puts back, after every read of a stored record, the times that were stored while the device's clock ran ahead
-    /// of `now` (see PullBack). True when it changed any.
+    /// Puts back, after every read of a stored record, the times that lie ahead of the game's clock `now` (see
+    /// PullBack): they were stored while it held a time that it has since let go of. True when it changed any.
     virtual bool PullBackTimes(DateTime /*now*/) { return false; }
 
     /// Saves a commit that came after the persistence service's last one. For the destructor of the class that holds

@@ -4,6 +4,7 @@
 #include "base/records/EnumNames.h"
 #include "base/time/IDeviceClock.h"
 #include "config/remote/RemoteConfig.h"
+#include "core/time/ITimestampProvider.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/player/SyncMetadataRepo.h"
 #include "data/shop/AdFrequencyDataRepo.h"
@@ -47,7 +48,7 @@ std::optional<std::string_view> InterstitialGateService::EvaluateGates(Interstit
         {"chapter_gate", _deps.player.GetData().level <= config.firstShowChapterGate},
         {"session_index_gate", _deps.sessions.GetSessionCount() < config.firstShowSessionIndex},
         {"session_grace", now - _sessionStartRealtime < config.sessionGraceSeconds},
-        {"daily_cap", _deps.history.GetShownToday(_deps.clock.UtcNow()) >= config.maxPerDay},
+        {"daily_cap", _deps.history.GetShownToday(_deps.time.GetUtcNow()) >= config.maxPerDay},
         {"session_cap", _shownThisSession >= config.maxPerSession},
         {"rewarded_suppression",
          _lastRewardedCompletedRealtime && now - *_lastRewardedCompletedRealtime < config.rewardedSuppressionSeconds},
@@ -75,7 +76,7 @@ std::string InterstitialGateService::DescribeRefusal(std::string_view gate, Inte
         return fmt::format("session elapsed {0:.0f}s < grace {1}s", now - _sessionStartRealtime,
                            config.sessionGraceSeconds);
     if (gate == "daily_cap")
-        return fmt::format("shown today {0} >= max {1}", _deps.history.GetShownToday(_deps.clock.UtcNow()),
+        return fmt::format("shown today {0} >= max {1}", _deps.history.GetShownToday(_deps.time.GetUtcNow()),
                            config.maxPerDay);
     if (gate == "session_cap")
         return fmt::format("shown this session {0} >= max {1}", _shownThisSession, config.maxPerSession);
@@ -85,7 +86,7 @@ std::string InterstitialGateService::DescribeRefusal(std::string_view gate, Inte
     if (gate == "cooldown") {
         const float factor = placement == InterstitialPlacement::RunLose ? config.lossCooldownMultiplier : 1;
         return fmt::format("last interstitial {0}s ago < cooldown {1:.0f}s",
-                           _deps.clock.UtcNow().ToUnixSeconds() - _deps.history.GetLastShownTimestamp(),
+                           _deps.time.GetUtcNow().ToUnixSeconds() - _deps.history.GetLastShownTimestamp(),
                            static_cast<float>(config.cooldownSeconds) * factor);
     }
     return "no interstitial is loaded";
@@ -96,7 +97,7 @@ bool InterstitialGateService::IsCoolingDown(InterstitialPlacement placement) con
     const std::int64_t last = _deps.history.GetLastShownTimestamp();
     const float factor = placement == InterstitialPlacement::RunLose ? config.lossCooldownMultiplier : 1;
     return last > 0 && !_cooldownWaived &&
-           static_cast<float>(_deps.clock.UtcNow().ToUnixSeconds() - last) <
+           static_cast<float>(_deps.time.GetUtcNow().ToUnixSeconds() - last) <
                static_cast<float>(config.cooldownSeconds) * factor;
 }
 
@@ -107,7 +108,7 @@ Task<bool> InterstitialGateService::TryShowInterstitialAsync(InterstitialPlaceme
         co_return false;
     }
     if (!co_await _deps.ads.ShowInterstitialAsync(Describe(placement).name)) co_return false;
-    _deps.history.RecordInterstitialShown(_deps.clock.UtcNow());
+    _deps.history.RecordInterstitialShown(_deps.time.GetUtcNow());
     _cooldownWaived = false;
     ++_shownThisSession;
     co_return true;

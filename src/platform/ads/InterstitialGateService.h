@@ -12,6 +12,7 @@ namespace vg {
 class AdFrequencyDataRepo;
 class AdMediationService;
 class IDeviceClock;
+class ITimestampProvider;
 class IAdFreePass;
 class PlayerDataRepo;
 class SyncMetadataRepo;
@@ -28,6 +29,7 @@ public:
         const PlayerDataRepo& player;
         const SyncMetadataRepo& sessions;
         IDeviceClock& clock;
+        ITimestampProvider& time;
     };
     explicit InterstitialGateService(Deps deps);
 

@@ -22,6 +22,8 @@ struct FixedClock final : IDeviceClock {
     DateTime UtcNow() const override { return DateTime::FromUnixMilliseconds(1'767'000'000'123); }
     TimeSpan UtcOffset() const override { return {}; }
     double MonotonicSeconds() const override { return 0; }
+    double BootSeconds() const override { return 0; }
+    std::string BootId() const override { return {}; }
 };
 
 RushArenaEnvConfig NewPair() {

@@ -28,6 +28,7 @@ void DataFixture::CreateScope() {
     _scope->AddInstance(router);
     _scope->AddInstance(guids);
     _scope->AddInstance(clock).As<IDeviceClock>();
+    _scope->AddInstance(time).As<ITimestampProvider>();
     _scope->Add<KeyValueSettings>();
     InstallData(*_scope);
 }

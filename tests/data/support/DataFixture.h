@@ -6,9 +6,20 @@
 #include "base/tasks/Scheduler.h"
 #include "base/text/GuidSource.h"
 #include "base/time/ManualClock.h"
+#include "core/time/ITimestampProvider.h"
 #include "tests/base/support/TempFolder.h"
 
 namespace vg {
+
+/// The game's clock as the test's calendar says.
+struct CalendarTime final : ITimestampProvider {
+    explicit CalendarTime(const ManualClock& calendar) : clock(calendar) {}
+
+    DateTime GetUtcNow() override { return clock.UtcNow(); }
+    std::optional<DateTime> TryGetUtcNow() override { return GetUtcNow(); }
+
+    const ManualClock& clock;
+};
 
 /// A scope with all repositories, on a data folder of its own. Put save files in `files` and add further services to
 /// `Services()`, then `Start`.
@@ -30,6 +41,7 @@ public:
     Scheduler scheduler;
     Router router{scheduler};
     ManualClock clock;
+    CalendarTime time{clock};
     GuidSource guids{1};
 
 private:

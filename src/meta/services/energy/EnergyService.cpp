@@ -2,10 +2,10 @@
 
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
-#include "base/time/IDeviceClock.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/messages/SaveMessages.h"
 #include "core/text/Loc.h"
+#include "core/time/ITimestampProvider.h"
 #include "data/battle/EnergyRepo.h"
 #include "platform/analytics/IAnalyticsService.h"
 #include "platform/notifications/INotificationService.h"
@@ -73,8 +73,8 @@ void EnergyService::Update() {
 void EnergyService::Refill() {
     const std::int64_t now = Now();
     const std::int64_t due = _deps.energy.GetData().nextRefreshTimestamp;
-    // A refill due more than an interval from now was set while the device's clock ran ahead. It comes an interval
-    // from now, as after a spend.
+    // A refill due more than an interval from now was set while the game's clock held a time that it has since let go
+    // of. It comes an interval from now, as after a spend.
     if (due == 0 || due - now > Interval()) return SetNextRefill(now + Interval());
     if (now < due) return;
 
@@ -107,6 +107,6 @@ std::int64_t EnergyService::Interval() const {
                                                : EnergyConfig{}.refreshIntervalSeconds;
 }
 
-std::int64_t EnergyService::Now() const { return _deps.clock.UtcNow().ToUnixSeconds(); }
+std::int64_t EnergyService::Now() const { return _deps.time.GetUtcNow().ToUnixSeconds(); }
 
 } // namespace vg

@@ -11,7 +11,7 @@ namespace vg {
 
 class EnergyRepo;
 class IAnalyticsService;
-class IDeviceClock;
+class ITimestampProvider;
 class INotificationService;
 class Router;
 class Scheduler;
@@ -24,7 +24,7 @@ public:
     virtual int GetMaxEnergy(int baseMaxEnergy) const = 0;
 };
 
-/// Regenerates energy by the device's clock, also for the time that the game was closed, and pays for battles. Gifts
+/// Regenerates energy by the game's clock, also for the time that the game was closed, and pays for battles. Gifts
 /// may lift energy above the maximum; then no refill is pending.
 class EnergyService final : public ITickable, public IBootstrapConfigurationCompleted {
 public:
@@ -32,7 +32,7 @@ public:
         EnergyRepo& energy;
         RemoteConfig& remoteConfig;
         List<IMaxEnergyOverride> maxOverrides;
-        IDeviceClock& clock;
+        ITimestampProvider& time;
         Scheduler& scheduler;
         INotificationService& notifications;
         IAnalyticsService& analytics;

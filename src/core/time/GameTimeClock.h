@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/time/IDeviceClock.h"
+#include "core/time/ITimestampProvider.h"
+
+namespace vg {
+
+/// The game's clock in the shape of the device's, for what stands in for a server on the device: a server keeps a
+/// time that the player's calendar doesn't turn, and so does this.
+class GameTimeClock final : public IDeviceClock {
+public:
+    struct Deps {
+        ITimestampProvider& time;
+        IDeviceClock& device;
+    };
+    explicit GameTimeClock(Deps deps) : _deps(deps) {}
+
+    DateTime UtcNow() const override { return _deps.time.GetUtcNow(); }
+    TimeSpan UtcOffset() const override { return _deps.device.UtcOffset(); }
+    double MonotonicSeconds() const override { return _deps.device.MonotonicSeconds(); }
+    double BootSeconds() const override { return _deps.device.BootSeconds(); }
+    std::string BootId() const override { return _deps.device.BootId(); }
+
+private:
+    Deps _deps;
+};
+
+} // namespace vg

@@ -1,0 +1,107 @@
+#include "core/time/HeldClock.h"
+
+#include "base/files/KeyValueSettings.h"
+#include "base/log/GameLogger.h"
+#include "base/text/StringUtils.h"
+#include "base/time/IDeviceClock.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "TIMESTAMP";
+// The held time keeps the name that earlier versions gave it; the boot it was counted in is written beside it.
+constexpr std::string_view HeldKey = "LocalTimeSource_Latest";
+constexpr std::string_view TrustedKey = "LocalTimeSource_Trusted";
+constexpr std::string_view BootIdSuffix = "_BootId";
+constexpr std::string_view BootMillisecondsSuffix = "_BootMs";
+
+std::string KeyOf(std::string_view prefix, std::string_view suffix) {
+    return std::string(prefix) + std::string(suffix);
+}
+
+// The day this program was built, set by the build; near enough to tell a calendar set decades ahead.
+DateTime BuildDate() { return DateTime::Parse(VEILGATE_BUILD_DATE).value_or(DateTime()); }
+
+std::int64_t Milliseconds(double seconds) { return static_cast<std::int64_t>(std::llround(seconds * 1000)); }
+
+} // namespace
+
+HeldClock::HeldClock(Deps deps)
+    : _deps(deps), _start(FirstTime()), _startedAt(deps.clock.MonotonicSeconds()), _rememberedAt(_startedAt) {
+    Remember();
+}
+
+HeldClock::~HeldClock() { Remember(); }
+
+DateTime HeldClock::Now() {
+    const double now = _deps.clock.MonotonicSeconds();
+    if (now - _rememberedAt >= RememberEverySeconds) Remember();
+    return _start.AddSeconds(now - _startedAt);
+}
+
+void HeldClock::Remember() {
+    _rememberedAt = _deps.clock.MonotonicSeconds();
+    WriteMark(HeldKey, _start.AddSeconds(_rememberedAt - _startedAt));
+}
+
+void HeldClock::Trust(DateTime trusted) {
+    _start = trusted;
+    _startedAt = _deps.clock.MonotonicSeconds();
+    WriteMark(TrustedKey, trusted);
+    Remember();
+}
+
+DateTime HeldClock::FirstTime() const {
+    const DateTime calendar = _deps.clock.UtcNow();
+    const std::optional<Mark> held = ReadMark(HeldKey);
+    if (!held) return calendar;
+    const std::optional<DateTime> counted = CountedToNow(*held);
+    const DateTime time = counted.value_or(held->time);
+
+    std::optional<DateTime> trustedBound;
+    if (const std::optional<Mark> trusted = ReadMark(TrustedKey))
+        trustedBound = CountedToNow(*trusted).value_or(trusted->time).AddDays(MostDaysPastTrusted);
+    const auto isPossible = [&](DateTime at) {
+        return at <= BuildDate().AddDays(MostDaysPastBuild) && (!trustedBound || at <= *trustedBound);
+    };
+    if (!isPossible(time) && calendar < time) {
+        const DateTime corrected =
+            trustedBound ? std::max(calendar, trustedBound->AddDays(-MostDaysPastTrusted)) : calendar;
+        GameLogger::LogWarning(Tag, "[HeldClock] Let go of {0}, which can't be true, for {1}", time.ToString(),
+                               corrected.ToString());
+        return corrected;
+    }
+    // Within one boot the calendar says nothing that the boot clock hasn't counted better. After a reboot only the
+    // calendar can tell how long the device was off, unless what it says can't be true either.
+    if (counted) return time;
+    return isPossible(calendar) ? std::max(calendar, time) : time;
+}
+
+std::optional<HeldClock::Mark> HeldClock::ReadMark(std::string_view prefix) const {
+    const KeyValueSettings& settings = _deps.settings;
+    const std::optional<std::int64_t> seconds = StringUtils::ParseInt64(settings.GetString(prefix));
+    if (!seconds || *seconds <= 0) return std::nullopt;
+    return Mark{DateTime::FromUnixSeconds(*seconds), settings.GetString(KeyOf(prefix, BootIdSuffix)),
+                StringUtils::ParseInt64(settings.GetString(KeyOf(prefix, BootMillisecondsSuffix))).value_or(-1)};
+}
+
+void HeldClock::WriteMark(std::string_view prefix, DateTime time) {
+    const Guard oneWrite = _deps.settings.HoldWrites();
+    _deps.settings.SetString(prefix, std::to_string(time.ToUnixSeconds()));
+    _deps.settings.SetString(KeyOf(prefix, BootIdSuffix), _deps.clock.BootId());
+    _deps.settings.SetString(KeyOf(prefix, BootMillisecondsSuffix),
+                             std::to_string(Milliseconds(_deps.clock.BootSeconds())));
+}
+
+std::optional<DateTime> HeldClock::CountedToNow(const Mark& mark) const {
+    const std::int64_t now = Milliseconds(_deps.clock.BootSeconds());
+    if (mark.bootId.empty() || mark.bootId != _deps.clock.BootId() || mark.bootMilliseconds < 0 ||
+        now < mark.bootMilliseconds)
+        return std::nullopt;
+    return mark.time + TimeSpan::FromMilliseconds(now - mark.bootMilliseconds);
+}
+
+} // namespace vg
