@@ -287,22 +287,29 @@ TEST_F(LiveopsEngineTest, AnotherAnchorOfTheSeasonSwapsItsAttachmentAndKeepsTheS
     EXPECT_EQ(stored.displayIndex, 11);
 }
 
-TEST_F(LiveopsEngineTest, AClockThatStepsBackNeverReplacesTheStoredSeason) {
-    clock.now = At(Epoch + 7 * Day + 10);
+TEST_F(LiveopsEngineTest, AClockThatStepsBackKeepsTheStoredSeasonForUpToADay) {
+    settings.timedEventsConfig.anchors = {Anchor("A", Epoch, Day / 2, Day / 2)};
+    Restart();
+    clock.now = At(Epoch + Day + 10);
     Frame();
     clock.now = At(Epoch + 10);
     Frame();
     EXPECT_EQ(engine->GetState("wheel"), LiveOpState::None);
-    EXPECT_EQ(Stored().liveopsId, "A_1800604800");
+    EXPECT_EQ(Stored().liveopsId, "A_1800086400");
 
-    clock.now = At(Epoch + 7 * Day + 20);
+    clock.now = At(Epoch + Day + 20);
     Frame();
     EXPECT_EQ(engine->GetState("wheel"), LiveOpState::Active);
-    EXPECT_EQ(Stored().liveopsId, "A_1800604800");
+    EXPECT_EQ(Stored().liveopsId, "A_1800086400");
 
-    clock.now = At(Epoch + 14 * Day);
+    // A season entered from days ahead, by a clock that has since let go of that time, gives way to the running one.
+    clock.now = At(Epoch + 9 * Day + 10);
     Frame();
-    EXPECT_EQ(Stored().liveopsId, "A_1801209600");
+    EXPECT_EQ(Stored().liveopsId, "A_1800777600");
+    clock.now = At(Epoch + 2 * Day + 10);
+    Frame();
+    EXPECT_EQ(engine->GetState("wheel"), LiveOpState::Active);
+    EXPECT_EQ(Stored().liveopsId, "A_1800172800");
 }
 
 } // namespace

@@ -51,6 +51,10 @@ public:
     const std::string& GetLastDailyInstanceId() const { return _runtimeData.lastDailyInstanceId; }
     /// A new arena day. Tickets left from before are not kept.
     void ResetForDailyInstance(int ticketCount, std::string dailyInstanceId);
+    /// The daily counts go on belonging to another day, as they stand.
+    void KeepCountsForDay(std::string dailyInstanceId) {
+        Store(_runtimeData.lastDailyInstanceId, std::move(dailyInstanceId));
+    }
 
     int GetTickets() const { return _runtimeData.tickets; }
     int GetTicketsPurchasedToday() const { return _runtimeData.ticketsPurchasedToday; }

@@ -108,13 +108,16 @@ const EventContext& LiveopsService::ResolveFor(std::string_view liveOpsType, Dat
         schedule.second = second;
     }
     // A clock that steps back must not start a season that ended before the stored one began, which would wipe the
-    // stored one: such a window counts as a gap until the clock has passed the stored start again.
+    // stored one: such a window counts as a gap until the clock has passed the stored start again. A stored season
+    // that begins more than a day from now, though, was entered while the clock held a time that it has since let go
+    // of, and gives way to the one running; else it would hide the feature until then.
     const EventContext& planned = schedule.planned;
     const LiveopsCycleState& stored = _deps.dataRepo.FindCycleState(liveOpsType);
     const bool isStoredSeason =
         planned.eventId == stored.liveopsId || (!stored.seasonId.empty() && planned.seasonKey == stored.seasonId);
     const bool isOlderSeason = planned.state == EventState::Active && !stored.IsEmpty() && !isStoredSeason &&
-                               planned.cycleStart < stored.eventStartTimestamp;
+                               planned.cycleStart < stored.eventStartTimestamp &&
+                               stored.eventStartTimestamp <= utcNow.AddDays(1).ToUnixSeconds();
     return isOlderSeason ? schedule.asGap : planned;
 }
 

@@ -5,6 +5,7 @@
 #include "base/records/Records.h"
 #include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
+#include "base/text/StringUtils.h"
 #include "base/time/IDeviceClock.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/messages/ShopMessages.h"
@@ -77,6 +78,15 @@ std::vector<PvpArenaRewardEntry> PvpArenaService::GetRewardTiers(LeagueType leag
 
 std::string PvpArenaService::DayId(std::int64_t weekTs, int dayIndex) { return fmt::format("{}_{}", weekTs, dayIndex); }
 
+std::optional<std::pair<std::int64_t, std::int64_t>> PvpArenaService::DayOf(std::string_view dayId) {
+    const std::size_t separator = dayId.find('_');
+    if (separator == std::string_view::npos) return std::nullopt;
+    const auto weekTs = StringUtils::ParseInt64(dayId.substr(0, separator));
+    const auto dayIndex = StringUtils::ParseInt64(dayId.substr(separator + 1));
+    if (!weekTs || !dayIndex) return std::nullopt;
+    return std::pair(*weekTs, *dayIndex);
+}
+
 void PvpArenaService::SyncTicketsToArenaDay() {
     if (!_config) return;
     const auto day = _deps.league.TryGetArenaDayWindow();
@@ -86,7 +96,16 @@ void PvpArenaService::SyncTicketsToArenaDay() {
     }
     _nextArenaDayEndUnix = _deps.league.ServerNowUnix() < day->dayEndsTs ? day->dayEndsTs : 0;
     std::string id = DayId(day->weekTs, day->dayIndex);
-    if (id == _deps.arena.GetLastDailyInstanceId()) return;
+    const std::string& last = _deps.arena.GetLastDailyInstanceId();
+    if (id == last) return;
+    // An arena day before the stored one comes only when the game's clock has let go of a time that it held: the
+    // tickets of that day stand for this one, and the next day brings new ones.
+    const auto lastDay = DayOf(last);
+    if (lastDay && std::pair<std::int64_t, std::int64_t>(day->weekTs, day->dayIndex) < *lastDay) {
+        GameLogger::LogWarning(Tag, "[PvpArenaService] Arena day '{0}' comes before '{1}'; its counts stand", id, last);
+        _deps.arena.KeepCountsForDay(std::move(id));
+        return;
+    }
     _deps.arena.ResetForDailyInstance(_config->ticketsPerDay, id);
     GameLogger::Log(Tag, "[PvpArenaService] New arena day '{0}', granted {1} ticket(s)", id, _config->ticketsPerDay);
 }

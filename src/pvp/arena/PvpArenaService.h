@@ -116,6 +116,8 @@ public:
     PvpMatchDto BuildMatchDto(const ArenaAttackStartResponse& run, const std::string& defenderAvatarKey) const;
     /// The arena day's id: the week's start and the day's index, "1767571200_3".
     static std::string DayId(std::int64_t weekTs, int dayIndex);
+    /// The week and the day that `DayId` named, in the order of time.
+    static std::optional<std::pair<std::int64_t, std::int64_t>> DayOf(std::string_view dayId);
 
 private:
     Task<bool> WatchAd();
