@@ -127,5 +127,19 @@ TEST_F(Driving, ASeedRepeatsButARestartDealsNewIds) {
     EXPECT_EQ(nextId(again), first);
 }
 
+TEST_F(Driving, ARestartLetsTimePassAndRebootsTheDeviceBeforeTheDateIsSet) {
+    const ManualClock& clock = driver.GetHost().Clock();
+    const double before = clock.MonotonicSeconds();
+    const std::string boot = clock.BootId();
+    driver.Execute("restart 2026-02-11T10:00 --elapsed 1d12h --new-boot");
+    EXPECT_NEAR(clock.MonotonicSeconds() - before, 36 * 3600, 5);
+    EXPECT_NE(clock.BootId(), boot);
+    EXPECT_LT(clock.BootSeconds(), 5);
+    EXPECT_NEAR((clock.UtcNow() - DateTime(2026, 2, 11, 10)).TotalSeconds(), 0, 5);
+
+    for (const char* wrong : {"restart --elapsed 3x", "restart --elapsed h", "restart --elapsed", "restart soon"})
+        EXPECT_THAT(FailureOf([&] { driver.Execute(wrong); }), testing::Not(HasSubstr("no failure"))) << wrong;
+}
+
 } // namespace
 } // namespace vg

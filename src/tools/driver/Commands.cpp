@@ -132,13 +132,44 @@ void StartAgain(Driver& driver) {
     driver.RunFrames();
 }
 
-// A date set back between two runs is the way a player turns back the device's calendar to get another day.
-void Restart(Driver& driver, const ScriptLine& line) {
-    if (line.ArgumentCount() > 0) {
-        const std::optional<DateTime> date = DateTime::Parse(line.Word(0));
-        if (!date) throw Error("'{}' is not a date such as 2026-03-09T16:00", line.Word(0));
-        driver.GetHost().Clock().SetUtcNow(*date);
+// "90m", "3h" or "1d12h": days, hours, minutes and seconds, each a whole number.
+TimeSpan ReadSpan(std::string_view text) {
+    TimeSpan span;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t unit = text.find_first_not_of("0123456789", at);
+        const std::optional<std::int64_t> count = unit == at || unit == std::string_view::npos
+                                                      ? std::nullopt
+                                                      : StringUtils::ParseInt64(text.substr(at, unit - at));
+        const std::string_view units = "dhms";
+        if (!count || units.find(text[unit]) == std::string_view::npos)
+            throw Error("'{}' is not a span such as 90m, 3h or 1d12h", text);
+        const double seconds[] = {86400, 3600, 60, 1};
+        span += TimeSpan::FromSeconds(static_cast<double>(*count) * seconds[units.find(text[unit])]);
+        at = unit + 1;
     }
+    if (at == 0) throw Error("'{}' is not a span such as 90m, 3h or 1d12h", text);
+    return span;
+}
+
+// A date set back between two runs is the way a player turns back the device's calendar to get another day. The time
+// that passes while the game is closed moves the calendar and the boot clock alike, and a reboot starts the latter
+// again; the date, when given, is set last.
+void Restart(Driver& driver, const ScriptLine& line) {
+    ManualClock& clock = driver.GetHost().Clock();
+    std::optional<DateTime> date;
+    for (std::size_t index = 0; index < line.ArgumentCount(); ++index) {
+        const std::string& word = line.Word(index);
+        if (word == "--elapsed") {
+            if (index + 1 >= line.ArgumentCount()) throw Error("--elapsed needs a span such as 3h");
+            clock.Advance(ReadSpan(line.Word(++index)));
+        } else if (word == "--new-boot") {
+            clock.Reboot();
+        } else if (!(date = DateTime::Parse(word))) {
+            throw Error("'{}' is not a date such as 2026-03-09T16:00", word);
+        }
+    }
+    if (date) clock.SetUtcNow(*date);
     StartAgain(driver);
 }
 
@@ -267,7 +298,9 @@ constexpr Command Commands[]{
     {"give ID [N]", "credit a reward, such as gem, basicKey or eqp_pistol_epic", Give},
     {"monkey TAPS", "tap, drag, scroll and type at random", Fidget},
     {"go-home", "find a way from anywhere back to the lobby's play button", GoHome},
-    {"restart [DATE]", "close the game and start it again, with the device's calendar set to DATE", Restart},
+    {"restart [DATE] [--elapsed SPAN] [--new-boot]",
+     "close the game and start it again: the calendar set to DATE, SPAN such as 3h gone by, and the device rebooted",
+     Restart},
     {"language CODE", "start the game again in that language, such as en, as if it had been chosen before",
      SwitchLanguage},
     {"server WEATHER [CALLS]", "the game server is well, offline, slow or failing, after CALLS calls that go well",

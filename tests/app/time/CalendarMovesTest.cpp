@@ -1,0 +1,205 @@
+#include "config/remote/RemoteConfig.h"
+#include "core/time/ITimestampProvider.h"
+#include "data/quests/PeriodicQuestRepo.h"
+#include "data/quests/QuestsDataRepo.h"
+#include "liveops/coincave/CoinCaveService.h"
+#include "liveops/core/LiveopsService.h"
+#include "liveops/diceboard/ZadireduLiveopsService.h"
+#include "liveops/patrol/PatrolService.h"
+#include "liveops/tower/TreasureTowerService.h"
+#include "meta/services/energy/EnergyService.h"
+#include "pvp/arena/PvpArenaService.h"
+#include "quests/rules/DailyRewardsService.h"
+#include "quests/rules/SeasonPassService.h"
+#include "tests/app/support/PlayerFixture.h"
+
+namespace vg {
+namespace {
+
+/// How the device stands at the next start: time gone by while the game was closed, perhaps a reboot, and the
+/// calendar perhaps set, in hours from the real time.
+struct Start {
+    double elapsedHours = 0;
+    bool reboot = false;
+    std::optional<double> calendarHours;
+    std::optional<DateTime> calendar;
+};
+
+struct CalendarMove {
+    std::string_view name;
+    std::vector<Start> starts;
+};
+
+constexpr double Back = -3;
+const DateTime Real(2026, 3, 10, 18);
+const DateTime Far(2100, 1, 1);
+
+const CalendarMove Moves[] = {
+    {"back a few hours", {{.elapsedHours = 0.1, .calendarHours = Back}}},
+    {"back a few hours at a reboot", {{.elapsedHours = 0.1, .reboot = true, .calendarHours = Back}}},
+    {"back a few hours at every start",
+     {{.elapsedHours = 0.1, .calendarHours = Back}, {.elapsedHours = 0.1, .calendarHours = 2 * Back}}},
+    {"back more than a day, then right", {{.elapsedHours = 0.1, .calendarHours = -30}, {.elapsedHours = 0.1}}},
+    {"back more than a day at a reboot, then right at another",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = -30}, {.elapsedHours = 0.1, .reboot = true}}},
+    {"forward two days within the boot", {{.elapsedHours = 0.1, .calendarHours = 48}}},
+    {"to 2100, then right", {{.elapsedHours = 0.1, .calendar = Far}, {.elapsedHours = 0.1}}},
+    {"to 2100 at a reboot, then right",
+     {{.elapsedHours = 0.1, .reboot = true, .calendar = Far}, {.elapsedHours = 0.1}}},
+    {"to 2100 at a reboot, then right at another",
+     {{.elapsedHours = 0.1, .reboot = true, .calendar = Far}, {.elapsedHours = 0.1, .reboot = true}}},
+};
+
+/// The game at 18:00, two hours into a game day, with every timed feature open, started again as the device stands.
+class CalendarFixture : public PlayerFixture {
+protected:
+    void SetUp() override {
+        host.Clock().SetUtcNow(firstCalendar);
+        PlayerFixture::SetUp();
+        SetChapter(20);
+        RunSeconds(2);
+    }
+
+    void Restart(const Start& start) {
+        app.reset();
+        ManualClock& clock = host.Clock();
+        clock.Advance(TimeSpan::FromHours(start.elapsedHours));
+        if (start.reboot) clock.Reboot();
+        const DateTime real = Real.AddSeconds(clock.MonotonicSeconds());
+        clock.SetUtcNow(start.calendar ? *start.calendar : real.AddHours(start.calendarHours.value_or(0)));
+        PlayerFixture::SetUp();
+        RunSeconds(2);
+    }
+
+    /// What each claim stands at: a count that only grows when it pays, or what is left to take.
+    struct Claims {
+        bool loginCalendar = false;
+        std::int64_t loginDays = 0;
+        std::int64_t dailyQuestsReset = 0;
+        std::int64_t weeklyQuestsReset = 0;
+        int towerTickets = 0;
+        int caveTickets = 0;
+        int patrolSeconds = 0;
+        int energy = 0;
+        int arenaTickets = 0;
+        bool passRuns = false;
+        bool boardRuns = false;
+    };
+
+    Claims Look() {
+        return {.loginCalendar = Get<DailyRewardsService>().CanClaimDailyReward(),
+                .loginDays = Get<QuestsDataRepo>().GetValue(ChallengeType::Login),
+                .dailyQuestsReset = Get<DailyQuestDataRepo>().GetLastResetTimestamp(),
+                .weeklyQuestsReset = Get<WeeklyQuestDataRepo>().GetLastResetTimestamp(),
+                .towerTickets = Get<TreasureTowerService>().GetTicketCount(),
+                .caveTickets = Get<CoinCaveService>().GetTicketCount(),
+                .patrolSeconds = Get<PatrolService>().CalculateAccumulatedRewards().totalAccumulatedSeconds,
+                .energy = Get<EnergyService>().GetCurrentEnergy(),
+                .arenaTickets = Get<PvpArenaService>().GetTicketCount(),
+                .passRuns = Get<LiveopsService>().GetState(SeasonPassService::Type) == LiveOpState::Active,
+                .boardRuns = Get<LiveopsService>().GetState(ZadireduLiveopsService::Type) == LiveOpState::Active};
+    }
+
+    void ClaimEverything() {
+        ASSERT_TRUE(Get<DailyRewardsService>().CanClaimDailyReward());
+        EXPECT_TRUE(Get<DailyRewardsService>().ClaimDailyReward().success);
+        while (Get<TreasureTowerService>().TrySpendTicket("test")) {
+        }
+        while (Get<CoinCaveService>().TrySpendTicket("test")) {
+        }
+        Get<PatrolService>().ClaimRewards(Get<PatrolService>().CalculateAccumulatedRewards());
+        EnergyService& energy = Get<EnergyService>();
+        ASSERT_TRUE(energy.TrySpendEnergy(energy.GetCurrentEnergy(), "test"));
+        while (Get<PvpArenaService>().TrySpendTicket("test")) {
+        }
+        RunSeconds(1);
+    }
+
+    /// At most what the real time since the claims refills.
+    int MostEnergy() {
+        const double interval = app->Root().Get<RemoteConfig>().energyConfig.refreshIntervalSeconds;
+        return static_cast<int>(host.Clock().MonotonicSeconds() / interval) + 1;
+    }
+
+    void ExpectAllPayAgain() {
+        const Claims nextDay = Look();
+        EXPECT_TRUE(nextDay.loginCalendar);
+        EXPECT_GT(nextDay.towerTickets, 0);
+        EXPECT_GT(nextDay.caveTickets, 0);
+        EXPECT_GT(nextDay.arenaTickets, 0);
+        EXPECT_GT(nextDay.patrolSeconds, 3600);
+        EXPECT_GT(nextDay.energy, 1);
+        EXPECT_TRUE(nextDay.passRuns);
+        EXPECT_TRUE(nextDay.boardRuns);
+    }
+
+    DateTime firstCalendar = Real;
+};
+
+/// Every claim that a day or an hour pays, made once; then the calendar is moved between starts, and nothing may pay
+/// again before its time; a game day later of real time, everything pays again.
+class CalendarMovesTable : public CalendarFixture, public testing::WithParamInterface<CalendarMove> {};
+
+TEST_P(CalendarMovesTable, PayNothingTwiceAndLockNothingForMoreThanAGameDay) {
+    const Claims fresh = Look();
+    EXPECT_TRUE(fresh.passRuns);
+    EXPECT_TRUE(fresh.boardRuns);
+    EXPECT_GT(fresh.towerTickets, 0);
+    EXPECT_GT(fresh.caveTickets, 0);
+    EXPECT_GT(fresh.arenaTickets, 0);
+    ClaimEverything();
+    const Claims claimed = Look();
+
+    for (const Start& start : GetParam().starts) Restart(start);
+    const Claims moved = Look();
+    EXPECT_FALSE(moved.loginCalendar);
+    EXPECT_EQ(moved.loginDays, claimed.loginDays);
+    EXPECT_EQ(moved.dailyQuestsReset, claimed.dailyQuestsReset);
+    EXPECT_EQ(moved.weeklyQuestsReset, claimed.weeklyQuestsReset);
+    EXPECT_EQ(moved.towerTickets, 0);
+    EXPECT_EQ(moved.caveTickets, 0);
+    EXPECT_EQ(moved.arenaTickets, 0);
+    // No more than the real time since the claim: a few minutes.
+    EXPECT_LT(moved.patrolSeconds, 3600);
+    EXPECT_LE(moved.energy, MostEnergy());
+    EXPECT_TRUE(moved.passRuns);
+    EXPECT_TRUE(moved.boardRuns);
+
+    // A game day of real time later, at the same calendar, each pays again.
+    Restart({.elapsedHours = 24});
+    const Claims nextDay = Look();
+    EXPECT_GT(nextDay.loginDays, claimed.loginDays);
+    EXPECT_GT(nextDay.dailyQuestsReset, claimed.dailyQuestsReset);
+    ExpectAllPayAgain();
+}
+
+// What a first start with the calendar set decades ahead leaves behind must not wait for that time.
+class FirstStartFarAhead : public CalendarFixture {
+protected:
+    FirstStartFarAhead() { firstCalendar = Far; }
+};
+
+TEST_F(FirstStartFarAhead, LocksNothingForMoreThanAGameDayOnceTheCalendarComesBack) {
+    ClaimEverything();
+    Restart({.elapsedHours = 0.1});
+    const Claims back = Look();
+    EXPECT_EQ(Get<ITimestampProvider>().GetUtcNow().Year(), 2026);
+    EXPECT_FALSE(back.loginCalendar);
+    EXPECT_EQ(back.towerTickets, 0);
+    EXPECT_EQ(back.caveTickets, 0);
+    EXPECT_LT(back.patrolSeconds, 3600);
+    EXPECT_TRUE(back.passRuns);
+    EXPECT_TRUE(back.boardRuns);
+
+    Restart({.elapsedHours = 24});
+    ExpectAllPayAgain();
+}
+
+INSTANTIATE_TEST_SUITE_P(, CalendarMovesTable, testing::ValuesIn(Moves), [](const auto& info) {
+    std::string name(info.param.name);
+    std::ranges::replace_if(name, [](char letter) { return !std::isalnum(static_cast<unsigned char>(letter)); }, '_');
+    return name;
+});
+
+} // namespace
+} // namespace vg
