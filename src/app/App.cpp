@@ -23,9 +23,10 @@ void App::RunFrame() {
     if (_restart.IsRequested()) Restart();
 }
 
-void App::Restart() {
+void App::Restart(const std::function<void()>& whileClosed) {
     // The old services write their saves as they go, so they must be gone before the new ones load.
     _engine.reset();
+    if (whileClosed) whileClosed();
     _restart = {};
     Start();
 }

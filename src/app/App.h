@@ -35,8 +35,9 @@ public:
 
     /// One frame, and then the restart if that frame asked for one.
     void RunFrame();
-    /// Destroys every service and node, and builds them again from what is on disk. Only between frames.
-    void Restart();
+    /// Destroys every service and node, and builds them again from what is on disk. Only between frames. `whileClosed`
+    /// runs in between, when nothing of the game is left: the device's clocks may move there, as between two runs.
+    void Restart(const std::function<void()>& whileClosed = {});
     /// The boot sequence has ended.
     bool IsReady() const;
 

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 
@@ -126,8 +127,8 @@ void Fidget(Driver& driver, const ScriptLine& line) {
 
 void GoHome(Driver& driver, const ScriptLine&) { Monkey(driver).GoHome(); }
 
-void StartAgain(Driver& driver) {
-    driver.Game().Restart();
+void StartAgain(Driver& driver, const std::function<void()>& whileClosed = {}) {
+    driver.Game().Restart(whileClosed);
     driver.ApplyServerTrouble();
     driver.RunFrames();
 }
@@ -156,21 +157,26 @@ TimeSpan ReadSpan(std::string_view text) {
 // that passes while the game is closed moves the calendar and the boot clock alike, and a reboot starts the latter
 // again; the date, when given, is set last.
 void Restart(Driver& driver, const ScriptLine& line) {
-    ManualClock& clock = driver.GetHost().Clock();
+    std::optional<TimeSpan> elapsed;
+    bool reboots = false;
     std::optional<DateTime> date;
     for (std::size_t index = 0; index < line.ArgumentCount(); ++index) {
         const std::string& word = line.Word(index);
         if (word == "--elapsed") {
             if (index + 1 >= line.ArgumentCount()) throw Error("--elapsed needs a span such as 3h");
-            clock.Advance(ReadSpan(line.Word(++index)));
+            elapsed = ReadSpan(line.Word(++index));
         } else if (word == "--new-boot") {
-            clock.Reboot();
+            reboots = true;
         } else if (!(date = DateTime::Parse(word))) {
             throw Error("'{}' is not a date such as 2026-03-09T16:00", word);
         }
     }
-    if (date) clock.SetUtcNow(*date);
-    StartAgain(driver);
+    // The game is closed first, so that what it writes down as it ends is of the run that ends.
+    StartAgain(driver, [&clock = driver.GetHost().Clock(), elapsed, reboots, date] {
+        if (elapsed) clock.Advance(*elapsed);
+        if (reboots) clock.Reboot();
+        if (date) clock.SetUtcNow(*date);
+    });
 }
 
 // The same as a choice in the settings before this start, whatever language the run was started in.
