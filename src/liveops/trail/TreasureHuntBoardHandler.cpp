@@ -399,7 +399,8 @@ Task<> TreasureHuntBoardHandler::ShowMagicMove(bool inCave) {
     if (!popup) co_return;
     TrackSide(popup);
     _magicChoice.reset();
-    co_await popup->ShowUntilClosed({directions, Bind([this](MoveDirection chosen) { _magicChoice = chosen; })});
+    co_await popup->ShowUntilClosed(
+        {directions, _deps.board.ActiveThemeKey(), Bind([this](MoveDirection chosen) { _magicChoice = chosen; })});
     const std::optional<MoveDirection> chosen = std::exchange(_magicChoice, std::nullopt);
     if (!chosen || Closed() || (inCave ? _caveMoving || !_inCave : _moving)) co_return;
     const MoveResult result = inCave ? _deps.cave.TryCaveMoveWithDirection(*chosen) : _deps.board.TryMagicMove(*chosen);

@@ -26,6 +26,7 @@ Task<> TreasureHuntIntroHandler::Execute() {
     co_await popup->ShowUntilClosed({
         .HeaderSprite = theme.introBackground,
         .EventName = theme.IntroEventName(),
+        .Description = TreasureHuntThemedText(theme.themeKey, "IntroText"),
         .OnConfirm = Bind([this] { _confirmed = true; }),
         .GetTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
     });

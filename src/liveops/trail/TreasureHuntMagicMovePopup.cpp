@@ -2,8 +2,9 @@
 
 #include "core/messages/EventBus.h"
 #include "core/messages/OverlayMessages.h"
-#include "core/text/Loc.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "liveops/trail/TreasureHuntThemes.h"
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@ TreasureHuntMagicMovePopup::TreasureHuntMagicMovePopup(Node& node) : PopupBase(n
 }
 
 void TreasureHuntMagicMovePopup::OnShow(const TreasureHuntMagicMovePopupData& data) {
+    Find<Label>("titleText").SetText(TreasureHuntThemedText(data.ThemeKey, "MagicMoveTitle"));
     for (const auto& [direction, button] : Buttons) {
         const bool open = std::ranges::find(data.ValidDirections, direction) != data.ValidDirections.end();
         Find<Button>(button).SetGreyed(!open);
@@ -32,7 +34,7 @@ void TreasureHuntMagicMovePopup::OnShow(const TreasureHuntMagicMovePopupData& da
 void TreasureHuntMagicMovePopup::Choose(MoveDirection direction) {
     // A covered way stays offered, greyed, and says why it can't be taken.
     if (std::ranges::find(Data().ValidDirections, direction) == Data().ValidDirections.end())
-        return EventBus::Publish(ShowGlobalInfoCommand{Loc::Get("TreasureHunt/CanTMoveInThis")});
+        return EventBus::Publish(ShowGlobalInfoCommand{TreasureHuntThemedText(Data().ThemeKey, "CanTMoveInThis")});
     Answer([this, direction] { Data().onDirectionSelected(direction); });
 }
 

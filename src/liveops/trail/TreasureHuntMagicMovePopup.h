@@ -4,16 +4,18 @@
 #include "ui/popups/PopupBase.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace vg {
 
 struct TreasureHuntMagicMovePopupData {
     std::vector<MoveDirection> ValidDirections;
+    std::string ThemeKey;
     std::function<void(MoveDirection)> onDirectionSelected{};
 };
 
-/// A magic shear cuts the way the player picks: one button a direction, those that lead nowhere greyed.
+/// A magic move cuts the way the player picks: one button a direction, those that lead nowhere greyed.
 class TreasureHuntMagicMovePopup final : public PopupBase<TreasureHuntMagicMovePopupData> {
 public:
     explicit TreasureHuntMagicMovePopup(Node& node);

@@ -74,8 +74,8 @@ Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
     const std::string& magicHeader = theme.cellSprites.buyMagicMoveHeaderIcon;
     _visit.track(popup);
     co_await popup->ShowUntilClosed({
-        .title = magic ? Loc::Get("TreasureHunt/BuyMagicMove") : theme.BuyTitle(),
-        .subtitle = magic ? Loc::Get("TreasureHunt/BuyMagicMoveSubtitle") : theme.BuySubtitle(),
+        .title = magic ? TreasureHuntThemedText(theme.themeKey, "BuyMagicMove") : theme.BuyTitle(),
+        .subtitle = magic ? TreasureHuntThemedText(theme.themeKey, "BuyMagicMoveSubtitle") : theme.BuySubtitle(),
         .headerIcon = _deps.sprites.Get(magic && !magicHeader.empty() ? magicHeader : icon),
         .itemIcon = _deps.sprites.Get(icon),
         .costPerUnit = cost,

@@ -57,6 +57,12 @@ BOOST_DESCRIBE_STRUCT(TreasureHuntCellSprites, (),
                       (backgroundSprites, fallbackBackground, cellTypeIcons, buyMagicMoveHeaderIcon, iconSizes,
                        defaultIconSize))
 
+/// Words of the trail that every theme shares unless it tells them its own way: "TreasureHunt/<key>/<field>" where the
+/// theme has it, else "TreasureHunt/<field>".
+inline std::string TreasureHuntThemedText(std::string_view themeKey, std::string_view field) {
+    return Loc::Get(LocKeys::TreasureHuntText(themeKey, field), Loc::Get(LocKeys::Path({"TreasureHunt", field})));
+}
+
 /// How one theme of the trail dresses its popups, its boards and its badge, a designer asset. Sprites are names of
 /// the atlas. Each text is the fallback of "TreasureHuntTheme/<key>/<field>", and one left empty stays empty in every
 /// language.
