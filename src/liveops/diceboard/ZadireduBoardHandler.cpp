@@ -140,10 +140,15 @@ Task<> ZadireduBoardHandler::Execute() {
     const Future<bool> shown = Spawn(_popup->ShowUntilClosed(BuildPopupData()));
     RefreshPanels();
     _deps.boardAnalytics.LogOpen();
+    // A player who left the board in the jail comes back to its throws.
+    if (_deps.board.IsInJail()) Spawn(ResumeJail(_visit));
     co_await shown;
     _deps.boardAnalytics.LogClose();
     ++_visit;
     CloseSidePopups();
+    // Whatever a cut short roll still held back is shown as it stands.
+    _deps.data.ClearEventPointsQueue();
+    _deps.data.ClearDiceQueue();
     view.Clear();
     view.SetFilming(false);
 }
@@ -244,9 +249,18 @@ Task<> ZadireduBoardHandler::HandleMagicRoll() {
     co_await PlayRoll(std::move(result), pot, _visit);
 }
 
+// The board takes no taps until the whole roll has played, the jail and the rewards included; a roll cut short by a
+// close leaves the popup to put itself right when it shows again.
 Task<> ZadireduBoardHandler::PlayRoll(DiceRollResult result, int potBefore, int visit) {
     const Guard rolling = Guard::Raise(_rolling);
     _popup->SetInputBlocked(true);
+    co_await PlayRollSteps(std::move(result), potBefore, visit);
+    if (visit != _visit) co_return;
+    _popup->ShowRolledValue(0);
+    _popup->SetInputBlocked(false);
+}
+
+Task<> ZadireduBoardHandler::PlayRollSteps(DiceRollResult result, int potBefore, int visit) {
     EventBoardView& view = _popup->Board();
     co_await PlayDie(result.Steps, visit);
     if (visit != _visit) co_return;
@@ -301,16 +315,18 @@ Task<> ZadireduBoardHandler::PlayRoll(DiceRollResult result, int potBefore, int 
         view.PlayEffect("fragmentFound", result.LandedCell.position);
     view.Refresh(BuildCells());
 
+    // A landing in the jail throws for doubles first; what the roll paid on the way is collected after.
+    if (result.LandedCell.cellType == Util::CellTypeJail && _deps.board.IsInJail()) {
+        co_await PlayJail(visit);
+        if (visit != _visit) co_return;
+    }
+
     // What was paid counts up now, and the rest is shown in the reward popup.
     _deps.data.DrainDiceQueueAndNotify(std::numeric_limits<int>::max());
     _deps.data.DrainMagicDiceQueueAndNotify(std::numeric_limits<int>::max());
     _deps.data.DrainEventPointsQueueAndNotify(std::numeric_limits<int>::max());
-    _popup->ShowRolledValue(0);
-    _popup->SetInputBlocked(false);
     if (std::vector<Reward> shown = ShownInPopup(result.GrantedRewards); !shown.empty())
         co_await _deps.rewards.Create()->Execute(std::move(shown));
-    if (visit != _visit) co_return;
-    if (_deps.board.IsInJail()) co_await PlayJail(visit);
 }
 
 Task<> ZadireduBoardHandler::PlayStartPass(CellPosition start, int pot, int visit) {
@@ -349,19 +365,37 @@ Task<> ZadireduBoardHandler::PlayDie(int steps, int visit) {
     die.SetActive(false);
 }
 
+Task<> ZadireduBoardHandler::ResumeJail(int visit) {
+    if (_rolling) co_return;
+    const Guard rolling = Guard::Raise(_rolling);
+    co_await _popup->Token().PlayJailIn();
+    if (visit != _visit) co_return;
+    co_await PlayJail(visit);
+}
+
 // The token took its pose in the jail as it landed there.
 Task<> ZadireduBoardHandler::PlayJail(int visit) {
     auto* popup = _deps.popups.GetOrLoad<ZadireduJailPopup>(PopupKeys::ZadireduJailPopup);
     if (!popup) co_return;
     _sidePopups.push_back(popup);
+    _jailDice = 0;
     // The popup outlives this visit, so its throws ask whether the visit is still there.
-    co_await popup->ShowUntilClosed({_deps.data.GetData().jailAttemptsRemaining,
-                                     [scope = Handle<TaskScope>(*this), &board = _deps.board, visit,
-                                      &current = _visit]() -> std::optional<JailDiceResult> {
-                                         if (!scope || visit != current) return std::nullopt;
-                                         return board.RollJailDice();
-                                     }});
-    if (visit == _visit) _popup->Token().PlayIdle();
+    co_await popup->ShowUntilClosed(
+        {_deps.data.GetData().jailAttemptsRemaining,
+         [scope = Handle<TaskScope>(*this), this, visit]() -> std::optional<JailDiceResult> {
+             if (!scope || visit != _visit) return std::nullopt;
+             const JailDiceResult result = _deps.board.RollJailDice();
+             _jailDice += result.GrantedDiceCount;
+             return result;
+         }});
+    if (visit != _visit) co_return;
+    // The dice that doubles won stay off the counter until the player has seen them come in.
+    if (const int won = std::exchange(_jailDice, 0); won > 0) {
+        co_await _deps.rewards.Create()->Execute({Reward::EventDie(won)});
+        _deps.data.DrainDiceQueueAndNotify(won);
+        if (visit != _visit) co_return;
+    }
+    _popup->Token().PlayIdle();
 }
 
 Task<> ZadireduBoardHandler::HandleBuy(bool magic) {
@@ -460,14 +494,20 @@ Task<> ZadireduBoardHandler::HandleFragments() {
     _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Zadiredu/CollectAllFragments")});
 }
 
-Task<> ZadireduBoardHandler::HandleMilestone(int stepIndex) {
+// A tap on any milestone that can be claimed claims every one that can, in one reward popup.
+Task<> ZadireduBoardHandler::HandleMilestone(int /*stepIndex*/) {
     const auto& steps = _deps.milestones.GetSteps();
-    if (stepIndex < 0 || stepIndex >= static_cast<int>(steps.size())) co_return;
-    const int required = steps[stepIndex].pointsRequired;
-    if (std::optional<std::vector<Reward>> granted = _deps.milestones.TryClaim(stepIndex)) {
-        _deps.boardAnalytics.LogMilestoneClaim(required, *granted);
-        co_await _deps.rewards.Create()->Execute(std::move(*granted));
+    std::vector<Reward> claimed;
+    for (int i = 0; i < static_cast<int>(steps.size()); ++i) {
+        if (std::optional<std::vector<Reward>> granted = _deps.milestones.TryClaim(i)) {
+            _deps.boardAnalytics.LogMilestoneClaim(steps[i].pointsRequired, *granted);
+            claimed.insert(claimed.end(), granted->begin(), granted->end());
+        }
     }
+    if (claimed.empty()) co_return;
+    RefreshPanels();
+    co_await _deps.rewards.Create()->Execute(std::move(claimed));
+    RefreshPanels();
 }
 
 void ZadireduBoardHandler::HandleCell(CellPosition position, Vec2 screen) {
@@ -476,7 +516,21 @@ void ZadireduBoardHandler::HandleCell(CellPosition position, Vec2 screen) {
     const int index = Util::FindCellIndex(config->boardLayout, position);
     if (index < 0) return;
     const std::string& type = config->boardLayout[index].cellType;
-    _deps.router.Publish(ShowInfoTooltipCommand{_deps.cells.Title(type), _deps.cells.Description(type), screen});
+    if (type == Util::CellTypeJail && _deps.board.IsInJail() && !_rolling) {
+        Spawn(ResumeJail(_visit));
+        return;
+    }
+    // A fragment cell tells of the season's fragment until it is collected; then, as a cell that tells nothing of
+    // itself, it shows the reward that lies on it.
+    const bool fragment = type == Util::CellTypeFrag;
+    const std::string key = fragment ? _deps.board.EffectiveFragmentType() : type;
+    std::string title = _deps.cells.Title(key);
+    if (title.empty() || (fragment && _deps.data.IsFragmentCollected(position))) {
+        if (const std::optional<Reward> reward = _deps.board.TryGetCellReward(position))
+            _deps.router.Publish(ShowRewardInfoTooltipCommand{*reward, screen});
+        return;
+    }
+    _deps.router.Publish(ShowInfoTooltipCommand{std::move(title), _deps.cells.Description(key), screen});
 }
 
 void ZadireduBoardHandler::OnEventEnded() {

@@ -80,9 +80,13 @@ private:
     ZadireduCellView* CellView(CellPosition position) const;
     /// `potBefore` is what the start cell held before the roll.
     Task<> PlayRoll(DiceRollResult result, int potBefore, int visit);
+    Task<> PlayRollSteps(DiceRollResult result, int potBefore, int visit);
     Task<> PlayDie(int steps, int visit);
     /// The token passes Start: the start cell counts its new pot up while the other cells turn over to the new lap.
     Task<> PlayStartPass(CellPosition start, int pot, int visit);
+    /// The throws of a jail that the token already stands in.
+    Task<> ResumeJail(int visit);
+    /// The jail's throws, then the dice that doubles won.
     Task<> PlayJail(int visit);
     void OnEventEnded();
     void CloseSidePopups();
@@ -102,6 +106,8 @@ private:
     bool _rolling = false;
     int _magicChoice = 0;
     int _bought = 0;
+    /// The dice won by the jail's throws that are on show.
+    int _jailDice = 0;
 };
 
 } // namespace vg

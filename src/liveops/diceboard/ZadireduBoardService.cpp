@@ -241,7 +241,11 @@ JailDiceResult ZadireduBoardService::RollJailDice() {
     const int attempts = matched ? 0 : _deps.data.GetData().jailAttemptsRemaining - 1;
     _deps.data.SetJailAttempts(attempts, 2);
     const int granted = matched ? 2 * a : 0;
-    if (granted > 0) GrantDice(granted, "veilgate_board_jail");
+    // The board shows the dice that doubles win once the player has seen them come in.
+    if (granted > 0) {
+        _deps.data.AddDiceToQueue(granted);
+        GrantDice(granted, "veilgate_board_jail");
+    }
     GameLogger::Log(Tag, "[Zadiredu] Jail dice: {} & {}, matched: {}, granted: {}, attempts left: {}", a, b, matched,
                     granted, attempts);
     return {a, b, matched, granted};
