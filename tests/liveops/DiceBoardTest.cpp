@@ -175,7 +175,9 @@ TEST_F(DiceBoardTest, JailThrowsOnlyFromTheJailAndPayDoubles) {
     const int counter = data.GetData().totalPlayerRollCount;
     SeededRandomService reference(data.GetData().seed);
     reference.Skip(counter);
-    int dice = data.GetData().diceCount;
+    const int start = data.GetData().diceCount;
+    // This seed throws a double, worth ten dice.
+    int dice = start;
     for (int attempt = 0; attempt < 3 && board.IsInJail(); ++attempt) {
         const int a = reference.Next(1, 7);
         const int b = reference.Next(1, 7);
@@ -184,6 +186,8 @@ TEST_F(DiceBoardTest, JailThrowsOnlyFromTheJailAndPayDoubles) {
         dice += result.GrantedDiceCount;
     }
     EXPECT_EQ(data.GetData().diceCount, dice);
+    EXPECT_EQ(data.GetDisplayDiceCount(), data.GetData().diceCount - (dice - start))
+        << "the dice that doubles win wait off the counter until the board has shown them";
     EXPECT_FALSE(board.IsInJail());
     EXPECT_EQ(board.RollJailDice(), JailDiceResult{}) << "no throws are left";
 
