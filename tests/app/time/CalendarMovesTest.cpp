@@ -4,12 +4,12 @@
 #include "data/quests/QuestsDataRepo.h"
 #include "liveops/coincave/CoinCaveService.h"
 #include "liveops/core/LiveopsService.h"
-#include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/patrol/PatrolService.h"
 #include "liveops/tower/TreasureTowerService.h"
 #include "meta/services/energy/EnergyService.h"
 #include "pvp/arena/PvpArenaService.h"
 #include "quests/rules/DailyRewardsService.h"
+#include "quests/rules/PeriodicQuestService.h"
 #include "quests/rules/SeasonPassService.h"
 #include "tests/app/support/PlayerFixture.h"
 
@@ -23,6 +23,9 @@ struct Start {
     bool reboot = false;
     std::optional<double> calendarHours;
     std::optional<DateTime> calendar;
+    /// The player takes what pays at this start: after a reboot a calendar ahead is believed, as a device that was
+    /// off for that long.
+    bool claim = false;
 };
 
 struct CalendarMove {
@@ -30,7 +33,16 @@ struct CalendarMove {
     std::vector<Start> starts;
 };
 
+std::vector<Start> Repeat(int times, const std::vector<Start>& starts) {
+    std::vector<Start> repeated;
+    for (int time = 0; time < times; ++time) repeated.insert(repeated.end(), starts.begin(), starts.end());
+    return repeated;
+}
+
 constexpr double Back = -3;
+// The dice board's type, named here since its service's header and the quests' each name a different
+// `AchievementState`.
+constexpr std::string_view Board = "veilgate_board";
 const DateTime Real(2026, 3, 10, 18);
 const DateTime Far(2100, 1, 1);
 
@@ -39,10 +51,23 @@ const CalendarMove Moves[] = {
     {"back a few hours at a reboot", {{.elapsedHours = 0.1, .reboot = true, .calendarHours = Back}}},
     {"back a few hours at every start",
      {{.elapsedHours = 0.1, .calendarHours = Back}, {.elapsedHours = 0.1, .calendarHours = 2 * Back}}},
+    {"back a few hours at three starts", Repeat(3, {{.elapsedHours = 0.1, .calendarHours = Back}})},
+    {"back a few hours at three reboots", Repeat(3, {{.elapsedHours = 0.1, .reboot = true, .calendarHours = Back}})},
     {"back more than a day, then right", {{.elapsedHours = 0.1, .calendarHours = -30}, {.elapsedHours = 0.1}}},
     {"back more than a day at a reboot, then right at another",
      {{.elapsedHours = 0.1, .reboot = true, .calendarHours = -30}, {.elapsedHours = 0.1, .reboot = true}}},
+    {"back more than a day and right, five times",
+     Repeat(5, {{.elapsedHours = 0.1, .calendarHours = -30}, {.elapsedHours = 0.1}})},
+    {"back more than a day and right, five times, each at a reboot",
+     Repeat(5, {{.elapsedHours = 0.1, .reboot = true, .calendarHours = -30}, {.elapsedHours = 0.1, .reboot = true}})},
     {"forward two days within the boot", {{.elapsedHours = 0.1, .calendarHours = 48}}},
+    {"forward two days and back, within the boot", {{.elapsedHours = 0.1, .calendarHours = 48}, {.elapsedHours = 0.1}}},
+    // Ahead by a game day and a little, so that a day after it the board's season still runs.
+    {"forward more than a day at a reboot, taken, then back",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 26, .claim = true}, {.elapsedHours = 0.1}}},
+    {"forward more than a day at a reboot, taken, then back at another",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 26, .claim = true},
+      {.elapsedHours = 0.1, .reboot = true}}},
     {"to 2100, then right", {{.elapsedHours = 0.1, .calendar = Far}, {.elapsedHours = 0.1}}},
     {"to 2100 at a reboot, then right",
      {{.elapsedHours = 0.1, .reboot = true, .calendar = Far}, {.elapsedHours = 0.1}}},
@@ -82,6 +107,8 @@ protected:
         int patrolSeconds = 0;
         int energy = 0;
         int arenaTickets = 0;
+        int questsToClaim = 0;
+        int passXp = 0;
         bool passRuns = false;
         bool boardRuns = false;
     };
@@ -96,8 +123,11 @@ protected:
                 .patrolSeconds = Get<PatrolService>().CalculateAccumulatedRewards().totalAccumulatedSeconds,
                 .energy = Get<EnergyService>().GetCurrentEnergy(),
                 .arenaTickets = Get<PvpArenaService>().GetTicketCount(),
+                .questsToClaim =
+                    Get<DailyQuestService>().GetClaimableCount() + Get<WeeklyQuestService>().GetClaimableCount(),
+                .passXp = Get<SeasonPassService>().GetBadgeDisplayData().CurrentXp,
                 .passRuns = Get<LiveopsService>().GetState(SeasonPassService::Type) == LiveOpState::Active,
-                .boardRuns = Get<LiveopsService>().GetState(ZadireduLiveopsService::Type) == LiveOpState::Active};
+                .boardRuns = Get<LiveopsService>().GetState(Board) == LiveOpState::Active};
     }
 
     void ClaimEverything() {
@@ -112,6 +142,11 @@ protected:
         ASSERT_TRUE(energy.TrySpendEnergy(energy.GetCurrentEnergy(), "test"));
         while (Get<PvpArenaService>().TrySpendTicket("test")) {
         }
+        // The spending above counts towards quests too; their claims pay the pass.
+        RunSeconds(1);
+        for (PeriodicQuestService* quests : std::initializer_list<PeriodicQuestService*>{&Get<DailyQuestService>(),
+                                                                                      &Get<WeeklyQuestService>()})
+            for (const PeriodicQuestConfig* quest : quests->GetAllQuests()) quests->TryClaim(*quest);
         RunSeconds(1);
     }
 
@@ -129,6 +164,7 @@ protected:
         EXPECT_GT(nextDay.arenaTickets, 0);
         EXPECT_GT(nextDay.patrolSeconds, 3600);
         EXPECT_GT(nextDay.energy, 1);
+        EXPECT_GT(nextDay.questsToClaim, 0);
         EXPECT_TRUE(nextDay.passRuns);
         EXPECT_TRUE(nextDay.boardRuns);
     }
@@ -148,9 +184,18 @@ TEST_P(CalendarMovesTable, PayNothingTwiceAndLockNothingForMoreThanAGameDay) {
     EXPECT_GT(fresh.caveTickets, 0);
     EXPECT_GT(fresh.arenaTickets, 0);
     ClaimEverything();
-    const Claims claimed = Look();
+    Claims claimed = Look();
+    double claimedAt = host.Clock().MonotonicSeconds();
+    EXPECT_EQ(claimed.questsToClaim, 0);
+    EXPECT_GT(claimed.passXp, fresh.passXp);
 
-    for (const Start& start : GetParam().starts) Restart(start);
+    for (const Start& start : GetParam().starts) {
+        Restart(start);
+        if (!start.claim) continue;
+        ClaimEverything();
+        claimed = Look();
+        claimedAt = host.Clock().MonotonicSeconds();
+    }
     const Claims moved = Look();
     EXPECT_FALSE(moved.loginCalendar);
     EXPECT_EQ(moved.loginDays, claimed.loginDays);
@@ -159,8 +204,10 @@ TEST_P(CalendarMovesTable, PayNothingTwiceAndLockNothingForMoreThanAGameDay) {
     EXPECT_EQ(moved.towerTickets, 0);
     EXPECT_EQ(moved.caveTickets, 0);
     EXPECT_EQ(moved.arenaTickets, 0);
-    // No more than the real time since the claim: a few minutes.
-    EXPECT_LT(moved.patrolSeconds, 3600);
+    EXPECT_EQ(moved.questsToClaim, 0);
+    EXPECT_EQ(moved.passXp, claimed.passXp);
+    // No more than the real time since the claim.
+    EXPECT_LE(moved.patrolSeconds, host.Clock().MonotonicSeconds() - claimedAt + 5);
     EXPECT_LE(moved.energy, MostEnergy());
     EXPECT_TRUE(moved.passRuns);
     EXPECT_TRUE(moved.boardRuns);
@@ -187,6 +234,7 @@ TEST_F(FirstStartFarAhead, LocksNothingForMoreThanAGameDayOnceTheCalendarComesBa
     EXPECT_FALSE(back.loginCalendar);
     EXPECT_EQ(back.towerTickets, 0);
     EXPECT_EQ(back.caveTickets, 0);
+    EXPECT_EQ(back.questsToClaim, 0);
     EXPECT_LT(back.patrolSeconds, 3600);
     EXPECT_TRUE(back.passRuns);
     EXPECT_TRUE(back.boardRuns);
