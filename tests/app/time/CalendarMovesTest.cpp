@@ -1,3 +1,6 @@
+#include "base/http/IHttpClient.h"
+#include "base/tasks/Scheduler.h"
+#include "base/time/IDeviceClock.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/quests/PeriodicQuestRepo.h"
@@ -26,6 +29,8 @@ struct Start {
     /// The player takes what pays at this start: after a reboot a calendar ahead is believed, as a device that was
     /// off for that long.
     bool claim = false;
+    /// Where a time server is set, it doesn't answer in this run.
+    bool serverDown = false;
 };
 
 struct CalendarMove {
@@ -75,26 +80,60 @@ const CalendarMove Moves[] = {
      {{.elapsedHours = 0.1, .reboot = true, .calendar = Far}, {.elapsedHours = 0.1, .reboot = true}}},
 };
 
+/// Whether the time server answers, across the runs of one test.
+struct TimeServerState {
+    bool down = false;
+};
+
+/// A web server whose "Date" is the real time, never the calendar's.
+struct RealTimeServer final : IHttpClient {
+    struct Deps {
+        Scheduler& scheduler;
+        IDeviceClock& clock;
+        TimeServerState& state;
+    } deps;
+    explicit RealTimeServer(Deps given) : deps(given) {}
+
+    Task<HttpResponse> SendAsync(HttpRequest) override {
+        co_await deps.scheduler.NextFrame();
+        if (deps.state.down) co_return HttpResponse{.error = "unreachable"};
+        const DateTime real = Real.AddSeconds(deps.clock.MonotonicSeconds());
+        co_return HttpResponse{.outcome = HttpOutcome::Success,
+                               .headers = {{"Date", real.ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'")}}};
+    }
+};
+
 /// The game at 18:00, two hours into a game day, with every timed feature open, started again as the device stands.
 class CalendarFixture : public PlayerFixture {
 protected:
     void SetUp() override {
         host.Clock().SetUtcNow(firstCalendar);
+        if (timeServer) dataFolder.Write("services.json", R"({"timeSource": "https://time.test"})");
         PlayerFixture::SetUp();
         SetChapter(20);
-        RunSeconds(2);
+        RunSeconds(StartSeconds);
+    }
+
+    void AddServices(Scope& scope) override {
+        if (!timeServer) return;
+        scope.AddInstance(*timeServer);
+        scope.Add<RealTimeServer>().As<IHttpClient>();
     }
 
     void Restart(const Start& start) {
         app.reset();
+        if (timeServer) timeServer->down = start.serverDown;
         ManualClock& clock = host.Clock();
         clock.Advance(TimeSpan::FromHours(start.elapsedHours));
         if (start.reboot) clock.Reboot();
         const DateTime real = Real.AddSeconds(clock.MonotonicSeconds());
         clock.SetUtcNow(start.calendar ? *start.calendar : real.AddHours(start.calendarHours.value_or(0)));
         PlayerFixture::SetUp();
-        RunSeconds(2);
+        RunSeconds(StartSeconds);
     }
+
+    /// Long enough for a time server to have answered.
+    static constexpr float StartSeconds = 4;
 
     /// What each claim stands at: a count that only grows when it pays, or what is left to take.
     struct Claims {
@@ -131,8 +170,9 @@ protected:
     }
 
     void ClaimEverything() {
-        ASSERT_TRUE(Get<DailyRewardsService>().CanClaimDailyReward());
-        EXPECT_TRUE(Get<DailyRewardsService>().ClaimDailyReward().success);
+        // Without a time it trusts the login calendar pays nothing.
+        if (Get<DailyRewardsService>().CanClaimDailyReward())
+            EXPECT_TRUE(Get<DailyRewardsService>().ClaimDailyReward().success);
         while (Get<TreasureTowerService>().TrySpendTicket("test")) {
         }
         while (Get<CoinCaveService>().TrySpendTicket("test")) {
@@ -144,8 +184,8 @@ protected:
         }
         // The spending above counts towards quests too; their claims pay the pass.
         RunSeconds(1);
-        for (PeriodicQuestService* quests : std::initializer_list<PeriodicQuestService*>{&Get<DailyQuestService>(),
-                                                                                      &Get<WeeklyQuestService>()})
+        for (PeriodicQuestService* quests :
+             std::initializer_list<PeriodicQuestService*>{&Get<DailyQuestService>(), &Get<WeeklyQuestService>()})
             for (const PeriodicQuestConfig* quest : quests->GetAllQuests()) quests->TryClaim(*quest);
         RunSeconds(1);
     }
@@ -169,56 +209,87 @@ protected:
         EXPECT_TRUE(nextDay.boardRuns);
     }
 
+    /// Makes every claim once, plays the starts of `move`, and asserts that nothing paid again before its time and
+    /// that a game day of real time later everything pays.
+    void PlayMove(const CalendarMove& move) {
+        const Claims fresh = Look();
+        EXPECT_TRUE(fresh.loginCalendar);
+        EXPECT_TRUE(fresh.passRuns);
+        EXPECT_TRUE(fresh.boardRuns);
+        EXPECT_GT(fresh.towerTickets, 0);
+        EXPECT_GT(fresh.caveTickets, 0);
+        EXPECT_GT(fresh.arenaTickets, 0);
+        ClaimEverything();
+        Claims claimed = Look();
+        double claimedAt = host.Clock().MonotonicSeconds();
+        EXPECT_EQ(claimed.questsToClaim, 0);
+        EXPECT_GT(claimed.passXp, fresh.passXp);
+
+        for (const Start& start : move.starts) {
+            Restart(start);
+            if (!start.claim) continue;
+            ClaimEverything();
+            claimed = Look();
+            claimedAt = host.Clock().MonotonicSeconds();
+        }
+        const Claims moved = Look();
+        EXPECT_FALSE(moved.loginCalendar);
+        EXPECT_EQ(moved.loginDays, claimed.loginDays);
+        EXPECT_EQ(moved.dailyQuestsReset, claimed.dailyQuestsReset);
+        EXPECT_EQ(moved.weeklyQuestsReset, claimed.weeklyQuestsReset);
+        EXPECT_EQ(moved.towerTickets, 0);
+        EXPECT_EQ(moved.caveTickets, 0);
+        EXPECT_EQ(moved.arenaTickets, 0);
+        EXPECT_EQ(moved.questsToClaim, 0);
+        EXPECT_EQ(moved.passXp, claimed.passXp);
+        // No more than the real time since the claim.
+        EXPECT_LE(moved.patrolSeconds, host.Clock().MonotonicSeconds() - claimedAt + 5);
+        EXPECT_LE(moved.energy, MostEnergy());
+        EXPECT_TRUE(moved.passRuns);
+        EXPECT_TRUE(moved.boardRuns);
+
+        // A game day of real time later, at the same calendar, each pays again.
+        Restart({.elapsedHours = 24});
+        const Claims nextDay = Look();
+        EXPECT_GT(nextDay.loginDays, claimed.loginDays);
+        EXPECT_GT(nextDay.dailyQuestsReset, claimed.dailyQuestsReset);
+        ExpectAllPayAgain();
+    }
+
     DateTime firstCalendar = Real;
+    std::optional<TimeServerState> timeServer;
 };
 
 /// Every claim that a day or an hour pays, made once; then the calendar is moved between starts, and nothing may pay
 /// again before its time; a game day later of real time, everything pays again.
 class CalendarMovesTable : public CalendarFixture, public testing::WithParamInterface<CalendarMove> {};
 
-TEST_P(CalendarMovesTable, PayNothingTwiceAndLockNothingForMoreThanAGameDay) {
-    const Claims fresh = Look();
-    EXPECT_TRUE(fresh.passRuns);
-    EXPECT_TRUE(fresh.boardRuns);
-    EXPECT_GT(fresh.towerTickets, 0);
-    EXPECT_GT(fresh.caveTickets, 0);
-    EXPECT_GT(fresh.arenaTickets, 0);
-    ClaimEverything();
-    Claims claimed = Look();
-    double claimedAt = host.Clock().MonotonicSeconds();
-    EXPECT_EQ(claimed.questsToClaim, 0);
-    EXPECT_GT(claimed.passXp, fresh.passXp);
+TEST_P(CalendarMovesTable, PayNothingTwiceAndLockNothingForMoreThanAGameDay) { PlayMove(GetParam()); }
 
-    for (const Start& start : GetParam().starts) {
-        Restart(start);
-        if (!start.claim) continue;
-        ClaimEverything();
-        claimed = Look();
-        claimedAt = host.Clock().MonotonicSeconds();
-    }
-    const Claims moved = Look();
-    EXPECT_FALSE(moved.loginCalendar);
-    EXPECT_EQ(moved.loginDays, claimed.loginDays);
-    EXPECT_EQ(moved.dailyQuestsReset, claimed.dailyQuestsReset);
-    EXPECT_EQ(moved.weeklyQuestsReset, claimed.weeklyQuestsReset);
-    EXPECT_EQ(moved.towerTickets, 0);
-    EXPECT_EQ(moved.caveTickets, 0);
-    EXPECT_EQ(moved.arenaTickets, 0);
-    EXPECT_EQ(moved.questsToClaim, 0);
-    EXPECT_EQ(moved.passXp, claimed.passXp);
-    // No more than the real time since the claim.
-    EXPECT_LE(moved.patrolSeconds, host.Clock().MonotonicSeconds() - claimedAt + 5);
-    EXPECT_LE(moved.energy, MostEnergy());
-    EXPECT_TRUE(moved.passRuns);
-    EXPECT_TRUE(moved.boardRuns);
+/// The same with a time server set, which stands over the calendar whenever it answers.
+class TimeServerMovesTable : public CalendarFixture, public testing::WithParamInterface<CalendarMove> {
+protected:
+    TimeServerMovesTable() { timeServer.emplace(); }
+};
 
-    // A game day of real time later, at the same calendar, each pays again.
-    Restart({.elapsedHours = 24});
-    const Claims nextDay = Look();
-    EXPECT_GT(nextDay.loginDays, claimed.loginDays);
-    EXPECT_GT(nextDay.dailyQuestsReset, claimed.dailyQuestsReset);
-    ExpectAllPayAgain();
-}
+TEST_P(TimeServerMovesTable, PayNothingTwiceAndLockNothingForMoreThanAGameDay) { PlayMove(GetParam()); }
+
+const CalendarMove ServerMoves[] = {
+    {"back a few hours at three reboots", Repeat(3, {{.elapsedHours = 0.1, .reboot = true, .calendarHours = Back}})},
+    {"back more than a day and right, five times",
+     Repeat(5, {{.elapsedHours = 0.1, .calendarHours = -30}, {.elapsedHours = 0.1}})},
+    {"back more than a day at a reboot with the server down, then right",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = -30, .serverDown = true}, {.elapsedHours = 0.1}}},
+    // The server's answer is the time, even where the clock had believed a calendar ahead of it after a reboot.
+    {"forward most of a day at a reboot, which the server puts back",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 20}}},
+    {"forward two days at a reboot, which the server puts back",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 48}}},
+    {"forward two days at a reboot with the server down, then right",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 48, .serverDown = true}, {.elapsedHours = 0.1}}},
+    {"to 2100 at a reboot with the server down, then right",
+     {{.elapsedHours = 0.1, .reboot = true, .calendar = Far, .serverDown = true}, {.elapsedHours = 0.1}}},
+};
 
 // What a first start with the calendar set decades ahead leaves behind must not wait for that time.
 class FirstStartFarAhead : public CalendarFixture {
@@ -243,11 +314,14 @@ TEST_F(FirstStartFarAhead, LocksNothingForMoreThanAGameDayOnceTheCalendarComesBa
     ExpectAllPayAgain();
 }
 
-INSTANTIATE_TEST_SUITE_P(, CalendarMovesTable, testing::ValuesIn(Moves), [](const auto& info) {
+std::string NameOf(const testing::TestParamInfo<CalendarMove>& info) {
     std::string name(info.param.name);
     std::ranges::replace_if(name, [](char letter) { return !std::isalnum(static_cast<unsigned char>(letter)); }, '_');
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(, CalendarMovesTable, testing::ValuesIn(Moves), NameOf);
+INSTANTIATE_TEST_SUITE_P(, TimeServerMovesTable, testing::ValuesIn(ServerMoves), NameOf);
 
 } // namespace
 } // namespace vg
