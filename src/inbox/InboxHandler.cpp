@@ -7,6 +7,7 @@
 #include "base/time/IDeviceClock.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
+#include "core/time/ITimestampProvider.h"
 #include "inbox/InboxService.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
@@ -37,8 +38,8 @@ std::string InboxHandler::FormatDate(std::int64_t unixMs, const IDeviceClock& cl
     return local.ToString("yyyy/M/d");
 }
 
-std::string InboxHandler::FormatRelative(std::int64_t unixMs, const IDeviceClock& clock) {
-    const std::int64_t minutes = (clock.UtcNow().ToUnixMilliseconds() - unixMs) / 60'000;
+std::string InboxHandler::FormatRelative(std::int64_t unixMs, DateTime now) {
+    const std::int64_t minutes = (now.ToUnixMilliseconds() - unixMs) / 60'000;
     if (minutes < 1) return Loc::Get("Inbox/JustNow");
     if (minutes < 60) return Loc::Format("Inbox/MAgo", minutes);
     if (minutes < 24 * 60) return Loc::Format("Inbox/HAgo", minutes / 60);
@@ -86,7 +87,7 @@ std::vector<InboxItemData> InboxHandler::BuildItems() {
     for (Resolved& entry : resolved) {
         InboxItemData item{entry.id,
                            entry.mail.title,
-                           FormatRelative(entry.createTimeMs, _deps.clock),
+                           FormatRelative(entry.createTimeMs, _deps.time.GetUtcNow()),
                            _deps.display.ToRewardItemDataList(_deps.rewardFactory.Create(entry.mail.rewards)),
                            {}};
         item.onTap = Bind([this, entry = std::move(entry)] { OpenDetail(entry); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/container/Handler.h"
+#include "base/time/DateTime.h"
 #include "inbox/IInboxMailResolver.h"
 #include "inbox/InboxPopups.h"
 #include "meta/model/rewards/Reward.h"
@@ -12,6 +13,7 @@ namespace vg {
 class BasicRewardHandler;
 class IAnalyticsService;
 class IDeviceClock;
+class ITimestampProvider;
 class InboxService;
 class PopupLoader;
 class RewardDisplayService;
@@ -33,6 +35,8 @@ public:
         Factory<BasicRewardHandler> rewards;
         IAnalyticsService& analytics;
         IDeviceClock& clock;
+        /// The mail's times are the server's, so its age is counted on the game's clock, not on the calendar.
+        ITimestampProvider& time;
         Router& router;
     };
     explicit InboxHandler(Deps deps) : _deps(std::move(deps)) {}
@@ -41,8 +45,8 @@ public:
 
     /// The day, in the device's time zone: "2026/3/9".
     static std::string FormatDate(std::int64_t unixMs, const IDeviceClock& clock);
-    /// How long ago, truncated: just now, minutes, hours, days, then weeks.
-    static std::string FormatRelative(std::int64_t unixMs, const IDeviceClock& clock);
+    /// How long before `now`, truncated: just now, minutes, hours, days, then weeks.
+    static std::string FormatRelative(std::int64_t unixMs, DateTime now);
 
 private:
     struct Resolved {

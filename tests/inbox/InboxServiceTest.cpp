@@ -128,7 +128,9 @@ TEST(InboxDatesTest, AgesAreCutDownAndDaysAreTheDevicesOwn) {
     ManualClock clock{DateTime(2026, 3, 20, 23, 30)};
     clock.SetUtcOffset(TimeSpan::FromHours(2));
     const std::int64_t now = clock.UtcNow().ToUnixMilliseconds();
-    const auto ago = [&](TimeSpan age) { return InboxHandler::FormatRelative(now - age.TotalMilliseconds(), clock); };
+    const auto ago = [&](TimeSpan age) {
+        return InboxHandler::FormatRelative(now - age.TotalMilliseconds(), clock.UtcNow());
+    };
     // The texts' keys stand for them here: the test has no words loaded.
     EXPECT_EQ(ago(TimeSpan::FromSeconds(59)), "Inbox/JustNow");
     EXPECT_EQ(ago(TimeSpan::FromSeconds(-30)), "Inbox/JustNow");
