@@ -3,7 +3,7 @@
 #include "base/files/KeyValueSettings.h"
 #include "base/signals/Router.h"
 #include "base/text/StringUtils.h"
-#include "base/time/IDeviceClock.h"
+#include "core/time/ITimestampProvider.h"
 #include "meta/model/rewards/RewardIds.h"
 
 namespace vg {
@@ -20,7 +20,7 @@ std::int64_t BagAcquisitionService::GetAcquisitionTime(std::string_view configId
 
 void BagAcquisitionService::Stamp(const ItemGrantedCommand& granted) {
     if (const std::optional<std::string> id = FormatRewardId(granted.reward))
-        _deps.settings.SetString(KeyOf(*id), std::to_string(_deps.clock.UtcNow().ToUnixSeconds()));
+        _deps.settings.SetString(KeyOf(*id), std::to_string(_deps.clock.GetUtcNow().ToUnixSeconds()));
 }
 
 } // namespace vg

@@ -7,17 +7,18 @@
 
 namespace vg {
 
-class IDeviceClock;
+class ITimestampProvider;
 class KeyValueSettings;
 class Router;
 struct ItemGrantedCommand;
 
-/// Notes on the device when each kind of reward was last granted, so that the bag can show the newest first.
+/// Notes on the device when each kind of reward was last granted, on the game's clock, so that the bag can show the
+/// newest first however the calendar was turned.
 class BagAcquisitionService final {
 public:
     struct Deps {
         KeyValueSettings& settings;
-        IDeviceClock& clock;
+        ITimestampProvider& clock;
         Router& router;
     };
     explicit BagAcquisitionService(Deps deps);
