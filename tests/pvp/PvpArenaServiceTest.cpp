@@ -9,6 +9,7 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/pvp/PvpArenaDataRepo.h"
+#include "data/pvp/PvpDataRepo.h"
 #include "data/pvp/PvpSnapshotSideDto.h"
 #include "inbox/InstallInbox.h"
 #include "meta/services/heroes/HeroService.h"
@@ -167,6 +168,57 @@ TEST_F(PvpArenaServiceTest, AClaimedWinCountsOnlyWhenTheFightGivesIt) {
     }
     EXPECT_GT(wins, 0);
     EXPECT_GT(losses, 0);
+}
+
+// Both sides of a fight are made from the player's uploaded defence, and the replay plays what it is given: a lineup of
+// one hero three times wins every fight against rivals that field it once. So a defence that no game could have made
+// starts no fight, whatever its replay would say.
+TEST_F(PvpArenaServiceTest, ADefenceThatNoGameCouldMakeStartsNoFight) {
+    using Forge = std::function<void(PvpSnapshotSideDto&, std::vector<std::string>&)>;
+    const std::pair<std::string_view, Forge> forgeries[] = {
+        {"one hero three times", [](auto&, auto& lineup) { lineup = {lineup[0], lineup[0], lineup[0]}; }},
+        {"four heroes",
+         [](auto& side, auto& lineup) {
+             for (const char* id : {"hero_bolt", "hero_amber", "hero_mia"}) {
+                 side.heroes.push_back({id, 1, 0});
+                 lineup.push_back(id);
+             }
+         }},
+        {"a hero not owned", [](auto&, auto& lineup) { lineup.push_back("hero_mia"); }},
+        {"a hero of no table",
+         [](auto& side, auto& lineup) {
+             side.heroes.push_back({"hero_nobody", 1, 0});
+             lineup.push_back("hero_nobody");
+         }},
+        {"a hero owned twice", [](auto& side, auto&) { side.heroes.push_back(side.heroes[0]); }},
+        {"a level past the table", [](auto& side, auto&) { side.heroes[0].level = 1'000'000; }},
+        {"level 0", [](auto& side, auto&) { side.heroes[0].level = 0; }},
+        {"six stars", [](auto& side, auto&) { side.heroes[0].star = 6; }},
+        {"a negative base", [](auto& side, auto&) { side.loadout.baseHp = -1; }},
+    };
+    PvpDataRepo& pvp = Get<PvpDataRepo>();
+    const PvpSnapshotSideDto honestSide = pvp.GetSnapshotSide();
+    const std::vector<std::string> honestLineup = pvp.GetData().lineupHeroIds;
+    const ArenaCandidateRow rival = League().GetCandidates().front();
+    const int score = League().GetOwnScore();
+    const int tickets = Arena().GetTicketCount();
+    for (const auto& [name, forge] : forgeries) {
+        SCOPED_TRACE(name);
+        PvpSnapshotSideDto side = honestSide;
+        std::vector<std::string> lineup = honestLineup;
+        forge(side, lineup);
+        pvp.SetSnapshot(side, lineup);
+        ASSERT_TRUE(Await(Get<PvpLineupService>().SyncToCloudBoundedAsync()));
+        EXPECT_FALSE(Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key)));
+        EXPECT_FALSE(League().PendingRun());
+        EXPECT_EQ(Arena().GetTicketCount(), tickets);
+        EXPECT_TRUE(Await(League().RefreshStandingsAsync(false)));
+        EXPECT_EQ(League().GetOwnScore(), score);
+    }
+    // The defence as the game made it fights.
+    pvp.SetSnapshot(honestSide, honestLineup);
+    ASSERT_TRUE(Await(Get<PvpLineupService>().SyncToCloudBoundedAsync()));
+    EXPECT_TRUE(Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key)));
 }
 
 TEST_F(PvpArenaServiceTest, AStartThatAnswersAfterItsTimeOutIsSettledAsALossWithoutATicket) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <span>
+#include <string>
+
 namespace vg {
 
 struct ArenaAttackStartResponse;
+struct PvpSnapshotSideDto;
 
 /// Plays an arena fight again from what the server issued for it: the seed and both sides decide a fight, the same on
 /// every machine, so the server books what happened rather than what it is told.
@@ -11,6 +15,10 @@ public:
     /// True when the attacker wins the fight that `issued` starts. A fight that can't be played is the attacker's
     /// loss, as the game counts a match that it can't read as a forfeit.
     virtual bool AttackerWins(const ArenaAttackStartResponse& issued) = 0;
+    /// What a defence from a cloud save holds that no game could have made (a hero twice in the lineup, a level past
+    /// the tables), since a fight played from it would be played fairly and still be forged; empty when there is
+    /// nothing.
+    virtual std::string FindImpossible(const PvpSnapshotSideDto& side, std::span<const std::string> lineup) = 0;
 
 protected:
     ~IArenaReferee() = default;

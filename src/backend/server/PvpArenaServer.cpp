@@ -469,6 +469,14 @@ std::string PvpArenaServer::AttackStart(const std::string& userId, std::string_v
     ArenaAttackStartResponse answer;
     if (!ReadDefence(userId, answer.attacker.side, answer.attacker.lineup, answer.attacker.power))
         Refused(GameServerError::FailedPrecondition, "No defence uploaded");
+    // Both sides of the fight are made from that defence, so one that no game could have made is refused before
+    // anything is booked.
+    if (const std::string impossible = _deps.referee->FindImpossible(answer.attacker.side, answer.attacker.lineup);
+        !impossible.empty()) {
+        GameLogger::LogWarning("CLOUD_SERVER", "[PvpArenaServer] The defence of {0} holds {1}: no attack", userId,
+                               impossible);
+        Refused(GameServerError::InvalidArgument, fmt::format("The defence holds {}", impossible));
+    }
     // A run left open is a loss now: its points were booked at its start.
     for (ArenaRunRecord& run : seat.runs)
         if (run.row.status == "open") {

@@ -7,11 +7,16 @@
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/tuning/LevelConfigSo.h"
+#include "data/pvp/PvpSnapshotSideDto.h"
+#include "meta/model/items/HeroUtil.h"
 #include "pvp/arena/ArenaBackendService.h"
 #include "pvp/setup/Pvp_MatchLoader.h"
 #include "pvp/setup/Pvp_MatchPreparer.h"
 #include "pvp/setup/Pvp_StatBuilder.h"
 #include "pvp/sim/PvpReplay.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace vg {
 
@@ -36,6 +41,29 @@ bool ArenaFightReferee::AttackerWins(const ArenaAttackStartResponse& issued) {
     GameLogger::Log("CLOUD_SERVER", "[ArenaFightReferee] Run {0}: {1}-{2} in {3} steps", issued.run_id,
                     result->playerWins, result->opponentWins, result->ticks);
     return result->victory;
+}
+
+std::string ArenaFightReferee::FindImpossible(const PvpSnapshotSideDto& side, std::span<const std::string> lineup) {
+    if (std::ssize(lineup) > Pvp_MatchLoader::MaxHeroesPerSide)
+        return fmt::format("a lineup of {} heroes", lineup.size());
+    const int maxLevel = HeroUtil::GetMaxLevel(_deps.tables.heroLevels);
+    for (auto hero = side.heroes.begin(); hero != side.heroes.end(); ++hero) {
+        if (std::find_if(side.heroes.begin(), hero, [&](const auto& other) { return other.id == hero->id; }) != hero)
+            return fmt::format("hero '{}' owned twice", hero->id);
+        if (hero->level < 1 || hero->level > maxLevel)
+            return fmt::format("hero '{}' at level {}", hero->id, hero->level);
+        if (hero->star < 0 || hero->star > HeroUtil::MaxStars)
+            return fmt::format("hero '{}' at {} stars", hero->id, hero->star);
+    }
+    for (auto id = lineup.begin(); id != lineup.end(); ++id) {
+        if (std::find(lineup.begin(), id, *id) != id) return fmt::format("hero '{}' twice in the lineup", *id);
+        if (!HeroUtil::FindConfig(_deps.tables.heroes, *id) ||
+            std::ranges::find(side.heroes, *id, &PvpSnapshotHeroDto::id) == side.heroes.end())
+            return fmt::format("hero '{}' in the lineup but not owned", *id);
+    }
+    for (const float base : {side.loadout.baseDamage, side.loadout.baseHp})
+        if (!std::isfinite(base) || base < 0) return fmt::format("a base stat of {}", base);
+    return {};
 }
 
 std::optional<PvpReplayResult> ArenaFightReferee::Replay(const std::string& recordJson) {

@@ -36,6 +36,7 @@ public:
     explicit ArenaFightReferee(Deps deps) : _deps(deps) {}
 
     bool AttackerWins(const ArenaAttackStartResponse& issued) override;
+    std::string FindImpossible(const PvpSnapshotSideDto& side, std::span<const std::string> lineup) override;
     /// A match record, read as the scene reads it, played through; none when it can't be read.
     std::optional<PvpReplayResult> Replay(const std::string& recordJson);
 

@@ -28,8 +28,10 @@ struct ScriptedReferee final : IArenaReferee {
         judged.push_back(issued);
         return attackerWins;
     }
+    std::string FindImpossible(const PvpSnapshotSideDto&, std::span<const std::string>) override { return impossible; }
 
     bool attackerWins = true;
+    std::string impossible;
     std::vector<ArenaAttackStartResponse> judged;
 };
 
@@ -136,6 +138,18 @@ TEST_F(ArenaServerTest, AnAttackBooksItsLossAtOnceAndSettlesOnce) {
     const auto history = FromJsonText<ArenaFightHistoryResponse>(server->FightHistory("me", "{}"), "history");
     ASSERT_EQ(history.attacks.size(), 1u);
     EXPECT_EQ(history.attacks[0].status, "consumed");
+}
+
+TEST_F(ArenaServerTest, ADefenceThatNoGameCouldMakeStartsNoAttackAndBooksNothing) {
+    const auto entered = Enter<ArenaEnterResponse>();
+    const int before = std::ranges::find(entered.standings, std::string("me"), &ArenaStandingRow::owner_id)->score;
+    referee.impossible = "hero 'hero_joe' twice in the lineup";
+    EXPECT_EQ(CodeOf([&] { Start(entered.candidates[0].owner_id); }), GameServerError::InvalidArgument);
+    const auto standings = FromJsonText<ArenaStandingsResponse>(server->Standings("me"), "standings");
+    EXPECT_EQ(std::ranges::find(standings.standings, std::string("me"), &ArenaStandingRow::owner_id)->score, before);
+
+    referee.impossible.clear();
+    EXPECT_EQ(Start(entered.candidates[0].owner_id).my_score, before + entered.candidates[0].loss_points);
 }
 
 TEST_F(ArenaServerTest, ARunLeftOpenIsALossWhenTheNextStarts) {
