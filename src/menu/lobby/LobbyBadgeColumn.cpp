@@ -9,13 +9,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutItem.h"
 #include "engine/ui/StackLayout.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "ui/lobby/HeaderOverlay.h"
 #include "ui/lobby/ILobbyBadge.h"
 #include "ui/widgets/HighlightTarget.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -40,11 +40,14 @@ LobbyBadgeColumn::LobbyBadgeColumn(Node& node, Deps deps)
 
 void LobbyBadgeColumn::Add(ILobbyBadge& badge) {
     const LobbyBadgeInfo info = badge.Info();
-    Node& node = _outer.Instantiate("menu/badge", false);
+    Node& node = _outer.Instantiate(info.prefab, false);
     node.SetName(std::string(info.name));
     node.Add<HighlightTarget>().SetTargetId(info.highlight);
     Listen(node.Get<Button>().OnClick, [this, index = _entries.size()] { return Open(index); });
-    _entries.push_back({badge, node, node.Find<Image>("icon"), node.Find<Label>("caption"), node.Find("redDot")});
+    Node* caption = node.TryFind("caption");
+    _entries.push_back(
+        {badge, node, node.Find<Image>("icon"), caption ? &caption->Get<Label>() : nullptr, node.Find("redDot")});
+    badge.Attach(node);
 }
 
 void LobbyBadgeColumn::OnUpdate() {
@@ -56,18 +59,29 @@ void LobbyBadgeColumn::OnUpdate() {
         entry.dot.SetActive(hasNotification);
         entry.icon.SetSprite(entry.badge.Icon());
         entry.icon.GetNode().SetRotation(hasNotification ? shake : 0);
-        entry.caption.SetText(entry.badge.Caption());
+        if (entry.caption) entry.caption->SetText(entry.badge.Caption());
     }
-    Place();
 }
 
-void LobbyBadgeColumn::Place() {
-    const int capacity = OuterCapacity();
-    int shown = 0;
+float LobbyBadgeColumn::MeasureWidth() const { return GetNode().Size().x; }
+
+float LobbyBadgeColumn::MeasureHeight(float /*width*/) const { return GetNode().Size().y; }
+
+void LobbyBadgeColumn::Arrange() {
+    // Badges need not be of one height, so the outer column takes them whole while their heights add up to its own.
+    const float gap = _outer.Get<StackLayout>().Gap();
+    const float room = _outer.Size().y + gap;
+    float used = 0;
+    bool full = false;
     bool moved = false;
     for (const Entry& entry : _entries) {
         if (!entry.node.IsActiveSelf()) continue;
-        Node& column = shown++ < capacity ? _outer : _inner;
+        // The height its content asks for: a full column squeezes the badges that it holds.
+        const float height = LayoutItem::Of(entry.node).PreferredHeight(_outer.Size().x) + gap;
+        used += height;
+        // The first always stays outside, however short the screen.
+        full = full || (used > room && used > height);
+        Node& column = full ? _inner : _outer;
         if (entry.node.Parent() == &column) continue;
         entry.node.SetParent(column);
         moved = true;
@@ -75,13 +89,6 @@ void LobbyBadgeColumn::Place() {
     if (!moved) return;
     // Each column keeps its badges in the order in which they were added.
     for (const Entry& entry : _entries) entry.node.SetAsLastSibling();
-}
-
-int LobbyBadgeColumn::OuterCapacity() const {
-    if (_entries.empty()) return 0;
-    const float gap = _outer.Get<StackLayout>().Gap();
-    const float step = _entries.front().node.Size().y + gap;
-    return std::max(1, FloorToInt((_outer.Size().y + gap) / step));
 }
 
 Task<> LobbyBadgeColumn::Open(std::size_t index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/ILayoutElement.h"
 
 #include <vector>
 
@@ -15,7 +16,8 @@ class Router;
 
 /// Draws the features' badges on one side of the lobby, and opens a feature at a tap. The badges run down the outer
 /// column as far as it reaches, and those that don't fit go on in the inner one, so that none hides under the tab bar.
-class LobbyBadgeColumn final : public Behaviour {
+/// They are dealt out in the layout pass, which knows the columns' height on a screen that has just changed.
+class LobbyBadgeColumn final : public Behaviour, public ILayoutElement {
 public:
     struct Deps {
         ITimestampProvider& clock;
@@ -26,20 +28,22 @@ public:
 
     void Add(ILobbyBadge& badge);
 
+    float MeasureWidth() const override;
+    float MeasureHeight(float width) const override;
+    /// Moves badges between the columns when the shown ones or their room change.
+    void Arrange() override;
+
 private:
     struct Entry {
         ILobbyBadge& badge;
         Node& node;
         Image& icon;
-        Label& caption;
+        /// Missing from a badge that shows its words in its own way.
+        Label* caption;
         Node& dot;
     };
 
     void OnUpdate() override;
-    /// Moves badges between the columns when the shown ones change.
-    void Place();
-    /// How many badges the outer column holds, whole.
-    int OuterCapacity() const;
     Task<> Open(std::size_t index);
 
     Deps _deps;

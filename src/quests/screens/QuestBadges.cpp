@@ -7,12 +7,14 @@
 #include "core/time/ITimestampProvider.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/quests/SevenDayChallengeDataRepo.h"
+#include "engine/scene/Node.h"
 #include "meta/tutorial/FtueTriggerService.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "quests/rules/SeasonPassService.h"
 #include "quests/rules/SevenDayChallengeService.h"
 #include "quests/screens/MissionHandler.h"
 #include "quests/screens/MissionNotificationService.h"
+#include "quests/screens/SeasonPassBadgeView.h"
 #include "quests/screens/SeasonPassHandler.h"
 #include "quests/screens/SevenDayChallengeHandler.h"
 
@@ -45,21 +47,17 @@ LobbyBadgeInfo SeasonPassBadge::Info() const {
             .side = BadgeSide::Right,
             .tapName = UIAnalytics::Button::SeasonPassOpen,
             .needsClock = true,
-            .raisesHeader = true};
+            .raisesHeader = true,
+            .prefab = "menu/season_pass_badge"};
 }
 
 bool SeasonPassBadge::IsVisible() { return _deps.seasonPass.ShouldShowBadge(); }
 
 bool SeasonPassBadge::HasNotification() const { return _deps.seasonPass.HasUnclaimedEarnedRewards(); }
 
-std::string SeasonPassBadge::Caption() const {
-    const SeasonPassBadgeDisplayData badge = _deps.seasonPass.GetBadgeDisplayData();
-    if (badge.IsPendingComplete) return Loc::Get("SeasonPass/BadgeClaim");
-    return Loc::Format("SeasonPassBadge/Level", badge.CurrentLevel, badge.CurrentXp - badge.StepStartXp,
-                       badge.StepEndXp - badge.StepStartXp);
-}
-
 Task<> SeasonPassBadge::Open() { return _deps.popup.Execute(); }
+
+void SeasonPassBadge::Attach(Node& node) { node.Add<SeasonPassBadgeView>(_deps.seasonPass); }
 
 LobbyBadgeInfo SevenDayChallengeBadge::Info() const {
     return {.name = "sevenDayChallengeBadge",

@@ -38,7 +38,8 @@ private:
     mutable bool _lastHasNotification = false;
 };
 
-/// The season pass while a season runs or waits to be paid out: its level and experience, or a call to claim.
+/// The season pass while a season runs or waits to be paid out: the season, its level and experience, or a call to
+/// claim. Its own prefab shows them, filled by a `SeasonPassBadgeView`.
 class SeasonPassBadge final : public ILobbyBadge {
 public:
     struct Deps {
@@ -51,8 +52,9 @@ public:
     bool IsVisible() override;
     bool HasNotification() const override;
     std::string Icon() const override { return "icons/season_pass"; }
-    std::string Caption() const override;
+    std::string Caption() const override { return {}; }
     Task<> Open() override;
+    void Attach(Node& node) override;
 
 private:
     Deps _deps;

@@ -8,6 +8,8 @@
 
 namespace vg {
 
+class Node;
+
 /// The lobby's two columns of badges: what the player always has on the left, offers and events on the right.
 enum class BadgeSide { Left, Right };
 
@@ -23,6 +25,9 @@ struct LobbyBadgeInfo {
     bool needsClock = false;
     /// Keeps the header in front of the feature's popup, for rewards to fly to.
     bool raisesHeader = false;
+    /// Its looks. One of a badge's own holds an "icon" and a "redDot", may leave out the "caption", and has the rest
+    /// filled by what `Attach` adds.
+    std::string_view prefab = "menu/badge";
 };
 
 /// A feature's button in the lobby. Register it in the root scope; badges are stacked in that order. All but `Info`
@@ -40,6 +45,9 @@ public:
     virtual std::string Caption() const = 0;
     /// Completes when the feature's popup has closed.
     virtual Task<> Open() = 0;
+    /// Once, when the lobby has made the badge's node: a badge that shows more than an icon and a caption adds the
+    /// behaviour that fills its own prefab here. It runs each frame while the badge is shown, and goes with the node.
+    virtual void Attach(Node& /*node*/) {}
 };
 
 } // namespace vg
