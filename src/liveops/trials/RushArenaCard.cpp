@@ -15,8 +15,15 @@
 #include <fmt/format.h>
 
 namespace vg {
+namespace {
 
-RushArenaCard::RushArenaCard(Node& node, Deps deps) : SideModeCard(node), _deps(deps) {
+constexpr std::string_view ArenaEndFormat = "RushArena/VeilgateRushEndsIn";
+constexpr std::string_view EventStartFormat = "RushArena/ArenaStartsIn";
+
+} // namespace
+
+RushArenaCard::RushArenaCard(Node& node, Deps deps)
+    : SideModeCard(node), _deps(deps), _raceTimer{Find<Label>("arenaEndTimerText")} {
     Listen(node.Get<Button>().OnClick, this, &RushArenaCard::OnTapped);
 }
 
@@ -28,8 +35,10 @@ void RushArenaCard::OnTapped() {
     case Locked:
         return _deps.router.Publish(
             ShowGlobalInfoCommand{Loc::Format(LocKeys::UnlocksAtChapter, _deps.race.UnlockLevel())});
-    case Inactive: return _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("RushArena/NotStartedYet")});
+    case Inactive:
+        return _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("RushArenaInactiveState/VeilgateRushIsNotActive")});
     case NotAvailable:
+        return _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)});
     case FeatureDisabled: return _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("RushArena/NotAvailable")});
     }
 }
@@ -52,17 +61,16 @@ void RushArenaCard::OnUpdate() {
 
 void RushArenaCard::ShowTimes(RushArenaCardState state) {
     using enum RushArenaCardState;
-    // Past a boundary of the event, a word holds the timer's place until the next state comes; words as they stand.
+    const std::optional<TimeSpan> raceLeft = state == Active ? _deps.race.TryGetRemainingEventTime() : std::nullopt;
+    _raceTimer.Show(raceLeft, ArenaEndFormat);
+    // Past a boundary of the race, a word holds the refresh line until the next state comes; words as they stand.
     if (state == Inactive) {
         const std::optional<TimeSpan> start = _deps.race.TryGetTimeUntilEventStart();
-        return ShowTimerNote(start ? FormatCooldown(*start, Loc::Get("RushArena/ArenaStartsIn")) : "Starting...");
+        return ShowTimerNote(start ? FormatCooldown(*start, Loc::Get(EventStartFormat)) : "Starting...");
     }
     if (state != Active) return ShowRefreshTime(std::nullopt);
-    const std::optional<TimeSpan> eventLeft = _deps.race.TryGetRemainingEventTime();
-    if (!eventLeft) return ShowTimerNote("Finished");
-    if (const std::optional<TimeSpan> dayLeft = _deps.race.TryGetRemainingDailyTime()) return ShowRefreshTime(dayLeft);
-    // Between the day's board and the next, the event's own end.
-    ShowTimerNote(FormatCooldown(*eventLeft, Loc::Get("RushArena/EventEndsIn")));
+    if (!raceLeft) return ShowTimerNote("Finished");
+    ShowRefreshTime(_deps.race.TryGetRemainingDailyTime());
 }
 
 } // namespace vg

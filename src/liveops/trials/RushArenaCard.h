@@ -11,7 +11,8 @@ class RushArenaHandler;
 class RushArenaService;
 enum class RushArenaCardState;
 
-/// The race's card on the trial screen: the day's tickets, the time left of the day, and why it can't be played.
+/// The race's card on the trial screen: the day's tickets, the time left of the day and of the race, or until the next
+/// race; grey, with the reason on a tap, while it can't be played.
 class RushArenaCard final : public SideModeCard {
 public:
     struct Deps {
@@ -31,6 +32,7 @@ private:
     void ShowTimes(RushArenaCardState state);
 
     Deps _deps;
+    Countdown _raceTimer;
 };
 
 } // namespace vg

@@ -1,6 +1,7 @@
 #include "liveops/trials/SideModeCard.h"
 
 #include "core/text/Loc.h"
+#include "core/text/TimeSpanExtensions.h"
 #include "engine/ui/Label.h"
 
 #include <fmt/format.h>
@@ -43,6 +44,22 @@ void SideModeCard::ShowTimerNote(const std::string& note) {
     // The countdown writes itself again when it comes back.
     _lastSeconds = -1;
     WriteTimer(note);
+}
+
+void SideModeCard::Countdown::Show(std::optional<TimeSpan> remaining, std::string_view format) {
+    // The line holds a clock beside the label, and goes with it.
+    Node& line = *label.GetNode().Parent();
+    const bool shown = remaining && remaining->WholeSeconds() > 0;
+    if (line.IsActiveSelf() != shown) line.SetActive(shown);
+    if (!shown) {
+        lastSeconds = -1;
+        return;
+    }
+    const auto seconds = static_cast<int>(remaining->WholeSeconds());
+    if (seconds == lastSeconds && format == lastFormat) return;
+    lastSeconds = seconds;
+    lastFormat = format;
+    label.SetText(FormatCooldown(*remaining, Loc::Get(format)));
 }
 
 void SideModeCard::ShowTickets(int tickets) {

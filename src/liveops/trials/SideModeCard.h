@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vg {
 
@@ -17,6 +18,17 @@ public:
     explicit SideModeCard(Node& node);
 
 protected:
+    /// A line of its own that counts down to a moment, hidden while the time is unknown or up. It writes when the
+    /// whole seconds or the words around them change.
+    struct Countdown {
+        Label& label;
+        int lastSeconds = -1;
+        std::string_view lastFormat;
+
+        /// `format` is a text key whose "{0}" stands for the time left.
+        void Show(std::optional<TimeSpan> remaining, std::string_view format);
+    };
+
     /// None without a trusted time, which empties the label.
     void ShowRefreshTime(std::optional<TimeSpan> remaining);
     /// In the refresh time's place, for a moment that has no countdown: written only when it changes.

@@ -2,7 +2,6 @@
 
 #include "core/text/Loc.h"
 #include "core/text/NumberFormatter.h"
-#include "core/text/TimeSpanExtensions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PanelGroup.h"
@@ -62,22 +61,6 @@ void PvpArenaCard::ShowRank(int rank) {
     _lastRank = rank;
     // Not seated yet: no place to show.
     _rankText.SetText(rank < 1 ? "-" : NumberFormatter::ToOrdinal(rank));
-}
-
-void PvpArenaCard::Countdown::Show(std::optional<TimeSpan> remaining, std::string_view format) {
-    // The line holds a clock beside the label, and goes with it.
-    Node& line = *label.GetNode().Parent();
-    const bool shown = remaining && remaining->WholeSeconds() > 0;
-    if (line.IsActiveSelf() != shown) line.SetActive(shown);
-    if (!shown) {
-        lastSeconds = -1;
-        return;
-    }
-    const auto seconds = static_cast<int>(remaining->WholeSeconds());
-    if (seconds == lastSeconds && format == lastFormat) return;
-    lastSeconds = seconds;
-    lastFormat = format;
-    label.SetText(FormatCooldown(*remaining, Loc::Get(format)));
 }
 
 std::function<bool()> PvpArenaTrialCard::AddCard(Node& column) {

@@ -25,15 +25,6 @@ public:
     bool HasNotification() const;
 
 private:
-    /// A countdown line of the card, hidden while its time is unknown.
-    struct Countdown {
-        Label& label;
-        int lastSeconds = -1;
-        std::string_view lastFormat;
-
-        void Show(std::optional<TimeSpan> remaining, std::string_view format);
-    };
-
     void OnUpdate() override;
     void ShowRank(int rank);
 
