@@ -7,8 +7,12 @@
 #include "core/messages/TrackingMessages.h"
 #include "core/scenes/SceneLoader.h"
 #include "data/battle/GameplaySessionRepo.h"
+#include "data/events/CoinCaveDataRepo.h"
+#include "data/events/TreasureTowerDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "data/pvp/PvpArenaDataRepo.h"
+#include "liveops/race/RushArenaService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScreenSpace.h"
@@ -315,6 +319,30 @@ TEST_F(MainMenu, TheArenaIsAnnouncedOnceWhenItOpens) {
     EXPECT_TRUE(Get<IFTUEService>().HasSeenTrigger("PvpArenaUnlock"));
     Open();
     EXPECT_FALSE(FollowTheLobby());
+}
+
+TEST_F(MainMenu, TheTrialTabWearsADotWhileAnyOfItsCardsDoesTheArenasToo) {
+    LoadFixture("mid");
+    Open();
+    FollowToTheEnd();
+    auto& cave = Get<CoinCaveDataRepo>();
+    while (cave.GetTickets() > 0) cave.SpendTicket();
+    cave.MarkRewardedAdUsed();
+    auto& tower = Get<TreasureTowerDataRepo>();
+    while (tower.GetData().tickets > 0) tower.ConsumeTicket();
+    tower.MarkRewardedAdUsed();
+    auto& race = Get<RushArenaService>();
+    while (race.TrySpendTicket("test")) {}
+    race.OnNotificationSeen();
+    ASSERT_FALSE(race.HasNotification());
+    ASSERT_GT(Get<PvpArenaDataRepo>().GetTickets(), 0);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Shows("trialTab/redDot"));
+
+    auto& arena = Get<PvpArenaDataRepo>();
+    while (arena.GetTickets() > 0) arena.SpendTicket();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Shows("trialTab/redDot"));
 }
 
 TEST_F(MainMenu, ARowUnlocksByWinningOrByPlayingItsChapter) {
