@@ -4,7 +4,9 @@
 #include "data/events/ZadireduBoardDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/QuestsDataRepo.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
@@ -577,6 +579,40 @@ TEST_F(WithDiceBoard, TheStartCellShowsItsNewPotHalfWayThroughItsPass) {
     EXPECT_EQ(shown(), "x4");
     RunSeconds(0.4f);
     EXPECT_TRUE(pass.IsCompleted());
+}
+
+TEST_F(WithDiceBoard, TheNewLapTurnsOverFromTheTopLeftAndIsDoneWithItsFarthestCell) {
+    Boot();
+    auto* popup = Popups().GetOrLoad<ZadireduPopup>(PopupKeys::ZadireduBoardPopup);
+    ASSERT_TRUE(popup);
+    EventBoardView& board = popup->Board();
+    board.Build({{.position = At(0, 10), .tile = "diceboard/tile"}, {.position = At(8, 0), .tile = "diceboard/tile"}});
+    const auto tile = [&](CellPosition at) {
+        const Sprite* sprite = board.FindCell(at)->Find<SpriteRenderer>("tile").GetSprite();
+        return sprite ? sprite->name : std::string();
+    };
+
+    const Task<> wave = board.FlipWave(
+        {{.position = At(0, 10), .tile = "diceboard/tile_road"}, {.position = At(8, 0), .tile = "diceboard/tile_road"}},
+        At(0, 10), 0.05f, 0.3f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(tile(At(0, 10)), "diceboard/tile_road") << "the corner turns at once";
+    EXPECT_EQ(tile(At(8, 0)), "diceboard/tile") << "the far corner waits eighteen steps";
+    EXPECT_TRUE(wave.IsPending());
+    RunSeconds(0.8f);
+    EXPECT_EQ(tile(At(8, 0)), "diceboard/tile_road");
+    EXPECT_TRUE(wave.IsPending()) << "still half-way through its turn";
+    RunSeconds(0.2f);
+    EXPECT_TRUE(wave.IsCompleted());
+    EXPECT_EQ(board.FindCell(At(8, 0))->Scale(), Vec2(1, 1));
+
+    // A pass over a cell that is still swelling from another settles it at its own size, never at the swell's.
+    const Task<> pop = board.PopCell(At(0, 10));
+    RunSeconds(0.05f);
+    const Task<> bounce = board.BounceCell(At(0, 10));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(pop.IsCompleted() && bounce.IsCompleted());
+    EXPECT_EQ(board.FindCell(At(0, 10))->Scale(), Vec2(1, 1));
 }
 
 TEST_F(DiceBoardTest, TheAdvertPaysOneMagicDieEvenForTwoTaps) {

@@ -335,15 +335,15 @@ Task<> ZadireduBoardHandler::PlayStartPass(CellPosition start, int pot, int visi
     if (!startCell) co_return;
     view.PlayEffect("startPass", start);
     // The wave runs from the board's top left corner, a step of it at a time, and leaves start cells to their pass.
-    for (const EventBoardCell& cell : BuildCells()) {
+    std::vector<EventBoardCell> turned = BuildCells();
+    std::erase_if(turned, [this](const EventBoardCell& cell) {
         const ZadireduCellView* shown = CellView(cell.position);
-        if (!shown || shown->CellType() == Util::CellTypeStart) continue;
-        Spawn(view.FlipCell(
-            cell, 0.05f * static_cast<float>(std::abs(cell.position.x) + std::abs(cell.position.y - 10)), 0.3f));
-    }
+        return !shown || shown->CellType() == Util::CellTypeStart;
+    });
+    // The token stays out of sight until the whole board has turned to the new lap.
     ZadireduPlayerController& token = _popup->Token();
     token.HideVisual();
-    co_await startCell->PlayStartPassAnim(pot);
+    co_await WhenAll(startCell->PlayStartPassAnim(pot), view.FlipWave(std::move(turned), {0, 10}, 0.05f, 0.3f));
     if (visit != _visit) co_return;
     token.ShowVisual();
 }

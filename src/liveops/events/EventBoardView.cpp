@@ -1,6 +1,7 @@
 #include "liveops/events/EventBoardView.h"
 
 #include "base/math/Math.h"
+#include "base/tasks/When.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
@@ -204,6 +205,16 @@ Task<> EventBoardView::FlipCell(EventBoardCell cell, float delay, float seconds)
         .Delayed(delay)
         .Eased(Ease::Linear);
     if (held) held->SetScale(1.f);
+}
+
+Task<> EventBoardView::FlipWave(std::vector<EventBoardCell> cells, CellPosition origin, float stepSeconds,
+                                float seconds) {
+    std::vector<Task<>> flips;
+    for (EventBoardCell& cell : cells) {
+        const int steps = std::abs(cell.position.x - origin.x) + std::abs(cell.position.y - origin.y);
+        flips.push_back(FlipCell(std::move(cell), stepSeconds * static_cast<float>(steps), seconds));
+    }
+    co_await WhenAll(std::move(flips));
 }
 
 } // namespace vg

@@ -78,6 +78,9 @@ public:
     Task<> SpinCell(CellPosition position, float seconds);
     /// Turns a cell over to its new look: it narrows to an edge and widens again, as a card turning.
     Task<> FlipCell(EventBoardCell cell, float delay, float seconds);
+    /// Turns the cells over in a wave that spreads from `origin` by one step of the grid every `stepSeconds`, each
+    /// cell taking `seconds`; completes when the last one has turned.
+    Task<> FlipWave(std::vector<EventBoardCell> cells, CellPosition origin, float stepSeconds, float seconds);
 
 private:
     void OnDestroy() override;
