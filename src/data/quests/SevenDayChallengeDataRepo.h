@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/time/DateTime.h"
+#include "core/time/GameCalendar.h"
 #include "data/common/ClaimedSet.h"
 #include "data/quests/PlayerStanding.h"
 #include "data/store/DataRepo.h"
@@ -83,6 +84,8 @@ public:
     int GetRibbons() const { return _runtimeData.ribbons; }
 
 private:
+    /// A week started while the game held a time that it has since let go of starts now, so that its days count again.
+    bool PullBackTimes(DateTime now) override { return HasStarted() && PullBack(_runtimeData.startTimestamp, now); }
     bool HasStarted() const { return _runtimeData.startTimestamp != 0; }
     DateTime Start() const { return DateTime::FromUnixSeconds(_runtimeData.startTimestamp); }
 };

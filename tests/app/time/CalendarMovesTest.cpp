@@ -14,6 +14,7 @@
 #include "quests/rules/DailyRewardsService.h"
 #include "quests/rules/PeriodicQuestService.h"
 #include "quests/rules/SeasonPassService.h"
+#include "quests/rules/SevenDayChallengeService.h"
 #include "tests/app/support/PlayerFixture.h"
 
 namespace vg {
@@ -148,6 +149,7 @@ protected:
         int arenaTickets = 0;
         int questsToClaim = 0;
         int passXp = 0;
+        int challengeDay = 0;
         bool passRuns = false;
         bool boardRuns = false;
     };
@@ -165,6 +167,7 @@ protected:
                 .questsToClaim =
                     Get<DailyQuestService>().GetClaimableCount() + Get<WeeklyQuestService>().GetClaimableCount(),
                 .passXp = Get<SeasonPassService>().GetBadgeDisplayData().CurrentXp,
+                .challengeDay = Get<SevenDayChallengeService>().GetLoginDays(),
                 .passRuns = Get<LiveopsService>().GetState(SeasonPassService::Type) == LiveOpState::Active,
                 .boardRuns = Get<LiveopsService>().GetState(Board) == LiveOpState::Active};
     }
@@ -196,8 +199,9 @@ protected:
         return static_cast<int>(host.Clock().MonotonicSeconds() / interval) + 1;
     }
 
-    void ExpectAllPayAgain() {
+    void ExpectAllPayAgain(const Claims& claimed) {
         const Claims nextDay = Look();
+        EXPECT_EQ(nextDay.challengeDay, claimed.challengeDay + 1);
         EXPECT_TRUE(nextDay.loginCalendar);
         EXPECT_GT(nextDay.towerTickets, 0);
         EXPECT_GT(nextDay.caveTickets, 0);
@@ -242,6 +246,7 @@ protected:
         EXPECT_EQ(moved.arenaTickets, 0);
         EXPECT_EQ(moved.questsToClaim, 0);
         EXPECT_EQ(moved.passXp, claimed.passXp);
+        EXPECT_EQ(moved.challengeDay, claimed.challengeDay);
         // No more than the real time since the claim.
         EXPECT_LE(moved.patrolSeconds, host.Clock().MonotonicSeconds() - claimedAt + 5);
         EXPECT_LE(moved.energy, MostEnergy());
@@ -253,7 +258,7 @@ protected:
         const Claims nextDay = Look();
         EXPECT_GT(nextDay.loginDays, claimed.loginDays);
         EXPECT_GT(nextDay.dailyQuestsReset, claimed.dailyQuestsReset);
-        ExpectAllPayAgain();
+        ExpectAllPayAgain(claimed);
     }
 
     DateTime firstCalendar = Real;
@@ -309,9 +314,10 @@ TEST_F(FirstStartFarAhead, LocksNothingForMoreThanAGameDayOnceTheCalendarComesBa
     EXPECT_LT(back.patrolSeconds, 3600);
     EXPECT_TRUE(back.passRuns);
     EXPECT_TRUE(back.boardRuns);
+    EXPECT_EQ(back.challengeDay, 1);
 
     Restart({.elapsedHours = 24});
-    ExpectAllPayAgain();
+    ExpectAllPayAgain(back);
 }
 
 std::string NameOf(const testing::TestParamInfo<CalendarMove>& info) {
