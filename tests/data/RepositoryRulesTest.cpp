@@ -24,6 +24,7 @@
 #include "data/shop/AdFrequencyDataRepo.h"
 #include "data/shop/BasicSuppliesDataRepo.h"
 #include "data/shop/CoinsDataRepo.h"
+#include "data/shop/IapDataRepo.h"
 #include "data/shop/SGradePityDataRepo.h"
 #include "tests/data/support/DataFixture.h"
 
@@ -333,7 +334,7 @@ TEST_F(Repositories, TheArenaRemembersItsNewestResults) {
 }
 
 // A start with the device's clock in 2100, and then one today: what was claimed then counts as claimed today, and
-// every daily count begins again at the next game day.
+// every daily count begins again at the next game day. What was bought, shown or begun then was so today.
 TEST(RepositoriesAfterAClockFarAhead, CountWhatWasClaimedThenAsTodaysAndResetTomorrow) {
     DataFixture game;
     const DateTime then(2100, 1, 1, 18);
@@ -350,6 +351,16 @@ TEST(RepositoriesAfterAClockFarAhead, CountWhatWasClaimedThenAsTodaysAndResetTom
                                  GetGameDayStart(then).AddDays(1).ToUnixSeconds()));
     game.files.Write("ad_frequency_data.json",
                      fmt::format(R"({{"dataVersion":1,"interstitialShownTimestamps":[{}]}})", then.ToUnixSeconds()));
+    game.files.Write("iap_data.json", fmt::format(R"({{"dataVersion":1,"purchaseHistory":[{{"productId":"pack",)"
+                                                  R"("transactionId":"t1","timestampUtc":{}}}]}})",
+                                                  then.ToUnixSeconds()));
+    game.files.Write("limited_time_offer_data.json",
+                     fmt::format(R"({{"dataVersion":2,"cycles":[{{"liveopsId":"lto","lastAutoPopupUnix":{}}}]}})",
+                                 then.ToUnixSeconds()));
+    game.files.Write("newbie_pack_data.json",
+                     fmt::format(R"({{"dataVersion":1,"lastAutoPopupTimestamp":{}}})", then.ToUnixSeconds()));
+    game.files.Write("seven_day_challenge_data.json",
+                     fmt::format(R"({{"dataVersion":1,"startTimestamp":{}}})", then.ToUnixSeconds()));
     game.clock.SetUtcNow(today);
     game.Start();
 
@@ -362,6 +373,10 @@ TEST(RepositoriesAfterAClockFarAhead, CountWhatWasClaimedThenAsTodaysAndResetTom
     EXPECT_EQ(game.Get<EnergyRepo>().GetData().dailyClaimResetTimestamp, GetGameDayStart(tomorrow).ToUnixSeconds());
     EXPECT_EQ(game.Get<AdFrequencyDataRepo>().GetShownToday(today), 1);
     EXPECT_EQ(game.Get<AdFrequencyDataRepo>().GetShownToday(tomorrow), 0);
+    EXPECT_EQ(game.Get<IapDataRepo>().GetPurchaseRecord("pack")->timestampUtc, today.ToUnixSeconds());
+    EXPECT_EQ(game.Get<LimitedTimeOfferDataRepo>().GetLastAutoPopupTimestamp("lto"), today.ToUnixSeconds());
+    EXPECT_EQ(game.Get<NewbiePackDataRepo>().GetLastAutoPopupTimestamp(), today.ToUnixSeconds());
+    EXPECT_EQ(game.Get<SevenDayChallengeDataRepo>().GetLoginDays(tomorrow), 2);
 
     game.Step(2);
     EXPECT_THAT(game.files.Read("monthly_card_data.json"),

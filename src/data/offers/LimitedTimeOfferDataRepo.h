@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/PlayerSegment.h"
+#include "core/time/GameCalendar.h"
 #include "data/common/Tally.h"
 #include "data/store/DataRepo.h"
 
@@ -56,6 +57,12 @@ public:
 
 private:
     void ApplyMigrations(int fromVersion) override;
+    /// An offer shown while the game held a time it has since let go of was shown today, and shows again tomorrow.
+    bool PullBackTimes(DateTime now) override {
+        bool moved = false;
+        for (LimitedTimeOfferCycleData& cycle : _runtimeData.cycles) moved |= PullBack(cycle.lastAutoPopupUnix, now);
+        return moved;
+    }
 };
 
 } // namespace vg

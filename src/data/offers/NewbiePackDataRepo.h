@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/GameCalendar.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -59,6 +60,7 @@ public:
 
 private:
     StarterPackClaimState* FindState(std::string_view sku);
+    bool PullBackTimes(DateTime now) override { return PullBack(_runtimeData.lastAutoPopupTimestamp, now); }
 };
 
 } // namespace vg

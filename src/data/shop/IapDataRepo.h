@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/GameCalendar.h"
 #include "data/common/Entries.h"
 #include "data/store/DataRepo.h"
 
@@ -76,6 +77,13 @@ public:
 
 private:
     void MendDamage() override;
+    /// A purchase can't have been made later than now: one stamped while the game held a time that it has since let
+    /// go of was made now, so that what counts days from it (a starter pack's) counts them again.
+    bool PullBackTimes(DateTime now) override {
+        bool moved = false;
+        for (IapPurchaseRecord& record : _runtimeData.purchaseHistory) moved |= PullBack(record.timestampUtc, now);
+        return moved;
+    }
 };
 
 } // namespace vg
