@@ -192,7 +192,7 @@ ZadireduPopupData ZadireduBoardHandler::BuildPopupData() {
         .onBuy = Bind([this] { return HandleBuy(false); }),
         .onQuests = Bind(this, &ZadireduBoardHandler::HandleQuests),
         .onInfo = Bind(this, &ZadireduBoardHandler::HandleInfo),
-        .onFragments = Bind(this, &ZadireduBoardHandler::HandleFragments),
+        .onFragments = Bind([this](Vec2 at) { return HandleFragments(at); }),
         .onMilestone = Bind([this](int index) { return HandleMilestone(index); }),
         .onCell = Bind(this, &ZadireduBoardHandler::HandleCell),
     };
@@ -211,7 +211,8 @@ void ZadireduBoardHandler::RefreshPanels() {
     }
     _popup->ShowMilestones(steps, shownPoints);
     _popup->ShowFragments(_deps.data.GetCollectedFragmentCount(), _deps.board.TotalFragmentCount(),
-                          _deps.board.HasUnclaimedFragmentReward());
+                          _deps.board.HasUnclaimedFragmentReward(), _deps.data.IsFragmentRewardClaimed(),
+                          _deps.board.IsPrimalFragment());
     _popup->SetQuestNotification(_deps.quests.GetClaimableCount() > 0);
 }
 
@@ -486,12 +487,20 @@ Task<> ZadireduBoardHandler::HandleInfo() {
     co_await popup->ShowUntilClosed({Loc::Get("Zadiredu/InfoTitle"), Loc::Get("Zadiredu/InfoText")});
 }
 
-Task<> ZadireduBoardHandler::HandleFragments() {
-    if (std::optional<std::vector<Reward>> chest = _deps.board.ForceClaimFragmentReward()) {
-        co_await _deps.rewards.Create()->Execute(std::move(*chest));
+// A tap on the chest claims it once every fragment is in; before that it tells what the fragments are for.
+Task<> ZadireduBoardHandler::HandleFragments(Vec2 at) {
+    if (!_deps.board.HasUnclaimedFragmentReward()) {
+        const std::string key = _deps.board.FragmentCellKey();
+        _deps.router.Publish(ShowInfoTooltipCommand{_deps.cells.Title(key), _deps.cells.Description(key), at});
         co_return;
     }
-    _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Zadiredu/CollectAllFragments")});
+    std::optional<std::vector<Reward>> chest = _deps.board.ForceClaimFragmentReward();
+    if (!chest || chest->empty()) co_return;
+    const int visit = _visit;
+    RefreshPanels();
+    co_await _popup->PlayFragmentClaimAnim(_deps.board.IsPrimalFragment());
+    if (visit != _visit) co_return;
+    co_await _deps.rewards.Create()->Execute(std::move(*chest));
 }
 
 // A tap on any milestone that can be claimed claims every one that can, in one reward popup.

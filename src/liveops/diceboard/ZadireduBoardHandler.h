@@ -72,7 +72,7 @@ private:
     Task<> HandleBuy(bool magic);
     Task<> HandleQuests();
     Task<> HandleInfo();
-    Task<> HandleFragments();
+    Task<> HandleFragments(Vec2 at);
     Task<> HandleMilestone(int stepIndex);
     void HandleCell(CellPosition position, Vec2 screen);
     /// Lays the board's cells out afresh, each knowing its place on the path.

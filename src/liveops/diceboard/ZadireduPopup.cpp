@@ -1,8 +1,11 @@
 #include "liveops/diceboard/ZadireduPopup.h"
 
 #include "core/text/Loc.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerArea.h"
+#include "engine/ui/ScreenSpace.h"
 #include "liveops/diceboard/ZadireduPlayerController.h"
 #include "liveops/events/EventBoardView.h"
 #include "liveops/events/EventMilestoneStrip.h"
@@ -13,6 +16,13 @@
 #include <utility>
 
 namespace vg {
+namespace {
+
+constexpr char FragmentClaimClip[] = "FragmentClaim";
+
+std::string_view FragmentIcon(bool primal) { return primal ? "icons/event_primal_fragment" : "icons/event_fragment"; }
+
+} // namespace
 
 ZadireduPopup::ZadireduPopup(Node& node)
     : PopupBase(node),
@@ -23,7 +33,7 @@ ZadireduPopup::ZadireduPopup(Node& node)
     OnTap("buyButton", [this] { Data().onBuy(); });
     OnTap("questsButton", [this] { Data().onQuests(); });
     OnTap("infoButton", [this] { Data().onInfo(); });
-    OnTap("fragmentButton", [this] { Data().onFragments(); });
+    OnTap("fragmentButton", [this] { Data().onFragments(ScreenRect(Find("fragmentButton")).Center()); });
     Listen(Find<PointerArea>("boardInput").OnClicked, this, &ZadireduPopup::OnBoardClicked);
 }
 
@@ -33,6 +43,7 @@ void ZadireduPopup::OnShow(const ZadireduPopupData& data) {
     _scrollMilestones = true;
     Find("rollText").SetActive(false);
     SetInputBlocked(false);
+    Find("fragmentClaim").SetActive(false);
     OnUpdate();
 }
 
@@ -60,10 +71,20 @@ void ZadireduPopup::ShowMilestones(const std::vector<ZadireduMilestoneStepModel>
     EventMilestoneStrip(GetNode()).Show(strip, points, std::exchange(_scrollMilestones, false));
 }
 
-void ZadireduPopup::ShowFragments(int collected, int total, bool claimable) {
-    Find("fragmentSection").SetActive(total > 0);
+void ZadireduPopup::ShowFragments(int collected, int total, bool claimable, bool claimed, bool primal) {
+    Find("fragmentSection").SetActive(total > 0 && !claimed);
+    Find<Image>("fragmentIcon").SetSprite(FragmentIcon(primal));
     Find<Label>("fragmentText").SetText(fmt::format("{}/{}", std::min(collected, total), total));
     Find("fragmentDot").SetActive(claimable);
+}
+
+Task<> ZadireduPopup::PlayFragmentClaimAnim(bool primal) {
+    Node& claim = Find("fragmentClaim");
+    Find<Image>("claimFragment").SetSprite(FragmentIcon(primal));
+    claim.SetActive(true);
+    const Handle<Node> shown(claim);
+    co_await claim.Get<Animator>().PlayToEnd(FragmentClaimClip);
+    if (shown) shown->SetActive(false);
 }
 
 void ZadireduPopup::SetQuestNotification(bool visible) { Find("questsDot").SetActive(visible); }

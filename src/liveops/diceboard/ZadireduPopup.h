@@ -32,7 +32,8 @@ struct ZadireduPopupData {
     std::function<void()> onBuy{};
     std::function<void()> onQuests{};
     std::function<void()> onInfo{};
-    std::function<void()> onFragments{};
+    /// A tap on the fragments' chest, and where it is on the screen.
+    std::function<void(Vec2)> onFragments{};
     std::function<void(int stepIndex)> onMilestone{};
     /// A tap on the board: the cell under it, and where it is on the screen.
     std::function<void(CellPosition, Vec2)> onCell{};
@@ -48,7 +49,10 @@ public:
 
     void ShowCounters(int dice, int magicDice, int points);
     void ShowMilestones(const std::vector<ZadireduMilestoneStepModel>& steps, int points);
-    void ShowFragments(int collected, int total, bool claimable);
+    /// The chest that the board's fragments add up to, shown until it is claimed; a primal season's has its own look.
+    void ShowFragments(int collected, int total, bool claimable, bool claimed, bool primal);
+    /// The fragments come together into their chest; the board takes no taps until it is over.
+    Task<> PlayFragmentClaimAnim(bool primal);
     void SetQuestNotification(bool visible);
     /// Swallows every tap while a roll plays.
     void SetInputBlocked(bool blocked);
