@@ -8,6 +8,7 @@
 #include "liveops/coincave/CoinCaveService.h"
 #include "liveops/core/LiveopsService.h"
 #include "liveops/patrol/PatrolService.h"
+#include "liveops/race/RushArenaService.h"
 #include "liveops/tower/TreasureTowerService.h"
 #include "meta/services/energy/EnergyService.h"
 #include "pvp/arena/PvpArenaService.h"
@@ -147,6 +148,7 @@ protected:
         int patrolSeconds = 0;
         int energy = 0;
         int arenaTickets = 0;
+        int raceTickets = 0;
         int questsToClaim = 0;
         int passXp = 0;
         int challengeDay = 0;
@@ -164,6 +166,7 @@ protected:
                 .patrolSeconds = Get<PatrolService>().CalculateAccumulatedRewards().totalAccumulatedSeconds,
                 .energy = Get<EnergyService>().GetCurrentEnergy(),
                 .arenaTickets = Get<PvpArenaService>().GetTicketCount(),
+                .raceTickets = Get<RushArenaService>().GetTicketCount(),
                 .questsToClaim =
                     Get<DailyQuestService>().GetClaimableCount() + Get<WeeklyQuestService>().GetClaimableCount(),
                 .passXp = Get<SeasonPassService>().GetBadgeDisplayData().CurrentXp,
@@ -184,6 +187,8 @@ protected:
         EnergyService& energy = Get<EnergyService>();
         ASSERT_TRUE(energy.TrySpendEnergy(energy.GetCurrentEnergy(), "test"));
         while (Get<PvpArenaService>().TrySpendTicket("test")) {
+        }
+        while (Get<RushArenaService>().TrySpendTicket("test")) {
         }
         // The spending above counts towards quests too; their claims pay the pass.
         RunSeconds(1);
@@ -206,6 +211,7 @@ protected:
         EXPECT_GT(nextDay.towerTickets, 0);
         EXPECT_GT(nextDay.caveTickets, 0);
         EXPECT_GT(nextDay.arenaTickets, 0);
+        EXPECT_GT(nextDay.raceTickets, 0);
         EXPECT_GT(nextDay.patrolSeconds, 3600);
         EXPECT_GT(nextDay.energy, 1);
         EXPECT_GT(nextDay.questsToClaim, 0);
@@ -223,6 +229,7 @@ protected:
         EXPECT_GT(fresh.towerTickets, 0);
         EXPECT_GT(fresh.caveTickets, 0);
         EXPECT_GT(fresh.arenaTickets, 0);
+        EXPECT_GT(fresh.raceTickets, 0);
         ClaimEverything();
         Claims claimed = Look();
         double claimedAt = host.Clock().MonotonicSeconds();
@@ -244,6 +251,7 @@ protected:
         EXPECT_EQ(moved.towerTickets, 0);
         EXPECT_EQ(moved.caveTickets, 0);
         EXPECT_EQ(moved.arenaTickets, 0);
+        EXPECT_EQ(moved.raceTickets, 0);
         EXPECT_EQ(moved.questsToClaim, 0);
         EXPECT_EQ(moved.passXp, claimed.passXp);
         EXPECT_EQ(moved.challengeDay, claimed.challengeDay);
@@ -310,6 +318,7 @@ TEST_F(FirstStartFarAhead, LocksNothingForMoreThanAGameDayOnceTheCalendarComesBa
     EXPECT_FALSE(back.loginCalendar);
     EXPECT_EQ(back.towerTickets, 0);
     EXPECT_EQ(back.caveTickets, 0);
+    EXPECT_EQ(back.raceTickets, 0);
     EXPECT_EQ(back.questsToClaim, 0);
     EXPECT_LT(back.patrolSeconds, 3600);
     EXPECT_TRUE(back.passRuns);
