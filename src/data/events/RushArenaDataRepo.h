@@ -4,6 +4,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace vg {
@@ -16,10 +17,11 @@ struct RushArenaData {
     int paidEntriesToday = 0;
     bool notificationSeen = false;
     int rewardedAdsWatched = 0;
+    std::int64_t lastDailyStartMs = 0; ///< When that race began; 0 where an earlier version kept none.
 };
 BOOST_DESCRIBE_STRUCT(RushArenaData, (),
                       (dataVersion, tickets, lastDailyInstanceId, paidEntriesToday, notificationSeen,
-                       rewardedAdsWatched))
+                       rewardedAdsWatched, lastDailyStartMs))
 
 /// The player's entries to the day's score race.
 class RushArenaDataRepo final : public DataRepo<RushArenaData> {
@@ -29,9 +31,18 @@ public:
     using DataRepo::DataRepo;
 
     const std::string& GetLastDailyInstanceId() const { return _runtimeData.lastDailyInstanceId; }
+    std::int64_t GetLastDailyStartMs() const { return _runtimeData.lastDailyStartMs; }
     /// A new race: all counts start again.
-    void SetTickets(int count, std::string dailyInstanceId) {
-        Store(_runtimeData, {_runtimeData.dataVersion, count, std::move(dailyInstanceId)});
+    void SetTickets(int count, std::string dailyInstanceId, std::int64_t startMs) {
+        Store(_runtimeData, {.dataVersion = _runtimeData.dataVersion,
+                             .tickets = count,
+                             .lastDailyInstanceId = std::move(dailyInstanceId),
+                             .lastDailyStartMs = startMs});
+    }
+    /// The counts go on belonging to another race, as they stand.
+    void KeepCountsForDay(std::string dailyInstanceId, std::int64_t startMs) {
+        Store(_runtimeData.lastDailyInstanceId, std::move(dailyInstanceId));
+        Store(_runtimeData.lastDailyStartMs, startMs);
     }
 
     int GetTickets() const { return _runtimeData.tickets; }

@@ -263,9 +263,18 @@ void RushArenaService::DebugSetFakeOpponents(int count) {
 
 void RushArenaService::SyncTicketsToDailyInstance() {
     if (!_state || !_state->daily_window) return;
-    const std::string& instance = _state->daily_window->instance_id;
+    const RushArenaDailyWindow& day = *_state->daily_window;
+    const std::string& instance = day.instance_id;
     if (instance.empty() || instance == _deps.data.GetLastDailyInstanceId()) return;
-    _deps.data.SetTickets(TicketsPerDay, instance);
+    // A race that began before the stored one comes only when the game's clock has let go of a time that it held: the
+    // counts of that race stand for this one, and the next day brings new ones.
+    if (day.start_at_ms < _deps.data.GetLastDailyStartMs()) {
+        _deps.data.KeepCountsForDay(instance, day.start_at_ms);
+        GameLogger::Log(Tag, "[RushArenaService] Daily instance '{0}' began before the last one: counts kept",
+                        instance);
+        return;
+    }
+    _deps.data.SetTickets(TicketsPerDay, instance, day.start_at_ms);
     GameLogger::Log(Tag, "[RushArenaService] New daily instance '{0}', granted {1} ticket(s)", instance, TicketsPerDay);
 }
 
