@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace vg {
@@ -115,6 +117,21 @@ TEST_F(Driving, AControlUnderSomethingSolidFailsTheRun) {
     Show("shaded", R"(<node anchor="fill"><tap name="button" size="200 200"/>
         <image name="shade" anchor="fill" solid="true"/><tap name="dialog" size="300 100"/></node>)");
     EXPECT_THAT(FailureOf([&] { driver.Execute("tap button"); }), HasSubstr("'button' is covered by"));
+}
+
+TEST_F(Driving, TheSweepOpensThePopupsOfTheLobbyDayAfterDayAndNamesWhatIsWrong) {
+    // A text too long for its place, planted in the popup behind the energy button.
+    std::ifstream real(*driver.GetHost().assets.PathOf("prefabs/popups/Popup_Energy.xml"));
+    std::string prefab{std::istreambuf_iterator<char>(real), {}};
+    prefab.insert(prefab.rfind("</dialog>"), R"(<label size="60 40" text="Far too much to say"/>)");
+    assets.Write("prefabs/popups/Popup_Energy.xml", prefab);
+
+    std::istringstream script("saves mid\nsweep 2");
+    EXPECT_THAT(FailureOf([&] { driver.Play(script, "test"); }),
+                AllOf(HasSubstr("2026-01-05, after a tap on energyButton: \"Far too much to say\" overflows "
+                                "'App/Popups/Popup_Energy/"),
+                      HasSubstr("(seen 2 times)")));
+    EXPECT_THAT(output.str(), HasSubstr("2026-01-06: "));
 }
 
 TEST_F(Driving, ASeedRepeatsButARestartDealsNewIds) {

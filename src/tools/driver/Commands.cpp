@@ -19,6 +19,7 @@
 #include "tools/driver/Driver.h"
 #include "tools/driver/Finger.h"
 #include "tools/driver/LobbyCommands.h"
+#include "tools/driver/LobbySweep.h"
 #include "tools/driver/Monkey.h"
 #include "tools/driver/PopupSamples.h"
 #include "tools/driver/PrefabPreview.h"
@@ -127,12 +128,6 @@ void Fidget(Driver& driver, const ScriptLine& line) {
 
 void GoHome(Driver& driver, const ScriptLine&) { Monkey(driver).GoHome(); }
 
-void StartAgain(Driver& driver, const std::function<void()>& whileClosed = {}) {
-    driver.Game().Restart(whileClosed);
-    driver.ApplyServerTrouble();
-    driver.RunFrames();
-}
-
 // "90m", "3h" or "1d12h": days, hours, minutes and seconds, each a whole number.
 TimeSpan ReadSpan(std::string_view text) {
     TimeSpan span;
@@ -172,7 +167,7 @@ void Restart(Driver& driver, const ScriptLine& line) {
         }
     }
     // The game is closed first, so that what it writes down as it ends is of the run that ends.
-    StartAgain(driver, [&clock = driver.GetHost().Clock(), elapsed, reboots, date] {
+    driver.Restart([&clock = driver.GetHost().Clock(), elapsed, reboots, date] {
         if (elapsed) clock.Advance(*elapsed);
         if (reboots) clock.Reboot();
         if (date) clock.SetUtcNow(*date);
@@ -184,7 +179,7 @@ void SwitchLanguage(Driver& driver, const ScriptLine& line) {
     auto& texts = driver.Root().Get<LocalizationService>();
     if (!texts.IsAvailable(line.Word(0))) throw Error("the game has no texts in '{}'", line.Word(0));
     texts.SetLocale(line.Word(0));
-    StartAgain(driver);
+    driver.Restart();
 }
 
 void UseSaves(Driver& driver, const ScriptLine& line) {
@@ -300,6 +295,9 @@ constexpr Command Commands[]{
     {"play-until CHAPTER RUNS",
      "play from the lobby, evolving between runs, until that chapter opens; autoplay is then as it was before",
      PlayUntilChapter},
+    {"sweep [DAYS]",
+     "on DAYS days from today, open each tab and every popup that a button of the lobby opens, and check them all",
+     SweepLobby},
     {"skip-time SECONDS", "move the clocks on without playing", SkipTime},
     {"give ID [N]", "credit a reward, such as gem, basicKey or eqp_pistol_epic", Give},
     {"monkey TAPS", "tap, drag, scroll and type at random", Fidget},

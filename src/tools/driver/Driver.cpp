@@ -91,6 +91,12 @@ App& Driver::Game() {
 
 Scope& Driver::Root() { return Game().Root(); }
 
+void Driver::Restart(const std::function<void()>& whileClosed) {
+    Game().Restart(whileClosed);
+    ApplyServerTrouble();
+    RunFrames();
+}
+
 void Driver::SetServerTrouble(LocalGameServer::Trouble trouble) {
     _serverTrouble = trouble;
     if (_app) ApplyServerTrouble();

@@ -57,6 +57,8 @@ public:
 
     void SetAutoPlay(bool isOn) { _isAutoPlaying = isOn; }
     bool IsAutoPlaying() const { return _isAutoPlaying; }
+    /// Closes the game and starts it again, with the same data folder and clock; `whileClosed` runs in between.
+    void Restart(const std::function<void()>& whileClosed = {});
     /// Holds for this game and every restart of it.
     void SetServerTrouble(LocalGameServer::Trouble trouble);
     /// After a restart, which builds a new server.
@@ -71,11 +73,12 @@ public:
     void Retry(float seconds, const std::function<void()>& attempt);
     /// Runs frames until the boot sequence has ended.
     void WaitUntilReady();
+    /// Throws when a text in sight is bad or a button is covered. Waiting checks every few frames by itself.
+    void CheckScreen();
 
 private:
     void Write(LogLevel level, std::string_view line) override;
     void ThrowLoggedError();
-    void CheckScreen();
 
     DriverOptions _options;
     std::ostream& _output;

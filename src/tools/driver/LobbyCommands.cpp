@@ -108,6 +108,7 @@ void PlayOneRun(Driver& driver) {
 } // namespace
 
 void FollowLobby(Driver& driver, const ScriptLine&) { AnswerEverything(driver); }
+void AnswerLobby(Driver& driver) { AnswerEverything(driver); }
 
 void PlayUntilChapter(Driver& driver, const ScriptLine& line) {
     AnswerEverything(driver);

@@ -95,8 +95,8 @@ std::vector<Node*> Select(const std::vector<Node*>& inSight, std::string_view qu
 }
 
 /// The shortest query that finds the node, or failing a name of its own, the named node around it.
-std::string QueryFor(const std::vector<Node*>& inSight, const Node& node) {
-    if (node.Name().empty()) return node.Parent() ? QueryFor(inSight, *node.Parent()) : "";
+std::string ShortestQuery(const std::vector<Node*>& inSight, const Node& node) {
+    if (node.Name().empty()) return node.Parent() ? ShortestQuery(inSight, *node.Parent()) : "";
     const std::vector<Node*> namesakes = Select(inSight, node.Name());
     if (namesakes.size() <= 1) return node.Name();
     for (const Node* above = node.Parent(); above; above = above->Parent()) {
@@ -181,15 +181,17 @@ std::vector<Node*> ScreenReader::Tappables() const {
     return nodes;
 }
 
+std::string ScreenReader::QueryFor(const Node& node) const { return ShortestQuery(NodesInSight(), node); }
+
 std::string ScreenReader::Describe() const {
     const std::vector<Node*> inSight = NodesInSight();
     const std::vector<Node*> tappables = Tappables();
     std::string lines;
     for (Node* node : inSight) {
         if (std::ranges::find(tappables, node) != tappables.end())
-            lines += fmt::format("tap   {}\n", QueryFor(inSight, *node));
+            lines += fmt::format("tap   {}\n", ShortestQuery(inSight, *node));
         if (const auto writing = WritingOn(*node))
-            lines += fmt::format("text  {} \"{}\"\n", QueryFor(inSight, *node), writing->text);
+            lines += fmt::format("text  {} \"{}\"\n", ShortestQuery(inSight, *node), writing->text);
     }
     return lines;
 }

@@ -38,6 +38,8 @@ public:
     /// The controls that a tap would reach.
     std::vector<Node*> Tappables() const;
 
+    /// The shortest query that finds the node while it stays in sight.
+    std::string QueryFor(const Node& node) const;
     /// A line for each control and each text, with a query that finds it.
     std::string Describe() const;
     /// Throws when a text in sight overflows, has a character that no font draws, or is a key that nobody translated.

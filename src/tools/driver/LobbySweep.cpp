@@ -1,0 +1,208 @@
+#include "tools/driver/LobbySweep.h"
+
+#include "base/Error.h"
+#include "base/container/Scope.h"
+#include "base/time/DateTime.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/ScreenSpace.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/Finger.h"
+#include "tools/driver/LobbyCommands.h"
+#include "tools/driver/ScriptLine.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ostream>
+
+namespace vg {
+namespace {
+
+/// Long enough for a popup or a screen to open, or for the next popup to come after one closes, and for the checks that
+/// run every few frames to see it whole.
+constexpr float SettleSeconds = 1.5f;
+/// A chain of popups longer than this doesn't end.
+constexpr int MostCloses = 8;
+/// It starts a battle, and no popup waits behind it.
+constexpr std::string_view PlayButton = "playButton";
+
+/// Each fault once, with where it was first seen and how often.
+struct Fault {
+    std::string what;
+    std::string where;
+    int times = 1;
+};
+
+class LobbySweep final {
+public:
+    explicit LobbySweep(Driver& driver) : _driver(driver) {}
+
+    void Walk(const DateTime& day);
+    void ThrowFaults() const;
+
+private:
+    std::vector<std::string> LobbyButtons();
+    /// Whether it opened a popup. A button that has gone by now is passed over.
+    bool Visit(const std::string& button);
+    void CloseEveryPopup();
+    const Node* BiggestControlIn(const Node& popup);
+    void ComeHome();
+    bool IsHome();
+    std::optional<Vec2> TapPointOf(std::string_view query);
+    void Note(const std::string& where, const std::exception& error);
+    /// After a fault, from a fresh start on the same day.
+    void Recover();
+
+    Driver& _driver;
+    std::string _day;
+    std::vector<Fault> _faults;
+};
+
+void LobbySweep::Walk(const DateTime& day) {
+    _day = day.ToString("yyyy-MM-dd");
+    std::vector<std::string> buttons;
+    try {
+        AnswerLobby(_driver);
+        // A tour may have left the player on another tab.
+        ComeHome();
+        buttons = LobbyButtons();
+    } catch (const std::exception& error) {
+        return Note("in the lobby", error);
+    }
+    int popups = 0;
+    for (const std::string& button : buttons) {
+        try {
+            popups += Visit(button) ? 1 : 0;
+        } catch (const std::exception& error) {
+            Note("after a tap on " + button, error);
+            Recover();
+        }
+    }
+    _driver.Output() << fmt::format("{}: {} buttons, {} of them open popups\n", _day, buttons.size(), popups);
+}
+
+void LobbySweep::ThrowFaults() const {
+    if (_faults.empty()) return;
+    std::string list;
+    for (const Fault& fault : _faults)
+        list += fmt::format("\n  {}: {} (seen {})", fault.where, fault.what,
+                            fault.times == 1 ? "once" : fmt::format("{} times", fault.times));
+    throw Error("the sweep found these faults:{}", list);
+}
+
+std::vector<std::string> LobbySweep::LobbyButtons() {
+    const ScreenReader reader = _driver.Reader();
+    std::vector<std::string> buttons;
+    for (const Node* control : reader.Tappables())
+        if (control->Name() != PlayButton) buttons.push_back(reader.QueryFor(*control));
+    return buttons;
+}
+
+bool LobbySweep::Visit(const std::string& button) {
+    const auto point = TapPointOf(button);
+    if (!point) return false;
+    Finger(_driver).Tap(*point);
+    _driver.RunSeconds(SettleSeconds);
+    _driver.CheckScreen();
+    const bool opened = _driver.Root().Get<PopupLoader>().FrontShowingPopup() != nullptr;
+    CloseEveryPopup();
+    ComeHome();
+    return opened;
+}
+
+void LobbySweep::CloseEveryPopup() {
+    const PopupLoader& popups = _driver.Root().Get<PopupLoader>();
+    const Popup* backTried = nullptr;
+    for (int closes = 0; const Popup* popup = popups.FrontShowingPopup(); ++closes) {
+        const Node& node = popup->GetNode();
+        if (closes == MostCloses) throw Error("'{}' doesn't close", node.Name());
+        // Its close button, or else the back key, or else a tap on the biggest thing in it, as a player who is told
+        // to tap anywhere.
+        if (const auto point = TapPointOf(node.Name() + "/closeButton")) {
+            Finger(_driver).Tap(*point);
+        } else if (backTried != popup) {
+            backTried = popup;
+            Input& input = _driver.GetHost().input;
+            input.FeedKey(Key::Escape, true);
+            _driver.RunFrames();
+            input.FeedKey(Key::Escape, false);
+        } else if (const Node* biggest = BiggestControlIn(node)) {
+            Finger(_driver).Tap(_driver.Reader().TapPoint(*biggest));
+        }
+        _driver.RunSeconds(SettleSeconds);
+    }
+}
+
+const Node* LobbySweep::BiggestControlIn(const Node& popup) {
+    const Node* biggest = nullptr;
+    float biggestArea = 0;
+    for (const Node* control : _driver.Reader().Tappables()) {
+        const Vec2 size = VisibleScreenRect(*control).Size();
+        if (control->IsInside(popup) && size.x * size.y > biggestArea) {
+            biggest = control;
+            biggestArea = size.x * size.y;
+        }
+    }
+    return biggest;
+}
+
+void LobbySweep::ComeHome() {
+    if (IsHome()) return;
+    if (const auto point = TapPointOf("battleTab")) Finger(_driver).Tap(*point);
+    AnswerLobby(_driver);
+    if (!IsHome()) throw Error("there is no way back to the lobby from:\n{}", _driver.Reader().Describe());
+}
+
+bool LobbySweep::IsHome() {
+    const std::vector<Node*> controls = _driver.Reader().Tappables();
+    return std::ranges::count(controls, PlayButton, &Node::Name) > 0;
+}
+
+/// None while it is out of sight, covered or switched off.
+std::optional<Vec2> LobbySweep::TapPointOf(std::string_view query) {
+    const ScreenReader reader = _driver.Reader();
+    for (const Node* node : reader.FindAll(query)) {
+        try {
+            return reader.TapPoint(*node);
+        } catch (const Error&) {
+            // Another of that name may be within reach.
+        }
+    }
+    return std::nullopt;
+}
+
+void LobbySweep::Note(const std::string& where, const std::exception& error) {
+    const auto known = std::ranges::find(_faults, std::string_view(error.what()), &Fault::what);
+    if (known != _faults.end()) {
+        ++known->times;
+        return;
+    }
+    _faults.push_back({error.what(), fmt::format("{}, {}", _day, where)});
+}
+
+void LobbySweep::Recover() {
+    try {
+        _driver.Restart();
+        AnswerLobby(_driver);
+    } catch (const std::exception& error) {
+        Note("starting again", error);
+    }
+}
+
+} // namespace
+
+void SweepLobby(Driver& driver, const ScriptLine& line) {
+    driver.WaitUntilReady();
+    ManualClock& clock = driver.GetHost().Clock();
+    const DateTime first = clock.UtcNow();
+    LobbySweep sweep(driver);
+    for (int day = 0; day < line.Count(0, 1); ++day) {
+        if (day > 0) driver.Restart([&clock, next = first.AddDays(day)] { clock.SetUtcNow(next); });
+        sweep.Walk(clock.UtcNow());
+    }
+    sweep.ThrowFaults();
+}
+
+} // namespace vg
