@@ -128,7 +128,8 @@ TEST_F(Driving, TheSweepOpensThePopupsOfTheLobbyDayAfterDayAndNamesWhatIsWrong) 
 
     std::istringstream script("saves mid\nsweep 2");
     EXPECT_THAT(FailureOf([&] { driver.Play(script, "test"); }),
-                AllOf(HasSubstr("2026-01-05, after a tap on energyButton: \"Far too much to say\" overflows "
+                AllOf(HasSubstr("the sweep in 'en' at 720x1280 found these faults:"),
+                      HasSubstr("2026-01-05, after a tap on energyButton: \"Far too much to say\" overflows "
                                 "'App/Popups/Popup_Energy/"),
                       HasSubstr("(seen 2 times)")));
     EXPECT_THAT(output.str(), HasSubstr("2026-01-06: "));

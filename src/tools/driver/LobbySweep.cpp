@@ -3,7 +3,9 @@
 #include "base/Error.h"
 #include "base/container/Scope.h"
 #include "base/time/DateTime.h"
+#include "core/text/LocalizationService.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ScreenSpace.h"
 #include "tools/driver/Driver.h"
@@ -40,7 +42,7 @@ public:
     explicit LobbySweep(Driver& driver) : _driver(driver) {}
 
     void Walk(const DateTime& day);
-    void ThrowFaults() const;
+    void ThrowFaults();
 
 private:
     std::vector<std::string> LobbyButtons();
@@ -83,13 +85,16 @@ void LobbySweep::Walk(const DateTime& day) {
     _driver.Output() << fmt::format("{}: {} buttons, {} of them open popups\n", _day, buttons.size(), popups);
 }
 
-void LobbySweep::ThrowFaults() const {
+void LobbySweep::ThrowFaults() {
     if (_faults.empty()) return;
     std::string list;
     for (const Fault& fault : _faults)
         list += fmt::format("\n  {}: {} (seen {})", fault.where, fault.what,
                             fault.times == 1 ? "once" : fmt::format("{} times", fault.times));
-    throw Error("the sweep found these faults:{}", list);
+    // The script names the player; these say on what phone and in which language the faults showed.
+    const PixelSize window = _driver.GetHost().screen.WindowPixels();
+    throw Error("the sweep in '{}' at {}x{} found these faults:{}",
+                _driver.Root().Get<LocalizationService>().CurrentLanguageCode(), window.width, window.height, list);
 }
 
 std::vector<std::string> LobbySweep::LobbyButtons() {
