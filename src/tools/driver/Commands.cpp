@@ -331,7 +331,13 @@ void RunCommand(Driver& driver, const ScriptLine& line) {
 
 std::string DescribeCommands() {
     std::string text;
-    for (const Command& command : Commands) text += fmt::format("  {:<28}{}\n", command.usage, command.help);
+    constexpr std::size_t UsageWidth = 28;
+    // A usage as wide as its column has its help on the next line.
+    for (const Command& command : Commands) {
+        const bool fits = command.usage.size() < UsageWidth;
+        text += fmt::format("  {:<{}}{}{}\n", command.usage, UsageWidth,
+                            fits ? "" : fmt::format("\n{:{}}", "", UsageWidth + 2), command.help);
+    }
     return text;
 }
 
