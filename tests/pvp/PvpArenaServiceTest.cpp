@@ -28,15 +28,15 @@ namespace {
 
 using Weather = LocalGameServer::Trouble::Kind;
 
-/// The arena on the game's own local server, on a Monday evening, entered.
+/// The arena on the game's own local server, on a Monday evening unless told otherwise, entered.
 struct PvpArenaServiceTest : SideModesFixture {
-    PvpArenaServiceTest() {
+    explicit PvpArenaServiceTest(DateTime start = DateTime(2026, 1, 5, 18)) {
         InstallBackend(scope);
         InstallInbox(scope);
         InstallPvp(scope);
         scope.Add<ArenaFightReferee>().As<ArenaFightReferee, IArenaReferee>();
         scope.Add<Pvp_StatBuilder>();
-        SetClock(DateTime(2026, 1, 5, 18));
+        SetClock(start);
         PvpArenaConfig& config = Get<RemoteConfig>().pvpArenaConfig;
         config.isFeatureActive = true;
         config.unlockLevel = 0;
@@ -62,6 +62,24 @@ struct PvpArenaServiceTest : SideModesFixture {
         return result.IsCompleted() ? result.Result() : T{};
     }
 };
+
+/// Half a minute before the week's last hour, in which the arena closes to settle it.
+struct ArenaBeforeItsPause : PvpArenaServiceTest {
+    ArenaBeforeItsPause() : PvpArenaServiceTest(DateTime(2026, 1, 11, 22, 59, 30)) {}
+};
+
+TEST_F(ArenaBeforeItsPause, ThePauseIsAnnouncedWhenItStartsAndNotAtTheNextPoll) {
+    int announced = 0;
+    const Subscription counting = League().ArenaPaused.Subscribe([&announced] { ++announced; });
+    EXPECT_FALSE(League().IsPaused());
+    // Entering took part of the half minute; the state is polled once a minute.
+    RunSeconds(20);
+    EXPECT_TRUE(League().IsPaused());
+    EXPECT_EQ(announced, 1);
+    // The refresh at the boundary and the polls after it hear that the arena is paused, and say nothing more.
+    RunSeconds(70);
+    EXPECT_EQ(announced, 1);
+}
 
 TEST_F(PvpArenaServiceTest, ADayGrantsItsTicketsInPlaceOfThoseHeldAndPurchasesStopAtTheDaysCap) {
     EXPECT_EQ(Arena().GetTicketCount(), 3);

@@ -22,6 +22,7 @@ namespace {
 constexpr std::string_view Tag = "PVP_ARENA";
 constexpr std::string_view OutcomePromoted = "promoted";
 constexpr std::string_view OutcomeDemoted = "demoted";
+constexpr std::string_view PhaseOpen = "open";
 constexpr std::string_view PhasePaused = "paused";
 constexpr std::string_view AttackStatusConsumed = "consumed";
 
@@ -167,11 +168,31 @@ void ArenaLeagueService::UpdatePhase(const ArenaPhasedResponse& response) {
     _dayIndex = response.day_index;
     if (_phase != PhasePaused) {
         _pausedNotified = false;
-    } else if (!_pausedNotified) {
-        _pausedNotified = true;
-        GameLogger::Log(Tag, "[ArenaLeague] Arena paused — reopens at {0}", _phaseEndsTs);
-        ArenaPaused.Emit();
+    } else {
+        NotifyPaused();
     }
+    ArmPhaseTimer();
+}
+
+void ArenaLeagueService::NotifyPaused() {
+    if (_pausedNotified) return;
+    _pausedNotified = true;
+    GameLogger::Log(Tag, "[ArenaLeague] Arena paused — reopens at {0}", _phaseEndsTs);
+    ArenaPaused.Emit();
+}
+
+void ArenaLeagueService::ArmPhaseTimer() {
+    _phaseTimer.CancelTasks();
+    const std::int64_t left = _phaseEndsTs - ServerNowUnix();
+    if (_phaseEndsTs > 0 && left >= 1) _phaseTimer.Spawn(AwaitPhaseEnd(static_cast<float>(left)));
+}
+
+Task<> ArenaLeagueService::AwaitPhaseEnd(float seconds) {
+    co_await _deps.scheduler.DelayUnscaled(seconds);
+    // An open phase that has run out is the pause, whatever the server is yet to say.
+    if (_phase == PhaseOpen) NotifyPaused();
+    // The refresh belongs to the service, not to this timer, which the refresh itself arms anew.
+    _deps.tasks.Spawn(RefreshLobbyStateAsync());
 }
 
 void ArenaLeagueService::Toast() { _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Common/SomethingWentWrong")}); }

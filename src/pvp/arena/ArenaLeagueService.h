@@ -3,6 +3,7 @@
 #include "backend/server/ArenaRecords.h"
 #include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
+#include "base/tasks/TaskScope.h"
 #include "base/time/TimeSpan.h"
 #include "core/boot/BootListeners.h"
 #include "core/enums/LeagueType.h"
@@ -21,7 +22,6 @@ class IDeviceClock;
 class PvpLineupService;
 class Router;
 class Scheduler;
-class TaskScope;
 
 /// The server counts leagues from 1.
 inline constexpr int LeagueCount = 5;
@@ -120,6 +120,10 @@ private:
     /// True when the week changed.
     bool UpdateWeekWindow(std::int64_t weekTs, std::int64_t weekEndsTs, bool notifyRollover);
     void UpdatePhase(const ArenaPhasedResponse& response);
+    /// Wakes at the end of the phase held, so that a pause shows when it starts rather than at the next poll.
+    void ArmPhaseTimer();
+    Task<> AwaitPhaseEnd(float seconds);
+    void NotifyPaused();
     void CaptureLeagueChange(const ArenaEnterResponse& entered);
     /// A run whose start answered too late to be played.
     Task<> SettleLateRun(ArenaAttackStartResponse run);
@@ -145,6 +149,7 @@ private:
     double _anchorRealtime = 0;
     bool _pausedNotified = false;
     std::optional<ArenaAttackStartResponse> _pendingRun;
+    TaskScope _phaseTimer{_deps.scheduler, _deps.tasks.GetLifetime()};
 };
 
 } // namespace vg
