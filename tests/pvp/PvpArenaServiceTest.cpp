@@ -18,8 +18,10 @@
 #include "pvp/arena/ArenaFightReferee.h"
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpLineupService.h"
+#include "pvp/arena_ui/PvpArenaPopups.h"
 #include "pvp/setup/Pvp_StatBuilder.h"
 #include "tests/liveops/support/SideModesFixture.h"
+#include "ui/popups/PopupKeys.h"
 
 #include <gmock/gmock.h>
 
@@ -79,6 +81,38 @@ TEST_F(ArenaBeforeItsPause, ThePauseIsAnnouncedWhenItStartsAndNotAtTheNextPoll) 
     // The refresh at the boundary and the polls after it hear that the arena is paused, and say nothing more.
     RunSeconds(70);
     EXPECT_EQ(announced, 1);
+}
+
+TEST_F(PvpArenaServiceTest, TheTableHoldsStillUnderTheClimbAndScrollsAgainHoweverTheClimbEnds) {
+    PvpArenaPopupData standings;
+    for (int rank = 1; rank <= 30; ++rank)
+        standings.rows.push_back({.rank = rank, .name = fmt::format("player {}", rank), .own = rank == 5});
+    auto& lobby = Open<PvpArenaPopup>(PopupKeys::PvpArenaPopup, standings);
+    const RecyclingList& table = lobby.GetNode().Find("list").Get<RecyclingList>();
+    const PvpArenaStandingRowData before{.rank = 25, .name = "player 5", .own = true};
+
+    lobby.RevealRank(before);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(table.IsDraggable());
+    RunSeconds(4);
+    EXPECT_TRUE(table.IsDraggable());
+
+    // One climb in place of another: the first one's end frees nothing under the second.
+    lobby.RevealRank(before);
+    RunSeconds(0.2f);
+    lobby.RevealRank(before);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(table.IsDraggable());
+    RunSeconds(4);
+    EXPECT_TRUE(table.IsDraggable());
+
+    // A lobby closed half way through a climb opens again with a table that scrolls.
+    lobby.RevealRank(before);
+    RunSeconds(0.2f);
+    lobby.Hide();
+    Settle();
+    Open<PvpArenaPopup>(PopupKeys::PvpArenaPopup, standings);
+    EXPECT_TRUE(table.IsDraggable());
 }
 
 TEST_F(PvpArenaServiceTest, ADayGrantsItsTicketsInPlaceOfThoseHeldAndPurchasesStopAtTheDaysCap) {

@@ -36,6 +36,7 @@ public:
 
     /// While off the view doesn't follow the player; what is in it can still be tapped.
     void SetDraggable(bool draggable) { _draggable = draggable; }
+    bool IsDraggable() const { return _draggable; }
 
     Signal<> OnScrolled;
     Signal<> OnDragStarted;

@@ -1,5 +1,6 @@
 #include "pvp/arena_ui/PvpArenaPopups.h"
 
+#include "base/Guard.h"
 #include "core/text/Loc.h"
 #include "core/text/NumberFormatter.h"
 #include "core/text/TimeSpanExtensions.h"
@@ -108,13 +109,20 @@ void PvpArenaPopup::RevealRank(PvpArenaStandingRowData before) {
 void PvpArenaStandingsBoard::ShowRows(std::vector<PvpArenaStandingRowData> rows) {
     const auto own = std::ranges::find_if(rows, &PvpArenaStandingRowData::own);
     const int ownIndex = own == rows.end() ? 0 : static_cast<int>(own - rows.begin());
-    // The player's row is one of the list's, and the flyer is only out during a climb.
+    // The player's row is one of the list's, and the flyer is only out during a climb. Rows shown anew end any climb,
+    // also one that a closed lobby left half way, and the table scrolls again.
     Flyer().SetActive(false);
+    ++_climbs;
+    Rows().SetDraggable(true);
     _landed = rows;
     SetupStatic(std::move(rows), ownIndex);
 }
 
 Task<> PvpArenaStandingsBoard::PlayClimb() {
+    Rows().SetDraggable(false);
+    const Guard freed([this, climb = ++_climbs] {
+        if (climb == _climbs) Rows().SetDraggable(true);
+    });
     co_await PlayRevealAsync();
     Flyer().SetActive(false);
     UpdateItems(std::move(_landed));

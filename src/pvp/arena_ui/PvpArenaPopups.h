@@ -44,7 +44,8 @@ public:
     void ShowRows(std::vector<PvpArenaStandingRowData> rows);
     /// The climb from `before`, the player's row before the match, to where the rows have it now.
     void Stage(PvpArenaStandingRowData before, std::vector<PvpArenaStandingRowData> after);
-    /// Plays what `Stage` set up; the player's row then scrolls with the others again.
+    /// Plays what `Stage` set up; the player's row then scrolls with the others again. The table can't be dragged
+    /// meanwhile, and can again once the climb ends or rows are shown anew.
     Task<> PlayClimb();
     /// Gets the rank of a tapped row.
     std::function<void(int)> onRowTap;
@@ -57,6 +58,8 @@ protected:
     void OnRevealProgress(float progress) override;
 
 private:
+    /// Counts the climbs, so that one that was cancelled doesn't free the table under the climb that followed it.
+    int _climbs = 0;
     PvpArenaStandingRowData _from;
     PvpArenaStandingRowData _to;
     /// The rows that the climb ends on, with the player's in sight.
