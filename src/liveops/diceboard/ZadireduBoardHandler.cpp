@@ -35,6 +35,7 @@
 #include "liveops/events/EventTaskPopup.h"
 #include "liveops/events/EventTaskRows.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/kit/rewards/RewardCallbacks.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/services/heroes/HeroService.h"
@@ -60,16 +61,12 @@ CellPosition LandingOf(const DiceRollResult& result) {
     return result.LandedCell.position;
 }
 
-/// Rewards that are no event currency go through the reward popup; the dice and points only count up.
-std::vector<Reward> ShownInPopup(const std::optional<std::vector<Reward>>& granted) {
-    std::vector<Reward> shown;
-    if (!granted) return shown;
-    for (const Reward& reward : *granted)
-        if (reward.kind != RewardKind::EventDie && reward.kind != RewardKind::EventMagicDie &&
-            reward.kind != RewardKind::EventPoint && reward.kind != RewardKind::EventFragment &&
-            reward.kind != RewardKind::PrimalEventFragment)
-            shown.push_back(reward);
-    return shown;
+/// How much of a kind a roll paid.
+int Sum(const std::vector<Reward>& rewards, RewardKind kind) {
+    int sum = 0;
+    for (const Reward& reward : rewards)
+        if (reward.kind == kind) sum += reward.amount;
+    return sum;
 }
 
 /// The cells of every gate's road.
@@ -322,12 +319,20 @@ Task<> ZadireduBoardHandler::PlayRollSteps(DiceRollResult result, int potBefore,
         if (visit != _visit) co_return;
     }
 
-    // What was paid counts up now, and the rest is shown in the reward popup.
-    _deps.data.DrainDiceQueueAndNotify(std::numeric_limits<int>::max());
-    _deps.data.DrainMagicDiceQueueAndNotify(std::numeric_limits<int>::max());
-    _deps.data.DrainEventPointsQueueAndNotify(std::numeric_limits<int>::max());
-    if (std::vector<Reward> shown = ShownInPopup(result.GrantedRewards); !shown.empty())
-        co_await _deps.rewards.Create()->Execute(std::move(shown));
+    // Everything the roll paid is shown, and flies in: the points counter rises by one with each point that lands,
+    // and the dice counters once the rewards are in.
+    if (!result.GrantedRewards || result.GrantedRewards->empty()) co_return;
+    const std::vector<Reward>& granted = *result.GrantedRewards;
+    RewardCallbacks callbacks;
+    if (Sum(granted, RewardKind::EventPoint) >= 1)
+        callbacks.onIndividualReach = Bind([this](TargetType target, int) {
+            if (target == TargetType::EventPoint) _deps.data.DrainEventPointsQueueAndNotify(1);
+        });
+    co_await _deps.rewards.Create()->Execute(granted, std::move(callbacks));
+    if (visit != _visit) co_return;
+    if (const int dice = Sum(granted, RewardKind::EventDie); dice > 0) _deps.data.DrainDiceQueueAndNotify(dice);
+    if (const int magic = Sum(granted, RewardKind::EventMagicDie); magic > 0)
+        _deps.data.DrainMagicDiceQueueAndNotify(magic);
 }
 
 Task<> ZadireduBoardHandler::PlayStartPass(CellPosition start, int pot, int visit) {
