@@ -1,6 +1,7 @@
 #include "liveops/diceboard/ZadireduBoardHandler.h"
 
 #include "base/Guard.h"
+#include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
@@ -137,6 +138,8 @@ Task<> ZadireduBoardHandler::Execute() {
     const Future<bool> shown = Spawn(_popup->ShowUntilClosed(BuildPopupData()));
     RefreshPanels();
     _deps.boardAnalytics.LogOpen();
+    GameLogger::Log(ZadireduBoardService::Tag, "[Zadiredu] Board shown with {} cells",
+                    _deps.board.Config()->boardLayout.size());
     // A player who left the board in the jail comes back to its throws.
     if (_deps.board.IsInJail()) Spawn(ResumeJail(_visit));
     co_await shown;
@@ -565,6 +568,7 @@ Task<> ZadireduBoardHandler::AutoClaim() {
     if (std::optional<std::vector<Reward>> chest = _deps.board.ForceClaimFragmentReward())
         granted.insert(granted.end(), chest->begin(), chest->end());
     _deps.liveops.TryComplete(ZadireduLiveopsService::Type);
+    GameLogger::Log(ZadireduBoardService::Tag, "[Zadiredu] Pending rewards claimed, event completed");
     if (!granted.empty()) co_await _deps.rewards.Create()->Execute(std::move(granted));
 }
 
