@@ -395,6 +395,8 @@ Task<> ZadireduBoardHandler::PlayJail(int visit) {
              if (!scope || visit != _visit) return std::nullopt;
              const JailDiceResult result = _deps.board.RollJailDice();
              _jailDice += result.GrantedDiceCount;
+             GameLogger::Log(ZadireduBoardService::Tag, "[Zadiredu] Jail roll: {} & {}, matched: {}, attempts left: {}",
+                             result.Dice1, result.Dice2, result.Matched, _deps.data.GetData().jailAttemptsRemaining);
              return result;
          }});
     if (visit != _visit) co_return;
