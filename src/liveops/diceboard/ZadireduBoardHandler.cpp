@@ -35,8 +35,8 @@
 #include "liveops/diceboard/ZadireduThemes.h"
 #include "liveops/events/EventTaskPopup.h"
 #include "liveops/events/EventTaskRows.h"
-#include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardCallbacks.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/services/heroes/HeroService.h"
@@ -138,7 +138,7 @@ Task<> ZadireduBoardHandler::Execute() {
     const Future<bool> shown = Spawn(_popup->ShowUntilClosed(BuildPopupData()));
     RefreshPanels();
     _deps.boardAnalytics.LogOpen();
-    GameLogger::Log(ZadireduBoardService::Tag, "[Zadiredu] Board shown with {} cells",
+    GameLogger::Log(ZadireduBoardService::Tag, "[Zadiredu] Board shown with {0} cells",
                     _deps.board.Config()->boardLayout.size());
     // A player who left the board in the jail comes back to its throws.
     if (_deps.board.IsInJail()) Spawn(ResumeJail(_visit));
@@ -395,8 +395,9 @@ Task<> ZadireduBoardHandler::PlayJail(int visit) {
              if (!scope || visit != _visit) return std::nullopt;
              const JailDiceResult result = _deps.board.RollJailDice();
              _jailDice += result.GrantedDiceCount;
-             GameLogger::Log(ZadireduBoardService::Tag, "[Zadiredu] Jail roll: {} & {}, matched: {}, attempts left: {}",
-                             result.Dice1, result.Dice2, result.Matched, _deps.data.GetData().jailAttemptsRemaining);
+             GameLogger::Log(ZadireduBoardService::Tag,
+                             "[Zadiredu] Jail roll: {0} & {1}, matched: {2}, attempts left: {3}", result.Dice1,
+                             result.Dice2, result.Matched, _deps.data.GetData().jailAttemptsRemaining);
              return result;
          }});
     if (visit != _visit) co_return;
