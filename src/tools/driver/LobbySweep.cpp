@@ -4,6 +4,7 @@
 #include "base/container/Scope.h"
 #include "base/time/DateTime.h"
 #include "core/text/LocalizationService.h"
+#include "core/time/ITimestampProvider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
@@ -204,8 +205,10 @@ void SweepLobby(Driver& driver, const ScriptLine& line) {
     const DateTime first = clock.UtcNow();
     LobbySweep sweep(driver);
     for (int day = 0; day < line.Count(0, 1); ++day) {
-        if (day > 0) driver.Restart([&clock, next = first.AddDays(day)] { clock.SetUtcNow(next); });
-        sweep.Walk(clock.UtcNow());
+        // The rest of the day goes by while the game is closed, on the boot clock as on the calendar: the game keeps
+        // its own time, which a calendar set forward alone doesn't move.
+        if (day > 0) driver.Restart([&clock, next = first.AddDays(day)] { clock.Advance(next - clock.UtcNow()); });
+        sweep.Walk(driver.Root().Get<ITimestampProvider>().GetUtcNow());
     }
     sweep.ThrowFaults();
 }
