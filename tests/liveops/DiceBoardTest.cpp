@@ -291,8 +291,8 @@ TEST_F(DiceBoardTest, TasksCountFromTheSeasonsStart) {
     EXPECT_EQ(tasks.GetClaimableCount(), 0);
 
     counters.AddValue(ChallengeType::Kills, 20);
-    EXPECT_EQ(tasks.GetState(list[0]), AchievementState::Claimable);
-    EXPECT_EQ(tasks.GetState(list[1]), AchievementState::Locked);
+    EXPECT_EQ(tasks.GetState(list[0]), EventTaskState::Claimable);
+    EXPECT_EQ(tasks.GetState(list[1]), EventTaskState::Locked);
     EXPECT_TRUE(tasks.TryClaim(list[0]));
     EXPECT_FALSE(tasks.TryClaim(list[0]));
 
@@ -304,7 +304,7 @@ TEST_F(DiceBoardTest, TasksCountFromTheSeasonsStart) {
     Reload();
     Enter("s1", "board_b");
     EXPECT_EQ(tasks.GetProgress(ChallengeType::ChestsOpened), 0);
-    EXPECT_EQ(tasks.GetState(tasks.GetAllQuests()[0]), AchievementState::Claimed);
+    EXPECT_EQ(tasks.GetState(tasks.GetAllQuests()[0]), EventTaskState::Claimed);
 }
 
 TEST_F(DiceBoardTest, DiceAreBoughtWithGemsOrNotAtAll) {

@@ -30,13 +30,13 @@ void EventTaskPopup::OnShow(const EventTaskPopupData& data) {
         row.Find("progressBar").SetActive(!task.isWatchAd);
         row.Find<Image>("rewardIcon").SetSprite(task.rewardIcon);
         row.Find<Label>("rewardText").SetText(fmt::format("x{}", task.rewardAmount));
-        const bool claimable = task.state == AchievementState::Claimable;
+        const bool claimable = task.state == EventTaskState::Claimable;
         row.Find("claimButton").SetActive(claimable && !task.isWatchAd);
         row.Find("watchAdButton").SetActive(claimable && task.isWatchAd);
-        row.Find("claimedMark").SetActive(task.state == AchievementState::Claimed);
-        const bool goes = task.state == AchievementState::Locked && task.canGoNow && data.onGoNow;
+        row.Find("claimedMark").SetActive(task.state == EventTaskState::Claimed);
+        const bool goes = task.state == EventTaskState::Locked && task.canGoNow && data.onGoNow;
         row.Find("goButton").SetActive(goes);
-        row.Find("goText").SetActive(task.state == AchievementState::Locked && !goes);
+        row.Find("goText").SetActive(task.state == EventTaskState::Locked && !goes);
         if (goes)
             Listen(row.Find<Button>("goButton").OnClick, [this, id = task.id] { Data().onGoNow(id); });
         else if (claimable && task.isWatchAd)

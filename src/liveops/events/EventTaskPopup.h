@@ -19,7 +19,7 @@ struct EventTaskRow {
     std::int64_t target = 0;
     std::string rewardIcon;
     int rewardAmount = 0;
-    AchievementState state = AchievementState::Locked;
+    EventTaskState state = EventTaskState::Locked;
     /// The advert's card: watching pays, once.
     bool isWatchAd = false;
     /// A task in progress offers a way to where it is done.

@@ -29,7 +29,7 @@ std::vector<EventTaskRow> EventTaskRows(const EventTaskTrack<Repo, Quest>& tasks
                     .description = Loc::Get("Common/WatchAd"),
                     .rewardIcon = advert.rewardIcon,
                     .rewardAmount = 1,
-                    .state = advert.watched ? AchievementState::Claimed : AchievementState::Claimable,
+                    .state = advert.watched ? EventTaskState::Claimed : EventTaskState::Claimable,
                     .isWatchAd = true});
     for (const Quest& quest : tasks.GetAllQuests())
         rows.push_back({.id = quest.id,
@@ -41,7 +41,7 @@ std::vector<EventTaskRow> EventTaskRows(const EventTaskTrack<Repo, Quest>& tasks
                         .state = tasks.GetState(quest),
                         .canGoNow = CanGoNowFor(quest.type)});
     std::ranges::stable_sort(rows.begin() + 1, rows.end(), {}, [](const EventTaskRow& row) {
-        return row.state == AchievementState::Claimable ? 0 : row.state == AchievementState::Locked ? 1 : 2;
+        return row.state == EventTaskState::Claimable ? 0 : row.state == EventTaskState::Locked ? 1 : 2;
     });
     return rows;
 }

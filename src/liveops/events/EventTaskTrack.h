@@ -43,14 +43,14 @@ public:
         return _deps.counters.GetValue(type) - _deps.data.GetQuestSnapshot(type);
     }
 
-    AchievementState GetState(const Quest& quest) const {
-        if (_deps.data.IsQuestClaimed(quest.id)) return AchievementState::Claimed;
-        return GetProgress(quest.type) >= quest.target ? AchievementState::Claimable : AchievementState::Locked;
+    EventTaskState GetState(const Quest& quest) const {
+        if (_deps.data.IsQuestClaimed(quest.id)) return EventTaskState::Claimed;
+        return GetProgress(quest.type) >= quest.target ? EventTaskState::Claimable : EventTaskState::Locked;
     }
 
     /// Marks a claimable task claimed; pays nothing.
     bool TryClaim(const Quest& quest) {
-        if (GetState(quest) != AchievementState::Claimable) return false;
+        if (GetState(quest) != EventTaskState::Claimable) return false;
         _deps.data.ClaimQuest(quest.id);
         if (!_traits.analyticsType.empty())
             QuestsAnalytics({_deps.analytics}).LogClaim(_traits.analyticsType, quest.id, quest.target);
@@ -60,7 +60,7 @@ public:
 
     int GetClaimableCount() const {
         return static_cast<int>(std::ranges::count_if(
-            _activeQuests, [this](const Quest& quest) { return GetState(quest) == AchievementState::Claimable; }));
+            _activeQuests, [this](const Quest& quest) { return GetState(quest) == EventTaskState::Claimable; }));
     }
 
 private:

@@ -9,7 +9,7 @@ enum class EventMilestoneState {
     Claimed,
 };
 
-/// Tasks move through the same states.
-using AchievementState = EventMilestoneState;
+/// The tasks of a timed event move through the same states.
+using EventTaskState = EventMilestoneState;
 
 } // namespace vg

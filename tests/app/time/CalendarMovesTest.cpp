@@ -7,6 +7,7 @@
 #include "data/quests/QuestsDataRepo.h"
 #include "liveops/coincave/CoinCaveService.h"
 #include "liveops/core/LiveopsService.h"
+#include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/patrol/PatrolService.h"
 #include "liveops/race/RushArenaService.h"
 #include "liveops/tower/TreasureTowerService.h"
@@ -47,9 +48,6 @@ std::vector<Start> Repeat(int times, const std::vector<Start>& starts) {
 }
 
 constexpr double Back = -3;
-// The dice board's type, named here since its service's header and the quests' each name a different
-// `AchievementState`.
-constexpr std::string_view Board = "veilgate_board";
 const DateTime Real(2026, 3, 10, 18);
 const DateTime Far(2100, 1, 1);
 
@@ -172,7 +170,7 @@ protected:
                 .passXp = Get<SeasonPassService>().GetBadgeDisplayData().CurrentXp,
                 .challengeDay = Get<SevenDayChallengeService>().GetLoginDays(),
                 .passRuns = Get<LiveopsService>().GetState(SeasonPassService::Type) == LiveOpState::Active,
-                .boardRuns = Get<LiveopsService>().GetState(Board) == LiveOpState::Active};
+                .boardRuns = Get<LiveopsService>().GetState(ZadireduLiveopsService::Type) == LiveOpState::Active};
     }
 
     void ClaimEverything() {
