@@ -21,8 +21,8 @@ struct AppOptions {
     bool verbose = false;
     /// The developer panel and its options: for the driver, and for a build made with VEILGATE_DEVELOPER_TOOLS.
     bool developerTools = false;
-    /// Runs after the game's own registrations and before anything is created, at every start: tools and tests add or
-    /// replace services here.
+    /// Runs after the game's own registrations and before anything is created, at every start: tools, tests and the
+    /// program's own start add or replace services here.
     std::function<void(Scope&)> customize = {};
 };
 

@@ -1,4 +1,7 @@
 #include "app/App.h"
+#include "base/files/AssetFiles.h"
+#include "config/InstallConfig.h"
+#include "config/tables/SheetDatabase.h"
 #include "core/boot/AppVersion.h"
 #include "engine/host/WindowHost.h"
 
@@ -6,6 +9,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -19,6 +24,13 @@ void CatchStopSignals() {
 
 void Play(vg::AppOptions options) {
     if (options.dataFolder.empty()) options.dataFolder = vg::DataFolder::DefaultPath("veilgate");
+    // Opening the window and reading the tables each take a good part of the launch, and neither needs the other. The
+    // first start takes the tables from here; a restart, long after, reads them itself.
+    auto tables = std::make_shared<std::future<vg::SheetDatabase>>(
+        std::async(std::launch::async, [] { return vg::LoadShippedTables(vg::AssetFiles()); }));
+    options.customize = [tables](vg::Scope& root) {
+        if (tables->valid()) vg::InstallTablesLoadedAhead(root, std::move(*tables));
+    };
     vg::WindowHost host("Veilgate");
     vg::App app(host, std::move(options));
     while (!host.IsQuitting()) {

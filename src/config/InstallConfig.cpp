@@ -1,5 +1,6 @@
 #include "config/InstallConfig.h"
 
+#include "base/files/AssetFiles.h"
 #include "config/InstallVisualAssets.h"
 #include "config/effects/EquipmentEffectsCsvLoader.h"
 #include "config/effects/HeroEffectsCsvLoader.h"
@@ -19,6 +20,7 @@
 #include "config/tuning/LevelConfigSo.h"
 #include "config/tuning/MajorUpgradeEffectsSO.h"
 
+#include <memory>
 #include <utility>
 
 namespace vg {
@@ -26,11 +28,8 @@ namespace vg {
 namespace {
 
 void InstallTables(Scope& scope) {
-    scope.AddMade<SheetDatabaseSo>([](Resolver& resolver) {
-        SheetDatabase baked = SheetDatabase::Parse(resolver.Get<AssetFiles>().Read("baked/tables.json"));
-        baked.InitializeNonSerializedFields();
-        return std::make_unique<SheetDatabaseSo>(std::move(baked));
-    });
+    scope.AddMade<SheetDatabaseSo>(
+        [](Resolver& resolver) { return std::make_unique<SheetDatabaseSo>(LoadShippedTables(resolver.Get<AssetFiles>())); });
     scope.AddPart<SheetDatabase>([](Resolver& resolver) -> auto& { return resolver.Get<SheetDatabaseSo>().database; });
     scope.Add<EquipmentEffectsCsvLoader>();
     scope.Add<RuneEffectsCsvLoader>();
@@ -57,6 +56,18 @@ void InstallTuning(Scope& scope) {
 }
 
 } // namespace
+
+SheetDatabase LoadShippedTables(const AssetFiles& files) {
+    SheetDatabase baked = SheetDatabase::Parse(files.Read("baked/tables.json"));
+    baked.InitializeNonSerializedFields();
+    return baked;
+}
+
+void InstallTablesLoadedAhead(Scope& scope, std::future<SheetDatabase> tables) {
+    // A registration is copied, and a future can't be: the shared one hands its tables over once, to the first ask.
+    auto loading = std::make_shared<std::future<SheetDatabase>>(std::move(tables));
+    scope.AddMade<SheetDatabaseSo>([loading](Resolver&) { return std::make_unique<SheetDatabaseSo>(loading->get()); });
+}
 
 void InstallConfig(Scope& scope) {
     InstallTables(scope);

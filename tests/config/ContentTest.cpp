@@ -18,6 +18,7 @@
 #include "config/tables/ItemRows.h"
 #include "config/tables/ItemWeight.h"
 #include "config/tables/PlayerXp.h"
+#include "config/tables/QuestRows.h"
 #include "config/tables/RewardRows.h"
 #include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabase.h"
@@ -42,6 +43,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <regex>
 #include <set>
@@ -275,6 +277,26 @@ TEST_F(Content, EverySoundThatTheCodeNamesHasARecipe) {
     expectAll.template operator()<SfxId>("sfx");
     expectAll.template operator()<UiSfxId>("ui");
     expectAll.template operator()<MusicId>("music");
+}
+
+TEST(ShippedTables, LoadedAheadAreTheTablesThatTheScopeLoadsItself) {
+    AssetFiles assets;
+    Scheduler scheduler;
+    Scope itself(scheduler);
+    itself.AddInstance(assets);
+    InstallConfig(itself);
+    Scope ahead(scheduler);
+    ahead.AddInstance(assets);
+    InstallConfig(ahead);
+    InstallTablesLoadedAhead(ahead, std::async(std::launch::async, [&assets] { return LoadShippedTables(assets); }));
+
+    const SheetDatabase& own = itself.Get<SheetDatabase>();
+    const SheetDatabase& given = ahead.Get<SheetDatabase>();
+    EXPECT_EQ(given.Serialize(), own.Serialize());
+    // What is worked out after reading, and isn't stored, comes along too.
+    ASSERT_FALSE(given.achievements.empty());
+    EXPECT_FALSE(given.achievements.front().id.empty());
+    EXPECT_EQ(given.achievements.front().id, own.achievements.front().id);
 }
 
 } // namespace
