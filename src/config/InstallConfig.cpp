@@ -28,8 +28,9 @@ namespace vg {
 namespace {
 
 void InstallTables(Scope& scope) {
-    scope.AddMade<SheetDatabaseSo>(
-        [](Resolver& resolver) { return std::make_unique<SheetDatabaseSo>(LoadShippedTables(resolver.Get<AssetFiles>())); });
+    scope.AddMade<SheetDatabaseSo>([](Resolver& resolver) {
+        return std::make_unique<SheetDatabaseSo>(LoadShippedTables(resolver.Get<AssetFiles>()));
+    });
     scope.AddPart<SheetDatabase>([](Resolver& resolver) -> auto& { return resolver.Get<SheetDatabaseSo>().database; });
     scope.Add<EquipmentEffectsCsvLoader>();
     scope.Add<RuneEffectsCsvLoader>();

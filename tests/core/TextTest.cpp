@@ -1,4 +1,5 @@
 #include "base/files/AssetFiles.h"
+#include "base/tasks/Workers.h"
 #include "base/text/Utf8.h"
 #include "core/text/LabelFit.h"
 #include "core/text/Loc.h"
@@ -145,7 +146,8 @@ TEST_F(Texts, ShippedTextsFollowTheirGlossaries) {
 TEST_F(Texts, EveryShippedCharacterHasAGlyph) {
     scope.Start();
     const AssetFiles& assets = Get<AssetFiles>();
-    const FontSet fonts({.assets = Get<AssetFiles>()});
+    Workers workers(1);
+    const FontSet fonts({.assets = Get<AssetFiles>(), .workers = workers});
     std::vector<std::string> missing;
     const auto check = [&](std::string_view where, std::string_view text) {
         for (const char32_t character : DecodeUtf8(text))

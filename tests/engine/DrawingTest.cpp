@@ -445,14 +445,14 @@ TEST_F(Typesetting, AFontKeptToRangesLeavesEveryOtherCharacterToTheFontsAfterIt)
     constexpr std::string_view Kept = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     AddAsset("render/fonts.txt",
              fmt::format("{} U+41-42 U+5A\n/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf\n", Kept));
-    FontSet fonts({.assets = Get<AssetFiles>()});
+    FontSet fonts({.assets = Get<AssetFiles>(), .workers = Get<Workers>()});
     const auto* kept = fonts.GlyphOf('A').face;
     EXPECT_EQ(fonts.GlyphOf('Z').face, kept);
     EXPECT_NE(fonts.GlyphOf('C').face, kept);
     EXPECT_TRUE(fonts.Covers('C'));
 
     AddAsset("render/fonts.txt", fmt::format("{} U+41-4G\n", Kept));
-    EXPECT_THROW(FontSet({.assets = Get<AssetFiles>()}), Error);
+    EXPECT_THROW(FontSet({.assets = Get<AssetFiles>(), .workers = Get<Workers>()}), Error);
 }
 
 TEST_F(Typesetting, ShrinksBeforeItSplitsAWordAndAdmitsWhatStillOverflows) {

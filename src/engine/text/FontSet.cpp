@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/files/AssetFiles.h"
+#include "base/tasks/Workers.h"
 #include "engine/text/DistanceField.h"
 
 #include <freetype/freetype.h>
@@ -67,23 +68,32 @@ Bitmap Halved(const Bitmap& fine) {
     return half;
 }
 
-} // namespace
-
-Bitmap FontGlyph::DistanceField() const {
-    Bitmap fine = Bitmap::Filled({RoundToInt(bounds.Width() * RasterEm), RoundToInt(bounds.Height() * RasterEm)}, {});
-    if (FT_Load_Glyph(face, id, LoadFlags | FT_LOAD_RENDER) == 0) {
-        const FT_Bitmap& ink = face->glyph->bitmap;
-        const int left = face->glyph->bitmap_left - RoundToInt(bounds.min.x * RasterEm);
-        const int top = RoundToInt(bounds.max.y * RasterEm) - face->glyph->bitmap_top;
+/// The glyph's coverage, finer than its field: FreeType's part of the work, which a face does for one thread at a time.
+Bitmap Coverage(const FontGlyph& glyph) {
+    Bitmap fine =
+        Bitmap::Filled({RoundToInt(glyph.bounds.Width() * RasterEm), RoundToInt(glyph.bounds.Height() * RasterEm)}, {});
+    if (FT_Load_Glyph(glyph.face, glyph.id, LoadFlags | FT_LOAD_RENDER) == 0) {
+        const FT_Bitmap& ink = glyph.face->glyph->bitmap;
+        const int left = glyph.face->glyph->bitmap_left - RoundToInt(glyph.bounds.min.x * RasterEm);
+        const int top = RoundToInt(glyph.bounds.max.y * RasterEm) - glyph.face->glyph->bitmap_top;
         for (int y = 0; y < static_cast<int>(ink.rows); ++y)
             for (int x = 0; x < static_cast<int>(ink.width); ++x)
                 fine.At(left + x, top + y)[3] = ink.buffer[y * ink.pitch + x];
     }
-    ConvertToDistanceField(fine, FieldSpread * Oversampling);
+    return fine;
+}
+
+/// The rest, which touches nothing but the bitmap.
+Bitmap FieldOfCoverage(Bitmap fine) {
+    ConvertToDistanceField(fine, Glyph::FieldSpread * Oversampling);
     return Halved(fine);
 }
 
-FontSet::FontSet(Deps deps) {
+} // namespace
+
+Bitmap FontGlyph::DistanceField() const { return fonts->FieldOf(*this); }
+
+FontSet::FontSet(Deps deps) : _workers(deps.workers) {
     // The whole list is read before FreeType starts, so that a line it can't read leaves nothing behind.
     struct Listed {
         std::string path;
@@ -133,13 +143,36 @@ const FontGlyph& FontSet::GlyphOf(char32_t character) {
 
     const auto owner = std::ranges::find_if(_faces, [&](const Face& face) { return face.Has(character); });
     glyph.index = static_cast<int>(_glyphs.size()) - 1;
+    glyph.fonts = this;
     glyph.face = owner == _faces.end() ? _faces.front().face : owner->face;
     glyph.id = FT_Get_Char_Index(glyph.face, character);
     if (FT_Load_Glyph(glyph.face, glyph.id, LoadFlags) == 0) {
         glyph.advance = float(glyph.face->glyph->metrics.horiAdvance) / UnitsPerEm;
         glyph.bounds = FieldBounds(glyph.face->glyph->metrics);
     }
+    if (!glyph.bounds.IsEmpty()) _fieldless.push_back(&glyph);
     return glyph;
+}
+
+Bitmap FontSet::FieldOf(const FontGlyph& glyph) {
+    if (auto ahead = _fields.extract(glyph.index)) return std::move(ahead.mapped());
+    std::vector<const FontGlyph*> batch = std::exchange(_fieldless, {});
+    // Asked again once the atlas has started over, or never waited.
+    if (std::ranges::find(batch, &glyph) == batch.end()) batch.push_back(&glyph);
+    std::vector<Bitmap> fields;
+    fields.reserve(batch.size());
+    for (const FontGlyph* each : batch) fields.push_back(Coverage(*each));
+    _workers.ForEach(fields.size(), 1,
+                     [&fields](std::size_t index) { fields[index] = FieldOfCoverage(std::move(fields[index])); });
+
+    Bitmap asked;
+    for (std::size_t index = 0; index < batch.size(); ++index) {
+        if (batch[index] == &glyph)
+            asked = std::move(fields[index]);
+        else
+            _fields.insert_or_assign(batch[index]->index, std::move(fields[index]));
+    }
+    return asked;
 }
 
 float FontSet::Kerning(const FontGlyph& left, const FontGlyph& right) {

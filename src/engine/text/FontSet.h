@@ -12,6 +12,8 @@ struct FT_LibraryRec_;
 namespace vg {
 
 class AssetFiles;
+class FontSet;
+class Workers;
 
 /// A glyph of one of the fonts.
 struct FontGlyph final : Glyph {
@@ -19,6 +21,8 @@ struct FontGlyph final : Glyph {
     unsigned int id = 0;
     /// In ems.
     float advance = 0;
+    /// The set that loaded it, which works out its field.
+    FontSet* fonts = nullptr;
 
     Bitmap DistanceField() const override;
 };
@@ -30,6 +34,7 @@ class FontSet final {
 public:
     struct Deps {
         AssetFiles& assets;
+        Workers& workers;
     };
     /// Throws when none of the fonts is installed.
     explicit FontSet(Deps deps);
@@ -42,6 +47,10 @@ public:
     const FontGlyph& GlyphOf(char32_t character);
     /// What to add to the advance of `left`, in ems.
     static float Kerning(const FontGlyph& left, const FontGlyph& right);
+    /// The glyph's distance field. A text that has just been set asks for the fields of many new glyphs in a row, and
+    /// each takes a while: so the first that is asked for works out, side by side, those of every glyph loaded since,
+    /// and the others are kept until they are asked for. Only on the main thread.
+    Bitmap FieldOf(const FontGlyph& glyph);
 
 private:
     struct Face {
@@ -52,9 +61,14 @@ private:
         bool Has(char32_t character) const;
     };
 
+    Workers& _workers;
     FT_LibraryRec_* _library = nullptr;
     std::vector<Face> _faces;
     std::unordered_map<char32_t, FontGlyph> _glyphs;
+    /// Loaded, with something to draw, and with no field worked out yet.
+    std::vector<const FontGlyph*> _fieldless;
+    /// Fields worked out ahead, by glyph index, until they are asked for.
+    std::unordered_map<int, Bitmap> _fields;
 };
 
 } // namespace vg
