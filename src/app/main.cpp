@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 #include <future>
@@ -26,8 +28,13 @@ void Play(vg::AppOptions options) {
     if (options.dataFolder.empty()) options.dataFolder = vg::DataFolder::DefaultPath("veilgate");
     // Opening the window and reading the tables each take a good part of the launch, and neither needs the other. The
     // first start takes the tables from here; a restart, long after, reads them itself.
-    auto tables = std::make_shared<std::future<vg::SheetDatabase>>(
-        std::async(std::launch::async, [] { return vg::LoadShippedTables(vg::AssetFiles()); }));
+    auto tables = std::make_shared<std::future<vg::SheetDatabase>>(std::async(std::launch::async, [] {
+        vg::SheetDatabase loaded = vg::LoadShippedTables(vg::AssetFiles());
+        // What the text was read into is free again, but in memory of this thread's own, which the main thread won't
+        // reuse: give it back.
+        malloc_trim(0);
+        return loaded;
+    }));
     options.customize = [tables](vg::Scope& root) {
         if (tables->valid()) vg::InstallTablesLoadedAhead(root, std::move(*tables));
     };
