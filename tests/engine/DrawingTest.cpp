@@ -440,6 +440,25 @@ TEST_F(Typesetting, KeepsClosingMarksAndBoundNumbersOnTheLineOfTheirWord) {
     }
 }
 
+// Fields are worked out in batches, side by side: each must still be its own glyph's, whichever is asked for first,
+// and again once the atlas has given its copy back.
+TEST_F(Typesetting, AGlyphsFieldIsItsOwnWhenWorkedOutAlongsideOthers) {
+    Workers one(1);
+    Workers four(4);
+    FontSet alone({.assets = Get<AssetFiles>(), .workers = one});
+    FontSet together({.assets = Get<AssetFiles>(), .workers = four});
+    constexpr std::u32string_view Characters = U"Ag1?W";
+    for (const char32_t character : Characters) together.GlyphOf(character);
+    for (const char32_t character : {U'1', U'A', U'W', U'g', U'?', U'A'}) {
+        const Bitmap expected = alone.GlyphOf(character).DistanceField();
+        const Bitmap field = together.GlyphOf(character).DistanceField();
+        EXPECT_EQ(field.size.width, expected.size.width) << char(character);
+        EXPECT_EQ(field.size.height, expected.size.height) << char(character);
+        EXPECT_TRUE(field.pixels == expected.pixels) << char(character);
+        EXPECT_FALSE(field.pixels.empty()) << char(character);
+    }
+}
+
 // Whole fonts that the build doesn't cut down.
 TEST_F(Typesetting, AFontKeptToRangesLeavesEveryOtherCharacterToTheFontsAfterIt) {
     constexpr std::string_view Kept = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
