@@ -18,6 +18,9 @@ constexpr float Far = 1e6f;
 /// squared distance to the nearest pixel, in time that doesn't grow with the spread.
 class LineSweep final {
 public:
+    explicit LineSweep(DistanceFieldRoom& room)
+        : _values(room.values), _heights(room.heights), _roots(room.roots), _starts(room.starts) {}
+
     void Lower(float* line, int count, int stride) {
         _values.resize(static_cast<std::size_t>(count));
         _heights.resize(static_cast<std::size_t>(count));
@@ -53,17 +56,16 @@ public:
 private:
     static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
 
-    std::vector<float> _values;
+    std::vector<float>& _values;
     /// Each value plus the square of where it lies: the crossing of two parabolas in one division.
-    std::vector<float> _heights;
-    std::vector<int> _roots;
-    std::vector<float> _starts;
+    std::vector<float>& _heights;
+    std::vector<int>& _roots;
+    std::vector<float>& _starts;
 };
 
 /// The squared distance from each pixel to the shape, or with `inverted` to what surrounds it.
-std::vector<float> SquaredDistances(const Bitmap& bitmap, bool inverted) {
-    std::vector<float> squares;
-    squares.reserve(bitmap.pixels.size());
+void SquaredDistances(const Bitmap& bitmap, bool inverted, std::vector<float>& squares, DistanceFieldRoom& room) {
+    squares.clear();
     for (const Bitmap::Pixel& pixel : bitmap.pixels) {
         const int alpha = inverted ? 255 - pixel[3] : pixel[3];
         // Partial coverage tells where the edge runs inside the pixel.
@@ -71,23 +73,39 @@ std::vector<float> SquaredDistances(const Bitmap& bitmap, bool inverted) {
         squares.push_back(alpha == 0 ? Far : gap * gap);
     }
     const auto [width, height] = bitmap.size;
-    LineSweep sweep;
+    LineSweep sweep(room);
     for (int row = 0; row < height; ++row)
         sweep.Lower(squares.data() + static_cast<std::size_t>(row * width), width, 1);
     for (int column = 0; column < width; ++column) sweep.Lower(squares.data() + column, height, width);
-    return squares;
 }
 
 } // namespace
 
-void ConvertToDistanceField(Bitmap& bitmap, int spread) {
+void DistanceFieldRoom::Reserve(PixelSize size) {
+    const auto pixels = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
+    const auto line = static_cast<std::size_t>(std::max(size.width, size.height));
+    outside.reserve(pixels);
+    inside.reserve(pixels);
+    values.reserve(line);
+    heights.reserve(line);
+    roots.reserve(line);
+    starts.reserve(line + 1);
+}
+
+void ConvertToDistanceField(Bitmap& bitmap, int spread, DistanceFieldRoom& room) {
     // Beyond the spread the field is flat, so a distance further away, exact or not, comes to the same.
-    const std::vector<float> outside = SquaredDistances(bitmap, false);
-    const std::vector<float> inside = SquaredDistances(bitmap, true);
+    SquaredDistances(bitmap, false, room.outside, room);
+    SquaredDistances(bitmap, true, room.inside, room);
     for (std::size_t index = 0; index < bitmap.pixels.size(); ++index) {
-        const float distance = std::sqrt(inside[index]) - std::sqrt(outside[index]);
+        const float distance = std::sqrt(room.inside[index]) - std::sqrt(room.outside[index]);
         bitmap.pixels[index].fill(static_cast<std::uint8_t>(Clamp01(0.5f + distance / float(2 * spread)) * 255 + 0.5f));
     }
+}
+
+void ConvertToDistanceField(Bitmap& bitmap, int spread) {
+    DistanceFieldRoom room;
+    room.Reserve(bitmap.size);
+    ConvertToDistanceField(bitmap, spread, room);
 }
 
 } // namespace vg

@@ -55,9 +55,11 @@ Rect FieldBounds(const FT_Glyph_Metrics& metrics) {
     return {pixels.min / float(Glyph::FieldEm), pixels.max / float(Glyph::FieldEm)};
 }
 
-Bitmap Halved(const Bitmap& fine) {
+PixelSize HalfOf(PixelSize fine) { return {fine.width / 2, fine.height / 2}; }
+
+/// Into a bitmap of `HalfOf` the fine one's size.
+void Halve(const Bitmap& fine, Bitmap& half) {
     static_assert(Oversampling == 2);
-    Bitmap half = Bitmap::Filled({fine.size.width / 2, fine.size.height / 2}, {});
     for (int y = 0; y < half.size.height; ++y) {
         for (int x = 0; x < half.size.width; ++x) {
             const int sum = fine.At(2 * x, 2 * y)[3] + fine.At(2 * x + 1, 2 * y)[3] + fine.At(2 * x, 2 * y + 1)[3] +
@@ -65,7 +67,6 @@ Bitmap Halved(const Bitmap& fine) {
             half.At(x, y).fill(static_cast<std::uint8_t>((sum + 2) / 4));
         }
     }
-    return half;
 }
 
 /// The glyph's coverage, finer than its field: FreeType's part of the work, which a face does for one thread at a time.
@@ -81,12 +82,6 @@ Bitmap Coverage(const FontGlyph& glyph) {
                 fine.At(left + x, top + y)[3] = ink.buffer[y * ink.pitch + x];
     }
     return fine;
-}
-
-/// The rest, which touches nothing but the bitmap.
-Bitmap FieldOfCoverage(Bitmap fine) {
-    ConvertToDistanceField(fine, Glyph::FieldSpread * Oversampling);
-    return Halved(fine);
 }
 
 } // namespace
@@ -159,11 +154,27 @@ Bitmap FontSet::FieldOf(const FontGlyph& glyph) {
     std::vector<const FontGlyph*> batch = std::exchange(_fieldless, {});
     // Asked again once the atlas has started over, or never waited.
     if (std::ranges::find(batch, &glyph) == batch.end()) batch.push_back(&glyph);
+
+    // All the memory is taken here: what a worker's thread takes stays with that thread's own heap, where the main
+    // thread would never use it again. The fine coverage is one face's work, which is for one thread at a time.
+    std::vector<Bitmap> fine;
     std::vector<Bitmap> fields;
+    fine.reserve(batch.size());
     fields.reserve(batch.size());
-    for (const FontGlyph* each : batch) fields.push_back(Coverage(*each));
-    _workers.ForEach(fields.size(), 1,
-                     [&fields](std::size_t index) { fields[index] = FieldOfCoverage(std::move(fields[index])); });
+    for (const FontGlyph* each : batch) {
+        fine.push_back(Coverage(*each));
+        fields.push_back(Bitmap::Filled(HalfOf(fine.back().size), {}));
+    }
+    const auto threads = static_cast<std::size_t>(_workers.Threads());
+    const std::size_t grain = (batch.size() + threads - 1) / threads;
+    std::vector<DistanceFieldRoom> rooms(Workers::PartCount(batch.size(), grain));
+    for (std::size_t index = 0; index < batch.size(); ++index) rooms[index / grain].Reserve(fine[index].size);
+    _workers.ForEachPart(batch.size(), grain, [&](std::size_t part, std::size_t begin, std::size_t end) {
+        for (std::size_t index = begin; index < end; ++index) {
+            ConvertToDistanceField(fine[index], Glyph::FieldSpread * Oversampling, rooms[part]);
+            Halve(fine[index], fields[index]);
+        }
+    });
 
     Bitmap asked;
     for (std::size_t index = 0; index < batch.size(); ++index) {
