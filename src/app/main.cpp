@@ -6,7 +6,6 @@
 #include "engine/host/WindowHost.h"
 
 #include <CLI/CLI.hpp>
-
 #include <malloc.h>
 
 #include <csignal>
