@@ -129,10 +129,15 @@ TEST_F(Content, EveryChapterCanBePlayedToItsEnd) {
     for (const TriggerEvent& event : Tables().triggerEvents)
         EXPECT_TRUE(IsEnemy(event.enemyId) && (event.eliteEnemyId.empty() || IsEnemy(event.eliteEnemyId + "_elite")))
             << event.chapter;
-    for (const Enemy& enemy : Tables().enemies)
+    for (const Enemy& enemy : Tables().enemies) {
         EXPECT_TRUE(enemy.skillName1.empty() ||
                     (enemy.contactDamage > 0 && FindRow(Tables().skills, &Skill::name, enemy.skillName1)))
             << enemy.id;
+        // A shot needs the skill that gives its numbers, and a look under the name that the row gives.
+        EXPECT_TRUE(enemy.projectile.empty() ||
+                    (!enemy.skillName1.empty() && assets.Exists("prefabs/views/" + enemy.projectile + ".xml")))
+            << enemy.id;
+    }
 }
 
 TEST_F(Content, ThereIsAlwaysAFullChoiceOfItemsAndBargains) {

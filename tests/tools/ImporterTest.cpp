@@ -55,6 +55,22 @@ TEST_F(Importer, ElitesFollowAllBaseEnemiesWithTheirNumbersRoundedUp) {
         std::tuple("A (Elite)", 11, 4, 4, 4, 1));
 }
 
+TEST_F(Importer, AQuirkMustNameAQuirksTuningThatItsHalvesCanKeep) {
+    const std::string start = "A,a,,,7,3,2,1,1,,,,,,,,,,,,1,";
+    AddSheet("enemyRange", start + ",batEnemyConfig,1\n");
+    ASSERT_TRUE(Reader().ReadAll());
+    EXPECT_TRUE(database.enemies.at(0).quirkInHalves);
+
+    for (const char* quirk : {",rotRadius", ",bloaterEnemyConfig,1"}) {
+        AddSheet("enemyRange", start + quirk + "\n");
+        EXPECT_FALSE(Reader().ReadAll());
+    }
+    EXPECT_THAT(log.errors,
+                ElementsAre(HasSubstr("row 2, column W: \"rotRadius\" names no quirk's tuning"),
+                            HasSubstr("row 2, column X: halves can't keep the quirk \"bloaterEnemyConfig\"")));
+    log.errors.clear();
+}
+
 TEST_F(Importer, ARejectedCellIsNamedAndSpoilsOnlyItsOwnTable) {
     AddSheet("levelXpRange", "1,5,5\n");
     ASSERT_TRUE(Reader().ReadAll());

@@ -29,11 +29,17 @@ struct Enemy {
     float eliteSpeedMultiplier = 1;
     float eliteXpMultiplier = 1;
     float mass = 1;
+    /// The pool of its shots, which is also the prefab `views/<projectile>`; empty for a kind that doesn't shoot.
+    std::string projectile;
+    /// The tuning block of its quirk, as `FindEnemyQuirk` reads it; empty for none.
+    std::string quirk;
+    /// Whether the halves that a cut leaves keep the quirk.
+    bool quirkInHalves = false;
 };
 BOOST_DESCRIBE_STRUCT(Enemy, (),
                       (name, id, type, attackType, hp, contactDamage, movementSpeed, xpDrop, knockBackModifier,
                        skillName1, skillName2, skillName3, description, eliteHpMultiplier, eliteDamageMultiplier,
-                       eliteSpeedMultiplier, eliteXpMultiplier, mass))
+                       eliteSpeedMultiplier, eliteXpMultiplier, mass, projectile, quirk, quirkInHalves))
 
 /// An enemy's ranged attack.
 struct Skill {

@@ -6,7 +6,11 @@
 #include "config/tables/ItemWeight.h"
 #include "config/tables/TriggerEvent.h"
 #include "config/tables/WaveConfig.h"
+#include "config/tuning/EnemyQuirks.h"
+#include "config/tuning/GameplayConfig.h"
 #include "tools/importer/TableLayout.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +19,19 @@
 namespace vg {
 
 namespace {
+
+std::string ReadQuirk(const Cell& cell) {
+    if (!FindEnemyQuirk(EnemyTuning{}, cell.Text()))
+        cell.Reject(fmt::format("\"{}\" names no quirk's tuning", cell.Text()));
+    return cell.Text();
+}
+
+bool ReadQuirkInHalves(const Cell& quirk, const Cell& cell) {
+    const bool kept = cell.IsOne();
+    if (kept && !SplitsWithHalves(*FindEnemyQuirk(EnemyTuning{}, quirk.Text())))
+        cell.Reject(fmt::format("halves can't keep the quirk \"{}\"", quirk.Text()));
+    return kept;
+}
 
 Enemy ReadEnemy(const SheetRow& row) {
     return {.name = row[0].Text(),
@@ -34,7 +51,10 @@ Enemy ReadEnemy(const SheetRow& row) {
             .eliteDamageMultiplier = row[16].FloatOr(1),
             .eliteSpeedMultiplier = row[17].FloatOr(1),
             .eliteXpMultiplier = row[19].FloatOr(1),
-            .mass = row[20].FloatOr(1)};
+            .mass = row[20].FloatOr(1),
+            .projectile = row.Optional(21).Text(),
+            .quirk = ReadQuirk(row.Optional(22)),
+            .quirkInHalves = ReadQuirkInHalves(row.Optional(22), row.Optional(23))};
 }
 
 bool HasElite(const Enemy& enemy) {
@@ -54,6 +74,10 @@ Enemy EliteOf(Enemy enemy) {
     scale(enemy.contactDamage, enemy.eliteDamageMultiplier);
     scale(enemy.xpDrop, enemy.eliteXpMultiplier);
     enemy.movementSpeed *= std::exchange(enemy.eliteSpeedMultiplier, 1);
+    // An elite is a tougher body that walks and bites: it neither shoots nor keeps its kind's quirk.
+    enemy.projectile.clear();
+    enemy.quirk.clear();
+    enemy.quirkInHalves = false;
     return enemy;
 }
 

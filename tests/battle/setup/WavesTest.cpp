@@ -7,7 +7,9 @@
 #include "battle/setup/waves/WaveEnemyKeeper.h"
 #include "battle/setup/waves/WaveOrchestratorV3System.h"
 #include "battle/setup/waves/WaveSpawner.h"
+#include "combat/components/Areas.h"
 #include "combat/components/Damage.h"
+#include "combat/components/Movement.h"
 #include "combat/components/Shooters.h"
 #include "config/tables/EnemyRows.h"
 #include "config/tables/SheetDatabase.h"
@@ -145,7 +147,11 @@ TEST_F(WavesTest, ALargeBatchComesTenAFrameAndStopsAtTheLimit) {
 
 TEST_F(WavesTest, EnemiesAreScaledInTheWrittenPrecisionAndBadRowsLeaveNothingBehind) {
     mode.chapterMultipliers = {1.1f, 1.1f};
-    Get<SheetDatabase>().enemies.push_back({.id = "enemy_sheriff", .hp = 1, .contactDamage = 0, .skillName1 = "Shot"});
+    Get<SheetDatabase>().enemies.push_back({.id = "enemy_sheriff",
+                                            .hp = 1,
+                                            .contactDamage = 0,
+                                            .skillName1 = "Shot",
+                                            .projectile = "enemy_sheriff_projectile"});
     Get<SheetDatabase>().skills = {{.name = "Shot", .damage = 5}};
     Begin({});
 
@@ -159,6 +165,40 @@ TEST_F(WavesTest, EnemiesAreScaledInTheWrittenPrecisionAndBadRowsLeaveNothingBeh
     Step();
     EXPECT_EQ(enemies.Count(), 2);
     EXPECT_EQ(world.Get<AutoFireComponent>(enemies.First()).projectileDamageMultiplier, 0);
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u);
+}
+
+TEST_F(WavesTest, AKindsQuirkIsTheTuningItsRowNamesAndHalvesKeepItOnlyWhereTheRowSays) {
+    mode.chapterMultipliers = {1, 2};
+    GameplayConfig& config = Get<GameplayConfig>();
+    config.mechaBatEnemyConfig.speedUpCooldown = 7;
+    config.bloaterEnemyConfig.bombBaseDamage = 6;
+    auto& rows = Get<SheetDatabase>().enemies;
+    rows.push_back({.id = "darter", .quirk = "mechaBatEnemyConfig", .quirkInHalves = true});
+    rows.push_back({.id = "grub", .quirk = "miniChargerEnemyConfig"}); // The later row of an id counts.
+    rows.push_back({.id = "bomber", .quirk = "bloaterEnemyConfig", .quirkInHalves = true});
+    rows.push_back({.id = "oddity", .quirk = "rotRadius"});
+    Begin({});
+
+    const auto spawn = [&](std::string id, float mult = 0) {
+        if (mult > 0)
+            world.Publish(SpawnChildEnemyRequest{std::move(id), {}, mult});
+        else
+            world.Publish(SpawnEnemyRequest{std::move(id)});
+        Step();
+        return Filter<>(world, With<EnemyTagComponent>).First();
+    };
+    EXPECT_EQ(world.Get<SpeedUpComponent>(spawn("darter")).cooldown, 7);
+    EXPECT_EQ(world.Get<SpeedUpComponent>(spawn("darter", 0.5f)).cooldown, 3.5f);
+    const Entity charger = spawn("grub");
+    EXPECT_EQ(world.Get<AttackComponent>(charger).attackType, AttackType::GroundSlam);
+    EXPECT_TRUE(world.Has<SpeedUpComponent>(charger));
+    EXPECT_FALSE(world.Has<SpeedUpComponent>(spawn("grub", 0.5f)));
+    EXPECT_EQ(world.Get<SpawnBombOnDeathComponent>(spawn("bomber")).damage, 12);
+    EXPECT_FALSE(world.Has<SpawnBombOnDeathComponent>(spawn("bomber", 0.5f))) << "a bomb doesn't split";
+
+    const Entity oddity = spawn("oddity");
+    EXPECT_FALSE(world.Has<SpeedUpComponent>(oddity) || world.Has<RotComponent>(oddity));
     EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u);
 }
 

@@ -11,6 +11,7 @@
 #include "combat/views/IViewSpawner.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/SheetDatabase.h"
+#include "config/tuning/EnemyQuirks.h"
 #include "config/tuning/GameplayConfig.h"
 
 #include <algorithm>
@@ -20,19 +21,6 @@ namespace {
 
 constexpr float FirstShotDelay = 1;
 constexpr int DespawnBatchCount = 100;
-
-constexpr std::pair<std::string_view, std::string_view> Projectiles[] = {
-    {"enemy_basic_ranged", "skill_shoot_arrow"},        {"enemy_mecha_ranged", "skill_shoot_mecha_projectile"},
-    {"enemy_ranged_bug", "skill_shoot_bug_projectile"}, {"enemy_skeleton_mage", "skill_shoot_mage_projectile"},
-    {"enemy_sheriff", "enemy_sheriff_projectile"},
-};
-
-/// Empty for a kind that doesn't shoot, which includes the elites of those that do.
-std::string_view TryGetEnemyProjectileId(std::string_view enemyId) {
-    for (const auto& [enemy, projectile] : Projectiles)
-        if (enemy == enemyId) return projectile;
-    return {};
-}
 
 SpeedUpComponent SpeedBurst(const SpeedBurstConfig& burst, float timeScale = 1) {
     const float cooldown = burst.speedUpCooldown * timeScale;
@@ -53,8 +41,9 @@ void SpawnEnemySystem::SpawnEnemy(SpawnEnemyRequest& request) {
     if (!enemy) return;
 
     ConfigureEnemyComponents(enemy, *row, request.position, {request.hpMultiplier, request.damageMultiplier});
-    AddShot(enemy, *row, 1);
-    AddQuirks(enemy, row->id, request.damageMultiplier);
+    const EnemyKind& kind = KindOf(*row);
+    AddShot(enemy, *row, kind, 1);
+    AddQuirk(enemy, kind.quirk, request.damageMultiplier);
     NotifyViewInitialized(_world, enemy);
 
     if (_world.Has<BossTagComponent>(enemy)) PrepareBoss(enemy, *row);
@@ -69,8 +58,9 @@ void SpawnEnemySystem::SpawnChildEnemy(const SpawnChildEnemyRequest& request) {
 
     const Enemy row = GetChildConfig(*parentRow, request.mult);
     ConfigureEnemyComponents(enemy, row, request.position, {request.mult, request.mult});
-    AddShot(enemy, row, request.mult);
-    AddChildQuirks(enemy, row.id, request.mult);
+    const EnemyKind& kind = KindOf(*parentRow);
+    AddShot(enemy, row, kind, request.mult);
+    if (kind.quirkInHalves) AddQuirkOfHalf(enemy, kind.quirk, request.mult);
     _world.Add<ChildEnemyTagComponent>(enemy);
     NotifyViewInitialized(_world, enemy);
 }
@@ -82,6 +72,15 @@ const Enemy* SpawnEnemySystem::FindEnemyRow(std::string_view enemyId) const {
     if (last != rows.rend()) return &*last;
     GameLogger::LogError("SPAWN", "Enemy could not initialized for type: {0}", enemyId);
     return nullptr;
+}
+
+const SpawnEnemySystem::EnemyKind& SpawnEnemySystem::KindOf(const Enemy& row) {
+    if (const auto known = _kinds.find(row.id); known != _kinds.end()) return known->second;
+    std::optional<EnemyQuirk> quirk = FindEnemyQuirk(_deps.config, row.quirk);
+    if (!quirk) GameLogger::LogError("SPAWN", "Enemy {0} has an unknown quirk: {1}", row.id, row.quirk);
+    EnemyKind kind{row.projectile.empty() ? InternedName{} : InternedName(row.projectile), quirk.value_or(EnemyQuirk{}),
+                   row.quirkInHalves && quirk && SplitsWithHalves(*quirk)};
+    return _kinds.emplace(row.id, kind).first->second;
 }
 
 const Skill* SpawnEnemySystem::TryGetSkillConfigForEnemyId(std::string_view enemyId) const {
@@ -113,9 +112,8 @@ void SpawnEnemySystem::ConfigureEnemyComponents(Entity enemy, const Enemy& row, 
         *despawn = {.batchIndex = _deps.random.Range(0, DespawnBatchCount)};
 }
 
-void SpawnEnemySystem::AddShot(Entity enemy, const Enemy& row, float skillMult) {
-    const std::string_view projectileId = TryGetEnemyProjectileId(row.id);
-    const Skill* skillRow = projectileId.empty() ? nullptr : TryGetSkillConfigForEnemyId(row.id);
+void SpawnEnemySystem::AddShot(Entity enemy, const Enemy& row, const EnemyKind& kind, float skillMult) {
+    const Skill* skillRow = kind.projectile.empty() ? nullptr : TryGetSkillConfigForEnemyId(row.id);
     if (!skillRow) return;
 
     // A child's shot is `skillMult` times its parent's, scaled straight off the row: its names are not needed.
@@ -124,40 +122,33 @@ void SpawnEnemySystem::AddShot(Entity enemy, const Enemy& row, float skillMult) 
     const float damageMultiplier = row.contactDamage > 0 ? damage / static_cast<float>(row.contactDamage) : 0;
     _world.Set(enemy, AutoFireComponent{FirstShotDelay, skill.cooldown * skillMult, damageMultiplier,
                                         skill.shotSpeed * skillMult, skill.range * skillMult});
-    _world.Set(enemy, EnemyProjectileComponent{projectileId});
+    _world.Set(enemy, EnemyProjectileComponent{kind.projectile});
 }
 
-void SpawnEnemySystem::AddQuirks(Entity enemy, std::string_view enemyId, float damageMultiplier) {
-    const GameplayConfig& config = _deps.config;
-    if (enemyId == "enemy_crow") {
-        _world.Set(enemy, SpeedBurst(config.batEnemyConfig));
-    } else if (enemyId == "enemy_mecha_bat") {
-        _world.Set(enemy, SpeedBurst(config.mechaBatEnemyConfig));
-    } else if (enemyId == "enemy_skeleton_dragon") {
-        _world.Set(enemy, SpeedBurst(config.skeletonDragonEnemyConfig));
-    } else if (enemyId == "enemy_mini_charger") {
-        const MiniChargerEnemyConfig& charger = config.miniChargerEnemyConfig;
-        _world.Set(enemy, SpeedBurst(charger));
+void SpawnEnemySystem::AddQuirk(Entity enemy, const EnemyQuirk& quirk, float damageMultiplier) {
+    if (const auto* burst = std::get_if<const SpeedBurstConfig*>(&quirk)) {
+        _world.Set(enemy, SpeedBurst(**burst));
+    } else if (const auto* charger = std::get_if<const MiniChargerEnemyConfig*>(&quirk)) {
+        _world.Set(enemy, SpeedBurst(**charger));
+        _world.Set(enemy, AttackComponent{AttackType::GroundSlam, (*charger)->rotBurstDelay,
+                                          (*charger)->attackAnimationDuration});
+    } else if (const auto* rot = std::get_if<const RotEnemyConfig*>(&quirk)) {
+        _world.Set(enemy, RotComponent{(*rot)->rotDuration, (*rot)->rotRadius,
+                                       ScaleByChapter((*rot)->rotDamagePerSecond, damageMultiplier)});
+    } else if (const auto* bomb = std::get_if<const BloaterEnemyConfig*>(&quirk)) {
         _world.Set(enemy,
-                   AttackComponent{AttackType::GroundSlam, charger.rotBurstDelay, charger.attackAnimationDuration});
-    } else if (enemyId == "enemy_rotten") {
-        const RotEnemyConfig& rot = config.rotEnemyConfig;
-        _world.Set(enemy, RotComponent{rot.rotDuration, rot.rotRadius,
-                                       ScaleByChapter(rot.rotDamagePerSecond, damageMultiplier)});
-    } else if (enemyId == "enemy_bloater") {
-        const BloaterEnemyConfig& bomb = config.bloaterEnemyConfig;
-        _world.Set(enemy, SpawnBombOnDeathComponent{ScaleByChapter(bomb.bombBaseDamage, damageMultiplier),
-                                                    bomb.bombRadius, bomb.bombCountdown, bomb.bombInitialDelay});
+                   SpawnBombOnDeathComponent{ScaleByChapter((*bomb)->bombBaseDamage, damageMultiplier),
+                                             (*bomb)->bombRadius, (*bomb)->bombCountdown, (*bomb)->bombInitialDelay});
     }
 }
 
-void SpawnEnemySystem::AddChildQuirks(Entity enemy, std::string_view enemyId, float mult) {
-    if (enemyId == "enemy_crow") {
-        _world.Set(enemy, SpeedBurst(_deps.config.batEnemyConfig, mult));
-    } else if (enemyId == "enemy_rotten") {
-        const RotEnemyConfig& rot = _deps.config.rotEnemyConfig;
-        _world.Set(enemy, RotComponent{rot.rotDuration * mult, rot.rotRadius * mult,
-                                       ScaleDamage(rot.rotDamagePerSecond, mult)});
+// A half keeps the burst and the rot of its kind, scaled like its body, and not the chapter's damage.
+void SpawnEnemySystem::AddQuirkOfHalf(Entity enemy, const EnemyQuirk& quirk, float mult) {
+    if (const auto* burst = std::get_if<const SpeedBurstConfig*>(&quirk)) {
+        _world.Set(enemy, SpeedBurst(**burst, mult));
+    } else if (const auto* rot = std::get_if<const RotEnemyConfig*>(&quirk)) {
+        _world.Set(enemy, RotComponent{(*rot)->rotDuration * mult, (*rot)->rotRadius * mult,
+                                       ScaleDamage((*rot)->rotDamagePerSecond, mult)});
     }
 }
 
