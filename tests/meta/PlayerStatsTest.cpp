@@ -26,6 +26,7 @@
 namespace vg {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 TEST(FoldStatsTest, FoldsByKindRoundsToEvenAndSaturates) {
@@ -156,6 +157,24 @@ TEST_F(PlayerStatsTest, EffectFilesFillTheComponentsByName) {
     EXPECT_THAT(decorator.FindUnknownNames(Tables()),
                 ElementsAre("eqp_shotgun: smgShotCounter", "eqp_thorn_vest: dualWield",
                             "eqp_thorn_vest: postRevivalDamageBoost"));
+}
+
+TEST_F(PlayerStatsTest, AGunIsItsRowOfTheGearTable) {
+    Tables().equipments.push_back(
+        {.id = "eqp_goo_gun", .weaponType = "BaseballBat", .weaponVisualId = "weapon_goo_gun"});
+    Tables().equipments.push_back({.id = "eqp_odd_gun", .weaponType = "Blunderbuss", .baseProjectileId = "bullet_odd"});
+    const auto wield = [&](std::string id) {
+        WeaponComponent weapon;
+        Get<LoadoutDecorator>().Decorate(weapon, {.gear = {{std::move(id), EquipmentRarity::Normal}}});
+        return weapon;
+    };
+    const WeaponComponent goo = wield("eqp_goo_gun");
+    EXPECT_EQ(std::tuple(goo.weaponType, goo.weaponVisualId, goo.baseProjectileId, goo.meleeSwingDuration),
+              std::tuple(WeaponType::BaseballBat, "weapon_goo_gun", "bullet", 0.2f))
+        << "what the row leaves out is the pistol's, and a bat swings";
+    const WeaponComponent odd = wield("eqp_odd_gun");
+    EXPECT_EQ(std::tuple(odd.weaponType, odd.baseProjectileId), std::tuple(WeaponType::Pistol, "bullet_odd"));
+    EXPECT_THAT(Get<LoadoutDecorator>().FindUnknownNames(Tables()), Contains("eqp_odd_gun: weapon type Blunderbuss"));
 }
 
 TEST_F(PlayerStatsTest, AnOldSaveKeepsAsManyMajorUpgradesAsItBought) {

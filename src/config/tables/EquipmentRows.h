@@ -23,9 +23,14 @@ struct EquipmentConfig {
     std::string epicBonus;
     std::string legendaryBonus;
     std::string mythicBonus;
+    // What a weapon is and looks like; empty where it is the plain pistol's.
+    std::string weaponType; ///< A `WeaponType` by name.
+    std::string weaponVisualId;
+    std::string baseProjectileId;
 };
 BOOST_DESCRIBE_STRUCT(EquipmentConfig, (),
-                      (slot, name, id, type, description, goodBonus, rareBonus, epicBonus, legendaryBonus, mythicBonus))
+                      (slot, name, id, type, description, goodBonus, rareBonus, epicBonus, legendaryBonus, mythicBonus,
+                       weaponType, weaponVisualId, baseProjectileId))
 
 /// One slot's stat at one level, for every rarity from Normal up.
 struct RarityStats {

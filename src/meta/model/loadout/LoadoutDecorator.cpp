@@ -1,6 +1,7 @@
 #include "meta/model/loadout/LoadoutDecorator.h"
 
 #include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
 #include "base/records/Records.h"
 #include "combat/components/LoadoutFields.h"
 #include "config/effects/EquipmentEffectsCsvLoader.h"
@@ -73,22 +74,6 @@ template <class... Components> bool IsHeardBy(std::string_view name) {
     return (HasField<Components>(FieldOf(name)) || ...);
 }
 
-struct WeaponModel {
-    std::string_view equipmentId;
-    WeaponType type;
-    std::string_view visualId;
-    std::string_view projectileId;
-};
-
-/// Any other weapon is a pistol.
-constexpr WeaponModel WeaponModels[]{
-    {"eqp_shotgun", WeaponType::Shotgun, "weapon_shotgun", "bullet_shotgun"},
-    {"eqp_metal_bat", WeaponType::BaseballBat, "weapon_metal_bat", "bullet_tooth"},
-    {"eqp_rail_gun", WeaponType::RailGun, "weapon_rail_gun", "bullet_lazer"},
-    {"eqp_smg", WeaponType::SMG, "weapon_smg", "bullet_smg"},
-    {"eqp_arc_rifle", WeaponType::ArcRifle, "weapon_arc_rifle", "bullet_arc"},
-};
-
 void SetUpSwing(WeaponComponent& bat) {
     bat.bulletDamageMultiplier = 0.5f;
     bat.meleeDamageMultiplier = 1;
@@ -105,13 +90,11 @@ void SetUpSwing(WeaponComponent& bat) {
     bat.deathKnockbackMultiplier = 6;
 }
 
-void ChooseModel(WeaponComponent& weapon, std::string_view equipmentId) {
-    for (const WeaponModel& model : WeaponModels) {
-        if (model.equipmentId != equipmentId) continue;
-        weapon.weaponType = model.type;
-        weapon.weaponVisualId = model.visualId;
-        weapon.baseProjectileId = model.projectileId;
-    }
+/// A weapon is what its row of the gear table says, and the plain pistol where that says nothing.
+void ChooseModel(WeaponComponent& weapon, const EquipmentConfig& row) {
+    if (const std::optional type = ParseEnum<WeaponType>(row.weaponType)) weapon.weaponType = *type;
+    if (!row.weaponVisualId.empty()) weapon.weaponVisualId = row.weaponVisualId;
+    if (!row.baseProjectileId.empty()) weapon.baseProjectileId = row.baseProjectileId;
     if (weapon.weaponType == WeaponType::BaseballBat) SetUpSwing(weapon);
 }
 
@@ -140,7 +123,8 @@ void LoadoutDecorator::Decorate(WeaponComponent& weapon, const Loadout& loadout)
     ResetKeeping(weapon, &W::smgShotCounter, &W::arcBurstHitCounter, &W::meleeAimDirection, &W::meleeEffectiveRange,
                  &W::meleeEffectiveArcAngle);
     if (const auto* item = FindRow(loadout.gear, &EquippedGameItem::slot, EquipmentType::Weapon))
-        ChooseModel(weapon, item->equipmentId);
+        if (const auto* row = FindRow(_deps.tables.equipments, &EquipmentConfig::id, item->equipmentId))
+            ChooseModel(weapon, *row);
     ApplyGear(weapon, EquipmentType::Weapon, loadout);
 }
 
@@ -216,6 +200,9 @@ std::vector<std::string> LoadoutDecorator::FindUnknownNames(const SheetDatabase&
     for (const EquipmentConfig& gear : tables.equipments)
         check(gear.id, _deps.gearEffects.GetCustomFields(gear.id, EquipmentRarity::MythicPlus4),
               BySlot.at(static_cast<std::size_t>(gear.slot)));
+    for (const EquipmentConfig& gear : tables.equipments)
+        if (!gear.weaponType.empty() && !ParseEnum<WeaponType>(gear.weaponType))
+            unknown.push_back(fmt::format("{}: weapon type {}", gear.id, gear.weaponType));
     for (const RuneConfig& rune : tables.runes)
         check(rune.id, _deps.runeEffects.GetCustomFields(rune.id, RuneRarity::Mythic),
               IsHeardBy<IronRuneComponent, PrimalRuneComponent, CoreRuneComponent, PhaseRuneComponent>);
@@ -227,7 +214,7 @@ std::vector<std::string> LoadoutDecorator::FindUnknownNames(const SheetDatabase&
 
 void LoadoutDecorator::OnConfigCompleted(const SheetDatabase& tables, const RemoteConfig&) {
     for (const std::string& name : FindUnknownNames(tables))
-        GameLogger::LogWarning("STATS", "An effect file sets a field that doesn't exist: {}", name);
+        GameLogger::LogWarning("STATS", "A table or an effect file names what no component has: {}", name);
 }
 
 } // namespace vg

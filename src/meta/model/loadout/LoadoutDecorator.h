@@ -18,6 +18,7 @@ public:
         EquipmentEffectsCsvLoader& gearEffects;
         RuneEffectsCsvLoader& runeEffects;
         HeroEffectsCsvLoader& heroEffects;
+        const SheetDatabase& tables;
     };
     explicit LoadoutDecorator(Deps deps) : _deps(deps) {}
 
@@ -35,7 +36,8 @@ public:
     void Decorate(PhaseRuneComponent& phase, const Loadout& loadout) const;
     void Decorate(HeroAbilityComponent& ability, const Loadout& loadout) const;
 
-    /// "id: name" for every name in the effect files that no component would hear.
+    /// "id: name" for every name in the effect files that no component would hear, and every weapon type of the gear
+    /// table that is none.
     std::vector<std::string> FindUnknownNames(const SheetDatabase& tables) const;
     /// Warns of those.
     void OnConfigCompleted(const SheetDatabase& tables, const RemoteConfig& remoteConfig) override;
