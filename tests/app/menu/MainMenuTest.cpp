@@ -12,10 +12,10 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/pvp/PvpArenaDataRepo.h"
-#include "liveops/race/RushArenaService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScreenSpace.h"
+#include "liveops/race/RushArenaService.h"
 #include "meta/services/energy/EnergyService.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/tutorial/FtueTriggerService.h"
@@ -332,7 +332,8 @@ TEST_F(MainMenu, TheTrialTabWearsADotWhileAnyOfItsCardsDoesTheArenasToo) {
     while (tower.GetData().tickets > 0) tower.ConsumeTicket();
     tower.MarkRewardedAdUsed();
     auto& race = Get<RushArenaService>();
-    while (race.TrySpendTicket("test")) {}
+    while (race.TrySpendTicket("test")) {
+    }
     race.OnNotificationSeen();
     ASSERT_FALSE(race.HasNotification());
     ASSERT_GT(Get<PvpArenaDataRepo>().GetTickets(), 0);
