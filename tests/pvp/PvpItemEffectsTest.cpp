@@ -1,6 +1,7 @@
 #include "combat/components/Areas.h"
 #include "combat/components/Debuffs.h"
 #include "combat/components/Elements.h"
+#include "combat/components/Hero.h"
 #include "combat/components/HeroSkills.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Orbitals.h"
@@ -116,6 +117,8 @@ TEST_F(PvpItemEffectsTest, EachItemFieldAndAbilityShowsItsEffectAndNothingElseDo
          [] { return Where<OrbitalComponent>([](auto& o) { return o.isEnhanced; }); }},
         {"meteor", [](auto&, auto& r) { Items(r, {"item_meteor"}); }, Any<MeteorStrikeComponent>},
         {"lightning", [](auto&, auto& r) { Items(r, {"item_lightning_strike"}); }, Any<LightningStrikeComponent>},
+        {"corpse explosion", [](auto&, auto& r) { Items(r, {"item_corpse_explosion"}); },
+         Any<CorpseExplosionComponent>},
         {"link", [](auto& s, auto& r) { Items(r, {"item_chain"}), Gear(s, "eqp_spiked_gloves", "Epic"); },
          Any<Pvp_LinkedComponent>},
         {"impale", [](auto& s, auto& r) { Items(r, {"item_pierce"}), Gear(s, "eqp_spiked_gloves", "Rare"); },

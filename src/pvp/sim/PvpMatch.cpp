@@ -42,10 +42,6 @@ namespace {
 
 constexpr const char* Tag = "PVP";
 
-bool Holds(std::span<const std::string> items, std::string_view id) {
-    return std::ranges::find(items, id) != items.end();
-}
-
 void Mix(std::uint64_t& hash, std::uint32_t value) {
     for (int byte = 0; byte < 4; ++byte) {
         hash ^= (value >> (8 * byte)) & 0xFF;
@@ -59,6 +55,8 @@ void Mix(std::uint64_t& hash, float value) { Mix(hash, std::bit_cast<std::uint32
 PvpMatch::PvpMatch(Deps deps, const PvpSystemInputs& systems, PvpMatchSetup setup)
     : _deps(deps), _setup(std::move(setup)), _world(deps.world) {
     AddPvpSystems(_systems, systems);
+    for (std::size_t index = 0; index < _systems.Armings().size(); ++index)
+        _armingsByItem[std::string(_systems.Armings()[index].itemId)].push_back(index);
     _fighters.reserve(6);
     _weaponEntities.reserve(12);
 }
@@ -349,38 +347,38 @@ void PvpMatch::ApplyAcquiredItems(Entity fighter, std::span<const std::string> i
 }
 
 void PvpMatch::ApplyItems(Entity fighter, const PvpHeroDto& hero) {
-    const std::span<const std::string> items = hero.acquiredItemIds;
-    if (Holds(items, "item_meteor")) _world.Add<MeteorBulletsComponent>(fighter).timer = StrikeItemFirstDelaySeconds;
-    if (Holds(items, "item_lightning_strike"))
-        _world.Add<LightningBulletsComponent>(fighter).timer = StrikeItemFirstDelaySeconds;
-    if (Holds(items, "item_enhanced_orbitals")) _world.Add<Pvp_OrbitalEnhancementComponent>(fighter);
-    if (Holds(items, "item_corpse_explosion")) {
-        const auto* amulet = _world.Find<AmuletComponent>(fighter);
-        const float share =
-            amulet && amulet->corpseExplosionDamagePercent > 0 ? amulet->corpseExplosionDamagePercent : 0.1f;
-        _world.Add<CorpseExplosionComponent>(fighter).damagePercentage = share;
-    }
+    for (const PvpItemArming* arming : ArmingsOf(hero.acquiredItemIds))
+        if (arming->onSpawn) arming->onSpawn(_world, fighter);
+}
+
+std::vector<const PvpItemArming*> PvpMatch::ArmingsOf(std::span<const std::string> itemIds) const {
+    std::vector<std::size_t> places;
+    for (const std::string& id : itemIds)
+        if (const auto found = _armingsByItem.find(id); found != _armingsByItem.end())
+            places.insert(places.end(), found->second.begin(), found->second.end());
+    std::ranges::sort(places);
+    const auto [end, last] = std::ranges::unique(places);
+    places.erase(end, last);
+    std::vector<const PvpItemArming*> armings;
+    for (const std::size_t place : places) armings.push_back(&_systems.Armings()[place]);
+    return armings;
 }
 
 void PvpMatch::ApplyAbilityCooldown(Entity fighter, int slot) {
     const auto* ability = _world.Find<HeroAbilityComponent>(fighter);
     auto* skill = _world.Find<ActiveSkillComponent>(fighter);
     if (!ability || !skill) return;
-    float cooldown = 0;
-    if (ability->clusterGrenadeEnabled)
-        cooldown = ability->clusterGrenadeCooldown;
-    else if (ability->incinerateEnabled)
-        cooldown = ability->incinerateCooldown /
-                   static_cast<float>(ability->incinerateCharges >= 2 ? ability->incinerateCharges : 1);
-    else if (ability->shadowEnabled)
-        cooldown = ability->shadowCooldown;
-    else if (ability->elvenArchersEnabled)
-        cooldown = ability->elvenArchersCooldown;
-    if (cooldown <= 0) return;
+    std::optional<float> cooldown;
+    bool isPermanent = false;
+    for (const PvpAbilityReader read : _systems.Abilities()) {
+        const PvpAbilityLoadout held = read(*ability);
+        if (!held.held) continue;
+        if (!cooldown) cooldown = held.cooldown;
+        isPermanent = isPermanent || held.permanent;
+    }
+    if (cooldown.value_or(0) <= 0) return;
     skill->available = true;
-    skill->cooldown = cooldown;
-    const bool isPermanent = (ability->shadowEnabled && ability->shadowPermanent) ||
-                             (ability->elvenArchersEnabled && ability->elvenArchersPermanent);
+    skill->cooldown = *cooldown;
     const std::vector<float>& delays = _deps.arena.slotFirstCastCooldowns;
     skill->timer =
         isPermanent || delays.empty() ? 0 : delays[std::min(static_cast<std::size_t>(slot), delays.size() - 1)];
@@ -403,7 +401,8 @@ void PvpMatch::PublishSpawnEffectRequests() {
                 (orbital->effectType == OrbitalEffectType::None || orbital->effectType == OrbitalEffectType::Shield))
                 _world.Publish(
                     Pvp_SpawnOrbitalRequest{fighter.entity, orbital->count, orbital->orbitType, orbital->effectType});
-        if (Holds(hero.acquiredItemIds, "item_purge")) _world.Publish(Pvp_SpawnPurgeAuraRequest{fighter.entity});
+        for (const PvpItemArming* arming : ArmingsOf(hero.acquiredItemIds))
+            if (arming->onRoundStart) arming->onRoundStart(_world, fighter.entity);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -59,7 +60,6 @@ public:
     static constexpr int MaxStepsPerFrame = 5;
     static constexpr float DualWieldPivotX = 0.35f;
     static constexpr float FirstShotDelaySeconds = 0.5f;
-    static constexpr float StrikeItemFirstDelaySeconds = 2;
 
     struct Deps {
         World& world;
@@ -127,6 +127,8 @@ private:
     void ApplyItems(Entity fighter, const PvpHeroDto& hero);
     void ApplyAbilityCooldown(Entity fighter, int slot);
     void ApplyReviveState(Entity fighter);
+    /// The armings of the items held, each once, in the order of the table.
+    std::vector<const PvpItemArming*> ArmingsOf(std::span<const std::string> itemIds) const;
     void PublishSpawnEffectRequests();
     [[nodiscard]] Vec2 GetFormationPosition(int index, int count, float sideSign) const;
     bool IsRoundRunning() const;
@@ -147,6 +149,8 @@ private:
     std::vector<PvpFighterHandle> _fighters;
     std::vector<Entity> _weaponEntities;
     std::array<std::vector<std::string>, 3> _pairGrantedItems;
+    /// The places in the table of the armings of each item, found once as the match is made.
+    std::map<std::string, std::vector<std::size_t>, std::less<>> _armingsByItem;
     std::uint64_t _hash = 14695981039346656037ull;
 };
 

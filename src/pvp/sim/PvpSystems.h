@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ecs/SystemGroup.h"
+#include "pvp/rules/PvpArming.h"
 
 #include <memory>
 #include <type_traits>
@@ -37,6 +38,13 @@ public:
     }
     /// Runs the system in the derived-state pass too. It must need nothing from an awakening.
     void Derived(System& system) { _derived.push_back(&system); }
+    /// An item that arms a system. Armings run in the order of the table.
+    void ArmedBy(PvpItemArming arming) { _armings.push_back(arming); }
+    /// An ability that the shared skill timer counts for. The first that a hero holds gives the cooldown.
+    void Ability(PvpAbilityReader reader) { _abilities.push_back(reader); }
+
+    [[nodiscard]] const std::vector<PvpItemArming>& Armings() const { return _armings; }
+    [[nodiscard]] const std::vector<PvpAbilityReader>& Abilities() const { return _abilities; }
 
     /// One whole step of `deltaTime`.
     void Step(float deltaTime);
@@ -65,6 +73,8 @@ private:
     SystemGroup _step;
     std::vector<System*> _derived;
     std::vector<System*> _late;
+    std::vector<PvpItemArming> _armings;
+    std::vector<PvpAbilityReader> _abilities;
     bool _hasStepped = false;
     bool _lateAwake = false;
 };

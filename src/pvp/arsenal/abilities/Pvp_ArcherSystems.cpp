@@ -141,4 +141,8 @@ Vec2 Pvp_CompanionAttackSystem::NearestOpponentDirection(Vec2 from, int ownerTea
     return best;
 }
 
+PvpAbilityLoadout Pvp_ElvenArcherSummonSystem::Loadout(const HeroAbilityComponent& ability) {
+    return {ability.elvenArchersEnabled, ability.elvenArchersCooldown, ability.elvenArchersPermanent};
+}
+
 } // namespace vg

@@ -7,6 +7,7 @@
 #include "engine/ecs/System.h"
 #include "pvp/components/Fighters.h"
 #include "pvp/components/Match.h"
+#include "pvp/rules/PvpArming.h"
 
 #include <array>
 
@@ -20,6 +21,9 @@ struct GameplayConfig;
 /// it, and all of them take fresh places on a ring about their fighter. The band goes when its time is up.
 class Pvp_ElvenArcherSummonSystem final : public System {
 public:
+    /// Whether a hero holds the ability, its cooldown, and whether its archers stay.
+    static PvpAbilityLoadout Loadout(const HeroAbilityComponent& ability);
+
     static constexpr std::size_t MaxBand = 8;
 
     Pvp_ElvenArcherSummonSystem(World& world, IEntitySpawner& views, Router& router)

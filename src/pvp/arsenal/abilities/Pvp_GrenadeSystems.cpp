@@ -101,4 +101,8 @@ void Pvp_GrenadeBulletSystem::Explode(const GrenadeBulletComponent& grenade, Ent
     for (int index = 0; index < count; ++index) SpawnGrenade(ClusterGrenade::Bomblet(grenade, index, rng), owner);
 }
 
+PvpAbilityLoadout Pvp_ClusterGrenadeSystem::Loadout(const HeroAbilityComponent& ability) {
+    return {ability.clusterGrenadeEnabled, ability.clusterGrenadeCooldown};
+}
+
 } // namespace vg

@@ -7,6 +7,7 @@
 #include "pvp/components/CombatMessages.h"
 #include "pvp/components/Fighters.h"
 #include "pvp/components/Match.h"
+#include "pvp/rules/PvpArming.h"
 
 #include <array>
 
@@ -20,6 +21,9 @@ struct GameplayConfig;
 /// target.
 class Pvp_ClusterGrenadeSystem final : public System {
 public:
+    /// Whether a hero holds the ability, and its cooldown.
+    static PvpAbilityLoadout Loadout(const HeroAbilityComponent& ability);
+
     Pvp_ClusterGrenadeSystem(World& world, const GameplayConfig& gameplay, Router& router)
         : System(world), _gameplay(gameplay), _router(router) {}
 

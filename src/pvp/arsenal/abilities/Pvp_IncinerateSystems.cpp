@@ -81,4 +81,10 @@ void Pvp_IncinerateConeSystem::RunDamagePass(const BlazeConeComponent& cone, Ent
     }
 }
 
+PvpAbilityLoadout Pvp_IncinerateSystem::Loadout(const HeroAbilityComponent& ability) {
+    return {ability.incinerateEnabled,
+            ability.incinerateCooldown /
+                static_cast<float>(ability.incinerateCharges >= 2 ? ability.incinerateCharges : 1)};
+}
+
 } // namespace vg

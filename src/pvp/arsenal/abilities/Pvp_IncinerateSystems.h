@@ -7,6 +7,7 @@
 #include "engine/ecs/System.h"
 #include "pvp/components/Fighters.h"
 #include "pvp/components/Match.h"
+#include "pvp/rules/PvpArming.h"
 
 #include <array>
 
@@ -19,6 +20,9 @@ struct GameplayConfig;
 /// target stands.
 class Pvp_IncinerateSystem final : public System {
 public:
+    /// Whether a hero holds the ability, and its cooldown, which its charges share.
+    static PvpAbilityLoadout Loadout(const HeroAbilityComponent& ability);
+
     Pvp_IncinerateSystem(World& world, Router& router) : System(world), _router(router) {}
 
     void OnUpdate(float deltaTime) override;

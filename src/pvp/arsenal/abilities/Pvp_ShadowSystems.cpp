@@ -78,4 +78,8 @@ void Pvp_ShadowMimicSystem::OnUpdate(float deltaTime) {
     }
 }
 
+PvpAbilityLoadout Pvp_ShadowSummonSystem::Loadout(const HeroAbilityComponent& ability) {
+    return {ability.shadowEnabled, ability.shadowCooldown, ability.shadowPermanent};
+}
+
 } // namespace vg

@@ -6,6 +6,7 @@
 #include "engine/ecs/System.h"
 #include "pvp/components/Fighters.h"
 #include "pvp/components/Match.h"
+#include "pvp/rules/PvpArming.h"
 
 namespace vg {
 
@@ -17,6 +18,9 @@ class Router;
 /// with the fighter know it.
 class Pvp_ShadowSummonSystem final : public System {
 public:
+    /// Whether a hero holds the ability, its cooldown, and whether its shadow stays.
+    static PvpAbilityLoadout Loadout(const HeroAbilityComponent& ability);
+
     Pvp_ShadowSummonSystem(World& world, IEntitySpawner& views, Router& router)
         : System(world), _views(views), _router(router) {}
 

@@ -124,4 +124,8 @@ void Pvp_OrbitalSystem::OnUpdate(float deltaTime) {
     }
 }
 
+void Pvp_OrbitalEnhancementSystem::Arm(World& world, Entity fighter) {
+    world.Add<Pvp_OrbitalEnhancementComponent>(fighter);
+}
+
 } // namespace vg

@@ -7,6 +7,7 @@
 #include "pvp/components/Fighters.h"
 #include "pvp/components/Match.h"
 #include "pvp/components/Messages.h"
+#include "pvp/rules/PvpArming.h"
 
 #include <vector>
 
@@ -60,6 +61,9 @@ private:
 /// circle follows its size.
 class Pvp_OrbitalEnhancementSystem final : public System {
 public:
+    /// Gives a fighter that holds the item what this system looks for.
+    static void Arm(World& world, Entity fighter);
+
     Pvp_OrbitalEnhancementSystem(World& world, const GameplayConfig& gameplay, const OrbitalConfig& orbitals)
         : System(world), _gameplay(gameplay), _orbitals(orbitals) {}
     void OnUpdate(float deltaTime) override;

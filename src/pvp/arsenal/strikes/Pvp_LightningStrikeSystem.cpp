@@ -197,4 +197,8 @@ void Pvp_LightningStrikeSystem::LaunchBeams(Entity strike, Entity owner, int own
     }
 }
 
+void Pvp_LightningStrikeSystem::Arm(World& world, Entity fighter) {
+    world.Add<LightningBulletsComponent>(fighter).timer = Pvp_StrikeTargets::FirstStrikeSeconds;
+}
+
 } // namespace vg

@@ -6,6 +6,7 @@
 #include "combat/components/Runes.h"
 #include "engine/ecs/System.h"
 #include "pvp/arsenal/strikes/Pvp_StrikeTargets.h"
+#include "pvp/rules/PvpArming.h"
 
 #include <array>
 
@@ -22,6 +23,9 @@ struct PvpModeConfig;
 /// strike down, less likely each generation and each time for one strike's beams. The iron rune may strike twice.
 class Pvp_LightningStrikeSystem final : public System {
 public:
+    /// Gives a fighter that holds the item what this system looks for.
+    static void Arm(World& world, Entity fighter);
+
     static constexpr std::size_t ParentSpawnRing = 64;
 
     Pvp_LightningStrikeSystem(World& world, IEntitySpawner& views, const GameplayConfig& gameplay,

@@ -140,4 +140,8 @@ void Pvp_MeteorStrikeSystem::ProcessImpact(Entity meteor, const MeteorStrikeComp
     _world.Publish(crater);
 }
 
+void Pvp_MeteorStrikeSystem::Arm(World& world, Entity fighter) {
+    world.Add<MeteorBulletsComponent>(fighter).timer = Pvp_StrikeTargets::FirstStrikeSeconds;
+}
+
 } // namespace vg

@@ -9,6 +9,7 @@
 #include "pvp/arsenal/strikes/Pvp_StrikeTargets.h"
 #include "pvp/components/Fighters.h"
 #include "pvp/components/Match.h"
+#include "pvp/rules/PvpArming.h"
 
 namespace vg {
 
@@ -23,6 +24,9 @@ struct PvpModeConfig;
 /// follow after short delays, each on its own opponent.
 class Pvp_MeteorStrikeSystem final : public System {
 public:
+    /// Gives a fighter that holds the item what this system looks for.
+    static void Arm(World& world, Entity fighter);
+
     Pvp_MeteorStrikeSystem(World& world, IEntitySpawner& views, const GameplayConfig& gameplay,
                            ElementalEffectApplier& elements, const PvpModeConfig& mode);
 

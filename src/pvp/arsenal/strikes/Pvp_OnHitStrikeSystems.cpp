@@ -1,5 +1,6 @@
 #include "pvp/arsenal/strikes/Pvp_OnHitStrikeSystems.h"
 
+#include "combat/components/Gear.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Stats.h"
@@ -66,6 +67,13 @@ void Pvp_CorpseExplosionSystem::OnUpdate(float) {
                                             .skipBatch = true});
         _world.Publish(Pvp_SpawnCorpseSplashZoneRequest{{killer, position, radius}});
     }
+}
+
+void Pvp_CorpseExplosionSystem::Arm(World& world, Entity fighter) {
+    const auto* amulet = world.Find<AmuletComponent>(fighter);
+    const float share =
+        amulet && amulet->corpseExplosionDamagePercent > 0 ? amulet->corpseExplosionDamagePercent : 0.1f;
+    world.Add<CorpseExplosionComponent>(fighter).damagePercentage = share;
 }
 
 } // namespace vg

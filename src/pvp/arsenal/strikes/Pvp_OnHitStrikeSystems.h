@@ -3,6 +3,7 @@
 #include "combat/components/Runes.h"
 #include "engine/ecs/System.h"
 #include "pvp/components/Match.h"
+#include "pvp/rules/PvpArming.h"
 
 namespace vg {
 
@@ -25,6 +26,9 @@ private:
 /// to the killer's other opponents there.
 class Pvp_CorpseExplosionSystem final : public System {
 public:
+    /// Gives a fighter that holds the item its share of a corpse's health: the amulet's, or a tenth.
+    static void Arm(World& world, Entity fighter);
+
     Pvp_CorpseExplosionSystem(World& world, const GameplayConfig& gameplay) : System(world), _gameplay(gameplay) {}
     void OnUpdate(float deltaTime) override;
 

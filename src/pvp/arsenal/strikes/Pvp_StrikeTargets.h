@@ -19,6 +19,8 @@ namespace vg {
 class Pvp_StrikeTargets final {
 public:
     static constexpr std::size_t MaxCandidates = 8;
+    /// From a round's start to the first strike of an item's.
+    static constexpr float FirstStrikeSeconds = 2;
 
     Pvp_StrikeTargets(World& world, float fighterRadius) : _world(world), _fighters(world, fighterRadius) {}
 

@@ -146,4 +146,8 @@ void Pvp_SpawnAoeZoneSystem::SpawnPurgeAura(Entity owner) {
     NotifyViewInitialized(_world, zone);
 }
 
+void Pvp_SpawnAoeZoneSystem::RaisePurgeAura(World& world, Entity fighter) {
+    world.Publish(Pvp_SpawnPurgeAuraRequest{fighter});
+}
+
 } // namespace vg

@@ -3,6 +3,7 @@
 #include "engine/ecs/System.h"
 #include "pvp/components/CombatMessages.h"
 #include "pvp/components/Match.h"
+#include "pvp/rules/PvpArming.h"
 
 #include <limits>
 #include <string_view>
@@ -20,6 +21,9 @@ struct GameplayConfig;
 /// its circle, whom it spares and whose hits it deals.
 class Pvp_SpawnAoeZoneSystem final : public System {
 public:
+    /// Asks, as a round starts, for the purge aura of a fighter that holds its item.
+    static void RaisePurgeAura(World& world, Entity fighter);
+
     static constexpr float PurgeInitialPulseDelay = 1;
     /// Blasts are often many at once: one sound stands for those this close together.
     static constexpr float SplashSoundThrottle = 0.1f;
