@@ -74,6 +74,8 @@ void ZadireduPopup::ShowMilestones(const std::vector<ZadireduMilestoneStepModel>
 void ZadireduPopup::ShowFragments(int collected, int total, bool claimable, bool claimed, bool primal) {
     Find("fragmentSection").SetActive(total > 0 && !claimed);
     Find<Image>("fragmentIcon").SetSprite(FragmentIcon(primal));
+    Find<Label>("fragmentLabel")
+        .SetText(Loc::Get(primal ? "Zadiredu/PrimalRuneChestFragment" : "Zadiredu/STierChestFragment"));
     Find<Label>("fragmentText").SetText(fmt::format("{}/{}", std::min(collected, total), total));
     Find("fragmentDot").SetActive(claimable);
 }
