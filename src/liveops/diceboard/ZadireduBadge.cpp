@@ -3,7 +3,6 @@
 #include "base/signals/Router.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
-#include "core/text/TimeSpanExtensions.h"
 #include "data/events/ZadireduBoardDataRepo.h"
 #include "liveops/diceboard/ZadireduAssetProvider.h"
 #include "liveops/diceboard/ZadireduBoardHandler.h"
@@ -15,7 +14,10 @@
 
 namespace vg {
 
-bool ZadireduBadge::IsVisible() { return _deps.feature.ShouldShowBadge(); }
+template class EventBadge<ZadireduLiveopsService, ZadireduBoardHandler>;
+
+ZadireduBadge::ZadireduBadge(Deps deps)
+    : EventBadge({deps.feature, deps.handler, &ZadireduBoardHandler::AutoClaim}), _deps(deps) {}
 
 bool ZadireduBadge::HasNotification() const {
     return _deps.quests.GetClaimableCount() > 0 || _deps.milestones.HasClaimable() ||
@@ -24,22 +26,10 @@ bool ZadireduBadge::HasNotification() const {
 
 std::string ZadireduBadge::Icon() const { return _deps.themes.Get(_deps.board.ActiveThemeKey()).badgeSprite; }
 
-std::string ZadireduBadge::Caption() const {
-    const EventTimeStatus status = _deps.feature.GetTimeStatus();
-    return status.State == EventTimeState::Running ? FormatCooldown(status.Remaining) : Loc::Get("Common/Finished");
-}
-
-Task<> ZadireduBadge::Open() {
-    if (_deps.feature.IsPendingComplete()) {
-        const auto handler = _deps.handler.Create();
-        co_await handler->Spawn(handler->AutoClaim());
-        co_return;
-    }
-    if (!_deps.assets.IsReady()) {
-        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Common/DownloadingContentPleaseTryAgain")});
-        co_return;
-    }
-    co_await _deps.handler.Execute();
+bool ZadireduBadge::ReadyToOpen() {
+    if (_deps.assets.IsReady()) return true;
+    _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Common/DownloadingContentPleaseTryAgain")});
+    return false;
 }
 
 } // namespace vg

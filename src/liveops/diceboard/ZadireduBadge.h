@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/container/Handler.h"
-#include "ui/lobby/ILobbyBadge.h"
+#include "liveops/events/EventBadge.h"
 
 namespace vg {
 
@@ -15,8 +14,10 @@ class ZadireduMilestoneService;
 class ZadireduQuestService;
 struct ZadireduThemeRegistry;
 
+extern template class EventBadge<ZadireduLiveopsService, ZadireduBoardHandler>;
+
 /// The lobby's way to the dice board while its event runs, and to what is left to collect once it has ended.
-class ZadireduBadge final : public ILobbyBadge {
+class ZadireduBadge final : public EventBadge<ZadireduLiveopsService, ZadireduBoardHandler> {
 public:
     struct Deps {
         ZadireduLiveopsService& feature;
@@ -29,22 +30,16 @@ public:
         Factory<ZadireduBoardHandler> handler;
         Router& router;
     };
-    explicit ZadireduBadge(Deps deps) : _deps(deps) {}
+    explicit ZadireduBadge(Deps deps);
 
-    LobbyBadgeInfo Info() const override {
-        return {.name = "zadireduBadge",
-                .side = BadgeSide::Right,
-                .tapName = "zadiredu_badge_open",
-                .needsClock = true,
-                .raisesHeader = true};
-    }
-    bool IsVisible() override;
+    LobbyBadgeInfo Info() const override { return EventBadgeInfo("zadireduBadge", "zadiredu_badge_open"); }
     bool HasNotification() const override;
     std::string Icon() const override;
-    std::string Caption() const override;
-    Task<> Open() override;
 
 private:
+    /// The board's pictures come with the event's content, which may still be on its way.
+    bool ReadyToOpen() override;
+
     Deps _deps;
 };
 

@@ -1,20 +1,19 @@
 #pragma once
 
-#include "base/container/Handler.h"
-
-#include <string>
+#include "liveops/events/EventIntroHandler.h"
 
 namespace vg {
 
-class PopupLoader;
 class ZadireduAssetProvider;
 class ZadireduBoardHandler;
 class ZadireduBoardService;
 class ZadireduLiveopsService;
 struct ZadireduThemeRegistry;
 
+extern template class EventIntroHandler<ZadireduLiveopsService, ZadireduBoardHandler>;
+
 /// The intro of a new season, which the lobby shows once: confirming it opens the board.
-class ZadireduIntroHandler final : public Handler {
+class ZadireduIntroHandler final : public EventIntroHandler<ZadireduLiveopsService, ZadireduBoardHandler> {
 public:
     struct Deps {
         PopupLoader& popups;
@@ -24,16 +23,14 @@ public:
         const ZadireduThemeRegistry& themes;
         Factory<ZadireduBoardHandler> boardHandler;
     };
-    explicit ZadireduIntroHandler(Deps deps) : _deps(deps) {}
-
-    static constexpr float MostSecondsToWait = 5;
-
-    /// Shows the intro when it is due, once the event knows whether it runs.
-    Task<> Execute();
+    explicit ZadireduIntroHandler(Deps deps);
 
 private:
+    std::optional<EventIntroLook> Look() override;
+    /// The board opens only once the event's content is in.
+    bool ReadyToOpen() override;
+
     Deps _deps;
-    bool _confirmed = false;
 };
 
 } // namespace vg

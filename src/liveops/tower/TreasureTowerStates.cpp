@@ -16,6 +16,36 @@ void WarnMissing(int index) {
     GameLogger::LogWarning(Tag, "[TreasureTowerGameHandler] Card state not found for index: {}", index);
 }
 
+/// A tap on a crate of a floor where one crate holds the enemy: the crate, for the state to go on with, or else what
+/// follows at once (nothing for a crate that isn't there, the fail state for the enemy's).
+struct RiskyTap {
+    TreasureTowerGameCardStateData* card = nullptr;
+    TreasureTowerState next;
+};
+
+RiskyTap TapRiskyCrate(TreasureTowerGameHandler& handler, int index) {
+    TreasureTowerGameCardStateData* card = handler.FindCardState(index);
+    if (!card) {
+        WarnMissing(index);
+        return {};
+    }
+    if (card->cardData.cardType == TreasureTowerCardType::Fail) {
+        handler.LogUserTappedEnemy(index);
+        return {.next = MakeFailState(handler, index)};
+    }
+    return {.card = card};
+}
+
+/// A state about one crate: the one picked, or the one that held the enemy.
+class CrateState : public TreasureTowerStateBase {
+public:
+    CrateState(TreasureTowerGameHandler& handler, int crateIndex)
+        : TreasureTowerStateBase(handler), _crateIndex(crateIndex) {}
+
+protected:
+    const int _crateIndex;
+};
+
 class StartState final : public TreasureTowerStateBase {
 public:
     using TreasureTowerStateBase::TreasureTowerStateBase;
@@ -110,25 +140,17 @@ public:
     const char* Name() const override { return "UnsafeChooseState"; }
 
     Task<Next> OnSelect(int index) override {
-        const TreasureTowerGameCardStateData* card = _handler.FindCardState(index);
-        if (!card) {
-            WarnMissing(index);
-            co_return nullptr;
-        }
-        if (card->cardData.cardType == TreasureTowerCardType::Fail) {
-            _handler.LogUserTappedEnemy(index);
-            co_return MakeFailState(_handler, index);
-        }
+        RiskyTap tap = TapRiskyCrate(_handler, index);
+        if (!tap.card) co_return std::move(tap.next);
         _handler.LogUserTappedReward(index);
         co_return _handler.BuildPostRewardState(index);
     }
 };
 
 /// Every crate is shown, and the run climbs by itself.
-class RewardShowState final : public TreasureTowerStateBase {
+class RewardShowState final : public CrateState {
 public:
-    RewardShowState(TreasureTowerGameHandler& handler, int selectedIndex)
-        : TreasureTowerStateBase(handler), _selectedIndex(selectedIndex) {}
+    using CrateState::CrateState;
     const char* Name() const override { return "RewardShowState"; }
 
     Task<> Enter(bool) override {
@@ -136,26 +158,22 @@ public:
         _handler.SetContinueActive(false);
         _handler.SetSelectCardActive(false);
         _handler.StageView();
-        co_await _handler.Popup().PlayChoose(_selectedIndex);
+        co_await _handler.Popup().PlayChoose(_crateIndex);
         _handler.SetState(_handler.AdvanceAndBuildNextState());
     }
-
-private:
-    int _selectedIndex;
 };
 
 /// The other crates stay closed, each for sale; one of them may hold an enemy.
-class RewardWithBuyState final : public TreasureTowerStateBase {
+class RewardWithBuyState final : public CrateState {
 public:
-    RewardWithBuyState(TreasureTowerGameHandler& handler, int selectedIndex)
-        : TreasureTowerStateBase(handler), _selectedIndex(selectedIndex) {}
+    using CrateState::CrateState;
     const char* Name() const override { return "RewardWithBuyState"; }
 
     Task<> Enter(bool) override {
         _handler.EnsureHeaderOverlay(true);
         SetBuyButtons(false);
         _handler.StageView();
-        co_await _handler.Popup().PlayBuy(_selectedIndex);
+        co_await _handler.Popup().PlayBuy(_crateIndex);
         _handler.SetContinueActive(true);
         _handler.SetSelectCardActive(true);
         SetBuyButtons(true);
@@ -163,16 +181,9 @@ public:
     }
 
     Task<Next> OnSelect(int index) override {
-        TreasureTowerGameCardStateData* card = _handler.FindCardState(index);
-        if (!card) {
-            WarnMissing(index);
-            co_return nullptr;
-        }
-        if (card->cardData.cardType == TreasureTowerCardType::Fail) {
-            _handler.LogUserTappedEnemy(index);
-            co_return MakeFailState(_handler, index);
-        }
-        if (!card->isBuyButtonActive) co_return nullptr;
+        RiskyTap tap = TapRiskyCrate(_handler, index);
+        if (!tap.card) co_return std::move(tap.next);
+        if (!tap.card->isBuyButtonActive) co_return nullptr;
 
         const int floor = _handler.GameState().currentFloorIndex;
         const std::optional<int> price = _handler.Service().TryGetExtraCratePrice(floor);
@@ -211,27 +222,24 @@ private:
         for (TreasureTowerGameCardStateData& card : _handler.GameState().cardStates)
             card.isBuyButtonActive = on && card.isEnabled;
     }
-
-    int _selectedIndex;
 };
 
-class FailState final : public TreasureTowerStateBase {
+class FailState final : public CrateState {
 public:
-    FailState(TreasureTowerGameHandler& handler, int failedCardIndex)
-        : TreasureTowerStateBase(handler), _failedCardIndex(failedCardIndex) {}
+    using CrateState::CrateState;
     const char* Name() const override { return "FailState"; }
 
     Task<> Enter(bool) override {
         _handler.EnsureHeaderOverlay(true);
-        _handler.RegisterFailed(_failedCardIndex);
+        _handler.RegisterFailed(_crateIndex);
         _handler.SetSelectCardActive(false);
         _handler.SetClaimActive(false);
         _handler.SetLeaveActive(true);
         _handler.SetReviveActive(true);
         _handler.StageView();
         _handler.Popup().RefreshActionButtons();
-        _handler.Popup().SetCardGoblinActive(_failedCardIndex, false);
-        co_await _handler.Popup().PlayFail(_failedCardIndex);
+        _handler.Popup().SetCardGoblinActive(_crateIndex, false);
+        co_await _handler.Popup().PlayFail(_crateIndex);
         _handler.RefreshView();
     }
 
@@ -273,9 +281,6 @@ public:
         }
         co_return nullptr;
     }
-
-private:
-    int _failedCardIndex;
 };
 
 class EndState final : public TreasureTowerStateBase {

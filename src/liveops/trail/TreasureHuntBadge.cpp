@@ -1,7 +1,5 @@
 #include "liveops/trail/TreasureHuntBadge.h"
 
-#include "core/text/Loc.h"
-#include "core/text/TimeSpanExtensions.h"
 #include "data/events/TreasureHuntDataRepo.h"
 #include "liveops/trail/TreasureHuntBoardHandler.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
@@ -11,7 +9,10 @@
 
 namespace vg {
 
-bool TreasureHuntBadge::IsVisible() { return _deps.feature.ShouldShowBadge(); }
+template class EventBadge<TreasureHuntLiveopsService, TreasureHuntBoardHandler>;
+
+TreasureHuntBadge::TreasureHuntBadge(Deps deps)
+    : EventBadge({deps.feature, deps.handler, &TreasureHuntBoardHandler::Settle}), _deps(deps) {}
 
 bool TreasureHuntBadge::HasNotification() const {
     if (_deps.feature.IsPendingComplete()) return true;
@@ -20,19 +21,5 @@ bool TreasureHuntBadge::HasNotification() const {
 }
 
 std::string TreasureHuntBadge::Icon() const { return _deps.themes.Get(_deps.feature.ActiveThemeKey()).badgeSprite; }
-
-std::string TreasureHuntBadge::Caption() const {
-    const EventTimeStatus status = _deps.feature.GetTimeStatus();
-    return status.State == EventTimeState::Running ? FormatCooldown(status.Remaining) : Loc::Get("Common/Finished");
-}
-
-Task<> TreasureHuntBadge::Open() {
-    if (_deps.feature.IsPendingComplete()) {
-        const auto handler = _deps.handler.Create();
-        co_await handler->Spawn(handler->Settle());
-        co_return;
-    }
-    co_await _deps.handler.Execute();
-}
 
 } // namespace vg

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/container/Handler.h"
-#include "ui/lobby/ILobbyBadge.h"
+#include "liveops/events/EventBadge.h"
 
 namespace vg {
 
@@ -12,8 +11,10 @@ class TreasureHuntMilestoneService;
 class TreasureHuntQuestService;
 struct TreasureHuntThemeRegistry;
 
+extern template class EventBadge<TreasureHuntLiveopsService, TreasureHuntBoardHandler>;
+
 /// The lobby's way to the forest trail while its event runs, and to the settling of what is left once it has ended.
-class TreasureHuntBadge final : public ILobbyBadge {
+class TreasureHuntBadge final : public EventBadge<TreasureHuntLiveopsService, TreasureHuntBoardHandler> {
 public:
     struct Deps {
         TreasureHuntLiveopsService& feature;
@@ -23,20 +24,11 @@ public:
         Factory<TreasureHuntBoardHandler> handler;
         const TreasureHuntThemeRegistry& themes;
     };
-    explicit TreasureHuntBadge(Deps deps) : _deps(deps) {}
+    explicit TreasureHuntBadge(Deps deps);
 
-    LobbyBadgeInfo Info() const override {
-        return {.name = "forestTrailBadge",
-                .side = BadgeSide::Right,
-                .tapName = "forest_trail_badge_open",
-                .needsClock = true,
-                .raisesHeader = true};
-    }
-    bool IsVisible() override;
+    LobbyBadgeInfo Info() const override { return EventBadgeInfo("forestTrailBadge", "forest_trail_badge_open"); }
     bool HasNotification() const override;
     std::string Icon() const override;
-    std::string Caption() const override;
-    Task<> Open() override;
 
 private:
     Deps _deps;

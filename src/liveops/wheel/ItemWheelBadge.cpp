@@ -1,7 +1,5 @@
 #include "liveops/wheel/ItemWheelBadge.h"
 
-#include "core/text/Loc.h"
-#include "core/text/TimeSpanExtensions.h"
 #include "liveops/wheel/ItemWheelHandler.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
 #include "liveops/wheel/ItemWheelMilestoneService.h"
@@ -11,7 +9,10 @@
 
 namespace vg {
 
-bool ItemWheelBadge::IsVisible() { return _deps.feature.ShouldShowBadge(); }
+template class EventBadge<ItemWheelLiveopsService, ItemWheelHandler>;
+
+ItemWheelBadge::ItemWheelBadge(Deps deps)
+    : EventBadge({deps.feature, deps.handler, &ItemWheelHandler::AutoClaim}), _deps(deps) {}
 
 bool ItemWheelBadge::HasNotification() const {
     return _deps.quests.GetClaimableCount() > 0 || _deps.milestones.HasClaimable() ||
@@ -21,20 +22,6 @@ bool ItemWheelBadge::HasNotification() const {
 std::string ItemWheelBadge::Icon() const {
     const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();
     return _deps.themes.Get(config ? config->themeKey : std::string(ItemWheelThemeKeys::Default)).badgeIcon;
-}
-
-std::string ItemWheelBadge::Caption() const {
-    const EventTimeStatus status = _deps.feature.GetTimeStatus();
-    return status.State == EventTimeState::Running ? FormatCooldown(status.Remaining) : Loc::Get("Common/Finished");
-}
-
-Task<> ItemWheelBadge::Open() {
-    if (_deps.feature.IsPendingComplete()) {
-        const auto handler = _deps.handler.Create();
-        co_await handler->Spawn(handler->AutoClaim());
-        co_return;
-    }
-    co_await _deps.handler.Execute();
 }
 
 } // namespace vg

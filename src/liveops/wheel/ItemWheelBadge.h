@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/container/Handler.h"
-#include "ui/lobby/ILobbyBadge.h"
+#include "liveops/events/EventBadge.h"
 
 namespace vg {
 
@@ -12,8 +11,10 @@ class ItemWheelQuestService;
 class ItemWheelService;
 struct ItemWheelThemeRegistry;
 
+extern template class EventBadge<ItemWheelLiveopsService, ItemWheelHandler>;
+
 /// The lobby's way to the prize wheel while its event runs, and to the chests that are left once it has ended.
-class ItemWheelBadge final : public ILobbyBadge {
+class ItemWheelBadge final : public EventBadge<ItemWheelLiveopsService, ItemWheelHandler> {
 public:
     struct Deps {
         ItemWheelLiveopsService& feature;
@@ -23,20 +24,11 @@ public:
         const ItemWheelThemeRegistry& themes;
         Factory<ItemWheelHandler> handler;
     };
-    explicit ItemWheelBadge(Deps deps) : _deps(deps) {}
+    explicit ItemWheelBadge(Deps deps);
 
-    LobbyBadgeInfo Info() const override {
-        return {.name = "itemWheelBadge",
-                .side = BadgeSide::Right,
-                .tapName = "item_wheel_badge_open",
-                .needsClock = true,
-                .raisesHeader = true};
-    }
-    bool IsVisible() override;
+    LobbyBadgeInfo Info() const override { return EventBadgeInfo("itemWheelBadge", "item_wheel_badge_open"); }
     bool HasNotification() const override;
     std::string Icon() const override;
-    std::string Caption() const override;
-    Task<> Open() override;
 
 private:
     Deps _deps;

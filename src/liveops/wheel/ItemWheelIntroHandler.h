@@ -1,33 +1,31 @@
 #pragma once
 
-#include "base/container/Handler.h"
+#include "liveops/events/EventIntroHandler.h"
 
 namespace vg {
 
 class ItemWheelHandler;
 class ItemWheelLiveopsService;
-class PopupLoader;
 struct ItemWheelThemeRegistry;
 
-/// The intro of a new season, which the lobby shows once: confirming it opens the wheel.
-class ItemWheelIntroHandler final : public Handler {
-public:
-    static constexpr float MostSecondsToWait = 5;
+extern template class EventIntroHandler<ItemWheelLiveopsService, ItemWheelHandler>;
 
+/// The intro of a new season, which the lobby shows once: confirming it opens the wheel.
+class ItemWheelIntroHandler final : public EventIntroHandler<ItemWheelLiveopsService, ItemWheelHandler> {
+public:
     struct Deps {
         PopupLoader& popups;
         ItemWheelLiveopsService& feature;
         const ItemWheelThemeRegistry& themes;
         Factory<ItemWheelHandler> wheel;
     };
-    explicit ItemWheelIntroHandler(Deps deps) : _deps(deps) {}
-
-    /// Shows the intro when it is due, once the event knows whether it runs.
-    Task<> Execute();
+    explicit ItemWheelIntroHandler(Deps deps);
 
 private:
+    /// None while no record of the wheel is in force.
+    std::optional<EventIntroLook> Look() override;
+
     Deps _deps;
-    bool _confirmed = false;
 };
 
 } // namespace vg
