@@ -13,6 +13,7 @@
 #include "data/quests/QuestsDataRepo.h"
 #include "data/quests/SevenDayChallengeDataRepo.h"
 #include "data/shop/SGradePityDataRepo.h"
+#include "tests/data/support/DataFixture.h"
 
 #include <fmt/core.h>
 #include <unistd.h>
@@ -43,6 +44,7 @@ struct SaveBench {
         scope.AddInstance(router);
         scope.AddInstance(guids);
         scope.AddInstance(clock).As<IDeviceClock>();
+        scope.AddInstance(time).As<ITimestampProvider>();
         scope.Add<KeyValueSettings>();
         InstallData(scope);
         scope.Start();
@@ -73,6 +75,7 @@ struct SaveBench {
     DataFolder folder;
     Router router{scheduler};
     ManualClock clock;
+    CalendarTime time{clock};
     GuidSource guids{1};
     Scope scope{scheduler};
 };
