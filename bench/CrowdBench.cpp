@@ -369,6 +369,7 @@ void PrintCrowdFigures() {
     fmt::print("physics_ref_ms: {:.2f}\n", 1000 * physics);
     fmt::print("crowd_cpu_vs_physics: {:.2f}\n", cpu / physics);
     fmt::print("crowd_one_thread_vs_physics: {:.2f}\n", oneThreadCpu / physics);
+    fmt::print("crowd_threads_cpu_cost: {:.2f}\n", cpu / oneThreadCpu);
     fmt::print("crowd_p99_cpu_vs_median: {:.2f}\n", large.CpuPercentile(0.99) / cpu);
     fmt::print("crowd_cpu_growth: {:.2f}\n", cpu / small.MedianOf(&Frame::cpuSeconds));
     fmt::print("crowd_allocations_total: {}\n", large.Total(&Frame::allocations));
