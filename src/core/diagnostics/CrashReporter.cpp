@@ -1,7 +1,6 @@
 #include "core/diagnostics/CrashReporter.h"
 
 #include "base/files/DataFolder.h"
-#include "base/time/SystemClock.h"
 
 #include <cstdio>
 
@@ -12,7 +11,7 @@ CrashReporter::CrashReporter(const DataFolder& folder, bool echo) : _file(folder
 void CrashReporter::Write(LogLevel level, std::string_view line) {
     constexpr std::string_view marks[] = {"", "warning: ", "error: "};
     _entry.clear();
-    SystemClock().UtcNow().AppendTo(_entry);
+    _clock.UtcNow().AppendTo(_entry);
     _entry += ' ';
     _entry += marks[static_cast<int>(level)];
     _entry += line;

@@ -2,6 +2,7 @@
 
 #include "base/files/LogFile.h"
 #include "base/log/GameLogger.h"
+#include "base/time/SystemClock.h"
 
 namespace vg {
 
@@ -18,6 +19,8 @@ public:
 private:
     LogFile _file;
     bool _echo;
+    /// Made once: making a clock reads which boot this is from a file, which no log line should pay for.
+    SystemClock _clock;
     /// Lines come one at a time, and each is put together where the one before was.
     std::string _entry;
 };
