@@ -6,8 +6,8 @@
 namespace vg {
 
 Task<bool> VeilgateBountyPurchaseHandler::Execute(VeilgateBountyTier tier, std::string title, std::string sku) {
-    return Ask(PopupKeys::VeilgateBountyPurchasePopup, std::move(title), BuildTierPreviewRewards(tier), std::move(sku),
-               tier == VeilgateBountyTier::Tier2);
+    return Ask(std::string(PopupKeys::VeilgateBountyPurchasePopup), std::move(title), BuildTierPreviewRewards(tier),
+               std::move(sku), tier == VeilgateBountyTier::Tier2);
 }
 
 std::vector<RewardItemData> VeilgateBountyPurchaseHandler::BuildTierPreviewRewards(VeilgateBountyTier tier) const {

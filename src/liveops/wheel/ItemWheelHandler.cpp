@@ -37,11 +37,17 @@
 #include <algorithm>
 
 namespace vg {
+namespace {
+
+/// The wheel's season tasks, in the timed events' task list.
+constexpr PopupKey TaskListKey = "Popup_ItemWheelQuest";
+
+} // namespace
 
 Task<> ItemWheelHandler::Execute() {
     const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();
     if (!_deps.feature.IsActive() || !config || config->slots.empty()) co_return;
-    _popup = _deps.popups.GetOrLoad<ItemWheelPopup>(PopupKeys::ItemWheelPopup);
+    _popup = _deps.popups.GetOrLoad<ItemWheelPopup>();
     if (!_popup) co_return;
 
     _slotRewards.clear();
@@ -209,7 +215,7 @@ Task<> ItemWheelHandler::HandleGetChips() {
 }
 
 Task<> ItemWheelHandler::HandleQuests() {
-    auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::ItemWheelQuestPopup);
+    auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey);
     if (!popup) co_return;
     _sidePopups.push_back(popup);
     co_await popup->ShowUntilClosed(BuildTaskPopupData());
@@ -234,8 +240,7 @@ void ItemWheelHandler::ClaimTask(std::string id) {
     // Marked and paid in one call, so that both reach the disk together.
     if (quest == quests.end() || !_deps.quests.TryClaim(*quest)) return;
     _deps.grants.Grant({Reward::EventWheelChip(quest->rewardAmount)}, RewardSource::ItemWheelTask);
-    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::ItemWheelQuestPopup))
-        popup->Refresh(BuildTaskPopupData());
+    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
 }
 
 void ItemWheelHandler::GoNow(std::string id) {
@@ -250,8 +255,7 @@ void ItemWheelHandler::GoNow(std::string id) {
 
 Task<> ItemWheelHandler::HandleWatchAd() {
     if (!co_await _deps.tasks.Spawn(_deps.wheel.WatchAdForChip())) co_return;
-    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::ItemWheelQuestPopup))
-        popup->Refresh(BuildTaskPopupData());
+    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
     co_await _deps.rewards.Create()->Execute({Reward::EventWheelChip(1)});
 }
 

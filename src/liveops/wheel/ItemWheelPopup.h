@@ -6,6 +6,7 @@
 #include "liveops/wheel/ItemWheelMilestoneRow.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <string>
@@ -42,6 +43,8 @@ struct ItemWheelPopupData {
 /// The prize wheel's popup: it holds no rules, and plays on its wheel what the wheel's flow gives it.
 class ItemWheelPopup final : public PopupBase<ItemWheelPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_ItemWheel";
+
     explicit ItemWheelPopup(Node& node);
 
     ItemWheelRenderer& Renderer() const { return _renderer; }

@@ -6,8 +6,8 @@
 namespace vg {
 
 Task<bool> SeasonPassPurchaseHandler::Execute(SeasonPassTier tier, std::string title, std::string sku) {
-    return Ask(PopupKeys::SeasonPassPurchasePopup, std::move(title), BuildTierPreviewRewards(tier), std::move(sku),
-               tier == SeasonPassTier::Legendary);
+    return Ask(std::string(PopupKeys::SeasonPassPurchasePopup), std::move(title), BuildTierPreviewRewards(tier),
+               std::move(sku), tier == SeasonPassTier::Legendary);
 }
 
 std::vector<RewardItemData> SeasonPassPurchaseHandler::BuildTierPreviewRewards(SeasonPassTier tier) const {

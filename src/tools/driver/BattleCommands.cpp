@@ -141,7 +141,7 @@ void PlayBattleByItself(Scope& root) {
     if (auto& controls = battle->Get<IBattleControls>(); !controls.IsAutoSelectOn()) controls.OnAutoSelectToggled(true);
 
     using namespace PopupKeys;
-    for (const char* key : {+RevivalPopup, +RevivalAdFreePopup, +RevivalPackPopup, +BossResumePopup}) {
+    for (const PopupKey key : {RevivalPopup, RevivalAdFreePopup, RevivalPackPopup, BossResumePopup}) {
         Popup* popup = root.Get<PopupLoader>().FindCached(key);
         if (popup && popup->IsShowing()) popup->OnClosePressed();
     }

@@ -1,129 +1,129 @@
 #pragma once
 
-/// Every popup of the game. A key names the popup's prefab in assets/prefabs/popups/, and its node.
+#include "ui/popups/PopupKey.h"
+
+/// The keys of popups that are opened from more than one feature, or by a class that doesn't name its own.
 namespace vg::PopupKeys {
 
 // Shared
-inline constexpr char ConfirmationPopup[] = "Popup_Confirmation";
-inline constexpr char SettingsPopup[] = "Popup_Settings";
-inline constexpr char TooltipPopup[] = "Popup_Tooltip";
-inline constexpr char NotificationPermissionPopup[] = "Popup_NotificationPermission";
-inline constexpr char InsufficientCurrencyPopup[] = "InsufficientCurrencyPopup";
-inline constexpr char RateUsPopup[] = "Popup_RateUs";
-inline constexpr char EventInfoPopup[] = "Popup_EventInfo";
-inline constexpr char EventPurchasePopup[] = "Popup_EventPurchase";
-inline constexpr char NewFeaturesPopup[] = "Popup_NewFeatures";
-inline constexpr char HighlightPopup[] = "Popup_Highlight";
+inline constexpr PopupKey ConfirmationPopup = "Popup_Confirmation";
+inline constexpr PopupKey SettingsPopup = "Popup_Settings";
+inline constexpr PopupKey TooltipPopup = "Popup_Tooltip";
+inline constexpr PopupKey NotificationPermissionPopup = "Popup_NotificationPermission";
+inline constexpr PopupKey InsufficientCurrencyPopup = "InsufficientCurrencyPopup";
+inline constexpr PopupKey RateUsPopup = "Popup_RateUs";
+inline constexpr PopupKey EventInfoPopup = "Popup_EventInfo";
+inline constexpr PopupKey EventPurchasePopup = "Popup_EventPurchase";
+inline constexpr PopupKey NewFeaturesPopup = "Popup_NewFeatures";
+inline constexpr PopupKey HighlightPopup = "Popup_Highlight";
 
 // Level-ups and bonus events
-inline constexpr char ItemSelectionPopup[] = "Popup_ItemSelection";
-inline constexpr char ItemListPopup[] = "Popup_ItemList";
-inline constexpr char LuckyTrainResultPopup[] = "Popup_LuckyTrainResult";
-inline constexpr char BargainPopup[] = "Popup_Bargain";
+inline constexpr PopupKey ItemSelectionPopup = "Popup_ItemSelection";
+inline constexpr PopupKey ItemListPopup = "Popup_ItemList";
+inline constexpr PopupKey LuckyTrainResultPopup = "Popup_LuckyTrainResult";
+inline constexpr PopupKey BargainPopup = "Popup_Bargain";
 
 // Battle
-inline constexpr char PausePopup[] = "Popup_Pause";
-inline constexpr char WinLosePopup[] = "Popup_Win_Loose";
-inline constexpr char RevivalPopup[] = "Popup_Revival";
-inline constexpr char RevivalAdFreePopup[] = "Popup_RevivalAdFree";
-inline constexpr char RevivalPackPopup[] = "Popup_RevivalPack";
-inline constexpr char BossResumePopup[] = "Popup_BossResume";
+inline constexpr PopupKey PausePopup = "Popup_Pause";
+inline constexpr PopupKey WinLosePopup = "Popup_Win_Loose";
+inline constexpr PopupKey RevivalPopup = "Popup_Revival";
+inline constexpr PopupKey RevivalAdFreePopup = "Popup_RevivalAdFree";
+inline constexpr PopupKey RevivalPackPopup = "Popup_RevivalPack";
+inline constexpr PopupKey BossResumePopup = "Popup_BossResume";
 
 // Rewards
-inline constexpr char ChaptersPopup[] = "Popup_Chapters";
-inline constexpr char RewardPopup[] = "Popup_Reward";
-inline constexpr char ChoiceChestPopup[] = "Popup_ChoiceChest";
-inline constexpr char ChapterRewards[] = "Popup_ChapterRewards";
+inline constexpr PopupKey ChaptersPopup = "Popup_Chapters";
+inline constexpr PopupKey RewardPopup = "Popup_Reward";
+inline constexpr PopupKey ChoiceChestPopup = "Popup_ChoiceChest";
+inline constexpr PopupKey ChapterRewards = "Popup_ChapterRewards";
 
 // Equipment
-inline constexpr char EquipmentItemDetailPopup[] = "Popup_EquipmentItemDetail";
-inline constexpr char EquipmentLevelDownPopup[] = "Popup_EquipmentLevelDown";
-inline constexpr char SGradeItemDetailPopup[] = "Popup_SGradeItemDetail";
-inline constexpr char EquipmentMergePopup[] = "Popup_EquipmentMerge";
+inline constexpr PopupKey EquipmentItemDetailPopup = "Popup_EquipmentItemDetail";
+inline constexpr PopupKey EquipmentLevelDownPopup = "Popup_EquipmentLevelDown";
+inline constexpr PopupKey SGradeItemDetailPopup = "Popup_SGradeItemDetail";
+inline constexpr PopupKey EquipmentMergePopup = "Popup_EquipmentMerge";
 
 // Runes and heroes
-inline constexpr char RuneItemDetailPopup[] = "Popup_RuneItemDetailPopup";
-inline constexpr char RuneShopDetailPopup[] = "Popup_RuneShopDetail";
-inline constexpr char RuneMergePopup[] = "Popup_RuneMerge";
-inline constexpr char RuneSwapPopup[] = "Popup_RuneSwap";
-inline constexpr char GetHeroCardsPopup[] = "Popup_GetHeroCards";
-inline constexpr char HeroLevelDownPopup[] = "Popup_HeroLevelDown";
-inline constexpr char HeroUnlockPopup[] = "Popup_HeroUnlock";
+inline constexpr PopupKey RuneItemDetailPopup = "Popup_RuneItemDetailPopup";
+inline constexpr PopupKey RuneShopDetailPopup = "Popup_RuneShopDetail";
+inline constexpr PopupKey RuneMergePopup = "Popup_RuneMerge";
+inline constexpr PopupKey RuneSwapPopup = "Popup_RuneSwap";
+inline constexpr PopupKey GetHeroCardsPopup = "Popup_GetHeroCards";
+inline constexpr PopupKey HeroLevelDownPopup = "Popup_HeroLevelDown";
+inline constexpr PopupKey HeroUnlockPopup = "Popup_HeroUnlock";
 
 // Profile and energy
-inline constexpr char EnergyPopup[] = "Popup_Energy";
-inline constexpr char PlayerLevelUpPopup[] = "Popup_PlayerLevelUp";
-inline constexpr char PlayerBagPopup[] = "Popup_PlayerBag";
-inline constexpr char LocalPlayerProfilePopup[] = "Popup_LocalPlayerProfile";
-inline constexpr char PlayerNameChangePopup[] = "Popup_PlayerNameChange";
-inline constexpr char PlayerInfoPopup[] = "Popup_PlayerInfo";
+inline constexpr PopupKey EnergyPopup = "Popup_Energy";
+inline constexpr PopupKey PlayerLevelUpPopup = "Popup_PlayerLevelUp";
+inline constexpr PopupKey PlayerBagPopup = "Popup_PlayerBag";
+inline constexpr PopupKey LocalPlayerProfilePopup = "Popup_LocalPlayerProfile";
+inline constexpr PopupKey PlayerNameChangePopup = "Popup_PlayerNameChange";
+inline constexpr PopupKey PlayerInfoPopup = "Popup_PlayerInfo";
 
 // Inbox
-inline constexpr char InboxPopup[] = "Popup_Inbox";
-inline constexpr char InboxDetailPopup[] = "Popup_InboxDetail";
+inline constexpr PopupKey InboxPopup = "Popup_Inbox";
+inline constexpr PopupKey InboxDetailPopup = "Popup_InboxDetail";
 
 // Offers
-inline constexpr char NewbiePackPopup[] = "Popup_StarterPack";
-inline constexpr char MonthlyCardsPopup[] = "Popup_MonthlyCards";
-inline constexpr char PiggyBankPopup[] = "Popup_PiggyBank";
-inline constexpr char LimitedTimeOfferEquipmentPopup[] = "Popup_LimitedTimeOfferEquipment";
+inline constexpr PopupKey NewbiePackPopup = "Popup_StarterPack";
+inline constexpr PopupKey MonthlyCardsPopup = "Popup_MonthlyCards";
+inline constexpr PopupKey PiggyBankPopup = "Popup_PiggyBank";
+inline constexpr PopupKey LimitedTimeOfferEquipmentPopup = "Popup_LimitedTimeOfferEquipment";
 
 // Missions and passes
-inline constexpr char SevenDayChallengePopup[] = "Popup_SevenDayChallenge";
-inline constexpr char MissionPopup[] = "Popup_Mission";
-inline constexpr char SeasonPassPopup[] = "Popup_SeasonPass";
-inline constexpr char SeasonPassPurchasePopup[] = "Popup_SeasonPassPurchase";
-inline constexpr char VeilgateBountyPurchasePopup[] = "Popup_VeilgateBountyPurchase";
+inline constexpr PopupKey SevenDayChallengePopup = "Popup_SevenDayChallenge";
+inline constexpr PopupKey MissionPopup = "Popup_Mission";
+inline constexpr PopupKey SeasonPassPopup = "Popup_SeasonPass";
+inline constexpr PopupKey SeasonPassPurchasePopup = "Popup_SeasonPassPurchase";
+inline constexpr PopupKey VeilgateBountyPurchasePopup = "Popup_VeilgateBountyPurchase";
 
 // Event quests and exchange
-inline constexpr char ZadireduQuestPopup[] = "Popup_ZadireduQuest";
-inline constexpr char TreasureHuntQuestPopup[] = "Popup_TreasureHuntQuest";
-inline constexpr char ItemWheelQuestPopup[] = "Popup_ItemWheelQuest";
-inline constexpr char EventExchangePopup[] = "Popup_EventExchange";
-inline constexpr char EventExchangeQuantityPopup[] = "Popup_EventExchangeQuantity";
+inline constexpr PopupKey ZadireduQuestPopup = "Popup_ZadireduQuest";
+inline constexpr PopupKey TreasureHuntQuestPopup = "Popup_TreasureHuntQuest";
+inline constexpr PopupKey EventExchangePopup = "Popup_EventExchange";
+inline constexpr PopupKey EventExchangeQuantityPopup = "Popup_EventExchangeQuantity";
 
 // Board events
-inline constexpr char ZadireduBoardPopup[] = "Popup_ZadireduBoard";
-inline constexpr char ZadireduJailPopup[] = "Popup_ZadireduJail";
-inline constexpr char ZadireduInfoPopup[] = "Popup_ZadireduInfo";
-inline constexpr char TreasureHuntBoardPopup[] = "Popup_TreasureHuntBoard";
-inline constexpr char TreasureCavePopup[] = "Popup_TreasureCave";
-inline constexpr char TreasureHuntMagicMovePopup[] = "Popup_TreasureHuntMagicMove";
-inline constexpr char TreasureHuntIntroPopup[] = "Popup_TreasureHuntIntro";
-inline constexpr char BuyDicePopup[] = "Popup_BuyDice";
-inline constexpr char MagicDicePopup[] = "Popup_MagicDice";
-inline constexpr char ZadireduIntroPopup[] = "Popup_ZadireduIntro";
+inline constexpr PopupKey ZadireduBoardPopup = "Popup_ZadireduBoard";
+inline constexpr PopupKey ZadireduJailPopup = "Popup_ZadireduJail";
+inline constexpr PopupKey ZadireduInfoPopup = "Popup_ZadireduInfo";
+inline constexpr PopupKey TreasureHuntBoardPopup = "Popup_TreasureHuntBoard";
+inline constexpr PopupKey TreasureCavePopup = "Popup_TreasureCave";
+inline constexpr PopupKey TreasureHuntMagicMovePopup = "Popup_TreasureHuntMagicMove";
+inline constexpr PopupKey TreasureHuntIntroPopup = "Popup_TreasureHuntIntro";
+inline constexpr PopupKey BuyDicePopup = "Popup_BuyDice";
+inline constexpr PopupKey MagicDicePopup = "Popup_MagicDice";
+inline constexpr PopupKey ZadireduIntroPopup = "Popup_ZadireduIntro";
 
 // Tower and wheel
-inline constexpr char TreasureTowerPopup[] = "Popup_TreasureTower";
-inline constexpr char TreasureTowerGamePopup[] = "Popup_TreasureTowerGame";
-inline constexpr char TreasureTowerInsufficientCurrencyPopup[] = "Popup_TreasureTowerInsufficientCurrency";
-inline constexpr char TreasureTowerInfoPopup[] = "Popup_TreasureTowerInfo";
-inline constexpr char ItemWheelPopup[] = "Popup_ItemWheel";
-inline constexpr char ItemWheelIntroPopup[] = "Popup_ItemWheelIntro";
+inline constexpr PopupKey TreasureTowerPopup = "Popup_TreasureTower";
+inline constexpr PopupKey TreasureTowerGamePopup = "Popup_TreasureTowerGame";
+inline constexpr PopupKey TreasureTowerInsufficientCurrencyPopup = "Popup_TreasureTowerInsufficientCurrency";
+inline constexpr PopupKey TreasureTowerInfoPopup = "Popup_TreasureTowerInfo";
+inline constexpr PopupKey ItemWheelIntroPopup = "Popup_ItemWheelIntro";
 
 // Side modes
-inline constexpr char RushArenaPopup[] = "Popup_RushArena";
-inline constexpr char RushArenaRewardsPopup[] = "Popup_RushArenaRewards";
-inline constexpr char RushArenaInfoPopup[] = "Popup_RushArenaInfo";
-inline constexpr char WinLoseRushArenaPopup[] = "Popup_Win_Lose_RushArena";
-inline constexpr char CoinCavePopup[] = "Popup_CoinCave";
-inline constexpr char WinLoseCoinCavePopup[] = "Popup_Win_Lose_CoinCave";
-inline constexpr char PatrolPopup[] = "Popup_Patrol";
-inline constexpr char PatrolQuickEarningPopup[] = "Popup_PatrolQuickEarning";
-inline constexpr char VeilgateBountyPopup[] = "Popup_VeilgateBounty";
+inline constexpr PopupKey RushArenaPopup = "Popup_RushArena";
+inline constexpr PopupKey RushArenaRewardsPopup = "Popup_RushArenaRewards";
+inline constexpr PopupKey RushArenaInfoPopup = "Popup_RushArenaInfo";
+inline constexpr PopupKey WinLoseRushArenaPopup = "Popup_Win_Lose_RushArena";
+inline constexpr PopupKey CoinCavePopup = "Popup_CoinCave";
+inline constexpr PopupKey WinLoseCoinCavePopup = "Popup_Win_Lose_CoinCave";
+inline constexpr PopupKey PatrolPopup = "Popup_Patrol";
+inline constexpr PopupKey PatrolQuickEarningPopup = "Popup_PatrolQuickEarning";
+inline constexpr PopupKey VeilgateBountyPopup = "Popup_VeilgateBounty";
 
 // PvP arena
-inline constexpr char PvpArenaPopup[] = "Popup_PvpArena";
-inline constexpr char PvpArenaInfoPopup[] = "Popup_PvpArenaInfo";
-inline constexpr char PvpArenaRewardsPopup[] = "Popup_PvpArenaRewards";
-inline constexpr char PvpArenaTicketPurchasePopup[] = "Popup_PvpArenaTicketPurchase";
-inline constexpr char PvpChallengePopup[] = "Popup_PvpChallenge";
-inline constexpr char PvpArenaShopPopup[] = "Popup_PvpArenaShop";
-inline constexpr char PvpArenaShopPurchasePopup[] = "Popup_PvpArenaShopPurchase";
-inline constexpr char PvpArenaLineupPopup[] = "Popup_PvpArenaLineup";
-inline constexpr char PvpArenaLineupSelectHeroPopup[] = "Popup_PvpArenaLineupSelectHero";
-inline constexpr char PvpArenaMatchHistoryPopup[] = "Popup_PvpArenaMatchHistory";
-inline constexpr char PvpArenaLeagueChangePopup[] = "Popup_PvpArenaLeagueChange";
+inline constexpr PopupKey PvpArenaPopup = "Popup_PvpArena";
+inline constexpr PopupKey PvpArenaInfoPopup = "Popup_PvpArenaInfo";
+inline constexpr PopupKey PvpArenaRewardsPopup = "Popup_PvpArenaRewards";
+inline constexpr PopupKey PvpArenaTicketPurchasePopup = "Popup_PvpArenaTicketPurchase";
+inline constexpr PopupKey PvpChallengePopup = "Popup_PvpChallenge";
+inline constexpr PopupKey PvpArenaShopPopup = "Popup_PvpArenaShop";
+inline constexpr PopupKey PvpArenaShopPurchasePopup = "Popup_PvpArenaShopPurchase";
+inline constexpr PopupKey PvpArenaLineupPopup = "Popup_PvpArenaLineup";
+inline constexpr PopupKey PvpArenaLineupSelectHeroPopup = "Popup_PvpArenaLineupSelectHero";
+inline constexpr PopupKey PvpArenaMatchHistoryPopup = "Popup_PvpArenaMatchHistory";
+inline constexpr PopupKey PvpArenaLeagueChangePopup = "Popup_PvpArenaLeagueChange";
 
 } // namespace vg::PopupKeys

@@ -3,6 +3,7 @@
 #include "base/container/EntryPoints.h"
 #include "base/containers/OrderedMap.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 #include "ui/popups/PopupKeys.h"
 
 namespace vg {
@@ -20,28 +21,32 @@ public:
     explicit PopupLoader(Deps deps) : _deps(deps) {}
 
     /// Null when the popup can't be loaded, which is logged. The pointer holds for the whole run.
-    template <class T> T* GetOrLoad(std::string_view key) {
+    template <class T> T* GetOrLoad(PopupKey key) {
         return dynamic_cast<T*>(GetOrLoad(key, [](Node& node) -> Popup& { return node.Add<T>(); }));
     }
+    template <KeyedPopup T> T* GetOrLoad() { return GetOrLoad<T>(T::Key); }
 
     /// Loads, shows, and waits until closed. False when the popup could not be loaded or was showing already.
     /// Cancelling the task hides the popup.
-    template <class T> Task<bool> ShowUntilClosed(std::string key, typename T::PopupData data) {
-        T* popup = GetOrLoad<T>(key);
-        if (!popup) co_return false;
-        co_return co_await popup->ShowUntilClosed(std::move(data));
+    template <class T> Task<bool> ShowUntilClosed(PopupKey key, typename T::PopupData data) {
+        return ShowLoadedUntilClosed(GetOrLoad<T>(key), std::move(data));
+    }
+    template <KeyedPopup T> Task<bool> ShowUntilClosed(typename T::PopupData data) {
+        return ShowUntilClosed<T>(T::Key, std::move(data));
     }
 
     /// The same, for a caller who doesn't wait.
-    template <class T> bool Show(std::string_view key, typename T::PopupData data) {
+    template <class T> bool Show(PopupKey key, typename T::PopupData data) {
         T* popup = GetOrLoad<T>(key);
         return popup && popup->Show(std::move(data));
     }
+    template <KeyedPopup T> bool Show(typename T::PopupData data) { return Show<T>(T::Key, std::move(data)); }
 
     /// Loads the popup in one of the coming frames, one popup a frame, so that its first opening is quick.
-    template <class T> void Preload(std::string key) {
-        _preloads.push_back([this, key] { GetOrLoad<T>(key); });
+    template <class T> void Preload(PopupKey key) {
+        _preloads.push_back([this, key = std::string(key)] { GetOrLoad<T>(key); });
     }
+    template <KeyedPopup T> void Preload() { Preload<T>(T::Key); }
 
     bool IsCached(std::string_view key) const { return _cache.ValueOr(key).IsAlive(); }
     /// Null unless it has been loaded.
@@ -54,7 +59,11 @@ public:
     void Tick() override;
 
 private:
-    Popup* GetOrLoad(std::string_view key, Popup& (*addBehaviour)(Node&));
+    template <class T> static Task<bool> ShowLoadedUntilClosed(T* popup, typename T::PopupData data) {
+        if (!popup) co_return false;
+        co_return co_await popup->ShowUntilClosed(std::move(data));
+    }
+    Popup* GetOrLoad(PopupKey key, Popup& (*addBehaviour)(Node&));
     Popup* FrontPopup() const;
 
     Deps _deps;

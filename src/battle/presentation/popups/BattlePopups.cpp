@@ -18,7 +18,7 @@ template <class T, class Answer> Task<Answer> DecisionOf(Handle<T> popup, Task<b
 
 /// Gives the popup's decision once it has closed, or `unanswered` when it couldn't be shown.
 template <class T, class Answer>
-Task<Answer> Ask(PopupLoader& popups, std::string key, typename T::PopupData data, Answer unanswered) {
+Task<Answer> Ask(PopupLoader& popups, PopupKey key, typename T::PopupData data, Answer unanswered) {
     Task<bool> showing = popups.ShowUntilClosed<T>(key, std::move(data));
     return DecisionOf<T>(popups.IsCached(key) ? popups.GetOrLoad<T>(key) : nullptr, std::move(showing), unanswered);
 }
