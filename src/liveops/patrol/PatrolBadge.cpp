@@ -16,7 +16,7 @@ namespace vg {
 
 LobbyBadgeInfo PatrolBadge::Info() const {
     return {.name = "patrolBadge",
-            .tapName = "veilgate_watch_open",
+            .tapName = UIAnalytics::Tap::Sent("veilgate_watch_open"),
             .highlight = HighlightTargetId::PatrolButton,
             .raisesHeader = true};
 }

@@ -19,6 +19,15 @@
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
+namespace {
+
+// The watch's buttons are tapped on every visit, too often for their taps to be worth sending.
+constexpr auto ClaimTap = UIAnalytics::Tap::Quiet("veilgate_watch_claim");
+constexpr auto QuickEarnTap = UIAnalytics::Tap::Quiet("veilgate_watch_instant_collect");
+constexpr auto EnergyClaimTap = UIAnalytics::Tap::Quiet("veilgate_watch_instant_collect_energy");
+constexpr auto AdClaimTap = UIAnalytics::Tap::Quiet("veilgate_watch_instant_collect_ad");
+
+} // namespace
 
 Task<> PatrolHandler::Execute() {
     auto* popup = _deps.popups.GetOrLoad<PatrolPopup>(PopupKeys::PatrolPopup);
@@ -31,7 +40,7 @@ Task<> PatrolHandler::Execute() {
 void PatrolHandler::Toast(std::string_view key) { _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(key)}); }
 
 Task<> PatrolHandler::HandleClaim(PatrolRewardResult seen) {
-    UIAnalytics::Track(UIAnalytics::Screen::Battle, "veilgate_watch_claim");
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, ClaimTap);
     if (_isBusy || seen.totalAccumulatedSeconds < PatrolService::IntervalSeconds) co_return;
     const Guard busy = Guard::Raise(_isBusy);
     co_await ShowRewards(_deps.patrolRewards.Claim(seen));
@@ -40,7 +49,7 @@ Task<> PatrolHandler::HandleClaim(PatrolRewardResult seen) {
 }
 
 Task<> PatrolHandler::HandleQuickEarn() {
-    UIAnalytics::Track(UIAnalytics::Screen::Battle, "veilgate_watch_instant_collect");
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, QuickEarnTap);
     if (_isBusy || !_deps.quickEarning.HasAnyClaimLeft()) co_return;
     _deps.quickEarning.RecordTap();
     auto* popup = _deps.popups.GetOrLoad<PatrolQuickEarningPopup>(PopupKeys::PatrolQuickEarningPopup);
@@ -54,7 +63,7 @@ Task<> PatrolHandler::HandleQuickEarn() {
 }
 
 Task<> PatrolHandler::HandleEnergyClaim() {
-    UIAnalytics::Track(UIAnalytics::Screen::Battle, "veilgate_watch_instant_collect_energy");
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, EnergyClaimTap);
     if (_isBusy) co_return;
     if (_deps.quickEarning.GetRemainingEnergyClaims() < 1) co_return Toast("Patrol/NotEnoughAttempts");
     if (!_deps.quickEarning.CanClaimWithEnergy()) co_return co_await _deps.energyPopup.Execute();
@@ -66,7 +75,7 @@ Task<> PatrolHandler::HandleEnergyClaim() {
 }
 
 Task<> PatrolHandler::HandleAdClaim() {
-    UIAnalytics::Track(UIAnalytics::Screen::Battle, "veilgate_watch_instant_collect_ad");
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, AdClaimTap);
     if (_isBusy) co_return;
     if (!_deps.quickEarning.CanClaimWithAd()) co_return Toast("Patrol/AdAlreadyClaimed");
     if (!_deps.ads.IsRewardedReady()) co_return Toast("LimitedTimeOffer/AdNotReady");

@@ -24,7 +24,7 @@ constexpr float HighlightMoveSeconds = 0.3f;
 struct TabInfo {
     MainMenuTab tab;
     std::string_view node;
-    std::string_view tapName;
+    UIAnalytics::Tap tapName;
     std::optional<FtueTriggerId> lockedUntil;
 };
 

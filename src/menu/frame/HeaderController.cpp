@@ -101,7 +101,7 @@ void HeaderController::OnEnergyButtonClicked() {
     _deps.energyPopup.Execute();
 }
 
-void HeaderController::GoToShop(ShopSection section, std::string_view tapName) {
+void HeaderController::GoToShop(ShopSection section, UIAnalytics::Tap tapName) {
     UIAnalytics::Track(UIAnalytics::Screen::Battle, tapName);
     _deps.router.Publish(ScrollToShopSectionCommand{section});
 }

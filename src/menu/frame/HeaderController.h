@@ -4,6 +4,7 @@
 #include "base/container/Handler.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
+#include "platform/analytics/UIAnalytics.h"
 
 namespace vg {
 
@@ -51,7 +52,7 @@ private:
     void UpdateLevelProgress();
     void UpdateEnergy();
     void OnEnergyButtonClicked();
-    void GoToShop(ShopSection section, std::string_view tapName);
+    void GoToShop(ShopSection section, UIAnalytics::Tap tapName);
     void SetRaised(bool raised, bool ease);
 
     Deps _deps;

@@ -94,7 +94,7 @@ void LobbyBadgeColumn::Arrange() {
 Task<> LobbyBadgeColumn::Open(std::size_t index) {
     ILobbyBadge& badge = _entries[index].badge;
     const LobbyBadgeInfo info = badge.Info();
-    if (!info.tapName.empty()) UIAnalytics::Track(UIAnalytics::Screen::Battle, info.tapName);
+    if (!info.tapName.Empty()) UIAnalytics::Track(UIAnalytics::Screen::Battle, info.tapName);
     if (info.needsClock && !_deps.clock.TryGetUtcNow()) {
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)});
         co_return;

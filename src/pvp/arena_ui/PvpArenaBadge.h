@@ -25,7 +25,9 @@ public:
     explicit PvpArenaBadge(Deps deps) : _deps(deps) {}
 
     LobbyBadgeInfo Info() const override {
-        return {.name = "pvpArenaBadge", .side = BadgeSide::Left, .tapName = "pvp_arena_badge_open"};
+        return {.name = "pvpArenaBadge",
+                .side = BadgeSide::Left,
+                .tapName = UIAnalytics::Tap::Sent("pvp_arena_badge_open")};
     }
     bool IsVisible() override;
     bool HasNotification() const override;

@@ -23,7 +23,7 @@ constexpr std::size_t ChestViews = 8;
 Node& DayTab(const Node& popup, int day) { return popup.Find(fmt::format("days/day{}", day)); }
 Node& Chest(const Node& popup, std::size_t index) { return popup.Find(fmt::format("chests/chest{}", index + 1)); }
 
-void Track(std::string_view button) { UIAnalytics::Track(UIAnalytics::Screen::Battle, button); }
+void Track(UIAnalytics::Tap button) { UIAnalytics::Track(UIAnalytics::Screen::Battle, button); }
 
 } // namespace
 

@@ -29,8 +29,8 @@ constexpr ChestOrder TenKeys{.isMulti = true};
 
 void Toast(Router& router, std::string_view key) { router.Publish(ShowGlobalInfoCommand{Loc::Get(key)}); }
 
-void TrackTap(std::string_view name) {
-    if (!name.empty()) UIAnalytics::Track(UIAnalytics::Screen::Shop, name);
+void TrackTap(UIAnalytics::Tap name) {
+    if (!name.Empty()) UIAnalytics::Track(UIAnalytics::Screen::Shop, name);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "platform/analytics/UIAnalytics.h"
 #include "shop/chests/ChestService.h"
 #include "shop/screen/PriceTag.h"
 
@@ -16,12 +17,12 @@ class Router;
 
 /// What a chest's taps are called in analytics. An empty one is not reported.
 struct ChestTapNames {
-    std::string_view singleKey = {};
-    std::string_view multiKey = {};
-    std::string_view singleGem = {};
-    std::string_view multiGem = {};
-    std::string_view ad = {};
-    std::string_view contents = {};
+    UIAnalytics::Tap singleKey = {};
+    UIAnalytics::Tap multiKey = {};
+    UIAnalytics::Tap singleGem = {};
+    UIAnalytics::Tap multiGem = {};
+    UIAnalytics::Tap ad = {};
+    UIAnalytics::Tap contents = {};
 };
 
 /// One chest's panel in the shop. It works whichever of these nodes the panel has: "openButton" (ten keys, else one,

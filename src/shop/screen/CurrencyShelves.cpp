@@ -65,7 +65,7 @@ Task<> CoinsView::OnCoinButtonClicked(std::size_t pack) {
             _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Shop/AdNotAvailable")});
         break;
     case CoinButtonState::Gem:
-        UIAnalytics::Track(UIAnalytics::Screen::Shop, CoinsService::Packs[pack].source);
+        UIAnalytics::Track(UIAnalytics::Screen::Shop, UIAnalytics::Tap::Sent(CoinsService::Packs[pack].source));
         _deps.coins.BuyCoinsWithGems(CoinsService::Packs[pack]);
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tasks/Task.h"
+#include "platform/analytics/UIAnalytics.h"
 #include "ui/widgets/HighlightTargetId.h"
 
 #include <string>
@@ -19,7 +20,7 @@ struct LobbyBadgeInfo {
     std::string_view name;
     BadgeSide side = BadgeSide::Left;
     /// For analytics; empty to report nothing.
-    std::string_view tapName = {};
+    UIAnalytics::Tap tapName = {};
     HighlightTargetId highlight = HighlightTargetId::None;
     /// Without a trusted time, a tap only asks the player to check their connection.
     bool needsClock = false;

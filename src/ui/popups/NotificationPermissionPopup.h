@@ -24,7 +24,7 @@ public:
 private:
     void OnShow(const NotificationPermissionPopupData&) override {}
 
-    void Reply(std::string_view tapName, const std::function<void()>& callback) {
+    void Reply(UIAnalytics::Tap tapName, const std::function<void()>& callback) {
         UIAnalytics::Track(UIAnalytics::Screen::Battle, tapName);
         Answer(callback);
     }

@@ -27,8 +27,8 @@ struct PlainSwitch {
     std::string_view row;
     std::string_view key;
     bool onByDefault;
-    std::string_view tapOn;
-    std::string_view tapOff;
+    UIAnalytics::Tap tapOn;
+    UIAnalytics::Tap tapOff;
     void (*announce)(Router& router, bool on);
 };
 
@@ -43,7 +43,7 @@ constexpr PlainSwitch PlainSwitches[] = {
     {"reducedVfxRow", SettingsKeys::ReducedVfx, false, Tap::SettingsReducedVfxOn, Tap::SettingsReducedVfxOff, nullptr},
 };
 
-void Track(std::string_view tap) { UIAnalytics::Track(UIAnalytics::Screen::Battle, tap); }
+void Track(UIAnalytics::Tap tap) { UIAnalytics::Track(UIAnalytics::Screen::Battle, tap); }
 
 } // namespace
 

@@ -15,7 +15,7 @@ namespace vg {
 
 namespace {
 
-void TrackTap(std::string_view button) { UIAnalytics::Track(UIAnalytics::Screen::InGame, button); }
+void TrackTap(UIAnalytics::Tap button) { UIAnalytics::Track(UIAnalytics::Screen::InGame, button); }
 
 } // namespace
 

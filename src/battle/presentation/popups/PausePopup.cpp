@@ -12,7 +12,7 @@ namespace {
 
 namespace Tap = UIAnalytics::Button;
 
-void Track(std::string_view tap) { UIAnalytics::Track(UIAnalytics::Screen::InGame, tap); }
+void Track(UIAnalytics::Tap tap) { UIAnalytics::Track(UIAnalytics::Screen::InGame, tap); }
 
 } // namespace
 

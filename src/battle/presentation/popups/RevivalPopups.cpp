@@ -17,7 +17,7 @@ namespace Tap = UIAnalytics::Button;
 
 constexpr float CountdownDuration = 10;
 
-void Track(std::string_view tap) { UIAnalytics::Track(UIAnalytics::Screen::InGame, tap); }
+void Track(UIAnalytics::Tap tap) { UIAnalytics::Track(UIAnalytics::Screen::InGame, tap); }
 
 void Skip(RevivalChoices& choices) {
     if (choices.IsOpen()) Track(Tap::RevivalSkip);

@@ -9,8 +9,8 @@
 namespace vg {
 namespace {
 
-void Track(std::string_view tap) {
-    if (!tap.empty()) UIAnalytics::Track(UIAnalytics::Screen::Shop, tap);
+void Track(UIAnalytics::Tap tap) {
+    if (!tap.Empty()) UIAnalytics::Track(UIAnalytics::Screen::Shop, tap);
 }
 
 } // namespace

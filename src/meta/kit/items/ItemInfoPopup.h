@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/kit/items/ItemDetails.h"
+#include "platform/analytics/UIAnalytics.h"
 #include "ui/popups/PopupBase.h"
 
 namespace vg {
@@ -14,8 +15,8 @@ struct ItemInfoPopupData {
     /// The buttons that switch between the items.
     bool showBottomSection = false;
     /// Names for the tap tracker; what is empty isn't reported.
-    std::string_view selectTap = {};
-    std::string_view closeTap = {};
+    UIAnalytics::Tap selectTap = {};
+    UIAnalytics::Tap closeTap = {};
 };
 
 /// Tells of gear or runes that the player needn't own, such as what a chest can hold. Open it through

@@ -31,7 +31,7 @@ namespace {
 
 namespace Tap = UIAnalytics::Button;
 
-void Track(std::string_view tap) { UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap); }
+void Track(UIAnalytics::Tap tap) { UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap); }
 
 std::string CostText(std::int64_t held, int cost) {
     return fmt::format("<color={}>{}</color> / {}", held < cost ? "red" : "white", NumberFormatter::ToCompact(held),

@@ -25,7 +25,7 @@ constexpr ModeTexts LevelDownTexts{"EquipmentLevelDown/ItemLevelDown", "Equipmen
 constexpr ModeTexts DowngradeTexts{"Equipment/Downgrade/Title", "Equipment/Downgrade/Explanation",
                                    "EquipmentLevelDown/Downgrade", "Equipment/Downgrade/AtBaseRarity"};
 
-void Track(std::string_view tap) { UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap); }
+void Track(UIAnalytics::Tap tap) { UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap); }
 
 } // namespace
 

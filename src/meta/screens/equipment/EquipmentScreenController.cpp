@@ -55,7 +55,7 @@ const SlotTexts& TextsOf(EquipmentType slot) {
     return BySlot[std::min(static_cast<std::size_t>(slot), std::size(BySlot) - 1)];
 }
 
-void Track(std::string_view tap) { UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap); }
+void Track(UIAnalytics::Tap tap) { UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap); }
 
 } // namespace
 
@@ -65,7 +65,7 @@ struct EquipmentScreenController::Stack {
     int count = 0;
     std::string title;
     std::string use;
-    std::string_view tap;
+    UIAnalytics::Tap tap;
 };
 
 EquipmentScreenController::EquipmentScreenController(Node& node, Deps deps)

@@ -21,7 +21,7 @@ namespace {
 
 namespace Tap = UIAnalytics::Button;
 
-constexpr std::pair<EquipmentType, std::string_view> SlotTaps[]{
+constexpr std::pair<EquipmentType, UIAnalytics::Tap> SlotTaps[]{
     {EquipmentType::Weapon, Tap::EquipmentSlotWeapon}, {EquipmentType::BodyArmour, Tap::EquipmentSlotBodyArmour},
     {EquipmentType::Amulet, Tap::EquipmentSlotAmulet}, {EquipmentType::Belt, Tap::EquipmentSlotBelt},
     {EquipmentType::Gloves, Tap::EquipmentSlotGloves}, {EquipmentType::Boots, Tap::EquipmentSlotBoots}};

@@ -38,7 +38,7 @@ MergeAnimationPopup::MergeAnimationPopup(Node& node, Deps deps)
 
 void MergeAnimationPopup::OnClosePressed() {
     if (!_show.IsCompleted() || !IsShowing()) return;
-    if (const std::string_view tap = Data().traits.claimTap; !tap.empty())
+    if (const UIAnalytics::Tap tap = Data().traits.claimTap; !tap.Empty())
         UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap);
     Hide();
 }

@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 #include "meta/kit/items/ItemCell.h"
 #include "meta/kit/items/ItemDetails.h"
+#include "platform/analytics/UIAnalytics.h"
 
 #include <functional>
 #include <optional>
@@ -59,8 +60,8 @@ public:
         const MergeAnimationColors* colors = nullptr;
         std::string_view nothingToMergeKey;
         /// Names for the tap tracker; what is empty isn't reported.
-        std::string_view mergeAllTap = {};
-        std::string_view claimTap = {};
+        UIAnalytics::Tap mergeAllTap = {};
+        UIAnalytics::Tap claimTap = {};
     };
 
     virtual ~MergePolicy() = default;

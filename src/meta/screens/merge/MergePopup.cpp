@@ -103,7 +103,7 @@ void MergePopup::OnMergeButtonPressed() {
 
 void MergePopup::OnMergeAllPressed() {
     const MergePolicy::Traits traits = Policy().GetTraits();
-    if (!traits.mergeAllTap.empty()) UIAnalytics::Track(UIAnalytics::Screen::Equipment, traits.mergeAllTap);
+    if (!traits.mergeAllTap.Empty()) UIAnalytics::Track(UIAnalytics::Screen::Equipment, traits.mergeAllTap);
     if (Policy().CanMergeAny())
         Present(Policy().MergeAll());
     else

@@ -116,7 +116,7 @@ Task<> ChapterPackShelf::Buy(int packIndex) {
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Shop/YouAlreadyOwnThisPack")});
         co_return;
     }
-    UIAnalytics::Track(UIAnalytics::Screen::Shop, fmt::format("ChapterPack{}", packIndex + 1));
+    UIAnalytics::Track(UIAnalytics::Screen::Shop, UIAnalytics::Tap::Sent(fmt::format("ChapterPack{}", packIndex + 1)));
     GameLogger::Log(Tag, "[ChapterPackHandler] Initiating purchase for pack: {0}", sku);
     const PurchaseResult result = co_await _deps.store.Purchase(sku);
     if (!result) co_return;
