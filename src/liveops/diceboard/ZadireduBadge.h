@@ -32,7 +32,9 @@ public:
     };
     explicit ZadireduBadge(Deps deps);
 
-    LobbyBadgeInfo Info() const override { return EventBadgeInfo("zadireduBadge", UIAnalytics::Tap::Sent("zadiredu_badge_open")); }
+    LobbyBadgeInfo Info() const override {
+        return EventBadgeInfo("zadireduBadge", UIAnalytics::Tap::Sent("zadiredu_badge_open"));
+    }
     bool HasNotification() const override;
     std::string Icon() const override;
 

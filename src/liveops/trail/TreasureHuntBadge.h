@@ -26,7 +26,9 @@ public:
     };
     explicit TreasureHuntBadge(Deps deps);
 
-    LobbyBadgeInfo Info() const override { return EventBadgeInfo("forestTrailBadge", UIAnalytics::Tap::Sent("forest_trail_badge_open")); }
+    LobbyBadgeInfo Info() const override {
+        return EventBadgeInfo("forestTrailBadge", UIAnalytics::Tap::Sent("forest_trail_badge_open"));
+    }
     bool HasNotification() const override;
     std::string Icon() const override;
 

@@ -26,7 +26,9 @@ public:
     };
     explicit ItemWheelBadge(Deps deps);
 
-    LobbyBadgeInfo Info() const override { return EventBadgeInfo("itemWheelBadge", UIAnalytics::Tap::Sent("item_wheel_badge_open")); }
+    LobbyBadgeInfo Info() const override {
+        return EventBadgeInfo("itemWheelBadge", UIAnalytics::Tap::Sent("item_wheel_badge_open"));
+    }
     bool HasNotification() const override;
     std::string Icon() const override;
 
