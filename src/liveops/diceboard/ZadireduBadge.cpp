@@ -17,7 +17,7 @@ namespace vg {
 template class EventBadge<ZadireduLiveopsService, ZadireduBoardHandler>;
 
 ZadireduBadge::ZadireduBadge(Deps deps)
-    : EventBadge({deps.feature, deps.handler, &ZadireduBoardHandler::AutoClaim}), _deps(deps) {}
+    : EventBadge({deps.feature, deps.handler, deps.handler, &ZadireduBoardHandler::AutoClaim}), _deps(deps) {}
 
 bool ZadireduBadge::HasNotification() const {
     return _deps.quests.GetClaimableCount() > 0 || _deps.milestones.HasClaimable() ||

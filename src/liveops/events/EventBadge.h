@@ -16,15 +16,17 @@ std::string EventBadgeCaption(const EventTimeStatus& status);
 
 /// A timed event's badge in the lobby: shown while the event says so, with the time it has left, opening the event's
 /// screen while it runs and settling what is left to collect once it has ended. `Feature` is the event's link to the
-/// engine (`ShouldShowBadge`, `IsPendingComplete`, `GetTimeStatus`) and `Screen` the handler of its screen. The event's
-/// own badge says what it is called, whether anything waits for the player and which icon it wears.
-template <class Feature, class Screen> class EventBadge : public ILobbyBadge {
+/// engine (`ShouldShowBadge`, `IsPendingComplete`, `GetTimeStatus`), `Screen` the handler of its screen and `Settler`
+/// the one that pays what is left. The event's own badge says what it is called, whether anything waits for the
+/// player and which icon it wears.
+template <class Feature, class Screen, class Settler = Screen> class EventBadge : public ILobbyBadge {
 public:
-    /// What the badge needs of its event, and the task of `Screen` that pays what is left once the event has ended.
+    /// What the badge needs of its event, and the task of `Settler` that pays what is left once the event has ended.
     struct Parts {
         Feature& feature;
         Factory<Screen> screen;
-        Task<> (Screen::*settle)();
+        Factory<Settler> settler;
+        Task<> (Settler::*settle)();
     };
     explicit EventBadge(Parts parts) : _parts(parts) {}
 
@@ -43,9 +45,9 @@ private:
 
 // Defined here but instantiated once, in the event's own badge: its header declares the instance `extern`, so that
 // only the file that knows the event's screen whole builds it.
-template <class Feature, class Screen> Task<> EventBadge<Feature, Screen>::Open() {
+template <class Feature, class Screen, class Settler> Task<> EventBadge<Feature, Screen, Settler>::Open() {
     if (_parts.feature.IsPendingComplete()) {
-        co_await _parts.screen.Run(_parts.settle);
+        co_await _parts.settler.Run(_parts.settle);
         co_return;
     }
     if (!ReadyToOpen()) co_return;

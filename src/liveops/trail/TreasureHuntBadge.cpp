@@ -5,14 +5,15 @@
 #include "liveops/trail/TreasureHuntLiveopsService.h"
 #include "liveops/trail/TreasureHuntMilestoneService.h"
 #include "liveops/trail/TreasureHuntQuestService.h"
+#include "liveops/trail/TreasureHuntSettleHandler.h"
 #include "liveops/trail/TreasureHuntThemes.h"
 
 namespace vg {
 
-template class EventBadge<TreasureHuntLiveopsService, TreasureHuntBoardHandler>;
+template class EventBadge<TreasureHuntLiveopsService, TreasureHuntBoardHandler, TreasureHuntSettleHandler>;
 
 TreasureHuntBadge::TreasureHuntBadge(Deps deps)
-    : EventBadge({deps.feature, deps.handler, &TreasureHuntBoardHandler::Settle}), _deps(deps) {}
+    : EventBadge({deps.feature, deps.handler, deps.settle, &TreasureHuntSettleHandler::Execute}), _deps(deps) {}
 
 bool TreasureHuntBadge::HasNotification() const {
     if (_deps.feature.IsPendingComplete()) return true;

@@ -9,12 +9,14 @@ class TreasureHuntDataRepo;
 class TreasureHuntLiveopsService;
 class TreasureHuntMilestoneService;
 class TreasureHuntQuestService;
+class TreasureHuntSettleHandler;
 struct TreasureHuntThemeRegistry;
 
-extern template class EventBadge<TreasureHuntLiveopsService, TreasureHuntBoardHandler>;
+extern template class EventBadge<TreasureHuntLiveopsService, TreasureHuntBoardHandler, TreasureHuntSettleHandler>;
 
 /// The lobby's way to the forest trail while its event runs, and to the settling of what is left once it has ended.
-class TreasureHuntBadge final : public EventBadge<TreasureHuntLiveopsService, TreasureHuntBoardHandler> {
+class TreasureHuntBadge final
+    : public EventBadge<TreasureHuntLiveopsService, TreasureHuntBoardHandler, TreasureHuntSettleHandler> {
 public:
     struct Deps {
         TreasureHuntLiveopsService& feature;
@@ -22,6 +24,7 @@ public:
         TreasureHuntMilestoneService& milestones;
         TreasureHuntDataRepo& data;
         Factory<TreasureHuntBoardHandler> handler;
+        Factory<TreasureHuntSettleHandler> settle;
         const TreasureHuntThemeRegistry& themes;
     };
     explicit TreasureHuntBadge(Deps deps);

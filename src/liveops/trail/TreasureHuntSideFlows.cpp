@@ -11,19 +11,15 @@
 #include "data/events/TreasureHuntDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "engine/render/SpriteLibrary.h"
-#include "liveops/events/EventExchangePopup.h"
-#include "liveops/events/EventExchangeQuantityPopup.h"
 #include "liveops/events/EventPrice.h"
 #include "liveops/events/EventTaskRows.h"
-#include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/TreasureHuntBoardService.h"
-#include "liveops/trail/TreasureHuntLiveopsService.h"
 #include "liveops/trail/TreasureHuntQuestService.h"
 #include "liveops/trail/TreasureHuntThemes.h"
+#include "liveops/trail/TreasureHuntVisit.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/model/rewards/RewardSource.h"
-#include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "platform/ads/IAdmonService.h"
 #include "platform/analytics/IAnalyticsService.h"
@@ -39,18 +35,10 @@
 
 namespace vg {
 
-std::string TreasureHuntSideFlows::CurrencyIcon(const Reward& currency) const {
-    return _deps.display.ToRewardItemData(currency).face.icon;
-}
-
-const TreasureHuntBoardTheme& TreasureHuntSideFlows::Theme() const {
-    return _deps.themes.Get(_deps.board.ActiveThemeKey());
-}
-
 Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
     const TreasureHuntEventConfig& config = _deps.board.Config();
     auto* popup = _deps.popups.GetOrLoad<EventPurchasePopup>(PopupKeys::EventPurchasePopup);
-    if (!popup || _visit.closed()) co_return;
+    if (!popup || _visit.Closed()) co_return;
     const int cost = magic ? config.magicBladeCostPerUnit : config.bladeCostPerUnit;
     const int most = magic ? config.maxMagicBladePurchase : config.maxBladePurchase;
     _bought = 0;
@@ -69,10 +57,11 @@ Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
             static_cast<int>(std::min<std::int64_t>(total.value_or(0), std::numeric_limits<int>::max())),
             "forest_trail_shear"});
     };
-    const TreasureHuntBoardTheme& theme = Theme();
-    const std::string icon = CurrencyIcon(magic ? Reward::EventMagicForestCurrency(1) : Reward::EventForestCurrency(1));
+    const TreasureHuntBoardTheme& theme = _visit.Theme();
+    const std::string icon =
+        _visit.CurrencyIcon(magic ? Reward::EventMagicForestCurrency(1) : Reward::EventForestCurrency(1));
     const std::string& magicHeader = theme.cellSprites.buyMagicMoveHeaderIcon;
-    _visit.track(popup);
+    _visit.Track(popup);
     co_await popup->ShowUntilClosed({
         .title = magic ? TreasureHuntThemedText(theme.themeKey, "BuyMagicMove") : theme.BuyTitle(),
         .subtitle = magic ? TreasureHuntThemedText(theme.themeKey, "BuyMagicMoveSubtitle") : theme.BuySubtitle(),
@@ -84,24 +73,24 @@ Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
         .onPurchase = _visit.scope.Bind(purchase),
         .onClose = [] {},
     });
-    if (const int bought = std::exchange(_bought, 0); bought > 0 && !_visit.closed())
+    if (const int bought = std::exchange(_bought, 0); bought > 0 && !_visit.Closed())
         co_await _deps.rewards.Create()->Execute(
             {magic ? Reward::EventMagicForestCurrency(bought) : Reward::EventForestCurrency(bought)});
 }
 
 Task<> TreasureHuntSideFlows::ShowTasks() {
     auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::TreasureHuntQuestPopup);
-    if (!popup || _visit.closed()) co_return;
-    _visit.track(popup);
+    if (!popup || _visit.Closed()) co_return;
+    _visit.Track(popup);
     co_await popup->ShowUntilClosed(BuildTaskPopupData());
 }
 
 EventTaskPopupData TreasureHuntSideFlows::BuildTaskPopupData() {
-    EventTaskPopupData data{.title = Theme().QuestPopupTitle(),
+    EventTaskPopupData data{.title = _visit.Theme().QuestPopupTitle(),
                             .onClaim = _visit.scope.Bind([this](std::string id) { ClaimTask(std::move(id)); }),
                             .onWatchAd = _visit.scope.Bind(this, &TreasureHuntSideFlows::HandleWatchAd),
                             .onGoNow = _visit.scope.Bind([this](std::string id) { GoNow(std::move(id)); })};
-    const std::string shearIcon = CurrencyIcon(Reward::EventForestCurrency(1));
+    const std::string shearIcon = _visit.CurrencyIcon(Reward::EventForestCurrency(1));
     data.rows = EventTaskRows(_deps.quests, &TreasureHuntQuestConfig::bladeReward, shearIcon,
                               {.rewardIcon = shearIcon, .watched = _deps.data.IsAdWatchedToday()});
     return data;
@@ -123,7 +112,7 @@ void TreasureHuntSideFlows::GoNow(std::string id) {
     const auto quest = std::ranges::find(quests, id, &TreasureHuntQuestConfig::id);
     if (quest == quests.end() || !CanGoNowFor(quest->type)) return;
     // The whole trail closes as the player leaves to do the task; a cave under way waits for the next visit.
-    _visit.closeAll();
+    _visit.CloseAll();
     _deps.router.Publish(NavigateFromChallengeTypeCommand{quest->type});
 }
 
@@ -142,67 +131,11 @@ Task<> TreasureHuntSideFlows::HandleWatchAd() {
 
 Task<> TreasureHuntSideFlows::ShowInfo() {
     auto* popup = _deps.popups.GetOrLoad<EventInfoPopup>(PopupKeys::EventInfoPopup);
-    if (!popup || _visit.closed()) co_return;
-    _visit.track(popup);
+    if (!popup || _visit.Closed()) co_return;
+    _visit.Track(popup);
     const std::string theme = _deps.board.ActiveThemeKey();
     co_await popup->ShowUntilClosed({Loc::Get(LocKeys::TreasureHuntText(theme, "InfoTitle")),
                                      Loc::Get(LocKeys::TreasureHuntText(theme, "InfoText"))});
-}
-
-Task<> TreasureHuntSideFlows::ShowExchange() {
-    const TreasureHuntEventConfig& config = _deps.board.Config();
-    if (config.exchangeItems.empty() || _visit.closed() || _exchange) co_return;
-    auto* popup = _deps.popups.GetOrLoad<EventExchangePopup>(PopupKeys::EventExchangePopup);
-    if (!popup) co_return;
-    _exchangeContext.emplace(_deps.data, config.exchangeItems, &_deps.analytics, &_deps.trailEvents);
-    _exchange.emplace(*_exchangeContext);
-    _visit.track(popup);
-    co_await popup->ShowUntilClosed({
-        .currencyIcon = CurrencyIcon(Reward::EventForestPoint(1)),
-        .currency = _exchange->GetCurrency(),
-        .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
-        .headerSprite = Theme().exchangePopupHeader,
-        .cards = BuildExchangeCards(*_exchange, _deps.rewardFactory, _deps.display),
-        .onBuy = _visit.scope.Bind(this, &TreasureHuntSideFlows::BuyExchangeItem),
-    });
-    _exchange.reset();
-    _exchangeContext.reset();
-}
-
-Task<> TreasureHuntSideFlows::BuyExchangeItem(int index) {
-    auto* popup = _deps.popups.GetOrLoad<EventExchangeQuantityPopup>(PopupKeys::EventExchangeQuantityPopup);
-    if (!_exchange || !popup || _visit.closed()) co_return;
-    const int most = _exchange->MostAffordable(index);
-    if (most < 1) co_return;
-    const EventExchangeItem item = _exchange->GetItems()[index];
-    _bought = 0;
-    _visit.track(popup);
-    co_await popup->ShowUntilClosed({
-        .title = Loc::Get("EventExchange/ExchangeRewards"),
-        .headerSprite = Theme().exchangePopupHeader,
-        .totalCurrency = _exchange->GetCurrency(),
-        .costDisplay = _deps.display.ToRewardItemData(Reward::EventForestPoint(item.cost)),
-        .rewardDisplay = _deps.display.ToRewardItemData(_deps.rewardFactory.Create({item.rewardId, item.rewardAmount})),
-        .costPerUnit = item.cost,
-        .rewardPerUnit = item.rewardAmount,
-        .minQuantity = 1,
-        .maxQuantity = most,
-        .onConfirm = _visit.scope.Bind([this, index](int quantity) {
-            if (_exchange) _bought = _exchange->ExecutePurchases(index, quantity);
-        }),
-        .onClose = [] {},
-    });
-    const int units = std::exchange(_bought, 0);
-    if (units < 1) co_return;
-    // Each unit was paid and counted on its own; the reward is granted and shown once, for them all.
-    const std::int64_t amount = static_cast<std::int64_t>(units) * item.rewardAmount;
-    std::vector<Reward> granted = _deps.grants.Grant(
-        {_deps.rewardFactory.Create(
-            {item.rewardId, static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max()))})},
-        RewardSource::TreasureHuntExchange);
-    if (auto* shop = _deps.popups.GetOrLoad<EventExchangePopup>(PopupKeys::EventExchangePopup); shop && _exchange)
-        shop->Refresh(_exchange->GetCurrency(), BuildExchangeCards(*_exchange, _deps.rewardFactory, _deps.display));
-    if (!granted.empty() && !_visit.closed()) co_await _deps.rewards.Create()->Execute(std::move(granted));
 }
 
 } // namespace vg

@@ -12,7 +12,7 @@ namespace vg {
 template class EventBadge<ItemWheelLiveopsService, ItemWheelHandler>;
 
 ItemWheelBadge::ItemWheelBadge(Deps deps)
-    : EventBadge({deps.feature, deps.handler, &ItemWheelHandler::AutoClaim}), _deps(deps) {}
+    : EventBadge({deps.feature, deps.handler, deps.handler, &ItemWheelHandler::AutoClaim}), _deps(deps) {}
 
 bool ItemWheelBadge::HasNotification() const {
     return _deps.quests.GetClaimableCount() > 0 || _deps.milestones.HasClaimable() ||

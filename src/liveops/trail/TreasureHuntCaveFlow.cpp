@@ -1,0 +1,129 @@
+#include "liveops/trail/TreasureHuntCaveFlow.h"
+
+#include "base/Guard.h"
+#include "base/log/GameLogger.h"
+#include "base/tasks/Scheduler.h"
+#include "base/tasks/TaskScope.h"
+#include "data/events/TreasureHuntDataRepo.h"
+#include "engine/world/SpriteRenderer.h"
+#include "liveops/trail/TreasureCavePopup.h"
+#include "liveops/trail/TreasureHuntCaveService.h"
+#include "liveops/trail/TreasureHuntLiveopsService.h"
+#include "liveops/trail/TreasureHuntThemes.h"
+#include "liveops/trail/TreasureHuntVisit.h"
+#include "meta/model/rewards/RewardItemData.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <algorithm>
+
+namespace vg {
+
+Task<> TreasureHuntCaveFlow::Play(bool startInAutoMode) {
+    TreasureCavePopup* popup = _deps.popups.GetOrLoad<TreasureCavePopup>(PopupKeys::TreasureCavePopup);
+    _visit.cave = popup;
+    if (!popup) co_return;
+    _cells = _deps.cave.BuildCaveBoardData();
+    EventBoardView& view = popup->Board();
+    view.SetFilming(true);
+    view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(_visit.Theme().caveBoardBehindBackground);
+    view.Build(_visit.ToViewCells(_cells));
+    view.PlaceToken(_deps.cave.GetCaveCurrentPosition());
+    _done = false;
+
+    std::vector<SeedDisplayItem> seeds;
+    const auto counts = _deps.cave.GetCollectedSeedCounts();
+    for (const std::string& color : _deps.cave.GetUniqueCollectibleColors()) {
+        SeedDisplayItem seed{color, _visit.Theme().cellSprites.GetCellTypeIcon(color)};
+        if (const std::optional<RewardItem> prize = _deps.cave.TryGetColorBigPrize(color))
+            seed.prize = _visit.RewardData(*prize);
+        const auto found = std::ranges::find(counts, color, &std::pair<std::string, int>::first);
+        seed.collected = found == counts.end() ? 0 : found->second;
+        seeds.push_back(std::move(seed));
+    }
+    TaskScope& scope = _visit.scope;
+    const Future<bool> shown = scope.Spawn(popup->ShowUntilClosed({
+        .ThemeKey = _deps.board.ActiveThemeKey(),
+        .magicShearIcon = _visit.CurrencyIcon(Reward::EventMagicForestCurrency(1)),
+        .controls =
+            {
+                .session = &_deps.session,
+                .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
+                .onMove = scope.Bind(this, &TreasureHuntCaveFlow::Move),
+                .onMagicMove = scope.Bind(_buttons.magicMove),
+                .onAutoModeChanged = scope.Bind(_buttons.autoModeChanged),
+                .onCell = scope.Bind(this, &TreasureHuntCaveFlow::ShowCellInfo),
+            },
+        .seeds = std::move(seeds),
+        .onInfo = scope.Bind(_buttons.info),
+    }));
+    popup->Controls().ShowMagicCount(_deps.data.GetDisplayMagicShearCount());
+    _visit.inCave = true;
+    if (startInAutoMode) popup->Controls().SetAutoMode(true);
+    co_await shown;
+    _visit.inCave = false;
+    view.Clear();
+    view.SetFilming(false);
+    // The player left the cave: the whole trail closes, and the cave waits for the next visit.
+    if (!_done && !_visit.Closed()) {
+        _deps.data.ClearQueues();
+        _visit.CloseAll();
+    }
+}
+
+Task<> TreasureHuntCaveFlow::Move() {
+    if (!_visit.inCave || _moving || _visit.Closed()) co_return;
+    const MoveResult result = _deps.cave.TryCaveMove();
+    if (result.Status != MoveStatus::Success) {
+        _visit.cave->Controls().SetAutoMode(false);
+        co_return;
+    }
+    co_await PlayMove(result, true);
+}
+
+Task<> TreasureHuntCaveFlow::PlayMove(MoveResult result, bool roll) {
+    Guard moving = Guard::Raise(_moving);
+    const std::optional<std::string> seed = _deps.cave.TryGetCollectibleColor(result.ToPosition);
+    const MoveOutcome outcome = _deps.cave.FinishMove(result);
+    _visit.LogLanding(result, !roll, true);
+    TreasureCavePopup& popup = *_visit.cave;
+    TrailMoveControls& controls = popup.Controls();
+    controls.SetInputBlocked(true);
+    const Guard unblock([this] {
+        if (_visit.inCave) _visit.cave->Controls().SetInputBlocked(false);
+    });
+    const auto gone = [this] { return _visit.Closed() || !_visit.inCave; };
+    if (roll) co_await controls.PlayDirectionRoll(result.Direction);
+    if (gone()) co_return;
+    co_await _visit.StepMarker(popup.Board(), _cells, result.ToPosition);
+    if (gone()) co_return;
+    if (seed) {
+        GameLogger::Log(TreasureHuntVisit::Tag, "[ForestTrail] Cave collected {} at ({},{})", *seed,
+                        result.ToPosition.x, result.ToPosition.y);
+        EventBoardView& view = popup.Board();
+        co_await popup.AnimateSeedCollect(*seed, view.StudioToScreen(view.CellPoint(result.ToPosition)));
+        if (gone()) co_return;
+    }
+    if (!outcome.ReachedEnd) {
+        moving.Release();
+        if (controls.IsAutoMode()) _visit.scope.Spawn(Move());
+        co_return;
+    }
+    co_await _visit.Reveal(true, popup.Board(), _cells, outcome.RevealPositions);
+    const bool wasAuto = controls.IsAutoMode();
+    co_await _visit.scope.GetScheduler().Delay(0.5f);
+    if (gone()) co_return;
+    co_await _visit.ShowRewards(outcome.GrantedRewards, wasAuto);
+    _deps.data.DrainQueuesAndNotify();
+    if (gone()) co_return;
+    // Finishing the cave hands back to the main board; only leaving it closes the trail.
+    _done = true;
+    _visit.autoMode = wasAuto;
+    popup.Hide();
+}
+
+void TreasureHuntCaveFlow::ShowCellInfo(CellPosition position, Vec2 screen) {
+    if (!_moving) _visit.ShowCellInfo(true, _cells, position, screen);
+}
+
+} // namespace vg

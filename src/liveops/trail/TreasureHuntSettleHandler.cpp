@@ -1,0 +1,51 @@
+#include "liveops/trail/TreasureHuntSettleHandler.h"
+
+#include "base/log/GameLogger.h"
+#include "data/events/ILiveopsService.h"
+#include "data/events/TreasureHuntDataRepo.h"
+#include "liveops/trail/ForestTrailAnalytics.h"
+#include "liveops/trail/TreasureHuntExchange.h"
+#include "liveops/trail/TreasureHuntLiveopsService.h"
+#include "liveops/trail/TreasureHuntMilestoneService.h"
+#include "meta/kit/rewards/RewardHandlers.h"
+#include "meta/model/rewards/RewardSource.h"
+#include "meta/services/rewards/RewardFactory.h"
+#include "meta/services/rewards/RewardGrantService.h"
+
+namespace vg {
+
+std::vector<Reward> ClaimReachedMilestones(TreasureHuntMilestoneService& milestones,
+                                           ForestTrailAnalytics& trailEvents) {
+    const auto& steps = milestones.GetSteps();
+    std::vector<int> claimable;
+    for (int i = 0; i < static_cast<int>(steps.size()); ++i)
+        if (milestones.GetState(i) == EventMilestoneState::Claimable) claimable.push_back(i);
+    std::vector<Reward> granted = milestones.ClaimAll();
+    for (const int i : claimable)
+        if (milestones.GetState(i) == EventMilestoneState::Claimed)
+            trailEvents.LogMilestoneClaim(steps[i].pointsRequired, steps[i].reward.type, steps[i].reward.amount);
+    return granted;
+}
+
+Task<> TreasureHuntSettleHandler::Execute() {
+    std::vector<Reward> granted = ClaimReachedMilestones(_deps.milestones, _deps.trailEvents);
+    if (const TreasureHuntEventConfig* config = _deps.feature.GetActiveConfig()) {
+        TreasureHuntExchangeContext context(_deps.data, config->exchangeItems, &_deps.analytics, &_deps.trailEvents);
+        EventExchangeService exchange(context);
+        const std::vector<RewardItem> bought = SpendLeftoverPoints(exchange);
+        std::size_t paidCount = 0;
+        if (!bought.empty()) {
+            const std::vector<Reward> paid =
+                _deps.grants.Grant(_deps.rewardFactory.Create(bought), RewardSource::TreasureHuntExchange);
+            granted.insert(granted.end(), paid.begin(), paid.end());
+            paidCount = paid.size();
+        }
+        GameLogger::Log("FOREST_TRAIL",
+                        "[ForestTrail] Auto-spent event points — {0} rewards granted, {1} points remaining", paidCount,
+                        _deps.data.GetData().eventPoints);
+    }
+    _deps.liveops.TryComplete(TreasureHuntLiveopsService::Type);
+    if (!granted.empty()) co_await _deps.rewards.Create()->Execute(std::move(granted));
+}
+
+} // namespace vg

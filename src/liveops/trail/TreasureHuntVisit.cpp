@@ -1,0 +1,165 @@
+#include "liveops/trail/TreasureHuntVisit.h"
+
+#include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
+#include "base/tasks/TaskScope.h"
+#include "core/messages/AudioMessages.h"
+#include "core/text/Loc.h"
+#include "engine/animation/Animator.h"
+#include "liveops/trail/ForestTrailAnalytics.h"
+#include "liveops/trail/TreasureCavePopup.h"
+#include "liveops/trail/TreasureHuntCaveService.h"
+#include "liveops/trail/TreasureHuntPopup.h"
+#include "liveops/trail/TreasureHuntThemes.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/kit/rewards/RewardHandlers.h"
+#include "meta/model/rewards/TooltipMessages.h"
+#include "meta/services/rewards/RewardFactory.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+std::string Amount(int amount) { return amount > 1 ? fmt::format("{}", amount) : std::string(); }
+
+BoardCellData* FindCell(std::vector<BoardCellData>& cells, CellPosition position) {
+    const auto found = std::ranges::find(cells, position, &BoardCellData::Position);
+    return found == cells.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+void TreasureHuntVisit::CloseAll() {
+    if (_closing) return;
+    _closing = true;
+    _deps.trailEvents.LogClose(inCave);
+    CloseSidePopups();
+    if (cave && cave->IsShowing()) cave->OnClosePressed();
+    if (main && main->IsShowing()) main->OnClosePressed();
+}
+
+void TreasureHuntVisit::Track(Popup* popup) {
+    if (std::ranges::find(_sidePopups, popup) == _sidePopups.end()) _sidePopups.push_back(popup);
+}
+
+void TreasureHuntVisit::CloseSidePopups() {
+    for (Popup* popup : _sidePopups)
+        if (popup->IsShowing()) popup->OnClosePressed();
+    _sidePopups.clear();
+}
+
+std::string TreasureHuntVisit::CurrencyIcon(const Reward& currency) const {
+    return _deps.display.ToRewardItemData(currency).face.icon;
+}
+
+const TreasureHuntBoardTheme& TreasureHuntVisit::Theme() const {
+    return _deps.themes.Get(_deps.board.ActiveThemeKey());
+}
+
+RewardItemData TreasureHuntVisit::RewardData(const RewardItem& reward) const {
+    return _deps.display.ToRewardItemData(_deps.rewardFactory.Create(reward));
+}
+
+std::vector<EventBoardCell> TreasureHuntVisit::ToViewCells(const std::vector<BoardCellData>& cells) const {
+    const TreasureHuntCellSprites& look = Theme().cellSprites;
+    std::vector<EventBoardCell> shown;
+    for (const BoardCellData& cell : cells) {
+        // The grid is drawn at its own size; a bigger record's outer cells stay out of sight.
+        if (cell.Position.x >= DrawnColumns || cell.Position.y >= DrawnRows) continue;
+        const bool open = cell.IsVisited || cell.IsEndColumn;
+        // A bush that the shears went through is cut down to the soil.
+        const bool cut = cell.IsVisited && !cell.IsEndColumn && cell.RevealedBackgroundKey == cell.BackgroundKey &&
+                         cell.Position.x > 0;
+        const std::string background = cut    ? std::string(cell.IsCave ? "CaveSoilTile" : "SoilTile")
+                                       : open ? cell.RevealedBackgroundKey
+                                              : cell.BackgroundKey;
+        EventBoardCell view{cell.Position, look.GetBackgroundSprite(background)};
+        if (cell.IsRevealed) {
+            if (cell.IsBerry || cell.IsCollectible) {
+                const std::string kind = cell.IsBerry ? "Berry" : *cell.CollectibleColor;
+                if (!cell.IsVisited) {
+                    view.icon = look.GetCellTypeIcon(kind);
+                    view.iconSize = look.GetIconSize(kind);
+                }
+            } else if (cell.Reward && !cell.IsVisited) {
+                view.icon = RewardData(*cell.Reward).face.icon;
+                view.amount = Amount(cell.Reward->amount);
+            }
+        }
+        view.collected = cell.IsVisited && cell.Reward.has_value();
+        shown.push_back(std::move(view));
+    }
+    return shown;
+}
+
+Task<> TreasureHuntVisit::StepMarker(EventBoardView& view, std::vector<BoardCellData>& cells, CellPosition to) {
+    _deps.router.Publish(PlaySfxEvent{SfxId::ShearCut, AudioConstants::SfxMedium});
+    co_await view.StepToken(to, StepSeconds);
+    if (auto* clips = view.Token().TryGetInChildren<Animator>()) clips->Play("Idle");
+    BoardCellData* cell = FindCell(cells, to);
+    if (!cell) co_return;
+    cell->IsVisited = true;
+    cell->IsRevealed = true;
+    const std::vector<EventBoardCell> shown = ToViewCells({*cell});
+    if (!shown.empty()) co_await view.FlipCell(shown.front(), 0, 0.2f);
+}
+
+Task<> TreasureHuntVisit::Reveal(bool cave, EventBoardView& view, std::vector<BoardCellData>& cells,
+                                 std::vector<CellPosition> positions) {
+    for (const CellPosition& position : positions) {
+        BoardCellData* cell = FindCell(cells, position);
+        if (!cell) continue;
+        const std::optional<RewardItem> reward =
+            cave ? _deps.cave.TryGetCaveCellReward(position) : _deps.board.TryGetCellReward(position);
+        std::vector<EventBoardCell> shown = ToViewCells({*cell});
+        if (shown.empty()) continue;
+        if (reward) {
+            shown.front().icon = RewardData(*reward).face.icon;
+            shown.front().amount = Amount(reward->amount);
+        }
+        shown.front().collected = true;
+        scope.Spawn(view.FlipCell(shown.front(), 0, 0.3f));
+    }
+    if (!positions.empty()) co_await scope.GetScheduler().Delay(0.4f);
+}
+
+Task<> TreasureHuntVisit::ShowRewards(std::vector<Reward> granted, bool autoClose) {
+    if (granted.empty()) co_return;
+    // Auto play goes on: the rewards show for a moment and put themselves away.
+    if (autoClose)
+        co_await _deps.autoRewards.Create()->Execute(std::move(granted));
+    else
+        co_await _deps.rewards.Create()->Execute(std::move(granted));
+}
+
+void TreasureHuntVisit::ShowCellInfo(bool cave, const std::vector<BoardCellData>& cells, CellPosition position,
+                                     Vec2 screen) {
+    const auto found = std::ranges::find(cells, position, &BoardCellData::Position);
+    if (found == cells.end()) return;
+    const TreasureHuntBoardTheme& theme = Theme();
+    if (found->IsBerry && !found->IsVisited) {
+        _deps.router.Publish(ShowInfoTooltipCommand{theme.BerryTooltipTitle(), theme.BerryTooltipText(), screen});
+        return;
+    }
+    if (found->IsCollectible && !found->IsVisited) {
+        _deps.router.Publish(ShowInfoTooltipCommand{theme.CollectibleTooltipTitle(),
+                                                    Loc::Get("TreasureHunt/CollectToEarnBonusRewards"), screen});
+        return;
+    }
+    const std::optional<RewardItem> reward =
+        cave ? _deps.cave.TryGetCaveCellReward(position) : _deps.board.TryGetCellReward(position);
+    if (reward && (found->IsEndColumn || found->IsRevealed) && !found->IsBerry && !found->IsCollectible)
+        _deps.router.Publish(ShowRewardInfoTooltipCommand{_deps.rewardFactory.Create(*reward), screen});
+}
+
+void TreasureHuntVisit::LogLanding(const MoveResult& result, bool magic, bool cave) {
+    if (magic)
+        _deps.trailEvents.LogMagicLand(result.Direction, result.ToPosition, cave);
+    else
+        _deps.trailEvents.LogLand(result.Direction, result.ToPosition, cave);
+}
+
+} // namespace vg
