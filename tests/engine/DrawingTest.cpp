@@ -259,54 +259,6 @@ TEST_F(Drawing, ACrowdOfMixedLooksIsOneDrawCallAndOnlyWhatIsInSight) {
     EXPECT_EQ(data.vertices.size(), 1500u * 4);
 }
 
-TEST_F(Drawing, CrowdsDrawnOnSeveralThreadsDrawAsOneWalkWould) {
-    // Pools of many kinds under a masked group, each member with layers, groups, masks and orders of its own, and
-    // text that is drawn on the calling thread; some hidden from cameras after their drawables are seen. A group and
-    // a mask made after the crowds come last.
-    Node& pools = Build(R"(<node size="12 12" draw-mask="true" draw-layer="Actor"/>)");
-    const std::string looks[]{
-        R"(<node draw-layer="Actor"><sprite src="test/flag"/><sprite size="1 1" tint="#0f0" draw-layer="Shadow"/></node>)",
-        R"(<node size="1 1" draw-mask="true"><sprite size="2 2" tint="#f00" draw-order="3"/>
-            <sprite src="icons/gem" additive="true" draw-layer="Bullet"/></node>)",
-        R"(<node draw-order="2"><sprite size="1 2" tint="#00f"/><node draw-layer="Actor" y="0.5"><text text="7"/></node></node>)",
-    };
-    for (const int members : {100, 200, 70, 10}) {
-        Node& pool = Build("<node/>", pools);
-        for (int member = 0; member < members; ++member) {
-            Node& node = Build(looks[static_cast<std::size_t>(member % 3)], pool);
-            node.SetPosition({static_cast<float>(member % 13 - 6), static_cast<float>(member % 7) * 0.5f - 1.5f});
-            if (member % 17 == 5) node.Add<CameraBlind>();
-        }
-    }
-    Build(R"(<node size="4 4" draw-mask="true" draw-layer="Actor"><sprite size="6 6" tint="#0f0"/></node>)");
-    RunFrames();
-
-    // The first frame puts the pictures into the atlas, and the second finds them there.
-    const Rect view = camera.ViewRect();
-    const auto draw = [&](Workers* workers) {
-        Atlas atlas;
-        DrawList list(atlas);
-        DrawQueue queue(Get<SortingLayers>().Get("Default"), workers);
-        std::vector<DrawData> frames;
-        for (int frame = 0; frame < 2; ++frame) {
-            list.Begin({90, 160});
-            list.SetView(view);
-            queue.Collect(Root(), view, DrawQueue::BlindRoot::Skip);
-            queue.Flush(list);
-            frames.push_back(list.Data());
-        }
-        return frames;
-    };
-    const std::vector<DrawData> walked = draw(nullptr);
-    ASSERT_GT(walked[0].vertices.size(), 1000u);
-    for (const int threads : {1, 4}) {
-        Workers workers(threads);
-        const std::vector<DrawData> gathered = draw(&workers);
-        for (std::size_t frame = 0; frame < 2; ++frame)
-            EXPECT_EQ(Drawn(gathered[frame]), Drawn(walked[frame])) << threads;
-    }
-}
-
 TEST_F(Drawing, KeptListsDrawAsAFreshWalkAfterEveryChange) {
     // Groups with and without layers, a mask, faded parts and a pool, each changed in turn while the frame stands
     // still; the kept list must draw what a walk over the whole tree draws.

@@ -34,7 +34,6 @@ public:
     std::optional<Rect> DrawnBounds() const override {
         return _particles.empty() || _settings.sprites.empty() ? std::optional(Rect{}) : std::nullopt;
     }
-    bool DrawsAlongside() const override { return true; }
     void Draw(DrawList& list, Color tint) override;
 
 private:

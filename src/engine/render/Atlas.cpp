@@ -95,17 +95,6 @@ AtlasRegion Atlas::RegionOf(const Glyph& glyph) {
     return *region;
 }
 
-std::optional<AtlasRegion> Atlas::Find(const Sprite& sprite, float scale) const {
-    const auto index = static_cast<std::size_t>(sprite.index);
-    if (index >= _sprites.size()) return std::nullopt;
-    return _sprites[index][static_cast<std::size_t>(LevelOf(std::fmin(scale, sprite.sharpest)) - MinLevel)];
-}
-
-std::optional<AtlasRegion> Atlas::Find(const Glyph& glyph) const {
-    const auto index = static_cast<std::size_t>(glyph.index);
-    return index < _glyphs.size() ? _glyphs[index] : std::nullopt;
-}
-
 AtlasRegion Atlas::White() {
     if (!_white) _white = Add(Bitmap::Filled({2, 2}, {255, 255, 255, 255}));
     return *_white;

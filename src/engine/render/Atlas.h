@@ -53,10 +53,6 @@ public:
     AtlasRegion RegionOf(const Sprite& sprite, float scale);
     AtlasRegion RegionOf(const Glyph& glyph);
     AtlasRegion White();
-    /// What those give where they would add nothing; nothing where they would have to add.
-    std::optional<AtlasRegion> Find(const Sprite& sprite, float scale) const;
-    std::optional<AtlasRegion> Find(const Glyph& glyph) const;
-    std::optional<AtlasRegion> FindWhite() const { return _white; }
 
     /// Call between frames. A full atlas starts again empty, and refills with what is still being drawn.
     void RecycleIfFull();

@@ -62,47 +62,12 @@ struct DrawList::Brush {
 };
 
 void DrawList::Begin(PixelSize target) {
-    _lookOnly = false;
-    _missed = false;
     _data.target = target;
     _data.vertices.clear();
     _data.indices.clear();
     _data.batches.clear();
     _clips.assign(1, Rect{{0, 0}, Vec2(target.width, target.height)});
     SetView(_clips.front());
-}
-
-void DrawList::BeginPart(const DrawList& whole) {
-    _lookOnly = true;
-    _missed = false;
-    _data.target = whole._data.target;
-    _data.vertices.clear();
-    _data.indices.clear();
-    _data.batches.clear();
-    _clips = whole._clips;
-    _worldToPixels = whole._worldToPixels;
-    _localToPixels = whole._localToPixels;
-    _pixelScale = whole._pixelScale;
-}
-
-void DrawList::Append(const DrawList& part) {
-    const auto base = static_cast<std::uint32_t>(_data.vertices.size());
-    const auto firstIndex = static_cast<std::uint32_t>(_data.indices.size());
-    _data.vertices.insert(_data.vertices.end(), part._data.vertices.begin(), part._data.vertices.end());
-    _data.indices.resize(_data.indices.size() + part._data.indices.size());
-    std::ranges::transform(part._data.indices, _data.indices.begin() + firstIndex,
-                           [base](std::uint32_t index) { return base + index; });
-    // The part began a batch where this list might have gone on with its own.
-    for (const DrawBatch& batch : part._data.batches) {
-        auto& batches = _data.batches;
-        if (batch.firstIndex == 0 && !batches.empty() && batches.back().texture == batch.texture &&
-            batches.back().clip == batch.clip)
-            batches.back().indexCount += batch.indexCount;
-        else
-            batches.push_back({batch.texture, batch.clip, batch.firstIndex + firstIndex, batch.indexCount});
-    }
-    _localToPixels = part._localToPixels;
-    _pixelScale = part._pixelScale;
 }
 
 void DrawList::SetView(const Rect& view) {
@@ -230,7 +195,7 @@ void DrawList::DrawGlyph(const Glyph& glyph, Vec2 origin, float fontSize, float 
     const float rangeInPixels = FieldRangeInEms * fontSize * (_pixelScale.x + _pixelScale.y) / 2;
     // The soft edge must end inside the field, or the quad itself would show.
     const float threshold = std::max(0.5f - weight / FieldRangeInEms, 0.5f / rangeInPixels + 0.01f);
-    const AtlasRegion region = RegionOf(glyph);
+    const AtlasRegion region = _atlas.RegionOf(glyph);
     const DrawVertex vertex{
         .parameters = {threshold, rangeInPixels}, .color = Pack(color), .mode = ShaderMode::Glyph, .page = region.page};
     AddQuad({.vertex = vertex, .uv = region.uv}, rect, UnitRect);
@@ -238,7 +203,7 @@ void DrawList::DrawGlyph(const Glyph& glyph, Vec2 origin, float fontSize, float 
 
 DrawList::Brush DrawList::MakeBrush(const Sprite* sprite, Vec2 unitsPerPixel, const Rect& rect, const Paint& paint) {
     const Vec2 scale = unitsPerPixel * _pixelScale;
-    AtlasRegion region = sprite ? RegionOf(*sprite, std::max(scale.x, scale.y)) : White();
+    AtlasRegion region = sprite ? _atlas.RegionOf(*sprite, std::max(scale.x, scale.y)) : _atlas.White();
     if (paint.flipX) std::swap(region.uv.min.x, region.uv.max.x);
     if (paint.flipY) std::swap(region.uv.min.y, region.uv.max.y);
 
@@ -254,27 +219,6 @@ DrawList::Brush DrawList::MakeBrush(const Sprite* sprite, Vec2 unitsPerPixel, co
             .uv = region.uv,
             .center = rect.Center(),
             .inverseHalfSize = 2.f / rect.Size()};
-}
-
-AtlasRegion DrawList::RegionOf(const Sprite& sprite, float scale) {
-    if (!_lookOnly) return _atlas.RegionOf(sprite, scale);
-    const std::optional<AtlasRegion> region = _atlas.Find(sprite, scale);
-    _missed |= !region;
-    return region.value_or(AtlasRegion{});
-}
-
-AtlasRegion DrawList::RegionOf(const Glyph& glyph) {
-    if (!_lookOnly) return _atlas.RegionOf(glyph);
-    const std::optional<AtlasRegion> region = _atlas.Find(glyph);
-    _missed |= !region;
-    return region.value_or(AtlasRegion{});
-}
-
-AtlasRegion DrawList::White() {
-    if (!_lookOnly) return _atlas.White();
-    const std::optional<AtlasRegion> region = _atlas.FindWhite();
-    _missed |= !region;
-    return region.value_or(AtlasRegion{});
 }
 
 bool DrawList::IsVisible(const Rect& rect) const {

@@ -75,22 +75,11 @@ public:
     bool IsVisible(const Rect& rect) const;
 
     const DrawData& Data() const { return _data; }
-    Atlas& GetAtlas() const { return _atlas; }
-
-    /// Starts a list that draws a later stretch of `whole`, on another thread perhaps: in its state, and adding
-    /// nothing to the atlas. Whatever would have had to add is drawn wrongly, and `Missed` says so.
-    void BeginPart(const DrawList& whole);
-    bool Missed() const { return _missed; }
-    /// Adds what `part` drew, as if it had been drawn here.
-    void Append(const DrawList& part);
 
 private:
     /// What the vertices of one shape have in common.
     struct Brush;
 
-    AtlasRegion RegionOf(const Sprite& sprite, float scale);
-    AtlasRegion RegionOf(const Glyph& glyph);
-    AtlasRegion White();
     Brush MakeBrush(const Sprite* sprite, Vec2 unitsPerPixel, const Rect& rect, const Paint& paint);
     void AddQuad(const Brush& brush, const Rect& rect, const Rect& uv);
     void AddVertex(const Brush& brush, Vec2 position, Vec2 uv);
@@ -106,8 +95,6 @@ private:
     Vec2 _pixelScale{1, 1};
     /// In target pixels; the first is the whole target.
     std::vector<Rect> _clips;
-    bool _lookOnly = false;
-    bool _missed = false;
 };
 
 } // namespace vg

@@ -19,16 +19,6 @@ public:
     /// it isn't. An empty one means that nothing would be drawn. Cameras leave out what lies wholly outside their view.
     virtual std::optional<Rect> DrawnBounds() const { return std::nullopt; }
 
-    /// Whether `Draw` may run on another thread beside other drawables' own: it reads nothing that changes while
-    /// drawing, changes nothing but its own scratch, and only reaches the atlas through the list. It may be run again.
-    virtual bool DrawsAlongside() const { return false; }
-    /// One that draws many things of its own, and draws alongside, may be drawn a stretch of them at a time:
-    /// `DrawPieces` over all its pieces in order draws what `Draw` does.
-    virtual std::size_t PieceCount() const { return 1; }
-    virtual void DrawPieces(DrawList& list, Color tint, std::size_t /*begin*/, std::size_t /*end*/) {
-        Draw(list, tint);
-    }
-
     /// The list's transform is the node's. `tint` is the node's tint with its inherited alpha multiplied in.
     virtual void Draw(DrawList& list, Color tint) = 0;
 };

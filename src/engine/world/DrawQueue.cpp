@@ -1,6 +1,5 @@
 #include "engine/world/DrawQueue.h"
 
-#include "base/tasks/Workers.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 
@@ -61,37 +60,26 @@ DrawnTree& DrawQueue::TreeOf(const Node& root, BlindRoot blind) {
 void DrawQueue::Gather(const DrawnTree::Step& step, const Inheritance& inherited) {
     Drawable& drawable = *step.drawable;
     if (!IsInView(drawable, *step.node)) return;
-    // Filled in when first read: read here, so that drawing only reads it, on any thread.
-    step.node->LocalToWorld();
-    const bool alongside = drawable.DrawsAlongside();
-    Item& item = _items.emplace_back(Item{.key = inherited.key,
-                                          .drawable = &drawable,
-                                          .alpha = inherited.alpha,
-                                          .mask = inherited.mask,
-                                          .alongside = alongside,
-                                          .pieces = alongside ? static_cast<std::uint32_t>(drawable.PieceCount()) : 1});
+    Item& item = _items.emplace_back(
+        Item{.key = inherited.key, .drawable = &drawable, .alpha = inherited.alpha, .mask = inherited.mask});
     item.key.sequence = static_cast<int>(_items.size()) - 1;
 }
 
 void DrawQueue::Flush(DrawList& list) {
     std::ranges::sort(_items, [](const Item& a, const Item& b) { return a.key < b.key; });
-    if (Shares() && _items.size() >= ItemsInParts)
-        DrawInParts(list);
-    else
-        Draw(list, 0, _items.size());
+    Draw(list);
     _items.clear();
     _masks.clear();
     _groupCount = 0;
 }
 
-void DrawQueue::Draw(DrawList& list, std::size_t begin, std::size_t end) const { Draw(list, {begin, end}); }
-
-void DrawQueue::Draw(DrawList& list, const Run& run) const {
-    for (std::size_t index = run.begin; index < run.end; ++index) {
+void DrawQueue::Draw(DrawList& list) const {
+    const std::size_t end = _items.size();
+    for (std::size_t index = 0; index < end; ++index) {
         // The drawables and their nodes lie all over memory: each drawable is fetched four items ahead, and its node,
         // whose pose lies past its first line, two ahead.
-        if (index + PrefetchedItems < run.end) __builtin_prefetch(_items[index + PrefetchedItems].drawable);
-        if (index + PrefetchedNodes < run.end) {
+        if (index + PrefetchedItems < end) __builtin_prefetch(_items[index + PrefetchedItems].drawable);
+        if (index + PrefetchedNodes < end) {
             const auto* node = reinterpret_cast<const char*>(&_items[index + PrefetchedNodes].drawable->GetNode());
             __builtin_prefetch(node);
             __builtin_prefetch(node + 64);
@@ -101,56 +89,9 @@ void DrawQueue::Draw(DrawList& list, const Run& run) const {
         if (item.mask != NoMask) list.PushClip(_masks[static_cast<std::size_t>(item.mask)]);
         list.SetTransform(node.LocalToWorld());
         const Color tint = node.Tint().WithAlpha(node.Tint().a * item.alpha);
-        if (run.endPiece > run.firstPiece)
-            item.drawable->DrawPieces(list, tint, run.firstPiece, run.endPiece);
-        else
-            item.drawable->Draw(list, tint);
+        item.drawable->Draw(list, tint);
         if (item.mask != NoMask) list.PopClip();
     }
-}
-
-void DrawQueue::DrawInParts(DrawList& list) {
-    // Runs of those that may, cut into parts, and the pieces of large ones. The others are drawn here, in their places.
-    _runs.clear();
-    for (std::size_t index = 0; index < _items.size();) {
-        const Item& item = _items[index];
-        if (!item.alongside) {
-            ++index;
-        } else if (item.pieces > PartPieces) {
-            for (std::size_t piece = 0; piece < item.pieces; piece += PartPieces)
-                _runs.push_back({index, index + 1, piece, std::min<std::size_t>(item.pieces, piece + PartPieces)});
-            ++index;
-        } else {
-            const std::size_t begin = index;
-            while (index < _items.size() && index - begin < PartItems && _items[index].alongside &&
-                   _items[index].pieces <= PartPieces)
-                ++index;
-            _runs.push_back({begin, index});
-        }
-    }
-    while (_lists.size() < _runs.size()) _lists.push_back(std::make_unique<DrawList>(list.GetAtlas()));
-    _workers->ForEach(_runs.size(), 1, [&](std::size_t part) {
-        _lists[part]->BeginPart(list);
-        Draw(*_lists[part], _runs[part]);
-    });
-
-    std::size_t drawn = 0;
-    for (std::size_t part = 0; part < _runs.size(); ++part) {
-        const Run& run = _runs[part];
-        Draw(list, drawn, run.begin);
-        // A part that met a picture for the first time is drawn again here, where the atlas may take it in.
-        if (_lists[part]->Missed())
-            Draw(list, run);
-        else
-            list.Append(*_lists[part]);
-        drawn = run.end;
-    }
-    Draw(list, drawn, _items.size());
-}
-
-bool DrawQueue::Shares() const {
-    // On one thread the parts would only cost their joining.
-    return _workers && _workers->Threads() > 1;
 }
 
 bool DrawQueue::IsInView(const Drawable& drawable, const Node& node) const {

@@ -14,15 +14,12 @@ namespace vg {
 class DrawList;
 class Drawable;
 class Node;
-class Workers;
 
 /// Gathers what a camera sees, and draws it back to front. What each tree draws is kept between frames, and only its
 /// parts that changed are walked again; once it has grown to the crowd it allocates nothing.
 class DrawQueue final {
 public:
-    /// With `workers` of more than one thread, large frames are drawn on several; what is drawn is the same.
-    explicit DrawQueue(SortingLayer defaultLayer, Workers* workers = nullptr)
-        : _defaultLayer(defaultLayer), _workers(workers) {}
+    explicit DrawQueue(SortingLayer defaultLayer) : _defaultLayer(defaultLayer) {}
     ~DrawQueue();
 
     /// What to do when the root itself has a `CameraBlind`.
@@ -32,12 +29,6 @@ public:
     void Collect(const Node& root, const Rect& view, BlindRoot blind);
     /// Draws what was collected, and forgets it.
     void Flush(DrawList& list);
-
-    /// With this many items or more, runs of those that draw alongside others are drawn in parts of `PartItems`.
-    static constexpr std::size_t ItemsInParts = 256;
-    static constexpr std::size_t PartItems = 192;
-    /// Larger drawables are drawn in parts of this many pieces.
-    static constexpr std::size_t PartPieces = 64;
 
 private:
     static constexpr int NoMask = -1;
@@ -72,30 +63,16 @@ private:
         Drawable* drawable;
         float alpha;
         int mask;
-        bool alongside;
-        std::uint32_t pieces;
-    };
-
-    /// Items, or pieces of the item at `begin`.
-    struct Run {
-        std::size_t begin = 0;
-        std::size_t end = 0;
-        std::size_t firstPiece = 0;
-        std::size_t endPiece = 0;
     };
 
     DrawnTree& TreeOf(const Node& root, BlindRoot blind);
     void Gather(const DrawnTree::Step& step, const Inheritance& inherited);
-    bool Shares() const;
     void EnterGroup(const DrawnTree::Step& step, SortKey& key);
     void EnterMask(const Node& node, int& mask);
     bool IsInView(const Drawable& drawable, const Node& node) const;
-    void Draw(DrawList& list, std::size_t begin, std::size_t end) const;
-    void Draw(DrawList& list, const Run& run) const;
-    void DrawInParts(DrawList& list);
+    void Draw(DrawList& list) const;
 
     SortingLayer _defaultLayer;
-    Workers* _workers;
     Rect _view;
     /// What is drawn at the next `Flush`, with the clips that it refers to.
     std::vector<Item> _items;
@@ -104,9 +81,6 @@ private:
     /// What each tree that is drawn draws, kept between frames.
     std::vector<std::unique_ptr<DrawnTree>> _trees;
     std::vector<Scope> _scopes;
-    /// For drawing in parts.
-    std::vector<Run> _runs;
-    std::vector<std::unique_ptr<DrawList>> _lists;
 };
 
 } // namespace vg

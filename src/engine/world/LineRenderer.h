@@ -25,7 +25,6 @@ public:
     const Sprite* GetSprite() const override { return _sprite; }
     void SetSprite(const Sprite* sprite) override { _sprite = sprite; }
 
-    bool DrawsAlongside() const override { return true; }
     void Draw(DrawList& list, Color tint) override;
 
 private:

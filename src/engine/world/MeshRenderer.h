@@ -14,7 +14,6 @@ public:
 
     /// Three indices make a triangle.
     void SetMesh(std::span<const MeshVertex> vertices, std::span<const std::uint16_t> indices);
-    bool DrawsAlongside() const override { return true; }
     void Draw(DrawList& list, Color tint) override;
 
 private:

@@ -13,7 +13,7 @@ namespace vg {
 
 Renderer::Renderer(Deps deps)
     : _deps(std::move(deps)),
-      _queue(_deps.layers.Get("Default"), &_deps.workers),
+      _queue(_deps.layers.Get("Default")),
       _sceneCreated(_deps.stage.OnSceneCreated.Subscribe(this, &Renderer::StartOverForNewScene)) {}
 
 void Renderer::DrawToWindow(GraphicsDevice& device) {

@@ -20,7 +20,6 @@ class Scene;
 class Scheduler;
 class Stage;
 struct Sprite;
-class Workers;
 
 /// Draws a frame: the cameras' textures, then the world, then the overlays.
 class Renderer final {
@@ -30,7 +29,6 @@ public:
         Cameras& cameras;
         Screen& screen;
         SortingLayers& layers;
-        Workers& workers;
         List<IOverlay> overlays;
         Scheduler& scheduler;
     };

@@ -46,7 +46,6 @@ public:
     Rect WorldBounds() const { return GetNode().LocalToWorld().Bounds(LocalBounds()); }
 
     std::optional<Rect> DrawnBounds() const override { return _sprite || _plain ? LocalBounds() : Rect{}; }
-    bool DrawsAlongside() const override { return true; }
     void Draw(DrawList& list, Color tint) override;
 
 private:

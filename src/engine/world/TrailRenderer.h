@@ -22,7 +22,6 @@ public:
     void SetEmitting(bool emitting) { _emitting = emitting; }
     void SetWidth(float head, float tail) { _widths = {head, tail}; }
 
-    bool DrawsAlongside() const override { return true; }
     void Draw(DrawList& list, Color tint) override;
 
 private:

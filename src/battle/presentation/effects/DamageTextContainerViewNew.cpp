@@ -129,8 +129,8 @@ void DamageTextContainerViewNew::OnUpdate() {
                   [](const SpriteFontDamageNumber& number) { return number.age >= number.style->TotalLifetime(); });
 }
 
-void DamageTextContainerViewNew::DrawPieces(DrawList& list, Color tint, std::size_t begin, std::size_t end) {
-    for (std::size_t index = begin; index < end; ++index) DrawNumber(list, _numbers[index], tint.a);
+void DamageTextContainerViewNew::Draw(DrawList& list, Color tint) {
+    for (const SpriteFontDamageNumber& number : _numbers) DrawNumber(list, number, tint.a);
 }
 
 void DamageTextContainerViewNew::DrawNumber(DrawList& list, const SpriteFontDamageNumber& number, float opacity) const {

@@ -39,11 +39,7 @@ public:
     /// Where the `index`th number, oldest first, is now, once it has popped; none once it fades.
     [[nodiscard]] std::optional<Rect> BoundsOf(std::size_t index) const;
 
-    bool DrawsAlongside() const override { return true; }
-    void Draw(DrawList& list, Color tint) override { DrawPieces(list, tint, 0, _numbers.size()); }
-    /// A piece is a number.
-    std::size_t PieceCount() const override { return _numbers.size(); }
-    void DrawPieces(DrawList& list, Color tint, std::size_t begin, std::size_t end) override;
+    void Draw(DrawList& list, Color tint) override;
 
 private:
     struct SpriteFontDamageNumber {

@@ -34,12 +34,11 @@ void ProceduralTiledMeshRenderer::GenerateTiledMesh(std::vector<Vec2> centers) {
     std::ranges::stable_sort(_centers, [](Vec2 a, Vec2 b) { return a.y > b.y; });
 }
 
-void ProceduralTiledMeshRenderer::DrawPieces(DrawList& list, Color tint, std::size_t begin, std::size_t end) {
+void ProceduralTiledMeshRenderer::Draw(DrawList& list, Color tint) {
     if (!_tileSprite) return;
     const Vec2 size = _tileSprite->size / PixelsPerUnit;
-    for (std::size_t index = begin; index < std::min(end, _centers.size()); ++index)
-        list.DrawSprite(_tileSprite, Rect::FromCorner(_centers[index] - size * _tileSprite->pivot, size),
-                        {.color = tint});
+    for (const Vec2& center : _centers)
+        list.DrawSprite(_tileSprite, Rect::FromCorner(center - size * _tileSprite->pivot, size), {.color = tint});
 }
 
 } // namespace vg

@@ -17,11 +17,7 @@ public:
     ProceduralTiledMeshRenderer(Node& node, const Sprite* tileSprite) : Drawable(node), _tileSprite(tileSprite) {}
 
     void GenerateTiledMesh(std::vector<Vec2> centers);
-    /// It only reads its places, so a long wall may be drawn a stretch at a time, beside other drawables.
-    bool DrawsAlongside() const override { return true; }
-    std::size_t PieceCount() const override { return _centers.size(); }
-    void DrawPieces(DrawList& list, Color tint, std::size_t begin, std::size_t end) override;
-    void Draw(DrawList& list, Color tint) override { DrawPieces(list, tint, 0, _centers.size()); }
+    void Draw(DrawList& list, Color tint) override;
 
 private:
     const Sprite* _tileSprite;
