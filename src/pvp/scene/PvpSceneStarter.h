@@ -1,69 +1,41 @@
 #pragma once
 
 #include "base/container/EntryPoints.h"
+#include "base/container/Handler.h"
 #include "base/tasks/Task.h"
 
 #include <memory>
 
 namespace vg {
 
-class AssetFiles;
-class Camera;
-class ElementalEffectApplier;
-class IDamageNumberRenderer;
-class IPvpPendingMatch;
 class IPvpResultSubmitter;
-class IViewSpawner;
-class LoadoutDecorator;
+class PvpArenaStage;
 class PvpForfeits;
 class PvpMatch;
-class Pvp_DamageNumbers;
-class Pvp_StatBuilder;
+class PvpMatchBuilder;
+class PvpRecordSource;
 class Router;
 class Scene;
 class SceneTransitionController;
 class Scheduler;
 class TaskScope;
-class World;
-class Workers;
-struct GameplayConfig;
-struct OrbitalConfig;
-struct PlayerConfig;
-struct PvpModeConfig;
-struct PvpSceneRequest;
-struct PvpUiFlowConfig;
-struct RemoteConfig;
 struct SheetDatabase;
 
-/// Opens the match when the scene starts: it reads the record, lays out the arena and the HUD and hands over to the
-/// match's context. A record that can't be read counts as a forfeit, and the menu comes back.
+/// Opens the match when the scene starts: it takes the record, lays out the arena and the HUD, builds the match and
+/// hands over to the match's context. A record that can't be read counts as a forfeit, and the menu comes back.
 class PvpSceneStarter final : public IStartable {
 public:
     struct Deps {
         Scene& scene;
-        World& world;
-        Camera& camera;
         const SheetDatabase& tables;
-        const AssetFiles& files;
-        const RemoteConfig& remote;
-        const PvpModeConfig& mode;
-        const PvpUiFlowConfig& flow;
-        const PlayerConfig& player;
-        const GameplayConfig& gameplay;
-        const OrbitalConfig& orbitals;
-        const Pvp_StatBuilder& stats;
-        const LoadoutDecorator& decorator;
-        IViewSpawner& views;
-        ElementalEffectApplier& elements;
-        IDamageNumberRenderer& damageNumbers;
-        Workers& workers;
+        Factory<PvpRecordSource> records;
+        Factory<PvpArenaStage> stage;
+        Factory<PvpMatchBuilder> builder;
         Router& router;
         Scheduler& scheduler;
         TaskScope& tasks;
         const SceneTransitionController& transitions;
         IPvpResultSubmitter& results;
-        IPvpPendingMatch& pending;
-        PvpSceneRequest& request;
         PvpForfeits& forfeits;
     };
     explicit PvpSceneStarter(Deps deps);
@@ -78,7 +50,7 @@ private:
     Task<> LeaveWhenOpen();
 
     Deps _deps;
-    std::unique_ptr<Pvp_DamageNumbers> _damageNumbers;
+    std::unique_ptr<PvpMatchBuilder> _builder;
     std::unique_ptr<PvpMatch> _match;
 };
 

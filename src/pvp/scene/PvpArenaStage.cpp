@@ -1,0 +1,31 @@
+#include "pvp/scene/PvpArenaStage.h"
+
+#include "base/math/Rect.h"
+#include "battle/presentation/world/BackgroundManager.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/world/Camera.h"
+#include "pvp/components/PvpModeConfig.h"
+#include "pvp/scene/Pvp_CameraFitter.h"
+#include "pvp/scene/Pvp_MatchHudController.h"
+
+namespace vg {
+namespace {
+
+/// The HUD's top strip takes the top of the canvas down to here, as a fraction of its height.
+constexpr float BelowTopStrip = 0.86f;
+
+} // namespace
+
+Pvp_MatchHudController& PvpArenaStage::Lay() {
+    const PvpModeConfig& mode = _deps.mode;
+    Node& root = _deps.scene.Root();
+    const Vec2 halfSize{mode.arenaHalfWidth, mode.arenaHalfHeight};
+    root.Instantiate("battle/background")
+        .Add<BackgroundManager>()
+        .Initialize(mode.backgroundImageId, mode.backgroundLevelType, Rect{-halfSize, halfSize});
+    _deps.camera.GetNode().Add<Pvp_CameraFitter>(_deps.camera, _deps.flow, BelowTopStrip).Fit(halfSize);
+    return root.Instantiate("pvp/hud").Add<Pvp_MatchHudController>(_deps.flow, _deps.camera);
+}
+
+} // namespace vg

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace vg {
+
+class Camera;
+class Pvp_MatchHudController;
+class Scene;
+struct PvpModeConfig;
+struct PvpUiFlowConfig;
+
+/// Lays out what the match is shown on: the arena's background, the camera fitted to it below the HUD's top strip,
+/// and the HUD.
+class PvpArenaStage final {
+public:
+    struct Deps {
+        Scene& scene;
+        Camera& camera;
+        const PvpModeConfig& mode;
+        const PvpUiFlowConfig& flow;
+    };
+    explicit PvpArenaStage(Deps deps) : _deps(deps) {}
+
+    /// The HUD, which lives as long as the scene.
+    Pvp_MatchHudController& Lay();
+
+private:
+    Deps _deps;
+};
+
+} // namespace vg
