@@ -11,6 +11,7 @@
 #include "data/loadout/EvolutionRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "meta/model/items/EquipmentUtil.h"
 #include "meta/model/loadout/IPlayerStatService.h"
 #include "meta/model/loadout/LoadoutDecorator.h"
 #include "meta/model/loadout/LoadoutRules.h"
@@ -175,6 +176,11 @@ TEST_F(PlayerStatsTest, AGunIsItsRowOfTheGearTable) {
     const WeaponComponent odd = wield("eqp_odd_gun");
     EXPECT_EQ(std::tuple(odd.weaponType, odd.baseProjectileId), std::tuple(WeaponType::Pistol, "bullet_odd"));
     EXPECT_THAT(Get<LoadoutDecorator>().FindUnknownNames(Tables()), Contains("eqp_odd_gun: weapon type Blunderbuss"));
+
+    // The menu's hero holds a gun as its look says.
+    EXPECT_EQ(EquipmentUtil::GetIdleAnimationName(Tables().equipments, "eqp_odd_gun"), "PlayerX_idle_Pistol");
+    EXPECT_EQ(EquipmentUtil::GetEquipAnimationName(Tables().equipments, "eqp_rail_gun"), "PlayerX_Railgun_Equip");
+    EXPECT_EQ(EquipmentUtil::GetEquipAnimationName(Tables().equipments, "eqp_thorn_vest"), "");
 }
 
 TEST_F(PlayerStatsTest, AnOldSaveKeepsAsManyMajorUpgradesAsItBought) {

@@ -17,23 +17,30 @@
 namespace vg::EquipmentUtil {
 namespace {
 
+/// The hero's clips for each look of gun, as the gear table names it.
 struct WeaponClips {
-    std::string_view itemId;
+    std::string_view weaponVisualId;
     std::string_view idle;
     std::string_view equip;
 };
 
+constexpr std::string_view PistolLook = "weapon_pistol";
+
 constexpr WeaponClips Clips[]{
-    {"eqp_metal_bat", "PlayerX_idle_Metalbat", "PlayerX_MetalBat_Equip"},
-    {"eqp_pistol", "PlayerX_idle_Pistol", "PlayerX_Pistol_Equip"},
-    {"eqp_shotgun", "PlayerX_idle_Pumpgun", "PlayerX_Pumpgun_Equip"},
-    {"eqp_rail_gun", "PlayerX_idle_Railgun", "PlayerX_Railgun_Equip"},
-    {"eqp_smg", "PlayerX_idle_SMG", "PlayerX_SMG_Equip"},
-    {"eqp_arc_rifle", "PlayerX_idle_ArcRifle", "PlayerX_ArcRifle_Equip"},
+    {"weapon_metal_bat", "PlayerX_idle_Metalbat", "PlayerX_MetalBat_Equip"},
+    {PistolLook, "PlayerX_idle_Pistol", "PlayerX_Pistol_Equip"},
+    {"weapon_shotgun", "PlayerX_idle_Pumpgun", "PlayerX_Pumpgun_Equip"},
+    {"weapon_rail_gun", "PlayerX_idle_Railgun", "PlayerX_Railgun_Equip"},
+    {"weapon_smg", "PlayerX_idle_SMG", "PlayerX_SMG_Equip"},
+    {"weapon_arc_rifle", "PlayerX_idle_ArcRifle", "PlayerX_ArcRifle_Equip"},
 };
 
-WeaponClips ClipsOf(std::string_view itemId) {
-    const auto* found = std::ranges::find(Clips, itemId, &WeaponClips::itemId);
+/// None for what is no weapon; a weapon whose row names no look is held as the pistol.
+WeaponClips ClipsOf(const std::vector<EquipmentConfig>& equipments, std::string_view itemId) {
+    const EquipmentConfig* config = FindEquipmentConfig(equipments, itemId);
+    if (!config || config->slot != EquipmentType::Weapon) return {};
+    const std::string_view look = config->weaponVisualId.empty() ? PistolLook : config->weaponVisualId;
+    const auto* found = std::ranges::find(Clips, look, &WeaponClips::weaponVisualId);
     return found == std::end(Clips) ? WeaponClips{} : *found;
 }
 
@@ -189,8 +196,12 @@ float GetCpSkillBonus(const std::vector<EquipmentCpBonus>& table, EquipmentRarit
     return slot == EquipmentType::Weapon ? row->weapon : row->other;
 }
 
-std::string GetIdleAnimationName(std::string_view itemId) { return std::string(ClipsOf(itemId).idle); }
+std::string GetIdleAnimationName(const Configs& equipments, std::string_view itemId) {
+    return std::string(ClipsOf(equipments, itemId).idle);
+}
 
-std::string GetEquipAnimationName(std::string_view itemId) { return std::string(ClipsOf(itemId).equip); }
+std::string GetEquipAnimationName(const Configs& equipments, std::string_view itemId) {
+    return std::string(ClipsOf(equipments, itemId).equip);
+}
 
 } // namespace vg::EquipmentUtil

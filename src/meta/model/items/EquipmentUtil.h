@@ -124,9 +124,9 @@ std::optional<Downgrade> CanDowngradeToBase(EquipmentRarity rarity);
 
 float GetCpSkillBonus(const std::vector<EquipmentCpBonus>& table, EquipmentRarity rarity, EquipmentType slot);
 
-// The clips of the menu's hero. Anything but a weapon has none.
-std::string GetIdleAnimationName(std::string_view itemId);
-std::string GetEquipAnimationName(std::string_view itemId);
+// The clips of the menu's hero, which follow the look of the gun. Anything but a weapon has none.
+std::string GetIdleAnimationName(const Configs& equipments, std::string_view itemId);
+std::string GetEquipAnimationName(const Configs& equipments, std::string_view itemId);
 inline constexpr std::string_view AnimIdleUnequip = "PlayerX_idle_Unequip";
 
 } // namespace EquipmentUtil

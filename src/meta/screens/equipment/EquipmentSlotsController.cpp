@@ -84,7 +84,8 @@ const EquipmentItemData* EquipmentSlotsController::WornIn(EquipmentType type) co
 
 std::string EquipmentSlotsController::WeaponClip() const {
     const EquipmentItemData* weapon = WornIn(EquipmentType::Weapon);
-    return weapon ? EquipmentUtil::GetEquipAnimationName(weapon->ItemId) : std::string(EquipmentUtil::AnimIdleUnequip);
+    return weapon ? EquipmentUtil::GetEquipAnimationName(_deps.tables.database.equipments, weapon->ItemId)
+                  : std::string(EquipmentUtil::AnimIdleUnequip);
 }
 
 } // namespace vg

@@ -85,7 +85,7 @@ void PlayerInfoPopup::ShowHero(const PlayerLoadout& loadout) {
     const std::string hero = loadout.previewHeroId.empty() ? std::string(DefaultHero) : loadout.previewHeroId;
     if (!preview.Show(hero)) return;
     const PlayerLoadout::EquipmentEntry* weapon = WornIn(loadout, EquipmentType::Weapon);
-    preview.Play(weapon ? EquipmentUtil::GetIdleAnimationName(weapon->id)
+    preview.Play(weapon ? EquipmentUtil::GetIdleAnimationName(_deps.tables.database.equipments, weapon->id)
                         : std::string(EquipmentUtil::AnimIdleUnequip));
 }
 
