@@ -18,7 +18,7 @@
 #include "pvp/arena/ArenaFightReferee.h"
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpLineupService.h"
-#include "pvp/arena_ui/PvpArenaPopups.h"
+#include "pvp/arena_ui/PvpArenaPopup.h"
 #include "pvp/setup/Pvp_StatBuilder.h"
 #include "tests/liveops/support/SideModesFixture.h"
 #include "ui/popups/PopupKeys.h"

@@ -2,7 +2,8 @@
 
 #include "base/container/Handler.h"
 #include "pvp/arena_ui/ArenaNotices.h"
-#include "pvp/arena_ui/PvpArenaPopups.h"
+#include "pvp/arena_ui/PvpArenaLineupPopup.h"
+#include "pvp/arena_ui/PvpArenaLineupSelectHeroPopup.h"
 
 #include <map>
 #include <optional>

@@ -3,7 +3,11 @@
 #include "base/container/Handler.h"
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena_ui/ArenaNotices.h"
-#include "pvp/arena_ui/PvpArenaPopups.h"
+#include "pvp/arena_ui/PvpArenaPopup.h"
+#include "pvp/arena_ui/PvpArenaRewardsPopup.h"
+#include "pvp/arena_ui/PvpArenaShopPopup.h"
+#include "pvp/arena_ui/PvpArenaTicketPurchasePopup.h"
+#include "pvp/arena_ui/PvpChallengePopup.h"
 
 #include <string>
 #include <vector>

@@ -1,0 +1,16 @@
+#include "pvp/arena_ui/PvpArenaInfoPopup.h"
+
+#include "engine/ui/Label.h"
+
+namespace vg {
+
+PvpArenaInfoPopup::PvpArenaInfoPopup(Node& node) : PopupBase(node) {
+    OnTap("okButton", [this] { OnClosePressed(); });
+}
+
+void PvpArenaInfoPopup::OnShow(const PvpArenaInfoData& data) {
+    Find<Label>("titleText").SetText(data.title);
+    Find<Label>("bodyText").SetText(data.text);
+}
+
+} // namespace vg

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "ui/popups/PopupBase.h"
+
+#include <string>
+
+namespace vg {
+
+struct PvpArenaLeagueChangeData {
+    std::string oldIcon;
+    std::string newIcon;
+    std::string oldName;
+    std::string newName;
+    bool promotion = false;
+    /// Rich text: the league's name is ours.
+    std::string message;
+};
+
+/// The league that a new week seated the player in. On a promotion the old card slides away to the left as the new
+/// one comes in from the right; otherwise the new card alone bounces. Its name and a message follow. A tap skips to
+/// the end, and the next one closes.
+class PvpArenaLeagueChangePopup final : public PopupBase<PvpArenaLeagueChangeData> {
+public:
+    explicit PvpArenaLeagueChangePopup(Node& node);
+
+private:
+    void OnShow(const PvpArenaLeagueChangeData& data) override;
+    Task<> PlaySequence(bool promotion);
+    /// A card `x` from the centre: smaller and fainter towards the sides.
+    void PlaceCard(Node& card, float x) const;
+    void RevealMessage(float progress);
+    void StopSequence();
+    void SnapToEnd();
+    void Complete();
+    void OnTapped();
+
+    Tween _active;
+    Tween _punch;
+    Tween _promptPulse;
+    Node& _oldCard;
+    Node& _newCard;
+    Node& _message;
+    Node& _prompt;
+    float _messageHomeY = 0;
+    bool _homeKnown = false;
+    bool _complete = false;
+};
+
+} // namespace vg

@@ -1,0 +1,42 @@
+#include "pvp/arena_ui/PvpArenaLineupPopup.h"
+
+#include "core/text/Loc.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "pvp/arena_ui/ArenaPopupKit.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+
+PvpArenaLineupPopup::PvpArenaLineupPopup(Node& node) : PopupBase(node) {
+    for (int index = 0; index < 3; ++index)
+        OnTap(fmt::format("slotButton{}", index), [this, index] { Invoke(Data().onSlot, index); });
+    OnTap("confirmButton", [this] { Invoke(Data().onConfirm); });
+}
+
+void PvpArenaLineupPopup::OnClosePressed() {
+    if (Data().onClose)
+        Data().onClose();
+    else
+        PopupBase::OnClosePressed();
+}
+
+void PvpArenaLineupPopup::OnShow(const PvpArenaLineupData& data) {
+    for (int index = 0; index < 3; ++index) {
+        Node& slot = Find(fmt::format("slot{}", index));
+        const bool filled = index < static_cast<int>(data.slots.size());
+        slot.Find("filled").SetActive(filled);
+        slot.Find("empty").SetActive(!filled);
+        // An owned hero is free to take the place.
+        slot.Find("empty/badge/improveMark").SetActive(!filled && data.canAdd);
+        if (!filled) continue;
+        const PvpArenaLineupSlotData& hero = data.slots[static_cast<std::size_t>(index)];
+        if (!hero.portrait.empty()) slot.Find<Image>("portrait").SetSprite(hero.portrait);
+        slot.Find<Label>("nameText").SetText(hero.name);
+        slot.Find<Label>("levelText").SetText(Loc::Format("Common/Lv", hero.level));
+    }
+    Find<Label>("powerText").SetText(data.powerText);
+}
+
+} // namespace vg

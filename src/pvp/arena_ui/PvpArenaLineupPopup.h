@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+struct PvpArenaLineupSlotData {
+    std::string heroId;
+    std::string portrait;
+    std::string name;
+    int level = 0;
+};
+
+struct PvpArenaLineupData {
+    std::vector<PvpArenaLineupSlotData> slots; ///< Up to three, leader first.
+    std::string powerText;
+    bool canAdd = false;
+    std::function<void(int)> onSlot;
+    std::function<void()> onConfirm;
+    std::function<void()> onClose;
+};
+
+/// The three heroes that fight for the player, leader first, edited on a copy until confirmed.
+class PvpArenaLineupPopup final : public PopupBase<PvpArenaLineupData> {
+public:
+    explicit PvpArenaLineupPopup(Node& node);
+    /// The handler decides, as changes may be lost.
+    void OnClosePressed() override;
+
+private:
+    void OnShow(const PvpArenaLineupData& data) override;
+};
+
+} // namespace vg

@@ -1,0 +1,34 @@
+#include "pvp/arena_ui/PvpArenaMatchHistoryPopup.h"
+
+#include "core/text/Loc.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RecyclingList.h"
+#include "meta/screens/profile/AvatarUI.h"
+#include "pvp/arena_ui/ArenaPopupKit.h"
+
+namespace vg {
+
+PvpArenaMatchHistoryPopup::PvpArenaMatchHistoryPopup(Node& node)
+    : PopupBase(node), _list(Find<RecyclingList>("historyList")) {}
+
+void PvpArenaMatchHistoryPopup::OnShow(const PvpArenaMatchHistoryData& data) {
+    Find("emptyState").SetActive(data.rows.empty());
+    _list.SetRows(static_cast<int>(data.rows.size()), [this](Node& row, int index) { BindRow(row, index); });
+    _list.ScrollToItem(0);
+}
+
+void PvpArenaMatchHistoryPopup::BindRow(Node& row, int index) {
+    const PvpArenaHistoryRowData& data = Data().rows[static_cast<std::size_t>(index)];
+    row.Find<Label>("nameText").SetText(data.name);
+    row.Find<Label>("kindText").SetText(Loc::Get(data.attacker ? "PvpArenaHistory/Attack" : "PvpArenaHistory/Defense"));
+    row.Find("attackIcon").SetActive(data.attacker);
+    row.Find("defenseIcon").SetActive(!data.attacker);
+    Label& delta = row.Find<Label>("deltaText");
+    delta.SetText(Signed(data.scoreDelta));
+    row.Find("gainMark").SetActive(data.scoreDelta >= 0);
+    row.Find("lossMark").SetActive(data.scoreDelta < 0);
+    row.Find("avatar").GetOrAdd<AvatarUI>().Show(data.avatarKey);
+    ListenOnce(*this, _rowOfNode, row, index, "profileButton", [this](int fight) { Invoke(Data().onProfile, fight); });
+}
+
+} // namespace vg

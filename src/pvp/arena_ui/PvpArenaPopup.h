@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/time/TimeSpan.h"
+#include "pvp/arena_ui/PvpArenaStandingsBoard.h"
+#include "ui/popups/PopupBase.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+struct PvpArenaPopupData {
+    std::string leagueName;
+    std::string leagueIcon;
+    std::string rankText;
+    int score = 0;
+    int tickets = 0;
+    /// Unknown counts as over.
+    std::optional<TimeSpan> weekRemaining;
+    /// How many at the top move up at the week's end; 0 hides the line.
+    int promoteCount = 0;
+    bool showLineupBadge = false;
+    bool showShopBadge = false;
+    std::vector<PvpArenaStandingRowData> rows;
+    /// The player's own standing, pinned under the table; none while the player isn't among the standings.
+    std::optional<PvpArenaStandingRowData> owner;
+    std::function<void()> onChallenge;
+    std::function<void()> onAddTickets;
+    std::function<void()> onShop;
+    std::function<void()> onHistory;
+    std::function<void()> onRewards;
+    std::function<void()> onLineup;
+    std::function<void()> onInfo;
+    std::function<void(int)> onProfile;
+};
+
+/// The arena's lobby: the league, the tickets, the week's countdown and the bracket's table.
+class PvpArenaPopup final : public PopupBase<PvpArenaPopupData> {
+public:
+    /// What one challenge costs, shown after the tickets held.
+    static constexpr int TicketsPerChallenge = 1;
+
+    explicit PvpArenaPopup(Node& node);
+    /// The own row climbs from where it stood before the match to where it stands in the record shown.
+    void RevealRank(PvpArenaStandingRowData before);
+
+private:
+    void OnShow(const PvpArenaPopupData& data) override;
+    void ShowOwner(const PvpArenaStandingRowData& row);
+
+    PvpArenaStandingsBoard& _board;
+    /// The rank that a tap on the pinned row opens, which follows the row through a climb.
+    int _ownerRank = 0;
+};
+
+} // namespace vg

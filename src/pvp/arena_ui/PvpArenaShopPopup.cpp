@@ -1,0 +1,33 @@
+#include "pvp/arena_ui/PvpArenaShopPopup.h"
+
+#include "core/text/Loc.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RecyclingList.h"
+#include "meta/kit/rewards/RewardItemView.h"
+#include "pvp/arena_ui/ArenaPopupKit.h"
+
+namespace vg {
+
+PvpArenaShopPopup::PvpArenaShopPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>("itemList")) {}
+
+void PvpArenaShopPopup::OnShow(const PvpArenaShopData& data) {
+    Find<Label>("couponText").SetText(std::to_string(data.coupons));
+    ShowCountdown(Find("weekTimerText"), data.weekRemaining, Loc::Get("PvpArena/RefreshIn"),
+                  Loc::Get("PvpArena/Refreshing"));
+    Find("emptyState").SetActive(data.items.empty());
+    _list.SetRows(static_cast<int>(data.items.size()), [this](Node& cell, int index) { BindItem(cell, index); });
+}
+
+void PvpArenaShopPopup::BindItem(Node& cell, int index) {
+    const PvpArenaShopItemData& item = Data().items[static_cast<std::size_t>(index)];
+    ShowRewardTiles(cell.Find("rewardSlot"), std::span(&item.reward, 1));
+    cell.Find<Label>("titleText").SetText(item.title);
+    cell.Find<Label>("priceText").SetText(std::to_string(item.price));
+    cell.Find<Label>("remainingText").SetText(Loc::Format("Common/PurchasesLeft", item.remaining));
+    cell.Find("soldOut").SetActive(item.remaining <= 0);
+    cell.Find<Button>("buyButton").SetGreyed(item.remaining <= 0 || item.price > Data().coupons);
+    ListenOnce(*this, _itemOfNode, cell, index, "buyButton", [this](int item) { Invoke(Data().onBuy, item); });
+}
+
+} // namespace vg

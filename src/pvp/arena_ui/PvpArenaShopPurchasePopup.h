@@ -1,0 +1,32 @@
+#pragma once
+
+#include "meta/model/rewards/RewardItemData.h"
+#include "ui/popups/PopupBase.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace vg {
+
+struct PvpArenaShopPurchaseData {
+    RewardItemData reward;
+    int price = 0;
+    int maxQuantity = 1;
+    int purchasesLeft = 0;
+    std::int64_t coupons = 0;
+    std::function<void(int)> onConfirm;
+};
+
+/// How many of one shop item to buy.
+class PvpArenaShopPurchasePopup final : public PopupBase<PvpArenaShopPurchaseData> {
+public:
+    explicit PvpArenaShopPurchasePopup(Node& node);
+
+private:
+    void OnShow(const PvpArenaShopPurchaseData& data) override;
+    void SetQuantity(int quantity);
+
+    int _quantity = 1;
+};
+
+} // namespace vg

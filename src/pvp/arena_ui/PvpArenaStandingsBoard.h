@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/widgets/AnimatedLeaderboard.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+/// A row of the table: a player, or the line under the places that move up, or over those that move down.
+enum class PvpArenaLeaderboardRowKind { Player, PromoteSeparator, DemoteSeparator };
+
+struct PvpArenaStandingRowData {
+    PvpArenaLeaderboardRowKind kind = PvpArenaLeaderboardRowKind::Player;
+    int rank = 0;
+    std::string name;
+    int score = 0;
+    std::string powerText;
+    std::string avatarKey;
+    bool own = false;
+    /// A place kept open while the player's row climbs.
+    bool hidden = false;
+};
+
+/// The bracket's table, which plays the player's climb after a match: the own row lifts off, the table rolls under
+/// it, and it lands at its new place.
+class PvpArenaStandingsBoard final : public AnimatedLeaderboard<PvpArenaStandingRowData> {
+public:
+    using AnimatedLeaderboard::AnimatedLeaderboard;
+
+    /// The rows as they stand, with the player's in sight.
+    void ShowRows(std::vector<PvpArenaStandingRowData> rows);
+    /// The climb from `before`, the player's row before the match, to where the rows have it now.
+    void Stage(PvpArenaStandingRowData before, std::vector<PvpArenaStandingRowData> after);
+    /// Plays what `Stage` set up; the player's row then scrolls with the others again. The table can't be dragged
+    /// meanwhile, and can again once the climb ends or rows are shown anew.
+    Task<> PlayClimb();
+    /// Gets the rank of a tapped row.
+    std::function<void(int)> onRowTap;
+    /// Gets the player's row as it reads at each step of a climb, so that the pinned row counts along with the flyer.
+    std::function<void(const PvpArenaStandingRowData&)> onOwnTick;
+
+protected:
+    void BindRow(Node& row, const PvpArenaStandingRowData& item) override;
+    std::string_view TemplateOf(const PvpArenaStandingRowData& item) const override;
+    void OnRevealProgress(float progress) override;
+
+private:
+    /// Counts the climbs, so that one that was cancelled doesn't free the table under the climb that followed it.
+    int _climbs = 0;
+    PvpArenaStandingRowData _from;
+    PvpArenaStandingRowData _to;
+    /// The rows that the climb ends on, with the player's in sight.
+    std::vector<PvpArenaStandingRowData> _landed;
+    std::map<const Node*, int> _rankOfRow;
+};
+
+} // namespace vg

@@ -1,0 +1,42 @@
+#include "pvp/arena_ui/PvpChallengePopup.h"
+
+#include "core/text/Loc.h"
+#include "core/text/NumberFormatter.h"
+#include "engine/ui/Label.h"
+#include "meta/screens/profile/AvatarUI.h"
+#include "pvp/arena_ui/ArenaPopupKit.h"
+
+#include <fmt/format.h>
+
+namespace vg {
+
+PvpChallengePopup::PvpChallengePopup(Node& node) : PopupBase(node) {
+    for (int index = 0; index < 3; ++index) {
+        OnTap(fmt::format("challengeButton{}", index), [this, index] { Invoke(Data().onChallenge, index); });
+        OnTap(fmt::format("avatarButton{}", index), [this, index] { Invoke(Data().onAvatar, index); });
+    }
+    OnTap("refreshButton", [this] { Invoke(Data().onRefresh); });
+}
+
+void PvpChallengePopup::OnShow(const PvpChallengePopupData& data) {
+    for (int index = 0; index < 3; ++index) {
+        Node& card = Find(fmt::format("candidate{}", index));
+        const bool shown = index < static_cast<int>(data.candidates.size());
+        card.SetActive(shown);
+        if (!shown) continue;
+        const PvpChallengeCandidateData& candidate = data.candidates[static_cast<std::size_t>(index)];
+        card.Find<Label>("nameText").SetText(candidate.name);
+        card.Find<Label>("scoreText").SetText(std::to_string(candidate.score));
+        card.Find<Label>("powerText").SetText(candidate.powerText);
+        card.Find<Label>("winText").SetText(Signed(candidate.winPoints));
+        card.Find<Label>("lossText").SetText(Signed(candidate.lossPoints));
+        card.Find("avatar").GetOrAdd<AvatarUI>().Show(candidate.avatarKey);
+    }
+    Find("emptyState").SetActive(data.candidates.empty());
+    Find<Label>("medalCountText").SetText(NumberFormatter::ToCompact(data.ownLineupPower));
+    Find("refreshFree").SetActive(data.refreshFree);
+    Find("refreshPrice").SetActive(!data.refreshFree);
+    Find<Label>("refreshPriceText").SetText(Loc::Format("PvpArena/Refresh", data.refreshCost));
+}
+
+} // namespace vg
