@@ -31,11 +31,14 @@ struct DateServer final : IHttpClient {
     explicit DateServer(Deps given) : deps(given) {}
 
     std::string date = "garbage";
+    /// Holds every request open until it is let go, as a network that drops the packets does.
+    bool hangs = false;
     int requests = 0;
 
     Task<HttpResponse> SendAsync(HttpRequest) override {
         ++requests;
         co_await deps.scheduler.NextFrame();
+        co_await deps.scheduler.WaitUntil([this] { return !hangs; });
         co_return HttpResponse{.outcome = HttpOutcome::Success, .headers = {{"Date", date}}};
     }
 };
@@ -54,9 +57,12 @@ TEST_F(GameClock, TrustsTheWebOnlyOnceItHasAnsweredAndAsksSparingly) {
 
     const DateTime start = host.Clock().UtcNow();
     host.Clock().SetUtcNow(start.AddDays(1));
+    // A source that answers nonsense is no source: the game goes on by its own clock, which the calendar doesn't move.
+    clock.TryGetUtcNow();
+    EXPECT_FALSE(clock.TryGetUtcNow());
     askFor(4 * 60);
     EXPECT_EQ(server.requests, 1);
-    EXPECT_FALSE(clock.TryGetUtcNow());
+    EXPECT_NEAR((clock.TryGetUtcNow().value() - start).TotalSeconds(), 4, 0.1);
     EXPECT_NEAR((clock.GetUtcNow() - start).TotalSeconds(), 4, 0.1);
 
     server.date = "Mon, 09 Mar 2026 16:00:00 GMT";
@@ -69,6 +75,29 @@ TEST_F(GameClock, TrustsTheWebOnlyOnceItHasAnsweredAndAsksSparingly) {
     EXPECT_EQ(server.requests, 3);
     EXPECT_NEAR((clock.TryGetUtcNow().value() - DateTime(2026, 3, 9, 16)).TotalSeconds(), 302, 0.2);
     EXPECT_NEAR((clock.GetUtcNow() - DateTime(2026, 3, 9, 16)).TotalSeconds(), 302, 0.2);
+}
+
+TEST_F(GameClock, ASourceThatNeverAnswersHoldsTheGameUpOnlyBrieflyAndStandsOnceItAnswers) {
+    dataFiles.Write("services.json", R"({"timeSource": "https://time.test"})");
+    scope.Add<DateServer>().As<IHttpClient>();
+    scope.Start();
+    auto& clock = Get<ITimestampProvider>();
+    auto& server = Get<DateServer>();
+    server.hangs = true;
+    const DateTime start = host.Clock().UtcNow();
+    host.Clock().SetUtcNow(start.AddDays(3));
+
+    int framesWaited = 0;
+    for (; !clock.TryGetUtcNow() && framesWaited < 10 * 60; ++framesWaited) RunFrames();
+    EXPECT_LE(framesWaited, 2 * 60);
+    EXPECT_NEAR((clock.TryGetUtcNow().value() - start).TotalSeconds(), framesWaited / 60.0, 0.1);
+
+    server.date = "Mon, 09 Mar 2026 16:00:00 GMT";
+    server.hangs = false;
+    RunFrames(2);
+    EXPECT_EQ(server.requests, 1);
+    EXPECT_NEAR((clock.TryGetUtcNow().value() - DateTime(2026, 3, 9, 16)).TotalSeconds(), 0, 0.1);
+    EXPECT_NEAR((clock.GetUtcNow() - DateTime(2026, 3, 9, 16)).TotalSeconds(), 0, 0.1);
 }
 
 TEST_F(GameClock, LocalTimeIsTrustedAtOnceAndFollowsTheHeldClock) {

@@ -5,7 +5,10 @@
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
 #include "base/time/IDeviceClock.h"
+#include "core/time/HeldClock.h"
 #include "core/time/TimeSources.h"
+
+#include <utility>
 
 namespace vg {
 namespace {
@@ -18,8 +21,11 @@ TrustedTimestampProvider::TrustedTimestampProvider(Deps deps) : _deps(deps) { _d
 
 std::optional<DateTime> TrustedTimestampProvider::TryGetUtcNow() {
     RefreshIfDue();
-    if (!_cachedTrustedTime) return std::nullopt;
-    return _cachedTrustedTime->AddSeconds(_deps.clock.MonotonicSeconds() - _cachedAt);
+    const double now = _deps.clock.MonotonicSeconds();
+    if (_cachedTrustedTime) return _cachedTrustedTime->AddSeconds(now - _cachedAt);
+    // Without a network the game goes on by its own clock, which the calendar doesn't move either.
+    if (_hasFailed || (_firstReadAt && now - *_firstReadAt >= MostSecondsToWait)) return _deps.held.Now();
+    return std::nullopt;
 }
 
 Task<> TrustedTimestampProvider::FetchFirstAsync() {
@@ -33,6 +39,7 @@ void TrustedTimestampProvider::RefreshIfDue() {
 
 Task<> TrustedTimestampProvider::FetchTrustedTimeAsync() {
     const Guard fetching = Guard::Raise(_isFetching);
+    if (!_firstReadAt) _firstReadAt = _deps.clock.MonotonicSeconds();
     std::optional<DateTime> time;
     try {
         time = co_await _deps.source.ReadAsync();
@@ -42,7 +49,11 @@ Task<> TrustedTimestampProvider::FetchTrustedTimeAsync() {
 
     const double now = _deps.clock.MonotonicSeconds();
     _nextFetchAt = now + (time ? CacheTtlSeconds : RetryCooldownSeconds);
-    if (!time) co_return;
+    if (!time) {
+        if (!std::exchange(_hasFailed, true) && !_cachedTrustedTime)
+            GameLogger::Log(Tag, "[TrustedTimestampProvider] No trusted time; going on by the game's own clock");
+        co_return;
+    }
     _cachedTrustedTime = time;
     _cachedAt = now;
     GameLogger::Log(Tag, "[TrustedTimestampProvider] Trusted time: {0}", time->ToString());
