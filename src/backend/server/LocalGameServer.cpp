@@ -11,6 +11,7 @@
 #include "base/text/GuidSource.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/time/GameTimeClock.h"
+#include "data/pvp/PvpDataRepo.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -57,6 +58,17 @@ std::optional<int> SessionCountIn(const CloudObjects& objects) {
     return Json::Parse(metadata->second, "sync_metadata").At("sessionCount").AsInt();
 }
 
+/// The combat power that a player's saved defence was last written with; 0 when there is none to read.
+std::int64_t PowerOf(const std::string& savedDefence) {
+    if (savedDefence.empty()) return 0;
+    try {
+        return FromJsonText<PvpData>(savedDefence, "pvp").combatPower;
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning("CLOUD_SERVER", "[LocalGameServer] The saved power can't be read: {0}", error.what());
+        return 0;
+    }
+}
+
 } // namespace
 
 LocalGameServer::LocalGameServer(Deps deps)
@@ -66,33 +78,21 @@ LocalGameServer::LocalGameServer(Deps deps)
       _rushArena(std::make_unique<RushArenaServer>(
           RushArenaServer::Deps{deps.clock, _ids, _mailbox,
                                 [this](const std::string& userId) { return UsernameOf(userId); },
-                                deps.remote.rushArenaConfig},
+                                deps.remote.rushArenaConfig,
+                                [this](const std::string& userId) { return PowerOf(SavedObject(userId, "pvp")); }},
           deps.folder.PathOf("server/rush_arena.json"))) {
     RunLogged("CLOUD_SERVER", [this] {
         _file.Read(
             [this](std::string_view text) { _accounts = FromJsonText<decltype(_accounts)>(text, _file.Path()); });
     });
     PrepareKeys();
-    const auto accountOf = [this](std::string_view userId) {
-        const auto found = std::ranges::find(_accounts, userId, &ServerAccount::userId);
-        return found == _accounts.end() ? nullptr : &*found;
-    };
     _arena = std::make_unique<PvpArenaServer>(
         PvpArenaServer::Deps{deps.folder, deps.clock, deps.guids, deps.referee},
         PvpArenaServer::Accounts{.savedObject =
-                                     [accountOf](std::string_view userId, std::string_view key) {
-                                         const ServerAccount* account = accountOf(userId);
-                                         if (!account) return std::string();
-                                         const auto saves = account->collections.find("saves");
-                                         if (saves == account->collections.end()) return std::string();
-                                         const auto object = saves->second.find(std::string(key));
-                                         return object == saves->second.end() ? std::string() : object->second;
+                                     [this](std::string_view userId, std::string_view key) {
+                                         return SavedObject(userId, key);
                                      },
-                                 .username =
-                                     [accountOf](std::string_view userId) {
-                                         const ServerAccount* account = accountOf(userId);
-                                         return account ? account->username : std::string();
-                                     },
+                                 .username = [this](std::string_view userId) { return UsernameOf(std::string(userId)); },
                                  .sendMail =
                                      [this](std::string_view userId, int code, std::string content) {
                                          _mailbox.Send(std::string(userId), "arena_ranking", std::move(content), code);
@@ -104,6 +104,15 @@ LocalGameServer::LocalGameServer(Deps deps)
 std::string LocalGameServer::UsernameOf(const std::string& userId) const {
     const auto account = std::ranges::find(_accounts, userId, &ServerAccount::userId);
     return account == _accounts.end() ? std::string() : account->username;
+}
+
+std::string LocalGameServer::SavedObject(std::string_view userId, std::string_view key) const {
+    const auto account = std::ranges::find(_accounts, userId, &ServerAccount::userId);
+    if (account == _accounts.end()) return {};
+    const auto saves = account->collections.find("saves");
+    if (saves == account->collections.end()) return {};
+    const auto object = saves->second.find(std::string(key));
+    return object == saves->second.end() ? std::string() : object->second;
 }
 
 void LocalGameServer::PrepareKeys() {

@@ -80,6 +80,8 @@ public:
     RushArenaServer& RushArena() { return *_rushArena; }
     /// Empty for no such account.
     std::string UsernameOf(const std::string& userId) const;
+    /// An object of the account's cloud save; empty when there is none.
+    std::string SavedObject(std::string_view userId, std::string_view key) const;
 
 private:
     /// The way there and back, which every call takes first.

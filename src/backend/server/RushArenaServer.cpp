@@ -20,7 +20,7 @@ namespace vg {
 
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Run, (), (id, userId, dailyInstance, eventInstance, spent, score, startedAtMs))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Entry, (), (userId, score))
-BOOST_DESCRIBE_STRUCT(RushArenaServer::Board, (), (id, instance, startMs, endMs, entries, settled))
+BOOST_DESCRIBE_STRUCT(RushArenaServer::Board, (), (id, instance, startMs, endMs, entries, settled, typicalScore))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Stored, (), (runs, boards))
 
 namespace {
@@ -34,6 +34,18 @@ constexpr std::string_view EventBoardId = "rush_arena_event_v1";
 /// A stream of a wave can't send a batch more often than a frame of the fastest screens.
 constexpr double ShortestSpawnSeconds = 1.0 / 120;
 constexpr std::string_view RivalPrefix = "rival:";
+/// A steady run of a chapter-12 player, whose power is about this, kills about this many in the race's four minutes.
+/// The race's enemies grow with the player's damage, so a stronger player kills only somewhat more.
+constexpr double TypicalKills = 1050;
+constexpr double TypicalKillsPower = 4300;
+/// A rival's best run of the day against the typical score: as low as this, as high as this and the spread together,
+/// most near the middle.
+constexpr double WeakestRival = 0.4;
+constexpr double RivalSpread = 1.2;
+/// The last rival to race joins the board this far into its window; most race early. Through the window a rival's
+/// best climbs from this share of its final one.
+constexpr float LatestJoin = 0.5f;
+constexpr float FirstBestShare = 0.8f;
 
 constexpr std::array<std::string_view, 50> RivalNames = {
     "Ashwren", "Brindle", "Corvid",  "Dunmere", "Emberly", "Fennick",   "Gloam",    "Harrow", "Ivybolt",   "Jesper",
@@ -67,10 +79,20 @@ struct Rival {
     std::string name;
     std::string avatar;
     int finalScore = 0;
+    /// How far into the window its first run comes.
+    float joinsAt = 0;
+
+    /// Its best so far, at a point of the window from 0 to 1; none before its first run.
+    int ScoreAt(float progress) const {
+        if (progress < joinsAt) return 0;
+        const float climbed = joinsAt < 1 ? (progress - joinsAt) / (1 - joinsAt) : 1;
+        return static_cast<int>(std::floor(static_cast<float>(finalScore) *
+                                           (FirstBestShare + (1 - FirstBestShare) * std::min(climbed, 1.f))));
+    }
 };
 
-/// The rivals of one board, the same on every call.
-std::vector<Rival> RivalsOf(std::string_view instanceId) {
+/// The rivals of one board, the same on every call: players who race as well as the one who opened it.
+std::vector<Rival> RivalsOf(std::string_view instanceId, int typicalScore) {
     Random random(SeedOf(instanceId));
     const int count = random.Range(30, 51);
     // No two rivals of a board share a name.
@@ -79,9 +101,13 @@ std::vector<Rival> RivalsOf(std::string_view instanceId) {
     std::vector<Rival> rivals;
     for (int index = 0; index < count; ++index) {
         const std::string_view name = names[static_cast<std::size_t>(index)];
+        std::string avatar = fmt::format("avatar_{:02}", random.Range(1, 13));
+        const double middling = (random.Value() + random.Value()) / 2;
+        const float join = random.Value();
         rivals.push_back({fmt::format("{}{}:{}", RivalPrefix, instanceId, index), std::string(name),
-                          fmt::format("avatar_{:02}", random.Range(1, 13)),
-                          static_cast<int>(20 + 600 * std::pow(random.Value(), 2.f))});
+                          std::move(avatar),
+                          static_cast<int>(typicalScore * (WeakestRival + RivalSpread * middling)),
+                          LatestJoin * join * join});
     }
     return rivals;
 }
@@ -143,10 +169,18 @@ RushArenaState RushArenaServer::StateAt(std::int64_t nowMs) const {
 std::string RushArenaServer::GetState(std::string_view) const { return ToJsonText(StateAt(Now())); }
 
 RushArenaServer::Board& RushArenaServer::BoardOf(const std::string& id, const std::string& instance,
-                                                 std::int64_t startMs, std::int64_t endMs) {
+                                                 std::int64_t startMs, std::int64_t endMs, int typicalScore) {
     const auto found = std::ranges::find(_stored.boards, instance, &Board::instance);
     if (found != _stored.boards.end()) return *found;
-    return _stored.boards.emplace_back(Board{id, instance, startMs, endMs, {}, false});
+    return _stored.boards.emplace_back(Board{id, instance, startMs, endMs, {}, false, typicalScore});
+}
+
+int RushArenaServer::TypicalScore(std::int64_t power) const {
+    if (power <= 0) return static_cast<int>(TypicalKills);
+    // The enemies' health grows as the player's damage to this power, so what is left of the damage kills faster.
+    const double growth = std::clamp<double>(_deps.race.chapterHPMultiplierPowerB, 0, 1);
+    return static_cast<int>(
+        std::round(TypicalKills * std::pow(static_cast<double>(power) / TypicalKillsPower, 1 - growth)));
 }
 
 std::string RushArenaServer::StartRun(const std::string& userId) {
@@ -159,8 +193,11 @@ std::string RushArenaServer::StartRun(const std::string& userId) {
             false,
             0,
             Now()};
-    BoardOf(state.daily_window->id, run.dailyInstance, state.daily_window->start_at_ms, state.daily_window->end_at_ms);
-    BoardOf(state.event_window->id, run.eventInstance, state.event_window->start_at_ms, state.event_window->end_at_ms);
+    const int typical = TypicalScore(_deps.powerOf ? _deps.powerOf(userId) : 0);
+    BoardOf(state.daily_window->id, run.dailyInstance, state.daily_window->start_at_ms, state.daily_window->end_at_ms,
+            typical);
+    BoardOf(state.event_window->id, run.eventInstance, state.event_window->start_at_ms, state.event_window->end_at_ms,
+            typical);
     // A player's spent runs are kept only until their next, for a retry of an answer that was lost.
     std::erase_if(_stored.runs, [&](const Run& old) { return old.spent && old.userId == userId; });
     _stored.runs.push_back(run);
@@ -226,8 +263,9 @@ std::int64_t RushArenaServer::MostKills(std::span<const WaveConfig> waves, std::
 std::vector<RushArenaRecord> RushArenaServer::Ranked(const Board& board, std::int64_t nowMs) const {
     std::vector<RushArenaRecord> rows;
     const float progress = ProgressOf(board.startMs, board.endMs, nowMs);
-    for (const Rival& rival : RivalsOf(board.instance)) {
-        const int score = static_cast<int>(std::floor(static_cast<float>(rival.finalScore) * progress));
+    const int typical = board.typicalScore > 0 ? board.typicalScore : TypicalScore(0);
+    for (const Rival& rival : RivalsOf(board.instance, typical)) {
+        const int score = rival.ScoreAt(progress);
         if (score > 0) rows.push_back({0, rival.ownerId, rival.name, score, rival.avatar});
     }
     for (const Entry& entry : board.entries)
@@ -238,22 +276,28 @@ std::vector<RushArenaRecord> RushArenaServer::Ranked(const Board& board, std::in
 }
 
 std::vector<RushArenaRecord> RushArenaServer::BoardAt(std::string_view instanceId, std::int64_t startMs,
-                                                      std::int64_t endMs, std::int64_t nowMs) const {
+                                                      std::int64_t endMs, std::int64_t nowMs,
+                                                      int typicalScore) const {
     const auto found = std::ranges::find(_stored.boards, instanceId, &Board::instance);
-    return Ranked(found != _stored.boards.end() ? *found : Board{{}, std::string(instanceId), startMs, endMs}, nowMs);
+    return Ranked(found != _stored.boards.end()
+                      ? *found
+                      : Board{{}, std::string(instanceId), startMs, endMs, {}, false, typicalScore},
+                  nowMs);
 }
 
-std::string RushArenaServer::List(const std::string&, std::string_view request) const {
+std::string RushArenaServer::List(const std::string& userId, std::string_view request) const {
     const auto dto = FromJsonText<RushArenaListRequestDto>(request, "rush_arena_list_records");
     const std::int64_t now = Now();
     const RushArenaState state = StateAt(now);
     RushArenaListRecordsResult result{dto.leaderboard_id, {}};
+    // A board that the player hasn't raced on yet shows the rivals that their first run will meet.
+    const int typical = TypicalScore(_deps.powerOf ? _deps.powerOf(userId) : 0);
     if (state.daily_window && dto.leaderboard_id == state.daily_window->id)
         result.records = BoardAt(state.daily_window->instance_id, state.daily_window->start_at_ms,
-                                 state.daily_window->end_at_ms, now);
+                                 state.daily_window->end_at_ms, now, typical);
     else if (state.event_window && dto.leaderboard_id == state.event_window->id && state.active)
         result.records = BoardAt(state.event_window->instance_id, state.event_window->start_at_ms,
-                                 state.event_window->end_at_ms, now);
+                                 state.event_window->end_at_ms, now, typical);
     return ToJsonText(result);
 }
 

@@ -36,8 +36,10 @@ public:
         ServerMailbox& mailbox;
         /// The account's name, for the player's own rows.
         std::function<std::string(const std::string& userId)> usernameOf;
-        /// The race's settings, whose waves bound a run's kills.
+        /// The race's settings, whose waves bound a run's kills and whose enemies grow with the player.
         const RushArenaConfig& race;
+        /// The player's combat power as last saved; 0 when unknown.
+        std::function<std::int64_t(const std::string& userId)> powerOf;
     };
     RushArenaServer(Deps deps, std::string path);
 
@@ -48,11 +50,13 @@ public:
 
     /// The windows at a time.
     RushArenaState StateAt(std::int64_t nowMs) const;
-    /// A board as it stands at a time, ranked.
+    /// A board as it stands at a time, ranked. One that no run has opened yet races around `typicalScore`.
     std::vector<RushArenaRecord> BoardAt(std::string_view instanceId, std::int64_t startMs, std::int64_t endMs,
-                                         std::int64_t nowMs) const;
+                                         std::int64_t nowMs, int typicalScore) const;
     /// The most enemies that a run of the race can kill in `ms` of play.
     static std::int64_t MostKills(std::span<const WaveConfig> waves, std::int64_t ms);
+    /// What a steady run of a player of this power scores: the middle of the range that a board's rivals reach.
+    int TypicalScore(std::int64_t power) const;
     /// A rival's profile, made of real heroes, gear and runes; none for anyone who is not one of the race's rivals.
     std::optional<ArenaProfileDetailResponse> RivalProfile(const std::string& userId) const;
 
@@ -78,6 +82,9 @@ public:
         std::int64_t endMs = 0;
         std::vector<Entry> entries;
         bool settled = false;
+        /// The typical score of the player whose run opened the board, which its rivals race around; 0 on a board
+        /// kept from before there was one.
+        int typicalScore = 0;
     };
     struct Stored {
         std::vector<Run> runs;
@@ -91,7 +98,8 @@ public:
     std::string List(const std::string& userId, std::string_view request) const;
 
 private:
-    Board& BoardOf(const std::string& id, const std::string& instance, std::int64_t startMs, std::int64_t endMs);
+    Board& BoardOf(const std::string& id, const std::string& instance, std::int64_t startMs, std::int64_t endMs,
+                   int typicalScore);
     std::vector<RushArenaRecord> Ranked(const Board& board, std::int64_t nowMs) const;
     std::int64_t Now() const;
     void Store();

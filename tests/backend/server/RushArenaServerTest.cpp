@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
 namespace vg {
 namespace {
@@ -25,11 +26,16 @@ struct RushArenaServerTest : testing::Test {
     GuidSource guids{3};
     ServerMailbox mailbox{temp.Path() + "/mail.json", clock, guids};
     // Two streams side by side, 40 enemies a second at most, then a slower group; 72 can come at once.
+    // The enemies' health grows as the shipped race has it, nearly as fast as the player's damage.
     RushArenaConfig race{
+        .chapterHPMultiplierPowerB = 0.9f,
         .waveConfigs = {{.waveGroup = 1, .maxEnemies = 20, .spawnInterval = 1, .spawnAmount = {2, 3}},
                         {.waveGroup = 1, .maxEnemies = 10, .spawnInterval = 0.5f, .spawnAmount = {1, 2}},
                         {.waveGroup = 2, .maxEnemies = 30, .spawnInterval = 2, .spawnAmount = {2, 4}}}};
-    RushArenaServer server{{clock, guids, mailbox, [](const std::string& id) { return "name of " + id; }, race},
+    /// The combat power in each player's saved defence; none is unknown.
+    std::map<std::string, std::int64_t> powers;
+    RushArenaServer server{{clock, guids, mailbox, [](const std::string& id) { return "name of " + id; }, race,
+                            [this](const std::string& id) { return powers.contains(id) ? powers.at(id) : 0; }},
                            temp.Path() + "/rush_arena.json"};
 
     RushArenaState State() const { return FromJsonText<RushArenaState>(server.GetState("{}"), "state"); }
@@ -128,6 +134,59 @@ TEST_F(RushArenaServerTest, AScoreBeyondWhatItsRunCouldReachOrPastItsLifetimeIsR
     }
     const auto board = Board(State().daily_window->id);
     EXPECT_EQ(std::ranges::find(board, std::string("me"), &RushArenaRecord::owner_id)->score, 9672);
+}
+
+// The rivals race as well as the player: a chapter-12 player's steady first runs of the race kill 900 to 1,200, and
+// land mid-board; a run far better climbs near the top, and a poor one sits near the bottom. A weaker player meets
+// weaker rivals, on every board of the day and of the event, and the board it sees before its first run is the one
+// that the run lands on.
+TEST_F(RushArenaServerTest, RivalsRaceAroundWhatAPlayerOfTheSamePowerScores) {
+    struct Case {
+        std::string_view what;
+        std::int64_t power;
+        int score;
+        double lowestPlace; ///< Of the board, from 0 at the top to 1 at the bottom.
+        double highestPlace;
+    };
+    const Case cases[] = {
+        {"a steady first run", 4300, 934, 0.3, 0.8},
+        {"a good first run", 4300, 1195, 0.05, 0.5},
+        {"a run half again as good", 4300, 1600, 0, 0.1},
+        {"a poor run", 4300, 500, 0.85, 1},
+        {"a strong player's steady run", 40000, 1170, 0.3, 0.8},
+        {"a weak player's steady run", 450, 760, 0.3, 0.8},
+        {"the same run of a weak player", 450, 934, 0.05, 0.4},
+    };
+    for (int day = 0; const auto& [what, power, score, lowest, highest] : cases) {
+        SCOPED_TRACE(what);
+        const std::string player = fmt::format("player {}", day);
+        powers[player] = power;
+        // Each in an event of its own, on the afternoon of its fourth day, when most rivals have raced.
+        const DateTime afternoon = DateTime(2026, 1, 8).AddDays(7 * day++).AddHours(15);
+        clock.SetUtcNow(afternoon);
+        const std::string dailyId = State().daily_window->id;
+        const auto before = FromJsonText<RushArenaListRecordsResult>(
+                                server.List(player, ToJsonText(RushArenaListRequestDto{dailyId})), "list")
+                                .records;
+        Submit(player, score, Played(player));
+        clock.SetUtcNow(afternoon);
+        for (const std::string& boardId : {dailyId, State().event_window->id}) {
+            const auto board = FromJsonText<RushArenaListRecordsResult>(
+                                   server.List(player, ToJsonText(RushArenaListRequestDto{boardId})), "list")
+                                   .records;
+            const auto own = std::ranges::find(board, player, &RushArenaRecord::owner_id);
+            ASSERT_NE(own, board.end());
+            const double place = static_cast<double>(own->rank - 1) / static_cast<double>(board.size() - 1);
+            EXPECT_GE(place, lowest) << boardId << ": #" << own->rank << " of " << board.size();
+            EXPECT_LE(place, highest) << boardId << ": #" << own->rank << " of " << board.size();
+        }
+        // The rivals met before the run are the rivals raced.
+        std::vector<int> rivalsBefore, rivalsAfter;
+        for (const auto& row : before) rivalsBefore.push_back(row.score);
+        for (const auto& row : Board(dailyId))
+            if (row.owner_id != player) rivalsAfter.push_back(row.score);
+        EXPECT_EQ(rivalsBefore, rivalsAfter);
+    }
 }
 
 TEST_F(RushArenaServerTest, RivalsScoreThroughTheWindowAndTheirProfilesAreTheSameAtEveryAsking) {
