@@ -1,0 +1,138 @@
+#include "pvp/arena_ui/PvpArenaChallengeFlow.h"
+
+#include "base/Guard.h"
+#include "base/log/GameLogger.h"
+#include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
+#include "base/tasks/TaskScope.h"
+#include "core/messages/SceneMessages.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/scenes/SceneTransitionController.h"
+#include "core/text/NumberFormatter.h"
+#include "meta/screens/profile/IPlayerProfiles.h"
+#include "pvp/arena/ArenaLeagueService.h"
+#include "pvp/arena/PvpArenaAnalyticsService.h"
+#include "pvp/arena/PvpArenaService.h"
+#include "pvp/arena/PvpLineupService.h"
+#include "pvp/arena_ui/ArenaVisit.h"
+#include "pvp/arena_ui/PvpArenaPopup.h"
+#include "pvp/arena_ui/PvpArenaTicketFlow.h"
+#include "ui/lobby/HeaderOverlay.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "PVP_ARENA";
+/// A scene that doesn't start within this many frames never will.
+constexpr int SceneStartFrames = 600;
+
+} // namespace
+
+PvpChallengePopupData PvpArenaChallengeFlow::BuildData() {
+    TaskScope& scope = _visit.scope;
+    PvpChallengePopupData data{.ownLineupPower = _deps.lineup.GetLineupPower(_deps.lineup.GetLineup()),
+                               .refreshFree = _deps.arena.HasFreeRefresh(),
+                               .refreshCost = _deps.arena.GetRefreshCost(),
+                               .onChallenge = scope.Bind(this, &PvpArenaChallengeFlow::Challenge),
+                               .onAvatar = scope.Bind(this, &PvpArenaChallengeFlow::OpenRivalProfile),
+                               .onRefresh = scope.Bind(this, &PvpArenaChallengeFlow::RefreshCandidates)};
+    for (const ArenaCandidateRow& row : _deps.league.GetCandidates())
+        data.candidates.push_back({row.name, row.avatar_key, row.score, NumberFormatter::ToCompact(row.power),
+                                   row.win_points, row.loss_points});
+    return data;
+}
+
+void PvpArenaChallengeFlow::Refresh() {
+    if (_popup) _popup->Refresh(BuildData());
+}
+
+void PvpArenaChallengeFlow::Hide() {
+    if (_popup) _popup->Hide();
+}
+
+Task<> PvpArenaChallengeFlow::Open() {
+    if (_visit.busy || _visit.RefuseWhenClosed()) co_return;
+    if (!_deps.arena.HasTickets()) {
+        if (_deps.arena.GetRemainingAdChancesToday() > 0 || _deps.arena.GetRemainingPurchasesToday() > 0)
+            co_return co_await _tickets.Open();
+        co_return _visit.notices.Toast("PvpArena/NoMoreTicketChancesToday");
+    }
+    bool refreshed = false;
+    {
+        const Guard busy = Guard::Raise(_visit.busy);
+        // A failed refresh has said so, and leaves the rivals held before.
+        refreshed = co_await _visit.notices.Blocking(_deps.league.RefreshStandingsAsync(true), "");
+    }
+    if (_deps.league.GetCandidates().empty()) {
+        if (refreshed) _visit.notices.Toast("PvpArena/NoOpponents");
+        co_return;
+    }
+    _popup = _deps.popups.GetOrLoad<PvpChallengePopup>(PopupKeys::PvpChallengePopup);
+    if (!_popup) co_return _visit.notices.Toast(ArenaNotices::ErrorToast);
+    // Rivals are drawn anew for gems: the gems stay in sight meanwhile. The lobby itself is too tall to sit below them.
+    const Guard header = _deps.header.Open();
+    co_await _popup->ShowUntilClosed(BuildData());
+    _popup = nullptr;
+}
+
+Task<> PvpArenaChallengeFlow::Challenge(int index) {
+    const auto candidates = _deps.league.GetCandidates();
+    if (_visit.RefuseWhenClosed() || _visit.busy || index < 0 || index >= static_cast<int>(candidates.size()))
+        co_return;
+    // Without a ticket no run starts: a run that is started is a loss until it is completed.
+    if (!_deps.arena.HasTickets()) co_return co_await _tickets.Open();
+    const ArenaCandidateRow rival = candidates[static_cast<std::size_t>(index)];
+    const Guard busy = Guard::Raise(_visit.busy);
+    _deps.analytics.LogChallengeAttempt();
+    if (!co_await _visit.notices.Blocking(_deps.arena.TryStartMatchAsync(rival.owner_id, rival.avatar_key), ""))
+        co_return;
+    _deps.arena.TrySpendTicket("pvp_arena_challenge");
+    _deps.analytics.LogChallengeSuccess();
+    GameLogger::Log(Tag, "[PvpArenaPopup] Challenge vs {0} started. Tickets left: {1}", rival.name,
+                    _deps.arena.GetTicketCount());
+    const PvpArenaPopupData before = _visit.lobbyData();
+    const auto own = std::ranges::find_if(before.rows, &PvpArenaStandingRowData::own);
+    if (own != before.rows.end()) _visit.ownBeforeMatch = *own;
+    _visit.matchStarted = true;
+    Hide();
+    _visit.lobby->Hide();
+}
+
+Task<> PvpArenaChallengeFlow::PlayMatch() {
+    Scheduler& frames = _visit.scope.GetScheduler();
+    while (_deps.transitions.IsTransitioning()) co_await frames.NextFrame();
+    _deps.router.Publish(SceneTransitionCommand{SceneIndex::Pvp});
+    for (int frame = 0; frame < SceneStartFrames && !_deps.scenes.Find(SceneIndex::Pvp); ++frame)
+        co_await frames.NextFrame();
+    while (_deps.scenes.Find(SceneIndex::Pvp) || _deps.transitions.IsTransitioning()) co_await frames.NextFrame();
+    // A match whose scene never took its record leaves the run to expire as a loss.
+    if (_deps.arena.HasPendingMatch()) {
+        GameLogger::LogWarning(Tag, "[PvpArenaPopupHandler] The match never started");
+        _deps.arena.TakePendingMatchJson();
+        _deps.arena.AbandonResult();
+    }
+    co_await _visit.notices.Blocking(_deps.league.RefreshStandingsAsync(false), "");
+}
+
+Task<> PvpArenaChallengeFlow::RefreshCandidates() {
+    if (_visit.busy || _deps.arena.IsRefreshThrottled()) co_return _visit.notices.Toast("PvpArena/TryAgainInAMoment");
+    const Guard busy = Guard::Raise(_visit.busy);
+    if (co_await _visit.notices.Blocking(_deps.arena.TryRefreshChallengeAsync("pvp_arena_refresh"), ""))
+        _visit.redraw();
+}
+
+Task<> PvpArenaChallengeFlow::OpenRivalProfile(int index) {
+    const auto candidates = _deps.league.GetCandidates();
+    if (_visit.busy || index < 0 || index >= std::ssize(candidates)) co_return;
+    const ArenaCandidateRow rival = candidates[static_cast<std::size_t>(index)];
+    if (rival.owner_id.empty()) co_return;
+    const Guard busy = Guard::Raise(_visit.busy);
+    _deps.analytics.LogProfileTap();
+    co_await _deps.profiles.ShowPlayerAsync(rival.owner_id, rival.name, rival.avatar_key, true);
+}
+
+} // namespace vg

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/tasks/Task.h"
+#include "pvp/arena_ui/PvpChallengePopup.h"
+
+namespace vg {
+
+class ArenaLeagueService;
+class ArenaVisit;
+class HeaderOverlay;
+class IPlayerProfiles;
+class PopupLoader;
+class PvpArenaAnalyticsService;
+class PvpArenaService;
+class PvpArenaTicketFlow;
+class PvpLineupService;
+class Router;
+class SceneLoader;
+class SceneTransitionController;
+
+/// A challenge from the lobby: the rivals with what each fight puts at stake, others drawn for gems, a rival's
+/// profile, and the match against the one chosen, for which the lobby stands aside until its scene has gone. Without
+/// a ticket the player is offered one first.
+class PvpArenaChallengeFlow final {
+public:
+    struct Deps {
+        PopupLoader& popups;
+        PvpArenaService& arena;
+        ArenaLeagueService& league;
+        PvpArenaAnalyticsService& analytics;
+        PvpLineupService& lineup;
+        IPlayerProfiles& profiles;
+        HeaderOverlay& header;
+        SceneLoader& scenes;
+        SceneTransitionController& transitions;
+        Router& router;
+    };
+    PvpArenaChallengeFlow(Deps deps, ArenaVisit& visit, PvpArenaTicketFlow& tickets)
+        : _deps(deps), _visit(visit), _tickets(tickets) {}
+
+    Task<> Open();
+    /// Plays the prepared match, and comes back when its scene has gone.
+    Task<> PlayMatch();
+    /// Shows the popup anew, while it is open.
+    void Refresh();
+    void Hide();
+
+private:
+    PvpChallengePopupData BuildData();
+    Task<> Challenge(int index);
+    Task<> RefreshCandidates();
+    Task<> OpenRivalProfile(int index);
+
+    Deps _deps;
+    ArenaVisit& _visit;
+    PvpArenaTicketFlow& _tickets;
+    PvpChallengePopup* _popup = nullptr;
+};
+
+} // namespace vg

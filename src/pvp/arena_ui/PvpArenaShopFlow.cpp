@@ -1,0 +1,82 @@
+#include "pvp/arena_ui/PvpArenaShopFlow.h"
+
+#include "base/Guard.h"
+#include "base/tasks/TaskScope.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/kit/rewards/RewardHandlers.h"
+#include "meta/services/rewards/RewardFactory.h"
+#include "pvp/arena/ArenaLeagueService.h"
+#include "pvp/arena/PvpArenaAnalyticsService.h"
+#include "pvp/arena/PvpArenaService.h"
+#include "pvp/arena_ui/ArenaVisit.h"
+#include "pvp/arena_ui/PvpArenaShopPurchasePopup.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <algorithm>
+
+namespace vg {
+
+PvpArenaShopData PvpArenaShopFlow::BuildData() {
+    PvpArenaShopData data{.coupons = _deps.arena.GetPvpArenaCurrency(),
+                          .weekRemaining = _deps.league.TryGetWeekTimeRemaining(),
+                          .onBuy = _visit.scope.Bind(this, &PvpArenaShopFlow::Pick)};
+    // What can be bought comes first; each keeps its place among its own.
+    _order.clear();
+    std::vector<std::string> unbuyable;
+    for (const PvpArenaShopItemEntry& item : _deps.arena.GetShopItems()) {
+        const bool buyable = _deps.arena.GetShopItemRemaining(item) > 0 && data.coupons >= item.price;
+        (buyable ? _order : unbuyable).push_back(item.id);
+    }
+    _order.insert(_order.end(), unbuyable.begin(), unbuyable.end());
+    for (const std::string& id : _order) {
+        const PvpArenaShopItemEntry& item = *_deps.arena.FindShopItem(id);
+        const Reward reward = _deps.rewardFactory.Create(item.reward);
+        data.items.push_back({_deps.display.ToRewardItemData(reward), _deps.rewardFactory.GetDisplayName(reward),
+                              item.price, _deps.arena.GetShopItemRemaining(item)});
+    }
+    return data;
+}
+
+void PvpArenaShopFlow::Refresh() {
+    if (_popup) _popup->Refresh(BuildData());
+}
+
+void PvpArenaShopFlow::Hide() {
+    if (_popup) _popup->Hide();
+}
+
+Task<> PvpArenaShopFlow::Open() {
+    _deps.analytics.LogShopTap();
+    if (_deps.arena.GetShopItems().empty()) co_return _visit.notices.Toast(ArenaNotices::ErrorToast);
+    _popup = _deps.popups.GetOrLoad<PvpArenaShopPopup>(PopupKeys::PvpArenaShopPopup);
+    if (!_popup) co_return _visit.notices.Toast(ArenaNotices::ErrorToast);
+    co_await _popup->ShowUntilClosed(BuildData());
+    _popup = nullptr;
+}
+
+Task<> PvpArenaShopFlow::Pick(int index) {
+    if (_visit.busy || index < 0 || index >= std::ssize(_order)) co_return;
+    const PvpArenaShopItemEntry* shown = _deps.arena.FindShopItem(_order[static_cast<std::size_t>(index)]);
+    if (!shown) co_return;
+    const PvpArenaShopItemEntry item = *shown;
+    const int remaining = _deps.arena.GetShopItemRemaining(item);
+    if (remaining <= 0) co_return;
+    if (item.price < 1 || item.price > _deps.arena.GetPvpArenaCurrency())
+        co_return _visit.notices.Toast("PvpArena/NotEnoughTickets");
+    const Guard busy = Guard::Raise(_visit.busy);
+    const int affordable =
+        static_cast<int>(std::min<std::int64_t>(remaining, _deps.arena.GetPvpArenaCurrency() / item.price));
+    int quantity = 0;
+    co_await _deps.popups.ShowUntilClosed<PvpArenaShopPurchasePopup>(
+        PopupKeys::PvpArenaShopPurchasePopup,
+        {_deps.display.ToRewardItemData(_deps.rewardFactory.Create(item.reward)), item.price, affordable, remaining,
+         _deps.arena.GetPvpArenaCurrency(), [&quantity](int chosen) { quantity = chosen; }});
+    if (quantity < 1) co_return;
+    auto granted = _deps.arena.TryPurchaseShopItem(item.id, quantity, "pvp_arena_shop");
+    if (!granted) co_return;
+    _visit.redraw();
+    co_await _deps.rewards.Execute(std::move(*granted));
+}
+
+} // namespace vg
