@@ -24,8 +24,10 @@ std::optional<DateTime> TrustedTimestampProvider::TryGetUtcNow() {
     const double now = _deps.clock.MonotonicSeconds();
     if (_cachedTrustedTime) return _cachedTrustedTime->AddSeconds(now - _cachedAt);
     // Without a network the game goes on by its own clock, which the calendar doesn't move either.
-    if (_hasFailed || (_firstReadAt && now - *_firstReadAt >= MostSecondsToWait)) return _deps.held.Now();
-    return std::nullopt;
+    if (!_hasFailed && !(_firstReadAt && now - *_firstReadAt >= MostSecondsToWait)) return std::nullopt;
+    if (!std::exchange(_isOnOwnClock, true))
+        GameLogger::Log(Tag, "[TrustedTimestampProvider] No trusted time yet; going on by the game's own clock");
+    return _deps.held.Now();
 }
 
 Task<> TrustedTimestampProvider::FetchFirstAsync() {
@@ -50,8 +52,7 @@ Task<> TrustedTimestampProvider::FetchTrustedTimeAsync() {
     const double now = _deps.clock.MonotonicSeconds();
     _nextFetchAt = now + (time ? CacheTtlSeconds : RetryCooldownSeconds);
     if (!time) {
-        if (!std::exchange(_hasFailed, true) && !_cachedTrustedTime)
-            GameLogger::Log(Tag, "[TrustedTimestampProvider] No trusted time; going on by the game's own clock");
+        _hasFailed = true;
         co_return;
     }
     _cachedTrustedTime = time;

@@ -45,6 +45,7 @@ private:
     double _nextFetchAt = 0;
     std::optional<double> _firstReadAt;
     bool _hasFailed = false;
+    bool _isOnOwnClock = false;
     bool _isFetching = false;
 };
 
