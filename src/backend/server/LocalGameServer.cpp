@@ -88,15 +88,13 @@ LocalGameServer::LocalGameServer(Deps deps)
     PrepareKeys();
     _arena = std::make_unique<PvpArenaServer>(
         PvpArenaServer::Deps{deps.folder, deps.clock, deps.guids, deps.referee},
-        PvpArenaServer::Accounts{.savedObject =
-                                     [this](std::string_view userId, std::string_view key) {
-                                         return SavedObject(userId, key);
-                                     },
-                                 .username = [this](std::string_view userId) { return UsernameOf(std::string(userId)); },
-                                 .sendMail =
-                                     [this](std::string_view userId, int code, std::string content) {
-                                         _mailbox.Send(std::string(userId), "arena_ranking", std::move(content), code);
-                                     }});
+        PvpArenaServer::Accounts{
+            .savedObject = [this](std::string_view userId, std::string_view key) { return SavedObject(userId, key); },
+            .username = [this](std::string_view userId) { return UsernameOf(std::string(userId)); },
+            .sendMail =
+                [this](std::string_view userId, int code, std::string content) {
+                    _mailbox.Send(std::string(userId), "arena_ranking", std::move(content), code);
+                }});
     _arena->AddProceduresTo(*this);
     _rushArena->Serve(*this);
 }

@@ -104,8 +104,7 @@ std::vector<Rival> RivalsOf(std::string_view instanceId, int typicalScore) {
         std::string avatar = fmt::format("avatar_{:02}", random.Range(1, 13));
         const double middling = (random.Value() + random.Value()) / 2;
         const float join = random.Value();
-        rivals.push_back({fmt::format("{}{}:{}", RivalPrefix, instanceId, index), std::string(name),
-                          std::move(avatar),
+        rivals.push_back({fmt::format("{}{}:{}", RivalPrefix, instanceId, index), std::string(name), std::move(avatar),
                           static_cast<int>(typicalScore * (WeakestRival + RivalSpread * middling)),
                           LatestJoin * join * join});
     }
@@ -276,8 +275,7 @@ std::vector<RushArenaRecord> RushArenaServer::Ranked(const Board& board, std::in
 }
 
 std::vector<RushArenaRecord> RushArenaServer::BoardAt(std::string_view instanceId, std::int64_t startMs,
-                                                      std::int64_t endMs, std::int64_t nowMs,
-                                                      int typicalScore) const {
+                                                      std::int64_t endMs, std::int64_t nowMs, int typicalScore) const {
     const auto found = std::ranges::find(_stored.boards, instanceId, &Board::instance);
     return Ranked(found != _stored.boards.end()
                       ? *found

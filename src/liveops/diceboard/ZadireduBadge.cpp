@@ -10,14 +10,15 @@
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduMilestoneService.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
+#include "liveops/diceboard/ZadireduSettleHandler.h"
 #include "liveops/diceboard/ZadireduThemes.h"
 
 namespace vg {
 
-template class EventBadge<ZadireduLiveopsService, ZadireduBoardHandler>;
+template class EventBadge<ZadireduLiveopsService, ZadireduBoardHandler, ZadireduSettleHandler>;
 
 ZadireduBadge::ZadireduBadge(Deps deps)
-    : EventBadge({deps.feature, deps.handler, deps.handler, &ZadireduBoardHandler::AutoClaim}), _deps(deps) {}
+    : EventBadge({deps.feature, deps.handler, deps.settle, &ZadireduSettleHandler::Execute}), _deps(deps) {}
 
 bool ZadireduBadge::HasNotification() const {
     return _deps.quests.GetClaimableCount() > 0 || _deps.milestones.HasClaimable() ||

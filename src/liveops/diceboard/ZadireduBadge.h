@@ -8,16 +8,17 @@ class Router;
 class ZadireduAssetProvider;
 class ZadireduBoardDataRepo;
 class ZadireduBoardHandler;
+class ZadireduSettleHandler;
 class ZadireduBoardService;
 class ZadireduLiveopsService;
 class ZadireduMilestoneService;
 class ZadireduQuestService;
 struct ZadireduThemeRegistry;
 
-extern template class EventBadge<ZadireduLiveopsService, ZadireduBoardHandler>;
+extern template class EventBadge<ZadireduLiveopsService, ZadireduBoardHandler, ZadireduSettleHandler>;
 
 /// The lobby's way to the dice board while its event runs, and to what is left to collect once it has ended.
-class ZadireduBadge final : public EventBadge<ZadireduLiveopsService, ZadireduBoardHandler> {
+class ZadireduBadge final : public EventBadge<ZadireduLiveopsService, ZadireduBoardHandler, ZadireduSettleHandler> {
 public:
     struct Deps {
         ZadireduLiveopsService& feature;
@@ -28,6 +29,7 @@ public:
         ZadireduAssetProvider& assets;
         const ZadireduThemeRegistry& themes;
         Factory<ZadireduBoardHandler> handler;
+        Factory<ZadireduSettleHandler> settle;
         Router& router;
     };
     explicit ZadireduBadge(Deps deps);

@@ -14,7 +14,6 @@
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 #include "core/text/NumberFormatter.h"
-#include "data/events/ILiveopsService.h"
 #include "data/events/ZadireduBoardDataRepo.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteLibrary.h"
@@ -40,7 +39,6 @@
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/services/heroes/HeroService.h"
-#include "platform/analytics/IAnalyticsService.h"
 #include "ui/popups/EventInfoPopup.h"
 #include "ui/popups/EventPurchasePopup.h"
 #include "ui/popups/PopupKeys.h"
@@ -564,15 +562,6 @@ void ZadireduBoardHandler::CloseSidePopups() {
     for (Popup* popup : _sidePopups)
         if (popup->IsShowing()) popup->OnClosePressed();
     _sidePopups.clear();
-}
-
-Task<> ZadireduBoardHandler::AutoClaim() {
-    std::vector<Reward> granted = _deps.milestones.ClaimAll();
-    if (std::optional<std::vector<Reward>> chest = _deps.board.ForceClaimFragmentReward())
-        granted.insert(granted.end(), chest->begin(), chest->end());
-    _deps.liveops.TryComplete(ZadireduLiveopsService::Type);
-    GameLogger::Log(ZadireduBoardService::Tag, "[Zadiredu] Pending rewards claimed, event completed");
-    if (!granted.empty()) co_await _deps.rewards.Create()->Execute(std::move(granted));
 }
 
 } // namespace vg

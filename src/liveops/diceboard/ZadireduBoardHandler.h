@@ -12,8 +12,6 @@ namespace vg {
 
 class BasicRewardHandler;
 class HeroService;
-class IAnalyticsService;
-class ILiveopsService;
 class PopupLoader;
 class RewardDisplayService;
 class RewardFactory;
@@ -46,9 +44,7 @@ public:
         const RewardFactory& rewardFactory;
         const HeroService& heroes;
         Factory<BasicRewardHandler> rewards;
-        IAnalyticsService& analytics;
         ZadireduBoardAnalytics& boardAnalytics;
-        ILiveopsService& liveops;
         SpriteLibrary& sprites;
         const ZadireduThemeRegistry& themes;
         const ZadireduCellSprites& cells;
@@ -58,8 +54,6 @@ public:
     explicit ZadireduBoardHandler(Deps deps) : _deps(deps) {}
 
     Task<> Execute();
-    /// At the event's end, from its badge: pays what is left and lets the event finish.
-    Task<> AutoClaim();
 
     /// What the board shows, one record a cell in layout order.
     std::vector<EventBoardCell> BuildCells() const;

@@ -19,7 +19,7 @@ std::string EventBadgeCaption(const EventTimeStatus& status);
 /// engine (`ShouldShowBadge`, `IsPendingComplete`, `GetTimeStatus`), `Screen` the handler of its screen and `Settler`
 /// the one that pays what is left. The event's own badge says what it is called, whether anything waits for the
 /// player and which icon it wears.
-template <class Feature, class Screen, class Settler = Screen> class EventBadge : public ILobbyBadge {
+template <class Feature, class Screen, class Settler> class EventBadge : public ILobbyBadge {
 public:
     /// What the badge needs of its event, and the task of `Settler` that pays what is left once the event has ended.
     struct Parts {

@@ -5,14 +5,15 @@
 #include "liveops/wheel/ItemWheelMilestoneService.h"
 #include "liveops/wheel/ItemWheelQuestService.h"
 #include "liveops/wheel/ItemWheelService.h"
+#include "liveops/wheel/ItemWheelSettleHandler.h"
 #include "liveops/wheel/ItemWheelThemes.h"
 
 namespace vg {
 
-template class EventBadge<ItemWheelLiveopsService, ItemWheelHandler>;
+template class EventBadge<ItemWheelLiveopsService, ItemWheelHandler, ItemWheelSettleHandler>;
 
 ItemWheelBadge::ItemWheelBadge(Deps deps)
-    : EventBadge({deps.feature, deps.handler, deps.handler, &ItemWheelHandler::AutoClaim}), _deps(deps) {}
+    : EventBadge({deps.feature, deps.handler, deps.settle, &ItemWheelSettleHandler::Execute}), _deps(deps) {}
 
 bool ItemWheelBadge::HasNotification() const {
     return _deps.quests.GetClaimableCount() > 0 || _deps.milestones.HasClaimable() ||

@@ -5,16 +5,17 @@
 namespace vg {
 
 class ItemWheelHandler;
+class ItemWheelSettleHandler;
 class ItemWheelLiveopsService;
 class ItemWheelMilestoneService;
 class ItemWheelQuestService;
 class ItemWheelService;
 struct ItemWheelThemeRegistry;
 
-extern template class EventBadge<ItemWheelLiveopsService, ItemWheelHandler>;
+extern template class EventBadge<ItemWheelLiveopsService, ItemWheelHandler, ItemWheelSettleHandler>;
 
 /// The lobby's way to the prize wheel while its event runs, and to the chests that are left once it has ended.
-class ItemWheelBadge final : public EventBadge<ItemWheelLiveopsService, ItemWheelHandler> {
+class ItemWheelBadge final : public EventBadge<ItemWheelLiveopsService, ItemWheelHandler, ItemWheelSettleHandler> {
 public:
     struct Deps {
         ItemWheelLiveopsService& feature;
@@ -23,6 +24,7 @@ public:
         ItemWheelMilestoneService& milestones;
         const ItemWheelThemeRegistry& themes;
         Factory<ItemWheelHandler> handler;
+        Factory<ItemWheelSettleHandler> settle;
     };
     explicit ItemWheelBadge(Deps deps);
 

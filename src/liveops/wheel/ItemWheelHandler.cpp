@@ -10,7 +10,6 @@
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
-#include "data/events/ILiveopsService.h"
 #include "data/events/ItemWheelDataRepo.h"
 #include "liveops/events/EventTaskPopup.h"
 #include "liveops/events/EventTaskRows.h"
@@ -27,7 +26,6 @@
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
-#include "platform/ads/IAdmonService.h"
 #include "ui/popups/EventInfoPopup.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
@@ -177,23 +175,6 @@ Task<> ItemWheelHandler::HandleMilestoneClaim(int stepIndex) {
     GameLogger::Log("ITEM_WHEEL", "[ItemWheel] Milestone {} claimed, showing rewards", stepIndex);
     RefreshRow();
     co_await _deps.rewards.Create()->Execute(std::move(*granted));
-}
-
-Task<> ItemWheelHandler::AutoClaim() {
-    std::vector<Reward> all;
-    const auto& steps = _deps.milestones.GetSteps();
-    for (int i = 0; i < static_cast<int>(steps.size()); ++i) {
-        if (_deps.milestones.GetState(i) != EventMilestoneState::Claimable) continue;
-        const std::vector<RewardItem> configured = steps[i].rewards;
-        const int required = steps[i].spinsRequired;
-        if (std::optional<std::vector<Reward>> granted = _deps.milestones.TryClaim(i); granted && !granted->empty()) {
-            _deps.analytics.LogMilestoneClaim(required, configured);
-            all.insert(all.end(), granted->begin(), granted->end());
-        }
-    }
-    if (!all.empty()) co_await _deps.rewards.Create()->Execute(std::move(all));
-    _deps.liveops.TryComplete(ItemWheelLiveopsService::Type);
-    GameLogger::Log("ITEM_WHEEL", "[ItemWheel] Pending rewards claimed, event completed");
 }
 
 void ItemWheelHandler::HandleSlot(int slot, Vec2 screen) {

@@ -10,8 +10,6 @@
 namespace vg {
 
 class BasicRewardHandler;
-class IAdmonService;
-class ILiveopsService;
 class ItemWheelAnalytics;
 class ItemWheelChipPurchaseHandler;
 class ItemWheelDataRepo;
@@ -40,7 +38,6 @@ public:
     struct Deps {
         PopupLoader& popups;
         ItemWheelLiveopsService& feature;
-        ILiveopsService& liveops;
         ItemWheelService& wheel;
         ItemWheelMilestoneService& milestones;
         ItemWheelQuestService& quests;
@@ -53,7 +50,6 @@ public:
         const ItemWheelAnalytics& analytics;
         const ItemWheelThemeRegistry& themes;
         ItemWheelSessionSettings& session;
-        IAdmonService& ads;
         TaskScope& tasks; ///< The root scope's, so that an advert pays even when the wheel is gone.
         Router& router;
     };
@@ -61,8 +57,6 @@ public:
 
     /// Shows the wheel until it is closed; at once when there is no wheel to show.
     Task<> Execute();
-    /// At the event's end, from its badge: pays the chests that are left and lets the event finish.
-    Task<> AutoClaim();
 
     /// The row as the player has seen it: while a batch turns, only its spins that have been shown count.
     ItemWheelMilestoneRowData BuildMilestoneRowData() const;
