@@ -8,6 +8,9 @@
 
 namespace vg {
 
+// The first attack of a battle may come from the middle of a crowd.
+void AttackSystem::OnAwake() { _world.ReserveComponents<MovementFrozenTag>(); }
+
 void AttackSystem::OnUpdate(float deltaTime) {
     for (auto [enemy, attack] : _attackers) {
         if (attack.phase != AttackPhase::Started) continue;

@@ -17,6 +17,7 @@ public:
         const GameplayConfig& config;
     };
     explicit AttackSystem(Deps deps) : System(deps.world), _config(deps.config) {}
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
 private:

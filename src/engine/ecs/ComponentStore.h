@@ -33,6 +33,10 @@ public:
     void CoverEntities(std::size_t count);
     /// How many components the store has room for: no more than these can be there at once.
     [[nodiscard]] std::size_t SlotCount() const { return _slotCount; }
+    /// Has a block ready, should it have no free slot.
+    void ReserveBlock() {
+        if (!_free) AddBlock();
+    }
     /// Raw memory for the entity's component, which the caller constructs at once.
     [[nodiscard]] void* Allocate(std::uint32_t entityIndex);
     /// Fetches the entity's slot ahead of a look or a Detach. The world covers the entity's index.

@@ -87,6 +87,9 @@ public:
     template <class T, class... Parts> T& PublishInPlace(Parts&&... parts) {
         return ChannelOf<RequestChannel<T>>().PublishInPlace(std::forward<Parts>(parts)...);
     }
+    /// Makes the stores of types that a battle meets only now and then, each with room for its first few, so that the
+    /// first one given out in the middle of a fight allocates nothing.
+    template <class... T> void ReserveComponents() { (StoreOf(ComponentTypeOf<T>).ReserveBlock(), ...); }
     /// Makes room in the queue of a type of request of which no more than `count` ever wait at once.
     template <class T> void ReserveRequests(std::size_t count) { ChannelOf<RequestChannel<T>>().Reserve(count); }
     /// Takes every waiting request, oldest first. Those published meanwhile wait for the next call.

@@ -11,6 +11,11 @@
 
 namespace vg {
 
+// What a crate holds is drawn as it is scattered, and each kind may first turn up late in a fight.
+void BoxDropletSpawnSystem::OnAwake() {
+    _world.ReserveComponents<DropCoinComponent, DropMeatComponent, DropBombComponent, DropMagnetComponent>();
+}
+
 void BoxDropletSpawnSystem::OnUpdate(float) {
     if (_deps.area.GetLevelType() == LevelType::Box) return;
 

@@ -33,6 +33,7 @@ public:
         Random& random;
     };
     explicit BoxDropletSpawnSystem(Deps deps) : System(deps.world), _deps(deps) {}
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
 private:

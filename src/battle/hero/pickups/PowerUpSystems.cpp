@@ -20,6 +20,9 @@ constexpr float BombRadiusUpdateInterval = 0.5f;
 
 } // namespace
 
+// The first meat of a battle may drop in the middle of a crowd.
+void MeatSystem::OnAwake() { _world.ReserveComponents<MeatComponent>(); }
+
 void MeatSystem::OnUpdate(float) {
     for (const SpawnMeatRequest& request : _world.Consume<SpawnMeatRequest>())
         SpawnPickup(_world, _deps.views, PickupKind::Meat, request.spawnPosition,
@@ -44,6 +47,8 @@ void MeatSystem::ApplyRune(const PrimalRuneComponent& rune, MeatFrenzyComponent&
     if (rune.meatIncreaseMaxHpChance > 0 && _deps.random.Chance(rune.meatIncreaseMaxHpChance))
         ++frenzy.pickUpMaxHpIncreaseCount;
 }
+
+void MagnetSystem::OnAwake() { _world.ReserveComponents<MagnetComponent>(); }
 
 void MagnetSystem::OnUpdate(float) {
     for (const SpawnMagnetRequest& request : _world.Consume<SpawnMagnetRequest>())

@@ -29,6 +29,7 @@ public:
         Random& random;
     };
     explicit MeatSystem(Deps deps) : System(deps.world), _deps(deps) {}
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
 private:
@@ -47,6 +48,7 @@ public:
         IViewSpawner& views;
     };
     explicit MagnetSystem(Deps deps) : System(deps.world), _views(deps.views) {}
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
 private:
