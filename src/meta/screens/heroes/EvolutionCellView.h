@@ -6,7 +6,7 @@
 namespace vg {
 
 struct EvolutionCellData;
-struct EvolutionViewSO;
+struct EvolutionViewSo;
 class Router;
 
 /// A minor step or the major upgrade beside it.
@@ -19,7 +19,7 @@ struct EvolutionStep {
 class EvolutionCellView final : public Behaviour {
 public:
     struct Deps {
-        const EvolutionViewSO& look;
+        const EvolutionViewSo& look;
         Router& router;
     };
     EvolutionCellView(Node& node, Deps deps);

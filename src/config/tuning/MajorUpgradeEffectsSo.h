@@ -21,7 +21,7 @@ struct MajorUpgradeMapping {
 BOOST_DESCRIBE_STRUCT(MajorUpgradeMapping, (), (majorUniqueId, effects, unlocksItemIds))
 
 /// What each major evolution grants in a run.
-struct MajorUpgradeEffectsSO {
+struct MajorUpgradeEffectsSo {
     std::vector<MajorUpgradeMapping> mappings;
 
     [[nodiscard]] std::span<const ItemEffect> GetEffects(std::string_view majorUniqueId) const {
@@ -34,6 +34,6 @@ struct MajorUpgradeEffectsSO {
         return mapping ? mapping->unlocksItemIds : std::span<const std::string>{};
     }
 };
-BOOST_DESCRIBE_STRUCT(MajorUpgradeEffectsSO, (), (mappings))
+BOOST_DESCRIBE_STRUCT(MajorUpgradeEffectsSo, (), (mappings))
 
 } // namespace vg
