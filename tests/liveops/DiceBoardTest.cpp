@@ -25,7 +25,6 @@
 #include "meta/model/rewards/ItemFace.h"
 #include "tests/liveops/support/SideModesFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
-#include "ui/popups/PopupKeys.h"
 
 #include <gmock/gmock.h>
 
@@ -564,7 +563,7 @@ TEST_F(WithDiceBoard, TheTokenFacesTheWayItGoesAndTurnsInwardsAtTheEdges) {
 
 TEST_F(WithDiceBoard, TheStartCellShowsItsNewPotHalfWayThroughItsPass) {
     Boot();
-    auto* popup = Popups().GetOrLoad<ZadireduPopup>(PopupKeys::ZadireduBoardPopup);
+    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
     ASSERT_TRUE(popup);
     EventBoardView& board = popup->Board();
     board.Build({{.position = At(0), .tile = "diceboard/tile_start", .amount = "x2"}});
@@ -583,7 +582,7 @@ TEST_F(WithDiceBoard, TheStartCellShowsItsNewPotHalfWayThroughItsPass) {
 
 TEST_F(WithDiceBoard, TheNewLapTurnsOverFromTheTopLeftAndIsDoneWithItsFarthestCell) {
     Boot();
-    auto* popup = Popups().GetOrLoad<ZadireduPopup>(PopupKeys::ZadireduBoardPopup);
+    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
     ASSERT_TRUE(popup);
     EventBoardView& board = popup->Board();
     board.Build({{.position = At(0, 10), .tile = "diceboard/tile"}, {.position = At(8, 0), .tile = "diceboard/tile"}});

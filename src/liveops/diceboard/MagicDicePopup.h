@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 
@@ -14,6 +15,8 @@ struct MagicDicePopupData {
 /// Lets the player choose the value that a magic die shows.
 class MagicDicePopup final : public PopupBase<MagicDicePopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_MagicDice";
+
     static constexpr int Faces = 6;
 
     explicit MagicDicePopup(Node& node);

@@ -1,14 +1,13 @@
 #include "liveops/diceboard/ZadireduAssetProvider.h"
 
 #include "liveops/diceboard/ZadireduPopup.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
 
 void ZadireduAssetProvider::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) {
     if (_isReady) return;
-    _deps.popups.Preload<ZadireduPopup>(PopupKeys::ZadireduBoardPopup);
+    _deps.popups.Preload<ZadireduPopup>();
     _isReady = true;
 }
 

@@ -52,6 +52,9 @@
 namespace vg {
 namespace {
 
+/// The board's season tasks, in the timed events' task list.
+constexpr PopupKey TaskListKey = "Popup_ZadireduQuest";
+
 using Util = ZadireduBoardUtil;
 
 /// A landing on a gate is reported at the gate, not at the end of its road.
@@ -113,7 +116,7 @@ std::vector<EventBoardCell> ZadireduBoardHandler::BuildCells() const {
 
 Task<> ZadireduBoardHandler::Execute() {
     if (!_deps.feature.IsActive() || !_deps.board.Config()) co_return;
-    _popup = _deps.popups.GetOrLoad<ZadireduPopup>(PopupKeys::ZadireduBoardPopup);
+    _popup = _deps.popups.GetOrLoad<ZadireduPopup>();
     if (!_popup) co_return;
     _deps.board.PrepareBoard();
     EventBoardView& view = _popup->Board();
@@ -230,7 +233,7 @@ Task<> ZadireduBoardHandler::HandleRoll() {
 Task<> ZadireduBoardHandler::HandleMagicRoll() {
     if (_rolling) co_return;
     // The player picks a face first, with or without magic dice: one who has none is offered them for that face.
-    auto* popup = _deps.popups.GetOrLoad<MagicDicePopup>(PopupKeys::MagicDicePopup);
+    auto* popup = _deps.popups.GetOrLoad<MagicDicePopup>();
     if (!popup) co_return;
     _magicChoice = 0;
     _sidePopups.push_back(popup);
@@ -382,7 +385,7 @@ Task<> ZadireduBoardHandler::ResumeJail(int visit) {
 
 // The token took its pose in the jail as it landed there.
 Task<> ZadireduBoardHandler::PlayJail(int visit) {
-    auto* popup = _deps.popups.GetOrLoad<ZadireduJailPopup>(PopupKeys::ZadireduJailPopup);
+    auto* popup = _deps.popups.GetOrLoad<ZadireduJailPopup>();
     if (!popup) co_return;
     _sidePopups.push_back(popup);
     _jailDice = 0;
@@ -441,7 +444,7 @@ Task<> ZadireduBoardHandler::HandleBuy(bool magic) {
 }
 
 Task<> ZadireduBoardHandler::HandleQuests() {
-    auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::ZadireduQuestPopup);
+    auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey);
     if (!popup) co_return;
     _sidePopups.push_back(popup);
     co_await popup->ShowUntilClosed(BuildTaskPopupData());
@@ -465,8 +468,7 @@ void ZadireduBoardHandler::ClaimTask(std::string id) {
     // Marked and paid in one call, so that both reach the disk together.
     if (quest == quests.end() || !_deps.quests.TryClaim(*quest)) return;
     _deps.board.GrantDice(quest->diceReward, "veilgate_board_task");
-    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::ZadireduQuestPopup))
-        popup->Refresh(BuildTaskPopupData());
+    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
     RefreshPanels();
 }
 
@@ -483,8 +485,7 @@ void ZadireduBoardHandler::GoNow(std::string id) {
 
 Task<> ZadireduBoardHandler::HandleWatchAd() {
     if (!co_await _deps.tasks.Spawn(_deps.board.WatchAdForMagicDie())) co_return;
-    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::ZadireduQuestPopup))
-        popup->Refresh(BuildTaskPopupData());
+    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
     RefreshPanels();
     co_await _deps.rewards.Create()->Execute({Reward::EventMagicDie(1)});
 }

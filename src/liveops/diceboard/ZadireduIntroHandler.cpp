@@ -5,14 +5,19 @@
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduThemes.h"
-#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
+namespace {
+
+constexpr PopupKey IntroKey = "Popup_ZadireduIntro";
+
+} // namespace
 
 template class EventIntroHandler<ZadireduLiveopsService, ZadireduBoardHandler>;
 
 ZadireduIntroHandler::ZadireduIntroHandler(Deps deps)
-    : EventIntroHandler({deps.popups, deps.feature, deps.boardHandler, PopupKeys::ZadireduIntroPopup}), _deps(deps) {}
+    : EventIntroHandler({deps.popups, deps.feature, deps.boardHandler, IntroKey}), _deps(deps) {}
 
 std::optional<EventIntroLook> ZadireduIntroHandler::Look() {
     const ZadireduBoardTheme& theme = _deps.themes.Get(_deps.board.ActiveThemeKey());

@@ -2,6 +2,7 @@
 
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <optional>
@@ -17,6 +18,8 @@ struct ZadireduJailPopupData {
 /// The jail's three throws for doubles. One tap throws them all in turn, until a double or the last.
 class ZadireduJailPopup final : public PopupBase<ZadireduJailPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_ZadireduJail";
+
     static constexpr float ThrowSeconds = 0.9f;
 
     explicit ZadireduJailPopup(Node& node);

@@ -6,6 +6,7 @@
 #include "liveops/events/EventTrackState.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <string>
@@ -42,6 +43,8 @@ struct ZadireduPopupData {
 /// The dice board's popup: it holds no rules, and shows what the board's flow gives it.
 class ZadireduPopup final : public PopupBase<ZadireduPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_ZadireduBoard";
+
     explicit ZadireduPopup(Node& node);
 
     EventBoardView& Board() const { return _board; }

@@ -4,14 +4,19 @@
 #include "liveops/wheel/ItemWheelHandler.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
 #include "liveops/wheel/ItemWheelThemes.h"
-#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
+namespace {
+
+constexpr PopupKey IntroKey = "Popup_ItemWheelIntro";
+
+} // namespace
 
 template class EventIntroHandler<ItemWheelLiveopsService, ItemWheelHandler>;
 
 ItemWheelIntroHandler::ItemWheelIntroHandler(Deps deps)
-    : EventIntroHandler({deps.popups, deps.feature, deps.wheel, PopupKeys::ItemWheelIntroPopup}), _deps(deps) {}
+    : EventIntroHandler({deps.popups, deps.feature, deps.wheel, IntroKey}), _deps(deps) {}
 
 std::optional<EventIntroLook> ItemWheelIntroHandler::Look() {
     const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();

@@ -78,29 +78,21 @@ inline constexpr PopupKey SeasonPassPurchasePopup = "Popup_SeasonPassPurchase";
 inline constexpr PopupKey VeilgateBountyPurchasePopup = "Popup_VeilgateBountyPurchase";
 
 // Event quests and exchange
-inline constexpr PopupKey ZadireduQuestPopup = "Popup_ZadireduQuest";
 inline constexpr PopupKey TreasureHuntQuestPopup = "Popup_TreasureHuntQuest";
 inline constexpr PopupKey EventExchangePopup = "Popup_EventExchange";
 inline constexpr PopupKey EventExchangeQuantityPopup = "Popup_EventExchangeQuantity";
 
 // Board events
-inline constexpr PopupKey ZadireduBoardPopup = "Popup_ZadireduBoard";
-inline constexpr PopupKey ZadireduJailPopup = "Popup_ZadireduJail";
-inline constexpr PopupKey ZadireduInfoPopup = "Popup_ZadireduInfo";
 inline constexpr PopupKey TreasureHuntBoardPopup = "Popup_TreasureHuntBoard";
 inline constexpr PopupKey TreasureCavePopup = "Popup_TreasureCave";
 inline constexpr PopupKey TreasureHuntMagicMovePopup = "Popup_TreasureHuntMagicMove";
 inline constexpr PopupKey TreasureHuntIntroPopup = "Popup_TreasureHuntIntro";
-inline constexpr PopupKey BuyDicePopup = "Popup_BuyDice";
-inline constexpr PopupKey MagicDicePopup = "Popup_MagicDice";
-inline constexpr PopupKey ZadireduIntroPopup = "Popup_ZadireduIntro";
 
 // Tower and wheel
 inline constexpr PopupKey TreasureTowerPopup = "Popup_TreasureTower";
 inline constexpr PopupKey TreasureTowerGamePopup = "Popup_TreasureTowerGame";
 inline constexpr PopupKey TreasureTowerInsufficientCurrencyPopup = "Popup_TreasureTowerInsufficientCurrency";
 inline constexpr PopupKey TreasureTowerInfoPopup = "Popup_TreasureTowerInfo";
-inline constexpr PopupKey ItemWheelIntroPopup = "Popup_ItemWheelIntro";
 
 // Side modes
 inline constexpr PopupKey RushArenaPopup = "Popup_RushArena";
