@@ -11,12 +11,43 @@
 #include "platform/analytics/IAnalyticsService.h"
 
 namespace vg {
+namespace {
 
-BoardAnalyticsState ZadireduBoardAnalytics::State() const {
+/// Where the dice board stands when one of its events is sent.
+struct BoardAnalyticsState {
+    std::string id;
+    int index = 0;
+    std::string uniqueId;
+    int seed = 0;
+    int diceCount = 0;
+    int magicDiceCount = 0;
+    int pointCount = 0;
+    int fragmentCount = 0;
+};
+
+AnalyticsParameters WithBoard(const BoardAnalyticsState& board, std::string_view type, const AnalyticsParameters& own) {
+    AnalyticsParameters parameters = {{"veilgate_board_id", board.id},
+                                      {"veilgate_board_index", board.index},
+                                      {"veilgate_board_unique_id", board.uniqueId},
+                                      {"veilgate_board_seed", board.seed},
+                                      {"type", type},
+                                      {"dice_count", board.diceCount},
+                                      {"magic_dice_count", board.magicDiceCount},
+                                      {"point_count", board.pointCount},
+                                      {"fragment_count", board.fragmentCount}};
+    parameters.insert(parameters.end(), own.begin(), own.end());
+    return parameters;
+}
+
+} // namespace
+
+AnalyticsParameters ZadireduBoardAnalytics::Parameters(std::string_view type, const AnalyticsParameters& own) const {
     const LiveopsCycleState cycle = _deps.liveops.GetCycleState(ZadireduLiveopsService::Type);
     const ZadireduBoardData& board = _deps.data.GetData();
-    return {cycle.seasonId,  cycle.displayIndex,   cycle.liveopsId,   board.seed,
-            board.diceCount, board.magicDiceCount, board.eventPoints, _deps.data.GetCollectedFragmentCount()};
+    const BoardAnalyticsState state{
+        cycle.seasonId,  cycle.displayIndex,   cycle.liveopsId,   board.seed,
+        board.diceCount, board.magicDiceCount, board.eventPoints, _deps.data.GetCollectedFragmentCount()};
+    return WithBoard(state, type, own);
 }
 
 void ZadireduBoardAnalytics::LogOpen() { Log("open", _deps.board.GetCurrentCellPosition()); }
@@ -24,13 +55,18 @@ void ZadireduBoardAnalytics::LogClose() { Log("close", _deps.board.GetCurrentCel
 
 void ZadireduBoardAnalytics::Log(std::string_view type, CellPosition position) {
     const auto [tile, amount] = TileInfo(position);
-    _deps.analytics.LogVeilgateBoardEvent(State(), type, position.x, position.y, tile, amount);
+    _deps.analytics.LogEvent("veilgate_board_event", Parameters(type, {{"x_coordinate", position.x},
+                                                                       {"y_coordinate", position.y},
+                                                                       {"tile_type", tile},
+                                                                       {"tile_amount", amount}}));
 }
 
 void ZadireduBoardAnalytics::LogMilestoneClaim(int pointsRequired, const std::vector<Reward>& granted) {
     const std::string kind = granted.empty() ? std::string() : RewardKindToString(granted.front());
-    _deps.analytics.LogVeilgateBoardMilestoneEvent(State(), pointsRequired, kind,
-                                                   granted.empty() ? 0 : granted.front().amount);
+    _deps.analytics.LogEvent("veilgate_board_milestone",
+                             Parameters("claim", {{"milestone_point", pointsRequired},
+                                                  {"milestone_type", kind},
+                                                  {"milestone_amount", granted.empty() ? 0 : granted.front().amount}}));
 }
 
 std::pair<std::string, int> ZadireduBoardAnalytics::TileInfo(CellPosition position) const {

@@ -2,6 +2,7 @@
 
 #include "config/remote/BoardEventSettings.h"
 #include "meta/model/rewards/Reward.h"
+#include "platform/analytics/AnalyticsParameter.h"
 
 #include <string>
 #include <string_view>
@@ -13,7 +14,6 @@ class IAnalyticsService;
 class ILiveopsService;
 class ZadireduBoardDataRepo;
 class ZadireduBoardService;
-struct BoardAnalyticsState;
 
 /// The dice board's analytics: the board opened and closed, each landing, and each milestone claimed on the board,
 /// each with the season's cycle and the player's counters as stored at that moment.
@@ -38,7 +38,8 @@ public:
     static std::string RewardKindToString(const Reward& reward);
 
 private:
-    BoardAnalyticsState State() const;
+    /// The board's own parameters, which every one of its events carries, then the event's.
+    AnalyticsParameters Parameters(std::string_view type, const AnalyticsParameters& own) const;
     void Log(std::string_view type, CellPosition position);
 
     Deps _deps;

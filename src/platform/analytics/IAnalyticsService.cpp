@@ -16,20 +16,6 @@ AnalyticsParameters WithBatch(AnalyticsParameters parameters, IAnalyticsService:
     return parameters;
 }
 
-AnalyticsParameters WithBoard(const BoardAnalyticsState& board, std::string_view type, const AnalyticsParameters& own) {
-    AnalyticsParameters parameters = {{"veilgate_board_id", board.id},
-                                      {"veilgate_board_index", board.index},
-                                      {"veilgate_board_unique_id", board.uniqueId},
-                                      {"veilgate_board_seed", board.seed},
-                                      {"type", type},
-                                      {"dice_count", board.diceCount},
-                                      {"magic_dice_count", board.magicDiceCount},
-                                      {"point_count", board.pointCount},
-                                      {"fragment_count", board.fragmentCount}};
-    parameters.insert(parameters.end(), own.begin(), own.end());
-    return parameters;
-}
-
 /// Halves go to the even neighbour.
 double ToHundredths(double seconds) { return std::nearbyint(seconds * 100) / 100; }
 
@@ -96,22 +82,6 @@ void IAnalyticsService::LogDailyRewardsEvent(Text type, int day, int milestoneCo
                                {"milestone_counter", milestoneCounter},
                                {"reward_id", rewardId},
                                {"reward_amount", rewardAmount}});
-}
-
-void IAnalyticsService::LogVeilgateBoardEvent(const BoardAnalyticsState& board, Text type, int x, int y, Text tileType,
-                                              std::int64_t tileAmount) {
-    LogEvent(
-        "veilgate_board_event",
-        WithBoard(board, type,
-                  {{"x_coordinate", x}, {"y_coordinate", y}, {"tile_type", tileType}, {"tile_amount", tileAmount}}));
-}
-
-void IAnalyticsService::LogVeilgateBoardMilestoneEvent(const BoardAnalyticsState& board, int milestonePoint,
-                                                       Text milestoneType, std::int64_t milestoneAmount) {
-    LogEvent("veilgate_board_milestone", WithBoard(board, "claim",
-                                                   {{"milestone_point", milestonePoint},
-                                                    {"milestone_type", milestoneType},
-                                                    {"milestone_amount", milestoneAmount}}));
 }
 
 } // namespace vg

@@ -9,18 +9,6 @@ namespace vg {
 enum class EquipmentRarity;
 enum class RuneRarity;
 
-/// Where the dice board stands when one of its events is sent.
-struct BoardAnalyticsState {
-    std::string id;
-    int index = 0;
-    std::string uniqueId;
-    int seed = 0;
-    int diceCount = 0;
-    int magicDiceCount = 0;
-    int pointCount = 0;
-    int fragmentCount = 0;
-};
-
 /// Reports what players do. It never fails its caller.
 class IAnalyticsService {
 public:
@@ -50,10 +38,6 @@ public:
     /// Durations are in seconds.
     void LogFunnelStep(Text name, int step, double individualDuration, double cumulativeDuration);
     void LogDailyRewardsEvent(Text type, int day, int milestoneCounter, Text rewardId, std::int64_t rewardAmount);
-    void LogVeilgateBoardEvent(const BoardAnalyticsState& board, Text type, int x, int y, Text tileType,
-                               std::int64_t tileAmount);
-    void LogVeilgateBoardMilestoneEvent(const BoardAnalyticsState& board, int milestonePoint, Text milestoneType,
-                                        std::int64_t milestoneAmount);
 };
 
 } // namespace vg
