@@ -46,8 +46,6 @@ inline std::string AvatarDescription(Id id) { return Path({"Avatar", id, "Descri
 inline std::string EvolutionTitle(Id id) { return Path({"Evolution", id, "Title"}); }
 inline std::string EvolutionStat(Id id) { return Path({"Evolution", id, "Stat"}); }
 inline std::string EvolutionDescription(Id id) { return Path({"Evolution", id, "Description"}); }
-inline std::string ZadireduCellTitle(Id id) { return Path({"ZadireduCell", id, "Title"}); }
-inline std::string ZadireduCellDescription(Id id) { return Path({"ZadireduCell", id, "Description"}); }
 
 inline std::string HeroLevelPerk(Id id, int index) { return Path({"Hero", id, "LevelPerk", std::to_string(index)}); }
 inline std::string HeroStarPerk(Id id, int index) { return Path({"Hero", id, "StarPerk", std::to_string(index)}); }
@@ -63,10 +61,8 @@ inline std::string Achievement(Id challengeType) { return Path({"Achievement", c
 inline std::string Challenge(Id challengeType) { return Path({"Challenge", challengeType}); }
 inline std::string LiveOpsQuest(Id challengeType) { return Path({"LiveOpsQuest", challengeType}); }
 
-inline std::string ItemWheelText(Id theme, Id field) { return Path({"ItemWheel", theme, field}); }
 inline std::string TreasureHuntText(Id theme, Id field) { return Path({"TreasureHunt", theme, field}); }
 inline std::string LimitedTimeOfferText(Id header, Id field) { return Path({"LimitedTimeOffer", header, field}); }
-inline std::string ZadireduThemeText(Id theme, Id field) { return Path({"ZadireduTheme", theme, field}); }
 inline std::string TreasureHuntThemeText(Id theme, Id field) { return Path({"TreasureHuntTheme", theme, field}); }
 
 } // namespace vg::LocKeys

@@ -40,7 +40,7 @@ struct ZadireduBoardTheme {
 
 private:
     std::string Localized(std::string_view field, std::string_view fallback) const {
-        return Loc::Get(LocKeys::ZadireduThemeText(themeKey, field), fallback);
+        return Loc::Get(LocKeys::Path({"ZadireduTheme", themeKey, field}), fallback);
     }
 };
 BOOST_DESCRIBE_STRUCT(ZadireduBoardTheme, (),
@@ -114,10 +114,10 @@ struct ZadireduCellSprites {
         return defaultIconSize;
     }
     std::string Title(const std::string& cellType) const {
-        return Loc::Get(LocKeys::ZadireduCellTitle(cellType), Info(cellType).title);
+        return Loc::Get(LocKeys::Path({"ZadireduCell", cellType, "Title"}), Info(cellType).title);
     }
     std::string Description(const std::string& cellType) const {
-        return Loc::Get(LocKeys::ZadireduCellDescription(cellType), Info(cellType).description);
+        return Loc::Get(LocKeys::Path({"ZadireduCell", cellType, "Description"}), Info(cellType).description);
     }
 
 private:

@@ -40,7 +40,7 @@ struct EventThemeIcon {
 template <class Repo, class Config> struct EventFeatureDescriptor {
     std::string_view type;
     std::string_view tag;
-    std::string_view logPrefix; ///< Such as "[Zadiredu]".
+    std::string_view logPrefix; ///< Written before each line of its log, such as "[Event]".
     std::string_view introKeyPrefix;
     /// Stores a new season and its attachment and clears the progress of the last one.
     void (Repo::*resetSeason)(std::string seasonId, std::string attachmentName) = nullptr;

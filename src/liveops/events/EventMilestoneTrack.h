@@ -16,7 +16,7 @@ namespace vg {
 /// What tells one event's milestone track from another's.
 struct EventMilestoneTrackTraits {
     std::string_view tag;
-    std::string_view logPrefix; ///< Such as "[Zadiredu]".
+    std::string_view logPrefix; ///< Written before each line of its log, such as "[Event]".
     std::string_view unit;      ///< What the season total counts, for the log.
     RewardSource source;
 };

@@ -15,7 +15,7 @@ namespace vg {
 /// What tells one event's task track from another's.
 struct EventTaskTrackTraits {
     std::string_view tag;
-    std::string_view logPrefix;     ///< Such as "[ZadireduQuest]".
+    std::string_view logPrefix;     ///< Written before each line of its log, such as "[EventQuest]".
     std::string_view analyticsType; ///< The claim's quest type; empty reports nothing.
 };
 

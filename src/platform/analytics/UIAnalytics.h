@@ -88,7 +88,6 @@ inline constexpr Tap SettingsSupport = Tap::Sent("settings_support");
 inline constexpr Tap SettingsCopyUserId = Tap::Sent("settings_copy_user_id");
 inline constexpr Tap SettingsClose = Tap::Quiet("settings_close");
 inline constexpr Tap MissionBadgeOpen = Tap::Sent("mission_badge_open");
-inline constexpr Tap ZadireduBadgeOpen = Tap::Sent("zadiredu_badge_open");
 inline constexpr Tap MonthlyCardBadgeOpen = Tap::Sent("monthly_card_badge_open");
 inline constexpr Tap PiggyBankBadgeOpen = Tap::Sent("piggy_bank_badge_open");
 inline constexpr Tap PlayerBagBadgeOpen = Tap::Sent("player_bag_badge_open");
