@@ -167,6 +167,18 @@ void AddTrialCommand(CLI::App& commandLine) {
     command.callback([trial, seeds] { PrintTrial(*trial, *seeds); });
 }
 
+/// What steady players of a few chapters score in the race, for its rivals to race around.
+void PrintRaces(int seeds) {
+    constexpr int RaceOpensAfter = 6;
+    fmt::print("chapters won  combat power  kills: lowest  median  highest\n");
+    for (const int chaptersWon : {RaceOpensAfter, 11, 19, 25}) {
+        auto races = InParallel(seeds, [chaptersWon](int index) { return RunRace(chaptersWon, index + 1); });
+        std::ranges::sort(races, {}, &RaceResult::kills);
+        fmt::print("{:12}  {:12.0f}  {:12}  {:6.0f}  {:7}\n", chaptersWon, Median(races, &RaceResult::combatPower),
+                   races.front().kills, Median(races, &RaceResult::kills), races.back().kills);
+    }
+}
+
 } // namespace
 
 void AddBalanceCommands(CLI::App& commandLine) {
@@ -177,6 +189,10 @@ void AddBalanceCommands(CLI::App& commandLine) {
     commandLine.add_subcommand("chapters", "Win every chapter with a strong save, and fail on any warning")
         ->callback(PlayEveryChapter);
     AddTrialCommand(commandLine);
+    const auto raceSeeds = std::make_shared<int>(Seeds / 2);
+    CLI::App& race = *commandLine.add_subcommand("race", "Play the score race as steady players of a few chapters");
+    race.add_option("--seeds", *raceSeeds)->check(CLI::PositiveNumber);
+    race.callback([raceSeeds] { PrintRaces(*raceSeeds); });
 }
 
 } // namespace vg

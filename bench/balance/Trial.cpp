@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "base/container/Scope.h"
 #include "config/tuning/AutoPlayConfigSo.h"
+#include "liveops/race/RushArenaService.h"
 #include "meta/model/loadout/IPlayerStatService.h"
 #include "tools/driver/Driver.h"
 
@@ -86,6 +87,23 @@ TrialResult RunTrial(const Trial& trial, int seed) {
 
     if (trial.forbidsWarnings) warnings->ThrowIfAny();
     return {report, stats};
+}
+
+RaceResult RunRace(int chaptersWon, int seed) {
+    Driver driver(OptionsFor(seed), std::cout);
+    driver.WaitUntilReady();
+    GenerateSave(driver, {.chaptersWon = chaptersWon});
+    Restart(driver);
+    const std::int64_t power = driver.Root().Get<IPlayerStatService>().GetCombatPower();
+    // The way a player goes in: the trials' tab, the race's card and its ticket.
+    for (const std::string_view line :
+         {"follow-lobby", "go-home", "tap trialTab", "wait-for rushArenaCard", "wait 2", "tap rushArenaCard",
+          "wait-for Popup_RushArena/ticketButton", "wait 1", "tap ticketButton", "autoplay on",
+          "wait-for Popup_Win_Lose_RushArena/confirmButton 600", "wait 5"})
+        driver.Execute(line);
+    const auto& board = driver.Root().Get<RushArenaService>().Board(LeaderboardType::Daily);
+    if (!board) throw Error("the race's board never came");
+    return {power, board->ownerRecord.score};
 }
 
 Career RunCareer(int seed, int mostAttempts) {

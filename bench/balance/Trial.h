@@ -34,6 +34,14 @@ struct TrialResult : BattleReport {
 
 TrialResult RunTrial(const Trial& trial, int seed);
 
+/// One run of the score race on auto-play, by a generated save that has won the chapters before.
+struct RaceResult {
+    std::int64_t combatPower = 0;
+    int kills = 0;
+};
+
+RaceResult RunRace(int chaptersWon, int seed);
+
 /// How many battles each chapter took a player who started from nothing.
 struct Career {
     std::array<int, ChapterCount> attempts{};

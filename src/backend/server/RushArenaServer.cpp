@@ -34,14 +34,16 @@ constexpr std::string_view EventBoardId = "rush_arena_event_v1";
 /// A stream of a wave can't send a batch more often than a frame of the fastest screens.
 constexpr double ShortestSpawnSeconds = 1.0 / 120;
 constexpr std::string_view RivalPrefix = "rival:";
-/// A steady run of a chapter-12 player, whose power is about this, kills about this many in the race's four minutes.
-/// The race's enemies grow with the player's damage, so a stronger player kills only somewhat more.
+/// What a steady run of the race kills, at a combat power and as the power grows: the race's enemies grow with the
+/// player's damage and health, so a stronger player kills only a little more. Measured with the balance bench's race,
+/// which plays it as steady players of several chapters; measure again when the race's enemies change.
 constexpr double TypicalKills = 1050;
 constexpr double TypicalKillsPower = 4300;
+constexpr double KillsGrowthWithPower = 0.035;
 /// A rival's best run of the day against the typical score: as low as this, as high as this and the spread together,
 /// most near the middle.
-constexpr double WeakestRival = 0.4;
-constexpr double RivalSpread = 1.2;
+constexpr double WeakestRival = 0.55;
+constexpr double RivalSpread = 0.9;
 /// The last rival to race joins the board this far into its window; most race early. Through the window a rival's
 /// best climbs from this share of its final one.
 constexpr float LatestJoin = 0.5f;
@@ -176,10 +178,8 @@ RushArenaServer::Board& RushArenaServer::BoardOf(const std::string& id, const st
 
 int RushArenaServer::TypicalScore(std::int64_t power) const {
     if (power <= 0) return static_cast<int>(TypicalKills);
-    // The enemies' health grows as the player's damage to this power, so what is left of the damage kills faster.
-    const double growth = std::clamp<double>(_deps.race.chapterHPMultiplierPowerB, 0, 1);
     return static_cast<int>(
-        std::round(TypicalKills * std::pow(static_cast<double>(power) / TypicalKillsPower, 1 - growth)));
+        std::round(TypicalKills * std::pow(static_cast<double>(power) / TypicalKillsPower, KillsGrowthWithPower)));
 }
 
 std::string RushArenaServer::StartRun(const std::string& userId) {

@@ -36,7 +36,7 @@ public:
         ServerMailbox& mailbox;
         /// The account's name, for the player's own rows.
         std::function<std::string(const std::string& userId)> usernameOf;
-        /// The race's settings, whose waves bound a run's kills and whose enemies grow with the player.
+        /// The race's settings, whose waves bound a run's kills.
         const RushArenaConfig& race;
         /// The player's combat power as last saved; 0 when unknown.
         std::function<std::int64_t(const std::string& userId)> powerOf;

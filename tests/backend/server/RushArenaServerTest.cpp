@@ -26,9 +26,7 @@ struct RushArenaServerTest : testing::Test {
     GuidSource guids{3};
     ServerMailbox mailbox{temp.Path() + "/mail.json", clock, guids};
     // Two streams side by side, 40 enemies a second at most, then a slower group; 72 can come at once.
-    // The enemies' health grows as the shipped race has it, nearly as fast as the player's damage.
     RushArenaConfig race{
-        .chapterHPMultiplierPowerB = 0.9f,
         .waveConfigs = {{.waveGroup = 1, .maxEnemies = 20, .spawnInterval = 1, .spawnAmount = {2, 3}},
                         {.waveGroup = 1, .maxEnemies = 10, .spawnInterval = 0.5f, .spawnAmount = {1, 2}},
                         {.waveGroup = 2, .maxEnemies = 30, .spawnInterval = 2, .spawnAmount = {2, 4}}}};
@@ -136,10 +134,10 @@ TEST_F(RushArenaServerTest, AScoreBeyondWhatItsRunCouldReachOrPastItsLifetimeIsR
     EXPECT_EQ(std::ranges::find(board, std::string("me"), &RushArenaRecord::owner_id)->score, 9672);
 }
 
-// The rivals race as well as the player: a chapter-12 player's steady first runs of the race kill 900 to 1,200, and
-// land mid-board; a run far better climbs near the top, and a poor one sits near the bottom. A weaker player meets
-// weaker rivals, on every board of the day and of the event, and the board it sees before its first run is the one
-// that the run lands on.
+// The rivals race as well as the player: steady players of chapters 7 to 26 kill 740 to 1,130 in the race's four
+// minutes, about 1,050 in the middle, whatever their power, and land mid-board; a run far better climbs near the top,
+// and a poor one sits near the bottom. The board that a player sees before the first run is the one the run lands on,
+// on the day's board and on the event's.
 TEST_F(RushArenaServerTest, RivalsRaceAroundWhatAPlayerOfTheSamePowerScores) {
     struct Case {
         std::string_view what;
@@ -149,13 +147,12 @@ TEST_F(RushArenaServerTest, RivalsRaceAroundWhatAPlayerOfTheSamePowerScores) {
         double highestPlace;
     };
     const Case cases[] = {
-        {"a steady first run", 4300, 934, 0.3, 0.8},
-        {"a good first run", 4300, 1195, 0.05, 0.5},
-        {"a run half again as good", 4300, 1600, 0, 0.1},
-        {"a poor run", 4300, 500, 0.85, 1},
-        {"a strong player's steady run", 40000, 1170, 0.3, 0.8},
-        {"a weak player's steady run", 450, 760, 0.3, 0.8},
-        {"the same run of a weak player", 450, 934, 0.05, 0.4},
+        {"a chapter-12 player's steady first run", 2800, 1047, 0.2, 0.7},
+        {"a chapter-7 player's steady first run", 1340, 1030, 0.2, 0.7},
+        {"a chapter-26 player's steady first run", 13000, 1115, 0.2, 0.7},
+        {"a good run", 4300, 1250, 0, 0.3},
+        {"a run half again as good", 4300, 1600, 0, 0.05},
+        {"a poor run", 4300, 600, 0.85, 1},
     };
     for (int day = 0; const auto& [what, power, score, lowest, highest] : cases) {
         SCOPED_TRACE(what);
