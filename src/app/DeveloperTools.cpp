@@ -62,8 +62,7 @@ Future<> DebugOptionsPanel::Press(DebugOption& option) {
 
 Task<bool> DebugOptionsPanel::Open() {
     Options();
-    return _deps.popups.ShowUntilClosed<DebugOptionsPopup>(PopupKey,
-                                                           {&_options, [this](DebugOption& option) { Press(option); }});
+    return _deps.popups.ShowUntilClosed<DebugOptionsPopup>({&_options, [this](DebugOption& option) { Press(option); }});
 }
 
 void DebugOptionsPanel::Tick() {

@@ -4,6 +4,7 @@
 #include "base/tasks/Task.h"
 #include "core/diagnostics/DebugOptions.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <string_view>
 #include <vector>
@@ -21,8 +22,6 @@ void InstallDeveloperTools(Scope& scope);
 /// The developer panel's options, gathered from every source once, by category and then by their sort.
 class DebugOptionsPanel final : public ITickable {
 public:
-    static constexpr char PopupKey[] = "Popup_DebugOptions";
-
     struct Deps {
         List<IDebugOptionSource> sources;
         const Input& input;
@@ -54,6 +53,8 @@ struct DebugOptionsPopupData {
 /// Every option: a button for each operation, and each value with a way to change it.
 class DebugOptionsPopup final : public PopupBase<DebugOptionsPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_DebugOptions";
+
     explicit DebugOptionsPopup(Node& node) : PopupBase(node) {}
 
 private:

@@ -132,7 +132,7 @@ void ChestModule::ShowContents() {
 }
 
 void ChestModule::Reveal(ChestService::Results results, ChestOrder order) {
-    auto* view = _deps.popups.GetOrLoad<ShopChestAnimationView>(ShopChestAnimationView::Key);
+    auto* view = _deps.popups.GetOrLoad<ShopChestAnimationView>();
     if (!view) return;
 
     ChestSession session{.results = std::move(results),

@@ -3,6 +3,7 @@
 #include "shop/chests/ChestService.h"
 #include "shop/screen/PriceTag.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
 
@@ -27,7 +28,7 @@ struct ChestSession {
 /// Bursts a chest open for each prize, sums up several, and offers to open more.
 class ShopChestAnimationView final : public PopupBase<ChestSession> {
 public:
-    static constexpr std::string_view Key = "Popup_ChestReveal";
+    static constexpr PopupKey Key = "Popup_ChestReveal";
 
     struct Deps {
         const RewardDisplayService& display;

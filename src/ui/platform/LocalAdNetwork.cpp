@@ -19,6 +19,8 @@ struct AdBreakData {
 /// Counts down and closes itself. Closing it sooner forfeits the reward.
 class AdBreakPopup final : public PopupBase<AdBreakData> {
 public:
+    static constexpr PopupKey Key = "Popup_AdBreak";
+
     using PopupBase::PopupBase;
 
 private:
@@ -55,8 +57,7 @@ Task<std::string> LocalAdNetwork::LoadAsync(AdFormat) {
 
 Task<> LocalAdNetwork::ShowAsync(AdFormat format, std::string, AdCallbacks callbacks) {
     const AdBreakData data = format == AdFormat::Rewarded ? AdBreakData{5, callbacks.onRewardEarned} : AdBreakData{3};
-    if (!co_await _deps.popups.ShowUntilClosed<AdBreakPopup>("Popup_AdBreak", data))
-        throw Error("the break could not be shown");
+    if (!co_await _deps.popups.ShowUntilClosed<AdBreakPopup>(data)) throw Error("the break could not be shown");
     callbacks.onRevenuePaid(0);
 }
 

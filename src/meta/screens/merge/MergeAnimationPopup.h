@@ -2,6 +2,7 @@
 
 #include "meta/screens/merge/MergePolicy.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
 
@@ -18,7 +19,7 @@ struct MergeAnimationPopupData {
 /// Celebrates a merge that has already happened: the ingredients whirl into a gate, and the result comes out of it.
 class MergeAnimationPopup final : public PopupBase<MergeAnimationPopupData> {
 public:
-    static constexpr char Key[] = "Popup_MergeAnimation";
+    static constexpr PopupKey Key = "Popup_MergeAnimation";
 
     struct Deps {
         CosmeticRandom& random;

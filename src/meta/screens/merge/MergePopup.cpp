@@ -112,7 +112,7 @@ void MergePopup::OnMergeAllPressed() {
 
 void MergePopup::Present(const std::optional<MergeReport>& report) {
     Refresh();
-    if (report) _deps.popups.Show<MergeAnimationPopup>(MergeAnimationPopup::Key, {*report, Policy().GetTraits()});
+    if (report) _deps.popups.Show<MergeAnimationPopup>({*report, Policy().GetTraits()});
 }
 
 bool MergePopup::IsInMergeMode() const { return Policy().GetPlan().has_value(); }
