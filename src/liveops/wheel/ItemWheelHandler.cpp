@@ -5,14 +5,11 @@
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
-#include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 #include "data/events/ItemWheelDataRepo.h"
-#include "liveops/events/EventTaskPopup.h"
-#include "liveops/events/EventTaskRows.h"
 #include "liveops/wheel/ItemWheelAnalytics.h"
 #include "liveops/wheel/ItemWheelChipPurchaseHandler.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
@@ -20,12 +17,12 @@
 #include "liveops/wheel/ItemWheelQuestService.h"
 #include "liveops/wheel/ItemWheelRenderer.h"
 #include "liveops/wheel/ItemWheelService.h"
+#include "liveops/wheel/ItemWheelTaskList.h"
 #include "liveops/wheel/ItemWheelThemes.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/services/rewards/RewardFactory.h"
-#include "meta/services/rewards/RewardGrantService.h"
 #include "ui/popups/EventInfoPopup.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
@@ -35,12 +32,19 @@
 #include <algorithm>
 
 namespace vg {
-namespace {
+ItemWheelHandler::ItemWheelHandler(Deps deps)
+    : _deps(deps),
+      _taskList(deps.taskList.Create(static_cast<TaskScope&>(*this),
+                                     ItemWheelTaskList::Visit{
+                                         .track = [this](Popup* popup) { _sidePopups.push_back(popup); },
+                                         .leave =
+                                             [this] {
+                                                 CloseSidePopups();
+                                                 if (_popup) _popup->Hide();
+                                             },
+                                     })) {}
 
-/// The wheel's season tasks, in the timed events' task list.
-constexpr PopupKey TaskListKey = "Popup_ItemWheelQuest";
-
-} // namespace
+ItemWheelHandler::~ItemWheelHandler() = default;
 
 Task<> ItemWheelHandler::Execute() {
     const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();
@@ -90,7 +94,7 @@ ItemWheelPopupData ItemWheelHandler::BuildPopupData() {
         .onMilestone = Bind([this](int index) { return HandleMilestoneClaim(index); }),
         .onSkipToggled = Bind([this](bool skip) { _deps.session.skipAnimation = skip; }),
         .onGetChips = Bind(this, &ItemWheelHandler::HandleGetChips),
-        .onQuests = Bind(this, &ItemWheelHandler::HandleQuests),
+        .onQuests = Bind([this] { return _taskList->Show(); }),
         .onInfo = Bind(this, &ItemWheelHandler::HandleInfo),
     };
     if (data.title.empty()) data.title = Loc::Get("ItemWheel/DefaultTitle");
@@ -193,51 +197,6 @@ Task<> ItemWheelHandler::HandleGetChips() {
     if (_buying) co_return;
     const Guard buying = Guard::Raise(_buying);
     co_await _deps.chips.Create()->TryPurchase(0);
-}
-
-Task<> ItemWheelHandler::HandleQuests() {
-    auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey);
-    if (!popup) co_return;
-    _sidePopups.push_back(popup);
-    co_await popup->ShowUntilClosed(BuildTaskPopupData());
-}
-
-EventTaskPopupData ItemWheelHandler::BuildTaskPopupData() {
-    EventTaskPopupData data{.title = Loc::Get("ItemWheel/TasksTitle"),
-                            .onClaim = Bind([this](std::string id) { ClaimTask(std::move(id)); }),
-                            .onWatchAd = Bind(this, &ItemWheelHandler::HandleWatchAd),
-                            .onGoNow = Bind([this](std::string id) { GoNow(std::move(id)); })};
-    const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();
-    const std::string chipIcon =
-        config ? _deps.themes.Get(config->themeKey).chipCurrencyIcon : std::string("icons/event_wheel_chip");
-    data.rows = EventTaskRows(_deps.quests, &ItemWheelQuestConfig::rewardAmount, chipIcon,
-                              {.rewardIcon = chipIcon, .watched = !_deps.wheel.HasAdSpinAvailable()});
-    return data;
-}
-
-void ItemWheelHandler::ClaimTask(std::string id) {
-    const auto& quests = _deps.quests.GetAllQuests();
-    const auto quest = std::ranges::find(quests, id, &ItemWheelQuestConfig::id);
-    // Marked and paid in one call, so that both reach the disk together.
-    if (quest == quests.end() || !_deps.quests.TryClaim(*quest)) return;
-    _deps.grants.Grant({Reward::EventWheelChip(quest->rewardAmount)}, RewardSource::ItemWheelTask);
-    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
-}
-
-void ItemWheelHandler::GoNow(std::string id) {
-    const auto& quests = _deps.quests.GetAllQuests();
-    const auto quest = std::ranges::find(quests, id, &ItemWheelQuestConfig::id);
-    if (quest == quests.end() || !CanGoNowFor(quest->type)) return;
-    // The wheel closes as the player leaves to do the task; what was spun is paid already.
-    CloseSidePopups();
-    if (_popup) _popup->Hide();
-    _deps.router.Publish(NavigateFromChallengeTypeCommand{quest->type});
-}
-
-Task<> ItemWheelHandler::HandleWatchAd() {
-    if (!co_await _deps.tasks.Spawn(_deps.wheel.WatchAdForChip())) co_return;
-    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
-    co_await _deps.rewards.Create()->Execute({Reward::EventWheelChip(1)});
 }
 
 Task<> ItemWheelHandler::HandleInfo() {

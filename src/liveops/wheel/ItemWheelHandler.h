@@ -5,6 +5,7 @@
 #include "liveops/wheel/ItemWheelPopup.h"
 #include "meta/model/rewards/Reward.h"
 
+#include <memory>
 #include <vector>
 
 namespace vg {
@@ -17,10 +18,10 @@ class ItemWheelLiveopsService;
 class ItemWheelMilestoneService;
 class ItemWheelQuestService;
 class ItemWheelService;
+class ItemWheelTaskList;
 class PopupLoader;
 class RewardDisplayService;
 class RewardFactory;
-class RewardGrantService;
 class Router;
 struct EventTaskPopupData;
 struct ItemWheelThemeRegistry;
@@ -44,16 +45,16 @@ public:
         ItemWheelDataRepo& data;
         const RewardFactory& rewardFactory;
         RewardDisplayService& display;
-        RewardGrantService& grants;
         Factory<BasicRewardHandler> rewards;
         Factory<ItemWheelChipPurchaseHandler> chips;
+        Factory<ItemWheelTaskList> taskList;
         const ItemWheelAnalytics& analytics;
         const ItemWheelThemeRegistry& themes;
         ItemWheelSessionSettings& session;
-        TaskScope& tasks; ///< The root scope's, so that an advert pays even when the wheel is gone.
         Router& router;
     };
-    explicit ItemWheelHandler(Deps deps) : _deps(deps) {}
+    explicit ItemWheelHandler(Deps deps);
+    ~ItemWheelHandler() override;
 
     /// Shows the wheel until it is closed; at once when there is no wheel to show.
     Task<> Execute();
@@ -70,17 +71,13 @@ private:
     Task<> HandleMilestoneClaim(int stepIndex);
     void HandleSlot(int slot, Vec2 screen);
     Task<> HandleGetChips();
-    Task<> HandleQuests();
     Task<> HandleInfo();
     void HandleEventEnded();
-    EventTaskPopupData BuildTaskPopupData();
-    void ClaimTask(std::string id);
-    void GoNow(std::string id);
-    Task<> HandleWatchAd();
     void RefreshRow();
     void CloseSidePopups();
 
     Deps _deps;
+    std::unique_ptr<ItemWheelTaskList> _taskList;
     ItemWheelPopup* _popup = nullptr;
     std::vector<Reward> _slotRewards;
     std::vector<Reward> _pendingRewards;
