@@ -8,7 +8,6 @@
 #include "base/tasks/When.h"
 #include "core/enums/BaseRarity.h"
 #include "core/messages/AudioMessages.h"
-#include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
@@ -16,7 +15,6 @@
 #include "core/text/NumberFormatter.h"
 #include "data/events/ZadireduBoardDataRepo.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/SpriteRenderer.h"
@@ -31,16 +29,15 @@
 #include "liveops/diceboard/ZadireduMilestoneService.h"
 #include "liveops/diceboard/ZadireduPlayerController.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
+#include "liveops/diceboard/ZadireduSideFlows.h"
 #include "liveops/diceboard/ZadireduThemes.h"
 #include "liveops/events/EventTaskPopup.h"
-#include "liveops/events/EventTaskRows.h"
 #include "meta/kit/rewards/RewardCallbacks.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/services/heroes/HeroService.h"
 #include "ui/popups/EventInfoPopup.h"
-#include "ui/popups/EventPurchasePopup.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -51,9 +48,6 @@
 
 namespace vg {
 namespace {
-
-/// The board's season tasks, in the timed events' task list.
-constexpr PopupKey TaskListKey = "Popup_ZadireduQuest";
 
 using Util = ZadireduBoardUtil;
 
@@ -86,6 +80,22 @@ std::vector<CellPosition> RoadCells(const std::vector<ZadireduBoardCell>& layout
 }
 
 } // namespace
+
+ZadireduBoardHandler::ZadireduBoardHandler(Deps deps)
+    : _deps(deps),
+      _side(deps.side.Create(static_cast<TaskScope&>(*this),
+                             ZadireduSideFlows::Visit{
+                                 .track = [this](Popup* popup) { _sidePopups.push_back(popup); },
+                                 .refreshPanels = [this] { RefreshPanels(); },
+                                 .leave =
+                                     [this] {
+                                         ++_visit;
+                                         CloseSidePopups();
+                                         if (_popup) _popup->OnClosePressed();
+                                     },
+                             })) {}
+
+ZadireduBoardHandler::~ZadireduBoardHandler() = default;
 
 std::vector<EventBoardCell> ZadireduBoardHandler::BuildCells() const {
     std::vector<EventBoardCell> cells;
@@ -190,8 +200,8 @@ ZadireduPopupData ZadireduBoardHandler::BuildPopupData() {
         .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
         .onRoll = Bind(this, &ZadireduBoardHandler::HandleRoll),
         .onMagicRoll = Bind(this, &ZadireduBoardHandler::HandleMagicRoll),
-        .onBuy = Bind([this] { return HandleBuy(false); }),
-        .onQuests = Bind(this, &ZadireduBoardHandler::HandleQuests),
+        .onBuy = Bind([this] { return _side->Buy(false); }),
+        .onQuests = Bind([this] { return _side->ShowTasks(); }),
         .onInfo = Bind(this, &ZadireduBoardHandler::HandleInfo),
         .onFragments = Bind([this](Vec2 at) { return HandleFragments(at); }),
         .onMilestone = Bind([this](int index) { return HandleMilestone(index); }),
@@ -220,7 +230,7 @@ void ZadireduBoardHandler::RefreshPanels() {
 Task<> ZadireduBoardHandler::HandleRoll() {
     if (_rolling) co_return;
     if (_deps.data.GetData().diceCount <= 0) {
-        co_await HandleBuy(false);
+        co_await _side->Buy(false);
         co_return;
     }
     const int pot = _deps.data.GetStartTileAmount();
@@ -244,7 +254,7 @@ Task<> ZadireduBoardHandler::HandleMagicRoll() {
     const int pot = _deps.data.GetStartTileAmount();
     DiceRollResult result = _deps.board.TryMagicRollAndMove(chosen);
     if (result.Status != DiceRollStatus::Success) {
-        if (_deps.data.GetData().magicDiceCount <= 0) co_await HandleBuy(true);
+        if (_deps.data.GetData().magicDiceCount <= 0) co_await _side->Buy(true);
         co_return;
     }
     _deps.boardAnalytics.LogMagicLand(LandingOf(result));
@@ -409,85 +419,6 @@ Task<> ZadireduBoardHandler::PlayJail(int visit) {
         if (visit != _visit) co_return;
     }
     _popup->Token().PlayIdle();
-}
-
-Task<> ZadireduBoardHandler::HandleBuy(bool magic) {
-    const ZadireduEventConfig* config = _deps.board.Config();
-    auto* popup = _deps.popups.GetOrLoad<EventPurchasePopup>(PopupKeys::EventPurchasePopup);
-    if (!config || !popup) co_return;
-    const int cost = magic ? config->magicDiceCostPerUnit : config->diceCostPerUnit;
-    const int most = magic ? config->maxMagicDicePurchase : config->maxDicePurchase;
-    const ZadireduBoardTheme& theme = _deps.themes.Get(_deps.board.ActiveThemeKey());
-    _bought = 0;
-    const auto purchase = [this, cost, magic](int quantity) {
-        _bought = _deps.board.TryExecutePurchase(quantity, cost, magic);
-        if (_bought > 0) return;
-        const auto total = ZadireduBoardService::PurchaseTotal(quantity, cost).value_or(0);
-        _deps.router.Publish(ShowInsufficientCurrencyCommand{
-            CollectableIconType::Gem, static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())),
-            "zadiredu_dice"});
-    };
-    _sidePopups.push_back(popup);
-    co_await popup->ShowUntilClosed({
-        .title = Loc::Get(magic ? "Zadiredu/BuyMagicDice" : "Zadiredu/BuyDice"),
-        .subtitle = Loc::Get(magic ? "Zadiredu/BuyMagicDiceNote" : "Zadiredu/BuyDiceNote"),
-        .headerIcon = _deps.sprites.Get(magic ? theme.buyDiceMagicHeader : theme.buyDiceRegularHeader),
-        .itemIcon = _deps.sprites.Get(magic ? "icons/event_magic_die" : "icons/event_die"),
-        .costPerUnit = cost,
-        .minQuantity = 1,
-        .maxQuantity = most,
-        .onPurchase = Bind(purchase),
-        .onClose = [] {},
-    });
-    if (const int bought = std::exchange(_bought, 0); bought > 0)
-        co_await _deps.rewards.Create()->Execute({magic ? Reward::EventMagicDie(bought) : Reward::EventDie(bought)});
-}
-
-Task<> ZadireduBoardHandler::HandleQuests() {
-    auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey);
-    if (!popup) co_return;
-    _sidePopups.push_back(popup);
-    co_await popup->ShowUntilClosed(BuildTaskPopupData());
-}
-
-EventTaskPopupData ZadireduBoardHandler::BuildTaskPopupData() {
-    EventTaskPopupData data{.title = Loc::Get("Zadiredu/TasksTitle"),
-                            .onClaim = Bind([this](std::string id) { ClaimTask(std::move(id)); }),
-                            .onWatchAd = Bind(this, &ZadireduBoardHandler::HandleWatchAd),
-                            .onGoNow = Bind([this](std::string id) { GoNow(std::move(id)); })};
-    data.rows = EventTaskRows(_deps.quests, &ZadireduQuestConfig::diceReward,
-                              _deps.display.ToRewardItemData(Reward::EventDie(1)).face.icon,
-                              {.rewardIcon = _deps.display.ToRewardItemData(Reward::EventMagicDie(1)).face.icon,
-                               .watched = _deps.data.GetData().adWatched});
-    return data;
-}
-
-void ZadireduBoardHandler::ClaimTask(std::string id) {
-    const auto& quests = _deps.quests.GetAllQuests();
-    const auto quest = std::ranges::find(quests, id, &ZadireduQuestConfig::id);
-    // Marked and paid in one call, so that both reach the disk together.
-    if (quest == quests.end() || !_deps.quests.TryClaim(*quest)) return;
-    _deps.board.GrantDice(quest->diceReward, "veilgate_board_task");
-    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
-    RefreshPanels();
-}
-
-void ZadireduBoardHandler::GoNow(std::string id) {
-    const auto& quests = _deps.quests.GetAllQuests();
-    const auto quest = std::ranges::find(quests, id, &ZadireduQuestConfig::id);
-    if (quest == quests.end() || !CanGoNowFor(quest->type)) return;
-    // The board closes as the player leaves to do the task.
-    ++_visit;
-    CloseSidePopups();
-    if (_popup) _popup->OnClosePressed();
-    _deps.router.Publish(NavigateFromChallengeTypeCommand{quest->type});
-}
-
-Task<> ZadireduBoardHandler::HandleWatchAd() {
-    if (!co_await _deps.tasks.Spawn(_deps.board.WatchAdForMagicDie())) co_return;
-    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
-    RefreshPanels();
-    co_await _deps.rewards.Create()->Execute({Reward::EventMagicDie(1)});
 }
 
 Task<> ZadireduBoardHandler::HandleInfo() {

@@ -6,6 +6,7 @@
 #include "liveops/events/EventBoardView.h"
 #include "liveops/events/EventTaskPopup.h"
 
+#include <memory>
 #include <vector>
 
 namespace vg {
@@ -15,7 +16,6 @@ class HeroService;
 class PopupLoader;
 class RewardDisplayService;
 class RewardFactory;
-class SpriteLibrary;
 class Router;
 class ZadireduBoardAnalytics;
 class ZadireduBoardDataRepo;
@@ -24,6 +24,7 @@ class ZadireduCellView;
 class ZadireduLiveopsService;
 class ZadireduMilestoneService;
 class ZadireduQuestService;
+class ZadireduSideFlows;
 struct DiceRollResult;
 struct ZadireduCellSprites;
 struct ZadireduThemeRegistry;
@@ -45,13 +46,13 @@ public:
         const HeroService& heroes;
         Factory<BasicRewardHandler> rewards;
         ZadireduBoardAnalytics& boardAnalytics;
-        SpriteLibrary& sprites;
         const ZadireduThemeRegistry& themes;
         const ZadireduCellSprites& cells;
-        TaskScope& tasks; ///< The root scope's, so that an advert pays even when the board is gone.
         Router& router;
+        Factory<ZadireduSideFlows> side;
     };
-    explicit ZadireduBoardHandler(Deps deps) : _deps(deps) {}
+    explicit ZadireduBoardHandler(Deps deps);
+    ~ZadireduBoardHandler() override;
 
     Task<> Execute();
 
@@ -63,8 +64,6 @@ private:
     void RefreshPanels();
     Task<> HandleRoll();
     Task<> HandleMagicRoll();
-    Task<> HandleBuy(bool magic);
-    Task<> HandleQuests();
     Task<> HandleInfo();
     Task<> HandleFragments(Vec2 at);
     Task<> HandleMilestone(int stepIndex);
@@ -84,12 +83,9 @@ private:
     Task<> PlayJail(int visit);
     void OnEventEnded();
     void CloseSidePopups();
-    EventTaskPopupData BuildTaskPopupData();
-    void ClaimTask(std::string id);
-    void GoNow(std::string id);
-    Task<> HandleWatchAd();
 
     Deps _deps;
+    std::unique_ptr<ZadireduSideFlows> _side;
     ZadireduCellViewStateFactory _states;
     ZadireduPopup* _popup = nullptr;
     /// Where the token stands on the board that is shown.
@@ -99,7 +95,6 @@ private:
     int _visit = 0;
     bool _rolling = false;
     int _magicChoice = 0;
-    int _bought = 0;
     /// The dice won by the jail's throws that are on show.
     int _jailDice = 0;
 };
