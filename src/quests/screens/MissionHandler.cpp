@@ -35,7 +35,7 @@ Task<> MissionHandler::Execute() {
     if (!_popup) co_return;
     const QuestTabContext context{*this,       *_popup, _deps.factory, _deps.display, _deps.grants, _deps.rewardHandler,
                                   _deps.router};
-    _achievementHandler = std::make_unique<AchievementHandler>(context, _deps.achievements, _deps.achievementsRepo);
+    _achievementHandler = _deps.achievementTab.Create(context);
     _dailyQuestHandler = PeriodicQuestHandler::Create<ClaimDailyQuestCommand, GoNowFromDailyQuestCommand>(
         context, PeriodicQuestHandler::Setup{_deps.dailyQuests, _deps.dailyQuestsRepo, _popup->DailyQuestAdapter(),
                                              _popup->DailyQuestMilestoneRow(), "DailyQuest", "DailyQuestHandler",

@@ -11,8 +11,6 @@
 namespace vg {
 
 class AchievementHandler;
-class AchievementsDataRepo;
-class AchievementsService;
 class BasicRewardHandler;
 class DailyQuestDataRepo;
 class DailyQuestService;
@@ -41,8 +39,7 @@ public:
         RewardDisplayService& display;
         RewardGrantService& grants;
         Factory<BasicRewardHandler> rewardHandler;
-        AchievementsService& achievements;
-        AchievementsDataRepo& achievementsRepo;
+        Factory<AchievementHandler> achievementTab;
         DailyQuestService& dailyQuests;
         DailyQuestDataRepo& dailyQuestsRepo;
         WeeklyQuestService& weeklyQuests;

@@ -128,16 +128,14 @@ Task<> PeriodicQuestHandler::HandleMilestoneClaim(int ribbonStep) {
     co_await _context.rewardHandler.Execute(granted);
 }
 
-AchievementHandler::AchievementHandler(QuestTabContext context, AchievementsService& service,
-                                       AchievementsDataRepo& repo)
-    : _context(context), _service(service) {
+AchievementHandler::AchievementHandler(Deps deps, QuestTabContext context) : _context(context), _service(deps.service) {
     QuestCardList& list = _context.popup.AchievementAdapter();
     TaskScope& owner = _context.owner;
     _subscriptions.push_back(_context.router.Subscribe<ClaimAchievementCommand>(owner.Bind(
         [this](const ClaimAchievementCommand& command) { return HandleClaimClicked(command.AchievementId); })));
     _subscriptions.push_back(_context.router.Subscribe<GoNowFromAchievementCommand>(
         owner.Bind([this](const GoNowFromAchievementCommand& command) { HandleGoNowClicked(command.AchievementId); })));
-    _subscriptions.push_back(repo.OnDataChanged.Subscribe(owner.Bind([this] { Refresh(); })));
+    _subscriptions.push_back(deps.repo.OnDataChanged.Subscribe(owner.Bind([this] { Refresh(); })));
     list.SetItems(BuildAchievementList());
 }
 

@@ -85,7 +85,11 @@ using WeeklyQuestHandler = PeriodicQuestHandler;
 /// The achievements tab: one card for each counter, showing the tier that matters now.
 class AchievementHandler final {
 public:
-    AchievementHandler(QuestTabContext context, AchievementsService& service, AchievementsDataRepo& repo);
+    struct Deps {
+        AchievementsService& service;
+        AchievementsDataRepo& repo;
+    };
+    AchievementHandler(Deps deps, QuestTabContext context);
 
     std::vector<QuestCardModel> BuildAchievementList() const;
     void Refresh();
