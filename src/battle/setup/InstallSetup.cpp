@@ -15,6 +15,7 @@
 #include "battle/setup/revival/DeathFlow.h"
 #include "battle/setup/revival/RevivalCoinFlowHandler.h"
 #include "battle/setup/run/BargainerRoll.h"
+#include "battle/setup/run/BossAdvert.h"
 #include "battle/setup/run/Introduction.h"
 #include "battle/setup/run/LevelUpSupport.h"
 #include "battle/setup/run/RunEnding.h"
@@ -53,6 +54,7 @@ void InstallRun(Scope& services) {
     services.Add<BattleMarkers>().As<IPlayableAreaVisualizer, IBombView>();
     services.Add<LevelUpSupport>().As<IReroll, ILevelUpHooks>().Eager();
 
+    services.Add<BossAdvert>();
     services.Add<WaveTransitions>().As<IWaveNotificationHandler>();
     services.Add<BargainerRoll>();
     services.Add<DeathFlow>().As<IDeathHandler>();

@@ -4,18 +4,14 @@
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
 #include "battle/context/ActiveWaves.h"
-#include "battle/context/IBattlePopups.h"
 #include "battle/context/IGameplayAnalytics.h"
-#include "battle/context/IPauseController.h"
 #include "battle/context/WaveGameModeSessionData.h"
 #include "battle/setup/run/BargainerRoll.h"
+#include "battle/setup/run/BossAdvert.h"
 #include "battle/setup/run/SessionRestoreController.h"
 #include "combat/components/Waves.h"
-#include "core/messages/AudioMessages.h"
 #include "core/messages/TrackingMessages.h"
-#include "core/text/Loc.h"
 #include "data/player/ChapterRewardsDataRepo.h"
-#include "platform/ads/IInterstitialGate.h"
 
 namespace vg {
 namespace {
@@ -42,7 +38,7 @@ void WaveTransitions::WaveCompleted(int oldWave, int newWave) {
 
     _deps.checkpoint.SaveSessionCheckpoint();
     _deps.bargainer.TrySpawnBargainer(oldWave);
-    if (WasFirstBossOfChapter(oldWave)) _deps.tasks.Spawn(RunBossInterstitialAsync());
+    if (WasFirstBossOfChapter(oldWave)) _deps.tasks.Spawn(_deps.bossAdvert.Run());
 }
 
 void WaveTransitions::AllWavesCompleted(int oldWave) {
@@ -66,24 +62,6 @@ bool WaveTransitions::WasFirstBossOfChapter(int waveGroup) const {
     const GameDataComponent* statistics = _statistics.Single();
     return _deps.mode.ModeType() == GameModeType::Chapter && _deps.waves.HasBoss(waveGroup) && statistics &&
            statistics->bossKillCount == 1;
-}
-
-Task<> WaveTransitions::RunBossInterstitialAsync() {
-    co_await _deps.scheduler.NextFrame();
-    if (_deps.session.isResolved || _deps.pause.IsPaused()) co_return;
-
-    const Guard pause = _deps.pause.Hold(PauseReason::BossInterstitial);
-    _deps.router.Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
-    const Guard music([&router = _deps.router] { router.Publish(RestoreMusicVolumeEvent{}); });
-    if (co_await _deps.interstitials.TryShowInterstitialAsync(InterstitialPlacement::BossKill))
-        co_await ShowBossResumePopupAsync();
-}
-
-// Nobody should come back from an advert into the middle of a fight.
-Task<> WaveTransitions::ShowBossResumePopupAsync() {
-    return _deps.popups.ShowBossResume({Loc::Get("Gameplay/BossDefeated"), Loc::Get("Gameplay/GetReadyToContinueYour"),
-                                        _deps.adFree.ShouldShowPopup(), _deps.adFree.BuildAdFreeSection(),
-                                        [&offer = _deps.adFree] { return offer.HandlePurchase(); }});
 }
 
 } // namespace vg

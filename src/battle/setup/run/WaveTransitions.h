@@ -11,12 +11,9 @@ namespace vg {
 class ActiveWaves;
 class BargainerRoll;
 class BaseWaveGameMode;
+class BossAdvert;
 class ChapterRewardsDataRepo;
-class IAdFreeOffer;
-class IBattlePopups;
 class IGameplayAnalytics;
-class IInterstitialGate;
-class IPauseController;
 class IPerformanceReporter;
 class Router;
 class Scheduler;
@@ -38,10 +35,7 @@ public:
         ChapterRewardsDataRepo& chapterRewards;
         IGameplayAnalytics& analytics;
         List<IPerformanceReporter> performance;
-        IPauseController& pause;
-        IInterstitialGate& interstitials;
-        IAdFreeOffer& adFree;
-        IBattlePopups& popups;
+        BossAdvert& bossAdvert;
         Scheduler& scheduler;
         TaskScope& tasks;
         Router& router;
@@ -55,8 +49,6 @@ private:
     void ReportTutorialStep(int completedWave) const;
     Task<> LogWaveTransitionAnalytics(int oldWave, int newWave);
     bool WasFirstBossOfChapter(int waveGroup) const;
-    Task<> RunBossInterstitialAsync();
-    Task<> ShowBossResumePopupAsync();
 
     Deps _deps;
     Filter<GameDataComponent> _statistics{_deps.world, With<PlayerTagComponent>};

@@ -1,0 +1,33 @@
+#include "battle/setup/run/BossAdvert.h"
+
+#include "base/Guard.h"
+#include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
+#include "battle/context/IBattlePopups.h"
+#include "battle/context/IPauseController.h"
+#include "battle/context/WaveGameModeSessionData.h"
+#include "core/messages/AudioMessages.h"
+#include "core/text/Loc.h"
+#include "platform/ads/IInterstitialGate.h"
+
+namespace vg {
+
+Task<> BossAdvert::Run() {
+    co_await _deps.scheduler.NextFrame();
+    if (_deps.session.isResolved || _deps.pause.IsPaused()) co_return;
+
+    const Guard pause = _deps.pause.Hold(PauseReason::BossInterstitial);
+    _deps.router.Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
+    const Guard music([&router = _deps.router] { router.Publish(RestoreMusicVolumeEvent{}); });
+    if (co_await _deps.interstitials.TryShowInterstitialAsync(InterstitialPlacement::BossKill))
+        co_await ShowResumePopup();
+}
+
+// Nobody should come back from an advert into the middle of a fight.
+Task<> BossAdvert::ShowResumePopup() {
+    return _deps.popups.ShowBossResume({Loc::Get("Gameplay/BossDefeated"), Loc::Get("Gameplay/GetReadyToContinueYour"),
+                                        _deps.adFree.ShouldShowPopup(), _deps.adFree.BuildAdFreeSection(),
+                                        [&offer = _deps.adFree] { return offer.HandlePurchase(); }});
+}
+
+} // namespace vg
