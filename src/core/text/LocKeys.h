@@ -61,8 +61,6 @@ inline std::string Achievement(Id challengeType) { return Path({"Achievement", c
 inline std::string Challenge(Id challengeType) { return Path({"Challenge", challengeType}); }
 inline std::string LiveOpsQuest(Id challengeType) { return Path({"LiveOpsQuest", challengeType}); }
 
-inline std::string TreasureHuntText(Id theme, Id field) { return Path({"TreasureHunt", theme, field}); }
 inline std::string LimitedTimeOfferText(Id header, Id field) { return Path({"LimitedTimeOffer", header, field}); }
-inline std::string TreasureHuntThemeText(Id theme, Id field) { return Path({"TreasureHuntTheme", theme, field}); }
 
 } // namespace vg::LocKeys

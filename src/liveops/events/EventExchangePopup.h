@@ -4,6 +4,7 @@
 #include "liveops/events/EventTimeStatus.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <string>
@@ -46,6 +47,8 @@ struct EventExchangePopupData {
 /// An event's exchange shop: the balance, the event's countdown, and a card an item with what is left of it.
 class EventExchangePopup final : public PopupBase<EventExchangePopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_EventExchange";
+
     explicit EventExchangePopup(Node& node);
 
     /// After a purchase, while it is showing.

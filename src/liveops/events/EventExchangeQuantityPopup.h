@@ -2,6 +2,7 @@
 
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <string>
@@ -29,6 +30,8 @@ struct EventExchangeQuantityPopupData {
 /// player can buy, with the totals that they come to.
 class EventExchangeQuantityPopup final : public PopupBase<EventExchangeQuantityPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_EventExchangeQuantity";
+
     explicit EventExchangeQuantityPopup(Node& node);
 
     void OnClosePressed() override { Answer(Data().onClose); }

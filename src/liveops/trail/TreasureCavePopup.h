@@ -4,6 +4,7 @@
 #include "liveops/trail/TrailMoveControls.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ struct TreasureCavePopupData {
 /// three marks fill as its seeds are walked over.
 class TreasureCavePopup final : public PopupBase<TreasureCavePopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_TreasureCave";
+
     static constexpr int SeedSlots = 3;
     static constexpr float FlySeconds = 0.4f;
     /// How high the flight arcs, against the distance flown.

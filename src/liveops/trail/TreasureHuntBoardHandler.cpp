@@ -8,7 +8,6 @@
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
-#include "core/text/LocKeys.h"
 #include "data/events/TreasureHuntDataRepo.h"
 #include "engine/animation/Animator.h"
 #include "engine/world/SpriteRenderer.h"
@@ -26,7 +25,6 @@
 #include "liveops/trail/TreasureHuntSideFlows.h"
 #include "liveops/trail/TreasureHuntThemes.h"
 #include "liveops/trail/TreasureHuntVisit.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
@@ -55,7 +53,7 @@ TreasureHuntBoardHandler::~TreasureHuntBoardHandler() = default;
 Task<> TreasureHuntBoardHandler::Execute() {
     if (!_deps.feature.IsActive()) co_return;
     TreasureHuntVisit& visit = *_visit;
-    visit.main = _deps.popups.GetOrLoad<TreasureHuntPopup>(PopupKeys::TreasureHuntBoardPopup);
+    visit.main = _deps.popups.GetOrLoad<TreasureHuntPopup>();
     if (!visit.main) co_return;
     TreasureHuntPopup& main = *visit.main;
     _deps.board.Initialize(_deps.feature.ConfigOrFallback());
@@ -221,7 +219,7 @@ Task<> TreasureHuntBoardHandler::ShowMagicMove(bool inCave) {
         co_await _side->BuyShears(true);
         co_return;
     }
-    auto* popup = _deps.popups.GetOrLoad<TreasureHuntMagicMovePopup>(PopupKeys::TreasureHuntMagicMovePopup);
+    auto* popup = _deps.popups.GetOrLoad<TreasureHuntMagicMovePopup>();
     if (!popup) co_return;
     _visit->Track(popup);
     _magicChoice.reset();

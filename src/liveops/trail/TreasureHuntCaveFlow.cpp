@@ -12,7 +12,6 @@
 #include "liveops/trail/TreasureHuntThemes.h"
 #include "liveops/trail/TreasureHuntVisit.h"
 #include "meta/model/rewards/RewardItemData.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
@@ -20,7 +19,7 @@
 namespace vg {
 
 Task<> TreasureHuntCaveFlow::Play(bool startInAutoMode) {
-    TreasureCavePopup* popup = _deps.popups.GetOrLoad<TreasureCavePopup>(PopupKeys::TreasureCavePopup);
+    TreasureCavePopup* popup = _deps.popups.GetOrLoad<TreasureCavePopup>();
     _visit.cave = popup;
     if (!popup) co_return;
     _cells = _deps.cave.BuildCaveBoardData();

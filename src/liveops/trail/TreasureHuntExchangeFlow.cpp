@@ -13,7 +13,6 @@
 #include "meta/model/rewards/RewardSource.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
@@ -24,7 +23,7 @@ namespace vg {
 Task<> TreasureHuntExchangeFlow::Show() {
     const TreasureHuntEventConfig& config = _deps.board.Config();
     if (config.exchangeItems.empty() || _visit.Closed() || _exchange) co_return;
-    auto* popup = _deps.popups.GetOrLoad<EventExchangePopup>(PopupKeys::EventExchangePopup);
+    auto* popup = _deps.popups.GetOrLoad<EventExchangePopup>();
     if (!popup) co_return;
     _context.emplace(_deps.data, config.exchangeItems, &_deps.analytics, &_deps.trailEvents);
     _exchange.emplace(*_context);
@@ -42,7 +41,7 @@ Task<> TreasureHuntExchangeFlow::Show() {
 }
 
 Task<> TreasureHuntExchangeFlow::Buy(int index) {
-    auto* popup = _deps.popups.GetOrLoad<EventExchangeQuantityPopup>(PopupKeys::EventExchangeQuantityPopup);
+    auto* popup = _deps.popups.GetOrLoad<EventExchangeQuantityPopup>();
     if (!_exchange || !popup || _visit.Closed()) co_return;
     const int most = _exchange->MostAffordable(index);
     if (most < 1) co_return;
@@ -72,7 +71,7 @@ Task<> TreasureHuntExchangeFlow::Buy(int index) {
         {_deps.rewardFactory.Create(
             {item.rewardId, static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max()))})},
         RewardSource::TreasureHuntExchange);
-    if (auto* shop = _deps.popups.GetOrLoad<EventExchangePopup>(PopupKeys::EventExchangePopup); shop && _exchange)
+    if (auto* shop = _deps.popups.GetOrLoad<EventExchangePopup>(); shop && _exchange)
         shop->Refresh(_exchange->GetCurrency(), BuildExchangeCards(*_exchange, _deps.rewardFactory, _deps.display));
     if (!granted.empty() && !_visit.Closed()) co_await _deps.rewards.Create()->Execute(std::move(granted));
 }

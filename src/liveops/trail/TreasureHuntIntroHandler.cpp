@@ -3,15 +3,19 @@
 #include "liveops/trail/TreasureHuntBoardHandler.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
 #include "liveops/trail/TreasureHuntThemes.h"
-#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
+namespace {
+
+constexpr PopupKey IntroKey = "Popup_TreasureHuntIntro";
+
+} // namespace
 
 template class EventIntroHandler<TreasureHuntLiveopsService, TreasureHuntBoardHandler>;
 
 TreasureHuntIntroHandler::TreasureHuntIntroHandler(Deps deps)
-    : EventIntroHandler({deps.popups, deps.feature, deps.boardHandler, PopupKeys::TreasureHuntIntroPopup}),
-      _deps(deps) {}
+    : EventIntroHandler({deps.popups, deps.feature, deps.boardHandler, IntroKey}), _deps(deps) {}
 
 std::optional<EventIntroLook> TreasureHuntIntroHandler::Look() {
     const TreasureHuntBoardTheme& theme = _deps.themes.Get(_deps.feature.ActiveThemeKey());

@@ -2,6 +2,7 @@
 
 #include "liveops/trail/TrailGrid.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <string>
@@ -18,6 +19,8 @@ struct TreasureHuntMagicMovePopupData {
 /// A magic move cuts the way the player picks: one button a direction, those that lead nowhere greyed.
 class TreasureHuntMagicMovePopup final : public PopupBase<TreasureHuntMagicMovePopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_TreasureHuntMagicMove";
+
     explicit TreasureHuntMagicMovePopup(Node& node);
 
 private:

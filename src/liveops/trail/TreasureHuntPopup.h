@@ -4,6 +4,7 @@
 #include "liveops/trail/TrailMoveControls.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <string>
@@ -40,6 +41,8 @@ struct TreasureHuntPopupData {
 /// its studio, the shears and the points. It holds no rules.
 class TreasureHuntPopup final : public PopupBase<TreasureHuntPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_TreasureHuntBoard";
+
     /// How often the milestones waiting to be claimed give a shake, and how far.
     static constexpr float ShakeSeconds = 2.0f;
     static constexpr float ShakeDegrees = 12.0f;

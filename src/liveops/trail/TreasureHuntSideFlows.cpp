@@ -7,7 +7,6 @@
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
-#include "core/text/LocKeys.h"
 #include "data/events/TreasureHuntDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "engine/render/SpriteLibrary.h"
@@ -34,6 +33,12 @@
 #include <limits>
 
 namespace vg {
+namespace {
+
+/// The trail's season tasks, in the timed events' task list.
+constexpr PopupKey TaskListKey = "Popup_TreasureHuntQuest";
+
+} // namespace
 
 Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
     const TreasureHuntEventConfig& config = _deps.board.Config();
@@ -79,7 +84,7 @@ Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
 }
 
 Task<> TreasureHuntSideFlows::ShowTasks() {
-    auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::TreasureHuntQuestPopup);
+    auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey);
     if (!popup || _visit.Closed()) co_return;
     _visit.Track(popup);
     co_await popup->ShowUntilClosed(BuildTaskPopupData());
@@ -102,8 +107,7 @@ void TreasureHuntSideFlows::ClaimTask(std::string id) {
     if (quest == quests.end() || !_deps.quests.TryClaim(*quest)) return;
     if (quest->bladeReward > 0)
         _deps.grants.Grant({Reward::EventForestCurrency(quest->bladeReward)}, RewardSource::TreasureHuntTask);
-    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::TreasureHuntQuestPopup))
-        popup->Refresh(BuildTaskPopupData());
+    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
     _visit.refreshPanels();
 }
 
@@ -123,8 +127,7 @@ Task<> TreasureHuntSideFlows::HandleWatchAd() {
     if (_deps.data.IsAdWatchedToday()) co_return;
     _deps.data.MarkAdWatched();
     _deps.grants.Grant({Reward::EventForestCurrency(1)}, RewardSource::TreasureHuntTaskAd);
-    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(PopupKeys::TreasureHuntQuestPopup))
-        popup->Refresh(BuildTaskPopupData());
+    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
     _visit.refreshPanels();
     co_await _deps.rewards.Create()->Execute({Reward::EventForestCurrency(1)});
 }
@@ -134,8 +137,8 @@ Task<> TreasureHuntSideFlows::ShowInfo() {
     if (!popup || _visit.Closed()) co_return;
     _visit.Track(popup);
     const std::string theme = _deps.board.ActiveThemeKey();
-    co_await popup->ShowUntilClosed({Loc::Get(LocKeys::TreasureHuntText(theme, "InfoTitle")),
-                                     Loc::Get(LocKeys::TreasureHuntText(theme, "InfoText"))});
+    co_await popup->ShowUntilClosed(
+        {Loc::Get(TreasureHuntTextKey(theme, "InfoTitle")), Loc::Get(TreasureHuntTextKey(theme, "InfoText"))});
 }
 
 } // namespace vg

@@ -57,10 +57,15 @@ BOOST_DESCRIBE_STRUCT(TreasureHuntCellSprites, (),
                       (backgroundSprites, fallbackBackground, cellTypeIcons, buyMagicMoveHeaderIcon, iconSizes,
                        defaultIconSize))
 
+/// The key of a text of the trail's theme: "TreasureHunt/<theme>/<field>".
+inline std::string TreasureHuntTextKey(std::string_view theme, std::string_view field) {
+    return LocKeys::Path({"TreasureHunt", theme, field});
+}
+
 /// Words of the trail that every theme shares unless it tells them its own way: "TreasureHunt/<key>/<field>" where the
 /// theme has it, else "TreasureHunt/<field>".
 inline std::string TreasureHuntThemedText(std::string_view themeKey, std::string_view field) {
-    return Loc::Get(LocKeys::TreasureHuntText(themeKey, field), Loc::Get(LocKeys::Path({"TreasureHunt", field})));
+    return Loc::Get(TreasureHuntTextKey(themeKey, field), Loc::Get(LocKeys::Path({"TreasureHunt", field})));
 }
 
 /// How one theme of the trail dresses its popups, its boards and its badge, a designer asset. Sprites are names of
@@ -103,7 +108,7 @@ struct TreasureHuntBoardTheme {
 private:
     std::string Localized(std::string_view field, std::string_view text) const {
         if (text.empty()) return {};
-        return Loc::Get(LocKeys::TreasureHuntThemeText(themeKey, field), text);
+        return Loc::Get(LocKeys::Path({"TreasureHuntTheme", themeKey, field}), text);
     }
 };
 BOOST_DESCRIBE_STRUCT(TreasureHuntBoardTheme, (),

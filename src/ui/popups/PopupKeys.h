@@ -78,15 +78,8 @@ inline constexpr PopupKey SeasonPassPurchasePopup = "Popup_SeasonPassPurchase";
 inline constexpr PopupKey VeilgateBountyPurchasePopup = "Popup_VeilgateBountyPurchase";
 
 // Event quests and exchange
-inline constexpr PopupKey TreasureHuntQuestPopup = "Popup_TreasureHuntQuest";
-inline constexpr PopupKey EventExchangePopup = "Popup_EventExchange";
-inline constexpr PopupKey EventExchangeQuantityPopup = "Popup_EventExchangeQuantity";
 
 // Board events
-inline constexpr PopupKey TreasureHuntBoardPopup = "Popup_TreasureHuntBoard";
-inline constexpr PopupKey TreasureCavePopup = "Popup_TreasureCave";
-inline constexpr PopupKey TreasureHuntMagicMovePopup = "Popup_TreasureHuntMagicMove";
-inline constexpr PopupKey TreasureHuntIntroPopup = "Popup_TreasureHuntIntro";
 
 // Tower and wheel
 inline constexpr PopupKey TreasureTowerPopup = "Popup_TreasureTower";
