@@ -21,6 +21,7 @@
 #include "battle/setup/run/RunEnding.h"
 #include "battle/setup/run/RunLoadoutBuilder.h"
 #include "battle/setup/run/RunPayout.h"
+#include "battle/setup/run/RunResultScreen.h"
 #include "battle/setup/run/SessionRestoreController.h"
 #include "battle/setup/run/WaveGameModeCoordinator.h"
 #include "battle/setup/run/WaveTransitions.h"
@@ -59,6 +60,7 @@ void InstallRun(Scope& services) {
     services.Add<BargainerRoll>();
     services.Add<DeathFlow>().As<IDeathHandler>();
     services.Add<RevivalCoinFlowHandler>();
+    services.Add<RunResultScreen>();
     services.Add<RunEnding>().As<IGameEndHandler>();
     services.Add<RunPayout>();
 }

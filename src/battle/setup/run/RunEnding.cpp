@@ -4,14 +4,12 @@
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
-#include "battle/context/AcquisitionLog.h"
 #include "battle/context/IBattleHud.h"
-#include "battle/context/IBattlePopups.h"
 #include "battle/context/IGameplayAnalytics.h"
 #include "battle/context/IPauseController.h"
 #include "battle/context/WaveGameModeSessionData.h"
-#include "battle/setup/modes/ChapterGameMode.h"
 #include "battle/setup/run/RunPayout.h"
+#include "battle/setup/run/RunResultScreen.h"
 #include "battle/setup/run/SessionRestoreController.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/GameModeMessages.h"
@@ -19,18 +17,9 @@
 #include "core/messages/SceneMessages.h"
 #include "core/messages/TrackingMessages.h"
 #include "core/scenes/SceneTransitionController.h"
-#include "data/player/PlayerDataRepo.h"
-#include "liveops/ports/SideModePorts.h"
-#include "meta/tutorial/IFTUEService.h"
 #include "platform/ads/IInterstitialGate.h"
 
 namespace vg {
-namespace {
-
-constexpr int FirstChapterEndFtueStep = 26;
-
-} // namespace
-
 void RunEnding::SetResult(GameResult result) {
     if (std::exchange(_deps.session.isResolved, true)) return;
     _deps.pause.AddPause(PauseReason::GameResult);
@@ -50,7 +39,7 @@ Task<> RunEnding::Conclude(GameResult result) {
         } else {
             Settle(result);
             co_await ShowInterstitial(result);
-            hasGoneWell = co_await ShowResultPopupAsync(result);
+            hasGoneWell = co_await _deps.result.Show(result);
         }
     } catch (...) {
         GameLogger::LogException("GAMEPLAY");
@@ -83,31 +72,6 @@ Task<> RunEnding::ShowInterstitial(GameResult result) {
     } catch (...) {
         GameLogger::LogException("ADS");
     }
-}
-
-Task<bool> RunEnding::ShowResultPopupAsync(GameResult result) {
-    const GameModeType mode = _deps.mode.ModeType();
-    if (mode == GameModeType::HeroPreview) co_return true;
-    if (mode == GameModeType::Chapter) co_return co_await ShowChapterResult(result);
-    co_return co_await _deps.sideModePopups.ShowResult(
-        {mode, result, _deps.payout.GetKillCount(), _deps.session.rewards.coinsEarned,
-         _deps.coinCave.SelectedDifficulty(), GetOnViewObtainedItemsAction()});
-}
-
-Task<bool> RunEnding::ShowChapterResult(GameResult result) {
-    if (!_deps.ftue.HasSeenEvolutionIntro())
-        _deps.router.Publish(FTUEStepCommand{"first_chapter_end", FirstChapterEndFtueStep});
-    const WaveGameModeSessionData& session = _deps.session;
-    const int chapter = static_cast<const ChapterGameMode&>(_deps.mode).GetCurrentChapterIndex();
-    const bool isNewRecord = _deps.player.TrySetChapterWaveRecord(chapter, session.waveGroup);
-    return _deps.popups.ShowWinLose({result, session.rewards, session.chestRewards, chapter, session.waveGroup,
-                                     _deps.payout.GetKillCount(), isNewRecord, GetOnViewObtainedItemsAction(),
-                                     _deps.piggyBank.GetRunBannerData()});
-}
-
-std::function<void()> RunEnding::GetOnViewObtainedItemsAction() const {
-    if (!_deps.acquisitions.HasAnythingToShow()) return {};
-    return _deps.tasks.Bind(&_deps.popups, &IBattlePopups::ShowObtainedItems);
 }
 
 // A command sent while the way in is still playing would be dropped.

@@ -9,21 +9,15 @@
 
 namespace vg {
 
-class AcquisitionLog;
 class BaseWaveGameMode;
 class IBattleHud;
-class IBattlePopups;
-class ICoinCaveService;
-class IFTUEService;
 class IGameplayAnalytics;
 class IInterstitialGate;
-class IPiggyBankBannerProvider;
 class IPauseController;
 class IPerformanceReporter;
-class ISideModeResultPopups;
-class PlayerDataRepo;
 class Router;
 class RunPayout;
+class RunResultScreen;
 class SceneTransitionController;
 class Scheduler;
 class SessionRestoreController;
@@ -39,18 +33,12 @@ public:
         WaveGameModeSessionData& session;
         SessionRestoreController& checkpoint;
         RunPayout& payout;
-        const AcquisitionLog& acquisitions;
         IPauseController& pause;
         IBattleHud& hud;
-        IBattlePopups& popups;
-        ISideModeResultPopups& sideModePopups;
-        ICoinCaveService& coinCave;
         IInterstitialGate& interstitials;
-        IPiggyBankBannerProvider& piggyBank;
         IGameplayAnalytics& analytics;
         List<IPerformanceReporter> performance;
-        IFTUEService& ftue;
-        PlayerDataRepo& player;
+        RunResultScreen& result;
         const SceneTransitionController& transitions;
         Scheduler& scheduler;
         TaskScope& tasks;
@@ -65,10 +53,6 @@ private:
     void Settle(GameResult result);
     void LogGameEnd(std::string_view type);
     Task<> ShowInterstitial(GameResult result);
-    /// False when there should have been a popup, but it could not be shown.
-    Task<bool> ShowResultPopupAsync(GameResult result);
-    Task<bool> ShowChapterResult(GameResult result);
-    std::function<void()> GetOnViewObtainedItemsAction() const;
     Task<> ReturnToMainMenu();
 
     Deps _deps;

@@ -1,0 +1,47 @@
+#include "battle/setup/run/RunResultScreen.h"
+
+#include "base/signals/Router.h"
+#include "base/tasks/TaskScope.h"
+#include "battle/context/AcquisitionLog.h"
+#include "battle/context/IBattlePopups.h"
+#include "battle/context/WaveGameModeSessionData.h"
+#include "battle/setup/modes/ChapterGameMode.h"
+#include "battle/setup/run/RunPayout.h"
+#include "core/messages/TrackingMessages.h"
+#include "data/player/PlayerDataRepo.h"
+#include "liveops/ports/SideModePorts.h"
+#include "meta/tutorial/IFTUEService.h"
+
+namespace vg {
+namespace {
+
+constexpr int FirstChapterEndFtueStep = 26;
+
+} // namespace
+
+Task<bool> RunResultScreen::Show(GameResult result) {
+    const GameModeType mode = _deps.mode.ModeType();
+    if (mode == GameModeType::HeroPreview) co_return true;
+    if (mode == GameModeType::Chapter) co_return co_await ShowChapterResult(result);
+    co_return co_await _deps.sideModePopups.ShowResult(
+        {mode, result, _deps.payout.GetKillCount(), _deps.session.rewards.coinsEarned,
+         _deps.coinCave.SelectedDifficulty(), GetOnViewObtainedItemsAction()});
+}
+
+Task<bool> RunResultScreen::ShowChapterResult(GameResult result) {
+    if (!_deps.ftue.HasSeenEvolutionIntro())
+        _deps.router.Publish(FTUEStepCommand{"first_chapter_end", FirstChapterEndFtueStep});
+    const WaveGameModeSessionData& session = _deps.session;
+    const int chapter = static_cast<const ChapterGameMode&>(_deps.mode).GetCurrentChapterIndex();
+    const bool isNewRecord = _deps.player.TrySetChapterWaveRecord(chapter, session.waveGroup);
+    return _deps.popups.ShowWinLose({result, session.rewards, session.chestRewards, chapter, session.waveGroup,
+                                     _deps.payout.GetKillCount(), isNewRecord, GetOnViewObtainedItemsAction(),
+                                     _deps.piggyBank.GetRunBannerData()});
+}
+
+std::function<void()> RunResultScreen::GetOnViewObtainedItemsAction() const {
+    if (!_deps.acquisitions.HasAnythingToShow()) return {};
+    return _deps.tasks.Bind(&_deps.popups, &IBattlePopups::ShowObtainedItems);
+}
+
+} // namespace vg
