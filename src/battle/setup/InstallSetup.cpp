@@ -22,6 +22,8 @@
 #include "battle/setup/run/RunLoadoutBuilder.h"
 #include "battle/setup/run/RunPayout.h"
 #include "battle/setup/run/RunResultScreen.h"
+#include "battle/setup/run/RunSessionOpener.h"
+#include "battle/setup/run/RunStartingItems.h"
 #include "battle/setup/run/SessionRestoreController.h"
 #include "battle/setup/run/WaveGameModeCoordinator.h"
 #include "battle/setup/run/WaveTransitions.h"
@@ -49,6 +51,8 @@ void InstallRun(Scope& services) {
     services.Add<SessionRestoreController>();
 
     services.Add<Context>();
+    services.Add<RunSessionOpener>();
+    services.Add<RunStartingItems>();
     services.Add<WaveGameModeCoordinator>();
     services.Add<Introduction>();
     services.Add<BattleControls>().As<IBattleControls>();

@@ -3,38 +3,31 @@
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
-#include "base/text/GuidSource.h"
-#include "battle/context/AcquisitionLog.h"
 #include "battle/context/ActiveWaves.h"
 #include "battle/context/IGameplayAnalytics.h"
-#include "battle/context/LevelUpPorts.h"
 #include "battle/context/RunLoadout.h"
 #include "battle/context/WaveGameModeSessionData.h"
 #include "battle/setup/modes/ChapterGameMode.h"
 #include "battle/setup/run/Introduction.h"
+#include "battle/setup/run/RunSessionOpener.h"
+#include "battle/setup/run/RunStartingItems.h"
 #include "battle/setup/run/SessionRestoreController.h"
 #include "combat/components/Waves.h"
-#include "config/tuning/GameplayConfig.h"
-#include "core/actions/ActionManager.h"
-#include "core/flow/GameModeSelector.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/GameModeMessages.h"
-#include "core/messages/OverlayMessages.h"
 #include "core/messages/QuestMessages.h"
 #include "core/messages/TrackingMessages.h"
-#include "core/text/Loc.h"
 #include "engine/ecs/World.h"
 
 namespace vg {
 namespace {
 
 constexpr int AdRerollsPerChapterRun = 1;
-constexpr float RushArenaStartInfoSeconds = 3;
 
 } // namespace
 
 void WaveGameModeCoordinator::CreateGameplayState() {
-    OpenSession();
+    _deps.opener.Open();
     const WaveGameModeSessionData& session = _deps.session;
     World& world = _deps.world;
     const Entity run =
@@ -62,18 +55,7 @@ void WaveGameModeCoordinator::StartGame() {
     if (_deps.loadout.isTutorialRun) _deps.tasks.Spawn(_deps.introduction.ShowIntroductionAsync());
     for (std::string& itemId : _deps.mode.GetStartingSkillIds(_deps.loadout.heroId))
         _deps.world.Publish(ItemRequest{std::move(itemId)});
-    _deps.tasks.Spawn(StartingItemsAsync());
-}
-
-void WaveGameModeCoordinator::OpenSession() {
-    for (const std::string& itemId : _deps.loadout.grantedItems)
-        _deps.acquisitions.AddAcquiredEntry(itemId, AcquiredEntryType::Item);
-
-    const std::optional<int> chosenGroup = _deps.selector.ConsumeStartingWaveGroup();
-    if (!chosenGroup && _deps.checkpoint.CanRestoreSession()) return _deps.checkpoint.RestoreSession();
-    _deps.checkpoint.ClearSession();
-    _deps.session = {.gameId = _deps.guids.NewGuid(),
-                     .waveGroup = chosenGroup.value_or(_deps.mode.GetStartingWaveGroup())};
+    _deps.tasks.Spawn(_deps.startingItems.Offer());
 }
 
 void WaveGameModeCoordinator::OnGameStarted() const {
@@ -101,29 +83,6 @@ void WaveGameModeCoordinator::InitializeRerolls() {
     rerolls.remainingRerolls = _deps.loadout.rerollCount;
     if (_deps.mode.ModeType() == GameModeType::Chapter && !_deps.loadout.isTutorialRun)
         rerolls.adGivenRerolls = AdRerollsPerChapterRun;
-}
-
-Task<> WaveGameModeCoordinator::StartingItemsAsync() {
-    co_await _deps.scheduler.Delay(_deps.config.startingItemAppearDelay);
-    QueueStartingActions();
-    if (_deps.mode.ModeType() != GameModeType::RushArena) co_return;
-
-    co_await _deps.scheduler.WaitUntil([this] { return !_deps.actions.HasPendingActions(); });
-    _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Gameplay/DefeatAsManyEnemiesAs"), RushArenaStartInfoSeconds});
-}
-
-void WaveGameModeCoordinator::QueueStartingActions() {
-    const GameModeSettings& settings = _deps.mode.Settings();
-    IStartingChoices& choices = _deps.startingChoices;
-    if (settings.includeMetaItems) choices.CreateStartingItemActions();
-
-    const std::pair<const char*, int> cards[] = {{"Rare", settings.startingRareSkills},
-                                                 {"Epic", settings.startingEpicSkills},
-                                                 {"Legendary", settings.startingLegendarySkills}};
-    int priority = 0;
-    for (const auto& [quality, count] : cards)
-        for (int i = 0; i < count; ++i) choices.QueueCardSelection(quality, settings.startingRerollEnabled, priority++);
-    for (int i = 0; i < settings.startingBargains; ++i) choices.QueueBargainSelection(priority++);
 }
 
 } // namespace vg

@@ -5,18 +5,14 @@
 
 namespace vg {
 
-class AcquisitionLog;
-class ActionManager;
 class ActiveWaves;
 class BaseWaveGameMode;
-class GameModeSelector;
-struct GameplayConfig;
-class GuidSource;
 class IGameplayAnalytics;
 class IPerformanceReporter;
-class IStartingChoices;
 class Introduction;
 class Router;
+class RunSessionOpener;
+class RunStartingItems;
 struct RunLoadout;
 class Scheduler;
 class SessionRestoreController;
@@ -32,17 +28,13 @@ public:
         const BaseWaveGameMode& mode;
         const ActiveWaves& waves;
         const RunLoadout& loadout;
-        const GameplayConfig& config;
         WaveGameModeSessionData& session;
         SessionRestoreController& checkpoint;
-        AcquisitionLog& acquisitions;
         Introduction& introduction;
-        IStartingChoices& startingChoices;
-        const ActionManager& actions;
         IGameplayAnalytics& analytics;
         List<IPerformanceReporter> performance;
-        GameModeSelector& selector;
-        GuidSource& guids;
+        RunSessionOpener& opener;
+        RunStartingItems& startingItems;
         Scheduler& scheduler;
         TaskScope& tasks;
         Router& router;
@@ -57,12 +49,9 @@ public:
     void StartGame();
 
 private:
-    void OpenSession();
     void OnGameStarted() const;
     Task<> ComponentsReadyAsync();
     void InitializeRerolls();
-    Task<> StartingItemsAsync();
-    void QueueStartingActions();
 
     Deps _deps;
 };
