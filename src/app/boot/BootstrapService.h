@@ -23,6 +23,8 @@ class UniqueIdentifierService;
 
 /// Takes the app from a freshly built scope to a playable game, and tells the boot listeners of each stage.
 /// It sets no time-outs: every service that it awaits bounds its own wait.
+/// It names every stage's service and every list of listeners because the order of the stages is what it owns:
+/// cut into parts, that order would stand in several places, and a stage could start before the one it waits for.
 class BootstrapService final : public IInitializable, public IBootProgress {
 public:
     struct Deps {
