@@ -18,7 +18,7 @@
 #include "config/tuning/EnemySeparationConfigSo.h"
 #include "config/tuning/FeatureFlagsSo.h"
 #include "config/tuning/LevelConfigSo.h"
-#include "config/tuning/MajorUpgradeEffectsSo.h"
+#include "config/tuning/MajorUpgradeEffectsSO.h"
 
 #include <memory>
 #include <utility>
@@ -53,7 +53,7 @@ void InstallTuning(Scope& scope) {
     AddDesignerAsset<BossSpawnConfig>(scope, "BossSpawnConfig");
     AddDesignerAsset<EnemySeparationConfigSo>(scope, "EnemySeparationConfig");
     AddDesignerAsset<FeatureFlagsSo>(scope, "FeatureFlags");
-    AddDesignerAsset<MajorUpgradeEffectsSo>(scope, "MajorUpgradeEffects");
+    AddDesignerAsset<MajorUpgradeEffectsSO>(scope, "MajorUpgradeEffects");
 }
 
 } // namespace

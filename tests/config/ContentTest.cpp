@@ -27,7 +27,7 @@
 #include "config/tuning/BossSpawnConfig.h"
 #include "config/tuning/EnemySeparationConfigSo.h"
 #include "config/tuning/LevelConfigSo.h"
-#include "config/tuning/MajorUpgradeEffectsSo.h"
+#include "config/tuning/MajorUpgradeEffectsSO.h"
 #include "config/visuals/AvatarDatabaseSo.h"
 #include "config/visuals/BackgroundTextureConfigSo.h"
 #include "config/visuals/ChapterIconDatabaseSo.h"
@@ -166,7 +166,7 @@ TEST_F(Content, RewardsAndUnlocksNameThingsThatExist) {
         for (const RewardItem& reward : milestone.rewards)
             EXPECT_TRUE(IsReward(reward.type) && reward.amount > 0) << milestone.milestoneId;
     for (const auto& skill : Tables().heroStartingSkills) EXPECT_TRUE(IsItem(skill.skillId)) << skill.skillId;
-    for (const MajorUpgradeMapping& major : scope.Get<MajorUpgradeEffectsSo>().mappings) {
+    for (const MajorUpgradeMapping& major : scope.Get<MajorUpgradeEffectsSO>().mappings) {
         EXPECT_TRUE(FindRow(Tables().evolutionConfigsV2, &EvolutionConfig::majorUniqueId, major.majorUniqueId))
             << major.majorUniqueId;
         for (const std::string& id : major.unlocksItemIds) EXPECT_TRUE(IsItem(id)) << id;
@@ -223,7 +223,7 @@ TEST_F(Content, DesignerAssetsHaveNoStrayKeys) {
     ExpectNoStrayKeys<ItemRarityConfigSo>("ItemRarityConfig");
     ExpectNoStrayKeys<LevelConfigSo>("LevelConfig");
     ExpectNoStrayKeys<LightningStrikeAnimConfigSo>("LightningStrikeAnimConfig");
-    ExpectNoStrayKeys<MajorUpgradeEffectsSo>("MajorUpgradeEffects");
+    ExpectNoStrayKeys<MajorUpgradeEffectsSO>("MajorUpgradeEffects");
     ExpectNoStrayKeys<MeleeIndicatorColorConfig>("MeleeIndicatorColorConfig");
     ExpectNoStrayKeys<MergeAnimationRarityColorConfig>("MergeAnimationColors");
     ExpectNoStrayKeys<MeteorStrikeRotViewConfigSo>("MeteorStrikeRotViewConfig");

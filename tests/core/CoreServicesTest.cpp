@@ -100,7 +100,7 @@ TEST_F(Pools, HandOutTheObjectThatHasRestedLongestRoundAfterRound) {
 }
 
 TEST_F(Pools, ABrokenEntryCostsOnlyItsOwnPool) {
-    PoolRegistrySo registry;
+    PoolRegistrySO registry;
     registry.Add<Spark>("broken", "no/such/prefab");
     registry.Add<Spark>("spark", "");
     auto& pools = Root().CreateChild().Add<PoolContainer>(registry);

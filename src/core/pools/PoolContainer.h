@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/containers/StringMap.h"
-#include "core/pools/PoolRegistrySo.h"
+#include "core/pools/PoolRegistrySO.h"
 #include "core/pools/PoolSizes.h"
 #include "engine/scene/Behaviour.h"
 
@@ -10,7 +10,7 @@ namespace vg {
 /// A scene's pools by key. Their objects live under its node.
 class PoolContainer final : public Behaviour {
 public:
-    PoolContainer(Node& node, PoolRegistrySo registry) : Behaviour(node), _poolRegistry(std::move(registry)) {}
+    PoolContainer(Node& node, PoolRegistrySO registry) : Behaviour(node), _poolRegistry(std::move(registry)) {}
 
     /// Makes one pool for each entry of the registry, in place of any earlier ones.
     void InitializePools() { InitializeEnemyPool({}); }
@@ -31,7 +31,7 @@ private:
     Pool* FindPool(std::string_view key) const;
     static void ReportMissing(std::string_view key);
 
-    PoolRegistrySo _poolRegistry;
+    PoolRegistrySO _poolRegistry;
     StringMap<std::unique_ptr<Pool>> _pools;
 };
 

@@ -9,7 +9,7 @@
 #include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "config/tuning/LevelConfigSo.h"
-#include "config/tuning/MajorUpgradeEffectsSo.h"
+#include "config/tuning/MajorUpgradeEffectsSO.h"
 #include "meta/model/items/EquipmentUtil.h"
 #include "meta/model/items/EvolutionTrack.h"
 #include "meta/model/items/HeroUtil.h"

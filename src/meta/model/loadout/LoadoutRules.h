@@ -16,7 +16,7 @@ class RuneEffectsCsvLoader;
 class SheetDatabaseSo;
 struct EvolutionConfig;
 struct LevelConfigSo;
-struct MajorUpgradeEffectsSo;
+struct MajorUpgradeEffectsSO;
 
 /// What a loadout's bonuses multiply its combat power by.
 struct PowerFactors {
@@ -41,7 +41,7 @@ public:
         EquipmentEffectsCsvLoader& gearEffects;
         RuneEffectsCsvLoader& runeEffects;
         HeroEffectsCsvLoader& heroEffects;
-        MajorUpgradeEffectsSo& majorEffects;
+        MajorUpgradeEffectsSO& majorEffects;
     };
     explicit LoadoutRules(Deps deps) : _deps(deps) {}
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PanelGroup.h"
 #include "meta/model/items/EvolutionTrack.h"
-#include "meta/screens/heroes/EvolutionViewSo.h"
+#include "meta/screens/heroes/EvolutionViewSO.h"
 #include "ui/widgets/HighlightTarget.h"
 #include "ui/widgets/Shine.h"
 
@@ -61,7 +61,7 @@ void EvolutionCellView::ShowMajor(const EvolutionCellData& cell) {
 }
 
 Task<> EvolutionCellView::PlayUpgradeAnimation(bool isMajor) {
-    const EvolutionViewSo& look = _deps.look;
+    const EvolutionViewSO& look = _deps.look;
     Node& step = StepButton(isMajor);
     Node& face = step.Find("face");
     co_await Tweens::Scale(face, look.downScalefactor, look.downScaleDuration)

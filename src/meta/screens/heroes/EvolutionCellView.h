@@ -6,7 +6,7 @@
 namespace vg {
 
 struct EvolutionCellData;
-struct EvolutionViewSo;
+struct EvolutionViewSO;
 class Router;
 
 /// A minor step or the major upgrade beside it.
@@ -19,7 +19,7 @@ struct EvolutionStep {
 class EvolutionCellView final : public Behaviour {
 public:
     struct Deps {
-        const EvolutionViewSo& look;
+        const EvolutionViewSO& look;
         Router& router;
     };
     EvolutionCellView(Node& node, Deps deps);

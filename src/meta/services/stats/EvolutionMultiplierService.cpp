@@ -3,7 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "config/tables/EvolutionConfig.h"
 #include "config/tables/SheetDatabase.h"
-#include "config/tuning/MajorUpgradeEffectsSo.h"
+#include "config/tuning/MajorUpgradeEffectsSO.h"
 #include "data/loadout/EvolutionRepo.h"
 #include "meta/model/items/EvolutionTrack.h"
 #include "meta/model/loadout/LoadoutRules.h"

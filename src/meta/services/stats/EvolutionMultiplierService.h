@@ -11,7 +11,7 @@ namespace vg {
 class EvolutionRepo;
 class LoadoutRules;
 class SavedLoadout;
-struct MajorUpgradeEffectsSo;
+struct MajorUpgradeEffectsSO;
 
 /// Turns the saved evolutions into what a battle starts with.
 class EvolutionMultiplierService final : public IEvolutionMultiplierService, public IBootstrapConfigurationCompleted {
@@ -23,7 +23,7 @@ public:
         EvolutionRepo& evolution;
         SavedLoadout& saved;
         LoadoutRules& rules;
-        MajorUpgradeEffectsSo& majorEffects;
+        MajorUpgradeEffectsSO& majorEffects;
         List<IFreeRerollProvider> freeRerolls;
     };
     explicit EvolutionMultiplierService(Deps deps) : _deps(std::move(deps)) {}

@@ -21,7 +21,7 @@ struct MajorUpgradeMapping {
 BOOST_DESCRIBE_STRUCT(MajorUpgradeMapping, (), (majorUniqueId, effects, unlocksItemIds))
 
 /// What each major evolution grants in a run.
-struct MajorUpgradeEffectsSo {
+struct MajorUpgradeEffectsSO {
     std::vector<MajorUpgradeMapping> mappings;
 
     [[nodiscard]] std::span<const ItemEffect> GetEffects(std::string_view majorUniqueId) const {
@@ -34,6 +34,6 @@ struct MajorUpgradeEffectsSo {
         return mapping ? mapping->unlocksItemIds : std::span<const std::string>{};
     }
 };
-BOOST_DESCRIBE_STRUCT(MajorUpgradeEffectsSo, (), (mappings))
+BOOST_DESCRIBE_STRUCT(MajorUpgradeEffectsSO, (), (mappings))
 
 } // namespace vg

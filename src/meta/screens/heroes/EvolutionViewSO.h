@@ -19,7 +19,7 @@ struct MajorIconInfo {
 BOOST_DESCRIBE_STRUCT(MajorIconInfo, (), (id, sprite))
 
 /// The pictures of the evolution steps, and how one pops and shines when it is bought.
-struct EvolutionViewSo {
+struct EvolutionViewSO {
     /// Both by `EvolutionType`.
     std::vector<SpriteName> sprites;
     std::vector<SpriteName> backgrounds;
@@ -44,7 +44,7 @@ struct EvolutionViewSo {
         return {};
     }
 };
-BOOST_DESCRIBE_STRUCT(EvolutionViewSo, (),
+BOOST_DESCRIBE_STRUCT(EvolutionViewSO, (),
                       (sprites, backgrounds, majorIcons, downScalefactor, upScalefactor, downScaleDuration,
                        upScaleDuration, popEase, finishEase, shineStart, shineEnd, shineDuration, shineDelay))
 

@@ -16,7 +16,7 @@ struct PoolConfigItem {
 /// Which pools a scene has.
 ///
 ///     registry.Add<PoolableFx>("explosion", "views/explosion", 20);
-struct PoolRegistrySo {
+struct PoolRegistrySO {
     std::vector<PoolConfigItem> poolConfigurations;
 
     template <class T>
