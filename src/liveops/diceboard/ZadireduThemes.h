@@ -13,6 +13,17 @@
 
 namespace vg {
 
+/// The keys of the board's texts: a theme's own, "ZadireduTheme/<theme>/<field>", and a cell's title and description.
+inline std::string ZadireduThemeText(std::string_view theme, std::string_view field) {
+    return LocKeys::Path({"ZadireduTheme", theme, field});
+}
+inline std::string ZadireduCellTitle(std::string_view cellType) {
+    return LocKeys::Path({"ZadireduCell", cellType, "Title"});
+}
+inline std::string ZadireduCellDescription(std::string_view cellType) {
+    return LocKeys::Path({"ZadireduCell", cellType, "Description"});
+}
+
 /// How the dice board and its popups dress for one theme of the configuration, a designer asset. Sprites are names
 /// of the atlas. The texts are the fallbacks of "ZadireduTheme/<key>/...".
 struct ZadireduBoardTheme {
@@ -40,7 +51,7 @@ struct ZadireduBoardTheme {
 
 private:
     std::string Localized(std::string_view field, std::string_view fallback) const {
-        return Loc::Get(LocKeys::Path({"ZadireduTheme", themeKey, field}), fallback);
+        return Loc::Get(ZadireduThemeText(themeKey, field), fallback);
     }
 };
 BOOST_DESCRIBE_STRUCT(ZadireduBoardTheme, (),
@@ -114,10 +125,10 @@ struct ZadireduCellSprites {
         return defaultIconSize;
     }
     std::string Title(const std::string& cellType) const {
-        return Loc::Get(LocKeys::Path({"ZadireduCell", cellType, "Title"}), Info(cellType).title);
+        return Loc::Get(ZadireduCellTitle(cellType), Info(cellType).title);
     }
     std::string Description(const std::string& cellType) const {
-        return Loc::Get(LocKeys::Path({"ZadireduCell", cellType, "Description"}), Info(cellType).description);
+        return Loc::Get(ZadireduCellDescription(cellType), Info(cellType).description);
     }
 
 private:

@@ -138,7 +138,7 @@ Task<> TreasureHuntSideFlows::ShowInfo() {
     _visit.Track(popup);
     const std::string theme = _deps.board.ActiveThemeKey();
     co_await popup->ShowUntilClosed(
-        {Loc::Get(TreasureHuntTextKey(theme, "InfoTitle")), Loc::Get(TreasureHuntTextKey(theme, "InfoText"))});
+        {Loc::Get(TreasureHuntText(theme, "InfoTitle")), Loc::Get(TreasureHuntText(theme, "InfoText"))});
 }
 
 } // namespace vg

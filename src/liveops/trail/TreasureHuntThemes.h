@@ -58,14 +58,19 @@ BOOST_DESCRIBE_STRUCT(TreasureHuntCellSprites, (),
                        defaultIconSize))
 
 /// The key of a text of the trail's theme: "TreasureHunt/<theme>/<field>".
-inline std::string TreasureHuntTextKey(std::string_view theme, std::string_view field) {
+inline std::string TreasureHuntText(std::string_view theme, std::string_view field) {
     return LocKeys::Path({"TreasureHunt", theme, field});
+}
+
+/// The key of a text that a theme of the trail dresses its own way: "TreasureHuntTheme/<theme>/<field>".
+inline std::string TreasureHuntThemeText(std::string_view theme, std::string_view field) {
+    return LocKeys::Path({"TreasureHuntTheme", theme, field});
 }
 
 /// Words of the trail that every theme shares unless it tells them its own way: "TreasureHunt/<key>/<field>" where the
 /// theme has it, else "TreasureHunt/<field>".
 inline std::string TreasureHuntThemedText(std::string_view themeKey, std::string_view field) {
-    return Loc::Get(TreasureHuntTextKey(themeKey, field), Loc::Get(LocKeys::Path({"TreasureHunt", field})));
+    return Loc::Get(TreasureHuntText(themeKey, field), Loc::Get(LocKeys::Path({"TreasureHunt", field})));
 }
 
 /// How one theme of the trail dresses its popups, its boards and its badge, a designer asset. Sprites are names of
@@ -108,7 +113,7 @@ struct TreasureHuntBoardTheme {
 private:
     std::string Localized(std::string_view field, std::string_view text) const {
         if (text.empty()) return {};
-        return Loc::Get(LocKeys::Path({"TreasureHuntTheme", themeKey, field}), text);
+        return Loc::Get(TreasureHuntThemeText(themeKey, field), text);
     }
 };
 BOOST_DESCRIBE_STRUCT(TreasureHuntBoardTheme, (),

@@ -50,13 +50,13 @@ struct ItemWheelThemeRegistry {
 BOOST_DESCRIBE_STRUCT(ItemWheelThemeRegistry, (), (themes, defaultTheme))
 
 /// The key of a text of the wheel's theme: "ItemWheel/<theme>/<field>".
-inline std::string ItemWheelTextKey(std::string_view theme, std::string_view field) {
+inline std::string ItemWheelText(std::string_view theme, std::string_view field) {
     return LocKeys::Path({"ItemWheel", theme, field});
 }
 
 /// A text of the wheel's theme, such as "IntroTitle"; the record's own text when the theme has none.
 inline std::string ItemWheelThemeText(std::string_view theme, std::string_view field, std::string_view fallback) {
-    const std::string key = ItemWheelTextKey(theme.empty() ? ItemWheelThemeKeys::Default : theme, field);
+    const std::string key = ItemWheelText(theme.empty() ? ItemWheelThemeKeys::Default : theme, field);
     return Loc::Has(key) ? Loc::Get(key) : std::string(fallback);
 }
 
