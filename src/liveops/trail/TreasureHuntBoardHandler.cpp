@@ -13,7 +13,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/TreasureCavePopup.h"
-#include "liveops/trail/TreasureHuntCaveFlow.h"
+#include "liveops/trail/TreasureHuntCaveBoardHandler.h"
 #include "liveops/trail/TreasureHuntCaveService.h"
 #include "liveops/trail/TreasureHuntExchangeFlow.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
@@ -39,11 +39,11 @@ constexpr std::string_view Tag = TreasureHuntVisit::Tag;
 TreasureHuntBoardHandler::TreasureHuntBoardHandler(Deps deps)
     : _deps(deps), _visit(deps.visit.Create(static_cast<TaskScope&>(*this))) {
     _visit->refreshPanels = [this] { RefreshPanels(); };
-    _cave = deps.caveFlow.Create(*_visit, TreasureHuntCaveFlow::Buttons{
-                                              .magicMove = [this] { return ShowMagicMove(true); },
-                                              .autoModeChanged = [this](bool on) { HandleAutoModeChanged(on, true); },
-                                              .info = [this] { return _side->ShowInfo(); },
-                                          });
+    _cave = deps.caveBoard.Create(*_visit, TreasureHuntCaveBoardHandler::Buttons{
+                                               .magicMove = [this] { return ShowMagicMove(true); },
+                                               .autoModeChanged = [this](bool on) { HandleAutoModeChanged(on, true); },
+                                               .info = [this] { return _side->ShowInfo(); },
+                                           });
     _exchange = deps.exchange.Create(*_visit);
     _side = deps.side.Create(*_visit);
 }
@@ -98,7 +98,7 @@ Task<> TreasureHuntBoardHandler::Execute() {
             .magicShearIcon = visit.CurrencyIcon(Reward::EventMagicForestCurrency(1)),
             .pointsIcon = visit.CurrencyIcon(Reward::EventForestPoint(1)),
             .controls = controls,
-            .onExchange = Bind([this] { return _exchange->Show(); }),
+            .onExchange = Bind([this] { return _exchange->ShowExchange(); }),
             .onBuyShears = Bind([this] { return _side->BuyShears(false); }),
             .onTasks = Bind([this] { return _side->ShowTasks(); }),
             .onInfo = Bind([this] { return _side->ShowInfo(); }),
@@ -205,7 +205,7 @@ void TreasureHuntBoardHandler::HandleAutoModeChanged(bool on, bool inCave) {
     autoMode = on;
     if (!on) return;
     if (inCave)
-        Spawn(_cave->Move());
+        Spawn(_cave->MoveCave());
     else
         Spawn(MovePlayer());
 }

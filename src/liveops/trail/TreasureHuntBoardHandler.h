@@ -12,7 +12,7 @@ namespace vg {
 class ForestTrailAnalytics;
 class PopupLoader;
 class Router;
-class TreasureHuntCaveFlow;
+class TreasureHuntCaveBoardHandler;
 class TreasureHuntCaveService;
 class TreasureHuntDataRepo;
 class TreasureHuntExchangeFlow;
@@ -41,7 +41,7 @@ public:
         TreasureHuntSessionSettings& session;
         Router& router;
         Factory<TreasureHuntVisit> visit;
-        Factory<TreasureHuntCaveFlow> caveFlow;
+        Factory<TreasureHuntCaveBoardHandler> caveBoard;
         Factory<TreasureHuntExchangeFlow> exchange;
         Factory<TreasureHuntSideFlows> side;
     };
@@ -63,7 +63,7 @@ private:
 
     Deps _deps;
     std::unique_ptr<TreasureHuntVisit> _visit;
-    std::unique_ptr<TreasureHuntCaveFlow> _cave;
+    std::unique_ptr<TreasureHuntCaveBoardHandler> _cave;
     std::unique_ptr<TreasureHuntExchangeFlow> _exchange;
     std::unique_ptr<TreasureHuntSideFlows> _side;
     std::vector<BoardCellData> _mainCells;

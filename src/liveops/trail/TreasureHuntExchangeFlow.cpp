@@ -20,7 +20,7 @@
 
 namespace vg {
 
-Task<> TreasureHuntExchangeFlow::Show() {
+Task<> TreasureHuntExchangeFlow::ShowExchange() {
     const TreasureHuntEventConfig& config = _deps.board.Config();
     if (config.exchangeItems.empty() || _visit.Closed() || _exchange) co_return;
     auto* popup = _deps.popups.GetOrLoad<EventExchangePopup>();

@@ -37,7 +37,7 @@ public:
     TreasureHuntExchangeFlow(Deps deps, TreasureHuntVisit& visit) : _deps(deps), _visit(visit) {}
 
     /// Opens the shop, unless the record has nothing to exchange or it is open already.
-    Task<> Show();
+    Task<> ShowExchange();
 
 private:
     Task<> Buy(int index);

@@ -19,7 +19,7 @@ struct TreasureHuntSessionSettings;
 /// The cave under the trail, for one visit: its board on show, each move played after the rules have paid and stored
 /// it, and the seeds it collects. Finishing the cave hands back to the main board; leaving it closes the whole trail,
 /// and a cave left under way opens again at the next visit.
-class TreasureHuntCaveFlow final {
+class TreasureHuntCaveBoardHandler final {
 public:
     struct Deps {
         PopupLoader& popups;
@@ -35,13 +35,13 @@ public:
         std::function<void(bool)> autoModeChanged;
         std::function<Task<>()> info;
     };
-    TreasureHuntCaveFlow(Deps deps, TreasureHuntVisit& visit, Buttons buttons)
+    TreasureHuntCaveBoardHandler(Deps deps, TreasureHuntVisit& visit, Buttons buttons)
         : _deps(deps), _visit(visit), _buttons(std::move(buttons)) {}
 
     /// Shows the cave until it is done or left.
     Task<> Play(bool startInAutoMode);
     /// A rolled move, also one of auto play.
-    Task<> Move();
+    Task<> MoveCave();
     /// Plays a move that the rules have made: rolled, or chosen with magic shears.
     Task<> PlayMove(MoveResult result, bool roll);
 

@@ -1,4 +1,4 @@
-#include "liveops/trail/TreasureHuntCaveFlow.h"
+#include "liveops/trail/TreasureHuntCaveBoardHandler.h"
 
 #include "base/Guard.h"
 #include "base/log/GameLogger.h"
@@ -18,7 +18,7 @@
 
 namespace vg {
 
-Task<> TreasureHuntCaveFlow::Play(bool startInAutoMode) {
+Task<> TreasureHuntCaveBoardHandler::Play(bool startInAutoMode) {
     TreasureCavePopup* popup = _deps.popups.GetOrLoad<TreasureCavePopup>();
     _visit.cave = popup;
     if (!popup) co_return;
@@ -48,10 +48,10 @@ Task<> TreasureHuntCaveFlow::Play(bool startInAutoMode) {
             {
                 .session = &_deps.session,
                 .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
-                .onMove = scope.Bind(this, &TreasureHuntCaveFlow::Move),
+                .onMove = scope.Bind(this, &TreasureHuntCaveBoardHandler::MoveCave),
                 .onMagicMove = scope.Bind(_buttons.magicMove),
                 .onAutoModeChanged = scope.Bind(_buttons.autoModeChanged),
-                .onCell = scope.Bind(this, &TreasureHuntCaveFlow::ShowCellInfo),
+                .onCell = scope.Bind(this, &TreasureHuntCaveBoardHandler::ShowCellInfo),
             },
         .seeds = std::move(seeds),
         .onInfo = scope.Bind(_buttons.info),
@@ -70,7 +70,7 @@ Task<> TreasureHuntCaveFlow::Play(bool startInAutoMode) {
     }
 }
 
-Task<> TreasureHuntCaveFlow::Move() {
+Task<> TreasureHuntCaveBoardHandler::MoveCave() {
     if (!_visit.inCave || _moving || _visit.Closed()) co_return;
     const MoveResult result = _deps.cave.TryCaveMove();
     if (result.Status != MoveStatus::Success) {
@@ -80,7 +80,7 @@ Task<> TreasureHuntCaveFlow::Move() {
     co_await PlayMove(result, true);
 }
 
-Task<> TreasureHuntCaveFlow::PlayMove(MoveResult result, bool roll) {
+Task<> TreasureHuntCaveBoardHandler::PlayMove(MoveResult result, bool roll) {
     Guard moving = Guard::Raise(_moving);
     const std::optional<std::string> seed = _deps.cave.TryGetCollectibleColor(result.ToPosition);
     const MoveOutcome outcome = _deps.cave.FinishMove(result);
@@ -105,7 +105,7 @@ Task<> TreasureHuntCaveFlow::PlayMove(MoveResult result, bool roll) {
     }
     if (!outcome.ReachedEnd) {
         moving.Release();
-        if (controls.IsAutoMode()) _visit.scope.Spawn(Move());
+        if (controls.IsAutoMode()) _visit.scope.Spawn(MoveCave());
         co_return;
     }
     co_await _visit.Reveal(true, popup.Board(), _cells, outcome.RevealPositions);
@@ -121,7 +121,7 @@ Task<> TreasureHuntCaveFlow::PlayMove(MoveResult result, bool roll) {
     popup.Hide();
 }
 
-void TreasureHuntCaveFlow::ShowCellInfo(CellPosition position, Vec2 screen) {
+void TreasureHuntCaveBoardHandler::ShowCellInfo(CellPosition position, Vec2 screen) {
     if (!_moving) _visit.ShowCellInfo(true, _cells, position, screen);
 }
 
