@@ -122,8 +122,8 @@ void PoisonSystem::TickPhaseRuneAutoFire(float deltaTime) {
     const auto* damage = _world.Find<DamageStatComponent>(Hero());
     if (!picked || !damage || damage->effective < 1) return;
 
-    const auto hasItem = [this](std::string_view id) { return _items.HasAcquiredItem(id); };
-    const PoisonValues values = ElementalValueResolver{_world, Hero(), _deps.config, hasItem}.ResolvePoison();
+    const ElementalItems held = ReadElementalItems(_items.GetAcquiredItemIds(AcquiredEntryType::Item));
+    const PoisonValues values = ElementalValueResolver{_world, Hero(), _deps.config, held}.ResolvePoison();
     const auto poison = [&](Entity enemy) { Rules().Apply(enemy, damage->effective, values, true); };
     const float radius = rune->poisonStrikeAreaRadius;
     if (radius <= 0) return poison(picked);

@@ -7,6 +7,21 @@
 
 namespace vg {
 
+/// What a hero's picked items say about its elements: the kits it holds, the kits made stronger, and the element
+/// that leads. Read from the ids once, so that whoever works every step needs no id.
+struct ElementalItems {
+    bool burningBullets = false;
+    bool poisonBullets = false;
+    bool shockingBullets = false;
+    bool freezingBullets = false;
+    bool enhancedFire = false;
+    bool enhancedPoison = false;
+    bool enhancedFrost = false;
+    bool enhancedLightning = false;
+    /// The element of the kit that was picked last; None without a kit.
+    ElementalType leading = ElementalType::None;
+};
+
 /// The element that an entity's looks show.
 struct ActiveElementalComponent {
     ElementalType elementalType = ElementalType::None;

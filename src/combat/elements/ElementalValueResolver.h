@@ -2,29 +2,23 @@
 
 #include "combat/components/Elements.h"
 
-#include <functional>
-#include <string_view>
-#include <utility>
+#include <span>
+#include <string>
 
 namespace vg {
 
 class World;
 struct GameplayConfig;
 
-/// The items that give a hero's bullets an element, and that element. Of several, the one picked last leads.
-inline constexpr std::pair<std::string_view, ElementalType> BulletElementItems[] = {
-    {"item_burning_bullets", ElementalType::Burning},
-    {"item_freezing_bullets", ElementalType::Freezing},
-    {"item_shocking_bullets", ElementalType::Shocking},
-    {"item_poison_bullets", ElementalType::Poison},
-};
+/// Reads the elements of a hero's picked items, in the order they were picked.
+ElementalItems ReadElementalItems(std::span<const std::string> itemIds);
 
 /// Works out how strong a hero's elements are, from the tuning, its gear and runes, and the items it has picked.
 struct ElementalValueResolver {
     const World& world;
     Entity hero;
     const GameplayConfig& config;
-    std::function<bool(std::string_view itemId)> hasItem;
+    const ElementalItems& items;
 
     BurningValues ResolveBurning() const;
     PoisonValues ResolvePoison() const;

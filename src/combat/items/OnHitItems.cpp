@@ -49,8 +49,8 @@ float CorpseExplosionDamage(const World& world, Entity owner) {
 }
 
 void SyncElements(const ItemMirror& items, const GameplayConfig& config) {
-    const ElementalValueResolver resolver{items.world, items.owner, config,
-                                          [&items](std::string_view id) { return items.Owns(id); }};
+    const ElementalItems held = ReadElementalItems(items.itemIds);
+    const ElementalValueResolver resolver{items.world, items.owner, config, held};
     const BurningValues burning = resolver.ResolveBurning();
     items.Rewrite("item_burning_bullets", BurningBulletsComponent{burning});
     items.Rewrite("item_fire_orbital", BurningOrbitalComponent{burning});
@@ -67,9 +67,7 @@ void SyncElements(const ItemMirror& items, const GameplayConfig& config) {
     items.Rewrite("item_poison_bullets", PoisonousBulletsComponent{poison});
     items.Rewrite("item_poison_orbital", PoisonOrbitalComponent{poison});
 
-    for (const std::string& id : items.itemIds)
-        for (const auto& [bulletItem, element] : BulletElementItems)
-            if (id == bulletItem) items.world.Set(items.owner, ActiveElementalComponent{element});
+    if (held.leading != ElementalType::None) items.world.Set(items.owner, ActiveElementalComponent{held.leading});
 }
 
 } // namespace

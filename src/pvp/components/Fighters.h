@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/Vec2.h"
+#include "combat/components/Elements.h"
 #include "combat/components/RevivalSource.h"
 #include "core/enums/StatType.h"
 #include "engine/ecs/Entity.h"
@@ -21,6 +22,9 @@ struct Pvp_TeamComponent {
 struct Pvp_FighterStatsComponent {
     std::vector<ItemEffect> effects;
     std::vector<std::string> acquiredItemIds;
+    /// Read from the items as the fighter is made, for the rules that look at its kits every step.
+    ElementalItems elements;
+    bool vampire = false;
 };
 
 /// A fighter's steering. Only the movement rules write it.

@@ -15,6 +15,7 @@
 #include "combat/components/Runes.h"
 #include "combat/components/Shooters.h"
 #include "combat/components/Stats.h"
+#include "combat/elements/ElementalValueResolver.h"
 #include "combat/hero/HeroEntity.h"
 #include "combat/items/ItemGrants.h"
 #include "combat/items/ItemOrbitalMap.h"
@@ -292,7 +293,9 @@ void PvpMatch::SpawnFighter(const PvpHeroDto& hero, const PvpFighterLoadout& loa
     _world.Set(fighter, Pvp_TeamComponent{teamId, slot, slot == 0});
     _world.Set(fighter, WeakenedComponent{});
     _world.Add<KnockbackComponent>(fighter).multiplier = _deps.mode.fighterKnockbackModifier;
-    _world.Set(fighter, Pvp_FighterStatsComponent{loadout.effects, hero.acquiredItemIds});
+    _world.Set(fighter, Pvp_FighterStatsComponent{.effects = loadout.effects,
+                                                  .acquiredItemIds = hero.acquiredItemIds,
+                                                  .elements = ReadElementalItems(hero.acquiredItemIds)});
     ApplyLoadout(fighter, loadout);
     ApplyAcquiredItems(fighter, hero.acquiredItemIds);
 

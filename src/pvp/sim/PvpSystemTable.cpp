@@ -73,6 +73,7 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
 
     systems.Derived(systems.Update<Pvp_ItemApplyStatSystem>(player));
     systems.Derived(systems.Update<Pvp_ItemApplyEnemyDamageSystem>(gameplay, mode.vampireHealMultiplier));
+    systems.ArmedBy({"item_vampire", &Pvp_ItemApplyEnemyDamageSystem::ArmVampire});
     systems.Update<Pvp_FighterMovementSystem>(mode);
     systems.Update<Pvp_BindPositionSystem>();
     systems.Update<Pvp_OrbitalSpawnSystem>(views, orbitals, gameplay, mode);

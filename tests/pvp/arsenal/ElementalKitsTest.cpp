@@ -2,6 +2,7 @@
 #include "combat/components/Gear.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Runes.h"
+#include "combat/elements/ElementalValueResolver.h"
 #include "config/tuning/GameplayConfig.h"
 #include "engine/ecs/SystemGroup.h"
 #include "pvp/arsenal/elements/Pvp_ItemApplyEnemyDamageSystem.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,14 +21,16 @@ class ElementalKitsTest : public ::testing::Test {
 protected:
     ElementalKitsTest() { group.Add(kits); }
 
-    Entity Fighter(std::vector<std::string> items) {
-        return world.CreateWith(Pvp_TeamComponent{1, 2},
-                                Pvp_FighterStatsComponent{.acquiredItemIds = std::move(items)});
+    // What the match reads of the items as it makes the fighter; the lifesteal's item arms it from the table.
+    static Pvp_FighterStatsComponent Holding(const std::vector<std::string>& items) {
+        return {.elements = ReadElementalItems(items),
+                .vampire = std::ranges::find(items, "item_vampire") != items.end()};
+    }
+    Entity Fighter(const std::vector<std::string>& items) {
+        return world.CreateWith(Pvp_TeamComponent{1, 2}, Holding(items));
     }
     void Run(float deltaTime = 1 / 60.f) { group.Update(deltaTime); }
-    void Hold(Entity fighter, std::vector<std::string> items) {
-        world.Get<Pvp_FighterStatsComponent>(fighter).acquiredItemIds = std::move(items);
-    }
+    void Hold(Entity fighter, const std::vector<std::string>& items) { world.Set(fighter, Holding(items)); }
 
     World world{World::UnreadRequests::Keep};
     GameplayConfig gameplay;

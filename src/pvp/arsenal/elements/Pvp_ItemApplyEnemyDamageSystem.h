@@ -17,6 +17,9 @@ public:
 
     void OnUpdate(float deltaTime) override;
 
+    /// The lifesteal's item marks its holder, for this system to give it the lifesteal.
+    static void ArmVampire(World& world, Entity fighter);
+
 private:
     void Apply(Entity fighter, const Pvp_FighterStatsComponent& stats);
 

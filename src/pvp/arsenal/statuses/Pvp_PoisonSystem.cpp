@@ -107,10 +107,8 @@ void Pvp_PoisonSystem::TickVenomAutoFire(float deltaTime, RandomSource& random) 
         const auto* damage = _world.Find<DamageStatComponent>(fighter);
         if (!picked || !damage || damage->effective < 1) continue;
         const auto* stats = _world.Find<Pvp_FighterStatsComponent>(fighter);
-        const auto hasItem = [stats](std::string_view id) {
-            return stats && std::ranges::find(stats->acquiredItemIds, id) != stats->acquiredItemIds.end();
-        };
-        const PoisonValues values = ElementalValueResolver{_world, fighter, _gameplay, hasItem}.ResolvePoison();
+        const ElementalItems held = stats ? stats->elements : ElementalItems{};
+        const PoisonValues values = ElementalValueResolver{_world, fighter, _gameplay, held}.ResolvePoison();
         const auto poison = [&](Entity target) {
             ApplyPoison({fighter, target, damage->effective, values, true}, random);
         };
