@@ -10,6 +10,7 @@
 #include "engine/ecs/World.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vg {
 
@@ -87,24 +88,42 @@ void DeriveSavagery(World& world, Entity owner, const GlovesComponent& gloves, c
 
 } // namespace
 
-void ApplyBulletConfiguration(World& world, Entity owner, std::string_view itemId, const GameplayConfig& config) {
+BulletItem ReadBulletItem(std::string_view itemId) {
+    static constexpr std::pair<std::string_view, BulletItem> Items[] = {
+        {"item_pierce", BulletItem::Pierce},        {"item_chain", BulletItem::Chain},
+        {"item_lazer", BulletItem::Laser},          {"item_icicle", BulletItem::Icicle},
+        {"item_splash_damage", BulletItem::Splash}, {"item_split_shot", BulletItem::SplitShot},
+    };
+    for (const auto& [id, item] : Items)
+        if (id == itemId) return item;
+    return BulletItem::None;
+}
+
+void ApplyBulletConfiguration(World& world, Entity owner, BulletItem item, const GameplayConfig& config) {
     auto& pierce = world.Add<PierceConfigComponent>(owner);
-    if (itemId == "item_pierce") {
-        pierce.itemMaxAmount += 2;
-    } else if (itemId == "item_chain") {
-        world.Add<ChainConfigComponent>(owner).itemMaxAmount += config.maxChainAmount;
-    } else if (itemId == "item_lazer") {
+    switch (item) {
+    case BulletItem::None: break;
+    case BulletItem::Pierce: pierce.itemMaxAmount += 2; break;
+    case BulletItem::Chain: world.Add<ChainConfigComponent>(owner).itemMaxAmount += config.maxChainAmount; break;
+    case BulletItem::Laser:
         world.Set(owner, LaserConfigComponent{config.lazerSpeed});
         pierce.mythicMaxAmount = std::max(pierce.mythicMaxAmount, EndlessPierce);
-    } else if (itemId == "item_icicle") {
+        break;
+    case BulletItem::Icicle:
         world.AddAll<IcicleConfigComponent, SlowDownBulletConfigComponent>(owner);
         pierce.itemMaxAmount += 1;
-    } else if (itemId == "item_splash_damage") {
+        break;
+    case BulletItem::Splash: {
         const auto* belt = world.Find<BeltComponent>(owner);
         world.Set(owner, SplashConfigComponent{SplashDamageShare, belt ? belt->splashDamageBonus : 0});
-    } else if (itemId == "item_split_shot") {
-        world.Add<SplitShotConfigComponent>(owner).maxSequence += 1;
+        break;
     }
+    case BulletItem::SplitShot: world.Add<SplitShotConfigComponent>(owner).maxSequence += 1; break;
+    }
+}
+
+void ApplyBulletConfiguration(World& world, Entity owner, std::string_view itemId, const GameplayConfig& config) {
+    ApplyBulletConfiguration(world, owner, ReadBulletItem(itemId), config);
 }
 
 void CountSkillTypes(SkillTypeComponent& skills, std::span<const std::string> itemTypes) {

@@ -256,6 +256,31 @@ void PvpMatch::GrantRoundItems(int roundNumber) {
         GameLogger::Log(Tag, "[PvpContext] Item grants: round={0} slot={1} +{2} (pair total {3}){4}: {5}", roundNumber,
                         slot, added.size(), granted.size(), isCheat ? " [cheat]" : "", fmt::join(added, ", "));
     }
+    ReadHeldItems();
+}
+
+void PvpMatch::ReadHeldItems() {
+    for (int team = 0; team < 2; ++team) {
+        const PvpSideDto& side = team == 0 ? *_setup.record.playerSide : *_setup.record.opponentSide;
+        std::vector<HeldItems>& held = _held[static_cast<std::size_t>(team)];
+        held.clear();
+        for (const PvpHeroDto& hero : side.heroes) held.push_back(ReadHeldItems(hero.acquiredItemIds));
+    }
+}
+
+PvpMatch::HeldItems PvpMatch::ReadHeldItems(std::span<const std::string> itemIds) const {
+    HeldItems held{.elements = ReadElementalItems(itemIds), .armings = ArmingsOf(itemIds)};
+    for (const std::string& id : itemIds) {
+        held.bullets.push_back(ReadBulletItem(id));
+        // The arena raises the plain and the shielding orbitals with the round; the elemental ones are not its.
+        if (const auto orbital = ItemOrbitalMap::Find(id);
+            orbital &&
+            (orbital->effectType == OrbitalEffectType::None || orbital->effectType == OrbitalEffectType::Shield))
+            held.orbitals.push_back(*orbital);
+        if (const Item* item = FindRow(_deps.items, &Item::id, id))
+            held.skillKinds.insert(held.skillKinds.end(), item->type.begin(), item->type.end());
+    }
+    return held;
 }
 
 void PvpMatch::SpawnAllFighters() {
@@ -282,6 +307,7 @@ Vec2 PvpMatch::GetFormationPosition(int index, int count, float sideSign) const 
 
 void PvpMatch::SpawnFighter(const PvpHeroDto& hero, const PvpFighterLoadout& loadout, const PvpLoadoutDto& side,
                             int teamId, int slot, Vec2 position) {
+    const HeldItems& held = _held[static_cast<std::size_t>(teamId)][static_cast<std::size_t>(slot)];
     const Entity fighter = _world.Create();
     AddHeroComponents(_world, fighter);
     ApplyHeroConfiguration(_world, fighter, _deps.player, _deps.gameplay);
@@ -295,9 +321,9 @@ void PvpMatch::SpawnFighter(const PvpHeroDto& hero, const PvpFighterLoadout& loa
     _world.Add<KnockbackComponent>(fighter).multiplier = _deps.mode.fighterKnockbackModifier;
     _world.Set(fighter, Pvp_FighterStatsComponent{.effects = loadout.effects,
                                                   .acquiredItemIds = hero.acquiredItemIds,
-                                                  .elements = ReadElementalItems(hero.acquiredItemIds)});
+                                                  .elements = held.elements});
     ApplyLoadout(fighter, loadout);
-    ApplyAcquiredItems(fighter, hero.acquiredItemIds);
+    ApplyAcquiredItems(fighter, held, hero.acquiredItemIds);
 
     const int weapons = _world.Get<WeaponComponent>(fighter).dualWield ? 2 : 1;
     for (int index = 0; index < weapons; ++index) {
@@ -309,7 +335,7 @@ void PvpMatch::SpawnFighter(const PvpHeroDto& hero, const PvpFighterLoadout& loa
                                         .pivotOffset = {pivot, 0},
                                         .fireTimer = static_cast<float>(index + 1) * FirstShotDelaySeconds}));
     }
-    ApplyItems(fighter, hero);
+    ApplyItems(fighter, held);
     ApplyAbilityCooldown(fighter, slot);
     ApplyReviveState(fighter);
 
@@ -337,20 +363,16 @@ void PvpMatch::ApplyLoadout(Entity fighter, const PvpFighterLoadout& loadout) {
     _world.Set(fighter, loadout.ability);
 }
 
-// What the items change about the fighter's bullets, and the kinds of skill it holds.
-void PvpMatch::ApplyAcquiredItems(Entity fighter, std::span<const std::string> itemIds) {
-    for (const std::string& id : itemIds) ApplyBulletConfiguration(_world, fighter, id, _deps.gameplay);
+// What the items change about the fighter's bullets and their look, and the kinds of skill it holds.
+void PvpMatch::ApplyAcquiredItems(Entity fighter, const HeldItems& held, std::span<const std::string> itemIds) {
+    for (const BulletItem bullet : held.bullets) ApplyBulletConfiguration(_world, fighter, bullet, _deps.gameplay);
     _world.Get<ProjectileShapeComponent>(fighter).projectileId =
         std::string(ChooseProjectileLook(_world.Get<WeaponComponent>(fighter), itemIds));
-    std::vector<std::string> kinds;
-    for (const std::string& id : itemIds)
-        if (const Item* item = FindRow(_deps.items, &Item::id, id))
-            kinds.insert(kinds.end(), item->type.begin(), item->type.end());
-    CountSkillTypes(_world.Get<SkillTypeComponent>(fighter), kinds);
+    CountSkillTypes(_world.Get<SkillTypeComponent>(fighter), held.skillKinds);
 }
 
-void PvpMatch::ApplyItems(Entity fighter, const PvpHeroDto& hero) {
-    for (const PvpItemArming* arming : ArmingsOf(hero.acquiredItemIds))
+void PvpMatch::ApplyItems(Entity fighter, const HeldItems& held) {
+    for (const PvpItemArming* arming : held.armings)
         if (arming->onSpawn) arming->onSpawn(_world, fighter);
 }
 
@@ -396,15 +418,11 @@ void PvpMatch::ApplyReviveState(Entity fighter) {
 
 void PvpMatch::PublishSpawnEffectRequests() {
     for (const PvpFighterHandle& fighter : _fighters) {
-        const PvpHeroDto& hero = (fighter.teamId == 0 ? *_setup.record.playerSide : *_setup.record.opponentSide)
-                                     .heroes[static_cast<std::size_t>(fighter.slot)];
-        for (const std::string& id : hero.acquiredItemIds)
-            if (const auto orbital = ItemOrbitalMap::Find(id);
-                orbital &&
-                (orbital->effectType == OrbitalEffectType::None || orbital->effectType == OrbitalEffectType::Shield))
-                _world.Publish(
-                    Pvp_SpawnOrbitalRequest{fighter.entity, orbital->count, orbital->orbitType, orbital->effectType});
-        for (const PvpItemArming* arming : ArmingsOf(hero.acquiredItemIds))
+        const HeldItems& held = _held[static_cast<std::size_t>(fighter.teamId)][static_cast<std::size_t>(fighter.slot)];
+        for (const SpawnOrbitalRequest& orbital : held.orbitals)
+            _world.Publish(
+                Pvp_SpawnOrbitalRequest{fighter.entity, orbital.count, orbital.orbitType, orbital.effectType});
+        for (const PvpItemArming* arming : held.armings)
             if (arming->onRoundStart) arming->onRoundStart(_world, fighter.entity);
     }
 }

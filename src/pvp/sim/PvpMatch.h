@@ -1,6 +1,9 @@
 #pragma once
 
 #include "base/math/Vec2.h"
+#include "combat/components/Elements.h"
+#include "combat/components/Orbitals.h"
+#include "combat/items/ItemRules.h"
 #include "data/pvp/PvpMatchDto.h"
 #include "engine/ecs/Entity.h"
 #include "engine/ecs/World.h"
@@ -123,8 +126,18 @@ private:
     void SpawnFighter(const PvpHeroDto& hero, const PvpFighterLoadout& loadout, const PvpLoadoutDto& side, int teamId,
                       int slot, Vec2 position);
     void ApplyLoadout(Entity fighter, const PvpFighterLoadout& loadout);
-    void ApplyAcquiredItems(Entity fighter, std::span<const std::string> itemIds);
-    void ApplyItems(Entity fighter, const PvpHeroDto& hero);
+    /// What a hero's items do to its fighter, read from their ids once, as they come into the match.
+    struct HeldItems {
+        std::vector<BulletItem> bullets;           ///< A copy each, in the order they were picked.
+        std::vector<SpawnOrbitalRequest> orbitals; ///< Those that rise with the round, in the same order.
+        ElementalItems elements;
+        std::vector<std::string> skillKinds;
+        std::vector<const PvpItemArming*> armings; ///< Each once, in the order of the table.
+    };
+    void ReadHeldItems();
+    [[nodiscard]] HeldItems ReadHeldItems(std::span<const std::string> itemIds) const;
+    void ApplyAcquiredItems(Entity fighter, const HeldItems& held, std::span<const std::string> itemIds);
+    void ApplyItems(Entity fighter, const HeldItems& held);
     void ApplyAbilityCooldown(Entity fighter, int slot);
     void ApplyReviveState(Entity fighter);
     /// The armings of the items held, each once, in the order of the table.
@@ -151,6 +164,8 @@ private:
     std::array<std::vector<std::string>, 3> _pairGrantedItems;
     /// The places in the table of the armings of each item, found once as the match is made.
     std::map<std::string, std::vector<std::size_t>, std::less<>> _armingsByItem;
+    /// Each side's heroes, in the order of the lineup.
+    std::array<std::vector<HeldItems>, 2> _held;
     std::uint64_t _hash = 14695981039346656037ull;
 };
 
