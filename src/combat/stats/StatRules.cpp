@@ -48,16 +48,15 @@ float GetBaseValueForStat(World& world, Entity owner, StatType stat, const Playe
 }
 
 void AccumulateAcquiredEffects(StatFold& fold, const StatSources& sources, float healthBoost) {
-    for (const std::string& id : sources.itemIds)
-        for (const ItemEffect& effect : ItemStatEffectsMap::OfItem(id))
-            fold.AddBoosted(effect, effect.stat == MaxHealth ? healthBoost : 0);
+    for (const std::span<const ItemEffect> item : sources.itemEffects)
+        for (const ItemEffect& effect : item) fold.AddBoosted(effect, effect.stat == MaxHealth ? healthBoost : 0);
     for (const std::string& id : sources.bargainIds) fold.Add(ItemStatEffectsMap::OfBargain(id));
 }
 
 /// Makes what items and bargains do for one stat count for another too.
 void CrossApply(StatFold& fold, const StatSources& sources, StatType from, StatType to) {
-    for (const std::string& id : sources.itemIds)
-        for (const ItemEffect& effect : ItemStatEffectsMap::OfItem(id))
+    for (const std::span<const ItemEffect> item : sources.itemEffects)
+        for (const ItemEffect& effect : item)
             if (effect.stat == from) fold.AddBoosted({to, effect.effectType, effect.value}, 0);
     for (const std::string& id : sources.bargainIds)
         for (const ItemEffect& effect : ItemStatEffectsMap::OfBargain(id))
@@ -93,6 +92,13 @@ void UpdateComponentWithValue(World& world, Entity owner, StatType stat, float v
 }
 
 } // namespace
+
+std::vector<std::span<const ItemEffect>> ItemStatEffectsOf(std::span<const std::string> itemIds) {
+    std::vector<std::span<const ItemEffect>> effects;
+    effects.reserve(itemIds.size());
+    for (const std::string& id : itemIds) effects.push_back(ItemStatEffectsMap::OfItem(id));
+    return effects;
+}
 
 float PreBattleStat(World& world, Entity owner, StatType stat, const StatSources& sources) {
     return sources.loadout.Apply(stat, GetBaseValueForStat(world, owner, stat, sources.config));

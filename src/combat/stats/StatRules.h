@@ -3,7 +3,9 @@
 #include "combat/stats/StatFold.h"
 #include "engine/ecs/Entity.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace vg {
 
@@ -15,9 +17,13 @@ struct StatSources {
     const PlayerConfig& config;
     /// All that was brought into the battle.
     const StatFold& loadout;
-    std::span<const std::string> itemIds;
+    /// What each item held does to the stats, a list a copy, in the order they were picked.
+    std::span<const std::span<const ItemEffect>> itemEffects;
     std::span<const std::string> bargainIds;
 };
+
+/// The stat effects of each of the items, read from their ids.
+std::vector<std::span<const ItemEffect>> ItemStatEffectsOf(std::span<const std::string> itemIds);
 
 /// The stat with the loadout applied, and nothing that was gained since.
 float PreBattleStat(World& world, Entity owner, StatType stat, const StatSources& sources);

@@ -6,6 +6,7 @@
 #include "core/enums/StatType.h"
 #include "engine/ecs/Entity.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@ struct Pvp_TeamComponent {
 /// What a fighter's stats are folded from at every step.
 struct Pvp_FighterStatsComponent {
     std::vector<ItemEffect> effects;
-    std::vector<std::string> acquiredItemIds;
-    /// Read from the items as the fighter is made, for the rules that look at its kits every step.
+    /// Read from its items as the fighter is made: what each does to the stats, a list a copy, and its kits.
+    std::vector<std::span<const ItemEffect>> itemEffects;
     ElementalItems elements;
     bool vampire = false;
 };

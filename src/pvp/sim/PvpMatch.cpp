@@ -20,6 +20,7 @@
 #include "combat/items/ItemGrants.h"
 #include "combat/items/ItemOrbitalMap.h"
 #include "combat/items/ItemRules.h"
+#include "combat/stats/StatRules.h"
 #include "config/remote/ArenaSettings.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/ItemRows.h"
@@ -269,7 +270,9 @@ void PvpMatch::ReadHeldItems() {
 }
 
 PvpMatch::HeldItems PvpMatch::ReadHeldItems(std::span<const std::string> itemIds) const {
-    HeldItems held{.elements = ReadElementalItems(itemIds), .armings = ArmingsOf(itemIds)};
+    HeldItems held{.statEffects = ItemStatEffectsOf(itemIds),
+                   .elements = ReadElementalItems(itemIds),
+                   .armings = ArmingsOf(itemIds)};
     for (const std::string& id : itemIds) {
         held.bullets.push_back(ReadBulletItem(id));
         // The arena raises the plain and the shielding orbitals with the round; the elemental ones are not its.
@@ -319,9 +322,8 @@ void PvpMatch::SpawnFighter(const PvpHeroDto& hero, const PvpFighterLoadout& loa
     _world.Set(fighter, Pvp_TeamComponent{teamId, slot, slot == 0});
     _world.Set(fighter, WeakenedComponent{});
     _world.Add<KnockbackComponent>(fighter).multiplier = _deps.mode.fighterKnockbackModifier;
-    _world.Set(fighter, Pvp_FighterStatsComponent{.effects = loadout.effects,
-                                                  .acquiredItemIds = hero.acquiredItemIds,
-                                                  .elements = held.elements});
+    _world.Set(fighter, Pvp_FighterStatsComponent{
+                            .effects = loadout.effects, .itemEffects = held.statEffects, .elements = held.elements});
     ApplyLoadout(fighter, loadout);
     ApplyAcquiredItems(fighter, held, hero.acquiredItemIds);
 

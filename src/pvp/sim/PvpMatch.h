@@ -128,8 +128,9 @@ private:
     void ApplyLoadout(Entity fighter, const PvpFighterLoadout& loadout);
     /// What a hero's items do to its fighter, read from their ids once, as they come into the match.
     struct HeldItems {
-        std::vector<BulletItem> bullets;           ///< A copy each, in the order they were picked.
-        std::vector<SpawnOrbitalRequest> orbitals; ///< Those that rise with the round, in the same order.
+        std::vector<BulletItem> bullets;                      ///< A copy each, in the order they were picked.
+        std::vector<SpawnOrbitalRequest> orbitals;            ///< Those that rise with the round, in the same order.
+        std::vector<std::span<const ItemEffect>> statEffects; ///< A list a copy.
         ElementalItems elements;
         std::vector<std::string> skillKinds;
         std::vector<const PvpItemArming*> armings; ///< Each once, in the order of the table.

@@ -13,7 +13,7 @@ void Pvp_ItemApplyStatSystem::OnUpdate(float) {
         config.InitialDamage = _world.Get<DamageStatComponent>(fighter).baseValue;
         StatFold loadout;
         loadout.Add(stats.effects);
-        const StatSources sources{config, loadout, stats.acquiredItemIds, {}};
+        const StatSources sources{config, loadout, stats.itemEffects, {}};
         PopulateDynamicEquipmentEffects(_world, fighter, sources);
         PopulateDynamicRuneEffects(_world, fighter, orbitalCount, _world.Time());
         PopulatePostRevivalEffects(_world, fighter);

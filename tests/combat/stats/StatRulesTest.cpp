@@ -34,7 +34,8 @@ struct StatRulesTest : testing::Test {
 
     /// Twice, as some bonuses follow the previous frame's stats.
     float StatWith(StatType stat, const Ids& items = {}, const Ids& bargains = {}) {
-        const StatSources sources{config, loadout, items, bargains};
+        const auto effects = ItemStatEffectsOf(items);
+        const StatSources sources{config, loadout, effects, bargains};
         for (int frame = 0; frame < 2; ++frame) {
             PopulateDynamicEquipmentEffects(world, hero, sources);
             PopulateDynamicRuneEffects(world, hero, 0, 0);

@@ -78,7 +78,8 @@ void ItemApplyStatSystem::OnUpdate(float) {
     const Entity hero = _heroes.First();
     if (!hero) return;
 
-    const StatSources sources{_deps.config, _preBattle, ItemsOf(_deps.log), BargainsOf(_deps.log)};
+    const auto items = ItemStatEffectsOf(ItemsOf(_deps.log));
+    const StatSources sources{_deps.config, _preBattle, items, BargainsOf(_deps.log)};
     PopulateDynamicEquipmentEffects(_world, hero, sources);
     PopulateDynamicRuneEffects(_world, hero, _orbitals.Count(), _world.Time());
     if (!_world.Consume<PostRevivalRequest>().empty()) PopulatePostRevivalEffects(_world, hero);
