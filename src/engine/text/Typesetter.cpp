@@ -98,6 +98,39 @@ Line TakeLine(std::span<const Mark> marks, float maxWidth) {
     return line;
 }
 
+struct Breaks {
+    int lines = 0;
+    float lastWidth = 0;
+    bool splitsWord = false;
+};
+
+Breaks CountBreaks(std::span<const Mark> marks, float maxWidth) {
+    Breaks breaks;
+    for (std::span<const Mark> rest = marks; !rest.empty(); ++breaks.lines) {
+        const Line line = TakeLine(rest, maxWidth);
+        rest = rest.subspan(line.count);
+        breaks.lastWidth = line.width;
+        breaks.splitsWord = breaks.splitsWord || line.splitsWord;
+    }
+    return breaks;
+}
+
+/// A last line shorter than this share of the width looks left behind, such as one short word under a paragraph.
+constexpr float LeastLastLine = 0.2f;
+
+/// The width to wrap at: the box's, or a little less where that carries a word down to keep a lone one company,
+/// in as many lines as before.
+float WrapWidth(std::span<const Mark> marks, float maxWidth) {
+    const Breaks whole = CountBreaks(marks, maxWidth);
+    if (whole.lines < 2 || whole.splitsWord || whole.lastWidth >= LeastLastLine * maxWidth) return maxWidth;
+    for (float share = 0.95f; share > 0.69f; share -= 0.05f) {
+        const Breaks narrower = CountBreaks(marks, maxWidth * share);
+        if (narrower.lines != whole.lines || narrower.splitsWord) break;
+        if (narrower.lastWidth >= LeastLastLine * maxWidth) return maxWidth * share;
+    }
+    return maxWidth;
+}
+
 /// Breaks and places the layout's marks at one font size. False when that took splitting a word.
 bool Place(TextLayout& layout, const TextStyle& style, Vec2 box, float fontSize) {
     layout.fontSize = fontSize;
@@ -105,8 +138,9 @@ bool Place(TextLayout& layout, const TextStyle& style, Vec2 box, float fontSize)
     layout.size = {0, 0};
     bool wordsWhole = true;
     float gap = 0;
+    const float wrapWidth = style.wrap ? WrapWidth(layout.marks, box.x / fontSize) : Typesetter::Unbounded;
     for (std::span<Mark> rest = layout.marks; !rest.empty(); ++layout.lineCount) {
-        const Line line = TakeLine(rest, style.wrap ? box.x / fontSize : Typesetter::Unbounded);
+        const Line line = TakeLine(rest, wrapWidth);
         const std::span<Mark> marks = rest.first(line.count);
         rest = rest.subspan(line.count);
         wordsWhole = wordsWhole && !line.splitsWord;

@@ -32,6 +32,10 @@ public:
     void SetBackground(Color color) { _background = color; }
     /// Null for a camera that draws to the screen.
     const RenderTexture* Texture() const { return _texture ? &*_texture : nullptr; }
+    /// For a camera that draws to a texture: gives it another size, in canvas units, as a view that shows it grows.
+    void SetTextureSize(Vec2 size) {
+        if (_texture) _texture->size = size;
+    }
 
     /// Width over height.
     float Aspect() const { return TargetSize().x / TargetSize().y; }

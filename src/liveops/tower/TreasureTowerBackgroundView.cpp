@@ -5,16 +5,46 @@
 #include "engine/ui/CameraView.h"
 #include "engine/world/Camera.h"
 
+#include <algorithm>
+
 namespace vg {
+namespace {
+
+// As the studio lays them out: the wall's tile, which the climb moves by, and the crate grid's columns.
+constexpr float FloorHeight = 5.12f;
+constexpr int CratesInRow = 3;
+
+} // namespace
 
 // The studio stands in the scene that lasts for the whole run, as the popup does.
 TreasureTowerBackgroundView::TreasureTowerBackgroundView(Node& node, Deps deps)
     : Behaviour(node),
       _studio(deps.stage.PersistentScene().Root().Instantiate("liveops/tower_studio")),
       _tower(_studio.Find<Animator>("studio/tower")),
-      _goblin(_studio.Find<Animator>("goblinStudio/goblin")) {
-    Find<CameraView>("towerView").SetCamera(&_studio.Find<Camera>("studio/camera"));
+      _goblin(_studio.Find<Animator>("goblinStudio/goblin")),
+      _towerCamera(_studio.Find<Camera>("studio/camera")),
+      _towerView(Find<CameraView>("towerView")),
+      _designedHalfHeight(_towerCamera.OrthographicSize()),
+      _designedAspect(_towerCamera.Aspect()) {
+    _towerView.SetCamera(&_towerCamera);
     Find<CameraView>("goblinView").SetCamera(&_studio.Find<Camera>("goblinStudio/camera"));
+}
+
+// The view takes what height the screen leaves it, so the picture follows its shape instead of stretching. Crates
+// stand in the middle of the view, and so keep to the floor between two rows of windows at any height.
+void TreasureTowerBackgroundView::OnLateUpdate() {
+    // The grid centres its rows on the view. One row stands on a floor's brick; two stand a floor apart, on the
+    // floors above and below the middle, so the tower is seen half a floor lower.
+    int crates = 0;
+    for (const Node* crate : Find("crateGrid").Children()) crates += crate->IsActiveSelf() ? 1 : 0;
+    const int rows = (crates + CratesInRow - 1) / CratesInRow;
+    _towerCamera.GetNode().SetPosition({0, rows % 2 == 0 ? -FloorHeight / 2 : 0});
+
+    const Vec2 size = _towerView.GetNode().LocalRect().Size();
+    if (size.x <= 0 || size.y <= 0 || size == _towerCamera.Texture()->size) return;
+    _towerCamera.SetTextureSize(size);
+    const float aspect = size.x / size.y;
+    _towerCamera.SetOrthographicSize(_designedHalfHeight * std::max(1.f, _designedAspect / aspect));
 }
 
 void TreasureTowerBackgroundView::OnDestroy() { _studio.Destroy(); }

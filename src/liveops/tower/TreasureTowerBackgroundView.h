@@ -5,6 +5,8 @@
 namespace vg {
 
 class Animator;
+class Camera;
+class CameraView;
 class Stage;
 
 /// The tower behind the crates, filmed into the popup by a camera of its own: it climbs from floor to floor, opens
@@ -26,12 +28,19 @@ public:
     void PlayGoblinEntry();
 
 private:
+    void OnLateUpdate() override;
     void OnDestroy() override;
     Task<> PlaySequence(std::string clip, std::string idle);
 
     Node& _studio;
     Animator& _tower;
     Animator& _goblin;
+    Camera& _towerCamera;
+    CameraView& _towerView;
+    // The studio's picture as drawn: a view narrower than it sees the same width of the tower, and a wider one the
+    // same height.
+    float _designedHalfHeight;
+    float _designedAspect;
 };
 
 } // namespace vg

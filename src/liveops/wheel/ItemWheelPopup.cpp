@@ -10,6 +10,7 @@
 #include "liveops/wheel/ItemWheelRenderer.h"
 #include "liveops/wheel/ItemWheelThemes.h"
 #include "meta/kit/rewards/RewardItemView.h"
+#include "ui/widgets/Skins.h"
 
 #include <fmt/format.h>
 
@@ -100,6 +101,10 @@ void ItemWheelPopup::RefreshCurrency(int chips, int spinCost, int spinMultipleCo
     Find<Label>("chipsPill/amountText").SetText(fmt::format("{}", chips));
     Find<Label>("spinX1Button/priceText").SetText(fmt::format("{}/{}", chips, spinCost));
     Find<Label>("spinX10Button/priceText").SetText(fmt::format("{}/{}", chips, spinMultipleCost));
+    // One yellow button, on the spin the chips pay for: ten when they can, else one, whose tap also offers chips.
+    const bool tenIsNext = chips >= spinMultipleCost;
+    SetButtonSkin(Find("spinX1Button"), tenIsNext ? ButtonColorPreset::Blue : ButtonColorPreset::Yellow);
+    SetButtonSkin(Find("spinX10Button"), tenIsNext ? ButtonColorPreset::Yellow : ButtonColorPreset::Blue);
 }
 
 void ItemWheelPopup::SetQuestNotification(bool visible) { Find("questNotificationIndicator").SetActive(visible); }
