@@ -392,6 +392,31 @@ TEST_F(Typesetting, KeepsClosingMarksAndBoundNumbersOnTheLineOfTheirWord) {
     }
 }
 
+// A short last word under a paragraph takes the word before it along, in as many lines; a last line that is long
+// enough, or a narrower wrap that would take another line, leaves the breaks as they were.
+TEST_F(Typesetting, LeavesNoShortWordAloneOnTheLastLine) {
+    const TextStyle style{.size = 100};
+    const struct {
+        std::string_view text;
+        std::string_view fits;
+        int lines;
+        std::size_t lastLineStart;
+    } cases[]{
+        {"mmmmm mmmmm mmmmm m", "mmmmm mmmmm mmmmm", 2, 12},
+        {"世界世界世界世界世界世", "世界世界世界世界世界", 2, 9},
+        {"mmmmm mmmmm mmmmm mmmmm", "mmmmm mmmmm mmmmm", 2, 18},
+        {"mmmmmmmmmmmmmmmmm m", "mmmmmmmmmmmmmmmmm", 2, 18},
+    };
+    TextLayout layout;
+    for (const auto& [text, fits, lines, lastLineStart] : cases) {
+        Get<Typesetter>().Layout(text, style, {Get<Typesetter>().Measure(fits, style).x, 1000}, layout);
+        ASSERT_EQ(layout.lineCount, lines) << text;
+        EXPECT_FALSE(layout.overflows) << text;
+        EXPECT_EQ(layout.marks.back().position.y, layout.marks[lastLineStart].position.y) << text;
+        EXPECT_NE(layout.marks.back().position.y, layout.marks[lastLineStart - 1].position.y) << text;
+    }
+}
+
 // Fields are worked out in batches, side by side: each must still be its own glyph's, whichever is asked for first,
 // and again once the atlas has given its copy back.
 TEST_F(Typesetting, AGlyphsFieldIsItsOwnWhenWorkedOutAlongsideOthers) {
