@@ -7,14 +7,13 @@
 #include "core/messages/AudioMessages.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
-#include "engine/world/Camera.h"
 
 namespace vg {
 
 BattleMarkers::BattleMarkers(Deps deps)
     : _deps(deps),
       _bossSpawnIndicator(deps.scene.Root().Instantiate("battle/boss_spawn_indicator", false)),
-      _nuclearOverlay(deps.camera.GetNode().Instantiate("battle/bomb_flash", false)) {}
+      _nuclearOverlay(deps.scene.Root().Instantiate("battle/bomb_flash", false)) {}
 
 void BattleMarkers::ShowRectangularArea(Rect bounds) { _deps.walls.ShowBox(bounds); }
 

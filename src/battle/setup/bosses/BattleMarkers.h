@@ -6,7 +6,6 @@
 namespace vg {
 
 struct BossSpawnConfig;
-class Camera;
 struct GameplayConfig;
 class IArenaWalls;
 class Node;
@@ -18,7 +17,6 @@ class BattleMarkers final : public IPlayableAreaVisualizer, public IBombView {
 public:
     struct Deps {
         Scene& scene;
-        Camera& camera;
         IArenaWalls& walls;
         const IPlayableAreaService& area;
         const BossSpawnConfig& bossSpawns;
