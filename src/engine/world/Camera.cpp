@@ -18,6 +18,13 @@ Rect Camera::ViewRect() const {
     return Rect::FromCenter(GetNode().WorldPosition(), Vec2{Aspect(), 1} * (2 * _orthographicSize));
 }
 
+// The canvas lies in the middle of the window, so the window's part of the world has the same centre.
+Rect Camera::WindowViewRect() const {
+    const Rect view = ViewRect();
+    if (_texture) return view;
+    return Rect::FromCenter(view.Center(), view.Size() * (_deps.screen.DeviceRect().Size() / _deps.screen.Size()));
+}
+
 Vec2 Camera::WorldToViewport(Vec2 world) const {
     const Rect view = ViewRect();
     return (world - view.min) / view.Size();

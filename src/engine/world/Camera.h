@@ -41,6 +41,8 @@ public:
     float Aspect() const { return TargetSize().x / TargetSize().y; }
     /// The part of the world that is seen.
     Rect ViewRect() const;
+    /// What the whole window shows of the world: for a camera on the screen, the view and the bars at its sides.
+    Rect WindowViewRect() const;
 
     /// The viewport runs from (0, 0) at the bottom left to (1, 1).
     Vec2 ViewportToWorld(Vec2 viewport) const { return ViewRect().PointAt(viewport); }

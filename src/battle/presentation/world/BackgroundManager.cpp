@@ -14,7 +14,8 @@ void BackgroundScroller::Draw(DrawList& list, Color tint) {
     if (!_tile) return;
     // Starting on a corner of the world's own grid is what makes the floor stand still.
     const Vec2 tileSize = _tile->size / PixelsPerUnit;
-    const Rect view = _camera.ViewRect();
+    // The floor reaches the window's edges, over the bars of a phone turned on its side too.
+    const Rect view = _camera.WindowViewRect();
     const Vec2 corner{std::floor(view.min.x / tileSize.x), std::floor(view.min.y / tileSize.y)};
     list.DrawTiled(_tile, {corner * tileSize, view.max}, {.color = tint}, 1 / PixelsPerUnit);
 }
