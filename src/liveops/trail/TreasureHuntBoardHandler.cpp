@@ -172,10 +172,10 @@ Task<> TreasureHuntBoardHandler::PlayMainMove(MoveResult result, bool roll) {
     });
     if (roll) co_await controls.PlayDirectionRoll(result.Direction);
     if (visit.Closed()) co_return;
-    co_await visit.StepMarker(main.Board(), _mainCells, result.ToPosition);
+    co_await visit.StepMarker(&main.Board(), &_mainCells, result.ToPosition);
     if (visit.Closed()) co_return;
     if (outcome.ReachedEnd) {
-        co_await visit.Reveal(false, main.Board(), _mainCells, outcome.RevealPositions);
+        co_await visit.Reveal(false, &main.Board(), &_mainCells, outcome.RevealPositions);
         if (visit.Closed()) co_return;
         co_await visit.ShowRewards(outcome.GrantedRewards, controls.IsAutoMode());
         if (visit.Closed()) co_return;

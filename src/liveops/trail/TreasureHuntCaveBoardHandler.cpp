@@ -94,7 +94,7 @@ Task<> TreasureHuntCaveBoardHandler::PlayMove(MoveResult result, bool roll) {
     const auto gone = [this] { return _visit.Closed() || !_visit.inCave; };
     if (roll) co_await controls.PlayDirectionRoll(result.Direction);
     if (gone()) co_return;
-    co_await _visit.StepMarker(popup.Board(), _cells, result.ToPosition);
+    co_await _visit.StepMarker(&popup.Board(), &_cells, result.ToPosition);
     if (gone()) co_return;
     if (seed) {
         GameLogger::Log(TreasureHuntVisit::Tag, "[ForestTrail] Cave collected {} at ({},{})", *seed,
@@ -108,7 +108,7 @@ Task<> TreasureHuntCaveBoardHandler::PlayMove(MoveResult result, bool roll) {
         if (controls.IsAutoMode()) _visit.scope.Spawn(MoveCave());
         co_return;
     }
-    co_await _visit.Reveal(true, popup.Board(), _cells, outcome.RevealPositions);
+    co_await _visit.Reveal(true, &popup.Board(), &_cells, outcome.RevealPositions);
     const bool wasAuto = controls.IsAutoMode();
     co_await _visit.scope.GetScheduler().Delay(0.5f);
     if (gone()) co_return;

@@ -95,22 +95,22 @@ std::vector<EventBoardCell> TreasureHuntVisit::ToViewCells(const std::vector<Boa
     return shown;
 }
 
-Task<> TreasureHuntVisit::StepMarker(EventBoardView& view, std::vector<BoardCellData>& cells, CellPosition to) {
+Task<> TreasureHuntVisit::StepMarker(EventBoardView* view, std::vector<BoardCellData>* cells, CellPosition to) {
     _deps.router.Publish(PlaySfxEvent{SfxId::ShearCut, AudioConstants::SfxMedium});
-    co_await view.StepToken(to, StepSeconds);
-    if (auto* clips = view.Token().TryGetInChildren<Animator>()) clips->Play("Idle");
-    BoardCellData* cell = FindCell(cells, to);
+    co_await view->StepToken(to, StepSeconds);
+    if (auto* clips = view->Token().TryGetInChildren<Animator>()) clips->Play("Idle");
+    BoardCellData* cell = FindCell(*cells, to);
     if (!cell) co_return;
     cell->IsVisited = true;
     cell->IsRevealed = true;
     const std::vector<EventBoardCell> shown = ToViewCells({*cell});
-    if (!shown.empty()) co_await view.FlipCell(shown.front(), 0, 0.2f);
+    if (!shown.empty()) co_await view->FlipCell(shown.front(), 0, 0.2f);
 }
 
-Task<> TreasureHuntVisit::Reveal(bool cave, EventBoardView& view, std::vector<BoardCellData>& cells,
+Task<> TreasureHuntVisit::Reveal(bool cave, EventBoardView* view, std::vector<BoardCellData>* cells,
                                  std::vector<CellPosition> positions) {
     for (const CellPosition& position : positions) {
-        BoardCellData* cell = FindCell(cells, position);
+        BoardCellData* cell = FindCell(*cells, position);
         if (!cell) continue;
         const std::optional<RewardItem> reward =
             cave ? _deps.cave.TryGetCaveCellReward(position) : _deps.board.TryGetCellReward(position);
@@ -121,7 +121,7 @@ Task<> TreasureHuntVisit::Reveal(bool cave, EventBoardView& view, std::vector<Bo
             shown.front().amount = Amount(reward->amount);
         }
         shown.front().collected = true;
-        scope.Spawn(view.FlipCell(shown.front(), 0, 0.3f));
+        scope.Spawn(view->FlipCell(shown.front(), 0, 0.3f));
     }
     if (!positions.empty()) co_await scope.GetScheduler().Delay(0.4f);
 }

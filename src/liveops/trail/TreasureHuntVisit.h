@@ -77,9 +77,10 @@ public:
 
     /// What a board shows, one record a cell: `view` draws it on the grid.
     std::vector<EventBoardCell> ToViewCells(const std::vector<BoardCellData>& cells) const;
-    Task<> StepMarker(EventBoardView& view, std::vector<BoardCellData>& cells, CellPosition to);
+    /// The board and its cells belong to the handler whose task this is, and outlive it.
+    Task<> StepMarker(EventBoardView* view, std::vector<BoardCellData>* cells, CellPosition to);
     /// What lay under the berries or the seeds shows, marked as paid.
-    Task<> Reveal(bool cave, EventBoardView& view, std::vector<BoardCellData>& cells,
+    Task<> Reveal(bool cave, EventBoardView* view, std::vector<BoardCellData>* cells,
                   std::vector<CellPosition> positions);
     Task<> ShowRewards(std::vector<Reward> granted, bool autoClose);
     /// A cell's tooltip: the berry's, the seed's, or the reward that it holds once it shows.
