@@ -5,6 +5,7 @@
 #include "base/records/JsonWriting.h"
 #include "base/records/Reflect.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -50,6 +51,12 @@ public:
         if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
             throw JsonError("\"{:.40}\" is not a number", text);
         return value;
+    }
+
+    std::optional<double> Measure(const void* value) const override { return static_cast<double>(As<T>(value)); }
+    void Clamp(void* value, const FieldRange& range) const override {
+        const double number = As<T>(value);
+        As<T>(value) = static_cast<T>(std::isnan(number) ? range.min : std::clamp(number, range.min, range.max));
     }
 };
 

@@ -4,8 +4,9 @@ namespace vg::detail {
 namespace {
 
 /// Runs `read`, and adds the source and the place to the error that it throws.
-void ReadFrom(std::string_view source, MissingKeys missingKeys, const auto& read) {
-    ReadContext context{missingKeys};
+void ReadFrom(std::string_view source, MissingKeys missingKeys, const auto& read,
+              std::vector<std::string>* outOfRange = nullptr) {
+    ReadContext context{missingKeys, {}, outOfRange};
     try {
         read(context);
     } catch (const JsonError& error) {
@@ -33,8 +34,9 @@ bool SetFieldFrom(const RecordType& type, void* record, std::string_view name, c
 
 } // namespace
 
-void ReadRoot(const TypeInfo& type, const Json& json, void* value, MissingKeys missingKeys, std::string_view source) {
-    ReadFrom(source, missingKeys, [&](ReadContext& context) { ReadFresh(type, json, value, context); });
+void ReadRoot(const TypeInfo& type, const Json& json, void* value, MissingKeys missingKeys, std::string_view source,
+              std::vector<std::string>* outOfRange) {
+    ReadFrom(source, missingKeys, [&](ReadContext& context) { ReadFresh(type, json, value, context); }, outOfRange);
 }
 
 void ReadText(const TypeInfo& type, std::string_view text, void* value, std::string_view source) {

@@ -4,7 +4,9 @@
 // Fields may be bools, numbers, strings, enumerations, records, Vec2, Rect, Color, Curve and Json, and optionals,
 // sequences, sets and maps of those. A field that the list leaves out is never written or read.
 //
-// Input that doesn't fit throws a JsonError that names the source and the place, and changes nothing.
+// Input that doesn't fit throws a JsonError that names the source and the place, and changes nothing. So does a value
+// outside the range that its record declares for it (VG_DESCRIBE_RANGES), unless the reader asks for such values to
+// be brought into range and told.
 
 #include "base/records/Json.h"
 #include "base/records/Reflect.h"
@@ -12,7 +14,8 @@
 namespace vg {
 namespace detail {
 
-void ReadRoot(const TypeInfo& type, const Json& json, void* value, MissingKeys missingKeys, std::string_view source);
+void ReadRoot(const TypeInfo& type, const Json& json, void* value, MissingKeys missingKeys, std::string_view source,
+              std::vector<std::string>* outOfRange = nullptr);
 void ReadText(const TypeInfo& type, std::string_view text, void* value, std::string_view source);
 bool SetField(const RecordType& type, void* record, std::string_view name, std::string_view text);
 bool SetField(const RecordType& type, void* record, std::string_view name, double number);
@@ -43,10 +46,12 @@ T FromJsonText(std::string_view text, std::string_view source, MissingKeys missi
     return FromJson<T>(Json::Parse(text, source), source, missing);
 }
 
-/// Overwrites the fields that `json` has keys for, at any depth, and keeps the others.
-template <class T> void OverlayJson(T& target, const Json& json, std::string_view source) {
+/// Overwrites the fields that `json` has keys for, at any depth, and keeps the others. With `outOfRange`, a value
+/// outside its range is brought to the nearer end and told there, each with its place, in place of an error.
+template <class T>
+void OverlayJson(T& target, const Json& json, std::string_view source, std::vector<std::string>* outOfRange = nullptr) {
     T changed = target;
-    detail::ReadRoot(TypeOf<T>(), json, &changed, MissingKeys::Keep, source);
+    detail::ReadRoot(TypeOf<T>(), json, &changed, MissingKeys::Keep, source, outOfRange);
     target = std::move(changed);
 }
 

@@ -7,8 +7,18 @@
 #include <boost/describe/members.hpp>
 
 #include <array>
+#include <iterator>
 #include <optional>
+#include <ranges>
 #include <utility>
+
+/// Declares the ranges of a record's fields, beside its BOOST_DESCRIBE_STRUCT list, as
+/// `VG_DESCRIBE_RANGES(Record, {"field", min, max}, ...)`. A number outside its range, or a list with more or fewer
+/// items, is refused when read, or brought into it where the reader asks for that (see ReadContext::outOfRange).
+#define VG_DESCRIBE_RANGES(Record, ...)                                                                                \
+    [[maybe_unused]] constexpr auto DescribeRanges(const Record*) {                                                    \
+        return std::to_array<::vg::FieldRange>({__VA_ARGS__});                                                         \
+    }
 
 namespace vg {
 
@@ -52,14 +62,39 @@ template <class T, auto Member> void* AccessField(void* record) { return &(As<T>
 /// A field that would be a keyword is spelled with a trailing underscore, which its key doesn't have.
 constexpr std::string_view KeyOf(std::string_view name) { return name.substr(0, name.find_last_not_of('_') + 1); }
 
+template <class T> constexpr auto FindRanges() {
+    if constexpr (requires { DescribeRanges(static_cast<const T*>(nullptr)); })
+        return DescribeRanges(static_cast<const T*>(nullptr));
+    else
+        return std::array<FieldRange, 0>{};
+}
+template <class T> inline constexpr auto RangesOf = FindRanges<T>();
+
+/// The range of a field of `T`, or of the base that declares it.
+template <class M, class C> C DeclaringClass(M C::*);
+template <class T, auto Pointer> constexpr const FieldRange* RangeOf(std::string_view name) {
+    for (const FieldRange& range : RangesOf<decltype(DeclaringClass(Pointer))>)
+        if (range.field == name) return &range;
+    return nullptr;
+}
+
+/// Each range names a field of the record's own, and has its ends in order.
+template <class T, template <class...> class List, class... Member> constexpr bool RangesNameFields(List<Member...>) {
+    for (const FieldRange& range : RangesOf<T>)
+        if (((range.field != KeyOf(Member::name)) && ...) || !(range.min <= range.max)) return false;
+    return true;
+}
+
 template <class T, template <class...> class List, class... Member> constexpr auto FieldsOf(List<Member...>) {
     return std::array<FieldInfo, sizeof...(Member)>{
         FieldInfo{KeyOf(Member::name), &TypeOf<std::remove_cvref_t<decltype(std::declval<T&>().*Member::pointer)>>,
-                  &AccessField<T, Member::pointer>}...};
+                  &AccessField<T, Member::pointer>, RangeOf<T, Member::pointer>(KeyOf(Member::name))}...};
 }
 
 template <DescribedRecord T> const RecordType& RecordTypeOf() {
     using namespace boost::describe;
+    static_assert(RangesNameFields<T>(describe_members<T, mod_any_access>{}),
+                  "A range of this record names none of its own fields, or its ends are out of order.");
     static constexpr auto Fields = FieldsOf<T>(describe_members < T, mod_any_access | mod_inherited > {});
     static constexpr RecordType Type(Fields);
     return Type;
@@ -98,6 +133,15 @@ template <class T> bool AddItem(void* address, [[maybe_unused]] std::size_t inde
     return true;
 }
 
+template <class T> void Truncate(void* address, std::size_t count) {
+    T& list = As<T>(address);
+    if (count >= std::ranges::size(list)) return;
+    if constexpr (requires { list.resize(count); })
+        list.resize(count);
+    else if constexpr (requires { list.erase(list.begin(), list.end()); })
+        list.erase(std::next(list.begin(), static_cast<std::ptrdiff_t>(count)), list.end());
+}
+
 template <class T> constexpr ListType MakeListType() {
     using Item = typename T::value_type;
     return {&TypeOf<Item>,
@@ -106,7 +150,9 @@ template <class T> constexpr ListType MakeListType() {
                  [](const void* list, Visitor<const void*> visit) {
                      for (const Item& item : As<T>(list)) visit(&item);
                  },
-             .add = &AddItem<T>}};
+             .add = &AddItem<T>,
+             .size = [](const void* list) -> std::size_t { return std::ranges::size(As<T>(list)); },
+             .truncate = &Truncate<T>}};
 }
 
 template <class T> constexpr MapType MakeMapType() {

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace vg {
@@ -28,6 +29,40 @@ void ReadAt(ReadContext& context, std::string_view step, const auto& read) {
     context.place += step;
     read();
     context.place.resize(parentLength);
+}
+
+/// Holds a value to `min` and `max`, as told by `measure`: an error, or brought to the nearer end and told.
+/// `item` is the index of an item of a list, which the place of the report ends with; the list's own place is that of
+/// an error.
+void Limit(const TypeInfo& type, void* value, double measure, double min, double max, std::string_view what,
+           std::string_view item, ReadContext& context) {
+    if (measure >= min && measure <= max) return;
+    const std::string problem = fmt::format("{} not from {} to {}", what, min, max);
+    if (!context.outOfRange) throw JsonError("{}{}", item.empty() ? "" : fmt::format("{}: ", item), problem);
+    type.Clamp(value, {{}, min, max});
+    context.outOfRange->push_back(fmt::format("{}{}: {}", context.place, item, problem));
+}
+
+/// Checks a value that has been read against the range of its field, and the items of a list of numbers against theirs.
+void CheckRange(const FieldInfo& field, void* value, ReadContext& context) {
+    const TypeInfo& type = field.type();
+    const FieldRange& range = *field.range;
+    const std::optional<double> measure = type.Measure(value);
+    if (!measure) return;
+    const auto* list = dynamic_cast<const ListType*>(&type);
+    if (!list) {
+        Limit(type, value, *measure, range.min, range.max, fmt::format("{} is", type.Write(value).Dump()), "", context);
+        return;
+    }
+    Limit(type, value, *measure, range.min, range.max, fmt::format("{} items are", *measure), "", context);
+    if (std::isinf(range.itemMin) && std::isinf(range.itemMax)) return;
+    std::size_t index = 0;
+    list->ForEachItem(value, [&](void* item) {
+        if (const std::optional<double> number = list->Item().Measure(item))
+            Limit(list->Item(), item, *number, range.itemMin, range.itemMax,
+                  fmt::format("{} is", list->Item().Write(item).Dump()), fmt::format("[{}]", index), context);
+        ++index;
+    });
 }
 
 template <class T> std::optional<T> ParseWhole(std::string_view text) {
@@ -103,6 +138,27 @@ void IntegerType::Read(const Json& json, void* value, ReadContext& context) cons
 
 void IntegerType::Zero(void* value) const { std::memset(value, 0, _size); }
 
+std::optional<double> IntegerType::Measure(const void* value) const {
+    return WithStorageType([value](auto number) {
+        std::memcpy(&number, value, sizeof number);
+        return static_cast<double>(number);
+    });
+}
+
+void IntegerType::Clamp(void* value, const FieldRange& range) const {
+    WithStorageType([&]<class T>(T number) {
+        std::memcpy(&number, value, sizeof number);
+        // Ends beyond the type's own limits stop at those.
+        const auto end = [](double bound) {
+            if (bound <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+            if (bound >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+            return static_cast<T>(bound);
+        };
+        number = std::clamp(number, end(std::ceil(range.min)), end(std::floor(range.max)));
+        std::memcpy(value, &number, sizeof number);
+    });
+}
+
 Json IntegerType::TextToJson(std::string_view text) const {
     text = TrimBlanks(text);
     if (const auto number = ParseWhole<std::int64_t>(text)) return *number;
@@ -147,7 +203,11 @@ void RecordType::Read(const Json& json, void* value, ReadContext& context) const
             if (context.missingKeys != MissingKeys::Zero) continue;
             ReadAt(context, field->name, [] { throw JsonError("null where a value belongs"); });
         }
-        ReadAt(context, field->name, [&] { field->type().Read(member.value, field->access(value), context); });
+        ReadAt(context, field->name, [&] {
+            void* address = field->access(value);
+            field->type().Read(member.value, address, context);
+            if (field->range) CheckRange(*field, address, context);
+        });
     }
 }
 
@@ -180,6 +240,12 @@ void ListType::Read(const Json& json, void* value, ReadContext& context) const {
         };
         if (!_access.add(value, i, fill)) throw JsonError("expected at most {} items, found {}", i, items.size());
     }
+}
+
+std::optional<double> ListType::Measure(const void* value) const { return static_cast<double>(_access.size(value)); }
+
+void ListType::Clamp(void* value, const FieldRange& range) const {
+    _access.truncate(value, static_cast<std::size_t>(std::max(range.max, 0.0)));
 }
 
 Json ListType::TextToJson(std::string_view text) const {
@@ -260,6 +326,15 @@ Json OptionalType::TextToJson(std::string_view text) const {
 }
 
 Json OptionalType::NumberToJson(double number) const { return _item().NumberToJson(number); }
+
+std::optional<double> OptionalType::Measure(const void* value) const {
+    const void* item = _access.peek(value);
+    return item ? _item().Measure(item) : std::nullopt;
+}
+
+void OptionalType::Clamp(void* value, const FieldRange& range) const {
+    if (_access.peek(value)) _item().Clamp(_access.ensure(value), range);
+}
 
 } // namespace detail
 } // namespace vg

@@ -6,6 +6,8 @@
 #include "base/records/EnumNames.h"
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,10 +29,23 @@ enum class MissingKeys {
     Keep,
 };
 
+/// The values that a number may hold, or the count of items that a list may hold, both ends included; for a list of
+/// numbers also the values of its items. A record declares them for its fields with VG_DESCRIBE_RANGES, beside its
+/// field list.
+struct FieldRange {
+    std::string_view field;
+    double min;
+    double max;
+    double itemMin = -std::numeric_limits<double>::infinity();
+    double itemMax = std::numeric_limits<double>::infinity();
+};
+
 /// The state of one read: its mode, and the way from the root to the value being read, for error messages.
 struct ReadContext {
     MissingKeys missingKeys;
     std::string place;
+    /// Where a value out of its range is told, once brought to the nearer end. Without it such a value is an error.
+    std::vector<std::string>* outOfRange = nullptr;
 };
 
 /// The operations of one type, on values known by their address. They throw a JsonError for input that doesn't fit.
@@ -45,6 +60,10 @@ public:
     virtual Json TextToJson(std::string_view text) const;
     /// What a table's number stands for, as JSON for Read.
     virtual Json NumberToJson(double number) const;
+    /// What a range bounds: the value of a number, the count of a list. None for the other types.
+    virtual std::optional<double> Measure(const void* /*value*/) const { return std::nullopt; }
+    /// Brings a value that Measure finds outside `range` to the nearer end: a list keeps its first items.
+    virtual void Clamp(void* /*value*/, const FieldRange& /*range*/) const {}
 
 protected:
     ~TypeInfo() = default;
@@ -81,6 +100,10 @@ public:
     void Zero(void* value) const override;
     Json TextToJson(std::string_view text) const override;
     Json NumberToJson(double number) const override;
+    std::optional<double> Measure(const void* value) const override;
+    void Clamp(void* value, const FieldRange& range) const override;
+
+    bool IsEnumeration() const { return !_names.empty(); }
 
 private:
     template <class F> decltype(auto) WithStorageType(F function) const;
@@ -94,6 +117,7 @@ struct FieldInfo {
     std::string_view name;
     TypeGetter type;
     void* (*access)(void* record);
+    const FieldRange* range = nullptr;
 };
 
 /// Described structs, as objects with their keys in the order of the list, those of bases first.
@@ -121,14 +145,25 @@ public:
         void (*forEach)(const void* list, Visitor<const void*> visit);
         /// Makes an item, has it filled, and adds it as number `index`. False when the list has no room.
         bool (*add)(void* list, std::size_t index, Visitor<void*> fill);
+        std::size_t (*size)(const void* list);
+        /// Keeps the first `count` items. A list of a fixed size keeps them all.
+        void (*truncate)(void* list, std::size_t count);
     };
     constexpr ListType(TypeGetter item, Access access) : _item(item), _access(access) {}
+
+    const TypeInfo& Item() const { return _item(); }
+    /// Hands each item to `visit`, which may change it: only for a list whose order doesn't depend on its items.
+    void ForEachItem(void* value, Visitor<void*> visit) const {
+        _access.forEach(value, [&](const void* item) { visit(const_cast<void*>(item)); });
+    }
 
     Json Write(const void* value) const override;
     void WriteText(const void* value, std::string& text) const override;
     void Read(const Json& json, void* value, ReadContext& context) const override;
     void Zero(void* value) const override { _access.clear(value); }
     Json TextToJson(std::string_view text) const override;
+    std::optional<double> Measure(const void* value) const override;
+    void Clamp(void* value, const FieldRange& range) const override;
 
 private:
     TypeGetter _item;
@@ -169,12 +204,16 @@ public:
     };
     constexpr OptionalType(TypeGetter item, Access access) : _item(item), _access(access) {}
 
+    const TypeInfo& Item() const { return _item(); }
+
     Json Write(const void* value) const override;
     void WriteText(const void* value, std::string& text) const override;
     void Read(const Json& json, void* value, ReadContext& context) const override;
     void Zero(void* value) const override { _access.reset(value); }
     Json TextToJson(std::string_view text) const override;
     Json NumberToJson(double number) const override;
+    std::optional<double> Measure(const void* value) const override;
+    void Clamp(void* value, const FieldRange& range) const override;
 
 private:
     TypeGetter _item;

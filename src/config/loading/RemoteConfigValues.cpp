@@ -7,22 +7,14 @@
 #include "config/remote/RemoteConfig.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
-#include <cstdint>
-#include <initializer_list>
-#include <limits>
-#include <optional>
+#include <string>
+#include <vector>
 
 namespace vg {
 
 namespace {
-
-/// A field whose value would stop a timer or a cap.
-struct OutOfBounds {
-    std::string_view field;
-    std::int64_t value;
-    std::int64_t max;
-};
 
 /// One key of the remote service.
 struct RemoteKey {
@@ -31,30 +23,7 @@ struct RemoteKey {
     std::string (*summarise)(const RemoteConfig&) = nullptr;
     /// The field of RemoteConfig, where it isn't the key.
     std::string_view field = key;
-    /// A section for which this finds a field out of bounds is refused whole.
-    std::optional<OutOfBounds> (*check)(const RemoteConfig&) = nullptr;
 };
-
-/// The first of the fields that is not at least 1 and at most `max`.
-std::optional<OutOfBounds> FirstOutOf(std::int64_t max,
-                                      std::initializer_list<std::pair<std::string_view, int>> fields) {
-    for (const auto& [field, value] : fields)
-        if (value < 1 || value > max) return OutOfBounds{field, value, max};
-    return std::nullopt;
-}
-
-// No energy would ever refill, and the label can't show more than four digits.
-std::optional<OutOfBounds> CheckEnergy(const RemoteConfig& config) {
-    const EnergyConfig& energy = config.energyConfig;
-    return FirstOutOf(9'999,
-                      {{"maxEnergy", energy.maxEnergy}, {"refreshIntervalSeconds", energy.refreshIntervalSeconds}});
-}
-
-// A full bank could never be bought.
-std::optional<OutOfBounds> CheckPiggyBank(const RemoteConfig& config) {
-    return FirstOutOf(std::numeric_limits<int>::max(),
-                      {{"fullDurationMinutes", config.piggyBankConfig.fullDurationMinutes}});
-}
 
 template <auto Section, auto List> std::string CountOf(const RemoteConfig& config) {
     return fmt::format("{} entries", ((config.*Section).*List).size());
@@ -89,7 +58,7 @@ using R = RemoteConfig;
 
 constexpr RemoteKey RemoteKeys[] = {
     {"ftueConfig", CountOf<&R::ftueConfig, &FtueConfig::entries>},
-    {"energyConfig", JsonOf<&R::energyConfig>, "energyConfig", CheckEnergy},
+    {"energyConfig", JsonOf<&R::energyConfig>},
     {"starterPackConfig", CountOf<&R::starterPackConfig, &StarterPackConfig::tierConfigs>},
     {"monthlyCardConfig", JsonOf<&R::monthlyCardConfig>},
     {"chapterPackConfig", CountOf<&R::chapterPackConfig, &ChapterPackConfig::packs>},
@@ -119,7 +88,7 @@ constexpr RemoteKey RemoteKeys[] = {
     {"pvpArenaConfig", PvpArenaSummary},
     {"autoPlayConfig", JsonOf<&R::autoPlayConfig>},
     {"interstitialAdConfig", JsonOf<&R::interstitialAdConfig>},
-    {"piggyBankConfig", JsonOf<&R::piggyBankConfig>, "piggyBankConfig", CheckPiggyBank},
+    {"piggyBankConfig", JsonOf<&R::piggyBankConfig>},
     {"lootConfig", LootCounts},
 };
 
@@ -128,19 +97,17 @@ void Apply(const RemoteKey& entry, const Json& fetched, RemoteConfig& config) {
     if (fetched.IsString() && fetched.AsString().empty()) return;
     const Json value = fetched.IsString() ? Json::Parse(fetched.AsString(), entry.key) : fetched;
     const Json overlay = Json::Object{{std::string(entry.field), value}};
-    if (entry.check) {
-        RemoteConfig candidate = config;
-        OverlayJson(candidate, overlay, "remote settings");
-        if (const std::optional<OutOfBounds> bad = entry.check(candidate)) {
-            GameLogger::LogWarning("CONFIG",
-                                   "[RemoteConfig] Refused {0}: {1} is {2}, not from 1 to {3}; the shipped values stay",
-                                   entry.key, bad->field, bad->value, bad->max);
-            return;
-        }
-        config = std::move(candidate);
-    } else {
-        OverlayJson(config, overlay, "remote settings");
+    // A section with any number or list outside the range that its record declares is refused whole: one such value
+    // could stop a timer, a cap or a draw, and the others of the section were chosen with it.
+    RemoteConfig candidate = config;
+    std::vector<std::string> outOfRange;
+    OverlayJson(candidate, overlay, "remote settings", &outOfRange);
+    if (!outOfRange.empty()) {
+        GameLogger::LogWarning("CONFIG", "[RemoteConfig] Refused {0}: {1}; the shipped values stay", entry.key,
+                               fmt::join(outOfRange, "; "));
+        return;
     }
+    config = std::move(candidate);
     GameLogger::Log("CONFIG", "[RemoteConfig] Applied {} - {}", entry.key,
                     entry.summarise ? entry.summarise(config) : value.Dump());
 }

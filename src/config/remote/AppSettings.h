@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
+
 #include <boost/describe/class.hpp>
 
 #include <string>
@@ -12,6 +15,7 @@ struct AnalyticsFilterConfig {
     std::vector<std::string> whitelistedEvents; ///< Empty lets every event through.
 };
 BOOST_DESCRIBE_STRUCT(AnalyticsFilterConfig, (), (whitelistedEvents))
+VG_DESCRIBE_RANGES(AnalyticsFilterConfig, {"whitelistedEvents", 0, ValueRanges::Entries})
 
 /// Builds below these numbers are asked, or made, to update.
 struct UpdateConfig {
@@ -21,6 +25,8 @@ struct UpdateConfig {
     std::string iosStoreUrl;
 };
 BOOST_DESCRIBE_STRUCT(UpdateConfig, (), (softUpdateBuildNumber, forceUpdateBuildNumber, androidStoreUrl, iosStoreUrl))
+VG_DESCRIBE_RANGES(UpdateConfig, {"softUpdateBuildNumber", 0, 2'000'000'000},
+                   {"forceUpdateBuildNumber", 0, 2'000'000'000})
 
 /// Where, and how often, an advert may be shown unasked.
 struct InterstitialAdConfig {
@@ -42,5 +48,10 @@ BOOST_DESCRIBE_STRUCT(InterstitialAdConfig, (),
                       (enabled, placementRunWinEnabled, placementRunLoseEnabled, placementBossKillEnabled,
                        firstShowChapterGate, firstShowSessionIndex, sessionGraceSeconds, cooldownSeconds, maxPerSession,
                        maxPerDay, rewardedResetsCooldown, rewardedSuppressionSeconds, lossCooldownMultiplier))
+VG_DESCRIBE_RANGES(InterstitialAdConfig, {"firstShowChapterGate", 0, ValueRanges::Levels},
+                   {"firstShowSessionIndex", 0, ValueRanges::Amounts}, {"sessionGraceSeconds", 0, ValueRanges::Seconds},
+                   {"cooldownSeconds", 0, ValueRanges::Seconds}, {"maxPerSession", 0, ValueRanges::Times},
+                   {"maxPerDay", 0, ValueRanges::Times}, {"rewardedSuppressionSeconds", 0, ValueRanges::Seconds},
+                   {"lossCooldownMultiplier", 0, ValueRanges::Factor})
 
 } // namespace vg

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "config/tables/RewardItem.h"
+#include "config/tables/ValueRanges.h"
 #include "config/tables/WaveConfig.h"
 
 #include <boost/describe/class.hpp>
@@ -17,6 +19,8 @@ struct RushArenaRewardEntry {
     std::vector<RewardItem> rewards;
 };
 BOOST_DESCRIBE_STRUCT(RushArenaRewardEntry, (), (from, to, rewards))
+VG_DESCRIBE_RANGES(RushArenaRewardEntry, {"from", 1, ValueRanges::Ranks}, {"to", 1, ValueRanges::Ranks},
+                   {"rewards", 0, ValueRanges::Entries})
 
 /// The score race. Enemy health is A x damage ^ B of the player's stats, and enemy damage A x health + B.
 struct RushArenaConfig {
@@ -53,6 +57,18 @@ BOOST_DESCRIBE_STRUCT(RushArenaConfig, (),
                        skillWeightLegendary, chapterHPMultiplierPowerA, chapterHPMultiplierPowerB,
                        chapterDMGMultiplierLinearA, chapterDMGMultiplierLinearB, waveBargainAppearChance, waveConfigs,
                        dailyRewards, eventRewards))
+VG_DESCRIBE_RANGES(RushArenaConfig, {"unlockLevel", 0, ValueRanges::Levels},
+                   {"challengeGemCosts", 0, ValueRanges::Entries, 0, ValueRanges::Prices},
+                   {"startLegendarySkills", 0, 100}, {"startEpicSkills", 0, 100}, {"startRareSkills", 0, 100},
+                   {"startBargains", 0, 100}, {"bargainWeightRare", 0, ValueRanges::Weights},
+                   {"bargainWeightEpic", 0, ValueRanges::Weights}, {"bargainWeightLegendary", 0, ValueRanges::Weights},
+                   {"skillWeightFine", 0, ValueRanges::Weights}, {"skillWeightRare", 0, ValueRanges::Weights},
+                   {"skillWeightEpic", 0, ValueRanges::Weights}, {"skillWeightLegendary", 0, ValueRanges::Weights},
+                   {"chapterHPMultiplierPowerA", 0, ValueRanges::Factor}, {"chapterHPMultiplierPowerB", 0, 10},
+                   {"chapterDMGMultiplierLinearA", 0, ValueRanges::Factor},
+                   {"chapterDMGMultiplierLinearB", 0, ValueRanges::Factor}, {"waveBargainAppearChance", 0, 1'000},
+                   {"waveConfigs", 0, ValueRanges::Entries}, {"dailyRewards", 0, ValueRanges::Entries},
+                   {"eventRewards", 0, ValueRanges::Entries})
 
 struct PvpArenaRewardEntry {
     int league = 0;
@@ -62,6 +78,8 @@ struct PvpArenaRewardEntry {
     std::vector<RewardItem> rewards;
 };
 BOOST_DESCRIBE_STRUCT(PvpArenaRewardEntry, (), (league, board, fromRank, toRank, rewards))
+VG_DESCRIBE_RANGES(PvpArenaRewardEntry, {"league", 0, 100}, {"board", 0, 1}, {"fromRank", 1, ValueRanges::Ranks},
+                   {"toRank", 1, ValueRanges::Ranks}, {"rewards", 0, ValueRanges::Entries})
 
 struct PvpArenaShopItemEntry {
     std::string id;
@@ -70,6 +88,7 @@ struct PvpArenaShopItemEntry {
     int maxPurchases = 0; ///< For each shop week.
 };
 BOOST_DESCRIBE_STRUCT(PvpArenaShopItemEntry, (), (id, reward, price, maxPurchases))
+VG_DESCRIBE_RANGES(PvpArenaShopItemEntry, {"price", 0, ValueRanges::Prices}, {"maxPurchases", 0, ValueRanges::Times})
 
 /// The arena where line-ups fight each other in weekly leagues.
 struct PvpArenaConfig {
@@ -96,5 +115,14 @@ BOOST_DESCRIBE_STRUCT(PvpArenaConfig, (),
                        maxTicketPurchasesPerDay, refreshGemCosts, itemGrantPerRound, roundDuration, slotDamageDivisors,
                        slotFirstCastCooldowns, revival1LineupPowerConstant, revival2LineupPowerConstant, rewards,
                        shopItems))
+VG_DESCRIBE_RANGES(PvpArenaConfig, {"unlockLevel", 0, ValueRanges::Levels}, {"ticketsPerDay", 0, 1'000},
+                   {"ticketPurchaseCost", 0, ValueRanges::Prices}, {"maxTicketPurchasesPerDay", 0, 1'000},
+                   {"refreshGemCosts", 0, ValueRanges::Entries, 0, ValueRanges::Prices}, {"itemGrantPerRound", 0, 100},
+                   {"roundDuration", 1, 3'600},
+                   {"slotDamageDivisors", 0, ValueRanges::Entries, 0.01, ValueRanges::Factor},
+                   {"slotFirstCastCooldowns", 0, ValueRanges::Entries, 0, 3'600},
+                   {"revival1LineupPowerConstant", 0, ValueRanges::Factor},
+                   {"revival2LineupPowerConstant", 0, ValueRanges::Factor}, {"rewards", 0, ValueRanges::Entries},
+                   {"shopItems", 0, ValueRanges::Entries})
 
 } // namespace vg

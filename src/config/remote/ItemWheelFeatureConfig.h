@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "config/remote/BoardEventSettings.h"
+#include "config/tables/ValueRanges.h"
 
 #include <boost/describe/class.hpp>
 
@@ -26,18 +28,22 @@ struct ItemWheelSlotConfig {
     int weight = 0;
 };
 BOOST_DESCRIBE_STRUCT(ItemWheelSlotConfig, (), (rewardType, amount, weight))
+VG_DESCRIBE_RANGES(ItemWheelSlotConfig, {"amount", 0, ValueRanges::Amounts}, {"weight", 0, ValueRanges::Weights})
 
 struct ItemWheelMilestoneStepConfig {
     int spinsRequired = 0;
     std::vector<RewardItem> rewards;
 };
 BOOST_DESCRIBE_STRUCT(ItemWheelMilestoneStepConfig, (), (spinsRequired, rewards))
+VG_DESCRIBE_RANGES(ItemWheelMilestoneStepConfig, {"spinsRequired", 0, ValueRanges::Amounts},
+                   {"rewards", 0, ValueRanges::Entries})
 
 struct ItemWheelQuestConfig : EventQuestConfig {
     std::string rewardType; ///< Only the picture: a claim always pays chips.
     int rewardAmount = 0;
 };
 BOOST_DESCRIBE_STRUCT(ItemWheelQuestConfig, (EventQuestConfig), (rewardType, rewardAmount))
+VG_DESCRIBE_RANGES(ItemWheelQuestConfig, {"rewardAmount", 0, ValueRanges::Amounts})
 
 /// One variant of the prize wheel. Its texts are the fallbacks of the theme's localized ones.
 struct ItemWheelFeatureConfig {
@@ -68,10 +74,16 @@ BOOST_DESCRIBE_STRUCT(ItemWheelFeatureConfig, (),
                        spinX10ChipCost, maxChipPurchase, infoTitle, infoText, introTitle, introDescription,
                        notificationStartTitle, notificationStartBody, notificationEndingTitle, notificationEndingBody,
                        notificationLastChanceTitle, notificationLastChanceBody, slots, milestones, quests))
+VG_DESCRIBE_RANGES(ItemWheelFeatureConfig, {"unlockLevel", 0, ValueRanges::Levels},
+                   {"spinX1GemCost", 0, ValueRanges::Prices}, {"spinX10GemCost", 0, ValueRanges::Prices},
+                   {"spinX1ChipCost", 0, ValueRanges::Prices}, {"spinX10ChipCost", 0, ValueRanges::Prices},
+                   {"maxChipPurchase", 0, ValueRanges::Times}, {"slots", 0, ValueRanges::Entries},
+                   {"milestones", 0, ValueRanges::Entries}, {"quests", 0, ValueRanges::Entries})
 
 struct ItemWheelRemoteConfig {
     std::vector<ItemWheelFeatureConfig> features;
 };
 BOOST_DESCRIBE_STRUCT(ItemWheelRemoteConfig, (), (features))
+VG_DESCRIBE_RANGES(ItemWheelRemoteConfig, {"features", 0, ValueRanges::Entries})
 
 } // namespace vg

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "config/tables/RewardItem.h"
+#include "config/tables/ValueRanges.h"
 #include "core/enums/PlayerSegment.h"
 
 #include <boost/describe/class.hpp>
@@ -22,6 +24,7 @@ struct LimitedTimeOfferSlotConfig {
     std::vector<LimitedTimeOfferSlot> slots;
 };
 BOOST_DESCRIBE_STRUCT(LimitedTimeOfferSlotConfig, (), (slots))
+VG_DESCRIBE_RANGES(LimitedTimeOfferSlotConfig, {"slots", 0, ValueRanges::Entries})
 
 struct LimitedTimeOfferDefinition {
     std::string offerId;
@@ -30,11 +33,14 @@ struct LimitedTimeOfferDefinition {
     int maxPurchases = 0; ///< For each cycle; 0 means one.
 };
 BOOST_DESCRIBE_STRUCT(LimitedTimeOfferDefinition, (), (offerId, sku, rewards, maxPurchases))
+VG_DESCRIBE_RANGES(LimitedTimeOfferDefinition, {"rewards", 0, ValueRanges::Entries},
+                   {"maxPurchases", 0, ValueRanges::Times})
 
 struct LimitedTimeOfferDefinitionConfig {
     std::vector<LimitedTimeOfferDefinition> definitions;
 };
 BOOST_DESCRIBE_STRUCT(LimitedTimeOfferDefinitionConfig, (), (definitions))
+VG_DESCRIBE_RANGES(LimitedTimeOfferDefinitionConfig, {"definitions", 0, ValueRanges::Entries})
 
 /// How a stream of offers is presented.
 struct LimitedTimeOfferAttachmentInfo {
@@ -47,10 +53,12 @@ struct LimitedTimeOfferAttachmentInfo {
 };
 BOOST_DESCRIBE_STRUCT(LimitedTimeOfferAttachmentInfo, (),
                       (attachmentName, badgeKey, unlockChapter, popupTitle, popupDescription, popupHeader))
+VG_DESCRIBE_RANGES(LimitedTimeOfferAttachmentInfo, {"unlockChapter", 0, ValueRanges::Levels})
 
 struct LimitedTimeOfferAttachmentConfig {
     std::vector<LimitedTimeOfferAttachmentInfo> attachments;
 };
 BOOST_DESCRIBE_STRUCT(LimitedTimeOfferAttachmentConfig, (), (attachments))
+VG_DESCRIBE_RANGES(LimitedTimeOfferAttachmentConfig, {"attachments", 0, ValueRanges::Entries})
 
 } // namespace vg

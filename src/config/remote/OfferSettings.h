@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "config/tables/RewardItem.h"
+#include "config/tables/ValueRanges.h"
 #include "core/enums/PlayerSegment.h"
 
 #include <boost/describe/class.hpp>
@@ -32,6 +34,11 @@ struct PiggyBankConfig {
 BOOST_DESCRIBE_STRUCT(PiggyBankConfig, (),
                       (isFeatureActive, configName, unlockLevel, enemyToGem, fullGemAmount, startGemAmount,
                        fullDurationMinutes, productId, lastChancePiggyCooldown, purchasePiggyCooldown))
+VG_DESCRIBE_RANGES(PiggyBankConfig, {"unlockLevel", 0, ValueRanges::Levels}, {"enemyToGem", 1, ValueRanges::Amounts},
+                   {"fullGemAmount", 0, ValueRanges::Amounts}, {"startGemAmount", 0, ValueRanges::Amounts},
+                   {"fullDurationMinutes", 1, ValueRanges::Minutes},
+                   {"lastChancePiggyCooldown", 0, ValueRanges::Minutes},
+                   {"purchasePiggyCooldown", 0, ValueRanges::Minutes})
 
 /// One tier of the starter pack.
 struct OfferConfig {
@@ -40,6 +47,7 @@ struct OfferConfig {
     std::vector<DayRewards> dailyRewards;
 };
 BOOST_DESCRIBE_STRUCT(OfferConfig, (), (sku, giftValue, dailyRewards))
+VG_DESCRIBE_RANGES(OfferConfig, {"giftValue", 0, ValueRanges::Amounts}, {"dailyRewards", 0, ValueRanges::Days})
 
 struct StarterPackConfig {
     bool isEnabled = false;
@@ -50,6 +58,9 @@ struct StarterPackConfig {
 };
 BOOST_DESCRIBE_STRUCT(StarterPackConfig, (),
                       (isEnabled, triggerStartLevel, offerDurationDays, autoPopupCooldownHours, tierConfigs))
+VG_DESCRIBE_RANGES(StarterPackConfig, {"triggerStartLevel", 0, ValueRanges::Levels},
+                   {"offerDurationDays", 1, ValueRanges::Days}, {"autoPopupCooldownHours", 0, ValueRanges::Hours},
+                   {"tierConfigs", 0, ValueRanges::Entries})
 
 /// The three passes: ad-free, monthly card and booster.
 struct MonthlyCardConfig {
@@ -69,6 +80,11 @@ BOOST_DESCRIBE_STRUCT(MonthlyCardConfig, (),
                       (isEnabled, triggerStartLevel, adFreeSku, monthlyCardSku, veilgateBoosterSku, dailyFreeGems,
                        dailyFreeBetterKey, dailyFreeExtraReroll, veilgateBoosterExtraEnergy,
                        veilgateBoosterExtraPercentage, purchaseRewardGems))
+VG_DESCRIBE_RANGES(MonthlyCardConfig, {"triggerStartLevel", 0, ValueRanges::Levels},
+                   {"dailyFreeGems", 0, ValueRanges::Amounts}, {"dailyFreeBetterKey", 0, ValueRanges::Amounts},
+                   {"dailyFreeExtraReroll", 0, ValueRanges::Amounts}, {"veilgateBoosterExtraEnergy", 0, 9'999},
+                   {"veilgateBoosterExtraPercentage", 0, ValueRanges::Factor},
+                   {"purchaseRewardGems", 0, ValueRanges::Amounts})
 
 /// One chapter pack.
 struct PackTierConfig {
@@ -78,6 +94,8 @@ struct PackTierConfig {
     std::vector<RewardItem> rewards;
 };
 BOOST_DESCRIBE_STRUCT(PackTierConfig, (), (sku, unlockChapter, visibleValue, rewards))
+VG_DESCRIBE_RANGES(PackTierConfig, {"unlockChapter", 0, ValueRanges::Levels}, {"visibleValue", 0, ValueRanges::Amounts},
+                   {"rewards", 0, ValueRanges::Entries})
 
 /// Pack indexes, both ends included.
 struct SegmentPackRange {
@@ -86,6 +104,8 @@ struct SegmentPackRange {
     int maxPackIndex = 0;
 };
 BOOST_DESCRIBE_STRUCT(SegmentPackRange, (), (segment, minPackIndex, maxPackIndex))
+VG_DESCRIBE_RANGES(SegmentPackRange, {"minPackIndex", 0, ValueRanges::Entries},
+                   {"maxPackIndex", 0, ValueRanges::Entries})
 
 struct ChapterPackConfig {
     bool isEnabled = true;
@@ -94,6 +114,8 @@ struct ChapterPackConfig {
     std::vector<SegmentPackRange> segmentPackRanges;       ///< Where the page shown first is drawn from.
 };
 BOOST_DESCRIBE_STRUCT(ChapterPackConfig, (), (isEnabled, packs, segmentPackFilterRanges, segmentPackRanges))
+VG_DESCRIBE_RANGES(ChapterPackConfig, {"packs", 0, ValueRanges::Entries},
+                   {"segmentPackFilterRanges", 0, ValueRanges::Entries}, {"segmentPackRanges", 0, ValueRanges::Entries})
 
 /// Packs of revival coins, which grow with the number already bought.
 struct RevivalPackConfig {
@@ -108,6 +130,10 @@ struct RevivalPackConfig {
 BOOST_DESCRIBE_STRUCT(RevivalPackConfig, (),
                       (enabled, minLevel, coinRewardAmount, coinRewardAmount2, coinRewardAmount3, tier2Threshold,
                        tier3Threshold))
+VG_DESCRIBE_RANGES(RevivalPackConfig, {"minLevel", 0, ValueRanges::Levels},
+                   {"coinRewardAmount", 0, ValueRanges::Amounts}, {"coinRewardAmount2", 0, ValueRanges::Amounts},
+                   {"coinRewardAmount3", 0, ValueRanges::Amounts}, {"tier2Threshold", 0, ValueRanges::Times},
+                   {"tier3Threshold", 0, ValueRanges::Times})
 
 struct TreasureTowerPackConfig {
     std::string sku;
@@ -115,11 +141,14 @@ struct TreasureTowerPackConfig {
     std::vector<RewardItem> rewards;
 };
 BOOST_DESCRIBE_STRUCT(TreasureTowerPackConfig, (), (sku, visibleValue, rewards))
+VG_DESCRIBE_RANGES(TreasureTowerPackConfig, {"visibleValue", 0, ValueRanges::Amounts},
+                   {"rewards", 0, ValueRanges::Entries})
 
 /// Gem packs for a player who runs short in the tower.
 struct TreasureTowerRemoteConfig {
     std::vector<TreasureTowerPackConfig> packConfigs;
 };
 BOOST_DESCRIBE_STRUCT(TreasureTowerRemoteConfig, (), (packConfigs))
+VG_DESCRIBE_RANGES(TreasureTowerRemoteConfig, {"packConfigs", 0, ValueRanges::Entries})
 
 } // namespace vg

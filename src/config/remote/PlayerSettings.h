@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
+
 #include <boost/describe/class.hpp>
 
 #include <string>
@@ -16,6 +19,8 @@ struct EnergyConfig {
     int gemCost = 100;
 };
 BOOST_DESCRIBE_STRUCT(EnergyConfig, (), (maxEnergy, refreshIntervalSeconds, energyCostPerGame, energyForGem, gemCost))
+VG_DESCRIBE_RANGES(EnergyConfig, {"maxEnergy", 1, 9'999}, {"refreshIntervalSeconds", 1, 9'999},
+                   {"energyCostPerGame", 0, 9'999}, {"energyForGem", 1, 9'999}, {"gemCost", 0, ValueRanges::Prices})
 
 struct ProfileConfig {
     int nameChangeGemPrice = 100;
@@ -24,6 +29,8 @@ struct ProfileConfig {
     int nameChangeCooldownSeconds = 28800;
 };
 BOOST_DESCRIBE_STRUCT(ProfileConfig, (), (nameChangeGemPrice, nameMinLength, nameMaxLength, nameChangeCooldownSeconds))
+VG_DESCRIBE_RANGES(ProfileConfig, {"nameChangeGemPrice", 0, ValueRanges::Prices}, {"nameMinLength", 1, 64},
+                   {"nameMaxLength", 1, 64}, {"nameChangeCooldownSeconds", 0, ValueRanges::Seconds})
 
 /// When one feature unlocks and its tour starts.
 struct FtueTriggerConfig {
@@ -33,16 +40,19 @@ struct FtueTriggerConfig {
     bool isActive = false;
 };
 BOOST_DESCRIBE_STRUCT(FtueTriggerConfig, (), (triggerId, triggerLevel, outcomeCondition, isActive))
+VG_DESCRIBE_RANGES(FtueTriggerConfig, {"triggerLevel", 0, ValueRanges::Levels})
 
 struct FtueConfig {
     std::vector<FtueTriggerConfig> entries;
 };
 BOOST_DESCRIBE_STRUCT(FtueConfig, (), (entries))
+VG_DESCRIBE_RANGES(FtueConfig, {"entries", 0, ValueRanges::Entries})
 
 struct AutoPlayRemoteConfig {
     bool isFeatureActive = false;
     int unlockChapter = 0;
 };
 BOOST_DESCRIBE_STRUCT(AutoPlayRemoteConfig, (), (isFeatureActive, unlockChapter))
+VG_DESCRIBE_RANGES(AutoPlayRemoteConfig, {"unlockChapter", 0, ValueRanges::Levels})
 
 } // namespace vg

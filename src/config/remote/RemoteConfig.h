@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "config/remote/AppSettings.h"
 #include "config/remote/ArenaSettings.h"
 #include "config/remote/DifficultySettings.h"
@@ -12,6 +13,7 @@
 #include "config/remote/TimedEventsConfig.h"
 #include "config/remote/TreasureHuntEventConfig.h"
 #include "config/remote/ZadireduEventConfig.h"
+#include "config/tables/ValueRanges.h"
 
 #include <boost/describe/class.hpp>
 
@@ -62,5 +64,6 @@ BOOST_DESCRIBE_STRUCT(RemoteConfig, (),
                        rewardFallbackConfig, limitedTimeOfferSlotConfig, limitedTimeOfferDefinitionConfig,
                        limitedTimeOfferAttachmentConfig, updateConfig, rushArenaConfig, pvpArenaConfig, autoPlayConfig,
                        interstitialAdConfig, piggyBankConfig))
+VG_DESCRIBE_RANGES(RemoteConfig, {"rateUsMinChapter", 0, ValueRanges::Levels})
 
 } // namespace vg

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "config/tables/ChestRewardEntry.h"
+#include "config/tables/ValueRanges.h"
 
 #include <boost/describe/class.hpp>
 
@@ -24,11 +26,16 @@ struct ChapterRewardOverride {
 BOOST_DESCRIBE_STRUCT(ChapterRewardOverride, (),
                       (chapter, coinReward, xpReward, chestTier, chestTotalCount, patrolHourlyXp, patrolHourlyCoins,
                        patrolChestType, patrolHourlyChests))
+VG_DESCRIBE_RANGES(ChapterRewardOverride, {"chapter", 0, ValueRanges::Levels}, {"coinReward", 0, ValueRanges::Amounts},
+                   {"xpReward", 0, ValueRanges::Amounts}, {"chestTotalCount", 0, ValueRanges::Times},
+                   {"patrolHourlyXp", 0, ValueRanges::Amounts}, {"patrolHourlyCoins", 0, ValueRanges::Amounts},
+                   {"patrolHourlyChests", 0, ValueRanges::Times})
 
 struct ChapterRewardConfig {
     std::vector<ChapterRewardOverride> rewards;
 };
 BOOST_DESCRIBE_STRUCT(ChapterRewardConfig, (), (rewards))
+VG_DESCRIBE_RANGES(ChapterRewardConfig, {"rewards", 0, ValueRanges::Entries})
 
 /// Each list, when not empty, replaces a whole chest table.
 struct LootConfig {
@@ -36,6 +43,8 @@ struct LootConfig {
     std::vector<ChestRewardEntry> additionalChestConfig; ///< For the rune table.
 };
 BOOST_DESCRIBE_STRUCT(LootConfig, (), (chestConfig, additionalChestConfig))
+VG_DESCRIBE_RANGES(LootConfig, {"chestConfig", 0, ValueRanges::Entries},
+                   {"additionalChestConfig", 0, ValueRanges::Entries})
 
 /// What is paid in place of a reward that is unknown, or whose feature is still locked.
 struct RewardFallbackEntry {
@@ -45,10 +54,12 @@ struct RewardFallbackEntry {
     double multiplier = 1;
 };
 BOOST_DESCRIBE_STRUCT(RewardFallbackEntry, (), (rewardId, fallbackId, feature, multiplier))
+VG_DESCRIBE_RANGES(RewardFallbackEntry, {"multiplier", 0, ValueRanges::Amounts})
 
 struct RewardFallbackConfig {
     std::vector<RewardFallbackEntry> fallbacks;
 };
 BOOST_DESCRIBE_STRUCT(RewardFallbackConfig, (), (fallbacks))
+VG_DESCRIBE_RANGES(RewardFallbackConfig, {"fallbacks", 0, ValueRanges::Entries})
 
 } // namespace vg

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "config/tables/RewardItem.h"
+#include "config/tables/ValueRanges.h"
 
 #include <boost/describe/class.hpp>
 
@@ -18,6 +20,9 @@ struct SeasonPassStepConfig {
     std::vector<RewardItem> legendaryRewards;
 };
 BOOST_DESCRIBE_STRUCT(SeasonPassStepConfig, (), (xpRequired, skipGemCost, freeRewards, epicRewards, legendaryRewards))
+VG_DESCRIBE_RANGES(SeasonPassStepConfig, {"xpRequired", 0, ValueRanges::Amounts},
+                   {"skipGemCost", 0, ValueRanges::Prices}, {"freeRewards", 0, ValueRanges::Entries},
+                   {"epicRewards", 0, ValueRanges::Entries}, {"legendaryRewards", 0, ValueRanges::Entries})
 
 /// A chest beyond the last step; the list of them repeats.
 struct SeasonPassOverflowStepConfig {
@@ -25,6 +30,8 @@ struct SeasonPassOverflowStepConfig {
     std::vector<RewardItem> rewards;
 };
 BOOST_DESCRIBE_STRUCT(SeasonPassOverflowStepConfig, (), (xpRequired, rewards))
+VG_DESCRIBE_RANGES(SeasonPassOverflowStepConfig, {"xpRequired", 1, ValueRanges::Amounts},
+                   {"rewards", 0, ValueRanges::Entries})
 
 /// One variant of the season pass.
 struct SeasonPassFeatureConfig {
@@ -34,10 +41,13 @@ struct SeasonPassFeatureConfig {
     std::vector<SeasonPassStepConfig> steps;
 };
 BOOST_DESCRIBE_STRUCT(SeasonPassFeatureConfig, (), (attachmentName, unlockLevel, overflowSteps, steps))
+VG_DESCRIBE_RANGES(SeasonPassFeatureConfig, {"unlockLevel", 0, ValueRanges::Levels},
+                   {"overflowSteps", 0, ValueRanges::Entries}, {"steps", 0, ValueRanges::Entries})
 
 struct SeasonPassRemoteConfig {
     std::vector<SeasonPassFeatureConfig> features;
 };
 BOOST_DESCRIBE_STRUCT(SeasonPassRemoteConfig, (), (features))
+VG_DESCRIBE_RANGES(SeasonPassRemoteConfig, {"features", 0, ValueRanges::Entries})
 
 } // namespace vg

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
+
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
@@ -34,10 +37,14 @@ struct TimedEventAnchor {
 BOOST_DESCRIBE_STRUCT(TimedEventAnchor, (),
                       (anchor_id, anchor_epoch, event_type, event_sub_type, duration_seconds, gap_seconds,
                        attachment_name, event_index))
+VG_DESCRIBE_RANGES(TimedEventAnchor, {"anchor_epoch", 0, ValueRanges::LatestDate},
+                   {"duration_seconds", 1, ValueRanges::Seconds}, {"gap_seconds", 0, ValueRanges::Seconds},
+                   {"event_index", 0, ValueRanges::Levels})
 
 struct TimedEventsConfig {
     std::vector<TimedEventAnchor> anchors;
 };
 BOOST_DESCRIBE_STRUCT(TimedEventsConfig, (), (anchors))
+VG_DESCRIBE_RANGES(TimedEventsConfig, {"anchors", 0, ValueRanges::Schedules})
 
 } // namespace vg

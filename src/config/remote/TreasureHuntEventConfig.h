@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "config/remote/BoardEventSettings.h"
+#include "config/tables/ValueRanges.h"
 
 #include <boost/describe/class.hpp>
 
@@ -30,18 +32,21 @@ struct TreasureHuntQuestConfig : EventQuestConfig {
     int bladeReward = 0;
 };
 BOOST_DESCRIBE_STRUCT(TreasureHuntQuestConfig, (EventQuestConfig), (bladeReward))
+VG_DESCRIBE_RANGES(TreasureHuntQuestConfig, {"bladeReward", 0, ValueRanges::Amounts})
 
 struct TreasureHuntRowReward {
     int rowIndex = 0;
     RewardItem reward;
 };
 BOOST_DESCRIBE_STRUCT(TreasureHuntRowReward, (), (rowIndex, reward))
+VG_DESCRIBE_RANGES(TreasureHuntRowReward, {"rowIndex", 0, ValueRanges::Levels})
 
 struct TreasureHuntRewardBoardCell {
     int index = 0;
     RewardItem reward;
 };
 BOOST_DESCRIBE_STRUCT(TreasureHuntRewardBoardCell, (), (index, reward))
+VG_DESCRIBE_RANGES(TreasureHuntRewardBoardCell, {"index", 0, ValueRanges::Levels})
 
 /// One possible prize for collecting a colour in the cave.
 struct TreasureHuntCaveCollectible {
@@ -52,6 +57,8 @@ struct TreasureHuntCaveCollectible {
     int countOnBoard = 0; ///< Only a colour's first row counts.
 };
 BOOST_DESCRIBE_STRUCT(TreasureHuntCaveCollectible, (), (color, reward, weight, amount, countOnBoard))
+VG_DESCRIBE_RANGES(TreasureHuntCaveCollectible, {"weight", 0, ValueRanges::Weights},
+                   {"amount", 0, ValueRanges::Amounts}, {"countOnBoard", 0, ValueRanges::Levels})
 
 /// One variant of the trail event.
 struct TreasureHuntEventConfig {
@@ -83,10 +90,20 @@ BOOST_DESCRIBE_STRUCT(TreasureHuntEventConfig, (),
                        bladeCostPerUnit, maxBladePurchase, magicBladeCostPerUnit, maxMagicBladePurchase,
                        berryBonusThreshold, boardLayout, caveBoardLayout, rowRewards, cellRewards, categoryRewards,
                        rewardBoardCells, quests, milestoneSteps, caveCollectibles, exchangeItems))
+VG_DESCRIBE_RANGES(TreasureHuntEventConfig, {"unlockLevel", 0, ValueRanges::Levels}, {"boardColumns", 1, 64},
+                   {"boardRows", 1, 64}, {"bladeCostPerUnit", 0, ValueRanges::Prices},
+                   {"maxBladePurchase", 0, ValueRanges::Times}, {"magicBladeCostPerUnit", 0, ValueRanges::Prices},
+                   {"maxMagicBladePurchase", 0, ValueRanges::Times}, {"berryBonusThreshold", 0, ValueRanges::Levels},
+                   {"boardLayout", 0, ValueRanges::Entries}, {"caveBoardLayout", 0, ValueRanges::Entries},
+                   {"rowRewards", 0, ValueRanges::Entries}, {"cellRewards", 0, ValueRanges::Entries},
+                   {"categoryRewards", 0, ValueRanges::Entries}, {"rewardBoardCells", 0, ValueRanges::Entries},
+                   {"quests", 0, ValueRanges::Entries}, {"milestoneSteps", 0, ValueRanges::Entries},
+                   {"caveCollectibles", 0, ValueRanges::Entries}, {"exchangeItems", 0, ValueRanges::Entries})
 
 struct TreasureHuntEventRemoteConfig {
     std::vector<TreasureHuntEventConfig> features;
 };
 BOOST_DESCRIBE_STRUCT(TreasureHuntEventRemoteConfig, (), (features))
+VG_DESCRIBE_RANGES(TreasureHuntEventRemoteConfig, {"features", 0, ValueRanges::Entries})
 
 } // namespace vg

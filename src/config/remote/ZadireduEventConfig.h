@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "config/remote/BoardEventSettings.h"
+#include "config/tables/ValueRanges.h"
 
 #include <boost/describe/class.hpp>
 
@@ -29,11 +31,13 @@ struct ZadireduBoardCell {
     std::string fallbackCellType; ///< Whose rewards a fragment cell pays.
 };
 BOOST_DESCRIBE_STRUCT(ZadireduBoardCell, (), (position, cellType, next, specialNext, veilgateLength, fallbackCellType))
+VG_DESCRIBE_RANGES(ZadireduBoardCell, {"veilgateLength", 0, ValueRanges::Levels})
 
 struct ZadireduQuestConfig : EventQuestConfig {
     int diceReward = 0;
 };
 BOOST_DESCRIBE_STRUCT(ZadireduQuestConfig, (EventQuestConfig), (diceReward))
+VG_DESCRIBE_RANGES(ZadireduQuestConfig, {"diceReward", 0, ValueRanges::Amounts})
 
 /// One variant of the dice board event.
 struct ZadireduEventConfig {
@@ -55,10 +59,17 @@ BOOST_DESCRIBE_STRUCT(ZadireduEventConfig, (),
                       (attachmentName, themeKey, fragmentType, unlockLevel, diceCostPerUnit, maxDicePurchase,
                        magicDiceCostPerUnit, maxMagicDicePurchase, boardLayout, cellRewards, categoryRewards, quests,
                        milestoneSteps))
+VG_DESCRIBE_RANGES(ZadireduEventConfig, {"unlockLevel", 0, ValueRanges::Levels},
+                   {"diceCostPerUnit", 0, ValueRanges::Prices}, {"maxDicePurchase", 0, ValueRanges::Times},
+                   {"magicDiceCostPerUnit", 0, ValueRanges::Prices}, {"maxMagicDicePurchase", 0, ValueRanges::Times},
+                   {"boardLayout", 0, ValueRanges::Entries}, {"cellRewards", 0, ValueRanges::Entries},
+                   {"categoryRewards", 0, ValueRanges::Entries}, {"quests", 0, ValueRanges::Entries},
+                   {"milestoneSteps", 0, ValueRanges::Entries})
 
 struct ZadireduEventRemoteConfig {
     std::vector<ZadireduEventConfig> features;
 };
 BOOST_DESCRIBE_STRUCT(ZadireduEventRemoteConfig, (), (features))
+VG_DESCRIBE_RANGES(ZadireduEventRemoteConfig, {"features", 0, ValueRanges::Entries})
 
 } // namespace vg

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
+
 #include <boost/describe/class.hpp>
 
 #include <string>
@@ -15,5 +18,6 @@ struct ChestRewardEntry {
     std::string rewardId;
 };
 BOOST_DESCRIBE_STRUCT(ChestRewardEntry, (), (chestTier, rewardType, amount, weight, rewardId))
+VG_DESCRIBE_RANGES(ChestRewardEntry, {"amount", 0, ValueRanges::Amounts}, {"weight", 0, 100})
 
 } // namespace vg

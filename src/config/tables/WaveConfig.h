@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/math/Vec2.h"
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 
 #include <boost/describe/class.hpp>
 
@@ -15,6 +17,7 @@ struct WaveEnemy {
     int weight = 0;
 };
 BOOST_DESCRIBE_STRUCT(WaveEnemy, (), (enemyId, weight))
+VG_DESCRIBE_RANGES(WaveEnemy, {"weight", 0, ValueRanges::Weights})
 
 /// One stream of enemies. The rows of a wave group run side by side; every Vec2 is a (least, most) range.
 struct WaveConfig {
@@ -48,5 +51,13 @@ BOOST_DESCRIBE_STRUCT(WaveConfig, (),
                        minEnemies, maxEnemies, maxDuration, spawnInterval, spawnDelay, spawnAmount, spawnAngle,
                        spawnDistance, zoomLevel, convertedZoomLevel, hpMult, damageMult, eliteId, eliteLoots,
                        coinWeight, eliteCoinWeight))
+VG_DESCRIBE_RANGES(WaveConfig, {"chapter", 0, ValueRanges::Levels}, {"wave", 0, ValueRanges::Levels},
+                   {"waveGroup", 0, ValueRanges::Levels}, {"possibleEnemies", 0, ValueRanges::Entries},
+                   {"numberOfEnemiesToKill", 0, ValueRanges::Amounts}, {"minEnemies", 0, ValueRanges::Entries},
+                   {"maxEnemies", 0, ValueRanges::Entries}, {"maxDuration", 0, ValueRanges::Seconds},
+                   {"spawnInterval", 0, ValueRanges::Seconds}, {"spawnDelay", 0, ValueRanges::Seconds},
+                   {"zoomLevel", 0, ValueRanges::Factor}, {"convertedZoomLevel", 0, ValueRanges::Factor},
+                   {"hpMult", 0, ValueRanges::Factor}, {"damageMult", 0, ValueRanges::Factor},
+                   {"coinWeight", 0, ValueRanges::Weights}, {"eliteCoinWeight", 0, ValueRanges::Weights})
 
 } // namespace vg

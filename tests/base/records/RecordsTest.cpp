@@ -170,6 +170,57 @@ TEST(Records, BadInputNamesItsPlaceAndChangesNothing) {
     }
 }
 
+struct Stock {
+    int count = 1;
+};
+BOOST_DESCRIBE_STRUCT(Stock, (), (count))
+VG_DESCRIBE_RANGES(Stock, {"count", 0, 99})
+
+struct Shelf : Stock {
+    std::int64_t price = 5;
+    float share = 0.5f;
+    std::optional<int> spare;
+    std::vector<Stock> boxes;
+    std::set<int> tags;
+    int unbounded = 0;
+};
+BOOST_DESCRIBE_STRUCT(Shelf, (Stock), (price, share, spare, boxes, tags, unbounded))
+VG_DESCRIBE_RANGES(Shelf, {"price", 1, 1e12}, {"share", 0, 1}, {"spare", -1, 1}, {"boxes", 0, 2}, {"tags", 0, 1})
+
+TEST(Records, ValuesOutsideTheirRangesAreRefusedOrClampedWhereTheReaderAsks) {
+    struct Case {
+        const char* json;
+        const char* error;
+        const char* clamped;
+    };
+    const Case cases[] = {
+        {R"({"count": -1})", "count: -1 is not from 0 to 99", R"("count":0)"},
+        {R"({"count": 2147483647})", "count: 2147483647 is not", R"("count":99)"},
+        {R"({"price": 0})", "price: 0 is not from 1 to 1000000000000", R"("price":1)"},
+        {R"({"price": 9223372036854775807})", "price", R"("price":1000000000000)"},
+        {R"({"share": 1.5})", "share: 1.5 is not from 0 to 1", R"("share":1)"},
+        {R"({"spare": -2})", "spare: -2", R"("spare":-1)"},
+        {R"({"boxes": [{}, {}, {}]})", "boxes: 3 items are not from 0 to 2", R"("boxes":[{"count":1},{"count":1}])"},
+        {R"({"boxes": [{"count": 100}]})", "boxes[0].count: 100", R"("boxes":[{"count":99}])"},
+        {R"({"tags": [3, 1]})", "tags: 2 items", R"("tags":[1])"},
+    };
+    for (const auto& [json, error, clamped] : cases) {
+        Shelf shelf;
+        EXPECT_THAT([&] { OverlayJson(shelf, Json::Parse(json, "shelf"), "shelf"); },
+                    ThrowsMessage<JsonError>(HasSubstr(error)));
+        EXPECT_EQ(ToJson(shelf), ToJson(Shelf{})) << json;
+
+        std::vector<std::string> told;
+        OverlayJson(shelf, Json::Parse(json, "shelf"), "shelf", &told);
+        EXPECT_THAT(ToJsonText(shelf), HasSubstr(clamped));
+        EXPECT_THAT(told, testing::ElementsAre(HasSubstr(error))) << json;
+    }
+    Shelf shelf;
+    OverlayJson(shelf, Json::Parse(R"({"count": 99, "price": 1, "share": 0, "spare": null, "unbounded": -7})", "shelf"),
+                "shelf");
+    EXPECT_EQ(std::tuple(shelf.count, shelf.price, shelf.unbounded), std::tuple(99, 1, -7));
+}
+
 TEST(Records, FieldsAreSetByName) {
     Crate crate;
     EXPECT_TRUE(SetField(crate, "name", "box"));

@@ -1,0 +1,24 @@
+#pragma once
+
+// The ends that the ranges of settings and saved counts are drawn from, so that one kind of number has one limit
+// wherever it is read. Each leaves room in an int for the sums and products of a few of its kind.
+
+namespace vg::ValueRanges {
+
+inline constexpr double Levels = 10'000;      ///< Player levels, chapters, waves, tiers and cells of a board.
+inline constexpr double Ranks = 10'000'000;   ///< Places on a leaderboard.
+inline constexpr double Amounts = 10'000'000; ///< What one reward pays; what a step or a task asks for.
+inline constexpr double Prices = 1'000'000;   ///< What one thing costs, in gems, chips or tokens.
+inline constexpr double Weights = 1'000'000;  ///< The chance of one entry of a draw, against the others'.
+inline constexpr double Times = 10'000;       ///< How often a thing may be done or bought, in a day or a cycle.
+inline constexpr double Factor = 1'000;       ///< A multiplier of health, damage or a reward.
+inline constexpr double Entries = 1'000;      ///< The items of one list.
+inline constexpr double Schedules = 500;      ///< The anchors of the timed events.
+inline constexpr double Minutes = 525'600;    ///< A year.
+inline constexpr double Seconds = 31'536'000; ///< A year.
+inline constexpr double Hours = 8'760;        ///< A year.
+inline constexpr double Days = 365;
+/// The start of the year 3000, in Unix seconds: a date beyond it is no date of this game.
+inline constexpr double LatestDate = 32'503'680'000;
+
+} // namespace vg::ValueRanges
