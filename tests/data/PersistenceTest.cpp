@@ -18,7 +18,10 @@
 #include "tests/base/support/LogCapture.h"
 #include "tests/data/support/DataFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <map>
@@ -214,6 +217,49 @@ TEST_F(Persistence, ADamagedFileIsSetAsideAndCostsOnlyTheLastWrite) {
         EXPECT_EQ(ReadFile(files.PathOf("inventory_data.json.unreadable")), damage);
         Quit();
     }
+}
+
+// Counts that no game writes, as a player who edits the files would leave them.
+TEST_F(Persistence, AForgedCountIsBroughtIntoItsRangeLoggedAndTheFileKeptAside) {
+    struct Forged {
+        std::string file;
+        std::string text;
+        std::vector<std::pair<std::string, std::int64_t>> mended;
+    };
+    const Forged forged[] = {
+        {WalletFile,
+         R"({"dataVersion":2,"coins":-1,"gems":-9223372036854775807,"basicKeys":-5,"betterKeys":3})",
+         {{"coins", 0}, {"gems", 0}, {"basicKeys", 0}, {"betterKeys", 3}}},
+        {"zadiredu_board_data.json",
+         R"({"dataVersion":1,"diceCount":-1,"magicDiceCount":-1})",
+         {{"diceCount", 0}, {"magicDiceCount", 0}}},
+        {"pvp_arena_data.json", R"({"dataVersion":4,"tickets":-5})", {{"tickets", 0}}},
+        {"treasure_hunt_data.json", R"({"dataVersion":1,"bladeCount":-1,"magicBladeCount":2})",
+         {{"bladeCount", 0}, {"magicBladeCount", 2}}},
+        {"piggy_bank_data.json", R"({"dataVersion":1,"cooldownEndTimestamp":9223372036854775807})",
+         {{"cooldownEndTimestamp", 32'503'680'000}}},
+    };
+    for (const Forged& file : forged) files.Write(file.file, file.text);
+    Start();
+    Step(2);
+    for (const Forged& file : forged) {
+        SCOPED_TRACE(file.file);
+        const Json saved = Json::Parse(files.Read(file.file), file.file);
+        for (const auto& [key, value] : file.mended) {
+            EXPECT_EQ(saved.At(key).AsInt64(), value) << key;
+            const bool wasForged = file.text.find(fmt::format("\"{}\":{}", key, value)) == std::string::npos;
+            EXPECT_EQ(std::ranges::count_if(log.warnings,
+                                            [&](const std::string& line) {
+                                                return line.find("Brought into its range") != std::string::npos &&
+                                                       line.find(key + ": ") != std::string::npos;
+                                            }),
+                      wasForged ? 1 : 0)
+                << key;
+        }
+        EXPECT_EQ(files.Read(file.file + ".out-of-range"), file.text);
+    }
+    EXPECT_EQ(Wallet().GetData().basicKeys, 0);
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(Persistence, APowerCutBetweenTheRenamesLeavesThePreviousCopy) {

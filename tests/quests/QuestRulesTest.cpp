@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <set>
 
@@ -213,6 +214,30 @@ TEST_F(SeasonPassTest, OverflowChestsFillAfterTheLastStepAndPayInTurn) {
     EXPECT_FALSE(Pass().CanClaimOverflow());
     Pass().AddXp(50);
     EXPECT_TRUE(Pass().CanClaimOverflow());
+}
+
+TEST_F(SeasonPassTest, AStoredXpAtTheTopOfAnIntCountsItsChestsInOneGo) {
+    Get<SeasonPassDataRepo>().GetData().currentXp = std::numeric_limits<int>::max();
+    // 2147483647 - 500 is 7158277 rounds of 300, and 47 more.
+    const OverflowState overflow = Pass().GetOverflowState();
+    EXPECT_EQ(overflow.CompletedCycles, 2 * 7'158'277);
+    EXPECT_EQ(std::pair(overflow.CurrentXp, overflow.RequiredXp), std::pair(47, 100));
+    const SeasonPassBadgeDisplayData badge = Pass().GetBadgeDisplayData();
+    EXPECT_EQ(badge.CurrentLevel, 4 + 2 * 7'158'277);
+    EXPECT_EQ(std::pair(badge.StepStartXp, badge.StepEndXp),
+              std::pair(std::numeric_limits<int>::max() - 47, std::numeric_limits<int>::max()));
+}
+
+TEST_F(SeasonPassTest, ItsBadgeCountsStepsThatReachTheEndsOfAnInt) {
+    // Steps that no checked settings hold, as shipped values could: the badge measures them apart in a wider type.
+    auto& steps = Get<RemoteConfig>().seasonPassConfig.features[0].steps;
+    steps[0].xpRequired = std::numeric_limits<int>::min();
+    steps[2].xpRequired = std::numeric_limits<int>::max();
+    Pass().OnConfigCompleted(Tables(), Get<RemoteConfig>());
+    const SeasonPassBadgeDisplayData badge = Pass().GetBadgeDisplayData();
+    EXPECT_EQ(std::pair(badge.StepStartXp, badge.StepEndXp), std::pair(std::numeric_limits<int>::min(), 250));
+    EXPECT_EQ(badge.EarnedInStep(), 2'147'483'648);
+    EXPECT_EQ(badge.StepLength(), 2'147'483'898);
 }
 
 TEST_F(SeasonPassTest, ATrackWithNothingOnAStepNeverHoldsTheSeasonOpen) {

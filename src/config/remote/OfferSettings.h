@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/math/Math.h"
 #include "base/records/Reflect.h"
 #include "config/tables/RewardItem.h"
 #include "config/tables/ValueRanges.h"
@@ -7,6 +8,8 @@
 
 #include <boost/describe/class.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -25,10 +28,11 @@ struct PiggyBankConfig {
     int lastChancePiggyCooldown = 0; ///< Minutes.
     int purchasePiggyCooldown = 0;   ///< Minutes.
 
-    /// The gems in a bank that is `fill` (0 to 1) full.
+    /// The gems in a bank that is `fill` (0 to 1) full. A fill beyond those ends counts as the nearer one.
     [[nodiscard]] int GetPayoutAt(float fill) const {
-        return static_cast<int>(static_cast<float>(fullGemAmount - startGemAmount) * fill +
-                                static_cast<float>(startGemAmount));
+        const double share = std::isnan(fill) ? 0 : std::clamp(static_cast<double>(fill), 0.0, 1.0);
+        return SaturatingCast(static_cast<float>((static_cast<double>(fullGemAmount) - startGemAmount) * share) +
+                              static_cast<float>(startGemAmount));
     }
 };
 BOOST_DESCRIBE_STRUCT(PiggyBankConfig, (),

@@ -3,6 +3,9 @@
 // The ends that the ranges of settings and saved counts are drawn from, so that one kind of number has one limit
 // wherever it is read. Each leaves room in an int for the sums and products of a few of its kind.
 
+#include <cstdint>
+#include <limits>
+
 namespace vg::ValueRanges {
 
 inline constexpr double Levels = 10'000;      ///< Player levels, chapters, waves, tiers and cells of a board.
@@ -18,6 +21,10 @@ inline constexpr double Minutes = 525'600;    ///< A year.
 inline constexpr double Seconds = 31'536'000; ///< A year.
 inline constexpr double Hours = 8'760;        ///< A year.
 inline constexpr double Days = 365;
+/// A count that the player holds: dice, tickets, keys. The game stops its sums at the limit of the type.
+inline constexpr double Stock = std::numeric_limits<std::int32_t>::max();
+/// Coins, gems and other sums kept in 64 bits; as doubles, their limit rounds up to 2^63, which no value passes.
+inline constexpr double Wealth = static_cast<double>(std::numeric_limits<std::int64_t>::max());
 /// The start of the year 3000, in Unix seconds: a date beyond it is no date of this game.
 inline constexpr double LatestDate = 32'503'680'000;
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "config/remote/BoardEventSettings.h"
+#include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
 #include "data/common/DisplayQueue.h"
 #include "data/common/SeasonRepo.h"
@@ -23,6 +25,7 @@ struct ExchangePurchaseRecord {
     int count = 0;
 };
 BOOST_DESCRIBE_STRUCT(ExchangePurchaseRecord, (), (rewardId, count))
+VG_DESCRIBE_RANGES(ExchangePurchaseRecord, {"count", 0, ValueRanges::Stock})
 using ExchangePurchases =
     Tally<ExchangePurchaseRecord, &ExchangePurchaseRecord::rewardId, &ExchangePurchaseRecord::count>;
 
@@ -51,6 +54,10 @@ BOOST_DESCRIBE_STRUCT(TreasureHuntData, (),
                        mainBoardPath, caveBoardPath, eventPoints, seed, totalPlayerMoveCount, totalShearsSpent,
                        lapCount, exchangePurchases, claimedMilestoneIndices, cumulativeEventPoints, activeSeasonId,
                        activeAttachmentName))
+VG_DESCRIBE_RANGES(TreasureHuntData, {"bladeCount", 0, ValueRanges::Stock}, {"magicBladeCount", 0, ValueRanges::Stock},
+                   {"adWatchedTimestamp", 0, ValueRanges::LatestDate}, {"eventPoints", 0, ValueRanges::Stock},
+                   {"totalPlayerMoveCount", 0, ValueRanges::Stock}, {"totalShearsSpent", 0, ValueRanges::Stock},
+                   {"lapCount", 0, ValueRanges::Stock}, {"cumulativeEventPoints", 0, ValueRanges::Stock})
 
 /// A season of the forest trail and its cave.
 class TreasureHuntDataRepo final : public TimedEventRepo<TreasureHuntData> {

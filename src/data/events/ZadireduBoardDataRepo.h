@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "config/remote/BoardEventSettings.h"
+#include "config/tables/ValueRanges.h"
 #include "data/common/DisplayQueue.h"
 #include "data/common/SeasonRepo.h"
 
@@ -40,6 +42,10 @@ BOOST_DESCRIBE_STRUCT(ZadireduBoardData, (),
                        jailAttemptsRemaining, lapCount, activeSeasonId, activeAttachmentName, eventPoints,
                        claimedMilestoneIndices, questSnapshots, adWatched, claimedQuestIds, collectedFragments,
                        fragmentRewardClaimed, startTileAmount))
+VG_DESCRIBE_RANGES(ZadireduBoardData, {"diceCount", 0, ValueRanges::Stock}, {"magicDiceCount", 0, ValueRanges::Stock},
+                   {"totalPlayerRollCount", 0, ValueRanges::Stock}, {"jailAttemptsRemaining", 0, ValueRanges::Stock},
+                   {"lapCount", 0, ValueRanges::Stock}, {"eventPoints", 0, ValueRanges::Stock},
+                   {"startTileAmount", 0, ValueRanges::Stock})
 
 /// A season of the dice board.
 class ZadireduBoardDataRepo final : public TimedEventRepo<ZadireduBoardData> {

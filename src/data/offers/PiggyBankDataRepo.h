@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -16,6 +18,8 @@ struct PiggyBankData {
     std::int64_t cooldownEndTimestamp = 0;
 };
 BOOST_DESCRIBE_STRUCT(PiggyBankData, (), (dataVersion, fillPercent, breakEndTimestamp, cooldownEndTimestamp))
+VG_DESCRIBE_RANGES(PiggyBankData, {"fillPercent", 0, 1}, {"breakEndTimestamp", 0, ValueRanges::LatestDate},
+                   {"cooldownEndTimestamp", 0, ValueRanges::LatestDate})
 
 /// How full the piggy bank is, and its two deadlines.
 class PiggyBankDataRepo final : public DataRepo<PiggyBankData> {

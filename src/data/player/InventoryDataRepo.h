@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "data/common/DisplayQueue.h"
 #include "data/store/DataRepo.h"
 
@@ -28,6 +30,11 @@ struct InventoryData {
 BOOST_DESCRIBE_STRUCT(InventoryData, (),
                       (dataVersion, coins, gems, exp, basicKeys, betterKeys, sGradeKeys, runeKeys, revivalCoins,
                        lifetimeGoldObtained, lifetimeGemsObtained))
+VG_DESCRIBE_RANGES(InventoryData, {"coins", 0, ValueRanges::Wealth}, {"gems", 0, ValueRanges::Wealth},
+                   {"exp", 0, ValueRanges::Wealth}, {"basicKeys", 0, ValueRanges::Stock},
+                   {"betterKeys", 0, ValueRanges::Stock}, {"sGradeKeys", 0, ValueRanges::Stock},
+                   {"runeKeys", 0, ValueRanges::Stock}, {"revivalCoins", 0, ValueRanges::Stock},
+                   {"lifetimeGoldObtained", 0, ValueRanges::Wealth}, {"lifetimeGemsObtained", 0, ValueRanges::Wealth})
 
 /// The player's wallet. Sums stop at the limits of their type; a removal of more than is held changes nothing and
 /// gives false.

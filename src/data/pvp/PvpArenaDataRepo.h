@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "data/common/ClaimedSet.h"
 #include "data/common/Tally.h"
 #include "data/store/DataRepo.h"
@@ -18,6 +20,7 @@ struct PvpArenaShopPurchase {
     int count = 0;
 };
 BOOST_DESCRIBE_STRUCT(PvpArenaShopPurchase, (), (itemId, count))
+VG_DESCRIBE_RANGES(PvpArenaShopPurchase, {"count", 0, ValueRanges::Stock})
 using PvpArenaShopPurchases = Tally<PvpArenaShopPurchase, &PvpArenaShopPurchase::itemId, &PvpArenaShopPurchase::count>;
 
 struct PvpArenaData {
@@ -39,6 +42,10 @@ BOOST_DESCRIBE_STRUCT(PvpArenaData, (),
                       (dataVersion, tickets, ticketsPurchasedToday, freeRefreshCount, refreshBuyCount,
                        lastDailyInstanceId, notificationSeen, bonusAdWatched, pvpArenaCurrency,
                        pvpArenaCurrencyEarnedTotal, lastShopSeasonId, shopPurchases, claimedArenaResultKeys))
+VG_DESCRIBE_RANGES(PvpArenaData, {"tickets", 0, ValueRanges::Stock}, {"ticketsPurchasedToday", 0, ValueRanges::Stock},
+                   {"freeRefreshCount", 0, ValueRanges::Stock}, {"refreshBuyCount", 0, ValueRanges::Stock},
+                   {"pvpArenaCurrency", 0, ValueRanges::Wealth},
+                   {"pvpArenaCurrencyEarnedTotal", 0, ValueRanges::Wealth})
 
 /// The arena's tickets, coins and shop. Quantities below 1 are ignored.
 class PvpArenaDataRepo final : public DataRepo<PvpArenaData> {

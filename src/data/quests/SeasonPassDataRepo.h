@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "core/enums/PassTiers.h"
 #include "data/common/PassRepo.h"
 #include "data/common/SeasonRepo.h"
@@ -27,6 +29,8 @@ struct SeasonPassData {
 BOOST_DESCRIBE_STRUCT(SeasonPassData, (),
                       (dataVersion, activeSeasonId, activeAttachmentName, hasEpicPass, hasLegendaryPass, currentXp,
                        claimedFreeSteps, claimedEpicSteps, claimedLegendarySteps, claimedOverflowCount))
+VG_DESCRIBE_RANGES(SeasonPassData, {"currentXp", 0, ValueRanges::Amounts},
+                   {"claimedOverflowCount", 0, ValueRanges::Amounts})
 
 inline constexpr std::array<PassTrack<SeasonPassData>, 3> SeasonPassTracks{{
     {nullptr, &SeasonPassData::claimedFreeSteps},

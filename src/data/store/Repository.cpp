@@ -1,5 +1,6 @@
 #include "data/store/Repository.h"
 
+#include "base/files/Files.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
 #include "core/time/ITimestampProvider.h"
@@ -12,20 +13,22 @@ Repository::Repository(SaveSlot slot) : _slot(std::move(slot)), _file(_slot.file
 Repository::~Repository() = default;
 
 std::optional<RecordSnapshot> Repository::Load() {
-    const auto accept = [this](std::string_view text) {
-        Deserialize(Json::Parse(text, _slot.recordName), _slot.recordName);
+    bool clamped = false;
+    const auto accept = [&](std::string_view text) {
+        clamped = Deserialize(Json::Parse(text, _slot.recordName), _slot.recordName, text);
     };
     // A commit whose files could not be replaced at the start holds the newest content.
     const std::string* pending = _slot.journal.Journal().Pending(_slot.fileName);
     const SafeFile::Found found =
         pending && RunLogged("DATA", [&] { accept(*pending); }) ? SafeFile::Found::Latest : _file.Read(accept);
     _savedRevision = _revision;
+    if (clamped) MarkDirty();
     switch (found) {
     case SafeFile::Found::Latest: break;
     case SafeFile::Found::Nothing:
     case SafeFile::Found::Previous: MarkDirty(); break;
     case SafeFile::Found::Unreadable:
-        Deserialize(Json::Object{}, _slot.recordName);
+        Deserialize(Json::Object{}, _slot.recordName, {});
         MarkDirty();
         break;
     }
@@ -70,7 +73,7 @@ void Repository::SetDataFromCloud(std::string_view text) {
     // Missing keys read as zero, so without this check any object at all would wipe the record.
     const Json* version = json.Find("dataVersion");
     if (!version || !version->IsNumber()) throw JsonError("{}: not a record with a \"dataVersion\"", source);
-    Deserialize(json, source);
+    Deserialize(json, source, text);
     if (DataVersion() < _slot.currentVersion) Migrate();
     MendDamage();
     Commit();
@@ -85,8 +88,19 @@ std::string Repository::Serialize() const {
     return text;
 }
 
-void Repository::Deserialize(const Json& json, std::string_view source) {
-    ReplaceRecord([&](void* record) { detail::ReadRoot(_slot.recordType, json, record, MissingKeys::Zero, source); });
+bool Repository::Deserialize(const Json& json, std::string_view source, std::string_view text) {
+    std::vector<std::string> outOfRange;
+    ReplaceRecord([&](void* record) {
+        outOfRange.clear();
+        detail::ReadRoot(_slot.recordType, json, record, MissingKeys::Zero, source, &outOfRange);
+    });
+    if (outOfRange.empty()) return false;
+    // No game writes such a count: the file was damaged or changed by hand. The count is brought to the nearer end of
+    // its range, and the content as read is kept beside the file, as an unreadable one is.
+    for (const std::string& field : outOfRange)
+        GameLogger::LogWarning("DATA", "[{0}] Brought into its range: {1}", source, field);
+    RunLogged("DATA", [&] { ReplaceFile(_file.Path() + ".out-of-range", text); });
+    return true;
 }
 
 } // namespace vg

@@ -79,7 +79,8 @@ private:
     virtual void EmitChange() = 0;
 
     std::string Serialize() const;
-    void Deserialize(const Json& json, std::string_view source);
+    /// True when a field was out of its range, and has been brought into it. `text` is what `json` was read from.
+    bool Deserialize(const Json& json, std::string_view source, std::string_view text);
     void Migrate();
     void MarkDirty() { ++_revision; }
 

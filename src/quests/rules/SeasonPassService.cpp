@@ -1,6 +1,7 @@
 #include "quests/rules/SeasonPassService.h"
 
 #include "base/log/GameLogger.h"
+#include "base/math/Math.h"
 #include "base/records/EnumNames.h"
 #include "config/remote/RemoteConfig.h"
 #include "data/events/EventContext.h"
@@ -20,6 +21,31 @@ namespace {
 
 constexpr SeasonPassTier Tiers[] = {SeasonPassTier::Free, SeasonPassTier::Epic, SeasonPassTier::Legendary};
 const std::vector<SeasonPassStepConfig> NoSteps;
+
+/// What a chest beyond the last step asks for. One that asks for nothing would be filled without end.
+std::int64_t CostOf(const SeasonPassOverflowStepConfig& step) { return std::max(step.xpRequired, 1); }
+
+/// How many chests of the repeating list `xp` fills from chest `next` on, and what it puts into the one it fills then.
+struct OverflowWalk {
+    std::int64_t filled = 0;
+    std::int64_t rest = 0;
+    std::size_t next = 0;
+};
+
+OverflowWalk WalkOverflow(const std::vector<SeasonPassOverflowStepConfig>& overflow, std::int64_t xp,
+                          std::size_t next) {
+    if (xp < 0) return {0, xp, next};
+    // Whole rounds of the list at once: a stored xp may lie far beyond the last step.
+    std::int64_t round = 0;
+    for (const SeasonPassOverflowStepConfig& step : overflow) round += CostOf(step);
+    OverflowWalk walk{xp / round * static_cast<std::int64_t>(overflow.size()), xp % round, next};
+    while (walk.rest >= CostOf(overflow[walk.next])) {
+        walk.rest -= CostOf(overflow[walk.next]);
+        ++walk.filled;
+        walk.next = (walk.next + 1) % overflow.size();
+    }
+    return walk;
+}
 
 /// A step's list on a track that holds nothing has nothing to claim, and so counts as claimed.
 bool IsUnclaimed(const SeasonPassDataRepo& repo, const SeasonPassStepConfig& step, SeasonPassTier tier, int index) {
@@ -143,24 +169,14 @@ OverflowState SeasonPassService::GetOverflowState() const {
     const int length = static_cast<int>(overflow.size());
     if (Xp() < maxXp) return {.RequiredXp = overflow[0].xpRequired};
 
-    const int claimed = _deps.repo.GetData().claimedOverflowCount;
-    int next = claimed % length;
-    std::int64_t unpaid = static_cast<std::int64_t>(Xp()) - ComputeOverflowAnchor(overflow, maxXp, claimed);
-    int completed = 0;
-    while (unpaid >= overflow[next].xpRequired) {
-        unpaid -= overflow[next].xpRequired;
-        ++completed;
-        next = (next + 1) % length;
-    }
-    int shown = Xp() - maxXp;
-    int filling = 0;
-    while (shown >= overflow[filling].xpRequired) {
-        shown -= overflow[filling].xpRequired;
-        filling = (filling + 1) % length;
-    }
+    const int claimed = std::max(_deps.repo.GetData().claimedOverflowCount, 0);
+    const OverflowWalk unpaid = WalkOverflow(
+        overflow, static_cast<std::int64_t>(Xp()) - ComputeOverflowAnchor(overflow, maxXp, claimed), claimed % length);
+    const OverflowWalk shown = WalkOverflow(overflow, static_cast<std::int64_t>(Xp()) - maxXp, 0);
+    const int completed = SaturatingCast(unpaid.filled);
     return {.IsActive = true,
-            .CurrentXp = shown,
-            .RequiredXp = overflow[filling].xpRequired,
+            .CurrentXp = SaturatingCast(shown.rest),
+            .RequiredXp = overflow[shown.next].xpRequired,
             .CanClaim = completed > 0,
             .CompletedCycles = completed,
             .CurrentStepIndex = claimed % length};
@@ -186,7 +202,7 @@ std::vector<Reward> SeasonPassService::ClaimOverflow() {
 std::vector<RewardItem> SeasonPassService::GetCurrentOverflowRewards() const {
     const SeasonPassFeatureConfig* config = GetActiveFeatureConfig();
     if (!config || config->overflowSteps.empty()) return {};
-    const int claimed = _deps.repo.GetData().claimedOverflowCount;
+    const int claimed = std::max(_deps.repo.GetData().claimedOverflowCount, 0);
     return config->overflowSteps[static_cast<std::size_t>(claimed) % config->overflowSteps.size()].rewards;
 }
 
@@ -217,18 +233,11 @@ SeasonPassBadgeDisplayData SeasonPassService::GetBadgeDisplayData() const {
     const int last = steps.back().xpRequired;
     const SeasonPassFeatureConfig* config = GetActiveFeatureConfig();
     if (config && !config->overflowSteps.empty() && Xp() >= last) {
-        const std::vector<SeasonPassOverflowStepConfig>& overflow = config->overflowSteps;
-        int rest = Xp() - last;
-        int level = count + 1;
-        std::size_t next = 0;
-        while (rest >= overflow[next].xpRequired) {
-            rest -= overflow[next].xpRequired;
-            ++level;
-            next = (next + 1) % overflow.size();
-        }
-        data.StepStartXp = Xp() - rest;
-        data.StepEndXp = data.StepStartXp + overflow[next].xpRequired;
-        data.CurrentLevel = level;
+        const OverflowWalk walk = WalkOverflow(config->overflowSteps, static_cast<std::int64_t>(Xp()) - last, 0);
+        const std::int64_t start = Xp() - walk.rest;
+        data.StepStartXp = SaturatingCast(start);
+        data.StepEndXp = SaturatingCast(start + CostOf(config->overflowSteps[walk.next]));
+        data.CurrentLevel = SaturatingCast(count + 1 + walk.filled);
     } else {
         data.StepStartXp = count >= 2 ? steps[count - 2].xpRequired : 0;
         data.StepEndXp = last;
@@ -274,17 +283,17 @@ int SeasonPassService::ComputeHighestReachedStep(const std::vector<SeasonPassSte
     return 0;
 }
 
-int SeasonPassService::ComputeOverflowAnchor(const std::vector<SeasonPassOverflowStepConfig>& overflowSteps,
-                                             int maxStepXp, int claimedCount) {
+std::int64_t SeasonPassService::ComputeOverflowAnchor(const std::vector<SeasonPassOverflowStepConfig>& overflowSteps,
+                                                      int maxStepXp, int claimedCount) {
     if (overflowSteps.empty()) return maxStepXp;
     const int length = static_cast<int>(overflowSteps.size());
-    int cycle = 0;
-    int partial = 0;
+    std::int64_t cycle = 0;
+    std::int64_t partial = 0;
     for (int index = 0; index < length; ++index) {
         cycle += overflowSteps[index].xpRequired;
         if (index < claimedCount % length) partial += overflowSteps[index].xpRequired;
     }
-    return maxStepXp + claimedCount / length * cycle + partial;
+    return maxStepXp + static_cast<std::int64_t>(claimedCount / length) * cycle + partial;
 }
 
 const SeasonPassStepConfig* SeasonPassService::FindStep(const std::vector<SeasonPassStepConfig>& steps, int stepIndex) {

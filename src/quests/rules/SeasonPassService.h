@@ -7,6 +7,7 @@
 #include "data/events/ILiveopsFeature.h"
 #include "meta/model/rewards/Reward.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ struct SeasonPassBadgeDisplayData {
     int StepStartXp = 0;
     int StepEndXp = 0;
     bool IsPendingComplete = false;
+
+    /// How far into its step, and how long the step is: apart in a wider type, as a step's ends come from settings and
+    /// a save.
+    [[nodiscard]] std::int64_t EarnedInStep() const { return std::int64_t{CurrentXp} - StepStartXp; }
+    [[nodiscard]] std::int64_t StepLength() const { return std::int64_t{StepEndXp} - StepStartXp; }
 };
 
 /// A season's track of rewards, filled by experience from quests or bought with gems: a free track, and two that are
@@ -104,8 +110,8 @@ public:
     void PurchaseTier(SeasonPassTier tier);
 
     static int ComputeHighestReachedStep(const std::vector<SeasonPassStepConfig>& steps, int xp);
-    static int ComputeOverflowAnchor(const std::vector<SeasonPassOverflowStepConfig>& overflowSteps, int maxStepXp,
-                                     int claimedCount);
+    static std::int64_t ComputeOverflowAnchor(const std::vector<SeasonPassOverflowStepConfig>& overflowSteps,
+                                              int maxStepXp, int claimedCount);
     static const SeasonPassStepConfig* FindStep(const std::vector<SeasonPassStepConfig>& steps, int stepIndex);
     static const std::vector<RewardItem>& GetRewardsForTier(const SeasonPassStepConfig& step, SeasonPassTier tier);
 

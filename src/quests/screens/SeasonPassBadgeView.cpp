@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 namespace vg {
 
 SeasonPassBadgeView::SeasonPassBadgeView(Node& node, SeasonPassService& seasonPass)
@@ -30,11 +32,11 @@ void SeasonPassBadgeView::OnUpdate() {
     _seasonNameText.SetText(badge.IsPendingComplete ? Loc::Get("SeasonPassBadge/ClaimRewards")
                                                     : Loc::Format("SeasonPassBadge/Season", badge.DisplayIndex));
     _levelText.SetText(fmt::format("{}", badge.CurrentLevel));
-    const int earned = badge.CurrentXp - badge.StepStartXp;
-    const int span = badge.StepEndXp - badge.StepStartXp;
+    const std::int64_t earned = badge.EarnedInStep();
+    const std::int64_t span = badge.StepLength();
     _xpProgressText.SetText(fmt::format("{}/{}", earned, span));
     // A step that asks for nothing is as good as done.
-    _xpProgressBar.SetProgress(earned, span);
+    _xpProgressBar.SetProgress(static_cast<double>(earned), static_cast<double>(span));
     // The words may now take another number of lines, and the badge must fit them before it is seen.
     RebuildLayout(GetNode());
 }

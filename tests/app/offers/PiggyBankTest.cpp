@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace vg {
 namespace {
 
@@ -50,6 +52,21 @@ TEST_F(PiggyBank, KillsFillItAndABreakPaysWhatItHoldsThenCoolsDown) {
     EXPECT_FALSE(Bank().CanBreak());
     Skip(TimeSpan::FromMinutes(61));
     EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::Filling);
+}
+
+TEST_F(PiggyBank, ACooldownStoredFarAheadLastsNoLongerThanTheLongestOne) {
+    Get<PiggyBankDataRepo>().SetCooldownEnd(std::numeric_limits<std::int64_t>::max());
+    RunFrames(2);
+    EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::Cooldown);
+    Skip(TimeSpan::FromMinutes(61));
+    EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::Filling);
+}
+
+TEST_F(PiggyBank, AFillBeyondItsEndsPaysWhatAFullOrAnEmptyBankPays) {
+    const PiggyBankConfig& config = Get<RemoteConfig>().piggyBankConfig;
+    EXPECT_EQ(config.GetPayoutAt(1e30f), 500);
+    EXPECT_EQ(config.GetPayoutAt(-1e30f), 50);
+    EXPECT_EQ(config.GetPayoutAt(std::numeric_limits<float>::quiet_NaN()), 50);
 }
 
 TEST_F(PiggyBank, AFullBankWaitsForItsBreakThenHasALastChanceThatEmptiesIt) {

@@ -80,6 +80,22 @@ TEST_F(StarterPack, ItOpensByItselfOnceACooldownAndPaysEachDayFromItsPurchase) {
     EXPECT_FALSE(Pack().ShouldShowBadge());
 }
 
+TEST_F(StarterPack, APlayerWhoseRecordOfThePackIsLostGetsNoNewOne) {
+    // Beyond the chapter that opens it, or with a tier bought: the pack has been offered already.
+    ReachChapter(3);
+    EXPECT_TRUE(Get<NewbiePackDataRepo>().IsUnlocked());
+    EXPECT_FALSE(Pack().GetTimeUntilExpiry() > TimeSpan());
+    EXPECT_FALSE(Pack().ShouldShowBadge());
+}
+
+TEST_F(StarterPack, APlayerWhoBoughtATierGetsNoNewPackWhenItsRecordIsLost) {
+    ReachChapter(2);
+    ASSERT_TRUE(Buy("vg_starter_1"));
+    Get<NewbiePackDataRepo>().GetData() = {};
+    RunFrames(2);
+    EXPECT_FALSE(Pack().GetTimeUntilExpiry() > TimeSpan());
+}
+
 TEST_F(StarterPack, ItsPopupReportsEachTierSeenAndEachTapWithThatTier) {
     ReachChapter(2);
     LogCapture log;

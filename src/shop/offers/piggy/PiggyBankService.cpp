@@ -78,7 +78,16 @@ void PiggyBankService::TryStampFull() {
 void PiggyBankService::TryClearCooldown() {
     const PiggyBankData& bank = _deps.bank.GetData();
     const auto now = _deps.clock.TryGetUtcNow();
-    if (bank.cooldownEndTimestamp == 0 || !now || now->ToUnixSeconds() < bank.cooldownEndTimestamp) return;
+    if (bank.cooldownEndTimestamp == 0 || !now) return;
+    // No cooldown lasts longer than the longer of the two: one that ends later was not stored by this game, and
+    // would keep the bank shut for good.
+    const std::int64_t longest =
+        static_cast<std::int64_t>(std::max(_config->purchasePiggyCooldown, _config->lastChancePiggyCooldown)) * 60;
+    if (bank.cooldownEndTimestamp - now->ToUnixSeconds() > longest) {
+        _deps.bank.SetCooldownEnd(now->ToUnixSeconds() + longest);
+        GameLogger::LogWarning(Tag, "[PiggyBank] A cooldown ended too late; it now ends in {0} minutes", longest / 60);
+    }
+    if (now->ToUnixSeconds() < bank.cooldownEndTimestamp) return;
     _deps.bank.SetCooldownEnd(0);
     GameLogger::Log(Tag, "[PiggyBank] Cooldown over — bank filling again");
 }

@@ -140,10 +140,25 @@ void StarterPackService::EvaluateUnlockConditions() {
     const auto now = _deps.clock.TryGetUtcNow();
     const int chapter = _deps.player.GetData().maxPlayedLevel;
     if (!IsFeatureEnabled() || !now || chapter < _config->triggerStartLevel) return;
+    if (HasHadPack(chapter)) {
+        // The pack's own record was lost or damaged: it ends now, as it must have ended before.
+        _deps.pack.RecordUnlock(now->ToUnixSeconds());
+        GameLogger::LogWarning(
+            Tag, "[StarterPack] No record of the pack at chapter {0}, which has had one: it stays over", chapter);
+        return;
+    }
     const std::int64_t end = CalculateEndTimestamp(*now);
     _deps.pack.RecordUnlock(end);
     GameLogger::Log(Tag, "[StarterPack] Unlocked via {0} at chapter {1}. Expires at {2}", "level_reached", chapter,
                     DateTime::FromUnixSeconds(end).ToString("yyyy-MM-dd HH:mm 'UTC'"));
+}
+
+bool StarterPackService::HasHadPack(int chapter) const {
+    // The pack opens at the menu that follows the battle reaching its chapter, and a battle raises the chapter by one:
+    // a player beyond it has been offered the pack already. So has one who bought a tier.
+    if (chapter > _config->triggerStartLevel) return true;
+    return std::ranges::any_of(_config->tierConfigs,
+                               [this](const OfferConfig& tier) { return _deps.tiers.IsSkuPurchased(tier.sku); });
 }
 
 std::int64_t StarterPackService::CalculateEndTimestamp(DateTime now) const {

@@ -84,6 +84,8 @@ public:
     void Tick() override;
 
     [[nodiscard]] bool IsFeatureEnabled() const;
+    /// Whether the player has been offered the pack before, told by the other records: the pack's own may be lost.
+    [[nodiscard]] bool HasHadPack(int chapter) const;
     /// The end of the game day that holds `now` plus the offer's days.
     [[nodiscard]] std::int64_t CalculateEndTimestamp(DateTime now) const;
     [[nodiscard]] bool IsExpired(DateTime now) const;
