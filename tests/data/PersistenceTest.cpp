@@ -22,7 +22,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-
 #include <filesystem>
 #include <map>
 
@@ -234,9 +233,11 @@ TEST_F(Persistence, AForgedCountIsBroughtIntoItsRangeLoggedAndTheFileKeptAside) 
          R"({"dataVersion":1,"diceCount":-1,"magicDiceCount":-1})",
          {{"diceCount", 0}, {"magicDiceCount", 0}}},
         {"pvp_arena_data.json", R"({"dataVersion":4,"tickets":-5})", {{"tickets", 0}}},
-        {"treasure_hunt_data.json", R"({"dataVersion":1,"bladeCount":-1,"magicBladeCount":2})",
+        {"treasure_hunt_data.json",
+         R"({"dataVersion":1,"bladeCount":-1,"magicBladeCount":2})",
          {{"bladeCount", 0}, {"magicBladeCount", 2}}},
-        {"piggy_bank_data.json", R"({"dataVersion":1,"cooldownEndTimestamp":9223372036854775807})",
+        {"piggy_bank_data.json",
+         R"({"dataVersion":1,"cooldownEndTimestamp":9223372036854775807})",
          {{"cooldownEndTimestamp", 32'503'680'000}}},
     };
     for (const Forged& file : forged) files.Write(file.file, file.text);

@@ -96,6 +96,16 @@ TEST_F(StarterPack, APlayerWhoBoughtATierGetsNoNewPackWhenItsRecordIsLost) {
     EXPECT_FALSE(Pack().GetTimeUntilExpiry() > TimeSpan());
 }
 
+TEST_F(StarterPack, ASaleReckonedFromAFarAheadTimeEndsAsOneOpenedNow) {
+    // As after a start dated decades ahead, which the clock has since let go of.
+    ReachChapter(2);
+    Get<NewbiePackDataRepo>().RecordUnlock(DateTime::Parse("2100-01-04T16:00")->ToUnixSeconds());
+    RunFrames(2);
+    EXPECT_EQ(Get<NewbiePackDataRepo>().GetEndTimestamp(), Pack().CalculateEndTimestamp(Clock().GetUtcNow()));
+    Skip(TimeSpan::FromDays(5));
+    EXPECT_FALSE(Pack().ShouldShowBadge());
+}
+
 TEST_F(StarterPack, ItsPopupReportsEachTierSeenAndEachTapWithThatTier) {
     ReachChapter(2);
     LogCapture log;

@@ -133,7 +133,23 @@ void StarterPackService::OnConfigCompleted(const SheetDatabase&, const RemoteCon
 bool StarterPackService::IsFeatureEnabled() const { return _config && _config->isEnabled; }
 
 void StarterPackService::Tick() {
-    if (_config && !_deps.pack.IsUnlocked()) EvaluateUnlockConditions();
+    if (!_config) return;
+    if (!_deps.pack.IsUnlocked())
+        EvaluateUnlockConditions();
+    else
+        BringBackAnEndAhead();
+}
+
+void StarterPackService::BringBackAnEndAhead() {
+    // No sale that opens now ends later than this: an end beyond it was reckoned from a time the clock has since let
+    // go of, and would keep the pack on sale for as long.
+    const auto now = _deps.clock.TryGetUtcNow();
+    if (!now) return;
+    const std::int64_t latest = CalculateEndTimestamp(*now);
+    if (_deps.pack.GetEndTimestamp() <= latest) return;
+    _deps.pack.RecordUnlock(latest);
+    GameLogger::LogWarning(Tag, "[StarterPack] The sale ended too late; it now ends at {0}",
+                           DateTime::FromUnixSeconds(latest).ToString("yyyy-MM-dd HH:mm 'UTC'"));
 }
 
 void StarterPackService::EvaluateUnlockConditions() {

@@ -97,6 +97,7 @@ public:
 
 private:
     void EvaluateUnlockConditions();
+    void BringBackAnEndAhead();
     Task<> OpenPopup();
 
     Deps _deps;
