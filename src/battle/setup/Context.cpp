@@ -10,8 +10,12 @@
 #include "battle/context/IPauseController.h"
 #include "battle/context/RunHandlers.h"
 #include "battle/setup/run/WaveGameModeCoordinator.h"
+#include "combat/components/Areas.h"
 #include "combat/components/Bullets.h"
+#include "combat/components/Enemies.h"
 #include "combat/components/HeroSkills.h"
+#include "combat/components/Lifecycle.h"
+#include "combat/components/Pickups.h"
 #include "combat/views/ViewPools.h"
 #include "core/actions/ActionManager.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +27,10 @@ namespace {
 
 constexpr std::size_t BattleTweens = 1024;
 constexpr std::size_t LongHitLists = 256;
+/// Gems, and the coins and gems that a magnet pulls, of a crowd that falls by the hundred.
+constexpr std::size_t CrowdLeftovers = 960;
+/// The blasts of corpses and splashes that a crowd's fall sets off at once.
+constexpr std::size_t CrowdBlasts = 448;
 
 SystemPhase PhaseOf(SystemSlot slot) {
     if (slot == SystemSlot::EnemyPhysicsMovement) return SystemPhase::FixedUpdate;
@@ -49,6 +57,11 @@ Context::~Context() { _deps.scheduler.SetTimeScale(1); }
 void Context::Start() {
     // Added before any view, so that views follow what the world did in the same frame.
     _deps.scene.Root().Add<FrameRelay>(*this);
+    // Before the systems and views make their filters, whose tables then have room for as many.
+    _deps.world.ReserveComponents<XPComponent, MagnetMovementComponent>(CrowdLeftovers);
+    _deps.world.ReserveComponents<AreaOfEffectComponent, AreaOfEffectDamageComponent, TimedDeathComponent,
+                                  DamageDealerCooldownComponent>(CrowdBlasts);
+    _deps.world.ReserveComponents<AttackComponent, RotTagComponent, RotBurstComponent>();
     _deps.pools.Prewarm(_deps.mode.GetEnemyPoolSizes());
     // Every kill hops a gem or a coin aside, and a crowd falls by the hundred.
     Tweens::Reserve(BattleTweens);

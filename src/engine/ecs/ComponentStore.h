@@ -37,6 +37,10 @@ public:
     void ReserveBlock() {
         if (!_free) AddBlock();
     }
+    /// Adds blocks until the store has room for at least `slots` components.
+    void Reserve(std::size_t slots) {
+        while (_slotCount < slots) AddBlock();
+    }
     /// Raw memory for the entity's component, which the caller constructs at once.
     [[nodiscard]] void* Allocate(std::uint32_t entityIndex);
     /// Fetches the entity's slot ahead of a look or a Detach. The world covers the entity's index.

@@ -90,6 +90,11 @@ public:
     /// Makes the stores of types that a battle meets only now and then, each with room for its first few, so that the
     /// first one given out in the middle of a fight allocates nothing.
     template <class... T> void ReserveComponents() { (StoreOf(ComponentTypeOf<T>).ReserveBlock(), ...); }
+    /// Gives the stores of types of which a battle may hold many at once room for at least `slots` each. Made before
+    /// the filters that read them, the filters' tables have room for as many too.
+    template <class... T> void ReserveComponents(std::size_t slots) {
+        (StoreOf(ComponentTypeOf<T>).Reserve(slots), ...);
+    }
     /// Makes room in the queue of a type of request of which no more than `count` ever wait at once.
     template <class T> void ReserveRequests(std::size_t count) { ChannelOf<RequestChannel<T>>().Reserve(count); }
     /// Takes every waiting request, oldest first. Those published meanwhile wait for the next call.
