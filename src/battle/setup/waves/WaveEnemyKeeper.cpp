@@ -9,6 +9,9 @@
 #include "engine/ecs/World.h"
 #include "engine/physics/RigidBody.h"
 
+#include <ranges>
+#include <string_view>
+
 namespace vg {
 namespace {
 
@@ -31,8 +34,9 @@ void WaveEnemyKeeper::ProcessFreshlySpawnedEnemies() {
                             DirectionalMovementComponent{Normalized(metadata.direction), movement.moveSpeedConfig});
         if (metadata.waveMetaData.waveEntityId) LinkToWave(enemy, metadata.waveMetaData);
         if (metadata.lootConfig.empty()) continue;
-        for (const auto& word : StringUtils::Split(metadata.lootConfig, ','))
-            AssignEliteLoot(enemy, StringUtils::ToLower(StringUtils::Trim(word)));
+        // Read in place: a wave's elites keep coming in the middle of a fight.
+        for (const auto word : std::views::split(std::string_view(metadata.lootConfig), ','))
+            AssignEliteLoot(enemy, StringUtils::Trim(std::string_view(word.begin(), word.end())));
     }
 }
 
@@ -69,15 +73,15 @@ void WaveEnemyKeeper::LinkToWave(Entity enemy, const EnemySpawnMetadata::Wave& w
 
 void WaveEnemyKeeper::AssignEliteLoot(Entity enemy, std::string_view word) {
     World& world = _deps.world;
-    if (word == "meat")
+    if (StringUtils::EqualsIgnoreCase(word, "meat"))
         world.Set(enemy, DropMeatComponent{_deps.config.meatHealPercentage});
-    else if (word == "magnet")
+    else if (StringUtils::EqualsIgnoreCase(word, "magnet"))
         world.Add<DropMagnetComponent>(enemy);
-    else if (word == "bomb")
+    else if (StringUtils::EqualsIgnoreCase(word, "bomb"))
         world.Add<DropBombComponent>(enemy);
-    else if (word == "coin")
+    else if (StringUtils::EqualsIgnoreCase(word, "coin"))
         world.Set(enemy, DropCoinComponent{EliteCoinValue});
-    else if (word == "riftdraw")
+    else if (StringUtils::EqualsIgnoreCase(word, "riftdraw"))
         world.Set(enemy, DropLuckyTrainChestComponent{DrawRiftChestCount()});
 }
 
