@@ -9,7 +9,10 @@
 namespace vg {
 
 // The first attack of a battle may come from the middle of a crowd.
-void AttackSystem::OnAwake() { _world.ReserveComponents<MovementFrozenTag>(); }
+void AttackSystem::OnAwake() {
+    _world.ReserveComponents<MovementFrozenTag>();
+    _slamBurst = _config.groundSlamAttackConfig.burstEffectId;
+}
 
 void AttackSystem::OnUpdate(float deltaTime) {
     for (auto [enemy, attack] : _attackers) {
@@ -36,7 +39,7 @@ void AttackSystem::ExecuteGroundSlam(Entity enemy) {
     const auto* contact = _world.Find<CollisionDamageComponent>(enemy);
     const float side = facing ? Sign(facing->direction.x) : 0;
     const GroundSlamAttackConfig& slam = _config.groundSlamAttackConfig;
-    _world.Publish(SpawnRotBurstRequest{.bulletId = slam.burstEffectId,
+    _world.Publish(SpawnRotBurstRequest{.bulletId = _slamBurst,
                                         .position = movement->worldPosition + Vec2{slam.burstOffset * side, 0},
                                         .radius = slam.burstRadius,
                                         .damageContext = DamageContext::Default(contact ? contact->damage : 0),

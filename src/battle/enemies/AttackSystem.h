@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text/Interned.h"
 #include "combat/components/Enemies.h"
 #include "combat/components/Lifecycle.h"
 #include "engine/ecs/Filter.h"
@@ -24,6 +25,7 @@ private:
     void ExecuteGroundSlam(Entity enemy);
 
     const GameplayConfig& _config;
+    InternedName _slamBurst; ///< Named once, ahead of the first slam.
     Filter<AttackComponent> _attackers{_world, Without<IsDeadTagComponent>};
 };
 

@@ -12,6 +12,7 @@
 #include "battle/setup/run/WaveGameModeCoordinator.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Bullets.h"
+#include "combat/components/Debuffs.h"
 #include "combat/components/Enemies.h"
 #include "combat/components/HeroSkills.h"
 #include "combat/components/Lifecycle.h"
@@ -31,6 +32,8 @@ constexpr std::size_t LongHitLists = 256;
 constexpr std::size_t CrowdLeftovers = 960;
 /// The blasts of corpses and splashes that a crowd's fall sets off at once.
 constexpr std::size_t CrowdBlasts = 448;
+/// The enemies that the blasts of one frame catch.
+constexpr std::size_t CrowdBlastHits = 1024;
 
 SystemPhase PhaseOf(SystemSlot slot) {
     if (slot == SystemSlot::EnemyPhysicsMovement) return SystemPhase::FixedUpdate;
@@ -62,6 +65,9 @@ void Context::Start() {
     _deps.world.ReserveComponents<AreaOfEffectComponent, AreaOfEffectDamageComponent, TimedDeathComponent,
                                   DamageDealerCooldownComponent>(CrowdBlasts);
     _deps.world.ReserveComponents<AttackComponent, RotTagComponent, RotBurstComponent>();
+    // A blast marks every enemy that it catches, and corpses burst together.
+    _deps.world.ReserveRequests<ApplyAoeVulnerabilityRequest>(CrowdBlastHits);
+    _deps.world.ReserveRequests<SpawnAreaOfEffectRequest>(CrowdBlasts);
     _deps.pools.Prewarm(_deps.mode.GetEnemyPoolSizes());
     // Every kill hops a gem or a coin aside, and a crowd falls by the hundred.
     Tweens::Reserve(BattleTweens);

@@ -124,7 +124,8 @@ struct SpawnRotRequest {
     Entity ownerEntityId;
 };
 struct SpawnRotBurstRequest {
-    std::string bulletId;
+    /// Every charger in a crowd slams again and again, and names its burst without a copy of its own.
+    InternedName bulletId;
     Vec2 position;
     float radius = 0;
     DamageContext damageContext;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/Vec2.h"
+#include "base/text/Interned.h"
 #include "engine/ecs/Entity.h"
 
 #include <string>
@@ -36,10 +37,11 @@ inline constexpr std::string_view BossWaveName = "Boss";
 
 enum class EnhancedWaveStatus { Active, Completed };
 
-/// One row of the wave table, from its activation to the end of the battle.
+/// One row of the wave table, from its activation to the end of the battle. Its names are the table's, held with no
+/// copy of their own, since waves start in the middle of a fight.
 struct EnhancedWaveStateComponent {
     int waveNumber = 0;
-    std::string waveName;
+    InternedName waveName;
     int enemyKillsRequired = 0;
     int minEnemiesOnScreen = 0;
     int maxEnemiesOnScreen = 0;
@@ -54,7 +56,7 @@ struct EnhancedWaveStateComponent {
     float damageMult = 1;
     float zoomLevel = 0;
     int waveGroup = 0;
-    std::string singleEnemyId;
+    InternedName singleEnemyId;
     float spawnDelay = 0;
     int spawnAmountMin = 0;
     int spawnAmountMax = 0;
