@@ -95,9 +95,14 @@ void UpdateComponentWithValue(World& world, Entity owner, StatType stat, float v
 
 std::vector<std::span<const ItemEffect>> ItemStatEffectsOf(std::span<const std::string> itemIds) {
     std::vector<std::span<const ItemEffect>> effects;
+    ItemStatEffectsOf(itemIds, effects);
+    return effects;
+}
+
+void ItemStatEffectsOf(std::span<const std::string> itemIds, std::vector<std::span<const ItemEffect>>& effects) {
+    effects.clear();
     effects.reserve(itemIds.size());
     for (const std::string& id : itemIds) effects.push_back(ItemStatEffectsMap::OfItem(id));
-    return effects;
 }
 
 float PreBattleStat(World& world, Entity owner, StatType stat, const StatSources& sources) {

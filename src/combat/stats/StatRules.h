@@ -24,6 +24,8 @@ struct StatSources {
 
 /// The stat effects of each of the items, read from their ids.
 std::vector<std::span<const ItemEffect>> ItemStatEffectsOf(std::span<const std::string> itemIds);
+/// The same, written over `effects`, so that a list kept from one update to the next allocates only as it grows.
+void ItemStatEffectsOf(std::span<const std::string> itemIds, std::vector<std::span<const ItemEffect>>& effects);
 
 /// The stat with the loadout applied, and nothing that was gained since.
 float PreBattleStat(World& world, Entity owner, StatType stat, const StatSources& sources);

@@ -78,8 +78,8 @@ void ItemApplyStatSystem::OnUpdate(float) {
     const Entity hero = _heroes.First();
     if (!hero) return;
 
-    const auto items = ItemStatEffectsOf(ItemsOf(_deps.log));
-    const StatSources sources{_deps.config, _preBattle, items, BargainsOf(_deps.log)};
+    ItemStatEffectsOf(ItemsOf(_deps.log), _itemEffects);
+    const StatSources sources{_deps.config, _preBattle, _itemEffects, BargainsOf(_deps.log)};
     PopulateDynamicEquipmentEffects(_world, hero, sources);
     PopulateDynamicRuneEffects(_world, hero, _orbitals.Count(), _world.Time());
     if (!_world.Consume<PostRevivalRequest>().empty()) PopulatePostRevivalEffects(_world, hero);

@@ -5,6 +5,9 @@
 #include "combat/stats/StatFold.h"
 #include "engine/ecs/System.h"
 
+#include <span>
+#include <vector>
+
 namespace vg {
 
 class AcquisitionLog;
@@ -31,6 +34,8 @@ public:
 private:
     Deps _deps;
     StatFold _preBattle;
+    /// What the items held do, read again at every update into the same list.
+    std::vector<std::span<const ItemEffect>> _itemEffects;
     Filter<> _heroes{_world, With<PlayerTagComponent>};
     Filter<> _orbitals;
 };
