@@ -99,13 +99,13 @@ TEST_F(ArenaServerTest, TheFirstEntryOfAWeekSeatsInARankedBracketOfBots) {
     EXPECT_TRUE(first.newly_seated);
     EXPECT_EQ(first.league, 1);
     EXPECT_EQ(first.league_name, "Bronze");
-    ASSERT_EQ(first.standings.size(), PvpArenaServer::BracketSize);
+    ASSERT_EQ(first.standings.size(), ArenaLeague::BracketSize);
     for (std::size_t index = 0; index < first.standings.size(); ++index) {
         EXPECT_EQ(first.standings[index].rank, static_cast<int>(index) + 1);
         if (index > 0) EXPECT_GE(first.standings[index - 1].score, first.standings[index].score);
     }
     EXPECT_EQ(std::ranges::count(first.standings, std::string("me"), &ArenaStandingRow::owner_id), 1);
-    ASSERT_EQ(first.candidates.size(), PvpArenaServer::CandidateCount);
+    ASSERT_EQ(first.candidates.size(), ArenaLeague::CandidateCount);
     for (const ArenaCandidateRow& candidate : first.candidates) {
         EXPECT_TRUE(candidate.bot);
         EXPECT_GT(candidate.win_points, 0);
@@ -208,14 +208,14 @@ TEST_F(ArenaServerTest, DaysAndWeeksThatPassedAreSettledWithTheirMails) {
     clock.Advance(2 * 86400);
     server->State("me");
     ASSERT_EQ(mails.size(), 2u);
-    EXPECT_EQ(mails[1].code, PvpArenaServer::DailyMailCode);
+    EXPECT_EQ(mails[1].code, ArenaLeague::DailyMailCode);
     EXPECT_EQ(mails[1].content.day_index, 1);
 
     // The game stays closed over the week's end; the week is settled when it asks again.
     clock.Advance(6 * 86400);
     const auto state = FromJsonText<ArenaStateResponse>(server->State("me"), "state");
     ASSERT_EQ(mails.size(), 8u);
-    EXPECT_EQ(mails.back().code, PvpArenaServer::WeeklyMailCode);
+    EXPECT_EQ(mails.back().code, ArenaLeague::WeeklyMailCode);
     EXPECT_FALSE(state.seated);
     EXPECT_EQ(state.last_week.week_ts, DateTime(2026, 1, 5).ToUnixSeconds());
     EXPECT_EQ(state.last_week.outcome, mails.back().content.outcome);
@@ -238,7 +238,7 @@ TEST_F(ArenaServerTest, APlayerSeatedMidweekIsRankedOnlyOnTheDaysSinceAndOnceADa
     server = Make();
     server->State("me");
     ASSERT_EQ(mails.size(), 1u);
-    EXPECT_EQ(mails[0].code, PvpArenaServer::DailyMailCode);
+    EXPECT_EQ(mails[0].code, ArenaLeague::DailyMailCode);
     EXPECT_EQ(mails[0].content.day_index, 2);
 }
 

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "backend/server/ArenaRecords.h"
+#include "base/files/SafeFile.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vg {
+
+class DataFolder;
+class IDeviceClock;
+
+/// The score that every seat and bot starts a week from.
+constexpr int ArenaStartScore = 1000;
+
+/// A bot of a bracket. Its side is the player's own defence, made stronger or weaker by `strength`, so that every
+/// rival is near the player's power and made of ids that the game knows.
+struct ArenaBotRecord {
+    std::string id;
+    std::string name;
+    std::string avatarKey;
+    int score = 0;
+    float strength = 1;
+    std::vector<std::string> lineup;
+};
+BOOST_DESCRIBE_STRUCT(ArenaBotRecord, (), (id, name, avatarKey, score, strength, lineup))
+
+struct ArenaRunRecord {
+    ArenaFightAttackRow row;
+    int defLoss = 0;
+    int defWin = 0;
+    /// The fight as the start issued it, seed and both sides, kept while the run is open: a win is judged on this,
+    /// never on what the client sends back.
+    std::optional<ArenaAttackStartResponse> issued;
+};
+BOOST_DESCRIBE_STRUCT(ArenaRunRecord, (), (row, defLoss, defWin, issued))
+
+/// A player's seat for one week.
+struct ArenaSeatRecord {
+    std::int64_t weekTs = 0;
+    int league = 1;
+    std::string bracket;
+    std::int64_t seatedAt = 0;
+    int score = ArenaStartScore;
+    int refreshes = 0;
+    int decayedBy = 0;
+    bool seatReported = false; ///< `newly_seated` has been answered once.
+    int daysSettled = 0;
+    std::int64_t driftedUntil = 0;
+    std::vector<std::string> candidates;
+    std::vector<ArenaBotRecord> bots;
+    std::vector<ArenaRunRecord> runs;
+    std::vector<ArenaFightDefenseRow> defenses;
+};
+BOOST_DESCRIBE_STRUCT(ArenaSeatRecord, (),
+                      (weekTs, league, bracket, seatedAt, score, refreshes, decayedBy, seatReported, daysSettled,
+                       driftedUntil, candidates, bots, runs, defenses))
+
+struct ArenaPlayerRecord {
+    std::string userId;
+    int league = 1;
+    std::int64_t lastSeatWeek = 0;
+    std::optional<ArenaSeatRecord> seat;
+    ArenaLastWeek lastWeek;
+};
+BOOST_DESCRIBE_STRUCT(ArenaPlayerRecord, (), (userId, league, lastSeatWeek, seat, lastWeek))
+
+/// The arena's weeks as the local server keeps them: a calendar of weeks of seven days, a bracket of bots around each
+/// player, the rivals offered to them, their standings, and the settling of days and weeks, also of those that passed
+/// while nobody asked. It holds every player's record and keeps them in server/arena.json; the calls that a client
+/// makes are the server's, over this.
+class ArenaLeague final {
+public:
+    static constexpr std::int64_t WeekSeconds = 7 * 86400;
+    static constexpr std::int64_t DaySeconds = 86400;
+    /// Attacks close for the last hour of a week, while it is settled.
+    static constexpr std::int64_t PausedSeconds = 3600;
+    /// A run that is not completed in this time is settled as the loss that its start booked.
+    static constexpr std::int64_t RunExpirySeconds = 15 * 60;
+    static constexpr int BracketSize = 30;
+    static constexpr int PromoteCount = 5;
+    static constexpr int DemoteCount = 5;
+    static constexpr int StartScore = ArenaStartScore;
+    static constexpr int CandidateCount = 3;
+    static constexpr int LeagueCount = 5;
+    static constexpr int DailyMailCode = 2102;
+    static constexpr int WeeklyMailCode = 2101;
+
+    /// What the league reads of the rest of the server.
+    struct Accounts {
+        /// The uploaded object under `key` of a user's cloud save; empty when there is none.
+        std::function<std::string(std::string_view userId, std::string_view key)> savedObject;
+        std::function<std::string(std::string_view userId)> username;
+        /// Hands a ranking mail to the user's inbox.
+        std::function<void(std::string_view userId, int code, std::string content)> sendMail;
+    };
+
+    ArenaLeague(DataFolder& folder, IDeviceClock& clock, Accounts accounts);
+
+    static std::int64_t WeekStartOf(std::int64_t unixSeconds);
+    static std::string_view LeagueName(int league);
+    static constexpr std::int64_t Millis(std::int64_t seconds) { return seconds * 1000; }
+
+    std::int64_t Now() const;
+    /// This week and day, and whether attacks are open.
+    ArenaPhasedResponse Calendar() const;
+
+    /// The user's record, made on first sight and brought up to now: the scores that drifted, the runs that expired,
+    /// the days and the week that ended.
+    ArenaPlayerRecord& PlayerOf(const std::string& userId);
+    /// Gives the player a seat in a new bracket for this week, with its bots and a first draw of rivals.
+    void Seat(ArenaPlayerRecord& player);
+    /// One rival above the player, one near and one below, drawn anew.
+    void DrawCandidates(ArenaSeatRecord& seat);
+
+    /// The seat's bracket, best first, ranked.
+    std::vector<ArenaStandingRow> Table(const ArenaPlayerRecord& player) const;
+    int RankOf(const ArenaPlayerRecord& player) const;
+    /// What beating `rival` wins and losing to it costs, for the attacker and for the defender.
+    ArenaCandidateRow Stakes(const ArenaPlayerRecord& player, const ArenaStandingRow& rival) const;
+    std::vector<ArenaCandidateRow> Candidates(const ArenaPlayerRecord& player) const;
+    ArenaStandingsResponse StandingsOf(const ArenaPlayerRecord& player) const;
+
+    /// The user's uploaded defence, if any.
+    bool ReadDefence(std::string_view userId, PvpSnapshotSideDto& side, std::vector<std::string>& lineup,
+                     std::int64_t& power) const;
+
+    void Store();
+
+private:
+    void CatchUp(ArenaPlayerRecord& player);
+    void SettleDays(ArenaPlayerRecord& player, int daysEnded);
+    void SettleWeek(ArenaPlayerRecord& player);
+    static void Drift(ArenaSeatRecord& seat, std::int64_t until);
+    static void ExpireRuns(ArenaSeatRecord& seat, std::int64_t now);
+
+    DataFolder& _folder;
+    IDeviceClock& _clock;
+    Accounts _accounts;
+    SafeFile _file;
+    std::vector<ArenaPlayerRecord> _players;
+};
+
+} // namespace vg
