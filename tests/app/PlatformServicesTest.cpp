@@ -18,7 +18,10 @@
 #include "tests/engine/support/ScreenActions.h"
 #include "ui/platform/NotificationPermissionService.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 namespace vg {
 namespace {
@@ -58,6 +61,38 @@ TEST_F(PlatformServicesTest, EventsCarryThePlayersStandingButNeverTheDeviceId) {
     Get<AnalyticsService>().OnConfigCompleted(Get<SheetDatabase>(), filtered);
     for (const char* name : {"wanted", "dropped"}) Get<IAnalyticsService>().LogEvent(name);
     EXPECT_THAT(Events(), testing::AllOf(HasSubstr("wanted"), Not(HasSubstr("dropped"))));
+}
+
+// An event sent again and again writes over the parameters of the last one, which may have had other kinds of values
+// in the same places, or more of them.
+TEST_F(PlatformServicesTest, AKeptEventIsWrittenAsTheSameEventAsAList) {
+    Start();
+    auto& analytics = Get<IAnalyticsService>();
+    AnalyticsEventBuffer event;
+    for (const int wave : {1, 2, 3}) {
+        event.Clear();
+        event.Add("game_id", "a-run-id-longer-than-a-short-string");
+        event.Add(wave == 2 ? "text_or_number" : "wave", wave == 2 ? 7 : wave);
+        if (wave == 3) event.Add("text_or_number", "now a text");
+        if (wave == 1) event.Add("only_first", 1.5);
+        fmt::format_to(std::back_inserter(event.Text("stats")), "{},{}", wave, wave * 10);
+        analytics.LogBufferedEvent("kept", event);
+    }
+    analytics.LogEvent("kept", {{"game_id", "a-run-id-longer-than-a-short-string"},
+                                {"wave", 3},
+                                {"text_or_number", "now a text"},
+                                {"stats", "3,30"}});
+
+    const std::string written = Events();
+    std::vector<std::string_view> lines;
+    for (const auto part : std::views::split(std::string_view(written), '\n'))
+        if (const std::string_view line(part.begin(), part.end());
+            line.find(R"("event":"kept")") != std::string_view::npos)
+            lines.push_back(line.substr(line.find(R"(,"xp_level")")));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_THAT(lines[0], HasSubstr(R"("wave":1,"only_first":1.5,"stats":"1,10"})"));
+    EXPECT_THAT(lines[1], HasSubstr(R"("text_or_number":7,"stats":"2,20"})"));
+    EXPECT_EQ(lines[2], lines[3]);
 }
 
 TEST_F(PlatformServicesTest, AnAdvertPaysOnlyWhenWatchedAndOneAtATime) {

@@ -7,17 +7,40 @@
 
 namespace vg {
 
+namespace {
+
+constexpr std::size_t CompactLength = 32;
+
+} // namespace
+
 std::string GuidSource::NewGuid() {
-    std::string guid = NewCompactGuid();
-    for (const int position : {8, 13, 18, 23}) guid.insert(position, 1, '-');
+    std::string guid;
+    NewGuid(guid);
     return guid;
 }
 
+void GuidSource::NewGuid(std::string& guid) {
+    char digits[CompactLength];
+    WriteCompactGuid(digits);
+    const std::string_view compact(digits, CompactLength);
+    guid.assign(compact.substr(0, 8));
+    for (const auto [from, count] : {std::pair{8, 4}, {12, 4}, {16, 4}, {20, 12}}) {
+        guid += '-';
+        guid.append(compact.substr(from, count));
+    }
+}
+
 std::string GuidSource::NewCompactGuid() {
+    char digits[CompactLength];
+    WriteCompactGuid(digits);
+    return std::string(digits, CompactLength);
+}
+
+void GuidSource::WriteCompactGuid(char* digits) {
     // The fixed bits mark version 4, variant 1.
     const std::uint64_t high = (NextBits() & ~0xF000ull) | 0x4000ull;
     const std::uint64_t low = NextBits() >> 2 | 1ull << 63;
-    return fmt::format("{:016x}{:016x}", high, low);
+    fmt::format_to_n(digits, CompactLength, "{:016x}{:016x}", high, low);
 }
 
 int GuidSource::NewSeed() { return 1 + static_cast<int>(NextBits() % (std::numeric_limits<int>::max() - 1)); }

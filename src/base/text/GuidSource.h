@@ -14,6 +14,8 @@ public:
 
     /// Lower-case hexadecimal digits in groups of 8-4-4-4-12.
     std::string NewGuid();
+    /// The same, written over `guid`, which keeps its room.
+    void NewGuid(std::string& guid);
     /// The same without hyphens.
     std::string NewCompactGuid();
     /// A positive number to start a random sequence from.
@@ -21,6 +23,8 @@ public:
 
 private:
     std::uint64_t NextBits();
+    /// 32 digits, with no end mark.
+    void WriteCompactGuid(char* digits);
 
     std::optional<std::uint64_t> _state;
 };

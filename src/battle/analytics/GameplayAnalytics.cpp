@@ -53,10 +53,11 @@ std::string CalculateRewardsString(const std::vector<Reward>& rewards) {
     return fmt::format("{0},{1},{2},{3},{4}", gear[0], gear[1], gear[2], gear[3], scrolls);
 }
 
-AnalyticsParameter PickupsUsed(const GameDataComponent& now, const GameDataComponent& since) {
-    return {"box_magnet_bomb_meat_used",
-            fmt::format("{},{},{},{}", now.boxesBroken - since.boxesBroken, now.magnetsUsed - since.magnetsUsed,
-                        now.bombsUsed - since.bombsUsed, now.meatsUsed - since.meatsUsed)};
+void WritePickupsUsed(AnalyticsEventBuffer& event, const GameplayAnalytics::Counts& now,
+                      const GameplayAnalytics::Counts& since) {
+    fmt::format_to(std::back_inserter(event.Text("box_magnet_bomb_meat_used")), "{},{},{},{}",
+                   now.boxesBroken - since.boxesBroken, now.magnetsUsed - since.magnetsUsed,
+                   now.bombsUsed - since.bombsUsed, now.meatsUsed - since.meatsUsed);
 }
 
 } // namespace
@@ -81,15 +82,20 @@ AnalyticsParameters GameplayAnalytics::Place() const {
     return {{"chapter", progress ? progress->chapterIndex : -1}, {"wave", progress ? progress->currentWaveNumber : -1}};
 }
 
-AnalyticsParameters GameplayAnalytics::Performance(const GameDataComponent& since) const {
+GameplayAnalytics::Counts GameplayAnalytics::Counts::Of(const GameDataComponent& totals) {
+    return {totals.coinsCollected, totals.totalDamageDealt, totals.boxesBroken,      totals.magnetsUsed,
+            totals.bombsUsed,      totals.meatsUsed,        totals.heroSkillUseCount};
+}
+
+void GameplayAnalytics::WritePerformance(AnalyticsEventBuffer& event, const Counts& since) const {
     const HeroStats now = CurrentStats();
     const float health = _deps.world.Get<HealthStatComponent>(_hero.First()).current;
-    return {{"coins_won", Totals().coinsCollected - since.coinsCollected},
-            {"kills", Totals().totalKillCount},
-            {"player_stats", fmt::format("{0},{1},{2},{3},{4},{5}", _initial.damage, now.damage, _initial.maxHp,
-                                         now.maxHp, RoundToInt(_initial.fireRate), RoundToInt(now.fireRate))},
-            {"percent_hp_left", CeilToInt(Clamp01(health) * 100)},
-            {"total_damage", Totals().totalDamageDealt - since.totalDamageDealt}};
+    event.Add("coins_won", Totals().coinsCollected - since.coinsCollected);
+    event.Add("kills", Totals().totalKillCount);
+    fmt::format_to(std::back_inserter(event.Text("player_stats")), "{0},{1},{2},{3},{4},{5}", _initial.damage,
+                   now.damage, _initial.maxHp, now.maxHp, RoundToInt(_initial.fireRate), RoundToInt(now.fireRate));
+    event.Add("percent_hp_left", CeilToInt(Clamp01(health) * 100));
+    event.Add("total_damage", Totals().totalDamageDealt - since.totalDamageDealt);
 }
 
 void GameplayAnalytics::LogGameStart() {
@@ -117,40 +123,45 @@ void GameplayAnalytics::LogGameStart() {
     _deps.analytics.LogEvent(_deps.session.isRestored ? "resumegame" : "startgame", std::move(event));
 }
 
-AnalyticsParameters GameplayAnalytics::EnemiesOf(int wave) const {
-    std::string enemies, elites, loots;
-    for (const WaveConfig& row : _deps.waves.Rows()) {
-        if (row.waveGroup != wave) continue;
-        AddDistinct(enemies, row.enemyId);
-        AddDistinct(elites, row.eliteId);
+void GameplayAnalytics::WriteEnemiesOf(AnalyticsEventBuffer& event, int wave) const {
+    // One parameter at a time: a text of the buffer lasts only until the next is added.
+    const auto write = [&](std::string_view key, auto&& eachId) {
+        std::string& list = event.Text(key);
+        for (const WaveConfig& row : _deps.waves.Rows())
+            if (row.waveGroup == wave) eachId(row, [&list](std::string_view id) { AddDistinct(list, id); });
+    };
+    write("enemy_ids", [](const WaveConfig& row, auto add) { add(row.enemyId); });
+    write("elite_ids", [](const WaveConfig& row, auto add) { add(row.eliteId); });
+    write("elite_loots", [](const WaveConfig& row, auto add) {
         for (std::string_view rest = row.eliteLoots;;) {
             const std::size_t comma = rest.find(',');
-            AddDistinct(loots, StringUtils::Trim(rest.substr(0, comma)));
+            add(StringUtils::Trim(rest.substr(0, comma)));
             if (comma == std::string_view::npos) break;
             rest.remove_prefix(comma + 1);
         }
-    }
-    return {{"enemy_ids", enemies}, {"elite_ids", elites}, {"elite_loots", loots}};
+    });
 }
 
 void GameplayAnalytics::LogWave(WaveEventType type, int wave) {
     if (type == WaveEventType::Start) _waveStartElapsedTimes[wave] = Elapsed();
     if (type == WaveEventType::Start || !_waveStartElapsedTimes.contains(wave) || _hero.IsEmpty()) return;
 
-    AnalyticsParameters event = RunIdentity(_deps.session, _deps.mode);
-    Append(event, {{"wave", wave},
-                   {"ig_level", InRunLevel()},
-                   {"start_time", FloorToInt(_waveStartElapsedTimes[wave])},
-                   {"end_time", FloorToInt(Elapsed())}});
-    Append(event, EnemiesOf(wave));
-    Append(event, Performance(_lastSent));
-    event.push_back(PickupsUsed(Totals(), _lastSent));
+    AnalyticsEventBuffer& event = _waveEvent;
+    WriteRunIdentity(event, _deps.session, _deps.mode);
+    event.Add("wave", wave);
+    event.Add("ig_level", InRunLevel());
+    event.Add("start_time", FloorToInt(_waveStartElapsedTimes[wave]));
+    event.Add("end_time", FloorToInt(Elapsed()));
+    WriteEnemiesOf(event, wave);
+    WritePerformance(event, _lastSent);
+    const Counts now = Counts::Of(Totals());
+    WritePickupsUsed(event, now, _lastSent);
     if (_deps.heroFeature.IsUnlocked())
-        event.emplace_back("hero_skill_used", Totals().heroSkillUseCount - _lastSent.heroSkillUseCount);
+        event.Add("hero_skill_used", now.heroSkillUseCount - _lastSent.heroSkillUseCount);
 
     _waveStartElapsedTimes.erase(wave);
-    _lastSent = Totals();
-    _deps.analytics.LogEvent("endwave", std::move(event));
+    _lastSent = now;
+    _deps.analytics.LogBufferedEvent("endwave", event);
 }
 
 void GameplayAnalytics::LogGameEnd(std::string_view type) {
@@ -158,17 +169,20 @@ void GameplayAnalytics::LogGameEnd(std::string_view type) {
     if (!progress || _hero.IsEmpty() || (progress->allWavesComplete && type == "leave")) return;
 
     const auto* revivals = _deps.world.Find<RevivalComponent>(_hero.First());
-    AnalyticsParameters event = RunIdentity(_deps.session, _deps.mode, {{"type", type}});
-    Append(event, {{"duration", Elapsed()}, {"wave", progress->currentWaveNumber}, {"ig_level", InRunLevel()}});
-    Append(event, Performance({}));
-    Append(event, {{"rerolls_available", _initial.rerolls},
-                   {"rerolls_used", _initial.rerolls - CurrentStats().rerolls},
-                   {"revivals_used_rv", revivals ? revivals->revivalCount : 0},
-                   PickupsUsed(Totals(), {})});
+    AnalyticsEventBuffer event;
+    const AnalyticsParameter kind{"type", type};
+    WriteRunIdentity(event, _deps.session, _deps.mode, {&kind, 1});
+    event.Add("duration", Elapsed());
+    event.Add("wave", progress->currentWaveNumber);
+    event.Add("ig_level", InRunLevel());
+    WritePerformance(event, {});
+    event.Add("rerolls_available", _initial.rerolls);
+    event.Add("rerolls_used", _initial.rerolls - CurrentStats().rerolls);
+    event.Add("revivals_used_rv", revivals ? revivals->revivalCount : 0);
+    WritePickupsUsed(event, Counts::Of(Totals()), {});
     // A win is reported before its chests are paid, and a run without chests has nothing to count.
-    if (!_deps.session.chestRewards.empty())
-        event.emplace_back("rewards", CalculateRewardsString(_deps.session.chestRewards));
-    _deps.analytics.LogEvent("endgame", std::move(event));
+    if (!_deps.session.chestRewards.empty()) event.Add("rewards", CalculateRewardsString(_deps.session.chestRewards));
+    _deps.analytics.LogBufferedEvent("endgame", event);
     if (type == "win") _deps.attribution.LogChapterComplete(progress->chapterIndex);
 }
 

@@ -68,6 +68,19 @@ public:
     void LogCoinEarn(int amount, std::string_view source) override;
     void LogXpEarn(int amount) override;
 
+    /// What a wave group's event counts from the last one's.
+    struct Counts {
+        int coinsCollected = 0;
+        int totalDamageDealt = 0;
+        int boxesBroken = 0;
+        int magnetsUsed = 0;
+        int bombsUsed = 0;
+        int meatsUsed = 0;
+        int heroSkillUseCount = 0;
+
+        static Counts Of(const GameDataComponent& totals);
+    };
+
 private:
     struct HeroStats {
         int maxHp = 0;
@@ -85,8 +98,9 @@ private:
     /// What a choice's event begins with; it ends the timing of that choice.
     AnalyticsParameters ChoiceHeader();
     /// How the hero stands, and what it has done beyond the totals `since`.
-    AnalyticsParameters Performance(const GameDataComponent& since) const;
-    AnalyticsParameters EnemiesOf(int wave) const;
+    void WritePerformance(AnalyticsEventBuffer& event, const Counts& since) const;
+    /// The kinds of enemies, elites and elites' loot of a wave group.
+    void WriteEnemiesOf(AnalyticsEventBuffer& event, int wave) const;
     void LogRevival(std::string_view type);
     void LogSwitch(std::string_view type);
 
@@ -97,7 +111,9 @@ private:
     Filter<XPLevelsComponent> _experience{_deps.world};
 
     HeroStats _initial;
-    GameDataComponent _lastSent;
+    Counts _lastSent;
+    /// The event of each wave group, kept from one to the next.
+    AnalyticsEventBuffer _waveEvent;
     OrderedMap<int, float> _waveStartElapsedTimes;
     std::string _offeredQuality;
     std::vector<std::string> _offeredItems;

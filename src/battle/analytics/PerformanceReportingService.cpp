@@ -44,21 +44,22 @@ void PerformanceReportingService::OnWaveCompleted(int waveNumber) {
     const int p99 = frames.CalculatePercentile(0.99f);
     const int systemMemory = SystemMemoryMb();
 
-    AnalyticsParameters event = RunIdentity(_deps.session, _deps.mode);
-    Append(event, {{"wave", waveNumber},
-                   {"duration_s", SecondsSince(_wave)},
-                   {"p90_ms", frames.CalculatePercentile(0.9f)},
-                   {"p95_ms", p95},
-                   {"p99_ms", p99},
-                   {"frame_count", frames.FrameCount()},
-                   {"slow_frames", frames.CountFramesAbove(SlowFrameMilliseconds)},
-                   {"avg_fps", std::nearbyint(frames.CalculateAverageFps() * 10) / 10},
-                   {"avg_heap_mb", Megabytes(_wave.totalHeap / std::max(_wave.samples, 1))},
-                   {"peak_heap_mb", Megabytes(_wave.peakHeap)},
-                   {"heap_growth_mb", _wave.samples > 0 ? Megabytes(_wave.peakHeap - _wave.startHeap) : 0},
-                   {"gc_spikes", _wave.spikes},
-                   {"memory_usage_pct", systemMemory > 0 ? Megabytes(_wave.peakHeap) * 100 / systemMemory : 0}});
-    _deps.analytics.LogEvent("perf_wave", std::move(event));
+    AnalyticsEventBuffer& event = _waveEvent;
+    WriteRunIdentity(event, _deps.session, _deps.mode);
+    event.Add("wave", waveNumber);
+    event.Add("duration_s", SecondsSince(_wave));
+    event.Add("p90_ms", frames.CalculatePercentile(0.9f));
+    event.Add("p95_ms", p95);
+    event.Add("p99_ms", p99);
+    event.Add("frame_count", frames.FrameCount());
+    event.Add("slow_frames", frames.CountFramesAbove(SlowFrameMilliseconds));
+    event.Add("avg_fps", std::nearbyint(frames.CalculateAverageFps() * 10) / 10);
+    event.Add("avg_heap_mb", Megabytes(_wave.totalHeap / std::max(_wave.samples, 1)));
+    event.Add("peak_heap_mb", Megabytes(_wave.peakHeap));
+    event.Add("heap_growth_mb", _wave.samples > 0 ? Megabytes(_wave.peakHeap - _wave.startHeap) : 0);
+    event.Add("gc_spikes", _wave.spikes);
+    event.Add("memory_usage_pct", systemMemory > 0 ? Megabytes(_wave.peakHeap) * 100 / systemMemory : 0);
+    _deps.analytics.LogBufferedEvent("perf_wave", event);
 
     ++_waveCount;
     _run.frames.Merge(frames);

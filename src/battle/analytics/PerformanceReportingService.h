@@ -3,6 +3,7 @@
 #include "battle/analytics/FrameHistogram.h"
 #include "battle/context/IGameplayAnalytics.h"
 #include "core/diagnostics/PerformanceTracker.h"
+#include "platform/analytics/AnalyticsParameter.h"
 
 namespace vg {
 
@@ -57,6 +58,8 @@ private:
     int _waveCount = 0;
     Worst _worstP95;
     Worst _worstP99;
+    /// The event of each wave group, kept from one to the next.
+    AnalyticsEventBuffer _waveEvent;
 };
 
 } // namespace vg

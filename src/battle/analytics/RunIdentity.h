@@ -10,17 +10,27 @@ inline void Append(AnalyticsParameters& parameters, const AnalyticsParameters& m
     parameters.insert(parameters.end(), more.begin(), more.end());
 }
 
-/// The parameters that tie a run's events together. `beforeChapter` goes between its type and its chapter.
+/// The parameters that tie a run's events together, written over a buffer that an event sent again and again keeps.
+/// `beforeChapter` goes between its type and its chapter.
+inline void WriteRunIdentity(AnalyticsEventBuffer& event, const WaveGameModeSessionData& session,
+                             const BaseWaveGameMode& mode, std::span<const AnalyticsParameter> beforeChapter = {}) {
+    event.Clear();
+    event.Add("game_id", session.gameId);
+    event.Add("chapter_type", mode.GetAnalyticsChapterType());
+    event.Add(beforeChapter);
+    if (const auto chapter = mode.GetAnalyticsChapter()) event.Add("chapter", *chapter);
+}
+
+/// The same as a list of their own.
 inline AnalyticsParameters RunIdentity(const WaveGameModeSessionData& session, const BaseWaveGameMode& mode,
                                        const AnalyticsParameters& beforeChapter = {}) {
     // Room for the most that an event of a run sends, and for what the analytics service puts before it.
     constexpr std::size_t Room = 32;
+    AnalyticsEventBuffer identity;
+    WriteRunIdentity(identity, session, mode, beforeChapter);
     AnalyticsParameters parameters;
     parameters.reserve(Room);
-    parameters.emplace_back("game_id", session.gameId);
-    parameters.emplace_back("chapter_type", mode.GetAnalyticsChapterType());
-    Append(parameters, beforeChapter);
-    if (const auto chapter = mode.GetAnalyticsChapter()) parameters.emplace_back("chapter", *chapter);
+    parameters.assign(identity.Parameters().begin(), identity.Parameters().end());
     return parameters;
 }
 

@@ -41,16 +41,24 @@ bool AnalyticsService::IsEventAllowed(Text eventName) const {
     return _whitelistedEvents.empty() || std::ranges::find(_whitelistedEvents, eventName) != _whitelistedEvents.end();
 }
 
-void AnalyticsService::LogEvent(Text eventName, AnalyticsParameters parameters) {
+void AnalyticsService::LogEvent(Text eventName, AnalyticsParameters parameters) { Send(eventName, parameters); }
+
+void AnalyticsService::LogBufferedEvent(Text eventName, const AnalyticsEventBuffer& parameters) {
+    Send(eventName, parameters.Parameters());
+}
+
+void AnalyticsService::Send(Text eventName, std::span<const AnalyticsParameter> parameters) {
     if (!IsEventAllowed(eventName)) return;
     try {
         const InventoryData& inventory = _deps.inventory.GetData();
-        parameters.insert(parameters.begin(), {{"event_id", _deps.guids.NewGuid()},
-                                               {"xp_level", GetLevelFromXp(_deps.tables, inventory.exp)},
-                                               {"coin_count", inventory.coins},
-                                               {"gem_count", inventory.gems},
-                                               {"energy_count", _deps.energy.GetData().currentEnergy}});
-        _deps.backend.LogEvent(eventName, parameters);
+        _sent.Clear();
+        _deps.guids.NewGuid(_sent.Text("event_id"));
+        _sent.Add("xp_level", GetLevelFromXp(_deps.tables, inventory.exp));
+        _sent.Add("coin_count", inventory.coins);
+        _sent.Add("gem_count", inventory.gems);
+        _sent.Add("energy_count", _deps.energy.GetData().currentEnergy);
+        _sent.Add(parameters);
+        _deps.backend.LogEvent(eventName, _sent.Parameters());
     } catch (const std::exception&) {
         // A lost event is better than a broken flow.
     }

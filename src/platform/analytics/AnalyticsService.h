@@ -35,6 +35,7 @@ public:
     explicit AnalyticsService(Deps deps);
 
     void LogEvent(Text eventName, AnalyticsParameters parameters = {}) override;
+    void LogBufferedEvent(Text eventName, const AnalyticsEventBuffer& parameters) override;
     void SetCustomUserId(Text key, Text value) override;
     void LogFirstLogin() override;
 
@@ -45,10 +46,13 @@ public:
 
 private:
     bool IsEventAllowed(Text eventName) const;
+    void Send(Text eventName, std::span<const AnalyticsParameter> parameters);
 
     Deps _deps;
     /// Empty lets everything through.
     std::vector<std::string> _whitelistedEvents;
+    /// What goes to the backend, kept from one event to the next.
+    AnalyticsEventBuffer _sent;
     Subscription _taps;
 };
 

@@ -20,6 +20,11 @@ public:
 
     /// `analytics.LogEvent("rate_me", {{"type", "appear"}, {"level", 12}})`
     virtual void LogEvent(Text eventName, AnalyticsParameters parameters = {}) = 0;
+    /// As `LogEvent`, from parameters that the caller keeps for its next event of the kind.
+    virtual void LogBufferedEvent(Text eventName, const AnalyticsEventBuffer& parameters) {
+        const auto kept = parameters.Parameters();
+        LogEvent(eventName, AnalyticsParameters(kept.begin(), kept.end()));
+    }
     /// Sets a user property. An empty key or value is ignored.
     virtual void SetCustomUserId(Text key, Text value) = 0;
     virtual void LogFirstLogin() = 0;

@@ -17,10 +17,10 @@ Task<bool> LocalAnalytics::InitializationTaskAsync() {
 
 void LocalAnalytics::SetConsent(const ConsentData& consent) {
     Write("consent", "modes",
-          {{"analytics_storage", consent.hasAnalyticsConsent},
-           {"ad_storage", consent.hasAdvertisingConsent},
-           {"ad_user_data", consent.hasAdvertisingConsent},
-           {"ad_personalization", consent.hasAdvertisingConsent}});
+          AnalyticsParameters{{"analytics_storage", consent.hasAnalyticsConsent},
+                              {"ad_storage", consent.hasAdvertisingConsent},
+                              {"ad_user_data", consent.hasAdvertisingConsent},
+                              {"ad_personalization", consent.hasAdvertisingConsent}});
 }
 
 void LocalAnalytics::Start(std::string_view userId, const ConsentData& consent) {
@@ -34,7 +34,8 @@ void LocalAnalytics::Start(std::string_view userId, const ConsentData& consent) 
 
 // The line that a tree of `Json` would give, written straight into a string that keeps its room: a battle logs an
 // event at the end of every wave.
-void LocalAnalytics::Write(std::string_view kind, std::string_view name, const AnalyticsParameters& parameters) {
+void LocalAnalytics::Write(std::string_view kind, std::string_view name,
+                           std::span<const AnalyticsParameter> parameters) {
     thread_local std::string line;
     line = '{';
     JsonWriting::AppendString(line, kind);

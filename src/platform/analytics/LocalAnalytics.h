@@ -20,11 +20,11 @@ public:
 
     Task<bool> InitializationTaskAsync() override;
 
-    void LogEvent(std::string_view name, const AnalyticsParameters& parameters) override {
+    void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override {
         Write("event", name, parameters);
     }
     void SetUserProperty(std::string_view key, std::string_view value) override {
-        Write("property", key, {{"value", value}});
+        Write("property", key, AnalyticsParameters{{"value", value}});
     }
     void SetConsent(const ConsentData& consent) override;
 
@@ -36,7 +36,7 @@ public:
     void SetUninstallToken(std::string_view) override { SendEvent("uninstall_token", {}); }
 
 private:
-    void Write(std::string_view kind, std::string_view name, const AnalyticsParameters& parameters);
+    void Write(std::string_view kind, std::string_view name, std::span<const AnalyticsParameter> parameters);
 
     Scheduler& _scheduler;
     LogFile _file;

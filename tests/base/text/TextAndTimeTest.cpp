@@ -97,6 +97,17 @@ TEST(GuidSource, RepeatsOnlyWhenSeeded) {
     EXPECT_EQ(StringUtils::Split(GuidSource().NewGuid(), '-').back().size(), 12u);
 }
 
+// Seeded runs compare their ids with earlier ones, so a seed always gives the same digits in the same groups, in
+// either form and however long the string they are written over was.
+TEST(GuidSource, WritesTheSameDigitsInEveryForm) {
+    GuidSource guids(1);
+    EXPECT_EQ(guids.NewGuid(), "910a2dec-8902-4cc1-afba-e3685963bb19");
+    EXPECT_EQ(guids.NewCompactGuid(), "f893a2eefb32455e9c7061a43b90b242");
+    std::string kept(60, 'x');
+    GuidSource(1).NewGuid(kept);
+    EXPECT_EQ(kept, "910a2dec-8902-4cc1-afba-e3685963bb19");
+}
+
 TEST(Interned, EqualNamesShareOneLastingCopy) {
     const InternedName kept = std::string("enemy_skeleton_dragon_elite");
     const InternedName again = std::string_view("enemy_skeleton_dragon_elite");
