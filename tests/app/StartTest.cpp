@@ -101,7 +101,8 @@ TEST_F(Intro, LeadsToTheBattleWhetherWatchedSkippedOrBroken) {
 TEST_F(StartSteps, OnlyACheckpointOfTheSelectedChapterIsOfferedAndNotInTheTutorial) {
     BootWithEmptyScenes();
     const auto restore = app->Root().Make<SessionRestoreService>();
-    Get<GameplaySessionRepo>().SaveCheckpoint({.chapterIndex = 1});
+    Get<GameplaySessionRepo>().SaveCheckpoint(
+        [](GameplaySessionData& checkpoint) { checkpoint = {.chapterIndex = 1}; });
     EXPECT_FALSE(restore->HasRestorableSession());
 
     Get<InventoryDataRepo>().AddExp(1);

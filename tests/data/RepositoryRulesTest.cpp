@@ -208,7 +208,9 @@ TEST_F(Repositories, ADamagedSaveStillHasTheFirstChapter) {
 }
 
 TEST_F(Repositories, ACheckpointIsResumedOnlyByTheVersionThatWroteIt) {
-    Get<GameplaySessionRepo>().SaveCheckpoint({.acquiredEntries = {{"pact", AcquiredEntryType::Bargain}}});
+    Get<GameplaySessionRepo>().SaveCheckpoint([](GameplaySessionData& checkpoint) {
+        checkpoint = {.acquiredEntries = {{"pact", AcquiredEntryType::Bargain}}};
+    });
     Restart();
     auto& session = Get<GameplaySessionRepo>();
     EXPECT_TRUE(session.HasValidSession());
@@ -226,10 +228,12 @@ TEST_F(Repositories, ADamagedCheckpointIsNotResumed) {
     };
     auto& session = Get<GameplaySessionRepo>();
     for (const auto& [damage, checkpoint] : cases) {
-        session.SaveCheckpoint(checkpoint);
+        session.SaveCheckpoint([&](GameplaySessionData& saved) { saved = checkpoint; });
         EXPECT_FALSE(session.HasValidSession()) << damage;
     }
-    session.SaveCheckpoint({.lastCompletedWaveGroup = 19, .playerHealthRatio = 0.5f});
+    session.SaveCheckpoint([](GameplaySessionData& checkpoint) {
+        checkpoint = {.lastCompletedWaveGroup = 19, .playerHealthRatio = 0.5f};
+    });
     EXPECT_TRUE(session.HasValidSession());
 }
 

@@ -113,7 +113,7 @@ private:
     HeroStats _initial;
     Counts _lastSent;
     /// The event of each wave group, kept from one to the next.
-    AnalyticsEventBuffer _waveEvent;
+    AnalyticsEventBuffer _waveEvent{32, 64};
     OrderedMap<int, float> _waveStartElapsedTimes;
     std::string _offeredQuality;
     std::vector<std::string> _offeredItems;

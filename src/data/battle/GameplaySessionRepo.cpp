@@ -32,11 +32,11 @@ bool GameplaySessionRepo::HasValidSession() const {
     return false;
 }
 
-void GameplaySessionRepo::SaveCheckpoint(GameplaySessionData sessionData) {
-    sessionData.dataVersion = GameplaySessionData{}.dataVersion;
-    sessionData.gameVersion = AppVersion();
-    sessionData.isValid = true;
-    Store(_runtimeData, std::move(sessionData));
+void GameplaySessionRepo::StampCheckpoint() {
+    _runtimeData.dataVersion = GameplaySessionData{}.dataVersion;
+    _runtimeData.gameVersion.assign(AppVersion());
+    _runtimeData.isValid = true;
+    Commit();
 }
 
 } // namespace vg

@@ -5,6 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <concepts>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,16 @@ public:
 
     /// A checkpoint from another version of the game is never resumed: its items and waves may have changed.
     bool HasValidSession() const;
-    void SaveCheckpoint(GameplaySessionData sessionData);
+    /// Writes a checkpoint over the last one, in place: `fill` sets every field of the run, and the record's list and
+    /// texts keep their room from one checkpoint to the next.
+    template <std::invocable<GameplaySessionData&> Fill> void SaveCheckpoint(Fill&& fill) {
+        fill(_runtimeData);
+        StampCheckpoint();
+    }
     void ClearSession() { Store(_runtimeData, {}); }
+
+private:
+    void StampCheckpoint();
 };
 
 } // namespace vg

@@ -166,7 +166,8 @@ TEST_F(MainMenu, AnUnfinishedBattleIsResumedForFreeOrGivenUp) {
     for (const bool resume : {true, false}) {
         LoadFixture("mid");
         Boot();
-        Get<GameplaySessionRepo>().SaveCheckpoint({.chapterIndex = 12});
+        Get<GameplaySessionRepo>().SaveCheckpoint(
+            [](GameplaySessionData& checkpoint) { checkpoint = {.chapterIndex = 12}; });
         Get<SceneLoader>().Register(SceneIndex::Gameplay, "Empty", [](Scope&) {});
         RunSeconds(2);
         Tap(resume ? "Popup_Confirmation/button1" : "Popup_Confirmation/button0");

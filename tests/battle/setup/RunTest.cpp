@@ -7,6 +7,7 @@
 #include "battle/context/RunHandlers.h"
 #include "battle/context/WaveGameModeSessionData.h"
 #include "battle/setup/revival/RevivalService.h"
+#include "battle/setup/run/SessionRestoreController.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Lifecycle.h"
@@ -157,6 +158,10 @@ TEST_F(RunTest, AnInterruptedRunResumesOnlyInItsOwnChapter) {
     EXPECT_THAT(Get<AcquisitionLog>().GetAcquiredItemIds(AcquiredEntryType::Item),
                 ElementsAre("item_default", "item_steak"));
     EXPECT_EQ(Statistics().totalKillCount, 12);
+    // The checkpoint writes over the one it resumed, and a pick with an id longer than most still reaches it whole.
+    Get<AcquisitionLog>().AddAcquiredEntry(std::string(60, 'x'), AcquiredEntryType::Bargain);
+    Get<SessionRestoreController>().SaveSessionCheckpoint();
+    EXPECT_EQ(Get<GameplaySessionRepo>().GetData().acquiredEntries, Get<AcquisitionLog>().GetAcquiredEntries());
     AbortBattle();
 
     Get<PlayerDataRepo>().SetSelectedChapter(2);

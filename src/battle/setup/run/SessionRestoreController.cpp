@@ -15,6 +15,40 @@
 #include "engine/ecs/World.h"
 
 namespace vg {
+namespace {
+
+/// More picks than a long run makes, and room for the longest id.
+constexpr std::size_t MostPicks = 128;
+constexpr std::size_t IdRoom = 40;
+
+/// Copies the log's picks over the checkpoint's. An id that the checkpoint had no place for takes a spare's room.
+void AssignPicks(std::vector<AcquiredEntry>& checkpoint, std::span<const AcquiredEntry> picks,
+                 std::vector<std::string>& spares) {
+    while (checkpoint.size() > picks.size()) {
+        spares.push_back(std::move(checkpoint.back().Id));
+        checkpoint.pop_back();
+    }
+    for (std::size_t place = 0; place < picks.size(); ++place) {
+        if (place == checkpoint.size()) {
+            checkpoint.push_back({spares.empty() ? std::string() : std::move(spares.back()), picks[place].Type});
+            if (!spares.empty()) spares.pop_back();
+        }
+        checkpoint[place].Id.assign(picks[place].Id);
+        checkpoint[place].Type = picks[place].Type;
+    }
+}
+
+} // namespace
+
+SessionRestoreController::SessionRestoreController(Deps deps) : _deps(deps) {
+    _spareIds.resize(MostPicks);
+    for (std::string& id : _spareIds) id.reserve(IdRoom);
+    MakeRoomForPicks();
+}
+
+// The run's checkpoints write over one record, so room for a long run's picks is made before the first. Room changes
+// none of the record's contents.
+void SessionRestoreController::MakeRoomForPicks() { _deps.checkpoints.GetData().acquiredEntries.reserve(MostPicks); }
 
 bool SessionRestoreController::CanRestoreSession() const {
     return IsChapter() && _deps.remote.sessionRestoreConfig && _deps.checkpoints.HasValidSession() &&
@@ -66,32 +100,34 @@ void SessionRestoreController::ApplyRestoredState() {
 
 void SessionRestoreController::SaveSessionCheckpoint() {
     if (!IsWorthSaving()) return;
-    const auto statistics = HeroValue<GameDataComponent>();
-    const auto rerolls = HeroValue<RerollComponent>();
-    const auto revival = HeroValue<RevivalComponent>();
-    _deps.checkpoints.SaveCheckpoint({
-        .chapterIndex = _deps.player.GetData().selectedChapter,
-        .lastCompletedWaveGroup = _deps.session.waveGroup,
-        .acquiredEntries = _deps.acquisitions.GetAcquiredEntries(),
-        .playerLevel = _deps.levels.CurrentLevel(),
-        .totalXp = _deps.levels.CurrentXp(),
-        .remainingRerolls = rerolls.remainingRerolls,
-        .adGivenRerolls = rerolls.adGivenRerolls,
-        .coinsCollected = statistics.coinsCollected,
-        .totalKillCount = statistics.totalKillCount,
-        .bossKillCount = statistics.bossKillCount,
-        .playerHealthRatio = HeroValue<HealthStatComponent>().current,
-        .meatMaxHpProcCount = HeroValue<MeatFrenzyComponent>().pickUpMaxHpIncreaseCount,
-        .revivalCount = revival.revivalCount,
-        .coinRevivalUsed = _deps.session.coinRevivalUsed,
-        .remainingGuaranteedReviveCount = revival.remainingSanctuaryArmorReviveCount,
-        .remainingRandomReviveCount = revival.remainingAnkhReviveChanceCount,
-        .gameId = _deps.session.gameId,
+    const auto& statistics = HeroValue<GameDataComponent>();
+    const auto& rerolls = HeroValue<RerollComponent>();
+    const auto& revival = HeroValue<RevivalComponent>();
+    _deps.checkpoints.SaveCheckpoint([&](GameplaySessionData& checkpoint) {
+        checkpoint.chapterIndex = _deps.player.GetData().selectedChapter;
+        checkpoint.lastCompletedWaveGroup = _deps.session.waveGroup;
+        AssignPicks(checkpoint.acquiredEntries, _deps.acquisitions.GetAcquiredEntries(), _spareIds);
+        checkpoint.playerLevel = _deps.levels.CurrentLevel();
+        checkpoint.totalXp = _deps.levels.CurrentXp();
+        checkpoint.remainingRerolls = rerolls.remainingRerolls;
+        checkpoint.adGivenRerolls = rerolls.adGivenRerolls;
+        checkpoint.coinsCollected = statistics.coinsCollected;
+        checkpoint.totalKillCount = statistics.totalKillCount;
+        checkpoint.bossKillCount = statistics.bossKillCount;
+        checkpoint.playerHealthRatio = HeroValue<HealthStatComponent>().current;
+        checkpoint.meatMaxHpProcCount = HeroValue<MeatFrenzyComponent>().pickUpMaxHpIncreaseCount;
+        checkpoint.revivalCount = revival.revivalCount;
+        checkpoint.coinRevivalUsed = _deps.session.coinRevivalUsed;
+        checkpoint.remainingGuaranteedReviveCount = revival.remainingSanctuaryArmorReviveCount;
+        checkpoint.remainingRandomReviveCount = revival.remainingAnkhReviveChanceCount;
+        checkpoint.gameId.assign(_deps.session.gameId);
     });
 }
 
 void SessionRestoreController::ClearSession() {
-    if (IsChapter()) _deps.checkpoints.ClearSession();
+    if (!IsChapter()) return;
+    _deps.checkpoints.ClearSession();
+    MakeRoomForPicks();
 }
 
 bool SessionRestoreController::IsChapter() const { return _deps.mode.ModeType() == GameModeType::Chapter; }
@@ -103,9 +139,10 @@ bool SessionRestoreController::IsWorthSaving() const {
 }
 
 /// The component's defaults where the hero lacks it.
-template <class T> T SessionRestoreController::HeroValue() const {
+template <class T> const T& SessionRestoreController::HeroValue() const {
+    static const T none{};
     const T* component = _deps.world.Find<T>(_hero.First());
-    return component ? *component : T{};
+    return component ? *component : none;
 }
 
 } // namespace vg

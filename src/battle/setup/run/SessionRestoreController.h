@@ -3,6 +3,9 @@
 #include "combat/components/Hero.h"
 #include "engine/ecs/Filter.h"
 
+#include <string>
+#include <vector>
+
 namespace vg {
 
 class AcquisitionLog;
@@ -28,7 +31,7 @@ public:
         PlayerDataRepo& player;
         const RemoteConfig& remote;
     };
-    explicit SessionRestoreController(Deps deps) : _deps(deps) {}
+    explicit SessionRestoreController(Deps deps);
 
     [[nodiscard]] bool CanRestoreSession() const;
     /// Takes over the checkpoint's run and its items, before the systems are built.
@@ -43,10 +46,13 @@ public:
 private:
     bool IsChapter() const;
     bool IsWorthSaving() const;
-    template <class T> T HeroValue() const;
+    void MakeRoomForPicks();
+    template <class T> const T& HeroValue() const;
 
     Deps _deps;
     Filter<> _hero{_deps.world, With<PlayerTagComponent>};
+    /// Room for the ids of the picks that the run adds to the checkpoint.
+    std::vector<std::string> _spareIds;
 };
 
 } // namespace vg
