@@ -131,6 +131,7 @@ struct Frame {
     long allocatedBytes = 0;
     long physicsAllocations = 0;
     std::size_t drawCalls = 0;
+    std::size_t workerWakes = 0;
 };
 
 template <class T> T Median(std::vector<T> values) {
@@ -202,6 +203,7 @@ public:
     }
 
     Physics& GetPhysics() { return _driver.Root().Get<Physics>(); }
+    int Threads() { return _driver.Root().Get<Workers>().Threads(); }
 
     Vec2 Hero() const {
         for (auto [hero, movement] : Filter<MovementComponent>(*_world, With<PlayerTagComponent>))
@@ -222,6 +224,7 @@ private:
         const long allocations = ours.count.load(std::memory_order_relaxed);
         const long bytes = ours.bytes.load(std::memory_order_relaxed);
         const long physicsAllocations = physicsOwn.count.load(std::memory_order_relaxed);
+        const std::size_t wakes = _driver.Root().Get<Workers>().Wakes();
         const double cpu = ProcessCpuSeconds();
         const Clock::time_point start = Clock::now();
         _driver.Game().RunFrame();
@@ -233,7 +236,8 @@ private:
                      .allocations = ours.count.load(std::memory_order_relaxed) - allocations,
                      .allocatedBytes = ours.bytes.load(std::memory_order_relaxed) - bytes,
                      .physicsAllocations = physicsOwn.count.load(std::memory_order_relaxed) - physicsAllocations,
-                     .drawCalls = drawCalls};
+                     .drawCalls = drawCalls,
+                     .workerWakes = _driver.Root().Get<Workers>().Wakes() - wakes};
     }
 
     int CountEnemies() const {
@@ -349,11 +353,13 @@ void PrintCrowdFigures() {
     std::optional<BareWorld> bare;
     CrowdFigures small;
     CrowdFigures large;
+    int workers = 1;
     {
         Crowd crowd;
         small = crowd.Measure(SmallCrowdSize);
         large = crowd.Measure(CrowdSize);
         bare.emplace(crowd.GetPhysics().LibraryWorld(), crowd.Hero());
+        workers = crowd.Threads();
     }
     const CrowdFigures oneThread = Crowd(1).Measure(CrowdSize);
     const double physics = PhysicsStepSeconds(*bare);
@@ -377,6 +383,8 @@ void PrintCrowdFigures() {
     fmt::print("physics_allocations_total: {}\n", large.Total(&Frame::physicsAllocations));
     fmt::print("crowd_allocations_max: {}\n", large.Most(&Frame::allocations));
     fmt::print("crowd_draw_calls: {}\n", large.MedianOf(&Frame::drawCalls));
+    fmt::print("crowd_wakes_per_worker: {:.2f}\n",
+               static_cast<double>(large.MedianOf(&Frame::workerWakes)) / std::max(workers - 1, 1));
 }
 
 } // namespace vg

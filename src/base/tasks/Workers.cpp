@@ -69,6 +69,7 @@ void Workers::Serve() {
             job = _job;
             _helpersInside.fetch_add(1, std::memory_order_acq_rel);
         }
+        _wakes.fetch_add(1, std::memory_order_relaxed);
         Help(*job);
         if (_helpersInside.fetch_sub(1, std::memory_order_acq_rel) == 1) _helpersInside.notify_all();
     }

@@ -29,6 +29,8 @@ public:
     int Threads() const { return static_cast<int>(_threads.size()) + 1; }
     /// Ends the threads and starts `threads` anew, counting the caller. Not while parts run.
     void SetThreads(int threads);
+    /// How many times a thread has woken for a job so far, over all of them: a frame's cost in handing work out.
+    std::size_t Wakes() const { return _wakes.load(std::memory_order_relaxed); }
 
     /// How many parts `ForEachPart` cuts `count` items into.
     static std::size_t PartCount(std::size_t count, std::size_t grain) {
@@ -81,6 +83,7 @@ private:
     std::atomic<std::size_t> _nextPart{0};
     std::atomic<std::size_t> _partsDone{0};
     std::atomic<int> _helpersInside{0};
+    std::atomic<std::size_t> _wakes{0};
     std::exception_ptr _error;
     std::mutex _errorMutex;
     static thread_local bool _insidePart;
