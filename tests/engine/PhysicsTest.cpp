@@ -162,7 +162,7 @@ TEST_F(PhysicsTest, AColliderAnswersForItsNodesEntityOfTheMoment) {
     EXPECT_TRUE(wall.GetEntity());
 }
 
-// Where a crowd of bodies ends up, frame after frame, when the world steps and the nodes are shown on so many threads.
+// Where a crowd of bodies ends up, frame after frame, when the world steps with so many threads about.
 std::vector<Vec2> PlayCrowd(int threads) {
     AssetFiles files;
     Scheduler scheduler;
@@ -221,8 +221,7 @@ std::vector<Vec2> PlayCrowd(int threads) {
     return seen;
 }
 
-// Side by side while the bodies' nodes are apart, one by one once one lies below another or their parent has moved, and
-// stepped beside the caller: the same either way.
+// Stepped at once or beside the caller, with a body below another and a parent that moves: the same either way.
 TEST(PhysicsCrowdTest, BodiesShownOnManyThreadsLandWhereTheyWouldOnOne) {
     const std::vector<Vec2> alone = PlayCrowd(1);
     EXPECT_EQ(PlayCrowd(4), alone);

@@ -23,9 +23,6 @@ namespace {
 constexpr int VelocityIterations = 4;
 constexpr int PositionIterations = 2;
 
-/// Showing a body is quick: fewer than this many in a part don't pay for the handing over.
-constexpr std::size_t BodiesPerPart = 192;
-
 /// Notes the touches that somebody listens for, to be told when the step is over.
 class ContactLog final : public b2ContactListener {
 public:
@@ -201,136 +198,85 @@ void Physics::StartStep(float deltaTime) {
     _stepper->Start(deltaTime);
 }
 
-// Each body is looked at and aimed side by side, since aiming one touches it alone. A body whose node was moved by
-// hand follows it first, and teleporting one moves its node: those few are seen to afterwards, in order, all following
-// before any is aimed, as they would be one by one.
+// A body whose node was moved by hand follows it before it is aimed. A body that is put in place by hand moves its
+// node, which may carry the nodes of others: those are put there once every other body has been looked at.
 void Physics::BeginStep(float deltaTime) {
     SyncChanged();
-    _inOrder.resize(_bodies.size());
-    std::atomic<bool> listens{false};
-    _workers.ForEach(_bodies.size(), BodiesPerPart, [&](std::size_t index) {
-        FetchAhead(index, ReadsNode | ReadsLibraryBody);
+    bool listens = false;
+    _later.clear();
+    for (std::size_t index = 0; index < _bodies.size(); ++index) {
+        FetchAhead(index, ReadsNode | ReadsLibraryBody | ReadsOwner);
         RigidBody& body = *_bodies[index];
-        if (body.OnContact.HasListeners()) listens.store(true, std::memory_order_relaxed);
-        const bool follows = body.MayHaveMoved();
-        _inOrder[index] = {follows, follows || body.TeleportsAtStep()};
-        if (!_inOrder[index].aims) body.BeginStep(deltaTime);
-    });
-    for (std::size_t index = 0; index < _bodies.size(); ++index)
-        if (_inOrder[index].follows) _bodies[index]->Follow();
-    for (std::size_t index = 0; index < _bodies.size(); ++index)
-        if (_inOrder[index].aims) _bodies[index]->BeginStep(deltaTime);
+        Motion& motion = _motions[index];
+        listens = listens || body.OnContact.HasListeners();
+        if (MayHaveMoved(motion)) body.Follow();
+        if (motion.hasTarget && !body._isSimulated) {
+            _later.push_back(index);
+            continue;
+        }
+        motion.before = motion.position;
+        motion.body->SetLinearVelocity(
+            ToBox2d(motion.hasTarget ? (motion.target - motion.position) / deltaTime : motion.velocity));
+    }
+    for (const std::size_t index : _later) {
+        _bodies[index]->SetPosition(_motions[index].target);
+        _motions[index].body->SetLinearVelocity(ToBox2d(_motions[index].velocity));
+    }
     // The library calls a listener for every touching pair of every step, which costs a crowd dearly, and only a few
     // bodies ever listen.
-    _state->world.SetContactListener(listens.load(std::memory_order_relaxed) ? &_state->contacts : nullptr);
+    _state->world.SetContactListener(listens ? &_state->contacts : nullptr);
     _stepping = true;
 }
 
-// Each body reads its own library body alone.
 void Physics::EndStep() {
     _stepping = false;
     if (_stepper) _stepper->Wait();
-    _workers.ForEach(_bodies.size(), BodiesPerPart, [this](std::size_t index) {
+    for (std::size_t index = 0; index < _motions.size(); ++index) {
         FetchAhead(index, ReadsLibraryBody);
-        _bodies[index]->EndStep();
-    });
+        Motion& motion = _motions[index];
+        motion.position = FromBox2d(motion.body->GetPosition());
+        motion.velocity = motion.hasTarget ? Vec2{} : FromBox2d(motion.body->GetLinearVelocity());
+        motion.hasTarget = false;
+    }
     _state->contacts.Report();
 }
 
-// A body is shown in its part when nothing above its node bears a body, so that no other showing moves what it reads,
-// and when its node wasn't moved by hand and its parent keeps its pose. The others follow in order, those that were
-// moved by hand having followed their nodes first, as they would one by one. Should one body lie below another, whose
-// showing would have moved it meanwhile, the showings in parts are taken back and everything is done one by one.
+// Every body whose node was moved by hand follows it before any is shown, since showing one moves whatever lies below
+// its node, the nodes of other bodies too. Looking only reads, and nearly no node has been moved.
 void Physics::Interpolate(float stepFraction) {
     FinishStep();
     SyncChanged();
-    if (!WorksInParts()) return ShowOneByOne(stepFraction);
-    _looks.resize(_bodies.size());
-    _partParents.resize(Workers::PartCount(_bodies.size(), BodiesPerPart));
-    _workers.ForEachPart(_bodies.size(), BodiesPerPart, [&](std::size_t part, std::size_t begin, std::size_t end) {
-        PartParents& parents = _partParents[part];
-        parents.count = 0;
-        for (std::size_t index = begin; index < end; ++index) {
-            FetchAhead(index, ReadsNode);
-            LookAndShow(index, parents, stepFraction);
-        }
-    });
-
-    for (Look& look : _looks) {
-        if (look.placing == Placing::Unknown)
-            look.placing = IsBelowBody(look.parent) ? Placing::BelowBody : Placing::Apart;
-        if (look.placing != Placing::BelowBody) continue;
-        TakeBackShowings();
-        return ShowOneByOne(stepFraction);
+    _later.clear();
+    for (std::size_t index = 0; index < _motions.size(); ++index) {
+        FetchAhead(index, ReadsNode);
+        if (MayHaveMoved(_motions[index])) _later.push_back(index);
     }
-    for (std::size_t index = 0; index < _bodies.size(); ++index)
-        if (!_looks[index].hasLooked) _looks[index].mayHaveMoved = _bodies[index]->MayHaveMoved();
-    for (std::size_t index = 0; index < _bodies.size(); ++index)
-        if (_looks[index].mayHaveMoved) _bodies[index]->Follow();
-    for (std::size_t index = 0; index < _bodies.size(); ++index)
-        if (!_looks[index].isShown) _bodies[index]->Show(stepFraction);
-}
-
-// A node below another body may be moving with that body's showing, so it isn't even looked at here.
-void Physics::LookAndShow(std::size_t index, PartParents& parents, float stepFraction) {
-    RigidBody& body = *_bodies[index];
-    Look& look = _looks[index];
-    look.parent = body.GetNode().Parent();
-    look.placing = parents.PlacingOf(look.parent);
-    look.hasLooked = look.placing == Placing::Apart;
-    look.mayHaveMoved = look.hasLooked && body.MayHaveMoved();
-    look.isShown = look.hasLooked && !look.mayHaveMoved && (!look.parent || look.parent->KeptLocalToWorld());
-    if (!look.isShown) return;
-    look.nodePosition = body.GetNode().Position();
-    look.seenOrigin = body._seenPose.origin;
-    body.Show(stepFraction);
-}
-
-void Physics::TakeBackShowings() {
-    for (std::size_t index = 0; index < _bodies.size(); ++index) {
-        if (!_looks[index].isShown) continue;
-        _bodies[index]->GetNode().SetPosition(_looks[index].nodePosition);
-        _bodies[index]->_seenPose.origin = _looks[index].seenOrigin;
+    for (const std::size_t index : _later) _bodies[index]->Follow();
+    for (std::size_t index = 0; index < _motions.size(); ++index) {
+        FetchAhead(index, ReadsNode);
+        Show(_motions[index], stepFraction);
     }
 }
 
-void Physics::ShowOneByOne(float stepFraction) {
-    for (RigidBody* body : _bodies) body->Follow();
-    for (RigidBody* body : _bodies) body->Show(stepFraction);
+bool Physics::MayHaveMoved(const Motion& motion) {
+    const Affine* pose = motion.node->KeptLocalToWorld();
+    return !motion.body || !pose || pose->origin != motion.seen.origin || pose->xAxis != motion.seen.xAxis ||
+           pose->yAxis != motion.seen.yAxis;
 }
 
-bool Physics::WorksInParts() const { return _workers.Threads() > 1 && _bodies.size() >= 2 * BodiesPerPart; }
-
-Physics::Placing Physics::PartParents::PlacingOf(const Node* parent) {
-    if (!parent) return Placing::Apart;
-    const auto known = std::span(nodes).first(count);
-    if (const auto found = std::ranges::find(known, parent); found != known.end())
-        return placings[static_cast<std::size_t>(found - known.begin())];
-    if (count == nodes.size()) return Placing::Unknown;
-    nodes[count] = parent;
-    placings[count] = IsBelowBody(parent) ? Placing::BelowBody : Placing::Apart;
-    return placings[count++];
-}
-
-bool Physics::IsBelowBody(const Node* node) {
-    for (; node; node = node->Parent())
-        if (BearsBody(*node)) return true;
-    return false;
+void Physics::Show(Motion& motion, float stepFraction) {
+    const Vec2 shown = Lerp(motion.before, motion.position, stepFraction);
+    if (shown == motion.seen.origin) return;
+    motion.node->SetWorldPosition(shown);
+    motion.seen.origin = motion.node->WorldPosition();
 }
 
 void Physics::FetchAhead(std::size_t index, unsigned reads) const {
-    if (index + 2 * FetchDistance < _bodies.size()) __builtin_prefetch(_bodies[index + 2 * FetchDistance]);
-    if (index + FetchDistance >= _bodies.size()) return;
-    const RigidBody& body = *_bodies[index + FetchDistance];
-    if (reads & ReadsNode) __builtin_prefetch(&body.GetNode());
-    if (reads & ReadsLibraryBody) __builtin_prefetch(body._body);
-}
-
-bool Physics::BearsBody(const Node& node) {
-    return std::ranges::any_of(node.Behaviours(), [](const Behaviour* behaviour) {
-        const auto* body = dynamic_cast<const RigidBody*>(behaviour);
-        return body && body->_listIndex != RigidBody::Unlisted;
-    });
+    if (index + FetchDistance >= _motions.size()) return;
+    const Motion& ahead = _motions[index + FetchDistance];
+    if (reads & ReadsNode) __builtin_prefetch(ahead.node);
+    if (reads & ReadsLibraryBody) __builtin_prefetch(ahead.body);
+    if (reads & ReadsOwner) __builtin_prefetch(_bodies[index + FetchDistance]);
 }
 
 void Physics::SyncTransforms() {
@@ -412,10 +358,15 @@ b2Body* Physics::CreateBody(const b2BodyDef& body) {
     return _state->world.CreateBody(&body);
 }
 
+// A body that is not listed keeps the speed and the target that it is given meanwhile, and brings them along.
 void Physics::Enlist(RigidBody& body) {
     FinishStep();
     body._listIndex = _bodies.size();
     _bodies.push_back(&body);
+    _motions.push_back({.node = &body.GetNode(),
+                        .velocity = body._velocity,
+                        .target = body._moveTarget.value_or(Vec2{}),
+                        .hasTarget = body._moveTarget.has_value()});
 }
 
 void Physics::Delist(RigidBody& body) {
@@ -423,7 +374,9 @@ void Physics::Delist(RigidBody& body) {
     if (std::exchange(body._needsSync, false)) std::erase(_changed, &body);
     _bodies.back()->_listIndex = body._listIndex;
     _bodies[body._listIndex] = _bodies.back();
+    _motions[body._listIndex] = _motions.back();
     _bodies.pop_back();
+    _motions.pop_back();
     body._listIndex = RigidBody::Unlisted;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "base/math/Affine.h"
 #include "base/math/Vec2.h"
 #include "engine/physics/LayerMask.h"
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -91,8 +90,18 @@ private:
 
     class Stepper;
 
-    /// The different parents that a part of the bodies keeps track of. Those of any more are looked at afterwards.
-    static constexpr std::size_t MostParentsInPart = 16;
+    /// What the steps keep of a listed body, in the order of `_bodies`, so that a pass over a crowd reads one small
+    /// record a body besides the library's body or the node that it needs.
+    struct Motion {
+        b2Body* body = nullptr;
+        Node* node = nullptr;
+        Vec2 before;   ///< Where the last step set out from,
+        Vec2 position; ///< and where it left the body.
+        Vec2 velocity;
+        Vec2 target; ///< Where the next step takes it, when `hasTarget`.
+        bool hasTarget = false;
+        Affine seen; ///< The node's pose when last looked at: a difference is somebody else's doing.
+    };
 
     void BeginStep(float deltaTime);
     void EndStep();
@@ -101,22 +110,15 @@ private:
     void Enlist(RigidBody& body);
     void Delist(RigidBody& body);
     void SyncChanged();
-    /// Whether there are threads to spare, and bodies enough to pay for handing them out.
-    [[nodiscard]] bool WorksInParts() const;
-    /// Puts the nodes shown in parts back where they were.
-    void TakeBackShowings();
-    /// Follows every body's node, and then shows every body, one after the other.
-    void ShowOneByOne(float stepFraction);
-    /// The bodies, their nodes and the library's bodies lie all over memory: a pass over them fetches those that it
-    /// will come to while it sees to one, which hides most of the waiting. A body is fetched first, and what the pass
-    /// reads through it once the body is there.
-    enum Reads : unsigned { ReadsNode = 1, ReadsLibraryBody = 2 };
+    /// Whether following its node could have anything to do for the body. It only reads.
+    static bool MayHaveMoved(const Motion& motion);
+    /// Puts the node where the body is this far through the last step.
+    static void Show(Motion& motion, float stepFraction);
+    /// The library's bodies and the nodes lie all over memory: a pass over them asks for those that it will come to
+    /// while it sees to one, which hides most of the waiting.
+    enum Reads : unsigned { ReadsNode = 1, ReadsLibraryBody = 2, ReadsOwner = 4 };
     void FetchAhead(std::size_t index, unsigned reads) const;
-    static constexpr std::size_t FetchDistance = 4;
-    /// Whether a body on the node takes part in the steps.
-    static bool BearsBody(const Node& node);
-    /// Whether the node or one above it bears a body, whose showing would move it.
-    static bool IsBelowBody(const Node* node);
+    static constexpr std::size_t FetchDistance = 8;
     std::span<Collider*> Overlap(const b2Shape& shape, LayerMask layers, std::span<Collider*> buffer);
 
     Workers& _workers;
@@ -127,41 +129,10 @@ private:
     bool _stepping = false;
     std::vector<NamedLayer> _layers;
     std::vector<RigidBody*> _bodies;
+    std::vector<Motion> _motions;
     std::vector<RigidBody*> _changed;
-    /// What each body has done one after the other as a step begins.
-    struct InOrder {
-        bool follows;
-        bool aims;
-    };
-    std::vector<InOrder> _inOrder;
-    /// Where a body's node lies, as far as showing bodies side by side goes.
-    enum class Placing : std::uint8_t {
-        Apart,     ///< Nothing above it bears a body.
-        BelowBody, ///< Another body's showing moves it.
-        Unknown,   ///< Its part saw too many parents to tell.
-    };
-    /// What was seen of each body as the bodies were shown.
-    struct Look {
-        const Node* parent;
-        Placing placing;
-        bool hasLooked;
-        bool mayHaveMoved;
-        bool isShown;
-        Vec2 nodePosition; ///< Before the showing in parts, so that it can be taken back,
-        Vec2 seenOrigin;   ///< as can the body's record of where its node was.
-    };
-    std::vector<Look> _looks;
-    /// The different parents that one part of the bodies saw, and where each lies.
-    struct PartParents {
-        std::array<const Node*, MostParentsInPart> nodes;
-        std::array<Placing, MostParentsInPart> placings;
-        std::size_t count;
-        Placing PlacingOf(const Node* parent);
-    };
-    std::vector<PartParents> _partParents;
-
-    /// Looks at a body and shows it there and then, if that can be done side by side with the others.
-    void LookAndShow(std::size_t index, PartParents& parents, float stepFraction);
+    /// The bodies that a pass sees to after the others, kept from pass to pass.
+    std::vector<std::size_t> _later;
 };
 
 } // namespace vg

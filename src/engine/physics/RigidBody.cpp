@@ -60,32 +60,47 @@ void RigidBody::SetSimulated(bool isSimulated) {
 Vec2 RigidBody::Position() const {
     _physics.FinishStep();
     const Vec2 shown = GetNode().WorldPosition();
-    return _body && shown == _seenPose.origin ? _position : shown;
+    const Physics::Motion* motion = Listed();
+    return _body && shown == motion->seen.origin ? motion->position : shown;
 }
 
 void RigidBody::SetPosition(Vec2 position) {
     _physics.FinishStep();
     GetNode().SetWorldPosition(position);
-    _seenPose.origin = GetNode().WorldPosition();
-    _position = _positionBeforeStep = position;
     _moveTarget.reset();
+    if (Physics::Motion* motion = Listed()) {
+        motion->seen.origin = GetNode().WorldPosition();
+        motion->position = motion->before = position;
+        motion->hasTarget = false;
+    }
     if (_body) _body->SetTransform(ToBox2d(position), _body->GetAngle());
 }
 
 Vec2 RigidBody::Velocity() const {
     _physics.FinishStep();
-    return _velocity;
+    const Physics::Motion* motion = Listed();
+    return motion ? motion->velocity : _velocity;
 }
 
 void RigidBody::MovePosition(Vec2 target) {
     _physics.FinishStep();
-    _moveTarget = target;
+    if (Physics::Motion* motion = Listed()) {
+        motion->target = target;
+        motion->hasTarget = true;
+    } else {
+        _moveTarget = target;
+    }
 }
 
 void RigidBody::SetVelocity(Vec2 velocity) {
     _physics.FinishStep();
-    _velocity = velocity;
     _moveTarget.reset();
+    if (Physics::Motion* motion = Listed()) {
+        motion->velocity = velocity;
+        motion->hasTarget = false;
+    } else {
+        _velocity = velocity;
+    }
 }
 
 void RigidBody::OnEnable() {
@@ -119,42 +134,38 @@ void RigidBody::Follow() {
     if (FollowNode()) BuildFixtures();
 }
 
-bool RigidBody::MayHaveMoved() const {
-    const Affine* pose = GetNode().KeptLocalToWorld();
-    return !_body || !pose || pose->origin != _seenPose.origin || pose->xAxis != _seenPose.xAxis ||
-           pose->yAxis != _seenPose.yAxis;
-}
-
 void RigidBody::BuildFixtures() {
     for (Collider* collider : _colliders)
         if (!collider->_fixture && collider->IsRunning()) collider->BuildFixture(*_body, _builtScale);
 }
 
 void RigidBody::CreateBody() {
-    _seenPose = GetNode().LocalToWorld();
-    _position = _positionBeforeStep = _seenPose.origin;
-    _builtScale = SignedScale(_seenPose);
+    Physics::Motion& motion = *Listed();
+    motion.seen = GetNode().LocalToWorld();
+    motion.position = motion.before = motion.seen.origin;
+    _builtScale = SignedScale(motion.seen);
 
     b2BodyDef body;
     body.type = ToBox2d(_type);
-    body.position = ToBox2d(_position);
-    body.angle = AngleOf(_seenPose.xAxis) * DegToRad;
+    body.position = ToBox2d(motion.position);
+    body.angle = AngleOf(motion.seen.xAxis) * DegToRad;
     body.linearDamping = _damping;
     body.fixedRotation = true;
     body.enabled = _isSimulated;
-    _body = _physics.CreateBody(body);
+    _body = motion.body = _physics.CreateBody(body);
     ApplyMass();
 }
 
 bool RigidBody::FollowNode() {
+    Physics::Motion& motion = *Listed();
     const Affine& pose = GetNode().LocalToWorld();
-    const bool hasMoved = pose.origin != _seenPose.origin;
-    const bool hasTurnedOrGrown = pose.xAxis != _seenPose.xAxis || pose.yAxis != _seenPose.yAxis;
+    const bool hasMoved = pose.origin != motion.seen.origin;
+    const bool hasTurnedOrGrown = pose.xAxis != motion.seen.xAxis || pose.yAxis != motion.seen.yAxis;
     if (!hasMoved && !hasTurnedOrGrown) return false;
 
-    _seenPose = pose;
-    if (hasMoved) _position = _positionBeforeStep = pose.origin;
-    _body->SetTransform(ToBox2d(_position), AngleOf(pose.xAxis) * DegToRad);
+    motion.seen = pose;
+    if (hasMoved) motion.position = motion.before = pose.origin;
+    _body->SetTransform(ToBox2d(motion.position), AngleOf(pose.xAxis) * DegToRad);
 
     const Vec2 scale = SignedScale(pose);
     if (Distance(scale, _builtScale) <= ScaleTolerance * Length(scale)) return false;
@@ -173,25 +184,6 @@ void RigidBody::DestroyFixture(b2Fixture& fixture) {
     _physics.FinishStep();
     _body->DestroyFixture(&fixture);
     ApplyMass(); // The library has just worked the mass out from the shapes that are left.
-}
-
-void RigidBody::BeginStep(float deltaTime) {
-    _positionBeforeStep = _position;
-    if (TeleportsAtStep()) SetPosition(*_moveTarget);
-    _body->SetLinearVelocity(ToBox2d(_moveTarget ? (*_moveTarget - _position) / deltaTime : _velocity));
-}
-
-void RigidBody::EndStep() {
-    _position = FromBox2d(_body->GetPosition());
-    _velocity = _moveTarget ? Vec2{} : FromBox2d(_body->GetLinearVelocity());
-    _moveTarget.reset();
-}
-
-void RigidBody::Show(float stepFraction) {
-    const Vec2 shown = Lerp(_positionBeforeStep, _position, stepFraction);
-    if (shown == _seenPose.origin) return;
-    GetNode().SetWorldPosition(shown);
-    _seenPose.origin = GetNode().WorldPosition();
 }
 
 } // namespace vg

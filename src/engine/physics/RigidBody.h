@@ -2,6 +2,7 @@
 
 #include "base/math/Vec2.h"
 #include "base/signals/Signal.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Behaviour.h"
 
 #include <optional>
@@ -13,7 +14,6 @@ class b2Fixture;
 namespace vg {
 
 class Collider;
-class Physics;
 
 /// How a body moves: not at all, as it is told, or as physics pushes it.
 enum class BodyType {
@@ -69,25 +69,21 @@ private:
     void OnDisable() override { Leave(); }
 
     void Leave();
+    /// What the steps keep of the body, while it is listed.
+    [[nodiscard]] Physics::Motion* Listed() const {
+        return _listIndex != Unlisted ? &_physics._motions[_listIndex] : nullptr;
+    }
     void RequestSync();
     /// Brings the library's body in line with the node and the colliders.
     void Sync();
     /// Brings it in line with the node alone. Colliders that lose their shapes ask for a `Sync` themselves.
     void Follow();
-    /// Whether `Follow` could have anything to do. It only reads.
-    bool MayHaveMoved() const;
     void CreateBody();
     /// True when it had to drop the shapes, which were built for another scale.
     bool FollowNode();
     void BuildFixtures();
     void ApplyMass();
     void DestroyFixture(b2Fixture& fixture);
-
-    /// Whether `BeginStep` puts it in place by hand, which moves its node.
-    [[nodiscard]] bool TeleportsAtStep() const { return _moveTarget && !_isSimulated; }
-    void BeginStep(float deltaTime);
-    void EndStep();
-    void Show(float stepFraction);
 
     Physics& _physics;
     std::vector<Collider*> _colliders;
@@ -100,11 +96,9 @@ private:
     float _damping = 0;
     bool _isSimulated = true;
 
-    Vec2 _position;
-    Vec2 _positionBeforeStep;
+    /// Given while the body is not listed; a listed one keeps them with the physics.
     Vec2 _velocity;
     std::optional<Vec2> _moveTarget;
-    Affine _seenPose; ///< The node's, when last looked at: a difference is somebody else's doing.
     Vec2 _builtScale{1, 1};
 };
 
