@@ -1,12 +1,12 @@
 #include "base/files/AssetFiles.h"
 #include "base/records/Records.h"
 #include "config/loading/ConfigurationSource.h"
-#include "config/loading/IRemoteConfigService.h"
 #include "config/loading/RemoteConfigJsonStore.h"
 #include "config/loading/RemoteConfigValues.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/ValueRanges.h"
 #include "tests/base/support/LogCapture.h"
+#include "tests/config/support/OneRemoteValue.h"
 
 #include <gmock/gmock.h>
 
@@ -116,23 +116,13 @@ void Mutate(const Json& node, const TypeInfo& type, const Emit& emit) {
     }
 }
 
-/// Answers one key with one value.
-class OneValue final : public IRemoteConfigService {
-public:
-    std::string key;
-    Json value;
-
-    Task<> FetchAndActivateAsync() override { co_return; }
-    const Json* GetValue(std::string_view asked) const override { return asked == key ? &value : nullptr; }
-};
-
 TEST(RemoteSettingRanges, ExtremeNumbersAndHugeListsAreRefusedByName) {
     LogCapture log;
     AssetFiles assets;
     const RemoteConfig shipped = RemoteConfigJsonStore::GetRemoteConfig(assets);
     const Json sections = ToJson(shipped);
     const ConfigurationSource source;
-    OneValue service;
+    OneRemoteValue service;
     int refused = 0;
     for (const FieldInfo& section : detail::RecordTypeOf<RemoteConfig>().Fields()) {
         service.key = section.name == "remoteTesting" ? "remoteTest" : std::string(section.name);

@@ -1,3 +1,6 @@
+#include "base/log/GameLogger.h"
+#include "config/loading/ConfigurationSource.h"
+#include "config/loading/RemoteConfigValues.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/SheetDatabase.h"
 #include "core/time/ITimestampProvider.h"
@@ -6,9 +9,18 @@
 #include "data/events/LiveopsDataRepo.h"
 #include "liveops/core/InterleavingTimedEventsScheduler.h"
 #include "liveops/core/LiveopsService.h"
+#include "tests/config/support/OneRemoteValue.h"
 #include "tests/data/support/DataFixture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <random>
+#include <regex>
+#include <set>
 
 namespace vg {
 namespace {
@@ -128,6 +140,133 @@ TEST(TimedEventScheduleTest, FindsOverlapsOfEqualAndUnequalCycles) {
                                          7 * Day, 7 * Day));
     EXPECT_TRUE(S::ActiveWindowsOverlap(Anchor("A", 0, Day, 6 * Day), Anchor("B", 0, Day, 9 * Day), 7 * Day, 10 * Day));
     EXPECT_FALSE(S::ActiveWindowsOverlap(Anchor("A", 0, Day, Day), Anchor("B", Day, Day, 3 * Day), 2 * Day, 4 * Day));
+    // A window that never opens, even where another one's starts.
+    EXPECT_FALSE(S::ActiveWindowsOverlap(Anchor("A", 0, 0, 7 * Day), Anchor("B", 0, Day, 6 * Day), 7 * Day, 7 * Day));
+    // Windows of a few minutes, cycles that meet only after more than a year, and a short window that starts inside a
+    // longer one of the same cycle, which never reaches the next.
+    EXPECT_TRUE(S::ActiveWindowsOverlap(Anchor("A", 0, 600, 3000), Anchor("B", 1500, 600, 4200), 3600, 4800));
+    EXPECT_TRUE(S::ActiveWindowsOverlap(Anchor("A", 0, Day, 400 * Day), Anchor("B", 200 * Day, Day, 402 * Day),
+                                        401 * Day, 403 * Day));
+    EXPECT_FALSE(S::ActiveWindowsOverlap(Anchor("A", 0, 3600, 7 * Day - 3600), Anchor("B", 2 * 3600, Day, 6 * Day),
+                                         7 * Day, 7 * Day));
+}
+
+/// Whether two anchors are ever open at one moment, found by trying every half hour from the later epoch over one
+/// period of both cycles. Exact when every epoch, window and gap is a whole number of half hours.
+bool OpenTogetherAtSomeHalfHour(const TimedEventAnchor& a, const TimedEventAnchor& b) {
+    constexpr std::int64_t Step = 1800;
+    const auto isOpen = [](const TimedEventAnchor& anchor, std::int64_t time) {
+        const std::int64_t since = time - anchor.anchor_epoch;
+        return since >= 0 && since % (anchor.duration_seconds + anchor.gap_seconds) < anchor.duration_seconds;
+    };
+    const std::int64_t from = std::max(a.anchor_epoch, b.anchor_epoch);
+    const std::int64_t period = std::lcm(a.duration_seconds + a.gap_seconds, b.duration_seconds + b.gap_seconds);
+    for (std::int64_t time = from; time < from + period; time += Step)
+        if (isOpen(a, time) && isOpen(b, time)) return true;
+    return false;
+}
+
+/// The warnings of a schedule: one more than the anchors at most, so that a check that names every pair fails
+/// rather than fills the memory.
+struct Warnings final : LogSink {
+    explicit Warnings(std::size_t anchors) : room(anchors + 1) {}
+    void Write(LogLevel level, std::string_view line) override {
+        if (level == LogLevel::Warning && kept.size() < room) kept.emplace_back(line);
+    }
+    std::size_t room;
+    std::vector<std::string> kept;
+};
+
+/// The pairs of anchors that the warnings of a new scheduler name, by their places in the list.
+std::vector<std::pair<std::size_t, std::size_t>> WarnedPairs(const RemoteConfig& settings) {
+    const auto& anchors = settings.timedEventsConfig.anchors;
+    Warnings log(anchors.size());
+    const InterleavingTimedEventsScheduler scheduler(settings);
+    std::map<std::string, std::size_t> places;
+    for (std::size_t i = 0; i < anchors.size(); ++i) places.emplace(anchors[i].anchor_id, i);
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    const std::regex named("anchors '([^']*)' and '([^']*)' \\(event_type '([^']*)'\\)");
+    for (const std::string& warning : log.kept) {
+        std::smatch match;
+        EXPECT_TRUE(std::regex_search(warning, match, named)) << warning;
+        const std::size_t first = places.at(match[1]);
+        const std::size_t second = places.at(match[2]);
+        EXPECT_EQ(anchors[first].GetCompositeEventType(), match[3].str());
+        pairs.emplace_back(first, second);
+    }
+    return pairs;
+}
+
+// Random schedules of equal and unequal cycles, of windows that meet across the end of their cycles, that start
+// together, fill their cycle or never open, against the rule itself: two anchors overlap when they are ever open at
+// once. Every warned pair overlaps; of every pair that overlaps, one anchor at least is named; no anchor is named as
+// the later of a pair twice, so there are never more warnings than anchors.
+TEST(TimedEventScheduleTest, ItsWarningsNameAnOverlapOfEveryAnchorThatMeetsAnotherAndNoOther) {
+    constexpr std::int64_t HalfHour = 1800;
+    std::mt19937 random(7);
+    const auto draw = [&](std::int64_t below) { return static_cast<std::int64_t>(random() % below); };
+    const std::int64_t cycles[] = {4 * Day, 6 * Day, 7 * Day, 2 * Day + 3600};
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        RemoteConfig settings;
+        auto& anchors = settings.timedEventsConfig.anchors;
+        const int count = 2 + static_cast<int>(draw(9));
+        for (int i = 0; i < count; ++i) {
+            // Every third round the epochs and windows are whole days, so that windows often open together or one
+            // closes as another opens.
+            const bool inDays = round % 3 == 0;
+            const std::int64_t cycle = cycles[draw(round % 2 ? 4 : 1)];
+            const std::int64_t duration = inDays ? draw(cycle / Day + 1) * Day : draw(cycle / HalfHour + 1) * HalfHour;
+            const std::int64_t epoch = Epoch + (inDays ? draw(20) * Day : draw(20 * 48) * HalfHour);
+            anchors.push_back(
+                Anchor(fmt::format("a{}", i), epoch, duration, cycle - duration, i % 4 == 3 ? "tower" : "wheel"));
+        }
+        const auto warned = WarnedPairs(settings);
+        EXPECT_LE(warned.size(), anchors.size());
+        std::set<std::size_t> named;
+        std::set<std::size_t> later;
+        for (const auto& [first, second] : warned) {
+            EXPECT_LT(first, second) << "the one listed first comes first";
+            EXPECT_TRUE(OpenTogetherAtSomeHalfHour(anchors[first], anchors[second]))
+                << anchors[first].anchor_id << " and " << anchors[second].anchor_id;
+            named.insert({first, second});
+        }
+        for (std::size_t i = 0; i < anchors.size(); ++i)
+            for (std::size_t j = i + 1; j < anchors.size(); ++j) {
+                const TimedEventAnchor& a = anchors[i];
+                const TimedEventAnchor& b = anchors[j];
+                if (a.event_type != b.event_type) continue;
+                const bool overlap = OpenTogetherAtSomeHalfHour(a, b);
+                EXPECT_EQ(InterleavingTimedEventsScheduler::ActiveWindowsOverlap(
+                              a, b, a.duration_seconds + a.gap_seconds, b.duration_seconds + b.gap_seconds),
+                          overlap)
+                    << a.anchor_id << " and " << b.anchor_id;
+                if (overlap)
+                    EXPECT_TRUE(named.contains(i) || named.contains(j)) << a.anchor_id << " and " << b.anchor_id;
+            }
+    }
+}
+
+// All pairs of these would be some 25 million warnings, and checking them pair by pair took seconds.
+TEST(TimedEventScheduleTest, TenThousandOverlappingAnchorsGetAtMostAWarningEach) {
+    RemoteConfig settings;
+    auto& anchors = settings.timedEventsConfig.anchors;
+    for (int i = 0; i < 10'000; ++i)
+        anchors.push_back(
+            Anchor(fmt::format("a{}", i), Epoch + i * 3600, 3 * Day, (4 + i % 3) * Day, i % 2 ? "wheel" : "tower"));
+    anchors.push_back(Anchor("alone", Epoch + 1800, Day, 6 * Day, "board", "board_a"));
+    const auto warned = WarnedPairs(settings);
+    // Of each type and cycle, every anchor but the first opens inside the window of the one before.
+    EXPECT_GE(warned.size(), anchors.size() - 1 - 2 * 3);
+    EXPECT_LE(warned.size(), anchors.size());
+    for (const auto& [first, second] : warned) {
+        ASSERT_TRUE(OpenTogetherAtSomeHalfHour(anchors[first], anchors[second]))
+            << anchors[first].anchor_id << " and " << anchors[second].anchor_id;
+        ASSERT_NE(anchors[second].anchor_id, "alone");
+    }
+    const InterleavingTimedEventsScheduler scheduler(settings);
+    EXPECT_EQ(scheduler.Resolve("board", At(Epoch + Day)).eventId, "alone_1800001800");
+    EXPECT_EQ(scheduler.Resolve("wheel", At(Epoch + 2 * Day)).eventId, "a47_1800169200");
 }
 
 /// A trusted time that a test can take away.
@@ -285,6 +424,30 @@ TEST_F(LiveopsEngineTest, AnotherAnchorOfTheSeasonSwapsItsAttachmentAndKeepsTheS
     EXPECT_EQ(stored.attachmentName, "b");
     EXPECT_EQ(stored.eventStartTimestamp, Epoch + 7 * Day);
     EXPECT_EQ(stored.displayIndex, 11);
+}
+
+// The schedule keeps its own copy of the anchors: settings fetched later, which replace the whole document, must reach
+// it when the configuration completes again.
+TEST_F(LiveopsEngineTest, AScheduleFetchedAfterTheStartReplacesTheOneThatRan) {
+    clock.now = At(Epoch + 2 * Day + 10);
+    Frame();
+    ASSERT_EQ(Stored().liveopsId, "A_1800000000");
+    ASSERT_EQ(engine->GetState("lto_gems"), LiveOpState::Active);
+
+    OneRemoteValue fetched;
+    fetched.key = "timedEventsConfig";
+    fetched.value = Json::Parse(R"({"anchors": [{"anchor_id": "N", "anchor_epoch": 1800086400, "event_type": "wheel",
+        "duration_seconds": 172800, "gap_seconds": 432000, "attachment_name": "fetched", "event_index": 3}]})",
+                                "fetched");
+    ApplyRemoteConfigValues(settings, fetched, ConfigurationSource{});
+    ASSERT_EQ(settings.timedEventsConfig.anchors.size(), 1u);
+    engine->OnConfigCompleted(tables, settings);
+    Frame();
+    EXPECT_EQ(engine->GetState("wheel"), LiveOpState::Active);
+    EXPECT_EQ(Stored().liveopsId, "N_1800086400");
+    EXPECT_EQ(Stored().attachmentName, "fetched");
+    EXPECT_EQ(engine->GetState("lto_gems"), LiveOpState::None);
+    EXPECT_EQ(engine->GetEventContext("wheel").eventEnd, Epoch + 3 * Day);
 }
 
 TEST_F(LiveopsEngineTest, AClockThatStepsBackKeepsTheStoredSeasonForUpToADay) {

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace vg {
@@ -26,12 +25,6 @@ struct TimedEventAnchor {
     /// The key that a feature is scheduled under.
     [[nodiscard]] std::string GetCompositeEventType() const {
         return event_sub_type.empty() ? event_type : event_type + "_" + event_sub_type;
-    }
-    /// Whether `type` is that key, told without making it: the schedule asks for every feature on every frame.
-    [[nodiscard]] bool IsScheduledAs(std::string_view type) const {
-        if (event_sub_type.empty()) return type == event_type;
-        return type.size() == event_type.size() + 1 + event_sub_type.size() && type.starts_with(event_type) &&
-               type[event_type.size()] == '_' && type.ends_with(event_sub_type);
     }
 };
 BOOST_DESCRIBE_STRUCT(TimedEventAnchor, (),

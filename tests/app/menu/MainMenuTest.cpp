@@ -20,15 +20,18 @@
 #include "meta/services/heroes/HeroService.h"
 #include "meta/tutorial/FtueTriggerService.h"
 #include "meta/tutorial/IFTUEService.h"
+#include "quests/rules/SeasonPassService.h"
 #include "tests/app/support/AppFixture.h"
 #include "tests/engine/support/ScreenActions.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "ui/lobby/LobbyAction.h"
 #include "ui/popups/PopupLoader.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 
 namespace vg {
 namespace {
@@ -345,6 +348,48 @@ TEST_F(MainMenu, TheTrialTabWearsADotWhileAnyOfItsCardsDoesTheArenasToo) {
     while (arena.GetTickets() > 0) arena.SpendTicket();
     RunSeconds(0.5f);
     EXPECT_FALSE(Shows("trialTab/redDot"));
+}
+
+/// The badges that the lobby of the mid save shows under the shipped settings.
+constexpr const char* MidBadges[] = {"chapterRewardsBadge",    "bagBadge",       "missionBadge",
+                                     "sevenDayChallengeBadge", "patrolBadge",    "pvpArenaBadge",
+                                     "monthlyCardBadge",       "piggyBankBadge", "seasonPassBadge",
+                                     "veilgateBountyBadge",    "zadireduBadge"};
+
+// The last answer of the remote settings, kept for a start without the network, with a schedule far beyond the
+// anchors that any document may hold: it is refused by name, and the shipped schedule stands.
+TEST_F(MainMenu, ASavedScheduleOfTenThousandAnchorsIsRefusedAndTheShippedBadgesStay) {
+    LoadFixture("mid");
+    std::string anchors;
+    for (int i = 0; i < 10'000; ++i)
+        anchors += fmt::format(R"({}{{"anchor_id":"a{}","anchor_epoch":{},"event_type":"{}","duration_seconds":259200,)"
+                               R"("gap_seconds":{},"attachment_name":"season_default"}})",
+                               i ? "," : "", i, 1'767'225'600 + i * 3600, i % 2 ? "season_pass" : "item_wheel",
+                               (4 + i % 5) * 86400);
+    dataFolder.Write("services.json", R"({"remoteSettings": "http://127.0.0.1:1/settings"})");
+    dataFolder.Write("remote_settings.cache", R"({"timedEventsConfig":{"anchors":[)" + anchors + "]}}");
+    Open();
+    FollowToTheEnd();
+    EXPECT_THAT(log.warnings,
+                testing::Contains(
+                    HasSubstr("Refused timedEventsConfig: timedEventsConfig.anchors: 10000 items are not from 0 to")));
+    for (const char* badge : MidBadges) EXPECT_TRUE(Shows(badge)) << badge;
+}
+
+TEST_F(MainMenu, ThePassBadgeShowsAStepBetweenTheEndsOfAnInt) {
+    LoadFixture("mid");
+    Open();
+    FollowToTheEnd();
+    for (const char* badge : MidBadges) EXPECT_TRUE(Shows(badge)) << badge;
+    // Steps that no checked document holds, as values set around the checks could be: measured apart in a wider type.
+    RemoteConfig& settings = Get<RemoteConfig>();
+    for (SeasonPassFeatureConfig& feature : settings.seasonPassConfig.features) {
+        feature.steps.front().xpRequired = std::numeric_limits<int>::min();
+        feature.steps.back().xpRequired = std::numeric_limits<int>::max();
+    }
+    Get<SeasonPassService>().OnConfigCompleted(Get<SheetDatabase>(), settings);
+    RunSeconds(0.5f);
+    EXPECT_THAT(Screen().TextOf("seasonPassBadge/xpProgressText"), HasSubstr("2147483648/"));
 }
 
 TEST_F(MainMenu, ARowUnlocksByWinningOrByPlayingItsChapter) {

@@ -1,4 +1,5 @@
 #include "config/remote/RemoteConfig.h"
+#include "config/tables/SheetDatabase.h"
 #include "data/events/LiveopsDataRepo.h"
 #include "data/offers/LimitedTimeOfferDataRepo.h"
 #include "engine/scene/Scene.h"
@@ -95,7 +96,8 @@ TEST_F(LimitedTimeOffers, TheHeroScreenFindsOnlyARunningStreamThatSellsHeroCards
 }
 
 TEST_F(LimitedTimeOffers, ItsBadgeIsReportedOnceARunAndItsPopupReportsWhatIsSeenAndTapped) {
-    // The engine takes the streams again, and runs them from here on.
+    // The engine takes the schedule above and the streams again, as at a start, and runs them from here on.
+    Get<LiveopsService>().OnConfigCompleted(Get<SheetDatabase>(), Get<RemoteConfig>());
     Get<LiveopsService>().OnGameReady();
     log.errors.clear();
     ASSERT_TRUE(RunUntil([&] { return Gear().IsActive(); }));
