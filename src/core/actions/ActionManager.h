@@ -16,6 +16,8 @@ public:
     /// Drops the waiting steps. The running one is left to finish.
     void ClearAllActions() { _waiting.clear(); }
     bool HasPendingActions() const { return _current || !_waiting.empty(); }
+    /// A step has started and not yet reported that it is complete.
+    bool IsRunning() const { return _current && !_current->IsComplete(); }
 
 private:
     std::multimap<int, std::unique_ptr<IAction>> _waiting;

@@ -37,7 +37,7 @@ ZadireduLiveopsService::ZadireduLiveopsService(Deps deps)
     : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router}, Describe()) {
     SetIntroAction([intro = deps.intro](PanelGroup& blocker) {
         return MakeLobbyAction(
-            blocker, {"ZadireduIntroLobbyAction", LobbyPriority::Promotion, [intro] { return RunIntro(intro); }});
+            blocker, {"ZadireduIntroLobbyAction", LobbyPriority::EventIntro, [intro] { return RunIntro(intro); }});
     });
 }
 

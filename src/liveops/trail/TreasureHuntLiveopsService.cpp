@@ -46,7 +46,7 @@ TreasureHuntLiveopsService::TreasureHuntLiveopsService(Deps deps)
     : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router}, Describe(_remote)) {
     SetIntroAction([intro = deps.intro](PanelGroup& blocker) {
         return MakeLobbyAction(
-            blocker, {"ForestTrailIntroLobbyAction", LobbyPriority::Promotion, [intro] { return RunIntro(intro); }});
+            blocker, {"ForestTrailIntroLobbyAction", LobbyPriority::EventIntro, [intro] { return RunIntro(intro); }});
     });
 }
 

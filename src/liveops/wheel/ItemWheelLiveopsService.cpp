@@ -35,7 +35,7 @@ ItemWheelLiveopsService::ItemWheelLiveopsService(Deps deps)
     : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router}, Describe()) {
     SetIntroAction([intro = deps.intro](PanelGroup& blocker) {
         return MakeLobbyAction(
-            blocker, {"ItemWheelIntroLobbyAction", LobbyPriority::Promotion, [intro] { return RunIntro(intro); }});
+            blocker, {"ItemWheelIntroLobbyAction", LobbyPriority::EventIntro, [intro] { return RunIntro(intro); }});
     });
 }
 

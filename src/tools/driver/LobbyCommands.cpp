@@ -4,10 +4,13 @@
 #include "base/Guard.h"
 #include "base/container/Scope.h"
 #include "config/remote/PlayerSettings.h"
+#include "core/scenes/SceneLoader.h"
 #include "data/loadout/EvolutionRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/ScreenSpace.h"
+#include "menu/lobby/LobbyController.h"
 #include "meta/services/energy/EnergyService.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Finger.h"
@@ -57,6 +60,12 @@ bool TryTap(Driver& driver, std::string_view query) {
     return point.has_value();
 }
 
+/// Whether the lobby still has steps to show, perhaps after the beat that it leaves between two of them.
+bool LobbyHasStepsDue(Driver& driver) {
+    const Scene* menu = driver.Root().Get<SceneLoader>().Find(SceneIndex::MainMenu);
+    return menu && menu->GetScope().Get<LobbyController>().HasPendingSteps();
+}
+
 /// None when the lobby is free. Throws while there is nothing to do but wait.
 std::optional<Vec2> FindNextTap(Driver& driver) {
     if (const auto bubbles = driver.Reader().FindAll("Popup_Highlight/bubble"); !bubbles.empty())
@@ -64,17 +73,17 @@ std::optional<Vec2> FindNextTap(Driver& driver) {
     for (const std::string_view answer : Answers)
         if (const auto point = FindTapPoint(driver, answer)) return point;
     if (!FindTapPoint(driver, "battleTab")) throw Error("the lobby is blocked, with nothing to tap");
+    if (LobbyHasStepsDue(driver)) throw Error("the lobby has steps to show, and shows none");
     return std::nullopt;
 }
 
 void AnswerEverything(Driver& driver) {
-    // The lobby is free for a frame between two of its steps, so it has to be found free twice.
-    for (int taps = 0, timesFree = 0; timesFree < 2;) {
+    for (int taps = 0;;) {
         std::optional<Vec2> point;
         driver.Retry(LongestPause, [&] { point = FindNextTap(driver); });
-        timesFree = point ? 0 : timesFree + 1;
-        if (point && ++taps > MostTaps) throw Error("the lobby never lets go");
-        if (point) Finger(driver).Tap(*point);
+        if (!point) return;
+        if (++taps > MostTaps) throw Error("the lobby never lets go");
+        Finger(driver).Tap(*point);
         driver.RunSeconds(0.7f);
     }
 }

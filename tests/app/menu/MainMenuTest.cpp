@@ -12,10 +12,12 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/pvp/PvpArenaDataRepo.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScreenSpace.h"
 #include "liveops/race/RushArenaService.h"
+#include "menu/lobby/LobbyController.h"
 #include "meta/services/energy/EnergyService.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/tutorial/FtueTriggerService.h"
@@ -62,9 +64,13 @@ protected:
         RunSeconds(0.6f);
     }
     bool IsInBattle() { return Get<SceneLoader>().Find(SceneIndex::Gameplay); }
+    LobbyController& Lobby() {
+        return Get<SceneLoader>().Find(SceneIndex::MainMenu)->GetScope().Get<LobbyController>();
+    }
+    /// Free to tap, with no step still to come.
     bool IsLobbyFree() {
         Node& tab = Screen().Shown("battleTab");
-        return Get<PointerRouter>().PressTargetAt(ScreenRect(tab).Center()) == &tab;
+        return Get<PointerRouter>().PressTargetAt(ScreenRect(tab).Center()) == &tab && !Lobby().HasPendingSteps();
     }
     void ComeBackFromBattle(bool won) {
         EventBus::Publish(ChapterEndedCommand{1, won});
@@ -200,7 +206,7 @@ struct FaultyFeature final : ILobbyActionProvider {
     bool hasRunTheNext = false;
 
     LobbyActions GetLobbyActions(PanelGroup& blocker, ActionTriggerSource) override {
-        LobbyActions actions = OnlyLobbyAction(blocker, {"Next", LobbyPriority::Promotion, [this] {
+        LobbyActions actions = OnlyLobbyAction(blocker, {"Next", LobbyPriority::Offer, [this] {
                                                              hasRunTheNext = true;
                                                              return Task<>();
                                                          }});

@@ -188,7 +188,7 @@ PiggyBankBannerData PiggyBankService::GetRunBannerData() {
 
 LobbyActions PiggyBankService::GetLobbyActions(PanelGroup& blocker, ActionTriggerSource) {
     if (GetPhase() != PiggyBankPhase::LastChance) return {};
-    return AutoOpenStep(blocker, "PiggyBankLastChanceLobbyAction", LobbyPriority::Promotion, {},
+    return AutoOpenStep(blocker, "PiggyBankLastChanceLobbyAction", LobbyPriority::LastChance, {},
                         [this] { return OpenPopup(); });
 }
 
