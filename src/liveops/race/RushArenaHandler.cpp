@@ -27,11 +27,12 @@ namespace vg {
 Task<> RushArenaHandler::Execute() {
     _popup = _deps.popups.GetOrLoad<RushArenaPopup>(PopupKeys::RushArenaPopup);
     if (!_popup) co_return;
-    _deps.race.OnNotificationSeen();
     const Guard open = Guard::Raise(_isOpen);
     const Subscription boards = _deps.race.ScoreSubmitted.Subscribe(Bind(this, &RushArenaHandler::Redraw));
     while (true) {
         _isLeavingForRun = false;
+        // Also when it comes back after a run that used the last ticket: the player then sees what an entry costs.
+        _deps.race.OnNotificationSeen();
         _deps.funnel.LogOpen();
         co_await _popup->ShowUntilClosed(BuildPopupData());
         if (!_isLeavingForRun) break;

@@ -398,6 +398,72 @@ TEST_F(MainMenu, ThePassBadgeShowsAStepBetweenTheEndsOfAnInt) {
     EXPECT_THAT(Screen().TextOf("seasonPassBadge/xpProgressText"), HasSubstr("2147483648/"));
 }
 
+TEST_F(MainMenu, ATrialCardWearsItsDotWhileATicketOrAFreeOneWaitsAndTheRaceUntilItsPriceWasSeen) {
+    enum Mode { Cave, Tower, Race };
+    constexpr const char* Dots[] = {"coinCaveCard/redDot", "towerCard/redDot", "rushArenaCard/redDot"};
+    enum class Left { Ticket, FreeTicket, Nothing };
+    struct Case {
+        Mode mode;
+        Left left;
+        bool lit;
+    };
+    // For the race, the free ticket stands for its price for another entry, until the player has seen it.
+    constexpr Case Cases[] = {
+        {Cave, Left::Ticket, true},  {Cave, Left::FreeTicket, true},  {Cave, Left::Nothing, false},
+        {Tower, Left::Ticket, true}, {Tower, Left::FreeTicket, true}, {Tower, Left::Nothing, false},
+        {Race, Left::Ticket, true},  {Race, Left::FreeTicket, true},  {Race, Left::Nothing, false},
+    };
+    for (const auto [mode, left, lit] : Cases) {
+        SCOPED_TRACE(testing::Message() << Dots[mode] << ", left " << int(left));
+        LoadFixture("mid");
+        Open();
+        FollowToTheEnd();
+        const bool keepsTicket = left == Left::Ticket;
+        const bool keepsFreeOne = left != Left::Nothing;
+        auto& arena = Get<PvpArenaDataRepo>();
+        while (arena.GetTickets() > 0) arena.SpendTicket();
+        auto& cave = Get<CoinCaveDataRepo>();
+        if (mode != Cave || !keepsTicket)
+            while (cave.GetTickets() > 0) cave.SpendTicket();
+        if (mode != Cave || !keepsFreeOne) cave.MarkRewardedAdUsed();
+        auto& tower = Get<TreasureTowerDataRepo>();
+        if (mode != Tower || !keepsTicket)
+            while (tower.GetData().tickets > 0) tower.ConsumeTicket();
+        if (mode != Tower || !keepsFreeOne) tower.MarkRewardedAdUsed();
+        auto& race = Get<RushArenaService>();
+        if (mode != Race || !keepsTicket)
+            while (race.TrySpendTicket("test")) {
+            }
+        if (mode != Race || !keepsFreeOne) race.OnNotificationSeen();
+
+        Tap("trialTab");
+        RunSeconds(0.5f);
+        EXPECT_EQ(Shows(Dots[mode]), lit);
+        EXPECT_EQ(Shows("trialTab/redDot"), lit);
+    }
+}
+
+TEST_F(MainMenu, TheRaceWearsNoDotAfterARunThatUsedItsLastTicketOnceItsPopupHasShownThePrice) {
+    LoadFixture("mid");
+    Open();
+    FollowToTheEnd();
+    Get<SceneLoader>().Register(SceneIndex::Gameplay, "Empty", [](Scope&) {});
+    Tap("trialTab");
+    RunSeconds(1);
+    Tap("rushArenaCard");
+    RunSeconds(1);
+    Tap("Popup_RushArena/ticketButton");
+    RunSeconds(3);
+    ASSERT_TRUE(IsInBattle());
+    ASSERT_EQ(Get<RushArenaService>().GetTicketCount(), 0);
+
+    ComeBackFromBattle(false);
+    ASSERT_TRUE(Shows("Popup_RushArena/gemButton"));
+    Tap("Popup_RushArena/closeButton");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("rushArenaCard/redDot"));
+}
+
 TEST_F(MainMenu, ARowUnlocksByWinningOrByPlayingItsChapter) {
     using enum FtueTriggerId;
     LoadFixture("new");
