@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace vg {
 
@@ -32,8 +33,9 @@ constexpr std::string_view AnimPopEndState = "Popup_item_PopSlot_EndState";
 
 } // namespace
 
-void ItemSkillView::UpdateView(const Item& item, std::span<const Item> allItems, CosmeticRandom& random) {
-    ShowCard(ItemCardText::Of(item));
+void ItemSkillView::UpdateView(const Item& item, const ItemCardText& text, std::span<const Item> allItems,
+                               CosmeticRandom& random) {
+    ShowCard(text);
 
     _decoyIcons.clear();
     for (const Item& other : allItems)
@@ -64,6 +66,16 @@ ItemSelectionPopup::ItemSelectionPopup(Node& node, Deps deps)
     const ItemIconDatabaseSo& icons = Service<ItemIconDatabaseSo>();
     SpriteLibrary& sprites = Service<SpriteLibrary>();
     for (const Item& item : _deps.tables.items) sprites.Get(icons.GetIconById(item.id));
+    _texts.reserve(_deps.tables.items.size());
+    for (const Item& item : _deps.tables.items) _texts.push_back(ItemCardText::Of(item));
+}
+
+const ItemCardText& ItemSelectionPopup::TextOf(const Item& item) {
+    const std::span<const Item> table = _deps.tables.items;
+    const std::less<const Item*> before;
+    if (!table.empty() && !before(&item, &table.front()) && !before(&table.back(), &item))
+        return _texts[static_cast<std::size_t>(&item - table.data())];
+    return _otherText = ItemCardText::Of(item);
 }
 
 void ItemSelectionPopup::OnShow(const ItemSelectionPopupData& data) {
@@ -85,7 +97,7 @@ void ItemSelectionPopup::ShowItems(std::span<const Item* const> items) {
     items = items.first(std::min(items.size(), _cards.size()));
     if (items.empty()) return;
     for (std::size_t index = 0; index < items.size(); ++index)
-        _cards[index]->UpdateView(*items[index], _deps.tables.items, _deps.random);
+        _cards[index]->UpdateView(*items[index], TextOf(*items[index]), _deps.tables.items, _deps.random);
     _autoSelectIndex = static_cast<std::size_t>(
         std::ranges::min_element(items, {}, [](const Item* item) { return item->autoSelectionPriority; }) -
         items.begin());

@@ -19,7 +19,7 @@ class ItemSkillView final : public ItemCardFace {
 public:
     using ItemCardFace::ItemCardFace;
 
-    void UpdateView(const Item& item, std::span<const Item> allItems, CosmeticRandom& random);
+    void UpdateView(const Item& item, const ItemCardText& text, std::span<const Item> allItems, CosmeticRandom& random);
 
 private:
     std::vector<std::string_view> _decoyIcons;
@@ -61,8 +61,13 @@ public:
 private:
     void OnShow(const ItemSelectionPopupData& data) override;
     void OnBeforeHide() override;
+    const ItemCardText& TextOf(const Item& item);
 
     Deps _deps;
+    /// The card of each item of the table, in its order, in the player's language: read once, not at every level-up.
+    std::vector<ItemCardText> _texts;
+    /// The card of an item from elsewhere than the table.
+    ItemCardText _otherText;
     std::array<ItemSkillView*, 3> _cards{};
     AutoPlayCountdown& _countdown;
     Animator& _popAnimator;
