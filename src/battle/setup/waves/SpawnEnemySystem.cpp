@@ -15,6 +15,7 @@
 #include "config/tuning/GameplayConfig.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace vg {
 namespace {
@@ -28,6 +29,14 @@ SpeedUpComponent SpeedBurst(const SpeedBurstConfig& burst, float timeScale = 1) 
 }
 
 } // namespace
+
+SpawnEnemySystem::SpawnEnemySystem(Deps deps)
+    : System(deps.world), _deps(deps), _chapter(deps.mode.GetChapterMultipliers()) {
+    // Every kind is read now rather than at its first spawn in the middle of a fight. The last row of an id is the one
+    // that plays; a row whose quirk is unknown waits for its first spawn, which reports it.
+    for (const Enemy& row : _deps.tables.enemies | std::views::reverse)
+        if (!_kinds.contains(row.id) && FindEnemyQuirk(_deps.config, row.quirk)) KindOf(row);
+}
 
 void SpawnEnemySystem::OnUpdate(float) {
     for (auto [enemy] : _freshEnemies) _world.Remove<FreshlySpawnedComponent>(enemy);

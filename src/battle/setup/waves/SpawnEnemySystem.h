@@ -29,8 +29,7 @@ public:
         const BaseWaveGameMode& mode;
         Random& random;
     };
-    explicit SpawnEnemySystem(Deps deps)
-        : System(deps.world), _deps(deps), _chapter(deps.mode.GetChapterMultipliers()) {}
+    explicit SpawnEnemySystem(Deps deps);
 
     void OnUpdate(float deltaTime) override;
 
@@ -38,7 +37,7 @@ private:
     void SpawnEnemy(SpawnEnemyRequest& request);
     void SpawnChildEnemy(const SpawnChildEnemyRequest& request);
 
-    /// What a kind does beside its numbers, read off its row at its first spawn.
+    /// What a kind does beside its numbers, read off its row when the battle starts.
     struct EnemyKind {
         InternedName projectile;
         EnemyQuirk quirk;

@@ -1,6 +1,7 @@
 #include "battle/setup/waves/WaveOrchestratorV3System.h"
 
 #include "base/math/Math.h"
+#include "base/text/Interned.h"
 #include "battle/context/ActiveWaves.h"
 #include "battle/context/RunHandlers.h"
 #include "battle/setup/waves/WaveEnemyKeeper.h"
@@ -38,6 +39,12 @@ void WaveOrchestratorV3System::Begin() {
     _progress->totalWaveGroups = static_cast<int>(_deps.waves.Groups().size());
 
     if (const auto rows = _deps.waves.Rows(); !rows.empty()) {
+        // The names that a group's state holds are kept once for the whole program: they are met now, rather than
+        // as each group starts in the middle of the fight.
+        for (const WaveConfig& row : rows) {
+            Interned(row.name);
+            Interned(row.enemyId);
+        }
         const auto [nearest, farthest] = std::ranges::minmax_element(rows, {}, &WaveConfig::zoomLevel);
         _progress->chapterIndex = rows.front().chapter;
         _progress->chapterMinZoom = nearest->zoomLevel;
