@@ -23,6 +23,7 @@
 
 #include <box2d/box2d.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -49,8 +50,27 @@ struct Tally {
     }
 };
 
+/// The bytes that the process's blocks hold, by the allocator's own measure of each, and the most they ever held.
+struct Heap {
+    std::atomic<long> live{0};
+    std::atomic<long> peak{0};
+
+    void Add(void* memory) {
+        if (!memory) return;
+        const auto size = static_cast<long>(malloc_usable_size(memory));
+        const long now = live.fetch_add(size, std::memory_order_relaxed) + size;
+        for (long seen = peak.load(std::memory_order_relaxed);
+             now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed);) {
+        }
+    }
+    void Remove(void* memory) {
+        if (memory) live.fetch_sub(static_cast<long>(malloc_usable_size(memory)), std::memory_order_relaxed);
+    }
+};
+
 Tally ours;
 Tally physicsOwn;
+Heap heap;
 
 } // namespace
 
@@ -63,33 +83,56 @@ void __libc_free(void* memory);
 
 void* malloc(std::size_t size) noexcept {
     ours.Add(size);
-    return __libc_malloc(size);
+    void* memory = __libc_malloc(size);
+    heap.Add(memory);
+    return memory;
 }
 void* calloc(std::size_t count, std::size_t size) noexcept {
     ours.Add(count * size);
-    return __libc_calloc(count, size);
+    void* memory = __libc_calloc(count, size);
+    heap.Add(memory);
+    return memory;
 }
 void* realloc(void* memory, std::size_t size) noexcept {
     ours.Add(size);
-    return __libc_realloc(memory, size);
+    const long before = memory ? static_cast<long>(malloc_usable_size(memory)) : 0;
+    void* moved = __libc_realloc(memory, size);
+    // A failed move leaves the old block as it was; a size of 0 frees it.
+    if (moved || size == 0) {
+        heap.live.fetch_sub(before, std::memory_order_relaxed);
+        heap.Add(moved);
+    }
+    return moved;
 }
 void* memalign(std::size_t alignment, std::size_t size) noexcept {
     ours.Add(size);
-    return __libc_memalign(alignment, size);
+    void* memory = __libc_memalign(alignment, size);
+    heap.Add(memory);
+    return memory;
 }
 void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept { return memalign(alignment, size); }
 int posix_memalign(void** memory, std::size_t alignment, std::size_t size) noexcept {
     *memory = memalign(alignment, size);
     return *memory || size == 0 ? 0 : ENOMEM;
 }
-void free(void* memory) noexcept { __libc_free(memory); }
+void free(void* memory) noexcept {
+    heap.Remove(memory);
+    __libc_free(memory);
+}
 }
 
 void* b2Alloc_Default(int32 size) {
     physicsOwn.Add(static_cast<std::size_t>(size));
-    return __libc_malloc(static_cast<std::size_t>(size));
+    void* memory = __libc_malloc(static_cast<std::size_t>(size));
+    heap.Add(memory);
+    return memory;
 }
-void b2Free_Default(void* memory) { __libc_free(memory); }
+void b2Free_Default(void* memory) {
+    heap.Remove(memory);
+    __libc_free(memory);
+}
+
+std::size_t vg::HeapPeakBytes() { return static_cast<std::size_t>(heap.peak.load(std::memory_order_relaxed)); }
 
 namespace vg {
 namespace {

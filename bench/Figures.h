@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace vg {
@@ -19,5 +20,12 @@ double PvpTicksPerSecond();
 
 /// What one save point costs: the time until its files are on the disk, and the bytes written.
 void PrintSaveFigures();
+
+/// The most that the blocks of this process have held at once, the physics library's among them.
+std::size_t HeapPeakBytes();
+
+/// Plays from the start to the lobby and through a battle, with no window and so with no graphics stack, and prints the
+/// heap's peak: the game's own memory, which the process's figure in a window holds with the graphics stack's.
+void PrintHeapFigures();
 
 } // namespace vg

@@ -33,6 +33,8 @@ static void PrintSpeed() {
 int main(int argc, char** argv) {
     CLI::App commandLine("Measures Veilgate. Without a command, prints the speed figures.");
     vg::AddBalanceCommands(commandLine);
+    commandLine.add_subcommand("heap", "Play to a battle with no window, and print the heap's peak")
+        ->callback(vg::PrintHeapFigures);
     try {
         CLI11_PARSE(commandLine, argc, argv);
         if (commandLine.get_subcommands().empty()) vg::PrintSpeed();
