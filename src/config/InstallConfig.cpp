@@ -11,6 +11,7 @@
 #include "config/loading/DesignerAsset.h"
 #include "config/loading/RemoteConfigJsonStore.h"
 #include "config/loading/RemoteConfigService.h"
+#include "config/loading/RemoteSection.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "config/tuning/AutoPlayConfigSo.h"
@@ -39,7 +40,10 @@ void InstallTables(Scope& scope) {
 
 void InstallLoading(Scope& scope) {
     scope.AddMade<RemoteConfig>([](Resolver& resolver) {
-        return std::make_unique<RemoteConfig>(RemoteConfigJsonStore::GetRemoteConfig(resolver.Get<AssetFiles>()));
+        std::vector<std::string_view> features;
+        for (const IRemoteSection* section : resolver.GetAll<IRemoteSection>()) features.push_back(section->Key());
+        return std::make_unique<RemoteConfig>(
+            RemoteConfigJsonStore::GetRemoteConfig(resolver.Get<AssetFiles>(), features));
     });
     AddDesignerAsset<ConfigurationSource>(scope, "ConfigurationSource");
     scope.Add<RemoteConfigService>().As<IRemoteConfigService>();

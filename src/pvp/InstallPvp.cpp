@@ -2,6 +2,8 @@
 
 #include "base/container/Scope.h"
 #include "core/scenes/SceneLoader.h"
+#include "data/pvp/PvpArenaDataRepo.h"
+#include "meta/services/rewards/RewardPayer.h"
 #include "pvp/arena/ArenaBackendService.h"
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpArenaAnalyticsService.h"
@@ -33,6 +35,9 @@ void InstallPvp(Scope& scope) {
     scope.Add<PvpSceneRegistration>().Eager();
 
     scope.Add<ArenaBackendService>().As<IArenaBackend>();
+    using Pay = RecordPayer<PvpArenaDataRepo>;
+    AddRewardPayer<PvpArenaDataRepo>(scope, {{RewardKind::ArenaCoupon, Pay::By<&PvpArenaDataRepo::AddPvpArenaCurrency>},
+                                             {RewardKind::ArenaEntryTicket, Pay::By<&PvpArenaDataRepo::AddTickets>}});
     scope.Add<PvpCloudSaveSet>();
     scope.Add<PvpLineupService>();
     scope.Add<ArenaLeagueService>().As<ArenaLeagueService, IBootstrapLoginListener>();

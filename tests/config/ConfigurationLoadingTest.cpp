@@ -2,6 +2,7 @@
 #include "base/files/AssetFiles.h"
 #include "base/files/DataFolder.h"
 #include "base/http/HttpClient.h"
+#include "base/records/Records.h"
 #include "base/tasks/Scheduler.h"
 #include "base/time/ManualClock.h"
 #include "config/InstallConfig.h"
@@ -20,6 +21,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -76,6 +78,19 @@ protected:
         ASSERT_TRUE(loading.ConfigurationTaskAsync().IsCompleted());
     }
 
+    /// What was warned of, but the shipped files of the sections that features above this floor register.
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> features, kept;
+        for (const std::string& file : AssetFiles().List("config/RemoteConfig", ".json")) {
+            const std::string name = file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 6);
+            if (!HasField<RemoteConfig>(name)) features.push_back("No matching RemoteConfig field for: " + name);
+        }
+        std::ranges::copy_if(log.warnings, std::back_inserter(kept), [&](const std::string& line) {
+            return std::ranges::none_of(features, [&](const std::string& stray) { return line.ends_with(stray); });
+        });
+        return kept;
+    }
+
     const SheetDatabase& Tables() { return scope->Get<SheetDatabase>(); }
     const RemoteConfig& Settings() { return scope->Get<RemoteConfig>(); }
     bool SawNoCache() const { return _sawNoCache; }
@@ -105,7 +120,7 @@ TEST_F(ConfigurationLoading, WithNoAddressesTheBakedValuesStand) {
     EXPECT_EQ(Tables().enemies.at(0).id, "baked");
     EXPECT_EQ(Settings().energyConfig.maxEnergy, 60);
     EXPECT_EQ(Settings().energyConfig.gemCost, EnergyConfig().gemCost);
-    EXPECT_THAT(log.warnings, testing::ElementsAre(HasSubstr("No matching RemoteConfig field for: enrgyConfig")));
+    EXPECT_THAT(Warnings(), testing::ElementsAre(HasSubstr("No matching RemoteConfig field for: enrgyConfig")));
 }
 
 TEST_F(ConfigurationLoading, DownloadedTablesReplaceTheBakedOnesAndLeaveNoRowDangling) {
@@ -207,7 +222,7 @@ TEST_F(ConfigurationLoading, SettingsThatWouldStopATimerOrACapAreRefusedWhole) {
             << energy;
         EXPECT_GT(Settings().piggyBankConfig.fullDurationMinutes, 0);
         EXPECT_EQ(Settings().rateUsMinChapter, 7);
-        EXPECT_THAT(log.warnings,
+        EXPECT_THAT(Warnings(),
                     ElementsAre(HasSubstr("Refused energyConfig: "), HasSubstr("Refused piggyBankConfig: ")));
     }
     answer = R"({"energyConfig": {"maxEnergy": 9999, "refreshIntervalSeconds": 1}})";

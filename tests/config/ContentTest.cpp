@@ -39,6 +39,7 @@
 #include "core/enums/SoundIds.h"
 #include "core/text/StringTables.h"
 #include "tests/base/support/LogCapture.h"
+#include "tests/config/support/RemoteSectionRanges.h"
 
 #include <gmock/gmock.h>
 
@@ -67,17 +68,6 @@ struct Content : testing::Test {
     /// A misspelt key would silently leave a default in force.
     template <class Asset> void ExpectNoStrayKeys(const std::string& name) {
         ExpectKeysIn(Json::Parse(assets.Read("config/" + name + ".json"), name), ToJson(scope.Get<Asset>()), name);
-    }
-
-    static void ExpectKeysIn(const Json& written, const Json& read, const std::string& place) {
-        if (written.IsArray() && read.IsArray())
-            for (std::size_t i = 0; i < written.AsArray().size(); ++i)
-                ExpectKeysIn(written.AsArray()[i], read.AsArray().at(i), place);
-        if (!written.IsObject()) return;
-        for (const auto& [key, value] : written.AsObject()) {
-            ASSERT_TRUE(read.Find(key)) << place << ": " << key;
-            ExpectKeysIn(value, read.At(key), place + "." + key);
-        }
     }
 
     /// Any text of the form "folder/name" whose folder is one of the art's is taken for a sprite.
@@ -230,9 +220,11 @@ TEST_F(Content, DesignerAssetsHaveNoStrayKeys) {
     ExpectNoStrayKeys<MeteorStrikeViewConfigSo>("MeteorStrikeViewConfig");
 
     Json sections = Json::Object{};
+    // The sections that the features above register are theirs to check.
     for (const std::string& file : assets.List("config/RemoteConfig", ".json"))
-        sections.Set(StringUtils::Split(StringUtils::Split(file, '/').back(), '.').front(),
-                     Json::Parse(assets.Read(file), file));
+        if (const std::string name(StringUtils::Split(StringUtils::Split(file, '/').back(), '.').front());
+            HasField<RemoteConfig>(name))
+            sections.Set(name, Json::Parse(assets.Read(file), file));
     ExpectKeysIn(sections, ToJson(scope.Get<RemoteConfig>()), "RemoteConfig");
 }
 

@@ -4,6 +4,7 @@
 #include "core/assets/IBundleStore.h"
 #include "core/assets/RemoteAssetService.h"
 #include "core/audio/AudioManager.h"
+#include "core/audio/FeatureSounds.h"
 #include "core/diagnostics/PerformanceTracker.h"
 #include "core/messages/EventBus.h"
 #include "core/pools/PoolContainer.h"
@@ -144,6 +145,34 @@ TEST_F(Audio, EffectsTakeChannelsInTurnAndObeyTheirSwitch) {
     EventBus::Publish(SetSfxEnabledEvent{true});
     EXPECT_EQ(audio.SfxPool()[1].Current(), nullptr);
     EXPECT_FALSE(audio.LoopChannel().IsLooping());
+}
+
+/// Two sounds that ship, one on each kind of voice, and one that doesn't.
+struct LanternSounds {
+    static constexpr std::string_view Flare = "sfx/Win";
+    static constexpr std::string_view Tick = "ui/BossAlert";
+    static constexpr std::string_view Lost = "sfx/LanternLost";
+    static constexpr std::array All{Flare, Tick, Lost};
+};
+
+TEST_F(Audio, AFeaturesSoundsPlayByTheirFilesOnTheirFoldersVoices) {
+    AddFeatureSounds<LanternSounds>(scope);
+    scope.Start();
+    const auto& audio = Get<AudioManager>();
+    EXPECT_THAT(log.warnings,
+                testing::Contains(testing::HasSubstr("Missing audio clip for a feature: sfx/LanternLost")));
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::ElementsAre(testing::HasSubstr("sfx/LanternLost.wav")));
+
+    EventBus::Publish(PlayFeatureSfxEvent{LanternSounds::Tick});
+    EXPECT_EQ(audio.SfxPool()[0].Current(), nullptr);
+    EventBus::Publish(PlayFeatureSfxEvent{LanternSounds::Flare, 0.5f});
+    EXPECT_EQ(audio.SfxPool()[0].Current()->Name(), "sfx/Win");
+
+    EventBus::Publish(PlayFeatureSfxEvent{LanternSounds::Lost});
+    EventBus::Publish(PlayFeatureSfxEvent{"sfx/Unregistered"});
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                testing::ElementsAre(testing::HasSubstr("sfx/LanternLost"), testing::HasSubstr("sfx/Unregistered")));
+    EXPECT_EQ(audio.SfxPool()[1].Current(), nullptr);
 }
 
 struct FlakyBundles final : IBundleStore {

@@ -1,4 +1,4 @@
-#include "config/remote/ZadireduEventConfig.h"
+#include "config/remote/BoardEventSettings.h"
 #include "config/tables/EquipmentRows.h"
 #include "core/messages/QuestMessages.h"
 #include "core/time/GameCalendar.h"
@@ -289,7 +289,6 @@ TEST_F(Repositories, PassTracksAreOwnedAndClaimedSeparately) {
 TEST_F(Repositories, ANewVariantKeepsASeasonAndANewSeasonClearsIt) {
     auto& board = Get<ZadireduBoardDataRepo>();
     const std::vector<BoardMilestoneStep> steps{{5}, {10}};
-    const std::vector<ZadireduBoardCell> layout{{.cellType = "Start"}, {.cellType = "Frag"}};
     board.ResetForNewSeason("spring", "a");
     const int springSeed = board.GetData().seed;
     board.AddEventPoints(10);
@@ -299,8 +298,8 @@ TEST_F(Repositories, ANewVariantKeepsASeasonAndANewSeasonClearsIt) {
 
     board.SwapAttachment("b");
     EXPECT_TRUE(board.HasUnclaimedMilestoneRewards(steps));
-    EXPECT_TRUE(board.HasUnclaimedFragmentReward(layout));
-    EXPECT_FALSE(board.HasUnclaimedFragmentReward({}));
+    EXPECT_TRUE(board.HasUnclaimedFragmentReward(1));
+    EXPECT_FALSE(board.HasUnclaimedFragmentReward(0));
     board.ClaimMilestoneStep(1);
     EXPECT_FALSE(board.HasUnclaimedMilestoneRewards(steps));
 

@@ -73,7 +73,7 @@ struct WithDiceBoard : SideModesFixture {
 class DiceBoardTest : public WithDiceBoard {
 protected:
     DiceBoardTest() {
-        Get<RemoteConfig>().veilgateBoardConfig.features = {Board(), Board("board_b")};
+        Get<ZadireduEventRemoteConfig>().features = {Board(), Board("board_b")};
         Boot();
     }
 
@@ -223,7 +223,7 @@ TEST_F(DiceBoardTest, TheDiceResumeFromTheCounterAfterARestart) {
 TEST_F(DiceBoardTest, CellRewardsAreThePassOfTheirLapFromTheSeed) {
     ZadireduEventConfig mixed = Board();
     mixed.categoryRewards = {{"coins", "coin", 100, 1}, {"coins", "gem", 7, 3}};
-    Get<RemoteConfig>().veilgateBoardConfig.features = {mixed};
+    Get<ZadireduEventRemoteConfig>().features = {mixed};
     Reload();
     Enter("s1");
     for (int lap = 0; lap < 3; ++lap) {
@@ -240,7 +240,7 @@ TEST_F(DiceBoardTest, CellRewardsAreThePassOfTheirLapFromTheSeed) {
 TEST_F(DiceBoardTest, SeasonsStartAfreshAndAnUnplayableRecordStaysLocked) {
     ZadireduEventConfig empty = Board("board_empty");
     empty.boardLayout.clear();
-    Get<RemoteConfig>().veilgateBoardConfig.features = {Board(), Board("board_b"), empty};
+    Get<ZadireduEventRemoteConfig>().features = {Board(), Board("board_b"), empty};
     Reload();
     EXPECT_EQ(std::exchange(log.errors, {}).size(), 1U);
     EventContext window;
@@ -299,7 +299,7 @@ TEST_F(DiceBoardTest, TasksCountFromTheSeasonsStart) {
     counters.SetValue(ChallengeType::ChestsOpened, 300);
     ZadireduEventConfig swapped = Board("board_b");
     swapped.quests.push_back({{"", ChallengeType::ChestsOpened, "", 10}, 2});
-    Get<RemoteConfig>().veilgateBoardConfig.features = {Board(), swapped};
+    Get<ZadireduEventRemoteConfig>().features = {Board(), swapped};
     Reload();
     Enter("s1", "board_b");
     EXPECT_EQ(tasks.GetProgress(ChallengeType::ChestsOpened), 0);
@@ -353,7 +353,7 @@ TEST_F(DiceBoardTest, ARandomRunNeverPaysMoreThanTheRules) {
     ZadireduEventConfig mixed = Board();
     mixed.categoryRewards = {
         {"coins", "coin", 100, 2}, {"coins", "gem", 7, 1}, {"coins", "eventPoint", 3, 1}, {"coins", "eventDie", 1, 1}};
-    Get<RemoteConfig>().veilgateBoardConfig.features = {mixed};
+    Get<ZadireduEventRemoteConfig>().features = {mixed};
     Reload();
     auto& milestones = Get<ZadireduMilestoneService>();
     auto& wallet = Get<InventoryDataRepo>();

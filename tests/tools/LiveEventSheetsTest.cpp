@@ -2,6 +2,7 @@
 #include "base/records/Records.h"
 #include "config/loading/DesignerAsset.h"
 #include "config/loading/RemoteConfigJsonStore.h"
+#include "config/loading/RemoteSection.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/tables/TreasureTowerConfig.h"
@@ -293,7 +294,9 @@ TEST(ShippedSheets, MakeTheLiveEventSectionsThatTheGameLoads) {
     const RemoteConfig remote = RemoteConfigJsonStore::GetRemoteConfig(assets);
     const ShippedSection sections[] = {
         {"veilgateBoardConfig", [](auto& l) { return ToJsonText(ZadireduEventRemoteConfig{l.ReadZadireduEvent()}); },
-         [](auto& r) { return ToJsonText(r.veilgateBoardConfig); }},
+         [&](auto&) {
+             return ToJsonText(ReadShippedSection<ZadireduEventRemoteConfig>(assets, "veilgateBoardConfig"));
+         }},
         {"forestTrailEventConfig",
          [](auto& l) { return ToJsonText(TreasureHuntEventRemoteConfig{l.ReadTreasureHuntEvent()}); },
          [](auto& r) { return ToJsonText(r.forestTrailEventConfig); }},

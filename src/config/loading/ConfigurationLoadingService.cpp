@@ -35,7 +35,8 @@ Task<> ConfigurationLoadingService::LoadConfigurationsWithTimeoutAsync() {
     } catch (const std::exception& error) {
         GameLogger::LogError("CONFIG", "Configuration loading failed: {}", error.what());
     }
-    ApplyRemoteConfigValues(_deps.remoteConfig, _deps.remoteService, _deps.source);
+    ApplyRemoteConfigValues(_deps.remoteConfig, _deps.remoteService, _deps.source,
+                            {_deps.sections.begin(), _deps.sections.end()});
     _deps.tables.database.InitializeNonSerializedFields();
 }
 

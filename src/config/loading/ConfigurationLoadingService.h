@@ -1,11 +1,13 @@
 #pragma once
 
+#include "base/container/Resolver.h"
 #include "base/tasks/TaskScope.h"
 
 namespace vg {
 
 class ConfigDownloadService;
 class IRemoteConfigService;
+class IRemoteSection;
 class SheetDatabaseSo;
 struct ConfigurationSource;
 struct RemoteConfig;
@@ -19,6 +21,7 @@ public:
         IRemoteConfigService& remoteService;
         SheetDatabaseSo& tables;
         RemoteConfig& remoteConfig;
+        List<IRemoteSection> sections; ///< The features' own sections, applied after those of `remoteConfig`.
         ConfigurationSource& source;
         TaskScope& tasks;
     };

@@ -5,20 +5,23 @@
 #include "base/records/Records.h"
 #include "config/remote/RemoteConfig.h"
 
+#include <algorithm>
+
 namespace vg {
 
-RemoteConfig RemoteConfigJsonStore::GetRemoteConfig(const AssetFiles& assets) {
+RemoteConfig RemoteConfigJsonStore::GetRemoteConfig(const AssetFiles& assets,
+                                                    const std::vector<std::string_view>& sections) {
     constexpr std::string_view Suffix = ".json";
-    Json sections = Json::Object{};
+    Json fields = Json::Object{};
     for (const std::string& file : assets.List(ResourcesFolder, Suffix)) {
         std::string_view name = std::string_view(file).substr(file.rfind('/') + 1);
         name.remove_suffix(Suffix.size());
         if (HasField<RemoteConfig>(name))
-            sections.Set(name, Json::Parse(assets.Read(file), file));
-        else
+            fields.Set(name, Json::Parse(assets.Read(file), file));
+        else if (std::ranges::find(sections, name) == sections.end())
             GameLogger::LogWarning("CONFIG", "[RemoteConfigJsonStore] No matching RemoteConfig field for: {}", name);
     }
-    return FromJson<RemoteConfig>(sections, ResourcesFolder, MissingKeys::Keep);
+    return FromJson<RemoteConfig>(fields, ResourcesFolder, MissingKeys::Keep);
 }
 
 } // namespace vg

@@ -4,6 +4,7 @@
 #include "base/records/Records.h"
 #include "config/loading/ConfigurationSource.h"
 #include "config/loading/IRemoteConfigService.h"
+#include "config/loading/RemoteSection.h"
 #include "config/remote/RemoteConfig.h"
 
 #include <fmt/format.h>
@@ -68,7 +69,6 @@ constexpr RemoteKey RemoteKeys[] = {
     {"timedEventsConfig", CountOf<&R::timedEventsConfig, &TimedEventsConfig::anchors>},
     {"seasonPassConfig", CountOf<&R::seasonPassConfig, &SeasonPassRemoteConfig::features>},
     {"itemWheelConfig", CountOf<&R::itemWheelConfig, &ItemWheelRemoteConfig::features>},
-    {"veilgateBoardConfig", CountOf<&R::veilgateBoardConfig, &ZadireduEventRemoteConfig::features>},
     {"forestTrailEventConfig", CountOf<&R::forestTrailEventConfig, &TreasureHuntEventRemoteConfig::features>},
     {.key = "remoteTest", .field = "remoteTesting"},
     {"rateUsMinChapter"},
@@ -92,36 +92,57 @@ constexpr RemoteKey RemoteKeys[] = {
     {"lootConfig", LootCounts},
 };
 
-void Apply(const RemoteKey& entry, const Json& fetched, RemoteConfig& config) {
+/// `overlay` takes the value over, or changes nothing and returns the places that are out of their ranges.
+template <class Overlay, class Summarise>
+void Apply(std::string_view key, const Json& fetched, Overlay overlay, Summarise summarise) {
     // Some services only hold texts, so a value may come as its JSON text; the empty text stands for none.
     if (fetched.IsString() && fetched.AsString().empty()) return;
-    const Json value = fetched.IsString() ? Json::Parse(fetched.AsString(), entry.key) : fetched;
-    const Json overlay = Json::Object{{std::string(entry.field), value}};
+    const Json value = fetched.IsString() ? Json::Parse(fetched.AsString(), key) : fetched;
     // A section with any number or list outside the range that its record declares is refused whole: one such value
     // could stop a timer, a cap or a draw, and the others of the section were chosen with it.
-    RemoteConfig candidate = config;
-    std::vector<std::string> outOfRange;
-    OverlayJson(candidate, overlay, "remote settings", &outOfRange);
+    const std::vector<std::string> outOfRange = overlay(value);
     if (!outOfRange.empty()) {
-        GameLogger::LogWarning("CONFIG", "[RemoteConfig] Refused {0}: {1}; the shipped values stay", entry.key,
+        GameLogger::LogWarning("CONFIG", "[RemoteConfig] Refused {0}: {1}; the shipped values stay", key,
                                fmt::join(outOfRange, "; "));
         return;
     }
-    config = std::move(candidate);
-    GameLogger::Log("CONFIG", "[RemoteConfig] Applied {} - {}", entry.key,
-                    entry.summarise ? entry.summarise(config) : value.Dump());
+    GameLogger::Log("CONFIG", "[RemoteConfig] Applied {} - {}", key, summarise(value));
+}
+
+void Apply(const RemoteKey& entry, const Json& fetched, RemoteConfig& config) {
+    const auto overlay = [&](const Json& value) {
+        RemoteConfig candidate = config;
+        std::vector<std::string> outOfRange;
+        OverlayJson(candidate, Json::Object{{std::string(entry.field), value}}, "remote settings", &outOfRange);
+        if (outOfRange.empty()) config = std::move(candidate);
+        return outOfRange;
+    };
+    Apply(entry.key, fetched, overlay,
+          [&](const Json& value) { return entry.summarise ? entry.summarise(config) : value.Dump(); });
+}
+
+bool KeepsShipped(const ConfigurationSource& source, std::string_view key) {
+    if (!source.HasLocalOverride(key)) return false;
+    GameLogger::LogWarning("CONFIG", "[CONFIG] Using local baked value for key: {}", key);
+    return true;
 }
 
 } // namespace
 
 void ApplyRemoteConfigValues(RemoteConfig& config, const IRemoteConfigService& service,
-                             const ConfigurationSource& source) {
+                             const ConfigurationSource& source, const std::vector<IRemoteSection*>& sections) {
     try {
         for (const RemoteKey& entry : RemoteKeys) {
-            if (entry.summarise && source.HasLocalOverride(entry.key))
-                GameLogger::LogWarning("CONFIG", "[CONFIG] Using local baked value for key: {}", entry.key);
-            else if (const Json* fetched = service.GetValue(entry.key))
-                Apply(entry, *fetched, config);
+            if (entry.summarise && KeepsShipped(source, entry.key)) continue;
+            if (const Json* fetched = service.GetValue(entry.key)) Apply(entry, *fetched, config);
+        }
+        for (IRemoteSection* section : sections) {
+            const std::string_view key = section->Key();
+            if (KeepsShipped(source, key)) continue;
+            if (const Json* fetched = service.GetValue(key))
+                Apply(
+                    key, *fetched, [&](const Json& value) { return section->TryApply(value); },
+                    [&](const Json&) { return section->Summary(); });
         }
     } catch (const Error& error) {
         GameLogger::LogError("CONFIG", "Failed to apply remote config values: {}", error.what());

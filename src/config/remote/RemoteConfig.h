@@ -12,15 +12,15 @@
 #include "config/remote/SeasonPassFeatureConfig.h"
 #include "config/remote/TimedEventsConfig.h"
 #include "config/remote/TreasureHuntEventConfig.h"
-#include "config/remote/ZadireduEventConfig.h"
 #include "config/tables/ValueRanges.h"
 
 #include <boost/describe/class.hpp>
 
 namespace vg {
 
-/// Everything that can be tuned without a new build. Baked and then fetched values overwrite the sections in place, so
-/// a reference to a section is good for the whole run; its contents are final once configuration has completed.
+/// Everything that can be tuned without a new build, but for the sections that features register themselves (see
+/// `IRemoteSection`). Baked and then fetched values overwrite the sections in place, so a reference to a section is
+/// good for the whole run; its contents are final once configuration has completed.
 struct RemoteConfig {
     EnergyConfig energyConfig;
     ProfileConfig profileConfig;
@@ -38,7 +38,6 @@ struct RemoteConfig {
     TimedEventsConfig timedEventsConfig;
     SeasonPassRemoteConfig seasonPassConfig;
     ItemWheelRemoteConfig itemWheelConfig;
-    ZadireduEventRemoteConfig veilgateBoardConfig;
     TreasureHuntEventRemoteConfig forestTrailEventConfig;
     RevivalPackConfig revivalPackConfig;
     DynamicDifficultyConfig dynamicDifficultyConfigV2;
@@ -59,11 +58,11 @@ BOOST_DESCRIBE_STRUCT(RemoteConfig, (),
                       (energyConfig, profileConfig, ftueConfig, starterPackConfig, monthlyCardConfig, chapterPackConfig,
                        waveGroupMultiplierConfig, chapterMultiplierConfig, chapterRewardConfig, lootConfig,
                        remoteTesting, rateUsMinChapter, sessionRestoreConfig, timedEventsConfig, seasonPassConfig,
-                       itemWheelConfig, veilgateBoardConfig, forestTrailEventConfig, revivalPackConfig,
-                       dynamicDifficultyConfigV2, analyticsFilterConfig, treasureTowerRemoteConfig,
-                       rewardFallbackConfig, limitedTimeOfferSlotConfig, limitedTimeOfferDefinitionConfig,
-                       limitedTimeOfferAttachmentConfig, updateConfig, rushArenaConfig, pvpArenaConfig, autoPlayConfig,
-                       interstitialAdConfig, piggyBankConfig))
+                       itemWheelConfig, forestTrailEventConfig, revivalPackConfig, dynamicDifficultyConfigV2,
+                       analyticsFilterConfig, treasureTowerRemoteConfig, rewardFallbackConfig,
+                       limitedTimeOfferSlotConfig, limitedTimeOfferDefinitionConfig, limitedTimeOfferAttachmentConfig,
+                       updateConfig, rushArenaConfig, pvpArenaConfig, autoPlayConfig, interstitialAdConfig,
+                       piggyBankConfig))
 VG_DESCRIBE_RANGES(RemoteConfig, {"rateUsMinChapter", 0, ValueRanges::Levels})
 
 } // namespace vg

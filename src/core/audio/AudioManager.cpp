@@ -8,10 +8,12 @@
 namespace vg {
 namespace {
 
-bool Found(const Sound* sound, std::string_view kind, auto id) {
-    if (!sound) GameLogger::LogError("AUDIO", "{0} not found: {1}", kind, EnumName(id));
+bool Found(const Sound* sound, std::string_view kind, std::string_view name) {
+    if (!sound) GameLogger::LogError("AUDIO", "{0} not found: {1}", kind, name);
     return sound != nullptr;
 }
+
+bool Found(const Sound* sound, std::string_view kind, auto id) { return Found(sound, kind, EnumName(id)); }
 
 } // namespace
 
@@ -20,15 +22,16 @@ template <class... Messages> void AudioManager::Route(Router& router) {
 }
 
 AudioManager::AudioManager(Deps deps)
-    : _soundConfig(deps.device),
+    : _soundConfig(deps.device, std::vector<IFeatureSounds*>(deps.features.begin(), deps.features.end())),
       _sfxPool(deps.device, SfxPoolSize),
       _uiSfxPool(deps.device, UiSfxPoolSize),
       _music(deps.device),
       _loop(deps.device),
       _musicEnabled(deps.settings.GetBool(SettingsKeys::Music, true)),
       _sfxEnabled(deps.settings.GetBool(SettingsKeys::Sound, true)) {
-    Route<PlayMusicEvent, PlaySfxEvent, PlayUiSfxEvent, StartLoopingUiSfxEvent, StopLoopingUiSfxEvent,
-          SetMusicVolumeEvent, RestoreMusicVolumeEvent, SetMusicEnabledEvent, SetSfxEnabledEvent>(deps.router);
+    Route<PlayMusicEvent, PlaySfxEvent, PlayFeatureSfxEvent, PlayUiSfxEvent, StartLoopingUiSfxEvent,
+          StopLoopingUiSfxEvent, SetMusicVolumeEvent, RestoreMusicVolumeEvent, SetMusicEnabledEvent,
+          SetSfxEnabledEvent>(deps.router);
 }
 
 void AudioManager::On(const PlayMusicEvent& event) {
@@ -43,6 +46,12 @@ void AudioManager::On(const PlayMusicEvent& event) {
 void AudioManager::On(const PlaySfxEvent& event) {
     const Sound* sound = _soundConfig.GetSfx(event.sfxId);
     if (Found(sound, "SFX", event.sfxId) && _sfxEnabled) _sfxPool.Play(*sound, event.volume);
+}
+
+void AudioManager::On(const PlayFeatureSfxEvent& event) {
+    const Sound* sound = _soundConfig.GetFeatureSfx(event.name);
+    if (!Found(sound, "Feature SFX", event.name) || !_sfxEnabled) return;
+    (event.name.starts_with("ui/") ? _uiSfxPool : _sfxPool).Play(*sound, event.volume);
 }
 
 void AudioManager::On(const PlayUiSfxEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "base/container/Resolver.h"
 #include "core/audio/ChannelPool.h"
 #include "core/audio/SoundConfig.h"
 #include "core/messages/AudioMessages.h"
@@ -21,6 +22,7 @@ public:
         AudioDevice& device;
         KeyValueSettings& settings;
         Router& router;
+        List<IFeatureSounds> features;
     };
     explicit AudioManager(Deps deps);
 
@@ -33,6 +35,7 @@ private:
 
     void On(const PlayMusicEvent& event);
     void On(const PlaySfxEvent& event);
+    void On(const PlayFeatureSfxEvent& event);
     void On(const PlayUiSfxEvent& event);
     void On(const StartLoopingUiSfxEvent& event);
     void On(const StopLoopingUiSfxEvent&);

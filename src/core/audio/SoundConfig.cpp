@@ -2,6 +2,7 @@
 
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
+#include "core/audio/FeatureSounds.h"
 #include "engine/audio/AudioDevice.h"
 
 namespace vg {
@@ -26,13 +27,27 @@ template <class Id> const Sound* Lookup(const std::map<Id, const Sound*>& sounds
 
 } // namespace
 
-SoundConfig::SoundConfig(AudioDevice& device)
+SoundConfig::SoundConfig(AudioDevice& device, std::span<IFeatureSounds* const> features)
     : _soundEffects(FindAll<SfxId>(device, "sfx", "SFX")),
       _uiSoundEffects(FindAll<UiSfxId>(device, "ui", "UI SFX")),
-      _musicTracks(FindAll<MusicId>(device, "music", "Music")) {}
+      _musicTracks(FindAll<MusicId>(device, "music", "Music")) {
+    for (const IFeatureSounds* feature : features) {
+        for (const std::string_view name : feature->Names()) {
+            if (const Sound* sound = device.Find(name))
+                _featureSounds.emplace(name, sound);
+            else
+                GameLogger::LogWarning("AUDIO", "Missing audio clip for a feature: {0}", name);
+        }
+    }
+}
 
 const Sound* SoundConfig::GetSfx(SfxId id) const { return Lookup(_soundEffects, id); }
 const Sound* SoundConfig::GetUiSfx(UiSfxId id) const { return Lookup(_uiSoundEffects, id); }
 const Sound* SoundConfig::GetMusic(MusicId id) const { return Lookup(_musicTracks, id); }
+
+const Sound* SoundConfig::GetFeatureSfx(std::string_view name) const {
+    const auto entry = _featureSounds.find(name);
+    return entry == _featureSounds.end() ? nullptr : entry->second;
+}
 
 } // namespace vg

@@ -2,6 +2,8 @@
 
 #include "core/enums/SoundIds.h"
 
+#include <string_view>
+
 // Nothing calls the audio manager: whoever wants a sound publishes one of these.
 
 namespace vg {
@@ -23,6 +25,12 @@ struct PlayMusicEvent {
 
 struct PlaySfxEvent {
     SfxId sfxId{};
+    float volume = AudioConstants::SfxDefault;
+};
+
+/// One of the sounds that a feature registers (`AddFeatureSounds`), by the name of its file, such as "sfx/Chime".
+struct PlayFeatureSfxEvent {
+    std::string_view name;
     float volume = AudioConstants::SfxDefault;
 };
 

@@ -1,7 +1,6 @@
 #include "data/events/ZadireduBoardDataRepo.h"
 
 #include "base/text/GuidSource.h"
-#include "config/remote/ZadireduEventConfig.h"
 
 #include <algorithm>
 
@@ -57,11 +56,6 @@ void ZadireduBoardDataRepo::CollectFragment(CellPosition position) {
 void ZadireduBoardDataRepo::ResetFragments() {
     _runtimeData.collectedFragments.clear();
     Store(_runtimeData.fragmentRewardClaimed, false);
-}
-
-bool ZadireduBoardDataRepo::HasUnclaimedFragmentReward(const std::vector<ZadireduBoardCell>& boardLayout) const {
-    const auto fragmentCells = std::ranges::count(boardLayout, "Frag", &ZadireduBoardCell::cellType);
-    return fragmentCells > 0 && GetCollectedFragmentCount() >= fragmentCells && !IsFragmentRewardClaimed();
 }
 
 void ZadireduBoardDataRepo::ClearDiceQueue() {

@@ -14,7 +14,6 @@
 namespace vg {
 
 class GuidSource;
-struct ZadireduBoardCell;
 
 /// The player's season on the board: dice, the piece's place, laps, and the draws made so far.
 struct ZadireduBoardData {
@@ -90,8 +89,10 @@ public:
     void ResetFragments();
     bool IsFragmentRewardClaimed() const { return _runtimeData.fragmentRewardClaimed; }
     void ClaimFragmentReward() { Store(_runtimeData.fragmentRewardClaimed, true); }
-    /// The reward is due once every fragment cell of the layout has been visited.
-    bool HasUnclaimedFragmentReward(const std::vector<ZadireduBoardCell>& boardLayout) const;
+    /// The reward is due once every fragment cell of the layout, of which it has `fragmentCells`, has been visited.
+    bool HasUnclaimedFragmentReward(std::ptrdiff_t fragmentCells) const {
+        return fragmentCells > 0 && GetCollectedFragmentCount() >= fragmentCells && !IsFragmentRewardClaimed();
+    }
 
     void AddEventPointsToQueue(int amount) { _eventPointsQueue.Add(amount); }
     void DrainEventPointsQueue(int amount) { _eventPointsQueue.Drain(amount); }

@@ -2,6 +2,9 @@
 
 #include "base/container/Scope.h"
 #include "config/loading/DesignerAsset.h"
+#include "config/loading/RemoteSection.h"
+#include "core/audio/FeatureSounds.h"
+#include "data/events/ZadireduBoardDataRepo.h"
 #include "liveops/diceboard/ZadireduAssetProvider.h"
 #include "liveops/diceboard/ZadireduBadge.h"
 #include "liveops/diceboard/ZadireduBoardAnalytics.h"
@@ -10,11 +13,20 @@
 #include "liveops/diceboard/ZadireduMilestoneService.h"
 #include "liveops/diceboard/ZadireduNotificationService.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
+#include "liveops/diceboard/ZadireduSounds.h"
 #include "liveops/diceboard/ZadireduThemes.h"
+#include "meta/services/rewards/RewardPayer.h"
 
 namespace vg {
 
 void InstallDiceBoard(Scope& scope) {
+    AddRemoteSection<ZadireduEventRemoteConfig>(scope, "veilgateBoardConfig", CountFeatures);
+    AddFeatureSounds<ZadireduSounds>(scope);
+    using Pay = RecordPayer<ZadireduBoardDataRepo>;
+    AddRewardPayer<ZadireduBoardDataRepo>(scope,
+                                          {{RewardKind::EventPoint, Pay::By<&ZadireduBoardDataRepo::AddEventPoints>},
+                                           {RewardKind::EventDie, Pay::By<&ZadireduBoardDataRepo::AddDice>},
+                                           {RewardKind::EventMagicDie, Pay::By<&ZadireduBoardDataRepo::AddMagicDice>}});
     AddDesignerAsset<ZadireduThemeRegistry>(scope, "ZadireduThemes");
     AddDesignerAsset<ZadireduCellSprites>(scope, "ZadireduCellSprites");
     scope.Add<ZadireduQuestService>();

@@ -30,6 +30,7 @@
 #include "liveops/diceboard/ZadireduPlayerController.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
 #include "liveops/diceboard/ZadireduSideFlows.h"
+#include "liveops/diceboard/ZadireduSounds.h"
 #include "liveops/diceboard/ZadireduThemes.h"
 #include "liveops/events/EventTaskPopup.h"
 #include "meta/kit/rewards/RewardCallbacks.h"
@@ -373,7 +374,7 @@ Task<> ZadireduBoardHandler::PlayDie(int steps, int visit) {
     auto& face = die.Find<SpriteRenderer>("dieFace");
     die.SetActive(true);
     face.SetSprite("diceboard/die_roll");
-    _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduDiceRoll, AudioConstants::SfxMedium});
+    _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::DiceRoll, AudioConstants::SfxMedium});
     // Only the die waits on real time, so that it reads the same at any game speed.
     co_await Tweens::Rotate(face.GetNode(), 720, 0.6f).Unscaled().Eased(Ease::OutCubic);
     if (visit != _visit) co_return;

@@ -8,9 +8,9 @@
 #include "data/player/InventoryDataRepo.h"
 #include "liveops/diceboard/ZadireduBoardUtil.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
+#include "liveops/diceboard/ZadireduRewardSources.h"
 #include "liveops/events/EventPrice.h"
 #include "liveops/events/EventWeightedPick.h"
-#include "meta/model/rewards/RewardSource.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "meta/tutorial/FeatureUnlockService.h"
@@ -215,7 +215,7 @@ ZadireduBoardService::Rewards ZadireduBoardService::ClaimStartTileReward() {
 }
 
 ZadireduBoardService::Rewards ZadireduBoardService::GrantQueued(const Reward& reward) {
-    Rewards granted = _deps.grants.Grant({reward}, RewardSource::ZadireduBoard);
+    Rewards granted = _deps.grants.Grant({reward}, ZadireduRewardSources::Board);
     AccumulateEventRewards(granted);
     return granted;
 }
@@ -284,7 +284,7 @@ CellPosition ZadireduBoardService::GetNextCellPosition() const {
 
 bool ZadireduBoardService::HasUnclaimedFragmentReward() const {
     const ZadireduEventConfig* config = Config();
-    return config && _deps.data.HasUnclaimedFragmentReward(config->boardLayout);
+    return config && _deps.data.HasUnclaimedFragmentReward(ZadireduBoardUtil::CountFragmentCells(config->boardLayout));
 }
 
 std::optional<std::vector<Reward>> ZadireduBoardService::ForceClaimFragmentReward() {
@@ -293,7 +293,7 @@ std::optional<std::vector<Reward>> ZadireduBoardService::ForceClaimFragmentRewar
     _deps.data.ClaimFragmentReward();
     const Reward chest = IsPrimalFragment() ? Reward::PrimalRuneChoiceChest(RuneRarity::Epic, 1)
                                             : Reward::SgradeChoiceChest(EquipmentRarity::Epic, 1);
-    Rewards granted = _deps.grants.Grant({chest}, RewardSource::ZadireduBoard);
+    Rewards granted = _deps.grants.Grant({chest}, ZadireduRewardSources::Board);
     GameLogger::Log(Tag, "[Zadiredu] Fragment completion reward granted");
     return granted;
 }

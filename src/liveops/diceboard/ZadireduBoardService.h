@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/tasks/Task.h"
-#include "config/remote/ZadireduEventConfig.h"
 #include "config/tables/RewardItem.h"
+#include "liveops/diceboard/ZadireduEventConfig.h"
 #include "meta/model/rewards/Reward.h"
 
 #include <cstdint>

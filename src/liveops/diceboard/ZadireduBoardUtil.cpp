@@ -18,6 +18,10 @@ bool ZadireduBoardUtil::IsSpecialCell(std::string_view cellType) {
     return std::ranges::find(SpecialCellTypes, cellType) != SpecialCellTypes.end();
 }
 
+std::ptrdiff_t ZadireduBoardUtil::CountFragmentCells(const std::vector<ZadireduBoardCell>& layout) {
+    return std::ranges::count(layout, CellTypeFrag, &ZadireduBoardCell::cellType);
+}
+
 std::string ZadireduBoardUtil::GetFragmentRewardId(std::string_view fragmentType) {
     if (fragmentType == CellTypeFrag) return "eventFragment";
     if (fragmentType == CellTypeFragPrimal) return "primalEventFragment";

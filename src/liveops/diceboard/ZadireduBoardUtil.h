@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/remote/ZadireduEventConfig.h"
+#include "liveops/diceboard/ZadireduEventConfig.h"
 
 #include <array>
 #include <string>
@@ -28,6 +28,8 @@ public:
     static int FindCellIndex(const std::vector<ZadireduBoardCell>& layout, CellPosition position);
     static bool IsSpecialCell(std::string_view cellType);
     static std::string GetFragmentRewardId(std::string_view fragmentType);
+    /// The cells that the fragment reward asks to be visited.
+    static std::ptrdiff_t CountFragmentCells(const std::vector<ZadireduBoardCell>& layout);
     /// A layout with a cell to stand on. A broken link only stops a walk, and is logged when it does.
     static bool IsPlayableLayout(const std::vector<ZadireduBoardCell>& layout);
 };

@@ -7,14 +7,14 @@
 namespace vg {
 namespace {
 
-EventFeatureDescriptor<ZadireduBoardDataRepo, ZadireduEventConfig> Describe() {
+EventFeatureDescriptor<ZadireduBoardDataRepo, ZadireduEventConfig> Describe(const ZadireduEventRemoteConfig& section) {
     return {
         .type = ZadireduLiveopsService::Type,
         .tag = "ZADIREDU",
         .logPrefix = "[Zadiredu]",
         .introKeyPrefix = ZadireduLiveopsService::IntroShownKeyPrefix,
         .resetSeason = &ZadireduBoardDataRepo::ResetForNewSeason,
-        .records = [](const RemoteConfig& remote) { return &remote.veilgateBoardConfig.features; },
+        .records = [&section](const RemoteConfig&) { return &section.features; },
         .taskNumber = [](const ZadireduQuestConfig& quest) { return quest.target; },
         .attachmentNeedsSeason = true,
         .drawCount = [](const ZadireduBoardDataRepo& data) { return data.GetData().totalPlayerRollCount; },
@@ -23,7 +23,7 @@ EventFeatureDescriptor<ZadireduBoardDataRepo, ZadireduEventConfig> Describe() {
         .hasUnclaimed =
             [](const ZadireduBoardDataRepo& data, const ZadireduEventConfig& config) {
                 return data.HasUnclaimedMilestoneRewards(config.milestoneSteps) ||
-                       data.HasUnclaimedFragmentReward(config.boardLayout);
+                       data.HasUnclaimedFragmentReward(ZadireduBoardUtil::CountFragmentCells(config.boardLayout));
             },
     };
 }
@@ -34,7 +34,8 @@ Task<> RunIntro(Factory<ZadireduIntroHandler> intro) { co_await intro.Execute();
 } // namespace
 
 ZadireduLiveopsService::ZadireduLiveopsService(Deps deps)
-    : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router}, Describe()) {
+    : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router},
+                   Describe(deps.section)) {
     SetIntroAction([intro = deps.intro](PanelGroup& blocker) {
         return MakeLobbyAction(
             blocker, {"ZadireduIntroLobbyAction", LobbyPriority::EventIntro, [intro] { return RunIntro(intro); }});

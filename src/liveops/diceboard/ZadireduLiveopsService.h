@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/container/Handler.h"
-#include "config/remote/ZadireduEventConfig.h"
 #include "data/events/ZadireduBoardDataRepo.h"
+#include "liveops/diceboard/ZadireduEventConfig.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
 #include "liveops/events/EventFeature.h"
 
@@ -21,6 +21,7 @@ public:
 
     struct Deps {
         ZadireduBoardDataRepo& data;
+        const ZadireduEventRemoteConfig& section;
         const PlayerDataRepo& player;
         ZadireduQuestService& quests;
         ITimestampProvider& clock;

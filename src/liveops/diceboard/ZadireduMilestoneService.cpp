@@ -2,12 +2,13 @@
 
 #include "data/events/ZadireduBoardDataRepo.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
+#include "liveops/diceboard/ZadireduRewardSources.h"
 
 namespace vg {
 
 ZadireduMilestoneService::ZadireduMilestoneService(Deps deps)
     : EventMilestoneTrack({deps.rewards, deps.grants},
-                          {"ZADIREDU", "[Zadiredu]", "pts", RewardSource::ZadireduMilestone},
+                          {"ZADIREDU", "[Zadiredu]", "pts", ZadireduRewardSources::Milestone},
                           {
                               .steps = [this]() -> const std::vector<ZadireduMilestoneStep>* {
                                   const ZadireduEventConfig* config = Config();

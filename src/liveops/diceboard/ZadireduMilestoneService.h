@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/remote/ZadireduEventConfig.h"
+#include "liveops/diceboard/ZadireduEventConfig.h"
 #include "liveops/events/EventMilestoneTrack.h"
 
 namespace vg {

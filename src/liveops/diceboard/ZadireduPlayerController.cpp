@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
+#include "liveops/diceboard/ZadireduSounds.h"
 
 #include <cmath>
 
@@ -60,7 +61,7 @@ void ZadireduPlayerController::HideVisual() { _body.SetActive(false); }
 void ZadireduPlayerController::ShowVisual() { _body.SetActive(true); }
 
 Task<> ZadireduPlayerController::MoveToCell(Vec2 target) {
-    _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduPlayerStep, AudioConstants::SfxMedium});
+    _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::PlayerStep, AudioConstants::SfxMedium});
     Flip(target);
     _clips.Play(JumpClip);
     co_await Tweens::MoveLocal(GetNode(), target, _clips.ClipLength(JumpClip)).Eased(Ease::InOutSine);
@@ -68,20 +69,20 @@ Task<> ZadireduPlayerController::MoveToCell(Vec2 target) {
 }
 
 Task<> ZadireduPlayerController::MoveToVeilgateRoadCell(Vec2 target) {
-    _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduPlayerStep, AudioConstants::SfxMedium});
+    _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::PlayerStep, AudioConstants::SfxMedium});
     Flip(target);
     co_await Tweens::MoveLocal(GetNode(), target, VeilgateRoadMoveSeconds).Eased(Ease::InOutQuad);
 }
 
 Task<> ZadireduPlayerController::PlayVeilgateIn() {
-    _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduVeilgateIn, AudioConstants::SfxMedium});
+    _deps.router.Publish(PlaySfxEvent{SfxId::VeilgateIn, AudioConstants::SfxMedium});
     co_await PlayThrough(VeilgateInClip);
     HideVisual();
     _trail.SetActive(true);
 }
 
 Task<> ZadireduPlayerController::ExitVeilgate() {
-    _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduVeilgateOut, AudioConstants::SfxMedium});
+    _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::VeilgateOut, AudioConstants::SfxMedium});
     _trail.SetActive(false);
     ShowVisual();
     co_await PlayThrough(VeilgateOutClip);
@@ -89,7 +90,7 @@ Task<> ZadireduPlayerController::ExitVeilgate() {
 }
 
 Task<> ZadireduPlayerController::PlayJailIn() {
-    _deps.router.Publish(PlaySfxEvent{SfxId::ZadireduJailIn, AudioConstants::SfxMedium});
+    _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::JailIn, AudioConstants::SfxMedium});
     co_await PlayThrough(JailInClip);
 }
 

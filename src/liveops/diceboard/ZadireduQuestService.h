@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/remote/ZadireduEventConfig.h"
 #include "data/events/ZadireduBoardDataRepo.h"
+#include "liveops/diceboard/ZadireduEventConfig.h"
 #include "liveops/events/EventTaskTrack.h"
 
 namespace vg {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/remote/ZadireduEventConfig.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
+#include "liveops/diceboard/ZadireduEventConfig.h"
 #include "liveops/events/EventThemes.h"
 
 #include <boost/describe/class.hpp>

@@ -2,7 +2,6 @@
 
 #include "base/log/GameLogger.h"
 #include "liveops/events/EventTrackState.h"
-#include "meta/model/rewards/RewardSource.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
 
@@ -18,7 +17,7 @@ struct EventMilestoneTrackTraits {
     std::string_view tag;
     std::string_view logPrefix; ///< Written before each line of its log, such as "[Event]".
     std::string_view unit;      ///< What the season total counts, for the log.
-    RewardSource source;
+    std::string_view source;    ///< The reward source that analytics hears.
 };
 
 /// The milestone steps of one timed event: each is reached by a season total and pays its rewards once. `Step`

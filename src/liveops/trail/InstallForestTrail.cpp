@@ -2,6 +2,8 @@
 
 #include "base/container/Scope.h"
 #include "config/loading/DesignerAsset.h"
+#include "core/audio/FeatureSounds.h"
+#include "data/events/TreasureHuntDataRepo.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/TrailMoveControls.h"
 #include "liveops/trail/TreasureHuntBadge.h"
@@ -12,11 +14,19 @@
 #include "liveops/trail/TreasureHuntNotificationService.h"
 #include "liveops/trail/TreasureHuntQuestService.h"
 #include "liveops/trail/TreasureHuntThemes.h"
+#include "liveops/trail/TreasureHuntVisit.h"
+#include "meta/services/rewards/RewardPayer.h"
 
 namespace vg {
 
 void InstallForestTrail(Scope& scope) {
     AddDesignerAsset<TreasureHuntThemeRegistry>(scope, "TreasureHuntThemes");
+    AddFeatureSounds<TreasureHuntSounds>(scope);
+    using Pay = RecordPayer<TreasureHuntDataRepo>;
+    AddRewardPayer<TreasureHuntDataRepo>(
+        scope, {{RewardKind::EventForestPoint, Pay::By<&TreasureHuntDataRepo::AddEventPoints>},
+                {RewardKind::EventForestCurrency, Pay::By<&TreasureHuntDataRepo::GrantShears>},
+                {RewardKind::EventMagicForestCurrency, Pay::By<&TreasureHuntDataRepo::GrantMagicShears>}});
     scope.Add<TreasureHuntQuestService>();
     scope.Add<TreasureHuntLiveopsService>()
         .As<TreasureHuntLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted, ILobbyActionProvider>();

@@ -3,7 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "data/events/TreasureHuntDataRepo.h"
-#include "meta/model/rewards/RewardSource.h"
+#include "liveops/trail/TreasureHuntRewardSources.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "platform/analytics/IAnalyticsService.h"
@@ -16,7 +16,7 @@ std::string_view DirectionName(MoveDirection direction) { return EnumName(direct
 
 std::vector<Reward> TrailPayments::GrantQueued(const std::vector<RewardItem>& items, bool queue) const {
     if (items.empty()) return {};
-    std::vector<Reward> granted = grants.Grant(rewards.Create(items), RewardSource::TreasureHunt);
+    std::vector<Reward> granted = grants.Grant(rewards.Create(items), TreasureHuntRewardSources::Board);
     if (!queue) return granted;
     for (const Reward& reward : granted) {
         if (reward.kind == RewardKind::EventMagicForestCurrency)

@@ -6,11 +6,11 @@
 #include "liveops/events/EventExchangePopup.h"
 #include "liveops/events/EventExchangeQuantityPopup.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
+#include "liveops/trail/TreasureHuntRewardSources.h"
 #include "liveops/trail/TreasureHuntThemes.h"
 #include "liveops/trail/TreasureHuntVisit.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
-#include "meta/model/rewards/RewardSource.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "ui/popups/PopupLoader.h"
@@ -70,7 +70,7 @@ Task<> TreasureHuntExchangeFlow::Buy(int index) {
     std::vector<Reward> granted = _deps.grants.Grant(
         {_deps.rewardFactory.Create(
             {item.rewardId, static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max()))})},
-        RewardSource::TreasureHuntExchange);
+        TreasureHuntRewardSources::Exchange);
     if (auto* shop = _deps.popups.GetOrLoad<EventExchangePopup>(); shop && _exchange)
         shop->Refresh(_exchange->GetCurrency(), BuildExchangeCards(*_exchange, _deps.rewardFactory, _deps.display));
     if (!granted.empty() && !_visit.Closed()) co_await _deps.rewards.Create()->Execute(std::move(granted));

@@ -2,12 +2,13 @@
 
 #include "data/events/TreasureHuntDataRepo.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
+#include "liveops/trail/TreasureHuntRewardSources.h"
 
 namespace vg {
 
 TreasureHuntMilestoneService::TreasureHuntMilestoneService(Deps deps)
     : EventMilestoneTrack({deps.rewards, deps.grants},
-                          {"FOREST_TRAIL", "[ForestTrail]", "shears", RewardSource::TreasureHuntMilestone},
+                          {"FOREST_TRAIL", "[ForestTrail]", "shears", TreasureHuntRewardSources::Milestone},
                           {
                               .steps = [this]() -> const std::vector<TreasureHuntMilestoneStep>* {
                                   const TreasureHuntEventConfig* config = _deps.feature.GetActiveConfig();

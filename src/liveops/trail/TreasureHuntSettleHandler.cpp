@@ -7,8 +7,8 @@
 #include "liveops/trail/TreasureHuntExchange.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
 #include "liveops/trail/TreasureHuntMilestoneService.h"
+#include "liveops/trail/TreasureHuntRewardSources.h"
 #include "meta/kit/rewards/RewardHandlers.h"
-#include "meta/model/rewards/RewardSource.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
 
@@ -36,7 +36,7 @@ Task<> TreasureHuntSettleHandler::Execute() {
         std::size_t paidCount = 0;
         if (!bought.empty()) {
             const std::vector<Reward> paid =
-                _deps.grants.Grant(_deps.rewardFactory.Create(bought), RewardSource::TreasureHuntExchange);
+                _deps.grants.Grant(_deps.rewardFactory.Create(bought), TreasureHuntRewardSources::Exchange);
             granted.insert(granted.end(), paid.begin(), paid.end());
             paidCount = paid.size();
         }

@@ -14,11 +14,11 @@
 #include "liveops/events/EventTaskRows.h"
 #include "liveops/trail/TreasureHuntBoardService.h"
 #include "liveops/trail/TreasureHuntQuestService.h"
+#include "liveops/trail/TreasureHuntRewardSources.h"
 #include "liveops/trail/TreasureHuntThemes.h"
 #include "liveops/trail/TreasureHuntVisit.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
-#include "meta/model/rewards/RewardSource.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "platform/ads/IAdmonService.h"
 #include "platform/analytics/IAnalyticsService.h"
@@ -53,7 +53,7 @@ Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
             _deps.analytics.LogSpendEvent("gem", magic ? "forest_trail_magicShear" : "forest_trail_shear", *total);
             _deps.grants.Grant(
                 {magic ? Reward::EventMagicForestCurrency(quantity) : Reward::EventForestCurrency(quantity)},
-                RewardSource::TreasureHuntPurchase);
+                TreasureHuntRewardSources::Purchase);
             _bought = quantity;
             return;
         }
@@ -106,7 +106,7 @@ void TreasureHuntSideFlows::ClaimTask(std::string id) {
     const auto quest = std::ranges::find(quests, id, &TreasureHuntQuestConfig::id);
     if (quest == quests.end() || !_deps.quests.TryClaim(*quest)) return;
     if (quest->bladeReward > 0)
-        _deps.grants.Grant({Reward::EventForestCurrency(quest->bladeReward)}, RewardSource::TreasureHuntTask);
+        _deps.grants.Grant({Reward::EventForestCurrency(quest->bladeReward)}, TreasureHuntRewardSources::Task);
     if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
     _visit.refreshPanels();
 }
@@ -126,7 +126,7 @@ Task<> TreasureHuntSideFlows::HandleWatchAd() {
     // Asked again after the advert, since two taps may both have started one.
     if (_deps.data.IsAdWatchedToday()) co_return;
     _deps.data.MarkAdWatched();
-    _deps.grants.Grant({Reward::EventForestCurrency(1)}, RewardSource::TreasureHuntTaskAd);
+    _deps.grants.Grant({Reward::EventForestCurrency(1)}, TreasureHuntRewardSources::TaskAd);
     if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
     _visit.refreshPanels();
     co_await _deps.rewards.Create()->Execute({Reward::EventForestCurrency(1)});

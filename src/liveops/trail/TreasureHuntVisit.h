@@ -5,6 +5,7 @@
 #include "liveops/events/EventBoardView.h"
 #include "liveops/trail/TreasureHuntBoardService.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +29,12 @@ struct RewardItem;
 struct RewardItemData;
 struct TreasureHuntBoardTheme;
 struct TreasureHuntThemeRegistry;
+
+/// The trail's own sounds, by their files.
+struct TreasureHuntSounds {
+    static constexpr std::string_view ShearCut = "sfx/ShearCut";
+    static constexpr std::array All{ShearCut};
+};
 
 /// One visit to the forest trail, which the board, the cave and the side popups share: the popups on show, whether
 /// the visit is closing, whether auto play is on, and what either board plays the same way (the cells as drawn, a

@@ -2,6 +2,8 @@
 
 #include "base/container/Scope.h"
 #include "config/loading/DesignerAsset.h"
+#include "core/audio/FeatureSounds.h"
+#include "data/events/ItemWheelDataRepo.h"
 #include "liveops/wheel/ItemWheelAnalytics.h"
 #include "liveops/wheel/ItemWheelBadge.h"
 #include "liveops/wheel/ItemWheelCardSource.h"
@@ -10,13 +12,18 @@
 #include "liveops/wheel/ItemWheelMilestoneService.h"
 #include "liveops/wheel/ItemWheelNotificationService.h"
 #include "liveops/wheel/ItemWheelQuestService.h"
+#include "liveops/wheel/ItemWheelRenderer.h"
 #include "liveops/wheel/ItemWheelService.h"
 #include "liveops/wheel/ItemWheelThemes.h"
+#include "meta/services/rewards/RewardPayer.h"
 
 namespace vg {
 
 void InstallItemWheel(Scope& scope) {
     AddDesignerAsset<ItemWheelThemeRegistry>(scope, "ItemWheelThemes");
+    AddFeatureSounds<ItemWheelSounds>(scope);
+    AddRewardPayer<ItemWheelDataRepo>(
+        scope, {{RewardKind::EventWheelChip, RecordPayer<ItemWheelDataRepo>::By<&ItemWheelDataRepo::AddChips>}});
     scope.Add<ItemWheelQuestService>();
     scope.Add<ItemWheelLiveopsService>()
         .As<ItemWheelLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted, ILobbyActionProvider,

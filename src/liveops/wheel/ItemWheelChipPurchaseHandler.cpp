@@ -9,6 +9,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "liveops/events/EventPrice.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
+#include "liveops/wheel/ItemWheelRewardSources.h"
 #include "liveops/wheel/ItemWheelThemes.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "platform/analytics/IAnalyticsService.h"
@@ -55,7 +56,7 @@ int ItemWheelChipPurchaseHandler::TryExecutePurchase(int quantity, int costPerUn
         return 0;
     }
     _deps.analytics.LogSpendEvent("gem", "item_wheel_chip", *total);
-    _deps.grants.Grant({Reward::EventWheelChip(quantity)}, RewardSource::ItemWheelPurchase);
+    _deps.grants.Grant({Reward::EventWheelChip(quantity)}, ItemWheelRewardSources::Purchase);
     GameLogger::Log("ITEM_WHEEL", "[ItemWheel] Purchased {} chip(s) for {} gems. Total chips: {}", quantity, *total,
                     _deps.data.GetData().chips);
     return quantity;

@@ -2,12 +2,13 @@
 
 #include "data/events/ItemWheelDataRepo.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
+#include "liveops/wheel/ItemWheelRewardSources.h"
 
 namespace vg {
 
 ItemWheelMilestoneService::ItemWheelMilestoneService(Deps deps)
     : EventMilestoneTrack({deps.rewards, deps.grants},
-                          {"ITEM_WHEEL", "[ItemWheelMilestone]", "spins", RewardSource::ItemWheelMilestone},
+                          {"ITEM_WHEEL", "[ItemWheelMilestone]", "spins", ItemWheelRewardSources::Milestone},
                           {
                               .steps = [this]() -> const std::vector<ItemWheelMilestoneStepConfig>* {
                                   const ItemWheelFeatureConfig* config = Config();

@@ -213,7 +213,7 @@ void ItemWheelRenderer::TickPointer(float dt) {
     const int slice = FloorToInt(_unwrapped / SlotDegrees);
     if (_tickPrimed && slice != _lastSlice && _clock - _lastTickTime >= TickMinInterval) {
         _tickVelocity = slice < _lastSlice ? -TickImpulse : TickImpulse;
-        _deps.router.Publish(PlayUiSfxEvent{UiSfxId::ItemWheelTick, 1});
+        _deps.router.Publish(PlayFeatureSfxEvent{ItemWheelSounds::Tick, 1});
         _lastTickTime = _clock;
     }
     _lastSlice = slice;

@@ -7,8 +7,10 @@
 
 #include <boost/describe/enum.hpp>
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vg {
@@ -18,6 +20,12 @@ class CameraView;
 class Router;
 class Stage;
 struct ItemWheelTheme;
+
+/// The wheel's own sounds, by their files.
+struct ItemWheelSounds {
+    static constexpr std::string_view Tick = "ui/ItemWheelTick";
+    static constexpr std::array All{Tick};
+};
 
 enum class WheelVisualState { Idle, Spinning, RewardShow, RewardFinal };
 BOOST_DESCRIBE_ENUM(WheelVisualState, Idle, Spinning, RewardShow, RewardFinal)

@@ -3,6 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "data/events/ItemWheelDataRepo.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
+#include "liveops/wheel/ItemWheelRewardSources.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "platform/ads/IAdmonService.h"
@@ -53,7 +54,7 @@ ItemWheelSpinResult ItemWheelService::RollAndGrant(int count) {
         landed.push_back({slots[index].rewardType, slots[index].amount});
     }
     _deps.data.RecordSpins(count);
-    result.granted = _deps.grants.Grant(_deps.rewards.Create(landed), RewardSource::ItemWheel);
+    result.granted = _deps.grants.Grant(_deps.rewards.Create(landed), ItemWheelRewardSources::Spin);
     GameLogger::Log("ITEM_WHEEL", "[ItemWheel] Spun {} time(s), granted {} reward(s)", count, result.granted.size());
     return result;
 }
@@ -64,7 +65,7 @@ Task<bool> ItemWheelService::WatchAdForChip() {
     if (!co_await _deps.ads.ShowRewardedAsync("item_wheel_quest")) co_return false;
     if (_deps.data.GetData().adSpinClaimed) co_return false;
     _deps.data.MarkAdSpinClaimed();
-    _deps.grants.Grant({Reward::EventWheelChip(1)}, RewardSource::ItemWheelTaskAd);
+    _deps.grants.Grant({Reward::EventWheelChip(1)}, ItemWheelRewardSources::TaskAd);
     co_return true;
 }
 

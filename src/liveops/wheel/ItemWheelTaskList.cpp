@@ -7,10 +7,10 @@
 #include "liveops/events/EventTaskRows.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
 #include "liveops/wheel/ItemWheelQuestService.h"
+#include "liveops/wheel/ItemWheelRewardSources.h"
 #include "liveops/wheel/ItemWheelService.h"
 #include "liveops/wheel/ItemWheelThemes.h"
 #include "meta/kit/rewards/RewardHandlers.h"
-#include "meta/model/rewards/RewardSource.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -49,7 +49,7 @@ void ItemWheelTaskList::ClaimTask(std::string id) {
     const auto quest = std::ranges::find(quests, id, &ItemWheelQuestConfig::id);
     // Marked and paid in one call, so that both reach the disk together.
     if (quest == quests.end() || !_deps.quests.TryClaim(*quest)) return;
-    _deps.grants.Grant({Reward::EventWheelChip(quest->rewardAmount)}, RewardSource::ItemWheelTask);
+    _deps.grants.Grant({Reward::EventWheelChip(quest->rewardAmount)}, ItemWheelRewardSources::Task);
     if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
 }
 

@@ -9,7 +9,7 @@
 #include "config/remote/SeasonPassFeatureConfig.h"
 #include "config/remote/TimedEventsConfig.h"
 #include "config/remote/TreasureHuntEventConfig.h"
-#include "config/remote/ZadireduEventConfig.h"
+#include "liveops/diceboard/ZadireduEventConfig.h"
 #include "tools/importer/SheetsService.h"
 
 #include <optional>

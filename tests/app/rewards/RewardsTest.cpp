@@ -5,10 +5,14 @@
 #include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/EventBus.h"
+#include "data/events/ItemWheelDataRepo.h"
+#include "data/events/TreasureHuntDataRepo.h"
+#include "data/events/ZadireduBoardDataRepo.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/player/ChapterRewardsDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "data/pvp/PvpArenaDataRepo.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
@@ -126,6 +130,33 @@ TEST_F(Rewards, GrantsResolveDrawsAndRefuseNonsense) {
     EXPECT_EQ(scrolls, 50);
     for (const Reward& rune : Grant({Reward::RandomAnyRune(RuneRarity::Good, 50)}))
         EXPECT_LE(FindRow(Tables().runes, &RuneConfig::id, rune.itemId)->category, RuneCategory::Phase);
+}
+
+// The events and the arena keep their own kinds in their own records, through the payers that they register.
+TEST_F(Rewards, AFeaturesOwnKindsReachItsRecordAndAreReported) {
+    const auto& board = Get<ZadireduBoardDataRepo>().GetData();
+    const auto& wheel = Get<ItemWheelDataRepo>().GetData();
+    const auto& trail = Get<TreasureHuntDataRepo>().GetData();
+    const auto& arena = Get<PvpArenaDataRepo>().GetData();
+    const std::pair<const char*, std::function<std::int64_t()>> cases[] = {
+        {"eventPoint", [&] { return board.eventPoints; }},
+        {"eventDie", [&] { return board.diceCount; }},
+        {"eventMagicDie", [&] { return board.magicDiceCount; }},
+        {"eventWheelChip", [&] { return wheel.chips; }},
+        {"eventForestPoint", [&] { return trail.eventPoints; }},
+        {"eventForestCurrency", [&] { return trail.bladeCount; }},
+        {"eventMagicForestCurrency", [&] { return trail.magicBladeCount; }},
+        {"arenaCoupon", [&] { return arena.pvpArenaCurrency; }},
+        {"arenaEntryTicket", [&] { return arena.tickets; }},
+    };
+    for (const auto& [id, held] : cases) {
+        const std::int64_t before = held();
+        EXPECT_EQ(Grant({*ParseRewardId(id, 3)}).size(), 1u) << id;
+        EXPECT_EQ(held(), before + 3) << id;
+        const auto earned = Get<FakeAnalytics>().Named("econ_earn");
+        ASSERT_FALSE(earned.empty()) << id;
+        EXPECT_EQ(earned.back().TextOf("source"), "daily_quest") << id;
+    }
 }
 
 TEST_F(Rewards, ChestWeightsAreChancesOutOfAHundred) {

@@ -7,13 +7,10 @@ class EnergyRepo;
 class EquipmentDataRepo;
 class HeroDataRepo;
 class InventoryDataRepo;
-class ItemWheelDataRepo;
-class PvpArenaDataRepo;
 class RuneDataRepo;
-class TreasureHuntDataRepo;
-class ZadireduBoardDataRepo;
 
-/// Every saved record that a reward can be paid into.
+/// The saved records of the player's own things that a reward can be paid into. A feature that keeps a kind of its
+/// own in its record registers the payer of that kind (`AddRewardPayer`) in place of a field here.
 struct RewardAccounts {
     InventoryDataRepo& inventory;
     EquipmentDataRepo& equipment;
@@ -21,10 +18,6 @@ struct RewardAccounts {
     ChoiceChestDataRepo& chests;
     RuneDataRepo& runes;
     HeroDataRepo& heroes;
-    ItemWheelDataRepo& wheel;
-    ZadireduBoardDataRepo& board;
-    TreasureHuntDataRepo& hunt;
-    PvpArenaDataRepo& arena;
 };
 
 } // namespace vg

@@ -3,15 +3,11 @@
 #include "base/records/EnumNames.h"
 #include "base/text/StringUtils.h"
 #include "data/battle/EnergyRepo.h"
-#include "data/events/ItemWheelDataRepo.h"
-#include "data/events/TreasureHuntDataRepo.h"
-#include "data/events/ZadireduBoardDataRepo.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/HeroDataRepo.h"
 #include "data/loadout/RuneDataRepo.h"
 #include "data/player/ChoiceChestDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
-#include "data/pvp/PvpArenaDataRepo.h"
 #include "meta/model/rewards/Reward.h"
 #include "meta/model/rewards/RewardAccounts.h"
 
@@ -28,13 +24,9 @@ using Icon = CollectableIconType;
 using Wallet = InventoryDataRepo;
 
 template <auto Add> void ToWallet(const To& to, const Reward& reward) { (to.inventory.*Add)(reward.amount); }
-template <auto Add> void ToBoard(const To& to, const Reward& reward) { (to.board.*Add)(reward.amount); }
-template <auto Add> void ToHunt(const To& to, const Reward& reward) { (to.hunt.*Add)(reward.amount); }
-template <auto Add> void ToArena(const To& to, const Reward& reward) { (to.arena.*Add)(reward.amount); }
 
 void AddEnergy(const To& to, const Reward& reward) { to.energy.AddEnergy(reward.amount); }
 void AddScrolls(const To& to, const Reward& reward) { to.equipment.AddScroll(reward.equipmentType, reward.amount); }
-void AddChips(const To& to, const Reward& reward) { to.wheel.AddChips(reward.amount); }
 void AddShards(const To& to, const Reward& reward) { to.heroes.AddShards(reward.itemId, reward.amount); }
 void AddHeroXp(const To& to, const Reward& reward) { to.heroes.AddHeroScrolls(reward.amount); }
 void AddGearChests(const To& to, const Reward& reward) { to.chests.Add(reward.kind, reward.rarity, reward.amount); }
@@ -62,9 +54,6 @@ constexpr RewardKindInfo Thing(RewardKindInfo info, EquipmentRarity lowestRarity
 
 constexpr auto Kinds = [] {
     using enum RewardKind;
-    using Board = ZadireduBoardDataRepo;
-    using Hunt = TreasureHuntDataRepo;
-    using Arena = PvpArenaDataRepo;
     return std::to_array<RewardKindInfo>({
         Flying({Gem, "gem", "gem", "gems", ToWallet<&Wallet::AddGems>}, Icon::Gem, TargetType::Gem),
         Flying({Coin, "coin", "coin", "coins", ToWallet<&Wallet::AddCoins>}, Icon::Coin, TargetType::Coin),
@@ -89,17 +78,16 @@ constexpr auto Kinds = [] {
         Thing({SgradeChoiceChest, "{rarity}SgradeChoiceChest", "sgrade_choice_chest_{rarity}",
                "{Rarity} S-grade choice chest(s)", AddGearChests},
               EquipmentRarity::Epic),
-        Flying({EventPoint, "eventPoint", "eventPoint", "board points", ToBoard<&Board::AddEventPoints>},
-               Icon::EventPoint, TargetType::EventPoint),
-        {EventDie, "eventDie", "eventDie", "dice", ToBoard<&Board::AddDice>},
-        {EventMagicDie, "eventMagicDie", "eventMagicDie", "magic dice", ToBoard<&Board::AddMagicDice>},
+        // The events' and the arena's own kinds are credited by the payers that those features register.
+        Flying({EventPoint, "eventPoint", "eventPoint", "board points"}, Icon::EventPoint, TargetType::EventPoint),
+        {EventDie, "eventDie", "eventDie", "dice"},
+        {EventMagicDie, "eventMagicDie", "eventMagicDie", "magic dice"},
         Flying({EventFragment, "eventFragment"}, Icon::EventFragment, TargetType::EventFragment),
         Flying({PrimalEventFragment, "primalEventFragment"}, Icon::PrimalEventFragment, TargetType::EventFragment),
-        {EventForestPoint, "eventForestPoint", "eventForestPoint", "hunt points", ToHunt<&Hunt::AddEventPoints>},
-        {EventForestCurrency, "eventForestCurrency", "eventForestCurrency", "shears", ToHunt<&Hunt::GrantShears>},
-        {EventMagicForestCurrency, "eventMagicForestCurrency", "eventForestMagicCurrency", "magic shears",
-         ToHunt<&Hunt::GrantMagicShears>},
-        {EventWheelChip, "eventWheelChip", "eventWheelChip", "wheel chips", AddChips},
+        {EventForestPoint, "eventForestPoint", "eventForestPoint", "hunt points"},
+        {EventForestCurrency, "eventForestCurrency", "eventForestCurrency", "shears"},
+        {EventMagicForestCurrency, "eventMagicForestCurrency", "eventForestMagicCurrency", "magic shears"},
+        {EventWheelChip, "eventWheelChip", "eventWheelChip", "wheel chips"},
         Thing({Rune, "{item}_{rarity}", "", "rune: {item} ({Rarity})", AddRunes}),
         Thing({RandomRune, "random{Rarity}{Category}Rune"}),
         Thing({RandomAnyRune, "random{Rarity}Rune"}),
@@ -114,8 +102,8 @@ constexpr auto Kinds = [] {
         Thing({HeroShardChoiceChest, "heroShardChoiceChest", "heroShardChoiceChest", "HeroShardChoiceChest(s)",
                AddHeroChests}),
         {HeroXp, "xpHero", "xpHero", "hero XP", AddHeroXp},
-        {ArenaCoupon, "arenaCoupon", "pvp_arena_currency", "arena coupons", ToArena<&Arena::AddPvpArenaCurrency>},
-        {ArenaEntryTicket, "arenaEntryTicket", "pvp_arena_ticket", "arena tickets", ToArena<&Arena::AddTickets>},
+        {ArenaCoupon, "arenaCoupon", "pvp_arena_currency", "arena coupons"},
+        {ArenaEntryTicket, "arenaEntryTicket", "pvp_arena_ticket", "arena tickets"},
     });
 }();
 

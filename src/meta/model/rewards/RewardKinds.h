@@ -27,7 +27,8 @@ struct RewardKindInfo {
     std::string_view earnType = {};
     /// Its name in the log.
     std::string_view noun = {};
-    /// Null when it is turned into other kinds first, or credited by the feature that gives it.
+    /// Null when it is turned into other kinds first, when the feature that gives it credits it, or when the feature
+    /// that keeps it registers its payer (`IRewardPayer`).
     void (*credit)(const RewardAccounts&, const Reward&) = nullptr;
     std::optional<Flight> flight = {};
     /// Gear, a rune, a chest or a draw, as opposed to a currency.

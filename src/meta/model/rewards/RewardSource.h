@@ -4,7 +4,8 @@
 
 namespace vg {
 
-/// Where a grant comes from. Features without a member here name their source in words.
+/// Where a grant comes from. A feature of its own (a timed event, a side mode) names its sources in words beside its
+/// code, in the text that analytics hears, and grants with that.
 enum class RewardSource {
     DailyReward,
     DailyRewardMilestone,
@@ -14,21 +15,8 @@ enum class RewardSource {
     SevenDayChallenge,
     StarterPack,
     SeasonPass,
-    ZadireduBoard,
-    ZadireduMilestone,
     VeilgateBounty,
-    TreasureHunt,
-    TreasureHuntExchange,
-    TreasureHuntMilestone,
-    TreasureHuntTask,
-    TreasureHuntTaskAd,
-    TreasureHuntPurchase,
     SkyScraperReward,
-    ItemWheel,
-    ItemWheelMilestone,
-    ItemWheelTask,
-    ItemWheelTaskAd,
-    ItemWheelPurchase,
     LimitedTimeOffer,
     LimitedTimeOfferAd,
     RushArenaDaily,

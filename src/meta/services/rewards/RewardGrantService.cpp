@@ -11,7 +11,10 @@
 #include "meta/model/rewards/IPatrolService.h"
 #include "meta/model/rewards/RewardDraws.h"
 #include "meta/model/rewards/RewardKinds.h"
+#include "meta/services/rewards/RewardPayer.h"
 #include "platform/analytics/IAnalyticsService.h"
+
+#include <algorithm>
 
 namespace vg {
 
@@ -50,8 +53,10 @@ bool RewardGrantService::NamesKnownItem(const Reward& reward) const {
 
 void RewardGrantService::Credit(const Reward& reward, std::string_view source, BatchId batchId) {
     const RewardKindInfo& info = DescribeKind(reward.kind);
-    if (!info.credit) return;
-    info.credit(_deps.accounts, reward);
+    if (info.credit)
+        info.credit(_deps.accounts, reward);
+    else if (std::ranges::none_of(_deps.payers, [&](IRewardPayer* payer) { return payer->TryPay(reward); }))
+        return;
 
     IAnalyticsService& analytics = _deps.analytics;
     if (!info.earnType.empty()) {

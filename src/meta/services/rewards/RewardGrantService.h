@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/container/Resolver.h"
 #include "meta/model/rewards/Reward.h"
 #include "meta/model/rewards/RewardAccounts.h"
 #include "meta/model/rewards/RewardSource.h"
@@ -11,6 +12,7 @@ namespace vg {
 
 class IAnalyticsService;
 class IPatrolService;
+class IRewardPayer;
 class Random;
 class Router;
 class SheetDatabaseSo;
@@ -23,6 +25,7 @@ public:
 
     struct Deps {
         RewardAccounts& accounts;
+        List<IRewardPayer> payers;
         SheetDatabaseSo& sheets;
         IPatrolService& patrol;
         IAnalyticsService& analytics;

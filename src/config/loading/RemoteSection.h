@@ -1,0 +1,91 @@
+#pragma once
+
+#include "base/container/Scope.h"
+#include "base/records/Records.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vg {
+
+class AssetFiles;
+
+/// A section of the remote settings that a feature keeps beside its own code, in place of a field of `RemoteConfig`.
+/// It ships as `config/RemoteConfig/<key>.json`, and a fetched value is applied to it as to the sections of
+/// `RemoteConfig`: whole, or not at all when any of its values is outside the ranges that its record declares.
+class IRemoteSection {
+public:
+    virtual ~IRemoteSection() = default;
+
+    /// The key of the remote service, which is also the name of its shipped file.
+    virtual std::string_view Key() const = 0;
+    /// The section's record, for the checks that walk every section.
+    virtual const TypeInfo& Type() const = 0;
+    virtual Json Value() const = 0;
+    /// Takes `value` over what it has, or changes nothing and returns each place that is out of its range, after the
+    /// key and a dot, as a field of `RemoteConfig` would name it.
+    virtual std::vector<std::string> TryApply(const Json& value) = 0;
+    /// What the log says once a value is applied.
+    virtual std::string Summary() const = 0;
+};
+
+namespace detail {
+
+/// The shipped value of a section, or null when no file ships for it. Throws when the file can't be read.
+Json ShippedSection(const AssetFiles& assets, std::string_view key);
+void PrefixPlaces(std::string_view key, std::vector<std::string>& places);
+
+} // namespace detail
+
+/// The record's defaults, overwritten by its shipped file.
+template <class Section> Section ReadShippedSection(const AssetFiles& assets, std::string_view key) {
+    const Json shipped = detail::ShippedSection(assets, key);
+    return shipped.IsNull() ? Section{} : FromJson<Section>(shipped, key, MissingKeys::Keep);
+}
+
+template <class Section> class RemoteSection final : public IRemoteSection {
+public:
+    using Summarise = std::string (*)(const Section&);
+
+    RemoteSection(std::string_view key, Summarise summarise, const AssetFiles& assets)
+        : value(ReadShippedSection<Section>(assets, key)), _key(key), _summarise(summarise) {}
+
+    std::string_view Key() const override { return _key; }
+    const TypeInfo& Type() const override { return TypeOf<Section>(); }
+    Json Value() const override { return ToJson(value); }
+    std::vector<std::string> TryApply(const Json& fetched) override {
+        Section candidate = value;
+        std::vector<std::string> outOfRange;
+        OverlayJson(candidate, fetched, "remote settings", &outOfRange);
+        if (outOfRange.empty()) value = std::move(candidate);
+        detail::PrefixPlaces(_key, outOfRange);
+        return outOfRange;
+    }
+    std::string Summary() const override { return _summarise ? _summarise(value) : ToJsonText(value); }
+
+    /// Good for the whole run; final once configuration has completed.
+    Section value;
+
+private:
+    std::string_view _key;
+    Summarise _summarise;
+};
+
+/// Registers a feature's section under `key`, and offers its record to the feature's services as `Section&`.
+template <class Section>
+void AddRemoteSection(Scope& scope, std::string_view key, typename RemoteSection<Section>::Summarise summarise) {
+    scope
+        .AddMade<RemoteSection<Section>>([key, summarise](Resolver& resolver) {
+            return std::make_unique<RemoteSection<Section>>(key, summarise, resolver.Get<AssetFiles>());
+        })
+        .template As<IRemoteSection>();
+    scope.AddPart<Section>([](Resolver& resolver) -> auto& { return resolver.Get<RemoteSection<Section>>().value; });
+}
+
+/// The summary of a section that holds a list of its variants in `features`.
+template <class Section> std::string CountFeatures(const Section& section) {
+    return std::to_string(section.features.size()) + " entries";
+}
+
+} // namespace vg
