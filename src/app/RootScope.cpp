@@ -76,9 +76,10 @@ void RootScope::Configure(Scope& scope) {
     InstallLiveops(scope);
     InstallSideModes(scope);
     InstallRushArena(scope);
-    InstallDiceBoard(scope);
+    // The events offer their introductions in this order: the wheel, the trail, the board.
     InstallItemWheel(scope);
     InstallForestTrail(scope);
+    InstallDiceBoard(scope);
     InstallBattle(scope);
     InstallPvp(scope);
     // The local game server judges the arena's fights by the match's own rules.
