@@ -14,6 +14,7 @@
 #include "engine/text/Typesetter.h"
 #include "engine/world/Camera.h"
 #include "engine/world/DrawQueue.h"
+#include "engine/world/DrawnTree.h"
 #include "engine/world/Renderer.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SortingLayers.h"
@@ -301,6 +302,10 @@ TEST_F(Drawing, KeptListsDrawAsAFreshWalkAfterEveryChange) {
         {"hide a subtree from cameras", [&] { find("right").Add<CameraBlind>(); }},
         {"show it again", [&] { find("right").Get<CameraBlind>().Remove(); }},
         {"move out of view and sort by height", [&] { find("d").SetPosition({40, 0}), member(4).SetPosition({0, 3}); }},
+        {"turn the pool's heights upside down",
+         [&] {
+             for (int index = 0; index < 20; ++index) member(index).SetPosition(member(index).Position() * -1.f);
+         }},
         {"add a drawable", [&] { Build(R"(<sprite size="3 1" tint="#fff" draw-order="1"/>)", find("right")); }},
         {"destroy in the middle of the frame", [&] { find("b").Destroy(), member(5).Destroy(); }},
         {"free what was destroyed", [&] { RunFrames(); }},
@@ -324,6 +329,21 @@ TEST_F(Drawing, KeptListsDrawAsAFreshWalkAfterEveryChange) {
         EXPECT_EQ(draw(kept), walked) << change;
         EXPECT_FALSE(std::get<0>(walked).empty()) << change;
     }
+}
+
+TEST_F(Drawing, AKeptListKeepsThePartsThatFollowManyGoneSiblings) {
+    Node& pool = Build("<node/>");
+    for (int member = 0; member < 30; ++member) Build(R"(<node><sprite size="1 1"/></node>)", pool);
+    DrawnTree tree(Root(), false);
+    // What a pass would leave on the steps that it drew, and what a walk afresh leaves out.
+    for (const DrawnTree::Step& step : tree.Update(Root()))
+        if (step.drawable) step.drawnAt = 7;
+    for (int member = 2; member < 14; ++member) pool.Children()[static_cast<std::size_t>(member)]->SetActive(false);
+    pool.Children()[0]->SetSiblingIndex(20);
+
+    int kept = 0;
+    for (const DrawnTree::Step& step : tree.Update(Root())) kept += step.drawable && step.drawnAt == 7;
+    EXPECT_EQ(kept, 30 - 12);
 }
 
 TEST_F(Drawing, BadPicturesAreReportedOnceWithFileAndLine) {

@@ -21,7 +21,12 @@ DrawQueue::~DrawQueue() = default;
 void DrawQueue::Collect(const Node& root, const Rect& view, BlindRoot blind) {
     // A little wider than the view, so that rounding never loses what touches its edge.
     _view = view.Expanded(std::max(view.Width(), view.Height()) * 1e-3f);
-    const std::span<const DrawnTree::Step> steps = TreeOf(root, blind).Update(root);
+    KeptTree& kept = TreeOf(root, blind);
+    if (!_passTree) {
+        _passTree = kept.tree.get();
+        _lastDrawn = kept.drawn;
+    }
+    const std::span<const DrawnTree::Step> steps = kept.tree->Update(root);
 
     // The steps are read in the order of a walk from the root, each with what the nodes above it hand down.
     Inheritance inherited{.key = {.depth = _defaultLayer.depth}};
@@ -49,31 +54,78 @@ void DrawQueue::Collect(const Node& root, const Rect& view, BlindRoot blind) {
     }
 }
 
-DrawnTree& DrawQueue::TreeOf(const Node& root, BlindRoot blind) {
+DrawQueue::KeptTree& DrawQueue::TreeOf(const Node& root, BlindRoot blind) {
     const bool enters = blind == BlindRoot::Enter;
-    std::erase_if(_trees, [](const auto& tree) { return tree->IsGone(); });
-    for (const auto& tree : _trees)
-        if (tree->IsOf(root, enters)) return *tree;
-    return *_trees.emplace_back(std::make_unique<DrawnTree>(root, enters));
+    for (KeptTree& kept : _trees)
+        if (kept.tree->IsOf(root, enters)) return kept;
+    return _trees.emplace_back(KeptTree{.tree = std::make_unique<DrawnTree>(root, enters)});
 }
 
 void DrawQueue::Gather(const DrawnTree::Step& step, const Inheritance& inherited) {
     Drawable& drawable = *step.drawable;
-    if (!IsInView(drawable, *step.node)) return;
-    Item& item = _items.emplace_back(
-        Item{.key = inherited.key, .drawable = &drawable, .alpha = inherited.alpha, .mask = inherited.mask});
+    if (!IsInView(drawable, *step.node)) {
+        step.drawnAt = DrawnTree::NotDrawn;
+        return;
+    }
+    Item& item = _items.emplace_back(Item{.key = inherited.key,
+                                          .drawable = &drawable,
+                                          .alpha = inherited.alpha,
+                                          .mask = inherited.mask,
+                                          .step = &step,
+                                          .drawnAt = step.drawnAt});
     item.key.sequence = static_cast<int>(_items.size()) - 1;
 }
 
 void DrawQueue::Flush(DrawList& list) {
-    std::ranges::sort(_items, [](const Item& a, const Item& b) { return a.key < b.key; });
+    Sort();
     Draw(list);
+    for (KeptTree& kept : _trees)
+        if (kept.tree.get() == _passTree) kept.drawn = static_cast<std::uint32_t>(_items.size());
+    // Only once nothing points into their steps.
+    std::erase_if(_trees, [](const KeptTree& kept) { return kept.tree->IsGone(); });
+    _passTree = nullptr;
     _items.clear();
     _masks.clear();
     _groupCount = 0;
 }
 
-void DrawQueue::Draw(DrawList& list) const {
+// From one frame to the next a pass draws mostly the same drawables in the same order: the crowd's members trade places
+// now and then as they pass each other, and a few come and go. So the items are laid out in the order of the last
+// frame, those drawn then put right by insertion, and those new since sorted apart and merged in. The keys order the
+// items wholly, so the outcome is the one that a sort from scratch gives.
+void DrawQueue::Sort() {
+    const auto before = [](const Item& a, const Item& b) { return a.key < b.key; };
+    const std::size_t count = _items.size();
+    // A place past the last count is one that another pass left, and is no guide.
+    const std::size_t unplaced = _lastDrawn;
+    _starts.assign(unplaced + 1, 0);
+    for (const Item& item : _items) ++_starts[std::min<std::size_t>(item.drawnAt, unplaced)];
+    const std::size_t known = count - _starts[unplaced];
+    std::uint32_t start = 0;
+    for (std::uint32_t& slot : _starts) start += std::exchange(slot, start);
+    _sorted.resize(count);
+    for (const Item& item : _items) _sorted[_starts[std::min<std::size_t>(item.drawnAt, unplaced)]++] = item;
+    std::swap(_items, _sorted);
+
+    const auto middle = _items.begin() + static_cast<std::ptrdiff_t>(known);
+    // Past this many steps the order has changed too much to be put right one item at a time.
+    std::size_t budget = 4 * known + 16;
+    for (auto item = _items.begin() + (known > 0); item < middle && budget > 0; ++item) {
+        const Item moving = *item;
+        auto hole = item;
+        for (; hole != _items.begin() && before(moving, *(hole - 1)) && budget > 0; --hole, --budget)
+            *hole = *(hole - 1);
+        *hole = moving;
+    }
+    if (budget == 0) std::sort(_items.begin(), middle, before);
+    if (middle == _items.end()) return;
+    std::sort(middle, _items.end(), before);
+    if (known == 0) return;
+    std::merge(_items.begin(), middle, middle, _items.end(), _sorted.begin(), before);
+    std::swap(_items, _sorted);
+}
+
+void DrawQueue::Draw(DrawList& list) {
     const std::size_t end = _items.size();
     for (std::size_t index = 0; index < end; ++index) {
         // The drawables and their nodes lie all over memory: each drawable is fetched four items ahead, and its node,
@@ -85,6 +137,7 @@ void DrawQueue::Draw(DrawList& list) const {
             __builtin_prefetch(node + 64);
         }
         const Item& item = _items[index];
+        item.step->drawnAt = static_cast<std::uint32_t>(index);
         const Node& node = item.drawable->GetNode();
         if (item.mask != NoMask) list.PushClip(_masks[static_cast<std::size_t>(item.mask)]);
         list.SetTransform(node.LocalToWorld());

@@ -63,14 +63,24 @@ private:
         Drawable* drawable;
         float alpha;
         int mask;
+        const DrawnTree::Step* step;
+        /// Where the drawable came when this pass was last drawn, or `DrawnTree::NotDrawn`.
+        std::uint32_t drawnAt;
     };
 
-    DrawnTree& TreeOf(const Node& root, BlindRoot blind);
+    /// A tree kept between frames, and how many items the last pass that began with it drew.
+    struct KeptTree {
+        std::unique_ptr<DrawnTree> tree;
+        std::uint32_t drawn = 0;
+    };
+
+    KeptTree& TreeOf(const Node& root, BlindRoot blind);
     void Gather(const DrawnTree::Step& step, const Inheritance& inherited);
     void EnterGroup(const DrawnTree::Step& step, SortKey& key);
     void EnterMask(const Node& node, int& mask);
     bool IsInView(const Drawable& drawable, const Node& node) const;
-    void Draw(DrawList& list) const;
+    void Sort();
+    void Draw(DrawList& list);
 
     SortingLayer _defaultLayer;
     Rect _view;
@@ -79,8 +89,16 @@ private:
     std::vector<Rect> _masks;
     int _groupCount = 0;
     /// What each tree that is drawn draws, kept between frames.
-    std::vector<std::unique_ptr<DrawnTree>> _trees;
+    std::vector<KeptTree> _trees;
     std::vector<Scope> _scopes;
+
+    /// A pass is known by the tree that it collects first. Its items are sorted starting from the order that it drew
+    /// them in the last time, which their steps keep.
+    const DrawnTree* _passTree = nullptr;
+    std::uint32_t _lastDrawn = 0;
+    /// The sort's room.
+    std::vector<std::uint32_t> _starts;
+    std::vector<Item> _sorted;
 };
 
 } // namespace vg

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace vg {
@@ -19,6 +20,7 @@ class Node;
 class DrawnTree final {
 public:
     enum class StepKind : std::uint8_t { Node, Drawable, Group, Mask };
+    static constexpr std::uint32_t NotDrawn = ~std::uint32_t{0};
 
     /// A node comes before what it draws, and that before its children. Its groups and masks come before its
     /// drawables, since they apply to them all, and the node's own alpha to all of its subtree.
@@ -36,6 +38,9 @@ public:
         int order = 0;
         /// Of a layered group.
         int depth = 0;
+        /// Of a drawable: where it came when the pass that reads the tree was last drawn, if it was drawn then. That
+        /// pass keeps it, and starts its next sort from it.
+        mutable std::uint32_t drawnAt = NotDrawn;
         /// The node of the step, whatever its kind.
         const Node* node = nullptr;
         Drawable* drawable = nullptr;
@@ -56,9 +61,12 @@ private:
     /// `old` is where the node's steps began in the last update, if it was there.
     /// Steps of nodes stamped no later than `before` may be copied.
     void Add(const Node& node, std::size_t old, std::uint64_t before, bool isRoot);
-    /// Where the old steps of `child` began: looked for a few siblings on from `cursor`, where they are unless the
-    /// children were reordered.
-    std::size_t FindOld(const Node& child, std::size_t cursor, std::size_t end) const;
+    /// Where the old steps of `child` began, if it was among the old children, whose steps run from `begin` to `end`.
+    /// It is looked for from `cursor` on first, where the next child's are unless the children were reordered.
+    /// `changed` says that it was stamped since.
+    std::size_t FindOld(const Node& child, bool changed, std::size_t begin, std::size_t cursor, std::size_t end);
+    static std::size_t SlotOf(const Node* node, std::size_t mask);
+    void IndexOld();
 
     std::shared_ptr<const Lifetime> _root;
     bool _entersBlindRoot;
@@ -68,6 +76,9 @@ private:
     std::vector<Step> _steps;
     /// Those of the update before, while the new ones are made.
     std::vector<Step> _old;
+    /// Where each node's old steps begin, by its address: made only when an update first needs it.
+    std::vector<std::pair<const Node*, std::uint32_t>> _index;
+    bool _indexed = false;
 };
 
 } // namespace vg
