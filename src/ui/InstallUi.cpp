@@ -9,6 +9,7 @@
 #include "ui/popups/GlobalInfoDisplayer.h"
 #include "ui/popups/PopupLoader.h"
 #include "ui/widgets/HighlightTarget.h"
+#include "ui/widgets/ScreenBands.h"
 #include "ui/widgets/WidgetTags.h"
 
 namespace vg {
@@ -31,6 +32,7 @@ struct ToastLayer final : IInitializable {
 void InstallUi(Scope& scope) {
     RegisterWidgetTags(scope.Get<PrefabLibrary>());
     scope.Add<HeaderOverlay>();
+    scope.Add<ScreenBands>();
     scope.Add<PopupLoader>();
     scope.Add<HighlightTargets>();
     scope.Add<ToastLayer>();

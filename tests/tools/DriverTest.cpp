@@ -119,6 +119,29 @@ TEST_F(Driving, AControlUnderSomethingSolidFailsTheRun) {
     EXPECT_THAT(FailureOf([&] { driver.Execute("tap button"); }), HasSubstr("'button' is covered by"));
 }
 
+TEST_F(Driving, APopupThatDrawsPastTheSafeAreaFailsTheRunAndATallDialogIsFittedInto) {
+    std::ifstream real(*driver.GetHost().assets.PathOf("prefabs/popups/Popup_Confirmation.xml"));
+    const std::string shipped{std::istreambuf_iterator<char>(real), {}};
+    const auto withAdded = [&shipped](std::string_view part) {
+        std::string prefab = shipped;
+        return prefab.insert(prefab.rfind("</dialog>"), part);
+    };
+    const std::pair<std::string, std::string> cases[]{
+        // A text that the shade's overlay puts above the top of the screen.
+        {R"(<label slot="overlay" text="Far away" size="600 100" y="1400"/>)",
+         "'App/Popups/Popup_Confirmation' of Popup_Confirmation reaches past the safe area (613 2648 to 827 2712"},
+        // A panel twice the screen's height, which the frame shrinks into the room.
+        {R"(<well min-height="4000"/>)", "no failure"},
+    };
+    for (const auto& [part, failure] : cases) {
+        assets.Write("prefabs/popups/Popup_Confirmation.xml", withAdded(part));
+        Driver fresh({}, output);
+        fresh.GetHost().assets.AddOverlay(assets.Path());
+        std::istringstream script("saves mid\nwait-for playButton\npopup confirm\nwait 1");
+        EXPECT_THAT(FailureOf([&] { fresh.Play(script, "test"); }), HasSubstr(failure)) << part;
+    }
+}
+
 TEST_F(Driving, TheSweepOpensThePopupsOfTheLobbyDayAfterDayAndNamesWhatIsWrong) {
     // A text too long for its place, planted in the popup behind the energy button.
     std::ifstream real(*driver.GetHost().assets.PathOf("prefabs/popups/Popup_Energy.xml"));

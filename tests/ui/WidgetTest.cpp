@@ -1,6 +1,7 @@
 #include "core/messages/AudioMessages.h"
 #include "core/messages/EventBus.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScreenSpace.h"
 #include "tests/ui/support/UiFixture.h"
 #include "ui/widgets/AnimatedLeaderboard.h"
 #include "ui/widgets/CountdownLabel.h"
@@ -11,6 +12,8 @@
 #include "ui/widgets/HoldRepeatButton.h"
 #include "ui/widgets/IndexRangeRefList.h"
 #include "ui/widgets/LoopAnimations.h"
+#include "ui/widgets/ScreenBands.h"
+#include "ui/widgets/ScreenFit.h"
 
 #include <fmt/core.h>
 
@@ -170,6 +173,56 @@ TEST_F(WidgetTest, ScreenFitKeepsContentClearAndBackdropsWhole) {
     Node& wide = Show(R"(<node anchor="fill"><node name="backdrop"><match-device/></node></node>)");
     EXPECT_NEAR(wide.Find("backdrop").WorldRect().min.x, -1840, 0.01f);
     EXPECT_NEAR(wide.Find("backdrop").WorldRect().max.x, 3280, 0.01f);
+}
+
+// A dialog's panel: 1000 wide, a part of `fixed` height, a list-like part that may give way from 900 down to 300, and a
+// ribbon that reaches 100 above the panel's top.
+std::string FramedPanel(float fixed, float y = -24) {
+    return fmt::format(R"(<node anchor="fill"><node name="panelRoom" anchor="fill"><popup-frame/>
+        <column name="content" width="1000" y="{}">
+          <image height="{}"/>
+          <column name="steps" grow="1" min-height="300" max-height="900"><image height="2000"/></column>
+          <image name="ribbon" anchor="top" y="100" size="800 200"/>
+        </column></node></node>)",
+                       y, fixed);
+}
+
+TEST_F(WidgetTest, APopupFrameKeepsThePanelAndItsRibbonInTheRoomThatTheBandsLeave) {
+    Node& menu = Show(R"(<node anchor="fill"><node name="header" anchor="fill-top" height="220"/>
+                           <node name="footer" anchor="fill-bottom" height="230"/></node>)");
+    ScreenBands& bands = Get<ScreenBands>();
+    bands.Add(menu.Find("header"));
+    bands.Add(menu.Find("footer"));
+    const float margin = PopupFrame::Margin;
+    const Rect room{{margin, 230 + margin}, {1440 - margin, 2560 - 220 - margin}};
+
+    struct Case {
+        std::string_view what;
+        float fixed;
+        float stepsHeight;
+        float scale;
+    };
+    for (const auto& [what, fixed, stepsHeight, scale] : {
+             Case{"fits as it is", 800, 900, 1},
+             Case{"its list gives way", 1200, 2062 - 100 - 1200, 1},
+             Case{"it shrinks whole once the list can give no more", 2000, 300, 2062 / 2400.f},
+         }) {
+        Node& popup = Show(FramedPanel(fixed));
+        Node& panel = popup.Find("content");
+        EXPECT_NEAR(panel.Find("steps").Size().y, stepsHeight, 0.5f) << what;
+        EXPECT_NEAR(popup.Find("panelRoom").Scale().x, scale, 0.001f) << what;
+        const Rect reached = ScreenRect(panel).Including(ScreenRect(panel.Find("ribbon")).max);
+        EXPECT_GE(reached.min.y, room.min.y - 0.5f) << what;
+        EXPECT_LE(reached.max.y, room.max.y + 0.5f) << what;
+        if (scale == 1) EXPECT_NEAR(panel.Size().y, fixed + stepsHeight, 0.5f) << what;
+    }
+
+    // A panel placed low is moved up, clear of the tab bar, and keeps its size; without the bands it has the screen.
+    Node& low = Show(FramedPanel(600, -900));
+    EXPECT_NEAR(ScreenRect(low.Find("content")).min.y, room.min.y, 0.5f);
+    menu.SetActive(false);
+    Node& tall = Show(FramedPanel(1200));
+    EXPECT_NEAR(tall.Find("steps").Size().y, 900, 0.5f);
 }
 
 TEST_F(WidgetTest, LoopsPassThroughTheirPosesAndLeaveTheNodeAtRest) {

@@ -9,12 +9,16 @@
 #include "menu/frame/PowerDisplayer.h"
 #include "menu/lobby/LobbyScreen.h"
 #include "ui/lobby/IMenuScreen.h"
+#include "ui/widgets/ScreenBands.h"
 
 namespace vg {
 
 MainMenuCanvasController::MainMenuCanvasController(Node& node, Deps deps) : Behaviour(node) {
     auto& footer = Find("footer").Add<FooterController>();
     Find("header").Add<HeaderController>();
+    // Dialogs keep clear of the header and the tab bar while the menu shows them.
+    deps.bands.Add(Find("header"));
+    deps.bands.Add(Find("footer"));
     Find("powerBanner").Add<PowerDisplayer>();
     _lobby.Add<LobbyScreen>();
 

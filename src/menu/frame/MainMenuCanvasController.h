@@ -12,6 +12,7 @@ class Canvas;
 class FooterController;
 class IMenuScreen;
 class Router;
+class ScreenBands;
 struct FeatureFlagsSo;
 
 /// Puts the menu together: header, footer, the lobby and the features' screens, of which it shows the current tab's.
@@ -22,6 +23,7 @@ public:
     struct Deps {
         List<IMenuScreen> screens;
         const FeatureFlagsSo& flags;
+        ScreenBands& bands;
         Router& router;
     };
     MainMenuCanvasController(Node& node, Deps deps);

@@ -159,6 +159,7 @@ void Driver::CheckScreen() {
     const ScreenReader reader = Reader();
     reader.CheckTexts();
     reader.CheckCovered();
+    reader.CheckPopupsFit();
 }
 
 void Driver::ThrowLoggedError() {

@@ -3,18 +3,26 @@
 #include "base/Error.h"
 #include "base/text/StringUtils.h"
 #include "base/text/Utf8.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/FontSet.h"
 #include "engine/text/RichText.h"
+#include "engine/tween/TweenService.h"
+#include "engine/tween/TweenTimeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PanelGroup.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/world/WorldText.h"
+#include "ui/popups/HighlightPopup.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/widgets/ScreenBands.h"
+#include "ui/widgets/ScreenFit.h"
 
 #include <algorithm>
 
@@ -22,6 +30,8 @@ namespace vg {
 namespace {
 
 constexpr float FaintestAlpha = 0.01f;
+/// How far, in canvas units, a popup may reach past its room before it counts: less than a pixel of a phone.
+constexpr float FitTolerance = 1;
 /// Tried in this order, so that a backdrop can be tapped beside the dialog that covers its middle.
 constexpr float TapPlaces[]{0.5f, 0.25f, 0.75f, 0.03f, 0.97f};
 /// Where a control is looked at for what lies on it. Not at its very edge, where a neighbour's frame may overlap.
@@ -134,6 +144,35 @@ const Node* BlockerOver(const Node& node, const Node* target) {
     return nullptr;
 }
 
+/// A popup that has finished opening, and takes taps.
+bool IsOpen(const Popup& popup) {
+    const auto* panel = popup.GetNode().TryGet<PanelGroup>();
+    return popup.IsShowing() && panel && panel->IsInteractable();
+}
+
+/// Where the node draws, less what the clipping above it hides; none where it draws nothing that must be seen whole. A
+/// see-through picture, such as a glow or rays, fades out before its edges.
+std::optional<Rect> DrawnRect(const Node& node) {
+    const auto* label = node.TryGet<Label>();
+    const auto* image = node.TryGet<Image>();
+    const bool writes = label && label->IsRunning() && !label->Text().empty();
+    const bool paints = image && image->IsRunning() && image->GetColor().a * node.InheritedAlpha() > 0.99f;
+    if (!writes && !paints) return std::nullopt;
+    // A text is as wide as its letters, whatever room its label has.
+    Rect drawn =
+        paints ? ScreenRect(node) : ScreenRect(node, label->Typeset().Bounds(node.LocalRect(), label->Style()));
+    for (const Node* below = &node; below->Parent(); below = below->Parent()) {
+        if (const auto* canvas = below->TryGet<Canvas>(); canvas && canvas->IsLayer()) break;
+        if (below->Parent()->TryGet<ClipRect>()) drawn = drawn.Intersection(ScreenRect(*below->Parent()));
+    }
+    if (drawn.IsEmpty()) return std::nullopt;
+    return drawn;
+}
+
+std::string Corners(const Rect& rect) {
+    return fmt::format("{:.0f} {:.0f} to {:.0f} {:.0f}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
 } // namespace
 
 std::vector<Node*> ScreenReader::FindAll(std::string_view query) const { return Select(NodesInSight(), query); }
@@ -237,6 +276,41 @@ void ScreenReader::CheckCovered() const {
         }
         if (cover && isReached && !isBehindBackdrop)
             throw Error("'{}' is partly under '{}'", node->Path(), cover->Path());
+    }
+}
+
+void ScreenReader::CheckPopupsFit() const {
+    const Rect safe = _deps.screen.SafeArea();
+    const Rect free = _deps.bands.Free(safe);
+    // A part that pops in overshoots its place on the way; only what lasts counts.
+    std::vector<const Node*> moving;
+    _deps.tweens.ForEach([&moving](const TweenTimeline& tween) {
+        if (tween.settings.cycles != TweenTimeline::Endless && tween.Target()) moving.push_back(tween.Target());
+    });
+    for (const Node* popupNode : NodesInSight()) {
+        // The tutorial's marks ride on what they point at, which may lie at the screen's edge.
+        const auto* popup = popupNode->TryGet<Popup>();
+        if (!popup || !IsOpen(*popup) || popupNode->TryGet<HighlightPopup>() ||
+            std::ranges::any_of(moving, [popupNode](const Node* target) { return target->IsInside(*popupNode); }))
+            continue;
+        // What lies wholly off the screen is out of sight, and all the more a fault.
+        const auto check = [&](const auto& self, const Node& node, bool inPanel) -> void {
+            const auto* canvas = node.TryGet<Canvas>();
+            if (!node.IsActiveInHierarchy() || (canvas && !canvas->IsEnabled()) ||
+                node.InheritedAlpha() < FaintestAlpha || node.TryGet<MatchDeviceSize>())
+                return;
+            inPanel = inPanel || node.TryGet<PopupFrame>();
+            if (const auto drawn = DrawnRect(node)) {
+                const Rect& room = inPanel ? free : safe;
+                const Rect loose = room.Expanded(FitTolerance);
+                if (!loose.Contains(drawn->min) || !loose.Contains(drawn->max))
+                    throw Error("'{}' of {} reaches past {} ({} in {})", node.Path(), popupNode->Name(),
+                                inPanel ? "the safe area less the bands in sight" : "the safe area", Corners(*drawn),
+                                Corners(room));
+            }
+            for (const Node* child : node.Children()) self(self, *child, inPanel);
+        };
+        check(check, *popupNode, false);
     }
 }
 

@@ -12,7 +12,10 @@ namespace vg {
 class FontSet;
 class Node;
 class PointerRouter;
+class Screen;
+class ScreenBands;
 class Stage;
+class TweenService;
 
 /// Looks at the game as a player would: what is in sight, what it says, and what can be tapped.
 ///
@@ -24,6 +27,9 @@ public:
         const Stage& stage;
         const PointerRouter& pointer;
         const FontSet& fonts;
+        const Screen& screen;
+        const ScreenBands& bands;
+        TweenService& tweens;
     };
     explicit ScreenReader(Deps deps) : _deps(deps) {}
 
@@ -47,6 +53,11 @@ public:
     /// Throws when a button in sight lies partly under a node in front of it that keeps taps away, such as a bar. What
     /// lies behind a popup's shade or under another popup is out of reach by design, and a list can be scrolled.
     void CheckCovered() const;
+    /// Throws when a popup that is fully shown draws past the safe area, or when a dialog's panel reaches into a band
+    /// that is in sight, such as the menu's header or tab bar. Backdrops that are meant to reach the screen's edges,
+    /// such as a shade, are left out, and so are see-through lights that fade out before their edges, what a list clips
+    /// away, the tutorial's marks, which ride on what they point at, and a popup whose parts are still on their way in.
+    void CheckPopupsFit() const;
 
 private:
     std::vector<Node*> NodesInSight() const;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/PrefabElement.h"
+#include "engine/ui/ILayoutElement.h"
 
 // Behaviours that fit a node to the device's screen.
 
@@ -8,6 +10,7 @@ namespace vg {
 
 class Image;
 class Screen;
+class ScreenBands;
 
 /// Anchors its node, whose parent covers the screen, to the part that notches and system bars leave free.
 class SafeAreaHandler final : public Behaviour {
@@ -40,6 +43,41 @@ private:
     void ApplyFullScreenSize();
 
     Deps _deps;
+};
+
+/// Keeps a popup's panel, and what sticks out of it such as its ribbon, inside the safe area and clear of the bands in
+/// sight, such as the menu's header and tab bar. A panel too tall for the room first lets its growing parts (a list
+/// with a `grow` and a `min-height`) give way, and is scaled down whole only when they can give no more; one that fits
+/// but lies partly outside is moved in. Its node spans the popup, and the panel is its child "content".
+class PopupFrame final : public Behaviour, public ILayoutElement {
+public:
+    /// Kept between the panel and the edges of its room.
+    static constexpr float Margin = 24;
+
+    struct Deps {
+        const Screen& screen;
+        const ScreenBands& bands;
+    };
+    PopupFrame(Node& node, Deps deps);
+
+    /// Where the panel may lie, in screen units: the safe area less the bands in sight.
+    Rect Room() const;
+
+    float MeasureWidth() const override { return 0; }
+    float MeasureHeight(float) const override { return 0; }
+    /// Runs as the layout comes to the frame, before it comes to the panel, so that the panel is laid out at the
+    /// height that the frame allows it in the same frame.
+    void Arrange() override;
+
+private:
+    /// How far the panel's children reach past its edges at that size.
+    Insets Overhang(Vec2 panelSize) const;
+    /// What the panel's growing parts can give up of their heights.
+    float GiveWay(float width) const;
+
+    Deps _deps;
+    Node& _panel;
+    float _panelMaxHeight;
 };
 
 /// Keeps its node's height within bounds, whether anchors, a layout or its content decide that height.
