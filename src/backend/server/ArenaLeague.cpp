@@ -41,7 +41,52 @@ std::uint64_t Hashed(std::string_view text) {
     return hash;
 }
 
+/// The player's hero in that place of their lineup, or the last before it where the lineup is shorter; their first
+/// hero without a lineup, and null when they have none.
+const PvpSnapshotHeroDto* MirroredHero(const PvpSnapshotSideDto& mirror, std::span<const std::string> lineup,
+                                       std::size_t slot) {
+    for (std::size_t place = std::min(slot + 1, lineup.size()); place > 0; --place)
+        if (const auto hero = std::ranges::find(mirror.heroes, lineup[place - 1], &PvpSnapshotHeroDto::id);
+            hero != mirror.heroes.end())
+            return &*hero;
+    return mirror.heroes.empty() ? nullptr : &mirror.heroes.front();
+}
+
+/// A bot's heroes, one for each place of the player's lineup that has a choice: one of the same tier as the player's
+/// there, and another hero than theirs where the tier has one to spare. Each bot draws from a generator of its own, so
+/// that its heroes change nothing of the bracket's other draws.
+std::vector<std::string> DrawLineup(const std::string& botId, const std::vector<std::vector<std::string>>& choices,
+                                    const PvpSnapshotSideDto& mirror, std::span<const std::string> mirrorLineup) {
+    Random random(Hashed(botId));
+    std::vector<std::string> drawn;
+    for (std::size_t slot = 0; slot < choices.size(); ++slot) {
+        const PvpSnapshotHeroDto* theirs = MirroredHero(mirror, mirrorLineup, slot);
+        std::vector<std::string> free;
+        for (const std::string& id : choices[slot])
+            if (std::ranges::find(drawn, id) == drawn.end()) free.push_back(id);
+        if (free.size() > 1 && theirs) std::erase(free, theirs->id);
+        if (free.empty()) continue;
+        drawn.push_back(free[static_cast<std::size_t>(random.Range(0, static_cast<int>(free.size())))]);
+    }
+    return drawn;
+}
+
 } // namespace
+
+PvpSnapshotSideDto BotSide(const ArenaBotRecord& bot, const PvpSnapshotSideDto& mirror,
+                           std::span<const std::string> mirrorLineup) {
+    PvpSnapshotSideDto side = mirror;
+    side.loadout.baseDamage *= bot.strength;
+    side.loadout.baseHp *= bot.strength;
+    if (bot.lineup.empty()) return side;
+    side.heroes.clear();
+    for (std::size_t slot = 0; slot < bot.lineup.size(); ++slot) {
+        const PvpSnapshotHeroDto* model = MirroredHero(mirror, mirrorLineup, slot);
+        side.heroes.push_back({bot.lineup[slot], model ? model->level : 1, model ? model->star : 0});
+    }
+    side.selectedHeroId = bot.lineup.front();
+    return side;
+}
 
 ArenaLeague::ArenaLeague(DataFolder& folder, IDeviceClock& clock, Accounts accounts)
     : _folder(folder), _clock(clock), _accounts(std::move(accounts)), _file(folder.PathOf("server/arena.json")) {
@@ -162,7 +207,7 @@ void ArenaLeague::SettleWeek(ArenaPlayerRecord& player) {
     player.seat.reset();
 }
 
-void ArenaLeague::Seat(ArenaPlayerRecord& player) {
+void ArenaLeague::Seat(ArenaPlayerRecord& player, const HeroesLike& heroesLike) {
     const ArenaPhasedResponse calendar = Calendar();
     ArenaSeatRecord seat;
     seat.weekTs = calendar.week_ts;
@@ -187,8 +232,10 @@ void ArenaLeague::Seat(ArenaPlayerRecord& player) {
     std::vector<std::string> lineup;
     std::int64_t power = 0;
     ReadDefence(player.userId, side, lineup, power);
-    std::vector<std::string> heroIds;
-    for (const PvpSnapshotHeroDto& hero : side.heroes) heroIds.push_back(hero.id);
+    // In each place of the player's lineup, the heroes that could stand against theirs.
+    std::vector<std::vector<std::string>> choices;
+    for (std::size_t slot = 0; slot < std::clamp<std::size_t>(lineup.size(), 1, 3); ++slot)
+        if (const PvpSnapshotHeroDto* hero = MirroredHero(side, lineup, slot)) choices.push_back(heroesLike(hero->id));
     for (int index = 0; index < BracketSize - 1; ++index) {
         ArenaBotRecord bot;
         bot.id = fmt::format("bot-{}-{:02}", ShortHash(seat.bracket), index);
@@ -196,8 +243,7 @@ void ArenaLeague::Seat(ArenaPlayerRecord& player) {
         bot.avatarKey = fmt::format("avatar_{:02}", random.Range(1, AvatarCount + 1));
         bot.score = StartScore + random.Range(-60, 61);
         bot.strength = 0.75f + 0.5f * random.Value();
-        random.Shuffle(heroIds);
-        bot.lineup.assign(heroIds.begin(), heroIds.begin() + std::min<std::ptrdiff_t>(3, std::ssize(heroIds)));
+        bot.lineup = DrawLineup(bot.id, choices, side, lineup);
         seat.bots.push_back(std::move(bot));
     }
     player.seat = std::move(seat);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,9 @@ class IDeviceClock;
 /// The score that every seat and bot starts a week from.
 constexpr int ArenaStartScore = 1000;
 
-/// A bot of a bracket. Its side is the player's own defence, made stronger or weaker by `strength`, so that every
-/// rival is near the player's power and made of ids that the game knows.
+/// A bot of a bracket. Its side is the player's own gear, made stronger or weaker by `strength`, so that every rival is
+/// near the player's power; it fields heroes of its own, as many as the player's lineup holds, of the tiers and at the
+/// levels of the player's heroes in the same places.
 struct ArenaBotRecord {
     std::string id;
     std::string name;
@@ -31,6 +33,10 @@ struct ArenaBotRecord {
     std::vector<std::string> lineup;
 };
 BOOST_DESCRIBE_STRUCT(ArenaBotRecord, (), (id, name, avatarKey, score, strength, lineup))
+
+/// The side that a bot fights and defends with against the player whose defence is `mirror`.
+PvpSnapshotSideDto BotSide(const ArenaBotRecord& bot, const PvpSnapshotSideDto& mirror,
+                           std::span<const std::string> mirrorLineup);
 
 struct ArenaRunRecord {
     ArenaFightAttackRow row;
@@ -115,8 +121,10 @@ public:
     /// The user's record, made on first sight and brought up to now: the scores that drifted, the runs that expired,
     /// the days and the week that ended.
     ArenaPlayerRecord& PlayerOf(const std::string& userId);
+    /// The heroes of the same tier as a hero, it among them.
+    using HeroesLike = std::function<std::vector<std::string>(const std::string& heroId)>;
     /// Gives the player a seat in a new bracket for this week, with its bots and a first draw of rivals.
-    void Seat(ArenaPlayerRecord& player);
+    void Seat(ArenaPlayerRecord& player, const HeroesLike& heroesLike);
     /// One rival above the player, one near and one below, drawn anew.
     void DrawCandidates(ArenaSeatRecord& seat);
 

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace vg {
 
@@ -19,6 +20,9 @@ public:
     /// the tables), since a fight played from it would be played fairly and still be forged; empty when there is
     /// nothing.
     virtual std::string FindImpossible(const PvpSnapshotSideDto& side, std::span<const std::string> lineup) = 0;
+    /// The heroes of the same tier as this one, which fight on the same curve of levels, this one among them: a bot
+    /// fields these in its place. None for a hero that the tables don't know.
+    virtual std::vector<std::string> HeroesLike(const std::string& heroId) = 0;
 
 protected:
     ~IArenaReferee() = default;

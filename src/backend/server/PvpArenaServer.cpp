@@ -74,7 +74,7 @@ std::string PvpArenaServer::State(const std::string& userId) {
 
 std::string PvpArenaServer::Enter(const std::string& userId) {
     ArenaPlayerRecord& player = _league.PlayerOf(userId);
-    if (!player.seat) _league.Seat(player);
+    if (!player.seat) _league.Seat(player, [this](const std::string& heroId) { return _referee->HeroesLike(heroId); });
     ArenaSeatRecord& seat = *player.seat;
     const ArenaStandingsResponse standings = _league.StandingsOf(player);
     ArenaEnterResponse answer;
@@ -155,11 +155,9 @@ std::string PvpArenaServer::AttackStart(const std::string& userId, std::string_v
     seat.score = std::max(0, seat.score + stakes.loss_points);
     answer.my_score = seat.score;
     ArenaDefenderDto& defender = answer.defender;
-    defender = {bot.id,          bot.name,       true,       stakes.power,        bot.score,
-                stakes.def_loss, stakes.def_win, bot.lineup, answer.attacker.side};
-    defender.side.loadout.baseDamage *= bot.strength;
-    defender.side.loadout.baseHp *= bot.strength;
-    if (!bot.lineup.empty()) defender.side.selectedHeroId = bot.lineup.front();
+    defender = {bot.id,         bot.name,   true,
+                stakes.power,   bot.score,  stakes.def_loss,
+                stakes.def_win, bot.lineup, BotSide(bot, answer.attacker.side, answer.attacker.lineup)};
     ArenaFightAttackRow row{answer.run_id,
                             bot.id,
                             bot.name,
@@ -245,9 +243,7 @@ std::string PvpArenaServer::ProfileDetail(const std::string& userId, std::string
             answer.combat_power = answer.lineup_power;
             answer.exp = static_cast<std::int64_t>(bot->strength * 4000);
             answer.lineup = bot->lineup;
-            answer.side = side;
-            answer.side.loadout.baseDamage *= bot->strength;
-            answer.side.loadout.baseHp *= bot->strength;
+            answer.side = BotSide(*bot, side, lineup);
         }
     }
     _league.Store();

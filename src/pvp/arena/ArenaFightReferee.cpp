@@ -5,6 +5,7 @@
 #include "base/records/Records.h"
 #include "config/loading/DesignerAsset.h"
 #include "config/remote/RemoteConfig.h"
+#include "config/tables/HeroRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/tuning/LevelConfigSo.h"
 #include "data/pvp/PvpSnapshotSideDto.h"
@@ -64,6 +65,15 @@ std::string ArenaFightReferee::FindImpossible(const PvpSnapshotSideDto& side, st
     for (const float base : {side.loadout.baseDamage, side.loadout.baseHp})
         if (!std::isfinite(base) || base < 0) return fmt::format("a base stat of {}", base);
     return {};
+}
+
+std::vector<std::string> ArenaFightReferee::HeroesLike(const std::string& heroId) {
+    const Hero* model = HeroUtil::FindConfig(_deps.tables.heroes, heroId);
+    std::vector<std::string> ids;
+    if (!model) return ids;
+    for (const Hero& hero : _deps.tables.heroes)
+        if (HeroUtil::GetTier(&hero) == HeroUtil::GetTier(model)) ids.push_back(hero.id);
+    return ids;
 }
 
 std::optional<PvpReplayResult> ArenaFightReferee::Replay(const std::string& recordJson) {

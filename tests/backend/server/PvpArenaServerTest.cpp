@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <set>
 
 namespace vg {
 namespace {
@@ -29,9 +30,15 @@ struct ScriptedReferee final : IArenaReferee {
         return attackerWins;
     }
     std::string FindImpossible(const PvpSnapshotSideDto&, std::span<const std::string>) override { return impossible; }
+    std::vector<std::string> HeroesLike(const std::string& heroId) override {
+        for (const auto& tier : tiers)
+            if (std::ranges::find(tier, heroId) != tier.end()) return tier;
+        return {};
+    }
 
     bool attackerWins = true;
     std::string impossible;
+    std::vector<std::vector<std::string>> tiers{{"hero_joe", "hero_bolt", "hero_ash"}, {"hero_mia", "hero_amber"}};
     std::vector<ArenaAttackStartResponse> judged;
 };
 
@@ -126,7 +133,6 @@ TEST_F(ArenaServerTest, AnAttackBooksItsLossAtOnceAndSettlesOnce) {
     const ArenaAttackStartResponse run = Start(rival.owner_id);
     EXPECT_EQ(run.applied_delta, rival.loss_points);
     EXPECT_EQ(run.my_score, before + rival.loss_points);
-    EXPECT_EQ(run.defender.lineup.size(), 3u);
     EXPECT_FALSE(run.attacker.side.heroes.empty());
 
     const auto done = FromJsonText<ArenaAttackCompleteResponse>(Complete(run.run_id, "win"), "complete");
@@ -138,6 +144,35 @@ TEST_F(ArenaServerTest, AnAttackBooksItsLossAtOnceAndSettlesOnce) {
     const auto history = FromJsonText<ArenaFightHistoryResponse>(server->FightHistory("me", "{}"), "history");
     ASSERT_EQ(history.attacks.size(), 1u);
     EXPECT_EQ(history.attacks[0].status, "consumed");
+}
+
+TEST_F(ArenaServerTest, ABotFieldsHeroesOfItsOwnOfTheTiersAndLevelsOfThePlayersInTheSamePlaces) {
+    const auto entered = Enter<ArenaEnterResponse>();
+    std::set<std::string> leaders;
+    for (const ArenaStandingRow& row : entered.standings) {
+        if (!row.bot) continue;
+        const auto profile = FromJsonText<ArenaProfileDetailResponse>(
+            server->ProfileDetail("me", ToJsonText(ArenaProfileDetailRequestDto{row.owner_id})), "profile");
+        // As many as the player's lineup of Joe and Bolt holds, not the three heroes that the player owns.
+        ASSERT_EQ(profile.lineup.size(), 2u) << row.owner_id;
+        ASSERT_EQ(profile.side.heroes.size(), 2u);
+        EXPECT_NE(profile.lineup[0], "hero_joe");
+        EXPECT_NE(profile.lineup[0], profile.lineup[1]);
+        EXPECT_EQ(profile.side.selectedHeroId, profile.lineup[0]);
+        for (std::size_t slot = 0; slot < 2; ++slot) {
+            EXPECT_THAT(referee.tiers[0], testing::Contains(profile.lineup[slot]));
+            EXPECT_EQ(profile.side.heroes[slot].id, profile.lineup[slot]);
+            EXPECT_EQ(profile.side.heroes[slot].level, slot == 0 ? 3 : 2);
+        }
+        leaders.insert(profile.lineup[0]);
+    }
+    EXPECT_EQ(leaders, (std::set<std::string>{"hero_bolt", "hero_ash"}));
+
+    const ArenaAttackStartResponse run = Start(entered.candidates[0].owner_id);
+    ASSERT_EQ(run.defender.lineup.size(), 2u);
+    EXPECT_EQ(run.defender.side.heroes[1].id, run.defender.lineup[1]);
+    EXPECT_EQ(run.defender.side.selectedHeroId, run.defender.lineup[0]);
+    EXPECT_EQ(run.attacker.side.selectedHeroId, "hero_joe");
 }
 
 TEST_F(ArenaServerTest, ADefenceThatNoGameCouldMakeStartsNoAttackAndBooksNothing) {
