@@ -190,6 +190,45 @@ TEST(HeldClock, CountsTheBootAndHoldsWhatItBelievedWhateverTheCalendarSays) {
     }
 }
 
+// Where a trusted source is set, the calendar believed after a reboot waits for it: until it answers the game holds
+// its last time, its answer is the time, and only a source that can't be reached lets the calendar stand.
+TEST(HeldClock, AfterARebootTheCalendarWaitsForTheTrustedSource) {
+    const DateTime first(2026, 3, 9, 12);
+    TempFolder files;
+    DataFolder folder(files.Path());
+    ManualClock clock(first);
+    {
+        KeyValueSettings settings({folder});
+        HeldClock({clock, settings}).Trust(first);
+    }
+    const auto reboot = [&](double hours) {
+        clock.Advance(TimeSpan::FromHours(hours));
+        clock.Reboot();
+    };
+    const auto hoursOf = [&](HeldClock& held) { return (held.Now() - first).TotalHours(); };
+
+    reboot(10);
+    {
+        KeyValueSettings settings({folder});
+        HeldClock held({clock, settings});
+        held.WaitForTrustedSource();
+        EXPECT_NEAR(hoursOf(held), 0, 1.0 / 3600);
+        held.GoOnWithoutTrustedSource();
+        EXPECT_NEAR(hoursOf(held), 10, 1.0 / 3600);
+    }
+    reboot(10);
+    clock.SetUtcNow(first.AddHours(23));
+    {
+        KeyValueSettings settings({folder});
+        HeldClock held({clock, settings});
+        held.WaitForTrustedSource();
+        EXPECT_NEAR(hoursOf(held), 10, 1.0 / 3600);
+        held.Trust(first.AddHours(20));
+        held.GoOnWithoutTrustedSource();
+        EXPECT_NEAR(hoursOf(held), 20, 1.0 / 3600);
+    }
+}
+
 TEST(HeldClock, GoesOnFromTheTimeThatAnEarlierVersionHeldUnlessItCantBeTrue) {
     const DateTime calendar(2026, 3, 9, 12);
     const std::pair<DateTime, DateTime> cases[] = {{calendar.AddHours(5), calendar.AddHours(5)},

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vg {
 namespace {
@@ -29,8 +30,8 @@ std::int64_t Milliseconds(double seconds) { return static_cast<std::int64_t>(std
 
 } // namespace
 
-HeldClock::HeldClock(Deps deps)
-    : _deps(deps), _start(FirstTime()), _startedAt(deps.clock.MonotonicSeconds()), _rememberedAt(_startedAt) {
+HeldClock::HeldClock(Deps deps) : _deps(deps), _startedAt(deps.clock.MonotonicSeconds()), _rememberedAt(_startedAt) {
+    _start = FirstTime();
     Remember();
 }
 
@@ -48,13 +49,29 @@ void HeldClock::Remember() {
 }
 
 void HeldClock::Trust(DateTime trusted) {
+    _waitsForSource = false;
+    _believedAhead = {};
     _start = trusted;
     _startedAt = _deps.clock.MonotonicSeconds();
     WriteMark(TrustedKey, trusted);
     Remember();
 }
 
-DateTime HeldClock::FirstTime() const {
+void HeldClock::WaitForTrustedSource() {
+    if (_waitsForSource || _believedAhead <= TimeSpan()) return;
+    _waitsForSource = true;
+    _start = _start - _believedAhead;
+    Remember();
+}
+
+void HeldClock::GoOnWithoutTrustedSource() {
+    if (!std::exchange(_waitsForSource, false)) return;
+    _start = _start + _believedAhead;
+    GameLogger::Log(Tag, "[HeldClock] Believing the calendar after a reboot: {0}", Now().ToString());
+    Remember();
+}
+
+DateTime HeldClock::FirstTime() {
     const DateTime calendar = _deps.clock.UtcNow();
     const std::optional<Mark> held = ReadMark(HeldKey);
     if (!held) return calendar;
@@ -76,8 +93,9 @@ DateTime HeldClock::FirstTime() const {
     }
     // Within one boot the calendar says nothing that the boot clock hasn't counted better. After a reboot only the
     // calendar can tell how long the device was off, unless what it says can't be true either.
-    if (counted) return time;
-    return isPossible(calendar) ? std::max(calendar, time) : time;
+    if (counted || !isPossible(calendar) || calendar <= time) return time;
+    _believedAhead = calendar - time;
+    return calendar;
 }
 
 std::optional<HeldClock::Mark> HeldClock::ReadMark(std::string_view prefix) const {

@@ -40,6 +40,12 @@ public:
     /// The answer of a trusted source, which stands over the held time from now on and bounds what later runs may
     /// believe.
     void Trust(DateTime trusted);
+    /// Where a trusted source is set, a calendar ahead of the held time after a reboot waits for it: the source is
+    /// about to tell the time, and whatever paid on the calendar meanwhile would be paid again when it puts it back.
+    void WaitForTrustedSource();
+    /// The trusted source can't be reached: the game goes on by its own clock, which believes the calendar as far as
+    /// it would without a source.
+    void GoOnWithoutTrustedSource();
 
 private:
     /// A stored time and the boot clock's reading beside it, counted on to now when this is the same boot.
@@ -51,10 +57,14 @@ private:
     std::optional<Mark> ReadMark(std::string_view prefix) const;
     void WriteMark(std::string_view prefix, DateTime time);
     std::optional<DateTime> CountedToNow(const Mark& mark) const;
-    DateTime FirstTime() const;
+    DateTime FirstTime();
 
     Deps _deps;
     DateTime _start;
+    /// How far this run's start lies ahead of the held time because a calendar was believed after a reboot, and
+    /// whether that waits for a trusted source.
+    TimeSpan _believedAhead;
+    bool _waitsForSource = false;
     double _startedAt;
     double _rememberedAt;
 };

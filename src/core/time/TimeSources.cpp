@@ -13,6 +13,10 @@ constexpr float FetchTimeoutSeconds = 8;
 
 } // namespace
 
+WebTimeSource::WebTimeSource(Deps deps, std::string url) : _deps(deps), _url(std::move(url)) {
+    _deps.held.WaitForTrustedSource();
+}
+
 Task<std::optional<DateTime>> WebTimeSource::ReadAsync() {
     const HttpResponse response =
         co_await _deps.http.SendAsync({.method = HttpMethod::Head, .url = _url, .timeoutSeconds = FetchTimeoutSeconds});

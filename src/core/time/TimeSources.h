@@ -27,7 +27,7 @@ public:
         IHttpClient& http;
         HeldClock& held;
     };
-    WebTimeSource(Deps deps, std::string url) : _deps(deps), _url(std::move(url)) {}
+    WebTimeSource(Deps deps, std::string url);
 
     Task<std::optional<DateTime>> ReadAsync() override;
     float FirstReadDelay() const override { return 2; }

@@ -25,8 +25,10 @@ std::optional<DateTime> TrustedTimestampProvider::TryGetUtcNow() {
     if (_cachedTrustedTime) return _cachedTrustedTime->AddSeconds(now - _cachedAt);
     // Without a network the game goes on by its own clock, which the calendar doesn't move either.
     if (!_hasFailed && !(_firstReadAt && now - *_firstReadAt >= MostSecondsToWait)) return std::nullopt;
-    if (!std::exchange(_isOnOwnClock, true))
+    if (!std::exchange(_isOnOwnClock, true)) {
         GameLogger::Log(Tag, "[TrustedTimestampProvider] No trusted time yet; going on by the game's own clock");
+        _deps.held.GoOnWithoutTrustedSource();
+    }
     return _deps.held.Now();
 }
 
@@ -53,6 +55,7 @@ Task<> TrustedTimestampProvider::FetchTrustedTimeAsync() {
     _nextFetchAt = now + (time ? CacheTtlSeconds : RetryCooldownSeconds);
     if (!time) {
         _hasFailed = true;
+        _deps.held.GoOnWithoutTrustedSource();
         co_return;
     }
     _cachedTrustedTime = time;

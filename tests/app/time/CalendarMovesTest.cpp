@@ -85,8 +85,10 @@ struct TimeServerState {
     bool down = false;
 };
 
-/// A web server whose "Date" is the real time, never the calendar's.
+/// A web server whose "Date" is the real time, never the calendar's, answering after a network's delay.
 struct RealTimeServer final : IHttpClient {
+    static constexpr float DelaySeconds = 0.8f;
+
     struct Deps {
         Scheduler& scheduler;
         IDeviceClock& clock;
@@ -95,7 +97,7 @@ struct RealTimeServer final : IHttpClient {
     explicit RealTimeServer(Deps given) : deps(given) {}
 
     Task<HttpResponse> SendAsync(HttpRequest) override {
-        co_await deps.scheduler.NextFrame();
+        co_await deps.scheduler.DelayUnscaled(DelaySeconds);
         if (deps.state.down) co_return HttpResponse{.error = "unreachable"};
         const DateTime real = Real.AddSeconds(deps.clock.MonotonicSeconds());
         co_return HttpResponse{.outcome = HttpOutcome::Success,
