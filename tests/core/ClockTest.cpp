@@ -152,6 +152,13 @@ TEST(HeldClock, CountsTheBootAndHoldsWhatItBelievedWhateverTheCalendarSays) {
          {{.elapsedHours = 1, .calendar = at(1), .expectedHours = 1}},
          far},
         {"and so after a reboot", {{.elapsedHours = 1, .reboot = true, .calendar = at(1), .expectedHours = 1}}, far},
+        // As a game played more than a year past its build: what the calendar says after a reboot still counts.
+        {"a day past one held in 2100 at a reboot is believed",
+         {{.elapsedHours = 24,
+           .reboot = true,
+           .calendar = far.AddHours(24),
+           .expectedHours = (far - first).TotalHours() + 24}},
+         far},
         {"more than a day past a trusted answer is not believed at a reboot",
          {{.elapsedHours = 1, .reboot = true, .calendar = at(73), .expectedHours = 0}},
          {},

@@ -92,8 +92,12 @@ DateTime HeldClock::FirstTime() {
         return corrected;
     }
     // Within one boot the calendar says nothing that the boot clock hasn't counted better. After a reboot only the
-    // calendar can tell how long the device was off, unless what it says can't be true either.
-    if (counted || !isPossible(calendar) || calendar <= time) return time;
+    // calendar can tell how long the device was off, unless what it says can't be true either: further past the build
+    // than anyone waits, or past the time held once the game has outlived that (else its time would stand still at
+    // every reboot), or past what a trusted source allows.
+    const bool believable = calendar <= std::max(BuildDate(), time).AddDays(MostDaysPastBuild) &&
+                            (!trustedBound || calendar <= *trustedBound);
+    if (counted || !believable || calendar <= time) return time;
     _believedAhead = calendar - time;
     return calendar;
 }
