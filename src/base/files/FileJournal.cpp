@@ -34,10 +34,11 @@ bool IsPlainName(std::string_view name) {
            name.find_first_of(std::string_view("/\n\0", 3)) == name.npos;
 }
 
-std::string Encode(const FileJournal::Contents& contents) {
+/// Into `text`, which keeps its room from one commit to the next.
+void Encode(const FileJournal::Contents& contents, std::string& text) {
     std::size_t size = Heading.size() + 64;
     for (const auto& [name, content] : contents) size += name.size() + content.size() + 24;
-    std::string text;
+    text.clear();
     text.reserve(size);
     text += Heading;
     for (const auto& [name, content] : contents) {
@@ -47,7 +48,6 @@ std::string Encode(const FileJournal::Contents& contents) {
         text += '\n';
     }
     fmt::format_to(std::back_inserter(text), "{}{} {:016x}\n", Ending, contents.size(), Checksum(text));
-    return text;
 }
 
 /// Takes the next line off the front of `text`.
@@ -92,15 +92,23 @@ std::optional<FileJournal::Contents> Decode(std::string_view journal) {
 
 } // namespace
 
-FileJournal::FileJournal(std::string folder, std::string_view name) : _folder(std::move(folder)), _path(PathOf(name)) {}
+FileJournal::FileJournal(std::string folder, std::string_view name)
+    : _folder(std::move(folder)), _path(PathOf(name)), _draftPath(_path + ".tmp") {}
 
 std::string FileJournal::PathOf(std::string_view name) const { return fmt::format("{}/{}", _folder, name); }
+
+const FileJournal::Paths& FileJournal::PathsOf(std::string_view name) {
+    if (const auto known = _paths.find(name); known != _paths.end()) return known->second;
+    std::string file = PathOf(name);
+    Paths paths{.file = file, .draft = file + ".tmp", .previous = file + ".previous"};
+    return _paths.emplace(std::string(name), std::move(paths)).first->second;
+}
 
 void FileJournal::Recover() {
     const std::lock_guard lock(_mutex);
     try {
         // A draft that was never renamed into place is a commit that never happened.
-        RemoveFile(_path + ".tmp");
+        RemoveFile(_draftPath);
         const std::optional<std::string> journal = ReadFile(_path);
         if (!journal) return;
         std::optional<Contents> contents = Decode(*journal);
@@ -144,8 +152,9 @@ void FileJournal::CommitLocked(Contents contents) {
     const bool hasCarried = !_unapplied.empty();
     contents.merge(Contents(_unapplied));
     if (contents.empty()) return;
-    const std::string draft = WriteDraft(_path, Encode(contents));
-    if (!RenameFile(draft, _path)) throw FileError("{} vanished while it was written", draft);
+    Encode(contents, _encoded);
+    WriteDraftAt(_draftPath, _encoded);
+    if (!RenameFile(_draftPath, _path)) throw FileError("{} vanished while it was written", _draftPath);
     SyncFolder(_folder);
     _unapplied = std::move(contents);
     Apply(hasCarried);
@@ -159,37 +168,38 @@ void FileJournal::Apply(bool skipUnchanged) {
     };
     // The drafts are written side by side: the disk syncs them together, where one after the other each would wait
     // for the sync of the one before. A lone draft is written here, when it is needed, with no thread of its own.
-    struct Draft {
-        Contents::iterator entry;
-        std::string path;
-        bool isChanged = false;
-        /// Empty for a draft that is written when it is needed.
-        std::future<std::string> written;
-    };
     const bool sideBySide = _unapplied.size() > 1;
-    std::vector<Draft> drafts;
-    // The writers read the paths in place, so the list never moves.
-    drafts.reserve(_unapplied.size());
+    _drafts.clear();
+    // The writers read the paths in place, so the list never moves. However this ends, it waits for them.
+    _drafts.reserve(_unapplied.size());
+    struct Waiting {
+        std::vector<Draft>& drafts;
+        ~Waiting() { drafts.clear(); }
+    } const waiting{_drafts};
     for (auto entry = _unapplied.begin(); entry != _unapplied.end(); ++entry) {
         const auto& [name, content] = *entry;
         try {
-            std::string path = PathOf(name);
+            const Paths& paths = PathsOf(name);
             // Once a file holds its new content, replacing it again would put that content over the previous one too.
-            const bool isChanged = !skipUnchanged || ReadFile(path) != content;
-            Draft& draft = drafts.emplace_back(entry, std::move(path), isChanged);
+            const bool isChanged = !skipUnchanged || ReadFile(paths.file) != content;
+            Draft& draft = _drafts.emplace_back(entry, &paths, isChanged);
             if (isChanged && sideBySide)
                 draft.written = std::async(std::launch::async | std::launch::deferred,
-                                           [&path = draft.path, &content] { return WriteDraft(path, content); });
+                                           [&draftPath = paths.draft, &content] { WriteDraftAt(draftPath, content); });
         } catch (const FileError&) {
             failed();
         }
     }
-    for (auto& [entry, path, isChanged, written] : drafts) {
+    for (auto& [entry, paths, isChanged, written] : _drafts) {
         try {
             if (isChanged) {
-                const std::string draft = written.valid() ? written.get() : WriteDraft(path, entry->second);
-                RenameFile(path, path + ".previous");
-                if (!RenameFile(draft, path)) throw FileError("{} vanished while it was written", draft);
+                if (written.valid())
+                    written.get();
+                else
+                    WriteDraftAt(paths->draft, entry->second);
+                RenameFile(paths->file, paths->previous);
+                if (!RenameFile(paths->draft, paths->file))
+                    throw FileError("{} vanished while it was written", paths->draft);
             }
             _unapplied.erase(entry);
         } catch (const FileError&) {

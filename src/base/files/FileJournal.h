@@ -1,9 +1,11 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vg {
 
@@ -40,7 +42,23 @@ public:
     void CommitLast(Contents contents);
 
 private:
+    /// Where a file of the folder is written: its own path, its draft's and its previous content's.
+    struct Paths {
+        std::string file;
+        std::string draft;
+        std::string previous;
+    };
+    /// A file's new content, as `Apply` writes it.
+    struct Draft {
+        Contents::iterator entry;
+        const Paths* paths = nullptr;
+        bool isChanged = false;
+        /// Empty for a draft that is written when it is needed.
+        std::future<void> written;
+    };
+
     void CommitLocked(Contents contents);
+    const Paths& PathsOf(std::string_view name);
     /// Replaces the files that the journal on disk holds, and then removes it. Throws the first failure, after trying
     /// every file.
     void Apply(bool skipUnchanged);
@@ -48,7 +66,12 @@ private:
 
     std::string _folder;
     std::string _path;
+    std::string _draftPath;
     mutable std::mutex _mutex;
+    // Kept from one commit to the next, so that a commit of files seen before allocates nothing here.
+    std::string _encoded;
+    std::map<std::string, Paths, std::less<>> _paths;
+    std::vector<Draft> _drafts;
     /// What the journal on disk holds, until all of its files are replaced.
     Contents _unapplied;
     bool _isClosed = false;

@@ -53,6 +53,11 @@ bool RemoveFile(const std::string& path) {
 
 std::string WriteDraft(const std::string& path, std::string_view content) {
     std::string draftPath = path + ".tmp";
+    WriteDraftAt(draftPath, content);
+    return draftPath;
+}
+
+void WriteDraftAt(const std::string& draftPath, std::string_view content) {
     try {
         OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
         draft.Write(content);
@@ -61,7 +66,6 @@ std::string WriteDraft(const std::string& path, std::string_view content) {
         ::unlink(draftPath.c_str());
         throw;
     }
-    return draftPath;
 }
 
 void SyncFolder(const std::string& folder) { OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync(); }

@@ -34,6 +34,8 @@ bool RemoveFile(const std::string& path);
 
 /// Writes `path`.tmp, whole and on the disk, ready to be renamed into place, and gives its path.
 std::string WriteDraft(const std::string& path, std::string_view content);
+/// The same, at a draft's path that the caller keeps.
+void WriteDraftAt(const std::string& draftPath, std::string_view content);
 
 /// Makes the renames and removals in the folder last through a power cut.
 void SyncFolder(const std::string& folder);
