@@ -6,7 +6,7 @@ thread_local bool Workers::_insidePart = false;
 
 int Workers::DefaultThreads() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 8);
+    return std::clamp(cores - 1, 1, 3);
 }
 
 Workers::Workers(int threads) { StartThreads(threads); }

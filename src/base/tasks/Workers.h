@@ -18,7 +18,9 @@ namespace vg {
 /// on the threads, so that results gathered part by part come out the same on every machine.
 class Workers final {
 public:
-    /// The threads of a machine that has them, one core left to the rest of the system and at most eight in all.
+    /// The threads of a machine that has them, one core left to the rest of the system and at most three in all: a
+    /// frame's parts are short, and a thread woken for them comes late and finds its caches cold, so that more of them
+    /// cost more processor time than they save waiting.
     static int DefaultThreads();
 
     /// `threads` counts the caller: 1 runs everything on it.

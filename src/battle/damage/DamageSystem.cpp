@@ -1,18 +1,10 @@
 #include "battle/damage/DamageSystem.h"
 
-#include "base/tasks/Workers.h"
 #include "combat/components/Debuffs.h"
 #include "combat/damage/HeroVitals.h"
 #include "combat/damage/HitResolution.h"
 
 namespace vg {
-namespace {
-
-/// Hits whose weaknesses one worker counts at a go. Each takes a fraction of a microsecond: fewer would not pay for
-/// waking a thread.
-constexpr std::size_t ShotsPerPart = 256;
-
-} // namespace
 
 void DamageSystem::OnUpdate(float) {
     for (const CollisionRequest& contact : _world.Consume<CollisionRequest>()) ResolveContact(contact);
@@ -20,11 +12,11 @@ void DamageSystem::OnUpdate(float) {
     const std::span<const BulletHitRequest> shots = _world.Consume<BulletHitRequest>();
     if (_resolved.size() < shots.size()) _resolved.resize(shots.size());
     const Entity hero = _hero.First();
-    _workers.ForEach(shots.size(), ShotsPerPart, [&](std::size_t index) {
+    for (std::size_t index = 0; index < shots.size(); ++index) {
         const BulletHitRequest& shot = shots[index];
         if (_world.IsAlive(shot.targetEntity) && !_world.Has<PlayerTagComponent>(shot.targetEntity))
             _resolved[index] = ResolveHit(_world, hero, shot.targetEntity, shot.damageContext);
-    });
+    }
     for (std::size_t index = 0; index < shots.size(); ++index) ResolveShot(shots[index], _resolved[index]);
 }
 

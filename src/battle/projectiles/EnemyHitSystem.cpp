@@ -1,6 +1,5 @@
 #include "battle/projectiles/EnemyHitSystem.h"
 
-#include "base/tasks/Workers.h"
 #include "battle/context/EnemyFinder.h"
 #include "combat/components/Debuffs.h"
 #include "combat/components/Elements.h"
@@ -12,10 +11,6 @@
 
 namespace vg {
 namespace {
-
-/// Hits that one worker looks up at a go. Each takes a fraction of a microsecond: fewer would not pay for waking a
-/// thread.
-constexpr std::size_t HitsPerPart = 256;
 
 template <class Effect, class Values>
 void LookUpElement(const World& world, Entity source, std::optional<Values>& values) {
@@ -30,7 +25,7 @@ void EnemyHitSystem::OnUpdate(float) {
     const int frame = _world.Frame();
     const std::span<const EnemyHitRequest> hits = _world.Consume<EnemyHitRequest>();
     if (_lookups.size() < hits.size()) _lookups.resize(hits.size());
-    _deps.workers.ForEach(hits.size(), HitsPerPart, [&](std::size_t index) { LookUp(hits[index], _lookups[index]); });
+    for (std::size_t index = 0; index < hits.size(); ++index) LookUp(hits[index], _lookups[index]);
 
     for (std::size_t index = 0; index < hits.size(); ++index) {
         const EnemyHitRequest& hit = hits[index];

@@ -12,18 +12,16 @@
 namespace vg {
 
 class EnemyFinder;
-class Workers;
 struct GameplayConfig;
 
 /// Fans each hit on an enemy out into all that its source carries: splash, split shots, chains, knockback, elements,
 /// slow and the hero's stacks. The damage itself takes another road. What the hits read of their sources and targets
-/// and no hit changes is looked up on the workers first, and the effects then follow in the order of the hits.
+/// and no hit changes is looked up for all of them first, and the effects then follow in the order of the hits.
 class EnemyHitSystem final : public System {
 public:
     struct Deps {
         World& world;
         EnemyFinder& enemies;
-        Workers& workers;
         const GameplayConfig& config;
     };
     explicit EnemyHitSystem(Deps deps) : System(deps.world), _deps(deps) {}

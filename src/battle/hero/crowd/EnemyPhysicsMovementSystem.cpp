@@ -1,7 +1,6 @@
 #include "battle/hero/crowd/EnemyPhysicsMovementSystem.h"
 
 #include "base/math/Math.h"
-#include "base/tasks/Workers.h"
 #include "battle/hero/crowd/Immobility.h"
 #include "config/tuning/EnemySeparationConfigSo.h"
 #include "engine/physics/RigidBody.h"
@@ -20,9 +19,7 @@ constexpr float MinFacingDistance = 0.1f;
 } // namespace
 
 EnemyPhysicsMovementSystem::EnemyPhysicsMovementSystem(Deps deps)
-    : System(deps.world),
-      _workers(deps.workers),
-      _smoothingFactor(deps.separation.GetConfig("default").smoothingFactor) {}
+    : System(deps.world), _smoothingFactor(deps.separation.GetConfig("default").smoothingFactor) {}
 
 void EnemyPhysicsMovementSystem::OnUpdate(float deltaTime) {
     const MovementComponent* hero = _hero.Single();
@@ -33,18 +30,17 @@ void EnemyPhysicsMovementSystem::OnUpdate(float deltaTime) {
     UpdateFacing(hero->worldPosition);
 }
 
-// Working a node's pose out writes it and maybe its parents, which other chasers may share, so the parts see only to
-// the chasers whose nodes keep their poses, as after a frame's drawing nearly all do; the rest follow in order.
+// Nearly every chaser's node keeps its pose after a frame's drawing. Those that don't work it out as they take their
+// steps, in order with the placing of the bodies that the physics doesn't simulate.
 void EnemyPhysicsMovementSystem::ApplyMovement(Vec2 heroPosition, float deltaTime) {
     _chasing.clear();
     for (auto [enemy, movement, physics] : _chasers) _chasing.push_back({enemy, &movement, &physics});
 
     const float smoothing = GetSmoothingFactor(deltaTime);
-    _workers.ForEach(_chasing.size(), ChasersPerPart, [&](std::size_t index) {
-        Chaser& chaser = _chasing[index];
+    for (Chaser& chaser : _chasing) {
         chaser.hasChased = chaser.physics->rigidbody2D->GetNode().KeptLocalToWorld() != nullptr;
         if (chaser.hasChased) Chase(chaser, heroPosition, deltaTime, smoothing);
-    });
+    }
     for (Chaser& chaser : _chasing) {
         if (!chaser.hasChased) Chase(chaser, heroPosition, deltaTime, smoothing);
         if (!chaser.isPlaced)

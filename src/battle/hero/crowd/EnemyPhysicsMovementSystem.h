@@ -12,14 +12,13 @@
 namespace vg {
 
 struct EnemySeparationConfigSo;
-class Workers;
 
 /// Moves every ordinary enemy, once for each physics step: chasers run at the hero, flyers hold their course, and
 /// corpses slide away from the blow that killed them. Bosses move themselves, and are only turned to face the hero.
 ///
-/// The chasers' steps are worked out on the workers, each part reading and writing its own enemies alone. The bodies
-/// that the physics doesn't simulate, and the chasers whose nodes must work their poses out first, are then seen to
-/// one after the other, in the order of the filter.
+/// The chasers whose nodes keep their poses take their steps first, each reading and writing its own enemy alone. The
+/// bodies that the physics doesn't simulate, and the chasers whose nodes must work their poses out first, are then seen
+/// to one after the other, in the order of the filter.
 class EnemyPhysicsMovementSystem final : public System {
 public:
     /// However many slows add up, an enemy keeps this share of its speed.
@@ -28,14 +27,11 @@ public:
     struct Deps {
         World& world;
         const EnemySeparationConfigSo& separation;
-        Workers& workers;
     };
     explicit EnemyPhysicsMovementSystem(Deps deps);
     void OnUpdate(float deltaTime) override;
 
 private:
-    static constexpr std::size_t ChasersPerPart = 64;
-
     struct Chaser {
         Entity enemy;
         MovementComponent* movement;
@@ -55,7 +51,6 @@ private:
     [[nodiscard]] Vec2 ApplySpeedEffects(Entity enemy, Vec2 baseVelocity) const;
     void ApplyRigidbodyPosition(Entity enemy, RigidBody& body, Vec2 position) const;
 
-    Workers& _workers;
     float _smoothingFactor;
     // Kept from frame to frame, so that the usual crowd needs no memory.
     std::vector<Chaser> _chasing;

@@ -1,6 +1,5 @@
 #include "battle/hero/crowd/EnemySeparationSystem.h"
 
-#include "base/tasks/Workers.h"
 #include "combat/components/Layers.h"
 #include "config/tuning/EnemySeparationConfigSo.h"
 #include "engine/physics/Collider.h"
@@ -15,16 +14,13 @@ namespace {
 /// Closer than this there is no telling which way is away. It also keeps an enemy from pushing itself.
 constexpr float MinSqrDistance = 0.0001f;
 constexpr float MinSqrPush = 1e-8f;
-/// Enemies that one worker pushes apart at a go. Each takes a fraction of a microsecond: fewer would not pay for
-/// waking a thread.
-constexpr std::size_t MoversPerPart = 256;
 
 float StrengthOf(const EnemySeparationData& config) { return config.strength * config.weight; }
 
 } // namespace
 
 EnemySeparationSystem::EnemySeparationSystem(Deps deps)
-    : System(deps.world), _workers(deps.workers), _strength(StrengthOf(deps.config.GetConfig("default"))) {}
+    : System(deps.world), _strength(StrengthOf(deps.config.GetConfig("default"))) {}
 
 void EnemySeparationSystem::OnUpdate(float) {
     _grid.Clear();
@@ -34,13 +30,12 @@ void EnemySeparationSystem::OnUpdate(float) {
         _movers.push_back({enemy, movement.worldPosition, &separation, false});
     }
 
-    _workers.ForEach(_movers.size(), MoversPerPart, [this](std::size_t index) {
-        Mover& mover = _movers[index];
+    for (Mover& mover : _movers) {
         Separate(mover.position, *mover.separation);
-        if (mover.separation->separationRadius <= 0) return;
+        if (mover.separation->separationRadius <= 0) continue;
         mover.separation->needsCollisionEnabled = true;
         mover.isNewcomer = IsNewcomer(mover.enemy);
-    });
+    }
 
     for (const Mover& mover : _movers)
         if (mover.isNewcomer) EnableCollision(mover.enemy);

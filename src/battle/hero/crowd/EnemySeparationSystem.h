@@ -12,17 +12,14 @@
 namespace vg {
 
 struct EnemySeparationConfigSo;
-class Workers;
 
 /// Works out each chaser's push away from its neighbours, for the physics steps that follow, and makes newcomers solid.
-/// The pushes are worked out on the workers: each reads the grid and writes its own enemy alone. Only the newcomers'
-/// bodies are changed afterwards, one after the other.
+/// Each push reads the grid and writes its own enemy alone; the newcomers' bodies are changed once all are worked out.
 class EnemySeparationSystem final : public System {
 public:
     struct Deps {
         World& world;
         const EnemySeparationConfigSo& config;
-        Workers& workers;
     };
     explicit EnemySeparationSystem(Deps deps);
     void OnUpdate(float deltaTime) override;
@@ -39,7 +36,6 @@ private:
         bool isNewcomer; ///< It pushes, but doesn't collide with the others yet.
     };
 
-    Workers& _workers;
     float _strength;
     FlatArraySpatialGrid _grid;
     std::vector<Mover> _movers; ///< Kept from frame to frame, so that the usual crowd needs no memory.
