@@ -23,6 +23,7 @@ TEST_F(RemoteSections, EveryFeaturesSectionHasRangesAndRefusesWhatIsOutsideThemB
     EXPECT_THAT(log.warnings, testing::Not(testing::Contains(testing::HasSubstr("No matching RemoteConfig field"))))
         << "every shipped section has an owner";
     std::set<std::string, std::less<>> keys;
+    int refused = 0;
     for (IRemoteSection* section : app->Root().GetAll<IRemoteSection>()) {
         const std::string key(section->Key());
         EXPECT_FALSE(HasField<RemoteConfig>(key)) << key << " is a field of the central record too";
@@ -44,10 +45,13 @@ TEST_F(RemoteSections, EveryFeaturesSectionHasRangesAndRefusesWhatIsOutsideThemB
             ApplyRemoteConfigValues(others, service, source, {section});
             return section->Value();
         };
-        EXPECT_GT(ExpectOutOfRangeRefused({key, key, section->Type(), shipped, apply}, log), 0) << key;
+        const int ofSection = ExpectOutOfRangeRefused({key, key, section->Type(), shipped, apply}, log);
+        EXPECT_GT(ofSection, 0) << key;
+        refused += ofSection;
         apply(shipped);
     }
-    EXPECT_THAT(keys, testing::IsSupersetOf({"veilgateBoardConfig"}));
+    EXPECT_THAT(keys, testing::IsSupersetOf({"veilgateBoardConfig", "itemWheelConfig", "forestTrailEventConfig"}));
+    EXPECT_GT(refused, 100) << "the walk reaches into every section's records";
 }
 
 } // namespace

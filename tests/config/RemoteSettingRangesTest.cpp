@@ -49,7 +49,8 @@ TEST(RemoteSettingRanges, ExtremeNumbersAndHugeListsAreRefusedByName) {
         refused +=
             ExpectOutOfRangeRefused({service.key, name, field.type(), sections.At(name), apply, field.range}, log);
     }
-    EXPECT_GT(refused, 400);
+    // The features' own sections are walked by the app's tests.
+    EXPECT_GT(refused, 300);
 }
 
 /// A feature's own section, as a feature registers it.

@@ -48,7 +48,7 @@ struct WithItemWheel : SideModesFixture {
 class ItemWheelTest : public WithItemWheel {
 protected:
     ItemWheelTest() {
-        Get<RemoteConfig>().itemWheelConfig.features = {Wheel(), Wheel("wheel_hero", "hero")};
+        Get<ItemWheelRemoteConfig>().features = {Wheel(), Wheel("wheel_hero", "hero")};
         Boot();
     }
 
@@ -218,7 +218,7 @@ TEST_F(ItemWheelTest, TheHeroScreenLeadsToTheWheelOnlyWhileItsHeroThemeRuns) {
 TEST_F(ItemWheelTest, ARecordWithoutEightSlotsStaysLocked) {
     ItemWheelFeatureConfig short_ = Wheel("wheel_short");
     short_.slots.pop_back();
-    Get<RemoteConfig>().itemWheelConfig.features = {Wheel(), short_};
+    Get<ItemWheelRemoteConfig>().features = {Wheel(), short_};
     Reload();
     EXPECT_EQ(std::exchange(log.errors, {}).size(), 1U);
     EventContext window;
@@ -230,7 +230,7 @@ TEST_F(ItemWheelTest, NotificationsSpeakInTheSeasonsTheme) {
     auto& notifications = Get<FakeNotifications>();
     ItemWheelFeatureConfig worded = Wheel("wheel_worded", "mystery");
     worded.notificationEndingTitle = "Ending, in the record's words";
-    Get<RemoteConfig>().itemWheelConfig.features = {Wheel(), Wheel("wheel_hero", "hero"), worded};
+    Get<ItemWheelRemoteConfig>().features = {Wheel(), Wheel("wheel_hero", "hero"), worded};
     Reload();
     constexpr std::int64_t Hour = 3600;
     const EventContext window{

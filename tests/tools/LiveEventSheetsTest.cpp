@@ -299,9 +299,11 @@ TEST(ShippedSheets, MakeTheLiveEventSectionsThatTheGameLoads) {
          }},
         {"forestTrailEventConfig",
          [](auto& l) { return ToJsonText(TreasureHuntEventRemoteConfig{l.ReadTreasureHuntEvent()}); },
-         [](auto& r) { return ToJsonText(r.forestTrailEventConfig); }},
+         [&](auto&) {
+             return ToJsonText(ReadShippedSection<TreasureHuntEventRemoteConfig>(assets, "forestTrailEventConfig"));
+         }},
         {"itemWheelConfig", [](auto& l) { return AsText(l.ReadItemWheel()); },
-         [](auto& r) { return ToJsonText(r.itemWheelConfig); }},
+         [&](auto&) { return ToJsonText(ReadShippedSection<ItemWheelRemoteConfig>(assets, "itemWheelConfig")); }},
         {"seasonPassConfig", [](auto& l) { return AsText(l.ReadSeasonPass()); },
          [](auto& r) { return ToJsonText(r.seasonPassConfig); }},
         {"timedEventsConfig", [](auto& l) { return AsText(l.ReadTimedEventsConfig()); },

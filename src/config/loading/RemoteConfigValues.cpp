@@ -68,8 +68,6 @@ constexpr RemoteKey RemoteKeys[] = {
     {"chapterRewardConfig", CountOf<&R::chapterRewardConfig, &ChapterRewardConfig::rewards>},
     {"timedEventsConfig", CountOf<&R::timedEventsConfig, &TimedEventsConfig::anchors>},
     {"seasonPassConfig", CountOf<&R::seasonPassConfig, &SeasonPassRemoteConfig::features>},
-    {"itemWheelConfig", CountOf<&R::itemWheelConfig, &ItemWheelRemoteConfig::features>},
-    {"forestTrailEventConfig", CountOf<&R::forestTrailEventConfig, &TreasureHuntEventRemoteConfig::features>},
     {.key = "remoteTest", .field = "remoteTesting"},
     {"rateUsMinChapter"},
     {"sessionRestoreConfig"},

@@ -4,14 +4,12 @@
 #include "config/remote/AppSettings.h"
 #include "config/remote/ArenaSettings.h"
 #include "config/remote/DifficultySettings.h"
-#include "config/remote/ItemWheelFeatureConfig.h"
 #include "config/remote/LimitedTimeOfferSettings.h"
 #include "config/remote/OfferSettings.h"
 #include "config/remote/PlayerSettings.h"
 #include "config/remote/RewardSettings.h"
 #include "config/remote/SeasonPassFeatureConfig.h"
 #include "config/remote/TimedEventsConfig.h"
-#include "config/remote/TreasureHuntEventConfig.h"
 #include "config/tables/ValueRanges.h"
 
 #include <boost/describe/class.hpp>
@@ -37,8 +35,6 @@ struct RemoteConfig {
     bool sessionRestoreConfig = true;
     TimedEventsConfig timedEventsConfig;
     SeasonPassRemoteConfig seasonPassConfig;
-    ItemWheelRemoteConfig itemWheelConfig;
-    TreasureHuntEventRemoteConfig forestTrailEventConfig;
     RevivalPackConfig revivalPackConfig;
     DynamicDifficultyConfig dynamicDifficultyConfigV2;
     AnalyticsFilterConfig analyticsFilterConfig;
@@ -58,11 +54,10 @@ BOOST_DESCRIBE_STRUCT(RemoteConfig, (),
                       (energyConfig, profileConfig, ftueConfig, starterPackConfig, monthlyCardConfig, chapterPackConfig,
                        waveGroupMultiplierConfig, chapterMultiplierConfig, chapterRewardConfig, lootConfig,
                        remoteTesting, rateUsMinChapter, sessionRestoreConfig, timedEventsConfig, seasonPassConfig,
-                       itemWheelConfig, forestTrailEventConfig, revivalPackConfig, dynamicDifficultyConfigV2,
-                       analyticsFilterConfig, treasureTowerRemoteConfig, rewardFallbackConfig,
-                       limitedTimeOfferSlotConfig, limitedTimeOfferDefinitionConfig, limitedTimeOfferAttachmentConfig,
-                       updateConfig, rushArenaConfig, pvpArenaConfig, autoPlayConfig, interstitialAdConfig,
-                       piggyBankConfig))
+                       revivalPackConfig, dynamicDifficultyConfigV2, analyticsFilterConfig, treasureTowerRemoteConfig,
+                       rewardFallbackConfig, limitedTimeOfferSlotConfig, limitedTimeOfferDefinitionConfig,
+                       limitedTimeOfferAttachmentConfig, updateConfig, rushArenaConfig, pvpArenaConfig, autoPlayConfig,
+                       interstitialAdConfig, piggyBankConfig))
 VG_DESCRIBE_RANGES(RemoteConfig, {"rateUsMinChapter", 0, ValueRanges::Levels})
 
 } // namespace vg

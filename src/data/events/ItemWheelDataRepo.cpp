@@ -2,7 +2,6 @@
 
 #include "base/log/GameLogger.h"
 #include "base/text/GuidSource.h"
-#include "config/remote/ItemWheelFeatureConfig.h"
 
 namespace vg {
 
@@ -31,10 +30,6 @@ bool ItemWheelDataRepo::SpendChips(int amount) {
 
 void ItemWheelDataRepo::RecordSpins(int count) {
     if (count > 0) Increase(_runtimeData.totalSpins, count);
-}
-
-bool ItemWheelDataRepo::HasUnclaimedMilestoneRewards(const std::vector<ItemWheelMilestoneStepConfig>& steps) const {
-    return HasUnclaimedStep(steps, &ItemWheelMilestoneStepConfig::spinsRequired, _runtimeData.totalSpins);
 }
 
 } // namespace vg

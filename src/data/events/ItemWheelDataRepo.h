@@ -10,7 +10,6 @@
 namespace vg {
 
 class GuidSource;
-struct ItemWheelMilestoneStepConfig;
 
 /// The player's season on the item wheel: chips, spins, and the milestones and quests claimed.
 struct ItemWheelData {
@@ -52,7 +51,10 @@ public:
     int GetSeed() const { return _runtimeData.seed; }
 
     void ClaimMilestone(int index) { ClaimMilestoneStep(index); }
-    bool HasUnclaimedMilestoneRewards(const std::vector<ItemWheelMilestoneStepConfig>& steps) const;
+    /// `Step` has the spins that it needs in `spinsRequired`.
+    template <class Step> bool HasUnclaimedMilestoneRewards(const std::vector<Step>& steps) const {
+        return HasUnclaimedStep(steps, &Step::spinsRequired, _runtimeData.totalSpins);
+    }
 
 private:
     Deps _deps;

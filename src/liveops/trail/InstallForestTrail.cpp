@@ -2,6 +2,7 @@
 
 #include "base/container/Scope.h"
 #include "config/loading/DesignerAsset.h"
+#include "config/loading/RemoteSection.h"
 #include "core/audio/FeatureSounds.h"
 #include "data/events/TreasureHuntDataRepo.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
@@ -21,6 +22,7 @@ namespace vg {
 
 void InstallForestTrail(Scope& scope) {
     AddDesignerAsset<TreasureHuntThemeRegistry>(scope, "TreasureHuntThemes");
+    AddRemoteSection<TreasureHuntEventRemoteConfig>(scope, "forestTrailEventConfig", CountFeatures);
     AddFeatureSounds<TreasureHuntSounds>(scope);
     using Pay = RecordPayer<TreasureHuntDataRepo>;
     AddRewardPayer<TreasureHuntDataRepo>(

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/remote/TreasureHuntEventConfig.h"
 #include "config/tables/RewardItem.h"
+#include "liveops/trail/TreasureHuntEventConfig.h"
 
 #include <boost/describe/enum.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/remote/TreasureHuntEventConfig.h"
 #include "core/util/SeededRandomService.h"
 #include "liveops/trail/TrailGrid.h"
+#include "liveops/trail/TreasureHuntEventConfig.h"
 #include "meta/model/rewards/Reward.h"
 
 #include <optional>

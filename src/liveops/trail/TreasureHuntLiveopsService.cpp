@@ -8,7 +8,8 @@
 namespace vg {
 namespace {
 
-EventFeatureDescriptor<TreasureHuntDataRepo, TreasureHuntEventConfig> Describe(const RemoteConfig*& remote) {
+EventFeatureDescriptor<TreasureHuntDataRepo, TreasureHuntEventConfig>
+Describe(const TreasureHuntEventRemoteConfig*& remote, const TreasureHuntEventRemoteConfig& section) {
     return {
         .type = TreasureHuntLiveopsService::Type,
         .tag = "FOREST_TRAIL",
@@ -16,9 +17,9 @@ EventFeatureDescriptor<TreasureHuntDataRepo, TreasureHuntEventConfig> Describe(c
         .introKeyPrefix = TreasureHuntLiveopsService::IntroShownKeyPrefix,
         .resetSeason = &TreasureHuntDataRepo::ResetForNewSeason,
         .records =
-            [&remote](const RemoteConfig& config) {
-                remote = &config;
-                return &config.forestTrailEventConfig.features;
+            [&remote, &section](const RemoteConfig&) {
+                remote = &section;
+                return &section.features;
             },
         .taskNumber = [](const TreasureHuntQuestConfig& quest) { return quest.target; },
         .attachmentNeedsSeason = true,
@@ -43,7 +44,8 @@ Task<> RunIntro(Factory<TreasureHuntIntroHandler> intro) { co_await intro.Execut
 } // namespace
 
 TreasureHuntLiveopsService::TreasureHuntLiveopsService(Deps deps)
-    : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router}, Describe(_remote)) {
+    : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router},
+                   Describe(_remote, deps.section)) {
     SetIntroAction([intro = deps.intro](PanelGroup& blocker) {
         return MakeLobbyAction(
             blocker, {"ForestTrailIntroLobbyAction", LobbyPriority::EventIntro, [intro] { return RunIntro(intro); }});
@@ -56,8 +58,8 @@ TreasureHuntEventConfig TreasureHuntLiveopsService::ConfigOrFallback() const {
 }
 
 TreasureHuntEventConfig TreasureHuntLiveopsService::FallbackConfig() const {
-    if (_remote && !_remote->forestTrailEventConfig.features.empty()) {
-        const TreasureHuntEventConfig& first = _remote->forestTrailEventConfig.features.front();
+    if (_remote && !_remote->features.empty()) {
+        const TreasureHuntEventConfig& first = _remote->features.front();
         if (TreasureHuntBoardGenerator::IsPlayable(first)) {
             GameLogger::Log("FOREST_TRAIL", "[ForestTrail] Liveops config not available, using fallback: {}",
                             first.attachmentName);

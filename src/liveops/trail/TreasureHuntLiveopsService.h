@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/container/Handler.h"
-#include "config/remote/TreasureHuntEventConfig.h"
 #include "data/events/TreasureHuntDataRepo.h"
 #include "liveops/events/EventFeature.h"
+#include "liveops/trail/TreasureHuntEventConfig.h"
 #include "liveops/trail/TreasureHuntQuestService.h"
 
 namespace vg {
@@ -20,6 +20,7 @@ public:
 
     struct Deps {
         TreasureHuntDataRepo& data;
+        const TreasureHuntEventRemoteConfig& section;
         const PlayerDataRepo& player;
         TreasureHuntQuestService& quests;
         ITimestampProvider& clock;
@@ -36,7 +37,8 @@ public:
 private:
     TreasureHuntEventConfig FallbackConfig() const;
 
-    const RemoteConfig* _remote = nullptr;
+    /// Set once the configuration has completed.
+    const TreasureHuntEventRemoteConfig* _remote = nullptr;
 };
 
 } // namespace vg

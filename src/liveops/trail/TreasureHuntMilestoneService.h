@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/remote/TreasureHuntEventConfig.h"
 #include "liveops/events/EventMilestoneTrack.h"
+#include "liveops/trail/TreasureHuntEventConfig.h"
 
 namespace vg {
 

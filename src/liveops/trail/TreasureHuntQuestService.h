@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/remote/TreasureHuntEventConfig.h"
 #include "data/events/TreasureHuntDataRepo.h"
 #include "liveops/events/EventTaskTrack.h"
+#include "liveops/trail/TreasureHuntEventConfig.h"
 
 namespace vg {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "config/remote/TreasureHuntEventConfig.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 #include "liveops/events/EventThemes.h"
+#include "liveops/trail/TreasureHuntEventConfig.h"
 
 #include <boost/describe/class.hpp>
 

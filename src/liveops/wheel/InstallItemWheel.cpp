@@ -2,6 +2,7 @@
 
 #include "base/container/Scope.h"
 #include "config/loading/DesignerAsset.h"
+#include "config/loading/RemoteSection.h"
 #include "core/audio/FeatureSounds.h"
 #include "data/events/ItemWheelDataRepo.h"
 #include "liveops/wheel/ItemWheelAnalytics.h"
@@ -21,6 +22,7 @@ namespace vg {
 
 void InstallItemWheel(Scope& scope) {
     AddDesignerAsset<ItemWheelThemeRegistry>(scope, "ItemWheelThemes");
+    AddRemoteSection<ItemWheelRemoteConfig>(scope, "itemWheelConfig", CountFeatures);
     AddFeatureSounds<ItemWheelSounds>(scope);
     AddRewardPayer<ItemWheelDataRepo>(
         scope, {{RewardKind::EventWheelChip, RecordPayer<ItemWheelDataRepo>::By<&ItemWheelDataRepo::AddChips>}});

@@ -6,14 +6,14 @@
 namespace vg {
 namespace {
 
-EventFeatureDescriptor<ItemWheelDataRepo, ItemWheelFeatureConfig> Describe() {
+EventFeatureDescriptor<ItemWheelDataRepo, ItemWheelFeatureConfig> Describe(const ItemWheelRemoteConfig& section) {
     return {
         .type = ItemWheelLiveopsService::Type,
         .tag = "ITEM_WHEEL",
         .logPrefix = "[ItemWheel]",
         .introKeyPrefix = ItemWheelLiveopsService::IntroShownKeyPrefix,
         .resetSeason = &ItemWheelDataRepo::ResetForNewCycle,
-        .records = [](const RemoteConfig& remote) { return &remote.itemWheelConfig.features; },
+        .records = [&section](const RemoteConfig&) { return &section.features; },
         .taskNumber = [](const ItemWheelQuestConfig& quest) { return quest.tier; },
         .attachmentNeedsSeason = false,
         .drawCount = [](const ItemWheelDataRepo& data) { return data.GetData().totalSpins; },
@@ -32,7 +32,8 @@ Task<> RunIntro(Factory<ItemWheelIntroHandler> intro) { co_await intro.Execute()
 } // namespace
 
 ItemWheelLiveopsService::ItemWheelLiveopsService(Deps deps)
-    : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router}, Describe()) {
+    : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router},
+                   Describe(deps.section)) {
     SetIntroAction([intro = deps.intro](PanelGroup& blocker) {
         return MakeLobbyAction(
             blocker, {"ItemWheelIntroLobbyAction", LobbyPriority::EventIntro, [intro] { return RunIntro(intro); }});

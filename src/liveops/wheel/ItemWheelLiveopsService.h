@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/container/Handler.h"
-#include "config/remote/ItemWheelFeatureConfig.h"
 #include "data/events/ItemWheelDataRepo.h"
 #include "liveops/events/EventFeature.h"
+#include "liveops/wheel/ItemWheelFeatureConfig.h"
 #include "liveops/wheel/ItemWheelQuestService.h"
 #include "meta/tutorial/FeatureUnlockService.h"
 
@@ -23,6 +23,7 @@ public:
 
     struct Deps {
         ItemWheelDataRepo& data;
+        const ItemWheelRemoteConfig& section;
         const PlayerDataRepo& player;
         ItemWheelQuestService& quests;
         ITimestampProvider& clock;

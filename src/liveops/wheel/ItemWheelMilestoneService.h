@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/remote/ItemWheelFeatureConfig.h"
 #include "liveops/events/EventMilestoneTrack.h"
+#include "liveops/wheel/ItemWheelFeatureConfig.h"
 
 namespace vg {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/remote/ItemWheelFeatureConfig.h"
 #include "data/events/ItemWheelDataRepo.h"
 #include "liveops/events/EventTaskTrack.h"
+#include "liveops/wheel/ItemWheelFeatureConfig.h"
 
 namespace vg {
 

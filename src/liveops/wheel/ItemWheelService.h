@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tasks/Task.h"
-#include "config/remote/ItemWheelFeatureConfig.h"
+#include "liveops/wheel/ItemWheelFeatureConfig.h"
 #include "meta/model/rewards/Reward.h"
 
 #include <optional>

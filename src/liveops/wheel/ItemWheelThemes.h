@@ -1,9 +1,9 @@
 #pragma once
 
-#include "config/remote/ItemWheelFeatureConfig.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 #include "liveops/events/EventThemes.h"
+#include "liveops/wheel/ItemWheelFeatureConfig.h"
 
 #include <boost/describe/class.hpp>
 

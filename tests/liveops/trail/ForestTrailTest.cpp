@@ -45,7 +45,7 @@ struct WithForestTrail : SideModesFixture {
 class ForestTrailTest : public WithForestTrail {
 protected:
     ForestTrailTest() {
-        Get<RemoteConfig>().forestTrailEventConfig.features = {Trail()};
+        Get<TreasureHuntEventRemoteConfig>().features = {Trail()};
         Boot();
         LiveopsCycleState cycle;
         cycle.liveOpsType = "forest_trail";
@@ -98,7 +98,7 @@ TEST(TrailGridTest, MovesGoRightUpOrDownAndNeverBack) {
 TEST_F(WithForestTrail, AnUnderwaterSeasonDressesTheCurrenciesFromItsStart) {
     TreasureHuntEventConfig sea = Trail();
     sea.themeKey = "underwater";
-    Get<RemoteConfig>().forestTrailEventConfig.features = {sea};
+    Get<TreasureHuntEventRemoteConfig>().features = {sea};
     Boot();
     auto& feature = Get<TreasureHuntLiveopsService>();
     feature.OnSessionReady({}, 0);
@@ -148,7 +148,7 @@ TEST(EventMilestoneStripTest, TheBarEndsOnReachedStepsAndJumpsTheirRewards) {
 }
 
 TEST_F(ForestTrailTest, ABoardThatCantBeWalkedLeavesTheEventLocked) {
-    Get<RemoteConfig>().forestTrailEventConfig.features = {Trail(1, 3), Trail(4, 0)};
+    Get<TreasureHuntEventRemoteConfig>().features = {Trail(1, 3), Trail(4, 0)};
     for (auto* listener : scope.GetAll<IBootstrapConfigurationCompleted>())
         listener->OnConfigCompleted(Tables(), Get<RemoteConfig>());
     EventContext context;
