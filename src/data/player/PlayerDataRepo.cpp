@@ -1,5 +1,7 @@
 #include "data/player/PlayerDataRepo.h"
 
+#include "core/time/GameCalendar.h"
+
 #include <algorithm>
 
 namespace vg {
@@ -10,6 +12,26 @@ bool PlayerDataRepo::LevelUp(int lastChapterIndex) {
     Increase(data.level);
     if (data.selectedChapter < lastChapterIndex) data.selectedChapter = data.level;
     return true;
+}
+
+void PlayerDataRepo::UpdateMaxPlayedLevel() {
+    PlayerData& data = _runtimeData;
+    if (!StoreIfHigher(data.maxPlayedLevel, data.level)) return;
+    if (const auto now = TrustedNow(); now && !data.chapterReachedTimes.Find(data.maxPlayedLevel))
+        data.chapterReachedTimes.Ensure(data.maxPlayedLevel) = now->ToUnixSeconds();
+}
+
+std::optional<std::int64_t> PlayerDataRepo::FirstReached(int chapter) const {
+    std::optional<std::int64_t> first;
+    for (const ChapterReachedTime& reached : _runtimeData.chapterReachedTimes)
+        if (reached.chapterIndex >= chapter && (!first || reached.timestamp < *first)) first = reached.timestamp;
+    return first;
+}
+
+bool PlayerDataRepo::PullBackTimes(DateTime now) {
+    bool changed = false;
+    for (ChapterReachedTime& reached : _runtimeData.chapterReachedTimes) changed |= PullBack(reached.timestamp, now);
+    return changed;
 }
 
 bool PlayerDataRepo::TrySetChapterWaveRecord(int chapterIndex, int waveNumber) {

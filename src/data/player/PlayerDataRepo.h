@@ -7,6 +7,7 @@
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vg {
@@ -18,6 +19,15 @@ struct ChapterWaveRecord {
 };
 BOOST_DESCRIBE_STRUCT(ChapterWaveRecord, (), (chapterIndex, waveNumber))
 using ChapterWaveRecords = Tally<ChapterWaveRecord, &ChapterWaveRecord::chapterIndex, &ChapterWaveRecord::waveNumber>;
+
+/// When a run at one chapter first ended, in Unix seconds by the game's clock.
+struct ChapterReachedTime {
+    int chapterIndex = 0;
+    std::int64_t timestamp = 0;
+};
+BOOST_DESCRIBE_STRUCT(ChapterReachedTime, (), (chapterIndex, timestamp))
+using ChapterReachedTimes =
+    Tally<ChapterReachedTime, &ChapterReachedTime::chapterIndex, &ChapterReachedTime::timestamp>;
 
 struct PlayerData {
     int dataVersion = 3;
@@ -34,11 +44,14 @@ struct PlayerData {
     bool runeFeatureUnlocked = false;
     bool heroFeatureUnlocked = false;
     std::int64_t combatPower = 0;
+    /// For each value that `maxPlayedLevel` took while the game's clock knew the time. What opened at a chapter can be
+    /// told from it when its own record is lost.
+    ChapterReachedTimes chapterReachedTimes;
 };
 BOOST_DESCRIBE_STRUCT(PlayerData, (),
                       (dataVersion, playerName, level, maxPlayedLevel, totalScore, highScore, gamesPlayed,
                        selectedChapter, chapterWaveRecords, lastClaimedLevelReward, runeFeatureUnlocked,
-                       heroFeatureUnlocked, combatPower))
+                       heroFeatureUnlocked, combatPower, chapterReachedTimes))
 
 /// The player's way through the chapters, and what it has unlocked.
 class PlayerDataRepo final : public DataRepo<PlayerData> {
@@ -48,7 +61,11 @@ public:
     /// After a win: unlocks the next chapter and selects it, if there is one. False when an older one was replayed.
     bool LevelUp(int lastChapterIndex);
     void SetSelectedChapter(int chapterIndex) { Store(_runtimeData.selectedChapter, chapterIndex); }
-    void UpdateMaxPlayedLevel() { StoreIfHigher(_runtimeData.maxPlayedLevel, _runtimeData.level); }
+    /// Raises `maxPlayedLevel` to `level`, noting when.
+    void UpdateMaxPlayedLevel();
+    /// When a run first ended at `chapter` or beyond; none where the clock didn't know, or the save is older than this
+    /// record.
+    std::optional<std::int64_t> FirstReached(int chapter) const;
     /// True for a chapter's first record, and for a better one.
     bool TrySetChapterWaveRecord(int chapterIndex, int waveNumber);
 
@@ -71,6 +88,7 @@ public:
 private:
     void ApplyMigrations(int fromVersion) override;
     void MendDamage() override;
+    bool PullBackTimes(DateTime now) override;
 };
 
 } // namespace vg

@@ -22,6 +22,7 @@ std::optional<RecordSnapshot> Repository::Load() {
     const SafeFile::Found found =
         pending && RunLogged("DATA", [&] { accept(*pending); }) ? SafeFile::Found::Latest : _file.Read(accept);
     _savedRevision = _revision;
+    _wasReadAsSaved = found == SafeFile::Found::Latest;
     if (clamped) MarkDirty();
     switch (found) {
     case SafeFile::Found::Latest: break;
@@ -58,6 +59,8 @@ void Repository::Close() {
         RunLogged("DATA", [this] { _slot.journal.Journal().CommitLast({{_slot.fileName, Serialize()}}); });
 }
 
+std::optional<DateTime> Repository::TrustedNow() const { return _slot.time.TryGetUtcNow(); }
+
 void Repository::NotifyDataChanged() {
     _needsNotification = false;
     EmitChange();
@@ -74,6 +77,7 @@ void Repository::SetDataFromCloud(std::string_view text) {
     const Json* version = json.Find("dataVersion");
     if (!version || !version->IsNumber()) throw JsonError("{}: not a record with a \"dataVersion\"", source);
     Deserialize(json, source, text);
+    _wasReadAsSaved = true;
     if (DataVersion() < _slot.currentVersion) Migrate();
     MendDamage();
     Commit();

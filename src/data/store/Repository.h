@@ -51,6 +51,10 @@ public:
     bool NeedsNotification() const final { return _needsNotification; }
     void NotifyDataChanged() final;
 
+    /// Whether this start read the record as it was last saved. False when its file was missing, or damaged, or stood
+    /// only as its previous copy: the record then began anew, or older. A record of a new player reads so too.
+    bool WasReadAsSaved() const { return _wasReadAsSaved; }
+
     std::string_view CloudKey() const final { return _slot.cloudKey; }
     std::optional<std::string> GetJsonForCloud() const final;
     void SetDataFromCloud(std::string_view json) final;
@@ -70,6 +74,8 @@ protected:
     /// Saves a commit that came after the persistence service's last one. For the destructor of the class that holds
     /// the record.
     void Close();
+    /// The game's clock, where it knows the time.
+    std::optional<DateTime> TrustedNow() const;
 
 private:
     virtual const void* RecordAddress() const = 0;
@@ -93,6 +99,7 @@ private:
     mutable std::size_t _textSize = 0;
     bool _needsNotification = false;
     bool _isLoaded = false;
+    bool _wasReadAsSaved = false;
 };
 
 } // namespace vg

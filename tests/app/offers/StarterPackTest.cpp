@@ -13,6 +13,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
+
 namespace vg {
 namespace {
 
@@ -22,6 +25,9 @@ class StarterPack : public OfferFixture {
 protected:
     void SetUp() override {
         OfferFixture::SetUp();
+        Configure();
+    }
+    void Configure() {
         StarterPackConfig& config = Get<RemoteConfig>().starterPackConfig;
         config = {.isEnabled = true, .triggerStartLevel = 2, .offerDurationDays = 3, .autoPopupCooldownHours = 24};
         config.tierConfigs = {{"vg_starter_1", 600, {{{{"gem", 200}}}, {{{"coin", 500}}}, {{{"gem", 300}}}}},
@@ -29,9 +35,22 @@ protected:
     }
     StarterPackService& Pack() { return Get<StarterPackService>(); }
     StarterPackPurchaseService& Tiers() { return Get<StarterPackPurchaseService>(); }
+    /// As a save that holds no times of the chapters reached.
     void ReachChapter(int chapter) {
         Get<PlayerDataRepo>().GetData().maxPlayedLevel = chapter;
         RunFrames(2);
+    }
+    /// As the end of a run at that chapter.
+    void PlayChapter(int chapter) {
+        Get<PlayerDataRepo>().GetData().level = chapter;
+        Get<PlayerDataRepo>().UpdateMaxPlayedLevel();
+        RunFrames(2);
+    }
+    /// Closes the game, lets `meanwhile` do what it will to its files, and starts it again.
+    void Restart(const std::function<void()>& meanwhile = [] {}) {
+        app.reset();
+        meanwhile();
+        SetUp();
     }
     /// To just after the next daily reset.
     void SkipToNextGameDay() {
@@ -94,6 +113,63 @@ TEST_F(StarterPack, APlayerWhoBoughtATierGetsNoNewPackWhenItsRecordIsLost) {
     Get<NewbiePackDataRepo>().GetData() = {};
     RunFrames(2);
     EXPECT_FALSE(Pack().GetTimeUntilExpiry() > TimeSpan());
+}
+
+// Between two starts the pack's file is lost with its previous copy, deleted or damaged: its sale ends as it would
+// have, whether the player stayed on its chapter past the end or moved on while it ran.
+TEST_F(StarterPack, ALostRecordNeitherStartsThePackAgainNorCutsItShort) {
+    struct Case {
+        const char* name;
+        TimeSpan later;
+        bool movesOn;
+        bool isDamaged;
+        bool isOnSale;
+    };
+    const Case cases[] = {
+        {"stays on its chapter past the end", TimeSpan::FromDays(5), false, false, false},
+        {"the same, damaged", TimeSpan::FromDays(5), false, true, false},
+        {"stays on its chapter within the sale", TimeSpan::FromHours(2), false, false, true},
+        {"moves on while it runs", TimeSpan::FromDays(1), true, false, true},
+        {"the same, damaged", TimeSpan::FromHours(30), true, true, true},
+        {"moves on, past the end", TimeSpan::FromDays(9), true, false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        // A new player each time.
+        Restart([this] {
+            for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path()))
+                std::filesystem::remove_all(file);
+        });
+        PlayChapter(2);
+        const std::int64_t end = Get<NewbiePackDataRepo>().GetEndTimestamp();
+        ASSERT_EQ(end, Pack().CalculateEndTimestamp(Clock().GetUtcNow()));
+        Skip(test.later);
+        if (test.movesOn) PlayChapter(3);
+        Restart([&] {
+            for (const char* file : {"newbie_pack_data.json", "newbie_pack_data.json.previous"})
+                if (test.isDamaged)
+                    dataFolder.Write(file, "{\"endTimestamp\": ");
+                else
+                    dataFolder.Remove(file);
+        });
+        log.errors.clear();
+        RunFrames(2);
+        EXPECT_EQ(Get<NewbiePackDataRepo>().GetEndTimestamp(), end);
+        EXPECT_EQ(Pack().ShouldShowBadge(), test.isOnSale);
+        EXPECT_EQ(Pack().GetTimeUntilExpiry() > TimeSpan(), test.isOnSale);
+    }
+}
+
+// A whole record of a pack that never opened, as while it was switched off, opens it when it is switched on.
+TEST_F(StarterPack, ASwitchedOffPackOpensWhenSwitchedOnLater) {
+    Get<RemoteConfig>().starterPackConfig.isEnabled = false;
+    PlayChapter(2);
+    PlayChapter(3);
+    Skip(TimeSpan::FromDays(10));
+    Restart();
+    RunFrames(2);
+    EXPECT_EQ(Get<NewbiePackDataRepo>().GetEndTimestamp(), Pack().CalculateEndTimestamp(Clock().GetUtcNow()));
+    EXPECT_TRUE(Pack().ShouldShowBadge());
 }
 
 TEST_F(StarterPack, ASaleReckonedFromAFarAheadTimeEndsAsOneOpenedNow) {

@@ -156,14 +156,27 @@ void StarterPackService::EvaluateUnlockConditions() {
     const auto now = _deps.clock.TryGetUtcNow();
     const int chapter = _deps.player.GetData().maxPlayedLevel;
     if (!IsFeatureEnabled() || !now || chapter < _config->triggerStartLevel) return;
-    if (HasHadPack(chapter)) {
-        // The pack's own record was lost or damaged: it ends now, as it must have ended before.
-        _deps.pack.RecordUnlock(now->ToUnixSeconds());
-        GameLogger::LogWarning(
-            Tag, "[StarterPack] No record of the pack at chapter {0}, which has had one: it stays over", chapter);
-        return;
-    }
     const std::int64_t end = CalculateEndTimestamp(*now);
+    // A record that this start did not find as it was saved may have held a sale already: the player's way through
+    // the chapters says when it opened, so that it ends as it would have, neither again nor sooner.
+    if (!_deps.pack.WasReadAsSaved()) {
+        if (const auto opened = _deps.player.FirstReached(_config->triggerStartLevel)) {
+            const std::int64_t endAsOpened = CalculateEndTimestamp(DateTime::FromUnixSeconds(*opened));
+            if (endAsOpened != end) {
+                _deps.pack.RecordUnlock(endAsOpened);
+                GameLogger::LogWarning(Tag, "[StarterPack] No record of the pack, which opened at {0}: it ends at {1}",
+                                       DateTime::FromUnixSeconds(*opened).ToString("yyyy-MM-dd HH:mm 'UTC'"),
+                                       DateTime::FromUnixSeconds(endAsOpened).ToString("yyyy-MM-dd HH:mm 'UTC'"));
+                return;
+            }
+        } else if (HasHadPack(chapter)) {
+            // With no such time, as in a save older than it: the pack ends now, as it must have ended before.
+            _deps.pack.RecordUnlock(now->ToUnixSeconds());
+            GameLogger::LogWarning(
+                Tag, "[StarterPack] No record of the pack at chapter {0}, which has had one: it stays over", chapter);
+            return;
+        }
+    }
     _deps.pack.RecordUnlock(end);
     GameLogger::Log(Tag, "[StarterPack] Unlocked via {0} at chapter {1}. Expires at {2}", "level_reached", chapter,
                     DateTime::FromUnixSeconds(end).ToString("yyyy-MM-dd HH:mm 'UTC'"));

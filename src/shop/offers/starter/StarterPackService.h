@@ -84,7 +84,8 @@ public:
     void Tick() override;
 
     [[nodiscard]] bool IsFeatureEnabled() const;
-    /// Whether the player has been offered the pack before, told by the other records: the pack's own may be lost.
+    /// Whether the player has been offered the pack before, told by the chapter and the purchases alone: for a lost
+    /// record of the pack in a save that holds no time of reaching its chapter.
     [[nodiscard]] bool HasHadPack(int chapter) const;
     /// The end of the game day that holds `now` plus the offer's days.
     [[nodiscard]] std::int64_t CalculateEndTimestamp(DateTime now) const;
