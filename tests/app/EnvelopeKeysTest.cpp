@@ -2,7 +2,8 @@
 #include "backend/server/RushArenaEnvelope.h"
 #include "backend/session/GameServerService.h"
 #include "base/container/Scope.h"
-#include "base/time/IDeviceClock.h"
+#include "base/records/Json.h"
+#include "core/time/ITimestampProvider.h"
 #include "tests/app/support/AppFixture.h"
 #include "tests/base/support/LogCapture.h"
 
@@ -18,7 +19,7 @@ struct EnvelopeKeysTest : AppFixture {
         return task.Result();
     }
     std::string Sealed(const RushArenaEnvConfig& cfg) {
-        return RushArenaEnvelope::BuildRequest(R"({"run":"r1"})", cfg, Get<IDeviceClock>());
+        return RushArenaEnvelope::BuildRequest(R"({"run":"r1"})", cfg, Get<ITimestampProvider>().GetUtcNow());
     }
 };
 
@@ -82,6 +83,37 @@ TEST_F(EnvelopeKeysTest, ASealedCallGoesBothWaysAndEachFailureSaysWhatItWas) {
         for (std::size_t from = 0; from + 12 <= key.size(); ++from)
             for (const std::string& line : log.lines)
                 ASSERT_EQ(line.find(key.substr(from, 12)), std::string::npos) << line;
+}
+
+// A sealed call is stamped by the game's own time, which goes on whatever the device's calendar says: turned back in a
+// run or between two starts, it leaves the stamps in the order of the calls.
+TEST_F(EnvelopeKeysTest, TheStampsOfSealedCallsKeepTheirOrderWhenTheCalendarIsTurnedBack) {
+    std::vector<std::int64_t> stamps;
+    const auto stampAndCall = [&] {
+        Get<LocalGameServer>().AddProcedure("stamp", LocalGameServer::Sealing::Plain,
+                                            [&](const std::string&, std::string_view envelope) {
+                                                stamps.push_back(Json::Parse(envelope, "envelope").At("ts").AsInt64());
+                                                return std::string("{}");
+                                            });
+        const std::int64_t gameTime = Get<ITimestampProvider>().GetUtcNow().ToUnixMilliseconds();
+        Call(Get<RushArenaInjectedKeys>().Active(), "stamp");
+        ASSERT_FALSE(stamps.empty());
+        EXPECT_GE(stamps.back(), gameTime);
+        log.errors.clear();
+    };
+    Boot();
+    stampAndCall();
+    host.Clock().SetUtcNow(host.Clock().UtcNow().AddDays(-2));
+    RunSeconds(1);
+    stampAndCall();
+    app.reset();
+    host.Clock().Advance(60);
+    host.Clock().SetUtcNow(host.Clock().UtcNow().AddDays(-30));
+    Boot();
+    stampAndCall();
+    ASSERT_EQ(stamps.size(), 3u);
+    EXPECT_LT(stamps[0], stamps[1]);
+    EXPECT_LT(stamps[1], stamps[2]);
 }
 
 } // namespace

@@ -239,7 +239,7 @@ Task<std::string> LocalGameServer::CallAsync(ServerSession session, std::string 
     if (sealing == Sealing::Plain) co_return run(userId, payload);
     const RushArenaEnvConfig& pair = sealing == Sealing::RushArena ? _keys.rushArena : _keys.pvpArena;
     const std::string answer = run(userId, RushArenaEnvelope::OpenRequest(payload, pair));
-    co_return RushArenaEnvelope::SealReply(answer, pair, _deps.clock);
+    co_return RushArenaEnvelope::SealReply(answer, pair, _deps.clock.UtcNow());
 }
 
 Task<std::vector<ServerNotification>> LocalGameServer::ListNotificationsAsync(ServerSession session, int limit) {

@@ -4,7 +4,7 @@
 #include "base/files/KeyValueSettings.h"
 #include "base/records/Json.h"
 #include "base/text/Cipher.h"
-#include "base/time/IDeviceClock.h"
+#include "base/time/DateTime.h"
 
 #include <optional>
 
@@ -51,14 +51,13 @@ RushArenaEnvConfig RushArenaInjectedKeys::ActivePvpArena() const {
     return RushArenaEnvConfig::ResolvePvpArena(pvp, rush);
 }
 
-std::string RushArenaEnvelope::BuildRequest(std::string_view innerJson, const RushArenaEnvConfig& cfg,
-                                            const IDeviceClock& clock) {
+std::string RushArenaEnvelope::BuildRequest(std::string_view innerJson, const RushArenaEnvConfig& cfg, DateTime now) {
     const Bytes iv = Cipher::SecureRandom(BlockSize);
     Bytes sealed = iv;
     const Bytes ciphertext = Transform(true, HexDecode(cfg.EncKeyHex), iv, Cipher::BytesOf(innerJson));
     sealed.insert(sealed.end(), ciphertext.begin(), ciphertext.end());
     const std::string body = Cipher::Base64Encode(sealed);
-    const std::int64_t ts = clock.UtcNow().ToUnixMilliseconds();
+    const std::int64_t ts = now.ToUnixMilliseconds();
     return fmt::format(R"({{"v":{},"ts":{},"body":"{}","sig":"{}"}})", cfg.EnvelopeVersion, ts, body,
                        Signature(body, ts, cfg));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Error.h"
+#include "base/time/DateTime.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +11,6 @@
 
 namespace vg {
 
-class IDeviceClock;
 class KeyValueSettings;
 
 /// The version and key pair that seal the calls of one feature. Both sides of a call hold the same pair.
@@ -72,8 +72,9 @@ public:
         std::string sig;
     };
 
-    static std::string BuildRequest(std::string_view innerJson, const RushArenaEnvConfig& cfg,
-                                    const IDeviceClock& clock);
+    /// Stamped with `now`, which is the game's own clock on the device and the server's on the server: the stamps of
+    /// one sender never go back, whatever the device's calendar does.
+    static std::string BuildRequest(std::string_view innerJson, const RushArenaEnvConfig& cfg, DateTime now);
     /// Checks before it deciphers anything; throws RushArenaEnvelopeException. Keys that are not hexadecimal and a
     /// body that is not Base64 throw Error instead, as any other broken call does.
     static std::string DecryptResponse(std::string_view envelopeJson, const RushArenaEnvConfig& cfg);
@@ -81,8 +82,8 @@ public:
     /// The server's side, on the same rules: a request that doesn't open is refused with a GameServerError whose
     /// message starts with InvalidEnvelope.
     static std::string OpenRequest(std::string_view envelopeJson, const RushArenaEnvConfig& cfg);
-    static std::string SealReply(std::string_view innerJson, const RushArenaEnvConfig& cfg, const IDeviceClock& clock) {
-        return BuildRequest(innerJson, cfg, clock);
+    static std::string SealReply(std::string_view innerJson, const RushArenaEnvConfig& cfg, DateTime now) {
+        return BuildRequest(innerJson, cfg, now);
     }
     /// What a client makes of the server's refusal: "server rejected {call} envelope: {message}".
     static bool IsRefusal(std::string_view serverMessage);

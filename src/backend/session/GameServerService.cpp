@@ -2,7 +2,6 @@
 
 #include "base/log/GameLogger.h"
 #include "base/tasks/When.h"
-#include "base/time/IDeviceClock.h"
 #include "core/device/UniqueIdentifierService.h"
 #include "core/time/ITimestampProvider.h"
 #include "platform/analytics/IAnalyticsService.h"
@@ -247,7 +246,7 @@ Task<ServerReply> GameServerService::CallSealedAsync(std::string procedure, std:
     using enum ServerReply::Outcome;
     std::string sealed;
     try {
-        sealed = RushArenaEnvelope::BuildRequest(innerJson, cfg, _deps.clock);
+        sealed = RushArenaEnvelope::BuildRequest(innerJson, cfg, _deps.time.GetUtcNow());
     } catch (const std::exception& error) {
         GameLogger::LogWarning(Tag, "[GameServerService] {0} could not be sealed: {1}", procedure, error.what());
         co_return ServerReply{Failed, error.what()};

@@ -10,7 +10,6 @@
 namespace vg {
 
 class IAnalyticsService;
-class IDeviceClock;
 class ITimestampProvider;
 class TaskScope;
 class UniqueIdentifierService;
@@ -43,8 +42,7 @@ public:
         IGameServer& server;
         UniqueIdentifierService& identifiers;
         IAnalyticsService& analytics;
-        IDeviceClock& clock;
-        /// The game's clock, which the server's times are compared with.
+        /// The game's clock, which the server's times are compared with and the sealed calls are stamped by.
         ITimestampProvider& time;
         TaskScope& tasks;
     };

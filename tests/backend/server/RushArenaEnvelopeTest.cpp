@@ -3,7 +3,7 @@
 #include "backend/server/IGameServer.h"
 #include "base/records/Json.h"
 #include "base/text/Cipher.h"
-#include "base/time/IDeviceClock.h"
+#include "base/time/DateTime.h"
 
 #include <gmock/gmock.h>
 
@@ -17,14 +17,6 @@ namespace vg {
 namespace {
 
 using testing::HasSubstr;
-
-struct FixedClock final : IDeviceClock {
-    DateTime UtcNow() const override { return DateTime::FromUnixMilliseconds(1'767'000'000'123); }
-    TimeSpan UtcOffset() const override { return {}; }
-    double MonotonicSeconds() const override { return 0; }
-    double BootSeconds() const override { return 0; }
-    std::string BootId() const override { return {}; }
-};
 
 RushArenaEnvConfig NewPair() {
     return {1, Cipher::HexEncode(Cipher::SecureRandom(32)), Cipher::HexEncode(Cipher::SecureRandom(32))};
@@ -48,15 +40,15 @@ std::string MessageOf(std::string_view envelope, const RushArenaEnvConfig& cfg) 
 }
 
 struct EnvelopeTest : testing::Test {
-    FixedClock clock;
+    const DateTime now = DateTime::FromUnixMilliseconds(1'767'000'000'123);
     RushArenaEnvConfig cfg = NewPair();
 };
 
 TEST_F(EnvelopeTest, EveryLengthComesBackUnderAFreshVector) {
     for (std::size_t length = 0; length <= 40; ++length) {
         const std::string inner(length, static_cast<char>('a' + length % 26));
-        const std::string first = RushArenaEnvelope::BuildRequest(inner, cfg, clock);
-        const std::string second = RushArenaEnvelope::BuildRequest(inner, cfg, clock);
+        const std::string first = RushArenaEnvelope::BuildRequest(inner, cfg, now);
+        const std::string second = RushArenaEnvelope::BuildRequest(inner, cfg, now);
         EXPECT_EQ(RushArenaEnvelope::DecryptResponse(first, cfg), inner) << length;
 
         const Json json = Json::Parse(first, "envelope");
@@ -66,7 +58,7 @@ TEST_F(EnvelopeTest, EveryLengthComesBackUnderAFreshVector) {
 }
 
 TEST_F(EnvelopeTest, ARequestIsWrittenInItsFixedForm) {
-    const std::string sealed = RushArenaEnvelope::BuildRequest(R"({"score":12})", cfg, clock);
+    const std::string sealed = RushArenaEnvelope::BuildRequest(R"({"score":12})", cfg, now);
     EXPECT_THAT(sealed,
                 testing::MatchesRegex(R"(\{"v":1,"ts":1767000000123,"body":"[A-Za-z0-9+/=]+","sig":"[0-9a-f]{64}"\})"));
 }
@@ -85,7 +77,7 @@ TEST_F(EnvelopeTest, TheCipherIsTheStandardOne) {
 }
 
 TEST_F(EnvelopeTest, EachBrokenReplyIsRefusedWithItsOwnMessage) {
-    const std::string good = RushArenaEnvelope::BuildRequest("{}", cfg, clock);
+    const std::string good = RushArenaEnvelope::BuildRequest("{}", cfg, now);
     const Json json = Json::Parse(good, "envelope");
     const std::string body = json.At("body").AsString();
     const std::int64_t ts = json.At("ts").AsInt64();
@@ -118,10 +110,9 @@ TEST_F(EnvelopeTest, EachBrokenReplyIsRefusedWithItsOwnMessage) {
 }
 
 TEST_F(EnvelopeTest, TheServerRefusesABrokenRequestAndTheClientNamesTheCall) {
-    EXPECT_EQ(RushArenaEnvelope::OpenRequest(RushArenaEnvelope::BuildRequest("{\"a\":1}", cfg, clock), cfg),
-              "{\"a\":1}");
+    EXPECT_EQ(RushArenaEnvelope::OpenRequest(RushArenaEnvelope::BuildRequest("{\"a\":1}", cfg, now), cfg), "{\"a\":1}");
     try {
-        RushArenaEnvelope::OpenRequest(RushArenaEnvelope::BuildRequest("{}", NewPair(), clock), cfg);
+        RushArenaEnvelope::OpenRequest(RushArenaEnvelope::BuildRequest("{}", NewPair(), now), cfg);
         FAIL() << "opened";
     } catch (const GameServerError& refusal) {
         ASSERT_TRUE(RushArenaEnvelope::IsRefusal(refusal.what()));
