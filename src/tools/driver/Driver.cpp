@@ -116,6 +116,12 @@ void Driver::UseSaves(const std::string& folder) {
     fs::copy(folder, _options.dataFolder, fs::copy_options::recursive);
 }
 
+void Driver::ResizeWindow(PixelSize size) {
+    _host.screen.Resize(size);
+    _framesSinceCheck = 0;
+    RunFrames(2);
+}
+
 void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         if (_isAutoPlaying) PlayBattleByItself(Root());

@@ -65,6 +65,9 @@ public:
     void ApplyServerTrouble();
     /// Copies a folder of saves in, before the game has started.
     void UseSaves(const std::string& folder);
+    /// Gives the window other pixels, and plays two frames: in the first one, a canvas that is laid out early may still
+    /// measure itself against one that is laid out later, such as a dialog against the header.
+    void ResizeWindow(PixelSize size);
 
     /// All waiting throws as soon as the game logs an error, shows a bad text or covers a control.
     void RunFrames(int count = 1);
