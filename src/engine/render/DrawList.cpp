@@ -226,12 +226,34 @@ bool DrawList::IsVisible(const Rect& rect) const {
     return _localToPixels.Bounds(rect).Overlaps(_clips.back());
 }
 
+// Most of what is drawn is quads: their corners are placed as `AddVertex` places them, with the products that they
+// share worked out once, and the lists grow once a quad.
 void DrawList::AddQuad(const Brush& brush, const Rect& rect, const Rect& uv) {
-    AddIndices(QuadIndices, brush);
-    AddVertex(brush, rect.min, uv.min);
-    AddVertex(brush, {rect.max.x, rect.min.y}, {uv.max.x, uv.min.y});
-    AddVertex(brush, rect.max, uv.max);
-    AddVertex(brush, {rect.min.x, rect.max.y}, {uv.min.x, uv.max.y});
+    auto& vertices = _data.vertices;
+    auto& indices = _data.indices;
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    const std::size_t firstIndex = indices.size();
+    ExtendBatch(brush, QuadIndices.size());
+    indices.resize(firstIndex + QuadIndices.size());
+    for (std::size_t index = 0; index < QuadIndices.size(); ++index)
+        indices[firstIndex + index] = base + QuadIndices[index];
+
+    const Affine& place = _localToPixels;
+    const Vec2 left = place.xAxis * rect.min.x;
+    const Vec2 right = place.xAxis * rect.max.x;
+    const Vec2 bottom = place.yAxis * rect.min.y;
+    const Vec2 top = place.yAxis * rect.max.y;
+    const std::array<Vec2, 4> positions{place.origin + (left + bottom), place.origin + (right + bottom),
+                                        place.origin + (right + top), place.origin + (left + top)};
+    const std::array<Vec2, 4> corners{rect.min, Vec2{rect.max.x, rect.min.y}, rect.max, Vec2{rect.min.x, rect.max.y}};
+    const std::array<Vec2, 4> uvs{uv.min, Vec2{uv.max.x, uv.min.y}, uv.max, Vec2{uv.min.x, uv.max.y}};
+    vertices.resize(base + corners.size(), brush.vertex);
+    DrawVertex* vertex = vertices.data() + base;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner, ++vertex) {
+        vertex->position = positions[corner];
+        vertex->uv = brush.uv.PointAt(uvs[corner]);
+        vertex->local = (corners[corner] - brush.center) * brush.inverseHalfSize;
+    }
 }
 
 void DrawList::AddVertex(const Brush& brush, Vec2 position, Vec2 uv) {
@@ -241,12 +263,15 @@ void DrawList::AddVertex(const Brush& brush, Vec2 position, Vec2 uv) {
     vertex.local = (position - brush.center) * brush.inverseHalfSize;
 }
 
-void DrawList::AddIndices(std::span<const std::uint16_t> indices, const Brush& brush) {
+void DrawList::ExtendBatch(const Brush& brush, std::size_t indexCount) {
     auto& batches = _data.batches;
     if (batches.empty() || batches.back().texture != brush.texture || batches.back().clip != _clips.back())
         batches.push_back({brush.texture, _clips.back(), static_cast<std::uint32_t>(_data.indices.size())});
-    batches.back().indexCount += static_cast<std::uint32_t>(indices.size());
+    batches.back().indexCount += static_cast<std::uint32_t>(indexCount);
+}
 
+void DrawList::AddIndices(std::span<const std::uint16_t> indices, const Brush& brush) {
+    ExtendBatch(brush, indices.size());
     const auto base = static_cast<std::uint32_t>(_data.vertices.size());
     for (const std::uint16_t index : indices) _data.indices.push_back(base + index);
 }

@@ -83,6 +83,8 @@ private:
     Brush MakeBrush(const Sprite* sprite, Vec2 unitsPerPixel, const Rect& rect, const Paint& paint);
     void AddQuad(const Brush& brush, const Rect& rect, const Rect& uv);
     void AddVertex(const Brush& brush, Vec2 position, Vec2 uv);
+    /// Counts `indexCount` more indices into the batch that the brush and the clip go on, or a new one.
+    void ExtendBatch(const Brush& brush, std::size_t indexCount);
     /// The indices count from the next vertex to be added.
     void AddIndices(std::span<const std::uint16_t> indices, const Brush& brush);
     void AddOutline(Brush brush, const Rect& rect, const Rect& uv, Vec2 width);
