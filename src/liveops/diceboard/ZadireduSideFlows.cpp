@@ -28,6 +28,28 @@ constexpr PopupKey TaskListKey = "Popup_ZadireduQuest";
 
 } // namespace
 
+ZadireduSideFlows::ZadireduSideFlows(Deps deps, TaskScope& scope, Visit visit)
+    : _deps(deps),
+      _scope(scope),
+      _visit(std::move(visit)),
+      _taskList({deps.popups, deps.quests, deps.rewards, deps.tasks, deps.router},
+                {.key = TaskListKey,
+                 .title = [] { return Loc::Get("Zadiredu/TasksTitle"); },
+                 .reward = &ZadireduQuestConfig::diceReward,
+                 .rewardIcon = [this] { return _deps.display.ToRewardItemData(Reward::EventDie(1)).face.icon; },
+                 .advert =
+                     [this] {
+                         return EventAdvertCard{_deps.display.ToRewardItemData(Reward::EventMagicDie(1)).face.icon,
+                                                _deps.data.GetData().adWatched};
+                     },
+                 .pay =
+                     [this](const ZadireduQuestConfig& quest) {
+                         _deps.board.GrantDice(quest.diceReward, "veilgate_board_task");
+                     },
+                 .watchAd = [this] { return _deps.board.WatchAdForMagicDie(); },
+                 .adReward = Reward::EventMagicDie(1)},
+                {scope, _visit.track, _visit.refreshPanels, _visit.leave}) {}
+
 Task<> ZadireduSideFlows::Buy(bool magic) {
     const ZadireduEventConfig* config = _deps.board.Config();
     auto* popup = _deps.popups.GetOrLoad<EventPurchasePopup>(PopupKeys::EventPurchasePopup);
@@ -58,51 +80,6 @@ Task<> ZadireduSideFlows::Buy(bool magic) {
     });
     if (const int bought = std::exchange(_bought, 0); bought > 0)
         co_await _deps.rewards.Create()->Execute({magic ? Reward::EventMagicDie(bought) : Reward::EventDie(bought)});
-}
-
-Task<> ZadireduSideFlows::ShowTasks() {
-    auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey);
-    if (!popup) co_return;
-    _visit.track(popup);
-    co_await popup->ShowUntilClosed(BuildTaskPopupData());
-}
-
-EventTaskPopupData ZadireduSideFlows::BuildTaskPopupData() {
-    EventTaskPopupData data{.title = Loc::Get("Zadiredu/TasksTitle"),
-                            .onClaim = _scope.Bind([this](std::string id) { ClaimTask(std::move(id)); }),
-                            .onWatchAd = _scope.Bind(this, &ZadireduSideFlows::WatchAd),
-                            .onGoNow = _scope.Bind([this](std::string id) { GoNow(std::move(id)); })};
-    data.rows = EventTaskRows(_deps.quests, &ZadireduQuestConfig::diceReward,
-                              _deps.display.ToRewardItemData(Reward::EventDie(1)).face.icon,
-                              {.rewardIcon = _deps.display.ToRewardItemData(Reward::EventMagicDie(1)).face.icon,
-                               .watched = _deps.data.GetData().adWatched});
-    return data;
-}
-
-void ZadireduSideFlows::ClaimTask(std::string id) {
-    const auto& quests = _deps.quests.GetAllQuests();
-    const auto quest = std::ranges::find(quests, id, &ZadireduQuestConfig::id);
-    // Marked and paid in one call, so that both reach the disk together.
-    if (quest == quests.end() || !_deps.quests.TryClaim(*quest)) return;
-    _deps.board.GrantDice(quest->diceReward, "veilgate_board_task");
-    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
-    _visit.refreshPanels();
-}
-
-void ZadireduSideFlows::GoNow(std::string id) {
-    const auto& quests = _deps.quests.GetAllQuests();
-    const auto quest = std::ranges::find(quests, id, &ZadireduQuestConfig::id);
-    if (quest == quests.end() || !CanGoNowFor(quest->type)) return;
-    // The board closes as the player leaves to do the task.
-    _visit.leave();
-    _deps.router.Publish(NavigateFromChallengeTypeCommand{quest->type});
-}
-
-Task<> ZadireduSideFlows::WatchAd() {
-    if (!co_await _deps.tasks.Spawn(_deps.board.WatchAdForMagicDie())) co_return;
-    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
-    _visit.refreshPanels();
-    co_await _deps.rewards.Create()->Execute({Reward::EventMagicDie(1)});
 }
 
 } // namespace vg

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/container/Handler.h"
-#include "liveops/events/EventTaskPopup.h"
+#include "data/events/ZadireduBoardDataRepo.h"
+#include "liveops/diceboard/ZadireduEventConfig.h"
+#include "liveops/events/EventTaskList.h"
 
 #include <functional>
 #include <string>
@@ -14,7 +16,6 @@ class PopupLoader;
 class RewardDisplayService;
 class Router;
 class SpriteLibrary;
-class ZadireduBoardDataRepo;
 class ZadireduBoardService;
 class ZadireduQuestService;
 struct ZadireduThemeRegistry;
@@ -41,21 +42,16 @@ public:
         std::function<void()> refreshPanels;
         std::function<void()> leave;
     };
-    ZadireduSideFlows(Deps deps, TaskScope& scope, Visit visit)
-        : _deps(deps), _scope(scope), _visit(std::move(visit)) {}
+    ZadireduSideFlows(Deps deps, TaskScope& scope, Visit visit);
 
     Task<> Buy(bool magic);
-    Task<> ShowTasks();
+    Task<> ShowTasks() { return _taskList.Show(); }
 
 private:
-    EventTaskPopupData BuildTaskPopupData();
-    void ClaimTask(std::string id);
-    void GoNow(std::string id);
-    Task<> WatchAd();
-
     Deps _deps;
     TaskScope& _scope;
     Visit _visit;
+    EventTaskList<ZadireduBoardDataRepo, ZadireduQuestConfig> _taskList;
     int _bought = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "liveops/trail/TreasureHuntRewardSources.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
+#include "platform/ads/IAdmonService.h"
 #include "platform/analytics/IAnalyticsService.h"
 
 #include <algorithm>
@@ -175,6 +176,16 @@ bool TreasureHuntBoardService::ShouldOpenTreasureCave() const {
 void TreasureHuntBoardService::CompleteLap() {
     _deps.data.CompleteLap();
     GameLogger::Log(Tag, "[ForestTrail] Main lap completed, total: {}", _deps.data.GetData().lapCount);
+}
+
+Task<bool> TreasureHuntBoardService::WatchAdForShears() {
+    if (_deps.data.IsAdWatchedToday()) co_return false;
+    if (!co_await _deps.ads.ShowRewardedAsync("forest_trail_task")) co_return false;
+    // Asked again after the advert, since two taps may both have started one.
+    if (_deps.data.IsAdWatchedToday()) co_return false;
+    _deps.data.MarkAdWatched();
+    _deps.grants.Grant({Reward::EventForestCurrency(1)}, TreasureHuntRewardSources::TaskAd);
+    co_return true;
 }
 
 } // namespace vg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tasks/Task.h"
 #include "core/util/SeededRandomService.h"
 #include "liveops/trail/TrailGrid.h"
 #include "liveops/trail/TreasureHuntEventConfig.h"
@@ -11,6 +12,7 @@
 
 namespace vg {
 
+class IAdmonService;
 class IAnalyticsService;
 class RewardFactory;
 class RewardGrantService;
@@ -80,8 +82,12 @@ public:
         const RewardFactory& rewards;
         RewardGrantService& grants;
         IAnalyticsService& analytics;
+        IAdmonService& ads;
     };
     explicit TreasureHuntBoardService(Deps deps) : _deps(deps) {}
+
+    /// Plays the tasks' daily advert and pays a shear for it; false when it paid nothing, as on a second try today.
+    Task<bool> WatchAdForShears();
 
     /// At the start of a visit: the generator continues where the season's moves left it.
     void Initialize(TreasureHuntEventConfig config);

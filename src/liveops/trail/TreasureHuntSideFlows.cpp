@@ -20,7 +20,6 @@
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/services/rewards/RewardGrantService.h"
-#include "platform/ads/IAdmonService.h"
 #include "platform/analytics/IAnalyticsService.h"
 #include "ui/popups/EventInfoPopup.h"
 #include "ui/popups/EventPurchasePopup.h"
@@ -39,6 +38,31 @@ namespace {
 constexpr PopupKey TaskListKey = "Popup_TreasureHuntQuest";
 
 } // namespace
+
+TreasureHuntSideFlows::TreasureHuntSideFlows(Deps deps, TreasureHuntVisit& visit)
+    : _deps(deps),
+      _visit(visit),
+      _taskList({deps.popups, deps.quests, deps.rewards, deps.tasks, deps.router},
+                {.key = TaskListKey,
+                 .title = [this] { return _visit.Theme().QuestPopupTitle(); },
+                 .reward = &TreasureHuntQuestConfig::bladeReward,
+                 .rewardIcon = [this] { return _visit.CurrencyIcon(Reward::EventForestCurrency(1)); },
+                 .advert =
+                     [this] {
+                         return EventAdvertCard{_visit.CurrencyIcon(Reward::EventForestCurrency(1)),
+                                                _deps.data.IsAdWatchedToday()};
+                     },
+                 .pay =
+                     [this](const TreasureHuntQuestConfig& quest) {
+                         if (quest.bladeReward > 0)
+                             _deps.grants.Grant({Reward::EventForestCurrency(quest.bladeReward)},
+                                                TreasureHuntRewardSources::Task);
+                     },
+                 .watchAd = [this] { return _deps.board.WatchAdForShears(); },
+                 .adReward = Reward::EventForestCurrency(1)},
+                // The whole trail closes as the player leaves to do a task; a cave under way waits for the next visit.
+                {visit.scope, [&visit](Popup* popup) { visit.Track(popup); }, [&visit] { visit.refreshPanels(); },
+                 [&visit] { visit.CloseAll(); }}) {}
 
 Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
     const TreasureHuntEventConfig& config = _deps.board.Config();
@@ -84,52 +108,8 @@ Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
 }
 
 Task<> TreasureHuntSideFlows::ShowTasks() {
-    auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey);
-    if (!popup || _visit.Closed()) co_return;
-    _visit.Track(popup);
-    co_await popup->ShowUntilClosed(BuildTaskPopupData());
-}
-
-EventTaskPopupData TreasureHuntSideFlows::BuildTaskPopupData() {
-    EventTaskPopupData data{.title = _visit.Theme().QuestPopupTitle(),
-                            .onClaim = _visit.scope.Bind([this](std::string id) { ClaimTask(std::move(id)); }),
-                            .onWatchAd = _visit.scope.Bind(this, &TreasureHuntSideFlows::HandleWatchAd),
-                            .onGoNow = _visit.scope.Bind([this](std::string id) { GoNow(std::move(id)); })};
-    const std::string shearIcon = _visit.CurrencyIcon(Reward::EventForestCurrency(1));
-    data.rows = EventTaskRows(_deps.quests, &TreasureHuntQuestConfig::bladeReward, shearIcon,
-                              {.rewardIcon = shearIcon, .watched = _deps.data.IsAdWatchedToday()});
-    return data;
-}
-
-void TreasureHuntSideFlows::ClaimTask(std::string id) {
-    const auto& quests = _deps.quests.GetAllQuests();
-    const auto quest = std::ranges::find(quests, id, &TreasureHuntQuestConfig::id);
-    if (quest == quests.end() || !_deps.quests.TryClaim(*quest)) return;
-    if (quest->bladeReward > 0)
-        _deps.grants.Grant({Reward::EventForestCurrency(quest->bladeReward)}, TreasureHuntRewardSources::Task);
-    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
-    _visit.refreshPanels();
-}
-
-void TreasureHuntSideFlows::GoNow(std::string id) {
-    const auto& quests = _deps.quests.GetAllQuests();
-    const auto quest = std::ranges::find(quests, id, &TreasureHuntQuestConfig::id);
-    if (quest == quests.end() || !CanGoNowFor(quest->type)) return;
-    // The whole trail closes as the player leaves to do the task; a cave under way waits for the next visit.
-    _visit.CloseAll();
-    _deps.router.Publish(NavigateFromChallengeTypeCommand{quest->type});
-}
-
-Task<> TreasureHuntSideFlows::HandleWatchAd() {
-    if (_deps.data.IsAdWatchedToday()) co_return;
-    if (!co_await _deps.tasks.Spawn(_deps.ads.ShowRewardedAsync("forest_trail_task"))) co_return;
-    // Asked again after the advert, since two taps may both have started one.
-    if (_deps.data.IsAdWatchedToday()) co_return;
-    _deps.data.MarkAdWatched();
-    _deps.grants.Grant({Reward::EventForestCurrency(1)}, TreasureHuntRewardSources::TaskAd);
-    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TaskListKey)) popup->Refresh(BuildTaskPopupData());
-    _visit.refreshPanels();
-    co_await _deps.rewards.Create()->Execute({Reward::EventForestCurrency(1)});
+    if (_visit.Closed()) co_return;
+    co_await _taskList.Show();
 }
 
 Task<> TreasureHuntSideFlows::ShowInfo() {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "base/container/Handler.h"
-#include "liveops/events/EventTaskPopup.h"
+#include "data/events/TreasureHuntDataRepo.h"
+#include "liveops/events/EventTaskList.h"
+#include "liveops/trail/TreasureHuntEventConfig.h"
 
 #include <string>
 
 namespace vg {
 
 class BasicRewardHandler;
-class IAdmonService;
 class IAnalyticsService;
 class InventoryDataRepo;
 class PopupLoader;
@@ -16,7 +17,6 @@ class RewardGrantService;
 class Router;
 class SpriteLibrary;
 class TreasureHuntBoardService;
-class TreasureHuntDataRepo;
 class TreasureHuntQuestService;
 class TreasureHuntVisit;
 
@@ -33,25 +33,20 @@ public:
         Factory<BasicRewardHandler> rewards;
         IAnalyticsService& analytics;
         InventoryDataRepo& inventory;
-        IAdmonService& ads;
         SpriteLibrary& sprites;
         TaskScope& tasks; ///< The root scope's, so that an advert pays even when the trail is gone.
         Router& router;
     };
-    TreasureHuntSideFlows(Deps deps, TreasureHuntVisit& visit) : _deps(deps), _visit(visit) {}
+    TreasureHuntSideFlows(Deps deps, TreasureHuntVisit& visit);
 
     Task<> BuyShears(bool magic);
     Task<> ShowTasks();
     Task<> ShowInfo();
 
 private:
-    EventTaskPopupData BuildTaskPopupData();
-    void ClaimTask(std::string id);
-    void GoNow(std::string id);
-    Task<> HandleWatchAd();
-
     Deps _deps;
     TreasureHuntVisit& _visit;
+    EventTaskList<TreasureHuntDataRepo, TreasureHuntQuestConfig> _taskList;
     int _bought = 0;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/container/Handler.h"
-#include "liveops/events/EventTaskPopup.h"
+#include "data/events/ItemWheelDataRepo.h"
+#include "liveops/events/EventTaskList.h"
+#include "liveops/wheel/ItemWheelFeatureConfig.h"
 
 #include <functional>
 #include <string>
@@ -38,20 +40,15 @@ public:
         std::function<void(Popup*)> track;
         std::function<void()> leave;
     };
-    ItemWheelTaskList(Deps deps, TaskScope& scope, Visit visit)
-        : _deps(deps), _scope(scope), _visit(std::move(visit)) {}
+    ItemWheelTaskList(Deps deps, TaskScope& scope, Visit visit);
 
-    Task<> Show();
+    Task<> Show() { return _list.Show(); }
 
 private:
-    EventTaskPopupData BuildTaskPopupData();
-    void ClaimTask(std::string id);
-    void GoNow(std::string id);
-    Task<> WatchAd();
+    std::string ChipIcon() const;
 
     Deps _deps;
-    TaskScope& _scope;
-    Visit _visit;
+    EventTaskList<ItemWheelDataRepo, ItemWheelQuestConfig> _list;
 };
 
 } // namespace vg

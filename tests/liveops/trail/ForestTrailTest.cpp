@@ -16,6 +16,7 @@
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/liveops/support/SideModesFixture.h"
+#include "tests/platform/support/PlatformFakes.h"
 
 #include <gmock/gmock.h>
 
@@ -145,6 +146,22 @@ TEST(EventMilestoneStripTest, TheBarEndsOnReachedStepsAndJumpsTheirRewards) {
     for (auto [total, length] : cases)
         EXPECT_FLOAT_EQ(EventMilestoneStrip::FillLength(required, total, 100, 20, 10), length) << total;
     EXPECT_EQ(EventMilestoneStrip::FillLength({}, 50, 100, 20, 10), 0) << "no steps";
+}
+
+// The advert pays by itself, so that a trail closed while it plays still gets its shear.
+TEST_F(ForestTrailTest, TheTasksAdvertPaysOneShearEvenForTwoTaps) {
+    const int shears = data.GetData().bladeCount;
+    Task<bool> first = board.WatchAdForShears();
+    Task<bool> second = board.WatchAdForShears();
+    RunFrames(3);
+    EXPECT_FALSE(first.IsPending() || second.IsPending());
+    EXPECT_EQ(data.GetData().bladeCount, shears + 1) << "both adverts played, but only one pays";
+    EXPECT_TRUE(data.IsAdWatchedToday());
+    Task<bool> later = board.WatchAdForShears();
+    RunFrames(3);
+    EXPECT_FALSE(later.Result());
+    EXPECT_EQ(Get<FakeAds>().rewardedSources, (std::vector<std::string>{"forest_trail_task", "forest_trail_task"}))
+        << "a third is not even shown";
 }
 
 TEST_F(ForestTrailTest, ABoardThatCantBeWalkedLeavesTheEventLocked) {

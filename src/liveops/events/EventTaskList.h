@@ -1,0 +1,112 @@
+#pragma once
+
+#include "base/container/Handler.h"
+#include "base/signals/Router.h"
+#include "base/tasks/TaskScope.h"
+#include "core/messages/MenuMessages.h"
+#include "liveops/events/EventTaskRows.h"
+#include "meta/kit/rewards/RewardHandlers.h"
+#include "meta/model/rewards/Reward.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace vg {
+
+/// An event's season tasks for one opening of its screen: the list, a task's reward claimed, the daily advert, and a
+/// task's shortcut, which leaves the event's screens. What differs between the events is in `Look` and `Visit`.
+template <class Repo, class Quest> class EventTaskList final {
+public:
+    struct Deps {
+        PopupLoader& popups;
+        EventTaskTrack<Repo, Quest>& quests;
+        Factory<BasicRewardHandler> rewards;
+        TaskScope& tasks; ///< The root scope's, so that an advert pays even when the event's screen is gone.
+        Router& router;
+    };
+    struct Look {
+        /// The key that the event opens the shared task list under.
+        PopupKey key;
+        std::function<std::string()> title;
+        /// What a task pays, in the currency drawn as `rewardIcon`.
+        int Quest::* reward;
+        std::function<std::string()> rewardIcon;
+        std::function<EventAdvertCard()> advert;
+        /// Pays a task that has just been marked claimed.
+        std::function<void(const Quest&)> pay;
+        /// Plays the daily advert and pays for it, in the root scope: false when it paid nothing. It must not need
+        /// the opening to last.
+        std::function<Task<bool>()> watchAd;
+        /// What the advert pays, shown once it has.
+        Reward adReward;
+    };
+    /// What the list asks of the opening.
+    struct Visit {
+        TaskScope& scope;
+        std::function<void(Popup*)> track;
+        /// Redraws the screen's own counters; may be empty.
+        std::function<void()> refreshPanels;
+        /// Closes the event's screens as the player leaves for a task.
+        std::function<void()> leave;
+    };
+
+    EventTaskList(Deps deps, Look look, Visit visit) : _deps(deps), _look(std::move(look)), _visit(std::move(visit)) {}
+
+    Task<> Show() {
+        auto* popup = _deps.popups.template GetOrLoad<EventTaskPopup>(_look.key);
+        if (!popup) co_return;
+        _visit.track(popup);
+        co_await popup->ShowUntilClosed(Build());
+    }
+
+private:
+    EventTaskPopupData Build() {
+        EventTaskPopupData data{.title = _look.title(),
+                                .onClaim = _visit.scope.Bind([this](std::string id) { Claim(std::move(id)); }),
+                                .onWatchAd = _visit.scope.Bind(this, &EventTaskList::WatchAd),
+                                .onGoNow = _visit.scope.Bind([this](std::string id) { GoNow(std::move(id)); })};
+        data.rows = EventTaskRows(_deps.quests, _look.reward, _look.rewardIcon(), _look.advert());
+        return data;
+    }
+
+    const Quest* Find(const std::string& id) const {
+        const auto& quests = _deps.quests.GetAllQuests();
+        const auto quest = std::ranges::find(quests, id, &Quest::id);
+        return quest == quests.end() ? nullptr : &*quest;
+    }
+
+    void Redraw() {
+        if (auto* popup = _deps.popups.template GetOrLoad<EventTaskPopup>(_look.key)) popup->Refresh(Build());
+        if (_visit.refreshPanels) _visit.refreshPanels();
+    }
+
+    void Claim(std::string id) {
+        const Quest* quest = Find(id);
+        // Marked and paid in one call, so that both reach the disk together.
+        if (!quest || !_deps.quests.TryClaim(*quest)) return;
+        _look.pay(*quest);
+        Redraw();
+    }
+
+    void GoNow(std::string id) {
+        const Quest* quest = Find(id);
+        if (!quest || !CanGoNowFor(quest->type)) return;
+        _visit.leave();
+        _deps.router.Publish(NavigateFromChallengeTypeCommand{quest->type});
+    }
+
+    Task<> WatchAd() {
+        if (!co_await _deps.tasks.Spawn(_look.watchAd())) co_return;
+        Redraw();
+        co_await _deps.rewards.Create()->Execute({_look.adReward});
+    }
+
+    Deps _deps;
+    Look _look;
+    Visit _visit;
+};
+
+} // namespace vg
