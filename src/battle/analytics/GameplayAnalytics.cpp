@@ -28,6 +28,8 @@ namespace vg {
 namespace {
 
 constexpr std::size_t ReportedOffers = 3;
+/// Room for the longest item id.
+constexpr std::size_t ItemIdRoom = 40;
 
 /// Onto a list joined by commas, unless it is empty or there already.
 void AddDistinct(std::string& list, std::string_view value) {
@@ -61,6 +63,13 @@ void WritePickupsUsed(AnalyticsEventBuffer& event, const GameplayAnalytics::Coun
 }
 
 } // namespace
+
+GameplayAnalytics::GameplayAnalytics(Deps deps) : _deps(deps) {
+    // A level-up's choice is noted in the middle of the fight, into room made now.
+    _offeredItems.resize(ReportedOffers);
+    for (std::string& id : _offeredItems) id.reserve(ItemIdRoom);
+    _offeredQuality.reserve(ItemIdRoom);
+}
 
 GameplayAnalytics::HeroStats GameplayAnalytics::CurrentStats() const {
     const Entity hero = _hero.First();
@@ -196,17 +205,19 @@ AnalyticsParameters GameplayAnalytics::ChoiceHeader() {
 }
 
 void GameplayAnalytics::OnItemsSuggested(std::span<const Item* const> items) {
-    _offeredQuality = items.empty() ? "" : items.front()->quality;
-    _offeredItems.clear();
-    for (const Item* item : items.first(std::min(items.size(), ReportedOffers))) _offeredItems.push_back(item->id);
+    _offeredQuality.assign(items.empty() ? std::string_view() : std::string_view(items.front()->quality));
+    _offeredCount = 0;
+    for (const Item* item : items.first(std::min(items.size(), ReportedOffers)))
+        _offeredItems[_offeredCount++].assign(item->id);
     _choiceStartTime = _deps.scheduler.UnscaledTime();
 }
 
 void GameplayAnalytics::OnItemSelected(std::string_view itemId) {
-    if (_offeredItems.empty()) return;
+    if (_offeredCount == 0) return;
     AnalyticsParameters event{{"rarity", _offeredQuality}};
     Append(event, ChoiceHeader());
-    for (int place = 1; const std::string& id : _offeredItems) event.emplace_back(fmt::format("item_{}", place++), id);
+    for (int place = 1; const std::string& id : std::span(_offeredItems).first(_offeredCount))
+        event.emplace_back(fmt::format("item_{}", place++), id);
     event.emplace_back("item_selected", itemId);
     _deps.analytics.LogEvent("item_select_view", std::move(event));
 }

@@ -46,7 +46,7 @@ public:
         ITimestampProvider& clock;
         Scheduler& scheduler;
     };
-    explicit GameplayAnalytics(Deps deps) : _deps(deps) {}
+    explicit GameplayAnalytics(Deps deps);
 
     void LogGameStart() override;
     void LogWave(WaveEventType type, int wave) override;
@@ -113,10 +113,12 @@ private:
     HeroStats _initial;
     Counts _lastSent;
     /// The event of each wave group, kept from one to the next.
-    AnalyticsEventBuffer _waveEvent{32, 64};
+    AnalyticsEventBuffer _waveEvent{32, 128};
     OrderedMap<int, float> _waveStartElapsedTimes;
     std::string _offeredQuality;
+    /// The first `_offeredCount` are the ids of the items of the choice on screen; the rest are room for the next.
     std::vector<std::string> _offeredItems;
+    std::size_t _offeredCount = 0;
     std::vector<BargainPair> _offeredBargains;
     std::optional<float> _choiceStartTime;
 };

@@ -59,7 +59,7 @@ private:
     Worst _worstP95;
     Worst _worstP99;
     /// The event of each wave group, kept from one to the next.
-    AnalyticsEventBuffer _waveEvent{32, 64};
+    AnalyticsEventBuffer _waveEvent{32, 128};
 };
 
 } // namespace vg

@@ -52,7 +52,7 @@ private:
     /// Empty lets everything through.
     std::vector<std::string> _whitelistedEvents;
     /// What goes to the backend, kept from one event to the next.
-    AnalyticsEventBuffer _sent{48, 64};
+    AnalyticsEventBuffer _sent{48, 128};
     Subscription _taps;
 };
 

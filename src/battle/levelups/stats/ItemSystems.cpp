@@ -66,6 +66,9 @@ ItemApplyStatSystem::ItemApplyStatSystem(Deps deps)
     : System(deps.world), _deps(deps), _orbitals(_world, With<OrbitalComponent>) {}
 
 void ItemApplyStatSystem::OnAwake() {
+    // Room for the effects of the items of a long run, which come in the middle of the fight.
+    constexpr std::size_t MostItems = 128;
+    _itemEffects.reserve(MostItems);
     const RunLoadout& loadout = _deps.loadout;
     _preBattle.Add(loadout.evolutionEffects);
     _preBattle.Add(loadout.majorUpgradeEffects);
