@@ -9,6 +9,7 @@
 #include "tests/app/support/AppFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "ui/popups/ConfirmationPopup.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <gmock/gmock.h>

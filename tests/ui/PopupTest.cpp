@@ -1,5 +1,6 @@
 #include "tests/ui/support/UiFixture.h"
 #include "ui/popups/ConfirmationPopup.h"
+#include "ui/popups/PopupKeys.h"
 
 namespace vg {
 namespace {

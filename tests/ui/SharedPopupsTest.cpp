@@ -15,6 +15,7 @@
 #include "ui/popups/InsufficientCurrencyPopup.h"
 #include "ui/popups/NewFeaturesPopup.h"
 #include "ui/popups/NotificationPermissionPopup.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/RateUsPopup.h"
 #include "ui/popups/SettingsPopup.h"
 #include "ui/popups/TooltipPopup.h"

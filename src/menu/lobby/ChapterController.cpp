@@ -16,6 +16,7 @@
 #include "meta/screens/rewards/ChaptersPopup.h"
 #include "meta/services/heroes/SelectedHeroProvider.h"
 #include "platform/analytics/UIAnalytics.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <fmt/format.h>

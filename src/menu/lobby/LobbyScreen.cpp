@@ -15,6 +15,7 @@
 #include "platform/analytics/UIAnalytics.h"
 #include "platform/version/BuildInfoService.h"
 #include "ui/lobby/ILobbyBadge.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 #include "ui/popups/SettingsPopup.h"
 

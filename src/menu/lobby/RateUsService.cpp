@@ -9,6 +9,7 @@
 #include "platform/analytics/IAnalyticsService.h"
 #include "platform/rating/INativeRatingService.h"
 #include "ui/lobby/LobbyAction.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 #include "ui/popups/RateUsPopup.h"
 

@@ -9,6 +9,7 @@
 #include "meta/tutorial/IFTUEService.h"
 #include "ui/lobby/LobbyAction.h"
 #include "ui/popups/ConfirmationPopup.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {

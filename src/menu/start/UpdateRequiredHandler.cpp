@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "platform/version/UpdateCheckService.h"
 #include "ui/popups/ConfirmationPopup.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {

@@ -9,6 +9,7 @@
 #include "engine/ui/ScreenSpace.h"
 #include "meta/tutorial/FtueTriggerService.h"
 #include "ui/popups/HighlightPopup.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 #include "ui/widgets/HighlightTarget.h"
 

@@ -16,6 +16,7 @@
 #include "meta/tutorial/FtueTriggerService.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "ui/popups/NewFeaturesPopup.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 #include "ui/widgets/HighlightTarget.h"
 

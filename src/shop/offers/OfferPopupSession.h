@@ -4,6 +4,7 @@
 #include "base/Subscription.h"
 #include "base/tasks/Task.h"
 #include "ui/lobby/HeaderOverlay.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <functional>

@@ -6,6 +6,7 @@
 #include "core/time/ITimestampProvider.h"
 #include "platform/notifications/INotificationService.h"
 #include "ui/popups/NotificationPermissionPopup.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <charconv>

@@ -2,6 +2,7 @@
 
 #include "core/text/Loc.h"
 #include "engine/ui/Label.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 #include "ui/widgets/Skins.h"
 

@@ -5,7 +5,6 @@
 #include "base/signals/Signal.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
-#include "ui/popups/PopupKeys.h"
 
 namespace vg {
 

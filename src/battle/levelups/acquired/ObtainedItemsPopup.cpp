@@ -4,6 +4,7 @@
 #include "battle/levelups/acquired/AcquiredItemsGrid.h"
 #include "engine/tween/Tweens.h"
 #include "platform/analytics/UIAnalytics.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {

@@ -11,6 +11,7 @@
 #include "combat/components/Hero.h"
 #include "engine/ecs/World.h"
 #include "meta/tutorial/IFTUEService.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <fmt/ranges.h>

@@ -9,6 +9,7 @@
 #include "battle/levelups/choice/ItemSelectionPopup.h"
 #include "battle/levelups/pool/ItemPoolManager.h"
 #include "platform/analytics/UIAnalytics.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {

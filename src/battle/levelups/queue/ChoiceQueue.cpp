@@ -5,6 +5,7 @@
 #include "battle/levelups/choice/ItemSelectionPopup.h"
 #include "core/actions/ActionManager.h"
 #include "meta/model/loadout/IEvolutionMultiplierService.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {

@@ -17,6 +17,7 @@
 #include "engine/ecs/World.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {

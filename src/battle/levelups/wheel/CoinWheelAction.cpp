@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/kit/rewards/RewardPopup.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {

@@ -14,6 +14,7 @@
 #include "shop/offers/limited/LimitedTimeOfferPopup.h"
 #include "shop/offers/limited/LimitedTimeOfferService.h"
 #include "shop/store/IapService.h"
+#include "ui/popups/PopupKeys.h"
 
 namespace vg {
 namespace {

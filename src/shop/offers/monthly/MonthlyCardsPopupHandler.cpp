@@ -16,6 +16,7 @@
 #include "shop/offers/monthly/MonthlyCardService.h"
 #include "shop/offers/monthly/MonthlyCardsPopup.h"
 #include "ui/platform/NotificationPermissionService.h"
+#include "ui/popups/PopupKeys.h"
 
 namespace vg {
 

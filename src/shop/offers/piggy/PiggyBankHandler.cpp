@@ -4,6 +4,7 @@
 #include "shop/offers/OfferPopupSession.h"
 #include "shop/offers/piggy/PiggyBankPopup.h"
 #include "shop/offers/piggy/PiggyBankService.h"
+#include "ui/popups/PopupKeys.h"
 
 namespace vg {
 

@@ -12,6 +12,7 @@
 #include "shop/offers/OfferPopupSession.h"
 #include "shop/offers/starter/StarterPackAnalytics.h"
 #include "shop/offers/starter/StarterPackPopup.h"
+#include "ui/popups/PopupKeys.h"
 
 namespace vg {
 
