@@ -1,9 +1,11 @@
 #include "base/files/FileJournal.h"
 
 #include "base/files/Files.h"
+#include "base/files/OpenFile.h"
 #include "base/log/GameLogger.h"
 #include "base/text/StringUtils.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 
 #include <charconv>
@@ -97,6 +99,12 @@ FileJournal::FileJournal(std::string folder, std::string_view name)
 
 std::string FileJournal::PathOf(std::string_view name) const { return fmt::format("{}/{}", _folder, name); }
 
+// The folder stays open from its first sync on, as every commit syncs it twice.
+void FileJournal::SyncTheFolder() {
+    if (!_folderFile) _folderFile.emplace(_folder, O_RDONLY | O_DIRECTORY);
+    _folderFile->Sync();
+}
+
 const FileJournal::Paths& FileJournal::PathsOf(std::string_view name) {
     if (const auto known = _paths.find(name); known != _paths.end()) return known->second;
     std::string file = PathOf(name);
@@ -155,7 +163,7 @@ void FileJournal::CommitLocked(Contents contents) {
     Encode(contents, _encoded);
     WriteDraftAt(_draftPath, _encoded);
     if (!RenameFile(_draftPath, _path)) throw FileError("{} vanished while it was written", _draftPath);
-    SyncFolder(_folder);
+    SyncTheFolder();
     _unapplied = std::move(contents);
     Apply(hasCarried);
 }
@@ -207,7 +215,7 @@ void FileJournal::Apply(bool skipUnchanged) {
         }
     }
     // The journal may go only once every file that it holds would outlast a power cut.
-    SyncFolder(_folder);
+    SyncTheFolder();
     if (failure) std::rethrow_exception(failure);
     RemoveFile(_path);
 }

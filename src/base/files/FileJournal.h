@@ -1,8 +1,11 @@
 #pragma once
 
+#include "base/files/OpenFile.h"
+
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +62,7 @@ private:
 
     void CommitLocked(Contents contents);
     const Paths& PathsOf(std::string_view name);
+    void SyncTheFolder();
     /// Replaces the files that the journal on disk holds, and then removes it. Throws the first failure, after trying
     /// every file.
     void Apply(bool skipUnchanged);
@@ -72,6 +76,7 @@ private:
     std::string _encoded;
     std::map<std::string, Paths, std::less<>> _paths;
     std::vector<Draft> _drafts;
+    std::optional<OpenFile> _folderFile;
     /// What the journal on disk holds, until all of its files are replaced.
     Contents _unapplied;
     bool _isClosed = false;
