@@ -137,7 +137,7 @@ TEST_F(Driving, APopupThatDrawsPastTheSafeAreaFailsTheRunAndATallDialogIsFittedI
         assets.Write("prefabs/popups/Popup_Confirmation.xml", withAdded(part));
         Driver fresh({}, output);
         fresh.GetHost().assets.AddOverlay(assets.Path());
-        std::istringstream script("saves mid\nwait-for playButton\npopup confirm\nwait 1");
+        std::istringstream script("saves mid\nwait-for playButton\npopup confirm\nwait 2");
         EXPECT_THAT(FailureOf([&] { fresh.Play(script, "test"); }), HasSubstr(failure)) << part;
     }
 }

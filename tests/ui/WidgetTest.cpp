@@ -225,6 +225,20 @@ TEST_F(WidgetTest, APopupFrameKeepsThePanelAndItsRibbonInTheRoomThatTheBandsLeav
     EXPECT_NEAR(tall.Find("steps").Size().y, 900, 0.5f);
 }
 
+TEST_F(WidgetTest, APopupFrameMeetsTheBandsInTheirNewPlaceInTheFrameThatTheScreenChangesShape) {
+    // The popup's canvas is laid out before the menu's, and the tall screen puts the header higher than a short one.
+    host.screen.Resize({1080, 2340});
+    Node& popup = Show(FramedPanel(1200));
+    Node& menu = Show(R"(<node anchor="fill"><node name="header" anchor="fill-top" height="220"/></node>)");
+    Get<ScreenBands>().Add(menu.Find("header"));
+    RunFrames();
+
+    host.screen.Resize({540, 960});
+    RunFrames();
+    const Node& panel = popup.Find("content");
+    EXPECT_LE(ScreenRect(panel.Find("ribbon")).max.y, 2560 - 220 - PopupFrame::Margin + 0.5f);
+}
+
 TEST_F(WidgetTest, LoopsPassThroughTheirPosesAndLeaveTheNodeAtRest) {
     const std::pair<LoopPose, LoopPose> cases[] = {
         {BounceMotion().At(0.1875), {1.1f, 18.75f, 3.75f}},

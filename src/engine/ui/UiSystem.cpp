@@ -57,6 +57,10 @@ Node* HitTree(Node& node, Vec2 point) {
 Vec2 UiSystem::ScreenSize() const { return _deps.screen.Size(); }
 
 void UiSystem::LayOut() {
+    // Every canvas takes the screen's size before any is laid out, so that a layout that measures itself against
+    // another canvas, as a popup's frame does against the menu's header, never sees that canvas in an older shape.
+    for (std::size_t i = 0; i < _canvases.size(); ++i)
+        if (_canvases[i]->IsRunning()) _canvases[i]->CoverScreen();
     // By index: laying out a list builds rows, which may bring canvases of their own.
     for (std::size_t i = 0; i < _canvases.size(); ++i) {
         Canvas& canvas = *_canvases[i];

@@ -113,7 +113,8 @@ void ResizeWindow(Driver& driver, const ScriptLine& line) {
     if (!(words >> size.width >> separator >> size.height) || separator != 'x' || !words.eof() || size.IsEmpty() ||
         size.width > MostWindowPixels || size.height > MostWindowPixels)
         throw Error("'{}' is not a window size such as 1920x1080", line.Word(0));
-    driver.ResizeWindow(size);
+    driver.GetHost().screen.Resize(size);
+    driver.RunFrames();
 }
 
 void SkipTime(Driver& driver, const ScriptLine& line) {

@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 constexpr std::uint64_t DiceStream = 7;
 /// Reading every text in every frame would take longer than the game itself.
 constexpr int FramesBetweenChecks = 30;
+/// Half a second, longer than any part takes to pop into its place.
+constexpr int FramesAMisfitMayLast = 30;
 constexpr float LongestBoot = 60;
 
 int FramesIn(float seconds) { return RoundToInt(seconds / HeadlessHost::FrameSeconds); }
@@ -116,16 +118,11 @@ void Driver::UseSaves(const std::string& folder) {
     fs::copy(folder, _options.dataFolder, fs::copy_options::recursive);
 }
 
-void Driver::ResizeWindow(PixelSize size) {
-    _host.screen.Resize(size);
-    _framesSinceCheck = 0;
-    RunFrames(2);
-}
-
 void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         if (_isAutoPlaying) PlayBattleByItself(Root());
         Game().RunFrame();
+        ++_frames;
         ThrowLoggedError();
         if (++_framesSinceCheck < FramesBetweenChecks) continue;
         _framesSinceCheck = 0;
@@ -165,7 +162,12 @@ void Driver::CheckScreen() {
     const ScreenReader reader = Reader();
     reader.CheckTexts();
     reader.CheckCovered();
-    reader.CheckPopupsFit();
+    // A part that pops in may overshoot its place on its way for a moment; a misfit counts once it has lasted.
+    const auto misfit = reader.FindMisfit();
+    if (!misfit || !_misfit || _misfit->first != misfit->path)
+        _misfit = misfit ? std::optional(std::pair(misfit->path, _frames)) : std::nullopt;
+    else if (_frames - _misfit->second >= FramesAMisfitMayLast)
+        throw Error("{}, for {} frames", misfit->message, _frames - _misfit->second);
 }
 
 void Driver::ThrowLoggedError() {

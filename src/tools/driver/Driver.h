@@ -65,9 +65,6 @@ public:
     void ApplyServerTrouble();
     /// Copies a folder of saves in, before the game has started.
     void UseSaves(const std::string& folder);
-    /// Gives the window other pixels, and plays two frames: in the first one, a canvas that is laid out early may still
-    /// measure itself against one that is laid out later, such as a dialog against the header.
-    void ResizeWindow(PixelSize size);
 
     /// All waiting throws as soon as the game logs an error, shows a bad text or covers a control.
     void RunFrames(int count = 1);
@@ -92,6 +89,9 @@ private:
     HeadlessHost _host;
     std::unique_ptr<App> _app;
     int _framesSinceCheck = 0;
+    int _frames = 0;
+    /// The part of a popup that was last seen out of its place, and the frame since which it has been.
+    std::optional<std::pair<std::string, int>> _misfit;
     bool _isAutoPlaying = false;
     LocalGameServer::Trouble _serverTrouble;
 };

@@ -279,7 +279,7 @@ void ScreenReader::CheckCovered() const {
     }
 }
 
-void ScreenReader::CheckPopupsFit() const {
+std::optional<ScreenReader::Misfit> ScreenReader::FindMisfit() const {
     const Rect safe = _deps.screen.SafeArea();
     const Rect free = _deps.bands.Free(safe);
     // A part that pops in overshoots its place on the way; only what lasts counts.
@@ -294,24 +294,28 @@ void ScreenReader::CheckPopupsFit() const {
             std::ranges::any_of(moving, [popupNode](const Node* target) { return target->IsInside(*popupNode); }))
             continue;
         // What lies wholly off the screen is out of sight, and all the more a fault.
-        const auto check = [&](const auto& self, const Node& node, bool inPanel) -> void {
+        const auto find = [&](const auto& self, const Node& node, bool inPanel) -> std::optional<Misfit> {
             const auto* canvas = node.TryGet<Canvas>();
             if (!node.IsActiveInHierarchy() || (canvas && !canvas->IsEnabled()) ||
                 node.InheritedAlpha() < FaintestAlpha || node.TryGet<MatchDeviceSize>())
-                return;
+                return std::nullopt;
             inPanel = inPanel || node.TryGet<PopupFrame>();
             if (const auto drawn = DrawnRect(node)) {
                 const Rect& room = inPanel ? free : safe;
                 const Rect loose = room.Expanded(FitTolerance);
                 if (!loose.Contains(drawn->min) || !loose.Contains(drawn->max))
-                    throw Error("'{}' of {} reaches past {} ({} in {})", node.Path(), popupNode->Name(),
-                                inPanel ? "the safe area less the bands in sight" : "the safe area", Corners(*drawn),
-                                Corners(room));
+                    return Misfit{node.Path(),
+                                  fmt::format("'{}' of {} reaches past {} ({} in {})", node.Path(), popupNode->Name(),
+                                              inPanel ? "the safe area less the bands in sight" : "the safe area",
+                                              Corners(*drawn), Corners(room))};
             }
-            for (const Node* child : node.Children()) self(self, *child, inPanel);
+            for (const Node* child : node.Children())
+                if (auto misfit = self(self, *child, inPanel)) return misfit;
+            return std::nullopt;
         };
-        check(check, *popupNode, false);
+        if (auto misfit = find(find, *popupNode, false)) return misfit;
     }
+    return std::nullopt;
 }
 
 std::vector<Node*> ScreenReader::NodesInSight() const {

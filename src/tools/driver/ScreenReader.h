@@ -53,11 +53,17 @@ public:
     /// Throws when a button in sight lies partly under a node in front of it that keeps taps away, such as a bar. What
     /// lies behind a popup's shade or under another popup is out of reach by design, and a list can be scrolled.
     void CheckCovered() const;
-    /// Throws when a popup that is fully shown draws past the safe area, or when a dialog's panel reaches into a band
-    /// that is in sight, such as the menu's header or tab bar. Backdrops that are meant to reach the screen's edges,
-    /// such as a shade, are left out, and so are see-through lights that fade out before their edges, what a list clips
-    /// away, the tutorial's marks, which ride on what they point at, and a popup whose parts are still on their way in.
-    void CheckPopupsFit() const;
+    /// A part of a popup that lies where it shouldn't, and what to say of it.
+    struct Misfit {
+        std::string path;
+        std::string message;
+    };
+    /// The first part of a popup that has finished opening that draws past the safe area, or of a dialog's panel that
+    /// reaches into a band in sight, such as the menu's header or tab bar; none when all fit. Backdrops that are meant
+    /// to reach the screen's edges, such as a shade, are left out, and so are see-through lights that fade out before
+    /// their edges, what a list clips away, the tutorial's marks, which ride on what they point at, and a popup whose
+    /// parts are still tweened into their places.
+    std::optional<Misfit> FindMisfit() const;
 
 private:
     std::vector<Node*> NodesInSight() const;
