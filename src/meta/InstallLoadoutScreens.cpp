@@ -1,11 +1,13 @@
 #include "meta/InstallLoadoutScreens.h"
 
 #include "base/container/Scope.h"
+#include "core/audio/FeatureSounds.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/items/ItemInfoService.h"
 #include "meta/screens/EquipmentTab.h"
 #include "meta/screens/loadout/LoadoutNotices.h"
 #include "meta/screens/merge/EquipmentMergePolicy.h"
+#include "meta/screens/merge/MergeAnimationPopup.h"
 #include "meta/screens/runes/RuneMergePolicy.h"
 #include "ui/lobby/IMenuScreen.h"
 
@@ -17,6 +19,7 @@ void InstallLoadoutScreens(Scope& scope) {
     scope.Add<LoadoutNotices>();
     scope.Add<EquipmentMergePolicy>();
     scope.Add<RuneMergePolicy>();
+    AddFeatureSounds<MergeSounds>(scope);
     AddMenuScreen<EquipmentTab>(scope, MainMenuTab::Equipment, "equipment/tab");
 }
 

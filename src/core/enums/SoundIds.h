@@ -24,8 +24,8 @@ enum class MusicId {
 BOOST_DESCRIBE_ENUM(MusicId, Menu, Gameplay1, Gameplay2, Gameplay3, Gameplay4, Gameplay5, Gameplay6, Gameplay7,
                     Gameplay8, Gameplay9, Gameplay10, CoinCave, TreasureTower, PvpArena)
 
-/// A sound of the battle, or of the kit that several screens share. A feature's own sounds are registered by it
-/// (`AddFeatureSounds`) and played by their files' names.
+/// A sound of the battle, or of the kit that several screens share. A feature's or a screen's own sounds are
+/// registered by it (`AddFeatureSounds`) and played by their files' names.
 enum class SfxId {
     WeaponShoot,
     WeaponLaser,
@@ -39,7 +39,6 @@ enum class SfxId {
     Death,
     BaseballHit,
     BaseballSwing,
-    VeilgateIn,
     LightningStrike,
     MeteorStrikeFall,
     MeteorStrikeImpact,
@@ -50,8 +49,8 @@ enum class SfxId {
     YukiShadow
 };
 BOOST_DESCRIBE_ENUM(SfxId, WeaponShoot, WeaponLaser, ExplosionBomb, Splash, CoinCollect, XpCollect, Win, ButtonClick,
-                    EnemyHit, Death, BaseballHit, BaseballSwing, VeilgateIn, LightningStrike, MeteorStrikeFall,
-                    MeteorStrikeImpact, TreasureTowerGoblin, WeaponArc, BlazeIncinerate, AmberArchers, YukiShadow)
+                    EnemyHit, Death, BaseballHit, BaseballSwing, LightningStrike, MeteorStrikeFall, MeteorStrikeImpact,
+                    TreasureTowerGoblin, WeaponArc, BlazeIncinerate, AmberArchers, YukiShadow)
 
 /// A sound of the interface. These have voices of their own, so a busy battle can't crowd them out.
 enum class UiSfxId { BossAlert, RewardEarn, LuckyTrainSpinLoop, LuckyTrainItemReveal };

@@ -215,7 +215,7 @@ ZadireduBoardService::Rewards ZadireduBoardService::ClaimStartTileReward() {
 }
 
 ZadireduBoardService::Rewards ZadireduBoardService::GrantQueued(const Reward& reward) {
-    Rewards granted = _deps.grants.Grant({reward}, ZadireduRewardSources::Board);
+    Rewards granted = _deps.grants.Grant({reward}, ZadireduRewardSources::ZadireduBoard);
     AccumulateEventRewards(granted);
     return granted;
 }
@@ -293,7 +293,7 @@ std::optional<std::vector<Reward>> ZadireduBoardService::ForceClaimFragmentRewar
     _deps.data.ClaimFragmentReward();
     const Reward chest = IsPrimalFragment() ? Reward::PrimalRuneChoiceChest(RuneRarity::Epic, 1)
                                             : Reward::SgradeChoiceChest(EquipmentRarity::Epic, 1);
-    Rewards granted = _deps.grants.Grant({chest}, ZadireduRewardSources::Board);
+    Rewards granted = _deps.grants.Grant({chest}, ZadireduRewardSources::ZadireduBoard);
     GameLogger::Log(Tag, "[Zadiredu] Fragment completion reward granted");
     return granted;
 }

@@ -8,7 +8,7 @@ namespace vg {
 
 ZadireduMilestoneService::ZadireduMilestoneService(Deps deps)
     : EventMilestoneTrack({deps.rewards, deps.grants},
-                          {"ZADIREDU", "[Zadiredu]", "pts", ZadireduRewardSources::Milestone},
+                          {"ZADIREDU", "[Zadiredu]", "pts", ZadireduRewardSources::ZadireduMilestone},
                           {
                               .steps = [this]() -> const std::vector<ZadireduMilestoneStep>* {
                                   const ZadireduEventConfig* config = Config();

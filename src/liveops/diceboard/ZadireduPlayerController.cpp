@@ -75,7 +75,7 @@ Task<> ZadireduPlayerController::MoveToVeilgateRoadCell(Vec2 target) {
 }
 
 Task<> ZadireduPlayerController::PlayVeilgateIn() {
-    _deps.router.Publish(PlaySfxEvent{SfxId::VeilgateIn, AudioConstants::SfxMedium});
+    _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::VeilgateIn, AudioConstants::SfxMedium});
     co_await PlayThrough(VeilgateInClip);
     HideVisual();
     _trail.SetActive(true);

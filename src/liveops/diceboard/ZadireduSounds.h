@@ -5,13 +5,14 @@
 
 namespace vg {
 
-/// The dice board's own sounds, by their files. Its gate's way in is the kit's `SfxId::VeilgateIn`.
+/// The dice board's own sounds, by their files.
 struct ZadireduSounds {
     static constexpr std::string_view DiceRoll = "sfx/ZadireduDiceRoll";
     static constexpr std::string_view PlayerStep = "sfx/ZadireduPlayerStep";
     static constexpr std::string_view JailIn = "sfx/ZadireduJailIn";
+    static constexpr std::string_view VeilgateIn = "sfx/ZadireduVeilgateIn";
     static constexpr std::string_view VeilgateOut = "sfx/ZadireduVeilgateOut";
-    static constexpr std::array All{DiceRoll, PlayerStep, JailIn, VeilgateOut};
+    static constexpr std::array All{DiceRoll, PlayerStep, JailIn, VeilgateIn, VeilgateOut};
 };
 
 } // namespace vg

@@ -17,7 +17,7 @@ std::string_view DirectionName(MoveDirection direction) { return EnumName(direct
 
 std::vector<Reward> TrailPayments::GrantQueued(const std::vector<RewardItem>& items, bool queue) const {
     if (items.empty()) return {};
-    std::vector<Reward> granted = grants.Grant(rewards.Create(items), TreasureHuntRewardSources::Board);
+    std::vector<Reward> granted = grants.Grant(rewards.Create(items), TreasureHuntRewardSources::TreasureHunt);
     if (!queue) return granted;
     for (const Reward& reward : granted) {
         if (reward.kind == RewardKind::EventMagicForestCurrency)
@@ -184,7 +184,7 @@ Task<bool> TreasureHuntBoardService::WatchAdForShears() {
     // Asked again after the advert, since two taps may both have started one.
     if (_deps.data.IsAdWatchedToday()) co_return false;
     _deps.data.MarkAdWatched();
-    _deps.grants.Grant({Reward::EventForestCurrency(1)}, TreasureHuntRewardSources::TaskAd);
+    _deps.grants.Grant({Reward::EventForestCurrency(1)}, TreasureHuntRewardSources::TreasureHuntTaskAd);
     co_return true;
 }
 

@@ -70,7 +70,7 @@ Task<> TreasureHuntExchangeFlow::Buy(int index) {
     std::vector<Reward> granted = _deps.grants.Grant(
         {_deps.rewardFactory.Create(
             {item.rewardId, static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max()))})},
-        TreasureHuntRewardSources::Exchange);
+        TreasureHuntRewardSources::TreasureHuntExchange);
     if (auto* shop = _deps.popups.GetOrLoad<EventExchangePopup>(); shop && _exchange)
         shop->Refresh(_exchange->GetCurrency(), BuildExchangeCards(*_exchange, _deps.rewardFactory, _deps.display));
     if (!granted.empty() && !_visit.Closed()) co_await _deps.rewards.Create()->Execute(std::move(granted));

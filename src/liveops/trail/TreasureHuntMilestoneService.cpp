@@ -8,7 +8,7 @@ namespace vg {
 
 TreasureHuntMilestoneService::TreasureHuntMilestoneService(Deps deps)
     : EventMilestoneTrack({deps.rewards, deps.grants},
-                          {"FOREST_TRAIL", "[ForestTrail]", "shears", TreasureHuntRewardSources::Milestone},
+                          {"FOREST_TRAIL", "[ForestTrail]", "shears", TreasureHuntRewardSources::TreasureHuntMilestone},
                           {
                               .steps = [this]() -> const std::vector<TreasureHuntMilestoneStep>* {
                                   const TreasureHuntEventConfig* config = _deps.feature.GetActiveConfig();

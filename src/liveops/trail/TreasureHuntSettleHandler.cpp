@@ -36,7 +36,7 @@ Task<> TreasureHuntSettleHandler::Execute() {
         std::size_t paidCount = 0;
         if (!bought.empty()) {
             const std::vector<Reward> paid =
-                _deps.grants.Grant(_deps.rewardFactory.Create(bought), TreasureHuntRewardSources::Exchange);
+                _deps.grants.Grant(_deps.rewardFactory.Create(bought), TreasureHuntRewardSources::TreasureHuntExchange);
             granted.insert(granted.end(), paid.begin(), paid.end());
             paidCount = paid.size();
         }

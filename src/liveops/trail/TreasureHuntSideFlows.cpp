@@ -56,7 +56,7 @@ TreasureHuntSideFlows::TreasureHuntSideFlows(Deps deps, TreasureHuntVisit& visit
                      [this](const TreasureHuntQuestConfig& quest) {
                          if (quest.bladeReward > 0)
                              _deps.grants.Grant({Reward::EventForestCurrency(quest.bladeReward)},
-                                                TreasureHuntRewardSources::Task);
+                                                TreasureHuntRewardSources::TreasureHuntTask);
                      },
                  .watchAd = [this] { return _deps.board.WatchAdForShears(); },
                  .adReward = Reward::EventForestCurrency(1)},
@@ -77,7 +77,7 @@ Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
             _deps.analytics.LogSpendEvent("gem", magic ? "forest_trail_magicShear" : "forest_trail_shear", *total);
             _deps.grants.Grant(
                 {magic ? Reward::EventMagicForestCurrency(quantity) : Reward::EventForestCurrency(quantity)},
-                TreasureHuntRewardSources::Purchase);
+                TreasureHuntRewardSources::TreasureHuntPurchase);
             _bought = quantity;
             return;
         }

@@ -56,7 +56,7 @@ int ItemWheelChipPurchaseHandler::TryExecutePurchase(int quantity, int costPerUn
         return 0;
     }
     _deps.analytics.LogSpendEvent("gem", "item_wheel_chip", *total);
-    _deps.grants.Grant({Reward::EventWheelChip(quantity)}, ItemWheelRewardSources::Purchase);
+    _deps.grants.Grant({Reward::EventWheelChip(quantity)}, ItemWheelRewardSources::ItemWheelPurchase);
     GameLogger::Log("ITEM_WHEEL", "[ItemWheel] Purchased {} chip(s) for {} gems. Total chips: {}", quantity, *total,
                     _deps.data.GetData().chips);
     return quantity;

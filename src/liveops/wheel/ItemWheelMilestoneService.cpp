@@ -8,7 +8,7 @@ namespace vg {
 
 ItemWheelMilestoneService::ItemWheelMilestoneService(Deps deps)
     : EventMilestoneTrack({deps.rewards, deps.grants},
-                          {"ITEM_WHEEL", "[ItemWheelMilestone]", "spins", ItemWheelRewardSources::Milestone},
+                          {"ITEM_WHEEL", "[ItemWheelMilestone]", "spins", ItemWheelRewardSources::ItemWheelMilestone},
                           {
                               .steps = [this]() -> const std::vector<ItemWheelMilestoneStepConfig>* {
                                   const ItemWheelFeatureConfig* config = Config();

@@ -54,7 +54,7 @@ ItemWheelSpinResult ItemWheelService::RollAndGrant(int count) {
         landed.push_back({slots[index].rewardType, slots[index].amount});
     }
     _deps.data.RecordSpins(count);
-    result.granted = _deps.grants.Grant(_deps.rewards.Create(landed), ItemWheelRewardSources::Spin);
+    result.granted = _deps.grants.Grant(_deps.rewards.Create(landed), ItemWheelRewardSources::ItemWheel);
     GameLogger::Log("ITEM_WHEEL", "[ItemWheel] Spun {} time(s), granted {} reward(s)", count, result.granted.size());
     return result;
 }
@@ -65,7 +65,7 @@ Task<bool> ItemWheelService::WatchAdForChip() {
     if (!co_await _deps.ads.ShowRewardedAsync("item_wheel_quest")) co_return false;
     if (_deps.data.GetData().adSpinClaimed) co_return false;
     _deps.data.MarkAdSpinClaimed();
-    _deps.grants.Grant({Reward::EventWheelChip(1)}, ItemWheelRewardSources::TaskAd);
+    _deps.grants.Grant({Reward::EventWheelChip(1)}, ItemWheelRewardSources::ItemWheelTaskAd);
     co_return true;
 }
 

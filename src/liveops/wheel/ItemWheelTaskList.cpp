@@ -26,7 +26,8 @@ ItemWheelTaskList::ItemWheelTaskList(Deps deps, TaskScope& scope, Visit visit)
              .advert = [this] { return EventAdvertCard{ChipIcon(), !_deps.wheel.HasAdSpinAvailable()}; },
              .pay =
                  [this](const ItemWheelQuestConfig& quest) {
-                     _deps.grants.Grant({Reward::EventWheelChip(quest.rewardAmount)}, ItemWheelRewardSources::Task);
+                     _deps.grants.Grant({Reward::EventWheelChip(quest.rewardAmount)},
+                                        ItemWheelRewardSources::ItemWheelTask);
                  },
              .watchAd = [this] { return _deps.wheel.WatchAdForChip(); },
              .adReward = Reward::EventWheelChip(1)},

@@ -93,7 +93,7 @@ void MergeAnimationPopup::FillOrbit(std::vector<ItemFace> faces) {
 
 void MergeAnimationPopup::OnClipEvent(const std::string& event) {
     if (event == "swallow") {
-        _deps.router.Publish(PlaySfxEvent{SfxId::VeilgateIn});
+        _deps.router.Publish(PlayFeatureSfxEvent{MergeSounds::Swallow});
         Find<ParticleEmitter>("inflow").Play();
     } else if (event == "reveal") {
         _deps.router.Publish(PlayUiSfxEvent{UiSfxId::LuckyTrainItemReveal});

@@ -4,6 +4,9 @@
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
+#include <array>
+#include <string_view>
+
 namespace vg {
 
 class Animator;
@@ -14,6 +17,12 @@ class Router;
 struct MergeAnimationPopupData {
     MergeReport report;
     MergePolicy::Traits traits;
+};
+
+/// The merge's own sounds, by their files.
+struct MergeSounds {
+    static constexpr std::string_view Swallow = "sfx/MergeSwallow";
+    static constexpr std::array All{Swallow};
 };
 
 /// Celebrates a merge that has already happened: the ingredients whirl into a gate, and the result comes out of it.
