@@ -221,24 +221,47 @@ TEST_F(Persistence, ADamagedFileIsSetAsideAndCostsOnlyTheLastWrite) {
 // Counts that no game writes, as a player who edits the files would leave them.
 TEST_F(Persistence, AForgedCountIsBroughtIntoItsRangeLoggedAndTheFileKeptAside) {
     struct Forged {
+        std::string record;
         std::string file;
         std::string text;
         std::vector<std::pair<std::string, std::int64_t>> mended;
     };
     const Forged forged[] = {
-        {WalletFile,
+        {"InventoryData",
+         WalletFile,
          R"({"dataVersion":2,"coins":-1,"gems":-9223372036854775807,"basicKeys":-5,"betterKeys":3})",
          {{"coins", 0}, {"gems", 0}, {"basicKeys", 0}, {"betterKeys", 3}}},
-        {"zadiredu_board_data.json",
+        {"ZadireduBoardData",
+         "zadiredu_board_data.json",
          R"({"dataVersion":1,"diceCount":-1,"magicDiceCount":-1})",
          {{"diceCount", 0}, {"magicDiceCount", 0}}},
-        {"pvp_arena_data.json", R"({"dataVersion":4,"tickets":-5})", {{"tickets", 0}}},
-        {"treasure_hunt_data.json",
+        {"PvpArenaData", "pvp_arena_data.json", R"({"dataVersion":4,"tickets":-5})", {{"tickets", 0}}},
+        {"TreasureHuntData",
+         "treasure_hunt_data.json",
          R"({"dataVersion":1,"bladeCount":-1,"magicBladeCount":2})",
          {{"bladeCount", 0}, {"magicBladeCount", 2}}},
-        {"piggy_bank_data.json",
+        {"PiggyBankData",
+         "piggy_bank_data.json",
          R"({"dataVersion":1,"cooldownEndTimestamp":9223372036854775807})",
          {{"cooldownEndTimestamp", 32'503'680'000}}},
+        // A negative count of the day's claims would give that many more.
+        {"PatrolData",
+         "patrol_data.json",
+         R"({"dataVersion":2,"quickEnergyClaimsUsed":-3,"quickAdsWatched":1})",
+         {{"quickEnergyClaimsUsed", 0}, {"quickAdsWatched", 1}}},
+        {"RushArenaData",
+         "rush_arena_data.json",
+         R"({"dataVersion":1,"tickets":-2,"paidEntriesToday":-1})",
+         {{"tickets", 0}, {"paidEntriesToday", 0}}},
+        {"CoinCaveData",
+         "coin_cave_data.json",
+         R"({"dataVersion":1,"tickets":-2,"maxBeatenDifficulty":-4})",
+         {{"tickets", 0}, {"maxBeatenDifficulty", 0}}},
+        {"TreasureTowerData", "treasure_tower_data.json", R"({"dataVersion":1,"tickets":-5})", {{"tickets", 0}}},
+        {"EnergyData",
+         "energy_data.json",
+         R"({"dataVersion":1,"currentEnergy":-100,"nextRefreshTimestamp":9223372036854775807,"dailyClaimsRemaining":-1})",
+         {{"currentEnergy", 0}, {"nextRefreshTimestamp", 32'503'680'000}, {"dailyClaimsRemaining", 0}}},
     };
     for (const Forged& file : forged) files.Write(file.file, file.text);
     Start();
@@ -251,7 +274,8 @@ TEST_F(Persistence, AForgedCountIsBroughtIntoItsRangeLoggedAndTheFileKeptAside) 
             const bool wasForged = file.text.find(fmt::format("\"{}\":{}", key, value)) == std::string::npos;
             EXPECT_EQ(std::ranges::count_if(log.warnings,
                                             [&](const std::string& line) {
-                                                return line.find("Brought into its range") != std::string::npos &&
+                                                return line.find("[" + file.record + "] Brought into its range") !=
+                                                           std::string::npos &&
                                                        line.find(key + ": ") != std::string::npos;
                                             }),
                       wasForged ? 1 : 0)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "base/time/DateTime.h"
+#include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
 #include "data/common/DisplayQueue.h"
 #include "data/store/DataRepo.h"
@@ -24,6 +26,10 @@ struct EnergyData {
 BOOST_DESCRIBE_STRUCT(EnergyData, (),
                       (dataVersion, currentEnergy, nextRefreshTimestamp, dailyClaimsRemaining, dailyClaimResetTimestamp,
                        maxDailyClaims))
+VG_DESCRIBE_RANGES(EnergyData, {"currentEnergy", 0, ValueRanges::Stock},
+                   {"nextRefreshTimestamp", 0, ValueRanges::LatestDate},
+                   {"dailyClaimsRemaining", 0, ValueRanges::Times},
+                   {"dailyClaimResetTimestamp", 0, ValueRanges::LatestDate}, {"maxDailyClaims", 0, ValueRanges::Times})
 
 /// The energy that battles cost. The rules of regeneration are the energy service's.
 class EnergyRepo final : public DataRepo<EnergyData> {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
 #include "data/store/DataRepo.h"
 
@@ -19,6 +21,9 @@ struct CoinCaveData {
 };
 BOOST_DESCRIBE_STRUCT(CoinCaveData, (),
                       (dataVersion, tickets, lastRefreshTimestamp, maxBeatenDifficulty, rewardedAdUsed))
+VG_DESCRIBE_RANGES(CoinCaveData, {"tickets", 0, ValueRanges::Stock},
+                   {"lastRefreshTimestamp", 0, ValueRanges::LatestDate},
+                   {"maxBeatenDifficulty", 0, ValueRanges::Levels})
 
 /// The day's tickets for the coin cave, and the hardest cave beaten.
 class CoinCaveDataRepo final : public DataRepo<CoinCaveData> {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
 #include "data/store/DataRepo.h"
 
@@ -21,6 +23,9 @@ struct PatrolData {
 BOOST_DESCRIBE_STRUCT(PatrolData, (),
                       (dataVersion, lastClaimTimestamp, quickEnergyClaimsUsed, quickAdsWatched, lastQuickResetTimestamp,
                        hasCompletedFirstCycle))
+VG_DESCRIBE_RANGES(PatrolData, {"lastClaimTimestamp", 0, ValueRanges::LatestDate},
+                   {"quickEnergyClaimsUsed", 0, ValueRanges::Times}, {"quickAdsWatched", 0, ValueRanges::Times},
+                   {"lastQuickResetTimestamp", 0, ValueRanges::LatestDate})
 
 /// The idle patrol, and the day's quick earnings.
 class PatrolDataRepo final : public DataRepo<PatrolData> {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -22,6 +24,9 @@ struct RushArenaData {
 BOOST_DESCRIBE_STRUCT(RushArenaData, (),
                       (dataVersion, tickets, lastDailyInstanceId, paidEntriesToday, notificationSeen,
                        rewardedAdsWatched, lastDailyStartMs))
+VG_DESCRIBE_RANGES(RushArenaData, {"tickets", 0, ValueRanges::Stock}, {"paidEntriesToday", 0, ValueRanges::Times},
+                   {"rewardedAdsWatched", 0, ValueRanges::Times},
+                   {"lastDailyStartMs", 0, ValueRanges::LatestDate * 1000})
 
 /// The player's entries to the day's score race.
 class RushArenaDataRepo final : public DataRepo<RushArenaData> {

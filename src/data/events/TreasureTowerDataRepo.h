@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "base/text/GuidSource.h"
+#include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
 #include "data/store/DataRepo.h"
 
@@ -19,6 +21,8 @@ struct TreasureTowerData {
     int seed = 0; ///< Decides the crates of the current run.
 };
 BOOST_DESCRIBE_STRUCT(TreasureTowerData, (), (dataVersion, tickets, lastRefreshTime, rewardAdUsed, seed))
+VG_DESCRIBE_RANGES(TreasureTowerData, {"tickets", 0, ValueRanges::Stock},
+                   {"lastRefreshTime", 0, ValueRanges::LatestDate})
 
 /// The day's tickets for the tower, and the seed of its run.
 class TreasureTowerDataRepo final : public DataRepo<TreasureTowerData> {
