@@ -223,16 +223,31 @@ TEST(HeldClock, AfterARebootTheCalendarWaitsForTheTrustedSource) {
         held.GoOnWithoutTrustedSource();
         EXPECT_NEAR(hoursOf(held), 10, 1.0 / 3600);
     }
+    // A run that ends before the source answers leaves the calendar waiting, neither believed nor lost.
     reboot(10);
-    clock.SetUtcNow(first.AddHours(23));
+    {
+        KeyValueSettings settings({folder});
+        HeldClock({clock, settings}).WaitForTrustedSource();
+    }
+    clock.Advance(TimeSpan::FromMinutes(6));
     {
         KeyValueSettings settings({folder});
         HeldClock held({clock, settings});
         held.WaitForTrustedSource();
-        EXPECT_NEAR(hoursOf(held), 10, 1.0 / 3600);
-        held.Trust(first.AddHours(20));
+        EXPECT_NEAR(hoursOf(held), 10.1, 1.0 / 3600);
         held.GoOnWithoutTrustedSource();
-        EXPECT_NEAR(hoursOf(held), 20, 1.0 / 3600);
+        EXPECT_NEAR(hoursOf(held), 20.1, 1.0 / 3600);
+    }
+    reboot(10);
+    clock.SetUtcNow(first.AddHours(33.1));
+    {
+        KeyValueSettings settings({folder});
+        HeldClock held({clock, settings});
+        held.WaitForTrustedSource();
+        EXPECT_NEAR(hoursOf(held), 20.1, 1.0 / 3600);
+        held.Trust(first.AddHours(30));
+        held.GoOnWithoutTrustedSource();
+        EXPECT_NEAR(hoursOf(held), 30, 1.0 / 3600);
     }
 }
 

@@ -18,6 +18,8 @@ constexpr std::string_view HeldKey = "LocalTimeSource_Latest";
 constexpr std::string_view TrustedKey = "LocalTimeSource_Trusted";
 constexpr std::string_view BootIdSuffix = "_BootId";
 constexpr std::string_view BootMillisecondsSuffix = "_BootMs";
+// How far a calendar believed after a reboot lies ahead of the held time while it waits for a trusted source.
+constexpr std::string_view AwaitedSuffix = "_AwaitedMs";
 
 std::string KeyOf(std::string_view prefix, std::string_view suffix) {
     return std::string(prefix) + std::string(suffix);
@@ -45,7 +47,12 @@ DateTime HeldClock::Now() {
 
 void HeldClock::Remember() {
     _rememberedAt = _deps.clock.MonotonicSeconds();
+    const Guard oneWrite = _deps.settings.HoldWrites();
     WriteMark(HeldKey, _start.AddSeconds(_rememberedAt - _startedAt));
+    // A run that ends before the source has answered leaves the calendar waiting for the next run of this boot, which
+    // neither pays on it nor loses the time that the device was off.
+    _deps.settings.SetString(KeyOf(HeldKey, AwaitedSuffix),
+                             _waitsForSource ? std::to_string(_believedAhead.TotalMilliseconds()) : "");
 }
 
 void HeldClock::Trust(DateTime trusted) {
@@ -91,13 +98,20 @@ DateTime HeldClock::FirstTime() {
                                corrected.ToString());
         return corrected;
     }
-    // Within one boot the calendar says nothing that the boot clock hasn't counted better. After a reboot only the
-    // calendar can tell how long the device was off, unless what it says can't be true either: further past the build
+    // Within one boot the calendar says nothing that the boot clock hasn't counted better; what an earlier run of it
+    // believed of the calendar, waiting for a trusted source, waits again.
+    if (counted) {
+        const auto awaited = StringUtils::ParseInt64(_deps.settings.GetString(KeyOf(HeldKey, AwaitedSuffix)));
+        if (awaited && *awaited > 0) _believedAhead = TimeSpan::FromMilliseconds(*awaited);
+        return time + _believedAhead;
+    }
+    // After a reboot only the calendar can tell how long the device was off, unless what it says can't be true either:
+    // further past the build
     // than anyone waits, or past the time held once the game has outlived that (else its time would stand still at
     // every reboot), or past what a trusted source allows.
     const bool believable = calendar <= std::max(BuildDate(), time).AddDays(MostDaysPastBuild) &&
                             (!trustedBound || calendar <= *trustedBound);
-    if (counted || !believable || calendar <= time) return time;
+    if (!believable || calendar <= time) return time;
     _believedAhead = calendar - time;
     return calendar;
 }
