@@ -94,8 +94,26 @@ std::optional<FileJournal::Contents> Decode(std::string_view journal) {
 
 } // namespace
 
+/// More than a commit in play usually holds: the first start writes every file at once, and leaves its entries to go.
+constexpr std::size_t MostSpareEntries = 16;
+
 FileJournal::FileJournal(std::string folder, std::string_view name)
-    : _folder(std::move(folder)), _path(PathOf(name)), _draftPath(_path + ".tmp") {}
+    : _folder(std::move(folder)), _path(PathOf(name)), _draftPath(_path + ".tmp") {
+    _spareEntries.reserve(MostSpareEntries);
+}
+
+FileJournal::Contents::node_type FileJournal::TakeSpareEntry() {
+    const std::lock_guard lock(_sparesMutex);
+    if (_spareEntries.empty()) return {};
+    Contents::node_type entry = std::move(_spareEntries.back());
+    _spareEntries.pop_back();
+    return entry;
+}
+
+void FileJournal::GiveSpareEntry(Contents::node_type entry) {
+    const std::lock_guard lock(_sparesMutex);
+    if (_spareEntries.size() < MostSpareEntries) _spareEntries.push_back(std::move(entry));
+}
 
 std::string FileJournal::PathOf(std::string_view name) const { return fmt::format("{}/{}", _folder, name); }
 
@@ -209,7 +227,7 @@ void FileJournal::Apply(bool skipUnchanged) {
                 if (!RenameFile(paths->draft, paths->file))
                     throw FileError("{} vanished while it was written", paths->draft);
             }
-            _unapplied.erase(entry);
+            GiveSpareEntry(_unapplied.extract(entry));
         } catch (const FileError&) {
             failed();
         }

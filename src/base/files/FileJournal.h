@@ -41,6 +41,11 @@ public:
 
     /// Waits for a commit that has begun, and turns away those that come later: they would put older text over newer.
     void Close();
+
+    /// An entry of an earlier commit's contents that is done with, for the next commit to write over: its name and
+    /// content keep their room. Empty when none waits.
+    Contents::node_type TakeSpareEntry();
+    void GiveSpareEntry(Contents::node_type entry);
     /// A commit that comes after `Close`, from the side that closed it.
     void CommitLast(Contents contents);
 
@@ -77,6 +82,9 @@ private:
     std::map<std::string, Paths, std::less<>> _paths;
     std::vector<Draft> _drafts;
     std::optional<OpenFile> _folderFile;
+    /// Its own lock, so that the main thread never waits for a commit on another for one.
+    std::mutex _sparesMutex;
+    std::vector<Contents::node_type> _spareEntries;
     /// What the journal on disk holds, until all of its files are replaced.
     Contents _unapplied;
     bool _isClosed = false;

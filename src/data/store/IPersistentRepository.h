@@ -24,6 +24,8 @@ public:
     virtual std::optional<RecordSnapshot> Load() = 0;
     /// The record as it is now, for the next commit. None when there is nothing to write.
     virtual std::optional<RecordSnapshot> TakeSnapshot() const = 0;
+    /// The same, written over the name and text of a finished commit's file, which keep their room: its revision.
+    virtual std::optional<std::int64_t> TakeSnapshotInto(std::string& fileName, std::string& text) const = 0;
     /// Once the commit that holds the snapshot of this revision is on the disk.
     virtual void MarkSaved(std::int64_t revision) = 0;
     /// Whether there is a commit that is still to be written.

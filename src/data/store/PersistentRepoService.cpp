@@ -65,6 +65,7 @@ void PersistentRepoService::Tick() {
     if (_currentSaveTask.IsPending() || _deps.actions.IsOpen() || !IsDue()) return;
     Commit commit = TakeCommit();
     if (commit.contents.empty()) {
+        _spareSaved = std::move(commit.saved);
         for (const TaskSource<>& waiter : std::exchange(_saveAllWaiters, {})) waiter.Complete();
         return;
     }
@@ -75,13 +76,28 @@ bool PersistentRepoService::IsDue() const {
     return !_saveAllWaiters.empty() || _deps.scheduler.UnscaledTime() >= _retryTime.value_or(0);
 }
 
-PersistentRepoService::Commit PersistentRepoService::TakeCommit() const {
+// Each entry, and the list of what is saved, is one that an earlier commit is done with where there is one, so that a
+// save point in the middle of a fight writes over their room.
+PersistentRepoService::Commit PersistentRepoService::TakeCommit() {
+    FileJournal& journal = _deps.journal.Journal();
     Commit commit;
+    commit.saved = std::move(_spareSaved);
+    commit.saved.clear();
     for (IPersistentRepository* repository : _repositories) {
-        std::optional<RecordSnapshot> snapshot = repository->TakeSnapshot();
-        if (!snapshot) continue;
-        commit.saved.push_back({*repository, snapshot->revision});
-        commit.contents.insert_or_assign(std::move(snapshot->fileName), std::move(snapshot->text));
+        if (!repository->IsDirty()) continue;
+        FileJournal::Contents::node_type entry = journal.TakeSpareEntry();
+        if (entry.empty()) {
+            FileJournal::Contents made;
+            entry = made.extract(made.try_emplace(std::string()).first);
+        }
+        const std::optional<std::int64_t> revision = repository->TakeSnapshotInto(entry.key(), entry.mapped());
+        if (!revision) {
+            journal.GiveSpareEntry(std::move(entry));
+            continue;
+        }
+        commit.saved.push_back({*repository, *revision});
+        auto placed = commit.contents.insert(std::move(entry));
+        if (!placed.inserted) placed.position->second = std::move(placed.node.mapped());
     }
     return commit;
 }
@@ -94,6 +110,7 @@ Task<> PersistentRepoService::CommitAsync(Commit commit, std::vector<TaskSource<
             });
         if (isMade)
             for (const Saved& saved : commit.saved) saved.repository.MarkSaved(saved.revision);
+        _spareSaved = std::move(commit.saved);
         _retryTime.reset();
         for (const TaskSource<>& waiter : waiters) waiter.Complete();
     } catch (const Error& error) {

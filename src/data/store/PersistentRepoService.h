@@ -51,7 +51,7 @@ private:
         std::vector<Saved> saved;
     };
 
-    Commit TakeCommit() const;
+    Commit TakeCommit();
     bool IsDue() const;
     Task<> CommitAsync(Commit commit, std::vector<TaskSource<>> waiters);
     Task<> SaveAllAsync();
@@ -63,6 +63,8 @@ private:
     Future<> _currentSaveTask;
     /// The `SaveAllCommand`s that wait for the next commit.
     std::vector<TaskSource<>> _saveAllWaiters;
+    /// The list of what the last commit saved, for the next to write over.
+    std::vector<Saved> _spareSaved;
     /// Set from a failed commit until one succeeds.
     std::optional<float> _retryTime;
     float _nextWarningTime = 0;

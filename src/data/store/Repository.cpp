@@ -50,8 +50,18 @@ void Repository::Migrate() {
 }
 
 std::optional<RecordSnapshot> Repository::TakeSnapshot() const {
+    RecordSnapshot snapshot;
+    const std::optional<std::int64_t> revision = TakeSnapshotInto(snapshot.fileName, snapshot.text);
+    if (!revision) return std::nullopt;
+    snapshot.revision = *revision;
+    return snapshot;
+}
+
+std::optional<std::int64_t> Repository::TakeSnapshotInto(std::string& fileName, std::string& text) const {
     if (!IsDirty()) return std::nullopt;
-    return RecordSnapshot{_slot.fileName, Serialize(), _revision};
+    fileName.assign(_slot.fileName);
+    SerializeInto(text);
+    return _revision;
 }
 
 void Repository::Close() {
@@ -84,12 +94,17 @@ void Repository::SetDataFromCloud(std::string_view text) {
 }
 
 std::string Repository::Serialize() const {
-    // Written straight to text, into room for as much as the last time took, so that it seldom grows on the way.
     std::string text;
+    SerializeInto(text);
+    return text;
+}
+
+void Repository::SerializeInto(std::string& text) const {
+    // Written straight to text, into room for as much as the last time took, so that it seldom grows on the way.
+    text.clear();
     text.reserve(_textSize + _textSize / 8);
     _slot.recordType.WriteText(RecordAddress(), text);
     _textSize = text.size();
-    return text;
 }
 
 bool Repository::Deserialize(const Json& json, std::string_view source, std::string_view text) {

@@ -46,6 +46,7 @@ public:
 
     std::optional<RecordSnapshot> Load() final;
     std::optional<RecordSnapshot> TakeSnapshot() const final;
+    std::optional<std::int64_t> TakeSnapshotInto(std::string& fileName, std::string& text) const final;
     void MarkSaved(std::int64_t revision) final { _savedRevision = std::max(_savedRevision, revision); }
     bool IsDirty() const final { return _isLoaded && _savedRevision != _revision; }
     bool NeedsNotification() const final { return _needsNotification; }
@@ -85,6 +86,7 @@ private:
     virtual void EmitChange() = 0;
 
     std::string Serialize() const;
+    void SerializeInto(std::string& text) const;
     /// True when a field was out of its range, and has been brought into it. `text` is what `json` was read from.
     bool Deserialize(const Json& json, std::string_view source, std::string_view text);
     void Migrate();
