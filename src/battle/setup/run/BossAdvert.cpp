@@ -12,7 +12,7 @@
 
 namespace vg {
 
-Task<> BossAdvert::Run() {
+Task<> BossAdvert::RunBossInterstitialAsync() {
     co_await _deps.scheduler.NextFrame();
     if (_deps.session.isResolved || _deps.pause.IsPaused()) co_return;
 
@@ -20,11 +20,11 @@ Task<> BossAdvert::Run() {
     _deps.router.Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
     const Guard music([&router = _deps.router] { router.Publish(RestoreMusicVolumeEvent{}); });
     if (co_await _deps.interstitials.TryShowInterstitialAsync(InterstitialPlacement::BossKill))
-        co_await ShowResumePopup();
+        co_await ShowBossResumePopupAsync();
 }
 
 // Nobody should come back from an advert into the middle of a fight.
-Task<> BossAdvert::ShowResumePopup() {
+Task<> BossAdvert::ShowBossResumePopupAsync() {
     return _deps.popups.ShowBossResume({Loc::Get("Gameplay/BossDefeated"), Loc::Get("Gameplay/GetReadyToContinueYour"),
                                         _deps.adFree.ShouldShowPopup(), _deps.adFree.BuildAdFreeSection(),
                                         [&offer = _deps.adFree] { return offer.HandlePurchase(); }});

@@ -28,10 +28,10 @@ public:
     explicit BossAdvert(Deps deps) : _deps(deps) {}
 
     /// Nothing when the run has ended or is paused by then.
-    Task<> Run();
+    Task<> RunBossInterstitialAsync();
 
 private:
-    Task<> ShowResumePopup();
+    Task<> ShowBossResumePopupAsync();
 
     Deps _deps;
 };

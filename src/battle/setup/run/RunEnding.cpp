@@ -39,7 +39,7 @@ Task<> RunEnding::Conclude(GameResult result) {
         } else {
             Settle(result);
             co_await ShowInterstitial(result);
-            hasGoneWell = co_await _deps.result.Show(result);
+            hasGoneWell = co_await _deps.result.ShowResultPopupAsync(result);
         }
     } catch (...) {
         GameLogger::LogException("GAMEPLAY");

@@ -19,7 +19,7 @@ constexpr int FirstChapterEndFtueStep = 26;
 
 } // namespace
 
-Task<bool> RunResultScreen::Show(GameResult result) {
+Task<bool> RunResultScreen::ShowResultPopupAsync(GameResult result) {
     const GameModeType mode = _deps.mode.ModeType();
     if (mode == GameModeType::HeroPreview) co_return true;
     if (mode == GameModeType::Chapter) co_return co_await ShowChapterResult(result);

@@ -41,7 +41,7 @@ public:
     explicit RunResultScreen(Deps deps) : _deps(deps) {}
 
     /// False when there should have been a popup, but it could not be shown.
-    Task<bool> Show(GameResult result);
+    Task<bool> ShowResultPopupAsync(GameResult result);
 
 private:
     Task<bool> ShowChapterResult(GameResult result);

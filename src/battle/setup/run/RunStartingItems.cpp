@@ -18,7 +18,7 @@ constexpr float RushArenaStartInfoSeconds = 3;
 
 } // namespace
 
-Task<> RunStartingItems::Offer() {
+Task<> RunStartingItems::StartingItemsAsync() {
     co_await _deps.scheduler.Delay(_deps.config.startingItemAppearDelay);
     QueueStartingActions();
     if (_deps.mode.ModeType() != GameModeType::RushArena) co_return;

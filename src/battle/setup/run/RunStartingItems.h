@@ -25,7 +25,7 @@ public:
     };
     explicit RunStartingItems(Deps deps) : _deps(deps) {}
 
-    Task<> Offer();
+    Task<> StartingItemsAsync();
 
 private:
     void QueueStartingActions();

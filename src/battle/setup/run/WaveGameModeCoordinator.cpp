@@ -55,7 +55,7 @@ void WaveGameModeCoordinator::StartGame() {
     if (_deps.loadout.isTutorialRun) _deps.tasks.Spawn(_deps.introduction.ShowIntroductionAsync());
     for (std::string& itemId : _deps.mode.GetStartingSkillIds(_deps.loadout.heroId))
         _deps.world.Publish(ItemRequest{std::move(itemId)});
-    _deps.tasks.Spawn(_deps.startingItems.Offer());
+    _deps.tasks.Spawn(_deps.startingItems.StartingItemsAsync());
 }
 
 void WaveGameModeCoordinator::OnGameStarted() const {

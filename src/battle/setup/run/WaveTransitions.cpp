@@ -38,7 +38,7 @@ void WaveTransitions::WaveCompleted(int oldWave, int newWave) {
 
     _deps.checkpoint.SaveSessionCheckpoint();
     _deps.bargainer.TrySpawnBargainer(oldWave);
-    if (WasFirstBossOfChapter(oldWave)) _deps.tasks.Spawn(_deps.bossAdvert.Run());
+    if (WasFirstBossOfChapter(oldWave)) _deps.tasks.Spawn(_deps.bossAdvert.RunBossInterstitialAsync());
 }
 
 void WaveTransitions::AllWavesCompleted(int oldWave) {
