@@ -10,14 +10,14 @@
 namespace vg {
 namespace {
 
-constexpr PopupKey IntroKey = "Popup_ZadireduIntro";
+constexpr PopupKey ZadireduIntroPopup = "Popup_ZadireduIntro";
 
 } // namespace
 
 template class EventIntroHandler<ZadireduLiveopsService, ZadireduBoardHandler>;
 
 ZadireduIntroHandler::ZadireduIntroHandler(Deps deps)
-    : EventIntroHandler({deps.popups, deps.feature, deps.boardHandler, IntroKey}), _deps(deps) {}
+    : EventIntroHandler({deps.popups, deps.feature, deps.boardHandler, ZadireduIntroPopup}), _deps(deps) {}
 
 std::optional<EventIntroLook> ZadireduIntroHandler::Look() {
     const ZadireduBoardTheme& theme = _deps.themes.Get(_deps.board.ActiveThemeKey());

@@ -24,7 +24,7 @@ namespace vg {
 namespace {
 
 /// The board's season tasks, in the timed events' task list.
-constexpr PopupKey TaskListKey = "Popup_ZadireduQuest";
+constexpr PopupKey ZadireduQuestPopup = "Popup_ZadireduQuest";
 
 } // namespace
 
@@ -33,7 +33,7 @@ ZadireduSideFlows::ZadireduSideFlows(Deps deps, TaskScope& scope, Visit visit)
       _scope(scope),
       _visit(std::move(visit)),
       _taskList({deps.popups, deps.quests, deps.rewards, deps.tasks, deps.router},
-                {.key = TaskListKey,
+                {.key = ZadireduQuestPopup,
                  .title = [] { return Loc::Get("Zadiredu/TasksTitle"); },
                  .reward = &ZadireduQuestConfig::diceReward,
                  .rewardIcon = [this] { return _deps.display.ToRewardItemData(Reward::EventDie(1)).face.icon; },

@@ -8,14 +8,14 @@
 namespace vg {
 namespace {
 
-constexpr PopupKey IntroKey = "Popup_TreasureHuntIntro";
+constexpr PopupKey TreasureHuntIntroPopup = "Popup_TreasureHuntIntro";
 
 } // namespace
 
 template class EventIntroHandler<TreasureHuntLiveopsService, TreasureHuntBoardHandler>;
 
 TreasureHuntIntroHandler::TreasureHuntIntroHandler(Deps deps)
-    : EventIntroHandler({deps.popups, deps.feature, deps.boardHandler, IntroKey}), _deps(deps) {}
+    : EventIntroHandler({deps.popups, deps.feature, deps.boardHandler, TreasureHuntIntroPopup}), _deps(deps) {}
 
 std::optional<EventIntroLook> TreasureHuntIntroHandler::Look() {
     const TreasureHuntBoardTheme& theme = _deps.themes.Get(_deps.feature.ActiveThemeKey());

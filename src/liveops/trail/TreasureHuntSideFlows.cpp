@@ -35,7 +35,7 @@ namespace vg {
 namespace {
 
 /// The trail's season tasks, in the timed events' task list.
-constexpr PopupKey TaskListKey = "Popup_TreasureHuntQuest";
+constexpr PopupKey TreasureHuntQuestPopup = "Popup_TreasureHuntQuest";
 
 } // namespace
 
@@ -43,7 +43,7 @@ TreasureHuntSideFlows::TreasureHuntSideFlows(Deps deps, TreasureHuntVisit& visit
     : _deps(deps),
       _visit(visit),
       _taskList({deps.popups, deps.quests, deps.rewards, deps.tasks, deps.router},
-                {.key = TaskListKey,
+                {.key = TreasureHuntQuestPopup,
                  .title = [this] { return _visit.Theme().QuestPopupTitle(); },
                  .reward = &TreasureHuntQuestConfig::bladeReward,
                  .rewardIcon = [this] { return _visit.CurrencyIcon(Reward::EventForestCurrency(1)); },

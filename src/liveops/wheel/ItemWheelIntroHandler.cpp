@@ -9,14 +9,14 @@
 namespace vg {
 namespace {
 
-constexpr PopupKey IntroKey = "Popup_ItemWheelIntro";
+constexpr PopupKey ItemWheelIntroPopup = "Popup_ItemWheelIntro";
 
 } // namespace
 
 template class EventIntroHandler<ItemWheelLiveopsService, ItemWheelHandler>;
 
 ItemWheelIntroHandler::ItemWheelIntroHandler(Deps deps)
-    : EventIntroHandler({deps.popups, deps.feature, deps.wheel, IntroKey}), _deps(deps) {}
+    : EventIntroHandler({deps.popups, deps.feature, deps.wheel, ItemWheelIntroPopup}), _deps(deps) {}
 
 std::optional<EventIntroLook> ItemWheelIntroHandler::Look() {
     const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();

@@ -12,14 +12,14 @@ namespace vg {
 namespace {
 
 /// The wheel's season tasks, in the timed events' task list.
-constexpr PopupKey TaskListKey = "Popup_ItemWheelQuest";
+constexpr PopupKey ItemWheelQuestPopup = "Popup_ItemWheelQuest";
 
 } // namespace
 
 ItemWheelTaskList::ItemWheelTaskList(Deps deps, TaskScope& scope, Visit visit)
     : _deps(deps),
       _list({deps.popups, deps.quests, deps.rewards, deps.tasks, deps.router},
-            {.key = TaskListKey,
+            {.key = ItemWheelQuestPopup,
              .title = [] { return Loc::Get("ItemWheel/TasksTitle"); },
              .reward = &ItemWheelQuestConfig::rewardAmount,
              .rewardIcon = [this] { return ChipIcon(); },
