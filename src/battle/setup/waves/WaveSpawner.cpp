@@ -97,7 +97,8 @@ void WaveSpawner::SpawnEliteForWave(Entity waveEntity, const EnhancedWaveStateCo
                                 .eliteBaseId = row.eliteId,
                                 .waveMetaData = {waveEntity, wave.waveNumber}};
     AimIfFly(metadata, row.eliteId, wave.flyDirection);
-    _deps.world.Publish(SpawnEnemyRequest{row.eliteId + std::string(Enemy::EliteSuffix), CalculateSpawnPosition(wave),
+    _eliteName.assign(row.eliteId).append(Enemy::EliteSuffix);
+    _deps.world.Publish(SpawnEnemyRequest{_eliteName, CalculateSpawnPosition(wave),
                                           wave.hpMult, wave.damageMult, std::move(metadata)});
 }
 

@@ -7,6 +7,8 @@
 #include "combat/components/Waves.h"
 #include "engine/ecs/Filter.h"
 
+#include <string>
+
 namespace vg {
 
 class BaseWaveGameMode;
@@ -23,7 +25,7 @@ public:
         IPlayableAreaService& area;
         Random& random;
     };
-    explicit WaveSpawner(Deps deps) : _deps(deps) {}
+    explicit WaveSpawner(Deps deps) : _deps(deps) { _eliteName.reserve(64); }
 
     /// Starts a wave: its elite comes at once, and so does its boss.
     void Activate(const WaveConfig& row, bool isLastGroup);
@@ -40,6 +42,8 @@ private:
     Filter<MovementComponent> _hero{_deps.world, With<PlayerTagComponent>};
     Filter<WaveEnemyComponent> _liveEnemies{_deps.world, With<EnemyTagComponent>,
                                             Without<IsDeadTagComponent, ChildEnemyTagComponent>};
+    /// The elite's kind is spelled here, so that a wave's start makes no new text.
+    std::string _eliteName;
 };
 
 } // namespace vg
