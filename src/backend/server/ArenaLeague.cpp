@@ -1,6 +1,5 @@
 #include "backend/server/ArenaLeague.h"
 
-#include "backend/server/IArenaReferee.h"
 #include "base/files/DataFolder.h"
 #include "base/log/GameLogger.h"
 #include "base/math/Random.h"
@@ -208,7 +207,7 @@ void ArenaLeague::SettleWeek(ArenaPlayerRecord& player) {
     player.seat.reset();
 }
 
-void ArenaLeague::Seat(ArenaPlayerRecord& player, IArenaReferee& referee) {
+void ArenaLeague::Seat(ArenaPlayerRecord& player, const HeroesLike& heroesLike) {
     const ArenaPhasedResponse calendar = Calendar();
     ArenaSeatRecord seat;
     seat.weekTs = calendar.week_ts;
@@ -236,8 +235,7 @@ void ArenaLeague::Seat(ArenaPlayerRecord& player, IArenaReferee& referee) {
     // In each place of the player's lineup, the heroes that could stand against theirs.
     std::vector<std::vector<std::string>> choices;
     for (std::size_t slot = 0; slot < std::clamp<std::size_t>(lineup.size(), 1, 3); ++slot)
-        if (const PvpSnapshotHeroDto* hero = MirroredHero(side, lineup, slot))
-            choices.push_back(referee.HeroesLike(hero->id));
+        if (const PvpSnapshotHeroDto* hero = MirroredHero(side, lineup, slot)) choices.push_back(heroesLike(hero->id));
     for (int index = 0; index < BracketSize - 1; ++index) {
         ArenaBotRecord bot;
         bot.id = fmt::format("bot-{}-{:02}", ShortHash(seat.bracket), index);
@@ -246,9 +244,6 @@ void ArenaLeague::Seat(ArenaPlayerRecord& player, IArenaReferee& referee) {
         bot.score = StartScore + random.Range(-60, 61);
         bot.strength = 0.75f + 0.5f * random.Value();
         bot.lineup = DrawLineup(bot.id, choices, side, lineup);
-        // A rival's portrait is the face of the hero who leads it, where an avatar shows that face.
-        if (!bot.lineup.empty())
-            if (std::string face = referee.FaceOf(bot.lineup.front()); !face.empty()) bot.avatarKey = std::move(face);
         seat.bots.push_back(std::move(bot));
     }
     player.seat = std::move(seat);

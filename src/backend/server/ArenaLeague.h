@@ -16,7 +16,6 @@
 namespace vg {
 
 class DataFolder;
-class IArenaReferee;
 class IDeviceClock;
 
 /// The score that every seat and bot starts a week from.
@@ -122,9 +121,10 @@ public:
     /// The user's record, made on first sight and brought up to now: the scores that drifted, the runs that expired,
     /// the days and the week that ended.
     ArenaPlayerRecord& PlayerOf(const std::string& userId);
-    /// Gives the player a seat in a new bracket for this week, with its bots and a first draw of rivals; the referee
-    /// knows the heroes that the bots may field and the faces that they wear.
-    void Seat(ArenaPlayerRecord& player, IArenaReferee& referee);
+    /// The heroes of the same tier as a hero, it among them.
+    using HeroesLike = std::function<std::vector<std::string>(const std::string& heroId)>;
+    /// Gives the player a seat in a new bracket for this week, with its bots and a first draw of rivals.
+    void Seat(ArenaPlayerRecord& player, const HeroesLike& heroesLike);
     /// One rival above the player, one near and one below, drawn anew.
     void DrawCandidates(ArenaSeatRecord& seat);
 

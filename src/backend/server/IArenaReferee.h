@@ -23,9 +23,6 @@ public:
     /// The heroes of the same tier as this one, which fight on the same curve of levels, this one among them: a bot
     /// fields these in its place. None for a hero that the tables don't know.
     virtual std::vector<std::string> HeroesLike(const std::string& heroId) = 0;
-    /// The key of the avatar that shows this hero's face, so that a bot led by the hero wears it; empty when no avatar
-    /// does.
-    virtual std::string FaceOf(const std::string& heroId) = 0;
 
 protected:
     ~IArenaReferee() = default;

@@ -74,7 +74,7 @@ std::string PvpArenaServer::State(const std::string& userId) {
 
 std::string PvpArenaServer::Enter(const std::string& userId) {
     ArenaPlayerRecord& player = _league.PlayerOf(userId);
-    if (!player.seat) _league.Seat(player, *_referee);
+    if (!player.seat) _league.Seat(player, [this](const std::string& heroId) { return _referee->HeroesLike(heroId); });
     ArenaSeatRecord& seat = *player.seat;
     const ArenaStandingsResponse standings = _league.StandingsOf(player);
     ArenaEnterResponse answer;

@@ -8,8 +8,6 @@
 #include "config/tables/HeroRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/tuning/LevelConfigSo.h"
-#include "config/visuals/AvatarDatabaseSo.h"
-#include "config/visuals/HeroVisualConfig.h"
 #include "data/pvp/PvpSnapshotSideDto.h"
 #include "meta/model/items/HeroUtil.h"
 #include "pvp/arena/ArenaBackendService.h"
@@ -76,13 +74,6 @@ std::vector<std::string> ArenaFightReferee::HeroesLike(const std::string& heroId
     for (const Hero& hero : _deps.tables.heroes)
         if (HeroUtil::GetTier(&hero) == HeroUtil::GetTier(model)) ids.push_back(hero.id);
     return ids;
-}
-
-std::string ArenaFightReferee::FaceOf(const std::string& heroId) {
-    const std::string_view portrait = _deps.heroVisuals.GetPortrait(heroId);
-    if (portrait.empty()) return {};
-    const auto avatar = std::ranges::find(_deps.avatars.avatars, portrait, &AvatarMapping::avatarSprite);
-    return avatar == _deps.avatars.avatars.end() ? std::string() : avatar->avatarKey;
 }
 
 std::optional<PvpReplayResult> ArenaFightReferee::Replay(const std::string& recordJson) {

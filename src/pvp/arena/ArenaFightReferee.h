@@ -10,13 +10,11 @@
 namespace vg {
 
 class AssetFiles;
-struct AvatarDatabaseSo;
 class EquipmentEffectsCsvLoader;
 
 class LoadoutDecorator;
 class LoadoutRules;
 class RuneEffectsCsvLoader;
-struct HeroVisualConfig;
 struct LevelConfigSo;
 struct RemoteConfig;
 struct SheetDatabase;
@@ -34,15 +32,12 @@ public:
         const EquipmentEffectsCsvLoader& gearEffects;
         const RuneEffectsCsvLoader& runeEffects;
         const LoadoutDecorator& decorator;
-        const HeroVisualConfig& heroVisuals;
-        const AvatarDatabaseSo& avatars;
     };
     explicit ArenaFightReferee(Deps deps) : _deps(deps) {}
 
     bool AttackerWins(const ArenaAttackStartResponse& issued) override;
     std::string FindImpossible(const PvpSnapshotSideDto& side, std::span<const std::string> lineup) override;
     std::vector<std::string> HeroesLike(const std::string& heroId) override;
-    std::string FaceOf(const std::string& heroId) override;
     /// A match record, read as the scene reads it, played through; none when it can't be read.
     std::optional<PvpReplayResult> Replay(const std::string& recordJson);
 

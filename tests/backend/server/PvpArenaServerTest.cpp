@@ -11,7 +11,6 @@
 
 #include <gmock/gmock.h>
 
-#include <map>
 #include <memory>
 #include <set>
 
@@ -36,12 +35,10 @@ struct ScriptedReferee final : IArenaReferee {
             if (std::ranges::find(tier, heroId) != tier.end()) return tier;
         return {};
     }
-    std::string FaceOf(const std::string& heroId) override { return faces.contains(heroId) ? faces.at(heroId) : ""; }
 
     bool attackerWins = true;
     std::string impossible;
     std::vector<std::vector<std::string>> tiers{{"hero_joe", "hero_bolt", "hero_ash"}, {"hero_mia", "hero_amber"}};
-    std::map<std::string, std::string> faces{{"hero_joe", "avatar_01"}, {"hero_bolt", "avatar_02"}};
     std::vector<ArenaAttackStartResponse> judged;
 };
 
@@ -176,32 +173,6 @@ TEST_F(ArenaServerTest, ABotFieldsHeroesOfItsOwnOfTheTiersAndLevelsOfThePlayersI
     EXPECT_EQ(run.defender.side.heroes[1].id, run.defender.lineup[1]);
     EXPECT_EQ(run.defender.side.selectedHeroId, run.defender.lineup[0]);
     EXPECT_EQ(run.attacker.side.selectedHeroId, "hero_joe");
-}
-
-TEST_F(ArenaServerTest, ABotWearsItsLeadersFaceWhereAnAvatarShowsItAndASeatKeepsTheFacesItWasGiven) {
-    const auto entered = Enter<ArenaEnterResponse>();
-    std::map<std::string, std::string> worn;
-    std::set<std::string> faceless;
-    for (const ArenaStandingRow& row : entered.standings) {
-        if (!row.bot) continue;
-        const auto profile = FromJsonText<ArenaProfileDetailResponse>(
-            server->ProfileDetail("me", ToJsonText(ArenaProfileDetailRequestDto{row.owner_id})), "profile");
-        ASSERT_FALSE(profile.lineup.empty());
-        if (profile.lineup[0] == "hero_bolt")
-            EXPECT_EQ(row.avatar_key, "avatar_02") << row.owner_id;
-        else
-            faceless.insert(row.avatar_key);
-        worn[row.owner_id] = row.avatar_key;
-    }
-    // Ash has no avatar of its own: its bots keep the ones drawn for them, and not all the same one.
-    EXPECT_GT(faceless.size(), 1u);
-    EXPECT_FALSE(faceless.contains(""));
-
-    // A bracket already stored is not drawn again when the faces change.
-    referee.faces = {{"hero_bolt", "avatar_05"}, {"hero_ash", "avatar_06"}};
-    server = Make();
-    for (const ArenaStandingRow& row : Enter<ArenaEnterResponse>().standings)
-        if (row.bot) EXPECT_EQ(row.avatar_key, worn.at(row.owner_id));
 }
 
 TEST_F(ArenaServerTest, ADefenceThatNoGameCouldMakeStartsNoAttackAndBooksNothing) {
