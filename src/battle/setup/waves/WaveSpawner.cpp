@@ -98,8 +98,8 @@ void WaveSpawner::SpawnEliteForWave(Entity waveEntity, const EnhancedWaveStateCo
                                 .waveMetaData = {waveEntity, wave.waveNumber}};
     AimIfFly(metadata, row.eliteId, wave.flyDirection);
     _eliteName.assign(row.eliteId).append(Enemy::EliteSuffix);
-    _deps.world.Publish(SpawnEnemyRequest{_eliteName, CalculateSpawnPosition(wave),
-                                          wave.hpMult, wave.damageMult, std::move(metadata)});
+    _deps.world.Publish(
+        SpawnEnemyRequest{_eliteName, CalculateSpawnPosition(wave), wave.hpMult, wave.damageMult, std::move(metadata)});
 }
 
 Vec2 WaveSpawner::CalculateSpawnPosition(const EnhancedWaveStateComponent& wave) {
