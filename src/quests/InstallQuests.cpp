@@ -26,7 +26,7 @@ void InstallQuests(Scope& scope) {
     scope.Add<QuestsAnalytics>();
     // The seven-day record keeps kills, chests and gear bests from the first start on, for the quests to copy.
     scope.Add<SevenDayChallengeAnalytics>();
-    scope.Add<SevenDayChallengeService>().Eager();
+    scope.Add<SevenDayChallengeService>().As<IBootstrapGameReady>().Eager();
     scope.Add<SevenDayChallengeSyncService>();
     scope.Add<QuestsSyncService>().As<IBootstrapConfigurationCompleted>();
 

@@ -82,12 +82,20 @@ public:
     int GetHighestFullSetRarity() const { return _runtimeData.highestFullSetRarity; }
     int GetHighestFullSetLevel() const { return _runtimeData.highestFullSetLevel; }
     int GetRibbons() const { return _runtimeData.ribbons; }
+    /// Whether this start of the game began the week again (see PullBackTimes): what was scheduled for the old week
+    /// is then due at times that will not come.
+    bool WasRestarted() const { return _wasRestarted; }
 
 private:
     /// A week started while the game held a time that it has since let go of starts now, so that its days count again.
-    bool PullBackTimes(DateTime now) override { return HasStarted() && PullBack(_runtimeData.startTimestamp, now); }
+    bool PullBackTimes(DateTime now) override {
+        _wasRestarted = HasStarted() && PullBack(_runtimeData.startTimestamp, now);
+        return _wasRestarted;
+    }
     bool HasStarted() const { return _runtimeData.startTimestamp != 0; }
     DateTime Start() const { return DateTime::FromUnixSeconds(_runtimeData.startTimestamp); }
+
+    bool _wasRestarted = false;
 };
 
 } // namespace vg

@@ -21,6 +21,10 @@ SevenDayChallengeService::SevenDayChallengeService(Deps deps) : _deps(deps) {
         [this](const EnemyKillsFlushedCommand& command) { _deps.repo.AddKills(command.killCount); });
 }
 
+void SevenDayChallengeService::OnGameReady() {
+    if (_deps.repo.WasRestarted()) ScheduleNotifications();
+}
+
 std::int64_t SevenDayChallengeService::GetCurrentValue(ChallengeType type) const {
     const SevenDayChallengeDataRepo& repo = _deps.repo;
     switch (type) {
@@ -133,13 +137,16 @@ void SevenDayChallengeService::RecordStartDate() {
 
 void SevenDayChallengeService::ScheduleNotifications() {
     constexpr std::int64_t Day = 86400;
+    // From the start rather than from now, for a week that began earlier in this run of the game.
+    const std::int64_t sinceStart = _deps.clock.GetUtcNow().ToUnixSeconds() - _deps.repo.GetData().startTimestamp;
     const std::string newDayTitle = Loc::Get("SevenDayChallenge/NewDayUnlocked");
     const std::string newDayBody = Loc::Get("SevenDayChallenge/TodaySMissionsAreReady");
     const Guard oneWrite = _deps.notifications.HoldWrites();
     for (int day = 1; day <= 6; ++day)
-        _deps.notifications.ScheduleNotification(3004 + day, newDayTitle, newDayBody, day * Day);
+        _deps.notifications.ScheduleNotification(3004 + day, newDayTitle, newDayBody, day * Day - sinceStart);
     _deps.notifications.ScheduleNotification(3004, Loc::Get("SevenDayChallenge/EndingSoon"),
-                                             Loc::Get("SevenDayChallenge/LastDayToClaimYour"), 13 * Day / 2);
+                                             Loc::Get("SevenDayChallenge/LastDayToClaimYour"),
+                                             13 * Day / 2 - sinceStart);
 }
 
 } // namespace vg

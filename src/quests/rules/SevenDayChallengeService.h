@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 #include "base/time/DateTime.h"
+#include "core/boot/BootListeners.h"
 #include "core/enums/ChallengeType.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ struct RewardItem;
 
 /// A new player's week: seven days of challenges on lifetime values, counted from the moment the challenge opens.
 /// Claims pay gems and ribbons; ribbons open numbered chests. Counts the kills and chests that nothing else keeps.
-class SevenDayChallengeService final {
+class SevenDayChallengeService final : public IBootstrapGameReady {
 public:
     struct Deps {
         SevenDayChallengeDataRepo& repo;
@@ -36,6 +37,9 @@ public:
         Router& router;
     };
     explicit SevenDayChallengeService(Deps deps);
+
+    /// A week begun again at this start has its reminders moved into it.
+    void OnGameReady() override;
 
     std::int64_t GetCurrentValue(ChallengeType type) const;
     bool IsChallengeComplete(const ChallengeConfig& config) const;
@@ -61,6 +65,7 @@ public:
 
     void AddChestOpened();
     void RecordStartDate();
+    /// The week's reminders, each at its time from the recorded start.
     void ScheduleNotifications();
 
 private:

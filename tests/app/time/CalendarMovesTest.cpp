@@ -12,6 +12,7 @@
 #include "liveops/race/RushArenaService.h"
 #include "liveops/tower/TreasureTowerService.h"
 #include "meta/services/energy/EnergyService.h"
+#include "platform/notifications/NotificationService.h"
 #include "pvp/arena/PvpArenaService.h"
 #include "quests/rules/DailyRewardsService.h"
 #include "quests/rules/PeriodicQuestService.h"
@@ -308,6 +309,13 @@ const CalendarMove ServerMoves[] = {
 class FirstStartFarAhead : public CalendarFixture {
 protected:
     FirstStartFarAhead() { firstCalendar = Far; }
+
+    /// The notification centre that the game ships with, which keeps what is scheduled from one start to the next.
+    void AddServices(Scope& scope) override {
+        CalendarFixture::AddServices(scope);
+        scope.AddPart<INotificationService>(
+            [](Resolver& resolver) -> INotificationService& { return resolver.Get<NotificationService>(); });
+    }
 };
 
 TEST_F(FirstStartFarAhead, LocksNothingForMoreThanAGameDayOnceTheCalendarComesBack) {
@@ -327,6 +335,24 @@ TEST_F(FirstStartFarAhead, LocksNothingForMoreThanAGameDayOnceTheCalendarComesBa
 
     Restart({.elapsedHours = 24});
     ExpectAllPayAgain(back);
+}
+
+TEST_F(FirstStartFarAhead, MovesTheChallengesRemindersIntoTheWeekThatBeginsAgain) {
+    ASSERT_GE(Get<NotificationService>().Scheduled().at(3005).fireTime, Far.AddDays(1).ToUnixSeconds());
+    Restart({.elapsedHours = 0.1, .reboot = true});
+    const std::int64_t now = host.Clock().UtcNow().ToUnixSeconds();
+    const std::int64_t weekEnd = now + Get<SevenDayChallengeService>().GetTimeRemaining().WholeSeconds();
+    ASSERT_EQ(Get<SevenDayChallengeService>().GetLoginDays(), 1);
+    const auto& scheduled = Get<NotificationService>().Scheduled();
+    for (int id = 3004; id <= 3010; ++id) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(scheduled.contains(id));
+        EXPECT_GT(scheduled.at(id).fireTime, now);
+        EXPECT_LT(scheduled.at(id).fireTime, weekEnd);
+    }
+    // The new days come a day apart from the restart, and the last day's reminder half-way through it.
+    EXPECT_NEAR(scheduled.at(3005).fireTime, weekEnd - 6 * 86400, 1);
+    EXPECT_NEAR(scheduled.at(3004).fireTime, weekEnd - 86400 / 2, 1);
 }
 
 std::string NameOf(const testing::TestParamInfo<CalendarMove>& info) {
