@@ -78,6 +78,7 @@ void PrintEarlyChapters(const Results& first) {
 void PrintBalance() {
     const Results first = RunSeeds({.chapter = 1});
     fmt::print("chapter1_wins: {}\n", Wins(first).size());
+    fmt::print("chapter1_circling_wins: {}\n", Wins(RunSeeds({.chapter = 1, .circles = true})).size());
     fmt::print("chapter1_standing_still_wins: {}\n", Wins(RunSeeds({.chapter = 1, .standsStill = true})).size());
     fmt::print("chapter10_new_wins: {}\n", Wins(RunSeeds({.chapter = 10})).size());
     const Results tenth = RunSeeds({.chapter = 10, .chaptersWon = 9});
@@ -157,6 +158,7 @@ void AddTrialCommand(CLI::App& commandLine) {
     command.add_option("--give", trial->items, "Items and bargains to begin with");
     command.add_option("--screenshots", trial->screenshots, "A folder for pictures")->check(CLI::ExistingDirectory);
     command.add_flag("--still", trial->standsStill, "The hero never walks");
+    command.add_flag("--circles", trial->circles, "The hero walks in small circles");
     command.add_flag_callback(
         "--toured", [trial] { trial->spending = Trial::Spending::WhatToursAsk; },
         "Between the chapters before, do only what the tours ask");

@@ -115,7 +115,7 @@ std::optional<float> BattleReport::ShortestBossInSight() const {
     return shortest;
 }
 
-BattleReport WatchBattle(Driver& driver, const std::string& screenshots) {
+BattleReport WatchBattle(Driver& driver, const std::string& screenshots, const BattleHands& hands) {
     driver.Retry(LongestStart, [&driver] {
         if (!FindBattle(driver.Root())) throw Error("no battle began");
     });
@@ -129,6 +129,7 @@ BattleReport WatchBattle(Driver& driver, const std::string& screenshots) {
     for (int pictured = 0, largestPictured = 0; !result;) {
         if (report.seconds > LongestBattle) throw Error("the battle is stuck in wave group {}", report.lastGroup);
         // The driver draws nothing, so one frame's drawing is done here, and counted in each frame.
+        if (hands) hands(driver, report.seconds);
         const auto start = std::chrono::steady_clock::now();
         driver.RunSeconds(SampleSeconds);
         const auto drawing = std::chrono::steady_clock::now();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -39,8 +40,12 @@ struct BattleReport {
     std::optional<float> ShortestBossInSight() const;
 };
 
+/// Called between two looks at the battle, with the seconds that it has been watched.
+using BattleHands = std::function<void(Driver&, float seconds)>;
+
 /// Runs the battle that has begun, or is about to, up to its result. Throws when it never ends. With a folder for
-/// `screenshots`, leaves one of each wave group there, and one of the largest crowd on screen.
-BattleReport WatchBattle(Driver& driver, const std::string& screenshots = {});
+/// `screenshots`, leaves one of each wave group there, and one of the largest crowd on screen. `hands`, when given, may
+/// play along, as a player's fingers would.
+BattleReport WatchBattle(Driver& driver, const std::string& screenshots = {}, const BattleHands& hands = {});
 
 } // namespace vg

@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "base/container/Scope.h"
 #include "config/tuning/AutoPlayConfigSo.h"
+#include "engine/host/HeadlessHost.h"
 #include "liveops/race/RushArenaService.h"
 #include "meta/model/loadout/IPlayerStatService.h"
 #include "tools/driver/Driver.h"
@@ -63,6 +64,21 @@ void ForbidWalking(Scope& root) {
     autoPlay.collectionWeight = autoPlay.evasionWeight = 0;
 }
 
+/// Holds the keys of one of eight headings, turning anticlockwise to the next one at every step: about a turn in two
+/// seconds, a circle a few strides across.
+void WalkInCircles(Driver& driver, float seconds) {
+    constexpr float StepSeconds = 0.25f;
+    constexpr int Headings = 8;
+    // Right, up, left and down, each held in three headings running: right alone, then right and up, then up alone...
+    const int heading = static_cast<int>(seconds / StepSeconds) % Headings;
+    const auto isHeld = [heading](int first) { return (heading - first + Headings) % Headings < 3; };
+    Input& input = driver.GetHost().input;
+    input.FeedKey(Key::D, isHeld(7));
+    input.FeedKey(Key::W, isHeld(1));
+    input.FeedKey(Key::A, isHeld(3));
+    input.FeedKey(Key::S, isHeld(5));
+}
+
 } // namespace
 
 TrialResult RunTrial(const Trial& trial, int seed) {
@@ -83,7 +99,8 @@ TrialResult RunTrial(const Trial& trial, int seed) {
     const bool isTutorial = trial.chapter == 1 && trial.chaptersWon == 0 && trial.items.empty();
     if (!isTutorial) driver.Execute(fmt::format("battle {}", trial.chapter));
     for (const std::string& item : trial.items) driver.Execute("give " + item);
-    const BattleReport report = WatchBattle(driver, seed == 1 ? trial.screenshots : "");
+    const BattleReport report =
+        WatchBattle(driver, seed == 1 ? trial.screenshots : "", trial.circles ? BattleHands(WalkInCircles) : nullptr);
 
     if (trial.forbidsWarnings) warnings->ThrowIfAny();
     return {report, stats};

@@ -19,6 +19,9 @@ struct Trial {
     /// What the player does with what the chapters before pay.
     enum class Spending { Everything, WhatToursAsk, Nothing } spending = Spending::Everything;
     bool standsStill = false;
+    /// The hero never stops, and walks round and round in a small circle, as a player does who keeps a thumb moving
+    /// without looking where.
+    bool circles = false;
     bool forbidsWarnings = false;
     // For comparisons; none when empty.
     std::string weapon;
