@@ -80,6 +80,9 @@ protected:
 TEST_F(ProfileTest, ARefusedNameIsExplainedAndLeavesThePopupUsable) {
     const auto& toasts = Record<ShowGlobalInfoCommand>();
     OpenWith<PlayerNameChangeHandler>();
+    // The name that the game gave breaks the rule, so it only shows as the hint of an empty field.
+    EXPECT_EQ(Shown("nameInput").Get<TextInput>().Text(), "");
+    EXPECT_EQ(TextOf("nameInput/placeholder"), "Player qwertyuiop");
     const std::pair<const char*, std::string> refusals[]{
         {" ab ", Loc::Format("PlayerNameChange/NameTooShort", 3)},
         {"abcdefghijklmnop", Loc::Format("PlayerNameChange/NameTooLong", 15, 1)},
@@ -106,6 +109,7 @@ TEST_F(ProfileTest, TheFirstNameIsFreeAndTheNextWaitsAndCostsGems) {
 
     Get<InventoryDataRepo>().AddGems(199);
     Tap("changeNameButton");
+    EXPECT_EQ(Shown("nameInput").Get<TextInput>().Text(), "Ada") << "a name of one's own is there to be edited";
     SubmitName("Grace");
     EXPECT_EQ(Get<ProfileService>().GetDisplayName(), "Ada");
 
@@ -156,8 +160,11 @@ TEST_F(ProfileTest, AnAvatarCanBeWornOnceItsKillsAreMade) {
 TEST_F(ProfileTest, AllNewLevelsArePaidByOneClaim) {
     const auto show = [&] { return scope.Tasks().Spawn(Get<PlayerLevelUpService>().TryShowLevelUpPopup()); };
     EXPECT_FALSE(show().IsPending());
+    // The first level is where the first battle leaves every player: it isn't announced, and is paid with the next.
+    Get<InventoryDataRepo>().AddExp(15);
+    EXPECT_FALSE(show().IsPending());
 
-    Get<InventoryDataRepo>().AddExp(25);
+    Get<InventoryDataRepo>().AddExp(10);
     const Future<> showing = show();
     Settle();
     Tap("claimButton");

@@ -91,7 +91,8 @@ TEST_F(RunTest, AWinPaysUnlocksTheNextChapterAndLeavesNothingBehind) {
 
     EXPECT_EQ(popups.result->result, GameResult::Win);
     EXPECT_EQ(popups.result->chapterNumber, 1);
-    EXPECT_TRUE(popups.result->isNewRecord);
+    EXPECT_FALSE(popups.result->isNewRecord) << "a first run has no record to beat";
+    EXPECT_EQ(Get<PlayerDataRepo>().GetData().chapterWaveRecords.Get(1), 3);
     EXPECT_FALSE(popups.result->chestRewards.empty());
     EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, 77);
     EXPECT_EQ(Get<PlayerDataRepo>().GetData().selectedChapter, 2);
@@ -116,6 +117,19 @@ TEST_F(RunTest, TheFirstRunPaysTheChapterOrWhatTheCounterShowedIfMore) {
         Statistics().coinsCollected = collected;
         ASSERT_TRUE(ReachesResult());
         EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins - before, std::max(chapterCoins, collected));
+        popups.confirmation.Complete(true);
+        ASSERT_TRUE(ReturnsToMenu());
+        Get<PlayerDataRepo>().SetSelectedChapter(1);
+    }
+}
+
+TEST_F(RunTest, OnlyARunThatGoesPastAnEarlierRecordIsStamped) {
+    Get<PlayerDataRepo>().TrySetChapterWaveRecord(1, 2);
+    for (const bool isStamped : {true, false}) {
+        popups.result.reset();
+        StartRunAlone();
+        ASSERT_TRUE(ReachesResult());
+        EXPECT_EQ(popups.result->isNewRecord, isStamped) << "wave 3 after a record of " << (isStamped ? 2 : 3);
         popups.confirmation.Complete(true);
         ASSERT_TRUE(ReturnsToMenu());
         Get<PlayerDataRepo>().SetSelectedChapter(1);

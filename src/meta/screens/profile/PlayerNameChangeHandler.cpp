@@ -45,7 +45,11 @@ Task<> PlayerNameChangeHandler::Execute() {
     if (!_popup) co_return;
     const Subscription shop = CloseForShop(_deps.router, *_popup);
     const ProfileService& profile = _deps.profile;
-    co_await _popup->ShowUntilClosed({.currentName = profile.GetDisplayName(),
+    // A name that the field would refuse isn't put in it, only shown as the empty field's hint.
+    const std::string name = profile.GetDisplayName();
+    const bool isTypable = profile.FollowsTheRule(name);
+    co_await _popup->ShowUntilClosed({.currentName = isTypable ? name : "",
+                                      .hint = isTypable ? "" : name,
                                       .minLength = profile.Config().nameMinLength,
                                       .maxLength = profile.Config().nameMaxLength,
                                       .isFree = profile.IsNextChangeFree(),
