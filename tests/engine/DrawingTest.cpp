@@ -413,7 +413,8 @@ TEST_F(Typesetting, KeepsClosingMarksAndBoundNumbersOnTheLineOfTheirWord) {
 }
 
 // A short last word under a paragraph takes the word before it along, in as many lines; a last line that is long
-// enough, or a narrower wrap that would take another line, leaves the breaks as they were.
+// enough, or a narrower wrap that would take another line, leaves the breaks as they were, and only the last is told
+// as a word left alone.
 TEST_F(Typesetting, LeavesNoShortWordAloneOnTheLastLine) {
     const TextStyle style{.size = 100};
     const struct {
@@ -421,20 +422,37 @@ TEST_F(Typesetting, LeavesNoShortWordAloneOnTheLastLine) {
         std::string_view fits;
         int lines;
         std::size_t lastLineStart;
+        bool isLeftAlone;
     } cases[]{
-        {"mmmmm mmmmm mmmmm m", "mmmmm mmmmm mmmmm", 2, 12},
-        {"世界世界世界世界世界世", "世界世界世界世界世界", 2, 9},
-        {"mmmmm mmmmm mmmmm mmmmm", "mmmmm mmmmm mmmmm", 2, 18},
-        {"mmmmmmmmmmmmmmmmm m", "mmmmmmmmmmmmmmmmm", 2, 18},
+        {"mmmmm mmmmm mmmmm m", "mmmmm mmmmm mmmmm", 2, 12, false},
+        {"世界世界世界世界世界世", "世界世界世界世界世界", 2, 9, false},
+        {"mmmmm mmmmm mmmmm mmmmm", "mmmmm mmmmm mmmmm", 2, 18, false},
+        {"mmmmmmmmmmmmmmmmm m", "mmmmmmmmmmmmmmmmm", 2, 18, true},
     };
     TextLayout layout;
-    for (const auto& [text, fits, lines, lastLineStart] : cases) {
+    for (const auto& [text, fits, lines, lastLineStart, isLeftAlone] : cases) {
         Get<Typesetter>().Layout(text, style, {Get<Typesetter>().Measure(fits, style).x, 1000}, layout);
         ASSERT_EQ(layout.lineCount, lines) << text;
         EXPECT_FALSE(layout.overflows) << text;
+        EXPECT_EQ(layout.leavesWordAlone, isLeftAlone) << text;
         EXPECT_EQ(layout.marks.back().position.y, layout.marks[lastLineStart].position.y) << text;
         EXPECT_NE(layout.marks.back().position.y, layout.marks[lastLineStart - 1].position.y) << text;
     }
+}
+
+// Each paragraph keeps its own last word company, also where narrowing the whole text would break another one anew.
+TEST_F(Typesetting, LeavesNoShortWordAloneOnAnyParagraphsLastLine) {
+    const TextStyle style{.size = 100};
+    TextLayout layout;
+    Get<Typesetter>().Layout("mmmmm mmmmm mmmmm m\nmmmmm mmmmm mmmmm\nmmmmm mmmmm mmmmm m", style,
+                             {Get<Typesetter>().Measure("mmmmm mmmmm mmmmm", style).x, 1000}, layout);
+    ASSERT_EQ(layout.lineCount, 5);
+    for (const std::size_t lone : {18, 56}) {
+        EXPECT_EQ(layout.marks[lone].position.y, layout.marks[lone - 6].position.y) << lone;
+        EXPECT_NE(layout.marks[lone].position.y, layout.marks[lone - 12].position.y) << lone;
+    }
+    EXPECT_EQ(layout.marks[20].position.y, layout.marks[36].position.y) << "a full line stays whole";
+    EXPECT_FALSE(layout.leavesWordAlone);
 }
 
 // Fields are worked out in batches, side by side: each must still be its own glyph's, whichever is asked for first,

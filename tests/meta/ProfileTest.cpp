@@ -2,6 +2,7 @@
 #include "config/tables/PlayerXp.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
+#include "core/text/LocalizationService.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/battle/EnergyRepo.h"
 #include "data/player/ChoiceChestDataRepo.h"
@@ -99,6 +100,16 @@ TEST_F(ProfileTest, ARefusedNameIsExplainedAndLeavesThePopupUsable) {
     log.errors.clear();
     EXPECT_FALSE(TryFindShown("inputBlocker"));
     EXPECT_EQ(Get<ProfileService>().GetDisplayName(), "Player qwertyuiop");
+}
+
+TEST_F(ProfileTest, AMadeUpNameIsKeptAsItCameAndWordedByEachLanguage) {
+    const std::pair<std::string_view, std::string_view> shown[]{
+        {"de", "Spieler qwertyuiop"}, {"ja", "プレイヤーqwertyuiop"}, {"en", "Player qwertyuiop"}};
+    for (const auto& [code, name] : shown) {
+        Get<LocalizationService>().SetLocale(code);
+        EXPECT_EQ(Get<ProfileService>().GetDisplayName(), name);
+        EXPECT_EQ(Get<ProfileService>().GetStoredName(), "qwertyuiop") << code;
+    }
 }
 
 TEST_F(ProfileTest, TheFirstNameIsFreeAndTheNextWaitsAndCostsGems) {

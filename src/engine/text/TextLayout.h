@@ -40,6 +40,8 @@ struct TextLayout {
     int lineCount = 0;
     /// The text does not fit its box, even at the smallest size allowed.
     bool overflows = false;
+    /// A paragraph ends on a line too short to look anything but left behind, which no narrower wrap could mend.
+    bool leavesWordAlone = false;
 
     /// Where the block lies when it is aligned in `box`.
     Rect Bounds(const Rect& box, const TextStyle& style) const;

@@ -118,8 +118,8 @@ Breaks CountBreaks(std::span<const Mark> marks, float maxWidth) {
 /// A last line shorter than this share of the width looks left behind, such as one short word under a paragraph.
 constexpr float LeastLastLine = 0.2f;
 
-/// The width to wrap at: the box's, or a little less where that carries a word down to keep a lone one company,
-/// in as many lines as before.
+/// The width to wrap one paragraph at: the box's, or a little less where that carries a word down to keep a lone one
+/// company, in as many lines as before.
 float WrapWidth(std::span<const Mark> marks, float maxWidth) {
     const Breaks whole = CountBreaks(marks, maxWidth);
     if (whole.lines < 2 || whole.splitsWord || whole.lastWidth >= LeastLastLine * maxWidth) return maxWidth;
@@ -138,12 +138,24 @@ bool Place(TextLayout& layout, const TextStyle& style, Vec2 box, float fontSize)
     layout.size = {0, 0};
     bool wordsWhole = true;
     float gap = 0;
-    const float wrapWidth = style.wrap ? WrapWidth(layout.marks, box.x / fontSize) : Typesetter::Unbounded;
+    float wrapWidth = Typesetter::Unbounded;
+    bool opensParagraph = true;
+    int paragraphLines = 0;
+    layout.leavesWordAlone = false;
     for (std::span<Mark> rest = layout.marks; !rest.empty(); ++layout.lineCount) {
+        // Each paragraph has its own last line, and narrowing one must not change the breaks of another.
+        if (style.wrap && opensParagraph) {
+            const auto end = std::ranges::find(rest, U'\n', &Mark::character);
+            wrapWidth = WrapWidth(rest.first(static_cast<std::size_t>(end - rest.begin())), box.x / fontSize);
+        }
         const Line line = TakeLine(rest, wrapWidth);
+        opensParagraph = rest[line.count - 1].character == U'\n';
         const std::span<Mark> marks = rest.first(line.count);
         rest = rest.subspan(line.count);
         wordsWhole = wordsWhole && !line.splitsWord;
+        if (++paragraphLines >= 2 && style.wrap && (opensParagraph || rest.empty()))
+            layout.leavesWordAlone = layout.leavesWordAlone || line.width < LeastLastLine * box.x / fontSize;
+        if (opensParagraph) paragraphLines = 0;
 
         const float em = fontSize * std::ranges::max(marks, {}, &Mark::scale).scale;
         const float top = layout.size.y + gap;

@@ -30,6 +30,7 @@ public:
     const TextLayout& Typeset() const;
     /// The text doesn't fit even at its smallest size.
     bool Overflows() const { return Typeset().overflows; }
+    bool LeavesWordAlone() const { return Typeset().leavesWordAlone; }
 
     float MeasureWidth() const override;
     float MeasureHeight(float width) const override;

@@ -30,6 +30,7 @@ public:
     /// The room that the text takes, in the node's units.
     Vec2 TextSize();
     bool Overflows() { return Layout().overflows; }
+    bool LeavesWordAlone() { return Layout().leavesWordAlone; }
 
     void Draw(DrawList& list, Color tint) override;
 

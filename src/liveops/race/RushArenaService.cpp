@@ -206,9 +206,9 @@ Task<> RushArenaService::RefreshLeaderboards() {
     settle(_eventBoard, eventId ? co_await event : std::nullopt, eventId);
     for (auto* board : {&_dailyBoard, &_eventBoard})
         if (*board && (*board)->ownerRecord.owner_id.empty()) {
-            // A board of no rows yet: the player stands below it.
+            // A board of no rows yet: the player stands below it, named as the server names the player's own rows.
             RushArenaRecord own{static_cast<int>((*board)->records.size()) + 1, _deps.server.UserId(),
-                                _deps.profile.GetDisplayName(), 0, _deps.profile.GetAvatarKey()};
+                                _deps.profile.GetStoredName(), 0, _deps.profile.GetAvatarKey()};
             (*board)->records.push_back(own);
             (*board)->ownerRecord = own;
         }
@@ -225,8 +225,9 @@ Task<std::optional<RushArenaRecordList>> RushArenaService::ListBoard(std::string
     const std::string userId = _deps.server.UserId();
     auto own = std::ranges::find(board.records, userId, &RushArenaRecord::owner_id);
     if (userId.empty() || own == board.records.end()) {
+        // Named as the server will name it, whatever the language.
         board.records.push_back(
-            {static_cast<int>(board.records.size()) + 1, userId, _deps.profile.GetDisplayName(), 0, {}});
+            {static_cast<int>(board.records.size()) + 1, userId, _deps.profile.GetStoredName(), 0, {}});
         own = board.records.end() - 1;
     }
     // The picture is the one chosen on this device, which the server may not have heard of yet; the name, the place

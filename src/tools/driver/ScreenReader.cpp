@@ -51,6 +51,7 @@ void CollectInSight(Node& node, std::vector<Node*>& found) {
 struct Writing {
     std::string text;
     bool overflows = false;
+    bool leavesWordAlone = false;
     /// Players may type what they like.
     bool typed = false;
 };
@@ -60,7 +61,7 @@ std::optional<Writing> WritingOn(const Node& node) {
         if (!view || !view->IsRunning() || view->Text().empty()) return std::nullopt;
         const bool rich = view->Style().rich;
         const std::string plain = rich ? StripRichTags(view->Text()) : view->Text();
-        return Writing{StringUtils::ReplaceAll(plain, "\n", " "), view->Overflows(), !rich};
+        return Writing{StringUtils::ReplaceAll(plain, "\n", " "), view->Overflows(), view->LeavesWordAlone(), !rich};
     };
     const auto label = read(node.TryGet<Label>());
     return label ? label : read(node.TryGet<WorldText>());
@@ -243,6 +244,9 @@ void ScreenReader::CheckTexts() const {
             throw Error("\"{}\" overflows '{}' ({:.0f} x {:.0f})", writing->text, node->Path(), node->Size().x,
                         node->Size().y);
         if (writing->typed) continue;
+        if (writing->leavesWordAlone)
+            throw Error("\"{}\" leaves its last word alone on a line in '{}' ({:.0f} wide)", writing->text,
+                        node->Path(), node->Size().x);
         if (ShowsTextKey(writing->text)) throw Error("'{}' shows the text key \"{}\"", node->Path(), writing->text);
         for (const char32_t character : DecodeUtf8(writing->text))
             if (character >= U' ' && !_deps.fonts.Covers(character))

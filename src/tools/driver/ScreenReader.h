@@ -48,7 +48,8 @@ public:
     std::string QueryFor(const Node& node) const;
     /// A line for each control and each text, with a query that finds it.
     std::string Describe() const;
-    /// Throws when a text in sight overflows, has a character that no font draws, or is a key that nobody translated.
+    /// Throws when a text in sight overflows, leaves a short last word alone on a line, has a character that no font
+    /// draws, or is a key that nobody translated.
     void CheckTexts() const;
     /// Throws when a button in sight lies partly under a node in front of it that keeps taps away, such as a bar. What
     /// lies behind a popup's shade or under another popup is out of reach by design, and a list can be scrolled.

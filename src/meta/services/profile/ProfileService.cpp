@@ -22,10 +22,13 @@ constexpr std::string_view UsernameKey = "Profile_ServerUsername";
 
 const ProfileConfig& ProfileService::Config() const { return _deps.remoteConfig.profileConfig; }
 
+std::string ProfileService::GetStoredName() const { return _deps.settings.GetString(UsernameKey); }
+
 std::string ProfileService::GetDisplayName() const {
-    const std::string username = _deps.settings.GetString(UsernameKey);
+    const std::string username = GetStoredName();
     if (username.empty()) return Loc::Get("Common/Player");
-    return _deps.profile.GetData().nameChangeCount > 0 ? username : Loc::Get("Profile/Player") + " " + username;
+    // The name that the server gave is kept as it came, and each language words it in its own way.
+    return _deps.profile.GetData().nameChangeCount > 0 ? username : Loc::Format("Profile/DefaultName", username);
 }
 
 const std::string& ProfileService::GetPlayerId() const { return _deps.authentication.UserId(); }

@@ -35,7 +35,10 @@ public:
     explicit ProfileService(Deps deps) : _deps(deps) {}
 
     const ProfileConfig& Config() const;
-    /// A name that the server made up is shown after the word for "Player".
+    /// The name as the server keeps it, the same in every language: the one it made up, or the one chosen since.
+    /// Empty before the first login.
+    std::string GetStoredName() const;
+    /// A name that the server made up is shown in the words that the language gives it, such as "Player Hero123".
     std::string GetDisplayName() const;
     const std::string& GetPlayerId() const;
     const std::string& GetAvatarKey() const;
