@@ -191,7 +191,8 @@ std::string ScreenReader::TextOf(Node& node) {
     std::vector<std::string> texts;
     for (const Node* part : inside)
         if (const auto writing = WritingOn(*part)) texts.push_back(writing->text);
-    return StringUtils::Join(texts, " ");
+    // Read as a player reads it: a blank that keeps two words on one line is a blank.
+    return StringUtils::ReplaceAll(StringUtils::Join(texts, " "), "\u00A0", " ");
 }
 
 Vec2 ScreenReader::TapPoint(const Node& node) const {
