@@ -59,6 +59,19 @@ TEST(ActionManager, StartsOneStepAFrameByPriorityThenByArrival) {
     EXPECT_FALSE(actions.HasPendingActions());
 }
 
+TEST(ActionManager, AStepQueuedAfterOneStartedTakesItsOwnPlaceInTheLine) {
+    std::string log;
+    ActionManager actions;
+    actions.AddAction(std::make_unique<LoggedStep>(log, 'a', 0));
+    actions.AddAction(std::make_unique<LoggedStep>(log, 'b', 1));
+    actions.ProcessQueue();
+    actions.AddAction(std::make_unique<LoggedStep>(log, 'c', 1));
+    actions.AddAction(std::make_unique<LoggedStep>(log, 'd', 0));
+    for (int frame = 0; frame < 4; ++frame) actions.ProcessQueue();
+    EXPECT_EQ(log, "adbc");
+    EXPECT_FALSE(actions.HasPendingActions());
+}
+
 struct Spark final : Behaviour, IPoolable {
     using Behaviour::Behaviour;
 };

@@ -20,7 +20,10 @@ public:
     bool IsRunning() const { return _current && !_current->IsComplete(); }
 
 private:
-    std::multimap<int, std::unique_ptr<IAction>> _waiting;
+    using Waiting = std::multimap<int, std::unique_ptr<IAction>>;
+    Waiting _waiting;
+    /// The entry of the last step started, kept for the next one to be queued.
+    Waiting::node_type _spare;
     std::unique_ptr<IAction> _current;
 };
 

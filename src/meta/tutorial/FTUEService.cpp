@@ -19,8 +19,10 @@ bool FTUEService::HasSeenEvolutionIntro() const {
 
 void FTUEService::ReportOnce(const FTUEStepCommand& step) {
     // Kept with the device's settings, so that a new save doesn't count the same player twice.
-    const std::string marker = "ftue_funnel_" + step.name;
-    if (_deps.settings.HasKey(marker)) return;
+    _marker.assign("ftue_funnel_").append(step.name);
+    if (_deps.settings.HasKey(_marker)) return;
+    // The event may report another step, which writes over the kept key.
+    const std::string marker = _marker;
     _deps.analytics.LogEvent("ftue_funnel", {{"step_name", step.name}, {"funnel_no", step.index}});
     _deps.settings.SetInt(marker, 1);
 }

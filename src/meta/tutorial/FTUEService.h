@@ -4,6 +4,8 @@
 #include "data/player/FtueDataRepo.h"
 #include "meta/tutorial/IFTUEService.h"
 
+#include <string>
+
 namespace vg {
 
 class EvolutionRepo;
@@ -58,6 +60,8 @@ private:
 
     Deps _deps;
     Subscription _steps;
+    /// The settings key of the step asked about last, kept so that a step reported again makes no new text.
+    std::string _marker;
 };
 
 } // namespace vg
