@@ -21,7 +21,6 @@
 #include "pvp/arena_ui/PvpArenaPopup.h"
 #include "pvp/setup/Pvp_StatBuilder.h"
 #include "tests/liveops/support/SideModesFixture.h"
-#include "ui/popups/PopupKeys.h"
 
 #include <gmock/gmock.h>
 
@@ -87,7 +86,7 @@ TEST_F(PvpArenaServiceTest, TheTableHoldsStillUnderTheClimbAndScrollsAgainHoweve
     PvpArenaPopupData standings;
     for (int rank = 1; rank <= 30; ++rank)
         standings.rows.push_back({.rank = rank, .name = fmt::format("player {}", rank), .own = rank == 5});
-    auto& lobby = Open<PvpArenaPopup>(PopupKeys::PvpArenaPopup, standings);
+    auto& lobby = Open<PvpArenaPopup>(PvpArenaPopup::Key, standings);
     const RecyclingList& table = lobby.GetNode().Find("list").Get<RecyclingList>();
     const PvpArenaStandingRowData before{.rank = 25, .name = "player 5", .own = true};
 
@@ -111,7 +110,7 @@ TEST_F(PvpArenaServiceTest, TheTableHoldsStillUnderTheClimbAndScrollsAgainHoweve
     RunSeconds(0.2f);
     lobby.Hide();
     Settle();
-    Open<PvpArenaPopup>(PopupKeys::PvpArenaPopup, standings);
+    Open<PvpArenaPopup>(PvpArenaPopup::Key, standings);
     EXPECT_TRUE(table.IsDraggable());
 }
 

@@ -18,7 +18,6 @@
 #include "pvp/arena_ui/PvpArenaPopup.h"
 #include "pvp/arena_ui/PvpArenaTicketFlow.h"
 #include "ui/lobby/HeaderOverlay.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
@@ -71,7 +70,7 @@ Task<> PvpArenaChallengeFlow::Open() {
         if (refreshed) _visit.notices.Toast("PvpArena/NoOpponents");
         co_return;
     }
-    _popup = _deps.popups.GetOrLoad<PvpChallengePopup>(PopupKeys::PvpChallengePopup);
+    _popup = _deps.popups.GetOrLoad<PvpChallengePopup>();
     if (!_popup) co_return _visit.notices.Toast(ArenaNotices::ErrorToast);
     // Rivals are drawn anew for gems: the gems stay in sight meanwhile. The lobby itself is too tall to sit below them.
     const Guard header = _deps.header.Open();

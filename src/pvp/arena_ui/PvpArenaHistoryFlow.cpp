@@ -8,7 +8,6 @@
 #include "pvp/arena/PvpArenaAnalyticsService.h"
 #include "pvp/arena_ui/ArenaVisit.h"
 #include "pvp/arena_ui/PvpArenaMatchHistoryPopup.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -27,8 +26,7 @@ Task<> PvpArenaHistoryFlow::Open() {
     PvpArenaMatchHistoryData data{.onProfile = _visit.scope.Bind(this, &PvpArenaHistoryFlow::OpenProfile)};
     for (const PvpMatchHistoryEntry& entry : _history)
         data.rows.push_back({entry.attacker, entry.username, entry.avatarKey, entry.scoreDelta});
-    co_await _deps.popups.ShowUntilClosed<PvpArenaMatchHistoryPopup>(PopupKeys::PvpArenaMatchHistoryPopup,
-                                                                     std::move(data));
+    co_await _deps.popups.ShowUntilClosed<PvpArenaMatchHistoryPopup>(std::move(data));
 }
 
 Task<> PvpArenaHistoryFlow::OpenProfile(int index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <string>
 
@@ -13,6 +14,8 @@ struct PvpArenaInfoData {
 
 class PvpArenaInfoPopup final : public PopupBase<PvpArenaInfoData> {
 public:
+    static constexpr PopupKey Key = "Popup_PvpArenaInfo";
+
     explicit PvpArenaInfoPopup(Node& node);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <string>
 
@@ -22,6 +23,8 @@ struct PvpArenaLeagueChangeData {
 /// the end, and the next one closes.
 class PvpArenaLeagueChangePopup final : public PopupBase<PvpArenaLeagueChangeData> {
 public:
+    static constexpr PopupKey Key = "Popup_PvpArenaLeagueChange";
+
     explicit PvpArenaLeagueChangePopup(Node& node);
 
 private:

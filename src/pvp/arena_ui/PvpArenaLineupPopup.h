@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <string>
@@ -27,6 +28,8 @@ struct PvpArenaLineupData {
 /// The three heroes that fight for the player, leader first, edited on a copy until confirmed.
 class PvpArenaLineupPopup final : public PopupBase<PvpArenaLineupData> {
 public:
+    static constexpr PopupKey Key = "Popup_PvpArenaLineup";
+
     explicit PvpArenaLineupPopup(Node& node);
     /// The handler decides, as changes may be lost.
     void OnClosePressed() override;

@@ -8,7 +8,6 @@
 #include "pvp/arena/PvpArenaAnalyticsService.h"
 #include "pvp/arena/PvpLineupService.h"
 #include "ui/popups/ConfirmationPopup.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <fmt/format.h>
@@ -19,7 +18,7 @@
 namespace vg {
 
 Task<> PvpArenaLineupPopupHandler::Execute() {
-    _lineupPopup = _deps.popups.GetOrLoad<PvpArenaLineupPopup>(PopupKeys::PvpArenaLineupPopup);
+    _lineupPopup = _deps.popups.GetOrLoad<PvpArenaLineupPopup>();
     if (!_lineupPopup) co_return _notices.Toast(ArenaNotices::ErrorToast);
     _deps.lineup.EnsureLeader();
     _pendingLineup = _deps.lineup.GetLineup();
@@ -53,7 +52,7 @@ Task<> PvpArenaLineupPopupHandler::HandleSlotClicked(int slot) {
         _gridRank.emplace(_gridOrder[place], static_cast<int>(place));
     // The slot's own hero stands in the header.
     if (_pendingHeroId) std::erase(_gridOrder, *_pendingHeroId);
-    _selectPopup = _deps.popups.GetOrLoad<PvpArenaLineupSelectHeroPopup>(PopupKeys::PvpArenaLineupSelectHeroPopup);
+    _selectPopup = _deps.popups.GetOrLoad<PvpArenaLineupSelectHeroPopup>();
     if (!_selectPopup) co_return _notices.Toast(ArenaNotices::ErrorToast);
     co_await _selectPopup->ShowUntilClosed(BuildSelectHeroData());
     _selectPopup = nullptr;

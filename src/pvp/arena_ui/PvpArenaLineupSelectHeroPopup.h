@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <map>
@@ -48,6 +49,8 @@ struct PvpArenaSelectHeroData {
 /// header's hero in the slot. Those not yet owned are shown locked.
 class PvpArenaLineupSelectHeroPopup final : public PopupBase<PvpArenaSelectHeroData> {
 public:
+    static constexpr PopupKey Key = "Popup_PvpArenaLineupSelectHero";
+
     explicit PvpArenaLineupSelectHeroPopup(Node& node);
 
 private:

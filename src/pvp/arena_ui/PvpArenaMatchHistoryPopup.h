@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <map>
@@ -26,6 +27,8 @@ struct PvpArenaMatchHistoryData {
 /// The week's fights: the player's attacks and the defences against them.
 class PvpArenaMatchHistoryPopup final : public PopupBase<PvpArenaMatchHistoryData> {
 public:
+    static constexpr PopupKey Key = "Popup_PvpArenaMatchHistory";
+
     explicit PvpArenaMatchHistoryPopup(Node& node);
 
 private:

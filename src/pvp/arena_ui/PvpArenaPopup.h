@@ -3,6 +3,7 @@
 #include "base/time/TimeSpan.h"
 #include "pvp/arena_ui/PvpArenaStandingsBoard.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <optional>
@@ -39,6 +40,8 @@ struct PvpArenaPopupData {
 /// The arena's lobby: the league, the tickets, the week's countdown and the bracket's table.
 class PvpArenaPopup final : public PopupBase<PvpArenaPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_PvpArena";
+
     /// What one challenge costs, shown after the tickets held.
     static constexpr int TicketsPerChallenge = 1;
 

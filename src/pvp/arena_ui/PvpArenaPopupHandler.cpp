@@ -22,7 +22,6 @@
 #include "pvp/arena_ui/PvpArenaLineupPopupHandler.h"
 #include "pvp/arena_ui/PvpArenaShopFlow.h"
 #include "pvp/arena_ui/PvpArenaTicketFlow.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
@@ -51,7 +50,7 @@ PvpArenaPopupHandler::~PvpArenaPopupHandler() = default;
 
 Task<> PvpArenaPopupHandler::Execute() {
     ArenaVisit& visit = _visit;
-    visit.lobby = _deps.popups.GetOrLoad<PvpArenaPopup>(PopupKeys::PvpArenaPopup);
+    visit.lobby = _deps.popups.GetOrLoad<PvpArenaPopup>();
     if (!visit.lobby) co_return visit.notices.Toast(ErrorToast);
     PvpArenaPopup& lobby = *visit.lobby;
     if (!co_await visit.notices.Blocking(_deps.league.EnterArenaAsync(), std::string(ErrorToast))) co_return;
@@ -159,7 +158,6 @@ Task<bool> ShowLeagueChangePopup(PopupLoader& popups, const LeagueIconDatabaseSo
     constexpr std::string_view LeagueNameColorHex = "8CE712";
     const std::string newName = icons.GetDisplayName(change.newLeague);
     return popups.ShowUntilClosed<PvpArenaLeagueChangePopup>(
-        PopupKeys::PvpArenaLeagueChangePopup,
         {.oldIcon = std::string(icons.GetIcon(change.oldLeague)),
          .newIcon = std::string(icons.GetIcon(change.newLeague)),
          .oldName = icons.GetDisplayName(change.oldLeague),
@@ -219,7 +217,7 @@ Task<> PvpArenaPopupHandler::OpenRewards() {
     const LeagueType current = _deps.league.GetLeague();
     if (_deps.arena.GetRewardTiers(current, 0).empty() && _deps.arena.GetRewardTiers(current, 1).empty())
         co_return _visit.notices.Toast(ErrorToast);
-    _rewardsPopup = _deps.popups.GetOrLoad<PvpArenaRewardsPopup>(PopupKeys::PvpArenaRewardsPopup);
+    _rewardsPopup = _deps.popups.GetOrLoad<PvpArenaRewardsPopup>();
     if (!_rewardsPopup) co_return _visit.notices.Toast(ErrorToast);
     _rewardsBoard = 0;
     _rewardsLeague = static_cast<int>(_deps.league.GetLeague());
@@ -234,8 +232,7 @@ Task<> PvpArenaPopupHandler::OpenLineup() {
 }
 
 Task<> PvpArenaPopupHandler::OpenInfo() {
-    co_await _deps.popups.ShowUntilClosed<PvpArenaInfoPopup>(PopupKeys::PvpArenaInfoPopup,
-                                                             {_deps.arena.GetInfoTitle(), _deps.arena.GetInfoText()});
+    co_await _deps.popups.ShowUntilClosed<PvpArenaInfoPopup>({_deps.arena.GetInfoTitle(), _deps.arena.GetInfoText()});
 }
 
 } // namespace vg

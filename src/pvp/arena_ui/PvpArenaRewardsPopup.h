@@ -3,6 +3,7 @@
 #include "base/time/TimeSpan.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <optional>
@@ -37,6 +38,8 @@ struct PvpArenaRewardsData {
 /// What each band of ranks is paid, for the day and for the week, in every league.
 class PvpArenaRewardsPopup final : public PopupBase<PvpArenaRewardsData> {
 public:
+    static constexpr PopupKey Key = "Popup_PvpArenaRewards";
+
     explicit PvpArenaRewardsPopup(Node& node);
 
 private:

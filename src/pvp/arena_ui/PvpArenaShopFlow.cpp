@@ -10,7 +10,6 @@
 #include "pvp/arena/PvpArenaService.h"
 #include "pvp/arena_ui/ArenaVisit.h"
 #include "pvp/arena_ui/PvpArenaShopPurchasePopup.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
@@ -49,7 +48,7 @@ void PvpArenaShopFlow::Hide() {
 Task<> PvpArenaShopFlow::Open() {
     _deps.analytics.LogShopTap();
     if (_deps.arena.GetShopItems().empty()) co_return _visit.notices.Toast(ArenaNotices::ErrorToast);
-    _popup = _deps.popups.GetOrLoad<PvpArenaShopPopup>(PopupKeys::PvpArenaShopPopup);
+    _popup = _deps.popups.GetOrLoad<PvpArenaShopPopup>();
     if (!_popup) co_return _visit.notices.Toast(ArenaNotices::ErrorToast);
     co_await _popup->ShowUntilClosed(BuildData());
     _popup = nullptr;
@@ -69,7 +68,6 @@ Task<> PvpArenaShopFlow::Pick(int index) {
         static_cast<int>(std::min<std::int64_t>(remaining, _deps.arena.GetPvpArenaCurrency() / item.price));
     int quantity = 0;
     co_await _deps.popups.ShowUntilClosed<PvpArenaShopPurchasePopup>(
-        PopupKeys::PvpArenaShopPurchasePopup,
         {_deps.display.ToRewardItemData(_deps.rewardFactory.Create(item.reward)), item.price, affordable, remaining,
          _deps.arena.GetPvpArenaCurrency(), [&quantity](int chosen) { quantity = chosen; }});
     if (quantity < 1) co_return;

@@ -3,6 +3,7 @@
 #include "base/time/TimeSpan.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,8 @@ struct PvpArenaShopData {
 /// The week's shop, priced in arena coupons.
 class PvpArenaShopPopup final : public PopupBase<PvpArenaShopData> {
 public:
+    static constexpr PopupKey Key = "Popup_PvpArenaShop";
+
     explicit PvpArenaShopPopup(Node& node);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,8 @@ struct PvpArenaShopPurchaseData {
 /// How many of one shop item to buy.
 class PvpArenaShopPurchasePopup final : public PopupBase<PvpArenaShopPurchaseData> {
 public:
+    static constexpr PopupKey Key = "Popup_PvpArenaShopPurchase";
+
     explicit PvpArenaShopPurchasePopup(Node& node);
 
 private:

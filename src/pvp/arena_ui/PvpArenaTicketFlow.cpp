@@ -6,7 +6,6 @@
 #include "pvp/arena/PvpArenaService.h"
 #include "pvp/arena_ui/ArenaVisit.h"
 #include "ui/lobby/HeaderOverlay.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -21,7 +20,7 @@ PvpArenaTicketPurchaseData PvpArenaTicketFlow::BuildData() {
 }
 
 Task<> PvpArenaTicketFlow::Open() {
-    _popup = _deps.popups.GetOrLoad<PvpArenaTicketPurchasePopup>(PopupKeys::PvpArenaTicketPurchasePopup);
+    _popup = _deps.popups.GetOrLoad<PvpArenaTicketPurchasePopup>();
     if (!_popup) co_return _visit.notices.Toast(ArenaNotices::ErrorToast);
     const Guard header = _deps.header.Open();
     co_await _popup->ShowUntilClosed(BuildData());

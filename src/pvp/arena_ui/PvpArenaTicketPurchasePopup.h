@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 
@@ -18,6 +19,8 @@ struct PvpArenaTicketPurchaseData {
 /// More tickets for today: one for gems, and one a day for an advert.
 class PvpArenaTicketPurchasePopup final : public PopupBase<PvpArenaTicketPurchaseData> {
 public:
+    static constexpr PopupKey Key = "Popup_PvpArenaTicketPurchase";
+
     explicit PvpArenaTicketPurchasePopup(Node& node);
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,6 +35,8 @@ struct PvpChallengePopupData {
 /// The rivals to challenge, with what each fight puts at stake, and a way to draw others.
 class PvpChallengePopup final : public PopupBase<PvpChallengePopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_PvpChallenge";
+
     explicit PvpChallengePopup(Node& node);
 
 private:

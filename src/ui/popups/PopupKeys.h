@@ -99,16 +99,5 @@ inline constexpr PopupKey PatrolQuickEarningPopup = "Popup_PatrolQuickEarning";
 inline constexpr PopupKey VeilgateBountyPopup = "Popup_VeilgateBounty";
 
 // PvP arena
-inline constexpr PopupKey PvpArenaPopup = "Popup_PvpArena";
-inline constexpr PopupKey PvpArenaInfoPopup = "Popup_PvpArenaInfo";
-inline constexpr PopupKey PvpArenaRewardsPopup = "Popup_PvpArenaRewards";
-inline constexpr PopupKey PvpArenaTicketPurchasePopup = "Popup_PvpArenaTicketPurchase";
-inline constexpr PopupKey PvpChallengePopup = "Popup_PvpChallenge";
-inline constexpr PopupKey PvpArenaShopPopup = "Popup_PvpArenaShop";
-inline constexpr PopupKey PvpArenaShopPurchasePopup = "Popup_PvpArenaShopPurchase";
-inline constexpr PopupKey PvpArenaLineupPopup = "Popup_PvpArenaLineup";
-inline constexpr PopupKey PvpArenaLineupSelectHeroPopup = "Popup_PvpArenaLineupSelectHero";
-inline constexpr PopupKey PvpArenaMatchHistoryPopup = "Popup_PvpArenaMatchHistory";
-inline constexpr PopupKey PvpArenaLeagueChangePopup = "Popup_PvpArenaLeagueChange";
 
 } // namespace vg::PopupKeys
