@@ -58,9 +58,15 @@ void Popup::PlayShowAnimation() {
 
 Task<bool> Popup::StayUntilClosed(bool shown) {
     if (!shown) co_return false;
-    const Guard hideIfCancelled(Bind([this, showing = _showing] {
-        if (_showing == showing) Hide();
-    }));
+    // Hides this showing if the wait is cancelled, unless the popup has ended or been shown again by then.
+    struct HideIfCancelled {
+        Handle<Popup> popup;
+        int showing;
+        ~HideIfCancelled() {
+            if (Popup* const still = popup.Get(); still && still->_showing == showing) still->Hide();
+        }
+    };
+    const HideIfCancelled hideIfCancelled{*this, _showing};
     co_await WhenHidden();
     co_return true;
 }
