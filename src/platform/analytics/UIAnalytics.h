@@ -125,30 +125,6 @@ inline constexpr Tap RevivalSkip = Tap::Quiet("revival_skip");
 inline constexpr Tap ResultViewItems = Tap::Sent("result_view_items");
 inline constexpr Tap ResultContinue = Tap::Quiet("result_continue");
 
-// Equipment
-inline constexpr Tap EquipmentInventoryItem = Tap::Quiet("equipment_inventory_item");
-inline constexpr Tap EquipmentSlotWeapon = Tap::Quiet("equipment_slot_weapon");
-inline constexpr Tap EquipmentSlotBodyArmour = Tap::Quiet("equipment_slot_body_armour");
-inline constexpr Tap EquipmentSlotAmulet = Tap::Quiet("equipment_slot_amulet");
-inline constexpr Tap EquipmentSlotBelt = Tap::Quiet("equipment_slot_belt");
-inline constexpr Tap EquipmentSlotGloves = Tap::Quiet("equipment_slot_gloves");
-inline constexpr Tap EquipmentSlotBoots = Tap::Quiet("equipment_slot_boots");
-inline constexpr Tap EquipmentFilterBySlot = Tap::Sent("equipment_filter_by_slot");
-inline constexpr Tap EquipmentFilterByQuality = Tap::Sent("equipment_filter_by_quality");
-inline constexpr Tap EquipmentMergeAll = Tap::Quiet("equipment_merge_all");
-inline constexpr Tap EquipmentMergeClaim = Tap::Quiet("equipment_merge_claim");
-inline constexpr Tap EquipmentScroll = Tap::Quiet("equipment_scroll");
-inline constexpr Tap EquipmentMaterial = Tap::Quiet("equipment_material");
-inline constexpr Tap EquipmentUpgrade = Tap::Quiet("equipment_upgrade");
-inline constexpr Tap EquipmentMaxUpgrade = Tap::Quiet("equipment_max_upgrade");
-inline constexpr Tap EquipmentEquip = Tap::Quiet("equipment_equip");
-inline constexpr Tap EquipmentUnequip = Tap::Quiet("equipment_unequip");
-inline constexpr Tap EquipmentRecycle = Tap::Quiet("equipment_recycle");
-inline constexpr Tap EquipmentDetailClose = Tap::Quiet("equipment_detail_close");
-inline constexpr Tap EquipmentLevelDownConfirm = Tap::Quiet("equipment_level_down_confirm");
-inline constexpr Tap EquipmentLevelDownClose = Tap::Quiet("equipment_level_down_close");
-inline constexpr Tap EquipmentDowngradeConfirm = Tap::Quiet("equipment_downgrade_confirm");
-
 // The shop
 inline constexpr Tap CoinsFree = Tap::Sent("shop_coin_free");
 inline constexpr Tap CoinsAd = Tap::Sent("shop_coin_ad");

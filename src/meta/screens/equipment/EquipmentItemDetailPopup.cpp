@@ -29,7 +29,12 @@
 namespace vg {
 namespace {
 
-namespace Tap = UIAnalytics::Button;
+constexpr auto EquipmentUpgradeTap = UIAnalytics::Tap::Quiet("equipment_upgrade");
+constexpr auto EquipmentMaxUpgradeTap = UIAnalytics::Tap::Quiet("equipment_max_upgrade");
+constexpr auto EquipmentEquipTap = UIAnalytics::Tap::Quiet("equipment_equip");
+constexpr auto EquipmentUnequipTap = UIAnalytics::Tap::Quiet("equipment_unequip");
+constexpr auto EquipmentRecycleTap = UIAnalytics::Tap::Quiet("equipment_recycle");
+constexpr auto EquipmentDetailCloseTap = UIAnalytics::Tap::Quiet("equipment_detail_close");
 
 void Track(UIAnalytics::Tap tap) { UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap); }
 
@@ -53,7 +58,7 @@ EquipmentItemDetailPopup::EquipmentItemDetailPopup(Node& node, Deps deps)
 }
 
 void EquipmentItemDetailPopup::OnClosePressed() {
-    Track(Tap::EquipmentDetailClose);
+    Track(EquipmentDetailCloseTap);
     Hide();
 }
 
@@ -89,7 +94,7 @@ void EquipmentItemDetailPopup::ShowCosts(const EquipmentConfig& config, int leve
 }
 
 void EquipmentItemDetailPopup::LevelUp(bool asFarAsPossible) {
-    Track(asFarAsPossible ? Tap::EquipmentMaxUpgrade : Tap::EquipmentUpgrade);
+    Track(asFarAsPossible ? EquipmentMaxUpgradeTap : EquipmentUpgradeTap);
     const LevelUpResult first = _deps.service.TryLevelUp(Data().itemGuid);
     for (LevelUpResult last = first; asFarAsPossible && last == LevelUpResult::Success;)
         last = _deps.service.TryLevelUp(Data().itemGuid);
@@ -117,7 +122,7 @@ void EquipmentItemDetailPopup::ToggleEquipped() {
     if (!item) return;
 
     const EquipmentType slot = EquipmentUtil::GetSlot(_deps.tables.database.equipments, item->ItemId);
-    Track(item->IsEquipped ? Tap::EquipmentUnequip : Tap::EquipmentEquip);
+    Track(item->IsEquipped ? EquipmentUnequipTap : EquipmentEquipTap);
     if (item->IsEquipped) {
         if (_deps.service.TryUnequip(item->ItemGuid) == UnequipResult::Success)
             _deps.router.Publish(EquipmentUnequippedEvent{slot});
@@ -127,7 +132,7 @@ void EquipmentItemDetailPopup::ToggleEquipped() {
 }
 
 void EquipmentItemDetailPopup::OfferLevelDown() {
-    Track(Tap::EquipmentRecycle);
+    Track(EquipmentRecycleTap);
     if (const auto item = _deps.repo.TryGetItemByGuid(Data().itemGuid))
         _deps.popups.Show<EquipmentLevelDownPopup>(PopupKeys::EquipmentLevelDownPopup,
                                                    {*item, Data().showLevelButtons, Bind([this] { Hide(); })});

@@ -14,6 +14,10 @@
 namespace vg {
 namespace {
 
+constexpr auto EquipmentLevelDownConfirmTap = UIAnalytics::Tap::Quiet("equipment_level_down_confirm");
+constexpr auto EquipmentLevelDownCloseTap = UIAnalytics::Tap::Quiet("equipment_level_down_close");
+constexpr auto EquipmentDowngradeConfirmTap = UIAnalytics::Tap::Quiet("equipment_downgrade_confirm");
+
 struct ModeTexts {
     const char* title;
     const char* explanation;
@@ -39,7 +43,7 @@ EquipmentLevelDownPopup::EquipmentLevelDownPopup(Node& node, Deps deps)
 }
 
 void EquipmentLevelDownPopup::OnClosePressed() {
-    Track(UIAnalytics::Button::EquipmentLevelDownClose);
+    Track(EquipmentLevelDownCloseTap);
     Hide();
 }
 
@@ -70,8 +74,7 @@ void EquipmentLevelDownPopup::Refresh() {
 }
 
 void EquipmentLevelDownPopup::Confirm() {
-    Track(IsLevelDown() ? UIAnalytics::Button::EquipmentLevelDownConfirm
-                        : UIAnalytics::Button::EquipmentDowngradeConfirm);
+    Track(IsLevelDown() ? EquipmentLevelDownConfirmTap : EquipmentDowngradeConfirmTap);
     const EquipmentItemData& item = Data().item;
     if (!IsLevelDown()) {
         const bool succeeded = _deps.service.TryDowngrade(item.ItemGuid) == DowngradeResult::Success;

@@ -36,7 +36,11 @@
 namespace vg {
 namespace {
 
-namespace Tap = UIAnalytics::Button;
+constexpr auto EquipmentInventoryItemTap = UIAnalytics::Tap::Quiet("equipment_inventory_item");
+constexpr auto EquipmentFilterBySlotTap = UIAnalytics::Tap::Sent("equipment_filter_by_slot");
+constexpr auto EquipmentFilterByQualityTap = UIAnalytics::Tap::Sent("equipment_filter_by_quality");
+constexpr auto EquipmentScrollTap = UIAnalytics::Tap::Quiet("equipment_scroll");
+constexpr auto EquipmentMaterialTap = UIAnalytics::Tap::Quiet("equipment_material");
 
 struct SlotTexts {
     const char* scrollName;
@@ -93,7 +97,7 @@ void EquipmentScreenController::UpdateGrid() {
 
 void EquipmentScreenController::ToggleSortMode() {
     const bool leavesBySlot = _deps.sortSettings.CurrentMode() == EquipmentSortMode::BySlot;
-    Track(leavesBySlot ? Tap::EquipmentFilterBySlot : Tap::EquipmentFilterByQuality);
+    Track(leavesBySlot ? EquipmentFilterBySlotTap : EquipmentFilterByQualityTap);
     _deps.sortSettings.Toggle();
     UpdateGrid();
 }
@@ -110,7 +114,7 @@ ChunkedGrid::Group EquipmentScreenController::EquipmentCells() const {
         std::move(items), [this, tourGuid, worn = _deps.service.Worn()](Node& cell, const EquipmentItemData& item) {
             cell.GetOrAdd<ItemCell>().Show(item.ItemId, _deps.faces.Gear(item.ItemId, item.Rarity),
                                            {.better = worn.IsBetter(item)}, [this, guid = item.ItemGuid] {
-                                               Track(Tap::EquipmentInventoryItem);
+                                               Track(EquipmentInventoryItemTap);
                                                _deps.popups.Show<EquipmentItemDetailPopup>(
                                                    PopupKeys::EquipmentItemDetailPopup, {guid});
                                            });
@@ -128,7 +132,7 @@ ChunkedGrid::Group EquipmentScreenController::ScrollCells() const {
         if (count <= 0) continue;
         stacks.push_back({"scroll" + std::string(EnumName(slot)),
                           _deps.faces.Plain(_deps.visuals.GetScrollIcon(slot), EquipmentRarity::Normal), count,
-                          Loc::Get(TextsOf(slot).scrollName), Loc::Get(TextsOf(slot).scrollUse), Tap::EquipmentScroll});
+                          Loc::Get(TextsOf(slot).scrollName), Loc::Get(TextsOf(slot).scrollUse), EquipmentScrollTap});
     }
     return ChunkedGrid::GroupOf(std::move(stacks), &BindStack, Loc::Get("Equipment/Scrolls"));
 }
@@ -142,7 +146,7 @@ ChunkedGrid::Group EquipmentScreenController::MaterialCells() const {
         if (count <= 0) continue;
         stacks.push_back({"material" + std::string(EnumName(slot)), _deps.faces.Material(slot, rarity), count,
                           Loc::Format("Equipment/Material", ToDisplayName(rarity), ToDisplayName(slot)),
-                          Loc::Get(TextsOf(slot).materialUse), Tap::EquipmentMaterial});
+                          Loc::Get(TextsOf(slot).materialUse), EquipmentMaterialTap});
     }
     return ChunkedGrid::GroupOf(std::move(stacks), &BindStack, Loc::Get("Equipment/Materials"));
 }

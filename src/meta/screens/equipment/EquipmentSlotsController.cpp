@@ -19,12 +19,17 @@
 namespace vg {
 namespace {
 
-namespace Tap = UIAnalytics::Button;
+constexpr auto EquipmentSlotWeaponTap = UIAnalytics::Tap::Quiet("equipment_slot_weapon");
+constexpr auto EquipmentSlotBodyArmourTap = UIAnalytics::Tap::Quiet("equipment_slot_body_armour");
+constexpr auto EquipmentSlotAmuletTap = UIAnalytics::Tap::Quiet("equipment_slot_amulet");
+constexpr auto EquipmentSlotBeltTap = UIAnalytics::Tap::Quiet("equipment_slot_belt");
+constexpr auto EquipmentSlotGlovesTap = UIAnalytics::Tap::Quiet("equipment_slot_gloves");
+constexpr auto EquipmentSlotBootsTap = UIAnalytics::Tap::Quiet("equipment_slot_boots");
 
 constexpr std::pair<EquipmentType, UIAnalytics::Tap> SlotTaps[]{
-    {EquipmentType::Weapon, Tap::EquipmentSlotWeapon}, {EquipmentType::BodyArmour, Tap::EquipmentSlotBodyArmour},
-    {EquipmentType::Amulet, Tap::EquipmentSlotAmulet}, {EquipmentType::Belt, Tap::EquipmentSlotBelt},
-    {EquipmentType::Gloves, Tap::EquipmentSlotGloves}, {EquipmentType::Boots, Tap::EquipmentSlotBoots}};
+    {EquipmentType::Weapon, EquipmentSlotWeaponTap}, {EquipmentType::BodyArmour, EquipmentSlotBodyArmourTap},
+    {EquipmentType::Amulet, EquipmentSlotAmuletTap}, {EquipmentType::Belt, EquipmentSlotBeltTap},
+    {EquipmentType::Gloves, EquipmentSlotGlovesTap}, {EquipmentType::Boots, EquipmentSlotBootsTap}};
 
 } // namespace
 

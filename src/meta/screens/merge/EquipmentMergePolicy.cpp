@@ -16,11 +16,15 @@
 
 namespace vg {
 
+namespace {
+constexpr auto EquipmentMergeAllTap = UIAnalytics::Tap::Quiet("equipment_merge_all");
+constexpr auto EquipmentMergeClaimTap = UIAnalytics::Tap::Quiet("equipment_merge_claim");
+} // namespace
+
 EquipmentMergePolicy::EquipmentMergePolicy(Deps deps) : PieceMergePolicy(deps.merges), _deps(deps) {}
 
 MergePolicy::Traits EquipmentMergePolicy::GetTraits() const {
-    return {&_deps.colors, "Equipment/YouNeed3OfThe", UIAnalytics::Button::EquipmentMergeAll,
-            UIAnalytics::Button::EquipmentMergeClaim};
+    return {&_deps.colors, "Equipment/YouNeed3OfThe", EquipmentMergeAllTap, EquipmentMergeClaimTap};
 }
 
 Subscription EquipmentMergePolicy::SubscribeToChanges(std::function<void()> listener) {
