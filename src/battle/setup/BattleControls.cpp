@@ -15,6 +15,10 @@
 
 namespace vg {
 
+namespace {
+constexpr auto PauseOpenTap = UIAnalytics::Tap::Sent("pause_open");
+} // namespace
+
 BattleControls::BattleControls(Deps deps)
     : _deps(deps), _pauseMenu(deps.tasks.GetScheduler(), deps.tasks.GetLifetime()) {
     _pauseMenu.Keep(_deps.router.Subscribe<GameModeEndedEvent>(&_pauseMenu, &TaskScope::CancelTasks));
@@ -27,7 +31,7 @@ BattleControls::BattleControls(Deps deps)
 void BattleControls::OnTogglePause() {
     if (_deps.pause.HasPauseReason(PauseReason::GameResult)) return;
     if (_deps.pause.HasPauseReason(PauseReason::UserPause)) return _pauseMenu.CancelTasks();
-    UIAnalytics::Track(UIAnalytics::Screen::InGame, UIAnalytics::Button::PauseOpen);
+    UIAnalytics::Track(UIAnalytics::Screen::InGame, PauseOpenTap);
     _pauseMenu.Spawn(ShowPauseMenu());
 }
 

@@ -106,22 +106,7 @@ inline constexpr Tap SevenDayChallengeTooltip = Tap::Sent("7day_tooltip");
 inline constexpr Tap SevenDayChallengeClaimEquipment = Tap::Quiet("7day_claim_equipment");
 inline constexpr Tap SevenDayChallengeLockedEquipment = Tap::Sent("7day_locked_equipment");
 
-// A running battle
-inline constexpr Tap PauseOpen = Tap::Sent("pause_open");
-inline constexpr Tap PauseResume = Tap::Quiet("resume");
-inline constexpr Tap PauseQuit = Tap::Quiet("pause_quit");
-inline constexpr Tap PauseSoundOn = Tap::Sent("pause_sound_on");
-inline constexpr Tap PauseSoundOff = Tap::Sent("pause_sound_off");
-inline constexpr Tap PauseItem = Tap::Sent("pause_item");
-inline constexpr Tap ItemSelect = Tap::Quiet("item_select");
-inline constexpr Tap ItemReroll = Tap::Quiet("item_reroll");
-inline constexpr Tap ItemList = Tap::Sent("item_list");
-inline constexpr Tap ObtainedItemsItem = Tap::Sent("obtained_items_item");
-inline constexpr Tap ObtainedItemsClose = Tap::Quiet("obtained_items_close");
-inline constexpr Tap RevivalAd = Tap::Quiet("revival_ad");
-inline constexpr Tap RevivalGem = Tap::Quiet("revival_gem");
-inline constexpr Tap RevivalCoin = Tap::Quiet("revival_coin");
-inline constexpr Tap RevivalSkip = Tap::Quiet("revival_skip");
+// The results of a battle, shared by the chapters and the coin cave
 inline constexpr Tap ResultViewItems = Tap::Sent("result_view_items");
 inline constexpr Tap ResultContinue = Tap::Quiet("result_continue");
 

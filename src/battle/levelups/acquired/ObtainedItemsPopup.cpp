@@ -10,6 +10,9 @@
 namespace vg {
 namespace {
 
+constexpr auto ObtainedItemsItemTap = UIAnalytics::Tap::Sent("obtained_items_item");
+constexpr auto ObtainedItemsCloseTap = UIAnalytics::Tap::Quiet("obtained_items_close");
+
 constexpr float HintFadeSeconds = 1;
 constexpr float HintFadeDelay = 0.5f;
 
@@ -22,8 +25,7 @@ ObtainedItemsPopup::ObtainedItemsPopup(Node& node) : PopupBase(node), _grid(node
         .Forever(LoopMode::Yoyo)
         .Unscaled();
     OnTap("backgroundButton", [this] { OnClosePressed(); });
-    Listen(_grid.OnItemClicked,
-           [] { UIAnalytics::Track(UIAnalytics::Screen::InGame, UIAnalytics::Button::ObtainedItemsItem); });
+    Listen(_grid.OnItemClicked, [] { UIAnalytics::Track(UIAnalytics::Screen::InGame, ObtainedItemsItemTap); });
 }
 
 void ObtainedItemsPopup::OnShow(const ObtainedItemsPopupData& data) {
@@ -32,7 +34,7 @@ void ObtainedItemsPopup::OnShow(const ObtainedItemsPopupData& data) {
 }
 
 void ObtainedItemsPopup::OnClosePressed() {
-    UIAnalytics::Track(UIAnalytics::Screen::InGame, UIAnalytics::Button::ObtainedItemsClose);
+    UIAnalytics::Track(UIAnalytics::Screen::InGame, ObtainedItemsCloseTap);
     Hide();
 }
 

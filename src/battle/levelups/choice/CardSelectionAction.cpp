@@ -16,6 +16,10 @@ namespace vg {
 
 namespace {
 
+constexpr auto ItemSelectTap = UIAnalytics::Tap::Quiet("item_select");
+constexpr auto ItemRerollTap = UIAnalytics::Tap::Quiet("item_reroll");
+constexpr auto ItemListTap = UIAnalytics::Tap::Sent("item_list");
+
 void TrackTap(UIAnalytics::Tap button) { UIAnalytics::Track(UIAnalytics::Screen::InGame, button); }
 
 } // namespace
@@ -70,14 +74,14 @@ void CardSelectionAction::RefreshRerolls() const {
 
 void CardSelectionAction::OnCardPressed(int index) {
     if (_pickedId || index < 0 || index >= std::ssize(_items)) return;
-    TrackTap(UIAnalytics::Button::ItemSelect);
+    TrackTap(ItemSelectTap);
     _pickedId = _items[static_cast<std::size_t>(index)]->id;
     _popup->Hide();
 }
 
 void CardSelectionAction::OnRerollPressed() {
     if (_rerollsAvailable <= 0) return;
-    TrackTap(UIAnalytics::Button::ItemReroll);
+    TrackTap(ItemRerollTap);
     --_rerollsAvailable;
     Deal(_deps.reroll->Reroll(++_rerollsUsed));
     RefreshRerolls();
@@ -86,7 +90,7 @@ void CardSelectionAction::OnRerollPressed() {
 
 Task<> CardSelectionAction::OnAdRerollPressed() {
     if (_adRerollBusy || !_deps.reroll->CanAdReroll()) co_return;
-    TrackTap(UIAnalytics::Button::ItemReroll);
+    TrackTap(ItemRerollTap);
     const Guard hold = _popup->Countdown().Hold();
     const Guard whenOver(Bind([this] {
         _adRerollBusy = false;
@@ -100,7 +104,7 @@ Task<> CardSelectionAction::OnAdRerollPressed() {
 }
 
 Task<> CardSelectionAction::OnViewItemsPressed() {
-    TrackTap(UIAnalytics::Button::ItemList);
+    TrackTap(ItemListTap);
     const Guard hold = _popup->Countdown().Hold();
     co_await ShowObtainedItems(_deps.popups, _deps.log, _deps.tables);
 }

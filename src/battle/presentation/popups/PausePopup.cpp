@@ -10,7 +10,11 @@
 namespace vg {
 namespace {
 
-namespace Tap = UIAnalytics::Button;
+constexpr auto PauseResumeTap = UIAnalytics::Tap::Quiet("resume");
+constexpr auto PauseQuitTap = UIAnalytics::Tap::Quiet("pause_quit");
+constexpr auto PauseSoundOnTap = UIAnalytics::Tap::Sent("pause_sound_on");
+constexpr auto PauseSoundOffTap = UIAnalytics::Tap::Sent("pause_sound_off");
+constexpr auto PauseItemTap = UIAnalytics::Tap::Sent("pause_item");
 
 void Track(UIAnalytics::Tap tap) { UIAnalytics::Track(UIAnalytics::Screen::InGame, tap); }
 
@@ -20,7 +24,7 @@ PausePopup::PausePopup(Node& node, Deps deps) : PopupBase(node), _deps(deps), _g
     OnTap("continueButton", [this] { Choose(PauseChoice::Continue); });
     OnTap("quitButton", [this] { Choose(PauseChoice::Quit); });
     OnTap("soundButton", [this] { ToggleSound(); });
-    Listen(_grid.OnItemClicked, [] { Track(Tap::PauseItem); });
+    Listen(_grid.OnItemClicked, [] { Track(PauseItemTap); });
 }
 
 void PausePopup::OnShow(const PausePopupData& data) {
@@ -34,7 +38,7 @@ void PausePopup::OnHide() { _deps.router.Publish(RestoreMusicVolumeEvent{}); }
 
 void PausePopup::Choose(PauseChoice choice) {
     Answer([this, choice] {
-        Track(choice == PauseChoice::Quit ? Tap::PauseQuit : Tap::PauseResume);
+        Track(choice == PauseChoice::Quit ? PauseQuitTap : PauseResumeTap);
         _decision = choice;
     });
 }
@@ -45,7 +49,7 @@ bool PausePopup::IsSoundEnabled() const {
 
 void PausePopup::ToggleSound() {
     const bool isOn = !IsSoundEnabled();
-    Track(isOn ? Tap::PauseSoundOn : Tap::PauseSoundOff);
+    Track(isOn ? PauseSoundOnTap : PauseSoundOffTap);
     _deps.settings.SetBool(SettingsKeys::Music, isOn);
     _deps.settings.SetBool(SettingsKeys::Sound, isOn);
     _deps.router.Publish(SetMusicEnabledEvent{isOn});

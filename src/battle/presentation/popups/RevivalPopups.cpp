@@ -13,14 +13,17 @@
 namespace vg {
 namespace {
 
-namespace Tap = UIAnalytics::Button;
+constexpr auto RevivalAdTap = UIAnalytics::Tap::Quiet("revival_ad");
+constexpr auto RevivalGemTap = UIAnalytics::Tap::Quiet("revival_gem");
+constexpr auto RevivalCoinTap = UIAnalytics::Tap::Quiet("revival_coin");
+constexpr auto RevivalSkipTap = UIAnalytics::Tap::Quiet("revival_skip");
 
 constexpr float CountdownDuration = 10;
 
 void Track(UIAnalytics::Tap tap) { UIAnalytics::Track(UIAnalytics::Screen::InGame, tap); }
 
 void Skip(RevivalChoices& choices) {
-    if (choices.IsOpen()) Track(Tap::RevivalSkip);
+    if (choices.IsOpen()) Track(RevivalSkipTap);
     choices.Decide(RevivalMethod::None);
 }
 
@@ -31,14 +34,14 @@ RevivalPopup::RevivalPopup(Node& node)
       _countdownText(Find<Label>("countdownText")),
       _descriptionText(Find<Label>("descriptionText")) {
     OnTap("reviveButton", [this] {
-        Track(Data().canUseAd ? Tap::RevivalAd : Tap::RevivalGem);
+        Track(Data().canUseAd ? RevivalAdTap : RevivalGemTap);
         if (Data().canUseAd)
             Spawn(_choices.WatchAd(Data().onAttemptRevival));
         else
             _choices.Pay(Data().onGemRevival, RevivalMethod::GemBased);
     });
     OnTap("revivalCoinButton", [this] {
-        Track(Tap::RevivalCoin);
+        Track(RevivalCoinTap);
         PayWithCoin();
     });
 }
@@ -65,11 +68,11 @@ void RevivalPopup::OnClosePressed() { Skip(_choices); }
 RevivalAdFreePopup::RevivalAdFreePopup(Node& node)
     : RevivalFace(node), _adFreeCard(Find("adFreeCard").Add<AdFreeCardView>()) {
     OnTap("showAdButton", [this] {
-        Track(Tap::RevivalAd);
+        Track(RevivalAdTap);
         return _choices.WatchAd(Data().onAttemptRevival);
     });
     OnTap("revivalCoinButton", [this] {
-        Track(Tap::RevivalCoin);
+        Track(RevivalCoinTap);
         PayWithCoin();
     });
     Listen(_adFreeCard.OnPurchaseClicked, this, &RevivalAdFreePopup::OnAdFreePurchaseClicked);
