@@ -111,25 +111,9 @@ inline constexpr Tap ResultViewItems = Tap::Sent("result_view_items");
 inline constexpr Tap ResultContinue = Tap::Quiet("result_continue");
 
 // The shop
-inline constexpr Tap CoinsFree = Tap::Sent("shop_coin_free");
-inline constexpr Tap CoinsAd = Tap::Sent("shop_coin_ad");
 inline constexpr Tap CoinsGem1 = Tap::Sent("shop_coin_small");
 inline constexpr Tap CoinsGem2 = Tap::Sent("shop_coin_medium");
 inline constexpr Tap CoinsGem3 = Tap::Sent("shop_coin_large");
-inline constexpr Tap BasicSuppliesAd = Tap::Sent("basic_supplies_ad");
-inline constexpr Tap BasicSuppliesKey = Tap::Sent("basic_supplies_key");
-inline constexpr Tap BasicSuppliesMultiKey = Tap::Sent("basic_supplies_multi_key");
-inline constexpr Tap BasicSuppliesGem = Tap::Sent("basic_supplies_gem");
-inline constexpr Tap BetterSuppliesAd = Tap::Sent("better_supplies_ad");
-inline constexpr Tap BetterSuppliesKey = Tap::Sent("better_supplies_key");
-inline constexpr Tap BetterSuppliesMultiKey = Tap::Sent("better_supplies_multi_key");
-inline constexpr Tap SGradeSingleKey = Tap::Sent("sgrade_single_key");
-inline constexpr Tap SGradeSingleGem = Tap::Sent("sgrade_single_gem");
-inline constexpr Tap SGradeMultiKey = Tap::Sent("sgrade_multi_key");
-inline constexpr Tap SGradeMultiGem = Tap::Sent("sgrade_multi_gem");
-inline constexpr Tap SGradeItemDetailOpen = Tap::Sent("sgrade_item_detail_open");
-inline constexpr Tap SGradeItemDetailSelect = Tap::Sent("sgrade_item_detail_select");
-inline constexpr Tap SGradeItemDetailClose = Tap::Sent("sgrade_item_detail_close");
 inline constexpr Tap GemsIap1 = Tap::Sent("vg_gems_xs");
 inline constexpr Tap GemsIap2 = Tap::Sent("vg_gems_s");
 inline constexpr Tap GemsIap3 = Tap::Sent("vg_gems_m");

@@ -19,6 +19,11 @@
 
 namespace vg {
 
+namespace {
+constexpr auto CoinsFreeTap = UIAnalytics::Tap::Sent("shop_coin_free");
+constexpr auto CoinsAdTap = UIAnalytics::Tap::Sent("shop_coin_ad");
+} // namespace
+
 CoinsView::CoinsView(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
     for (std::size_t pack = 0; pack < CoinsService::Packs.size(); ++pack)
         Listen(node.Children()[pack]->Get<Button>().OnClick, [this, pack] { return OnCoinButtonClicked(pack); });
@@ -55,12 +60,12 @@ Task<> CoinsView::OnCoinButtonClicked(std::size_t pack) {
     const DateTime now = _deps.clock.GetUtcNow();
     switch (StateOf(pack)) {
     case CoinButtonState::Free:
-        UIAnalytics::Track(UIAnalytics::Screen::Shop, UIAnalytics::Button::CoinsFree);
+        UIAnalytics::Track(UIAnalytics::Screen::Shop, CoinsFreeTap);
         _deps.coins.ClaimFreeCoins(now);
         _deps.notificationPermission.ShowPermissionPopupIfNeeded();
         break;
     case CoinButtonState::Ad:
-        UIAnalytics::Track(UIAnalytics::Screen::Shop, UIAnalytics::Button::CoinsAd);
+        UIAnalytics::Track(UIAnalytics::Screen::Shop, CoinsAdTap);
         if (!co_await _deps.coins.WatchAdForCoins(now))
             _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Shop/AdNotAvailable")});
         break;

@@ -18,19 +18,18 @@
 namespace vg {
 namespace {
 
-namespace Tap = UIAnalytics::Button;
-
-constexpr ChestTapNames SGradeTaps{.singleKey = Tap::SGradeSingleKey,
-                                   .multiKey = Tap::SGradeMultiKey,
-                                   .singleGem = Tap::SGradeSingleGem,
-                                   .multiGem = Tap::SGradeMultiGem,
-                                   .contents = Tap::SGradeItemDetailOpen};
-constexpr ChestTapNames BetterTaps{
-    .singleKey = Tap::BetterSuppliesKey, .multiKey = Tap::BetterSuppliesMultiKey, .ad = Tap::BetterSuppliesAd};
-constexpr ChestTapNames BasicTaps{.singleKey = Tap::BasicSuppliesKey,
-                                  .multiKey = Tap::BasicSuppliesMultiKey,
-                                  .singleGem = Tap::BasicSuppliesGem,
-                                  .ad = Tap::BasicSuppliesAd};
+constexpr ChestTapNames SGradeTaps{.singleKey = UIAnalytics::Tap::Sent("sgrade_single_key"),
+                                   .multiKey = UIAnalytics::Tap::Sent("sgrade_multi_key"),
+                                   .singleGem = UIAnalytics::Tap::Sent("sgrade_single_gem"),
+                                   .multiGem = UIAnalytics::Tap::Sent("sgrade_multi_gem"),
+                                   .contents = UIAnalytics::Tap::Sent("sgrade_item_detail_open")};
+constexpr ChestTapNames BetterTaps{.singleKey = UIAnalytics::Tap::Sent("better_supplies_key"),
+                                   .multiKey = UIAnalytics::Tap::Sent("better_supplies_multi_key"),
+                                   .ad = UIAnalytics::Tap::Sent("better_supplies_ad")};
+constexpr ChestTapNames BasicTaps{.singleKey = UIAnalytics::Tap::Sent("basic_supplies_key"),
+                                  .multiKey = UIAnalytics::Tap::Sent("basic_supplies_multi_key"),
+                                  .singleGem = UIAnalytics::Tap::Sent("basic_supplies_gem"),
+                                  .ad = UIAnalytics::Tap::Sent("basic_supplies_ad")};
 
 constexpr float ScrollSeconds = 0.35f;
 

@@ -15,13 +15,15 @@
 namespace vg {
 namespace {
 
+constexpr auto SGradeItemDetailSelectTap = UIAnalytics::Tap::Sent("sgrade_item_detail_select");
+constexpr auto SGradeItemDetailCloseTap = UIAnalytics::Tap::Sent("sgrade_item_detail_close");
+
 void Open(PopupLoader& popups, std::string_view key, ItemInfoPopupData data) {
     if (!data.items.empty()) popups.Show<ItemInfoPopup>(key, std::move(data));
 }
 
 ItemInfoPopupData GearInfo(std::vector<ItemDetails> items, bool showBottomSection) {
-    return {std::move(items), showBottomSection, UIAnalytics::Button::SGradeItemDetailSelect,
-            UIAnalytics::Button::SGradeItemDetailClose};
+    return {std::move(items), showBottomSection, SGradeItemDetailSelectTap, SGradeItemDetailCloseTap};
 }
 
 } // namespace
