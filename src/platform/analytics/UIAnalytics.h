@@ -121,12 +121,6 @@ inline constexpr Tap GemsIap4 = Tap::Sent("vg_gems_l");
 inline constexpr Tap GemsIap5 = Tap::Sent("vg_gems_xl");
 inline constexpr Tap GemsIap6 = Tap::Sent("vg_gems_xxl");
 
-// Evolution
-inline constexpr Tap EvolutionMinorView = Tap::Sent("evolution_minor_view");
-inline constexpr Tap EvolutionMinorBuy = Tap::Quiet("evolution_minor_buy");
-inline constexpr Tap EvolutionMajorView = Tap::Sent("evolution_major_view");
-inline constexpr Tap EvolutionMajorBuy = Tap::Quiet("evolution_major_buy");
-
 // The season pass
 inline constexpr Tap SeasonPassClaim = Tap::Quiet("season_pass_claim");
 inline constexpr Tap SeasonPassClaimAll = Tap::Quiet("season_pass_claim_all");

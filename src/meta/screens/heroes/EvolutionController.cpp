@@ -14,6 +14,13 @@
 
 namespace vg {
 
+namespace {
+constexpr auto EvolutionMinorViewTap = UIAnalytics::Tap::Sent("evolution_minor_view");
+constexpr auto EvolutionMinorBuyTap = UIAnalytics::Tap::Quiet("evolution_minor_buy");
+constexpr auto EvolutionMajorViewTap = UIAnalytics::Tap::Sent("evolution_major_view");
+constexpr auto EvolutionMajorBuyTap = UIAnalytics::Tap::Quiet("evolution_major_buy");
+} // namespace
+
 EvolutionController::EvolutionController(Node& node, Deps deps)
     : Behaviour(node),
       _deps(deps),
@@ -61,8 +68,7 @@ void EvolutionController::UpdateEvolutionList() {
 }
 
 void EvolutionController::OpenTooltip(EvolutionStep step) {
-    UIAnalytics::Track(UIAnalytics::Screen::Evolution, step.isMajor ? UIAnalytics::Button::EvolutionMajorView
-                                                                    : UIAnalytics::Button::EvolutionMinorView);
+    UIAnalytics::Track(UIAnalytics::Screen::Evolution, step.isMajor ? EvolutionMajorViewTap : EvolutionMinorViewTap);
     _deps.progression.LogTap(step.position, step.isMajor);
     _list.ScrollTooltipIfNeeded(step.position);
     _tooltip.Show(step);
@@ -70,8 +76,7 @@ void EvolutionController::OpenTooltip(EvolutionStep step) {
 }
 
 void EvolutionController::Buy(EvolutionStep step) {
-    UIAnalytics::Track(UIAnalytics::Screen::Evolution,
-                       step.isMajor ? UIAnalytics::Button::EvolutionMajorBuy : UIAnalytics::Button::EvolutionMinorBuy);
+    UIAnalytics::Track(UIAnalytics::Screen::Evolution, step.isMajor ? EvolutionMajorBuyTap : EvolutionMinorBuyTap);
     if (_deps.progression.TryBuy(step.position, step.isMajor)) _tooltip.Hide();
 }
 
