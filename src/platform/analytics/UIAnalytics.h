@@ -121,10 +121,5 @@ inline constexpr Tap GemsIap4 = Tap::Sent("vg_gems_l");
 inline constexpr Tap GemsIap5 = Tap::Sent("vg_gems_xl");
 inline constexpr Tap GemsIap6 = Tap::Sent("vg_gems_xxl");
 
-// The season pass
-inline constexpr Tap SeasonPassClaim = Tap::Quiet("season_pass_claim");
-inline constexpr Tap SeasonPassClaimAll = Tap::Quiet("season_pass_claim_all");
-inline constexpr Tap SeasonPassClaimOverflow = Tap::Quiet("season_pass_claim_overflow");
-
 } // namespace Button
 } // namespace vg::UIAnalytics

@@ -29,6 +29,10 @@
 namespace vg {
 namespace {
 
+constexpr auto SeasonPassClaimTap = UIAnalytics::Tap::Quiet("season_pass_claim");
+constexpr auto SeasonPassClaimAllTap = UIAnalytics::Tap::Quiet("season_pass_claim_all");
+constexpr auto SeasonPassClaimOverflowTap = UIAnalytics::Tap::Quiet("season_pass_claim_overflow");
+
 constexpr std::string_view Type = SeasonPassService::Type;
 
 std::string_view PassTypeOf(SeasonPassTier tier) {
@@ -136,7 +140,7 @@ Task<> SeasonPassHandler::Show(std::vector<Reward> granted) {
 
 Task<> SeasonPassHandler::HandleClaim(int stepIndex, SeasonPassTier tier) {
     if (!_deps.seasonPass.CanClaimTierReward(tier, stepIndex)) co_return;
-    UIAnalytics::Track(UIAnalytics::Screen::SeasonPass, UIAnalytics::Button::SeasonPassClaim);
+    UIAnalytics::Track(UIAnalytics::Screen::SeasonPass, SeasonPassClaimTap);
     _deps.analytics.LogClaim(stepIndex + 1, PassTypeOf(tier), PassState());
     co_await Show(_deps.seasonPass.ClaimTierReward(tier, stepIndex));
 }
@@ -150,14 +154,14 @@ Task<> SeasonPassHandler::HandleClaimAll() {
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Common/NothingToClaim")});
         co_return;
     }
-    UIAnalytics::Track(UIAnalytics::Screen::SeasonPass, UIAnalytics::Button::SeasonPassClaimAll);
+    UIAnalytics::Track(UIAnalytics::Screen::SeasonPass, SeasonPassClaimAllTap);
     _deps.analytics.LogClaimAll(ReachedSteps(), PassState());
     co_await Show(_deps.seasonPass.ClaimAllAccessible());
 }
 
 Task<> SeasonPassHandler::HandleClaimOverflow() {
     if (!_deps.seasonPass.CanClaimOverflow()) co_return;
-    UIAnalytics::Track(UIAnalytics::Screen::SeasonPass, UIAnalytics::Button::SeasonPassClaimOverflow);
+    UIAnalytics::Track(UIAnalytics::Screen::SeasonPass, SeasonPassClaimOverflowTap);
     co_await Show(_deps.seasonPass.ClaimOverflow());
 }
 
