@@ -95,14 +95,6 @@ inline constexpr Tap VeilgateBountyBadgeOpen = Tap::Sent("veilgate_bounty_badge_
 inline constexpr Tap StarterPackBadgeOpen = Tap::Sent("starter_pack_badge_open");
 inline constexpr Tap ChapterRewardsBadgeOpen = Tap::Sent("chapter_rewards_badge_open");
 inline constexpr Tap SeasonPassOpen = Tap::Sent("season_pass_open");
-inline constexpr Tap SevenDayChallengeOpen = Tap::Sent("7day_open");
-inline constexpr Tap SevenDayChallengeClose = Tap::Quiet("7day_close");
-inline constexpr Tap SevenDayChallengeDaySelect = Tap::Sent("7day_day_select");
-inline constexpr Tap SevenDayChallengeDayLocked = Tap::Sent("7day_day_locked");
-inline constexpr Tap SevenDayChallengeClaimQuest = Tap::Quiet("7day_claim_quest");
-inline constexpr Tap SevenDayChallengeGoNow = Tap::Sent("7day_go_now");
-inline constexpr Tap SevenDayChallengeChestClaim = Tap::Quiet("7day_chest_claim");
-inline constexpr Tap SevenDayChallengeTooltip = Tap::Sent("7day_tooltip");
 inline constexpr Tap SevenDayChallengeClaimEquipment = Tap::Quiet("7day_claim_equipment");
 inline constexpr Tap SevenDayChallengeLockedEquipment = Tap::Sent("7day_locked_equipment");
 

@@ -16,7 +16,6 @@
 #include "quests/screens/MissionNotificationService.h"
 #include "quests/screens/QuestCommands.h"
 #include "quests/screens/QuestTabHandlers.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -31,7 +30,7 @@ MissionHandler::MissionHandler(Deps deps) : _deps(std::move(deps)) {}
 MissionHandler::~MissionHandler() = default;
 
 Task<> MissionHandler::Execute() {
-    _popup = _deps.popups.GetOrLoad<MissionPopup>(PopupKeys::MissionPopup);
+    _popup = _deps.popups.GetOrLoad<MissionPopup>();
     if (!_popup) co_return;
     const QuestTabContext context{*this,       *_popup, _deps.factory, _deps.display, _deps.grants, _deps.rewardHandler,
                                   _deps.router};

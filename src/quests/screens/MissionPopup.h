@@ -3,6 +3,7 @@
 #include "quests/screens/DayContainerView.h"
 #include "quests/screens/MilestoneRowView.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 #include "ui/widgets/EnumTabController.h"
 
 #include <array>
@@ -30,6 +31,8 @@ struct MissionPopupData {
 /// each opening fills it and runs the claims.
 class MissionPopup final : public PopupBase<MissionPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_Mission";
+
     static constexpr std::array<std::string_view, 4> TabTitleKeys = {"Common/DailyRewards", "Missions/DailyQuests",
                                                                      "Missions/WeeklyQuests", "Missions/Achievements"};
 

@@ -22,6 +22,10 @@
 
 namespace vg {
 
+namespace {
+constexpr auto SevenDayChallengeOpenTap = UIAnalytics::Tap::Sent("7day_open");
+} // namespace
+
 LobbyBadgeInfo MissionBadge::Info() const {
     return {.name = "missionBadge",
             .tapName = UIAnalytics::Button::MissionBadgeOpen,
@@ -61,7 +65,7 @@ void SeasonPassBadge::Attach(Node& node) { node.Add<SeasonPassBadgeView>(_deps.s
 
 LobbyBadgeInfo SevenDayChallengeBadge::Info() const {
     return {.name = "sevenDayChallengeBadge",
-            .tapName = UIAnalytics::Button::SevenDayChallengeOpen,
+            .tapName = SevenDayChallengeOpenTap,
             .highlight = HighlightTargetId::SevenDayChallengeBadge,
             .needsClock = true,
             .raisesHeader = true};

@@ -53,7 +53,7 @@ Task<> SeasonPassHandler::Execute() {
         _deps.liveops.TryComplete(Type);
     }
     if (_deps.seasonPass.GetState() != LiveOpState::Active) co_return;
-    _popup = _deps.popups.GetOrLoad<SeasonPassPopup>(PopupKeys::SeasonPassPopup);
+    _popup = _deps.popups.GetOrLoad<SeasonPassPopup>();
     if (!_popup) co_return;
 
     Subscriptions subscriptions;

@@ -4,6 +4,7 @@
 #include "base/time/DateTime.h"
 #include "quests/screens/SeasonPassAdapter.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <limits>
@@ -42,6 +43,8 @@ struct SeasonPassPopupData {
 /// passes to buy, and the chest that follows the last step. Holds no rules.
 class SeasonPassPopup final : public PopupBase<SeasonPassPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_SeasonPass";
+
     explicit SeasonPassPopup(Node& node);
 
     /// While showing: redraws, and keeps the list where it is.

@@ -1,12 +1,12 @@
 #include "quests/screens/SeasonPassPurchaseHandler.h"
 
 #include "quests/rules/SeasonPassService.h"
-#include "ui/popups/PopupKeys.h"
+#include "quests/screens/SeasonPassPurchasePopup.h"
 
 namespace vg {
 
 Task<bool> SeasonPassPurchaseHandler::Execute(SeasonPassTier tier, std::string title, std::string sku) {
-    return Ask(std::string(PopupKeys::SeasonPassPurchasePopup), std::move(title), BuildTierPreviewRewards(tier),
+    return Ask(std::string(SeasonPassPurchasePopup::Key), std::move(title), BuildTierPreviewRewards(tier),
                std::move(sku), tier == SeasonPassTier::Legendary);
 }
 

@@ -2,6 +2,7 @@
 
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <string>
@@ -25,6 +26,8 @@ struct SeasonPassPurchasePopupData {
 /// whose prefab has the same nodes.
 class SeasonPassPurchasePopup final : public PopupBase<SeasonPassPurchasePopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_SeasonPassPurchase";
+
     explicit SeasonPassPurchasePopup(Node& node);
 
     void OnClosePressed() override { Answer(Data().OnClose); }

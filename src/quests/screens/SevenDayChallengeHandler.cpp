@@ -16,7 +16,6 @@
 #include "quests/rules/SevenDayChallengeService.h"
 #include "quests/rules/SevenDayChallengeSyncService.h"
 #include "quests/screens/QuestTabHandlers.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
@@ -24,7 +23,7 @@
 namespace vg {
 
 Task<> SevenDayChallengeHandler::Execute() {
-    _popup = _deps.popups.GetOrLoad<SevenDayChallengePopup>(PopupKeys::SevenDayChallengePopup);
+    _popup = _deps.popups.GetOrLoad<SevenDayChallengePopup>();
     if (!_popup) co_return;
     Subscriptions subscriptions;
     subscriptions.push_back(

@@ -17,6 +17,14 @@
 namespace vg {
 namespace {
 
+constexpr auto SevenDayChallengeCloseTap = UIAnalytics::Tap::Quiet("7day_close");
+constexpr auto SevenDayChallengeDaySelectTap = UIAnalytics::Tap::Sent("7day_day_select");
+constexpr auto SevenDayChallengeDayLockedTap = UIAnalytics::Tap::Sent("7day_day_locked");
+constexpr auto SevenDayChallengeClaimQuestTap = UIAnalytics::Tap::Quiet("7day_claim_quest");
+constexpr auto SevenDayChallengeGoNowTap = UIAnalytics::Tap::Sent("7day_go_now");
+constexpr auto SevenDayChallengeChestClaimTap = UIAnalytics::Tap::Quiet("7day_chest_claim");
+constexpr auto SevenDayChallengeTooltipTap = UIAnalytics::Tap::Sent("7day_tooltip");
+
 constexpr int Days = 7;
 constexpr std::size_t ChestViews = 8;
 
@@ -38,16 +46,16 @@ SevenDayChallengePopup::SevenDayChallengePopup(Node& node, Deps deps)
     for (std::size_t index = 0; index < ChestViews; ++index) {
         auto& chest = Chest(node, index).Add<MilestoneChestView>();
         _backdrop.Watch(chest);
-        Listen(chest.OnTooltipOpened, [] { Track(UIAnalytics::Button::SevenDayChallengeTooltip); });
+        Listen(chest.OnTooltipOpened, [] { Track(SevenDayChallengeTooltipTap); });
         _chests.push_back(&chest);
     }
-    Listen(_list.OnClaim, [] { Track(UIAnalytics::Button::SevenDayChallengeClaimQuest); });
-    Listen(_list.OnGoNow, [] { Track(UIAnalytics::Button::SevenDayChallengeGoNow); });
+    Listen(_list.OnClaim, [] { Track(SevenDayChallengeClaimQuestTap); });
+    Listen(_list.OnGoNow, [] { Track(SevenDayChallengeGoNowTap); });
     OnTap("backgroundButton", [this] { OnClosePressed(); });
 }
 
 void SevenDayChallengePopup::OnClosePressed() {
-    Track(UIAnalytics::Button::SevenDayChallengeClose);
+    Track(SevenDayChallengeCloseTap);
     Hide();
 }
 
@@ -120,18 +128,18 @@ float SevenDayChallengePopup::CalculateRibbonProgress(int currentRibbons, const 
 void SevenDayChallengePopup::HandleDayTap(int day) {
     if (day == _selectedDay) return;
     if (day > _currentDay) {
-        Track(UIAnalytics::Button::SevenDayChallengeDayLocked);
+        Track(SevenDayChallengeDayLockedTap);
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("SevenDayChallenge/ComeBackInTheFollowing")});
         return;
     }
     _selectedDay = day;
     DrawDays();
-    Track(UIAnalytics::Button::SevenDayChallengeDaySelect);
+    Track(SevenDayChallengeDaySelectTap);
     OnDaySelected.Emit(day);
 }
 
 void SevenDayChallengePopup::HandleChestClaim(int step) {
-    Track(UIAnalytics::Button::SevenDayChallengeChestClaim);
+    Track(SevenDayChallengeChestClaimTap);
     OnChestClaimRequested.Emit(step);
 }
 

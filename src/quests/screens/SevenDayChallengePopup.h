@@ -7,6 +7,7 @@
 #include "quests/screens/MilestoneChestView.h"
 #include "quests/screens/QuestCardList.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <map>
 #include <vector>
@@ -40,6 +41,8 @@ struct SevenDayChallengePopupData {
 /// ribbon bar. Holds no rules.
 class SevenDayChallengePopup final : public PopupBase<SevenDayChallengePopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_SevenDayChallenge";
+
     /// Where the bar stands at each of the first eight chests, to match their places along it.
     static constexpr std::array<float, 8> RewardProgressPositions = {0.158f, 0.276f, 0.395f, 0.512f,
                                                                      0.632f, 0.749f, 0.868f, 1.0f};

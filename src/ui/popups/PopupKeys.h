@@ -71,10 +71,6 @@ inline constexpr PopupKey PiggyBankPopup = "Popup_PiggyBank";
 inline constexpr PopupKey LimitedTimeOfferEquipmentPopup = "Popup_LimitedTimeOfferEquipment";
 
 // Missions and passes
-inline constexpr PopupKey SevenDayChallengePopup = "Popup_SevenDayChallenge";
-inline constexpr PopupKey MissionPopup = "Popup_Mission";
-inline constexpr PopupKey SeasonPassPopup = "Popup_SeasonPass";
-inline constexpr PopupKey SeasonPassPurchasePopup = "Popup_SeasonPassPurchase";
 inline constexpr PopupKey VeilgateBountyPurchasePopup = "Popup_VeilgateBountyPurchase";
 
 // Event quests and exchange
