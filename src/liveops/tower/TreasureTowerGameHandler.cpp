@@ -35,7 +35,7 @@ TreasureTowerGameHandler::TreasureTowerGameHandler(Deps deps) : _deps(deps) {}
 TreasureTowerGameHandler::~TreasureTowerGameHandler() = default;
 
 Task<> TreasureTowerGameHandler::Execute() {
-    _popup = _deps.popups.GetOrLoad<TreasureTowerGamePopup>(PopupKeys::TreasureTowerGamePopup);
+    _popup = _deps.popups.GetOrLoad<TreasureTowerGamePopup>();
     if (!_popup) co_return;
     _deps.router.Publish(PlayMusicEvent{MusicId::TreasureTower, 0.7f});
     InitializeRun();
@@ -105,9 +105,7 @@ void TreasureTowerGameHandler::OnRevivePressed() {
     if (_currentState && _gameState.reviveButtonActive) _currentState->Spawn(Dispatch(_currentState->OnRevive()));
 }
 
-void TreasureTowerGameHandler::OnInfoClicked() {
-    _deps.popups.Show<TreasureTowerInfoPopup>(PopupKeys::TreasureTowerInfoPopup, {});
-}
+void TreasureTowerGameHandler::OnInfoClicked() { _deps.popups.Show<TreasureTowerInfoPopup>({}); }
 
 void TreasureTowerGameHandler::GenerateCardViewDataForFloor(int floorIndex) {
     _gameState.currentFloorIndex = floorIndex;

@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <optional>
@@ -61,6 +62,8 @@ struct TreasureTowerGamePopupData {
 /// gathered, and the buttons of the moment. It keeps no rules; the run's states say when each part plays.
 class TreasureTowerGamePopup final : public PopupBase<TreasureTowerGamePopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_TreasureTowerGame";
+
     struct Deps {
         const TreasureTowerViewConfigSo& config;
     };

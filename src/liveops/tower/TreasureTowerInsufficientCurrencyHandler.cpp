@@ -9,7 +9,6 @@
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "shop/store/IapService.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -27,8 +26,7 @@ Task<bool> TreasureTowerInsufficientCurrencyHandler::Execute(int gemsMissing, st
     data.packCard.priceText = _deps.store.GetProductPrice(pack->first.sku);
     data.packCard.value = pack->first.visibleValue;
     data.onPurchase = Bind([this, sku = pack->first.sku] { return Buy(sku); });
-    co_await _deps.popups.ShowUntilClosed<TreasureTowerInsufficientCurrencyPopup>(
-        PopupKeys::TreasureTowerInsufficientCurrencyPopup, std::move(data));
+    co_await _deps.popups.ShowUntilClosed<TreasureTowerInsufficientCurrencyPopup>(std::move(data));
     co_return _bought;
 }
 
@@ -38,9 +36,7 @@ Task<> TreasureTowerInsufficientCurrencyHandler::Buy(std::string sku) {
     const Guard buying = Guard::Raise(_isBuying);
     if (!co_await _deps.store.Purchase(std::move(sku))) co_return;
     _bought = true;
-    if (auto* popup = _deps.popups.GetOrLoad<TreasureTowerInsufficientCurrencyPopup>(
-            PopupKeys::TreasureTowerInsufficientCurrencyPopup))
-        popup->Hide();
+    if (auto* popup = _deps.popups.GetOrLoad<TreasureTowerInsufficientCurrencyPopup>()) popup->Hide();
     std::optional<std::vector<Reward>> granted = _deps.packs.ConsumeLastPurchaseRewards();
     if (granted && !granted->empty()) co_await _deps.rewards.Execute(std::move(*granted));
 }

@@ -2,6 +2,7 @@
 
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <string>
@@ -27,6 +28,8 @@ struct TreasureTowerInsufficientCurrencyPopupData {
 /// Short of gems in the tower: the one pack that covers the need.
 class TreasureTowerInsufficientCurrencyPopup final : public PopupBase<TreasureTowerInsufficientCurrencyPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_TreasureTowerInsufficientCurrency";
+
     explicit TreasureTowerInsufficientCurrencyPopup(Node& node);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "shop/offers/RevivalOffers.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 
@@ -24,6 +25,8 @@ struct TreasureTowerPopupData {
 /// The way into the tower: today's climbs, the play, and the advert's extra ticket.
 class TreasureTowerPopup final : public PopupBase<TreasureTowerPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_TreasureTower";
+
     explicit TreasureTowerPopup(Node& node);
 
 private:
@@ -36,6 +39,8 @@ private:
 /// How the tower is played. Its pictures and words are all in its layout.
 class TreasureTowerInfoPopup final : public PopupBase<int> {
 public:
+    static constexpr PopupKey Key = "Popup_TreasureTowerInfo";
+
     explicit TreasureTowerInfoPopup(Node& node) : PopupBase(node) {
         OnTap("backgroundButton", [this] { Hide(); });
     }

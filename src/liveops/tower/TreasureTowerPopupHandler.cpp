@@ -9,13 +9,12 @@
 #include "liveops/tower/TreasureTowerService.h"
 #include "shop/offers/RevivalOffers.h"
 #include "ui/popups/CloseForShop.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
 
 Task<> TreasureTowerPopupHandler::Execute() {
-    _popup = _deps.popups.GetOrLoad<TreasureTowerPopup>(PopupKeys::TreasureTowerPopup);
+    _popup = _deps.popups.GetOrLoad<TreasureTowerPopup>();
     if (!_popup) co_return;
     const Subscription shop = CloseForShop(_deps.router, *_popup);
     const Guard open = Guard::Raise(_isOpen);

@@ -73,16 +73,6 @@ inline constexpr PopupKey LimitedTimeOfferEquipmentPopup = "Popup_LimitedTimeOff
 // Missions and passes
 inline constexpr PopupKey VeilgateBountyPurchasePopup = "Popup_VeilgateBountyPurchase";
 
-// Event quests and exchange
-
-// Board events
-
-// Tower and wheel
-inline constexpr PopupKey TreasureTowerPopup = "Popup_TreasureTower";
-inline constexpr PopupKey TreasureTowerGamePopup = "Popup_TreasureTowerGame";
-inline constexpr PopupKey TreasureTowerInsufficientCurrencyPopup = "Popup_TreasureTowerInsufficientCurrency";
-inline constexpr PopupKey TreasureTowerInfoPopup = "Popup_TreasureTowerInfo";
-
 // Side modes
 inline constexpr PopupKey RushArenaPopup = "Popup_RushArena";
 inline constexpr PopupKey RushArenaRewardsPopup = "Popup_RushArenaRewards";
@@ -93,7 +83,5 @@ inline constexpr PopupKey WinLoseCoinCavePopup = "Popup_Win_Lose_CoinCave";
 inline constexpr PopupKey PatrolPopup = "Popup_Patrol";
 inline constexpr PopupKey PatrolQuickEarningPopup = "Popup_PatrolQuickEarning";
 inline constexpr PopupKey VeilgateBountyPopup = "Popup_VeilgateBounty";
-
-// PvP arena
 
 } // namespace vg::PopupKeys
