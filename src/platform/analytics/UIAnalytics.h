@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-/// Reports button taps: `UIAnalytics::Track(UIAnalytics::Screen::Shop, UIAnalytics::Button::CoinsFree)`.
+/// Reports button taps: `UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::ChaptersOpen)`.
 namespace vg::UIAnalytics {
 
 using Name = std::string_view;

@@ -23,7 +23,7 @@
 namespace vg {
 
 namespace {
-constexpr auto SevenDayChallengeOpenTap = UIAnalytics::Tap::Sent("7day_open");
+constexpr auto SevenDayChallengeOpen = UIAnalytics::Tap::Sent("7day_open");
 } // namespace
 
 LobbyBadgeInfo MissionBadge::Info() const {
@@ -65,7 +65,7 @@ void SeasonPassBadge::Attach(Node& node) { node.Add<SeasonPassBadgeView>(_deps.s
 
 LobbyBadgeInfo SevenDayChallengeBadge::Info() const {
     return {.name = "sevenDayChallengeBadge",
-            .tapName = SevenDayChallengeOpenTap,
+            .tapName = SevenDayChallengeOpen,
             .highlight = HighlightTargetId::SevenDayChallengeBadge,
             .needsClock = true,
             .raisesHeader = true};

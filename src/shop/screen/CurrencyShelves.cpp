@@ -20,8 +20,8 @@
 namespace vg {
 
 namespace {
-constexpr auto CoinsFreeTap = UIAnalytics::Tap::Sent("shop_coin_free");
-constexpr auto CoinsAdTap = UIAnalytics::Tap::Sent("shop_coin_ad");
+constexpr auto CoinsFree = UIAnalytics::Tap::Sent("shop_coin_free");
+constexpr auto CoinsAd = UIAnalytics::Tap::Sent("shop_coin_ad");
 } // namespace
 
 CoinsView::CoinsView(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
@@ -60,12 +60,12 @@ Task<> CoinsView::OnCoinButtonClicked(std::size_t pack) {
     const DateTime now = _deps.clock.GetUtcNow();
     switch (StateOf(pack)) {
     case CoinButtonState::Free:
-        UIAnalytics::Track(UIAnalytics::Screen::Shop, CoinsFreeTap);
+        UIAnalytics::Track(UIAnalytics::Screen::Shop, CoinsFree);
         _deps.coins.ClaimFreeCoins(now);
         _deps.notificationPermission.ShowPermissionPopupIfNeeded();
         break;
     case CoinButtonState::Ad:
-        UIAnalytics::Track(UIAnalytics::Screen::Shop, CoinsAdTap);
+        UIAnalytics::Track(UIAnalytics::Screen::Shop, CoinsAd);
         if (!co_await _deps.coins.WatchAdForCoins(now))
             _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Shop/AdNotAvailable")});
         break;

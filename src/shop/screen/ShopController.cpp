@@ -18,7 +18,9 @@
 namespace vg {
 namespace {
 
-constexpr ChestTapNames SGradeTaps{.singleKey = UIAnalytics::Tap::Sent("sgrade_single_key"),
+constexpr auto SGradeSingleKey = UIAnalytics::Tap::Sent("sgrade_single_key");
+
+constexpr ChestTapNames SGradeTaps{.singleKey = SGradeSingleKey,
                                    .multiKey = UIAnalytics::Tap::Sent("sgrade_multi_key"),
                                    .singleGem = UIAnalytics::Tap::Sent("sgrade_single_gem"),
                                    .multiGem = UIAnalytics::Tap::Sent("sgrade_multi_gem"),

@@ -10,7 +10,7 @@
 namespace vg {
 namespace {
 
-constexpr auto PauseResumeTap = UIAnalytics::Tap::Quiet("resume");
+constexpr auto PauseResume = UIAnalytics::Tap::Quiet("resume");
 constexpr auto PauseQuitTap = UIAnalytics::Tap::Quiet("pause_quit");
 constexpr auto PauseSoundOnTap = UIAnalytics::Tap::Sent("pause_sound_on");
 constexpr auto PauseSoundOffTap = UIAnalytics::Tap::Sent("pause_sound_off");
@@ -38,7 +38,7 @@ void PausePopup::OnHide() { _deps.router.Publish(RestoreMusicVolumeEvent{}); }
 
 void PausePopup::Choose(PauseChoice choice) {
     Answer([this, choice] {
-        Track(choice == PauseChoice::Quit ? PauseQuitTap : PauseResumeTap);
+        Track(choice == PauseChoice::Quit ? PauseQuitTap : PauseResume);
         _decision = choice;
     });
 }
