@@ -36,17 +36,4 @@ private:
     AdFreeCardView& _adFreeCard;
 };
 
-/// How the tower is played. Its pictures and words are all in its layout.
-class TreasureTowerInfoPopup final : public PopupBase<int> {
-public:
-    static constexpr PopupKey Key = "Popup_TreasureTowerInfo";
-
-    explicit TreasureTowerInfoPopup(Node& node) : PopupBase(node) {
-        OnTap("backgroundButton", [this] { Hide(); });
-    }
-
-private:
-    void OnShow(const int&) override {}
-};
-
 } // namespace vg

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
+
+namespace vg {
+
+/// How the tower is played. Its pictures and words are all in its layout.
+class TreasureTowerInfoPopup final : public PopupBase<int> {
+public:
+    static constexpr PopupKey Key = "Popup_TreasureTowerInfo";
+
+    explicit TreasureTowerInfoPopup(Node& node) : PopupBase(node) {
+        OnTap("backgroundButton", [this] { Hide(); });
+    }
+
+private:
+    void OnShow(const int&) override {}
+};
+
+} // namespace vg
