@@ -3,7 +3,8 @@
 #include "base/container/Handler.h"
 #include "base/time/DateTime.h"
 #include "inbox/IInboxMailResolver.h"
-#include "inbox/InboxPopups.h"
+#include "inbox/InboxDetailPopup.h"
+#include "inbox/InboxPopup.h"
 #include "meta/model/rewards/Reward.h"
 
 #include <cstdint>

@@ -1,5 +1,7 @@
+#include "inbox/InboxPopup.h"
+
 #include "engine/ui/PanelGroup.h"
-#include "inbox/InboxPopups.h"
+#include "inbox/InboxDetailPopup.h"
 #include "tests/meta/support/MetaFixture.h"
 #include "ui/popups/PopupKeys.h"
 

@@ -13,6 +13,7 @@
 #include "inbox/InboxService.h"
 #include "liveops/race/RushArenaAnalytics.h"
 #include "liveops/race/RushArenaInboxService.h"
+#include "liveops/race/RushArenaInfoPopup.h"
 #include "liveops/race/RushArenaPopup.h"
 #include "liveops/race/RushArenaRewardsPopup.h"
 #include "liveops/race/RushArenaService.h"

@@ -47,18 +47,4 @@ private:
     LeaderboardType _board = LeaderboardType::Daily;
 };
 
-struct RushArenaInfoPopupData {
-    /// Empty ones keep the layout's words.
-    std::string title;
-    std::string infoText;
-};
-
-class RushArenaInfoPopup final : public PopupBase<RushArenaInfoPopupData> {
-public:
-    explicit RushArenaInfoPopup(Node& node);
-
-private:
-    void OnShow(const RushArenaInfoPopupData& data) override;
-};
-
 } // namespace vg

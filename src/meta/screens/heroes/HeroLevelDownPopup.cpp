@@ -1,4 +1,4 @@
-#include "meta/screens/heroes/HeroConfirmationPopups.h"
+#include "meta/screens/heroes/HeroLevelDownPopup.h"
 
 #include "core/text/NumberFormatter.h"
 #include "engine/ui/Image.h"
@@ -6,18 +6,6 @@
 #include "meta/screens/heroes/HeroItemView.h"
 
 namespace vg {
-
-HeroUnlockPopup::HeroUnlockPopup(Node& node) : PopupBase(node) {
-    OnTap("backgroundButton", [this] { OnClosePressed(); });
-    OnTap("unlockButton", [this] { Answer(Data().onConfirm); });
-}
-
-void HeroUnlockPopup::OnShow(const HeroUnlockPopupData& data) {
-    Find<Label>("descriptionText").SetText(data.description);
-    Find("heroItem").GetOrAdd<HeroItemView>().Show(data.heroId, data.tier);
-    Find<Image>("currencyIcon").SetSprite(data.shardIcon);
-    Find<Label>("priceText").SetText(data.costText);
-}
 
 HeroLevelDownPopup::HeroLevelDownPopup(Node& node) : PopupBase(node) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });

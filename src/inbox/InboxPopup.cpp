@@ -1,4 +1,4 @@
-#include "inbox/InboxPopups.h"
+#include "inbox/InboxPopup.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -45,21 +45,6 @@ void InboxPopup::HandleTap(int index) {
     const auto& items = Data().items;
     if (index >= 0 && index < static_cast<int>(items.size()) && items[static_cast<std::size_t>(index)].onTap)
         items[static_cast<std::size_t>(index)].onTap();
-}
-
-InboxDetailPopup::InboxDetailPopup(Node& node) : PopupBase(node) {
-    OnTap("backgroundButton", [this] { OnClosePressed(); });
-    OnTap("claimButton", [this] {
-        if (Data().onClaim) Data().onClaim();
-    });
-}
-
-void InboxDetailPopup::OnShow(const InboxDetailData& data) {
-    Find<Label>("titleText").SetText(data.title);
-    Find<Label>("bodyText").SetText(data.body);
-    Find<Label>("senderText").SetText(data.sender + "\n" + data.dateText);
-    Find("rewardsSection").SetActive(!data.rewards.empty());
-    ShowRewardTiles(Find("rewardItems"), data.rewards);
 }
 
 } // namespace vg

@@ -46,23 +46,4 @@ private:
     std::map<const Node*, int> _rowOfNode;
 };
 
-struct InboxDetailData {
-    std::string title;
-    std::string body;
-    std::string sender;
-    /// The day it came, in the device's time zone.
-    std::string dateText;
-    std::vector<RewardItemData> rewards;
-    std::function<void()> onClaim;
-};
-
-/// One mail, read whole, and its claim.
-class InboxDetailPopup final : public PopupBase<InboxDetailData> {
-public:
-    explicit InboxDetailPopup(Node& node);
-
-private:
-    void OnShow(const InboxDetailData& data) override;
-};
-
 } // namespace vg
