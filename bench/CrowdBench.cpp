@@ -175,6 +175,7 @@ struct Frame {
     long physicsAllocations = 0;
     std::size_t drawCalls = 0;
     std::size_t workerWakes = 0;
+    Physics::StepTally steps; ///< The library's own steps in the frame.
 };
 
 template <class T> T Median(std::vector<T> values) {
@@ -268,19 +269,21 @@ private:
         const long bytes = ours.bytes.load(std::memory_order_relaxed);
         const long physicsAllocations = physicsOwn.count.load(std::memory_order_relaxed);
         const std::size_t wakes = _driver.Root().Get<Workers>().Wakes();
+        const Physics::StepTally steps = GetPhysics().StepsTaken();
         const double cpu = ProcessCpuSeconds();
         const Clock::time_point start = Clock::now();
         _driver.Game().RunFrame();
         const std::size_t drawCalls = _driver.Root().Get<Renderer>().ComposeScreen().batches.size();
         // The world steps while the frame is drawn, and that step is the frame's too.
-        GetPhysics().FinishStep();
+        const Physics::StepTally stepped = GetPhysics().StepsTaken();
         return Frame{.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count(),
                      .cpuSeconds = ProcessCpuSeconds() - cpu,
                      .allocations = ours.count.load(std::memory_order_relaxed) - allocations,
                      .allocatedBytes = ours.bytes.load(std::memory_order_relaxed) - bytes,
                      .physicsAllocations = physicsOwn.count.load(std::memory_order_relaxed) - physicsAllocations,
                      .drawCalls = drawCalls,
-                     .workerWakes = _driver.Root().Get<Workers>().Wakes() - wakes};
+                     .workerWakes = _driver.Root().Get<Workers>().Wakes() - wakes,
+                     .steps = {stepped.steps - steps.steps, stepped.seconds - steps.seconds}};
     }
 
     int CountEnemies() const {
@@ -404,7 +407,15 @@ void PrintCrowdFigures() {
         bare.emplace(crowd.GetPhysics().LibraryWorld(), crowd.Hero());
         workers = crowd.Threads();
     }
-    const CrowdFigures oneThread = Crowd(1).Measure(CrowdSize);
+    // The one-thread crowd plays the same battle to the same frame, small crowd first. A battle plays the same on any
+    // number of threads, so both then measure the same crowd in the same places; one that starts at the large count
+    // packs its crowd otherwise, which alone changes what a frame costs.
+    CrowdFigures oneThread;
+    {
+        Crowd crowd(1);
+        (void)crowd.Measure(SmallCrowdSize);
+        oneThread = crowd.Measure(CrowdSize);
+    }
     const double physics = PhysicsStepSeconds(*bare);
 
     const double cpu = large.MedianOf(&Frame::cpuSeconds);
@@ -418,6 +429,19 @@ void PrintCrowdFigures() {
     fmt::print("physics_ref_ms: {:.2f}\n", 1000 * physics);
     fmt::print("crowd_cpu_vs_physics: {:.2f}\n", cpu / physics);
     fmt::print("crowd_one_thread_vs_physics: {:.2f}\n", oneThreadCpu / physics);
+    // The library's step inside the game, against its step of the same world copied bare: what the game's own
+    // handling of its bodies costs the step.
+    const auto perStep = [](const CrowdFigures& figures) {
+        double seconds = 0;
+        std::size_t steps = 0;
+        for (const Frame& frame : figures.frames) {
+            seconds += frame.steps.seconds;
+            steps += frame.steps.steps;
+        }
+        return steps > 0 ? seconds / static_cast<double>(steps) : 0;
+    };
+    fmt::print("crowd_step_ms: {:.2f}\n", 1000 * perStep(large));
+    fmt::print("crowd_step_vs_physics: {:.2f}\n", perStep(large) / physics);
     fmt::print("crowd_threads_cpu_cost: {:.2f}\n", cpu / oneThreadCpu);
     fmt::print("crowd_p99_cpu_vs_median: {:.2f}\n", large.CpuPercentile(0.99) / cpu);
     fmt::print("crowd_cpu_growth: {:.2f}\n", cpu / small.MedianOf(&Frame::cpuSeconds));

@@ -1,9 +1,12 @@
 #include "app/App.h"
+#include "base/container/Scope.h"
 #include "base/files/AssetFiles.h"
 #include "config/InstallConfig.h"
 #include "config/tables/SheetDatabase.h"
 #include "core/boot/AppVersion.h"
 #include "engine/host/WindowHost.h"
+#include "engine/text/FontSet.h"
+#include "platform/ShaderWarmupService.h"
 
 #include <CLI/CLI.hpp>
 #include <malloc.h>
@@ -34,8 +37,17 @@ void Play(vg::AppOptions options) {
         malloc_trim(0);
         return loaded;
     }));
-    options.customize = [tables](vg::Scope& root) {
+    // The warm-up's first frame draws every letter there is, and the distance fields of glyphs take a while: they too
+    // are worked out meanwhile.
+    auto fields = std::make_shared<std::future<vg::FontSet::Fields>>(std::async(std::launch::async, [] {
+        vg::AssetFiles assets;
+        vg::FontSet::Fields worked = vg::FontSet::WorkOutFields(assets, vg::ShaderWarmupService::Characters(assets));
+        malloc_trim(0);
+        return worked;
+    }));
+    options.customize = [tables, fields](vg::Scope& root) {
         if (tables->valid()) vg::InstallTablesLoadedAhead(root, std::move(*tables));
+        if (fields->valid()) root.Get<vg::FontSet>().TakeFieldsAhead(std::move(*fields));
     };
     vg::WindowHost host("Veilgate");
     vg::App app(host, std::move(options));

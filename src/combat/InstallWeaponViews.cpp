@@ -10,7 +10,8 @@
 namespace vg {
 
 void InstallWeaponViews(ViewCatalog& views) {
-    views.Add<OrbitalView>("orbital_*").Prewarm(24);
+    // Of each kind, when it is first wanted. Even a hero stacked with orbits seldom has more than a few of one kind.
+    views.Add<OrbitalView>("orbital_*").Prewarm(8);
     views.Add<OrbitalView, KatanaElementVisualView>(std::string(KatanaViewId)).Prewarm(12);
     views.Add<OrbitalView, ShieldOrbitalDamageVisualView>(std::string(OrbitalKindOf(OrbitalEffectType::Shield).viewId))
         .Prewarm(12);

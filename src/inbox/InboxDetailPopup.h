@@ -2,6 +2,7 @@
 
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <string>
@@ -22,6 +23,8 @@ struct InboxDetailData {
 /// One mail, read whole, and its claim.
 class InboxDetailPopup final : public PopupBase<InboxDetailData> {
 public:
+    static constexpr PopupKey Key = "Popup_InboxDetail";
+
     explicit InboxDetailPopup(Node& node);
 
 private:

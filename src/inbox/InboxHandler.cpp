@@ -14,7 +14,6 @@
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "platform/analytics/IAnalyticsService.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
@@ -49,7 +48,7 @@ std::string InboxHandler::FormatRelative(std::int64_t unixMs, DateTime now) {
 }
 
 Task<> InboxHandler::Execute() {
-    _popup = _deps.popups.GetOrLoad<InboxPopup>(PopupKeys::InboxPopup);
+    _popup = _deps.popups.GetOrLoad<InboxPopup>();
     if (!_popup) co_return;
     const Guard open = Guard::Raise(_isOpen);
     LogInbox(_deps.analytics, "open");
@@ -102,7 +101,7 @@ void InboxHandler::RebuildList() {
 
 void InboxHandler::OpenDetail(const Resolved& entry) {
     LogInbox(_deps.analytics, "tap_message", entry.code);
-    _detail = _deps.popups.GetOrLoad<InboxDetailPopup>(PopupKeys::InboxDetailPopup);
+    _detail = _deps.popups.GetOrLoad<InboxDetailPopup>();
     if (!_detail) return;
     _detail->Show({entry.mail.title, entry.mail.body, entry.mail.sender, FormatDate(entry.createTimeMs, _deps.clock),
                    _deps.display.ToRewardItemDataList(_deps.rewardFactory.Create(entry.mail.rewards)),

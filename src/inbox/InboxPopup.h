@@ -2,6 +2,7 @@
 
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <map>
@@ -30,6 +31,8 @@ struct InboxPopupData {
 /// The player's mail, newest first, with a way to claim it all.
 class InboxPopup final : public PopupBase<InboxPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_Inbox";
+
     explicit InboxPopup(Node& node);
 
     /// Shows the rows again, at the top.

@@ -1,9 +1,13 @@
 #include "platform/ShaderWarmupService.h"
 
 #include "base/Guard.h"
+#include "base/files/AssetFiles.h"
 #include "base/log/GameLogger.h"
+#include "base/records/Xml.h"
 #include "base/tasks/Scheduler.h"
+#include "base/text/Utf8.h"
 #include "base/time/IDeviceClock.h"
+#include "engine/scene/PrefabExpander.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Stage.h"
 #include "platform/analytics/IAnalyticsService.h"
@@ -16,7 +20,22 @@ constexpr std::string_view WarmupTemplatePath = "app/warmup";
 constexpr int WarmupFrames = 10;
 constexpr int FunnelStep = 10;
 
+void CollectTexts(const XmlElement& element, std::string& texts) {
+    for (const auto& [name, value] : element.attributes)
+        if (name == "text" && !value.starts_with('@')) texts += value;
+    for (const XmlElement& child : element.children) CollectTexts(child, texts);
+}
+
 } // namespace
+
+std::u32string ShaderWarmupService::Characters(const AssetFiles& assets) {
+    const std::string file = PrefabExpander::FileOf(WarmupTemplatePath);
+    const auto text = assets.TryRead(file);
+    if (!text) return {};
+    std::string texts;
+    CollectTexts(ParseXml(*text, file), texts);
+    return DecodeUtf8(texts);
+}
 
 Task<> ShaderWarmupService::WarmupShadersAsync() {
     const double start = _deps.clock.MonotonicSeconds();

@@ -2,8 +2,11 @@
 
 #include "base/tasks/Task.h"
 
+#include <string>
+
 namespace vg {
 
+class AssetFiles;
 class IAnalyticsService;
 class IDeviceClock;
 class PrefabLibrary;
@@ -22,6 +25,9 @@ public:
     explicit ShaderWarmupService(Deps deps) : _deps(deps) {}
 
     Task<> WarmupShadersAsync();
+
+    /// The characters that the warm-up's texts draw.
+    static std::u32string Characters(const AssetFiles& assets);
 
 private:
     Task<> WarmUpViaTemplateAsync();

@@ -1,6 +1,7 @@
 #include "pvp/InstallPvp.h"
 
 #include "base/container/Scope.h"
+#include "core/audio/FeatureSounds.h"
 #include "core/scenes/SceneLoader.h"
 #include "data/pvp/PvpArenaDataRepo.h"
 #include "meta/services/rewards/RewardPayer.h"
@@ -14,6 +15,7 @@
 #include "pvp/arena_ui/PvpArenaBadge.h"
 #include "pvp/arena_ui/PvpArenaCard.h"
 #include "pvp/scene/PvpForfeits.h"
+#include "pvp/scene/PvpMusic.h"
 #include "pvp/scene/PvpSceneRequest.h"
 #include "pvp/scene/PvpScope.h"
 
@@ -32,6 +34,7 @@ struct PvpSceneRegistration final {
 void InstallPvp(Scope& scope) {
     scope.Add<PvpSceneRequest>();
     scope.Add<PvpForfeits>();
+    AddFeatureMusic<PvpMusic>(scope);
     scope.Add<PvpSceneRegistration>().Eager();
 
     scope.Add<ArenaBackendService>().As<IArenaBackend>();

@@ -1,6 +1,7 @@
 #include "quests/InstallQuests.h"
 
 #include "base/container/Scope.h"
+#include "config/loading/RemoteSection.h"
 #include "quests/rules/AchievementsService.h"
 #include "quests/rules/DailyRewardsService.h"
 #include "quests/rules/PeriodicQuestService.h"
@@ -30,6 +31,7 @@ void InstallQuests(Scope& scope) {
     scope.Add<SevenDayChallengeSyncService>();
     scope.Add<QuestsSyncService>().As<IBootstrapConfigurationCompleted>();
 
+    AddRemoteSection<SeasonPassRemoteConfig>(scope, "seasonPassConfig", CountFeatures);
     scope.Add<SeasonPassAnalytics>();
     scope.Add<SeasonPassService>().As<ILiveopsFeature, IBootstrapConfigurationCompleted>();
     scope.Add<SeasonPassPurchaseService>().Eager();

@@ -14,6 +14,7 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/consent/ConsentService.h"
 #include "platform/notifications/NotificationService.h"
+#include "shop/offers/monthly/MonthlyCardConfig.h"
 #include "tests/app/support/AppFixture.h"
 #include "tests/engine/support/ScreenActions.h"
 #include "ui/platform/NotificationPermissionService.h"
@@ -111,7 +112,7 @@ TEST_F(PlatformServicesTest, AnAdvertPaysOnlyWhenWatchedAndOneAtATime) {
     RunSeconds(6);
     EXPECT_TRUE(watched.Result());
 
-    Get<RemoteConfig>().monthlyCardConfig = {.isEnabled = true, .triggerStartLevel = 0};
+    Get<MonthlyCardConfig>() = {.isEnabled = true, .triggerStartLevel = 0};
     Get<MonthlyCardDataRepo>().SetAdFreeLifetime(true);
     EXPECT_TRUE(ads.ShowRewardedWithAdFreeAsync("reroll").Result().adFree);
 }

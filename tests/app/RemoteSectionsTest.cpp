@@ -50,7 +50,8 @@ TEST_F(RemoteSections, EveryFeaturesSectionHasRangesAndRefusesWhatIsOutsideThemB
         refused += ofSection;
         apply(shipped);
     }
-    EXPECT_THAT(keys, testing::IsSupersetOf({"veilgateBoardConfig", "itemWheelConfig", "forestTrailEventConfig"}));
+    EXPECT_THAT(keys, testing::IsSupersetOf({"veilgateBoardConfig", "itemWheelConfig", "forestTrailEventConfig",
+                                             "starterPackConfig", "seasonPassConfig", "treasureTowerRemoteConfig"}));
     EXPECT_GT(refused, 100) << "the walk reaches into every section's records";
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 struct TaskTest : testing::Test {
     LogCapture log;
@@ -34,6 +35,11 @@ struct TaskTest : testing::Test {
     Task<> Nested(Future<> wait) {
         co_await After(wait, "inner");
         trace.push_back("outer");
+    }
+
+    Task<> Note(Future<int> job, std::function<void()> then = {}) {
+        trace.push_back(std::to_string(co_await job));
+        if (then) then();
     }
 
     Task<> Throwing(Future<> wait) {
@@ -151,6 +157,30 @@ TEST_F(TaskTest, BackgroundWorkRunsElsewhereAndCompletesOnTheMainThread) {
     threaded.FinishBackgroundWork();
     EXPECT_NE(worker.Result(), std::this_thread::get_id());
     EXPECT_THROW(failing.Result(), Error);
+}
+
+TEST_F(TaskTest, BackgroundJobsFinishInTheOrderSubmittedAsTheyReuseTheRoomOfEarlierOnes) {
+    for (const auto background : {Scheduler::Background::NextFrame, Scheduler::Background::Threads}) {
+        trace.clear();
+        Scheduler jobs(background);
+        TaskScope owner(jobs);
+        const auto start = [&](int id) { owner.Spawn(Note(jobs.RunInBackground([id] { return id; }))); };
+        // The first one's waiter starts a third while the second is still to be told, so the third makes a room of its
+        // own, and the next two take the rooms of the first two: after the third, not before it.
+        owner.Spawn(Note(jobs.RunInBackground([] { return 1; }), [&] { start(3); }));
+        start(2);
+        EXPECT_TRUE(trace.empty()) << "a job finished within the frame that started it";
+        jobs.Step();
+        start(4);
+        start(5);
+        jobs.Step();
+        jobs.FinishBackgroundWork();
+        // Threads finish when they finish; the next frame keeps the order, so that a run can be repeated.
+        if (background == Scheduler::Background::NextFrame)
+            EXPECT_THAT(trace, ElementsAre("1", "2", "3", "4", "5"));
+        else
+            EXPECT_THAT(trace, UnorderedElementsAre("1", "2", "3", "4", "5"));
+    }
 }
 
 } // namespace

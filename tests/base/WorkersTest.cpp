@@ -67,5 +67,19 @@ TEST(Workers, HaveEveryThreadAtWorkOnALongJob) {
     }
 }
 
+// A short job of many small parts is done before a thread woken for it could come: waking one costs it and helps
+// nobody.
+TEST(Workers, WakeNoThreadForTheLastFewSmallParts) {
+    Workers workers(2);
+    for (int round = 0; round < 20; ++round) {
+        // Long enough for the other thread to be asleep.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::vector<int> visits(3);
+        workers.ForEach(visits.size(), 1, [&](std::size_t index) { ++visits[index]; });
+        ASSERT_THAT(visits, testing::Each(1));
+    }
+    EXPECT_EQ(workers.Wakes(), 0u);
+}
+
 } // namespace
 } // namespace vg

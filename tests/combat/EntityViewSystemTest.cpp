@@ -4,7 +4,10 @@
 #include "tests/engine/support/EngineFixture.h"
 
 #include <atomic>
+#include <chrono>
 #include <optional>
+#include <span>
+#include <thread>
 
 namespace vg {
 namespace {
@@ -90,6 +93,20 @@ TEST_F(EntityViewSystemTest, AViewThatAnEarlierOneEndsIsPassedOver) {
     EXPECT_EQ(killer.updates, 1);
     EXPECT_EQ(victim.follows, 1);
     EXPECT_EQ(victim.updates, 0);
+}
+
+// A few hundred views are followed before a thread woken for them could come.
+TEST_F(EntityViewSystemTest, AFewHundredViewsWakeNoThread) {
+    for (View& view : std::span(views).first(300)) {
+        view.updatesSoFar = &updatesSoFar;
+        view.finishesAlone = true;
+        world.CreateWith(EntityViewComponent{.entityViewRef = &view, .followsAlone = true});
+    }
+    // Long enough for the other threads to be asleep.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Update();
+    EXPECT_EQ(workers.Wakes(), 0u);
+    EXPECT_EQ(views[0].follows + views[299].follows, 2);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "config/loading/ConfigurationSource.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/EnemyRows.h"
+#include "config/tables/EquipmentRows.h"
 #include "config/tables/ItemRows.h"
 #include "config/tables/QuestRows.h"
 #include "config/tables/SheetDatabaseSo.h"
@@ -29,6 +30,7 @@ namespace vg {
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using namespace std::chrono_literals;
@@ -138,6 +140,35 @@ TEST_F(ConfigurationLoading, DownloadedTablesReplaceTheBakedOnesAndLeaveNoRowDan
     EXPECT_EQ(takenEarly.id, "baked");
 }
 
+// Tables written before a column existed must not leave a shooter without its shot, a gun without its type or an item
+// without its effects: a row that lacks a field keeps the shipped row's.
+TEST_F(ConfigurationLoading, AFieldThatOlderTablesLackKeepsTheShippedRowsValue) {
+    overlay.Write("baked/tables.json", R"({
+        "enemies": [{"id": "slinger", "hp": 10, "projectile": "skill_shoot_goo", "quirk": "batEnemyConfig"}],
+        "equipments": [{"id": "eqp_gun", "weaponType": "Shotgun", "weaponVisualId": "weapon_shotgun"}],
+        "items": [{"id": "item_hit", "statEffects": [{"stat": 1, "effectType": 0, "value": 0.1}], "bullets": 1}]})");
+    addresses.tables = server + "/answer";
+    answer = R"({"itemWeights": [{}],
+        "enemies": [{"id": "slinger", "hp": 20}, {"id": "newcomer", "hp": 5}],
+        "equipments": [{"id": "eqp_gun", "name": "Gun"}],
+        "items": [{"id": "item_hit", "quality": "Rare", "bullets": 2}]})";
+    Launch();
+    Load();
+
+    const Enemy& slinger = Tables().enemies.at(0);
+    EXPECT_EQ(std::tuple(slinger.hp, slinger.projectile, slinger.quirk),
+              std::tuple(20, "skill_shoot_goo", "batEnemyConfig"));
+    EXPECT_EQ(Tables().enemies.at(1).projectile, "");
+    const EquipmentConfig& gun = Tables().equipments.at(0);
+    EXPECT_EQ(std::tuple(gun.name, gun.weaponType, gun.weaponVisualId), std::tuple("Gun", "Shotgun", "weapon_shotgun"));
+    const Item& item = Tables().items.at(0);
+    EXPECT_EQ(std::tuple(item.quality, item.statEffects.size(), item.bullets),
+              std::tuple("Rare", 1, BulletItem::Chain));
+    EXPECT_THAT(Warnings(),
+                Contains(AllOf(HasSubstr("enemies.projectile, enemies.quirk"), HasSubstr("equipments.weaponType"),
+                               HasSubstr("items.statEffects"), HasSubstr("keep the shipped values"))));
+}
+
 TEST_F(ConfigurationLoading, AnyBadDownloadKeepsTheBakedTables) {
     const struct {
         std::string address, body, error;
@@ -194,14 +225,14 @@ TEST_F(ConfigurationLoading, LocalOverridesWinAndABadValueEndsThePass) {
     addresses.remoteSettings = server + "/answer";
     answer =
         R"({"energyConfig": {"maxEnergy": 1}, "rateUsMinChapter": 7, "updateConfig": {"softUpdateBuildNumber": 3, "iosStoreUrl": []},
-        "piggyBankConfig": {"enemyToGem": -5}})";
+        "revivalPackConfig": {"minLevel": -5}})";
     Launch();
     scope->Get<ConfigurationSource>().localOverrideConfigNames = {"energyConfig", "rateUsMinChapter"};
     Load();
     EXPECT_EQ(Settings().energyConfig.maxEnergy, 60);
     EXPECT_EQ(Settings().rateUsMinChapter, 7);
     EXPECT_EQ(Settings().updateConfig.softUpdateBuildNumber, 0);
-    EXPECT_NE(Settings().piggyBankConfig.enemyToGem, -5);
+    EXPECT_NE(Settings().revivalPackConfig.minLevel, -5);
     EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("Failed to apply remote config values")));
 }
 
@@ -210,7 +241,7 @@ TEST_F(ConfigurationLoading, SettingsThatWouldStopATimerOrACapAreRefusedWhole) {
     for (const char* energy :
          {R"({"maxEnergy": 0})", R"({"gemCost": 7, "maxEnergy": -5})", R"({"maxEnergy": 2147483647})",
           R"({"refreshIntervalSeconds": 0})", R"({"refreshIntervalSeconds": -720})"}) {
-        answer = fmt::format(R"({{"energyConfig": {}, "piggyBankConfig": {{"fullDurationMinutes": 0}},
+        answer = fmt::format(R"({{"energyConfig": {}, "revivalPackConfig": {{"tier2Threshold": -1}},
             "rateUsMinChapter": 7}})",
                              energy);
         log.warnings.clear();
@@ -220,10 +251,10 @@ TEST_F(ConfigurationLoading, SettingsThatWouldStopATimerOrACapAreRefusedWhole) {
         EXPECT_EQ(std::tuple(applied.maxEnergy, applied.refreshIntervalSeconds, applied.gemCost),
                   std::tuple(60, EnergyConfig().refreshIntervalSeconds, EnergyConfig().gemCost))
             << energy;
-        EXPECT_GT(Settings().piggyBankConfig.fullDurationMinutes, 0);
+        EXPECT_GE(Settings().revivalPackConfig.tier2Threshold, 0);
         EXPECT_EQ(Settings().rateUsMinChapter, 7);
         EXPECT_THAT(Warnings(),
-                    ElementsAre(HasSubstr("Refused energyConfig: "), HasSubstr("Refused piggyBankConfig: ")));
+                    ElementsAre(HasSubstr("Refused energyConfig: "), HasSubstr("Refused revivalPackConfig: ")));
     }
     answer = R"({"energyConfig": {"maxEnergy": 9999, "refreshIntervalSeconds": 1}})";
     Launch();

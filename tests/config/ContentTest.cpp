@@ -38,6 +38,9 @@
 #include "config/visuals/StrikeVisuals.h"
 #include "core/enums/SoundIds.h"
 #include "core/text/StringTables.h"
+#include "liveops/diceboard/ZadireduSounds.h"
+#include "liveops/tower/TreasureTowerSounds.h"
+#include "pvp/scene/PvpMusic.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/config/support/RemoteSectionRanges.h"
 
@@ -274,6 +277,13 @@ TEST_F(Content, EverySoundThatTheCodeNamesHasARecipe) {
     expectAll.template operator()<SfxId>("sfx");
     expectAll.template operator()<UiSfxId>("ui");
     expectAll.template operator()<MusicId>("music");
+    const auto expectNamed = [&]<class Feature>() {
+        for (const std::string_view name : Feature::All) EXPECT_TRUE(recipes.contains(std::string(name))) << name;
+    };
+    expectNamed.template operator()<TreasureTowerSounds>();
+    expectNamed.template operator()<TreasureTowerMusic>();
+    expectNamed.template operator()<PvpMusic>();
+    expectNamed.template operator()<ZadireduSounds>();
 }
 
 TEST(ShippedTables, LoadedAheadAreTheTablesThatTheScopeLoadsItself) {

@@ -50,7 +50,7 @@ TEST(RemoteSettingRanges, ExtremeNumbersAndHugeListsAreRefusedByName) {
             ExpectOutOfRangeRefused({service.key, name, field.type(), sections.At(name), apply, field.range}, log);
     }
     // The features' own sections are walked by the app's tests.
-    EXPECT_GT(refused, 300);
+    EXPECT_GT(refused, 200);
 }
 
 /// A feature's own section, as a feature registers it.

@@ -25,6 +25,19 @@ TEST(PoolSizingUtil, SharesTheBudgetByPeaksOverNeighbouringGroups) {
                                      {.enemyId = "d"}};
     EXPECT_EQ(PoolSizingUtil::BuildEnemyPool(waves, triggers), (PoolSizes{{"a", 808}, {"b", 693}}));
     EXPECT_TRUE(PoolSizingUtil::BuildEnemyPool({}, {}).empty());
+    EXPECT_EQ(PoolSizingUtil::MostEnemiesAbout(waves, triggers), 35 + 30);
+}
+
+TEST(PoolSizingUtil, MakesRoomForTheHalvesThatEveryEnemyAboutMaySplitInto) {
+    // The shares of the budget would not hold these crowds once each of them is cut in two.
+    const WaveConfig waves[] = {{.waveGroup = 1, .enemyId = "a", .maxEnemies = 600, .eliteId = "a"},
+                                {.waveGroup = 2, .enemyId = "b", .maxEnemies = 400}};
+    EXPECT_EQ(PoolSizingUtil::BuildEnemyPool(waves, {}), (PoolSizes{{"a", 900}, {"b", 600}, {"a_elite", 2}}));
+    EXPECT_EQ(PoolSizingUtil::BuildEnemyPoolWithHalves(waves, {}),
+              (PoolSizes{{"a", 1800}, {"b", 1200}, {"a_elite", 3}}));
+    // A share larger than the crowd and its halves is kept.
+    const WaveConfig few[] = {{.waveGroup = 1, .enemyId = "a", .maxEnemies = 20}};
+    EXPECT_EQ(PoolSizingUtil::BuildEnemyPoolWithHalves(few, {}), (PoolSizes{{"a", 1500}}));
 }
 
 TEST(PoolSizingUtil, ElitesHaveViewsOfTheirOwnAsTheirWavesCome) {

@@ -72,6 +72,23 @@ TEST(ActionManager, AStepQueuedAfterOneStartedTakesItsOwnPlaceInTheLine) {
     EXPECT_FALSE(actions.HasPendingActions());
 }
 
+TEST(ActionManager, AKeptStepIsLeftToItsOwnerToQueueAgainOnceItIsLetGo) {
+    std::string log;
+    ActionManager actions;
+    LoggedStep kept(log, 'k', 0);
+    actions.AddAction(kept);
+    actions.AddAction(std::make_unique<LoggedStep>(log, 'a', 1));
+    EXPECT_TRUE(actions.Holds(kept));
+    actions.ProcessQueue();
+    EXPECT_TRUE(actions.Holds(kept)) << "let go before the manager saw it complete";
+    actions.ProcessQueue();
+    EXPECT_FALSE(actions.Holds(kept));
+    actions.AddAction(kept);
+    for (int frame = 0; frame < 3; ++frame) actions.ProcessQueue();
+    EXPECT_EQ(log, "kak");
+    EXPECT_FALSE(actions.HasPendingActions());
+}
+
 struct Spark final : Behaviour, IPoolable {
     using Behaviour::Behaviour;
 };
@@ -186,6 +203,36 @@ TEST_F(Audio, AFeaturesSoundsPlayByTheirFilesOnTheirFoldersVoices) {
     EXPECT_THAT(std::exchange(log.errors, {}),
                 testing::ElementsAre(testing::HasSubstr("sfx/LanternLost"), testing::HasSubstr("sfx/Unregistered")));
     EXPECT_EQ(audio.SfxPool()[1].Current(), nullptr);
+}
+
+/// A track that ships and one that doesn't.
+struct LanternMusic {
+    static constexpr std::string_view Night = "music/CoinCave";
+    static constexpr std::string_view Dawn = "music/LanternDawn";
+    static constexpr std::array All{Night, Dawn};
+};
+
+TEST_F(Audio, AFeaturesTrackPlaysByItsFileAsTheOneTrack) {
+    AddFeatureMusic<LanternMusic>(scope);
+    scope.Start();
+    const SoundChannel& music = Get<AudioManager>().MusicChannel();
+    EXPECT_THAT(log.warnings,
+                testing::Contains(testing::HasSubstr("Missing audio clip for a feature: music/LanternDawn")));
+    log.errors.clear();
+
+    EventBus::Publish(PlayFeatureMusicEvent{LanternMusic::Night, 0.5f});
+    EventBus::Publish(PlayFeatureMusicEvent{LanternMusic::Night, 0.9f});
+    EXPECT_EQ(music.Current()->Name(), "music/CoinCave");
+    EXPECT_EQ(music.Volume(), 0.5f);
+
+    EventBus::Publish(PlayFeatureMusicEvent{LanternMusic::Dawn});
+    EventBus::Publish(PlayFeatureMusicEvent{"music/Menu"});
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                testing::ElementsAre(testing::HasSubstr("music/LanternDawn"), testing::HasSubstr("music/Menu")));
+    EXPECT_EQ(music.Current()->Name(), "music/CoinCave");
+
+    EventBus::Publish(PlayMusicEvent{MusicId::Menu});
+    EXPECT_EQ(music.Current()->Name(), "music/Menu");
 }
 
 struct FlakyBundles final : IBundleStore {

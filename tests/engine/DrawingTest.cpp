@@ -25,6 +25,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <future>
 
 namespace vg {
 namespace {
@@ -248,6 +249,16 @@ TEST_F(Drawing, WhatReachesIntoTheViewFromOutsideIsStillDrawn) {
     }
 }
 
+TEST_F(Drawing, APictureThatGrowsIntoViewIsDrawnAtOnce) {
+    AddAsset("art/test/wide.svg", R"(<svg viewBox="0 0 1400 100"><rect width="1400" height="100" fill="#0f0"/></svg>)");
+    // Out of view, on a layer of its own, so that the camera measures it once and then skips it.
+    Node& piece = Build(R"(<node x="6" draw-layer="Actor"><sprite name="picture" src="test/flag"/></node>)");
+    EXPECT_EQ(PixelAt({4, 0}), Black);
+    EXPECT_EQ(PixelAt({4, 0}), Black);
+    piece.Find<SpriteRenderer>("picture").SetSprite("test/wide");
+    EXPECT_EQ(PixelAt({4, 0}), Green);
+}
+
 TEST_F(Drawing, ACrowdOfMixedLooksIsOneDrawCallAndOnlyWhatIsInSight) {
     for (const std::string look :
          {R"(<sprite src="test/flag" effect="gold" draw-layer="Actor"/>)",
@@ -262,8 +273,11 @@ TEST_F(Drawing, ACrowdOfMixedLooksIsOneDrawCallAndOnlyWhatIsInSight) {
 
 TEST_F(Drawing, KeptListsDrawAsAFreshWalkAfterEveryChange) {
     // Groups with and without layers, a mask, faded parts and a pool, each changed in turn while the frame stands
-    // still; the kept list must draw what a walk over the whole tree draws.
+    // still; the kept list must draw what a walk over the whole tree draws. Pieces out of view are skipped on what they
+    // reached when last measured, so some changes are made to pieces that lie out of view.
+    AddAsset("art/test/wide.svg", R"(<svg viewBox="0 0 1400 100"><rect width="1400" height="100" fill="#0f0"/></svg>)");
     Node& tree = Build(R"(<node>
+        <node name="far" x="7" draw-layer="Actor"><node name="farPart"><sprite name="farSprite" src="test/flag"/></node></node>
         <node name="left" size="6 6" draw-mask="true" draw-layer="Actor">
             <sprite name="a" size="1 1" tint="#f00" y="1" draw-layer="Actor"/>
             <node name="b" draw-order="2"><sprite size="2 1" tint="#0f0"/><sprite name="b2" size="1 2" tint="#00f"/></node>
@@ -299,9 +313,23 @@ TEST_F(Drawing, KeptListsDrawAsAFreshWalkAfterEveryChange) {
         {"give a drawable a group", [&] { find("b2").Add<SortingGroup>().SetLayer("Bullet"); }},
         {"fade a subtree out", [&] { find("left").SetAlpha(0); }},
         {"fade it part of the way in", [&] { find("left").SetAlpha(0.3f); }},
+        {"fade it further in", [&] { find("left").SetAlpha(0.6f); }},
+        {"fade it wholly in", [&] { find("left").SetAlpha(1); }},
+        {"fade a faded part further out", [&] { find("c").SetAlpha(0.2f), find("right").SetAlpha(0.4f); }},
         {"hide a subtree from cameras", [&] { find("right").Add<CameraBlind>(); }},
         {"show it again", [&] { find("right").Get<CameraBlind>().Remove(); }},
         {"move out of view and sort by height", [&] { find("d").SetPosition({40, 0}), member(4).SetPosition({0, 3}); }},
+        {"put a piece out of view", [&] { member(6).SetPosition({8, 0}); }},
+        {"stretch a part of it back into view", [&] { member(6).Children()[0]->SetScale(40); }},
+        {"shrink it and move the part within the piece",
+         [&] {
+             member(6).Children()[0]->SetScale(1);
+             member(6).Children()[0]->SetPosition({-7, 0});
+         }},
+        {"widen a picture out of view", [&] { find("farSprite").Get<SpriteRenderer>().SetSprite("test/wide"); }},
+        {"turn a part out of view", [&] { find("farPart").SetRotation(90); }},
+        {"fold a part back out of view", [&] { find("farPart").SetRotation(0), find("farPart").SetScale(0.1f); }},
+        {"unfold it by its size", [&] { find("farSprite").SetSize({140, 1}); }},
         {"turn the pool's heights upside down",
          [&] {
              for (int index = 0; index < 20; ++index) member(index).SetPosition(member(index).Position() * -1.f);
@@ -337,12 +365,13 @@ TEST_F(Drawing, AKeptListKeepsThePartsThatFollowManyGoneSiblings) {
     DrawnTree tree(Root(), false);
     // What a pass would leave on the steps that it drew, and what a walk afresh leaves out.
     for (const DrawnTree::Step& step : tree.Update(Root()))
-        if (step.drawable) step.drawnAt = 7;
+        if (step.kind == DrawnTree::StepKind::Drawable) step.drawnAt = 7;
     for (int member = 2; member < 14; ++member) pool.Children()[static_cast<std::size_t>(member)]->SetActive(false);
     pool.Children()[0]->SetSiblingIndex(20);
 
     int kept = 0;
-    for (const DrawnTree::Step& step : tree.Update(Root())) kept += step.drawable && step.drawnAt == 7;
+    for (const DrawnTree::Step& step : tree.Update(Root()))
+        kept += step.kind == DrawnTree::StepKind::Drawable && step.drawnAt == 7;
     EXPECT_EQ(kept, 30 - 12);
 }
 
@@ -472,6 +501,32 @@ TEST_F(Typesetting, AGlyphsFieldIsItsOwnWhenWorkedOutAlongsideOthers) {
         EXPECT_TRUE(field.pixels == expected.pixels) << char(character);
         EXPECT_FALSE(field.pixels.empty()) << char(character);
     }
+}
+
+TEST_F(Typesetting, FieldsWorkedOutBeforeTheSetIsMadeAreTakenByTheirCharacters) {
+    Workers one(1);
+    FontSet alone({.assets = Get<AssetFiles>(), .workers = one});
+    const FontSet::Fields ahead = FontSet::WorkOutFields(Get<AssetFiles>(), U"gA A");
+    ASSERT_EQ(ahead.size(), 2u);
+    for (const char32_t character : {U'A', U'g'})
+        EXPECT_TRUE(ahead.at(character).pixels == alone.GlyphOf(character).DistanceField().pixels) << char(character);
+
+    // A stand-in shows that the field comes from there, and from nowhere else, in whatever order glyphs are loaded.
+    const Bitmap marked = Bitmap::Filled({1, 1}, Red);
+    std::promise<FontSet::Fields> given;
+    given.set_value({{U'A', marked}});
+    FontSet fonts({.assets = Get<AssetFiles>(), .workers = one});
+    fonts.TakeFieldsAhead(given.get_future());
+    const FontGlyph& seven = fonts.GlyphOf('7');
+    const FontGlyph& a = fonts.GlyphOf('A');
+    EXPECT_TRUE(a.DistanceField().pixels == marked.pixels);
+    EXPECT_TRUE(seven.DistanceField().pixels == alone.GlyphOf('7').DistanceField().pixels);
+
+    std::promise<FontSet::Fields> failed;
+    failed.set_exception(std::make_exception_ptr(Error("broken")));
+    FontSet after({.assets = Get<AssetFiles>(), .workers = one});
+    after.TakeFieldsAhead(failed.get_future());
+    EXPECT_TRUE(after.GlyphOf('A').DistanceField().pixels == alone.GlyphOf('A').DistanceField().pixels);
 }
 
 // Whole fonts that the build doesn't cut down.

@@ -3,7 +3,6 @@
 #include "engine/ui/PanelGroup.h"
 #include "inbox/InboxDetailPopup.h"
 #include "tests/meta/support/MetaFixture.h"
-#include "ui/popups/PopupKeys.h"
 
 namespace vg {
 namespace {
@@ -23,8 +22,7 @@ struct InboxPopupTest : MetaFixture {
 
 TEST_F(InboxPopupTest, ClaimAllGreysOutOnceNoMailHoldsARewardAndStillSaysWhy) {
     int claims = 0;
-    auto& popup =
-        Open<InboxPopup>(PopupKeys::InboxPopup, {{Mail("a", true), Mail("b", false)}, [&claims] { ++claims; }});
+    auto& popup = Open<InboxPopup>(InboxPopup::Key, {{Mail("a", true), Mail("b", false)}, [&claims] { ++claims; }});
     EXPECT_FALSE(ClaimAllGreyed(popup));
 
     popup.UpdateItems({Mail("b", false)});

@@ -17,6 +17,7 @@
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/heroes/IHeroCardSource.h"
 #include "meta/services/rewards/RewardFactory.h"
+#include "meta/tutorial/FeatureUnlockService.h"
 #include "tests/liveops/support/SideModesFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
 
@@ -213,6 +214,16 @@ TEST_F(ItemWheelTest, TheHeroScreenLeadsToTheWheelOnlyWhileItsHeroThemeRuns) {
     source->Open();
     Settle();
     EXPECT_TRUE(TryFindShown("Popup_ItemWheel"));
+}
+
+TEST_F(ItemWheelTest, TheWheelsRewardsArePaidOnlyWhileASeasonRuns) {
+    const FeatureUnlockService& features = Get<FeatureUnlockService>();
+    EXPECT_FALSE(features.IsFeatureUnlocked("RuneWheel"));
+    Enter("s1");
+    EXPECT_TRUE(features.IsFeatureUnlocked("RuneWheel"));
+    EXPECT_FALSE(features.IsFeatureUnlocked("runeWheel")) << "a name matches only as the settings spell it";
+    feature.OnStateChanged(LiveOpState::Active, LiveOpState::None, {});
+    EXPECT_FALSE(features.IsFeatureUnlocked("RuneWheel"));
 }
 
 TEST_F(ItemWheelTest, ARecordWithoutEightSlotsStaysLocked) {

@@ -27,11 +27,11 @@ protected:
         config.rewardEntries = {{"a", {"coin", 100}, 1}, {"b", {"gem", 10}, 1}, {"c", {"gem", 999}, 1}};
         config.reviveConfigs = {{1, 10}, {2, 20}};
         config.unlockWinLevel = 7;
-        Get<RemoteConfig>().treasureTowerRemoteConfig.packConfigs = {{"p500", 1, {{"gem", 500}}},
-                                                                     {"p1200a", 1, {{"coin", 5}, {"gem", 1200}}},
-                                                                     {"p1200b", 1, {{"gem", 1200}}},
-                                                                     {"p3000", 1, {{"gem", 3000}}},
-                                                                     {"coins", 1, {{"coin", 99999}}}};
+        Get<TreasureTowerRemoteConfig>().packConfigs = {{"p500", 1, {{"gem", 500}}},
+                                                        {"p1200a", 1, {{"coin", 5}, {"gem", 1200}}},
+                                                        {"p1200b", 1, {{"gem", 1200}}},
+                                                        {"p3000", 1, {{"gem", 3000}}},
+                                                        {"coins", 1, {{"coin", 99999}}}};
         Boot();
     }
 
@@ -87,7 +87,7 @@ TEST_F(TowerTest, FloorsAreLaidOutFromTheSeedAndProtectionTurnsFailsIntoRewards)
 
     // The same seed lays the same floor, and a weight under 0.01 never comes up.
     TreasureTowerService again({data, Get<InventoryDataRepo>(), Get<PlayerDataRepo>(), Get<ITimestampProvider>(),
-                                Analytics(), Get<IAdmonService>(), Get<TaskScope>()});
+                                Analytics(), Get<IAdmonService>(), Get<TaskScope>(), Get<TreasureTowerRemoteConfig>()});
     again.OnConfigCompleted(Tables(), Get<RemoteConfig>());
     const std::vector<TreasureTowerCardData> replay = again.GenerateFloorCards(1, false);
     ASSERT_EQ(replay.size(), first.size());

@@ -162,7 +162,7 @@ TEST_F(PlayerStatsTest, EffectFilesFillTheComponentsByName) {
 
 TEST_F(PlayerStatsTest, AGunIsItsRowOfTheGearTable) {
     Tables().equipments.push_back(
-        {.id = "eqp_goo_gun", .weaponType = "BaseballBat", .weaponVisualId = "weapon_goo_gun"});
+        {.id = "eqp_goo_gun", .weaponType = "BaseballBat", .weaponVisualId = "weapon_goo_gun", .idleClip = "Goo_Idle"});
     Tables().equipments.push_back({.id = "eqp_odd_gun", .weaponType = "Blunderbuss", .baseProjectileId = "bullet_odd"});
     const auto wield = [&](std::string id) {
         WeaponComponent weapon;
@@ -177,7 +177,8 @@ TEST_F(PlayerStatsTest, AGunIsItsRowOfTheGearTable) {
     EXPECT_EQ(std::tuple(odd.weaponType, odd.baseProjectileId), std::tuple(WeaponType::Pistol, "bullet_odd"));
     EXPECT_THAT(Get<LoadoutDecorator>().FindUnknownNames(Tables()), Contains("eqp_odd_gun: weapon type Blunderbuss"));
 
-    // The menu's hero holds a gun as its look says.
+    // The menu's hero holds a gun by the clips that its row names, and as the pistol where it names none.
+    EXPECT_EQ(EquipmentUtil::GetIdleAnimationName(Tables().equipments, "eqp_goo_gun"), "Goo_Idle");
     EXPECT_EQ(EquipmentUtil::GetIdleAnimationName(Tables().equipments, "eqp_odd_gun"), "PlayerX_idle_Pistol");
     EXPECT_EQ(EquipmentUtil::GetEquipAnimationName(Tables().equipments, "eqp_rail_gun"), "PlayerX_Railgun_Equip");
     EXPECT_EQ(EquipmentUtil::GetEquipAnimationName(Tables().equipments, "eqp_thorn_vest"), "");

@@ -171,7 +171,7 @@ protected:
                                         .overflowSteps = {{100, {{"gem", 1}}}, {200, {{"gem", 2}}}, {0, {}}}};
         for (const int xp : {100, 250, 500})
             feature.steps.push_back({.xpRequired = xp, .freeRewards = {{"coin", xp}}, .epicRewards = {{"gem", xp}}});
-        Get<RemoteConfig>().seasonPassConfig.features = {feature};
+        Get<SeasonPassRemoteConfig>().features = {feature};
         BootAt(Monday.AddHours(17));
         StartSeason("season_pass_1");
     }
@@ -230,7 +230,7 @@ TEST_F(SeasonPassTest, AStoredXpAtTheTopOfAnIntCountsItsChestsInOneGo) {
 
 TEST_F(SeasonPassTest, ItsBadgeCountsStepsThatReachTheEndsOfAnInt) {
     // Steps that no checked settings hold, as shipped values could: the badge measures them apart in a wider type.
-    auto& steps = Get<RemoteConfig>().seasonPassConfig.features[0].steps;
+    auto& steps = Get<SeasonPassRemoteConfig>().features[0].steps;
     steps[0].xpRequired = std::numeric_limits<int>::min();
     steps[2].xpRequired = std::numeric_limits<int>::max();
     Pass().OnConfigCompleted(Tables(), Get<RemoteConfig>());

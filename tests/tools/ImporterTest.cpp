@@ -4,6 +4,7 @@
 #include "config/loading/RemoteConfigJsonStore.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/AvatarUnlockConfig.h"
+#include "config/tables/BargainRows.h"
 #include "config/tables/ChapterWave.h"
 #include "config/tables/ChestRewardEntry.h"
 #include "config/tables/EnemyRows.h"
@@ -68,6 +69,50 @@ TEST_F(Importer, AQuirkMustNameAQuirksTuningThatItsHalvesCanKeep) {
     EXPECT_THAT(log.errors,
                 ElementsAre(HasSubstr("row 2, column W: \"rotRadius\" names no quirk's tuning"),
                             HasSubstr("row 2, column X: halves can't keep the quirk \"bloaterEnemyConfig\"")));
+    log.errors.clear();
+}
+
+TEST_F(Importer, AnItemsEffectsAreNamesOfTheirKindsAndNumbers) {
+    const std::string start = "Orb,item_orb,Rare,,N/A,N/A,,,,,,,,1,,,,,,";
+    AddSheet("itemRange", start + "MaxHealth Add 0.1;  Dodge  Base 0.05,Pierce,Burning,Freezing,3,Second,Shock,"
+                                  "Vampire,0.002,0.2, bullet_pierce  9 ,mouth_steak 10\n");
+    AddSheet("bargainRange", "Fury,bargain_fury,Rare,Good,N/A,N/A,x,,,,Damage Multiply 2,MoreXp\n");
+    ASSERT_TRUE(Reader().ReadAll());
+    const Item& item = database.items.at(0);
+    using enum StatType;
+    EXPECT_THAT(item.statEffects,
+                ElementsAre(ItemEffect{MaxHealth, EffectType::Add, 0.1f}, ItemEffect{Dodge, EffectType::Base, 0.05f}));
+    EXPECT_EQ(std::tuple(item.bullets, item.bulletElement, item.enhancedElement, item.orbitalCount, item.orbit,
+                         item.orbitalEffect),
+              std::tuple(BulletItem::Pierce, ElementalType::Burning, ElementalType::Freezing, 3, OrbitType::Second,
+                         OrbitalEffectType::Shock));
+    EXPECT_EQ(std::tuple(item.onHit, item.onHitValue, item.heal, item.bulletLook, item.mouthLook),
+              std::tuple(EnemyDamageType::Vampire, 0.002f, 0.2f, PrioritizedFeature{"bullet_pierce", 9},
+                         PrioritizedFeature{"mouth_steak", 10}));
+    EXPECT_THAT(database.bargainConfigs.at(0).statEffects, ElementsAre(ItemEffect{Damage, EffectType::Multiply, 2}));
+    EXPECT_EQ(database.bargainConfigs.at(0).setsSwitch, BargainSwitch::MoreXp);
+
+    for (const char* cells :
+         {"Health Add 0.1", "MaxHealth Plus 0.1", "MaxHealth Add", "MaxHealth Add 0.1,Pierced", ",,Fire",
+          ",,,,,,,Vampyre", ",,,,,,,,,a fifth", ",,,,,,,,,,bullet_lazer", ",,,,,,,,,,,mouth_steak first"}) {
+        AddSheet("itemRange", start + cells + "\n");
+        EXPECT_FALSE(Reader().ReadAll()) << cells;
+    }
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("row 2, column T: \"Health Add 0.1\" is not a stat"),
+                                        HasSubstr("row 2, column T: \"MaxHealth Plus 0.1\" is not a stat"),
+                                        HasSubstr("row 2, column T: \"MaxHealth Add\" is not a stat"),
+                                        HasSubstr("row 2, column U: \"Pierced\" is no change to bullets"),
+                                        HasSubstr("row 2, column V: \"Fire\" is no element"),
+                                        HasSubstr("row 2, column AA: \"Vampyre\" is no effect on a hit"),
+                                        HasSubstr("row 2, column AC: \"a fifth\" is not a number"),
+                                        HasSubstr("row 2, column AD: \"bullet_lazer\" is not a view id and a whole"),
+                                        HasSubstr("row 2, column AE: \"mouth_steak first\" is not a view id")));
+    log.errors.clear();
+
+    AddSheet("itemRange", start + "\n");
+    AddSheet("bargainRange", "Fury,bargain_fury,Rare,Good,N/A,N/A,x,,,,,Switch\n");
+    EXPECT_FALSE(Reader().ReadAll());
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("row 2, column L: \"Switch\" is no switch")));
     log.errors.clear();
 }
 

@@ -305,19 +305,27 @@ TEST(ShippedSheets, MakeTheLiveEventSectionsThatTheGameLoads) {
         {"itemWheelConfig", [](auto& l) { return AsText(l.ReadItemWheel()); },
          [&](auto&) { return ToJsonText(ReadShippedSection<ItemWheelRemoteConfig>(assets, "itemWheelConfig")); }},
         {"seasonPassConfig", [](auto& l) { return AsText(l.ReadSeasonPass()); },
-         [](auto& r) { return ToJsonText(r.seasonPassConfig); }},
+         [&](auto&) { return ToJsonText(ReadShippedSection<SeasonPassRemoteConfig>(assets, "seasonPassConfig")); }},
         {"timedEventsConfig", [](auto& l) { return AsText(l.ReadTimedEventsConfig()); },
          [](auto& r) { return ToJsonText(r.timedEventsConfig); }},
         {"limitedTimeOfferSlotConfig", [](auto& l) { return AsText(l.ReadLimitedTimeOfferSlotConfig()); },
-         [](auto& r) { return ToJsonText(r.limitedTimeOfferSlotConfig); }},
+         [&](auto&) {
+             return ToJsonText(ReadShippedSection<LimitedTimeOfferSlotConfig>(assets, "limitedTimeOfferSlotConfig"));
+         }},
         {"limitedTimeOfferDefinitionConfig", [](auto& l) { return AsText(l.ReadLimitedTimeOfferDefinitionConfig()); },
-         [](auto& r) { return ToJsonText(r.limitedTimeOfferDefinitionConfig); }},
+         [&](auto&) {
+             return ToJsonText(
+                 ReadShippedSection<LimitedTimeOfferDefinitionConfig>(assets, "limitedTimeOfferDefinitionConfig"));
+         }},
         {"limitedTimeOfferAttachmentConfig", [](auto& l) { return AsText(l.ReadLimitedTimeOfferAttachmentConfig()); },
-         [](auto& r) { return ToJsonText(r.limitedTimeOfferAttachmentConfig); }},
+         [&](auto&) {
+             return ToJsonText(
+                 ReadShippedSection<LimitedTimeOfferAttachmentConfig>(assets, "limitedTimeOfferAttachmentConfig"));
+         }},
         {"chapterPackConfig", [](auto& l) { return AsText(l.ReadChapterPack()); },
-         [](auto& r) { return ToJsonText(r.chapterPackConfig); }},
+         [&](auto&) { return ToJsonText(ReadShippedSection<ChapterPackConfig>(assets, "chapterPackConfig")); }},
         {"piggyBankConfig", [](auto& l) { return AsText(l.ReadPiggyBankConfig({})); },
-         [](auto& r) { return ToJsonText(r.piggyBankConfig); }},
+         [&](auto&) { return ToJsonText(ReadShippedSection<PiggyBankConfig>(assets, "piggyBankConfig")); }},
         // The race's sheet has no switch: whether it runs is the remote setting's alone.
         {"rushArenaConfig",
          [&](auto& l) {

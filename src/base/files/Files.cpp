@@ -36,7 +36,7 @@ void Replace(const std::string& path, std::string_view content, const std::strin
 
 std::optional<std::string> ReadFile(const std::string& path) {
     if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
-    return OpenFile(path, O_RDONLY).ReadAll(MaxFileSize);
+    return OpenFile(OpenFile::KeptPath{path}, O_RDONLY).ReadAll(MaxFileSize);
 }
 
 void ReplaceFile(const std::string& path, std::string_view content) { Replace(path, content, nullptr); }
@@ -59,7 +59,7 @@ std::string WriteDraft(const std::string& path, std::string_view content) {
 
 void WriteDraftAt(const std::string& draftPath, std::string_view content) {
     try {
-        OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+        OpenFile draft(OpenFile::KeptPath{draftPath}, O_WRONLY | O_CREAT | O_TRUNC);
         draft.Write(content);
         draft.Sync();
     } catch (const FileError&) {
@@ -68,7 +68,7 @@ void WriteDraftAt(const std::string& draftPath, std::string_view content) {
     }
 }
 
-void SyncFolder(const std::string& folder) { OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync(); }
+void SyncFolder(const std::string& folder) { OpenFile(OpenFile::KeptPath{folder}, O_RDONLY | O_DIRECTORY).Sync(); }
 
 bool RenameFile(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) == 0) return true;

@@ -13,8 +13,12 @@
 
 namespace vg {
 
-OpenFile::OpenFile(std::string path, int flags)
-    : _path(std::move(path)), _descriptor(::open(_path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+OpenFile::OpenFile(std::string path, int flags) : _ownPath(std::move(path)), _path(&_ownPath) { Open(flags); }
+
+OpenFile::OpenFile(KeptPath path, int flags) : _path(&path.path) { Open(flags); }
+
+void OpenFile::Open(int flags) {
+    _descriptor = ::open(_path->c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (_descriptor < 0) Fail("open");
 }
 
@@ -37,7 +41,7 @@ std::string OpenFile::ReadAll(std::size_t maxSize) {
         else if (errno != EINTR)
             Fail("read");
     }
-    throw FileError("{} is larger than {} bytes", _path, maxSize);
+    throw FileError("{} is larger than {} bytes", *_path, maxSize);
 }
 
 void OpenFile::Write(std::string_view bytes) {
@@ -66,7 +70,7 @@ bool OpenFile::TryLock() {
 }
 
 void OpenFile::Fail(std::string_view action) const {
-    throw FileError("Cannot {} {}: {}", action, _path, std::generic_category().message(errno));
+    throw FileError("Cannot {} {}: {}", action, *_path, std::generic_category().message(errno));
 }
 
 } // namespace vg

@@ -9,8 +9,14 @@ namespace vg {
 /// An open file descriptor, closed with the object. Failures are thrown as FileError.
 class OpenFile final {
 public:
+    /// A path that the caller keeps for as long as the file is open, which is then not copied.
+    struct KeptPath {
+        const std::string& path;
+    };
+
     /// `flags` are those of open(2). A file that this creates is for its owner only.
     OpenFile(std::string path, int flags);
+    OpenFile(KeptPath path, int flags);
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile();
@@ -28,7 +34,11 @@ public:
 private:
     [[noreturn]] void Fail(std::string_view action) const;
 
-    std::string _path;
+    void Open(int flags);
+
+    std::string _ownPath;
+    /// The path, for messages: this object's own, or the caller's.
+    const std::string* _path;
     int _descriptor;
 };
 

@@ -3,7 +3,9 @@
 #include "base/containers/SpareBlocks.h"
 
 #include <algorithm>
-#include <future>
+#include <atomic>
+#include <semaphore>
+#include <thread>
 
 namespace vg {
 namespace {
@@ -41,10 +43,50 @@ struct Scheduler::Timer {
     TaskSource<> source;
 };
 
+/// One job's room, kept for the next once its work is done. On threads, each job has its own thread, which waits for
+/// the next work given to it, so that a job costs no thread and no allocation once as many have run at once before.
 struct Scheduler::Job {
-    std::future<void> work;
-    std::function<void(std::exception_ptr)> done;
-    std::int64_t startFrame;
+    alignas(std::max_align_t) std::byte room[JobRoom];
+    /// In the room, from the job's start until it has finished; none while the job waits for work.
+    detail::BackgroundJob* body = nullptr;
+    std::exception_ptr error;
+    std::int64_t startFrame = 0;
+    std::atomic<bool> isDone = false;
+    std::atomic<bool> hasWork = false;
+    std::atomic<bool> isStopping = false;
+    std::counting_semaphore<2> wake{0};
+    std::thread thread;
+
+    explicit Job(Background background) {
+        if (background == Background::Threads) thread = std::thread([this] { Serve(); });
+    }
+    Job(const Job&) = delete;
+    /// Work that has begun is finished first; work that never ran is dropped, and so are its waiters.
+    ~Job() {
+        if (thread.joinable()) {
+            isStopping = true;
+            wake.release();
+            thread.join();
+        }
+        if (body) body->~BackgroundJob();
+    }
+
+    void Run() {
+        try {
+            body->Run();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        isDone.store(true, std::memory_order_release);
+        isDone.notify_all();
+    }
+
+    void Serve() {
+        do {
+            wake.acquire();
+            if (hasWork.exchange(false, std::memory_order_acquire)) Run();
+        } while (!isStopping);
+    }
 };
 
 Scheduler::Scheduler(Background background) : _background(background) {}
@@ -97,32 +139,52 @@ Task<> Scheduler::WaitUntil(std::function<bool()> condition) {
     while (!condition()) co_await NextFrame();
 }
 
-void Scheduler::Submit(std::function<void()> work, std::function<void(std::exception_ptr)> done) {
-    const auto policy = _background == Background::Threads ? std::launch::async : std::launch::deferred;
-    _jobs.push_back({std::async(policy, std::move(work)), std::move(done), _frameCount});
+Scheduler::Job& Scheduler::TakeJob() {
+    const auto idle = std::ranges::find_if(_jobs, [](const auto& job) { return !job->body; });
+    if (idle != _jobs.end()) return **idle;
+    return *_jobs.emplace_back(std::make_unique<Job>(_background));
+}
+
+void* Scheduler::RoomOf(Job& job) { return job.room; }
+
+void Scheduler::Start(Job& job, detail::BackgroundJob& body) {
+    job.body = &body;
+    job.startFrame = _frameCount;
+    job.isDone.store(false, std::memory_order_relaxed);
+    _running.push_back(&job);
+    if (job.thread.joinable()) {
+        job.hasWork.store(true, std::memory_order_release);
+        job.wake.release();
+    }
 }
 
 void Scheduler::FinishBackgroundWork() {
-    while (!_jobs.empty()) CompleteJobs(true);
+    while (!_running.empty()) CompleteJobs(true);
 }
 
 void Scheduler::CompleteJobs(bool wait) {
-    const auto isReady = [&](const Job& job) {
-        return wait || (job.startFrame < _frameCount &&
-                        job.work.wait_for(std::chrono::seconds(0)) != std::future_status::timeout);
+    const bool deferred = _background == Background::NextFrame;
+    const auto isReady = [&](const Job* job) {
+        return wait || (job->startFrame < _frameCount && (deferred || job->isDone.load(std::memory_order_acquire)));
     };
     // One at a time: a waiter may itself call FinishBackgroundWork, and must then find all that is unfinished.
-    for (auto next = std::ranges::find_if(_jobs, isReady); next != _jobs.end();
-         next = std::ranges::find_if(_jobs, isReady)) {
-        Job job = std::move(*next);
-        _jobs.erase(next);
-        std::exception_ptr error;
-        try {
-            job.work.get();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        job.done(error);
+    for (auto next = std::ranges::find_if(_running, isReady); next != _running.end();
+         next = std::ranges::find_if(_running, isReady)) {
+        Job& job = **next;
+        _running.erase(next);
+        if (deferred)
+            job.Run();
+        else
+            job.isDone.wait(false, std::memory_order_acquire);
+        // The room is free for the next job only once the waiters have been told, since they may start one.
+        const struct Freed {
+            Job& job;
+            ~Freed() {
+                job.body->~BackgroundJob();
+                job.body = nullptr;
+            }
+        } freed{job};
+        job.body->Finish(std::exchange(job.error, nullptr));
     }
 }
 

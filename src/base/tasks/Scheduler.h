@@ -2,10 +2,56 @@
 
 #include "base/tasks/Task.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <new>
+#include <optional>
 
 namespace vg {
+namespace detail {
+
+/// The part of a background job that knows its work's type. It lives in the job's own room.
+class BackgroundJob {
+public:
+    virtual ~BackgroundJob() = default;
+    /// Off the main thread, or on it at the next frame.
+    virtual void Run() = 0;
+    /// On the main thread, with what `Run` threw, if anything.
+    virtual void Finish(std::exception_ptr error) = 0;
+};
+
+template <class Work, class Result> class BackgroundWork final : public BackgroundJob {
+public:
+    explicit BackgroundWork(Work work) : _work(std::move(work)) {}
+
+    Future<Result> GetFuture() const { return _source.GetFuture(); }
+
+    void Run() override {
+        if constexpr (std::is_void_v<Result>)
+            _work();
+        else
+            _result.emplace(_work());
+    }
+    void Finish(std::exception_ptr error) override {
+        if (error)
+            _source.Fail(error);
+        else if constexpr (std::is_void_v<Result>)
+            _source.Complete();
+        else
+            _source.Complete(std::move(*_result));
+    }
+
+private:
+    struct Nothing {};
+
+    Work _work;
+    std::optional<std::conditional_t<std::is_void_v<Result>, Nothing, Result>> _result;
+    TaskSource<Result> _source;
+};
+
+} // namespace detail
 
 /// The frame clock, and everything that waits on it. It outlives every `TaskScope`.
 class Scheduler final {
@@ -45,22 +91,22 @@ public:
     /// Asks now, and then once a frame.
     Task<> WaitUntil(std::function<bool()> condition);
 
+    /// What a background job may hold: its work, with all it captures, its result and its completion. Jobs are kept
+    /// for the next, so a job of the same size as one before allocates nothing.
+    static constexpr std::size_t JobRoom = 160;
+
     /// Runs `work` off the main thread and completes on it, never within the calling frame. The work goes on even
     /// when its waiter is cancelled, so it must own what it uses.
     template <class Work> auto RunInBackground(Work work) {
         using Result = std::invoke_result_t<Work>;
-        const TaskSource<Result> source;
-        if constexpr (std::is_void_v<Result>) {
-            Submit(std::move(work),
-                   [source](std::exception_ptr error) { error ? source.Fail(error) : source.Complete(); });
-        } else {
-            const auto result = std::make_shared<std::optional<Result>>();
-            Submit([result, work = std::move(work)]() mutable { result->emplace(work()); },
-                   [result, source](std::exception_ptr error) {
-                       error ? source.Fail(error) : source.Complete(std::move(**result));
-                   });
-        }
-        return source.GetFuture();
+        using Body = detail::BackgroundWork<Work, Result>;
+        static_assert(sizeof(Body) <= JobRoom && alignof(Body) <= alignof(std::max_align_t),
+                      "Background work must fit in a job's room: capture less, or move it into one object");
+        Job& job = TakeJob();
+        auto* body = ::new (RoomOf(job)) Body(std::move(work));
+        Future<Result> result = body->GetFuture();
+        Start(job, *body);
+        return result;
     }
     /// Blocks until all background work is done, and resumes its waiters.
     void FinishBackgroundWork();
@@ -78,7 +124,9 @@ private:
     void DestroyTasksOf(const void* scope);
     bool DestroyTasksIf(const std::function<bool(const Spawned&)>& condition);
     Future<> StartTimer(const double& clock, float seconds);
-    void Submit(std::function<void()> work, std::function<void(std::exception_ptr)> done);
+    Job& TakeJob();
+    static void* RoomOf(Job& job);
+    void Start(Job& job, detail::BackgroundJob& body);
     void CompleteJobs(bool wait);
 
     Background _background;
@@ -89,7 +137,10 @@ private:
     float _timeScale = 1;
     std::int64_t _frameCount = 0;
     std::vector<Timer> _timers;
-    std::vector<Job> _jobs;
+    /// Every job made so far, at work or waiting for the next.
+    std::vector<std::unique_ptr<Job>> _jobs;
+    /// Those at work, in the order submitted.
+    std::vector<Job*> _running;
     std::vector<Spawned> _tasks;
 };
 

@@ -30,6 +30,9 @@ void TaskScope::Keep(Subscription subscription) {
 }
 
 void TaskScope::CancelTasks() {
+    // Only tasks hold the flag besides this, so with none left there is nothing to cancel, and the next ones can share
+    // it: a scope that is used again and again then makes it once.
+    if (_taskLifetime.use_count() == 1) return;
     if (const auto tasks = std::move(_taskLifetime)) tasks->ended = true;
 }
 

@@ -58,18 +58,21 @@ void Workers::Run(const Job& job) {
 void Workers::Serve() {
     // A thread that has helped sleeps at once. Waiting awake for the next job of the frame made no frame shorter, and
     // on a crowded battle it kept every core busy between jobs, a third of the program's processor time.
+    // Every wake is counted, also one that comes after the job it was meant for has ended, which costs as much.
     std::size_t seen = 0;
     for (;;) {
         const Job* job = nullptr;
         {
             std::unique_lock lock(_mutex);
-            _wake.wait(lock, [&] { return _stopping || (_job && _generation != seen); });
+            while (!_stopping && !(_job && _generation != seen)) {
+                _wake.wait(lock);
+                if (!_stopping) _wakes.fetch_add(1, std::memory_order_relaxed);
+            }
             if (_stopping) return;
             seen = _generation;
             job = _job;
             _helpersInside.fetch_add(1, std::memory_order_acq_rel);
         }
-        _wakes.fetch_add(1, std::memory_order_relaxed);
         Help(*job);
         if (_helpersInside.fetch_sub(1, std::memory_order_acq_rel) == 1) _helpersInside.notify_all();
     }
@@ -77,12 +80,13 @@ void Workers::Serve() {
 
 // Each thread that takes its first part of a job, the caller too, wakes one more while parts are left for it. A job
 // done before a helper is up wakes no more than one, and only a long one has them all: waking every thread for each job
-// cost a crowded frame more than its parts gained.
+// cost a crowded frame more than its parts gained. A job of more parts than threads has short ones, and a thread woken
+// for it comes while those at work take a part or two each: it is woken only while that leaves it some.
 void Workers::Help(const Job& job) {
     _insidePart = true;
     bool wokeNext = false;
     for (std::size_t part; (part = _nextPart.fetch_add(1, std::memory_order_relaxed)) < job.parts;) {
-        if (!std::exchange(wokeNext, true) && part + 1 < job.parts) _wake.notify_one();
+        if (!std::exchange(wokeNext, true) && IsWorthWaking(job, part)) _wake.notify_one();
         try {
             job.call(job.run, part);
         } catch (...) {
@@ -92,6 +96,13 @@ void Workers::Help(const Job& job) {
         if (_partsDone.fetch_add(1, std::memory_order_acq_rel) + 1 == job.parts) _partsDone.notify_all();
     }
     _insidePart = false;
+}
+
+bool Workers::IsWorthWaking(const Job& job, std::size_t part) const {
+    const std::size_t left = job.parts - part - 1;
+    if (job.parts <= static_cast<std::size_t>(Threads())) return left > 0;
+    const auto atWork = static_cast<std::size_t>(_helpersInside.load(std::memory_order_relaxed)) + 1;
+    return left > LatePartsPerThread * atWork;
 }
 
 } // namespace vg

@@ -31,7 +31,8 @@ public:
     int Threads() const { return static_cast<int>(_threads.size()) + 1; }
     /// Ends the threads and starts `threads` anew, counting the caller. Not while parts run.
     void SetThreads(int threads);
-    /// How many times a thread has woken for a job so far, over all of them: a frame's cost in handing work out.
+    /// How many times a thread has woken so far, over all of them, whether or not a part was left for it: a frame's
+    /// cost in handing work out.
     std::size_t Wakes() const { return _wakes.load(std::memory_order_relaxed); }
 
     /// How many parts `ForEachPart` cuts `count` items into.
@@ -74,6 +75,11 @@ private:
     void Serve();
     /// Takes parts of the current job until none is left.
     void Help(const Job& job);
+    /// Whether a thread woken as `part` is taken would still find parts of the job left.
+    [[nodiscard]] bool IsWorthWaking(const Job& job, std::size_t part) const;
+
+    /// The parts that each thread at work takes, of a job of many, while one more wakes.
+    static constexpr std::size_t LatePartsPerThread = 2;
 
     std::vector<std::thread> _threads;
     std::mutex _mutex;

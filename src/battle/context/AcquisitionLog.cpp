@@ -1,5 +1,6 @@
 #include "battle/context/AcquisitionLog.h"
 
+#include "config/tables/BargainRows.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/ItemRows.h"
 #include "config/tables/SheetDatabase.h"
@@ -10,11 +11,26 @@
 namespace vg {
 
 AcquisitionLog::AcquisitionLog(Deps deps) : _tables(deps.tables) {
+    // Room for a run that gains every item and every bargain once, so that a pick in the fight doesn't grow the lists;
+    // one that gains more still fits, by growing them.
+    const std::size_t items = _tables.items.size() + 1;
+    const std::size_t bargains = _tables.bargainConfigs.size();
+    _entries.reserve(items + bargains);
+    _itemIds.reserve(items);
+    _itemRows.reserve(items);
+    _bargainIds.reserve(bargains);
+    _bargainRows.reserve(bargains);
     AddAcquiredEntry(std::string(DefaultItemId), AcquiredEntryType::Item);
 }
 
 void AcquisitionLog::AddAcquiredEntry(std::string id, AcquiredEntryType type) {
-    (type == AcquiredEntryType::Item ? _itemIds : _bargainIds).push_back(id);
+    if (type == AcquiredEntryType::Item) {
+        _itemRows.push_back(&FindRowOrEmpty(_tables.items, &Item::id, id));
+        _itemIds.push_back(id);
+    } else {
+        _bargainRows.push_back(&FindRowOrEmpty(_tables.bargainConfigs, &BargainConfig::id, id));
+        _bargainIds.push_back(id);
+    }
     _entries.push_back({std::move(id), type});
 }
 
@@ -52,6 +68,8 @@ std::span<const std::string> AcquisitionLog::GetItemTypes(std::string_view itemI
 void AcquisitionLog::RebuildIds() {
     _itemIds.clear();
     _bargainIds.clear();
+    _itemRows.clear();
+    _bargainRows.clear();
     for (AcquiredEntry& entry : std::exchange(_entries, {})) AddAcquiredEntry(std::move(entry.Id), entry.Type);
 }
 

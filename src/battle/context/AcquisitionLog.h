@@ -8,6 +8,8 @@
 
 namespace vg {
 
+struct BargainConfig;
+struct Item;
 struct SheetDatabase;
 
 /// Every item and bargain that the hero has gained in this run, in order. An id gained twice stands there twice.
@@ -33,6 +35,10 @@ public:
     [[nodiscard]] const std::vector<std::string>& GetAcquiredItemIds(AcquiredEntryType type) const {
         return type == AcquiredEntryType::Item ? _itemIds : _bargainIds;
     }
+    /// The rows of the items and bargains that `GetAcquiredItemIds` lists, in its order, read as each was gained. An
+    /// id that the tables lack has an empty row, which does nothing.
+    [[nodiscard]] std::span<const Item* const> GetAcquiredItemRows() const { return _itemRows; }
+    [[nodiscard]] std::span<const BargainConfig* const> GetAcquiredBargainRows() const { return _bargainRows; }
     [[nodiscard]] bool HasAcquiredItem(std::string_view id) const;
     /// Whether there is anything to list besides the default item.
     [[nodiscard]] bool HasAnythingToShow() const;
@@ -47,6 +53,8 @@ private:
     std::vector<AcquiredEntry> _entries;
     std::vector<std::string> _itemIds;
     std::vector<std::string> _bargainIds;
+    std::vector<const Item*> _itemRows;
+    std::vector<const BargainConfig*> _bargainRows;
 };
 
 } // namespace vg

@@ -11,6 +11,12 @@ namespace vg {
 
 PoolSizes BaseWaveGameMode::GetEnemyPoolSizes() const { return PoolSizingUtil::BuildEnemyPool(_waves, _triggerEvents); }
 
+PoolSizes BaseWaveGameMode::GetEnemyPoolSizesWithHalves() const {
+    return PoolSizingUtil::BuildEnemyPoolWithHalves(_waves, _triggerEvents);
+}
+
+int BaseWaveGameMode::GetMostEnemiesAbout() const { return PoolSizingUtil::MostEnemiesAbout(_waves, _triggerEvents); }
+
 EnemyMultipliers BaseWaveGameMode::GetWaveGroupMultipliers(int waveGroup) const {
     const WaveConfig* row = FindRow(_waves, &WaveConfig::waveGroup, waveGroup);
     return row ? EnemyMultipliers{row->hpMult, row->damageMult} : EnemyMultipliers{};

@@ -84,6 +84,10 @@ public:
     [[nodiscard]] std::span<const TriggerEvent> GetActiveTriggerEvents() const { return _triggerEvents; }
     [[nodiscard]] int GetStartingWaveGroup() const { return 1; }
     [[nodiscard]] virtual PoolSizes GetEnemyPoolSizes() const;
+    /// As large as the enemy pools must be once enemies split as they die.
+    [[nodiscard]] PoolSizes GetEnemyPoolSizesWithHalves() const;
+    /// What the waves can bring at once, which bounds the views that come one for each enemy.
+    [[nodiscard]] int GetMostEnemiesAbout() const;
 
     [[nodiscard]] virtual EnemyMultipliers GetWaveGroupMultipliers(int waveGroup) const;
     [[nodiscard]] virtual EnemyMultipliers GetChapterMultipliers() const { return {}; }

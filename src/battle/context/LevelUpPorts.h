@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/containers/SmallVector.h"
 #include "base/tasks/Task.h"
 #include "config/tables/ItemRows.h"
 #include "platform/ads/IAdmonService.h"
@@ -21,7 +22,7 @@ public:
 };
 
 /// The items of a choice: rows of the table, or stand-ins that the pool keeps for the battle.
-using ItemOffer = std::vector<const Item*>;
+using ItemOffer = SmallVector<const Item*, 3>;
 
 /// Rolls the items of a choice, given those that the hero has.
 class IItemOffers {

@@ -18,6 +18,9 @@ constexpr int MaxSpawnsPerFrame = 30;
 constexpr int ImmediateMaxSpawnsPerFrame = 20;
 constexpr float HitSoundThrottle = 0.05f;
 constexpr float HitSoundVolume = 0.4f;
+/// The numbers that a crowd keeps open at once in one family, before its first hit: the burning crowd's first tick
+/// then finds its room.
+constexpr std::size_t FirstOpenBatches = 512;
 
 DamageType TypeOf(const DamageNumberRequest& request) {
     using enum DamageType;
@@ -95,6 +98,8 @@ int DamageNumberSystem::Drain(OpenBatches& open, int budget) {
     if (open.batches.size() != before) open.Reindex();
     return shown;
 }
+
+DamageNumberSystem::OpenBatches::OpenBatches() : slots(2 * FirstOpenBatches) { batches.reserve(FirstOpenBatches); }
 
 DamageNumberSystem::OpenBatches::Slot& DamageNumberSystem::OpenBatches::SlotOf(std::uint64_t cell) {
     // Kept at most half full, so that a search soon meets the cell or a gap.

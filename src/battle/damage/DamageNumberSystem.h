@@ -33,6 +33,8 @@ private:
 
     /// The open batches of one family, at most one to a cell of the grid, and where each cell's is.
     struct OpenBatches {
+        OpenBatches();
+
         Batches batches;
         /// Open addressing: a cell's key and its batch's place, or `Empty`; rebuilt whenever batches leave.
         struct Slot {

@@ -14,6 +14,8 @@ namespace {
 constexpr int MaxFlinchesPerFrame = 40;
 constexpr float CorpseSlideSeconds = 0.7f;
 constexpr float AssumedMaxHealth = 100;
+/// The enemies that one frame may hit, as when a status ticks over a whole crowd.
+constexpr std::size_t CrowdHits = 2048;
 
 void Accumulate(DamageContext& total, const DamageContext& hit) {
     total.originalDamage = total.finalDamage = SaturatingAdd(total.finalDamage, hit.finalDamage);
@@ -24,6 +26,8 @@ void Accumulate(DamageContext& total, const DamageContext& hit) {
 }
 
 } // namespace
+
+DamageUpdateSystem::DamageUpdateSystem(Deps deps) : System(deps.world), _deps(deps) { _batches.reserve(CrowdHits); }
 
 void DamageUpdateSystem::OnUpdate(float) {
     _batches.clear();

@@ -18,7 +18,7 @@ public:
         const GameplayConfig& config;
         const IPlayableAreaService& area;
     };
-    explicit DamageUpdateSystem(Deps deps) : System(deps.world), _deps(deps) {}
+    explicit DamageUpdateSystem(Deps deps);
     void OnUpdate(float deltaTime) override;
 
 private:

@@ -122,7 +122,7 @@ void PoisonSystem::TickPhaseRuneAutoFire(float deltaTime) {
     const auto* damage = _world.Find<DamageStatComponent>(Hero());
     if (!picked || !damage || damage->effective < 1) return;
 
-    const ElementalItems held = ReadElementalItems(_items.GetAcquiredItemIds(AcquiredEntryType::Item));
+    const ElementalItems held = ReadElementalItems(_items.GetAcquiredItemRows());
     const PoisonValues values = ElementalValueResolver{_world, Hero(), _deps.config, held}.ResolvePoison();
     const auto poison = [&](Entity enemy) { Rules().Apply(enemy, damage->effective, values, true); };
     const float radius = rune->poisonStrikeAreaRadius;

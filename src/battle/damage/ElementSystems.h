@@ -55,12 +55,16 @@ protected:
     virtual void OnTick(Entity /*enemy*/, int /*damage*/) {}
 
 private:
+    static constexpr std::size_t FirstShelteredIndices = 16384;
+
     void FindSusceptible();
 
     Filter<TickingStatus<Values>> _afflicted{_world};
     Filter<ContagionCooldown<Values>> _immune{_world};
-    TargetGrid _susceptible;        ///< The enemies that a spread in this update may reach.
-    std::vector<bool> _isSheltered; ///< By entity index, those that it can't.
+    TargetGrid _susceptible; ///< The enemies that a spread in this update may reach.
+    /// By entity index, those that it can't. Sized ahead for a crowd with its shots and leftovers, since the first
+    /// spread comes in the middle of a fight.
+    std::vector<bool> _isSheltered = std::vector<bool>(FirstShelteredIndices);
 };
 
 /// With wildfire, every tick also scorches the burning enemy's neighbours.

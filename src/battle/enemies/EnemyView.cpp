@@ -25,6 +25,15 @@ BodyType BodyTypeFor(const EnemyVisualStateView& looks) {
     return looks.IsHeldStill() ? BodyType::Kinematic : BodyType::Dynamic;
 }
 
+// The view, with the aura and crown shown if it is an elite's. Only those of elites are built: no other kind ever shows
+// them. The looks are made after, as they colour the crown with the body.
+Node& WithEliteParts(Node& view, const std::string& id) {
+    const bool isElite = PlainKindOf(id) != id;
+    view.Find("eliteAura").SetActive(isElite);
+    view.Find("eliteCrown").SetActive(isElite);
+    return view;
+}
+
 } // namespace
 
 EnemyView::EnemyView(Node& node)
@@ -35,10 +44,7 @@ EnemyView::EnemyView(Node& node)
       _spawnMass(_body.Mass()),
       _enemyId(node.Get<PoolableEntity>().ViewId()),
       _size(Service<EnemySizeRegistry>().GetSizeDefinition(_enemyId)),
-      _visualStateView(node, PlainKindOf(_enemyId)) {
-    const bool isElite = PlainKindOf(_enemyId) != _enemyId;
-    Find("eliteAura").SetActive(isElite);
-    Find("eliteCrown").SetActive(isElite);
+      _visualStateView(WithEliteParts(node, _enemyId), PlainKindOf(_enemyId)) {
     _visualStateView.Foresee(_size.worldUnitSize);
 }
 

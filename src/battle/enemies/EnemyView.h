@@ -24,6 +24,7 @@ public:
 
 private:
     void Initialize() override;
+    void Deinitialize() override { _visualStateView.LetGoOfPoof(); }
     void ApplySize(float scale);
     void AdvanceSpawn();
 

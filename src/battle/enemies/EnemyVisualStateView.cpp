@@ -6,6 +6,7 @@
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Shooters.h"
+#include "combat/views/IViewSpawner.h"
 #include "engine/ecs/World.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/PrefabElement.h"
@@ -16,12 +17,27 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace vg {
 
+void EnemyPoof::Follow(const Node& enemy) {
+    _enemy = enemy;
+    OnLateUpdate();
+}
+
+// Both pools lie unmoved under the battle's root, so the enemy's own pose is the puff's in the world too.
+void EnemyPoof::OnLateUpdate() {
+    const Node* enemy = _enemy.Get();
+    if (!enemy) return;
+    GetNode().SetPosition(enemy->Position());
+    GetNode().SetScale(enemy->Scale());
+}
+
 EnemyVisualStateView::EnemyVisualStateView(Node& view, std::string_view kind)
-    : _alive(view.Find("alive")),
-      _deathEffect(view.Find("deathEffect")),
+    : _view(view),
+      _alive(view.Find("alive")),
+      _views(view.Services().Get<IViewSpawner>()),
       _body(view.Find<SpriteRenderer>("body")),
       _status(view, view.Services().Get<EnemyLookConfig>().enemy),
       _walkFrameRate(view.Source()->Float("data-walk-fps")),
@@ -32,6 +48,8 @@ EnemyVisualStateView::EnemyVisualStateView(Node& view, std::string_view kind)
     const auto picture = [&](int index) { return sprites.Get(fmt::format("enemies/{}_{}", kind, index)); };
     _walkCycle = {picture(0), picture(1), picture(2), picture(1)};
     _attackPose = sprites.Find(fmt::format("enemies/{}_attack", kind));
+    _shown = _body.GetSprite();
+    _facesRight = _body.FlipX();
 }
 
 void EnemyVisualStateView::Reset() {
@@ -39,8 +57,8 @@ void EnemyVisualStateView::Reset() {
     // Out of step with its neighbours.
     _walkFrame = _alive.Services().Get<CosmeticRandom>().Value() * static_cast<float>(_walkCycle.size());
     _alive.SetActive(true);
-    _deathEffect.SetActive(false);
-    _body.SetSprite(_walkCycle[0]);
+    LetGoOfPoof();
+    Show(_walkCycle[0]);
     _status.Reset();
 }
 
@@ -71,7 +89,7 @@ void EnemyVisualStateView::FollowAlive(const World& world, Entity enemy, float d
     if (!IsHeldStill()) Animate(world, enemy, deltaTime);
 
     const float heading = world.Get<FacingComponent>(enemy).direction.x;
-    if (heading != 0 && _status.Strongest() != EnemyStatus::Freeze) _body.SetFlipX(heading > 0);
+    if (heading != 0 && _status.Strongest() != EnemyStatus::Freeze) Face(heading > 0);
 }
 
 bool EnemyVisualStateView::IsHeldStill() const {
@@ -86,17 +104,34 @@ void EnemyVisualStateView::Appear(float deltaTime) {
 }
 
 void EnemyVisualStateView::Animate(const World& world, Entity enemy, float deltaTime) {
-    if (_attackPose && IsAttacking(world, enemy)) return _body.SetSprite(_attackPose);
+    if (_attackPose && IsAttacking(world, enemy)) return Show(_attackPose);
 
     const auto* burst = world.Find<SpeedUpComponent>(enemy);
     const float pace = burst && burst->isActive ? burst->speedMultiplier : 1;
     _walkFrame = Repeat(_walkFrame + _walkFrameRate * pace * deltaTime, static_cast<float>(_walkCycle.size()));
-    _body.SetSprite(_walkCycle[static_cast<std::size_t>(_walkFrame) % _walkCycle.size()]);
+    Show(_walkCycle[static_cast<std::size_t>(_walkFrame) % _walkCycle.size()]);
+}
+
+void EnemyVisualStateView::Show(const Sprite* picture) {
+    if (std::exchange(_shown, picture) != picture) _body.SetSprite(picture);
+}
+
+void EnemyVisualStateView::Face(bool right) {
+    if (std::exchange(_facesRight, right) != right) _body.SetFlipX(right);
 }
 
 void EnemyVisualStateView::ShowDeath() {
     _alive.SetActive(false);
-    _deathEffect.SetActive(true);
+    if (_poof) return;
+    _poof = _views.SpawnFx<EnemyPoof>(PoofId);
+    if (!_poof) return;
+    _poofNode = _poof->GetNode();
+    _poof->Follow(_view);
+}
+
+void EnemyVisualStateView::LetGoOfPoof() {
+    PoolableFx* poof = std::exchange(_poof, nullptr);
+    if (poof && std::exchange(_poofNode, nullptr)) poof->Release();
 }
 
 bool EnemyVisualStateView::IsAttacking(const World& world, Entity enemy) const {

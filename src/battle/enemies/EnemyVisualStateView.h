@@ -1,23 +1,47 @@
 #pragma once
 
+#include "base/Lifetime.h"
 #include "battle/enemies/looks/StatusDisplay.h"
 #include "combat/components/Damage.h"
+#include "combat/views/PoolableFx.h"
 
 #include <string_view>
 
 namespace vg {
 
+class IViewSpawner;
 struct Sprite;
+
+/// The puff in which an ordinary enemy goes, taken from a pool of their own when it dies. It keeps to its enemy, even
+/// in a frame whose systems don't run, until the enemy gives it back.
+class EnemyPoof final : public PoolableFx {
+public:
+    using PoolableFx::PoolableFx;
+
+    /// Lies on `enemy`, at its size, from now on.
+    void Follow(const Node& enemy);
+
+private:
+    void OnLateUpdate() override;
+    void StopFx() override { _enemy = nullptr; }
+
+    Handle<const Node> _enemy;
+};
 
 /// The looks of an ordinary enemy: it pops up, walks, attacks, suffers, and goes in a puff. It turns its own few
 /// pictures when its view asks, so that a crowd adds nothing to the scene's update lists.
 class EnemyVisualStateView final : public IDamageView {
 public:
+    /// The pool of the puffs that dying enemies take, each placed on its enemy while that lies dead.
+    static constexpr std::string_view PoofId = "enemy_poof";
+
     /// The pictures are "enemies/<kind>_0" to "_2", and "_attack" for a kind that has one.
     EnemyVisualStateView(Node& view, std::string_view kind);
     virtual ~EnemyVisualStateView() = default;
 
     void Reset();
+    /// The enemy is gone: its puff goes back with it.
+    void LetGoOfPoof();
     /// Has the pictures rasterised while the battle loads, for a body drawn `height` world units tall.
     void Foresee(float height) const;
     void UpdateVisualState(const World& world, Entity enemy, float deltaTime);
@@ -40,9 +64,17 @@ private:
     void Animate(const World& world, Entity enemy, float deltaTime);
     void ShowDeath();
     [[nodiscard]] bool IsAttacking(const World& world, Entity enemy) const;
+    /// Hands the body a picture or a side only when it changes: the view knows what it showed last without a look at
+    /// the body, which lies elsewhere in memory.
+    void Show(const Sprite* picture);
+    void Face(bool right);
 
+    Node& _view;
     Node& _alive;
-    Node& _deathEffect;
+    IViewSpawner& _views;
+    /// Its puff while it lies dead, and the puff's node, which ends with the battle's pools.
+    EnemyPoof* _poof = nullptr;
+    Handle<Node> _poofNode;
     SpriteRenderer& _body;
     StatusDisplay _status;
     std::array<const Sprite*, 4> _walkCycle;
@@ -54,6 +86,8 @@ private:
 
     float _age = 0;
     float _walkFrame = 0;
+    const Sprite* _shown = nullptr;
+    bool _facesRight = false;
 };
 
 } // namespace vg

@@ -8,6 +8,12 @@
 #include "config/tuning/GameplayConfig.h"
 
 namespace vg {
+namespace {
+
+/// As many as the largest budget of enemy views that a chapter shares among its kinds.
+constexpr int MostPoofs = 2000;
+
+} // namespace
 
 void InstallEnemies(BattleInstaller& battle) {
     AddDesignerAsset<EnemyLookConfig>(battle.services, "EnemyLookConfig");
@@ -17,6 +23,8 @@ void InstallEnemies(BattleInstaller& battle) {
     // The waves' kinds are made before the battle, by its pool sizes. Others, such as a boss's young, come in this
     // many when first wanted.
     battle.views.Add<EnemyView>("enemy_*").OrPrefab("views/enemy").Prewarm(20);
+    // A dying enemy's puff lasts as long as the enemy, so there are never more of them than enemies about.
+    battle.views.AddFx<EnemyPoof>(std::string(EnemyVisualStateView::PoofId)).Prewarm(MostPoofs).OnePerEnemy();
     InstallBosses(battle);
 }
 

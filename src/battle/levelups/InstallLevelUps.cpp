@@ -18,7 +18,7 @@ void InstallLevelUps(BattleInstaller& battle) {
     battle.AddSystem<ItemApplySystem>(SystemSlot::ItemApply);
 
     battle.AddSystem<XpSystem>(SystemSlot::Xp);
-    battle.views.Add<XPView>("xp").Prewarm(900);
+    battle.views.Add<XPView>("xp").Prewarm(900).AtLeastOnePerEnemy();
     battle.services.Add<LevelXpController>().As<IXpView, IRunLevels>();
     battle.services.Add<ItemPoolManager>().As<IItemOffers>();
     battle.services.Add<ModalGround>();

@@ -23,7 +23,7 @@ void InstallPresentation(BattleInstaller& battle) {
     });
 
     battle.views.Add<OffScreenIndicatorItem>("off_screen_indicator").Prewarm(12);
-    battle.views.Add<FxSpriteAnimatorView>("permafrost_slow").Prewarm(300);
+    battle.views.Add<FxSpriteAnimatorView>("permafrost_slow").Prewarm(40);
 }
 
 } // namespace vg

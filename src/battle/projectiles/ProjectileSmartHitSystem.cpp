@@ -1,6 +1,5 @@
 #include "battle/projectiles/ProjectileSmartHitSystem.h"
 
-#include "base/tasks/Workers.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Debuffs.h"
 #include "combat/components/Hero.h"
@@ -17,8 +16,6 @@ namespace {
 
 /// Only a bullet's first hit of an update may make more bullets.
 constexpr BulletHitKind ExtraHitExcludes = BulletHitKind::Chain | BulletHitKind::Split;
-/// Bullets whose rays one worker casts at a go: a bullet's rays cost little, and waking a worker does not.
-constexpr std::size_t ShotsPerPart = 128;
 
 } // namespace
 
@@ -35,11 +32,9 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
 
     if (_shots.empty()) return;
     _colliders.Build(_deps.physics, AllLayers);
-    _deps.workers.ForEachPart(_shots.size(), ShotsPerPart, [this](std::size_t, std::size_t begin, std::size_t end) {
-        std::array<RayHit, MaxHits> rays;
-        const auto fetchPath = Ahead<4>([this](std::size_t next) { PrefetchPath(_shots[next]); });
-        for (std::size_t shot : LookAheadIndices(begin, end, fetchPath)) Trace(shot, rays);
-    });
+    std::array<RayHit, MaxHits> rays;
+    const auto fetchPath = Ahead<4>([this](std::size_t next) { PrefetchPath(_shots[next]); });
+    for (std::size_t shot : LookAheadIndices(0, _shots.size(), fetchPath)) Trace(shot, rays);
 
     // A bullet that met nothing has nothing to deal out.
     _hitting.clear();

@@ -13,21 +13,19 @@
 namespace vg {
 
 struct GameplayConfig;
-class Workers;
 
 /// Finds what each bullet has passed through since the last update, with rays along its path, so that no speed is too
 /// high to hit. A bullet hits nothing twice.
 ///
-/// The colliders are sorted into a grid once an update, and the rays of all bullets are cast against it, spread over
-/// the workers, since they only read; the hits are then dealt out bullet by bullet in the order of the filters, as if
-/// each bullet had been handled whole before the next.
+/// The colliders are sorted into a grid once an update, and the rays of all bullets are cast against it first; the hits
+/// are then dealt out bullet by bullet in the order of the filters, as if each bullet had been handled whole before
+/// the next.
 class ProjectileSmartHitSystem final : public System {
 public:
     struct Deps {
         World& world;
         Physics& physics;
         const GameplayConfig& config;
-        Workers& workers;
     };
     explicit ProjectileSmartHitSystem(Deps deps) : System(deps.world), _deps(deps) {}
 

@@ -13,15 +13,24 @@
 #include "combat/components/Areas.h"
 #include "combat/components/Bullets.h"
 #include "combat/components/Debuffs.h"
+#include "combat/components/Elements.h"
 #include "combat/components/Enemies.h"
+#include "combat/components/Hero.h"
 #include "combat/components/HeroSkills.h"
 #include "combat/components/Lifecycle.h"
+#include "combat/components/Orbitals.h"
 #include "combat/components/Pickups.h"
+#include "combat/components/Shooters.h"
+#include "combat/shots/views/BulletConfigRegistry.h"
+#include "combat/shots/views/BulletLooks.h"
 #include "combat/views/ViewPools.h"
 #include "core/actions/ActionManager.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/Camera.h"
+
+#include <algorithm>
 
 namespace vg {
 namespace {
@@ -34,6 +43,12 @@ constexpr std::size_t CrowdLeftovers = 960;
 constexpr std::size_t CrowdBlasts = 448;
 /// The enemies that the blasts of one frame catch.
 constexpr std::size_t CrowdBlastHits = 1024;
+/// The hits of one update on a crowd, each of which may carry a status.
+constexpr std::size_t CrowdHits = 1024;
+/// The shots in flight over a crowd, each of which carries the elements of its hero's items.
+constexpr std::size_t CrowdShots = 960;
+/// The views made ahead for the katana's halves in one frame: a late chapter's few thousand take under a second.
+constexpr int HalvesViewsPerFrame = 64;
 
 SystemPhase PhaseOf(SystemSlot slot) {
     if (slot == SystemSlot::EnemyPhysicsMovement) return SystemPhase::FixedUpdate;
@@ -61,14 +76,44 @@ void Context::Start() {
     // Added before any view, so that views follow what the world did in the same frame.
     _deps.scene.Root().Add<FrameRelay>(*this);
     // Before the systems and views make their filters, whose tables then have room for as many.
-    _deps.world.ReserveComponents<XPComponent, MagnetMovementComponent>(CrowdLeftovers);
+    const int mostEnemies = _deps.mode.GetMostEnemiesAbout();
+    _deps.world.ReserveComponents<XPComponent, MagnetMovementComponent>(
+        std::max(CrowdLeftovers, static_cast<std::size_t>(std::max(mostEnemies, 0))));
     _deps.world.ReserveComponents<AreaOfEffectComponent, AreaOfEffectDamageComponent, TimedDeathComponent,
                                   DamageDealerCooldownComponent>(CrowdBlasts);
     _deps.world.ReserveComponents<AttackComponent, RotTagComponent, RotBurstComponent>();
+    // An item picked in the middle of a fight gives the hero its component at once, its shots theirs, and its status
+    // may spread over the whole crowd within seconds.
+    _deps.world.ReserveComponents<BurningBulletsComponent, BurningOrbitalComponent, PoisonousBulletsComponent,
+                                  PoisonOrbitalComponent, FreezingBulletsComponent, FreezingOrbitalComponent,
+                                  ShockingBulletsComponent, ShockingOrbitalComponent, VampireComponent, KatanaComponent,
+                                  CorpseExplosionComponent, PurgeComponent, LightningBulletsComponent,
+                                  MeteorBulletsComponent, ShieldOrbitalComponent, EnhancedOrbitalsComponent>();
+    // So does one that changes what the hero's shots do.
+    _deps.world
+        .ReserveComponents<PierceConfigComponent, ChainConfigComponent, LaserConfigComponent, IcicleConfigComponent,
+                           SlowDownBulletConfigComponent, SplashConfigComponent, SplitShotConfigComponent>();
+    // A bomb dropped in the fight, and the first halves that the katana cuts.
+    _deps.world.ReserveComponents<BombComponent, ChildEnemyTagComponent>();
+    _deps.world.ReserveComponents<ActiveElementalComponent, BurningEffectComponent, PoisonousEffectComponent,
+                                  FreezingEffectComponent, ShockingEffectComponent>(CrowdShots);
+    _deps.world.ReserveComponents<BurningComponent, PoisonComponent, BurningContagionCooldownComponent,
+                                  PoisonContagionCooldownComponent, FreezingComponent, ShockingComponent>(
+        static_cast<std::size_t>(std::max(mostEnemies, 0)));
     // A blast marks every enemy that it catches, and corpses burst together.
     _deps.world.ReserveRequests<ApplyAoeVulnerabilityRequest>(CrowdBlastHits);
     _deps.world.ReserveRequests<SpawnAreaOfEffectRequest>(CrowdBlasts);
-    _deps.pools.Prewarm(_deps.mode.GetEnemyPoolSizes());
+    _deps.world.ReserveRequests<ApplyBurnRequest>(CrowdHits);
+    _deps.world.ReserveRequests<ApplyPoisonRequest>(CrowdHits);
+    _deps.world.ReserveRequests<ApplyFreezeRequest>(CrowdHits);
+    _deps.world.ReserveRequests<ApplyShockRequest>(CrowdHits);
+    // As do the links and shackles that gloves and runes put on the enemies a shot hits.
+    _deps.world.ReserveRequests<ApplyLinkRequest>(CrowdHits);
+    _deps.world.ReserveRequests<ApplyShackleRequest>(CrowdHits);
+    _deps.pools.Prewarm(_deps.mode.GetEnemyPoolSizes(), mostEnemies);
+    // The pictures of every look the hero's shots can take, for a look picked up in the fight.
+    if (auto* looks = _deps.services.TryGet<BulletConfigRegistry>())
+        if (auto* sprites = _deps.services.TryGet<SpriteLibrary>()) ReadBulletLooks(*looks, *sprites);
     // Every kill hops a gem or a coin aside, and a crowd falls by the hundred.
     Tweens::Reserve(BattleTweens);
     // A shot that pierces or chains through a crowd lists every enemy it has hit, and a long list takes a spare block.
@@ -99,12 +144,26 @@ void Context::FixedUpdate() {
 
 // The frame in which a pause ends still has no time in it, and systems need never see a step of zero.
 void Context::Update() {
+    MakeRoomForHalves();
     _hasUpdatedThisFrame = !_deps.pause.IsPaused() && _deps.scheduler.DeltaTime() > 0;
     if (!_hasUpdatedThisFrame) return;
 
     if (_deps.controls.IsAutoSelectOn()) _deps.world.Publish(ActivateHeroAbilityRequest{});
     _systems.Update(_deps.scheduler.DeltaTime());
     if (!_deps.pause.IsPaused()) _deps.actions.ProcessQueue();
+}
+
+// The halves that the katana cuts would soon empty pools sized for the waves alone. Their views are made a share in
+// each frame from the one after it is taken, rather than all in that frame or by pools running dry among the fight. A
+// pool that runs dry meanwhile grows as ever, and what it grew by counts towards its room.
+void Context::MakeRoomForHalves() {
+    if (_hasRoomForHalves) return;
+    if (_roomForHalves.empty()) {
+        if (_katana.IsEmpty()) return;
+        _roomForHalves = _deps.mode.GetEnemyPoolSizesWithHalves();
+    }
+    _hasRoomForHalves = _deps.pools.Reserve(_roomForHalves, HalvesViewsPerFrame);
+    if (_hasRoomForHalves) _roomForHalves.clear();
 }
 
 void Context::LateUpdate() {

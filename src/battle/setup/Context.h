@@ -2,6 +2,9 @@
 
 #include "base/container/EntryPoints.h"
 #include "base/container/Resolver.h"
+#include "combat/components/Hero.h"
+#include "core/pools/PoolSizes.h"
+#include "engine/ecs/Filter.h"
 #include "engine/ecs/SystemGroup.h"
 
 namespace vg {
@@ -41,7 +44,7 @@ public:
         Camera& camera;
         Scheduler& scheduler;
     };
-    explicit Context(Deps deps) : _deps(std::move(deps)), _systems(_deps.world) {}
+    explicit Context(Deps deps) : _deps(std::move(deps)), _systems(_deps.world), _katana(_deps.world) {}
     ~Context() override;
 
     void Start() override;
@@ -56,10 +59,16 @@ private:
     void FixedUpdate();
     void Update();
     void LateUpdate();
+    void MakeRoomForHalves();
 
     Deps _deps;
     SystemGroup _systems;
     bool _hasUpdatedThisFrame = false;
+    /// What cuts dying enemies in two.
+    Filter<KatanaComponent> _katana;
+    bool _hasRoomForHalves = false;
+    /// The pool sizes that the halves need, while their views are still being made.
+    PoolSizes _roomForHalves;
 };
 
 } // namespace vg

@@ -2,7 +2,7 @@
 
 #include "base/text/Interned.h"
 #include "combat/components/Bullets.h"
-#include "combat/components/OrbitalEffectType.h"
+#include "core/enums/ItemEnums.h"
 
 namespace vg {
 

@@ -2,14 +2,11 @@
 
 #include "base/containers/SmallVector.h"
 #include "base/math/Vec2.h"
-#include "combat/components/OrbitalEffectType.h"
+#include "core/enums/ItemEnums.h"
 #include "engine/ecs/Entity.h"
 #include "engine/physics/LayerMask.h"
 
 namespace vg {
-
-/// The rings around the hero, from the inside out.
-enum class OrbitType { First, Second, Third };
 
 struct SpawnOrbitalRequest {
     int count = 0;

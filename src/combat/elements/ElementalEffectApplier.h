@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/components/OrbitalEffectType.h"
+#include "core/enums/ItemEnums.h"
 #include "engine/ecs/Entity.h"
 
 namespace vg {

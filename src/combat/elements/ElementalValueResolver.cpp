@@ -2,22 +2,14 @@
 
 #include "combat/components/Gear.h"
 #include "combat/components/Runes.h"
+#include "config/tables/ItemRows.h"
 #include "config/tuning/GameplayConfig.h"
 #include "engine/ecs/World.h"
 
-#include <string_view>
 #include <utility>
 
 namespace vg {
 namespace {
-
-/// The items that give a hero's bullets an element, and that element. Of several, the one picked last leads.
-constexpr std::pair<std::string_view, ElementalType> BulletElementItems[] = {
-    {"item_burning_bullets", ElementalType::Burning},
-    {"item_freezing_bullets", ElementalType::Freezing},
-    {"item_shocking_bullets", ElementalType::Shocking},
-    {"item_poison_bullets", ElementalType::Poison},
-};
 
 template <class Component, class T>
 T Field(const ElementalValueResolver& of, T Component::* field, std::type_identity_t<T> withoutIt = {}) {
@@ -29,25 +21,28 @@ float DoubledBy(bool enhanced) { return enhanced ? 2.f : 1.f; }
 
 } // namespace
 
-ElementalItems ReadElementalItems(std::span<const std::string> itemIds) {
-    static constexpr std::pair<std::string_view, bool ElementalItems::*> Flags[] = {
-        {"item_burning_bullets", &ElementalItems::burningBullets},
-        {"item_poison_bullets", &ElementalItems::poisonBullets},
-        {"item_shocking_bullets", &ElementalItems::shockingBullets},
-        {"item_freezing_bullets", &ElementalItems::freezingBullets},
-        {"item_enhanced_fire", &ElementalItems::enhancedFire},
-        {"item_enhanced_poison", &ElementalItems::enhancedPoison},
-        {"item_enhanced_frost", &ElementalItems::enhancedFrost},
-        {"item_enhanced_lightning", &ElementalItems::enhancedLightning},
+ElementalItems ReadElementalItems(std::span<const Item* const> items) {
+    static constexpr std::pair<ElementalType, bool ElementalItems::*> Bullets[] = {
+        {ElementalType::Burning, &ElementalItems::burningBullets},
+        {ElementalType::Poison, &ElementalItems::poisonBullets},
+        {ElementalType::Shocking, &ElementalItems::shockingBullets},
+        {ElementalType::Freezing, &ElementalItems::freezingBullets},
     };
-    ElementalItems items;
-    for (const std::string& id : itemIds) {
-        for (const auto& [item, flag] : Flags)
-            if (id == item) items.*flag = true;
-        for (const auto& [item, element] : BulletElementItems)
-            if (id == item) items.leading = element;
+    static constexpr std::pair<ElementalType, bool ElementalItems::*> Enhanced[] = {
+        {ElementalType::Burning, &ElementalItems::enhancedFire},
+        {ElementalType::Poison, &ElementalItems::enhancedPoison},
+        {ElementalType::Freezing, &ElementalItems::enhancedFrost},
+        {ElementalType::Shocking, &ElementalItems::enhancedLightning},
+    };
+    ElementalItems held;
+    for (const Item* item : items) {
+        for (const auto& [element, flag] : Bullets)
+            if (item->bulletElement == element) held.*flag = true;
+        for (const auto& [element, flag] : Enhanced)
+            if (item->enhancedElement == element) held.*flag = true;
+        if (item->bulletElement != ElementalType::None) held.leading = item->bulletElement;
     }
-    return items;
+    return held;
 }
 
 BurningValues ElementalValueResolver::ResolveBurning() const {

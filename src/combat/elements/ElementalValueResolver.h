@@ -3,15 +3,15 @@
 #include "combat/components/Elements.h"
 
 #include <span>
-#include <string>
 
 namespace vg {
 
 class World;
 struct GameplayConfig;
+struct Item;
 
-/// Reads the elements of a hero's picked items, in the order they were picked.
-ElementalItems ReadElementalItems(std::span<const std::string> itemIds);
+/// Reads the elements of a hero's picked items, from their rows in the order they were picked.
+ElementalItems ReadElementalItems(std::span<const Item* const> items);
 
 /// Works out how strong a hero's elements are, from the tuning, its gear and runes, and the items it has picked.
 struct ElementalValueResolver {

@@ -1,32 +1,23 @@
 #include "combat/hero/BodyGunMovement.h"
 
 #include "base/math/Math.h"
+#include "combat/components/Gear.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace vg {
 namespace {
 
-constexpr std::string_view MeleeWeaponId = "weapon_metal_bat";
+/// The node that holds the single guns, and the folder of their pictures.
+constexpr std::string_view Grip = "grip";
+constexpr std::string_view GunPictures = "weapons/";
+/// Where shots leave a gun with no muzzle of its own, such as the bat.
 constexpr std::string_view DefaultSpawnPoint = "PistolBulletSpawnPoint";
 /// An aim this close to straight up or down doesn't turn the body.
 constexpr float AimFlipDeadzone = 0.1f;
 constexpr float FallSeconds = 1;
-
-struct WeaponNodes {
-    std::string_view weaponVisualId;
-    std::string_view visual;
-    std::string_view spawnPoint;
-};
-
-constexpr WeaponNodes SingleWeapons[] = {
-    {"weapon_pistol", "weaponPistolVisual", DefaultSpawnPoint},
-    {"weapon_shotgun", "weaponShotgunVisual", "ShotgunBulletSpawnPoint"},
-    {MeleeWeaponId, "weaponMetalBatVisual", DefaultSpawnPoint},
-    {"weapon_rail_gun", "weaponRailGunVisual", "RailGunBulletSpawnPoint"},
-    {"weapon_smg", "weaponSmgSingleVisual", "SmgSingleBulletSpawnPoint"},
-    {"weapon_arc_rifle", "weaponArcRifleVisual", "ArcRifleBulletSpawnPoint"},
-};
 
 } // namespace
 
@@ -36,19 +27,34 @@ BodyGunMovement::BodyGunMovement(Node& node, float rotationSpeed)
       _gun(Find("armFlip"), Find("gun"), rotationSpeed),
       _dualGuns{GunAim{Find("armFlip0"), Find("gun0"), rotationSpeed},
                 GunAim{Find("armFlip1"), Find("gun1"), rotationSpeed}},
-      _bulletSpawnPoint(&Find(DefaultSpawnPoint)) {}
+      _bulletSpawnPoint(&Find(DefaultSpawnPoint)),
+      _heldGuns(FindHeldGuns()) {}
 
-void BodyGunMovement::SetWeapon(std::string_view weaponVisualId, bool dualWield) {
-    if (weaponVisualId == _weaponVisualId && dualWield == _isDualWield) return;
+std::vector<BodyGunMovement::HeldGun> BodyGunMovement::FindHeldGuns() const {
+    std::vector<HeldGun> guns;
+    for (Node* held : Find(Grip).Children()) {
+        const auto* picture = held->TryGet<SpriteRenderer>();
+        const Sprite* sprite = picture ? picture->GetSprite() : nullptr;
+        if (!sprite || !sprite->name.starts_with(GunPictures)) continue;
+        const std::span<Node* const> inside = held->Children();
+        guns.push_back({std::string_view(sprite->name).substr(GunPictures.size()), held,
+                        inside.empty() ? &Find(DefaultSpawnPoint) : inside.front()});
+    }
+    return guns;
+}
+
+void BodyGunMovement::SetWeapon(const WeaponComponent& weapon) {
+    const std::string_view weaponVisualId = weapon.weaponVisualId;
+    _isMeleeWeapon = weapon.weaponType == WeaponType::BaseballBat;
+    if (weaponVisualId == _weaponVisualId && weapon.dualWield == _isDualWield) return;
     _weaponVisualId = weaponVisualId;
-    _isDualWield = dualWield;
-    _isMeleeWeapon = weaponVisualId == MeleeWeaponId;
+    _isDualWield = weapon.dualWield;
 
     _bulletSpawnPoint = &Find(DefaultSpawnPoint);
-    for (const WeaponNodes& weapon : SingleWeapons) {
-        const bool isHeld = weapon.weaponVisualId == weaponVisualId;
-        Find(weapon.visual).SetActive(isHeld);
-        if (isHeld) _bulletSpawnPoint = &Find(weapon.spawnPoint);
+    for (const HeldGun& gun : _heldGuns) {
+        const bool isHeld = gun.look == weaponVisualId;
+        gun.visual->SetActive(isHeld);
+        if (isHeld) _bulletSpawnPoint = gun.spawnPoint;
     }
     SetArmsVisible(_areArmsVisible);
 }

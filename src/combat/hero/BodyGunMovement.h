@@ -7,10 +7,12 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vg {
 
 class Animator;
+struct WeaponComponent;
 
 /// The clips that every hero, clone and companion has.
 namespace HeroClips {
@@ -45,8 +47,10 @@ public:
     /// `node` is the puppet's root, and `rotationSpeed` how quickly its guns come round.
     BodyGunMovement(Node& node, float rotationSpeed);
 
-    /// An unknown id leaves the hands empty.
-    void SetWeapon(std::string_view weaponVisualId, bool dualWield);
+    /// Shows the single gun whose picture is `weapons/<weaponVisualId>`: the rig holds each gun as a picture in the
+    /// hand, with its muzzle the node inside it. An id that the rig has no picture of leaves the hands empty. A bat is
+    /// swung instead of aimed.
+    void SetWeapon(const WeaponComponent& weapon);
     void Show(const RigPose& pose);
     void SetBodyFacing(float directionX) { FaceSide(_bodyFlip, directionX); }
     void SetArmsVisible(bool isVisible);
@@ -70,12 +74,21 @@ private:
     void ShowSwing(const std::optional<RigPose::Swing>& swing);
     void StartSwing(float duration);
 
+    /// One of the single guns in the rig's hand.
+    struct HeldGun {
+        std::string_view look; ///< Its picture's name under weapons/.
+        Node* visual = nullptr;
+        const Node* spawnPoint = nullptr;
+    };
+    std::vector<HeldGun> FindHeldGuns() const;
+
     Animator& _animator;
     Node& _bodyFlip = Find("bodyFlip");
     GunAim _gun;
     std::array<GunAim, 2> _dualGuns;
     std::array<const Node*, 2> _dualSpawnPoints{&Find("SmgBulletSpawnPoint0"), &Find("SmgBulletSpawnPoint1")};
     const Node* _bulletSpawnPoint = nullptr;
+    std::vector<HeldGun> _heldGuns;
 
     std::string _weaponVisualId;
     bool _isDualWield = false;

@@ -25,8 +25,7 @@ FarmerMovement::FarmerMovement(Node& node, BodyGunMovement& rig)
 }
 
 void FarmerMovement::OnUpdate() {
-    const auto& weapon = Get<WeaponComponent>();
-    _rig.SetWeapon(weapon.weaponVisualId, weapon.dualWield);
+    _rig.SetWeapon(Get<WeaponComponent>());
     _rig.Show(Pose());
     ShowMouth();
 }

@@ -6,6 +6,7 @@
 #include "combat/components/Runes.h"
 #include "combat/components/Shooters.h"
 #include "combat/components/Stacks.h"
+#include "config/tables/ItemRows.h"
 #include "config/tuning/GameplayConfig.h"
 #include "engine/ecs/World.h"
 
@@ -19,29 +20,18 @@ namespace {
 constexpr int EndlessPierce = 999;
 constexpr float SplashDamageShare = 0.5f;
 
-/// A look that an item gives. The smallest priority wins.
-struct PrioritizedFeature {
-    std::string_view itemId;
-    std::string_view name;
-    int priority = 0;
-};
+/// A gun that pierces everything looks so before any item changes its bullets.
+constexpr std::string_view PiercingGunLook = "bullet_pierce";
 
-constexpr PrioritizedFeature PierceLook{"item_pierce", "bullet_pierce", 9};
-constexpr PrioritizedFeature LaserLook{"item_lazer", "bullet_lazer", 2};
-constexpr PrioritizedFeature ProjectileLooks[] = {
-    PierceLook, {"item_splash_damage", "bullet_bomb", 7}, LaserLook, {"item_icicle", "bullet_icicle", 8}};
-constexpr PrioritizedFeature MouthLooks[] = {{"item_steak", "mouth_steak", 10}, {"item_vampire", "mouth_vampire", 8}};
-
-bool Owns(std::span<const std::string> itemIds, std::string_view id) {
-    return std::ranges::find(itemIds, id) != itemIds.end();
-}
-
-std::string_view ChooseLook(std::span<const PrioritizedFeature> looks, std::span<const std::string> itemIds,
+/// The look of the item with the smallest priority, of those that give one; of equals, the one gained first.
+std::string_view ChooseLook(std::span<const Item* const> items, PrioritizedFeature Item::* look,
                             std::string_view plain) {
     const PrioritizedFeature* best = nullptr;
-    for (const PrioritizedFeature& look : looks)
-        if ((!best || look.priority < best->priority) && Owns(itemIds, look.itemId)) best = &look;
-    return best ? best->name : plain;
+    for (const Item* item : items)
+        if (const PrioritizedFeature& feature = item->*look;
+            !feature.name.empty() && (!best || feature.priority < best->priority))
+            best = &feature;
+    return best ? std::string_view(best->name) : plain;
 }
 
 template <class Buff> void GrantStackingBuff(World& world, Entity owner, int maxStacks, float duration) {
@@ -88,17 +78,6 @@ void DeriveSavagery(World& world, Entity owner, const GlovesComponent& gloves, c
 
 } // namespace
 
-BulletItem ReadBulletItem(std::string_view itemId) {
-    static constexpr std::pair<std::string_view, BulletItem> Items[] = {
-        {"item_pierce", BulletItem::Pierce},        {"item_chain", BulletItem::Chain},
-        {"item_lazer", BulletItem::Laser},          {"item_icicle", BulletItem::Icicle},
-        {"item_splash_damage", BulletItem::Splash}, {"item_split_shot", BulletItem::SplitShot},
-    };
-    for (const auto& [id, item] : Items)
-        if (id == itemId) return item;
-    return BulletItem::None;
-}
-
 void ApplyBulletConfiguration(World& world, Entity owner, BulletItem item, const GameplayConfig& config) {
     auto& pierce = world.Add<PierceConfigComponent>(owner);
     switch (item) {
@@ -120,10 +99,6 @@ void ApplyBulletConfiguration(World& world, Entity owner, BulletItem item, const
     }
     case BulletItem::SplitShot: world.Add<SplitShotConfigComponent>(owner).maxSequence += 1; break;
     }
-}
-
-void ApplyBulletConfiguration(World& world, Entity owner, std::string_view itemId, const GameplayConfig& config) {
-    ApplyBulletConfiguration(world, owner, ReadBulletItem(itemId), config);
 }
 
 void CountSkillTypes(SkillTypeComponent& skills, std::span<const std::string> itemTypes) {
@@ -163,15 +138,19 @@ void DeriveFromLoadout(World& world, Entity owner) {
     world.Add<XPPlayerComponent>(owner).ironRuneMultiplier = iron.xpMultiplier;
 }
 
-std::string_view ChooseProjectileLook(const WeaponComponent& weapon, std::span<const std::string> itemIds) {
-    if (weapon.weaponType == WeaponType::BaseballBat && !Owns(itemIds, LaserLook.itemId)) return "bullet_tooth";
+// The bat throws teeth until a laser turns its shots into beams; the arc rifle's bolts keep their look whatever it
+// holds.
+std::string_view ChooseProjectileLook(const WeaponComponent& weapon, std::span<const Item* const> items) {
+    if (weapon.weaponType == WeaponType::BaseballBat &&
+        std::ranges::none_of(items, [](const Item* item) { return item->bullets == BulletItem::Laser; }))
+        return "bullet_tooth";
     if (weapon.weaponType == WeaponType::ArcRifle) return "bullet_arc";
-    return ChooseLook(ProjectileLooks, itemIds,
-                      weapon.brutalityPierceAll > 0 ? PierceLook.name : std::string_view(weapon.baseProjectileId));
+    return ChooseLook(items, &Item::bulletLook,
+                      weapon.brutalityPierceAll > 0 ? PiercingGunLook : std::string_view(weapon.baseProjectileId));
 }
 
-std::string_view ChooseMouthLook(std::span<const std::string> itemIds) {
-    return ChooseLook(MouthLooks, itemIds, "mouth_default");
+std::string_view ChooseMouthLook(std::span<const Item* const> items) {
+    return ChooseLook(items, &Item::mouthLook, "mouth_default");
 }
 
 } // namespace vg

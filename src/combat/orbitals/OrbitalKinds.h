@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/components/OrbitalEffectType.h"
 #include "core/enums/ElementalType.h"
+#include "core/enums/ItemEnums.h"
 
 #include <array>
 #include <string_view>

@@ -17,9 +17,8 @@ void ShadowView::OnAppeared() { _body.RefreshWalkAnimation(); }
 
 void ShadowView::Follow() {
     const auto& shadow = Get<ShadowComponent>();
-    const auto& weapon = Get<WeaponComponent>();
     GetNode().SetWorldPosition(shadow.position);
-    _body.SetWeapon(weapon.weaponVisualId, weapon.dualWield);
+    _body.SetWeapon(Get<WeaponComponent>());
     if (IsAppearing()) return _body.SetBodyFacing(shadow.lastMoveDir.x);
 
     RigPose pose{.movement = shadow.facing,

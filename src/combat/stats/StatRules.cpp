@@ -3,7 +3,6 @@
 #include "base/math/Math.h"
 #include "combat/components/Runes.h"
 #include "combat/components/Stats.h"
-#include "combat/stats/ItemStatEffectsMap.h"
 #include "config/tuning/PlayerConfig.h"
 #include "engine/ecs/World.h"
 
@@ -50,7 +49,7 @@ float GetBaseValueForStat(World& world, Entity owner, StatType stat, const Playe
 void AccumulateAcquiredEffects(StatFold& fold, const StatSources& sources, float healthBoost) {
     for (const std::span<const ItemEffect> item : sources.itemEffects)
         for (const ItemEffect& effect : item) fold.AddBoosted(effect, effect.stat == MaxHealth ? healthBoost : 0);
-    for (const std::string& id : sources.bargainIds) fold.Add(ItemStatEffectsMap::OfBargain(id));
+    for (const std::span<const ItemEffect> bargain : sources.bargainEffects) fold.Add(bargain);
 }
 
 /// Makes what items and bargains do for one stat count for another too.
@@ -58,8 +57,8 @@ void CrossApply(StatFold& fold, const StatSources& sources, StatType from, StatT
     for (const std::span<const ItemEffect> item : sources.itemEffects)
         for (const ItemEffect& effect : item)
             if (effect.stat == from) fold.AddBoosted({to, effect.effectType, effect.value}, 0);
-    for (const std::string& id : sources.bargainIds)
-        for (const ItemEffect& effect : ItemStatEffectsMap::OfBargain(id))
+    for (const std::span<const ItemEffect> bargain : sources.bargainEffects)
+        for (const ItemEffect& effect : bargain)
             if (effect.stat == from) fold.Add({to, effect.effectType, effect.value});
 }
 
@@ -92,18 +91,6 @@ void UpdateComponentWithValue(World& world, Entity owner, StatType stat, float v
 }
 
 } // namespace
-
-std::vector<std::span<const ItemEffect>> ItemStatEffectsOf(std::span<const std::string> itemIds) {
-    std::vector<std::span<const ItemEffect>> effects;
-    ItemStatEffectsOf(itemIds, effects);
-    return effects;
-}
-
-void ItemStatEffectsOf(std::span<const std::string> itemIds, std::vector<std::span<const ItemEffect>>& effects) {
-    effects.clear();
-    effects.reserve(itemIds.size());
-    for (const std::string& id : itemIds) effects.push_back(ItemStatEffectsMap::OfItem(id));
-}
 
 float PreBattleStat(World& world, Entity owner, StatType stat, const StatSources& sources) {
     return sources.loadout.Apply(stat, GetBaseValueForStat(world, owner, stat, sources.config));

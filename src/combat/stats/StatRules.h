@@ -4,7 +4,6 @@
 #include "engine/ecs/Entity.h"
 
 #include <span>
-#include <string>
 #include <vector>
 
 namespace vg {
@@ -17,15 +16,19 @@ struct StatSources {
     const PlayerConfig& config;
     /// All that was brought into the battle.
     const StatFold& loadout;
-    /// What each item held does to the stats, a list a copy, in the order they were picked.
+    /// What each item and bargain held does to the stats, a list a copy, in the order they were gained.
     std::span<const std::span<const ItemEffect>> itemEffects;
-    std::span<const std::string> bargainIds;
+    std::span<const std::span<const ItemEffect>> bargainEffects;
 };
 
-/// The stat effects of each of the items, read from their ids.
-std::vector<std::span<const ItemEffect>> ItemStatEffectsOf(std::span<const std::string> itemIds);
-/// The same, written over `effects`, so that a list kept from one update to the next allocates only as it grows.
-void ItemStatEffectsOf(std::span<const std::string> itemIds, std::vector<std::span<const ItemEffect>>& effects);
+/// The stat effects of each row, items' or bargains', written over `effects`, so that a list kept from one update to
+/// the next allocates only as it grows.
+template <class Row>
+void StatEffectsOf(std::span<const Row* const> rows, std::vector<std::span<const ItemEffect>>& effects) {
+    effects.clear();
+    effects.reserve(rows.size());
+    for (const Row* row : rows) effects.emplace_back(row->statEffects);
+}
 
 /// The stat with the loadout applied, and nothing that was gained since.
 float PreBattleStat(World& world, Entity owner, StatType stat, const StatSources& sources);

@@ -11,6 +11,8 @@ namespace {
 
 /// Views to a part: each is little work, mostly waiting for memory.
 constexpr std::size_t Grain = 128;
+/// Fewer views than this follow on the main thread alone: they are done before a thread woken for them comes.
+constexpr std::size_t SharedViews = 4 * Grain;
 /// Room for a large crowd with its bullets and pickups.
 constexpr std::size_t ExpectedViews = 4096;
 /// How many views ahead a view's component, and then the view and its node, are fetched.
@@ -35,10 +37,14 @@ void EntityViewSystem::OnUpdate(float) {
     // The components, views and nodes lie all over memory: each is asked for a few views before its turn.
     const auto fetchComponent = Ahead<ComponentLead>([](const Slot& next) { __builtin_prefetch(next.view); });
     const auto fetchView = Ahead<ViewLead>([](const Slot& next) { FetchView(*next.view); });
-    _workers.ForEachPart(_slots.size(), Grain, [&](std::size_t, std::size_t begin, std::size_t end) {
+    const auto follow = [&](std::size_t, std::size_t begin, std::size_t end) {
         for (Slot& slot : LookAhead(std::span(_slots).subspan(begin, end - begin), fetchComponent, fetchView))
             Follow(slot);
-    });
+    };
+    if (_slots.size() < SharedViews)
+        follow(0, 0, _slots.size());
+    else
+        _workers.ForEachPart(_slots.size(), Grain, follow);
 
     // A node is placed in its parent's frame, which is worked out when first read: here, not in a part.
     for (Slot& slot : _slots) {

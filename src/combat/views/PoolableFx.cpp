@@ -26,6 +26,7 @@ void PoolableFx::OnEnable() {
 }
 
 void PoolableFx::OnUpdate() {
+    if (_lifetime <= 0) return;
     _age += DeltaTime();
     if (_age >= _lifetime) Release();
 }

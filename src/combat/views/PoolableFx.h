@@ -6,7 +6,7 @@
 namespace vg {
 
 /// A pooled effect with no entity. It plays when it is taken, and goes back by itself after the seconds that its
-/// prefab gives as `data-lifetime`.
+/// prefab gives as `data-lifetime`; one whose lifetime is 0 goes back only when its user releases it.
 class PoolableFx : public Behaviour, public IPoolable {
 public:
     explicit PoolableFx(Node& node);

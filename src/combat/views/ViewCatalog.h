@@ -26,6 +26,8 @@ public:
         std::function<PoolableFx&(Node&)> attachFx;
         std::string fallbackPrefab;
         int initialSize = 0;
+        /// How the count made ahead follows the most enemies a battle's waves bring at once.
+        enum class PerEnemy { Not, AtMostOne, AtLeastOne } perEnemy = PerEnemy::Not;
 
         /// The looks of the ids that have no prefab of their own.
         Entry& OrPrefab(std::string prefab) {
@@ -36,6 +38,18 @@ public:
         /// pool grows when it runs dry.
         Entry& Prewarm(int count) {
             initialSize = count;
+            return *this;
+        }
+        /// Never more at once than there are enemies about, such as what a corpse leaves: a battle whose waves bring
+        /// fewer makes only as many ahead.
+        Entry& OnePerEnemy() {
+            perEnemy = PerEnemy::AtMostOne;
+            return *this;
+        }
+        /// Left by enemies and outlasting them, such as their gems: a battle whose waves bring more makes one for each
+        /// ahead.
+        Entry& AtLeastOnePerEnemy() {
+            perEnemy = PerEnemy::AtLeastOne;
             return *this;
         }
     };

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vg {
 
@@ -14,11 +15,33 @@ ViewPools::ViewPools(Deps deps) : _deps(deps), _parent(deps.scene.Root().CreateC
 
 ViewPools::~ViewPools() = default;
 
-void ViewPools::Prewarm(const PoolSizes& sizes) {
+void ViewPools::Prewarm(const PoolSizes& sizes, std::optional<int> mostEnemies) {
+    using PerEnemy = ViewCatalog::Entry::PerEnemy;
     for (const auto& [id, size] : sizes)
         if (_deps.catalog.Find(id)) PoolOf(id, size);
-    for (const ViewCatalog::Entry& entry : _deps.catalog.Entries())
-        if (entry.initialSize > 0 && !entry.pattern.ends_with('*')) PoolOf(entry.pattern, entry.initialSize);
+    for (const ViewCatalog::Entry& entry : _deps.catalog.Entries()) {
+        int count = entry.initialSize;
+        if (mostEnemies && entry.perEnemy == PerEnemy::AtMostOne) count = std::min(count, *mostEnemies);
+        if (mostEnemies && entry.perEnemy == PerEnemy::AtLeastOne) count = std::max(count, *mostEnemies);
+        if (count > 0 && !entry.pattern.ends_with('*')) PoolOf(entry.pattern, count);
+    }
+}
+
+bool ViewPools::Reserve(const PoolSizes& sizes, int mostViews) {
+    for (;; --mostViews) {
+        // The pool nearest to running dry comes first.
+        Pool* neediest = nullptr;
+        for (const auto& [id, size] : sizes) {
+            const bool isKnown = _pools.find(id) != _pools.end() || _deps.catalog.Find(id);
+            Pool* pool = isKnown ? PoolOf(id, 0) : nullptr;
+            if (pool && std::cmp_less(pool->MadeCount(), size) &&
+                (!neediest || pool->RestingCount() < neediest->RestingCount()))
+                neediest = pool;
+        }
+        if (!neediest) return true;
+        if (mostViews <= 0) return false;
+        neediest->Reserve(static_cast<int>(neediest->MadeCount()) + 1);
+    }
 }
 
 PoolableEntity* ViewPools::SpawnView(std::string_view id) { return Take<PoolableEntity>(id); }

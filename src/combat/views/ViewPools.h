@@ -5,6 +5,7 @@
 #include "core/pools/PoolSizes.h"
 
 #include <memory>
+#include <optional>
 
 namespace vg {
 
@@ -24,8 +25,13 @@ public:
     explicit ViewPools(Deps deps);
     ~ViewPools() override;
 
-    /// Builds the pools that the catalog prewarms and those in `sizes`, which has the last word on how large.
-    void Prewarm(const PoolSizes& sizes);
+    /// Builds the pools that the catalog prewarms and those in `sizes`, which has the last word on how large. What
+    /// comes one for each enemy follows `mostEnemies`, when it is known.
+    void Prewarm(const PoolSizes& sizes, std::optional<int> mostEnemies = {});
+
+    /// Makes at most `mostViews` views ahead towards each pool in `sizes` having made at least its size, one at a time
+    /// for the pool with the fewest resting. Tells whether every pool has made its size.
+    bool Reserve(const PoolSizes& sizes, int mostViews);
 
     PoolableEntity* SpawnView(std::string_view id) override;
 

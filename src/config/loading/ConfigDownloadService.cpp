@@ -9,6 +9,8 @@
 #include "config/tables/ItemWeight.h"
 #include "core/util/ServiceAddresses.h"
 
+#include <fmt/ranges.h>
+
 namespace vg {
 
 namespace {
@@ -17,12 +19,17 @@ using enum ConfigDownloadError;
 
 constexpr float RequestTimeoutSeconds = 10;
 
-ConfigDownload ReadTables(std::string_view body) {
+ConfigDownload ReadTables(std::string_view body, const SheetDatabase& shipped) {
     if (body.empty()) return ConfigDownload::Fail(EmptyResponse);
     try {
-        SheetDatabase tables = SheetDatabase::Parse(body);
+        std::vector<std::string> lacking;
+        SheetDatabase tables = SheetDatabase::Parse(body, shipped, lacking);
         if (tables.itemWeights.empty() || tables.enemies.empty() || tables.items.empty())
             return ConfigDownload::Fail(EmptyResponse);
+        if (!lacking.empty())
+            GameLogger::LogWarning("CONFIG",
+                                   "[ConfigDownload] The tables have no {}: their rows keep the shipped values",
+                                   fmt::join(lacking, ", "));
         GameLogger::Log("CONFIG", "[ConfigDownload] Config downloaded and deserialized successfully");
         return tables;
     } catch (const JsonError& error) {
@@ -31,8 +38,8 @@ ConfigDownload ReadTables(std::string_view body) {
     }
 }
 
-ConfigDownload ReadResponse(const HttpResponse& response) {
-    if (response.Succeeded()) return ReadTables(response.body);
+ConfigDownload ReadResponse(const HttpResponse& response, const SheetDatabase& shipped) {
+    if (response.Succeeded()) return ReadTables(response.body, shipped);
     if (response.outcome == HttpOutcome::Timeout) return ConfigDownload::Fail(Timeout);
     if (response.outcome == HttpOutcome::HttpError) {
         GameLogger::Log("CONFIG", "[ConfigDownload] HTTP error ({}): {}", response.status, response.error);
@@ -54,9 +61,10 @@ Task<ConfigDownload> ConfigDownloadService::DownloadLatestConfigAsync() {
     GameLogger::Log("CONFIG", "[ConfigDownload] Attempting download from: {}", address.substr(0, address.find('?')));
 
     co_return ReadResponse(co_await _deps.http.SendAsync(
-        {.url = url,
-         .timeoutSeconds = RequestTimeoutSeconds,
-         .headers = {"Cache-Control: no-cache, no-store, must-revalidate", "Pragma: no-cache"}}));
+                               {.url = url,
+                                .timeoutSeconds = RequestTimeoutSeconds,
+                                .headers = {"Cache-Control: no-cache, no-store, must-revalidate", "Pragma: no-cache"}}),
+                           _deps.shipped);
 }
 
 } // namespace vg

@@ -25,6 +25,8 @@ public:
         ServiceAddresses& addresses;
         IHttpClient& http;
         IDeviceClock& clock;
+        /// What a downloaded table lacks is kept from these.
+        const SheetDatabase& shipped;
     };
     explicit ConfigDownloadService(Deps deps) : _deps(deps) {}
 

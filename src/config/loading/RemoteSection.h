@@ -83,6 +83,20 @@ void AddRemoteSection(Scope& scope, std::string_view key, typename RemoteSection
     scope.AddPart<Section>([](Resolver& resolver) -> auto& { return resolver.Get<RemoteSection<Section>>().value; });
 }
 
+namespace detail {
+
+template <class> struct SectionOf;
+template <class Section, class Field> struct SectionOf<Field Section::*> {
+    using Type = Section;
+};
+
+} // namespace detail
+
+/// The summary of a section by the length of its list `List`, such as `CountEntries<&Section::packs>`.
+template <auto List> std::string CountEntries(const typename detail::SectionOf<decltype(List)>::Type& section) {
+    return std::to_string((section.*List).size()) + " entries";
+}
+
 /// The summary of a section that holds a list of its variants in `features`.
 template <class Section> std::string CountFeatures(const Section& section) {
     return std::to_string(section.features.size()) + " entries";

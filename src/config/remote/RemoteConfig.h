@@ -4,11 +4,9 @@
 #include "config/remote/AppSettings.h"
 #include "config/remote/ArenaSettings.h"
 #include "config/remote/DifficultySettings.h"
-#include "config/remote/LimitedTimeOfferSettings.h"
 #include "config/remote/OfferSettings.h"
 #include "config/remote/PlayerSettings.h"
 #include "config/remote/RewardSettings.h"
-#include "config/remote/SeasonPassFeatureConfig.h"
 #include "config/remote/TimedEventsConfig.h"
 #include "config/tables/ValueRanges.h"
 
@@ -23,9 +21,6 @@ struct RemoteConfig {
     EnergyConfig energyConfig;
     ProfileConfig profileConfig;
     FtueConfig ftueConfig;
-    StarterPackConfig starterPackConfig;
-    MonthlyCardConfig monthlyCardConfig;
-    ChapterPackConfig chapterPackConfig;
     WaveGroupMultiplierConfig waveGroupMultiplierConfig;
     ChapterMultiplierConfig chapterMultiplierConfig;
     ChapterRewardConfig chapterRewardConfig;
@@ -34,30 +29,22 @@ struct RemoteConfig {
     int rateUsMinChapter = 10;
     bool sessionRestoreConfig = true;
     TimedEventsConfig timedEventsConfig;
-    SeasonPassRemoteConfig seasonPassConfig;
     RevivalPackConfig revivalPackConfig;
     DynamicDifficultyConfig dynamicDifficultyConfigV2;
     AnalyticsFilterConfig analyticsFilterConfig;
-    TreasureTowerRemoteConfig treasureTowerRemoteConfig;
     RewardFallbackConfig rewardFallbackConfig;
-    LimitedTimeOfferSlotConfig limitedTimeOfferSlotConfig;
-    LimitedTimeOfferDefinitionConfig limitedTimeOfferDefinitionConfig;
-    LimitedTimeOfferAttachmentConfig limitedTimeOfferAttachmentConfig;
     UpdateConfig updateConfig;
     RushArenaConfig rushArenaConfig;
     PvpArenaConfig pvpArenaConfig;
     AutoPlayRemoteConfig autoPlayConfig;
     InterstitialAdConfig interstitialAdConfig;
-    PiggyBankConfig piggyBankConfig;
 };
 BOOST_DESCRIBE_STRUCT(RemoteConfig, (),
-                      (energyConfig, profileConfig, ftueConfig, starterPackConfig, monthlyCardConfig, chapterPackConfig,
-                       waveGroupMultiplierConfig, chapterMultiplierConfig, chapterRewardConfig, lootConfig,
-                       remoteTesting, rateUsMinChapter, sessionRestoreConfig, timedEventsConfig, seasonPassConfig,
-                       revivalPackConfig, dynamicDifficultyConfigV2, analyticsFilterConfig, treasureTowerRemoteConfig,
-                       rewardFallbackConfig, limitedTimeOfferSlotConfig, limitedTimeOfferDefinitionConfig,
-                       limitedTimeOfferAttachmentConfig, updateConfig, rushArenaConfig, pvpArenaConfig, autoPlayConfig,
-                       interstitialAdConfig, piggyBankConfig))
+                      (energyConfig, profileConfig, ftueConfig, waveGroupMultiplierConfig, chapterMultiplierConfig,
+                       chapterRewardConfig, lootConfig, remoteTesting, rateUsMinChapter, sessionRestoreConfig,
+                       timedEventsConfig, revivalPackConfig, dynamicDifficultyConfigV2, analyticsFilterConfig,
+                       rewardFallbackConfig, updateConfig, rushArenaConfig, pvpArenaConfig, autoPlayConfig,
+                       interstitialAdConfig))
 VG_DESCRIBE_RANGES(RemoteConfig, {"rateUsMinChapter", 0, ValueRanges::Levels})
 
 } // namespace vg

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/enums/ItemEnums.h"
+#include "core/enums/StatType.h"
+
 #include <boost/describe/class.hpp>
 
 #include <string>
@@ -19,10 +22,13 @@ struct BargainConfig {
     std::string onScreenDescription;
     std::string detailedDescription;
     bool availableInTutorial = false;
+    /// What it does to the stats while it is held. Bargains that set a switch instead leave it empty.
+    std::vector<ItemEffect> statEffects;
+    BargainSwitch setsSwitch = BargainSwitch::None;
 };
 BOOST_DESCRIBE_STRUCT(BargainConfig, (),
                       (name, id, quality, type, blocks, prerequisites, phase1, onScreenDescription, detailedDescription,
-                       availableInTutorial))
+                       availableInTutorial, statEffects, setsSwitch))
 
 /// Two halves that are never offered as one deal.
 struct BargainImpossiblePair {

@@ -12,4 +12,12 @@ template <class Row, class Field, class Key>
     return nullptr;
 }
 
+/// The same, or else an empty row, which lasts as long as the program: for a key that stands for nothing.
+template <class Row, class Field, class Key>
+[[nodiscard]] const Row& FindRowOrEmpty(const std::vector<Row>& rows, Field Row::* field, const Key& key) {
+    static const Row Empty{};
+    const Row* row = FindRow(rows, field, key);
+    return row ? *row : Empty;
+}
+
 } // namespace vg

@@ -16,6 +16,8 @@ constexpr std::string_view BossWaveName = "Boss";
 constexpr int SmallPoolBudget = 1500;
 constexpr int LargePoolBudget = 2000;
 constexpr int EnemyCountThreshold = 6;
+/// An enemy cut in two as it dies leaves this many halves, taken from the pool of its own id.
+constexpr int HalvesOfASplit = 2;
 
 /// The survivors of one wave group are still about during the next, so a peak spans two neighbouring groups. A
 /// group's scripted bursts come on top of its waves.
@@ -63,13 +65,28 @@ PoolSizes BuildEnemyPool(std::span<const WaveConfig> waves, std::span<const Trig
     PoolSizes sizes;
     for (const auto& [enemyId, peak] : peaks) {
         // A share of the budget, and never fewer than can be about at once. Each view made ahead holds its memory for
-        // the whole battle, and a pool that runs dry grows, so the halves of those that split as they die are made as
-        // they come.
+        // the whole battle, so the halves of those that split as they die are made ahead only once something can
+        // split them.
         sizes[enemyId] = std::max(
             peak, CeilToInt(static_cast<float>(budget) * static_cast<float>(peak) / static_cast<float>(total)));
         GameLogger::Log(Tag, "[PoolSizing] {0}: peak {1} → pool {2}", enemyId, peak, sizes[enemyId]);
     }
     return sizes;
+}
+
+PoolSizes BuildEnemyPoolWithHalves(std::span<const WaveConfig> waves, std::span<const TriggerEvent> triggers) {
+    PoolSizes sizes = BuildEnemyPool(waves, triggers);
+    for (const auto& [enemyId, peak] : PeaksOfGroups(waves, triggers)) {
+        int& size = sizes[enemyId];
+        size = std::max(size, SaturatingMultiply(std::max(peak, 0), 1 + HalvesOfASplit));
+    }
+    return sizes;
+}
+
+int MostEnemiesAbout(std::span<const WaveConfig> waves, std::span<const TriggerEvent> triggers) {
+    int total = 0;
+    for (const auto& [enemyId, peak] : PeaksOfGroups(waves, triggers)) total += std::max(peak, 0);
+    return total;
 }
 
 } // namespace vg::PoolSizingUtil

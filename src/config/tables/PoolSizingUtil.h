@@ -12,8 +12,15 @@ struct WaveConfig;
 namespace PoolSizingUtil {
 
 /// Shares a fixed budget of views among a battle's enemies, in proportion to the most of each that can be about,
-/// and never fewer than three times that most.
+/// and never fewer than that most.
 PoolSizes BuildEnemyPool(std::span<const WaveConfig> waves, std::span<const TriggerEvent> triggers);
+
+/// The enemy pools' sizes once enemies split in two as they die: each of the most that can be about may leave two
+/// halves of its own kind, which the waves don't count. Never smaller than `BuildEnemyPool` makes them.
+PoolSizes BuildEnemyPoolWithHalves(std::span<const WaveConfig> waves, std::span<const TriggerEvent> triggers);
+
+/// The most enemies that can be about at once: the most of each kind, together.
+int MostEnemiesAbout(std::span<const WaveConfig> waves, std::span<const TriggerEvent> triggers);
 
 } // namespace PoolSizingUtil
 } // namespace vg

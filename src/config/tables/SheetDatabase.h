@@ -61,6 +61,10 @@ struct SheetDatabase final {
 
     /// Reads the stored form; a missing table stays empty. Throws when the text is anything else.
     [[nodiscard]] static SheetDatabase Parse(std::string_view json);
+    /// The same, for tables that an older importer wrote: a row that lacks a field takes it from the row of its id in
+    /// `shipped`. `lacking` is told each field that some row lacked, as "table.field".
+    [[nodiscard]] static SheetDatabase Parse(std::string_view json, const SheetDatabase& shipped,
+                                             std::vector<std::string>& lacking);
     [[nodiscard]] std::string Serialize() const;
 
     /// Fills in the ids that are computed, not stored.

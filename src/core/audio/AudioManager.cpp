@@ -22,25 +22,27 @@ template <class... Messages> void AudioManager::Route(Router& router) {
 }
 
 AudioManager::AudioManager(Deps deps)
-    : _soundConfig(deps.device, std::vector<IFeatureSounds*>(deps.features.begin(), deps.features.end())),
+    : _soundConfig(deps.device, std::vector<IFeatureSounds*>(deps.features.begin(), deps.features.end()),
+                   std::vector<IFeatureMusic*>(deps.music.begin(), deps.music.end())),
       _sfxPool(deps.device, SfxPoolSize),
       _uiSfxPool(deps.device, UiSfxPoolSize),
       _music(deps.device),
       _loop(deps.device),
       _musicEnabled(deps.settings.GetBool(SettingsKeys::Music, true)),
       _sfxEnabled(deps.settings.GetBool(SettingsKeys::Sound, true)) {
-    Route<PlayMusicEvent, PlaySfxEvent, PlayFeatureSfxEvent, PlayUiSfxEvent, StartLoopingUiSfxEvent,
-          StopLoopingUiSfxEvent, SetMusicVolumeEvent, RestoreMusicVolumeEvent, SetMusicEnabledEvent,
-          SetSfxEnabledEvent>(deps.router);
+    Route<PlayMusicEvent, PlayFeatureMusicEvent, PlaySfxEvent, PlayFeatureSfxEvent, PlayUiSfxEvent,
+          StartLoopingUiSfxEvent, StopLoopingUiSfxEvent, SetMusicVolumeEvent, RestoreMusicVolumeEvent,
+          SetMusicEnabledEvent, SetSfxEnabledEvent>(deps.router);
 }
 
 void AudioManager::On(const PlayMusicEvent& event) {
     const Sound* track = _soundConfig.GetMusic(event.musicId);
-    if (!Found(track, "Music", event.musicId)) return;
-    if (track == _track && _music.IsLooping()) return;
-    _track = track;
-    _trackVolume = event.volume;
-    if (_musicEnabled) StartTrack();
+    if (Found(track, "Music", event.musicId)) PlayTrack(track, event.volume);
+}
+
+void AudioManager::On(const PlayFeatureMusicEvent& event) {
+    const Sound* track = _soundConfig.GetFeatureMusic(event.name);
+    if (Found(track, "Feature music", event.name)) PlayTrack(track, event.volume);
 }
 
 void AudioManager::On(const PlaySfxEvent& event) {
@@ -90,6 +92,13 @@ void AudioManager::On(const SetSfxEnabledEvent& event) {
     _sfxPool.Stop();
     _uiSfxPool.Stop();
     _loop.Stop();
+}
+
+void AudioManager::PlayTrack(const Sound* track, float volume) {
+    if (track == _track && _music.IsLooping()) return;
+    _track = track;
+    _trackVolume = volume;
+    if (_musicEnabled) StartTrack();
 }
 
 void AudioManager::StartTrack() {

@@ -23,6 +23,7 @@ public:
         KeyValueSettings& settings;
         Router& router;
         List<IFeatureSounds> features;
+        List<IFeatureMusic> music;
     };
     explicit AudioManager(Deps deps);
 
@@ -34,6 +35,7 @@ private:
     template <class... Messages> void Route(Router& router);
 
     void On(const PlayMusicEvent& event);
+    void On(const PlayFeatureMusicEvent& event);
     void On(const PlaySfxEvent& event);
     void On(const PlayFeatureSfxEvent& event);
     void On(const PlayUiSfxEvent& event);
@@ -44,6 +46,7 @@ private:
     void On(const SetMusicEnabledEvent& event);
     void On(const SetSfxEnabledEvent& event);
 
+    void PlayTrack(const Sound* track, float volume);
     void StartTrack();
 
     SoundConfig _soundConfig;

@@ -25,29 +25,40 @@ template <class Id> const Sound* Lookup(const std::map<Id, const Sound*>& sounds
     return entry == sounds.end() ? nullptr : entry->second;
 }
 
-} // namespace
-
-SoundConfig::SoundConfig(AudioDevice& device, std::span<IFeatureSounds* const> features)
-    : _soundEffects(FindAll<SfxId>(device, "sfx", "SFX")),
-      _uiSoundEffects(FindAll<UiSfxId>(device, "ui", "UI SFX")),
-      _musicTracks(FindAll<MusicId>(device, "music", "Music")) {
-    for (const IFeatureSounds* feature : features) {
+template <class Feature>
+std::map<std::string, const Sound*, std::less<>> FindNamed(AudioDevice& device, std::span<Feature* const> features) {
+    std::map<std::string, const Sound*, std::less<>> sounds;
+    for (const Feature* feature : features) {
         for (const std::string_view name : feature->Names()) {
             if (const Sound* sound = device.Find(name))
-                _featureSounds.emplace(name, sound);
+                sounds.emplace(name, sound);
             else
                 GameLogger::LogWarning("AUDIO", "Missing audio clip for a feature: {0}", name);
         }
     }
+    return sounds;
 }
+
+const Sound* LookupNamed(const std::map<std::string, const Sound*, std::less<>>& sounds, std::string_view name) {
+    const auto entry = sounds.find(name);
+    return entry == sounds.end() ? nullptr : entry->second;
+}
+
+} // namespace
+
+SoundConfig::SoundConfig(AudioDevice& device, std::span<IFeatureSounds* const> features,
+                         std::span<IFeatureMusic* const> music)
+    : _soundEffects(FindAll<SfxId>(device, "sfx", "SFX")),
+      _uiSoundEffects(FindAll<UiSfxId>(device, "ui", "UI SFX")),
+      _musicTracks(FindAll<MusicId>(device, "music", "Music")),
+      _featureSounds(FindNamed(device, features)),
+      _featureMusic(FindNamed(device, music)) {}
 
 const Sound* SoundConfig::GetSfx(SfxId id) const { return Lookup(_soundEffects, id); }
 const Sound* SoundConfig::GetUiSfx(UiSfxId id) const { return Lookup(_uiSoundEffects, id); }
 const Sound* SoundConfig::GetMusic(MusicId id) const { return Lookup(_musicTracks, id); }
 
-const Sound* SoundConfig::GetFeatureSfx(std::string_view name) const {
-    const auto entry = _featureSounds.find(name);
-    return entry == _featureSounds.end() ? nullptr : entry->second;
-}
+const Sound* SoundConfig::GetFeatureSfx(std::string_view name) const { return LookupNamed(_featureSounds, name); }
+const Sound* SoundConfig::GetFeatureMusic(std::string_view name) const { return LookupNamed(_featureMusic, name); }
 
 } // namespace vg

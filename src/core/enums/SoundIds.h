@@ -4,7 +4,8 @@
 
 namespace vg {
 
-/// A looping track.
+/// A looping track of the menu or of a battle. A feature's own track is registered by it (`AddFeatureMusic`) and
+/// played by its file's name.
 enum class MusicId {
     Menu,
     Gameplay1,
@@ -17,12 +18,10 @@ enum class MusicId {
     Gameplay8,
     Gameplay9,
     Gameplay10,
-    CoinCave = 300,
-    TreasureTower,
-    PvpArena
+    CoinCave = 300
 };
 BOOST_DESCRIBE_ENUM(MusicId, Menu, Gameplay1, Gameplay2, Gameplay3, Gameplay4, Gameplay5, Gameplay6, Gameplay7,
-                    Gameplay8, Gameplay9, Gameplay10, CoinCave, TreasureTower, PvpArena)
+                    Gameplay8, Gameplay9, Gameplay10, CoinCave)
 
 /// A sound of the battle, or of the kit that several screens share. A feature's or a screen's own sounds are
 /// registered by it (`AddFeatureSounds`) and played by their files' names.
@@ -42,7 +41,6 @@ enum class SfxId {
     LightningStrike,
     MeteorStrikeFall,
     MeteorStrikeImpact,
-    TreasureTowerGoblin,
     WeaponArc,
     BlazeIncinerate,
     AmberArchers,
@@ -50,7 +48,7 @@ enum class SfxId {
 };
 BOOST_DESCRIBE_ENUM(SfxId, WeaponShoot, WeaponLaser, ExplosionBomb, Splash, CoinCollect, XpCollect, Win, ButtonClick,
                     EnemyHit, Death, BaseballHit, BaseballSwing, LightningStrike, MeteorStrikeFall, MeteorStrikeImpact,
-                    TreasureTowerGoblin, WeaponArc, BlazeIncinerate, AmberArchers, YukiShadow)
+                    WeaponArc, BlazeIncinerate, AmberArchers, YukiShadow)
 
 /// A sound of the interface. These have voices of their own, so a busy battle can't crowd them out.
 enum class UiSfxId { BossAlert, RewardEarn, LuckyTrainSpinLoop, LuckyTrainItemReveal };

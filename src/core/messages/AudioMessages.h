@@ -23,6 +23,13 @@ struct PlayMusicEvent {
     float volume = AudioConstants::MusicDefault;
 };
 
+/// One of the tracks that a feature registers (`AddFeatureMusic`), by the name of its file, such as "music/Lagoon".
+/// Does nothing if that track is already playing.
+struct PlayFeatureMusicEvent {
+    std::string_view name;
+    float volume = AudioConstants::MusicDefault;
+};
+
 struct PlaySfxEvent {
     SfxId sfxId{};
     float volume = AudioConstants::SfxDefault;

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vg {
 namespace {
@@ -61,6 +62,10 @@ IPoolable& Pool::Take() {
         object->_pooledNode->SetActive(true);
     object->OnPooledGet();
     return *object;
+}
+
+void Pool::Reserve(int count) {
+    while (std::cmp_less(_made, count)) PutToRest(Make());
 }
 
 void Pool::Return(IPoolable& object) {

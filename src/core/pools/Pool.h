@@ -23,7 +23,11 @@ public:
     virtual ~Pool() { _lifetime->ended = true; }
 
     void Return(IPoolable& object);
+    /// Makes resting objects until the pool has made `count`, for a need that is known before it comes.
+    void Reserve(int count);
     std::size_t RestingCount() const { return _resting.size() - _first; }
+    /// Every object made, handed out or resting.
+    std::size_t MadeCount() const { return _made; }
     std::shared_ptr<const Lifetime> GetLifetime() const { return _lifetime; }
 
 protected:

@@ -7,16 +7,7 @@
 /// The text keys that many screens share, and those of table-driven content. A feature keeps its own beside their use.
 namespace vg::LocKeys {
 
-inline constexpr const char* Claim = "Common/Claim";
-inline constexpr const char* Confirm = "Common/Confirm";
-inline constexpr const char* Free = "Common/Free";
-inline constexpr const char* WatchAd = "Common/WatchAd";
-inline constexpr const char* AdIsNotReady = "Common/AdIsNotReady";
-inline constexpr const char* AdOnCooldown = "Common/AdOnCooldown";
-inline constexpr const char* NotEnoughGems = "Common/NotEnoughGems";
-inline constexpr const char* NothingToClaim = "Common/NothingToClaim";
 inline constexpr const char* PleaseCheckYourInternetConnection = "Common/PleaseCheckYourInternetConnection";
-inline constexpr const char* SomethingWentWrong = "Common/SomethingWentWrong";
 inline constexpr const char* UnlocksAtChapter = "Common/UnlocksAtChapter";
 inline constexpr const char* TimeDayHour = "Common/TimeDayHour";
 inline constexpr const char* TimeHourMinute = "Common/TimeHourMinute";

@@ -100,9 +100,10 @@ std::string Repository::Serialize() const {
 }
 
 void Repository::SerializeInto(std::string& text) const {
-    // Written straight to text, into room for as much as the last time took, so that it seldom grows on the way.
+    // Written straight to text. Text that can't hold what the last time took is given that and a little more, so that
+    // it seldom grows on the way; text that can is left as it is, since growing it now would be for nothing.
     text.clear();
-    text.reserve(_textSize + _textSize / 8);
+    if (text.capacity() < _textSize) text.reserve(_textSize + _textSize / 8);
     _slot.recordType.WriteText(RecordAddress(), text);
     _textSize = text.size();
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <exception>
 #include <thread>
 
@@ -58,6 +59,23 @@ private:
 
     std::vector<Touch> _touches;
 };
+
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// Asks for the lines of memory that hold `size` bytes from `start`.
+void FetchLines(const void* start, std::size_t size) {
+    constexpr std::size_t Line = 64;
+    const char* bytes = static_cast<const char*>(start);
+    for (std::size_t at = 0; at < size; at += Line) __builtin_prefetch(bytes + at);
+}
+
+/// How many of a body's contacts are asked for ahead of a step. Most bodies of a crowd touch fewer; a wall touches
+/// many, each of which is also reached from the body on its other side.
+constexpr int ContactsAheadPerBody = 8;
 
 bool IsOn(const b2Fixture& fixture, LayerMask layers) { return (fixture.GetFilterData().categoryBits & layers) != 0; }
 
@@ -109,7 +127,8 @@ struct Physics::State {
 /// A thread that takes the library's steps, one at a time, while the one that asked for them goes on.
 class Physics::Stepper final {
 public:
-    explicit Stepper(b2World& world) : _world(world), _thread([this](const std::stop_token& stop) { Serve(stop); }) {}
+    explicit Stepper(Physics& physics)
+        : _physics(physics), _thread([this](const std::stop_token& stop) { Serve(stop); }) {}
 
     ~Stepper() {
         _thread.request_stop();
@@ -138,7 +157,7 @@ private:
             seen = _asked.load(std::memory_order_acquire);
             if (stop.stop_requested()) return;
             try {
-                _world.Step(_deltaTime, VelocityIterations, PositionIterations);
+                _physics.TakeStep(_deltaTime);
             } catch (...) {
                 _error = std::current_exception();
             }
@@ -147,7 +166,7 @@ private:
         }
     }
 
-    b2World& _world;
+    Physics& _physics; ///< Its world, records and tally are this thread's only while a step is under way.
     float _deltaTime = 0;
     std::exception_ptr _error;
     std::atomic<unsigned> _asked{0};
@@ -185,7 +204,7 @@ void Physics::Step(float deltaTime) {
     FinishStep();
     if (_bodies.empty() || deltaTime <= 0) return;
     BeginStep(deltaTime);
-    _state->world.Step(deltaTime, VelocityIterations, PositionIterations);
+    TakeStep(deltaTime);
     EndStep();
 }
 
@@ -193,7 +212,7 @@ void Physics::StartStep(float deltaTime) {
     FinishStep();
     if (_bodies.empty() || deltaTime <= 0) return;
     if (_workers.Threads() == 1) return Step(deltaTime);
-    if (!_stepper) _stepper = std::make_unique<Stepper>(_state->world);
+    if (!_stepper) _stepper = std::make_unique<Stepper>(*this);
     BeginStep(deltaTime);
     _stepper->Start(deltaTime);
 }
@@ -226,6 +245,59 @@ void Physics::BeginStep(float deltaTime) {
     // bodies ever listen.
     _state->world.SetContactListener(listens ? &_state->contacts : nullptr);
     _stepping = true;
+}
+
+// Counts the step and the processor time that this thread spent on it, the fetching too.
+void Physics::TakeStep(float deltaTime) {
+    const double start = ThreadSeconds();
+    FetchForStep();
+    _state->world.Step(deltaTime, VelocityIterations, PositionIterations);
+    _stepTally.seconds += ThreadSeconds() - start;
+    ++_stepTally.steps;
+}
+
+// The library reaches its bodies, shapes and contacts through lists, one pointer after the other, and so waits for
+// each of them in turn; on a thread that slept since the last step, or after a frame's work, few are near. Asked for
+// here, in passes over the compact records that each need only what the one before brought, they arrive together.
+// Only reads, and no record's place depends on it, so a step comes out the same.
+void Physics::FetchForStep() {
+    for (const Motion& motion : _motions)
+        if (motion.body) FetchLines(motion.body, sizeof(b2Body));
+    for (std::size_t index = 0; index < _motions.size(); ++index) {
+        const b2Body* body = _motions[index].body;
+        _contactsAhead[index] = body ? body->GetContactList() : nullptr;
+        if (!body) continue;
+        if (const b2Fixture* fixture = body->GetFixtureList()) FetchLines(fixture, sizeof(b2Fixture));
+        __builtin_prefetch(_contactsAhead[index]);
+    }
+    // A body that is not simulated has no place in the tree, nor any record of one.
+    const auto placedFixture = [](const Motion& motion) -> const b2Fixture* {
+        return motion.body && motion.body->IsEnabled() ? motion.body->GetFixtureList() : nullptr;
+    };
+    for (const Motion& motion : _motions) {
+        const b2Fixture* fixture = placedFixture(motion);
+        if (!fixture) continue;
+        __builtin_prefetch(fixture->GetShape());
+        __builtin_prefetch(&fixture->GetAABB(0));
+    }
+    // The first child's record begins with its bounds, and names the node of the tree that holds them.
+    const b2BroadPhase& broadPhase = _state->world.GetContactManager().m_broadPhase;
+    for (const Motion& motion : _motions)
+        if (const b2Fixture* fixture = placedFixture(motion))
+            __builtin_prefetch(
+                &broadPhase.GetFatAABB(reinterpret_cast<const b2FixtureProxy*>(&fixture->GetAABB(0))->proxyId));
+    for (int round = 0; round < ContactsAheadPerBody; ++round) {
+        bool isMoreLeft = false;
+        for (const b2ContactEdge*& edge : _contactsAhead) {
+            if (!edge) continue;
+            FetchLines(edge->contact, sizeof(b2Contact));
+            if ((edge = edge->next)) {
+                __builtin_prefetch(edge);
+                isMoreLeft = true;
+            }
+        }
+        if (!isMoreLeft) break;
+    }
 }
 
 void Physics::EndStep() {
@@ -363,6 +435,7 @@ void Physics::Enlist(RigidBody& body) {
     FinishStep();
     body._listIndex = _bodies.size();
     _bodies.push_back(&body);
+    _contactsAhead.push_back(nullptr);
     _motions.push_back({.node = &body.GetNode(),
                         .velocity = body._velocity,
                         .target = body._moveTarget.value_or(Vec2{}),
@@ -377,6 +450,7 @@ void Physics::Delist(RigidBody& body) {
     _motions[body._listIndex] = _motions.back();
     _bodies.pop_back();
     _motions.pop_back();
+    _contactsAhead.pop_back();
     body._listIndex = RigidBody::Unlisted;
 }
 

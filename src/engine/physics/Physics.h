@@ -11,6 +11,7 @@
 #include <vector>
 
 class b2Body;
+struct b2ContactEdge;
 class b2Shape;
 class b2World;
 struct b2BodyDef;
@@ -77,6 +78,16 @@ public:
 
     /// The library's own world, once no step is under way: for a bench to copy it, and a `RayGrid` to lay it out.
     const b2World& LibraryWorld();
+    /// How many steps the library has taken so far, and the processor time they took on whichever thread they ran:
+    /// for a bench.
+    struct StepTally {
+        std::size_t steps = 0;
+        double seconds = 0;
+    };
+    StepTally StepsTaken() {
+        FinishStep();
+        return _stepTally;
+    }
 
 private:
     friend Collider;
@@ -104,6 +115,10 @@ private:
     };
 
     void BeginStep(float deltaTime);
+    /// Takes the library's step on the calling thread, whichever it is.
+    void TakeStep(float deltaTime);
+    /// Asks for the library's records that a step is about to read.
+    void FetchForStep();
     void EndStep();
     [[nodiscard]] LayerMask LayersTouching(LayerMask layer) const;
     b2Body* CreateBody(const b2BodyDef& body);
@@ -127,12 +142,15 @@ private:
     std::unique_ptr<Stepper> _stepper;
     /// A step has begun whose end has not been seen to.
     bool _stepping = false;
+    StepTally _stepTally;
     std::vector<NamedLayer> _layers;
     std::vector<RigidBody*> _bodies;
     std::vector<Motion> _motions;
     std::vector<RigidBody*> _changed;
     /// The bodies that a pass sees to after the others, kept from pass to pass.
     std::vector<std::size_t> _later;
+    /// For each body, the next of its contacts that `FetchForStep` asks for; as long as `_motions`.
+    std::vector<const b2ContactEdge*> _contactsAhead;
 };
 
 } // namespace vg

@@ -32,6 +32,10 @@ Vec2 Upper(Vec2 a, Vec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
 
 } // namespace
 
+// The cells are as many as the crowd's spread needs, up to a bound: room for the bound, which a page takes only as far
+// as it is used, spares a growing crowd a new grid in the middle of a fight.
+RayGrid::RayGrid() { _cellStarts.reserve(MostCells + 1); }
+
 // The world's tree is walked once, in the order in which its queries walk it, so that each piece knows its turn.
 void RayGrid::Build(Physics& physics, LayerMask layers) {
     _physics = &physics;

@@ -18,6 +18,8 @@ namespace vg {
 /// Laid out once a frame, it holds its memory from one frame to the next.
 class RayGrid final {
 public:
+    RayGrid();
+
     /// Lays out the colliders on `layers`. Until the rays are cast, nothing may move, change or go.
     void Build(Physics& physics, LayerMask layers);
 

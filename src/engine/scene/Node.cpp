@@ -7,10 +7,57 @@
 #include "engine/scene/Stage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <mutex>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VEILGATE_NODES_FROM_THE_HEAP
+#endif
+#endif
 
 namespace vg {
 namespace {
+
+/// The allocator pads a block aligned to a cache line by about a fifth of a node, and a game holds tens of thousands of
+/// nodes. So nodes are cut from large blocks instead, and the room of a freed one waits for the next. The blocks are
+/// kept for good: a scene that ends leaves its room to the next. Under the address sanitizer every node comes from the
+/// heap, so that a node used after it was freed is still caught.
+class NodeMemory {
+public:
+    static NodeMemory& Get() {
+        // Never destroyed, as nodes may be freed by whatever is destroyed last.
+        static NodeMemory& memory = *new NodeMemory;
+        return memory;
+    }
+
+    void* Take() {
+        const std::lock_guard lock(_mutex);
+        if (!_free) Refill();
+        return std::exchange(_free, _free->next);
+    }
+
+    void Give(void* node) noexcept {
+        const std::lock_guard lock(_mutex);
+        _free = new (node) Free{_free};
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    static constexpr std::size_t NodesPerBlock = 200;
+
+    void Refill() {
+        auto* block =
+            static_cast<std::byte*>(::operator new(sizeof(Node) * NodesPerBlock, std::align_val_t{alignof(Node)}));
+        for (std::size_t index = NodesPerBlock; index-- > 0;) _free = new (block + index * sizeof(Node)) Free{_free};
+    }
+
+    std::mutex _mutex;
+    Free* _free = nullptr;
+};
 
 struct Match {
     Node* node = nullptr;
@@ -30,10 +77,29 @@ void FindNearest(const Node& parent, std::string_view name, int depth, Match& be
 
 } // namespace
 
+void* Node::operator new(std::size_t size, std::align_val_t alignment) {
+#ifdef VEILGATE_NODES_FROM_THE_HEAP
+    return ::operator new(size, alignment);
+#else
+    (void)size, (void)alignment;
+    return NodeMemory::Get().Take();
+#endif
+}
+
+void Node::operator delete(void* node, std::align_val_t alignment) noexcept {
+#ifdef VEILGATE_NODES_FROM_THE_HEAP
+    ::operator delete(node, alignment);
+#else
+    (void)alignment;
+    NodeMemory::Get().Give(node);
+#endif
+}
+
 Node::Node(Scene& scene, Node* parent, std::string name, bool active)
     : _activeSelf(active),
       _activeInHierarchy(active && (!parent || parent->_activeInHierarchy)),
       _drawingChangedAt(scene.GetStage().DrawingPass()),
+      _extentChangedAt(_drawingChangedAt),
       _parent(parent),
       _scene(&scene),
       _name(std::move(name)) {}
@@ -108,6 +174,8 @@ void Node::SetParent(Node& parent, KeepPose keep) {
     // The node may have been stamped in this pass under its old parent; its new ones must be too.
     oldParent.NoteDrawingChange();
     parent.NoteDrawingChange();
+    oldParent.NoteExtentChange();
+    parent.NoteExtentChange();
     oldParent.NotifyChildrenChanged();
     parent.NotifyChildrenChanged();
 }
@@ -231,20 +299,45 @@ void Node::NoteDrawingChange() {
         node->_drawingChangedAt = pass;
 }
 
+void Node::NoteExtentChange() { StampExtent(this); }
+
+void Node::NoteMoveInParent() {
+    if (_parent) StampExtent(_parent);
+}
+
+// As with drawing changes, whatever was stamped in this pass has all above it stamped too. Views that follow their
+// entities alone may move their parts and change their pictures side by side, and all climb to the same ancestors:
+// the stamps are written as atomics, and the climbs are over before anyone reads them.
+void Node::StampExtent(Node* from) const {
+    const std::uint64_t pass = _scene->GetStage().DrawingPass();
+    for (Node* node = from; node; node = node->_parent) {
+        std::atomic_ref<std::uint64_t> stamp(node->_extentChangedAt);
+        if (stamp.load(std::memory_order_relaxed) == pass) return;
+        stamp.store(pass, std::memory_order_relaxed);
+    }
+}
+
 void Node::NotifyChildrenChanged() {
     for (std::size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->Call(&Behaviour::OnChildrenChanged);
 }
 
+// A node's own pose changes the shape of what its parent draws, and not of what it draws itself in its own units.
 void Node::SetPosition(Vec2 position) {
-    if (std::exchange(_position, position) != position) MarkMoved();
+    if (std::exchange(_position, position) == position) return;
+    MarkMoved();
+    NoteMoveInParent();
 }
 
 void Node::SetRotation(float degrees) {
-    if (std::exchange(_rotation, degrees) != degrees) MarkMoved();
+    if (std::exchange(_rotation, degrees) == degrees) return;
+    MarkMoved();
+    NoteMoveInParent();
 }
 
 void Node::SetScale(Vec2 scale) {
-    if (std::exchange(_scale, scale) != scale) MarkMoved();
+    if (std::exchange(_scale, scale) == scale) return;
+    MarkMoved();
+    NoteMoveInParent();
 }
 
 void Node::SetWorldPosition(Vec2 position) {
@@ -266,11 +359,15 @@ void Node::SetAnchors(Vec2 min, Vec2 max) {
     _anchorMin = min;
     _anchorMax = max;
     MarkMoved();
+    NoteExtentChange();
     RefreshSize();
 }
 
+// The pivot places the node's rectangle too, which its drawables may fill.
 void Node::SetPivot(Vec2 pivot) {
-    if (std::exchange(_pivot, pivot) != pivot) MarkMoved();
+    if (std::exchange(_pivot, pivot) == pivot) return;
+    MarkMoved();
+    NoteExtentChange();
 }
 
 void Node::SetSizeDelta(Vec2 delta) {
@@ -288,6 +385,7 @@ Vec2 Node::AnchorPoint() const { return ParentRect().PointAt(_anchorMin + (_anch
 void Node::RefreshSize() {
     const Vec2 size = AnchorSpan() + _sizeDelta;
     if (std::exchange(_size, size) == size) return;
+    NoteExtentChange();
     for (std::size_t i = 0; i < _children.size(); ++i) {
         _children[i]->MarkMoved();
         _children[i]->RefreshSize();

@@ -6,7 +6,9 @@
 #include "base/math/Affine.h"
 #include "base/math/Color.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <string>
 #include <utility>
@@ -28,6 +30,10 @@ class alignas(64) Node final {
 public:
     Node(const Node&) = delete;
     ~Node();
+
+    /// Nodes are cut from large blocks: see Node.cpp.
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* node, std::align_val_t alignment) noexcept;
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -123,12 +129,19 @@ public:
     std::uint64_t DrawingMask() const { return _drawingMask; }
     static constexpr int DrawingMaskBits = 64;
     /// The drawing pass (`Stage::DrawingPass`) in which what a camera sees of this node and all below it last changed
-    /// in a way that a walk over the tree would notice: activity, children and their order, alpha, or which drawing
-    /// behaviours run and how they sort. Moves and what a drawable shows are not counted.
+    /// in a way that a walk over the tree would notice: activity, children and their order, an alpha that starts or
+    /// stops hiding or fading, or which drawing behaviours run and how they sort. Moves, how far an alpha fades and
+    /// what a drawable shows are not counted.
     std::uint64_t DrawingChangedAt() const { return _drawingChangedAt; }
     /// Stamps this node and those above it with the pass under way. A behaviour whose drawing role depends on a
     /// setting of its own, as a sorting group's layer does, calls it when that changes.
     void NoteDrawingChange();
+    /// The drawing pass in which the shape of what is drawn on and below this node, in its own units, last changed:
+    /// a pose below it (not its own), its own rectangle, or the bounds that a drawable here or below reports. A camera
+    /// that measured a piece once can skip it while it lies out of view, and this says when to measure it again.
+    std::uint64_t ExtentChangedAt() const { return _extentChangedAt; }
+    /// Stamps this node and those above it. A drawable whose `DrawnBounds` change calls it.
+    void NoteExtentChange();
 
     /// Visits this node and all below it, parents first. The visitor must not change the tree.
     void ForEachInTree(const auto& visit) const {
@@ -190,8 +203,11 @@ public:
     // Look. Whatever draws on a node multiplies its colour by the node's tint and by its inherited alpha.
 
     float Alpha() const { return _alpha; }
+    /// A walk over the tree notes only whether a node hides what it holds, or fades it at all; how far it fades is
+    /// read as the tree is drawn. So a fade stamps a drawing change only as it starts and as it ends.
     void SetAlpha(float alpha) {
-        if (std::exchange(_alpha, alpha) != alpha) NoteDrawingChange();
+        const float old = std::exchange(_alpha, alpha);
+        if ((old <= 0) != (alpha <= 0) || (old == 1) != (alpha == 1)) NoteDrawingChange();
     }
     float InheritedAlpha() const { return _parent ? _alpha * _parent->InheritedAlpha() : _alpha; }
     /// Not inherited.
@@ -222,6 +238,8 @@ private:
 
     void RefreshActivity();
     void NotifyChildrenChanged();
+    void NoteMoveInParent();
+    void StampExtent(Node* from) const;
     Rect ParentRect() const { return _parent ? _parent->LocalRect() : Rect{}; }
     Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const { return ParentRect().Size() * (_anchorMax - _anchorMin); }
@@ -239,6 +257,7 @@ private:
     mutable SmallVector<Node*, 4> _activeChildren;
     std::uint64_t _drawingMask = 0;
     std::uint64_t _drawingChangedAt;
+    std::uint64_t _extentChangedAt;
     std::vector<Behaviour*> _behaviours; // Owned.
     std::vector<Node*> _children;        // Owned.
     mutable Affine _localToWorld;

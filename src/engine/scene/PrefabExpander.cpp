@@ -93,7 +93,7 @@ PrefabElement PrefabExpander::ExpandElement(const XmlElement& xml, Use& use, int
     AppendChildren(element, xml, use, depth);
 
     const std::string prefab = xml.tag == "include" ? Take(element, "prefab").value_or("") : "kit/" + xml.tag;
-    const bool isPrefab = xml.tag == "include" || (FileOf(prefab) != use.file && _files.Exists(FileOf(prefab)));
+    const bool isPrefab = xml.tag == "include" || (FileOf(prefab) != use.file && HasFile(FileOf(prefab)));
     if (isPrefab) element = ExpandPrefab(prefab, std::move(element), depth + 1);
     ApplyStyles(element);
     return element;
@@ -129,9 +129,16 @@ void PrefabExpander::ApplyStyles(PrefabElement& element) const {
     }
 }
 
+bool PrefabExpander::HasFile(const std::string& file) {
+    // Every element asks whether its tag is a kit prefab, and most tags are not: the disk is asked once a tag.
+    if (_parsed.contains(file)) return true;
+    if (const auto known = _hasFile.find(file); known != _hasFile.end()) return known->second;
+    return _hasFile.emplace(file, _files.Exists(file)).first->second;
+}
+
 const XmlElement& PrefabExpander::Parsed(const std::string& file, const PrefabElement& site) {
     if (const auto found = _parsed.find(file); found != _parsed.end()) return found->second;
-    if (site._line > 0 && !_files.Exists(file)) site.Fail(fmt::format("{} is missing", file));
+    if (site._line > 0 && !HasFile(file)) site.Fail(fmt::format("{} is missing", file));
     return _parsed.emplace(file, ParseXml(_files.Read(file), file)).first->second;
 }
 

@@ -26,6 +26,7 @@ private:
     PrefabElement ExpandElement(const XmlElement& xml, Use& use, int depth);
     void AppendChildren(PrefabElement& parent, const XmlElement& xml, Use& use, int depth);
     void ApplyStyles(PrefabElement& element) const;
+    bool HasFile(const std::string& file);
     const XmlElement& Parsed(const std::string& file, const PrefabElement& site);
 
     /// Removes the attribute, and gives its value.
@@ -34,6 +35,7 @@ private:
     const AssetFiles& _files;
     const Theme& _theme;
     StringMap<XmlElement> _parsed;
+    StringMap<bool> _hasFile;
 };
 
 } // namespace vg

@@ -145,9 +145,40 @@ const FontGlyph& FontSet::GlyphOf(char32_t character) {
         glyph.advance = float(glyph.face->glyph->metrics.horiAdvance) / UnitsPerEm;
         glyph.bounds = FieldBounds(glyph.face->glyph->metrics);
     }
-    if (!glyph.bounds.IsEmpty()) _fieldless.push_back(&glyph);
+    if (glyph.bounds.IsEmpty()) return glyph;
+
+    if (_comingFields.valid()) {
+        // Only time is lost when they couldn't be worked out: then they are worked out here, as any others.
+        try {
+            _fieldsAhead = _comingFields.get();
+        } catch (const std::exception&) {
+            _fieldsAhead.clear();
+        }
+    }
+    if (auto ahead = _fieldsAhead.extract(character))
+        _fields.insert_or_assign(glyph.index, std::move(ahead.mapped()));
+    else
+        _fieldless.push_back(&glyph);
     return glyph;
 }
+
+FontSet::Fields FontSet::WorkOutFields(AssetFiles& assets, std::u32string_view characters) {
+    Workers alone(1);
+    FontSet fonts({assets, alone});
+    // Every glyph is loaded before the first field is asked for, so that they are all worked out in one batch.
+    std::u32string distinct(characters);
+    std::ranges::sort(distinct);
+    distinct.erase(std::ranges::unique(distinct).begin(), distinct.end());
+    std::vector<std::pair<char32_t, const FontGlyph*>> glyphs;
+    for (const char32_t character : distinct)
+        if (const FontGlyph& glyph = fonts.GlyphOf(character); !glyph.bounds.IsEmpty())
+            glyphs.emplace_back(character, &glyph);
+    Fields fields;
+    for (const auto& [character, glyph] : glyphs) fields.emplace(character, fonts.FieldOf(*glyph));
+    return fields;
+}
+
+void FontSet::TakeFieldsAhead(std::future<Fields> fields) { _comingFields = std::move(fields); }
 
 Bitmap FontSet::FieldOf(const FontGlyph& glyph) {
     if (auto ahead = _fields.extract(glyph.index)) return std::move(ahead.mapped());

@@ -2,7 +2,9 @@
 
 #include "engine/render/Glyph.h"
 
+#include <future>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +34,9 @@ struct FontGlyph final : Glyph {
 /// those, so that it can stand before the fallbacks for one script without taking the others' letters.
 class FontSet final {
 public:
+    /// Distance fields by character.
+    using Fields = std::unordered_map<char32_t, Bitmap>;
+
     struct Deps {
         AssetFiles& assets;
         Workers& workers;
@@ -52,6 +57,13 @@ public:
     /// and the others are kept until they are asked for. Only on the main thread.
     Bitmap FieldOf(const FontGlyph& glyph);
 
+    /// The fields of these characters, as a set made from `assets` works them out, all on the calling thread: on any
+    /// thread, before the game's own set is made.
+    static Fields WorkOutFields(AssetFiles& assets, std::u32string_view characters);
+    /// Fields from `WorkOutFields`, which the glyphs of their characters then take in place of working them out. They
+    /// are waited for when the first glyph is loaded; if they failed, the glyphs work theirs out.
+    void TakeFieldsAhead(std::future<Fields> fields);
+
 private:
     struct Face {
         FT_FaceRec_* face = nullptr;
@@ -69,6 +81,9 @@ private:
     std::vector<const FontGlyph*> _fieldless;
     /// Fields worked out ahead, by glyph index, until they are asked for.
     std::unordered_map<int, Bitmap> _fields;
+    std::future<Fields> _comingFields;
+    /// Worked out before the set was made, for glyphs not loaded yet.
+    Fields _fieldsAhead;
 };
 
 } // namespace vg

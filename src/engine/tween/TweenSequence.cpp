@@ -15,7 +15,10 @@ void TweenSequence::Insert(float start, std::shared_ptr<TweenTimeline> step) {
     settings.unscaled |= step->settings.unscaled;
     SetCycleSeconds(std::max(CycleSeconds(), start + static_cast<float>(step->TotalSeconds())));
     _lastStart = start;
-    _steps.insert(std::ranges::upper_bound(_steps, start, {}, &Step::start), {start, std::move(step)});
+    // After every step that starts no later.
+    const auto at = std::ranges::upper_bound(_steps, start, {}, &Step::start) - _steps.begin();
+    _steps.push_back({start, std::move(step)});
+    std::rotate(_steps.begin() + at, _steps.end() - 1, _steps.end());
 }
 
 void TweenSequence::Show(float progress) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/containers/SpareBlocks.h"
+#include "base/containers/SmallVector.h"
 #include "engine/tween/TweenTimeline.h"
 
 namespace vg {
@@ -28,8 +28,9 @@ private:
     void OnStopped() override;
     void SeekSteps(double time);
 
-    /// In order of their starts. Sequences come and go all the time, so their room is recycled.
-    std::vector<Step, SpareBlocks::Allocator<Step>> _steps;
+    /// In order of their starts. Most sequences are a few steps, which fit inside; the room of longer ones, as
+    /// sequences come and go all the time, is recycled.
+    SmallVector<Step, 4> _steps;
     float _lastStart = 0;
     double _shownTime = -1;
 };

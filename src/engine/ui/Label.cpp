@@ -22,6 +22,10 @@ void Label::SetStyle(const TextStyle& style) {
 }
 
 const TextLayout& Label::Typeset() const {
+    // Counters and timers grow by a character now and then: at their first layout they get room for a short text, so
+    // that they don't ask for more in the middle of a fight.
+    constexpr std::size_t ShortText = 8;
+    if (_layout.marks.capacity() < ShortText) _layout.marks.reserve(ShortText);
     const Vec2 box = GetNode().Size();
     if (std::exchange(_known.typesetBox, box) != box) _deps.typesetter.Layout(_text, _style, box, _layout);
     return _layout;

@@ -4,6 +4,8 @@
 #include "engine/render/Drawable.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace vg {
 
@@ -26,32 +28,111 @@ void DrawQueue::Collect(const Node& root, const Rect& view, BlindRoot blind) {
         _passTree = kept.tree.get();
         _lastDrawn = kept.drawn;
     }
+    const DrawnTree& tree = *kept.tree;
     const std::span<const DrawnTree::Step> steps = kept.tree->Update(root);
+    const auto pass = static_cast<std::uint32_t>(tree.Pass());
 
     // The steps are read in the order of a walk from the root, each with what the nodes above it hand down.
     Inheritance inherited{.key = {.depth = _defaultLayer.depth}};
     _scopes.clear();
+    _piece = {};
     for (std::size_t index = 0; index < steps.size(); ++index) {
         for (; !_scopes.empty() && _scopes.back().end == index; _scopes.pop_back()) inherited = _scopes.back().outside;
+        if (_piece.end == index && index > 0) EndPiece(pass);
         // What a step draws lies all over memory, and is fetched a few steps ahead.
         if (index + Ahead < steps.size()) {
             const DrawnTree::Step& ahead = steps[index + Ahead];
             __builtin_prefetch(ahead.node);
-            if (ahead.drawable) __builtin_prefetch(ahead.drawable);
+            if (ahead.kind == DrawnTree::StepKind::Drawable) __builtin_prefetch(ahead.drawable);
+            // The root of a piece is asked for its stamps and its pose, which lie past its first line.
+            else if (ahead.kind == DrawnTree::StepKind::Node && ahead.span > 1 &&
+                     steps[index + Ahead + 1].kind == DrawnTree::StepKind::Group) {
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead.node) + 64);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead.node) + 128);
+            }
         }
         const DrawnTree::Step& step = steps[index];
         switch (step.kind) {
         case DrawnTree::StepKind::Node:
+            if (_piece.end <= index && SkipsPiece(steps, index, tree)) {
+                index += step.span - 1;
+                break;
+            }
             if (!step.scoped) break;
             _scopes.push_back({index + step.span, inherited});
-            inherited.alpha *= step.alpha;
-            if (inherited.alpha <= 0) index += step.span - 1;
+            // How far a node fades changes without a stamp, so it is read from the node.
+            inherited.alpha *= step.node->Alpha();
+            if (inherited.alpha <= 0) {
+                // What goes unread can't be measured.
+                if (step.span > 1) _piece.bounded = false;
+                index += step.span - 1;
+            }
             break;
         case DrawnTree::StepKind::Group: EnterGroup(step, inherited.key); break;
         case DrawnTree::StepKind::Mask: EnterMask(*step.node, inherited.mask); break;
         case DrawnTree::StepKind::Drawable: Gather(step, inherited); break;
         }
     }
+    if (_piece.end != 0) EndPiece(pass);
+}
+
+// A piece is measured when it is first read, and again after anything in it has changed its shape (a pose below its
+// root, a rectangle, a drawable's bounds) or what it draws: what it reaches is then kept on its step, in its root's
+// units, and is good for the next reading alone, which measures it again or vouches for it. While it is good, the
+// piece is skipped when it lies out of view, and what it draws is queued without a look of its own when it lies
+// within; only a piece across the edge is looked at drawable by drawable. Which drawables are queued is the same as
+// when each is looked at, since what the piece reaches is measured from their own bounds and held a little wide.
+bool DrawQueue::SkipsPiece(std::span<const DrawnTree::Step> steps, std::size_t index, const DrawnTree& tree) {
+    const DrawnTree::Step& step = steps[index];
+    if (step.span < 2 || steps[index + 1].kind != DrawnTree::StepKind::Group || !steps[index + 1].layered) return false;
+    const Node& node = *step.node;
+    const DrawnTree::Reach reach = step.reach;
+    const bool good = step.drawnAt == static_cast<std::uint32_t>(tree.SincePass()) &&
+                      node.ExtentChangedAt() <= tree.SincePass() && (reach.x != 0 || reach.y != 0);
+    if (!good) {
+        _piece = {.end = index + step.span, .look = Piece::Look::Measure, .step = &step};
+        return false;
+    }
+    step.drawnAt = static_cast<std::uint32_t>(tree.Pass());
+    // Some part of it can't tell its bounds, and each is looked at; a piece below may still be skipped.
+    if (reach.x < 0) return false;
+    const Affine& pose = node.LocalToWorld();
+    // Rounding grows with the distance from the world's origin.
+    const float slack = 1e-5f * (std::abs(pose.origin.x) + std::abs(pose.origin.y));
+    const Rect box = pose.Bounds({{-reach.x, -reach.y}, {reach.x, reach.y}}).Expanded(slack);
+    if (!box.Overlaps(_view)) {
+        for (std::size_t inner = index + 1; inner < index + step.span; ++inner)
+            if (steps[inner].kind == DrawnTree::StepKind::Drawable) steps[inner].drawnAt = DrawnTree::NotDrawn;
+        return true;
+    }
+    const bool inside =
+        box.min.x > _view.min.x && box.max.x < _view.max.x && box.min.y > _view.min.y && box.max.y < _view.max.y;
+    _piece = {.end = index + step.span, .look = inside ? Piece::Look::Inside : Piece::Look::Across, .step = &step};
+    return false;
+}
+
+void DrawQueue::EndPiece(std::uint32_t pass) {
+    const Piece piece = std::exchange(_piece, {});
+    if (piece.look != Piece::Look::Measure) return;
+    const DrawnTree::Step& step = *piece.step;
+    step.drawnAt = pass;
+    step.reach.Set(0, 0);
+    if (!piece.drew) return;
+    const auto toLocal = step.node->LocalToWorld().Inverse();
+    if (!piece.bounded || !toLocal) {
+        step.reach.Set(-1, -1);
+        return;
+    }
+    const Rect local = toLocal->Bounds(piece.drawn);
+    const float x = std::max(std::abs(local.min.x), std::abs(local.max.x));
+    const float y = std::max(std::abs(local.min.y), std::abs(local.max.y));
+    // Wider by a share and by a hundredth of a unit, which no rounding of the poses comes near.
+    constexpr float Share = 1.01f;
+    constexpr float Margin = 0.01f;
+    if (std::isfinite(x) && std::isfinite(y))
+        step.reach.Set(x * Share + Margin, y * Share + Margin);
+    else
+        step.reach.Set(-1, -1);
 }
 
 DrawQueue::KeptTree& DrawQueue::TreeOf(const Node& root, BlindRoot blind) {
@@ -63,7 +144,7 @@ DrawQueue::KeptTree& DrawQueue::TreeOf(const Node& root, BlindRoot blind) {
 
 void DrawQueue::Gather(const DrawnTree::Step& step, const Inheritance& inherited) {
     Drawable& drawable = *step.drawable;
-    if (!IsInView(drawable, *step.node)) {
+    if (!Shows(drawable, *step.node)) {
         step.drawnAt = DrawnTree::NotDrawn;
         return;
     }
@@ -147,10 +228,25 @@ void DrawQueue::Draw(DrawList& list) {
     }
 }
 
-bool DrawQueue::IsInView(const Drawable& drawable, const Node& node) const {
+bool DrawQueue::Shows(const Drawable& drawable, const Node& node) {
     const std::optional<Rect> bounds = drawable.DrawnBounds();
+    const bool measures = _piece.end != 0 && _piece.look == Piece::Look::Measure;
+    if (measures && !drawable.TellsBounds()) _piece.bounded = false;
     if (!bounds) return true;
-    return !bounds->IsEmpty() && node.LocalToWorld().Bounds(*bounds).Overlaps(_view);
+    if (bounds->IsEmpty()) return false;
+    const Affine& pose = node.LocalToWorld();
+    // Within a piece that lies wholly in view, so does each of its drawables. Its pose is still worked out here, in the
+    // order of the walk, rather than in the order of drawing, which leaps all over memory.
+    if (_piece.end != 0 && _piece.look == Piece::Look::Inside) return true;
+    const Rect box = pose.Bounds(*bounds);
+    if (measures) {
+        if (!std::isfinite(box.min.x) || !std::isfinite(box.min.y) || !std::isfinite(box.max.x) ||
+            !std::isfinite(box.max.y))
+            _piece.bounded = false;
+        _piece.drawn = _piece.drew ? _piece.drawn.Including(box.min).Including(box.max) : box;
+        _piece.drew = true;
+    }
+    return box.Overlaps(_view);
 }
 
 void DrawQueue::EnterGroup(const DrawnTree::Step& step, SortKey& key) {

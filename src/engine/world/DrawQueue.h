@@ -74,11 +74,27 @@ private:
         std::uint32_t drawn = 0;
     };
 
+    /// The outermost piece of the tree under way: a node with a layer of its own, and all below it.
+    struct Piece {
+        enum class Look : std::uint8_t { Measure, Inside, Across };
+        /// The step past its last, or 0 while there is none.
+        std::size_t end = 0;
+        Look look = Look::Measure;
+        /// While it is measured: whether all that it draws tells its bounds, and where in the world that lies.
+        bool bounded = true;
+        bool drew = false;
+        Rect drawn;
+        const DrawnTree::Step* step = nullptr;
+    };
+
     KeptTree& TreeOf(const Node& root, BlindRoot blind);
+    /// Whether the piece that begins at `index` lies wholly out of view, as far as what it reached last time tells.
+    bool SkipsPiece(std::span<const DrawnTree::Step> steps, std::size_t index, const DrawnTree& tree);
+    void EndPiece(std::uint32_t pass);
     void Gather(const DrawnTree::Step& step, const Inheritance& inherited);
+    bool Shows(const Drawable& drawable, const Node& node);
     void EnterGroup(const DrawnTree::Step& step, SortKey& key);
     void EnterMask(const Node& node, int& mask);
-    bool IsInView(const Drawable& drawable, const Node& node) const;
     void Sort();
     void Draw(DrawList& list);
 
@@ -91,6 +107,7 @@ private:
     /// What each tree that is drawn draws, kept between frames.
     std::vector<KeptTree> _trees;
     std::vector<Scope> _scopes;
+    Piece _piece;
 
     /// A pass is known by the tree that it collects first. Its items are sorted starting from the order that it drew
     /// them in the last time, which their steps keep.

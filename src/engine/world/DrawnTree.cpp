@@ -32,6 +32,7 @@ bool DrawnTree::IsOf(const Node& root, bool entersBlindRoot) const {
 
 std::span<const DrawnTree::Step> DrawnTree::Update(const Node& root) {
     const std::uint64_t before = std::exchange(_pass, root.GetStage().EndDrawingPass());
+    _since = before;
     // Every change is stamped on the root too.
     if (_built && root.DrawingChangedAt() <= before) return _steps;
     std::swap(_steps, _old);
@@ -45,7 +46,7 @@ std::span<const DrawnTree::Step> DrawnTree::Update(const Node& root) {
 void DrawnTree::Add(const Node& node, std::size_t old, std::uint64_t before, bool isRoot) {
     if (!node.IsActiveInHierarchy()) return;
     const std::size_t first = _steps.size();
-    _steps.push_back({.alpha = node.Alpha(), .node = &node});
+    _steps.push_back({.node = &node});
     // Nothing below an invisible node shows, whatever its ancestors' alphas.
     if (node.Alpha() <= 0) {
         _steps[first].scoped = true;
@@ -97,7 +98,8 @@ void DrawnTree::Add(const Node& node, std::size_t old, std::uint64_t before, boo
         Step& step = _steps.emplace_back(Step{.kind = StepKind::Drawable, .node = &node, .drawable = drawable});
         // A drawable that was here keeps where it was drawn.
         for (std::size_t index = old + 1; old != NoStep && index < cursor; ++index)
-            if (_old[index].drawable == drawable) step.drawnAt = _old[index].drawnAt;
+            if (_old[index].kind == StepKind::Drawable && _old[index].drawable == drawable)
+                step.drawnAt = _old[index].drawnAt;
     });
 
     // A child that has not changed since takes the steps that it took then.

@@ -22,6 +22,17 @@ public:
     enum class StepKind : std::uint8_t { Node, Drawable, Group, Mask };
     static constexpr std::uint32_t NotDrawn = ~std::uint32_t{0};
 
+    /// Half the sides of a rectangle about a node's pivot. Its reader writes it as it reads.
+    struct Reach {
+        mutable float x;
+        mutable float y;
+
+        void Set(float toX, float toY) const {
+            x = toX;
+            y = toY;
+        }
+    };
+
     /// A node comes before what it draws, and that before its children. Its groups and masks come before its
     /// drawables, since they apply to them all, and the node's own alpha to all of its subtree.
     struct Step {
@@ -33,17 +44,21 @@ public:
         bool sortsByY = false;
         /// Of a node: how many steps it and all below it take.
         std::uint32_t span = 1;
-        /// Of a node: its own alpha. Of a group: its order.
-        float alpha = 1;
+        /// Of a group: its order.
         int order = 0;
         /// Of a layered group.
         int depth = 0;
         /// Of a drawable: where it came when the pass that reads the tree was last drawn, if it was drawn then. That
-        /// pass keeps it, and starts its next sort from it.
+        /// pass keeps it, and starts its next sort from it. Of a node: the pass whose reading measured its `reach`.
         mutable std::uint32_t drawnAt = NotDrawn;
         /// The node of the step, whatever its kind.
         const Node* node = nullptr;
-        Drawable* drawable = nullptr;
+        union {
+            Drawable* drawable = nullptr;
+            /// Of a node: how far what is drawn on and below it reaches from its pivot, in its own units, as its
+            /// reader last measured it; nothing known yet or, where it can't be known, less than nothing.
+            Reach reach;
+        };
     };
 
     /// With `entersBlindRoot`, a root that is hidden from cameras is walked all the same, as a camera's own tree is.
@@ -54,6 +69,11 @@ public:
 
     /// Brings the steps up to date with the tree.
     std::span<const Step> Update(const Node& root);
+    /// The drawing pass that the update before the last one ended: the steps copied by the last one stand for what
+    /// has not changed since.
+    std::uint64_t SincePass() const { return _since; }
+    /// The one that the last update ended.
+    std::uint64_t Pass() const { return _pass; }
 
 private:
     static constexpr std::size_t NoStep = ~std::size_t{0};
@@ -71,8 +91,9 @@ private:
     std::shared_ptr<const Lifetime> _root;
     bool _entersBlindRoot;
     bool _built = false;
-    /// The drawing pass that the last update ended.
+    /// The drawing pass that the last update ended, and the one before.
     std::uint64_t _pass = 0;
+    std::uint64_t _since = 0;
     std::vector<Step> _steps;
     /// Those of the update before, while the new ones are made.
     std::vector<Step> _old;

@@ -5,6 +5,8 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/PrefabElement.h"
 
+#include <algorithm>
+
 namespace vg {
 
 void LineRenderer::Configure(const PrefabElement& element) {
@@ -17,6 +19,8 @@ void LineRenderer::Configure(const PrefabElement& element) {
 
     const std::vector<float> numbers = element.Floats("points");
     if (numbers.size() % 2 != 0) element.Fail("'points' takes pairs of numbers");
+    // A line set from code gets its ends later, in the middle of play; the room for them is taken now.
+    _points.reserve(std::max<std::size_t>(numbers.size() / 2, 2));
     for (std::size_t index = 0; index < numbers.size(); index += 2)
         _points.push_back({{numbers[index], numbers[index + 1]}});
 }

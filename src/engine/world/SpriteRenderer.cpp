@@ -19,12 +19,36 @@ void SpriteRenderer::Configure(const PrefabElement& element) {
     _borderScale = element.Float("border-scale", 1);
     SetFill(element.Float("fill", 1));
     SetColor(element.GetColor("color", GetColor()));
+    _sized = GetNode().Size() != Vec2{};
+    KeepBounds();
+    NoteBoundsChange();
 }
 
-void SpriteRenderer::SetSprite(std::string_view name) { _sprite = Service<SpriteLibrary>().Get(name); }
+void SpriteRenderer::SetSprite(std::string_view name) { SetSprite(Service<SpriteLibrary>().Get(name)); }
+
+// The frames of a flip-book mostly share their size and pivot, and then the bounds stay as they were.
+void SpriteRenderer::ChangeSprite(const Sprite* sprite) {
+    const Sprite* old = std::exchange(_sprite, sprite);
+    KeepBounds();
+    if (!old || !sprite || old->size != sprite->size || old->pivot != sprite->pivot) NoteBoundsChange();
+}
+
+// A picture mirrors about its pivot, which leaves the bounds as they were when the pivot is in the middle.
+void SpriteRenderer::NoteFlip() {
+    KeepBounds();
+    if (_sprite && _sprite->pivot != Vec2{0.5f, 0.5f}) NoteBoundsChange();
+}
+
+// The node's size is kept as it changes, so that a new picture is measured without a look at the node.
+void SpriteRenderer::KeepBounds() {
+    if (_sprite && !_sized) _bounds = PictureBounds();
+}
 
 Rect SpriteRenderer::LocalBounds() const {
-    if (!_sprite || GetNode().Size() != Vec2{}) return GetNode().LocalRect();
+    return !_sprite || GetNode().Size() != Vec2{} ? GetNode().LocalRect() : PictureBounds();
+}
+
+Rect SpriteRenderer::PictureBounds() const {
     const Vec2 size = _sprite->size / PixelsPerUnit;
     const Vec2 pivot{_flipX ? 1 - _sprite->pivot.x : _sprite->pivot.x,
                      _flipY ? 1 - _sprite->pivot.y : _sprite->pivot.y};

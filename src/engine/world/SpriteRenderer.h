@@ -3,6 +3,8 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 
+#include <utility>
+
 namespace vg {
 
 /// Shows a sprite at 100 pixels a unit with its pivot on the node, or over the node's rectangle if that has a size.
@@ -17,11 +19,13 @@ class SpriteRenderer final : public Drawable, public ISpriteHolder {
 public:
     enum class Mode { Simple, Sliced, Tiled, Radial };
 
-    using Drawable::Drawable;
+    explicit SpriteRenderer(Node& node) : Drawable(node, true), _sized(node.Size() != Vec2{}) {}
     void Configure(const PrefabElement& element);
 
     const Sprite* GetSprite() const override { return _sprite; }
-    void SetSprite(const Sprite* sprite) override { _sprite = sprite; }
+    void SetSprite(const Sprite* sprite) override {
+        if (sprite != _sprite) ChangeSprite(sprite);
+    }
     /// By name; an empty one shows nothing.
     void SetSprite(std::string_view name);
 
@@ -32,8 +36,12 @@ public:
     void SetMode(Mode mode) { _mode = mode; }
 
     /// Mirrors the picture about its pivot, and leaves the node's children as they are.
-    void SetFlipX(bool flip) { _flipX = flip; }
-    void SetFlipY(bool flip) { _flipY = flip; }
+    void SetFlipX(bool flip) {
+        if (std::exchange(_flipX, flip) != flip) NoteFlip();
+    }
+    void SetFlipY(bool flip) {
+        if (std::exchange(_flipY, flip) != flip) NoteFlip();
+    }
     bool FlipX() const { return _flipX; }
 
     /// The share that shows: from the left, or for a radial sprite anticlockwise from the top.
@@ -45,10 +53,25 @@ public:
     Rect LocalBounds() const;
     Rect WorldBounds() const { return GetNode().LocalToWorld().Bounds(LocalBounds()); }
 
-    std::optional<Rect> DrawnBounds() const override { return _sprite || _plain ? LocalBounds() : Rect{}; }
+    /// The bounds of a picture drawn at its own size are kept from when it last changed, so that a camera need not
+    /// look at the picture or the node.
+    std::optional<Rect> DrawnBounds() const override {
+        if (!_sprite && !_plain) return Rect{};
+        return _sized || !_sprite ? GetNode().LocalRect() : _bounds;
+    }
+    void OnSizeChanged() override {
+        _sized = GetNode().Size() != Vec2{};
+        KeepBounds();
+    }
     void Draw(DrawList& list, Color tint) override;
 
 private:
+    void ChangeSprite(const Sprite* sprite);
+    void NoteFlip();
+    void KeepBounds();
+    /// Of a picture at its own size.
+    Rect PictureBounds() const;
+
     const Sprite* _sprite = nullptr;
     Material _material;
     Mode _mode = Mode::Simple;
@@ -60,6 +83,9 @@ private:
     /// Of a sliced sprite's borders, or a tiled one's tiles.
     float _borderScale = 1;
     Vec2 _tileOffset;
+    /// Whether the node has a size, which the picture fills, and otherwise the bounds of the picture.
+    bool _sized;
+    Rect _bounds;
 };
 
 } // namespace vg

@@ -4,6 +4,7 @@
 #include "core/text/Loc.h"
 #include "liveops/bounty/VeilgateBountyHandler.h"
 #include "liveops/bounty/VeilgateBountyService.h"
+#include "platform/analytics/UIAnalytics.h"
 #include "ui/lobby/ILobbyBadge.h"
 
 namespace vg {
@@ -18,7 +19,10 @@ public:
     explicit VeilgateBountyBadge(Deps deps) : _deps(deps) {}
 
     LobbyBadgeInfo Info() const override {
-        return {.name = "veilgateBountyBadge", .side = BadgeSide::Right, .raisesHeader = true};
+        return {.name = "veilgateBountyBadge",
+                .side = BadgeSide::Right,
+                .tapName = UIAnalytics::Tap::Sent("veilgate_bounty_badge_open"),
+                .raisesHeader = true};
     }
     bool IsVisible() override { return _deps.bounty.ShouldShowBadge(); }
     bool HasNotification() const override { return _deps.bounty.HasUnclaimedEarnedRewards(); }

@@ -10,13 +10,12 @@
 #include "meta/services/rewards/RewardFactory.h"
 #include "shop/store/IapService.h"
 #include "ui/popups/CloseForShop.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
 
 Task<> VeilgateBountyHandler::Execute() {
-    _popup = _deps.popups.GetOrLoad<VeilgateBountyPopup>(PopupKeys::VeilgateBountyPopup);
+    _popup = _deps.popups.GetOrLoad<VeilgateBountyPopup>();
     if (!_popup) co_return;
     const Subscription shop = CloseForShop(_deps.router, *_popup);
     Listen(_deps.data.OnDataChanged, [this] { Refresh(); });

@@ -3,6 +3,7 @@
 #include "core/enums/PassTiers.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <array>
 #include <functional>
@@ -41,6 +42,8 @@ struct VeilgateBountyPopupData {
 /// paid tracks, and the claim of everything at once.
 class VeilgateBountyPopup final : public PopupBase<VeilgateBountyPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_VeilgateBounty";
+
     explicit VeilgateBountyPopup(Node& node);
 
     /// Draws a new record without scrolling, while the popup is showing.

@@ -14,7 +14,6 @@
 #include "shop/offers/RevivalOffers.h"
 #include "ui/lobby/HeaderOverlay.h"
 #include "ui/popups/CloseForShop.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -25,7 +24,7 @@ Task<> CoinCaveHandler::Execute() {
     _maxSelectable = cave.GetMaxSelectableDifficulty();
     _currentDifficulty = _maxSelectable;
 
-    _popup = _deps.popups.GetOrLoad<CoinCavePopup>(PopupKeys::CoinCavePopup);
+    _popup = _deps.popups.GetOrLoad<CoinCavePopup>();
     if (!_popup) co_return;
     const Subscription shop = CloseForShop(_deps.router, *_popup);
     const Guard open = Guard::Raise(_isOpen);

@@ -2,6 +2,7 @@
 
 #include "shop/offers/RevivalOffers.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 
@@ -36,6 +37,8 @@ struct CoinCavePopupData {
 /// Picks the difficulty of the next coin cave battle, and offers its play, its raid and the advert's extra ticket.
 class CoinCavePopup final : public PopupBase<CoinCavePopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_CoinCave";
+
     explicit CoinCavePopup(Node& node);
 
     /// Draws the whole popup from the record, which replaces the one shown.

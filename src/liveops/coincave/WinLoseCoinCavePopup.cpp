@@ -8,7 +8,6 @@
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardItemView.h"
 #include "platform/analytics/UIAnalytics.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 #include "ui/widgets/RewardBagView.h"
 

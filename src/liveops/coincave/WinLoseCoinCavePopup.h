@@ -2,6 +2,7 @@
 
 #include "liveops/ports/SideModePorts.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 #include "ui/popups/ResultEntrance.h"
 
 namespace vg {
@@ -16,6 +17,8 @@ struct WinLosePopupAnimationConfig;
 /// into the bag, and then closes it.
 class WinLoseCoinCavePopup final : public PopupBase<SideModeResult> {
 public:
+    static constexpr PopupKey Key = "Popup_Win_Lose_CoinCave";
+
     struct Deps {
         const WinLosePopupAnimationConfig& config;
         const RewardDisplayService& display;

@@ -2,10 +2,9 @@
 
 #include "base/records/EnumNames.h"
 #include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
 #include "liveops/events/EventTaskPopup.h"
 #include "liveops/events/EventTaskTrack.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <string>
@@ -33,7 +32,7 @@ std::vector<EventTaskRow> EventTaskRows(const EventTaskTrack<Repo, Quest>& tasks
                     .isWatchAd = true});
     for (const Quest& quest : tasks.GetAllQuests())
         rows.push_back({.id = quest.id,
-                        .description = Loc::Format(fmt::format("LiveOpsQuest/{}", EnumName(quest.type)), quest.target),
+                        .description = Loc::Format(LocKeys::LiveOpsQuest(EnumName(quest.type)), quest.target),
                         .progress = tasks.GetProgress(quest.type),
                         .target = quest.target,
                         .rewardIcon = rewardIcon,

@@ -15,7 +15,6 @@
 #include "platform/analytics/UIAnalytics.h"
 #include "shop/offers/monthly/MonthlyCardOffer.h"
 #include "ui/popups/CloseForShop.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -30,7 +29,7 @@ constexpr auto AdClaimTap = UIAnalytics::Tap::Quiet("veilgate_watch_instant_coll
 } // namespace
 
 Task<> PatrolHandler::Execute() {
-    auto* popup = _deps.popups.GetOrLoad<PatrolPopup>(PopupKeys::PatrolPopup);
+    auto* popup = _deps.popups.GetOrLoad<PatrolPopup>();
     if (!popup) co_return;
     const Subscription shop = CloseForShop(_deps.router, *popup);
     co_await popup->ShowUntilClosed({.onClaim = Bind(this, &PatrolHandler::HandleClaim),
@@ -52,7 +51,7 @@ Task<> PatrolHandler::HandleQuickEarn() {
     UIAnalytics::Track(UIAnalytics::Screen::Battle, QuickEarnTap);
     if (_isBusy || !_deps.quickEarning.HasAnyClaimLeft()) co_return;
     _deps.quickEarning.RecordTap();
-    auto* popup = _deps.popups.GetOrLoad<PatrolQuickEarningPopup>(PopupKeys::PatrolQuickEarningPopup);
+    auto* popup = _deps.popups.GetOrLoad<PatrolQuickEarningPopup>();
     if (!popup) co_return;
     const Subscription shop = CloseForShop(_deps.router, *popup);
     co_await popup->ShowUntilClosed({.onEnergyClaim = Bind(this, &PatrolHandler::HandleEnergyClaim),

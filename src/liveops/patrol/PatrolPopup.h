@@ -2,6 +2,7 @@
 
 #include "liveops/patrol/PatrolService.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 
@@ -27,6 +28,8 @@ std::string_view PatrolChestIcon(std::string_view chestType);
 /// What the idle patrol has gathered, growing while it is open, with the claim and the way to the quick earning.
 class PatrolPopup final : public PopupBase<PatrolPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_Patrol";
+
     struct Deps {
         PatrolService& patrol;
         PatrolQuickEarningService& quickEarning;

@@ -2,6 +2,7 @@
 
 #include "shop/offers/monthly/MonthlyCardOffer.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 
@@ -23,6 +24,8 @@ struct PatrolQuickEarningPopupData {
 /// once no claim is left today.
 class PatrolQuickEarningPopup final : public PopupBase<PatrolQuickEarningPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_PatrolQuickEarning";
+
     struct Deps {
         PatrolQuickEarningService& quickEarning;
     };

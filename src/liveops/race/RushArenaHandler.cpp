@@ -20,13 +20,12 @@
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/screens/profile/IPlayerProfiles.h"
 #include "meta/services/rewards/RewardFactory.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
 
 Task<> RushArenaHandler::Execute() {
-    _popup = _deps.popups.GetOrLoad<RushArenaPopup>(PopupKeys::RushArenaPopup);
+    _popup = _deps.popups.GetOrLoad<RushArenaPopup>();
     if (!_popup) co_return;
     const Guard open = Guard::Raise(_isOpen);
     const Subscription boards = _deps.race.ScoreSubmitted.Subscribe(Bind(this, &RushArenaHandler::Redraw));
@@ -114,8 +113,7 @@ Task<> RushArenaHandler::WatchAd() {
 
 void RushArenaHandler::ShowInfo() {
     const RushArenaConfig* config = _deps.race.Config();
-    _deps.popups.Show<RushArenaInfoPopup>(PopupKeys::RushArenaInfoPopup,
-                                          {config ? config->infoTitle : "", config ? config->infoText : ""});
+    _deps.popups.Show<RushArenaInfoPopup>({config ? config->infoTitle : "", config ? config->infoText : ""});
 }
 
 void RushArenaHandler::ShowRewards() {
@@ -139,7 +137,7 @@ void RushArenaHandler::ShowRewards() {
                 tab.ownerRewards = tiles(_deps.mail.GetRewardsForRank(list->leaderboardId, tab.ownerRank));
         }
     }
-    _deps.popups.Show<RushArenaRewardsPopup>(PopupKeys::RushArenaRewardsPopup, std::move(data));
+    _deps.popups.Show<RushArenaRewardsPopup>(std::move(data));
 }
 
 Task<> RushArenaHandler::ShowPlayer(RushArenaLeaderboardViewItemData row) {

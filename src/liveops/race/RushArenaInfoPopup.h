@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <string>
 
@@ -15,6 +16,8 @@ struct RushArenaInfoPopupData {
 /// How the race is played, in the layout's words or in those given.
 class RushArenaInfoPopup final : public PopupBase<RushArenaInfoPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_RushArenaInfo";
+
     explicit RushArenaInfoPopup(Node& node);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "liveops/race/RushArenaService.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <map>
@@ -32,6 +33,8 @@ struct RushArenaPopupData {
 /// The race: the day's board and the event's, the time left of each, and the ways in.
 class RushArenaPopup final : public PopupBase<RushArenaPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_RushArena";
+
     explicit RushArenaPopup(Node& node);
 
 private:

@@ -4,6 +4,7 @@
 #include "liveops/race/RushArenaService.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <array>
 #include <map>
@@ -35,6 +36,8 @@ struct RushArenaRewardsPopupData {
 /// The bands of the daily and the event board, and what the player's place would pay.
 class RushArenaRewardsPopup final : public PopupBase<RushArenaRewardsPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_RushArenaRewards";
+
     explicit RushArenaRewardsPopup(Node& node);
 
 private:

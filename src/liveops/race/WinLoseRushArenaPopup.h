@@ -3,6 +3,7 @@
 #include "liveops/ports/SideModePorts.h"
 #include "liveops/race/RushArenaService.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 #include "ui/widgets/AnimatedLeaderboard.h"
 
 namespace vg {
@@ -28,6 +29,8 @@ private:
 /// that got no answer may be sent again, or given up.
 class WinLoseRushArenaPopup final : public PopupBase<SideModeResult> {
 public:
+    static constexpr PopupKey Key = "Popup_Win_Lose_RushArena";
+
     struct Deps {
         IRushArenaRunResultProvider& results;
     };

@@ -12,6 +12,8 @@
 #include "liveops/tower/TreasureTowerGamePopup.h"
 #include "liveops/tower/TreasureTowerInfoPopup.h"
 #include "liveops/tower/TreasureTowerInsufficientCurrencyHandler.h"
+#include "liveops/tower/TreasureTowerRewardSources.h"
+#include "liveops/tower/TreasureTowerSounds.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/services/rewards/RewardFactory.h"
@@ -37,7 +39,7 @@ TreasureTowerGameHandler::~TreasureTowerGameHandler() = default;
 Task<> TreasureTowerGameHandler::Execute() {
     _popup = _deps.popups.GetOrLoad<TreasureTowerGamePopup>();
     if (!_popup) co_return;
-    _deps.router.Publish(PlayMusicEvent{MusicId::TreasureTower, 0.7f});
+    _deps.router.Publish(PlayFeatureMusicEvent{TreasureTowerMusic::Climb, 0.7f});
     InitializeRun();
     SetState(MakeStartState(*this));
     co_await _completion->GetFuture();
@@ -343,7 +345,8 @@ Task<> TreasureTowerGameHandler::HandleClaim(bool requireConfirmation) {
         _deps.analytics.LogWin(floor, GetCurrentRoomType());
     std::vector<Reward> granted;
     if (!_gameState.claimedRewards.empty())
-        granted = _deps.grants.Grant(_deps.factory.Create(_gameState.claimedRewards), RewardSource::SkyScraperReward);
+        granted = _deps.grants.Grant(_deps.factory.Create(_gameState.claimedRewards),
+                                     TreasureTowerRewardSources::SkyScraperReward);
     EndRun();
     // The rewards are paid; showing them outlives the run.
     if (!granted.empty()) _deps.rewards.Execute(std::move(granted));

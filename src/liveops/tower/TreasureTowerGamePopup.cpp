@@ -2,7 +2,6 @@
 
 #include "base/tasks/Scheduler.h"
 #include "config/visuals/TreasureTowerViewConfigSo.h"
-#include "core/enums/SoundIds.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/EventBus.h"
 #include "core/text/Loc.h"
@@ -14,6 +13,7 @@
 #include "liveops/tower/TreasureTowerBackgroundView.h"
 #include "liveops/tower/TreasureTowerCardView.h"
 #include "liveops/tower/TreasureTowerService.h"
+#include "liveops/tower/TreasureTowerSounds.h"
 #include "meta/kit/rewards/RewardItemView.h"
 
 #include <fmt/format.h>
@@ -211,7 +211,7 @@ Task<> TreasureTowerGamePopup::PlayFail(int index) {
     _lastFailIndex = index;
     co_await card->Open(false, config.CardFailParticleDuration);
     co_await GetScheduler().DelayUnscaled(config.CardFailGoblinAnimationDelay);
-    EventBus::Publish(PlaySfxEvent{SfxId::TreasureTowerGoblin});
+    EventBus::Publish(PlayFeatureSfxEvent{TreasureTowerSounds::Goblin});
     Node& overlay = Find("failOverlay");
     overlay.SetActive(true);
     overlay.SetAlpha(0);

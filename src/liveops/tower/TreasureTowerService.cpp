@@ -49,9 +49,9 @@ const Row* DrawRow(const std::vector<Row>& rows, Matches matches, SeededRandomSe
 
 TreasureTowerService::TreasureTowerService(Deps deps) : _deps(deps), _rng(deps.data.GetData().seed) {}
 
-void TreasureTowerService::OnConfigCompleted(const SheetDatabase& sheets, const RemoteConfig& remote) {
+void TreasureTowerService::OnConfigCompleted(const SheetDatabase& sheets, const RemoteConfig&) {
     _config = &sheets.treasureTowerConfig;
-    _remote = &remote.treasureTowerRemoteConfig;
+    _remote = &_deps.packs;
     RefreshIfNeeded();
 }
 

@@ -2,11 +2,11 @@
 
 #include "base/tasks/Task.h"
 #include "base/time/TimeSpan.h"
-#include "config/remote/OfferSettings.h"
 #include "config/tables/TreasureTowerConfig.h"
 #include "config/visuals/TreasureTowerViewConfigSo.h"
 #include "core/boot/BootListeners.h"
 #include "core/util/SeededRandomService.h"
+#include "liveops/tower/TreasureTowerPacks.h"
 #include "meta/tutorial/UnlockProviders.h"
 
 #include <optional>
@@ -45,6 +45,7 @@ public:
         IAnalyticsService& analytics;
         IAdmonService& ads;
         TaskScope& tasks; ///< The root scope's, so that an advert pays even when its popup is gone.
+        const TreasureTowerRemoteConfig& packs;
     };
     explicit TreasureTowerService(Deps deps);
 

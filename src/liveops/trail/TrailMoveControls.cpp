@@ -2,6 +2,7 @@
 
 #include "core/text/Loc.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerArea.h"
 #include "engine/ui/Toggle.h"
@@ -25,7 +26,17 @@ float ArrowDegrees(MoveDirection direction) {
 } // namespace
 
 TrailMoveControls::TrailMoveControls(Popup& popup, EventBoardView& board)
-    : _popup(popup), _board(board), _blocker(popup.GetNode().Find("inputBlocker")) {}
+    : _popup(popup), _board(board), _blocker(popup.GetNode().Find("inputBlocker")) {
+    const Node& node = popup.GetNode();
+    popup.Listen(node.Find<PointerArea>("moveButton").OnPressed, [this](const PointerEvent&) { Pressed(); });
+    popup.Listen(node.Find<PointerArea>("moveButton").OnReleased, [this](const PointerEvent&) { Released(); });
+    popup.Listen(node.Find<PointerArea>("boardInput").OnClicked,
+                 [this](const PointerEvent& event) { BoardClicked(event); });
+    popup.Listen(node.Find<Button>("stopButton").OnClick, [this] { StopClicked(); });
+    popup.Listen(node.Find<Toggle>("skipAnimationButton").OnValueChanged,
+                 [this](bool skip) { SkipAnimationChanged(skip); });
+    popup.Listen(node.Find<Button>("magicButton").OnClick, [this] { _data.onMagicMove(); });
+}
 
 void TrailMoveControls::Show(const TrailMoveControlsData& data) {
     _data = data;

@@ -37,7 +37,8 @@ struct TrailMoveControlsData {
 
 /// The move controls of the trail and of its cave, which work alike: a tap on the move button makes one move and
 /// holding it plays on by itself until stopped; the magic button, the direction the shears point to, the input
-/// blocker, the board's taps and the season's countdown.
+/// blocker, the board's taps and the season's countdown. It answers the popup's move, stop, skip and magic buttons and
+/// the board's taps itself, for as long as the popup lives.
 class TrailMoveControls final {
 public:
     static constexpr float HoldSeconds = 0.4f;
@@ -61,13 +62,12 @@ public:
     /// The shears turn to the direction drawn.
     Task<> PlayDirectionRoll(MoveDirection direction);
 
+private:
     void Pressed();
     void Released();
     void BoardClicked(const PointerEvent& event);
     void StopClicked() { SetAutoMode(false); }
     void SkipAnimationChanged(bool skip);
-
-private:
     void ShowMode();
     void ShowTime();
 

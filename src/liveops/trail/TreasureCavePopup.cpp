@@ -5,9 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/PointerArea.h"
 #include "engine/ui/ScreenSpace.h"
-#include "engine/ui/Toggle.h"
 #include "liveops/events/EventBoardView.h"
 #include "liveops/trail/TreasureHuntThemes.h"
 #include "meta/kit/rewards/RewardItemView.h"
@@ -23,14 +21,6 @@ TreasureCavePopup::TreasureCavePopup(Node& node, Deps deps)
       _deps(deps),
       _board(Find("stage").Add<EventBoardView>("liveops/trail_studio", "boardView")),
       _controls(*this, _board) {
-    Listen(Find<PointerArea>("moveButton").OnPressed, [this](const PointerEvent&) { _controls.Pressed(); });
-    Listen(Find<PointerArea>("moveButton").OnReleased, [this](const PointerEvent&) { _controls.Released(); });
-    Listen(Find<PointerArea>("boardInput").OnClicked,
-           [this](const PointerEvent& event) { _controls.BoardClicked(event); });
-    OnTap("stopButton", [this] { _controls.StopClicked(); });
-    Listen(Find<Toggle>("skipAnimationButton").OnValueChanged,
-           [this](bool skip) { _controls.SkipAnimationChanged(skip); });
-    OnTap("magicButton", [this] { Data().controls.onMagicMove(); });
     OnTap("infoButton", [this] { Data().onInfo(); });
 }
 

@@ -42,7 +42,7 @@ Task<> TreasureHuntCaveBoardHandler::Play(bool startInAutoMode) {
     }
     TaskScope& scope = _visit.scope;
     const Future<bool> shown = scope.Spawn(popup->ShowUntilClosed({
-        .ThemeKey = _deps.board.ActiveThemeKey(),
+        .ThemeKey = _visit.ThemeKey(),
         .magicShearIcon = _visit.CurrencyIcon(Reward::EventMagicForestCurrency(1)),
         .controls =
             {

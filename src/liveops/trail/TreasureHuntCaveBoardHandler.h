@@ -24,7 +24,6 @@ public:
     struct Deps {
         PopupLoader& popups;
         TreasureHuntLiveopsService& feature;
-        TreasureHuntBoardService& board;
         TreasureHuntCaveService& cave;
         TreasureHuntDataRepo& data;
         TreasureHuntSessionSettings& session;

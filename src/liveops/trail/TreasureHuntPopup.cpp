@@ -7,8 +7,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/PointerArea.h"
-#include "engine/ui/Toggle.h"
 #include "liveops/events/EventBoardView.h"
 #include "liveops/events/EventMilestoneStrip.h"
 #include "liveops/trail/TreasureHuntThemes.h"
@@ -26,14 +24,6 @@ TreasureHuntPopup::TreasureHuntPopup(Node& node, Deps deps)
       _board(Find("stage").Add<EventBoardView>("liveops/trail_studio", "boardView")),
       _controls(*this, _board),
       _milestones(node) {
-    Listen(Find<PointerArea>("moveButton").OnPressed, [this](const PointerEvent&) { _controls.Pressed(); });
-    Listen(Find<PointerArea>("moveButton").OnReleased, [this](const PointerEvent&) { _controls.Released(); });
-    Listen(Find<PointerArea>("boardInput").OnClicked,
-           [this](const PointerEvent& event) { _controls.BoardClicked(event); });
-    OnTap("stopButton", [this] { _controls.StopClicked(); });
-    Listen(Find<Toggle>("skipAnimationButton").OnValueChanged,
-           [this](bool skip) { _controls.SkipAnimationChanged(skip); });
-    OnTap("magicButton", [this] { Data().controls.onMagicMove(); });
     OnTap("exchangeButton", [this] { Data().onExchange(); });
     OnTap("buyShearButton", [this] { Data().onBuyShears(); });
     OnTap("questsButton", [this] { Data().onTasks(); });

@@ -55,9 +55,7 @@ std::string TreasureHuntVisit::CurrencyIcon(const Reward& currency) const {
     return _deps.display.ToRewardItemData(currency).face.icon;
 }
 
-const TreasureHuntBoardTheme& TreasureHuntVisit::Theme() const {
-    return _deps.themes.Get(_deps.board.ActiveThemeKey());
-}
+const TreasureHuntBoardTheme& TreasureHuntVisit::Theme() const { return _deps.themes.Get(ThemeKey()); }
 
 RewardItemData TreasureHuntVisit::RewardData(const RewardItem& reward) const {
     return _deps.display.ToRewardItemData(_deps.rewardFactory.Create(reward));

@@ -79,7 +79,9 @@ public:
 
     /// The trail's currencies look everywhere as they do among rewards, which a theme may dress differently.
     std::string CurrencyIcon(const Reward& currency) const;
+    /// The season's look, and the key that names it.
     const TreasureHuntBoardTheme& Theme() const;
+    std::string ThemeKey() const { return _deps.board.ActiveThemeKey(); }
     RewardItemData RewardData(const RewardItem& reward) const;
 
     /// What a board shows, one record a cell: `view` draws it on the grid.

@@ -1,6 +1,8 @@
 #include "liveops/trials/InstallSideModes.h"
 
 #include "base/container/Scope.h"
+#include "config/loading/RemoteSection.h"
+#include "core/audio/FeatureSounds.h"
 #include "inbox/IInboxMailResolver.h"
 #include "liveops/bounty/VeilgateBountyBadge.h"
 #include "liveops/bounty/VeilgateBountyService.h"
@@ -13,9 +15,12 @@
 #include "liveops/race/RushArenaService.h"
 #include "liveops/tower/TreasureTowerAnalytics.h"
 #include "liveops/tower/TreasureTowerPackPurchaseService.h"
+#include "liveops/tower/TreasureTowerPacks.h"
 #include "liveops/tower/TreasureTowerService.h"
+#include "liveops/tower/TreasureTowerSounds.h"
 #include "liveops/trials/SideModeResultPopups.h"
 #include "liveops/trials/TrialScreenController.h"
+#include "shop/store/StoreSkus.h"
 #include "ui/lobby/IMenuScreen.h"
 
 namespace vg {
@@ -31,6 +36,12 @@ void InstallSideModes(Scope& scope) {
 
     scope.Add<VeilgateBountyService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<VeilgateBountyBadge>().As<ILobbyBadge>();
+    AddFeatureSounds<TreasureTowerSounds>(scope);
+    AddFeatureMusic<TreasureTowerMusic>(scope);
+    AddRemoteSection<TreasureTowerRemoteConfig>(scope, "treasureTowerRemoteConfig",
+                                                CountEntries<&TreasureTowerRemoteConfig::packConfigs>);
+    AddStoreSkus<TreasureTowerRemoteConfig>(
+        scope, [](const TreasureTowerRemoteConfig& tower) { return SkusOf(tower.packConfigs); });
     scope.Add<TreasureTowerService>().As<IBootstrapConfigurationCompleted, ICustomUnlockProvider>();
     scope.Add<TreasureTowerAnalytics>();
     scope.Add<TreasureTowerPackPurchaseService>().As<IBootstrapConfigurationCompleted>();

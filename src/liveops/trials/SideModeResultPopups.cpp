@@ -2,7 +2,6 @@
 
 #include "liveops/coincave/WinLoseCoinCavePopup.h"
 #include "liveops/race/WinLoseRushArenaPopup.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -10,11 +9,9 @@ namespace vg {
 Task<bool> SideModeResultPopups::ShowResult(SideModeResult result) {
     switch (result.mode) {
     case GameModeType::CoinCave:
-        co_return co_await _deps.popups.ShowUntilClosed<WinLoseCoinCavePopup>(PopupKeys::WinLoseCoinCavePopup,
-                                                                              std::move(result));
+        co_return co_await _deps.popups.ShowUntilClosed<WinLoseCoinCavePopup>(std::move(result));
     case GameModeType::RushArena:
-        co_return co_await _deps.popups.ShowUntilClosed<WinLoseRushArenaPopup>(PopupKeys::WinLoseRushArenaPopup,
-                                                                               std::move(result));
+        co_return co_await _deps.popups.ShowUntilClosed<WinLoseRushArenaPopup>(std::move(result));
     default: co_return false;
     }
 }

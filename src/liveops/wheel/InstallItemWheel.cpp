@@ -29,7 +29,7 @@ void InstallItemWheel(Scope& scope) {
     scope.Add<ItemWheelQuestService>();
     scope.Add<ItemWheelLiveopsService>()
         .As<ItemWheelLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted, ILobbyActionProvider,
-            IItemWheelStatus>();
+            IFeatureUnlock>();
     scope.Add<ItemWheelMilestoneService>();
     scope.Add<ItemWheelService>();
     scope.Add<ItemWheelAnalytics>();

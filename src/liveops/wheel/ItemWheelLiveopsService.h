@@ -16,7 +16,7 @@ using ItemWheelEventTimeStatus = EventTimeStatus;
 /// The prize wheel's link to the timed-event engine: its season, its record and the generator that picks its slots.
 class ItemWheelLiveopsService final
     : public EventFeature<ItemWheelDataRepo, ItemWheelFeatureConfig, ItemWheelQuestService>,
-      public IItemWheelStatus {
+      public IFeatureUnlock {
 public:
     static constexpr std::string_view Type = "item_wheel";
     static constexpr std::string_view IntroShownKeyPrefix = "ItemWheelIntroShown_";
@@ -33,7 +33,9 @@ public:
     };
     explicit ItemWheelLiveopsService(Deps deps);
 
-    bool IsActive() const override { return EventFeature::IsActive(); }
+    /// The reward fallbacks' name for the wheel, whose rewards are paid only while a season runs.
+    std::string_view FeatureName() const override { return "RuneWheel"; }
+    bool IsFeatureOpen() const override { return IsActive(); }
     const ItemWheelFeatureConfig* GetActiveFeatureConfig() const { return GetActiveConfig(); }
     /// The hero screen offers the wheel while a season of the hero theme runs.
     bool IsHeroWheelOpenable() const;

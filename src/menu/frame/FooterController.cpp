@@ -29,11 +29,11 @@ struct TabInfo {
 };
 
 constexpr TabInfo Tabs[] = {
-    {MainMenuTab::Shop, "shopTab", UIAnalytics::Button::TabShop, FtueTriggerId::ShopUnlock},
-    {MainMenuTab::Equipment, "equipmentTab", UIAnalytics::Button::TabEquipment, FtueTriggerId::EquipmentUnlock},
-    {MainMenuTab::Battle, "battleTab", UIAnalytics::Button::TabBattle, std::nullopt},
-    {MainMenuTab::Trial, "trialTab", UIAnalytics::Button::TabTrial, FtueTriggerId::TrialUnlock},
-    {MainMenuTab::Evolution, "evolutionTab", UIAnalytics::Button::TabEvolution, FtueTriggerId::EvolutionUnlock},
+    {MainMenuTab::Shop, "shopTab", UIAnalytics::Tap::Quiet("tab_shop"), FtueTriggerId::ShopUnlock},
+    {MainMenuTab::Equipment, "equipmentTab", UIAnalytics::Tap::Quiet("tab_equipment"), FtueTriggerId::EquipmentUnlock},
+    {MainMenuTab::Battle, "battleTab", UIAnalytics::Tap::Quiet("tab_battle"), std::nullopt},
+    {MainMenuTab::Trial, "trialTab", UIAnalytics::Tap::Quiet("tab_trial"), FtueTriggerId::TrialUnlock},
+    {MainMenuTab::Evolution, "evolutionTab", UIAnalytics::Tap::Quiet("tab_evolution"), FtueTriggerId::EvolutionUnlock},
 };
 
 const TabInfo& InfoOf(MainMenuTab tab) { return Tabs[static_cast<std::size_t>(tab)]; }

@@ -32,7 +32,9 @@
 namespace vg {
 namespace {
 
-namespace Tap = UIAnalytics::Button;
+constexpr auto GemsHeaderTap = UIAnalytics::Tap::Sent("gems_header");
+constexpr auto CoinsHeaderTap = UIAnalytics::Tap::Sent("coins_header");
+constexpr auto EnergyHeaderTap = UIAnalytics::Tap::Sent("energy_header");
 
 constexpr float OpenEaseDuration = 0.3f;
 
@@ -64,8 +66,8 @@ HeaderController::HeaderController(Node& node, Deps deps)
 
     Listen(Find<Button>("profileButton").OnClick, [this] { _deps.profilePopup.Execute(); });
     Listen(Find<Button>("energyButton").OnClick, this, &HeaderController::OnEnergyButtonClicked);
-    Listen(Find<Button>("gemButton").OnClick, [this] { GoToShop(ShopSection::GemIAP, Tap::GemsHeader); });
-    Listen(Find<Button>("coinButton").OnClick, [this] { GoToShop(ShopSection::Coins, Tap::CoinsHeader); });
+    Listen(Find<Button>("gemButton").OnClick, [this] { GoToShop(ShopSection::GemIAP, GemsHeaderTap); });
+    Listen(Find<Button>("coinButton").OnClick, [this] { GoToShop(ShopSection::Coins, CoinsHeaderTap); });
 }
 
 void HeaderController::OnLateUpdate() {
@@ -97,7 +99,7 @@ void HeaderController::UpdateEnergy() {
 }
 
 void HeaderController::OnEnergyButtonClicked() {
-    UIAnalytics::Track(UIAnalytics::Screen::Battle, Tap::EnergyHeader);
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, EnergyHeaderTap);
     _deps.energyPopup.Execute();
 }
 

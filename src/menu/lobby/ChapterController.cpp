@@ -16,13 +16,14 @@
 #include "meta/screens/rewards/ChaptersPopup.h"
 #include "meta/services/heroes/SelectedHeroProvider.h"
 #include "platform/analytics/UIAnalytics.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <fmt/format.h>
 
 namespace vg {
 namespace {
+
+constexpr auto ChaptersOpenTap = UIAnalytics::Tap::Sent("chapters_open");
 
 int CountWaveGroups(const SheetDatabase& tables, int chapter) {
     int count = 0;
@@ -81,11 +82,11 @@ ChapterModel ChapterController::ModelOf(const ItemWeight& row) const {
 }
 
 void ChapterController::OpenChaptersPopup() {
-    UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::ChaptersOpen);
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, ChaptersOpenTap);
     std::vector<ChapterModel> models;
     for (const ItemWeight& row : _deps.tables.itemWeights) models.push_back(ModelOf(row));
     const int selected = std::min(static_cast<int>(models.size()), _deps.player.GetData().selectedChapter) - 1;
-    _deps.popups.Show<ChaptersPopup>(PopupKeys::ChaptersPopup, {selected, std::move(models)});
+    _deps.popups.Show<ChaptersPopup>({selected, std::move(models)});
 }
 
 } // namespace vg

@@ -22,6 +22,13 @@
 #include <fmt/format.h>
 
 namespace vg {
+namespace {
+
+constexpr auto PlayTap = UIAnalytics::Tap::Quiet("play");
+constexpr auto SettingsTap = UIAnalytics::Tap::Sent("settings");
+constexpr auto InboxTap = UIAnalytics::Tap::Sent("inbox");
+
+} // namespace
 
 LobbyScreen::LobbyScreen(Node& node, Deps deps)
     : Behaviour(node), _deps(std::move(deps)), _inboxDot(Find("inboxButton/redDot")) {
@@ -58,7 +65,7 @@ void LobbyScreen::AddBadge(ILobbyBadge& badge) {
 void LobbyScreen::OnPlayButtonClicked() {
     // The command would be dropped, and the energy lost.
     if (_deps.transitions.IsTransitioning()) return;
-    UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::Play);
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, PlayTap);
     if (_deps.energy.TrySpendEnergy())
         _deps.router.Publish(SceneTransitionCommand{SceneIndex::Gameplay});
     else
@@ -66,13 +73,13 @@ void LobbyScreen::OnPlayButtonClicked() {
 }
 
 void LobbyScreen::OnSettingsButtonClicked() {
-    UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::Settings);
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, SettingsTap);
     _deps.popups.Show<SettingsPopup>(PopupKeys::SettingsPopup,
                                      {_deps.authentication.UserId(), _deps.build.FormattedVersion()});
 }
 
 void LobbyScreen::OnInboxButtonClicked() {
-    UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::Inbox);
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, InboxTap);
     _deps.inboxPopup.Execute();
 }
 

@@ -20,7 +20,10 @@ std::string_view FeatureOf(FtueTriggerId trigger) {
 
 bool FeatureUnlockService::IsFeatureUnlocked(std::string_view feature) const {
     if (feature == "Default") return true;
-    if (feature == "RuneWheel") return std::ranges::any_of(_deps.wheels, &IItemWheelStatus::IsActive);
+    if (std::ranges::any_of(_deps.features, [&](const IFeatureUnlock* unlock) {
+            return unlock->FeatureName() == feature && unlock->IsFeatureOpen();
+        }))
+        return true;
     return !feature.empty() && std::ranges::any_of(_deps.providers, [&](const ICustomUnlockProvider* provider) {
         return FeatureOf(provider->TriggerId()) == feature && provider->IsUnlocked();
     });

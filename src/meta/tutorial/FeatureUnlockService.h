@@ -8,11 +8,14 @@ namespace vg {
 
 class ICustomUnlockProvider;
 
-/// Registered by the prize wheel, in a build that has one.
-class IItemWheelStatus {
+/// A feature that the reward fallbacks name and that opens by its own rule, never by the tutorial, such as a timed
+/// event while its season runs. The feature's installer registers it.
+class IFeatureUnlock {
 public:
-    virtual ~IItemWheelStatus() = default;
-    virtual bool IsActive() const = 0;
+    virtual ~IFeatureUnlock() = default;
+    /// As the settings spell it.
+    virtual std::string_view FeatureName() const = 0;
+    virtual bool IsFeatureOpen() const = 0;
 };
 
 /// Tells whether the feature that a table names is open, so that no reward is paid that the player can't use yet.
@@ -20,11 +23,12 @@ class FeatureUnlockService final {
 public:
     struct Deps {
         List<ICustomUnlockProvider> providers;
-        List<IItemWheelStatus> wheels;
+        List<IFeatureUnlock> features;
     };
     explicit FeatureUnlockService(Deps deps) : _deps(std::move(deps)) {}
 
-    /// "Rune", "Hero", "Arena", "RuneWheel" or "Default". Any other feature is locked.
+    /// "Rune", "Hero" and "Arena", as the tutorial's providers tell; those registered as an `IFeatureUnlock`; and
+    /// "Default". Any other feature is locked.
     bool IsFeatureUnlocked(std::string_view feature) const;
 
 private:

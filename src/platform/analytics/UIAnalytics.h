@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-/// Reports button taps: `UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::ChaptersOpen)`.
+/// Reports button taps: `UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::SettingsClose)`.
 namespace vg::UIAnalytics {
 
 using Name = std::string_view;
@@ -44,34 +44,18 @@ inline constexpr Name SeasonPass = "season_pass";
 
 namespace Button {
 
-// The lobby
-inline constexpr Tap ChaptersOpen = Tap::Sent("chapters_open");
-inline constexpr Tap TabShop = Tap::Quiet("tab_shop");
-inline constexpr Tap TabEquipment = Tap::Quiet("tab_equipment");
-inline constexpr Tap TabBattle = Tap::Quiet("tab_battle");
-inline constexpr Tap TabEvolution = Tap::Quiet("tab_evolution");
-inline constexpr Tap TabTrial = Tap::Quiet("tab_trial");
+// No button sends these two yet (the tab bar has no leaderboard tab); they keep their names for analytics.
 inline constexpr Tap TabLeaderboard = Tap::Sent("tab_leaderboard");
-inline constexpr Tap Inbox = Tap::Sent("inbox");
 inline constexpr Tap Tooltip = Tap::Quiet("tooltip");
+
+// The kit's popups
 inline constexpr Tap TooltipClose = Tap::Quiet("tooltip_close");
-inline constexpr Tap Play = Tap::Quiet("play");
-inline constexpr Tap Settings = Tap::Sent("settings");
 inline constexpr Tap HighlightStep = Tap::Quiet("highlight_step");
 inline constexpr Tap NewFeatureClaim = Tap::Quiet("new_feature_claim");
-inline constexpr Tap PlayerLevelUpClaim = Tap::Quiet("player_level_up_claim");
 inline constexpr Tap NotificationAllow = Tap::Sent("notification_allow");
 inline constexpr Tap NotificationDeny = Tap::Sent("notification_deny");
 inline constexpr Tap InsufficientGoToShop = Tap::Sent("insufficient_go_to_shop");
 inline constexpr Tap InsufficientClose = Tap::Quiet("insufficient_close");
-inline constexpr Tap EnergyAd = Tap::Quiet("energy_ad");
-inline constexpr Tap EnergyGem = Tap::Quiet("energy_gem");
-inline constexpr Tap EnergyClose = Tap::Quiet("energy_close");
-inline constexpr Tap ChapterSelect = Tap::Quiet("chapter_select");
-inline constexpr Tap ChapterClose = Tap::Quiet("chapter_close");
-inline constexpr Tap CoinsHeader = Tap::Sent("coins_header");
-inline constexpr Tap GemsHeader = Tap::Sent("gems_header");
-inline constexpr Tap EnergyHeader = Tap::Sent("energy_header");
 inline constexpr Tap SettingsSoundOn = Tap::Sent("settings_sound_on");
 inline constexpr Tap SettingsSoundOff = Tap::Sent("settings_sound_off");
 inline constexpr Tap SettingsMusicOn = Tap::Sent("settings_music_on");
@@ -87,31 +71,11 @@ inline constexpr Tap SettingsTerms = Tap::Sent("settings_terms");
 inline constexpr Tap SettingsSupport = Tap::Sent("settings_support");
 inline constexpr Tap SettingsCopyUserId = Tap::Sent("settings_copy_user_id");
 inline constexpr Tap SettingsClose = Tap::Quiet("settings_close");
-inline constexpr Tap MissionBadgeOpen = Tap::Sent("mission_badge_open");
-inline constexpr Tap MonthlyCardBadgeOpen = Tap::Sent("monthly_card_badge_open");
-inline constexpr Tap PiggyBankBadgeOpen = Tap::Sent("piggy_bank_badge_open");
-inline constexpr Tap PlayerBagBadgeOpen = Tap::Sent("player_bag_badge_open");
-inline constexpr Tap VeilgateBountyBadgeOpen = Tap::Sent("veilgate_bounty_badge_open");
-inline constexpr Tap StarterPackBadgeOpen = Tap::Sent("starter_pack_badge_open");
-inline constexpr Tap ChapterRewardsBadgeOpen = Tap::Sent("chapter_rewards_badge_open");
-inline constexpr Tap SeasonPassOpen = Tap::Sent("season_pass_open");
-inline constexpr Tap SevenDayChallengeClaimEquipment = Tap::Quiet("7day_claim_equipment");
-inline constexpr Tap SevenDayChallengeLockedEquipment = Tap::Sent("7day_locked_equipment");
 
-// The results of a battle, shared by the chapters and the coin cave
+// The results of a battle, shared by the chapters' result popup and the coin cave's, which stands on a floor below
+// the battle's
 inline constexpr Tap ResultViewItems = Tap::Sent("result_view_items");
 inline constexpr Tap ResultContinue = Tap::Quiet("result_continue");
-
-// The shop
-inline constexpr Tap CoinsGem1 = Tap::Sent("shop_coin_small");
-inline constexpr Tap CoinsGem2 = Tap::Sent("shop_coin_medium");
-inline constexpr Tap CoinsGem3 = Tap::Sent("shop_coin_large");
-inline constexpr Tap GemsIap1 = Tap::Sent("vg_gems_xs");
-inline constexpr Tap GemsIap2 = Tap::Sent("vg_gems_s");
-inline constexpr Tap GemsIap3 = Tap::Sent("vg_gems_m");
-inline constexpr Tap GemsIap4 = Tap::Sent("vg_gems_l");
-inline constexpr Tap GemsIap5 = Tap::Sent("vg_gems_xl");
-inline constexpr Tap GemsIap6 = Tap::Sent("vg_gems_xxl");
 
 } // namespace Button
 } // namespace vg::UIAnalytics

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/components/OrbitalEffectType.h"
 #include "combat/components/Orbitals.h"
+#include "core/enums/ItemEnums.h"
 #include "engine/ecs/Entity.h"
 
 namespace vg {

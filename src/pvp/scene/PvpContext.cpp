@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "pvp/components/Match.h"
 #include "pvp/scene/PvpForfeits.h"
+#include "pvp/scene/PvpMusic.h"
 #include "pvp/scene/Pvp_FighterView.h"
 #include "pvp/scene/Pvp_MatchHudController.h"
 #include "pvp/sim/IPvpResultSubmitter.h"
@@ -85,7 +86,7 @@ void PvpContext::OnUpdate() {
 void PvpContext::OnLateUpdate() { _deps.match.LateFrame(DeltaTime()); }
 
 Task<> PvpContext::RunIntro() {
-    _deps.router.Publish(PlayMusicEvent{MusicId::PvpArena, 0.7f});
+    _deps.router.Publish(PlayFeatureMusicEvent{PvpMusic::Fight, 0.7f});
     Pvp_MatchHudController& hud = _deps.hud;
     hud.SetCoveredInstant();
     Spawn(hud.PlayCameraZoomInAsync());

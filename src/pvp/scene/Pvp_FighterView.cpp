@@ -33,8 +33,7 @@ Pvp_FighterView::Pvp_FighterView(Node& node, World& world, Entity entity, BodyGu
       _muzzles{&Find("muzzle0").Add<MuzzleContainer>(), &Find("muzzle1").Add<MuzzleContainer>()} {
     if (Node* bar = node.TryFind("healthBar")) _healthBar = &bar->GetOrAdd<PlayerHealthView>();
     Keep(Service<Router>().Subscribe<BulletFiredEvent>(this, &Pvp_FighterView::OnBulletFired));
-    const auto& weapon = _world.Get<WeaponComponent>(_entity);
-    _rig.SetWeapon(weapon.weaponVisualId, weapon.dualWield);
+    _rig.SetWeapon(_world.Get<WeaponComponent>(_entity));
     for (SpriteRenderer* sprite : Find("heroBody").GetAllInChildren<SpriteRenderer>())
         _bodySprites.emplace_back(sprite, sprite->GetColor());
     if (_healthBar) _barRest = _healthBar->GetNode().Position();

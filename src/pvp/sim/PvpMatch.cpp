@@ -270,19 +270,22 @@ void PvpMatch::ReadHeldItems() {
 }
 
 PvpMatch::HeldItems PvpMatch::ReadHeldItems(std::span<const std::string> itemIds) const {
-    HeldItems held{.statEffects = ItemStatEffectsOf(itemIds),
-                   .elements = ReadElementalItems(itemIds),
-                   .armings = ArmingsOf(itemIds)};
-    for (const std::string& id : itemIds) {
-        held.bullets.push_back(ReadBulletItem(id));
+    std::vector<const Item*> rows;
+    rows.reserve(itemIds.size());
+    for (const std::string& id : itemIds) rows.push_back(&FindRowOrEmpty(_deps.items, &Item::id, id));
+
+    HeldItems held{.elements = ReadElementalItems(rows), .armings = ArmingsOf(itemIds)};
+    StatEffectsOf(std::span<const Item* const>(rows), held.statEffects);
+    for (const Item* item : rows) {
+        held.bullets.push_back(item->bullets);
         // The arena raises the plain and the shielding orbitals with the round; the elemental ones are not its.
-        if (const auto orbital = ItemOrbitalMap::Find(id);
+        if (const auto orbital = ItemOrbitalMap::Find(*item);
             orbital &&
             (orbital->effectType == OrbitalEffectType::None || orbital->effectType == OrbitalEffectType::Shield))
             held.orbitals.push_back(*orbital);
-        if (const Item* item = FindRow(_deps.items, &Item::id, id))
-            held.skillKinds.insert(held.skillKinds.end(), item->type.begin(), item->type.end());
+        held.skillKinds.insert(held.skillKinds.end(), item->type.begin(), item->type.end());
     }
+    held.rows = std::move(rows);
     return held;
 }
 
@@ -325,7 +328,7 @@ void PvpMatch::SpawnFighter(const PvpHeroDto& hero, const PvpFighterLoadout& loa
     _world.Set(fighter, Pvp_FighterStatsComponent{
                             .effects = loadout.effects, .itemEffects = held.statEffects, .elements = held.elements});
     ApplyLoadout(fighter, loadout);
-    ApplyAcquiredItems(fighter, held, hero.acquiredItemIds);
+    ApplyAcquiredItems(fighter, held);
 
     const int weapons = _world.Get<WeaponComponent>(fighter).dualWield ? 2 : 1;
     for (int index = 0; index < weapons; ++index) {
@@ -366,10 +369,10 @@ void PvpMatch::ApplyLoadout(Entity fighter, const PvpFighterLoadout& loadout) {
 }
 
 // What the items change about the fighter's bullets and their look, and the kinds of skill it holds.
-void PvpMatch::ApplyAcquiredItems(Entity fighter, const HeldItems& held, std::span<const std::string> itemIds) {
+void PvpMatch::ApplyAcquiredItems(Entity fighter, const HeldItems& held) {
     for (const BulletItem bullet : held.bullets) ApplyBulletConfiguration(_world, fighter, bullet, _deps.gameplay);
     _world.Get<ProjectileShapeComponent>(fighter).projectileId =
-        std::string(ChooseProjectileLook(_world.Get<WeaponComponent>(fighter), itemIds));
+        std::string(ChooseProjectileLook(_world.Get<WeaponComponent>(fighter), held.rows));
     CountSkillTypes(_world.Get<SkillTypeComponent>(fighter), held.skillKinds);
 }
 

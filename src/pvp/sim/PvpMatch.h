@@ -128,7 +128,8 @@ private:
     void ApplyLoadout(Entity fighter, const PvpFighterLoadout& loadout);
     /// What a hero's items do to its fighter, read from their ids once, as they come into the match.
     struct HeldItems {
-        std::vector<BulletItem> bullets;                      ///< A copy each, in the order they were picked.
+        std::vector<const Item*> rows;                        ///< A copy each, in the order they were picked.
+        std::vector<BulletItem> bullets;                      ///< The same.
         std::vector<SpawnOrbitalRequest> orbitals;            ///< Those that rise with the round, in the same order.
         std::vector<std::span<const ItemEffect>> statEffects; ///< A list a copy.
         ElementalItems elements;
@@ -137,7 +138,7 @@ private:
     };
     void ReadHeldItems();
     [[nodiscard]] HeldItems ReadHeldItems(std::span<const std::string> itemIds) const;
-    void ApplyAcquiredItems(Entity fighter, const HeldItems& held, std::span<const std::string> itemIds);
+    void ApplyAcquiredItems(Entity fighter, const HeldItems& held);
     void ApplyItems(Entity fighter, const HeldItems& held);
     void ApplyAbilityCooldown(Entity fighter, int slot);
     void ApplyReviveState(Entity fighter);

@@ -3,7 +3,6 @@
 #include "base/log/GameLogger.h"
 #include "base/math/Math.h"
 #include "base/records/EnumNames.h"
-#include "config/remote/RemoteConfig.h"
 #include "data/events/EventContext.h"
 #include "data/events/LiveopsDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
@@ -88,9 +87,9 @@ void SeasonPassService::OnStateChanged(LiveOpState from, LiveOpState to, const L
     OnSeasonStateChanged.Emit(to);
 }
 
-void SeasonPassService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remoteConfig) {
+void SeasonPassService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) {
     _featureConfigs.clear();
-    for (SeasonPassFeatureConfig feature : remoteConfig.seasonPassConfig.features) {
+    for (SeasonPassFeatureConfig feature : _deps.settings.features) {
         if (feature.attachmentName.empty()) continue;
         // A step that fills with no experience would pay for ever.
         const auto dropped = std::erase_if(

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/signals/Signal.h"
-#include "config/remote/SeasonPassFeatureConfig.h"
 #include "core/boot/BootListeners.h"
 #include "core/enums/PassTiers.h"
 #include "data/events/ILiveopsFeature.h"
 #include "meta/model/rewards/Reward.h"
+#include "quests/rules/SeasonPassFeatureConfig.h"
 
 #include <cstdint>
 #include <map>
@@ -64,6 +64,7 @@ public:
         RewardGrantService& grants;
         IAnalyticsService& analytics;
         SeasonPassAnalytics& passAnalytics;
+        const SeasonPassRemoteConfig& settings;
     };
     explicit SeasonPassService(Deps deps) : _deps(deps) {}
 

@@ -4,6 +4,7 @@
 #include "base/records/EnumNames.h"
 #include "config/tables/RewardItem.h"
 #include "config/tables/RewardRows.h"
+#include "core/text/LocKeys.h"
 #include "data/quests/DailyRewardsDataRepo.h"
 #include "data/quests/PeriodicQuestRepo.h"
 #include "meta/kit/rewards/RewardHandlers.h"
@@ -37,12 +38,12 @@ Task<> MissionHandler::Execute() {
     _achievementHandler = _deps.achievementTab.Create(context);
     _dailyQuestHandler = PeriodicQuestHandler::Create<ClaimDailyQuestCommand, GoNowFromDailyQuestCommand>(
         context, PeriodicQuestHandler::Setup{_deps.dailyQuests, _deps.dailyQuestsRepo, _popup->DailyQuestAdapter(),
-                                             _popup->DailyQuestMilestoneRow(), "DailyQuest", "DailyQuestHandler",
-                                             "DAILYQUEST", RewardSource::DailyQuest});
+                                             _popup->DailyQuestMilestoneRow(), LocKeys::DailyQuestDescription,
+                                             "DailyQuestHandler", "DAILYQUEST", RewardSource::DailyQuest});
     _weeklyQuestHandler = PeriodicQuestHandler::Create<ClaimWeeklyQuestCommand, GoNowFromWeeklyQuestCommand>(
         context, PeriodicQuestHandler::Setup{_deps.weeklyQuests, _deps.weeklyQuestsRepo, _popup->WeeklyQuestAdapter(),
-                                             _popup->WeeklyQuestMilestoneRow(), "WeeklyQuest", "WeeklyQuestHandler",
-                                             "WEEKLYQUEST", RewardSource::WeeklyQuest});
+                                             _popup->WeeklyQuestMilestoneRow(), LocKeys::WeeklyQuestDescription,
+                                             "WeeklyQuestHandler", "WEEKLYQUEST", RewardSource::WeeklyQuest});
     const Subscription rewardsChanged =
         _deps.dailyRewardsRepo.OnDataChanged.Subscribe(Bind([this] { RefreshPopup(); }));
 

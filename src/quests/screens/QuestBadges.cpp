@@ -23,12 +23,14 @@
 namespace vg {
 
 namespace {
+constexpr auto MissionBadgeOpen = UIAnalytics::Tap::Sent("mission_badge_open");
+constexpr auto SeasonPassOpen = UIAnalytics::Tap::Sent("season_pass_open");
 constexpr auto SevenDayChallengeOpen = UIAnalytics::Tap::Sent("7day_open");
 } // namespace
 
 LobbyBadgeInfo MissionBadge::Info() const {
     return {.name = "missionBadge",
-            .tapName = UIAnalytics::Button::MissionBadgeOpen,
+            .tapName = MissionBadgeOpen,
             .highlight = HighlightTargetId::MissionBadge,
             .needsClock = true,
             .raisesHeader = true};
@@ -49,7 +51,7 @@ Task<> MissionBadge::Open() { return _deps.popup.Execute(); }
 LobbyBadgeInfo SeasonPassBadge::Info() const {
     return {.name = "seasonPassBadge",
             .side = BadgeSide::Right,
-            .tapName = UIAnalytics::Button::SeasonPassOpen,
+            .tapName = SeasonPassOpen,
             .needsClock = true,
             .raisesHeader = true,
             .prefab = "menu/season_pass_badge"};

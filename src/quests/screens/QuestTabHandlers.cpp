@@ -8,6 +8,7 @@
 #include "config/tables/RewardItem.h"
 #include "core/messages/MenuMessages.h"
 #include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
 #include "data/quests/AchievementsDataRepo.h"
 #include "data/quests/PeriodicQuestRepo.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
@@ -62,7 +63,7 @@ PeriodicQuestHandler::PeriodicQuestHandler(QuestTabContext context, Setup setup)
 std::vector<QuestCardModel> PeriodicQuestHandler::BuildQuestList() const {
     std::vector<QuestCardModel> cards;
     for (const PeriodicQuestConfig* quest : _setup.service.GetAllQuests()) {
-        const std::string key = fmt::format("{}/{}/Description", _setup.textArea, quest->id);
+        const std::string key = _setup.descriptionKey(quest->id);
         cards.push_back({.id = quest->id,
                          .description = Loc::Get(key, quest->description),
                          .currentProgress = _setup.service.GetProgress(quest->type),
@@ -161,7 +162,7 @@ std::vector<QuestCardModel> AchievementHandler::BuildAchievementList() const {
             return a.state == ClaimState::Claimed ? a.config->tier > b.config->tier : a.config->tier < b.config->tier;
         });
         const AchievementConfig& shown = *group.front().config;
-        const std::string key = fmt::format("Achievement/{}", EnumName(shown.type));
+        const std::string key = LocKeys::Achievement(EnumName(shown.type));
         cards.emplace_back(QuestCardModel{.id = shown.id,
                                           .description = Loc::FormatWithFallback(key, shown.description, shown.target),
                                           .currentProgress = _service.GetProgress(shown.type),

@@ -49,8 +49,8 @@ public:
         PeriodicQuestRepo& repo;
         QuestCardList& list;
         MilestoneRowView& milestoneRow;
-        std::string_view textArea; ///< "DailyQuest" or "WeeklyQuest", for the descriptions.
-        std::string_view logName;  ///< The handler's name in log lines.
+        std::string (*descriptionKey)(std::string_view questId); ///< The text key of a quest's description.
+        std::string_view logName;                                ///< The handler's name in log lines.
         std::string_view tag;
         RewardSource chestSource;
     };

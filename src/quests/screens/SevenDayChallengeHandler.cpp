@@ -7,6 +7,7 @@
 #include "config/tables/RewardItem.h"
 #include "core/messages/MenuMessages.h"
 #include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/quests/SevenDayChallengeDataRepo.h"
 #include "meta/kit/rewards/RewardHandlers.h"
@@ -58,8 +59,8 @@ std::vector<QuestCardModel> SevenDayChallengeHandler::BuildChallengeModels(int d
         const bool isClaimed = _deps.challenge.IsChallengeClaimed(row.id);
         const bool isComplete = _deps.challenge.IsChallengeComplete(row);
         cards.push_back({.id = row.id,
-                         .description = Loc::FormatWithFallback(fmt::format("Challenge/{}", EnumName(row.type)),
-                                                                row.description, row.target),
+                         .description = Loc::FormatWithFallback(LocKeys::Challenge(EnumName(row.type)), row.description,
+                                                                row.target),
                          .currentProgress = _deps.challenge.GetCurrentValue(row.type),
                          .targetProgress = row.target,
                          .state = isClaimed    ? ClaimState::Claimed

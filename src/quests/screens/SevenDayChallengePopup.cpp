@@ -24,6 +24,9 @@ constexpr auto SevenDayChallengeClaimQuestTap = UIAnalytics::Tap::Quiet("7day_cl
 constexpr auto SevenDayChallengeGoNowTap = UIAnalytics::Tap::Sent("7day_go_now");
 constexpr auto SevenDayChallengeChestClaimTap = UIAnalytics::Tap::Quiet("7day_chest_claim");
 constexpr auto SevenDayChallengeTooltipTap = UIAnalytics::Tap::Sent("7day_tooltip");
+// A chest that shows its piece of gear is tapped apart from the others.
+constexpr auto SevenDayChallengeClaimEquipment = UIAnalytics::Tap::Quiet("7day_claim_equipment");
+constexpr auto SevenDayChallengeLockedEquipment = UIAnalytics::Tap::Sent("7day_locked_equipment");
 
 constexpr int Days = 7;
 constexpr std::size_t ChestViews = 8;
@@ -99,10 +102,18 @@ void SevenDayChallengePopup::DrawChests() {
         view.GetNode().SetActive(index < chests.size());
         if (index >= chests.size()) continue;
         const ChallengeChestData& chest = chests[index];
+        const bool gear = chest.showsEquipment && !chest.rewards.empty();
+        std::vector<RewardItemData> rewards = chest.rewards;
+        // A locked piece of gear explains itself when tapped.
+        if (gear && rewards.front().onClick)
+            rewards.front().onClick = [explain = std::move(rewards.front().onClick)](Vec2 at) {
+                Track(SevenDayChallengeLockedEquipment);
+                explain(at);
+            };
         view.Refresh({.VisitedDaysRequired = chest.ribbonsRequired,
                       .State = chest.state,
-                      .RewardDisplay = chest.rewards,
-                      .OnClaimRequested = [this, step = chest.step](int) { HandleChestClaim(step); },
+                      .RewardDisplay = std::move(rewards),
+                      .OnClaimRequested = [this, step = chest.step, gear](int) { HandleChestClaim(step, gear); },
                       .ShowsEquipment = chest.showsEquipment});
     }
     const int shown = std::min(Data().CurrentRibbons, Data().TotalRibbons);
@@ -138,8 +149,8 @@ void SevenDayChallengePopup::HandleDayTap(int day) {
     OnDaySelected.Emit(day);
 }
 
-void SevenDayChallengePopup::HandleChestClaim(int step) {
-    Track(SevenDayChallengeChestClaimTap);
+void SevenDayChallengePopup::HandleChestClaim(int step, bool gear) {
+    Track(gear ? SevenDayChallengeClaimEquipment : SevenDayChallengeChestClaimTap);
     OnChestClaimRequested.Emit(step);
 }
 

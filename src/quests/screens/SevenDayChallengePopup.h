@@ -72,7 +72,7 @@ private:
     void DrawDays();
     void DrawChests();
     void HandleDayTap(int day);
-    void HandleChestClaim(int step);
+    void HandleChestClaim(int step, bool gear);
 
     Deps _deps;
     QuestCardList& _list;

@@ -4,7 +4,7 @@
 #include "base/Subscription.h"
 #include "base/tasks/Task.h"
 #include "ui/lobby/HeaderOverlay.h"
-#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupKey.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <functional>
@@ -12,17 +12,17 @@
 
 namespace vg {
 
-/// One opening of an offer's popup: it loads the popup, redraws it whenever one of the records that it shows changes,
-/// shows it and completes when it has closed. The popup needs a `Refresh` with its data.
+/// One opening of an offer's popup: it loads the popup under its own key, redraws it whenever one of the records that
+/// it shows changes, shows it and completes when it has closed. The popup needs a `Refresh` with its data.
 ///
-///     OfferPopupSession<PiggyBankPopup> session(_deps.popups, PopupKeys::PiggyBankPopup);
+///     OfferPopupSession<PiggyBankPopup> session(_deps.popups);
 ///     session.RefreshOn(_deps.bank.OnDataChanged, Bind(this, &PiggyBankHandler::BuildData));
 ///     co_await session.Show(BuildData());
-template <class P> class OfferPopupSession {
+template <KeyedPopup P> class OfferPopupSession {
 public:
     using Data = typename P::PopupData;
 
-    OfferPopupSession(PopupLoader& popups, std::string_view key) : _popup(popups.GetOrLoad<P>(key)) {}
+    explicit OfferPopupSession(PopupLoader& popups) : _popup(popups.GetOrLoad<P>()) {}
 
     /// Null when the popup can't be loaded.
     P* Popup() const { return _popup; }

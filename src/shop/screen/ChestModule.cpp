@@ -4,7 +4,6 @@
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
-#include "core/text/LocKeys.h"
 #include "core/text/TimeSpanExtensions.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/common/DailyAdsRepo.h"
@@ -110,7 +109,7 @@ void ChestModule::OnOpenPressed(Offer offer) {
 
 void ChestModule::OpenMore(ChestOrder order) {
     if (!_chest.CanAfford(order))
-        return Toast(_deps.router, order.withGems ? LocKeys::NotEnoughGems : "Shop/NotEnoughChestKeys");
+        return Toast(_deps.router, order.withGems ? "Common/NotEnoughGems" : "Shop/NotEnoughChestKeys");
     Track(order);
     Reveal(_chest.Open(order), order);
 }
@@ -119,9 +118,9 @@ Task<> ChestModule::OpenWithAd() {
     TrackTap(_taps.ad);
     const auto now = _deps.clock.TryGetUtcNow();
     if (now && _chest.GetAdClaimsRemaining(*now) == 0)
-        Toast(_deps.router, LocKeys::AdOnCooldown);
+        Toast(_deps.router, "Common/AdOnCooldown");
     else if (!now || !_deps.ads.IsRewardedReady())
-        Toast(_deps.router, LocKeys::AdIsNotReady);
+        Toast(_deps.router, "Common/AdIsNotReady");
     else
         Reveal(co_await _chest.OpenWithAd(*now), OneKey);
 }

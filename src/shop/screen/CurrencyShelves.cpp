@@ -17,11 +17,33 @@
 #include "shop/store/Products.h"
 #include "ui/platform/NotificationPermissionService.h"
 
+#include <algorithm>
+#include <array>
+
 namespace vg {
 
 namespace {
+
 constexpr auto CoinsFree = UIAnalytics::Tap::Sent("shop_coin_free");
 constexpr auto CoinsAd = UIAnalytics::Tap::Sent("shop_coin_ad");
+
+// A pack bought with gems is tapped under the words that also name its spending and its coins.
+constexpr auto CoinsGem1 = UIAnalytics::Tap::Sent("shop_coin_small");
+constexpr auto CoinsGem2 = UIAnalytics::Tap::Sent("shop_coin_medium");
+constexpr auto CoinsGem3 = UIAnalytics::Tap::Sent("shop_coin_large");
+constexpr std::array CoinsGem{CoinsGem1, CoinsGem2, CoinsGem3};
+static_assert(std::ranges::equal(CoinsGem, CoinsService::Packs, {}, &UIAnalytics::Tap::Text, &CoinPack::source));
+
+// A bundle of gems is tapped under the store's id for it.
+constexpr auto GemsIap1 = UIAnalytics::Tap::Sent("vg_gems_xs");
+constexpr auto GemsIap2 = UIAnalytics::Tap::Sent("vg_gems_s");
+constexpr auto GemsIap3 = UIAnalytics::Tap::Sent("vg_gems_m");
+constexpr auto GemsIap4 = UIAnalytics::Tap::Sent("vg_gems_l");
+constexpr auto GemsIap5 = UIAnalytics::Tap::Sent("vg_gems_xl");
+constexpr auto GemsIap6 = UIAnalytics::Tap::Sent("vg_gems_xxl");
+constexpr std::array GemsIap{GemsIap1, GemsIap2, GemsIap3, GemsIap4, GemsIap5, GemsIap6};
+static_assert(std::ranges::equal(GemsIap, GameProducts, {}, &UIAnalytics::Tap::Text, &GameProduct::storeId));
+
 } // namespace
 
 CoinsView::CoinsView(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
@@ -41,7 +63,7 @@ void CoinsView::Refresh() {
         card.Get<Button>().SetGreyed(state == CoinButtonState::Gem && !_deps.coins.CanAffordWithGems(pack));
 
         if (state == CoinButtonState::Free)
-            ShowPrice(card.Find("price"), {"", Loc::Get(LocKeys::Free)});
+            ShowPrice(card.Find("price"), {"", Loc::Get("Common/Free")});
         else if (state == CoinButtonState::Gem)
             ShowPrice(card.Find("price"),
                       {_deps.icons.Find(Reward::Gem(pack.gemCost)).icon, std::to_string(pack.gemCost)});
@@ -70,7 +92,7 @@ Task<> CoinsView::OnCoinButtonClicked(std::size_t pack) {
             _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Shop/AdNotAvailable")});
         break;
     case CoinButtonState::Gem:
-        UIAnalytics::Track(UIAnalytics::Screen::Shop, UIAnalytics::Tap::Sent(CoinsService::Packs[pack].source));
+        UIAnalytics::Track(UIAnalytics::Screen::Shop, CoinsGem[pack]);
         _deps.coins.BuyCoinsWithGems(CoinsService::Packs[pack]);
         break;
     }
@@ -82,7 +104,7 @@ GemIAPView::GemIAPView(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
         const Node& card = *node.Children()[index];
         card.Find<Label>("amountText").SetText(Loc::Format("Shop/GemsAmount", bundle.gemAmount));
         card.Find<Label>("detailsText").SetText(Loc::Get(bundle.displayNameKey));
-        Listen(card.Get<Button>().OnClick, [this, &bundle] { return Buy(bundle); });
+        Listen(card.Get<Button>().OnClick, [this, index] { return Buy(index); });
     }
 }
 
@@ -95,7 +117,9 @@ void GemIAPView::Refresh() {
     }
 }
 
-Task<> GemIAPView::Buy(GameProduct bundle) {
+Task<> GemIAPView::Buy(std::size_t index) {
+    const GameProduct& bundle = GameProducts[index];
+    UIAnalytics::Track(UIAnalytics::Screen::Shop, GemsIap[index]);
     if (!_deps.store.IsPriceAvailable(bundle.productId))
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)});
     else if (co_await _deps.store.Purchase(std::string(bundle.productId)))

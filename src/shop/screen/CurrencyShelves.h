@@ -47,7 +47,8 @@ public:
     void Refresh();
 
 private:
-    Task<> Buy(GameProduct bundle);
+    /// The bundle at this place of `GameProducts`.
+    Task<> Buy(std::size_t index);
 
     Deps _deps;
 };

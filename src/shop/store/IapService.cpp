@@ -28,8 +28,8 @@ std::string PriceSetting(std::string_view productId) { return "iap_price_" + std
 
 void IapService::OnBootstrapApploaded() { _deps.tasks.Spawn(RestoreUnfinishedOrders()); }
 
-void IapService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remoteConfig) {
-    _deps.tasks.Spawn(FetchPrices(ListSkus(remoteConfig)));
+void IapService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) {
+    _deps.tasks.Spawn(FetchPrices(ListSkus({_deps.offers.begin(), _deps.offers.end()})));
     RetryPendingDeliveries();
 }
 

@@ -10,6 +10,7 @@
 namespace vg {
 
 class IAnalyticsService;
+class IStoreSkus;
 class ITimestampProvider;
 class IapDataRepo;
 class KeyValueSettings;
@@ -72,6 +73,7 @@ public:
         IapDataRepo& purchases;
         RewardGrantService& grants;
         List<IPurchaseListener> listeners;
+        List<IStoreSkus> offers;
         KeyValueSettings& settings;
         ITimestampProvider& clock;
         IAnalyticsService& analytics;

@@ -1,6 +1,6 @@
 #include "shop/store/Products.h"
 
-#include "config/remote/RemoteConfig.h"
+#include "shop/store/StoreSkus.h"
 
 #include <algorithm>
 
@@ -21,27 +21,19 @@ std::string ToProductId(std::string_view storeId) {
     return std::string(bundle ? bundle->productId : storeId);
 }
 
-std::vector<std::string> ListSkus(const RemoteConfig& config) {
+std::vector<std::string> ListSkus(const std::vector<IStoreSkus*>& offers) {
     constexpr std::string_view PaidByAdvert = "ad_impression";
     std::vector<std::string> skus;
     const auto add = [&](std::string_view sku) {
         if (!sku.empty() && sku != PaidByAdvert && std::ranges::count(skus, sku) == 0) skus.emplace_back(sku);
     };
-    const auto addAll = [&](const auto& packs) {
-        for (const auto& pack : packs) add(pack.sku);
-    };
 
     for (const GameProduct& bundle : GameProducts) add(bundle.storeId);
-    addAll(config.starterPackConfig.tierConfigs);
-    const MonthlyCardConfig& cards = config.monthlyCardConfig;
-    for (const std::string& sku : {cards.adFreeSku, cards.monthlyCardSku, cards.veilgateBoosterSku}) add(sku);
-    if (config.chapterPackConfig.isEnabled) addAll(config.chapterPackConfig.packs);
     for (const char* sku : {"vg_pass_monthly_1", "vg_pass_monthly_2", "vg_revival", "vg_revival_2", "vg_revival_3",
                             "vg_bounty_1", "vg_bounty_2"})
         add(sku);
-    add(config.piggyBankConfig.productId);
-    addAll(config.treasureTowerRemoteConfig.packConfigs);
-    addAll(config.limitedTimeOfferDefinitionConfig.definitions);
+    for (const IStoreSkus* offer : offers)
+        for (const std::string& sku : offer->Skus()) add(sku);
     return skus;
 }
 

@@ -7,7 +7,7 @@
 
 namespace vg {
 
-struct RemoteConfig;
+class IStoreSkus;
 
 /// A bundle of gems. It is asked for by `productId`, and delivered as `storeId`; other products have one id only.
 struct GameProduct {
@@ -32,7 +32,7 @@ const GameProduct* FindGameProduct(std::string_view storeId);
 std::string ToStoreId(std::string_view productId);
 std::string ToProductId(std::string_view storeId);
 
-/// The store's ids of everything that the game sells, each once.
-std::vector<std::string> ListSkus(const RemoteConfig& config);
+/// The store's ids of everything that the game sells, each once: the kit's own, and those that `offers` name.
+std::vector<std::string> ListSkus(const std::vector<IStoreSkus*>& offers);
 
 } // namespace vg

@@ -6,6 +6,8 @@
 #include "battle/context/AcquisitionLog.h"
 #include "battle/context/IBattleControls.h"
 #include "battle/context/IBattleHud.h"
+#include "battle/presentation/popups/BossResumePopup.h"
+#include "battle/presentation/popups/RevivalPopups.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Pickups.h"
@@ -26,7 +28,6 @@
 #include "engine/scene/Scene.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/ScriptLine.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -140,8 +141,8 @@ void PlayBattleByItself(Scope& root) {
     battle->Get<IBattleHud>().CloseIntroduction();
     if (auto& controls = battle->Get<IBattleControls>(); !controls.IsAutoSelectOn()) controls.OnAutoSelectToggled(true);
 
-    using namespace PopupKeys;
-    for (const PopupKey key : {RevivalPopup, RevivalAdFreePopup, RevivalPackPopup, BossResumePopup}) {
+    for (const PopupKey key :
+         {RevivalPopup::Key, RevivalAdFreePopup::Key, RevivalPackPopup::Key, BossResumePopup::Key}) {
         Popup* popup = root.Get<PopupLoader>().FindCached(key);
         if (popup && popup->IsShowing()) popup->OnClosePressed();
     }

@@ -218,7 +218,7 @@ constexpr Sample Samples[]{
     // The rest are the battle's popups that only remote settings or offers that the game doesn't sell yet lead to.
     {"boss-resume",
      [](Scope& root) {
-         Open<BossResumePopup>(root, PopupKeys::BossResumePopup,
+         Open<BossResumePopup>(root, BossResumePopup::Key,
                                {.title = Loc::Get("Gameplay/BossDefeated"),
                                 .description = Loc::Get("Gameplay/GetReadyToContinueYour"),
                                 .showAdFreeCard = true,
@@ -231,7 +231,7 @@ constexpr Sample Samples[]{
          data.onAttemptRevival = Tell("advert");
          data.adFree = SampleAdFree();
          data.onAdFreePurchase = Declined(root, "ad-free");
-         Open<RevivalAdFreePopup>(root, PopupKeys::RevivalAdFreePopup, std::move(data));
+         Open<RevivalAdFreePopup>(root, RevivalAdFreePopup::Key, std::move(data));
      }},
     {"revival-pack",
      [](Scope& root) {
@@ -240,7 +240,7 @@ constexpr Sample Samples[]{
          data.rewardFirst = {.kind = RewardKind::RevivalCoin, .amount = 1};
          data.rewardSecond = {.kind = RewardKind::RevivalCoin, .amount = 4};
          data.onPurchaseClicked = Declined(root, "pack");
-         Open<RevivalPackPopup>(root, PopupKeys::RevivalPackPopup, std::move(data));
+         Open<RevivalPackPopup>(root, RevivalPackPopup::Key, std::move(data));
      }},
     {"bounty-epic", [](Scope& root) { OpenBountyPreview(root, VeilgateBountyTier::Tier1); }},
     {"bounty-legendary", [](Scope& root) { OpenBountyPreview(root, VeilgateBountyTier::Tier2); }},

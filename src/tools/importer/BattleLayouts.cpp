@@ -1,3 +1,5 @@
+#include "base/records/EnumNames.h"
+#include "base/text/StringUtils.h"
 #include "config/tables/BargainRows.h"
 #include "config/tables/ChapterWave.h"
 #include "config/tables/CoinCaveDifficulty.h"
@@ -31,6 +33,54 @@ bool ReadQuirkInHalves(const Cell& quirk, const Cell& cell) {
     if (kept && !SplitsWithHalves(*FindEnemyQuirk(EnemyTuning{}, quirk.Text())))
         cell.Reject(fmt::format("halves can't keep the quirk \"{}\"", quirk.Text()));
     return kept;
+}
+
+/// A member's name, or `none` for an empty cell.
+template <class E> E ReadName(const Cell& cell, std::string_view kind, E none = {}) {
+    const Cell name = cell.Trimmed();
+    if (name.IsEmpty()) return none;
+    if (const auto value = ParseEnum<E>(name.Text())) return *value;
+    name.Reject(fmt::format("\"{}\" is no {}", name.Text(), kind));
+}
+
+/// A number, or 0 for an empty cell.
+float ReadNumber(const Cell& cell) {
+    const Cell number = cell.Trimmed();
+    return number.IsEmpty() ? 0 : number.Float();
+}
+
+/// The words of a text, which the views point into, between any number of blanks.
+std::vector<std::string_view> WordsOf(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (const std::string_view word : StringUtils::Split(text, ' '))
+        if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+/// "bullet_lazer 2": a view id and its priority, or none for an empty cell.
+PrioritizedFeature ReadLook(const Cell& cell) {
+    const Cell look = cell.Trimmed();
+    if (look.IsEmpty()) return {};
+    const std::string text = look.Text();
+    const std::vector<std::string_view> words = WordsOf(text);
+    const auto priority = words.size() == 2 ? StringUtils::ParseInt(words[1]) : std::nullopt;
+    if (!priority) look.Reject(fmt::format("\"{}\" is not a view id and a whole number", text));
+    return {std::string(words[0]), *priority};
+}
+
+/// "MaxHealth Add 0.1; Dodge Base 0.05": a stat, how the value enters it, and the value, for each effect.
+std::vector<ItemEffect> ReadStatEffects(const Cell& cell) {
+    std::vector<ItemEffect> effects;
+    for (const std::string& piece : cell.TrimmedList(";")) {
+        const std::vector<std::string_view> words = WordsOf(piece);
+        const auto stat = words.size() == 3 ? ParseEnum<StatType>(words[0]) : std::nullopt;
+        const auto type = words.size() == 3 ? ParseEnum<EffectType>(words[1]) : std::nullopt;
+        const auto value = words.size() == 3 ? StringUtils::ParseFloat(words[2]) : std::nullopt;
+        if (!stat || !type || !value)
+            cell.Reject(fmt::format("\"{}\" is not a stat, Add, Multiply or Base, and a number", piece));
+        effects.push_back({*stat, *type, *value});
+    }
+    return effects;
 }
 
 Enemy ReadEnemy(const SheetRow& row) {
@@ -109,7 +159,19 @@ Item ReadItem(const SheetRow& row) {
             .statDescription = row.Optional(15).TextUnlessNotApplicable(),
             .availableInTutorial = row.Optional(16).IsOne(),
             .availableInPvp = row.Optional(17).IsOne(),
-            .autoSelectionPriority = row.Optional(18).IntOr(0)};
+            .autoSelectionPriority = row.Optional(18).IntOr(0),
+            .statEffects = ReadStatEffects(row.Optional(19)),
+            .bullets = ReadName<BulletItem>(row.Optional(20), "change to bullets"),
+            .bulletElement = ReadName<ElementalType>(row.Optional(21), "element"),
+            .enhancedElement = ReadName<ElementalType>(row.Optional(22), "element"),
+            .orbitalCount = row.Optional(23).IntOr(0),
+            .orbit = ReadName<OrbitType>(row.Optional(24), "orbit"),
+            .orbitalEffect = ReadName<OrbitalEffectType>(row.Optional(25), "orbital's effect"),
+            .onHit = ReadName<EnemyDamageType>(row.Optional(26), "effect on a hit"),
+            .onHitValue = ReadNumber(row.Optional(27)),
+            .heal = ReadNumber(row.Optional(28)),
+            .bulletLook = ReadLook(row.Optional(29)),
+            .mouthLook = ReadLook(row.Optional(30))};
 }
 
 LevelXp ReadLevelXp(const SheetRow& row) {
@@ -258,7 +320,9 @@ BargainConfig ReadBargain(const SheetRow& row) {
             .phase1 = row.Optional(6).IsX(),
             .onScreenDescription = row.Optional(7).Text(),
             .detailedDescription = row.Optional(8).Text(),
-            .availableInTutorial = row.Optional(9).IsX()};
+            .availableInTutorial = row.Optional(9).IsX(),
+            .statEffects = ReadStatEffects(row.Optional(10)),
+            .setsSwitch = ReadName<BargainSwitch>(row.Optional(11), "switch")};
 }
 
 BargainImpossiblePair ReadImpossiblePair(const SheetRow& row) {

@@ -2,14 +2,15 @@
 
 #include "config/loading/ConfigurationSource.h"
 #include "config/remote/ArenaSettings.h"
-#include "config/remote/LimitedTimeOfferSettings.h"
-#include "config/remote/OfferSettings.h"
 #include "config/remote/RewardSettings.h"
-#include "config/remote/SeasonPassFeatureConfig.h"
 #include "config/remote/TimedEventsConfig.h"
 #include "liveops/diceboard/ZadireduEventConfig.h"
 #include "liveops/trail/TreasureHuntEventConfig.h"
 #include "liveops/wheel/ItemWheelFeatureConfig.h"
+#include "quests/rules/SeasonPassFeatureConfig.h"
+#include "shop/offers/chapter/ChapterPackConfig.h"
+#include "shop/offers/limited/LimitedTimeOfferConfig.h"
+#include "shop/offers/piggy/PiggyBankConfig.h"
 #include "tools/importer/SheetsService.h"
 
 #include <optional>

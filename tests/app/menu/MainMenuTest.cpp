@@ -388,12 +388,11 @@ TEST_F(MainMenu, ThePassBadgeShowsAStepBetweenTheEndsOfAnInt) {
     FollowToTheEnd();
     for (const char* badge : MidBadges) EXPECT_TRUE(Shows(badge)) << badge;
     // Steps that no checked document holds, as values set around the checks could be: measured apart in a wider type.
-    RemoteConfig& settings = Get<RemoteConfig>();
-    for (SeasonPassFeatureConfig& feature : settings.seasonPassConfig.features) {
+    for (SeasonPassFeatureConfig& feature : Get<SeasonPassRemoteConfig>().features) {
         feature.steps.front().xpRequired = std::numeric_limits<int>::min();
         feature.steps.back().xpRequired = std::numeric_limits<int>::max();
     }
-    Get<SeasonPassService>().OnConfigCompleted(Get<SheetDatabase>(), settings);
+    Get<SeasonPassService>().OnConfigCompleted(Get<SheetDatabase>(), Get<RemoteConfig>());
     RunSeconds(0.5f);
     EXPECT_THAT(Screen().TextOf("seasonPassBadge/xpProgressText"), HasSubstr("2147483648/"));
 }

@@ -1,6 +1,7 @@
 #include "config/remote/RemoteConfig.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/shop/IapDataRepo.h"
+#include "shop/offers/chapter/ChapterPackConfig.h"
 #include "shop/offers/chapter/ChapterPackService.h"
 #include "tests/app/offers/OfferFixture.h"
 
@@ -13,7 +14,7 @@ class ChapterPacks : public OfferFixture {
 protected:
     void SetUp() override {
         OfferFixture::SetUp();
-        ChapterPackConfig& config = Get<RemoteConfig>().chapterPackConfig;
+        ChapterPackConfig& config = Get<ChapterPackConfig>();
         config.packs = {{"vg_chapter_pack_1", 0, 500, {{"gem", 300}, {"basicKey", 2}}},
                         {"vg_chapter_pack_2", 2, 600, {{"gem", 600}}},
                         {"vg_chapter_pack_3", 5, 700, {{"gem", 900}}}};
@@ -39,9 +40,9 @@ TEST_F(ChapterPacks, APackOpensAfterItsChapterAndLeavesOnceBought) {
 
 TEST_F(ChapterPacks, ASegmentSeesOnlyThePacksMeantForIt) {
     SetChapter(10);
-    Get<RemoteConfig>().chapterPackConfig.segmentPackFilterRanges = {{PlayerSegment::Payer, 0, 2}};
+    Get<ChapterPackConfig>().segmentPackFilterRanges = {{PlayerSegment::Payer, 0, 2}};
     EXPECT_THAT(Available(), testing::IsEmpty());
-    Get<RemoteConfig>().chapterPackConfig.segmentPackFilterRanges.push_back({PlayerSegment::Nonpayer, 1, 1});
+    Get<ChapterPackConfig>().segmentPackFilterRanges.push_back({PlayerSegment::Nonpayer, 1, 1});
     EXPECT_THAT(Available(), testing::ElementsAre("vg_chapter_pack_2"));
 }
 

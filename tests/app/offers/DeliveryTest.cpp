@@ -1,6 +1,12 @@
 #include "base/files/KeyValueSettings.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/shop/IapDataRepo.h"
+#include "liveops/tower/TreasureTowerPacks.h"
+#include "shop/offers/chapter/ChapterPackConfig.h"
+#include "shop/offers/limited/LimitedTimeOfferConfig.h"
+#include "shop/offers/monthly/MonthlyCardConfig.h"
+#include "shop/offers/piggy/PiggyBankConfig.h"
+#include "shop/offers/starter/StarterPackConfig.h"
 #include "shop/store/IapService.h"
 #include "tests/app/support/AppFixture.h"
 #include "tests/engine/support/ScreenActions.h"
@@ -55,6 +61,23 @@ TEST_F(Deliveries, EveryFeatureThatSellsHearsOfAProductInTheOneOrderOfDelivery) 
     EXPECT_THAT(order, testing::ElementsAre("revival_packs", "monthly_cards", "chapter_packs", "treasure_tower_pack",
                                             "limited_time_offers", "SeasonPassPurchaseService", "veilgate_bounty",
                                             "piggy_bank", "slow_feature"));
+}
+
+// Each offer names its products in its own settings; the store must ask the prices of all of them.
+TEST_F(Deliveries, TheStoreAsksThePricesOfWhatEveryOfferSells) {
+    Start();
+    RunFrames(2);
+    ASSERT_TRUE(Get<IapService>().ProductsFetched());
+    const MonthlyCardConfig& cards = Get<MonthlyCardConfig>();
+    const std::vector<std::string> skus = {Get<StarterPackConfig>().tierConfigs.at(0).sku,
+                                           cards.adFreeSku,
+                                           cards.monthlyCardSku,
+                                           cards.veilgateBoosterSku,
+                                           Get<ChapterPackConfig>().packs.at(0).sku,
+                                           Get<PiggyBankConfig>().productId,
+                                           Get<LimitedTimeOfferDefinitionConfig>().definitions.at(0).sku,
+                                           Get<TreasureTowerRemoteConfig>().packConfigs.at(0).sku};
+    for (const std::string& sku : skus) EXPECT_TRUE(Get<IapService>().IsPriceAvailable(sku)) << sku;
 }
 
 TEST_F(Deliveries, AFeatureThatCannotDeliverYetIsOfferedTheProductAgainUntilItHas) {

@@ -127,10 +127,9 @@ TEST_F(LimitedTimeOffers, ItsBadgeIsReportedOnceARunAndItsPopupReportsWhatIsSeen
 }
 
 TEST_F(LimitedTimeOffers, AStreamWithNoOffersConfiguredSaysSoAndStaysEmpty) {
-    RemoteConfig& config = Get<RemoteConfig>();
-    config.limitedTimeOfferSlotConfig.slots.clear();
-    config.limitedTimeOfferDefinitionConfig.definitions.clear();
-    streams = Get<LimitedTimeOfferFactory>().CreateFeatures(config);
+    Get<LimitedTimeOfferSlotConfig>().slots.clear();
+    Get<LimitedTimeOfferDefinitionConfig>().definitions.clear();
+    streams = Get<LimitedTimeOfferFactory>().CreateFeatures(Get<RemoteConfig>());
     log.errors.clear();
     EXPECT_THAT(log.warnings,
                 testing::Contains(testing::HasSubstr(

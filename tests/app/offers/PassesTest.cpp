@@ -10,6 +10,7 @@
 #include "meta/services/stats/EvolutionMultiplierService.h"
 #include "platform/ads/WrapperAdmonService.h"
 #include "shop/offers/RevivalOffers.h"
+#include "shop/offers/monthly/MonthlyCardConfig.h"
 #include "shop/offers/monthly/MonthlyCardOffer.h"
 #include "shop/offers/monthly/MonthlyCardService.h"
 #include "tests/app/offers/OfferFixture.h"
@@ -27,11 +28,11 @@ class Passes : public OfferFixture {
 protected:
     void SetUp() override {
         OfferFixture::SetUp();
-        Get<RemoteConfig>().monthlyCardConfig = {.isEnabled = true,
-                                                 .triggerStartLevel = 0,
-                                                 .adFreeSku = "vg_ad_free",
-                                                 .monthlyCardSku = "vg_cards_monthly_base",
-                                                 .veilgateBoosterSku = "vg_cards_booster"};
+        Get<MonthlyCardConfig>() = {.isEnabled = true,
+                                    .triggerStartLevel = 0,
+                                    .adFreeSku = "vg_ad_free",
+                                    .monthlyCardSku = "vg_cards_monthly_base",
+                                    .veilgateBoosterSku = "vg_cards_booster"};
         Get<RemoteConfig>().revivalPackConfig.enabled = true;
     }
     MonthlyCardService& Cards() { return Get<MonthlyCardService>(); }
@@ -104,7 +105,7 @@ TEST_F(Passes, AdFreePaysAdvertsWithoutThemAndOnlyWhileTheFeatureIsOn) {
     EXPECT_FALSE(Get<IAdFreeOffer>().ShouldShowPopup());
     EXPECT_TRUE(Get<WrapperAdmonService>().ShowRewardedWithAdFreeAsync("reroll").Result().adFree);
 
-    Get<RemoteConfig>().monthlyCardConfig.isEnabled = false;
+    Get<MonthlyCardConfig>().isEnabled = false;
     EXPECT_FALSE(Cards().IsActive(AdFree));
     EXPECT_TRUE(Get<MonthlyCardDataRepo>().IsAdFreeLifetime());
 }

@@ -1,5 +1,6 @@
 #include "config/remote/RemoteConfig.h"
 #include "data/offers/PiggyBankDataRepo.h"
+#include "shop/offers/piggy/PiggyBankConfig.h"
 #include "shop/offers/piggy/PiggyBankService.h"
 #include "tests/app/offers/OfferFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
@@ -15,14 +16,14 @@ class PiggyBank : public OfferFixture {
 protected:
     void SetUp() override {
         OfferFixture::SetUp();
-        Get<RemoteConfig>().piggyBankConfig = {.isFeatureActive = true,
-                                               .enemyToGem = 10,
-                                               .fullGemAmount = 500,
-                                               .startGemAmount = 50,
-                                               .fullDurationMinutes = 120,
-                                               .productId = "vg_piggy_bank",
-                                               .lastChancePiggyCooldown = 30,
-                                               .purchasePiggyCooldown = 60};
+        Get<PiggyBankConfig>() = {.isFeatureActive = true,
+                                  .enemyToGem = 10,
+                                  .fullGemAmount = 500,
+                                  .startGemAmount = 50,
+                                  .fullDurationMinutes = 120,
+                                  .productId = "vg_piggy_bank",
+                                  .lastChancePiggyCooldown = 30,
+                                  .purchasePiggyCooldown = 60};
     }
     PiggyBankService& Bank() { return Get<PiggyBankService>(); }
     PurchaseResult Break() {
@@ -63,7 +64,7 @@ TEST_F(PiggyBank, ACooldownStoredFarAheadLastsNoLongerThanTheLongestOne) {
 }
 
 TEST_F(PiggyBank, AFillBeyondItsEndsPaysWhatAFullOrAnEmptyBankPays) {
-    const PiggyBankConfig& config = Get<RemoteConfig>().piggyBankConfig;
+    const PiggyBankConfig& config = Get<PiggyBankConfig>();
     EXPECT_EQ(config.GetPayoutAt(1e30f), 500);
     EXPECT_EQ(config.GetPayoutAt(-1e30f), 50);
     EXPECT_EQ(config.GetPayoutAt(std::numeric_limits<float>::quiet_NaN()), 50);
@@ -88,8 +89,8 @@ TEST_F(PiggyBank, AFullBankWaitsForItsBreakThenHasALastChanceThatEmptiesIt) {
 }
 
 TEST_F(PiggyBank, ItsSpanOfKillsHoldsBeyondThirtyTwoBits) {
-    Get<RemoteConfig>().piggyBankConfig.enemyToGem = 100000;
-    Get<RemoteConfig>().piggyBankConfig.fullGemAmount = 2000000;
+    Get<PiggyBankConfig>().enemyToGem = 100000;
+    Get<PiggyBankConfig>().fullGemAmount = 2000000;
     EXPECT_TRUE(Bank().IsUnlocked());
     Bank().AddKills(1000000);
     EXPECT_GT(Bank().GetState().fillPercent, 0);
@@ -97,7 +98,7 @@ TEST_F(PiggyBank, ItsSpanOfKillsHoldsBeyondThirtyTwoBits) {
 }
 
 TEST_F(PiggyBank, ALockedBankCountsNoKills) {
-    Get<RemoteConfig>().piggyBankConfig.unlockLevel = 50;
+    Get<PiggyBankConfig>().unlockLevel = 50;
     Bank().AddKills(450);
     EXPECT_EQ(Get<PiggyBankDataRepo>().GetData().fillPercent, 0);
     EXPECT_FALSE(Bank().GetRunBannerData().isActive);

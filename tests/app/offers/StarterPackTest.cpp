@@ -1,10 +1,10 @@
-#include "config/remote/RemoteConfig.h"
 #include "core/time/GameCalendar.h"
 #include "data/offers/NewbiePackDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/PanelGroup.h"
+#include "shop/offers/starter/StarterPackConfig.h"
 #include "shop/offers/starter/StarterPackHandler.h"
 #include "shop/offers/starter/StarterPackService.h"
 #include "tests/app/offers/OfferFixture.h"
@@ -28,7 +28,7 @@ protected:
         Configure();
     }
     void Configure() {
-        StarterPackConfig& config = Get<RemoteConfig>().starterPackConfig;
+        StarterPackConfig& config = Get<StarterPackConfig>();
         config = {.isEnabled = true, .triggerStartLevel = 2, .offerDurationDays = 3, .autoPopupCooldownHours = 24};
         config.tierConfigs = {{"vg_starter_1", 600, {{{{"gem", 200}}}, {{{"coin", 500}}}, {{{"gem", 300}}}}},
                               {"vg_starter_2", 900, {{{{"gem", 500}}}, {{{"coin", 900}}}, {{{"gem", 800}}}}}};
@@ -162,7 +162,7 @@ TEST_F(StarterPack, ALostRecordNeitherStartsThePackAgainNorCutsItShort) {
 
 // A whole record of a pack that never opened, as while it was switched off, opens it when it is switched on.
 TEST_F(StarterPack, ASwitchedOffPackOpensWhenSwitchedOnLater) {
-    Get<RemoteConfig>().starterPackConfig.isEnabled = false;
+    Get<StarterPackConfig>().isEnabled = false;
     PlayChapter(2);
     PlayChapter(3);
     Skip(TimeSpan::FromDays(10));

@@ -34,7 +34,6 @@
 #include "meta/services/rewards/RewardSortService.h"
 #include "tests/app/support/PlayerFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <gmock/gmock.h>
@@ -260,7 +259,7 @@ TEST_F(Rewards, TheCarouselSnapsAndSelectsOnlyOpenChapters) {
     int selected = 0;
     const auto listening = EventBus::Subscribe<ChapterSelectedEvent>(
         [&](const ChapterSelectedEvent& event) { selected = event.chapterIndex; });
-    Get<PopupLoader>().Show<ChaptersPopup>(PopupKeys::ChaptersPopup, data);
+    Get<PopupLoader>().Show<ChaptersPopup>(data);
     RunSeconds(0.5f);
     EXPECT_EQ(Screen().TextOf("chapterTitle"), "2. Meadow");
 

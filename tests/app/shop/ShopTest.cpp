@@ -3,6 +3,7 @@
 #include "core/messages/EventBus.h"
 #include "core/messages/QuestMessages.h"
 #include "core/messages/ShopMessages.h"
+#include "core/messages/TrackingMessages.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
@@ -178,6 +179,21 @@ TEST_F(Shop, GemsAreBoughtCancelledAndNeverDeliveredTwice) {
     RunSeconds(0.5f);
     EXPECT_FALSE(unknown.Result());
     EXPECT_EQ(Screen().TryFindShown("PurchaseBlocker/cover"), nullptr);
+}
+
+TEST_F(Shop, APackIsTappedUnderTheNameItIsSoldBy) {
+    std::vector<std::string> taps;
+    const auto hearing = EventBus::Subscribe<ButtonTapEvent>(
+        [&](const ButtonTapEvent& tap) { taps.push_back(tap.screenName + " " + tap.tapName); });
+    Wallet().AddGems(1000);
+    OpenShop();
+    ScrollTo(ShopSection::Coins);
+    Tap("coinPack2");
+    Tap("coinPack3");
+    ScrollTo(ShopSection::GemIAP);
+    Tap("gemPack1");
+    Tap("LocalStore/button0");
+    EXPECT_THAT(taps, testing::ElementsAre("shop shop_coin_medium", "shop shop_coin_large", "shop vg_gems_xs"));
 }
 
 TEST_F(Shop, TheRevealCanBeSkippedAndOpensMoreWhileKeysLast) {

@@ -251,7 +251,7 @@ protected:
         RunSeconds(4);
         TreasureTowerService twin({Get<TreasureTowerDataRepo>(), Get<InventoryDataRepo>(), Get<PlayerDataRepo>(),
                                    Get<ITimestampProvider>(), Get<IAnalyticsService>(), Get<IAdmonService>(),
-                                   Get<TaskScope>()});
+                                   Get<TaskScope>(), Get<TreasureTowerRemoteConfig>()});
         twin.OnConfigCompleted(Get<SheetDatabaseSo>().database, Get<RemoteConfig>());
         Ledger found;
         const int climbs = random.Range(1, 5);

@@ -130,7 +130,7 @@ TEST(EnvelopeKeysTest, TheArenaFallsBackToTheRacePairUnlessBothItsKeysAreSet) {
 }
 
 TEST(EnvelopeKeysTest, NoKeyIsWrittenIntoTheRepository) {
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    const std::filesystem::path root = VEILGATE_SOURCE_DIR;
     ASSERT_TRUE(std::filesystem::exists(root / "src/backend")) << root;
     const std::regex key("[0-9a-fA-F]{64}");
     int read = 0;

@@ -7,6 +7,7 @@
 #include "combat/views/ViewPools.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Scene.h"
 #include "engine/world/SpriteRenderer.h"
 #include "tests/battle/enemies/EnemyFixture.h"
 #include "tests/battle/support/BattleFixture.h"
@@ -19,6 +20,14 @@ struct EnemyViewTest : EnemyFixture {
     bool Shows(Entity enemy, std::string_view node) { return ViewOf(enemy).Find(node).IsActiveInHierarchy(); }
     void Hit(Entity enemy, DamageContext hit = {}) {
         world.Get<DamageViewComponent>(enemy).damageViewRef->OnDamage(hit);
+    }
+    /// The puffs out of their pool.
+    std::vector<const Node*> Poofs() {
+        std::vector<const Node*> shown;
+        Get<Scene>().Root().ForEachInTree([&](const Node& node) {
+            if (node.TryGet<PoolableFx>() && node.IsActiveInHierarchy()) shown.push_back(&node);
+        });
+        return shown;
     }
 };
 
@@ -43,6 +52,10 @@ TEST_F(EnemyViewTest, ElitesAreLargerAndCrownedAndChildrenAreSmaller) {
     const Entity elite = SpawnEnemy("enemy_snail_elite");
     EXPECT_FLOAT_EQ(ViewOf(elite).Scale().x, plain * 1.6f);
     EXPECT_TRUE(Shows(elite, "eliteCrown"));
+    // The crown flashes with the body it sits on.
+    Hit(elite);
+    Step();
+    EXPECT_EQ(ViewOf(elite).Find<SpriteRenderer>("eliteCrown").GetMaterial().effect, MaterialEffect::Flash);
 
     world.Publish(SpawnChildEnemyRequest{"enemy_snail"});
     Step();
@@ -76,21 +89,33 @@ TEST_F(EnemyViewTest, ShowsTheStrongestStatusAsColourAndAllAsIcons) {
 
 TEST_F(EnemyViewTest, DiesInAPuffAndComesBackFromThePoolUntouched) {
     Get<ViewPools>().Prewarm({{"enemy_bug", 1}}); // As a chapter's waves would size it.
-    const Entity first = SpawnEnemy("enemy_bug");
+    const Entity first = SpawnEnemy("enemy_bug", {2, 3});
     const Node& view = ViewOf(first);
     world.Set(first, FreezingComponent{.timeRemaining = 9});
     world.Add<GoldenEnemyTagComponent>(first);
     Step();
+    EXPECT_TRUE(Poofs().empty());
     Hurt(first, FullHealth);
     Step();
-    EXPECT_TRUE(Shows(first, "deathEffect") && !Shows(first, "body"));
+    EXPECT_FALSE(Shows(first, "body"));
+    // Its puff comes from a pool of their own, lies over it at its size, and goes back with it.
+    const std::vector<const Node*> poofs = Poofs();
+    ASSERT_EQ(poofs.size(), 1u);
+    EXPECT_EQ(poofs[0]->WorldPosition(), view.WorldPosition());
+    EXPECT_EQ(poofs[0]->WorldScale(), view.WorldScale());
+    EXPECT_FALSE(poofs[0]->GetAllInChildren<SpriteRenderer>().empty());
+    // It keeps to the body as that slides on.
+    ViewOf(first).SetPosition({2.5f, 3});
+    Step();
+    EXPECT_EQ(poofs[0]->WorldPosition(), Vec2(2.5f, 3));
     RunSeconds(0.5f);
     EXPECT_FALSE(world.IsAlive(first));
+    EXPECT_TRUE(Poofs().empty());
 
     const Entity second = SpawnEnemy("enemy_bug");
     ASSERT_EQ(&ViewOf(second), &view);
     EXPECT_TRUE(Shows(second, "body"));
-    EXPECT_FALSE(Shows(second, "deathEffect") || Shows(second, "freezeVfx"));
+    EXPECT_FALSE(Shows(second, "freezeVfx"));
     EXPECT_EQ(LookOf(second).color.a, 0);
     EXPECT_NE(LookOf(second).effect, MaterialEffect::Gold);
     EXPECT_EQ(view.Get<RigidBody>().Type(), BodyType::Dynamic);

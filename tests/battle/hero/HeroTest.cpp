@@ -217,8 +217,9 @@ TEST_F(HeroTest, FlashesTakeTurnsBetweenTheHandsInTheColourOfTheElement) {
     EXPECT_FALSE(flash("muzzle1", ElementalType::Poison));
 }
 
+// A gun's type makes it swung, whatever its look.
 TEST_F(HeroTest, EachNewSwingStartsTheBatAgain) {
-    world.Get<WeaponComponent>(hero).weaponVisualId = "weapon_metal_bat";
+    world.Get<WeaponComponent>(hero).weaponType = WeaponType::BaseballBat;
     auto& attack = world.Set(hero, MeleeAttackComponent{.swingProgress = 0.5f, .swingDuration = 1, .isLeftSide = true});
     Step(44);
     EXPECT_LT(Part("gun").Rotation(), -90);

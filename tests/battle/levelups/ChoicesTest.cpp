@@ -74,6 +74,13 @@ TEST_F(ChoicesTest, EachLevelOffersOneChoiceAfterTheLastPickIsOwned) {
     ASSERT_TRUE(PlaysOnWithin(1));
     EXPECT_EQ(ownedAtOffer, (std::vector<std::size_t>{0, 1}));
     EXPECT_EQ(Acquired(AcquiredEntryType::Item).back(), offer[2]->id);
+
+    // The next choice is one of those before, set up again: it offers and takes a pick of its own.
+    ReachLevel(3);
+    TapWhenReady("card1");
+    ASSERT_TRUE(PlaysOnWithin(1));
+    EXPECT_EQ(ownedAtOffer, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(Acquired(AcquiredEntryType::Item).back(), offer[1]->id);
 }
 
 TEST_F(ChoicesTest, FreeRerollsComeFirstAndTheAdvertLast) {

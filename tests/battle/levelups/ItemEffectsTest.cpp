@@ -8,7 +8,6 @@
 #include "combat/components/Orbitals.h"
 #include "combat/components/Shooters.h"
 #include "combat/components/Stats.h"
-#include "combat/stats/ItemStatEffectsMap.h"
 #include "combat/stats/StatRules.h"
 #include "config/tables/BargainRows.h"
 #include "config/tables/FindRow.h"
@@ -243,10 +242,10 @@ void ExpectShown(std::string_view id, std::string_view text, std::span<const std
 // A number changed in the tables or the tuning must be changed on the cards too.
 TEST_F(ItemEffectsTest, CardsGiveTheNumbersThatTheItemsUse) {
     for (const Item& item : Get<SheetDatabase>().items)
-        for (const ItemEffect& effect : ItemStatEffectsMap::OfItem(item.id))
+        for (const ItemEffect& effect : item.statEffects)
             if (!ChangesNothing(effect)) ExpectShown(item.id, item.statDescription, WaysToWrite(effect));
     for (const BargainConfig& bargain : Get<SheetDatabase>().bargainConfigs)
-        for (const ItemEffect& effect : ItemStatEffectsMap::OfBargain(bargain.id))
+        for (const ItemEffect& effect : bargain.statEffects)
             for (const std::string& text : {bargain.onScreenDescription, bargain.detailedDescription})
                 ExpectShown(bargain.id, text, WaysToWrite(effect));
 

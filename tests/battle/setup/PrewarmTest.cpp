@@ -8,10 +8,13 @@
 #include "config/tables/SheetDatabase.h"
 #include "config/tables/WaveConfig.h"
 #include "engine/ecs/Filter.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "tests/battle/support/BattleFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace vg {
@@ -70,6 +73,65 @@ TEST(PrewarmTest, TheBattleIsTheSameHoweverManyViewsWereMadeAhead) {
     EXPECT_EQ(few.kills, many.kills);
     EXPECT_EQ(few.health, many.health);
     EXPECT_EQ(few.enemies, many.enemies);
+}
+
+/// The battle of the first chapter, as the game sets it up, with its waves `crowding` times as full.
+struct FirstChapter final : BattleFixture {
+    explicit FirstChapter(int crowding = 1) {
+        for (WaveConfig& wave : Get<SheetDatabase>().waveV3Configs) wave.maxEnemies *= crowding;
+    }
+    void TestBody() override {}
+    using BattleFixture::Get;
+    using BattleFixture::GetWorld;
+    using BattleFixture::Hero;
+    using BattleFixture::RunFrames;
+    using BattleFixture::RunUntil;
+    using BattleFixture::StartBattle;
+
+    /// The views that a pool has made, handed out or resting.
+    std::size_t Made(std::string_view id) {
+        const Node& pool = Get<Scene>().Root().Find("Views").Find(std::string(id) + " pool");
+        return pool.Children().size();
+    }
+};
+
+TEST(PrewarmTest, ViewsThatComeOneForEachEnemyAreMadeAheadOnlyAsManyAsTheWavesBring) {
+    FirstChapter battle;
+    battle.StartBattle();
+    const int most = battle.Get<BaseWaveGameMode>().GetMostEnemiesAbout();
+    ASSERT_GT(most, 0);
+    ASSERT_LT(most, 960) << "a chapter this crowded no longer shows the cap";
+    EXPECT_EQ(battle.Made("aoe_corpse_explosion"), static_cast<std::size_t>(most));
+    EXPECT_EQ(battle.Made("enemy_poof"), static_cast<std::size_t>(most));
+    // Gems outlast the enemies that dropped them.
+    EXPECT_GT(battle.Made("xp"), static_cast<std::size_t>(most));
+}
+
+TEST(PrewarmTest, AChapterThatBringsMoreEnemiesThanTheUsualGemsHasAGemMadeAheadForEach) {
+    FirstChapter battle(6);
+    battle.StartBattle();
+    const int most = battle.Get<BaseWaveGameMode>().GetMostEnemiesAbout();
+    ASSERT_GT(most, 960);
+    EXPECT_EQ(battle.Made("xp"), static_cast<std::size_t>(most));
+    EXPECT_EQ(battle.Made("aoe_corpse_explosion"), 960u);
+}
+
+TEST(PrewarmTest, TakingTheKatanaMakesEachEnemyPoolRoomyEnoughForTheHalvesOfItsCrowd) {
+    FirstChapter battle(6);
+    battle.StartBattle();
+    const PoolSizes sizes = battle.Get<BaseWaveGameMode>().GetEnemyPoolSizes();
+    const PoolSizes withHalves = battle.Get<BaseWaveGameMode>().GetEnemyPoolSizesWithHalves();
+    const auto grown =
+        std::ranges::find_if(withHalves, [&](const auto& entry) { return entry.second > sizes.at(entry.first); });
+    ASSERT_NE(grown, withHalves.end()) << "the crowd no longer outgrows the shares of the budget";
+    EXPECT_EQ(battle.Made(grown->first), static_cast<std::size_t>(sizes.at(grown->first)));
+
+    // The room is made a share at a time, not all in the frame after the katana is taken.
+    battle.GetWorld().Set(battle.Hero(), KatanaComponent{0.5f});
+    battle.RunFrames(2);
+    EXPECT_LT(battle.Made(grown->first), static_cast<std::size_t>(grown->second));
+    EXPECT_FALSE(battle.RunUntil([] { return false; }, 1));
+    for (const auto& [id, size] : withHalves) EXPECT_EQ(battle.Made(id), static_cast<std::size_t>(size)) << id;
 }
 
 } // namespace

@@ -1,18 +1,27 @@
 #include "combat/stats/StatRules.h"
 
+#include "base/files/AssetFiles.h"
 #include "combat/common/Pvp_SeededRng.h"
 #include "combat/components/Damage.h"
+#include "combat/components/Elements.h"
 #include "combat/components/Gear.h"
 #include "combat/components/Hero.h"
+#include "combat/components/Orbitals.h"
 #include "combat/components/Runes.h"
 #include "combat/components/Shooters.h"
 #include "combat/components/Stacks.h"
 #include "combat/components/Stats.h"
+#include "combat/elements/ElementalValueResolver.h"
 #include "combat/hero/HeroEntity.h"
 #include "combat/items/ItemGrants.h"
 #include "combat/items/ItemRules.h"
+#include "combat/items/OnHitItems.h"
 #include "combat/stats/SituationalEffects.h"
+#include "config/InstallConfig.h"
+#include "config/tables/BargainRows.h"
+#include "config/tables/FindRow.h"
 #include "config/tables/ItemRows.h"
+#include "config/tables/SheetDatabase.h"
 #include "config/tuning/GameplayConfig.h"
 #include "config/tuning/PlayerConfig.h"
 #include "engine/ecs/World.h"
@@ -25,6 +34,19 @@ namespace {
 using enum StatType;
 using Ids = std::vector<std::string>;
 
+/// The shipped rows of these ids, read once for the whole program.
+template <class Row> std::vector<const Row*> RowsOf(const Ids& ids) {
+    static const SheetDatabase Tables = LoadShippedTables(AssetFiles());
+    const std::vector<Row>* table = nullptr;
+    if constexpr (std::is_same_v<Row, Item>)
+        table = &Tables.items;
+    else
+        table = &Tables.bargainConfigs;
+    std::vector<const Row*> rows;
+    for (const std::string& id : ids) rows.push_back(&FindRowOrEmpty(*table, &Row::id, id));
+    return rows;
+}
+
 struct StatRulesTest : testing::Test {
     StatRulesTest() {
         AddHeroComponents(world, hero);
@@ -34,8 +56,11 @@ struct StatRulesTest : testing::Test {
 
     /// Twice, as some bonuses follow the previous frame's stats.
     float StatWith(StatType stat, const Ids& items = {}, const Ids& bargains = {}) {
-        const auto effects = ItemStatEffectsOf(items);
-        const StatSources sources{config, loadout, effects, bargains};
+        std::vector<std::span<const ItemEffect>> itemEffects;
+        std::vector<std::span<const ItemEffect>> bargainEffects;
+        StatEffectsOf<Item>(RowsOf<Item>(items), itemEffects);
+        StatEffectsOf<BargainConfig>(RowsOf<BargainConfig>(bargains), bargainEffects);
+        const StatSources sources{config, loadout, itemEffects, bargainEffects};
         for (int frame = 0; frame < 2; ++frame) {
             PopulateDynamicEquipmentEffects(world, hero, sources);
             PopulateDynamicRuneEffects(world, hero, 0, 0);
@@ -103,7 +128,7 @@ TEST_F(StatRulesTest, GearAndRunesFollowTheBattle) {
 }
 
 TEST_F(StatRulesTest, TheLoadoutReachesTheComponentsThatActOnIt) {
-    ApplyBulletConfiguration(world, hero, "item_splash_damage", {});
+    ApplyBulletConfiguration(world, hero, BulletItem::Splash, {});
     Own<AmuletComponent>().chainDamageDecayReduction = 0.7f;
     Own<BeltComponent>() = {.splashDamageBonus = 0.5f, .chainDamageDecayReduction = 0.7f, .enduranceMaxStacks = 3};
     Own<GlovesComponent>().savageChance = 0.7f;
@@ -117,6 +142,35 @@ TEST_F(StatRulesTest, TheLoadoutReachesTheComponentsThatActOnIt) {
     EXPECT_FALSE(world.Has<RageComponent>(hero));
 }
 
+// A kind's component starts from the first item of that kind, keeps what other systems made of it, and goes with the
+// last such item; the bullet element and the orbitals' effect bring their own kinds.
+TEST_F(StatRulesTest, OnHitComponentsFollowTheKindsOfTheItemsHeld) {
+    const Item katana{.onHit = EnemyDamageType::Katana, .onHitValue = 0.5f};
+    const Item sharper{.onHit = EnemyDamageType::Katana, .onHitValue = 0.9f};
+    const Item fire{.bulletElement = ElementalType::Burning, .orbitalEffect = OrbitalEffectType::Shield};
+    const auto hold = [this](std::vector<const Item*> items) {
+        SyncOnHitItems(world, hero, items, ReadElementalItems(items), GameplayConfig{});
+    };
+    const auto share = [this] {
+        return world.Has<KatanaComponent>(hero) ? world.Get<KatanaComponent>(hero).babyMultiplier : -1;
+    };
+
+    hold({&katana, &sharper, &fire});
+    EXPECT_EQ(share(), 0.5f);
+    EXPECT_TRUE(world.Has<BurningBulletsComponent>(hero));
+    EXPECT_TRUE(world.Get<ShieldOrbitalComponent>(hero).isActive);
+    EXPECT_EQ(world.Get<ActiveElementalComponent>(hero).elementalType, ElementalType::Burning);
+
+    hold({&sharper});
+    EXPECT_EQ(share(), 0.5f);
+    EXPECT_FALSE(world.Has<BurningBulletsComponent>(hero));
+    EXPECT_FALSE(world.Has<ShieldOrbitalComponent>(hero));
+    hold({});
+    EXPECT_EQ(share(), -1);
+    hold({&sharper});
+    EXPECT_EQ(share(), 0.9f);
+}
+
 TEST(ItemRulesTest, TheStrongestLookWins) {
     const std::tuple<WeaponType, Ids, std::string_view> cases[] = {
         {WeaponType::Pistol, {"item_steak"}, "bullet"},
@@ -126,7 +180,12 @@ TEST(ItemRulesTest, TheStrongestLookWins) {
         {WeaponType::BaseballBat, {"item_lazer"}, "bullet_lazer"},
         {WeaponType::ArcRifle, {"item_lazer"}, "bullet_arc"},
     };
-    for (const auto& [type, items, look] : cases) EXPECT_EQ(ChooseProjectileLook({.weaponType = type}, items), look);
+    for (const auto& [type, items, look] : cases)
+        EXPECT_EQ(ChooseProjectileLook({.weaponType = type}, RowsOf<Item>(items)), look);
+
+    EXPECT_EQ(ChooseMouthLook(RowsOf<Item>({"item_steak", "item_vampire", "item_steak"})), "mouth_vampire");
+    EXPECT_EQ(ChooseMouthLook(RowsOf<Item>({"item_steak"})), "mouth_steak");
+    EXPECT_EQ(ChooseMouthLook(RowsOf<Item>({"item_pierce"})), "mouth_default");
 }
 
 // Every device must grant the same items for a seed, so this sequence may never change.

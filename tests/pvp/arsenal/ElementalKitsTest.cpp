@@ -3,6 +3,7 @@
 #include "combat/components/Hero.h"
 #include "combat/components/Runes.h"
 #include "combat/elements/ElementalValueResolver.h"
+#include "config/tables/ItemRows.h"
 #include "config/tuning/GameplayConfig.h"
 #include "engine/ecs/SystemGroup.h"
 #include "pvp/arsenal/elements/Pvp_ItemApplyEnemyDamageSystem.h"
@@ -21,9 +22,23 @@ class ElementalKitsTest : public ::testing::Test {
 protected:
     ElementalKitsTest() { group.Add(kits); }
 
-    // What the match reads of the items as it makes the fighter; the lifesteal's item arms it from the table.
+    // What the match reads of the items' rows as it makes the fighter; the lifesteal's item arms it from the table.
     static Pvp_FighterStatsComponent Holding(const std::vector<std::string>& items) {
-        return {.elements = ReadElementalItems(items),
+        using enum ElementalType;
+        static const Item Kits[] = {
+            {.id = "item_burning_bullets", .bulletElement = Burning},
+            {.id = "item_freezing_bullets", .bulletElement = Freezing},
+            {.id = "item_shocking_bullets", .bulletElement = Shocking},
+            {.id = "item_poison_bullets", .bulletElement = Poison},
+            {.id = "item_enhanced_fire", .enhancedElement = Burning},
+            {.id = "item_enhanced_frost", .enhancedElement = Freezing},
+            {.id = "item_enhanced_lightning", .enhancedElement = Shocking},
+            {.id = "item_enhanced_poison", .enhancedElement = Poison},
+        };
+        std::vector<const Item*> rows;
+        for (const std::string& id : items)
+            if (const auto* kit = std::ranges::find(Kits, id, &Item::id); kit != std::end(Kits)) rows.push_back(kit);
+        return {.elements = ReadElementalItems(rows),
                 .vampire = std::ranges::find(items, "item_vampire") != items.end()};
     }
     Entity Fighter(const std::vector<std::string>& items) {

@@ -53,7 +53,15 @@ PvpRulesTuning PvpFixture::Tuning() {
                                 .blocks = item.blocks,
                                 .requires_ = item.requires_,
                                 .implemented = item.implemented,
-                                .availableInPvp = item.availableInPvp});
+                                .availableInPvp = item.availableInPvp,
+                                .statEffects = item.statEffects,
+                                .bullets = item.bullets,
+                                .bulletElement = item.bulletElement,
+                                .enhancedElement = item.enhancedElement,
+                                .orbitalCount = item.orbitalCount,
+                                .orbit = item.orbit,
+                                .orbitalEffect = item.orbitalEffect,
+                                .bulletLook = item.bulletLook});
     return tuning;
 }
 

@@ -4,11 +4,13 @@
 #include "battle/levelups/acquired/AcquiredItemsGrid.h"
 #include "engine/tween/Tweens.h"
 #include "platform/analytics/UIAnalytics.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
 namespace {
+
+/// The prefab is named for the item list rather than for the class, and only `ShowObtainedItems` below opens it.
+constexpr PopupKey ItemListPopup = "Popup_ItemList";
 
 constexpr auto ObtainedItemsItemTap = UIAnalytics::Tap::Sent("obtained_items_item");
 constexpr auto ObtainedItemsCloseTap = UIAnalytics::Tap::Quiet("obtained_items_close");
@@ -40,7 +42,7 @@ void ObtainedItemsPopup::OnClosePressed() {
 
 Task<bool> ShowObtainedItems(PopupLoader& popups, const AcquisitionLog& log, const SheetDatabase& tables) {
     return popups.ShowUntilClosed<ObtainedItemsPopup>(
-        PopupKeys::ItemListPopup, {AcquiredItemsResolver::Resolve(log.GetAcquiredEntries(), tables)});
+        ItemListPopup, {AcquiredItemsResolver::Resolve(log.GetAcquiredEntries(), tables)});
 }
 
 } // namespace vg

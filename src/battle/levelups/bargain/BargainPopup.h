@@ -2,6 +2,7 @@
 
 #include "config/tables/BargainRows.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
 
@@ -45,6 +46,8 @@ struct BargainPopupData {
 /// The bargainer's offers, of which the player takes one whole, or none.
 class BargainPopup final : public PopupBase<BargainPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_Bargain";
+
     struct Deps {
         const AutoPlayConfigSo& autoPlay;
     };

@@ -11,7 +11,6 @@
 #include "combat/components/Hero.h"
 #include "engine/ecs/World.h"
 #include "meta/tutorial/IFTUEService.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <fmt/ranges.h>
@@ -38,7 +37,7 @@ Task<> BargainSelectionAction::Run() {
     if (_pairs.empty()) co_return;
 
     const Guard pause = PauseBattle();
-    _popup = _deps.popups.GetOrLoad<BargainPopup>(PopupKeys::BargainPopup);
+    _popup = _deps.popups.GetOrLoad<BargainPopup>();
     if (!_popup) throw Error("the popup can't be loaded");
     _deps.analytics.OnBargainPopupShown(_pairs);
     co_await _popup->ShowUntilClosed(std::move(data));

@@ -9,7 +9,6 @@
 #include "battle/levelups/choice/ItemSelectionPopup.h"
 #include "battle/levelups/pool/ItemPoolManager.h"
 #include "platform/analytics/UIAnalytics.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -24,11 +23,19 @@ void TrackTap(UIAnalytics::Tap button) { UIAnalytics::Track(UIAnalytics::Screen:
 
 } // namespace
 
-CardSelectionAction::CardSelectionAction(Deps deps, std::string forcedQuality, bool rerollEnabled, int priority)
-    : ModalAction(deps.ground, PauseReason::LevelUp, priority),
-      _deps(deps),
-      _forcedQuality(std::move(forcedQuality)),
-      _rerollEnabled(rerollEnabled) {}
+CardSelectionAction::CardSelectionAction(Deps deps) : ModalAction(deps.ground, PauseReason::LevelUp, 0), _deps(deps) {}
+
+void CardSelectionAction::Prepare(std::string_view forcedQuality, bool rerollEnabled, int priority) {
+    Restart(priority);
+    _forcedQuality.assign(forcedQuality);
+    _rerollEnabled = rerollEnabled;
+    _popup = nullptr;
+    _items.clear();
+    _picked = nullptr;
+    _rerollsUsed = 0;
+    _rerollsAvailable = 0;
+    _adRerollBusy = false;
+}
 
 Task<> CardSelectionAction::Run() {
     Guard pause = PauseBattle();
@@ -36,20 +43,21 @@ Task<> CardSelectionAction::Run() {
     _rerollsAvailable = _rerollEnabled ? _deps.reroll->GetRerollCount() : 0;
     _deps.router.Publish(ItemsSuggestedEventData{items});
 
-    _popup = _deps.popups.GetOrLoad<ItemSelectionPopup>(PopupKeys::ItemSelectionPopup);
+    _popup = _deps.popups.GetOrLoad<ItemSelectionPopup>();
     if (!_popup) throw Error("the popup can't be loaded");
-    Task<bool> showing =
-        _popup->ShowUntilClosed({.onCardPressed = Bind(this, &CardSelectionAction::OnCardPressed),
-                                 .onRerollPressed = Bind(this, &CardSelectionAction::OnRerollPressed),
-                                 .onAdRerollPressed = Bind(this, &CardSelectionAction::OnAdRerollPressed),
-                                 .onViewItemsPressed = Bind(this, &CardSelectionAction::OnViewItemsPressed),
-                                 .timerActive = IsAutoPlayOn()});
+    // The popup calls back only while this lasts, so the calls hold no more than this.
+    Task<bool> showing = _popup->ShowUntilClosed({.owner = *this,
+                                                  .onCardPressed = [this](int index) { OnCardPressed(index); },
+                                                  .onRerollPressed = [this] { OnRerollPressed(); },
+                                                  .onAdRerollPressed = [this] { Spawn(OnAdRerollPressed()); },
+                                                  .onViewItemsPressed = [this] { Spawn(OnViewItemsPressed()); },
+                                                  .timerActive = IsAutoPlayOn()});
     Deal(std::move(items));
     RefreshRerolls();
     co_await std::move(showing);
 
     pause.Release();
-    if (_pickedId) _deps.router.Publish(ItemSelectedEventData{*_pickedId});
+    if (_picked) _deps.router.Publish(ItemSelectedEventData{_picked->id});
     // The hero must have the item before the next choice is rolled.
     co_await GetScheduler().NextFrame();
 }
@@ -73,9 +81,9 @@ void CardSelectionAction::RefreshRerolls() const {
 }
 
 void CardSelectionAction::OnCardPressed(int index) {
-    if (_pickedId || index < 0 || index >= std::ssize(_items)) return;
+    if (_picked || index < 0 || index >= std::ssize(_items)) return;
     TrackTap(ItemSelectTap);
-    _pickedId = _items[static_cast<std::size_t>(index)]->id;
+    _picked = _items[static_cast<std::size_t>(index)];
     _popup->Hide();
 }
 
@@ -100,7 +108,7 @@ Task<> CardSelectionAction::OnAdRerollPressed() {
     RefreshRerolls();
 
     const RewardedAdResult ad = co_await _deps.reroll->WatchAdForRerollAsync();
-    if (ad.rewarded && !_pickedId) Deal(_deps.reroll->PerformAdReroll());
+    if (ad.rewarded && !_picked) Deal(_deps.reroll->PerformAdReroll());
 }
 
 Task<> CardSelectionAction::OnViewItemsPressed() {

@@ -13,7 +13,8 @@ class PopupLoader;
 class Router;
 struct SheetDatabase;
 
-/// One choice of an item out of three, with its rerolls.
+/// One choice of an item out of three, with its rerolls. The queue keeps it for the choices after, so that a level-up
+/// makes nothing.
 class CardSelectionAction final : public ModalAction {
 public:
     struct Deps {
@@ -25,8 +26,10 @@ public:
         const SheetDatabase& tables;
         Router& router;
     };
-    /// Without a `forcedQuality`, one is rolled.
-    CardSelectionAction(Deps deps, std::string forcedQuality, bool rerollEnabled, int priority);
+    explicit CardSelectionAction(Deps deps);
+
+    /// Sets up the next choice, once the last is complete. Without a `forcedQuality`, one is rolled.
+    void Prepare(std::string_view forcedQuality, bool rerollEnabled, int priority);
 
 private:
     Task<> Run() override;
@@ -41,10 +44,10 @@ private:
 
     Deps _deps;
     std::string _forcedQuality;
-    bool _rerollEnabled;
+    bool _rerollEnabled = false;
     ItemSelectionPopup* _popup = nullptr;
     ItemOffer _items;
-    std::optional<std::string> _pickedId;
+    const Item* _picked = nullptr;
     int _rerollsUsed = 0;
     int _rerollsAvailable = 0;
     bool _adRerollBusy = false;

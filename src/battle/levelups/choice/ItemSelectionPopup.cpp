@@ -55,11 +55,11 @@ ItemSelectionPopup::ItemSelectionPopup(Node& node, Deps deps)
       _popAnimator(Find("cards").Get<Animator>()) {
     for (std::size_t index = 0; index < _cards.size(); ++index) {
         _cards[index] = &Find(CardNodes[index]).Add<ItemSkillView>();
-        OnTap(CardNodes[index], [this, index] { Data().onCardPressed(static_cast<int>(index)); });
+        OnTap(CardNodes[index], [this, index] { Answer(Data().onCardPressed, static_cast<int>(index)); });
     }
-    OnTap("rerollButton", [this] { Data().onRerollPressed(); });
-    OnTap("adRerollButton", [this] { Data().onAdRerollPressed(); });
-    OnTap("viewItemsButton", [this] { Data().onViewItemsPressed(); });
+    OnTap("rerollButton", [this] { Answer(Data().onRerollPressed); });
+    OnTap("adRerollButton", [this] { Answer(Data().onAdRerollPressed); });
+    OnTap("viewItemsButton", [this] { Answer(Data().onViewItemsPressed); });
     OnTap("skipAnimationButton", [this] { _popAnimator.Play(AnimPopEndState); });
 
     // A reel may roll by the icon of any item: read them all now rather than in the frame of a level-up.
@@ -85,7 +85,7 @@ void ItemSelectionPopup::OnShow(const ItemSelectionPopupData& data) {
     _countdown.Begin({.delay = _deps.autoPlay.autoSelectDelaySeconds,
                       .interactedDelay = _deps.autoPlay.autoSelectInteractedDelaySeconds,
                       .target = [this]() -> Node& { return _cards[_autoSelectIndex]->GetNode(); },
-                      .press = [this] { Data().onCardPressed(static_cast<int>(_autoSelectIndex)); }});
+                      .press = [this] { Answer(Data().onCardPressed, static_cast<int>(_autoSelectIndex)); }});
 }
 
 void ItemSelectionPopup::OnBeforeHide() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/Lifetime.h"
 #include "battle/levelups/acquired/ItemCardFace.h"
 #include "config/tables/ItemRows.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
 
@@ -13,6 +15,7 @@ class CosmeticRandom;
 struct ItemSelectionParticleGradientConfigSo;
 class Router;
 struct SheetDatabase;
+class TaskScope;
 
 /// A card whose icon rolls in on a reel, between other items of the table.
 class ItemSkillView final : public ItemCardFace {
@@ -26,6 +29,8 @@ private:
 };
 
 struct ItemSelectionPopupData {
+    /// Whoever answers the choice. The popup lasts for the whole run, so it calls the answers only while this lasts.
+    Handle<TaskScope> owner;
     std::function<void(int)> onCardPressed;
     std::function<void()> onRerollPressed;
     std::function<void()> onAdRerollPressed;
@@ -44,6 +49,8 @@ struct RerollOffer {
 /// Shows the three cards of a choice. It decides nothing, but which card auto-play likes best.
 class ItemSelectionPopup final : public PopupBase<ItemSelectionPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_ItemSelection";
+
     struct Deps {
         const SheetDatabase& tables;
         const AutoPlayConfigSo& autoPlay;
@@ -62,6 +69,9 @@ private:
     void OnShow(const ItemSelectionPopupData& data) override;
     void OnBeforeHide() override;
     const ItemCardText& TextOf(const Item& item);
+    template <class... Args> void Answer(const std::function<void(Args...)>& answer, Args... args) const {
+        if (Data().owner) answer(args...);
+    }
 
     Deps _deps;
     /// The card of each item of the table, in its order, in the player's language: read once, not at every level-up.

@@ -15,6 +15,12 @@ ModalAction::ModalAction(const ModalGround& ground, PauseReason reason, int prio
       _reason(reason),
       _priority(priority) {}
 
+void ModalAction::Restart(int priority) {
+    CancelTasks();
+    _priority = priority;
+    _isComplete = false;
+}
+
 bool ModalAction::IsAutoPlayOn() const {
     const AutoPlayComponent* autoPlay = Filter<AutoPlayComponent>(_world).Single();
     return autoPlay && autoPlay->isActive;

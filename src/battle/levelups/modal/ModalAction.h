@@ -36,6 +36,9 @@ protected:
 
     virtual Task<> Run() = 0;
 
+    /// For an action that is queued again once it has completed: whatever its last run left going is cancelled.
+    void Restart(int priority);
+
     Guard PauseBattle() const { return _pauses.Hold(_reason); }
     bool IsAutoPlayOn() const;
 

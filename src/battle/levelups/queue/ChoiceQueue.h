@@ -4,6 +4,9 @@
 #include "battle/context/LevelUpPorts.h"
 #include "battle/context/RunHandlers.h"
 
+#include <memory>
+#include <vector>
+
 namespace vg {
 
 class ActionManager;
@@ -22,7 +25,8 @@ public:
         Factory<CardSelectionAction> cards;
         Factory<BargainSelectionAction> bargains;
     };
-    explicit ChoiceQueue(Deps deps) : _deps(deps) {}
+    explicit ChoiceQueue(Deps deps);
+    ~ChoiceQueue() override;
 
     /// A choice of a rolled quality, with rerolls.
     void QueueLevelUp() { QueueCardSelection({}, true, 0); }
@@ -35,6 +39,8 @@ public:
 
 private:
     Deps _deps;
+    /// Every item choice made so far, each queued again once the last of it is done.
+    std::vector<std::unique_ptr<CardSelectionAction>> _cards;
 };
 
 } // namespace vg

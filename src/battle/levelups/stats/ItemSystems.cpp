@@ -9,55 +9,47 @@
 #include "combat/components/Runes.h"
 #include "combat/components/Shooters.h"
 #include "combat/components/Stats.h"
+#include "combat/elements/ElementalValueResolver.h"
 #include "combat/items/ItemOrbitalMap.h"
 #include "combat/items/ItemRules.h"
 #include "combat/items/OnHitItems.h"
 #include "combat/stats/SituationalEffects.h"
+#include "config/tables/BargainRows.h"
+#include "config/tables/ItemRows.h"
 #include "config/tuning/GameplayConfig.h"
 #include "meta/model/loadout/LoadoutProviders.h"
+
+#include <utility>
 
 namespace vg {
 
 namespace {
 
-/// Fractions of the maximum health.
-constexpr std::pair<std::string_view, float> ItemHeals[] = {{"item_steak", 0.2f}, {"item_body", 1}};
-
-/// A bargain that sets a switch instead of changing a stat.
-struct SpecialBargain {
-    std::string_view id;
-    void (*apply)(World& world, Entity hero);
-};
-
-template <class Component, auto Field, auto Value> void Assign(World& world, Entity hero) {
-    world.Add<Component>(hero).*Field = Value;
+void SetSwitch(World& world, Entity hero, BargainSwitch which) {
+    switch (which) {
+    case BargainSwitch::None: break;
+    case BargainSwitch::BonusReroll: world.Add<RerollComponent>(hero).bonusRerolls = 1; break;
+    case BargainSwitch::NoPierce: world.Add<PierceConfigComponent>(hero).disabled = true; break;
+    case BargainSwitch::WeakerPierce: world.Add<PierceConfigComponent>(hero).reductionMultiplier = 0.5f; break;
+    case BargainSwitch::NoChain: world.Add<ChainConfigComponent>(hero).disabled = true; break;
+    case BargainSwitch::WeakerChain: world.Add<ChainConfigComponent>(hero).reductionMultiplier = 0.5f; break;
+    case BargainSwitch::SlowerOrbitals: world.Add<OrbitalPlayerComponent>(hero).bargainSpeedMultiplier = 0.5f; break;
+    case BargainSwitch::MoreXp: world.Add<XPPlayerComponent>(hero).bargainXpMultiplier = 3; break;
+    case BargainSwitch::RangeToArea: world.Add<BargainEffectsComponent>(hero).rangeAppliesToArea = true; break;
+    case BargainSwitch::MaxHealthToDamage:
+        world.Add<BargainEffectsComponent>(hero).maxHealthAppliesToDamage = true;
+        break;
+    case BargainSwitch::FireRateToDamage:
+        world.Add<BargainEffectsComponent>(hero).fireRateAppliesToDamage = true;
+        break;
+    }
 }
 
-constexpr SpecialBargain SpecialBargains[] = {
-    {"bargain_second_chance", Assign<RerollComponent, &RerollComponent::bonusRerolls, 1>},
-    {"bargain_blunted_strikes", Assign<PierceConfigComponent, &MultiHitConfig::disabled, true>},
-    {"bargain_padded_strikes", Assign<PierceConfigComponent, &MultiHitConfig::reductionMultiplier, 0.5f>},
-    {"bargain_broken_chain", Assign<ChainConfigComponent, &MultiHitConfig::disabled, true>},
-    {"bargain_half_chain", Assign<ChainConfigComponent, &MultiHitConfig::reductionMultiplier, 0.5f>},
-    {"bargain_decay", Assign<OrbitalPlayerComponent, &OrbitalPlayerComponent::bargainSpeedMultiplier, 0.5f>},
-    {"bargain_librarian", Assign<XPPlayerComponent, &XPPlayerComponent::bargainXpMultiplier, 3.f>},
-    {"bargain_observatory", Assign<BargainEffectsComponent, &BargainEffectsComponent::rangeAppliesToArea, true>},
-    {"bargain_full_stomach", Assign<BargainEffectsComponent, &BargainEffectsComponent::maxHealthAppliesToDamage, true>},
-    {"bargain_momentum", Assign<BargainEffectsComponent, &BargainEffectsComponent::fireRateAppliesToDamage, true>},
-};
-
-void ApplySpecialBargainEffects(World& world, Entity hero, std::span<const std::string> bargainIds) {
+/// The switches that the bargains held set, as their rows name them. The three cross-overs of the stats are set afresh
+/// in each frame; the other fields keep the value last written.
+void ApplySpecialBargainEffects(World& world, Entity hero, std::span<const BargainConfig* const> bargains) {
     world.Set(hero, BargainEffectsComponent{});
-    for (const std::string& id : bargainIds)
-        for (const SpecialBargain& bargain : SpecialBargains)
-            if (id == bargain.id) bargain.apply(world, hero);
-}
-
-const std::vector<std::string>& ItemsOf(const AcquisitionLog& log) {
-    return log.GetAcquiredItemIds(AcquiredEntryType::Item);
-}
-const std::vector<std::string>& BargainsOf(const AcquisitionLog& log) {
-    return log.GetAcquiredItemIds(AcquiredEntryType::Bargain);
+    for (const BargainConfig* bargain : bargains) SetSwitch(world, hero, bargain->setsSwitch);
 }
 
 } // namespace
@@ -69,6 +61,7 @@ void ItemApplyStatSystem::OnAwake() {
     // Room for the effects of the items of a long run, which come in the middle of the fight.
     constexpr std::size_t MostItems = 128;
     _itemEffects.reserve(MostItems);
+    _bargainEffects.reserve(MostItems);
     const RunLoadout& loadout = _deps.loadout;
     _preBattle.Add(loadout.evolutionEffects);
     _preBattle.Add(loadout.majorUpgradeEffects);
@@ -81,17 +74,21 @@ void ItemApplyStatSystem::OnUpdate(float) {
     const Entity hero = _heroes.First();
     if (!hero) return;
 
-    ItemStatEffectsOf(ItemsOf(_deps.log), _itemEffects);
-    const StatSources sources{_deps.config, _preBattle, _itemEffects, BargainsOf(_deps.log)};
+    StatEffectsOf(_deps.log.GetAcquiredItemRows(), _itemEffects);
+    StatEffectsOf(_deps.log.GetAcquiredBargainRows(), _bargainEffects);
+    const StatSources sources{_deps.config, _preBattle, _itemEffects, _bargainEffects};
     PopulateDynamicEquipmentEffects(_world, hero, sources);
     PopulateDynamicRuneEffects(_world, hero, _orbitals.Count(), _world.Time());
     if (!_world.Consume<PostRevivalRequest>().empty()) PopulatePostRevivalEffects(_world, hero);
     RecomputeStats(_world, hero, sources);
-    ApplySpecialBargainEffects(_world, hero, sources.bargainIds);
+    ApplySpecialBargainEffects(_world, hero, _deps.log.GetAcquiredBargainRows());
 }
 
 void ItemApplyEnemyDamageSystem::OnUpdate(float) {
-    if (const Entity hero = _heroes.First()) SyncOnHitItems(_world, hero, ItemsOf(_deps.log), _deps.config);
+    if (const Entity hero = _heroes.First()) {
+        const std::span<const Item* const> items = _deps.log.GetAcquiredItemRows();
+        SyncOnHitItems(_world, hero, items, ReadElementalItems(items), _deps.config);
+    }
 }
 
 void VampireHealScalingSystem::OnUpdate(float) {
@@ -121,10 +118,10 @@ void ItemApplySystem::OnUpdate(float) {
     if (!hero) return;
 
     if (!std::exchange(_hasStarted, true)) StartRun(hero);
-    for (const ItemRequest& request : _world.Consume<ItemRequest>()) Acquire(hero, request.itemId);
+    for (ItemRequest& request : _world.Consume<ItemRequest>()) Acquire(hero, std::move(request.itemId));
     AcceptBargains(hero);
 
-    const std::vector<std::string>& items = ItemsOf(_deps.log);
+    const std::span<const Item* const> items = _deps.log.GetAcquiredItemRows();
     _world.Add<ProjectileShapeComponent>(hero).projectileId =
         ChooseProjectileLook(_world.Get<WeaponComponent>(hero), items);
     _world.Add<MouthComponent>(hero).mouthId = ChooseMouthLook(items);
@@ -132,7 +129,7 @@ void ItemApplySystem::OnUpdate(float) {
 
 /// What the log holds already came with the loadout or from a checkpoint, and so heals and wounds nobody.
 void ItemApplySystem::StartRun(Entity hero) {
-    for (const std::string& itemId : ItemsOf(_deps.log)) ApplyLastingEffects(hero, itemId);
+    for (const Item* item : _deps.log.GetAcquiredItemRows()) ApplyLastingEffects(hero, *item);
     CountBargainPairs(hero);
     DecorateLoadout(hero);
     DeriveFromLoadout(_world, hero);
@@ -152,17 +149,17 @@ void ItemApplySystem::DecorateLoadout(Entity hero) {
     _deps.heroes.DecorateHeroAbilityComponent(_world.Add<HeroAbilityComponent>(hero));
 }
 
-void ItemApplySystem::Acquire(Entity hero, const std::string& itemId) {
-    _deps.log.AddAcquiredEntry(itemId, AcquiredEntryType::Item);
-    ApplyLastingEffects(hero, itemId);
-    for (const auto& [healingItem, fraction] : ItemHeals)
-        if (itemId == healingItem) _world.Publish(HealByPercentageRequest{fraction});
+void ItemApplySystem::Acquire(Entity hero, std::string itemId) {
+    _deps.log.AddAcquiredEntry(std::move(itemId), AcquiredEntryType::Item);
+    const Item& item = *_deps.log.GetAcquiredItemRows().back();
+    ApplyLastingEffects(hero, item);
+    if (item.heal > 0) _world.Publish(HealByPercentageRequest{item.heal});
 }
 
-void ItemApplySystem::ApplyLastingEffects(Entity hero, std::string_view itemId) {
-    ApplyBulletConfiguration(_world, hero, itemId, _deps.config);
-    CountSkillTypes(_world.Add<SkillTypeComponent>(hero), _deps.log.GetItemTypes(itemId));
-    if (const auto orbitals = ItemOrbitalMap::Find(itemId)) _world.Publish(*orbitals);
+void ItemApplySystem::ApplyLastingEffects(Entity hero, const Item& item) {
+    ApplyBulletConfiguration(_world, hero, item.bullets, _deps.config);
+    CountSkillTypes(_world.Add<SkillTypeComponent>(hero), item.type);
+    if (const auto orbitals = ItemOrbitalMap::Find(item)) _world.Publish(*orbitals);
 }
 
 void ItemApplySystem::AcceptBargains(Entity hero) {
@@ -175,7 +172,7 @@ void ItemApplySystem::AcceptBargains(Entity hero) {
 /// From the log, so that a resumed run has its count back too.
 int ItemApplySystem::CountBargainPairs(Entity hero) {
     return _world.Add<PlayerBargainComponent>(hero).acceptedBargainCount =
-               static_cast<int>(BargainsOf(_deps.log).size() / 2);
+               static_cast<int>(_deps.log.GetAcquiredBargainRows().size() / 2);
 }
 
 } // namespace vg

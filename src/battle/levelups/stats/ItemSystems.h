@@ -6,6 +6,7 @@
 #include "engine/ecs/System.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 namespace vg {
@@ -15,6 +16,7 @@ class IEquipmentStatsService;
 class IHeroEffectsProvider;
 class IRuneStatService;
 struct GameplayConfig;
+struct Item;
 struct PlayerConfig;
 struct RunLoadout;
 
@@ -34,8 +36,9 @@ public:
 private:
     Deps _deps;
     StatFold _preBattle;
-    /// What the items held do, read again at every update into the same list.
+    /// What the items and bargains held do, gathered again at every update into the same lists.
     std::vector<std::span<const ItemEffect>> _itemEffects;
+    std::vector<std::span<const ItemEffect>> _bargainEffects;
     Filter<> _heroes{_world, With<PlayerTagComponent>};
     Filter<> _orbitals;
 };
@@ -92,8 +95,8 @@ public:
 private:
     void StartRun(Entity hero);
     void DecorateLoadout(Entity hero);
-    void Acquire(Entity hero, const std::string& itemId);
-    void ApplyLastingEffects(Entity hero, std::string_view itemId);
+    void Acquire(Entity hero, std::string itemId);
+    void ApplyLastingEffects(Entity hero, const Item& item);
     void AcceptBargains(Entity hero);
     int CountBargainPairs(Entity hero);
 

@@ -17,7 +17,6 @@
 #include "engine/ecs/World.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -94,8 +93,7 @@ void LuckyTrainAction::PressButtonsLater(LuckyTrainPopup& popup) const {
 Task<> LuckyTrainAction::ShowResult() {
     const auto autoClaim = IsAutoPlayOn() ? std::optional(_deps.autoPlay.luckyTrainClaimDelaySeconds) : std::nullopt;
     try {
-        co_await _deps.popups.ShowUntilClosed<LuckyTrainResultPopup>(PopupKeys::LuckyTrainResultPopup,
-                                                                     {_draw.WonItems(), _draw.coins, autoClaim});
+        co_await _deps.popups.ShowUntilClosed<LuckyTrainResultPopup>({_draw.WonItems(), _draw.coins, autoClaim});
     } catch (const std::exception& error) {
         GameLogger::LogError(Tag, "Failed to show Lucky Train result popup: {}", error.what());
     }

@@ -2,6 +2,7 @@
 
 #include "config/tables/ItemRows.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
 
@@ -17,6 +18,8 @@ struct LuckyTrainResultPopupData {
 /// sets the pace: "data-initial-delay", "data-delay-between-items", "data-appear-duration" and "data-start-scale".
 class LuckyTrainResultPopup final : public PopupBase<LuckyTrainResultPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_LuckyTrainResult";
+
     explicit LuckyTrainResultPopup(Node& node);
 
 private:

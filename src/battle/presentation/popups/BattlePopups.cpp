@@ -6,7 +6,6 @@
 #include "battle/presentation/popups/PausePopup.h"
 #include "battle/presentation/popups/RevivalPopups.h"
 #include "battle/presentation/popups/WinLosePopup.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -17,10 +16,10 @@ template <class T, class Answer> Task<Answer> DecisionOf(Handle<T> popup, Task<b
 }
 
 /// Gives the popup's decision once it has closed, or `unanswered` when it couldn't be shown.
-template <class T, class Answer>
-Task<Answer> Ask(PopupLoader& popups, PopupKey key, typename T::PopupData data, Answer unanswered) {
-    Task<bool> showing = popups.ShowUntilClosed<T>(key, std::move(data));
-    return DecisionOf<T>(popups.IsCached(key) ? popups.GetOrLoad<T>(key) : nullptr, std::move(showing), unanswered);
+template <KeyedPopup T, class Answer>
+Task<Answer> Ask(PopupLoader& popups, typename T::PopupData data, Answer unanswered) {
+    Task<bool> showing = popups.ShowUntilClosed<T>(std::move(data));
+    return DecisionOf<T>(popups.IsCached(T::Key) ? popups.GetOrLoad<T>() : nullptr, std::move(showing), unanswered);
 }
 
 } // namespace
@@ -28,27 +27,27 @@ Task<Answer> Ask(PopupLoader& popups, PopupKey key, typename T::PopupData data, 
 Task<PauseChoice> BattlePopups::ShowPause(bool isTutorial) {
     PausePopupData data{AcquiredItemsResolver::Resolve(_deps.acquisitions.GetAcquiredEntries(), _deps.tables),
                         isTutorial};
-    return Ask<PausePopup>(_deps.popups, PopupKeys::PausePopup, std::move(data), PauseChoice::Continue);
+    return Ask<PausePopup>(_deps.popups, std::move(data), PauseChoice::Continue);
 }
 
 Task<RevivalMethod> BattlePopups::ShowRevival(RevivalPopupData data) {
-    return Ask<RevivalPopup>(_deps.popups, PopupKeys::RevivalPopup, std::move(data), RevivalMethod::None);
+    return Ask<RevivalPopup>(_deps.popups, std::move(data), RevivalMethod::None);
 }
 
 Task<RevivalMethod> BattlePopups::ShowRevivalAdFree(RevivalAdFreePopupData data) {
-    return Ask<RevivalAdFreePopup>(_deps.popups, PopupKeys::RevivalAdFreePopup, std::move(data), RevivalMethod::None);
+    return Ask<RevivalAdFreePopup>(_deps.popups, std::move(data), RevivalMethod::None);
 }
 
 Task<RevivalMethod> BattlePopups::ShowRevivalPack(RevivalPackPopupData data) {
-    return Ask<RevivalPackPopup>(_deps.popups, PopupKeys::RevivalPackPopup, std::move(data), RevivalMethod::None);
+    return Ask<RevivalPackPopup>(_deps.popups, std::move(data), RevivalMethod::None);
 }
 
 Task<> BattlePopups::ShowBossResume(BossResumePopupData data) {
-    co_await _deps.popups.ShowUntilClosed<BossResumePopup>(PopupKeys::BossResumePopup, std::move(data));
+    co_await _deps.popups.ShowUntilClosed<BossResumePopup>(std::move(data));
 }
 
 Task<bool> BattlePopups::ShowWinLose(WinLosePopupData data) {
-    return _deps.popups.ShowUntilClosed<WinLosePopup>(PopupKeys::WinLosePopup, std::move(data));
+    return _deps.popups.ShowUntilClosed<WinLosePopup>(std::move(data));
 }
 
 Task<> BattlePopups::ShowObtainedItems() {

@@ -3,6 +3,7 @@
 #include "battle/context/IBattlePopups.h"
 #include "battle/levelups/acquired/AcquiredItemsResolver.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
 
@@ -20,6 +21,8 @@ struct PausePopupData {
 /// The pause menu: what the hero has picked up, one switch for all sound, and the ways on and out.
 class PausePopup final : public PopupBase<PausePopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_Pause";
+
     struct Deps {
         KeyValueSettings& settings;
         Router& router;

@@ -2,6 +2,7 @@
 
 #include "battle/presentation/popups/RevivalChoices.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
 
@@ -25,6 +26,8 @@ protected:
 /// Offers an advert or, when today's are used up, gems. Its countdown only hurries the player along.
 class RevivalPopup final : public RevivalFace<RevivalPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_Revival";
+
     explicit RevivalPopup(Node& node);
 
     void OnClosePressed() override;
@@ -41,6 +44,8 @@ private:
 /// Offers an advert, beside the pack that does away with adverts.
 class RevivalAdFreePopup final : public RevivalFace<RevivalAdFreePopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_RevivalAdFree";
+
     explicit RevivalAdFreePopup(Node& node);
 
     void OnClosePressed() override;
@@ -55,6 +60,8 @@ private:
 /// Offers a pack of revival coins to a player who has none.
 class RevivalPackPopup final : public RevivalFace<RevivalPackPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_RevivalPack";
+
     struct Deps {
         const RewardDisplayService& display;
     };

@@ -2,6 +2,7 @@
 
 #include "battle/context/IBattlePopups.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 #include "ui/popups/ResultEntrance.h"
 
 namespace vg {
@@ -31,6 +32,8 @@ private:
 /// then closes it.
 class WinLosePopup final : public PopupBase<WinLosePopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_Win_Loose";
+
     struct Deps {
         const WinLosePopupAnimationConfig& config;
         const RewardDisplayService& display;

@@ -24,6 +24,13 @@ std::string_view SelectElementalSprite(const BulletConfig& config, ElementalType
 
 } // namespace
 
+void ReadBulletLooks(const BulletConfigRegistry& registry, SpriteLibrary& sprites) {
+    for (const BulletConfig& look : registry.configs)
+        for (const SpriteName* name :
+             {&look.sprite, &look.burningSprite, &look.freezingSprite, &look.shockingSprite, &look.poisonSprite})
+            if (!name->empty()) (void)sprites.Find(*name);
+}
+
 BulletSpriteSwitcher::BulletSpriteSwitcher(Node& node, Deps deps)
     : DealerLook(node), _deps(deps), _picture(Find<SpriteRenderer>("picture")) {}
 

@@ -9,6 +9,10 @@ class SpriteLibrary;
 class SpriteRenderer;
 struct BulletConfigRegistry;
 
+/// Reads the pictures of every look in the registry, so that the first shot of a look that the hero picks up in a fight
+/// finds its pictures read.
+void ReadBulletLooks(const BulletConfigRegistry& registry, SpriteLibrary& sprites);
+
 /// Gives a bullet its look's own picture for its element, where there is one.
 class BulletSpriteSwitcher final : public DealerLook {
 public:

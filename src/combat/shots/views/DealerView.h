@@ -1,11 +1,10 @@
 #pragma once
 
+#include "base/containers/SmallVector.h"
 #include "combat/components/Lifecycle.h"
 #include "core/enums/ElementalType.h"
 #include "engine/ecs/EntityProvider.h"
 #include "engine/physics/LayerMask.h"
-
-#include <vector>
 
 namespace vg {
 
@@ -72,9 +71,10 @@ private:
 
     LayerMask _hitLayers;
     bool _canFollowAlone = false;
-    std::vector<DealerLook*> _siblingViews;
+    /// Gathered when the view first wakes, which for a pooled view is the first time it is taken in battle.
+    SmallVector<DealerLook*, 4> _siblingViews;
     /// Those that want updates.
-    std::vector<DealerLook*> _updatedLooks;
+    SmallVector<DealerLook*, 4> _updatedLooks;
 };
 
 } // namespace vg

@@ -15,7 +15,8 @@ namespace vg {
 void InstallBulletViews(Scope& services, ViewCatalog& views) {
     AddDesignerAsset<BulletConfigRegistry>(services, "BulletConfigRegistry");
 
-    views.Add<LeanBulletView, BulletSpriteSwitcher, BulletMaterialSwitcher>(std::string(BulletIds::Plain)).Prewarm(400);
+    // Half as many again as the busiest chapters have in flight at once; a pool that runs short grows.
+    views.Add<LeanBulletView, BulletSpriteSwitcher, BulletMaterialSwitcher>(std::string(BulletIds::Plain)).Prewarm(192);
     views.Add<LeanBulletView, BulletBeamHandler, LightningBeamAnimator>(std::string(BulletIds::Beam)).Prewarm(160);
     views.Add<GrenadeBulletView>("cluster_bomb").Prewarm(10);
 

@@ -7,13 +7,16 @@
 #include "meta/model/items/EquipmentUtil.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "platform/analytics/UIAnalytics.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
 
 namespace vg {
 namespace {
+
+/// The item info popup, dressed for gear and for runes.
+constexpr PopupKey SGradeItemDetailPopup = "Popup_SGradeItemDetail";
+constexpr PopupKey RuneShopDetailPopup = "Popup_RuneShopDetail";
 
 constexpr auto SGradeItemDetailSelectTap = UIAnalytics::Tap::Sent("sgrade_item_detail_select");
 constexpr auto SGradeItemDetailCloseTap = UIAnalytics::Tap::Sent("sgrade_item_detail_close");
@@ -39,12 +42,12 @@ ItemInfoService::ItemInfoService(Deps deps) : _deps(deps) {
 
 void ItemInfoService::ShowGear(std::string_view itemId, EquipmentRarity rarity, std::optional<int> level) const {
     if (const auto details = _deps.describer.Gear(itemId, rarity, level))
-        Open(_deps.popups, PopupKeys::SGradeItemDetailPopup, GearInfo({*details}, false));
+        Open(_deps.popups, SGradeItemDetailPopup, GearInfo({*details}, false));
 }
 
 void ItemInfoService::ShowRune(std::string_view runeId, RuneRarity rarity) const {
     if (const auto details = _deps.describer.Rune(runeId, rarity))
-        Open(_deps.popups, PopupKeys::RuneShopDetailPopup, {{*details}});
+        Open(_deps.popups, RuneShopDetailPopup, {{*details}});
 }
 
 void ItemInfoService::ShowPrizes(std::vector<Reward> prizes) const {
@@ -60,14 +63,14 @@ void ItemInfoService::ShowGearPrizes(std::vector<Reward> prizes) const {
     std::vector<ItemDetails> items;
     for (const Reward& prize : prizes)
         if (auto details = _deps.describer.Gear(prize.itemId, prize.rarity)) items.push_back(std::move(*details));
-    Open(_deps.popups, PopupKeys::SGradeItemDetailPopup, GearInfo(std::move(items), true));
+    Open(_deps.popups, SGradeItemDetailPopup, GearInfo(std::move(items), true));
 }
 
 void ItemInfoService::ShowRunePrizes(const std::vector<Reward>& prizes) const {
     std::vector<ItemDetails> items;
     for (const Reward& prize : prizes)
         if (auto details = _deps.describer.Rune(prize.itemId, prize.runeRarity)) items.push_back(std::move(*details));
-    Open(_deps.popups, PopupKeys::RuneShopDetailPopup, {std::move(items), true});
+    Open(_deps.popups, RuneShopDetailPopup, {std::move(items), true});
 }
 
 } // namespace vg

@@ -17,31 +17,20 @@
 namespace vg::EquipmentUtil {
 namespace {
 
-/// The hero's clips for each look of gun, as the gear table names it.
+/// The clips of the menu's hero that hold a weapon.
 struct WeaponClips {
-    std::string_view weaponVisualId;
     std::string_view idle;
     std::string_view equip;
 };
 
-constexpr std::string_view PistolLook = "weapon_pistol";
+constexpr WeaponClips PistolClips{"PlayerX_idle_Pistol", "PlayerX_Pistol_Equip"};
 
-constexpr WeaponClips Clips[]{
-    {"weapon_metal_bat", "PlayerX_idle_Metalbat", "PlayerX_MetalBat_Equip"},
-    {PistolLook, "PlayerX_idle_Pistol", "PlayerX_Pistol_Equip"},
-    {"weapon_shotgun", "PlayerX_idle_Pumpgun", "PlayerX_Pumpgun_Equip"},
-    {"weapon_rail_gun", "PlayerX_idle_Railgun", "PlayerX_Railgun_Equip"},
-    {"weapon_smg", "PlayerX_idle_SMG", "PlayerX_SMG_Equip"},
-    {"weapon_arc_rifle", "PlayerX_idle_ArcRifle", "PlayerX_ArcRifle_Equip"},
-};
-
-/// None for what is no weapon; a weapon whose row names no look is held as the pistol.
+/// None for what is no weapon; a weapon whose row names no clips is held as the pistol.
 WeaponClips ClipsOf(const std::vector<EquipmentConfig>& equipments, std::string_view itemId) {
     const EquipmentConfig* config = FindEquipmentConfig(equipments, itemId);
     if (!config || config->slot != EquipmentType::Weapon) return {};
-    const std::string_view look = config->weaponVisualId.empty() ? PistolLook : config->weaponVisualId;
-    const auto* found = std::ranges::find(Clips, look, &WeaponClips::weaponVisualId);
-    return found == std::end(Clips) ? WeaponClips{} : *found;
+    return {config->idleClip.empty() ? PistolClips.idle : std::string_view(config->idleClip),
+            config->equipClip.empty() ? PistolClips.equip : std::string_view(config->equipClip)};
 }
 
 bool IsInSlot(const EquipmentItemData& item, const Configs& equipments, EquipmentType slot) {

@@ -4,8 +4,10 @@
 
 namespace vg {
 
-/// Where a grant comes from. A feature of its own (a timed event, a side mode) names its sources in words beside its
-/// code, in the text that analytics hears, and grants with that.
+/// Where a grant comes from. A feature of its own (a timed event, a side mode, an offer) names its sources in words
+/// beside its code, in the text that analytics hears, and grants with that. The race's and the arena's stay here
+/// because their mails carry a source of this list, and the inbox pays a claim of many mails one source after another
+/// in this list's order.
 enum class RewardSource {
     DailyReward,
     DailyRewardMilestone,
@@ -13,17 +15,11 @@ enum class RewardSource {
     WeeklyQuest,
     Achievement,
     SevenDayChallenge,
-    StarterPack,
     SeasonPass,
-    VeilgateBounty,
-    SkyScraperReward,
-    LimitedTimeOffer,
-    LimitedTimeOfferAd,
     RushArenaDaily,
     RushArenaPeriodic,
     PvpArenaDaily,
     PvpArenaWeekly,
-    PiggyBank,
     Cheat
 };
 

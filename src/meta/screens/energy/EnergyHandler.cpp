@@ -8,13 +8,12 @@
 #include "meta/screens/energy/EnergyRefillService.h"
 #include "meta/services/energy/EnergyService.h"
 #include "ui/popups/CloseForShop.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
 
 Task<> EnergyHandler::Execute() {
-    _popup = _deps.popups.GetOrLoad<EnergyPopup>(PopupKeys::EnergyPopup);
+    _popup = _deps.popups.GetOrLoad<EnergyPopup>();
     if (!_popup) co_return;
     const Subscription shop = CloseForShop(_deps.router, *_popup);
     const EnergyConfig& config = _deps.energy.Config();

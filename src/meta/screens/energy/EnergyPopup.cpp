@@ -12,23 +12,30 @@
 #include <fmt/format.h>
 
 namespace vg {
+namespace {
+
+constexpr auto EnergyAdTap = UIAnalytics::Tap::Quiet("energy_ad");
+constexpr auto EnergyGemTap = UIAnalytics::Tap::Quiet("energy_gem");
+constexpr auto EnergyCloseTap = UIAnalytics::Tap::Quiet("energy_close");
+
+} // namespace
 
 EnergyPopup::EnergyPopup(Node& node)
     : PopupBase(node), _booster(Find("boosterCard").GetOrAdd<VeilgateBoosterCardView>()) {
     Listen(_booster.OnPurchaseClicked, this, &EnergyPopup::HandleBoosterPurchase);
     OnTap("backgroundButton", [this] { Hide(); });
     OnTap("claimEnergyButton", [this] {
-        UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::EnergyAd);
+        UIAnalytics::Track(UIAnalytics::Screen::Battle, EnergyAdTap);
         Data().onAdShowRequested();
     });
     OnTap("claimWithGemButton", [this] {
-        UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::EnergyGem);
+        UIAnalytics::Track(UIAnalytics::Screen::Battle, EnergyGemTap);
         Data().onGemClaimRequested();
     });
 }
 
 void EnergyPopup::OnClosePressed() {
-    UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::EnergyClose);
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, EnergyCloseTap);
     Hide();
 }
 

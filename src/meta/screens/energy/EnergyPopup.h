@@ -2,6 +2,7 @@
 
 #include "meta/model/rewards/IVeilgateBoosterProvider.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 
@@ -27,6 +28,8 @@ class VeilgateBoosterCardView;
 /// Offers energy for an advert and for gems, and the booster pass, which raises the limit, while it is on sale.
 class EnergyPopup final : public PopupBase<EnergyPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_Energy";
+
     explicit EnergyPopup(Node& node);
 
     void OnClosePressed() override;

@@ -20,7 +20,6 @@
 #include "meta/services/equipment/EquipmentService.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "ui/popups/CloseForShop.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 #include "ui/widgets/Skins.h"
 
@@ -134,8 +133,7 @@ void EquipmentItemDetailPopup::ToggleEquipped() {
 void EquipmentItemDetailPopup::OfferLevelDown() {
     Track(EquipmentRecycleTap);
     if (const auto item = _deps.repo.TryGetItemByGuid(Data().itemGuid))
-        _deps.popups.Show<EquipmentLevelDownPopup>(PopupKeys::EquipmentLevelDownPopup,
-                                                   {*item, Data().showLevelButtons, Bind([this] { Hide(); })});
+        _deps.popups.Show<EquipmentLevelDownPopup>({*item, Data().showLevelButtons, Bind([this] { Hide(); })});
 }
 
 } // namespace vg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <string>
 
@@ -28,6 +29,8 @@ struct EquipmentItemDetailPopupData {
 /// One piece of the player's gear, with all that can be done to it. It closes when the piece is gone.
 class EquipmentItemDetailPopup final : public PopupBase<EquipmentItemDetailPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_EquipmentItemDetail";
+
     struct Deps {
         EquipmentDataRepo& repo;
         InventoryDataRepo& inventory;

@@ -4,6 +4,7 @@
 #include "data/loadout/EquipmentData.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 #include "ui/widgets/EnumTabController.h"
 
 namespace vg {
@@ -27,6 +28,8 @@ struct EquipmentLevelDownPopupData {
 /// Gives back what went into a piece: the coins and scrolls of its levels, or the materials of its plus steps.
 class EquipmentLevelDownPopup final : public PopupBase<EquipmentLevelDownPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_EquipmentLevelDown";
+
     struct Deps {
         EquipmentService& service;
         const SheetDatabaseSo& tables;

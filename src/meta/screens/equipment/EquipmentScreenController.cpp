@@ -27,7 +27,6 @@
 #include "meta/services/equipment/EquipmentSorter.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "platform/analytics/UIAnalytics.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 #include "ui/widgets/HighlightTarget.h"
 
@@ -35,6 +34,9 @@
 
 namespace vg {
 namespace {
+
+/// The merge popup, dressed for gear.
+constexpr PopupKey EquipmentMergePopup = "Popup_EquipmentMerge";
 
 constexpr auto EquipmentInventoryItemTap = UIAnalytics::Tap::Quiet("equipment_inventory_item");
 constexpr auto EquipmentFilterBySlotTap = UIAnalytics::Tap::Sent("equipment_filter_by_slot");
@@ -80,7 +82,7 @@ EquipmentScreenController::EquipmentScreenController(Node& node, Deps deps)
 
     Listen(Find<Button>("sortButton").OnClick, [this] { ToggleSortMode(); });
     Listen(Find<Button>("mergeButton").OnClick,
-           [this] { _deps.popups.Show<MergePopup>(PopupKeys::EquipmentMergePopup, {&_deps.mergePolicy}); });
+           [this] { _deps.popups.Show<MergePopup>(EquipmentMergePopup, {&_deps.mergePolicy}); });
     Listen(_deps.repo.OnDataChanged, [this] { UpdateGrid(); });
     Keep(_deps.router.Subscribe<EquipmentSectionShownEvent>(Bind([this] { _grid.ScrollToTop(); })));
     Keep(_deps.router.Subscribe<DisableEquipmentScrollCommand>(Bind([this] { _grid.SetDraggable(false); })));
@@ -115,8 +117,7 @@ ChunkedGrid::Group EquipmentScreenController::EquipmentCells() const {
             cell.GetOrAdd<ItemCell>().Show(item.ItemId, _deps.faces.Gear(item.ItemId, item.Rarity),
                                            {.better = worn.IsBetter(item)}, [this, guid = item.ItemGuid] {
                                                Track(EquipmentInventoryItemTap);
-                                               _deps.popups.Show<EquipmentItemDetailPopup>(
-                                                   PopupKeys::EquipmentItemDetailPopup, {guid});
+                                               _deps.popups.Show<EquipmentItemDetailPopup>({guid});
                                            });
             if (item.ItemGuid == tourGuid && !_deps.ftue.HasSeenEquipmentIntro())
                 cell.GetOrAdd<HighlightTarget>().SetTargetId(HighlightTargetId::EquipmentPistolItem);

@@ -13,7 +13,6 @@
 #include "meta/services/equipment/EquipmentService.h"
 #include "meta/services/heroes/SelectedHeroProvider.h"
 #include "platform/analytics/UIAnalytics.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -53,8 +52,7 @@ void EquipmentSlotsController::UpdateSlots() {
         }
         const auto showDetails = [this, tap, guid = item->ItemGuid] {
             UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap);
-            _deps.popups.Show<EquipmentItemDetailPopup>(PopupKeys::EquipmentItemDetailPopup,
-                                                        {.itemGuid = guid, .showLevelButtons = true});
+            _deps.popups.Show<EquipmentItemDetailPopup>({.itemGuid = guid, .showLevelButtons = true});
         };
         SlotOf(type)
             .SetEquipped(_deps.faces.Gear(item->ItemId, item->Rarity), _deps.service.CanItemLevelUp(*item), showDetails)

@@ -5,7 +5,6 @@
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/screens/heroes/IHeroCardSource.h"
 #include "meta/services/heroes/HeroService.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
@@ -14,7 +13,6 @@ namespace vg {
 
 Task<> GetHeroCardsHandler::Execute(std::string heroId) {
     co_await _deps.popups.ShowUntilClosed<GetHeroCardsPopup>(
-        PopupKeys::GetHeroCardsPopup,
         {.title = Loc::Format("GetHeroCards/Cards", _deps.heroes.GetDisplayInfo(heroId).name),
          .cardReward = _deps.display.ToRewardItemData(Reward::HeroShard(heroId, 1)),
          .ownedCards = _deps.heroes.GetShardAmount(heroId),
@@ -43,7 +41,7 @@ void GetHeroCardsHandler::GoTo(IHeroCardSource& source) {
         _deps.router.Publish(*refusal);
         return;
     }
-    _deps.popups.FindCached(PopupKeys::GetHeroCardsPopup)->Hide();
+    _deps.popups.FindCached(GetHeroCardsPopup::Key)->Hide();
     _deps.router.Publish(NavigateToTabCommand{source.Describe().tab});
     source.Open();
 }

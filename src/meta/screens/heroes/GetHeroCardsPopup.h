@@ -2,6 +2,7 @@
 
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
 
@@ -26,6 +27,8 @@ struct GetHeroCardsPopupData {
 /// Shows how many of a hero's cards are still needed, and the places where they can be won.
 class GetHeroCardsPopup final : public PopupBase<GetHeroCardsPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_GetHeroCards";
+
     explicit GetHeroCardsPopup(Node& node);
 
 private:

@@ -8,7 +8,6 @@
 #include "meta/screens/heroes/HeroLevelDownPopup.h"
 #include "meta/screens/heroes/HeroUnlockPopup.h"
 #include "meta/services/heroes/HeroService.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <fmt/format.h>
@@ -22,7 +21,6 @@ Task<> HeroUnlockConfirmationHandler::Execute(std::string heroId) {
         co_return;
     }
     co_await _deps.popups.ShowUntilClosed<HeroUnlockPopup>(
-        PopupKeys::HeroUnlockPopup,
         {.description = Loc::Format("Heroes/UnlockNow", heroes.GetDisplayInfo(heroId).name),
          .heroId = heroId,
          .tier = heroes.GetTier(heroId),
@@ -38,7 +36,6 @@ Task<> HeroLevelDownConfirmationHandler::Execute(std::string heroId) {
         co_return;
     }
     co_await _deps.popups.ShowUntilClosed<HeroLevelDownPopup>(
-        PopupKeys::HeroLevelDownPopup,
         {.heroId = heroId,
          .tier = _deps.heroes.GetTier(heroId),
          .currentLevel = _deps.heroes.GetHeroLevel(heroId),

@@ -2,6 +2,7 @@
 
 #include "core/enums/HeroEnums.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <string>
@@ -20,6 +21,8 @@ struct HeroLevelDownPopupData {
 /// Asks before a hero goes back to level 1, and shows the scrolls that come back.
 class HeroLevelDownPopup final : public PopupBase<HeroLevelDownPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_HeroLevelDown";
+
     explicit HeroLevelDownPopup(Node& node);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/enums/HeroEnums.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
 
@@ -18,6 +19,8 @@ struct HeroUnlockPopupData {
 /// Asks before a hero's shards are spent on unlocking it.
 class HeroUnlockPopup final : public PopupBase<HeroUnlockPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_HeroUnlock";
+
     explicit HeroUnlockPopup(Node& node);
 
 private:

@@ -8,14 +8,13 @@
 #include "meta/services/profile/ProfileAnalytics.h"
 #include "meta/services/profile/ProfileService.h"
 #include "ui/popups/CloseForShop.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
 
 Task<> LocalPlayerProfileHandler::Execute() {
     using Self = LocalPlayerProfileHandler;
-    _popup = _deps.popups.GetOrLoad<LocalPlayerProfilePopup>(PopupKeys::LocalPlayerProfilePopup);
+    _popup = _deps.popups.GetOrLoad<LocalPlayerProfilePopup>();
     if (!_popup || _popup->IsShowing()) co_return;
     const Subscription shop = CloseForShop(_deps.router, *_popup);
     const Subscription changes = _deps.profile.OnProfileChanged.Subscribe(Bind(this, &Self::Refresh));

@@ -2,6 +2,7 @@
 
 #include "meta/services/profile/AvatarUnlockService.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <string>
@@ -29,6 +30,8 @@ struct LocalPlayerProfilePopupData {
 /// The player's name and id, and every avatar with what it takes to wear it.
 class LocalPlayerProfilePopup final : public PopupBase<LocalPlayerProfilePopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_LocalPlayerProfile";
+
     explicit LocalPlayerProfilePopup(Node& node);
 
     void SetView(ProfileView view);

@@ -21,9 +21,7 @@ public:
     };
     explicit PlayerBagBadge(Deps deps) : _deps(deps) {}
 
-    LobbyBadgeInfo Info() const override {
-        return {.name = "bagBadge", .tapName = UIAnalytics::Button::PlayerBagBadgeOpen};
-    }
+    LobbyBadgeInfo Info() const override { return {.name = "bagBadge", .tapName = OpenTap}; }
     bool IsVisible() override {
         // With the quests switched off there is nothing to wait for, and the chests in the bag must still be reachable.
         if (!_deps.tutorial.HasSeenBag() && !_deps.unlocks.TryGetUnlockLevel(FtueTriggerId::QuestsUnlock) &&
@@ -37,6 +35,8 @@ public:
     Task<> Open() override { return _deps.popup.Execute(); }
 
 private:
+    static constexpr auto OpenTap = UIAnalytics::Tap::Sent("player_bag_badge_open");
+
     Deps _deps;
 };
 

@@ -6,13 +6,12 @@
 #include "meta/screens/profile/PlayerBagPopup.h"
 #include "meta/screens/rewards/ChoiceChestHandler.h"
 #include "meta/services/profile/PlayerBagService.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
 
 Task<> PlayerBagHandler::Execute() {
-    _popup = _deps.popups.GetOrLoad<PlayerBagPopup>(PopupKeys::PlayerBagPopup);
+    _popup = _deps.popups.GetOrLoad<PlayerBagPopup>();
     if (_popup) co_await _popup->ShowUntilClosed(BuildData());
     _popup = nullptr;
 }

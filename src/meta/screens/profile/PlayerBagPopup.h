@@ -2,6 +2,7 @@
 
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 #include <vector>
@@ -26,6 +27,8 @@ struct PlayerBagPopupData {
 /// The grid of what the player holds, with a button that switches its order.
 class PlayerBagPopup final : public PopupBase<PlayerBagPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_PlayerBag";
+
     explicit PlayerBagPopup(Node& node);
 
     void DisplayItems(const PlayerBagPopupData& data);

@@ -14,7 +14,6 @@
 #include "meta/screens/heroes/HeroItemView.h"
 #include "meta/screens/loadout/HeroPreview.h"
 #include "meta/screens/profile/AvatarUI.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <fmt/format.h>
@@ -128,8 +127,7 @@ void PlayerInfoPopup::ShowLineup(const PlayerLoadout& loadout) {
 }
 
 Task<> PlayerInfoHandler::Execute(PlayerLoadout loadout, bool showLineup) {
-    co_await _deps.popups.ShowUntilClosed<PlayerInfoPopup>(PopupKeys::PlayerInfoPopup,
-                                                           {std::move(loadout), showLineup});
+    co_await _deps.popups.ShowUntilClosed<PlayerInfoPopup>({std::move(loadout), showLineup});
 }
 
 } // namespace vg

@@ -3,6 +3,7 @@
 #include "base/container/Handler.h"
 #include "meta/model/loadout/PlayerLoadout.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
 
@@ -20,6 +21,8 @@ struct PlayerInfoPopupData {
 /// and, for the arena, their line-up.
 class PlayerInfoPopup final : public PopupBase<PlayerInfoPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_PlayerInfo";
+
     struct Deps {
         const SheetDatabaseSo& tables;
         const RewardDisplayService& display;

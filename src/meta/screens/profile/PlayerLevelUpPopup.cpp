@@ -11,6 +11,8 @@
 namespace vg {
 namespace {
 
+constexpr auto PlayerLevelUpClaimTap = UIAnalytics::Tap::Quiet("player_level_up_claim");
+
 struct Entrance {
     std::string_view node;
     float delay;
@@ -24,7 +26,7 @@ constexpr float AppearDuration = 0.3f;
 
 PlayerLevelUpPopup::PlayerLevelUpPopup(Node& node) : PopupBase(node) {
     OnTap("claimButton", [this] {
-        UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::PlayerLevelUpClaim);
+        UIAnalytics::Track(UIAnalytics::Screen::Battle, PlayerLevelUpClaimTap);
         Answer(Data().onClaim);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <functional>
 
@@ -18,6 +19,8 @@ struct PlayerLevelUpPopupData {
 /// Announces a new account level and what it pays. It grants nothing itself.
 class PlayerLevelUpPopup final : public PopupBase<PlayerLevelUpPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_PlayerLevelUp";
+
     explicit PlayerLevelUpPopup(Node& node);
 
 private:

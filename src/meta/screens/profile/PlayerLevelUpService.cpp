@@ -9,7 +9,6 @@
 #include "meta/screens/profile/PlayerLevelUpPopup.h"
 #include "meta/services/energy/EnergyService.h"
 #include "platform/analytics/IAnalyticsService.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -31,7 +30,6 @@ Task<> PlayerLevelUpService::TryShowLevelUpPopup() {
 
     const Payout payout = CalculateAccumulatedRewards(paid, reached);
     co_await _deps.popups.ShowUntilClosed<PlayerLevelUpPopup>(
-        PopupKeys::PlayerLevelUpPopup,
         {payout.level, payout.energy, payout.gems, _deps.tasks.Bind([this, payout] { Claim(payout); })});
 }
 

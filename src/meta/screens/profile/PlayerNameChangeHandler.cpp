@@ -10,7 +10,6 @@
 #include "meta/services/profile/ProfileAnalytics.h"
 #include "meta/services/profile/ProfileService.h"
 #include "ui/popups/CloseForShop.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -41,7 +40,7 @@ std::string Explain(ChangeNameResult result, std::string_view name, const Profil
 } // namespace
 
 Task<> PlayerNameChangeHandler::Execute() {
-    _popup = _deps.popups.GetOrLoad<PlayerNameChangePopup>(PopupKeys::PlayerNameChangePopup);
+    _popup = _deps.popups.GetOrLoad<PlayerNameChangePopup>();
     if (!_popup) co_return;
     const Subscription shop = CloseForShop(_deps.router, *_popup);
     const ProfileService& profile = _deps.profile;

@@ -6,7 +6,6 @@
 #include "core/enums/ButtonColorPreset.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
-#include "core/text/LocKeys.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "ui/widgets/CountdownLabel.h"
@@ -53,7 +52,7 @@ void PlayerNameChangePopup::ShowActionState() {
     _cooldown.Stop();
     SetButtonSkin(_button, isFree ? ButtonColorPreset::Yellow : ButtonColorPreset::Green);
     _button.Find("icon").SetActive(!isFree);
-    _button.Find<Label>("label").SetText(isFree ? Loc::Get(LocKeys::Confirm) : fmt::format("x{}", Data().gemPrice));
+    _button.Find<Label>("label").SetText(isFree ? Loc::Get("Common/Confirm") : fmt::format("x{}", Data().gemPrice));
 }
 
 void PlayerNameChangePopup::EnterCooldown(int seconds) {

@@ -2,6 +2,7 @@
 
 #include "base/Guard.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,8 @@ struct PlayerNameChangePopupData {
 /// Takes a new name of letters and digits. Its button shows the price, or how long the player has yet to wait.
 class PlayerNameChangePopup final : public PopupBase<PlayerNameChangePopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_PlayerNameChange";
+
     struct Deps {
         Router& router;
     };

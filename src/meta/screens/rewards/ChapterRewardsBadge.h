@@ -18,9 +18,7 @@ public:
     explicit ChapterRewardsBadge(Deps deps) : _deps(deps) {}
 
     LobbyBadgeInfo Info() const override {
-        return {.name = "chapterRewardsBadge",
-                .tapName = UIAnalytics::Button::ChapterRewardsBadgeOpen,
-                .raisesHeader = true};
+        return {.name = "chapterRewardsBadge", .tapName = OpenTap, .raisesHeader = true};
     }
     bool IsVisible() override { return true; }
     bool HasNotification() const override { return _deps.milestones.HasClaimableReward(); }
@@ -29,6 +27,8 @@ public:
     Task<> Open() override { return _deps.popup.Execute(); }
 
 private:
+    static constexpr auto OpenTap = UIAnalytics::Tap::Sent("chapter_rewards_badge_open");
+
     Deps _deps;
 };
 

@@ -5,14 +5,13 @@
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/screens/rewards/ChapterRewardsPopup.h"
 #include "meta/services/rewards/ChapterRewardsService.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
 
 Task<> ChapterRewardsHandler::Execute() {
     const auto milestones = _deps.milestones.BuildWindow();
-    _popup = _deps.popups.GetOrLoad<ChapterRewardsPopup>(PopupKeys::ChapterRewards);
+    _popup = _deps.popups.GetOrLoad<ChapterRewardsPopup>();
     if (!milestones || !_popup) co_return;
     const Subscription leaveForShop = _deps.router.Subscribe<ScrollToShopSectionCommand>([this] { _popup->Hide(); });
     co_await _popup->ShowUntilClosed({*milestones, Bind(this, &ChapterRewardsHandler::HandleClaimPressed)});

@@ -2,6 +2,7 @@
 
 #include "meta/model/rewards/MilestoneModel.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
 
@@ -16,6 +17,8 @@ struct ChapterRewardsPopupData {
 /// Shows three chapter milestones side by side, and what the middle one pays.
 class ChapterRewardsPopup final : public PopupBase<ChapterRewardsPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_ChapterRewards";
+
     struct Deps {
         const RewardDisplayService& display;
     };

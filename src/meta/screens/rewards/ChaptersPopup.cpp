@@ -13,8 +13,11 @@
 
 namespace vg {
 namespace {
+
+constexpr auto ChapterCloseTap = UIAnalytics::Tap::Quiet("chapter_close");
+constexpr auto ChapterSelectTap = UIAnalytics::Tap::Quiet("chapter_select");
 constexpr float Middle = 0.5f;
-}
+} // namespace
 
 ChaptersPopup::ChaptersPopup(Node& node, Deps deps)
     : PopupBase(node), _config(deps.config), _router(deps.router), _list(Find<RecyclingList>("chapters")) {
@@ -30,7 +33,7 @@ ChaptersPopup::ChaptersPopup(Node& node, Deps deps)
 }
 
 void ChaptersPopup::OnClosePressed() {
-    UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::ChapterClose);
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, ChapterCloseTap);
     Hide();
 }
 
@@ -100,7 +103,7 @@ void ChaptersPopup::ShowDetails(int index) {
 }
 
 void ChaptersPopup::OnSelectPressed() {
-    UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::ChapterSelect);
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, ChapterSelectTap);
     Answer([this] { _router.Publish(ChapterSelectedEvent{Data().chapterModels[_current].chapterIndex}); });
 }
 

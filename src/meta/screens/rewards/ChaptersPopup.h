@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <boost/describe/class.hpp>
 
@@ -43,6 +44,8 @@ BOOST_DESCRIBE_STRUCT(ChaptersScrollConfig, (), (scrollDuration, minScale, maxSc
 /// A carousel of the chapters, which comes to rest on one and offers to select it.
 class ChaptersPopup final : public PopupBase<ChaptersPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_Chapters";
+
     struct Deps {
         const ChaptersScrollConfig& config;
         Router& router;

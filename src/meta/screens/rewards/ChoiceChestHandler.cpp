@@ -8,7 +8,6 @@
 #include "meta/screens/rewards/ChoiceChestPopup.h"
 #include "meta/services/rewards/ChoiceChestService.h"
 #include "ui/popups/ConfirmationPopup.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
@@ -36,7 +35,7 @@ Task<> ChoiceChestHandler::Execute(Reward chest) {
     _chest = chest.WithAmount(_deps.chests.CountOwned(chest));
     _items = _deps.chests.BuildEligibleItems(_chest);
     if (_chest.amount <= 0 || _items.empty()) co_return;
-    _popup = _deps.popups.GetOrLoad<ChoiceChestPopup>(PopupKeys::ChoiceChestPopup);
+    _popup = _deps.popups.GetOrLoad<ChoiceChestPopup>();
     if (!_popup) co_return;
 
     const Wording& wording = *std::ranges::find(Wordings, _chest.kind, &Wording::kind);

@@ -2,6 +2,7 @@
 
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
 
@@ -20,6 +21,8 @@ struct ChoiceChestPopupData {
 /// Lets the player spread a number of choice chests over the things that they can give.
 class ChoiceChestPopup final : public PopupBase<ChoiceChestPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_ChoiceChest";
+
     explicit ChoiceChestPopup(Node& node);
 
 private:

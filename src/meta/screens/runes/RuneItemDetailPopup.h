@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <string>
 
@@ -20,6 +21,8 @@ struct RuneItemDetailPopupData {
 /// One of the player's runes, with the button to equip, swap or unequip it. It closes when the rune is gone.
 class RuneItemDetailPopup final : public PopupBase<RuneItemDetailPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_RuneItemDetailPopup";
+
     struct Deps {
         RuneDataRepo& repo;
         const ItemDescriber& describer;

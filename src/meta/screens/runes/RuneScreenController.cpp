@@ -14,10 +14,15 @@
 #include "meta/screens/runes/RuneSlotsController.h"
 #include "meta/services/runes/RuneService.h"
 #include "meta/services/runes/RuneSorter.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
+namespace {
+
+/// The merge popup, dressed for runes.
+constexpr PopupKey RuneMergePopup = "Popup_RuneMerge";
+
+} // namespace
 
 RuneScreenController::RuneScreenController(Node& node, Deps deps)
     : Behaviour(node),
@@ -32,7 +37,7 @@ RuneScreenController::RuneScreenController(Node& node, Deps deps)
         UpdateGrid();
     });
     Listen(Find<Button>("mergeButton").OnClick,
-           [this] { _deps.popups.Show<MergePopup>(PopupKeys::RuneMergePopup, {&_deps.mergePolicy}); });
+           [this] { _deps.popups.Show<MergePopup>(RuneMergePopup, {&_deps.mergePolicy}); });
     Listen(_deps.repo.OnDataChanged, [this] {
         if (IsRunning()) UpdateGrid();
     });

@@ -60,8 +60,7 @@ RuneSlotsController::RuneSlotsController(Node& node, Deps deps)
 }
 
 void RuneSlotsController::ShowDetails(const std::string& runeGuid) {
-    _deps.popups.Show<RuneItemDetailPopup>(PopupKeys::RuneItemDetailPopup,
-                                           {runeGuid, Bind([this, runeGuid] { ToggleEquipped(runeGuid); })});
+    _deps.popups.Show<RuneItemDetailPopup>({runeGuid, Bind([this, runeGuid] { ToggleEquipped(runeGuid); })});
 }
 
 void RuneSlotsController::UpdateSlots() {
@@ -145,7 +144,6 @@ Task<> RuneSlotsController::OnReplaceSlotPicked(RuneCategory category, int index
     const auto newDetails = _deps.describer.Rune(newRune->RuneId, newRune->Rarity);
     if (!oldDetails || !newDetails) co_return;
     _deps.popups.Show<RuneSwapPopup>(
-        PopupKeys::RuneSwapPopup,
         {*oldDetails, *newDetails, Bind([this, oldRune = *oldRune, newGuid] { Replace(oldRune, newGuid); })});
 }
 

@@ -2,6 +2,7 @@
 
 #include "meta/kit/items/ItemDetails.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
 
@@ -15,6 +16,8 @@ struct RuneSwapPopupData {
 /// Sets a worn rune against the one that is to replace it, and asks.
 class RuneSwapPopup final : public PopupBase<RuneSwapPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_RuneSwap";
+
     explicit RuneSwapPopup(Node& node);
 
     void OnBackPressed() override { Hide(); }

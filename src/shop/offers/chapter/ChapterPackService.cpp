@@ -1,21 +1,19 @@
 #include "shop/offers/chapter/ChapterPackService.h"
 
 #include "base/log/GameLogger.h"
-#include "config/remote/RemoteConfig.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/shop/IapDataRepo.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "platform/SegmentationService.h"
+#include "shop/offers/chapter/ChapterPackConfig.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace vg {
 
-void ChapterPackService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remoteConfig) {
-    _config = &remoteConfig.chapterPackConfig;
-}
+void ChapterPackService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) { _config = &_deps.section; }
 
 bool ChapterPackService::IsFeatureEnabled() const { return _config && _config->isEnabled; }
 
@@ -77,8 +75,8 @@ std::pair<int, int> ChapterPackService::GetOpeningRange() const {
     return {0, std::numeric_limits<int>::max()};
 }
 
-void ChapterPackPurchaseService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remoteConfig) {
-    _config = &remoteConfig.chapterPackConfig;
+void ChapterPackPurchaseService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) {
+    _config = &_deps.section;
 }
 
 PurchaseGrant ChapterPackPurchaseService::OnPurchaseCompleted(const std::string& productId) {

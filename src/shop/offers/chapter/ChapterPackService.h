@@ -23,6 +23,7 @@ public:
         const IapDataRepo& purchases;
         const PlayerDataRepo& player;
         const SegmentationService& segments;
+        const ChapterPackConfig& section;
     };
     explicit ChapterPackService(Deps deps) : _deps(deps) {}
 
@@ -53,6 +54,7 @@ public:
     struct Deps {
         const RewardFactory& rewards;
         RewardGrantService& grants;
+        const ChapterPackConfig& section;
     };
     explicit ChapterPackPurchaseService(Deps deps) : _deps(deps) {}
 

@@ -4,7 +4,6 @@
 #include "base/log/GameLogger.h"
 #include "base/math/Random.h"
 #include "base/signals/Router.h"
-#include "config/remote/OfferSettings.h"
 #include "core/boot/BootListeners.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
@@ -23,6 +22,7 @@
 #include "meta/kit/rewards/RewardItemView.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "platform/analytics/UIAnalytics.h"
+#include "shop/offers/chapter/ChapterPackConfig.h"
 #include "shop/offers/chapter/ChapterPackService.h"
 #include "shop/store/IapService.h"
 

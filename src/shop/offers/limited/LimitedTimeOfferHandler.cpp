@@ -4,6 +4,7 @@
 #include "base/signals/Router.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/services/rewards/RewardFactory.h"
@@ -12,9 +13,9 @@
 #include "shop/offers/OfferPopupSession.h"
 #include "shop/offers/limited/LimitedTimeOfferAnalytics.h"
 #include "shop/offers/limited/LimitedTimeOfferPopup.h"
+#include "shop/offers/limited/LimitedTimeOfferRewardSources.h"
 #include "shop/offers/limited/LimitedTimeOfferService.h"
 #include "shop/store/IapService.h"
-#include "ui/popups/PopupKeys.h"
 
 namespace vg {
 namespace {
@@ -24,7 +25,7 @@ constexpr std::string_view Tag = "LTO";
 } // namespace
 
 Task<> LimitedTimeOfferHandler::Run() {
-    OfferPopupSession<LimitedTimeOfferPopup> session(_deps.popups, PopupKeys::LimitedTimeOfferEquipmentPopup);
+    OfferPopupSession<LimitedTimeOfferPopup> session(_deps.popups);
     _popup = session.Popup();
     std::optional<LimitedTimeOfferPopupData> data = BuildPopupData();
     if (!data || data->offers.empty()) co_return;
@@ -41,9 +42,10 @@ std::optional<LimitedTimeOfferPopupData> LimitedTimeOfferHandler::BuildPopupData
              LimitedTimeOfferService::IsAdImpressionOffer(offer->sku), _stream->GetPurchaseCount(offer->offerId),
              _stream->GetPurchaseCap(offer->offerId), RewardTiles(offer->offerId, offer->rewards)});
     if (const LimitedTimeOfferAttachmentInfo* attachment = _stream->AttachmentInfo()) {
-        const std::string prefix = "LimitedTimeOffer/" + attachment->popupHeader + "/";
-        data.title = Loc::Get(prefix + "PopupTitle", attachment->popupTitle);
-        data.description = Loc::Get(prefix + "PopupDescription", attachment->popupDescription);
+        const std::string_view header = attachment->popupHeader;
+        data.title = Loc::Get(LocKeys::LimitedTimeOfferText(header, "PopupTitle"), attachment->popupTitle);
+        data.description =
+            Loc::Get(LocKeys::LimitedTimeOfferText(header, "PopupDescription"), attachment->popupDescription);
         data.header = attachment->popupHeader;
     }
     data.onBuy = Bind(this, &LimitedTimeOfferHandler::HandleBuyClicked);
@@ -97,7 +99,8 @@ Task<> LimitedTimeOfferHandler::HandleAdImpression(std::string offerId) {
         GameLogger::LogWarning(Tag, "{0}: purchase succeeded but offer '{1}' (sku={2}) has no rewards configured.", key,
                                offerId, offer->sku);
     else {
-        granted = _deps.grants.Grant(_deps.rewards.Create(offer->rewards), RewardSource::LimitedTimeOfferAd);
+        granted =
+            _deps.grants.Grant(_deps.rewards.Create(offer->rewards), LimitedTimeOfferRewardSources::LimitedTimeOfferAd);
         GameLogger::Log(Tag, "{0}: granted {1} reward(s) for offerId={2} sku={3}", key, granted.size(), offerId,
                         offer->sku);
     }

@@ -15,6 +15,7 @@
 #include "platform/SegmentationService.h"
 #include "shop/offers/AutoOpenStep.h"
 #include "shop/offers/limited/LimitedTimeOfferHandler.h"
+#include "shop/offers/limited/LimitedTimeOfferRewardSources.h"
 
 #include <algorithm>
 #include <set>
@@ -28,23 +29,22 @@ constexpr int DefaultUnlockChapter = 12;
 } // namespace
 
 LimitedTimeOfferService::LimitedTimeOfferService(Deps deps, std::string liveOpsType, std::string attachmentName,
-                                                 const RemoteConfig& config)
+                                                 const LimitedTimeOfferSections& config)
     : _deps(deps), _liveOpsType(std::move(liveOpsType)), _attachmentName(std::move(attachmentName)) {
     if (!_attachmentName.empty())
-        for (const auto& attachment : config.limitedTimeOfferAttachmentConfig.attachments)
+        for (const auto& attachment : config.attachments.attachments)
             if (attachment.attachmentName == _attachmentName) {
                 _attachment = &attachment;
                 break;
             }
-    if (config.limitedTimeOfferSlotConfig.slots.empty() &&
-        config.limitedTimeOfferDefinitionConfig.definitions.empty()) {
+    if (config.slots.slots.empty() && config.definitions.definitions.empty()) {
         GameLogger::LogWarning(Tag, "{0}: no LTO slot/definition configs on RemoteConfig — feature will be empty.",
                                _liveOpsType);
         return;
     }
-    for (const auto& definition : config.limitedTimeOfferDefinitionConfig.definitions)
+    for (const auto& definition : config.definitions.definitions)
         if (!definition.offerId.empty()) _offers[definition.offerId] = &definition;
-    for (const auto& slot : config.limitedTimeOfferSlotConfig.slots) {
+    for (const auto& slot : config.slots.slots) {
         if (slot.attachmentName != _attachmentName || slot.offerId.empty()) continue;
         if (const auto offer = _offers.find(slot.offerId); offer != _offers.end())
             _segments[slot.segment].push_back(offer->second);
@@ -174,7 +174,8 @@ std::vector<ILiveopsFeature*> LimitedTimeOfferFactory::CreateFeatures(const Remo
         }
         _streams.push_back(std::make_unique<LimitedTimeOfferService>(
             LimitedTimeOfferService::Deps{_deps.cycles, _deps.player, _deps.segments, _deps.clock},
-            anchor.GetCompositeEventType(), anchor.attachment_name, remoteConfig));
+            anchor.GetCompositeEventType(), anchor.attachment_name,
+            LimitedTimeOfferSections{_deps.slots, _deps.definitions, _deps.attachments}));
         GameLogger::Log(Tag, "[LTO] created instance '{0}' (attachment='{1}')", anchor.GetCompositeEventType(),
                         anchor.attachment_name);
     }
@@ -227,8 +228,8 @@ void HeroOfferCardSource::Open() {
         _deps.tasks.Spawn(_deps.offers.OpenPopup(*offer));
 }
 
-void LimitedTimeOfferPurchaseListener::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remoteConfig) {
-    _definitions = &remoteConfig.limitedTimeOfferDefinitionConfig.definitions;
+void LimitedTimeOfferPurchaseListener::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) {
+    _definitions = &_deps.section.definitions;
 }
 
 PurchaseGrant LimitedTimeOfferPurchaseListener::OnPurchaseCompleted(const std::string& productId) {
@@ -241,7 +242,8 @@ PurchaseGrant LimitedTimeOfferPurchaseListener::OnPurchaseCompleted(const std::s
         GameLogger::LogWarning(Tag, "LTO offer '{0}' (sku={1}) has no rewards configured.", offer->offerId, productId);
         return {};
     }
-    PurchaseGrant grant{_deps.grants.Grant(_deps.rewards.Create(offer->rewards), RewardSource::LimitedTimeOffer)};
+    PurchaseGrant grant{
+        _deps.grants.Grant(_deps.rewards.Create(offer->rewards), LimitedTimeOfferRewardSources::LimitedTimeOffer)};
     GameLogger::Log(Tag, "LTO granted {0} reward(s) for offerId={1} sku={2}", grant.rewards.size(), offer->offerId,
                     productId);
     return grant;

@@ -3,11 +3,11 @@
 #include "base/container/Handler.h"
 #include "base/containers/StringMap.h"
 #include "base/time/DateTime.h"
-#include "config/remote/LimitedTimeOfferSettings.h"
 #include "core/actions/ILobbyActionProvider.h"
 #include "data/events/ILiveopsFeature.h"
 #include "data/events/ILiveopsStreamFactory.h"
 #include "meta/screens/heroes/IHeroCardSource.h"
+#include "shop/offers/limited/LimitedTimeOfferConfig.h"
 #include "shop/store/IapService.h"
 
 #include <map>
@@ -25,6 +25,13 @@ class RewardFactory;
 class SegmentationService;
 class TaskScope;
 
+/// The offers' three remote sections, which the streams read together.
+struct LimitedTimeOfferSections {
+    const LimitedTimeOfferSlotConfig& slots;
+    const LimitedTimeOfferDefinitionConfig& definitions;
+    const LimitedTimeOfferAttachmentConfig& attachments;
+};
+
 /// One stream of limited-time offers: the offers of the player's segment as it stood when the cycle began, each
 /// taken up to its cap in a cycle, bought for money or paid by an advert.
 class LimitedTimeOfferService final : public ILiveopsFeature {
@@ -37,7 +44,8 @@ public:
         const SegmentationService& segments;
         ITimestampProvider& clock;
     };
-    LimitedTimeOfferService(Deps deps, std::string liveOpsType, std::string attachmentName, const RemoteConfig& config);
+    LimitedTimeOfferService(Deps deps, std::string liveOpsType, std::string attachmentName,
+                            const LimitedTimeOfferSections& config);
 
     std::string_view LiveOpsType() const override { return _liveOpsType; }
     bool IsLocked(const EventContext& eventCtx) override;
@@ -86,6 +94,9 @@ public:
         const SegmentationService& segments;
         ITimestampProvider& clock;
         Factory<LimitedTimeOfferHandler> popup;
+        const LimitedTimeOfferSlotConfig& slots;
+        const LimitedTimeOfferDefinitionConfig& definitions;
+        const LimitedTimeOfferAttachmentConfig& attachments;
     };
     explicit LimitedTimeOfferFactory(Deps deps) : _deps(deps) {}
 
@@ -127,6 +138,7 @@ public:
     struct Deps {
         const RewardFactory& rewards;
         RewardGrantService& grants;
+        const LimitedTimeOfferDefinitionConfig& section;
     };
     explicit LimitedTimeOfferPurchaseListener(Deps deps) : _deps(deps) {}
 

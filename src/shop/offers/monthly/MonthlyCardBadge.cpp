@@ -8,11 +8,16 @@
 #include "shop/offers/monthly/MonthlyCardsPopupHandler.h"
 
 namespace vg {
+namespace {
+
+constexpr auto MonthlyCardBadgeOpen = UIAnalytics::Tap::Sent("monthly_card_badge_open");
+
+} // namespace
 
 LobbyBadgeInfo MonthlyCardBadge::Info() const {
     return {.name = "monthlyCardBadge",
             .side = BadgeSide::Right,
-            .tapName = UIAnalytics::Button::MonthlyCardBadgeOpen,
+            .tapName = MonthlyCardBadgeOpen,
             .needsClock = true,
             .raisesHeader = true};
 }

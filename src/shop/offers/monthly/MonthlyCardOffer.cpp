@@ -3,12 +3,12 @@
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
-#include "config/remote/RemoteConfig.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 #include "core/time/ITimestampProvider.h"
 #include "platform/analytics/IAnalyticsService.h"
+#include "shop/offers/monthly/MonthlyCardConfig.h"
 #include "shop/offers/monthly/MonthlyCardService.h"
 
 #include <cmath>

@@ -2,10 +2,10 @@
 
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
-#include "config/remote/RemoteConfig.h"
 #include "core/time/ITimestampProvider.h"
 #include "meta/services/energy/EnergyService.h"
 #include "meta/services/rewards/RewardGrantService.h"
+#include "shop/offers/monthly/MonthlyCardConfig.h"
 #include "shop/offers/monthly/MonthlyCardService.h"
 
 #include <algorithm>

@@ -2,12 +2,12 @@
 
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
-#include "config/remote/RemoteConfig.h"
 #include "core/time/GameCalendar.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/shop/IapDataRepo.h"
 #include "platform/analytics/IAnalyticsService.h"
+#include "shop/offers/monthly/MonthlyCardConfig.h"
 
 #include <limits>
 
@@ -18,7 +18,7 @@ constexpr std::string_view Tag = "MONTHLY_CARD";
 
 } // namespace
 
-const MonthlyCardConfig& MonthlyCardService::Config() const { return _deps.remoteConfig.monthlyCardConfig; }
+const MonthlyCardConfig& MonthlyCardService::Config() const { return _deps.section; }
 
 bool MonthlyCardService::IsFeatureAvailable() const {
     return Config().isEnabled && _deps.player.GetData().maxPlayedLevel >= Config().triggerStartLevel;

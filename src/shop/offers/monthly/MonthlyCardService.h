@@ -19,7 +19,6 @@ class ITimestampProvider;
 class IapDataRepo;
 class PlayerDataRepo;
 struct MonthlyCardConfig;
-struct RemoteConfig;
 
 /// The three passes: ad-free for good, and the monthly card and the booster for a month of game days. It answers
 /// for their perks, which other features ask through small interfaces. Everything is worked out when asked, from the
@@ -36,7 +35,7 @@ public:
         IapDataRepo& purchases;
         ITimestampProvider& clock;
         IAnalyticsService& analytics;
-        const RemoteConfig& remoteConfig;
+        const MonthlyCardConfig& section;
         const PlayerDataRepo& player;
     };
     explicit MonthlyCardService(Deps deps) : _deps(deps) {}

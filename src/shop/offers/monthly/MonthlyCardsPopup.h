@@ -2,6 +2,7 @@
 
 #include "shop/offers/monthly/MonthlyCardOffer.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
 
@@ -41,6 +42,8 @@ public:
 /// The three passes and the daily gifts, on one scrolling page.
 class MonthlyCardsPopup final : public PopupBase<MonthlyCardsPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_MonthlyCards";
+
     struct Deps {
         const RewardDisplayService& display;
     };

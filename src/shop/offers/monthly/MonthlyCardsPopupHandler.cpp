@@ -16,12 +16,11 @@
 #include "shop/offers/monthly/MonthlyCardService.h"
 #include "shop/offers/monthly/MonthlyCardsPopup.h"
 #include "ui/platform/NotificationPermissionService.h"
-#include "ui/popups/PopupKeys.h"
 
 namespace vg {
 
 Task<> MonthlyCardsPopupHandler::Execute() {
-    OfferPopupSession<MonthlyCardsPopup> session(_deps.popups, PopupKeys::MonthlyCardsPopup);
+    OfferPopupSession<MonthlyCardsPopup> session(_deps.popups);
     session.RefreshOn(_deps.cardData.OnDataChanged, [this] { return BuildPopupData(); });
     session.RefreshOn(_deps.dailyGemsData.OnDataChanged, [this] { return BuildPopupData(); });
     session.RaiseHeader(_deps.header);

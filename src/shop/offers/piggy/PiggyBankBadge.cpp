@@ -7,11 +7,16 @@
 #include "shop/offers/piggy/PiggyBankService.h"
 
 namespace vg {
+namespace {
+
+constexpr auto PiggyBankBadgeOpen = UIAnalytics::Tap::Sent("piggy_bank_badge_open");
+
+} // namespace
 
 LobbyBadgeInfo PiggyBankBadge::Info() const {
     return {.name = "piggyBankBadge",
             .side = BadgeSide::Right,
-            .tapName = UIAnalytics::Button::PiggyBankBadgeOpen,
+            .tapName = PiggyBankBadgeOpen,
             .needsClock = true,
             .raisesHeader = true};
 }

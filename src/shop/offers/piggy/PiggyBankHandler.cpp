@@ -4,12 +4,11 @@
 #include "shop/offers/OfferPopupSession.h"
 #include "shop/offers/piggy/PiggyBankPopup.h"
 #include "shop/offers/piggy/PiggyBankService.h"
-#include "ui/popups/PopupKeys.h"
 
 namespace vg {
 
 Task<> PiggyBankHandler::Execute() {
-    OfferPopupSession<PiggyBankPopup> session(_deps.popups, PopupKeys::PiggyBankPopup);
+    OfferPopupSession<PiggyBankPopup> session(_deps.popups);
     _popup = session.Popup();
     PiggyBankPopupData data = BuildData();
     if (data.state.isExpired) _deps.bank.LogLastChanceShown();

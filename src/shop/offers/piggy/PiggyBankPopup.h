@@ -2,6 +2,7 @@
 
 #include "shop/offers/piggy/PiggyBankService.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 namespace vg {
 
@@ -33,6 +34,8 @@ struct PiggyBankFillBar {
 /// countdown on real time, and the button that breaks it.
 class PiggyBankPopup final : public PopupBase<PiggyBankPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_PiggyBank";
+
     explicit PiggyBankPopup(Node& node);
 
     void Refresh(PiggyBankPopupData data);

@@ -3,7 +3,6 @@
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
-#include "config/remote/RemoteConfig.h"
 #include "core/messages/TrackingMessages.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/offers/PiggyBankDataRepo.h"
@@ -11,7 +10,9 @@
 #include "meta/services/rewards/RewardGrantService.h"
 #include "shop/offers/AutoOpenStep.h"
 #include "shop/offers/piggy/PiggyBankAnalytics.h"
+#include "shop/offers/piggy/PiggyBankConfig.h"
 #include "shop/offers/piggy/PiggyBankHandler.h"
+#include "shop/offers/piggy/PiggyBankRewardSources.h"
 
 #include <algorithm>
 
@@ -33,9 +34,7 @@ PiggyBankService::PiggyBankService(Deps deps) : _deps(std::move(deps)) {
         [this](const EnemyKillsFlushedCommand& command) { AddKills(command.killCount); });
 }
 
-void PiggyBankService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remoteConfig) {
-    _config = &remoteConfig.piggyBankConfig;
-}
+void PiggyBankService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) { _config = &_deps.section; }
 
 const PiggyBankConfig* PiggyBankService::UsableConfig() const {
     return _config && KillSpan(*_config) > 0 ? _config : nullptr;
@@ -201,8 +200,8 @@ void PiggyBankService::LogAnalytics(std::string_view type, int progress) {
     _deps.analytics.LogEvent(type, config->GetPayoutAt(fill), fill * 100, progress);
 }
 
-void PiggyBankPurchaseListener::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remoteConfig) {
-    _config = &remoteConfig.piggyBankConfig;
+void PiggyBankPurchaseListener::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) {
+    _config = &_deps.section;
 }
 
 PurchaseGrant PiggyBankPurchaseListener::OnPurchaseCompleted(const std::string& productId) {
@@ -210,7 +209,7 @@ PurchaseGrant PiggyBankPurchaseListener::OnPurchaseCompleted(const std::string& 
     if (!_config) return PurchaseGrant::Pending();
     if (_config->productId.empty() || _config->productId != productId) return {};
     const int amount = _config->GetPayoutAt(_deps.bank.GetData().fillPercent);
-    PurchaseGrant grant{_deps.grants.Grant({Reward::Gem(amount)}, RewardSource::PiggyBank)};
+    PurchaseGrant grant{_deps.grants.Grant({Reward::Gem(amount)}, PiggyBankRewardSources::PiggyBank)};
     _deps.bank.ResetBank();
     if (const auto now = _deps.clock.TryGetUtcNow())
         _deps.bank.SetCooldownEnd(now->ToUnixSeconds() +

@@ -52,6 +52,7 @@ public:
         Router& router;
         TaskScope& tasks;
         Factory<PiggyBankHandler> popup;
+        const PiggyBankConfig& section;
     };
     explicit PiggyBankService(Deps deps);
 
@@ -99,6 +100,7 @@ public:
         PiggyBankDataRepo& bank;
         RewardGrantService& grants;
         ITimestampProvider& clock;
+        const PiggyBankConfig& section;
     };
     explicit PiggyBankPurchaseListener(Deps deps) : _deps(deps) {}
 

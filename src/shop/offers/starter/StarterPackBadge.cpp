@@ -7,11 +7,16 @@
 #include "shop/offers/starter/StarterPackService.h"
 
 namespace vg {
+namespace {
+
+constexpr auto StarterPackBadgeOpen = UIAnalytics::Tap::Sent("starter_pack_badge_open");
+
+} // namespace
 
 LobbyBadgeInfo StarterPackBadge::Info() const {
     return {.name = "starterPackBadge",
             .side = BadgeSide::Right,
-            .tapName = UIAnalytics::Button::StarterPackBadgeOpen,
+            .tapName = StarterPackBadgeOpen,
             .needsClock = true,
             .raisesHeader = true};
 }

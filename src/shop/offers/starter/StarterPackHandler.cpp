@@ -2,7 +2,6 @@
 
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
-#include "config/remote/OfferSettings.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "data/offers/NewbiePackDataRepo.h"
@@ -11,13 +10,13 @@
 #include "meta/services/rewards/RewardFactory.h"
 #include "shop/offers/OfferPopupSession.h"
 #include "shop/offers/starter/StarterPackAnalytics.h"
+#include "shop/offers/starter/StarterPackConfig.h"
 #include "shop/offers/starter/StarterPackPopup.h"
-#include "ui/popups/PopupKeys.h"
 
 namespace vg {
 
 Task<> StarterPackHandler::Execute() {
-    OfferPopupSession<StarterPackPopup> session(_deps.popups, PopupKeys::NewbiePackPopup);
+    OfferPopupSession<StarterPackPopup> session(_deps.popups);
     session.RefreshOn(_deps.claims.OnDataChanged, [this] { return BuildPopupData(); });
     StarterPackPopupData data = BuildPopupData();
     _selectedTier = StarterPackPopup::OpeningTab(data.offers.size());

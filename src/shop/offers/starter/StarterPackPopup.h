@@ -6,6 +6,7 @@
 #include "meta/model/rewards/RewardItemData.h"
 #include "shop/offers/starter/StarterPackService.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
 
 #include <array>
 
@@ -56,6 +57,8 @@ struct StarterPackPopupData {
 /// the tier on show.
 class StarterPackPopup final : public PopupBase<StarterPackPopupData> {
 public:
+    static constexpr PopupKey Key = "Popup_StarterPack";
+
     /// The tab that the popup opens on: the second of the tiers, or the only one.
     static int OpeningTab(std::size_t tiers) { return tiers > 1 ? 1 : 0; }
 

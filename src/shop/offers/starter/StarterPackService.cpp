@@ -2,7 +2,6 @@
 
 #include "base/log/GameLogger.h"
 #include "base/tasks/TaskScope.h"
-#include "config/remote/RemoteConfig.h"
 #include "core/time/GameCalendar.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/offers/NewbiePackDataRepo.h"
@@ -11,6 +10,7 @@
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "shop/offers/AutoOpenStep.h"
+#include "shop/offers/starter/StarterPackConfig.h"
 #include "shop/offers/starter/StarterPackHandler.h"
 
 #include <algorithm>
@@ -23,8 +23,8 @@ constexpr std::int64_t SecondsPerDay = 86400;
 
 } // namespace
 
-void StarterPackPurchaseService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remoteConfig) {
-    _config = &remoteConfig.starterPackConfig;
+void StarterPackPurchaseService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) {
+    _config = &_deps.section;
 }
 
 int StarterPackPurchaseService::GetGameDayIndex(DateTime utc) {
@@ -122,8 +122,8 @@ std::string StarterPackPurchaseService::GetTierPrice(std::string_view sku) const
     return _deps.store.GetProductPrice(sku);
 }
 
-void StarterPackService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remoteConfig) {
-    _config = &remoteConfig.starterPackConfig;
+void StarterPackService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) {
+    _config = &_deps.section;
     GameLogger::Log(
         Tag, "[StarterPack] Config loaded: enabled={0}, triggerLevel={1}, duration={2}d, cooldown={3}h, tiers={4}",
         _config->isEnabled, _config->triggerStartLevel, _config->offerDurationDays, _config->autoPopupCooldownHours,

@@ -38,6 +38,7 @@ public:
         const RewardFactory& rewards;
         ITimestampProvider& clock;
         TaskScope& tasks;
+        const StarterPackConfig& section;
     };
     explicit StarterPackPurchaseService(Deps deps) : _deps(deps) {}
 
@@ -77,6 +78,7 @@ public:
         const PlayerDataRepo& player;
         ITimestampProvider& clock;
         Factory<StarterPackHandler> popup;
+        const StarterPackConfig& section;
     };
     explicit StarterPackService(Deps deps) : _deps(deps) {}
 
