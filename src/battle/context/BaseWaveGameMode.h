@@ -66,7 +66,7 @@ struct BargainAppearChances {
     int waveEnd = 0;
 };
 
-struct FtueStep {
+struct FTUEStep {
     std::string name;
     int number = 0;
 };
@@ -108,7 +108,7 @@ public:
     [[nodiscard]] virtual int CoinReward() const { return 0; }
     [[nodiscard]] virtual ChapterRewards GetGameEndRewards(World&) const { return {}; }
 
-    [[nodiscard]] virtual std::optional<FtueStep> TryGetWaveCompletionFtueStep(int /*completedWave*/) const {
+    [[nodiscard]] virtual std::optional<FTUEStep> TryGetWaveCompletionFtueStep(int /*completedWave*/) const {
         return {};
     }
     [[nodiscard]] virtual std::optional<int> GetAnalyticsChapter() const { return {}; }

@@ -17,24 +17,24 @@ namespace {
 constexpr int MusicTrackCount = 10;
 
 // The tutorial's funnel counts the first chapter's waves, and the start and end of the next three chapters.
-constexpr int LastFtueWave = 19;
-constexpr int FtueStepsBeforeWaves = 6;
+constexpr int LastFTUEWave = 19;
+constexpr int FTUEStepsBeforeWaves = 6;
 
-struct FtueChapter {
+struct FTUEChapter {
     int chapter;
     const char* startName;
     const char* endName;
     int startStep; ///< The end is the step after it.
 };
-constexpr FtueChapter FtueChapters[] = {
+constexpr FTUEChapter FTUEChapters[] = {
     {2, "second_chapter_start", "second_chapter_end", 35},
     {3, "third_chapter_start", "third_chapter_end", 55},
     {4, "fourth_chapter_start", "fourth_chapter_end", 66},
 };
 
-const FtueChapter* FindFtueChapter(int chapter) {
-    const auto* tracked = std::ranges::find(FtueChapters, chapter, &FtueChapter::chapter);
-    return tracked != std::end(FtueChapters) ? tracked : nullptr;
+const FTUEChapter* FindFTUEChapter(int chapter) {
+    const auto* tracked = std::ranges::find(FTUEChapters, chapter, &FTUEChapter::chapter);
+    return tracked != std::end(FTUEChapters) ? tracked : nullptr;
 }
 
 const ItemWeight* NearestRowUpTo(const std::vector<ItemWeight>& rows, int chapter) {
@@ -88,9 +88,9 @@ ChapterRewards ChapterGameMode::GetGameEndRewards(World& world) const {
             chests.epicCollected};
 }
 
-std::optional<FtueStep> ChapterGameMode::TryGetWaveCompletionFtueStep(int completedWave) const {
-    if (_chapter != 1 || completedWave < 1 || completedWave > LastFtueWave) return {};
-    return FtueStep{"wave_" + std::to_string(completedWave) + "_end", completedWave + FtueStepsBeforeWaves};
+std::optional<FTUEStep> ChapterGameMode::TryGetWaveCompletionFtueStep(int completedWave) const {
+    if (_chapter != 1 || completedWave < 1 || completedWave > LastFTUEWave) return {};
+    return FTUEStep{"wave_" + std::to_string(completedWave) + "_end", completedWave + FTUEStepsBeforeWaves};
 }
 
 int ChapterGameMode::GetLastChapterIndex() const {
@@ -99,16 +99,16 @@ int ChapterGameMode::GetLastChapterIndex() const {
     return last;
 }
 
-std::optional<FtueStep> ChapterGameMode::TryGetChapterStartFtueStep() const {
-    const FtueChapter* tracked = FindFtueChapter(_chapter);
+std::optional<FTUEStep> ChapterGameMode::TryGetChapterStartFtueStep() const {
+    const FTUEChapter* tracked = FindFTUEChapter(_chapter);
     if (!tracked) return {};
-    return FtueStep{tracked->startName, tracked->startStep};
+    return FTUEStep{tracked->startName, tracked->startStep};
 }
 
-std::optional<FtueStep> ChapterGameMode::TryGetChapterEndFtueStep() const {
-    const FtueChapter* tracked = FindFtueChapter(_chapter);
+std::optional<FTUEStep> ChapterGameMode::TryGetChapterEndFtueStep() const {
+    const FTUEChapter* tracked = FindFTUEChapter(_chapter);
     if (!tracked) return {};
-    return FtueStep{tracked->endName, tracked->startStep + 1};
+    return FTUEStep{tracked->endName, tracked->startStep + 1};
 }
 
 } // namespace vg

@@ -32,13 +32,13 @@ public:
     std::string GetBackgroundImageId() const override { return HasOwnRow() ? _itemWeight.backgroundImage : ""; }
     MusicId GetMusicId() const override;
     ChapterRewards GetGameEndRewards(World& world) const override;
-    std::optional<FtueStep> TryGetWaveCompletionFtueStep(int completedWave) const override;
+    std::optional<FTUEStep> TryGetWaveCompletionFtueStep(int completedWave) const override;
     std::optional<int> GetAnalyticsChapter() const override { return _chapter; }
 
     [[nodiscard]] int GetCurrentChapterIndex() const { return _chapter; }
     [[nodiscard]] int GetLastChapterIndex() const;
-    [[nodiscard]] std::optional<FtueStep> TryGetChapterStartFtueStep() const;
-    [[nodiscard]] std::optional<FtueStep> TryGetChapterEndFtueStep() const;
+    [[nodiscard]] std::optional<FTUEStep> TryGetChapterStartFtueStep() const;
+    [[nodiscard]] std::optional<FTUEStep> TryGetChapterEndFtueStep() const;
 
 private:
     /// A chapter that the table lacks borrows the item odds of the nearest one below it, and nothing else.

@@ -15,7 +15,7 @@
 namespace vg {
 namespace {
 
-constexpr int FirstChapterEndFtueStep = 26;
+constexpr int FirstChapterEndFTUEStep = 26;
 
 } // namespace
 
@@ -30,7 +30,7 @@ Task<bool> RunResultScreen::ShowResultPopupAsync(GameResult result) {
 
 Task<bool> RunResultScreen::ShowChapterResult(GameResult result) {
     if (!_deps.ftue.HasSeenEvolutionIntro())
-        _deps.router.Publish(FTUEStepCommand{"first_chapter_end", FirstChapterEndFtueStep});
+        _deps.router.Publish(FTUEStepCommand{"first_chapter_end", FirstChapterEndFTUEStep});
     const WaveGameModeSessionData& session = _deps.session;
     const int chapter = static_cast<const ChapterGameMode&>(_deps.mode).GetCurrentChapterIndex();
     // The first run of a chapter stores its wave, but has no record to beat, so it earns no stamp.
