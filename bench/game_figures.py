@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """The figures that only the real program gives: its launch, its memory in a window through a battle, the same battle's
 memory with no window, and the size of what `cmake --install` puts in place. Prints them as `name: value` lines."""
 
@@ -139,11 +139,11 @@ def main():
         try:
             launches = [window.launch(f"launch{launch}") for launch in range(LAUNCHES)]
             print(f"launch_to_lobby_s: {statistics.median(launches):.2f}", flush=True)
-#The day's popups may cover the lobby, and a busy machine may still be laying it out: each try closes the
-#front popup, if there is one, and presses the button, until the battle begins.
+            # The day's popups may cover the lobby, and a busy machine may still be laying it out: each try closes the
+            # front popup, if there is one, and presses the button, until the battle begins.
             wait_until("the battle", lambda: logged(window.folder, "[PoolSizing]") or window.enter_battle(play),
                        pause=2)
-#The first card of every choice of items, until the battle has run its time.
+            # The first card of every choice of items, until the battle has run its time.
             end = time.monotonic() + BATTLE_SECONDS
             while time.monotonic() < end:
                 window.click(card)
@@ -154,7 +154,7 @@ def main():
         finally:
             window.close()
         print(f"game_memory_without_gl_mb: {headless_megabytes(parent):.0f}", flush=True)
-#The same battle again, as the heap counts it : the game's own allocations, with no graphics stack among them.
+        # The same battle again, as the heap counts it: the game's own allocations, with no graphics stack among them.
         subprocess.run([BENCH, "heap"], check=True, timeout=PATIENCE)
 
 
