@@ -1,4 +1,5 @@
 #include "config/remote/RemoteConfig.h"
+#include "core/text/LocaleTexts.h"
 #include "core/util/SeededRandomService.h"
 #include "data/events/LiveopsDataRepo.h"
 #include "data/events/ZadireduBoardDataRepo.h"
@@ -532,6 +533,22 @@ TEST(DiceBoardCells, SpecialCellsShowTheirTypeThePotAndTheirMotion) {
     EXPECT_EQ(std::tuple(fragment.tile, fragment.icon, fragment.iconSize, fragment.glows),
               std::tuple("tile_frag", "primal", 0.66f, true));
     EXPECT_FALSE(SpecialCellLook(look, "Jail", "Jail", 2).glows);
+}
+
+TEST(DiceBoardThemes, TheLanguagesWordAThemesTextsButLeaveAnEmptyOneEmpty) {
+    LocaleTexts texts{.code = "en"};
+    texts.source["ZadireduTheme/island/PopupTitle"] = "Island Board";
+    texts.source["ZadireduTheme/island/IntroEventName"] = "The Island Board";
+    const Guard bound = Loc::Bind(texts);
+
+    const ZadireduBoardTheme worded{.themeKey = "island", .popupTitle = "isle", .introEventName = "isle"};
+    EXPECT_EQ(worded.PopupTitle(), "Island Board");
+    EXPECT_EQ(worded.IntroEventName(), "The Island Board");
+    const ZadireduBoardTheme blank{.themeKey = "island"};
+    EXPECT_EQ(blank.PopupTitle(), "");
+    EXPECT_EQ(blank.IntroEventName(), "");
+    const ZadireduBoardTheme unworded{.themeKey = "reef", .popupTitle = "Reef"};
+    EXPECT_EQ(unworded.PopupTitle(), "Reef");
 }
 
 TEST_F(WithDiceBoard, TheTokenFacesTheWayItGoesAndTurnsInwardsAtTheEdges) {

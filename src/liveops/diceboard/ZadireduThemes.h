@@ -50,7 +50,9 @@ struct ZadireduBoardTheme {
     std::string IntroEventName() const { return Localized("IntroEventName", introEventName); }
 
 private:
+    /// A text that the asset leaves empty stays empty, whatever the languages hold for its key.
     std::string Localized(std::string_view field, std::string_view fallback) const {
+        if (fallback.empty()) return {};
         return Loc::Get(ZadireduThemeText(themeKey, field), fallback);
     }
 };
