@@ -10,6 +10,8 @@
 #include "data/quests/QuestsDataRepo.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/TextInput.h"
+#include "meta/kit/items/ItemDescriber.h"
+#include "meta/kit/items/ItemInfoService.h"
 #include "meta/screens/profile/LocalPlayerProfileHandler.h"
 #include "meta/screens/profile/PlayerBagHandler.h"
 #include "meta/screens/profile/PlayerInfoPopup.h"
@@ -22,6 +24,7 @@
 #include "tests/meta/support/MetaFixture.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace vg {
 namespace {
@@ -53,7 +56,9 @@ struct TrustedClock final : ITimestampProvider {
 
 class ProfileTest : public MetaFixture {
 protected:
-    ProfileTest() {
+    /// `more` adds to the scope before it starts.
+    explicit ProfileTest(const std::function<void(Scope&)>& more = {}) {
+        if (more) more(scope);
         scope.Add<NameServer>().As<IUsernameChangeService>();
         scope.Add<TrustedClock>().As<ITimestampProvider>();
         Tables().avatarUnlocks = {{"avatar_02", AvatarUnlockType::Kill, {"enemy_a", "enemy_b"}, 500}};
@@ -212,6 +217,25 @@ TEST_F(ProfileTest, TheBagListsWhatIsHeldInEitherOrderAndOpensChests) {
     PressBack();
     EXPECT_EQ(TextOf("bagCell/cardCaption"), "x7");
     EXPECT_FALSE(TryFindShown("bagCell/redDot"));
+}
+
+class ProfileWithItemInfoTest : public ProfileTest {
+protected:
+    ProfileWithItemInfoTest()
+        : ProfileTest([](Scope& scope) {
+              scope.Add<ItemDescriber>();
+              scope.Add<ItemInfoService>().Eager();
+          }) {}
+};
+
+TEST_F(ProfileWithItemInfoTest, AnotherPlayersGearExplainsItselfAtTheirLevelNotOurs) {
+    PlayerLoadout rival;
+    rival.equipment = {{"eqp_pistol", EquipmentRarity::Epic, 42}};
+    Factory<PlayerInfoHandler>(scope).Execute(rival, false);
+    Settle();
+    Tap("Popup_PlayerInfo/slotWeapon/card");
+    ASSERT_TRUE(TryFindShown("Popup_SGradeItemDetail"));
+    EXPECT_THAT(TextOf("Popup_SGradeItemDetail/levelBar"), testing::HasSubstr(" 42 /"));
 }
 
 TEST_F(ProfileTest, ALoadoutsRunesSitInTheRuneScreensSlotsAndAnotherLoadoutClearsThem) {

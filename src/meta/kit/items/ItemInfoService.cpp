@@ -35,7 +35,9 @@ ItemInfoService::ItemInfoService(Deps deps) : _deps(deps) {
     _tileTaps =
         _deps.router.Subscribe<ShowRewardInfoTooltipCommand>([this](const ShowRewardInfoTooltipCommand& command) {
             const Reward& reward = command.reward;
-            if (reward.kind == RewardKind::Equipment) ShowGear(reward.itemId, reward.rarity);
+            // A tile that names its piece's level, as another player's loadout does, is explained at that level.
+            if (reward.kind == RewardKind::Equipment)
+                ShowGear(reward.itemId, reward.rarity, reward.level > 0 ? std::optional(reward.level) : std::nullopt);
             if (reward.kind == RewardKind::Rune) ShowRune(reward.itemId, reward.runeRarity);
         });
 }
