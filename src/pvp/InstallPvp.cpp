@@ -14,6 +14,7 @@
 #include "pvp/arena/PvpLineupService.h"
 #include "pvp/arena_ui/PvpArenaBadge.h"
 #include "pvp/arena_ui/PvpArenaCard.h"
+#include "pvp/arena_ui/PvpArenaCardSource.h"
 #include "pvp/scene/PvpForfeits.h"
 #include "pvp/scene/PvpMusic.h"
 #include "pvp/scene/PvpSceneRequest.h"
@@ -51,6 +52,7 @@ void InstallPvp(Scope& scope) {
     scope.Add<PvpArenaUnlockProvider>().As<ICustomUnlockProvider>();
     scope.Add<PvpArenaRankingMails>().As<IInboxMailResolver>();
     scope.Add<PvpArenaBadge>().As<PvpArenaBadge, ILobbyBadge>();
+    scope.Add<PvpArenaCardSource>().As<IHeroCardSource>();
     scope.Add<PvpArenaTrialCard>().As<ITrialCard>();
 }
 

@@ -9,6 +9,7 @@
 #include "liveops/diceboard/ZadireduBadge.h"
 #include "liveops/diceboard/ZadireduBoardAnalytics.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
+#include "liveops/diceboard/ZadireduCardSource.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduMilestoneService.h"
 #include "liveops/diceboard/ZadireduNotificationService.h"
@@ -37,6 +38,7 @@ void InstallDiceBoard(Scope& scope) {
     scope.Add<ZadireduBoardAnalytics>();
     scope.Add<ZadireduAssetProvider>().As<ZadireduAssetProvider, IBootstrapConfigurationCompleted>();
     scope.Add<ZadireduBadge>().As<ILobbyBadge>();
+    scope.Add<ZadireduCardSource>().As<IHeroCardSource>();
     scope.Add<ZadireduNotificationService>();
 }
 

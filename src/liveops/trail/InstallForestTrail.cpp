@@ -9,6 +9,7 @@
 #include "liveops/trail/TrailMoveControls.h"
 #include "liveops/trail/TreasureHuntBadge.h"
 #include "liveops/trail/TreasureHuntBoardService.h"
+#include "liveops/trail/TreasureHuntCardSource.h"
 #include "liveops/trail/TreasureHuntCaveService.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
 #include "liveops/trail/TreasureHuntMilestoneService.h"
@@ -38,6 +39,7 @@ void InstallForestTrail(Scope& scope) {
     scope.Add<ForestTrailAnalytics>();
     scope.Add<TreasureHuntSessionSettings>();
     scope.Add<TreasureHuntBadge>().As<ILobbyBadge>();
+    scope.Add<TreasureHuntCardSource>().As<IHeroCardSource>();
     scope.Add<TreasureHuntNotificationService>();
 }
 

@@ -9,11 +9,13 @@
 #include "liveops/coincave/CoinCaveService.h"
 #include "liveops/coincave/WinLoseCoinCavePopup.h"
 #include "liveops/patrol/PatrolBadge.h"
+#include "liveops/patrol/PatrolCardSource.h"
 #include "liveops/patrol/PatrolQuickEarningService.h"
 #include "liveops/patrol/PatrolService.h"
 #include "liveops/race/RushArenaInboxService.h"
 #include "liveops/race/RushArenaService.h"
 #include "liveops/tower/TreasureTowerAnalytics.h"
+#include "liveops/tower/TreasureTowerCardSource.h"
 #include "liveops/tower/TreasureTowerPackPurchaseService.h"
 #include "liveops/tower/TreasureTowerPacks.h"
 #include "liveops/tower/TreasureTowerService.h"
@@ -33,6 +35,7 @@ void InstallSideModes(Scope& scope) {
     scope.Add<PatrolRewardService>();
     scope.Add<PatrolQuickEarningService>();
     scope.Add<PatrolBadge>().As<ILobbyBadge>();
+    scope.Add<PatrolCardSource>().As<IHeroCardSource>();
 
     scope.Add<VeilgateBountyService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<VeilgateBountyBadge>().As<ILobbyBadge>();
@@ -44,6 +47,7 @@ void InstallSideModes(Scope& scope) {
         scope, [](const TreasureTowerRemoteConfig& tower) { return SkusOf(tower.packConfigs); });
     scope.Add<TreasureTowerService>().As<IBootstrapConfigurationCompleted, ICustomUnlockProvider>();
     scope.Add<TreasureTowerAnalytics>();
+    scope.Add<TreasureTowerCardSource>().As<IHeroCardSource>();
     scope.Add<TreasureTowerPackPurchaseService>().As<IBootstrapConfigurationCompleted>();
 
     AddMenuScreen<TrialScreenController>(scope, MainMenuTab::Trial, "liveops/trials");

@@ -9,12 +9,6 @@
 #include "ui/lobby/HeaderOverlay.h"
 
 namespace vg {
-namespace {
-
-// A plain function, so that the visit owns its arguments: the currencies stay in front until it ends.
-Task<> Visit(Factory<ItemWheelHandler> wheel, Guard header) { co_await wheel.Execute(); }
-
-} // namespace
 
 HeroCardSourceInfo ItemWheelCardSource::Describe() const {
     return {HeroCardPlace::HeroWheel, "GetHeroCards/HeroWheel", "GetHeroCards/SpinTheWheelForA",
@@ -29,6 +23,6 @@ std::optional<ShowGlobalInfoCommand> ItemWheelCardSource::Refusal() const {
     return std::nullopt;
 }
 
-void ItemWheelCardSource::Open() { _deps.tasks.Spawn(Visit(_deps.handler, _deps.header.Open())); }
+void ItemWheelCardSource::Open() { _deps.tasks.Spawn(VisitWithHeader(_deps.handler, _deps.header.Open())); }
 
 } // namespace vg

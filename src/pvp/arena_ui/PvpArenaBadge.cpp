@@ -7,6 +7,7 @@
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpArenaAnalyticsService.h"
 #include "pvp/arena/PvpArenaService.h"
+#include "pvp/arena_ui/PvpArenaCardSource.h"
 #include "pvp/arena_ui/PvpArenaPopupHandler.h"
 
 namespace vg {
@@ -27,17 +28,8 @@ std::string PvpArenaBadge::Caption() const {
 
 Task<> PvpArenaBadge::Open() {
     _deps.analytics.LogCardAttempt();
-    if (!_deps.arena.IsUnlocked()) {
-        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Format("Common/UnlocksAtChapter", _deps.arena.UnlockLevel())});
-        co_return;
-    }
-    if (!_deps.league.IsStateReady()) {
-        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Common/PleaseCheckYourInternetConnection")});
-        co_return;
-    }
-    if (_deps.league.IsPaused()) {
-        _deps.router.Publish(
-            ShowGlobalInfoCommand{ArenaLeagueService::PausedMessage(), ArenaLeagueService::PausedMessageDuration});
+    if (auto refusal = ArenaEntryRefusal(_deps.arena, _deps.league)) {
+        _deps.router.Publish(std::move(*refusal));
         co_return;
     }
     co_await _deps.popup.Execute();

@@ -1,5 +1,6 @@
 #include "meta/screens/heroes/GetHeroCardsHandler.h"
 
+#include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "core/text/Loc.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
@@ -27,7 +28,8 @@ std::vector<GetHeroCardsRowModel> GetHeroCardsHandler::BuildRows() {
     std::vector<GetHeroCardsRowModel> rows;
     for (IHeroCardSource* source : sources) {
         const HeroCardSourceInfo info = source->Describe();
-        rows.push_back({.title = Loc::Get(info.titleKey),
+        rows.push_back({.name = std::string(EnumName(info.place)),
+                        .title = Loc::Get(info.titleKey),
                         .description = Loc::Get(info.descriptionKey),
                         .icon = std::string(info.icon),
                         .isActive = source->IsActive(),

@@ -39,7 +39,8 @@ void GetHeroCardsPopup::OnShow(const GetHeroCardsPopupData& data) {
 }
 
 void GetHeroCardsPopup::AddRow(const GetHeroCardsRowModel& model) {
-    const Node& row = _rows.Instantiate("heroes/card_source");
+    Node& row = _rows.Instantiate("heroes/card_source");
+    row.SetName(model.name);
     row.Find<Image>("icon").SetSprite(model.icon);
     row.Find<Label>("sourceTitle").SetText(model.title);
     row.Find<Label>("sourceDescription").SetText(model.description);

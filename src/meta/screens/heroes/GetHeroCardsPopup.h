@@ -8,6 +8,8 @@ namespace vg {
 
 /// One way to get more hero cards: its words, its icon, and where its button leads.
 struct GetHeroCardsRowModel {
+    /// Of the row's node: its place's.
+    std::string name;
     std::string title;
     std::string description;
     std::string icon;

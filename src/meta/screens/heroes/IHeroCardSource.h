@@ -1,12 +1,18 @@
 #pragma once
 
+#include "base/Guard.h"
+#include "base/container/Handler.h"
 #include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
+
+#include <boost/describe/enum.hpp>
 
 namespace vg {
 
 /// The places where hero cards are won, in the order in which they are listed.
 enum class HeroCardPlace { HeroWheel, HeroOffer, TrailEvent, BoardEvent, Arena, Skyscraper, VeilgateWatch, Chapters };
+BOOST_DESCRIBE_ENUM(HeroCardPlace, HeroWheel, HeroOffer, TrailEvent, BoardEvent, Arena, Skyscraper, VeilgateWatch,
+                    Chapters)
 
 struct HeroCardSourceInfo {
     HeroCardPlace place = HeroCardPlace::Chapters;
@@ -30,6 +36,12 @@ public:
     /// Opens the place's own screen, once the menu has been sent to its tab.
     virtual void Open() = 0;
 };
+
+/// Runs a place's screen with the menu's header held in front until it closes, as the place's lobby badge opens it.
+/// A plain function, so that the visit owns its arguments.
+template <class Screen> Task<> VisitWithHeader(Factory<Screen> screen, [[maybe_unused]] Guard header) {
+    co_await screen.Execute();
+}
 
 /// Chapters are always open, and the battle tab is their screen.
 class ChapterCardSource final : public IHeroCardSource {
