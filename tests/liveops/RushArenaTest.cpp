@@ -220,24 +220,30 @@ TEST_F(RushArenaTest, TheDaysEndLeavesOneMailThatPaysTheRanksDailyTier) {
     EXPECT_EQ(mail->rewards.front(), (RewardItem{"gem", 300}));
 }
 
-TEST_F(RushArenaTest, TheOwnRowTakesOnlyThePictureFromTheProfileAndKeepsTheServersNameAndPlace) {
+TEST_F(RushArenaTest, TheOwnRowKeepsTheServersPlaceAndReadsAsTheHeaderDoesThroughARename) {
     Server().AddProcedure(
         "rush_arena_list_records", LocalGameServer::Sealing::Plain, [](const std::string& userId, std::string_view) {
             return ToJsonText(RushArenaListRecordsResult{
                 "daily", {{1, "rival", "Ironwhisk", 900, "avatar_03"}, {2, userId, "Hero77", 700, ""}}});
         });
-    Get<ProfileService>().SetAvatarKey("avatar_05");
+    ProfileService& profile = Get<ProfileService>();
+    profile.SetAvatarKey("avatar_05");
     Race().RefreshLeaderboardsAsync();
     RunSeconds(1);
     const RushArenaRecord& own = Race().Board(LeaderboardType::Daily)->ownerRecord;
-    EXPECT_EQ(own.username, "Hero77");
-    EXPECT_EQ(own.avatar_key, "avatar_05");
-    EXPECT_EQ(own.rank, 2);
-    EXPECT_EQ(own.score, 700);
+    EXPECT_EQ(std::tuple(own.avatar_key, own.rank, own.score), std::tuple("avatar_05", 2, 700));
     const auto rows = Race().BoardRows(LeaderboardType::Daily);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1].username, "Hero77");
+    EXPECT_EQ(rows[0].username, "Ironwhisk");
+    EXPECT_NE(profile.GetDisplayName(), "Hero77");
+    EXPECT_EQ(rows[1].username, profile.GetDisplayName());
     EXPECT_EQ(rows[1].avatarKey, "avatar_05");
+
+    // The server's rows still hold the old name until it lists them anew; the board doesn't wait for that.
+    const auto renamed = profile.ChangeNameAsync("Ravenwing");
+    RunSeconds(1);
+    ASSERT_EQ(renamed.Result(), ChangeNameResult::Success);
+    EXPECT_EQ(Race().BoardRows(LeaderboardType::Daily)[1].username, "Ravenwing");
 }
 
 TEST_F(RushArenaTest, TheMailsBoardSaysWhichTiersPayIt) {

@@ -206,9 +206,9 @@ Task<> RushArenaService::RefreshLeaderboards() {
     settle(_eventBoard, eventId ? co_await event : std::nullopt, eventId);
     for (auto* board : {&_dailyBoard, &_eventBoard})
         if (*board && (*board)->ownerRecord.owner_id.empty()) {
-            // A board of no rows yet: the player stands below it, named as the server names the player's own rows.
+            // A board of no rows yet: the player stands below it, under the name that the header shows.
             RushArenaRecord own{static_cast<int>((*board)->records.size()) + 1, _deps.server.UserId(),
-                                _deps.profile.GetStoredName(), 0, _deps.profile.GetAvatarKey()};
+                                _deps.profile.GetDisplayName(), 0, _deps.profile.GetAvatarKey()};
             (*board)->records.push_back(own);
             (*board)->ownerRecord = own;
         }
@@ -225,9 +225,8 @@ Task<std::optional<RushArenaRecordList>> RushArenaService::ListBoard(std::string
     const std::string userId = _deps.server.UserId();
     auto own = std::ranges::find(board.records, userId, &RushArenaRecord::owner_id);
     if (userId.empty() || own == board.records.end()) {
-        // Named as the server will name it, whatever the language.
         board.records.push_back(
-            {static_cast<int>(board.records.size()) + 1, userId, _deps.profile.GetStoredName(), 0, {}});
+            {static_cast<int>(board.records.size()) + 1, userId, _deps.profile.GetDisplayName(), 0, {}});
         own = board.records.end() - 1;
     }
     // The picture is the one chosen on this device, which the server may not have heard of yet; the name, the place
@@ -241,9 +240,13 @@ std::vector<RushArenaLeaderboardViewItemData> RushArenaService::BoardRows(Leader
     std::vector<RushArenaLeaderboardViewItemData> rows;
     const auto& board = Board(type);
     if (!board) return rows;
-    for (const RushArenaRecord& record : board->records)
-        rows.push_back({record.rank, record.owner_id == board->ownerRecord.owner_id, false, record.username,
-                        record.score, record.avatar_key, record.owner_id});
+    // The player's own row reads as the header does, in this language and with a new name at once, whatever name the
+    // server's rows still hold.
+    for (const RushArenaRecord& record : board->records) {
+        const bool own = record.owner_id == board->ownerRecord.owner_id;
+        rows.push_back({record.rank, own, false, own ? _deps.profile.GetDisplayName() : record.username, record.score,
+                        record.avatar_key, record.owner_id});
+    }
     if (_fakeOpponents <= 0) return rows;
     for (int index = 1; index <= _fakeOpponents; ++index)
         rows.push_back(
@@ -345,8 +348,8 @@ Task<bool> RushArenaService::StartRun() {
     _preRunOwnerRow.reset();
     if (_dailyBoard) {
         const RushArenaRecord& own = _dailyBoard->ownerRecord;
-        _preRunOwnerRow = RushArenaLeaderboardViewItemData{own.rank,  true,           false,       own.username,
-                                                           own.score, own.avatar_key, own.owner_id};
+        _preRunOwnerRow = RushArenaLeaderboardViewItemData{
+            own.rank, true, false, _deps.profile.GetDisplayName(), own.score, own.avatar_key, own.owner_id};
     }
     GameLogger::Log(Tag, "[RushArenaService] Pre-match daily row: #{0} / {1} pts",
                     _preRunOwnerRow ? _preRunOwnerRow->rank : -1, _preRunOwnerRow ? _preRunOwnerRow->score : -1);

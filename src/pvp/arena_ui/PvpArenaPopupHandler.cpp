@@ -10,6 +10,7 @@
 #include "core/text/NumberFormatter.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/screens/profile/IPlayerProfiles.h"
+#include "meta/services/profile/ProfileService.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpArenaAnalyticsService.h"
@@ -131,12 +132,14 @@ PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
     data.rows.reserve(standings.size() + 2);
     for (int index = 0; index < count; ++index) {
         const ArenaStandingRow& row = standings[static_cast<std::size_t>(index)];
+        // The player's own row reads as the header does, whatever name the server's table still holds.
+        const bool isOwn = !own.empty() && row.owner_id == own;
         data.rows.push_back({.rank = row.rank,
-                             .name = row.name,
+                             .name = isOwn ? _deps.profile.GetDisplayName() : row.name,
                              .score = row.score,
                              .powerText = NumberFormatter::ToCompact(row.power),
                              .avatarKey = row.avatar_key,
-                             .own = !own.empty() && row.owner_id == own});
+                             .own = isOwn});
         if (data.rows.back().own) data.owner = data.rows.back();
         if (index == promoteAfter) data.rows.push_back({.kind = PvpArenaLeaderboardRowKind::PromoteSeparator});
         if (index == demoteAfter) data.rows.push_back({.kind = PvpArenaLeaderboardRowKind::DemoteSeparator});

@@ -23,6 +23,7 @@ class PvpArenaShopFlow;
 class PvpArenaTicketFlow;
 class PvpLineupService;
 class RewardDisplayService;
+class ProfileService;
 class RewardFactory;
 class Router;
 struct LeagueIconDatabaseSo;
@@ -47,6 +48,7 @@ public:
         RewardFactory& rewardFactory;
         RewardDisplayService& display;
         IPlayerProfiles& profiles;
+        const ProfileService& profile;
         const LeagueIconDatabaseSo& leagueIcons;
         Router& router;
         Factory<PvpArenaChallengeFlow> challenge;
