@@ -7,6 +7,8 @@
 #include "tests/app/support/AppFixture.h"
 #include "tests/base/support/LogCapture.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 
 namespace vg {
@@ -83,6 +85,31 @@ TEST_F(EnvelopeKeysTest, ASealedCallGoesBothWaysAndEachFailureSaysWhatItWas) {
         for (std::size_t from = 0; from + 12 <= key.size(); ++from)
             for (const std::string& line : log.lines)
                 ASSERT_EQ(line.find(key.substr(from, 12)), std::string::npos) << line;
+}
+
+// Each envelope is taken once: the same start sent again opens nothing, while a new envelope of the same request is a
+// call of its own.
+TEST_F(EnvelopeKeysTest, AnEnvelopeSentTwiceIsTakenOnce) {
+    Boot();
+    int started = 0;
+    Get<LocalGameServer>().AddProcedure("start", LocalGameServer::Sealing::RushArena,
+                                        [&](const std::string&, std::string_view) {
+                                            ++started;
+                                            return std::string("{}");
+                                        });
+    const auto send = [&](const std::string& envelope) {
+        Task<ServerReply> task = Get<GameServerService>().CallAsync("start", envelope);
+        EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, 30));
+        return task.Result();
+    };
+    const std::string envelope = Sealed(Get<RushArenaInjectedKeys>().Active());
+    EXPECT_EQ(send(envelope).outcome, ServerReply::Outcome::Answered);
+    const ServerReply again = send(envelope);
+    EXPECT_EQ(again.outcome, ServerReply::Outcome::Refused);
+    EXPECT_THAT(again.text, testing::HasSubstr(RushArenaEnvelope::InvalidEnvelope));
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(send(Sealed(Get<RushArenaInjectedKeys>().Active())).outcome, ServerReply::Outcome::Answered);
+    EXPECT_EQ(started, 2);
 }
 
 // A sealed call is stamped by the game's own time, which goes on whatever the device's calendar says: turned back in a

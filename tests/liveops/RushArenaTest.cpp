@@ -1,5 +1,7 @@
 #include "backend/InstallBackend.h"
 #include "backend/server/LocalGameServer.h"
+#include "backend/server/RushArenaEnvelope.h"
+#include "backend/session/GameServerService.h"
 #include "base/records/EnumNames.h"
 #include "base/records/Records.h"
 #include "config/remote/RemoteConfig.h"
@@ -143,23 +145,23 @@ TEST_F(RushArenaTest, AnAcceptedScoreRevealsTheNewDailyRankAndIsSentOnce) {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(Race().GetPreRunRow());
     EXPECT_EQ(Race().GetPreRunRow()->rank, before);
-    Play(5000);
+    Play(1900);
     ASSERT_TRUE(Race().IsRunResultReady());
     EXPECT_EQ(OwnDailyRank(), 1);
     const auto& rows = Race().GetRunBoardRows();
     ASSERT_FALSE(rows.empty());
     EXPECT_TRUE(rows.front().isLocal);
-    EXPECT_EQ(rows.front().score, 5000);
+    EXPECT_EQ(rows.front().score, 1900);
     // The run is spent: a second score for it isn't sent.
-    Play(6000);
-    EXPECT_EQ(Race().Board(LeaderboardType::Daily)->ownerRecord.score, 5000);
+    Play(2000);
+    EXPECT_EQ(Race().Board(LeaderboardType::Daily)->ownerRecord.score, 1900);
 }
 
 TEST_F(RushArenaTest, AScoreWithNoAnswerMayBeSentAgainAndTheBoardsKeepTheirRows) {
     ASSERT_TRUE(Start());
     const std::size_t rows = Race().BoardRows(LeaderboardType::Daily).size();
     SetWeather(Weather::Slow);
-    Play(5000);
+    Play(1900);
     EXPECT_TRUE(Race().IsRunSubmitFailed());
     EXPECT_EQ(Race().BoardRows(LeaderboardType::Daily).size(), rows);
     // A listing that fails keeps the board it had.
@@ -181,7 +183,7 @@ TEST_F(RushArenaTest, AnAnswerThatDidNotTakeTheScoreIsARefusalAndIsNotRetried) {
     ASSERT_TRUE(Start());
     Server().AddProcedure("rush_arena_submit_score", LocalGameServer::Sealing::RushArena,
                           [](const std::string&, std::string_view) { return std::string(R"({"submitted":false})"); });
-    Play(5000);
+    Play(1900);
     EXPECT_FALSE(Race().IsRunSubmitFailed());
     EXPECT_FALSE(Race().IsRunResultReady());
 }
@@ -190,7 +192,9 @@ TEST_F(RushArenaTest, AnAnswerThatDidNotTakeTheScoreIsARefusalAndIsNotRetried) {
 // are refused for good and reach no board.
 TEST_F(RushArenaTest, AnImpossibleScoreOrALateOneIsRefusedAndReachesNoBoard) {
     const int before = Race().Board(LeaderboardType::Daily)->ownerRecord.score;
-    for (const auto [minutes, score] : {std::pair{4, 1'000'000}, std::pair{31, 50}}) {
+    // The shipped waves can have sent 1,936 a minute in, and 13 as the run starts.
+    for (const auto [minutes, score] :
+         {std::pair{4, 1'000'000}, std::pair{31, 50}, std::pair{1, 6000}, std::pair{0, 1608}}) {
         SCOPED_TRACE(score);
         ASSERT_TRUE(Start());
         host.Clock().Advance(TimeSpan::FromMinutes(minutes));
@@ -206,9 +210,33 @@ TEST_F(RushArenaTest, AnImpossibleScoreOrALateOneIsRefusedAndReachesNoBoard) {
     EXPECT_EQ(Race().Board(LeaderboardType::Daily)->ownerRecord.score, before);
 }
 
+// A score that can't be read as a number of kills is refused for good, not taken for a call that got no answer.
+TEST_F(RushArenaTest, AScoreThatCantBeReadIsRefused) {
+    const RushArenaEnvConfig keys = Get<RushArenaInjectedKeys>().Active();
+    const auto call = [&](std::string procedure, std::string inner) {
+        Task<ServerReply> reply = Get<GameServerService>().CallSealedAsync(procedure, "submit", inner, keys);
+        RunSeconds(1);
+        EXPECT_TRUE(reply.IsCompleted());
+        return reply.IsCompleted() ? reply.Result() : ServerReply{};
+    };
+    const ServerReply started = call("rush_arena_start_run", "{}");
+    ASSERT_EQ(started.outcome, ServerReply::Outcome::Answered);
+    const std::string runId = FromJsonText<RushArenaStartRunResult>(started.text, "start").run_id;
+    host.Clock().Advance(TimeSpan::FromMinutes(4));
+    const auto submit = [&](std::string_view score) {
+        return call("rush_arena_submit_score", fmt::format(R"({{"score":{},"run_id":"{}"}})", score, runId)).outcome;
+    };
+    for (const std::string_view score : {"2147483648", "1.5", R"("100")"}) {
+        SCOPED_TRACE(score);
+        EXPECT_EQ(submit(score), ServerReply::Outcome::Refused);
+    }
+    // None of them scored the run.
+    EXPECT_EQ(submit("100"), ServerReply::Outcome::Answered);
+}
+
 TEST_F(RushArenaTest, TheDaysEndLeavesOneMailThatPaysTheRanksDailyTier) {
     ASSERT_TRUE(Start());
-    Play(5000);
+    Play(1900);
     host.Clock().Advance(TimeSpan::FromHours(12));
     RunSeconds(15);
     InboxService& inbox = Get<InboxService>();

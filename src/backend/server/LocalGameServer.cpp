@@ -152,8 +152,10 @@ Task<> LocalGameServer::Travel() {
 
 ServerAccount& LocalGameServer::AccountOf(const ServerSession& session) {
     const auto issued = std::ranges::find(_sessions, session.token, &ServerSession::token);
-    if (issued == _sessions.end() || issued->expiresAt <= _deps.clock.UtcNow().ToUnixSeconds())
+    if (issued == _sessions.end() || issued->expiresAt <= _deps.clock.UtcNow().ToUnixSeconds()) {
+        if (issued != _sessions.end()) _takenEnvelopes.erase(issued->token);
         throw GameServerError(401, GameServerError::Unauthenticated, "The session is not valid");
+    }
     return *std::ranges::find(_accounts, issued->userId, &ServerAccount::userId);
 }
 
@@ -238,7 +240,12 @@ Task<std::string> LocalGameServer::CallAsync(ServerSession session, std::string 
     const auto& [sealing, run] = found->second;
     if (sealing == Sealing::Plain) co_return run(userId, payload);
     const RushArenaEnvConfig& pair = sealing == Sealing::RushArena ? _keys.rushArena : _keys.pvpArena;
-    const std::string answer = run(userId, RushArenaEnvelope::OpenRequest(payload, pair));
+    const std::string opened = RushArenaEnvelope::OpenRequest(payload, pair);
+    // Every envelope draws a vector of its own, so two that a game sealed never share a signature.
+    if (!_takenEnvelopes[session.token].insert(RushArenaEnvelope::SignatureOf(payload)).second)
+        throw GameServerError(400, GameServerError::InvalidArgument,
+                              fmt::format("{}: it was taken already", RushArenaEnvelope::InvalidEnvelope));
+    const std::string answer = run(userId, opened);
     co_return RushArenaEnvelope::SealReply(answer, pair, _deps.clock.UtcNow());
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace vg {
 
@@ -103,6 +104,9 @@ private:
     std::map<std::string, std::pair<Sealing, Procedure>, std::less<>> _procedures;
     std::vector<ServerAccount> _accounts;
     std::vector<ServerSession> _sessions;
+    /// The signatures of the sealed requests that each session has sent: an envelope is taken once, so one that is
+    /// sent again opens nothing. Kept by session token, for the session's life.
+    std::map<std::string, std::set<std::string>, std::less<>> _takenEnvelopes;
 };
 
 } // namespace vg

@@ -86,6 +86,11 @@ std::string RushArenaEnvelope::OpenRequest(std::string_view envelopeJson, const 
     }
 }
 
+std::string RushArenaEnvelope::SignatureOf(std::string_view envelopeJson) {
+    const std::optional<EnvelopeDto> envelope = ReadEnvelope(envelopeJson);
+    return envelope ? envelope->sig : std::string();
+}
+
 bool RushArenaEnvelope::IsRefusal(std::string_view serverMessage) {
     return serverMessage.find(InvalidEnvelope) != std::string_view::npos;
 }

@@ -82,6 +82,8 @@ public:
     /// The server's side, on the same rules: a request that doesn't open is refused with a GameServerError whose
     /// message starts with InvalidEnvelope.
     static std::string OpenRequest(std::string_view envelopeJson, const RushArenaEnvConfig& cfg);
+    /// The signature of an envelope that opened, which tells it from every other envelope.
+    static std::string SignatureOf(std::string_view envelopeJson);
     static std::string SealReply(std::string_view innerJson, const RushArenaEnvConfig& cfg, DateTime now) {
         return BuildRequest(innerJson, cfg, now);
     }

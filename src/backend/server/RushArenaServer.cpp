@@ -4,6 +4,7 @@
 #include "backend/server/LocalGameServer.h"
 #include "backend/server/ServerMailbox.h"
 #include "base/log/GameLogger.h"
+#include "base/math/Math.h"
 #include "base/math/Random.h"
 #include "base/records/Records.h"
 #include "base/text/GuidSource.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 namespace vg {
 
@@ -34,6 +36,8 @@ constexpr std::string_view EventBoardId = "rush_arena_event_v1";
 /// A stream of a wave can't send a batch more often than a frame of the fastest screens.
 constexpr double ShortestSpawnSeconds = 1.0 / 120;
 constexpr std::string_view RivalPrefix = "rival:";
+/// The name that marks a boss's row.
+constexpr std::string_view BossWaveName = "Boss";
 /// What a steady run of the race kills, at a combat power and as the power grows: the race's enemies grow with the
 /// player's damage and health, so a stronger player kills only a little more. Measured with the balance bench's race,
 /// which plays it as steady players of several chapters; measure again when the race's enemies change.
@@ -205,7 +209,13 @@ std::string RushArenaServer::StartRun(const std::string& userId) {
 }
 
 std::string RushArenaServer::Submit(const std::string& userId, std::string_view request) {
-    const auto dto = FromJsonText<RushArenaSubmitRequestDto>(request, "rush_arena_submit_score");
+    // A score that can't be read is refused: sent again, it would be no more readable.
+    RushArenaSubmitRequestDto dto;
+    try {
+        dto = FromJsonText<RushArenaSubmitRequestDto>(request, "rush_arena_submit_score");
+    } catch (const std::exception& error) {
+        throw GameServerError(400, GameServerError::InvalidArgument, error.what());
+    }
     const auto run = std::ranges::find(_stored.runs, dto.run_id, &Run::id);
     if (run == _stored.runs.end() || run->userId != userId) Refuse("No such run");
     if (run->spent && run->score != dto.score) Refuse("The run was scored already");
@@ -239,24 +249,72 @@ std::string RushArenaServer::Submit(const std::string& userId, std::string_view 
     return ToJsonText(result);
 }
 
-// Every kill is of an enemy that a wave sent. A stream sends a batch at most once every `spawnInterval`, and a batch
-// fills the stream up to at most `maxEnemies` alive, so it is never larger than that; the first batch comes at once,
-// and until a stream has sent its smallest batch it may send again at once, less than its largest batch more. A row
-// may add one elite or one boss. The groups play one after another and the rows of a group side by side, so a run
-// holds at most all that each row sends at once, and then the kills of the busiest group's streams over the run's
-// time. With the shipped waves that is 474 kills and 94.4 more a second: about 23,100 in the race's four minutes.
+// Every kill is of an enemy that a wave sent, and the groups of waves play one after another, so the most that a run
+// can kill by a time is the most that the groups it can have reached by then can have sent.
+//
+// A row sends a batch as it starts (and its elite or boss), and may send another at once until it has sent its smallest
+// batch; after that, one batch at most every `spawnInterval`. A batch tops the row up to `minEnemies`, or adds at most
+// the largest of `spawnAmount`, and never takes it past `maxEnemies` alive. A group ends once its enemies killed reach
+// its target (of the first row that sets one), or its time is up, and until then it can't have sent more than that
+// target and a full screen besides. So a group is reached no sooner than the groups before it could have sent their
+// targets, and the run's time is best spent in the groups that send the fastest, each up to its time or its most.
+// With the shipped waves a run holds at most 13 kills as it starts, reaches its last group no sooner than 46 s in, and
+// holds at most 1,936 kills a minute in and 2,082 in all, where a steady run kills about 1,050.
 std::int64_t RushArenaServer::MostKills(std::span<const WaveConfig> waves, std::int64_t ms) {
-    double upFront = 0;
-    std::map<int, double> groupRates;
+    constexpr double Never = std::numeric_limits<double>::infinity();
+    struct Group {
+        double upFront = 0;
+        double rate = 0;
+        double most = 0;
+        bool boss = false;
+        // The bounds of the target and the time that end the group: its rows may set them differently.
+        double leastTarget = Never, greatestTarget = 0;
+        double shortest = Never, longest = 0;
+    };
+    std::map<int, Group> groups;
     for (const WaveConfig& row : waves) {
-        const double batch = std::max(row.maxEnemies, 0);
-        upFront += batch + std::max(row.spawnAmount.y, 0.f) + 1;
-        groupRates[row.waveGroup] += batch / std::max<double>(row.spawnInterval, ShortestSpawnSeconds);
+        Group& group = groups[row.waveGroup];
+        const double screen = std::max(row.maxEnemies, 0);
+        const double batch = std::min<double>(screen, std::max({row.minEnemies, SaturatingCast(row.spawnAmount.y), 0}));
+        const double smallest = std::max(SaturatingCast(row.spawnAmount.x), 0);
+        group.upFront += batch + smallest + 1;
+        group.rate += batch / std::max<double>(row.spawnInterval, ShortestSpawnSeconds);
+        group.most += screen + smallest + batch + 1;
+        group.boss = group.boss || row.name == BossWaveName;
+        if (row.numberOfEnemiesToKill > 0) {
+            group.leastTarget = std::min<double>(group.leastTarget, row.numberOfEnemiesToKill);
+            group.greatestTarget = std::max<double>(group.greatestTarget, row.numberOfEnemiesToKill);
+            group.shortest = std::min<double>(group.shortest, std::max(row.maxDuration, 0));
+            group.longest = std::max<double>(group.longest, std::max(row.maxDuration, 0));
+        }
     }
-    double rate = 0;
-    for (const auto& [group, groupRate] : groupRates) rate = std::max(rate, groupRate);
-    return static_cast<std::int64_t>(
-        std::ceil(upFront + rate * static_cast<double>(std::max<std::int64_t>(ms, 0)) / 1000));
+    const double seconds = static_cast<double>(std::max<std::int64_t>(ms, 0)) / 1000;
+    double kills = 0;
+    double reachedAt = 0;
+    // Each reached group's pace, and for how long it can keep it.
+    std::vector<std::pair<double, double>> paces;
+    for (const auto& [number, group] : groups) {
+        if (reachedAt > seconds) break;
+        kills += group.upFront;
+        // A boss's group sends nothing but its boss, and ends as soon as it falls.
+        if (group.boss) continue;
+        const bool hasTarget = group.greatestTarget > 0;
+        const double most = hasTarget ? std::max(group.most + group.greatestTarget - group.upFront, 0.) : 0;
+        if (group.rate > 0) paces.emplace_back(group.rate, std::min(hasTarget ? group.longest : 0, most / group.rate));
+        if (!hasTarget) continue; // A group with no target ends as it starts.
+        const double byKills = group.leastTarget <= group.upFront ? 0
+                               : group.rate > 0                   ? (group.leastTarget - group.upFront) / group.rate
+                                                                  : Never;
+        reachedAt += std::min(byKills, group.shortest);
+    }
+    std::ranges::sort(paces, std::greater{});
+    double left = seconds;
+    for (const auto& [rate, time] : paces) {
+        const double spent = std::min(time, left);
+        kills += rate * spent;
+        left -= spent;
+    }
+    return static_cast<std::int64_t>(std::ceil(kills));
 }
 
 std::vector<RushArenaRecord> RushArenaServer::Ranked(const Board& board, std::int64_t nowMs) const {

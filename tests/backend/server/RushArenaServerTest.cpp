@@ -6,6 +6,7 @@
 #include "base/text/GuidSource.h"
 #include "base/time/ManualClock.h"
 #include "config/remote/ArenaSettings.h"
+#include "config/tables/WaveConfig.h"
 #include "tests/base/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -25,11 +26,14 @@ struct RushArenaServerTest : testing::Test {
     ManualClock clock{DateTime(2026, 1, 6, 12)};
     GuidSource guids{3};
     ServerMailbox mailbox{temp.Path() + "/mail.json", clock, guids};
-    // Two streams side by side, 40 enemies a second at most, then a slower group; 72 can come at once.
-    RushArenaConfig race{
-        .waveConfigs = {{.waveGroup = 1, .maxEnemies = 20, .spawnInterval = 1, .spawnAmount = {2, 3}},
-                        {.waveGroup = 1, .maxEnemies = 10, .spawnInterval = 0.5f, .spawnAmount = {1, 2}},
-                        {.waveGroup = 2, .maxEnemies = 30, .spawnInterval = 2, .spawnAmount = {2, 4}}}};
+    // One group of 60 enemies a second that ends at 2,000 kills: no run kills more than 2,093.
+    RushArenaConfig race{.waveConfigs = {{.waveGroup = 1,
+                                          .numberOfEnemiesToKill = 2000,
+                                          .minEnemies = 30,
+                                          .maxEnemies = 60,
+                                          .maxDuration = 240,
+                                          .spawnInterval = 0.5f,
+                                          .spawnAmount = {2, 5}}}};
     /// The combat power in each player's saved defence; none is unknown.
     std::map<std::string, std::int64_t> powers;
     RushArenaServer server{{clock, guids, mailbox, [](const std::string& id) { return "name of " + id; }, race,
@@ -110,11 +114,46 @@ TEST_F(RushArenaServerTest, ARunIsScoredOnceAndOnlyByItsOwner) {
     for (std::size_t index = 0; index < board.size(); ++index) EXPECT_EQ(board[index].rank, index + 1);
 }
 
+// A run can have killed no more than its waves can have sent by then: the groups play one after another, each until
+// its target of kills or its time, and a group can't send faster than its streams' pace, nor much past its target.
+TEST(RushArenaKillsTest, ARunKillsNoMoreThanTheGroupsItCanHaveReachedCanHaveSent) {
+    // Two streams of 3 and 2 a batch, 7 a second, until 40 kills; then a stream of 10 a batch, 5 a second, until 60
+    // kills; then a boss. 10 come at once, the second group can start 4.3 s in, the boss 13.7 s in.
+    const std::vector<WaveConfig> waves = {
+        {.waveGroup = 1,
+         .numberOfEnemiesToKill = 40,
+         .maxEnemies = 20,
+         .maxDuration = 30,
+         .spawnInterval = 1,
+         .spawnAmount = {2, 3}},
+        {.waveGroup = 1, .maxEnemies = 10, .spawnInterval = 0.5f, .spawnAmount = {1, 2}},
+        {.waveGroup = 2,
+         .numberOfEnemiesToKill = 60,
+         .minEnemies = 10,
+         .maxEnemies = 30,
+         .maxDuration = 30,
+         .spawnInterval = 2,
+         .spawnAmount = {2, 4}},
+        {.waveGroup = 3, .name = "Boss", .numberOfEnemiesToKill = 1, .maxDuration = 60},
+    };
+    struct Case {
+        std::int64_t ms;
+        std::int64_t most;
+    };
+    // At 10 s: both groups' first batches, and 10 s at the first group's pace; from a minute on: each group to its
+    // most (70 and 90 at their paces) and the boss.
+    for (const auto [ms, most] :
+         {Case{0, 10}, Case{4000, 38}, Case{10'000, 93}, Case{60'000, 184}, Case{240'000, 184}, Case{-5, 10}}) {
+        EXPECT_EQ(RushArenaServer::MostKills(waves, ms), most) << ms << " ms";
+    }
+}
+
 // A score counts up to what the waves could send in the run's time, and only within the run's lifetime. A run whose
 // score is refused is over, so that a smaller number can't be tried on it.
 TEST_F(RushArenaServerTest, AScoreBeyondWhatItsRunCouldReachOrPastItsLifetimeIsRefused) {
-    EXPECT_EQ(RushArenaServer::MostKills(race.waveConfigs, 0), 72);
-    EXPECT_EQ(RushArenaServer::MostKills(race.waveConfigs, 240'000), 72 + 40 * 240);
+    EXPECT_EQ(RushArenaServer::MostKills(race.waveConfigs, 0), 33);
+    EXPECT_EQ(RushArenaServer::MostKills(race.waveConfigs, 10'000), 633);
+    EXPECT_EQ(RushArenaServer::MostKills(race.waveConfigs, 240'000), 2093);
     const std::int64_t lifetime = RushArenaServer::RunLifetimeMs;
     struct Case {
         std::int64_t playedMs;
@@ -122,8 +161,9 @@ TEST_F(RushArenaServerTest, AScoreBeyondWhatItsRunCouldReachOrPastItsLifetimeIsR
         bool taken;
     };
     for (const auto [playedMs, score, taken] :
-         {Case{0, 72, true}, Case{0, 73, false}, Case{240'000, 9672, true}, Case{240'000, 9673, false},
-          Case{lifetime, 1000, true}, Case{lifetime + 1000, 1, false}, Case{240'000, 2'000'000'000, false}}) {
+         {Case{0, 33, true}, Case{0, 34, false}, Case{10'000, 634, false}, Case{240'000, 2093, true},
+          Case{240'000, 2094, false}, Case{lifetime, 1000, true}, Case{lifetime + 1000, 1, false},
+          Case{240'000, 2'000'000'000, false}}) {
         SCOPED_TRACE(testing::Message() << score << " after " << playedMs << " ms");
         const std::string run = Start("me");
         clock.Advance(TimeSpan::FromMilliseconds(playedMs));
@@ -131,7 +171,7 @@ TEST_F(RushArenaServerTest, AScoreBeyondWhatItsRunCouldReachOrPastItsLifetimeIsR
         EXPECT_EQ(Refused([&] { Submit("me", 0, run); }), true) << "a run takes one score";
     }
     const auto board = Board(State().daily_window->id);
-    EXPECT_EQ(std::ranges::find(board, std::string("me"), &RushArenaRecord::owner_id)->score, 9672);
+    EXPECT_EQ(std::ranges::find(board, std::string("me"), &RushArenaRecord::owner_id)->score, 2093);
 }
 
 // The rivals race as well as the player: steady players of chapters 7 to 26 kill 740 to 1,130 in the race's four
@@ -206,7 +246,7 @@ TEST_F(RushArenaServerTest, RivalsScoreThroughTheWindowAndTheirProfilesAreTheSam
 }
 
 TEST_F(RushArenaServerTest, AWindowThatEndsSendsEachPlayerWhoScoredOneMailOfTheirRank) {
-    Submit("me", 5000, Played("me"));
+    Submit("me", 2000, Played("me"));
     const RushArenaState played = State();
     server.SettleEnded();
     EXPECT_TRUE(mailbox.List("me", 100).empty());
@@ -219,7 +259,7 @@ TEST_F(RushArenaServerTest, AWindowThatEndsSendsEachPlayerWhoScoredOneMailOfThei
     EXPECT_EQ(mail[0].code, RushArenaServer::MailCode);
     const auto content = FromJsonText<RushArenaMailContent>(mail[0].content, "mail");
     EXPECT_EQ(content.rank, 1);
-    EXPECT_EQ(content.score, 5000);
+    EXPECT_EQ(content.score, 2000);
     EXPECT_EQ(content.leaderboard_id, played.daily_window->id);
     EXPECT_EQ(content.instance_id, played.daily_window->instance_id);
     EXPECT_TRUE(mailbox.List("rival", 100).empty());
