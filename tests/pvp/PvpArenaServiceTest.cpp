@@ -5,6 +5,7 @@
 #include "battle/analytics/LoadoutReport.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/EquipmentRows.h"
+#include "config/tables/HeroRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
@@ -197,6 +198,7 @@ TEST_F(PvpArenaServiceTest, AResultThatCouldNotBeSentIsSentLaterAndCountsOnce) {
 }
 
 TEST_F(PvpArenaServiceTest, AClaimedWinCountsOnlyWhenTheFightGivesIt) {
+    Get<RemoteConfig>().pvpArenaConfig.ticketsPerDay = 12;
     int wins = 0;
     int losses = 0;
     for (int attempt = 0; attempt < 12 && (wins == 0 || losses == 0); ++attempt) {
@@ -246,6 +248,21 @@ TEST_F(PvpArenaServiceTest, ADefenceThatNoGameCouldMakeStartsNoFight) {
         {"level 0", [](auto& side, auto&) { side.heroes[0].level = 0; }},
         {"six stars", [](auto& side, auto&) { side.heroes[0].star = 6; }},
         {"a negative base", [](auto& side, auto&) { side.loadout.baseHp = -1; }},
+        // Within every bound, but not what the save's heroes, gear and runes make: each won nearly every fight.
+        {"base health of 1e30", [](auto& side, auto&) { side.loadout.baseHp = 1e30f; }},
+        {"base damage of 1e-30", [](auto& side, auto&) { side.loadout.baseDamage = 1e-30f; }},
+        {"no damage and no health",
+         [](auto& side, auto&) {
+             side.loadout.baseDamage = 0;
+             side.loadout.baseHp = 0;
+         }},
+        {"every hero of the table at level 120 with five stars",
+         [&](auto& side, auto&) {
+             side.heroes.clear();
+             for (const Hero& hero : Get<SheetDatabase>().heroes) side.heroes.push_back({hero.id, 120, 5});
+         }},
+        {"gear that the save doesn't hold",
+         [](auto& side, auto&) { side.loadout.equipment.push_back({"eqp_pistol", "Legendary", 60}); }},
     };
     PvpDataRepo& pvp = Get<PvpDataRepo>();
     const PvpSnapshotSideDto honestSide = pvp.GetSnapshotSide();
@@ -270,6 +287,25 @@ TEST_F(PvpArenaServiceTest, ADefenceThatNoGameCouldMakeStartsNoFight) {
     pvp.SetSnapshot(honestSide, honestLineup);
     ASSERT_TRUE(Await(Get<PvpLineupService>().SyncToCloudBoundedAsync()));
     EXPECT_TRUE(Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key)));
+}
+
+// The server counts the day's attacks: a game that starts them without spending its tickets gets no more than the
+// day can give (3 of its own, 2 bought and the advert's), and the next day brings its tickets again.
+TEST_F(PvpArenaServiceTest, StartsPastTheTicketsThatADayCanGiveAreRefused) {
+    const auto attack = [&] {
+        const ArenaCandidateRow rival = League().GetCandidates().front();
+        const bool started = Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key));
+        if (started) EXPECT_TRUE(Await(Arena().SubmitResultAsync(false)));
+        return started;
+    };
+    for (int attempt = 0; attempt < 6; ++attempt) EXPECT_TRUE(attack()) << attempt;
+    const int score = League().GetOwnScore();
+    EXPECT_FALSE(attack());
+    EXPECT_FALSE(League().PendingRun());
+    EXPECT_TRUE(Await(League().RefreshStandingsAsync(false)));
+    EXPECT_EQ(League().GetOwnScore(), score);
+    RunSeconds(6 * 3600 + 5);
+    EXPECT_TRUE(attack());
 }
 
 TEST_F(PvpArenaServiceTest, AStartThatAnswersAfterItsTimeOutIsSettledAsALossWithoutATicket) {

@@ -60,6 +60,9 @@ struct ArenaSeatRecord {
     bool seatReported = false; ///< `newly_seated` has been answered once.
     int daysSettled = 0;
     std::int64_t driftedUntil = 0;
+    /// The end of the arena day whose attacks `attacksToday` counts; each attack takes one of the day's tickets.
+    std::int64_t ticketDayEnds = 0;
+    int attacksToday = 0;
     std::vector<std::string> candidates;
     std::vector<ArenaBotRecord> bots;
     std::vector<ArenaRunRecord> runs;
@@ -67,7 +70,7 @@ struct ArenaSeatRecord {
 };
 BOOST_DESCRIBE_STRUCT(ArenaSeatRecord, (),
                       (weekTs, league, bracket, seatedAt, score, refreshes, decayedBy, seatReported, daysSettled,
-                       driftedUntil, candidates, bots, runs, defenses))
+                       driftedUntil, ticketDayEnds, attacksToday, candidates, bots, runs, defenses))
 
 struct ArenaPlayerRecord {
     std::string userId;
@@ -102,7 +105,8 @@ public:
     /// What the league reads of the rest of the server.
     struct Accounts {
         /// The uploaded object under `key` of a user's cloud save; empty when there is none.
-        std::function<std::string(std::string_view userId, std::string_view key)> savedObject;
+        using SavedObject = std::function<std::string(std::string_view userId, std::string_view key)>;
+        SavedObject savedObject;
         std::function<std::string(std::string_view userId)> username;
         /// Hands a ranking mail to the user's inbox.
         std::function<void(std::string_view userId, int code, std::string content)> sendMail;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vg {
@@ -20,6 +22,12 @@ public:
     /// the tables), since a fight played from it would be played fairly and still be forged; empty when there is
     /// nothing.
     virtual std::string FindImpossible(const PvpSnapshotSideDto& side, std::span<const std::string> lineup) = 0;
+    /// An object of the player's cloud save by its key; empty when there is none.
+    using SavedObject = std::function<std::string(std::string_view key)>;
+    /// What the defence uploaded with a cloud save holds that the rest of that save doesn't give: the game's own rules
+    /// make the defence again of the save's heroes, gear, runes, evolution and lineup, and the two must agree, so that
+    /// an upload can't field a side that its save doesn't hold. Empty when they agree.
+    virtual std::string FindUnlikeSave(const SavedObject& saved) = 0;
     /// The heroes of the same tier as this one, which fight on the same curve of levels, this one among them: a bot
     /// fields these in its place. None for a hero that the tables don't know.
     virtual std::vector<std::string> HeroesLike(const std::string& heroId) = 0;

@@ -87,7 +87,7 @@ LocalGameServer::LocalGameServer(Deps deps)
     });
     PrepareKeys();
     _arena = std::make_unique<PvpArenaServer>(
-        PvpArenaServer::Deps{deps.folder, deps.clock, deps.guids, deps.referee},
+        PvpArenaServer::Deps{deps.folder, deps.clock, deps.guids, deps.referee, deps.remote.pvpArenaConfig},
         PvpArenaServer::Accounts{
             .savedObject = [this](std::string_view userId, std::string_view key) { return SavedObject(userId, key); },
             .username = [this](std::string_view userId) { return UsernameOf(std::string(userId)); },

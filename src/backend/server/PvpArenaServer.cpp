@@ -6,6 +6,7 @@
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
 #include "base/text/GuidSource.h"
+#include "config/remote/ArenaSettings.h"
 
 #include <algorithm>
 
@@ -15,6 +16,11 @@ namespace {
 
 [[noreturn]] void Refused(GameServerError::Code code, std::string_view message) {
     throw GameServerError(code == GameServerError::NotFound ? 404 : 400, code, message);
+}
+
+/// The most tickets that an arena day can give: the day's own, every purchase, and the advert's one.
+int TicketsADay(const PvpArenaConfig& settings) {
+    return std::max(settings.ticketsPerDay, 0) + std::max(settings.maxTicketPurchasesPerDay, 0) + 1;
 }
 
 template <class T> T Read(std::string_view request, std::string_view call) {
@@ -28,7 +34,11 @@ template <class T> T Read(std::string_view request, std::string_view call) {
 } // namespace
 
 PvpArenaServer::PvpArenaServer(Deps deps, Accounts accounts)
-    : _guids(deps.guids), _referee(deps.referee), _league(deps.folder, deps.clock, std::move(accounts)) {}
+    : _guids(deps.guids),
+      _referee(deps.referee),
+      _settings(deps.settings),
+      _savedObject(accounts.savedObject),
+      _league(deps.folder, deps.clock, std::move(accounts)) {}
 
 void PvpArenaServer::AddProceduresTo(LocalGameServer& server) {
     using enum LocalGameServer::Sealing;
@@ -126,14 +136,30 @@ std::string PvpArenaServer::AttackStart(const std::string& userId, std::string_v
     ArenaAttackStartResponse answer;
     if (!_league.ReadDefence(userId, answer.attacker.side, answer.attacker.lineup, answer.attacker.power))
         Refused(GameServerError::FailedPrecondition, "No defence uploaded");
-    // Both sides of the fight are made from that defence, so one that no game could have made is refused before
-    // anything is booked.
-    if (const std::string impossible = _referee->FindImpossible(answer.attacker.side, answer.attacker.lineup);
-        !impossible.empty()) {
+    // Both sides of the fight are made from that defence, so one that no game could have made, or that the rest of
+    // the save doesn't give, is refused before anything is booked.
+    std::string impossible = _referee->FindImpossible(answer.attacker.side, answer.attacker.lineup);
+    if (impossible.empty() && _savedObject)
+        impossible = _referee->FindUnlikeSave([&](std::string_view key) { return _savedObject(userId, key); });
+    if (!impossible.empty()) {
         GameLogger::LogWarning("CLOUD_SERVER", "[PvpArenaServer] The defence of {0} holds {1}: no attack", userId,
                                impossible);
         Refused(GameServerError::InvalidArgument, fmt::format("The defence holds {}", impossible));
     }
+    // Each attack takes a ticket. The game holds its tickets, but the server keeps the count of the day's attacks and
+    // refuses one past the most tickets that a day can give: the day's own, every purchase and the advert's. What
+    // the gems bought and the adverts gave are the device's, so the server bounds them rather than sees them.
+    const ArenaPhasedResponse calendar = _league.Calendar();
+    if (seat.ticketDayEnds != calendar.day_ends_ts) {
+        seat.ticketDayEnds = calendar.day_ends_ts;
+        seat.attacksToday = 0;
+    }
+    if (seat.attacksToday >= TicketsADay(_settings)) {
+        GameLogger::LogWarning("CLOUD_SERVER", "[PvpArenaServer] {0} attacked {1} times today: no ticket left", userId,
+                               seat.attacksToday);
+        Refused(GameServerError::FailedPrecondition, "No ticket left today");
+    }
+    ++seat.attacksToday;
     // A run left open is a loss now: its points were booked at its start.
     for (ArenaRunRecord& run : seat.runs)
         if (run.row.status == "open") {

@@ -13,6 +13,7 @@ class GuidSource;
 class IArenaReferee;
 class IDeviceClock;
 class LocalGameServer;
+struct PvpArenaConfig;
 
 /// The arena's calls as the local server serves them, over its league: entering a week, the standings and rivals, the
 /// attack runs, the history and the profiles. A run keeps the fight that its start issued, and a win counts only when
@@ -26,6 +27,8 @@ public:
         IDeviceClock& clock;
         GuidSource& guids;
         Lazy<IArenaReferee> referee;
+        /// The arena's settings, whose tickets a day bound the day's attacks.
+        const PvpArenaConfig& settings;
     };
     PvpArenaServer(Deps deps, Accounts accounts);
 
@@ -47,6 +50,8 @@ public:
 private:
     GuidSource& _guids;
     Lazy<IArenaReferee> _referee;
+    const PvpArenaConfig& _settings;
+    Accounts::SavedObject _savedObject;
     ArenaLeague _league;
 };
 

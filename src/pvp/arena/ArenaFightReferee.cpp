@@ -8,8 +8,15 @@
 #include "config/tables/HeroRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/tuning/LevelConfigSo.h"
+#include "data/loadout/EquipmentData.h"
+#include "data/loadout/EvolutionRepo.h"
+#include "data/loadout/HeroDataRepo.h"
+#include "data/loadout/RuneData.h"
+#include "data/pvp/PvpDataRepo.h"
+#include "data/pvp/PvpLineupDataRepo.h"
 #include "data/pvp/PvpSnapshotSideDto.h"
 #include "meta/model/items/HeroUtil.h"
+#include "meta/model/loadout/PvpDefence.h"
 #include "pvp/arena/ArenaBackendService.h"
 #include "pvp/setup/Pvp_MatchLoader.h"
 #include "pvp/setup/Pvp_MatchPreparer.h"
@@ -64,6 +71,48 @@ std::string ArenaFightReferee::FindImpossible(const PvpSnapshotSideDto& side, st
     }
     for (const float base : {side.loadout.baseDamage, side.loadout.baseHp})
         if (!std::isfinite(base) || base < 0) return fmt::format("a base stat of {}", base);
+    return {};
+}
+
+namespace {
+
+/// A record of the cloud save; none when the save lacks it or it can't be read.
+template <class Record>
+std::optional<Record> SavedRecord(const IArenaReferee::SavedObject& saved, std::string_view key) {
+    const std::string text = saved(key);
+    if (text.empty()) return std::nullopt;
+    try {
+        return FromJsonText<Record>(text, key);
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning("CLOUD_SERVER", "[ArenaFightReferee] The saved {0} can't be read: {1}", key,
+                               error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::string ArenaFightReferee::FindUnlikeSave(const SavedObject& saved) {
+    const auto uploaded = SavedRecord<PvpData>(saved, "pvp");
+    const auto heroes = SavedRecord<HeroesData>(saved, "hero");
+    const auto equipment = SavedRecord<EquipmentData>(saved, "equipment");
+    const auto runes = SavedRecord<RuneData>(saved, "rune");
+    const auto evolution = SavedRecord<EvolutionData>(saved, "evolution");
+    const auto lineup = SavedRecord<PvpLineupData>(saved, "pvp_lineup");
+    if (!uploaded || !heroes || !equipment || !runes || !evolution || !lineup)
+        return "a side of a save that lacks what it is made of";
+    const PvpDefence made = MakePvpDefence({*heroes, *equipment, *runes, *evolution, lineup->lineupHeroIds},
+                                           _deps.level.level.playerConfig);
+    const PvpSnapshotSideDto& side = uploaded->snapshotSide;
+    // Made by the same rules from the same records, an honest side is the same to the bit.
+    if (side.loadout.baseDamage != made.side.loadout.baseDamage || side.loadout.baseHp != made.side.loadout.baseHp)
+        return fmt::format("base stats of {} and {} where its save gives {} and {}", side.loadout.baseDamage,
+                           side.loadout.baseHp, made.side.loadout.baseDamage, made.side.loadout.baseHp);
+    if (ToJsonText(side.heroes) != ToJsonText(made.side.heroes) || side.selectedHeroId != made.side.selectedHeroId)
+        return "heroes that its save doesn't hold";
+    if (ToJsonText(side.loadout) != ToJsonText(made.side.loadout))
+        return "gear, runes or evolution that its save doesn't hold";
+    if (uploaded->lineupHeroIds != made.lineup) return "a lineup that its save doesn't give";
     return {};
 }
 

@@ -37,6 +37,7 @@ public:
 
     bool AttackerWins(const ArenaAttackStartResponse& issued) override;
     std::string FindImpossible(const PvpSnapshotSideDto& side, std::span<const std::string> lineup) override;
+    std::string FindUnlikeSave(const SavedObject& saved) override;
     std::vector<std::string> HeroesLike(const std::string& heroId) override;
     /// A match record, read as the scene reads it, played through; none when it can't be read.
     std::optional<PvpReplayResult> Replay(const std::string& recordJson);

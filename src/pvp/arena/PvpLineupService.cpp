@@ -4,7 +4,10 @@
 #include "base/log/GameLogger.h"
 #include "base/tasks/TaskScope.h"
 #include "base/tasks/When.h"
+#include "data/loadout/EquipmentDataRepo.h"
+#include "data/loadout/EvolutionRepo.h"
 #include "data/loadout/HeroDataRepo.h"
+#include "data/loadout/RuneDataRepo.h"
 #include "data/player/ProfileDataRepo.h"
 #include "data/player/SyncMetadataRepo.h"
 #include "data/pvp/PvpArenaDataRepo.h"
@@ -25,7 +28,8 @@ constexpr std::string_view DefaultHero = "hero_joe";
 } // namespace
 
 PvpCloudSaveSet::PvpCloudSaveSet(Deps deps)
-    : _repos{&deps.pvp, &deps.lineup, &deps.profile, &deps.metadata, &deps.arena} {}
+    : _repos{&deps.pvp,       &deps.lineup,  &deps.heroes,   &deps.equipment, &deps.runes,
+             &deps.evolution, &deps.profile, &deps.metadata, &deps.arena} {}
 
 const std::vector<std::string>& PvpLineupService::GetLineup() const { return _deps.lineup.GetLineupHeroIds(); }
 

@@ -11,6 +11,9 @@ namespace vg {
 
 class CloudSyncService;
 class CombatPowerService;
+class EquipmentDataRepo;
+class EvolutionRepo;
+class HeroDataRepo;
 class HeroService;
 class IPlayerStatService;
 class IRemoteSyncRepository;
@@ -18,17 +21,23 @@ class ProfileDataRepo;
 class PvpArenaDataRepo;
 class PvpDataRepo;
 class PvpLineupDataRepo;
+class RuneDataRepo;
 class Scheduler;
 class SyncMetadataRepo;
 class TaskScope;
 
-/// What the arena uploads before the server relies on the player's defence: the defence, the lineup, the profile, the
-/// save's identity and the arena's own record.
+/// What the arena uploads before the server relies on the player's defence: the defence, the lineup and the records
+/// that the server makes the defence of again (heroes, gear, runes, evolution), the profile, the save's identity and
+/// the arena's own record.
 class PvpCloudSaveSet final {
 public:
     struct Deps {
         PvpDataRepo& pvp;
         PvpLineupDataRepo& lineup;
+        HeroDataRepo& heroes;
+        EquipmentDataRepo& equipment;
+        RuneDataRepo& runes;
+        EvolutionRepo& evolution;
         ProfileDataRepo& profile;
         SyncMetadataRepo& metadata;
         PvpArenaDataRepo& arena;

@@ -6,6 +6,7 @@
 #include "base/records/Records.h"
 #include "base/text/GuidSource.h"
 #include "base/time/ManualClock.h"
+#include "config/remote/ArenaSettings.h"
 #include "data/pvp/PvpDataRepo.h"
 #include "tests/base/support/TempFolder.h"
 
@@ -30,6 +31,7 @@ struct ScriptedReferee final : IArenaReferee {
         return attackerWins;
     }
     std::string FindImpossible(const PvpSnapshotSideDto&, std::span<const std::string>) override { return impossible; }
+    std::string FindUnlikeSave(const SavedObject&) override { return {}; }
     std::vector<std::string> HeroesLike(const std::string& heroId) override {
         for (const auto& tier : tiers)
             if (std::ranges::find(tier, heroId) != tier.end()) return tier;
@@ -51,6 +53,8 @@ struct ArenaServerTest : testing::Test {
     std::string defence;
     std::vector<Mail> mails;
     ScriptedReferee referee;
+    // Six tickets a day at most: three of the day's own, two bought and the advert's.
+    PvpArenaConfig settings{.ticketsPerDay = 3, .maxTicketPurchasesPerDay = 2};
     std::unique_ptr<PvpArenaServer> server = Make();
 
     std::unique_ptr<PvpArenaServer> Make() {
@@ -63,7 +67,7 @@ struct ArenaServerTest : testing::Test {
         data.snapshotSide.heroes = {{"hero_joe", 3, 1}, {"hero_bolt", 2, 1}, {"hero_mia", 1, 0}};
         defence = ToJsonText(data);
         return std::make_unique<PvpArenaServer>(
-            PvpArenaServer::Deps{folder, clock, guids, Lazy<IArenaReferee>(&referee)},
+            PvpArenaServer::Deps{folder, clock, guids, Lazy<IArenaReferee>(&referee), settings},
             PvpArenaServer::Accounts{
                 .savedObject = [this](std::string_view, std::string_view key) { return key == "pvp" ? defence : ""; },
                 .username = [](std::string_view) { return std::string("Me"); },
@@ -284,6 +288,15 @@ TEST_F(ArenaServerTest, TheLastHourOfAWeekClosesAttacksAndTheStateOutlivesAResta
     clock.SetUtcNow(DateTime(2026, 1, 11, 23, 30));
     EXPECT_EQ(FromJsonText<ArenaStateResponse>(server->State("me"), "").phase, "paused");
     EXPECT_EQ(CodeOf([&] { Start(entered.candidates[0].owner_id); }), GameServerError::FailedPrecondition);
+}
+
+TEST_F(ArenaServerTest, EachAttackTakesOneOfTheTicketsThatItsDayCanGive) {
+    const std::string rival = Enter<ArenaEnterResponse>().candidates.front().owner_id;
+    for (int attack = 0; attack < 6; ++attack) EXPECT_EQ(CodeOf([&] { Start(rival); }), 0) << attack;
+    EXPECT_EQ(CodeOf([&] { Start(rival); }), GameServerError::FailedPrecondition);
+    // A new arena day, at midnight on the server's clock, counts again.
+    clock.Advance(TimeSpan::FromHours(12));
+    EXPECT_EQ(CodeOf([&] { Start(rival); }), 0);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "meta/services/stats/CombatPowerService.h"
 
-#include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "config/tuning/LevelConfigSo.h"
 #include "data/loadout/EquipmentDataRepo.h"
@@ -11,9 +10,8 @@
 #include "data/pvp/PvpDataRepo.h"
 #include "data/pvp/PvpLineupDataRepo.h"
 #include "meta/model/loadout/IPlayerStatService.h"
+#include "meta/model/loadout/PvpDefence.h"
 #include "platform/analytics/IAnalyticsService.h"
-
-#include <algorithm>
 
 namespace vg {
 
@@ -59,28 +57,10 @@ void CombatPowerService::StoreCombatPower(std::int64_t power) {
 void CombatPowerService::StoreLineupPower() { _deps.pvp.SetLineupPower(SaturatingCast(_deps.stats.GetLineupPower())); }
 
 void CombatPowerService::SyncPvpSnapshotSide() {
-    const PlayerConfig& player = _deps.level.level.playerConfig;
-    const EvolutionData& evolution = _deps.evolution.GetData();
-    PvpSnapshotSideDto side;
-    side.loadout = {.baseDamage = static_cast<float>(player.InitialDamage),
-                    .baseHp = static_cast<float>(player.InitialHealth),
-                    .evolutionLevels = evolution.evolutionLevels,
-                    .topUnlockedMajorConfigIndex = evolution.topUnlockedMajorConfigIndex};
-    for (const EquipmentItemData& item : _deps.equipment.GetEquippedItems())
-        side.loadout.equipment.push_back({item.ItemId, std::string(EnumName(item.Rarity)), item.Level});
-    for (const RuneItemData& rune : _deps.runes.GetEquippedRunes())
-        side.loadout.runes.push_back({rune.RuneId, std::string(EnumName(rune.Rarity))});
-
-    const std::vector<HeroData>& owned = _deps.heroes.GetData().heroes;
-    for (const HeroData& hero : owned) side.heroes.push_back({hero.id, hero.heroLevel, hero.starLevel});
-    if (side.heroes.empty()) side.heroes.push_back({"hero_joe", 1, 0});
-    const auto selected = std::ranges::find_if(owned, &HeroData::selected);
-    side.selectedHeroId = selected != owned.end() && !selected->id.empty() ? selected->id : side.heroes[0].id;
-
-    std::vector<std::string> lineup;
-    for (const std::string& id : _deps.lineup.GetLineupHeroIds())
-        if (std::ranges::find(owned, id, &HeroData::id) != owned.end()) lineup.push_back(id);
-    _deps.pvp.SetSnapshot(std::move(side), std::move(lineup));
+    PvpDefence defence = MakePvpDefence({_deps.heroes.GetData(), _deps.equipment.GetData(), _deps.runes.GetData(),
+                                         _deps.evolution.GetData(), _deps.lineup.GetLineupHeroIds()},
+                                        _deps.level.level.playerConfig);
+    _deps.pvp.SetSnapshot(std::move(defence.side), std::move(defence.lineup));
 }
 
 } // namespace vg
