@@ -6,6 +6,7 @@
 #include "core/time/HeldClock.h"
 #include "core/time/ITimestampProvider.h"
 #include "core/time/TimeSources.h"
+#include "core/time/TrustedTimestampProvider.h"
 #include "tests/core/support/CoreFixture.h"
 
 #include <httplib.h>
@@ -45,6 +46,11 @@ struct DateServer final : IHttpClient {
 
 using GameClock = CoreFixture;
 
+/// A time that a server may answer: a little after this program was built.
+const DateTime Answer = HeldClock::BuildDate().AddDays(10).AddHours(16);
+
+std::string HttpDate(DateTime time) { return time.ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'"); }
+
 TEST_F(GameClock, TrustsTheWebOnlyOnceItHasAnsweredAndAsksSparingly) {
     dataFiles.Write("services.json", R"({"timeSource": "https://time.test"})");
     scope.Add<DateServer>().As<IHttpClient>();
@@ -57,15 +63,14 @@ TEST_F(GameClock, TrustsTheWebOnlyOnceItHasAnsweredAndAsksSparingly) {
 
     const DateTime start = host.Clock().UtcNow();
     host.Clock().SetUtcNow(start.AddDays(1));
-    // A source that answers nonsense is no source: the game goes on by its own clock, which the calendar doesn't move.
-    clock.TryGetUtcNow();
-    EXPECT_FALSE(clock.TryGetUtcNow());
+    // A source that answers nonsense gives no trusted time; the game's own time, which the calendar doesn't move,
+    // still shows.
     askFor(4 * 60);
     EXPECT_EQ(server.requests, 1);
-    EXPECT_NEAR((clock.TryGetUtcNow().value() - start).TotalSeconds(), 4, 0.1);
+    EXPECT_FALSE(clock.TryGetUtcNow());
     EXPECT_NEAR((clock.GetUtcNow() - start).TotalSeconds(), 4, 0.1);
 
-    server.date = "Mon, 09 Mar 2026 16:00:00 GMT";
+    server.date = HttpDate(Answer);
     askFor(2 * 60);
     EXPECT_EQ(server.requests, 2);
 
@@ -73,11 +78,11 @@ TEST_F(GameClock, TrustsTheWebOnlyOnceItHasAnsweredAndAsksSparingly) {
     host.Clock().Advance(300);
     askFor(60);
     EXPECT_EQ(server.requests, 3);
-    EXPECT_NEAR((clock.TryGetUtcNow().value() - DateTime(2026, 3, 9, 16)).TotalSeconds(), 302, 0.2);
-    EXPECT_NEAR((clock.GetUtcNow() - DateTime(2026, 3, 9, 16)).TotalSeconds(), 302, 0.2);
+    EXPECT_NEAR((clock.TryGetUtcNow().value() - Answer).TotalSeconds(), 302, 0.2);
+    EXPECT_NEAR((clock.GetUtcNow() - Answer).TotalSeconds(), 302, 0.2);
 }
 
-TEST_F(GameClock, ASourceThatNeverAnswersHoldsTheGameUpOnlyBrieflyAndStandsOnceItAnswers) {
+TEST_F(GameClock, ASourceThatNeverAnswersGivesNoTrustedTimeUntilItDoes) {
     dataFiles.Write("services.json", R"({"timeSource": "https://time.test"})");
     scope.Add<DateServer>().As<IHttpClient>();
     scope.Start();
@@ -87,17 +92,47 @@ TEST_F(GameClock, ASourceThatNeverAnswersHoldsTheGameUpOnlyBrieflyAndStandsOnceI
     const DateTime start = host.Clock().UtcNow();
     host.Clock().SetUtcNow(start.AddDays(3));
 
-    int framesWaited = 0;
-    for (; !clock.TryGetUtcNow() && framesWaited < 10 * 60; ++framesWaited) RunFrames();
-    EXPECT_LE(framesWaited, 2 * 60);
-    EXPECT_NEAR((clock.TryGetUtcNow().value() - start).TotalSeconds(), framesWaited / 60.0, 0.1);
+    for (int frame = 0; frame < 10 * 60; ++frame, RunFrames()) ASSERT_FALSE(clock.TryGetUtcNow()) << frame;
+    EXPECT_NEAR((clock.GetUtcNow() - start).TotalSeconds(), 10, 0.1);
 
-    server.date = "Mon, 09 Mar 2026 16:00:00 GMT";
+    server.date = HttpDate(Answer);
     server.hangs = false;
     RunFrames(2);
     EXPECT_EQ(server.requests, 1);
-    EXPECT_NEAR((clock.TryGetUtcNow().value() - DateTime(2026, 3, 9, 16)).TotalSeconds(), 0, 0.1);
-    EXPECT_NEAR((clock.GetUtcNow() - DateTime(2026, 3, 9, 16)).TotalSeconds(), 0, 0.1);
+    EXPECT_NEAR((clock.TryGetUtcNow().value() - Answer).TotalSeconds(), 0, 0.1);
+    EXPECT_NEAR((clock.GetUtcNow() - Answer).TotalSeconds(), 0, 0.1);
+}
+
+// An answer that can't be true is a failed read: it neither gives a trusted time nor moves the game's own.
+TEST_F(GameClock, RefusesAnAnswerThatCantBeTrue) {
+    dataFiles.Write("services.json", R"({"timeSource": "https://time.test"})");
+    scope.Add<DateServer>().As<IHttpClient>();
+    scope.Start();
+    auto& clock = Get<ITimestampProvider>();
+    auto& server = Get<DateServer>();
+    const auto read = [&](std::string date) {
+        server.date = std::move(date);
+        host.Clock().Advance(TrustedTimestampProvider::CacheTtlSeconds);
+        for (int frame = 0; frame < 3 * 60; ++frame, RunFrames()) clock.TryGetUtcNow();
+    };
+    const DateTime start = host.Clock().UtcNow();
+    for (const std::string_view date : {"Fri, 02 Jan 1970 00:00:00 GMT", "Fri, 01 Jan 2100 00:00:00 GMT"}) {
+        SCOPED_TRACE(date);
+        const int requests = server.requests;
+        read(std::string(date));
+        EXPECT_GT(server.requests, requests);
+        EXPECT_FALSE(clock.TryGetUtcNow());
+        EXPECT_LT((clock.GetUtcNow() - start).TotalDays(), 1);
+    }
+
+    read(HttpDate(Answer));
+    const int requests = server.requests;
+    // A day behind the answer that it counts on.
+    read(HttpDate(Answer.AddDays(-1)));
+    EXPECT_GT(server.requests, requests);
+    const double sinceAnswer = (clock.TryGetUtcNow().value() - Answer).TotalSeconds();
+    EXPECT_NEAR(sinceAnswer, TrustedTimestampProvider::CacheTtlSeconds + 6, 1);
+    EXPECT_NEAR((clock.GetUtcNow() - Answer).TotalSeconds(), sinceAnswer, 0.1);
 }
 
 TEST_F(GameClock, LocalTimeIsTrustedAtOnceAndFollowsTheHeldClock) {
@@ -129,7 +164,7 @@ struct Moves {
 };
 
 TEST(HeldClock, CountsTheBootAndHoldsWhatItBelievedWhateverTheCalendarSays) {
-    const DateTime first(2026, 3, 9, 12);
+    const DateTime first = HeldClock::BuildDate().AddHours(12);
     const DateTime far(2100, 1, 1);
     const auto at = [&](double hours) { return first.AddHours(hours); };
     const Moves cases[] = {
@@ -163,16 +198,23 @@ TEST(HeldClock, CountsTheBootAndHoldsWhatItBelievedWhateverTheCalendarSays) {
          {{.elapsedHours = 1, .reboot = true, .calendar = at(73), .expectedHours = 0}},
          {},
          true},
-        {"days counted offline after a trusted answer are let go of at a reboot with the calendar back",
+        {"days counted offline after a trusted answer are held at a reboot with the calendar back",
          {{.elapsedHours = 72, .expectedHours = 72},
-          {.elapsedHours = 1, .reboot = true, .calendar = at(-30), .expectedHours = 0}},
+          {.elapsedHours = 1, .reboot = true, .calendar = at(-30), .expectedHours = 72}},
          {},
          true},
-        {"but less than a day is held",
+        {"and so is less than a day",
          {{.elapsedHours = 12, .expectedHours = 12},
           {.elapsedHours = 1, .reboot = true, .calendar = at(-30), .expectedHours = 12}},
          {},
          true},
+        // A calendar set ahead at two reboots is believed each time, to a time that can't be true past the build; the
+        // time set ahead stands when the calendar is put right, or what was claimed on it would pay again.
+        {"ahead at two reboots, then right, holds the time set ahead",
+         {{.elapsedHours = 1, .reboot = true, .calendar = at(364 * 24), .expectedHours = 364 * 24},
+          {.elapsedHours = 1, .reboot = true, .calendar = at(368 * 24), .expectedHours = 368 * 24},
+          {.elapsedHours = 1, .reboot = true, .calendar = at(3), .expectedHours = 368 * 24},
+          {.elapsedHours = 1, .calendar = at(4), .expectedHours = 368 * 24 + 1}}},
     };
     for (const auto& [name, moves, firstCalendar, trusted] : cases) {
         SCOPED_TRACE(name);
@@ -198,15 +240,15 @@ TEST(HeldClock, CountsTheBootAndHoldsWhatItBelievedWhateverTheCalendarSays) {
 }
 
 // Where a trusted source is set, the calendar believed after a reboot waits for it: until it answers the game holds
-// its last time, its answer is the time, and only a source that can't be reached lets the calendar stand.
+// its last time, whether or not the source can be reached, and its answer is the time.
 TEST(HeldClock, AfterARebootTheCalendarWaitsForTheTrustedSource) {
-    const DateTime first(2026, 3, 9, 12);
+    const DateTime first = HeldClock::BuildDate().AddHours(12);
     TempFolder files;
     DataFolder folder(files.Path());
     ManualClock clock(first);
     {
         KeyValueSettings settings({folder});
-        HeldClock({clock, settings}).Trust(first);
+        EXPECT_TRUE(HeldClock({clock, settings}).Trust(first));
     }
     const auto reboot = [&](double hours) {
         clock.Advance(TimeSpan::FromHours(hours));
@@ -220,34 +262,24 @@ TEST(HeldClock, AfterARebootTheCalendarWaitsForTheTrustedSource) {
         HeldClock held({clock, settings});
         held.WaitForTrustedSource();
         EXPECT_NEAR(hoursOf(held), 0, 1.0 / 3600);
-        held.GoOnWithoutTrustedSource();
-        EXPECT_NEAR(hoursOf(held), 10, 1.0 / 3600);
+        EXPECT_FALSE(held.TrustedNow());
     }
     // A run that ends before the source answers leaves the calendar waiting, neither believed nor lost.
-    reboot(10);
-    {
-        KeyValueSettings settings({folder});
-        HeldClock({clock, settings}).WaitForTrustedSource();
-    }
     clock.Advance(TimeSpan::FromMinutes(6));
     {
         KeyValueSettings settings({folder});
         HeldClock held({clock, settings});
         held.WaitForTrustedSource();
+        EXPECT_NEAR(hoursOf(held), 0.1, 1.0 / 3600);
+        EXPECT_TRUE(held.Trust(first.AddHours(10.1)));
         EXPECT_NEAR(hoursOf(held), 10.1, 1.0 / 3600);
-        held.GoOnWithoutTrustedSource();
-        EXPECT_NEAR(hoursOf(held), 20.1, 1.0 / 3600);
     }
-    reboot(10);
-    clock.SetUtcNow(first.AddHours(33.1));
+    // The answer holds for the next run of the same boot, counted on.
+    clock.Advance(TimeSpan::FromHours(1));
     {
         KeyValueSettings settings({folder});
         HeldClock held({clock, settings});
-        held.WaitForTrustedSource();
-        EXPECT_NEAR(hoursOf(held), 20.1, 1.0 / 3600);
-        held.Trust(first.AddHours(30));
-        held.GoOnWithoutTrustedSource();
-        EXPECT_NEAR(hoursOf(held), 30, 1.0 / 3600);
+        EXPECT_NEAR((held.TrustedNow().value() - first).TotalHours(), 11.1, 1.0 / 3600);
     }
 }
 
@@ -267,15 +299,14 @@ TEST(HeldClock, GoesOnFromTheTimeThatAnEarlierVersionHeldUnlessItCantBeTrue) {
 
 TEST(WebTimeSource, ReadsTheDateHeaderOfARealServerAndNothingElse) {
     httplib::Server server;
-    server.Get("/good", [](const auto&, httplib::Response& response) {
-        response.set_header("Date", "Mon, 09 Mar 2026 16:00:00 GMT");
-    });
+    server.Get("/good",
+               [](const auto&, httplib::Response& response) { response.set_header("Date", HttpDate(Answer)); });
     server.Get("/garbage", [](const auto&, httplib::Response& response) { response.set_header("Date", "soon"); });
     const std::string address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     const std::jthread listener([&] { server.listen_after_bind(); });
 
     const std::pair<std::string, std::optional<DateTime>> cases[] = {
-        {address + "/good", DateTime(2026, 3, 9, 16)},
+        {address + "/good", Answer},
         {address + "/garbage", std::nullopt},
         {address + "/absent", std::nullopt},
         {"http://127.0.0.1:1/", std::nullopt},
@@ -294,7 +325,7 @@ TEST(WebTimeSource, ReadsTheDateHeaderOfARealServerAndNothingElse) {
         EXPECT_EQ(read.Result(), expected) << url;
     }
     // The good answer set the game's own clock.
-    EXPECT_EQ(held.Now(), DateTime(2026, 3, 9, 16));
+    EXPECT_EQ(held.Now(), Answer);
     server.stop();
 }
 

@@ -1,5 +1,5 @@
 """A time server is set but never answers, as on a network that drops every packet. The returning player still gets the
-lobby at once, with every feature that runs on time, and the lobby answers taps."""
+lobby at once, and the lobby answers taps; what runs on a trusted time stays out until the server tells it."""
 
 import json
 import socket
@@ -8,13 +8,13 @@ import unittest
 
 from harness import ProgramTest, drive, logged_errors
 
-# Within two seconds of the splash the timed features are out and a badge opens its popup.
+# Within a few seconds of the splash a badge opens its popup; the timed events and the week's challenge stay out.
 SCRIPT = """
 wait-gone Splash 30
-wait-for sevenDayChallengeBadge 2
-wait-for seasonPassBadge 0.1
 tap chapterRewardsBadge
 wait-for claimButton 1
+wait-gone sevenDayChallengeBadge 0.1
+wait-gone seasonPassBadge 0.1
 """
 
 
@@ -41,7 +41,7 @@ class SilentServer:
 
 
 class SilentTimeServer(ProgramTest):
-    def test_the_lobby_opens_on_the_games_own_clock(self):
+    def test_the_lobby_opens_without_a_trusted_time(self):
         server = SilentServer()
         self.addCleanup(server.close)
         folder = self.new_folder("mid")

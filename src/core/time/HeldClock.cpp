@@ -20,13 +20,12 @@ constexpr std::string_view BootIdSuffix = "_BootId";
 constexpr std::string_view BootMillisecondsSuffix = "_BootMs";
 // How far a calendar believed after a reboot lies ahead of the held time while it waits for a trusted source.
 constexpr std::string_view AwaitedSuffix = "_AwaitedMs";
+// Set once the held time is no longer that of the install's first start: from then on it is never let go of.
+constexpr std::string_view StandsSuffix = "_Stands";
 
 std::string KeyOf(std::string_view prefix, std::string_view suffix) {
     return std::string(prefix) + std::string(suffix);
 }
-
-// The day this program was built, set by the build; near enough to tell a calendar set decades ahead.
-DateTime BuildDate() { return DateTime::Parse(VEILGATE_BUILD_DATE).value_or(DateTime()); }
 
 std::int64_t Milliseconds(double seconds) { return static_cast<std::int64_t>(std::llround(seconds * 1000)); }
 
@@ -55,13 +54,33 @@ void HeldClock::Remember() {
                              _waitsForSource ? std::to_string(_believedAhead.TotalMilliseconds()) : "");
 }
 
-void HeldClock::Trust(DateTime trusted) {
+bool HeldClock::Trust(DateTime trusted) {
+    std::string_view wrong;
+    const std::optional<Mark> last = ReadMark(TrustedKey);
+    if (trusted < BuildDate())
+        wrong = "before the build";
+    else if (last && trusted < CountedToNow(*last).value_or(last->time).AddSeconds(-MostSecondsBehindTrusted))
+        wrong = "behind the last trusted time";
+    else if (trusted > std::max(BuildDate(), Now()).AddDays(MostDaysPastBuild))
+        wrong = "too far ahead";
+    if (!wrong.empty()) {
+        GameLogger::LogWarning(Tag, "[HeldClock] Refused a trusted time that can't be true ({1}): {0}",
+                               trusted.ToString(), wrong);
+        return false;
+    }
     _waitsForSource = false;
     _believedAhead = {};
     _start = trusted;
     _startedAt = _deps.clock.MonotonicSeconds();
     WriteMark(TrustedKey, trusted);
+    MarkTimeStands();
     Remember();
+    return true;
+}
+
+std::optional<DateTime> HeldClock::TrustedNow() const {
+    const std::optional<Mark> trusted = ReadMark(TrustedKey);
+    return trusted ? CountedToNow(*trusted) : std::nullopt;
 }
 
 void HeldClock::WaitForTrustedSource() {
@@ -71,11 +90,12 @@ void HeldClock::WaitForTrustedSource() {
     Remember();
 }
 
-void HeldClock::GoOnWithoutTrustedSource() {
-    if (!std::exchange(_waitsForSource, false)) return;
-    _start = _start + _believedAhead;
-    GameLogger::Log(Tag, "[HeldClock] Believing the calendar after a reboot: {0}", Now().ToString());
-    Remember();
+DateTime HeldClock::BuildDate() { return DateTime::Parse(VEILGATE_BUILD_DATE).value_or(DateTime()); }
+
+bool HeldClock::IsFirstStartTime() const { return _deps.settings.GetString(KeyOf(HeldKey, StandsSuffix)).empty(); }
+
+void HeldClock::MarkTimeStands() {
+    if (IsFirstStartTime()) _deps.settings.SetString(KeyOf(HeldKey, StandsSuffix), "1");
 }
 
 DateTime HeldClock::FirstTime() {
@@ -85,19 +105,21 @@ DateTime HeldClock::FirstTime() {
     const std::optional<DateTime> counted = CountedToNow(*held);
     const DateTime time = counted.value_or(held->time);
 
+    // The time of a first start that can't be true is let go of once the calendar comes back from it; any other time
+    // stands from now on, even one set ahead, until it comes or a trusted source puts it right: going back would pay
+    // again for whatever was claimed on it.
+    if (time > BuildDate().AddDays(MostDaysPastBuild) && IsFirstStartTime()) {
+        if (calendar < time) {
+            GameLogger::LogWarning(Tag, "[HeldClock] Let go of {0}, which can't be true, for {1}", time.ToString(),
+                                   calendar.ToString());
+            return calendar;
+        }
+    } else {
+        MarkTimeStands();
+    }
     std::optional<DateTime> trustedBound;
     if (const std::optional<Mark> trusted = ReadMark(TrustedKey))
         trustedBound = CountedToNow(*trusted).value_or(trusted->time).AddDays(MostDaysPastTrusted);
-    const auto isPossible = [&](DateTime at) {
-        return at <= BuildDate().AddDays(MostDaysPastBuild) && (!trustedBound || at <= *trustedBound);
-    };
-    if (!isPossible(time) && calendar < time) {
-        const DateTime corrected =
-            trustedBound ? std::max(calendar, trustedBound->AddDays(-MostDaysPastTrusted)) : calendar;
-        GameLogger::LogWarning(Tag, "[HeldClock] Let go of {0}, which can't be true, for {1}", time.ToString(),
-                               corrected.ToString());
-        return corrected;
-    }
     // Within one boot the calendar says nothing that the boot clock hasn't counted better; what an earlier run of it
     // believed of the calendar, waiting for a trusted source, waits again.
     if (counted) {
@@ -106,9 +128,8 @@ DateTime HeldClock::FirstTime() {
         return time + _believedAhead;
     }
     // After a reboot only the calendar can tell how long the device was off, unless what it says can't be true either:
-    // further past the build
-    // than anyone waits, or past the time held once the game has outlived that (else its time would stand still at
-    // every reboot), or past what a trusted source allows.
+    // further past the build than anyone waits, or past the time held once the game has outlived that (else its time
+    // would stand still at every reboot), or past what a trusted source allows.
     const bool believable = calendar <= std::max(BuildDate(), time).AddDays(MostDaysPastBuild) &&
                             (!trustedBound || calendar <= *trustedBound);
     if (!believable || calendar <= time) return time;

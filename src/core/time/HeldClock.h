@@ -13,15 +13,20 @@ class KeyValueSettings;
 /// The game's own time, which setting the device's calendar doesn't move. Within one boot of the device it goes on
 /// from the last time it held by the real time that the boot clock counted, whatever the calendar says between runs.
 /// After a reboot, when nothing has counted the time between, it starts from the later of the calendar and the time it
-/// held, so that nothing before that time is paid for twice; a calendar that can't be true is not believed. A held
-/// time that can't be true (from a first start dated decades ahead) is let go once the calendar comes back from it, so
-/// that it locks nothing for long.
+/// held, so that nothing before that time is paid for twice; a calendar that can't be true is not believed. The time
+/// goes back only where a trusted source says so, or where it is that of the install's very first start and can't be
+/// true (a first start dated decades ahead): that is let go once the calendar comes back from it, so that it locks
+/// nothing for long.
 class HeldClock final {
 public:
-    /// A held time further than this past the build's date is a calendar set wrong, never a player who waited.
+    /// A time further than this past the build's date, or past the time held, is a calendar set wrong, never a player
+    /// who waited.
     static constexpr double MostDaysPastBuild = 365;
-    /// And so is one further than this past the last answer of a trusted source.
+    /// And so is a calendar further than this past the last answer of a trusted source, at a reboot.
     static constexpr double MostDaysPastTrusted = 1;
+    /// How far a trusted answer may lie behind the last one counted on: the server's seconds are cut and the network
+    /// delays them.
+    static constexpr double MostSecondsBehindTrusted = 60;
     /// How often, at most, the time is written down while the game asks it.
     static constexpr double RememberEverySeconds = 60;
 
@@ -38,14 +43,18 @@ public:
     /// Writes the time down with the boot that it counts in, for the next run to go on from.
     void Remember();
     /// The answer of a trusted source, which stands over the held time from now on and bounds what later runs may
-    /// believe.
-    void Trust(DateTime trusted);
+    /// believe. An answer that can't be true is refused, logged, and false: one before the build's date, behind the
+    /// last trusted answer counted on, or further past the build's date and the time held than a calendar is believed.
+    bool Trust(DateTime trusted);
+    /// The last trusted answer counted on to now, while this is the boot that it was given in.
+    std::optional<DateTime> TrustedNow() const;
     /// Where a trusted source is set, a calendar ahead of the held time after a reboot waits for it: the source is
     /// about to tell the time, and whatever paid on the calendar meanwhile would be paid again when it puts it back.
+    /// Until the source answers, the game's time stays where it was held.
     void WaitForTrustedSource();
-    /// The trusted source can't be reached: the game goes on by its own clock, which believes the calendar as far as
-    /// it would without a source.
-    void GoOnWithoutTrustedSource();
+
+    /// The day this program was built.
+    static DateTime BuildDate();
 
 private:
     /// A stored time and the boot clock's reading beside it, counted on to now when this is the same boot.
@@ -58,6 +67,10 @@ private:
     void WriteMark(std::string_view prefix, DateTime time);
     std::optional<DateTime> CountedToNow(const Mark& mark) const;
     DateTime FirstTime();
+    /// Whether the held time may still be that of the install's first start, counted on: no later run has found it
+    /// possible, and no trusted source has answered.
+    bool IsFirstStartTime() const;
+    void MarkTimeStands();
 
     Deps _deps;
     DateTime _start;

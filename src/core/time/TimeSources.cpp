@@ -26,8 +26,11 @@ Task<std::optional<DateTime>> WebTimeSource::ReadAsync() {
     }
     const std::string_view header = response.Header("Date").value_or("null");
     const auto time = DateTime::ParseHttpDate(header);
-    if (!time) GameLogger::LogWarning(Tag, "[WebTimeSource] Unreadable Date header: {0}", header);
-    if (time) _deps.held.Trust(*time);
+    if (!time) {
+        GameLogger::LogWarning(Tag, "[WebTimeSource] Unreadable Date header: {0}", header);
+        co_return std::nullopt;
+    }
+    if (!_deps.held.Trust(*time)) co_return std::nullopt;
     co_return time;
 }
 

@@ -2,9 +2,11 @@
 
 #include "base/Guard.h"
 #include "base/log/GameLogger.h"
+#include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
 #include "base/time/IDeviceClock.h"
+#include "core/messages/TimeMessages.h"
 #include "core/time/HeldClock.h"
 #include "core/time/TimeSources.h"
 
@@ -17,19 +19,25 @@ constexpr std::string_view Tag = "TIMESTAMP";
 
 } // namespace
 
-TrustedTimestampProvider::TrustedTimestampProvider(Deps deps) : _deps(deps) { _deps.tasks.Spawn(FetchFirstAsync()); }
+TrustedTimestampProvider::TrustedTimestampProvider(Deps deps) : _deps(deps) {
+    // An answer of an earlier run of this boot still holds, counted on; the source is asked again all the same.
+    _cachedTrustedTime = _deps.held.TrustedNow();
+    _cachedAt = _deps.clock.MonotonicSeconds();
+    _deps.tasks.Spawn(FetchFirstAsync());
+}
 
 std::optional<DateTime> TrustedTimestampProvider::TryGetUtcNow() {
     RefreshIfDue();
     const double now = _deps.clock.MonotonicSeconds();
     if (_cachedTrustedTime) return _cachedTrustedTime->AddSeconds(now - _cachedAt);
-    // Without a network the game goes on by its own clock, which the calendar doesn't move either.
-    if (!_hasFailed && !(_firstReadAt && now - *_firstReadAt >= MostSecondsToWait)) return std::nullopt;
-    if (!std::exchange(_isOnOwnClock, true)) {
-        GameLogger::Log(Tag, "[TrustedTimestampProvider] No trusted time yet; going on by the game's own clock");
-        _deps.held.GoOnWithoutTrustedSource();
-    }
-    return _deps.held.Now();
+    if (_isFetching && now - _fetchStartedAt >= MostSecondsToWait) TellUnavailable();
+    return std::nullopt;
+}
+
+void TrustedTimestampProvider::TellUnavailable() {
+    if (_cachedTrustedTime || std::exchange(_toldUnavailable, true)) return;
+    GameLogger::Log(Tag, "[TrustedTimestampProvider] No trusted time yet");
+    _deps.router.Publish(TrustedTimeUnavailableEvent{});
 }
 
 Task<> TrustedTimestampProvider::FetchFirstAsync() {
@@ -43,7 +51,7 @@ void TrustedTimestampProvider::RefreshIfDue() {
 
 Task<> TrustedTimestampProvider::FetchTrustedTimeAsync() {
     const Guard fetching = Guard::Raise(_isFetching);
-    if (!_firstReadAt) _firstReadAt = _deps.clock.MonotonicSeconds();
+    _fetchStartedAt = _deps.clock.MonotonicSeconds();
     std::optional<DateTime> time;
     try {
         time = co_await _deps.source.ReadAsync();
@@ -54,8 +62,7 @@ Task<> TrustedTimestampProvider::FetchTrustedTimeAsync() {
     const double now = _deps.clock.MonotonicSeconds();
     _nextFetchAt = now + (time ? CacheTtlSeconds : RetryCooldownSeconds);
     if (!time) {
-        _hasFailed = true;
-        _deps.held.GoOnWithoutTrustedSource();
+        TellUnavailable();
         co_return;
     }
     _cachedTrustedTime = time;

@@ -8,16 +8,17 @@ namespace vg {
 class HeldClock;
 class IDeviceClock;
 class ITimeSource;
+class Router;
 class TaskScope;
 
-/// Reads the time source now and then, and counts on from there with the monotonic clock. A source that can't be
-/// reached doesn't hold the game up: once a read has failed, or the first has gone unanswered for a short while, the
-/// game's own clock answers until the source does, and from then on the source's time stands again.
+/// Reads the time source now and then, and counts on from there with the monotonic clock. There is a trusted time only
+/// while an answer of the source is known: the last one of this run, or one of an earlier run of this boot of the
+/// device, counted on by the boot clock. Until the source answers, nothing that pays for time gone by has a time.
 class TrustedTimestampProvider final {
 public:
     static constexpr double CacheTtlSeconds = 300;
     static constexpr double RetryCooldownSeconds = 5;
-    /// How long the first read may keep the game waiting for a time before its own clock answers.
+    /// How long a read may go unanswered before whatever waits for the time is told that there is none.
     static constexpr double MostSecondsToWait = 1.5;
 
     struct Deps {
@@ -25,11 +26,11 @@ public:
         IDeviceClock& clock;
         HeldClock& held;
         TaskScope& tasks;
+        Router& router;
     };
     explicit TrustedTimestampProvider(Deps deps);
 
-    /// None until the first read succeeds, fails or has waited too long; the game's own time when the source has not
-    /// answered. Starts a new read when the last is old, and answers meanwhile.
+    /// None until the source has answered. Starts a new read when the last is old, and answers meanwhile.
     std::optional<DateTime> TryGetUtcNow();
     /// Whether the time now comes from the source.
     bool IsTrusted() const { return _cachedTrustedTime.has_value(); }
@@ -38,15 +39,15 @@ private:
     Task<> FetchFirstAsync();
     void RefreshIfDue();
     Task<> FetchTrustedTimeAsync();
+    void TellUnavailable();
 
     Deps _deps;
     std::optional<DateTime> _cachedTrustedTime;
     double _cachedAt = 0;
     double _nextFetchAt = 0;
-    std::optional<double> _firstReadAt;
-    bool _hasFailed = false;
-    bool _isOnOwnClock = false;
     bool _isFetching = false;
+    double _fetchStartedAt = 0;
+    bool _toldUnavailable = false;
 };
 
 } // namespace vg

@@ -8,6 +8,7 @@
 #include "config/remote/RemoteConfig.h"
 #include "core/actions/ILobbyActionProvider.h"
 #include "core/boot/BootListeners.h"
+#include "core/messages/TimeMessages.h"
 #include "core/time/ITimestampProvider.h"
 #include "core/util/SeededRandomService.h"
 #include "data/events/EventContext.h"
@@ -76,7 +77,11 @@ public:
         KeyValueSettings& settings;
         Router& router;
     };
-    EventFeature(Deps deps, Descriptor descriptor) : _deps(deps), _descriptor(std::move(descriptor)) {}
+    EventFeature(Deps deps, Descriptor descriptor)
+        : _deps(deps),
+          _descriptor(std::move(descriptor)),
+          // Without a time the engine can't tell whether the event runs: there is nothing for its intro to wait for.
+          _noTime(_deps.router.template Subscribe<TrustedTimeUnavailableEvent>([this] { _evaluated = true; })) {}
 
     Signal<std::int64_t> OnEventStarted;
     Signal<> OnEventEnded;
@@ -267,6 +272,7 @@ private:
     bool _isActive = false;
     bool _sessionReady = false;
     bool _evaluated = false;
+    Subscription _noTime;
     int _displayIndex = 0;
     std::int64_t _eventEndTimestamp = 0;
     std::optional<SeededRandomService> _rng;

@@ -2,9 +2,13 @@
 #include "base/tasks/Scheduler.h"
 #include "base/time/IDeviceClock.h"
 #include "config/remote/RemoteConfig.h"
+#include "core/time/HeldClock.h"
 #include "core/time/ITimestampProvider.h"
+#include "data/events/CoinCaveDataRepo.h"
+#include "data/events/TreasureTowerDataRepo.h"
 #include "data/quests/PeriodicQuestRepo.h"
 #include "data/quests/QuestsDataRepo.h"
+#include "data/quests/SevenDayChallengeDataRepo.h"
 #include "liveops/coincave/CoinCaveService.h"
 #include "liveops/core/LiveopsService.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
@@ -23,6 +27,9 @@
 namespace vg {
 namespace {
 
+/// The ways in which a time server gives no time.
+enum class TimeServerFault { None, Refused, Error500, NoDate, UnreadableDate, Silent };
+
 /// How the device stands at the next start: time gone by while the game was closed, perhaps a reboot, and the
 /// calendar perhaps set, in hours from the real time.
 struct Start {
@@ -33,8 +40,10 @@ struct Start {
     /// The player takes what pays at this start: after a reboot a calendar ahead is believed, as a device that was
     /// off for that long.
     bool claim = false;
-    /// Where a time server is set, it doesn't answer in this run.
-    bool serverDown = false;
+    /// Where a time server is set, how it fails in this run, if it does.
+    TimeServerFault fault = TimeServerFault::None;
+    /// And the "Date" that it answers instead of the real time, if any.
+    std::string_view date;
 };
 
 struct CalendarMove {
@@ -49,8 +58,16 @@ std::vector<Start> Repeat(int times, const std::vector<Start>& starts) {
 }
 
 constexpr double Back = -3;
-const DateTime Real(2026, 3, 10, 18);
+// A Tuesday at 18:00 after the day this program was built, so that a time server's answer can be true; four weeks
+// apart, so that the week, the board's days and the pass's season stand the same for each.
+DateTime RealStart() {
+    DateTime real(2026, 3, 10, 18);
+    while (real < HeldClock::BuildDate()) real = real.AddDays(28);
+    return real;
+}
+const DateTime Real = RealStart();
 const DateTime Far(2100, 1, 1);
+const std::string TwoDaysBack = Real.AddDays(-2).ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'");
 
 const CalendarMove Moves[] = {
     {"back a few hours", {{.elapsedHours = 0.1, .calendarHours = Back}}},
@@ -79,11 +96,18 @@ const CalendarMove Moves[] = {
      {{.elapsedHours = 0.1, .reboot = true, .calendar = Far}, {.elapsedHours = 0.1}}},
     {"to 2100 at a reboot, then right at another",
      {{.elapsedHours = 0.1, .reboot = true, .calendar = Far}, {.elapsedHours = 0.1, .reboot = true}}},
+    // The second jump leaves a time further past the build than a calendar is believed; it stands all the same when
+    // the calendar is put right, or what was taken on the days ahead would pay again.
+    {"a year ahead at a reboot, taken, four days further at another, taken, then right at a third",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 364 * 24, .claim = true},
+      {.elapsedHours = 0.1, .reboot = true, .calendarHours = 368 * 24, .claim = true},
+      {.elapsedHours = 0.1, .reboot = true}}},
 };
 
-/// Whether the time server answers, across the runs of one test.
+/// How the time server answers, across the runs of one test.
 struct TimeServerState {
-    bool down = false;
+    TimeServerFault fault = TimeServerFault::None;
+    std::string date;
 };
 
 /// A web server whose "Date" is the real time, never the calendar's, answering after a network's delay.
@@ -98,11 +122,21 @@ struct RealTimeServer final : IHttpClient {
     explicit RealTimeServer(Deps given) : deps(given) {}
 
     Task<HttpResponse> SendAsync(HttpRequest) override {
-        co_await deps.scheduler.DelayUnscaled(DelaySeconds);
-        if (deps.state.down) co_return HttpResponse{.error = "unreachable"};
+        const TimeServerState& state = deps.state;
+        // Longer than a run lasts.
+        co_await deps.scheduler.DelayUnscaled(state.fault == TimeServerFault::Silent ? 60 : DelaySeconds);
         const DateTime real = Real.AddSeconds(deps.clock.MonotonicSeconds());
-        co_return HttpResponse{.outcome = HttpOutcome::Success,
-                               .headers = {{"Date", real.ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'")}}};
+        std::string date = state.date.empty() ? real.ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'") : state.date;
+        switch (state.fault) {
+        case TimeServerFault::Refused: co_return HttpResponse{.error = "unreachable"};
+        case TimeServerFault::Error500:
+            co_return HttpResponse{.outcome = HttpOutcome::HttpError, .status = 500, .headers = {{"Date", date}}};
+        case TimeServerFault::NoDate: co_return HttpResponse{.outcome = HttpOutcome::Success, .status = 200};
+        case TimeServerFault::UnreadableDate: date = "tomorrow"; break;
+        case TimeServerFault::None:
+        case TimeServerFault::Silent: break;
+        }
+        co_return HttpResponse{.outcome = HttpOutcome::Success, .status = 200, .headers = {{"Date", date}}};
     }
 };
 
@@ -125,7 +159,7 @@ protected:
 
     void Restart(const Start& start) {
         app.reset();
-        if (timeServer) timeServer->down = start.serverDown;
+        if (timeServer) *timeServer = {start.fault, std::string(start.date)};
         ManualClock& clock = host.Clock();
         clock.Advance(TimeSpan::FromHours(start.elapsedHours));
         if (start.reboot) clock.Reboot();
@@ -146,6 +180,8 @@ protected:
         std::int64_t weeklyQuestsReset = 0;
         int towerTickets = 0;
         int caveTickets = 0;
+        std::int64_t towerRefreshed = 0;
+        std::int64_t caveRefreshed = 0;
         int patrolSeconds = 0;
         int energy = 0;
         int arenaTickets = 0;
@@ -164,6 +200,8 @@ protected:
                 .weeklyQuestsReset = Get<WeeklyQuestDataRepo>().GetLastResetTimestamp(),
                 .towerTickets = Get<TreasureTowerService>().GetTicketCount(),
                 .caveTickets = Get<CoinCaveService>().GetTicketCount(),
+                .towerRefreshed = Get<TreasureTowerDataRepo>().GetData().lastRefreshTime,
+                .caveRefreshed = Get<CoinCaveDataRepo>().GetLastRefreshTimestamp(),
                 .patrolSeconds = Get<PatrolService>().CalculateAccumulatedRewards().totalAccumulatedSeconds,
                 .energy = Get<EnergyService>().GetCurrentEnergy(),
                 .arenaTickets = Get<PvpArenaService>().GetTicketCount(),
@@ -207,7 +245,8 @@ protected:
 
     void ExpectAllPayAgain(const Claims& claimed) {
         const Claims nextDay = Look();
-        EXPECT_EQ(nextDay.challengeDay, claimed.challengeDay + 1);
+        // The challenge's week ends on its last day.
+        EXPECT_EQ(nextDay.challengeDay, std::min(claimed.challengeDay + 1, SevenDayChallengeDataRepo::DayCount));
         EXPECT_TRUE(nextDay.loginCalendar);
         EXPECT_GT(nextDay.towerTickets, 0);
         EXPECT_GT(nextDay.caveTickets, 0);
@@ -251,6 +290,8 @@ protected:
         EXPECT_EQ(moved.weeklyQuestsReset, claimed.weeklyQuestsReset);
         EXPECT_EQ(moved.towerTickets, 0);
         EXPECT_EQ(moved.caveTickets, 0);
+        EXPECT_EQ(moved.towerRefreshed, claimed.towerRefreshed);
+        EXPECT_EQ(moved.caveRefreshed, claimed.caveRefreshed);
         EXPECT_EQ(moved.arenaTickets, 0);
         EXPECT_EQ(moved.raceTickets, 0);
         EXPECT_EQ(moved.questsToClaim, 0);
@@ -293,16 +334,47 @@ const CalendarMove ServerMoves[] = {
     {"back more than a day and right, five times",
      Repeat(5, {{.elapsedHours = 0.1, .calendarHours = -30}, {.elapsedHours = 0.1}})},
     {"back more than a day at a reboot with the server down, then right",
-     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = -30, .serverDown = true}, {.elapsedHours = 0.1}}},
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = -30, .fault = TimeServerFault::Refused},
+      {.elapsedHours = 0.1}}},
     // The server's answer is the time, even where the clock had believed a calendar ahead of it after a reboot.
     {"forward most of a day at a reboot, which the server puts back",
      {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 20}}},
     {"forward two days at a reboot, which the server puts back",
      {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 48}}},
     {"forward two days at a reboot with the server down, then right",
-     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 48, .serverDown = true}, {.elapsedHours = 0.1}}},
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 48, .fault = TimeServerFault::Refused},
+      {.elapsedHours = 0.1}}},
     {"to 2100 at a reboot with the server down, then right",
-     {{.elapsedHours = 0.1, .reboot = true, .calendar = Far, .serverDown = true}, {.elapsedHours = 0.1}}},
+     {{.elapsedHours = 0.1, .reboot = true, .calendar = Far, .fault = TimeServerFault::Refused},
+      {.elapsedHours = 0.1}}},
+    // A day ahead at a reboot, and the server gives no time: nothing pays on the calendar, nor when it answers again.
+    {"a day ahead at a reboot, the server refusing",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 23, .fault = TimeServerFault::Refused},
+      {.elapsedHours = 0.1}}},
+    {"a day ahead at a reboot, the server failing",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 23, .fault = TimeServerFault::Error500},
+      {.elapsedHours = 0.1}}},
+    {"a day ahead at a reboot, the server answering no date",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 23, .fault = TimeServerFault::NoDate},
+      {.elapsedHours = 0.1}}},
+    {"a day ahead at a reboot, the server answering an unreadable date",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 23, .fault = TimeServerFault::UnreadableDate},
+      {.elapsedHours = 0.1}}},
+    {"a day ahead at a reboot, the server silent",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 23, .fault = TimeServerFault::Silent},
+      {.elapsedHours = 0.1}}},
+    // An answer that can't be true is no answer.
+    {"a day ahead at a reboot, the server answering 1970",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 23, .date = "Fri, 02 Jan 1970 00:00:00 GMT"},
+      {.elapsedHours = 0.1}}},
+    {"a day ahead at a reboot, the server answering 2100",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 23, .date = "Fri, 01 Jan 2100 00:00:00 GMT"},
+      {.elapsedHours = 0.1}}},
+    {"a day ahead at a reboot, the server answering the year 10000",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 23, .date = "Sat, 01 Jan 10000 00:00:00 GMT"},
+      {.elapsedHours = 0.1}}},
+    {"a day ahead at a reboot, the server answering two days before its last answer",
+     {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 23, .date = TwoDaysBack}, {.elapsedHours = 0.1}}},
 };
 
 // What a first start with the calendar set decades ahead leaves behind must not wait for that time.
@@ -318,11 +390,40 @@ protected:
     }
 };
 
+// Two game days on, the device rebooted and the time server out of reach: the game's own clock can't tell the time,
+// and nothing refills until the server does.
+class TimeServerOutOfReach : public CalendarFixture {
+protected:
+    TimeServerOutOfReach() { timeServer.emplace(); }
+};
+
+TEST_F(TimeServerOutOfReach, KeepsTheTowersAndTheCavesTicketsUntilItAnswers) {
+    ClaimEverything();
+    const Claims claimed = Look();
+    Restart({.elapsedHours = 48, .reboot = true, .fault = TimeServerFault::Refused});
+    const Claims away = Look();
+    EXPECT_FALSE(Get<ITimestampProvider>().TryGetUtcNow());
+    EXPECT_EQ(away.towerTickets, 0);
+    EXPECT_EQ(away.caveTickets, 0);
+    EXPECT_EQ(away.towerRefreshed, claimed.towerRefreshed);
+    EXPECT_EQ(away.caveRefreshed, claimed.caveRefreshed);
+    EXPECT_FALSE(Get<TreasureTowerService>().TryGetTimeUntilNextRefresh());
+
+    // The server answers, two game days later.
+    Restart({.elapsedHours = 0.1});
+    const Claims back = Look();
+    EXPECT_GT(back.towerTickets, 0);
+    EXPECT_GT(back.caveTickets, 0);
+    EXPECT_GT(back.towerRefreshed, claimed.towerRefreshed);
+    EXPECT_GT(back.caveRefreshed, claimed.caveRefreshed);
+    EXPECT_TRUE(back.loginCalendar);
+}
+
 TEST_F(FirstStartFarAhead, LocksNothingForMoreThanAGameDayOnceTheCalendarComesBack) {
     ClaimEverything();
     Restart({.elapsedHours = 0.1});
     const Claims back = Look();
-    EXPECT_EQ(Get<ITimestampProvider>().GetUtcNow().Year(), 2026);
+    EXPECT_LT((Get<ITimestampProvider>().GetUtcNow() - Real).TotalDays(), 1);
     EXPECT_FALSE(back.loginCalendar);
     EXPECT_EQ(back.towerTickets, 0);
     EXPECT_EQ(back.caveTickets, 0);
