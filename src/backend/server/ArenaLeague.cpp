@@ -135,6 +135,14 @@ void ArenaLeague::CatchUp(ArenaPlayerRecord& player) {
     if (!player.seat) return;
     ArenaSeatRecord& seat = *player.seat;
     const std::int64_t now = Now();
+    // A seat in a week that hasn't begun was taken at a time that the game's clock has let go of: it gives way to the
+    // running week, where the player is seated again, and settles nothing.
+    if (now < seat.weekTs) {
+        GameLogger::LogWarning("CLOUD_SERVER", "[ArenaLeague] Let go of a seat in the week of {0}, which hasn't begun",
+                               DateTime::FromUnixSeconds(seat.weekTs).ToString());
+        player.seat.reset();
+        return;
+    }
     const std::int64_t weekEnds = seat.weekTs + WeekSeconds;
     const std::int64_t until = std::min(now, weekEnds);
     Drift(seat, until);

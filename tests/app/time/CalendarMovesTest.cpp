@@ -1,5 +1,7 @@
+#include "backend/server/ArenaLeague.h"
 #include "base/http/IHttpClient.h"
 #include "base/tasks/Scheduler.h"
+#include "base/tasks/TaskScope.h"
 #include "base/time/IDeviceClock.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/time/HeldClock.h"
@@ -9,6 +11,7 @@
 #include "data/quests/PeriodicQuestRepo.h"
 #include "data/quests/QuestsDataRepo.h"
 #include "data/quests/SevenDayChallengeDataRepo.h"
+#include "inbox/InboxService.h"
 #include "liveops/coincave/CoinCaveService.h"
 #include "liveops/core/LiveopsService.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
@@ -17,6 +20,7 @@
 #include "liveops/tower/TreasureTowerService.h"
 #include "meta/services/energy/EnergyService.h"
 #include "platform/notifications/NotificationService.h"
+#include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpArenaService.h"
 #include "quests/rules/DailyRewardsService.h"
 #include "quests/rules/PeriodicQuestService.h"
@@ -454,6 +458,24 @@ TEST_F(FirstStartFarAhead, MovesTheChallengesRemindersIntoTheWeekThatBeginsAgain
     // The new days come a day apart from the restart, and the last day's reminder half-way through it.
     EXPECT_NEAR(scheduled.at(3005).fireTime, weekEnd - 6 * 86400, 1);
     EXPECT_NEAR(scheduled.at(3004).fireTime, weekEnd - 86400 / 2, 1);
+}
+
+TEST_F(FirstStartFarAhead, SeatsTheArenaInTheRunningWeekOnceTheCalendarComesBack) {
+    const auto enter = [&] {
+        const Future<bool> entered = Get<TaskScope>().Spawn(Get<ArenaLeagueService>().EnterArenaAsync());
+        RunSeconds(5);
+        return entered.IsCompleted() && entered.Result();
+    };
+    ASSERT_TRUE(enter());
+    Restart({.elapsedHours = 0.1});
+    ASSERT_TRUE(enter());
+    Restart({.elapsedHours = 24});
+    const Future<std::vector<InboxNotification>> mail = Get<InboxService>().RefreshAsync();
+    RunSeconds(5);
+    ASSERT_TRUE(mail.IsCompleted());
+    EXPECT_TRUE(std::ranges::any_of(mail.Result(), [](const InboxNotification& notification) {
+        return notification.code == ArenaLeague::DailyMailCode;
+    }));
 }
 
 std::string NameOf(const testing::TestParamInfo<CalendarMove>& info) {

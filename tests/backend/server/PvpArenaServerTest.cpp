@@ -265,6 +265,25 @@ TEST_F(ArenaServerTest, DaysAndWeeksThatPassedAreSettledWithTheirMails) {
     EXPECT_EQ(next.last_week.rank, mails.back().content.rank);
 }
 
+// A seat taken in a week that the game's clock has since let go of (a first start dated decades ahead) gives way to
+// the running week, whose days are settled again.
+TEST_F(ArenaServerTest, ASeatInAWeekThatHasntBegunGivesWayToTheRunningOne) {
+    const DateTime monday = clock.UtcNow();
+    clock.SetUtcNow(DateTime(2100, 1, 1, 12));
+    Enter<ArenaEnterResponse>();
+    clock.SetUtcNow(monday);
+    EXPECT_FALSE(FromJsonText<ArenaStateResponse>(server->State("me"), "state").seated);
+    const auto seated = Enter<ArenaEnterResponse>();
+    EXPECT_TRUE(seated.newly_seated);
+    EXPECT_EQ(seated.week_ts, DateTime(2026, 1, 5).ToUnixSeconds());
+
+    clock.Advance(86400);
+    server->State("me");
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].code, ArenaLeague::DailyMailCode);
+    EXPECT_EQ(mails[0].content.week_ts, seated.week_ts);
+}
+
 TEST_F(ArenaServerTest, APlayerSeatedMidweekIsRankedOnlyOnTheDaysSinceAndOnceADay) {
     clock.Advance(2 * 86400 + 3600);
     Enter<ArenaEnterResponse>();
