@@ -15,6 +15,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/DrawQueue.h"
 #include "engine/world/DrawnTree.h"
+#include "engine/world/MeshRenderer.h"
 #include "engine/world/Renderer.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SortingLayers.h"
@@ -45,8 +46,8 @@ auto Drawn(const DrawData& data) {
         corners.emplace_back(vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, vertex.color, vertex.mode,
                              vertex.additive);
     std::vector<std::tuple<Rect, std::uint32_t>> batches;
-    for (const DrawBatch& batch : data.batches) batches.emplace_back(batch.clip, batch.indexCount);
-    return std::tuple(corners, data.indices, batches);
+    for (const DrawBatch& batch : data.batches) batches.emplace_back(batch.clip, batch.quadCount);
+    return std::tuple(corners, batches);
 }
 
 class Drawing : public EngineFixture {
@@ -91,6 +92,28 @@ TEST_F(Drawing, SpritesLandWhereTheirModeSays) {
         EXPECT_EQ(PixelAt(place), expected) << attributes;
         node.Destroy();
     }
+}
+
+// Every shape reaches the device as quads: a triangle of a mesh keeps its own corners and colours, its fourth corner
+// adds nothing, and one that names a corner the mesh lacks is left out.
+TEST_F(Drawing, MeshTrianglesDrawAsTheyAreAndNoFurther) {
+    auto& mesh = Build("<mesh/>").Get<MeshRenderer>();
+    const MeshVertex corners[]{{.position = {-2, -2}, .color = {1, 0, 0, 1}},
+                               {.position = {2, -2}, .color = {1, 0, 0, 1}},
+                               {.position = {-2, 2}, .color = {1, 0, 0, 1}},
+                               {.position = {2, 2}, .color = {0, 0, 1, 1}}};
+    const std::uint16_t indices[]{0, 1, 2, 1, 3, 9};
+    mesh.SetMesh(corners, indices);
+    EXPECT_EQ(PixelAt({-1, -1}), Red);
+    EXPECT_EQ(PixelAt({1.5f, 1.5f}), Black);
+    EXPECT_EQ(Get<Renderer>().ComposeScreen().vertices.size(), 4u);
+
+    const std::uint16_t both[]{0, 1, 2, 1, 3, 2};
+    mesh.SetMesh(corners, both);
+    const Bitmap::Pixel nearBlue = PixelAt({1.9f, 1.9f});
+    EXPECT_GT(nearBlue[2], 200);
+    EXPECT_LT(nearBlue[0], 40);
+    EXPECT_EQ(PixelAt({-1, -1}), Red);
 }
 
 TEST_F(Drawing, GroupsSortAsOnePieceAndLayersLiftOutOfThem) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace vg {
@@ -31,20 +32,25 @@ struct DrawVertex {
     std::uint8_t additive = 0;
 };
 
-/// A run of triangles that takes one draw call.
+/// Everything is drawn as quads of four vertices in a row, each quad two triangles whose corners follow this pattern
+/// from its first vertex. A lone triangle repeats its last corner, which leaves the second one without area. So the
+/// indices are the same in every frame, and the device keeps them rather than taking them from each list.
+inline constexpr std::array<std::uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
+/// A run of quads that takes one draw call.
 struct DrawBatch {
     /// Null for the atlas.
     const RenderTexture* texture = nullptr;
     Rect clip;
-    std::uint32_t firstIndex = 0;
-    std::uint32_t indexCount = 0;
+    std::uint32_t firstQuad = 0;
+    std::uint32_t quadCount = 0;
 };
 
-/// The finished contents of a `DrawList`.
+/// The finished contents of a `DrawList`, good until it next draws.
 struct DrawData {
     PixelSize target;
-    std::vector<DrawVertex> vertices;
-    std::vector<std::uint32_t> indices;
+    /// Four to a quad.
+    std::span<const DrawVertex> vertices;
     std::vector<DrawBatch> batches;
 };
 

@@ -9,7 +9,6 @@
 namespace vg {
 namespace {
 
-constexpr std::array<std::uint16_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 const Rect UnitRect{{0, 0}, {1, 1}};
 
 DrawVertex::Rgba Pack(Color color) {
@@ -63,8 +62,7 @@ struct DrawList::Brush {
 
 void DrawList::Begin(PixelSize target) {
     _data.target = target;
-    _data.vertices.clear();
-    _data.indices.clear();
+    _vertexCount = 0;
     _data.batches.clear();
     _clips.assign(1, Rect{{0, 0}, Vec2(target.width, target.height)});
     SetView(_clips.front());
@@ -160,25 +158,28 @@ void DrawList::DrawRadial(const Sprite* sprite, const Rect& rect, float startDeg
     for (int corner = 45; from < end; corner += 90) {
         const float to = std::min(end, float(corner));
         if (to <= from) continue;
-        AddIndices(std::span(QuadIndices).first(3), brush);
-        for (const Vec2& uv : {Vec2{0.5f, 0.5f}, SquareEdge(from), SquareEdge(to)})
-            AddVertex(brush, rect.PointAt(uv), uv);
+        const std::array<Vec2, 3> uvs{Vec2{0.5f, 0.5f}, SquareEdge(from), SquareEdge(to)};
+        AddTriangle(brush, {rect.PointAt(uvs[0]), rect.PointAt(uvs[1]), rect.PointAt(uvs[2])}, uvs);
         from = to;
     }
 }
 
 void DrawList::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> vertices,
                         std::span<const std::uint16_t> indices, const Paint& paint, float unitsPerPixel) {
-    if (paint.color.a <= 0 || indices.empty()) return;
+    if (paint.color.a <= 0 || indices.empty() || vertices.empty()) return;
     Rect bounds{vertices.front().position, vertices.front().position};
     for (const MeshVertex& vertex : vertices) bounds = bounds.Including(vertex.position);
     if (!IsVisible(bounds)) return;
 
     const Brush brush = MakeBrush(sprite, Vec2(unitsPerPixel), bounds, paint);
-    AddIndices(indices, brush);
-    for (const MeshVertex& vertex : vertices) {
-        AddVertex(brush, vertex.position, vertex.uv);
-        _data.vertices.back().color = Pack(vertex.color * paint.color);
+    for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+        const auto corner = [&](std::size_t at) -> const MeshVertex& { return vertices[indices[first + at]]; };
+        // A corner that isn't there would be read from past the mesh.
+        if (std::max({indices[first], indices[first + 1], indices[first + 2]}) >= vertices.size()) continue;
+        const std::array colors{Pack(corner(0).color * paint.color), Pack(corner(1).color * paint.color),
+                                Pack(corner(2).color * paint.color)};
+        AddTriangle(brush, {corner(0).position, corner(1).position, corner(2).position},
+                    {corner(0).uv, corner(1).uv, corner(2).uv}, &colors);
     }
 }
 
@@ -226,18 +227,9 @@ bool DrawList::IsVisible(const Rect& rect) const {
     return _localToPixels.Bounds(rect).Overlaps(_clips.back());
 }
 
-// Most of what is drawn is quads: their corners are placed as `AddVertex` places them, with the products that they
-// share worked out once, and the lists grow once a quad.
+// Most of what is drawn is quads: their corners are placed as a single point would be, with the products that they
+// share worked out once.
 void DrawList::AddQuad(const Brush& brush, const Rect& rect, const Rect& uv) {
-    auto& vertices = _data.vertices;
-    auto& indices = _data.indices;
-    const auto base = static_cast<std::uint32_t>(vertices.size());
-    const std::size_t firstIndex = indices.size();
-    ExtendBatch(brush, QuadIndices.size());
-    indices.resize(firstIndex + QuadIndices.size());
-    for (std::size_t index = 0; index < QuadIndices.size(); ++index)
-        indices[firstIndex + index] = base + QuadIndices[index];
-
     const Affine& place = _localToPixels;
     const Vec2 left = place.xAxis * rect.min.x;
     const Vec2 right = place.xAxis * rect.max.x;
@@ -247,33 +239,39 @@ void DrawList::AddQuad(const Brush& brush, const Rect& rect, const Rect& uv) {
                                         place.origin + (right + top), place.origin + (left + top)};
     const std::array<Vec2, 4> corners{rect.min, Vec2{rect.max.x, rect.min.y}, rect.max, Vec2{rect.min.x, rect.max.y}};
     const std::array<Vec2, 4> uvs{uv.min, Vec2{uv.max.x, uv.min.y}, uv.max, Vec2{uv.min.x, uv.max.y}};
-    vertices.resize(base + corners.size(), brush.vertex);
-    DrawVertex* vertex = vertices.data() + base;
+    DrawVertex* vertex = AddQuads(brush, 1);
     for (std::size_t corner = 0; corner < corners.size(); ++corner, ++vertex) {
+        *vertex = brush.vertex;
         vertex->position = positions[corner];
         vertex->uv = brush.uv.PointAt(uvs[corner]);
         vertex->local = (corners[corner] - brush.center) * brush.inverseHalfSize;
     }
 }
 
-void DrawList::AddVertex(const Brush& brush, Vec2 position, Vec2 uv) {
-    DrawVertex& vertex = _data.vertices.emplace_back(brush.vertex);
-    vertex.position = _localToPixels.Point(position);
-    vertex.uv = brush.uv.PointAt(uv);
-    vertex.local = (position - brush.center) * brush.inverseHalfSize;
+void DrawList::AddTriangle(const Brush& brush, const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& uvs,
+                           const std::array<DrawVertex::Rgba, 3>* colors) {
+    DrawVertex* vertex = AddQuads(brush, 1);
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        DrawVertex& written = vertex[corner];
+        written = brush.vertex;
+        written.position = _localToPixels.Point(corners[corner]);
+        written.uv = brush.uv.PointAt(uvs[corner]);
+        written.local = (corners[corner] - brush.center) * brush.inverseHalfSize;
+        if (colors) written.color = (*colors)[corner];
+    }
+    vertex[3] = vertex[2];
 }
 
-void DrawList::ExtendBatch(const Brush& brush, std::size_t indexCount) {
+DrawVertex* DrawList::AddQuads(const Brush& brush, std::size_t count) {
     auto& batches = _data.batches;
+    const auto quad = static_cast<std::uint32_t>(_vertexCount / 4);
     if (batches.empty() || batches.back().texture != brush.texture || batches.back().clip != _clips.back())
-        batches.push_back({brush.texture, _clips.back(), static_cast<std::uint32_t>(_data.indices.size())});
-    batches.back().indexCount += static_cast<std::uint32_t>(indexCount);
-}
-
-void DrawList::AddIndices(std::span<const std::uint16_t> indices, const Brush& brush) {
-    ExtendBatch(brush, indices.size());
-    const auto base = static_cast<std::uint32_t>(_data.vertices.size());
-    for (const std::uint16_t index : indices) _data.indices.push_back(base + index);
+        batches.push_back({brush.texture, _clips.back(), quad});
+    batches.back().quadCount += static_cast<std::uint32_t>(count);
+    const std::size_t first = std::exchange(_vertexCount, _vertexCount + 4 * count);
+    if (_vertexCount > _vertices.size()) [[unlikely]]
+        _vertices.resize(std::max(_vertexCount, 2 * _vertices.size()));
+    return _vertices.data() + first;
 }
 
 void DrawList::AddOutline(Brush brush, const Rect& rect, const Rect& uv, Vec2 width) {

@@ -6,6 +6,7 @@
 #include "engine/render/DrawData.h"
 #include "engine/render/Material.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -74,7 +75,10 @@ public:
     /// Whether a shape inside `rect`, in local units, could be seen at all: in the target and inside the clips.
     bool IsVisible(const Rect& rect) const;
 
-    const DrawData& Data() const { return _data; }
+    const DrawData& Data() const {
+        _data.vertices = std::span(_vertices).first(_vertexCount);
+        return _data;
+    }
 
 private:
     /// What the vertices of one shape have in common.
@@ -82,15 +86,19 @@ private:
 
     Brush MakeBrush(const Sprite* sprite, Vec2 unitsPerPixel, const Rect& rect, const Paint& paint);
     void AddQuad(const Brush& brush, const Rect& rect, const Rect& uv);
-    void AddVertex(const Brush& brush, Vec2 position, Vec2 uv);
-    /// Counts `indexCount` more indices into the batch that the brush and the clip go on, or a new one.
-    void ExtendBatch(const Brush& brush, std::size_t indexCount);
-    /// The indices count from the next vertex to be added.
-    void AddIndices(std::span<const std::uint16_t> indices, const Brush& brush);
+    /// A quad whose last corner repeats the third. `corners` are in local units, and `uvs` in shares of the brush's.
+    void AddTriangle(const Brush& brush, const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& uvs,
+                     const std::array<DrawVertex::Rgba, 3>* colors = nullptr);
+    /// Room for `count` quads at the end of the list, on the batch that the brush and the clip go on or a new one. It
+    /// is written in place: what it holds is left from an earlier frame.
+    DrawVertex* AddQuads(const Brush& brush, std::size_t count);
     void AddOutline(Brush brush, const Rect& rect, const Rect& uv, Vec2 width);
 
     Atlas& _atlas;
-    DrawData _data;
+    mutable DrawData _data;
+    /// Grows and never shrinks; the first `_vertexCount` are this frame's.
+    std::vector<DrawVertex> _vertices;
+    std::size_t _vertexCount = 0;
     Affine _worldToPixels;
     Affine _localToPixels;
     /// Target pixels for each local unit along the two axes.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 namespace vg {
@@ -96,7 +97,7 @@ void LetGoOfPages() {
     glFinish();
 }
 
-template <class T> void Stream(GLenum buffer, const std::vector<T>& items) {
+template <class T> void Stream(GLenum buffer, std::span<const T> items) {
     glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 
@@ -203,7 +204,7 @@ void GraphicsDevice::Submit(const DrawData& data, int left, int bottom, Color ba
     glViewport(left, bottom, width, height);
     glUniform2f(glGetUniformLocation(_program, "targetSize"), float(width), float(height));
     Stream(GL_ARRAY_BUFFER, data.vertices);
-    Stream(GL_ELEMENT_ARRAY_BUFFER, data.indices);
+    HoldQuads(data.vertices.size() / 4);
 
     glEnable(GL_SCISSOR_TEST);
     glScissor(left, bottom, width, height);
@@ -215,10 +216,22 @@ void GraphicsDevice::Submit(const DrawData& data, int left, int bottom, Color ba
         const int y = RoundToInt(batch.clip.min.y);
         glScissor(left + x, bottom + y, RoundToInt(batch.clip.max.x) - x, RoundToInt(batch.clip.max.y) - y);
         glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * QuadIndices.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(batch.firstQuad * QuadIndices.size() * sizeof(std::uint32_t)));
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+// Every quad's indices follow one pattern, so the buffer only ever grows, to twice what it held.
+void GraphicsDevice::HoldQuads(std::size_t quads) {
+    if (quads <= _heldQuads) return;
+    _heldQuads = std::max(quads, 2 * _heldQuads);
+    std::vector<std::uint32_t> indices(_heldQuads * QuadIndices.size());
+    for (std::size_t quad = 0; quad < _heldQuads; ++quad)
+        for (std::size_t corner = 0; corner < QuadIndices.size(); ++corner)
+            indices[quad * QuadIndices.size() + corner] = static_cast<std::uint32_t>(4 * quad + QuadIndices[corner]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
 }
 
 GraphicsDevice::Name GraphicsDevice::TextureOf(const RenderTexture* texture) const {

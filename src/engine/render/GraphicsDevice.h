@@ -43,11 +43,14 @@ private:
     /// Draws into the bound framebuffer, with the bottom left corner at (`left`, `bottom`).
     void Submit(const DrawData& data, int left, int bottom, Color background);
     Name TextureOf(const RenderTexture* texture) const;
+    /// Makes the index buffer hold at least `quads` quads.
+    void HoldQuads(std::size_t quads);
 
     Name _program = 0;
     Name _vertexArray = 0;
     Name _vertexBuffer = 0;
     Name _indexBuffer = 0;
+    std::size_t _heldQuads = 0;
     Name _framebuffer = 0;
     Name _atlas = 0;
     int _atlasPages = 0;
