@@ -6,4 +6,8 @@ namespace vg {
 /// whatever waits for one before it decides what to show stops waiting.
 struct TrustedTimeUnavailableEvent {};
 
+/// A trusted answer has moved the game's time further than its own counting could tell, as after a reboot that the
+/// source was out of reach for: what read a server's day or week at the earlier time reads it again.
+struct GameTimeMovedEvent {};
+
 } // namespace vg

@@ -10,6 +10,7 @@
 #include "core/time/HeldClock.h"
 #include "core/time/TimeSources.h"
 
+#include <cmath>
 #include <utility>
 
 namespace vg {
@@ -52,6 +53,7 @@ void TrustedTimestampProvider::RefreshIfDue() {
 Task<> TrustedTimestampProvider::FetchTrustedTimeAsync() {
     const Guard fetching = Guard::Raise(_isFetching);
     _fetchStartedAt = _deps.clock.MonotonicSeconds();
+    const DateTime heldBefore = _deps.held.Now();
     std::optional<DateTime> time;
     try {
         time = co_await _deps.source.ReadAsync();
@@ -68,6 +70,8 @@ Task<> TrustedTimestampProvider::FetchTrustedTimeAsync() {
     _cachedTrustedTime = time;
     _cachedAt = now;
     GameLogger::Log(Tag, "[TrustedTimestampProvider] Trusted time: {0}", time->ToString());
+    const double moved = (_deps.held.Now() - heldBefore).TotalSeconds() - (now - _fetchStartedAt);
+    if (std::abs(moved) > MostSecondsMovedQuietly) _deps.router.Publish(GameTimeMovedEvent{});
 }
 
 } // namespace vg

@@ -20,6 +20,8 @@ public:
     static constexpr double RetryCooldownSeconds = 5;
     /// How long a read may go unanswered before whatever waits for the time is told that there is none.
     static constexpr double MostSecondsToWait = 1.5;
+    /// How far an answer may move the game's time before what keeps a server's day is told to read it again.
+    static constexpr double MostSecondsMovedQuietly = 60;
 
     struct Deps {
         ITimeSource& source;

@@ -11,6 +11,7 @@
 #include "base/time/IDeviceClock.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/messages/GameModeMessages.h"
+#include "core/messages/TimeMessages.h"
 #include "data/events/RushArenaDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
@@ -66,6 +67,8 @@ void RushArenaService::OnConfigCompleted(const SheetDatabase&, const RemoteConfi
 
 void RushArenaService::OnBootstrapLoginCompleted(const std::string&) {
     _submits = _deps.router.Subscribe<SubmitRushArenaScoreCommand>(this, &RushArenaService::OnSubmitScore);
+    // The server's day was read at the game's earlier time.
+    _timeMoved = _deps.router.Subscribe<GameTimeMovedEvent>([this] { RefreshStateAsync(); });
     GameLogger::Log(Tag, "[RushArenaService] Subscribed to score submissions");
     _isReady = true;
     RefreshStateAsync();

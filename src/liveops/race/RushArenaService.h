@@ -194,6 +194,7 @@ private:
     Deps _deps;
     const RushArenaConfig* _config = nullptr;
     Subscription _submits;
+    Subscription _timeMoved;
     bool _isReady = false;
     bool _isWatchingAd = false;
 

@@ -7,6 +7,7 @@
 #include "base/time/IDeviceClock.h"
 #include "core/boot/AppVersion.h"
 #include "core/messages/OverlayMessages.h"
+#include "core/messages/TimeMessages.h"
 #include "core/text/Loc.h"
 #include "inbox/InboxService.h"
 #include "meta/services/stats/CombatPowerService.h"
@@ -31,6 +32,7 @@ constexpr std::string_view AttackStatusConsumed = "consumed";
 void ArenaLeagueService::OnBootstrapLoginCompleted(const std::string&) {
     if (_isLoopRunning) return;
     _isLoopRunning = true;
+    _timeMoved = _deps.router.Subscribe<GameTimeMovedEvent>([this] { _deps.tasks.Spawn(RefreshLobbyStateAsync()); });
     _deps.tasks.Spawn(StateLoop());
 }
 

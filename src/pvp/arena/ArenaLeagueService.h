@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/server/ArenaRecords.h"
+#include "base/Subscription.h"
 #include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "base/tasks/TaskScope.h"
@@ -140,6 +141,7 @@ private:
     bool _isEntering = false;
     bool _isFetchingStandings = false;
     bool _isLoopRunning = false;
+    Subscription _timeMoved;
     std::optional<ArenaLeagueChange> _pendingLeagueChange;
     std::string _phase;
     std::int64_t _phaseEndsTs = 0;

@@ -421,6 +421,9 @@ TEST_F(TimeServerOutOfReach, KeepsTheTowersAndTheCavesTicketsUntilItAnswers) {
     EXPECT_GT(back.towerRefreshed, claimed.towerRefreshed);
     EXPECT_GT(back.caveRefreshed, claimed.caveRefreshed);
     EXPECT_TRUE(back.loginCalendar);
+    // The arena's and the race's days are the servers', read again once the game's time has moved.
+    EXPECT_GT(back.arenaTickets, 0);
+    EXPECT_GT(back.raceTickets, 0);
 }
 
 TEST_F(FirstStartFarAhead, LocksNothingForMoreThanAGameDayOnceTheCalendarComesBack) {
