@@ -20,9 +20,9 @@
 namespace vg {
 
 void InstallPlatform(Scope& scope) {
-    // The outside services, as they are on a machine with no network and no account. The adverts' one is in ui/.
+    // The outside services, as they are on a machine with no network and no account. The adverts' one and the consent
+    // banner are in ui/.
     scope.Add<LocalAnalytics>().As<IAnalyticsBackend, IAttributionBackend, IBackendInitialization>();
-    scope.Add<NoConsentBanner>().As<IConsentPlatform>();
     scope.Add<NotificationService>().As<INotificationService>();
     scope.Add<NativeRatingService>().As<INativeRatingService>();
     scope.Add<PushToken>();

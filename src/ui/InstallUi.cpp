@@ -4,6 +4,7 @@
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Stage.h"
 #include "ui/lobby/HeaderOverlay.h"
+#include "ui/platform/ConsentBanner.h"
 #include "ui/platform/LocalAdNetwork.h"
 #include "ui/platform/NotificationPermissionService.h"
 #include "ui/popups/GlobalInfoDisplayer.h"
@@ -37,6 +38,7 @@ void InstallUi(Scope& scope) {
     scope.Add<HighlightTargets>();
     scope.Add<ToastLayer>();
     scope.Add<LocalAdNetwork>().As<IAdNetwork>();
+    scope.Add<ConsentBanner>().As<IConsentPlatform>();
     scope.Add<NotificationPermissionService>();
 }
 

@@ -1,6 +1,7 @@
 #include "base/container/Scope.h"
 #include "base/files/DataFolder.h"
 #include "base/files/Files.h"
+#include "base/files/KeyValueSettings.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "config/remote/RemoteConfig.h"
@@ -12,11 +13,13 @@
 #include "platform/ads/InterstitialGateService.h"
 #include "platform/ads/WrapperAdmonService.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "platform/attribution/IAttributionService.h"
 #include "platform/consent/ConsentService.h"
 #include "platform/notifications/NotificationService.h"
 #include "shop/offers/monthly/MonthlyCardConfig.h"
 #include "tests/app/support/AppFixture.h"
 #include "tests/engine/support/ScreenActions.h"
+#include "ui/platform/ConsentBanner.h"
 #include "ui/platform/NotificationPermissionService.h"
 
 #include <fmt/format.h>
@@ -33,13 +36,20 @@ using testing::Not;
 
 /// The app with its real local services, none of them faked.
 struct PlatformServicesTest : AppFixture {
+    /// As a player who accepted everything at an earlier start.
     void Start(Customize customize = {}) {
-        app.reset();
-        app.emplace(host, AppOptions{.dataFolder = dataFolder.Path(), .customize = customize});
+        Open([customize](Scope& scope) {
+            ConsentBanner::AcceptAll(scope.Get<KeyValueSettings>());
+            if (customize) customize(scope);
+        });
         ASSERT_TRUE(RunUntil([this] { return app->IsReady(); }));
         // The introduction would cover the popups.
         Get<SceneLoader>().Unload(SceneIndex::MainMenu);
         RunSeconds(0.5f);
+    }
+    void Open(Customize customize = {}) {
+        app.reset();
+        app.emplace(host, AppOptions{.dataFolder = dataFolder.Path(), .customize = customize});
     }
     ScreenActions Screen() { return ScreenActions(app->GetEngine()); }
     std::string Events() { return *ReadFile(dataFolder.Path() + "/analytics.jsonl"); }
@@ -168,6 +178,44 @@ TEST_F(PlatformServicesTest, ConsentComesFromTheBannerOrElseFromWhatWasStored) {
     EXPECT_EQ(Get<IConsentService>().Consent(), (ConsentData{true, true, false, true}));
     Start([](Scope& scope) { scope.Add<StrictBanner>(99.f).As<IConsentPlatform>(); });
     EXPECT_EQ(Get<IConsentService>().Consent(), (ConsentData{false, false, true, true}));
+}
+
+// Nothing is collected before the player has answered, and a 'no' holds for analytics and attribution alike, at this
+// start and at the next, which asks nothing.
+TEST_F(PlatformServicesTest, TheFirstStartAsksAndADenialKeepsEverythingOnTheDevice) {
+    const auto asked = [this] { return Screen().TryFindShown("Popup_Consent/denyAllButton") != nullptr; };
+    for (const bool firstStart : {true, false}) {
+        Open();
+        if (firstStart) {
+            ASSERT_TRUE(RunUntil(asked));
+            RunSeconds(5);
+            EXPECT_FALSE(app->IsReady()) << "the boot waits for the answer";
+            EXPECT_THAT(log.lines, Not(testing::Contains(HasSubstr("Advanced consent set"))));
+            Screen().TapOn("Popup_Consent/denyAllButton");
+        }
+        ASSERT_TRUE(RunUntil([this] { return app->IsReady(); }));
+        EXPECT_FALSE(asked());
+        EXPECT_EQ(Get<IConsentService>().Consent(), (ConsentData{true, false, false, false}));
+        Get<IAnalyticsService>().LogSpendEvent("gem", "energy", 5);
+        Get<IAttributionService>().LogTutorialCompletion();
+        const std::string written = ReadFile(dataFolder.Path() + "/analytics.jsonl").value_or("");
+        EXPECT_THAT(written, Not(testing::AnyOf(HasSubstr(R"("event":)"), HasSubstr(R"("property":)"),
+                                                HasSubstr(R"("attribution":)"))));
+    }
+}
+
+TEST_F(PlatformServicesTest, AChoiceOfServicesIsKeptAsChosen) {
+    Open();
+    ASSERT_TRUE(RunUntil([this] { return Screen().TryFindShown("Popup_Consent/chooseButton") != nullptr; }));
+    RunSeconds(1);
+    Screen().TapOn("Popup_Consent/chooseButton");
+    RunSeconds(0.5f);
+    Screen().TapOn("Popup_Consent/attributionRow");
+    Screen().TapOn("Popup_Consent/saveButton");
+    ASSERT_TRUE(RunUntil([this] { return app->IsReady(); }));
+    EXPECT_EQ(Get<IConsentService>().Consent(), (ConsentData{true, false, false, true}));
+    Get<IAttributionService>().LogTutorialCompletion();
+    EXPECT_THAT(Events(), testing::AllOf(HasSubstr("af_tutorial_completion"), Not(HasSubstr(R"("event":)"))));
 }
 
 TEST_F(PlatformServicesTest, TheSoftAskRestsBetweenShowingsAndAllowingSchedulesTheReminders) {

@@ -109,17 +109,27 @@ def read_log(folder):
     return log.read_text(errors="replace") if log.exists() else ""
 
 
+def answer_consent(folder):
+    """As a player who accepted everything at an earlier start, so that the consent banner doesn't ask."""
+    settings = Path(folder) / "settings.json"
+    values = json.loads(settings.read_text()) if settings.exists() else {}
+    answer = {"Consent_Analytics": 1, "Consent_Advertising": 1, "Consent_Attribution": 1}
+    settings.write_text(json.dumps(answer | values, indent=2))
+
+
 def logged_errors(folder):
     return [line for line in read_log(folder).splitlines() if " error: " in line]
 
 
 class ProgramTest(unittest.TestCase):
     def new_folder(self, fixture=None):
-        """A data folder that lasts as long as the test: empty, or with the saves of tests/fixtures/saves."""
+        """A data folder that lasts as long as the test: empty, or with the saves of tests/fixtures/saves. Either way
+        the consent banner was answered, as the driver has it."""
         folder = Path(tempfile.mkdtemp(prefix="veilgate-"))
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         if fixture:
             shutil.copytree(ROOT / "tests/fixtures/saves" / fixture, folder, dirs_exist_ok=True)
+        answer_consent(folder)
         return folder
 
     def start(self, command, **popen):

@@ -5,7 +5,7 @@ import os
 import subprocess
 import unittest
 
-from harness import BUILD, PATIENCE, ProgramTest, logged_errors, read_log, wait_until
+from harness import BUILD, PATIENCE, ProgramTest, answer_consent, logged_errors, read_log, wait_until
 
 
 class Install(ProgramTest):
@@ -29,8 +29,10 @@ class Install(ProgramTest):
         self.assertRegex(subprocess.check_output([link, "--version"], text=True), r"^Veilgate \d+\.\d+")
 
         environment = {"XDG_DATA_HOME": str(home), "SDL_VIDEODRIVER": "offscreen", "ALSOFT_DRIVERS": "null"}
-        game = self.start([link], cwd="/", env=os.environ | environment)
         saves = home / "veilgate"
+        saves.mkdir()
+        answer_consent(saves)
+        game = self.start([link], cwd="/", env=os.environ | environment)
         wait_until("the menu", lambda: "Main UI is ready" in read_log(saves) or game.poll() is not None)
         game.terminate()
         self.assertEqual(game.wait(PATIENCE), 0)

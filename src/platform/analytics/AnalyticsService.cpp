@@ -20,6 +20,8 @@ namespace vg {
 namespace {
 
 constexpr std::string_view Tag = "ANALYTICS";
+/// The boot sends a handful before the player has answered; a banner left open for long can't make this grow.
+constexpr std::size_t MostWaiting = 256;
 
 // A desktop tells neither of the last two in any portable way.
 AnalyticsParameters GetSystemMemoryParameters() {
@@ -58,7 +60,11 @@ void AnalyticsService::Send(Text eventName, std::span<const AnalyticsParameter> 
         _sent.Add("gem_count", inventory.gems);
         _sent.Add("energy_count", _deps.energy.GetData().currentEnergy);
         _sent.Add(parameters);
-        _deps.backend.LogEvent(eventName, _sent.Parameters());
+        if (_consented.value_or(false)) return _deps.backend.LogEvent(eventName, _sent.Parameters());
+        Deliver([this, name = std::string(eventName), values = AnalyticsParameters(_sent.Parameters().begin(),
+                                                                                  _sent.Parameters().end())] {
+            _deps.backend.LogEvent(name, values);
+        });
     } catch (const std::exception&) {
         // A lost event is better than a broken flow.
     }
@@ -66,7 +72,7 @@ void AnalyticsService::Send(Text eventName, std::span<const AnalyticsParameter> 
 
 void AnalyticsService::SetCustomUserId(Text key, Text value) {
     if (key.empty() || value.empty()) return;
-    _deps.backend.SetUserProperty(key, value);
+    Deliver([this, key = std::string(key), value = std::string(value)] { _deps.backend.SetUserProperty(key, value); });
     GameLogger::Log(Tag, "[Analytics] Set user property: {0}={1}", key, value);
 }
 
@@ -80,7 +86,7 @@ void AnalyticsService::OnBootstrapApploaded() {
 }
 
 void AnalyticsService::OnBootstrapLoginCompleted(const std::string& userId) {
-    _deps.backend.SetUserProperty("user_id", userId);
+    Deliver([this, userId] { _deps.backend.SetUserProperty("user_id", userId); });
     if (!_deps.device.HasInstallEventBeenSent()) {
         LogEvent("install", GetSystemMemoryParameters());
         _deps.device.MarkInstallEventSent();
@@ -90,9 +96,21 @@ void AnalyticsService::OnBootstrapLoginCompleted(const std::string& userId) {
 }
 
 void AnalyticsService::OnConsentResolved(const ConsentData& consent) {
+    _consented = consent.hasAnalyticsConsent;
     _deps.backend.SetConsent(consent);
     GameLogger::Log(Tag, "[Analytics] Advanced consent set: analytics={0}, ads={1}", consent.hasAnalyticsConsent,
                     consent.hasAdvertisingConsent);
+    if (!*_consented) GameLogger::Log(Tag, "[Analytics] Off for this run: {0} waiting dropped", _waiting.size());
+    for (const auto& delivery : std::exchange(_waiting, {}))
+        if (*_consented) delivery();
+}
+
+void AnalyticsService::Deliver(std::function<void()> delivery) {
+    if (_consented) {
+        if (*_consented) delivery();
+    } else if (_waiting.size() < MostWaiting) {
+        _waiting.push_back(std::move(delivery));
+    }
 }
 
 void AnalyticsService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remoteConfig) {

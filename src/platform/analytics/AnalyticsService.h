@@ -4,6 +4,10 @@
 #include "core/boot/BootListeners.h"
 #include "platform/analytics/IAnalyticsService.h"
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 namespace vg {
 
 class DeviceDataRepo;
@@ -15,7 +19,8 @@ class Router;
 class UniqueIdentifierService;
 
 /// The one gate for analytics events: it applies the remote whitelist, and puts an id and the player's standing in
-/// front of each. It also reports the install, each login, and button taps.
+/// front of each. It also reports the install, each login, and button taps. Nothing reaches the backend before the
+/// player's consent is known: what comes sooner waits, and goes once analytics are allowed, or never.
 class AnalyticsService final : public IAnalyticsService,
                                public IBootstrapAppLoadedListener,
                                public IBootstrapLoginListener,
@@ -47,6 +52,8 @@ public:
 private:
     bool IsEventAllowed(Text eventName) const;
     void Send(Text eventName, std::span<const AnalyticsParameter> parameters);
+    /// Delivers now, keeps until consent is known, or drops.
+    void Deliver(std::function<void()> delivery);
 
     Deps _deps;
     /// Empty lets everything through.
@@ -54,6 +61,9 @@ private:
     /// What goes to the backend, kept from one event to the next.
     AnalyticsEventBuffer _sent{48, 128};
     Subscription _taps;
+    /// Unknown until the boot hands over the player's consent.
+    std::optional<bool> _consented;
+    std::vector<std::function<void()>> _waiting;
 };
 
 /// The device's memory in megabytes; 0 when unknown.

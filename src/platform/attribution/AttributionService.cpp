@@ -14,6 +14,9 @@ constexpr std::string_view Tag = "ATTRIBUTION";
 } // namespace
 
 void AttributionService::OnConsentResolved(const ConsentData& consent) {
+    // Where the player was asked, a 'no' keeps attribution off for the run: nothing starts and nothing is sent.
+    _allowed = !consent.isRegulationApplicable || consent.hasAttributionConsent;
+    if (!_allowed) return GameLogger::Log(Tag, "[Attribution] Off for this run: no consent");
     _deps.backend.Start(_userId, consent);
     _deps.analytics.LogFunnelStep("attribution_start", 8, 0, 0);
     Send("af_login");
@@ -22,7 +25,7 @@ void AttributionService::OnConsentResolved(const ConsentData& consent) {
 }
 
 void AttributionService::SendUninstallToken(const std::string& token) {
-    if (!token.empty() && !std::exchange(_uninstallTokenSent, true)) _deps.backend.SetUninstallToken(token);
+    if (_allowed && !token.empty() && !std::exchange(_uninstallTokenSent, true)) _deps.backend.SetUninstallToken(token);
 }
 
 void AttributionService::LogPurchase(Text sku, Text currency, float amount, Text transactionId,
@@ -50,7 +53,7 @@ void AttributionService::LogAdRevenue(Text adUnitId, Text networkName, Text sour
 }
 
 void AttributionService::LogFirstEquip(EquipmentRarity rarity) {
-    if (rarity < EquipmentRarity::Good) return;
+    if (!_allowed || rarity < EquipmentRarity::Good) return;
     const Text quality = rarity == EquipmentRarity::Good ? "good" : rarity == EquipmentRarity::Rare ? "rare" : "epic";
     const std::string sentKey = fmt::format("af_first_equip_{}", quality);
     if (_deps.settings.GetBool(sentKey)) return;
@@ -64,6 +67,7 @@ void AttributionService::LogChapterComplete(int chapter) {
 }
 
 void AttributionService::Send(Text name, const AnalyticsParameters& values) {
+    if (!_allowed) return;
     try {
         _deps.backend.SendEvent(name, values);
         GameLogger::Log(Tag, "[Attribution] Sent {0}", name);

@@ -51,6 +51,8 @@ private:
     Deps _deps;
     std::string _userId;
     bool _uninstallTokenSent = false;
+    /// Nothing is sent before the player's consent is known.
+    bool _allowed = false;
     Subscription _tokenReceived;
 };
 

@@ -26,11 +26,6 @@ ConsentData ParseConsents(const IConsentPlatform::Decisions& decisions, bool isR
 
 } // namespace
 
-Task<IConsentPlatform::Status> NoConsentBanner::InitializeAsync() {
-    co_await _deps.scheduler.NextFrame();
-    co_return {};
-}
-
 Task<> ConsentService::ResolveConsentAsync() {
     try {
         _consent = co_await AskPlatformAsync();

@@ -8,7 +8,6 @@
 namespace vg {
 
 class IAnalyticsService;
-class Scheduler;
 class TaskScope;
 
 /// Asks for consent where the law wants it, and remembers the answers. Any of its calls may throw.
@@ -39,24 +38,6 @@ public:
     virtual Decisions StoredDecisions() const = 0;
     /// Forgets the player's decisions, and says what the platform would ask now.
     virtual Task<Status> ClearSessionAsync() = 0;
-};
-
-/// A place where no banner applies.
-class NoConsentBanner final : public IConsentPlatform {
-public:
-    struct Deps {
-        Scheduler& scheduler;
-    };
-    explicit NoConsentBanner(Deps deps) : _deps(deps) {}
-
-    Task<Status> InitializeAsync() override;
-    Task<Response> ShowFirstLayerAsync() override { co_return {"NoInteraction"}; }
-    Decisions StoredDecisions() const override { return {}; }
-    /// Nothing is stored here, so nothing is left to forget.
-    Task<Status> ClearSessionAsync() override { return InitializeAsync(); }
-
-private:
-    Deps _deps;
 };
 
 /// Resolves consent once at boot. When the platform fails or is slow, the stored decisions hold.

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "base/Error.h"
 #include "base/container/Scope.h"
+#include "base/files/KeyValueSettings.h"
 #include "base/text/StringUtils.h"
 #include "base/time/DateTime.h"
 #include "core/text/Loc.h"
@@ -25,6 +26,7 @@
 #include "tools/driver/PrefabPreview.h"
 #include "tools/driver/PvpCommands.h"
 #include "tools/driver/ScriptLine.h"
+#include "ui/platform/ConsentBanner.h"
 
 #include <algorithm>
 #include <cctype>
@@ -174,6 +176,13 @@ void Restart(Driver& driver, const ScriptLine& line) {
     });
 }
 
+// A player who has never answered the banner, from this start on.
+void AskForConsent(Driver& driver, const ScriptLine&) {
+    driver.AskForConsent();
+    ConsentBanner::Forget(driver.Root().Get<KeyValueSettings>());
+    driver.Restart();
+}
+
 // The same as a choice in the settings before this start, whatever language the run was started in.
 void SwitchLanguage(Driver& driver, const ScriptLine& line) {
     auto& texts = driver.Root().Get<LocalizationService>();
@@ -307,6 +316,8 @@ constexpr Command Commands[]{
      Restart},
     {"language CODE", "start the game again in that language, such as en, as if it had been chosen before",
      SwitchLanguage},
+    {"consent-banner", "start the game again as one whose consent banner was never answered, and let it ask",
+     AskForConsent},
     {"server WEATHER [CALLS]", "the game server is well, offline, slow or failing, after CALLS calls that go well",
      SetServerWeather},
     {"saves FIXTURE", "as the first step: start from tests/fixtures/saves/FIXTURE", UseSaves},

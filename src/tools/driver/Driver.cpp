@@ -3,12 +3,14 @@
 #include "app/App.h"
 #include "base/Error.h"
 #include "base/container/Scope.h"
+#include "base/files/KeyValueSettings.h"
 #include "base/math/Math.h"
 #include "base/text/GuidSource.h"
 #include "core/text/LocalizationService.h"
 #include "tools/driver/BattleCommands.h"
 #include "tools/driver/Commands.h"
 #include "tools/driver/ScriptLine.h"
+#include "ui/platform/ConsentBanner.h"
 
 #include <filesystem>
 #include <istream>
@@ -79,6 +81,8 @@ App& Driver::Game() {
                 texts.SetLocale(*language);
                 language->clear();
             }
+            if (auto& settings = root.Get<KeyValueSettings>(); _answersConsent && !ConsentBanner::HasAnswer(settings))
+                ConsentBanner::AcceptAll(settings);
             if (_options.customize) _options.customize(root);
         };
         _app = std::make_unique<App>(_host, AppOptions{.dataFolder = _options.dataFolder,

@@ -55,6 +55,10 @@ public:
     /// A stream of its own, so that the script's dice don't disturb the game's.
     Random& Dice() { return _dice; }
 
+    /// From now on the game's consent banner asks the script, as it asks a player. Until then every start finds the
+    /// banner answered, as for a player who accepted at an earlier start.
+    void AskForConsent() { _answersConsent = false; }
+
     void SetAutoPlay(bool isOn) { _isAutoPlaying = isOn; }
     bool IsAutoPlaying() const { return _isAutoPlaying; }
     /// Closes the game and starts it again, with the same data folder and clock; `whileClosed` runs in between.
@@ -93,6 +97,7 @@ private:
     /// The part of a popup that was last seen out of its place, and the frame since which it has been.
     std::optional<std::pair<std::string, int>> _misfit;
     bool _isAutoPlaying = false;
+    bool _answersConsent = true;
     LocalGameServer::Trouble _serverTrouble;
 };
 

@@ -45,6 +45,7 @@ void InstallPlatformFakes(Scope& scope) {
     scope.Add<FakeNotifications>().As<INotificationService>();
     scope.Add<FakeAttribution>().As<IAttributionService, IAttributionGameService>();
     scope.Add<FakeRating>().As<INativeRatingService>();
+    scope.Add<FakeConsent>().As<IConsentPlatform>();
 }
 
 } // namespace vg

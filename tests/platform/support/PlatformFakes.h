@@ -6,6 +6,7 @@
 #include "platform/ads/IInterstitialGate.h"
 #include "platform/analytics/IAnalyticsService.h"
 #include "platform/attribution/IAttributionService.h"
+#include "platform/consent/ConsentService.h"
 #include "platform/notifications/INotificationService.h"
 #include "platform/rating/INativeRatingService.h"
 
@@ -102,6 +103,16 @@ struct FakeRating final : INativeRatingService {
     int requests = 0;
 
     void RequestReview() override { ++requests; }
+};
+
+/// A player who allowed everything at an earlier start, so that no banner asks.
+struct FakeConsent final : IConsentPlatform {
+    Task<Status> InitializeAsync() override { co_return {}; }
+    Task<Response> ShowFirstLayerAsync() override { throw std::logic_error("nothing is asked"); }
+    Decisions StoredDecisions() const override {
+        return {{Purpose::Analytics, true}, {Purpose::Advertising, true}, {Purpose::Attribution, true}};
+    }
+    Task<Status> ClearSessionAsync() override { return InitializeAsync(); }
 };
 
 /// Registers all of the above under their interfaces, in place of whatever was registered before.
