@@ -76,7 +76,7 @@ public:
     std::span<Collider*> OverlapCapsule(Vec2 center, Vec2 size, float degrees, LayerMask layers,
                                         std::span<Collider*> buffer);
 
-    /// The library's own world, once no step is under way: for a bench to copy it, and a `RayGrid` to lay it out.
+    /// The library's own world, once no step is under way: for a bench to copy it.
     const b2World& LibraryWorld();
     /// How many steps the library has taken so far, and the processor time they took on whichever thread they ran:
     /// for a bench.
@@ -92,6 +92,7 @@ public:
 private:
     friend Collider;
     friend RigidBody;
+    friend class RayGrid;
     struct State;
     struct NamedLayer {
         std::string name;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace vg {
 namespace {
@@ -36,7 +37,9 @@ Vec2 Upper(Vec2 a, Vec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
 // as it is used, spares a growing crowd a new grid in the middle of a fight.
 RayGrid::RayGrid() { _cellStarts.reserve(MostCells + 1); }
 
-// The world's tree is walked once, in the order in which its queries walk it, so that each piece knows its turn.
+// The bodies are read in the order of the physics' list, which lies compact in memory; the library's bodies and shapes
+// that it leads to are asked for a few bodies ahead. A body that is switched off has no place in the world's tree, and
+// so none here.
 void RayGrid::Build(Physics& physics, LayerMask layers) {
     _physics = &physics;
     _layers = layers;
@@ -44,29 +47,22 @@ void RayGrid::Build(Physics& physics, LayerMask layers) {
     _wide.clear();
     physics.CatchUp();
 
-    struct Gatherer {
-        RayGrid& grid;
-        const b2BroadPhase& tree;
-        std::uint32_t rank = 0;
-
-        bool QueryCallback(int proxyId) {
-            const auto& proxy = *static_cast<const b2FixtureProxy*>(tree.GetUserData(proxyId));
-            const LayerMask layer = proxy.fixture->GetFilterData().categoryBits;
-            const Piece piece{FromBox2d(proxy.aabb.lowerBound),
-                              FromBox2d(proxy.aabb.upperBound),
-                              proxy.fixture,
-                              rank++,
-                              layer,
-                              static_cast<std::uint16_t>(proxy.childIndex)};
-            const Vec2 size = piece.upper - piece.lower;
-            if (layer & grid._layers)
-                (std::max(size.x, size.y) > 2 * CellSize ? grid._wide : grid._gathered).push_back(piece);
-            return true;
-        }
-    } gatherer{*this, physics.LibraryWorld().GetContactManager().m_broadPhase};
-    MakeRoom(_gathered, static_cast<std::size_t>(gatherer.tree.GetProxyCount()));
-    constexpr float Everywhere = 1e30f;
-    gatherer.tree.Query(&gatherer, b2AABB{{-Everywhere, -Everywhere}, {Everywhere, Everywhere}});
+    const std::vector<Physics::Motion>& motions = physics._motions;
+    MakeRoom(_gathered, motions.size());
+    constexpr std::size_t BodyLead = 16;
+    constexpr std::size_t FixtureLead = 8;
+    const auto placed = [&motions](std::size_t index) -> const b2Body* {
+        const b2Body* body = index < motions.size() ? motions[index].body : nullptr;
+        return body && body->IsEnabled() ? body : nullptr;
+    };
+    for (std::size_t index = 0; index < motions.size(); ++index) {
+        if (index + BodyLead < motions.size()) __builtin_prefetch(motions[index + BodyLead].body);
+        if (const b2Body* ahead = placed(index + FixtureLead))
+            if (const b2Fixture* fixture = ahead->GetFixtureList()) __builtin_prefetch(fixture);
+        const b2Body* body = placed(index);
+        if (!body) continue;
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) Gather(*fixture);
+    }
 
     Vec2 lowest{0, 0};
     Vec2 highest{0, 0};
@@ -105,6 +101,18 @@ void RayGrid::Build(Physics& physics, LayerMask layers) {
     _cellStarts.front() = 0;
 }
 
+void RayGrid::Gather(const b2Fixture& fixture) {
+    const LayerMask layer = fixture.GetFilterData().categoryBits;
+    if (!(layer & _layers)) return;
+    for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
+        const b2AABB& box = fixture.GetAABB(child);
+        const Piece piece{FromBox2d(box.lowerBound), FromBox2d(box.upperBound), &fixture, layer,
+                          static_cast<std::uint16_t>(child)};
+        const Vec2 size = piece.upper - piece.lower;
+        (std::max(size.x, size.y) > 2 * CellSize ? _wide : _gathered).push_back(piece);
+    }
+}
+
 int RayGrid::Column(float x) const {
     return static_cast<int>(std::clamp(std::floor((x - _corner.x) / _cellSize), 0.f, static_cast<float>(_columns - 1)));
 }
@@ -114,7 +122,7 @@ int RayGrid::Row(float y) const {
 }
 
 // The world's ray first asks its tree for what contains the start, and then for what the ray crosses, and keeps the
-// hits at the same distance in the order in which they came. So do the pieces near the ray here, in their turns.
+// hits at the same distance in the order in which they came. So do the pieces near the ray here.
 std::span<RayHit> RayGrid::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers,
                                    std::span<RayHit> buffer) const {
     const Vec2 heading = Normalized(direction);
@@ -148,18 +156,30 @@ std::span<RayHit> RayGrid::Raycast(Vec2 origin, Vec2 direction, float distance, 
     }
     if (isCrowded) return _physics->Raycast(origin, direction, distance, layers, buffer);
 
+    // Hits at different distances come out in the order of their distances, whatever the order in which they are
+    // found. Of two at the same distance, the world reports first the one that its tree comes to first, which the
+    // grid can't tell: such a ray, two shapes that it starts in or two that it meets as far off, is left to the world.
     const auto nearOnes = std::span(near).first(nearCount);
-    std::ranges::sort(nearOnes, {}, &Piece::rank);
     NearestHits hits(buffer);
     const b2RayCastInput input{ToBox2d(origin), ToBox2d(end), 1};
-    for (const Piece* piece : nearOnes)
-        if (piece->fixture->TestPoint(input.p1)) hits.Add({ColliderOf(*piece->fixture), origin, -heading, 0});
+    bool isInside = false;
+    for (const Piece* piece : nearOnes) {
+        if (!piece->fixture->TestPoint(input.p1)) continue;
+        if (std::exchange(isInside, true)) return _physics->Raycast(origin, direction, distance, layers, buffer);
+        hits.Add({ColliderOf(*piece->fixture), origin, -heading, 0});
+    }
     if (b2DistanceSquared(input.p1, input.p2) <= 0) return hits.Found();
+    std::array<float, MostNear> distances;
+    std::size_t crossed = 0;
     for (const Piece* piece : nearOnes) {
         b2RayCastOutput output;
         if (!piece->fixture->RayCast(&output, input, piece->child)) continue;
         const b2Vec2 point = (1.0f - output.fraction) * input.p1 + output.fraction * input.p2;
-        hits.Add({ColliderOf(*piece->fixture), FromBox2d(point), FromBox2d(output.normal), output.fraction * distance});
+        const float at = output.fraction * distance;
+        if (std::find(distances.begin(), distances.begin() + crossed, at) != distances.begin() + crossed)
+            return _physics->Raycast(origin, direction, distance, layers, buffer);
+        distances[crossed++] = at;
+        hits.Add({ColliderOf(*piece->fixture), FromBox2d(point), FromBox2d(output.normal), at});
     }
     return hits.Found();
 }

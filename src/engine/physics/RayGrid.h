@@ -15,7 +15,7 @@ namespace vg {
 /// starts in and once for what it crosses. It finds what `Physics::Raycast` finds, in the same order, hits at the
 /// same distance included.
 ///
-/// Laid out once a frame, it holds its memory from one frame to the next.
+/// Laid out once a frame from the physics' own list of bodies, it holds its memory from one frame to the next.
 class RayGrid final {
 public:
     RayGrid();
@@ -29,16 +29,16 @@ public:
                               std::span<RayHit> buffer) const;
 
 private:
-    /// One shape of a collider, or one edge of a loop, and the box around it.
+    /// One shape of a collider, or one edge of a loop, and the box around it: the one that the world's tree holds.
     struct Piece {
         Vec2 lower;
         Vec2 upper;
         const b2Fixture* fixture;
-        /// Where the world's own queries come to it: they report hits at the same distance in this order.
-        std::uint32_t rank;
         LayerMask layer;
         std::uint16_t child;
     };
+
+    void Gather(const b2Fixture& fixture);
 
     /// The cell of a point, clamped to the grid.
     [[nodiscard]] int Column(float x) const;
