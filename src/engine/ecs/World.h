@@ -12,6 +12,29 @@
 namespace vg {
 
 struct FilterShape;
+class World;
+
+/// Which components one entity had when asked, read from the entity's own record at once. A pass that asks about many
+/// of an entity's components, most of which it lacks, then looks into the stores only for those that are there.
+class Holdings final {
+public:
+    template <class T> [[nodiscard]] bool Has() const {
+        const int id = ComponentTypeOf<T>.id;
+        return ((_bits[static_cast<std::size_t>(id / 64)] >> (id % 64)) & 1) != 0;
+    }
+    /// As `World::Find`, for a component that the entity had.
+    template <class T> [[nodiscard]] T* Find() const;
+    [[nodiscard]] Entity Of() const { return _entity; }
+
+private:
+    friend World;
+    Holdings(const World& world, Entity entity, const ComponentBits& bits)
+        : _world(&world), _entity(entity), _bits(bits) {}
+
+    const World* _world;
+    Entity _entity;
+    ComponentBits _bits;
+};
 
 /// Entities, their components, and the messages that systems send each other.
 ///
@@ -65,6 +88,15 @@ public:
         return store && IsAlive(entity) ? static_cast<T*>(store->Find(entity.index)) : nullptr;
     }
     template <class T> [[nodiscard]] bool Has(Entity entity) const { return Find<T>(entity) != nullptr; }
+    /// The types of component that the entity has now: none for a dead one.
+    [[nodiscard]] Holdings HoldingsOf(Entity entity) const {
+        static constexpr ComponentBits None{};
+        return {*this, entity, IsAlive(entity) ? _records[entity.index].components : None};
+    }
+    /// Fetches what `HoldingsOf` reads, for loops over entities that lie all over memory.
+    void PrefetchHoldings(Entity entity) const {
+        if (entity.index < _records.size()) __builtin_prefetch(&_records[entity.index].components);
+    }
     /// Fetches what a Find reads before it reaches the component, for loops over entities that lie all over memory:
     /// a few turns later, the component itself can be fetched without waiting.
     template <class T> void PrefetchFind(Entity entity) const {
@@ -184,5 +216,7 @@ private:
     std::vector<Removed> _removed;
     std::vector<std::uint32_t> _destroyed;
 };
+
+template <class T> T* Holdings::Find() const { return Has<T>() ? _world->Find<T>(_entity) : nullptr; }
 
 } // namespace vg

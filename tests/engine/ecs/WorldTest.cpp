@@ -51,6 +51,28 @@ TEST(World, StaleHandlesNeverReachTheEntityThatReusesTheirIndex) {
     EXPECT_EQ(world.Get<Number>(heir).value, 3);
 }
 
+// What an entity holds, read at once, agrees with Has and Find, and a stale handle holds nothing of the entity that
+// took its index.
+TEST(World, HoldingsShowAddsAndRemovesAtOnceAndNothingForAStaleHandle) {
+    World world;
+    const Entity entity = world.CreateWith(Number{1}, Marked{});
+    world.Remove<Marked>(entity);
+    const Holdings held = world.HoldingsOf(entity);
+    EXPECT_TRUE(held.Has<Number>());
+    EXPECT_EQ(held.Find<Number>(), &world.Get<Number>(entity));
+    EXPECT_FALSE(held.Has<Marked>());
+    EXPECT_EQ(held.Find<Marked>(), nullptr);
+    EXPECT_FALSE(held.Has<Witness>());
+
+    world.Destroy(entity);
+    world.Commit();
+    const Entity heir = world.CreateWith(Number{2}, Marked{});
+    ASSERT_EQ(heir.index, entity.index);
+    EXPECT_FALSE(world.HoldingsOf(entity).Has<Number>());
+    EXPECT_EQ(world.HoldingsOf(entity).Find<Marked>(), nullptr);
+    EXPECT_TRUE(world.HoldingsOf(heir).Has<Marked>());
+}
+
 TEST(World, ComponentsStayPutAndOutliveTheirRemovalUntilTheCommit) {
     World world;
     const Entity entity = world.CreateWith(Witness{std::make_shared<int>()});

@@ -3,6 +3,7 @@
 #include "base/math/Math.h"
 #include "battle/hero/crowd/Immobility.h"
 #include "config/tuning/EnemySeparationConfigSo.h"
+#include "engine/ecs/LookAhead.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Node.h"
 
@@ -37,7 +38,21 @@ void EnemyPhysicsMovementSystem::ApplyMovement(Vec2 heroPosition, float deltaTim
     for (auto [enemy, movement, physics] : _chasers) _chasing.push_back({enemy, &movement, &physics});
 
     const float smoothing = GetSmoothingFactor(deltaTime);
-    for (Chaser& chaser : _chasing) {
+    // Each chaser's body, node and records lie all over memory, each reached from the one before: they are asked for
+    // in stages, a few chasers ahead.
+    const auto fetchOwn = Ahead<16>([this](const Chaser& next) {
+        __builtin_prefetch(next.physics);
+        _world.PrefetchHoldings(next.enemy);
+        _world.PrefetchFind<SeparationComponent>(next.enemy);
+        _world.PrefetchFind<Rigidbody2DComponent>(next.enemy);
+    });
+    const auto fetchBody = Ahead<8>([this](const Chaser& next) {
+        __builtin_prefetch(next.physics->rigidbody2D);
+        PrefetchComponents<SeparationComponent, Rigidbody2DComponent>(_world, next.enemy);
+    });
+    const auto fetchNode =
+        Ahead<4>([](const Chaser& next) { __builtin_prefetch(&next.physics->rigidbody2D->GetNode()); });
+    for (Chaser& chaser : LookAhead(_chasing, fetchOwn, fetchBody, fetchNode)) {
         chaser.hasChased = chaser.physics->rigidbody2D->GetNode().KeptLocalToWorld() != nullptr;
         if (chaser.hasChased) Chase(chaser, heroPosition, deltaTime, smoothing);
     }
@@ -99,22 +114,23 @@ float EnemyPhysicsMovementSystem::GetSmoothingFactor(float deltaTime) const {
     return _smoothingFactor > 0 ? Clamp01(_smoothingFactor * deltaTime * ReferenceStepRate) : 1;
 }
 
-// Ice holds an enemy fast. A shocked one only stops walking, and can still be knocked about.
+// Ice holds an enemy fast. A shocked one only stops walking, and can still be knocked about. Most of a crowd has none
+// of the effects: the enemy's own record says which it has, and only those are looked up.
 Vec2 EnemyPhysicsMovementSystem::CalculateVelocityWithEffects(Entity enemy, Vec2 baseVelocity) const {
-    if (_world.Has<MovementFrozenTag>(enemy) || IsFrozen(_world, enemy)) return {};
+    const Holdings held = _world.HoldingsOf(enemy);
+    if (held.Has<MovementFrozenTag>() || IsFrozen(held)) return {};
 
-    Vec2 velocity = IsStunned(_world, enemy) ? Vec2{} : ApplySpeedEffects(enemy, baseVelocity);
+    Vec2 velocity = IsStunned(held) ? Vec2{} : ApplySpeedEffects(held, baseVelocity);
     const auto* knockback = _world.Find<KnockbackComponent>(enemy);
     if (knockback && knockback->timeRemaining > 0) velocity += knockback->force * knockback->multiplier;
     return velocity;
 }
 
-Vec2 EnemyPhysicsMovementSystem::ApplySpeedEffects(Entity enemy, Vec2 baseVelocity) const {
+Vec2 EnemyPhysicsMovementSystem::ApplySpeedEffects(const Holdings& enemy, Vec2 baseVelocity) const {
     float factor = 1;
-    if (const auto* slow = _world.Find<SlowEffectComponent>(enemy)) factor -= 1 - slow->speedMultiplier;
-    if (const auto* frost = _world.Find<PermafrostSlowComponent>(enemy)) factor -= frost->slowFraction;
-    if (const auto* dash = _world.Find<SpeedUpComponent>(enemy); dash && dash->isActive)
-        factor += dash->speedMultiplier - 1;
+    if (const auto* slow = enemy.Find<SlowEffectComponent>()) factor -= 1 - slow->speedMultiplier;
+    if (const auto* frost = enemy.Find<PermafrostSlowComponent>()) factor -= frost->slowFraction;
+    if (const auto* dash = enemy.Find<SpeedUpComponent>(); dash && dash->isActive) factor += dash->speedMultiplier - 1;
     return baseVelocity * std::max(factor, MinSpeedMultiplier);
 }
 

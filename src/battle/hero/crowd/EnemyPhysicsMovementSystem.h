@@ -48,7 +48,7 @@ private:
 
     [[nodiscard]] float GetSmoothingFactor(float deltaTime) const;
     [[nodiscard]] Vec2 CalculateVelocityWithEffects(Entity enemy, Vec2 baseVelocity) const;
-    [[nodiscard]] Vec2 ApplySpeedEffects(Entity enemy, Vec2 baseVelocity) const;
+    [[nodiscard]] Vec2 ApplySpeedEffects(const Holdings& enemy, Vec2 baseVelocity) const;
     void ApplyRigidbodyPosition(Entity enemy, RigidBody& body, Vec2 position) const;
 
     float _smoothingFactor;

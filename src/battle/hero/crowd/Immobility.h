@@ -6,14 +6,17 @@
 // Both statuses stay on an enemy for a while after they have let go of it.
 namespace vg {
 
-[[nodiscard]] inline bool IsFrozen(const World& world, Entity enemy) {
-    const auto* freezing = world.Find<FreezingComponent>(enemy);
+[[nodiscard]] inline bool IsFrozen(const Holdings& enemy) {
+    const auto* freezing = enemy.Find<FreezingComponent>();
     return freezing && freezing->timeRemaining > 0;
 }
 
-[[nodiscard]] inline bool IsStunned(const World& world, Entity enemy) {
-    const auto* shocking = world.Find<ShockingComponent>(enemy);
+[[nodiscard]] inline bool IsStunned(const Holdings& enemy) {
+    const auto* shocking = enemy.Find<ShockingComponent>();
     return shocking && shocking->timeRemaining > 0;
 }
+
+[[nodiscard]] inline bool IsFrozen(const World& world, Entity enemy) { return IsFrozen(world.HoldingsOf(enemy)); }
+[[nodiscard]] inline bool IsStunned(const World& world, Entity enemy) { return IsStunned(world.HoldingsOf(enemy)); }
 
 } // namespace vg
