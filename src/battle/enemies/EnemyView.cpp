@@ -58,7 +58,7 @@ void EnemyView::Initialize() {
     Set(PhysicsMovementComponent{&_body});
     Set(Rigidbody2DComponent{&_body, &_collider});
 
-    _body.SetType(BodyType::Dynamic);
+    _body.SetType(_setType = BodyType::Dynamic);
     _body.SetMass(_spawnMass);
     _body.SetSimulated(true);
     _visualStateView.Reset();
@@ -86,11 +86,11 @@ void EnemyView::OnViewInitialized() {
 bool EnemyView::FollowAlone() {
     _isFollowedAlone = false;
     // A dying enemy wakes and puts to sleep nodes and changes its body: all of its update waits.
-    if (Has<IsDeadTagComponent>()) return true;
+    const Holdings held = _world.HoldingsOf(GetEntity());
+    if (held.Has<IsDeadTagComponent>()) return true;
     // Settling touches only the entity and the body, which the looks don't read.
-    _visualStateView.FollowAlive(_world, GetEntity(), DeltaTime());
-    _isFollowedAlone =
-        _separationTimeLeft > 0 || _visualStateView.HasIconsToShow() || BodyTypeFor(_visualStateView) != _body.Type();
+    _visualStateView.FollowAlive(_world, held, DeltaTime());
+    _isFollowedAlone = _separationTimeLeft > 0 || _visualStateView.HasIconsToShow() || MayNeedOtherType();
     return _isFollowedAlone;
 }
 
@@ -103,7 +103,15 @@ void EnemyView::OnViewUpdated() {
         if (Has<IsDeadTagComponent>()) _collider.SetEnabled(false);
         _visualStateView.UpdateVisualState(_world, GetEntity(), DeltaTime());
     }
-    if (const BodyType type = BodyTypeFor(_visualStateView); type != _body.Type()) _body.SetType(type);
+    if (const BodyType type = BodyTypeFor(_visualStateView); type != _body.Type()) _body.SetType(_setType = type);
+}
+
+// The body lies elsewhere in memory, and is looked at only when it may be held still: nothing but this view ever makes
+// it kinematic, and whatever else changes its type makes it dynamic.
+bool EnemyView::MayNeedOtherType() const {
+    const BodyType wanted = BodyTypeFor(_visualStateView);
+    if (wanted == BodyType::Dynamic && _setType == BodyType::Dynamic) return false;
+    return wanted != _body.Type();
 }
 
 void EnemyView::ApplySize(float scale) {

@@ -4,11 +4,11 @@
 #include "battle/enemies/EnemyVisualStateView.h"
 #include "combat/components/Lifecycle.h"
 #include "engine/ecs/EntityProvider.h"
+#include "engine/physics/RigidBody.h"
 
 namespace vg {
 
 class Collider;
-class RigidBody;
 
 /// The pooled view of every enemy but the bosses. One prefab serves all kinds: the pool's id picks drawings and size.
 ///
@@ -27,6 +27,8 @@ private:
     void Deinitialize() override { _visualStateView.LetGoOfPoof(); }
     void ApplySize(float scale);
     void AdvanceSpawn();
+    /// Whether the body's type may not be the one that the looks want.
+    [[nodiscard]] bool MayNeedOtherType() const;
 
     RigidBody& _body;
     Collider& _collider;
@@ -37,6 +39,8 @@ private:
     const EnemySizeDefinition _size;
     EnemyVisualStateView _visualStateView;
 
+    /// The type that this view last gave its body.
+    BodyType _setType = BodyType::Dynamic;
     int _spawnFrame = 0;
     float _separationTimeLeft = 0;
     /// The looks were brought up to date alone this update: all that is left is what wakes nodes or touches the body.

@@ -78,17 +78,18 @@ void EnemyVisualStateView::Foresee(float height) const {
 }
 
 void EnemyVisualStateView::UpdateVisualState(const World& world, Entity enemy, float deltaTime) {
-    if (world.Has<IsDeadTagComponent>(enemy)) return ShowDeath();
-    FollowAlive(world, enemy, deltaTime);
+    const Holdings held = world.HoldingsOf(enemy);
+    if (held.Has<IsDeadTagComponent>()) return ShowDeath();
+    FollowAlive(world, held, deltaTime);
     _status.ShowIcons();
 }
 
-void EnemyVisualStateView::FollowAlive(const World& world, Entity enemy, float deltaTime) {
+void EnemyVisualStateView::FollowAlive(const World& world, const Holdings& enemy, float deltaTime) {
     if (_age < _appearTime) Appear(deltaTime);
-    _status.Follow(world, enemy, deltaTime);
-    if (!IsHeldStill()) Animate(world, enemy, deltaTime);
+    _status.Follow(enemy, deltaTime);
+    if (!IsHeldStill()) Animate(enemy, deltaTime);
 
-    const float heading = world.Get<FacingComponent>(enemy).direction.x;
+    const float heading = world.Get<FacingComponent>(enemy.Of()).direction.x;
     if (heading != 0 && _status.Strongest() != EnemyStatus::Freeze) Face(heading > 0);
 }
 
@@ -103,10 +104,10 @@ void EnemyVisualStateView::Appear(float deltaTime) {
     _alive.SetScale(ApplyEase(Ease::OutBack, _age / _appearTime));
 }
 
-void EnemyVisualStateView::Animate(const World& world, Entity enemy, float deltaTime) {
-    if (_attackPose && IsAttacking(world, enemy)) return Show(_attackPose);
+void EnemyVisualStateView::Animate(const Holdings& enemy, float deltaTime) {
+    if (_attackPose && IsAttacking(enemy)) return Show(_attackPose);
 
-    const auto* burst = world.Find<SpeedUpComponent>(enemy);
+    const auto* burst = enemy.Find<SpeedUpComponent>();
     const float pace = burst && burst->isActive ? burst->speedMultiplier : 1;
     _walkFrame = Repeat(_walkFrame + _walkFrameRate * pace * deltaTime, static_cast<float>(_walkCycle.size()));
     Show(_walkCycle[static_cast<std::size_t>(_walkFrame) % _walkCycle.size()]);
@@ -134,9 +135,9 @@ void EnemyVisualStateView::LetGoOfPoof() {
     if (poof && std::exchange(_poofNode, nullptr)) poof->Release();
 }
 
-bool EnemyVisualStateView::IsAttacking(const World& world, Entity enemy) const {
-    if (const auto* attack = world.Find<AttackComponent>(enemy)) return attack->phase == AttackPhase::Started;
-    const auto* gun = world.Find<AutoFireComponent>(enemy);
+bool EnemyVisualStateView::IsAttacking(const Holdings& enemy) const {
+    if (const auto* attack = enemy.Find<AttackComponent>()) return attack->phase == AttackPhase::Started;
+    const auto* gun = enemy.Find<AutoFireComponent>();
     return gun && gun->timer > 0 && gun->timer <= _shotWarningTime;
 }
 

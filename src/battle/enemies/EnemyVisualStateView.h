@@ -47,7 +47,7 @@ public:
     void UpdateVisualState(const World& world, Entity enemy, float deltaTime);
     /// The update of a living enemy, but for showing and hiding its icons (`ShowIcons`): it touches only this view's
     /// own sprites and poses.
-    void FollowAlive(const World& world, Entity enemy, float deltaTime);
+    void FollowAlive(const World& world, const Holdings& enemy, float deltaTime);
     [[nodiscard]] bool HasIconsToShow() const { return _status.HasIconsToShow(); }
     void ShowIcons() { _status.ShowIcons(); }
     void OnDamage(const DamageContext& damage) override { _status.OnDamage(damage); }
@@ -61,9 +61,9 @@ public:
 
 private:
     void Appear(float deltaTime);
-    void Animate(const World& world, Entity enemy, float deltaTime);
+    void Animate(const Holdings& enemy, float deltaTime);
     void ShowDeath();
-    [[nodiscard]] bool IsAttacking(const World& world, Entity enemy) const;
+    [[nodiscard]] bool IsAttacking(const Holdings& enemy) const;
     /// Hands the body a picture or a side only when it changes: the view knows what it showed last without a look at
     /// the body, which lies elsewhere in memory.
     void Show(const Sprite* picture);

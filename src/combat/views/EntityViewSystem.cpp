@@ -15,7 +15,7 @@ constexpr std::size_t Grain = 128;
 constexpr std::size_t SharedViews = 4 * Grain;
 /// Room for a large crowd with its bullets and pickups.
 constexpr std::size_t ExpectedViews = 4096;
-/// How many views ahead a view's component, and then the view and its node, are fetched.
+/// How many views ahead a view's component and its entity's record, and then the view and its node, are fetched.
 constexpr std::size_t ComponentLead = 8;
 constexpr std::size_t ViewLead = 4;
 /// What following a view reads of it lies on both sides of its interface: the behaviour's fields before, and the
@@ -35,7 +35,10 @@ void EntityViewSystem::OnUpdate(float) {
     _slots.clear();
     for (auto [entity, view] : _views) _slots.emplace_back(entity, &view);
     // The components, views and nodes lie all over memory: each is asked for a few views before its turn.
-    const auto fetchComponent = Ahead<ComponentLead>([](const Slot& next) { __builtin_prefetch(next.view); });
+    const auto fetchComponent = Ahead<ComponentLead>([this](const Slot& next) {
+        __builtin_prefetch(next.view);
+        _world.PrefetchHoldings(next.entity);
+    });
     const auto fetchView = Ahead<ViewLead>([](const Slot& next) { FetchView(*next.view); });
     const auto follow = [&](std::size_t, std::size_t begin, std::size_t end) {
         for (Slot& slot : LookAhead(std::span(_slots).subspan(begin, end - begin), fetchComponent, fetchView))

@@ -19,10 +19,20 @@ constexpr float BurnEffectDuration = 0.2f;
 
 constexpr std::size_t IndexOf(EnemyStatus status) { return static_cast<std::size_t>(status); }
 
-bool IsSlowed(const World& world, Entity enemy) {
-    const auto* slow = world.Find<SlowEffectComponent>(enemy);
-    const auto* chill = world.Find<PermafrostSlowComponent>(enemy);
+bool IsSlowed(const Holdings& enemy) {
+    const auto* slow = enemy.Find<SlowEffectComponent>();
+    const auto* chill = enemy.Find<PermafrostSlowComponent>();
     return (slow && slow->remainingDuration > 0) || (chill && chill->slowFraction > 0);
+}
+
+bool IsFrozenSolid(const Holdings& enemy) {
+    const auto* freezing = enemy.Find<FreezingComponent>();
+    return freezing && freezing->timeRemaining > 0;
+}
+
+bool IsStunnedByShock(const Holdings& enemy) {
+    const auto* shocking = enemy.Find<ShockingComponent>();
+    return shocking && shocking->timeRemaining > 0;
 }
 
 Color ColorOf(EnemyStatus status, const StatusLookConfig& config) {
@@ -38,15 +48,9 @@ Color ColorOf(EnemyStatus status, const StatusLookConfig& config) {
 
 } // namespace
 
-bool IsFrozenSolid(const World& world, Entity enemy) {
-    const auto* freezing = world.Find<FreezingComponent>(enemy);
-    return freezing && freezing->timeRemaining > 0;
-}
+bool IsFrozenSolid(const World& world, Entity enemy) { return IsFrozenSolid(world.HoldingsOf(enemy)); }
 
-bool IsStunnedByShock(const World& world, Entity enemy) {
-    const auto* shocking = world.Find<ShockingComponent>(enemy);
-    return shocking && shocking->timeRemaining > 0;
-}
+bool IsStunnedByShock(const World& world, Entity enemy) { return IsStunnedByShock(world.HoldingsOf(enemy)); }
 
 StatusDisplay::StatusDisplay(Node& view, const StatusLookConfig& config)
     : _config(config),
@@ -75,30 +79,36 @@ void StatusDisplay::OnDamage(const DamageContext& damage) {
     _isSquashing = true;
 }
 
-void StatusDisplay::Follow(const World& world, Entity entity, float deltaTime) {
-    Statuses statuses = Read(world, entity);
+void StatusDisplay::Update(const World& world, Entity entity, float deltaTime) {
+    Follow(world.HoldingsOf(entity), deltaTime);
+    ShowIcons();
+}
+
+// What the entity has is read once, and only the statuses that it has are looked into.
+void StatusDisplay::Follow(const Holdings& entity, float deltaTime) {
+    Statuses statuses = Read(entity);
     const auto strongest = static_cast<EnemyStatus>(std::ranges::find(statuses, true) - statuses.begin());
-    const bool isGolden = world.Has<GoldenEnemyTagComponent>(entity);
+    const bool isGolden = entity.Has<GoldenEnemyTagComponent>();
     if (strongest != _strongest || isGolden != _isGolden) Paint(strongest, isGolden);
 
     // The glow comes with each tick of a burn, but the flames stay between them.
-    statuses[IndexOf(EnemyStatus::Burn)] |= world.Has<BurningComponent>(entity);
-    _wantedIcons = _areIconsSuppressed || world.Has<IsDeadTagComponent>(entity) ? Statuses{} : statuses;
+    statuses[IndexOf(EnemyStatus::Burn)] |= entity.Has<BurningComponent>();
+    _wantedIcons = _areIconsSuppressed || entity.Has<IsDeadTagComponent>() ? Statuses{} : statuses;
 
     _hitEffectTimer -= deltaTime;
     _burnEffectTimer -= deltaTime;
     AdvanceSquash(deltaTime);
 }
 
-StatusDisplay::Statuses StatusDisplay::Read(const World& world, Entity entity) const {
-    const bool isAlive = !world.Has<IsDeadTagComponent>(entity);
-    return {isAlive && IsFrozenSolid(world, entity),
-            isAlive && IsStunnedByShock(world, entity),
+StatusDisplay::Statuses StatusDisplay::Read(const Holdings& entity) const {
+    const bool isAlive = !entity.Has<IsDeadTagComponent>();
+    return {isAlive && IsFrozenSolid(entity),
+            isAlive && IsStunnedByShock(entity),
             _burnEffectTimer > 0,
             _hitEffectTimer > 0,
-            isAlive && world.Has<PoisonComponent>(entity),
-            IsSlowed(world, entity),
-            world.Has<LinkedComponent>(entity)};
+            isAlive && entity.Has<PoisonComponent>(),
+            IsSlowed(entity),
+            entity.Has<LinkedComponent>()};
 }
 
 void StatusDisplay::ShowIcons() { Show(_wantedIcons); }

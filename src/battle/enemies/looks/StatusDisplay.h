@@ -12,6 +12,7 @@ struct Material;
 class Node;
 class SpriteRenderer;
 struct StatusLookConfig;
+class Holdings;
 class World;
 
 /// What ails an enemy. The first that holds gives it its colour; the last two only have icons.
@@ -30,13 +31,10 @@ public:
     /// Back to a body that nothing has touched.
     void Reset();
     void OnDamage(const DamageContext& damage);
-    void Update(const World& world, Entity entity, float deltaTime) {
-        Follow(world, entity, deltaTime);
-        ShowIcons();
-    }
+    void Update(const World& world, Entity entity, float deltaTime);
     /// All of `Update` but showing and hiding the icons, which wakes nodes: it touches only the view's own sprites and
     /// poses. `ShowIcons` finishes the update.
-    void Follow(const World& world, Entity entity, float deltaTime);
+    void Follow(const Holdings& entity, float deltaTime);
     [[nodiscard]] bool HasIconsToShow() const { return _wantedIcons != _shownIcons; }
     void ShowIcons();
     /// Keeps the icons out of sight, as while a boss is in the air.
@@ -48,7 +46,7 @@ private:
     static constexpr std::size_t StatusCount = static_cast<std::size_t>(EnemyStatus::None);
     using Statuses = std::array<bool, StatusCount>;
 
-    [[nodiscard]] Statuses Read(const World& world, Entity entity) const;
+    [[nodiscard]] Statuses Read(const Holdings& entity) const;
     void Show(const Statuses& icons);
     void Paint(EnemyStatus status, bool isGolden);
     void AdvanceSquash(float deltaTime);
