@@ -507,6 +507,45 @@ TEST_F(Typesetting, LeavesNoShortWordAloneOnAnyParagraphsLastLine) {
     EXPECT_FALSE(layout.leavesWordAlone);
 }
 
+// A line drawn with outlines in one call lies as its glyphs drawn one call at a time, all outlines first: no glyph's
+// outline may cover a face beside it, wherever the line stands and whichever of the two shows.
+TEST_F(Typesetting, AnOutlinedLineDrawsEveryOutlineUnderEveryFace) {
+    struct Case {
+        std::u32string_view text;
+        Vec2 start;
+        float faceAlpha;
+        float outlineAlpha;
+    };
+    const Case cases[]{
+        {U"2707", {10, 50}, 1, 1},          {U"2707", {70, 50}, 1, 1},         {U"2707", {10, 50}, 0.5f, 0.25f},
+        {U"2707", {10, 50}, 1, 0},          {U"2707", {10, 50}, 0, 1},         {U"1234567890123456789", {-40, 50}, 1, 1},
+    };
+    Atlas atlas;
+    DrawList line(atlas);
+    DrawList oneByOne(atlas);
+    for (const auto& [text, start, faceAlpha, outlineAlpha] : cases) {
+        std::vector<const Glyph*> glyphs;
+        std::vector<Vec2> pens;
+        Vec2 pen = start;
+        for (const char32_t character : text) {
+            const FontGlyph& glyph = Get<FontSet>().GlyphOf(character);
+            glyphs.push_back(&glyph);
+            pens.push_back(pen);
+            pen.x += glyph.advance * 20;
+        }
+        const Color face{1, 1, 1, faceAlpha};
+        const Color outline{0, 0, 0, outlineAlpha};
+        for (DrawList* list : {&line, &oneByOne}) list->Begin({90, 160});
+        line.DrawOutlinedGlyphs(glyphs, pens, 20, 0.12f, face, outline);
+        for (std::size_t index = 0; index < glyphs.size(); ++index)
+            oneByOne.DrawGlyph(*glyphs[index], pens[index], 20, 0.12f, outline);
+        for (std::size_t index = 0; index < glyphs.size(); ++index)
+            oneByOne.DrawGlyph(*glyphs[index], pens[index], 20, 0, face);
+        EXPECT_FALSE(oneByOne.Data().vertices.empty());
+        EXPECT_EQ(Drawn(line.Data()), Drawn(oneByOne.Data())) << start.x << " " << faceAlpha << " " << outlineAlpha;
+    }
+}
+
 // Fields are worked out in batches, side by side: each must still be its own glyph's, whichever is asked for first,
 // and again once the atlas has given its copy back.
 TEST_F(Typesetting, AGlyphsFieldIsItsOwnWhenWorkedOutAlongsideOthers) {

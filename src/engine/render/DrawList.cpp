@@ -191,15 +191,50 @@ void DrawList::DrawTexture(const RenderTexture& texture, const Rect& rect, Color
 void DrawList::DrawGlyph(const Glyph& glyph, Vec2 origin, float fontSize, float weight, Color color) {
     const Rect rect{origin + glyph.bounds.min * fontSize, origin + glyph.bounds.max * fontSize};
     if (color.a <= 0 || !IsVisible(rect)) return;
+    const AtlasRegion region = _atlas.RegionOf(glyph);
+    DrawVertex vertex = GlyphVertex(fontSize, weight, color);
+    vertex.page = region.page;
+    AddQuad({.vertex = vertex, .uv = region.uv}, rect, UnitRect);
+}
 
+void DrawList::DrawOutlinedGlyphs(std::span<const Glyph* const> glyphs, std::span<const Vec2> origins, float fontSize,
+                                  float outlineWeight, Color color, Color outlineColor) {
+    // A number's glyphs; a longer line takes the long way.
+    constexpr std::size_t Most = 16;
+    if (glyphs.size() > Most) {
+        for (std::size_t index = 0; index < glyphs.size(); ++index)
+            DrawGlyph(*glyphs[index], origins[index], fontSize, outlineWeight, outlineColor);
+        for (std::size_t index = 0; index < glyphs.size(); ++index)
+            DrawGlyph(*glyphs[index], origins[index], fontSize, 0, color);
+        return;
+    }
+    if (color.a <= 0 && outlineColor.a <= 0) return;
+    std::array<Rect, Most> rects;
+    std::array<AtlasRegion, Most> regions;
+    std::size_t shown = 0;
+    for (std::size_t index = 0; index < glyphs.size(); ++index) {
+        const Glyph& glyph = *glyphs[index];
+        const Rect rect{origins[index] + glyph.bounds.min * fontSize, origins[index] + glyph.bounds.max * fontSize};
+        if (!IsVisible(rect)) continue;
+        rects[shown] = rect;
+        regions[shown++] = _atlas.RegionOf(glyph);
+    }
+    for (const auto [weight, paint] : {std::pair{outlineWeight, outlineColor}, std::pair{0.f, color}}) {
+        if (paint.a <= 0) continue;
+        DrawVertex vertex = GlyphVertex(fontSize, weight, paint);
+        for (std::size_t index = 0; index < shown; ++index) {
+            vertex.page = regions[index].page;
+            AddQuad({.vertex = vertex, .uv = regions[index].uv}, rects[index], UnitRect);
+        }
+    }
+}
+
+DrawVertex DrawList::GlyphVertex(float fontSize, float weight, Color color) const {
     constexpr float FieldRangeInEms = 2.f * Glyph::FieldSpread / Glyph::FieldEm;
     const float rangeInPixels = FieldRangeInEms * fontSize * (_pixelScale.x + _pixelScale.y) / 2;
     // The soft edge must end inside the field, or the quad itself would show.
     const float threshold = std::max(0.5f - weight / FieldRangeInEms, 0.5f / rangeInPixels + 0.01f);
-    const AtlasRegion region = _atlas.RegionOf(glyph);
-    const DrawVertex vertex{
-        .parameters = {threshold, rangeInPixels}, .color = Pack(color), .mode = ShaderMode::Glyph, .page = region.page};
-    AddQuad({.vertex = vertex, .uv = region.uv}, rect, UnitRect);
+    return {.parameters = {threshold, rangeInPixels}, .color = Pack(color), .mode = ShaderMode::Glyph};
 }
 
 DrawList::Brush DrawList::MakeBrush(const Sprite* sprite, Vec2 unitsPerPixel, const Rect& rect, const Paint& paint) {

@@ -71,6 +71,10 @@ public:
     void DrawTexture(const RenderTexture& texture, const Rect& rect, Color color = {1, 1, 1, 1});
     /// Draws a glyph with its pen at `origin`, fattened on every side by `weight` ems.
     void DrawGlyph(const Glyph& glyph, Vec2 origin, float fontSize, float weight, Color color);
+    /// Draws a line of glyphs with their pens at `origins`: the outlines of them all, `outlineWeight` ems wide, and
+    /// then their faces over them, as a call of `DrawGlyph` for each would, with each glyph placed and looked up once.
+    void DrawOutlinedGlyphs(std::span<const Glyph* const> glyphs, std::span<const Vec2> origins, float fontSize,
+                            float outlineWeight, Color color, Color outlineColor);
 
     /// Whether a shape inside `rect`, in local units, could be seen at all: in the target and inside the clips.
     bool IsVisible(const Rect& rect) const;
@@ -93,6 +97,8 @@ private:
     /// is written in place: what it holds is left from an earlier frame.
     DrawVertex* AddQuads(const Brush& brush, std::size_t count);
     void AddOutline(Brush brush, const Rect& rect, const Rect& uv, Vec2 width);
+    /// What the corners of every glyph of a size, a weight and a colour have in common but the page.
+    DrawVertex GlyphVertex(float fontSize, float weight, Color color) const;
 
     Atlas& _atlas;
     mutable DrawData _data;

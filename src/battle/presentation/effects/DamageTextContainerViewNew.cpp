@@ -146,16 +146,18 @@ void DamageTextContainerViewNew::DrawNumber(DrawList& list, const SpriteFontDama
     // on its own rounds differently.
     if (!list.IsVisible(Rect{start + number.inked.min * em, start + number.inked.max * em}.Expanded(em * 1e-2f)))
         return;
-    const auto drawGlyphs = [&](float weight, Color color) {
-        Vec2 pen = start;
-        for (const FontGlyph* glyph : std::span(number.glyphs).first(number.length)) {
-            list.DrawGlyph(*glyph, pen, em, weight, color);
-            pen.x += glyph->advance * em;
-        }
-    };
+    std::array<const Glyph*, SpriteFontDamageNumber::MaxGlyphs> glyphs;
+    std::array<Vec2, SpriteFontDamageNumber::MaxGlyphs> pens;
+    Vec2 pen = start;
+    for (std::size_t index = 0; index < number.length; ++index) {
+        glyphs[index] = number.glyphs[index];
+        pens[index] = pen;
+        pen.x += number.glyphs[index]->advance * em;
+    }
     // The outline lies under the face too, and would show through it unless it faded first.
-    drawGlyphs(_deps.styles.outline, _deps.styles.outlineColor.WithAlpha(alpha * alpha));
-    drawGlyphs(0, style.textColor.WithAlpha(alpha));
+    list.DrawOutlinedGlyphs(std::span(glyphs).first(number.length), std::span(pens).first(number.length), em,
+                            _deps.styles.outline, style.textColor.WithAlpha(alpha),
+                            _deps.styles.outlineColor.WithAlpha(alpha * alpha));
 }
 
 } // namespace vg
