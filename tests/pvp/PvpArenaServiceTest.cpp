@@ -13,6 +13,7 @@
 #include "data/pvp/PvpDataRepo.h"
 #include "data/pvp/PvpSnapshotSideDto.h"
 #include "inbox/InstallInbox.h"
+#include "meta/model/loadout/IPlayerStatService.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/tutorial/FeatureUnlockService.h"
 #include "pvp/InstallPvp.h"
@@ -306,6 +307,32 @@ TEST_F(PvpArenaServiceTest, StartsPastTheTicketsThatADayCanGiveAreRefused) {
     EXPECT_EQ(League().GetOwnScore(), score);
     RunSeconds(6 * 3600 + 5);
     EXPECT_TRUE(attack());
+}
+
+// The powers that the server shows and races against are those that the save's records give, by the game's own
+// count: a power forged in the upload changes nothing.
+TEST_F(PvpArenaServiceTest, TheServerCountsThePowersOfTheSaveItself) {
+    const std::int64_t lineupPower = Get<IPlayerStatService>().GetLineupPower();
+    const std::int64_t combatPower = Get<IPlayerStatService>().GetCombatPower();
+    ASSERT_GT(lineupPower, 1);
+    const auto ownRowPower = [&] {
+        EXPECT_TRUE(Await(League().RefreshStandingsAsync(false)));
+        const auto rows = League().GetStandings();
+        const auto own = std::ranges::find(rows, League().GetOwnUserId(), &ArenaStandingRow::owner_id);
+        return own == rows.end() ? std::int64_t{-1} : own->power;
+    };
+    EXPECT_EQ(ownRowPower(), lineupPower);
+    const auto powers = Get<ArenaFightReferee>().PowersOf([&](std::string_view key) {
+        return Get<LocalGameServer>().SavedObject(League().GetOwnUserId(), key);
+    });
+    ASSERT_TRUE(powers);
+    EXPECT_EQ(powers->combat, combatPower);
+    EXPECT_EQ(powers->lineup, lineupPower);
+
+    Get<PvpDataRepo>().SetLineupPower(1);
+    Get<PvpDataRepo>().SetCombatPower(1);
+    ASSERT_TRUE(Await(Get<PvpLineupService>().SyncToCloudBoundedAsync()));
+    EXPECT_EQ(ownRowPower(), lineupPower);
 }
 
 TEST_F(PvpArenaServiceTest, AStartThatAnswersAfterItsTimeOutIsSettledAsALossWithoutATicket) {

@@ -348,7 +348,7 @@ bool ArenaLeague::ReadDefence(std::string_view userId, PvpSnapshotSideDto& side,
         const auto data = FromJsonText<PvpData>(saved, "pvp");
         side = data.snapshotSide;
         lineup = data.lineupHeroIds;
-        power = data.lineupPower;
+        power = _accounts.lineupPower ? _accounts.lineupPower(userId) : data.lineupPower;
         return !side.heroes.empty();
     } catch (const std::exception& error) {
         GameLogger::LogWarning("CLOUD_SERVER", "[ArenaLeague] The saved defence can't be read: {0}", error.what());

@@ -108,6 +108,9 @@ public:
         using SavedObject = std::function<std::string(std::string_view userId, std::string_view key)>;
         SavedObject savedObject;
         std::function<std::string(std::string_view userId)> username;
+        /// The power of the user's lineup as their save's records give it, in place of the uploaded figure; without
+        /// it the uploaded figure stands.
+        std::function<std::int64_t(std::string_view userId)> lineupPower;
         /// Hands a ranking mail to the user's inbox.
         std::function<void(std::string_view userId, int code, std::string content)> sendMail;
     };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +30,14 @@ public:
     /// make the defence again of the save's heroes, gear, runes, evolution and lineup, and the two must agree, so that
     /// an upload can't field a side that its save doesn't hold. Empty when they agree.
     virtual std::string FindUnlikeSave(const SavedObject& saved) = 0;
+    /// The powers that a cloud save's own records give, by the game's rules and the settings in force, in place of
+    /// those uploaded with its defence, which are only the client's word. None when the save lacks what they are made
+    /// of.
+    struct Powers {
+        std::int64_t combat = 0; ///< The selected hero's.
+        std::int64_t lineup = 0; ///< The arena lineup's.
+    };
+    virtual std::optional<Powers> PowersOf(const SavedObject& saved) = 0;
     /// The heroes of the same tier as this one, which fight on the same curve of levels, this one among them: a bot
     /// fields these in its place. None for a hero that the tables don't know.
     virtual std::vector<std::string> HeroesLike(const std::string& heroId) = 0;

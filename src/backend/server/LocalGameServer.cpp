@@ -11,7 +11,6 @@
 #include "base/text/GuidSource.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/time/GameTimeClock.h"
-#include "data/pvp/PvpDataRepo.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -58,17 +57,6 @@ std::optional<int> SessionCountIn(const CloudObjects& objects) {
     return Json::Parse(metadata->second, "sync_metadata").At("sessionCount").AsInt();
 }
 
-/// The combat power that a player's saved defence was last written with; 0 when there is none to read.
-std::int64_t PowerOf(const std::string& savedDefence) {
-    if (savedDefence.empty()) return 0;
-    try {
-        return FromJsonText<PvpData>(savedDefence, "pvp").combatPower;
-    } catch (const std::exception& error) {
-        GameLogger::LogWarning("CLOUD_SERVER", "[LocalGameServer] The saved power can't be read: {0}", error.what());
-        return 0;
-    }
-}
-
 } // namespace
 
 LocalGameServer::LocalGameServer(Deps deps)
@@ -79,7 +67,10 @@ LocalGameServer::LocalGameServer(Deps deps)
           RushArenaServer::Deps{deps.clock, _ids, _mailbox,
                                 [this](const std::string& userId) { return UsernameOf(userId); },
                                 deps.remote.rushArenaConfig,
-                                [this](const std::string& userId) { return PowerOf(SavedObject(userId, "pvp")); }},
+                                [this](const std::string& userId) {
+                                    const auto powers = PowersOf(userId);
+                                    return powers ? powers->combat : 0;
+                                }},
           deps.folder.PathOf("server/rush_arena.json"))) {
     RunLogged("CLOUD_SERVER", [this] {
         _file.Read(
@@ -91,6 +82,11 @@ LocalGameServer::LocalGameServer(Deps deps)
         PvpArenaServer::Accounts{
             .savedObject = [this](std::string_view userId, std::string_view key) { return SavedObject(userId, key); },
             .username = [this](std::string_view userId) { return UsernameOf(std::string(userId)); },
+            .lineupPower =
+                [this](std::string_view userId) {
+                    const auto powers = PowersOf(userId);
+                    return powers ? powers->lineup : 0;
+                },
             .sendMail =
                 [this](std::string_view userId, int code, std::string content) {
                     _mailbox.Send(std::string(userId), "arena_ranking", std::move(content), code);
@@ -111,6 +107,12 @@ std::string LocalGameServer::SavedObject(std::string_view userId, std::string_vi
     if (saves == account->collections.end()) return {};
     const auto object = saves->second.find(std::string(key));
     return object == saves->second.end() ? std::string() : object->second;
+}
+
+std::optional<IArenaReferee::Powers> LocalGameServer::PowersOf(std::string_view userId) {
+    // Made of the save's records, never taken from what was uploaded beside them.
+    if (_deps.referees.empty()) return std::nullopt;
+    return (*_deps.referees.begin())->PowersOf([&](std::string_view key) { return SavedObject(userId, key); });
 }
 
 void LocalGameServer::PrepareKeys() {

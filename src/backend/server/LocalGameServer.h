@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/server/IArenaReferee.h"
 #include "backend/server/IGameServer.h"
 #include "backend/server/RushArenaEnvelope.h"
 #include "base/container/Resolver.h"
@@ -15,7 +16,6 @@ namespace vg {
 
 class DataFolder;
 class GameTimeClock;
-class IArenaReferee;
 class KeyValueSettings;
 struct RemoteConfig;
 class PvpArenaServer;
@@ -37,6 +37,8 @@ public:
         const RemoteConfig& remote;
         /// Judges the arena's fights; asked only once a result comes.
         Lazy<IArenaReferee> referee;
+        /// The same referee where the game has one, which also makes the players' powers of their saves.
+        List<IArenaReferee> referees;
     };
     explicit LocalGameServer(Deps deps);
     ~LocalGameServer() override;
@@ -90,6 +92,8 @@ private:
     ServerAccount& AccountOf(const ServerSession& session);
     void Store();
     void PrepareKeys();
+    /// The powers that the account's saved records give; none where they can't be made.
+    std::optional<IArenaReferee::Powers> PowersOf(std::string_view userId);
 
     Deps _deps;
     /// The server's own ids (sessions, runs, mail), which draw nothing from the game's sequence: a scripted run

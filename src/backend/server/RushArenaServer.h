@@ -38,7 +38,7 @@ public:
         std::function<std::string(const std::string& userId)> usernameOf;
         /// The race's settings, whose waves bound a run's kills.
         const RushArenaConfig& race;
-        /// The player's combat power as last saved; 0 when unknown.
+        /// The player's combat power as their saved records give it; 0 when unknown.
         std::function<std::int64_t(const std::string& userId)> powerOf;
     };
     RushArenaServer(Deps deps, std::string path);

@@ -7,16 +7,21 @@
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/HeroRows.h"
 #include "config/tables/SheetDatabase.h"
+#include "config/tuning/FeatureFlagsSo.h"
 #include "config/tuning/LevelConfigSo.h"
 #include "data/loadout/EquipmentData.h"
 #include "data/loadout/EvolutionRepo.h"
 #include "data/loadout/HeroDataRepo.h"
 #include "data/loadout/RuneData.h"
+#include "data/player/PlayerDataRepo.h"
 #include "data/pvp/PvpDataRepo.h"
 #include "data/pvp/PvpLineupDataRepo.h"
 #include "data/pvp/PvpSnapshotSideDto.h"
 #include "meta/model/items/HeroUtil.h"
 #include "meta/model/loadout/PvpDefence.h"
+#include "meta/model/loadout/SavedLoadout.h"
+#include "meta/services/stats/PlayerStatService.h"
+#include "meta/tutorial/UnlockProviders.h"
 #include "pvp/arena/ArenaBackendService.h"
 #include "pvp/setup/Pvp_MatchLoader.h"
 #include "pvp/setup/Pvp_MatchPreparer.h"
@@ -90,19 +95,36 @@ std::optional<Record> SavedRecord(const IArenaReferee::SavedObject& saved, std::
     }
 }
 
+/// The records of a cloud save that a player's strength is made of; none when any is lacking.
+struct StrengthRecords {
+    HeroesData heroes;
+    EquipmentData equipment;
+    RuneData runes;
+    EvolutionData evolution;
+    PvpLineupData lineup;
+};
+
+std::optional<StrengthRecords> ReadStrengthRecords(const IArenaReferee::SavedObject& saved) {
+    auto heroes = SavedRecord<HeroesData>(saved, "hero");
+    auto equipment = SavedRecord<EquipmentData>(saved, "equipment");
+    auto runes = SavedRecord<RuneData>(saved, "rune");
+    auto evolution = SavedRecord<EvolutionData>(saved, "evolution");
+    auto lineup = SavedRecord<PvpLineupData>(saved, "pvp_lineup");
+    if (!heroes || !equipment || !runes || !evolution || !lineup) return std::nullopt;
+    return StrengthRecords{std::move(*heroes), std::move(*equipment), std::move(*runes), *evolution,
+                           std::move(*lineup)};
+}
+
 } // namespace
 
 std::string ArenaFightReferee::FindUnlikeSave(const SavedObject& saved) {
     const auto uploaded = SavedRecord<PvpData>(saved, "pvp");
-    const auto heroes = SavedRecord<HeroesData>(saved, "hero");
-    const auto equipment = SavedRecord<EquipmentData>(saved, "equipment");
-    const auto runes = SavedRecord<RuneData>(saved, "rune");
-    const auto evolution = SavedRecord<EvolutionData>(saved, "evolution");
-    const auto lineup = SavedRecord<PvpLineupData>(saved, "pvp_lineup");
-    if (!uploaded || !heroes || !equipment || !runes || !evolution || !lineup)
-        return "a side of a save that lacks what it is made of";
-    const PvpDefence made = MakePvpDefence({*heroes, *equipment, *runes, *evolution, lineup->lineupHeroIds},
-                                           _deps.level.level.playerConfig);
+    const auto records = ReadStrengthRecords(saved);
+    if (!uploaded || !records) return "a side of a save that lacks what it is made of";
+    const PvpDefence made =
+        MakePvpDefence({records->heroes, records->equipment, records->runes, records->evolution,
+                        records->lineup.lineupHeroIds},
+                       _deps.level.level.playerConfig);
     const PvpSnapshotSideDto& side = uploaded->snapshotSide;
     // Made by the same rules from the same records, an honest side is the same to the bit.
     if (side.loadout.baseDamage != made.side.loadout.baseDamage || side.loadout.baseHp != made.side.loadout.baseHp)
@@ -114,6 +136,25 @@ std::string ArenaFightReferee::FindUnlikeSave(const SavedObject& saved) {
         return "gear, runes or evolution that its save doesn't hold";
     if (uploaded->lineupHeroIds != made.lineup) return "a lineup that its save doesn't give";
     return {};
+}
+
+std::optional<IArenaReferee::Powers> ArenaFightReferee::PowersOf(const SavedObject& saved) {
+    const auto player = SavedRecord<PlayerData>(saved, "player");
+    const auto records = ReadStrengthRecords(saved);
+    if (!player || !records) return std::nullopt;
+    // The heroes count from the level at which the game opens them, as the game's own count does.
+    const bool heroesUnlocked = player->heroFeatureUnlocked || player->level >= HeroUnlockProvider::UnlockLevel;
+    const std::vector<HeroData>& owned = records->heroes.heroes;
+    const auto selected = std::ranges::find_if(owned, &HeroData::selected);
+    const Loadout loadout = ReadLoadout({records->equipment, records->runes, records->evolution,
+                                         selected != owned.end() ? std::optional(*selected) : std::nullopt, owned,
+                                         heroesUnlocked},
+                                        _deps.tables);
+    Loadout skills = loadout;
+    if (!_deps.flags.equipmentEnabled) skills.gear.clear();
+    return Powers{PlayerStatService::CombatPowerOf(loadout, skills, _deps.rules),
+                  PlayerStatService::LineupPowerOf(loadout, skills, records->lineup.lineupHeroIds, _deps.rules,
+                                                   _deps.remote.pvpArenaConfig)};
 }
 
 std::vector<std::string> ArenaFightReferee::HeroesLike(const std::string& heroId) {

@@ -15,6 +15,7 @@ class EquipmentEffectsCsvLoader;
 class LoadoutDecorator;
 class LoadoutRules;
 class RuneEffectsCsvLoader;
+struct FeatureFlagsSo;
 struct LevelConfigSo;
 struct RemoteConfig;
 struct SheetDatabase;
@@ -32,12 +33,14 @@ public:
         const EquipmentEffectsCsvLoader& gearEffects;
         const RuneEffectsCsvLoader& runeEffects;
         const LoadoutDecorator& decorator;
+        const FeatureFlagsSo& flags;
     };
     explicit ArenaFightReferee(Deps deps) : _deps(deps) {}
 
     bool AttackerWins(const ArenaAttackStartResponse& issued) override;
     std::string FindImpossible(const PvpSnapshotSideDto& side, std::span<const std::string> lineup) override;
     std::string FindUnlikeSave(const SavedObject& saved) override;
+    std::optional<Powers> PowersOf(const SavedObject& saved) override;
     std::vector<std::string> HeroesLike(const std::string& heroId) override;
     /// A match record, read as the scene reads it, played through; none when it can't be read.
     std::optional<PvpReplayResult> Replay(const std::string& recordJson);

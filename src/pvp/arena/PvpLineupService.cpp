@@ -8,6 +8,7 @@
 #include "data/loadout/EvolutionRepo.h"
 #include "data/loadout/HeroDataRepo.h"
 #include "data/loadout/RuneDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
 #include "data/player/ProfileDataRepo.h"
 #include "data/player/SyncMetadataRepo.h"
 #include "data/pvp/PvpArenaDataRepo.h"
@@ -28,8 +29,8 @@ constexpr std::string_view DefaultHero = "hero_joe";
 } // namespace
 
 PvpCloudSaveSet::PvpCloudSaveSet(Deps deps)
-    : _repos{&deps.pvp,       &deps.lineup,  &deps.heroes,   &deps.equipment, &deps.runes,
-             &deps.evolution, &deps.profile, &deps.metadata, &deps.arena} {}
+    : _repos{&deps.pvp,   &deps.lineup,   &deps.heroes,  &deps.equipment, &deps.runes,
+             &deps.evolution, &deps.player, &deps.profile, &deps.metadata, &deps.arena} {}
 
 const std::vector<std::string>& PvpLineupService::GetLineup() const { return _deps.lineup.GetLineupHeroIds(); }
 

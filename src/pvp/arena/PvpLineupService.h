@@ -17,6 +17,7 @@ class HeroDataRepo;
 class HeroService;
 class IPlayerStatService;
 class IRemoteSyncRepository;
+class PlayerDataRepo;
 class ProfileDataRepo;
 class PvpArenaDataRepo;
 class PvpDataRepo;
@@ -27,8 +28,8 @@ class SyncMetadataRepo;
 class TaskScope;
 
 /// What the arena uploads before the server relies on the player's defence: the defence, the lineup and the records
-/// that the server makes the defence of again (heroes, gear, runes, evolution), the profile, the save's identity and
-/// the arena's own record.
+/// that the server makes the defence and its powers of again (heroes, gear, runes, evolution, the player's record),
+/// the profile, the save's identity and the arena's own record.
 class PvpCloudSaveSet final {
 public:
     struct Deps {
@@ -38,6 +39,7 @@ public:
         EquipmentDataRepo& equipment;
         RuneDataRepo& runes;
         EvolutionRepo& evolution;
+        PlayerDataRepo& player;
         ProfileDataRepo& profile;
         SyncMetadataRepo& metadata;
         PvpArenaDataRepo& arena;

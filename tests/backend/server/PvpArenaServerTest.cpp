@@ -32,6 +32,7 @@ struct ScriptedReferee final : IArenaReferee {
     }
     std::string FindImpossible(const PvpSnapshotSideDto&, std::span<const std::string>) override { return impossible; }
     std::string FindUnlikeSave(const SavedObject&) override { return {}; }
+    std::optional<Powers> PowersOf(const SavedObject&) override { return std::nullopt; }
     std::vector<std::string> HeroesLike(const std::string& heroId) override {
         for (const auto& tier : tiers)
             if (std::ranges::find(tier, heroId) != tier.end()) return tier;

@@ -12,19 +12,25 @@
 
 namespace vg {
 
-Loadout SavedLoadout::Read() const {
-    const EvolutionData& evolution = _deps.evolution.GetData();
-    Loadout loadout{.evolutionLevels = evolution.evolutionLevels,
-                    .topUnlockedMajorConfigIndex = evolution.topUnlockedMajorConfigIndex,
-                    .hero = _deps.heroes.GetSelectedHero(),
-                    .ownedHeroes = _deps.heroes.GetOwnedHeroes(),
-                    .heroesUnlocked = _deps.heroUnlock.IsUnlocked()};
-    for (const EquipmentItemData& item : _deps.equipment.GetEquippedItems())
-        if (const EquipmentConfig* config =
-                EquipmentUtil::FindEquipmentConfig(_deps.tables.database.equipments, item.ItemId))
-            loadout.gear.push_back({item.ItemId, item.Rarity, config->slot, item.Level});
-    for (const RuneItemData& rune : _deps.runes.GetEquippedRunes()) loadout.runes.push_back({rune.RuneId, rune.Rarity});
+Loadout ReadLoadout(LoadoutRecords records, const SheetDatabase& tables) {
+    Loadout loadout{.evolutionLevels = records.evolution.evolutionLevels,
+                    .topUnlockedMajorConfigIndex = records.evolution.topUnlockedMajorConfigIndex,
+                    .hero = std::move(records.hero),
+                    .ownedHeroes = std::move(records.ownedHeroes),
+                    .heroesUnlocked = records.heroesUnlocked};
+    for (const EquipmentItemData& item : records.equipment.items)
+        if (item.IsEquipped)
+            if (const EquipmentConfig* config = EquipmentUtil::FindEquipmentConfig(tables.equipments, item.ItemId))
+                loadout.gear.push_back({item.ItemId, item.Rarity, config->slot, item.Level});
+    for (const RuneItemData& rune : records.runes.items)
+        if (rune.IsEquipped) loadout.runes.push_back({rune.RuneId, rune.Rarity});
     return loadout;
+}
+
+Loadout SavedLoadout::Read() const {
+    return ReadLoadout({_deps.equipment.GetData(), _deps.runes.GetData(), _deps.evolution.GetData(),
+                        _deps.heroes.GetSelectedHero(), _deps.heroes.GetOwnedHeroes(), _deps.heroUnlock.IsUnlocked()},
+                       _deps.tables.database);
 }
 
 Loadout SavedLoadout::ReadSkills() const {

@@ -12,6 +12,24 @@ class RuneDataRepo;
 class SheetDatabaseSo;
 struct FeatureFlagsSo;
 
+struct EquipmentData;
+struct EvolutionData;
+struct RuneData;
+struct SheetDatabase;
+
+/// The records that a loadout is read from, and the heroes as the save holds them.
+struct LoadoutRecords {
+    const EquipmentData& equipment;
+    const RuneData& runes;
+    const EvolutionData& evolution;
+    std::optional<HeroData> hero;
+    std::vector<HeroData> ownedHeroes;
+    bool heroesUnlocked = true;
+};
+
+/// The loadout of these records. Gear that the table doesn't know is left out.
+Loadout ReadLoadout(LoadoutRecords records, const SheetDatabase& tables);
+
 /// Reads this player's loadout out of the save.
 class SavedLoadout final {
 public:

@@ -30,27 +30,34 @@ double GetStatMultiplier(const std::vector<float>& divisors, std::size_t place) 
 
 PlayerStats PlayerStatService::GetPlayerStats() const { return _deps.rules.Stats(_deps.saved.Read()); }
 
+std::int64_t PlayerStatService::CombatPowerOf(const Loadout& loadout, const Loadout& skills,
+                                              const LoadoutRules& rules) {
+    return RoundPower(ComputeCpFormula(rules.Stats(loadout), 1, rules.Factors(skills)));
+}
+
 std::int64_t PlayerStatService::GetCombatPower() const {
-    return RoundPower(ComputeCpFormula(GetPlayerStats(), 1, _deps.rules.Factors(_deps.saved.ReadSkills())));
+    return CombatPowerOf(_deps.saved.Read(), _deps.saved.ReadSkills(), _deps.rules);
 }
 
 std::int64_t PlayerStatService::GetLineupPower() const { return GetLineupPower(_deps.lineup.GetLineupHeroIds()); }
 
 std::int64_t PlayerStatService::GetLineupPower(std::span<const std::string> lineupHeroIds) const {
-    const PvpArenaConfig& arena = _deps.remoteConfig.pvpArenaConfig;
-    Loadout loadout = _deps.saved.Read();
-    Loadout skills = _deps.saved.ReadSkills();
-    const float healthFactor = GetReviveHpFactor(arena, _deps.rules.GetSanctuaryReviveCount(skills));
+    return LineupPowerOf(_deps.saved.Read(), _deps.saved.ReadSkills(), lineupHeroIds, _deps.rules,
+                         _deps.remoteConfig.pvpArenaConfig);
+}
 
+std::int64_t PlayerStatService::LineupPowerOf(Loadout loadout, Loadout skills,
+                                              std::span<const std::string> lineupHeroIds, const LoadoutRules& rules,
+                                              const PvpArenaConfig& arena) {
+    const float healthFactor = GetReviveHpFactor(arena, rules.GetSanctuaryReviveCount(skills));
     double power = 0;
     for (std::size_t place = 0; place < lineupHeroIds.size(); ++place) {
         const HeroData* hero = HeroUtil::FindOwnedHero(loadout.ownedHeroes, lineupHeroIds[place]);
         if (!hero) continue;
         loadout.hero = skills.hero = *hero;
-        PlayerStats stats = _deps.rules.Stats(loadout);
+        PlayerStats stats = rules.Stats(loadout);
         stats.totalHealth = RoundToInt(healthFactor * static_cast<float>(stats.totalHealth));
-        power +=
-            ComputeCpFormula(stats, GetStatMultiplier(arena.slotDamageDivisors, place), _deps.rules.Factors(skills));
+        power += ComputeCpFormula(stats, GetStatMultiplier(arena.slotDamageDivisors, place), rules.Factors(skills));
     }
     return RoundPower(power);
 }
