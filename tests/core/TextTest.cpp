@@ -163,6 +163,14 @@ TEST_F(Texts, EveryShippedCharacterHasAGlyph) {
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 
+// The settings open these when services.json names no address of its own.
+TEST_F(Texts, EveryShippedLanguageHasThePagesOfTheSettings) {
+    const AssetFiles& assets = Get<AssetFiles>();
+    for (const std::string& code : StringTables::ListLocales(assets))
+        for (const char* page : {"privacy", "terms", "support"})
+            EXPECT_TRUE(assets.Exists(fmt::format("pages/{}/{}.html", code, page))) << code << " " << page;
+}
+
 TEST_F(Texts, AFixedLabelShrinksUntilItsTranslationTakesNoMoreLines) {
     AddAsset("text/en/test.csv", "key,text\nT/Play,Play now\n");
     AddAsset("text/de/test.csv", "key,text\nT/Play,Jetzt sofort spielen\n");

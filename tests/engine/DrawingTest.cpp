@@ -3,6 +3,7 @@
 #include "base/files/AssetFiles.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/Workers.h"
+#include "base/text/PercentEncoding.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Bitmap.h"
@@ -24,6 +25,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 #include <functional>
 #include <future>
@@ -660,10 +663,15 @@ TEST_F(Hosting, AClickWithinOneFrameIsStillAPressAndThenARelease) {
     EXPECT_TRUE(host.input.PointerWentUp());
 }
 
-TEST_F(Hosting, OpensOnlyWebAndMailLinks) {
-    for (const char* url : {"https://example.com", "file:///etc/passwd", "--help", "mailto:a@example.com"})
+TEST_F(Hosting, OpensOnlyWebAndMailLinksAndTheGamesOwnPages) {
+    const std::string pages = FileLink(std::filesystem::absolute(*host.assets.PathOf("pages")).string());
+    const std::string page = pages + "/en/privacy.html";
+    for (const std::string& url :
+         {std::string("https://example.com"), std::string("file:///etc/passwd"), std::string("--help"),
+          std::string("mailto:a@example.com"), page, pages + "/%2E%2E/prefabs/theme.xml",
+          pages + "/../../../../../../../../etc/passwd", pages + "/en/missing.html"})
         host.OpenLink(url);
-    EXPECT_THAT(host.OpenedLinks(), ElementsAre("https://example.com", "mailto:a@example.com"));
+    EXPECT_THAT(host.OpenedLinks(), ElementsAre("https://example.com", "mailto:a@example.com", page));
 }
 
 } // namespace

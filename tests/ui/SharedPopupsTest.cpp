@@ -204,7 +204,6 @@ TEST_F(SharedPopupsTest, SettingsAreStoredAndAnnouncedAtOnce) {
     const Subscription hearing = EventBus::Subscribe<SetMusicEnabledEvent>(
         [this](const SetMusicEnabledEvent& event) { Note(event.enabled ? "on" : "off")(); });
     OpenSettings();
-    EXPECT_FALSE(TryFindShown("links"));
     TapOn("musicRow/slider");
     TapOn("reducedVfxRow");
     TapOn("copyUserIdButton");
@@ -238,16 +237,31 @@ TEST_F(SharedPopupsTest, NotificationsFollowThePermissionButNeverOverrideThePlay
     EXPECT_EQ(Stored(SettingsKeys::Notifications), 0);
 }
 
-TEST_F(SharedPopupsTest, OnlyLinksWithAnAddressAreOffered) {
+TEST_F(SharedPopupsTest, LinksOpenTheirAddressesOrElseThePagesThatShip) {
+    OpenSettings();
+    EXPECT_FALSE(TryFindShown("communityButton"));
+    for (const char* button : {"privacyButton", "termsButton", "supportButton"}) TapOn(button);
+    ASSERT_EQ(host.OpenedLinks().size(), 3u);
+    for (const auto& [link, page] : {std::pair(host.OpenedLinks()[0], "/pages/en/privacy.html"),
+                                     std::pair(host.OpenedLinks()[1], "/pages/en/terms.html"),
+                                     std::pair(host.OpenedLinks()[2], "/pages/en/support.html")}) {
+        EXPECT_TRUE(link.starts_with("file:///") && link.ends_with(page)) << link;
+        EXPECT_TRUE(host.OpenLink(link)) << "the host opens the game's own pages";
+    }
+}
+
+TEST_F(SharedPopupsTest, LinksWithAnAddressOpenIt) {
     Get<ServiceAddresses>().privacy = "https://example.com/privacy";
     Get<ServiceAddresses>().supportEmail = "help@example.com";
+    Get<ServiceAddresses>().community = "https://example.com/community";
     OpenSettings();
-    EXPECT_FALSE(TryFindShown("termsButton"));
     TapOn("privacyButton");
     TapOn("supportButton");
+    TapOn("communityButton");
     EXPECT_EQ(host.OpenedLinks(), (std::vector<std::string>{"https://example.com/privacy",
-                                                            "mailto:help@example.com?subject=Support%20Request"
-                                                            "&body=User%20ID%3A%20ab-12%0AVersion%3A%201.0-7%0A%0A"}));
+                                        "mailto:help@example.com?subject=Support%20Request"
+                                        "&body=User%20ID%3A%20ab-12%0AVersion%3A%201.0-7%0A%0A",
+                                        "https://example.com/community"}));
 }
 
 TEST_F(SharedPopupsTest, TheLanguageChangesOnlyOnceConfirmed) {

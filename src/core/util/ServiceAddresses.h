@@ -15,7 +15,8 @@ struct ServiceAddresses {
     /// Any web server that answers HEAD with a "Date" header.
     std::string timeSource;
 
-    /// The links of the settings: three https pages and a mail address. One that is empty is not offered.
+    /// The links of the settings: three https pages and a mail address. Where one is empty, the settings open the page
+    /// of its kind that ships with the game; the community page has none, and is then not offered.
     std::string privacy;
     std::string terms;
     std::string community;

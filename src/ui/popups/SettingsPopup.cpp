@@ -1,5 +1,6 @@
 #include "ui/popups/SettingsPopup.h"
 
+#include "base/files/AssetFiles.h"
 #include "base/files/KeyValueSettings.h"
 #include "base/signals/Router.h"
 #include "base/text/PercentEncoding.h"
@@ -16,6 +17,8 @@
 #include "ui/widgets/LanguageDropdown.h"
 
 #include <fmt/core.h>
+
+#include <filesystem>
 
 namespace vg {
 namespace {
@@ -76,19 +79,29 @@ void SettingsPopup::BindSwitches() {
 void SettingsPopup::BindLinks() {
     const ServiceAddresses& addresses = _deps.addresses;
     Find("links").SetActive(false);
-    BindLink("privacyButton", addresses.privacy, [this] {
+    BindLink("privacyButton", PageAddress(addresses.privacy, "privacy"), [this] {
         Track(Tap::SettingsPrivacy);
-        _deps.desktop.OpenLink(_deps.addresses.privacy);
+        _deps.desktop.OpenLink(PageAddress(_deps.addresses.privacy, "privacy"));
     });
-    BindLink("termsButton", addresses.terms, [this] {
+    BindLink("termsButton", PageAddress(addresses.terms, "terms"), [this] {
         Track(Tap::SettingsTerms);
-        _deps.desktop.OpenLink(_deps.addresses.terms);
+        _deps.desktop.OpenLink(PageAddress(_deps.addresses.terms, "terms"));
     });
-    BindLink("supportButton", addresses.supportEmail, [this] {
+    // Without a mail address, the page that says how to get help.
+    BindLink("supportButton", PageAddress(addresses.supportEmail, "support"), [this] {
         Track(Tap::SettingsSupport);
-        _deps.desktop.OpenLink(SupportMailLink());
+        _deps.desktop.OpenLink(_deps.addresses.supportEmail.empty() ? PageAddress({}, "support") : SupportMailLink());
     });
     BindLink("communityButton", addresses.community, [this] { _deps.desktop.OpenLink(_deps.addresses.community); });
+}
+
+std::string SettingsPopup::PageAddress(const std::string& address, std::string_view page) const {
+    if (!address.empty()) return address;
+    const std::string chosen = Loc::LocaleCode();
+    for (const std::string_view language : {std::string_view(chosen), Loc::SourceLocaleCode})
+        if (const auto path = _deps.assets.PathOf(fmt::format("pages/{}/{}.html", language, page)))
+            return FileLink(std::filesystem::absolute(*path).lexically_normal().string());
+    return {};
 }
 
 void SettingsPopup::BindLink(std::string_view button, const std::string& address, std::function<void()> open) {

@@ -4,6 +4,7 @@
 
 namespace vg {
 
+class AssetFiles;
 class IDesktop;
 class INotificationService;
 class KeyValueSettings;
@@ -20,7 +21,8 @@ struct SettingsPopupData {
     std::string formattedVersion;
 };
 
-/// The player's switches, the language, their user id, and links to the pages that have an address.
+/// The player's switches, the language, their user id, and links: the privacy, terms and support pages open the
+/// addresses that services.json gives, or else the pages that ship with the game; the community page only its own.
 class SettingsPopup final : public PopupBase<SettingsPopupData> {
 public:
     struct Deps {
@@ -30,6 +32,7 @@ public:
         PopupLoader& popups;
         IDesktop& desktop;
         const ServiceAddresses& addresses;
+        const AssetFiles& assets;
         Router& router;
     };
     SettingsPopup(Node& node, Deps deps);
@@ -42,6 +45,8 @@ private:
     void BindSwitches();
     void BindLinks();
     void BindLink(std::string_view button, const std::string& address, std::function<void()> open);
+    /// `address`, or else the shipped page of that name in the player's language, or in English.
+    std::string PageAddress(const std::string& address, std::string_view page) const;
 
     bool IsPermitted() const;
     void OnNotificationsSwitched(bool on);
