@@ -35,11 +35,11 @@ def census(line):
 
 class Battles(ProgramTest):
     def test_twenty_battles_leave_nothing_behind(self):
-        script = "saves late\nautoplay on\n"
+        script = "autoplay on\n"
         for battle in range(BATTLES):
             ending = LEAVE if battle % 4 == 3 else WIN
             script += ending.format(chapter=CHAPTERS[battle % len(CHAPTERS)]) + SETTLE
-        lines = drive(self.new_folder(), script).stdout.splitlines()
+        lines = drive(self.new_folder("late"), script).stdout.splitlines()
         counts = [census(line) for line in lines
                   if line.startswith("nodes")]
         self.assertEqual(len(counts), BATTLES)
