@@ -163,6 +163,32 @@ TEST_F(Texts, EveryShippedCharacterHasAGlyph) {
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 
+// The texts that name the game name it as the rest of its language does, and a hero's name stands where the English
+// has it, not where a count would.
+TEST_F(Texts, ShippedTextsNameTheGameAndTheHeroAsTheirLanguageDoes) {
+    const struct {
+        const char* code;
+        const char* game;
+        const char* boltShards;
+    } cases[] = {{"en", "Veilgate", "Bolt shards"},
+                 {"de", "Veilgate", "Bolt-Splitter"},
+                 {"es", "Veilgate", "Fragmentos de Bolt"},
+                 {"fr", "Veilgate", "Éclats de Bolt"},
+                 {"pt", "Veilgate", "Fragmentos de Bolt"},
+                 {"tr", "Veilgate", "Bolt Parçaları"},
+                 {"ja", "ヴェイルゲート", "ボルトのかけら"},
+                 {"ko", "베일게이트", "볼트 조각"},
+                 {"zh-Hans", "帷幕之门", "博尔特碎片"},
+                 {"zh-Hant", "帷幕之門", "博爾特碎片"}};
+    scope.Start();
+    for (const auto& [code, game, boltShards] : cases) {
+        Get<LocalizationService>().SetLocale(code);
+        for (const char* key : {"Consent/Description", "Services/ANewVersionIsAvailable"})
+            EXPECT_THAT(Loc::Get(key), testing::HasSubstr(game)) << code << " " << key;
+        EXPECT_EQ(Loc::Format("GetHeroCards/Cards", Loc::Get("Hero/hero_bolt/Name")), boltShards) << code;
+    }
+}
+
 // The settings open these when services.json names no address of its own.
 TEST_F(Texts, EveryShippedLanguageHasThePagesOfTheSettings) {
     const AssetFiles& assets = Get<AssetFiles>();
