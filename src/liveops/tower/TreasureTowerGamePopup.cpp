@@ -3,7 +3,7 @@
 #include "base/tasks/Scheduler.h"
 #include "config/visuals/TreasureTowerViewConfigSo.h"
 #include "core/messages/AudioMessages.h"
-#include "core/messages/EventBus.h"
+#include "base/signals/Router.h"
 #include "core/text/Loc.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
@@ -211,7 +211,7 @@ Task<> TreasureTowerGamePopup::PlayFail(int index) {
     _lastFailIndex = index;
     co_await card->Open(false, config.CardFailParticleDuration);
     co_await GetScheduler().DelayUnscaled(config.CardFailGoblinAnimationDelay);
-    EventBus::Publish(PlayFeatureSfxEvent{TreasureTowerSounds::Goblin});
+    _deps.router.Publish(PlayFeatureSfxEvent{TreasureTowerSounds::Goblin});
     Node& overlay = Find("failOverlay");
     overlay.SetActive(true);
     overlay.SetAlpha(0);

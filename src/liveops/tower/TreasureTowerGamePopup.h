@@ -13,6 +13,7 @@
 
 namespace vg {
 
+class Router;
 class TreasureTowerBackgroundView;
 class TreasureTowerCardView;
 struct TreasureTowerViewConfigSo;
@@ -66,6 +67,7 @@ public:
 
     struct Deps {
         const TreasureTowerViewConfigSo& config;
+        Router& router;
     };
     TreasureTowerGamePopup(Node& node, Deps deps);
 

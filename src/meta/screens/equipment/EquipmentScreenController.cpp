@@ -2,7 +2,7 @@
 
 #include "base/records/EnumNames.h"
 #include "config/tables/SheetDatabaseSo.h"
-#include "core/messages/EventBus.h"
+#include "base/signals/Router.h"
 #include "core/messages/MenuMessages.h"
 #include "core/text/Loc.h"
 #include "data/loadout/EquipmentDataRepo.h"
@@ -135,7 +135,7 @@ ChunkedGrid::Group EquipmentScreenController::ScrollCells() const {
                           _deps.faces.Plain(_deps.visuals.GetScrollIcon(slot), EquipmentRarity::Normal), count,
                           Loc::Get(TextsOf(slot).scrollName), Loc::Get(TextsOf(slot).scrollUse), EquipmentScrollTap});
     }
-    return ChunkedGrid::GroupOf(std::move(stacks), &BindStack, Loc::Get("Equipment/Scrolls"));
+    return ChunkedGrid::GroupOf(std::move(stacks), [this](Node& cell, const Stack& stack) { BindStack(cell, stack); }, Loc::Get("Equipment/Scrolls"));
 }
 
 ChunkedGrid::Group EquipmentScreenController::MaterialCells() const {
@@ -149,14 +149,14 @@ ChunkedGrid::Group EquipmentScreenController::MaterialCells() const {
                           Loc::Format("Equipment/Material", ToDisplayName(rarity), ToDisplayName(slot)),
                           Loc::Get(TextsOf(slot).materialUse), EquipmentMaterialTap});
     }
-    return ChunkedGrid::GroupOf(std::move(stacks), &BindStack, Loc::Get("Equipment/Materials"));
+    return ChunkedGrid::GroupOf(std::move(stacks), [this](Node& cell, const Stack& stack) { BindStack(cell, stack); }, Loc::Get("Equipment/Materials"));
 }
 
-void EquipmentScreenController::BindStack(Node& cell, const Stack& stack) {
-    const auto explain = [&cell, stack] {
+void EquipmentScreenController::BindStack(Node& cell, const Stack& stack) const {
+    const auto explain = [this, &cell, stack] {
         Track(stack.tap);
         const Rect place = ScreenRect(cell);
-        EventBus::Publish(ShowInfoTooltipCommand{stack.title, stack.use, {place.Center().x, place.max.y}});
+        _deps.router.Publish(ShowInfoTooltipCommand{stack.title, stack.use, {place.Center().x, place.max.y}});
     };
     cell.GetOrAdd<ItemCell>().Show(stack.name, stack.face, {}, explain).SetAmount(stack.count);
 }

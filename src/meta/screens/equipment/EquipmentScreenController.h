@@ -49,7 +49,7 @@ private:
     ChunkedGrid::Group EquipmentCells() const;
     ChunkedGrid::Group ScrollCells() const;
     ChunkedGrid::Group MaterialCells() const;
-    static void BindStack(Node& cell, const Stack& stack);
+    void BindStack(Node& cell, const Stack& stack) const;
 
     Deps _deps;
     ChunkedGrid& _grid;
