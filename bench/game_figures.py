@@ -92,14 +92,14 @@ class Window:
         self.server.wait()
 
     def launch(self, name):
-        """The seconds from the start of the program to its lobby."""
+        """The seconds from the start of the program to the end of the first frame that draws its lobby."""
         if self.game:
             self.game.terminate()
             self.game.wait(PATIENCE)
         folder = self.folder = new_folder(self.parent, name)
         start = time.monotonic()
         self.game = subprocess.Popen([GAME, "--data-dir", folder], env=self.environment)
-        wait_until("the lobby", lambda: self.game.poll() is not None or logged(folder, "Main UI is ready"),
+        wait_until("the lobby", lambda: self.game.poll() is not None or logged(folder, "Main UI is drawn"),
                    pause=0.005)
         seconds = time.monotonic() - start
         if self.game.poll() is not None:

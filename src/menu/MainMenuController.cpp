@@ -68,9 +68,17 @@ Task<> MainMenuController::ShowMainUI() {
     if (_isInteractable && _deps.tutorial.HasSeenGameIntroduction())
         _deps.router.Publish(PlayMusicEvent{MusicId::Menu});
     GameLogger::Log(Tag, "Main UI is ready and shown");
+    Spawn(ReportDrawn());
 
     co_await HideSplash();
     SetupLobbyActions(ActionTriggerSource::LobbyOpen);
+}
+
+// The canvas is drawn at the end of the frame that made it, and the next frame begins only once it has been: the
+// launch's figure ends here, where the lobby's first picture is done.
+Task<> MainMenuController::ReportDrawn() {
+    co_await NextFrame();
+    GameLogger::Log(Tag, "Main UI is drawn");
 }
 
 void MainMenuController::ShowSplash() {

@@ -34,6 +34,7 @@ private:
     Task<> StartUp();
     Task<> PlayIntroCutscene();
     Task<> ShowMainUI();
+    Task<> ReportDrawn();
     void ShowSplash();
     Task<> HideSplash();
     void SetVisible(bool visible);
