@@ -131,6 +131,37 @@ TEST_F(SceneTest, ASceneGoesWithItsScope) {
     EXPECT_EQ(stage.Scenes().size(), 1u);
 }
 
+// Nodes come from blocks of a pool; a battle fills thousands, which are of no use to the lobby after it.
+TEST_F(SceneTest, ASceneThatGoesGivesBackTheNodeRoomThatNoNodeHoldsAnyMore) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "under the address sanitizer every node comes from the heap";
+#endif
+#endif
+    Node::GiveBackFreeRoom();
+    Scope& battle = scope.CreateChild();
+    Node& battleRoot = stage.CreateScene("Battle", battle).Root();
+    std::vector<Node*> survivors;
+    for (int index = 0; index < 5000; ++index) {
+        battleRoot.CreateChild("view");
+        if (index % 1000 == 0) survivors.push_back(&root.CreateChild("survivor " + std::to_string(index)));
+    }
+    battle.End();
+    stage.EndFrame();
+    EXPECT_EQ(Node::GiveBackFreeRoom(), 0u) << "the scene's going gave back its room already";
+
+    // The blocks that a survivor holds stay, and go once it has gone too.
+    for (std::size_t index = 0; index < survivors.size(); ++index) {
+        EXPECT_EQ(survivors[index]->Name(), "survivor " + std::to_string(index * 1000));
+        survivors[index]->Destroy();
+    }
+    stage.EndFrame();
+    EXPECT_GT(Node::GiveBackFreeRoom(), 0u);
+    for (int index = 0; index < 5000; ++index) root.CreateChild(std::to_string(index));
+    ASSERT_EQ(root.Children().size(), 5000u);
+    EXPECT_EQ(root.Children().back()->Name(), "4999");
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheLocalOrTheWorldPose) {
     Node& turned = root.CreateChild();
     turned.SetPosition({10, 0});

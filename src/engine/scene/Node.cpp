@@ -10,6 +10,7 @@
 #include <atomic>
 #include <climits>
 #include <mutex>
+#include <vector>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -21,9 +22,10 @@ namespace vg {
 namespace {
 
 /// The allocator pads a block aligned to a cache line by about a fifth of a node, and a game holds tens of thousands of
-/// nodes. So nodes are cut from large blocks instead, and the room of a freed one waits for the next. The blocks are
-/// kept for good: a scene that ends leaves its room to the next. Under the address sanitizer every node comes from the
-/// heap, so that a node used after it was freed is still caught.
+/// nodes. So nodes are cut from large blocks instead, and the room of a freed one waits for the next. A battle's views
+/// fill blocks by the hundred, which the lobby after it doesn't need: once a scene has gone, the blocks that hold no
+/// node any more go back to the heap. Under the address sanitizer every node comes from the heap, so that a node used
+/// after it was freed is still caught.
 class NodeMemory {
 public:
     static NodeMemory& Get() {
@@ -43,20 +45,59 @@ public:
         _free = new (node) Free{_free};
     }
 
+    /// Frees the blocks whose every node is free, and returns how many bytes went.
+    std::size_t GiveBackEmptyBlocks() {
+        const std::lock_guard lock(_mutex);
+        std::vector<std::size_t> freeCounts(_blocks.size());
+        for (const Free* node = _free; node; node = node->next) ++freeCounts[BlockOf(node)];
+        Free* kept = nullptr;
+        Free** end = &kept;
+        for (Free* node = _free; node;) {
+            Free* next = node->next;
+            if (freeCounts[BlockOf(node)] < NodesPerBlock) {
+                *end = node;
+                end = &node->next;
+            }
+            node = next;
+        }
+        *end = nullptr;
+        _free = kept;
+        std::size_t given = 0;
+        std::size_t keptBlocks = 0;
+        for (std::size_t index = 0; index < _blocks.size(); ++index) {
+            if (freeCounts[index] == NodesPerBlock) {
+                ::operator delete(_blocks[index], std::align_val_t{alignof(Node)});
+                given += BlockBytes;
+            } else {
+                _blocks[keptBlocks++] = _blocks[index];
+            }
+        }
+        _blocks.resize(keptBlocks);
+        return given;
+    }
+
 private:
     struct Free {
         Free* next;
     };
     static constexpr std::size_t NodesPerBlock = 200;
+    static constexpr std::size_t BlockBytes = sizeof(Node) * NodesPerBlock;
 
     void Refill() {
-        auto* block =
-            static_cast<std::byte*>(::operator new(sizeof(Node) * NodesPerBlock, std::align_val_t{alignof(Node)}));
+        auto* block = static_cast<std::byte*>(::operator new(BlockBytes, std::align_val_t{alignof(Node)}));
+        // In order of address, so that a node's block is found by a binary search.
+        _blocks.insert(std::ranges::upper_bound(_blocks, block), block);
         for (std::size_t index = NodesPerBlock; index-- > 0;) _free = new (block + index * sizeof(Node)) Free{_free};
+    }
+
+    std::size_t BlockOf(const Free* node) const {
+        const auto* address = reinterpret_cast<const std::byte*>(node);
+        return static_cast<std::size_t>(std::ranges::upper_bound(_blocks, address) - _blocks.begin()) - 1;
     }
 
     std::mutex _mutex;
     Free* _free = nullptr;
+    std::vector<std::byte*> _blocks;
 };
 
 struct Match {
@@ -92,6 +133,14 @@ void Node::operator delete(void* node, std::align_val_t alignment) noexcept {
 #else
     (void)alignment;
     NodeMemory::Get().Give(node);
+#endif
+}
+
+std::size_t Node::GiveBackFreeRoom() {
+#ifdef VEILGATE_NODES_FROM_THE_HEAP
+    return 0;
+#else
+    return NodeMemory::Get().GiveBackEmptyBlocks();
 #endif
 }
 

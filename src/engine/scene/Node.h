@@ -34,6 +34,8 @@ public:
     /// Nodes are cut from large blocks: see Node.cpp.
     static void* operator new(std::size_t size, std::align_val_t alignment);
     static void operator delete(void* node, std::align_val_t alignment) noexcept;
+    /// Gives the heap back the blocks that hold no node, and returns their bytes: for when a scene has gone.
+    static std::size_t GiveBackFreeRoom();
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }

@@ -4,6 +4,10 @@
 #include "base/log/GameLogger.h"
 #include "base/tasks/Scheduler.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vg {
 
 Stage::Stage(Deps deps) : _deps(deps) { CreateScene("App", deps.root); }
@@ -58,6 +62,21 @@ void Stage::Run(Behaviour::Phase phase, void (Behaviour::*step)()) {
     list.resize(kept);
 }
 
+namespace {
+
+// A scene that has gone, a battle above all, leaves much of the heap free: room for nodes, the pools' views, the
+// world's records. The freed pages stay the process's until something reuses them, and the scene that follows seldom
+// needs as much, while the graphics driver takes its pictures' memory from the system beside the heap. So they go back
+// to the system at once, rather than add to what a later peak counts.
+void GiveBackFreeMemory() {
+    Node::GiveBackFreeRoom();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 void Stage::EndFrame() {
     for (std::size_t i = _scenes.size(); i-- > 0;)
         if (_scenes[i]->GetScope().Tasks().IsEnded()) _scenes[i]->Unload();
@@ -67,8 +86,9 @@ void Stage::EndFrame() {
         FreeDoomed();
         _deps.scheduler.EndFrame();
     }
-    std::erase_if(_scenes, [](const auto& scene) { return scene->IsUnloaded(); });
+    const bool sceneGone = std::erase_if(_scenes, [](const auto& scene) { return scene->IsUnloaded(); }) > 0;
     _deps.root.DestroyEndedChildren();
+    if (sceneGone) GiveBackFreeMemory();
 }
 
 void Stage::FreeDoomed() {
