@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The figures that only the real program gives: its launch, its memory in a window through a battle, the same battle's
-memory with no window, and the size of what `cmake --install` puts in place. Prints them as `name: value` lines."""
+"""The figures that only the real program gives: its launch, its memory in a window through a battle and after it and
+two more of the same, the same battle's memory with no window, and the size of what `cmake --install` puts in place.
+Prints them as `name: value` lines."""
 
 import os
 import shutil
@@ -21,6 +22,10 @@ WIDTH, HEIGHT = 405, 720
 CANVAS_WIDTH, CANVAS_HEIGHT = 1440, 2560
 LAUNCHES = 3
 BATTLE_SECONDS = 40
+BATTLES = 3
+# What the log says as a battle begins, and as one ends.
+BATTLE_BEGUN = "enemy types, peak total"
+BATTLE_ENDED = "Pause added: GameResult"
 PATIENCE = 120
 
 
@@ -33,9 +38,9 @@ def wait_until(what, condition, patience=PATIENCE, pause=0.1):
     return result
 
 
-def logged(folder, text):
+def logged(folder, text, times=1):
     log = folder / "game.log"
-    return log.exists() and text in log.read_text(errors="replace")
+    return log.exists() and log.read_text(errors="replace").count(text) >= times
 
 
 def new_folder(parent, name):
@@ -122,6 +127,34 @@ class Window:
         time.sleep(0.5)
         self.click(play)
 
+    def play_battle(self, number, play, card):
+        """Starts the lobby's battle, the session's NUMBERth, and plays it for its time."""
+        # The day's popups may cover the lobby, and a busy machine may still be laying it out: each try closes the
+        # front popup, if there is one, and presses the button, until the battle begins.
+        wait_until("the battle", lambda: logged(self.folder, BATTLE_BEGUN, number) or self.enter_battle(play),
+                   pause=2)
+        # The first card of every choice of items, until the battle has run its time.
+        end = time.monotonic() + BATTLE_SECONDS
+        while time.monotonic() < end:
+            self.click(card)
+            time.sleep(0.5)
+        if self.game.poll() is not None:
+            raise RuntimeError("the game ended in its battle")
+
+    def leave_battle(self, number, card, quit):
+        """Leaves the NUMBERth battle from its pause menu, back to the lobby, which has a moment to settle."""
+        wait_until("the battle's end",
+                   lambda: logged(self.folder, BATTLE_ENDED, number) or self.pause_and_quit(card, quit), pause=2)
+        time.sleep(5)
+
+    def pause_and_quit(self, card, quit):
+        # A choice of items that is up takes no back key: it is answered first.
+        self.click(card)
+        time.sleep(1)
+        self.xdotool("key", "Escape")
+        time.sleep(1)
+        self.click(quit)
+
     def peak_megabytes(self):
         status = Path(f"/proc/{self.game.pid}/status").read_text()
         line = next(line for line in status.splitlines() if line.startswith("VmHWM:"))
@@ -133,24 +166,25 @@ def main():
         parent = Path(name)
         if (BUILD / "cmake_install.cmake").exists():
             print(f"install_mb: {install_megabytes(parent):.0f}", flush=True)
-        play, card = places(parent, "wait-for playButton 30\nlocate playButton\ntap playButton\n"
-                                    "wait-for card0 30\nlocate card0\n")
+        play, card, quit = places(parent, "wait-for playButton 30\nlocate playButton\ntap playButton\n"
+                                          "wait-for card0 30\nlocate card0\ntap card0\nwait 1\n"
+                                          "key Escape down\nkey Escape up\nwait-for quitButton 10\nlocate quitButton\n")
         window = Window(parent)
         try:
             launches = [window.launch(f"launch{launch}") for launch in range(LAUNCHES)]
             print(f"launch_to_lobby_s: {statistics.median(launches):.2f}", flush=True)
-            # The day's popups may cover the lobby, and a busy machine may still be laying it out: each try closes the
-            # front popup, if there is one, and presses the button, until the battle begins.
-            wait_until("the battle", lambda: logged(window.folder, "[PoolSizing]") or window.enter_battle(play),
-                       pause=2)
-            # The first card of every choice of items, until the battle has run its time.
-            end = time.monotonic() + BATTLE_SECONDS
-            while time.monotonic() < end:
-                window.click(card)
-                time.sleep(0.5)
-            if window.game.poll() is not None:
-                raise RuntimeError("the game ended in its battle")
+            window.play_battle(1, play, card)
+            # Both counts take in the software graphics stack and what it holds of the game's pictures; the battle's
+            # memory with no window, printed after them, shows the game's own share.
             print(f"game_memory_mb: {window.peak_megabytes():.0f}", flush=True)
+            # Each battle is left from its pause menu, so that the next is the same battle again. The peak after the
+            # last one, above that after the first, is memory that a battle kept, or that the next could have reused.
+            window.leave_battle(1, card, quit)
+            print(f"game_memory_after_1_battle_mb: {window.peak_megabytes():.0f}", flush=True)
+            for number in range(2, BATTLES + 1):
+                window.play_battle(number, play, card)
+                window.leave_battle(number, card, quit)
+            print(f"game_memory_after_{BATTLES}_battles_mb: {window.peak_megabytes():.0f}", flush=True)
         finally:
             window.close()
         print(f"game_memory_without_gl_mb: {headless_megabytes(parent):.0f}", flush=True)
