@@ -3,6 +3,7 @@
 two more of the same, the same battle's memory with no window, and the size of what `cmake --install` puts in place.
 Prints them as `name: value` lines."""
 
+import json
 import os
 import shutil
 import statistics
@@ -44,8 +45,13 @@ def logged(folder, text, times=1):
 
 
 def new_folder(parent, name):
+    """A copy of the saves, whose player answered the consent banner at an earlier start, accepting everything."""
     folder = parent / name
     shutil.copytree(SAVES, folder)
+    settings = folder / "settings.json"
+    values = json.loads(settings.read_text()) if settings.exists() else {}
+    answer = {"Consent_Analytics": 1, "Consent_Advertising": 1, "Consent_Attribution": 1}
+    settings.write_text(json.dumps(answer | values, indent=2))
     return folder
 
 
