@@ -48,6 +48,7 @@ TEST_F(RemoteSections, EveryFeaturesSectionHasRangesAndRefusesWhatIsOutsideThemB
         const int ofSection = ExpectOutOfRangeRefused({key, key, section->Type(), shipped, apply}, log);
         EXPECT_GT(ofSection, 0) << key;
         refused += ofSection;
+        EXPECT_GT(ExpectGapsAndWrongKindsRefused({key, key, section->Type(), shipped, apply}, log), 0) << key;
         apply(shipped);
     }
     EXPECT_THAT(keys, testing::IsSupersetOf({"veilgateBoardConfig", "itemWheelConfig", "forestTrailEventConfig",

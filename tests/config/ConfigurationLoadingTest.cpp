@@ -33,6 +33,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using namespace std::chrono_literals;
 
 constexpr const char* PlayableTables =
@@ -51,6 +52,10 @@ protected:
             response.set_content(answer, "application/json");
         });
         _server.Get("/slow", [released = _release.get_future().share()](const auto&, auto&) { released.wait(); });
+        _server.Get("/late", [this](const httplib::Request&, httplib::Response& response) {
+            std::this_thread::sleep_for(300ms);
+            response.set_content(answer, "application/json");
+        });
         server = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
         _listener = std::jthread([this] { _server.listen_after_bind(); });
         while (!_server.is_running()) std::this_thread::yield();
@@ -221,11 +226,11 @@ TEST_F(ConfigurationLoading, FetchedSettingsChangeOnlyTheirKeysAndOutliveTheNetw
     EXPECT_EQ(Settings().energyConfig.gemCost, 7);
 }
 
-TEST_F(ConfigurationLoading, LocalOverridesWinAndABadValueEndsThePass) {
+TEST_F(ConfigurationLoading, LocalOverridesWinAndABadValueIsRefusedAlone) {
     addresses.remoteSettings = server + "/answer";
     answer =
         R"({"energyConfig": {"maxEnergy": 1}, "rateUsMinChapter": 7, "updateConfig": {"softUpdateBuildNumber": 3, "iosStoreUrl": []},
-        "revivalPackConfig": {"minLevel": -5}})";
+        "revivalPackConfig": {"minLevel": -5}, "autoPlayConfig": {"unlockChapter": 4}})";
     Launch();
     scope->Get<ConfigurationSource>().localOverrideConfigNames = {"energyConfig", "rateUsMinChapter"};
     Load();
@@ -233,7 +238,71 @@ TEST_F(ConfigurationLoading, LocalOverridesWinAndABadValueEndsThePass) {
     EXPECT_EQ(Settings().rateUsMinChapter, 7);
     EXPECT_EQ(Settings().updateConfig.softUpdateBuildNumber, 0);
     EXPECT_NE(Settings().revivalPackConfig.minLevel, -5);
-    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("Failed to apply remote config values")));
+    EXPECT_EQ(Settings().autoPlayConfig.unlockChapter, 4);
+    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_THAT(log.warnings, Contains(AllOf(HasSubstr("Refused updateConfig: "), HasSubstr("iosStoreUrl"))));
+}
+
+// A section that can't be taken is refused alone, and the answer that held it is no good one to start from later.
+TEST_F(ConfigurationLoading, ASectionOfTheWrongKindOrWithAGapIsRefusedAloneAndTheLastGoodAnswerStands) {
+    addresses.remoteSettings = server + "/answer";
+    answer = R"({"energyConfig": {"maxEnergy": 77}})";
+    Launch();
+    Load();
+    ASSERT_EQ(Settings().energyConfig.maxEnergy, 77);
+
+    const struct {
+        std::string answer;
+        int maxEnergy;
+    } cases[] = {
+        {R"({"ftueConfig": [1], "energyConfig": {"maxEnergy": 66}})", 66},
+        {R"({"ftueConfig": {"entries": null}, "energyConfig": {"maxEnergy": 66}})", 66},
+        {R"({"timedEventsConfig": {"anchors": [{"anchor_id": "A", "event_type": "wheel"}]},
+            "energyConfig": {"maxEnergy": 66}})",
+         66},
+        {R"({"energyConfig": {"maxEnergy": 66}, "updateConfig": {"softUpdateBuildNumber": 0.5}})", 66},
+        {R"({"energyConfig": {"maxEnergy": 66, "gemCost": null}, "rateUsMinChapter": 9})", 60},
+    };
+    for (const auto& [refused, maxEnergy] : cases) {
+        SCOPED_TRACE(refused);
+        answer = refused;
+        log.warnings.clear();
+        Launch();
+        Load();
+        EXPECT_EQ(Settings().energyConfig.maxEnergy, maxEnergy);
+        if (refused.find("rateUsMinChapter") != std::string::npos) EXPECT_EQ(Settings().rateUsMinChapter, 9);
+        EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("Refused ")));
+        EXPECT_THAT(log.errors, IsEmpty());
+
+        // Without the network, the last answer that was taken whole is the one that stands.
+        addresses.remoteSettings = "http://127.0.0.1:1/settings";
+        Launch();
+        Load();
+        EXPECT_EQ(Settings().energyConfig.maxEnergy, 77);
+        addresses.remoteSettings = server + "/answer";
+    }
+}
+
+// An answer that comes after its time serves the next start, if that start would take it whole.
+TEST_F(ConfigurationLoading, ALateAnswerIsKeptForTheNextStartOnlyWhenEverySectionOfItFits) {
+    int kept = 60;
+    for (const auto& [late, next] : {std::pair(R"({"energyConfig": {"maxEnergy": 66}})", 66),
+                                     std::pair(R"({"energyConfig": {"maxEnergy": 55}, "ftueConfig": [1]})", 66)}) {
+        SCOPED_TRACE(late);
+        addresses.remoteSettings = server + "/late";
+        answer = late;
+        Launch();
+        Load(10);
+        EXPECT_EQ(Settings().energyConfig.maxEnergy, kept) << "the start that waited has what was kept before";
+        // The answer comes while the game runs on.
+        for (int frame = 0; frame < 100; ++frame, std::this_thread::sleep_for(10ms)) scheduler.Step(0);
+
+        addresses.remoteSettings = "http://127.0.0.1:1/settings";
+        Launch();
+        Load();
+        EXPECT_EQ(Settings().energyConfig.maxEnergy, next);
+        kept = next;
+    }
 }
 
 TEST_F(ConfigurationLoading, SettingsThatWouldStopATimerOrACapAreRefusedWhole) {

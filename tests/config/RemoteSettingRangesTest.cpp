@@ -53,6 +53,31 @@ TEST(RemoteSettingRanges, ExtremeNumbersAndHugeListsAreRefusedByName) {
     EXPECT_GT(refused, 200);
 }
 
+TEST(RemoteSettingRanges, NullsGapsAndValuesOfTheWrongKindAreRefusedByName) {
+    LogCapture log;
+    AssetFiles assets;
+    const RemoteConfig shipped = RemoteConfigJsonStore::GetRemoteConfig(assets);
+    const Json sections = ToJson(shipped);
+    const ConfigurationSource source;
+    OneRemoteValue service;
+    int refused = 0;
+    for (const FieldInfo& field : detail::RecordTypeOf<RemoteConfig>().Fields()) {
+        const std::string name(field.name);
+        service.key = name == "remoteTesting" ? "remoteTest" : name;
+        const auto apply = [&](const Json& fetched) {
+            service.value = fetched;
+            RemoteConfig config = shipped;
+            ApplyRemoteConfigValues(config, service, source);
+            return ToJson(config).At(name);
+        };
+        log.lines.clear();
+        apply(sections.At(name));
+        if (log.lines.empty()) continue;
+        refused += ExpectGapsAndWrongKindsRefused({service.key, name, field.type(), sections.At(name), apply}, log);
+    }
+    EXPECT_GT(refused, 200);
+}
+
 /// A feature's own section, as a feature registers it.
 struct Lantern {
     int wicks = 3;
@@ -86,6 +111,9 @@ TEST(RemoteSettingRanges, AFeaturesOwnSectionShipsIsFetchedAndIsRefusedByNameAsT
         return lantern.Value();
     };
     EXPECT_EQ(ExpectOutOfRangeRefused({"lanternConfig", "lanternConfig", lantern.Type(), shipped, apply}, log), 6);
+    // The section itself of two wrong kinds; each field as a null, the number of three wrong kinds, the list of two.
+    EXPECT_EQ(ExpectGapsAndWrongKindsRefused({"lanternConfig", "lanternConfig", lantern.Type(), shipped, apply}, log),
+              2 + (1 + 3) + (1 + 2));
 
     apply(Json::Parse(R"({"wicks": 7})", "test"));
     EXPECT_EQ(ToJsonText(lantern.value), ToJsonText(Lantern{7, {9}}));

@@ -5,8 +5,8 @@ namespace {
 
 /// Runs `read`, and adds the source and the place to the error that it throws.
 void ReadFrom(std::string_view source, MissingKeys missingKeys, const auto& read,
-              std::vector<std::string>* outOfRange = nullptr) {
-    ReadContext context{missingKeys, {}, outOfRange};
+              std::vector<std::string>* outOfRange = nullptr, bool gapsRefused = false) {
+    ReadContext context{missingKeys, {}, outOfRange, gapsRefused && outOfRange};
     try {
         read(context);
     } catch (const JsonError& error) {
@@ -35,8 +35,10 @@ bool SetFieldFrom(const RecordType& type, void* record, std::string_view name, c
 } // namespace
 
 void ReadRoot(const TypeInfo& type, const Json& json, void* value, MissingKeys missingKeys, std::string_view source,
-              std::vector<std::string>* outOfRange) {
-    ReadFrom(source, missingKeys, [&](ReadContext& context) { ReadFresh(type, json, value, context); }, outOfRange);
+              std::vector<std::string>* outOfRange, bool gapsRefused) {
+    ReadFrom(
+        source, missingKeys, [&](ReadContext& context) { ReadFresh(type, json, value, context); }, outOfRange,
+        gapsRefused);
 }
 
 void ReadText(const TypeInfo& type, std::string_view text, void* value, std::string_view source) {

@@ -15,7 +15,7 @@ namespace vg {
 namespace detail {
 
 void ReadRoot(const TypeInfo& type, const Json& json, void* value, MissingKeys missingKeys, std::string_view source,
-              std::vector<std::string>* outOfRange = nullptr);
+              std::vector<std::string>* outOfRange = nullptr, bool gapsRefused = false);
 void ReadText(const TypeInfo& type, std::string_view text, void* value, std::string_view source);
 bool SetField(const RecordType& type, void* record, std::string_view name, std::string_view text);
 bool SetField(const RecordType& type, void* record, std::string_view name, double number);
@@ -52,6 +52,16 @@ template <class T>
 void OverlayJson(T& target, const Json& json, std::string_view source, std::vector<std::string>* outOfRange = nullptr) {
     T changed = target;
     detail::ReadRoot(TypeOf<T>(), json, &changed, MissingKeys::Keep, source, outOfRange);
+    target = std::move(changed);
+}
+
+/// Overlays settings from outside as OverlayJson does with `refused`, which then also tells of each null and of each
+/// number that a new item of a list lacks where its default is outside its range: a value that the sender left out or
+/// emptied is no more taken than one outside its range.
+template <class T>
+void OverlayFetched(T& target, const Json& json, std::string_view source, std::vector<std::string>& refused) {
+    T changed = target;
+    detail::ReadRoot(TypeOf<T>(), json, &changed, MissingKeys::Keep, source, &refused, true);
     target = std::move(changed);
 }
 

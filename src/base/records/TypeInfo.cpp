@@ -65,6 +65,26 @@ void CheckRange(const FieldInfo& field, void* value, ReadContext& context) {
     });
 }
 
+/// Tells of a field that a fresh record lacks, where the default that it keeps lies outside its range, and so of each
+/// such field of a record that it holds.
+void TellGap(const FieldInfo& field, void* value, ReadContext& context) {
+    const TypeInfo& type = field.type();
+    const std::optional<double> measure = field.range ? type.Measure(value) : std::nullopt;
+    if (measure && (*measure < field.range->min || *measure > field.range->max))
+        context.outOfRange->push_back(fmt::format("{}: missing, where it must be from {} to {}", context.place,
+                                                  field.range->min, field.range->max));
+    if (const auto* record = dynamic_cast<const RecordType*>(&type))
+        for (const FieldInfo& inner : record->Fields())
+            ReadAt(context, inner.name, [&] { TellGap(inner, inner.access(value), context); });
+}
+
+/// Runs `read` for a value that was made for it.
+void ReadNew(ReadContext& context, const auto& read) {
+    const bool wasFresh = std::exchange(context.fresh, true);
+    read();
+    context.fresh = wasFresh;
+}
+
 template <class T> std::optional<T> ParseWhole(std::string_view text) {
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -200,6 +220,12 @@ void RecordType::Read(const Json& json, void* value, ReadContext& context) const
         // Null empties an optional field. For all others it counts as a missing key, except in a save: that is written
         // whole by the game, and a null in it means damage.
         if (member.value.IsNull() && !dynamic_cast<const OptionalType*>(&field->type())) {
+            if (context.gapsRefused) {
+                ReadAt(context, field->name, [&] {
+                    context.outOfRange->push_back(fmt::format("{}: null where a value belongs", context.place));
+                });
+                continue;
+            }
             if (context.missingKeys != MissingKeys::Zero) continue;
             ReadAt(context, field->name, [] { throw JsonError("null where a value belongs"); });
         }
@@ -209,6 +235,9 @@ void RecordType::Read(const Json& json, void* value, ReadContext& context) const
             if (field->range) CheckRange(*field, address, context);
         });
     }
+    if (!context.gapsRefused || !context.fresh) return;
+    for (const FieldInfo& field : _fields)
+        if (!json.Find(field.name)) ReadAt(context, field.name, [&] { TellGap(field, field.access(value), context); });
 }
 
 void RecordType::Zero(void* value) const {
@@ -236,7 +265,8 @@ void ListType::Read(const Json& json, void* value, ReadContext& context) const {
     _access.clear(value);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto fill = [&](void* item) {
-            ReadAt(context, fmt::format("[{}]", i), [&] { ReadFresh(_item(), items[i], item, context); });
+            ReadAt(context, fmt::format("[{}]", i),
+                   [&] { ReadNew(context, [&] { ReadFresh(_item(), items[i], item, context); }); });
         };
         if (!_access.add(value, i, fill)) throw JsonError("expected at most {} items, found {}", i, items.size());
     }
@@ -296,7 +326,7 @@ void MapType::Read(const Json& json, void* value, ReadContext& context) const {
     for (const Json::Member& member : members) {
         const auto fill = [&](void* key, void* item) {
             _key().Read(_key().TextToJson(member.key), key, context);
-            ReadFresh(_item(), member.value, item, context);
+            ReadNew(context, [&] { ReadFresh(_item(), member.value, item, context); });
         };
         ReadAt(context, member.key, [&] { _access.add(value, fill); });
     }
@@ -317,8 +347,10 @@ void OptionalType::WriteText(const void* value, std::string& text) const {
 void OptionalType::Read(const Json& json, void* value, ReadContext& context) const {
     if (json.IsNull())
         _access.reset(value);
-    else
+    else if (_access.peek(value))
         ReadFresh(_item(), json, _access.ensure(value), context);
+    else
+        ReadNew(context, [&] { ReadFresh(_item(), json, _access.ensure(value), context); });
 }
 
 Json OptionalType::TextToJson(std::string_view text) const {

@@ -46,6 +46,12 @@ struct ReadContext {
     std::string place;
     /// Where a value out of its range is told, once brought to the nearer end. Without it such a value is an error.
     std::vector<std::string>* outOfRange = nullptr;
+    /// For settings from outside, which `outOfRange` then tells of too: a null, and a number that a new record lacks
+    /// where its default lies outside its range, are refused there rather than skipped or left at that default.
+    bool gapsRefused = false;
+    /// Whether the record being read was made for this read, as an item of a list is: a key that it lacks leaves the
+    /// default of its type, not a value that was read and checked before.
+    bool fresh = false;
 };
 
 /// The operations of one type, on values known by their address. They throw a JsonError for input that doesn't fit.

@@ -35,9 +35,15 @@ Task<> ConfigurationLoadingService::LoadConfigurationsWithTimeoutAsync() {
     } catch (const std::exception& error) {
         GameLogger::LogError("CONFIG", "Configuration loading failed: {}", error.what());
     }
-    ApplyRemoteConfigValues(_deps.remoteConfig, _deps.remoteService, _deps.source,
-                            {_deps.sections.begin(), _deps.sections.end()});
+    // Only an answer that is taken whole serves a start without the network; one with a refused section leaves the
+    // last good one for that.
+    if (ApplyRemoteConfigValues(_deps.remoteConfig, _deps.remoteService, _deps.source, Sections()))
+        _deps.remoteService.KeepAsLastGood();
     _deps.tables.database.InitializeNonSerializedFields();
+}
+
+std::vector<IRemoteSection*> ConfigurationLoadingService::Sections() const {
+    return {_deps.sections.begin(), _deps.sections.end()};
 }
 
 Task<> ConfigurationLoadingService::LoadFromCloudJsonAsync() {
@@ -49,9 +55,18 @@ Task<> ConfigurationLoadingService::LoadFromCloudJsonAsync() {
 
 Task<> ConfigurationLoadingService::LoadRemoteConfigAsync() {
     GameLogger::Log("CONFIG", "Starting Remote Config");
-    // A late fetch runs on: its values serve the next start.
-    if (!co_await WithTimeout(_loading, _deps.remoteService.FetchAndActivateAsync(), TimeoutSeconds))
-        GameLogger::Log("CONFIG", "RemoteConfig fetch timed out after {} seconds, using defaults", TimeoutSeconds);
+    Task<> fetch = _deps.remoteService.FetchAndActivateAsync();
+    const Future<> fetched = fetch.GetFuture();
+    if (co_await WithTimeout(_loading, std::move(fetch), TimeoutSeconds)) co_return;
+    GameLogger::Log("CONFIG", "RemoteConfig fetch timed out after {} seconds, using defaults", TimeoutSeconds);
+    _loading.Spawn(KeepLateAnswerAsync(fetched));
+}
+
+Task<> ConfigurationLoadingService::KeepLateAnswerAsync(Future<> fetched) {
+    // A late fetch runs on: its values serve the next start, if that will take them whole.
+    co_await fetched;
+    if (RemoteConfigValuesFit(_deps.remoteConfig, _deps.remoteService, _deps.source, Sections()))
+        _deps.remoteService.KeepAsLastGood();
 }
 
 } // namespace vg

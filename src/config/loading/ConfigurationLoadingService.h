@@ -3,6 +3,8 @@
 #include "base/container/Resolver.h"
 #include "base/tasks/TaskScope.h"
 
+#include <vector>
+
 namespace vg {
 
 class ConfigDownloadService;
@@ -36,6 +38,8 @@ private:
     Task<> LoadConfigurationsWithTimeoutAsync();
     Task<> LoadFromCloudJsonAsync();
     Task<> LoadRemoteConfigAsync();
+    Task<> KeepLateAnswerAsync(Future<> fetched);
+    std::vector<IRemoteSection*> Sections() const;
 
     Deps _deps;
     TaskScope _loading;

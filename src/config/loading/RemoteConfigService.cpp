@@ -38,7 +38,13 @@ Task<> RemoteConfigService::FetchAndActivateAsync() {
         co_return LogFetch("Failure", error.what());
     }
     LogFetch("Success", "none");
-    RunLogged("CONFIG", [&] { _lastFetched.Write(response.body); });
+    _fetched = response.body;
+}
+
+void RemoteConfigService::KeepAsLastGood() {
+    if (_fetched.empty()) return;
+    RunLogged("CONFIG", [&] { _lastFetched.Write(_fetched); });
+    _fetched.clear();
 }
 
 void RemoteConfigService::Activate(std::string_view text) {

@@ -4,6 +4,7 @@
 #include "base/records/Json.h"
 #include "config/loading/IRemoteConfigService.h"
 
+#include <string>
 #include <string_view>
 
 namespace vg {
@@ -13,7 +14,8 @@ class IHttpClient;
 class Scheduler;
 struct ServiceAddresses;
 
-/// Fetches the remote settings as one JSON object, and keeps the last good one for starts without a network.
+/// Fetches the remote settings as one JSON object, and keeps the last one that was taken whole for starts without a
+/// network.
 /// With no address set it has no values.
 class RemoteConfigService final : public IRemoteConfigService {
 public:
@@ -27,6 +29,7 @@ public:
 
     Task<> FetchAndActivateAsync() override;
     const Json* GetValue(std::string_view key) const override { return _active.Find(key); }
+    void KeepAsLastGood() override;
 
 private:
     void Activate(std::string_view text);
@@ -34,6 +37,8 @@ private:
     Deps _deps;
     SafeFile _lastFetched;
     Json _active;
+    /// The text of this run's answer, until it is kept.
+    std::string _fetched;
 };
 
 } // namespace vg

@@ -79,61 +79,85 @@ constexpr RemoteKey RemoteKeys[] = {
     {"lootConfig", LootCounts},
 };
 
-/// `overlay` takes the value over, or changes nothing and returns the places that are out of their ranges.
-template <class Overlay, class Summarise>
-void Apply(std::string_view key, const Json& fetched, Overlay overlay, Summarise summarise) {
+/// Whether a pass takes the values over, or only finds out whether it could.
+enum class Pass { Apply, Check };
+
+/// `take` takes the value over, or changes nothing and returns the places that it refuses. A value that doesn't fit
+/// its record at all is refused too, alone: the sections after it are still taken. False when it is refused.
+template <class Take, class Summarise>
+bool Apply(std::string_view key, const Json& fetched, Take take, Summarise summarise, Pass pass) {
     // Some services only hold texts, so a value may come as its JSON text; the empty text stands for none.
-    if (fetched.IsString() && fetched.AsString().empty()) return;
-    const Json value = fetched.IsString() ? Json::Parse(fetched.AsString(), key) : fetched;
-    // A section with any number or list outside the range that its record declares is refused whole: one such value
-    // could stop a timer, a cap or a draw, and the others of the section were chosen with it.
-    const std::vector<std::string> outOfRange = overlay(value);
-    if (!outOfRange.empty()) {
-        GameLogger::LogWarning("CONFIG", "[RemoteConfig] Refused {0}: {1}; the shipped values stay", key,
-                               fmt::join(outOfRange, "; "));
-        return;
+    if (fetched.IsString() && fetched.AsString().empty()) return true;
+    std::vector<std::string> refused;
+    try {
+        const Json value = fetched.IsString() ? Json::Parse(fetched.AsString(), key) : fetched;
+        // A section with any number or list outside the range that its record declares, or with a value left out
+        // or null where its records need one, is refused whole: one such value could stop a timer, a cap or a draw,
+        // and the others of the section were chosen with it.
+        refused = take(value, pass);
+        if (refused.empty()) {
+            if (pass == Pass::Apply) GameLogger::Log("CONFIG", "[RemoteConfig] Applied {} - {}", key, summarise(value));
+            return true;
+        }
+    } catch (const Error& error) {
+        refused = {error.what()};
     }
-    GameLogger::Log("CONFIG", "[RemoteConfig] Applied {} - {}", key, summarise(value));
+    if (pass == Pass::Apply)
+        GameLogger::LogWarning("CONFIG", "[RemoteConfig] Refused {0}: {1}; the shipped values stay", key,
+                               fmt::join(refused, "; "));
+    return false;
 }
 
-void Apply(const RemoteKey& entry, const Json& fetched, RemoteConfig& config) {
-    const auto overlay = [&](const Json& value) {
+bool Apply(const RemoteKey& entry, const Json& fetched, RemoteConfig& config, Pass pass) {
+    const auto take = [&](const Json& value, Pass taking) {
         RemoteConfig candidate = config;
-        std::vector<std::string> outOfRange;
-        OverlayJson(candidate, Json::Object{{std::string(entry.field), value}}, "remote settings", &outOfRange);
-        if (outOfRange.empty()) config = std::move(candidate);
-        return outOfRange;
+        std::vector<std::string> refused;
+        OverlayFetched(candidate, Json::Object{{std::string(entry.field), value}}, "remote settings", refused);
+        if (refused.empty() && taking == Pass::Apply) config = std::move(candidate);
+        return refused;
     };
-    Apply(entry.key, fetched, overlay,
-          [&](const Json& value) { return entry.summarise ? entry.summarise(config) : value.Dump(); });
+    return Apply(
+        entry.key, fetched, take,
+        [&](const Json& value) { return entry.summarise ? entry.summarise(config) : value.Dump(); }, pass);
 }
 
-bool KeepsShipped(const ConfigurationSource& source, std::string_view key) {
+bool KeepsShipped(const ConfigurationSource& source, std::string_view key, Pass pass) {
     if (!source.HasLocalOverride(key)) return false;
-    GameLogger::LogWarning("CONFIG", "[CONFIG] Using local baked value for key: {}", key);
+    if (pass == Pass::Apply) GameLogger::LogWarning("CONFIG", "[CONFIG] Using local baked value for key: {}", key);
     return true;
+}
+
+bool RunPass(RemoteConfig& config, const IRemoteConfigService& service, const ConfigurationSource& source,
+             const std::vector<IRemoteSection*>& sections, Pass pass) {
+    bool all = true;
+    for (const RemoteKey& entry : RemoteKeys) {
+        if (entry.summarise && KeepsShipped(source, entry.key, pass)) continue;
+        if (const Json* fetched = service.GetValue(entry.key)) all = Apply(entry, *fetched, config, pass) && all;
+    }
+    for (IRemoteSection* section : sections) {
+        const std::string_view key = section->Key();
+        if (KeepsShipped(source, key, pass)) continue;
+        const Json* fetched = service.GetValue(key);
+        if (!fetched) continue;
+        const auto take = [&](const Json& value, Pass taking) {
+            return taking == Pass::Apply ? section->TryApply(value) : section->Refusals(value);
+        };
+        all = Apply(key, *fetched, take, [&](const Json&) { return section->Summary(); }, pass) && all;
+    }
+    return all;
 }
 
 } // namespace
 
-void ApplyRemoteConfigValues(RemoteConfig& config, const IRemoteConfigService& service,
+bool ApplyRemoteConfigValues(RemoteConfig& config, const IRemoteConfigService& service,
                              const ConfigurationSource& source, const std::vector<IRemoteSection*>& sections) {
-    try {
-        for (const RemoteKey& entry : RemoteKeys) {
-            if (entry.summarise && KeepsShipped(source, entry.key)) continue;
-            if (const Json* fetched = service.GetValue(entry.key)) Apply(entry, *fetched, config);
-        }
-        for (IRemoteSection* section : sections) {
-            const std::string_view key = section->Key();
-            if (KeepsShipped(source, key)) continue;
-            if (const Json* fetched = service.GetValue(key))
-                Apply(
-                    key, *fetched, [&](const Json& value) { return section->TryApply(value); },
-                    [&](const Json&) { return section->Summary(); });
-        }
-    } catch (const Error& error) {
-        GameLogger::LogError("CONFIG", "Failed to apply remote config values: {}", error.what());
-    }
+    return RunPass(config, service, source, sections, Pass::Apply);
+}
+
+bool RemoteConfigValuesFit(const RemoteConfig& config, const IRemoteConfigService& service,
+                           const ConfigurationSource& source, const std::vector<IRemoteSection*>& sections) {
+    RemoteConfig unchanged = config;
+    return RunPass(unchanged, service, source, sections, Pass::Check);
 }
 
 } // namespace vg

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vg {
@@ -23,9 +24,12 @@ public:
     /// The section's record, for the checks that walk every section.
     virtual const TypeInfo& Type() const = 0;
     virtual Json Value() const = 0;
-    /// Takes `value` over what it has, or changes nothing and returns each place that is out of its range, after the
-    /// key and a dot, as a field of `RemoteConfig` would name it.
+    /// Takes `value` over what it has, or changes nothing and returns each place that is refused (out of its range,
+    /// left out or null), after the key and a dot, as a field of `RemoteConfig` would name it. Throws a JsonError for a
+    /// value that doesn't fit the record.
     virtual std::vector<std::string> TryApply(const Json& value) = 0;
+    /// What `TryApply` would return, changing nothing.
+    virtual std::vector<std::string> Refusals(const Json& value) const = 0;
     /// What the log says once a value is applied.
     virtual std::string Summary() const = 0;
 };
@@ -55,19 +59,24 @@ public:
     const TypeInfo& Type() const override { return TypeOf<Section>(); }
     Json Value() const override { return ToJson(value); }
     std::vector<std::string> TryApply(const Json& fetched) override {
-        Section candidate = value;
-        std::vector<std::string> outOfRange;
-        OverlayJson(candidate, fetched, "remote settings", &outOfRange);
-        if (outOfRange.empty()) value = std::move(candidate);
-        detail::PrefixPlaces(_key, outOfRange);
-        return outOfRange;
+        auto [candidate, refused] = Read(fetched);
+        if (refused.empty()) value = std::move(candidate);
+        return refused;
     }
+    std::vector<std::string> Refusals(const Json& fetched) const override { return Read(fetched).second; }
     std::string Summary() const override { return _summarise ? _summarise(value) : ToJsonText(value); }
 
     /// Good for the whole run; final once configuration has completed.
     Section value;
 
 private:
+    std::pair<Section, std::vector<std::string>> Read(const Json& fetched) const {
+        std::pair<Section, std::vector<std::string>> read{value, {}};
+        OverlayFetched(read.first, fetched, "remote settings", read.second);
+        detail::PrefixPlaces(_key, read.second);
+        return read;
+    }
+
     std::string_view _key;
     Summarise _summarise;
 };

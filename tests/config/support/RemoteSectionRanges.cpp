@@ -88,7 +88,95 @@ void Mutate(const Json& value, const TypeInfo& declared, const FieldRange* range
     }
 }
 
+bool IsWholeNumber(const TypeInfo& type) {
+    const auto* integer = dynamic_cast<const IntegerType*>(&type);
+    return integer && !integer->IsEnumeration();
+}
+
+/// Values that a reader of `type` can't take, as a hostile or careless sender may write them.
+std::vector<Json> WrongKinds(const TypeInfo& declared) {
+    const TypeInfo& type = Unwrapped(declared);
+    if (IsWholeNumber(type)) return {1e300, 0.5, "7"};
+    if (dynamic_cast<const ListType*>(&type)) return {Json::Object{}, 7};
+    if (dynamic_cast<const RecordType*>(&type) && &type != &TypeOf<Vec2>()) return {Json::Array{1}, 7};
+    return {};
+}
+
+/// A gap or a value of the wrong kind in one place. A key left out is refused only where its default is out of range.
+struct Gap {
+    std::string place;
+    Json value;
+    bool leftOut = false;
+};
+using EmitGap = std::function<void(Gap)>;
+
+void FindGaps(const Json& value, const TypeInfo& declared, bool inItem, const EmitGap& emit) {
+    const TypeInfo& type = Unwrapped(declared);
+    if (const auto* list = dynamic_cast<const ListType*>(&type)) {
+        if (!value.IsArray() || value.AsArray().empty()) return;
+        FindGaps(value.AsArray()[0], list->Item(), true, [&](Gap inner) {
+            Json::Array items = value.AsArray();
+            items[0] = std::move(inner.value);
+            emit({"[0]" + inner.place, Json(std::move(items)), inner.leftOut});
+        });
+        return;
+    }
+    const auto* record = dynamic_cast<const RecordType*>(&type);
+    if (!record || !value.IsObject() || &type == &TypeOf<Vec2>()) return;
+    for (const Json::Member& member : value.AsObject()) {
+        const FieldInfo* field = record->FindField(member.key);
+        if (!field) continue;
+        const auto with = [&](Json changed) {
+            Json copy = value;
+            copy.Set(member.key, std::move(changed));
+            return copy;
+        };
+        const std::string place = "." + member.key;
+        if (!dynamic_cast<const OptionalType*>(&field->type())) emit({place, with(Json())});
+        for (Json& wrong : WrongKinds(field->type())) emit({place, with(std::move(wrong))});
+        if (inItem) {
+            Json::Object kept;
+            for (const Json::Member& other : value.AsObject())
+                if (other.key != member.key) kept.push_back(other);
+            emit({place, Json(std::move(kept)), true});
+        }
+        if (member.value.IsNull()) continue;
+        FindGaps(member.value, field->type(), inItem,
+                 [&](Gap inner) { emit({place + inner.place, with(std::move(inner.value)), inner.leftOut}); });
+    }
+}
+
 } // namespace
+
+int ExpectGapsAndWrongKindsRefused(const SectionUnderTest& section, LogCapture& log) {
+    int refused = 0;
+    std::vector<Gap> gaps;
+    // A section may come as its JSON text, so a text is no wrong kind for the section itself.
+    for (Json& wrong : WrongKinds(section.type))
+        if (!wrong.IsString()) gaps.push_back({"", std::move(wrong)});
+    FindGaps(section.shipped, section.type, false, [&](Gap gap) { gaps.push_back(std::move(gap)); });
+    for (const Gap& gap : gaps) {
+        const std::string place = section.name + gap.place;
+        log.warnings.clear();
+        log.errors.clear();
+        const Json after = section.apply(gap.value);
+        EXPECT_THAT(log.errors, testing::IsEmpty()) << place;
+        if (gap.leftOut && log.warnings.empty()) {
+            // Taken with its default: that must be a value that the section would take if it were sent.
+            section.apply(after);
+            EXPECT_THAT(log.warnings, testing::IsEmpty()) << place << " was taken with a default out of its range";
+            continue;
+        }
+        ++refused;
+        EXPECT_EQ(after, section.shipped) << place;
+        EXPECT_EQ(log.warnings.size(), 1u) << place;
+        if (log.warnings.empty()) continue;
+        EXPECT_THAT(log.warnings[0], HasSubstr("Refused " + section.key + ": ")) << place;
+        // A value of the wrong kind is named by its place within the section.
+        if (!gap.place.empty()) EXPECT_THAT(log.warnings[0], HasSubstr(gap.place.substr(1))) << place;
+    }
+    return refused;
+}
 
 void ExpectKeysIn(const Json& written, const Json& read, const std::string& place) {
     if (written.IsArray() && read.IsArray())

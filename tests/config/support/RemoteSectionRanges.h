@@ -37,4 +37,10 @@ void FindUnbounded(const TypeInfo& type, const std::string& place, std::vector<s
 /// and each other to be taken without a word. Returns how many were refused.
 int ExpectOutOfRangeRefused(const SectionUnderTest& section, LogCapture& log);
 
+/// Puts a null in place of each value of the shipped one, at any depth, and a value of the wrong kind in place of the
+/// section, each whole number, record and list, one at a time, and expects each to be refused whole with its place
+/// named. Leaves each key out of the first item of each list, and expects that refused by its place too, or taken as a
+/// section that holds only values in their ranges. Returns how many were refused.
+int ExpectGapsAndWrongKindsRefused(const SectionUnderTest& section, LogCapture& log);
+
 } // namespace vg
