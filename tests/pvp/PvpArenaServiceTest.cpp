@@ -21,10 +21,13 @@
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpLineupService.h"
 #include "pvp/arena_ui/PvpArenaPopup.h"
+#include "pvp/setup/Pvp_MatchLoader.h"
 #include "pvp/setup/Pvp_StatBuilder.h"
 #include "tests/liveops/support/SideModesFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace vg {
 namespace {
@@ -384,6 +387,19 @@ TEST_F(PvpArenaServiceTest, AMatchStartIsReportedInItsWeekAndAReportThatFailsSti
     const auto ended = Analytics().Named("arena_endgame");
     ASSERT_EQ(ended.size(), 2u);
     EXPECT_EQ(ended[1].TextOf("result"), "win");
+}
+
+TEST_F(PvpArenaServiceTest, AServersChangesOfRatingAtTheLimitOfAnIntAreHeldToWhatAMatchCanShow) {
+    constexpr int Limit = std::numeric_limits<int>::min();
+    ArenaAttackStartResponse run;
+    run.win_points = std::numeric_limits<int>::max();
+    run.loss_points = Limit;
+    run.defender.def_win = 18;
+    run.defender.def_loss = -12;
+    const PvpMatchDto match = Arena().BuildMatchDto(run, "");
+    EXPECT_EQ(std::pair(match.playerSide->ratingWinDelta, match.playerSide->ratingLossDelta),
+              std::pair(Pvp_MatchLoader::MaxRatingDelta, Pvp_MatchLoader::MaxRatingDelta));
+    EXPECT_EQ(std::pair(match.opponentSide->ratingWinDelta, match.opponentSide->ratingLossDelta), std::pair(18, 12));
 }
 
 TEST_F(PvpArenaServiceTest, AMatchSideReportsItsGearByPlaceWithEmptyFieldsForWhatItLacks) {

@@ -64,6 +64,28 @@ TEST_F(Pvp_MatchLoaderTest, ReadsAnotherPlayersNumbersThatAreNoNumbersAsZero) {
     EXPECT_TRUE(Logged(log, "opponentSide.loadout.baseDamage is not a finite number"));
 }
 
+// The result screen shows each change of rating with its sign turned, which a change at the limit of an int has not.
+TEST_F(Pvp_MatchLoaderTest, HoldsEachChangeOfRatingToWhatCanBeShownWithEitherSign) {
+    constexpr int Max = Pvp_MatchLoader::MaxRatingDelta;
+    const struct {
+        std::string written;
+        int read;
+    } deltas[] = {{"-2147483648", -Max}, {"2147483647", Max}, {"-12", -12}, {"25", 25}};
+    for (const auto& [written, read] : deltas) {
+        log.lines.clear();
+        const std::string side = R"({"ratingWinDelta": )" + written + R"(, "ratingLossDelta": )" + written +
+                                 R"(, "loadout": {"baseDamage": 20, "baseHp": 100}, "heroes": [)" + hero + "]}";
+        const auto match = Parse(Match(side, Side(hero)));
+        ASSERT_TRUE(match) << written;
+        EXPECT_EQ(std::pair(match->playerSide->ratingWinDelta, match->playerSide->ratingLossDelta),
+                  std::pair(read, read))
+            << written;
+        const bool bounded = std::to_string(read) != written;
+        EXPECT_EQ(Logged(log, "playerSide.ratingLossDelta of " + written + " is no change of rating"), bounded)
+            << written;
+    }
+}
+
 TEST_F(Pvp_MatchLoaderTest, ReadsTheShippedFileOnlyWithoutPendingText) {
     EXPECT_TRUE(Pvp_MatchLoader(Tables(), Get<AssetFiles>(), "config/pvp/pvp_test_match.json", std::nullopt).Load());
     EXPECT_FALSE(Pvp_MatchLoader(Tables(), Get<AssetFiles>(), "config/pvp/missing.json", std::nullopt).Load());

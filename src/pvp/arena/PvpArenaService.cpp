@@ -21,6 +21,7 @@
 #include "platform/analytics/IAnalyticsService.h"
 #include "pvp/arena/ArenaBackendService.h"
 #include "pvp/arena/PvpArenaAnalyticsService.h"
+#include "pvp/setup/Pvp_MatchLoader.h"
 
 #include <algorithm>
 #include <limits>
@@ -269,14 +270,16 @@ PvpMatchDto PvpArenaService::BuildMatchDto(const ArenaAttackStartResponse& run,
     player.username = _deps.profile.GetDisplayName();
     player.avatarKey = _deps.profile.GetAvatarKey();
     player.rating = _deps.league.GetOwnScore();
-    player.ratingWinDelta = run.win_points;
-    player.ratingLossDelta = std::abs(run.loss_points);
+    // The server's numbers are held to what a record may show: the loss of one at the limit of an int has no
+    // positive twin.
+    player.ratingWinDelta = Pvp_MatchLoader::BoundRatingDelta(run.win_points);
+    player.ratingLossDelta = Pvp_MatchLoader::BoundRatingDelta(std::abs(std::int64_t{run.loss_points}));
     PvpSideDto& opponent = *match.opponentSide;
     opponent.username = run.defender.name;
     opponent.avatarKey = defenderAvatarKey;
     opponent.rating = run.defender.score;
-    opponent.ratingWinDelta = run.defender.def_win;
-    opponent.ratingLossDelta = std::abs(run.defender.def_loss);
+    opponent.ratingWinDelta = Pvp_MatchLoader::BoundRatingDelta(run.defender.def_win);
+    opponent.ratingLossDelta = Pvp_MatchLoader::BoundRatingDelta(std::abs(std::int64_t{run.defender.def_loss}));
     match.league = static_cast<int>(_deps.league.GetLeague());
     return match;
 }

@@ -7,6 +7,7 @@
 #include "config/tables/HeroRows.h"
 #include "config/tables/SheetDatabase.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vg {
@@ -21,7 +22,20 @@ void RefuseNonFinite(float& value, const char* label, const char* field) {
     value = 0;
 }
 
+/// A change of rating is shown with its sign turned; at the limit of an int that turn would overflow.
+void BoundDelta(int& delta, const char* label, const char* field) {
+    const int bounded = Pvp_MatchLoader::BoundRatingDelta(delta);
+    if (bounded == delta) return;
+    GameLogger::LogWarning(Tag, "[PvpMatchLoader] {0}.{1} of {2} is no change of rating — read as {3}", label, field,
+                           delta, bounded);
+    delta = bounded;
+}
+
 } // namespace
+
+int Pvp_MatchLoader::BoundRatingDelta(std::int64_t delta) {
+    return static_cast<int>(std::clamp<std::int64_t>(delta, -MaxRatingDelta, MaxRatingDelta));
+}
 
 Pvp_MatchLoader::Pvp_MatchLoader(const SheetDatabase& tables, const AssetFiles& files, std::string fileName,
                                  std::optional<std::string> presetJson)
@@ -63,6 +77,8 @@ bool Pvp_MatchLoader::ValidateSide(PvpSideDto& side, const char* label) const {
     }
     RefuseNonFinite(side.loadout->baseDamage, label, "baseDamage");
     RefuseNonFinite(side.loadout->baseHp, label, "baseHp");
+    BoundDelta(side.ratingWinDelta, label, "ratingWinDelta");
+    BoundDelta(side.ratingLossDelta, label, "ratingLossDelta");
     if (side.heroes.empty()) {
         GameLogger::LogError(Tag, "[PvpMatchLoader] {0} has no heroes", label);
         return false;

@@ -2,6 +2,7 @@
 
 #include "data/pvp/PvpMatchDto.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,12 @@ struct SheetDatabase;
 class Pvp_MatchLoader final {
 public:
     static constexpr int MaxHeroesPerSide = 3;
+    /// Beyond the change of rating that any league books for one match, so that a side's change can be shown with
+    /// either sign.
+    static constexpr int MaxRatingDelta = 1'000'000;
+
+    /// `delta` held to the change that a record may show.
+    static int BoundRatingDelta(std::int64_t delta);
 
     Pvp_MatchLoader(const SheetDatabase& tables, const AssetFiles& files, std::string fileName,
                     std::optional<std::string> presetJson);
