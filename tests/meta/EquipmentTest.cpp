@@ -2,6 +2,7 @@
 #include "config/tables/EquipmentRows.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
+#include "meta/screens/loadout/LoadoutNotices.h"
 #include "meta/services/equipment/EquipmentMergeService.h"
 #include "meta/services/equipment/EquipmentMigrationService.h"
 #include "meta/services/equipment/EquipmentService.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <ctime>
+#include <functional>
 
 namespace vg {
 namespace {
@@ -242,6 +244,26 @@ TEST_F(EquipmentTest, ALargeCollectionTakesTimeInProportionToItsSize) {
     EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 3.0);
     EXPECT_GE(std::ranges::count(items, 1, &EquipmentItemData::Level), 40'000 - 5)
         << "one piece a slot keeps its level";
+}
+
+// A forged save held one worn piece many times over, which no other piece matches: the search for a piece to merge
+// with went through every piece for each, and kept the lobby waiting for minutes.
+TEST_F(EquipmentTest, TheSearchForMergesTakesTimeInProportionToTheCollection) {
+    std::vector<EquipmentItemData>& items = repo.GetData().items;
+    for (int i = 0; i < 40'000; ++i) items.push_back({"eqp_pistol", "forged", Epic, 1, true});
+    items.push_back({"eqp_storm_boots", "pair-1", Epic, 1});
+    const std::unique_ptr<LoadoutNotices> notices = scope.Make<LoadoutNotices>();
+    const std::clock_t start = std::clock();
+    EXPECT_EQ(notices->ForGearMerge(), Notice::None);
+    const auto mergeable = merge.CheckMergeable();
+    EXPECT_EQ(std::ranges::count_if(items, std::cref(mergeable)), 0);
+    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 3.0);
+
+    // A second piece makes a pair of the last one, and the check finds it, as a single question does.
+    items.push_back({"eqp_storm_boots", "pair-2", Epic, 4});
+    EXPECT_EQ(notices->ForGearMerge(), Notice::Improve);
+    EXPECT_TRUE(merge.CanItemBeMerged(items.back()));
+    EXPECT_FALSE(merge.CanItemBeMerged(items.front()));
 }
 
 } // namespace

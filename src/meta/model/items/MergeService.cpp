@@ -69,12 +69,41 @@ template <class Piece> auto MergeService<Piece>::ExecuteMerge() -> std::optional
     return Outcome{*consumed, product};
 }
 
-template <class Piece> bool MergeService<Piece>::CanItemBeMerged(const Piece& piece) const {
-    const int required = RequiredCount(piece.Rarity);
+template <class Piece> bool MergeService<Piece>::Accepts(const Piece& base, const Piece& further) const {
+    return std::ranges::count(KeysOf(further).All(), WantedBy(base)) > 0;
+}
+
+template <class Piece> std::size_t MergeService<Piece>::MergeableCheck::Hash::operator()(const PartnerKey& key) const {
+    return std::hash<std::string_view>()(key.name) ^ (static_cast<std::size_t>(key.kind) << 8U) ^
+           (static_cast<std::size_t>(key.rarity) << 16U);
+}
+
+template <class Piece>
+std::size_t
+MergeService<Piece>::MergeableCheck::Hash::operator()(const std::pair<PartnerKey, std::string_view>& key) const {
+    return (*this)(key.first) * 31U ^ std::hash<std::string_view>()(key.second);
+}
+
+template <class Piece>
+MergeService<Piece>::MergeableCheck::MergeableCheck(const MergeService& merges) : _merges(merges) {
+    for (const Piece& piece : merges.Owned()) {
+        const PartnerKeys keys = merges.KeysOf(piece);
+        for (const PartnerKey& key : keys.All()) {
+            ++_partners[key];
+            ++_byGuid[{key, GuidOf(piece)}];
+        }
+    }
+}
+
+template <class Piece> bool MergeService<Piece>::MergeableCheck::operator()(const Piece& piece) const {
+    const int required = _merges.RequiredCount(piece.Rarity);
     if (required == 0) return false;
-    const auto further = std::ranges::count_if(
-        Owned(), [&](const Piece& other) { return Accepts(piece, other) && GuidOf(other) != GuidOf(piece); });
-    return 1 + further + OwnedMaterials(piece) >= required;
+    const PartnerKey wanted = _merges.WantedBy(piece);
+    const auto partners = _partners.find(wanted);
+    if (partners == _partners.end()) return 1 + _merges.OwnedMaterials(piece) >= required;
+    const auto same = _byGuid.find({wanted, GuidOf(piece)});
+    const int further = partners->second - (same == _byGuid.end() ? 0 : same->second);
+    return 1 + further + _merges.OwnedMaterials(piece) >= required;
 }
 
 template <class Piece> bool MergeService<Piece>::CanMergeAny() const {
@@ -93,8 +122,10 @@ template <class Piece> auto MergeService<Piece>::MergeAll() -> MergeAllResult {
             made.insert(Combine({.consumed = consumed, .mergeType = "auto"}));
     result.totalMerges = static_cast<int>(made.size());
 
+    std::unordered_set<std::string> kept;
+    for (const Piece& piece : Owned()) kept.insert(GuidOf(piece));
     for (const Piece& piece : before)
-        if (piece.IsEquipped && !FindOwned(GuidOf(piece))) ReplaceEaten(piece);
+        if (piece.IsEquipped && !kept.contains(GuidOf(piece))) ReplaceEaten(piece);
 
     for (const Piece& piece : Owned())
         if (made.contains(GuidOf(piece))) result.products.push_back(piece);

@@ -3,10 +3,13 @@
 #include "data/loadout/EquipmentData.h"
 #include "data/loadout/RuneData.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vg {
@@ -57,8 +60,45 @@ public:
     bool CanMerge() const { return _base && IsSelectionFull(); }
     bool AreSelectedItemsValid() const { return CollectSelection().has_value(); }
 
-    /// Whether the player owns all that a merge around `piece` needs.
-    bool CanItemBeMerged(const Piece& piece) const;
+    /// What a merge around a base piece looks for among the others, and what each piece answers to as one of them:
+    /// the names and rarities that the policy compares. A piece is a partner of a base where one of its keys is the
+    /// one that the base looks for.
+    struct PartnerKey {
+        int kind = 0;
+        int rarity = 0;
+        std::string_view name;
+        bool operator==(const PartnerKey&) const = default;
+    };
+    /// The keys of one piece; a piece has few.
+    struct PartnerKeys {
+        std::array<PartnerKey, 3> keys;
+        std::size_t count = 0;
+        void Add(PartnerKey key) { keys.at(count++) = key; }
+        std::span<const PartnerKey> All() const { return std::span(keys).first(count); }
+    };
+
+    /// Whether the player owns all that a merge around each of many pieces needs. The owned pieces are counted once,
+    /// so that asking of every one of them takes no longer than a pass over them. Good until they change.
+    class MergeableCheck {
+    public:
+        bool operator()(const Piece& piece) const;
+
+    private:
+        friend class MergeService;
+        explicit MergeableCheck(const MergeService& merges);
+
+        struct Hash {
+            std::size_t operator()(const PartnerKey& key) const;
+            std::size_t operator()(const std::pair<PartnerKey, std::string_view>& key) const;
+        };
+        const MergeService& _merges;
+        std::unordered_map<PartnerKey, int, Hash> _partners;
+        /// Of those, the ones of each guid: no piece is its own partner, nor one that a damaged save holds twice.
+        std::unordered_map<std::pair<PartnerKey, std::string_view>, int, Hash> _byGuid;
+    };
+    MergeableCheck CheckMergeable() const { return MergeableCheck(*this); }
+    /// Whether the player owns all that a merge around `piece` needs. For many pieces, `CheckMergeable`.
+    bool CanItemBeMerged(const Piece& piece) const { return CheckMergeable()(piece); }
     /// Whether `MergeAll` would do anything.
     bool CanMergeAny() const;
     /// Merges equal pieces in the order of the save, and their products in turn.
@@ -85,7 +125,10 @@ private:
     virtual const std::vector<Piece>& Owned() const = 0;
     /// With the base piece; 0 for a rarity that can't be merged.
     virtual int RequiredCount(Rarity rarity) const = 0;
-    virtual bool Accepts(const Piece& base, const Piece& further) const = 0;
+    /// The key that the further pieces of a merge around `base` have.
+    virtual PartnerKey WantedBy(const Piece& base) const = 0;
+    virtual PartnerKeys KeysOf(const Piece& further) const = 0;
+    bool Accepts(const Piece& base, const Piece& further) const;
     /// How many units the player holds that may stand in for further pieces.
     virtual int OwnedMaterials(const Piece& /*base*/) const { return 0; }
     /// Takes the ingredients out of the save, puts the product in, and returns its guid.

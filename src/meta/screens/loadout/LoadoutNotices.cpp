@@ -25,9 +25,7 @@ LoadoutNotices::LoadoutNotices(Deps deps) : _deps(deps) {
 }
 
 Notice LoadoutNotices::ForGearMerge() const {
-    const bool mergeable = std::ranges::any_of(_deps.gearRepo.GetData().items, [this](const EquipmentItemData& item) {
-        return _deps.gearMerge.CanItemBeMerged(item);
-    });
+    const bool mergeable = std::ranges::any_of(_deps.gearRepo.GetData().items, _deps.gearMerge.CheckMergeable());
     return mergeable ? Notice::Improve : Notice::None;
 }
 

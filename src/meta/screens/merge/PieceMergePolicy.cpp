@@ -3,6 +3,8 @@
 #include "meta/model/items/RarityLadder.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 namespace vg {
 
@@ -37,24 +39,28 @@ template <class Piece> std::optional<MergeReport> PieceMergePolicy<Piece>::Merge
 
     MergeReport report{{}, {}, static_cast<EquipmentRarity>(result.highestRarity)};
     for (const Piece& piece : result.products) report.products.push_back(FaceOf(piece));
+    std::unordered_set<std::string> kept;
+    for (const Piece& piece : Owned()) kept.insert(GuidOf(piece));
     for (const Piece& piece : before)
-        if (std::ranges::none_of(Owned(), [&](const Piece& kept) { return GuidOf(kept) == GuidOf(piece); }))
-            report.consumed.push_back(FaceOf(piece));
+        if (!kept.contains(GuidOf(piece))) report.consumed.push_back(FaceOf(piece));
     return report;
 }
 
-template <class Piece> auto PieceMergePolicy<Piece>::RankOf(const Piece& piece) const -> Rank {
+template <class Piece>
+auto PieceMergePolicy<Piece>::RankOf(const Piece& piece,
+                                     const typename MergeService<Piece>::MergeableCheck& mergeable) const -> Rank {
     const bool isCandidate =
         !_merges.IsInMergeMode() || _merges.IsBaseItem(GuidOf(piece)) || _merges.IsItemSelectable(piece);
     if (!isCandidate) return Rank::Other;
-    return _merges.CanItemBeMerged(piece) ? Rank::Mergeable : Rank::Candidate;
+    return mergeable(piece) ? Rank::Mergeable : Rank::Candidate;
 }
 
 template <class Piece>
 void PieceMergePolicy<Piece>::AppendPieces(std::vector<MergeIngredient>& list, const std::vector<Piece>& pieces,
                                            Rank rank) const {
+    const auto mergeable = _merges.CheckMergeable();
     for (const Piece& piece : pieces) {
-        if (RankOf(piece) != rank) continue;
+        if (RankOf(piece, mergeable) != rank) continue;
         const bool chosen = _merges.IsBaseItem(GuidOf(piece)) || _merges.IsItemSelected(GuidOf(piece));
         list.push_back({GuidOf(piece), IdOf(piece), FaceOf(piece),
                         CellMarks{.mergeable = rank == Rank::Mergeable && !chosen,

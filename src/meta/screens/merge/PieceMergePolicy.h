@@ -23,7 +23,7 @@ protected:
 
     /// Where a piece stands in the grid; within a rank, the better piece comes first.
     enum class Rank { Mergeable, Candidate, Other };
-    Rank RankOf(const Piece& piece) const;
+    Rank RankOf(const Piece& piece, const typename MergeService<Piece>::MergeableCheck& mergeable) const;
     /// `pieces` are sorted by quality.
     void AppendPieces(std::vector<MergeIngredient>& list, const std::vector<Piece>& pieces, Rank rank) const;
     /// None without a base piece, and for one that the tables don't have.

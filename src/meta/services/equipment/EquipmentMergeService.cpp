@@ -59,12 +59,30 @@ int EquipmentMergeService::RequiredCount(EquipmentRarity rarity) const {
     return GetMergeRequirement(rarity).requiredCount;
 }
 
-bool EquipmentMergeService::Accepts(const EquipmentItemData& base, const EquipmentItemData& further) const {
+namespace {
+
+/// What a further piece is looked for by: a plus step takes any piece of the slot and colour, a mythic step only the
+/// same item at level 1, and every other the same item.
+enum PartnerKind { SameItem, SameItemAtLevelOne, SameSlot };
+
+int RarityKey(EquipmentRarity rarity) { return static_cast<int>(rarity); }
+
+} // namespace
+
+auto EquipmentMergeService::WantedBy(const EquipmentItemData& base) const -> PartnerKey {
     const MergeRequirement requirement = GetMergeRequirement(base.Rarity);
     if (requirement.type == MergeType::PlusMerge)
-        return further.Rarity == ToPlainRarity(requirement.materialRarity) && SlotOf(further) == SlotOf(base);
-    if (requirement.type == MergeType::MythicMerge && further.Level != 1) return false;
-    return further.Rarity == requirement.requiredItemRarity && further.ItemId == base.ItemId;
+        return {SameSlot, RarityKey(ToPlainRarity(requirement.materialRarity)), EnumName(SlotOf(base))};
+    const PartnerKind kind = requirement.type == MergeType::MythicMerge ? SameItemAtLevelOne : SameItem;
+    return {kind, RarityKey(requirement.requiredItemRarity), base.ItemId};
+}
+
+auto EquipmentMergeService::KeysOf(const EquipmentItemData& further) const -> PartnerKeys {
+    PartnerKeys keys;
+    keys.Add({SameSlot, RarityKey(further.Rarity), EnumName(SlotOf(further))});
+    keys.Add({SameItem, RarityKey(further.Rarity), further.ItemId});
+    if (further.Level == 1) keys.Add({SameItemAtLevelOne, RarityKey(further.Rarity), further.ItemId});
+    return keys;
 }
 
 int EquipmentMergeService::OwnedMaterials(const EquipmentItemData& base) const {

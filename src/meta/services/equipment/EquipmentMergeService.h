@@ -40,7 +40,8 @@ public:
 private:
     const std::vector<EquipmentItemData>& Owned() const override;
     int RequiredCount(EquipmentRarity rarity) const override;
-    bool Accepts(const EquipmentItemData& base, const EquipmentItemData& further) const override;
+    PartnerKey WantedBy(const EquipmentItemData& base) const override;
+    PartnerKeys KeysOf(const EquipmentItemData& further) const override;
     int OwnedMaterials(const EquipmentItemData& base) const override;
     std::string Combine(const Merge& merge) override;
     bool PrefersLaterReplacement() const override { return true; }

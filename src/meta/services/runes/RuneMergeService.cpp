@@ -14,8 +14,11 @@ int RuneMergeService::RequiredCount(RuneRarity rarity) const {
     return RuneUtil::TryGetMergeRequirement(rarity).value_or(RuneMergeRequirement{}).requiredCount;
 }
 
-bool RuneMergeService::Accepts(const RuneItemData& base, const RuneItemData& further) const {
-    return further.Rarity == base.Rarity && further.RuneId == base.RuneId;
+auto RuneMergeService::KeysOf(const RuneItemData& further) const -> PartnerKeys {
+    // A rune only ever takes its equals.
+    PartnerKeys keys;
+    keys.Add({0, static_cast<int>(further.Rarity), further.RuneId});
+    return keys;
 }
 
 std::string RuneMergeService::Combine(const Merge& merge) {

@@ -21,7 +21,8 @@ public:
 private:
     const std::vector<RuneItemData>& Owned() const override;
     int RequiredCount(RuneRarity rarity) const override;
-    bool Accepts(const RuneItemData& base, const RuneItemData& further) const override;
+    PartnerKey WantedBy(const RuneItemData& base) const override { return KeysOf(base).keys[0]; }
+    PartnerKeys KeysOf(const RuneItemData& further) const override;
     std::string Combine(const Merge& merge) override;
     bool PrefersLaterReplacement() const override { return false; }
     void EquipInPlaceOf(const RuneItemData& eaten, const std::string& guid) override;
