@@ -3,7 +3,10 @@
 #include "base/files/Files.h"
 #include "base/records/Json.h"
 #include "base/records/Records.h"
+#include "base/records/TypeInfo.h"
+#include "config/tables/ValueRanges.h"
 #include "core/messages/SaveMessages.h"
+#include "data/InstallData.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/EvolutionRepo.h"
 #include "data/loadout/HeroDataRepo.h"
@@ -19,15 +22,18 @@
 #include "tests/data/support/DataFixture.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace vg {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -284,6 +290,58 @@ TEST_F(Persistence, AForgedCountIsBroughtIntoItsRangeLoggedAndTheFileKeptAside) 
         EXPECT_EQ(files.Read(file.file + ".out-of-range"), file.text);
     }
     EXPECT_EQ(Wallet().GetData().basicKeys, 0);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// No list is long without end in play, and one that a forged save fills has a cost at every pass over it.
+TEST(SaveRanges, EveryListOfEverySavedRecordHasARange) {
+    std::vector<std::string> unbounded;
+    std::function<void(const TypeInfo&, const std::string&)> walk = [&](const TypeInfo& type,
+                                                                        const std::string& place) {
+        const auto* record = dynamic_cast<const detail::RecordType*>(&type);
+        if (!record) return;
+        for (const detail::FieldInfo& field : record->Fields()) {
+            const std::string at = place + "." + std::string(field.name);
+            const TypeInfo* inner = &field.type();
+            if (const auto* optional = dynamic_cast<const detail::OptionalType*>(inner)) inner = &optional->Item();
+            const auto* list = dynamic_cast<const detail::ListType*>(inner);
+            if (list && !field.range) unbounded.push_back(at);
+            walk(list ? list->Item() : *inner, at);
+        }
+    };
+    const std::vector<SavedRecord> records = SavedRecords();
+    EXPECT_EQ(records.size(), 47u);
+    for (const SavedRecord& saved : records) walk(saved.type, std::string(saved.fileName));
+    EXPECT_THAT(unbounded, IsEmpty());
+}
+
+// Lists that no game writes, as a player who edits the files would leave them.
+TEST_F(Persistence, AForgedListIsCutToItsRangeLoggedAndTheFileKeptAside) {
+    constexpr auto Limit = static_cast<std::size_t>(ValueRanges::Holdings);
+    const std::string piece =
+        R"({"ItemId":"eqp_pistol","ItemGuid":"forged","Rarity":"Epic","Level":1,"IsEquipped":true})";
+    const std::string listener = R"("offers")";
+    const struct {
+        std::string file;
+        std::string text;
+        std::string place;
+    } forged[] = {
+        {"equipment_data.json",
+         R"({"dataVersion":1,"items":[)" + fmt::format("{}", fmt::join(std::vector(Limit + 1, piece), ",")) + "]}",
+         "items: 100001 items are not from 0 to 100000"},
+        {"iap_data.json",
+         R"({"dataVersion":1,"pendingDeliveries":[{"productId":"p","transactionId":"t","listeners":[)" +
+             fmt::format("{}", fmt::join(std::vector(Limit + 2, listener), ",")) + "]}]}",
+         "pendingDeliveries[0].listeners: 100002 items are not from 0 to 100000"},
+    };
+    for (const auto& file : forged) files.Write(file.file, file.text);
+    Start();
+    EXPECT_EQ(Get<EquipmentDataRepo>().GetData().items.size(), Limit);
+    for (const auto& file : forged) {
+        SCOPED_TRACE(file.file);
+        EXPECT_THAT(log.warnings, testing::Contains(AllOf(HasSubstr("Brought into its range"), HasSubstr(file.place))));
+        EXPECT_EQ(files.Read(file.file + ".out-of-range"), file.text);
+    }
     EXPECT_THAT(log.errors, IsEmpty());
 }
 

@@ -17,6 +17,8 @@ inline constexpr double Times = 10'000;       ///< How often a thing may be done
 inline constexpr double Factor = 1'000;       ///< A multiplier of health, damage or a reward.
 inline constexpr double Entries = 1'000;      ///< The items of one list.
 inline constexpr double Schedules = 500;      ///< The anchors of the timed events.
+/// The items of one list of a save: pieces held, claims, a history. Years of play fill none near it.
+inline constexpr double Holdings = 100'000;
 inline constexpr double Minutes = 525'600;    ///< A year.
 inline constexpr double Seconds = 31'536'000; ///< A year.
 inline constexpr double Hours = 8'760;        ///< A year.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "core/enums/AcquiredEntry.h"
 #include "data/store/DataRepo.h"
 
@@ -39,6 +41,7 @@ BOOST_DESCRIBE_STRUCT(GameplaySessionData, (),
                        remainingRerolls, adGivenRerolls, coinsCollected, totalKillCount, bossKillCount,
                        playerHealthRatio, meatMaxHpProcCount, revivalCount, coinRevivalUsed,
                        remainingGuaranteedReviveCount, remainingRandomReviveCount, gameId, gameVersion, isValid))
+VG_DESCRIBE_RANGES(GameplaySessionData, {"acquiredEntries", 0, ValueRanges::Holdings})
 
 /// The checkpoint from which an interrupted chapter run goes on.
 class GameplaySessionRepo final : public DataRepo<GameplaySessionData> {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "data/common/SeasonRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -28,6 +30,8 @@ struct ItemWheelData {
 BOOST_DESCRIBE_STRUCT(ItemWheelData, (),
                       (dataVersion, activeSeasonId, activeAttachmentName, chips, totalSpins, totalChipsSpent,
                        adSpinClaimed, claimedMilestoneIndices, questSnapshots, claimedQuestIds, seed))
+VG_DESCRIBE_RANGES(ItemWheelData, {"claimedMilestoneIndices", 0, ValueRanges::Holdings},
+                   {"questSnapshots", 0, ValueRanges::Holdings}, {"claimedQuestIds", 0, ValueRanges::Holdings})
 
 /// A season of the prize wheel.
 class ItemWheelDataRepo final : public TimedEventRepo<ItemWheelData> {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -34,6 +36,7 @@ struct LiveopsData {
     std::vector<LiveopsCycleState> cycles;
 };
 BOOST_DESCRIBE_STRUCT(LiveopsData, (), (dataVersion, cycles))
+VG_DESCRIBE_RANGES(LiveopsData, {"cycles", 0, ValueRanges::Holdings})
 
 /// Lets a timed feature know, after a restart, whether it is still in the same season.
 class LiveopsDataRepo final : public DataRepo<LiveopsData> {

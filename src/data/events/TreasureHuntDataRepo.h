@@ -57,7 +57,11 @@ BOOST_DESCRIBE_STRUCT(TreasureHuntData, (),
 VG_DESCRIBE_RANGES(TreasureHuntData, {"bladeCount", 0, ValueRanges::Stock}, {"magicBladeCount", 0, ValueRanges::Stock},
                    {"adWatchedTimestamp", 0, ValueRanges::LatestDate}, {"eventPoints", 0, ValueRanges::Stock},
                    {"totalPlayerMoveCount", 0, ValueRanges::Stock}, {"totalShearsSpent", 0, ValueRanges::Stock},
-                   {"lapCount", 0, ValueRanges::Stock}, {"cumulativeEventPoints", 0, ValueRanges::Stock})
+                   {"lapCount", 0, ValueRanges::Stock}, {"cumulativeEventPoints", 0, ValueRanges::Stock},
+                   {"questSnapshots", 0, ValueRanges::Holdings}, {"claimedQuestIds", 0, ValueRanges::Holdings},
+                   {"mainBoardPath", 0, ValueRanges::Holdings}, {"caveBoardPath", 0, ValueRanges::Holdings},
+                   {"exchangePurchases", 0, ValueRanges::Holdings},
+                   {"claimedMilestoneIndices", 0, ValueRanges::Holdings})
 
 /// A season of the forest trail and its cave.
 class TreasureHuntDataRepo final : public TimedEventRepo<TreasureHuntData> {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "core/enums/PassTiers.h"
 #include "data/common/PassRepo.h"
 #include "data/store/DataRepo.h"
@@ -21,6 +23,8 @@ struct VeilgateBountyData {
 };
 BOOST_DESCRIBE_STRUCT(VeilgateBountyData, (),
                       (dataVersion, hasTier2Pass, hasTier1Pass, claimedFreeSteps, claimedTier2Steps, claimedTier1Steps))
+VG_DESCRIBE_RANGES(VeilgateBountyData, {"claimedFreeSteps", 0, ValueRanges::Holdings},
+                   {"claimedTier2Steps", 0, ValueRanges::Holdings}, {"claimedTier1Steps", 0, ValueRanges::Holdings})
 
 inline constexpr std::array<PassTrack<VeilgateBountyData>, 3> VeilgateBountyTracks{{
     {nullptr, &VeilgateBountyData::claimedFreeSteps},

@@ -44,7 +44,9 @@ BOOST_DESCRIBE_STRUCT(ZadireduBoardData, (),
 VG_DESCRIBE_RANGES(ZadireduBoardData, {"diceCount", 0, ValueRanges::Stock}, {"magicDiceCount", 0, ValueRanges::Stock},
                    {"totalPlayerRollCount", 0, ValueRanges::Stock}, {"jailAttemptsRemaining", 0, ValueRanges::Stock},
                    {"lapCount", 0, ValueRanges::Stock}, {"eventPoints", 0, ValueRanges::Stock},
-                   {"startTileAmount", 0, ValueRanges::Stock})
+                   {"startTileAmount", 0, ValueRanges::Stock}, {"claimedMilestoneIndices", 0, ValueRanges::Holdings},
+                   {"questSnapshots", 0, ValueRanges::Holdings}, {"claimedQuestIds", 0, ValueRanges::Holdings},
+                   {"collectedFragments", 0, ValueRanges::Holdings})
 
 /// A season of the dice board.
 class ZadireduBoardDataRepo final : public TimedEventRepo<ZadireduBoardData> {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "core/enums/EquipmentEnums.h"
 #include "data/common/Tally.h"
 
@@ -45,5 +47,7 @@ struct EquipmentData {
     std::vector<MaterialData> materials;
 };
 BOOST_DESCRIBE_STRUCT(EquipmentData, (), (dataVersion, items, scrolls, materials))
+VG_DESCRIBE_RANGES(EquipmentData, {"items", 0, ValueRanges::Holdings}, {"scrolls", 0, ValueRanges::Holdings},
+                   {"materials", 0, ValueRanges::Holdings})
 
 } // namespace vg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "data/common/Tally.h"
 #include "data/store/DataRepo.h"
 
@@ -34,6 +36,7 @@ struct HeroesData {
     int heroScrolls = 0;
 };
 BOOST_DESCRIBE_STRUCT(HeroesData, (), (dataVersion, heroes, shards, heroScrolls))
+VG_DESCRIBE_RANGES(HeroesData, {"heroes", 0, ValueRanges::Holdings}, {"shards", 0, ValueRanges::Holdings})
 
 /// The player's heroes, and the shards and scrolls that improve them. Changes to a locked hero are ignored.
 class HeroDataRepo final : public DataRepo<HeroesData> {

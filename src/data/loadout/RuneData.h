@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "core/enums/RuneEnums.h"
 
 #include <boost/describe/class.hpp>
@@ -31,5 +33,6 @@ struct RuneData {
     bool primalSlot2Unlocked = false;
 };
 BOOST_DESCRIBE_STRUCT(RuneData, (), (dataVersion, items, primalSlot0Unlocked, primalSlot1Unlocked, primalSlot2Unlocked))
+VG_DESCRIBE_RANGES(RuneData, {"items", 0, ValueRanges::Holdings})
 
 } // namespace vg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "core/enums/PlayerSegment.h"
 #include "core/time/GameCalendar.h"
 #include "data/common/Tally.h"
@@ -32,12 +34,15 @@ struct LimitedTimeOfferCycleData {
 };
 BOOST_DESCRIBE_STRUCT(LimitedTimeOfferCycleData, (),
                       (liveopsId, seasonId, cachedSegment, purchasedOffers, lastAutoPopupUnix, purchasedOfferIds))
+VG_DESCRIBE_RANGES(LimitedTimeOfferCycleData, {"purchasedOffers", 0, ValueRanges::Holdings},
+                   {"purchasedOfferIds", 0, ValueRanges::Holdings})
 
 struct LimitedTimeOfferData {
     int dataVersion = 2;
     std::vector<LimitedTimeOfferCycleData> cycles;
 };
 BOOST_DESCRIBE_STRUCT(LimitedTimeOfferData, (), (dataVersion, cycles))
+VG_DESCRIBE_RANGES(LimitedTimeOfferData, {"cycles", 0, ValueRanges::Holdings})
 
 /// The running cycle of each stream of limited-time offers. Changes to a stream without a cycle are ignored.
 class LimitedTimeOfferDataRepo final : public DataRepo<LimitedTimeOfferData> {

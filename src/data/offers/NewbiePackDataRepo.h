@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
 #include "data/store/DataRepo.h"
 
@@ -32,6 +34,7 @@ struct NewbiePackData {
     std::vector<StarterPackClaimState> claimStates;
 };
 BOOST_DESCRIBE_STRUCT(NewbiePackData, (), (dataVersion, endTimestamp, lastAutoPopupTimestamp, claimStates))
+VG_DESCRIBE_RANGES(NewbiePackData, {"claimStates", 0, ValueRanges::Holdings})
 
 /// The starter pack offer, and the claims of the packs bought.
 class NewbiePackDataRepo final : public DataRepo<NewbiePackData> {

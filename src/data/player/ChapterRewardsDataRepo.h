@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "data/common/ClaimedSet.h"
 #include "data/store/DataRepo.h"
 
@@ -17,6 +19,7 @@ struct ChapterRewardsData {
     bool currentChapterWave10Reached = false; ///< A run has passed wave 10 since the newest chapter was unlocked.
 };
 BOOST_DESCRIBE_STRUCT(ChapterRewardsData, (), (dataVersion, claimedMilestoneIds, currentChapterWave10Reached))
+VG_DESCRIBE_RANGES(ChapterRewardsData, {"claimedMilestoneIds", 0, ValueRanges::Holdings})
 
 /// The chapters' milestone rewards that have been claimed.
 class ChapterRewardsDataRepo final : public DataRepo<ChapterRewardsData> {

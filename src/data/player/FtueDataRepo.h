@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "data/common/ClaimedSet.h"
 #include "data/store/DataRepo.h"
 
@@ -30,6 +32,7 @@ BOOST_DESCRIBE_STRUCT(FtueData, (),
                       (dataVersion, shopIntroSeen, equipmentIntroSeen, shopKeyGiven, patrolIntroSeen,
                        quickEarnIntroSeen, sevenDayChallengeIntroSeen, questsIntroSeen, trialIntroSeen, bagSeen,
                        bargainerSeen, heroShardGiven, seenTriggers))
+VG_DESCRIBE_RANGES(FtueData, {"seenTriggers", 0, ValueRanges::Holdings})
 
 /// What the tutorial has shown and given so far.
 class FtueDataRepo final : public DataRepo<FtueData> {

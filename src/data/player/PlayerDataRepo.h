@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "base/time/DateTime.h"
+#include "config/tables/ValueRanges.h"
 #include "data/common/Tally.h"
 #include "data/store/DataRepo.h"
 
@@ -52,6 +54,8 @@ BOOST_DESCRIBE_STRUCT(PlayerData, (),
                       (dataVersion, playerName, level, maxPlayedLevel, totalScore, highScore, gamesPlayed,
                        selectedChapter, chapterWaveRecords, lastClaimedLevelReward, runeFeatureUnlocked,
                        heroFeatureUnlocked, combatPower, chapterReachedTimes))
+VG_DESCRIBE_RANGES(PlayerData, {"chapterWaveRecords", 0, ValueRanges::Holdings},
+                   {"chapterReachedTimes", 0, ValueRanges::Holdings})
 
 /// The player's way through the chapters, and what it has unlocked.
 class PlayerDataRepo final : public DataRepo<PlayerData> {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "base/time/DateTime.h"
+#include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
 #include "data/common/ClaimedSet.h"
 #include "data/store/DataRepo.h"
@@ -23,6 +25,7 @@ struct ProfileData {
 };
 BOOST_DESCRIBE_STRUCT(ProfileData, (),
                       (dataVersion, avatarKey, nameChangeCount, lastNameChangeTimestamp, seenAvatarKeys))
+VG_DESCRIBE_RANGES(ProfileData, {"seenAvatarKeys", 0, ValueRanges::Holdings})
 
 /// The player's avatar, and the history of their name.
 class ProfileDataRepo final : public DataRepo<ProfileData> {

@@ -45,7 +45,8 @@ BOOST_DESCRIBE_STRUCT(PvpArenaData, (),
 VG_DESCRIBE_RANGES(PvpArenaData, {"tickets", 0, ValueRanges::Stock}, {"ticketsPurchasedToday", 0, ValueRanges::Stock},
                    {"freeRefreshCount", 0, ValueRanges::Stock}, {"refreshBuyCount", 0, ValueRanges::Stock},
                    {"pvpArenaCurrency", 0, ValueRanges::Wealth},
-                   {"pvpArenaCurrencyEarnedTotal", 0, ValueRanges::Wealth})
+                   {"pvpArenaCurrencyEarnedTotal", 0, ValueRanges::Wealth}, {"shopPurchases", 0, ValueRanges::Holdings},
+                   {"claimedArenaResultKeys", 0, ValueRanges::Holdings})
 
 /// The arena's tickets, coins and shop. Quantities below 1 are ignored.
 class PvpArenaDataRepo final : public DataRepo<PvpArenaData> {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -16,6 +18,7 @@ struct PvpLineupData {
     std::vector<std::string> lineupHeroIds; ///< The leader first.
 };
 BOOST_DESCRIBE_STRUCT(PvpLineupData, (), (dataVersion, lineupHeroIds))
+VG_DESCRIBE_RANGES(PvpLineupData, {"lineupHeroIds", 0, ValueRanges::Holdings})
 
 /// The heroes that the player attacks and defends with. Size and duplicates are the lineup service's affair.
 class PvpLineupDataRepo final : public DataRepo<PvpLineupData> {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
+
 #include <boost/describe/class.hpp>
 
 #include <string>
@@ -32,6 +35,7 @@ struct PvpLoadoutDto {
 };
 BOOST_DESCRIBE_STRUCT(PvpLoadoutDto, (),
                       (baseDamage, baseHp, evolutionLevels, topUnlockedMajorConfigIndex, equipment, runes))
+VG_DESCRIBE_RANGES(PvpLoadoutDto, {"equipment", 0, ValueRanges::Holdings}, {"runes", 0, ValueRanges::Holdings})
 
 struct PvpSnapshotHeroDto {
     std::string id;
@@ -47,5 +51,6 @@ struct PvpSnapshotSideDto {
     std::vector<PvpSnapshotHeroDto> heroes; ///< Every hero owned.
 };
 BOOST_DESCRIBE_STRUCT(PvpSnapshotSideDto, (), (loadout, selectedHeroId, heroes))
+VG_DESCRIBE_RANGES(PvpSnapshotSideDto, {"heroes", 0, ValueRanges::Holdings})
 
 } // namespace vg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "data/common/ClaimedSet.h"
 #include "data/store/DataRepo.h"
 
@@ -16,6 +18,7 @@ struct AchievementsData {
     ClaimedSet<std::string> claimedIds;
 };
 BOOST_DESCRIBE_STRUCT(AchievementsData, (), (dataVersion, claimedIds))
+VG_DESCRIBE_RANGES(AchievementsData, {"claimedIds", 0, ValueRanges::Holdings})
 
 /// The achievements whose reward has been claimed.
 class AchievementsDataRepo final : public DataRepo<AchievementsData> {

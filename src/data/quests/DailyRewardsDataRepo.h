@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
 #include "data/common/ClaimedSet.h"
 #include "data/store/DataRepo.h"
@@ -20,6 +22,7 @@ struct DailyRewardsData {
 };
 BOOST_DESCRIBE_STRUCT(DailyRewardsData, (),
                       (dataVersion, currentRewardDay, totalVisitedDays, claimedVisitedDays, lastClaimTimestamp))
+VG_DESCRIBE_RANGES(DailyRewardsData, {"claimedVisitedDays", 0, ValueRanges::Holdings})
 
 /// The login calendar, and its milestones for days visited.
 class DailyRewardsDataRepo final : public DataRepo<DailyRewardsData> {

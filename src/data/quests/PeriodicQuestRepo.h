@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
 #include "data/common/ClaimedSet.h"
 #include "data/common/QuestCounters.h"
@@ -24,6 +26,8 @@ struct PeriodicQuestData {
 };
 BOOST_DESCRIBE_STRUCT(PeriodicQuestData, (),
                       (dataVersion, lastResetTimestamp, snapshots, claimedIds, claimedMilestones, ribbons))
+VG_DESCRIBE_RANGES(PeriodicQuestData, {"snapshots", 0, ValueRanges::Holdings}, {"claimedIds", 0, ValueRanges::Holdings},
+                   {"claimedMilestones", 0, ValueRanges::Holdings})
 using DailyQuestData = PeriodicQuestData;
 using WeeklyQuestData = PeriodicQuestData;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
 #include "data/common/QuestCounters.h"
 #include "data/quests/PlayerStanding.h"
@@ -33,6 +35,7 @@ struct QuestsData {
 BOOST_DESCRIBE_STRUCT(QuestsData, (),
                       (dataVersion, progress, lastLoginTimestamp, equipmentCountMigrated, runeCountMigrated,
                        enemyKills))
+VG_DESCRIBE_RANGES(QuestsData, {"progress", 0, ValueRanges::Holdings}, {"enemyKills", 0, ValueRanges::Holdings})
 
 /// The lifetime counters that all quests and achievements measure. They are never reset.
 class QuestsDataRepo final : public DataRepo<QuestsData> {

@@ -30,7 +30,8 @@ BOOST_DESCRIBE_STRUCT(SeasonPassData, (),
                       (dataVersion, activeSeasonId, activeAttachmentName, hasEpicPass, hasLegendaryPass, currentXp,
                        claimedFreeSteps, claimedEpicSteps, claimedLegendarySteps, claimedOverflowCount))
 VG_DESCRIBE_RANGES(SeasonPassData, {"currentXp", 0, ValueRanges::Amounts},
-                   {"claimedOverflowCount", 0, ValueRanges::Amounts})
+                   {"claimedOverflowCount", 0, ValueRanges::Amounts}, {"claimedFreeSteps", 0, ValueRanges::Holdings},
+                   {"claimedEpicSteps", 0, ValueRanges::Holdings}, {"claimedLegendarySteps", 0, ValueRanges::Holdings})
 
 inline constexpr std::array<PassTrack<SeasonPassData>, 3> SeasonPassTracks{{
     {nullptr, &SeasonPassData::claimedFreeSteps},

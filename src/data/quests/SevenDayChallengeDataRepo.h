@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "base/time/DateTime.h"
+#include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
 #include "data/common/ClaimedSet.h"
 #include "data/quests/PlayerStanding.h"
@@ -39,6 +41,8 @@ BOOST_DESCRIBE_STRUCT(SevenDayChallengeData, (),
                        chestsOpened, evolutions, majorEvolutions, lifetimeGoldObtained, lifetimeGemsObtained, xpLevel,
                        highestChapter, highestSingleEquippedRarity, highestSingleEquippedLevel, highestFullSetRarity,
                        highestFullSetLevel, ribbons))
+VG_DESCRIBE_RANGES(SevenDayChallengeData, {"claimedChallengeIds", 0, ValueRanges::Holdings},
+                   {"claimedRewardSteps", 0, ValueRanges::Holdings})
 
 /// A new player's week of challenges: its start, its claims, and the counters that it measures.
 class SevenDayChallengeDataRepo final : public DataRepo<SevenDayChallengeData> {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "base/time/DateTime.h"
+#include "config/tables/ValueRanges.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -16,6 +18,7 @@ struct AdFrequencyData {
     std::vector<std::int64_t> interstitialShownTimestamps; ///< Oldest first.
 };
 BOOST_DESCRIBE_STRUCT(AdFrequencyData, (), (dataVersion, interstitialShownTimestamps))
+VG_DESCRIBE_RANGES(AdFrequencyData, {"interstitialShownTimestamps", 0, ValueRanges::Holdings})
 
 /// When the day's interstitial ads were shown, for their cap and spacing.
 class AdFrequencyDataRepo final : public DataRepo<AdFrequencyData> {

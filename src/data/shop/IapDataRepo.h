@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
 #include "data/common/Entries.h"
 #include "data/store/DataRepo.h"
@@ -29,6 +31,7 @@ struct PendingDelivery {
     std::vector<std::string> listeners; ///< The names of the features that still owe it.
 };
 BOOST_DESCRIBE_STRUCT(PendingDelivery, (), (productId, transactionId, listeners))
+VG_DESCRIBE_RANGES(PendingDelivery, {"listeners", 0, ValueRanges::Holdings})
 
 struct IapData {
     int dataVersion = 1;
@@ -36,6 +39,8 @@ struct IapData {
     std::vector<PendingDelivery> pendingDeliveries;
 };
 BOOST_DESCRIBE_STRUCT(IapData, (), (dataVersion, purchaseHistory, pendingDeliveries))
+VG_DESCRIBE_RANGES(IapData, {"purchaseHistory", 0, ValueRanges::Holdings},
+                   {"pendingDeliveries", 0, ValueRanges::Holdings})
 
 /// Every store purchase that has been delivered, and what of it is still owed.
 class IapDataRepo final : public DataRepo<IapData> {
