@@ -318,8 +318,9 @@ TEST(SaveRanges, EveryListOfEverySavedRecordHasARange) {
 // Lists that no game writes, as a player who edits the files would leave them.
 TEST_F(Persistence, AForgedListIsCutToItsRangeLoggedAndTheFileKeptAside) {
     constexpr auto Limit = static_cast<std::size_t>(ValueRanges::Holdings);
-    const std::string piece =
-        R"({"ItemId":"eqp_pistol","ItemGuid":"forged","Rarity":"Epic","Level":1,"IsEquipped":true})";
+    std::vector<std::string> pieces;
+    for (std::size_t i = 0; i <= Limit; ++i)
+        pieces.push_back(fmt::format(R"({{"ItemId":"eqp_pistol","ItemGuid":"forged-{}","Rarity":"Epic","Level":1}})", i));
     const std::string listener = R"("offers")";
     const struct {
         std::string file;
@@ -327,7 +328,7 @@ TEST_F(Persistence, AForgedListIsCutToItsRangeLoggedAndTheFileKeptAside) {
         std::string place;
     } forged[] = {
         {"equipment_data.json",
-         R"({"dataVersion":1,"items":[)" + fmt::format("{}", fmt::join(std::vector(Limit + 1, piece), ",")) + "]}",
+         R"({"dataVersion":1,"items":[)" + fmt::format("{}", fmt::join(pieces, ",")) + "]}",
          "items: 100001 items are not from 0 to 100000"},
         {"iap_data.json",
          R"({"dataVersion":1,"pendingDeliveries":[{"productId":"p","transactionId":"t","listeners":[)" +
@@ -343,6 +344,24 @@ TEST_F(Persistence, AForgedListIsCutToItsRangeLoggedAndTheFileKeptAside) {
         EXPECT_EQ(files.Read(file.file + ".out-of-range"), file.text);
     }
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// A forged save that holds one worn piece many times over would count its stats once for each copy.
+TEST_F(Persistence, APieceOrARuneThatASaveHoldsMoreThanOnceIsKeptOnce) {
+    files.Write("equipment_data.json", R"({"dataVersion":1,"items":[
+        {"ItemId":"eqp_pistol","ItemGuid":"a","Rarity":"Epic","Level":1,"IsEquipped":true},
+        {"ItemId":"eqp_smg","ItemGuid":"b","Rarity":"Rare","Level":1,"IsEquipped":false},
+        {"ItemId":"eqp_pistol","ItemGuid":"a","Rarity":"Epic","Level":1,"IsEquipped":true},
+        {"ItemId":"eqp_pistol","ItemGuid":"a","Rarity":"Epic","Level":9,"IsEquipped":true}]})");
+    files.Write("rune_data.json", R"({"dataVersion":1,"items":[{"RuneId":"r","RuneGuid":"x","Rarity":1},
+        {"RuneId":"r","RuneGuid":"x","Rarity":1}]})");
+    Start();
+    std::vector<std::string> guids;
+    for (const EquipmentItemData& item : Get<EquipmentDataRepo>().GetData().items) guids.push_back(item.ItemGuid);
+    EXPECT_THAT(guids, ElementsAre("a", "b"));
+    EXPECT_EQ(Get<RuneDataRepo>().GetData().items.size(), 1u);
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("[EquipmentData] Dropped 2 copies")));
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("[RuneData] Dropped 1 copies")));
 }
 
 TEST_F(Persistence, APowerCutBetweenTheRenamesLeavesThePreviousCopy) {

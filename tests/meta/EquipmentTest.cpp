@@ -246,6 +246,15 @@ TEST_F(EquipmentTest, ALargeCollectionTakesTimeInProportionToItsSize) {
         << "one piece a slot keeps its level";
 }
 
+TEST_F(EquipmentTest, ASlotThatADamagedSaveWearsTwiceKeepsOneWornPiece) {
+    Add("eqp_pistol", Epic, 3, true);
+    std::vector<EquipmentItemData>& items = repo.GetData().items;
+    items.push_back({"eqp_smg", "second", Rare, 5, true});
+    items.push_back({"eqp_storm_boots", "boots", Rare, 2, true});
+    Get<EquipmentMigrationService>().NormalizeSlotLevels();
+    EXPECT_THAT(Owned(), ElementsAre("pistol Epic 1", "smg Rare 5*", "storm_boots Rare 2*"));
+}
+
 // A forged save held one worn piece many times over, which no other piece matches: the search for a piece to merge
 // with went through every piece for each, and kept the lobby waiting for minutes.
 TEST_F(EquipmentTest, TheSearchForMergesTakesTimeInProportionToTheCollection) {

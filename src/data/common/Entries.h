@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 namespace vg {
@@ -32,6 +34,12 @@ template <class Entry> bool RemoveEntry(std::vector<Entry>& entries, auto field,
     const Entry* entry = FindEntry(entries, field, key);
     if (entry) entries.erase(entries.begin() + (entry - entries.data()));
     return entry != nullptr;
+}
+
+/// Removes each entry whose `field` equals that of an earlier one, and returns how many went.
+template <class Entry> std::size_t RemoveRepeated(std::vector<Entry>& entries, auto field) {
+    std::unordered_set<std::remove_cvref_t<decltype(entries.front().*field)>> seen;
+    return std::erase_if(entries, [&](const Entry& entry) { return !seen.insert(entry.*field).second; });
 }
 
 } // namespace vg

@@ -13,6 +13,11 @@
 
 namespace vg {
 
+void EquipmentDataRepo::MendDamage() {
+    if (const std::size_t copies = RemoveRepeated(_runtimeData.items, &EquipmentItemData::ItemGuid))
+        GameLogger::LogWarning("DATA", "[EquipmentData] Dropped {} copies of pieces that the save held already", copies);
+}
+
 std::string EquipmentDataRepo::AddItem(std::string itemId, EquipmentRarity rarity, int level) {
     std::string guid = _deps.guids.NewGuid();
     _runtimeData.items.push_back({std::move(itemId), guid, rarity, level});

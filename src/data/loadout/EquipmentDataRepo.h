@@ -60,6 +60,9 @@ public:
     bool RemoveMaterial(EquipmentType type, EquipmentBaseRarity rarity, int amount);
 
 private:
+    /// A guid names one piece: a save that holds it more than once keeps the first.
+    void MendDamage() override;
+
     const EquipmentItemData* FindItem(std::string_view guid) const;
     EquipmentItemData* FindItem(std::string_view guid) {
         return const_cast<EquipmentItemData*>(std::as_const(*this).FindItem(guid));

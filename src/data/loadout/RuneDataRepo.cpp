@@ -17,6 +17,11 @@ bool IsPrimalSlot(int index) { return index >= 0 && index < std::ssize(PrimalSlo
 
 } // namespace
 
+void RuneDataRepo::MendDamage() {
+    if (const std::size_t copies = RemoveRepeated(_runtimeData.items, &RuneItemData::RuneGuid))
+        GameLogger::LogWarning("DATA", "[RuneData] Dropped {} copies of runes that the save held already", copies);
+}
+
 RuneDataRepo::RuneDataRepo(Deps deps, SaveSlot slot) : DataRepo(std::move(slot)), _deps(deps) {
     _runtimeData.items.push_back({"rune_orb_projectiles", _deps.guids.NewGuid(), RuneRarity::Normal});
 }

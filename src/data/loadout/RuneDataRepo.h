@@ -37,6 +37,9 @@ public:
     void UnlockPrimalSlot(int slotIndex);
 
 private:
+    /// A guid names one rune: a save that holds it more than once keeps the first.
+    void MendDamage() override;
+
     Deps _deps;
 };
 

@@ -8,6 +8,7 @@
 #include "meta/services/equipment/EquipmentService.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vg {
 
@@ -25,6 +26,7 @@ void EquipmentMigrationService::NormalizeSlotLevels() {
 
     int swaps = 0;
     int resets = 0;
+    int unworn = 0;
     for (const auto& [slot, pieces] : slots) {
         EquipmentItemData* highest = std::ranges::max(pieces, {}, &EquipmentItemData::Level);
         EquipmentItemData* keeper = highest;
@@ -35,11 +37,15 @@ void EquipmentMigrationService::NormalizeSlotLevels() {
             std::swap(keeper->Level, highest->Level);
             ++swaps;
         }
+        // A slot wears one piece; each other that a damaged save wears there would add its stats too.
+        for (EquipmentItemData* piece : pieces)
+            if (piece != keeper && std::exchange(piece->IsEquipped, false)) ++unworn;
         for (const EquipmentItemData* piece : pieces)
             if (piece != keeper && _deps.service.TryLevelDown(piece->ItemGuid) == LevelDownResult::Success) ++resets;
     }
 
-    if (swaps > 0) _deps.equipment.Commit();
+    if (unworn > 0) GameLogger::LogWarning("EQUIPMENT", "[EquipmentMigration] Took off {} piece(s) worn in a slot beside another", unworn);
+    if (swaps > 0 || unworn > 0) _deps.equipment.Commit();
     GameLogger::Log("EQUIPMENT", "[EquipmentMigration] Normalized {} slot(s): {} swap(s), {} item(s) reset to Level 1.",
                     slots.size(), swaps, resets);
 }
