@@ -167,7 +167,8 @@ void Driver::CheckScreen() {
     reader.CheckTexts();
     reader.CheckCovered();
     // A part that pops in may overshoot its place on its way for a moment; a misfit counts once it has lasted.
-    const auto misfit = reader.FindMisfit();
+    auto misfit = reader.FindMisfit();
+    if (!misfit) misfit = reader.FindWordsOutOfReach();
     if (!misfit || !_misfit || _misfit->first != misfit->path)
         _misfit = misfit ? std::optional(std::pair(misfit->path, _frames)) : std::nullopt;
     else if (_frames - _misfit->second >= FramesAMisfitMayLast)

@@ -284,6 +284,19 @@ void ScreenReader::CheckCovered() const {
     }
 }
 
+std::optional<ScreenReader::Misfit> ScreenReader::FindWordsOutOfReach() const {
+    for (const Node* node : NodesInSight()) {
+        if (!WritingOn(*node) || !node->Parent()) continue;
+        const auto* button = node->Parent()->TryGetInParents<Button>();
+        if (!button || !button->IsInteractable() || !button->GetNode().TryGetInParents<Canvas>()) continue;
+        const Rect words = VisibleScreenRect(*node);
+        if (!words.IsEmpty() && !button->Covers(words.Center()))
+            return Misfit{node->Path(), fmt::format("'{}' lies outside where '{}' takes taps", node->Path(),
+                                                    button->GetNode().Path())};
+    }
+    return std::nullopt;
+}
+
 std::optional<ScreenReader::Misfit> ScreenReader::FindMisfit() const {
     const Rect safe = _deps.screen.SafeArea();
     const Rect free = _deps.bands.Free(safe);

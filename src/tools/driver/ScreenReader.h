@@ -65,6 +65,8 @@ public:
     /// their edges, what a list clips away, the tutorial's marks, which ride on what they point at, and a popup whose
     /// parts are still tweened into their places.
     std::optional<Misfit> FindMisfit() const;
+    /// The first words on a button whose middle, where a player aims, lies outside where the button takes taps.
+    std::optional<Misfit> FindWordsOutOfReach() const;
 
 private:
     std::vector<Node*> NodesInSight() const;
