@@ -51,22 +51,33 @@ TEST_F(Texts, CountdownsShowTheTwoLargestUnits) {
     }
 }
 
-TEST_F(Texts, NumbersTakeTheMarksOfThePlayersLanguage) {
-    for (const char* code : {"de", "fr", "ja"}) AddAsset(fmt::format("text/{}/test.csv", code), "key,text\nT/A,a\n");
+TEST_F(Texts, NumbersTakeTheFormsOfThePlayersLanguage) {
+    for (const char* code : {"de", "fr", "ja", "pt", "zh-Hant"})
+        AddAsset(fmt::format("text/{}/test.csv", code), "key,text\nT/A,a\n");
     scope.Start();
     const struct {
         const char* code;
         const char* compact;
         const char* grouped;
-    } cases[] = {{"en", "12.3K", "1,234,567"},
-                 {"de", "12,3K", "1.234.567"},
-                 {"fr", "12,3K", "1\u00A0234\u00A0567"},
-                 {"ja", "12.3K", "1,234,567"}};
-    for (const auto& [code, compact, grouped] : cases) {
+        const char* first;
+        const char* sixteenth;
+        const char* price;
+    } cases[] = {{"en", "12.3K", "1,234,567", "1st", "16th", "$1,234.50"},
+                 {"de", "12,3K", "1.234.567", "1.", "16.", "1.234,50\u00A0$"},
+                 {"fr", "12,3K", "1\u00A0234\u00A0567", "1er", "16e", "1\u00A0234,50\u00A0$US"},
+                 {"pt", "12,3K", "1.234.567", "1\u00BA", "16\u00BA", "US$\u00A01.234,50"},
+                 {"ja", "12.3K", "1,234,567", "1位", "16位", "$1,234.50"},
+                 {"zh-Hant", "12.3K", "1,234,567", "第1名", "第16名", "US$1,234.50"}};
+    for (const auto& [code, compact, grouped, first, sixteenth, price] : cases) {
         Get<LocalizationService>().SetLocale(code);
         EXPECT_EQ(NumberFormatter::ToCompact(12345), compact) << code;
         EXPECT_EQ(NumberFormatter::ToGrouped(1234567), grouped) << code;
+        EXPECT_EQ(NumberFormatter::ToOrdinal(1), first) << code;
+        EXPECT_EQ(NumberFormatter::ToOrdinal(16), sixteenth) << code;
+        EXPECT_EQ(NumberFormatter::ToPrice(1234.5, "USD"), price) << code;
     }
+    Get<LocalizationService>().SetLocale("de");
+    EXPECT_EQ(NumberFormatter::ToPrice(0.99, "EUR"), "0,99\u00A0EUR");
 }
 
 TEST_F(Texts, FallBackToEnglishAndThenToTheKey) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vg::NumberFormatter {
 namespace {
@@ -22,6 +23,38 @@ NumberMarks MarksOfLanguage() {
     if (std::ranges::find(DecimalCommaLanguages, code) == std::end(DecimalCommaLanguages)) return {".", ","};
     // French sets its thousands apart with a blank that never ends a line.
     return {",", code == "fr" ? "\u00A0" : "."};
+}
+
+/// How the player's language writes a place in a ranking, and where it sets the sign of a price in dollars.
+struct LanguageForms {
+    std::string_view code;
+    std::string_view ordinal; ///< Around the number; English chooses its ending itself, and French says 1er.
+    std::string_view dollars; ///< Around the amount.
+};
+
+// The blanks never end a line.
+constexpr LanguageForms FormsOfLanguages[] = {{"en", "", "${}"},
+                                              {"de", "{}.", "{}\u00A0$"},
+                                              {"es", "{}.\u00BA", "{}\u00A0US$"},
+                                              {"fr", "{}e", "{}\u00A0$US"},
+                                              {"pt", "{}\u00BA", "US$\u00A0{}"},
+                                              {"tr", "{}.", "${}"},
+                                              {"ja", "{}位", "${}"},
+                                              {"ko", "{}위", "US${}"},
+                                              {"zh-Hans", "第{}名", "US${}"},
+                                              {"zh-Hant", "第{}名", "US${}"}};
+
+const LanguageForms& FormsOfLanguage() {
+    const std::string code = Loc::LocaleCode();
+    const auto* forms = std::ranges::find(FormsOfLanguages, code, &LanguageForms::code);
+    return forms == std::end(FormsOfLanguages) ? FormsOfLanguages[0] : *forms;
+}
+
+std::string EnglishOrdinal(int value) {
+    constexpr std::string_view suffixes[] = {"th", "st", "nd", "rd"};
+    const int lastDigit = value % 10;
+    const bool isTeen = value % 100 / 10 == 1;
+    return fmt::format("{}{}", value, suffixes[!isTeen && lastDigit >= 1 && lastDigit <= 3 ? lastDigit : 0]);
 }
 
 struct Unit {
@@ -59,10 +92,18 @@ std::string FormatTimeWithSeconds(double totalSeconds) {
 }
 
 std::string ToOrdinal(int value) {
-    constexpr std::string_view suffixes[] = {"th", "st", "nd", "rd"};
-    const int lastDigit = value % 10;
-    const bool isTeen = value % 100 / 10 == 1;
-    return fmt::format("{}{}", value, suffixes[!isTeen && lastDigit >= 1 && lastDigit <= 3 ? lastDigit : 0]);
+    const LanguageForms& forms = FormsOfLanguage();
+    if (forms.code == "fr" && value == 1) return "1er";
+    if (forms.ordinal.empty()) return EnglishOrdinal(value);
+    return fmt::format(fmt::runtime(forms.ordinal), value);
+}
+
+std::string ToPrice(double amount, std::string_view currency) {
+    const auto cents = static_cast<std::int64_t>(std::llround(std::abs(amount) * 100));
+    const std::string number = fmt::format("{}{}{}{:02}", amount < 0 ? "-" : "", ToGrouped(cents / 100),
+                                           MarksOfLanguage().decimal, cents % 100);
+    if (currency != "USD") return fmt::format("{}\u00A0{}", number, currency);
+    return fmt::format(fmt::runtime(FormsOfLanguage().dollars), number);
 }
 
 std::string ToGrouped(std::int64_t value) {

@@ -14,8 +14,12 @@ std::string ToCompact(std::int64_t value);
 std::string FormatWithSuffix(std::int64_t value, std::int64_t divisor, std::string_view suffix);
 /// Localized hours and minutes or, under an hour, minutes and seconds.
 std::string FormatTimeWithSeconds(double totalSeconds);
-/// A place in a ranking: 1st, 2nd, 11th. The suffix is English in every language, as the rankings have always shown.
+/// A place in a ranking as the player's language writes it: 1st, 2nd and 11th in English, 16. in German, 16位 in
+/// Japanese.
 std::string ToOrdinal(int value);
+/// A price with its currency as the player's language writes it: $1.99 in English, 1,99 $ in German. A currency other
+/// than dollars is named by its code.
+std::string ToPrice(double amount, std::string_view currency);
 /// With the player's language's mark between each three digits: 12,345, or 12.345 in German.
 std::string ToGrouped(std::int64_t value);
 /// Values below 1 stay decimal.

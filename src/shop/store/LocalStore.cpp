@@ -6,6 +6,7 @@
 #include "base/text/GuidSource.h"
 #include "config/tables/FindRow.h"
 #include "core/text/Loc.h"
+#include "core/text/NumberFormatter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "ui/popups/ConfirmationPopup.h"
@@ -19,6 +20,12 @@ namespace {
 /// One order a line: its transaction, then its product.
 constexpr std::string_view UnfinishedKey = "local_store_unfinished_orders";
 
+/// A store writes its prices as the player's language does.
+StoreProduct Localized(StoreProduct product) {
+    product.priceText = NumberFormatter::ToPrice(product.price, product.currency);
+    return product;
+}
+
 } // namespace
 
 Task<std::vector<StoreProduct>> LocalStore::FetchProductsAsync(std::vector<std::string> skus) {
@@ -26,7 +33,7 @@ Task<std::vector<StoreProduct>> LocalStore::FetchProductsAsync(std::vector<std::
     std::vector<StoreProduct> products;
     for (const std::string& sku : skus)
         if (const StoreProduct* product = FindRow(_deps.prices.products, &StoreProduct::sku, sku))
-            products.push_back(*product);
+            products.push_back(Localized(*product));
     co_return products;
 }
 
@@ -34,7 +41,7 @@ Task<StoreAnswer> LocalStore::PurchaseAsync(std::string sku) {
     co_await _deps.scheduler.NextFrame();
     const StoreProduct* product = FindRow(_deps.prices.products, &StoreProduct::sku, sku);
     if (!product) co_return {PurchaseFailureReason::Error};
-    if (!co_await Ask(product->priceText)) co_return {PurchaseFailureReason::UserCancelled};
+    if (!co_await Ask(Localized(*product).priceText)) co_return {PurchaseFailureReason::UserCancelled};
     const StoreOrder order{sku, _deps.guids.NewGuid(), PurchaseEnvironment::Sandbox};
     std::vector<StoreOrder> unfinished = ReadUnfinished();
     unfinished.push_back(order);

@@ -9,7 +9,7 @@ class KeyValueSettings;
 class Scheduler;
 class Stage;
 
-/// The made-up prices that the local store shows, read from a designer asset.
+/// The made-up prices that the local store shows, read from a designer asset. It writes their texts itself.
 struct LocalStorePrices {
     std::vector<StoreProduct> products;
 };
