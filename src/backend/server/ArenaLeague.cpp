@@ -88,8 +88,12 @@ PvpSnapshotSideDto BotSide(const ArenaBotRecord& bot, const PvpSnapshotSideDto& 
     return side;
 }
 
-ArenaLeague::ArenaLeague(DataFolder& folder, IDeviceClock& clock, Accounts accounts)
-    : _folder(folder), _clock(clock), _accounts(std::move(accounts)), _file(folder.PathOf("server/arena.json")) {
+ArenaLeague::ArenaLeague(DataFolder& folder, IDeviceClock& clock, Accounts accounts, Rating rating)
+    : _folder(folder),
+      _clock(clock),
+      _accounts(std::move(accounts)),
+      _rating(std::move(rating)),
+      _file(folder.PathOf("server/arena.json")) {
     RunLogged("CLOUD_SERVER", [this] {
         _file.Read([this](std::string_view text) { _players = FromJsonText<decltype(_players)>(text, _file.Path()); });
     });
@@ -276,6 +280,11 @@ void ArenaLeague::DrawCandidates(ArenaSeatRecord& seat) {
     }
 }
 
+std::int64_t ArenaLeague::BotPower(const ArenaBotRecord& bot, const PvpSnapshotSideDto& mirror,
+                                   std::span<const std::string> mirrorLineup) const {
+    return _rating(BotSide(bot, mirror, mirrorLineup), bot.lineup.empty() ? mirrorLineup : bot.lineup);
+}
+
 std::vector<ArenaStandingRow> ArenaLeague::Table(const ArenaPlayerRecord& player) const {
     const ArenaSeatRecord& seat = *player.seat;
     PvpSnapshotSideDto side;
@@ -286,10 +295,7 @@ std::vector<ArenaStandingRow> ArenaLeague::Table(const ArenaPlayerRecord& player
     rows.push_back(
         {0, player.userId, _accounts.username ? _accounts.username(player.userId) : "", seat.score, power, false, ""});
     for (const ArenaBotRecord& bot : seat.bots)
-        rows.push_back(
-            {0, bot.id, bot.name, bot.score,
-             static_cast<std::int64_t>(static_cast<float>(std::max<std::int64_t>(power, 1000)) * bot.strength), true,
-             bot.avatarKey});
+        rows.push_back({0, bot.id, bot.name, bot.score, BotPower(bot, side, lineup), true, bot.avatarKey});
     // The player ranks above a bot of the same score.
     std::ranges::stable_sort(rows, std::greater<>{}, &ArenaStandingRow::score);
     for (int index = 0; index < static_cast<int>(rows.size()); ++index) rows[index].rank = index + 1;

@@ -115,7 +115,10 @@ public:
         std::function<void(std::string_view userId, int code, std::string content)> sendMail;
     };
 
-    ArenaLeague(DataFolder& folder, IDeviceClock& clock, Accounts accounts);
+    /// A side's lineup power.
+    using Rating = std::function<std::int64_t(const PvpSnapshotSideDto& side, std::span<const std::string> lineup)>;
+
+    ArenaLeague(DataFolder& folder, IDeviceClock& clock, Accounts accounts, Rating rating);
 
     static std::int64_t WeekStartOf(std::int64_t unixSeconds);
     static std::string_view LeagueName(int league);
@@ -135,6 +138,9 @@ public:
     /// One rival above the player, one near and one below, drawn anew.
     void DrawCandidates(ArenaSeatRecord& seat);
 
+    /// The power of the side that `bot` fields against the player whose defence this is.
+    std::int64_t BotPower(const ArenaBotRecord& bot, const PvpSnapshotSideDto& mirror,
+                          std::span<const std::string> mirrorLineup) const;
     /// The seat's bracket, best first, ranked.
     std::vector<ArenaStandingRow> Table(const ArenaPlayerRecord& player) const;
     int RankOf(const ArenaPlayerRecord& player) const;
@@ -159,6 +165,7 @@ private:
     DataFolder& _folder;
     IDeviceClock& _clock;
     Accounts _accounts;
+    Rating _rating;
     SafeFile _file;
     std::vector<ArenaPlayerRecord> _players;
 };

@@ -41,6 +41,9 @@ public:
     /// The heroes of the same tier as this one, which fight on the same curve of levels, this one among them: a bot
     /// fields these in its place. None for a hero that the tables don't know.
     virtual std::vector<std::string> HeroesLike(const std::string& heroId) = 0;
+    /// A side's lineup power, rated by the rules with which the game rates the player's own and a fight's sides: what
+    /// the standings show of a bot, so that its rows and its fight tell the same figure.
+    virtual std::int64_t RateLineup(const PvpSnapshotSideDto& side, std::span<const std::string> lineup) = 0;
 
 protected:
     ~IArenaReferee() = default;

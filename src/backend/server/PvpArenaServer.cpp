@@ -38,7 +38,10 @@ PvpArenaServer::PvpArenaServer(Deps deps, Accounts accounts)
       _referee(deps.referee),
       _settings(deps.settings),
       _savedObject(accounts.savedObject),
-      _league(deps.folder, deps.clock, std::move(accounts)) {}
+      _league(deps.folder, deps.clock, std::move(accounts),
+              [this](const PvpSnapshotSideDto& side, std::span<const std::string> lineup) {
+                  return _referee->RateLineup(side, lineup);
+              }) {}
 
 void PvpArenaServer::AddProceduresTo(LocalGameServer& server) {
     using enum LocalGameServer::Sealing;
@@ -264,8 +267,7 @@ std::string PvpArenaServer::ProfileDetail(const std::string& userId, std::string
         const auto& bots = player.seat->bots;
         if (const auto bot = std::ranges::find(bots, asked.user_id, &ArenaBotRecord::id); bot != bots.end()) {
             answer.found = true;
-            answer.lineup_power =
-                static_cast<std::int64_t>(static_cast<float>(std::max<std::int64_t>(power, 1000)) * bot->strength);
+            answer.lineup_power = _league.BotPower(*bot, side, lineup);
             answer.combat_power = answer.lineup_power;
             answer.exp = static_cast<std::int64_t>(bot->strength * 4000);
             answer.lineup = bot->lineup;

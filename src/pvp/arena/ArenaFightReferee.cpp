@@ -2,6 +2,7 @@
 
 #include "backend/server/ArenaRecords.h"
 #include "base/log/GameLogger.h"
+#include "base/math/Math.h"
 #include "base/records/Records.h"
 #include "config/loading/DesignerAsset.h"
 #include "config/remote/RemoteConfig.h"
@@ -25,6 +26,7 @@
 #include "pvp/arena/ArenaBackendService.h"
 #include "pvp/setup/Pvp_MatchLoader.h"
 #include "pvp/setup/Pvp_MatchPreparer.h"
+#include "pvp/setup/Pvp_PowerCalculator.h"
 #include "pvp/setup/Pvp_StatBuilder.h"
 #include "pvp/sim/PvpReplay.h"
 
@@ -164,6 +166,14 @@ std::vector<std::string> ArenaFightReferee::HeroesLike(const std::string& heroId
     for (const Hero& hero : _deps.tables.heroes)
         if (HeroUtil::GetTier(&hero) == HeroUtil::GetTier(model)) ids.push_back(hero.id);
     return ids;
+}
+
+std::int64_t ArenaFightReferee::RateLineup(const PvpSnapshotSideDto& side, std::span<const std::string> lineup) {
+    const Pvp_StatBuilder stats({_deps.tables, _deps.rules, _deps.gearEffects, _deps.runeEffects});
+    const double power =
+        Pvp_PowerCalculator::Calculate(ToMatchSide(side, lineup), stats, &_deps.remote.pvpArenaConfig).lineupPower;
+    // Rounded as the fight's own display rounds it.
+    return SaturatingCast<std::int64_t>(std::nearbyint(power));
 }
 
 std::optional<PvpReplayResult> ArenaFightReferee::Replay(const std::string& recordJson) {

@@ -42,6 +42,7 @@ public:
     std::string FindUnlikeSave(const SavedObject& saved) override;
     std::optional<Powers> PowersOf(const SavedObject& saved) override;
     std::vector<std::string> HeroesLike(const std::string& heroId) override;
+    std::int64_t RateLineup(const PvpSnapshotSideDto& side, std::span<const std::string> lineup) override;
     /// A match record, read as the scene reads it, played through; none when it can't be read.
     std::optional<PvpReplayResult> Replay(const std::string& recordJson);
 

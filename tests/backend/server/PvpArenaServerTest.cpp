@@ -38,6 +38,12 @@ struct ScriptedReferee final : IArenaReferee {
             if (std::ranges::find(tier, heroId) != tier.end()) return tier;
         return {};
     }
+    /// A figure that follows the side's stats and heroes.
+    std::int64_t RateLineup(const PvpSnapshotSideDto& side, std::span<const std::string> lineup) override {
+        std::int64_t power = static_cast<std::int64_t>(side.loadout.baseDamage * 10) + std::ssize(lineup);
+        for (const PvpSnapshotHeroDto& hero : side.heroes) power += 100 * hero.level;
+        return power;
+    }
 
     bool attackerWins = true;
     std::string impossible;
@@ -178,6 +184,22 @@ TEST_F(ArenaServerTest, ABotFieldsHeroesOfItsOwnOfTheTiersAndLevelsOfThePlayersI
     EXPECT_EQ(run.defender.side.heroes[1].id, run.defender.lineup[1]);
     EXPECT_EQ(run.defender.side.selectedHeroId, run.defender.lineup[0]);
     EXPECT_EQ(run.attacker.side.selectedHeroId, "hero_joe");
+}
+
+TEST_F(ArenaServerTest, ABotReadsTheSamePowerOnTheBoardInItsProfileAndInTheFightThatItFields) {
+    const auto entered = Enter<ArenaEnterResponse>();
+    const ArenaCandidateRow& rival = entered.candidates[0];
+    const auto row = std::ranges::find(entered.standings, rival.owner_id, &ArenaStandingRow::owner_id);
+    const auto profile = FromJsonText<ArenaProfileDetailResponse>(
+        server->ProfileDetail("me", ToJsonText(ArenaProfileDetailRequestDto{rival.owner_id})), "profile");
+    const ArenaAttackStartResponse run = Start(rival.owner_id);
+    const std::int64_t fielded = referee.RateLineup(run.defender.side, run.defender.lineup);
+    EXPECT_EQ(rival.power, fielded);
+    EXPECT_EQ(row->power, fielded);
+    EXPECT_EQ(profile.lineup_power, fielded);
+    EXPECT_EQ(run.defender.power, fielded);
+    // The player's own row is the power that their defence was uploaded with.
+    EXPECT_EQ(std::ranges::find(entered.standings, std::string("me"), &ArenaStandingRow::owner_id)->power, 5000);
 }
 
 TEST_F(ArenaServerTest, ADefenceThatNoGameCouldMakeStartsNoAttackAndBooksNothing) {
