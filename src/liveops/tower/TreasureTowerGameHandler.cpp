@@ -107,6 +107,21 @@ void TreasureTowerGameHandler::OnRevivePressed() {
     if (_currentState && _gameState.reviveButtonActive) _currentState->Spawn(Dispatch(_currentState->OnRevive()));
 }
 
+// The way out wherever a claim could be made, so that a climb that has gathered nothing yet can be left too.
+void TreasureTowerGameHandler::OnClosePressed() {
+    if (_currentState && _gameState.claimButtonActive) Spawn(HandleClose());
+}
+
+Task<> TreasureTowerGameHandler::HandleClose() {
+    if (!_gameState.claimedRewards.empty()) {
+        co_await HandleClaim(true);
+        co_return;
+    }
+    if (!co_await ConfirmLeave() || _isOver) co_return;
+    _deps.analytics.LogQuit(_gameState.currentFloorIndex + 1, GetCurrentRoomType());
+    HideAndComplete();
+}
+
 void TreasureTowerGameHandler::OnInfoClicked() { _deps.popups.Show<TreasureTowerInfoPopup>({}); }
 
 void TreasureTowerGameHandler::GenerateCardViewDataForFloor(int floorIndex) {
@@ -245,6 +260,7 @@ void TreasureTowerGameHandler::CopyButtons(TreasureTowerGamePopupData& data) con
     data.claimEndButtonActive = _gameState.claimEndButtonActive;
     data.leaveButtonActive = _gameState.leaveButtonActive;
     data.reviveButtonActive = _gameState.reviveButtonActive;
+    data.closeButtonActive = _gameState.claimButtonActive;
 }
 
 TreasureTowerGamePopupData& TreasureTowerGameHandler::BuildViewData() {
@@ -309,6 +325,7 @@ void TreasureTowerGameHandler::ShowInitial() {
     data.onLeave = Bind(this, &TreasureTowerGameHandler::OnLeavePressed);
     data.onRevive = Bind(this, &TreasureTowerGameHandler::OnRevivePressed);
     data.onInfo = Bind(this, &TreasureTowerGameHandler::OnInfoClicked);
+    data.onClose = Bind(this, &TreasureTowerGameHandler::OnClosePressed);
     _popup->Show(data);
     _popup->UpdateLevel(0);
 }
