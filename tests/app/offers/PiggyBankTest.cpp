@@ -1,7 +1,10 @@
 #include "config/remote/RemoteConfig.h"
+#include "config/tables/FindRow.h"
 #include "data/offers/PiggyBankDataRepo.h"
 #include "shop/offers/piggy/PiggyBankConfig.h"
 #include "shop/offers/piggy/PiggyBankService.h"
+#include "shop/store/LocalStore.h"
+#include "shop/store/Products.h"
 #include "tests/app/offers/OfferFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
 
@@ -34,6 +37,24 @@ protected:
         return purchase.Result();
     }
 };
+
+using ShippedPiggyBank = OfferFixture;
+
+// A bank bought for its price pays more gems for each dollar than any bundle of the shop, from its floor up.
+TEST_F(ShippedPiggyBank, BreakingItIsTheBetterBuyThanEveryBundleOfGemsFromItsFloorUp) {
+    const PiggyBankConfig& bank = Get<PiggyBankConfig>();
+    const auto& prices = Get<LocalStorePrices>().products;
+    const auto priceOf = [&](std::string_view sku) {
+        const StoreProduct* product = FindRow(prices, &StoreProduct::sku, std::string(sku));
+        return product ? product->price : 0.0;
+    };
+    ASSERT_GT(priceOf(bank.productId), 0);
+    const double floorRate = bank.GetPayoutAt(0) / priceOf(bank.productId);
+    for (const GameProduct& bundle : GameProducts) {
+        ASSERT_GT(priceOf(bundle.storeId), 0) << bundle.storeId;
+        EXPECT_GT(floorRate, bundle.gemAmount / priceOf(bundle.storeId)) << bundle.storeId;
+    }
+}
 
 TEST_F(PiggyBank, KillsFillItAndABreakPaysWhatItHoldsThenCoolsDown) {
     Bank().AddKills(450);
