@@ -89,6 +89,23 @@ TEST_F(BattlePopupsTest, ResultClosesOnConfirmAndTheNextRunStartsClean) {
     EXPECT_EQ(bagPlaces[0], bagPlaces[1]);
 }
 
+TEST_F(BattlePopupsTest, TheResultsButtonsComeWhileThePiggyBankStillCounts) {
+    WinLosePopupData win{GameResult::Win, {.coinsEarned = 120}, {}, 3, 20, 3000, false, [] {}};
+    win.piggyBank = {.isActive = true,
+                     .fromFill = 0.2f,
+                     .toFill = 0.9f,
+                     .fromPayout = 560,
+                     .toPayout = 945,
+                     .startGemAmount = 450,
+                     .fullGemAmount = 1000};
+    std::optional<bool> wasShown;
+    Open(Popups().ShowWinLose(win), wasShown, 2.1f);
+    EXPECT_EQ(Shown("confirmButton").Parent()->Scale(), Vec2(1, 1));
+    EXPECT_NE(TextOf("piggyBubbleText"), "945");
+    RunSeconds(3);
+    EXPECT_EQ(TextOf("piggyBubbleText"), "945");
+}
+
 TEST_F(BattlePopupsTest, RevivalStaysOpenUntilSomethingIsReallyPaid) {
     auto& ads = Get<FakeAds>();
     Open(Popups().ShowRevival({Coins(), true, 3, 100}), method);

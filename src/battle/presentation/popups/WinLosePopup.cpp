@@ -110,8 +110,10 @@ Task<> WinLosePopup::PlayShowAnimation() {
     _entrance.Reset();
     co_await _entrance.PlayParts();
     _chest.Open();
-    co_await _piggyBanner.Animate(Data().piggyBank, Data().killCount);
+    // The piggy bank counts on while the buttons come: however long its gems take to land, the result can be left.
+    const Future<> banner = Spawn(_piggyBanner.Animate(Data().piggyBank, Data().killCount));
     co_await _entrance.PlayButtons();
+    if (banner.IsPending()) co_await banner;
 }
 
 Task<> WinLosePopup::OnConfirmPressed() {
