@@ -304,8 +304,9 @@ constexpr Command Commands[]{
     {"play-until CHAPTER RUNS",
      "play from the lobby, evolving between runs, until that chapter opens; autoplay is then as it was before",
      PlayUntilChapter},
-    {"sweep [DAYS]",
-     "on DAYS days from today, open each tab and every popup that a button of the lobby opens, and check them all",
+    {"sweep [DAYS] [today|fullest]",
+     "on DAYS days in a row from today, or from the first of the fullest days that the schedule holds, open each tab "
+     "and every popup that a button of the lobby opens, and check them all",
      SweepLobby},
     {"skip-time SECONDS", "move the clocks on without playing", SkipTime},
     {"give ID [N]", "credit a reward, such as gem, basicKey or eqp_pistol_epic", Give},

@@ -3,12 +3,14 @@
 #include "base/Error.h"
 #include "base/container/Scope.h"
 #include "base/time/DateTime.h"
+#include "config/remote/RemoteConfig.h"
 #include "core/text/LocalizationService.h"
 #include "core/time/ITimestampProvider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ScreenSpace.h"
+#include "liveops/core/InterleavingTimedEventsScheduler.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Finger.h"
 #include "tools/driver/LobbyCommands.h"
@@ -30,6 +32,12 @@ constexpr float SettleSeconds = 1.5f;
 constexpr int MostCloses = 8;
 /// It starts a battle, and no popup waits behind it.
 constexpr std::string_view PlayButton = "playButton";
+
+/// How far ahead the fullest days are looked for: every window of the shipped schedule repeats well within it.
+constexpr int DaysLookedAhead = 365;
+/// What each stretch of days must cross. A race of the arena of kills runs on six days of every seven, so that any
+/// week holds one.
+constexpr std::string_view KindsToCross[] = {"lto", "veilgate_board", "forest_trail"};
 
 /// Each fault once, with where it was first seen and how often.
 struct Fault {
@@ -197,11 +205,60 @@ void LobbySweep::Recover() {
     }
 }
 
+/// The first of the `days` days in a row, from `from` on, on which the schedule opens the most: those that cross a
+/// window of every kind in `KindsToCross`, and of them the stretch with the most windows open, day by day.
+DateTime FullestStretch(const RemoteConfig& remote, DateTime from, int days) {
+    const InterleavingTimedEventsScheduler schedule(remote);
+    std::vector<std::string> types;
+    for (const TimedEventAnchor& anchor : remote.timedEventsConfig.anchors)
+        if (std::ranges::find(types, anchor.GetCompositeEventType()) == types.end())
+            types.push_back(anchor.GetCompositeEventType());
+    // For each day, which kinds are open and how many windows.
+    struct Day {
+        std::vector<bool> kinds;
+        int windows = 0;
+    };
+    std::vector<Day> calendar;
+    for (int day = 0; day < DaysLookedAhead + days; ++day) {
+        Day& open = calendar.emplace_back(Day{std::vector<bool>(std::size(KindsToCross))});
+        for (const std::string& type : types) {
+            if (schedule.Resolve(type, from.AddDays(day)).state != EventState::Active) continue;
+            ++open.windows;
+            for (std::size_t kind = 0; kind < std::size(KindsToCross); ++kind)
+                if (type.starts_with(KindsToCross[kind])) open.kinds[kind] = true;
+        }
+    }
+    std::pair<int, int> best{-1, -1};
+    int bestStart = 0;
+    for (int start = 0; start < DaysLookedAhead; ++start) {
+        std::vector<bool> crossed(std::size(KindsToCross));
+        int windows = 0;
+        for (int day = start; day < start + days; ++day) {
+            windows += calendar[static_cast<std::size_t>(day)].windows;
+            for (std::size_t kind = 0; kind < crossed.size(); ++kind)
+                if (calendar[static_cast<std::size_t>(day)].kinds[kind]) crossed[kind] = true;
+        }
+        if (const std::pair score{static_cast<int>(std::ranges::count(crossed, true)), windows}; score > best) {
+            best = score;
+            bestStart = start;
+        }
+    }
+    if (days >= 7 && best.first < static_cast<int>(std::size(KindsToCross)))
+        throw Error("no {} days in a row of the coming year cross an offer, a board and the trail", days);
+    return from.AddDays(bestStart);
+}
+
 } // namespace
 
 void SweepLobby(Driver& driver, const ScriptLine& line) {
     driver.WaitUntilReady();
     ManualClock& clock = driver.GetHost().Clock();
+    if (line.ArgumentCount() > 1 && line.Switch(1, "fullest", "today")) {
+        const DateTime start = FullestStretch(driver.Root().Get<RemoteConfig>(), clock.UtcNow(), line.Count(0));
+        driver.Output() << fmt::format("The fullest {} days begin on {}\n", line.Count(0),
+                                       start.ToString("yyyy-MM-dd"));
+        if (start > clock.UtcNow()) driver.Restart([&clock, start] { clock.Advance(start - clock.UtcNow()); });
+    }
     const DateTime first = clock.UtcNow();
     LobbySweep sweep(driver);
     for (int day = 0; day < line.Count(0, 1); ++day) {
