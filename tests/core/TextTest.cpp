@@ -64,10 +64,10 @@ TEST_F(Texts, NumbersTakeTheFormsOfThePlayersLanguage) {
         const char* price;
     } cases[] = {{"en", "12.3K", "1,234,567", "1st", "16th", "$1,234.50"},
                  {"de", "12,3K", "1.234.567", "1.", "16.", "1.234,50\u00A0$"},
-                 {"fr", "12,3K", "1\u00A0234\u00A0567", "1er", "16e", "1\u00A0234,50\u00A0$US"},
-                 {"pt", "12,3K", "1.234.567", "1\u00BA", "16\u00BA", "US$\u00A01.234,50"},
+                 {"fr", "12,3K", "1\u00A0234\u00A0567", "1er", "16e", "1\u00A0234,50\u00A0$"},
+                 {"pt", "12,3K", "1.234.567", "1\u00BA", "16\u00BA", "$1.234,50"},
                  {"ja", "12.3K", "1,234,567", "1位", "16位", "$1,234.50"},
-                 {"zh-Hant", "12.3K", "1,234,567", "第1名", "第16名", "US$1,234.50"}};
+                 {"zh-Hant", "12.3K", "1,234,567", "第1名", "第16名", "$1,234.50"}};
     for (const auto& [code, compact, grouped, first, sixteenth, price] : cases) {
         Get<LocalizationService>().SetLocale(code);
         EXPECT_EQ(NumberFormatter::ToCompact(12345), compact) << code;

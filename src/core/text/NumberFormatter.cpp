@@ -29,20 +29,20 @@ NumberMarks MarksOfLanguage() {
 struct LanguageForms {
     std::string_view code;
     std::string_view ordinal; ///< Around the number; English chooses its ending itself, and French says 1er.
-    std::string_view dollars; ///< Around the amount.
+    std::string_view dollars; ///< Around the amount: before it, or after it with a blank.
 };
 
-// The blanks never end a line.
+// The blanks never end a line. The sign stays a bare "$", which fits where the English price does.
 constexpr LanguageForms FormsOfLanguages[] = {{"en", "", "${}"},
                                               {"de", "{}.", "{}\u00A0$"},
-                                              {"es", "{}.\u00BA", "{}\u00A0US$"},
-                                              {"fr", "{}e", "{}\u00A0$US"},
-                                              {"pt", "{}\u00BA", "US$\u00A0{}"},
+                                              {"es", "{}.\u00BA", "{}\u00A0$"},
+                                              {"fr", "{}e", "{}\u00A0$"},
+                                              {"pt", "{}\u00BA", "${}"},
                                               {"tr", "{}.", "${}"},
                                               {"ja", "{}位", "${}"},
-                                              {"ko", "{}위", "US${}"},
-                                              {"zh-Hans", "第{}名", "US${}"},
-                                              {"zh-Hant", "第{}名", "US${}"}};
+                                              {"ko", "{}위", "${}"},
+                                              {"zh-Hans", "第{}名", "${}"},
+                                              {"zh-Hant", "第{}名", "${}"}};
 
 const LanguageForms& FormsOfLanguage() {
     const std::string code = Loc::LocaleCode();

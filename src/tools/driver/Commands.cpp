@@ -86,14 +86,23 @@ void Type(Driver& driver, const ScriptLine& line) {
 }
 
 void Expect(Driver& driver, const ScriptLine& line) {
-    // Scripts are written in English. In another language, words can't match, but numbers still must, and something
-    // must show.
+    // Scripts are written in English. In another language, words can't match, and something must show; numbers still
+    // must, digit for digit, whatever marks and signs the language sets around them (0,99 $ for $0.99).
     const std::string wanted = line.Rest(1);
     const bool isInWords = std::ranges::any_of(wanted, [](unsigned char letter) { return std::isalpha(letter) != 0; });
+    const auto digits = [](const std::string& text) {
+        std::string kept;
+        std::ranges::copy_if(text, std::back_inserter(kept), [](unsigned char c) { return std::isdigit(c) != 0; });
+        return kept;
+    };
     driver.Retry(Patience, [&] {
         const std::string text = ScreenReader::TextOf(driver.Reader().Find(line.Word(0)));
-        const bool isTranslated = isInWords && Loc::LocaleCode() != Loc::SourceLocaleCode;
-        if (isTranslated ? text.empty() : !StringUtils::Contains(text, wanted)) throw Error("it says \"{}\"", text);
+        const bool isTranslated = Loc::LocaleCode() != Loc::SourceLocaleCode;
+        const bool matches = !isTranslated ? StringUtils::Contains(text, wanted)
+                             : isInWords   ? !text.empty()
+                             : digits(wanted).empty() ? StringUtils::Contains(text, wanted)
+                                                      : StringUtils::Contains(digits(text), digits(wanted));
+        if (!matches) throw Error("it says \"{}\"", text);
     });
 }
 
