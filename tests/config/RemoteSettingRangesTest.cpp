@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace vg {
 namespace {
 
@@ -25,14 +27,15 @@ TEST(RemoteSettingRanges, EveryNumberAndListOfEveryDocumentHasARange) {
     EXPECT_THAT(unbounded, testing::IsEmpty());
 }
 
-TEST(RemoteSettingRanges, ExtremeNumbersAndHugeListsAreRefusedByName) {
-    LogCapture log;
+/// Runs `expect` on each section of the central record that the service fetches, applied as the game does, and returns
+/// the sum of what it returns.
+int SumOverFetchedSections(LogCapture& log, const std::function<int(const SectionUnderTest&)>& expect) {
     AssetFiles assets;
     const RemoteConfig shipped = RemoteConfigJsonStore::GetRemoteConfig(assets);
     const Json sections = ToJson(shipped);
     const ConfigurationSource source;
     OneRemoteValue service;
-    int refused = 0;
+    int sum = 0;
     for (const FieldInfo& field : detail::RecordTypeOf<RemoteConfig>().Fields()) {
         const std::string name(field.name);
         service.key = name == "remoteTesting" ? "remoteTest" : name;
@@ -46,36 +49,26 @@ TEST(RemoteSettingRanges, ExtremeNumbersAndHugeListsAreRefusedByName) {
         log.lines.clear();
         apply(sections.At(name));
         if (log.lines.empty()) continue;
-        refused +=
-            ExpectOutOfRangeRefused({service.key, name, field.type(), sections.At(name), apply, field.range}, log);
+        sum += expect({service.key, name, field.type(), sections.At(name), apply, field.range});
     }
-    // The features' own sections are walked by the app's tests.
-    EXPECT_GT(refused, 200);
+    return sum;
+}
+
+// The features' own sections are walked by the app's tests.
+TEST(RemoteSettingRanges, ExtremeNumbersAndHugeListsAreRefusedByName) {
+    LogCapture log;
+    EXPECT_GT(SumOverFetchedSections(log, [&](const SectionUnderTest& section) {
+                  return ExpectOutOfRangeRefused(section, log);
+              }),
+              200);
 }
 
 TEST(RemoteSettingRanges, NullsGapsAndValuesOfTheWrongKindAreRefusedByName) {
     LogCapture log;
-    AssetFiles assets;
-    const RemoteConfig shipped = RemoteConfigJsonStore::GetRemoteConfig(assets);
-    const Json sections = ToJson(shipped);
-    const ConfigurationSource source;
-    OneRemoteValue service;
-    int refused = 0;
-    for (const FieldInfo& field : detail::RecordTypeOf<RemoteConfig>().Fields()) {
-        const std::string name(field.name);
-        service.key = name == "remoteTesting" ? "remoteTest" : name;
-        const auto apply = [&](const Json& fetched) {
-            service.value = fetched;
-            RemoteConfig config = shipped;
-            ApplyRemoteConfigValues(config, service, source);
-            return ToJson(config).At(name);
-        };
-        log.lines.clear();
-        apply(sections.At(name));
-        if (log.lines.empty()) continue;
-        refused += ExpectGapsAndWrongKindsRefused({service.key, name, field.type(), sections.At(name), apply}, log);
-    }
-    EXPECT_GT(refused, 200);
+    EXPECT_GT(SumOverFetchedSections(log, [&](const SectionUnderTest& section) {
+                  return ExpectGapsAndWrongKindsRefused(section, log);
+              }),
+              200);
 }
 
 /// A feature's own section, as a feature registers it.
