@@ -185,6 +185,32 @@ TEST_F(Drawing, PicturesComeBackAfterTheAtlasStartsOverForAScene) {
     EXPECT_EQ(PixelAt({3, 0}), Black);
 }
 
+// A new scene draws into the pages that the one before filled, and what it adds there is kept when it needs more.
+TEST_F(Drawing, PicturesSurviveTheAtlasGrowingPastThePagesOfTheSceneBefore) {
+    const auto addHuge = [&](int index, Node& parent) -> Node& {
+        const std::string name = "test/huge" + std::to_string(index);
+        AddAsset("art/" + name + ".svg",
+                 R"(<svg viewBox="0 0 1100 1100"><rect width="1100" height="1100" fill="#0f0"/></svg>)");
+        return Build(R"(<sprite scale="10" src=")" + name + R"("/>)", parent);
+    };
+    Build(R"(<sprite src="test/flag" draw-order="1"/>)");
+    addHuge(0, Root()).Destroy();
+    EXPECT_EQ(PixelAt({-0.5f, 0.5f}), Red);
+
+    Scope& child = scope.CreateChild();
+    Scene& other = Get<Stage>().CreateScene("other", child);
+    Build(R"(<sprite size="1 1" tint="#00f" x="3" draw-order="1"/>)", other.Root());
+    for (int index = 1; index <= 3; ++index) {
+        Node& huge = addHuge(index, other.Root());
+        EXPECT_EQ(PixelAt({0, 4}), Green) << index;
+        EXPECT_EQ(PixelAt({3, 0}), Blue) << index;
+        EXPECT_EQ(PixelAt({-0.5f, 0.5f}), Red) << index;
+        huge.Destroy();
+    }
+    other.Unload();
+    child.End();
+}
+
 TEST(Atlas, ALargePictureIsRasterisedOffTheFrameWhileASmallerOneStandsIn) {
     Scheduler scheduler;
     Atlas atlas(&scheduler);

@@ -136,14 +136,20 @@ void GraphicsDevice::BeginFrame() {
 }
 
 void GraphicsDevice::Sync(Atlas& atlas) {
-    // Pages that start over are made afresh, at the size they come to, rather than kept at the size they had.
+    // Pages that start over are drawn into again, as scenes mostly fill as many as the one before: making them afresh
+    // would have the driver find the same memory again, and grow them once more while both old and new are held. Only
+    // pages that the last scene left empty are let go of.
     if (atlas.Generation() != std::exchange(_atlasGeneration, atlas.Generation())) {
-        glDeleteTextures(1, &_atlas);
-        LetGoOfPages();
-        _atlas = 0;
-        _atlasPages = 0;
+        if (_atlasPages > _atlasFilledPages) {
+            glDeleteTextures(1, &_atlas);
+            LetGoOfPages();
+            _atlas = 0;
+            _atlasPages = 0;
+        }
+        _atlasFilledPages = 0;
     }
     if (atlas.PageCount() > _atlasPages) GrowAtlas(atlas.PageCount());
+    _atlasFilledPages = atlas.PageCount();
     glBindTexture(GL_TEXTURE_2D_ARRAY, _atlas);
     for (const auto& [page, x, y, size, pixels] : atlas.TakeUploads())
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, page, size.width, size.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -184,8 +190,14 @@ Bitmap GraphicsDevice::DrawToBitmap(const DrawData& data, Color background) {
 }
 
 void GraphicsDevice::GrowAtlas(int pages) {
+    // Pages that hold nothing of the pictures drawn now are let go of before the new ones are made.
+    if (_atlasFilledPages == 0 && _atlas != 0) {
+        glDeleteTextures(1, &_atlas);
+        LetGoOfPages();
+        _atlas = 0;
+    }
     const GLuint grown = CreateTexture({Atlas::PageSize, Atlas::PageSize}, pages);
-    for (int page = 0; page < _atlasPages; ++page) {
+    for (int page = 0; page < _atlasFilledPages; ++page) {
         BindTarget(_atlas, page);
         glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, page, 0, 0, Atlas::PageSize, Atlas::PageSize);
     }

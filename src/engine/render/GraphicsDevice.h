@@ -53,7 +53,9 @@ private:
     std::size_t _heldQuads = 0;
     Name _framebuffer = 0;
     Name _atlas = 0;
+    /// How many layers the atlas's texture has, and how many of them hold pictures of the atlas as it is now.
     int _atlasPages = 0;
+    int _atlasFilledPages = 0;
     int _atlasGeneration = 0;
     std::vector<Target> _targets;
 };
