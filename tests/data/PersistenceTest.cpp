@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <functional>
 #include <map>
 
@@ -346,22 +347,35 @@ TEST_F(Persistence, AForgedListIsCutToItsRangeLoggedAndTheFileKeptAside) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
-// A forged save that holds one worn piece many times over would count its stats once for each copy.
-TEST_F(Persistence, APieceOrARuneThatASaveHoldsMoreThanOnceIsKeptOnce) {
+// Two pieces under one guid: a forged save that holds one worn piece many times over, which would count its stats once
+// for each copy, or two pieces that met one guid. Neither is lost, and only the first of them is worn.
+TEST_F(Persistence, APieceOrARuneWhoseGuidAnotherHoldsGetsANewOne) {
     files.Write("equipment_data.json", R"({"dataVersion":1,"items":[
         {"ItemId":"eqp_pistol","ItemGuid":"a","Rarity":"Epic","Level":1,"IsEquipped":true},
         {"ItemId":"eqp_smg","ItemGuid":"b","Rarity":"Rare","Level":1,"IsEquipped":false},
         {"ItemId":"eqp_pistol","ItemGuid":"a","Rarity":"Epic","Level":1,"IsEquipped":true},
-        {"ItemId":"eqp_pistol","ItemGuid":"a","Rarity":"Epic","Level":9,"IsEquipped":true}]})");
-    files.Write("rune_data.json", R"({"dataVersion":1,"items":[{"RuneId":"r","RuneGuid":"x","Rarity":1},
-        {"RuneId":"r","RuneGuid":"x","Rarity":1}]})");
+        {"ItemId":"eqp_boots","ItemGuid":"a","Rarity":"Good","Level":9,"IsEquipped":true}]})");
+    files.Write("rune_data.json", R"({"dataVersion":1,"items":[
+        {"RuneId":"r","RuneGuid":"x","Rarity":1,"IsEquipped":true,"EquippedSlotIndex":0},
+        {"RuneId":"r","RuneGuid":"x","Rarity":1,"IsEquipped":true,"EquippedSlotIndex":0}]})");
     Start();
-    std::vector<std::string> guids;
-    for (const EquipmentItemData& item : Get<EquipmentDataRepo>().GetData().items) guids.push_back(item.ItemGuid);
-    EXPECT_THAT(guids, ElementsAre("a", "b"));
-    EXPECT_EQ(Get<RuneDataRepo>().GetData().items.size(), 1u);
-    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("[EquipmentData] Dropped 2 copies")));
-    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("[RuneData] Dropped 1 copies")));
+    const std::vector<EquipmentItemData>& pieces = Get<EquipmentDataRepo>().GetData().items;
+    ASSERT_EQ(pieces.size(), 4u);
+    std::set<std::string> guids;
+    for (const EquipmentItemData& piece : pieces) guids.insert(piece.ItemGuid);
+    EXPECT_EQ(guids.size(), 4u);
+    EXPECT_EQ(pieces[0].ItemGuid, "a");
+    EXPECT_EQ(pieces[1].ItemGuid, "b");
+    EXPECT_THAT((std::vector{pieces[0].IsEquipped, pieces[2].IsEquipped, pieces[3].IsEquipped}),
+                ElementsAre(true, false, true))
+        << "a copy of the worn pistol is taken off; the boots that met its guid stay worn";
+    const std::vector<RuneItemData>& runes = Get<RuneDataRepo>().GetData().items;
+    ASSERT_EQ(runes.size(), 2u);
+    EXPECT_NE(runes[0].RuneGuid, runes[1].RuneGuid);
+    EXPECT_FALSE(runes[1].IsEquipped);
+    EXPECT_EQ(runes[1].EquippedSlotIndex, RuneItemData::NoSlot);
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("[EquipmentData] Gave 2 pieces")));
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("[RuneData] Gave 1 runes")));
 }
 
 TEST_F(Persistence, APowerCutBetweenTheRenamesLeavesThePreviousCopy) {

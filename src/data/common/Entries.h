@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace vg {
@@ -36,10 +38,26 @@ template <class Entry> bool RemoveEntry(std::vector<Entry>& entries, auto field,
     return entry != nullptr;
 }
 
-/// Removes each entry whose `field` equals that of an earlier one, and returns how many went.
-template <class Entry> std::size_t RemoveRepeated(std::vector<Entry>& entries, auto field) {
-    std::unordered_set<std::remove_cvref_t<decltype(entries.front().*field)>> seen;
-    return std::erase_if(entries, [&](const Entry& entry) { return !seen.insert(entry.*field).second; });
+/// Gives each entry whose `field` repeats that of an earlier one a new value by `renew(entry, first)`, where `first` is
+/// the earlier entry, until it names no other entry; returns how many were renewed. An id names one thing, so a save
+/// that holds it twice keeps both things under two ids rather than losing either.
+template <class Entry, class Renew> std::size_t RenewRepeated(std::vector<Entry>& entries, auto field, Renew renew) {
+    using Key = std::remove_cvref_t<decltype(entries.front().*field)>;
+    std::unordered_set<Key> taken;
+    for (const Entry& entry : entries) taken.insert(entry.*field);
+    std::unordered_map<Key, std::size_t> firsts;
+    std::size_t renewed = 0;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        Entry& entry = entries[index];
+        const auto [first, isFirst] = firsts.try_emplace(entry.*field, index);
+        if (isFirst) continue;
+        do renew(entry, std::as_const(entries[first->second]));
+        while (taken.contains(entry.*field));
+        taken.insert(entry.*field);
+        firsts.emplace(entry.*field, index);
+        ++renewed;
+    }
+    return renewed;
 }
 
 } // namespace vg

@@ -14,8 +14,14 @@
 namespace vg {
 
 void EquipmentDataRepo::MendDamage() {
-    if (const std::size_t copies = RemoveRepeated(_runtimeData.items, &EquipmentItemData::ItemGuid))
-        GameLogger::LogWarning("DATA", "[EquipmentData] Dropped {} copies of pieces that the save held already", copies);
+    // A copy of a worn piece isn't worn too: each would add the piece's stats again.
+    const std::size_t copies = RenewRepeated(_runtimeData.items, &EquipmentItemData::ItemGuid,
+                                             [this](EquipmentItemData& copy, const EquipmentItemData& first) {
+                                                 copy.ItemGuid = _deps.guids.NewGuid();
+                                                 if (first.IsEquipped && copy.ItemId == first.ItemId)
+                                                     copy.IsEquipped = false;
+                                             });
+    if (copies > 0) GameLogger::LogWarning("DATA", "[EquipmentData] Gave {} pieces whose guid another held a new one", copies);
 }
 
 std::string EquipmentDataRepo::AddItem(std::string itemId, EquipmentRarity rarity, int level) {

@@ -60,7 +60,7 @@ public:
     bool RemoveMaterial(EquipmentType type, EquipmentBaseRarity rarity, int amount);
 
 private:
-    /// A guid names one piece: a save that holds it more than once keeps the first.
+    /// A guid names one piece: a piece whose guid an earlier one holds gets a new one.
     void MendDamage() override;
 
     const EquipmentItemData* FindItem(std::string_view guid) const;

@@ -18,8 +18,16 @@ bool IsPrimalSlot(int index) { return index >= 0 && index < std::ssize(PrimalSlo
 } // namespace
 
 void RuneDataRepo::MendDamage() {
-    if (const std::size_t copies = RemoveRepeated(_runtimeData.items, &RuneItemData::RuneGuid))
-        GameLogger::LogWarning("DATA", "[RuneData] Dropped {} copies of runes that the save held already", copies);
+    // A copy of a worn rune doesn't sit in the slot that the rune holds.
+    const std::size_t copies =
+        RenewRepeated(_runtimeData.items, &RuneItemData::RuneGuid, [this](RuneItemData& copy, const RuneItemData& first) {
+            copy.RuneGuid = _deps.guids.NewGuid();
+            if (first.IsEquipped && copy.RuneId == first.RuneId && copy.EquippedSlotIndex == first.EquippedSlotIndex) {
+                copy.IsEquipped = false;
+                copy.EquippedSlotIndex = RuneItemData::NoSlot;
+            }
+        });
+    if (copies > 0) GameLogger::LogWarning("DATA", "[RuneData] Gave {} runes whose guid another held a new one", copies);
 }
 
 RuneDataRepo::RuneDataRepo(Deps deps, SaveSlot slot) : DataRepo(std::move(slot)), _deps(deps) {

@@ -37,7 +37,7 @@ public:
     void UnlockPrimalSlot(int slotIndex);
 
 private:
-    /// A guid names one rune: a save that holds it more than once keeps the first.
+    /// A guid names one rune: a rune whose guid an earlier one holds gets a new one.
     void MendDamage() override;
 
     Deps _deps;
