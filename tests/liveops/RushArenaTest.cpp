@@ -188,6 +188,39 @@ TEST_F(RushArenaTest, AnAnswerThatDidNotTakeTheScoreIsARefusalAndIsNotRetried) {
     EXPECT_FALSE(Race().IsRunResultReady());
 }
 
+// The server opens a run only for an entry that the cloud save shows: the day's ticket, the advert's, a paid entry, or
+// the gems that pay for the next. Each case is the game's own start; a modified client skips the payment after it.
+TEST_F(RushArenaTest, RunsAreOpenedOnlyForTheEntriesThatTheSaveShows) {
+    InventoryDataRepo& inventory = Get<InventoryDataRepo>();
+    inventory.RemoveGems(inventory.GetData().gems);
+    // An honest day: the day's ticket, the advert's, then an entry for 50 gems, each paid once its start is answered.
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Race().TrySpendTicket("test"));
+    Play(100);
+    Race().GrantAdTicket();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Race().TrySpendTicket("test"));
+    Play(110);
+    inventory.AddGems(50);
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Race().TryPurchaseEntry("test"));
+    Play(120);
+    // Nothing left to pay with: no run.
+    EXPECT_FALSE(Start());
+    // A client that scores without paying gets the one run that its gems would pay for, and no other.
+    inventory.AddGems(100);
+    ASSERT_TRUE(Start());
+    Play(1900);
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(Race().Board(LeaderboardType::Daily)->ownerRecord.score, 1900);
+    // Paying for it later opens nothing more; the next day gives its own ticket again.
+    ASSERT_TRUE(Race().TryPurchaseEntry("test"));
+    EXPECT_FALSE(Start());
+    host.Clock().Advance(TimeSpan::FromHours(12));
+    RunSeconds(12);
+    EXPECT_TRUE(Start());
+}
+
 // Through the game's own sealed call: a score that the run's time can't hold, and one sent after the run's lifetime,
 // are refused for good and reach no board.
 TEST_F(RushArenaTest, AnImpossibleScoreOrALateOneIsRefusedAndReachesNoBoard) {

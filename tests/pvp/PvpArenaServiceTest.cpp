@@ -170,6 +170,31 @@ TEST_F(PvpArenaServiceTest, TheFirstRedrawIsFreeAndTheNextArePaidOnlyOnceTheServ
     EXPECT_EQ(Arena().GetRefreshCost(), 20);
 }
 
+// The server redraws only where the cloud save shows the redraw free or paid for, or the gems that pay for it: a
+// client that asks without paying gets at most the one that its gems would pay for, until a ticket gives a free one.
+TEST_F(PvpArenaServiceTest, ARedrawIsAnsweredOnlyWhereTheSaveShowsItFreeOrPaidFor) {
+    Get<InventoryDataRepo>().RemoveGems(Gems());
+    const auto unpaid = [&] {
+        EXPECT_TRUE(Await(Get<PvpLineupService>().SyncToCloudBoundedAsync()));
+        return Await(League().RefreshCandidatesAsync());
+    };
+    EXPECT_TRUE(Await(Arena().TryRefreshChallengeAsync("test")));
+    EXPECT_FALSE(unpaid());
+    Get<InventoryDataRepo>().AddGems(10);
+    EXPECT_TRUE(unpaid());
+    EXPECT_FALSE(unpaid());
+    // The gems owe that one: the game's own redraw for them is refused, and nothing is paid.
+    EXPECT_FALSE(Await(Arena().TryRefreshChallengeAsync("test")));
+    EXPECT_EQ(Gems(), 10);
+    // An attack takes a ticket, and gives a free redraw again.
+    const ArenaCandidateRow rival = League().GetCandidates().front();
+    ASSERT_TRUE(Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key)));
+    ASSERT_TRUE(Arena().TrySpendTicket("test"));
+    EXPECT_TRUE(Await(Arena().SubmitResultAsync(false)));
+    EXPECT_TRUE(Await(Arena().TryRefreshChallengeAsync("test")));
+    EXPECT_EQ(Gems(), 10);
+}
+
 TEST_F(PvpArenaServiceTest, AResultThatCouldNotBeSentIsSentLaterAndCountsOnce) {
     const ArenaCandidateRow rival = League().GetCandidates().front();
     const int before = League().GetOwnScore();

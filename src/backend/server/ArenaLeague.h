@@ -63,6 +63,10 @@ struct ArenaSeatRecord {
     /// The end of the arena day whose attacks `attacksToday` counts; each attack takes one of the day's tickets.
     std::int64_t ticketDayEnds = 0;
     int attacksToday = 0;
+    /// The redraws since the player's last attack or the start of the arena day that their save last showed
+    /// (`redrawDay`): the save's record of what they paid for must cover them.
+    std::string redrawDay;
+    int redrawsSinceTicket = 0;
     std::vector<std::string> candidates;
     std::vector<ArenaBotRecord> bots;
     std::vector<ArenaRunRecord> runs;
@@ -70,7 +74,7 @@ struct ArenaSeatRecord {
 };
 BOOST_DESCRIBE_STRUCT(ArenaSeatRecord, (),
                       (weekTs, league, bracket, seatedAt, score, refreshes, decayedBy, seatReported, daysSettled,
-                       driftedUntil, ticketDayEnds, attacksToday, candidates, bots, runs, defenses))
+                       driftedUntil, ticketDayEnds, attacksToday, redrawDay, redrawsSinceTicket, candidates, bots, runs, defenses))
 
 struct ArenaPlayerRecord {
     std::string userId;

@@ -70,6 +70,9 @@ LocalGameServer::LocalGameServer(Deps deps)
                                 [this](const std::string& userId) {
                                     const auto powers = PowersOf(userId);
                                     return powers ? powers->combat : 0;
+                                },
+                                [this](std::string_view userId, std::string_view key) {
+                                    return SavedObject(userId, key);
                                 }},
           deps.folder.PathOf("server/rush_arena.json"))) {
     RunLogged("CLOUD_SERVER", [this] {

@@ -3,10 +3,13 @@
 #include "backend/server/IArenaReferee.h"
 #include "backend/server/IGameServer.h"
 #include "backend/server/LocalGameServer.h"
+#include "backend/server/SavedRecord.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
 #include "base/text/GuidSource.h"
 #include "config/remote/ArenaSettings.h"
+#include "data/player/InventoryDataRepo.h"
+#include "data/pvp/PvpArenaDataRepo.h"
 
 #include <algorithm>
 
@@ -118,9 +121,43 @@ std::string PvpArenaServer::Standings(const std::string& userId) {
     return answer;
 }
 
+// The device pays for a redraw once it is answered: the first after each ticket spent, and at the start of each arena
+// day, is free, and each after it costs the next of `refreshGemCosts`, the last repeating. The arena's record in the
+// cloud save (uploaded before each redraw) shows whether the free one is used and how many were bought, so the
+// redraws since may not pass those, and one more is answered only where it is free or the save's gems pay for it. The
+// gems and the counts are the device's word; a server that kept the gems would charge them itself.
+std::string PvpArenaServer::FindUnpaidRedraw(const std::string& userId, ArenaSeatRecord& seat) const {
+    if (!_savedObject) return {};
+    const SavedObjectOf saved = [&](std::string_view key) { return _savedObject(userId, key); };
+    const auto arena = SavedRecord<PvpArenaData>(saved, "pvp_arena");
+    if (!arena) return "a save without the arena's record";
+    if (arena->lastDailyInstanceId != seat.redrawDay) {
+        seat.redrawDay = arena->lastDailyInstanceId;
+        seat.redrawsSinceTicket = 0;
+    }
+    const bool free = arena->freeRefreshCount > 0;
+    const int bought = std::max(arena->refreshBuyCount, 0);
+    const int paid = (free ? 0 : 1) + bought;
+    const auto& costs = _settings.refreshGemCosts;
+    const int price =
+        free || costs.empty() ? 0 : costs[std::min<std::size_t>(static_cast<std::size_t>(bought), costs.size() - 1)];
+    // Without prices every redraw is free.
+    if (!free && price <= 0) return {};
+    const std::int64_t gems = SavedRecord<InventoryData>(saved, "inventory").value_or(InventoryData{}).gems;
+    const bool canPay = free || gems >= price;
+    if (seat.redrawsSinceTicket < paid + (canPay ? 1 : 0)) return {};
+    return fmt::format("{} redraws since the last ticket of {} paid for, {} gems for the next at {}",
+                       seat.redrawsSinceTicket, paid, gems, price);
+}
+
 std::string PvpArenaServer::RefreshChallenges(const std::string& userId) {
     ArenaPlayerRecord& player = _league.PlayerOf(userId);
     if (!player.seat) Refused(GameServerError::FailedPrecondition, "Not seated this week");
+    if (const std::string unpaid = FindUnpaidRedraw(userId, *player.seat); !unpaid.empty()) {
+        GameLogger::LogWarning("CLOUD_SERVER", "[PvpArenaServer] {0} asked for a redraw: {1}", userId, unpaid);
+        Refused(GameServerError::FailedPrecondition, "The redraw is not paid for");
+    }
+    ++player.seat->redrawsSinceTicket;
     ++player.seat->refreshes;
     _league.DrawCandidates(*player.seat);
     const std::string answer = ToJsonText(_league.StandingsOf(player));
@@ -163,6 +200,8 @@ std::string PvpArenaServer::AttackStart(const std::string& userId, std::string_v
         Refused(GameServerError::FailedPrecondition, "No ticket left today");
     }
     ++seat.attacksToday;
+    // The ticket that the attack takes gives a free redraw again, and the prices start over.
+    seat.redrawsSinceTicket = 0;
     // A run left open is a loss now: its points were booked at its start.
     for (ArenaRunRecord& run : seat.runs)
         if (run.row.status == "open") {

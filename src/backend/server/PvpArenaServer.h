@@ -27,7 +27,7 @@ public:
         IDeviceClock& clock;
         GuidSource& guids;
         Lazy<IArenaReferee> referee;
-        /// The arena's settings, whose tickets a day bound the day's attacks.
+        /// The arena's settings, whose tickets a day bound the day's attacks and whose prices the redraws.
         const PvpArenaConfig& settings;
     };
     PvpArenaServer(Deps deps, Accounts accounts);
@@ -48,6 +48,9 @@ public:
     std::string FightHistory(const std::string& userId, std::string_view request);
 
 private:
+    /// Why the player's save doesn't pay for one more redraw of their rivals; empty when it does.
+    std::string FindUnpaidRedraw(const std::string& userId, ArenaSeatRecord& seat) const;
+
     GuidSource& _guids;
     Lazy<IArenaReferee> _referee;
     const PvpArenaConfig& _settings;

@@ -2,6 +2,7 @@
 
 #include "backend/server/IGameServer.h"
 #include "backend/server/LocalGameServer.h"
+#include "backend/server/SavedRecord.h"
 #include "backend/server/ServerMailbox.h"
 #include "base/log/GameLogger.h"
 #include "base/math/Math.h"
@@ -10,6 +11,8 @@
 #include "base/text/GuidSource.h"
 #include "base/time/IDeviceClock.h"
 #include "config/remote/ArenaSettings.h"
+#include "data/events/RushArenaDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +26,8 @@ namespace vg {
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Run, (), (id, userId, dailyInstance, eventInstance, spent, score, startedAtMs))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Entry, (), (userId, score))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Board, (), (id, instance, startMs, endMs, entries, settled, typicalScore))
-BOOST_DESCRIBE_STRUCT(RushArenaServer::Stored, (), (runs, boards))
+BOOST_DESCRIBE_STRUCT(RushArenaServer::Tally, (), (userId, dailyInstance, scored))
+BOOST_DESCRIBE_STRUCT(RushArenaServer::Stored, (), (runs, boards, tallies))
 
 namespace {
 
@@ -186,6 +190,30 @@ int RushArenaServer::TypicalScore(std::int64_t power) const {
         std::round(TypicalKills * std::pow(static_cast<double>(power) / TypicalKillsPower, KillsGrowthWithPower)));
 }
 
+// The device holds the gems and pays for a run only once its start is answered: each day gives its own ticket, the
+// advert gives one more, and every paid entry one. The race's record in the player's cloud save counts what the day has
+// given (the game uploads it before each start), so the runs scored in the window may not pass those entries, and one
+// run more is opened only for a player whose gems pay for the next entry. A player who scores without paying gets that
+// one run at most; the device's own word for its gems and entries is all that the server can check against.
+std::string RushArenaServer::FindUnpaidEntry(const std::string& userId, const std::string& dailyInstance) const {
+    if (!_deps.savedObject) return {};
+    const SavedObjectOf saved = [&](std::string_view key) { return _deps.savedObject(userId, key); };
+    RushArenaData race = SavedRecord<RushArenaData>(saved, "rush_arena").value_or(RushArenaData{});
+    // Counts of another window are not this one's: a new window gives only its own ticket until the device has seen it.
+    if (race.lastDailyInstanceId != dailyInstance) race = RushArenaData{};
+    const int paid = std::max(race.paidEntriesToday, 0);
+    const int entries = RushArenaDataRepo::TicketsPerDay +
+                        std::clamp(race.rewardedAdsWatched, 0, RushArenaDataRepo::AdTicketsPerDay) + paid;
+    const auto& costs = _deps.race.challengeGemCosts;
+    const int price = costs.empty() ? 0 : costs[std::min<std::size_t>(static_cast<std::size_t>(paid), costs.size() - 1)];
+    const std::int64_t gems = SavedRecord<InventoryData>(saved, "inventory").value_or(InventoryData{}).gems;
+    const bool canBuyOne = price > 0 && gems >= price;
+    const auto tally = std::ranges::find(_stored.tallies, userId, &Tally::userId);
+    const int scored = tally != _stored.tallies.end() && tally->dailyInstance == dailyInstance ? tally->scored : 0;
+    if (scored < entries + (canBuyOne ? 1 : 0)) return {};
+    return fmt::format("{} runs scored of {} entries, {} gems for the next at {}", scored, entries, gems, price);
+}
+
 std::string RushArenaServer::StartRun(const std::string& userId) {
     const RushArenaState state = StateAt(Now());
     if (!state.active) Refuse("The race is not running");
@@ -196,13 +224,19 @@ std::string RushArenaServer::StartRun(const std::string& userId) {
             false,
             0,
             Now()};
+    if (const std::string unpaid = FindUnpaidEntry(userId, run.dailyInstance); !unpaid.empty()) {
+        GameLogger::LogWarning("CLOUD_SERVER", "[RushArenaServer] {0} asked for a run of {1}: {2}", userId,
+                               run.dailyInstance, unpaid);
+        Refuse("No entry left for this race");
+    }
     const int typical = TypicalScore(_deps.powerOf ? _deps.powerOf(userId) : 0);
     BoardOf(state.daily_window->id, run.dailyInstance, state.daily_window->start_at_ms, state.daily_window->end_at_ms,
             typical);
     BoardOf(state.event_window->id, run.eventInstance, state.event_window->start_at_ms, state.event_window->end_at_ms,
             typical);
-    // A player's spent runs are kept only until their next, for a retry of an answer that was lost.
-    std::erase_if(_stored.runs, [&](const Run& old) { return old.spent && old.userId == userId; });
+    // A player plays one run at a time: a new one ends the last. A spent run was kept only for a retry of an answer
+    // that was lost, and one never scored books nothing, so it can't be scored beside this one.
+    std::erase_if(_stored.runs, [&](const Run& old) { return old.userId == userId; });
     _stored.runs.push_back(run);
     Store();
     return ToJsonText(RushArenaStartRunResult{run.id, Now(), Now() + RunLifetimeMs});
@@ -234,6 +268,12 @@ std::string RushArenaServer::Submit(const std::string& userId, std::string_view 
     }
     const bool isRepeat = std::exchange(run->spent, true);
     run->score = dto.score;
+    if (!isRepeat) {
+        auto tally = std::ranges::find(_stored.tallies, userId, &Tally::userId);
+        if (tally == _stored.tallies.end()) tally = _stored.tallies.insert(_stored.tallies.end(), {userId, {}, 0});
+        if (tally->dailyInstance != run->dailyInstance) *tally = {userId, run->dailyInstance, 0};
+        ++tally->scored;
+    }
     RushArenaSubmitResult result{true, dto.score};
     for (Board& board : _stored.boards) {
         if (board.instance != run->dailyInstance && board.instance != run->eventInstance) continue;

@@ -40,6 +40,9 @@ public:
         const RushArenaConfig& race;
         /// The player's combat power as their saved records give it; 0 when unknown.
         std::function<std::int64_t(const std::string& userId)> powerOf;
+        /// The object under `key` of a user's cloud save, empty when there is none: the race's record and the gems
+        /// there say which entries the player has had. Without it a start is not bounded by them.
+        std::function<std::string(std::string_view userId, std::string_view key)> savedObject;
     };
     RushArenaServer(Deps deps, std::string path);
 
@@ -86,9 +89,16 @@ public:
         /// kept from before there was one.
         int typicalScore = 0;
     };
+    /// How many of a player's runs a daily window has scored; only the window of the player's last score is kept.
+    struct Tally {
+        std::string userId;
+        std::string dailyInstance;
+        int scored = 0;
+    };
     struct Stored {
         std::vector<Run> runs;
         std::vector<Board> boards;
+        std::vector<Tally> tallies;
     };
 
     // The procedures, each on its JSON; a refusal throws GameServerError.
@@ -98,6 +108,8 @@ public:
     std::string List(const std::string& userId, std::string_view request) const;
 
 private:
+    /// Why the player's save doesn't cover one more run of the window; empty when it does.
+    std::string FindUnpaidEntry(const std::string& userId, const std::string& dailyInstance) const;
     Board& BoardOf(const std::string& id, const std::string& instance, std::int64_t startMs, std::int64_t endMs,
                    int typicalScore);
     std::vector<RushArenaRecord> Ranked(const Board& board, std::int64_t nowMs) const;

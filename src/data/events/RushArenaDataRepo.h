@@ -32,6 +32,8 @@ VG_DESCRIBE_RANGES(RushArenaData, {"tickets", 0, ValueRanges::Stock}, {"paidEntr
 class RushArenaDataRepo final : public DataRepo<RushArenaData> {
 public:
     static constexpr int TicketsPerDay = 1;
+    /// An advert gives one ticket more a day.
+    static constexpr int AdTicketsPerDay = 1;
 
     using DataRepo::DataRepo;
 

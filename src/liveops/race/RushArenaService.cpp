@@ -1,5 +1,6 @@
 #include "liveops/race/RushArenaService.h"
 
+#include "backend/cloud/CloudSyncService.h"
 #include "backend/server/RushArenaEnvelope.h"
 #include "backend/session/GameServerService.h"
 #include "base/Guard.h"
@@ -15,6 +16,7 @@
 #include "data/events/RushArenaDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "data/player/SyncMetadataRepo.h"
 #include "inbox/InboxService.h"
 #include "liveops/race/RushArenaAnalytics.h"
 #include "meta/services/profile/ProfileService.h"
@@ -356,6 +358,15 @@ Task<bool> RushArenaService::StartRun() {
     }
     GameLogger::Log(Tag, "[RushArenaService] Pre-match daily row: #{0} / {1} pts",
                     _preRunOwnerRow ? _preRunOwnerRow->rank : -1, _preRunOwnerRow ? _preRunOwnerRow->score : -1);
+    // The server opens a run only where the cloud save shows an entry for it: the day's tickets, the advert's, the
+    // paid entries and the gems that pay for the next go up first.
+    const std::optional<bool> uploaded = co_await WithTimeout(
+        _deps.tasks, _deps.cloud.SyncToCloudAsync({&_deps.data, &_deps.inventory, &_deps.metadata}),
+        UploadTimeoutSeconds);
+    if (!uploaded.value_or(false)) {
+        GameLogger::LogWarning(Tag, "[RushArenaService] The race's record didn't reach the cloud: no run started");
+        co_return false;
+    }
     const ServerReply reply =
         co_await _deps.server.CallSealedAsync("rush_arena_start_run", "start_run", "\"\"", _deps.keys.Active());
     const std::optional<RushArenaStartRunResult> run = Read<RushArenaStartRunResult>(reply, "rush_arena_start_run");

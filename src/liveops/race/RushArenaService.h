@@ -8,6 +8,7 @@
 #include "base/tasks/Task.h"
 #include "base/time/TimeSpan.h"
 #include "core/boot/BootListeners.h"
+#include "data/events/RushArenaDataRepo.h"
 
 #include <boost/describe/enum.hpp>
 
@@ -17,6 +18,7 @@
 
 namespace vg {
 
+class CloudSyncService;
 class GameServerService;
 class IAdmonService;
 class IAnalyticsService;
@@ -26,8 +28,8 @@ class PlayerDataRepo;
 class ProfileService;
 class RushArenaAnalytics;
 class Router;
-class RushArenaDataRepo;
 class RushArenaInjectedKeys;
+class SyncMetadataRepo;
 class TaskScope;
 struct RushArenaConfig;
 struct SubmitRushArenaScoreCommand;
@@ -89,8 +91,10 @@ class RushArenaService final : public IBootstrapLoginListener,
                                public ITickable,
                                public IRushArenaRunResultProvider {
 public:
-    static constexpr int TicketsPerDay = 1;
-    static constexpr int AdTicketsPerDay = 1;
+    static constexpr int TicketsPerDay = RushArenaDataRepo::TicketsPerDay;
+    static constexpr int AdTicketsPerDay = RushArenaDataRepo::AdTicketsPerDay;
+    /// The race's record and the gems go up to the cloud save before a start, within this time.
+    static constexpr float UploadTimeoutSeconds = 5;
     static constexpr float MaxRefetchDelaySeconds = 10;
     static constexpr float LeaderboardRefreshIntervalSeconds = 60;
     static constexpr float FailedFetchRetryDelaySeconds = 15;
@@ -101,6 +105,8 @@ public:
         RushArenaDataRepo& data;
         PlayerDataRepo& player;
         InventoryDataRepo& inventory;
+        CloudSyncService& cloud;
+        SyncMetadataRepo& metadata;
         ProfileService& profile;
         IAnalyticsService& analytics;
         RushArenaAnalytics& funnel;

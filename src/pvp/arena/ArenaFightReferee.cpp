@@ -1,6 +1,7 @@
 #include "pvp/arena/ArenaFightReferee.h"
 
 #include "backend/server/ArenaRecords.h"
+#include "backend/server/SavedRecord.h"
 #include "base/log/GameLogger.h"
 #include "base/math/Math.h"
 #include "base/records/Records.h"
@@ -82,20 +83,6 @@ std::string ArenaFightReferee::FindImpossible(const PvpSnapshotSideDto& side, st
 }
 
 namespace {
-
-/// A record of the cloud save; none when the save lacks it or it can't be read.
-template <class Record>
-std::optional<Record> SavedRecord(const IArenaReferee::SavedObject& saved, std::string_view key) {
-    const std::string text = saved(key);
-    if (text.empty()) return std::nullopt;
-    try {
-        return FromJsonText<Record>(text, key);
-    } catch (const std::exception& error) {
-        GameLogger::LogWarning("CLOUD_SERVER", "[ArenaFightReferee] The saved {0} can't be read: {1}", key,
-                               error.what());
-        return std::nullopt;
-    }
-}
 
 /// The records of a cloud save that a player's strength is made of; none when any is lacking.
 struct StrengthRecords {

@@ -8,6 +8,7 @@
 #include "base/text/StringUtils.h"
 #include "base/time/IDeviceClock.h"
 #include "config/remote/RemoteConfig.h"
+#include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
 #include "data/player/InventoryDataRepo.h"
@@ -21,6 +22,7 @@
 #include "platform/analytics/IAnalyticsService.h"
 #include "pvp/arena/ArenaBackendService.h"
 #include "pvp/arena/PvpArenaAnalyticsService.h"
+#include "pvp/arena/PvpLineupService.h"
 #include "pvp/setup/Pvp_MatchLoader.h"
 
 #include <algorithm>
@@ -206,6 +208,13 @@ Task<bool> PvpArenaService::TryRefreshChallengeAsync(std::string source) {
     }
     const Guard refreshing = Guard::Raise(_isRefreshing);
     _lastRefreshRealtime = _deps.clock.MonotonicSeconds();
+    // The server answers a redraw only where the cloud save shows it free or paid for: the arena's record and the gems
+    // go up first.
+    if (!co_await _deps.lineup.SyncToCloudBoundedAsync()) {
+        GameLogger::LogWarning(Tag, "[PvpArenaService] The arena's record didn't reach the cloud: no redraw");
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Common/SomethingWentWrong")});
+        co_return false;
+    }
     if (!co_await _deps.league.RefreshCandidatesAsync()) co_return false;
     if (free) {
         _deps.arena.ConsumeFreeRefresh();

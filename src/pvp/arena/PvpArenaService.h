@@ -23,6 +23,7 @@ class PlayerDataRepo;
 class ProfileService;
 class PvpArenaAnalyticsService;
 class PvpArenaDataRepo;
+class PvpLineupService;
 class RewardFactory;
 class RewardGrantService;
 class Router;
@@ -41,6 +42,7 @@ public:
 
     struct Deps {
         ArenaLeagueService& league;
+        PvpLineupService& lineup;
         PvpArenaDataRepo& arena;
         PlayerDataRepo& player;
         InventoryDataRepo& inventory;

@@ -8,6 +8,7 @@
 #include "data/loadout/EvolutionRepo.h"
 #include "data/loadout/HeroDataRepo.h"
 #include "data/loadout/RuneDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/player/ProfileDataRepo.h"
 #include "data/player/SyncMetadataRepo.h"
@@ -30,7 +31,7 @@ constexpr std::string_view DefaultHero = "hero_joe";
 
 PvpCloudSaveSet::PvpCloudSaveSet(Deps deps)
     : _repos{&deps.pvp,   &deps.lineup,   &deps.heroes,  &deps.equipment, &deps.runes,
-             &deps.evolution, &deps.player, &deps.profile, &deps.metadata, &deps.arena} {}
+             &deps.evolution, &deps.player, &deps.profile, &deps.metadata, &deps.arena, &deps.inventory} {}
 
 const std::vector<std::string>& PvpLineupService::GetLineup() const { return _deps.lineup.GetLineupHeroIds(); }
 

@@ -17,6 +17,7 @@ class HeroDataRepo;
 class HeroService;
 class IPlayerStatService;
 class IRemoteSyncRepository;
+class InventoryDataRepo;
 class PlayerDataRepo;
 class ProfileDataRepo;
 class PvpArenaDataRepo;
@@ -29,7 +30,7 @@ class TaskScope;
 
 /// What the arena uploads before the server relies on the player's defence: the defence, the lineup and the records
 /// that the server makes the defence and its powers of again (heroes, gear, runes, evolution, the player's record),
-/// the profile, the save's identity and the arena's own record.
+/// the profile, the save's identity, the arena's own record and the gems that pay for a redraw.
 class PvpCloudSaveSet final {
 public:
     struct Deps {
@@ -43,6 +44,7 @@ public:
         ProfileDataRepo& profile;
         SyncMetadataRepo& metadata;
         PvpArenaDataRepo& arena;
+        InventoryDataRepo& inventory;
     };
     explicit PvpCloudSaveSet(Deps deps);
 

@@ -114,6 +114,14 @@ TEST_F(RushArenaServerTest, ARunIsScoredOnceAndOnlyByItsOwner) {
     for (std::size_t index = 0; index < board.size(); ++index) EXPECT_EQ(board[index].rank, index + 1);
 }
 
+// Runs are counted against the day's entries as they are scored, so a run left open can't be scored beside the next.
+TEST_F(RushArenaServerTest, ANewRunEndsThePlayersLastOne) {
+    const std::string first = Start("me");
+    const std::string second = Played("me");
+    EXPECT_TRUE(Refused([&] { Submit("me", 900, first); }));
+    EXPECT_TRUE(Submit("me", 900, second).submitted);
+}
+
 // A run can have killed no more than its waves can have sent by then: the groups play one after another, each until
 // its target of kills or its time, and a group can't send faster than its streams' pace, nor much past its target.
 TEST(RushArenaKillsTest, ARunKillsNoMoreThanTheGroupsItCanHaveReachedCanHaveSent) {
