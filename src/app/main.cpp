@@ -71,6 +71,11 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     CatchStopSignals();
+    // The heap maps blocks of 128 KiB and more on their own, but raises that size, and the free room it keeps with it,
+    // to the largest mapped block freed so far. Once a scene's atlas pages and vertices had gone, blocks as large were
+    // cut from the heap and stayed resident, and every later battle took more memory than the first. Held at its first
+    // value, a large block goes back as it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     try {
         Play(std::move(options));
         return EXIT_SUCCESS;
