@@ -62,19 +62,22 @@ TEST_F(Texts, NumbersTakeTheFormsOfThePlayersLanguage) {
         const char* first;
         const char* sixteenth;
         const char* price;
-    } cases[] = {{"en", "12.3K", "1,234,567", "1st", "16th", "$1,234.50"},
-                 {"de", "12,3K", "1.234.567", "1.", "16.", "1.234,50\u00A0$"},
-                 {"fr", "12,3K", "1\u00A0234\u00A0567", "1er", "16e", "1\u00A0234,50\u00A0$"},
-                 {"pt", "12,3K", "1.234.567", "1\u00BA", "16\u00BA", "$1.234,50"},
-                 {"ja", "12.3K", "1,234,567", "1位", "16位", "$1,234.50"},
-                 {"zh-Hant", "12.3K", "1,234,567", "第1名", "第16名", "$1,234.50"}};
-    for (const auto& [code, compact, grouped, first, sixteenth, price] : cases) {
+        const char* places;
+    } cases[] = {{"en", "12.3K", "1,234,567", "1st", "16th", "$1,234.50", "16th - 30th"},
+                 {"de", "12,3K", "1.234.567", "1.", "16.", "1.234,50\u00A0$", "16. - 30."},
+                 {"fr", "12,3K", "1\u00A0234\u00A0567", "1er", "16e", "1\u00A0234,50\u00A0$", "16e - 30e"},
+                 {"pt", "12,3K", "1.234.567", "1\u00BA", "16\u00BA", "$1.234,50", "16\u00BA - 30\u00BA"},
+                 {"ja", "12.3K", "1,234,567", "1位", "16位", "$1,234.50", "16～30位"},
+                 {"zh-Hant", "12.3K", "1,234,567", "第1名", "第16名", "$1,234.50", "第16-30名"}};
+    for (const auto& [code, compact, grouped, first, sixteenth, price, places] : cases) {
         Get<LocalizationService>().SetLocale(code);
         EXPECT_EQ(NumberFormatter::ToCompact(12345), compact) << code;
         EXPECT_EQ(NumberFormatter::ToGrouped(1234567), grouped) << code;
         EXPECT_EQ(NumberFormatter::ToOrdinal(1), first) << code;
         EXPECT_EQ(NumberFormatter::ToOrdinal(16), sixteenth) << code;
         EXPECT_EQ(NumberFormatter::ToPrice(1234.5, "USD"), price) << code;
+        EXPECT_EQ(NumberFormatter::ToOrdinalRange(16, 30), places) << code;
+        EXPECT_EQ(NumberFormatter::ToOrdinalRange(16, 16), sixteenth) << code;
     }
     Get<LocalizationService>().SetLocale("de");
     EXPECT_EQ(NumberFormatter::ToPrice(0.99, "EUR"), "0,99\u00A0EUR");

@@ -30,6 +30,9 @@ struct LanguageForms {
     std::string_view code;
     std::string_view ordinal; ///< Around the number; English chooses its ending itself, and French says 1er.
     std::string_view dollars; ///< Around the amount: before it, or after it with a blank.
+    /// Around the first and last place of a range, where the language writes its mark once for both; else each place
+    /// is written as one, with a dash between them.
+    std::string_view ordinalRange = "";
 };
 
 // The blanks never end a line. The sign stays a bare "$", which fits where the English price does.
@@ -39,10 +42,10 @@ constexpr LanguageForms FormsOfLanguages[] = {{"en", "", "${}"},
                                               {"fr", "{}e", "{}\u00A0$"},
                                               {"pt", "{}\u00BA", "${}"},
                                               {"tr", "{}.", "${}"},
-                                              {"ja", "{}位", "${}"},
-                                              {"ko", "{}위", "${}"},
-                                              {"zh-Hans", "第{}名", "${}"},
-                                              {"zh-Hant", "第{}名", "${}"}};
+                                              {"ja", "{}位", "${}", "{}～{}位"},
+                                              {"ko", "{}위", "${}", "{}~{}위"},
+                                              {"zh-Hans", "第{}名", "${}", "第{}-{}名"},
+                                              {"zh-Hant", "第{}名", "${}", "第{}-{}名"}};
 
 const LanguageForms& FormsOfLanguage() {
     const std::string code = Loc::LocaleCode();
@@ -96,6 +99,13 @@ std::string ToOrdinal(int value) {
     if (forms.code == "fr" && value == 1) return "1er";
     if (forms.ordinal.empty()) return EnglishOrdinal(value);
     return fmt::format(fmt::runtime(forms.ordinal), value);
+}
+
+std::string ToOrdinalRange(int first, int last) {
+    if (first == last) return ToOrdinal(first);
+    const LanguageForms& forms = FormsOfLanguage();
+    if (!forms.ordinalRange.empty()) return fmt::format(fmt::runtime(forms.ordinalRange), first, last);
+    return fmt::format("{} - {}", ToOrdinal(first), ToOrdinal(last));
 }
 
 std::string ToPrice(double amount, std::string_view currency) {

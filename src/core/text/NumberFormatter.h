@@ -17,6 +17,8 @@ std::string FormatTimeWithSeconds(double totalSeconds);
 /// A place in a ranking as the player's language writes it: 1st, 2nd and 11th in English, 16. in German, 16位 in
 /// Japanese.
 std::string ToOrdinal(int value);
+/// The places from `first` to `last`: 16th - 30th in English, 第16-30名 in Chinese; one place alone when they are one.
+std::string ToOrdinalRange(int first, int last);
 /// A price with its currency as the player's language writes it: $1.99 in English, 1,99 $ in German. A currency other
 /// than dollars is named by its code.
 std::string ToPrice(double amount, std::string_view currency);

@@ -200,10 +200,7 @@ PvpArenaRewardsData PvpArenaPopupHandler::BuildRewardsData() {
                              .onLeagueStep = Bind([this](int step) { StepRewards(_rewardsBoard, step); })};
     const int ownRank = league == _deps.league.GetLeague() ? _deps.league.GetOwnRank() : 0;
     for (const PvpArenaRewardEntry& tier : _deps.arena.GetRewardTiers(league, _rewardsBoard))
-        data.tiers.push_back({tier.fromRank == tier.toRank
-                                  ? NumberFormatter::ToOrdinal(tier.fromRank)
-                                  : fmt::format("{} - {}", NumberFormatter::ToOrdinal(tier.fromRank),
-                                                NumberFormatter::ToOrdinal(tier.toRank)),
+        data.tiers.push_back({NumberFormatter::ToOrdinalRange(tier.fromRank, tier.toRank),
                               _deps.display.ToRewardItemDataList(_deps.rewardFactory.Create(tier.rewards)),
                               ownRank >= 1 && tier.fromRank <= ownRank && ownRank <= tier.toRank});
     return data;
