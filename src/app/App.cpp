@@ -2,8 +2,6 @@
 
 #include "app/DeveloperTools.h"
 #include "app/RootScope.h"
-#include "base/Guard.h"
-#include "base/files/KeyValueSettings.h"
 #include "core/boot/IBootProgress.h"
 #include "core/scenes/SceneLoader.h"
 #include "engine/host/Engine.h"
@@ -45,12 +43,7 @@ void App::Start() {
     RootScope::Configure(root);
     if (_options.developerTools) InstallDeveloperTools(root);
     if (_options.customize) _options.customize(root);
-    {
-        // The services set a good many settings as they start, the first start most of all: they reach the disk in
-        // one write rather than in one each.
-        const Guard oneWrite = root.Get<KeyValueSettings>().HoldWrites();
-        root.Start();
-    }
+    root.Start();
 
     SceneLoader& scenes = root.Get<SceneLoader>();
     if (scenes.IsRegistered(SceneIndex::MainMenu)) scenes.Load(SceneIndex::MainMenu);
