@@ -154,12 +154,19 @@ class Window:
         time.sleep(5)
 
     def pause_and_quit(self, card, quit):
-        # A choice of items that is up takes no back key: it is answered first.
-        self.click(card)
-        time.sleep(1)
-        self.xdotool("key", "Escape")
-        time.sleep(1)
+        # The back key opens the pause menu, and closes it again: on a busy machine the menu may not yet take a tap a
+        # second later, so while it is up, only its button is pressed, until it does.
+        if not self.paused():
+            # A choice of items that is up takes no back key: it is answered first.
+            self.click(card)
+            time.sleep(1)
+            self.xdotool("key", "Escape")
+            time.sleep(1)
         self.click(quit)
+
+    def paused(self):
+        log = (self.folder / "game.log").read_text(errors="replace")
+        return log.count("Pause added: UserPause") > log.count("Pause removed: UserPause")
 
     def peak_megabytes(self):
         status = Path(f"/proc/{self.game.pid}/status").read_text()
