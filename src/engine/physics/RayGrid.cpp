@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
+#include <cstddef>
 
 namespace vg {
 namespace {
@@ -22,6 +22,10 @@ constexpr float Slack = 1e-3f;
 /// The pieces that one ray looks at closely, at most. A ray that comes near more, a long one across a crowd, is left
 /// to the world.
 constexpr std::size_t MostNear = 64;
+
+// A shape's box is the first part of the library's record of it in the tree, and a leaf's box the first part of the
+// tree's node: from either box, the rest of the record can be read.
+static_assert(offsetof(b2FixtureProxy, aabb) == 0 && offsetof(b2TreeNode, aabb) == 0);
 
 /// Grows ahead of the crowd, so that one that keeps growing by a little asks for memory only now and then.
 template <class T> void MakeRoom(std::vector<T>& items, std::size_t count) {
@@ -46,6 +50,7 @@ void RayGrid::Build(Physics& physics, LayerMask layers) {
     _gathered.clear();
     _wide.clear();
     physics.CatchUp();
+    _tree = &physics.LibraryWorld().GetContactManager().m_broadPhase;
 
     const std::vector<Physics::Motion>& motions = physics._motions;
     MakeRoom(_gathered, motions.size());
@@ -106,11 +111,32 @@ void RayGrid::Gather(const b2Fixture& fixture) {
     if (!(layer & _layers)) return;
     for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
         const b2AABB& box = fixture.GetAABB(child);
-        const Piece piece{FromBox2d(box.lowerBound), FromBox2d(box.upperBound), &fixture, layer,
+        const Piece piece{FromBox2d(box.lowerBound), FromBox2d(box.upperBound), &fixture,
+                          reinterpret_cast<const b2FixtureProxy&>(box).proxyId, layer,
                           static_cast<std::uint16_t>(child)};
         const Vec2 size = piece.upper - piece.lower;
         (std::max(size.x, size.y) > 2 * CellSize ? _wide : _gathered).push_back(piece);
     }
+}
+
+// The world's queries walk the tree depth first, down each node's second child before its first. So of two leaves, the
+// one that comes first lies under the second child of the node where their ways up to the root meet.
+bool RayGrid::IsAhead(std::int32_t a, std::int32_t b) const {
+    const b2TreeNode* const nodes = reinterpret_cast<const b2TreeNode*>(&_tree->GetFatAABB(a)) - a;
+    const auto depth = [nodes](std::int32_t node) {
+        int steps = 0;
+        for (; nodes[node].parent != b2_nullNode; node = nodes[node].parent) ++steps;
+        return steps;
+    };
+    int depthA = depth(a);
+    int depthB = depth(b);
+    for (; depthA > depthB; --depthA) a = nodes[a].parent;
+    for (; depthB > depthA; --depthB) b = nodes[b].parent;
+    while (nodes[a].parent != nodes[b].parent) {
+        a = nodes[a].parent;
+        b = nodes[b].parent;
+    }
+    return nodes[nodes[a].parent].child2 == a;
 }
 
 int RayGrid::Column(float x) const {
@@ -157,17 +183,22 @@ std::span<RayHit> RayGrid::Raycast(Vec2 origin, Vec2 direction, float distance, 
     if (isCrowded) return _physics->Raycast(origin, direction, distance, layers, buffer);
 
     // Hits at different distances come out in the order of their distances, whatever the order in which they are
-    // found. Of two at the same distance, the world reports first the one that its tree comes to first, which the
-    // grid can't tell: such a ray, two shapes that it starts in or two that it meets as far off, is left to the world.
+    // found. Of two at the same distance, the world reports first the one that its tree comes to first. The shapes that
+    // the ray starts in, often a few in a thick crowd, are put in the tree's order here. A ray that meets two shapes
+    // as far off, which hardly ever happens, is left to the world.
     const auto nearOnes = std::span(near).first(nearCount);
     NearestHits hits(buffer);
     const b2RayCastInput input{ToBox2d(origin), ToBox2d(end), 1};
-    bool isInside = false;
+    std::array<const Piece*, MostNear> inside;
+    std::size_t insideCount = 0;
     for (const Piece* piece : nearOnes) {
         if (!piece->fixture->TestPoint(input.p1)) continue;
-        if (std::exchange(isInside, true)) return _physics->Raycast(origin, direction, distance, layers, buffer);
-        hits.Add({ColliderOf(*piece->fixture), origin, -heading, 0});
+        std::size_t place = insideCount++;
+        for (; place > 0 && IsAhead(piece->leaf, inside[place - 1]->leaf); --place) inside[place] = inside[place - 1];
+        inside[place] = piece;
     }
+    for (const Piece* piece : std::span(inside).first(insideCount))
+        hits.Add({ColliderOf(*piece->fixture), origin, -heading, 0});
     if (b2DistanceSquared(input.p1, input.p2) <= 0) return hits.Found();
     std::array<float, MostNear> distances;
     std::size_t crossed = 0;

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+class b2BroadPhase;
 class b2Fixture;
 
 namespace vg {
@@ -34,17 +35,21 @@ private:
         Vec2 lower;
         Vec2 upper;
         const b2Fixture* fixture;
+        std::int32_t leaf; ///< Its place in the world's tree.
         LayerMask layer;
         std::uint16_t child;
     };
 
     void Gather(const b2Fixture& fixture);
+    /// Whether the world's queries come to the leaf `a` of their tree before the leaf `b`.
+    [[nodiscard]] bool IsAhead(std::int32_t a, std::int32_t b) const;
 
     /// The cell of a point, clamped to the grid.
     [[nodiscard]] int Column(float x) const;
     [[nodiscard]] int Row(float y) const;
 
     Physics* _physics = nullptr;
+    const b2BroadPhase* _tree = nullptr;
     std::vector<Piece> _pieces; ///< Those of the grid, cell by cell, row by row.
     std::vector<Piece> _wide;   ///< Those too large for a cell, which every ray tests.
     std::vector<std::uint32_t> _cellStarts;
