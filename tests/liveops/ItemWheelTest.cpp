@@ -1,6 +1,8 @@
 #include "config/remote/RemoteConfig.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
 #include "core/util/SeededRandomService.h"
 #include "data/events/ItemWheelDataRepo.h"
 #include "data/events/LiveopsDataRepo.h"
@@ -207,9 +209,14 @@ TEST_F(ItemWheelTest, TheHeroScreenLeadsToTheWheelOnlyWhileItsHeroThemeRuns) {
 
     Enter("s1");
     EXPECT_FALSE(source->IsActive());
-    EXPECT_TRUE(source->Refusal());
+    EXPECT_EQ(source->Refusal().value_or(ShowGlobalInfoCommand{}).text, Loc::Get("GetHeroCards/HeroWheelIsNotActive"))
+        << "a season of another theme runs the wheel, but not for hero cards";
     Enter("s1", "wheel_hero");
     EXPECT_TRUE(source->IsActive());
+    Clock().trusted = false;
+    EXPECT_EQ(source->Refusal().value_or(ShowGlobalInfoCommand{}).text,
+              Loc::Get(LocKeys::PleaseCheckYourInternetConnection));
+    Clock().trusted = true;
     EXPECT_FALSE(source->Refusal());
     source->Open();
     Settle();

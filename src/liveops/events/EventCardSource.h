@@ -10,8 +10,9 @@ namespace vg {
 
 /// The hero screen's way to a timed event that pays hero shards: open while the event runs and the time can be
 /// trusted, and then its screen opens as its lobby badge opens it. `Feature` is the event's link to the engine
-/// (`IsActive`), `Screen` the handler of its screen. As with `EventBadge`, the event's own source declares its instance
-/// `extern` and builds it in its file, which knows the screen whole.
+/// (`IsActive`), `Screen` the handler of its screen. A place that opens in only part of the event's time gives its own
+/// `IsActive`, which the refusal follows. As with `EventBadge`, the event's own source declares its instance `extern`
+/// and builds it in its file, which knows the screen whole.
 template <class Feature, class Screen> class EventCardSource : public IHeroCardSource {
 public:
     struct Parts {

@@ -1,28 +1,23 @@
 #include "liveops/wheel/ItemWheelCardSource.h"
 
-#include "base/tasks/TaskScope.h"
-#include "core/text/Loc.h"
-#include "core/text/LocKeys.h"
-#include "core/time/ITimestampProvider.h"
 #include "liveops/wheel/ItemWheelHandler.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
-#include "ui/lobby/HeaderOverlay.h"
 
 namespace vg {
 
-HeroCardSourceInfo ItemWheelCardSource::Describe() const {
-    return {HeroCardPlace::HeroWheel, "GetHeroCards/HeroWheel", "GetHeroCards/SpinTheWheelForA",
-            "icons/event_wheel_chip_hero"};
-}
+template class EventCardSource<ItemWheelLiveopsService, ItemWheelHandler>;
 
-bool ItemWheelCardSource::IsActive() const { return _deps.feature.IsHeroWheelOpenable(); }
+ItemWheelCardSource::ItemWheelCardSource(Deps deps)
+    : EventCardSource({deps.feature,
+                       deps.clock,
+                       deps.handler,
+                       deps.header,
+                       deps.tasks,
+                       {HeroCardPlace::HeroWheel, "GetHeroCards/HeroWheel", "GetHeroCards/SpinTheWheelForA",
+                        "icons/event_wheel_chip_hero"},
+                       "GetHeroCards/HeroWheelIsNotActive"}),
+      _feature(deps.feature) {}
 
-std::optional<ShowGlobalInfoCommand> ItemWheelCardSource::Refusal() const {
-    if (!IsActive()) return ShowGlobalInfoCommand{Loc::Get("GetHeroCards/HeroWheelIsNotActive")};
-    if (!_deps.clock.TryGetUtcNow()) return ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)};
-    return std::nullopt;
-}
-
-void ItemWheelCardSource::Open() { _deps.tasks.Spawn(VisitWithHeader(_deps.handler, _deps.header.Open())); }
+bool ItemWheelCardSource::IsActive() const { return _feature.IsHeroWheelOpenable(); }
 
 } // namespace vg

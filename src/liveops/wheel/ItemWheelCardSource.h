@@ -1,18 +1,16 @@
 #pragma once
 
-#include "base/container/Handler.h"
-#include "meta/screens/heroes/IHeroCardSource.h"
+#include "liveops/events/EventCardSource.h"
 
 namespace vg {
 
-class HeaderOverlay;
-class ITimestampProvider;
 class ItemWheelHandler;
 class ItemWheelLiveopsService;
-class TaskScope;
+
+extern template class EventCardSource<ItemWheelLiveopsService, ItemWheelHandler>;
 
 /// The hero screen's way to the prize wheel, while a season of its hero theme runs.
-class ItemWheelCardSource final : public IHeroCardSource {
+class ItemWheelCardSource final : public EventCardSource<ItemWheelLiveopsService, ItemWheelHandler> {
 public:
     struct Deps {
         const ItemWheelLiveopsService& feature;
@@ -21,15 +19,13 @@ public:
         HeaderOverlay& header;
         TaskScope& tasks;
     };
-    explicit ItemWheelCardSource(Deps deps) : _deps(deps) {}
+    explicit ItemWheelCardSource(Deps deps);
 
-    HeroCardSourceInfo Describe() const override;
+    /// A season of another theme runs the wheel too, but offers no hero cards.
     bool IsActive() const override;
-    std::optional<ShowGlobalInfoCommand> Refusal() const override;
-    void Open() override;
 
 private:
-    Deps _deps;
+    const ItemWheelLiveopsService& _feature;
 };
 
 } // namespace vg
