@@ -8,13 +8,13 @@
 #include "combat/shots/Aim.h"
 #include "combat/shots/BulletHits.h"
 #include "config/tuning/GameplayConfig.h"
+#include "engine/ecs/LookAhead.h"
 
 namespace vg {
 namespace {
 
-template <class Effect, class Values>
-void LookUpElement(const World& world, Entity source, std::optional<Values>& values) {
-    const Effect* effect = world.Find<Effect>(source);
+template <class Effect, class Values> void LookUpElement(const Holdings& source, std::optional<Values>& values) {
+    const Effect* effect = source.Find<Effect>();
     values = effect ? std::optional<Values>(*effect) : std::nullopt;
 }
 
@@ -25,7 +25,12 @@ void EnemyHitSystem::OnUpdate(float) {
     const int frame = _world.Frame();
     const std::span<const EnemyHitRequest> hits = _world.Consume<EnemyHitRequest>();
     if (_lookups.size() < hits.size()) _lookups.resize(hits.size());
-    for (std::size_t index = 0; index < hits.size(); ++index) LookUp(hits[index], _lookups[index]);
+    // The sources and the targets lie all over memory: what each holds is asked for a few hits ahead of its turn.
+    const auto fetchHoldings = Ahead<8>([&](std::size_t next) {
+        _world.PrefetchHoldings(hits[next].targetEntity);
+        _world.PrefetchHoldings(hits[next].fromEntity);
+    });
+    for (std::size_t index : LookAheadIndices(0, hits.size(), fetchHoldings)) LookUp(hits[index], _lookups[index]);
 
     for (std::size_t index = 0; index < hits.size(); ++index) {
         const EnemyHitRequest& hit = hits[index];
@@ -41,15 +46,16 @@ void EnemyHitSystem::OnUpdate(float) {
 
 // The hits change only counts on their sources and the states of their targets, none of which is read here.
 void EnemyHitSystem::LookUp(const EnemyHitRequest& hit, Lookup& lookup) const {
-    lookup.isOnEnemy = _world.Has<EnemyTagComponent>(hit.targetEntity);
+    lookup.isOnEnemy = _world.HoldingsOf(hit.targetEntity).Has<EnemyTagComponent>();
     lookup.isFromLiving = lookup.isOnEnemy && _world.IsAlive(hit.fromEntity);
     if (!lookup.isFromLiving) return;
-    lookup.event = BulletHits::Describe(_world, hit);
+    const Holdings source = _world.HoldingsOf(hit.fromEntity);
+    lookup.event = BulletHits::Describe(source, hit);
     lookup.damage = BulletHits::RampedDamage(_world, hit);
-    LookUpElement<BurningEffectComponent>(_world, hit.fromEntity, lookup.burning);
-    LookUpElement<FreezingEffectComponent>(_world, hit.fromEntity, lookup.freezing);
-    LookUpElement<ShockingEffectComponent>(_world, hit.fromEntity, lookup.shocking);
-    LookUpElement<PoisonousEffectComponent>(_world, hit.fromEntity, lookup.poison);
+    LookUpElement<BurningEffectComponent>(source, lookup.burning);
+    LookUpElement<FreezingEffectComponent>(source, lookup.freezing);
+    LookUpElement<ShockingEffectComponent>(source, lookup.shocking);
+    LookUpElement<PoisonousEffectComponent>(source, lookup.poison);
 }
 
 void EnemyHitSystem::ApplyEffects(const EnemyHitRequest& hit, Lookup& lookup) {

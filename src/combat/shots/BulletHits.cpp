@@ -54,10 +54,13 @@ DamageContext RampedDamage(const World& world, const EnemyHitRequest& hit) {
 }
 
 EnemyHitEvent Describe(const World& world, const EnemyHitRequest& hit) {
+    return Describe(world.HoldingsOf(hit.fromEntity), hit);
+}
+
+EnemyHitEvent Describe(const Holdings& source, const EnemyHitRequest& hit) {
     EnemyHitEvent event{.targetEntity = hit.targetEntity, .hitPoint = hit.hitPoint};
-    if (const auto* look = world.Find<BulletConfigComponent>(hit.fromEntity))
-        event.sourceBulletConfigId = look->configId;
-    if (const auto* generation = world.Find<GenerationComponent>(hit.fromEntity)) {
+    if (const auto* look = source.Find<BulletConfigComponent>()) event.sourceBulletConfigId = look->configId;
+    if (const auto* generation = source.Find<GenerationComponent>()) {
         event.sourceBulletGeneration = generation->generationIndex;
         event.sourceBulletParentEntityId = generation->parentEntityId;
     }

@@ -8,6 +8,7 @@
 
 namespace vg {
 
+class Holdings;
 class World;
 struct KnockbackComponent;
 struct Stat;
@@ -25,6 +26,8 @@ namespace BulletHits {
 
 /// What the systems that react to hits are told, but for `MarkJump`: what no other hit can change.
 [[nodiscard]] EnemyHitEvent Describe(const World& world, const EnemyHitRequest& hit);
+/// The same, from what the source held when the caller asked.
+[[nodiscard]] EnemyHitEvent Describe(const Holdings& source, const EnemyHitRequest& hit);
 /// Tells of a hit by a chain's jump while the chain may go on. Its count of jumps so far, and so an earlier hit of the
 /// same update, decides.
 void MarkJump(const World& world, const EnemyHitRequest& hit, EnemyHitEvent& event);
