@@ -56,14 +56,25 @@ void RayGrid::Build(Physics& physics, LayerMask layers) {
     MakeRoom(_gathered, motions.size());
     constexpr std::size_t BodyLead = 16;
     constexpr std::size_t FixtureLead = 8;
+    constexpr std::size_t ShapeLead = 4;
+    constexpr std::size_t CacheLine = 64;
     const auto placed = [&motions](std::size_t index) -> const b2Body* {
         const b2Body* body = index < motions.size() ? motions[index].body : nullptr;
         return body && body->IsEnabled() ? body : nullptr;
     };
     for (std::size_t index = 0; index < motions.size(); ++index) {
-        if (index + BodyLead < motions.size()) __builtin_prefetch(motions[index + BodyLead].body);
+        // A body's flags lie at its start and its list of shapes further in: the whole of it is asked for.
+        if (const b2Body* far = index + BodyLead < motions.size() ? motions[index + BodyLead].body : nullptr)
+            for (std::size_t offset = 0; offset < sizeof(b2Body); offset += CacheLine)
+                __builtin_prefetch(reinterpret_cast<const char*>(far) + offset);
         if (const b2Body* ahead = placed(index + FixtureLead))
             if (const b2Fixture* fixture = ahead->GetFixtureList()) __builtin_prefetch(fixture);
+        // A shape and its boxes lie apart from the fixture that leads to them.
+        if (const b2Body* soon = placed(index + ShapeLead))
+            if (const b2Fixture* fixture = soon->GetFixtureList()) {
+                __builtin_prefetch(fixture->GetShape());
+                __builtin_prefetch(&fixture->GetAABB(0));
+            }
         const b2Body* body = placed(index);
         if (!body) continue;
         for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) Gather(*fixture);
