@@ -323,6 +323,31 @@ TEST_F(Drawing, ACrowdOfMixedLooksIsOneDrawCallAndOnlyWhatIsInSight) {
     EXPECT_EQ(data.vertices.size(), 1500u * 4);
 }
 
+TEST_F(Drawing, OnlyWhatOverlapsTheTargetAndItsClipsAddsQuads) {
+    struct Case {
+        std::string tree;
+        std::size_t quads;
+    };
+    // The view reaches 4.5 units to each side. The camera culls against a view a little wider, lest rounding lose
+    // what touches its edge, and leaves what lies wholly in view uncut shape by shape.
+    const Case cases[]{
+        {R"(<sprite src="test/flag"/>)", 1},
+        {R"(<sprite src="test/flag" x="4.5"/>)", 1},
+        {R"(<sprite src="test/flag" size="0.005 0.005" x="-4.505"/>)", 0},
+        {R"(<node draw-layer="Actor"><sprite src="test/flag" size="0.005 0.005" x="-4.505"/></node>)", 0},
+        {R"(<node draw-layer="Actor"><sprite src="test/flag" x="1"/><sprite src="test/flag" x="-1"/></node>)", 2},
+        {R"(<node size="1 1" x="-2" draw-mask="true"><sprite src="test/flag" size="0.5 0.5" x="2"/></node>)", 0},
+    };
+    for (const auto& [tree, quads] : cases) {
+        Node& node = Build(tree);
+        // Once as a piece is first measured, and again as it is known.
+        for (int frame = 0; frame < 2; ++frame)
+            EXPECT_EQ(Get<Renderer>().ComposeScreen().vertices.size(), 4 * quads) << tree;
+        node.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(Drawing, KeptListsDrawAsAFreshWalkAfterEveryChange) {
     // Groups with and without layers, a mask, faded parts and a pool, each changed in turn while the frame stands
     // still; the kept list must draw what a walk over the whole tree draws. Pieces out of view are skipped on what they

@@ -74,12 +74,15 @@ void DrawList::SetView(const Rect& view) {
     SetTransform({});
 }
 
-void DrawList::SetTransform(const Affine& localToWorld) {
+void DrawList::SetTransform(const Affine& localToWorld, bool inSight) {
     _localToPixels = _worldToPixels * localToWorld;
     _pixelScale = {Length(_localToPixels.xAxis), Length(_localToPixels.yAxis)};
+    _inSight = inSight;
 }
 
 void DrawList::PushClip(const Rect& worldRect) {
+    // What was known to lie in sight may lie outside a new clip.
+    _inSight = false;
     _clips.push_back(_clips.back().Intersection(_worldToPixels.Bounds(worldRect)));
 }
 
@@ -259,7 +262,7 @@ DrawList::Brush DrawList::MakeBrush(const Sprite* sprite, Vec2 unitsPerPixel, co
 
 bool DrawList::IsVisible(const Rect& rect) const {
     if (rect.IsEmpty() || _pixelScale.x * _pixelScale.y == 0 || _clips.back().IsEmpty()) return false;
-    return _localToPixels.Bounds(rect).Overlaps(_clips.back());
+    return _inSight || _localToPixels.Bounds(rect).Overlaps(_clips.back());
 }
 
 // Most of what is drawn is quads: their corners are placed as a single point would be, with the products that they

@@ -45,8 +45,9 @@ public:
     void Begin(PixelSize target);
     /// Sets the part of the world, or of the canvas, that fills the target.
     void SetView(const Rect& view);
-    /// From local units to those of the view.
-    void SetTransform(const Affine& localToWorld);
+    /// From local units to those of the view. `inSight` says that all that is drawn until the next transform lies
+    /// wholly in the target and inside the clips, as a camera that has culled it knows, so that no shape is culled.
+    void SetTransform(const Affine& localToWorld, bool inSight = false);
 
     /// Confines drawing to a rectangle in the units of the view, inside the clips already pushed.
     void PushClip(const Rect& worldRect);
@@ -109,6 +110,7 @@ private:
     Affine _localToPixels;
     /// Target pixels for each local unit along the two axes.
     Vec2 _pixelScale{1, 1};
+    bool _inSight = false;
     /// In target pixels; the first is the whole target.
     std::vector<Rect> _clips;
 };

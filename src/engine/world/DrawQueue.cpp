@@ -21,8 +21,10 @@ constexpr std::size_t PrefetchedNodes = 2;
 DrawQueue::~DrawQueue() = default;
 
 void DrawQueue::Collect(const Node& root, const Rect& view, BlindRoot blind) {
-    // A little wider than the view, so that rounding never loses what touches its edge.
-    _view = view.Expanded(std::max(view.Width(), view.Height()) * 1e-3f);
+    // Rounding never loses what touches the view's edge, nor lets out what lies just inside it.
+    const float margin = std::max(view.Width(), view.Height()) * 1e-3f;
+    _view = view.Expanded(margin);
+    _within = view.Expanded(-margin);
     KeptTree& kept = TreeOf(root, blind);
     if (!_passTree) {
         _passTree = kept.tree.get();
@@ -105,9 +107,7 @@ bool DrawQueue::SkipsPiece(std::span<const DrawnTree::Step> steps, std::size_t i
             if (steps[inner].kind == DrawnTree::StepKind::Drawable) steps[inner].drawnAt = DrawnTree::NotDrawn;
         return true;
     }
-    const bool inside =
-        box.min.x > _view.min.x && box.max.x < _view.max.x && box.min.y > _view.min.y && box.max.y < _view.max.y;
-    _piece = {.end = index + step.span, .look = inside ? Piece::Look::Inside : Piece::Look::Across, .step = &step};
+    _piece = {.end = index + step.span, .look = Within(box) ? Piece::Look::Inside : Piece::Look::Across, .step = &step};
     return false;
 }
 
@@ -144,16 +144,19 @@ DrawQueue::KeptTree& DrawQueue::TreeOf(const Node& root, BlindRoot blind) {
 
 void DrawQueue::Gather(const DrawnTree::Step& step, const Inheritance& inherited) {
     Drawable& drawable = *step.drawable;
-    if (!Shows(drawable, *step.node)) {
+    const Sight sight = SightOf(drawable, *step.node);
+    if (sight == Sight::Hidden) {
         step.drawnAt = DrawnTree::NotDrawn;
         return;
     }
     Item& item = _items.emplace_back(Item{.key = inherited.key,
                                           .drawable = &drawable,
+                                          .node = step.node,
                                           .alpha = inherited.alpha,
                                           .mask = inherited.mask,
                                           .step = &step,
-                                          .drawnAt = step.drawnAt});
+                                          .drawnAt = step.drawnAt,
+                                          .inSight = sight == Sight::Wholly && inherited.mask == NoMask});
     item.key.sequence = static_cast<int>(_items.size()) - 1;
 }
 
@@ -213,31 +216,31 @@ void DrawQueue::Draw(DrawList& list) {
         // whose pose lies past its first line, two ahead.
         if (index + PrefetchedItems < end) __builtin_prefetch(_items[index + PrefetchedItems].drawable);
         if (index + PrefetchedNodes < end) {
-            const auto* node = reinterpret_cast<const char*>(&_items[index + PrefetchedNodes].drawable->GetNode());
+            const auto* node = reinterpret_cast<const char*>(_items[index + PrefetchedNodes].node);
             __builtin_prefetch(node);
             __builtin_prefetch(node + 64);
         }
         const Item& item = _items[index];
         item.step->drawnAt = static_cast<std::uint32_t>(index);
-        const Node& node = item.drawable->GetNode();
+        const Node& node = *item.node;
         if (item.mask != NoMask) list.PushClip(_masks[static_cast<std::size_t>(item.mask)]);
-        list.SetTransform(node.LocalToWorld());
+        list.SetTransform(node.LocalToWorld(), item.inSight);
         const Color tint = node.Tint().WithAlpha(node.Tint().a * item.alpha);
         item.drawable->Draw(list, tint);
         if (item.mask != NoMask) list.PopClip();
     }
 }
 
-bool DrawQueue::Shows(const Drawable& drawable, const Node& node) {
+DrawQueue::Sight DrawQueue::SightOf(const Drawable& drawable, const Node& node) {
     const std::optional<Rect> bounds = drawable.DrawnBounds();
     const bool measures = _piece.end != 0 && _piece.look == Piece::Look::Measure;
     if (measures && !drawable.TellsBounds()) _piece.bounded = false;
-    if (!bounds) return true;
-    if (bounds->IsEmpty()) return false;
+    if (!bounds) return Sight::Partly;
+    if (bounds->IsEmpty()) return Sight::Hidden;
     const Affine& pose = node.LocalToWorld();
     // Within a piece that lies wholly in view, so does each of its drawables. Its pose is still worked out here, in the
     // order of the walk, rather than in the order of drawing, which leaps all over memory.
-    if (_piece.end != 0 && _piece.look == Piece::Look::Inside) return true;
+    if (_piece.end != 0 && _piece.look == Piece::Look::Inside) return Sight::Wholly;
     const Rect box = pose.Bounds(*bounds);
     if (measures) {
         if (!std::isfinite(box.min.x) || !std::isfinite(box.min.y) || !std::isfinite(box.max.x) ||
@@ -246,7 +249,13 @@ bool DrawQueue::Shows(const Drawable& drawable, const Node& node) {
         _piece.drawn = _piece.drew ? _piece.drawn.Including(box.min).Including(box.max) : box;
         _piece.drew = true;
     }
-    return box.Overlaps(_view);
+    if (!box.Overlaps(_view)) return Sight::Hidden;
+    return Within(box) ? Sight::Wholly : Sight::Partly;
+}
+
+bool DrawQueue::Within(const Rect& box) const {
+    return box.min.x > _within.min.x && box.max.x < _within.max.x && box.min.y > _within.min.y &&
+           box.max.y < _within.max.y;
 }
 
 void DrawQueue::EnterGroup(const DrawnTree::Step& step, SortKey& key) {

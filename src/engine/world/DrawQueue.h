@@ -61,11 +61,15 @@ private:
     struct Item {
         SortKey key;
         Drawable* drawable;
+        /// The drawable's, kept here so that drawing reaches its pose without a look at the drawable first.
+        const Node* node;
         float alpha;
         int mask;
         const DrawnTree::Step* step;
         /// Where the drawable came when this pass was last drawn, or `DrawnTree::NotDrawn`.
         std::uint32_t drawnAt;
+        /// Whether all that it draws lies wholly in view, outside any mask, and needs no culling shape by shape.
+        bool inSight;
     };
 
     /// A tree kept between frames, and how many items the last pass that began with it drew.
@@ -92,14 +96,20 @@ private:
     bool SkipsPiece(std::span<const DrawnTree::Step> steps, std::size_t index, const DrawnTree& tree);
     void EndPiece(std::uint32_t pass);
     void Gather(const DrawnTree::Step& step, const Inheritance& inherited);
-    bool Shows(const Drawable& drawable, const Node& node);
+    /// Whether a drawable may show in the view, and whether all that it draws lies wholly within it.
+    enum class Sight : std::uint8_t { Hidden, Partly, Wholly };
+    Sight SightOf(const Drawable& drawable, const Node& node);
+    bool Within(const Rect& box) const;
     void EnterGroup(const DrawnTree::Step& step, SortKey& key);
     void EnterMask(const Node& node, int& mask);
     void Sort();
     void Draw(DrawList& list);
 
     SortingLayer _defaultLayer;
+    /// A little wider than the camera's view, which no drawable is culled against in error, and a little narrower, in
+    /// which what lies is surely seen.
     Rect _view;
+    Rect _within;
     /// What is drawn at the next `Flush`, with the clips that it refers to.
     std::vector<Item> _items;
     std::vector<Rect> _masks;

@@ -58,7 +58,8 @@ Rect SpriteRenderer::PictureBounds() const {
 void SpriteRenderer::Draw(DrawList& list, Color tint) {
     if (!_sprite && !_plain) return;
     const Paint paint{tint, _material, _flipX, _flipY};
-    const Rect bounds = LocalBounds();
+    // As the camera culled it by.
+    const Rect bounds = _sized || !_sprite ? GetNode().LocalRect() : _bounds;
     const Rect filled{bounds.min, bounds.PointAt({_fill, 1})};
     const float unitsPerPixel = _borderScale / PixelsPerUnit;
     switch (_mode) {
