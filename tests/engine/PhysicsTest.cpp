@@ -10,7 +10,10 @@
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Stage.h"
 
+#include <box2d/b2_settings.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace vg {
 namespace {
@@ -230,6 +233,25 @@ TEST(PhysicsCrowdTest, BodiesShownOnManyThreadsLandWhereTheyWouldOnOne) {
     EXPECT_LT(Distance(alone[2 * 600 * 15 + 2 * 5], {-5, 5}), 1e-4f) << "a body moved by hand stays there";
     EXPECT_LT(Distance(alone[2 * 600 * 25 + 2 * 9], {1.6f, 3}), 1e-4f)
         << "a node moved before a step sets out from there";
+}
+
+// A crowd's step takes a few blocks of some hundred kilobytes from the heap and gives them back as it ends. The next
+// step gets the same room rather than fresh pages, as long as it asks for about as much.
+TEST(PhysicsMemoryTest, ALargeBlockGivenBackServesTheNextAskOfAboutItsSize) {
+    constexpr int Size = 300 * 1024;
+    void* first = b2Alloc(Size);
+    std::memset(first, 1, Size);
+    b2Free(first);
+    void* again = b2Alloc(Size + 8 * 1024);
+    EXPECT_EQ(again, first) << "a slightly larger block fits in the kept one";
+    void* far = b2Alloc(Size * 2);
+    EXPECT_NE(far, first);
+    b2Free(far);
+    b2Free(again);
+    void* small = b2Alloc(Size / 4);
+    EXPECT_NE(small, again) << "nor is a kept block handed out for a far smaller ask";
+    EXPECT_NE(small, far);
+    b2Free(small);
 }
 
 } // namespace

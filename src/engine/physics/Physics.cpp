@@ -12,9 +12,12 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <mutex>
 #include <thread>
 
 namespace vg {
@@ -117,6 +120,68 @@ bool Overlaps(const b2Shape& shape, const b2Transform& pose, const b2Fixture& fi
     return false;
 }
 
+/// The library takes a step's scratch room from a stack of its own, and whatever doesn't fit there from the heap, which
+/// it gives back as the step ends. For a crowd that is a few blocks of some hundred kilobytes, and a heap that maps
+/// blocks that large on their own hands out fresh pages for each of them: the step then waits on every page as it first
+/// writes to it. So the last few large blocks are kept for the next step, until the world has no bodies left.
+class LibraryBlocks final {
+public:
+    static void* Take(std::size_t size) {
+        if (size >= LargeSize) {
+            const std::scoped_lock lock(_mutex);
+            if (void* kept = TakeKept(size)) return kept;
+            size = RoundUp(size + size / 8); // A crowd that grows a little still fits next time.
+        }
+        auto* block = static_cast<Header*>(std::malloc(sizeof(Header) + size));
+        if (!block) return nullptr;
+        block->capacity = size;
+        return block + 1;
+    }
+
+    static void Give(void* memory) {
+        if (!memory) return;
+        Header* block = static_cast<Header*>(memory) - 1;
+        if (block->capacity >= LargeSize) {
+            const std::scoped_lock lock(_mutex);
+            if (_keptCount == _kept.size()) std::free(std::exchange(_kept[0], _kept[--_keptCount]));
+            _kept[_keptCount++] = block;
+            return;
+        }
+        std::free(block);
+    }
+
+    static void Release() {
+        const std::scoped_lock lock(_mutex);
+        while (_keptCount > 0) std::free(_kept[--_keptCount]);
+    }
+
+private:
+    struct alignas(16) Header {
+        std::size_t capacity;
+    };
+    static constexpr std::size_t LargeSize = 64 * 1024;
+
+    static std::size_t RoundUp(std::size_t size) { return (size + LargeSize - 1) / LargeSize * LargeSize; }
+
+    /// The smallest kept block that holds `size`, unless it is more than twice as large.
+    static void* TakeKept(std::size_t size) {
+        std::size_t best = _keptCount;
+        for (std::size_t index = 0; index < _keptCount; ++index) {
+            const std::size_t capacity = _kept[index]->capacity;
+            if (capacity >= size && capacity <= 2 * size && (best == _keptCount || capacity < _kept[best]->capacity))
+                best = index;
+        }
+        if (best == _keptCount) return nullptr;
+        Header* block = std::exchange(_kept[best], _kept[--_keptCount]);
+        return block + 1;
+    }
+
+    // Left as they are when the program ends, since the library may still give back blocks then.
+    static constinit inline std::mutex _mutex;
+    static constinit inline std::array<Header*, 4> _kept{};
+    static constinit inline std::size_t _keptCount = 0;
+};
+
 } // namespace
 
 struct Physics::State {
@@ -183,8 +248,10 @@ Physics::Physics(Deps deps) : _workers(deps.workers), _state(std::make_unique<St
 }
 
 Physics::~Physics() {
-    // The bodies' owners are gone by now, and the world goes with the state.
     if (_stepper) _stepper->Wait();
+    // The bodies' owners are gone by now. The world gives back its memory as it goes, and none of that is kept.
+    _state.reset();
+    LibraryBlocks::Release();
 }
 
 void Physics::DefineLayer(std::string name, LayerMask layer, LayerMask touches) {
@@ -452,6 +519,7 @@ void Physics::Delist(RigidBody& body) {
     _motions.pop_back();
     _contactsAhead.pop_back();
     body._listIndex = RigidBody::Unlisted;
+    if (_bodies.empty()) LibraryBlocks::Release();
 }
 
 void Physics::SyncChanged() {
@@ -465,3 +533,9 @@ void Physics::SyncChanged() {
 }
 
 } // namespace vg
+
+// The library's own way to the heap, replaced for the whole program. A program that brings its own keeps it.
+__attribute__((weak)) void* b2Alloc_Default(int32 size) {
+    return vg::LibraryBlocks::Take(static_cast<std::size_t>(std::max(size, 0)));
+}
+__attribute__((weak)) void b2Free_Default(void* memory) { vg::LibraryBlocks::Give(memory); }
