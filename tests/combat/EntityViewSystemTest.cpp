@@ -20,8 +20,9 @@ struct EntityViewSystemTest : EngineFixture {
             updatesSoFar->fetch_add(1);
             if (ends) ends->world.Destroy(ends->victim);
         }
-        bool FollowAlone() override {
+        bool FollowAlone(float deltaTime) override {
             ++follows;
+            followedFor = deltaTime;
             if (updatesSoFar->load() != 0) followedLate = true;
             return !finishesAlone;
         }
@@ -36,16 +37,18 @@ struct EntityViewSystemTest : EngineFixture {
         bool finishesAlone = false;
         int follows = 0;
         int updates = 0;
+        float followedFor = 0;
         bool followedLate = false;
     };
 
     /// Many, so that the views that follow alone fill several parts.
     static constexpr int Count = 600;
+    static constexpr float FrameTime = 0.25f;
 
     void Update() {
         updatesSoFar = 0;
         world.Commit();
-        system.OnUpdate(0);
+        system.OnUpdate(FrameTime);
     }
 
     World world;
@@ -76,6 +79,7 @@ TEST_F(EntityViewSystemTest, ViewsFollowAloneFirstAndAreUpdatedAfterOnlyWhereThe
             ASSERT_EQ(view.follows, followsAlone ? round : 0) << index;
             ASSERT_EQ(view.updates, followsAlone && view.finishesAlone ? 0 : round) << index;
             ASSERT_FALSE(view.followedLate) << index;
+            ASSERT_EQ(view.followedFor, followsAlone ? FrameTime : 0) << index;
         }
     }
 }

@@ -38,13 +38,14 @@ Node& WithEliteParts(Node& view, const std::string& id) {
 
 EnemyView::EnemyView(Node& node)
     : EntityProvider(node),
+      _visualStateView(WithEliteParts(node, node.Get<PoolableEntity>().ViewId()),
+                       PlainKindOf(node.Get<PoolableEntity>().ViewId())),
       _body(node.Get<RigidBody>()),
       _collider(node.Get<Collider>()),
       _defaultCapsuleSize(_collider.Size()),
       _spawnMass(_body.Mass()),
       _enemyId(node.Get<PoolableEntity>().ViewId()),
-      _size(Service<EnemySizeRegistry>().GetSizeDefinition(_enemyId)),
-      _visualStateView(WithEliteParts(node, _enemyId), PlainKindOf(_enemyId)) {
+      _size(Service<EnemySizeRegistry>().GetSizeDefinition(_enemyId)) {
     _visualStateView.Foresee(_size.worldUnitSize);
 }
 
@@ -52,7 +53,8 @@ void EnemyView::Initialize() {
     AddAll<EnemyTagComponent, MovementComponent, FacingComponent, CollisionDamageComponent, HealthComponent,
            DropXPComponent, IsSpawningTag, KatanaTagComponent, InitialHealthComponent, KnockbackComponent,
            DespawnableComponent, SeparationComponent, WeakenedComponent>();
-    Set(EntityViewComponent{.entityViewRef = this, .followsAlone = true});
+    _facing = &Get<FacingComponent>();
+    Set(EntityViewComponent{.entityViewRef = this, .followsAlone = true, .readsHoldings = true});
     Set(DamageViewComponent{&_visualStateView});
     Set(DeathFallComponent{_visualStateView.DeathTime()});
     Set(PhysicsMovementComponent{&_body});
@@ -83,27 +85,27 @@ void EnemyView::OnViewInitialized() {
         scale * std::max(_defaultCapsuleSize.x, _defaultCapsuleSize.y) * reach;
 }
 
-bool EnemyView::FollowAlone() {
+bool EnemyView::FollowAlone(float deltaTime) {
     _isFollowedAlone = false;
     // A dying enemy wakes and puts to sleep nodes and changes its body: all of its update waits.
     const Holdings held = _world.HoldingsOf(GetEntity());
     if (held.Has<IsDeadTagComponent>()) return true;
     // Settling touches only the entity and the body, which the looks don't read.
-    _visualStateView.FollowAlive(_world, held, DeltaTime());
+    _visualStateView.FollowAlive(held, *_facing, deltaTime);
     _isFollowedAlone = _separationTimeLeft > 0 || _visualStateView.HasIconsToShow() || MayNeedOtherType();
     return _isFollowedAlone;
 }
 
 void EnemyView::OnViewUpdated() {
+    if (_separationTimeLeft > 0) AdvanceSpawn();
     if (std::exchange(_isFollowedAlone, false)) {
-        if (_separationTimeLeft > 0) AdvanceSpawn();
         _visualStateView.ShowIcons();
     } else {
-        if (_separationTimeLeft > 0) AdvanceSpawn();
-        if (Has<IsDeadTagComponent>()) _collider.SetEnabled(false);
-        _visualStateView.UpdateVisualState(_world, GetEntity(), DeltaTime());
+        const Holdings held = _world.HoldingsOf(GetEntity());
+        if (held.Has<IsDeadTagComponent>()) _collider.SetEnabled(false);
+        _visualStateView.UpdateVisualState(held, *_facing, DeltaTime());
     }
-    if (const BodyType type = BodyTypeFor(_visualStateView); type != _body.Type()) _body.SetType(_setType = type);
+    if (MayNeedOtherType()) _body.SetType(_setType = BodyTypeFor(_visualStateView));
 }
 
 // The body lies elsewhere in memory, and is looked at only when it may be held still: nothing but this view ever makes

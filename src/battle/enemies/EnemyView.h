@@ -20,7 +20,7 @@ public:
 
     void OnViewInitialized() override;
     void OnViewUpdated() override;
-    bool FollowAlone() override;
+    bool FollowAlone(float deltaTime) override;
 
 private:
     void Initialize() override;
@@ -30,6 +30,19 @@ private:
     /// Whether the body's type may not be the one that the looks want.
     [[nodiscard]] bool MayNeedOtherType() const;
 
+    // What every update reads comes first, right behind the interface through which the view is followed: the
+    // follow fetches those few lines of each view ahead of its turn.
+
+    /// The type that this view last gave its body.
+    BodyType _setType = BodyType::Dynamic;
+    /// The looks were brought up to date alone this update: all that is left is what wakes nodes or touches the body.
+    bool _isFollowedAlone = false;
+    int _spawnFrame = 0;
+    float _separationTimeLeft = 0;
+    /// Its entity's, which never leaves it: a look up in the store would cost a trip to memory of its own.
+    const FacingComponent* _facing = nullptr;
+    EnemyVisualStateView _visualStateView;
+
     RigidBody& _body;
     Collider& _collider;
     const Vec2 _defaultCapsuleSize;
@@ -37,14 +50,6 @@ private:
     const float _spawnMass;
     const std::string& _enemyId;
     const EnemySizeDefinition _size;
-    EnemyVisualStateView _visualStateView;
-
-    /// The type that this view last gave its body.
-    BodyType _setType = BodyType::Dynamic;
-    int _spawnFrame = 0;
-    float _separationTimeLeft = 0;
-    /// The looks were brought up to date alone this update: all that is left is what wakes nodes or touches the body.
-    bool _isFollowedAlone = false;
 };
 
 } // namespace vg

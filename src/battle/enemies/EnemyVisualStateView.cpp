@@ -35,15 +35,15 @@ void EnemyPoof::OnLateUpdate() {
 }
 
 EnemyVisualStateView::EnemyVisualStateView(Node& view, std::string_view kind)
-    : _view(view),
-      _alive(view.Find("alive")),
-      _views(view.Services().Get<IViewSpawner>()),
-      _body(view.Find<SpriteRenderer>("body")),
-      _status(view, view.Services().Get<EnemyLookConfig>().enemy),
+    : _body(view.Find<SpriteRenderer>("body")),
       _walkFrameRate(view.Source()->Float("data-walk-fps")),
       _appearTime(view.Source()->Float("data-appear-time")),
       _shotWarningTime(view.Source()->Float("data-shot-warning")),
-      _deathTime(view.Source()->Float("data-death-time")) {
+      _alive(view.Find("alive")),
+      _status(view, view.Services().Get<EnemyLookConfig>().enemy),
+      _deathTime(view.Source()->Float("data-death-time")),
+      _view(view),
+      _views(view.Services().Get<IViewSpawner>()) {
     SpriteLibrary& sprites = view.Services().Get<SpriteLibrary>();
     const auto picture = [&](int index) { return sprites.Get(fmt::format("enemies/{}_{}", kind, index)); };
     _walkCycle = {picture(0), picture(1), picture(2), picture(1)};
@@ -77,19 +77,18 @@ void EnemyVisualStateView::Foresee(float height) const {
         if (picture) renderer->Foresee(_alive.GetScene(), *picture, unitsPerPixel, 0, overshoot);
 }
 
-void EnemyVisualStateView::UpdateVisualState(const World& world, Entity enemy, float deltaTime) {
-    const Holdings held = world.HoldingsOf(enemy);
-    if (held.Has<IsDeadTagComponent>()) return ShowDeath();
-    FollowAlive(world, held, deltaTime);
+void EnemyVisualStateView::UpdateVisualState(const Holdings& enemy, const FacingComponent& facing, float deltaTime) {
+    if (enemy.Has<IsDeadTagComponent>()) return ShowDeath();
+    FollowAlive(enemy, facing, deltaTime);
     _status.ShowIcons();
 }
 
-void EnemyVisualStateView::FollowAlive(const World& world, const Holdings& enemy, float deltaTime) {
+void EnemyVisualStateView::FollowAlive(const Holdings& enemy, const FacingComponent& facing, float deltaTime) {
     if (_age < _appearTime) Appear(deltaTime);
     _status.Follow(enemy, deltaTime);
     if (!IsHeldStill()) Animate(enemy, deltaTime);
 
-    const float heading = world.Get<FacingComponent>(enemy.Of()).direction.x;
+    const float heading = facing.direction.x;
     if (heading != 0 && _status.Strongest() != EnemyStatus::Freeze) Face(heading > 0);
 }
 

@@ -9,6 +9,7 @@
 
 namespace vg {
 
+struct FacingComponent;
 class IViewSpawner;
 struct Sprite;
 
@@ -44,10 +45,11 @@ public:
     void LetGoOfPoof();
     /// Has the pictures rasterised while the battle loads, for a body drawn `height` world units tall.
     void Foresee(float height) const;
-    void UpdateVisualState(const World& world, Entity enemy, float deltaTime);
+    /// The enemy walks the way that `facing` points.
+    void UpdateVisualState(const Holdings& enemy, const FacingComponent& facing, float deltaTime);
     /// The update of a living enemy, but for showing and hiding its icons (`ShowIcons`): it touches only this view's
     /// own sprites and poses.
-    void FollowAlive(const World& world, const Holdings& enemy, float deltaTime);
+    void FollowAlive(const Holdings& enemy, const FacingComponent& facing, float deltaTime);
     [[nodiscard]] bool HasIconsToShow() const { return _status.HasIconsToShow(); }
     void ShowIcons() { _status.ShowIcons(); }
     void OnDamage(const DamageContext& damage) override { _status.OnDamage(damage); }
@@ -69,25 +71,26 @@ private:
     void Show(const Sprite* picture);
     void Face(bool right);
 
-    Node& _view;
+    // What a living enemy's every update reads comes first, in as few lines of memory as it takes.
+    SpriteRenderer& _body;
+    std::array<const Sprite*, 4> _walkCycle;
+    const Sprite* _attackPose;
+    const Sprite* _shown = nullptr;
+    float _walkFrameRate;
+    float _appearTime;
+    float _shotWarningTime;
+    float _age = 0;
+    float _walkFrame = 0;
+    bool _facesRight = false;
     Node& _alive;
+    StatusDisplay _status;
+
+    float _deathTime;
+    Node& _view;
     IViewSpawner& _views;
     /// Its puff while it lies dead, and the puff's node, which ends with the battle's pools.
     EnemyPoof* _poof = nullptr;
     Handle<Node> _poofNode;
-    SpriteRenderer& _body;
-    StatusDisplay _status;
-    std::array<const Sprite*, 4> _walkCycle;
-    const Sprite* _attackPose;
-    float _walkFrameRate;
-    float _appearTime;
-    float _shotWarningTime;
-    float _deathTime;
-
-    float _age = 0;
-    float _walkFrame = 0;
-    const Sprite* _shown = nullptr;
-    bool _facesRight = false;
 };
 
 } // namespace vg

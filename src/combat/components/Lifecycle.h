@@ -2,6 +2,8 @@
 
 #include "engine/ecs/Entity.h"
 
+#include <cstdint>
+
 namespace vg {
 
 class Node;
@@ -26,8 +28,8 @@ public:
     /// world and changes nothing but the view's own nodes and fields. It runs for many views at once, on several
     /// threads, before any view's `OnViewUpdated`, so it must not wake or put to sleep a node, touch physics, raise
     /// events, start tweens, draw random numbers, log or allocate. Returns whether `OnViewUpdated` is still due this
-    /// update.
-    virtual bool FollowAlone() { return true; }
+    /// update. `deltaTime` is the frame's, as the view's own clock gives it.
+    virtual bool FollowAlone(float /*deltaTime*/) { return true; }
 
 protected:
     ~IEntityView() = default;
@@ -40,6 +42,11 @@ struct EntityViewComponent {
     IEntityView* entityViewRef = nullptr;
     /// Whether the view does part of its update alone, in `FollowAlone`.
     bool followsAlone = false;
+    /// What following alone reads, fetched a few views ahead of its turn: the lines of memory before and after the
+    /// view's interface, and whether its entity's record of what it holds (`World::HoldingsOf`).
+    std::uint8_t linesBefore = 1;
+    std::uint8_t linesAfter = 3;
+    bool readsHoldings = false;
     /// The node that such a view places in the world there, if any: its parent's transform is worked out first.
     const Node* placedNode = nullptr;
 };

@@ -15,13 +15,9 @@ constexpr std::size_t Grain = 128;
 constexpr std::size_t SharedViews = 4 * Grain;
 /// Room for a large crowd with its bullets and pickups.
 constexpr std::size_t ExpectedViews = 4096;
-/// How many views ahead a view's component and its entity's record, and then the view and its node, are fetched.
+/// How many views ahead a view's component, and then what following the view reads, are fetched.
 constexpr std::size_t ComponentLead = 8;
 constexpr std::size_t ViewLead = 4;
-/// What following a view reads of it lies on both sides of its interface: the behaviour's fields before, and the
-/// view's own after.
-constexpr std::intptr_t LinesBeforeView = 1;
-constexpr std::intptr_t LinesAfterView = 3;
 constexpr std::intptr_t CacheLine = 64;
 
 } // namespace
@@ -30,19 +26,16 @@ EntityViewSystem::EntityViewSystem(Deps deps) : System(deps.world), _workers(dep
     _slots.reserve(ExpectedViews);
 }
 
-void EntityViewSystem::OnUpdate(float) {
+void EntityViewSystem::OnUpdate(float deltaTime) {
     // Only the filter's rows are read here: each view's component is left to the parts, which wait for it together.
     _slots.clear();
     for (auto [entity, view] : _views) _slots.emplace_back(entity, &view);
     // The components, views and nodes lie all over memory: each is asked for a few views before its turn.
-    const auto fetchComponent = Ahead<ComponentLead>([this](const Slot& next) {
-        __builtin_prefetch(next.view);
-        _world.PrefetchHoldings(next.entity);
-    });
-    const auto fetchView = Ahead<ViewLead>([](const Slot& next) { FetchView(*next.view); });
+    const auto fetchComponent = Ahead<ComponentLead>([](const Slot& next) { __builtin_prefetch(next.view); });
+    const auto fetchView = Ahead<ViewLead>([this](const Slot& next) { FetchView(next); });
     const auto follow = [&](std::size_t, std::size_t begin, std::size_t end) {
         for (Slot& slot : LookAhead(std::span(_slots).subspan(begin, end - begin), fetchComponent, fetchView))
-            Follow(slot);
+            Follow(slot, deltaTime);
     };
     if (_slots.size() < SharedViews)
         follow(0, 0, _slots.size());
@@ -53,7 +46,7 @@ void EntityViewSystem::OnUpdate(float) {
     for (Slot& slot : _slots) {
         if (!slot.waitsForParent) continue;
         slot.view->placedNode->Parent()->LocalToWorld();
-        slot.isUpdateDue = slot.view->entityViewRef->FollowAlone();
+        slot.isUpdateDue = slot.view->entityViewRef->FollowAlone(deltaTime);
     }
 
     // A view that an earlier one has sent back to its pool is passed over, as a filter would.
@@ -62,16 +55,19 @@ void EntityViewSystem::OnUpdate(float) {
             if (IEntityView* view = slot.view->entityViewRef) view->OnViewUpdated();
 }
 
-// What following a view reads of it and of its node.
-void EntityViewSystem::FetchView(const EntityViewComponent& view) {
-    if (!view.entityViewRef) return;
+// What following a view alone reads of it, of its entity's record and of its node. A view that doesn't follow alone
+// is updated later, one by one.
+void EntityViewSystem::FetchView(const Slot& slot) const {
+    const EntityViewComponent& view = *slot.view;
+    if (!view.entityViewRef || !view.followsAlone) return;
     const auto object = reinterpret_cast<std::intptr_t>(view.entityViewRef);
-    for (std::intptr_t line = -LinesBeforeView; line <= LinesAfterView; ++line)
+    for (std::intptr_t line = -view.linesBefore; line <= view.linesAfter; ++line)
         __builtin_prefetch(reinterpret_cast<const void*>(object + line * CacheLine));
-    __builtin_prefetch(view.placedNode);
+    if (view.readsHoldings) _world.PrefetchHoldings(slot.entity);
+    if (view.placedNode) __builtin_prefetch(view.placedNode);
 }
 
-void EntityViewSystem::Follow(Slot& slot) {
+void EntityViewSystem::Follow(Slot& slot, float deltaTime) {
     const EntityViewComponent& view = *slot.view;
     if (!view.entityViewRef) {
         slot.isUpdateDue = false;
@@ -82,7 +78,7 @@ void EntityViewSystem::Follow(Slot& slot) {
         slot.waitsForParent = true;
         return;
     }
-    slot.isUpdateDue = view.entityViewRef->FollowAlone();
+    slot.isUpdateDue = view.entityViewRef->FollowAlone(deltaTime);
 }
 
 } // namespace vg

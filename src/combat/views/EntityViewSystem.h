@@ -19,7 +19,7 @@ public:
     };
     explicit EntityViewSystem(Deps deps);
 
-    void OnUpdate(float) override;
+    void OnUpdate(float deltaTime) override;
 
 private:
     struct Slot {
@@ -31,8 +31,8 @@ private:
     };
 
     /// In a part: reads the view's component, and lets the view follow alone if it does.
-    static void Follow(Slot& slot);
-    static void FetchView(const EntityViewComponent& view);
+    static void Follow(Slot& slot, float deltaTime);
+    void FetchView(const Slot& slot) const;
 
     Filter<EntityViewComponent> _views{_world};
     Workers& _workers;

@@ -113,11 +113,12 @@ StatusDisplay::Statuses StatusDisplay::Read(const Holdings& entity) const {
 
 void StatusDisplay::ShowIcons() { Show(_wantedIcons); }
 
+// Each icon is a node of its own elsewhere in memory: only those that come or go are touched.
 void StatusDisplay::Show(const Statuses& icons) {
     if (icons == _shownIcons) return;
-    _shownIcons = icons;
     for (std::size_t status = 0; status < StatusCount; ++status)
-        if (_icons[status]) _icons[status]->SetActive(icons[status]);
+        if (_icons[status] && icons[status] != _shownIcons[status]) _icons[status]->SetActive(icons[status]);
+    _shownIcons = icons;
 }
 
 void StatusDisplay::Paint(EnemyStatus status, bool isGolden) {

@@ -51,19 +51,21 @@ private:
     void Paint(EnemyStatus status, bool isGolden);
     void AdvanceSquash(float deltaTime);
 
-    const StatusLookConfig& _config;
-    Node& _squashed;
-    std::vector<SpriteRenderer*> _renderers;
-    std::array<Node*, StatusCount> _icons;
+    // What every update reads comes first; the nodes and sprites, touched only on a change, after.
     Statuses _shownIcons{};
     Statuses _wantedIcons{};
-    EnemyStatus _strongest = EnemyStatus::None;
     bool _isGolden = false;
     bool _areIconsSuppressed = false;
+    EnemyStatus _strongest = EnemyStatus::None;
     bool _isSquashing = false;
     float _sinceSquash = 0;
     float _hitEffectTimer = 0;
     float _burnEffectTimer = 0;
+
+    const StatusLookConfig& _config;
+    Node& _squashed;
+    std::vector<SpriteRenderer*> _renderers;
+    std::array<Node*, StatusCount> _icons;
 };
 
 } // namespace vg

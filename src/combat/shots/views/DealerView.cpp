@@ -29,7 +29,7 @@ void DealerView::OnViewUpdated() {
     for (DealerLook* look : _updatedLooks) look->OnViewUpdated();
 }
 
-bool DealerView::FollowAlone() {
+bool DealerView::FollowAlone(float) {
     OnViewUpdated();
     return false;
 }
@@ -46,8 +46,11 @@ void DealerView::Initialize() {
     const bool followsAlone = _canFollowAlone && std::ranges::all_of(_updatedLooks, [](const DealerLook* look) {
                                   return look->OnUpdates() == Updates::Alone;
                               });
-    Set(EntityViewComponent{
-        .entityViewRef = this, .followsAlone = followsAlone, .placedNode = followsAlone ? &GetNode() : nullptr});
+    // Its looks are called through the behaviour's own table, at its very start.
+    Set(EntityViewComponent{.entityViewRef = this,
+                            .followsAlone = followsAlone,
+                            .linesBefore = 2,
+                            .placedNode = followsAlone ? &GetNode() : nullptr});
     Equip();
 }
 

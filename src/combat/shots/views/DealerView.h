@@ -45,7 +45,7 @@ public:
 
     void OnViewInitialized() final;
     void OnViewUpdated() final;
-    bool FollowAlone() final;
+    bool FollowAlone(float deltaTime) final;
 
 protected:
     /// The lifetime of a view that nobody comes to fill.

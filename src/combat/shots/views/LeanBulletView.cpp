@@ -26,6 +26,9 @@ LeanBulletView::LeanBulletView(Node& node, Deps deps)
 void LeanBulletView::Equip() {
     AddAll<BulletComponent, BulletPositionComponent, BulletVelocityComponent, BulletRangeComponent,
            BulletScaleComponent, BulletConfigComponent, BulletKnockbackComponent, ChainComponent>();
+    _position = &Get<BulletPositionComponent>();
+    _scale = &Get<BulletScaleComponent>();
+    _velocity = &Get<BulletVelocityComponent>();
     Set(BulletCollisionComponent{.layerMask = HitLayers(), .rayWidth = _rayWidth});
 
     _picture.SetSprite(_originalSprite);
@@ -57,9 +60,9 @@ void LeanBulletView::ApplyBulletConfig(const BulletConfig& config) {
 
 void LeanBulletView::UpdateViewFromData() {
     Node& node = GetNode();
-    node.SetWorldPosition(Get<BulletPositionComponent>().position);
-    node.SetScale(Get<BulletScaleComponent>().scaleMultiplier);
-    if (const Vec2 velocity = Get<BulletVelocityComponent>().direction; velocity != _facing) {
+    node.SetWorldPosition(_position->position);
+    node.SetScale(_scale->scaleMultiplier);
+    if (const Vec2 velocity = _velocity->direction; velocity != _facing) {
         node.SetRotation(AngleOf(velocity));
         _facing = velocity;
     }

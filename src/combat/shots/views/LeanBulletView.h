@@ -8,6 +8,9 @@ class SpriteLibrary;
 class SpriteRenderer;
 struct BulletConfig;
 struct BulletConfigRegistry;
+struct BulletPositionComponent;
+struct BulletScaleComponent;
+struct BulletVelocityComponent;
 struct Sprite;
 
 /// A bullet that the systems fly and test for hits. Its prefab has a sprite named `picture`, which points to the right.
@@ -28,6 +31,10 @@ private:
     void UpdateViewFromData();
 
     Deps _deps;
+    /// Its entity's, which never leave it: looked up in their stores, each would cost a trip to memory of its own.
+    const BulletPositionComponent* _position = nullptr;
+    const BulletScaleComponent* _scale = nullptr;
+    const BulletVelocityComponent* _velocity = nullptr;
     SpriteRenderer& _picture;
     const Sprite* _originalSprite;
     Vec2 _spriteOriginalScale;
