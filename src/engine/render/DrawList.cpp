@@ -5,11 +5,18 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 namespace vg {
 namespace {
 
 const Rect UnitRect{{0, 0}, {1, 1}};
+
+/// A vertex is its three places, which each corner has its own of, and then what the shape's brush gives them all.
+static_assert(offsetof(DrawVertex, uv) == sizeof(Vec2) && offsetof(DrawVertex, local) == 2 * sizeof(Vec2) &&
+              offsetof(DrawVertex, parameters) == 3 * sizeof(Vec2));
+constexpr std::size_t BrushBytes = sizeof(DrawVertex) - offsetof(DrawVertex, parameters);
 
 DrawVertex::Rgba Pack(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
@@ -279,10 +286,12 @@ void DrawList::AddQuad(const Brush& brush, const Rect& rect, const Rect& uv) {
     const std::array<Vec2, 4> uvs{uv.min, Vec2{uv.max.x, uv.min.y}, uv.max, Vec2{uv.min.x, uv.max.y}};
     DrawVertex* vertex = AddQuads(brush, 1);
     for (std::size_t corner = 0; corner < corners.size(); ++corner, ++vertex) {
-        *vertex = brush.vertex;
         vertex->position = positions[corner];
         vertex->uv = brush.uv.PointAt(uvs[corner]);
         vertex->local = (corners[corner] - brush.center) * brush.inverseHalfSize;
+        // All that follows the places is the brush's, and is copied in one piece: the whole vertex copied and then
+        // half written over went field by field, and took longer than the rest of the quad.
+        std::memcpy(&vertex->parameters, &brush.vertex.parameters, BrushBytes);
     }
 }
 
