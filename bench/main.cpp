@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     vg::AddBalanceCommands(commandLine);
     commandLine.add_subcommand("heap", "Play to a battle with no window, and print the heap's peak")
         ->callback(vg::PrintHeapFigures);
+    commandLine.add_subcommand("crowd", "Print only the crowd's figures")->callback(vg::PrintCrowdFigures);
     try {
         CLI11_PARSE(commandLine, argc, argv);
         if (commandLine.get_subcommands().empty()) vg::PrintSpeed();
