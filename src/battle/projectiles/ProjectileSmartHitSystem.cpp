@@ -21,8 +21,10 @@ constexpr BulletHitKind ExtraHitExcludes = BulletHitKind::Chain | BulletHitKind:
 
 void ProjectileSmartHitSystem::OnUpdate(float) {
     _shots.clear();
-    for (auto [bullet, data] : _singleHitBullets) _shots.push_back({bullet, nullptr, nullptr});
-    for (auto [bullet, pierce, chain] : _multipleHitBullets) _shots.push_back({bullet, &pierce, &chain});
+    for (auto [bullet, collision, place] : _singleHitBullets)
+        _shots.push_back({bullet, &collision, &place, nullptr, nullptr});
+    for (auto [bullet, collision, place, pierce, chain] : _multipleHitBullets)
+        _shots.push_back({bullet, &collision, &place, &pierce, &chain});
     if (_shots.size() > _foundCounts.size()) {
         _foundCounts.resize(_shots.size());
         _found.resize(_shots.size() * MaxHits);
@@ -58,17 +60,22 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
     }
 }
 
-// The bullets lie all over memory: what each one's rays start from is fetched a few shots ahead of its turn.
+// The bullets lie all over memory: what each one's rays start from is fetched a few shots ahead of its turn, with the
+// list of what it has hit as far as a piercing bullet's list usually runs.
 void ProjectileSmartHitSystem::PrefetchPath(const Shot& shot) const {
+    constexpr std::size_t CacheLine = 64;
     __builtin_prefetch(shot.chain);
-    PrefetchComponents<BulletCollisionComponent, BulletPositionComponent>(_world, shot.bullet);
+    __builtin_prefetch(shot.place);
+    __builtin_prefetch(shot.collision);
+    __builtin_prefetch(reinterpret_cast<const char*>(shot.collision) + CacheLine);
+    _world.PrefetchFind<ExtraHitComponent>(shot.bullet);
 }
 
 void ProjectileSmartHitSystem::Trace(std::size_t index, std::span<RayHit> rays) {
     const Shot& shot = _shots[index];
     const std::size_t maxMainHits = !shot.pierce || CanStillChain(*shot.chain) ? 1 : MaxPierceHits;
-    const auto& collision = _world.Get<BulletCollisionComponent>(shot.bullet);
-    const std::span<const RayHit> hits = CastRays(shot.bullet, collision.layerMask, maxMainHits, rays);
+    const BulletCollisionComponent& collision = *shot.collision;
+    const std::span<const RayHit> hits = CastRays(shot, maxMainHits, rays);
 
     Found* const found = &_found[index * MaxHits];
     std::size_t count = 0;
@@ -129,9 +136,10 @@ bool ProjectileSmartHitSystem::Hit(Entity bullet, const Blow& blow, std::span<co
     return true;
 }
 
-std::span<const RayHit> ProjectileSmartHitSystem::CastRays(Entity bullet, LayerMask layers, std::size_t maxMainHits,
+std::span<const RayHit> ProjectileSmartHitSystem::CastRays(const Shot& shot, std::size_t maxMainHits,
                                                            std::span<RayHit> buffer) const {
-    const auto& place = _world.Get<BulletPositionComponent>(bullet);
+    const BulletPositionComponent& place = *shot.place;
+    const LayerMask layers = shot.collision->layerMask;
     const Vec2 path = place.position - place.prevPosition;
     if (!HasDirection(path)) return {};
 
@@ -145,8 +153,8 @@ std::span<const RayHit> ProjectileSmartHitSystem::CastRays(Entity bullet, LayerM
     };
 
     cast({}, maxMainHits);
-    if (_world.Has<ExtraHitComponent>(bullet)) {
-        const auto* scale = _world.Find<BulletScaleComponent>(bullet);
+    if (_world.Has<ExtraHitComponent>(shot.bullet)) {
+        const auto* scale = _world.Find<BulletScaleComponent>(shot.bullet);
         const std::size_t limit = count + MaxExtraHits;
         for (const Vec2& point : _deps.config.arcBulletColliderPoints)
             if (count < limit)

@@ -40,6 +40,8 @@ private:
     /// A bullet to test, in the order that its hits are dealt out.
     struct Shot {
         Entity bullet;
+        const BulletCollisionComponent* collision;
+        const BulletPositionComponent* place;
         MultipleHitComponent* pierce; ///< Null for a bullet that ends at its first hit.
         ChainComponent* chain;
     };
@@ -66,16 +68,16 @@ private:
 
     /// Hits all that was found, and says whether there was any.
     bool Hit(Entity bullet, const Blow& blow, std::span<const Found> found);
-    std::span<const RayHit> CastRays(Entity bullet, LayerMask layers, std::size_t maxMainHits,
-                                     std::span<RayHit> buffer) const;
+    std::span<const RayHit> CastRays(const Shot& shot, std::size_t maxMainHits, std::span<RayHit> buffer) const;
     [[nodiscard]] Blow BlowOf(Entity bullet) const;
     void PublishHit(Entity bullet, const Blow& blow, const Found& found);
 
     Deps _deps;
-    Filter<BulletComponent> _singleHitBullets{_world, With<BulletCollisionComponent, SingleHitComponent>,
-                                              Without<IsDestroyedComponent>};
-    Filter<MultipleHitComponent, ChainComponent> _multipleHitBullets{
-        _world, With<BulletComponent, BulletCollisionComponent>, Without<IsDestroyedComponent>};
+    // The rows hand out where each bullet's path and rules lie, so that the pass needs no look-ups to fetch them.
+    Filter<BulletCollisionComponent, BulletPositionComponent> _singleHitBullets{
+        _world, With<BulletComponent, SingleHitComponent>, Without<IsDestroyedComponent>};
+    Filter<BulletCollisionComponent, BulletPositionComponent, MultipleHitComponent, ChainComponent> _multipleHitBullets{
+        _world, With<BulletComponent>, Without<IsDestroyedComponent>};
     // Kept from frame to frame, so that a crowd of the usual size needs no memory.
     RayGrid _colliders;
     std::vector<Shot> _shots;

@@ -35,6 +35,7 @@ template <class T> void MakeRoom(std::vector<T>& items, std::size_t count) {
 Vec2 Lower(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
 Vec2 Upper(Vec2 a, Vec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
 
+
 } // namespace
 
 // The cells are as many as the crowd's spread needs, up to a bound: room for the bound, which a page takes only as far
@@ -83,11 +84,12 @@ void RayGrid::Build(Physics& physics, LayerMask layers) {
     Vec2 lowest{0, 0};
     Vec2 highest{0, 0};
     _reach = 0;
-    for (const Piece& piece : _gathered) {
-        const Vec2 center = (piece.lower + piece.upper) * 0.5f;
-        lowest = &piece == _gathered.data() ? center : Lower(lowest, center);
-        highest = &piece == _gathered.data() ? center : Upper(highest, center);
-        _reach = std::max({_reach, center.x - piece.lower.x, center.y - piece.lower.y});
+    for (const Gathered& gathered : _gathered) {
+        const Box& box = gathered.box;
+        const Vec2 center = (box.lower + box.upper) * 0.5f;
+        lowest = &gathered == _gathered.data() ? center : Lower(lowest, center);
+        highest = &gathered == _gathered.data() ? center : Upper(highest, center);
+        _reach = std::max({_reach, center.x - box.lower.x, center.y - box.lower.y});
     }
     _corner = lowest;
     _cellSize = CellSize;
@@ -96,25 +98,39 @@ void RayGrid::Build(Physics& physics, LayerMask layers) {
     _columns = static_cast<int>(cellsAcross(highest.x - lowest.x));
     _rows = static_cast<int>(cellsAcross(highest.y - lowest.y));
 
-    // Sorted by cell in two passes: a count of each cell's pieces, and then each piece straight to its place.
+    // The wide pieces come first, and then the grid's, sorted by cell in two passes: a count of each cell's pieces,
+    // and then each piece straight to its place.
+    _wideCount = _wide.size();
+    const std::size_t count = _wideCount + _gathered.size();
+    MakeRoom(_boxes, count);
+    MakeRoom(_pieces, count);
+    _boxes.resize(count);
+    _pieces.resize(count);
+    for (std::size_t index = 0; index < _wideCount; ++index) {
+        _boxes[index] = _wide[index].box;
+        _pieces[index] = _wide[index].piece;
+    }
     const std::size_t cells = static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows);
     MakeRoom(_cellStarts, cells + 1);
     _cellStarts.assign(cells + 1, 0);
+    _cellStarts.front() = static_cast<std::uint32_t>(_wideCount);
     MakeRoom(_cellOf, _gathered.size());
     _cellOf.resize(_gathered.size());
     for (std::size_t index = 0; index < _gathered.size(); ++index) {
-        const Vec2 center = (_gathered[index].lower + _gathered[index].upper) * 0.5f;
+        const Box& box = _gathered[index].box;
+        const Vec2 center = (box.lower + box.upper) * 0.5f;
         _cellOf[index] = static_cast<std::uint32_t>(Row(center.y) * _columns + Column(center.x));
         ++_cellStarts[_cellOf[index] + 1];
     }
     for (std::size_t cell = 1; cell < _cellStarts.size(); ++cell) _cellStarts[cell] += _cellStarts[cell - 1];
-    MakeRoom(_pieces, _gathered.size());
-    _pieces.resize(_gathered.size());
-    for (std::size_t index = 0; index < _gathered.size(); ++index)
-        _pieces[_cellStarts[_cellOf[index]]++] = _gathered[index];
+    for (std::size_t index = 0; index < _gathered.size(); ++index) {
+        const std::uint32_t place = _cellStarts[_cellOf[index]]++;
+        _boxes[place] = _gathered[index].box;
+        _pieces[place] = _gathered[index].piece;
+    }
     // Each start has moved on to the next cell's.
     std::shift_right(_cellStarts.begin(), _cellStarts.end(), 1);
-    _cellStarts.front() = 0;
+    _cellStarts.front() = static_cast<std::uint32_t>(_wideCount);
 }
 
 void RayGrid::Gather(const b2Fixture& fixture) {
@@ -122,11 +138,11 @@ void RayGrid::Gather(const b2Fixture& fixture) {
     if (!(layer & _layers)) return;
     for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
         const b2AABB& box = fixture.GetAABB(child);
-        const Piece piece{FromBox2d(box.lowerBound), FromBox2d(box.upperBound), &fixture,
-                          reinterpret_cast<const b2FixtureProxy&>(box).proxyId, layer,
-                          static_cast<std::uint16_t>(child)};
-        const Vec2 size = piece.upper - piece.lower;
-        (std::max(size.x, size.y) > 2 * CellSize ? _wide : _gathered).push_back(piece);
+        const Gathered gathered{{FromBox2d(box.lowerBound), FromBox2d(box.upperBound)},
+                                {&fixture, reinterpret_cast<const b2FixtureProxy&>(box).proxyId, layer,
+                                 static_cast<std::uint16_t>(child)}};
+        const Vec2 size = gathered.box.upper - gathered.box.lower;
+        (std::max(size.x, size.y) > 2 * CellSize ? _wide : _gathered).push_back(gathered);
     }
 }
 
@@ -150,12 +166,13 @@ bool RayGrid::IsAhead(std::int32_t a, std::int32_t b) const {
     return nodes[nodes[a].parent].child2 == a;
 }
 
+// Clamped first, the place is never below 0, where dropping the fraction is rounding down.
 int RayGrid::Column(float x) const {
-    return static_cast<int>(std::clamp(std::floor((x - _corner.x) / _cellSize), 0.f, static_cast<float>(_columns - 1)));
+    return static_cast<int>(std::clamp((x - _corner.x) / _cellSize, 0.f, static_cast<float>(_columns - 1)));
 }
 
 int RayGrid::Row(float y) const {
-    return static_cast<int>(std::clamp(std::floor((y - _corner.y) / _cellSize), 0.f, static_cast<float>(_rows - 1)));
+    return static_cast<int>(std::clamp((y - _corner.y) / _cellSize, 0.f, static_cast<float>(_rows - 1)));
 }
 
 // The world's ray first asks its tree for what contains the start, and then for what the ray crosses, and keeps the
@@ -172,23 +189,26 @@ std::span<RayHit> RayGrid::Raycast(Vec2 origin, Vec2 direction, float distance, 
     std::array<const Piece*, MostNear> near;
     std::size_t nearCount = 0;
     bool isCrowded = false;
-    const auto consider = [&](const Piece& piece) {
-        if (!(piece.layer & layers) || piece.upper.x < lower.x || piece.upper.y < lower.y || piece.lower.x > upper.x ||
-            piece.lower.y > upper.y)
+    // Most boxes near a ray miss it, each on a side of its own: all four sides are compared before the one turn.
+    const auto consider = [&](std::size_t index) {
+        const Box& box = _boxes[index];
+        if (!((box.upper.x >= lower.x) & (box.upper.y >= lower.y) & (box.lower.x <= upper.x) & (box.lower.y <= upper.y)))
             return;
+        const Piece& piece = _pieces[index];
+        if (!(piece.layer & layers)) return;
         if (nearCount < near.size())
             near[nearCount++] = &piece;
         else
             isCrowded = true;
     };
-    for (const Piece& piece : _wide) consider(piece);
-    if (!_pieces.empty()) {
+    for (std::size_t index = 0; index < _wideCount; ++index) consider(index);
+    if (_boxes.size() > _wideCount) {
         const int firstColumn = Column(lower.x - _reach);
         const int lastColumn = Column(upper.x + _reach);
         for (int row = Row(lower.y - _reach), lastRow = Row(upper.y + _reach); row <= lastRow; ++row) {
             const std::size_t first = _cellStarts[static_cast<std::size_t>(row * _columns + firstColumn)];
             const std::size_t last = _cellStarts[static_cast<std::size_t>(row * _columns + lastColumn + 1)];
-            for (std::size_t index = first; index < last; ++index) consider(_pieces[index]);
+            for (std::size_t index = first; index < last; ++index) consider(index);
         }
     }
     if (isCrowded) return _physics->Raycast(origin, direction, distance, layers, buffer);

@@ -30,14 +30,22 @@ public:
                               std::span<RayHit> buffer) const;
 
 private:
-    /// One shape of a collider, or one edge of a loop, and the box around it: the one that the world's tree holds.
-    struct Piece {
+    /// The box around one shape of a collider, or one edge of a loop: the one that the world's tree holds. It is all
+    /// that a ray reads of the many pieces that it passes by.
+    struct Box {
         Vec2 lower;
         Vec2 upper;
+    };
+    /// The rest of a piece, read only for those whose boxes a ray comes near.
+    struct Piece {
         const b2Fixture* fixture;
         std::int32_t leaf; ///< Its place in the world's tree.
         LayerMask layer;
         std::uint16_t child;
+    };
+    struct Gathered {
+        Box box;
+        Piece piece;
     };
 
     void Gather(const b2Fixture& fixture);
@@ -50,11 +58,15 @@ private:
 
     Physics* _physics = nullptr;
     const b2BroadPhase* _tree = nullptr;
-    std::vector<Piece> _pieces; ///< Those of the grid, cell by cell, row by row.
-    std::vector<Piece> _wide;   ///< Those too large for a cell, which every ray tests.
-    std::vector<std::uint32_t> _cellStarts;
-    std::vector<std::uint32_t> _cellOf; ///< While building: the cell of each piece, in the order gathered.
-    std::vector<Piece> _gathered;
+    /// Side by side, first those too large for a cell, which every ray tests, and then those of the grid, cell by
+    /// cell, row by row.
+    std::vector<Box> _boxes;
+    std::vector<Piece> _pieces;
+    std::size_t _wideCount = 0;
+    std::vector<std::uint32_t> _cellStarts; ///< Where each cell's pieces start among all.
+    std::vector<std::uint32_t> _cellOf;     ///< While building: the cell of each piece, in the order gathered.
+    std::vector<Gathered> _gathered;
+    std::vector<Gathered> _wide;
     Vec2 _corner;
     float _cellSize = 1;
     int _columns = 0;
