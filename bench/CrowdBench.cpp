@@ -430,9 +430,10 @@ void PrintCrowdFigures() {
     fmt::print("crowd_cpu_vs_physics: {:.2f}\n", cpu / physics);
     fmt::print("crowd_one_thread_vs_physics: {:.2f}\n", oneThreadCpu / physics);
     // The library's step inside the game, against its step of the same world copied bare. Each counted step holds
-    // the library's own step and the fetching of its bodies ahead of it, and nothing of the bridge: the game's
-    // bodies are read and written on either side of the step, outside what it counts, so that a figure near 1 says
-    // that the game's world steps as cheaply as the bare copy, not that the physics costs the frame no more.
+    // the library's own step and the fetching of its bodies ahead of it, which hands them their speeds as it goes,
+    // and nothing else of the bridge: the game's bodies are read and written on either side of the step, outside what
+    // it counts, so that a figure near 1 says that the game's world steps as cheaply as the bare copy, not that the
+    // physics costs the frame no more.
     const auto perStep = [](const CrowdFigures& figures) {
         double seconds = 0;
         std::size_t steps = 0;

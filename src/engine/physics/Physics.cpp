@@ -291,7 +291,7 @@ void Physics::BeginStep(float deltaTime) {
     bool listens = false;
     _later.clear();
     for (std::size_t index = 0; index < _bodies.size(); ++index) {
-        FetchAhead(index, ReadsNode | ReadsLibraryBody | ReadsOwner);
+        FetchAhead(index, ReadsNode | ReadsOwner);
         RigidBody& body = *_bodies[index];
         Motion& motion = _motions[index];
         listens = listens || body.OnContact.HasListeners();
@@ -301,39 +301,45 @@ void Physics::BeginStep(float deltaTime) {
             continue;
         }
         motion.before = motion.position;
-        motion.body->SetLinearVelocity(
-            ToBox2d(motion.hasTarget ? (motion.target - motion.position) / deltaTime : motion.velocity));
+        if (motion.hasTarget) motion.velocity = (motion.target - motion.position) / deltaTime;
     }
-    for (const std::size_t index : _later) {
-        _bodies[index]->SetPosition(_motions[index].target);
-        _motions[index].body->SetLinearVelocity(ToBox2d(_motions[index].velocity));
-    }
+    for (const std::size_t index : _later) _bodies[index]->SetPosition(_motions[index].target);
     // The library calls a listener for every touching pair of every step, which costs a crowd dearly, and only a few
     // bodies ever listen.
     _state->world.SetContactListener(listens ? &_state->contacts : nullptr);
     _stepping = true;
 }
 
-// Counts the step and the processor time that this thread spent on it, the fetching too.
+// Counts the step and the processor time that this thread spent on it, the fetching too. The library's bodies are
+// written and read here rather than on the thread that aims them, since this one brings them in for the step anyway.
 void Physics::TakeStep(float deltaTime) {
     const double start = ThreadSeconds();
     FetchForStep();
     _state->world.Step(deltaTime, VelocityIterations, PositionIterations);
     _stepTally.seconds += ThreadSeconds() - start;
     ++_stepTally.steps;
+    for (std::size_t index = 0; index < _motions.size(); ++index) {
+        FetchAhead(index, ReadsLibraryBody);
+        Motion& motion = _motions[index];
+        motion.position = FromBox2d(motion.body->GetPosition());
+        motion.velocity = motion.hasTarget ? Vec2{} : FromBox2d(motion.body->GetLinearVelocity());
+        motion.hasTarget = false;
+    }
 }
 
 // The library reaches its bodies, shapes and contacts through lists, one pointer after the other, and so waits for
 // each of them in turn; on a thread that slept since the last step, or after a frame's work, few are near. Asked for
 // here, in passes over the compact records that each need only what the one before brought, they arrive together.
-// Only reads, and no record's place depends on it, so a step comes out the same.
+// Besides the speeds that the bodies set out with, it only reads, and no record's place depends on it, so a step comes
+// out the same.
 void Physics::FetchForStep() {
     for (const Motion& motion : _motions)
         if (motion.body) FetchLines(motion.body, sizeof(b2Body));
     for (std::size_t index = 0; index < _motions.size(); ++index) {
-        const b2Body* body = _motions[index].body;
+        b2Body* body = _motions[index].body;
         _contactsAhead[index] = body ? body->GetContactList() : nullptr;
         if (!body) continue;
+        body->SetLinearVelocity(ToBox2d(_motions[index].velocity));
         if (const b2Fixture* fixture = body->GetFixtureList()) FetchLines(fixture, sizeof(b2Fixture));
         __builtin_prefetch(_contactsAhead[index]);
     }
@@ -370,13 +376,6 @@ void Physics::FetchForStep() {
 void Physics::EndStep() {
     _stepping = false;
     if (_stepper) _stepper->Wait();
-    for (std::size_t index = 0; index < _motions.size(); ++index) {
-        FetchAhead(index, ReadsLibraryBody);
-        Motion& motion = _motions[index];
-        motion.position = FromBox2d(motion.body->GetPosition());
-        motion.velocity = motion.hasTarget ? Vec2{} : FromBox2d(motion.body->GetLinearVelocity());
-        motion.hasTarget = false;
-    }
     _state->contacts.Report();
 }
 

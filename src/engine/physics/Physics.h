@@ -109,14 +109,14 @@ private:
         Node* node = nullptr;
         Vec2 before;   ///< Where the last step set out from,
         Vec2 position; ///< and where it left the body.
-        Vec2 velocity;
+        Vec2 velocity; ///< From the aiming to the step's end, the speed that the step sets out with.
         Vec2 target; ///< Where the next step takes it, when `hasTarget`.
         bool hasTarget = false;
         Affine seen; ///< The node's pose when last looked at: a difference is somebody else's doing.
     };
 
     void BeginStep(float deltaTime);
-    /// Takes the library's step on the calling thread, whichever it is.
+    /// Takes the library's step on the calling thread, whichever it is, and notes where it left the bodies.
     void TakeStep(float deltaTime);
     /// Asks for the library's records that a step is about to read.
     void FetchForStep();
