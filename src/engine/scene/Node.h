@@ -172,6 +172,23 @@ public:
     /// The pose kept from the last read, or none when it must be worked out again. Unlike `LocalToWorld`, it writes
     /// nothing, so that it may be called on a crowd's nodes side by side.
     const Affine* KeptLocalToWorld() const { return _moved || !_activeInHierarchy ? nullptr : &_localToWorld; }
+    /// Ask ahead for what the calls that they name read, where a walk over a crowd's nodes, which lie all over memory,
+    /// is about to call them: `LocalToWorld`, with what working it out reads where it must; the pose and the `Tint`
+    /// once worked out; and the stamps of changes.
+    void PrefetchPose() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_localToWorld);
+        __builtin_prefetch(&_size);
+    }
+    void PrefetchLook() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_localToWorld);
+        __builtin_prefetch(&_tint);
+    }
+    void PrefetchStamps() const {
+        __builtin_prefetch(&_drawingChangedAt);
+        __builtin_prefetch(&_extentChangedAt);
+    }
     Vec2 WorldPosition() const { return LocalToWorld().origin; }
     /// Does nothing under a parent that is scaled to nothing.
     void SetWorldPosition(Vec2 position);

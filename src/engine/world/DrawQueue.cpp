@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
+#include "engine/world/SpriteRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,15 @@ namespace {
 constexpr std::size_t Ahead = 4;
 constexpr std::size_t PrefetchedItems = 4;
 constexpr std::size_t PrefetchedNodes = 2;
+
+/// Asks for every line of an object `bytes` long, wherever in its first line it begins. Most of what a camera draws is
+/// sprites, and all that a sprite renderer holds is read as it is culled and drawn: a drawable is fetched at its size.
+constexpr std::size_t DrawableBytes = sizeof(SpriteRenderer);
+void FetchWhole(const void* object, std::size_t bytes) {
+    const auto* first = static_cast<const char*>(object);
+    for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(first + at);
+    __builtin_prefetch(first + bytes - 1);
+}
 
 } // namespace
 
@@ -41,17 +51,16 @@ void DrawQueue::Collect(const Node& root, const Rect& view, BlindRoot blind) {
     for (std::size_t index = 0; index < steps.size(); ++index) {
         for (; !_scopes.empty() && _scopes.back().end == index; _scopes.pop_back()) inherited = _scopes.back().outside;
         if (_piece.end == index && index > 0) EndPiece(pass);
-        // What a step draws lies all over memory, and is fetched a few steps ahead.
+        // What a step draws lies all over memory, and is fetched a few steps ahead: the node's pose, with what working
+        // it out reads, and the drawable whole.
         if (index + Ahead < steps.size()) {
             const DrawnTree::Step& ahead = steps[index + Ahead];
-            __builtin_prefetch(ahead.node);
-            if (ahead.kind == DrawnTree::StepKind::Drawable) __builtin_prefetch(ahead.drawable);
-            // The root of a piece is asked for its stamps and its pose, which lie past its first line.
+            ahead.node->PrefetchPose();
+            if (ahead.kind == DrawnTree::StepKind::Drawable) FetchWhole(ahead.drawable, DrawableBytes);
+            // The root of a piece is asked for its stamps too.
             else if (ahead.kind == DrawnTree::StepKind::Node && ahead.span > 1 &&
-                     steps[index + Ahead + 1].kind == DrawnTree::StepKind::Group) {
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead.node) + 64);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead.node) + 128);
-            }
+                     steps[index + Ahead + 1].kind == DrawnTree::StepKind::Group)
+                ahead.node->PrefetchStamps();
         }
         const DrawnTree::Step& step = steps[index];
         switch (step.kind) {
@@ -212,14 +221,10 @@ void DrawQueue::Sort() {
 void DrawQueue::Draw(DrawList& list) {
     const std::size_t end = _items.size();
     for (std::size_t index = 0; index < end; ++index) {
-        // The drawables and their nodes lie all over memory: each drawable is fetched four items ahead, and its node,
-        // whose pose lies past its first line, two ahead.
-        if (index + PrefetchedItems < end) __builtin_prefetch(_items[index + PrefetchedItems].drawable);
-        if (index + PrefetchedNodes < end) {
-            const auto* node = reinterpret_cast<const char*>(_items[index + PrefetchedNodes].node);
-            __builtin_prefetch(node);
-            __builtin_prefetch(node + 64);
-        }
+        // The drawables and their nodes lie all over memory: each drawable is fetched four items ahead, and what is read
+        // of its node two ahead.
+        if (index + PrefetchedItems < end) FetchWhole(_items[index + PrefetchedItems].drawable, DrawableBytes);
+        if (index + PrefetchedNodes < end) _items[index + PrefetchedNodes].node->PrefetchLook();
         const Item& item = _items[index];
         item.step->drawnAt = static_cast<std::uint32_t>(index);
         const Node& node = *item.node;
