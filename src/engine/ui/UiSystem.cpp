@@ -24,8 +24,8 @@ bool ContinuesLayer(const Node& child) {
 
 void DrawOwn(DrawList& list, const Node& node, float alpha) {
     for (Behaviour* behaviour : node.Behaviours()) {
-        auto* drawable = dynamic_cast<Drawable*>(behaviour);
-        if (!drawable || !drawable->IsRunning()) continue;
+        if (behaviour->GetDrawRole() != DrawRole::Drawable || !behaviour->IsRunning()) continue;
+        auto* drawable = static_cast<Drawable*>(behaviour);
         list.SetTransform(node.LocalToWorld());
         drawable->Draw(list, node.Tint().WithAlpha(node.Tint().a * alpha));
     }
