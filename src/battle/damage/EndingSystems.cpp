@@ -6,6 +6,7 @@
 #include "combat/components/Runes.h"
 #include "combat/components/Stats.h"
 #include "combat/views/IViewSpawner.h"
+#include "engine/ecs/LookAhead.h"
 
 #include <algorithm>
 
@@ -19,6 +20,8 @@ constexpr float RevivalInvulnerabilitySeconds = 3;
 
 } // namespace
 
+void DeathSystem::OnAwake() { _ending.reserve(MaxReleasesPerFrame); }
+
 void DeathSystem::OnUpdate(float deltaTime) {
     for (auto [entity, life] : _timed) {
         life.countdown = std::max(life.countdown - deltaTime, 0.f);
@@ -28,8 +31,23 @@ void DeathSystem::OnUpdate(float deltaTime) {
         fall.seconds -= deltaTime;
         if (fall.seconds <= 0) _world.Add<IsDestroyedComponent>(entity);
     }
+    ReleaseDestroyed();
+}
+
+// An ending entity's record of its view, and the view itself, lie far apart in memory, each reached from the one
+// before: the entities are gathered first, so that these can be asked for a few entities ahead. One that a release
+// before it took along is skipped, as the filter would skip it.
+void DeathSystem::ReleaseDestroyed() {
+    _ending.clear();
+    for (auto [entity] : _destroyed) _ending.push_back(entity);
+    const auto fetchTable = Ahead<8>([this](Entity next) { _world.PrefetchFind<ReleaseComponent>(next); });
+    const auto fetchRecord = Ahead<4>([this](Entity next) { PrefetchComponents<ReleaseComponent>(_world, next); });
+    const auto fetchView = Ahead<2>([this](Entity next) {
+        if (const auto* release = _world.Find<ReleaseComponent>(next)) __builtin_prefetch(release->releasableRef);
+    });
     int released = 0;
-    for (auto [entity] : _destroyed) {
+    for (const Entity entity : LookAhead(_ending, fetchTable, fetchRecord, fetchView)) {
+        if (!_world.Has<IsDestroyedComponent>(entity)) continue;
         ReleaseEntity(_world, entity);
         if (++released == MaxReleasesPerFrame) return;
     }

@@ -6,6 +6,8 @@
 #include "combat/components/RevivalSource.h"
 #include "engine/ecs/System.h"
 
+#include <vector>
+
 namespace vg {
 
 class IDeathHandler;
@@ -15,9 +17,13 @@ class Random;
 class DeathSystem final : public System {
 public:
     using System::System;
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
 private:
+    void ReleaseDestroyed();
+
+    std::vector<Entity> _ending; ///< Kept from frame to frame, so that the usual frame needs no memory.
     Filter<TimedDeathComponent> _timed{_world, Without<IsDeadTagComponent, IsDestroyedComponent>};
     Filter<DeathFallComponent> _falling{_world, With<IsDeadTagComponent>, Without<IsDestroyedComponent>};
     Filter<> _destroyed{_world, With<IsDestroyedComponent>};
