@@ -28,7 +28,6 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
     if (_shots.size() > _foundCounts.size()) {
         _foundCounts.resize(_shots.size());
         _found.resize(_shots.size() * MaxHits);
-        _blows.resize(_shots.size());
         _hitting.reserve(_shots.size());
     }
 
@@ -43,20 +42,25 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
     for (std::size_t index = 0; index < _shots.size(); ++index)
         if (_foundCounts[index] > 0) _hitting.push_back(index);
 
-    // The bullets lie all over memory: each is asked for a few hits ahead of its turn.
+    // The bullets lie all over memory: each is asked for a few hits ahead of its turn, and where its parts are kept a
+    // few more ahead.
+    const auto findBullet = Ahead<8>([this](std::size_t next) { PrefetchBlow(_shots[next].bullet); });
     const auto fetchBullet = Ahead<4>([this](std::size_t next) {
-        PrefetchComponents<BulletCollisionComponent, BulletComponent>(_world, _shots[next].bullet);
+        PrefetchComponents<BulletCollisionComponent, BulletComponent, BulletVelocityComponent,
+                           BulletKnockbackComponent, BulletRangeComponent>(_world, _shots[next].bullet);
     });
-    for (std::size_t index : LookAhead(_hitting, fetchBullet)) {
+    for (std::size_t index : LookAhead(_hitting, findBullet, fetchBullet)) {
         const Shot& shot = _shots[index];
         // Met in both filters, and it ended in the first.
         if (_world.Has<IsDestroyedComponent>(shot.bullet)) continue;
         const std::span<const Found> found(&_found[index * MaxHits], _foundCounts[index]);
+        // Nothing that an earlier bullet's hits change is read here: the blow is what the bullet carried at the start.
+        const Blow blow = BlowOf(shot.bullet);
         // Chaining comes first: the bullet ends, and lives on in the next link.
         if (!shot.pierce || CanStillChain(*shot.chain))
-            OnRegularBulletUpdate(shot.bullet, _blows[index], found);
+            OnRegularBulletUpdate(shot.bullet, blow, found);
         else
-            OnPierceBulletUpdate(shot.bullet, *shot.pierce, _blows[index], found);
+            OnPierceBulletUpdate(shot.bullet, *shot.pierce, blow, found);
     }
 }
 
@@ -87,7 +91,15 @@ void ProjectileSmartHitSystem::Trace(std::size_t index, std::span<RayHit> rays) 
         found[count++] = {target, hit.point, &hit == &hits.front(), _world.Has<PlayerTagComponent>(target)};
     }
     _foundCounts[index] = static_cast<std::uint8_t>(count);
-    if (count > 0) _blows[index] = BlowOf(shot.bullet);
+}
+
+void ProjectileSmartHitSystem::PrefetchBlow(Entity bullet) const {
+    _world.PrefetchFind<IsDestroyedComponent>(bullet);
+    _world.PrefetchFind<BulletCollisionComponent>(bullet);
+    _world.PrefetchFind<BulletComponent>(bullet);
+    _world.PrefetchFind<BulletVelocityComponent>(bullet);
+    _world.PrefetchFind<BulletKnockbackComponent>(bullet);
+    _world.PrefetchFind<BulletRangeComponent>(bullet);
 }
 
 // A bullet's hits in one update all carry the damage that it had at the start: a piercing one weakens after them.

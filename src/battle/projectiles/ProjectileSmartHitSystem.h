@@ -70,6 +70,8 @@ private:
     bool Hit(Entity bullet, const Blow& blow, std::span<const Found> found);
     std::span<const RayHit> CastRays(const Shot& shot, std::size_t maxMainHits, std::span<RayHit> buffer) const;
     [[nodiscard]] Blow BlowOf(Entity bullet) const;
+    /// Fetches where the parts of the bullet that its blow reads are kept.
+    void PrefetchBlow(Entity bullet) const;
     void PublishHit(Entity bullet, const Blow& blow, const Found& found);
 
     Deps _deps;
@@ -83,7 +85,6 @@ private:
     std::vector<Shot> _shots;
     std::vector<Found> _found; ///< `MaxHits` places for each shot.
     std::vector<std::uint8_t> _foundCounts;
-    std::vector<Blow> _blows;          ///< For each shot that found anything.
     std::vector<std::size_t> _hitting; ///< The shots that found anything, in order.
 };
 
