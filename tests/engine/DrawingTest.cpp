@@ -248,6 +248,48 @@ TEST(Atlas, ALargePictureIsRasterisedOffTheFrameWhileASmallerOneStandsIn) {
     EXPECT_EQ(pixelsWide(atlas.RegionOf(large, 4)), 800);
 }
 
+TEST(Atlas, LargePicturesAreRasterisedOneAtATimeAndOutliveTheAtlasStartingOver) {
+    Scheduler scheduler;
+    Atlas atlas(&scheduler);
+    const auto square = [](int index) {
+        return Sprite{.name = "test/square",
+                      .size = {400, 400},
+                      .source = R"(<svg viewBox="0 0 400 400"><rect width="400" height="400"/></svg>)",
+                      .index = index};
+    };
+    const auto pixelsWide = [&](const Sprite& sprite) {
+        const AtlasRegion region = atlas.RegionOf(sprite, 1);
+        return RoundToInt(std::fabs(region.uv.max.x - region.uv.min.x) * Atlas::PageSize);
+    };
+    // Each frame asks for every picture that it draws.
+    const auto frame = [&](std::initializer_list<const Sprite*> sprites) {
+        std::vector<int> widths;
+        for (const Sprite* sprite : sprites) widths.push_back(pixelsWide(*sprite));
+        atlas.ForgetUnwantedPictures();
+        scheduler.Step();
+        return widths;
+    };
+    const Sprite first = square(0);
+    const Sprite second = square(1);
+    EXPECT_THAT(frame({&first, &second}), ElementsAre(100, 100));
+    EXPECT_THAT(frame({&first, &second}), ElementsAre(400, 100));
+    EXPECT_THAT(frame({&first, &second}), ElementsAre(400, 400));
+
+    // The new pages take the picture that was being rasterised for the old ones, if their first frame asks for it.
+    const Sprite third = square(2);
+    const Sprite fourth = square(3);
+    EXPECT_EQ(pixelsWide(third), 100);
+    scheduler.Step();
+    atlas.StartOver();
+    EXPECT_THAT(frame({&third}), ElementsAre(400));
+    EXPECT_EQ(pixelsWide(fourth), 100);
+    scheduler.Step();
+    atlas.StartOver();
+    EXPECT_THAT(frame({&third}), ElementsAre(100));
+    EXPECT_THAT(frame({&fourth}), ElementsAre(100));
+    EXPECT_THAT(frame({&fourth}), ElementsAre(400));
+}
+
 TEST_F(Drawing, APictureSeenOnlyInPassingIsStretchedPastItsSharpest) {
     AddAsset("art/test/passing.svg", R"(<svg viewBox="0 0 100 100" data-sharpest="1"><rect width="100"/></svg>)");
     const Sprite& passing = *Get<SpriteLibrary>().Get("test/passing");

@@ -28,6 +28,9 @@ constexpr float HalfPageSide = HalfPage - 4;
 /// The room for new pixels kept from one frame to the next: a few glyphs and small pictures.
 constexpr std::size_t KeptUploadPixels = 512 * 512;
 
+/// The large pictures rasterised off the frame at once.
+constexpr std::ptrdiff_t MostJobs = 1;
+
 /// Shelves are whole multiples of this many pixels high.
 constexpr int ShelfStep = 8;
 
@@ -107,9 +110,19 @@ void Atlas::RecycleIfFull() {
 void Atlas::StartOver() {
     const bool allowsStandIns = _allowsStandIns;
     const int generation = _generation + 1;
+    // The pictures rasterised off the frame that were not placed yet are kept for the new pages, which mostly want
+    // many of them again. Those that the pages before kept as well go.
+    std::vector<Job> jobs = std::move(_jobs);
+    std::erase_if(jobs, [](const Job& job) { return job.kept; });
+    for (Job& job : jobs) job.kept = true;
     *this = Atlas(_background);
     _allowsStandIns = allowsStandIns;
     _generation = generation;
+    _jobs = std::move(jobs);
+}
+
+void Atlas::ForgetUnwantedPictures() {
+    std::erase_if(_jobs, [](const Job& job) { return job.kept; });
 }
 
 std::span<const Atlas::Upload> Atlas::TakeUploads() {
@@ -173,12 +186,16 @@ std::optional<AtlasRegion> Atlas::TakeRasterised(const Sprite& sprite, int level
     }
 
     if (job == _jobs.end()) {
+        // Each picture is rasterised into memory of its own and then copied: many at once add up. The rest wait.
+        if (std::ranges::count_if(_jobs, [](const Job& job) { return job.bitmap.IsPending(); }) >= MostJobs)
+            return *standIn;
         const int width = WidthAt(sprite, level);
         _jobs.push_back({sprite.index, level, _background->RunInBackground([svg = std::string(sprite.source), width] {
                              return std::make_shared<const Bitmap>(Bitmap::FromSvg(svg, width));
                          })});
         return *standIn;
     }
+    job->kept = false;
     if (job->bitmap.IsPending()) return *standIn;
     const Future<std::shared_ptr<const Bitmap>> bitmap = std::move(job->bitmap);
     _jobs.erase(job);

@@ -58,6 +58,9 @@ public:
     void RecycleIfFull();
     /// Forgets every picture, so that the pages refill with what is drawn from now on.
     void StartOver();
+    /// Call once a frame has asked for all that it draws. The pictures that were being rasterised as the atlas started
+    /// over, and that nothing asked for since, go.
+    void ForgetUnwantedPictures();
     /// Changes whenever the atlas starts over, when the pictures of the pages before are gone.
     int Generation() const { return _generation; }
 
@@ -88,6 +91,8 @@ private:
         int sprite = 0;
         int level = 0;
         Future<std::shared_ptr<const Bitmap>> bitmap;
+        /// Asked for by the pages before the atlas last started over, and not yet by these.
+        bool kept = false;
     };
 
     static int LevelOf(float scale);

@@ -63,6 +63,7 @@ const DrawData& Renderer::Prepare(GraphicsDevice& device) {
         device.DrawToTexture(data, *camera->Texture(), camera->Background());
     }
     const DrawData& data = ComposeScreen();
+    _atlas.ForgetUnwantedPictures();
     device.Sync(_atlas);
     return data;
 }
