@@ -178,8 +178,11 @@ TEST_F(SceneTest, ReparentingKeepsTheLocalOrTheWorldPose) {
     EXPECT_NEAR(node.Scale().y, 2, 1e-4f);
 }
 
+// From the anchors, the pivot and the parent's rectangle as they stand, and nothing kept.
 Affine WorldPoseFromScratch(const Node& node) {
-    const Affine local = Affine::FromPose(node.LocalPosition(), node.Rotation(), node.Scale());
+    const Rect parentRect = node.Parent() ? node.Parent()->LocalRect() : Rect{};
+    const Vec2 anchor = parentRect.PointAt(node.AnchorMin() + (node.AnchorMax() - node.AnchorMin()) * node.Pivot());
+    const Affine local = Affine::FromPose(anchor + node.Position(), node.Rotation(), node.Scale());
     return node.Parent() ? WorldPoseFromScratch(*node.Parent()) * local : local;
 }
 
@@ -225,17 +228,18 @@ TEST_F(SceneTest, SleepingNodesKnowWhereTheyAreWhenMovedWokenOrReparented) {
     ExpectWhereItIs(leaf);
 }
 
-// Any mix of moves, naps and new parents, each followed by a look at one node, so that stale poses get a chance to
-// be trusted.
-TEST_F(SceneTest, EveryNodeKnowsWhereItIsAfterAnyMixOfMovesNapsAndNewParents) {
+// Any mix of moves, new rectangles, naps and new parents, each followed by a look at one node, so that stale poses get
+// a chance to be trusted.
+TEST_F(SceneTest, EveryNodeKnowsWhereItIsAfterAnyMixOfMovesResizesNapsAndNewParents) {
     std::vector<Node*> nodes{&root};
     for (int i = 0; i < 12; ++i) nodes.push_back(&nodes[i / 2]->CreateChild(std::to_string(i)));
     std::mt19937 random(7);
     const auto pick = [&](std::size_t from) { return nodes[from + random() % (nodes.size() - from)]; };
     const auto number = [&] { return static_cast<float>(random() % 200) / 20 - 5; };
+    const auto fraction = [&] { return static_cast<float>(random() % 5) / 4; };
     for (int step = 0; step < 4000; ++step) {
         Node& node = *pick(1);
-        switch (random() % 6) {
+        switch (random() % 9) {
         case 0: node.SetPosition({number(), number()}); break;
         case 1: node.SetRotation(number() * 30); break;
         case 2: node.SetScale(1 + number() / 10); break;
@@ -243,6 +247,13 @@ TEST_F(SceneTest, EveryNodeKnowsWhereItIsAfterAnyMixOfMovesNapsAndNewParents) {
         case 4:
             if (Node& parent = *pick(0); !parent.IsInside(node)) node.SetParent(parent);
             break;
+        case 5: node.SetPivot({fraction(), fraction()}); break;
+        case 6: node.SetSizeDelta({number() + 5, number() + 5}); break;
+        case 7: {
+            const Vec2 min{fraction(), fraction()};
+            node.SetAnchors(min, min + Vec2{fraction(), fraction()} * (Vec2{1, 1} - min));
+            break;
+        }
         default: break;
         }
         ExpectWhereItIs(*pick(0));

@@ -151,7 +151,9 @@ Node::Node(Scene& scene, Node* parent, std::string name, bool active)
       _extentChangedAt(_drawingChangedAt),
       _parent(parent),
       _scene(&scene),
-      _name(std::move(name)) {}
+      _name(std::move(name)) {
+    RefreshAnchorPoint();
+}
 
 Node::~Node() {
     // Behaviours before children, since they may hold references to them.
@@ -202,6 +204,7 @@ void Node::SetParent(Node& parent, KeepPose keep) {
 
     const Affine world = LocalToWorld();
     Node& oldParent = *std::exchange(_parent, &parent);
+    RefreshAnchorPoint();
     std::erase(oldParent._children, this);
     parent._children.push_back(this);
     parent.ReserveActiveChildren();
@@ -358,7 +361,7 @@ void Node::NoteMoveInParent() {
 // entities alone may move their parts and change their pictures side by side, and all climb to the same ancestors:
 // the stamps are written as atomics, and the climbs are over before anyone reads them.
 void Node::StampExtent(Node* from) const {
-    const std::uint64_t pass = _scene->GetStage().DrawingPass();
+    const std::uint64_t pass = from->_scene->GetStage().DrawingPass();
     for (Node* node = from; node; node = node->_parent) {
         std::atomic_ref<std::uint64_t> stamp(node->_extentChangedAt);
         if (stamp.load(std::memory_order_relaxed) == pass) return;
@@ -407,14 +410,17 @@ void Node::SetAnchors(Vec2 min, Vec2 max) {
     if (min == _anchorMin && max == _anchorMax) return;
     _anchorMin = min;
     _anchorMax = max;
+    RefreshAnchorPoint();
     MarkMoved();
     NoteExtentChange();
     RefreshSize();
 }
 
-// The pivot places the node's rectangle too, which its drawables may fill.
+// The pivot places the node's rectangle too, which its drawables may fill, and the children's anchors in it.
 void Node::SetPivot(Vec2 pivot) {
     if (std::exchange(_pivot, pivot) == pivot) return;
+    RefreshAnchorPoint();
+    for (Node* child : _children) child->RefreshAnchorPoint();
     MarkMoved();
     NoteExtentChange();
 }
@@ -429,13 +435,14 @@ void Node::SetOffsets(Vec2 min, Vec2 max) {
     SetSizeDelta(max - min);
 }
 
-Vec2 Node::AnchorPoint() const { return ParentRect().PointAt(_anchorMin + (_anchorMax - _anchorMin) * _pivot); }
+void Node::RefreshAnchorPoint() { _anchorPoint = ParentRect().PointAt(_anchorMin + (_anchorMax - _anchorMin) * _pivot); }
 
 void Node::RefreshSize() {
     const Vec2 size = AnchorSpan() + _sizeDelta;
     if (std::exchange(_size, size) == size) return;
     NoteExtentChange();
     for (std::size_t i = 0; i < _children.size(); ++i) {
+        _children[i]->RefreshAnchorPoint();
         _children[i]->MarkMoved();
         _children[i]->RefreshSize();
     }

@@ -178,7 +178,6 @@ public:
     void PrefetchPose() const {
         __builtin_prefetch(this);
         __builtin_prefetch(&_localToWorld);
-        __builtin_prefetch(&_size);
     }
     void PrefetchLook() const {
         __builtin_prefetch(this);
@@ -260,7 +259,8 @@ private:
     void NoteMoveInParent();
     void StampExtent(Node* from) const;
     Rect ParentRect() const { return _parent ? _parent->LocalRect() : Rect{}; }
-    Vec2 AnchorPoint() const;
+    Vec2 AnchorPoint() const { return _anchorPoint; }
+    void RefreshAnchorPoint();
     Vec2 AnchorSpan() const { return ParentRect().Size() * (_anchorMax - _anchorMin); }
     void RefreshSize();
     void MarkMoved();
@@ -274,18 +274,23 @@ private:
     mutable bool _activeChildrenStale = false;
     float _alpha = 1;
     mutable SmallVector<Node*, 4> _activeChildren;
+    // What drawing reads besides.
     std::uint64_t _drawingMask = 0;
     std::uint64_t _drawingChangedAt;
     std::uint64_t _extentChangedAt;
     std::vector<Behaviour*> _behaviours; // Owned.
-    std::vector<Node*> _children;        // Owned.
-    mutable Affine _localToWorld;
     Color _tint;
+    // All that working out the transform reads and writes, on a line of its own: a crowd's nodes move every frame.
+    mutable Affine _localToWorld;
     Node* _parent;
-
     Vec2 _position;
     float _rotation = 0;
     Vec2 _scale{1, 1};
+    /// Where the anchors place the pivot in the parent's rectangle. It changes only with the anchors, the pivots and
+    /// the parent's size, which are seldom set.
+    Vec2 _anchorPoint;
+
+    std::vector<Node*> _children; // Owned.
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
     Vec2 _pivot{0.5f, 0.5f};
