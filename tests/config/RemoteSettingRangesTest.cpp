@@ -57,17 +57,15 @@ int SumOverFetchedSections(LogCapture& log, const std::function<int(const Sectio
 // The features' own sections are walked by the app's tests.
 TEST(RemoteSettingRanges, ExtremeNumbersAndHugeListsAreRefusedByName) {
     LogCapture log;
-    EXPECT_GT(SumOverFetchedSections(log, [&](const SectionUnderTest& section) {
-                  return ExpectOutOfRangeRefused(section, log);
-              }),
+    EXPECT_GT(SumOverFetchedSections(
+                  log, [&](const SectionUnderTest& section) { return ExpectOutOfRangeRefused(section, log); }),
               200);
 }
 
 TEST(RemoteSettingRanges, NullsGapsAndValuesOfTheWrongKindAreRefusedByName) {
     LogCapture log;
-    EXPECT_GT(SumOverFetchedSections(log, [&](const SectionUnderTest& section) {
-                  return ExpectGapsAndWrongKindsRefused(section, log);
-              }),
+    EXPECT_GT(SumOverFetchedSections(
+                  log, [&](const SectionUnderTest& section) { return ExpectGapsAndWrongKindsRefused(section, log); }),
               200);
 }
 

@@ -184,16 +184,11 @@ TEST_F(Texts, ShippedTextsNameTheGameAndTheHeroAsTheirLanguageDoes) {
         const char* code;
         const char* game;
         const char* boltShards;
-    } cases[] = {{"en", "Veilgate", "Bolt shards"},
-                 {"de", "Veilgate", "Bolt-Splitter"},
-                 {"es", "Veilgate", "Fragmentos de Bolt"},
-                 {"fr", "Veilgate", "Éclats de Bolt"},
-                 {"pt", "Veilgate", "Fragmentos de Bolt"},
-                 {"tr", "Veilgate", "Bolt Parçaları"},
-                 {"ja", "ヴェイルゲート", "ボルトのかけら"},
-                 {"ko", "베일게이트", "볼트 조각"},
-                 {"zh-Hans", "帷幕之门", "博尔特碎片"},
-                 {"zh-Hant", "帷幕之門", "博爾特碎片"}};
+    } cases[] = {{"en", "Veilgate", "Bolt shards"},          {"de", "Veilgate", "Bolt-Splitter"},
+                 {"es", "Veilgate", "Fragmentos de Bolt"},   {"fr", "Veilgate", "Éclats de Bolt"},
+                 {"pt", "Veilgate", "Fragmentos de Bolt"},   {"tr", "Veilgate", "Bolt Parçaları"},
+                 {"ja", "ヴェイルゲート", "ボルトのかけら"}, {"ko", "베일게이트", "볼트 조각"},
+                 {"zh-Hans", "帷幕之门", "博尔特碎片"},      {"zh-Hant", "帷幕之門", "博爾特碎片"}};
     scope.Start();
     for (const auto& [code, game, boltShards] : cases) {
         Get<LocalizationService>().SetLocale(code);

@@ -27,9 +27,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace vg {
 namespace {
@@ -321,15 +321,15 @@ TEST_F(Persistence, AForgedListIsCutToItsRangeLoggedAndTheFileKeptAside) {
     constexpr auto Limit = static_cast<std::size_t>(ValueRanges::Holdings);
     std::vector<std::string> pieces;
     for (std::size_t i = 0; i <= Limit; ++i)
-        pieces.push_back(fmt::format(R"({{"ItemId":"eqp_pistol","ItemGuid":"forged-{}","Rarity":"Epic","Level":1}})", i));
+        pieces.push_back(
+            fmt::format(R"({{"ItemId":"eqp_pistol","ItemGuid":"forged-{}","Rarity":"Epic","Level":1}})", i));
     const std::string listener = R"("offers")";
     const struct {
         std::string file;
         std::string text;
         std::string place;
     } forged[] = {
-        {"equipment_data.json",
-         R"({"dataVersion":1,"items":[)" + fmt::format("{}", fmt::join(pieces, ",")) + "]}",
+        {"equipment_data.json", R"({"dataVersion":1,"items":[)" + fmt::format("{}", fmt::join(pieces, ",")) + "]}",
          "items: 100001 items are not from 0 to 100000"},
         {"iap_data.json",
          R"({"dataVersion":1,"pendingDeliveries":[{"productId":"p","transactionId":"t","listeners":[)" +

@@ -27,7 +27,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-
 #include <functional>
 #include <future>
 
@@ -613,8 +612,8 @@ TEST_F(Typesetting, AnOutlinedLineDrawsEveryOutlineUnderEveryFace) {
         float outlineAlpha;
     };
     const Case cases[]{
-        {U"2707", {10, 50}, 1, 1},          {U"2707", {70, 50}, 1, 1},         {U"2707", {10, 50}, 0.5f, 0.25f},
-        {U"2707", {10, 50}, 1, 0},          {U"2707", {10, 50}, 0, 1},         {U"1234567890123456789", {-40, 50}, 1, 1},
+        {U"2707", {10, 50}, 1, 1}, {U"2707", {70, 50}, 1, 1}, {U"2707", {10, 50}, 0.5f, 0.25f},
+        {U"2707", {10, 50}, 1, 0}, {U"2707", {10, 50}, 0, 1}, {U"1234567890123456789", {-40, 50}, 1, 1},
     };
     Atlas atlas;
     DrawList line(atlas);

@@ -350,9 +350,8 @@ TEST_F(PvpArenaServiceTest, TheServerCountsThePowersOfTheSaveItself) {
         return own == rows.end() ? std::int64_t{-1} : own->power;
     };
     EXPECT_EQ(ownRowPower(), lineupPower);
-    const auto powers = Get<ArenaFightReferee>().PowersOf([&](std::string_view key) {
-        return Get<LocalGameServer>().SavedObject(League().GetOwnUserId(), key);
-    });
+    const auto powers = Get<ArenaFightReferee>().PowersOf(
+        [&](std::string_view key) { return Get<LocalGameServer>().SavedObject(League().GetOwnUserId(), key); });
     ASSERT_TRUE(powers);
     EXPECT_EQ(powers->combat, combatPower);
     EXPECT_EQ(powers->lineup, lineupPower);

@@ -259,9 +259,9 @@ TEST_F(SharedPopupsTest, LinksWithAnAddressOpenIt) {
     TapOn("supportButton");
     TapOn("communityButton");
     EXPECT_EQ(host.OpenedLinks(), (std::vector<std::string>{"https://example.com/privacy",
-                                        "mailto:help@example.com?subject=Support%20Request"
-                                        "&body=User%20ID%3A%20ab-12%0AVersion%3A%201.0-7%0A%0A",
-                                        "https://example.com/community"}));
+                                                            "mailto:help@example.com?subject=Support%20Request"
+                                                            "&body=User%20ID%3A%20ab-12%0AVersion%3A%201.0-7%0A%0A",
+                                                            "https://example.com/community"}));
 }
 
 TEST_F(SharedPopupsTest, TheLanguageChangesOnlyOnceConfirmed) {

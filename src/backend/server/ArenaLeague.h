@@ -74,7 +74,8 @@ struct ArenaSeatRecord {
 };
 BOOST_DESCRIBE_STRUCT(ArenaSeatRecord, (),
                       (weekTs, league, bracket, seatedAt, score, refreshes, decayedBy, seatReported, daysSettled,
-                       driftedUntil, ticketDayEnds, attacksToday, redrawDay, redrawsSinceTicket, candidates, bots, runs, defenses))
+                       driftedUntil, ticketDayEnds, attacksToday, redrawDay, redrawsSinceTicket, candidates, bots, runs,
+                       defenses))
 
 struct ArenaPlayerRecord {
     std::string userId;

@@ -64,16 +64,14 @@ LocalGameServer::LocalGameServer(Deps deps)
       _file(deps.folder.PathOf("server/accounts.json")),
       _mailbox(deps.folder.PathOf("server/mail.json"), deps.clock, _ids),
       _rushArena(std::make_unique<RushArenaServer>(
-          RushArenaServer::Deps{deps.clock, _ids, _mailbox,
-                                [this](const std::string& userId) { return UsernameOf(userId); },
-                                deps.remote.rushArenaConfig,
-                                [this](const std::string& userId) {
-                                    const auto powers = PowersOf(userId);
-                                    return powers ? powers->combat : 0;
-                                },
-                                [this](std::string_view userId, std::string_view key) {
-                                    return SavedObject(userId, key);
-                                }},
+          RushArenaServer::Deps{
+              deps.clock, _ids, _mailbox, [this](const std::string& userId) { return UsernameOf(userId); },
+              deps.remote.rushArenaConfig,
+              [this](const std::string& userId) {
+                  const auto powers = PowersOf(userId);
+                  return powers ? powers->combat : 0;
+              },
+              [this](std::string_view userId, std::string_view key) { return SavedObject(userId, key); }},
           deps.folder.PathOf("server/rush_arena.json"))) {
     RunLogged("CLOUD_SERVER", [this] {
         _file.Read(

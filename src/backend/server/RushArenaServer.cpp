@@ -205,7 +205,8 @@ std::string RushArenaServer::FindUnpaidEntry(const std::string& userId, const st
     const int entries = RushArenaDataRepo::TicketsPerDay +
                         std::clamp(race.rewardedAdsWatched, 0, RushArenaDataRepo::AdTicketsPerDay) + paid;
     const auto& costs = _deps.race.challengeGemCosts;
-    const int price = costs.empty() ? 0 : costs[std::min<std::size_t>(static_cast<std::size_t>(paid), costs.size() - 1)];
+    const int price =
+        costs.empty() ? 0 : costs[std::min<std::size_t>(static_cast<std::size_t>(paid), costs.size() - 1)];
     const std::int64_t gems = SavedRecord<InventoryData>(saved, "inventory").value_or(InventoryData{}).gems;
     const bool canBuyOne = price > 0 && gems >= price;
     const auto tally = std::ranges::find(_stored.tallies, userId, &Tally::userId);

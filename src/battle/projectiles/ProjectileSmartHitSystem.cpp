@@ -46,8 +46,8 @@ void ProjectileSmartHitSystem::OnUpdate(float) {
     // few more ahead.
     const auto findBullet = Ahead<8>([this](std::size_t next) { PrefetchBlow(_shots[next].bullet); });
     const auto fetchBullet = Ahead<4>([this](std::size_t next) {
-        PrefetchComponents<BulletCollisionComponent, BulletComponent, BulletVelocityComponent,
-                           BulletKnockbackComponent, BulletRangeComponent>(_world, _shots[next].bullet);
+        PrefetchComponents<BulletCollisionComponent, BulletComponent, BulletVelocityComponent, BulletKnockbackComponent,
+                           BulletRangeComponent>(_world, _shots[next].bullet);
     });
     for (std::size_t index : LookAhead(_hitting, findBullet, fetchBullet)) {
         const Shot& shot = _shots[index];

@@ -21,7 +21,8 @@ void EquipmentDataRepo::MendDamage() {
                                                  if (first.IsEquipped && copy.ItemId == first.ItemId)
                                                      copy.IsEquipped = false;
                                              });
-    if (copies > 0) GameLogger::LogWarning("DATA", "[EquipmentData] Gave {} pieces whose guid another held a new one", copies);
+    if (copies > 0)
+        GameLogger::LogWarning("DATA", "[EquipmentData] Gave {} pieces whose guid another held a new one", copies);
 }
 
 std::string EquipmentDataRepo::AddItem(std::string itemId, EquipmentRarity rarity, int level) {

@@ -19,15 +19,16 @@ bool IsPrimalSlot(int index) { return index >= 0 && index < std::ssize(PrimalSlo
 
 void RuneDataRepo::MendDamage() {
     // A copy of a worn rune doesn't sit in the slot that the rune holds.
-    const std::size_t copies =
-        RenewRepeated(_runtimeData.items, &RuneItemData::RuneGuid, [this](RuneItemData& copy, const RuneItemData& first) {
+    const std::size_t copies = RenewRepeated(
+        _runtimeData.items, &RuneItemData::RuneGuid, [this](RuneItemData& copy, const RuneItemData& first) {
             copy.RuneGuid = _deps.guids.NewGuid();
             if (first.IsEquipped && copy.RuneId == first.RuneId && copy.EquippedSlotIndex == first.EquippedSlotIndex) {
                 copy.IsEquipped = false;
                 copy.EquippedSlotIndex = RuneItemData::NoSlot;
             }
         });
-    if (copies > 0) GameLogger::LogWarning("DATA", "[RuneData] Gave {} runes whose guid another held a new one", copies);
+    if (copies > 0)
+        GameLogger::LogWarning("DATA", "[RuneData] Gave {} runes whose guid another held a new one", copies);
 }
 
 RuneDataRepo::RuneDataRepo(Deps deps, SaveSlot slot) : DataRepo(std::move(slot)), _deps(deps) {

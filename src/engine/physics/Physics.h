@@ -110,7 +110,7 @@ private:
         Vec2 before;   ///< Where the last step set out from,
         Vec2 position; ///< and where it left the body.
         Vec2 velocity; ///< From the aiming to the step's end, the speed that the step sets out with.
-        Vec2 target; ///< Where the next step takes it, when `hasTarget`.
+        Vec2 target;   ///< Where the next step takes it, when `hasTarget`.
         bool hasTarget = false;
         Affine seen; ///< The node's pose when last looked at: a difference is somebody else's doing.
     };

@@ -35,7 +35,6 @@ template <class T> void MakeRoom(std::vector<T>& items, std::size_t count) {
 Vec2 Lower(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
 Vec2 Upper(Vec2 a, Vec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
 
-
 } // namespace
 
 // The cells are as many as the crowd's spread needs, up to a bound: room for the bound, which a page takes only as far
@@ -138,9 +137,9 @@ void RayGrid::Gather(const b2Fixture& fixture) {
     if (!(layer & _layers)) return;
     for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
         const b2AABB& box = fixture.GetAABB(child);
-        const Gathered gathered{{FromBox2d(box.lowerBound), FromBox2d(box.upperBound)},
-                                {&fixture, reinterpret_cast<const b2FixtureProxy&>(box).proxyId, layer,
-                                 static_cast<std::uint16_t>(child)}};
+        const Gathered gathered{
+            {FromBox2d(box.lowerBound), FromBox2d(box.upperBound)},
+            {&fixture, reinterpret_cast<const b2FixtureProxy&>(box).proxyId, layer, static_cast<std::uint16_t>(child)}};
         const Vec2 size = gathered.box.upper - gathered.box.lower;
         (std::max(size.x, size.y) > 2 * CellSize ? _wide : _gathered).push_back(gathered);
     }
@@ -192,7 +191,8 @@ std::span<RayHit> RayGrid::Raycast(Vec2 origin, Vec2 direction, float distance, 
     // Most boxes near a ray miss it, each on a side of its own: all four sides are compared before the one turn.
     const auto consider = [&](std::size_t index) {
         const Box& box = _boxes[index];
-        if (!((box.upper.x >= lower.x) & (box.upper.y >= lower.y) & (box.lower.x <= upper.x) & (box.lower.y <= upper.y)))
+        if (!((box.upper.x >= lower.x) & (box.upper.y >= lower.y) & (box.lower.x <= upper.x) &
+              (box.lower.y <= upper.y)))
             return;
         const Piece& piece = _pieces[index];
         if (!(piece.layer & layers)) return;

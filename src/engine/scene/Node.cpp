@@ -435,7 +435,9 @@ void Node::SetOffsets(Vec2 min, Vec2 max) {
     SetSizeDelta(max - min);
 }
 
-void Node::RefreshAnchorPoint() { _anchorPoint = ParentRect().PointAt(_anchorMin + (_anchorMax - _anchorMin) * _pivot); }
+void Node::RefreshAnchorPoint() {
+    _anchorPoint = ParentRect().PointAt(_anchorMin + (_anchorMax - _anchorMin) * _pivot);
+}
 
 void Node::RefreshSize() {
     const Vec2 size = AnchorSpan() + _sizeDelta;

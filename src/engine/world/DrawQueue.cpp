@@ -221,8 +221,8 @@ void DrawQueue::Sort() {
 void DrawQueue::Draw(DrawList& list) {
     const std::size_t end = _items.size();
     for (std::size_t index = 0; index < end; ++index) {
-        // The drawables and their nodes lie all over memory: each drawable is fetched four items ahead, and what is read
-        // of its node two ahead.
+        // The drawables and their nodes lie all over memory: each drawable is fetched four items ahead, and what is
+        // read of its node two ahead.
         if (index + PrefetchedItems < end) FetchWhole(_items[index + PrefetchedItems].drawable, DrawableBytes);
         if (index + PrefetchedNodes < end) _items[index + PrefetchedNodes].node->PrefetchLook();
         const Item& item = _items[index];

@@ -1,9 +1,9 @@
 #include "liveops/tower/TreasureTowerGamePopup.h"
 
+#include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "config/visuals/TreasureTowerViewConfigSo.h"
 #include "core/messages/AudioMessages.h"
-#include "base/signals/Router.h"
 #include "core/text/Loc.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"

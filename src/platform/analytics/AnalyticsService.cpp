@@ -61,8 +61,8 @@ void AnalyticsService::Send(Text eventName, std::span<const AnalyticsParameter> 
         _sent.Add("energy_count", _deps.energy.GetData().currentEnergy);
         _sent.Add(parameters);
         if (_consented.value_or(false)) return _deps.backend.LogEvent(eventName, _sent.Parameters());
-        Deliver([this, name = std::string(eventName), values = AnalyticsParameters(_sent.Parameters().begin(),
-                                                                                  _sent.Parameters().end())] {
+        Deliver([this, name = std::string(eventName),
+                 values = AnalyticsParameters(_sent.Parameters().begin(), _sent.Parameters().end())] {
             _deps.backend.LogEvent(name, values);
         });
     } catch (const std::exception&) {

@@ -110,10 +110,9 @@ std::string ArenaFightReferee::FindUnlikeSave(const SavedObject& saved) {
     const auto uploaded = SavedRecord<PvpData>(saved, "pvp");
     const auto records = ReadStrengthRecords(saved);
     if (!uploaded || !records) return "a side of a save that lacks what it is made of";
-    const PvpDefence made =
-        MakePvpDefence({records->heroes, records->equipment, records->runes, records->evolution,
-                        records->lineup.lineupHeroIds},
-                       _deps.level.level.playerConfig);
+    const PvpDefence made = MakePvpDefence(
+        {records->heroes, records->equipment, records->runes, records->evolution, records->lineup.lineupHeroIds},
+        _deps.level.level.playerConfig);
     const PvpSnapshotSideDto& side = uploaded->snapshotSide;
     // Made by the same rules from the same records, an honest side is the same to the bit.
     if (side.loadout.baseDamage != made.side.loadout.baseDamage || side.loadout.baseHp != made.side.loadout.baseHp)
@@ -135,10 +134,10 @@ std::optional<IArenaReferee::Powers> ArenaFightReferee::PowersOf(const SavedObje
     const bool heroesUnlocked = player->heroFeatureUnlocked || player->level >= HeroUnlockProvider::UnlockLevel;
     const std::vector<HeroData>& owned = records->heroes.heroes;
     const auto selected = std::ranges::find_if(owned, &HeroData::selected);
-    const Loadout loadout = ReadLoadout({records->equipment, records->runes, records->evolution,
-                                         selected != owned.end() ? std::optional(*selected) : std::nullopt, owned,
-                                         heroesUnlocked},
-                                        _deps.tables);
+    const Loadout loadout =
+        ReadLoadout({records->equipment, records->runes, records->evolution,
+                     selected != owned.end() ? std::optional(*selected) : std::nullopt, owned, heroesUnlocked},
+                    _deps.tables);
     Loadout skills = loadout;
     if (!_deps.flags.equipmentEnabled) skills.gear.clear();
     return Powers{PlayerStatService::CombatPowerOf(loadout, skills, _deps.rules),

@@ -30,8 +30,8 @@ constexpr std::string_view DefaultHero = "hero_joe";
 } // namespace
 
 PvpCloudSaveSet::PvpCloudSaveSet(Deps deps)
-    : _repos{&deps.pvp,   &deps.lineup,   &deps.heroes,  &deps.equipment, &deps.runes,
-             &deps.evolution, &deps.player, &deps.profile, &deps.metadata, &deps.arena, &deps.inventory} {}
+    : _repos{&deps.pvp,    &deps.lineup,  &deps.heroes,   &deps.equipment, &deps.runes,    &deps.evolution,
+             &deps.player, &deps.profile, &deps.metadata, &deps.arena,     &deps.inventory} {}
 
 const std::vector<std::string>& PvpLineupService::GetLineup() const { return _deps.lineup.GetLineupHeroIds(); }
 

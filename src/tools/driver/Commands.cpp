@@ -98,8 +98,8 @@ void Expect(Driver& driver, const ScriptLine& line) {
     driver.Retry(Patience, [&] {
         const std::string text = ScreenReader::TextOf(driver.Reader().Find(line.Word(0)));
         const bool isTranslated = Loc::LocaleCode() != Loc::SourceLocaleCode;
-        const bool matches = !isTranslated ? StringUtils::Contains(text, wanted)
-                             : isInWords   ? !text.empty()
+        const bool matches = !isTranslated            ? StringUtils::Contains(text, wanted)
+                             : isInWords              ? !text.empty()
                              : digits(wanted).empty() ? StringUtils::Contains(text, wanted)
                                                       : StringUtils::Contains(digits(text), digits(wanted));
         if (!matches) throw Error("it says \"{}\"", text);

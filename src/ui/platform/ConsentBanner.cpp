@@ -95,7 +95,8 @@ Task<IConsentPlatform::Response> ConsentBanner::ShowFirstLayerAsync() {
 IConsentPlatform::Decisions ConsentBanner::StoredDecisions() const {
     Decisions decisions;
     if (!HasAnswer(_deps.settings)) return decisions;
-    for (const ConsentTarget& service : Services) decisions.push_back({service.purpose, _deps.settings.GetBool(service.key)});
+    for (const ConsentTarget& service : Services)
+        decisions.push_back({service.purpose, _deps.settings.GetBool(service.key)});
     return decisions;
 }
 
@@ -112,7 +113,8 @@ void ConsentBanner::Store(KeyValueSettings& settings, const Decisions& decisions
 }
 
 bool ConsentBanner::HasAnswer(const KeyValueSettings& settings) {
-    return std::ranges::all_of(Services, [&settings](const ConsentTarget& service) { return settings.HasKey(service.key); });
+    return std::ranges::all_of(Services,
+                               [&settings](const ConsentTarget& service) { return settings.HasKey(service.key); });
 }
 
 void ConsentBanner::AcceptAll(KeyValueSettings& settings) { Store(settings, AllAs(true)); }

@@ -1,8 +1,8 @@
 #include "meta/screens/equipment/EquipmentScreenController.h"
 
 #include "base/records/EnumNames.h"
-#include "config/tables/SheetDatabaseSo.h"
 #include "base/signals/Router.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/MenuMessages.h"
 #include "core/text/Loc.h"
 #include "data/loadout/EquipmentDataRepo.h"
@@ -135,7 +135,9 @@ ChunkedGrid::Group EquipmentScreenController::ScrollCells() const {
                           _deps.faces.Plain(_deps.visuals.GetScrollIcon(slot), EquipmentRarity::Normal), count,
                           Loc::Get(TextsOf(slot).scrollName), Loc::Get(TextsOf(slot).scrollUse), EquipmentScrollTap});
     }
-    return ChunkedGrid::GroupOf(std::move(stacks), [this](Node& cell, const Stack& stack) { BindStack(cell, stack); }, Loc::Get("Equipment/Scrolls"));
+    return ChunkedGrid::GroupOf(
+        std::move(stacks), [this](Node& cell, const Stack& stack) { BindStack(cell, stack); },
+        Loc::Get("Equipment/Scrolls"));
 }
 
 ChunkedGrid::Group EquipmentScreenController::MaterialCells() const {
@@ -149,7 +151,9 @@ ChunkedGrid::Group EquipmentScreenController::MaterialCells() const {
                           Loc::Format("Equipment/Material", ToDisplayName(rarity), ToDisplayName(slot)),
                           Loc::Get(TextsOf(slot).materialUse), EquipmentMaterialTap});
     }
-    return ChunkedGrid::GroupOf(std::move(stacks), [this](Node& cell, const Stack& stack) { BindStack(cell, stack); }, Loc::Get("Equipment/Materials"));
+    return ChunkedGrid::GroupOf(
+        std::move(stacks), [this](Node& cell, const Stack& stack) { BindStack(cell, stack); },
+        Loc::Get("Equipment/Materials"));
 }
 
 void EquipmentScreenController::BindStack(Node& cell, const Stack& stack) const {

@@ -44,7 +44,9 @@ void EquipmentMigrationService::NormalizeSlotLevels() {
             if (piece != keeper && _deps.service.TryLevelDown(piece->ItemGuid) == LevelDownResult::Success) ++resets;
     }
 
-    if (unworn > 0) GameLogger::LogWarning("EQUIPMENT", "[EquipmentMigration] Took off {} piece(s) worn in a slot beside another", unworn);
+    if (unworn > 0)
+        GameLogger::LogWarning("EQUIPMENT", "[EquipmentMigration] Took off {} piece(s) worn in a slot beside another",
+                               unworn);
     if (swaps > 0 || unworn > 0) _deps.equipment.Commit();
     GameLogger::Log("EQUIPMENT", "[EquipmentMigration] Normalized {} slot(s): {} swap(s), {} item(s) reset to Level 1.",
                     slots.size(), swaps, resets);
