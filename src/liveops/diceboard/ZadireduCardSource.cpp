@@ -9,14 +9,10 @@ namespace vg {
 template class EventCardSource<ZadireduLiveopsService, ZadireduBoardHandler>;
 
 ZadireduCardSource::ZadireduCardSource(Deps deps)
-    : EventCardSource({deps.feature,
-                       deps.clock,
-                       deps.board,
-                       deps.header,
-                       deps.tasks,
-                       {HeroCardPlace::BoardEvent, "GetHeroCards/BoardEvent", "GetHeroCards/RollTheDiceAndCollect",
-                        "diceboard/badge"},
-                       "GetHeroCards/BoardEventIsNotActive"}),
+    : EventCardSource(deps, deps.board,
+                      {HeroCardPlace::BoardEvent, "GetHeroCards/BoardEvent", "GetHeroCards/RollTheDiceAndCollect",
+                       "diceboard/badge"},
+                      "GetHeroCards/BoardEventIsNotActive"),
       _assets(deps.assets) {}
 
 std::optional<ShowGlobalInfoCommand> ZadireduCardSource::ScreenRefusal() const {

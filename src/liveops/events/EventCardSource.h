@@ -26,6 +26,10 @@ public:
         std::string_view notRunningKey;
     };
     explicit EventCardSource(Parts parts) : _parts(parts) {}
+    /// The parts from a source's own dependencies, which name the event, the clock, the header and the tasks alike.
+    template <class Deps>
+    EventCardSource(const Deps& deps, Factory<Screen> screen, HeroCardSourceInfo info, std::string_view notRunningKey)
+        : _parts{deps.feature, deps.clock, screen, deps.header, deps.tasks, info, notRunningKey} {}
 
     HeroCardSourceInfo Describe() const override { return _parts.info; }
     bool IsActive() const override { return _parts.feature.IsActive(); }

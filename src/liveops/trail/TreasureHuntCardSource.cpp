@@ -8,13 +8,9 @@ namespace vg {
 template class EventCardSource<TreasureHuntLiveopsService, TreasureHuntBoardHandler>;
 
 TreasureHuntCardSource::TreasureHuntCardSource(Deps deps)
-    : EventCardSource({deps.feature,
-                       deps.clock,
-                       deps.board,
-                       deps.header,
-                       deps.tasks,
-                       {HeroCardPlace::TrailEvent, "GetHeroCards/TrailEvent", "GetHeroCards/GoThroughTheTrailTo",
-                        "trail/default/badge"},
-                       "GetHeroCards/TrailEventIsNotActive"}) {}
+    : EventCardSource(deps, deps.board,
+                      {HeroCardPlace::TrailEvent, "GetHeroCards/TrailEvent", "GetHeroCards/GoThroughTheTrailTo",
+                       "trail/default/badge"},
+                      "GetHeroCards/TrailEventIsNotActive") {}
 
 } // namespace vg

@@ -8,14 +8,10 @@ namespace vg {
 template class EventCardSource<ItemWheelLiveopsService, ItemWheelHandler>;
 
 ItemWheelCardSource::ItemWheelCardSource(Deps deps)
-    : EventCardSource({deps.feature,
-                       deps.clock,
-                       deps.handler,
-                       deps.header,
-                       deps.tasks,
-                       {HeroCardPlace::HeroWheel, "GetHeroCards/HeroWheel", "GetHeroCards/SpinTheWheelForA",
-                        "icons/event_wheel_chip_hero"},
-                       "GetHeroCards/HeroWheelIsNotActive"}),
+    : EventCardSource(deps, deps.handler,
+                      {HeroCardPlace::HeroWheel, "GetHeroCards/HeroWheel", "GetHeroCards/SpinTheWheelForA",
+                       "icons/event_wheel_chip_hero"},
+                      "GetHeroCards/HeroWheelIsNotActive"),
       _feature(deps.feature) {}
 
 bool ItemWheelCardSource::IsActive() const { return _feature.IsHeroWheelOpenable(); }
