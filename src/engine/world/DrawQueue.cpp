@@ -158,15 +158,15 @@ void DrawQueue::Gather(const DrawnTree::Step& step, const Inheritance& inherited
         step.drawnAt = DrawnTree::NotDrawn;
         return;
     }
-    Item& item = _items.emplace_back(Item{.key = inherited.key,
-                                          .drawable = &drawable,
-                                          .node = step.node,
-                                          .alpha = inherited.alpha,
-                                          .mask = inherited.mask,
-                                          .step = &step,
-                                          .drawnAt = step.drawnAt,
-                                          .inSight = sight == Sight::Wholly && inherited.mask == NoMask});
-    item.key.sequence = static_cast<int>(_items.size()) - 1;
+    _keys.push_back(inherited.key);
+    _keys.back().sequence = static_cast<int>(_items.size());
+    _items.push_back({.drawable = &drawable,
+                      .node = step.node,
+                      .alpha = inherited.alpha,
+                      .mask = inherited.mask,
+                      .step = &step,
+                      .drawnAt = step.drawnAt,
+                      .inSight = sight == Sight::Wholly && inherited.mask == NoMask});
 }
 
 void DrawQueue::Flush(DrawList& list) {
@@ -178,16 +178,16 @@ void DrawQueue::Flush(DrawList& list) {
     std::erase_if(_trees, [](const KeptTree& kept) { return kept.tree->IsGone(); });
     _passTree = nullptr;
     _items.clear();
+    _keys.clear();
     _masks.clear();
     _groupCount = 0;
 }
 
 // From one frame to the next a pass draws mostly the same drawables in the same order: the crowd's members trade places
-// now and then as they pass each other, and a few come and go. So the items are laid out in the order of the last
-// frame, those drawn then put right by insertion, and those new since sorted apart and merged in. The keys order the
-// items wholly, so the outcome is the one that a sort from scratch gives.
+// now and then as they pass each other, and a few come and go. So the keys are laid out in the order of the last frame,
+// those drawn then put right by insertion, and those new since sorted apart and merged in. The keys order the items
+// wholly, so the outcome is the one that a sort from scratch gives. Only the keys move; each tells its item.
 void DrawQueue::Sort() {
-    const auto before = [](const Item& a, const Item& b) { return a.key < b.key; };
     const std::size_t count = _items.size();
     // A place past the last count is one that another pass left, and is no guide.
     const std::size_t unplaced = _lastDrawn;
@@ -197,35 +197,38 @@ void DrawQueue::Sort() {
     std::uint32_t start = 0;
     for (std::uint32_t& slot : _starts) start += std::exchange(slot, start);
     _sorted.resize(count);
-    for (const Item& item : _items) _sorted[_starts[std::min<std::size_t>(item.drawnAt, unplaced)]++] = item;
-    std::swap(_items, _sorted);
+    for (std::size_t index = 0; index < count; ++index)
+        _sorted[_starts[std::min<std::size_t>(_items[index].drawnAt, unplaced)]++] = _keys[index];
+    std::swap(_keys, _sorted);
 
-    const auto middle = _items.begin() + static_cast<std::ptrdiff_t>(known);
-    // Past this many steps the order has changed too much to be put right one item at a time.
+    const auto middle = _keys.begin() + static_cast<std::ptrdiff_t>(known);
+    // Past this many steps the order has changed too much to be put right one key at a time.
     std::size_t budget = 4 * known + 16;
-    for (auto item = _items.begin() + (known > 0); item < middle && budget > 0; ++item) {
-        const Item moving = *item;
-        auto hole = item;
-        for (; hole != _items.begin() && before(moving, *(hole - 1)) && budget > 0; --hole, --budget)
-            *hole = *(hole - 1);
+    for (auto key = _keys.begin() + (known > 0); key < middle && budget > 0; ++key) {
+        const SortKey moving = *key;
+        auto hole = key;
+        for (; hole != _keys.begin() && moving < *(hole - 1) && budget > 0; --hole, --budget) *hole = *(hole - 1);
         *hole = moving;
     }
-    if (budget == 0) std::sort(_items.begin(), middle, before);
-    if (middle == _items.end()) return;
-    std::sort(middle, _items.end(), before);
+    if (budget == 0) std::sort(_keys.begin(), middle);
+    if (middle == _keys.end()) return;
+    std::sort(middle, _keys.end());
     if (known == 0) return;
-    std::merge(_items.begin(), middle, middle, _items.end(), _sorted.begin(), before);
-    std::swap(_items, _sorted);
+    std::merge(_keys.begin(), middle, middle, _keys.end(), _sorted.begin());
+    std::swap(_keys, _sorted);
 }
 
 void DrawQueue::Draw(DrawList& list) {
-    const std::size_t end = _items.size();
+    const std::size_t end = _keys.size();
+    const auto itemAt = [&](std::size_t index) -> const Item& {
+        return _items[static_cast<std::size_t>(_keys[index].sequence)];
+    };
     for (std::size_t index = 0; index < end; ++index) {
         // The drawables and their nodes lie all over memory: each drawable is fetched four items ahead, and what is
         // read of its node two ahead.
-        if (index + PrefetchedItems < end) FetchWhole(_items[index + PrefetchedItems].drawable, DrawableBytes);
-        if (index + PrefetchedNodes < end) _items[index + PrefetchedNodes].node->PrefetchLook();
-        const Item& item = _items[index];
+        if (index + PrefetchedItems < end) FetchWhole(itemAt(index + PrefetchedItems).drawable, DrawableBytes);
+        if (index + PrefetchedNodes < end) itemAt(index + PrefetchedNodes).node->PrefetchLook();
+        const Item& item = itemAt(index);
         item.step->drawnAt = static_cast<std::uint32_t>(index);
         const Node& node = *item.node;
         if (item.mask != NoMask) list.PushClip(_masks[static_cast<std::size_t>(item.mask)]);

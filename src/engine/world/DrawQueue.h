@@ -33,7 +33,8 @@ public:
 private:
     static constexpr int NoMask = -1;
 
-    /// The fields are in the order of their say.
+    /// The fields are in the order of their say. The last one is also where its item lies in `_items`, so that the sort
+    /// moves the keys alone.
     struct SortKey {
         int depth = 0;
         int order = 0;
@@ -59,7 +60,6 @@ private:
     };
 
     struct Item {
-        SortKey key;
         Drawable* drawable;
         /// The drawable's, kept here so that drawing reaches its pose without a look at the drawable first.
         const Node* node;
@@ -110,8 +110,9 @@ private:
     /// which what lies is surely seen.
     Rect _view;
     Rect _within;
-    /// What is drawn at the next `Flush`, with the clips that it refers to.
+    /// What is drawn at the next `Flush`, with the clips that it refers to, and the items' keys in the same order.
     std::vector<Item> _items;
+    std::vector<SortKey> _keys;
     std::vector<Rect> _masks;
     int _groupCount = 0;
     /// What each tree that is drawn draws, kept between frames.
@@ -125,7 +126,7 @@ private:
     std::uint32_t _lastDrawn = 0;
     /// The sort's room.
     std::vector<std::uint32_t> _starts;
-    std::vector<Item> _sorted;
+    std::vector<SortKey> _sorted;
 };
 
 } // namespace vg
