@@ -20,7 +20,12 @@ void WeakenedSystem::OnUpdate(float deltaTime) {
 
     const auto* rune = _world.Find<CoreRuneComponent>(hero);
     const float poisonReduction = rune ? rune->poisonWeakenDamageReduction : 0;
-    for (auto [enemy, weakened] : _enemies) {
+    // Every enemy has one, and they lie all over memory: each is asked for, both ends, some turns ahead.
+    const auto fetch = [](const WeakenedComponent* weakened) {
+        __builtin_prefetch(weakened, 1);
+        __builtin_prefetch(&weakened->shackleTimeRemaining, 1);
+    };
+    for (auto [enemy, weakened] : _enemies.Ahead<8>(fetch)) {
         weakened.poisonDamageReduction =
             poisonReduction != 0 && _world.Has<PoisonComponent>(enemy) ? poisonReduction : 0;
         CountDown(weakened, deltaTime);

@@ -54,7 +54,12 @@ template <class Values> void TickingElementSystem<Values>::AdvanceAll(float delt
     for (auto [enemy, cooldown] : _immune) rules.Advance(enemy, cooldown, deltaTime);
 
     bool isSusceptibleFound = false;
-    for (auto [enemy, status] : _afflicted) {
+    // The statuses lie all over memory, and most of them only count down in this step.
+    const auto fetchStatus = [](const TickingStatus<Values>* status) {
+        __builtin_prefetch(&status->timer);
+        __builtin_prefetch(&status->values);
+    };
+    for (auto [enemy, status] : _afflicted.template Ahead<4>(fetchStatus)) {
         if (const int damage = rules.AdvanceContagion(status, deltaTime);
             damage > 0 && contagionRadius > 0 && IsLiving(enemy)) {
             if (!std::exchange(isSusceptibleFound, true)) FindSusceptible();

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vg {
 namespace {
@@ -216,6 +218,27 @@ TEST(Filter, HoldsStillWhileTheLoopGrowsTheStoresOfItsTypes) {
     EXPECT_EQ(seen, (std::vector{2, 1, 0}));
     world.Commit();
     EXPECT_EQ(numbers.Count(), 3003);
+}
+
+TEST(Filter, LookingAheadVisitsAsTheLoopDoesAndFetchesRowsAheadNeverPastTheEnd) {
+    World world;
+    const Filter<Number> unmarked{world, Without<Marked>};
+    std::vector<std::string> log;
+    const auto walk = [&] {
+        log.clear();
+        const auto fetch = [&](const Number* next) { log.push_back("fetch " + std::to_string(next->value)); };
+        for (auto [entity, number] : unmarked.Ahead<2>(fetch)) log.push_back("visit " + std::to_string(number.value));
+    };
+    walk();
+    EXPECT_TRUE(log.empty());
+
+    std::vector<Entity> entities;
+    for (int value = 0; value < 5; ++value) entities.push_back(world.CreateWith(Number{value}));
+    world.Commit();
+    world.Add<Marked>(entities[2]);
+    walk();
+    EXPECT_EQ(log, (std::vector<std::string>{"fetch 2", "visit 4", "fetch 1", "visit 3", "visit 1", "visit 0"}))
+        << "a hidden row counts towards the lead, and is never visited";
 }
 
 TEST(SystemGroup, RequestsWaitForAWholeUpdateAndEventsShowForExactlyOne) {
