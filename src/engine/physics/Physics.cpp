@@ -291,7 +291,7 @@ void Physics::BeginStep(float deltaTime) {
     bool listens = false;
     _later.clear();
     for (std::size_t index = 0; index < _bodies.size(); ++index) {
-        FetchAhead(index, ReadsNode | ReadsOwner);
+        FetchAhead(index, ReadsPose | ReadsOwner);
         RigidBody& body = *_bodies[index];
         Motion& motion = _motions[index];
         listens = listens || body.OnContact.HasListeners();
@@ -413,6 +413,7 @@ void Physics::FetchAhead(std::size_t index, unsigned reads) const {
     if (index + FetchDistance >= _motions.size()) return;
     const Motion& ahead = _motions[index + FetchDistance];
     if (reads & ReadsNode) __builtin_prefetch(ahead.node);
+    if (reads & ReadsPose) ahead.node->PrefetchPose();
     if (reads & ReadsLibraryBody) __builtin_prefetch(ahead.body);
     if (reads & ReadsOwner) __builtin_prefetch(_bodies[index + FetchDistance]);
 }

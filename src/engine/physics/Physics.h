@@ -131,8 +131,9 @@ private:
     /// Puts the node where the body is this far through the last step.
     static void Show(Motion& motion, float stepFraction);
     /// The library's bodies and the nodes lie all over memory: a pass over them asks for those that it will come to
-    /// while it sees to one, which hides most of the waiting.
-    enum Reads : unsigned { ReadsNode = 1, ReadsLibraryBody = 2, ReadsOwner = 4 };
+    /// while it sees to one, which hides most of the waiting. `ReadsPose` brings the lines of the node's pose too, for
+    /// a pass that compares it straight away.
+    enum Reads : unsigned { ReadsNode = 1, ReadsLibraryBody = 2, ReadsOwner = 4, ReadsPose = 8 };
     void FetchAhead(std::size_t index, unsigned reads) const;
     static constexpr std::size_t FetchDistance = 8;
     std::span<Collider*> Overlap(const b2Shape& shape, LayerMask layers, std::span<Collider*> buffer);
