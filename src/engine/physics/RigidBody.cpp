@@ -64,6 +64,14 @@ Vec2 RigidBody::Position() const {
     return _body && shown == motion->seen.origin ? motion->position : shown;
 }
 
+void RigidBody::PrefetchState() const {
+    GetNode().PrefetchPose();
+    if (const Physics::Motion* motion = Listed()) {
+        __builtin_prefetch(&motion->position);
+        __builtin_prefetch(&motion->seen.origin);
+    }
+}
+
 void RigidBody::SetPosition(Vec2 position) {
     _physics.FinishStep();
     GetNode().SetWorldPosition(position);

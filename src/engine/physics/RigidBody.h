@@ -57,6 +57,14 @@ public:
     [[nodiscard]] Vec2 Velocity() const;
     void SetVelocity(Vec2 velocity);
 
+    /// For passes over a crowd of bodies, a few bodies ahead: the body's own lines that `Position` and `MovePosition`
+    /// read, and later, once those are in, its node's pose and what the steps keep of it.
+    void PrefetchSelf() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_listIndex);
+    }
+    void PrefetchState() const;
+
     /// Emitted after the step, so a listener may change anything.
     Signal<Contact> OnContact;
 

@@ -47,11 +47,10 @@ void EnemyPhysicsMovementSystem::ApplyMovement(Vec2 heroPosition, float deltaTim
         _world.PrefetchFind<Rigidbody2DComponent>(next.enemy);
     });
     const auto fetchBody = Ahead<8>([this](const Chaser& next) {
-        __builtin_prefetch(next.physics->rigidbody2D);
+        next.physics->rigidbody2D->PrefetchSelf();
         PrefetchComponents<SeparationComponent, Rigidbody2DComponent>(_world, next.enemy);
     });
-    const auto fetchNode =
-        Ahead<4>([](const Chaser& next) { __builtin_prefetch(&next.physics->rigidbody2D->GetNode()); });
+    const auto fetchNode = Ahead<4>([](const Chaser& next) { next.physics->rigidbody2D->PrefetchState(); });
     for (Chaser& chaser : LookAhead(_chasing, fetchOwn, fetchBody, fetchNode)) {
         chaser.hasChased = chaser.physics->rigidbody2D->GetNode().KeptLocalToWorld() != nullptr;
         if (chaser.hasChased) Chase(chaser, heroPosition, deltaTime, smoothing);
