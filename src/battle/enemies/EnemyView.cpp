@@ -92,7 +92,11 @@ bool EnemyView::FollowAlone(float deltaTime) {
     if (held.Has<IsDeadTagComponent>()) return true;
     // Settling touches only the entity and the body, which the looks don't read.
     _visualStateView.FollowAlive(held, *_facing, deltaTime);
-    _isFollowedAlone = _separationTimeLeft > 0 || _visualStateView.HasIconsToShow() || MayNeedOtherType();
+    // An icon that comes or goes waits for the view's update, which comes after all the follows: its node is asked
+    // for now, so that it is near by then.
+    const bool hasIconsToShow = _visualStateView.HasIconsToShow();
+    if (hasIconsToShow) _visualStateView.PrefetchIcons();
+    _isFollowedAlone = _separationTimeLeft > 0 || hasIconsToShow || MayNeedOtherType();
     return _isFollowedAlone;
 }
 

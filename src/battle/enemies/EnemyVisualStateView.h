@@ -52,6 +52,7 @@ public:
     void FollowAlive(const Holdings& enemy, const FacingComponent& facing, float deltaTime);
     [[nodiscard]] bool HasIconsToShow() const { return _status.HasIconsToShow(); }
     void ShowIcons() { _status.ShowIcons(); }
+    void PrefetchIcons() const { _status.PrefetchIcons(); }
     void OnDamage(const DamageContext& damage) override { _status.OnDamage(damage); }
 
     /// Frozen or shocked.

@@ -8,6 +8,7 @@
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Movement.h"
 #include "engine/ecs/World.h"
+#include "engine/scene/Node.h"
 #include "engine/world/SpriteRenderer.h"
 
 #include <algorithm>
@@ -112,6 +113,14 @@ StatusDisplay::Statuses StatusDisplay::Read(const Holdings& entity) const {
 }
 
 void StatusDisplay::ShowIcons() { Show(_wantedIcons); }
+
+void StatusDisplay::PrefetchIcons() const {
+    for (std::size_t status = 0; status < StatusCount; ++status)
+        if (_icons[status] && _wantedIcons[status] != _shownIcons[status]) {
+            _icons[status]->PrefetchPose();
+            _icons[status]->PrefetchStamps();
+        }
+}
 
 // Each icon is a node of its own elsewhere in memory: only those that come or go are touched.
 void StatusDisplay::Show(const Statuses& icons) {

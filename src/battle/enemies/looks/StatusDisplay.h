@@ -36,6 +36,8 @@ public:
     /// poses. `ShowIcons` finishes the update.
     void Follow(const Holdings& entity, float deltaTime);
     [[nodiscard]] bool HasIconsToShow() const { return _wantedIcons != _shownIcons; }
+    /// Asks ahead for the nodes of the icons that `ShowIcons` will show or hide.
+    void PrefetchIcons() const;
     void ShowIcons();
     /// Keeps the icons out of sight, as while a boss is in the air.
     void SetIconsSuppressed(bool isSuppressed) { _areIconsSuppressed = isSuppressed; }
