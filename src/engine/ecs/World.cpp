@@ -49,8 +49,15 @@ void World::Destroy(Entity entity) {
     --_entityCount;
     _destroyed.push_back(entity.index);
 
-    // Each store keeps the entity's slot in a place of its own in memory: ask for all of them before waiting on one.
-    ForEachStore(components, [&](ComponentStore& store) { store.PrefetchSlot(entity.index); });
+    // Each store keeps the entity's slot in a place of its own in memory, and each filter that hears of the end its
+    // row: ask for all of them before waiting on one.
+    ForEachStore(components, [&](ComponentStore& store) {
+        store.PrefetchSlot(entity.index);
+        const int typeId = store.Type().id;
+        const std::uint64_t word = components[WordOf(typeId)];
+        for (const ComponentStore::Watcher& watcher : store.watchers)
+            if (watcher.hearsOfEnds && watcher.MayMatch(word, BitOf(typeId))) watcher.filter->PrefetchRow(entity);
+    });
     ForEachStore(components, [&](ComponentStore& store) {
         _removed.emplace_back(&store, store.Detach(entity.index));
         const int typeId = store.Type().id;
