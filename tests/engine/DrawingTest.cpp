@@ -408,7 +408,9 @@ TEST_F(Drawing, KeptListsDrawAsAFreshWalkAfterEveryChange) {
         <node name="pool"/>
     </node>)");
     Node& pool = tree.Find("pool");
-    for (int member = 0; member < 20; ++member)
+    // Enough members for the pool to keep what it knows of each at hand.
+    constexpr int Members = 40;
+    for (int member = 0; member < Members; ++member)
         Build(R"(<node draw-layer="Actor"><sprite size="0.5 0.5" tint="#888"/></node>)", pool)
             .SetPosition({static_cast<float>(member % 5) - 2, static_cast<float>(member / 5) - 2});
     const auto find = [&](std::string_view name) -> Node& { return tree.Find(name); };
@@ -419,7 +421,11 @@ TEST_F(Drawing, KeptListsDrawAsAFreshWalkAfterEveryChange) {
         {"reparent", [&] { find("c").SetParent(find("right")); }},
         {"reparent keeping the pose", [&] { find("c").SetParent(find("left"), KeepPose::World); }},
         {"reorder siblings", [&] { find("a").SetAsLastSibling(), find("e").SetSiblingIndex(0); }},
-        {"bring the last of a pool to the front", [&] { member(19).SetSiblingIndex(0); }},
+        {"bring the last of a pool to the front", [&] { member(Members - 1).SetSiblingIndex(0); }},
+        {"lend a member of a pool out", [&] { member(9).SetParent(find("right")); }},
+        {"put members away at either end of a pool", [&] { member(1).SetActive(false), member(30).SetActive(false); }},
+        {"take the lent member back", [&] { find("right").Children().back()->SetParent(pool); }},
+        {"take one out again after the return", [&] { member(1).SetActive(true); }},
         {"disable a drawable", [&] { find("b2").Get<SpriteRenderer>().SetEnabled(false); }},
         {"enable it again", [&] { find("b2").Get<SpriteRenderer>().SetEnabled(true); }},
         {"deactivate a node", [&] { find("b").SetActive(false); }},
@@ -450,7 +456,7 @@ TEST_F(Drawing, KeptListsDrawAsAFreshWalkAfterEveryChange) {
         {"unfold it by its size", [&] { find("farSprite").SetSize({140, 1}); }},
         {"turn the pool's heights upside down",
          [&] {
-             for (int index = 0; index < 20; ++index) member(index).SetPosition(member(index).Position() * -1.f);
+             for (int index = 0; index < Members; ++index) member(index).SetPosition(member(index).Position() * -1.f);
          }},
         {"add a drawable", [&] { Build(R"(<sprite size="3 1" tint="#fff" draw-order="1"/>)", find("right")); }},
         {"destroy in the middle of the frame", [&] { find("b").Destroy(), member(5).Destroy(); }},
@@ -478,19 +484,24 @@ TEST_F(Drawing, KeptListsDrawAsAFreshWalkAfterEveryChange) {
 }
 
 TEST_F(Drawing, AKeptListKeepsThePartsThatFollowManyGoneSiblings) {
-    Node& pool = Build("<node/>");
-    for (int member = 0; member < 30; ++member) Build(R"(<node><sprite size="1 1"/></node>)", pool);
-    DrawnTree tree(Root(), false);
-    // What a pass would leave on the steps that it drew, and what a walk afresh leaves out.
-    for (const DrawnTree::Step& step : tree.Update(Root()))
-        if (step.kind == DrawnTree::StepKind::Drawable) step.drawnAt = 7;
-    for (int member = 2; member < 14; ++member) pool.Children()[static_cast<std::size_t>(member)]->SetActive(false);
-    pool.Children()[0]->SetSiblingIndex(20);
+    // A small pool, and one large enough to keep what it knows of its members at hand.
+    for (const int members : {30, 60}) {
+        Node& pool = Build("<node/>");
+        for (int member = 0; member < members; ++member) Build(R"(<node><sprite size="1 1"/></node>)", pool);
+        DrawnTree tree(Root(), false);
+        // What a pass would leave on the steps that it drew, and what a walk afresh leaves out.
+        for (const DrawnTree::Step& step : tree.Update(Root()))
+            if (step.kind == DrawnTree::StepKind::Drawable) step.drawnAt = 7;
+        for (int member = 2; member < 14; ++member) pool.Children()[static_cast<std::size_t>(member)]->SetActive(false);
+        pool.Children()[0]->SetSiblingIndex(20);
 
-    int kept = 0;
-    for (const DrawnTree::Step& step : tree.Update(Root()))
-        kept += step.kind == DrawnTree::StepKind::Drawable && step.drawnAt == 7;
-    EXPECT_EQ(kept, 30 - 12);
+        int kept = 0;
+        for (const DrawnTree::Step& step : tree.Update(Root()))
+            kept += step.kind == DrawnTree::StepKind::Drawable && step.drawnAt == 7;
+        EXPECT_EQ(kept, members - 12) << members;
+        pool.Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(Drawing, BadPicturesAreReportedOnceWithFileAndLine) {

@@ -178,7 +178,8 @@ Resolver& Node::Services() const { return _scene->Services(); }
 
 Node& Node::CreateChild(std::string name, bool active) {
     Node& child = *_children.emplace_back(new Node(*_scene, this, std::move(name), active));
-    ReserveActiveChildren();
+    ReserveForChildren();
+    KeepStateOfLastChild();
     _activeChildrenStale = true;
     child._lifetime->ended = IsDestroyed();
     // The child is stamped already, and so must be all above it.
@@ -205,10 +206,11 @@ void Node::SetParent(Node& parent, KeepPose keep) {
     const Affine world = LocalToWorld();
     Node& oldParent = *std::exchange(_parent, &parent);
     RefreshAnchorPoint();
-    std::erase(oldParent._children, this);
+    oldParent.DropChild(*this);
     parent._children.push_back(this);
-    parent.ReserveActiveChildren();
-    oldParent._activeChildrenStale = parent._activeChildrenStale = true;
+    parent.ReserveForChildren();
+    parent.KeepStateOfLastChild();
+    parent._activeChildrenStale = true;
     if (_scene != parent._scene) ForEachInTree([&parent](Node& node) { node._scene = parent._scene; });
     MarkMoved();
 
@@ -232,17 +234,58 @@ void Node::SetParent(Node& parent, KeepPose keep) {
     parent.NotifyChildrenChanged();
 }
 
-// Room for all the children to be active, made while the tree is built rather than while it is drawn.
-void Node::ReserveActiveChildren() {
+// Room for all the children to be active, and for their states, made while the tree is built rather than while it is
+// drawn: the states grow with the list of children, so that they never allocate when the list doesn't.
+void Node::ReserveForChildren() {
     if (_activeChildren.capacity() < _children.size())
         _activeChildren.reserve(std::max(_children.size(), 2 * _activeChildren.capacity()));
+    if (_children.size() < ManyChildren) return;
+    if (!_childStates) _childStates = std::make_unique<std::vector<ChildState>>();
+    if (_childStates->capacity() < _children.capacity()) _childStates->reserve(_children.capacity());
+}
+
+void Node::KeepStateOfLastChild() {
+    // States that are out of date are read again in full.
+    if (!_childStates || _childStates->size() + 1 != _children.size()) return;
+    Node& child = *_children.back();
+    child._siblingIndex = static_cast<std::uint32_t>(_childStates->size());
+    _childStates->push_back({child._drawingChangedAt, child._activeSelf});
+}
+
+void Node::DropChild(Node& child) {
+    std::erase(_children, &child);
+    _activeChildrenStale = true;
+    if (_childStates) _childStates->clear();
+}
+
+const std::vector<Node::ChildState>* Node::KeptChildStates() const {
+    if (!_childStates) return nullptr;
+    if (_childStates->size() != _children.size()) {
+        _childStates->clear();
+        for (Node* child : _children) {
+            child->_siblingIndex = static_cast<std::uint32_t>(_childStates->size());
+            _childStates->push_back({child->_drawingChangedAt, child->_activeSelf});
+        }
+    }
+    return _childStates.get();
+}
+
+Node::ChildState* Node::StateInParent() const {
+    const auto* states = _parent ? _parent->_childStates.get() : nullptr;
+    if (!states || states->size() != _parent->_children.size()) return nullptr;
+    return &(*_parent->_childStates)[_siblingIndex];
 }
 
 std::span<Node* const> Node::ActiveChildren() const {
     if (std::exchange(_activeChildrenStale, false)) {
         _activeChildren.clear();
-        for (Node* child : _children)
-            if (child->_activeSelf) _activeChildren.push_back(child);
+        if (const std::vector<ChildState>* states = KeptChildStates()) {
+            for (std::size_t index = 0; index < states->size(); ++index)
+                if ((*states)[index].activeSelf) _activeChildren.push_back(_children[index]);
+        } else {
+            for (Node* child : _children)
+                if (child->_activeSelf) _activeChildren.push_back(child);
+        }
     }
     return _activeChildren;
 }
@@ -258,9 +301,8 @@ int Node::SiblingIndex() const {
 void Node::SetSiblingIndex(int index) {
     if (!_parent) return;
     std::vector<Node*>& siblings = _parent->_children;
-    std::erase(siblings, this);
+    _parent->DropChild(*this);
     siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
-    _parent->_activeChildrenStale = true;
     _parent->NoteDrawingChange();
     _parent->NotifyChildrenChanged();
 }
@@ -303,6 +345,7 @@ void Node::SetActive(bool active) {
     if (active && PrefabLibrary::IsBuildDeferred(*this)) Services().Get<PrefabLibrary>().BuildDeferred(*this);
     _activeSelf = active;
     if (_parent) _parent->_activeChildrenStale = true;
+    if (ChildState* state = StateInParent()) state->activeSelf = active;
     NoteDrawingChange();
     RefreshActivity();
     if (_parent) _parent->NotifyChildrenChanged();
@@ -347,8 +390,10 @@ void Node::NoteDrawingChange() {
     // Whatever was stamped in this pass has all above it stamped too, so the climb ends at the first such node. A node
     // gains new ancestors only as a child, and then its parent is stamped.
     const std::uint64_t pass = GetStage().DrawingPass();
-    for (Node* node = this; node && node->_drawingChangedAt != pass; node = node->_parent)
+    for (Node* node = this; node && node->_drawingChangedAt != pass; node = node->_parent) {
         node->_drawingChangedAt = pass;
+        if (ChildState* state = node->StateInParent()) state->drawingChangedAt = pass;
+    }
 }
 
 void Node::NoteExtentChange() { StampExtent(this); }

@@ -8,10 +8,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vg {
 
@@ -56,6 +58,21 @@ public:
     /// The children that are active themselves, in the same order: a walk over a tree with many sleeping nodes, such
     /// as pools, need not look at those. Worked out again only after the children have changed.
     std::span<Node* const> ActiveChildren() const;
+    /// Visits the same children in the same order, each with its `DrawingChangedAt`. A node of many children, such as
+    /// a pool's, keeps both at hand for each child, so that a walk that passes most of them by need not fetch them.
+    void ForEachActiveChild(const auto& visit) const {
+        if (const std::vector<ChildState>* states = KeptChildStates()) {
+            for (std::size_t index = 0; index < states->size(); ++index)
+                if ((*states)[index].activeSelf) visit(*_children[index], (*states)[index].drawingChangedAt);
+            return;
+        }
+        const std::span<Node* const> children = ActiveChildren();
+        for (std::size_t index = 0; index < children.size(); ++index) {
+            // The children of a crowd lie all over memory.
+            if (index + 2 < children.size()) __builtin_prefetch(children[index + 2]);
+            visit(*children[index], children[index]->_drawingChangedAt);
+        }
+    }
     Node& CreateChild(std::string name = {}, bool active = true);
     /// Adds a copy of a prefab as the last child. Throws an error that names file and line when it is broken.
     Node& Instantiate(std::string_view prefab, bool active = true);
@@ -238,8 +255,26 @@ private:
     friend Scene;
     friend Stage;
 
+    /// What a walk over the tree first asks of a child, kept by a parent of many children.
+    struct ChildState {
+        std::uint64_t drawingChangedAt;
+        bool activeSelf;
+    };
+    /// From this many children on, a node keeps their states.
+    static constexpr std::size_t ManyChildren = 32;
+
     Node(Scene& scene, Node* parent, std::string name, bool active);
-    void ReserveActiveChildren();
+    /// Makes room for what a node keeps of its children, after one has been added.
+    void ReserveForChildren();
+    /// For the child added last.
+    void KeepStateOfLastChild();
+    /// Cuts a child from the list, which leaves the children's states to be read again.
+    void DropChild(Node& child);
+    /// The children's states, read again from each child if a change to the list of children left them behind; none
+    /// for a node of few children.
+    const std::vector<ChildState>* KeptChildStates() const;
+    /// Where the parent keeps this node's state, if it does.
+    ChildState* StateInParent() const;
 
     template <class T> T& Keep(std::unique_ptr<T> behaviour) {
         T& kept = *behaviour;
@@ -267,13 +302,17 @@ private:
     const Affine& RefreshLocalToWorld() const;
 
     // What a walk over the tree reads first, together on one line: a few active children are kept right there, so
-    // that marking a crowd's moves fetches a line a node.
+    // that marking a crowd's moves fetches a line a node, and so is the record that a parent of many keeps of them.
     bool _activeSelf;
     bool _activeInHierarchy;
     mutable bool _moved = true;
     mutable bool _activeChildrenStale = false;
     float _alpha = 1;
-    mutable SmallVector<Node*, 4> _activeChildren;
+    mutable SmallVector<Node*, 3> _activeChildren;
+    /// Of a node of many children: their states in the order of `_children`, each written by its child as it changes.
+    /// Emptied when a child leaves or moves among them, it is read again from the children when next asked for; so
+    /// it holds either every child or, out of date, none.
+    mutable std::unique_ptr<std::vector<ChildState>> _childStates;
     // What drawing reads besides.
     std::uint64_t _drawingMask = 0;
     std::uint64_t _drawingChangedAt;
@@ -289,6 +328,8 @@ private:
     /// Where the anchors place the pivot in the parent's rectangle. It changes only with the anchors, the pivots and
     /// the parent's size, which are seldom set.
     Vec2 _anchorPoint;
+    /// Where the node stands among its parent's children, while the parent keeps their states.
+    mutable std::uint32_t _siblingIndex = 0;
 
     std::vector<Node*> _children; // Owned.
     Vec2 _anchorMin{0.5f, 0.5f};

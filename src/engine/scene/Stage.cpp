@@ -99,8 +99,7 @@ void Stage::FreeDoomed() {
     std::vector<std::unique_ptr<Node>> detached;
     for (Node* node : doomed) {
         if (!node->_parent) continue; // A root goes with its scene.
-        std::erase(node->_parent->_children, node);
-        node->_parent->_activeChildrenStale = true;
+        node->_parent->DropChild(*node);
         detached.emplace_back(node);
     }
 

@@ -103,24 +103,17 @@ void DrawnTree::Add(const Node& node, std::size_t old, std::uint64_t before, boo
     });
 
     // A child that has not changed since takes the steps that it took then.
-    const auto children = node.ActiveChildren();
-    for (std::size_t index = 0; index < children.size(); ++index) {
-        // The children of a crowd lie all over memory.
-        if (index + 2 < children.size()) __builtin_prefetch(children[index + 2]);
-        const Node& child = *children[index];
-        const bool changed = child.DrawingChangedAt() > before;
+    node.ForEachActiveChild([&](const Node& child, std::uint64_t changedAt) {
+        const bool changed = changedAt > before;
         const std::size_t found = FindOld(child, changed, childrenBegin, cursor, end);
-        if (found == NoStep) {
-            Add(child, NoStep, before, false);
-            continue;
-        }
+        if (found == NoStep) return Add(child, NoStep, before, false);
         cursor = found + _old[found].span;
         if (!changed)
             _steps.insert(_steps.end(), _old.begin() + static_cast<std::ptrdiff_t>(found),
                           _old.begin() + static_cast<std::ptrdiff_t>(cursor));
         else
             Add(child, found, before, false);
-    }
+    });
     _steps[first].span = static_cast<std::uint32_t>(_steps.size() - first);
 }
 
