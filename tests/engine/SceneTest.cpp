@@ -91,6 +91,31 @@ TEST_F(SceneTest, ActivationReachesDescendantsInsideTheCallAndStartComesOnce) {
     EXPECT_THAT(Taken(), ElementsAre("b start", "b update", "b disable", "b enable", "b update"));
 }
 
+// Children switched while their parent slept: a parent of many keeps what it knows of them apart from them.
+TEST_F(SceneTest, WakingAParentWakesTheChildrenThatAreActiveThemselvesAsTheyAreNow) {
+    for (const int children : {3, 40}) {
+        Node& parent = root.CreateChild("p", false);
+        for (int index = 0; index < children; ++index)
+            parent.CreateChild(fmt::format("n{}", index), index != 1).Add<Witness>();
+        Node& first = *parent.Children()[0];
+        Node& second = *parent.Children()[1];
+        first.SetActive(false);
+        second.SetActive(true);
+        parent.SetActive(true);
+        const Trace woken = Taken();
+        EXPECT_EQ(woken.size(), 2u * static_cast<std::size_t>(children - 1)) << children;
+        EXPECT_THAT(std::vector(woken.begin(), woken.begin() + 2), ElementsAre("n1 awake", "n1 enable")) << children;
+        EXPECT_FALSE(first.IsActiveInHierarchy());
+        first.SetActive(true);
+        EXPECT_THAT(Taken(), ElementsAre("n0 awake", "n0 enable")) << children;
+        parent.SetActive(false);
+        EXPECT_EQ(Taken().size(), static_cast<std::size_t>(children)) << children;
+        parent.Destroy();
+        stage.EndFrame();
+        Taken();
+    }
+}
+
 TEST_F(SceneTest, ABehaviourHearsOfEachChangeThatItOverridesAloneEveryTime) {
     Node& node = root.CreateChild("c");
     node.Add<Sleeper>();

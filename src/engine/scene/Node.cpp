@@ -360,7 +360,8 @@ void Node::RefreshActivity() {
         // Nothing told a sleeping node of its moves.
         if (active) node._moved = true;
         for (Behaviour* behaviour : node._behaviours) affected.push_back(behaviour);
-        for (Node* child : node._children) self(self, *child);
+        // A child that is inactive itself stays so, whatever its parent does.
+        for (Node* child : node.ActiveChildren()) self(self, *child);
     };
     refresh(refresh, *this);
     for (const Behaviour* behaviour : affected) behaviour->Prefetch();
