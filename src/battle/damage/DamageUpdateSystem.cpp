@@ -7,6 +7,7 @@
 #include "combat/components/Movement.h"
 #include "combat/components/Stats.h"
 #include "config/tuning/GameplayConfig.h"
+#include "engine/ecs/LookAhead.h"
 
 namespace vg {
 namespace {
@@ -31,7 +32,20 @@ DamageUpdateSystem::DamageUpdateSystem(Deps deps) : System(deps.world), _deps(de
 
 void DamageUpdateSystem::OnUpdate(float) {
     _batches.clear();
-    for (const auto& [target, hit] : _world.Consume<DamageUpdateRequest>()) {
+    const std::span<const DamageUpdateRequest> hits = _world.Consume<DamageUpdateRequest>();
+    // The targets lie all over memory: where each store keeps what a hit reads of its target is asked for first, and
+    // the components themselves a few hits later.
+    const auto fetchTables = Ahead<8>([this](const DamageUpdateRequest& next) {
+        _world.PrefetchHoldings(next.targetEntity);
+        _world.PrefetchFind<MovementComponent>(next.targetEntity);
+        _world.PrefetchFind<HealthComponent>(next.targetEntity);
+        if (next.targetEntity.index < _batchIndices.size())
+            __builtin_prefetch(_batchIndices.data() + next.targetEntity.index);
+    });
+    const auto fetchComponents = Ahead<4>([this](const DamageUpdateRequest& next) {
+        PrefetchComponents<MovementComponent, HealthComponent>(_world, next.targetEntity);
+    });
+    for (const auto& [target, hit] : LookAhead(hits, fetchTables, fetchComponents)) {
         if (_world.Has<PlayerTagComponent>(target)) {
             RequestNumber(target, hit, true);
             const auto* view = _world.Find<DamageViewComponent>(target);
