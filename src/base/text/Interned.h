@@ -23,6 +23,10 @@ public:
     [[nodiscard]] bool empty() const { return _text.empty(); }
 
     friend bool operator==(InternedName name, std::string_view text) { return name._text == text; }
+    /// The same name, told by where it is kept rather than by reading the texts.
+    [[nodiscard]] bool IsSame(InternedName other) const {
+        return _text.data() == other._text.data() && _text.size() == other._text.size();
+    }
 
 private:
     std::string_view _text;

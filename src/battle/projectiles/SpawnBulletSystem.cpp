@@ -47,7 +47,7 @@ template <class Finish>
 void SpawnBulletSystem::LaunchForHero(std::string_view look, const BulletViewConfig& flight, Finish finish) {
     if (look.empty()) look = OfHero<ProjectileShapeComponent>().projectileId;
     Launch(BulletIds::PoolOf(look), flight, [&](BulletBuilder& bullet) {
-        finish(bullet.Look(look));
+        finish(bullet.Look(LookName(look)));
         _deps.elements.Apply(_hero.First(), bullet.Bullet());
     });
 }
@@ -163,6 +163,11 @@ void SpawnBulletSystem::Spawn(const SpawnOrbProjectileRequest& request) {
                    bullet.SingleHit();
                _deps.elements.ApplyByOrbitalType(request.orbitalEntity, bullet.Bullet(), request.elementType);
            });
+}
+
+InternedName SpawnBulletSystem::LookName(std::string_view look) {
+    if (!(_lastLook == look)) _lastLook = look;
+    return _lastLook;
 }
 
 float SpawnBulletSystem::ShotSpeed() const { return OfHero<ShotSpeedStatComponent>().effective; }

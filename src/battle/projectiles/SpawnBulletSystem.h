@@ -51,8 +51,13 @@ private:
     [[nodiscard]] float Range() const;
     [[nodiscard]] DamageContext RollDamage(float damage, bool fromShadow) const;
 
+    /// The name of a look, as the bullets keep it.
+    [[nodiscard]] InternedName LookName(std::string_view look);
+
     Deps _deps;
     Filter<MovementComponent> _hero{_world, With<PlayerTagComponent>};
+    /// The last look named: a gun's burst is one look, which is then looked up once.
+    InternedName _lastLook;
 };
 
 } // namespace vg

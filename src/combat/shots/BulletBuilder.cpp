@@ -34,7 +34,7 @@ float BeltRangeFactor(float bonusEach, int amount, int leastAmount) {
 
 } // namespace
 
-BulletBuilder& BulletBuilder::Look(std::string_view configId) {
+BulletBuilder& BulletBuilder::Look(InternedName configId) {
     _world.Add<BulletConfigComponent>(_bullet).configId = configId;
     return *this;
 }

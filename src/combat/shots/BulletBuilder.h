@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text/Interned.h"
 #include "combat/components/Bullets.h"
 
 #include <span>
@@ -32,7 +33,7 @@ public:
 
     [[nodiscard]] Entity Bullet() const { return _bullet; }
 
-    BulletBuilder& Look(std::string_view configId);
+    BulletBuilder& Look(InternedName configId);
     BulletBuilder& Flight(const BulletViewConfig& flight);
     BulletBuilder& Damage(const DamageContext& damage, float weaponDamageModifier = 1);
     /// 0 keeps the usual push.

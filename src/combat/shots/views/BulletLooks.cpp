@@ -35,9 +35,15 @@ BulletSpriteSwitcher::BulletSpriteSwitcher(Node& node, Deps deps)
     : DealerLook(node), _deps(deps), _picture(Find<SpriteRenderer>("picture")) {}
 
 void BulletSpriteSwitcher::OnViewInitialized() {
-    const BulletConfig* config = _deps.configRegistry.TryGetConfig(Get<BulletConfigComponent>().configId);
-    if (!config) return;
-    if (const Sprite* sprite = _deps.sprites.Get(SelectElementalSprite(*config, Element()))) _picture.SetSprite(sprite);
+    const InternedName id = Get<BulletConfigComponent>().configId;
+    const ElementalType element = Element();
+    if (!id.IsSame(_lookId) || element != _element) {
+        _lookId = id;
+        _element = element;
+        const BulletConfig* config = _deps.configRegistry.TryGetConfig(id);
+        _sprite = config ? _deps.sprites.Get(SelectElementalSprite(*config, element)) : nullptr;
+    }
+    if (_sprite) _picture.SetSprite(_sprite);
 }
 
 BulletMaterialSwitcher::BulletMaterialSwitcher(Node& node)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text/Interned.h"
 #include "combat/shots/views/DealerView.h"
 #include "combat/shots/views/ElementColors.h"
 
@@ -8,6 +9,7 @@ namespace vg {
 class SpriteLibrary;
 class SpriteRenderer;
 struct BulletConfigRegistry;
+struct Sprite;
 
 /// Reads the pictures of every look in the registry, so that the first shot of a look that the hero picks up in a fight
 /// finds its pictures read.
@@ -28,6 +30,10 @@ public:
 private:
     Deps _deps;
     SpriteRenderer& _picture;
+    /// The picture of its last use's look and element, found by name only when either changes.
+    InternedName _lookId;
+    ElementalType _element = ElementalType::None;
+    const Sprite* _sprite = nullptr;
 };
 
 /// Dyes a bullet in the colour of its element or of the shadow. The colour's alpha is the strength of the dye.

@@ -40,8 +40,12 @@ void LeanBulletView::Equip() {
 }
 
 void LeanBulletView::Present() {
-    if (const BulletConfig* config = _deps.configRegistry.TryGetConfig(Get<BulletConfigComponent>().configId))
-        ApplyBulletConfig(*config);
+    if (const InternedName id = Get<BulletConfigComponent>().configId; !id.IsSame(_lookId)) {
+        _lookId = id;
+        _look = _deps.configRegistry.TryGetConfig(id);
+        _lookSprite = _look ? _deps.sprites.Get(_look->sprite) : nullptr;
+    }
+    if (_look) ApplyBulletConfig(*_look, _lookSprite);
     UpdateViewFromData();
 }
 
@@ -50,10 +54,10 @@ void LeanBulletView::Follow() {
     if (_isRotating) _picture.GetNode().SetRotation(_picture.GetNode().Rotation() + SpinDegreesPerSecond * DeltaTime());
 }
 
-void LeanBulletView::ApplyBulletConfig(const BulletConfig& config) {
+void LeanBulletView::ApplyBulletConfig(const BulletConfig& config, const Sprite* sprite) {
     Get<BulletCollisionComponent>().rayWidth = config.rayWidth;
     Get<BulletConfigComponent>().isRotating = _isRotating = config.isRotating;
-    if (const Sprite* sprite = _deps.sprites.Get(config.sprite)) _picture.SetSprite(sprite);
+    if (sprite) _picture.SetSprite(sprite);
     _picture.GetNode().SetRotation(config.spriteAngleOffset);
     if (config.spriteScale > 0) _picture.GetNode().SetScale(_spriteOriginalScale * config.spriteScale);
 }

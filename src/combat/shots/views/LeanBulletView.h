@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text/Interned.h"
 #include "combat/shots/views/DealerView.h"
 
 namespace vg {
@@ -27,7 +28,7 @@ private:
     void Present() override;
     void Follow() override;
 
-    void ApplyBulletConfig(const BulletConfig& config);
+    void ApplyBulletConfig(const BulletConfig& config, const Sprite* sprite);
     void UpdateViewFromData();
 
     Deps _deps;
@@ -42,6 +43,11 @@ private:
     /// The velocity that the node is turned to.
     Vec2 _facing;
     bool _isRotating = false;
+    /// The look of its last use and that look's picture, found by name only when the look changes: a pooled view
+    /// mostly comes back as the same bullet.
+    InternedName _lookId;
+    const BulletConfig* _look = nullptr;
+    const Sprite* _lookSprite = nullptr;
 };
 
 } // namespace vg
