@@ -32,7 +32,18 @@ void EnemyHitSystem::OnUpdate(float) {
     });
     for (std::size_t index : LookAheadIndices(0, hits.size(), fetchHoldings)) LookUp(hits[index], _lookups[index]);
 
-    for (std::size_t index = 0; index < hits.size(); ++index) {
+    // The effects look again at some of what the sources carry, and at the targets' knockback and marker.
+    const auto fetchTables = Ahead<8>([&](std::size_t next) {
+        _world.PrefetchFind<ChainComponent>(hits[next].fromEntity);
+        _world.PrefetchFind<SplashOnHitComponent>(hits[next].fromEntity);
+        _world.PrefetchFind<KnockbackComponent>(hits[next].targetEntity);
+        _world.PrefetchFind<HitByBulletComponent>(hits[next].targetEntity);
+    });
+    const auto fetchComponents = Ahead<4>([&](std::size_t next) {
+        PrefetchComponents<KnockbackComponent, HitByBulletComponent>(_world, hits[next].targetEntity);
+        PrefetchComponents<ChainComponent>(_world, hits[next].fromEntity);
+    });
+    for (std::size_t index : LookAheadIndices(0, hits.size(), fetchTables, fetchComponents)) {
         const EnemyHitRequest& hit = hits[index];
         if (!_lookups[index].isOnEnemy) continue;
         if (_lookups[index].isFromLiving) ApplyEffects(hit, _lookups[index]);
