@@ -7,6 +7,7 @@
 #include "combat/components/Pickups.h"
 #include "combat/components/Waves.h"
 #include "combat/damage/HeroVitals.h"
+#include "engine/ecs/LookAhead.h"
 
 namespace vg {
 namespace {
@@ -21,7 +22,17 @@ int WaveNumberOf(const World& world, Entity enemy) {
 
 void HealthSystem::OnUpdate(float) {
     for (const RedirectDamageRequest& request : _world.Consume<RedirectDamageRequest>()) ApplyRedirected(request);
-    for (const auto& [target, hit] : _world.Consume<DamageRequest>()) {
+    const std::span<const DamageRequest> hits = _world.Consume<DamageRequest>();
+    // The targets lie all over memory: where the stores keep what a hit reads of its target is asked for first, and
+    // the target's health itself a few hits later.
+    const auto fetchTables = Ahead<8>([this](const DamageRequest& next) {
+        _world.PrefetchFind<HealthStatComponent>(next.targetEntity);
+        _world.PrefetchFind<HealthComponent>(next.targetEntity);
+        _world.PrefetchFind<EnemyTagComponent>(next.targetEntity);
+    });
+    const auto fetchHealth =
+        Ahead<4>([this](const DamageRequest& next) { PrefetchComponents<HealthComponent>(_world, next.targetEntity); });
+    for (const auto& [target, hit] : LookAhead(hits, fetchTables, fetchHealth)) {
         ApplyDamageDirectly(target, hit);
         PublishEnemyDamagedEvent(target, hit);
     }
