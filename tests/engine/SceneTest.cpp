@@ -1,6 +1,7 @@
 #include "base/Error.h"
 #include "base/Guard.h"
 #include "base/container/Scope.h"
+#include "base/containers/SpareBlocks.h"
 #include "base/files/AssetFiles.h"
 #include "base/tasks/Scheduler.h"
 #include "engine/scene/PrefabLibrary.h"
@@ -185,6 +186,25 @@ TEST_F(SceneTest, ASceneThatGoesGivesBackTheNodeRoomThatNoNodeHoldsAnyMore) {
     for (int index = 0; index < 5000; ++index) root.CreateChild(std::to_string(index));
     ASSERT_EQ(root.Children().size(), 5000u);
     EXPECT_EQ(root.Children().back()->Name(), "4999");
+}
+
+// What a battle's lists outgrew waits on a shelf for the next list, spread over all the room the battle had.
+TEST_F(SceneTest, ASceneThatGoesGivesBackTheSpareBlocksItsListsLeft) {
+    SpareBlocks::GiveBackAll();
+    Scope& battle = scope.CreateChild();
+    Node& battleRoot = stage.CreateScene("Battle", battle).Root();
+    for (int view = 0; view < 100; ++view) {
+        Node& parent = battleRoot.CreateChild("view");
+        for (int part = 0; part < 8; ++part) parent.CreateChild("part");
+    }
+    battle.End();
+    stage.EndFrame();
+    EXPECT_EQ(SpareBlocks::GiveBackAll(), 0u) << "the scene's going gave back the spare blocks already";
+
+    // While no scene goes, a list's block waits for the next.
+    SpareBlocks::Give(SpareBlocks::Take(100), 100);
+    stage.EndFrame();
+    EXPECT_GE(SpareBlocks::GiveBackAll(), 128u);
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheLocalOrTheWorldPose) {

@@ -46,6 +46,7 @@ struct Shelves {
     Spare* heads[64] = {};
     std::size_t keptBytes[64] = {};
 
+    std::size_t Empty() noexcept;
     ~Shelves();
 };
 
@@ -55,12 +56,20 @@ thread_local Shelves shelves;
 
 Shelves::~Shelves() {
     shelvesAreGone = true;
-    for (std::size_t size = 0; size < std::size(heads); ++size)
+    Empty();
+}
+
+std::size_t Shelves::Empty() noexcept {
+    std::size_t given = 0;
+    for (std::size_t size = 0; size < std::size(heads); ++size) {
         for (Spare*& head = heads[size]; head;) {
             Spare* block = std::exchange(head, head->next);
             Unshelve(block, std::size_t{1} << size);
             ::operator delete(block);
         }
+        given += std::exchange(keptBytes[size], 0);
+    }
+    return given;
 }
 
 int SizeClass(std::size_t bytes) { return std::bit_width(std::max(bytes, SmallestBlock) - 1); }
@@ -92,6 +101,8 @@ void Give(void* block, std::size_t bytes) noexcept {
     shelves.keptBytes[size] += blockBytes;
     Shelve(block, blockBytes);
 }
+
+std::size_t GiveBackAll() noexcept { return shelvesAreGone ? 0 : shelves.Empty(); }
 
 void Reserve(std::size_t bytes, std::size_t count) {
     if (shelvesAreGone) return;

@@ -11,6 +11,8 @@ namespace vg::SpareBlocks {
 void Give(void* block, std::size_t bytes) noexcept;
 /// Puts blocks for `bytes` by until `count` of them wait on this thread, as far as a size keeps.
 void Reserve(std::size_t bytes, std::size_t count);
+/// Frees every block that waits on this thread, and returns how many bytes went.
+std::size_t GiveBackAll() noexcept;
 
 /// The same blocks for objects that come and go all the time, such as those made with `std::allocate_shared`. Each
 /// must be freed on the thread that made it.

@@ -1,6 +1,7 @@
 #include "engine/scene/Stage.h"
 
 #include "base/container/Scope.h"
+#include "base/containers/SpareBlocks.h"
 #include "base/log/GameLogger.h"
 #include "base/tasks/Scheduler.h"
 
@@ -67,9 +68,11 @@ namespace {
 // A scene that has gone, a battle above all, leaves much of the heap free: room for nodes, the pools' views, the
 // world's records. The freed pages stay the process's until something reuses them, and the scene that follows seldom
 // needs as much, while the graphics driver takes its pictures' memory from the system beside the heap. So they go back
-// to the system at once, rather than add to what a later peak counts.
+// to the system at once, rather than add to what a later peak counts. The spare blocks that the scene's lists and
+// tasks left behind go too: they lie all over the room the scene had, and each would keep its page in memory.
 void GiveBackFreeMemory() {
     Node::GiveBackFreeRoom();
+    SpareBlocks::GiveBackAll();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
