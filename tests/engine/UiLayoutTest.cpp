@@ -1,5 +1,7 @@
 #include "engine/ui/FillBar.h"
+#include "engine/ui/ILayoutElement.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutItem.h"
 #include "engine/ui/LayoutPass.h"
 #include "tests/engine/support/EngineFixture.h"
 
@@ -106,6 +108,27 @@ TEST_F(UiLayoutTest, ABarShortensItsFillInsideTheBorder) {
     EXPECT_EQ(Place("fill"), "10 10 50 20");
     bar.SetValue(7);
     EXPECT_EQ(Place("fill"), "10 10 200 20");
+}
+
+/// The interface comes first among its bases, so that its part of the object lies ahead of the behaviour's.
+class FixedContent final : public ILayoutElement, public Behaviour {
+public:
+    using Behaviour::Behaviour;
+    float MeasureWidth() const override { return 30; }
+    float MeasureHeight(float /*width*/) const override { return 20; }
+};
+
+TEST_F(UiLayoutTest, FindsTheElementBehindOtherBehavioursWhateverTheOrderOfItsBases) {
+    Node& node = Lay(R"(<node name="it"/>)");
+    node.Add<LayoutItem>();
+    const ILayoutElement& content = node.Add<FixedContent>();
+    // Once as the class is first met, once as it is known.
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_EQ(LayoutElementOf(node), &content);
+        EXPECT_EQ(LayoutElementOf(*canvas), nullptr);
+    }
+    RunFrames();
+    EXPECT_EQ(Place("it"), "0 0 30 20");
 }
 
 } // namespace

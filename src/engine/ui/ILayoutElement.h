@@ -20,4 +20,8 @@ protected:
     ~ILayoutElement() = default;
 };
 
+/// The first of the node's behaviours that is a layout element, as `node.TryGet<ILayoutElement>()` finds it, but asked
+/// of each class of behaviour once rather than of each behaviour at every layout.
+ILayoutElement* LayoutElementOf(const Node& node);
+
 } // namespace vg

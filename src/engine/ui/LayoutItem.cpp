@@ -2,7 +2,33 @@
 
 #include "engine/ui/ILayoutElement.h"
 
+#include <cstddef>
+#include <typeinfo>
+#include <unordered_map>
+
 namespace vg {
+
+ILayoutElement* LayoutElementOf(const Node& node) {
+    // Casting across from a behaviour to the interface searches the class's bases by their names, and the screen's
+    // layout would do it for every behaviour of every node on it, each frame. A class's answer never changes: whether
+    // it is an element, and how far that part of it lies from its behaviour part.
+    struct Part {
+        bool isElement = false;
+        std::ptrdiff_t offset = 0;
+    };
+    thread_local std::unordered_map<const std::type_info*, Part> parts;
+    for (Behaviour* behaviour : node.Behaviours()) {
+        auto [found, isNew] = parts.try_emplace(&typeid(*behaviour));
+        Part& part = found->second;
+        if (isNew) {
+            if (auto* element = dynamic_cast<ILayoutElement*>(behaviour))
+                part = {.isElement = true,
+                        .offset = reinterpret_cast<char*>(element) - reinterpret_cast<char*>(behaviour)};
+        }
+        if (part.isElement) return reinterpret_cast<ILayoutElement*>(reinterpret_cast<char*>(behaviour) + part.offset);
+    }
+    return nullptr;
+}
 
 float LayoutItem::FixedSize(int axis) const {
     if (Stretches(axis)) return 0;
@@ -13,13 +39,13 @@ float LayoutItem::FixedSize(int axis) const {
 
 float LayoutItem::PreferredWidth() const {
     if (!IsAutomatic(0)) return FixedSize(0);
-    const auto* content = GetNode().TryGet<ILayoutElement>();
+    const auto* content = LayoutElementOf(GetNode());
     return Limit(0, content ? content->MeasureWidth() : 0);
 }
 
 float LayoutItem::PreferredHeight(float width) const {
     if (!IsAutomatic(1)) return FixedSize(1);
-    const auto* content = GetNode().TryGet<ILayoutElement>();
+    const auto* content = LayoutElementOf(GetNode());
     return Limit(1, content ? content->MeasureHeight(width) : 0);
 }
 

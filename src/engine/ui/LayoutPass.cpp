@@ -15,7 +15,7 @@ bool NeedsLayout(const Node& node) {
 }
 
 void LayOutTree(Node& node, const ILayoutElement* parent) {
-    auto* element = node.TryGet<ILayoutElement>();
+    auto* element = LayoutElementOf(node);
     if (element) {
         if (!parent || !parent->Places(node)) LayoutItem::Of(node).FitToContent();
         RunLogged("UI", [element] { element->Arrange(); });
@@ -28,7 +28,7 @@ void LayOutTree(Node& node, const ILayoutElement* parent) {
 Node& LayoutRoot(Node& node) {
     Node* parent = node.Parent();
     if (!parent || !NeedsLayout(node)) return node;
-    const auto* element = parent->TryGet<ILayoutElement>();
+    const auto* element = LayoutElementOf(*parent);
     const bool depends = node.AnchorMin() != node.AnchorMax() || (element && element->Places(node));
     return depends ? LayoutRoot(*parent) : node;
 }
