@@ -247,7 +247,12 @@ DrawVertex DrawList::GlyphVertex(float fontSize, float weight, Color color) cons
     return {.parameters = {threshold, rangeInPixels}, .color = Pack(color), .mode = ShaderMode::Glyph};
 }
 
-DrawList::Brush DrawList::MakeBrush(const Sprite* sprite, Vec2 unitsPerPixel, const Rect& rect, const Paint& paint) {
+// MakeBrush, AddQuad and AddQuads are inlined into the shapes that call them, so that a shape's brush goes from where
+// it is worked out to the corners of its quads in registers. Through memory, the corners' wide loads of the brush's
+// tail found it stored a field at a time, and each waited for those stores, and all the vertex stores before them, to
+// be written out.
+[[gnu::always_inline]] inline DrawList::Brush DrawList::MakeBrush(const Sprite* sprite, Vec2 unitsPerPixel,
+                                                                  const Rect& rect, const Paint& paint) {
     const Vec2 scale = unitsPerPixel * _pixelScale;
     AtlasRegion region = sprite ? _atlas.RegionOf(*sprite, std::max(scale.x, scale.y)) : _atlas.White();
     if (paint.flipX) std::swap(region.uv.min.x, region.uv.max.x);
@@ -274,7 +279,7 @@ bool DrawList::IsVisible(const Rect& rect) const {
 
 // Most of what is drawn is quads: their corners are placed as a single point would be, with the products that they
 // share worked out once.
-void DrawList::AddQuad(const Brush& brush, const Rect& rect, const Rect& uv) {
+[[gnu::always_inline]] inline void DrawList::AddQuad(const Brush& brush, const Rect& rect, const Rect& uv) {
     const Affine& place = _localToPixels;
     const Vec2 left = place.xAxis * rect.min.x;
     const Vec2 right = place.xAxis * rect.max.x;
@@ -309,7 +314,7 @@ void DrawList::AddTriangle(const Brush& brush, const std::array<Vec2, 3>& corner
     vertex[3] = vertex[2];
 }
 
-DrawVertex* DrawList::AddQuads(const Brush& brush, std::size_t count) {
+[[gnu::always_inline]] inline DrawVertex* DrawList::AddQuads(const Brush& brush, std::size_t count) {
     auto& batches = _data.batches;
     const auto quad = static_cast<std::uint32_t>(_vertexCount / 4);
     if (batches.empty() || batches.back().texture != brush.texture || batches.back().clip != _clips.back())
