@@ -225,8 +225,13 @@ void DrawQueue::Draw(DrawList& list) {
     };
     for (std::size_t index = 0; index < end; ++index) {
         // The drawables and their nodes lie all over memory: each drawable is fetched four items ahead, and what is
-        // read of its node two ahead.
-        if (index + PrefetchedItems < end) FetchWhole(itemAt(index + PrefetchedItems).drawable, DrawableBytes);
+        // read of its node two ahead. In the order of drawing, the steps that they came from are out of order too: the
+        // one that each item writes where it was drawn to is asked for, to be written, with its drawable.
+        if (index + PrefetchedItems < end) {
+            const Item& ahead = itemAt(index + PrefetchedItems);
+            FetchWhole(ahead.drawable, DrawableBytes);
+            __builtin_prefetch(&ahead.step->drawnAt, 1);
+        }
         if (index + PrefetchedNodes < end) itemAt(index + PrefetchedNodes).node->PrefetchLook();
         const Item& item = itemAt(index);
         item.step->drawnAt = static_cast<std::uint32_t>(index);
