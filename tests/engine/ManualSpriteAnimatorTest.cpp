@@ -1,5 +1,6 @@
 #include "engine/animation/ManualSpriteAnimator.h"
 
+#include "base/tasks/Scheduler.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "tests/engine/support/EngineFixture.h"
@@ -46,6 +47,40 @@ TEST_F(ManualSpriteAnimatorTest, ResumesWhereItStoppedAndStartsOverWhenShownAgai
     EXPECT_EQ(Watch(node, 5), "bbcc-");
     node.SetActive(true);
     EXPECT_EQ(Watch(node, 3), "aab");
+}
+
+// Frames of changing length, pauses among them, and code that stops the animation, resumes it and changes its rate:
+// each picture turns in the very frame in which a timer that adds up every frame's time, as it passes, reaches it.
+TEST_F(ManualSpriteAnimatorTest, TurnsInTheFrameThatTheTimeAddedUpFrameByFrameReachesAPicturesLength) {
+    Node& node = Build(R"(<sprite><frames src="a b c" fps="12"/></sprite>)");
+    auto& animator = node.Get<ManualSpriteAnimator>();
+    Scheduler& scheduler = Get<Scheduler>();
+    const float scales[]{1, 1, 1, 0, 1, 0.5f, 2, 1.3f, 1, 1, 0.1f};
+    float frameRate = 12;
+    float timer = 0;
+    int shown = 0;
+    bool playing = true;
+    for (int frame = 0; frame < 400; ++frame) {
+        if (frame % 97 == 50) {
+            animator.StopAnimation();
+            playing = false;
+        } else if (frame % 97 == 60) {
+            animator.ResumeAnimation();
+            playing = true;
+            timer = 0;
+        } else if (frame % 131 == 70) {
+            frameRate = frameRate == 12 ? 7 : 12;
+            animator.SetFrameRate(frameRate);
+        }
+        scheduler.SetTimeScale(scales[(frame * 7 + frame / 5) % std::size(scales)]);
+        RunFrames();
+        if (playing && (timer += scheduler.DeltaTime()) >= 1 / frameRate) {
+            timer = 0;
+            shown = (shown + 1) % 3;
+        }
+        ASSERT_EQ(node.Get<ISpriteHolder>().GetSprite()->name, std::string(1, static_cast<char>('a' + shown)))
+            << "frame " << frame;
+    }
 }
 
 } // namespace

@@ -59,6 +59,31 @@ private:
     Trace& _trace;
 };
 
+// Rings whenever its clock has run for a period, and leaves the stage to wind the clock on in between.
+class Alarm final : public Behaviour {
+public:
+    static constexpr float Period = 0.05f;
+    struct Deps {
+        Trace& trace;
+    };
+    Alarm(Node& node, Deps deps) : Behaviour(node), _trace(deps.trace) { KeepClock(); }
+
+    std::function<void()> onRing;
+    int calls = 0;
+
+private:
+    void OnUpdate() override {
+        ++calls;
+        ArmClock(Period);
+        if ((ClockTime() += DeltaTime()) < Period) return;
+        ClockTime() = 0;
+        _trace.push_back(GetNode().Name() + " rings");
+        if (onRing) onRing();
+    }
+
+    Trace& _trace;
+};
+
 struct SceneTest : testing::Test {
     SceneTest() {
         files.AddOverlay(*files.PathOf("fixtures/scene"));
@@ -125,6 +150,41 @@ TEST_F(SceneTest, ABehaviourHearsOfEachChangeThatItOverridesAloneEveryTime) {
         node.SetActive(true);
     }
     EXPECT_THAT(Taken(), ElementsAre("c sleeps", "c sleeps", "c sleeps"));
+}
+
+// Between its rings the alarm is not called, and yet it rings in its own place among the updates: what it puts to
+// sleep after it is not updated in that frame. Put to sleep and woken again while its clock runs, it keeps its place
+// and the time its clock has run.
+TEST_F(SceneTest, AnArmedClockRunsWithoutItsBehaviourWhichStillUpdatesInItsPlace) {
+    Node& first = root.CreateChild("a");
+    first.Add<Witness>();
+    Node& timed = root.CreateChild("t");
+    Alarm& alarm = timed.Add<Alarm>();
+    Node& last = root.CreateChild("b");
+    last.Add<Witness>();
+    alarm.onRing = [&] { last.SetActive(false); };
+    const auto frame = [&] {
+        scheduler.Step(0.02f);
+        stage.Update();
+    };
+    frame();
+    Taken();
+
+    frame();
+    frame();
+    EXPECT_THAT(Taken(), ElementsAre("a update", "b update", "a update", "t rings", "b disable"));
+    EXPECT_EQ(alarm.calls, 2);
+
+    last.SetActive(true);
+    alarm.onRing = nullptr;
+    frame();
+    timed.SetActive(false);
+    timed.SetActive(true);
+    frame();
+    frame();
+    EXPECT_THAT(Taken(), ElementsAre("b enable", "a update", "b update", "a update", "b update", "a update", "t rings",
+                                     "b update"));
+    EXPECT_EQ(alarm.calls, 4);
 }
 
 TEST_F(SceneTest, ANodeCanDestroyItselfAndItsParentFromItsUpdate) {

@@ -11,7 +11,10 @@ constexpr float DefaultLifetime = 1;
 
 PoolableFx::PoolableFx(Node& node)
     : Behaviour(node),
-      _lifetime(node.Source() ? node.Source()->Float("data-lifetime", DefaultLifetime) : DefaultLifetime) {}
+      _lifetime(node.Source() ? node.Source()->Float("data-lifetime", DefaultLifetime) : DefaultLifetime) {
+    // Its age.
+    KeepClock();
+}
 
 void PoolableFx::Release() {
     if (ParentPool())
@@ -21,14 +24,15 @@ void PoolableFx::Release() {
 }
 
 void PoolableFx::OnEnable() {
-    _age = 0;
+    ClockTime() = 0;
     PlayFx();
 }
 
 void PoolableFx::OnUpdate() {
     if (_lifetime <= 0) return;
-    _age += DeltaTime();
-    if (_age >= _lifetime) Release();
+    // Until it is due to go back, the stage ages it by itself.
+    ArmClock(_lifetime);
+    if ((ClockTime() += DeltaTime()) >= _lifetime) Release();
 }
 
 } // namespace vg

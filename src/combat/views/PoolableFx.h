@@ -23,7 +23,6 @@ private:
     void OnPooledReturn() final { StopFx(); }
 
     float _lifetime;
-    float _age = 0;
 };
 
 } // namespace vg

@@ -10,10 +10,23 @@
 namespace vg {
 
 ManualSpriteAnimator::ManualSpriteAnimator(Node& node, Settings settings)
-    : Behaviour(node), _holder(node.Get<ISpriteHolder>()), _settings(std::move(settings)) {}
+    : Behaviour(node), _holder(node.Get<ISpriteHolder>()), _settings(std::move(settings)) {
+    // The time shown so far of the frame on show.
+    KeepClock();
+}
 
 void ManualSpriteAnimator::ResumeAnimation() {
-    if (!std::exchange(_isPlaying, true)) _timer = 0;
+    if (!std::exchange(_isPlaying, true)) ClockTime() = 0;
+}
+
+void ManualSpriteAnimator::StopAnimation() {
+    _isPlaying = false;
+    DisarmClock();
+}
+
+void ManualSpriteAnimator::SetFrameRate(float frameRate) {
+    _settings.frameRate = frameRate;
+    DisarmClock();
 }
 
 void ManualSpriteAnimator::ShowFrame(int index) {
@@ -28,10 +41,12 @@ void ManualSpriteAnimator::OnEnable() {
 
 void ManualSpriteAnimator::OnUpdate() {
     if (!_isPlaying || _settings.frameRate <= 0) return;
-    _timer += DeltaTime();
-    if (_timer < 1 / _settings.frameRate) return;
+    // Until the next picture is due, the stage winds the clock on by itself.
+    const float period = 1 / _settings.frameRate;
+    ArmClock(period);
+    if ((ClockTime() += DeltaTime()) < period) return;
 
-    _timer = 0;
+    ClockTime() = 0;
     const int next = _currentSpriteIndex + 1;
     if (next == FrameCount() && _settings.animationMode == AnimationMode::Single)
         Finish();
@@ -40,7 +55,7 @@ void ManualSpriteAnimator::OnUpdate() {
 }
 
 void ManualSpriteAnimator::Finish() {
-    _isPlaying = false;
+    StopAnimation();
     if (_settings.shouldOnlyDisableComponent)
         SetEnabled(false);
     else

@@ -35,10 +35,10 @@ public:
 
     /// Goes on from the frame that is shown, which gets its full time.
     void ResumeAnimation();
-    void StopAnimation() { _isPlaying = false; }
+    void StopAnimation();
     [[nodiscard]] bool IsPlaying() const { return _isPlaying; }
 
-    void SetFrameRate(float frameRate) { _settings.frameRate = frameRate; }
+    void SetFrameRate(float frameRate);
     [[nodiscard]] int FrameCount() const { return static_cast<int>(_settings.runCycleSprites.size()); }
     /// An index beyond either end shows that end.
     void ShowFrame(int index);
@@ -51,7 +51,6 @@ private:
     ISpriteHolder& _holder;
     Settings _settings;
     int _currentSpriteIndex = 0;
-    float _timer = 0;
     bool _isPlaying = false;
 };
 

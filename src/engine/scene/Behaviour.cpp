@@ -10,6 +10,10 @@ namespace vg {
 Behaviour::Behaviour(Node& node, DrawRole role)
     : TaskScope(node.GetStage().GetScheduler()), _node(node), _drawRole(role) {}
 
+Behaviour::~Behaviour() {
+    if (_clock != NoClock) _node.GetStage().GiveBackClock(_clock);
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     _enabled = enabled;
     RefreshRunning();
@@ -30,6 +34,7 @@ void Behaviour::RefreshRunning() {
 
     const bool running = _enabled && _node.IsActiveInHierarchy();
     if (std::exchange(_running, running) == running) return;
+    DisarmClock();
     if (_drawRole != DrawRole::None) _node.NoteDrawingChange();
     if (running) _node.GetStage().Enlist(*this);
     if (running ? _hasOnEnable : _hasOnDisable) Call(running ? &Behaviour::OnEnable : &Behaviour::OnDisable);
@@ -37,6 +42,22 @@ void Behaviour::RefreshRunning() {
 
 void Behaviour::Call(void (Behaviour::*step)()) {
     if (!IsEnded()) RunLogged("SCENE", [&] { (this->*step)(); });
+}
+
+void Behaviour::KeepClock() {
+    if (_clock == NoClock) _clock = _node.GetStage().TakeClock();
+}
+
+float& Behaviour::ClockTime() const { return _node.GetStage().ClockAt(_clock).time; }
+
+void Behaviour::ArmClock(float period) {
+    Stage::Clock& clock = _node.GetStage().ClockAt(_clock);
+    clock.period = period;
+    clock.armed = true;
+}
+
+void Behaviour::DisarmClock() {
+    if (_clock != NoClock) _node.GetStage().ClockAt(_clock).armed = false;
 }
 
 Color Behaviour::ThemeColor(std::string_view name) const { return Service<PrefabLibrary>().GetColor(name); }

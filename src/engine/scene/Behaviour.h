@@ -25,6 +25,7 @@ enum class DrawRole : std::uint8_t { None, Drawable, Group, Mask, Blind };
 class Behaviour : public TaskScope {
 public:
     explicit Behaviour(Node& node) : Behaviour(node, DrawRole::None) {}
+    ~Behaviour() override;
 
     Node& GetNode() const { return _node; }
     DrawRole GetDrawRole() const { return _drawRole; }
@@ -69,6 +70,19 @@ protected:
     Future<> Delay(float seconds) const;
     Future<> DelayUnscaled(float seconds) const;
 
+    /// A clock for an update that, most frames, only adds the frame's time to it and goes on waiting for a period to
+    /// pass: frame pictures, effects that go back after a while. Take it in the constructor.
+    void KeepClock();
+    /// Its seconds, which only the behaviour sets, except while it is armed.
+    float& ClockTime() const;
+    /// Says that until further notice the update, if it were called, would only do `ClockTime() += DeltaTime()` and
+    /// return while that stays short of `period`. The stage then adds the frame's time itself and leaves the behaviour
+    /// be, until the frame that the clock would reach the period: it disarms it and calls the update as ever, which
+    /// adds that frame's time itself. Whatever else the update reads must disarm the clock as it changes; the
+    /// behaviour starting or stopping to run disarms it by itself.
+    void ArmClock(float period);
+    void DisarmClock();
+
 private:
     friend Node;
     friend Stage;
@@ -84,7 +98,10 @@ private:
         __builtin_prefetch(&_listed);
     }
 
+    static constexpr std::uint32_t NoClock = UINT32_MAX;
+
     Node& _node;
+    std::uint32_t _clock = NoClock;
     const DrawRole _drawRole;
     bool _attached = false;
     bool _enabled = true;

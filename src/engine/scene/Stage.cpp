@@ -20,10 +20,25 @@ Scene& Stage::CreateScene(std::string name, Scope& scope) {
     return scene;
 }
 
+std::uint32_t Stage::TakeClock() {
+    if (_freeClock == Behaviour::NoClock) {
+        _clocks.emplace_back();
+        return static_cast<std::uint32_t>(_clocks.size() - 1);
+    }
+    const std::uint32_t clock = _freeClock;
+    _freeClock = std::exchange(_clocks[clock], {}).nextFree;
+    return clock;
+}
+
+void Stage::GiveBackClock(std::uint32_t clock) {
+    _clocks[clock] = {.nextFree = _freeClock};
+    _freeClock = clock;
+}
+
 void Stage::Enlist(Behaviour& behaviour) {
     for (int phase = 0; phase < Behaviour::PhaseCount; ++phase)
         if (behaviour._wants[phase] && !std::exchange(behaviour._listed[phase], true))
-            _lists[phase].push_back(&behaviour);
+            _lists[phase].push_back({&behaviour, phase == Behaviour::Update ? behaviour._clock : Behaviour::NoClock});
 }
 
 void Stage::FixedUpdate() { Run(Behaviour::Fixed, &Behaviour::OnFixedUpdate); }
@@ -31,9 +46,9 @@ void Stage::Update() { Run(Behaviour::Update, &Behaviour::OnUpdate); }
 void Stage::LateUpdate() { Run(Behaviour::Late, &Behaviour::OnLateUpdate); }
 
 void Stage::StartNewcomers() {
-    std::vector<Behaviour*>& waiting = _lists[Behaviour::Start];
+    std::vector<Listed>& waiting = _lists[Behaviour::Start];
     for (std::size_t i = 0; i < waiting.size(); ++i) {
-        Behaviour& behaviour = *waiting[i];
+        Behaviour& behaviour = *waiting[i].behaviour;
         behaviour._listed[Behaviour::Start] = false;
         if (!behaviour._running) continue;
         behaviour.Decline(Behaviour::Start);
@@ -46,20 +61,37 @@ void Stage::Run(Behaviour::Phase phase, void (Behaviour::*step)()) {
     StartNewcomers();
     // One pass calls each and drops those that no longer run, so a long list is walked once. Those enlisted meanwhile
     // wait for the next frame.
-    std::vector<Behaviour*>& list = _lists[phase];
+    std::vector<Listed>& list = _lists[phase];
     const auto keeps = [phase](Behaviour& behaviour) {
         behaviour._listed[phase] = behaviour._running && behaviour._wants[phase];
         return behaviour._listed[phase];
     };
+    // An armed clock that stays short of its period this frame moves on without its behaviour, which keeps its place.
+    // The one that would reach it is disarmed, and its behaviour updates as ever.
+    const float deltaTime = _deps.scheduler.DeltaTime();
+    const auto windsOn = [&](std::uint32_t index) {
+        if (index == Behaviour::NoClock) return false;
+        Clock& clock = _clocks[index];
+        if (!clock.armed) return false;
+        const float time = clock.time + deltaTime;
+        if (time >= clock.period) return clock.armed = false;
+        clock.time = time;
+        return true;
+    };
     std::size_t kept = 0;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = list[i];
-        if (behaviour->_running && !behaviour->_wants[Behaviour::Start]) behaviour->Call(step);
-        if (keeps(*behaviour)) list[kept++] = behaviour;
+        const Listed listed = list[i];
+        if (windsOn(listed.clock)) {
+            list[kept++] = listed;
+            continue;
+        }
+        Behaviour& behaviour = *listed.behaviour;
+        if (behaviour._running && !behaviour._wants[Behaviour::Start]) behaviour.Call(step);
+        if (keeps(behaviour)) list[kept++] = listed;
     }
     for (std::size_t i = count; i < list.size(); ++i)
-        if (keeps(*list[i])) list[kept++] = list[i];
+        if (keeps(*list[i].behaviour)) list[kept++] = list[i];
     list.resize(kept);
 }
 
@@ -116,7 +148,7 @@ void Stage::FreeDoomed() {
     for (const auto& behaviour : removed) sayGoodbye(*behaviour);
     for (const Node* node : doomed) visit(visit, *node);
 
-    for (auto& list : _lists) std::erase_if(list, [](const Behaviour* behaviour) { return behaviour->IsEnded(); });
+    for (auto& list : _lists) std::erase_if(list, [](const Listed& listed) { return listed.behaviour->IsEnded(); });
     removed.clear();
     for (auto& node : detached) node.reset();
 }

@@ -46,6 +46,24 @@ private:
     friend Behaviour;
     friend Node;
 
+    /// A behaviour's clock (`Behaviour::KeepClock`), among all the stage's, so that a walk winds the armed ones on
+    /// without reading their behaviours. A free one tells the next free one.
+    struct Clock {
+        float time = 0;
+        float period = 0;
+        bool armed = false;
+        std::uint32_t nextFree = Behaviour::NoClock;
+    };
+    /// A behaviour on a list, with its clock where the list is the updates'.
+    struct Listed {
+        Behaviour* behaviour;
+        std::uint32_t clock;
+    };
+
+    std::uint32_t TakeClock();
+    void GiveBackClock(std::uint32_t clock);
+    Clock& ClockAt(std::uint32_t clock) { return _clocks[clock]; }
+
     void Enlist(Behaviour& behaviour);
     void FreeLater(Node& node) { _doomedNodes.push_back(&node); }
     void FreeLater(std::unique_ptr<Behaviour> behaviour) { _doomedBehaviours.push_back(std::move(behaviour)); }
@@ -54,8 +72,11 @@ private:
     void FreeDoomed();
 
     Deps _deps;
+    // Before the scenes, whose behaviours give their clocks back as they go.
+    std::vector<Clock> _clocks;
+    std::uint32_t _freeClock = Behaviour::NoClock;
     std::vector<std::unique_ptr<Scene>> _scenes;
-    std::vector<Behaviour*> _lists[Behaviour::PhaseCount];
+    std::vector<Listed> _lists[Behaviour::PhaseCount];
     std::vector<Node*> _doomedNodes;
     std::vector<std::unique_ptr<Behaviour>> _doomedBehaviours;
     std::uint64_t _drawingPass = 1;
