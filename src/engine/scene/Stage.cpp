@@ -78,9 +78,16 @@ void Stage::Run(Behaviour::Phase phase, void (Behaviour::*step)()) {
         clock.time = time;
         return true;
     };
+    // The behaviours lie all over memory: each is asked for a few turns ahead of its own, unless its clock runs.
+    constexpr std::size_t Ahead = 6;
+    const auto askAhead = [&](const Listed& listed) {
+        if (listed.clock == Behaviour::NoClock || !_clocks[listed.clock].armed) listed.behaviour->Prefetch();
+    };
     std::size_t kept = 0;
     const std::size_t count = list.size();
+    for (std::size_t i = 0; i < std::min(Ahead, count); ++i) askAhead(list[i]);
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count) askAhead(list[i + Ahead]);
         const Listed listed = list[i];
         if (windsOn(listed.clock)) {
             list[kept++] = listed;
