@@ -324,7 +324,7 @@ private:
 };
 
 /// A bare copy of the library's world: its bodies with their kinds, places, masses and damping, and their shapes with
-/// their friction and filters, the walls among them, stepped as the game steps it.
+/// their friction and filters, the walls among them, stepped as the game steps it, with every contact the library's.
 class BareWorld final {
 public:
     BareWorld(const b2World& source, Vec2 hero) : _hero(hero.x, hero.y) {
@@ -368,6 +368,8 @@ private:
             shape.density = fixture->GetDensity();
             shape.isSensor = fixture->IsSensor();
             shape.filter = fixture->GetFilterData();
+            // The game keeps its crowd apart itself; the copy leaves that to the library, as the bare world would.
+            shape.filter.groupIndex = 0;
             copy->CreateFixture(&shape);
         }
         b2MassData mass{};

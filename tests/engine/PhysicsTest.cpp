@@ -105,6 +105,50 @@ TEST_F(PhysicsTest, AMoveIsHeldUpByContactsUnlessTheLayerIsExcluded) {
     EXPECT_NEAR(walker.Body().Position().x - walker.GetNode().Position().x, 0.05f, 1e-3f) << "shown halfway";
 }
 
+// Balls of half a unit, a few steps after they were put down overlapping.
+TEST_F(PhysicsTest, ACrowdKeepsItselfApartAndMeetsAllElseAsAnyBodyDoes) {
+    const auto member = [&](Vec2 at, BodyType type = BodyType::Dynamic, float mass = 1) -> Collider& {
+        Collider& ball = AddBall(at);
+        ball.Body().SetCrowd(true);
+        ball.Body().SetType(type);
+        ball.Body().SetMass(mass);
+        return ball;
+    };
+    Collider& light = member({0, 0});
+    Collider& heavy = member({0.6f, 0}, BodyType::Dynamic, 3);
+    Collider& post = member({0, 5}, BodyType::Kinematic);
+    Collider& pushed = member({0.5f, 5});
+    Collider& ghost = member({0, 10});
+    Collider& passed = member({0.5f, 10});
+    ghost.SetExcludedLayers(Crowd);
+    Collider& wall = AddBall({0.5f, 15});
+    wall.Body().SetType(BodyType::Static);
+    Collider& walker = member({-0.5f, 15});
+    Collider& outsider = AddBall({0.5f, 20});
+    Collider& bumped = member({0, 20});
+    for (int step = 0; step < 10; ++step) {
+        walker.Body().MovePosition(walker.Body().Position() + Vec2{0.1f, 0});
+        Sim().Step(StepTime);
+    }
+
+    const auto at = [](const Collider& ball) { return ball.Body().Position(); };
+    constexpr float Near = 0.01f;
+    EXPECT_NEAR(Distance(at(light), at(heavy)), 1, Near);
+    EXPECT_NEAR(at(light).x, -0.3f, Near) << "the lighter gives way three times as far";
+    EXPECT_EQ(at(post), Vec2(0, 5));
+    EXPECT_NEAR(at(pushed).x, 1, Near);
+    EXPECT_EQ(at(ghost), Vec2(0, 10)) << "one that passes through the crowd";
+    EXPECT_EQ(at(passed), Vec2(0.5f, 10));
+    EXPECT_NEAR(at(walker).x, -0.5f, Near) << "held up by a wall as before";
+    EXPECT_GT(Distance(at(outsider), at(bumped)), 0.95f) << "and pushed about by bodies of no crowd, as softly";
+
+    // Pushed apart, they don't drift on.
+    const Vec2 rested = at(light);
+    Sim().Step(StepTime);
+    EXPECT_EQ(at(light), rested);
+    EXPECT_EQ(light.Body().Velocity(), Vec2());
+}
+
 TEST_F(PhysicsTest, ABallBouncesInsideALoopAndMayVanishOnContact) {
     Collider& walls = root.CreateChild().Add<Collider>();
     walls.SetLayer(Walls);
@@ -190,6 +234,7 @@ std::vector<Vec2> PlayCrowd(int threads) {
         ball.GetNode().SetPosition({static_cast<float>(i % 25), static_cast<float>(i / 25)});
         ball.GetNode().CreateChild("shadow").CreateChild("sprite");
         ball.Body().SetSimulated(i % 200 != 0);
+        ball.Body().SetCrowd(i % 2 == 0);
         balls.push_back(&ball);
     }
     std::vector<Vec2> seen;

@@ -24,8 +24,9 @@ tap quitButton
 wait-for playButton 10
 autoplay on
 """
-# Toasts and flying rewards have landed by then.
-SETTLE = "go-home\nwait 8\ncensus\n"
+# Toasts and flying rewards have landed by then. Some work that a battle's end starts in the lobby can take longer, and
+# so each battle is counted twice, ten seconds apart: what it left behind is there both times.
+SETTLE = "go-home\nwait 8\ncensus\nwait 10\ncensus\n"
 
 
 def census(line):
@@ -40,9 +41,10 @@ class Battles(ProgramTest):
             ending = LEAVE if battle % 4 == 3 else WIN
             script += ending.format(chapter=CHAPTERS[battle % len(CHAPTERS)]) + SETTLE
         lines = drive(self.new_folder("late"), script).stdout.splitlines()
-        counts = [census(line) for line in lines
-                  if line.startswith("nodes")]
-        self.assertEqual(len(counts), BATTLES)
+        both = [census(line) for line in lines
+                if line.startswith("nodes")]
+        self.assertEqual(len(both), 2 * BATTLES)
+        counts = [{key: min(early[key], late[key]) for key in early} for early, late in zip(both[::2], both[1::2])]
         first, last = counts[0], counts[-1]
         print(f"after battle 1: {first}\nafter battle {BATTLES}: {last}")
         # A battle's scene holds tens of thousands of nodes. Besides, each popup is kept from its first showing on, and

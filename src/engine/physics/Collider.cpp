@@ -145,6 +145,8 @@ void Collider::ApplyFilter() {
     b2Filter filter;
     filter.categoryBits = _layer;
     filter.maskBits = static_cast<LayerMask>(_physics.LayersTouching(_layer) & ~_excluded);
+    const bool isRound = _fixture->GetShape()->GetType() == b2Shape::e_circle;
+    filter.groupIndex = _body.IsCrowd() && isRound && !_isTrigger ? CrowdGroup : 0;
     _fixture->SetFilterData(filter);
 }
 

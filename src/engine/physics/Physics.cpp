@@ -315,7 +315,9 @@ void Physics::BeginStep(float deltaTime) {
 void Physics::TakeStep(float deltaTime) {
     const double start = ThreadSeconds();
     FetchForStep();
+    SpaceCrowd(deltaTime);
     _state->world.Step(deltaTime, VelocityIterations, PositionIterations);
+    TakeBackPushes();
     _stepTally.seconds += ThreadSeconds() - start;
     ++_stepTally.steps;
     for (std::size_t index = 0; index < _motions.size(); ++index) {
@@ -370,6 +372,49 @@ void Physics::FetchForStep() {
             }
         }
         if (!isMoreLeft) break;
+    }
+}
+
+// A body of the crowd that is simulated, moves and still has its round shape. Its speed and place were brought in by
+// the fetching. A push moves a body without setting it going, so the speed that it adds is taken back after the step.
+void Physics::SpaceCrowd(float deltaTime) {
+    _crowd.clear();
+    _crowdMotions.clear();
+    for (std::size_t index = 0; index < _motions.size(); ++index) {
+        const Motion& motion = _motions[index];
+        const b2Body* body = motion.body;
+        if (!motion.isCrowd || !body || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
+        const b2Fixture* fixture = CrowdFixtureOf(*body);
+        if (!fixture) continue;
+        const auto& circle = static_cast<const b2CircleShape&>(*fixture->GetShape());
+        const bool isPushed = body->GetType() == b2_dynamicBody;
+        _crowd.push_back({.center = FromBox2d(b2Mul(body->GetTransform(), circle.m_p)),
+                          .velocity = motion.velocity,
+                          .radius = circle.m_radius,
+                          .inverseMass = isPushed ? 1 / std::max(body->GetMass(), b2_epsilon) : 0,
+                          .layer = fixture->GetFilterData().categoryBits,
+                          .touches = fixture->GetFilterData().maskBits});
+        _crowdMotions.push_back(index);
+    }
+    _spacing.Push(_crowd, deltaTime);
+    // What is left are the members that were pushed, each with the speed that its push added.
+    std::size_t pushed = 0;
+    for (std::size_t member = 0; member < _crowd.size(); ++member) {
+        Motion& motion = _motions[_crowdMotions[member]];
+        const Vec2 push = _crowd[member].velocity - motion.velocity;
+        if (push == Vec2{}) continue;
+        motion.body->SetLinearVelocity(ToBox2d(_crowd[member].velocity));
+        _crowdMotions[pushed] = _crowdMotions[member];
+        _crowd[pushed++].velocity = push;
+    }
+    _crowdMotions.resize(pushed);
+    _crowd.resize(pushed);
+}
+
+void Physics::TakeBackPushes() {
+    for (std::size_t member = 0; member < _crowd.size(); ++member) {
+        b2Body& body = *_motions[_crowdMotions[member]].body;
+        body.SetLinearVelocity(body.GetLinearVelocity() - ToBox2d(_crowd[member].velocity));
     }
 }
 
@@ -506,7 +551,8 @@ void Physics::Enlist(RigidBody& body) {
     _motions.push_back({.node = &body.GetNode(),
                         .velocity = body._velocity,
                         .target = body._moveTarget.value_or(Vec2{}),
-                        .hasTarget = body._moveTarget.has_value()});
+                        .hasTarget = body._moveTarget.has_value(),
+                        .isCrowd = body._isCrowd});
 }
 
 void Physics::Delist(RigidBody& body) {

@@ -2,6 +2,7 @@
 
 #include "base/math/Affine.h"
 #include "base/math/Vec2.h"
+#include "engine/physics/CrowdSpacing.h"
 #include "engine/physics/LayerMask.h"
 
 #include <memory>
@@ -112,7 +113,8 @@ private:
         Vec2 velocity; ///< From the aiming to the step's end, the speed that the step sets out with.
         Vec2 target;   ///< Where the next step takes it, when `hasTarget`.
         bool hasTarget = false;
-        Affine seen; ///< The node's pose when last looked at: a difference is somebody else's doing.
+        bool isCrowd = false; ///< As the body is.
+        Affine seen;          ///< The node's pose when last looked at: a difference is somebody else's doing.
     };
 
     void BeginStep(float deltaTime);
@@ -120,6 +122,10 @@ private:
     void TakeStep(float deltaTime);
     /// Asks for the library's records that a step is about to read.
     void FetchForStep();
+    /// Changes the speeds of the crowd's bodies for the library's step, so that they end it apart.
+    void SpaceCrowd(float deltaTime);
+    /// Takes the speeds that the spacing added off the bodies that it pushed, once the step has moved them.
+    void TakeBackPushes();
     void EndStep();
     [[nodiscard]] LayerMask LayersTouching(LayerMask layer) const;
     b2Body* CreateBody(const b2BodyDef& body);
@@ -153,6 +159,11 @@ private:
     std::vector<std::size_t> _later;
     /// For each body, the next of its contacts that `FetchForStep` asks for; as long as `_motions`.
     std::vector<const b2ContactEdge*> _contactsAhead;
+    CrowdSpacing _spacing;
+    /// The crowd's bodies in this step, and the index in `_motions` of each; from the spacing to the step's end, only
+    /// those that it pushed, each with the speed that it added.
+    std::vector<CrowdSpacing::Member> _crowd;
+    std::vector<std::size_t> _crowdMotions;
 };
 
 } // namespace vg

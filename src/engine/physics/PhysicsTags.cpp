@@ -17,6 +17,7 @@ void BuildBody(Node& node, const PrefabElement& element) {
         {{"static", BodyType::Static}, {"kinematic", BodyType::Kinematic}, {"dynamic", BodyType::Dynamic}}));
     body.SetMass(element.Float("mass", 1));
     body.SetDamping(element.Float("damping"));
+    body.SetCrowd(element.Bool("crowd"));
 }
 
 void ReadShape(Collider& collider, const PrefabElement& element) {

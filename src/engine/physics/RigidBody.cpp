@@ -57,6 +57,13 @@ void RigidBody::SetSimulated(bool isSimulated) {
     if (_body) _body->SetEnabled(isSimulated);
 }
 
+void RigidBody::SetCrowd(bool isCrowd) {
+    _physics.FinishStep();
+    _isCrowd = isCrowd;
+    if (Physics::Motion* motion = Listed()) motion->isCrowd = isCrowd;
+    for (Collider* collider : _colliders) collider->ApplyFilter();
+}
+
 Vec2 RigidBody::Position() const {
     _physics.FinishStep();
     const Vec2 shown = GetNode().WorldPosition();

@@ -48,6 +48,10 @@ public:
     /// A body that is not simulated costs nothing, touches nothing and is in no query.
     void SetSimulated(bool isSimulated);
     [[nodiscard]] bool IsSimulated() const { return _isSimulated; }
+    /// A body of a crowd, one round collider, is kept apart from the others of its crowd by the physics itself, which
+    /// for hundreds of bodies costs a fraction of what the library's contacts do. It touches all else as any body does.
+    void SetCrowd(bool isCrowd);
+    [[nodiscard]] bool IsCrowd() const { return _isCrowd; }
 
     [[nodiscard]] Vec2 Position() const;
     /// Teleports the body and its node.
@@ -103,6 +107,7 @@ private:
     float _mass = 1;
     float _damping = 0;
     bool _isSimulated = true;
+    bool _isCrowd = false;
 
     /// Given while the body is not listed; a listed one keeps them with the physics.
     Vec2 _velocity;

@@ -21,6 +21,7 @@ struct CrowdTest : SystemFixture {
         collider.SetLayer(Layers::Enemy);
         collider.SetExcludedLayers(Layers::Enemy);
         collider.Body().SetType(BodyType::Kinematic);
+        collider.Body().SetCrowd(true);
 
         const Entity enemy = AddEnemy(position);
         world.Get<MovementComponent>(enemy).moveSpeedConfig = 2;
