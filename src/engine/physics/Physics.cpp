@@ -585,3 +585,10 @@ __attribute__((weak)) void* b2Alloc_Default(int32 size) {
     return vg::LibraryBlocks::Take(static_cast<std::size_t>(std::max(size, 0)));
 }
 __attribute__((weak)) void b2Free_Default(void* memory) { vg::LibraryBlocks::Give(memory); }
+
+// The library times each part of its step for a profile that nothing here reads. A crowd that it no longer solves as
+// one touching whole is as many parts as it has bodies, and on some machines each reading of the clock costs more than
+// solving a body: its clock is stopped for the whole program. A program that reads the profile brings its own.
+__attribute__((weak)) b2Timer::b2Timer() = default;
+__attribute__((weak)) void b2Timer::Reset() {}
+__attribute__((weak)) float b2Timer::GetMilliseconds() const { return 0; }
