@@ -6,6 +6,8 @@
 #include "battle/context/AcquisitionLog.h"
 #include "battle/context/IBattleControls.h"
 #include "battle/context/IBattleHud.h"
+#include "battle/levelups/bargain/BargainPopup.h"
+#include "battle/levelups/choice/ItemSelectionPopup.h"
 #include "battle/presentation/popups/BossResumePopup.h"
 #include "battle/presentation/popups/RevivalPopups.h"
 #include "combat/components/Hero.h"
@@ -139,13 +141,20 @@ void PlayBattleByItself(Scope& root) {
     Scope* battle = FindBattle(root);
     if (!battle) return;
     battle->Get<IBattleHud>().CloseIntroduction();
-    if (auto& controls = battle->Get<IBattleControls>(); !controls.IsAutoSelectOn()) controls.OnAutoSelectToggled(true);
+    auto& controls = battle->Get<IBattleControls>();
+    if (!controls.IsAutoSelectOn()) controls.OnAutoSelectToggled(true);
 
+    auto& popups = root.Get<PopupLoader>();
     for (const PopupKey key :
          {RevivalPopup::Key, RevivalAdFreePopup::Key, RevivalPackPopup::Key, BossResumePopup::Key}) {
-        Popup* popup = root.Get<PopupLoader>().FindCached(key);
+        Popup* popup = popups.FindCached(key);
         if (popup && popup->IsShowing()) popup->OnClosePressed();
     }
+    // A choice that was up before auto-play came on has no countdown of its own yet.
+    if (!controls.IsAutoSelectOn()) return;
+    if (auto* choice = dynamic_cast<ItemSelectionPopup*>(popups.FindCached(ItemSelectionPopup::Key)))
+        choice->StartAutoPlay();
+    if (auto* bargain = dynamic_cast<BargainPopup*>(popups.FindCached(BargainPopup::Key))) bargain->StartAutoPlay();
 }
 
 } // namespace vg

@@ -50,7 +50,15 @@ void BargainPopup::OnShow(const BargainPopupData& data) {
         if (index < data.offers.size()) _pairViews[index]->Setup(data.offers[index]);
     }
     _countdown.Cancel();
-    if (!data.timerActive) return;
+    if (data.timerActive) BeginCountdown();
+}
+
+void BargainPopup::StartAutoPlay() {
+    if (!IsShowing() || std::exchange(Data().timerActive, true)) return;
+    BeginCountdown();
+}
+
+void BargainPopup::BeginCountdown() {
     _countdown.Begin({.delay = _deps.autoPlay.bargainOptOutDelaySeconds,
                       .interactedDelay = _deps.autoPlay.bargainInteractedDelaySeconds,
                       .target = [this]() -> Node& { return Find("declineButton"); },

@@ -54,9 +54,13 @@ public:
     BargainPopup(Node& node, Deps deps);
 
     AutoPlayCountdown& Countdown() const { return _countdown; }
+    /// Auto-play, switched on while the offers are up, counts down to declining them as if it had been on as they
+    /// opened.
+    void StartAutoPlay();
 
 private:
     void OnShow(const BargainPopupData& data) override;
+    void BeginCountdown();
     void OnBeforeHide() override;
 
     Deps _deps;

@@ -81,7 +81,15 @@ const ItemCardText& ItemSelectionPopup::TextOf(const Item& item) {
 void ItemSelectionPopup::OnShow(const ItemSelectionPopupData& data) {
     _deps.router.Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
     _countdown.Cancel();
-    if (!data.timerActive) return;
+    if (data.timerActive) BeginCountdown();
+}
+
+void ItemSelectionPopup::StartAutoPlay() {
+    if (!IsShowing() || std::exchange(Data().timerActive, true)) return;
+    BeginCountdown();
+}
+
+void ItemSelectionPopup::BeginCountdown() {
     _countdown.Begin({.delay = _deps.autoPlay.autoSelectDelaySeconds,
                       .interactedDelay = _deps.autoPlay.autoSelectInteractedDelaySeconds,
                       .target = [this]() -> Node& { return _cards[_autoSelectIndex]->GetNode(); },

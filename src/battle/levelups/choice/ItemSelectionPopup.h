@@ -64,9 +64,12 @@ public:
     void ShowItems(std::span<const Item* const> items);
     void ShowRerolls(const RerollOffer& offer);
     AutoPlayCountdown& Countdown() const { return _countdown; }
+    /// Auto-play, switched on while the choice is up, counts down to its pick as if it had been on as it opened.
+    void StartAutoPlay();
 
 private:
     void OnShow(const ItemSelectionPopupData& data) override;
+    void BeginCountdown();
     void OnBeforeHide() override;
     const ItemCardText& TextOf(const Item& item);
     template <class... Args> void Answer(const std::function<void(Args...)>& answer, Args... args) const {
