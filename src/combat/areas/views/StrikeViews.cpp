@@ -52,9 +52,14 @@ void StrikeView::Follow() {
     OnImpact();
 }
 
+// A pool makes its strikes before the fight. Each coloured emitter gets room for its one colour now, so that a strike's
+// first use in the fight asks for no memory.
 LightningStrikeView::LightningStrikeView(Node& node, Deps deps) : StrikeView(node), _deps(deps) {
-    for (ParticleEmitter* emitter : node.GetAllInChildren<ParticleEmitter>())
-        if (emitter->GetNode().Source()->Bool("data-colored")) _coloredParticles.push_back(emitter);
+    for (ParticleEmitter* emitter : node.GetAllInChildren<ParticleEmitter>()) {
+        if (!emitter->GetNode().Source()->Bool("data-colored")) continue;
+        emitter->Settings().startColors.reserve(1);
+        _coloredParticles.push_back(emitter);
+    }
 }
 
 void LightningStrikeView::Equip() {
