@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vg {
 namespace {
@@ -29,6 +30,24 @@ constexpr std::uint32_t LastCoordinate = 0xFFFF;
 std::uint32_t CellOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry >> 32); }
 std::uint32_t MemberOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry); }
 
+/// Sorts keys that are nearly in order by moving each back to its place, which costs little more than a look at each.
+/// Keys that are far from their places are sorted anew, once that has moved more than a few for each.
+void SortNearlySorted(std::vector<std::uint64_t>& keys) {
+    const std::size_t budget = 8 * keys.size();
+    std::size_t moved = 0;
+    for (std::size_t at = 1; at < keys.size(); ++at) {
+        const std::uint64_t key = keys[at];
+        std::size_t place = at;
+        for (; place > 0 && keys[place - 1] > key; --place) keys[place] = keys[place - 1];
+        keys[place] = key;
+        moved += at - place;
+        if (moved > budget) {
+            std::ranges::sort(keys);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void CrowdSpacing::Push(std::span<Member> members, float deltaTime) {
@@ -40,13 +59,26 @@ void CrowdSpacing::Push(std::span<Member> members, float deltaTime) {
         largest = std::max(largest, members[i].radius);
     }
     // Any two members that could touch lie in the same cell or in neighbouring ones.
-    Sort(members, 2 * largest + Slack);
-    FindPairs(members);
+    Sort(2 * largest + Slack);
+    _sortedEnds.resize(members.size());
+    _cells.resize(members.size());
+    _bodies.resize(members.size());
+    _order.resize(members.size());
+    for (std::size_t at = 0; at < members.size(); ++at) {
+        const std::uint32_t index = MemberOf(_sorted[at]);
+        const Member& member = members[index];
+        _order[at] = index;
+        _cells[at] = CellOf(_sorted[at]);
+        _sortedEnds[at] = _ends[index];
+        _bodies[at] = {member.radius, member.inverseMass, member.layer, member.touches};
+    }
+    FindPairs();
+    Schedule();
 
     for (int iteration = 0; iteration < Iterations; ++iteration) {
         for (const Pair& pair : _pairs) {
-            Vec2& a = _ends[pair.a];
-            Vec2& b = _ends[pair.b];
+            Vec2& a = _sortedEnds[pair.a];
+            Vec2& b = _sortedEnds[pair.b];
             const Vec2 apart = b - a;
             const float sqr = SqrLength(apart);
             if (sqr >= pair.reach * pair.reach) continue;
@@ -55,67 +87,95 @@ void CrowdSpacing::Push(std::span<Member> members, float deltaTime) {
             if (overlap <= 0) continue;
             // Two on the very same spot part along x.
             const Vec2 normal = distance > 1e-6f ? apart / distance : Vec2{1, 0};
-            const float giveA = members[pair.a].inverseMass;
-            const float giveB = members[pair.b].inverseMass;
-            const float share = overlap / (giveA + giveB);
-            a -= normal * (share * giveA);
-            b += normal * (share * giveB);
+            const float share = overlap / (pair.giveA + pair.giveB);
+            a -= normal * (share * pair.giveA);
+            b += normal * (share * pair.giveB);
         }
     }
 
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        Member& member = members[i];
-        if (_ends[i] != member.center + member.velocity * deltaTime)
-            member.velocity = (_ends[i] - member.center) / deltaTime;
+    for (std::size_t at = 0; at < members.size(); ++at) {
+        const std::uint32_t index = _order[at];
+        if (_sortedEnds[at] == _ends[index]) continue;
+        Member& member = members[index];
+        member.velocity = (_sortedEnds[at] - member.center) / deltaTime;
     }
 }
 
-void CrowdSpacing::Sort(std::span<const Member> members, float cellSize) {
-    const float inverse = 1 / cellSize;
-    _sorted.clear();
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        const std::uint64_t cell = CellCoordinate(_ends[i].y, inverse) << 16 | CellCoordinate(_ends[i].x, inverse);
-        _sorted.push_back(cell << 32 | i);
+// A pair's push changes its two members alone, so two pairs with no member in common give the same ends in either
+// order, to the bit. A pair's round is one after the latest of the earlier pairs that it shares a member with; in order
+// of rounds, each pair still comes after every earlier pair that it shares a member with, and a round's pairs share
+// none, so that the processor works on many at once rather than waiting on each push before the next.
+void CrowdSpacing::Schedule() {
+    _rounds.assign(_cells.size(), 0);
+    _roundStarts.clear();
+    for (Pair& pair : _pairs) {
+        const std::uint32_t round = std::max(_rounds[pair.a], _rounds[pair.b]);
+        _rounds[pair.a] = _rounds[pair.b] = round + 1;
+        if (round >= _roundStarts.size()) _roundStarts.resize(round + 1, 0);
+        ++_roundStarts[round];
+        pair.round = round;
     }
-    std::ranges::sort(_sorted);
+    std::uint32_t start = 0;
+    for (std::uint32_t& count : _roundStarts) start += std::exchange(count, start);
+    _scheduled.resize(_pairs.size());
+    for (const Pair& pair : _pairs) _scheduled[_roundStarts[pair.round]++] = pair;
+    std::swap(_pairs, _scheduled);
+}
+
+// The keys are unique, so any way of sorting them gives the same order.
+void CrowdSpacing::Sort(float cellSize) {
+    const float inverse = 1 / cellSize;
+    const auto keyOf = [&](std::uint32_t index) {
+        const Vec2 end = _ends[index];
+        const std::uint64_t cell = CellCoordinate(end.y, inverse) << 16 | CellCoordinate(end.x, inverse);
+        return cell << 32 | index;
+    };
+    const std::size_t count = _ends.size();
+    _sorted.resize(count);
+    if (_order.size() != count) {
+        for (std::uint32_t index = 0; index < count; ++index) _sorted[index] = keyOf(index);
+        std::ranges::sort(_sorted);
+        return;
+    }
+    // The same number of members is nearly always the same crowd in much the same places.
+    for (std::size_t at = 0; at < count; ++at) _sorted[at] = keyOf(_order[at]);
+    SortNearlySorted(_sorted);
 }
 
 // The cells sort row by row, so that the cell to the right and the three above each form one run, and those runs only
 // move on as the walk does: each member looks there, and in its own cell after itself, which meets every pair once.
-void CrowdSpacing::FindPairs(std::span<const Member> members) {
+// Two members touch when each one's layer is among those that the other touches, and one of them gives way.
+void CrowdSpacing::FindPairs() {
     _pairs.clear();
-    const std::size_t count = _sorted.size();
-    std::size_t right = 0;
-    std::size_t above = 0;
-    for (std::size_t at = 0; at < count; ++at) {
-        const std::uint32_t cell = CellOf(_sorted[at]);
-        const std::uint32_t member = MemberOf(_sorted[at]);
+    const std::uint32_t count = static_cast<std::uint32_t>(_cells.size());
+    std::uint32_t right = 0;
+    std::uint32_t above = 0;
+    for (std::uint32_t at = 0; at < count; ++at) {
+        const Body one = _bodies[at];
+        const Vec2 end = _sortedEnds[at];
+        const auto addIfNear = [&](std::uint32_t next) {
+            const Body& other = _bodies[next];
+            if (one.inverseMass == 0 && other.inverseMass == 0) return;
+            if (!(one.touches & other.layer) || !(other.touches & one.layer)) return;
+            const float reach = one.radius + other.radius;
+            if (SqrLength(_sortedEnds[next] - end) < (reach + Slack) * (reach + Slack))
+                _pairs.push_back({at, next, reach, one.inverseMass, other.inverseMass, 0});
+        };
+        const std::uint32_t cell = _cells[at];
         const std::uint32_t column = cell & LastCoordinate;
         const std::uint32_t row = cell >> 16;
-        for (std::size_t next = at + 1; next < count && CellOf(_sorted[next]) == cell; ++next)
-            AddIfNear(members, member, MemberOf(_sorted[next]));
+        for (std::uint32_t next = at + 1; next < count && _cells[next] == cell; ++next) addIfNear(next);
         if (column < LastCoordinate) {
-            while (right < count && CellOf(_sorted[right]) <= cell) ++right;
-            for (std::size_t next = right; next < count && CellOf(_sorted[next]) == cell + 1; ++next)
-                AddIfNear(members, member, MemberOf(_sorted[next]));
+            while (right < count && _cells[right] <= cell) ++right;
+            for (std::uint32_t next = right; next < count && _cells[next] == cell + 1; ++next) addIfNear(next);
         }
         if (row < LastCoordinate) {
             const std::uint32_t first = (row + 1) << 16 | (std::max(column, 1u) - 1);
             const std::uint32_t last = (row + 1) << 16 | std::min(column + 1, LastCoordinate);
-            while (above < count && CellOf(_sorted[above]) < first) ++above;
-            for (std::size_t next = above; next < count && CellOf(_sorted[next]) <= last; ++next)
-                AddIfNear(members, member, MemberOf(_sorted[next]));
+            while (above < count && _cells[above] < first) ++above;
+            for (std::uint32_t next = above; next < count && _cells[next] <= last; ++next) addIfNear(next);
         }
     }
-}
-
-void CrowdSpacing::AddIfNear(std::span<const Member> members, std::uint32_t a, std::uint32_t b) {
-    const Member& one = members[a];
-    const Member& other = members[b];
-    if (one.inverseMass == 0 && other.inverseMass == 0) return;
-    if (!(one.touches & other.layer) || !(other.touches & one.layer)) return;
-    const float reach = one.radius + other.radius;
-    if (SqrLength(_ends[b] - _ends[a]) < (reach + Slack) * (reach + Slack)) _pairs.push_back({a, b, reach});
 }
 
 } // namespace vg

@@ -32,21 +32,44 @@ public:
     void Push(std::span<Member> members, float deltaTime);
 
 private:
+    /// Two members that may touch in the step, by their places in the sorted order, with what a push reads of them.
     struct Pair {
         std::uint32_t a;
         std::uint32_t b;
         float reach; ///< The two radii together.
+        float giveA; ///< Their inverse masses.
+        float giveB;
+        std::uint32_t round; ///< While scheduling: which of the rounds it falls in.
+    };
+    /// What finding the pairs reads of a member, in the sorted order.
+    struct Body {
+        float radius;
+        float inverseMass;
+        LayerMask layer;
+        LayerMask touches;
     };
 
-    void Sort(std::span<const Member> members, float cellSize);
-    void FindPairs(std::span<const Member> members);
-    void AddIfNear(std::span<const Member> members, std::uint32_t a, std::uint32_t b);
+    void Sort(float cellSize);
+    void FindPairs();
+    /// Orders the pairs so that those that share no member follow each other, with the same outcome.
+    void Schedule();
 
     /// Each member's cell in the high half and its index in the low one, in order.
     std::vector<std::uint64_t> _sorted;
-    std::vector<Pair> _pairs;
-    /// Where each member would end the step.
+    /// The members' indices in the last step's order. A crowd moves little in a step, so that order, with the new
+    /// cells, is nearly sorted already.
+    std::vector<std::uint32_t> _order;
+    /// Where each member would end the step, in the members' order.
     std::vector<Vec2> _ends;
+    /// The same, and the cell and body of each, in the sorted order, which the pairs index.
+    std::vector<Vec2> _sortedEnds;
+    std::vector<std::uint32_t> _cells;
+    std::vector<Body> _bodies;
+    std::vector<Pair> _pairs;
+    /// While scheduling: each member's next round, where each round starts, and the pairs in their new order.
+    std::vector<std::uint32_t> _rounds;
+    std::vector<std::uint32_t> _roundStarts;
+    std::vector<Pair> _scheduled;
 };
 
 } // namespace vg
