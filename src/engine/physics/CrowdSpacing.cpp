@@ -48,7 +48,48 @@ void SortNearlySorted(std::vector<std::uint64_t>& keys) {
     }
 }
 
+using Lanes4 = float __attribute__((vector_size(4 * sizeof(float))));
+using Masks4 = std::int32_t __attribute__((vector_size(4 * sizeof(float))));
+
 } // namespace
+
+// The same steps as for one pair, taken for as many pairs side by side, which share no member: each lane comes out as
+// that pair's push alone would, to the bit. A lane whose two are not in each other keeps them where they were.
+void CrowdSpacing::PushApart(const Pair* pairs) {
+    static_assert(Lanes == 4);
+    Lanes4 ax, ay, bx, by, reach, giveA, giveB;
+    for (std::size_t lane = 0; lane < Lanes; ++lane) {
+        const Pair& pair = pairs[lane];
+        ax[lane] = _sortedEnds[pair.a].x;
+        ay[lane] = _sortedEnds[pair.a].y;
+        bx[lane] = _sortedEnds[pair.b].x;
+        by[lane] = _sortedEnds[pair.b].y;
+        reach[lane] = pair.reach;
+        giveA[lane] = pair.giveA;
+        giveB[lane] = pair.giveB;
+    }
+    const Lanes4 apartX = bx - ax;
+    const Lanes4 apartY = by - ay;
+    const Lanes4 sqr = apartX * apartX + apartY * apartY;
+    const Lanes4 distance = __builtin_elementwise_sqrt(sqr);
+    const Lanes4 overlap = reach - distance - Slop;
+    const Masks4 pushes = ~(sqr >= reach * reach) & ~(overlap <= 0);
+    // Two on the very same spot part along x.
+    const Masks4 isApart = distance > 1e-6f;
+    const Lanes4 normalX = isApart ? apartX / distance : Lanes4{} + 1;
+    const Lanes4 normalY = isApart ? apartY / distance : Lanes4{};
+    const Lanes4 share = overlap / (giveA + giveB);
+    const Lanes4 shareA = share * giveA;
+    const Lanes4 shareB = share * giveB;
+    const Lanes4 toAx = pushes ? ax - normalX * shareA : ax;
+    const Lanes4 toAy = pushes ? ay - normalY * shareA : ay;
+    const Lanes4 toBx = pushes ? bx + normalX * shareB : bx;
+    const Lanes4 toBy = pushes ? by + normalY * shareB : by;
+    for (std::size_t lane = 0; lane < Lanes; ++lane) {
+        _sortedEnds[pairs[lane].a] = {toAx[lane], toAy[lane]};
+        _sortedEnds[pairs[lane].b] = {toBx[lane], toBy[lane]};
+    }
+}
 
 void CrowdSpacing::Push(std::span<Member> members, float deltaTime) {
     if (members.size() < 2 || deltaTime <= 0) return;
@@ -74,24 +115,10 @@ void CrowdSpacing::Push(std::span<Member> members, float deltaTime) {
     }
     FindPairs();
     Schedule();
+    _sortedEnds.push_back({}); // Where the pairs that fill out a round's last lanes meet, and never push.
 
-    for (int iteration = 0; iteration < Iterations; ++iteration) {
-        for (const Pair& pair : _pairs) {
-            Vec2& a = _sortedEnds[pair.a];
-            Vec2& b = _sortedEnds[pair.b];
-            const Vec2 apart = b - a;
-            const float sqr = SqrLength(apart);
-            if (sqr >= pair.reach * pair.reach) continue;
-            const float distance = std::sqrt(sqr);
-            const float overlap = pair.reach - distance - Slop;
-            if (overlap <= 0) continue;
-            // Two on the very same spot part along x.
-            const Vec2 normal = distance > 1e-6f ? apart / distance : Vec2{1, 0};
-            const float share = overlap / (pair.giveA + pair.giveB);
-            a -= normal * (share * pair.giveA);
-            b += normal * (share * pair.giveB);
-        }
-    }
+    for (int iteration = 0; iteration < Iterations; ++iteration)
+        for (std::size_t at = 0; at < _pairs.size(); at += Lanes) PushApart(&_pairs[at]);
 
     for (std::size_t at = 0; at < members.size(); ++at) {
         const std::uint32_t index = _order[at];
@@ -108,18 +135,21 @@ void CrowdSpacing::Push(std::span<Member> members, float deltaTime) {
 void CrowdSpacing::Schedule() {
     _rounds.assign(_cells.size(), 0);
     _roundStarts.clear();
-    for (Pair& pair : _pairs) {
+    const std::span<Pair> found(_found.data(), _foundCount);
+    for (Pair& pair : found) {
         const std::uint32_t round = std::max(_rounds[pair.a], _rounds[pair.b]);
         _rounds[pair.a] = _rounds[pair.b] = round + 1;
         if (round >= _roundStarts.size()) _roundStarts.resize(round + 1, 0);
         ++_roundStarts[round];
         pair.round = round;
     }
+    // Each round fills whole sets of lanes; the pairs that fill out the last one meet where no member is.
+    const auto nowhere = static_cast<std::uint32_t>(_cells.size());
     std::uint32_t start = 0;
-    for (std::uint32_t& count : _roundStarts) start += std::exchange(count, start);
-    _scheduled.resize(_pairs.size());
-    for (const Pair& pair : _pairs) _scheduled[_roundStarts[pair.round]++] = pair;
-    std::swap(_pairs, _scheduled);
+    for (std::uint32_t& count : _roundStarts)
+        start += static_cast<std::uint32_t>((std::exchange(count, start) + Lanes - 1) / Lanes * Lanes);
+    _pairs.assign(start, {nowhere, nowhere, 0, 1, 1, 0});
+    for (const Pair& pair : found) _pairs[_roundStarts[pair.round]++] = pair;
 }
 
 // The keys are unique, so any way of sorting them gives the same order.
@@ -142,40 +172,51 @@ void CrowdSpacing::Sort(float cellSize) {
     SortNearlySorted(_sorted);
 }
 
-// The cells sort row by row, so that the cell to the right and the three above each form one run, and those runs only
-// move on as the walk does: each member looks there, and in its own cell after itself, which meets every pair once.
+// The cells sort row by row, so that the member's own cell after itself and the cell to its right form one run, and
+// the three cells above another, and those runs only move on as the walk does: each member looks in them, which meets
+// every pair once, in the order of the first member and then of the second. A member's look at its neighbours only
+// writes each one down and counts those that it keeps, so that nothing waits on how the tests come out.
 // Two members touch when each one's layer is among those that the other touches, and one of them gives way.
 void CrowdSpacing::FindPairs() {
-    _pairs.clear();
-    const std::uint32_t count = static_cast<std::uint32_t>(_cells.size());
-    std::uint32_t right = 0;
-    std::uint32_t above = 0;
-    for (std::uint32_t at = 0; at < count; ++at) {
+    std::size_t found = 0;
+    const auto lookAt = [&](std::uint32_t at, std::uint32_t from, std::uint32_t to) {
+        if (from >= to) return;
+        if (_found.size() < found + (to - from)) _found.resize(2 * (found + (to - from)));
         const Body one = _bodies[at];
         const Vec2 end = _sortedEnds[at];
-        const auto addIfNear = [&](std::uint32_t next) {
-            const Body& other = _bodies[next];
-            if (one.inverseMass == 0 && other.inverseMass == 0) return;
-            if (!(one.touches & other.layer) || !(other.touches & one.layer)) return;
-            const float reach = one.radius + other.radius;
-            if (SqrLength(_sortedEnds[next] - end) < (reach + Slack) * (reach + Slack))
-                _pairs.push_back({at, next, reach, one.inverseMass, other.inverseMass, 0});
-        };
+        Pair* next = _found.data() + found;
+        for (std::uint32_t other = from; other < to; ++other) {
+            const Body& body = _bodies[other];
+            const float reach = one.radius + body.radius;
+            const bool isNear = SqrLength(_sortedEnds[other] - end) < (reach + Slack) * (reach + Slack);
+            const bool gives = one.inverseMass != 0 || body.inverseMass != 0;
+            const bool touches = (one.touches & body.layer) != 0 && (body.touches & one.layer) != 0;
+            *next = {at, other, reach, one.inverseMass, body.inverseMass, 0};
+            next += static_cast<int>(isNear) & static_cast<int>(gives) & static_cast<int>(touches);
+        }
+        found = static_cast<std::size_t>(next - _found.data());
+    };
+    const std::uint32_t count = static_cast<std::uint32_t>(_cells.size());
+    std::uint32_t ownEnd = 0;
+    std::uint32_t aboveStart = 0;
+    std::uint32_t aboveEnd = 0;
+    for (std::uint32_t at = 0; at < count; ++at) {
         const std::uint32_t cell = _cells[at];
         const std::uint32_t column = cell & LastCoordinate;
         const std::uint32_t row = cell >> 16;
-        for (std::uint32_t next = at + 1; next < count && _cells[next] == cell; ++next) addIfNear(next);
-        if (column < LastCoordinate) {
-            while (right < count && _cells[right] <= cell) ++right;
-            for (std::uint32_t next = right; next < count && _cells[next] == cell + 1; ++next) addIfNear(next);
-        }
+        const std::uint32_t lastBeside = column < LastCoordinate ? cell + 1 : cell;
+        while (ownEnd < count && _cells[ownEnd] <= lastBeside) ++ownEnd;
+        lookAt(at, at + 1, ownEnd);
         if (row < LastCoordinate) {
             const std::uint32_t first = (row + 1) << 16 | (std::max(column, 1u) - 1);
             const std::uint32_t last = (row + 1) << 16 | std::min(column + 1, LastCoordinate);
-            while (above < count && _cells[above] < first) ++above;
-            for (std::uint32_t next = above; next < count && _cells[next] <= last; ++next) addIfNear(next);
+            while (aboveStart < count && _cells[aboveStart] < first) ++aboveStart;
+            aboveEnd = std::max(aboveEnd, aboveStart);
+            while (aboveEnd < count && _cells[aboveEnd] <= last) ++aboveEnd;
+            lookAt(at, aboveStart, aboveEnd);
         }
     }
+    _foundCount = found;
 }
 
 } // namespace vg

@@ -51,8 +51,12 @@ private:
 
     void Sort(float cellSize);
     void FindPairs();
-    /// Orders the pairs so that those that share no member follow each other, with the same outcome.
+    /// Orders the pairs so that those that share no member follow each other, with the same outcome, in whole sets of
+    /// `Lanes`.
     void Schedule();
+    static constexpr std::size_t Lanes = 4;
+    /// Pushes apart the two members of each of `Lanes` pairs of a round, where they are in each other.
+    void PushApart(const Pair* pairs);
 
     /// Each member's cell in the high half and its index in the low one, in order.
     std::vector<std::uint64_t> _sorted;
@@ -65,11 +69,13 @@ private:
     std::vector<Vec2> _sortedEnds;
     std::vector<std::uint32_t> _cells;
     std::vector<Body> _bodies;
+    /// The pairs in the order found, the first `_foundCount` of them, and then in rounds.
+    std::vector<Pair> _found;
+    std::size_t _foundCount = 0;
     std::vector<Pair> _pairs;
-    /// While scheduling: each member's next round, where each round starts, and the pairs in their new order.
+    /// While scheduling: each member's next round, and where each round starts.
     std::vector<std::uint32_t> _rounds;
     std::vector<std::uint32_t> _roundStarts;
-    std::vector<Pair> _scheduled;
 };
 
 } // namespace vg
