@@ -167,6 +167,10 @@ double ThreadCpuSeconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
+Physics::StepTally Between(const Physics::StepTally& before, const Physics::StepTally& after) {
+    return {after.steps - before.steps, after.seconds - before.seconds, after.waited - before.waited};
+}
+
 struct Frame {
     double wallSeconds = 0;
     double cpuSeconds = 0;
@@ -283,7 +287,7 @@ private:
                      .physicsAllocations = physicsOwn.count.load(std::memory_order_relaxed) - physicsAllocations,
                      .drawCalls = drawCalls,
                      .workerWakes = _driver.Root().Get<Workers>().Wakes() - wakes,
-                     .steps = {stepped.steps - steps.steps, stepped.seconds - steps.seconds}};
+                     .steps = Between(steps, stepped)};
     }
 
     int CountEnemies() const {
@@ -447,6 +451,11 @@ void PrintCrowdFigures() {
     };
     fmt::print("crowd_step_ms: {:.2f}\n", 1000 * perStep(large));
     fmt::print("crowd_step_vs_physics: {:.2f}\n", perStep(large) / physics);
+    // The threaded frame's own thread waits at its end for the step that began as drawing did: the frame's critical
+    // path is that thread's work and this wait.
+    std::vector<double> waits;
+    for (const Frame& frame : large.frames) waits.push_back(frame.steps.waited);
+    fmt::print("crowd_step_wait_ms: {:.2f}\n", 1000 * Median(waits));
     fmt::print("crowd_threads_cpu_cost: {:.2f}\n", cpu / oneThreadCpu);
     fmt::print("crowd_p99_cpu_vs_median: {:.2f}\n", large.CpuPercentile(0.99) / cpu);
     fmt::print("crowd_cpu_growth: {:.2f}\n", cpu / small.MedianOf(&Frame::cpuSeconds));

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
@@ -207,12 +208,19 @@ public:
         _asked.notify_one();
     }
 
-    void Wait() {
-        // Asleep, so that the step has the core if it needs it.
+    /// Returns how long it waited, in seconds.
+    double Wait() {
         const unsigned asked = _asked.load(std::memory_order_relaxed);
-        for (unsigned done; (done = _done.load(std::memory_order_acquire)) != asked;)
-            _done.wait(done, std::memory_order_acquire);
+        double waited = 0;
+        if (_done.load(std::memory_order_acquire) != asked) {
+            // Asleep, so that the step has the core if it needs it.
+            const auto start = std::chrono::steady_clock::now();
+            for (unsigned done; (done = _done.load(std::memory_order_acquire)) != asked;)
+                _done.wait(done, std::memory_order_acquire);
+            waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
         if (std::exception_ptr error = std::exchange(_error, nullptr)) std::rethrow_exception(error);
+        return waited;
     }
 
 private:
@@ -248,7 +256,7 @@ Physics::Physics(Deps deps) : _workers(deps.workers), _state(std::make_unique<St
 }
 
 Physics::~Physics() {
-    if (_stepper) _stepper->Wait();
+    if (_stepper) (void)_stepper->Wait();
     // The bodies' owners are gone by now. The world gives back its memory as it goes, and none of that is kept.
     _state.reset();
     LibraryBlocks::Release();
@@ -420,7 +428,7 @@ void Physics::TakeBackPushes() {
 
 void Physics::EndStep() {
     _stepping = false;
-    if (_stepper) _stepper->Wait();
+    if (_stepper) _stepTally.waited += _stepper->Wait();
     _state->contacts.Report();
 }
 

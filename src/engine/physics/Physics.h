@@ -79,11 +79,12 @@ public:
 
     /// The library's own world, once no step is under way: for a bench to copy it.
     const b2World& LibraryWorld();
-    /// How many steps the library has taken so far, and the processor time they took on whichever thread they ran:
-    /// for a bench.
+    /// How many steps the library has taken so far, the processor time they took on whichever thread they ran, and
+    /// how long the thread that asked for them waited for those taken on a thread of their own: for a bench.
     struct StepTally {
         std::size_t steps = 0;
         double seconds = 0;
+        double waited = 0;
     };
     StepTally StepsTaken() {
         FinishStep();
