@@ -4,6 +4,7 @@
 #include "base/tasks/Workers.h"
 #include "engine/physics/Box2dBridge.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CrowdPairing.h"
 #include "engine/physics/NearestHits.h"
 #include "engine/physics/PhysicsTags.h"
 #include "engine/physics/RigidBody.h"
@@ -15,6 +16,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
@@ -80,6 +82,9 @@ void FetchLines(const void* start, std::size_t size) {
 /// How many of a body's contacts are asked for ahead of a step. Most bodies of a crowd touch fewer; a wall touches
 /// many, each of which is also reached from the body on its other side.
 constexpr int ContactsAheadPerBody = 8;
+
+// A shape's box in the tree is the first part of the library's record of it there, which names its place.
+static_assert(offsetof(b2FixtureProxy, aabb) == 0);
 
 bool IsOn(const b2Fixture& fixture, LayerMask layers) { return (fixture.GetFilterData().categoryBits & layers) != 0; }
 
@@ -188,6 +193,7 @@ private:
 struct Physics::State {
     ContactLog contacts;
     b2World world{b2Vec2_zero};
+    CrowdPairing pairing{world};
 };
 
 /// A thread that takes the library's steps, one at a time, while the one that asked for them goes on.
@@ -388,6 +394,7 @@ void Physics::FetchForStep() {
 void Physics::SpaceCrowd(float deltaTime) {
     _crowd.clear();
     _crowdMotions.clear();
+    _state->pairing.BeginStep();
     for (std::size_t index = 0; index < _motions.size(); ++index) {
         const Motion& motion = _motions[index];
         const b2Body* body = motion.body;
@@ -395,6 +402,7 @@ void Physics::SpaceCrowd(float deltaTime) {
         const b2Fixture* fixture = CrowdFixtureOf(*body);
         if (!fixture) continue;
         const auto& circle = static_cast<const b2CircleShape&>(*fixture->GetShape());
+        _state->pairing.AddCrowdShape(reinterpret_cast<const b2FixtureProxy&>(fixture->GetAABB(0)).proxyId);
         const bool isPushed = body->GetType() == b2_dynamicBody;
         _crowd.push_back({.center = FromBox2d(b2Mul(body->GetTransform(), circle.m_p)),
                           .velocity = motion.velocity,

@@ -123,7 +123,8 @@ private:
     void TakeStep(float deltaTime);
     /// Asks for the library's records that a step is about to read.
     void FetchForStep();
-    /// Changes the speeds of the crowd's bodies for the library's step, so that they end it apart.
+    /// Changes the speeds of the crowd's bodies for the library's step, so that they end it apart, and tells the
+    /// pairing which shapes of the tree are the crowd's in this step.
     void SpaceCrowd(float deltaTime);
     /// Takes the speeds that the spacing added off the bodies that it pushed, once the step has moved them.
     void TakeBackPushes();
