@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace vg {
@@ -19,7 +20,7 @@ public:
     static constexpr std::uint32_t MaxPerCell = 4;
 
     void Clear() {
-        for (Cell* cell : _usedCells) cell->count = 0;
+        for (Cell* cell : _usedCells) *cell = {};
         _usedCells.clear();
     }
 
@@ -30,22 +31,26 @@ public:
         if (cell.count < MaxPerCell) cell.positions[cell.count++] = position;
     }
 
-    /// Calls `visit(neighbor)` for each position in the nine cells around this one, which includes itself.
+    /// Calls `visit(neighbor)` for each position in the nine cells around this one, which includes itself, and for
+    /// each place that they have left, which lies infinitely far off: any test of a distance turns those away. So
+    /// every cell takes the same turns, however many it holds.
     void ForEachNeighbor(Vec2 position, auto visit) const {
         const std::uint32_t left = Coordinate(position.x) - 1;
         const std::uint32_t bottom = Coordinate(position.y) - 1;
         for (std::uint32_t row = 0; row < 3; ++row) {
             for (std::uint32_t column = 0; column < 3; ++column) {
                 const Cell& cell = _cells[GetCellIndex(left + column, bottom + row)];
-                for (std::uint32_t slot = 0; slot < cell.count; ++slot) visit(cell.positions[slot]);
+                for (const Vec2& place : cell.positions) visit(place);
             }
         }
     }
 
 private:
+    static constexpr Vec2 FarOff{std::numeric_limits<float>::infinity()};
+
     struct Cell {
         std::uint32_t count = 0;
-        std::array<Vec2, MaxPerCell> positions;
+        std::array<Vec2, MaxPerCell> positions{FarOff, FarOff, FarOff, FarOff};
     };
 
     // Negative coordinates wrap around, which comes out right because the grid's size is a power of two.
