@@ -8,6 +8,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/IOverlay.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/FontSet.h"
@@ -35,6 +36,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr Bitmap::Pixel Red{255, 0, 0, 255};
 constexpr Bitmap::Pixel Green{0, 255, 0, 255};
@@ -533,6 +535,24 @@ TEST_F(Drawing, AnEffectPlaysStopsAndEndsWithItsChildren) {
     EXPECT_TRUE(sparks.IsPlaying());
     RunSeconds(1);
     EXPECT_FALSE(sparks.IsPlaying());
+}
+
+// Every size that an effect's particles take as they grow and shrink is rasterised ahead: once the picture can no
+// longer be rasterised, playing the effect through reports nothing.
+TEST_F(Drawing, AForeseenEffectHasEachSizeOfItsParticlesReadyBeforeItPlays) {
+    Node& effect = Build(R"(<particles src="test/flag" play="false" burst="10" lifetime="0.4 0.5" speed="1 2"
+                                       start-size="5 10" size-over-life="1 1.4 0" scale="2"/>)");
+    Get<Renderer>().ForeseeSprites(effect);
+    Get<Renderer>().ComposeScreen();
+
+    auto& flag = const_cast<Sprite&>(*Get<SpriteLibrary>().Get("test/flag"));
+    flag.source = "<svg";
+    effect.Get<ParticleEmitter>().Play();
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames();
+        Get<Renderer>().ComposeScreen();
+    }
+    EXPECT_THAT(std::exchange(log.errors, {}), IsEmpty());
 }
 
 using Typesetting = EngineFixture;

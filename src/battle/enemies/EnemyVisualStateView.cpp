@@ -75,6 +75,9 @@ void EnemyVisualStateView::Foresee(float height) const {
     const float unitsPerPixel = height / _walkCycle[0]->size.y;
     for (const Sprite* picture : {_walkCycle[0], _walkCycle[1], _walkCycle[2], _attackPose})
         if (picture) renderer->Foresee(_alive.GetScene(), *picture, unitsPerPixel, 0, overshoot);
+    // The rest of what pops up with it, at the enemy's size: its shadow, an elite's marks, and the icons of what ails
+    // it that are made with it, such as the ice of a freeze.
+    renderer->ForeseeSprites(_alive, 0, overshoot * height / PictureHeight());
 }
 
 void EnemyVisualStateView::UpdateVisualState(const Holdings& enemy, const FacingComponent& facing, float deltaTime) {

@@ -27,6 +27,7 @@ public:
 
     /// Changes hold for this emitter alone. Start values reach only particles born afterwards.
     ParticleSettings& Settings() { return _settings; }
+    const ParticleSettings& Settings() const { return _settings; }
     void SetStartColor(Color color) { _settings.startColors.assign(1, color); }
     std::size_t ParticleCount() const { return _particles.size(); }
 

@@ -1,5 +1,6 @@
 #include "engine/world/Renderer.h"
 
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/IOverlay.h"
 #include "engine/render/Sprite.h"
@@ -100,11 +101,25 @@ void Renderer::Foresee(const Scene& scene, const Sprite& sprite, float unitsPerP
 
 void Renderer::ForeseeSprites(const Node& root, float least, float most) {
     root.ForEachInTree([&](const Node& node) {
-        const auto* renderer = node.TryGet<SpriteRenderer>();
-        const Sprite* sprite = renderer ? renderer->GetSprite() : nullptr;
-        if (!sprite) return;
-        const Vec2 unitsPerPixel = renderer->LocalBounds().Size() * node.WorldScale() / sprite->size;
-        Foresee(node.GetScene(), *sprite, std::max(unitsPerPixel.x, unitsPerPixel.y), least, most);
+        const Vec2 scale = node.WorldScale();
+        if (const auto* renderer = node.TryGet<SpriteRenderer>(); renderer && renderer->GetSprite()) {
+            const Sprite& sprite = *renderer->GetSprite();
+            const Vec2 unitsPerPixel = renderer->LocalBounds().Size() * scale / sprite.size;
+            Foresee(node.GetScene(), sprite, std::max(unitsPerPixel.x, unitsPerPixel.y), least, most);
+        }
+        if (const auto* emitter = node.TryGet<ParticleEmitter>()) {
+            // A particle is as wide as its size, which it may grow or shrink by over its life; the height follows.
+            const ParticleSettings& settings = emitter->Settings();
+            const std::vector<float>& overLife = settings.sizeOverLife;
+            const float shrunk = overLife.empty() ? 1 : std::max(std::ranges::min(overLife), 0.f);
+            const float grown = overLife.empty() ? 1 : std::ranges::max(overLife);
+            const auto [smallest, largest] = std::minmax(settings.startSize.x, settings.startSize.y);
+            const float widest = largest * grown * (settings.inWorld ? scale.x : std::max(scale.x, scale.y));
+            if (widest <= 0) return;
+            const float narrowest = smallest * shrunk / (largest * grown);
+            for (const Sprite* sprite : settings.sprites)
+                Foresee(node.GetScene(), *sprite, widest / sprite->size.x, least * narrowest, most);
+        }
     });
 }
 

@@ -45,7 +45,8 @@ public:
     /// scale, and again whenever the atlas starts over while the scene is there, so that the frame in which it first
     /// shows has nothing to make.
     void Foresee(const Scene& scene, const Sprite& sprite, float unitsPerPixel, float least = 1, float most = 1);
-    /// Every sprite on `root` and below it, shown or hidden, at the size that its node gives it now.
+    /// Every sprite on `root` and below it, shown or hidden, at the size that its node gives it now, and every
+    /// emitter's pictures at each size that its particles take over their lives.
     void ForeseeSprites(const Node& root, float least = 1, float most = 1);
 
 private:

@@ -2,10 +2,14 @@
 
 #include "combat/components/Lifecycle.h"
 #include "engine/physics/Collider.h"
+#include "engine/world/Renderer.h"
 
 namespace vg {
 
-BoxDropletView::BoxDropletView(Node& node) : EntityProvider(node), _collider(node.Get<Collider>()) {}
+BoxDropletView::BoxDropletView(Node& node) : EntityProvider(node), _collider(node.Get<Collider>()) {
+    // The first crate may break in the thick of a fight: its pieces are ready before, at every size as they shrink.
+    if (auto* renderer = node.Services().TryGet<Renderer>()) renderer->ForeseeSprites(node);
+}
 
 void BoxDropletView::Initialize() {
     Set(DeathFallComponent{DeathAnimationDuration});
