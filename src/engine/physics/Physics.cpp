@@ -563,6 +563,8 @@ void Physics::Enlist(RigidBody& body) {
     FinishStep();
     body._listIndex = _bodies.size();
     _bodies.push_back(&body);
+    // A pass may leave any of them for later.
+    _later.reserve(_bodies.capacity());
     _contactsAhead.push_back(nullptr);
     _motions.push_back({.node = &body.GetNode(),
                         .velocity = body._velocity,
