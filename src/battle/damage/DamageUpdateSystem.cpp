@@ -9,6 +9,8 @@
 #include "config/tuning/GameplayConfig.h"
 #include "engine/ecs/LookAhead.h"
 
+#include <algorithm>
+
 namespace vg {
 namespace {
 
@@ -77,7 +79,8 @@ void DamageUpdateSystem::HandleEnemyHit(Entity enemy, const DamageContext& hit) 
 }
 
 DamageUpdateSystem::BatchedDamageView& DamageUpdateSystem::BatchOf(Entity enemy) {
-    if (enemy.index >= _batchIndices.size()) _batchIndices.resize(enemy.index * 2);
+    if (enemy.index >= _batchIndices.size())
+        _batchIndices.resize(std::max<std::size_t>(_world.EntityRoom(), enemy.index + 1));
     std::size_t& index = _batchIndices[enemy.index];
     if (index < _batches.size() && _batches[index].entity == enemy) return _batches[index];
     index = _batches.size();

@@ -6,8 +6,15 @@
 
 namespace vg {
 
+// A crowd soon presses that many against the hero, each asking for its damage: the queues have room for them all from
+// the start, rather than growing when the press is at its worst.
+PlayerCollisionSystem::PlayerCollisionSystem(Deps deps) : System(deps.world), _physics(deps.physics) {
+    _world.ReserveRequests<CollisionRequest>(MostTouches);
+    _world.ReserveRequests<PlayerDamageRequest>(MostTouches);
+}
+
 void PlayerCollisionSystem::OnUpdate(float) {
-    std::array<Collider*, 50> buffer;
+    std::array<Collider*, MostTouches> buffer;
     for (auto [hero, box, movement] : _heroes) {
         const Vec2 center = movement.worldPosition + box.boundingBoxOffset;
         for (const Collider* collider : _physics.OverlapBox(center, box.boundingBox, 0, box.layerMask, buffer)) {

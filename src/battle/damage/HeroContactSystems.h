@@ -17,10 +17,13 @@ public:
         World& world;
         Physics& physics;
     };
-    explicit PlayerCollisionSystem(Deps deps) : System(deps.world), _physics(deps.physics) {}
+    explicit PlayerCollisionSystem(Deps deps);
     void OnUpdate(float deltaTime) override;
 
 private:
+    /// Of those that touch a hero, the most that are found in one update.
+    static constexpr std::size_t MostTouches = 50;
+
     Physics& _physics;
     Filter<PlayerCollisionComponent, MovementComponent> _heroes{_world, Without<IsDeadTagComponent>};
 };

@@ -62,6 +62,9 @@ public:
         return entity.index < _generations.size() && _generations[entity.index] == entity.generation;
     }
     [[nodiscard]] int EntityCount() const { return _entityCount; }
+    /// The entities that the world can index before it grows: a table by entity that covers as many grows with it,
+    /// and not when an entity is made in the middle of a fight.
+    [[nodiscard]] std::size_t EntityRoom() const { return _records.capacity(); }
 
     /// The entity's component, added with its default values unless it is there. Throws for a dead entity.
     template <class T> T& Add(Entity entity) {
