@@ -20,6 +20,8 @@ public:
     const std::string& Text() const { return _text; }
     /// Cheap when the text is the same, so it may be called every frame.
     void SetText(std::string_view text);
+    /// Room for a text of this many bytes, for a label whose text changes in the middle of play.
+    void ReserveText(std::size_t length) { _text.reserve(length); }
 
     const TextStyle& Style() const { return _style; }
     void SetStyle(const TextStyle& style);

@@ -9,6 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace vg {
 
 namespace {
@@ -34,6 +37,16 @@ void ItemCardFace::ShowCard(const ItemCardText& text) {
     SetTextOrHide(Find<Label>("itemDescription"), text.description);
     SetTextOrHide(Find<Label>("itemStatDescription"), text.statDescription);
     SetRarity(GetRarityFromQuality(text.quality));
+}
+
+void ItemCardFace::MakeRoomFor(std::span<const ItemCardText> texts) {
+    for (const auto [label, field] :
+         {std::pair{"itemName", &ItemCardText::name}, std::pair{"itemDescription", &ItemCardText::description},
+          std::pair{"itemStatDescription", &ItemCardText::statDescription}}) {
+        std::size_t longest = 0;
+        for (const ItemCardText& text : texts) longest = std::max(longest, (text.*field).size());
+        Find<Label>(label).ReserveText(longest);
+    }
 }
 
 void ItemCardFace::SetRarity(ItemRarity rarity) {

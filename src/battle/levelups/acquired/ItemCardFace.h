@@ -3,6 +3,9 @@
 #include "core/enums/ItemRarity.h"
 #include "engine/scene/Behaviour.h"
 
+#include <span>
+#include <string>
+
 namespace vg {
 
 class Image;
@@ -28,6 +31,8 @@ public:
     explicit ItemCardFace(Node& node);
 
     void ShowCard(const ItemCardText& text);
+    /// Gives the card room for the longest of these, so that showing any of them later asks for no memory.
+    void MakeRoomFor(std::span<const ItemCardText> texts);
 
 protected:
     const ItemIconDatabaseSo& _icons = Service<ItemIconDatabaseSo>();

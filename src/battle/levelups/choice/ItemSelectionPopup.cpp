@@ -68,6 +68,7 @@ ItemSelectionPopup::ItemSelectionPopup(Node& node, Deps deps)
     for (const Item& item : _deps.tables.items) sprites.Get(icons.GetIconById(item.id));
     _texts.reserve(_deps.tables.items.size());
     for (const Item& item : _deps.tables.items) _texts.push_back(ItemCardText::Of(item));
+    for (ItemSkillView* card : _cards) card->MakeRoomFor(_texts);
 }
 
 const ItemCardText& ItemSelectionPopup::TextOf(const Item& item) {
