@@ -32,8 +32,8 @@ std::vector<Vec2> PushedSpeeds(CrowdSpacing& spacing, std::vector<CrowdSpacing::
     return speeds;
 }
 
-// The spacing keeps the order that it sorted the last crowd in, to sort the next one quicker: whatever it kept, the
-// pushes are those of a fresh one, to the bit.
+// The spacing keeps its lists from crowd to crowd: whatever it spaced before, the pushes are those of a fresh one, to
+// the bit.
 TEST(CrowdSpacingTest, PushesTheSameWhateverCrowdItSpacedBefore) {
     const std::vector<CrowdSpacing::Member> crowd = PackedCrowd(300, 1);
     CrowdSpacing fresh;
@@ -56,6 +56,23 @@ TEST(CrowdSpacingTest, PushesTheSameWhateverCrowdItSpacedBefore) {
         CrowdSpacing spacing;
         (void)PushedSpeeds(spacing, before);
         EXPECT_EQ(PushedSpeeds(spacing, crowd), expected) << "after " << name;
+    }
+}
+
+// A member far from the rest, which no other touches, makes the crowd's cells too many to sort one by one: sorted
+// otherwise, the rest come out in the same order, and so with the same pushes.
+TEST(CrowdSpacingTest, AStrayFarAwayChangesNothingForTheRest) {
+    const std::vector<CrowdSpacing::Member> crowd = PackedCrowd(300, 5);
+    CrowdSpacing spacing;
+    const std::vector<Vec2> expected = PushedSpeeds(spacing, crowd);
+    for (const Vec2& far : {Vec2{1e4f, 1e4f}, Vec2{-1e4f, 0}, Vec2{0, -1e9f}}) {
+        std::vector<CrowdSpacing::Member> strayed = crowd;
+        strayed.push_back(
+            {.center = far, .velocity = {1, 0}, .radius = 0.5f, .inverseMass = 1, .layer = 1, .touches = 1});
+        std::vector<Vec2> speeds = PushedSpeeds(spacing, strayed);
+        EXPECT_EQ(speeds.back(), Vec2(1, 0));
+        speeds.pop_back();
+        EXPECT_EQ(speeds, expected) << "with one at " << far.x << ", " << far.y;
     }
 }
 

@@ -30,24 +30,6 @@ constexpr std::uint32_t LastCoordinate = 0xFFFF;
 std::uint32_t CellOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry >> 32); }
 std::uint32_t MemberOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry); }
 
-/// Sorts keys that are nearly in order by moving each back to its place, which costs little more than a look at each.
-/// Keys that are far from their places are sorted anew, once that has moved more than a few for each.
-void SortNearlySorted(std::vector<std::uint64_t>& keys) {
-    const std::size_t budget = 8 * keys.size();
-    std::size_t moved = 0;
-    for (std::size_t at = 1; at < keys.size(); ++at) {
-        const std::uint64_t key = keys[at];
-        std::size_t place = at;
-        for (; place > 0 && keys[place - 1] > key; --place) keys[place] = keys[place - 1];
-        keys[place] = key;
-        moved += at - place;
-        if (moved > budget) {
-            std::ranges::sort(keys);
-            return;
-        }
-    }
-}
-
 using Lanes4 = float __attribute__((vector_size(4 * sizeof(float))));
 using Masks4 = std::int32_t __attribute__((vector_size(4 * sizeof(float))));
 
@@ -152,24 +134,45 @@ void CrowdSpacing::Schedule() {
     for (const Pair& pair : found) _pairs[_roundStarts[pair.round]++] = pair;
 }
 
-// The keys are unique, so any way of sorting them gives the same order.
+// The keys are unique, so any way of sorting them gives the same order. A crowd covers some hundreds of cells: each
+// member goes straight to its place among those of the cells that its box spans, in the order of the members, unless
+// a few stray far enough to make that box much larger than the crowd.
 void CrowdSpacing::Sort(float cellSize) {
     const float inverse = 1 / cellSize;
-    const auto keyOf = [&](std::uint32_t index) {
-        const Vec2 end = _ends[index];
-        const std::uint64_t cell = CellCoordinate(end.y, inverse) << 16 | CellCoordinate(end.x, inverse);
-        return cell << 32 | index;
-    };
     const std::size_t count = _ends.size();
+    _memberCells.resize(count);
+    std::uint32_t left = LastCoordinate;
+    std::uint32_t right = 0;
+    std::uint32_t bottom = LastCoordinate;
+    std::uint32_t top = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::uint32_t column = CellCoordinate(_ends[index].x, inverse);
+        const std::uint32_t row = CellCoordinate(_ends[index].y, inverse);
+        _memberCells[index] = row << 16 | column;
+        left = std::min(left, column);
+        right = std::max(right, column);
+        bottom = std::min(bottom, row);
+        top = std::max(top, row);
+    }
     _sorted.resize(count);
-    if (_order.size() != count) {
-        for (std::uint32_t index = 0; index < count; ++index) _sorted[index] = keyOf(index);
+    const std::size_t width = right - left + 1;
+    const std::size_t bins = width * (top - bottom + 1);
+    if (bins > 4 * count + 1024) {
+        for (std::size_t index = 0; index < count; ++index)
+            _sorted[index] = static_cast<std::uint64_t>(_memberCells[index]) << 32 | index;
         std::ranges::sort(_sorted);
         return;
     }
-    // The same number of members is nearly always the same crowd in much the same places.
-    for (std::size_t at = 0; at < count; ++at) _sorted[at] = keyOf(_order[at]);
-    SortNearlySorted(_sorted);
+    const auto binOf = [&](std::uint32_t cell) {
+        return ((cell >> 16) - bottom) * width + (cell & LastCoordinate) - left;
+    };
+    _binStarts.assign(bins + 1, 0);
+    for (const std::uint32_t cell : _memberCells) ++_binStarts[binOf(cell) + 1];
+    for (std::size_t bin = 1; bin <= bins; ++bin) _binStarts[bin] += _binStarts[bin - 1];
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::uint32_t cell = _memberCells[index];
+        _sorted[_binStarts[binOf(cell)]++] = static_cast<std::uint64_t>(cell) << 32 | index;
+    }
 }
 
 // The cells sort row by row, so that the member's own cell after itself and the cell to its right form one run, and

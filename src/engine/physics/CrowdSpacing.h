@@ -60,9 +60,11 @@ private:
 
     /// Each member's cell in the high half and its index in the low one, in order.
     std::vector<std::uint64_t> _sorted;
-    /// The members' indices in the last step's order. A crowd moves little in a step, so that order, with the new
-    /// cells, is nearly sorted already.
+    /// The member at each place of the sorted order.
     std::vector<std::uint32_t> _order;
+    /// While sorting: each member's cell, and where each cell's members start in the sorted order.
+    std::vector<std::uint32_t> _memberCells;
+    std::vector<std::size_t> _binStarts;
     /// Where each member would end the step, in the members' order.
     std::vector<Vec2> _ends;
     /// The same, and the cell and body of each, in the sorted order, which the pairs index.
