@@ -30,6 +30,9 @@ BATTLES = 3
 # katana comes, so their line can't tell a battle's beginning.)
 BATTLE_BEGUN = "[WaveGroupMultiplier] Cache initialized"
 BATTLE_ENDED = "Pause added: GameResult"
+# What the log says as the enemies' pools are sized: as a battle begins, and again if the katana comes, whose halves
+# take views for three times as many enemies, some 20 MiB more.
+POOLS_SIZED = "enemy types, peak total"
 # What the log says after each reason to pause is added or removed, before the list of those then held; and as the
 # lucky train opens, before the number of items it gives.
 PAUSES_HELD = "Active: ["
@@ -237,6 +240,12 @@ class Window:
         _, found, held = log.rpartition(PAUSES_HELD)
         return set(held.partition("]")[0].split(", ")) - {"none"} if found else set()
 
+    def battles_with_katana(self):
+        """The numbers of the session's battles in which the katana came."""
+        log = (self.folder / "game.log").read_text(errors="replace")
+        battles = log.split(BATTLE_BEGUN)[1:]
+        return [number for number, text in enumerate(battles, 1) if text.count(POOLS_SIZED) > 1]
+
     def peak_megabytes(self):
         status = Path(f"/proc/{self.game.pid}/status").read_text()
         line = next(line for line in status.splitlines() if line.startswith("VmHWM:"))
@@ -264,6 +273,13 @@ def main():
                 window.play_battle(number)
                 window.leave_battle(number)
             print(f"game_memory_after_{BATTLES}_battles_mb: {window.peak_megabytes():.0f}", flush=True)
+            # The player takes the first card of every choice, whatever it offers, so the battles are the same but for
+            # the draw. A battle that drew the katana holds views for its halves as well, and a peak after three
+            # battles above that after the first is then that battle's own.
+            katana = window.battles_with_katana()
+            if katana and len(katana) < BATTLES:
+                print(f"note: battle {', '.join(map(str, katana))} of {BATTLES} drew the katana, and its peak holds "
+                      "views for the halves it cuts", file=sys.stderr, flush=True)
         finally:
             window.close()
         print(f"game_memory_without_gl_mb: {headless_megabytes(parent):.0f}", flush=True)
