@@ -157,7 +157,8 @@ void CrowdSpacing::Sort(float cellSize) {
     _sorted.resize(count);
     const std::size_t width = right - left + 1;
     const std::size_t bins = width * (top - bottom + 1);
-    if (bins > 4 * count + 1024) {
+    const std::size_t mostBins = 4 * count + 1024;
+    if (bins > mostBins) {
         for (std::size_t index = 0; index < count; ++index)
             _sorted[index] = static_cast<std::uint64_t>(_memberCells[index]) << 32 | index;
         std::ranges::sort(_sorted);
@@ -166,6 +167,8 @@ void CrowdSpacing::Sort(float cellSize) {
     const auto binOf = [&](std::uint32_t cell) {
         return ((cell >> 16) - bottom) * width + (cell & LastCoordinate) - left;
     };
+    // Room for the widest spread that is counted, so that a crowd spreading out doesn't grow it mid-fight.
+    _binStarts.reserve(mostBins + 1);
     _binStarts.assign(bins + 1, 0);
     for (const std::uint32_t cell : _memberCells) ++_binStarts[binOf(cell) + 1];
     for (std::size_t bin = 1; bin <= bins; ++bin) _binStarts[bin] += _binStarts[bin - 1];
