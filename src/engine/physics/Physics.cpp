@@ -5,23 +5,20 @@
 #include "engine/physics/Box2dBridge.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CrowdPairing.h"
-#include "engine/physics/NearestHits.h"
+#include "engine/physics/LibraryHooks.h"
 #include "engine/physics/PhysicsTags.h"
 #include "engine/physics/RigidBody.h"
 
-#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
-#include <cstdlib>
 #include <ctime>
 #include <exception>
-#include <mutex>
 #include <thread>
+#include <utility>
 
 namespace vg {
 namespace {
@@ -85,108 +82,6 @@ constexpr int ContactsAheadPerBody = 8;
 
 // A shape's box in the tree is the first part of the library's record of it there, which names its place.
 static_assert(offsetof(b2FixtureProxy, aabb) == 0);
-
-bool IsOn(const b2Fixture& fixture, LayerMask layers) { return (fixture.GetFilterData().categoryBits & layers) != 0; }
-
-/// Visits the fixtures on `layers` whose bounds meet `bounds`, for as long as the visitor returns true.
-template <class Visitor> void VisitNear(const b2World& world, const b2AABB& bounds, LayerMask layers, Visitor visit) {
-    struct Callback final : b2QueryCallback {
-        Callback(LayerMask layers, Visitor& visit) : layers(layers), visit(visit) {}
-        bool ReportFixture(b2Fixture* fixture) override { return !IsOn(*fixture, layers) || visit(*fixture); }
-        LayerMask layers;
-        Visitor& visit;
-    } callback(layers, visit);
-    world.QueryAABB(&callback, bounds);
-}
-
-/// Keeps the nearest hits of the library's ray that fit in a buffer.
-class RayHits final : public b2RayCastCallback {
-public:
-    RayHits(std::span<RayHit> buffer, LayerMask layers, float length)
-        : _hits(buffer), _layers(layers), _length(length) {}
-
-    void Add(const RayHit& hit) { _hits.Add(hit); }
-    std::span<RayHit> Found() const { return _hits.Found(); }
-
-private:
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        if (IsOn(*fixture, _layers))
-            Add({ColliderOf(*fixture), FromBox2d(point), FromBox2d(normal), fraction * _length});
-        return 1; // Carries on to the ray's end.
-    }
-
-    NearestHits _hits;
-    LayerMask _layers;
-    float _length;
-};
-
-bool Overlaps(const b2Shape& shape, const b2Transform& pose, const b2Fixture& fixture) {
-    for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child)
-        if (b2TestOverlap(&shape, 0, fixture.GetShape(), child, pose, fixture.GetBody()->GetTransform())) return true;
-    return false;
-}
-
-/// The library takes a step's scratch room from a stack of its own, and whatever doesn't fit there from the heap, which
-/// it gives back as the step ends. For a crowd that is a few blocks of some hundred kilobytes, and a heap that maps
-/// blocks that large on their own hands out fresh pages for each of them: the step then waits on every page as it first
-/// writes to it. So the last few large blocks are kept for the next step, until the world has no bodies left.
-class LibraryBlocks final {
-public:
-    static void* Take(std::size_t size) {
-        if (size >= LargeSize) {
-            const std::scoped_lock lock(_mutex);
-            if (void* kept = TakeKept(size)) return kept;
-            size = RoundUp(size + size / 8); // A crowd that grows a little still fits next time.
-        }
-        auto* block = static_cast<Header*>(std::malloc(sizeof(Header) + size));
-        if (!block) return nullptr;
-        block->capacity = size;
-        return block + 1;
-    }
-
-    static void Give(void* memory) {
-        if (!memory) return;
-        Header* block = static_cast<Header*>(memory) - 1;
-        if (block->capacity >= LargeSize) {
-            const std::scoped_lock lock(_mutex);
-            if (_keptCount == _kept.size()) std::free(std::exchange(_kept[0], _kept[--_keptCount]));
-            _kept[_keptCount++] = block;
-            return;
-        }
-        std::free(block);
-    }
-
-    static void Release() {
-        const std::scoped_lock lock(_mutex);
-        while (_keptCount > 0) std::free(_kept[--_keptCount]);
-    }
-
-private:
-    struct alignas(16) Header {
-        std::size_t capacity;
-    };
-    static constexpr std::size_t LargeSize = 64 * 1024;
-
-    static std::size_t RoundUp(std::size_t size) { return (size + LargeSize - 1) / LargeSize * LargeSize; }
-
-    /// The smallest kept block that holds `size`, unless it is more than twice as large.
-    static void* TakeKept(std::size_t size) {
-        std::size_t best = _keptCount;
-        for (std::size_t index = 0; index < _keptCount; ++index) {
-            const std::size_t capacity = _kept[index]->capacity;
-            if (capacity >= size && capacity <= 2 * size && (best == _keptCount || capacity < _kept[best]->capacity))
-                best = index;
-        }
-        if (best == _keptCount) return nullptr;
-        Header* block = std::exchange(_kept[best], _kept[--_keptCount]);
-        return block + 1;
-    }
-
-    // Left as they are when the program ends, since the library may still give back blocks then.
-    static constinit inline std::mutex _mutex;
-    static constinit inline std::array<Header*, 4> _kept{};
-    static constinit inline std::size_t _keptCount = 0;
-};
 
 } // namespace
 
@@ -265,7 +160,7 @@ Physics::~Physics() {
     if (_stepper) (void)_stepper->Wait();
     // The bodies' owners are gone by now. The world gives back its memory as it goes, and none of that is kept.
     _state.reset();
-    LibraryBlocks::Release();
+    ReleaseLibraryBlocks();
 }
 
 void Physics::DefineLayer(std::string name, LayerMask layer, LayerMask touches) {
@@ -484,65 +379,6 @@ void Physics::SyncTransforms() {
     for (RigidBody* body : _bodies) body->Follow();
 }
 
-std::span<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers,
-                                   std::span<RayHit> buffer) {
-    SyncChanged();
-    const Vec2 heading = Normalized(direction);
-    const b2Vec2 from = ToBox2d(origin);
-    const b2Vec2 to = ToBox2d(origin + heading * distance);
-    RayHits hits(buffer, layers, distance);
-
-    // The library's rays ignore what they start in, which would let an enemy walk onto a bullet unharmed.
-    VisitNear(_state->world, {from, from}, layers, [&](b2Fixture& fixture) {
-        if (fixture.TestPoint(from)) hits.Add({ColliderOf(fixture), origin, -heading, 0});
-        return true;
-    });
-    if (b2DistanceSquared(from, to) > 0) _state->world.RayCast(&hits, from, to);
-    return hits.Found();
-}
-
-std::span<Collider*> Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers, std::span<Collider*> buffer) {
-    b2CircleShape circle;
-    circle.m_p = ToBox2d(center);
-    circle.m_radius = std::max(radius, 0.f);
-    return Overlap(circle, layers, buffer);
-}
-
-std::span<Collider*> Physics::OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask layers,
-                                         std::span<Collider*> buffer) {
-    b2PolygonShape box;
-    box.SetAsBox(size.x / 2, size.y / 2, ToBox2d(center), degrees * DegToRad);
-    return Overlap(box, layers, buffer);
-}
-
-std::span<Collider*> Physics::OverlapCapsule(Vec2 center, Vec2 size, float degrees, LayerMask layers,
-                                             std::span<Collider*> buffer) {
-    const float radius = std::min(size.x, size.y) / 2;
-    const Vec2 toEnd = Rotated(size * 0.5f - radius, degrees);
-    b2EdgeShape spine;
-    spine.SetTwoSided(ToBox2d(center - toEnd), ToBox2d(center + toEnd));
-    spine.m_radius = radius;
-    return Overlap(spine, layers, buffer);
-}
-
-std::span<Collider*> Physics::Overlap(const b2Shape& shape, LayerMask layers, std::span<Collider*> buffer) {
-    if (buffer.empty()) return buffer;
-    SyncChanged();
-    const b2Transform pose(b2Vec2_zero, b2Rot(0));
-    b2AABB bounds;
-    shape.ComputeAABB(&bounds, pose, 0);
-
-    std::size_t count = 0;
-    VisitNear(_state->world, bounds, layers, [&](b2Fixture& fixture) {
-        // A loop is reported once for each of its edges.
-        const bool isRepeat =
-            fixture.GetType() == b2Shape::e_chain && std::ranges::count(buffer.first(count), ColliderOf(fixture)) > 0;
-        if (!isRepeat && Overlaps(shape, pose, fixture)) buffer[count++] = ColliderOf(fixture);
-        return count < buffer.size();
-    });
-    return buffer.first(count);
-}
-
 const b2World& Physics::LibraryWorld() {
     FinishStep();
     return _state->world;
@@ -583,7 +419,7 @@ void Physics::Delist(RigidBody& body) {
     _motions.pop_back();
     _contactsAhead.pop_back();
     body._listIndex = RigidBody::Unlisted;
-    if (_bodies.empty()) LibraryBlocks::Release();
+    if (_bodies.empty()) ReleaseLibraryBlocks();
 }
 
 void Physics::SyncChanged() {
@@ -597,16 +433,3 @@ void Physics::SyncChanged() {
 }
 
 } // namespace vg
-
-// The library's own way to the heap, replaced for the whole program. A program that brings its own keeps it.
-__attribute__((weak)) void* b2Alloc_Default(int32 size) {
-    return vg::LibraryBlocks::Take(static_cast<std::size_t>(std::max(size, 0)));
-}
-__attribute__((weak)) void b2Free_Default(void* memory) { vg::LibraryBlocks::Give(memory); }
-
-// The library times each part of its step for a profile that nothing here reads. A crowd that it no longer solves as
-// one touching whole is as many parts as it has bodies, and on some machines each reading of the clock costs more than
-// solving a body: its clock is stopped for the whole program. A program that reads the profile brings its own.
-__attribute__((weak)) b2Timer::b2Timer() = default;
-__attribute__((weak)) void b2Timer::Reset() {}
-__attribute__((weak)) float b2Timer::GetMilliseconds() const { return 0; }
