@@ -1,13 +1,8 @@
 #include "combat/views/EntityViewSystem.h"
 
-#include "base/tasks/Workers.h"
 #include "tests/engine/support/EngineFixture.h"
 
-#include <atomic>
-#include <chrono>
 #include <optional>
-#include <span>
-#include <thread>
 
 namespace vg {
 namespace {
@@ -17,13 +12,13 @@ struct EntityViewSystemTest : EngineFixture {
         void OnViewInitialized() override {}
         void OnViewUpdated() override {
             ++updates;
-            updatesSoFar->fetch_add(1);
+            ++*updatesSoFar;
             if (ends) ends->world.Destroy(ends->victim);
         }
         bool FollowAlone(float deltaTime) override {
             ++follows;
             followedFor = deltaTime;
-            if (updatesSoFar->load() != 0) followedLate = true;
+            if (*updatesSoFar != 0) followedLate = true;
             return !finishesAlone;
         }
 
@@ -32,7 +27,7 @@ struct EntityViewSystemTest : EngineFixture {
             Entity victim;
         };
 
-        std::atomic<int>* updatesSoFar;
+        int* updatesSoFar;
         std::optional<Ending> ends;
         bool finishesAlone = false;
         int follows = 0;
@@ -41,7 +36,7 @@ struct EntityViewSystemTest : EngineFixture {
         bool followedLate = false;
     };
 
-    /// Many, so that the views that follow alone fill several parts.
+    /// Many, so that the look-ahead runs past its lead.
     static constexpr int Count = 600;
     static constexpr float FrameTime = 0.25f;
 
@@ -52,10 +47,9 @@ struct EntityViewSystemTest : EngineFixture {
     }
 
     World world;
-    Workers workers{4};
-    EntityViewSystem system{{world, workers}};
+    EntityViewSystem system{{world}};
     Node& root = Root().CreateChild("view");
-    std::atomic<int> updatesSoFar{0};
+    int updatesSoFar = 0;
     std::vector<View> views = std::vector<View>(Count);
 };
 
@@ -97,20 +91,6 @@ TEST_F(EntityViewSystemTest, AViewThatAnEarlierOneEndsIsPassedOver) {
     EXPECT_EQ(killer.updates, 1);
     EXPECT_EQ(victim.follows, 1);
     EXPECT_EQ(victim.updates, 0);
-}
-
-// A few hundred views are followed before a thread woken for them could come.
-TEST_F(EntityViewSystemTest, AFewHundredViewsWakeNoThread) {
-    for (View& view : std::span(views).first(300)) {
-        view.updatesSoFar = &updatesSoFar;
-        view.finishesAlone = true;
-        world.CreateWith(EntityViewComponent{.entityViewRef = &view, .followsAlone = true});
-    }
-    // Long enough for the other threads to be asleep.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    Update();
-    EXPECT_EQ(workers.Wakes(), 0u);
-    EXPECT_EQ(views[0].follows + views[299].follows, 2);
 }
 
 } // namespace

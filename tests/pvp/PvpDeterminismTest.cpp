@@ -43,8 +43,8 @@ std::uint64_t HashOf(std::string_view record) {
 class PvpDeterminismTest : public PvpFixture {
 protected:
     /// Plays the shipped record with frames from `nextFrame`, which may pause, slow or hold a death.
-    Outcome Play(const FrameScript& nextFrame, int workerThreads = 1, const std::string& record = "") {
-        PvpMatch& played = StartMatch(LoadRecord(record), workerThreads);
+    Outcome Play(const FrameScript& nextFrame, const std::string& record = "") {
+        PvpMatch& played = StartMatch(LoadRecord(record));
         PlayFrames(played, presenter, nextFrame);
         EXPECT_EQ(played.Phase(), Pvp_FlowPhase::Ended);
         const Pvp_MatchComponent& state = played.State();
@@ -62,16 +62,15 @@ TEST_F(PvpDeterminismTest, TheSameRecordGivesTheSameFightAtAnyFrameRate) {
     std::mt19937 random(7);
     EXPECT_EQ(Play([&random](PvpMatch&, int) { return std::uniform_real_distribution<float>(0.001f, 0.1f)(random); }),
               one);
-    EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(1); }, 8), one);
 }
 
 TEST_F(PvpDeterminismTest, OtherRecordsToo) {
     for (const char* record : {"fixtures/pvp/guns_only.json", "fixtures/pvp/mirror.json"}) {
-        const Outcome steady = Play([](PvpMatch&, int) { return Steps(1); }, 1, record);
+        const Outcome steady = Play([](PvpMatch&, int) { return Steps(1); }, record);
         EXPECT_EQ(steady.hash, HashOf(record)) << record << ": " << steady;
         std::mt19937 random(11);
         EXPECT_EQ(
-            Play([&random](PvpMatch&, int) { return std::uniform_real_distribution<float>(0.001f, 0.1f)(random); }, 1,
+            Play([&random](PvpMatch&, int) { return std::uniform_real_distribution<float>(0.001f, 0.1f)(random); },
                  record),
             steady)
             << record;
@@ -120,14 +119,14 @@ TEST_F(PvpDeterminismTest, EachArsenalRecordGivesItsFightAtAnyFrameRate) {
                 played.onStep = [&shown, &c, &played](const PvpMatch&) { shown += c.showing(played.GetWorld()); };
                 return Steps(1);
             },
-            1, c.record);
+            c.record);
         EXPECT_GT(shown, 0) << c.record << " plays what it is for";
         EXPECT_EQ(one.hash, HashOf(c.record)) << c.record << ": " << one;
-        EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(2); }, 1, c.record), one) << c.record;
-        EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(5); }, 1, c.record), one) << c.record;
+        EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(2); }, c.record), one) << c.record;
+        EXPECT_EQ(Play([](PvpMatch&, int) { return Steps(5); }, c.record), one) << c.record;
         std::mt19937 random(13);
         EXPECT_EQ(
-            Play([&random](PvpMatch&, int) { return std::uniform_real_distribution<float>(0.001f, 0.1f)(random); }, 1,
+            Play([&random](PvpMatch&, int) { return std::uniform_real_distribution<float>(0.001f, 0.1f)(random); },
                  c.record),
             one)
             << c.record;

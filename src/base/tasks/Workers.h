@@ -12,8 +12,8 @@
 
 namespace vg {
 
-/// A few threads beside the main one, for frame work that splits into parts which touch nothing in common: the
-/// nodes of a crowd, say. The caller works too, and gets its answer only once every part is done, so the work may
+/// A few threads beside the main one, for work that splits into parts which touch nothing in common: the glyphs
+/// that new texts bring, say. The caller works too, and gets its answer only once every part is done, so the work may
 /// use what lives on the caller's stack. Where a part begins and ends depends on the count and the grain alone, never
 /// on the threads, so that results gathered part by part come out the same on every machine.
 class Workers final {

@@ -25,10 +25,10 @@ public:
     /// Called once an update, after the rules have run.
     virtual void OnViewUpdated() = 0;
     /// For a view whose `EntityViewComponent` says that it follows alone: the part of its update that only reads the
-    /// world and changes nothing but the view's own nodes and fields. It runs for many views at once, on several
-    /// threads, before any view's `OnViewUpdated`, so it must not wake or put to sleep a node, touch physics, raise
-    /// events, start tweens, draw random numbers, log or allocate. Returns whether `OnViewUpdated` is still due this
-    /// update. `deltaTime` is the frame's, as the view's own clock gives it.
+    /// world and changes nothing but the view's own nodes and fields. It runs for every such view in one pass, before
+    /// any view's `OnViewUpdated`, so that the views may follow in any order: it must not wake or put to sleep a node,
+    /// touch physics, raise events, start tweens, draw random numbers, log or allocate. Returns whether `OnViewUpdated`
+    /// is still due this update. `deltaTime` is the frame's, as the view's own clock gives it.
     virtual bool FollowAlone(float /*deltaTime*/) { return true; }
 
 protected:
@@ -47,7 +47,7 @@ struct EntityViewComponent {
     std::uint8_t linesBefore = 1;
     std::uint8_t linesAfter = 3;
     bool readsHoldings = false;
-    /// The node that such a view places in the world there, if any: its parent's transform is worked out first.
+    /// The node that such a view places in the world there, if any, fetched with the rest.
     const Node* placedNode = nullptr;
 };
 

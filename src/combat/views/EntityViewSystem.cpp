@@ -1,18 +1,12 @@
 #include "combat/views/EntityViewSystem.h"
 
-#include "base/tasks/Workers.h"
 #include "engine/ecs/LookAhead.h"
-#include "engine/scene/Node.h"
 
 #include <cstdint>
 
 namespace vg {
 namespace {
 
-/// Views to a part: each is little work, mostly waiting for memory.
-constexpr std::size_t Grain = 128;
-/// Fewer views than this follow on the main thread alone: they are done before a thread woken for them comes.
-constexpr std::size_t SharedViews = 4 * Grain;
 /// Room for a large crowd with its bullets and pickups.
 constexpr std::size_t ExpectedViews = 4096;
 /// How many views ahead a view's component, and then what following the view reads, are fetched.
@@ -22,32 +16,17 @@ constexpr std::intptr_t CacheLine = 64;
 
 } // namespace
 
-EntityViewSystem::EntityViewSystem(Deps deps) : System(deps.world), _workers(deps.workers) {
-    _slots.reserve(ExpectedViews);
-}
+EntityViewSystem::EntityViewSystem(Deps deps) : System(deps.world) { _slots.reserve(ExpectedViews); }
 
 void EntityViewSystem::OnUpdate(float deltaTime) {
-    // Only the filter's rows are read here: each view's component is left to the parts, which wait for it together.
+    // Only the filter's rows are read here: each view's component is left to the next pass, which waits for many
+    // of them together.
     _slots.clear();
     for (auto [entity, view] : _views) _slots.emplace_back(entity, &view);
     // The components, views and nodes lie all over memory: each is asked for a few views before its turn.
     const auto fetchComponent = Ahead<ComponentLead>([](const Slot& next) { __builtin_prefetch(next.view); });
     const auto fetchView = Ahead<ViewLead>([this](const Slot& next) { FetchView(next); });
-    const auto follow = [&](std::size_t, std::size_t begin, std::size_t end) {
-        for (Slot& slot : LookAhead(std::span(_slots).subspan(begin, end - begin), fetchComponent, fetchView))
-            Follow(slot, deltaTime);
-    };
-    if (_slots.size() < SharedViews)
-        follow(0, 0, _slots.size());
-    else
-        _workers.ForEachPart(_slots.size(), Grain, follow);
-
-    // A node is placed in its parent's frame, which is worked out when first read: here, not in a part.
-    for (Slot& slot : _slots) {
-        if (!slot.waitsForParent) continue;
-        slot.view->placedNode->Parent()->LocalToWorld();
-        slot.isUpdateDue = slot.view->entityViewRef->FollowAlone(deltaTime);
-    }
+    for (Slot& slot : LookAhead(std::span(_slots), fetchComponent, fetchView)) Follow(slot, deltaTime);
 
     // A view that an earlier one has sent back to its pool is passed over, as a filter would.
     for (const Slot& slot : _slots)
@@ -74,10 +53,6 @@ void EntityViewSystem::Follow(Slot& slot, float deltaTime) {
         return;
     }
     if (!view.followsAlone) return;
-    if (const Node* placed = view.placedNode; placed && placed->Parent() && !placed->Parent()->KeptLocalToWorld()) {
-        slot.waitsForParent = true;
-        return;
-    }
     slot.isUpdateDue = view.entityViewRef->FollowAlone(deltaTime);
 }
 

@@ -7,15 +7,13 @@
 
 namespace vg {
 
-class Workers;
-
 /// Lets every view catch up with its entity, once the rules have run. The parts of views that follow alone go first,
-/// spread over the workers; then, one after the other in the filter's order, whatever each view still has to do.
+/// in one pass that fetches each view's memory a few views ahead; then, one after the other in the filter's order,
+/// whatever each view still has to do.
 class EntityViewSystem final : public System {
 public:
     struct Deps {
         World& world;
-        Workers& workers;
     };
     explicit EntityViewSystem(Deps deps);
 
@@ -26,16 +24,13 @@ private:
         Entity entity;
         EntityViewComponent* view;
         bool isUpdateDue = true;
-        /// It follows alone, but its node's parent has yet to work out where it is.
-        bool waitsForParent = false;
     };
 
-    /// In a part: reads the view's component, and lets the view follow alone if it does.
+    /// Reads the view's component, and lets the view follow alone if it does.
     static void Follow(Slot& slot, float deltaTime);
     void FetchView(const Slot& slot) const;
 
     Filter<EntityViewComponent> _views{_world};
-    Workers& _workers;
     /// The views in the filter's order. Kept between updates, so that a steady crowd costs no allocation.
     std::vector<Slot> _slots;
 };

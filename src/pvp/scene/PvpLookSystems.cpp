@@ -7,11 +7,11 @@
 
 namespace vg {
 
-void AddPvpLookSystems(PvpSystems& systems, IViewSpawner& views, Workers& workers) {
+void AddPvpLookSystems(PvpSystems& systems, IViewSpawner& views) {
     systems.Update<FxOwnerLifecycleSystem>();
     systems.Update<SpawnFxSystem>(views);
     systems.Update<FxStateSystem>();
-    systems.Late<EntityViewSystem>(workers);
+    systems.Late<EntityViewSystem>();
 }
 
 } // namespace vg

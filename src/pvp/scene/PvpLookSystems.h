@@ -4,10 +4,9 @@ namespace vg {
 
 class IViewSpawner;
 class PvpSystems;
-class Workers;
 
 /// The systems of a match's looks: its effects come, loop and go, and the views of its things follow them. They only
 /// read what the rules have made of each step.
-void AddPvpLookSystems(PvpSystems& systems, IViewSpawner& views, Workers& workers);
+void AddPvpLookSystems(PvpSystems& systems, IViewSpawner& views);
 
 } // namespace vg

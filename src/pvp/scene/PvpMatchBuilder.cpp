@@ -18,16 +18,16 @@ PvpMatchBuilder::~PvpMatchBuilder() = default;
 
 std::unique_ptr<PvpMatch> PvpMatchBuilder::Build(PvpMatchDto record, PvpMatchPowers& powers) {
     _damageNumbers = std::make_unique<Pvp_DamageNumbers>(_deps.damageNumbers);
-    const PvpSystemInputs inputs{.views = _deps.views,
-                                 .elements = _deps.elements,
-                                 .router = _deps.router,
-                                 .gameplay = _deps.gameplay,
-                                 .orbitals = _deps.orbitals,
-                                 .player = _deps.player,
-                                 .mode = _deps.mode,
-                                 .addLooks = [&views = _deps.views, &workers = _deps.workers](
-                                                 PvpSystems& systems) { AddPvpLookSystems(systems, views, workers); },
-                                 .damageNumbers = _damageNumbers.get()};
+    const PvpSystemInputs inputs{
+        .views = _deps.views,
+        .elements = _deps.elements,
+        .router = _deps.router,
+        .gameplay = _deps.gameplay,
+        .orbitals = _deps.orbitals,
+        .player = _deps.player,
+        .mode = _deps.mode,
+        .addLooks = [&views = _deps.views](PvpSystems& systems) { AddPvpLookSystems(systems, views); },
+        .damageNumbers = _damageNumbers.get()};
     const PvpArenaConfig& arena = _deps.remote.pvpArenaConfig;
     const Pvp_MatchPreparer preparer({_deps.stats, _deps.decorator, arena});
     return std::make_unique<PvpMatch>(

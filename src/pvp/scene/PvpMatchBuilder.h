@@ -14,7 +14,6 @@ class Pvp_DamageNumbers;
 class Pvp_StatBuilder;
 class Router;
 class World;
-class Workers;
 struct GameplayConfig;
 struct OrbitalConfig;
 struct PlayerConfig;
@@ -41,7 +40,6 @@ public:
         IViewSpawner& views;
         ElementalEffectApplier& elements;
         IDamageNumberRenderer& damageNumbers;
-        Workers& workers;
         Router& router;
         IPvpResultSubmitter& results;
     };

@@ -65,28 +65,24 @@ PvpRulesTuning PvpFixture::Tuning() {
     return tuning;
 }
 
-PvpMatch& PvpFixture::StartMatch(PvpMatchDto record, int workerThreads) {
-    return StartMatch(Prepare(std::move(record)), workerThreads);
-}
+PvpMatch& PvpFixture::StartMatch(PvpMatchDto record) { return StartMatch(Prepare(std::move(record))); }
 
-PvpMatch& PvpFixture::StartMatch(PvpMatchSetup setup, int workerThreads) {
+PvpMatch& PvpFixture::StartMatch(PvpMatchSetup setup) {
     match.reset();
     elements.reset();
     world = std::make_unique<World>(World::UnreadRequests::Keep);
     views.world = world.get();
-    workers = std::make_unique<Workers>(workerThreads);
     elements = std::make_unique<ElementalEffectApplier>(ElementalEffectApplier::Deps{*world});
     const LevelConfig& level = Get<LevelConfigSo>().level;
     // The looks' systems too, as in the scene: with no views they find nothing to show.
-    const PvpSystemInputs inputs{
-        .views = views,
-        .elements = *elements,
-        .router = Get<Router>(),
-        .gameplay = level.gameplayConfig,
-        .orbitals = level.orbitalConfig,
-        .player = level.playerConfig,
-        .mode = mode,
-        .addLooks = [this](PvpSystems& systems) { AddPvpLookSystems(systems, views, *workers); }};
+    const PvpSystemInputs inputs{.views = views,
+                                 .elements = *elements,
+                                 .router = Get<Router>(),
+                                 .gameplay = level.gameplayConfig,
+                                 .orbitals = level.orbitalConfig,
+                                 .player = level.playerConfig,
+                                 .mode = mode,
+                                 .addLooks = [this](PvpSystems& systems) { AddPvpLookSystems(systems, views); }};
     match = std::make_unique<PvpMatch>(
         PvpMatch::Deps{*world, Tables().items, mode, arena, level.playerConfig, level.gameplayConfig, results}, inputs,
         std::move(setup));

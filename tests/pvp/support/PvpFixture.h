@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/tasks/Workers.h"
 #include "combat/elements/ElementalEffectApplier.h"
 #include "combat/views/IViewSpawner.h"
 #include "config/remote/ArenaSettings.h"
@@ -43,8 +42,8 @@ protected:
     /// The tuning and the items that the rules read, as the game has them.
     PvpRulesTuning Tuning();
     /// A new match on a new world, started.
-    PvpMatch& StartMatch(PvpMatchDto record, int workerThreads = 1);
-    PvpMatch& StartMatch(PvpMatchSetup setup, int workerThreads = 1);
+    PvpMatch& StartMatch(PvpMatchDto record);
+    PvpMatch& StartMatch(PvpMatchSetup setup);
 
     /// Plays the match to its end with the presenter's flows ending at once, one frame of `frameTime` at a time.
     void PlayToEnd(PvpMatch& match, float frameTime, int maxFrames = 200000);
@@ -56,7 +55,6 @@ protected:
     NoViews views;
 
     std::unique_ptr<Pvp_StatBuilder> statBuilder;
-    std::unique_ptr<Workers> workers;
     std::unique_ptr<World> world;
     std::unique_ptr<ElementalEffectApplier> elements;
     std::unique_ptr<PvpMatch> match;

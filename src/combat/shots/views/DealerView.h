@@ -54,8 +54,8 @@ protected:
     /// What it hurts: `data-hit-layers`.
     [[nodiscard]] LayerMask HitLayers() const { return _hitLayers; }
     /// Says that `Follow` only reads the world and moves this node and its own children, so that the views of a
-    /// crowd of these may follow at the same time (see `IEntityView::FollowAlone`), as long as the other looks of the
-    /// node are as modest.
+    /// crowd of these may follow in one pass ahead of their updates (see `IEntityView::FollowAlone`), as long as the
+    /// other looks of the node are as modest.
     void LetFollowAlone() { _canFollowAlone = true; }
 
 private:
