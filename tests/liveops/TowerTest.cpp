@@ -204,5 +204,23 @@ TEST_F(TowerRunTest, AClaimDuringAPickEndsTheRunWhereItIs) {
     EXPECT_TRUE(quests.empty()) << "no floor is climbed after the claim";
 }
 
+// The entry has spent the climb already: leaving before anything is gathered says so, and later the loot is at stake.
+TEST_F(TowerRunTest, TheLeaveWarningSaysWhatIsLost) {
+    TapOn("Popup_TreasureTowerGame/closeButton");
+    Settle();
+    EXPECT_EQ(TextOf("Popup_Confirmation/descriptionText"),
+              "Leaving now still spends this climb, and it won't come back today. Leave anyway?");
+    TapOn("Popup_Confirmation/button0");
+    Settle();
+    TapOn("selectButton");
+    RunSeconds(7);
+    TapOn("selectButton");
+    RunSeconds(3);
+    ASSERT_TRUE(TryFindShown("failOverlay"));
+    TapOn("leaveButton");
+    Settle();
+    EXPECT_EQ(TextOf("Popup_Confirmation/descriptionText"), "Leave now and lose everything gathered on this climb?");
+}
+
 } // namespace
 } // namespace vg

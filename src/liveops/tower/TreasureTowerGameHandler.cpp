@@ -370,9 +370,11 @@ Task<> TreasureTowerGameHandler::HandleClaim(bool requireConfirmation) {
     co_await hidden;
 }
 
+// The entry took the climb's ticket, so a climb that has gathered nothing still has that to lose.
 Task<bool> TreasureTowerGameHandler::ConfirmLeave() {
-    return Confirm(Loc::Get("TreasureTower/LeaveSkyscraper"), Loc::Get("TreasureTower/AreYouSureYouWant_2"),
-                   Loc::Get("TreasureTower/Leave"));
+    const std::string_view warning =
+        _gameState.claimedRewards.empty() ? "TreasureTower/LeaveSpendsTheClimb" : "TreasureTower/AreYouSureYouWant_2";
+    return Confirm(Loc::Get("TreasureTower/LeaveSkyscraper"), Loc::Get(warning), Loc::Get("TreasureTower/Leave"));
 }
 
 Task<bool> TreasureTowerGameHandler::Confirm(std::string title, std::string description, std::string confirmText) {
