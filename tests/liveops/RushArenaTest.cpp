@@ -75,39 +75,113 @@ TEST_F(RushArenaTest, TheDaysTicketIsSetAtEachNewDailyInstanceOfTheServerAndNeve
     EXPECT_EQ(Race().GetTicketCount(), 1);
 }
 
-TEST_F(RushArenaTest, AForcedCardStateShowsWithItsTimersUntilClearedAndMadeUpRivalsAreRankedAmongTheRows) {
+TEST_F(RushArenaTest, AForcedCardStateShowsWithItsTimersAndBoardsUntilCleared) {
     using enum RushArenaCardDebugState;
     struct Case {
         RushArenaCardDebugState forced;
         RushArenaCardState shown;
         bool startKnown;
         bool endKnown;
+        bool boards;
     };
-    for (const auto [forced, shown, startKnown, endKnown] :
-         {Case{Locked, RushArenaCardState::Locked, false, false},
-          Case{Inactive, RushArenaCardState::Inactive, true, false},
-          Case{InactiveGrace, RushArenaCardState::Inactive, false, false},
-          Case{Active, RushArenaCardState::Active, false, true},
-          Case{ActiveGrace, RushArenaCardState::Active, false, false}}) {
+    for (const auto [forced, shown, startKnown, endKnown, boards] :
+         {Case{Locked, RushArenaCardState::Locked, false, false, false},
+          Case{Inactive, RushArenaCardState::Inactive, true, false, false},
+          Case{InactiveGrace, RushArenaCardState::Inactive, false, false, false},
+          Case{Active, RushArenaCardState::Active, false, true, true},
+          Case{ActiveGrace, RushArenaCardState::Active, false, false, true}}) {
         SCOPED_TRACE(EnumName(forced));
         Race().DebugApply(forced);
         EXPECT_EQ(Race().GetCardState(), shown);
         EXPECT_EQ(Race().TryGetTimeUntilEventStart().has_value(), startKnown);
         EXPECT_EQ(Race().TryGetRemainingEventTime().has_value(), endKnown);
+        EXPECT_EQ(Race().Board(LeaderboardType::Event).has_value(), boards);
+    }
+    // The active scenario's board: the player at 250 among twenty made-up rivals, placed above the first who scores
+    // no more, and no further rivals merged in.
+    Race().DebugSetFakeOpponents(5);
+    Race().DebugApply(Active);
+    for (const LeaderboardType type : {LeaderboardType::Daily, LeaderboardType::Event}) {
+        const auto rows = Race().BoardRows(type);
+        ASSERT_EQ(rows.size(), 21u);
+        EXPECT_EQ(Race().Board(type)->leaderboardId,
+                  type == LeaderboardType::Daily ? "debug_daily_v1" : "debug_event_v1");
+        const auto own = std::ranges::find_if(rows, &RushArenaLeaderboardViewItemData::isLocal);
+        ASSERT_NE(own, rows.end());
+        EXPECT_EQ(own->rank, 17);
+        EXPECT_EQ(own->score, 250);
+        EXPECT_EQ(own->ownerId, "debug_me");
+        EXPECT_EQ(Race().Board(type)->ownerRecord.rank, 17);
+        EXPECT_EQ(rows[15].score, 268);
+        EXPECT_EQ(rows[17].score, 214);
+        for (std::size_t index = 0; index < rows.size(); ++index) EXPECT_EQ(rows[index].rank, index + 1);
     }
     Race().DebugClear();
+    RunSeconds(2);
     EXPECT_EQ(Race().GetCardState(), RushArenaCardState::Active);
+    EXPECT_NE(Race().Board(LeaderboardType::Daily)->leaderboardId, "debug_daily_v1");
+}
 
-    const std::size_t rows = Race().BoardRows(LeaderboardType::Daily).size();
-    Race().DebugSetFakeOpponents(4);
+TEST(RushArenaFakeOpponents, ScoreFromTheTopDownInEvenStepsAndTakeTheNamesInTurn) {
+    const auto scores = [](int count) {
+        std::vector<int> all;
+        for (int index = 0; index < count; ++index)
+            all.push_back(RushArenaService::CreateFakeOpponent(index, count).score);
+        return all;
+    };
+    // Halves go to the even neighbour: 1016.5 is 1016 and 909.5 is 910.
+    EXPECT_THAT(scores(20), testing::ElementsAre(1070, 1016, 963, 910, 856, 802, 749, 696, 642, 588, 535, 482, 428, 374,
+                                                 321, 268, 214, 160, 107, 54));
+    EXPECT_THAT(scores(1), testing::ElementsAre(1070));
+    // The lowest of many would round to nothing, and scores 1.
+    EXPECT_EQ(scores(3000).back(), 1);
+    // In single precision 8376 × 1070 / 8467 is 1058.5 exactly, which goes down; reckoned closer it would go up.
+    EXPECT_EQ(RushArenaService::CreateFakeOpponent(91, 8467).score, 1058);
+
+    struct Case {
+        int index;
+        std::string name;
+    };
+    for (const auto& [index, name] : {Case{0, "Titan"}, Case{7, "Mirage"}, Case{19, "Ace"}, Case{20, "Titan 2"},
+                                      Case{24, "Pulse 2"}, Case{40, "Titan 3"}}) {
+        const RushArenaRecord rival = RushArenaService::CreateFakeOpponent(index, 50);
+        EXPECT_EQ(rival.username, name);
+        EXPECT_EQ(rival.owner_id, fmt::format("debug_fake_{}", index));
+        EXPECT_EQ(rival.rank, 0);
+        EXPECT_EQ(rival.avatar_key, "");
+    }
+}
+
+TEST_F(RushArenaTest, MadeUpRivalsAreRankedAmongTheServersRowsAndANegativeCountIsNone) {
+    const auto served = Race().BoardRows(LeaderboardType::Daily);
+    Race().DebugSetFakeOpponents(-3);
+    RunSeconds(2);
+    EXPECT_EQ(Race().BoardRows(LeaderboardType::Daily).size(), served.size());
+
+    Race().DebugSetFakeOpponents(25);
     RunSeconds(2);
     const auto board = Race().BoardRows(LeaderboardType::Daily);
-    ASSERT_EQ(board.size(), rows + 4);
+    ASSERT_EQ(board.size(), served.size() + 25);
     for (std::size_t index = 0; index < board.size(); ++index) {
         EXPECT_EQ(board[index].rank, static_cast<int>(index) + 1);
         if (index > 0) EXPECT_GE(board[index - 1].score, board[index].score);
     }
     EXPECT_EQ(std::ranges::count(board, true, &RushArenaLeaderboardViewItemData::isLocal), 1);
+    for (const auto& row : served)
+        EXPECT_EQ(std::ranges::count(board, row.ownerId, &RushArenaLeaderboardViewItemData::ownerId), 1);
+    const auto titan2 = std::ranges::find(board, "debug_fake_20", &RushArenaLeaderboardViewItemData::ownerId);
+    ASSERT_NE(titan2, board.end());
+    EXPECT_EQ(titan2->username, "Titan 2");
+    EXPECT_EQ(titan2->score, 214);
+
+    // The run's board and the row before it count the rivals alike, so that the place climbed is the one shown.
+    ASSERT_TRUE(Start());
+    const auto before = std::ranges::find_if(board, &RushArenaLeaderboardViewItemData::isLocal);
+    EXPECT_EQ(Race().GetPreRunRow()->rank, before->rank);
+    Play(1900);
+    ASSERT_TRUE(Race().IsRunResultReady());
+    EXPECT_EQ(Race().GetRunBoardRows().size(), board.size());
+    EXPECT_TRUE(Race().GetRunBoardRows().front().isLocal);
 }
 
 TEST_F(RushArenaTest, PaidEntriesClimbTheirLadderAndTheLastPriceRepeats) {

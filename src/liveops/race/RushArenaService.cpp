@@ -5,6 +5,7 @@
 #include "backend/session/GameServerService.h"
 #include "base/Guard.h"
 #include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
 #include "base/records/Records.h"
 #include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
@@ -26,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace vg {
@@ -242,31 +244,96 @@ Task<std::optional<RushArenaRecordList>> RushArenaService::ListBoard(std::string
 }
 
 std::vector<RushArenaLeaderboardViewItemData> RushArenaService::BoardRows(LeaderboardType type) const {
-    std::vector<RushArenaLeaderboardViewItemData> rows;
     const auto& board = Board(type);
-    if (!board) return rows;
+    // The forced scenario's boards have their rivals already.
+    if (!board) return {};
+    std::vector<RushArenaLeaderboardViewItemData> rows = RowsOf(*board);
+    if (!_debugCard) MergeFakeOpponents(rows);
+    return rows;
+}
+
+std::vector<RushArenaLeaderboardViewItemData> RushArenaService::RowsOf(const RushArenaRecordList& board) const {
+    std::vector<RushArenaLeaderboardViewItemData> rows;
     // The player's own row reads as the header does, in this language and with a new name at once, whatever name the
     // server's rows still hold.
-    for (const RushArenaRecord& record : board->records) {
-        const bool own = record.owner_id == board->ownerRecord.owner_id;
+    for (const RushArenaRecord& record : board.records) {
+        const bool own = record.owner_id == board.ownerRecord.owner_id;
         rows.push_back({record.rank, own, false, own ? _deps.profile.GetDisplayName() : record.username, record.score,
                         record.avatar_key, record.owner_id});
     }
-    if (_fakeOpponents <= 0) return rows;
-    for (int index = 1; index <= _fakeOpponents; ++index)
-        rows.push_back(
-            {0, false, false, fmt::format("Rival {}", index), 50 * index, "icon_0", fmt::format("fake_{}", index)});
+    return rows;
+}
+
+void RushArenaService::MergeFakeOpponents(std::vector<RushArenaLeaderboardViewItemData>& rows) const {
+    if (_fakeOpponents <= 0) return;
+    for (int index = 0; index < _fakeOpponents; ++index) {
+        RushArenaRecord fake = CreateFakeOpponent(index, _fakeOpponents);
+        rows.push_back({0, false, false, std::move(fake.username), fake.score, {}, std::move(fake.owner_id)});
+    }
     std::ranges::stable_sort(rows, std::greater{}, &RushArenaLeaderboardViewItemData::score);
     for (std::size_t index = 0; index < rows.size(); ++index) rows[index].rank = static_cast<int>(index) + 1;
-    return rows;
+}
+
+RushArenaRecord RushArenaService::CreateFakeOpponent(int index, int count) {
+    std::string name(DebugFakeOpponentNames[static_cast<std::size_t>(index) % DebugFakeOpponentNames.size()]);
+    if (index >= static_cast<int>(DebugFakeOpponentNames.size()))
+        name += fmt::format(" {}", index / static_cast<int>(DebugFakeOpponentNames.size()) + 1);
+    // In single precision, rounded to the even one of two nearest.
+    const float share = static_cast<float>(count - index) * 1070.f / static_cast<float>(count);
+    const int score = std::max(1, static_cast<int>(std::nearbyint(share)));
+    return {0, fmt::format("debug_fake_{}", index), std::move(name), score, {}};
+}
+
+RushArenaRecordList RushArenaService::MockBoard(std::string id) const {
+    constexpr int OwnScore = 250;
+    constexpr int Rivals = 20;
+    const RushArenaRecord own{0, "debug_me", _deps.profile.GetDisplayName(), OwnScore, _deps.profile.GetAvatarKey()};
+    RushArenaRecordList board{std::move(id), {}, {}};
+    bool placed = false;
+    for (int index = 0; index < Rivals; ++index) {
+        RushArenaRecord rival = CreateFakeOpponent(index, Rivals);
+        // Above the first rival who doesn't score more.
+        if (!placed && rival.score <= OwnScore) {
+            board.records.push_back(own);
+            placed = true;
+        }
+        board.records.push_back(std::move(rival));
+    }
+    if (!placed) board.records.push_back(own);
+    for (std::size_t index = 0; index < board.records.size(); ++index) {
+        board.records[index].rank = static_cast<int>(index) + 1;
+        if (board.records[index].owner_id == own.owner_id) board.ownerRecord = board.records[index];
+    }
+    return board;
 }
 
 Future<std::optional<RushArenaRecordList>> RushArenaService::ListRecordsAsync(std::string leaderboardId) {
     return _deps.tasks.Spawn(ListBoard(std::move(leaderboardId)));
 }
 
+void RushArenaService::DebugApply(RushArenaCardDebugState state) {
+    using enum RushArenaCardDebugState;
+    _debugCard = state;
+    _debugDailyBoard.reset();
+    _debugEventBoard.reset();
+    if (state == Active || state == ActiveGrace) {
+        _debugDailyBoard = MockBoard("debug_daily_v1");
+        _debugEventBoard = MockBoard("debug_event_v1");
+    }
+    GameLogger::Log(Tag, "[RushArenaService] Debug scenario applied: {0}", EnumName(state));
+}
+
+void RushArenaService::DebugClear() {
+    _debugCard.reset();
+    _debugDailyBoard.reset();
+    _debugEventBoard.reset();
+    RefreshStateAsync();
+    GameLogger::Log(Tag, "[RushArenaService] Debug scenario cleared (resumed live state)");
+}
+
 void RushArenaService::DebugSetFakeOpponents(int count) {
     _fakeOpponents = std::max(0, count);
+    GameLogger::Log(Tag, "[RushArenaService] Fake opponents: {0}", _fakeOpponents);
     RefreshLeaderboardsAsync();
 }
 
@@ -351,10 +418,12 @@ Task<bool> RushArenaService::StartRun() {
     _rankResultReady = _submitFailed = false;
     _lastRunBoardRows.clear();
     _preRunOwnerRow.reset();
+    // As the board after the run will show it, with any made-up rivals among its rows.
     if (_dailyBoard) {
-        const RushArenaRecord& own = _dailyBoard->ownerRecord;
-        _preRunOwnerRow = RushArenaLeaderboardViewItemData{
-            own.rank, true, false, _deps.profile.GetDisplayName(), own.score, own.avatar_key, own.owner_id};
+        auto rows = RowsOf(*_dailyBoard);
+        MergeFakeOpponents(rows);
+        const auto own = std::ranges::find_if(rows, &RushArenaLeaderboardViewItemData::isLocal);
+        if (own != rows.end()) _preRunOwnerRow = *own;
     }
     GameLogger::Log(Tag, "[RushArenaService] Pre-match daily row: #{0} / {1} pts",
                     _preRunOwnerRow ? _preRunOwnerRow->rank : -1, _preRunOwnerRow ? _preRunOwnerRow->score : -1);
@@ -422,7 +491,8 @@ Task<> RushArenaService::CacheRunResult() {
     co_await RefreshLeaderboards();
     // Only a board that was listed anew shows the run's place.
     if (_isDailyListed && _dailyBoard) {
-        _lastRunBoardRows = BoardRows(LeaderboardType::Daily);
+        _lastRunBoardRows = RowsOf(*_dailyBoard);
+        MergeFakeOpponents(_lastRunBoardRows);
         _rankResultReady = true;
     }
     ScoreSubmitted.Emit();

@@ -12,8 +12,10 @@
 
 #include <boost/describe/enum.hpp>
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vg {
@@ -135,6 +137,7 @@ public:
 
     const std::optional<RushArenaState>& State() const { return _state; }
     const std::optional<RushArenaRecordList>& Board(LeaderboardType type) const {
+        if (_debugCard) return type == LeaderboardType::Daily ? _debugDailyBoard : _debugEventBoard;
         return type == LeaderboardType::Daily ? _dailyBoard : _eventBoard;
     }
     /// The board's rows for the screens, the player's own marked.
@@ -176,15 +179,29 @@ public:
     Signal<> ScoreSubmitted;
 
     // The developer panel's.
+    /// The names of the made-up rivals, in the order that they are given out.
+    static constexpr std::array<std::string_view, 20> DebugFakeOpponentNames = {
+        "Titan", "Saber", "Rogue", "Quake", "Pulse", "Onyx",  "Nova",  "Mirage", "Lynx",  "Karma",
+        "Jinx",  "Ion",   "Havoc", "Gale",  "Frost", "Ember", "Drift", "Comet",  "Blitz", "Ace"};
+    /// The `index`th of `count` made-up rivals: the first scores 1070, the others evenly less, none below 1.
+    static RushArenaRecord CreateFakeOpponent(int index, int count);
     /// None when the board could not be listed.
     Future<std::optional<RushArenaRecordList>> ListRecordsAsync(std::string leaderboardId);
-    /// The card shows this scenario, with its timers, in place of the live state until cleared.
-    void DebugApply(RushArenaCardDebugState state) { _debugCard = state; }
-    void DebugClear() { _debugCard.reset(); }
+    /// The card shows this scenario, with its timers and, while active, boards of made-up rivals, in place of the live
+    /// state until cleared.
+    void DebugApply(RushArenaCardDebugState state);
+    /// Back to the live state, which is asked for again.
+    void DebugClear();
     /// Made-up rivals that the boards' rows are ranked among; the boards are listed again.
     void DebugSetFakeOpponents(int count);
 
 private:
+    /// A board of the forced scenario: the player's own row at 250 among twenty made-up rivals.
+    RushArenaRecordList MockBoard(std::string id) const;
+    /// The rows of a board as they came, the player's own marked.
+    std::vector<RushArenaLeaderboardViewItemData> RowsOf(const RushArenaRecordList& board) const;
+    /// Ranks the made-up rivals among the rows, highest score first.
+    void MergeFakeOpponents(std::vector<RushArenaLeaderboardViewItemData>& rows) const;
     Task<std::optional<RushArenaState>> RefreshState();
     Task<> RefreshLeaderboards();
     Task<std::optional<RushArenaRecordList>> ListBoard(std::string id);
@@ -227,6 +244,9 @@ private:
     std::vector<RushArenaLeaderboardViewItemData> _lastRunBoardRows;
 
     std::optional<RushArenaCardDebugState> _debugCard;
+    /// The boards shown while the forced scenario is an active one.
+    std::optional<RushArenaRecordList> _debugDailyBoard;
+    std::optional<RushArenaRecordList> _debugEventBoard;
     int _fakeOpponents = 0;
 };
 
