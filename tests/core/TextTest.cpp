@@ -97,6 +97,43 @@ TEST_F(Texts, FallBackToEnglishAndThenToTheKey) {
                 testing::Contains(testing::Field(&LanguageOption::displayName, "Deutsch")));
 }
 
+TEST(DeviceLanguages, StandForTheSupportedLanguageOfTheirScriptOrRegion) {
+    // clang-format off
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_DE.UTF-8", "de"}, {"de", "de"}, {"EN-gb", "en"}, {"pt_BR", "pt"}, {"pt-PT", "pt"}, {"es-419", "es"},
+        {"fr_CA@euro", "fr"}, {"ja_JP.eucJP", "ja"}, {"ko-KR", "ko"}, {"tr_TR", "tr"},
+        {"zh_CN", "zh-Hans"}, {"zh_SG.GB2312", "zh-Hans"}, {"zh", "zh-Hans"}, {"zh-Hans", "zh-Hans"},
+        {"zh-Hans-HK", "zh-Hans"}, {"zh_TW.UTF-8", "zh-Hant"}, {"zh_HK", "zh-Hant"}, {"zh-MO", "zh-Hant"},
+        {"zh-Hant", "zh-Hant"}, {"zh-Hant-CN", "zh-Hant"},
+        {"C", nullptr}, {"C.UTF-8", nullptr}, {"POSIX", nullptr}, {"", nullptr}, {"nl_NL", nullptr},
+        {"sr_RS@latin", nullptr}, {"english", nullptr}, {"-de", nullptr}};
+    // clang-format on
+    for (const auto& [device, code] : cases)
+        EXPECT_EQ(LocalizationService::SupportedCodeOf(device),
+                  code ? std::optional<std::string_view>(code) : std::nullopt)
+            << device;
+}
+
+TEST_F(Texts, TheDevicesLanguageIsSpokenUntilThePlayerChoosesOne) {
+    scope.Start();
+    const auto startWith = [&](std::vector<std::string> device) {
+        host.preferredLanguages = std::move(device);
+        return LocalizationService(scope.Fill<LocalizationService::Deps>()).CurrentLanguageCode();
+    };
+    const std::pair<std::vector<std::string>, const char*> cases[] = {{{}, "en"},
+                                                                      {{"de-DE"}, "de"},
+                                                                      {{"nl-NL", "C", "fr_FR.UTF-8", "de"}, "fr"},
+                                                                      {{"zh-TW"}, "zh-Hant"},
+                                                                      {{"zh_CN.UTF-8"}, "zh-Hans"},
+                                                                      {{"pt-BR", "en-US"}, "pt"},
+                                                                      {{"sv-SE", "nb"}, "en"}};
+    for (const auto& [device, code] : cases) EXPECT_EQ(startWith(device), code) << testing::PrintToString(device);
+
+    // A choice in the settings is remembered, and wins over the device at every later start.
+    Get<LocalizationService>().SetLocale("ja");
+    EXPECT_EQ(startWith({"de-DE"}), "ja");
+}
+
 TEST_F(Texts, ChecksFindWhatKeepsATranslationFromShipping) {
     AddAsset("checked/en/a.csv",
              "key,text\nT/Hi,Hi <color=#ffc933>{0}</color>!\nT/Sprite,\"<sprite name=\"\"gem\"\"> {1}\"\n");

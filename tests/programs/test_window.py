@@ -37,17 +37,21 @@ class Window(ProgramTest):
         server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "800x540x24", "-noreset", "-nolisten", "tcp"],
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.addCleanup(lambda: (server.terminate(), server.wait()))
-        self.environment = os.environ | {"DISPLAY": f":{server.stdout.readline().strip()}", "SDL_VIDEODRIVER": "x11",
-                                         "ALSOFT_DRIVERS": "none", "LP_NUM_THREADS": "2"}
+        # The game speaks the machine's language until the player chooses one: here a machine set to none.
+        environment = {name: value for name, value in os.environ.items()
+                       if name not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+        self.environment = environment | {"DISPLAY": f":{server.stdout.readline().strip()}", "SDL_VIDEODRIVER": "x11",
+                                          "ALSOFT_DRIVERS": "none", "LP_NUM_THREADS": "2", "LANG": "C.UTF-8"}
 
     def xdotool(self, *arguments):
         self.assertIsNone(self.game.poll(), "the game has ended")
         return subprocess.check_output(["xdotool", *map(str, arguments)], env=self.environment, text=True)
 
-    def open(self, fixture=None):
-        self.folder = self.new_folder(fixture)
+    def open(self, fixture=None, folder=None):
+        self.folder = folder or self.new_folder(fixture)
+        starts = read_log(self.folder).count("Main UI is ready")
         self.game = self.start([GAME, "--data-dir", self.folder], env=self.environment)
-        self.wait_for("the menu", lambda: "Main UI is ready" in read_log(self.folder))
+        self.wait_for("the menu", lambda: read_log(self.folder).count("Main UI is ready") > starts)
         self.window = int(self.xdotool("search", "--name", "^Veilgate$"))
         self.xdotool("windowmove", self.window, 0, 0, "windowfocus", self.window)
         self.resize(270, 480)
@@ -106,6 +110,21 @@ class Window(ProgramTest):
         saves = [json.loads(file.read_text()) for file in self.folder.glob("*.json")]
         self.assertGreaterEqual(len(saves), 47)
         drive(self.folder, "wait 3")
+
+    def test_the_first_start_speaks_the_machines_language_until_the_player_chooses_one(self):
+        def language():
+            started = [line for line in read_log(self.folder).splitlines() if "[Loc] Initialized. Locale:" in line]
+            return started[-1].split()[-1]
+
+        self.environment["LANG"] = "de_DE.UTF-8"
+        self.open()
+        self.assertEqual(language(), "de")
+        self.close()
+        # As a choice in the settings; the next start keeps it on the same machine.
+        drive(self.folder, "language fr")
+        self.open(folder=self.folder)
+        self.assertEqual(language(), "fr")
+        self.close()
 
     def test_a_second_copy_and_a_missing_graphics_driver_are_explained(self):
         self.open("mid")

@@ -3,11 +3,13 @@
 #include "base/files/KeyValueSettings.h"
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
+#include "base/text/StringUtils.h"
 #include "core/flow/AppRestart.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/text/Loc.h"
 #include "core/text/StringTables.h"
+#include "engine/input/IDesktop.h"
 
 #include <algorithm>
 
@@ -26,9 +28,35 @@ constexpr LanguageOption Supported[] = {
 
 LocalizationService::LocalizationService(Deps deps)
     : _deps(deps), _availableCodes(StringTables::ListLocales(deps.assets)), _boundToLoc(Loc::Bind(_texts)) {
-    const std::string saved = _deps.settings.GetString(LocaleKey);
-    _texts = StringTables::Load(_deps.assets, IsAvailable(saved) ? saved : std::string(Loc::SourceLocaleCode));
+    _texts = StringTables::Load(_deps.assets, StartingCode());
     GameLogger::Log(Tag, "[Loc] Initialized. Locale: {0}", _texts.code);
+}
+
+// The player's choice wins over the device, which is asked again at every start until there is one.
+std::string LocalizationService::StartingCode() const {
+    if (std::string saved = _deps.settings.GetString(LocaleKey); IsAvailable(saved)) return saved;
+    for (const std::string& language : _deps.desktop.PreferredLanguages())
+        if (const auto code = SupportedCodeOf(language); code && IsAvailable(*code)) return std::string(*code);
+    return std::string(Loc::SourceLocaleCode);
+}
+
+std::optional<std::string_view> LocalizationService::SupportedCodeOf(std::string_view deviceLanguage) {
+    // A language, then a script, a region or both, joined by '-' or '_'; an encoding or a variant may follow.
+    const std::string tag = StringUtils::ToLower(
+        StringUtils::ReplaceAll(deviceLanguage.substr(0, deviceLanguage.find_first_of(".@")), "_", "-"));
+    const std::vector<std::string_view> parts = StringUtils::Split(tag, '-');
+    if (parts.empty()) return std::nullopt;
+    if (parts[0] == "zh") {
+        // The script decides; without one, the regions that write the traditional characters.
+        if (std::ranges::find(parts, "hant") != parts.end()) return "zh-Hant";
+        if (std::ranges::find(parts, "hans") != parts.end()) return "zh-Hans";
+        for (const std::string_view region : {"tw", "hk", "mo"})
+            if (std::ranges::find(parts, region) != parts.end()) return "zh-Hant";
+        return "zh-Hans";
+    }
+    const auto* language = std::ranges::find(Supported, parts[0], &LanguageOption::code);
+    if (language == std::end(Supported)) return std::nullopt;
+    return language->code;
 }
 
 bool LocalizationService::IsAvailable(std::string_view code) const {

@@ -5,10 +5,13 @@
 #include "base/tasks/Task.h"
 #include "core/text/LocaleTexts.h"
 
+#include <optional>
+
 namespace vg {
 
 class AppRestart;
 class AssetFiles;
+class IDesktop;
 class KeyValueSettings;
 class Router;
 class SceneLoader;
@@ -19,12 +22,14 @@ struct LanguageOption {
     std::string_view displayName;
 };
 
-/// Holds the texts that `Loc` answers from, remembers the player's language, and changes it.
+/// Holds the texts that `Loc` answers from, remembers the player's language, and changes it. Until the player has
+/// chosen one, the game speaks the first of the device's languages that it supports, else English.
 class LocalizationService final {
 public:
     struct Deps {
         AssetFiles& assets;
         KeyValueSettings& settings;
+        const IDesktop& desktop;
         Router& router;
         SceneLoader& scenes;
         AppRestart& restart;
@@ -38,6 +43,9 @@ public:
     std::vector<LanguageOption> AvailableLanguages() const;
     /// The code itself when it is no supported language's.
     static std::string_view GetLocaleDisplayName(std::string_view code);
+    /// The supported language that a device's name of a language stands for ("de_DE.UTF-8" is "de", "zh-TW" and
+    /// "zh-Hant-CN" are "zh-Hant", "pt-BR" is "pt"); none for any other.
+    static std::optional<std::string_view> SupportedCodeOf(std::string_view deviceLanguage);
     /// The English for a key; empty when there is none.
     std::string_view SourceText(std::string_view key) const;
     /// A battle is going on.
@@ -54,6 +62,8 @@ public:
     Signal<> LocaleChanged;
 
 private:
+    std::string StartingCode() const;
+
     Deps _deps;
     std::vector<std::string> _availableCodes;
     LocaleTexts _texts;

@@ -31,6 +31,10 @@ public:
     std::string Clipboard() const override { return _clipboard; }
     void SetClipboard(std::string_view text) override { _clipboard = text; }
     const std::vector<std::string>& OpenedLinks() const { return _openedLinks; }
+    std::vector<std::string> PreferredLanguages() const override { return preferredLanguages; }
+
+    /// None unless set: what the machine that runs it is set to must not change a run.
+    std::vector<std::string> preferredLanguages;
 
 private:
     bool Launch(const std::string& url) override;

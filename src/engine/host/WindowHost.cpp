@@ -1,9 +1,14 @@
 #include "engine/host/WindowHost.h"
 
+#include "engine/host/DeviceLanguages.h"
+
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -75,6 +80,17 @@ std::string WindowHost::Clipboard() const {
 }
 
 void WindowHost::SetClipboard(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
+
+std::vector<std::string> WindowHost::PreferredLanguages() const {
+    std::vector<std::string> languages;
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
+    for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale)
+        languages.push_back(locale->country ? fmt::format("{}-{}", locale->language, locale->country)
+                                            : std::string(locale->language));
+    for (std::string& language : LanguagesOfEnvironment([](const char* name) { return std::getenv(name); }))
+        languages.push_back(std::move(language));
+    return languages;
+}
 
 bool WindowHost::Launch(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 

@@ -25,6 +25,8 @@ public:
 
     std::string Clipboard() const override;
     void SetClipboard(std::string_view text) override;
+    /// The system's list, then the environment's.
+    std::vector<std::string> PreferredLanguages() const override;
 
 private:
     bool Launch(const std::string& url) override;

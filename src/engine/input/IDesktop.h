@@ -4,10 +4,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vg {
 
-/// The world outside the game's viewport: the clipboard, the browser, and what happens to the window.
+/// The world outside the game's viewport: the clipboard, the browser, the device's languages, and what happens to the
+/// window.
 class IDesktop {
 public:
     virtual ~IDesktop() = default;
@@ -18,6 +20,9 @@ public:
     virtual bool OpenLink(std::string_view url) = 0;
     /// Ends the program after this frame.
     virtual void Quit() = 0;
+    /// The languages that the device's owner reads, best first, as the device writes them ("de-DE", "zh_TW.UTF-8");
+    /// empty when it names none.
+    virtual std::vector<std::string> PreferredLanguages() const = 0;
 
     Signal<bool> OnFocusChanged;
     Signal<bool> OnMinimizedChanged;
