@@ -347,6 +347,39 @@ TEST_F(Persistence, AForgedListIsCutToItsRangeLoggedAndTheFileKeptAside) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
+// A claimed set too long for its range is cut as the other lists are, and written back cut, so that the next start
+// finds nothing to warn of.
+TEST_F(Persistence, AForgedClaimedSetIsCutWrittenBackAndNotWarnedOfAgain) {
+    constexpr auto Limit = static_cast<int>(ValueRanges::Holdings);
+    std::vector<std::string> days;
+    for (int day = 1; day <= Limit + 1; ++day) days.push_back(std::to_string(day));
+    const std::string text = R"({"dataVersion":1,"currentRewardDay":3,"totalVisitedDays":9,"claimedVisitedDays":[)" +
+                             fmt::format("{}", fmt::join(days, ",")) + "]}";
+    files.Write("daily_rewards_data.json", text);
+    const auto warnings = [this] {
+        return std::ranges::count_if(log.warnings, [](const std::string& line) {
+            return line.find("claimedVisitedDays: 100001 items are not from 0 to 100000") != std::string::npos;
+        });
+    };
+    Start();
+    Step(2);
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_EQ(files.Read("daily_rewards_data.json.out-of-range"), text);
+    const auto& claimed = Get<DailyRewardsDataRepo>();
+    EXPECT_TRUE(claimed.IsVisitedDaysClaimed(Limit));
+    EXPECT_FALSE(claimed.IsVisitedDaysClaimed(Limit + 1));
+    EXPECT_EQ(Json::Parse(files.Read("daily_rewards_data.json"), "saved").At("claimedVisitedDays").AsArray().size(),
+              static_cast<std::size_t>(Limit));
+
+    Quit();
+    Start();
+    Step(2);
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_TRUE(Get<DailyRewardsDataRepo>().IsVisitedDaysClaimed(7));
+    EXPECT_EQ(Get<DailyRewardsDataRepo>().GetData().totalVisitedDays, 9);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
 // Two pieces under one guid: a forged save that holds one worn piece many times over, which would count its stats once
 // for each copy, or two pieces that met one guid. Neither is lost, and only the first of them is worn.
 TEST_F(Persistence, APieceOrARuneWhoseGuidAnotherHoldsGetsANewOne) {
