@@ -1,8 +1,11 @@
 #include "pvp/scene/Pvp_FighterView.h"
 
+#include "combat/components/Elements.h"
 #include "combat/components/Lifecycle.h"
+#include "combat/elements/ElementRules.h"
 #include "combat/hero/HeroSelectionController.h"
 #include "engine/scene/Node.h"
+#include "engine/world/SpriteRenderer.h"
 #include "pvp/components/CombatMessages.h"
 #include "tests/pvp/support/PvpFixture.h"
 
@@ -19,6 +22,7 @@ struct Pvp_FighterViewTest : PvpFixture {
                                                       node.Add<HeroSelectionController>().ApplyHero(fighter.heroId));
 
     bool ShowsLink() { return node.Find("linkBadge").IsActiveSelf(); }
+    bool ShowsBurn() { return node.Find("statusRig/burnVfx").IsActiveSelf(); }
 };
 
 TEST_F(Pvp_FighterViewTest, TheChainShowsWhileTheFighterIsLinkedAndGoesWhenItFalls) {
@@ -38,6 +42,37 @@ TEST_F(Pvp_FighterViewTest, TheChainShowsWhileTheFighterIsLinkedAndGoesWhenItFal
     world.Remove<Pvp_LinkedComponent>(fighter.entity);
     RunFrames(1);
     EXPECT_FALSE(ShowsLink());
+}
+
+TEST_F(Pvp_FighterViewTest, EveryBurnPutOnOrRenewedFlashesEvenOnAFullRingAndATickNeverDoes) {
+    World& world = started.GetWorld();
+    const auto renew = [&] {
+        auto* burn = world.Find<BurningComponent>(fighter.entity);
+        if (!burn) burn = &world.Set(fighter.entity, BurningComponent{.timer = 1, .values = {.fireRateMultiplier = 1}});
+        ElementRules::MergeTicks(*burn, {5}, MaxPendingTicks, [](float) { return 1.f; });
+    };
+    SpriteRenderer& body = *node.Find("heroBody").GetAllInChildren<SpriteRenderer>().front();
+    RunFrames(1);
+    const Color own = body.GetColor();
+    // The sprite and the tint together.
+    const auto flashesAfter = [&](auto&& change) {
+        RunSeconds(0.3f); // Any flash before has run out.
+        EXPECT_FALSE(ShowsBurn());
+        EXPECT_EQ(body.GetColor(), own);
+        change();
+        RunFrames(1);
+        EXPECT_EQ(ShowsBurn(), body.GetColor() != own);
+        return ShowsBurn();
+    };
+    EXPECT_TRUE(flashesAfter(renew)) << "lit";
+    EXPECT_EQ(world.Get<BurningComponent>(fighter.entity).ticks.size(), std::size_t{MaxPendingTicks});
+    EXPECT_TRUE(flashesAfter(renew)) << "renewed with every tick's place taken";
+    EXPECT_EQ(world.Get<BurningComponent>(fighter.entity).ticks.size(), std::size_t{MaxPendingTicks});
+    auto& ticks = world.Get<BurningComponent>(fighter.entity).ticks;
+    EXPECT_FALSE(flashesAfter([&] { ticks.erase(ticks.begin()); })) << "a tick";
+    EXPECT_TRUE(flashesAfter(renew)) << "renewed after a tick";
+    EXPECT_FALSE(flashesAfter([&] { world.Remove<BurningComponent>(fighter.entity); })) << "gone";
+    EXPECT_TRUE(flashesAfter(renew)) << "lit again";
 }
 
 } // namespace

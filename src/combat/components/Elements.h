@@ -104,6 +104,9 @@ template <class Values> struct TickingStatus {
     float timer = 0;
     float contagionTimer = 0;
     Values values; ///< Of the newest application.
+    /// How often it was put on or renewed. Only the looks read it: a renewal need not add to the pending ticks, and a
+    /// tick never counts.
+    int applications = 0;
 };
 using BurningComponent = TickingStatus<BurningValues>;
 using PoisonComponent = TickingStatus<PoisonValues>;

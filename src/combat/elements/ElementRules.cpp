@@ -84,7 +84,7 @@ void ElementRules::Stack(Entity target, ElementalTickDamage first, const Burning
     burn.values = values;
     burn.values.contagionEnabled |= wasContagious;
     const float escalation = std::max(values.ignitionDamageEscalation, 0.f);
-    MergeTicks(burn.ticks, first, SaturatingAdd(values.extraBurnTicks, BurnTicksPerApplication),
+    MergeTicks(burn, first, SaturatingAdd(values.extraBurnTicks, BurnTicksPerApplication),
                [escalation](float tick) { return escalation == 0 ? 1 : std::pow(1 + escalation, tick); });
 }
 
@@ -93,7 +93,7 @@ void ElementRules::Stack(Entity target, ElementalTickDamage first, const PoisonV
     poison.values = values;
     const auto* rune = _world.Find<PhaseRuneComponent>(_attacker);
     const float step = rune ? std::max(rune->poisonTickDamageStepBonus, 0.f) : 0;
-    MergeTicks(poison.ticks, first, CeilToInt(values.poisonDurationMultiplier * PoisonTicksPerApplication),
+    MergeTicks(poison, first, CeilToInt(values.poisonDurationMultiplier * PoisonTicksPerApplication),
                [step](float tick) { return step * tick + 1; });
 }
 

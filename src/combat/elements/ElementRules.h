@@ -34,9 +34,12 @@ public:
     template <class Values> void Infect(Entity target, int tickDamage, const Values& values);
     template <class Values> void Advance(Entity target, ContagionCooldown<Values>& cooldown, float deltaTime);
 
-    /// Adds a run of `count` ticks to those pending, first to first, as many as the ring holds. Tick i deals the first
-    /// one's damage times `growth(i)`.
-    static void MergeTicks(TickRing& ring, const ElementalTickDamage& first, int count, auto growth) {
+    /// Adds a run of `count` ticks to those pending, first to first, as many as the ring holds, and counts the
+    /// application. Tick i deals the first one's damage times `growth(i)`.
+    template <class Values>
+    static void MergeTicks(TickingStatus<Values>& status, const ElementalTickDamage& first, int count, auto growth) {
+        ++status.applications;
+        TickRing& ring = status.ticks;
         const auto length = static_cast<std::size_t>(Clamp(count, 1, MaxPendingTicks));
         ring.resize(std::max(ring.size(), length));
         for (std::size_t i = 0; i < length; ++i) {

@@ -126,10 +126,11 @@ Color Pvp_FighterView::StatusTint() {
         _lastHitCount = flash->hitCount;
         _flashLeft = HitFlashSeconds;
     }
+    // Every burn put on or renewed flashes, though a renewal need not add to the ticks pending; a tick never does.
     const auto* burning = _world.Find<BurningComponent>(_entity);
-    const int burnTicks = burning ? static_cast<int>(burning->ticks.size()) : 0;
-    if (burnTicks > _lastBurnTicks) _burnFlashLeft = BurnFlashSeconds;
-    _lastBurnTicks = burnTicks;
+    const int burns = burning ? burning->applications : 0;
+    if (burning && burns != _lastBurns) _burnFlashLeft = BurnFlashSeconds;
+    _lastBurns = burns;
     _flashLeft -= dt;
     _burnFlashLeft -= dt;
 

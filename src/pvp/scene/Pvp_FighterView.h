@@ -61,7 +61,7 @@ private:
     int _lastRevivalCount = 0;
     int _lastHitCount = 0;
     float _flashLeft = 0;
-    int _lastBurnTicks = 0;
+    int _lastBurns = 0; ///< The burn's applications as last seen.
     float _burnFlashLeft = 0;
     std::vector<std::pair<SpriteRenderer*, Color>> _bodySprites; ///< With their own colours.
     Color _appliedTint{1, 1, 1, 1};

@@ -88,6 +88,24 @@ TEST_F(BurningTest, ABurnTicksAtTheAttackersRateFromTheStepAfterItLandsAndMerges
     EXPECT_FALSE(world.Has<BurningComponent>(victim));
 }
 
+// The look flashes at every burn, and a ring that is full takes no more ticks: it tells them by their count.
+TEST_F(BurningTest, EveryBurnIsCountedThoughAFullRingTakesNoMoreTicksAndATickIsNot) {
+    const Entity victim = Fighter(1, 0, {0, 5});
+    const BurningValues full{.fireRateMultiplier = 2, .extraBurnTicks = MaxPendingTicks};
+    const auto counts = [&] {
+        const auto& burn = world.Get<BurningComponent>(victim);
+        return std::pair(std::ssize(burn.ticks), burn.applications);
+    };
+    Burn(victim, 40, full);
+    Steps(1);
+    EXPECT_EQ(counts(), std::pair(std::ptrdiff_t{MaxPendingTicks}, 1));
+    Burn(victim, 40, full);
+    Steps(1);
+    EXPECT_EQ(counts(), std::pair(std::ptrdiff_t{MaxPendingTicks}, 2));
+    EXPECT_EQ(Steps(29).size(), 1u);
+    EXPECT_EQ(counts(), std::pair(std::ptrdiff_t{MaxPendingTicks - 1}, 2));
+}
+
 TEST_F(BurningTest, NoBurnWithoutAShareOrARateButTheCritDrawStays) {
     const Entity victim = Fighter(1, 0, {0, 5});
     world.Set(attacker, PrimalRuneComponent{.elementalCritChance = 0.5f});

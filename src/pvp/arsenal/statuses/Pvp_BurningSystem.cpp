@@ -71,12 +71,11 @@ void Pvp_BurningSystem::ApplyBurning(const Pvp_ApplyBurnRequest& request, Random
     if (auto* burn = _world.Find<BurningComponent>(request.targetEntity)) {
         values.contagionEnabled |= burn->values.contagionEnabled;
         burn->values = values;
-        ElementRules::MergeTicks(burn->ticks, {base, isCritical},
-                                 SaturatingAdd(values.extraBurnTicks, BurnTicksPerApplication), [&](float i) {
-                                     return values.ignitionDamageEscalation <= 0
-                                                ? 1
-                                                : PortableMath::Pow(1 + values.ignitionDamageEscalation, i);
-                                 });
+        ElementRules::MergeTicks(
+            *burn, {base, isCritical}, SaturatingAdd(values.extraBurnTicks, BurnTicksPerApplication), [&](float i) {
+                return values.ignitionDamageEscalation <= 0 ? 1
+                                                            : PortableMath::Pow(1 + values.ignitionDamageEscalation, i);
+            });
         return;
     }
     Ignite(request.targetEntity, values, {base, isCritical});
@@ -89,7 +88,7 @@ BurningComponent& Pvp_BurningSystem::Ignite(Entity target, const BurningValues& 
                                  .contagionTimer = 1 / (rate * _gameplay.wildfireContagionSpreadTimerDivisor),
                                  .values = values});
     const float escalation = values.ignitionDamageEscalation;
-    ElementRules::MergeTicks(burn.ticks, first, SaturatingAdd(values.extraBurnTicks, BurnTicksPerApplication),
+    ElementRules::MergeTicks(burn, first, SaturatingAdd(values.extraBurnTicks, BurnTicksPerApplication),
                              [&](float i) { return escalation <= 0 ? 1 : PortableMath::Pow(1 + escalation, i); });
     return burn;
 }

@@ -86,7 +86,7 @@ void Pvp_PoisonSystem::ApplyPoison(const Application& application, RandomSource&
                                                 .contagionTimer = 1 / (rate * _gameplay.contagionSpreadTimerDivisor),
                                                 .values = values});
     }
-    ElementRules::MergeTicks(poison->ticks, {base, isCritical}, count,
+    ElementRules::MergeTicks(*poison, {base, isCritical}, count,
                              [step](float i) { return step <= 0 ? 1 : i * step + 1; });
 
     const auto* core = _world.Find<CoreRuneComponent>(attacker);
@@ -185,8 +185,7 @@ void Pvp_PoisonSystem::ProcessSpreadPoisonRequests(bool isRunning) {
             _world.Set(target, PoisonComponent{.timer = 1 / rate,
                                                .contagionTimer = 1 / (rate * _gameplay.contagionSpreadTimerDivisor),
                                                .values = {rate, request.values.contagionEnabled, 1}});
-        ElementRules::MergeTicks(poison.ticks, {request.tickDamage}, PoisonTicksPerApplication,
-                                 [](float) { return 1.f; });
+        ElementRules::MergeTicks(poison, {request.tickDamage}, PoisonTicksPerApplication, [](float) { return 1.f; });
         if (!_world.Has<PoisonContagionCooldownComponent>(target))
             _world.Set(target, PoisonContagionCooldownComponent{_gameplay.contagionCooldownTicks, 1 / rate, rate});
         auto* weakened = _world.Find<WeakenedComponent>(target);
