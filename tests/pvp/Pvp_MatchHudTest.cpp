@@ -1,3 +1,5 @@
+#include "base/files/AssetFiles.h"
+#include "base/records/Records.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -5,10 +7,13 @@
 #include "engine/ui/Label.h"
 #include "engine/world/Camera.h"
 #include "pvp/scene/Pvp_MatchHudController.h"
+#include "pvp/setup/Pvp_MatchLoader.h"
 #include "tests/pvp/support/PvpFixture.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace vg {
 namespace {
@@ -48,6 +53,39 @@ TEST_F(Pvp_MatchHudTest, AResultThatCantBeSentCanAlwaysBeRetriedOrGivenUp) {
     EXPECT_FALSE(Shows("submitFailed"));
     Press("retryButton"); // An answer counts once.
     EXPECT_EQ(retries, 1);
+}
+
+// Ratings and their changes at the limits of an int, as a record read by the game gives them: the count-up stays
+// within an int all the way, both ways.
+TEST_F(Pvp_MatchHudTest, TheResultCountsRatingsAtTheLimitsOfAnIntOnByTheirChanges) {
+    constexpr int Top = std::numeric_limits<int>::max();
+    constexpr int Bottom = std::numeric_limits<int>::min();
+    PvpMatchDto written = LoadRecord();
+    written.playerSide->rating = Top;
+    written.opponentSide->rating = Bottom;
+    for (PvpSideDto* side : {&*written.playerSide, &*written.opponentSide}) {
+        side->ratingWinDelta = Top;
+        side->ratingLossDelta = Top;
+    }
+    const auto record = Pvp_MatchLoader(Tables(), Get<AssetFiles>(), "none.json", ToJsonText(written)).Load();
+    ASSERT_TRUE(record);
+    const auto identity = [](const PvpSideDto& side) {
+        return Pvp_SideIdentity{side.username, side.avatarKey, side.rating, side.ratingWinDelta, side.ratingLossDelta};
+    };
+    constexpr int Rating = Pvp_MatchLoader::MaxRating;
+    constexpr int Change = Pvp_MatchLoader::MaxRatingDelta;
+    for (const bool victory : {true, false}) {
+        SCOPED_TRACE(victory);
+        controller.ShowMatchResult(
+            {victory, record->league, identity(*record->playerSide), identity(*record->opponentSide)}, [] {});
+        RunSeconds(flow.resultOpenDuration + flow.ratingCountDelay + flow.ratingCountDuration / 2);
+        EXPECT_TRUE(Shows("result/blueDelta")) << "under way";
+        RunSeconds(flow.ratingCountDuration);
+        const auto text = [this](std::string_view label) { return hud.Find<Label>(label).Text(); };
+        EXPECT_EQ(text("result/blueRating"), std::to_string(victory ? Rating + Change : Rating - Change));
+        EXPECT_EQ(text("result/redRating"), std::to_string(victory ? -Rating - Change : -Rating + Change));
+        EXPECT_FALSE(Shows("result/blueDelta"));
+    }
 }
 
 TEST_F(Pvp_MatchHudTest, TheIntroShowsBothSidesPowersAsWholeNumbersInShortForm) {

@@ -86,6 +86,34 @@ TEST_F(Pvp_MatchLoaderTest, HoldsEachChangeOfRatingToWhatCanBeShownWithEitherSig
     }
 }
 
+// The result screen counts each rating on by its change, which a rating at the limit of an int has no room for.
+TEST_F(Pvp_MatchLoaderTest, HoldsEachRatingToWhatCanBeCountedOnAndKeepsTheRestOfTheRecord) {
+    constexpr int Max = Pvp_MatchLoader::MaxRating;
+    const struct {
+        std::string written;
+        int read;
+    } ratings[] = {{"2147483647", Max},   {"-2147483648", -Max}, {"1000000001", Max}, {"1000000000", Max},
+                   {"-1000000000", -Max}, {"1380", 1380},        {"-40", -40},        {"0", 0}};
+    for (const auto& [written, read] : ratings) {
+        log.lines.clear();
+        const std::string side = R"({"rating": )" + written + R"(, "ratingWinDelta": 25, "ratingLossDelta": 18, )" +
+                                 R"("loadout": {"baseDamage": 20, "baseHp": 100}, "heroes": [)" + hero + "]}";
+        const auto match = Parse(Match(side, side));
+        ASSERT_TRUE(match) << written;
+        for (const PvpSideDto* read_side : {&*match->playerSide, &*match->opponentSide}) {
+            EXPECT_EQ(read_side->rating, read) << written;
+            EXPECT_EQ(std::pair(read_side->ratingWinDelta, read_side->ratingLossDelta), std::pair(25, 18)) << written;
+            EXPECT_EQ(read_side->loadout->baseHp, 100) << written;
+            EXPECT_EQ(read_side->heroes.size(), 1u) << written;
+        }
+        const bool bounded = std::to_string(read) != written;
+        for (const std::string label : {"playerSide", "opponentSide"})
+            EXPECT_EQ(Logged(log, label + ".rating of " + written + " is no rating — read as " + std::to_string(read)),
+                      bounded)
+                << written;
+    }
+}
+
 TEST_F(Pvp_MatchLoaderTest, ReadsTheShippedFileOnlyWithoutPendingText) {
     EXPECT_TRUE(Pvp_MatchLoader(Tables(), Get<AssetFiles>(), "config/pvp/pvp_test_match.json", std::nullopt).Load());
     EXPECT_FALSE(Pvp_MatchLoader(Tables(), Get<AssetFiles>(), "config/pvp/missing.json", std::nullopt).Load());

@@ -31,10 +31,23 @@ void BoundDelta(int& delta, const char* label, const char* field) {
     delta = bounded;
 }
 
+/// The result screen counts a rating on by its change; at the limit of an int the sum would overflow.
+void HoldRating(int& rating, const char* label) {
+    const int bounded = Pvp_MatchLoader::BoundRating(rating);
+    if (bounded == rating) return;
+    GameLogger::LogWarning(Tag, "[PvpMatchLoader] {0}.rating of {1} is no rating — read as {2}", label, rating,
+                           bounded);
+    rating = bounded;
+}
+
 } // namespace
 
 int Pvp_MatchLoader::BoundRatingDelta(std::int64_t delta) {
     return static_cast<int>(std::clamp<std::int64_t>(delta, -MaxRatingDelta, MaxRatingDelta));
+}
+
+int Pvp_MatchLoader::BoundRating(std::int64_t rating) {
+    return static_cast<int>(std::clamp<std::int64_t>(rating, -MaxRating, MaxRating));
 }
 
 Pvp_MatchLoader::Pvp_MatchLoader(const SheetDatabase& tables, const AssetFiles& files, std::string fileName,
@@ -77,6 +90,7 @@ bool Pvp_MatchLoader::ValidateSide(PvpSideDto& side, const char* label) const {
     }
     RefuseNonFinite(side.loadout->baseDamage, label, "baseDamage");
     RefuseNonFinite(side.loadout->baseHp, label, "baseHp");
+    HoldRating(side.rating, label);
     BoundDelta(side.ratingWinDelta, label, "ratingWinDelta");
     BoundDelta(side.ratingLossDelta, label, "ratingLossDelta");
     if (side.heroes.empty()) {

@@ -3,6 +3,7 @@
 #include "data/pvp/PvpMatchDto.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -19,9 +20,14 @@ public:
     /// Beyond the change of rating that any league books for one match, so that a side's change can be shown with
     /// either sign.
     static constexpr int MaxRatingDelta = 1'000'000;
+    /// Beyond any rating that a league reaches, so that a rating and its change can be counted together.
+    static constexpr int MaxRating = 1'000'000'000;
+    static_assert(MaxRating <= std::numeric_limits<int>::max() - MaxRatingDelta);
 
     /// `delta` held to the change that a record may show.
     static int BoundRatingDelta(std::int64_t delta);
+    /// `rating` held to what a record may show.
+    static int BoundRating(std::int64_t rating);
 
     Pvp_MatchLoader(const SheetDatabase& tables, const AssetFiles& files, std::string fileName,
                     std::optional<std::string> presetJson);
