@@ -86,8 +86,8 @@ TEST_F(RushArenaTest, AForcedCardStateShowsWithItsTimersAndBoardsUntilCleared) {
     };
     for (const auto [forced, shown, startKnown, endKnown, boards] :
          {Case{Locked, RushArenaCardState::Locked, false, false, false},
-          Case{Inactive, RushArenaCardState::Inactive, true, false, false},
-          Case{InactiveGrace, RushArenaCardState::Inactive, false, false, false},
+          Case{Inactive, RushArenaCardState::Inactive, true, true, false},
+          Case{InactiveGrace, RushArenaCardState::Inactive, false, true, false},
           Case{Active, RushArenaCardState::Active, false, true, true},
           Case{ActiveGrace, RushArenaCardState::Active, false, false, true}}) {
         SCOPED_TRACE(EnumName(forced));
@@ -97,6 +97,15 @@ TEST_F(RushArenaTest, AForcedCardStateShowsWithItsTimersAndBoardsUntilCleared) {
         EXPECT_EQ(Race().TryGetRemainingEventTime().has_value(), endKnown);
         EXPECT_EQ(Race().Board(LeaderboardType::Event).has_value(), boards);
     }
+    // The scenarios stand ten seconds from their edge: the event about to start, or the day and the event about to end.
+    Race().DebugApply(Inactive);
+    EXPECT_EQ(Race().TryGetTimeUntilEventStart(), TimeSpan::FromSeconds(10));
+    EXPECT_EQ(Race().TryGetRemainingEventTime(), TimeSpan::FromHours(1));
+    Race().DebugApply(Active);
+    EXPECT_EQ(Race().TryGetRemainingDailyTime(), TimeSpan::FromSeconds(10));
+    EXPECT_EQ(Race().TryGetRemainingEventTime(), TimeSpan::FromSeconds(10));
+    RunSeconds(11);
+    EXPECT_FALSE(Race().TryGetRemainingEventTime().has_value());
     // The active scenario's board: the player at 250 among twenty made-up rivals, placed above the first who scores
     // no more, and no further rivals merged in.
     Race().DebugSetFakeOpponents(5);

@@ -124,24 +124,32 @@ std::optional<std::int64_t> RushArenaService::TryGetServerNowMs() const {
 }
 
 std::optional<TimeSpan> RushArenaService::TryGetRemainingDailyTime() const {
-    if (_debugCard)
-        return _debugCard == RushArenaCardDebugState::Active ? std::optional(TimeSpan::FromHours(3)) : std::nullopt;
-    if (!_state || !_state->daily_window) return std::nullopt;
-    return Until(TryGetServerNowMs(), _state->daily_window->end_at_ms);
+    const RushArenaState* state = ShownState();
+    if (!state || !state->daily_window) return std::nullopt;
+    return Until(ShownNowMs(), state->daily_window->end_at_ms);
 }
 
 std::optional<TimeSpan> RushArenaService::TryGetRemainingEventTime() const {
-    if (_debugCard)
-        return _debugCard == RushArenaCardDebugState::Active ? std::optional(TimeSpan::FromDays(2)) : std::nullopt;
-    if (!_state || !_state->event_window) return std::nullopt;
-    return Until(TryGetServerNowMs(), _state->event_window->end_at_ms);
+    const RushArenaState* state = ShownState();
+    if (!state || !state->event_window) return std::nullopt;
+    return Until(ShownNowMs(), state->event_window->end_at_ms);
 }
 
 std::optional<TimeSpan> RushArenaService::TryGetTimeUntilEventStart() const {
-    if (_debugCard)
-        return _debugCard == RushArenaCardDebugState::Inactive ? std::optional(TimeSpan::FromHours(2)) : std::nullopt;
-    if (!_state || !_state->event_window) return std::nullopt;
-    return Until(TryGetServerNowMs(), _state->event_window->start_at_ms);
+    const RushArenaState* state = ShownState();
+    if (!state || !state->event_window) return std::nullopt;
+    return Until(ShownNowMs(), state->event_window->start_at_ms);
+}
+
+const RushArenaState* RushArenaService::ShownState() const {
+    const std::optional<RushArenaState>& state = _debugCard ? _debugState : _state;
+    return state ? &*state : nullptr;
+}
+
+std::optional<std::int64_t> RushArenaService::ShownNowMs() const {
+    if (!_debugCard) return TryGetServerNowMs();
+    if (!_debugState) return std::nullopt;
+    return _debugState->server_time_ms + static_cast<std::int64_t>((RealSeconds() - _debugStateAt) * 1000);
 }
 
 Future<std::optional<RushArenaState>> RushArenaService::RefreshStateAsync() {
@@ -284,6 +292,22 @@ RushArenaRecord RushArenaService::CreateFakeOpponent(int index, int count) {
     return {0, fmt::format("debug_fake_{}", index), std::move(name), score, {}};
 }
 
+RushArenaState RushArenaService::MockState(bool active, std::int64_t nowMs, std::int64_t dailyEndMs,
+                                           std::int64_t eventStartMs, std::int64_t eventEndMs) {
+    constexpr std::int64_t Hour = 3'600'000;
+    RushArenaState state{.active = active, .config_key = "debug", .server_time_ms = nowMs, .version = "debug"};
+    state.daily_window = RushArenaDailyWindow{.end_at_ms = dailyEndMs,
+                                              .id = "debug_daily_v1",
+                                              .instance_id = "debug_daily_inst",
+                                              .slot = 0,
+                                              .start_at_ms = nowMs - Hour};
+    state.event_window = RushArenaEventWindow{.end_at_ms = eventEndMs,
+                                              .id = "debug_event_v1",
+                                              .instance_id = "debug_event_inst",
+                                              .start_at_ms = eventStartMs};
+    return state;
+}
+
 RushArenaRecordList RushArenaService::MockBoard(std::string id) const {
     constexpr int OwnScore = 250;
     constexpr int Rivals = 20;
@@ -314,9 +338,19 @@ Future<std::optional<RushArenaRecordList>> RushArenaService::ListRecordsAsync(st
 void RushArenaService::DebugApply(RushArenaCardDebugState state) {
     using enum RushArenaCardDebugState;
     _debugCard = state;
+    _debugState.reset();
     _debugDailyBoard.reset();
     _debugEventBoard.reset();
-    if (state == Active || state == ActiveGrace) {
+    const std::int64_t now = _deps.clock.UtcNow().ToUnixMilliseconds();
+    _debugStateAt = RealSeconds();
+    constexpr std::int64_t Hour = 3'600'000;
+    constexpr std::int64_t Soon = 10'000;
+    // The grace scenarios stand just past the edge that the others are about to reach.
+    const std::int64_t edge = state == InactiveGrace || state == ActiveGrace ? now - Soon : now + Soon;
+    if (state == Inactive || state == InactiveGrace) {
+        _debugState = MockState(false, now, now + Hour, edge, now + Hour);
+    } else if (state == Active || state == ActiveGrace) {
+        _debugState = MockState(true, now, edge, now - Hour, edge);
         _debugDailyBoard = MockBoard("debug_daily_v1");
         _debugEventBoard = MockBoard("debug_event_v1");
     }
@@ -325,6 +359,7 @@ void RushArenaService::DebugApply(RushArenaCardDebugState state) {
 
 void RushArenaService::DebugClear() {
     _debugCard.reset();
+    _debugState.reset();
     _debugDailyBoard.reset();
     _debugEventBoard.reset();
     RefreshStateAsync();

@@ -196,6 +196,12 @@ public:
     void DebugSetFakeOpponents(int count);
 
 private:
+    /// The race of a forced scenario, as the server would give it at `nowMs`.
+    static RushArenaState MockState(bool active, std::int64_t nowMs, std::int64_t dailyEndMs, std::int64_t eventStartMs,
+                                    std::int64_t eventEndMs);
+    /// The race that the card shows: the forced scenario's while one is set, else the live one.
+    const RushArenaState* ShownState() const;
+    std::optional<std::int64_t> ShownNowMs() const;
     /// A board of the forced scenario: the player's own row at 250 among twenty made-up rivals.
     RushArenaRecordList MockBoard(std::string id) const;
     /// The rows of a board as they came, the player's own marked.
@@ -245,6 +251,9 @@ private:
 
     std::optional<RushArenaCardDebugState> _debugCard;
     /// The boards shown while the forced scenario is an active one.
+    /// The forced scenario's race, and when on the real-time clock it was made.
+    std::optional<RushArenaState> _debugState;
+    double _debugStateAt = 0;
     std::optional<RushArenaRecordList> _debugDailyBoard;
     std::optional<RushArenaRecordList> _debugEventBoard;
     int _fakeOpponents = 0;
