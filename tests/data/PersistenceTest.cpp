@@ -381,7 +381,8 @@ TEST_F(Persistence, AForgedClaimedSetIsCutWrittenBackAndNotWarnedOfAgain) {
 }
 
 // Two pieces under one guid: a forged save that holds one worn piece many times over, which would count its stats once
-// for each copy, or two pieces that met one guid. Neither is lost, and only the first of them is worn.
+// for each copy, or two pieces that met one guid. Neither is lost, and only the first of them is worn, in whichever
+// slot the copy sits.
 TEST_F(Persistence, APieceOrARuneWhoseGuidAnotherHoldsGetsANewOne) {
     files.Write("equipment_data.json", R"({"dataVersion":1,"items":[
         {"ItemId":"eqp_pistol","ItemGuid":"a","Rarity":"Epic","Level":1,"IsEquipped":true},
@@ -390,7 +391,7 @@ TEST_F(Persistence, APieceOrARuneWhoseGuidAnotherHoldsGetsANewOne) {
         {"ItemId":"eqp_boots","ItemGuid":"a","Rarity":"Good","Level":9,"IsEquipped":true}]})");
     files.Write("rune_data.json", R"({"dataVersion":1,"items":[
         {"RuneId":"r","RuneGuid":"x","Rarity":1,"IsEquipped":true,"EquippedSlotIndex":0},
-        {"RuneId":"r","RuneGuid":"x","Rarity":1,"IsEquipped":true,"EquippedSlotIndex":0}]})");
+        {"RuneId":"r","RuneGuid":"x","Rarity":1,"IsEquipped":true,"EquippedSlotIndex":2}]})");
     Start();
     const std::vector<EquipmentItemData>& pieces = Get<EquipmentDataRepo>().GetData().items;
     ASSERT_EQ(pieces.size(), 4u);
@@ -407,8 +408,8 @@ TEST_F(Persistence, APieceOrARuneWhoseGuidAnotherHoldsGetsANewOne) {
     EXPECT_NE(runes[0].RuneGuid, runes[1].RuneGuid);
     EXPECT_FALSE(runes[1].IsEquipped);
     EXPECT_EQ(runes[1].EquippedSlotIndex, RuneItemData::NoSlot);
-    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("[EquipmentData] Gave 2 pieces")));
-    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("[RuneData] Gave 1 runes")));
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("[EquipmentData] Gave 2 piece(s)")));
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("[RuneData] Gave 1 rune(s)")));
 }
 
 TEST_F(Persistence, APowerCutBetweenTheRenamesLeavesThePreviousCopy) {

@@ -39,8 +39,8 @@ template <class Entry> bool RemoveEntry(std::vector<Entry>& entries, auto field,
 }
 
 /// Gives each entry whose `field` repeats that of an earlier one a new value by `renew(entry, first)`, where `first` is
-/// the earlier entry, until it names no other entry; returns how many were renewed. An id names one thing, so a save
-/// that holds it twice keeps both things under two ids rather than losing either.
+/// the earlier entry, which `renew` may change too, until it names no other entry; returns how many were renewed. An id
+/// names one thing, so a save that holds it twice keeps both things under two ids rather than losing either.
 template <class Entry, class Renew> std::size_t RenewRepeated(std::vector<Entry>& entries, auto field, Renew renew) {
     using Key = std::remove_cvref_t<decltype(entries.front().*field)>;
     std::unordered_set<Key> taken;
@@ -51,7 +51,7 @@ template <class Entry, class Renew> std::size_t RenewRepeated(std::vector<Entry>
         Entry& entry = entries[index];
         const auto [first, isFirst] = firsts.try_emplace(entry.*field, index);
         if (isFirst) continue;
-        do renew(entry, std::as_const(entries[first->second]));
+        do renew(entry, entries[first->second]);
         while (taken.contains(entry.*field));
         taken.insert(entry.*field);
         firsts.emplace(entry.*field, index);

@@ -13,16 +13,27 @@
 
 namespace vg {
 
-void EquipmentDataRepo::MendDamage() {
-    // A copy of a worn piece isn't worn too: each would add the piece's stats again.
-    const std::size_t copies = RenewRepeated(_runtimeData.items, &EquipmentItemData::ItemGuid,
-                                             [this](EquipmentItemData& copy, const EquipmentItemData& first) {
-                                                 copy.ItemGuid = _deps.guids.NewGuid();
-                                                 if (first.IsEquipped && copy.ItemId == first.ItemId)
-                                                     copy.IsEquipped = false;
-                                             });
-    if (copies > 0)
-        GameLogger::LogWarning("DATA", "[EquipmentData] Gave {} pieces whose guid another held a new one", copies);
+bool EquipmentDataRepo::MendDamage() {
+    // A copy of a piece (its id and rarity under its guid) is no piece that the player levelled. Worn, it would add the
+    // piece's stats again; levelled, the rule that one piece a slot holds the slot's level would refund it that level.
+    // So the piece keeps whichever of the two was worn and the higher level, and the copy is left off at level 1, as
+    // every other piece of a slot is: nothing is lost, and nothing is paid back.
+    const std::size_t renewed = RenewRepeated(_runtimeData.items, &EquipmentItemData::ItemGuid,
+                                              [this](EquipmentItemData& copy, EquipmentItemData& first) {
+                                                  copy.ItemGuid = _deps.guids.NewGuid();
+                                                  if (copy.ItemId != first.ItemId || copy.Rarity != first.Rarity)
+                                                      return;
+                                                  first.IsEquipped = first.IsEquipped || copy.IsEquipped;
+                                                  first.Level = std::max(first.Level, copy.Level);
+                                                  copy.IsEquipped = false;
+                                                  copy.Level = std::min(copy.Level, 1);
+                                              });
+    if (renewed > 0)
+        GameLogger::LogWarning("DATA",
+                               "[EquipmentData] Gave {} piece(s) whose guid another held a new one; each copy of a "
+                               "piece is off, at level 1, with nothing refunded",
+                               renewed);
+    return renewed > 0;
 }
 
 std::string EquipmentDataRepo::AddItem(std::string itemId, EquipmentRarity rarity, int level) {

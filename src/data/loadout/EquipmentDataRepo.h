@@ -61,7 +61,7 @@ public:
 
 private:
     /// A guid names one piece: a piece whose guid an earlier one holds gets a new one.
-    void MendDamage() override;
+    bool MendDamage() override;
 
     const EquipmentItemData* FindItem(std::string_view guid) const;
     EquipmentItemData* FindItem(std::string_view guid) {

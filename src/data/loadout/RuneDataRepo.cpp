@@ -17,18 +17,25 @@ bool IsPrimalSlot(int index) { return index >= 0 && index < std::ssize(PrimalSlo
 
 } // namespace
 
-void RuneDataRepo::MendDamage() {
-    // A copy of a worn rune doesn't sit in the slot that the rune holds.
-    const std::size_t copies = RenewRepeated(
-        _runtimeData.items, &RuneItemData::RuneGuid, [this](RuneItemData& copy, const RuneItemData& first) {
+bool RuneDataRepo::MendDamage() {
+    // A copy of a rune (its id and rarity under its guid) would add the rune's bonus again from whichever slot it sits
+    // in. The rune keeps the slot, its own or else the copy's, and the copy is taken off.
+    const std::size_t renewed =
+        RenewRepeated(_runtimeData.items, &RuneItemData::RuneGuid, [this](RuneItemData& copy, RuneItemData& first) {
             copy.RuneGuid = _deps.guids.NewGuid();
-            if (first.IsEquipped && copy.RuneId == first.RuneId && copy.EquippedSlotIndex == first.EquippedSlotIndex) {
-                copy.IsEquipped = false;
-                copy.EquippedSlotIndex = RuneItemData::NoSlot;
+            if (copy.RuneId != first.RuneId || copy.Rarity != first.Rarity) return;
+            if (!first.IsEquipped && copy.IsEquipped) {
+                first.IsEquipped = true;
+                first.EquippedSlotIndex = copy.EquippedSlotIndex;
             }
+            copy.IsEquipped = false;
+            copy.EquippedSlotIndex = RuneItemData::NoSlot;
         });
-    if (copies > 0)
-        GameLogger::LogWarning("DATA", "[RuneData] Gave {} runes whose guid another held a new one", copies);
+    if (renewed > 0)
+        GameLogger::LogWarning(
+            "DATA", "[RuneData] Gave {} rune(s) whose guid another held a new one; each copy of a rune is off",
+            renewed);
+    return renewed > 0;
 }
 
 RuneDataRepo::RuneDataRepo(Deps deps, SaveSlot slot) : DataRepo(std::move(slot)), _deps(deps) {

@@ -38,7 +38,7 @@ public:
 
 private:
     /// A guid names one rune: a rune whose guid an earlier one holds gets a new one.
-    void MendDamage() override;
+    bool MendDamage() override;
 
     Deps _deps;
 };

@@ -41,11 +41,13 @@ bool PlayerDataRepo::TrySetChapterWaveRecord(int chapterIndex, int waveNumber) {
     return true;
 }
 
-void PlayerDataRepo::MendDamage() {
+bool PlayerDataRepo::MendDamage() {
     // Every player has the first chapter.
     PlayerData& data = _runtimeData;
+    const bool changed = data.level < 1 || data.selectedChapter < 1;
     data.level = std::max(data.level, 1);
     data.selectedChapter = std::max(data.selectedChapter, 1);
+    return changed;
 }
 
 void PlayerDataRepo::ApplyMigrations(int fromVersion) {

@@ -91,7 +91,7 @@ public:
 
 private:
     void ApplyMigrations(int fromVersion) override;
-    void MendDamage() override;
+    bool MendDamage() override;
     bool PullBackTimes(DateTime now) override;
 };
 

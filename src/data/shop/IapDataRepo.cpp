@@ -13,9 +13,9 @@ void IapDataRepo::MarkDelivered(std::string_view transactionId, std::string_view
 }
 
 // A delivery owed to nobody would stay in the list for good.
-void IapDataRepo::MendDamage() {
-    std::erase_if(_runtimeData.pendingDeliveries,
-                  [](const PendingDelivery& delivery) { return delivery.listeners.empty(); });
+bool IapDataRepo::MendDamage() {
+    return std::erase_if(_runtimeData.pendingDeliveries,
+                         [](const PendingDelivery& delivery) { return delivery.listeners.empty(); }) > 0;
 }
 
 } // namespace vg

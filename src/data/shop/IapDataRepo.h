@@ -81,7 +81,7 @@ public:
     void MarkDelivered(std::string_view transactionId, std::string_view listener);
 
 private:
-    void MendDamage() override;
+    bool MendDamage() override;
     /// A purchase can't have been made later than now: one stamped while the game held a time that it has since let
     /// go of was made now, so that what counts days from it (a starter pack's) counts them again.
     bool PullBackTimes(DateTime now) override {

@@ -34,7 +34,7 @@ std::optional<RecordSnapshot> Repository::Load() {
         break;
     }
     if (DataVersion() < _slot.currentVersion) Migrate();
-    MendDamage();
+    if (MendDamage()) MarkDirty();
     if (PullBackTimes(_slot.time.GetUtcNow())) MarkDirty();
     _isLoaded = true;
     return found == SafeFile::Found::Nothing ? TakeSnapshot() : std::nullopt;

@@ -66,8 +66,9 @@ protected:
     /// Brings a record that was stored by an older version up to date. The fields that it lacked are zero.
     virtual void ApplyMigrations(int /*fromVersion*/) {}
     /// Puts right, after every read of a stored record, the values that no game writes: a damaged file can hold
-    /// anything that has the right type.
-    virtual void MendDamage() {}
+    /// anything that has the right type. True when it changed any, so that the mended record is written at the next
+    /// save point rather than read and mended again at every start.
+    virtual bool MendDamage() { return false; }
     /// Puts back, after every read of a stored record, the times that lie ahead of the game's clock `now` (see
     /// PullBack): they were stored while it held a time that it has since let go of. True when it changed any.
     virtual bool PullBackTimes(DateTime /*now*/) { return false; }
