@@ -26,6 +26,7 @@
 #include "meta/services/runes/PrimalSlotUnlockService.h"
 #include "meta/services/runes/RuneAnalytics.h"
 #include "meta/services/runes/RuneMergeService.h"
+#include "meta/services/runes/RuneMigrationService.h"
 #include "meta/services/runes/RuneService.h"
 #include "meta/services/runes/RuneSorter.h"
 #include "meta/services/stats/CombatPowerService.h"
@@ -53,6 +54,8 @@ void InstallLoadout(Scope& scope) {
     scope.Add<EquipmentMigrationService>().As<IBootstrapAppLoadedListener>();
 
     scope.Add<RuneAnalytics>();
+    // Before the Primal slots weigh the worn runes.
+    scope.Add<RuneMigrationService>();
     scope.Add<PrimalSlotUnlockService>();
     scope.Add<RuneService>();
     scope.Add<RuneMergeService>();
