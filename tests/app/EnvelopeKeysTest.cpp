@@ -112,8 +112,8 @@ TEST_F(EnvelopeKeysTest, AnEnvelopeSentTwiceIsTakenOnce) {
     EXPECT_EQ(started, 2);
 }
 
-// A sealed call is stamped by the game's own time, which goes on whatever the device's calendar says: turned back in a
-// run or between two starts, it leaves the stamps in the order of the calls.
+// A sealed call is stamped by the game's own time, which goes on whatever the device's calendar says once it stands:
+// turned back in a run or between two starts, it leaves the stamps in the order of the calls.
 TEST_F(EnvelopeKeysTest, TheStampsOfSealedCallsKeepTheirOrderWhenTheCalendarIsTurnedBack) {
     std::vector<std::int64_t> stamps;
     const auto stampAndCall = [&] {
@@ -128,6 +128,10 @@ TEST_F(EnvelopeKeysTest, TheStampsOfSealedCallsKeepTheirOrderWhenTheCalendarIsTu
         EXPECT_GE(stamps.back(), gameTime);
         log.errors.clear();
     };
+    // The game has gone on for a day on this device since its first start, whose time it might else let go of.
+    Boot();
+    app.reset();
+    host.Clock().Advance(TimeSpan::FromHours(25));
     Boot();
     stampAndCall();
     host.Clock().SetUtcNow(host.Clock().UtcNow().AddDays(-2));

@@ -157,9 +157,10 @@ struct Move {
 struct Moves {
     std::string_view name;
     std::vector<Move> moves;
-    /// The calendar at the first start, when the device's settings hold no time yet.
+    /// The calendar at the install's first start, which is the first run. Without it the game has run a day on this
+    /// device before the first run, so that its time stands.
     std::optional<DateTime> firstCalendar;
-    /// A trusted source answered the real time in the first run.
+    /// A trusted source is set, and answered the real time in the first run.
     bool trusted = false;
 };
 
@@ -187,6 +188,29 @@ TEST(HeldClock, CountsTheBootAndHoldsWhatItBelievedWhateverTheCalendarSays) {
          {{.elapsedHours = 1, .calendar = at(1), .expectedHours = 1}},
          far},
         {"and so after a reboot", {{.elapsedHours = 1, .reboot = true, .calendar = at(1), .expectedHours = 1}}, far},
+        {"and so is a first start 300 days ahead",
+         {{.elapsedHours = 1, .calendar = at(1), .expectedHours = 1}},
+         at(300 * 24)},
+        {"and so after a reboot, and the time it goes on from stands once the game has gone into the next game day",
+         {{.elapsedHours = 1, .reboot = true, .calendar = at(1), .expectedHours = 1},
+          {.elapsedHours = 25, .expectedHours = 26},
+          {.elapsedHours = 1, .reboot = true, .calendar = at(-10), .expectedHours = 26}},
+         at(300 * 24)},
+        {"a first start less than a day ahead stands",
+         {{.elapsedHours = 1, .reboot = true, .calendar = at(1), .expectedHours = 5}},
+         at(5)},
+        {"a walk of two days on from a first start stands, as one into the next game day does",
+         {{.elapsedHours = 1, .reboot = true, .calendar = at(49), .expectedHours = 49},
+          {.elapsedHours = 1, .reboot = true, .calendar = at(2), .expectedHours = 49}},
+         first},
+        {"five hours on from a first start at noon, into the next game day, stands",
+         {{.elapsedHours = 5, .expectedHours = 5},
+          {.elapsedHours = 1, .reboot = true, .calendar = at(-30), .expectedHours = 5}},
+         first},
+        {"a walk within its game day on from a first start is let go of with it",
+         {{.elapsedHours = 1, .reboot = true, .calendar = at(300 * 24 + 3), .expectedHours = 300 * 24 + 3},
+          {.elapsedHours = 1, .reboot = true, .calendar = at(2), .expectedHours = 2}},
+         at(300 * 24)},
         // As a game played more than a year past its build: what the calendar says after a reboot still counts.
         {"a day past one held in 2100 at a reboot is believed",
          {{.elapsedHours = 24,
@@ -220,21 +244,28 @@ TEST(HeldClock, CountsTheBootAndHoldsWhatItBelievedWhateverTheCalendarSays) {
         SCOPED_TRACE(name);
         TempFolder files;
         DataFolder folder(files.Path());
-        ManualClock clock(firstCalendar.value_or(first));
+        ManualClock clock(firstCalendar.value_or(first.AddHours(-25)));
         const auto run = [&](bool trust = false) {
             KeyValueSettings settings({folder});
             HeldClock held({clock, settings});
+            // A source that is set answers only in the first run.
+            if (trusted) held.WaitForTrustedSource();
             if (trust) held.Trust(clock.UtcNow());
             return (held.Now() - first).TotalHours();
         };
-        EXPECT_EQ(run(trusted), ((firstCalendar ? *firstCalendar : first) - first).TotalHours());
+        if (!firstCalendar) {
+            run();
+            clock.Advance(TimeSpan::FromHours(25));
+        }
+        const double realStart = clock.MonotonicSeconds();
+        EXPECT_EQ(run(trusted), (firstCalendar.value_or(first) - first).TotalHours());
         clock.SetUtcNow(first);
         for (const Move& move : moves) {
             clock.Advance(TimeSpan::FromHours(move.elapsedHours));
             if (move.reboot) clock.Reboot();
             if (move.calendar) clock.SetUtcNow(*move.calendar);
             EXPECT_NEAR(run(), move.expectedHours, 1.0 / 3600);
-            clock.SetUtcNow(at(clock.MonotonicSeconds() / 3600));
+            clock.SetUtcNow(at((clock.MonotonicSeconds() - realStart) / 3600));
         }
     }
 }

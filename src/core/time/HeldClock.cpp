@@ -4,6 +4,7 @@
 #include "base/log/GameLogger.h"
 #include "base/text/StringUtils.h"
 #include "base/time/IDeviceClock.h"
+#include "core/time/GameCalendar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,12 +23,18 @@ constexpr std::string_view BootMillisecondsSuffix = "_BootMs";
 constexpr std::string_view AwaitedSuffix = "_AwaitedMs";
 // Set once the held time is no longer that of the install's first start: from then on it is never let go of.
 constexpr std::string_view StandsSuffix = "_Stands";
+// Until then, the time of the first start, moved along with the held time whenever that was let go of.
+constexpr std::string_view FirstStartSuffix = "_FirstStart";
 
 std::string KeyOf(std::string_view prefix, std::string_view suffix) {
     return std::string(prefix) + std::string(suffix);
 }
 
 std::int64_t Milliseconds(double seconds) { return static_cast<std::int64_t>(std::llround(seconds * 1000)); }
+
+DateTime LatestBelievable(DateTime held) {
+    return std::max(HeldClock::BuildDate(), held).AddDays(HeldClock::MostDaysPastBuild);
+}
 
 } // namespace
 
@@ -47,27 +54,70 @@ DateTime HeldClock::Now() {
 void HeldClock::Remember() {
     _rememberedAt = _deps.clock.MonotonicSeconds();
     const Guard oneWrite = _deps.settings.HoldWrites();
-    WriteMark(HeldKey, _start.AddSeconds(_rememberedAt - _startedAt));
+    const DateTime now = _start.AddSeconds(_rememberedAt - _startedAt);
+    WriteMark(HeldKey, now);
     // A run that ends before the source has answered leaves the calendar waiting for the next run of this boot, which
     // neither pays on it nor loses the time that the device was off.
     _deps.settings.SetString(KeyOf(HeldKey, AwaitedSuffix),
                              _waitsForSource ? std::to_string(_believedAhead.TotalMilliseconds()) : "");
+    if (_firstStart && GetGameDayStart(now) > GetGameDayStart(*_firstStart) &&
+        now <= BuildDate().AddDays(MostDaysPastBuild))
+        MarkTimeStands();
+}
+
+// The rows of the table that a start reads, in its order.
+DateTime HeldClock::FirstTime() {
+    const DateTime calendar = _deps.clock.UtcNow();
+    const std::optional<Mark> held = ReadMark(HeldKey);
+    // The install's first start on this device.
+    if (!held) {
+        WriteFirstStart(calendar);
+        return calendar;
+    }
+    const std::optional<DateTime> counted = CountedToNow(*held);
+    const DateTime time = counted.value_or(held->time);
+    _firstStart = ReadFirstStart(time);
+
+    // The first start's time, or a walk on from one more than a year past the build, more than a day ahead of the
+    // calendar: the calendar was set ahead for it, and is right now. Nothing can have paid on it for longer than it
+    // took to come back.
+    if (_firstStart && calendar < time.AddDays(-FirstStartDays)) {
+        GameLogger::LogWarning(Tag, "[HeldClock] Let go of the first start's {0} for the calendar's {1}",
+                               time.ToString(), calendar.ToString());
+        WriteFirstStart(*_firstStart + (calendar - time));
+        return calendar;
+    }
+    // Within one boot the calendar says nothing that the boot clock hasn't counted better; what an earlier run of it
+    // believed of the calendar, waiting for a trusted source, waits again.
+    if (counted) {
+        const auto awaited = StringUtils::ParseInt64(_deps.settings.GetString(KeyOf(HeldKey, AwaitedSuffix)));
+        if (awaited && *awaited > 0) _believedAhead = TimeSpan::FromMilliseconds(*awaited);
+        return time + _believedAhead;
+    }
+    // After a reboot only the calendar can tell how long the device was off, as far ahead as a calendar can be true.
+    // Behind, the held time stands: going back would pay again for whatever was claimed on it.
+    if (calendar <= time || calendar > LatestBelievable(time)) return time;
+    _believedAhead = calendar - time;
+    return calendar;
 }
 
 bool HeldClock::Trust(DateTime trusted) {
     std::string_view wrong;
     const std::optional<Mark> last = ReadMark(TrustedKey);
+    const bool behind =
+        last && trusted < CountedToNow(*last).value_or(last->time).AddSeconds(-MostSecondsBehindTrusted);
     if (trusted < BuildDate())
         wrong = "before the build";
-    else if (last && trusted < CountedToNow(*last).value_or(last->time).AddSeconds(-MostSecondsBehindTrusted))
-        wrong = "behind the last trusted time";
-    else if (trusted > std::max(BuildDate(), Now()).AddDays(MostDaysPastBuild))
+    else if (trusted > LatestBelievable(Now()))
         wrong = "too far ahead";
+    else if (behind)
+        wrong = "behind the last trusted time";
     if (!wrong.empty()) {
         GameLogger::LogWarning(Tag, "[HeldClock] Refused a trusted time that can't be true ({1}): {0}",
                                trusted.ToString(), wrong);
         return false;
     }
+    const Guard oneWrite = _deps.settings.HoldWrites();
     _waitsForSource = false;
     _believedAhead = {};
     _start = trusted;
@@ -92,49 +142,24 @@ void HeldClock::WaitForTrustedSource() {
 
 DateTime HeldClock::BuildDate() { return DateTime::Parse(VEILGATE_BUILD_DATE).value_or(DateTime()); }
 
-bool HeldClock::IsFirstStartTime() const { return _deps.settings.GetString(KeyOf(HeldKey, StandsSuffix)).empty(); }
-
-void HeldClock::MarkTimeStands() {
-    if (IsFirstStartTime()) _deps.settings.SetString(KeyOf(HeldKey, StandsSuffix), "1");
+std::optional<DateTime> HeldClock::ReadFirstStart(DateTime held) const {
+    if (!_deps.settings.GetString(KeyOf(HeldKey, StandsSuffix)).empty()) return std::nullopt;
+    // An earlier version wrote no first start: the held time is taken for it.
+    const auto seconds = StringUtils::ParseInt64(_deps.settings.GetString(KeyOf(HeldKey, FirstStartSuffix)));
+    return seconds ? DateTime::FromUnixSeconds(*seconds) : held;
 }
 
-DateTime HeldClock::FirstTime() {
-    const DateTime calendar = _deps.clock.UtcNow();
-    const std::optional<Mark> held = ReadMark(HeldKey);
-    if (!held) return calendar;
-    const std::optional<DateTime> counted = CountedToNow(*held);
-    const DateTime time = counted.value_or(held->time);
+void HeldClock::WriteFirstStart(DateTime time) {
+    _firstStart = time;
+    _deps.settings.SetString(KeyOf(HeldKey, FirstStartSuffix), std::to_string(time.ToUnixSeconds()));
+}
 
-    // The time of a first start that can't be true is let go of once the calendar comes back from it; any other time
-    // stands from now on, even one set ahead, until it comes or a trusted source puts it right: going back would pay
-    // again for whatever was claimed on it.
-    if (time > BuildDate().AddDays(MostDaysPastBuild) && IsFirstStartTime()) {
-        if (calendar < time) {
-            GameLogger::LogWarning(Tag, "[HeldClock] Let go of {0}, which can't be true, for {1}", time.ToString(),
-                                   calendar.ToString());
-            return calendar;
-        }
-    } else {
-        MarkTimeStands();
-    }
-    std::optional<DateTime> trustedBound;
-    if (const std::optional<Mark> trusted = ReadMark(TrustedKey))
-        trustedBound = CountedToNow(*trusted).value_or(trusted->time).AddDays(MostDaysPastTrusted);
-    // Within one boot the calendar says nothing that the boot clock hasn't counted better; what an earlier run of it
-    // believed of the calendar, waiting for a trusted source, waits again.
-    if (counted) {
-        const auto awaited = StringUtils::ParseInt64(_deps.settings.GetString(KeyOf(HeldKey, AwaitedSuffix)));
-        if (awaited && *awaited > 0) _believedAhead = TimeSpan::FromMilliseconds(*awaited);
-        return time + _believedAhead;
-    }
-    // After a reboot only the calendar can tell how long the device was off, unless what it says can't be true either:
-    // further past the build than anyone waits, or past the time held once the game has outlived that (else its time
-    // would stand still at every reboot), or past what a trusted source allows.
-    const bool believable = calendar <= std::max(BuildDate(), time).AddDays(MostDaysPastBuild) &&
-                            (!trustedBound || calendar <= *trustedBound);
-    if (!believable || calendar <= time) return time;
-    _believedAhead = calendar - time;
-    return calendar;
+void HeldClock::MarkTimeStands() {
+    if (!_firstStart && !_deps.settings.GetString(KeyOf(HeldKey, StandsSuffix)).empty()) return;
+    _firstStart.reset();
+    const Guard oneWrite = _deps.settings.HoldWrites();
+    _deps.settings.SetString(KeyOf(HeldKey, StandsSuffix), "1");
+    _deps.settings.SetString(KeyOf(HeldKey, FirstStartSuffix), "");
 }
 
 std::optional<HeldClock::Mark> HeldClock::ReadMark(std::string_view prefix) const {

@@ -10,20 +10,19 @@ namespace vg {
 class IDeviceClock;
 class KeyValueSettings;
 
-/// The game's own time, which setting the device's calendar doesn't move. Within one boot of the device it goes on
-/// from the last time it held by the real time that the boot clock counted, whatever the calendar says between runs.
-/// After a reboot, when nothing has counted the time between, it starts from the later of the calendar and the time it
-/// held, so that nothing before that time is paid for twice; a calendar that can't be true is not believed. The time
-/// goes back only where a trusted source says so, or where it is that of the install's very first start and can't be
-/// true (a first start dated decades ahead): that is let go once the calendar comes back from it, so that it locks
-/// nothing for long.
+/// The game's own time, which setting the device's calendar doesn't move. Its rules are a table of situations and
+/// outcomes, written out in docs/content.md beside `timeSource`; each branch below is one of its rows. In short: within
+/// one boot of the device it goes on by the real time that the boot clock counted; after a reboot it believes a
+/// calendar ahead of it, as far as a calendar can be true; it goes back only where a trusted source says so, or where
+/// it is still the time of the install's first start and the calendar lies more than a day behind it.
 class HeldClock final {
 public:
     /// A time further than this past the build's date, or past the time held, is a calendar set wrong, never a player
     /// who waited.
     static constexpr double MostDaysPastBuild = 365;
-    /// And so is a calendar further than this past the last answer of a trusted source, at a reboot.
-    static constexpr double MostDaysPastTrusted = 1;
+    /// How far the calendar may lie behind the time of the install's first start before that is let go of. Once the
+    /// game has gone on from it into the next game day, within a year of the build, it stands.
+    static constexpr double FirstStartDays = 1;
     /// How far a trusted answer may lie behind the last one counted on: the server's seconds are cut and the network
     /// delays them.
     static constexpr double MostSecondsBehindTrusted = 60;
@@ -43,8 +42,8 @@ public:
     /// Writes the time down with the boot that it counts in, for the next run to go on from.
     void Remember();
     /// The answer of a trusted source, which stands over the held time from now on and bounds what later runs may
-    /// believe. An answer that can't be true is refused, logged, and false: one before the build's date, behind the
-    /// last trusted answer counted on, or further past the build's date and the time held than a calendar is believed.
+    /// believe. An answer that can't be true is refused, logged, and false: one before the build's date, further past
+    /// the build's date and the time held than a calendar is believed, or behind the last trusted answer counted on.
     bool Trust(DateTime trusted);
     /// The last trusted answer counted on to now, while this is the boot that it was given in.
     std::optional<DateTime> TrustedNow() const;
@@ -67,13 +66,17 @@ private:
     void WriteMark(std::string_view prefix, DateTime time);
     std::optional<DateTime> CountedToNow(const Mark& mark) const;
     DateTime FirstTime();
-    /// Whether the held time may still be that of the install's first start, counted on: no later run has found it
-    /// possible, and no trusted source has answered.
-    bool IsFirstStartTime() const;
+    /// The time of the install's first start, moved as the held time was moved with it, while the held time may still
+    /// be let go of; none once it stands.
+    std::optional<DateTime> ReadFirstStart(DateTime held) const;
+    void WriteFirstStart(DateTime time);
+    /// Where the held time has gone on into a game day after the first start's within the year, or a source has
+    /// answered, it stands from then on.
     void MarkTimeStands();
 
     Deps _deps;
     DateTime _start;
+    std::optional<DateTime> _firstStart;
     /// How far this run's start lies ahead of the held time because a calendar was believed after a reboot, and
     /// whether that waits for a trusted source.
     TimeSpan _believedAhead;

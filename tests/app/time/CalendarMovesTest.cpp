@@ -149,6 +149,11 @@ class CalendarFixture : public PlayerFixture {
 protected:
     void SetUp() override {
         host.Clock().SetUtcNow(firstCalendar);
+        // Unless this is the install's first start, the game ran on this device a day before, and its time stands.
+        if (!firstStart)
+            dataFolder.Write("settings.json",
+                             fmt::format(R"({{"LocalTimeSource_Latest": "{}", "LocalTimeSource_Latest_Stands": "1"}})",
+                                         Real.AddDays(-1).ToUnixSeconds()));
         if (timeServer) dataFolder.Write("services.json", R"({"timeSource": "https://time.test"})");
         PlayerFixture::SetUp();
         SetChapter(20);
@@ -316,6 +321,7 @@ protected:
     }
 
     DateTime firstCalendar = Real;
+    bool firstStart = false;
     std::optional<TimeServerState> timeServer;
 };
 
@@ -384,7 +390,10 @@ const CalendarMove ServerMoves[] = {
 // What a first start with the calendar set decades ahead leaves behind must not wait for that time.
 class FirstStartFarAhead : public CalendarFixture {
 protected:
-    FirstStartFarAhead() { firstCalendar = Far; }
+    FirstStartFarAhead() {
+        firstCalendar = Far;
+        firstStart = true;
+    }
 
     /// The notification centre that the game ships with, which keeps what is scheduled from one start to the next.
     void AddServices(Scope& scope) override {
@@ -425,6 +434,37 @@ TEST_F(TimeServerOutOfReach, KeepsTheTowersAndTheCavesTicketsUntilItAnswers) {
     EXPECT_GT(back.arenaTickets, 0);
     EXPECT_GT(back.raceTickets, 0);
 }
+
+// A returning player's first start on this device, with the calendar set ahead, put right at the next start: however
+// far ahead it was, the true next day pays.
+class FirstStartAhead : public CalendarFixture, public testing::WithParamInterface<std::pair<double, bool>> {
+protected:
+    FirstStartAhead() {
+        firstCalendar = Real.AddDays(GetParam().first);
+        firstStart = true;
+    }
+};
+
+TEST_P(FirstStartAhead, LocksNothingForMoreThanAGameDayOnceTheCalendarComesBack) {
+    ClaimEverything();
+    const Claims claimed = Look();
+    Restart({.elapsedHours = 0.1, .reboot = GetParam().second});
+    const Claims back = Look();
+    EXPECT_LT((Get<ITimestampProvider>().GetUtcNow() - Real).TotalDays(), 1);
+    EXPECT_FALSE(back.loginCalendar);
+    EXPECT_EQ(back.towerTickets, 0);
+    EXPECT_EQ(back.caveTickets, 0);
+    EXPECT_EQ(back.questsToClaim, 0);
+    EXPECT_EQ(back.loginDays, claimed.loginDays);
+
+    Restart({.elapsedHours = 24});
+    const Claims nextDay = Look();
+    EXPECT_GT(nextDay.loginDays, claimed.loginDays);
+    ExpectAllPayAgain(back);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstStartAhead,
+                         testing::Values(std::pair(300.0, false), std::pair(300.0, true), std::pair(2.0, true)));
 
 TEST_F(FirstStartFarAhead, LocksNothingForMoreThanAGameDayOnceTheCalendarComesBack) {
     ClaimEverything();
