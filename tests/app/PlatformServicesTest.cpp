@@ -21,6 +21,9 @@
 #include "tests/engine/support/ScreenActions.h"
 #include "ui/platform/ConsentBanner.h"
 #include "ui/platform/NotificationPermissionService.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+#include "ui/popups/SettingsPopup.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -167,6 +170,7 @@ struct StrictBanner final : IConsentPlatform {
     }
     Task<Response> ShowFirstLayerAsync() override { co_return {"Granular", {{Purpose::Advertising, false}}}; }
     Decisions StoredDecisions() const override { return {{Purpose::Analytics, false}}; }
+    Task<> ShowPrivacySettingsAsync() override { co_return; }
     Task<Status> ClearSessionAsync() override { return InitializeAsync(); }
 
     Scheduler& scheduler;
@@ -216,6 +220,46 @@ TEST_F(PlatformServicesTest, AChoiceOfServicesIsKeptAsChosen) {
     EXPECT_EQ(Get<IConsentService>().Consent(), (ConsentData{true, false, false, true}));
     Get<IAttributionService>().LogTutorialCompletion();
     EXPECT_THAT(Events(), testing::AllOf(HasSubstr("af_tutorial_completion"), Not(HasSubstr(R"("event":)"))));
+}
+
+// The settings open the banner again with the player's answer, and the change holds from the next start on: this run
+// keeps what it resolved.
+TEST_F(PlatformServicesTest, TheSettingsChangeTheAnswerForTheNextStart) {
+    Start();
+    const auto openBanner = [this] {
+        Get<PopupLoader>().Show<SettingsPopup>(PopupKeys::SettingsPopup, {"ab-12", "1.0-7"});
+        RunSeconds(0.5f);
+        Screen().TapOn("Popup_Settings/consentButton");
+        RunSeconds(0.5f);
+        EXPECT_TRUE(Screen().TryFindShown("Popup_Consent/nextStartText"));
+    };
+    openBanner();
+    Screen().TapOn("Popup_Consent/chooseButton");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Screen().TryFindShown("Popup_Consent/analyticsRow/selected"));
+    Screen().TapOn("Popup_Consent/backButton");
+    RunSeconds(0.5f);
+    Screen().TapOn("Popup_Consent/chooseButton");
+    RunSeconds(0.5f);
+    Screen().TapOn("Popup_Consent/analyticsRow");
+    Screen().TapOn("Popup_Consent/saveButton");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Screen().TryFindShown("Popup_Consent"));
+    EXPECT_EQ(Get<IConsentService>().Consent(), (ConsentData{true, true, true, true}));
+
+    Open();
+    ASSERT_TRUE(RunUntil([this] { return app->IsReady(); }));
+    EXPECT_EQ(Get<IConsentService>().Consent(), (ConsentData{true, false, true, true}));
+    Get<SceneLoader>().Unload(SceneIndex::MainMenu);
+    RunSeconds(0.5f);
+
+    // Closed unanswered, it changes nothing.
+    openBanner();
+    Screen().TapOn("Popup_Consent/closeButton");
+    RunSeconds(0.5f);
+    Open();
+    ASSERT_TRUE(RunUntil([this] { return app->IsReady(); }));
+    EXPECT_EQ(Get<IConsentService>().Consent(), (ConsentData{true, false, true, true}));
 }
 
 TEST_F(PlatformServicesTest, TheSoftAskRestsBetweenShowingsAndAllowingSchedulesTheReminders) {

@@ -36,6 +36,9 @@ public:
     virtual Task<Status> InitializeAsync() = 0;
     virtual Task<Response> ShowFirstLayerAsync() = 0;
     virtual Decisions StoredDecisions() const = 0;
+    /// The platform's own screen of the player's choices, where they change them. A change is stored for the next
+    /// start to read: consent is resolved once a run.
+    virtual Task<> ShowPrivacySettingsAsync() = 0;
     /// Forgets the player's decisions, and says what the platform would ask now.
     virtual Task<Status> ClearSessionAsync() = 0;
 };

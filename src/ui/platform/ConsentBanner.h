@@ -12,7 +12,7 @@ class Scheduler;
 
 /// The consent banner of this build: at the first start it asks what the game may collect, with all, nothing, or a
 /// choice of the three services, and keeps the answer in the device's settings. Until the answer is cleared the
-/// banner doesn't ask again.
+/// banner doesn't ask again. The settings open it again, to change the answer for the starts to come.
 class ConsentBanner final : public IConsentPlatform {
 public:
     /// Of the device's settings: 1 for consent, 0 for none, absent until the player has answered.
@@ -30,6 +30,7 @@ public:
     Task<Status> InitializeAsync() override;
     Task<Response> ShowFirstLayerAsync() override;
     Decisions StoredDecisions() const override;
+    Task<> ShowPrivacySettingsAsync() override;
     Task<Status> ClearSessionAsync() override;
 
     static bool HasAnswer(const KeyValueSettings& settings);

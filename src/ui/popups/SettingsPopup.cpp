@@ -11,6 +11,7 @@
 #include "engine/input/IDesktop.h"
 #include "engine/ui/Label.h"
 #include "platform/analytics/UIAnalytics.h"
+#include "platform/consent/ConsentService.h"
 #include "platform/notifications/INotificationService.h"
 #include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/SettingsItemController.h"
@@ -50,6 +51,15 @@ void Track(UIAnalytics::Tap tap) { UIAnalytics::Track(UIAnalytics::Screen::Battl
 
 } // namespace
 
+std::string PageAddress(const std::string& address, std::string_view page, const AssetFiles& assets) {
+    if (!address.empty()) return address;
+    const std::string chosen = Loc::LocaleCode();
+    for (const std::string_view language : {std::string_view(chosen), Loc::SourceLocaleCode})
+        if (const auto path = assets.PathOf(fmt::format("pages/{}/{}.html", language, page)))
+            return FileLink(std::filesystem::absolute(*path).lexically_normal().string());
+    return {};
+}
+
 SettingsPopup::SettingsPopup(Node& node, Deps deps)
     : PopupBase(node),
       _deps(deps),
@@ -59,6 +69,7 @@ SettingsPopup::SettingsPopup(Node& node, Deps deps)
     BindLinks();
     OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("copyUserIdButton", [this] { CopyUserId(); });
+    OnTap("consentButton", [this] { Spawn(_deps.consent.ShowPrivacySettingsAsync()); });
     Listen(_languageDropdown.OnSelected, this, &SettingsPopup::ChangeLanguage);
     Listen(_deps.desktop.OnFocusChanged, [this](bool focused) {
         if (focused && IsRunning()) Spawn(CheckPermissionAfterReturn());
@@ -93,15 +104,6 @@ void SettingsPopup::BindLinks() {
         _deps.desktop.OpenLink(_deps.addresses.supportEmail.empty() ? PageAddress({}, "support") : SupportMailLink());
     });
     BindLink("communityButton", addresses.community, [this] { _deps.desktop.OpenLink(_deps.addresses.community); });
-}
-
-std::string SettingsPopup::PageAddress(const std::string& address, std::string_view page) const {
-    if (!address.empty()) return address;
-    const std::string chosen = Loc::LocaleCode();
-    for (const std::string_view language : {std::string_view(chosen), Loc::SourceLocaleCode})
-        if (const auto path = _deps.assets.PathOf(fmt::format("pages/{}/{}.html", language, page)))
-            return FileLink(std::filesystem::absolute(*path).lexically_normal().string());
-    return {};
 }
 
 void SettingsPopup::BindLink(std::string_view button, const std::string& address, std::function<void()> open) {

@@ -5,6 +5,7 @@
 namespace vg {
 
 class AssetFiles;
+class IConsentPlatform;
 class IDesktop;
 class INotificationService;
 class KeyValueSettings;
@@ -21,13 +22,19 @@ struct SettingsPopupData {
     std::string formattedVersion;
 };
 
-/// The player's switches, the language, their user id, and links: the privacy, terms and support pages open the
-/// addresses that services.json gives, or else the pages that ship with the game; the community page only its own.
+/// `address`, or else the page of that name that ships with the game, in the player's language or in English; empty
+/// when there is neither.
+std::string PageAddress(const std::string& address, std::string_view page, const AssetFiles& assets);
+
+/// The player's switches, the language, the consent platform's own screen of their privacy choices, their user id, and
+/// links: the privacy, terms and support pages open the addresses that services.json gives, or else the pages that
+/// ship with the game; the community page only its own.
 class SettingsPopup final : public PopupBase<SettingsPopupData> {
 public:
     struct Deps {
         KeyValueSettings& settings;
         INotificationService& notifications;
+        IConsentPlatform& consent;
         LocalizationService& localization;
         PopupLoader& popups;
         IDesktop& desktop;
@@ -45,8 +52,9 @@ private:
     void BindSwitches();
     void BindLinks();
     void BindLink(std::string_view button, const std::string& address, std::function<void()> open);
-    /// `address`, or else the shipped page of that name in the player's language, or in English.
-    std::string PageAddress(const std::string& address, std::string_view page) const;
+    std::string PageAddress(const std::string& address, std::string_view page) const {
+        return vg::PageAddress(address, page, _deps.assets);
+    }
 
     bool IsPermitted() const;
     void OnNotificationsSwitched(bool on);

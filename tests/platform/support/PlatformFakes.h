@@ -112,7 +112,13 @@ struct FakeConsent final : IConsentPlatform {
     Decisions StoredDecisions() const override {
         return {{Purpose::Analytics, true}, {Purpose::Advertising, true}, {Purpose::Attribution, true}};
     }
+    Task<> ShowPrivacySettingsAsync() override {
+        ++settingsShown;
+        co_return;
+    }
     Task<Status> ClearSessionAsync() override { return InitializeAsync(); }
+
+    int settingsShown = 0;
 };
 
 /// Registers all of the above under their interfaces, in place of whatever was registered before.
