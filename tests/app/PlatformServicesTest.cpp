@@ -56,6 +56,11 @@ struct PlatformServicesTest : AppFixture {
     }
     ScreenActions Screen() { return ScreenActions(app->GetEngine()); }
     std::string Events() { return *ReadFile(dataFolder.Path() + "/analytics.jsonl"); }
+    static int Count(std::string_view text, std::string_view part) {
+        int count = 0;
+        for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+        return count;
+    }
 };
 
 TEST_F(PlatformServicesTest, EventsCarryThePlayersStandingButNeverTheDeviceId) {
@@ -220,6 +225,27 @@ TEST_F(PlatformServicesTest, AChoiceOfServicesIsKeptAsChosen) {
     EXPECT_EQ(Get<IConsentService>().Consent(), (ConsentData{true, false, false, true}));
     Get<IAttributionService>().LogTutorialCompletion();
     EXPECT_THAT(Events(), testing::AllOf(HasSubstr("af_tutorial_completion"), Not(HasSubstr(R"("event":)"))));
+}
+
+// A first start that the player closes while the banner waits has sent nothing, and its install goes with the start
+// that is answered, once.
+TEST_F(PlatformServicesTest, AnInstallThatWaitedForAnAnswerThatNeverCameGoesWithTheNextAnswer) {
+    const auto asked = [this] { return Screen().TryFindShown("Popup_Consent/acceptAllButton") != nullptr; };
+    const auto installs = [this] {
+        return Count(ReadFile(dataFolder.Path() + "/analytics.jsonl").value_or(""), R"("event":"install")");
+    };
+    Open();
+    ASSERT_TRUE(RunUntil(asked));
+    RunSeconds(1);
+    Open();
+    ASSERT_TRUE(RunUntil(asked));
+    EXPECT_EQ(installs(), 0);
+    RunSeconds(1);
+    Screen().TapOn("Popup_Consent/acceptAllButton");
+    ASSERT_TRUE(RunUntil([this] { return app->IsReady(); }));
+    EXPECT_EQ(installs(), 1);
+    Start();
+    EXPECT_EQ(installs(), 1);
 }
 
 // The settings open the banner again with the player's answer, and the change holds from the next start on: this run

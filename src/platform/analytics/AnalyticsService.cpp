@@ -49,7 +49,7 @@ void AnalyticsService::LogBufferedEvent(Text eventName, const AnalyticsEventBuff
     Send(eventName, parameters.Parameters());
 }
 
-void AnalyticsService::Send(Text eventName, std::span<const AnalyticsParameter> parameters) {
+void AnalyticsService::Send(Text eventName, std::span<const AnalyticsParameter> parameters, AfterSent afterSent) {
     if (!IsEventAllowed(eventName)) return;
     try {
         const InventoryData& inventory = _deps.inventory.GetData();
@@ -60,20 +60,30 @@ void AnalyticsService::Send(Text eventName, std::span<const AnalyticsParameter> 
         _sent.Add("gem_count", inventory.gems);
         _sent.Add("energy_count", _deps.energy.GetData().currentEnergy);
         _sent.Add(parameters);
-        if (_consented.value_or(false)) return _deps.backend.LogEvent(eventName, _sent.Parameters());
+        if (_consented.value_or(false)) {
+            _deps.backend.LogEvent(eventName, _sent.Parameters());
+            if (afterSent) (this->*afterSent)();
+            return;
+        }
         Deliver([this, name = std::string(eventName),
-                 values = AnalyticsParameters(_sent.Parameters().begin(), _sent.Parameters().end())] {
+                 values = AnalyticsParameters(_sent.Parameters().begin(), _sent.Parameters().end()), afterSent] {
             _deps.backend.LogEvent(name, values);
+            if (afterSent) (this->*afterSent)();
         });
     } catch (const std::exception&) {
         // A lost event is better than a broken flow.
     }
 }
 
+// Said when it is set: one that waits for the player's answer is set then, or dropped with the rest.
 void AnalyticsService::SetCustomUserId(Text key, Text value) {
     if (key.empty() || value.empty()) return;
-    Deliver([this, key = std::string(key), value = std::string(value)] { _deps.backend.SetUserProperty(key, value); });
-    GameLogger::Log(Tag, "[Analytics] Set user property: {0}={1}", key, value);
+    if (_consented == false)
+        return GameLogger::Log(Tag, "[Analytics] Off for this run: user property {0} dropped", key);
+    Deliver([this, key = std::string(key), value = std::string(value)] {
+        _deps.backend.SetUserProperty(key, value);
+        GameLogger::Log(Tag, "[Analytics] Set user property: {0}={1}", key, value);
+    });
 }
 
 void AnalyticsService::LogFirstLogin() { LogEvent("first_login", GetSystemMemoryParameters()); }
@@ -87,13 +97,21 @@ void AnalyticsService::OnBootstrapApploaded() {
 
 void AnalyticsService::OnBootstrapLoginCompleted(const std::string& userId) {
     Deliver([this, userId] { _deps.backend.SetUserProperty("user_id", userId); });
-    if (!_deps.device.HasInstallEventBeenSent()) {
-        LogEvent("install", GetSystemMemoryParameters());
-        _deps.device.MarkInstallEventSent();
-    }
+    if (!_deps.device.HasInstallEventBeenSent()) LogInstall();
     LogEvent("login", GetSystemMemoryParameters());
     LogFunnelStep("analytics_user", 7, 0, 0);
 }
+
+// The install is marked as sent once it reaches the backend: one that waited for an answer that never came, the game
+// being closed at the question, or that a 'no' dropped, goes at a later start that is allowed to send it. One that the
+// whitelist drops is marked all the same.
+void AnalyticsService::LogInstall() {
+    constexpr std::string_view Event = "install";
+    if (!IsEventAllowed(Event)) return _deps.device.MarkInstallEventSent();
+    Send(Event, GetSystemMemoryParameters(), &AnalyticsService::MarkInstallSent);
+}
+
+void AnalyticsService::MarkInstallSent() { _deps.device.MarkInstallEventSent(); }
 
 void AnalyticsService::OnConsentResolved(const ConsentData& consent) {
     _consented = consent.hasAnalyticsConsent;

@@ -50,8 +50,13 @@ public:
     void OnConfigCompleted(const SheetDatabase& tables, const RemoteConfig& remoteConfig) override;
 
 private:
+    /// What is done once an event has reached the backend.
+    using AfterSent = void (AnalyticsService::*)();
+
     bool IsEventAllowed(Text eventName) const;
-    void Send(Text eventName, std::span<const AnalyticsParameter> parameters);
+    void Send(Text eventName, std::span<const AnalyticsParameter> parameters, AfterSent afterSent = nullptr);
+    void LogInstall();
+    void MarkInstallSent();
     /// Delivers now, keeps until consent is known, or drops.
     void Deliver(std::function<void()> delivery);
 

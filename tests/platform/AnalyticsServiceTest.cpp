@@ -1,0 +1,124 @@
+#include "platform/analytics/AnalyticsService.h"
+
+#include "base/files/KeyValueSettings.h"
+#include "config/remote/RemoteConfig.h"
+#include "config/tables/SheetDatabase.h"
+#include "core/device/UniqueIdentifierService.h"
+#include "data/battle/EnergyRepo.h"
+#include "data/player/DeviceDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "platform/analytics/IAnalyticsBackend.h"
+#include "tests/base/support/LogCapture.h"
+#include "tests/data/support/DataFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Keeps what reaches it, over every start.
+struct KeptBackend final : IAnalyticsBackend {
+    std::vector<std::string> events;
+    std::vector<std::string> properties;
+
+    void LogEvent(std::string_view name, std::span<const AnalyticsParameter>) override { events.emplace_back(name); }
+    void SetUserProperty(std::string_view key, std::string_view) override { properties.emplace_back(key); }
+    void SetConsent(const ConsentData&) override {}
+
+    long Count(std::string_view name) const { return std::ranges::count(events, name); }
+};
+
+/// The service over the saves of one data folder, started again as often as the test likes.
+struct AnalyticsServiceTest : DataFixture, testing::Test {
+    AnalyticsServiceTest() { Begin(); }
+
+    /// A start of the game up to the app's load.
+    void Begin() {
+        Start();
+        identifiers.emplace(UniqueIdentifierService::Deps{Get<KeyValueSettings>(), guids});
+        identifiers->Warmup();
+        service.emplace(AnalyticsService::Deps{backend, Get<DeviceDataRepo>(), Get<EnergyRepo>(),
+                                               Get<InventoryDataRepo>(), tables, *identifiers, guids, router});
+        service->OnBootstrapApploaded();
+    }
+    /// The boot's login comes before the player's consent is known.
+    void Login() { service->OnBootstrapLoginCompleted("player"); }
+    /// Closes the game, wherever the boot had got to, and starts it again.
+    void StartAgain() {
+        service.reset();
+        identifiers.reset();
+        Quit();
+        Begin();
+    }
+    void Answer(bool analytics) { service->OnConsentResolved({true, analytics, analytics, analytics}); }
+
+    KeptBackend backend;
+    SheetDatabase tables;
+    std::optional<UniqueIdentifierService> identifiers;
+    std::optional<AnalyticsService> service;
+};
+
+// The install goes once per install, when it is allowed to go: not when the game was closed at the consent question,
+// nor at a start that was refused, but at the first that is allowed.
+TEST_F(AnalyticsServiceTest, TheInstallIsSentOnceWhenTheAnswerAllowsIt) {
+    Login();
+    StartAgain();
+    Login();
+    Answer(false);
+    EXPECT_TRUE(backend.events.empty());
+    StartAgain();
+    Login();
+    Answer(true);
+    EXPECT_EQ(backend.Count("install"), 1);
+    EXPECT_EQ(backend.Count("login"), 1);
+    StartAgain();
+    Login();
+    Answer(true);
+    EXPECT_EQ(backend.Count("install"), 1);
+    EXPECT_EQ(backend.Count("login"), 2);
+}
+
+// A whitelist without it drops the install for good, as though it had gone.
+TEST_F(AnalyticsServiceTest, AnInstallThatTheWhitelistDropsIsNotSentLater) {
+    Answer(true);
+    RemoteConfig filtered;
+    filtered.analyticsFilterConfig.whitelistedEvents = {"login"};
+    service->OnConfigCompleted(tables, filtered);
+    Login();
+    StartAgain();
+    Login();
+    Answer(true);
+    EXPECT_EQ(backend.Count("install"), 0);
+    EXPECT_EQ(backend.Count("login"), 2);
+}
+
+// The log says which user properties were set, and which the player's 'no' dropped.
+TEST_F(AnalyticsServiceTest, TheLogSaysWhatBecameOfTheUserProperties) {
+    LogCapture log;
+    Login();
+    service->SetCustomUserId("build_number", "12");
+    EXPECT_THAT(log.lines, Not(Contains(HasSubstr("build_number"))));
+    Answer(false);
+    service->SetCustomUserId("combat_power", "900");
+    EXPECT_THAT(log.lines, Not(Contains(HasSubstr("Set user property"))));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("waiting dropped")));
+    EXPECT_THAT(log.lines, Contains("[ANALYTICS] [Analytics] Off for this run: user property combat_power dropped"));
+    EXPECT_TRUE(backend.properties.empty());
+
+    StartAgain();
+    Login();
+    service->SetCustomUserId("build_number", "12");
+    Answer(true);
+    EXPECT_THAT(log.lines, Contains("[ANALYTICS] [Analytics] Set user property: build_number=12"));
+    EXPECT_THAT(log.lines, Contains("[ANALYTICS] [Analytics] Set user property: env=PROD"));
+    EXPECT_THAT(backend.properties, Contains("build_number"));
+}
+
+} // namespace
+} // namespace vg
