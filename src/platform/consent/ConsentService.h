@@ -17,6 +17,8 @@ public:
     struct Decision {
         Purpose purpose;
         bool granted;
+        /// Who processes the data of that service, for the log.
+        std::string processor;
     };
     using Decisions = std::vector<Decision>;
 
@@ -24,6 +26,7 @@ public:
         bool shouldCollectConsent = false;
         bool isBannerRequired = false;
         std::string countryCode = "unknown";
+        std::string regionCode = "unknown";
         std::string settingsId = "unknown";
     };
     struct Response {
@@ -58,7 +61,7 @@ public:
     bool IsConsentResolved() const override { return _consent.has_value(); }
 
 private:
-    Task<ConsentData> AskPlatformAsync();
+    Task<ConsentData> AskPlatformAsync(IConsentPlatform::Status status);
     IConsentPlatform::Decisions TryGetCachedConsents() const;
 
     Deps _deps;

@@ -30,9 +30,13 @@ constexpr std::array Services{ConsentTarget{Purpose::Analytics, ConsentBanner::A
                               ConsentTarget{Purpose::Advertising, ConsentBanner::AdvertisingKey, "advertisingRow"},
                               ConsentTarget{Purpose::Attribution, ConsentBanner::AttributionKey, "attributionRow"}};
 
+/// The three services of this build keep what they note on this device.
+constexpr std::string_view Processor = "this device";
+
 IConsentPlatform::Decisions AllAs(bool granted) {
     IConsentPlatform::Decisions decisions;
-    for (const ConsentTarget& service : Services) decisions.push_back({service.purpose, granted});
+    for (const ConsentTarget& service : Services)
+        decisions.push_back({service.purpose, granted, std::string(Processor)});
     return decisions;
 }
 
@@ -128,7 +132,7 @@ IConsentPlatform::Decisions ConsentBanner::StoredDecisions() const {
     Decisions decisions;
     if (!HasAnswer(_deps.settings)) return decisions;
     for (const ConsentTarget& service : Services)
-        decisions.push_back({service.purpose, _deps.settings.GetBool(service.key)});
+        decisions.push_back({service.purpose, _deps.settings.GetBool(service.key), std::string(Processor)});
     return decisions;
 }
 
