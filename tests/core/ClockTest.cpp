@@ -314,6 +314,45 @@ TEST(HeldClock, AfterARebootTheCalendarWaitsForTheTrustedSource) {
     }
 }
 
+/// One run of the game: its settings and its clock.
+struct HeldRun {
+    HeldRun(DataFolder& folder, ManualClock& clock) : settings({folder}), held({clock, settings}) {}
+    KeyValueSettings settings;
+    HeldClock held;
+};
+
+// A source is the game's authority: answers behind its last one are believed once they have agreed with each other for
+// a few minutes of the boot clock, also across the runs of one boot; an answer out of step starts the count again.
+TEST(HeldClock, BelievesAnswersBehindTheLastOnceTheyAgreeForAFewMinutes) {
+    const DateTime truth = HeldClock::BuildDate().AddDays(2);
+    TempFolder files;
+    DataFolder folder(files.Path());
+    ManualClock clock(truth);
+    auto run = std::make_unique<HeldRun>(folder, clock);
+    ASSERT_TRUE(run->held.Trust(truth.AddDays(300)));
+    // The source answers every five seconds, perhaps off the truth.
+    const auto answer = [&](double offHours = 0) {
+        clock.Advance(5);
+        return run->held.Trust(truth.AddSeconds(clock.MonotonicSeconds()).AddHours(offHours));
+    };
+    const auto answerUntil = [&](double since, double seconds) {
+        while (clock.MonotonicSeconds() + 5 < since + seconds) ASSERT_FALSE(answer()) << clock.MonotonicSeconds();
+    };
+    answerUntil(clock.MonotonicSeconds() + 5, 120);
+    ASSERT_FALSE(answer(-1));
+    const double outOfStep = clock.MonotonicSeconds();
+    ASSERT_FALSE(answer());
+    answerUntil(outOfStep + 5, HeldClock::SecondsToAgreeBehind - 60);
+    EXPECT_GT((run->held.Now() - truth).TotalDays(), 299);
+    run = std::make_unique<HeldRun>(folder, clock);
+    answerUntil(outOfStep + 5, HeldClock::SecondsToAgreeBehind);
+    EXPECT_TRUE(answer());
+    EXPECT_NEAR((run->held.Now() - truth).TotalSeconds(), clock.MonotonicSeconds(), 1);
+    EXPECT_NEAR((run->held.TrustedNow().value() - truth).TotalSeconds(), clock.MonotonicSeconds(), 1);
+    // And they are the last trusted answer from now on.
+    EXPECT_TRUE(answer());
+}
+
 TEST(HeldClock, GoesOnFromTheTimeThatAnEarlierVersionHeldUnlessItCantBeTrue) {
     const DateTime calendar(2026, 3, 9, 12);
     const std::pair<DateTime, DateTime> cases[] = {{calendar.AddHours(5), calendar.AddHours(5)},

@@ -10,4 +10,9 @@ struct TrustedTimeUnavailableEvent {};
 /// source was out of reach for: what read a server's day or week at the earlier time reads it again.
 struct GameTimeMovedEvent {};
 
+/// A trusted answer has put the game's time back, behind times that the game stored while it held the later one: what
+/// keeps such times puts them back to now (see PullBack), so that nothing waits for the time that was let go of. It
+/// comes before the `GameTimeMovedEvent` of the same answer.
+struct GameTimeWentBackEvent {};
+
 } // namespace vg

@@ -17,6 +17,8 @@ constexpr std::string_view Tag = "TIMESTAMP";
 // The held time keeps the name that earlier versions gave it; the boot it was counted in is written beside it.
 constexpr std::string_view HeldKey = "LocalTimeSource_Latest";
 constexpr std::string_view TrustedKey = "LocalTimeSource_Trusted";
+// The first of the answers behind the last trusted one that agree with each other, with the boot it came in.
+constexpr std::string_view BehindKey = "LocalTimeSource_Behind";
 constexpr std::string_view BootIdSuffix = "_BootId";
 constexpr std::string_view BootMillisecondsSuffix = "_BootMs";
 // How far a calendar believed after a reboot lies ahead of the held time while it waits for a trusted source.
@@ -110,14 +112,18 @@ bool HeldClock::Trust(DateTime trusted) {
         wrong = "before the build";
     else if (trusted > LatestBelievable(Now()))
         wrong = "too far ahead";
-    else if (behind)
-        wrong = "behind the last trusted time";
+    else if (behind && !AgreedBehind(trusted))
+        return false;
     if (!wrong.empty()) {
         GameLogger::LogWarning(Tag, "[HeldClock] Refused a trusted time that can't be true ({1}): {0}",
                                trusted.ToString(), wrong);
         return false;
     }
+    if (behind)
+        GameLogger::LogWarning(Tag, "[HeldClock] Went back from {0} to {1}, on which the answers have agreed",
+                               Now().ToString(), trusted.ToString());
     const Guard oneWrite = _deps.settings.HoldWrites();
+    _deps.settings.SetString(BehindKey, "");
     _waitsForSource = false;
     _believedAhead = {};
     _start = trusted;
@@ -126,6 +132,19 @@ bool HeldClock::Trust(DateTime trusted) {
     MarkTimeStands();
     Remember();
     return true;
+}
+
+bool HeldClock::AgreedBehind(DateTime trusted) {
+    const std::optional<Mark> first = ReadMark(BehindKey);
+    const std::optional<DateTime> counted = first ? CountedToNow(*first) : std::nullopt;
+    if (counted && std::abs((trusted - *counted).TotalSeconds()) <= MostSecondsBehindTrusted)
+        return Milliseconds(_deps.clock.BootSeconds()) - first->bootMilliseconds >= Milliseconds(SecondsToAgreeBehind);
+    GameLogger::LogWarning(Tag,
+                           "[HeldClock] Refused a trusted time behind the last one until the answers agree on it "
+                           "for {1}s: {0}",
+                           trusted.ToString(), SecondsToAgreeBehind);
+    WriteMark(BehindKey, trusted);
+    return false;
 }
 
 std::optional<DateTime> HeldClock::TrustedNow() const {

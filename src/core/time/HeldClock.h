@@ -24,8 +24,10 @@ public:
     /// game has gone on from it into the next game day, within a year of the build, it stands.
     static constexpr double FirstStartDays = 1;
     /// How far a trusted answer may lie behind the last one counted on: the server's seconds are cut and the network
-    /// delays them.
+    /// delays them. Answers that lie further behind agree with each other when they are this close, counted on.
     static constexpr double MostSecondsBehindTrusted = 60;
+    /// How long, by the boot clock, answers behind the last trusted one must agree before the time goes back to them.
+    static constexpr double SecondsToAgreeBehind = 180;
     /// How often, at most, the time is written down while the game asks it.
     static constexpr double RememberEverySeconds = 60;
 
@@ -42,8 +44,10 @@ public:
     /// Writes the time down with the boot that it counts in, for the next run to go on from.
     void Remember();
     /// The answer of a trusted source, which stands over the held time from now on and bounds what later runs may
-    /// believe. An answer that can't be true is refused, logged, and false: one before the build's date, further past
-    /// the build's date and the time held than a calendar is believed, or behind the last trusted answer counted on.
+    /// believe. An answer that can't be true is refused, logged, and false: one before the build's date, or further
+    /// past the build's date and the time held than a calendar is believed. One behind the last trusted answer is
+    /// refused too until the answers behind have agreed with each other for `SecondsToAgreeBehind`: then the time goes
+    /// back to it, and what was stored for the times ahead must be pulled back.
     bool Trust(DateTime trusted);
     /// The last trusted answer counted on to now, while this is the boot that it was given in.
     std::optional<DateTime> TrustedNow() const;
@@ -73,6 +77,8 @@ private:
     /// Where the held time has gone on into a game day after the first start's within the year, or a source has
     /// answered, it stands from then on.
     void MarkTimeStands();
+    /// Whether an answer behind the last trusted one has been agreed with for long enough, and else notes it.
+    bool AgreedBehind(DateTime trusted);
 
     Deps _deps;
     DateTime _start;

@@ -71,6 +71,10 @@ Task<> TrustedTimestampProvider::FetchTrustedTimeAsync() {
     _cachedAt = now;
     GameLogger::Log(Tag, "[TrustedTimestampProvider] Trusted time: {0}", time->ToString());
     const double moved = (_deps.held.Now() - heldBefore).TotalSeconds() - (now - _fetchStartedAt);
+    if (moved < -MostSecondsMovedQuietly) {
+        GameLogger::LogWarning(Tag, "[TrustedTimestampProvider] The game's time went back by {0}s", -moved);
+        _deps.router.Publish(GameTimeWentBackEvent{});
+    }
     if (std::abs(moved) > MostSecondsMovedQuietly) _deps.router.Publish(GameTimeMovedEvent{});
 }
 

@@ -32,6 +32,8 @@ public:
     virtual bool IsDirty() const = 0;
     virtual bool NeedsNotification() const = 0;
     virtual void NotifyDataChanged() = 0;
+    /// The game's clock has gone back: the times stored ahead of it are put back to now, as a change of the record.
+    virtual void PullBackToNow() = 0;
 };
 
 } // namespace vg

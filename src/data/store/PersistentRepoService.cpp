@@ -8,6 +8,7 @@
 #include "base/tasks/TaskScope.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/SaveMessages.h"
+#include "core/messages/TimeMessages.h"
 #include "core/text/Loc.h"
 #include "data/store/IPersistentRepository.h"
 #include "data/store/SaveActions.h"
@@ -21,6 +22,9 @@ PersistentRepoService::PersistentRepoService(Deps deps) : _deps(std::move(deps))
     _saveAllRoute =
         _deps.router.Subscribe<SaveAllCommand>([this]() -> Task<> { return _deps.tasks.Spawn(SaveAllAsync()); });
     _saveAllRoute.EndWith(_deps.tasks.GetLifetime());
+    _timeWentBack = _deps.router.Subscribe<GameTimeWentBackEvent>([this] {
+        for (IPersistentRepository* repository : _repositories) repository->PullBackToNow();
+    });
 }
 
 PersistentRepoService::~PersistentRepoService() {

@@ -60,6 +60,7 @@ private:
     Deps _deps;
     std::vector<IPersistentRepository*> _repositories;
     Subscription _saveAllRoute;
+    Subscription _timeWentBack;
     Future<> _currentSaveTask;
     /// The `SaveAllCommand`s that wait for the next commit.
     std::vector<TaskSource<>> _saveAllWaiters;

@@ -71,6 +71,10 @@ void Repository::Close() {
 
 std::optional<DateTime> Repository::TrustedNow() const { return _slot.time.TryGetUtcNow(); }
 
+void Repository::PullBackToNow() {
+    if (_isLoaded && PullBackTimes(_slot.time.GetUtcNow())) Commit();
+}
+
 void Repository::NotifyDataChanged() {
     _needsNotification = false;
     EmitChange();

@@ -51,6 +51,7 @@ public:
     bool IsDirty() const final { return _isLoaded && _savedRevision != _revision; }
     bool NeedsNotification() const final { return _needsNotification; }
     void NotifyDataChanged() final;
+    void PullBackToNow() final;
 
     /// Whether this start read the record as it was last saved. False when its file was missing, or damaged, or stood
     /// only as its previous copy: the record then began anew, or older. A record of a new player reads so too.
@@ -69,8 +70,9 @@ protected:
     /// anything that has the right type. True when it changed any, so that the mended record is written at the next
     /// save point rather than read and mended again at every start.
     virtual bool MendDamage() { return false; }
-    /// Puts back, after every read of a stored record, the times that lie ahead of the game's clock `now` (see
-    /// PullBack): they were stored while it held a time that it has since let go of. True when it changed any.
+    /// Puts back, after every read of a stored record and whenever the game's clock goes back, the times that lie
+    /// ahead of the game's clock `now` (see PullBack): they were stored while it held a time that it has since let go
+    /// of. True when it changed any.
     virtual bool PullBackTimes(DateTime /*now*/) { return false; }
 
     /// Saves a commit that came after the persistence service's last one. For the destructor of the class that holds

@@ -48,6 +48,8 @@ struct Start {
     TimeServerFault fault = TimeServerFault::None;
     /// And the "Date" that it answers instead of the real time, if any.
     std::string_view date;
+    /// Or how far ahead of the real time it answers.
+    double aheadDays = 0;
 };
 
 struct CalendarMove {
@@ -112,6 +114,7 @@ const CalendarMove Moves[] = {
 struct TimeServerState {
     TimeServerFault fault = TimeServerFault::None;
     std::string date;
+    double aheadDays = 0;
 };
 
 /// A web server whose "Date" is the real time, never the calendar's, answering after a network's delay.
@@ -129,7 +132,7 @@ struct RealTimeServer final : IHttpClient {
         const TimeServerState& state = deps.state;
         // Longer than a run lasts.
         co_await deps.scheduler.DelayUnscaled(state.fault == TimeServerFault::Silent ? 60 : DelaySeconds);
-        const DateTime real = Real.AddSeconds(deps.clock.MonotonicSeconds());
+        const DateTime real = Real.AddSeconds(deps.clock.MonotonicSeconds()).AddDays(state.aheadDays);
         std::string date = state.date.empty() ? real.ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'") : state.date;
         switch (state.fault) {
         case TimeServerFault::Refused: co_return HttpResponse{.error = "unreachable"};
@@ -168,7 +171,7 @@ protected:
 
     void Restart(const Start& start) {
         app.reset();
-        if (timeServer) *timeServer = {start.fault, std::string(start.date)};
+        if (timeServer) *timeServer = {start.fault, std::string(start.date), start.aheadDays};
         ManualClock& clock = host.Clock();
         clock.Advance(TimeSpan::FromHours(start.elapsedHours));
         if (start.reboot) clock.Reboot();
@@ -462,6 +465,43 @@ TEST_P(FirstStartAhead, LocksNothingForMoreThanAGameDayOnceTheCalendarComesBack)
     EXPECT_GT(nextDay.loginDays, claimed.loginDays);
     ExpectAllPayAgain(back);
 }
+
+// A time server that answered 300 days ahead once, and then the truth, perhaps after a reboot: the game believes the
+// true answers once they have agreed for a few minutes, pulls back what it stored ahead, and the true next day pays.
+class TimeServerOnceAhead : public CalendarFixture, public testing::WithParamInterface<bool> {
+protected:
+    TimeServerOnceAhead() { timeServer.emplace(); }
+};
+
+TEST_P(TimeServerOnceAhead, PaysTheTrueNextDayMinutesAfterTheTrueAnswers) {
+    ClaimEverything();
+    Restart({.elapsedHours = 0.1, .aheadDays = 300});
+    ASSERT_GT((Get<ITimestampProvider>().TryGetUtcNow().value() - Real).TotalDays(), 299);
+    ClaimEverything();
+    const Claims claimed = Look();
+
+    Restart({.elapsedHours = 0.1, .reboot = GetParam()});
+    // After a reboot nothing counts the source's last answer on, so there is no trusted time until the true answers
+    // have agreed.
+    EXPECT_EQ(Get<ITimestampProvider>().TryGetUtcNow().has_value(), !GetParam());
+    RunSeconds(static_cast<float>(HeldClock::SecondsToAgreeBehind) + 15);
+    const DateTime real = Real.AddSeconds(host.Clock().MonotonicSeconds());
+    EXPECT_NEAR((Get<ITimestampProvider>().TryGetUtcNow().value() - real).TotalSeconds(), 0, 5);
+    const Claims back = Look();
+    EXPECT_FALSE(back.loginCalendar);
+    EXPECT_EQ(back.loginDays, claimed.loginDays);
+    EXPECT_EQ(back.towerTickets, 0);
+    EXPECT_EQ(back.caveTickets, 0);
+    EXPECT_EQ(back.questsToClaim, 0);
+
+    Restart({.elapsedHours = 24});
+    const Claims nextDay = Look();
+    EXPECT_GT(nextDay.loginDays, claimed.loginDays);
+    EXPECT_GT(nextDay.dailyQuestsReset, back.dailyQuestsReset);
+    ExpectAllPayAgain(back);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TimeServerOnceAhead, testing::Bool());
 
 INSTANTIATE_TEST_SUITE_P(, FirstStartAhead,
                          testing::Values(std::pair(300.0, false), std::pair(300.0, true), std::pair(2.0, true)));
