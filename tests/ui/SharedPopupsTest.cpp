@@ -207,6 +207,8 @@ TEST_F(SharedPopupsTest, SettingsAreStoredAndAnnouncedAtOnce) {
     TapOn("musicRow/slider");
     TapOn("reducedVfxRow");
     TapOn("copyUserIdButton");
+    TapOn("consentButton");
+    EXPECT_EQ(Get<FakeConsent>().settingsShown, 1);
     EXPECT_EQ(calls, "off ");
     EXPECT_EQ(Stored(SettingsKeys::Music), 0);
     EXPECT_EQ(Stored(SettingsKeys::ReducedVfx), 1);
