@@ -1,5 +1,6 @@
 #include "backend/server/ArenaLeague.h"
 
+#include "backend/server/ServerFile.h"
 #include "base/files/DataFolder.h"
 #include "base/log/GameLogger.h"
 #include "base/math/Random.h"
@@ -94,9 +95,7 @@ ArenaLeague::ArenaLeague(DataFolder& folder, IDeviceClock& clock, Accounts accou
       _accounts(std::move(accounts)),
       _rating(std::move(rating)),
       _file(folder.PathOf("server/arena.json")) {
-    RunLogged("CLOUD_SERVER", [this] {
-        _file.Read([this](std::string_view text) { _players = FromJsonText<decltype(_players)>(text, _file.Path()); });
-    });
+    if (ReadServerList(_file, _players)) Store();
 }
 
 std::int64_t ArenaLeague::WeekStartOf(std::int64_t unixSeconds) {
@@ -246,7 +245,7 @@ void ArenaLeague::Seat(ArenaPlayerRecord& player, const HeroesLike& heroesLike) 
     ReadDefence(player.userId, side, lineup, power);
     // In each place of the player's lineup, the heroes that could stand against theirs.
     std::vector<std::vector<std::string>> choices;
-    for (std::size_t slot = 0; slot < std::clamp<std::size_t>(lineup.size(), 1, 3); ++slot)
+    for (std::size_t slot = 0; slot < std::clamp<std::size_t>(lineup.size(), 1, ArenaBotLineupSize); ++slot)
         if (const PvpSnapshotHeroDto* hero = MirroredHero(side, lineup, slot)) choices.push_back(heroesLike(hero->id));
     for (int index = 0; index < BracketSize - 1; ++index) {
         ArenaBotRecord bot;

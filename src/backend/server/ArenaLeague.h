@@ -20,6 +20,8 @@ class IDeviceClock;
 
 /// The score that every seat and bot starts a week from.
 constexpr int ArenaStartScore = 1000;
+/// The most heroes that a bot fields: as many as a lineup holds.
+constexpr int ArenaBotLineupSize = 3;
 
 /// A bot of a bracket. Its side is the player's own gear, made stronger or weaker by `strength`, so that every rival is
 /// near the player's power; it fields heroes of its own, as many as the player's lineup holds, of the tiers and at the
@@ -33,6 +35,7 @@ struct ArenaBotRecord {
     std::vector<std::string> lineup;
 };
 BOOST_DESCRIBE_STRUCT(ArenaBotRecord, (), (id, name, avatarKey, score, strength, lineup))
+VG_DESCRIBE_RANGES(ArenaBotRecord, {"lineup", 0, ArenaBotLineupSize})
 
 /// The side that a bot fights and defends with against the player whose defence is `mirror`.
 PvpSnapshotSideDto BotSide(const ArenaBotRecord& bot, const PvpSnapshotSideDto& mirror,
@@ -76,6 +79,8 @@ BOOST_DESCRIBE_STRUCT(ArenaSeatRecord, (),
                       (weekTs, league, bracket, seatedAt, score, refreshes, decayedBy, seatReported, daysSettled,
                        driftedUntil, ticketDayEnds, attacksToday, redrawDay, redrawsSinceTicket, candidates, bots, runs,
                        defenses))
+VG_DESCRIBE_RANGES(ArenaSeatRecord, {"candidates", 0, ValueRanges::Holdings}, {"bots", 0, ValueRanges::Holdings},
+                   {"runs", 0, ValueRanges::Holdings}, {"defenses", 0, ValueRanges::Holdings})
 
 struct ArenaPlayerRecord {
     std::string userId;

@@ -137,6 +137,7 @@ struct ArenaAttackerDto {
     PvpSnapshotSideDto side;
 };
 BOOST_DESCRIBE_STRUCT(ArenaAttackerDto, (), (power, lineup, side))
+VG_DESCRIBE_RANGES(ArenaAttackerDto, {"lineup", 0, ValueRanges::Holdings})
 
 struct ArenaDefenderDto {
     std::string owner_id;
@@ -150,6 +151,7 @@ struct ArenaDefenderDto {
     PvpSnapshotSideDto side;
 };
 BOOST_DESCRIBE_STRUCT(ArenaDefenderDto, (), (owner_id, name, bot, power, score, def_loss, def_win, lineup, side))
+VG_DESCRIBE_RANGES(ArenaDefenderDto, {"lineup", 0, ValueRanges::Holdings})
 
 struct ArenaAttackStartResponse {
     std::string run_id;

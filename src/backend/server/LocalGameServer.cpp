@@ -2,6 +2,7 @@
 
 #include "backend/server/PvpArenaServer.h"
 #include "backend/server/RushArenaServer.h"
+#include "backend/server/ServerFile.h"
 #include "base/files/DataFolder.h"
 #include "base/files/KeyValueSettings.h"
 #include "base/log/GameLogger.h"
@@ -73,10 +74,7 @@ LocalGameServer::LocalGameServer(Deps deps)
               },
               [this](std::string_view userId, std::string_view key) { return SavedObject(userId, key); }},
           deps.folder.PathOf("server/rush_arena.json"))) {
-    RunLogged("CLOUD_SERVER", [this] {
-        _file.Read(
-            [this](std::string_view text) { _accounts = FromJsonText<decltype(_accounts)>(text, _file.Path()); });
-    });
+    if (ReadServerList(_file, _accounts)) Store();
     PrepareKeys();
     _arena = std::make_unique<PvpArenaServer>(
         PvpArenaServer::Deps{deps.folder, deps.clock, deps.guids, deps.referee, deps.remote.pvpArenaConfig},

@@ -3,6 +3,7 @@
 #include "backend/server/IGameServer.h"
 #include "backend/server/LocalGameServer.h"
 #include "backend/server/SavedRecord.h"
+#include "backend/server/ServerFile.h"
 #include "backend/server/ServerMailbox.h"
 #include "base/log/GameLogger.h"
 #include "base/math/Math.h"
@@ -28,6 +29,9 @@ BOOST_DESCRIBE_STRUCT(RushArenaServer::Entry, (), (userId, score))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Board, (), (id, instance, startMs, endMs, entries, settled, typicalScore))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Tally, (), (userId, dailyInstance, scored))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Stored, (), (runs, boards, tallies))
+VG_DESCRIBE_RANGES(RushArenaServer::Board, {"entries", 0, ValueRanges::Holdings})
+VG_DESCRIBE_RANGES(RushArenaServer::Stored, {"runs", 0, ValueRanges::Holdings}, {"boards", 0, ValueRanges::Holdings},
+                   {"tallies", 0, ValueRanges::Holdings})
 
 namespace {
 
@@ -132,9 +136,7 @@ float ProgressOf(std::int64_t startMs, std::int64_t endMs, std::int64_t nowMs) {
 } // namespace
 
 RushArenaServer::RushArenaServer(Deps deps, std::string path) : _deps(std::move(deps)), _file(std::move(path)) {
-    RunLogged("CLOUD_SERVER", [this] {
-        _file.Read([this](std::string_view text) { _stored = FromJsonText<Stored>(text, _file.Path()); });
-    });
+    if (ReadServerFile(_file, _stored, [](Stored&, std::vector<std::string>&) {})) Store();
 }
 
 void RushArenaServer::Serve(LocalGameServer& server) {

@@ -1,5 +1,6 @@
 #include "backend/server/ServerMailbox.h"
 
+#include "backend/server/ServerFile.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
 #include "base/text/GuidSource.h"
@@ -12,9 +13,10 @@ namespace vg {
 
 ServerMailbox::ServerMailbox(std::string path, IDeviceClock& clock, GuidSource& guids)
     : _file(std::move(path)), _clock(clock), _guids(guids) {
-    RunLogged("CLOUD_SERVER", [this] {
-        _file.Read([this](std::string_view text) { _mail = FromJsonText<decltype(_mail)>(text, _file.Path()); });
+    const bool mended = ReadServerFile(_file, _mail, [](auto& mail, std::vector<std::string>& outOfRange) {
+        for (auto& [userId, theirs] : mail) BringIntoRange(theirs, ServerListRange, userId, outOfRange);
     });
+    if (mended) Store();
 }
 
 void ServerMailbox::Send(const std::string& userId, std::string subject, std::string content, int code) {

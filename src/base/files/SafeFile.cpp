@@ -24,4 +24,14 @@ SafeFile::Found SafeFile::Read(const std::function<void(std::string_view)>& acce
 
 void SafeFile::Write(std::string_view content) const { ReplaceFileKeepingPrevious(_path, content, PreviousPath()); }
 
+bool SafeFile::KeepOutOfRange(std::string_view tag, std::string_view source, std::span<const std::string> outOfRange,
+                              std::string_view content) const {
+    if (outOfRange.empty()) return false;
+    // No game writes such a value: the file was damaged or changed by hand.
+    for (const std::string& field : outOfRange)
+        GameLogger::LogWarning(tag, "[{0}] Brought into its range: {1}", source, field);
+    RunLogged(tag, [&] { ReplaceFile(_path + ".out-of-range", content); });
+    return true;
+}
+
 } // namespace vg

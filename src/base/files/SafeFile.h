@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,12 @@ public:
 
     /// Throws FileError. May be called from any thread, one call at a time.
     void Write(std::string_view content) const;
+
+    /// For content that read, but held values that reading brought into their ranges, as `outOfRange` tells: warns of
+    /// each under `tag` and `source`, and keeps `content` as read beside the file, as NAME.out-of-range, for whoever
+    /// wants to see what was changed. False, and nothing done, when there are none.
+    bool KeepOutOfRange(std::string_view tag, std::string_view source, std::span<const std::string> outOfRange,
+                        std::string_view content) const;
 
 private:
     std::string PreviousPath() const { return _path + ".previous"; }

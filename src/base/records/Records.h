@@ -55,6 +55,13 @@ void OverlayJson(T& target, const Json& json, std::string_view source, std::vect
     target = std::move(changed);
 }
 
+/// Brings a value that no record's field holds, such as the list at the root of a file, into `range` as a field's range
+/// would, and tells of it in `outOfRange` under `place`: a list keeps its first items.
+template <class T>
+void BringIntoRange(T& value, const FieldRange& range, std::string_view place, std::vector<std::string>& outOfRange) {
+    detail::BringIntoRange(TypeOf<T>(), &value, range, place, outOfRange);
+}
+
 /// Overlays settings from outside as OverlayJson does with `refused`, which then also tells of each null and of each
 /// number that a new item of a list lacks where its default is outside its range: a value that the sender left out or
 /// emptied is no more taken than one outside its range.

@@ -40,13 +40,12 @@ void Limit(const TypeInfo& type, void* value, double measure, double min, double
     const std::string problem = fmt::format("{} not from {} to {}", what, min, max);
     if (!context.outOfRange) throw JsonError("{}{}", item.empty() ? "" : fmt::format("{}: ", item), problem);
     type.Clamp(value, {{}, min, max});
-    context.outOfRange->push_back(fmt::format("{}{}: {}", context.place, item, problem));
+    const std::string place = context.place + std::string(item);
+    context.outOfRange->push_back(place.empty() ? problem : fmt::format("{}: {}", place, problem));
 }
 
-/// Checks a value that has been read against the range of its field, and the items of a list of numbers against theirs.
-void CheckRange(const FieldInfo& field, void* value, ReadContext& context) {
-    const TypeInfo& type = field.type();
-    const FieldRange& range = *field.range;
+/// Checks a value that has been read against its range, and the items of a list of numbers against theirs.
+void CheckRange(const TypeInfo& type, const FieldRange& range, void* value, ReadContext& context) {
     const std::optional<double> measure = type.Measure(value);
     if (!measure) return;
     const auto* list = dynamic_cast<const ListType*>(&type);
@@ -194,6 +193,12 @@ const FieldInfo* RecordType::FindField(std::string_view name) const {
     return found == _fields.end() ? nullptr : &*found;
 }
 
+void BringIntoRange(const TypeInfo& type, void* value, const FieldRange& range, std::string_view place,
+                    std::vector<std::string>& outOfRange) {
+    ReadContext context{MissingKeys::Default, std::string(place), &outOfRange};
+    CheckRange(type, range, value, context);
+}
+
 Json RecordType::Write(const void* value) const {
     Json::Object members;
     members.reserve(_fields.size());
@@ -232,7 +237,7 @@ void RecordType::Read(const Json& json, void* value, ReadContext& context) const
         ReadAt(context, field->name, [&] {
             void* address = field->access(value);
             field->type().Read(member.value, address, context);
-            if (field->range) CheckRange(*field, address, context);
+            if (field->range) CheckRange(field->type(), *field->range, address, context);
         });
     }
     if (!context.gapsRefused || !context.fresh) return;

@@ -229,6 +229,11 @@ private:
 /// Reads into a newly constructed value.
 void ReadFresh(const TypeInfo& type, const Json& json, void* value, ReadContext& context);
 
+/// Brings a value that was read to `range`, as a field that declares it is brought, and tells of it in `outOfRange`
+/// under `place`.
+void BringIntoRange(const TypeInfo& type, void* value, const FieldRange& range, std::string_view place,
+                    std::vector<std::string>& outOfRange);
+
 std::string_view TrimBlanks(std::string_view text);
 
 } // namespace detail

@@ -1,6 +1,5 @@
 #include "data/store/Repository.h"
 
-#include "base/files/Files.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
 #include "core/time/ITimestampProvider.h"
@@ -118,13 +117,9 @@ bool Repository::Deserialize(const Json& json, std::string_view source, std::str
         outOfRange.clear();
         detail::ReadRoot(_slot.recordType, json, record, MissingKeys::Zero, source, &outOfRange);
     });
-    if (outOfRange.empty()) return false;
-    // No game writes such a count: the file was damaged or changed by hand. The count is brought to the nearer end of
-    // its range, and the content as read is kept beside the file, as an unreadable one is.
-    for (const std::string& field : outOfRange)
-        GameLogger::LogWarning("DATA", "[{0}] Brought into its range: {1}", source, field);
-    RunLogged("DATA", [&] { ReplaceFile(_file.Path() + ".out-of-range", text); });
-    return true;
+    // The count is brought to the nearer end of its range, and the content as read is kept beside the file, as an
+    // unreadable one is.
+    return _file.KeepOutOfRange("DATA", source, outOfRange, text);
 }
 
 } // namespace vg

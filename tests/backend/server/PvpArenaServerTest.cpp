@@ -8,6 +8,7 @@
 #include "base/time/ManualClock.h"
 #include "config/remote/ArenaSettings.h"
 #include "data/pvp/PvpDataRepo.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/base/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -330,6 +331,42 @@ TEST_F(ArenaServerTest, TheLastHourOfAWeekClosesAttacksAndTheStateOutlivesAResta
     clock.SetUtcNow(DateTime(2026, 1, 11, 23, 30));
     EXPECT_EQ(FromJsonText<ArenaStateResponse>(server->State("me"), "").phase, "paused");
     EXPECT_EQ(CodeOf([&] { Start(entered.candidates[0].owner_id); }), GameServerError::FailedPrecondition);
+}
+
+// The server's file, edited by hand, is read as a save is: a bot's lineup longer than a bot fields keeps its first
+// heroes, with a warning, and the file as it was read is kept aside. The rest of the file stands, written at once, so
+// that the next start reads it whole.
+TEST_F(ArenaServerTest, AForgedBotLineupIsCutToWhatABotFieldsAndTheRestOfTheFileStands) {
+    using testing::HasSubstr;
+    Enter<ArenaEnterResponse>();
+    const std::string file = "server/arena.json";
+    auto players = FromJsonText<std::vector<ArenaPlayerRecord>>(temp.Read(file), file);
+    ArenaBotRecord& bot = players[0].seat->bots[0];
+    bot.lineup.clear();
+    for (int index = 0; index < 100'000; ++index) bot.lineup.push_back(index % 2 ? "hero_joe" : "hero_bolt");
+    const std::string forged = ToJsonText(players);
+    temp.Write(file, forged);
+
+    std::vector<std::string> warnings;
+    {
+        LogCapture log;
+        server = Make();
+        warnings = log.warnings;
+    }
+    EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr(
+                              "arena.json] Brought into its range: [0].seat.bots[0].lineup: 100000 items are not from "
+                              "0 to 3")));
+    // Compared whole, as the text is too long to print.
+    EXPECT_TRUE(temp.Read(file + ".out-of-range") == forged);
+    bot.lineup.resize(ArenaBotLineupSize);
+    EXPECT_TRUE(temp.Read(file) == ToJsonText(players));
+    const auto profile = FromJsonText<ArenaProfileDetailResponse>(
+        server->ProfileDetail("me", ToJsonText(ArenaProfileDetailRequestDto{bot.id})), "profile");
+    EXPECT_EQ(profile.lineup, bot.lineup);
+
+    LogCapture again;
+    server = Make();
+    EXPECT_THAT(again.warnings, testing::IsEmpty());
 }
 
 TEST_F(ArenaServerTest, EachAttackTakesOneOfTheTicketsThatItsDayCanGive) {
