@@ -24,6 +24,10 @@ TEST(ArenaSideTest, TheLineupKeepsItsOrderAndFallsBackOnTheSelectedThenTheFirstH
         std::vector<std::string> heroes;
     } cases[] = {
         {{"hero_mia", "hero_joe"}, "hero_bolt", {"hero_mia", "hero_joe"}},
+        // No more than a side fields.
+        {{"hero_mia", "hero_joe", "hero_nobody", "hero_bolt", "hero_mia"},
+         "hero_bolt",
+         {"hero_mia", "hero_joe", "hero_bolt"}},
         {{"", "hero_nobody", "hero_joe"}, "hero_bolt", {"hero_joe"}},
         {{"hero_nobody"}, "hero_bolt", {"hero_bolt"}},
         {{}, "hero_nobody", {"hero_joe"}},

@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 
 namespace vg {
 namespace {
@@ -104,6 +105,29 @@ TEST_F(PvpSpawnTest, PowerIsTheLeadersAloneOrTheWholeLineupsWithRevivesRaised) {
     EXPECT_EQ(Pvp_PowerCalculator::GetReviveHpFactor(&arena, 4), 3);
     EXPECT_EQ(Pvp_PowerCalculator::GetStatMultiplier(arena.slotDamageDivisors, 2), 0.5);
     EXPECT_EQ(Pvp_PowerCalculator::GetStatMultiplier({}, 2), 1);
+}
+
+// A side's record is read once for all its fighters, not once for each: the work of reading its gear, runes and heroes,
+// counted by the warning that a bad piece gives each time that it is read, doesn't grow with the lineup.
+TEST_F(PvpSpawnTest, ASidesRecordIsReadOnceForAllItsFighters) {
+    PvpSideDto side = *LoadRecord().playerSide;
+    ASSERT_EQ(side.heroes.size(), 3u);
+    side.loadout->equipment.push_back({"eqp_nowhere", "Rare", 1});
+    const Pvp_StatBuilder stats(
+        {Tables(), Get<LoadoutRules>(), Get<EquipmentEffectsCsvLoader>(), Get<RuneEffectsCsvLoader>()});
+    const std::function<void()> builds[] = {
+        [&] { EXPECT_EQ(stats.BuildSide(side, {}).size(), 3u); },
+        [&] { EXPECT_GT(Pvp_PowerCalculator::Calculate(side, stats, &arena).lineupPower, 0); },
+    };
+    for (const auto& build : builds) {
+        LogCapture log;
+        build();
+        EXPECT_EQ(std::ranges::count_if(log.warnings,
+                                        [](const std::string& line) {
+                                            return line.find("Unknown equipment id 'eqp_nowhere'") != line.npos;
+                                        }),
+                  1);
+    }
 }
 
 // Bad record content is left out or read as Normal, and the warning names who read it: the stat building, or the

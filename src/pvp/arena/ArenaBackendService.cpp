@@ -4,8 +4,10 @@
 #include "backend/session/GameServerService.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
+#include "pvp/setup/Pvp_MatchLoader.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace vg {
 namespace {
@@ -118,13 +120,17 @@ Task<std::optional<ArenaFightHistoryResponse>> ArenaBackendService::GetArenaFigh
 
 PvpSideDto ToMatchSide(const PvpSnapshotSideDto& snapshot, std::span<const std::string> lineup) {
     PvpSideDto side;
-    for (const PvpSnapshotHeroDto& hero : snapshot.heroes)
+    side.rosterHeroes.reserve(snapshot.heroes.size());
+    // Each id stands for the first hero of the roster that has it, found in one pass however long the two lists are.
+    std::unordered_map<std::string_view, std::size_t> places;
+    for (const PvpSnapshotHeroDto& hero : snapshot.heroes) {
+        places.try_emplace(hero.id, side.rosterHeroes.size());
         side.rosterHeroes.push_back({hero.id, hero.level, hero.star, {}});
+    }
     for (const std::string& id : lineup) {
-        if (id.empty()) continue;
-        if (const auto hero = std::ranges::find(side.rosterHeroes, id, &PvpHeroDto::id);
-            hero != side.rosterHeroes.end())
-            side.heroes.push_back(*hero);
+        if (std::ssize(side.heroes) == Pvp_MatchLoader::MaxHeroesPerSide) break;
+        if (const auto place = places.find(id); !id.empty() && place != places.end())
+            side.heroes.push_back(side.rosterHeroes[place->second]);
     }
     if (side.heroes.empty() && !side.rosterHeroes.empty()) {
         const auto selected = std::ranges::find(side.rosterHeroes, snapshot.selectedHeroId, &PvpHeroDto::id);

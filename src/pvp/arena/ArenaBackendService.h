@@ -78,8 +78,9 @@ private:
     Deps _deps;
 };
 
-/// A side of a match from a player's saved defence: the lineup's heroes in the lineup's order, or the selected hero
-/// (else the first) when none of the lineup is owned. Names, avatars and ratings are the caller's.
+/// A side of a match from a player's saved defence: the lineup's heroes in the lineup's order, as many as a side
+/// fields, or the selected hero (else the first) when none of the lineup is owned. Names, avatars and ratings are the
+/// caller's.
 PvpSideDto ToMatchSide(const PvpSnapshotSideDto& snapshot, std::span<const std::string> lineup);
 
 /// The match of an attack run: its seed, of which the low 32 bits count, and both sides. All that decides the fight is

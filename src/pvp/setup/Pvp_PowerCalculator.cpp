@@ -26,16 +26,20 @@ PvpSidePowers Calculate(const PvpSideDto& side, const Pvp_StatBuilder& stats, co
                         std::vector<double>* heroPowers) {
     PvpSidePowers powers;
     if (!side.loadout || side.heroes.empty()) return powers;
-    const std::vector<PvpFighterStats> fighters = stats.BuildSide(side, {});
+    // The side is read once; its fighters differ only in their own heroes.
+    const Loadout shared = stats.ToLoadout(side, nullptr);
+    const std::vector<PvpFighterStats> fighters = stats.BuildSide(side, shared, {});
+    const PowerFactors sideFactors = stats.Rules().Factors(shared);
     const std::span<const float> divisors =
         arena ? std::span<const float>(arena->slotDamageDivisors) : std::span<const float>();
-    const float reviveFactor = GetReviveHpFactor(arena, stats.GetSanctuaryReviveCount(side));
+    const float reviveFactor = GetReviveHpFactor(arena, stats.Rules().GetSanctuaryReviveCount(shared));
     for (std::size_t slot = 0; slot < fighters.size(); ++slot) {
         const PvpFighterStats& fighter = fighters[slot];
         const int damage = Pvp_StatBuilder::Fold(side.loadout->baseDamage, fighter.effects, StatType::Damage);
         const int health = Pvp_StatBuilder::Fold(side.loadout->baseHp, fighter.effects, StatType::MaxHealth);
         // The factors of gear, runes, evolution and owned heroes are the side's; the star bonus is the slot's own.
-        const PowerFactors factors = stats.Rules().Factors(stats.ToLoadout(side, &side.heroes[slot]));
+        const PowerFactors factors =
+            stats.Rules().WithFightingHero(sideFactors, Pvp_StatBuilder::ToHeroData(side.heroes[slot]));
         const double weight = GetStatMultiplier(divisors, static_cast<int>(slot));
         const int raised = RoundToInt(reviveFactor * static_cast<float>(health));
         const double power = ComputeCpFormula({damage, raised}, weight, factors);

@@ -21,9 +21,11 @@ namespace {
 
 constexpr const char* Tag = "PVP";
 
-HeroData ToHeroData(const PvpHeroDto& hero) { return {.id = hero.id, .heroLevel = hero.level, .starLevel = hero.star}; }
-
 } // namespace
+
+HeroData Pvp_StatBuilder::ToHeroData(const PvpHeroDto& hero) {
+    return {.id = hero.id, .heroLevel = hero.level, .starLevel = hero.star};
+}
 
 EquipmentRarity Pvp_StatBuilder::ParseEquipmentRarity(const std::string& rarity, const std::string& itemId,
                                                       PvpRecordReader reader) {
@@ -90,12 +92,25 @@ Loadout Pvp_StatBuilder::ToLoadout(const PvpSideDto& side, const PvpHeroDto* her
         loadout.topUnlockedMajorConfigIndex = record.topUnlockedMajorConfigIndex;
     }
     if (hero) loadout.hero = ToHeroData(*hero);
+    loadout.ownedHeroes.reserve(side.rosterHeroes.size());
     for (const PvpHeroDto& owned : side.rosterHeroes) loadout.ownedHeroes.push_back(ToHeroData(owned));
     return loadout;
 }
 
 std::vector<PvpFighterStats> Pvp_StatBuilder::BuildSide(const PvpSideDto& side,
                                                         std::span<const float> slotDamageDivisors) const {
+    return BuildSide(side, ToLoadout(side, nullptr), slotDamageDivisors);
+}
+
+std::vector<PvpFighterStats> Pvp_StatBuilder::BuildSide(const PvpSideDto& side, const Loadout& shared,
+                                                        std::span<const float> slotDamageDivisors) const {
+    // What the side's fighters share is worked out once: the gear, the evolution, the runes and every owned hero's
+    // bonus. Each fighter's own hero comes between them, where the fold has always taken it.
+    LoadoutRules::Effects before;
+    for (const auto source : {&LoadoutRules::GearStats, &LoadoutRules::GearBonuses, &LoadoutRules::MinorEvolutions,
+                              &LoadoutRules::MajorEvolutions, &LoadoutRules::Runes})
+        Append(before, (_deps.rules.*source)(shared));
+    const LoadoutRules::Effects after = _deps.rules.OwnedHeroes(shared);
     std::vector<PvpFighterStats> fighters;
     fighters.reserve(side.heroes.size());
     for (std::size_t slot = 0; slot < side.heroes.size(); ++slot) {
@@ -105,11 +120,15 @@ std::vector<PvpFighterStats> Pvp_StatBuilder::BuildSide(const PvpSideDto& side,
             GameLogger::LogWarning(
                 Tag, "[PvpStatBuilder] Missing config/level row for hero '{0}' lvl {1} — base stats skipped", hero.id,
                 hero.level);
-        const Loadout loadout = ToLoadout(side, &hero);
+        Loadout alone;
+        alone.hero = ToHeroData(hero);
+        alone.heroesUnlocked = shared.heroesUnlocked;
+        const LoadoutRules::Effects own = _deps.rules.FightingHero(alone);
         PvpFighterStats stats{.heroId = hero.id, .level = hero.level, .star = hero.star};
-        for (const auto source : {&LoadoutRules::GearStats, &LoadoutRules::GearBonuses, &LoadoutRules::MinorEvolutions,
-                                  &LoadoutRules::MajorEvolutions, &LoadoutRules::Runes, &LoadoutRules::Heroes})
-            Append(stats.effects, (_deps.rules.*source)(loadout));
+        stats.effects.reserve(before.size() + own.size() + after.size() + 1);
+        Append(stats.effects, before);
+        Append(stats.effects, own);
+        Append(stats.effects, after);
         if (!slotDamageDivisors.empty()) {
             const float divisor = slotDamageDivisors[std::min(slot, slotDamageDivisors.size() - 1)];
             stats.effects.push_back({StatType::Damage, EffectType::Multiply, 1 / std::max(1.f, divisor)});

@@ -45,9 +45,13 @@ public:
 
     /// One entry for each lineup hero, in lineup order. With divisors, slot i deals 1 / divisor of its damage.
     std::vector<PvpFighterStats> BuildSide(const PvpSideDto& side, std::span<const float> slotDamageDivisors) const;
+    /// The same, from the side as ToLoadout reads it with no hero, for a caller that has read it already.
+    std::vector<PvpFighterStats> BuildSide(const PvpSideDto& side, const Loadout& shared,
+                                           std::span<const float> slotDamageDivisors) const;
     /// product × ((1 + additions) × (base + bases)) over the effects of one stat, rounded half to even.
     static int Fold(float baseValue, std::span<const ItemEffect> effects, StatType stat);
 
+    static HeroData ToHeroData(const PvpHeroDto& hero);
     /// The side as a loadout value, fighting with `hero` (none for the side alone).
     Loadout ToLoadout(const PvpSideDto& side, const PvpHeroDto* hero,
                       PvpRecordReader reader = PvpRecordReader::Stats) const;

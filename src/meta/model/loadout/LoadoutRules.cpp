@@ -85,15 +85,26 @@ LoadoutRules::Effects LoadoutRules::Runes(const Loadout& loadout) const {
 }
 
 LoadoutRules::Effects LoadoutRules::Heroes(const Loadout& loadout) const {
+    Effects effects = FightingHero(loadout);
+    Append(effects, OwnedHeroes(loadout));
+    return effects;
+}
+
+LoadoutRules::Effects LoadoutRules::FightingHero(const Loadout& loadout) const {
+    Effects effects;
+    const std::optional<HeroData>& hero = loadout.hero;
+    if (!loadout.heroesUnlocked || !hero) return effects;
+    if (const HeroLevel* row = HeroUtil::FindLevelRow(_deps.tables.database.heroLevels, hero->heroLevel)) {
+        effects.push_back(Flat(StatType::Damage, HeroUtil::GetDamage(*row, TierOf(*hero))));
+        effects.push_back(Flat(StatType::MaxHealth, HeroUtil::GetHp(*row, TierOf(*hero))));
+    }
+    Append(effects, _deps.heroEffects.GetReachedStatEffects(hero->id, hero->heroLevel, hero->starLevel));
+    return effects;
+}
+
+LoadoutRules::Effects LoadoutRules::OwnedHeroes(const Loadout& loadout) const {
     Effects effects;
     if (!loadout.heroesUnlocked) return effects;
-    if (const std::optional<HeroData>& hero = loadout.hero) {
-        if (const HeroLevel* row = HeroUtil::FindLevelRow(_deps.tables.database.heroLevels, hero->heroLevel)) {
-            effects.push_back(Flat(StatType::Damage, HeroUtil::GetDamage(*row, TierOf(*hero))));
-            effects.push_back(Flat(StatType::MaxHealth, HeroUtil::GetHp(*row, TierOf(*hero))));
-        }
-        Append(effects, _deps.heroEffects.GetReachedStatEffects(hero->id, hero->heroLevel, hero->starLevel));
-    }
     for (const HeroData& owned : loadout.ownedHeroes)
         Append(effects, _deps.heroEffects.GetReachedGlobalStatEffects(owned.id, owned.heroLevel, owned.starLevel));
     return effects;
@@ -120,9 +131,7 @@ PowerFactors LoadoutRules::Factors(const Loadout& loadout) const {
     float thresholds = 0;
     for (const HeroData& owned : loadout.ownedHeroes)
         thresholds += HeroUtil::GetCpThresholdBonus(tables.heroThresholdCpBonuses, owned.heroLevel, TierOf(owned));
-    const float stars = loadout.hero ? HeroUtil::GetCpStarBonus(tables.heroStarCpBonuses, loadout.hero->starLevel,
-                                                                TierOf(*loadout.hero))
-                                     : 0;
+    const float stars = loadout.hero ? StarBonus(*loadout.hero) : 0;
     const float majors = GetCpConstant("majorEvo") * static_cast<float>(UnlockedMajors(loadout).size());
 
     return {.k = GetCpConstant("k"),
@@ -130,6 +139,16 @@ PowerFactors LoadoutRules::Factors(const Loadout& loadout) const {
             .runes = runes + 1,
             .heroes = thresholds + 1 + stars,
             .evolution = majors + 1};
+}
+
+PowerFactors LoadoutRules::WithFightingHero(PowerFactors withoutHero, const HeroData& hero) const {
+    // Added last, as Factors adds it, so that the sum comes out the same to the bit.
+    withoutHero.heroes += StarBonus(hero);
+    return withoutHero;
+}
+
+float LoadoutRules::StarBonus(const HeroData& hero) const {
+    return HeroUtil::GetCpStarBonus(_deps.tables.database.heroStarCpBonuses, hero.starLevel, TierOf(hero));
 }
 
 std::vector<const EvolutionConfig*> LoadoutRules::UnlockedMajors(const Loadout& loadout) const {

@@ -51,10 +51,16 @@ public:
     Effects MinorEvolutions(const Loadout& loadout) const;
     Effects MajorEvolutions(const Loadout& loadout) const;
     Effects Runes(const Loadout& loadout) const;
+    /// The fighting hero's own, then the owned heroes', which every hero of the loadout shares.
     Effects Heroes(const Loadout& loadout) const;
+    Effects FightingHero(const Loadout& loadout) const;
+    Effects OwnedHeroes(const Loadout& loadout) const;
 
     PlayerStats Stats(const Loadout& loadout) const;
     PowerFactors Factors(const Loadout& loadout) const;
+    /// The factors of a loadout with `hero` fighting, from those of the same loadout with no hero: what only the
+    /// fighting hero adds, so that a side's heroes share the rest.
+    PowerFactors WithFightingHero(PowerFactors withoutHero, const HeroData& hero) const;
 
     std::vector<const EvolutionConfig*> UnlockedMajors(const Loadout& loadout) const;
     /// How often the body armour brings the hero back.
@@ -62,6 +68,7 @@ public:
 
 private:
     float GetCpConstant(std::string_view key) const;
+    float StarBonus(const HeroData& hero) const;
     HeroTier TierOf(const HeroData& hero) const;
 
     Deps _deps;
