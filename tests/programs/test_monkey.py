@@ -14,7 +14,8 @@ SPELLS = [
 ACTIONS_A_SPELL = how_many(60, 250)
 ROUNDS = how_many(1, 5)
 SEEDS = range(1, how_many(1, 5) + 1)
-FIXTURES = [None, "new", "mid", "late"]
+# Every save of tests/fixtures/saves, and a first start: each opens doors that the others keep shut.
+FIXTURES = [None, "new", "first_gear", "first_shop", "mid", "late", "offers", "trail", "trail_underwater"]
 
 
 class Monkey(ProgramTest):
