@@ -1,12 +1,17 @@
 """A time server is set but never answers, as on a network that drops every packet. The returning player still gets the
-lobby at once, and the lobby answers taps; what runs on a trusted time stays out until the server tells it."""
+lobby at once, and the lobby answers taps; what runs on a trusted time stays out until the server tells it. One that
+answers a time that can't be true is reached, and the game says that it can't confirm the time. Without a server, a
+returning player's first start on this device with the calendar set ahead, put right at the next start, gets the true
+next day's login."""
 
 import json
 import socket
 import threading
 import unittest
+from datetime import datetime, timezone
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
-from harness import ProgramTest, drive, logged_errors
+from harness import ProgramTest, drive, logged_errors, read_save
 
 # Within a few seconds of the splash a badge opens its popup; the timed events and the week's challenge stay out.
 SCRIPT = """
@@ -48,6 +53,90 @@ class SilentTimeServer(ProgramTest):
         (folder / "services.json").write_text(json.dumps({"timeSource": f"http://127.0.0.1:{server.port}"}))
         drive(folder, SCRIPT)
         self.assertGreaterEqual(len(server.held), 1, "the game never asked the time server")
+        self.assertEqual(logged_errors(folder), [])
+
+
+class WrongDateServer:
+    """Answers every request with a "Date" before any build of the game."""
+
+    def __init__(self):
+        class Handler(BaseHTTPRequestHandler):
+            def date_time_string(self, timestamp=None):
+                return "Fri, 02 Jan 1970 00:00:00 GMT"
+
+            def do_HEAD(self):
+                self.send_response(200)
+                self.end_headers()
+
+            def log_message(self, *args):
+                pass
+
+        self.server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.port = self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class RefusedTimeServer(ProgramTest):
+    def test_the_game_says_that_it_cant_confirm_the_time(self):
+        server = WrongDateServer()
+        self.addCleanup(server.close)
+        folder = self.new_folder("mid")
+        (folder / "services.json").write_text(json.dumps({"timeSource": f"http://127.0.0.1:{server.port}"}))
+        drive(folder, "wait-gone Splash 30\nwait 3\ntap missionBadge\nexpect Toast confirmed\n")
+
+
+# The login is claimed on a calendar 300 days ahead; the next start, in the same boot, has it right and shows the day
+# claimed; a day later, after a reboot, the next day pays.
+FIRST_START_AHEAD = """
+wait-gone Splash
+follow-lobby
+tap missionBadge
+wait-for Popup_Mission
+tap Popup_Mission/dailyRewardsTab
+wait 1
+tap Popup_Mission/day2
+wait-for Popup_Reward/closeButton
+tap Popup_Reward/closeButton
+wait-gone Popup_Reward 10
+tap Popup_Mission/closeButton
+wait-gone Popup_Mission
+restart 2026-01-05T18:10 --elapsed 10m
+wait-gone Splash
+follow-lobby
+tap missionBadge
+wait-for Popup_Mission
+tap Popup_Mission/dailyRewardsTab
+wait 1
+expect Popup_Mission/timerText 21h
+tap Popup_Mission/closeButton
+wait-gone Popup_Mission
+restart 2026-01-06T16:15 --elapsed 22h --new-boot
+wait-gone Splash
+follow-lobby
+tap missionBadge
+wait-for Popup_Mission/day3
+tap Popup_Mission/dailyRewardsTab
+wait 1
+tap Popup_Mission/day3
+wait-for Popup_Reward/closeButton
+tap Popup_Reward/closeButton
+wait-gone Popup_Reward 10
+"""
+
+
+class FirstStartAhead(ProgramTest):
+    def test_the_true_next_day_pays_the_login(self):
+        folder = self.new_folder("mid")
+        before = read_save(folder, "daily_rewards_data")
+        drive(folder, FIRST_START_AHEAD, "--date", "2026-11-01T18:00")
+        after = read_save(folder, "daily_rewards_data")
+        self.assertEqual(after["currentRewardDay"], before["currentRewardDay"] + 2)
+        claimed = datetime.fromtimestamp(after["lastClaimTimestamp"], timezone.utc)
+        self.assertEqual((claimed.year, claimed.month, claimed.day, claimed.hour), (2026, 1, 6, 16))
         self.assertEqual(logged_errors(folder), [])
 
 
