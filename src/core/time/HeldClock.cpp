@@ -25,7 +25,7 @@ constexpr std::string_view BootMillisecondsSuffix = "_BootMs";
 constexpr std::string_view AwaitedSuffix = "_AwaitedMs";
 // Set once the held time is no longer that of the install's first start: from then on it is never let go of.
 constexpr std::string_view StandsSuffix = "_Stands";
-// Until then, the time of the first start, moved along with the held time whenever that was let go of.
+// Until then, the time of the first start, or of the calendar that it was last let go of for.
 constexpr std::string_view FirstStartSuffix = "_FirstStart";
 
 std::string KeyOf(std::string_view prefix, std::string_view suffix) {
@@ -86,7 +86,7 @@ DateTime HeldClock::FirstTime() {
     if (_firstStart && calendar < time.AddDays(-FirstStartDays)) {
         GameLogger::LogWarning(Tag, "[HeldClock] Let go of the first start's {0} for the calendar's {1}",
                                time.ToString(), calendar.ToString());
-        WriteFirstStart(*_firstStart + (calendar - time));
+        WriteFirstStart(calendar);
         return calendar;
     }
     // Within one boot the calendar says nothing that the boot clock hasn't counted better; what an earlier run of it

@@ -70,8 +70,8 @@ private:
     void WriteMark(std::string_view prefix, DateTime time);
     std::optional<DateTime> CountedToNow(const Mark& mark) const;
     DateTime FirstTime();
-    /// The time of the install's first start, moved as the held time was moved with it, while the held time may still
-    /// be let go of; none once it stands.
+    /// The time of the install's first start, or of the calendar that it was last let go of for, while the held time
+    /// may still be let go of; none once it stands.
     std::optional<DateTime> ReadFirstStart(DateTime held) const;
     void WriteFirstStart(DateTime time);
     /// Where the held time has gone on into a game day after the first start's within the year, or a source has
