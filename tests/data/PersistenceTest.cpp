@@ -335,6 +335,9 @@ TEST_F(Persistence, AForgedListIsCutToItsRangeLoggedAndTheFileKeptAside) {
          R"({"dataVersion":1,"pendingDeliveries":[{"productId":"p","transactionId":"t","listeners":[)" +
              fmt::format("{}", fmt::join(std::vector(Limit + 2, listener), ",")) + "]}]}",
          "pendingDeliveries[0].listeners: 100002 items are not from 0 to 100000"},
+        // A lineup holds no more heroes than fight for a side.
+        {"pvp_lineup_data.json", R"({"dataVersion":1,"lineupHeroIds":["hero_joe","hero_bolt","hero_mia","hero_nyx"]})",
+         "lineupHeroIds: 4 items are not from 0 to 3"},
     };
     for (const auto& file : forged) files.Write(file.file, file.text);
     Start();

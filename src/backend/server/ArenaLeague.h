@@ -21,7 +21,7 @@ class IDeviceClock;
 /// The score that every seat and bot starts a week from.
 constexpr int ArenaStartScore = 1000;
 /// The most heroes that a bot fields: as many as a lineup holds.
-constexpr int ArenaBotLineupSize = 3;
+constexpr int ArenaBotLineupSize = PvpLineupSize;
 
 /// A bot of a bracket. Its side is the player's own gear, made stronger or weaker by `strength`, so that every rival is
 /// near the player's power; it fields heroes of its own, as many as the player's lineup holds, of the tiers and at the

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/records/Reflect.h"
-#include "config/tables/ValueRanges.h"
 #include "data/pvp/PvpSnapshotSideDto.h"
 #include "data/store/DataRepo.h"
 
@@ -21,7 +20,7 @@ struct PvpData {
     PvpSnapshotSideDto snapshotSide;
 };
 BOOST_DESCRIBE_STRUCT(PvpData, (), (dataVersion, combatPower, lineupPower, lineupHeroIds, snapshotSide))
-VG_DESCRIBE_RANGES(PvpData, {"lineupHeroIds", 0, ValueRanges::Holdings})
+VG_DESCRIBE_RANGES(PvpData, {"lineupHeroIds", 0, PvpLineupSize})
 
 /// The player's defence, which the server reads from the cloud save.
 class PvpDataRepo final : public DataRepo<PvpData> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/records/Reflect.h"
-#include "config/tables/ValueRanges.h"
+#include "data/pvp/PvpSnapshotSideDto.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -18,9 +18,9 @@ struct PvpLineupData {
     std::vector<std::string> lineupHeroIds; ///< The leader first.
 };
 BOOST_DESCRIBE_STRUCT(PvpLineupData, (), (dataVersion, lineupHeroIds))
-VG_DESCRIBE_RANGES(PvpLineupData, {"lineupHeroIds", 0, ValueRanges::Holdings})
+VG_DESCRIBE_RANGES(PvpLineupData, {"lineupHeroIds", 0, PvpLineupSize})
 
-/// The heroes that the player attacks and defends with. Size and duplicates are the lineup service's affair.
+/// The heroes that the player attacks and defends with. Duplicates are the lineup service's affair.
 class PvpLineupDataRepo final : public DataRepo<PvpLineupData> {
 public:
     using DataRepo::DataRepo;

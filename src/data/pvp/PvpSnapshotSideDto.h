@@ -10,6 +10,9 @@
 
 namespace vg {
 
+/// The places of an arena lineup: the most heroes that fight for one side.
+inline constexpr int PvpLineupSize = 3;
+
 /// One piece of gear in the defence's snapshot, in the form that the server keeps.
 struct PvpEquipmentDto {
     std::string id;

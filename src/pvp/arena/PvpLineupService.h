@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tasks/Task.h"
+#include "data/pvp/PvpSnapshotSideDto.h"
 
 #include <span>
 #include <string>
@@ -58,7 +59,7 @@ private:
 /// only a commit stores it, and a commit whose upload fails is taken back.
 class PvpLineupService final {
 public:
-    static constexpr int MaxLineupSize = 3;
+    static constexpr int MaxLineupSize = PvpLineupSize;
     static constexpr float SyncTimeoutSeconds = 5;
 
     struct Deps {
