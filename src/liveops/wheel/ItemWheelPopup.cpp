@@ -10,6 +10,7 @@
 #include "liveops/wheel/ItemWheelRenderer.h"
 #include "liveops/wheel/ItemWheelThemes.h"
 #include "meta/kit/rewards/RewardItemView.h"
+#include "ui/widgets/BubblePlacement.h"
 #include "ui/widgets/Skins.h"
 
 #include <fmt/format.h>
@@ -27,6 +28,7 @@ constexpr float ShakeDegrees = 5;
 constexpr float ShakeSeconds = 0.3f;
 constexpr float ShakeInterval = 2;
 constexpr float ChestHalfWidth = 85;
+constexpr float TooltipMargin = 24;
 constexpr std::string_view PopParts[] = {"stage", "milestoneRow", "spinX1Button", "spinX10Button"};
 
 } // namespace
@@ -185,6 +187,13 @@ void ItemWheelPopup::TapChest(int stepIndex) {
         HideTooltips();
         tooltip.SetActive(open);
         Find("tooltipBackdrop").SetActive(open);
+        if (open) {
+            // The last chests sit near the edge: their bubble slides in, its arrow still on the chest.
+            RebuildLayout(tooltip);
+            const Rect room = OutermostRect(tooltip);
+            KeepBubbleInRoom(tooltip, tooltip.Parent()->WorldPosition().x,
+                             {room.min + Vec2{TooltipMargin, 0}, room.max - Vec2{TooltipMargin, 0}});
+        }
         break;
     }
     case EventMilestoneState::Claimed: break;
