@@ -27,6 +27,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <limits>
 
 namespace vg {
@@ -273,6 +274,12 @@ TEST_F(PvpArenaServiceTest, ADefenceThatNoGameCouldMakeStartsNoFight) {
              lineup.push_back("hero_nobody");
          }},
         {"a hero owned twice", [](auto& side, auto&) { side.heroes.push_back(side.heroes[0]); }},
+        // Checked in one pass: a walk over the earlier heroes at each took seconds here.
+        {"the last of 100,000 heroes owned twice",
+         [](auto& side, auto&) {
+             for (int index = 0; index < 99'999; ++index) side.heroes.push_back({fmt::format("hero_{}", index), 1, 0});
+             side.heroes.back() = side.heroes[0];
+         }},
         {"a level past the table", [](auto& side, auto&) { side.heroes[0].level = 1'000'000; }},
         {"level 0", [](auto& side, auto&) { side.heroes[0].level = 0; }},
         {"six stars", [](auto& side, auto&) { side.heroes[0].star = 6; }},
@@ -306,7 +313,10 @@ TEST_F(PvpArenaServiceTest, ADefenceThatNoGameCouldMakeStartsNoFight) {
         forge(side, lineup);
         pvp.SetSnapshot(side, lineup);
         ASSERT_TRUE(Await(Get<PvpLineupService>().SyncToCloudBoundedAsync()));
+        const auto asked = std::chrono::steady_clock::now();
         EXPECT_FALSE(Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key)));
+        // However long the forged roster, the server turns it down at once.
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(3));
         EXPECT_FALSE(League().PendingRun());
         EXPECT_EQ(Arena().GetTicketCount(), tickets);
         EXPECT_TRUE(Await(League().RefreshStandingsAsync(false)));

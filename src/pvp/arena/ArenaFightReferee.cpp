@@ -33,6 +33,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_set>
 
 namespace vg {
 
@@ -63,9 +65,11 @@ std::string ArenaFightReferee::FindImpossible(const PvpSnapshotSideDto& side, st
     if (std::ssize(lineup) > Pvp_MatchLoader::MaxHeroesPerSide)
         return fmt::format("a lineup of {} heroes", lineup.size());
     const int maxLevel = HeroUtil::GetMaxLevel(_deps.tables.heroLevels);
+    // A set of the ids seen, so that a forged roster of any length is checked in one pass.
+    std::unordered_set<std::string_view> owned;
+    owned.reserve(side.heroes.size());
     for (auto hero = side.heroes.begin(); hero != side.heroes.end(); ++hero) {
-        if (std::find_if(side.heroes.begin(), hero, [&](const auto& other) { return other.id == hero->id; }) != hero)
-            return fmt::format("hero '{}' owned twice", hero->id);
+        if (!owned.insert(hero->id).second) return fmt::format("hero '{}' owned twice", hero->id);
         if (hero->level < 1 || hero->level > maxLevel)
             return fmt::format("hero '{}' at level {}", hero->id, hero->level);
         if (hero->star < 0 || hero->star > HeroUtil::MaxStars)
