@@ -50,6 +50,8 @@ void RushArenaPopup::OnShow(const RushArenaPopupData& data) {
         event.CountFrom(*data.eventRemaining, {.format = Loc::Get("RushArena/EventEndsIn")});
     else
         event.Stop(), Find<Label>("eventTimerText").SetText("");
+    // Past the day's and the event's end, while the next day is on its way, there is no time to show beside the clock.
+    Find("clockIcon").SetActive(data.dailyRemaining || data.eventRemaining);
     Find("ticketButton").SetActive(active && data.tickets > 0);
     Find<Label>("ticketCountText").SetText(fmt::format("x{}", data.tickets));
     Find("gemButton").SetActive(active && data.tickets == 0 && data.gemCost > 0);
