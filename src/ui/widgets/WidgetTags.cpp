@@ -3,6 +3,7 @@
 #include "base/records/EnumNames.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/ui/UiTags.h"
+#include "ui/widgets/AdvertSign.h"
 #include "ui/widgets/AnimatedButton.h"
 #include "ui/widgets/EasingLayouts.h"
 #include "ui/widgets/HighlightTarget.h"
@@ -134,6 +135,9 @@ void RegisterWidgetTags(PrefabLibrary& prefabs) {
     prefabs.RegisterAttachment("touch-scale", AttachTouchScale);
     prefabs.RegisterAttribute("highlight", [](Node& node, const Element& element) {
         node.Add<HighlightTarget>().SetTargetId(*ReadEnum<HighlightTargetId>(element, "highlight"));
+    });
+    prefabs.RegisterAttribute("advert-sign", [](Node& node, const Element& element) {
+        if (element.Bool("advert-sign")) node.Parent()->Add<AdvertSign>(node);
     });
     prefabs.RegisterAttribute("highlight-frame", [](Node& node, const Element& element) {
         if (element.Bool("highlight-frame")) node.Add<HighlightFrame>();

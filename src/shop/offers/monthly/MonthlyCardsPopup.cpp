@@ -69,8 +69,6 @@ void MonthlyCardsPopup::Redraw() {
     row.Find("claimButton").SetActive(gifts.isTimerAvailable && !gifts.isFreeClaimed);
     row.Find("adButton").SetActive(isDone && gifts.adClaimsRemaining > 0);
     row.Find<Label>("adButton/countText").SetText(fmt::format("{}", gifts.adClaimsRemaining));
-    // With the ad-free pass the gems come without an advert, so the button shows none.
-    row.Find("adButton/icon").SetActive(data.adFree.state != SubscriptionState::Active);
     row.Find("cooldownText").SetActive(isDone && gifts.adClaimsRemaining < 1 && gifts.untilNextDay > TimeSpan());
     row.Find<Label>("cooldownText")
         .SetText(Loc::Format("MonthlyCards/NextGiftsIn", FormatCooldown(gifts.untilNextDay)));
