@@ -15,6 +15,7 @@
 #include "core/text/Loc.h"
 #include "core/text/LocalizationService.h"
 #include "core/text/LocalizedLabel.h"
+#include "core/time/BuildDay.h"
 #include "core/time/HeldClock.h"
 #include "core/time/SystemTimestampProvider.h"
 #include "core/time/TimeSources.h"
@@ -64,6 +65,7 @@ void InstallCore(Scope& scope) {
 
     scope.Add<HttpClient>().As<IHttpClient>();
     scope.AddMade<ServiceAddresses>(LoadAddresses);
+    scope.Add<BuildDay>();
     scope.Add<HeldClock>();
     scope.AddMade<ITimeSource>(MakeTimeSource);
     scope.Add<TrustedTimestampProvider>().Eager();

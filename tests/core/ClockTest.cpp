@@ -3,6 +3,7 @@
 #include "base/http/HttpClient.h"
 #include "base/time/ManualClock.h"
 #include "core/text/LocKeys.h"
+#include "core/time/BuildDay.h"
 #include "core/time/GameCalendar.h"
 #include "core/time/HeldClock.h"
 #include "core/time/ITimestampProvider.h"
@@ -48,7 +49,10 @@ struct DateServer final : IHttpClient {
 using GameClock = CoreFixture;
 
 /// A time that a server may answer: a little after this program was built.
-const DateTime Answer = HeldClock::BuildDate().AddDays(10).AddHours(16);
+const DateTime Answer = BuildDay::Compiled().AddDays(10).AddHours(16);
+
+/// The build that the clocks below were built by.
+BuildDay Build;
 
 std::string HttpDate(DateTime time) { return time.ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'"); }
 
@@ -170,7 +174,7 @@ struct Moves {
 };
 
 TEST(HeldClock, CountsTheBootAndHoldsWhatItBelievedWhateverTheCalendarSays) {
-    const DateTime first = HeldClock::BuildDate().AddHours(12);
+    const DateTime first = BuildDay::Compiled().AddHours(12);
     const DateTime far(2100, 1, 1);
     const auto at = [&](double hours) { return first.AddHours(hours); };
     const Moves cases[] = {
@@ -256,7 +260,7 @@ TEST(HeldClock, CountsTheBootAndHoldsWhatItBelievedWhateverTheCalendarSays) {
         ManualClock clock(firstCalendar.value_or(first.AddHours(-25)));
         const auto run = [&](bool trust = false) {
             KeyValueSettings settings({folder});
-            HeldClock held({clock, settings});
+            HeldClock held({clock, settings, Build});
             // A source that is set answers only in the first run.
             if (trusted) held.WaitForTrustedSource();
             if (trust) held.Trust(clock.UtcNow());
@@ -282,13 +286,13 @@ TEST(HeldClock, CountsTheBootAndHoldsWhatItBelievedWhateverTheCalendarSays) {
 // Where a trusted source is set, the calendar believed after a reboot waits for it: until it answers the game holds
 // its last time, whether or not the source can be reached, and its answer is the time.
 TEST(HeldClock, AfterARebootTheCalendarWaitsForTheTrustedSource) {
-    const DateTime first = HeldClock::BuildDate().AddHours(12);
+    const DateTime first = BuildDay::Compiled().AddHours(12);
     TempFolder files;
     DataFolder folder(files.Path());
     ManualClock clock(first);
     {
         KeyValueSettings settings({folder});
-        EXPECT_TRUE(HeldClock({clock, settings}).Trust(first));
+        EXPECT_TRUE(HeldClock({clock, settings, Build}).Trust(first));
     }
     const auto reboot = [&](double hours) {
         clock.Advance(TimeSpan::FromHours(hours));
@@ -299,7 +303,7 @@ TEST(HeldClock, AfterARebootTheCalendarWaitsForTheTrustedSource) {
     reboot(10);
     {
         KeyValueSettings settings({folder});
-        HeldClock held({clock, settings});
+        HeldClock held({clock, settings, Build});
         held.WaitForTrustedSource();
         EXPECT_NEAR(hoursOf(held), 0, 1.0 / 3600);
         EXPECT_FALSE(held.TrustedNow());
@@ -308,7 +312,7 @@ TEST(HeldClock, AfterARebootTheCalendarWaitsForTheTrustedSource) {
     clock.Advance(TimeSpan::FromMinutes(6));
     {
         KeyValueSettings settings({folder});
-        HeldClock held({clock, settings});
+        HeldClock held({clock, settings, Build});
         held.WaitForTrustedSource();
         EXPECT_NEAR(hoursOf(held), 0.1, 1.0 / 3600);
         EXPECT_TRUE(held.Trust(first.AddHours(10.1)));
@@ -318,14 +322,14 @@ TEST(HeldClock, AfterARebootTheCalendarWaitsForTheTrustedSource) {
     clock.Advance(TimeSpan::FromHours(1));
     {
         KeyValueSettings settings({folder});
-        HeldClock held({clock, settings});
+        HeldClock held({clock, settings, Build});
         EXPECT_NEAR((held.TrustedNow().value() - first).TotalHours(), 11.1, 1.0 / 3600);
     }
 }
 
 /// One run of the game: its settings and its clock.
 struct HeldRun {
-    HeldRun(DataFolder& folder, ManualClock& clock) : settings({folder}), held({clock, settings}) {}
+    HeldRun(DataFolder& folder, ManualClock& clock) : settings({folder}), held({clock, settings, Build}) {}
     KeyValueSettings settings;
     HeldClock held;
 };
@@ -333,7 +337,7 @@ struct HeldRun {
 // A source is the game's authority: answers behind its last one are believed once they have agreed with each other for
 // a few minutes of the boot clock, also across the runs of one boot; an answer out of step starts the count again.
 TEST(HeldClock, BelievesAnswersBehindTheLastOnceTheyAgreeForAFewMinutes) {
-    const DateTime truth = HeldClock::BuildDate().AddDays(2);
+    const DateTime truth = BuildDay::Compiled().AddDays(2);
     TempFolder files;
     DataFolder folder(files.Path());
     ManualClock clock(truth);
@@ -363,7 +367,7 @@ TEST(HeldClock, BelievesAnswersBehindTheLastOnceTheyAgreeForAFewMinutes) {
 }
 
 TEST(HeldClock, GoesOnFromTheTimeThatAnEarlierVersionHeldUnlessItCantBeTrue) {
-    const DateTime calendar(2026, 3, 9, 12);
+    const DateTime calendar = BuildDay::Compiled().AddDays(20).AddHours(12);
     const std::pair<DateTime, DateTime> cases[] = {{calendar.AddHours(5), calendar.AddHours(5)},
                                                    {DateTime(2100, 1, 1), calendar}};
     for (const auto& [stored, expected] : cases) {
@@ -372,7 +376,7 @@ TEST(HeldClock, GoesOnFromTheTimeThatAnEarlierVersionHeldUnlessItCantBeTrue) {
         files.Write("settings.json", fmt::format(R"({{"LocalTimeSource_Latest": "{}"}})", stored.ToUnixSeconds()));
         ManualClock clock(calendar);
         KeyValueSettings settings({folder});
-        EXPECT_EQ(HeldClock({clock, settings}).Now(), expected) << stored.ToString();
+        EXPECT_EQ(HeldClock({clock, settings, Build}).Now(), expected) << stored.ToString();
     }
 }
 
@@ -394,7 +398,7 @@ TEST(WebTimeSource, ReadsTheDateHeaderOfARealServerAndNothingElse) {
     DataFolder folder(files.Path());
     KeyValueSettings settings({folder});
     ManualClock clock;
-    HeldClock held({clock, settings});
+    HeldClock held({clock, settings, Build});
     for (const auto& [url, expected] : cases) {
         Scheduler scheduler;
         HttpClient http({scheduler});

@@ -8,7 +8,7 @@ import json
 import socket
 import threading
 import unittest
-from datetime import datetime, timezone
+from datetime import date, datetime, timedelta, timezone
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 from harness import ProgramTest, drive, logged_errors, read_save
@@ -90,8 +90,10 @@ class RefusedTimeServer(ProgramTest):
 
 
 # The login is claimed on a calendar 300 days ahead; the next start, in the same boot, has it right and shows the day
-# claimed; a day later, after a reboot, the next day pays.
-FIRST_START_AHEAD = """
+# claimed; a day later, after a reboot, the next day pays. The true days lie after the build, as true days do.
+TRUE_DAY = date.today() + timedelta(days=3)
+NEXT_DAY = TRUE_DAY + timedelta(days=1)
+FIRST_START_AHEAD = f"""
 wait-gone Splash
 follow-lobby
 tap missionBadge
@@ -104,7 +106,7 @@ tap Popup_Reward/closeButton
 wait-gone Popup_Reward 10
 tap Popup_Mission/closeButton
 wait-gone Popup_Mission
-restart 2026-01-05T18:10 --elapsed 10m
+restart {TRUE_DAY}T18:10 --elapsed 10m
 wait-gone Splash
 follow-lobby
 tap missionBadge
@@ -114,7 +116,7 @@ wait 1
 expect Popup_Mission/timerText 21h
 tap Popup_Mission/closeButton
 wait-gone Popup_Mission
-restart 2026-01-06T16:15 --elapsed 22h --new-boot
+restart {NEXT_DAY}T16:15 --elapsed 22h --new-boot
 wait-gone Splash
 follow-lobby
 tap missionBadge
@@ -132,11 +134,11 @@ class FirstStartAhead(ProgramTest):
     def test_the_true_next_day_pays_the_login(self):
         folder = self.new_folder("mid")
         before = read_save(folder, "daily_rewards_data")
-        drive(folder, FIRST_START_AHEAD, "--date", "2026-11-01T18:00")
+        drive(folder, FIRST_START_AHEAD, "--date", f"{TRUE_DAY + timedelta(days=300)}T18:00")
         after = read_save(folder, "daily_rewards_data")
         self.assertEqual(after["currentRewardDay"], before["currentRewardDay"] + 2)
         claimed = datetime.fromtimestamp(after["lastClaimTimestamp"], timezone.utc)
-        self.assertEqual((claimed.year, claimed.month, claimed.day, claimed.hour), (2026, 1, 6, 16))
+        self.assertEqual((claimed.date(), claimed.hour), (NEXT_DAY, 16))
         self.assertEqual(logged_errors(folder), [])
 
 

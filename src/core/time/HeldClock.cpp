@@ -4,6 +4,7 @@
 #include "base/log/GameLogger.h"
 #include "base/text/StringUtils.h"
 #include "base/time/IDeviceClock.h"
+#include "core/time/BuildDay.h"
 #include "core/time/GameCalendar.h"
 
 #include <algorithm>
@@ -34,10 +35,6 @@ std::string KeyOf(std::string_view prefix, std::string_view suffix) {
 
 std::int64_t Milliseconds(double seconds) { return static_cast<std::int64_t>(std::llround(seconds * 1000)); }
 
-DateTime LatestBelievable(DateTime held) {
-    return std::max(HeldClock::BuildDate(), held).AddDays(HeldClock::MostDaysPastBuild);
-}
-
 } // namespace
 
 HeldClock::HeldClock(Deps deps) : _deps(deps), _startedAt(deps.clock.MonotonicSeconds()), _rememberedAt(_startedAt) {
@@ -62,9 +59,7 @@ void HeldClock::Remember() {
     // neither pays on it nor loses the time that the device was off.
     _deps.settings.SetString(KeyOf(HeldKey, AwaitedSuffix),
                              _waitsForSource ? std::to_string(_believedAhead.TotalMilliseconds()) : "");
-    if (_firstStart && GetGameDayStart(now) > GetGameDayStart(*_firstStart) &&
-        now <= BuildDate().AddDays(MostDaysPastBuild))
-        MarkTimeStands();
+    if (_firstStart && GetGameDayStart(now) > GetGameDayStart(*_firstStart)) MarkTimeStands();
 }
 
 // The rows of the table that a start reads, in its order.
@@ -80,10 +75,10 @@ DateTime HeldClock::FirstTime() {
     const DateTime time = counted.value_or(held->time);
     _firstStart = ReadFirstStart(time);
 
-    // The first start's time, or a walk on from one more than a year past the build, more than a day ahead of the
-    // calendar: the calendar was set ahead for it, and is right now. Nothing can have paid on it for longer than it
-    // took to come back.
-    if (_firstStart && calendar < time.AddDays(-FirstStartDays)) {
+    // The first start's time, more than a day ahead of the calendar: the calendar was set ahead for it, and is right
+    // now. Nothing can have paid on it for longer than a game day, and what did stays paid. A calendar before the build
+    // can't be right, whatever the time held.
+    if (_firstStart && calendar < time.AddDays(-FirstStartDays) && calendar >= _deps.build.Date()) {
         GameLogger::LogWarning(Tag, "[HeldClock] Let go of the first start's {0} for the calendar's {1}",
                                time.ToString(), calendar.ToString());
         WriteFirstStart(calendar);
@@ -108,7 +103,7 @@ bool HeldClock::Trust(DateTime trusted) {
     const std::optional<Mark> last = ReadMark(TrustedKey);
     const bool behind =
         last && trusted < CountedToNow(*last).value_or(last->time).AddSeconds(-MostSecondsBehindTrusted);
-    if (trusted < BuildDate())
+    if (trusted < _deps.build.Date())
         wrong = "before the build";
     else if (trusted > LatestBelievable(Now()))
         wrong = "too far ahead";
@@ -159,7 +154,9 @@ void HeldClock::WaitForTrustedSource() {
     Remember();
 }
 
-DateTime HeldClock::BuildDate() { return DateTime::Parse(VEILGATE_BUILD_DATE).value_or(DateTime()); }
+DateTime HeldClock::LatestBelievable(DateTime held) const {
+    return std::max(_deps.build.Date(), held).AddDays(MostDaysPastBuild);
+}
 
 std::optional<DateTime> HeldClock::ReadFirstStart(DateTime held) const {
     if (!_deps.settings.GetString(KeyOf(HeldKey, StandsSuffix)).empty()) return std::nullopt;

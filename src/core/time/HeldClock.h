@@ -7,21 +7,24 @@
 
 namespace vg {
 
+class BuildDay;
 class IDeviceClock;
 class KeyValueSettings;
 
 /// The game's own time, which setting the device's calendar doesn't move. Its rules are a table of situations and
-/// outcomes, written out in docs/content.md beside `timeSource`; each branch below is one of its rows. In short: within
-/// one boot of the device it goes on by the real time that the boot clock counted; after a reboot it believes a
-/// calendar ahead of it, as far as a calendar can be true; it goes back only where a trusted source says so, or where
-/// it is still the time of the install's first start and the calendar lies more than a day behind it.
+/// outcomes, written out in docs/content.md beside `timeSource` with the bounds that they keep; each branch below is
+/// one of its rows. In short: within one boot of the device it goes on by the real time that the boot clock counted;
+/// after a reboot it believes a calendar ahead of it, as far as a calendar can be true; it goes back only where a
+/// trusted source says so, or where it is still the time of the install's first start and the calendar lies more than
+/// a day behind it, though not before the build. What pays by the day keeps the days that it paid
+/// (`PaidPeriods`), so a time that the clock goes back from pays nothing again when it comes.
 class HeldClock final {
 public:
     /// A time further than this past the build's date, or past the time held, is a calendar set wrong, never a player
     /// who waited.
     static constexpr double MostDaysPastBuild = 365;
     /// How far the calendar may lie behind the time of the install's first start before that is let go of. Once the
-    /// game has gone on from it into the next game day, within a year of the build, it stands.
+    /// game has gone on from it into the next game day, it stands.
     static constexpr double FirstStartDays = 1;
     /// How far a trusted answer may lie behind the last one counted on: the server's seconds are cut and the network
     /// delays them. Answers that lie further behind agree with each other when they are this close, counted on.
@@ -34,6 +37,7 @@ public:
     struct Deps {
         IDeviceClock& clock;
         KeyValueSettings& settings;
+        BuildDay& build;
     };
     explicit HeldClock(Deps deps);
     ~HeldClock();
@@ -56,9 +60,6 @@ public:
     /// Until the source answers, the game's time stays where it was held.
     void WaitForTrustedSource();
 
-    /// The day this program was built.
-    static DateTime BuildDate();
-
 private:
     /// A stored time and the boot clock's reading beside it, counted on to now when this is the same boot.
     struct Mark {
@@ -74,11 +75,12 @@ private:
     /// may still be let go of; none once it stands.
     std::optional<DateTime> ReadFirstStart(DateTime held) const;
     void WriteFirstStart(DateTime time);
-    /// Where the held time has gone on into a game day after the first start's within the year, or a source has
-    /// answered, it stands from then on.
+    /// Where the held time has gone on into a game day after the first start's, or a source has answered, it stands
+    /// from then on.
     void MarkTimeStands();
     /// Whether an answer behind the last trusted one has been agreed with for long enough, and else notes it.
     bool AgreedBehind(DateTime trusted);
+    DateTime LatestBelievable(DateTime held) const;
 
     Deps _deps;
     DateTime _start;

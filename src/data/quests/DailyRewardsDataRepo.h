@@ -3,6 +3,7 @@
 #include "base/records/Reflect.h"
 #include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
+#include "core/time/PaidPeriods.h"
 #include "data/common/ClaimedSet.h"
 #include "data/store/DataRepo.h"
 
@@ -19,10 +20,13 @@ struct DailyRewardsData {
     int totalVisitedDays = 0;
     ClaimedSet<int> claimedVisitedDays; ///< Milestones, by the days that they need.
     std::int64_t lastClaimTimestamp = 0;
+    PaidPeriods paidDays; ///< The game days claimed, which stay claimed when the game's clock goes back.
 };
 BOOST_DESCRIBE_STRUCT(DailyRewardsData, (),
-                      (dataVersion, currentRewardDay, totalVisitedDays, claimedVisitedDays, lastClaimTimestamp))
-VG_DESCRIBE_RANGES(DailyRewardsData, {"claimedVisitedDays", 0, ValueRanges::Holdings})
+                      (dataVersion, currentRewardDay, totalVisitedDays, claimedVisitedDays, lastClaimTimestamp,
+                       paidDays))
+VG_DESCRIBE_RANGES(DailyRewardsData, {"claimedVisitedDays", 0, ValueRanges::Holdings},
+                   {"paidDays", 0, PaidPeriods::MostSpans})
 
 /// The login calendar, and its milestones for days visited.
 class DailyRewardsDataRepo final : public DataRepo<DailyRewardsData> {
@@ -31,11 +35,12 @@ public:
 
     bool IsVisitedDaysClaimed(int visitedDays) const { return _runtimeData.claimedVisitedDays.contains(visitedDays); }
     void AddClaimedVisitedDays(int visitedDays) { CommitIf(_runtimeData.claimedVisitedDays.insert(visitedDays)); }
-    /// A day of the calendar was claimed: `nextDay` comes next, and one more day has been visited.
-    void RecordDailyClaim(int nextDay, std::int64_t timestamp) {
+    /// The game day of `now` was claimed: `nextDay` comes next, and one more day has been visited.
+    void RecordDailyClaim(int nextDay, DateTime now) {
         _runtimeData.currentRewardDay = nextDay;
         _runtimeData.totalVisitedDays = SaturatingAdd(_runtimeData.totalVisitedDays, 1);
-        Store(_runtimeData.lastClaimTimestamp, timestamp);
+        _runtimeData.paidDays.insert(GameDayOf(now));
+        Store(_runtimeData.lastClaimTimestamp, now.ToUnixSeconds());
     }
 
 private:

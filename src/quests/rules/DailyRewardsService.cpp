@@ -6,6 +6,7 @@
 #include "config/tables/SheetDatabase.h"
 #include "core/time/GameCalendar.h"
 #include "core/time/ITimestampProvider.h"
+#include "core/time/PaidPeriods.h"
 #include "data/quests/DailyRewardsDataRepo.h"
 
 #include <algorithm>
@@ -19,9 +20,9 @@ constexpr int DecadeSteps[] = {2, 4, 6, 8, 10};
 
 const std::vector<VisitedDayRewardEntry> NoRows;
 
-/// Already claimed in the game day of `now`.
-bool ClaimedToday(std::int64_t lastClaim, DateTime now) {
-    return lastClaim != 0 && lastClaim >= GetGameDayStart(now).ToUnixSeconds();
+/// Already claimed in the game day of `now`, or on an earlier time of the game that lay in it.
+bool ClaimedToday(const DailyRewardsData& data, DateTime now) {
+    return !IsDue(GameDayOf(now), data.lastClaimTimestamp, data.paidDays);
 }
 
 } // namespace
@@ -32,7 +33,7 @@ bool DailyRewardsService::IsAvailable() const { return _deps.clock.TryGetUtcNow(
 
 bool DailyRewardsService::CanClaimDailyReward() const {
     const auto now = _deps.clock.TryGetUtcNow();
-    return now && !ClaimedToday(_deps.repo.GetData().lastClaimTimestamp, *now);
+    return now && !ClaimedToday(_deps.repo.GetData(), *now);
 }
 
 int DailyRewardsService::GetCurrentRewardDay() const { return _deps.repo.GetData().currentRewardDay; }
@@ -50,12 +51,11 @@ std::vector<DailyRewardEntry> DailyRewardsService::GetRewardsForDay(int day) con
 DailyRewardClaim DailyRewardsService::ClaimDailyReward() {
     const auto now = _deps.clock.TryGetUtcNow();
     if (!now) return DailyRewardClaim::Fail(DailyRewardError::TimeUnavailable);
-    if (ClaimedToday(_deps.repo.GetData().lastClaimTimestamp, *now))
-        return DailyRewardClaim::Fail(DailyRewardError::AlreadyClaimedToday);
+    if (ClaimedToday(_deps.repo.GetData(), *now)) return DailyRewardClaim::Fail(DailyRewardError::AlreadyClaimedToday);
     const int day = GetCurrentRewardDay();
     std::vector<RewardItem> rewards;
     for (const DailyRewardEntry& row : GetRewardsForDay(day)) rewards.push_back({row.type, row.amount});
-    _deps.repo.RecordDailyClaim(day % CalendarDays + 1, now->ToUnixSeconds());
+    _deps.repo.RecordDailyClaim(day % CalendarDays + 1, *now);
     GameLogger::Log(Tag, "[DailyRewards] Claimed Day {0} reward. Next: Day {1}, Total visited: {2}", day,
                     GetCurrentRewardDay(), GetTotalVisitedDays());
     return rewards;

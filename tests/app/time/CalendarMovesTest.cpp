@@ -4,6 +4,7 @@
 #include "base/tasks/TaskScope.h"
 #include "base/time/IDeviceClock.h"
 #include "config/remote/RemoteConfig.h"
+#include "core/time/BuildDay.h"
 #include "core/time/HeldClock.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/events/CoinCaveDataRepo.h"
@@ -68,7 +69,7 @@ constexpr double Back = -3;
 // apart, so that the week, the board's days and the pass's season stand the same for each.
 DateTime RealStart() {
     DateTime real(2026, 3, 10, 18);
-    while (real < HeldClock::BuildDate()) real = real.AddDays(28);
+    while (real < BuildDay::Compiled()) real = real.AddDays(28);
     return real;
 }
 const DateTime Real = RealStart();

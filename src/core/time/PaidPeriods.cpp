@@ -1,0 +1,32 @@
+#include "core/time/PaidPeriods.h"
+
+#include <algorithm>
+
+namespace vg {
+
+bool PaidPeriods::Covers(DateTime time) const {
+    const std::int64_t seconds = time.ToUnixSeconds();
+    const auto after = std::ranges::upper_bound(_spans, seconds, {}, &PaidSpan::from);
+    return after != _spans.begin() && seconds < std::prev(after)->to;
+}
+
+bool PaidPeriods::insert(PaidSpan span) {
+    if (span.from >= span.to) return false;
+    // The spans that the new one touches or overlaps are joined into it.
+    auto first = std::ranges::lower_bound(_spans, span.from, {}, &PaidSpan::to);
+    auto last = std::ranges::upper_bound(first, _spans.end(), span.to, {}, &PaidSpan::from);
+    if (first != last && first->from <= span.from && span.to <= std::prev(last)->to && std::next(first) == last)
+        return false;
+    if (first != last) {
+        span.from = std::min(span.from, first->from);
+        span.to = std::max(span.to, std::prev(last)->to);
+    }
+    _spans.insert(_spans.erase(first, last), span);
+    if (_spans.size() > MostSpans) {
+        _spans[1].from = _spans[0].from;
+        _spans.erase(_spans.begin());
+    }
+    return true;
+}
+
+} // namespace vg

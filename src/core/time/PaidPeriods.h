@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/records/Reflect.h"
+#include "base/time/DateTime.h"
+#include "core/time/GameCalendar.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace vg {
+
+/// A stretch of the game's time, from `from` up to `to` (Unix seconds), that something has paid for.
+struct PaidSpan {
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+
+    bool operator==(const PaidSpan&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(PaidSpan, (), (from, to))
+
+/// The game days, weeks or other stretches of time for which a feature has paid, so that none pays twice whatever the
+/// game's clock does: when the clock goes back (a wrong calendar let go of, a time source that puts it right), the
+/// stretches paid on the times ahead stay paid for when they come, and those between stay open.
+///
+/// It keeps its spans in order, each joined with those it touches, so a player who comes every day needs one span. Past
+/// `MostSpans` the oldest gap is closed, as if it had been paid: nothing can pay twice, and only a time that went back
+/// across that many separate stretches could find a stretch shut that never paid. Saved as a plain list of spans; a
+/// damaged list reads as the spans that it holds, put in order.
+class PaidPeriods final {
+public:
+    static constexpr std::size_t MostSpans = 32;
+
+    using value_type = PaidSpan;
+    using const_iterator = std::vector<PaidSpan>::const_iterator;
+
+    const_iterator begin() const { return _spans.begin(); }
+    const_iterator end() const { return _spans.end(); }
+    std::size_t size() const { return _spans.size(); }
+    bool empty() const { return _spans.empty(); }
+
+    /// Whether `time` lies in a stretch that has paid.
+    bool Covers(DateTime time) const;
+    /// Notes that a stretch has paid. False when all of it had already (or it is empty).
+    bool insert(PaidSpan span);
+    /// For the record reader, which cuts a list that is too long.
+    const_iterator erase(const_iterator first, const_iterator last) { return _spans.erase(first, last); }
+
+    bool operator==(const PaidPeriods&) const = default;
+
+private:
+    std::vector<PaidSpan> _spans;
+};
+
+/// The game day that holds `time`: what a daily claim pays for.
+inline PaidSpan GameDayOf(DateTime time) {
+    const DateTime start = GetGameDayStart(time);
+    return {start.ToUnixSeconds(), start.AddDays(1).ToUnixSeconds()};
+}
+
+/// The game week that holds `time`.
+inline PaidSpan GameWeekOf(DateTime time) {
+    const DateTime start = GetGameWeekStart(time);
+    return {start.ToUnixSeconds(), start.AddDays(7).ToUnixSeconds()};
+}
+
+/// Whether `period` may pay a feature that last paid at `last` (a stored time, pulled back whenever the game's clock
+/// goes back) and has paid `paid`: it began after the last payment, and no time of the game paid it before.
+inline bool IsDue(PaidSpan period, std::int64_t last, const PaidPeriods& paid) {
+    return last < period.from && !paid.Covers(DateTime::FromUnixSeconds(period.from));
+}
+
+} // namespace vg
