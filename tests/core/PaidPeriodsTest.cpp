@@ -32,6 +32,8 @@ TEST(PaidPeriods, JoinsTheDaysThatTouchAndSaysWhatIsNew) {
     EXPECT_FALSE(CoversDay(paid, -1));
     EXPECT_TRUE(CoversDay(paid, 0));
     EXPECT_FALSE(CoversDay(paid, 3));
+    EXPECT_EQ(paid.FirstUnpaidFrom(Monday.AddHours(5)), Monday.AddDays(3));
+    EXPECT_EQ(paid.FirstUnpaidFrom(Monday.AddDays(3)), Monday.AddDays(3));
 }
 
 TEST(PaidPeriods, AStretchDueOnlyAfterTheLastPaymentAndUnpaid) {

@@ -86,6 +86,28 @@ TEST_F(EnergyTest, AStartWithTheClockFarAheadHoldsUpNoRefill) {
     EXPECT_EQ(energy.GetCurrentEnergy(), 46);
 }
 
+// What a walk ahead leaves behind when the clock has come back: the stretch that refilled then refills nothing again
+// when it comes, and what lies on either side of it refills as ever.
+TEST_F(EnergyTest, AStretchThatRefilledBeforeTheClockWentBackRefillsNothingAgain) {
+    ASSERT_TRUE(energy.TrySpendEnergy(10));
+    const std::int64_t now = Get<EnergyRepo>().GetData().nextRefreshTimestamp - Interval;
+    Get<EnergyRepo>().GetData().refilledTimes.insert({now + 2 * Interval, now + 6 * Interval});
+    Pass(Interval);
+    EXPECT_EQ(energy.GetCurrentEnergy(), 41);
+    Pass(Interval);
+    EXPECT_EQ(energy.GetCurrentEnergy(), 42);
+    Pass(4 * Interval - 10);
+    EXPECT_EQ(energy.GetCurrentEnergy(), 42);
+    EXPECT_NEAR(static_cast<double>(energy.SecondsUntilRefill().value()), Interval + 10, 3);
+    Pass(Interval + 20);
+    EXPECT_EQ(energy.GetCurrentEnergy(), 43);
+    // And a refill set far ahead, as the clock left it, counts from the end of the stretch that holds now.
+    Get<EnergyRepo>().GetData().refilledTimes.insert({now, now + 20 * Interval});
+    Get<EnergyRepo>().UpdateNextRefreshTime(DateTime(2100, 1, 1).ToUnixSeconds());
+    Pass(0);
+    EXPECT_EQ(Get<EnergyRepo>().GetData().nextRefreshTimestamp, now + 21 * Interval);
+}
+
 TEST_F(EnergyTest, AdvertsPayThreeTimesAGameDay) {
     const auto& toasts = Record<ShowGlobalInfoCommand>();
     auto& refills = Get<EnergyRefillService>();

@@ -4,10 +4,21 @@
 
 namespace vg {
 
-bool PaidPeriods::Covers(DateTime time) const {
-    const std::int64_t seconds = time.ToUnixSeconds();
-    const auto after = std::ranges::upper_bound(_spans, seconds, {}, &PaidSpan::from);
-    return after != _spans.begin() && seconds < std::prev(after)->to;
+namespace {
+
+/// The span that holds `seconds`, if any.
+auto SpanAt(const std::vector<PaidSpan>& spans, std::int64_t seconds) {
+    const auto after = std::ranges::upper_bound(spans, seconds, {}, &PaidSpan::from);
+    return after != spans.begin() && seconds < std::prev(after)->to ? std::prev(after) : spans.end();
+}
+
+} // namespace
+
+bool PaidPeriods::Covers(DateTime time) const { return SpanAt(_spans, time.ToUnixSeconds()) != _spans.end(); }
+
+DateTime PaidPeriods::FirstUnpaidFrom(DateTime time) const {
+    const auto span = SpanAt(_spans, time.ToUnixSeconds());
+    return span == _spans.end() ? time : DateTime::FromUnixSeconds(span->to);
 }
 
 bool PaidPeriods::insert(PaidSpan span) {

@@ -42,6 +42,8 @@ public:
 
     /// Whether `time` lies in a stretch that has paid.
     bool Covers(DateTime time) const;
+    /// `time`, or the end of the paid stretch that holds it: where counting may begin.
+    DateTime FirstUnpaidFrom(DateTime time) const;
     /// Notes that a stretch has paid. False when all of it had already (or it is empty).
     bool insert(PaidSpan span);
     /// For the record reader, which cuts a list that is too long.

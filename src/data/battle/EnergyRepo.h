@@ -4,6 +4,7 @@
 #include "base/time/DateTime.h"
 #include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
+#include "core/time/PaidPeriods.h"
 #include "data/common/DisplayQueue.h"
 #include "data/store/DataRepo.h"
 
@@ -22,14 +23,17 @@ struct EnergyData {
     int dailyClaimsRemaining = 3;          ///< Energy for a rewarded ad.
     std::int64_t dailyClaimResetTimestamp = 0;
     int maxDailyClaims = 3;
+    /// The stretches of the game's time that have refilled energy, which refill nothing again when the clock goes back.
+    PaidPeriods refilledTimes;
 };
 BOOST_DESCRIBE_STRUCT(EnergyData, (),
                       (dataVersion, currentEnergy, nextRefreshTimestamp, dailyClaimsRemaining, dailyClaimResetTimestamp,
-                       maxDailyClaims))
+                       maxDailyClaims, refilledTimes))
 VG_DESCRIBE_RANGES(EnergyData, {"currentEnergy", 0, ValueRanges::Stock},
                    {"nextRefreshTimestamp", 0, ValueRanges::LatestDate},
                    {"dailyClaimsRemaining", 0, ValueRanges::Times},
-                   {"dailyClaimResetTimestamp", 0, ValueRanges::LatestDate}, {"maxDailyClaims", 0, ValueRanges::Times})
+                   {"dailyClaimResetTimestamp", 0, ValueRanges::LatestDate}, {"maxDailyClaims", 0, ValueRanges::Times},
+                   {"refilledTimes", 0, PaidPeriods::MostSpans})
 
 /// The energy that battles cost. The rules of regeneration are the energy service's.
 class EnergyRepo final : public DataRepo<EnergyData> {
@@ -40,6 +44,11 @@ public:
     void AddEnergy(int amount) { Increase(_runtimeData.currentEnergy, amount); }
 
     void UpdateNextRefreshTime(std::int64_t timestamp) { Store(_runtimeData.nextRefreshTimestamp, timestamp); }
+    /// One point came at the end of `counted`.
+    void RecordRefill(PaidSpan counted) {
+        _runtimeData.refilledTimes.insert(counted);
+        AddEnergy(1);
+    }
     void SetNextRefreshFromDateTime(std::optional<DateTime> time) {
         UpdateNextRefreshTime(time ? time->ToUnixSeconds() : 0);
     }

@@ -72,16 +72,29 @@ void EnergyService::Update() {
 
 void EnergyService::Refill() {
     const std::int64_t now = Now();
-    const std::int64_t due = _deps.energy.GetData().nextRefreshTimestamp;
+    const std::int64_t interval = Interval();
+    std::int64_t due = _deps.energy.GetData().nextRefreshTimestamp;
     // A refill due more than an interval from now was set while the game's clock held a time that it has since let go
-    // of. It comes an interval from now, as after a spend.
-    if (due == 0 || due - now > Interval()) return SetNextRefill(now + Interval());
-    if (now < due) return;
+    // of. Counting begins again now, as after a spend.
+    if (due == 0 || due - now > interval) return SetNextRefill(FirstUncounted(now) + interval);
 
-    // Refills stay on the grid of the first one, so that no time is lost or counted twice, however seldom we look.
-    const std::int64_t refills = (now - due) / Interval() + 1;
-    AddEnergy(SaturatingCast(std::min(refills, std::int64_t{GetMaxEnergy()} - GetCurrentEnergy())), "energy_gain");
-    SetNextRefill(due + refills * Interval());
+    // Refills stay on the grid of the first one, so that no time is lost or counted twice, however seldom we look; a
+    // stretch that refilled before the clock went back is stepped over.
+    int added = 0;
+    for (; due <= now && GetCurrentEnergy() < GetMaxEnergy(); due += interval) {
+        if (const std::int64_t from = FirstUncounted(due - interval); from > due - interval) {
+            due = from;
+            continue;
+        }
+        _deps.energy.RecordRefill({due - interval, due});
+        ++added;
+    }
+    if (added > 0) _deps.analytics.LogEarnEvent("energy", "energy_gain", added);
+    SetNextRefill(due);
+}
+
+std::int64_t EnergyService::FirstUncounted(std::int64_t time) const {
+    return _deps.energy.GetData().refilledTimes.FirstUnpaidFrom(DateTime::FromUnixSeconds(time)).ToUnixSeconds();
 }
 
 void EnergyService::SetNextRefill(std::int64_t timestamp) {
