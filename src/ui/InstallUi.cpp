@@ -9,6 +9,7 @@
 #include "ui/platform/NotificationPermissionService.h"
 #include "ui/popups/GlobalInfoDisplayer.h"
 #include "ui/popups/PopupLoader.h"
+#include "ui/popups/SettingsPages.h"
 #include "ui/widgets/HighlightTarget.h"
 #include "ui/widgets/ScreenBands.h"
 #include "ui/widgets/WidgetTags.h"
@@ -35,6 +36,7 @@ void InstallUi(Scope& scope) {
     scope.Add<HeaderOverlay>();
     scope.Add<ScreenBands>();
     scope.Add<PopupLoader>();
+    scope.Add<SettingsPages>();
     scope.Add<HighlightTargets>();
     scope.Add<ToastLayer>();
     scope.Add<LocalAdNetwork>().As<IAdNetwork>();

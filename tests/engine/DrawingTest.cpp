@@ -22,6 +22,7 @@
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SortingLayers.h"
 #include "engine/world/SpriteRenderer.h"
+#include "tests/base/support/TempFolder.h"
 #include "tests/engine/support/EngineFixture.h"
 
 #include <fmt/format.h>
@@ -795,6 +796,19 @@ TEST_F(Hosting, OpensOnlyWebAndMailLinksAndTheGamesOwnPages) {
           pages + "/../../../../../../../../etc/passwd", pages + "/en/missing.html"})
         host.OpenLink(url);
     EXPECT_THAT(host.OpenedLinks(), ElementsAre("https://example.com", "mailto:a@example.com", page));
+}
+
+TEST_F(Hosting, OpensThePagesThatTheGameWroteOnlyFromTheFolderThatItNamed) {
+    TempFolder folder;
+    for (const char* file : {"pages/en/support.html", "elsewhere/support.html"}) folder.Write(file, "<p>Help</p>");
+    const std::string written = FileLink(folder.PathOf("pages/en/support.html"));
+    const std::string elsewhere = FileLink(folder.PathOf("elsewhere/support.html"));
+    host.OpenLink(written);
+    host.TrustPages(folder.PathOf("pages"));
+    host.TrustPages("");
+    for (const std::string& url : {written, elsewhere, FileLink(folder.PathOf("pages/../elsewhere/support.html"))})
+        host.OpenLink(url);
+    EXPECT_THAT(host.OpenedLinks(), ElementsAre(written));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "base/files/Files.h"
 #include "base/files/KeyValueSettings.h"
+#include "base/text/PercentEncoding.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/SettingsMessages.h"
@@ -19,6 +21,8 @@
 #include "ui/popups/RateUsPopup.h"
 #include "ui/popups/SettingsPopup.h"
 #include "ui/popups/TooltipPopup.h"
+
+#include <gmock/gmock.h>
 
 namespace vg {
 namespace {
@@ -264,6 +268,18 @@ TEST_F(SharedPopupsTest, LinksWithAnAddressOpenIt) {
                                                             "mailto:help@example.com?subject=Support%20Request"
                                                             "&body=User%20ID%3A%20ab-12%0AVersion%3A%201.0-7%0A%0A",
                                                             "https://example.com/community"}));
+}
+
+TEST_F(SharedPopupsTest, WithNoProgramForMailTheSupportPageGivesTheAddress) {
+    Get<ServiceAddresses>().supportEmail = "help@example.com";
+    host.writesMail = false;
+    OpenSettings();
+    TapOn("supportButton");
+    ASSERT_EQ(host.OpenedLinks().size(), 1u);
+    const std::string& page = host.OpenedLinks()[0];
+    EXPECT_TRUE(page.ends_with("/pages/en/support.html")) << page;
+    const auto text = ReadFile(PercentDecode(page.substr(std::string_view("file://").size())));
+    EXPECT_THAT(text.value_or(""), testing::HasSubstr(">help@example.com</a>"));
 }
 
 TEST_F(SharedPopupsTest, TheLanguageChangesOnlyOnceConfirmed) {

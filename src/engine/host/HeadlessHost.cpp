@@ -28,6 +28,7 @@ std::optional<std::uint64_t> HeadlessHost::NextSeed() {
 }
 
 bool HeadlessHost::Launch(const std::string& url) {
+    if (!writesMail && url.starts_with("mailto:")) return false;
     _openedLinks.push_back(url);
     return true;
 }

@@ -35,6 +35,8 @@ public:
 
     /// None unless set: what the machine that runs it is set to must not change a run.
     std::vector<std::string> preferredLanguages;
+    /// False for a device with no program to write mail with: mail links then don't open.
+    bool writesMail = true;
 
 private:
     bool Launch(const std::string& url) override;

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace vg {
 
@@ -35,6 +37,7 @@ public:
     virtual std::optional<std::uint64_t> NextSeed() = 0;
 
     bool OpenLink(std::string_view url) final;
+    void TrustPages(std::string folder) final;
     void Quit() final;
     bool IsQuitting() const { return _quitting; }
 
@@ -42,6 +45,7 @@ private:
     virtual bool Launch(const std::string& url) = 0;
 
     bool _quitting = false;
+    std::vector<std::string> _writtenPages;
 };
 
 } // namespace vg

@@ -16,8 +16,10 @@ public:
 
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(std::string_view text) = 0;
-    /// Opens an https or mailto link. Anything else is refused.
+    /// Opens an https or mailto link, or one of the game's own pages. Anything else is refused.
     virtual bool OpenLink(std::string_view url) = 0;
+    /// Lets `OpenLink` open the pages below `folder` as well, which the game writes itself.
+    virtual void TrustPages(std::string folder) = 0;
     /// Ends the program after this frame.
     virtual void Quit() = 0;
     /// The languages that the device's owner reads, best first, as the device writes them ("de-DE", "zh_TW.UTF-8");

@@ -9,7 +9,7 @@
 #include "engine/input/IDesktop.h"
 #include "ui/popups/PopupLoader.h"
 #include "ui/popups/SettingsItemController.h"
-#include "ui/popups/SettingsPopup.h"
+#include "ui/popups/SettingsPages.h"
 
 #include <algorithm>
 #include <array>
@@ -58,7 +58,7 @@ public:
     struct Deps {
         IDesktop& desktop;
         const ServiceAddresses& addresses;
-        const AssetFiles& assets;
+        const SettingsPages& pages;
     };
     ConsentPopup(Node& node, Deps deps) : PopupBase(node), _deps(deps) {
         OnTap("acceptAllButton", [this] { Give({"AcceptAll", AllAs(true)}); });
@@ -105,7 +105,7 @@ private:
         Answer([this, response = std::move(response)] { Data().onAnswer(response); });
     }
 
-    std::string PrivacyPage() const { return PageAddress(_deps.addresses.privacy, "privacy", _deps.assets); }
+    std::string PrivacyPage() const { return _deps.pages.Link(_deps.addresses.privacy, "privacy"); }
 
     Deps _deps;
     IConsentPlatform::Decisions _choices;

@@ -1,6 +1,5 @@
 #include "ui/popups/SettingsPopup.h"
 
-#include "base/files/AssetFiles.h"
 #include "base/files/KeyValueSettings.h"
 #include "base/signals/Router.h"
 #include "base/text/PercentEncoding.h"
@@ -15,11 +14,10 @@
 #include "platform/notifications/INotificationService.h"
 #include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/SettingsItemController.h"
+#include "ui/popups/SettingsPages.h"
 #include "ui/widgets/LanguageDropdown.h"
 
 #include <fmt/core.h>
-
-#include <filesystem>
 
 namespace vg {
 namespace {
@@ -51,15 +49,6 @@ void Track(UIAnalytics::Tap tap) { UIAnalytics::Track(UIAnalytics::Screen::Battl
 
 } // namespace
 
-std::string PageAddress(const std::string& address, std::string_view page, const AssetFiles& assets) {
-    if (!address.empty()) return address;
-    const std::string chosen = Loc::LocaleCode();
-    for (const std::string_view language : {std::string_view(chosen), Loc::SourceLocaleCode})
-        if (const auto path = assets.PathOf(fmt::format("pages/{}/{}.html", language, page)))
-            return FileLink(std::filesystem::absolute(*path).lexically_normal().string());
-    return {};
-}
-
 SettingsPopup::SettingsPopup(Node& node, Deps deps)
     : PopupBase(node),
       _deps(deps),
@@ -89,19 +78,21 @@ void SettingsPopup::BindSwitches() {
 
 void SettingsPopup::BindLinks() {
     const ServiceAddresses& addresses = _deps.addresses;
+    const SettingsPages& pages = _deps.pages;
     Find("links").SetActive(false);
-    BindLink("privacyButton", PageAddress(addresses.privacy, "privacy"), [this] {
+    BindLink("privacyButton", pages.Link(addresses.privacy, "privacy"), [this] {
         Track(Tap::SettingsPrivacy);
-        _deps.desktop.OpenLink(PageAddress(_deps.addresses.privacy, "privacy"));
+        _deps.desktop.OpenLink(_deps.pages.Link(_deps.addresses.privacy, "privacy"));
     });
-    BindLink("termsButton", PageAddress(addresses.terms, "terms"), [this] {
+    BindLink("termsButton", pages.Link(addresses.terms, "terms"), [this] {
         Track(Tap::SettingsTerms);
-        _deps.desktop.OpenLink(PageAddress(_deps.addresses.terms, "terms"));
+        _deps.desktop.OpenLink(_deps.pages.Link(_deps.addresses.terms, "terms"));
     });
-    // Without a mail address, the page that says how to get help.
-    BindLink("supportButton", PageAddress(addresses.supportEmail, "support"), [this] {
+    // Without a mail address, or a program to write mail with, the page that says what to do.
+    BindLink("supportButton", pages.Link(addresses.supportEmail, "support"), [this] {
         Track(Tap::SettingsSupport);
-        _deps.desktop.OpenLink(_deps.addresses.supportEmail.empty() ? PageAddress({}, "support") : SupportMailLink());
+        if (_deps.addresses.supportEmail.empty() || !_deps.desktop.OpenLink(SupportMailLink()))
+            _deps.desktop.OpenLink(_deps.pages.Link({}, "support"));
     });
     BindLink("communityButton", addresses.community, [this] { _deps.desktop.OpenLink(_deps.addresses.community); });
 }

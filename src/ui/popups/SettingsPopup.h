@@ -4,7 +4,6 @@
 
 namespace vg {
 
-class AssetFiles;
 class IConsentPlatform;
 class IDesktop;
 class INotificationService;
@@ -15,16 +14,13 @@ class PopupLoader;
 class Router;
 struct ServiceAddresses;
 class SettingsItemController;
+class SettingsPages;
 
 /// The player's id and the version text that the settings show, and that a support mail carries.
 struct SettingsPopupData {
     std::string userId;
     std::string formattedVersion;
 };
-
-/// `address`, or else the page of that name that ships with the game, in the player's language or in English; empty
-/// when there is neither.
-std::string PageAddress(const std::string& address, std::string_view page, const AssetFiles& assets);
 
 /// The player's switches, the language, the consent platform's own screen of their privacy choices, their user id, and
 /// links: the privacy, terms and support pages open the addresses that services.json gives, or else the pages that
@@ -39,7 +35,7 @@ public:
         PopupLoader& popups;
         IDesktop& desktop;
         const ServiceAddresses& addresses;
-        const AssetFiles& assets;
+        const SettingsPages& pages;
         Router& router;
     };
     SettingsPopup(Node& node, Deps deps);
@@ -52,9 +48,6 @@ private:
     void BindSwitches();
     void BindLinks();
     void BindLink(std::string_view button, const std::string& address, std::function<void()> open);
-    std::string PageAddress(const std::string& address, std::string_view page) const {
-        return vg::PageAddress(address, page, _deps.assets);
-    }
 
     bool IsPermitted() const;
     void OnNotificationsSwitched(bool on);
