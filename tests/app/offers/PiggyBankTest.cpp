@@ -1,5 +1,8 @@
+#include "base/signals/Router.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/FindRow.h"
+#include "core/messages/TimeMessages.h"
+#include "core/time/ITimestampProvider.h"
 #include "data/offers/PiggyBankDataRepo.h"
 #include "shop/offers/piggy/PiggyBankConfig.h"
 #include "shop/offers/piggy/PiggyBankService.h"
@@ -81,6 +84,18 @@ TEST_F(PiggyBank, ACooldownStoredFarAheadLastsNoLongerThanTheLongestOne) {
     RunFrames(2);
     EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::Cooldown);
     Skip(TimeSpan::FromMinutes(61));
+    EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::Filling);
+}
+
+// As a time source that puts the game's time right, twenty minutes back, after a last chance: the cooldown lasts its
+// half hour from now, not from the time let go of.
+TEST_F(PiggyBank, ACooldownBegunOnATimeThatTheClockWentBackFromLastsItsLengthFromNow) {
+    const DateTime now = Get<ITimestampProvider>().GetUtcNow();
+    Get<PiggyBankDataRepo>().StartCooldown(now.AddSeconds(20 * 60), 30 * 60);
+    Get<Router>().Publish(GameTimeWentBackEvent{});
+    RunFrames(2);
+    EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::Cooldown);
+    Skip(TimeSpan::FromMinutes(31));
     EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::Filling);
 }
 

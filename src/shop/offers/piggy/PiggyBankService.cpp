@@ -164,8 +164,7 @@ void PiggyBankService::AcknowledgeExpiry() {
     if (GetPhase() != PiggyBankPhase::LastChance || !now) return;
     _deps.bank.ResetBank();
     if (_config->lastChancePiggyCooldown > 0)
-        _deps.bank.SetCooldownEnd(now->ToUnixSeconds() +
-                                  static_cast<std::int64_t>(_config->lastChancePiggyCooldown) * 60);
+        _deps.bank.StartCooldown(*now, static_cast<std::int64_t>(_config->lastChancePiggyCooldown) * 60);
     GameLogger::Log(Tag, "[PiggyBank] Last chance acknowledged — bank reset");
 }
 
@@ -212,8 +211,7 @@ PurchaseGrant PiggyBankPurchaseListener::OnPurchaseCompleted(const std::string& 
     PurchaseGrant grant{_deps.grants.Grant({Reward::Gem(amount)}, PiggyBankRewardSources::PiggyBank)};
     _deps.bank.ResetBank();
     if (const auto now = _deps.clock.TryGetUtcNow())
-        _deps.bank.SetCooldownEnd(now->ToUnixSeconds() +
-                                  static_cast<std::int64_t>(_config->purchasePiggyCooldown) * 60);
+        _deps.bank.StartCooldown(*now, static_cast<std::int64_t>(_config->purchasePiggyCooldown) * 60);
     GameLogger::Log(Tag, "[PiggyBank] Granted {0} gems from break purchase", amount);
     return grant;
 }
