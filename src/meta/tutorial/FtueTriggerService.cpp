@@ -1,8 +1,10 @@
 #include "meta/tutorial/FtueTriggerService.h"
 
+#include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "base/text/StringUtils.h"
 #include "config/remote/RemoteConfig.h"
+#include "data/player/FtueDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "meta/tutorial/IFTUEService.h"
@@ -76,6 +78,42 @@ FtueTriggerService::Due FtueTriggerService::Evaluate() {
     return due;
 }
 
+void FtueTriggerService::OnGameReady() {
+    RefreshUnlocks();
+    if (!_deps.record.WasReadAsSaved()) RebuildRecord();
+}
+
+// A record that this start found missing, damaged or only as its previous copy would lead a returning player through
+// the tours again, and give their gifts again: the shop's key and the pistol of its first chest, the patrol's claim,
+// the hero's shards. The player's record tells how far they have played. A trigger that their progress had passed
+// before their last battle has had a lobby since, which showed it; what the last battle reached may still be due, and
+// is left to come. A new player has passed none, and is led in as before.
+void FtueTriggerService::RebuildRecord() {
+    const auto passed = [this](const Row& row) { return row.isActive && WasMetBeforeTheLastBattle(row); };
+    const bool returning = std::ranges::any_of(_rows, passed);
+    if (!returning) return;
+
+    int rebuilt = 0;
+    const auto rebuild = [&](FtueTriggerId trigger) {
+        const SeenFlag* flag = FindFlag(trigger);
+        if (IsSeen(trigger) || (!HasProvider(trigger) && (!flag || !flag->mark))) return;
+        MarkSeen(trigger);
+        ++rebuilt;
+    };
+    for (const Row& row : _rows)
+        if (passed(row)) rebuild(row.trigger);
+    // A provider's feature that is open now counts as shown: its rule can't say since when it has been.
+    for (const ICustomUnlockProvider* provider : _deps.providers)
+        if (provider->IsUnlocked()) rebuild(provider->TriggerId());
+    if (IsSeen(ShopUnlock)) _deps.tutorial.MarkShopKeyGiven();
+    if (IsSeen(HeroUnlock)) _deps.tutorial.MarkHeroShardGiven();
+    const PlayerData& player = _deps.player.GetData();
+    GameLogger::LogWarning("FTUE",
+                           "[FtueTrigger] The tutorial's record was not read as saved: rebuilt {0} step(s) as done, "
+                           "from chapter {1} reached and {2} played",
+                           rebuilt, player.level, player.maxPlayedLevel);
+}
+
 std::optional<int> FtueTriggerService::TryGetUnlockLevel(FtueTriggerId trigger) const {
     const Row* row = FindActiveRow(trigger);
     if (!row || IsMet(*row) || IsSeen(trigger)) return std::nullopt;
@@ -113,6 +151,13 @@ bool FtueTriggerService::IsMet(const Row& row) const {
     const PlayerData& player = _deps.player.GetData();
     if (row.outcome == Outcome::Win) return row.level < player.level;
     return row.outcome == Outcome::Defeat && row.level <= player.maxPlayedLevel;
+}
+
+// A win opens the next chapter, and a battle plays at most one chapter that wasn't played before.
+bool FtueTriggerService::WasMetBeforeTheLastBattle(const Row& row) const {
+    const PlayerData& player = _deps.player.GetData();
+    if (row.outcome == Outcome::Win) return row.level < player.level - 1;
+    return row.outcome == Outcome::Defeat && row.level < player.maxPlayedLevel;
 }
 
 const FtueTriggerService::Row* FtueTriggerService::FindActiveRow(FtueTriggerId trigger) const {

@@ -10,6 +10,7 @@
 
 namespace vg {
 
+class FtueDataRepo;
 class IFTUEService;
 class InventoryDataRepo;
 
@@ -26,6 +27,8 @@ public:
 
     struct Deps {
         IFTUEService& tutorial;
+        /// Asked only whether this start read it as saved.
+        const FtueDataRepo& record;
         PlayerDataRepo& player;
         InventoryDataRepo& inventory;
         List<ICustomUnlockProvider> providers;
@@ -46,7 +49,8 @@ public:
     void MarkSeen(FtueTriggerId trigger);
 
     void OnConfigCompleted(const SheetDatabase& tables, const RemoteConfig& remoteConfig) override;
-    void OnGameReady() override { RefreshUnlocks(); }
+    /// Rebuilds, for a returning player, a record of the tutorial that this start didn't read as saved.
+    void OnGameReady() override;
 
 private:
     enum class Outcome { Never, Win, Defeat };
@@ -60,7 +64,9 @@ private:
     };
 
     void RefreshUnlocks();
+    void RebuildRecord();
     bool IsMet(const Row& row) const;
+    bool WasMetBeforeTheLastBattle(const Row& row) const;
     const Row* FindActiveRow(FtueTriggerId trigger) const;
     bool HasProvider(FtueTriggerId trigger) const;
 

@@ -1,4 +1,5 @@
 #include "base/Error.h"
+#include "base/records/Json.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/SheetDatabase.h"
 #include "core/enums/ChallengeType.h"
@@ -9,6 +10,7 @@
 #include "data/battle/GameplaySessionRepo.h"
 #include "data/events/CoinCaveDataRepo.h"
 #include "data/events/TreasureTowerDataRepo.h"
+#include "data/loadout/EquipmentDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/pvp/PvpArenaDataRepo.h"
@@ -34,6 +36,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <tuple>
 
 namespace vg {
 namespace {
@@ -232,6 +235,40 @@ TEST_F(MainMenu, TheToursComeInOrderAndEachStepIsReported) {
     EXPECT_EQ(Get<FakeAttribution>().tutorialCompletions, 1);
     Open();
     EXPECT_FALSE(FollowTheLobby());
+}
+
+// A returning player whose tutorial record is lost with its previous copy is led through no tour again, and given none
+// of its gifts again (the shop's key and pistol, the patrol's claim): the record is rebuilt as done from the chapters
+// played, and said so once. A new player, whose progress has passed no step, is led in as the tests above show.
+TEST_F(MainMenu, ALostTutorialRecordOfAReturningPlayerIsRebuiltAsDone) {
+    LoadFixture("mid");
+    dataFolder.Remove("ftue_data.json");
+    const auto belongings = [this] {
+        const auto& pieces = Get<EquipmentDataRepo>().GetData().items;
+        const InventoryData& wallet = Get<InventoryDataRepo>().GetData();
+        return std::tuple(std::ranges::count(pieces, "eqp_pistol", &EquipmentItemData::ItemId), wallet.coins,
+                          wallet.gems, wallet.basicKeys);
+    };
+    const auto rebuilt = [this] {
+        return std::ranges::count_if(log.warnings, [](const std::string& line) {
+            return line.find("[FtueTrigger] The tutorial's record was not read as saved") != std::string::npos;
+        });
+    };
+    const Json gear = Json::Parse(dataFolder.Read("equipment_data.json"), "gear");
+    const Json wallet = Json::Parse(dataFolder.Read("inventory_data.json"), "wallet");
+    std::ptrdiff_t pistols = 0;
+    for (const Json& piece : gear.At("items").AsArray()) pistols += piece.At("ItemId").AsString() == "eqp_pistol";
+    const auto before =
+        std::tuple(pistols, wallet.At("coins").AsInt64(), wallet.At("gems").AsInt64(), wallet.At("basicKeys").AsInt());
+    for (int start = 0; start < 2; ++start) {
+        Open();
+        EXPECT_FALSE(FollowTheLobby());
+        EXPECT_EQ(belongings(), before);
+    }
+    EXPECT_EQ(rebuilt(), 1);
+    const auto& record = Get<IFTUEService>();
+    EXPECT_TRUE(record.HasSeenShopIntro() && record.HasGivenShopKey() && record.HasSeenPatrolIntro() &&
+                record.HasSeenTrigger("HeroUnlock") && record.HasGivenHeroShard());
 }
 
 TEST_F(MainMenu, AfterTheGearsTourThePatrolsLeadsBackToTheBattleTab) {
