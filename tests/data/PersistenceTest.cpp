@@ -15,6 +15,7 @@
 #include "data/player/FtueDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "data/player/ProfileDataRepo.h"
 #include "data/quests/DailyRewardsDataRepo.h"
 #include "data/store/PersistentRepoService.h"
 #include "data/store/SaveActions.h"
@@ -381,6 +382,29 @@ TEST_F(Persistence, AForgedClaimedSetIsCutWrittenBackAndNotWarnedOfAgain) {
     EXPECT_TRUE(Get<DailyRewardsDataRepo>().IsVisitedDaysClaimed(7));
     EXPECT_EQ(Get<DailyRewardsDataRepo>().GetData().totalVisitedDays, 9);
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// The avatars seen, at the cap of their range, make room for one more by forgetting the oldest: the list never passes
+// its range, so no start cuts it again and warns of it.
+TEST_F(Persistence, AvatarsSeenAtTheirCapMakeRoomByDroppingTheOldest) {
+    std::vector<std::string> keys;
+    for (std::size_t key = 0; key < ProfileDataRepo::MaxSeenAvatarKeys; ++key)
+        keys.push_back(fmt::format("\"avatar_{}\"", key));
+    files.Write("profile_data.json",
+                R"({"dataVersion":1,"seenAvatarKeys":[)" + fmt::format("{}", fmt::join(keys, ",")) + "]}");
+    for (const char* avatar : {"avatar_new", "avatar_newer"}) {
+        Start();
+        Get<ProfileDataRepo>().MarkAvatarSeen(avatar);
+        Step(2);
+        Quit();
+    }
+    Start();
+    const ProfileDataRepo& profile = Get<ProfileDataRepo>();
+    EXPECT_EQ(profile.GetData().seenAvatarKeys.size(), ProfileDataRepo::MaxSeenAvatarKeys);
+    EXPECT_TRUE(profile.IsAvatarSeen("avatar_new") && profile.IsAvatarSeen("avatar_newer"));
+    EXPECT_FALSE(profile.IsAvatarSeen("avatar_0") || profile.IsAvatarSeen("avatar_1"));
+    EXPECT_TRUE(profile.IsAvatarSeen("avatar_2"));
+    EXPECT_THAT(log.warnings, IsEmpty());
 }
 
 // Two pieces under one guid: a forged save that holds one worn piece many times over, which would count its stats once

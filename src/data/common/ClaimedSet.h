@@ -58,6 +58,14 @@ public:
         if (size() > count) erase(begin(), end() - static_cast<std::ptrdiff_t>(count));
     }
 
+    /// Adds the item as the newest, forgetting the oldest first where that is needed to keep at most `count` (at least
+    /// one). False when it was there already.
+    bool InsertKeepingNewest(const auto& item, std::size_t count) {
+        if (contains(item)) return false;
+        KeepNewest(count - 1);
+        return insert(item);
+    }
+
 private:
     std::vector<T> _items;
     std::unordered_set<T, typename detail::ClaimedHash<T>::type, std::equal_to<>> _index;

@@ -9,6 +9,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,8 +33,14 @@ class ProfileDataRepo final : public DataRepo<ProfileData> {
 public:
     using DataRepo::DataRepo;
 
+    /// As many as the range of the saved list holds: beyond it a start would cut the list again, and warn of it.
+    static constexpr auto MaxSeenAvatarKeys = static_cast<std::size_t>(ValueRanges::Holdings);
+
     bool IsAvatarSeen(std::string_view avatarKey) const { return _runtimeData.seenAvatarKeys.contains(avatarKey); }
-    void MarkAvatarSeen(std::string_view avatarKey) { CommitIf(_runtimeData.seenAvatarKeys.insert(avatarKey)); }
+    /// At the cap, the oldest makes room.
+    void MarkAvatarSeen(std::string_view avatarKey) {
+        CommitIf(_runtimeData.seenAvatarKeys.InsertKeepingNewest(avatarKey, MaxSeenAvatarKeys));
+    }
     void SetAvatarKey(std::string key) { Store(_runtimeData.avatarKey, std::move(key)); }
 
     void RecordNameChange(DateTime now) {
