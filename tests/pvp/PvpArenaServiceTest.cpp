@@ -23,8 +23,10 @@
 #include "pvp/arena_ui/PvpArenaPopup.h"
 #include "pvp/setup/Pvp_MatchLoader.h"
 #include "pvp/setup/Pvp_StatBuilder.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/liveops/support/SideModesFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -370,6 +372,20 @@ TEST_F(PvpArenaServiceTest, TheServerCountsThePowersOfTheSaveItself) {
     Get<PvpDataRepo>().SetCombatPower(1);
     ASSERT_TRUE(Await(Get<PvpLineupService>().SyncToCloudBoundedAsync()));
     EXPECT_EQ(ownRowPower(), lineupPower);
+}
+
+// A forged save can wear thousands of runes that the table doesn't know, and the server rates the side again for each
+// bot that mirrors it: the game's run says so once, with the count, and not once a rune.
+TEST_F(PvpArenaServiceTest, RunesOfAnIdThatTheTableDoesntKnowAreWarnedOfOnceWithTheirCount) {
+    PvpSnapshotSideDto side = Get<PvpDataRepo>().GetSnapshotSide();
+    const std::vector<std::string> lineup = Get<PvpDataRepo>().GetData().lineupHeroIds;
+    const std::int64_t fair = Get<ArenaFightReferee>().RateLineup(side, lineup);
+    for (int rune = 0; rune < 2000; ++rune)
+        side.loadout.runes.push_back({fmt::format("rune_forged_{}", rune % 9), "Rare"});
+    const LogCapture log;
+    for (int bot = 0; bot < 3; ++bot) EXPECT_EQ(Get<ArenaFightReferee>().RateLineup(side, lineup), fair);
+    EXPECT_THAT(log.warnings, testing::ElementsAre("[PVP] [PvpStatBuilder] Skipped 2000 rune(s) of an id that the "
+                                                   "table doesn't know, such as 'rune_forged_0'"));
 }
 
 TEST_F(PvpArenaServiceTest, AStartThatAnswersAfterItsTimeOutIsSettledAsALossWithoutATicket) {

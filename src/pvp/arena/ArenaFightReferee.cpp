@@ -159,9 +159,8 @@ std::vector<std::string> ArenaFightReferee::HeroesLike(const std::string& heroId
 }
 
 std::int64_t ArenaFightReferee::RateLineup(const PvpSnapshotSideDto& side, std::span<const std::string> lineup) {
-    const Pvp_StatBuilder stats({_deps.tables, _deps.rules, _deps.gearEffects, _deps.runeEffects});
     const double power =
-        Pvp_PowerCalculator::Calculate(ToMatchSide(side, lineup), stats, &_deps.remote.pvpArenaConfig).lineupPower;
+        Pvp_PowerCalculator::Calculate(ToMatchSide(side, lineup), _stats, &_deps.remote.pvpArenaConfig).lineupPower;
     // Rounded as the fight's own display rounds it.
     return SaturatingCast<std::int64_t>(std::nearbyint(power));
 }
@@ -172,11 +171,10 @@ std::optional<PvpReplayResult> ArenaFightReferee::Replay(const std::string& reco
     if (!record) return std::nullopt;
     if (!_mode) _mode = LoadDesignerAsset<PvpModeConfig>(_deps.files, "PvpModeConfig");
     const PvpArenaConfig& arena = _deps.remote.pvpArenaConfig;
-    const Pvp_StatBuilder stats({_deps.tables, _deps.rules, _deps.gearEffects, _deps.runeEffects});
     const LevelConfig& level = _deps.level.level;
     return ReplayMatch(
         {_deps.tables.items, *_mode, arena, level.playerConfig, level.gameplayConfig, level.orbitalConfig},
-        Pvp_MatchPreparer({stats, _deps.decorator, arena}).Prepare(std::move(*record)));
+        Pvp_MatchPreparer({_stats, _deps.decorator, arena}).Prepare(std::move(*record)));
 }
 
 } // namespace vg

@@ -2,6 +2,7 @@
 
 #include "backend/server/IArenaReferee.h"
 #include "pvp/components/PvpModeConfig.h"
+#include "pvp/setup/Pvp_StatBuilder.h"
 #include "pvp/sim/PvpReplay.h"
 
 #include <optional>
@@ -48,6 +49,8 @@ public:
 
 private:
     Deps _deps;
+    /// One for the game's run, so that what it warns of is said once.
+    const Pvp_StatBuilder _stats{{_deps.tables, _deps.rules, _deps.gearEffects, _deps.runeEffects}};
     std::optional<PvpModeConfig> _mode; ///< Read at the first fight.
 };
 

@@ -6,6 +6,8 @@
 #include "data/pvp/PvpMatchDto.h"
 #include "meta/model/loadout/Loadout.h"
 
+#include <mutex>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -69,8 +71,13 @@ public:
 private:
     /// Whether the table row that gives `piece` its damage or health exists; logs when it doesn't.
     bool HasStatsRow(const EquipmentConfig& config, const EquippedGameItem& piece) const;
+    /// Warns of the runes that the table doesn't know, in one line, unless this builder has told of each already: a
+    /// side is read many times over, and a forged save can wear thousands.
+    void TellUnknownRunes(const std::vector<const std::string*>& ids) const;
 
     Deps _deps;
+    mutable std::mutex _toldMutex;
+    mutable std::set<std::string, std::less<>> _toldUnknownRunes;
 };
 
 } // namespace vg
