@@ -7,7 +7,7 @@ import subprocess
 import time
 import unittest
 
-from harness import DRIVER, ProgramTest, drive, how_many, logged_errors, read_save, wait_until
+from harness import DRIVER, ProgramTest, drive, how_many, logged_errors, read_events, read_save, wait_until
 
 KILLS = how_many(4, 200)
 # Each round changes two files: a small one, and one that grows.
@@ -74,6 +74,12 @@ TUTORIAL_STEPS = {
 # The short run kills once in each tour; the soak at every step, many times over.
 TUTORIAL_KILLS = how_many([(name, TUTORIAL_STEPS[name]) for name in list(TUTORIAL_STEPS)[1::2]],
                           list(TUTORIAL_STEPS.items()) * 15)
+
+
+# A first start, killed within a tenth of a second after "Accept all", as the install goes out and its mark is saved.
+INSTALL_KILLS = how_many(20, 100)
+ACCEPT_ALL = "consent-banner\nwait-for Popup_Consent/acceptAllButton\nlocate Popup_Consent/acceptAllButton\n" \
+             "tap Popup_Consent/acceptAllButton\nwait 60\n"
 
 
 def belongings(folder):
@@ -193,6 +199,25 @@ class Kills(ProgramTest):
                 self.assertTrue(read_save(folder, "ftue_data")["equipmentIntroSeen"])
                 self.assertGreater(evolutions(folder), 0)
                 self.assertGreaterEqual(read_save(folder, "player_data")["level"], 3)
+                self.assertEqual(logged_errors(folder), [])
+
+    def test_an_install_killed_as_it_is_reported_is_reported_once(self):
+        dice = random.Random(3)
+        for kill in range(INSTALL_KILLS):
+            with self.subTest(kill=kill):
+                folder = self.new_folder()
+                game = self.start([DRIVER, "--data-dir", folder, "--seed", str(dice.getrandbits(31)), "-"],
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+                game.stdin.write(ACCEPT_ALL)
+                game.stdin.flush()
+                self.assertTrue(game.stdout.readline(), "the banner never asked")
+                time.sleep(dice.uniform(0, 0.1))
+                game.kill()
+                game.wait()
+
+                drive(folder, "wait 3")
+                installs = [event for event in read_events(folder) if event.get("event") == "install"]
+                self.assertEqual(len(installs), 1)
                 self.assertEqual(logged_errors(folder), [])
 
 

@@ -12,6 +12,7 @@
 #include "data/player/InventoryDataRepo.h"
 #include "platform/analytics/IAnalyticsBackend.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,12 +50,17 @@ void AnalyticsService::LogBufferedEvent(Text eventName, const AnalyticsEventBuff
     Send(eventName, parameters.Parameters());
 }
 
-void AnalyticsService::Send(Text eventName, std::span<const AnalyticsParameter> parameters, AfterSent afterSent) {
+void AnalyticsService::Send(Text eventName, std::span<const AnalyticsParameter> parameters, AfterSent afterSent,
+                            Text eventId) {
     if (!IsEventAllowed(eventName)) return;
     try {
         const InventoryData& inventory = _deps.inventory.GetData();
         _sent.Clear();
-        _deps.guids.NewGuid(_sent.Text("event_id"));
+        // Every event draws an id, its own or not, so that the draws of the guids, which seed the game's random
+        // sequences too, stay where they were.
+        std::string& id = _sent.Text("event_id");
+        _deps.guids.NewGuid(id);
+        if (!eventId.empty()) id.assign(eventId);
         _sent.Add("xp_level", GetLevelFromXp(_deps.tables, inventory.exp));
         _sent.Add("coin_count", inventory.coins);
         _sent.Add("gem_count", inventory.gems);
@@ -104,11 +110,13 @@ void AnalyticsService::OnBootstrapLoginCompleted(const std::string& userId) {
 
 // The install is marked as sent once it reaches the backend: one that waited for an answer that never came, the game
 // being closed at the question, or that a 'no' dropped, goes at a later start that is allowed to send it. One that the
-// whitelist drops is marked all the same.
+// whitelist drops is marked all the same. The mark is saved a moment after the event goes, so a start after a kill in
+// that moment sends it again: under the install's own id, which the backend drops as a repeat.
 void AnalyticsService::LogInstall() {
     constexpr std::string_view Event = "install";
     if (!IsEventAllowed(Event)) return _deps.device.MarkInstallEventSent();
-    Send(Event, GetSystemMemoryParameters(), &AnalyticsService::MarkInstallSent);
+    Send(Event, GetSystemMemoryParameters(), &AnalyticsService::MarkInstallSent,
+         fmt::format("install-{}", _deps.identifiers.GetInstallId()));
 }
 
 void AnalyticsService::MarkInstallSent() { _deps.device.MarkInstallEventSent(); }

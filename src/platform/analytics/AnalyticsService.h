@@ -54,7 +54,9 @@ private:
     using AfterSent = void (AnalyticsService::*)();
 
     bool IsEventAllowed(Text eventName) const;
-    void Send(Text eventName, std::span<const AnalyticsParameter> parameters, AfterSent afterSent = nullptr);
+    /// Under a new id, unless it is given one.
+    void Send(Text eventName, std::span<const AnalyticsParameter> parameters, AfterSent afterSent = nullptr,
+              Text eventId = {});
     void LogInstall();
     void MarkInstallSent();
     /// Delivers now, keeps until consent is known, or drops.

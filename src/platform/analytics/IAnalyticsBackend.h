@@ -9,6 +9,7 @@ namespace vg {
 class IAnalyticsBackend {
 public:
     virtual ~IAnalyticsBackend() = default;
+    /// Drops an event whose `event_id` it has had before.
     virtual void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) = 0;
     virtual void SetUserProperty(std::string_view key, std::string_view value) = 0;
     virtual void SetConsent(const ConsentData& consent) = 0;

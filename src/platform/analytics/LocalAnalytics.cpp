@@ -1,6 +1,8 @@
 #include "platform/analytics/LocalAnalytics.h"
 
 #include "base/files/DataFolder.h"
+#include "base/files/Files.h"
+#include "base/log/GameLogger.h"
 #include "base/records/JsonWriting.h"
 #include "base/tasks/Scheduler.h"
 
@@ -8,7 +10,48 @@
 
 namespace vg {
 
-LocalAnalytics::LocalAnalytics(Deps deps) : _scheduler(deps.scheduler), _file(deps.folder.PathOf("analytics.jsonl")) {}
+namespace {
+
+constexpr std::string_view IdKey = "event_id";
+constexpr std::string_view IdMark = R"("event_id":")";
+
+std::string_view IdOf(std::span<const AnalyticsParameter> parameters) {
+    for (const AnalyticsParameter& parameter : parameters)
+        if (parameter.name == IdKey)
+            if (const auto* id = std::get_if<std::string>(&parameter.value)) return *id;
+    return {};
+}
+
+} // namespace
+
+LocalAnalytics::LocalAnalytics(Deps deps)
+    : _scheduler(deps.scheduler), _path(deps.folder.PathOf("analytics.jsonl")), _file(_path) {}
+
+void LocalAnalytics::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {
+    const std::string_view id = IdOf(parameters);
+    if (!id.empty() && !IsNew(id))
+        return GameLogger::Log("ANALYTICS", "[LocalAnalytics] {0} {1} sent again, dropped", name, id);
+    Write("event", name, parameters);
+}
+
+// The ids that the game makes hold no quote or backslash, so they stand in the file as they are.
+bool LocalAnalytics::IsNew(std::string_view eventId) {
+    const std::scoped_lock lock(_idsMutex);
+    if (!_eventIds) {
+        _eventIds.emplace();
+        for (const std::string& path : {_path + ".old", _path}) {
+            const std::optional<std::string> text = ReadFile(path);
+            if (!text) continue;
+            for (std::size_t at = text->find(IdMark); at != std::string::npos; at = text->find(IdMark, at)) {
+                at += IdMark.size();
+                const std::size_t end = text->find('"', at);
+                if (end == std::string::npos) break;
+                _eventIds->emplace(text->substr(at, end - at));
+            }
+        }
+    }
+    return _eventIds->emplace(eventId).second;
+}
 
 Task<bool> LocalAnalytics::InitializationTaskAsync() {
     co_await _scheduler.NextFrame();

@@ -4,12 +4,19 @@
 #include "platform/analytics/IAnalyticsBackend.h"
 #include "platform/analytics/IBackendInitialization.h"
 
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
 namespace vg {
 
 class DataFolder;
 class Scheduler;
 
 /// Analytics and attribution that never leave the machine: one JSON line each in analytics.jsonl, which is kept small.
+/// An event whose `event_id` the file holds already is dropped, as a backend drops one that comes twice: a start that
+/// couldn't know that the last one had sent an event sends it again under the same id.
 class LocalAnalytics final : public IAnalyticsBackend, public IAttributionBackend, public IBackendInitialization {
 public:
     struct Deps {
@@ -20,9 +27,7 @@ public:
 
     Task<bool> InitializationTaskAsync() override;
 
-    void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override {
-        Write("event", name, parameters);
-    }
+    void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override;
     void SetUserProperty(std::string_view key, std::string_view value) override {
         Write("property", key, AnalyticsParameters{{"value", value}});
     }
@@ -37,9 +42,14 @@ public:
 
 private:
     void Write(std::string_view kind, std::string_view name, std::span<const AnalyticsParameter> parameters);
+    /// False when an event of that id is in the file already. Reads the ids of the file at the first call.
+    bool IsNew(std::string_view eventId);
 
     Scheduler& _scheduler;
+    std::string _path;
     LogFile _file;
+    std::mutex _idsMutex;
+    std::optional<std::unordered_set<std::string>> _eventIds;
 };
 
 } // namespace vg
