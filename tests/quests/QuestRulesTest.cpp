@@ -1,8 +1,10 @@
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/QuestRows.h"
 #include "config/tables/RewardRows.h"
+#include "core/messages/TimeMessages.h"
 #include "core/messages/TrackingMessages.h"
 #include "core/time/GameCalendar.h"
+#include "core/time/ITimestampProvider.h"
 #include "data/events/LiveopsDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/DailyRewardsDataRepo.h"
@@ -315,6 +317,78 @@ TEST_F(SeasonPassTest, ARandomRunNeverPaysTwice) {
     EXPECT_FALSE(questsPaid.empty());
     EXPECT_FALSE(daysPaid.empty());
 }
+
+/// The game's time as the calendar says, which the test turns ahead and back as a walk of the clock would.
+struct WalkedTime final : ITimestampProvider {
+    struct Deps {
+        IDeviceClock& device;
+    } deps;
+    explicit WalkedTime(Deps given) : deps(given) {}
+
+    DateTime GetUtcNow() override { return deps.device.UtcNow(); }
+    std::optional<DateTime> TryGetUtcNow() override { return GetUtcNow(); }
+};
+
+class PaidPeriodsTable;
+
+/// What pays once a game day or week, and how the test takes it.
+struct PeriodicPay {
+    std::string_view name;
+    int periodDays = 1;
+    bool (PaidPeriodsTable::*take)();
+};
+
+class PaidPeriodsTable : public QuestRulesTest, public testing::WithParamInterface<PeriodicPay> {
+public:
+    // Each is true when something paid.
+    bool ClaimDailyQuest() { return Daily().TryClaim(DailyQuest(0)); }
+    bool ClaimWeeklyQuest() {
+        Play(3);
+        return Weekly().TryClaim(Tables().weeklyQuests[0]);
+    }
+    /// The login of the game day is counted at the frames before this.
+    bool CountLogin() {
+        const std::int64_t logins = Get<QuestsDataRepo>().GetValue(ChallengeType::Login);
+        return std::exchange(_logins, logins) < logins;
+    }
+
+protected:
+    PaidPeriodsTable() { scope.Add<WalkedTime>().As<ITimestampProvider>(); }
+
+    bool Take() { return (this->*GetParam().take)(); }
+    bool TakeAt(DateTime utcNow, bool wentBack = false) {
+        host.Clock().SetUtcNow(utcNow);
+        if (wentBack) Get<Router>().Publish(GameTimeWentBackEvent{});
+        RunFrames(2);
+        return Take();
+    }
+
+private:
+    std::int64_t _logins = 0;
+};
+
+// A period paid on a time ahead, which the game's time then goes back from: the period that it goes back into counts
+// as paid, the one between pays, the one paid ahead pays nothing again when it comes, and the next pays.
+TEST_P(PaidPeriodsTable, APeriodPaidAheadPaysNothingWhenItComesAndThoseBetweenPay) {
+    const DateTime start = Monday.AddHours(18);
+    const int days = GetParam().periodDays;
+    BootAt(start);
+    EXPECT_TRUE(Take());
+    EXPECT_TRUE(TakeAt(start.AddDays(2 * days)));
+    EXPECT_FALSE(TakeAt(start.AddHours(1), true));
+    EXPECT_TRUE(TakeAt(start.AddDays(days)));
+    EXPECT_FALSE(TakeAt(start.AddDays(2 * days).AddHours(1)));
+    EXPECT_TRUE(TakeAt(start.AddDays(3 * days)));
+}
+
+const PeriodicPay PeriodicPays[] = {
+    {"DailyQuests", 1, &PaidPeriodsTable::ClaimDailyQuest},
+    {"WeeklyQuests", 7, &PaidPeriodsTable::ClaimWeeklyQuest},
+    {"LoginDays", 1, &PaidPeriodsTable::CountLogin},
+};
+
+INSTANTIATE_TEST_SUITE_P(, PaidPeriodsTable, testing::ValuesIn(PeriodicPays),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuestRulesTest, TheSevenDayChallengeCountsDaysFromItsOwnStart) {
     Tables().challenges = {

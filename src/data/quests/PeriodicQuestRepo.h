@@ -3,6 +3,7 @@
 #include "base/records/Reflect.h"
 #include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
+#include "core/time/PaidPeriods.h"
 #include "data/common/ClaimedSet.h"
 #include "data/common/QuestCounters.h"
 #include "data/store/DataRepo.h"
@@ -23,11 +24,12 @@ struct PeriodicQuestData {
     ClaimedSet<std::string> claimedIds;
     ClaimedSet<int> claimedMilestones; ///< By the ribbons that they need.
     int ribbons = 0;
+    PaidPeriods paidPeriods; ///< The game days or weeks that have started, which stay started when the clock goes back.
 };
 BOOST_DESCRIBE_STRUCT(PeriodicQuestData, (),
-                      (dataVersion, lastResetTimestamp, snapshots, claimedIds, claimedMilestones, ribbons))
+                      (dataVersion, lastResetTimestamp, snapshots, claimedIds, claimedMilestones, ribbons, paidPeriods))
 VG_DESCRIBE_RANGES(PeriodicQuestData, {"snapshots", 0, ValueRanges::Holdings}, {"claimedIds", 0, ValueRanges::Holdings},
-                   {"claimedMilestones", 0, ValueRanges::Holdings})
+                   {"claimedMilestones", 0, ValueRanges::Holdings}, {"paidPeriods", 0, PaidPeriods::MostSpans})
 using DailyQuestData = PeriodicQuestData;
 using WeeklyQuestData = PeriodicQuestData;
 
@@ -37,12 +39,17 @@ public:
     using DataRepo::DataRepo;
 
     std::int64_t GetLastResetTimestamp() const { return _runtimeData.lastResetTimestamp; }
-    /// Forgets the claims and the ribbons. The caller takes the new snapshots.
-    void StartPeriod(std::int64_t timestamp) {
+    /// Whether `period` may start: it began after the last reset, and no earlier time of the game started it.
+    bool IsDue(PaidSpan period) const {
+        return vg::IsDue(period, _runtimeData.lastResetTimestamp, _runtimeData.paidPeriods);
+    }
+    /// `period`, which holds `now`, starts: forgets the claims and the ribbons. The caller takes the new snapshots.
+    void StartPeriod(PaidSpan period, DateTime now) {
         _runtimeData.claimedIds.clear();
         _runtimeData.claimedMilestones.clear();
         _runtimeData.ribbons = 0;
-        Store(_runtimeData.lastResetTimestamp, timestamp);
+        _runtimeData.paidPeriods.insert(period);
+        Store(_runtimeData.lastResetTimestamp, now.ToUnixSeconds());
     }
 
     /// The lifetime counter when the period began.

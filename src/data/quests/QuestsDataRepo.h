@@ -3,6 +3,7 @@
 #include "base/records/Reflect.h"
 #include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
+#include "core/time/PaidPeriods.h"
 #include "data/common/QuestCounters.h"
 #include "data/quests/PlayerStanding.h"
 #include "data/store/DataRepo.h"
@@ -31,11 +32,13 @@ struct QuestsData {
     bool equipmentCountMigrated = false;
     bool runeCountMigrated = false;
     EnemyKillCounts enemyKills;
+    PaidPeriods paidDays; ///< The game days counted as logins, which stay counted when the game's clock goes back.
 };
 BOOST_DESCRIBE_STRUCT(QuestsData, (),
-                      (dataVersion, progress, lastLoginTimestamp, equipmentCountMigrated, runeCountMigrated,
-                       enemyKills))
-VG_DESCRIBE_RANGES(QuestsData, {"progress", 0, ValueRanges::Holdings}, {"enemyKills", 0, ValueRanges::Holdings})
+                      (dataVersion, progress, lastLoginTimestamp, equipmentCountMigrated, runeCountMigrated, enemyKills,
+                       paidDays))
+VG_DESCRIBE_RANGES(QuestsData, {"progress", 0, ValueRanges::Holdings}, {"enemyKills", 0, ValueRanges::Holdings},
+                   {"paidDays", 0, PaidPeriods::MostSpans})
 
 /// The lifetime counters that all quests and achievements measure. They are never reset.
 class QuestsDataRepo final : public DataRepo<QuestsData> {
@@ -60,7 +63,14 @@ public:
     int GetKills(std::span<const std::string> enemyIds) const;
 
     std::int64_t GetLastLoginTimestamp() const { return _runtimeData.lastLoginTimestamp; }
-    void SetLastLoginTimestamp(std::int64_t timestamp) { Store(_runtimeData.lastLoginTimestamp, timestamp); }
+    /// Counts the game day of `now` as a login, once, whatever the game's clock has done.
+    bool RecordLogin(DateTime now) {
+        if (!IsDue(GameDayOf(now), _runtimeData.lastLoginTimestamp, _runtimeData.paidDays)) return false;
+        _runtimeData.paidDays.insert(GameDayOf(now));
+        _runtimeData.lastLoginTimestamp = now.ToUnixSeconds();
+        AddValue(ChallengeType::Login, 1);
+        return true;
+    }
 
 private:
     bool SyncValue(ChallengeType type, std::int64_t value);

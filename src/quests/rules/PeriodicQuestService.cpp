@@ -7,6 +7,7 @@
 #include "config/tables/SheetDatabase.h"
 #include "core/time/GameCalendar.h"
 #include "core/time/ITimestampProvider.h"
+#include "core/time/PaidPeriods.h"
 #include "data/quests/QuestsDataRepo.h"
 #include "quests/rules/SeasonPassService.h"
 #include "quests/tracking/QuestsAnalytics.h"
@@ -120,15 +121,19 @@ DateTime PeriodicQuestService::PeriodStart(DateTime utcNow) const {
     return _setup.period == Period::Day ? GetGameDayStart(utcNow) : GetGameWeekStart(utcNow);
 }
 
+PaidSpan PeriodicQuestService::PeriodOf(DateTime utcNow) const {
+    return _setup.period == Period::Day ? GameDayOf(utcNow) : GameWeekOf(utcNow);
+}
+
 void PeriodicQuestService::ResetIfNewPeriod() {
     const auto now = _setup.clock.TryGetUtcNow();
     if (!now) return;
-    const std::int64_t lastReset = _setup.repo.GetLastResetTimestamp();
-    if (lastReset != 0 && lastReset >= PeriodStart(*now).ToUnixSeconds()) return;
+    const PaidSpan period = PeriodOf(*now);
+    if (!_setup.repo.IsDue(period)) return;
     std::set<ChallengeType> types;
     for (const PeriodicQuestConfig* quest : _quests) types.insert(quest->type);
     for (const ChallengeType type : types) _setup.repo.SetSnapshot(type, _setup.counters.GetValue(type));
-    _setup.repo.StartPeriod(now->ToUnixSeconds());
+    _setup.repo.StartPeriod(period, *now);
     GameLogger::Log(_setup.tag, "[{0}] Reset complete. Snapshotted {1} types, cleared milestones", _setup.name,
                     types.size());
 }

@@ -69,6 +69,7 @@ protected:
 
 private:
     DateTime PeriodStart(DateTime utcNow) const;
+    PaidSpan PeriodOf(DateTime utcNow) const;
     void ResetIfNewPeriod();
 
     Setup _setup;

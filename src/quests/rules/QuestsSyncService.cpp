@@ -3,7 +3,6 @@
 #include "config/tables/SheetDatabaseExtensions.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "core/enums/BaseRarity.h"
-#include "core/time/GameCalendar.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/EvolutionRepo.h"
@@ -80,10 +79,7 @@ void QuestsSyncService::Tick() {
 void QuestsSyncService::RecordLoginForGameDay() {
     const auto now = _deps.clock.TryGetUtcNow();
     if (!now) return;
-    const std::int64_t last = _deps.quests.GetLastLoginTimestamp();
-    if (last != 0 && last >= GetGameDayStart(*now).ToUnixSeconds()) return;
-    _deps.quests.SetLastLoginTimestamp(now->ToUnixSeconds());
-    _deps.quests.AddValue(ChallengeType::Login, 1);
+    _deps.quests.RecordLogin(*now);
 }
 
 void QuestsSyncService::MigrateEquipment() {
