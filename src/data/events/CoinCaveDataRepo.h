@@ -3,6 +3,7 @@
 #include "base/records/Reflect.h"
 #include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
+#include "core/time/PaidPeriods.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -18,12 +19,13 @@ struct CoinCaveData {
     std::int64_t lastRefreshTimestamp = 0; ///< The start of the game day of the last refill.
     int maxBeatenDifficulty = 0;
     bool rewardedAdUsed = false;
+    PaidPeriods paidDays; ///< The game days refilled, which stay refilled when the game's clock goes back.
 };
 BOOST_DESCRIBE_STRUCT(CoinCaveData, (),
-                      (dataVersion, tickets, lastRefreshTimestamp, maxBeatenDifficulty, rewardedAdUsed))
+                      (dataVersion, tickets, lastRefreshTimestamp, maxBeatenDifficulty, rewardedAdUsed, paidDays))
 VG_DESCRIBE_RANGES(CoinCaveData, {"tickets", 0, ValueRanges::Stock},
                    {"lastRefreshTimestamp", 0, ValueRanges::LatestDate},
-                   {"maxBeatenDifficulty", 0, ValueRanges::Levels})
+                   {"maxBeatenDifficulty", 0, ValueRanges::Levels}, {"paidDays", 0, PaidPeriods::MostSpans})
 
 /// The day's tickets for the coin cave, and the hardest cave beaten.
 class CoinCaveDataRepo final : public DataRepo<CoinCaveData> {
@@ -35,9 +37,14 @@ public:
     void SpendTicket() { TryTake(_runtimeData.tickets); }
 
     std::int64_t GetLastRefreshTimestamp() const { return _runtimeData.lastRefreshTimestamp; }
+    /// Whether the game day of `utcNow` has yet to refill, at any time of the game.
+    bool IsRefillDue(DateTime utcNow) const {
+        return IsDue(GameDayOf(utcNow), _runtimeData.lastRefreshTimestamp, _runtimeData.paidDays);
+    }
     /// The daily refill.
     void SetTickets(int count, DateTime utcNow) {
         _runtimeData.rewardedAdUsed = false;
+        _runtimeData.paidDays.insert(GameDayOf(utcNow));
         _runtimeData.lastRefreshTimestamp = GetGameDayStart(utcNow).ToUnixSeconds();
         Store(_runtimeData.tickets, count);
     }

@@ -3,6 +3,7 @@
 #include "base/records/Reflect.h"
 #include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
+#include "core/time/PaidPeriods.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -19,13 +20,16 @@ struct PatrolData {
     int quickAdsWatched = 0;
     std::int64_t lastQuickResetTimestamp = 0; ///< The start of the game day that the two counts belong to.
     bool hasCompletedFirstCycle = false;
+    /// The game days whose quick claims were given, which stay given when the game's clock goes back.
+    PaidPeriods quickPaidDays;
 };
 BOOST_DESCRIBE_STRUCT(PatrolData, (),
                       (dataVersion, lastClaimTimestamp, quickEnergyClaimsUsed, quickAdsWatched, lastQuickResetTimestamp,
-                       hasCompletedFirstCycle))
+                       hasCompletedFirstCycle, quickPaidDays))
 VG_DESCRIBE_RANGES(PatrolData, {"lastClaimTimestamp", 0, ValueRanges::LatestDate},
                    {"quickEnergyClaimsUsed", 0, ValueRanges::Times}, {"quickAdsWatched", 0, ValueRanges::Times},
-                   {"lastQuickResetTimestamp", 0, ValueRanges::LatestDate})
+                   {"lastQuickResetTimestamp", 0, ValueRanges::LatestDate},
+                   {"quickPaidDays", 0, PaidPeriods::MostSpans})
 
 /// The idle patrol, and the day's quick earnings.
 class PatrolDataRepo final : public DataRepo<PatrolData> {
@@ -34,6 +38,18 @@ public:
 
     std::int64_t GetLastClaimTimestamp() const { return _runtimeData.lastClaimTimestamp; }
     void UpdateLastClaimTimestamp(std::int64_t timestamp) { Store(_runtimeData.lastClaimTimestamp, timestamp); }
+
+    /// Gives the quick claims of the game day of `now`, once, whatever the game's clock has done. True when it did.
+    bool StartQuickDay(DateTime now) {
+        if (!IsDue(GameDayOf(now), _runtimeData.lastQuickResetTimestamp, _runtimeData.quickPaidDays)) return false;
+        _runtimeData.quickEnergyClaimsUsed = 0;
+        _runtimeData.quickAdsWatched = 0;
+        _runtimeData.lastQuickResetTimestamp = GetGameDayStart(now).ToUnixSeconds();
+        _runtimeData.quickPaidDays.insert(GameDayOf(now));
+        _runtimeData.hasCompletedFirstCycle = true;
+        Commit();
+        return true;
+    }
 
 private:
     bool PullBackTimes(DateTime now) override {

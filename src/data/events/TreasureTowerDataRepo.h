@@ -4,6 +4,7 @@
 #include "base/text/GuidSource.h"
 #include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
+#include "core/time/PaidPeriods.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -18,11 +19,12 @@ struct TreasureTowerData {
     int tickets = 1;
     std::int64_t lastRefreshTime = 0;
     bool rewardAdUsed = false;
-    int seed = 0; ///< Decides the crates of the current run.
+    int seed = 0;         ///< Decides the crates of the current run.
+    PaidPeriods paidDays; ///< The game days refilled, which stay refilled when the game's clock goes back.
 };
-BOOST_DESCRIBE_STRUCT(TreasureTowerData, (), (dataVersion, tickets, lastRefreshTime, rewardAdUsed, seed))
+BOOST_DESCRIBE_STRUCT(TreasureTowerData, (), (dataVersion, tickets, lastRefreshTime, rewardAdUsed, seed, paidDays))
 VG_DESCRIBE_RANGES(TreasureTowerData, {"tickets", 0, ValueRanges::Stock},
-                   {"lastRefreshTime", 0, ValueRanges::LatestDate})
+                   {"lastRefreshTime", 0, ValueRanges::LatestDate}, {"paidDays", 0, PaidPeriods::MostSpans})
 
 /// The day's tickets for the tower, and the seed of its run.
 class TreasureTowerDataRepo final : public DataRepo<TreasureTowerData> {
@@ -38,12 +40,14 @@ public:
 
     void RegenerateSeed() { Store(_runtimeData.seed, _deps.seeds.NewSeed()); }
 
-    bool IsTicketRefreshNeeded(std::int64_t utcNowEpoch) const {
-        return _runtimeData.lastRefreshTime < GetGameDayStart(DateTime::FromUnixSeconds(utcNowEpoch)).ToUnixSeconds();
+    /// Whether the game day of `utcNow` has yet to refill, at any time of the game.
+    bool IsTicketRefreshNeeded(DateTime utcNow) const {
+        return IsDue(GameDayOf(utcNow), _runtimeData.lastRefreshTime, _runtimeData.paidDays);
     }
-    /// Tickets left from before are not kept.
-    void RefreshTickets(int ticketCount, std::int64_t utcNowEpoch) {
-        _runtimeData.lastRefreshTime = utcNowEpoch;
+    /// The game day of `utcNow` refills. Tickets left from before are not kept.
+    void RefreshTickets(int ticketCount, DateTime utcNow) {
+        _runtimeData.lastRefreshTime = utcNow.ToUnixSeconds();
+        _runtimeData.paidDays.insert(GameDayOf(utcNow));
         Store(_runtimeData.tickets, ticketCount);
     }
     void ConsumeTicket() { TryTake(_runtimeData.tickets); }

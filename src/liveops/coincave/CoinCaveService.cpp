@@ -33,19 +33,17 @@ void CoinCaveService::Tick() {
     if (_isConfigured) RefreshIfNeeded();
 }
 
-// The stored stamp is the start of the game day, so a day refills once however often this runs, and a clock that is
-// set back finds its day already refilled.
+// The stored stamp is the start of the game day, and the days refilled are kept, so a day refills once however often
+// this runs, and a clock that is set back finds its day already refilled.
 void CoinCaveService::RefreshIfNeeded() {
     const std::optional<DateTime> now = _deps.clock.TryGetUtcNow();
-    if (!now) return;
-    const std::int64_t last = _deps.data.GetLastRefreshTimestamp();
-    if (last == 0) {
-        _deps.data.SetTickets(TicketsPerDay, *now);
+    if (!now || !_deps.data.IsRefillDue(*now)) return;
+    const bool first = _deps.data.GetLastRefreshTimestamp() == 0;
+    _deps.data.SetTickets(TicketsPerDay, *now);
+    if (first)
         GameLogger::Log(Tag, "[CoinCave] First login, granted {} tickets", TicketsPerDay);
-    } else if (last < GetGameDayStart(*now).ToUnixSeconds()) {
-        _deps.data.SetTickets(TicketsPerDay, *now);
+    else
         GameLogger::Log(Tag, "[CoinCave] New game day, refreshed to {} tickets", TicketsPerDay);
-    }
 }
 
 int CoinCaveService::GetTicketCount() {

@@ -18,14 +18,7 @@ namespace vg {
 void PatrolQuickEarningService::ResetIfNeeded() {
     const std::optional<DateTime> now = _deps.clock.TryGetUtcNow();
     if (!now) return;
-    const std::int64_t dayStart = GetGameDayStart(*now).ToUnixSeconds();
-    PatrolData& data = _deps.patrol.GetData();
-    if (data.lastQuickResetTimestamp != 0 && data.lastQuickResetTimestamp >= dayStart) return;
-    data.quickEnergyClaimsUsed = 0;
-    data.quickAdsWatched = 0;
-    data.lastQuickResetTimestamp = dayStart;
-    data.hasCompletedFirstCycle = true;
-    _deps.patrol.Commit();
+    _deps.patrol.StartQuickDay(*now);
 }
 
 int PatrolQuickEarningService::GetRemainingEnergyClaims() {

@@ -62,8 +62,8 @@ void TreasureTowerService::RefreshIfNeeded() {
     const std::optional<DateTime> now = _deps.clock.TryGetUtcNow();
     if (!now) return;
     const std::int64_t last = _deps.data.GetData().lastRefreshTime;
-    if (last != 0 && !_deps.data.IsTicketRefreshNeeded(now->ToUnixSeconds())) return;
-    _deps.data.RefreshTickets(TicketsPerDay, now->ToUnixSeconds());
+    if (!_deps.data.IsTicketRefreshNeeded(*now)) return;
+    _deps.data.RefreshTickets(TicketsPerDay, *now);
     _deps.data.ClearAdUsed();
     if (last == 0)
         GameLogger::Log(Tag, "[TreasureTowerService] First login, granted {} tickets", TicketsPerDay);

@@ -1,0 +1,81 @@
+#include "base/signals/Router.h"
+#include "config/tables/CoinCaveDifficulty.h"
+#include "config/tables/ItemWeight.h"
+#include "core/messages/TimeMessages.h"
+#include "liveops/coincave/CoinCaveService.h"
+#include "liveops/patrol/PatrolQuickEarningService.h"
+#include "liveops/tower/TreasureTowerService.h"
+#include "tests/liveops/support/SideModesFixture.h"
+
+namespace vg {
+namespace {
+
+class PaidDaysTable;
+
+/// What pays once a game day, and how the test takes all of it.
+struct DailyPay {
+    std::string_view name;
+    bool (PaidDaysTable::*take)();
+};
+
+class PaidDaysTable : public SideModesFixture, public testing::WithParamInterface<DailyPay> {
+public:
+    // Each is true when something paid.
+    bool SpendTowerTickets() { return SpendAll(Get<TreasureTowerService>()); }
+    bool SpendCaveTickets() { return SpendAll(Get<CoinCaveService>()); }
+    bool TakeQuickEarnings() {
+        bool paid = false;
+        while (Get<PatrolQuickEarningService>().ClaimWithAdComplete()) paid = true;
+        return paid;
+    }
+
+protected:
+    PaidDaysTable() {
+        Tables().coinCaveDifficulties.clear();
+        Tables().coinCaveDifficulties.push_back({1, 1000, 1, 1});
+        ItemWeight row;
+        row.chapter = 1;
+        row.patrolHourlyCoins = 60;
+        Tables().itemWeights = {row};
+        Boot();
+    }
+
+    bool Take() { return (this->*GetParam().take)(); }
+    bool TakeAt(DateTime utcNow, bool wentBack = false) {
+        SetClock(utcNow);
+        if (wentBack) Get<Router>().Publish(GameTimeWentBackEvent{});
+        RunFrames(2);
+        return Take();
+    }
+
+private:
+    static bool SpendAll(auto& tickets) {
+        bool paid = false;
+        while (tickets.TrySpendTicket("test")) paid = true;
+        return paid;
+    }
+};
+
+// A day paid on a time ahead, which the game's time then goes back from: the day that it goes back into counts as
+// paid, the day between pays, the day paid ahead pays nothing again when it comes, and the next pays.
+TEST_P(PaidDaysTable, ADayPaidAheadPaysNothingWhenItComesAndTheDaysBetweenPay) {
+    const DateTime start = host.Clock().UtcNow();
+    EXPECT_TRUE(Take());
+    EXPECT_TRUE(TakeAt(start.AddDays(2)));
+    EXPECT_FALSE(TakeAt(start.AddHours(1), true));
+    EXPECT_TRUE(TakeAt(start.AddDays(1)));
+    EXPECT_FALSE(TakeAt(start.AddDays(2).AddHours(1)));
+    EXPECT_TRUE(TakeAt(start.AddDays(3)));
+}
+
+const DailyPay DailyPays[] = {
+    {"TowerTickets", &PaidDaysTable::SpendTowerTickets},
+    {"CaveTickets", &PaidDaysTable::SpendCaveTickets},
+    {"PatrolQuickEarnings", &PaidDaysTable::TakeQuickEarnings},
+};
+
+INSTANTIATE_TEST_SUITE_P(, PaidDaysTable, testing::ValuesIn(DailyPays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vg
