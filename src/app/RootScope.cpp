@@ -13,7 +13,9 @@
 #include "liveops/bounty/VeilgateBountyService.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
 #include "liveops/race/InstallRushArena.h"
+#include "liveops/race/RushArenaUnlockProvider.h"
 #include "liveops/tower/TreasureTowerPackPurchaseService.h"
+#include "liveops/tower/TreasureTowerService.h"
 #include "liveops/trail/InstallForestTrail.h"
 #include "liveops/trials/InstallSideModes.h"
 #include "liveops/wheel/InstallItemWheel.h"
@@ -22,9 +24,11 @@
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/InstallPlayer.h"
 #include "meta/InstallRewards.h"
+#include "meta/tutorial/UnlockProviders.h"
 #include "platform/InstallPlatform.h"
 #include "pvp/InstallPvp.h"
 #include "pvp/arena/ArenaFightReferee.h"
+#include "pvp/arena/PvpArenaUnlockProvider.h"
 #include "pvp/profiles/InstallPlayerProfiles.h"
 #include "quests/InstallQuests.h"
 #include "quests/rules/SeasonPassPurchaseService.h"
@@ -51,6 +55,16 @@ void OfferDeliveries(Scope& scope) {
     scope.Registered<SeasonPassPurchaseService>().As<IPurchaseListener>();
     scope.Registered<VeilgateBountyService>().As<IPurchaseListener>();
     scope.Registered<PiggyBankPurchaseListener>().As<IPurchaseListener>();
+}
+
+// The features that open by a rule of their own are announced in this order when several open at the same visit to
+// the lobby. A provider's trigger that is not offered here counts as introduced, and is never announced.
+void UnlockProviders(Scope& scope) {
+    scope.Registered<TreasureTowerService>().As<ICustomUnlockProvider>();
+    scope.Registered<RuneUnlockProvider>().As<ICustomUnlockProvider>();
+    scope.Registered<HeroUnlockProvider>().As<ICustomUnlockProvider>();
+    scope.Registered<RushArenaUnlockProvider>().As<ICustomUnlockProvider>();
+    scope.Registered<PvpArenaUnlockProvider>().As<ICustomUnlockProvider>();
 }
 
 } // namespace
@@ -87,6 +101,7 @@ void RootScope::Configure(Scope& scope) {
     InstallPlayerProfiles(scope);
     InstallMenu(scope);
     OfferDeliveries(scope);
+    UnlockProviders(scope);
 
     scope.Add<BootstrapService>().As<IBootProgress>();
 }

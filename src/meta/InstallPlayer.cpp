@@ -42,8 +42,9 @@ namespace vg {
 
 void InstallLoadout(Scope& scope) {
     scope.Add<FTUEService>().As<IFTUEService>().Eager();
-    scope.Add<RuneUnlockProvider>().As<ICustomUnlockProvider>();
-    scope.Add<HeroUnlockProvider>().As<ICustomUnlockProvider>();
+    // The root scope offers these among the unlock providers, in the order of their announcements.
+    scope.Add<RuneUnlockProvider>();
+    scope.Add<HeroUnlockProvider>();
     scope.Add<FeatureUnlockService>();
     scope.Add<FtueTriggerService>().As<IBootstrapConfigurationCompleted, IBootstrapGameReady>();
 

@@ -49,7 +49,7 @@ void InstallPvp(Scope& scope) {
     scope.Add<PvpArenaService>()
         .As<PvpArenaService, IBootstrapConfigurationCompleted, IBootstrapLoginListener, IPvpResultSubmitter,
             IPvpPendingMatch>();
-    scope.Add<PvpArenaUnlockProvider>().As<ICustomUnlockProvider>();
+    scope.Add<PvpArenaUnlockProvider>();
     scope.Add<PvpArenaRankingMails>().As<IInboxMailResolver>();
     scope.Add<PvpArenaBadge>().As<PvpArenaBadge, ILobbyBadge>();
     scope.Add<PvpArenaCardSource>().As<IHeroCardSource>();

@@ -8,15 +8,21 @@
 #include "core/messages/GameModeMessages.h"
 #include "data/events/RushArenaDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
 #include "inbox/InboxService.h"
 #include "inbox/InstallInbox.h"
 #include "liveops/race/InstallRushArena.h"
 #include "liveops/race/RushArenaInboxService.h"
 #include "liveops/race/RushArenaService.h"
+#include "liveops/race/RushArenaUnlockProvider.h"
 #include "meta/services/profile/ProfileService.h"
+#include "meta/tutorial/FtueTriggerService.h"
+#include "meta/tutorial/IFTUEService.h"
 #include "tests/liveops/support/SideModesFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace vg {
 namespace {
@@ -29,6 +35,8 @@ struct RushArenaTest : SideModesFixture {
         InstallBackend(scope);
         InstallInbox(scope);
         InstallRushArena(scope);
+        // As the root scope offers it.
+        scope.Registered<RushArenaUnlockProvider>().As<ICustomUnlockProvider>();
         SetClock(DateTime(2026, 1, 6, 12));
         RushArenaConfig& config = Get<RemoteConfig>().rushArenaConfig;
         config.isFeatureActive = true;
@@ -129,6 +137,37 @@ TEST_F(RushArenaTest, AForcedCardStateShowsWithItsTimersAndBoardsUntilCleared) {
     RunSeconds(2);
     EXPECT_EQ(Race().GetCardState(), RushArenaCardState::Active);
     EXPECT_NE(Race().Board(LeaderboardType::Daily)->leaderboardId, "debug_daily_v1");
+}
+
+TEST_F(RushArenaTest, ItsUnlockFallsDueAtItsChapterWhileSwitchedOnAndComesUpUntilItIsSeen) {
+    using enum FtueTriggerId;
+    Get<InventoryDataRepo>().AddExp(1);
+    RushArenaConfig& config = Get<RemoteConfig>().rushArenaConfig;
+    config.unlockLevel = 7;
+    PlayerData& player = Get<PlayerDataRepo>().GetData();
+    auto& triggers = Get<FtueTriggerService>();
+    const auto isDue = [&] { return std::ranges::count(triggers.Evaluate().provided, RushArenaUnlock) == 1; };
+
+    struct Case {
+        int level;
+        bool switchedOn;
+        bool unlocked;
+    };
+    // The last opening finds it due again, as it has not been announced yet.
+    for (const auto [level, switchedOn, unlocked] : {Case{6, true, false}, Case{7, true, true}, Case{8, true, true},
+                                                     Case{30, false, false}, Case{7, true, true}}) {
+        SCOPED_TRACE(fmt::format("level {}, switched {}", level, switchedOn ? "on" : "off"));
+        player.level = level;
+        config.isFeatureActive = switchedOn;
+        EXPECT_EQ(Get<RushArenaUnlockProvider>().IsUnlocked(), unlocked);
+        EXPECT_EQ(isDue(), unlocked);
+        EXPECT_EQ(triggers.IsFeatureUnlocked(RushArenaUnlock), unlocked);
+    }
+    // Once announced it stays open, and is not announced again.
+    triggers.MarkSeen(RushArenaUnlock);
+    EXPECT_TRUE(Get<IFTUEService>().HasSeenTrigger("RushArenaUnlock"));
+    EXPECT_FALSE(isDue());
+    EXPECT_TRUE(triggers.IsFeatureUnlocked(RushArenaUnlock));
 }
 
 TEST(RushArenaFakeOpponents, ScoreFromTheTopDownInEvenStepsAndTakeTheNamesInTurn) {

@@ -19,6 +19,7 @@
 #include "pvp/InstallPvp.h"
 #include "pvp/arena/ArenaFightReferee.h"
 #include "pvp/arena/ArenaLeagueService.h"
+#include "pvp/arena/PvpArenaUnlockProvider.h"
 #include "pvp/arena/PvpLineupService.h"
 #include "pvp/arena_ui/PvpArenaPopup.h"
 #include "pvp/setup/Pvp_MatchLoader.h"
@@ -43,6 +44,8 @@ struct PvpArenaServiceTest : SideModesFixture {
         InstallBackend(scope);
         InstallInbox(scope);
         InstallPvp(scope);
+        // As the root scope offers it.
+        scope.Registered<PvpArenaUnlockProvider>().As<ICustomUnlockProvider>();
         scope.Add<ArenaFightReferee>().As<ArenaFightReferee, IArenaReferee>();
         scope.Add<Pvp_StatBuilder>();
         SetClock(start);

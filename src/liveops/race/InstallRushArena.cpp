@@ -5,6 +5,7 @@
 #include "liveops/race/RushArenaAnalytics.h"
 #include "liveops/race/RushArenaInboxService.h"
 #include "liveops/race/RushArenaService.h"
+#include "liveops/race/RushArenaUnlockProvider.h"
 
 namespace vg {
 
@@ -13,6 +14,7 @@ void InstallRushArena(Scope& scope) {
     scope.Add<RushArenaService>()
         .As<IBootstrapLoginListener, IBootstrapConfigurationCompleted, ITickable, IRushArenaRunResultProvider>();
     scope.Add<RushArenaInboxService>().As<IInboxMailResolver, IBootstrapConfigurationCompleted>();
+    scope.Add<RushArenaUnlockProvider>();
 }
 
 } // namespace vg

@@ -45,7 +45,7 @@ void InstallSideModes(Scope& scope) {
                                                 CountEntries<&TreasureTowerRemoteConfig::packConfigs>);
     AddStoreSkus<TreasureTowerRemoteConfig>(
         scope, [](const TreasureTowerRemoteConfig& tower) { return SkusOf(tower.packConfigs); });
-    scope.Add<TreasureTowerService>().As<IBootstrapConfigurationCompleted, ICustomUnlockProvider>();
+    scope.Add<TreasureTowerService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<TreasureTowerAnalytics>();
     scope.Add<TreasureTowerCardSource>().As<IHeroCardSource>();
     scope.Add<TreasureTowerPackPurchaseService>().As<IBootstrapConfigurationCompleted>();

@@ -1,4 +1,5 @@
 #include "base/Error.h"
+#include "base/records/EnumNames.h"
 #include "base/records/Json.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/SheetDatabase.h"
@@ -368,6 +369,34 @@ TEST_F(MainMenu, TheArenaIsAnnouncedOnceWhenItOpens) {
     EXPECT_FALSE(FollowTheLobby());
 }
 
+TEST_F(MainMenu, TheFeaturesThatOpenByTheirOwnRuleAreAnnouncedInTurnAndOnce) {
+    LoadFixture("mid");
+    dataFolder.Write("ftue_data.json", R"({"shopIntroSeen": true, "equipmentIntroSeen": true, "shopKeyGiven": true,
+        "patrolIntroSeen": true, "quickEarnIntroSeen": true, "sevenDayChallengeIntroSeen": true,
+        "questsIntroSeen": true, "trialIntroSeen": true, "heroShardGiven": true})");
+    Open();
+    std::vector<std::string> told;
+    for (int taps = 0; taps < 20; ++taps) {
+        for (int waited = 0; waited < 10 && !Shows("Popup_NewFeatures/closeButton") && !IsLobbyFree(); ++waited)
+            RunSeconds(0.5f);
+        if (Shows("Popup_NewFeatures/closeButton"))
+            told.push_back(Screen().TextOf("Popup_NewFeatures/descriptionText"));
+        if (!FollowTheLobby()) break;
+    }
+    // The tower, the runes, the heroes, the race and the arena, each shown and then closed.
+    EXPECT_THAT(told, ElementsAre(HasSubstr("Skyscraper"), HasSubstr("Runes"), HasSubstr("Heroes"),
+                                  HasSubstr("Veilgate Rush"), HasSubstr("Arena")));
+    EXPECT_THAT(Funnel(), ElementsAre(76, 77, 78, 79, 80, 81, 74, 75, 82, 83));
+    std::vector<std::string> raceSteps;
+    for (const auto& event : Get<FakeAnalytics>().Named("ftue_funnel"))
+        if (event.TextOf("step_name").starts_with("rush_arena")) raceSteps.push_back(event.TextOf("step_name"));
+    EXPECT_THAT(raceSteps, ElementsAre("rush_arena_visible", "rush_arena_end"));
+    for (const char* trigger : {"TreasureTowerUnlock", "RuneUnlock", "HeroUnlock", "RushArenaUnlock", "PvpArenaUnlock"})
+        EXPECT_TRUE(Get<IFTUEService>().HasSeenTrigger(trigger)) << trigger;
+    Open();
+    EXPECT_FALSE(FollowTheLobby());
+}
+
 TEST_F(MainMenu, TheTrialTabWearsADotWhileAnyOfItsCardsDoesTheArenasToo) {
     LoadFixture("mid");
     Open();
@@ -521,6 +550,22 @@ TEST_F(MainMenu, ARowUnlocksByWinningOrByPlayingItsChapter) {
     EXPECT_THAT(triggers.Evaluate().rows, ElementsAre(ShopUnlock, QuestsUnlock));
     EXPECT_EQ(Get<InventoryDataRepo>().GetBasicKeyCount(), 1);
     EXPECT_FALSE(triggers.IsFeatureUnlocked(TrialUnlock));
+}
+
+// A trigger that neither a provider nor a flag of the tutorial's record decides counts as introduced, so a row of it
+// would never be announced.
+TEST_F(MainMenu, EveryActiveRowOfTheShippedSettingsWaitsToBeIntroduced) {
+    LoadFixture("new");
+    dataFolder.Write("ftue_data.json", "{}");
+    Boot();
+    const auto& rows = Get<RemoteConfig>().ftueConfig.entries;
+    ASSERT_FALSE(rows.empty());
+    for (const FtueTriggerConfig& row : rows) {
+        if (!row.isActive) continue;
+        const auto trigger = ParseEnum<FtueTriggerId>(row.triggerId);
+        ASSERT_TRUE(trigger) << row.triggerId;
+        EXPECT_FALSE(Get<FtueTriggerService>().IsSeen(*trigger)) << row.triggerId;
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "meta/InstallPlayer.h"
 #include "meta/InstallRewards.h"
 #include "meta/services/rewards/ChapterRatePatrol.h"
+#include "meta/tutorial/UnlockProviders.h"
 #include "quests/InstallQuests.h"
 #include "tests/battle/support/BattleSubstitutes.h"
 #include "tests/battle/support/NoOffers.h"
@@ -30,6 +31,9 @@ BattleFixture::BattleFixture() {
     InstallConfig(scope);
     InstallUi(scope);
     InstallLoadout(scope);
+    // As the root scope offers them.
+    scope.Registered<RuneUnlockProvider>().As<ICustomUnlockProvider>();
+    scope.Registered<HeroUnlockProvider>().As<ICustomUnlockProvider>();
     InstallRewards(scope);
     InstallQuests(scope);
     InstallBattle(scope);

@@ -9,6 +9,7 @@
 #include "meta/InstallPlayer.h"
 #include "meta/InstallRewards.h"
 #include "meta/services/rewards/ChapterRatePatrol.h"
+#include "meta/tutorial/UnlockProviders.h"
 
 namespace vg {
 namespace {
@@ -33,6 +34,9 @@ MetaFixture::MetaFixture() {
     InstallLoadout(scope);
     InstallRewards(scope);
     InstallPlayer(scope);
+    // As the root scope offers them.
+    scope.Registered<RuneUnlockProvider>().As<ICustomUnlockProvider>();
+    scope.Registered<HeroUnlockProvider>().As<ICustomUnlockProvider>();
 }
 
 void MetaFixture::Boot() {
