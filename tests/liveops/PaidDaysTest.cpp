@@ -17,6 +17,7 @@ struct DailyPay {
     std::string_view name;
     bool (PaidDaysTable::*take)();
 };
+void PrintTo(const DailyPay& pay, std::ostream* out) { *out << pay.name; }
 
 class PaidDaysTable : public SideModesFixture, public testing::WithParamInterface<DailyPay> {
 public:

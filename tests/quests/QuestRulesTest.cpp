@@ -337,6 +337,7 @@ struct PeriodicPay {
     int periodDays = 1;
     bool (PaidPeriodsTable::*take)();
 };
+void PrintTo(const PeriodicPay& pay, std::ostream* out) { *out << pay.name; }
 
 class PaidPeriodsTable : public QuestRulesTest, public testing::WithParamInterface<PeriodicPay> {
 public:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "core/time/GameCalendar.h"
+#include "core/time/PaidPeriods.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -15,9 +17,12 @@ struct RevivalData {
     int dailyRevivalsRemaining = 3; ///< Revivals for a rewarded ad.
     std::int64_t dailyRevivalResetTimestamp = 0;
     int revivalPackPurchaseCount = 0; ///< Picks the tier of the pack on offer.
+    PaidPeriods paidDays; ///< The game days whose revivals were given, which stay given when the clock goes back.
 };
 BOOST_DESCRIBE_STRUCT(RevivalData, (),
-                      (dataVersion, dailyRevivalsRemaining, dailyRevivalResetTimestamp, revivalPackPurchaseCount))
+                      (dataVersion, dailyRevivalsRemaining, dailyRevivalResetTimestamp, revivalPackPurchaseCount,
+                       paidDays))
+VG_DESCRIBE_RANGES(RevivalData, {"paidDays", 0, PaidPeriods::MostSpans})
 
 /// The day's free revivals, and the revival packs bought.
 class RevivalDataRepo final : public DataRepo<RevivalData> {
@@ -26,9 +31,16 @@ public:
 
     int GetDailyRevivalsRemaining() const { return _runtimeData.dailyRevivalsRemaining; }
     void DecrementDailyRevival() { TryTake(_runtimeData.dailyRevivalsRemaining); }
-    void ResetDailyRevivals(std::int64_t resetTimestamp, int maxRevivals) {
+    /// Whether the game day of `now` has yet to give its revivals, at any time of the game. The stored time is the end
+    /// of the last day that gave them.
+    bool IsNewDayDue(DateTime now) const {
+        return IsDue(GameDayOf(now), _runtimeData.dailyRevivalResetTimestamp - 1, _runtimeData.paidDays);
+    }
+    /// The game day of `now` gives its revivals, until its end.
+    void StartDay(DateTime now, int maxRevivals) {
         _runtimeData.dailyRevivalsRemaining = maxRevivals;
-        Store(_runtimeData.dailyRevivalResetTimestamp, resetTimestamp);
+        _runtimeData.paidDays.insert(GameDayOf(now));
+        Store(_runtimeData.dailyRevivalResetTimestamp, GameDayOf(now).to);
     }
 
     int GetRevivalPackPurchaseCount() const { return _runtimeData.revivalPackPurchaseCount; }

@@ -60,11 +60,13 @@ void TreasureHuntDataRepo::AddEventPoints(int amount) {
 }
 
 bool TreasureHuntDataRepo::IsAdWatchedToday() const {
-    return _runtimeData.adWatchedTimestamp >= GetGameDayStart(_deps.time.GetUtcNow()).ToUnixSeconds();
+    return !IsDue(GameDayOf(_deps.time.GetUtcNow()), _runtimeData.adWatchedTimestamp, _runtimeData.adPaidDays);
 }
 
 void TreasureHuntDataRepo::MarkAdWatched() {
-    Store(_runtimeData.adWatchedTimestamp, _deps.time.GetUtcNow().ToUnixSeconds());
+    const DateTime now = _deps.time.GetUtcNow();
+    _runtimeData.adPaidDays.insert(GameDayOf(now));
+    Store(_runtimeData.adWatchedTimestamp, now.ToUnixSeconds());
 }
 
 void TreasureHuntDataRepo::DrainQueuesAndNotify() {

@@ -4,6 +4,7 @@
 #include "config/remote/BoardEventSettings.h"
 #include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
+#include "core/time/PaidPeriods.h"
 #include "data/common/DisplayQueue.h"
 #include "data/common/SeasonRepo.h"
 
@@ -48,12 +49,13 @@ struct TreasureHuntData {
     int cumulativeEventPoints = 0;
     std::string activeSeasonId;
     std::string activeAttachmentName;
+    PaidPeriods adPaidDays; ///< The game days whose advert was watched, which stay watched when the clock goes back.
 };
 BOOST_DESCRIBE_STRUCT(TreasureHuntData, (),
                       (dataVersion, bladeCount, magicBladeCount, questSnapshots, claimedQuestIds, adWatchedTimestamp,
                        mainBoardPath, caveBoardPath, eventPoints, seed, totalPlayerMoveCount, totalShearsSpent,
                        lapCount, exchangePurchases, claimedMilestoneIndices, cumulativeEventPoints, activeSeasonId,
-                       activeAttachmentName))
+                       activeAttachmentName, adPaidDays))
 VG_DESCRIBE_RANGES(TreasureHuntData, {"bladeCount", 0, ValueRanges::Stock}, {"magicBladeCount", 0, ValueRanges::Stock},
                    {"adWatchedTimestamp", 0, ValueRanges::LatestDate}, {"eventPoints", 0, ValueRanges::Stock},
                    {"totalPlayerMoveCount", 0, ValueRanges::Stock}, {"totalShearsSpent", 0, ValueRanges::Stock},
@@ -61,7 +63,7 @@ VG_DESCRIBE_RANGES(TreasureHuntData, {"bladeCount", 0, ValueRanges::Stock}, {"ma
                    {"questSnapshots", 0, ValueRanges::Holdings}, {"claimedQuestIds", 0, ValueRanges::Holdings},
                    {"mainBoardPath", 0, ValueRanges::Holdings}, {"caveBoardPath", 0, ValueRanges::Holdings},
                    {"exchangePurchases", 0, ValueRanges::Holdings},
-                   {"claimedMilestoneIndices", 0, ValueRanges::Holdings})
+                   {"claimedMilestoneIndices", 0, ValueRanges::Holdings}, {"adPaidDays", 0, PaidPeriods::MostSpans})
 
 /// A season of the forest trail and its cave.
 class TreasureHuntDataRepo final : public TimedEventRepo<TreasureHuntData> {

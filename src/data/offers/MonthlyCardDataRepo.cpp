@@ -26,7 +26,7 @@ void MonthlyCardDataRepo::SetExpiry(MonthlyPackType type, std::int64_t unixTimes
 }
 
 bool MonthlyCardDataRepo::CanClaimDailyReward(DateTime now) const {
-    return _runtimeData.monthlyCardLastClaimTimestamp < GetGameDayStart(now).ToUnixSeconds();
+    return IsDue(GameDayOf(now), _runtimeData.monthlyCardLastClaimTimestamp, _runtimeData.paidDays);
 }
 
 void MonthlyCardDataRepo::ApplyMigrations(int fromVersion) {

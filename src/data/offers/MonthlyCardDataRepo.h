@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "base/time/DateTime.h"
 #include "core/time/GameCalendar.h"
+#include "core/time/PaidPeriods.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -22,10 +24,12 @@ struct MonthlyCardData {
     std::int64_t monthlyCardExpiryTimestamp = 0;
     std::int64_t monthlyCardLastClaimTimestamp = 0;
     std::int64_t veilgateBoosterExpiryTimestamp = 0;
+    PaidPeriods paidDays; ///< The game days whose card gifts were claimed, which stay claimed when the clock goes back.
 };
 BOOST_DESCRIBE_STRUCT(MonthlyCardData, (),
                       (dataVersion, adFreeExpiryTimestamp, adFreeLifetime, monthlyCardExpiryTimestamp,
-                       monthlyCardLastClaimTimestamp, veilgateBoosterExpiryTimestamp))
+                       monthlyCardLastClaimTimestamp, veilgateBoosterExpiryTimestamp, paidDays))
+VG_DESCRIBE_RANGES(MonthlyCardData, {"paidDays", 0, PaidPeriods::MostSpans})
 
 /// The passes that the player holds, and until when.
 class MonthlyCardDataRepo final : public DataRepo<MonthlyCardData> {
@@ -42,8 +46,15 @@ public:
 
     /// Once a game day. Whether the card is active is a separate question.
     bool CanClaimDailyReward(DateTime now) const;
-    void SetLastClaimTimestamp(std::int64_t unixTimestamp) {
-        Store(_runtimeData.monthlyCardLastClaimTimestamp, unixTimestamp);
+    /// The card's gift of the game day of `now` was claimed.
+    void RecordDailyClaim(DateTime now) {
+        _runtimeData.paidDays.insert(GameDayOf(now));
+        Store(_runtimeData.monthlyCardLastClaimTimestamp, now.ToUnixSeconds());
+    }
+    /// A card begins or ends: the next card's gift is due at once.
+    void ForgetDailyClaims() {
+        _runtimeData.paidDays = {};
+        Store(_runtimeData.monthlyCardLastClaimTimestamp, 0);
     }
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "core/time/PaidPeriods.h"
 #include "data/common/DailyAdsRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -13,8 +15,10 @@ struct BasicSuppliesData {
     int dataVersion = 3;
     int adsWatched = 0;
     std::int64_t adClaimsGameDayStart = 0;
+    PaidPeriods paidDays; ///< The game days that opened it.
 };
-BOOST_DESCRIBE_STRUCT(BasicSuppliesData, (), (dataVersion, adsWatched, adClaimsGameDayStart))
+BOOST_DESCRIBE_STRUCT(BasicSuppliesData, (), (dataVersion, adsWatched, adClaimsGameDayStart, paidDays))
+VG_DESCRIBE_RANGES(BasicSuppliesData, {"paidDays", 0, PaidPeriods::MostSpans})
 
 /// The day's ad openings of the basic supply chest.
 class BasicSuppliesDataRepo final : public SuppliesRepo<BasicSuppliesData, 3> {

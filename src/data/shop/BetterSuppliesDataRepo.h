@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "core/time/PaidPeriods.h"
 #include "data/common/DailyAdsRepo.h"
 #include "data/common/PityCounter.h"
 
@@ -15,8 +17,11 @@ struct BetterSuppliesData {
     EpicPity opensSinceLastEpic;
     int adsWatched = 0;
     std::int64_t adClaimsGameDayStart = 0;
+    PaidPeriods paidDays; ///< The game days that opened it for an advert.
 };
-BOOST_DESCRIBE_STRUCT(BetterSuppliesData, (), (dataVersion, opensSinceLastEpic, adsWatched, adClaimsGameDayStart))
+BOOST_DESCRIBE_STRUCT(BetterSuppliesData, (),
+                      (dataVersion, opensSinceLastEpic, adsWatched, adClaimsGameDayStart, paidDays))
+VG_DESCRIBE_RANGES(BetterSuppliesData, {"paidDays", 0, PaidPeriods::MostSpans})
 
 /// The day's ad opening of the better supply chest, and its pity.
 class BetterSuppliesDataRepo final : public SuppliesRepo<BetterSuppliesData, 1> {

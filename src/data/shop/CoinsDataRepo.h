@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/records/Reflect.h"
+#include "core/time/PaidPeriods.h"
 #include "data/common/DailyAdsRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -14,8 +16,10 @@ struct CoinsData {
     bool hasClaimedFree = false;
     int adsWatched = 0;
     std::int64_t claimsGameDayStart = 0;
+    PaidPeriods paidDays; ///< The game days that paid a pack, free or for an advert.
 };
-BOOST_DESCRIBE_STRUCT(CoinsData, (), (dataVersion, hasClaimedFree, adsWatched, claimsGameDayStart))
+BOOST_DESCRIBE_STRUCT(CoinsData, (), (dataVersion, hasClaimedFree, adsWatched, claimsGameDayStart, paidDays))
+VG_DESCRIBE_RANGES(CoinsData, {"paidDays", 0, PaidPeriods::MostSpans})
 
 /// The day's coin packs: one for free, and some for rewarded ads.
 class CoinsDataRepo final : public DailyAdsRepo<CoinsData, &CoinsData::claimsGameDayStart> {
@@ -23,7 +27,11 @@ public:
     using DailyAdsRepo::DailyAdsRepo;
 
     bool HasClaimedFree(DateTime now) { return Today(now).hasClaimedFree; }
-    void RecordFreeClaim(DateTime now) { Store(Today(now).hasClaimedFree, true); }
+    void RecordFreeClaim(DateTime now) {
+        Today(now);
+        NotePaid(now);
+        Store(_runtimeData.hasClaimedFree, true);
+    }
     TimeSpan GetCooldownRemaining(DateTime now) const { return TimeUntilNextGameDay(now); }
     void ResetClaims() { ForgetDay(); }
 
@@ -31,6 +39,10 @@ private:
     void ClearDay() override {
         _runtimeData.hasClaimedFree = false;
         _runtimeData.adsWatched = 0;
+    }
+    void SpendDay() override {
+        _runtimeData.hasClaimedFree = true;
+        _runtimeData.adsWatched = SpentDay;
     }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/records/Reflect.h"
 #include "core/time/GameCalendar.h"
+#include "core/time/PaidPeriods.h"
 #include "data/common/DailyAdsRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -15,18 +17,24 @@ struct DailyGemsData {
     int adsWatched = 0;
     std::int64_t freeClaimGameDayStart = 0;
     std::int64_t adClaimsGameDayStart = 0;
+    PaidPeriods paidDays;     ///< The game days that paid a pack for an advert.
+    PaidPeriods freePaidDays; ///< The game days that paid the free pack.
 };
-BOOST_DESCRIBE_STRUCT(DailyGemsData, (), (dataVersion, adsWatched, freeClaimGameDayStart, adClaimsGameDayStart))
+BOOST_DESCRIBE_STRUCT(DailyGemsData, (),
+                      (dataVersion, adsWatched, freeClaimGameDayStart, adClaimsGameDayStart, paidDays, freePaidDays))
+VG_DESCRIBE_RANGES(DailyGemsData, {"paidDays", 0, PaidPeriods::MostSpans}, {"freePaidDays", 0, PaidPeriods::MostSpans})
 
 /// The day's gem packs: one for free, and some for rewarded ads.
 class DailyGemsDataRepo final : public DailyAdsRepo<DailyGemsData> {
 public:
     using DailyAdsRepo::DailyAdsRepo;
 
+    /// Claimed in the game day of `now`, or on an earlier time of the game that lay in it.
     bool IsFreeClaimedToday(DateTime now) const {
-        return _runtimeData.freeClaimGameDayStart == GetGameDayStart(now).ToUnixSeconds();
+        return !IsDue(GameDayOf(now), _runtimeData.freeClaimGameDayStart, _runtimeData.freePaidDays);
     }
     void RecordFreeClaim(DateTime now) {
+        _runtimeData.freePaidDays.insert(GameDayOf(now));
         Store(_runtimeData.freeClaimGameDayStart, GetGameDayStart(now).ToUnixSeconds());
     }
     void RecordAdClaim(DateTime now) { RecordAdWatch(now); }
@@ -35,7 +43,10 @@ public:
     int GetAdsWatched() const { return _runtimeData.adsWatched; }
     void SetAdsWatched(int count) { Store(_runtimeData.adsWatched, count); }
 
-    void ResetCooldown() { Store(_runtimeData.freeClaimGameDayStart, 0); }
+    void ResetCooldown() {
+        _runtimeData.freePaidDays = {};
+        Store(_runtimeData.freeClaimGameDayStart, 0);
+    }
     void ResetToFree() {
         SetAdsWatched(0);
         ResetCooldown();

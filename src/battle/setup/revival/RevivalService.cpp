@@ -1,7 +1,6 @@
 #include "battle/setup/revival/RevivalService.h"
 
 #include "config/remote/RemoteConfig.h"
-#include "core/time/GameCalendar.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/battle/RevivalDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
@@ -58,8 +57,7 @@ bool RevivalService::ConsumeCoinRevival() {
 }
 
 void RevivalService::StartNewDayIfDue(DateTime utcNow) {
-    if (utcNow.ToUnixSeconds() < _deps.revivals.GetData().dailyRevivalResetTimestamp) return;
-    _deps.revivals.ResetDailyRevivals(GetGameDayStart(utcNow).AddDays(1).ToUnixSeconds(), MaxDailyRevivals());
+    if (_deps.revivals.IsNewDayDue(utcNow)) _deps.revivals.StartDay(utcNow, MaxDailyRevivals());
 }
 
 } // namespace vg
