@@ -159,13 +159,13 @@ void ArenaLeague::Drift(ArenaSeatRecord& seat, std::int64_t until) {
     for (std::int64_t hour = from / 3600 + 1; hour * 3600 <= until; ++hour) {
         Random random(Hashed(seat.bracket), static_cast<std::uint64_t>(hour));
         for (ArenaBotRecord& bot : seat.bots)
-            if (random.Chance(0.3f)) bot.score += random.Range(4, 26);
+            if (random.Chance(0.3f)) bot.score = ArenaScoreOf(std::int64_t{bot.score} + random.Range(4, 26));
         // Now and then a bot tries the player's defence.
         if (!seat.bots.empty() && random.Chance(0.12f)) {
             const ArenaBotRecord& attacker = random.Pick(seat.bots);
             const bool held = random.Value() < 1.1f - attacker.strength * 0.5f;
             const int delta = held ? random.Range(4, 10) : -random.Range(6, 14);
-            seat.score = std::max(0, seat.score + delta);
+            seat.score = ArenaScoreOf(std::int64_t{seat.score} + delta);
             seat.defenses.push_back(
                 {attacker.id, attacker.name, attacker.avatarKey, held ? "loss" : "win", delta, Millis(hour * 3600)});
         }

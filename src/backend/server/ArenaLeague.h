@@ -2,9 +2,11 @@
 
 #include "backend/server/ArenaRecords.h"
 #include "base/files/SafeFile.h"
+#include "config/tables/ValueRanges.h"
 
 #include <boost/describe/class.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,6 +22,17 @@ class IDeviceClock;
 
 /// The score that every seat and bot starts a week from.
 constexpr int ArenaStartScore = 1000;
+/// The highest score of a seat or a bot: the highest rating that a match record shows, so that the score that a fight
+/// books and its change can be counted together. A score is never below 0.
+constexpr int ArenaMaxScore = static_cast<int>(ValueRanges::Ratings);
+/// The points that one fight books, and that a run keeps for its defender, as a match record's changes of rating.
+constexpr int ArenaMaxPoints = static_cast<int>(ValueRanges::RatingChanges);
+
+/// A score after a change, held to the range of a seat's and a bot's.
+constexpr int ArenaScoreOf(std::int64_t score) {
+    return static_cast<int>(std::clamp<std::int64_t>(score, 0, ArenaMaxScore));
+}
+
 /// The most heroes that a bot fields: as many as a lineup holds.
 constexpr int ArenaBotLineupSize = PvpLineupSize;
 
@@ -35,7 +48,7 @@ struct ArenaBotRecord {
     std::vector<std::string> lineup;
 };
 BOOST_DESCRIBE_STRUCT(ArenaBotRecord, (), (id, name, avatarKey, score, strength, lineup))
-VG_DESCRIBE_RANGES(ArenaBotRecord, {"lineup", 0, ArenaBotLineupSize})
+VG_DESCRIBE_RANGES(ArenaBotRecord, {"score", 0, ArenaMaxScore}, {"lineup", 0, ArenaBotLineupSize})
 
 /// The side that a bot fights and defends with against the player whose defence is `mirror`.
 PvpSnapshotSideDto BotSide(const ArenaBotRecord& bot, const PvpSnapshotSideDto& mirror,
@@ -50,6 +63,8 @@ struct ArenaRunRecord {
     std::optional<ArenaAttackStartResponse> issued;
 };
 BOOST_DESCRIBE_STRUCT(ArenaRunRecord, (), (row, defLoss, defWin, issued))
+VG_DESCRIBE_RANGES(ArenaRunRecord, {"defLoss", -ArenaMaxPoints, ArenaMaxPoints},
+                   {"defWin", -ArenaMaxPoints, ArenaMaxPoints})
 
 /// A player's seat for one week.
 struct ArenaSeatRecord {
@@ -79,8 +94,9 @@ BOOST_DESCRIBE_STRUCT(ArenaSeatRecord, (),
                       (weekTs, league, bracket, seatedAt, score, refreshes, decayedBy, seatReported, daysSettled,
                        driftedUntil, ticketDayEnds, attacksToday, redrawDay, redrawsSinceTicket, candidates, bots, runs,
                        defenses))
-VG_DESCRIBE_RANGES(ArenaSeatRecord, {"candidates", 0, ValueRanges::Holdings}, {"bots", 0, ValueRanges::Holdings},
-                   {"runs", 0, ValueRanges::Holdings}, {"defenses", 0, ValueRanges::Holdings})
+VG_DESCRIBE_RANGES(ArenaSeatRecord, {"score", 0, ArenaMaxScore}, {"candidates", 0, ValueRanges::Holdings},
+                   {"bots", 0, ValueRanges::Holdings}, {"runs", 0, ValueRanges::Holdings},
+                   {"defenses", 0, ValueRanges::Holdings})
 
 struct ArenaPlayerRecord {
     std::string userId;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/tables/ValueRanges.h"
 #include "data/pvp/PvpSnapshotSideDto.h"
 
 #include <boost/describe/class.hpp>
@@ -198,6 +199,9 @@ struct ArenaFightAttackRow {
 BOOST_DESCRIBE_STRUCT(ArenaFightAttackRow, (),
                       (run_id, defender_id, defender_name, defender_bot, defender_avatar_key, outcome, status,
                        score_delta, win_points, loss_points, started_at_ms, consumed_at_ms))
+VG_DESCRIBE_RANGES(ArenaFightAttackRow, {"score_delta", -ValueRanges::RatingChanges, ValueRanges::RatingChanges},
+                   {"win_points", -ValueRanges::RatingChanges, ValueRanges::RatingChanges},
+                   {"loss_points", -ValueRanges::RatingChanges, ValueRanges::RatingChanges})
 
 struct ArenaFightDefenseRow {
     std::string attacker_id;

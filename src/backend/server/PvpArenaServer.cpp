@@ -220,7 +220,7 @@ std::string PvpArenaServer::AttackStart(const std::string& userId, std::string_v
     answer.win_points = stakes.win_points;
     answer.loss_points = stakes.loss_points;
     answer.applied_delta = stakes.loss_points;
-    seat.score = std::max(0, seat.score + stakes.loss_points);
+    seat.score = ArenaScoreOf(std::int64_t{seat.score} + stakes.loss_points);
     answer.my_score = seat.score;
     ArenaDefenderDto& defender = answer.defender;
     defender = {bot.id,         bot.name,   true,
@@ -267,10 +267,10 @@ std::string PvpArenaServer::AttackComplete(const std::string& userId, std::strin
     if (won) {
         // The loss booked at the start gives way to the win.
         run->row.score_delta = run->row.win_points;
-        seat.score = std::max(0, seat.score - run->row.loss_points + run->row.win_points);
-        if (bot != seat.bots.end()) bot->score = std::max(0, bot->score + run->defLoss);
+        seat.score = ArenaScoreOf(std::int64_t{seat.score} - run->row.loss_points + run->row.win_points);
+        if (bot != seat.bots.end()) bot->score = ArenaScoreOf(std::int64_t{bot->score} + run->defLoss);
     } else if (bot != seat.bots.end()) {
-        bot->score += run->defWin;
+        bot->score = ArenaScoreOf(std::int64_t{bot->score} + run->defWin);
     }
     _league.DrawCandidates(seat);
     const ArenaAttackCompleteResponse answer{run->row.outcome, run->row.score_delta, seat.score,

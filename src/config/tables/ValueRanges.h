@@ -23,6 +23,11 @@ inline constexpr double Minutes = 525'600;    ///< A year.
 inline constexpr double Seconds = 31'536'000; ///< A year.
 inline constexpr double Hours = 8'760;        ///< A year.
 inline constexpr double Days = 365;
+/// An arena's scores and the ratings of a match: beyond any that a league reaches, so that one and its change can be
+/// counted together.
+inline constexpr double Ratings = 1'000'000'000;
+/// What one match changes a score or rating by: beyond what any league books, so that it can be shown with either sign.
+inline constexpr double RatingChanges = 1'000'000;
 /// A count that the player holds: dice, tickets, keys. The game stops its sums at the limit of the type.
 inline constexpr double Stock = std::numeric_limits<std::int32_t>::max();
 /// Coins, gems and other sums kept in 64 bits; as doubles, their limit rounds up to 2^63, which no value passes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/tables/ValueRanges.h"
 #include "data/pvp/PvpMatchDto.h"
 
 #include <cstdint>
@@ -19,9 +20,9 @@ public:
     static constexpr int MaxHeroesPerSide = 3;
     /// Beyond the change of rating that any league books for one match, so that a side's change can be shown with
     /// either sign.
-    static constexpr int MaxRatingDelta = 1'000'000;
+    static constexpr int MaxRatingDelta = static_cast<int>(ValueRanges::RatingChanges);
     /// Beyond any rating that a league reaches, so that a rating and its change can be counted together.
-    static constexpr int MaxRating = 1'000'000'000;
+    static constexpr int MaxRating = static_cast<int>(ValueRanges::Ratings);
     static_assert(MaxRating <= std::numeric_limits<int>::max() - MaxRatingDelta);
 
     /// `delta` held to the change that a record may show.

@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -364,6 +365,51 @@ TEST_F(ArenaServerTest, AForgedBotLineupIsCutToWhatABotFieldsAndTheRestOfTheFile
         server->ProfileDetail("me", ToJsonText(ArenaProfileDetailRequestDto{bot.id})), "profile");
     EXPECT_EQ(profile.lineup, bot.lineup);
 
+    LogCapture again;
+    server = Make();
+    EXPECT_THAT(again.warnings, testing::IsEmpty());
+}
+
+// Scores and points at the ends of an int, written into the server's file by hand, are held as it is read to the
+// range of a match record's ratings and their changes, so that the fights booked over them count without overflowing:
+// the forged run's win, and a loss to each rival, which gives the rival its points.
+TEST_F(ArenaServerTest, ForgedScoresAndPointsAreHeldToAMatchRecordsRangeAndFightsBookOverThem) {
+    using testing::Contains;
+    using testing::HasSubstr;
+    const std::string runId = Start(Enter<ArenaEnterResponse>().candidates.front().owner_id).run_id;
+    const std::string file = "server/arena.json";
+    auto players = FromJsonText<std::vector<ArenaPlayerRecord>>(temp.Read(file), file);
+    constexpr int Low = std::numeric_limits<int>::min();
+    constexpr int High = std::numeric_limits<int>::max();
+    ArenaSeatRecord& seat = *players[0].seat;
+    seat.score = High;
+    for (std::size_t index = 0; index < seat.bots.size(); ++index) seat.bots[index].score = index % 2 ? Low : High;
+    ArenaRunRecord& run = seat.runs.at(0);
+    run.row.win_points = High;
+    run.row.loss_points = Low;
+    run.defLoss = Low;
+    run.defWin = High;
+    temp.Write(file, ToJsonText(players));
+    {
+        LogCapture log;
+        server = Make();
+        for (const std::string field :
+             {"[0].seat.score: 2147483647", "[0].seat.bots[0].score: 2147483647", "[0].seat.bots[1].score: -2147483648",
+              "[0].seat.runs[0].row.win_points", "[0].seat.runs[0].row.loss_points", "[0].seat.runs[0].defWin"})
+            EXPECT_THAT(log.warnings, Contains(HasSubstr("Brought into its range: " + field))) << field;
+    }
+
+    referee.attackerWins = true;
+    EXPECT_EQ(FromJsonText<ArenaAttackCompleteResponse>(Complete(runId, "win"), "complete").my_score, ArenaMaxScore);
+    // Each completion draws the rivals anew.
+    for (int attack = 0; attack < ArenaLeague::CandidateCount; ++attack) {
+        const auto started = Start(Enter<ArenaEnterResponse>().candidates.at(0).owner_id);
+        EXPECT_THAT(started.my_score, testing::AllOf(testing::Ge(0), testing::Le(ArenaMaxScore)));
+        EXPECT_THAT(started.defender.score, testing::AllOf(testing::Ge(0), testing::Le(ArenaMaxScore)));
+        Complete(started.run_id, "loss");
+    }
+    for (const ArenaStandingRow& row : Enter<ArenaEnterResponse>().standings)
+        EXPECT_THAT(row.score, testing::AllOf(testing::Ge(0), testing::Le(ArenaMaxScore))) << row.owner_id;
     LogCapture again;
     server = Make();
     EXPECT_THAT(again.warnings, testing::IsEmpty());
