@@ -1,9 +1,13 @@
 #include "pvp/setup/Pvp_MatchLoader.h"
 
 #include "base/files/AssetFiles.h"
+#include "base/records/Records.h"
+#include "config/tables/HeroRows.h"
+#include "config/tables/SheetDatabase.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/pvp/support/PvpFixture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +116,40 @@ TEST_F(Pvp_MatchLoaderTest, HoldsEachRatingToWhatCanBeCountedOnAndKeepsTheRestOf
                       bounded)
                 << written;
     }
+}
+
+// Every owned hero adds its bonus to each fighter, and every step reads a fighter's items: a record forged with a
+// roster far beyond the heroes that there are, and heroes that hold far more items than a match gives, is held to a
+// side's ranges with a line for each list, and its match plays to its end.
+TEST_F(Pvp_MatchLoaderTest, HoldsAForgedRosterAndItemsToASidesRangesAndItsMatchEnds) {
+    constexpr std::size_t Forged = 100'001;
+    PvpMatchDto forged = LoadRecord("fixtures/pvp/mirror.json");
+    for (PvpSideDto* side : {&*forged.playerSide, &*forged.opponentSide}) {
+        side->rosterHeroes.assign(Forged, {.id = "hero_bolt", .level = 120, .star = 1});
+        side->rosterHeroes[0].acquiredItemIds.assign(Forged, "item_shield_orbital");
+        for (PvpHeroDto& hero : side->heroes) hero.acquiredItemIds.assign(Forged, "item_shield_orbital");
+    }
+    const auto match = Parse(ToJsonText(forged));
+    ASSERT_TRUE(match);
+    const std::size_t heroes = Tables().heroes.size();
+    for (const PvpSideDto* side : {&*match->playerSide, &*match->opponentSide}) {
+        ASSERT_EQ(side->rosterHeroes.size(), heroes);
+        EXPECT_EQ(side->rosterHeroes[0].acquiredItemIds.size(), Pvp_MatchLoader::MaxItemsPerHero);
+        ASSERT_EQ(side->heroes.size(), 3u);
+        for (const PvpHeroDto& hero : side->heroes)
+            EXPECT_EQ(hero.acquiredItemIds.size(), Pvp_MatchLoader::MaxItemsPerHero);
+    }
+    const std::string cut = fmt::format("100001 items — truncated to {}", Pvp_MatchLoader::MaxItemsPerHero);
+    for (const std::string label : {"playerSide", "opponentSide"}) {
+        EXPECT_TRUE(Logged(log, fmt::format("{} owns 100001 heroes, more than the {} that there are — truncated to {}",
+                                            label, heroes, heroes)));
+        EXPECT_TRUE(Logged(log, label + " hero[2] holds " + cut));
+        EXPECT_TRUE(Logged(log, label + " rosterHero[0] holds " + cut));
+    }
+
+    PvpMatch& played = StartMatch(*match);
+    PlayToEnd(played, 1 / 60.f, 20000);
+    EXPECT_EQ(played.Phase(), Pvp_FlowPhase::Ended);
 }
 
 TEST_F(Pvp_MatchLoaderTest, ReadsTheShippedFileOnlyWithoutPendingText) {

@@ -90,6 +90,9 @@ struct PvpArenaShopItemEntry {
 BOOST_DESCRIBE_STRUCT(PvpArenaShopItemEntry, (), (id, reward, price, maxPurchases))
 VG_DESCRIBE_RANGES(PvpArenaShopItemEntry, {"price", 0, ValueRanges::Prices}, {"maxPurchases", 0, ValueRanges::Times})
 
+/// The most items that the arena may grant each hero at the start of a round.
+inline constexpr int PvpMaxItemGrantPerRound = 100;
+
 /// The arena where line-ups fight each other in weekly leagues.
 struct PvpArenaConfig {
     bool isFeatureActive = false;
@@ -117,8 +120,8 @@ BOOST_DESCRIBE_STRUCT(PvpArenaConfig, (),
                        shopItems))
 VG_DESCRIBE_RANGES(PvpArenaConfig, {"unlockLevel", 0, ValueRanges::Levels}, {"ticketsPerDay", 0, 1'000},
                    {"ticketPurchaseCost", 0, ValueRanges::Prices}, {"maxTicketPurchasesPerDay", 0, 1'000},
-                   {"refreshGemCosts", 0, ValueRanges::Entries, 0, ValueRanges::Prices}, {"itemGrantPerRound", 0, 100},
-                   {"roundDuration", 1, 3'600},
+                   {"refreshGemCosts", 0, ValueRanges::Entries, 0, ValueRanges::Prices},
+                   {"itemGrantPerRound", 0, PvpMaxItemGrantPerRound}, {"roundDuration", 1, 3'600},
                    {"slotDamageDivisors", 0, ValueRanges::Entries, 0.01, ValueRanges::Factor},
                    {"slotFirstCastCooldowns", 0, ValueRanges::Entries, 0, 3'600},
                    {"revival1LineupPowerConstant", 0, ValueRanges::Factor},

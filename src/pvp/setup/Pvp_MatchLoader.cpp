@@ -40,6 +40,15 @@ void HoldRating(int& rating, const char* label) {
     rating = bounded;
 }
 
+/// Holds a hero's items to what a whole match can give it, keeping the first: every step of the match reads them.
+void HoldItems(PvpHeroDto& hero, const char* label, const char* list, std::size_t slot) {
+    std::vector<std::string>& items = hero.acquiredItemIds;
+    if (items.size() <= Pvp_MatchLoader::MaxItemsPerHero) return;
+    GameLogger::LogWarning(Tag, "[PvpMatchLoader] {0} {1}[{2}] holds {3} items — truncated to {4}", label, list, slot,
+                           items.size(), Pvp_MatchLoader::MaxItemsPerHero);
+    items.resize(Pvp_MatchLoader::MaxItemsPerHero);
+}
+
 } // namespace
 
 int Pvp_MatchLoader::BoundRatingDelta(std::int64_t delta) {
@@ -106,7 +115,18 @@ bool Pvp_MatchLoader::ValidateSide(PvpSideDto& side, const char* label) const {
         const std::string& id = side.heroes[slot].id;
         if (!FindRow(_tables.heroes, &Hero::id, id))
             GameLogger::LogWarning(Tag, "[PvpMatchLoader] {0} hero[{1}] has unknown id '{2}'", label, slot, id);
+        HoldItems(side.heroes[slot], label, "hero", slot);
     }
+    // A side owns each hero of the table once at most, and every owned hero adds its bonus to each fighter.
+    if (const std::size_t owned = _tables.heroes.size(); side.rosterHeroes.size() > owned) {
+        GameLogger::LogWarning(Tag,
+                               "[PvpMatchLoader] {0} owns {1} heroes, more than the {2} that there are — truncated "
+                               "to {2}",
+                               label, side.rosterHeroes.size(), owned);
+        side.rosterHeroes.resize(owned);
+    }
+    for (std::size_t slot = 0; slot < side.rosterHeroes.size(); ++slot)
+        HoldItems(side.rosterHeroes[slot], label, "rosterHero", slot);
     return true;
 }
 

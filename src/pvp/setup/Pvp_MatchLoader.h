@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/remote/ArenaSettings.h"
 #include "config/tables/ValueRanges.h"
 #include "data/pvp/PvpMatchDto.h"
 
@@ -18,6 +19,9 @@ struct SheetDatabase;
 class Pvp_MatchLoader final {
 public:
     static constexpr int MaxHeroesPerSide = 3;
+    /// The most items that a hero of a record holds: as many as a whole match can grant a hero, three rounds of the
+    /// most that the arena's settings may grant one. The arena's own records hold none, as the match gives them.
+    static constexpr int MaxItemsPerHero = 3 * PvpMaxItemGrantPerRound;
     /// Beyond the change of rating that any league books for one match, so that a side's change can be shown with
     /// either sign.
     static constexpr int MaxRatingDelta = static_cast<int>(ValueRanges::RatingChanges);
