@@ -6,6 +6,7 @@
 #include "base/records/Records.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/messages/GameModeMessages.h"
+#include "core/messages/TimeMessages.h"
 #include "data/events/RushArenaDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
@@ -81,6 +82,28 @@ TEST_F(RushArenaTest, TheDaysTicketIsSetAtEachNewDailyInstanceOfTheServerAndNeve
     host.Clock().Advance(TimeSpan::FromHours(12));
     RunSeconds(12);
     EXPECT_EQ(Race().GetTicketCount(), 1);
+}
+
+// A daily race whose ticket came on a time ahead, which the game's time then goes back from: that race gives none
+// again when it comes, and the races between give theirs.
+TEST_F(RushArenaTest, ADailyRaceWhoseTicketCameAheadGivesNoneWhenItComesAndTheRacesBetweenGiveTheirs) {
+    const DateTime tuesday = host.Clock().UtcNow();
+    const auto spendAt = [&](DateTime utcNow) {
+        const bool back = utcNow < host.Clock().UtcNow();
+        SetClock(utcNow);
+        if (back) Get<Router>().Publish(GameTimeWentBackEvent{});
+        Get<Router>().Publish(GameTimeMovedEvent{});
+        RunSeconds(12);
+        int tickets = 0;
+        while (Race().TrySpendTicket("test")) ++tickets;
+        return tickets;
+    };
+    EXPECT_EQ(spendAt(tuesday), 1);
+    EXPECT_EQ(spendAt(tuesday.AddDays(2)), 1);
+    EXPECT_EQ(spendAt(tuesday.AddHours(1)), 0);
+    EXPECT_EQ(spendAt(tuesday.AddDays(1)), 1);
+    EXPECT_EQ(spendAt(tuesday.AddDays(2).AddHours(1)), 0);
+    EXPECT_EQ(spendAt(tuesday.AddDays(3)), 1);
 }
 
 TEST_F(RushArenaTest, AForcedCardStateShowsWithItsTimersAndBoardsUntilCleared) {

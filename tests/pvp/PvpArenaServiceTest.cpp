@@ -7,6 +7,7 @@
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/HeroRows.h"
 #include "config/tables/SheetDatabase.h"
+#include "core/messages/TimeMessages.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/pvp/PvpArenaDataRepo.h"
@@ -493,6 +494,28 @@ TEST_F(PvpArenaServiceTest, ALineupWhoseUploadIsLateIsTakenBackAndKeptOnceTheUpl
     EXPECT_EQ(lineup.GetLineup(), before);
     RunSeconds(20);
     EXPECT_EQ(lineup.GetLineup(), pending);
+}
+
+// An arena day whose tickets came on a time ahead, which the game's time then goes back from: that day gives none
+// again when it comes, and the days between give theirs.
+TEST_F(PvpArenaServiceTest, AnArenaDayWhoseTicketsCameAheadGivesNoneWhenItComesAndTheDaysBetweenGiveTheirs) {
+    const DateTime monday = host.Clock().UtcNow();
+    const auto spendAt = [&](DateTime utcNow) {
+        const bool back = utcNow < host.Clock().UtcNow();
+        SetClock(utcNow);
+        if (back) Get<Router>().Publish(GameTimeWentBackEvent{});
+        Get<Router>().Publish(GameTimeMovedEvent{});
+        RunSeconds(12);
+        int tickets = 0;
+        while (Arena().TrySpendTicket("test")) ++tickets;
+        return tickets;
+    };
+    EXPECT_EQ(spendAt(monday), 3);
+    EXPECT_EQ(spendAt(monday.AddDays(2)), 3);
+    EXPECT_EQ(spendAt(monday.AddHours(1)), 0);
+    EXPECT_EQ(spendAt(monday.AddDays(1)), 3);
+    EXPECT_EQ(spendAt(monday.AddDays(2).AddHours(1)), 0);
+    EXPECT_EQ(spendAt(monday.AddDays(3)), 3);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "backend/server/ArenaRecords.h"
 #include "base/files/SafeFile.h"
 #include "config/tables/ValueRanges.h"
+#include "core/time/PaidPeriods.h"
 
 #include <boost/describe/class.hpp>
 
@@ -104,8 +105,11 @@ struct ArenaPlayerRecord {
     std::int64_t lastSeatWeek = 0;
     std::optional<ArenaSeatRecord> seat;
     ArenaLastWeek lastWeek;
+    /// The arena days that the player attacked on, which stay spent when the game's time goes back.
+    PaidPeriods attackDays;
 };
-BOOST_DESCRIBE_STRUCT(ArenaPlayerRecord, (), (userId, league, lastSeatWeek, seat, lastWeek))
+BOOST_DESCRIBE_STRUCT(ArenaPlayerRecord, (), (userId, league, lastSeatWeek, seat, lastWeek, attackDays))
+VG_DESCRIBE_RANGES(ArenaPlayerRecord, {"attackDays", 0, PaidPeriods::MostSpans})
 
 /// The arena's weeks as the local server keeps them: a calendar of weeks of seven days, a bracket of bots around each
 /// player, the rivals offered to them, their standings, and the settling of days and weeks, also of those that passed

@@ -189,10 +189,12 @@ std::string PvpArenaServer::AttackStart(const std::string& userId, std::string_v
     // Each attack takes a ticket. The game holds its tickets, but the server keeps the count of the day's attacks and
     // refuses one past the most tickets that a day can give: the day's own, every purchase and the advert's. What
     // the gems bought and the adverts gave are the device's, so the server bounds them rather than sees them.
+    // A day that was attacked on an earlier time of the game, which has since gone back, has no ticket left.
     const ArenaPhasedResponse calendar = _league.Calendar();
+    const PaidSpan day{calendar.day_ends_ts - ArenaLeague::DaySeconds, calendar.day_ends_ts};
     if (seat.ticketDayEnds != calendar.day_ends_ts) {
         seat.ticketDayEnds = calendar.day_ends_ts;
-        seat.attacksToday = 0;
+        seat.attacksToday = player.attackDays.Covers(DateTime::FromUnixSeconds(day.from)) ? TicketsADay(_settings) : 0;
     }
     if (seat.attacksToday >= TicketsADay(_settings)) {
         GameLogger::LogWarning("CLOUD_SERVER", "[PvpArenaServer] {0} attacked {1} times today: no ticket left", userId,
@@ -200,6 +202,7 @@ std::string PvpArenaServer::AttackStart(const std::string& userId, std::string_v
         Refused(GameServerError::FailedPrecondition, "No ticket left today");
     }
     ++seat.attacksToday;
+    player.attackDays.insert(day);
     // The ticket that the attack takes gives a free redraw again, and the prices start over.
     seat.redrawsSinceTicket = 0;
     // A run left open is a loss now: its points were booked at its start.

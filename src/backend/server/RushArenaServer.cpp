@@ -27,7 +27,8 @@ namespace vg {
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Run, (), (id, userId, dailyInstance, eventInstance, spent, score, startedAtMs))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Entry, (), (userId, score))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Board, (), (id, instance, startMs, endMs, entries, settled, typicalScore))
-BOOST_DESCRIBE_STRUCT(RushArenaServer::Tally, (), (userId, dailyInstance, scored))
+BOOST_DESCRIBE_STRUCT(RushArenaServer::Tally, (), (userId, dailyInstance, scored, scoredDays))
+VG_DESCRIBE_RANGES(RushArenaServer::Tally, {"scoredDays", 0, PaidPeriods::MostSpans})
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Stored, (), (runs, boards, tallies))
 VG_DESCRIBE_RANGES(RushArenaServer::Board, {"entries", 0, ValueRanges::Holdings})
 VG_DESCRIBE_RANGES(RushArenaServer::Stored, {"runs", 0, ValueRanges::Holdings}, {"boards", 0, ValueRanges::Holdings},
@@ -197,22 +198,31 @@ int RushArenaServer::TypicalScore(std::int64_t power) const {
 // given (the game uploads it before each start), so the runs scored in the window may not pass those entries, and one
 // run more is opened only for a player whose gems pay for the next entry. A player who scores without paying gets that
 // one run at most; the device's own word for its gems and entries is all that the server can check against.
-std::string RushArenaServer::FindUnpaidEntry(const std::string& userId, const std::string& dailyInstance) const {
+std::string RushArenaServer::FindUnpaidEntry(const std::string& userId, const RushArenaDailyWindow& day) const {
+    const std::string& dailyInstance = day.instance_id;
     if (!_deps.savedObject) return {};
     const SavedObjectOf saved = [&](std::string_view key) { return _deps.savedObject(userId, key); };
     RushArenaData race = SavedRecord<RushArenaData>(saved, "rush_arena").value_or(RushArenaData{});
     // Counts of another window are not this one's: a new window gives only its own ticket until the device has seen it.
     if (race.lastDailyInstanceId != dailyInstance) race = RushArenaData{};
+    const auto tally = std::ranges::find(_stored.tallies, userId, &Tally::userId);
+    const bool isTallied = tally != _stored.tallies.end() && tally->dailyInstance == dailyInstance;
+    // A window that scored on an earlier time of the game, which has since gone back, gives its own ticket and the
+    // advert's no more: only entries paid for.
+    const bool scoredBefore = tally != _stored.tallies.end() && !isTallied &&
+                              tally->scoredDays.Covers(DateTime::FromUnixSeconds(day.start_at_ms / 1000));
     const int paid = std::max(race.paidEntriesToday, 0);
-    const int entries = RushArenaDataRepo::TicketsPerDay +
-                        std::clamp(race.rewardedAdsWatched, 0, RushArenaDataRepo::AdTicketsPerDay) + paid;
+    const int entries =
+        (scoredBefore ? 0
+                      : RushArenaDataRepo::TicketsPerDay +
+                            std::clamp(race.rewardedAdsWatched, 0, RushArenaDataRepo::AdTicketsPerDay)) +
+        paid;
     const auto& costs = _deps.race.challengeGemCosts;
     const int price =
         costs.empty() ? 0 : costs[std::min<std::size_t>(static_cast<std::size_t>(paid), costs.size() - 1)];
     const std::int64_t gems = SavedRecord<InventoryData>(saved, "inventory").value_or(InventoryData{}).gems;
     const bool canBuyOne = price > 0 && gems >= price;
-    const auto tally = std::ranges::find(_stored.tallies, userId, &Tally::userId);
-    const int scored = tally != _stored.tallies.end() && tally->dailyInstance == dailyInstance ? tally->scored : 0;
+    const int scored = isTallied ? tally->scored : 0;
     if (scored < entries + (canBuyOne ? 1 : 0)) return {};
     return fmt::format("{} runs scored of {} entries, {} gems for the next at {}", scored, entries, gems, price);
 }
@@ -227,7 +237,7 @@ std::string RushArenaServer::StartRun(const std::string& userId) {
             false,
             0,
             Now()};
-    if (const std::string unpaid = FindUnpaidEntry(userId, run.dailyInstance); !unpaid.empty()) {
+    if (const std::string unpaid = FindUnpaidEntry(userId, *state.daily_window); !unpaid.empty()) {
         GameLogger::LogWarning("CLOUD_SERVER", "[RushArenaServer] {0} asked for a run of {1}: {2}", userId,
                                run.dailyInstance, unpaid);
         Refuse("No entry left for this race");
@@ -273,9 +283,12 @@ std::string RushArenaServer::Submit(const std::string& userId, std::string_view 
     run->score = dto.score;
     if (!isRepeat) {
         auto tally = std::ranges::find(_stored.tallies, userId, &Tally::userId);
-        if (tally == _stored.tallies.end()) tally = _stored.tallies.insert(_stored.tallies.end(), {userId, {}, 0});
-        if (tally->dailyInstance != run->dailyInstance) *tally = {userId, run->dailyInstance, 0};
+        if (tally == _stored.tallies.end()) tally = _stored.tallies.insert(_stored.tallies.end(), {userId, {}, 0, {}});
+        if (tally->dailyInstance != run->dailyInstance)
+            *tally = {userId, run->dailyInstance, 0, std::move(tally->scoredDays)};
         ++tally->scored;
+        const auto day = std::ranges::find(_stored.boards, run->dailyInstance, &Board::instance);
+        if (day != _stored.boards.end()) tally->scoredDays.insert({day->startMs / 1000, day->endMs / 1000});
     }
     RushArenaSubmitResult result{true, dto.score};
     for (Board& board : _stored.boards) {

@@ -3,6 +3,7 @@
 #include "backend/server/ArenaRecords.h"
 #include "backend/server/RushArenaRecords.h"
 #include "base/files/SafeFile.h"
+#include "core/time/PaidPeriods.h"
 
 #include <cstdint>
 #include <functional>
@@ -89,11 +90,13 @@ public:
         /// kept from before there was one.
         int typicalScore = 0;
     };
-    /// How many of a player's runs a daily window has scored; only the window of the player's last score is kept.
+    /// How many of a player's runs a daily window has scored; only the window of the player's last score is kept,
+    /// and the stretches of time of every window that scored, which stay scored when the game's time goes back.
     struct Tally {
         std::string userId;
         std::string dailyInstance;
         int scored = 0;
+        PaidPeriods scoredDays;
     };
     struct Stored {
         std::vector<Run> runs;
@@ -109,7 +112,7 @@ public:
 
 private:
     /// Why the player's save doesn't cover one more run of the window; empty when it does.
-    std::string FindUnpaidEntry(const std::string& userId, const std::string& dailyInstance) const;
+    std::string FindUnpaidEntry(const std::string& userId, const RushArenaDailyWindow& day) const;
     Board& BoardOf(const std::string& id, const std::string& instance, std::int64_t startMs, std::int64_t endMs,
                    int typicalScore);
     std::vector<RushArenaRecord> Ranked(const Board& board, std::int64_t nowMs) const;

@@ -2,6 +2,7 @@
 
 #include "base/records/Reflect.h"
 #include "config/tables/ValueRanges.h"
+#include "core/time/PaidPeriods.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -20,13 +21,14 @@ struct RushArenaData {
     bool notificationSeen = false;
     int rewardedAdsWatched = 0;
     std::int64_t lastDailyStartMs = 0; ///< When that race began; 0 where an earlier version kept none.
+    PaidPeriods paidDays; ///< The daily races that gave their tickets, which stay given when the clock goes back.
 };
 BOOST_DESCRIBE_STRUCT(RushArenaData, (),
                       (dataVersion, tickets, lastDailyInstanceId, paidEntriesToday, notificationSeen,
-                       rewardedAdsWatched, lastDailyStartMs))
+                       rewardedAdsWatched, lastDailyStartMs, paidDays))
 VG_DESCRIBE_RANGES(RushArenaData, {"tickets", 0, ValueRanges::Stock}, {"paidEntriesToday", 0, ValueRanges::Times},
                    {"rewardedAdsWatched", 0, ValueRanges::Times},
-                   {"lastDailyStartMs", 0, ValueRanges::LatestDate * 1000})
+                   {"lastDailyStartMs", 0, ValueRanges::LatestDate * 1000}, {"paidDays", 0, PaidPeriods::MostSpans})
 
 /// The player's entries to the day's score race.
 class RushArenaDataRepo final : public DataRepo<RushArenaData> {
@@ -39,12 +41,17 @@ public:
 
     const std::string& GetLastDailyInstanceId() const { return _runtimeData.lastDailyInstanceId; }
     std::int64_t GetLastDailyStartMs() const { return _runtimeData.lastDailyStartMs; }
-    /// A new race: all counts start again.
-    void SetTickets(int count, std::string dailyInstanceId, std::int64_t startMs) {
+    /// A new race, from `startMs` to `endMs`: all counts start again. A race that gave its tickets on an earlier time
+    /// of the game gives none again, nor its advert's.
+    void SetTickets(int count, std::string dailyInstanceId, std::int64_t startMs, std::int64_t endMs) {
+        PaidPeriods paidDays = std::move(_runtimeData.paidDays);
+        const bool paid = !paidDays.insert({startMs / 1000, endMs / 1000}) && endMs > startMs;
         Store(_runtimeData, {.dataVersion = _runtimeData.dataVersion,
-                             .tickets = count,
+                             .tickets = paid ? 0 : count,
                              .lastDailyInstanceId = std::move(dailyInstanceId),
-                             .lastDailyStartMs = startMs});
+                             .rewardedAdsWatched = paid ? AdTicketsPerDay : 0,
+                             .lastDailyStartMs = startMs,
+                             .paidDays = std::move(paidDays)});
     }
     /// The counts go on belonging to another race, as they stand.
     void KeepCountsForDay(std::string dailyInstanceId, std::int64_t startMs) {

@@ -2,13 +2,14 @@
 
 namespace vg {
 
-void PvpArenaDataRepo::ResetForDailyInstance(int ticketCount, std::string dailyInstanceId) {
+void PvpArenaDataRepo::ResetForDailyInstance(int ticketCount, std::string dailyInstanceId, PaidSpan day) {
+    const bool paid = !_runtimeData.paidDays.insert(day);
     _runtimeData.lastDailyInstanceId = std::move(dailyInstanceId);
     _runtimeData.ticketsPurchasedToday = 0;
     _runtimeData.notificationSeen = false;
-    _runtimeData.bonusAdWatched = false;
+    _runtimeData.bonusAdWatched = paid;
     RestoreFreeRefresh();
-    Store(_runtimeData.tickets, ticketCount);
+    Store(_runtimeData.tickets, paid ? 0 : ticketCount);
 }
 
 void PvpArenaDataRepo::SpendTicket() {

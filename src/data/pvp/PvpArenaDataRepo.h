@@ -2,6 +2,7 @@
 
 #include "base/records/Reflect.h"
 #include "config/tables/ValueRanges.h"
+#include "core/time/PaidPeriods.h"
 #include "data/common/ClaimedSet.h"
 #include "data/common/Tally.h"
 #include "data/store/DataRepo.h"
@@ -37,16 +38,17 @@ struct PvpArenaData {
     std::string lastShopSeasonId; ///< The arena week that the purchases belong to.
     PvpArenaShopPurchases shopPurchases;
     ClaimedSet<std::string> claimedArenaResultKeys;
+    PaidPeriods paidDays; ///< The arena days that gave their tickets, which stay given when the clock goes back.
 };
 BOOST_DESCRIBE_STRUCT(PvpArenaData, (),
                       (dataVersion, tickets, ticketsPurchasedToday, freeRefreshCount, refreshBuyCount,
                        lastDailyInstanceId, notificationSeen, bonusAdWatched, pvpArenaCurrency,
-                       pvpArenaCurrencyEarnedTotal, lastShopSeasonId, shopPurchases, claimedArenaResultKeys))
+                       pvpArenaCurrencyEarnedTotal, lastShopSeasonId, shopPurchases, claimedArenaResultKeys, paidDays))
 VG_DESCRIBE_RANGES(PvpArenaData, {"tickets", 0, ValueRanges::Stock}, {"ticketsPurchasedToday", 0, ValueRanges::Stock},
                    {"freeRefreshCount", 0, ValueRanges::Stock}, {"refreshBuyCount", 0, ValueRanges::Stock},
                    {"pvpArenaCurrency", 0, ValueRanges::Wealth},
                    {"pvpArenaCurrencyEarnedTotal", 0, ValueRanges::Wealth}, {"shopPurchases", 0, ValueRanges::Holdings},
-                   {"claimedArenaResultKeys", 0, ValueRanges::Holdings})
+                   {"claimedArenaResultKeys", 0, ValueRanges::Holdings}, {"paidDays", 0, PaidPeriods::MostSpans})
 
 /// The arena's tickets, coins and shop. Quantities below 1 are ignored.
 class PvpArenaDataRepo final : public DataRepo<PvpArenaData> {
@@ -57,8 +59,9 @@ public:
     using DataRepo::DataRepo;
 
     const std::string& GetLastDailyInstanceId() const { return _runtimeData.lastDailyInstanceId; }
-    /// A new arena day. Tickets left from before are not kept.
-    void ResetForDailyInstance(int ticketCount, std::string dailyInstanceId);
+    /// A new arena day, `day`. Tickets left from before are not kept. A day that gave its tickets on an earlier time
+    /// of the game gives none again, nor its advert's.
+    void ResetForDailyInstance(int ticketCount, std::string dailyInstanceId, PaidSpan day);
     /// The daily counts go on belonging to another day, as they stand.
     void KeepCountsForDay(std::string dailyInstanceId) {
         Store(_runtimeData.lastDailyInstanceId, std::move(dailyInstanceId));

@@ -385,7 +385,7 @@ void RushArenaService::SyncTicketsToDailyInstance() {
                         instance);
         return;
     }
-    _deps.data.SetTickets(TicketsPerDay, instance, day.start_at_ms);
+    _deps.data.SetTickets(TicketsPerDay, instance, day.start_at_ms, day.end_at_ms);
     GameLogger::Log(Tag, "[RushArenaService] New daily instance '{0}', granted {1} ticket(s)", instance, TicketsPerDay);
 }
 

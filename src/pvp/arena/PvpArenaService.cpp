@@ -6,6 +6,7 @@
 #include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
 #include "base/text/StringUtils.h"
+#include "base/time/DateTime.h"
 #include "base/time/IDeviceClock.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/messages/OverlayMessages.h"
@@ -109,7 +110,9 @@ void PvpArenaService::SyncTicketsToArenaDay() {
         _deps.arena.KeepCountsForDay(std::move(id));
         return;
     }
-    _deps.arena.ResetForDailyInstance(_config->ticketsPerDay, id);
+    const DateTime dayEnds = DateTime::FromUnixSeconds(day->dayEndsTs);
+    _deps.arena.ResetForDailyInstance(_config->ticketsPerDay, id,
+                                      {dayEnds.AddDays(-1).ToUnixSeconds(), dayEnds.ToUnixSeconds()});
     GameLogger::Log(Tag, "[PvpArenaService] New arena day '{0}', granted {1} ticket(s)", id, _config->ticketsPerDay);
 }
 

@@ -424,5 +424,24 @@ TEST_F(ArenaServerTest, EachAttackTakesOneOfTheTicketsThatItsDayCanGive) {
     EXPECT_EQ(CodeOf([&] { Start(rival); }), 0);
 }
 
+// An arena day attacked on a time ahead, which the game's time then goes back from: the day attacked ahead has no
+// ticket left when it comes, and the days between have theirs.
+TEST_F(ArenaServerTest, ADayAttackedAheadHasNoTicketLeftWhenItComesAndTheDaysBetweenHaveTheirs) {
+    const std::string rival = Enter<ArenaEnterResponse>().candidates.front().owner_id;
+    const DateTime monday = clock.UtcNow();
+    const auto attackAt = [&](DateTime utcNow) {
+        clock.SetUtcNow(utcNow);
+        int attacks = 0;
+        while (CodeOf([&] { Start(rival); }) == 0) ++attacks;
+        return attacks;
+    };
+    EXPECT_EQ(attackAt(monday), 6);
+    EXPECT_EQ(attackAt(monday.AddDays(2)), 6);
+    EXPECT_EQ(attackAt(monday.AddHours(1)), 0);
+    EXPECT_EQ(attackAt(monday.AddDays(1)), 6);
+    EXPECT_EQ(attackAt(monday.AddDays(2).AddHours(1)), 0);
+    EXPECT_EQ(attackAt(monday.AddDays(3)), 6);
+}
+
 } // namespace
 } // namespace vg

@@ -278,6 +278,34 @@ TEST_F(RushArenaServerTest, AWindowThatEndsSendsEachPlayerWhoScoredOneMailOfThei
     EXPECT_EQ(mailbox.List("me", 100).size(), 2u);
 }
 
+// A daily window scored on a time ahead, which the game's time then goes back from: the window scored ahead gives no
+// entry of its own when it comes, and the windows between give theirs.
+TEST_F(RushArenaServerTest, AWindowScoredAheadGivesNoEntryWhenItComesAndTheWindowsBetweenGiveTheirs) {
+    // Bounded by a save that holds no race and no gems: each window gives its own ticket.
+    RushArenaServer bounded{{clock, guids, mailbox, [](const std::string&) { return std::string(); }, race,
+                             [](const std::string&) { return std::int64_t{0}; },
+                             [](std::string_view, std::string_view) { return std::string(); }},
+                            temp.Path() + "/bounded.json"};
+    const DateTime tuesday = clock.UtcNow();
+    const auto raceAt = [&](DateTime utcNow) {
+        clock.SetUtcNow(utcNow);
+        int runs = 0;
+        while (!Refused([&] {
+            const std::string run = FromJsonText<RushArenaStartRunResult>(bounded.StartRun("me"), "start").run_id;
+            clock.Advance(TimeSpan::FromMinutes(4));
+            bounded.Submit("me", ToJsonText(RushArenaSubmitRequestDto{10, run}));
+        }))
+            ++runs;
+        return runs;
+    };
+    EXPECT_EQ(raceAt(tuesday), 1);
+    EXPECT_EQ(raceAt(tuesday.AddDays(2)), 1);
+    EXPECT_EQ(raceAt(tuesday.AddHours(1)), 0);
+    EXPECT_EQ(raceAt(tuesday.AddDays(1)), 1);
+    EXPECT_EQ(raceAt(tuesday.AddDays(2).AddHours(1)), 0);
+    EXPECT_EQ(raceAt(tuesday.AddDays(3)), 1);
+}
+
 TEST(ServerMailboxTest, ListsOnePageAndDeletesOnlyWhatItHolds) {
     TempFolder temp;
     ManualClock clock;
