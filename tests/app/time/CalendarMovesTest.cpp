@@ -3,6 +3,7 @@
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
 #include "base/time/IDeviceClock.h"
+#include "battle/setup/revival/RevivalService.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/time/BuildDay.h"
 #include "core/time/HeldClock.h"
@@ -16,6 +17,7 @@
 #include "liveops/coincave/CoinCaveService.h"
 #include "liveops/core/LiveopsService.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
+#include "liveops/patrol/PatrolQuickEarningService.h"
 #include "liveops/patrol/PatrolService.h"
 #include "liveops/race/RushArenaService.h"
 #include "liveops/tower/TreasureTowerService.h"
@@ -27,6 +29,7 @@
 #include "quests/rules/PeriodicQuestService.h"
 #include "quests/rules/SeasonPassService.h"
 #include "quests/rules/SevenDayChallengeService.h"
+#include "shop/currency/DailyGemsService.h"
 #include "tests/app/support/PlayerFixture.h"
 
 namespace vg {
@@ -204,9 +207,15 @@ protected:
         int challengeDay = 0;
         bool passRuns = false;
         bool boardRuns = false;
+        int quickClaims = 0;
+        bool freeGems = false;
+        int gemAdverts = 0;
+        int revivals = 0;
     };
 
     Claims Look() {
+        const auto now = Get<ITimestampProvider>().TryGetUtcNow();
+        DailyGemsService& gems = Get<DailyGemsService>();
         return {.loginCalendar = Get<DailyRewardsService>().CanClaimDailyReward(),
                 .loginDays = Get<QuestsDataRepo>().GetValue(ChallengeType::Login),
                 .dailyQuestsReset = Get<DailyQuestDataRepo>().GetLastResetTimestamp(),
@@ -224,7 +233,11 @@ protected:
                 .passXp = Get<SeasonPassService>().GetBadgeDisplayData().CurrentXp,
                 .challengeDay = Get<SevenDayChallengeService>().GetLoginDays(),
                 .passRuns = Get<LiveopsService>().GetState(SeasonPassService::Type) == LiveOpState::Active,
-                .boardRuns = Get<LiveopsService>().GetState(ZadireduLiveopsService::Type) == LiveOpState::Active};
+                .boardRuns = Get<LiveopsService>().GetState(ZadireduLiveopsService::Type) == LiveOpState::Active,
+                .quickClaims = Get<PatrolQuickEarningService>().GetRemainingAdClaims(),
+                .freeGems = now && gems.GetButtonState(*now) == DailyGemsButtonState::Free,
+                .gemAdverts = now ? gems.GetAdClaimsRemaining(*now) : 0,
+                .revivals = now ? Get<RevivalService>().GetDailyRevivalsRemaining() : 0};
     }
 
     void ClaimEverything() {
@@ -241,6 +254,16 @@ protected:
         while (Get<PvpArenaService>().TrySpendTicket("test")) {
         }
         while (Get<RushArenaService>().TrySpendTicket("test")) {
+        }
+        while (Get<PatrolQuickEarningService>().ClaimWithAdComplete()) {
+        }
+        if (const auto now = Get<ITimestampProvider>().TryGetUtcNow()) {
+            DailyGemsService& gems = Get<DailyGemsService>();
+            gems.ClaimFreeGems(*now);
+            while (!gems.ClaimAdGems(*now).empty()) {
+            }
+            while (Get<RevivalService>().ConsumeAdRevival(*now)) {
+            }
         }
         // The spending above counts towards quests too; their claims pay the pass.
         RunSeconds(1);
@@ -268,6 +291,10 @@ protected:
         EXPECT_GT(nextDay.patrolSeconds, 3600);
         EXPECT_GT(nextDay.energy, 1);
         EXPECT_GT(nextDay.questsToClaim, 0);
+        EXPECT_GT(nextDay.quickClaims, 0);
+        EXPECT_TRUE(nextDay.freeGems);
+        EXPECT_GT(nextDay.gemAdverts, 0);
+        EXPECT_GT(nextDay.revivals, 0);
         EXPECT_TRUE(nextDay.passRuns);
         EXPECT_TRUE(nextDay.boardRuns);
     }
@@ -283,6 +310,10 @@ protected:
         EXPECT_GT(fresh.caveTickets, 0);
         EXPECT_GT(fresh.arenaTickets, 0);
         EXPECT_GT(fresh.raceTickets, 0);
+        EXPECT_GT(fresh.quickClaims, 0);
+        EXPECT_TRUE(fresh.freeGems);
+        EXPECT_GT(fresh.gemAdverts, 0);
+        EXPECT_GT(fresh.revivals, 0);
         ClaimEverything();
         Claims claimed = Look();
         double claimedAt = host.Clock().MonotonicSeconds();
@@ -310,6 +341,10 @@ protected:
         EXPECT_EQ(moved.questsToClaim, 0);
         EXPECT_EQ(moved.passXp, claimed.passXp);
         EXPECT_EQ(moved.challengeDay, claimed.challengeDay);
+        EXPECT_EQ(moved.quickClaims, 0);
+        EXPECT_FALSE(moved.freeGems);
+        EXPECT_EQ(moved.gemAdverts, 0);
+        EXPECT_EQ(moved.revivals, 0);
         // No more than the real time since the claim.
         EXPECT_LE(moved.patrolSeconds, host.Clock().MonotonicSeconds() - claimedAt + 5);
         EXPECT_LE(moved.energy, MostEnergy());
