@@ -450,28 +450,42 @@ TEST_F(LiveopsEngineTest, AScheduleFetchedAfterTheStartReplacesTheOneThatRan) {
     EXPECT_EQ(engine->GetEventContext("wheel").eventEnd, Epoch + 3 * Day);
 }
 
-TEST_F(LiveopsEngineTest, AClockThatStepsBackKeepsTheStoredSeasonForUpToADay) {
+// A clock that steps back from a season leaves it to the window that is open, or in a gap to the next one to open: the
+// feature keeps the season, and when the season's own window comes it goes on in it.
+TEST_F(LiveopsEngineTest, TheWindowOpenAfterTheClockStepsBackTakesOverTheSeasonBegunAhead) {
     settings.timedEventsConfig.anchors = {Anchor("A", Epoch, Day / 2, Day / 2)};
     Restart();
     clock.now = At(Epoch + Day + 10);
     Frame();
     clock.now = At(Epoch + 10);
+    feature.transitions.clear();
     Frame();
-    EXPECT_EQ(engine->GetState("wheel"), LiveOpState::None);
-    EXPECT_EQ(Stored().liveopsId, "A_1800086400");
+    EXPECT_EQ(feature.transitions,
+              (std::vector<Transition>{{LiveOpState::Active, LiveOpState::None, "wheel_1800086400"},
+                                       {LiveOpState::None, LiveOpState::Active, "wheel_1800086400"}}));
+    EXPECT_EQ(Stored().liveopsId, "A_1800000000");
+    EXPECT_EQ(Stored().displayIndex, 10);
 
     clock.now = At(Epoch + Day + 20);
     Frame();
     EXPECT_EQ(engine->GetState("wheel"), LiveOpState::Active);
     EXPECT_EQ(Stored().liveopsId, "A_1800086400");
+    EXPECT_EQ(Stored().seasonId, "wheel_1800086400");
+    EXPECT_EQ(Stored().displayIndex, 11);
 
-    // A season entered from days ahead, by a clock that has since let go of that time, gives way to the running one.
-    clock.now = At(Epoch + 9 * Day + 10);
+    // Back into a gap, after a restart: the season waits for the next window, which takes it over.
+    clock.now = At(Epoch + 3 * Day + 10);
     Frame();
-    EXPECT_EQ(Stored().liveopsId, "A_1800777600");
+    clock.now = At(Epoch + Day + Day / 2 + 10);
+    Restart();
+    feature.transitions.clear();
+    Frame();
+    EXPECT_EQ(engine->GetState("wheel"), LiveOpState::None);
+    EXPECT_TRUE(feature.transitions.empty());
     clock.now = At(Epoch + 2 * Day + 10);
     Frame();
-    EXPECT_EQ(engine->GetState("wheel"), LiveOpState::Active);
+    EXPECT_EQ(feature.transitions,
+              (std::vector<Transition>{{LiveOpState::None, LiveOpState::Active, "wheel_1800259200"}}));
     EXPECT_EQ(Stored().liveopsId, "A_1800172800");
 }
 

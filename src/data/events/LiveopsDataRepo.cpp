@@ -49,11 +49,32 @@ void LiveopsDataRepo::SwapConfig(std::string_view liveOpsType, const EventContex
     const LiveopsCycleState old = GetCycleState(liveOpsType);
     LiveopsCycleState cycle = NewCycle(liveOpsType, context);
     cycle.seasonId = old.seasonId;
-    cycle.eventStartTimestamp = old.eventStartTimestamp;
-    cycle.displayIndex = old.displayIndex;
+    // The anchors of one season open together; a start that differs is the season's own window, after another window
+    // took it over.
+    if (old.eventStartTimestamp == cycle.eventStartTimestamp) cycle.displayIndex = old.displayIndex;
     GameLogger::Log("LIVEOPS", "[Liveops] Config swapped for '{0}': {1} → {2} (attachment: {3}, display: {4})",
                     liveOpsType, old.liveopsId, cycle.liveopsId, cycle.attachmentName, cycle.displayIndex);
     SetCycleState(cycle);
+}
+
+void LiveopsDataRepo::TakeOver(std::string_view liveOpsType, const EventContext& context) {
+    const LiveopsCycleState old = GetCycleState(liveOpsType);
+    LiveopsCycleState cycle = NewCycle(liveOpsType, context);
+    cycle.seasonId = old.seasonId;
+    GameLogger::Log("LIVEOPS",
+                    "[Liveops] '{0}': {1} takes over the season {2}, begun on a time that the clock went back from",
+                    liveOpsType, cycle.liveopsId, cycle.seasonId);
+    SetCycleState(cycle);
+}
+
+bool LiveopsDataRepo::PullBackTimes(DateTime now) {
+    bool pulled = false;
+    for (LiveopsCycleState& cycle : _runtimeData.cycles) {
+        if (!PullBack(cycle.eventStartTimestamp, now)) continue;
+        PullBack(cycle.eventEndTimestamp, now);
+        cycle.pulledBack = pulled = true;
+    }
+    return pulled;
 }
 
 } // namespace vg

@@ -2,6 +2,7 @@
 
 #include "base/records/Reflect.h"
 #include "config/tables/ValueRanges.h"
+#include "core/time/GameCalendar.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -24,12 +25,14 @@ struct LiveopsCycleState {
     std::int64_t eventStartTimestamp = 0;
     std::int64_t eventEndTimestamp = 0;
     int displayIndex = 0; ///< The season's number, as the player sees it.
+    /// The window began on a time that the game's clock has since gone back from; its times were pulled back to then.
+    bool pulledBack = false;
 
     bool IsEmpty() const { return liveopsId.empty(); }
 };
 BOOST_DESCRIBE_STRUCT(LiveopsCycleState, (),
                       (liveOpsType, liveopsId, seasonId, attachmentName, eventStartTimestamp, eventEndTimestamp,
-                       displayIndex))
+                       displayIndex, pulledBack))
 
 struct LiveopsData {
     int dataVersion = 5;
@@ -53,8 +56,17 @@ public:
     void InitCycleState(std::string_view liveOpsType, const EventContext& context);
     /// A new season.
     void RotateCycle(std::string_view liveOpsType, const EventContext& context);
-    /// Another anchor takes over the running season, which keeps its id, start and number.
+    /// Another anchor takes over the running season, which keeps its id, start and number. After a window has taken
+    /// the season over (`TakeOver`), the season's own window takes its start and number back when it comes.
     void SwapConfig(std::string_view liveOpsType, const EventContext& context);
+    /// The open window takes over a season that began on a time that the clock has gone back from: the season keeps
+    /// its id, and so the feature its progress; the window gives its own id, times and number.
+    void TakeOver(std::string_view liveOpsType, const EventContext& context);
+
+private:
+    /// A window that began ahead of `now` was entered on a time that the clock has let go of. Its times come back to
+    /// now, and it is marked for the engine, which has the next open window take its season over.
+    bool PullBackTimes(DateTime now) override;
 };
 
 } // namespace vg

@@ -8,9 +8,19 @@ namespace {
 
 bool IsOpen(const LiveOpEvalContext& ctx) { return ctx.EventCtx.state == EventState::Active; }
 
-/// The stored cycle is the window that is open now, through its own anchor or another of the same season.
+/// The stored window began on a time that the game's clock has gone back from: pulled back when it went back, or, for
+/// a step back too small to be told, still ahead. Its season isn't over, nor is it still to come: the window that is
+/// open, or in a gap the next one to open, takes it over, so that it neither hides the running window nor begins
+/// again when its own window comes. The player keeps the season's progress, claims and passes in the running window;
+/// what they claimed in it was paid early. The season that ran before it ended when it began, as at any season's end.
+bool WasLetGo(const LiveOpEvalContext& ctx, const LiveopsCycleState& stored) {
+    return !stored.IsEmpty() && (stored.pulledBack || stored.eventStartTimestamp > ctx.UtcNow);
+}
+
+/// The stored cycle is the window that is open now, through its own anchor or another of the same season, or it was
+/// let go of and the open window takes it over.
 bool Continues(const LiveOpEvalContext& ctx, const LiveopsCycleState& stored) {
-    return IsOpen(ctx) && (stored.liveopsId == ctx.EventCtx.eventId ||
+    return IsOpen(ctx) && (stored.liveopsId == ctx.EventCtx.eventId || WasLetGo(ctx, stored) ||
                            (!stored.seasonId.empty() && stored.seasonId == ctx.EventCtx.seasonKey));
 }
 
@@ -26,7 +36,7 @@ LiveOpState CompleteOrWait(const LiveOpEvalContext& ctx) {
 
 LiveOpState NoneStateHandler::Evaluate(const LiveOpEvalContext& ctx) const {
     const LiveopsCycleState& stored = ctx.DataRepo.FindCycleState(ctx.LiveOpsType);
-    const bool isStale = !stored.IsEmpty() && !Continues(ctx, stored);
+    const bool isStale = !stored.IsEmpty() && !Continues(ctx, stored) && !WasLetGo(ctx, stored);
     if (isStale && !ctx.Feature.ShouldComplete()) return LiveOpState::PendingComplete;
     if (!IsOpen(ctx)) return LiveOpState::None;
     if (ctx.Feature.IsLocked(ctx.EventCtx)) return LiveOpState::Locked;
@@ -45,6 +55,8 @@ LiveOpState PendingStartStateHandler::Evaluate(const LiveOpEvalContext& ctx) con
 
 LiveOpState ActiveStateHandler::Evaluate(const LiveOpEvalContext& ctx) const {
     const LiveopsCycleState& stored = ctx.DataRepo.FindCycleState(ctx.LiveOpsType);
+    // The clock went back from the season: from None the open window, or the next to open, takes it over.
+    if (WasLetGo(ctx, stored)) return LiveOpState::None;
     if (IsOpen(ctx) && stored.liveopsId == ctx.EventCtx.eventId) return LiveOpState::Active;
     // Another anchor has taken over the season: from None the same evaluation comes back here with its attachment.
     if (IsOpen(ctx) && !stored.seasonId.empty() && stored.seasonId == ctx.EventCtx.seasonKey) return LiveOpState::None;
@@ -55,6 +67,8 @@ void ActiveStateHandler::OnEnter(const LiveOpEvalContext& ctx) const {
     const LiveopsCycleState stored = ctx.DataRepo.GetCycleState(ctx.LiveOpsType);
     if (stored.IsEmpty())
         ctx.DataRepo.InitCycleState(ctx.LiveOpsType, ctx.EventCtx);
+    else if (WasLetGo(ctx, stored))
+        ctx.DataRepo.TakeOver(ctx.LiveOpsType, ctx.EventCtx);
     else if (stored.liveopsId == ctx.EventCtx.eventId)
         return;
     else if (stored.seasonId.empty() || stored.seasonId != ctx.EventCtx.seasonKey)

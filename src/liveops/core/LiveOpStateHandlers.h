@@ -4,6 +4,7 @@
 #include "data/events/LiveOpState.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -18,6 +19,7 @@ struct LiveOpEvalContext {
     std::string_view LiveOpsType;
     const EventContext& EventCtx;
     LiveopsDataRepo& DataRepo;
+    std::int64_t UtcNow; ///< Unix seconds.
 };
 
 /// The rules of one state: which state comes next, and what entering or leaving it does. Holds nothing.
@@ -49,7 +51,8 @@ public:
     LiveOpState Evaluate(const LiveOpEvalContext& ctx) const override;
 };
 
-/// Entering it stores the window: the feature's first, a new season, or another anchor of the same season.
+/// Entering it stores the window: the feature's first, a new season, another anchor of the same season, or the window
+/// that takes over a season begun on a time that the clock has gone back from.
 class ActiveStateHandler final : public ILiveOpStateHandler {
 public:
     LiveOpState State() const override { return LiveOpState::Active; }

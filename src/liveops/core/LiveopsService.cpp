@@ -77,7 +77,8 @@ bool LiveopsService::TryLeave(std::string_view liveOpsType, LiveOpState state) {
 void LiveopsService::EvaluateFeature(std::string_view liveOpsType, DateTime utcNow) {
     ILiveopsFeature* feature = FindFeature(liveOpsType);
     if (!feature) return;
-    const LiveOpEvalContext ctx{*feature, liveOpsType, ResolveFor(liveOpsType, utcNow), _deps.dataRepo};
+    const LiveOpEvalContext ctx{*feature, liveOpsType, ResolveFor(liveOpsType, utcNow), _deps.dataRepo,
+                                utcNow.ToUnixSeconds()};
     LiveOpState state = GetState(liveOpsType);
     for (int depth = 0; depth < MaxWaterfallDepth; ++depth) {
         const LiveOpState next = _handlers[static_cast<std::size_t>(state)]->Evaluate(ctx);
@@ -103,22 +104,9 @@ const EventContext& LiveopsService::ResolveFor(std::string_view liveOpsType, Dat
     Schedule& schedule = found->second;
     if (const std::int64_t second = utcNow.ToUnixSeconds(); schedule.second != second) {
         _scheduler->Resolve(liveOpsType, utcNow, schedule.planned);
-        schedule.asGap = schedule.planned;
-        schedule.asGap.state = EventState::Gap;
         schedule.second = second;
     }
-    // A clock that steps back must not start a season that ended before the stored one began, which would wipe the
-    // stored one: such a window counts as a gap until the clock has passed the stored start again. A stored season
-    // that begins more than a day from now, though, was entered while the clock held a time that it has since let go
-    // of, and gives way to the one running; else it would hide the feature until then.
-    const EventContext& planned = schedule.planned;
-    const LiveopsCycleState& stored = _deps.dataRepo.FindCycleState(liveOpsType);
-    const bool isStoredSeason =
-        planned.eventId == stored.liveopsId || (!stored.seasonId.empty() && planned.seasonKey == stored.seasonId);
-    const bool isOlderSeason = planned.state == EventState::Active && !stored.IsEmpty() && !isStoredSeason &&
-                               planned.cycleStart < stored.eventStartTimestamp &&
-                               stored.eventStartTimestamp <= utcNow.AddDays(1).ToUnixSeconds();
-    return isOlderSeason ? schedule.asGap : planned;
+    return schedule.planned;
 }
 
 void LiveopsService::HandleTransition(std::string_view liveOpsType, LiveOpState from, LiveOpState to,

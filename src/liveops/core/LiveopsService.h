@@ -68,11 +68,10 @@ private:
     std::unique_ptr<InterleavingTimedEventsScheduler> _scheduler;
     const RemoteConfig* _remoteConfig = nullptr;
     /// The schedule of a type, which changes only from one second to the next, worked out once a second rather than
-    /// at every frame's evaluation; and the same window seen as a gap.
+    /// at every frame's evaluation.
     struct Schedule {
         std::optional<std::int64_t> second;
         EventContext planned;
-        EventContext asGap;
     };
     std::map<std::string, Schedule, std::less<>> _schedules;
     std::map<std::string, LiveOpState, std::less<>> _lastState;

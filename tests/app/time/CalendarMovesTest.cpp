@@ -541,6 +541,61 @@ TEST_P(TimeServerOnceAhead, PaysTheTrueNextDayMinutesAfterTheTrueAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(, TimeServerOnceAhead, testing::Bool());
 
+// A time server that answers ahead across the start of the pass's season, and then the truth: the running window takes
+// over the season begun ahead, with what was earned in it, rather than hiding until that season's start or beginning
+// another.
+class TimeServerAheadAcrossASeason : public CalendarFixture, public testing::WithParamInterface<double> {
+protected:
+    TimeServerAheadAcrossASeason() { timeServer.emplace(); }
+
+    /// From six hours before the pass's season ends, `days` ahead, where the player collects the season that ended,
+    /// as the pass's screen does, and plays the new one.
+    Claims PlayAhead(double days) {
+        const EventContext season = Get<LiveopsService>().GetEventContext(SeasonPassService::Type);
+        const std::int64_t now = Get<ITimestampProvider>().GetUtcNow().ToUnixSeconds();
+        Restart({.elapsedHours = static_cast<double>(season.eventEnd - now) / 3600 - 6});
+        Restart({.elapsedHours = 0.1, .aheadDays = days});
+        Get<SeasonPassService>().ClaimAllAndRotate();
+        Get<LiveopsService>().TryComplete(SeasonPassService::Type);
+        ClaimEverything();
+        return Look();
+    }
+
+    void PutRight() {
+        Restart({.elapsedHours = 0.1});
+        RunSeconds(static_cast<float>(HeldClock::SecondsToAgreeBehind) + 15);
+    }
+
+    int PassNumber() { return Get<SeasonPassService>().GetBadgeDisplayData().DisplayIndex; }
+};
+
+TEST_P(TimeServerAheadAcrossASeason, LeavesTheSeasonBegunAheadToTheRunningWindow) {
+    const Claims ahead = PlayAhead(GetParam());
+    ASSERT_TRUE(ahead.passRuns);
+    ASSERT_GT(ahead.passXp, 0);
+    PutRight();
+    EXPECT_TRUE(Look().passRuns);
+    EXPECT_EQ(Look().passXp, ahead.passXp);
+    // The same walk again finds its season as it was left.
+    Restart({.elapsedHours = 0.1, .aheadDays = GetParam()});
+    EXPECT_TRUE(Look().passRuns);
+    EXPECT_EQ(Look().passXp, ahead.passXp);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TimeServerAheadAcrossASeason, testing::Values(0.5, 340.0));
+
+// Half a day ahead: when the season begun ahead comes, it goes on, with its own number.
+TEST_F(TimeServerAheadAcrossASeason, GoesOnWithTheSeasonBegunAheadWhenItComes) {
+    const Claims ahead = PlayAhead(0.5);
+    const int number = PassNumber();
+    PutRight();
+    EXPECT_EQ(PassNumber(), number - 1);
+    Restart({.elapsedHours = 7});
+    EXPECT_TRUE(Look().passRuns);
+    EXPECT_EQ(Look().passXp, ahead.passXp);
+    EXPECT_EQ(PassNumber(), number);
+}
+
 INSTANTIATE_TEST_SUITE_P(, FirstStartAhead,
                          testing::Values(std::pair(300.0, false), std::pair(300.0, true), std::pair(2.0, true)));
 
