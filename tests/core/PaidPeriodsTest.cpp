@@ -36,6 +36,23 @@ TEST(PaidPeriods, JoinsTheDaysThatTouchAndSaysWhatIsNew) {
     EXPECT_EQ(paid.FirstUnpaidFrom(Monday.AddDays(3)), Monday.AddDays(3));
 }
 
+// Days 0 to 2 and 5 paid: what is left unpaid of a stretch, and where the last so many unpaid seconds of it begin.
+TEST(PaidPeriods, CountsTheUnpaidTimeOfAStretchFromItsEnd) {
+    PaidPeriods paid;
+    paid.insert({DayAt(0).from, DayAt(2).to});
+    paid.insert(DayAt(5));
+    const std::int64_t from = DayAt(-1).from + Day / 2;
+    const std::int64_t to = DayAt(6).from + Day / 4;
+    EXPECT_EQ(paid.UnpaidSeconds({from, to}), Day / 2 + 2 * Day + Day / 4);
+    EXPECT_EQ(paid.UnpaidSeconds({DayAt(1).from, DayAt(1).to}), 0);
+    EXPECT_EQ(paid.UnpaidSeconds({to, from}), 0);
+    EXPECT_EQ(paid.StartOfLastUnpaid({from, to}, Day / 4), DayAt(6).from);
+    EXPECT_EQ(paid.StartOfLastUnpaid({from, to}, Day), DayAt(4).to - 3 * Day / 4);
+    EXPECT_EQ(paid.StartOfLastUnpaid({from, to}, 5 * Day / 2), DayAt(-1).from + 3 * Day / 4);
+    EXPECT_EQ(paid.StartOfLastUnpaid({from, to}, 9 * Day), from);
+    EXPECT_EQ(paid.StartOfLastUnpaid({DayAt(5).from, DayAt(5).to}, Day), DayAt(5).from);
+}
+
 TEST(PaidPeriods, AStretchDueOnlyAfterTheLastPaymentAndUnpaid) {
     PaidPeriods paid;
     paid.insert(DayAt(5));

@@ -1,5 +1,7 @@
+#include "base/signals/Router.h"
 #include "config/tables/ItemWeight.h"
 #include "core/messages/QuestMessages.h"
+#include "core/messages/TimeMessages.h"
 #include "data/events/PatrolDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
@@ -87,6 +89,38 @@ TEST_F(PatrolTest, AClaimPaysWhatWasSeenChestsIncludedAndStartsAgain) {
     const PatrolClaimResult early = patrol.ClaimRewards(patrol.CalculateAccumulatedRewards());
     EXPECT_TRUE(early.batchId.empty());
     EXPECT_EQ(inventory.GetData().coins, coins + 240);
+}
+
+// A time source that answers a day ahead, and then the truth, again and again: the day ahead pays the patrol once,
+// early, and nothing again as the true time comes through it. Three days ahead pay the last day of them, up to the cap,
+// and the two before it pay as they come.
+TEST_F(PatrolTest, ATimeThatPaidBeforeTheClockWentBackPaysNothingAgain) {
+    const DateTime start = host.Clock().UtcNow();
+    const auto claim = [&] {
+        return Get<PatrolRewardService>().Claim(patrol.CalculateAccumulatedRewards()).rewards.totalAccumulatedSeconds;
+    };
+    const auto goBackTo = [&](DateTime time) {
+        SetClock(time);
+        Get<Router>().Publish(GameTimeWentBackEvent{});
+    };
+    ASSERT_EQ(claim(), 3600);
+    for (int walk = 0; walk < 3; ++walk) {
+        SetClock(start.AddDays(1));
+        EXPECT_EQ(claim(), walk == 0 ? 86400 : 0) << walk;
+        goBackTo(start.AddMinutes(10 * (walk + 1)));
+    }
+    SetClock(start.AddDays(1).AddHours(2));
+    EXPECT_EQ(claim(), 7200);
+
+    SetClock(start.AddDays(4).AddHours(2));
+    EXPECT_EQ(claim(), 86400);
+    goBackTo(start.AddDays(1).AddHours(2));
+    SetClock(start.AddDays(2).AddHours(2));
+    EXPECT_EQ(claim(), 86400);
+    SetClock(start.AddDays(3).AddHours(2));
+    EXPECT_EQ(claim(), 86400);
+    SetClock(start.AddDays(4).AddHours(3));
+    EXPECT_EQ(claim(), 3600);
 }
 
 TEST_F(PatrolTest, QuickEarningsHaveDailyLimitsThatTheBoosterLiftsAndLeaveThePatrolAlone) {

@@ -21,6 +21,28 @@ DateTime PaidPeriods::FirstUnpaidFrom(DateTime time) const {
     return span == _spans.end() ? time : DateTime::FromUnixSeconds(span->to);
 }
 
+std::int64_t PaidPeriods::UnpaidSeconds(PaidSpan span) const {
+    std::int64_t unpaid = std::max<std::int64_t>(span.to - span.from, 0);
+    for (const PaidSpan& paid : _spans)
+        unpaid -= std::max<std::int64_t>(std::min(paid.to, span.to) - std::max(paid.from, span.from), 0);
+    return unpaid;
+}
+
+std::int64_t PaidPeriods::StartOfLastUnpaid(PaidSpan span, std::int64_t seconds) const {
+    // Back from the end, over the gaps between the paid spans.
+    std::int64_t cursor = span.to;
+    for (auto paid = _spans.rbegin(); paid != _spans.rend() && cursor > span.from; ++paid) {
+        if (paid->from >= cursor) continue;
+        if (paid->to < cursor) {
+            const std::int64_t gap = cursor - std::max(paid->to, span.from);
+            if (gap >= seconds) return cursor - seconds;
+            seconds -= gap;
+        }
+        cursor = paid->from;
+    }
+    return std::max(span.from, cursor - seconds);
+}
+
 bool PaidPeriods::insert(PaidSpan span) {
     if (span.from >= span.to) return false;
     // The spans that the new one touches or overlaps are joined into it.

@@ -44,6 +44,11 @@ public:
     bool Covers(DateTime time) const;
     /// `time`, or the end of the paid stretch that holds it: where counting may begin.
     DateTime FirstUnpaidFrom(DateTime time) const;
+    /// The seconds of `span` that no stretch has paid.
+    std::int64_t UnpaidSeconds(PaidSpan span) const;
+    /// The latest time from which up to the end of `span` lie `seconds` that no stretch has paid, or the start of
+    /// `span` where it holds fewer: what a payment for the last `seconds` of unpaid time pays for.
+    std::int64_t StartOfLastUnpaid(PaidSpan span, std::int64_t seconds) const;
     /// Notes that a stretch has paid. False when all of it had already (or it is empty).
     bool insert(PaidSpan span);
     /// For the record reader, which cuts a list that is too long.

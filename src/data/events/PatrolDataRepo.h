@@ -22,14 +22,17 @@ struct PatrolData {
     bool hasCompletedFirstCycle = false;
     /// The game days whose quick claims were given, which stay given when the game's clock goes back.
     PaidPeriods quickPaidDays;
+    /// The stretches of the game's time that the idle reward has paid for, which pay nothing again when the clock goes
+    /// back across them.
+    PaidPeriods patrolledTimes;
 };
 BOOST_DESCRIBE_STRUCT(PatrolData, (),
                       (dataVersion, lastClaimTimestamp, quickEnergyClaimsUsed, quickAdsWatched, lastQuickResetTimestamp,
-                       hasCompletedFirstCycle, quickPaidDays))
+                       hasCompletedFirstCycle, quickPaidDays, patrolledTimes))
 VG_DESCRIBE_RANGES(PatrolData, {"lastClaimTimestamp", 0, ValueRanges::LatestDate},
                    {"quickEnergyClaimsUsed", 0, ValueRanges::Times}, {"quickAdsWatched", 0, ValueRanges::Times},
                    {"lastQuickResetTimestamp", 0, ValueRanges::LatestDate},
-                   {"quickPaidDays", 0, PaidPeriods::MostSpans})
+                   {"quickPaidDays", 0, PaidPeriods::MostSpans}, {"patrolledTimes", 0, PaidPeriods::MostSpans})
 
 /// The idle patrol, and the day's quick earnings.
 class PatrolDataRepo final : public DataRepo<PatrolData> {
@@ -38,6 +41,11 @@ public:
 
     std::int64_t GetLastClaimTimestamp() const { return _runtimeData.lastClaimTimestamp; }
     void UpdateLastClaimTimestamp(std::int64_t timestamp) { Store(_runtimeData.lastClaimTimestamp, timestamp); }
+    /// A claim at `now` has paid for `patrolled`; the idle reward grows from now.
+    void RecordClaim(PaidSpan patrolled, std::int64_t now) {
+        _runtimeData.patrolledTimes.insert(patrolled);
+        UpdateLastClaimTimestamp(now);
+    }
 
     /// Gives the quick claims of the game day of `now`, once, whatever the game's clock has done. True when it did.
     bool StartQuickDay(DateTime now) {

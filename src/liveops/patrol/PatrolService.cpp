@@ -63,11 +63,14 @@ std::optional<PatrolRewardResult> PatrolService::HourlyRates() const {
                               .originalHourlyCoins = row.patrolHourlyCoins};
 }
 
-// A player who never claimed always finds one hour waiting.
+// A player who never claimed always finds one hour waiting. Since the last claim, the time that a claim paid for before
+// the clock went back (as when a time source puts right an answer a day ahead) pays nothing again.
 int PatrolService::SecondsSinceLastClaim() const {
     const std::int64_t last = _deps.patrol.GetLastClaimTimestamp();
     if (last == 0) return 3600;
-    const std::int64_t elapsed = _deps.clock.GetUtcNow().ToUnixSeconds() - last;
+    const std::int64_t now = _deps.clock.GetUtcNow().ToUnixSeconds();
+    const std::int64_t elapsed =
+        now < last ? now - last : _deps.patrol.GetData().patrolledTimes.UnpaidSeconds({last, now});
     return static_cast<int>(std::clamp<std::int64_t>(elapsed, std::numeric_limits<int>::min(), MaxAccumulationSeconds));
 }
 
@@ -92,7 +95,12 @@ PatrolClaimResult PatrolService::ClaimRewards(const PatrolRewardResult& rewards)
     if (rewards.totalAccumulatedSeconds < IntervalSeconds) return {rewards, {}, {}};
     PatrolClaimResult claim = Pay(rewards, "patrol_claim", "claim");
     _deps.router.Publish(TrackQuestCommand{ChallengeType::ClaimVeilgateWatch, 1});
-    _deps.patrol.UpdateLastClaimTimestamp(_deps.clock.GetUtcNow().ToUnixSeconds());
+    // What was paid is the last of the unpaid time; what lay before it, beyond the cap, stays unpaid for a clock that
+    // goes back into it.
+    const std::int64_t now = _deps.clock.GetUtcNow().ToUnixSeconds();
+    const PaidSpan waited{_deps.patrol.GetLastClaimTimestamp(), now};
+    _deps.patrol.RecordClaim(
+        {_deps.patrol.GetData().patrolledTimes.StartOfLastUnpaid(waited, rewards.totalAccumulatedSeconds), now}, now);
     _deps.notifications.ScheduleNotification(FullNotificationId, Loc::Get("Patrol/VeilgateWatchFull"),
                                              Loc::Get("Patrol/VeilgateWatchHasReachedLoot"), MaxAccumulationSeconds);
     GameLogger::Log(Tag, "[PatrolService] Claimed patrol rewards: {} XP, {} coins, {} chests", rewards.xp,
