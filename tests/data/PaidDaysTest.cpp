@@ -108,5 +108,22 @@ TEST_P(PaidDaysTable, ADayPaidAheadPaysNothingWhenItComesAndTheDaysBetweenPay) {
 INSTANTIATE_TEST_SUITE_P(, PaidDaysTable, testing::ValuesIn(DailyPays),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A pack claimed for free ahead spends nothing of that day's adverts when it comes, nor an advert the free pack.
+TEST(PaidDaysApart, TheFreePackAndTheAdvertsOfADayPaidAheadStayApart) {
+    DataFixture game;
+    const DateTime monday(2026, 3, 9, 18);
+    game.clock.SetUtcNow(monday);
+    game.Start();
+    auto& coins = game.Get<CoinsDataRepo>();
+    auto& gems = game.Get<DailyGemsDataRepo>();
+    coins.RecordFreeClaim(monday.AddDays(2));
+    gems.RecordAdClaim(monday.AddDays(2));
+    game.router.Publish(GameTimeWentBackEvent{});
+    EXPECT_EQ(coins.GetAdsWatchedToday(monday.AddDays(2)), 0);
+    EXPECT_TRUE(coins.HasClaimedFree(monday.AddDays(2)));
+    EXPECT_FALSE(gems.IsFreeClaimedToday(monday.AddDays(2)));
+    EXPECT_EQ(gems.GetAdsWatchedToday(monday.AddDays(2)), DailyGemsDataRepo::SpentDay);
+}
+
 } // namespace
 } // namespace vg
