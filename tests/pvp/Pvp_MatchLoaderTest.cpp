@@ -1,9 +1,20 @@
 #include "pvp/setup/Pvp_MatchLoader.h"
 
 #include "base/files/AssetFiles.h"
+#include "base/records/EnumNames.h"
 #include "base/records/Records.h"
+#include "config/tables/EquipmentRows.h"
 #include "config/tables/HeroRows.h"
+#include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabase.h"
+#include "config/tuning/PlayerConfig.h"
+#include "data/loadout/EquipmentData.h"
+#include "data/loadout/EvolutionRepo.h"
+#include "data/loadout/HeroDataRepo.h"
+#include "data/loadout/RuneData.h"
+#include "meta/model/items/RuneUtil.h"
+#include "meta/model/loadout/PvpDefence.h"
+#include "pvp/arena/ArenaBackendService.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/pvp/support/PvpFixture.h"
 
@@ -150,6 +161,75 @@ TEST_F(Pvp_MatchLoaderTest, HoldsAForgedRosterAndItemsToASidesRangesAndItsMatchE
     PvpMatch& played = StartMatch(*match);
     PlayToEnd(played, 1 / 60.f, 20000);
     EXPECT_EQ(played.Phase(), Pvp_FlowPhase::Ended);
+}
+
+// Every fighter of a side folds in all of its gear and runes: a record forged with as many as the reader takes is
+// held to the slots that a lineup has, keeping the first, with a line for each list, and its match plays to its end.
+TEST_F(Pvp_MatchLoaderTest, HoldsAForgedSidesGearAndRunesToALineupsSlotsAndItsMatchEnds) {
+    constexpr auto Forged = static_cast<std::size_t>(ValueRanges::Holdings);
+    PvpMatchDto forged = LoadRecord("fixtures/pvp/mirror.json");
+    const PvpLoadoutDto worn = *forged.playerSide->loadout;
+    for (PvpSideDto* side : {&*forged.playerSide, &*forged.opponentSide}) {
+        PvpLoadoutDto& loadout = *side->loadout;
+        for (std::size_t index = loadout.equipment.size(); index < Forged; ++index)
+            loadout.equipment.push_back(worn.equipment[index % worn.equipment.size()]);
+        for (std::size_t index = loadout.runes.size(); index < Forged; ++index)
+            loadout.runes.push_back(worn.runes[index % worn.runes.size()]);
+    }
+    const auto match = Parse(ToJsonText(forged));
+    ASSERT_TRUE(match);
+    for (const PvpSideDto* side : {&*match->playerSide, &*match->opponentSide}) {
+        const PvpLoadoutDto& kept = *side->loadout;
+        ASSERT_EQ(kept.equipment.size(), Pvp_MatchLoader::MaxGearPerSide);
+        ASSERT_EQ(kept.runes.size(), Pvp_MatchLoader::MaxRunesPerSide);
+        EXPECT_EQ(ToJsonText(kept.equipment), ToJsonText(worn.equipment));
+        EXPECT_EQ(ToJsonText(std::vector(kept.runes.begin(), kept.runes.begin() + std::ssize(worn.runes))),
+                  ToJsonText(worn.runes));
+    }
+    for (const std::string label : {"playerSide", "opponentSide"}) {
+        EXPECT_TRUE(Logged(log, fmt::format("{}.loadout holds 100000 pieces of gear, more than the {} slots of a "
+                                            "lineup — truncated to {}",
+                                            label, Pvp_MatchLoader::MaxGearPerSide, Pvp_MatchLoader::MaxGearPerSide)));
+        EXPECT_TRUE(
+            Logged(log, fmt::format("{}.loadout holds 100000 runes, more than the {} slots of a lineup — "
+                                    "truncated to {}",
+                                    label, Pvp_MatchLoader::MaxRunesPerSide, Pvp_MatchLoader::MaxRunesPerSide)));
+    }
+
+    PvpMatch& played = StartMatch(*match);
+    PlayToEnd(played, 1 / 60.f, 20000);
+    EXPECT_EQ(played.Phase(), Pvp_FlowPhase::Ended);
+}
+
+// Those slots are the game's own: its fullest defence, a piece in every gear slot and a rune in every slot of each
+// rune family, fights with all of them.
+TEST_F(Pvp_MatchLoaderTest, KeepsAllOfTheFullestSideThatTheGameMakes) {
+    EquipmentData gear;
+    for (const EquipmentType slot : EnumValues<EquipmentType>) {
+        const auto piece = std::ranges::find(Tables().equipments, slot, &EquipmentConfig::slot);
+        ASSERT_NE(piece, Tables().equipments.end());
+        gear.items.push_back({.ItemId = piece->id, .Rarity = EquipmentRarity::Mythic, .Level = 1, .IsEquipped = true});
+    }
+    RuneData runes;
+    for (const RuneCategory category : EnumValues<RuneCategory>) {
+        int slot = 0;
+        for (const RuneConfig& rune : Tables().runes)
+            if (rune.category == category && slot < RuneUtil::GetSlotCount(category))
+                runes.items.push_back(
+                    {.RuneId = rune.id, .Rarity = RuneRarity::Mythic, .IsEquipped = true, .EquippedSlotIndex = slot++});
+        EXPECT_EQ(slot, RuneUtil::GetSlotCount(category));
+    }
+    const HeroesData heroes{.heroes = {{.id = "hero_joe", .selected = true}}};
+    const std::vector<std::string> lineup{"hero_joe"};
+    const PvpDefence defence = MakePvpDefence({heroes, gear, runes, EvolutionData{}, lineup}, PlayerConfig{});
+    PvpMatchDto record = LoadRecord("fixtures/pvp/mirror.json");
+    record.opponentSide = ToMatchSide(defence.side, defence.lineup);
+
+    const auto match = Parse(ToJsonText(record));
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->opponentSide->loadout->equipment.size(), gear.items.size());
+    EXPECT_EQ(match->opponentSide->loadout->runes.size(), runes.items.size());
+    EXPECT_FALSE(Logged(log, "truncated"));
 }
 
 TEST_F(Pvp_MatchLoaderTest, ReadsTheShippedFileOnlyWithoutPendingText) {

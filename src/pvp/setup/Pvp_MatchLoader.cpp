@@ -49,6 +49,17 @@ void HoldItems(PvpHeroDto& hero, const char* label, const char* list, std::size_
     items.resize(Pvp_MatchLoader::MaxItemsPerHero);
 }
 
+/// Holds a side's gear or runes to a lineup's slots, keeping the first: every fighter of the side folds them all in.
+template <class Worn>
+void HoldToSlots(std::vector<Worn>& worn, std::size_t slots, const char* label, const char* what) {
+    if (worn.size() <= slots) return;
+    GameLogger::LogWarning(Tag,
+                           "[PvpMatchLoader] {0}.loadout holds {1} {2}, more than the {3} slots of a lineup — "
+                           "truncated to {3}",
+                           label, worn.size(), what, slots);
+    worn.resize(slots);
+}
+
 } // namespace
 
 int Pvp_MatchLoader::BoundRatingDelta(std::int64_t delta) {
@@ -99,6 +110,8 @@ bool Pvp_MatchLoader::ValidateSide(PvpSideDto& side, const char* label) const {
     }
     RefuseNonFinite(side.loadout->baseDamage, label, "baseDamage");
     RefuseNonFinite(side.loadout->baseHp, label, "baseHp");
+    HoldToSlots(side.loadout->equipment, MaxGearPerSide, label, "pieces of gear");
+    HoldToSlots(side.loadout->runes, MaxRunesPerSide, label, "runes");
     HoldRating(side.rating, label);
     BoundDelta(side.ratingWinDelta, label, "ratingWinDelta");
     BoundDelta(side.ratingLossDelta, label, "ratingLossDelta");

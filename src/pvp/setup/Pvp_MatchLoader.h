@@ -1,8 +1,11 @@
 #pragma once
 
+#include "base/records/EnumNames.h"
 #include "config/remote/ArenaSettings.h"
 #include "config/tables/ValueRanges.h"
+#include "core/enums/EquipmentEnums.h"
 #include "data/pvp/PvpMatchDto.h"
+#include "meta/model/items/RuneUtil.h"
 
 #include <cstdint>
 #include <limits>
@@ -22,6 +25,11 @@ public:
     /// The most items that a hero of a record holds: as many as a whole match can grant a hero, three rounds of the
     /// most that the arena's settings may grant one. The arena's own records hold none, as the match gives them.
     static constexpr int MaxItemsPerHero = 3 * PvpMaxItemGrantPerRound;
+    /// The gear and the runes that a side wears: a piece in each gear slot and a rune in each rune slot of a lineup,
+    /// as many as the game's own sides reach with every slot filled.
+    static constexpr int MaxGearPerSide = static_cast<int>(EnumValues<EquipmentType>.size());
+    static constexpr int MaxRunesPerSide =
+        RuneUtil::CoreSlotCount + RuneUtil::PhaseSlotCount + RuneUtil::IronSlotCount + RuneUtil::PrimalSlotCount;
     /// Beyond the change of rating that any league books for one match, so that a side's change can be shown with
     /// either sign.
     static constexpr int MaxRatingDelta = static_cast<int>(ValueRanges::RatingChanges);
