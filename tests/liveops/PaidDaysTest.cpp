@@ -24,6 +24,18 @@ public:
     // Each is true when something paid.
     bool SpendTowerTickets() { return SpendAll(Get<TreasureTowerService>()); }
     bool SpendCaveTickets() { return SpendAll(Get<CoinCaveService>()); }
+    bool WatchTowerAdvert() {
+        auto& tower = Get<TreasureTowerService>();
+        if (!tower.HasRewardedAd()) return false;
+        tower.GrantAdTicket();
+        return true;
+    }
+    bool WatchCaveAdvert() {
+        auto& cave = Get<CoinCaveService>();
+        if (!cave.HasRewardedAd()) return false;
+        cave.MarkRewardedAdUsed();
+        return true;
+    }
     bool TakeQuickEarnings() {
         bool paid = false;
         while (Get<PatrolQuickEarningService>().ClaimWithAdComplete()) paid = true;
@@ -70,13 +82,49 @@ TEST_P(PaidDaysTable, ADayPaidAheadPaysNothingWhenItComesAndTheDaysBetweenPay) {
 }
 
 const DailyPay DailyPays[] = {
-    {"TowerTickets", &PaidDaysTable::SpendTowerTickets},
-    {"CaveTickets", &PaidDaysTable::SpendCaveTickets},
+    {"TowerTickets", &PaidDaysTable::SpendTowerTickets},        {"CaveTickets", &PaidDaysTable::SpendCaveTickets},
+    {"TowerAdvert", &PaidDaysTable::WatchTowerAdvert},          {"CaveAdvert", &PaidDaysTable::WatchCaveAdvert},
     {"PatrolQuickEarnings", &PaidDaysTable::TakeQuickEarnings},
 };
 
 INSTANTIATE_TEST_SUITE_P(, PaidDaysTable, testing::ValuesIn(DailyPays),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class AdvertDays : public SideModesFixture {
+protected:
+    AdvertDays() {
+        Tables().coinCaveDifficulties.clear();
+        Tables().coinCaveDifficulties.push_back({1, 1000, 1, 1});
+        Boot();
+    }
+
+    void MoveTo(DateTime utcNow, bool wentBack = false) {
+        SetClock(utcNow);
+        if (wentBack) Get<Router>().Publish(GameTimeWentBackEvent{});
+        RunFrames(2);
+    }
+
+    TreasureTowerService& tower = Get<TreasureTowerService>();
+    CoinCaveService& cave = Get<CoinCaveService>();
+};
+
+// The advert is the day's own, apart from its tickets: one watched ahead gives nothing when its day comes, even where
+// the day between watched none.
+TEST_F(AdvertDays, AnAdvertWatchedAheadGivesNothingWhenItsDayComesThoughTheDayBeforeWatchedNone) {
+    const DateTime start = host.Clock().UtcNow();
+    MoveTo(start.AddDays(2));
+    tower.GrantAdTicket();
+    cave.MarkRewardedAdUsed();
+    MoveTo(start.AddHours(1), true);
+    EXPECT_FALSE(tower.HasRewardedAd());
+    EXPECT_FALSE(cave.HasRewardedAd());
+    MoveTo(start.AddDays(1));
+    EXPECT_TRUE(tower.HasRewardedAd());
+    EXPECT_TRUE(cave.HasRewardedAd());
+    MoveTo(start.AddDays(2).AddHours(1));
+    EXPECT_FALSE(tower.HasRewardedAd());
+    EXPECT_FALSE(cave.HasRewardedAd());
+}
 
 } // namespace
 } // namespace vg

@@ -19,13 +19,16 @@ struct CoinCaveData {
     std::int64_t lastRefreshTimestamp = 0; ///< The start of the game day of the last refill.
     int maxBeatenDifficulty = 0;
     bool rewardedAdUsed = false;
-    PaidPeriods paidDays; ///< The game days refilled, which stay refilled when the game's clock goes back.
+    PaidPeriods paidDays;   ///< The game days refilled, which stay refilled when the game's clock goes back.
+    PaidPeriods adPaidDays; ///< The game days whose advert gave its ticket.
 };
 BOOST_DESCRIBE_STRUCT(CoinCaveData, (),
-                      (dataVersion, tickets, lastRefreshTimestamp, maxBeatenDifficulty, rewardedAdUsed, paidDays))
+                      (dataVersion, tickets, lastRefreshTimestamp, maxBeatenDifficulty, rewardedAdUsed, paidDays,
+                       adPaidDays))
 VG_DESCRIBE_RANGES(CoinCaveData, {"tickets", 0, ValueRanges::Stock},
                    {"lastRefreshTimestamp", 0, ValueRanges::LatestDate},
-                   {"maxBeatenDifficulty", 0, ValueRanges::Levels}, {"paidDays", 0, PaidPeriods::MostSpans})
+                   {"maxBeatenDifficulty", 0, ValueRanges::Levels}, {"paidDays", 0, PaidPeriods::MostSpans},
+                   {"adPaidDays", 0, PaidPeriods::MostSpans})
 
 /// The day's tickets for the coin cave, and the hardest cave beaten.
 class CoinCaveDataRepo final : public DataRepo<CoinCaveData> {
@@ -41,7 +44,7 @@ public:
     bool IsRefillDue(DateTime utcNow) const {
         return IsDue(GameDayOf(utcNow), _runtimeData.lastRefreshTimestamp, _runtimeData.paidDays);
     }
-    /// The daily refill.
+    /// The daily refill, with the day's advert.
     void SetTickets(int count, DateTime utcNow) {
         _runtimeData.rewardedAdUsed = false;
         _runtimeData.paidDays.insert(GameDayOf(utcNow));
@@ -49,8 +52,15 @@ public:
         Store(_runtimeData.tickets, count);
     }
 
-    bool IsRewardedAdUsed() const { return _runtimeData.rewardedAdUsed; }
-    void MarkRewardedAdUsed() { Store(_runtimeData.rewardedAdUsed, true); }
+    /// Used in the game day of `utcNow`, or on an earlier time of the game that lay in it.
+    bool IsRewardedAdUsed(DateTime utcNow) const {
+        return _runtimeData.rewardedAdUsed || _runtimeData.adPaidDays.Covers(utcNow);
+    }
+    /// The advert of the game day of `utcNow` gave its ticket.
+    void MarkRewardedAdUsed(DateTime utcNow) {
+        _runtimeData.adPaidDays.insert(GameDayOf(utcNow));
+        Store(_runtimeData.rewardedAdUsed, true);
+    }
 
     int GetMaxBeatenDifficulty() const { return _runtimeData.maxBeatenDifficulty; }
     void SetMaxBeatenDifficulty(int difficulty) { Store(_runtimeData.maxBeatenDifficulty, difficulty); }

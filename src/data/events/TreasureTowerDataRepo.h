@@ -19,12 +19,15 @@ struct TreasureTowerData {
     int tickets = 1;
     std::int64_t lastRefreshTime = 0;
     bool rewardAdUsed = false;
-    int seed = 0;         ///< Decides the crates of the current run.
-    PaidPeriods paidDays; ///< The game days refilled, which stay refilled when the game's clock goes back.
+    int seed = 0;           ///< Decides the crates of the current run.
+    PaidPeriods paidDays;   ///< The game days refilled, which stay refilled when the game's clock goes back.
+    PaidPeriods adPaidDays; ///< The game days whose advert gave its ticket.
 };
-BOOST_DESCRIBE_STRUCT(TreasureTowerData, (), (dataVersion, tickets, lastRefreshTime, rewardAdUsed, seed, paidDays))
+BOOST_DESCRIBE_STRUCT(TreasureTowerData, (),
+                      (dataVersion, tickets, lastRefreshTime, rewardAdUsed, seed, paidDays, adPaidDays))
 VG_DESCRIBE_RANGES(TreasureTowerData, {"tickets", 0, ValueRanges::Stock},
-                   {"lastRefreshTime", 0, ValueRanges::LatestDate}, {"paidDays", 0, PaidPeriods::MostSpans})
+                   {"lastRefreshTime", 0, ValueRanges::LatestDate}, {"paidDays", 0, PaidPeriods::MostSpans},
+                   {"adPaidDays", 0, PaidPeriods::MostSpans})
 
 /// The day's tickets for the tower, and the seed of its run.
 class TreasureTowerDataRepo final : public DataRepo<TreasureTowerData> {
@@ -44,16 +47,24 @@ public:
     bool IsTicketRefreshNeeded(DateTime utcNow) const {
         return IsDue(GameDayOf(utcNow), _runtimeData.lastRefreshTime, _runtimeData.paidDays);
     }
-    /// The game day of `utcNow` refills. Tickets left from before are not kept.
+    /// The game day of `utcNow` refills, with its advert. Tickets left from before are not kept.
     void RefreshTickets(int ticketCount, DateTime utcNow) {
         _runtimeData.lastRefreshTime = utcNow.ToUnixSeconds();
         _runtimeData.paidDays.insert(GameDayOf(utcNow));
+        _runtimeData.rewardAdUsed = false;
         Store(_runtimeData.tickets, ticketCount);
     }
     void ConsumeTicket() { TryTake(_runtimeData.tickets); }
 
-    void MarkRewardedAdUsed() { Store(_runtimeData.rewardAdUsed, true); }
-    void ClearAdUsed() { Store(_runtimeData.rewardAdUsed, false); }
+    /// Used in the game day of `utcNow`, or on an earlier time of the game that lay in it.
+    bool IsRewardedAdUsed(DateTime utcNow) const {
+        return _runtimeData.rewardAdUsed || _runtimeData.adPaidDays.Covers(utcNow);
+    }
+    /// The advert of the game day of `utcNow` gave its ticket.
+    void MarkRewardedAdUsed(DateTime utcNow) {
+        _runtimeData.adPaidDays.insert(GameDayOf(utcNow));
+        Store(_runtimeData.rewardAdUsed, true);
+    }
 
 private:
     Deps _deps;

@@ -62,11 +62,11 @@ bool CoinCaveService::TrySpendTicket(std::string_view source) {
 
 bool CoinCaveService::HasRewardedAd() {
     RefreshIfNeeded();
-    return !_deps.data.IsRewardedAdUsed();
+    return !_deps.data.IsRewardedAdUsed(_deps.clock.GetUtcNow());
 }
 
 void CoinCaveService::MarkRewardedAdUsed() {
-    _deps.data.MarkRewardedAdUsed();
+    _deps.data.MarkRewardedAdUsed(_deps.clock.GetUtcNow());
     GameLogger::Log(Tag, "[CoinCave] Rewarded ad used for the day");
 }
 

@@ -64,7 +64,6 @@ void TreasureTowerService::RefreshIfNeeded() {
     const std::int64_t last = _deps.data.GetData().lastRefreshTime;
     if (!_deps.data.IsTicketRefreshNeeded(*now)) return;
     _deps.data.RefreshTickets(TicketsPerDay, *now);
-    _deps.data.ClearAdUsed();
     if (last == 0)
         GameLogger::Log(Tag, "[TreasureTowerService] First login, granted {} tickets", TicketsPerDay);
     else
@@ -89,7 +88,7 @@ int TreasureTowerService::GetTicketCount() {
 
 bool TreasureTowerService::IsRewardAdUsed() {
     RefreshIfNeeded();
-    return _deps.data.GetData().rewardAdUsed;
+    return _deps.data.IsRewardedAdUsed(_deps.clock.GetUtcNow());
 }
 
 bool TreasureTowerService::TrySpendTicket(std::string_view source) {
@@ -104,7 +103,7 @@ bool TreasureTowerService::TrySpendTicket(std::string_view source) {
 }
 
 void TreasureTowerService::GrantAdTicket() {
-    _deps.data.MarkRewardedAdUsed();
+    _deps.data.MarkRewardedAdUsed(_deps.clock.GetUtcNow());
     _deps.data.GetData().tickets += 1;
     _deps.data.Commit();
     GameLogger::Log(Tag, "[TreasureTowerService] Ad ticket granted. Total: {}", _deps.data.GetData().tickets);

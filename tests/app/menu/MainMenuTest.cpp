@@ -8,6 +8,7 @@
 #include "core/messages/MenuMessages.h"
 #include "core/messages/TrackingMessages.h"
 #include "core/scenes/SceneLoader.h"
+#include "core/time/ITimestampProvider.h"
 #include "data/battle/GameplaySessionRepo.h"
 #include "data/events/CoinCaveDataRepo.h"
 #include "data/events/TreasureTowerDataRepo.h"
@@ -403,10 +404,10 @@ TEST_F(MainMenu, TheTrialTabWearsADotWhileAnyOfItsCardsDoesTheArenasToo) {
     FollowToTheEnd();
     auto& cave = Get<CoinCaveDataRepo>();
     while (cave.GetTickets() > 0) cave.SpendTicket();
-    cave.MarkRewardedAdUsed();
+    cave.MarkRewardedAdUsed(Get<ITimestampProvider>().GetUtcNow());
     auto& tower = Get<TreasureTowerDataRepo>();
     while (tower.GetData().tickets > 0) tower.ConsumeTicket();
-    tower.MarkRewardedAdUsed();
+    tower.MarkRewardedAdUsed(Get<ITimestampProvider>().GetUtcNow());
     auto& race = Get<RushArenaService>();
     while (race.TrySpendTicket("test")) {
     }
@@ -490,11 +491,11 @@ TEST_F(MainMenu, ATrialCardWearsItsDotWhileATicketOrAFreeOneWaitsAndTheRaceUntil
         auto& cave = Get<CoinCaveDataRepo>();
         if (mode != Cave || !keepsTicket)
             while (cave.GetTickets() > 0) cave.SpendTicket();
-        if (mode != Cave || !keepsFreeOne) cave.MarkRewardedAdUsed();
+        if (mode != Cave || !keepsFreeOne) cave.MarkRewardedAdUsed(Get<ITimestampProvider>().GetUtcNow());
         auto& tower = Get<TreasureTowerDataRepo>();
         if (mode != Tower || !keepsTicket)
             while (tower.GetData().tickets > 0) tower.ConsumeTicket();
-        if (mode != Tower || !keepsFreeOne) tower.MarkRewardedAdUsed();
+        if (mode != Tower || !keepsFreeOne) tower.MarkRewardedAdUsed(Get<ITimestampProvider>().GetUtcNow());
         auto& race = Get<RushArenaService>();
         if (mode != Race || !keepsTicket)
             while (race.TrySpendTicket("test")) {
