@@ -51,6 +51,9 @@ TEST(PaidPeriods, CountsTheUnpaidTimeOfAStretchFromItsEnd) {
     EXPECT_EQ(paid.StartOfLastUnpaid({from, to}, 5 * Day / 2), DayAt(-1).from + 3 * Day / 4);
     EXPECT_EQ(paid.StartOfLastUnpaid({from, to}, 9 * Day), from);
     EXPECT_EQ(paid.StartOfLastUnpaid({DayAt(5).from, DayAt(5).to}, Day), DayAt(5).from);
+    EXPECT_EQ(paid.EndOfFirstUnpaid(from, Day / 4), from + Day / 4);
+    EXPECT_EQ(paid.EndOfFirstUnpaid(from, Day), DayAt(3).from + Day / 2);
+    EXPECT_EQ(paid.EndOfFirstUnpaid(DayAt(1).from, 3 * Day), DayAt(6).from + Day);
 }
 
 TEST(PaidPeriods, AStretchDueOnlyAfterTheLastPaymentAndUnpaid) {

@@ -93,7 +93,7 @@ TEST_F(PatrolTest, AClaimPaysWhatWasSeenChestsIncludedAndStartsAgain) {
 
 // A time source that answers a day ahead, and then the truth, again and again: the day ahead pays the patrol once,
 // early, and nothing again as the true time comes through it. Three days ahead pay the last day of them, up to the cap,
-// and the two before it pay as they come.
+// and the two before it pay as they come; the patrol is full, and says so, a day of unpaid time after a claim.
 TEST_F(PatrolTest, ATimeThatPaidBeforeTheClockWentBackPaysNothingAgain) {
     const DateTime start = host.Clock().UtcNow();
     const auto claim = [&] {
@@ -119,6 +119,7 @@ TEST_F(PatrolTest, ATimeThatPaidBeforeTheClockWentBackPaysNothingAgain) {
     EXPECT_EQ(claim(), 86400);
     SetClock(start.AddDays(3).AddHours(2));
     EXPECT_EQ(claim(), 86400);
+    EXPECT_EQ(Get<FakeNotifications>().scheduled.at(3003).secondsUntilFire, 2 * 86400);
     SetClock(start.AddDays(4).AddHours(3));
     EXPECT_EQ(claim(), 3600);
 }

@@ -43,6 +43,19 @@ std::int64_t PaidPeriods::StartOfLastUnpaid(PaidSpan span, std::int64_t seconds)
     return std::max(span.from, cursor - seconds);
 }
 
+std::int64_t PaidPeriods::EndOfFirstUnpaid(std::int64_t from, std::int64_t seconds) const {
+    std::int64_t cursor = from;
+    for (const PaidSpan& paid : _spans) {
+        if (paid.to <= cursor) continue;
+        if (paid.from > cursor) {
+            if (paid.from - cursor >= seconds) return cursor + seconds;
+            seconds -= paid.from - cursor;
+        }
+        cursor = paid.to;
+    }
+    return cursor + seconds;
+}
+
 bool PaidPeriods::insert(PaidSpan span) {
     if (span.from >= span.to) return false;
     // The spans that the new one touches or overlaps are joined into it.

@@ -49,6 +49,8 @@ public:
     /// The latest time from which up to the end of `span` lie `seconds` that no stretch has paid, or the start of
     /// `span` where it holds fewer: what a payment for the last `seconds` of unpaid time pays for.
     std::int64_t StartOfLastUnpaid(PaidSpan span, std::int64_t seconds) const;
+    /// When, from `from` on, `seconds` that no stretch has paid will have gone by.
+    std::int64_t EndOfFirstUnpaid(std::int64_t from, std::int64_t seconds) const;
     /// Notes that a stretch has paid. False when all of it had already (or it is empty).
     bool insert(PaidSpan span);
     /// For the record reader, which cuts a list that is too long.

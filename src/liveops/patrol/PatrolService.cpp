@@ -101,8 +101,10 @@ PatrolClaimResult PatrolService::ClaimRewards(const PatrolRewardResult& rewards)
     const PaidSpan waited{_deps.patrol.GetLastClaimTimestamp(), now};
     _deps.patrol.RecordClaim(
         {_deps.patrol.GetData().patrolledTimes.StartOfLastUnpaid(waited, rewards.totalAccumulatedSeconds), now}, now);
+    // Full once a day of unpaid time has gone by, which the stretches paid ahead put off.
+    const std::int64_t full = _deps.patrol.GetData().patrolledTimes.EndOfFirstUnpaid(now, MaxAccumulationSeconds);
     _deps.notifications.ScheduleNotification(FullNotificationId, Loc::Get("Patrol/VeilgateWatchFull"),
-                                             Loc::Get("Patrol/VeilgateWatchHasReachedLoot"), MaxAccumulationSeconds);
+                                             Loc::Get("Patrol/VeilgateWatchHasReachedLoot"), full - now);
     GameLogger::Log(Tag, "[PatrolService] Claimed patrol rewards: {} XP, {} coins, {} chests", rewards.xp,
                     rewards.coins, rewards.chests);
     return claim;
