@@ -54,6 +54,14 @@ std::unique_ptr<ITimeSource> MakeTimeSource(Resolver& services) {
 
 } // namespace
 
+void InstallGameClock(Scope& scope) {
+    scope.Add<BuildDay>();
+    scope.Add<HeldClock>();
+    scope.AddMade<ITimeSource>(MakeTimeSource);
+    scope.Add<TrustedTimestampProvider>().Eager();
+    scope.Add<SystemTimestampProvider>().As<ITimestampProvider>();
+}
+
 void InstallCore(Scope& scope) {
     scope.AddMade<Router>(MakeRouter);
     scope.Add<EventBusBinding>().Eager();
@@ -65,11 +73,7 @@ void InstallCore(Scope& scope) {
 
     scope.Add<HttpClient>().As<IHttpClient>();
     scope.AddMade<ServiceAddresses>(LoadAddresses);
-    scope.Add<BuildDay>();
-    scope.Add<HeldClock>();
-    scope.AddMade<ITimeSource>(MakeTimeSource);
-    scope.Add<TrustedTimestampProvider>().Eager();
-    scope.Add<SystemTimestampProvider>().As<ITimestampProvider>();
+    InstallGameClock(scope);
     scope.Add<ShippedBundles>().As<IBundleStore>();
     scope.Add<RemoteAssetService>();
 

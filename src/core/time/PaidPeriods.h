@@ -75,9 +75,10 @@ inline PaidSpan GameWeekOf(DateTime time) {
 }
 
 /// Whether `period` may pay a feature that last paid at `last` (a stored time, pulled back whenever the game's clock
-/// goes back) and has paid `paid`: it began after the last payment, and no time of the game paid it before.
+/// goes back; 0 where it never paid) and has paid `paid`: it began after the last payment, and no time of the game paid
+/// it before. The game day of a flat clock battery's first minutes of 1970 began before 0, and pays all the same.
 inline bool IsDue(PaidSpan period, std::int64_t last, const PaidPeriods& paid) {
-    return last < period.from && !paid.Covers(DateTime::FromUnixSeconds(period.from));
+    return (last == 0 || last < period.from) && !paid.Covers(DateTime::FromUnixSeconds(period.from));
 }
 
 } // namespace vg

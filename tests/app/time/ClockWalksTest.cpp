@@ -1,0 +1,812 @@
+#include "base/Subscription.h"
+#include "base/files/AssetFiles.h"
+#include "base/files/DataFolder.h"
+#include "base/files/KeyValueSettings.h"
+#include "base/http/IHttpClient.h"
+#include "base/math/Random.h"
+#include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
+#include "base/text/GuidSource.h"
+#include "base/time/ManualClock.h"
+#include "config/InstallConfig.h"
+#include "config/remote/RemoteConfig.h"
+#include "config/tables/SheetDatabaseSo.h"
+#include "core/InstallCore.h"
+#include "core/boot/BootListeners.h"
+#include "core/messages/TimeMessages.h"
+#include "core/time/BuildDay.h"
+#include "core/time/GameCalendar.h"
+#include "core/time/HeldClock.h"
+#include "core/time/ITimestampProvider.h"
+#include "core/time/PaidPeriods.h"
+#include "core/util/ServiceAddresses.h"
+#include "data/InstallData.h"
+#include "data/battle/EnergyRepo.h"
+#include "data/events/CoinCaveDataRepo.h"
+#include "data/events/TreasureTowerDataRepo.h"
+#include "data/quests/DailyRewardsDataRepo.h"
+#include "data/quests/PeriodicQuestRepo.h"
+#include "liveops/coincave/CoinCaveService.h"
+#include "liveops/tower/TreasureTowerPacks.h"
+#include "liveops/tower/TreasureTowerService.h"
+#include "meta/model/rewards/RewardAccounts.h"
+#include "meta/services/energy/EnergyService.h"
+#include "meta/services/rewards/ChapterRatePatrol.h"
+#include "meta/services/rewards/ChapterRewardService.h"
+#include "meta/services/rewards/RewardFactory.h"
+#include "meta/services/rewards/RewardGrantService.h"
+#include "meta/tutorial/FeatureUnlockService.h"
+#include "quests/rules/DailyRewardsService.h"
+#include "quests/rules/PeriodicQuestService.h"
+#include "quests/rules/SeasonPassAnalytics.h"
+#include "quests/rules/SeasonPassFeatureConfig.h"
+#include "quests/rules/SeasonPassService.h"
+#include "quests/tracking/QuestsAnalytics.h"
+#include "tests/base/support/LogCapture.h"
+#include "tests/base/support/TempFolder.h"
+#include "tests/platform/support/PlatformFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+
+// Walks of the device's calendar, the time played and a time source's answers, generated from a seed and played
+// through the game's own clock and the features that pay by the day, each checked against the bounds that the clock's
+// rules keep (docs/content.md, beside `timeSource`). A walk that breaks one is printed with its seed and its steps,
+// which VEILGATE_CLOCK_WALK plays again: a seed, or the printed lines.
+
+namespace vg {
+namespace {
+
+constexpr double Minute = 60;
+constexpr double Hour = 3600;
+constexpr double Day = 86400;
+
+/// "90s", "20m", "3h", "2d": the largest unit that the length is a whole number of.
+std::string Length(double seconds) {
+    const auto whole = static_cast<std::int64_t>(std::llround(std::abs(seconds)));
+    for (const auto& [unit, size] : {std::pair{'d', 86400}, {'h', 3600}, {'m', 60}})
+        if (whole != 0 && whole % size == 0) return std::to_string(whole / size) + unit;
+    return std::to_string(whole) + 's';
+}
+
+std::optional<double> ParseLength(const std::string& text) {
+    static const std::regex pattern(R"((\d+)([smhd]))");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern)) return std::nullopt;
+    const double units[] = {1, Minute, Hour, Day};
+    return std::stod(match[1]) * units[std::string_view("smhd").find(match[2].str()[0])];
+}
+
+std::string Date(DateTime time) { return time.ToString("yyyy-MM-dd HH:mm"); }
+
+std::optional<DateTime> ParseDate(const std::string& text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    const int read = std::sscanf(text.c_str(), "%d-%d-%d %d:%d", &year, &month, &day, &hour, &minute);
+    if (read != 3 && read != 5) return std::nullopt;
+    return DateTime(year, month, day, hour, minute);
+}
+
+/// Where the device's calendar stands at a start.
+struct Calendar {
+    enum class Kind { True, Off, BeforeBuild, Date };
+    Kind kind = Kind::True;
+    /// Off the true time, or before the build's date.
+    double seconds = 0;
+    DateTime date;
+
+    std::string ToString() const {
+        switch (kind) {
+        case Kind::True: return "right";
+        case Kind::Off: return Length(seconds) + (seconds > 0 ? " ahead" : " behind");
+        case Kind::BeforeBuild: return Length(seconds) + " before the build";
+        case Kind::Date: return Date(date);
+        }
+        return {};
+    }
+};
+
+/// One thing that happens to the game in a walk.
+struct Step {
+    enum class Kind { Start, Play, Claim, Source };
+    Kind kind = Kind::Start;
+    /// A start: whether the device was switched off and on since the last run, how much true time went by since it
+    /// ended, and the calendar.
+    bool reboot = false;
+    double away = 0;
+    Calendar calendar;
+    /// Time played.
+    double play = 0;
+    /// What the time source answers from now on: the true time this far off, or nothing.
+    std::optional<double> answerOff = 0.0;
+
+    std::string ToString(bool first) const {
+        switch (kind) {
+        case Kind::Start:
+            if (first) return "first start, calendar " + calendar.ToString();
+            return std::string(reboot ? "reboot" : "same boot") + " " + Length(away) + " later, calendar " +
+                   calendar.ToString();
+        case Kind::Play: return "play " + Length(play);
+        case Kind::Claim: return "claim all";
+        case Kind::Source:
+            if (!answerOff) return "source down";
+            if (*answerOff == 0) return "source answers true";
+            return "source answers " + Length(*answerOff) + (*answerOff > 0 ? " ahead" : " behind");
+        }
+        return {};
+    }
+};
+
+struct Walk {
+    std::string name;
+    DateTime build;
+    /// The true time of the install's first start.
+    DateTime trueStart;
+    bool source = false;
+    /// A save of tests/fixtures/saves that the install's first start finds.
+    std::string save;
+    std::vector<Step> steps;
+
+    /// The calendar right at every start, and the source, if any, always true.
+    bool IsHonest() const {
+        return std::ranges::all_of(steps, [](const Step& step) {
+            return (step.kind != Step::Kind::Start || step.calendar.kind == Calendar::Kind::True) &&
+                   (step.kind != Step::Kind::Source || step.answerOff == 0.0);
+        });
+    }
+
+    std::string ToString() const {
+        std::string text = "build " + Date(build) + ", true time " + Date(trueStart);
+        if (source) text += ", time source";
+        if (!save.empty()) text += ", save " + save;
+        text += '\n';
+        for (std::size_t index = 0; index < steps.size(); ++index)
+            text += fmt::format("{:>3}. {}\n", index + 1, steps[index].ToString(index == 0));
+        return text;
+    }
+};
+
+std::optional<Calendar> ParseCalendar(const std::string& text) {
+    static const std::regex off(R"((\S+) (ahead|behind))"), beforeBuild(R"((\S+) before the build)");
+    std::smatch match;
+    if (text == "right") return Calendar{};
+    if (std::regex_match(text, match, off)) {
+        const auto length = ParseLength(match[1]);
+        if (!length) return std::nullopt;
+        return Calendar{.kind = Calendar::Kind::Off, .seconds = match[2] == "ahead" ? *length : -*length};
+    }
+    if (std::regex_match(text, match, beforeBuild)) {
+        const auto length = ParseLength(match[1]);
+        if (!length) return std::nullopt;
+        return Calendar{.kind = Calendar::Kind::BeforeBuild, .seconds = *length};
+    }
+    if (const auto date = ParseDate(text)) return Calendar{.kind = Calendar::Kind::Date, .date = *date};
+    return std::nullopt;
+}
+
+std::optional<Step> ParseStep(const std::string& text) {
+    static const std::regex start(R"((reboot|same boot) (\S+) later, calendar (.+))"),
+        first(R"(first start, calendar (.+))"), play(R"(play (\S+))"), answer(R"(source answers (\S+) (ahead|behind))");
+    std::smatch match;
+    if (std::regex_match(text, match, first)) {
+        const auto calendar = ParseCalendar(match[1]);
+        if (calendar) return Step{.calendar = *calendar};
+    } else if (std::regex_match(text, match, start)) {
+        const auto away = ParseLength(match[2]);
+        const auto calendar = ParseCalendar(match[3]);
+        if (away && calendar) return Step{.reboot = match[1] == "reboot", .away = *away, .calendar = *calendar};
+    } else if (std::regex_match(text, match, play)) {
+        if (const auto length = ParseLength(match[1])) return Step{.kind = Step::Kind::Play, .play = *length};
+    } else if (text == "claim all") {
+        return Step{.kind = Step::Kind::Claim};
+    } else if (text == "source answers true") {
+        return Step{.kind = Step::Kind::Source};
+    } else if (text == "source down") {
+        return Step{.kind = Step::Kind::Source, .answerOff = std::nullopt};
+    } else if (std::regex_match(text, match, answer)) {
+        if (const auto length = ParseLength(match[1]))
+            return Step{.kind = Step::Kind::Source, .answerOff = match[2] == "ahead" ? *length : -*length};
+    }
+    return std::nullopt;
+}
+
+/// Reads a walk as `Walk::ToString` writes it; none where a line can't be read.
+std::optional<Walk> ParseWalk(std::string name, const std::string& text) {
+    static const std::regex header(
+        R"(build ([\d-]+ [\d:]+), true time ([\d-]+ [\d:]+)(, time source)?(, save (\w+))?)"),
+        numbered(R"(\s*(\d+\.\s*)?(.*\S)\s*)");
+    Walk walk{.name = std::move(name)};
+    std::istringstream lines(text);
+    std::string line;
+    bool headed = false;
+    while (std::getline(lines, line)) {
+        std::smatch match;
+        if (!std::regex_match(line, match, numbered)) continue;
+        const std::string content = match[2];
+        if (!headed) {
+            if (!std::regex_match(content, match, header)) return std::nullopt;
+            const auto build = ParseDate(match[1]), trueStart = ParseDate(match[2]);
+            if (!build || !trueStart) return std::nullopt;
+            walk.build = *build;
+            walk.trueStart = *trueStart;
+            walk.source = match[3].matched;
+            walk.save = match[5];
+            headed = true;
+            continue;
+        }
+        const auto step = ParseStep(content);
+        if (!step) return std::nullopt;
+        walk.steps.push_back(*step);
+    }
+    if (walk.steps.empty() || walk.steps.front().kind != Step::Kind::Start) return std::nullopt;
+    return walk;
+}
+
+constexpr std::string_view Clock = "the game's clock", Energy = "energy";
+
+/// A bound that a walk broke, and the feature whose bound it is.
+struct Broken {
+    std::string_view feature;
+    std::string line;
+};
+
+/// The features whose days or stretches don't yet keep what they paid when the clock goes back. Their bounds are
+/// checked all the same, and what they break is counted, not failed: each leaves this list as its mend lands.
+const std::set<std::string_view> Unmended = {"daily quests", "weekly quests", "tower's tickets", "cave's tickets",
+                                             Energy};
+
+/// A time server that answers the true time, or as far off it as the walk says, after a network's delay.
+struct WalkTimeServer final : IHttpClient {
+    static constexpr float DelaySeconds = 0.5f;
+
+    Scheduler* scheduler = nullptr;
+    std::function<DateTime()> trueNow;
+    std::optional<double> answerOff = 0.0;
+
+    Task<HttpResponse> SendAsync(HttpRequest) override {
+        co_await scheduler->DelayUnscaled(DelaySeconds);
+        if (!answerOff) co_return HttpResponse{.error = "unreachable"};
+        const DateTime answer = trueNow().AddSeconds(*answerOff);
+        co_return HttpResponse{.outcome = HttpOutcome::Success,
+                               .status = 200,
+                               .headers = {{"Date", answer.ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'")}}};
+    }
+};
+
+/// The shipped tables, read once for all walks.
+SheetDatabaseSo& Tables() {
+    static SheetDatabaseSo tables(LoadShippedTables(AssetFiles()));
+    return tables;
+}
+
+/// What a feature paid in a walk: each game day or week that it paid for, with the step that paid it.
+struct Payments {
+    std::string_view feature;
+    std::multimap<std::int64_t, int> periods;
+    /// The game days or weeks that the game's time went back into, which count as paid by a claim moved onto them.
+    std::set<std::int64_t> wentBackInto;
+
+    bool Paid(std::int64_t period) const { return periods.contains(period); }
+};
+
+/// The game of one walk, started again as the walk says on one device and one data folder, with the real clock, the
+/// trusted time and the features that pay by the day, and nothing else.
+class WalkedGame {
+public:
+    explicit WalkedGame(const Walk& walk) : _walk(walk), _build(walk.build) {
+        _server.trueNow = [this] { return TrueNow(); };
+        if (walk.source) _addresses.timeSource = "https://time.test";
+        if (!walk.save.empty()) {
+            const AssetFiles assets;
+            for (const std::string& name : assets.List("fixtures/saves/" + walk.save, ".json"))
+                _files.Write(std::filesystem::path(name).filename().string(), assets.Read(name));
+        }
+    }
+    ~WalkedGame() { Close(); }
+
+    /// The bounds that the walk broke.
+    std::vector<Broken> Play() {
+        for (std::size_t index = 0; index < _walk.steps.size(); ++index) {
+            _step = static_cast<int>(index) + 1;
+            PlayStep(_walk.steps[index]);
+        }
+        Close();
+        for (const Payments* payments : {&_login, &_dailyQuests, &_weeklyQuests, &_tower, &_cave})
+            for (auto period = payments->periods.begin(); period != payments->periods.end();) {
+                const auto [first, last] = payments->periods.equal_range(period->first);
+                if (std::distance(first, last) > 1) {
+                    std::string steps;
+                    for (auto paid = first; paid != last; ++paid) steps += fmt::format(" {}", paid->second);
+                    Fail(payments->feature,
+                         fmt::format("the game {} of {} paid {} times, at steps{}",
+                                     payments == &_weeklyQuests ? "week" : "day",
+                                     Date(DateTime::FromUnixSeconds(first->first)), std::distance(first, last), steps));
+                }
+                period = last;
+            }
+        return std::move(_broken);
+    }
+
+    int LoginDays() const { return static_cast<int>(_login.periods.size()); }
+
+private:
+    DateTime TrueNow() const { return _walk.trueStart.AddSeconds(_device.MonotonicSeconds()); }
+
+    void PlayStep(const Step& step) {
+        switch (step.kind) {
+        case Step::Kind::Start: Start(step); break;
+        case Step::Kind::Play: Run(step.play); break;
+        case Step::Kind::Claim: ClaimAll(); break;
+        case Step::Kind::Source: _server.answerOff = step.answerOff; break;
+        }
+    }
+
+    DateTime CalendarAt(const Calendar& calendar) const {
+        switch (calendar.kind) {
+        case Calendar::Kind::True: return TrueNow();
+        case Calendar::Kind::Off: return TrueNow().AddSeconds(calendar.seconds);
+        case Calendar::Kind::BeforeBuild: return _build.Date().AddSeconds(-calendar.seconds);
+        case Calendar::Kind::Date: return calendar.date;
+        }
+        return {};
+    }
+
+    void Close() {
+        if (!_scope) return;
+        _scope.reset();
+        _timeWentBack = {};
+        _router.reset();
+        _scheduler.reset();
+    }
+
+    void Start(const Step& step) {
+        Close();
+        if (_step > 1) {
+            _device.Advance(step.away);
+            if (step.reboot) _device.Reboot();
+        }
+        _device.SetUtcNow(CalendarAt(step.calendar));
+        _scheduler = std::make_unique<Scheduler>();
+        _router = std::make_unique<Router>(*_scheduler);
+        _server.scheduler = _scheduler.get();
+        // Told before the repositories pull their times back.
+        _timeWentBack = _router->Subscribe<GameTimeWentBackEvent>([this] { Observe(); });
+        _scope = std::make_unique<Scope>(*_scheduler);
+        Scope& scope = *_scope;
+        scope.AddInstance(_folder);
+        scope.AddInstance(*_router);
+        scope.AddInstance(_guids);
+        scope.AddInstance(_random).As<RandomSource>();
+        scope.AddInstance(_device).As<IDeviceClock>();
+        scope.Add<KeyValueSettings>();
+        scope.AddInstance(_addresses);
+        scope.AddInstance(_server).As<IHttpClient>();
+        InstallGameClock(scope);
+        scope.AddInstance(_build);
+        InstallData(scope);
+        InstallPlatformFakes(scope);
+        scope.AddInstance(Tables());
+        scope.AddPart<SheetDatabase>(
+            [](Resolver& services) -> auto& { return services.Get<SheetDatabaseSo>().database; });
+        scope.AddInstance(_remote);
+        scope.AddInstance(_towerPacks);
+        scope.AddInstance(_passSettings);
+        scope.AddMade<RewardAccounts>(
+            [](Resolver& services) { return std::make_unique<RewardAccounts>(services.Fill<RewardAccounts>()); });
+        scope.Add<FeatureUnlockService>();
+        scope.Add<RewardFactory>();
+        scope.Add<RewardGrantService>();
+        scope.Add<ChapterRewardService>();
+        scope.Add<ChapterRatePatrol>().As<IPatrolService>();
+        scope.Add<QuestsAnalytics>();
+        scope.Add<SeasonPassAnalytics>();
+        scope.Add<SeasonPassService>();
+        scope.Add<DailyRewardsService>().As<IBootstrapConfigurationCompleted>();
+        scope.Add<DailyQuestService>().As<IBootstrapConfigurationCompleted>();
+        scope.Add<WeeklyQuestService>().As<IBootstrapConfigurationCompleted>();
+        scope.Add<TreasureTowerService>().As<IBootstrapConfigurationCompleted>();
+        scope.Add<CoinCaveService>().As<IBootstrapConfigurationCompleted>();
+        scope.Add<EnergyService>().As<IBootstrapConfigurationCompleted>();
+        scope.Start();
+        for (IBootstrapConfigurationCompleted* listener : scope.GetAll<IBootstrapConfigurationCompleted>())
+            listener->OnConfigCompleted(Tables().database, _remote);
+        Observe();
+        // Long enough for the source to answer.
+        Run(5);
+    }
+
+    template <class T> T& Get() { return _scope->Get<T>(); }
+
+    void Run(double seconds) {
+        // Coarse frames: nothing here needs finer ones.
+        constexpr double Frame = 0.5;
+        for (double run = 0; run < seconds; run += Frame) {
+            _device.Advance(Frame);
+            _scheduler->BeginFrame(static_cast<float>(Frame));
+            _scheduler->ResumeWaiters();
+            _scope->Tick();
+            _scheduler->EndFrame();
+            _scope->DestroyEndedChildren();
+            Observe();
+        }
+    }
+
+    void ClaimAll() {
+        const std::optional<DateTime> trusted = Get<ITimestampProvider>().TryGetUtcNow();
+        DailyRewardsService& login = Get<DailyRewardsService>();
+        if (login.CanClaimDailyReward()) {
+            if (login.ClaimDailyReward().success)
+                _login.periods.emplace(GameDayOf(*trusted).from, _step);
+            else
+                Fail(_login.feature, "offered a claim that it then refused");
+        }
+        while (Get<TreasureTowerService>().TrySpendTicket("test")) {
+        }
+        while (Get<CoinCaveService>().TrySpendTicket("test")) {
+        }
+        EnergyService& energy = Get<EnergyService>();
+        (void)energy.TrySpendEnergy(energy.GetCurrentEnergy(), "test");
+        Observe();
+        if (trusted) ExpectNothingLost(*trusted);
+    }
+
+    /// Whatever the game's time is, a game day that it reaches and that hasn't paid, pays; but for the one that it went
+    /// back into.
+    void ExpectNothingLost(DateTime now) {
+        for (Payments* payments : {&_login, &_dailyQuests, &_weeklyQuests, &_tower, &_cave}) {
+            const std::int64_t period = (payments == &_weeklyQuests ? GameWeekOf(now) : GameDayOf(now)).from;
+            if (!payments->Paid(period) && !payments->wentBackInto.contains(period))
+                Fail(payments->feature,
+                     fmt::format("the game {} of {} didn't pay", payments == &_weeklyQuests ? "week" : "day",
+                                 Date(DateTime::FromUnixSeconds(period))));
+        }
+        if (_walk.IsHonest() && std::abs((now - TrueNow()).TotalSeconds()) > 5)
+            Fail(Clock, fmt::format("honest, but the game's time is {}, the true time {}", Date(now), Date(TrueNow())));
+    }
+
+    /// Notes what paid since the last look, and where the game's time went.
+    void Observe() {
+        const DateTime now = Get<ITimestampProvider>().GetUtcNow();
+        const bool wentBack = _gameTime && now < _gameTime->AddSeconds(-HeldClock::MostSecondsBehindTrusted);
+        // A save's claims may lie ahead of the install's first start, and are pulled back onto it as well.
+        if (wentBack || (!_gameTime && !_walk.save.empty())) {
+            for (Payments* payments : {&_login, &_dailyQuests, &_tower, &_cave})
+                payments->wentBackInto.insert(GameDayOf(now).from);
+            _weeklyQuests.wentBackInto.insert(GameWeekOf(now).from);
+        }
+        if (wentBack) {
+            if (*_gameTime >= _build.Date() && now < _build.Date())
+                Fail(Clock, fmt::format("the game's time went back from {} to {}, before the build", Date(*_gameTime),
+                                        Date(now)));
+        }
+        _gameTime = now;
+        const auto paidWhenMoved = [this](Payments& payments, std::int64_t& last, std::int64_t stored, bool weekly) {
+            if (stored > last) {
+                const DateTime time = DateTime::FromUnixSeconds(stored);
+                payments.periods.emplace((weekly ? GameWeekOf(time) : GameDayOf(time)).from, _step);
+            }
+            last = stored;
+        };
+        paidWhenMoved(_dailyQuests, _dailyReset, Get<DailyQuestDataRepo>().GetLastResetTimestamp(), false);
+        paidWhenMoved(_weeklyQuests, _weeklyReset, Get<WeeklyQuestDataRepo>().GetLastResetTimestamp(), true);
+        paidWhenMoved(_tower, _towerRefill, Get<TreasureTowerDataRepo>().GetData().lastRefreshTime, false);
+        paidWhenMoved(_cave, _caveRefill, Get<CoinCaveDataRepo>().GetLastRefreshTimestamp(), false);
+        ObserveEnergy();
+    }
+
+    /// Each point of energy refilled stands for the stretch of the game's time before the moment that it came, one
+    /// interval long: no stretch may refill twice, however the clock moves. A point that came on a time that the clock
+    /// went back from has refilled its stretch, and a stretch that has refilled nothing yet may refill.
+    void ObserveEnergy() {
+        const EnergyData& energy = Get<EnergyRepo>().GetData();
+        const std::int64_t interval = _remote.energyConfig.refreshIntervalSeconds;
+        for (int point = 0; point < energy.currentEnergy - _energy && _energyDue != 0; ++point) {
+            const PaidSpan stretch{_energyDue - interval + point * interval, _energyDue + point * interval};
+            const auto twice = std::ranges::find_if(_energyRefilled, [&](const auto& refilled) {
+                return stretch.from < refilled.first.to && refilled.first.from < stretch.to;
+            });
+            if (twice != _energyRefilled.end())
+                Fail(Energy, fmt::format("the stretch from {} to {} refilled again, first at step {}",
+                                         Date(DateTime::FromUnixSeconds(stretch.from)),
+                                         Date(DateTime::FromUnixSeconds(stretch.to)), twice->second));
+            _energyRefilled.emplace_back(stretch, _step);
+        }
+        _energy = energy.currentEnergy;
+        _energyDue = energy.nextRefreshTimestamp;
+    }
+
+    void Fail(std::string_view feature, std::string bound) {
+        // The first few say enough.
+        if (_broken.size() < 8) _broken.push_back({feature, fmt::format("step {}: {}: {}", _step, feature, bound)});
+    }
+
+    const Walk& _walk;
+    BuildDay _build;
+    TempFolder _files;
+    DataFolder _folder{_files.Path()};
+    ManualClock _device;
+    GuidSource _guids{1};
+    Random _random{1};
+    ServiceAddresses _addresses;
+    WalkTimeServer _server;
+    RemoteConfig _remote;
+    TreasureTowerRemoteConfig _towerPacks;
+    SeasonPassRemoteConfig _passSettings;
+    std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<Router> _router;
+    Subscription _timeWentBack;
+    std::unique_ptr<Scope> _scope;
+
+    int _step = 0;
+    std::optional<DateTime> _gameTime;
+    std::int64_t _dailyReset = 0, _weeklyReset = 0, _towerRefill = 0, _caveRefill = 0;
+    int _energy = 0;
+    std::int64_t _energyDue = 0;
+    std::vector<std::pair<PaidSpan, int>> _energyRefilled;
+    Payments _login{"login calendar"}, _dailyQuests{"daily quests"}, _weeklyQuests{"weekly quests"},
+        _tower{"tower's tickets"}, _cave{"cave's tickets"};
+    std::vector<Broken> _broken;
+};
+
+/// What the walks of an unmended feature broke, for a summary at the end.
+std::map<std::string_view, std::vector<std::string>> KnownBroken;
+
+void PrintKnownBroken() {
+    for (const auto& [feature, walks] : std::exchange(KnownBroken, {}))
+        std::cout << fmt::format("Known to break until its mend lands: {}, in {} walks, such as {}\n", feature,
+                                 walks.size(), walks.front());
+}
+
+/// Plays a walk, and fails with its steps where it breaks a bound.
+void Check(const Walk& walk, std::optional<int> mostLoginDays = std::nullopt) {
+    LogCapture log;
+    WalkedGame game(walk);
+    std::vector<Broken> broken = game.Play();
+    if (mostLoginDays && game.LoginDays() > *mostLoginDays)
+        broken.push_back({"login calendar", fmt::format("the login calendar paid {} days, not at most {}",
+                                                        game.LoginDays(), *mostLoginDays)});
+    std::string lines;
+    std::set<std::string_view> known;
+    for (const Broken& bound : broken) {
+        if (Unmended.contains(bound.feature)) {
+            known.insert(bound.feature);
+            continue;
+        }
+        lines += "  " + bound.line + '\n';
+    }
+    for (const std::string_view feature : known) KnownBroken[feature].push_back("the walk " + walk.name);
+    if (!lines.empty())
+        ADD_FAILURE() << "The walk " << walk.name << " broke the clock's bounds:\n" << lines << walk.ToString();
+}
+
+/// A walk drawn from `seed`: a build of its own day to three years old, an install's first start on any calendar, and
+/// then starts, play, claims and a source's answers. One in four is honest: the calendar right at every start, the
+/// source (if any) true, and a claim after every start. Each ends put right, on the true next day.
+Walk Generate(std::uint64_t seed) {
+    std::mt19937_64 random(seed);
+    const auto uniform = [&](double from, double to) { return std::uniform_real_distribution(from, to)(random); };
+    const auto chance = [&](double odds) { return uniform(0, 1) < odds; };
+    const auto whole = [&](double from, double to, double unit) { return std::round(uniform(from, to)) * unit; };
+    const auto pick = [&](std::initializer_list<double> weights) {
+        return std::discrete_distribution<int>(weights)(random);
+    };
+
+    Walk walk{.name = fmt::format("of seed {}", seed)};
+    walk.build = DateTime(2025, 1, 1).AddDays(whole(0, 730, 1));
+    const double age = std::array{whole(0, 6, Day), whole(13, 15, 30 * Day), whole(0, 3 * 365, Day)}[pick({3, 2, 5})];
+    walk.trueStart = walk.build.AddSeconds(age + whole(0, 24 * 60 - 1, Minute));
+    walk.source = chance(0.5);
+    if (chance(0.1)) walk.save = "mid";
+    const bool honest = chance(0.25);
+
+    const auto calendar = [&]() -> Calendar {
+        if (honest) return {};
+        using enum Calendar::Kind;
+        switch (pick({30, 10, 10, 10, 10, 8, 5, 6, 6})) {
+        case 1: return {.kind = Off, .seconds = whole(1, 20, Hour)};
+        case 2: return {.kind = Off, .seconds = -whole(1, 20, Hour)};
+        case 3: return {.kind = Off, .seconds = whole(1, 5, Day)};
+        case 4: return {.kind = Off, .seconds = -whole(1, 5, Day)};
+        case 5:
+            return {.kind = Off, .seconds = std::array{364 * Day, 368 * Day, whole(300, 800, Day)}[pick({1, 1, 1})]};
+        case 6: return {.kind = Off, .seconds = -whole(30, 400, Day)};
+        case 7: return {.kind = BeforeBuild, .seconds = whole(1, 30, Day)};
+        case 8: return {.kind = Date, .date = DateTime(1970, 1, 1)};
+        default: return {};
+        }
+    };
+    const auto start = [&](bool first) {
+        Step step{.reboot = chance(0.5), .calendar = calendar()};
+        if (!first) step.away = std::array{whole(0, 30, Minute), whole(1, 12, Hour), whole(1, 3, Day)}[pick({5, 3, 2})];
+        walk.steps.push_back(step);
+        if (honest || chance(0.6)) walk.steps.push_back({.kind = Step::Kind::Claim});
+    };
+    const auto answer = [&]() -> std::optional<double> {
+        if (honest) return 0.0;
+        switch (pick({40, 15, 15, 15, 15})) {
+        case 1: return chance(0.5) ? 90 : -90;
+        case 2: return chance(0.5) ? Hour : -Hour;
+        case 3: return Day;
+        case 4: return std::nullopt;
+        default: return 0.0;
+        }
+    };
+
+    start(true);
+    for (int steps = static_cast<int>(whole(2, 9, 1)); steps > 0; --steps) {
+        switch (pick({40, 20, 25, walk.source ? 15.0 : 0.0})) {
+        case 0: start(false); break;
+        case 1: walk.steps.push_back({.kind = Step::Kind::Play, .play = whole(1, 120, Minute)}); break;
+        case 2: walk.steps.push_back({.kind = Step::Kind::Claim}); break;
+        case 3: walk.steps.push_back({.kind = Step::Kind::Source, .answerOff = answer()}); break;
+        }
+    }
+    // Put right: the source true until it is agreed with, then the true next day.
+    if (walk.source) {
+        walk.steps.push_back({.kind = Step::Kind::Source});
+        walk.steps.push_back({.kind = Step::Kind::Play, .play = 10 * Minute});
+    }
+    walk.steps.push_back({.reboot = true, .away = Day});
+    walk.steps.push_back({.kind = Step::Kind::Claim});
+    return walk;
+}
+
+/// The walks of the issue that the clock's rules were mended for, each with the most login days that it may pay: its
+/// true game days, and those that a calendar ahead believed after a reboot pays early where no source puts it right.
+struct TableWalk {
+    std::string_view name;
+    int mostLoginDays;
+    std::string_view steps;
+};
+
+const TableWalk TableWalks[] = {
+    {"old build, a day ahead at reboots and put back", 2, R"(build 2026-01-10 00:00, true time 2027-03-10 18:00
+        first start, calendar right
+        claim all
+        reboot 1h later, calendar 1d ahead
+        claim all
+        same boot 10m later, calendar right
+        claim all
+        reboot 1h later, calendar 1d ahead
+        claim all
+        same boot 10m later, calendar right
+        claim all
+        reboot 1h later, calendar 1d ahead
+        claim all
+        same boot 10m later, calendar right
+        claim all
+        reboot 1d later, calendar right
+        claim all)"},
+    {"a year ahead and four days more, put right twice", 3, R"(build 2026-03-01 00:00, true time 2026-03-10 18:00
+        first start, calendar right
+        claim all
+        reboot 1h later, calendar 364d ahead
+        claim all
+        reboot 1h later, calendar 368d ahead
+        claim all
+        reboot 1h later, calendar right
+        claim all
+        reboot 1h later, calendar 364d ahead
+        claim all
+        reboot 1h later, calendar 368d ahead
+        claim all
+        reboot 1h later, calendar right
+        claim all
+        reboot 1d later, calendar right
+        claim all)"},
+    {"the same with a time source", 2, R"(build 2026-03-01 00:00, true time 2026-03-10 18:00, time source
+        first start, calendar right
+        claim all
+        reboot 1h later, calendar 364d ahead
+        claim all
+        reboot 1h later, calendar 368d ahead
+        claim all
+        reboot 1h later, calendar right
+        claim all
+        reboot 1h later, calendar 364d ahead
+        claim all
+        reboot 1h later, calendar 368d ahead
+        claim all
+        reboot 1h later, calendar right
+        claim all
+        reboot 1d later, calendar right
+        claim all)"},
+    {"the mid save six days after the build, four days back, and forward again", 1,
+     R"(build 2026-01-05 00:00, true time 2026-01-11 18:00, save mid
+        first start, calendar right
+        claim all
+        reboot 10m later, calendar 4d behind
+        claim all
+        reboot 10m later, calendar right
+        claim all)"},
+    {"a flat clock battery's 1970", 2, R"(build 2026-03-01 00:00, true time 2026-03-10 18:00
+        first start, calendar right
+        claim all
+        reboot 1h later, calendar 1970-01-01 00:00
+        claim all
+        reboot 1h later, calendar right
+        claim all
+        reboot 1d later, calendar right
+        claim all)"},
+    // A source that lies walks the game forward: the day ahead pays early, and once.
+    {"a source a day ahead, then true until agreed, again and again", 2,
+     R"(build 2026-03-01 00:00, true time 2026-03-10 18:00, time source
+        first start, calendar right
+        claim all
+        source answers 1d ahead
+        play 6m
+        claim all
+        source answers true
+        play 8m
+        claim all
+        source answers 1d ahead
+        play 6m
+        claim all
+        source answers true
+        play 8m
+        claim all
+        source answers 1d ahead
+        play 6m
+        claim all
+        source answers true
+        play 8m
+        claim all
+        source answers 1d ahead
+        play 6m
+        claim all
+        source answers true
+        play 8m
+        claim all)"},
+};
+
+TEST(ClockWalks, TheTablesWalksKeepTheBounds) {
+    for (const TableWalk& table : TableWalks) {
+        const std::optional<Walk> walk = ParseWalk(std::string(table.name), std::string(table.steps));
+        ASSERT_TRUE(walk) << table.name;
+        Check(*walk, table.mostLoginDays);
+    }
+    PrintKnownBroken();
+}
+
+/// A walk printed by a failure reads back as the same walk.
+TEST(ClockWalks, APrintedWalkPlaysAgain) {
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        const Walk walk = Generate(seed);
+        const std::optional<Walk> read = ParseWalk(walk.name, walk.ToString());
+        ASSERT_TRUE(read) << walk.ToString();
+        EXPECT_EQ(read->ToString(), walk.ToString());
+    }
+}
+
+/// VEILGATE_CLOCK_WALK plays one walk again: a seed, or a file of the lines that a failure printed. The soak
+/// (VEILGATE_SOAK) plays many fresh seeds.
+TEST(ClockWalks, SeededWalksKeepTheBounds) {
+    if (const char* again = std::getenv("VEILGATE_CLOCK_WALK")) {
+        char* end = nullptr;
+        const std::uint64_t seed = std::strtoull(again, &end, 10);
+        if (*again != 0 && *end == 0) return Check(Generate(seed));
+        std::ifstream file(again);
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        const std::optional<Walk> walk = ParseWalk(again, text);
+        ASSERT_TRUE(walk) << "Can't read the walk in " << again;
+        return Check(*walk);
+    }
+    if (std::getenv("VEILGATE_SOAK")) {
+        const std::uint64_t first = std::random_device()();
+        for (std::uint64_t seed = first; seed < first + 20'000; ++seed) Check(Generate(seed));
+        return PrintKnownBroken();
+    }
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) Check(Generate(seed));
+    PrintKnownBroken();
+}
+
+} // namespace
+} // namespace vg
