@@ -345,7 +345,10 @@ private:
         case Step::Kind::Start: Start(step); break;
         case Step::Kind::Play: Run(step.play); break;
         case Step::Kind::Claim: ClaimAll(); break;
-        case Step::Kind::Source: _server.answerOff = step.answerOff; break;
+        case Step::Kind::Source:
+            _server.answerOff = step.answerOff;
+            _trueSinceReboot &= step.answerOff == 0.0;
+            break;
         }
     }
 
@@ -418,6 +421,12 @@ private:
         scope.Start();
         for (IBootstrapConfigurationCompleted* listener : scope.GetAll<IBootstrapConfigurationCompleted>())
             listener->OnConfigCompleted(Tables().database, _remote);
+        // Within one boot the calendar gains nothing: the game's time goes on by the boot clock at most.
+        const DateTime now = Get<ITimestampProvider>().GetUtcNow();
+        if (_step > 1 && !step.reboot && _gameTime && now > _gameTime->AddSeconds(step.away + 1))
+            Fail(Clock, fmt::format("the game's time went from {} to {} in {} of the same boot", Date(*_gameTime),
+                                    Date(now), Length(step.away)));
+        _trueSinceReboot = _walk.source && step.reboot && _server.answerOff == 0.0;
         Observe();
         // Long enough for the source to answer.
         Run(5);
@@ -468,7 +477,12 @@ private:
                      fmt::format("the game {} of {} didn't pay", payments == &_weeklyQuests ? "week" : "day",
                                  Date(DateTime::FromUnixSeconds(period))));
         }
-        if (_walk.IsHonest() && std::abs((now - TrueNow()).TotalSeconds()) > 5)
+        // A source that has answered true since a reboot has put the game's time right.
+        if (_trueSinceReboot && std::abs((now - TrueNow()).TotalSeconds()) > 5)
+            Fail(Clock, fmt::format("the source answered true since the reboot, but the game's time is {}, the true "
+                                    "time {}",
+                                    Date(now), Date(TrueNow())));
+        else if (_walk.IsHonest() && std::abs((now - TrueNow()).TotalSeconds()) > 5)
             Fail(Clock, fmt::format("honest, but the game's time is {}, the true time {}", Date(now), Date(TrueNow())));
     }
 
@@ -546,6 +560,7 @@ private:
     std::unique_ptr<Scope> _scope;
 
     int _step = 0;
+    bool _trueSinceReboot = false;
     std::optional<DateTime> _gameTime;
     std::int64_t _dailyReset = 0, _weeklyReset = 0, _towerRefill = 0, _caveRefill = 0;
     int _energy = 0;
