@@ -23,8 +23,10 @@ inline DateTime GetGameWeekStart(DateTime utcNow) {
 
 /// Puts a time that a run stored while the game's clock held a time it has since let go of back to `latest`, so that
 /// what it counted is counted for now, and a daily count begins again at the next game day. True when it was ahead.
+/// 0 is no time, never one ahead, even of the game day of a flat clock battery's first hours of 1970, which began
+/// before it.
 inline bool PullBack(std::int64_t& stored, DateTime latest) {
-    if (stored <= latest.ToUnixSeconds()) return false;
+    if (stored == 0 || stored <= latest.ToUnixSeconds()) return false;
     stored = latest.ToUnixSeconds();
     return true;
 }

@@ -125,8 +125,9 @@ struct Step {
     Calendar calendar;
     /// Time played.
     double play = 0;
-    /// What the time source answers from now on: the true time this far off, or nothing.
+    /// What the time source answers from now on: the true time this far off, or nothing; or a date of its own.
     std::optional<double> answerOff = 0.0;
+    std::optional<DateTime> answerDate;
 
     std::string ToString(bool first) const {
         switch (kind) {
@@ -137,6 +138,7 @@ struct Step {
         case Kind::Play: return "play " + Length(play);
         case Kind::Claim: return "claim all";
         case Kind::Source:
+            if (answerDate) return "source answers " + Date(*answerDate);
             if (!answerOff) return "source down";
             if (*answerOff == 0) return "source answers true";
             return "source answers " + Length(*answerOff) + (*answerOff > 0 ? " ahead" : " behind");
@@ -159,7 +161,7 @@ struct Walk {
     bool IsHonest() const {
         return std::ranges::all_of(steps, [](const Step& step) {
             return (step.kind != Step::Kind::Start || step.calendar.kind == Calendar::Kind::True) &&
-                   (step.kind != Step::Kind::Source || step.answerOff == 0.0);
+                   (step.kind != Step::Kind::Source || (step.answerOff == 0.0 && !step.answerDate));
         });
     }
 
@@ -194,7 +196,8 @@ std::optional<Calendar> ParseCalendar(const std::string& text) {
 
 std::optional<Step> ParseStep(const std::string& text) {
     static const std::regex start(R"((reboot|same boot) (\S+) later, calendar (.+))"),
-        first(R"(first start, calendar (.+))"), play(R"(play (\S+))"), answer(R"(source answers (\S+) (ahead|behind))");
+        first(R"(first start, calendar (.+))"), play(R"(play (\S+))"), answer(R"(source answers (\S+) (ahead|behind))"),
+        dated(R"(source answers ([\d-]+ [\d:]+))");
     std::smatch match;
     if (std::regex_match(text, match, first)) {
         const auto calendar = ParseCalendar(match[1]);
@@ -211,6 +214,8 @@ std::optional<Step> ParseStep(const std::string& text) {
         return Step{.kind = Step::Kind::Source};
     } else if (text == "source down") {
         return Step{.kind = Step::Kind::Source, .answerOff = std::nullopt};
+    } else if (std::regex_match(text, match, dated)) {
+        if (const auto date = ParseDate(match[1])) return Step{.kind = Step::Kind::Source, .answerDate = *date};
     } else if (std::regex_match(text, match, answer)) {
         if (const auto length = ParseLength(match[1]))
             return Step{.kind = Step::Kind::Source, .answerOff = match[2] == "ahead" ? *length : -*length};
@@ -258,23 +263,22 @@ struct Broken {
     std::string line;
 };
 
-/// The features whose days or stretches don't yet keep what they paid when the clock goes back. Their bounds are
-/// checked all the same, and what they break is counted, not failed: each leaves this list as its mend lands.
-const std::set<std::string_view> Unmended = {"daily quests", "weekly quests", "tower's tickets", "cave's tickets",
-                                             Energy};
-
-/// A time server that answers the true time, or as far off it as the walk says, after a network's delay.
+/// A time server that answers the true time, or as far off it as the walk says, or a date of its own counted on from
+/// when the walk gave it, after a network's delay.
 struct WalkTimeServer final : IHttpClient {
     static constexpr float DelaySeconds = 0.5f;
 
     Scheduler* scheduler = nullptr;
     std::function<DateTime()> trueNow;
     std::optional<double> answerOff = 0.0;
+    std::optional<DateTime> answerDate;
+    DateTime answerDateSetAt;
 
     Task<HttpResponse> SendAsync(HttpRequest) override {
         co_await scheduler->DelayUnscaled(DelaySeconds);
-        if (!answerOff) co_return HttpResponse{.error = "unreachable"};
-        const DateTime answer = trueNow().AddSeconds(*answerOff);
+        if (!answerOff && !answerDate) co_return HttpResponse{.error = "unreachable"};
+        const DateTime answer =
+            answerDate ? *answerDate + (trueNow() - answerDateSetAt) : trueNow().AddSeconds(answerOff.value_or(0));
         co_return HttpResponse{.outcome = HttpOutcome::Success,
                                .status = 200,
                                .headers = {{"Date", answer.ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'")}}};
@@ -336,18 +340,48 @@ public:
     }
 
     int LoginDays() const { return static_cast<int>(_login.periods.size()); }
+    /// How much each feature paid, for the walks to show that they reach every one.
+    std::map<std::string_view, std::size_t> Paid() const {
+        std::map<std::string_view, std::size_t> paid{{Energy, _energyRefilled.size()}};
+        for (const Payments* payments : {&_login, &_dailyQuests, &_weeklyQuests, &_tower, &_cave})
+            paid[payments->feature] = payments->periods.size();
+        return paid;
+    }
 
 private:
     DateTime TrueNow() const { return _walk.trueStart.AddSeconds(_device.MonotonicSeconds()); }
 
     void PlayStep(const Step& step) {
+        PlayStepAlone(step);
+        ExpectNothingStoredAhead();
+    }
+
+    /// Whenever the game's time has gone back, what was stored ahead of it has been pulled back.
+    void ExpectNothingStoredAhead() {
+        const std::int64_t now = Get<ITimestampProvider>().GetUtcNow().ToUnixSeconds();
+        const std::pair<Payments*, std::int64_t> stored[] = {
+            {&_login, Get<DailyRewardsDataRepo>().GetData().lastClaimTimestamp},
+            {&_dailyQuests, Get<DailyQuestDataRepo>().GetLastResetTimestamp()},
+            {&_weeklyQuests, Get<WeeklyQuestDataRepo>().GetLastResetTimestamp()},
+            {&_tower, Get<TreasureTowerDataRepo>().GetData().lastRefreshTime},
+            {&_cave, Get<CoinCaveDataRepo>().GetLastRefreshTimestamp()}};
+        for (const auto& [payments, time] : stored)
+            if (time > now)
+                Fail(payments->feature,
+                     fmt::format("stored {}, ahead of the game's time {}", Date(DateTime::FromUnixSeconds(time)),
+                                 Date(DateTime::FromUnixSeconds(now))));
+    }
+
+    void PlayStepAlone(const Step& step) {
         switch (step.kind) {
         case Step::Kind::Start: Start(step); break;
         case Step::Kind::Play: Run(step.play); break;
         case Step::Kind::Claim: ClaimAll(); break;
         case Step::Kind::Source:
             _server.answerOff = step.answerOff;
-            _trueSinceReboot &= step.answerOff == 0.0;
+            _server.answerDate = step.answerDate;
+            _server.answerDateSetAt = TrueNow();
+            _trueSinceReboot &= step.answerOff == 0.0 && !step.answerDate;
             break;
         }
     }
@@ -366,6 +400,7 @@ private:
         if (!_scope) return;
         _scope.reset();
         _timeWentBack = {};
+        _unavailable = {};
         _router.reset();
         _scheduler.reset();
     }
@@ -382,6 +417,8 @@ private:
         _server.scheduler = _scheduler.get();
         // Told before the repositories pull their times back.
         _timeWentBack = _router->Subscribe<GameTimeWentBackEvent>([this] { Observe(); });
+        _toldUnavailable = false;
+        _unavailable = _router->Subscribe<TrustedTimeUnavailableEvent>([this] { _toldUnavailable = true; });
         _scope = std::make_unique<Scope>(*_scheduler);
         Scope& scope = *_scope;
         scope.AddInstance(_folder);
@@ -419,6 +456,8 @@ private:
         scope.Add<CoinCaveService>().As<IBootstrapConfigurationCompleted>();
         scope.Add<EnergyService>().As<IBootstrapConfigurationCompleted>();
         scope.Start();
+        // What the saves hold, before anything pays.
+        if (_step == 1) Observe();
         for (IBootstrapConfigurationCompleted* listener : scope.GetAll<IBootstrapConfigurationCompleted>())
             listener->OnConfigCompleted(Tables().database, _remote);
         // Within one boot the calendar gains nothing: the game's time goes on by the boot clock at most.
@@ -426,7 +465,12 @@ private:
         if (_step > 1 && !step.reboot && _gameTime && now > _gameTime->AddSeconds(step.away + 1))
             Fail(Clock, fmt::format("the game's time went from {} to {} in {} of the same boot", Date(*_gameTime),
                                     Date(now), Length(step.away)));
-        _trueSinceReboot = _walk.source && step.reboot && _server.answerOff == 0.0;
+        // It goes back at a start only from the first start's time, which stands once a source has answered.
+        if (_sourceAnswered && _gameTime && now < _gameTime->AddSeconds(-HeldClock::MostSecondsBehindTrusted))
+            Fail(Clock, fmt::format("the game's time went back from {} to the calendar's {} after the source had "
+                                    "answered",
+                                    Date(*_gameTime), Date(now)));
+        _trueSinceReboot = _walk.source && step.reboot && _server.answerOff == 0.0 && !_server.answerDate;
         Observe();
         // Long enough for the source to answer.
         Run(5);
@@ -435,11 +479,12 @@ private:
     template <class T> T& Get() { return _scope->Get<T>(); }
 
     void Run(double seconds) {
-        // Coarse frames: nothing here needs finer ones.
-        constexpr double Frame = 0.5;
-        for (double run = 0; run < seconds; run += Frame) {
-            _device.Advance(Frame);
-            _scheduler->BeginFrame(static_cast<float>(Frame));
+        // Coarse frames, and coarser ones once the source has had time to answer: nothing here needs finer ones.
+        for (double run = 0; run < seconds;) {
+            const double frame = run < 10 ? 0.5 : 5;
+            run += frame;
+            _device.Advance(frame);
+            _scheduler->BeginFrame(static_cast<float>(frame));
             _scheduler->ResumeWaiters();
             _scope->Tick();
             _scheduler->EndFrame();
@@ -451,6 +496,8 @@ private:
     void ClaimAll() {
         const std::optional<DateTime> trusted = Get<ITimestampProvider>().TryGetUtcNow();
         DailyRewardsService& login = Get<DailyRewardsService>();
+        // Without a trusted time nothing pays, and the game says so.
+        if (!trusted && !_toldUnavailable) Fail(Clock, "no trusted time, and nothing said so");
         if (login.CanClaimDailyReward()) {
             if (login.ClaimDailyReward().success)
                 _login.periods.emplace(GameDayOf(*trusted).from, _step);
@@ -489,6 +536,7 @@ private:
     /// Notes what paid since the last look, and where the game's time went.
     void Observe() {
         const DateTime now = Get<ITimestampProvider>().GetUtcNow();
+        if (_walk.source && Get<HeldClock>().TrustedNow()) _sourceAnswered = true;
         const bool wentBack = _gameTime && now < _gameTime->AddSeconds(-HeldClock::MostSecondsBehindTrusted);
         // A save's claims may lie ahead of the install's first start, and are pulled back onto it as well.
         if (wentBack || (!_gameTime && !_walk.save.empty())) {
@@ -502,8 +550,11 @@ private:
                                         Date(now)));
         }
         _gameTime = now;
-        const auto paidWhenMoved = [this](Payments& payments, std::int64_t& last, std::int64_t stored, bool weekly) {
-            if (stored > last) {
+        // A payment moves a stored time on, or sets it where it was 0 (the start of the day of a first start in 1970
+        // lies before that); a pull-back moves it back, and a load brings such a time before 0 up to 0.
+        const auto paidWhenMoved = [this](Payments& payments, std::optional<std::int64_t>& last, std::int64_t stored,
+                                          bool weekly) {
+            if (last && stored != 0 && (stored > *last || *last == 0)) {
                 const DateTime time = DateTime::FromUnixSeconds(stored);
                 payments.periods.emplace((weekly ? GameWeekOf(time) : GameDayOf(time)).from, _step);
             }
@@ -556,13 +607,15 @@ private:
     SeasonPassRemoteConfig _passSettings;
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<Router> _router;
-    Subscription _timeWentBack;
+    Subscription _timeWentBack, _unavailable;
+    bool _toldUnavailable = false;
     std::unique_ptr<Scope> _scope;
 
     int _step = 0;
     bool _trueSinceReboot = false;
+    bool _sourceAnswered = false;
     std::optional<DateTime> _gameTime;
-    std::int64_t _dailyReset = 0, _weeklyReset = 0, _towerRefill = 0, _caveRefill = 0;
+    std::optional<std::int64_t> _dailyReset, _weeklyReset, _towerRefill, _caveRefill;
     int _energy = 0;
     std::int64_t _energyDue = 0;
     std::vector<std::pair<PaidSpan, int>> _energyRefilled;
@@ -571,33 +624,22 @@ private:
     std::vector<Broken> _broken;
 };
 
-/// What the walks of an unmended feature broke, for a summary at the end.
-std::map<std::string_view, std::vector<std::string>> KnownBroken;
-
-void PrintKnownBroken() {
-    for (const auto& [feature, walks] : std::exchange(KnownBroken, {}))
-        std::cout << fmt::format("Known to break until its mend lands: {}, in {} walks, such as {}\n", feature,
-                                 walks.size(), walks.front());
-}
-
 /// Plays a walk, and fails with its steps where it breaks a bound.
-void Check(const Walk& walk, std::optional<int> mostLoginDays = std::nullopt) {
+/// How much each feature paid in the walks checked so far.
+std::map<std::string_view, std::size_t> PaidInWalks;
+
+void Check(const Walk& walk, std::optional<int> mostLoginDays = std::nullopt, bool printLog = false) {
     LogCapture log;
     WalkedGame game(walk);
     std::vector<Broken> broken = game.Play();
+    for (const auto& [feature, paid] : game.Paid()) PaidInWalks[feature] += paid;
+    if (printLog)
+        for (const std::string& line : log.lines) std::cout << line << '\n';
     if (mostLoginDays && game.LoginDays() > *mostLoginDays)
         broken.push_back({"login calendar", fmt::format("the login calendar paid {} days, not at most {}",
                                                         game.LoginDays(), *mostLoginDays)});
     std::string lines;
-    std::set<std::string_view> known;
-    for (const Broken& bound : broken) {
-        if (Unmended.contains(bound.feature)) {
-            known.insert(bound.feature);
-            continue;
-        }
-        lines += "  " + bound.line + '\n';
-    }
-    for (const std::string_view feature : known) KnownBroken[feature].push_back("the walk " + walk.name);
+    for (const Broken& bound : broken) lines += "  " + bound.line + '\n';
     if (!lines.empty())
         ADD_FAILURE() << "The walk " << walk.name << " broke the clock's bounds:\n" << lines << walk.ToString();
 }
@@ -634,7 +676,7 @@ Walk Generate(std::uint64_t seed) {
             return {.kind = Off, .seconds = std::array{364 * Day, 368 * Day, whole(300, 800, Day)}[pick({1, 1, 1})]};
         case 6: return {.kind = Off, .seconds = -whole(30, 400, Day)};
         case 7: return {.kind = BeforeBuild, .seconds = whole(1, 30, Day)};
-        case 8: return {.kind = Date, .date = DateTime(1970, 1, 1)};
+        case 8: return {.kind = Date, .date = DateTime(1970, 1, 1).AddSeconds(whole(1, 600, Minute))};
         default: return {};
         }
     };
@@ -644,15 +686,19 @@ Walk Generate(std::uint64_t seed) {
         walk.steps.push_back(step);
         if (honest || chance(0.6)) walk.steps.push_back({.kind = Step::Kind::Claim});
     };
-    const auto answer = [&]() -> std::optional<double> {
-        if (honest) return 0.0;
-        switch (pick({40, 15, 15, 15, 15})) {
-        case 1: return chance(0.5) ? 90 : -90;
-        case 2: return chance(0.5) ? Hour : -Hour;
-        case 3: return Day;
-        case 4: return std::nullopt;
-        default: return 0.0;
+    const auto answer = [&] {
+        Step step{.kind = Step::Kind::Source};
+        if (honest) return step;
+        switch (pick({40, 15, 15, 15, 15, 5})) {
+        case 1: step.answerOff = chance(0.5) ? 90 : -90; break;
+        case 2: step.answerOff = chance(0.5) ? Hour : -Hour; break;
+        case 3: step.answerOff = Day; break;
+        case 4: step.answerOff = std::nullopt; break;
+        // A broken server's date: a flat clock battery's, or one before the build.
+        case 5: step.answerDate = chance(0.5) ? DateTime(1970, 1, 1) : walk.build.AddDays(-whole(1, 30, 1)); break;
+        default: break;
         }
+        return step;
     };
 
     start(true);
@@ -661,7 +707,7 @@ Walk Generate(std::uint64_t seed) {
         case 0: start(false); break;
         case 1: walk.steps.push_back({.kind = Step::Kind::Play, .play = whole(1, 120, Minute)}); break;
         case 2: walk.steps.push_back({.kind = Step::Kind::Claim}); break;
-        case 3: walk.steps.push_back({.kind = Step::Kind::Source, .answerOff = answer()}); break;
+        case 3: walk.steps.push_back(answer()); break;
         }
     }
     // Put right: the source true until it is agreed with, then the true next day.
@@ -788,7 +834,6 @@ TEST(ClockWalks, TheTablesWalksKeepTheBounds) {
         ASSERT_TRUE(walk) << table.name;
         Check(*walk, table.mostLoginDays);
     }
-    PrintKnownBroken();
 }
 
 /// A walk printed by a failure reads back as the same walk.
@@ -807,20 +852,22 @@ TEST(ClockWalks, SeededWalksKeepTheBounds) {
     if (const char* again = std::getenv("VEILGATE_CLOCK_WALK")) {
         char* end = nullptr;
         const std::uint64_t seed = std::strtoull(again, &end, 10);
-        if (*again != 0 && *end == 0) return Check(Generate(seed));
+        if (*again != 0 && *end == 0) return Check(Generate(seed), std::nullopt, true);
         std::ifstream file(again);
         const std::string text{std::istreambuf_iterator<char>(file), {}};
         const std::optional<Walk> walk = ParseWalk(again, text);
         ASSERT_TRUE(walk) << "Can't read the walk in " << again;
-        return Check(*walk);
+        return Check(*walk, std::nullopt, true);
     }
     if (std::getenv("VEILGATE_SOAK")) {
         const std::uint64_t first = std::random_device()();
         for (std::uint64_t seed = first; seed < first + 20'000; ++seed) Check(Generate(seed));
-        return PrintKnownBroken();
+        return;
     }
+    PaidInWalks.clear();
     for (std::uint64_t seed = 1; seed <= 200; ++seed) Check(Generate(seed));
-    PrintKnownBroken();
+    // Each feature pays in the walks, or its bounds would hold for nothing.
+    for (const auto& [feature, paid] : PaidInWalks) EXPECT_GT(paid, 100U) << feature;
 }
 
 } // namespace
