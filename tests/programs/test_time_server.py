@@ -130,6 +130,46 @@ wait-gone Popup_Reward 10
 """
 
 
+# The shop's view of the free coin pack, scrolled to the coins.
+SHOP = """
+tap shopTab
+wait-for sGradeChest
+wait 1
+drag Shop 0 1000
+wait 1
+drag Shop 0 2400
+wait 1
+drag Shop 0 300
+wait 1
+"""
+# The free coins are taken on a first start two days ahead, which the next start lets go of: that day counts as taken,
+# the next pays, and when the day taken ahead comes it offers only the adverts.
+FREE_COINS_AHEAD = f"""
+wait-gone Splash
+follow-lobby
+{SHOP}
+tap coinPack1
+tap Popup_NotificationPermission/denyButton
+wait-gone Popup_NotificationPermission
+wait 2
+restart {TRUE_DAY}T18:10 --elapsed 10m
+wait-gone Splash
+follow-lobby
+{SHOP}
+expect coinPack1 Free (3)
+restart {NEXT_DAY}T18:20 --elapsed 1d
+wait-gone Splash
+follow-lobby
+{SHOP}
+tap coinPack1
+wait 2
+restart {NEXT_DAY + timedelta(days=1)}T18:30 --elapsed 1d
+wait-gone Splash
+follow-lobby
+{SHOP}
+expect coinPack1 Free (3)
+"""
+
 class FirstStartAhead(ProgramTest):
     def test_the_true_next_day_pays_the_login(self):
         folder = self.new_folder("mid")
@@ -139,6 +179,17 @@ class FirstStartAhead(ProgramTest):
         self.assertEqual(after["currentRewardDay"], before["currentRewardDay"] + 2)
         claimed = datetime.fromtimestamp(after["lastClaimTimestamp"], timezone.utc)
         self.assertEqual((claimed.date(), claimed.hour), (NEXT_DAY, 16))
+        self.assertEqual(logged_errors(folder), [])
+
+
+
+class FreeCoinsAhead(ProgramTest):
+    def test_the_day_taken_ahead_pays_nothing_again_and_the_day_between_pays(self):
+        folder = self.new_folder("mid")
+        before = read_save(folder, "inventory_data")["coins"]
+        drive(folder, FREE_COINS_AHEAD, "--date", f"{TRUE_DAY + timedelta(days=2)}T18:00")
+        # Two free packs paid: the one taken ahead and the day between's.
+        self.assertGreater(read_save(folder, "inventory_data")["coins"], before)
         self.assertEqual(logged_errors(folder), [])
 
 
