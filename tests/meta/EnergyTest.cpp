@@ -2,6 +2,8 @@
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
+#include "core/time/ITimestampProvider.h"
+#include "core/time/PaidPeriods.h"
 #include "data/battle/EnergyRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "meta/screens/energy/EnergyHandler.h"
@@ -130,6 +132,13 @@ TEST_F(EnergyTest, AdvertsPayThreeTimesAGameDay) {
     OpenPopup();
     Tap("claimEnergyButton");
     EXPECT_EQ(toasts.at(0).text, Loc::Get("Energy/NoMoreClaimsForToday"));
+    Pass(86400);
+    EXPECT_EQ(refills.GetRemainingClaims(), 3);
+    // What a walk ahead leaves behind when the clock has come back: the next day's adverts paid already.
+    Get<EnergyRepo>().GetData().advertDays.insert(GameDayOf(Get<ITimestampProvider>().GetUtcNow().AddDays(1)));
+    Pass(86400);
+    EXPECT_EQ(refills.GetRemainingClaims(), 0);
+    EXPECT_EQ(refills.ClaimWithAd().Result(), EnergyAdResult::NoClaimsLeft);
     Pass(86400);
     EXPECT_EQ(refills.GetRemainingClaims(), 3);
 }

@@ -25,15 +25,17 @@ struct EnergyData {
     int maxDailyClaims = 3;
     /// The stretches of the game's time that have refilled energy, which refill nothing again when the clock goes back.
     PaidPeriods refilledTimes;
+    /// The game days whose adverts have paid energy, which have none left when the clock goes back and they come.
+    PaidPeriods advertDays;
 };
 BOOST_DESCRIBE_STRUCT(EnergyData, (),
                       (dataVersion, currentEnergy, nextRefreshTimestamp, dailyClaimsRemaining, dailyClaimResetTimestamp,
-                       maxDailyClaims, refilledTimes))
+                       maxDailyClaims, refilledTimes, advertDays))
 VG_DESCRIBE_RANGES(EnergyData, {"currentEnergy", 0, ValueRanges::Stock},
                    {"nextRefreshTimestamp", 0, ValueRanges::LatestDate},
                    {"dailyClaimsRemaining", 0, ValueRanges::Times},
                    {"dailyClaimResetTimestamp", 0, ValueRanges::LatestDate}, {"maxDailyClaims", 0, ValueRanges::Times},
-                   {"refilledTimes", 0, PaidPeriods::MostSpans})
+                   {"refilledTimes", 0, PaidPeriods::MostSpans}, {"advertDays", 0, PaidPeriods::MostSpans})
 
 /// The energy that battles cost. The rules of regeneration are the energy service's.
 class EnergyRepo final : public DataRepo<EnergyData> {
@@ -53,7 +55,11 @@ public:
         UpdateNextRefreshTime(time ? time->ToUnixSeconds() : 0);
     }
 
-    void DecrementDailyClaim() { Increase(_runtimeData.dailyClaimsRemaining, -1); }
+    /// An advert of the game day of `now` paid.
+    void UseDailyClaim(DateTime now) {
+        _runtimeData.advertDays.insert(GameDayOf(now));
+        Increase(_runtimeData.dailyClaimsRemaining, -1);
+    }
     void ResetDailyClaims(std::int64_t resetTimestamp) {
         _runtimeData.dailyClaimsRemaining = _runtimeData.maxDailyClaims;
         Store(_runtimeData.dailyClaimResetTimestamp, resetTimestamp);

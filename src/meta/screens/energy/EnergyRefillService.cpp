@@ -8,6 +8,7 @@
 #include "core/messages/ShopMessages.h"
 #include "core/time/GameCalendar.h"
 #include "core/time/ITimestampProvider.h"
+#include "core/time/PaidPeriods.h"
 #include "data/battle/EnergyRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "meta/kit/rewards/RewardCollectionService.h"
@@ -19,7 +20,9 @@ namespace vg {
 
 int EnergyRefillService::GetRemainingClaims() const {
     const EnergyData& claims = _deps.claims.GetData();
-    return IsNewDay() ? claims.maxDailyClaims : claims.dailyClaimsRemaining;
+    if (!IsNewDay()) return claims.dailyClaimsRemaining;
+    // A day whose adverts paid on a time that the clock has since gone back from has none left when it comes.
+    return claims.advertDays.Covers(_deps.clock.GetUtcNow()) ? 0 : claims.maxDailyClaims;
 }
 
 Future<EnergyAdResult> EnergyRefillService::ClaimWithAd() { return _deps.tasks.Spawn(WatchAd()); }
@@ -33,7 +36,7 @@ Task<EnergyAdResult> EnergyRefillService::WatchAd() {
     if (!co_await _deps.ads.ShowRewardedAsync("energy")) co_return EnergyAdResult::NotRewarded;
 
     if (IsNewDay()) _deps.claims.ResetDailyClaims(GetGameDayStart(_deps.clock.GetUtcNow()).AddDays(1).ToUnixSeconds());
-    _deps.claims.DecrementDailyClaim();
+    _deps.claims.UseDailyClaim(_deps.clock.GetUtcNow());
     Credit(_deps.energy.Config().energyCostPerGame, "rewarded_video");
     co_return EnergyAdResult::Rewarded;
 }
