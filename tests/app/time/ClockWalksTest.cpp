@@ -509,7 +509,9 @@ private:
         while (Get<CoinCaveService>().TrySpendTicket("test")) {
         }
         EnergyService& energy = Get<EnergyService>();
-        (void)energy.TrySpendEnergy(energy.GetCurrentEnergy(), "test");
+        // Spending may refill, once it has taken what it spends.
+        const int spent = energy.GetCurrentEnergy();
+        if (energy.TrySpendEnergy(spent, "test")) _energy -= spent;
         Observe();
         if (trusted) ExpectNothingLost(*trusted);
     }
@@ -567,25 +569,43 @@ private:
         ObserveEnergy();
     }
 
-    /// Each point of energy refilled stands for the stretch of the game's time before the moment that it came, one
-    /// interval long: no stretch may refill twice, however the clock moves. A point that came on a time that the clock
-    /// went back from has refilled its stretch, and a stretch that has refilled nothing yet may refill.
+    /// Each point of energy refilled stands for a stretch of the game's time one interval long, which energy notes as
+    /// it refills: what it noted since the last look must be as long as the points that came, and no stretch may refill
+    /// twice, however the clock moves. The stretches are kept here too, as energy's own list may close its oldest gaps.
     void ObserveEnergy() {
         const EnergyData& energy = Get<EnergyRepo>().GetData();
         const std::int64_t interval = _remote.energyConfig.refreshIntervalSeconds;
-        for (int point = 0; point < energy.currentEnergy - _energy && _energyDue != 0; ++point) {
-            const PaidSpan stretch{_energyDue - interval + point * interval, _energyDue + point * interval};
-            const auto twice = std::ranges::find_if(_energyRefilled, [&](const auto& refilled) {
-                return stretch.from < refilled.first.to && refilled.first.from < stretch.to;
-            });
-            if (twice != _energyRefilled.end())
-                Fail(Energy, fmt::format("the stretch from {} to {} refilled again, first at step {}",
-                                         Date(DateTime::FromUnixSeconds(stretch.from)),
-                                         Date(DateTime::FromUnixSeconds(stretch.to)), twice->second));
-            _energyRefilled.emplace_back(stretch, _step);
+        std::int64_t noted = 0;
+        for (PaidSpan span : energy.refilledTimes) {
+            // What of it is new: the parts that the last look's list didn't hold.
+            for (const PaidSpan& old : _energyNoted) {
+                if (old.to <= span.from || span.to <= old.from) continue;
+                if (old.from > span.from) NoteRefilled({span.from, old.from}, noted);
+                span.from = std::max(span.from, old.to);
+                if (span.from >= span.to) break;
+            }
+            if (span.from < span.to) NoteRefilled(span, noted);
         }
+        const int points = energy.currentEnergy - _energy;
+        if (_energyLooked && noted != std::max(points, 0) * interval)
+            Fail(Energy, fmt::format("{} points came, for {} of the game's time that hadn't refilled before: the rest "
+                                     "had",
+                                     points, Length(static_cast<double>(noted))));
+        _energyNoted = energy.refilledTimes;
         _energy = energy.currentEnergy;
-        _energyDue = energy.nextRefreshTimestamp;
+        _energyLooked = true;
+    }
+
+    void NoteRefilled(PaidSpan stretch, std::int64_t& noted) {
+        noted += stretch.to - stretch.from;
+        const auto twice = std::ranges::find_if(_energyRefilled, [&](const auto& refilled) {
+            return stretch.from < refilled.first.to && refilled.first.from < stretch.to;
+        });
+        if (twice != _energyRefilled.end())
+            Fail(Energy, fmt::format("the stretch from {} to {} refilled again, first at step {}",
+                                     Date(DateTime::FromUnixSeconds(stretch.from)),
+                                     Date(DateTime::FromUnixSeconds(stretch.to)), twice->second));
+        _energyRefilled.emplace_back(stretch, _step);
     }
 
     void Fail(std::string_view feature, std::string bound) {
@@ -617,7 +637,8 @@ private:
     std::optional<DateTime> _gameTime;
     std::optional<std::int64_t> _dailyReset, _weeklyReset, _towerRefill, _caveRefill;
     int _energy = 0;
-    std::int64_t _energyDue = 0;
+    PaidPeriods _energyNoted;
+    bool _energyLooked = false;
     std::vector<std::pair<PaidSpan, int>> _energyRefilled;
     Payments _login{"login calendar"}, _dailyQuests{"daily quests"}, _weeklyQuests{"weekly quests"},
         _tower{"tower's tickets"}, _cave{"cave's tickets"};
