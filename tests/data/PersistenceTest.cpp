@@ -439,6 +439,46 @@ TEST_F(Persistence, APieceOrARuneWhoseGuidAnotherHoldsGetsANewOne) {
     EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("[RuneData] Gave 1 rune(s)")));
 }
 
+// An item of a kind that no game writes, by number or by name, set the whole record aside when there was no previous
+// copy: every piece and scroll of the player's. Now it alone is left out, and the file as it was is kept beside.
+TEST_F(Persistence, AnItemOfAnUnknownKindIsSetAsideAndTheRestIsRead) {
+    std::vector<std::string> pieces;
+    for (int index = 0; index < 11; ++index)
+        pieces.push_back(fmt::format(R"({{"ItemId":"eqp_pistol","ItemGuid":"g{}","Rarity":{},"Level":3}})", index,
+                                     index == 4 ? 99 : 3));
+    const std::string gear = fmt::format(
+        R"({{"dataVersion":1,"items":[{}],"scrolls":[{{"EquipmentType":0,"Count":120}}]}})", fmt::join(pieces, ","));
+    files.Write("equipment_data.json", gear);
+    const std::string runes = R"({"dataVersion":1,"items":[{"RuneId":"rune_kindle","RuneGuid":"k","Rarity":"Shiny"},
+        {"RuneId":"rune_toxin","RuneGuid":"t","Rarity":"Epic"}]})";
+    files.Write("rune_data.json", runes);
+    Start();
+    Step(2);
+
+    const EquipmentDataRepo& equipment = Get<EquipmentDataRepo>();
+    EXPECT_EQ(equipment.GetData().items.size(), 10u);
+    EXPECT_FALSE(equipment.TryGetItemByGuid("g4"));
+    EXPECT_TRUE(equipment.TryGetItemByGuid("g10"));
+    EXPECT_EQ(equipment.GetScrollCount(EquipmentType::Weapon), 120);
+    const std::vector<RuneItemData>& kept = Get<RuneDataRepo>().GetData().items;
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].RuneGuid, "t");
+
+    EXPECT_EQ(files.Read("equipment_data.json.unreadable"), gear);
+    EXPECT_EQ(files.Read("rune_data.json.unreadable"), runes);
+    EXPECT_THAT(log.warnings, testing::Contains(AllOf(HasSubstr("equipment_data"), HasSubstr("items[4]"),
+                                                      HasSubstr("99 is not one of its members"))));
+    EXPECT_THAT(log.warnings, testing::Contains(AllOf(HasSubstr("rune_data"), HasSubstr("items[0]"))));
+    EXPECT_THAT(log.errors, IsEmpty());
+
+    // The file read is written mended, so that the next start reads it without a word.
+    Quit();
+    log.warnings.clear();
+    Start();
+    EXPECT_EQ(Get<EquipmentDataRepo>().GetData().items.size(), 10u);
+    EXPECT_THAT(log.warnings, IsEmpty());
+}
+
 TEST_F(Persistence, APowerCutBetweenTheRenamesLeavesThePreviousCopy) {
     files.Write("inventory_data.json.previous", R"({"dataVersion":2,"coins":10})");
     Start();

@@ -34,4 +34,17 @@ bool SafeFile::KeepOutOfRange(std::string_view tag, std::string_view source, std
     return true;
 }
 
+bool SafeFile::KeepSetAside(std::string_view tag, std::string_view source, std::span<const std::string> setAside,
+                            std::string_view content) const {
+    if (setAside.empty()) return false;
+    const std::string_view fileName = std::string_view(_path).substr(_path.find_last_of("/\\") + 1);
+    for (const std::string& item : setAside)
+        GameLogger::LogWarning(tag,
+                               "[{0}] Set aside an item of a kind that no game writes from {1}, kept whole as {1}"
+                               ".unreadable, and read the rest: {2}",
+                               source, fileName, item);
+    RunLogged(tag, [&] { ReplaceFile(_path + ".unreadable", content); });
+    return true;
+}
+
 } // namespace vg

@@ -38,6 +38,12 @@ public:
     bool KeepOutOfRange(std::string_view tag, std::string_view source, std::span<const std::string> outOfRange,
                         std::string_view content) const;
 
+    /// For content that read, but held items of a kind that no game writes, which reading left out of their lists, as
+    /// `setAside` tells: warns of each under `tag` and `source`, and keeps `content` whole beside the file, as
+    /// NAME.unreadable, as it keeps content that can't be read at all. False, and nothing done, when there are none.
+    bool KeepSetAside(std::string_view tag, std::string_view source, std::span<const std::string> setAside,
+                      std::string_view content) const;
+
 private:
     std::string PreviousPath() const { return _path + ".previous"; }
 

@@ -12,9 +12,15 @@
 namespace vg {
 
 /// Text that is not JSON, or a value that is not what its reader expects.
-class JsonError final : public Error {
+class JsonError : public Error {
 public:
     using Error::Error;
+};
+
+/// A number or a name that no member of an enumeration has: an item of a kind that this game doesn't know.
+class UnknownMemberError final : public JsonError {
+public:
+    using JsonError::JsonError;
 };
 
 /// A JSON value. Objects keep the order of their keys, and 64-bit integers stay exact.

@@ -5,8 +5,10 @@ namespace {
 
 /// Runs `read`, and adds the source and the place to the error that it throws.
 void ReadFrom(std::string_view source, MissingKeys missingKeys, const auto& read,
-              std::vector<std::string>* outOfRange = nullptr, bool gapsRefused = false) {
+              std::vector<std::string>* outOfRange = nullptr, bool gapsRefused = false,
+              std::vector<std::string>* setAside = nullptr) {
     ReadContext context{missingKeys, {}, outOfRange, gapsRefused && outOfRange};
+    context.setAside = setAside;
     try {
         read(context);
     } catch (const JsonError& error) {
@@ -35,10 +37,10 @@ bool SetFieldFrom(const RecordType& type, void* record, std::string_view name, c
 } // namespace
 
 void ReadRoot(const TypeInfo& type, const Json& json, void* value, MissingKeys missingKeys, std::string_view source,
-              std::vector<std::string>* outOfRange, bool gapsRefused) {
+              std::vector<std::string>* outOfRange, bool gapsRefused, std::vector<std::string>* setAside) {
     ReadFrom(
         source, missingKeys, [&](ReadContext& context) { ReadFresh(type, json, value, context); }, outOfRange,
-        gapsRefused);
+        gapsRefused, setAside);
 }
 
 void ReadText(const TypeInfo& type, std::string_view text, void* value, std::string_view source) {

@@ -14,8 +14,10 @@
 namespace vg {
 namespace detail {
 
+/// With `setAside`, an item of a list that holds a member of no enumeration is left out of the list, and told there.
 void ReadRoot(const TypeInfo& type, const Json& json, void* value, MissingKeys missingKeys, std::string_view source,
-              std::vector<std::string>* outOfRange = nullptr, bool gapsRefused = false);
+              std::vector<std::string>* outOfRange = nullptr, bool gapsRefused = false,
+              std::vector<std::string>* setAside = nullptr);
 void ReadText(const TypeInfo& type, std::string_view text, void* value, std::string_view source);
 bool SetField(const RecordType& type, void* record, std::string_view name, std::string_view text);
 bool SetField(const RecordType& type, void* record, std::string_view name, double number);

@@ -141,7 +141,8 @@ void IntegerType::WriteText(const void* value, std::string& text) const {
 void IntegerType::Read(const Json& json, void* value, ReadContext& context) const {
     if (json.IsString() && !_names.empty()) {
         const auto member = FindEnumValue(_names, json.AsString(), LetterCase::Ignore);
-        if (!member) throw JsonError("\"{:.40}\" is not one of its names, such as {}", json.AsString(), _names[0].name);
+        if (!member)
+            throw UnknownMemberError("\"{:.40}\" is not one of its names, such as {}", json.AsString(), _names[0].name);
         return Read(*member, value, context);
     }
     WithStorageType([&]<class T>(T number) {
@@ -149,8 +150,8 @@ void IntegerType::Read(const Json& json, void* value, ReadContext& context) cons
         // A number that names no member would index past every table that is kept by member.
         if (!_names.empty() &&
             std::ranges::find(_names, static_cast<std::int64_t>(number), &EnumEntry::value) == _names.end())
-            throw JsonError("{} is not one of its members, such as {} ({})", static_cast<std::int64_t>(number),
-                            _names[0].value, _names[0].name);
+            throw UnknownMemberError("{} is not one of its members, such as {} ({})", static_cast<std::int64_t>(number),
+                                     _names[0].value, _names[0].name);
         std::memcpy(value, &number, sizeof number);
     });
 }
@@ -268,12 +269,28 @@ void ListType::WriteText(const void* value, std::string& text) const {
 void ListType::Read(const Json& json, void* value, ReadContext& context) const {
     const Json::Array& items = json.AsArray();
     _access.clear(value);
+    std::size_t index = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto fill = [&](void* item) {
             ReadAt(context, fmt::format("[{}]", i),
                    [&] { ReadNew(context, [&] { ReadFresh(_item(), items[i], item, context); }); });
         };
-        if (!_access.add(value, i, fill)) throw JsonError("expected at most {} items, found {}", i, items.size());
+        // What a failed read leaves in the context, to be put back when the item is set aside.
+        const std::size_t placeLength = context.place.size();
+        const bool wasFresh = context.fresh;
+        const std::size_t told = context.outOfRange ? context.outOfRange->size() : 0;
+        try {
+            if (!_access.add(value, index, fill))
+                throw JsonError("expected at most {} items, found {}", i, items.size());
+            ++index;
+        } catch (const UnknownMemberError& error) {
+            if (!context.setAside) throw;
+            context.setAside->push_back(
+                fmt::format("{}[{}]: at {}: {}", context.place.substr(0, placeLength), i, context.place, error.what()));
+            context.place.resize(placeLength);
+            context.fresh = wasFresh;
+            if (context.outOfRange) context.outOfRange->resize(told);
+        }
     }
 }
 

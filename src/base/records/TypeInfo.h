@@ -52,6 +52,9 @@ struct ReadContext {
     /// Whether the record being read was made for this read, as an item of a list is: a key that it lacks leaves the
     /// default of its type, not a value that was read and checked before.
     bool fresh = false;
+    /// Where an item of a list that holds a member of no enumeration is told, once left out of its list: a save keeps
+    /// the rest of what it holds. Without it such an item is an error.
+    std::vector<std::string>* setAside = nullptr;
 };
 
 /// The operations of one type, on values known by their address. They throw a JsonError for input that doesn't fit.

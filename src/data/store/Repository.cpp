@@ -113,13 +113,17 @@ void Repository::SerializeInto(std::string& text) const {
 
 bool Repository::Deserialize(const Json& json, std::string_view source, std::string_view text) {
     std::vector<std::string> outOfRange;
+    std::vector<std::string> setAside;
     ReplaceRecord([&](void* record) {
         outOfRange.clear();
-        detail::ReadRoot(_slot.recordType, json, record, MissingKeys::Zero, source, &outOfRange);
+        setAside.clear();
+        detail::ReadRoot(_slot.recordType, json, record, MissingKeys::Zero, source, &outOfRange, false, &setAside);
     });
     // The count is brought to the nearer end of its range, and the content as read is kept beside the file, as an
-    // unreadable one is.
-    return _file.KeepOutOfRange("DATA", source, outOfRange, text);
+    // unreadable one is. So is an item of an unknown kind, which is left out: the player loses that item alone.
+    const bool clamped = _file.KeepOutOfRange("DATA", source, outOfRange, text);
+    const bool keptAside = _file.KeepSetAside("DATA", source, setAside, text);
+    return clamped || keptAside;
 }
 
 } // namespace vg

@@ -90,7 +90,8 @@ private:
 
     std::string Serialize() const;
     void SerializeInto(std::string& text) const;
-    /// True when a field was out of its range, and has been brought into it. `text` is what `json` was read from.
+    /// True when a field was out of its range, and has been brought into it, or an item of an unknown kind was left
+    /// out. `text` is what `json` was read from.
     bool Deserialize(const Json& json, std::string_view source, std::string_view text);
     void Migrate();
     void MarkDirty() { ++_revision; }
