@@ -408,8 +408,8 @@ TEST_F(Persistence, AvatarsSeenAtTheirCapMakeRoomByDroppingTheOldest) {
 }
 
 // Two pieces under one guid: a forged save that holds one worn piece many times over, which would count its stats once
-// for each copy, or two pieces that met one guid. Neither is lost, and only the first of them is worn, in whichever
-// slot the copy sits.
+// for each copy, or two pieces that met one guid. Neither is lost; a copy of the same item is taken off, and every copy
+// is at level 1, whatever its item, as no level of it was paid for.
 TEST_F(Persistence, APieceOrARuneWhoseGuidAnotherHoldsGetsANewOne) {
     files.Write("equipment_data.json", R"({"dataVersion":1,"items":[
         {"ItemId":"eqp_pistol","ItemGuid":"a","Rarity":"Epic","Level":1,"IsEquipped":true},
@@ -430,6 +430,7 @@ TEST_F(Persistence, APieceOrARuneWhoseGuidAnotherHoldsGetsANewOne) {
     EXPECT_THAT((std::vector{pieces[0].IsEquipped, pieces[2].IsEquipped, pieces[3].IsEquipped}),
                 ElementsAre(true, false, true))
         << "a copy of the worn pistol is taken off; the boots that met its guid stay worn";
+    EXPECT_EQ(pieces[3].Level, 1);
     const std::vector<RuneItemData>& runes = Get<RuneDataRepo>().GetData().items;
     ASSERT_EQ(runes.size(), 2u);
     EXPECT_NE(runes[0].RuneGuid, runes[1].RuneGuid);
@@ -438,6 +439,80 @@ TEST_F(Persistence, APieceOrARuneWhoseGuidAnotherHoldsGetsANewOne) {
     EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("[EquipmentData] Gave 2 piece(s)")));
     EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("[RuneData] Gave 1 rune(s)")));
 }
+
+/// A list keyed by an id that a file holds an id of twice, and the list that the start keeps and saves of it.
+struct RepeatedKey {
+    std::string_view name;
+    std::string file;
+    std::string content;
+    std::string_view list;
+    std::string_view kept;
+    std::string_view logged;
+};
+
+void PrintTo(const RepeatedKey& key, std::ostream* out) { *out << key.name; }
+
+const RepeatedKey RepeatedKeys[] = {
+    {"a hero's shards, at the most of the copies", "heroes.json",
+     R"({"dataVersion":1,"shards":[{"id":"hero_bolt","amount":5},{"id":"hero_joe","amount":3},
+                                   {"id":"hero_bolt","amount":60},{"id":"hero_bolt","amount":7}]})",
+     "shards", R"([{"id":"hero_bolt","amount":60},{"id":"hero_joe","amount":3}])",
+     "[heroes.json] shards: merged 2 entr(ies)"},
+    {"a slot's scrolls", "equipment_data.json",
+     R"({"dataVersion":1,"scrolls":[{"EquipmentType":0,"Count":20},{"EquipmentType":0,"Count":120}]})", "scrolls",
+     R"([{"EquipmentType":0,"Count":120}])", "[equipment_data.json] scrolls: merged 1"},
+    {"when a chapter was first reached, at the earliest of the copies", "player_data.json",
+     R"({"dataVersion":3,"level":4,"selectedChapter":1,"chapterReachedTimes":[
+          {"chapterIndex":3,"timestamp":1767000000},{"chapterIndex":3,"timestamp":1766000000}]})",
+     "chapterReachedTimes", R"([{"chapterIndex":3,"timestamp":1766000000}])",
+     "[player_data.json] chapterReachedTimes: merged 1 entr(ies) whose key an earlier one held into that one, "
+     "keeping the earliest"},
+    {"a purchase of a cycle's offer, within the cycle", "limited_time_offer_data.json",
+     R"({"dataVersion":2,"cycles":[{"liveopsId":"lto","seasonId":"s1","purchasedOffers":[
+          {"offerId":"a","count":1},{"offerId":"a","count":3}]}]})",
+     "cycles",
+     R"([{"liveopsId":"lto","seasonId":"s1","cachedSegment":0,"purchasedOffers":[{"offerId":"a","count":3}],)"
+     R"("lastAutoPopupUnix":0,"purchasedOfferIds":[]}])",
+     "[limited_time_offer_data.json] cycles[0].purchasedOffers: merged 1"},
+    {"a stream's cycle, with the purchases of its copy", "limited_time_offer_data.json",
+     R"({"dataVersion":2,"cycles":[{"liveopsId":"lto","seasonId":"s1","purchasedOffers":[{"offerId":"a","count":1}]},
+          {"liveopsId":"lto","seasonId":"s1","purchasedOffers":[{"offerId":"a","count":2},{"offerId":"b","count":1}]}]})",
+     "cycles",
+     R"([{"liveopsId":"lto","seasonId":"s1","cachedSegment":0,"purchasedOffers":[{"offerId":"a","count":2},)"
+     R"({"offerId":"b","count":1}],"lastAutoPopupUnix":0,"purchasedOfferIds":[]}])",
+     "[limited_time_offer_data.json] cycles: merged 1"},
+    {"a starter pack's claims, each day that a copy claimed", "newbie_pack_data.json",
+     R"({"dataVersion":1,"claimStates":[{"sku":"pack","day1Claimed":true},{"sku":"pack","day2Claimed":true}]})",
+     "claimStates", R"([{"sku":"pack","day1Claimed":true,"day2Claimed":true,"day3Claimed":false}])",
+     "[newbie_pack_data.json] claimStates: merged 1"},
+    {"a delivery of one purchase, and a feature that it names twice", "iap_data.json",
+     R"({"dataVersion":1,"pendingDeliveries":[{"productId":"p","transactionId":"t","listeners":["pass","pass"]},
+          {"productId":"p","transactionId":"t","listeners":["pass"]}]})",
+     "pendingDeliveries", R"([{"productId":"p","transactionId":"t","listeners":["pass"]}])",
+     "[iap_data.json] pendingDeliveries: merged 1"},
+};
+
+class ARepeatedKey : public Persistence, public testing::WithParamInterface<RepeatedKey> {};
+
+// Each copy of an entry would count again, or come back once the first is spent.
+TEST_P(ARepeatedKey, IsKeptOnceAtTheBestOfItsCopiesAndSavedSo) {
+    files.Write(GetParam().file, GetParam().content);
+    Start();
+    Step(2);
+    EXPECT_EQ(Json::Parse(files.Read(GetParam().file), GetParam().file).At(GetParam().list).Dump(), GetParam().kept);
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr(GetParam().logged)));
+    Quit();
+    log.warnings.clear();
+    Start();
+    EXPECT_THAT(log.warnings, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ARepeatedKey, testing::ValuesIn(RepeatedKeys),
+                         [](const testing::TestParamInfo<RepeatedKey>& info) {
+                             std::string name(info.param.name);
+                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 // An item of a kind that no game writes, by number or by name, set the whole record aside when there was no previous
 // copy: every piece and scroll of the player's. Now it alone is left out, and the file as it was is kept beside.

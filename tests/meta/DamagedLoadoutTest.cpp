@@ -2,6 +2,7 @@
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/RuneDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
+#include "meta/model/items/EquipmentUtil.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/meta/support/MetaFixture.h"
 
@@ -56,6 +57,22 @@ const DamagedLoadout Loadouts[] = {
          std::string(WornPistol),
      std::string(Kindle),
      {{"pistol Epic 12*", 1}, {"pistol Epic 1", 1}},
+     {{"kindle Rare 0*", 1}},
+     "Gave 1 piece(s)"},
+    // The copies kept their level, and the rule that one piece a slot holds the slot's level refunded it.
+    {"copies of another rarity",
+     std::string(WornPistol) + "," +
+         Copies(9, R"({"ItemId":"eqp_pistol","ItemGuid":"pistol","Rarity":"Rare","Level":12,"IsEquipped":true})"),
+     std::string(Kindle),
+     {{"pistol Epic 12*", 1}, {"pistol Rare 1", 9}},
+     {{"kindle Rare 0*", 1}},
+     "Gave 9 piece(s)"},
+    {"another item under the guid",
+     std::string(WornPistol) + "," +
+         R"({"ItemId":"eqp_storm_boots","ItemGuid":"pistol","Rarity":"Rare","Level":12,"IsEquipped":true},)" +
+         R"({"ItemId":"eqp_storm_boots","ItemGuid":"boots","Rarity":"Good","Level":1,"IsEquipped":false})",
+     std::string(Kindle),
+     {{"pistol Epic 12*", 1}, {"storm_boots Rare 1*", 1}, {"storm_boots Good 1", 1}},
      {{"kindle Rare 0*", 1}},
      "Gave 1 piece(s)"},
     {"a rune worn in two slots",
@@ -147,6 +164,37 @@ INSTANTIATE_TEST_SUITE_P(Saves, DamagedLoadoutTest, testing::ValuesIn(Loadouts),
                              std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
+
+// A level has a range, and the start holds it to the last that the tables give its slot: past that none was paid for,
+// and the second piece's level-down refunded the whole table, at every start that found it again.
+class GearPastTheTables : public MetaFixture {
+protected:
+    GearPastTheTables() {
+        const auto piece = [](std::string_view guid, std::string_view worn) {
+            return fmt::format(R"({{"ItemId":"eqp_pistol","ItemGuid":"{}","Rarity":"MythicPlus4","Level":2147483647,)"
+                               R"("IsEquipped":{}}})",
+                               guid, worn);
+        };
+        dataFiles.Write("inventory_data.json", R"({"dataVersion":2,"coins":1000})");
+        dataFiles.Write("equipment_data.json",
+                        fmt::format(R"({{"dataVersion":1,"items":[{},{}]}})", piece("a", "true"), piece("b", "false")));
+        Boot();
+        RunFrames(3);
+    }
+
+    LogCapture log;
+};
+
+TEST_F(GearPastTheTables, AreHeldToTheirLastLevelAndRefundOnlyWhatTheyCost) {
+    const EquipmentUtil::LevelTable& levels = Tables().equipmentStats;
+    const int last = EquipmentUtil::GetMaxLevel(EquipmentType::Weapon, EquipmentRarity::MythicPlus4, levels);
+    const std::vector<EquipmentItemData>& pieces = Get<EquipmentDataRepo>().GetData().items;
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(std::pair(pieces[0].Level, pieces[1].Level), std::pair(last, 1));
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, 1000 + EquipmentUtil::CalculateLevelRefund(last, levels).coins);
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("Held 2 piece(s) in equipment_data.json")));
+    EXPECT_TRUE(dataFiles.Has("equipment_data.json.out-of-range"));
+}
 
 } // namespace
 } // namespace vg

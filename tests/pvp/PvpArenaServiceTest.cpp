@@ -2,12 +2,14 @@
 
 #include "backend/InstallBackend.h"
 #include "backend/server/LocalGameServer.h"
+#include "base/records/Records.h"
 #include "battle/analytics/LoadoutReport.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/HeroRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "core/messages/TimeMessages.h"
+#include "data/loadout/HeroDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/pvp/PvpArenaDataRepo.h"
@@ -31,17 +33,22 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
+#include <tuple>
 
 namespace vg {
 namespace {
 
 using Weather = LocalGameServer::Trouble::Kind;
 
-/// The arena on the game's own local server, on a Monday evening unless told otherwise, entered.
+/// The arena on the game's own local server, on a Monday evening unless told otherwise, entered; from a save of these
+/// files, by name, when given.
 struct PvpArenaServiceTest : SideModesFixture {
-    explicit PvpArenaServiceTest(DateTime start = DateTime(2026, 1, 5, 18)) {
+    explicit PvpArenaServiceTest(DateTime start = DateTime(2026, 1, 5, 18),
+                                 const std::vector<std::pair<std::string, std::string>>& save = {}) {
+        for (const auto& [name, content] : save) dataFiles.Write(name, content);
         InstallBackend(scope);
         InstallInbox(scope);
         InstallPvp(scope);
@@ -517,6 +524,69 @@ TEST_F(PvpArenaServiceTest, AnArenaDayWhoseTicketsCameAheadGivesNoneWhenItComesA
     EXPECT_EQ(spendAt(monday.AddDays(2).AddHours(1)), 0);
     EXPECT_EQ(spendAt(monday.AddDays(3)), 3);
 }
+
+/// A heroes.json that lists a hero more than once, and the one row that the start keeps of it.
+struct RepeatedHero {
+    std::string_view name;
+    std::vector<HeroData> listed;
+    HeroData kept;
+};
+
+void PrintTo(const RepeatedHero& hero, std::ostream* out) { *out << hero.name; }
+
+std::string HeroesFile(const std::vector<HeroData>& heroes) {
+    HeroesData data;
+    data.heroes = heroes;
+    return ToJsonText(data);
+}
+
+const RepeatedHero RepeatedHeroes[] = {
+    {"a copy at a higher level", {{"hero_joe", 1, 0, true}, {"hero_joe", 30, 0, false}}, {"hero_joe", 30, 0, true}},
+    {"copies with more stars and the selection",
+     {{"hero_joe", 12, 1, false}, {"hero_bolt", 4, 0, false}, {"hero_joe", 3, 2, true}},
+     {"hero_joe", 12, 2, true}},
+    {"a thousand copies", std::vector<HeroData>(1000, {"hero_joe", 8, 1, true}), {"hero_joe", 8, 1, true}},
+};
+
+/// Each copy of a hero added its power again, and the server refused every attack of a defence that owned it twice.
+struct AHeroListedTwice : PvpArenaServiceTest, testing::WithParamInterface<RepeatedHero> {
+    AHeroListedTwice()
+        : PvpArenaServiceTest(DateTime(2026, 1, 5, 18),
+                              {{"heroes.json", HeroesFile(GetParam().listed)},
+                               {"player_data.json", R"({"dataVersion":3,"level":12,"heroFeatureUnlocked":true})"}}) {}
+};
+
+TEST_P(AHeroListedTwice, IsOwnedOnceAtTheBestOfItsCopiesAndAttacksInTheArena) {
+    const HeroData& kept = GetParam().kept;
+    HeroDataRepo& heroes = Get<HeroDataRepo>();
+    // The start saves what it mended, so that the next one finds the hero once too.
+    const HeroesData saved = FromJsonText<HeroesData>(dataFiles.Read("heroes.json"), "heroes.json");
+    for (const std::vector<HeroData>* list : {&std::as_const(heroes).GetData().heroes, &saved.heroes}) {
+        EXPECT_EQ(std::ranges::count(*list, kept.id, &HeroData::id), 1);
+        const auto hero = std::ranges::find(*list, kept.id, &HeroData::id);
+        ASSERT_NE(hero, list->end());
+        EXPECT_EQ(std::tuple(hero->heroLevel, hero->starLevel, hero->selected),
+                  std::tuple(kept.heroLevel, kept.starLevel, kept.selected));
+    }
+
+    // The power is that of a roster that lists the hero once, at the best of its copies.
+    const std::int64_t power = Get<IPlayerStatService>().GetCombatPower();
+    std::vector<HeroData> once{kept};
+    for (const HeroData& other : GetParam().listed)
+        if (other.id != kept.id) once.push_back(other);
+    heroes.GetData().heroes = once;
+    EXPECT_EQ(Get<IPlayerStatService>().GetCombatPower(), power);
+
+    const ArenaCandidateRow rival = League().GetCandidates().front();
+    EXPECT_TRUE(Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, AHeroListedTwice, testing::ValuesIn(RepeatedHeroes),
+                         [](const testing::TestParamInfo<RepeatedHero>& info) {
+                             std::string name(info.param.name);
+                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 } // namespace
 } // namespace vg

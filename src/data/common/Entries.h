@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <map>
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
@@ -58,6 +61,28 @@ template <class Entry, class Renew> std::size_t RenewRepeated(std::vector<Entry>
         ++renewed;
     }
     return renewed;
+}
+
+/// Folds each entry whose key (`key`, a field or a function of the entry) repeats that of an earlier one into that
+/// one by `merge(first, copy)`, and removes it; the others keep their order. Returns how many were removed. For a list
+/// in which a key names one thing that the player holds once, such as a hero or a count of shards: a save that holds it
+/// twice keeps it once, with the best that its copies say of it, so that no copy adds to it again.
+template <class Entry, class Merge> std::size_t MergeRepeated(std::vector<Entry>& entries, auto key, Merge merge) {
+    using Key = std::remove_cvref_t<std::invoke_result_t<decltype(key)&, const Entry&>>;
+    std::map<Key, std::size_t> firsts;
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const auto [first, isFirst] = firsts.try_emplace(std::invoke(key, std::as_const(entries[index])), kept);
+        if (!isFirst) {
+            merge(entries[first->second], std::as_const(entries[index]));
+            continue;
+        }
+        if (kept != index) entries[kept] = std::move(entries[index]);
+        ++kept;
+    }
+    const std::size_t removed = entries.size() - kept;
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
+    return removed;
 }
 
 } // namespace vg

@@ -5,6 +5,14 @@
 #include "data/events/EventContext.h"
 
 namespace vg {
+
+bool LiveopsDataRepo::MendDamage() {
+    const std::size_t copies =
+        MergeRepeated(_runtimeData.cycles, &LiveopsCycleState::liveOpsType, [](auto&, const auto&) {});
+    WarnMerged("cycles", copies, "keeping the first");
+    return copies > 0;
+}
+
 namespace {
 
 LiveopsCycleState NewCycle(std::string_view liveOpsType, const EventContext& context) {

@@ -67,6 +67,8 @@ private:
     /// A window that began ahead of `now` was entered on a time that the clock has let go of. Its times come back to
     /// now, and it is marked for the engine, which has the next open window take its season over.
     bool PullBackTimes(DateTime now) override;
+    /// A feature has one cycle: the first that the file holds for it stands, as it is the one that is read.
+    bool MendDamage() override;
 };
 
 } // namespace vg

@@ -25,6 +25,8 @@ struct EquipmentItemData {
     bool operator==(const EquipmentItemData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(EquipmentItemData, (), (ItemId, ItemGuid, Rarity, Level, IsEquipped))
+// Far beyond what the tables let a piece reach; the start holds it to those (see EquipmentMigrationService).
+VG_DESCRIBE_RANGES(EquipmentItemData, {"Level", 0, ValueRanges::Levels})
 
 struct ScrollData {
     vg::EquipmentType EquipmentType = vg::EquipmentType::Weapon;

@@ -14,26 +14,32 @@
 namespace vg {
 
 bool EquipmentDataRepo::MendDamage() {
-    // A copy of a piece (its id and rarity under its guid) is no piece that the player levelled. Worn, it would add the
-    // piece's stats again; levelled, the rule that one piece a slot holds the slot's level would refund it that level.
-    // So the piece keeps whichever of the two was worn and the higher level, and the copy is left off at level 1, as
-    // every other piece of a slot is: nothing is lost, and nothing is paid back.
+    // A copy of a piece (another piece under its guid, whatever its item or rarity) is no piece that the player
+    // levelled: the rule that one piece a slot holds the slot's level would refund it its level. So the copy is left at
+    // level 1, as every other piece of a slot is. A copy of the same item, which is in the same slot, would add its
+    // stats again if it were worn: it is taken off, and hands the piece whichever of the two was worn and the higher
+    // level. Another item stays worn, as its slot has one piece worn at the start. Nothing is paid back.
     const std::size_t renewed = RenewRepeated(_runtimeData.items, &EquipmentItemData::ItemGuid,
                                               [this](EquipmentItemData& copy, EquipmentItemData& first) {
                                                   copy.ItemGuid = _deps.guids.NewGuid();
-                                                  if (copy.ItemId != first.ItemId || copy.Rarity != first.Rarity)
-                                                      return;
-                                                  first.IsEquipped = first.IsEquipped || copy.IsEquipped;
-                                                  first.Level = std::max(first.Level, copy.Level);
-                                                  copy.IsEquipped = false;
+                                                  if (copy.ItemId == first.ItemId) {
+                                                      first.IsEquipped = first.IsEquipped || copy.IsEquipped;
+                                                      first.Level = std::max(first.Level, copy.Level);
+                                                      copy.IsEquipped = false;
+                                                  }
                                                   copy.Level = std::min(copy.Level, 1);
                                               });
     if (renewed > 0)
         GameLogger::LogWarning("DATA",
-                               "[EquipmentData] Gave {} piece(s) whose guid another held a new one; each copy of a "
-                               "piece is off, at level 1, with nothing refunded",
+                               "[EquipmentData] Gave {} piece(s) whose guid another held a new one; each is at level "
+                               "1, a copy of the same item off, with nothing refunded",
                                renewed);
-    return renewed > 0;
+    // A stack of materials is one a slot and rarity.
+    const std::size_t stacks = MergeRepeated(
+        _runtimeData.materials, [](const MaterialData& stack) { return std::pair(stack.EquipmentType, stack.Rarity); },
+        [](MaterialData& stack, const MaterialData& copy) { stack.Count = std::max(stack.Count, copy.Count); });
+    WarnMerged("materials", stacks, "keeping the highest count of its copies");
+    return renewed > 0 || stacks > 0;
 }
 
 std::string EquipmentDataRepo::AddItem(std::string itemId, EquipmentRarity rarity, int level) {

@@ -6,6 +6,19 @@
 
 namespace vg {
 
+bool HeroDataRepo::MendDamage() {
+    // Each copy of a hero would add its power again, and the arena's server refuses a defence that owns a hero twice.
+    // The hero keeps the highest level and stars of its copies; nothing is paid back for a copy.
+    const std::size_t copies =
+        MergeRepeated(_runtimeData.heroes, &HeroData::id, [](HeroData& hero, const HeroData& copy) {
+            hero.heroLevel = std::max(hero.heroLevel, copy.heroLevel);
+            hero.starLevel = std::max(hero.starLevel, copy.starLevel);
+            hero.selected = hero.selected || copy.selected;
+        });
+    WarnMerged("heroes", copies, "each hero keeping the highest level and stars of its copies, with nothing paid back");
+    return copies > 0;
+}
+
 const HeroData* HeroDataRepo::FindHero(std::string_view heroId) const {
     return FindEntry(_runtimeData.heroes, &HeroData::id, heroId);
 }

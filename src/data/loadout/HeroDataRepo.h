@@ -62,6 +62,10 @@ public:
     int GetHeroScrolls() const { return _runtimeData.heroScrolls; }
     void AddHeroScrolls(int amount) { Increase(_runtimeData.heroScrolls, amount); }
     bool TrySpendHeroScrolls(int amount) { return TryTake(_runtimeData.heroScrolls, amount); }
+
+private:
+    /// A hero is owned once: a hero that the file lists again keeps one row, with the best of its copies.
+    bool MendDamage() override;
 };
 
 } // namespace vg

@@ -13,6 +13,20 @@ auto* FindCycle(auto& data, std::string_view liveopsId) {
 
 } // namespace
 
+bool LimitedTimeOfferDataRepo::MendDamage() {
+    const std::size_t copies =
+        MergeRepeated(_runtimeData.cycles, &LimitedTimeOfferCycleData::liveopsId,
+                      [](LimitedTimeOfferCycleData& cycle, const LimitedTimeOfferCycleData& copy) {
+                          if (copy.seasonId != cycle.seasonId) return;
+                          // What was bought on a copy stays bought.
+                          cycle.purchasedOffers.insert(cycle.purchasedOffers.end(), copy.purchasedOffers.begin(),
+                                                       copy.purchasedOffers.end());
+                          cycle.purchasedOffers.MergeRepeatedKeys();
+                      });
+    WarnMerged("cycles", copies, "keeping the first, with the purchases of its copies of the same season");
+    return copies > 0;
+}
+
 const LimitedTimeOfferCycleData* LimitedTimeOfferDataRepo::TryGetCycleData(std::string_view liveopsId) const {
     return FindCycle(_runtimeData, liveopsId);
 }

@@ -62,6 +62,9 @@ public:
 
 private:
     void ApplyMigrations(int fromVersion) override;
+    /// A stream has one cycle: the first that the file holds for it stands, as it is the one that is read, with the
+    /// purchases of its copies of the same season.
+    bool MendDamage() override;
     /// An offer shown while the game held a time it has since let go of was shown today, and shows again tomorrow.
     bool PullBackTimes(DateTime now) override {
         bool moved = false;

@@ -14,6 +14,16 @@ bool IsRewardDay(int day) { return day >= 1 && day <= std::ssize(Days); }
 
 bool StarterPackClaimState::IsDayClaimed(int day) const { return IsRewardDay(day) && this->*Days[day - 1]; }
 
+bool NewbiePackDataRepo::MendDamage() {
+    // Without it a day claimed on the first copy could be claimed again once that copy is reset.
+    const std::size_t copies = MergeRepeated(_runtimeData.claimStates, &StarterPackClaimState::sku,
+                                             [](StarterPackClaimState& state, const StarterPackClaimState& copy) {
+                                                 for (const auto day : Days) state.*day = state.*day || copy.*day;
+                                             });
+    WarnMerged("claimStates", copies, "keeping each day that any of its copies claimed");
+    return copies > 0;
+}
+
 std::optional<StarterPackClaimState> NewbiePackDataRepo::GetClaimState(std::string_view sku) const {
     return CopyEntry(_runtimeData.claimStates, &StarterPackClaimState::sku, sku);
 }

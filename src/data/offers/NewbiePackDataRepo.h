@@ -63,6 +63,8 @@ public:
 
 private:
     StarterPackClaimState* FindState(std::string_view sku);
+    /// A pack's claims are kept once: a pack that the file lists again keeps each day that any of its copies claimed.
+    bool MendDamage() override;
     bool PullBackTimes(DateTime now) override { return PullBack(_runtimeData.lastAutoPopupTimestamp, now); }
 };
 

@@ -29,7 +29,7 @@ struct ChapterReachedTime {
 };
 BOOST_DESCRIBE_STRUCT(ChapterReachedTime, (), (chapterIndex, timestamp))
 using ChapterReachedTimes =
-    Tally<ChapterReachedTime, &ChapterReachedTime::chapterIndex, &ChapterReachedTime::timestamp>;
+    Tally<ChapterReachedTime, &ChapterReachedTime::chapterIndex, &ChapterReachedTime::timestamp, TallyKeeps::Least>;
 
 struct PlayerData {
     int dataVersion = 3;

@@ -2,6 +2,7 @@
 
 #include "base/math/Math.h"
 #include "base/signals/Signal.h"
+#include "data/store/RepeatedKeys.h"
 #include "data/store/Repository.h"
 
 #include <concepts>
@@ -72,6 +73,19 @@ private:
         T record;
         fill(&record);
         _runtimeData = std::move(record);
+    }
+
+    bool MergeRepeatedKeys() final {
+        bool merged = false;
+        std::string place;
+        MergeRepeatedKeysWithin(
+            _runtimeData,
+            [&](std::string_view list, std::size_t copies, std::string_view rule) {
+                WarnMerged(list, copies, rule);
+                merged = true;
+            },
+            place);
+        return merged;
     }
 
     void EmitChange() final {

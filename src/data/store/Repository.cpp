@@ -33,10 +33,23 @@ std::optional<RecordSnapshot> Repository::Load() {
         break;
     }
     if (DataVersion() < _slot.currentVersion) Migrate();
-    if (MendDamage()) MarkDirty();
+    Mend();
     if (PullBackTimes(_slot.time.GetUtcNow())) MarkDirty();
     _isLoaded = true;
     return found == SafeFile::Found::Nothing ? TakeSnapshot() : std::nullopt;
+}
+
+void Repository::Mend() {
+    // Both run, whatever the first finds.
+    const bool merged = MergeRepeatedKeys();
+    if (MendDamage() || merged) MarkDirty();
+}
+
+void Repository::WarnMerged(std::string_view list, std::size_t copies, std::string_view kept) const {
+    if (copies > 0)
+        GameLogger::LogWarning("DATA",
+                               "[{0}] {1}: merged {2} entr(ies) whose key an earlier one held into that one, {3}",
+                               _slot.fileName, list, copies, kept);
 }
 
 void Repository::Migrate() {
@@ -92,7 +105,7 @@ void Repository::SetDataFromCloud(std::string_view text) {
     Deserialize(json, source, text);
     _wasReadAsSaved = true;
     if (DataVersion() < _slot.currentVersion) Migrate();
-    MendDamage();
+    Mend();
     Commit();
 }
 

@@ -75,6 +75,10 @@ protected:
     /// of. True when it changed any.
     virtual bool PullBackTimes(DateTime /*now*/) { return false; }
 
+    /// Warns that the file held `copies` entries of `list` under a key that an earlier entry held, which were merged
+    /// into that one, and how: for a MendDamage that does so.
+    void WarnMerged(std::string_view list, std::size_t copies, std::string_view kept) const;
+
     /// Saves a commit that came after the persistence service's last one. For the destructor of the class that holds
     /// the record.
     void Close();
@@ -87,6 +91,10 @@ private:
     /// Has a new record filled, and takes it unless that throws.
     virtual void ReplaceRecord(const std::function<void(void*)>& fill) = 0;
     virtual void EmitChange() = 0;
+    /// Keeps one entry a key in each tally of the record, with a warning for each that held copies. True when any did.
+    virtual bool MergeRepeatedKeys() = 0;
+    /// What a start does after every read of a stored record.
+    void Mend();
 
     std::string Serialize() const;
     void SerializeInto(std::string& text) const;

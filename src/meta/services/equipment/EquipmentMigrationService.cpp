@@ -5,6 +5,7 @@
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "data/loadout/EquipmentDataRepo.h"
+#include "meta/model/items/EquipmentUtil.h"
 #include "meta/services/equipment/EquipmentService.h"
 
 #include <algorithm>
@@ -18,11 +19,29 @@ void EquipmentMigrationService::NormalizeSlotLevels() {
 
     // Nothing below adds or removes a piece, so the pointers hold.
     OrderedMap<EquipmentType, std::vector<EquipmentItemData*>> slots;
+    int beyondTables = 0;
     for (EquipmentItemData& item : _deps.equipment.GetData().items) {
         item.Level = std::max(item.Level, 1);
-        if (const EquipmentConfig* config = EquipmentUtil::FindEquipmentConfig(equipments, item.ItemId))
-            slots[config->slot].push_back(&item);
+        const EquipmentConfig* config = EquipmentUtil::FindEquipmentConfig(equipments, item.ItemId);
+        if (!config) continue;
+        slots[config->slot].push_back(&item);
+        // A level past the last that the tables give the slot was never paid for, so the level-down below refunds none
+        // of it. The level belongs to the slot, so a piece may hold one past its own rarity's last.
+        const EquipmentUtil::LevelTable& levels =
+            EquipmentUtil::GetStatsArrayForType(config->type, _deps.tables.database);
+        int highest = 1;
+        for (const EquipmentRarity rarity : EnumValues<EquipmentRarity>)
+            highest = std::max(highest, EquipmentUtil::GetMaxLevel(config->slot, rarity, levels));
+        if (item.Level > highest) {
+            item.Level = highest;
+            ++beyondTables;
+        }
     }
+    if (beyondTables > 0)
+        GameLogger::LogWarning("EQUIPMENT",
+                               "[EquipmentMigration] Held {} piece(s) in equipment_data.json to the last level that "
+                               "the tables give their slot",
+                               beyondTables);
 
     int swaps = 0;
     int resets = 0;
@@ -47,7 +66,7 @@ void EquipmentMigrationService::NormalizeSlotLevels() {
     if (unworn > 0)
         GameLogger::LogWarning("EQUIPMENT", "[EquipmentMigration] Took off {} piece(s) worn in a slot beside another",
                                unworn);
-    if (swaps > 0 || unworn > 0) _deps.equipment.Commit();
+    if (swaps > 0 || unworn > 0 || beyondTables > 0) _deps.equipment.Commit();
     GameLogger::Log("EQUIPMENT", "[EquipmentMigration] Normalized {} slot(s): {} swap(s), {} item(s) reset to Level 1.",
                     slots.size(), swaps, resets);
 }
