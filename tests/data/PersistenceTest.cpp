@@ -554,6 +554,21 @@ TEST_F(Persistence, AnItemOfAnUnknownKindIsSetAsideAndTheRestIsRead) {
     EXPECT_THAT(log.warnings, IsEmpty());
 }
 
+// The latest copy can't be read at all, and the one before holds an item of an unknown kind: each is kept.
+TEST_F(Persistence, AnItemSetAsideFromThePreviousCopyKeepsTheLatestUnreadableOneToo) {
+    files.Write("equipment_data.json", "{not json");
+    const std::string previous =
+        R"({"dataVersion":1,"items":[{"ItemId":"eqp_pistol","ItemGuid":"a","Rarity":99,"Level":3},)"
+        R"({"ItemId":"eqp_pistol","ItemGuid":"b","Rarity":3,"Level":3}]})";
+    files.Write("equipment_data.json.previous", previous);
+    Start();
+    Step(2);
+    EXPECT_EQ(Get<EquipmentDataRepo>().GetData().items.size(), 1u);
+    EXPECT_EQ(files.Read("equipment_data.json.unreadable"), "{not json");
+    EXPECT_EQ(files.Read("equipment_data.json.previous.unreadable"), previous);
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("equipment_data.json.previous.unreadable")));
+}
+
 TEST_F(Persistence, APowerCutBetweenTheRenamesLeavesThePreviousCopy) {
     files.Write("inventory_data.json.previous", R"({"dataVersion":2,"coins":10})");
     Start();

@@ -1,5 +1,6 @@
 #include "base/files/SafeFile.h"
 
+#include "base/Guard.h"
 #include "base/files/Files.h"
 #include "base/log/GameLogger.h"
 
@@ -11,6 +12,8 @@ SafeFile::Found SafeFile::Read(const std::function<void(std::string_view)>& acce
         try {
             const std::optional<std::string> content = ReadFile(path);
             if (!content) continue;
+            _reading = path;
+            const Guard done([this] { _reading.clear(); });
             accept(*content);
             return found;
         } catch (const Error& error) {
@@ -37,13 +40,14 @@ bool SafeFile::KeepOutOfRange(std::string_view tag, std::string_view source, std
 bool SafeFile::KeepSetAside(std::string_view tag, std::string_view source, std::span<const std::string> setAside,
                             std::string_view content) const {
     if (setAside.empty()) return false;
-    const std::string_view fileName = std::string_view(_path).substr(_path.find_last_of("/\\") + 1);
+    const std::string kept = (_reading.empty() ? _path : _reading) + ".unreadable";
+    const std::string_view keptName = std::string_view(kept).substr(kept.find_last_of("/\\") + 1);
     for (const std::string& item : setAside)
         GameLogger::LogWarning(tag,
-                               "[{0}] Set aside an item of a kind that no game writes from {1}, kept whole as {1}"
-                               ".unreadable, and read the rest: {2}",
-                               source, fileName, item);
-    RunLogged(tag, [&] { ReplaceFile(_path + ".unreadable", content); });
+                               "[{0}] Set aside an item of a kind that no game writes, kept the content whole as {1}, "
+                               "and read the rest: {2}",
+                               source, keptName, item);
+    RunLogged(tag, [&] { ReplaceFile(kept, content); });
     return true;
 }
 

@@ -39,8 +39,10 @@ public:
                         std::string_view content) const;
 
     /// For content that read, but held items of a kind that no game writes, which reading left out of their lists, as
-    /// `setAside` tells: warns of each under `tag` and `source`, and keeps `content` whole beside the file, as
-    /// NAME.unreadable, as it keeps content that can't be read at all. False, and nothing done, when there are none.
+    /// `setAside` tells: warns of each under `tag` and `source`, and keeps `content` whole beside the copy that it was
+    /// read from, as NAME.unreadable (or NAME.previous.unreadable, so that the latest content set aside as unreadable
+    /// at the same read is kept too), as it keeps content that can't be read at all. False, and nothing done, when
+    /// there are none.
     bool KeepSetAside(std::string_view tag, std::string_view source, std::span<const std::string> setAside,
                       std::string_view content) const;
 
@@ -48,6 +50,8 @@ private:
     std::string PreviousPath() const { return _path + ".previous"; }
 
     std::string _path;
+    /// The copy that `Read` hands over, while `accept` runs; otherwise empty, as for content from elsewhere.
+    mutable std::string _reading;
 };
 
 } // namespace vg
