@@ -6,16 +6,20 @@
 #include "core/messages/SaveMessages.h"
 #include "core/text/Loc.h"
 #include "core/time/ITimestampProvider.h"
+#include "core/time/PaidPeriods.h"
 #include "data/battle/EnergyRepo.h"
 #include "platform/analytics/IAnalyticsService.h"
 #include "platform/notifications/INotificationService.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vg {
 namespace {
 constexpr float CheckInterval = 1;
 constexpr int EnergyFullNotificationId = 2001;
+/// Before any time that a refill counts from.
+constexpr std::int64_t EarliestTime = std::numeric_limits<std::int64_t>::min() / 2;
 } // namespace
 
 const EnergyConfig& EnergyService::Config() const { return _deps.remoteConfig.energyConfig; }
@@ -73,28 +77,22 @@ void EnergyService::Update() {
 void EnergyService::Refill() {
     const std::int64_t now = Now();
     const std::int64_t interval = Interval();
+    const PaidPeriods& refilled = _deps.energy.GetData().refilledTimes;
     std::int64_t due = _deps.energy.GetData().nextRefreshTimestamp;
-    // A refill due more than an interval from now was set while the game's clock held a time that it has since let go
-    // of. Counting begins again now, as after a spend.
-    if (due == 0 || due - now > interval) return SetNextRefill(FirstUncounted(now) + interval);
+    // A point comes once an interval of the game's time that has refilled nothing yet has gone by since the last one;
+    // a stretch that refilled before the clock went back is stepped over. A point due further off than that was set
+    // while the game's clock held a time that it has since let go of: counting begins again now, as after a spend.
+    if (due == 0 || refilled.UnpaidSeconds({now, due}) > interval)
+        return SetNextRefill(refilled.EndOfFirstUnpaid(now, interval));
 
-    // Refills stay on the grid of the first one, so that no time is lost or counted twice, however seldom we look; a
-    // stretch that refilled before the clock went back is stepped over.
+    // Refills stay on the grid of the first one, so that no time is lost or counted twice, however seldom we look.
     int added = 0;
-    for (; due <= now && GetCurrentEnergy() < GetMaxEnergy(); due += interval) {
-        if (const std::int64_t from = FirstUncounted(due - interval); from > due - interval) {
-            due = from;
-            continue;
-        }
-        _deps.energy.RecordRefill({due - interval, due});
+    for (; due <= now && GetCurrentEnergy() < GetMaxEnergy(); due = refilled.EndOfFirstUnpaid(due, interval)) {
+        _deps.energy.RecordRefill({refilled.StartOfLastUnpaid({EarliestTime, due}, interval), due});
         ++added;
     }
     if (added > 0) _deps.analytics.LogEarnEvent("energy", "energy_gain", added);
     SetNextRefill(due);
-}
-
-std::int64_t EnergyService::FirstUncounted(std::int64_t time) const {
-    return _deps.energy.GetData().refilledTimes.FirstUnpaidFrom(DateTime::FromUnixSeconds(time)).ToUnixSeconds();
 }
 
 void EnergyService::SetNextRefill(std::int64_t timestamp) {

@@ -60,8 +60,6 @@ private:
     void Update();
     void Refill();
     void SetNextRefill(std::int64_t timestamp);
-    /// `time`, or the end of the stretch that refilled already and holds it.
-    std::int64_t FirstUncounted(std::int64_t time) const;
     void UpdateReminder();
     bool IsFull() const { return GetCurrentEnergy() >= GetMaxEnergy(); }
     std::int64_t Interval() const;
