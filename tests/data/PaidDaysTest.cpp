@@ -6,6 +6,7 @@
 #include "data/shop/BetterSuppliesDataRepo.h"
 #include "data/shop/CoinsDataRepo.h"
 #include "data/shop/DailyGemsDataRepo.h"
+#include "tests/core/support/PaidAheadWalk.h"
 #include "tests/data/support/DataFixture.h"
 
 #include <gtest/gtest.h>
@@ -97,12 +98,7 @@ protected:
 // A day paid on a time ahead, which the game's time then goes back from: the day that it goes back into counts as
 // paid, the day between pays, the day paid ahead pays nothing again when it comes, and the next pays.
 TEST_P(PaidDaysTable, ADayPaidAheadPaysNothingWhenItComesAndTheDaysBetweenPay) {
-    EXPECT_TRUE(TakeAt(FirstDay));
-    EXPECT_TRUE(TakeAt(FirstDay.AddDays(2)));
-    EXPECT_FALSE(TakeAt(FirstDay.AddHours(1), true));
-    EXPECT_TRUE(TakeAt(FirstDay.AddDays(1)));
-    EXPECT_FALSE(TakeAt(FirstDay.AddDays(2).AddHours(1)));
-    EXPECT_TRUE(TakeAt(FirstDay.AddDays(3)));
+    ExpectADayPaidAheadToPayOnce([&](DateTime at) { return TakeAt(at, at < clock.UtcNow()) ? 1 : 0; }, FirstDay);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PaidDaysTable, testing::ValuesIn(DailyPays),

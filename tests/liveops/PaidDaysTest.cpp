@@ -5,6 +5,7 @@
 #include "liveops/coincave/CoinCaveService.h"
 #include "liveops/patrol/PatrolQuickEarningService.h"
 #include "liveops/tower/TreasureTowerService.h"
+#include "tests/core/support/PaidAheadWalk.h"
 #include "tests/liveops/support/SideModesFixture.h"
 
 namespace vg {
@@ -72,13 +73,8 @@ private:
 // A day paid on a time ahead, which the game's time then goes back from: the day that it goes back into counts as
 // paid, the day between pays, the day paid ahead pays nothing again when it comes, and the next pays.
 TEST_P(PaidDaysTable, ADayPaidAheadPaysNothingWhenItComesAndTheDaysBetweenPay) {
-    const DateTime start = host.Clock().UtcNow();
-    EXPECT_TRUE(Take());
-    EXPECT_TRUE(TakeAt(start.AddDays(2)));
-    EXPECT_FALSE(TakeAt(start.AddHours(1), true));
-    EXPECT_TRUE(TakeAt(start.AddDays(1)));
-    EXPECT_FALSE(TakeAt(start.AddDays(2).AddHours(1)));
-    EXPECT_TRUE(TakeAt(start.AddDays(3)));
+    ExpectADayPaidAheadToPayOnce([&](DateTime at) { return TakeAt(at, at < host.Clock().UtcNow()) ? 1 : 0; },
+                                 host.Clock().UtcNow());
 }
 
 const DailyPay DailyPays[] = {

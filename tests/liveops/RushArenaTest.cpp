@@ -19,6 +19,7 @@
 #include "meta/services/profile/ProfileService.h"
 #include "meta/tutorial/FtueTriggerService.h"
 #include "meta/tutorial/IFTUEService.h"
+#include "tests/core/support/PaidAheadWalk.h"
 #include "tests/liveops/support/SideModesFixture.h"
 
 #include <gmock/gmock.h>
@@ -98,12 +99,7 @@ TEST_F(RushArenaTest, ADailyRaceWhoseTicketCameAheadGivesNoneWhenItComesAndTheRa
         while (Race().TrySpendTicket("test")) ++tickets;
         return tickets;
     };
-    EXPECT_EQ(spendAt(tuesday), 1);
-    EXPECT_EQ(spendAt(tuesday.AddDays(2)), 1);
-    EXPECT_EQ(spendAt(tuesday.AddHours(1)), 0);
-    EXPECT_EQ(spendAt(tuesday.AddDays(1)), 1);
-    EXPECT_EQ(spendAt(tuesday.AddDays(2).AddHours(1)), 0);
-    EXPECT_EQ(spendAt(tuesday.AddDays(3)), 1);
+    ExpectADayPaidAheadToPayOnce(spendAt, tuesday, 1);
 }
 
 TEST_F(RushArenaTest, AForcedCardStateShowsWithItsTimersAndBoardsUntilCleared) {

@@ -28,6 +28,7 @@
 #include "pvp/setup/Pvp_MatchLoader.h"
 #include "pvp/setup/Pvp_StatBuilder.h"
 #include "tests/base/support/LogCapture.h"
+#include "tests/core/support/PaidAheadWalk.h"
 #include "tests/liveops/support/SideModesFixture.h"
 
 #include <fmt/format.h>
@@ -517,12 +518,7 @@ TEST_F(PvpArenaServiceTest, AnArenaDayWhoseTicketsCameAheadGivesNoneWhenItComesA
         while (Arena().TrySpendTicket("test")) ++tickets;
         return tickets;
     };
-    EXPECT_EQ(spendAt(monday), 3);
-    EXPECT_EQ(spendAt(monday.AddDays(2)), 3);
-    EXPECT_EQ(spendAt(monday.AddHours(1)), 0);
-    EXPECT_EQ(spendAt(monday.AddDays(1)), 3);
-    EXPECT_EQ(spendAt(monday.AddDays(2).AddHours(1)), 0);
-    EXPECT_EQ(spendAt(monday.AddDays(3)), 3);
+    ExpectADayPaidAheadToPayOnce(spendAt, monday, 3);
 }
 
 /// A heroes.json that lists a hero more than once, and the one row that the start keeps of it.

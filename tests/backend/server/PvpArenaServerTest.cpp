@@ -10,6 +10,7 @@
 #include "data/pvp/PvpDataRepo.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/base/support/TempFolder.h"
+#include "tests/core/support/PaidAheadWalk.h"
 
 #include <gmock/gmock.h>
 
@@ -435,12 +436,7 @@ TEST_F(ArenaServerTest, ADayAttackedAheadHasNoTicketLeftWhenItComesAndTheDaysBet
         while (CodeOf([&] { Start(rival); }) == 0) ++attacks;
         return attacks;
     };
-    EXPECT_EQ(attackAt(monday), 6);
-    EXPECT_EQ(attackAt(monday.AddDays(2)), 6);
-    EXPECT_EQ(attackAt(monday.AddHours(1)), 0);
-    EXPECT_EQ(attackAt(monday.AddDays(1)), 6);
-    EXPECT_EQ(attackAt(monday.AddDays(2).AddHours(1)), 0);
-    EXPECT_EQ(attackAt(monday.AddDays(3)), 6);
+    ExpectADayPaidAheadToPayOnce(attackAt, monday, 6);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "config/remote/ArenaSettings.h"
 #include "config/tables/WaveConfig.h"
 #include "tests/base/support/TempFolder.h"
+#include "tests/core/support/PaidAheadWalk.h"
 
 #include <gmock/gmock.h>
 
@@ -298,12 +299,7 @@ TEST_F(RushArenaServerTest, AWindowScoredAheadGivesNoEntryWhenItComesAndTheWindo
             ++runs;
         return runs;
     };
-    EXPECT_EQ(raceAt(tuesday), 1);
-    EXPECT_EQ(raceAt(tuesday.AddDays(2)), 1);
-    EXPECT_EQ(raceAt(tuesday.AddHours(1)), 0);
-    EXPECT_EQ(raceAt(tuesday.AddDays(1)), 1);
-    EXPECT_EQ(raceAt(tuesday.AddDays(2).AddHours(1)), 0);
-    EXPECT_EQ(raceAt(tuesday.AddDays(3)), 1);
+    ExpectADayPaidAheadToPayOnce(raceAt, tuesday, 1);
 }
 
 TEST(ServerMailboxTest, ListsOnePageAndDeletesOnlyWhatItHolds) {
