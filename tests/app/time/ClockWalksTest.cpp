@@ -465,6 +465,13 @@ private:
         if (_step > 1 && !step.reboot && _gameTime && now > _gameTime->AddSeconds(step.away + 1))
             Fail(Clock, fmt::format("the game's time went from {} to {} in {} of the same boot", Date(*_gameTime),
                                     Date(now), Length(step.away)));
+        // No calendar takes it further than a calendar can be true: a year past the build and the time that it held.
+        if (_gameTime && now > std::max(_build.Date(), _gameTime->AddSeconds(step.away))
+                                   .AddDays(HeldClock::MostDaysPastBuild)
+                                   .AddSeconds(1))
+            Fail(Clock, fmt::format("the game's time went from {} to {}, more than a year past the build and the time "
+                                    "that it held",
+                                    Date(*_gameTime), Date(now)));
         // It goes back at a start only from the first start's time, which stands once a source has answered.
         if (_sourceAnswered && _gameTime && now < _gameTime->AddSeconds(-HeldClock::MostSecondsBehindTrusted))
             Fail(Clock, fmt::format("the game's time went back from {} to the calendar's {} after the source had "
