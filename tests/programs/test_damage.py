@@ -98,8 +98,10 @@ class Damage(ProgramTest):
             for name, record in saves.items():
                 (folder / name).write_text(json.dumps(damage(record, harm, f"{seed}{name}", share=0.3)))
             log = self.play(folder, seed)
+            # A file is set aside whole where it can't be read, or kept whole where an item of it was.
             for file in folder.glob("*.unreadable"):
-                self.assertIn(f"Failed to load data from {folder / file.stem}", log)
+                self.assertTrue(f"Failed to load data from {folder / file.stem}" in log
+                                or f"kept the content whole as {file.name}" in log, file.name)
 
         self.check_all_harms(check)
 
