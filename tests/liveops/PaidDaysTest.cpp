@@ -23,8 +23,8 @@ void PrintTo(const DailyPay& pay, std::ostream* out) { *out << pay.name; }
 class PaidDaysTable : public SideModesFixture, public testing::WithParamInterface<DailyPay> {
 public:
     // Each is true when something paid.
-    bool SpendTowerTickets() { return SpendAll(Get<TreasureTowerService>()); }
-    bool SpendCaveTickets() { return SpendAll(Get<CoinCaveService>()); }
+    bool SpendTowerTickets() { return SpendEveryTicket(Get<TreasureTowerService>()) > 0; }
+    bool SpendCaveTickets() { return SpendEveryTicket(Get<CoinCaveService>()) > 0; }
     bool WatchTowerAdvert() {
         auto& tower = Get<TreasureTowerService>();
         if (!tower.HasRewardedAd()) return false;
@@ -60,13 +60,6 @@ protected:
         if (wentBack) Get<Router>().Publish(GameTimeWentBackEvent{});
         RunFrames(2);
         return Take();
-    }
-
-private:
-    static bool SpendAll(auto& tickets) {
-        bool paid = false;
-        while (tickets.TrySpendTicket("test")) paid = true;
-        return paid;
     }
 };
 

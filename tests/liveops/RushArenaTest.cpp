@@ -90,14 +90,8 @@ TEST_F(RushArenaTest, TheDaysTicketIsSetAtEachNewDailyInstanceOfTheServerAndNeve
 TEST_F(RushArenaTest, ADailyRaceWhoseTicketCameAheadGivesNoneWhenItComesAndTheRacesBetweenGiveTheirs) {
     const DateTime tuesday = host.Clock().UtcNow();
     const auto spendAt = [&](DateTime utcNow) {
-        const bool back = utcNow < host.Clock().UtcNow();
-        SetClock(utcNow);
-        if (back) Get<Router>().Publish(GameTimeWentBackEvent{});
-        Get<Router>().Publish(GameTimeMovedEvent{});
-        RunSeconds(12);
-        int tickets = 0;
-        while (Race().TrySpendTicket("test")) ++tickets;
-        return tickets;
+        MoveGameTime(utcNow);
+        return SpendEveryTicket(Race());
     };
     ExpectADayPaidAheadToPayOnce(spendAt, tuesday, 1);
 }

@@ -509,14 +509,8 @@ TEST_F(PvpArenaServiceTest, ALineupWhoseUploadIsLateIsTakenBackAndKeptOnceTheUpl
 TEST_F(PvpArenaServiceTest, AnArenaDayWhoseTicketsCameAheadGivesNoneWhenItComesAndTheDaysBetweenGiveTheirs) {
     const DateTime monday = host.Clock().UtcNow();
     const auto spendAt = [&](DateTime utcNow) {
-        const bool back = utcNow < host.Clock().UtcNow();
-        SetClock(utcNow);
-        if (back) Get<Router>().Publish(GameTimeWentBackEvent{});
-        Get<Router>().Publish(GameTimeMovedEvent{});
-        RunSeconds(12);
-        int tickets = 0;
-        while (Arena().TrySpendTicket("test")) ++tickets;
-        return tickets;
+        MoveGameTime(utcNow);
+        return SpendEveryTicket(Arena());
     };
     ExpectADayPaidAheadToPayOnce(spendAt, monday, 3);
 }

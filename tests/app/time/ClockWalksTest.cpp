@@ -750,115 +750,69 @@ Walk Generate(std::uint64_t seed) {
 
 /// The walks of the issue that the clock's rules were mended for, each with the most login days that it may pay: its
 /// true game days, and those that a calendar ahead believed after a reboot pays early where no source puts it right.
+/// Each is a first start with the calendar right and a claim, then its cycle of steps `times` over, then its end.
 struct TableWalk {
     std::string_view name;
     int mostLoginDays;
-    std::string_view steps;
+    std::string_view setting;
+    std::string_view cycle;
+    int times = 1;
+    std::string_view end = TheTrueNextDay;
+
+    static constexpr std::string_view TheTrueNextDay = "reboot 1d later, calendar right\nclaim all";
+
+    std::string Steps() const {
+        std::string steps = std::string(setting) + "\nfirst start, calendar right\nclaim all\n";
+        for (int time = 0; time < times; ++time) steps += std::string(cycle) + '\n';
+        return steps + std::string(end);
+    }
 };
 
+constexpr std::string_view AYearAheadAndFourDaysMorePutRight = R"(reboot 1h later, calendar 364d ahead
+    claim all
+    reboot 1h later, calendar 368d ahead
+    claim all
+    reboot 1h later, calendar right
+    claim all)";
+
 const TableWalk TableWalks[] = {
-    {"old build, a day ahead at reboots and put back", 2, R"(build 2026-01-10 00:00, true time 2027-03-10 18:00
-        first start, calendar right
-        claim all
-        reboot 1h later, calendar 1d ahead
+    {"old build, a day ahead at reboots and put back", 2, "build 2026-01-10 00:00, true time 2027-03-10 18:00",
+     R"(reboot 1h later, calendar 1d ahead
         claim all
         same boot 10m later, calendar right
-        claim all
-        reboot 1h later, calendar 1d ahead
-        claim all
-        same boot 10m later, calendar right
-        claim all
-        reboot 1h later, calendar 1d ahead
-        claim all
-        same boot 10m later, calendar right
-        claim all
-        reboot 1d later, calendar right
-        claim all)"},
-    {"a year ahead and four days more, put right twice", 3, R"(build 2026-03-01 00:00, true time 2026-03-10 18:00
-        first start, calendar right
-        claim all
-        reboot 1h later, calendar 364d ahead
-        claim all
-        reboot 1h later, calendar 368d ahead
-        claim all
-        reboot 1h later, calendar right
-        claim all
-        reboot 1h later, calendar 364d ahead
-        claim all
-        reboot 1h later, calendar 368d ahead
-        claim all
-        reboot 1h later, calendar right
-        claim all
-        reboot 1d later, calendar right
-        claim all)"},
-    {"the same with a time source", 2, R"(build 2026-03-01 00:00, true time 2026-03-10 18:00, time source
-        first start, calendar right
-        claim all
-        reboot 1h later, calendar 364d ahead
-        claim all
-        reboot 1h later, calendar 368d ahead
-        claim all
-        reboot 1h later, calendar right
-        claim all
-        reboot 1h later, calendar 364d ahead
-        claim all
-        reboot 1h later, calendar 368d ahead
-        claim all
-        reboot 1h later, calendar right
-        claim all
-        reboot 1d later, calendar right
-        claim all)"},
+        claim all)",
+     3},
+    {"a year ahead and four days more, put right twice", 3, "build 2026-03-01 00:00, true time 2026-03-10 18:00",
+     AYearAheadAndFourDaysMorePutRight, 2},
+    {"the same with a time source", 2, "build 2026-03-01 00:00, true time 2026-03-10 18:00, time source",
+     AYearAheadAndFourDaysMorePutRight, 2},
     {"the mid save six days after the build, four days back, and forward again", 1,
-     R"(build 2026-01-05 00:00, true time 2026-01-11 18:00, save mid
-        first start, calendar right
-        claim all
-        reboot 10m later, calendar 4d behind
+     "build 2026-01-05 00:00, true time 2026-01-11 18:00, save mid",
+     R"(reboot 10m later, calendar 4d behind
         claim all
         reboot 10m later, calendar right
-        claim all)"},
-    {"a flat clock battery's 1970", 2, R"(build 2026-03-01 00:00, true time 2026-03-10 18:00
-        first start, calendar right
-        claim all
-        reboot 1h later, calendar 1970-01-01 00:00
+        claim all)",
+     1, ""},
+    {"a flat clock battery's 1970", 2, "build 2026-03-01 00:00, true time 2026-03-10 18:00",
+     R"(reboot 1h later, calendar 1970-01-01 00:00
         claim all
         reboot 1h later, calendar right
-        claim all
-        reboot 1d later, calendar right
         claim all)"},
     // A source that lies walks the game forward: the day ahead pays early, and once.
     {"a source a day ahead, then true until agreed, again and again", 2,
-     R"(build 2026-03-01 00:00, true time 2026-03-10 18:00, time source
-        first start, calendar right
-        claim all
-        source answers 1d ahead
+     "build 2026-03-01 00:00, true time 2026-03-10 18:00, time source",
+     R"(source answers 1d ahead
         play 6m
         claim all
         source answers true
         play 8m
-        claim all
-        source answers 1d ahead
-        play 6m
-        claim all
-        source answers true
-        play 8m
-        claim all
-        source answers 1d ahead
-        play 6m
-        claim all
-        source answers true
-        play 8m
-        claim all
-        source answers 1d ahead
-        play 6m
-        claim all
-        source answers true
-        play 8m
-        claim all)"},
+        claim all)",
+     4, ""},
 };
 
 TEST(ClockWalks, TheTablesWalksKeepTheBounds) {
     for (const TableWalk& table : TableWalks) {
-        const std::optional<Walk> walk = ParseWalk(std::string(table.name), std::string(table.steps));
+        const std::optional<Walk> walk = ParseWalk(std::string(table.name), table.Steps());
         ASSERT_TRUE(walk) << table.name;
         Check(*walk, table.mostLoginDays);
     }

@@ -1,6 +1,8 @@
 #include "tests/liveops/support/SideModesFixture.h"
 
+#include "base/signals/Router.h"
 #include "core/flow/GameModeSelector.h"
+#include "core/messages/TimeMessages.h"
 #include "liveops/trials/InstallSideModes.h"
 #include "shop/offers/RevivalOffers.h"
 
@@ -27,6 +29,14 @@ SideModesFixture::SideModesFixture() {
     scope.Add<NoAdFree>().As<IAdFreeOffer>();
     scope.Add<TestBooster>().As<IVeilgateBoosterProvider>();
     InstallSideModes(scope);
+}
+
+void SideModesFixture::MoveGameTime(DateTime utcNow) {
+    const bool back = utcNow < host.Clock().UtcNow();
+    SetClock(utcNow);
+    if (back) Get<Router>().Publish(GameTimeWentBackEvent{});
+    Get<Router>().Publish(GameTimeMovedEvent{});
+    RunSeconds(12);
 }
 
 } // namespace vg

@@ -35,6 +35,15 @@ protected:
     SideModesFixture();
 
     void SetClock(DateTime utcNow) { host.Clock().SetUtcNow(utcNow); }
+    /// Sets the game's time as a time source's answer would: the game hears that it moved, and that it went back where
+    /// it did, and what keeps a server's day reads it again.
+    void MoveGameTime(DateTime utcNow);
+    /// Spends every ticket that `tickets` has to give, and says how many there were.
+    static int SpendEveryTicket(auto& tickets) {
+        int spent = 0;
+        while (tickets.TrySpendTicket("test")) ++spent;
+        return spent;
+    }
     TestClock& Clock() { return Get<TestClock>(); }
     TestBooster& Booster() { return Get<TestBooster>(); }
 };
