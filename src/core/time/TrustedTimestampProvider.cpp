@@ -73,10 +73,11 @@ Task<> TrustedTimestampProvider::FetchTrustedTimeAsync() {
     _cachedAt = now;
     GameLogger::Log(Tag, "[TrustedTimestampProvider] Trusted time: {0}", time->ToString());
     const double moved = (_deps.held.Now() - heldBefore).TotalSeconds() - (now - _fetchStartedAt);
-    if (moved < -MostSecondsMovedQuietly) {
+    // However little the time went back, what was stored ahead of it is pulled back: a claim made in the last seconds
+    // of a game day must not stand in the next one.
+    if (moved < -MostSecondsMovedQuietly)
         GameLogger::LogWarning(Tag, "[TrustedTimestampProvider] The game's time went back by {0}s", -moved);
-        _deps.router.Publish(GameTimeWentBackEvent{});
-    }
+    if (moved < 0) _deps.router.Publish(GameTimeWentBackEvent{});
     if (std::abs(moved) > MostSecondsMovedQuietly) _deps.router.Publish(GameTimeMovedEvent{});
 }
 

@@ -848,8 +848,9 @@ TEST(ClockWalks, SeededWalksKeepTheBounds) {
     }
     PaidInWalks.clear();
     for (std::uint64_t seed = 1; seed <= 200; ++seed) Check(Generate(seed));
-    // Walks that the soak found: energy counted a stretch that ran on into one refilled already.
-    for (const std::uint64_t seed : {2742196613U, 2742196964U}) Check(Generate(seed));
+    // Walks that the soak found: energy counted a stretch that ran on into one refilled already; a source's answer
+    // less than a minute behind left the claims stored ahead of the game's time.
+    for (const std::uint64_t seed : {2742196613U, 2742196964U, 2776654975U}) Check(Generate(seed));
     // Each feature pays in the walks, or its bounds would hold for nothing.
     for (const auto& [feature, paid] : PaidInWalks) EXPECT_GT(paid, 100U) << feature;
 }
