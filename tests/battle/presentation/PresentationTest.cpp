@@ -26,6 +26,7 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/FillBar.h"
 #include "engine/world/SpriteRenderer.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/engine/support/ScreenActions.h"
 
@@ -210,20 +211,24 @@ TEST_F(PresentationTest, DamageNumbersReadRightAndAllExpire) {
     EXPECT_EQ(numbers.LiveCount(), 0u);
 }
 
-TEST_F(PresentationTest, DamageNumbersOnOneSpotStandApartWhileInFullView) {
+// Numbers of one spot each start within the spread above it, wherever earlier ones stand, and a crowd beyond the
+// numbers made at the start grows them one at a time, with a warning each time.
+TEST_F(PresentationTest, DamageNumbersStartAboveTheirHitAndOutgrowTheirPoolOneByOne) {
     auto& numbers = dynamic_cast<DamageTextContainerViewNew&>(Get<IDamageNumberRenderer>());
-    // A boss takes a merged number every tenth of a second at one point, and now and then a critical one beside it.
-    for (int i = 0; i < 12; ++i) {
-        numbers.SpawnDamageNumber({2335 + i, DamageType::Regular, {3, 4}});
-        if (i % 3 == 0) numbers.SpawnDamageNumber({366, DamageType::Critical, {3.5f, 4}});
-        for (int frame = 0; frame < 6; ++frame) {
-            RunSeconds(1 / 60.f);
-            for (std::size_t a = 0; a < numbers.LiveCount(); ++a)
-                for (std::size_t b = a + 1; b < numbers.LiveCount(); ++b)
-                    if (numbers.BoundsOf(a) && numbers.BoundsOf(b))
-                        ASSERT_FALSE(numbers.BoundsOf(a)->Overlaps(*numbers.BoundsOf(b))) << i << ": " << a << " " << b;
-        }
+    for (int i = 0; i < 40; ++i) numbers.SpawnDamageNumber({2335, DamageType::Regular, {3, 4}});
+    for (std::size_t i = 0; i < numbers.LiveCount(); ++i) {
+        const Vec2 start = numbers.PositionOf(i) - Vec2{3, 4};
+        EXPECT_TRUE(start.x >= -0.5f && start.x <= 0.5f && start.y >= 0.5f && start.y <= 1.2f) << i;
     }
+    RunSeconds(2);
+    ASSERT_EQ(numbers.LiveCount(), 0u);
+
+    LogCapture log;
+    for (int i = 0; i < 402; ++i) numbers.SpawnDamageNumber({i});
+    EXPECT_EQ(log.warnings.size(), 2u);
+    RunSeconds(2);
+    for (int i = 0; i < 402; ++i) numbers.SpawnDamageNumber({i});
+    EXPECT_EQ(log.warnings.size(), 2u);
 }
 
 TEST_F(PresentationTest, StatusViewsFlashAndPulseAndThenRestoreTheSprite) {
@@ -247,6 +252,10 @@ TEST_F(PresentationTest, StatusViewsFlashAndPulseAndThenRestoreTheSprite) {
     world.Remove<BurningComponent>(effects.GetEntity());
     RunFrames();
     EXPECT_EQ(body.GetColor(), Colors::White);
+    // With neither, the colour is left to whoever else sets it.
+    view.Find<SpriteRenderer>("body").SetColor(Colors::Black);
+    RunFrames(2);
+    EXPECT_EQ(body.GetColor(), Colors::Black);
 }
 
 TEST_F(PresentationTest, LevelUpPanelReportsTheSlotOnceItHasFadedIn) {

@@ -1,5 +1,6 @@
 #include "battle/presentation/effects/DamageTextContainerViewNew.h"
 
+#include "base/log/GameLogger.h"
 #include "base/math/Random.h"
 #include "battle/presentation/effects/DamageNumberStyleConfig.h"
 #include "core/text/NumberFormatter.h"
@@ -10,9 +11,7 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 #include <span>
-#include <utility>
 
 namespace vg {
 namespace {
@@ -20,35 +19,22 @@ namespace {
 /// Where a number starts, from its hit. The spread keeps a volley's numbers apart.
 constexpr Rect Jitter{{-0.5f, 0.5f}, {0.5f, 1.2f}};
 
-/// Where a number may stand when the spot of its hit is taken, in steps of its own size with some air: the nearest
-/// first, then to the sides and upwards. A big target that is hit from everywhere at once fills these.
-constexpr std::array<Vec2, 12> Spots{{{0, 0},
-                                      {-0.5f, 1},
-                                      {0.5f, 1},
-                                      {-1, 0},
-                                      {1, 0},
-                                      {0, 2},
-                                      {-1, 2},
-                                      {1, 2},
-                                      {-1.5f, 1},
-                                      {1.5f, 1},
-                                      {-0.5f, 3},
-                                      {0.5f, 3}}};
-/// The corners of the area that the spots cover, in the same steps.
-constexpr Rect SpotReach{{-2, -0.5f}, {2, 3.5f}};
-/// Air kept between two numbers, in world units.
-constexpr float Gap = 0.08f;
-/// Only so many of the newest numbers are looked at, which keeps a spawn's cost flat in any crowd. Over one big target
-/// they reach back for seconds; in a crowd the hits lie apart anyway.
-constexpr std::size_t LookedAt = 64;
-/// No number stays in full view longer than this.
-constexpr float LookBack = 1;
+/// The characters that a number's atlas holds; any other is left out and takes no room.
+constexpr std::string_view Drawn = "0123456789.,KMBDOGE";
+
+bool HasGlyph(char character) {
+    const char upper = character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
+    return Drawn.find(upper) != std::string_view::npos;
+}
 
 } // namespace
 
 DamageTextContainerViewNew::DamageTextContainerViewNew(Node& node, Deps deps)
-    : Drawable(node), _deps(deps), _skull(deps.sprites.Get(deps.styles.skullSprite)) {
-    _numbers.reserve(static_cast<std::size_t>(std::max(deps.styles.initialPoolSize, 0)));
+    : Drawable(node),
+      _deps(deps),
+      _skull(deps.sprites.Get(deps.styles.skullSprite)),
+      _made(static_cast<std::size_t>(std::max(deps.styles.initialPoolSize, 0))) {
+    _numbers.reserve(_made);
 }
 
 std::string DamageTextContainerViewNew::GetDamageText(const DamageBatch& batch) {
@@ -58,12 +44,21 @@ std::string DamageTextContainerViewNew::GetDamageText(const DamageBatch& batch) 
 }
 
 void DamageTextContainerViewNew::SpawnDamageNumber(const DamageBatch& batch) {
+    if (_numbers.size() >= _made) {
+        // As a pool of that many would: one more, and a word that the first guess was short.
+        GameLogger::LogWarning(
+            "POOL", "Pool for '{0}' exhausted. Creating new instance. Consider increasing initial pool size.",
+            PoolName);
+        ++_made;
+    }
     const DamageNumberStyleConfig& style = _deps.styles.GetStyleForDamageType(batch.damageType);
     SpriteFontDamageNumber& number = _numbers.emplace_back();
     number.style = &style;
     number.damageScale = style.DamageScale(batch.totalDamage, _baseDamage);
 
-    for (const char character : GetDamageText(batch).substr(0, SpriteFontDamageNumber::MaxGlyphs)) {
+    for (const char character : GetDamageText(batch)) {
+        if (!HasGlyph(character)) continue;
+        if (number.length == SpriteFontDamageNumber::MaxGlyphs) break;
         const FontGlyph& glyph = _deps.fonts.GlyphOf(static_cast<char32_t>(character));
         number.glyphs[number.length++] = &glyph;
         if (!glyph.bounds.IsEmpty()) {
@@ -72,54 +67,12 @@ void DamageTextContainerViewNew::SpawnDamageNumber(const DamageBatch& batch) {
         }
         number.width += glyph.advance;
     }
-    const float em = style.fontSize * number.damageScale * style.scalePopAmount;
-    number.size = number.length == 0 ? Vec2{em} : Vec2{number.width, TextMetrics::CapHeight} * em;
-    number.start =
-        FreeSpotFor(batch.position + Jitter.PointAt({_deps.random.Value(), _deps.random.Value()}), number.size);
+    number.start = batch.position + Jitter.PointAt({_deps.random.Value(), _deps.random.Value()});
 }
 
-Vec2 DamageTextContainerViewNew::FreeSpotFor(Vec2 start, Vec2 size) {
-    // The new number is the last pushed.
-    std::array<Rect, LookedAt> taken;
-    std::size_t count = 0;
-    const Vec2 step = size + 2 * Gap;
-    const Rect reach{start + SpotReach.min * step, start + SpotReach.max * step};
-    const auto newest = std::ranges::subrange(_numbers.rbegin() + 1, _numbers.rend()) |
-                        std::views::take(static_cast<std::ptrdiff_t>(LookedAt));
-    for (SpriteFontDamageNumber& other : newest) {
-        if (other.age > LookBack) break;
-        if (other.age >= other.style->fadeDelay) continue;
-        if (const Rect& swept = SweptBy(other); swept.Overlaps(reach)) taken[count++] = swept;
-    }
-
-    Vec2 best = start;
-    std::size_t fewest = count + 1;
-    for (const Vec2& spot : Spots) {
-        const Vec2 center = start + spot * step;
-        const Rect box = Rect::FromCenter(center, size);
-        const auto clashes = static_cast<std::size_t>(std::ranges::count_if(
-            std::span(taken).first(count), [&](const Rect& other) { return other.Overlaps(box); }));
-        if (clashes == 0) return center;
-        if (clashes < fewest) best = center, fewest = clashes;
-    }
-    return best;
-}
-
-// Every number rises alike, so against one that is already on its way a new one sweeps, as seen from it, from where
-// that one is now back to where it started.
-const Rect& DamageTextContainerViewNew::SweptBy(SpriteFontDamageNumber& number) {
-    if (std::exchange(number.sweptAge, number.age) != number.age) {
-        const Rect then = Rect::FromCenter(number.start, number.size);
-        const Rect now = Rect::FromCenter(number.start + number.style->DriftAt(number.age), number.size);
-        number.swept = then.Including(now.min).Including(now.max).Expanded(Gap);
-    }
-    return number.swept;
-}
-
-std::optional<Rect> DamageTextContainerViewNew::BoundsOf(std::size_t index) const {
+Vec2 DamageTextContainerViewNew::PositionOf(std::size_t index) const {
     const SpriteFontDamageNumber& number = _numbers.at(index);
-    if (number.age >= number.style->fadeDelay) return std::nullopt;
-    return Rect::FromCenter(number.start + number.style->DriftAt(number.age), number.size);
+    return number.start + number.style->DriftAt(number.age);
 }
 
 void DamageTextContainerViewNew::OnUpdate() {
