@@ -1,5 +1,6 @@
 #include "battle/presentation/effects/EffectsViews.h"
 
+#include "base/log/GameLogger.h"
 #include "combat/components/Elements.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -50,16 +51,45 @@ SpecialEffectsView::SpecialEffectsView(Node& node)
 void SpecialEffectsView::OnUpdate() {
     const bool isFrozen = IsInForce(TryGet<FreezingComponent>());
     const bool isBurning = Has<BurningComponent>();
-    _effectTimer = isFrozen || isBurning ? _effectTimer + DeltaTime() : 0;
+    const std::uint32_t id = GetEntity().index;
+    if (isBurning != _isBurning) {
+        _isBurning = isBurning;
+        _burningEffectTimer = 0;
+        if (!isBurning && !_isFrozen) SetColor(_originalColor);
+        if (isBurning)
+            GameLogger::Log("VFX", "Started burning effect on entity {0}", id);
+        else
+            GameLogger::Log("VFX", "Stopped burning effect on entity {0}", id);
+    }
+    if (isFrozen != _isFrozen) {
+        _isFrozen = isFrozen;
+        if (!isFrozen && !_isBurning) SetColor(_originalColor);
+        if (isFrozen)
+            GameLogger::Log("VFX", "Started freezing effect on entity {0}", id);
+        else
+            GameLogger::Log("VFX", "Stopped freezing effect on entity {0}", id);
+    }
 
-    const auto pulse = [this](float speed, float least, float most) {
-        return Lerp(least, most, (std::sin(speed * _effectTimer) + 1) / 2);
+    const auto pulse = [](float timer, float speed, float least, float most) {
+        return Lerp(least, most, (std::sin(speed * timer) + 1) / 2);
     };
-    Color color = _originalColor;
-    if (isFrozen)
-        color = Lerp(_originalColor, _frozenColor, pulse(3, 0.45f, 0.9f));
-    else if (isBurning)
-        color = Lerp(_originalColor, _burningColor, pulse(4, 0, 0.7f));
+    // Frost shows over fire. Between the two, the sprites keep whatever colour others give them.
+    if (_isFrozen) {
+        _freezingEffectTimer += DeltaTime();
+        SetColor(Lerp(_originalColor, _frozenColor, pulse(_freezingEffectTimer, 3, 0.45f, 0.9f)));
+    } else if (_isBurning) {
+        _burningEffectTimer += DeltaTime();
+        SetColor(Lerp(_originalColor, _burningColor, pulse(_burningEffectTimer, 4, 0, 0.7f)));
+    }
+}
+
+void SpecialEffectsView::Deinitialize() {
+    if (_isBurning || _isFrozen) SetColor(_originalColor);
+    _isBurning = _isFrozen = false;
+    _burningEffectTimer = _freezingEffectTimer = 0;
+}
+
+void SpecialEffectsView::SetColor(Color color) {
     for (SpriteRenderer* sprite : _targetSprites) sprite->SetColor(color);
 }
 

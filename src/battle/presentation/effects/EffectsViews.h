@@ -34,19 +34,25 @@ private:
     float _hitTimer = 0;
 };
 
-/// A pulse of colour: blue while frozen, or else orange while burning.
+/// A pulse of colour: blue while frozen, or else orange while burning. The sprites get their first colour back when
+/// both have ended, or when the view goes.
 class SpecialEffectsView final : public EntityProvider {
 public:
     explicit SpecialEffectsView(Node& node);
 
 private:
     void OnUpdate() override;
+    void Deinitialize() override;
+    void SetColor(Color color);
 
     std::vector<SpriteRenderer*> _targetSprites;
     Color _originalColor;
     Color _frozenColor = ThemeColor("blue");
     Color _burningColor = ThemeColor("fire");
-    float _effectTimer = 0;
+    bool _isBurning = false;
+    bool _isFrozen = false;
+    float _burningEffectTimer = 0;
+    float _freezingEffectTimer = 0;
 };
 
 } // namespace vg
