@@ -69,18 +69,46 @@ void AddHeroComponents(World& world, Entity hero) {
                  BargainEffectsComponent>(hero);
 }
 
+// Writes only what a hero starts with, so that a second call leaves the rest of its state as it was: the damage that
+// items scaled, the run's other counters, the kind of weapon and what the gun's muzzle is.
 void ApplyHeroConfiguration(World& world, Entity hero, const PlayerConfig& player, const GameplayConfig& gameplay) {
-    StartAllStats(world, hero, player, gameplay);
-    world.Set(hero, AutoFireComponent{.timer = FirstShotDelay, .shotSpeed = player.InitialShotSpeed});
-    world.Set(hero, PierceConfigComponent{{.itemMaxAmount = 1}});
-    world.Set(hero, ChainConfigComponent{});
-    world.Set(hero, ProjectileShapeComponent{});
-    world.Set(hero, GunDirectionComponent{});
-    world.Set(hero, WeaponComponent{});
     world.Set(hero, DamageCooldownComponent{});
+    StartAllStats(world, hero, player, gameplay);
     world.Set(hero, MagnetPickupComponent{});
     world.Set(hero, LinearPickupComponent{});
-    world.Set(hero, GameDataComponent{});
+
+    auto& fire = world.Get<AutoFireComponent>(hero);
+    fire.timer = FirstShotDelay;
+    fire.shotSpeed = player.InitialShotSpeed;
+    world.Get<ProjectileShapeComponent>(hero).projectileId = ProjectileShapeComponent{}.projectileId;
+    world.Get<GunDirectionComponent>(hero).direction = GunDirectionComponent{}.direction;
+
+    auto& weapon = world.Get<WeaponComponent>(hero);
+    const WeaponComponent pistol;
+    weapon.weaponVisualId = pistol.weaponVisualId;
+    weapon.baseProjectileId = pistol.baseProjectileId;
+    weapon.bulletDamageMultiplier = pistol.bulletDamageMultiplier;
+    weapon.bulletFireRateMultiplier = pistol.bulletFireRateMultiplier;
+    weapon.bulletRangeMultiplier = pistol.bulletRangeMultiplier;
+    weapon.pvpBulletDamageMultiplier = pistol.pvpBulletDamageMultiplier;
+    weapon.pvpMeleeDamageMultiplier = pistol.pvpMeleeDamageMultiplier;
+    weapon.shotgunBulletCount = pistol.shotgunBulletCount;
+    weapon.shotgunSpreadAngle = pistol.shotgunSpreadAngle;
+
+    const auto startMultiHit = [](MultiHitConfig& config, int itemMaxAmount) {
+        config.itemMaxAmount = itemMaxAmount;
+        config.mythicMaxAmount = 0;
+        config.defaultDamageMultiplier = MultiHitConfig{}.defaultDamageMultiplier;
+        config.damageDecayReduction = 0;
+    };
+    auto& pierce = world.Get<PierceConfigComponent>(hero);
+    startMultiHit(pierce, 1);
+    pierce.mythicDamageMultiplier = 0;
+    startMultiHit(world.Get<ChainConfigComponent>(hero), 0);
+
+    auto& data = world.Get<GameDataComponent>(hero);
+    data.coinsCollected = data.totalKillCount = data.bossKillCount = 0;
+    data.killsByEnemyId.clear();
 }
 
 } // namespace vg

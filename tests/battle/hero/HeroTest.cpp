@@ -10,12 +10,16 @@
 #include "combat/components/HeroEvents.h"
 #include "combat/components/Melee.h"
 #include "combat/components/Shooters.h"
+#include "combat/components/Stats.h"
 #include "combat/components/Waves.h"
 #include "combat/hero/BodyGunMovement.h"
+#include "combat/hero/HeroEntity.h"
 #include "combat/hero/MuzzleContainer.h"
 #include "combat/shots/Aim.h"
 #include "config/loading/DesignerAsset.h"
+#include "config/tuning/GameplayConfig.h"
 #include "config/tuning/LevelConfigSo.h"
+#include "config/tuning/PlayerConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Camera.h"
@@ -52,6 +56,50 @@ struct HeroTest : SystemFixture {
     InputComponent& input = world.Add<InputComponent>(world.Create());
     Entity hero;
 };
+
+// A second configuration starts the stats, the gun and the run's counters again, and keeps what it doesn't start.
+TEST_F(HeroTest, ASecondConfigurationStartsOnlyWhatAHeroStartsWith) {
+    world.Get<DamageStatComponent>(hero) = {40, 90, 2.5f};
+    world.Get<FireRateStatComponent>(hero).effective = 9;
+    world.Get<WeaponComponent>(hero) = {.weaponType = WeaponType::BaseballBat,
+                                        .weaponVisualId = "weapon_bat",
+                                        .shotgunBulletCount = 3,
+                                        .meleeDamageMultiplier = 2};
+    world.Get<AutoFireComponent>(hero) = {.timer = 3, .cooldown = 1.5f, .shotSpeed = 9, .range = 7};
+    world.Get<GunDirectionComponent>(hero) = {{1, 0}, {0.3f, 0.2f}};
+    world.Get<PierceConfigComponent>(hero) = {{.itemMaxAmount = 4, .disabled = true}, 2};
+    world.Get<ChainConfigComponent>(hero) = {{.itemMaxAmount = 3, .reductionMultiplier = 0.5f}, 2};
+    auto& data = world.Get<GameDataComponent>(hero);
+    data.coinsCollected = data.totalKillCount = data.bossKillCount = 5;
+    data.totalDamageDealt = 500;
+    data.killsByEnemyId[std::string_view("enemy_bug")] = 5;
+    data.boxesBroken = 2;
+
+    const PlayerConfig player;
+    ApplyHeroConfiguration(world, hero, player, GameplayConfig{});
+    const auto& damage = world.Get<DamageStatComponent>(hero);
+    EXPECT_EQ(std::tuple(damage.baseValue, damage.effective, damage.itemScaleRatio),
+              std::tuple(player.InitialDamage, player.InitialDamage, 2.5f));
+    EXPECT_EQ(world.Get<FireRateStatComponent>(hero).effective, player.InitialFireRate);
+    const auto& weapon = world.Get<WeaponComponent>(hero);
+    EXPECT_EQ(
+        std::tuple(weapon.weaponType, weapon.weaponVisualId, weapon.shotgunBulletCount, weapon.meleeDamageMultiplier),
+        std::tuple(WeaponType::BaseballBat, "weapon_pistol", 1, 2.f));
+    const auto& fire = world.Get<AutoFireComponent>(hero);
+    EXPECT_EQ(std::tuple(fire.timer, fire.cooldown, fire.shotSpeed, fire.range),
+              std::tuple(0.5f, 1.5f, player.InitialShotSpeed, 7.f));
+    EXPECT_EQ(world.Get<GunDirectionComponent>(hero).direction, (Vec2{0, 1}));
+    EXPECT_EQ(world.Get<GunDirectionComponent>(hero).offset, (Vec2{0.3f, 0.2f}));
+    const auto& pierce = world.Get<PierceConfigComponent>(hero);
+    const auto& chain = world.Get<ChainConfigComponent>(hero);
+    EXPECT_EQ(std::tuple(pierce.itemMaxAmount, pierce.disabled, pierce.mythicDamageMultiplier),
+              std::tuple(1, true, 0.f));
+    EXPECT_EQ(std::tuple(chain.itemMaxAmount, chain.reductionMultiplier, chain.mythicSplitShotLimit),
+              std::tuple(0, 0.5f, 2));
+    EXPECT_EQ(std::tuple(data.coinsCollected, data.totalKillCount, data.bossKillCount, data.killsByEnemyId.size()),
+              std::tuple(0, 0, 0, 0u));
+    EXPECT_EQ(std::tuple(data.totalDamageDealt, data.boxesBroken), std::tuple(500, 2));
+}
 
 TEST_F(HeroTest, WalksAtItsSpeedAlongTheWallsButNotWhenDead) {
     Steer({0, 1}, 60);
