@@ -132,5 +132,38 @@ TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext)
     EXPECT_EQ(TryFindShown("requirementsPanel"), nullptr);
 }
 
+TEST_F(LoadoutScreensTest, APlusBadgeShowsTheBareStepAndOnlyOnAPlusRarity) {
+    const struct {
+        const char* id;
+        EquipmentRarity rarity;
+        const char* badge;
+    } cases[] = {
+        {"eqp_smg", EpicPlus1, "1"}, {"eqp_pistol", LegendaryPlus3, "3"}, {"eqp_ranger_boots", Mythic, nullptr}};
+    for (const auto& piece : cases) Gear().AddItem(piece.id, piece.rarity, 1);
+    OpenTab();
+    for (const auto& piece : cases) {
+        const std::string badge = std::string("inventory/") + piece.id + "/cardPlus";
+        if (piece.badge)
+            EXPECT_EQ(TextOf(badge), piece.badge) << piece.id;
+        else
+            EXPECT_EQ(TryFindShown(badge), nullptr) << piece.id;
+    }
+}
+
+TEST_F(LoadoutScreensTest, APieceThatMergesIntoNothingStartsNoMergeWhenTapped) {
+    Gear().AddItem("eqp_smg", MythicPlus4, 1);
+    Gear().AddItem("eqp_smg", MythicPlus4, 1);
+    OpenTab();
+    Tap("gearSection/mergeButton");
+    const auto& toasts = Record<ShowGlobalInfoCommand>();
+    PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
+    ReleasePointer();
+    Settle();
+
+    EXPECT_FALSE(Policy().GetPlan());
+    EXPECT_EQ(TryFindShown("requirementsPanel"), nullptr);
+    EXPECT_TRUE(toasts.empty());
+}
+
 } // namespace
 } // namespace vg

@@ -1,6 +1,7 @@
 #include "battle/levelups/wheel/CoinWheelPopup.h"
 
 #include "base/files/KeyValueSettings.h"
+#include "base/log/GameLogger.h"
 #include "core/text/NumberFormatter.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tweens.h"
@@ -20,6 +21,8 @@ constexpr float IndicatorDelay = 0.4f;
 constexpr float ChaseInterval = 0.15f;
 constexpr float AlternateInterval = 0.1f;
 constexpr float BlinkInterval = 0.5f;
+/// Degrees a second that the ring of rays behind the wheel turns while it spins.
+constexpr float GlowRotationSpeed = 120;
 
 } // namespace
 
@@ -43,6 +46,7 @@ CoinWheelPopup::CoinWheelPopup(Node& node, Deps deps, const CoinWheelSelection& 
     OnTap("continueButton", [this] { HandleContinueClicked(); });
     _animator.Play("CoinWheel_Start");
     PlayShowSequence();
+    GameLogger::Log("COINWHEEL", "[CoinWheelPopup] Showing with {0} coins", selection.SelectedAmount());
 }
 
 void CoinWheelPopup::PlayShowSequence() {
@@ -71,10 +75,17 @@ void CoinWheelPopup::HandleStartClicked() {
                 .At(WheelRotationDuration - IndicatorDelay, settlePointer)
                 .Unscaled()
                 .OnComplete([this] { Land(); });
+    Tweens::Rotate(Find("glowContainer"), -360, 360 / GlowRotationSpeed)
+        .Eased(Ease::Linear)
+        .Forever(LoopMode::Incremental)
+        .Unscaled();
+    GameLogger::Log("COINWHEEL", "[CoinWheelPopup] Started glow container rotation at {0}°/s", GlowRotationSpeed);
 
+    const bool seenBefore = _deps.settings.GetInt(CoinWheelSeenKey) > 0;
     Find("startButton").SetActive(false);
-    Find("continueButton").SetActive(_deps.settings.GetInt(CoinWheelSeenKey) > 0);
+    Find("continueButton").SetActive(seenBefore);
     _deps.settings.SetInt(CoinWheelSeenKey, 1);
+    GameLogger::Log("COINWHEEL", "[CoinWheelPopup] Started wheel spin (Phase 2) - Skip available: {0}", seenBefore);
 }
 
 void CoinWheelPopup::Land() {

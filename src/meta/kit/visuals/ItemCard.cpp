@@ -14,7 +14,7 @@ void ItemCard::Show(const ItemFace& face) {
     SetPicture("cardBadge", face.symbol.empty() ? "" : face.tag);
     SetPicture("cardSymbol", face.symbol);
     SetPicture("cardPlus", face.plusLevel > 0 ? face.tag : "");
-    Find<Label>("cardPlus").SetText("+" + std::to_string(face.plusLevel));
+    Find<Label>("cardPlus").SetText(std::to_string(face.plusLevel));
     SetCaption({});
 }
 

@@ -60,10 +60,11 @@ template <class Piece> auto MergeService<Piece>::ExecuteMerge() -> std::optional
     }
 
     const std::string guid = Combine({.consumed = *consumed, .materials = materials, .mergeType = "manual"});
-    if (const auto worn = std::ranges::find_if(*consumed, &Piece::IsEquipped); worn != consumed->end())
-        EquipInPlaceOf(*worn, guid);
+    const auto worn = std::ranges::find_if(*consumed, &Piece::IsEquipped);
+    if (worn != consumed->end()) EquipInPlaceOf(*worn, guid);
 
     const Piece& product = *FindOwned(guid);
+    if (worn != consumed->end()) LogEquipped(product, false);
     GameLogger::Log(_logTag, "[MergeService] ExecuteMerge SUCCESS | Created: {} ({})", IdOf(product),
                     EnumName(product.Rarity));
     return Outcome{*consumed, product};
@@ -137,8 +138,7 @@ template <class Piece> auto MergeService<Piece>::MergeAll() -> MergeAllResult {
     });
     if (!result.products.empty()) result.highestRarity = result.products.front().Rarity;
 
-    GameLogger::Log(_logTag, "[MergeService] MergeAll complete: {} merges, highest rarity: {}", result.totalMerges,
-                    EnumName(result.highestRarity));
+    LogMergeAll(result);
     return result;
 }
 
@@ -186,7 +186,10 @@ template <class Piece> void MergeService<Piece>::ReplaceEaten(const Piece& eaten
         if (!best || piece.Rarity > best->Rarity || (piece.Rarity == best->Rarity && PrefersLaterReplacement()))
             best = &piece;
     }
-    if (best) EquipInPlaceOf(eaten, std::string(GuidOf(*best)));
+    if (!best) return;
+    const std::string guid(GuidOf(*best));
+    EquipInPlaceOf(eaten, guid);
+    LogEquipped(*FindOwned(guid), true);
 }
 
 template class MergeService<EquipmentItemData>;

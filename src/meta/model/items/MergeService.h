@@ -136,6 +136,9 @@ private:
     /// Which of several equal pieces takes the place of one that merge-all ate: the last in the save, or the first.
     virtual bool PrefersLaterReplacement() const = 0;
     virtual void EquipInPlaceOf(const Piece& eaten, const std::string& guid) = 0;
+    /// Each kind of piece words its own log lines.
+    virtual void LogEquipped(const Piece& product, bool byMergeAll) const = 0;
+    virtual void LogMergeAll(const MergeAllResult& result) const = 0;
 
     std::optional<std::vector<Piece>> CollectSelection() const;
     std::vector<std::vector<Piece>> FindAutomaticMerges(Rarity rarity) const;

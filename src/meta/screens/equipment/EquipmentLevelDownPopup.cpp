@@ -1,5 +1,7 @@
 #include "meta/screens/equipment/EquipmentLevelDownPopup.h"
 
+#include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "core/text/Loc.h"
 #include "engine/ui/Label.h"
@@ -59,7 +61,9 @@ void EquipmentLevelDownPopup::Refresh() {
     const std::vector<RewardItemData> outcome = Outcome();
     Find<Label>("titleText").SetText(Loc::Get(texts.title));
     Find<Label>("confirmButton").SetText(Loc::Get(texts.confirm));
-    Find<Label>("explanationText").SetText(Loc::Get(outcome.empty() ? texts.impossible : texts.explanation));
+    auto& explanation = Find<Label>("explanationText");
+    explanation.SetText(Loc::Get(outcome.empty() ? texts.impossible : texts.explanation));
+    explanation.SetColor(ThemeColor(outcome.empty() ? "loss" : "soft"));
     Find("confirmButton").SetActive(!outcome.empty());
     Find("resultPanel").SetActive(!outcome.empty());
 
@@ -71,6 +75,22 @@ void EquipmentLevelDownPopup::Refresh() {
         before.SetLevel(item.Level);
         tiles.front()->GetNode().GetInChildren<ItemCard>().SetLevel(1);
     }
+    if (!outcome.empty()) LogPreview();
+}
+
+void EquipmentLevelDownPopup::LogPreview() const {
+    const EquipmentItemData& item = Data().item;
+    if (IsLevelDown()) {
+        const LevelCost refund = _deps.service.CalculateLevelRefund(item);
+        GameLogger::Log("UI",
+                        "[EquipmentLevelDownPopup] Level Down: {0} Lvl.{1} → Lvl.1 | Refund: {2} coins, {3} scrolls",
+                        item.ItemId, item.Level, refund.coins, refund.scrolls);
+        return;
+    }
+    const auto downgrade = EquipmentUtil::CanDowngradeToBase(item.Rarity);
+    GameLogger::Log("UI", "[EquipmentLevelDownPopup] Downgrade: {0} {1} Lvl.{2} → {3} | Refund: {4}x {5} material",
+                    item.ItemId, EnumName(item.Rarity), item.Level, EnumName(downgrade->targetRarity),
+                    downgrade->materialCount, EnumName(downgrade->materialRarity));
 }
 
 void EquipmentLevelDownPopup::Confirm() {

@@ -44,6 +44,7 @@ public:
 private:
     void OnShow(const EquipmentLevelDownPopupData& data) override;
     void Refresh();
+    void LogPreview() const;
     void Confirm();
     bool IsLevelDown() const { return _tabs.Current() == EquipmentLevelDownMode::LevelDown; }
     /// The piece as it will be, and then the refund. Empty when there is nothing to give back.

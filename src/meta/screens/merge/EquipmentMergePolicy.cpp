@@ -1,5 +1,6 @@
 #include "meta/screens/merge/EquipmentMergePolicy.h"
 
+#include "base/log/GameLogger.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "config/visuals/MergeAnimationColors.h"
@@ -22,6 +23,17 @@ constexpr auto EquipmentMergeClaimTap = UIAnalytics::Tap::Quiet("equipment_merge
 } // namespace
 
 EquipmentMergePolicy::EquipmentMergePolicy(Deps deps) : PieceMergePolicy(deps.merges), _deps(deps) {}
+
+std::optional<MergeReport> EquipmentMergePolicy::Merge() {
+    std::optional<MergeReport> report = PieceMergePolicy::Merge();
+    if (!report) return report;
+    const std::size_t consumed = report->consumed.size();
+    if (consumed == 3)
+        GameLogger::Log("MERGE", "[Merge] Firing double merge animation with {0} consumed items", consumed);
+    else
+        GameLogger::Log("MERGE", "[Merge] Firing single merge animation with {0} consumed items", consumed);
+    return report;
+}
 
 MergePolicy::Traits EquipmentMergePolicy::GetTraits() const {
     return {&_deps.colors, "Equipment/YouNeed3OfThe", EquipmentMergeAllTap, EquipmentMergeClaimTap};

@@ -35,6 +35,7 @@ public:
     std::vector<MergeIngredient> ListIngredients(std::optional<EquipmentType> slotFilter) const override;
     bool TryPick(const MergeIngredient& ingredient) override;
     void Drop(const MergeIngredient& ingredient) override;
+    std::optional<MergeReport> Merge() override;
     std::optional<MergePlan> GetPlan() const override;
     void ShowResultInfo() const override;
     bool NeedsConfirmation() const override;

@@ -76,11 +76,9 @@ void MergePopup::Refresh() {
 }
 
 void MergePopup::Pick(const MergeIngredient& ingredient, Vec2 origin) {
+    // A piece that merges into nothing (the highest rarity) can't be a base: the tap does nothing.
     const bool isBase = !IsInMergeMode();
-    if (!Policy().TryPick(ingredient)) {
-        if (isBase) _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("EquipmentMerge/HighestRarity")});
-        return;
-    }
+    if (!Policy().TryPick(ingredient)) return;
     if (isBase) _bench.Start(*Policy().GetPlan());
     _bench.Place(ingredient, origin);
     Refresh();

@@ -1,5 +1,6 @@
 #include "meta/screens/runes/RuneSlotsController.h"
 
+#include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "config/tables/SheetDatabaseSo.h"
@@ -142,7 +143,11 @@ Task<> RuneSlotsController::OnReplaceSlotPicked(RuneCategory category, int index
     if (!newRune || !oldRune) co_return;
     const auto oldDetails = _deps.describer.Rune(oldRune->RuneId, oldRune->Rarity);
     const auto newDetails = _deps.describer.Rune(newRune->RuneId, newRune->Rarity);
-    if (!oldDetails || !newDetails) co_return;
+    if (!oldDetails || !newDetails) {
+        GameLogger::LogWarning("RUNE", "[RuneSwapHandler] Config missing | old: {0} new: {1}", oldRune->RuneId,
+                               newRune->RuneId);
+        co_return;
+    }
     _deps.popups.Show<RuneSwapPopup>(
         {*oldDetails, *newDetails, Bind([this, oldRune = *oldRune, newGuid] { Replace(oldRune, newGuid); })});
 }

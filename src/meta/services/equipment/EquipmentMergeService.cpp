@@ -111,6 +111,19 @@ void EquipmentMergeService::EquipInPlaceOf(const EquipmentItemData&, const std::
     _deps.service.TryEquip(guid);
 }
 
+void EquipmentMergeService::LogEquipped(const EquipmentItemData& product, bool byMergeAll) const {
+    if (!byMergeAll)
+        GameLogger::Log("MERGE", "[Merge] Auto-equipped merged item: {0} ({1})", product.ItemId,
+                        EnumName(product.Rarity));
+}
+
+void EquipmentMergeService::LogMergeAll(const MergeAllResult& result) const {
+    GameLogger::Log("EQUIPMENT", "[Equipment] MergeAll complete: {0} merges", result.totalMerges);
+    if (result.totalMerges > 0)
+        GameLogger::Log("EQUIPMENT", "[MergeAll] Completed: {0} merges, restored equipped item levels",
+                        result.totalMerges);
+}
+
 EquipmentType EquipmentMergeService::SlotOf(const EquipmentItemData& item) const {
     return EquipmentUtil::GetSlot(_deps.tables.database.equipments, item.ItemId);
 }

@@ -46,6 +46,8 @@ private:
     std::string Combine(const Merge& merge) override;
     bool PrefersLaterReplacement() const override { return true; }
     void EquipInPlaceOf(const EquipmentItemData& eaten, const std::string& guid) override;
+    void LogEquipped(const EquipmentItemData& product, bool byMergeAll) const override;
+    void LogMergeAll(const MergeAllResult& result) const override;
 
     EquipmentType SlotOf(const EquipmentItemData& item) const;
     bool IsMaterialOfBase(EquipmentType slot, EquipmentBaseRarity rarity) const;

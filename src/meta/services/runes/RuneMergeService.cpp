@@ -1,5 +1,7 @@
 #include "meta/services/runes/RuneMergeService.h"
 
+#include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "core/messages/QuestMessages.h"
 #include "data/loadout/RuneDataRepo.h"
@@ -33,6 +35,23 @@ std::string RuneMergeService::Combine(const Merge& merge) {
 
 void RuneMergeService::EquipInPlaceOf(const RuneItemData& eaten, const std::string& guid) {
     _deps.runes.SetRuneSlotIndex(guid, eaten.EquippedSlotIndex);
+}
+
+void RuneMergeService::LogEquipped(const RuneItemData& product, bool byMergeAll) const {
+    if (byMergeAll)
+        GameLogger::Log("RUNE_MERGE", "[RuneMergeAll] Restored equipped rune: {0} ({1}) into slot {2}", product.RuneId,
+                        EnumName(product.Rarity), product.EquippedSlotIndex);
+    else
+        GameLogger::Log("RUNE_MERGE", "[RuneMerge] Auto-equipped merged rune: {0} ({1}) into slot {2}", product.RuneId,
+                        EnumName(product.Rarity), product.EquippedSlotIndex);
+}
+
+void RuneMergeService::LogMergeAll(const MergeAllResult& result) const {
+    GameLogger::Log("RUNE_MERGE", "[RuneMergeService] MergeAll complete: {0} merges, highest rarity: {1}",
+                    result.totalMerges, EnumName(result.highestRarity));
+    if (result.totalMerges > 0)
+        GameLogger::Log("RUNE_MERGE", "[RuneMergeAll] Completed: {0} merges, highest rarity: {1}", result.totalMerges,
+                        EnumName(result.highestRarity));
 }
 
 } // namespace vg

@@ -26,6 +26,8 @@ private:
     std::string Combine(const Merge& merge) override;
     bool PrefersLaterReplacement() const override { return false; }
     void EquipInPlaceOf(const RuneItemData& eaten, const std::string& guid) override;
+    void LogEquipped(const RuneItemData& product, bool byMergeAll) const override;
+    void LogMergeAll(const MergeAllResult& result) const override;
 
     Deps _deps;
 };

@@ -16,6 +16,8 @@ constexpr int MaxMinions = 10;
 /// The trail stops hurting this long before its time is up.
 constexpr float TrailFadeSeconds = 1;
 
+std::string Where(Vec2 point) { return fmt::format("({:.2f}, {:.2f})", point.x, point.y); }
+
 } // namespace
 
 SlugBossView::SlugBossView(Node& node) : Boss(node) {
@@ -25,6 +27,7 @@ SlugBossView::SlugBossView(Node& node) : Boss(node) {
 
 Task<> SlugBossView::Fight() {
     _isAttacking = _isEnraged = false;
+    _minionTotal = 0;
     _rage.SetActive(false);
     co_await AwaitEntrance();
     co_await PlayThrough("Boss_Slug_Spawn_anim");
@@ -80,31 +83,50 @@ Task<> SlugBossView::Chase() {
 }
 
 Task<> SlugBossView::Spit() {
+    GameLogger::Log("BOSS", "[SlugBoss] ★ SPIT STATE ENTERED ★ - WindupDuration: {0}, EndDelay: {1}",
+                    _config.spitWindupDuration, _config.spitEndDelay);
     Play("Boss_Slug_SplitSpit_anim");
     co_await Wait(_config.spitWindupDuration);
+    GameLogger::Log("BOSS", "[SlugBoss] Spawning {0} acid balls with stagger (Enraged: {1})", BallCount(), _isEnraged);
     co_await During(_config.spitEndDelay, [this, thrown = 0](Moment now) mutable {
         for (; thrown < BallCount() && now.elapsed >= static_cast<float>(thrown + 1) * _config.spitSpawnDelay; ++thrown)
-            ThrowAcidBall();
+            ThrowAcidBall(thrown);
     });
 }
 
 Task<> SlugBossView::Birth() {
-    Play("Boss_Slug_Bugbirth_anim");
     const int count = _isEnraged ? _config.enragedMinionsPerBirth : _config.minionsPerBirth;
+    GameLogger::Log("BOSS", "[SlugBoss] ★ BIRTH STATE ENTERED ★ - TotalDuration: {0}, MinionCount: {1}",
+                    _config.birthDuration + _config.birthEndDelay, count);
+    Play("Boss_Slug_Bugbirth_anim");
     if (count > MaxMinions)
         GameLogger::LogWarning("BOSS", "[SlugBoss] Minion count {0} exceeds MAX_MINIONS {1}, clamping", count,
                                MaxMinions);
+    const int hatched = Clamp(count, 0, MaxMinions);
+    GameLogger::Log("BOSS", "[SlugBoss] Spawning {0} minions (Enraged: {1})", hatched, _isEnraged);
 
     std::vector<SpawnEnemyRequest> minions;
-    for (GroundMarker* portal : std::span(_portals).first(static_cast<std::size_t>(Clamp(count, 0, MaxMinions)))) {
+    for (int index = 0; index < hatched; ++index) {
         const Vec2 spot = RandomSpotAround(_config.spawnRadiusMin, _config.spawnRadiusMax);
-        portal->Show(spot, 1, _config.indicatorFillDuration);
         minions.push_back({.enemyId = SelectEnemyType(), .position = spot, .metadata = {.ownerEntityId = GetEntity()}});
+        GameLogger::Log("BOSS", "[SlugBoss] Spawn position {0}: {1} (Enemy: {2})", index, Where(spot),
+                        minions.back().enemyId);
+    }
+    for (std::size_t index = 0; index < minions.size(); ++index) {
+        _portals[index]->Show(minions[index].position, 1, _config.indicatorFillDuration);
+        GameLogger::Log("BOSS", "[SlugBoss] Indicator {0} shown at {1} for enemy {2}", index,
+                        Where(minions[index].position), minions[index].enemyId);
     }
     co_await Wait(_config.indicatorFillDuration);
 
     for (GroundMarker* portal : _portals) portal->Hide();
     for (SpawnEnemyRequest& minion : minions) _world.Publish(std::move(minion));
+    if (!minions.empty()) {
+        // Counts what the boss was asked to hatch, beyond the portals that it has.
+        _minionTotal += count;
+        GameLogger::Log("BOSS", "[SlugBoss] Total minions spawned: {0} (added {1}, enraged: {2})", _minionTotal, count,
+                        _isEnraged);
+    }
     co_await Wait(_config.birthDuration + _config.birthEndDelay - _config.indicatorFillDuration);
 }
 
@@ -114,7 +136,7 @@ void SlugBossView::LeaveTrail() {
                                    duration - TrailFadeSeconds, RotDamage(), GetEntity()});
 }
 
-void SlugBossView::ThrowAcidBall() {
+void SlugBossView::ThrowAcidBall(int index) {
     PoolableEntity* ball = Service<IViewSpawner>().SpawnView(SlugAcidBallView::ViewId);
     if (!ball) return;
     // It has no owner, so it outlasts the slug.
@@ -126,6 +148,7 @@ void SlugBossView::ThrowAcidBall() {
     ball->GetNode().Get<SlugAcidBallView>().Throw(
         _spitSpawnPoint.WorldPosition(), puddle,
         _isEnraged ? _config.enragedSpitBallDuration : _config.spitBallDuration, _config.spitArcHeight);
+    GameLogger::Log("BOSS", "[SlugBoss] Acid ball {0}/{1} spawned (Enraged: {2})", index + 1, BallCount(), _isEnraged);
 }
 
 int SlugBossView::BallCount() const {

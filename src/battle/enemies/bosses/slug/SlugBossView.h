@@ -24,7 +24,7 @@ private:
     Task<> Birth();
 
     void LeaveTrail();
-    void ThrowAcidBall();
+    void ThrowAcidBall(int index);
     [[nodiscard]] int BallCount() const;
     [[nodiscard]] DamageContext RotDamage() const;
     Vec2 RandomSpotAround(float minDistance, float maxDistance);
@@ -38,6 +38,8 @@ private:
     std::vector<GroundMarker*> _portals;
     bool _isAttacking = false;
     bool _isEnraged = false;
+    /// Every minion that the fight's births have asked for.
+    int _minionTotal = 0;
 };
 
 } // namespace vg
