@@ -1,5 +1,6 @@
 #include "battle/presentation/world/ProceduralTiledMeshRenderer.h"
 
+#include "base/log/GameLogger.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 
@@ -31,7 +32,9 @@ std::vector<Vec2> CalculateCirclePositions(Vec2 center, float radius, int count)
 
 void ProceduralTiledMeshRenderer::GenerateTiledMesh(std::vector<Vec2> centers) {
     _centers = std::move(centers);
+    if (_centers.empty()) return;
     std::ranges::stable_sort(_centers, [](Vec2 a, Vec2 b) { return a.y > b.y; });
+    GameLogger::Log("ARENA", "Generated mesh with {0} tiles, {1} vertices", _centers.size(), _centers.size() * 4);
 }
 
 void ProceduralTiledMeshRenderer::Draw(DrawList& list, Color tint) {
