@@ -5,6 +5,7 @@
 #include "core/text/LocalizationService.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/battle/EnergyRepo.h"
+#include "data/loadout/HeroDataRepo.h"
 #include "data/player/ChoiceChestDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/QuestsDataRepo.h"
@@ -61,7 +62,8 @@ protected:
         if (more) more(scope);
         scope.Add<NameServer>().As<IUsernameChangeService>();
         scope.Add<TrustedClock>().As<ITimestampProvider>();
-        Tables().avatarUnlocks = {{"avatar_02", AvatarUnlockType::Kill, {"enemy_a", "enemy_b"}, 500}};
+        Tables().avatarUnlocks = {{"avatar_02", AvatarUnlockType::Kill, {"enemy_a", "enemy_b"}, 500},
+                                  {"avatar_03", AvatarUnlockType::HeroUnlock, {"hero_amber", "hero_bolt"}}};
         Tables().playerXp = {{.cumulative = 10, .energyReward = 1, .gemReward = 10},
                              {.cumulative = 20, .energyReward = 2, .gemReward = 20},
                              {.cumulative = 30, .energyReward = 4, .gemReward = 40}};
@@ -171,6 +173,34 @@ TEST_F(ProfileTest, AnAvatarCanBeWornOnceItsKillsAreMade) {
     Tap("selectAvatarButton");
     EXPECT_EQ(Get<ProfileService>().GetAvatarKey(), "avatar_02");
     EXPECT_FALSE(Popups().HasAnyActivePopup());
+}
+
+TEST_F(ProfileTest, AHeroAvatarNeedsItsFirstHeroAndIsReportedWithTheNextQuestChange) {
+    auto& avatars = Get<AvatarUnlockService>();
+    const auto unlocks = [&] { return std::ssize(Analytics().Named("player_profile")); };
+    int notices = 0;
+    const Subscription counting = avatars.OnNotificationsChanged.Subscribe([&] { ++notices; });
+    EXPECT_EQ(avatars.GetProgress("avatar_03").description, Loc::Format("Avatar/UnlockHeroToUse", "Amber or Bolt"));
+
+    Get<HeroDataRepo>().UnlockHero("hero_bolt", 0, 1);
+    EXPECT_TRUE(avatars.IsLocked("avatar_03")) << "only the first hero listed opens it";
+    Get<HeroDataRepo>().UnlockHero("hero_amber", 0, 1);
+    RunFrames(2);
+    EXPECT_FALSE(avatars.IsLocked("avatar_03"));
+    EXPECT_EQ(unlocks(), 0) << "buying the hero reports nothing yet";
+
+    Get<QuestsDataRepo>().AddKills("enemy_a", 1);
+    RunFrames(2);
+    ASSERT_EQ(unlocks(), 1);
+    EXPECT_EQ(Analytics().Named("player_profile").back().TextOf("avatar_id"), "avatar_03");
+    Get<QuestsDataRepo>().AddKills("enemy_a", 1);
+    RunFrames(2);
+    EXPECT_EQ(unlocks(), 1);
+
+    avatars.MarkSeen("avatar_03");
+    avatars.MarkSeen("avatar_03");
+    EXPECT_EQ(notices, 1);
+    EXPECT_FALSE(avatars.HasNotification("avatar_03"));
 }
 
 TEST_F(ProfileTest, AllNewLevelsArePaidByOneClaim) {

@@ -2,6 +2,8 @@
 
 #include "base/text/StringUtils.h"
 #include "config/tables/AvatarUnlockConfig.h"
+#include "config/tables/EnemyRows.h"
+#include "config/tables/HeroRows.h"
 #include "config/tables/EnemyDisplayHelper.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "config/visuals/AvatarDatabaseSo.h"
@@ -69,8 +71,8 @@ void AvatarUnlockService::OnConfigCompleted(const SheetDatabase&, const RemoteCo
     MarkSeen(_deps.profile.GetData().avatarKey);
     _knownUnlocked = GetUnlockedAvatars();
     _changes.clear();
+    // A hero bought is reported with the next change of the quests' record, which every battle makes.
     _changes.push_back(_deps.quests.OnDataChanged.Subscribe(this, &AvatarUnlockService::ReportNewUnlocks));
-    _changes.push_back(_deps.heroes.OnDataChanged.Subscribe(this, &AvatarUnlockService::ReportNewUnlocks));
 }
 
 const AvatarUnlockConfig* AvatarUnlockService::FindRule(std::string_view avatarKey) const {
@@ -88,9 +90,16 @@ std::string AvatarUnlockService::GetDescription(const AvatarUnlockConfig& rule, 
 std::string AvatarUnlockService::ListNames(const AvatarUnlockConfig& rule) const {
     const SheetDatabase& tables = _deps.tables.database;
     std::vector<std::string> names;
+    const auto nameOf = [&](const std::string& id) {
+        if (rule.type == AvatarUnlockType::HeroUnlock) {
+            const Hero* hero = HeroUtil::FindConfig(tables.heroes, id);
+            return hero && !hero->name.empty() ? HeroUtil::GetName(*hero) : id;
+        }
+        const Enemy* enemy = FindRow(tables.enemies, &Enemy::id, id);
+        return enemy && !enemy->name.empty() ? EnemyDisplayHelper::GetDisplayName(tables, id) : id;
+    };
     for (const std::string& id : rule.unlockIds) {
-        const Hero* hero = HeroUtil::FindConfig(tables.heroes, id);
-        std::string name = hero ? HeroUtil::GetName(*hero) : EnemyDisplayHelper::GetDisplayName(tables, id);
+        std::string name = nameOf(id);
         if (std::ranges::count(names, name) == 0) names.push_back(std::move(name));
     }
     return StringUtils::JoinWithOr(names);
@@ -104,11 +113,10 @@ std::set<std::string> AvatarUnlockService::GetUnlockedAvatars() const {
 }
 
 void AvatarUnlockService::ReportNewUnlocks() {
+    // The header and the profile read the marks afresh whenever they are drawn, so this raises no change of its own.
     const std::set<std::string> before = std::exchange(_knownUnlocked, GetUnlockedAvatars());
-    if (before == _knownUnlocked) return;
     for (const std::string& key : _knownUnlocked)
-        if (!before.contains(key)) _deps.analytics.LogUnlock(key);
-    OnNotificationsChanged.Emit();
+        if (!before.contains(key) && FindRule(key)) _deps.analytics.LogUnlock(key);
 }
 
 } // namespace vg
