@@ -59,8 +59,12 @@ public:
         const Step& step = GetSteps()[stepIndex];
         std::vector<Reward> granted = _deps.grants.Grant(RewardsOf(step), _traits.source);
         _hooks.markClaimed(stepIndex);
-        GameLogger::Log(_traits.tag, "{} Claimed milestone {} (required: {} {})", _traits.logPrefix, stepIndex,
-                        step.*Required, _traits.unit);
+        if constexpr (requires { step.rewards; })
+            GameLogger::Log(_traits.tag, "{} Claimed step {} (required: {} {})", _traits.logPrefix, stepIndex,
+                            step.*Required, _traits.unit);
+        else
+            GameLogger::Log(_traits.tag, "{} Claimed milestone {} (required: {} {}, reward: {} x{})", _traits.logPrefix,
+                            stepIndex, step.*Required, _traits.unit, step.reward.type, step.reward.amount);
         return granted;
     }
 

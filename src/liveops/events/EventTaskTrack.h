@@ -17,6 +17,7 @@ struct EventTaskTrackTraits {
     std::string_view tag;
     std::string_view logPrefix;     ///< Written before each line of its log, such as "[EventQuest]".
     std::string_view analyticsType; ///< The claim's quest type; empty reports nothing.
+    std::string_view types = "types"; ///< How the log counts the counters taken at the season's start.
 };
 
 /// The tasks of one timed event, counted on the lifetime quest counters from where they stood when the season
@@ -82,7 +83,7 @@ private:
             ++taken;
         }
         if (onlyMissing && taken == 0) return;
-        GameLogger::Log(_traits.tag, "{} Snapshotted {} types", _traits.logPrefix, taken);
+        GameLogger::Log(_traits.tag, "{} Snapshotted {} {}", _traits.logPrefix, taken, _traits.types);
     }
 
     Deps _deps;

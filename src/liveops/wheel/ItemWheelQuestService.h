@@ -10,7 +10,7 @@ namespace vg {
 class ItemWheelQuestService final : public EventTaskTrack<ItemWheelDataRepo, ItemWheelQuestConfig> {
 public:
     explicit ItemWheelQuestService(Deps deps)
-        : EventTaskTrack(deps, {"ITEM_WHEEL", "[ItemWheelQuest]", "item_wheel_task"}) {}
+        : EventTaskTrack(deps, {"ITEM_WHEEL", "[ItemWheelQuest]", "item_wheel_task", "type(s)"}) {}
 };
 
 } // namespace vg
