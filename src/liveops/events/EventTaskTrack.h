@@ -15,8 +15,8 @@ namespace vg {
 /// What tells one event's task track from another's.
 struct EventTaskTrackTraits {
     std::string_view tag;
-    std::string_view logPrefix;     ///< Written before each line of its log, such as "[EventQuest]".
-    std::string_view analyticsType; ///< The claim's quest type; empty reports nothing.
+    std::string_view logPrefix;       ///< Written before each line of its log, such as "[EventQuest]".
+    std::string_view analyticsType;   ///< The claim's quest type; empty reports nothing.
     std::string_view types = "types"; ///< How the log counts the counters taken at the season's start.
 };
 

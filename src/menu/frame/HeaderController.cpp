@@ -94,6 +94,8 @@ void HeaderController::UpdateLevelProgress() {
 
 void HeaderController::UpdateEnergy() {
     _energyText.SetText(fmt::format("{}/{}", _deps.energyRecord.GetDisplayEnergy(), _deps.energy.GetMaxEnergy()));
+    // Out of sight while full; empty while the next point is due and not yet counted.
+    _energyRefreshTimerText.GetNode().SetActive(_deps.energy.GetCurrentEnergy() < _deps.energy.GetMaxEnergy());
     const std::int64_t seconds = _deps.energy.SecondsUntilRefill().value_or(0);
     _energyRefreshTimerText.SetText(seconds > 0 ? fmt::format("{:02}:{:02}", seconds / 60, seconds % 60) : "");
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "liveops/bounty/VeilgateBountyHandler.h"
 #include "liveops/bounty/VeilgateBountyPurchaseHandler.h"
+#include "menu/frame/HeaderComponent.h"
 #include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/EventInfoPopup.h"
 #include "ui/popups/EventPurchasePopup.h"
@@ -135,6 +136,14 @@ private:
     }
 };
 
+/// A sample that is not a popup, gone at its close button.
+class ClosedByItsButton final : public Behaviour {
+public:
+    explicit ClosedByItsButton(Node& node) : Behaviour(node) {
+        Listen(Find<Button>("closeButton").OnClick, [this] { GetNode().Destroy(); });
+    }
+};
+
 struct Sample {
     std::string_view name;
     void (*open)(Scope&);
@@ -214,6 +223,14 @@ constexpr Sample Samples[]{
          Node& scene = root.Get<Stage>().PersistentScene().Root();
          if (Node* earlier = scene.TryFind("Leaderboard")) earlier->Destroy();
          scene.Instantiate("tools/leaderboard").Add<SampleLeaderboard>().Play();
+     }},
+    {"header-component",
+     [](Scope& root) {
+         Node& scene = root.Get<Stage>().PersistentScene().Root();
+         if (Node* earlier = scene.TryFind("HeaderComponentSample")) earlier->Destroy();
+         Node& sample = scene.Instantiate("tools/header_component");
+         sample.Add<ClosedByItsButton>();
+         sample.Find("headerComponent").Add<HeaderComponent>();
      }},
     // The rest are the battle's popups that only remote settings or offers that the game doesn't sell yet lead to.
     {"boss-resume",

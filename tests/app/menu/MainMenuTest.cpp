@@ -8,6 +8,8 @@
 #include "core/messages/MenuMessages.h"
 #include "core/messages/TrackingMessages.h"
 #include "core/scenes/SceneLoader.h"
+#include "core/text/Loc.h"
+#include "core/text/NumberFormatter.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/battle/GameplaySessionRepo.h"
 #include "data/events/CoinCaveDataRepo.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScreenSpace.h"
 #include "liveops/race/RushArenaService.h"
+#include "menu/frame/HeaderComponent.h"
 #include "menu/lobby/LobbyController.h"
 #include "meta/services/energy/EnergyService.h"
 #include "meta/services/heroes/HeroService.h"
@@ -143,6 +146,26 @@ TEST_F(MainMenu, PlayPaysOnceAndWithoutEnoughEnergyOffersARefill) {
     EXPECT_EQ(energy.GetCurrentEnergy(), 5);
     EXPECT_TRUE(IsInBattle());
     EXPECT_FALSE(Shows("playButton"));
+}
+
+TEST_F(MainMenu, TheRefillTimerIsOutOfSightWhileFullAndTheSmallHeaderFollowsTheInventory) {
+    LoadFixture("mid");
+    Open();
+    auto& energy = Get<EnergyService>();
+    ASSERT_GE(energy.GetCurrentEnergy(), energy.GetMaxEnergy());
+    EXPECT_FALSE(Shows("energyRefreshTimerText"));
+    ASSERT_TRUE(energy.TrySpendEnergy(1));
+    RunSeconds(0.1f);
+    EXPECT_THAT(Screen().TextOf("energyRefreshTimerText"), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]"));
+
+    Node& scene = Get<SceneLoader>().Find(SceneIndex::MainMenu)->Root();
+    scene.Instantiate("menu/header_component").Add<HeaderComponent>();
+    auto& inventory = Get<InventoryDataRepo>();
+    inventory.AddCoins(1'500'000 - inventory.GetData().coins);
+    RunSeconds(0.1f);
+    EXPECT_EQ(Screen().TextOf("coinText"), Loc::Format("HeaderComponent/Coin", "1.5M"));
+    EXPECT_EQ(Screen().TextOf("expText"),
+              Loc::Format("HeaderComponent/XP", NumberFormatter::ToCompact(inventory.GetData().exp)));
 }
 
 TEST_F(MainMenu, AnUpdateNoticeStandsOverTheSplashAndTheMenuWaitsForIt) {

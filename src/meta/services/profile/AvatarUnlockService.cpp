@@ -2,9 +2,9 @@
 
 #include "base/text/StringUtils.h"
 #include "config/tables/AvatarUnlockConfig.h"
+#include "config/tables/EnemyDisplayHelper.h"
 #include "config/tables/EnemyRows.h"
 #include "config/tables/HeroRows.h"
-#include "config/tables/EnemyDisplayHelper.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "config/visuals/AvatarDatabaseSo.h"
 #include "core/text/Loc.h"
