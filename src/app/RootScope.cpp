@@ -12,18 +12,24 @@
 #include "liveops/InstallLiveops.h"
 #include "liveops/bounty/VeilgateBountyService.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
+#include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/race/InstallRushArena.h"
 #include "liveops/race/RushArenaUnlockProvider.h"
 #include "liveops/tower/TreasureTowerPackPurchaseService.h"
 #include "liveops/tower/TreasureTowerService.h"
 #include "liveops/trail/InstallForestTrail.h"
+#include "liveops/trail/TreasureHuntLiveopsService.h"
 #include "liveops/trials/InstallSideModes.h"
 #include "liveops/wheel/InstallItemWheel.h"
+#include "liveops/wheel/ItemWheelLiveopsService.h"
 #include "menu/InstallMenu.h"
+#include "menu/lobby/RateUsService.h"
+#include "menu/start/SessionRestoreService.h"
 #include "meta/InstallHeroScreens.h"
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/InstallPlayer.h"
 #include "meta/InstallRewards.h"
+#include "meta/services/rewards/ChapterRewardsService.h"
 #include "meta/tutorial/UnlockProviders.h"
 #include "platform/InstallPlatform.h"
 #include "pvp/InstallPvp.h"
@@ -32,12 +38,14 @@
 #include "pvp/profiles/InstallPlayerProfiles.h"
 #include "quests/InstallQuests.h"
 #include "quests/rules/SeasonPassPurchaseService.h"
+#include "quests/screens/MissionNotificationService.h"
 #include "shop/InstallShop.h"
 #include "shop/offers/chapter/ChapterPackService.h"
 #include "shop/offers/limited/LimitedTimeOfferService.h"
 #include "shop/offers/monthly/MonthlyCardPurchaseService.h"
 #include "shop/offers/piggy/PiggyBankService.h"
 #include "shop/offers/revival/RevivalPackPurchaseService.h"
+#include "shop/offers/starter/StarterPackService.h"
 #include "shop/store/IapService.h"
 #include "ui/InstallUi.h"
 
@@ -67,6 +75,24 @@ void UnlockProviders(Scope& scope) {
     scope.Registered<PvpArenaUnlockProvider>().As<ICustomUnlockProvider>();
 }
 
+// Told last that the game is ready, after the tours, the combat power and the events: the chapter's milestones.
+void GameReadyListeners(Scope& scope) { scope.Registered<ChapterRewardsService>().As<IBootstrapGameReady>(); }
+
+// The lobby asks its features for their steps in this order, and steps of the same priority are put before the player
+// in it: the interrupted battle first, then the missions, the starter pack and the rating, the events' introductions
+// (the wheel, the trail, the board), and last the offers.
+void LobbyActionProviders(Scope& scope) {
+    scope.Registered<SessionRestoreService>().As<ILobbyActionProvider>();
+    scope.Registered<MissionNotificationService>().As<ILobbyActionProvider>();
+    scope.Registered<StarterPackService>().As<ILobbyActionProvider>();
+    scope.Registered<RateUsService>().As<ILobbyActionProvider>();
+    scope.Registered<ItemWheelLiveopsService>().As<ILobbyActionProvider>();
+    scope.Registered<TreasureHuntLiveopsService>().As<ILobbyActionProvider>();
+    scope.Registered<ZadireduLiveopsService>().As<ILobbyActionProvider>();
+    scope.Registered<LimitedTimeOfferFactory>().As<ILobbyActionProvider>();
+    scope.Registered<PiggyBankService>().As<ILobbyActionProvider>();
+}
+
 } // namespace
 
 // The order is behaviour: services are initialised, ticked and told of the boot's stages in it, and the last
@@ -90,7 +116,6 @@ void RootScope::Configure(Scope& scope) {
     InstallLiveops(scope);
     InstallSideModes(scope);
     InstallRushArena(scope);
-    // The events offer their introductions in this order: the wheel, the trail, the board.
     InstallItemWheel(scope);
     InstallForestTrail(scope);
     InstallDiceBoard(scope);
@@ -102,6 +127,8 @@ void RootScope::Configure(Scope& scope) {
     InstallMenu(scope);
     OfferDeliveries(scope);
     UnlockProviders(scope);
+    GameReadyListeners(scope);
+    LobbyActionProviders(scope);
 
     scope.Add<BootstrapService>().As<IBootProgress>();
 }

@@ -43,8 +43,8 @@ struct MenuSceneRegistration final {
 
 void InstallMenu(Scope& scope) {
     AddDesignerAsset<FTUEConfig>(scope, "FeatureAnnouncements");
-    scope.Add<SessionRestoreService>().As<ILobbyActionProvider>();
-    scope.Add<RateUsService>().As<ILobbyActionProvider>().Eager();
+    scope.Add<SessionRestoreService>();
+    scope.Add<RateUsService>().Eager();
     scope.Add<MenuSceneRegistration>().Eager();
 }
 

@@ -37,7 +37,7 @@ void InstallRules(Scope& scope) {
     scope.Add<RewardSortService>();
     scope.Add<ChestRewardService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<ChapterRewardService>().As<IBootstrapConfigurationCompleted>();
-    scope.Add<ChapterRewardsService>().As<IBootstrapGameReady>();
+    scope.Add<ChapterRewardsService>();
     scope.Add<ChoiceChestService>();
 }
 

@@ -40,7 +40,7 @@ void InstallQuests(Scope& scope) {
     scope.Add<AchievementsService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<DailyRewardsService>().As<IBootstrapConfigurationCompleted>();
 
-    scope.Add<MissionNotificationService>().As<ILobbyActionProvider, IBootstrapConfigurationCompleted>();
+    scope.Add<MissionNotificationService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<MissionBadge>().As<ILobbyBadge>();
     scope.Add<SevenDayChallengeBadge>().As<ILobbyBadge>();
     scope.Add<SeasonPassBadge>().As<ILobbyBadge>();

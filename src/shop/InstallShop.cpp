@@ -80,7 +80,7 @@ void InstallOffers(Scope& scope) {
     AddStoreSkus<StarterPackConfig>(scope, [](const StarterPackConfig& pack) { return SkusOf(pack.tierConfigs); });
     scope.Add<StarterPackAnalytics>();
     scope.Add<StarterPackPurchaseService>().As<IBootstrapConfigurationCompleted>();
-    scope.Add<StarterPackService>().As<IBootstrapConfigurationCompleted, ILobbyActionProvider>();
+    scope.Add<StarterPackService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<StarterPackBadge>().As<ILobbyBadge>();
 
     AddRemoteSection<LimitedTimeOfferSlotConfig>(scope, "limitedTimeOfferSlotConfig",
@@ -92,7 +92,7 @@ void InstallOffers(Scope& scope) {
     AddStoreSkus<LimitedTimeOfferDefinitionConfig>(
         scope, [](const LimitedTimeOfferDefinitionConfig& offers) { return SkusOf(offers.definitions); });
     scope.Add<LimitedTimeOfferAnalytics>();
-    scope.Add<LimitedTimeOfferFactory>().As<ILiveopsStreamFactory, ILobbyActionProvider>();
+    scope.Add<LimitedTimeOfferFactory>().As<ILiveopsStreamFactory>();
     scope.Add<LimitedTimeOfferPurchaseListener>().As<IBootstrapConfigurationCompleted>();
     scope.Add<HeroOfferCardSource>().As<IHeroCardSource>();
     scope.Add<LimitedTimeOfferBadgeAt<0>>().As<ILobbyBadge>();
@@ -104,8 +104,7 @@ void InstallOffers(Scope& scope) {
     AddRemoteSection<PiggyBankConfig>(scope, "piggyBankConfig", nullptr);
     AddStoreSkus<PiggyBankConfig>(scope, [](const PiggyBankConfig& bank) { return std::vector{bank.productId}; });
     scope.Add<PiggyBankAnalytics>();
-    scope.Add<PiggyBankService>()
-        .As<IBootstrapConfigurationCompleted, IPiggyBankBannerProvider, ILobbyActionProvider>();
+    scope.Add<PiggyBankService>().As<IBootstrapConfigurationCompleted, IPiggyBankBannerProvider>();
     scope.Add<PiggyBankPurchaseListener>().As<IBootstrapConfigurationCompleted>();
     scope.Add<PiggyBankBadge>().As<ILobbyBadge>();
 }

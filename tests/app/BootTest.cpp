@@ -6,6 +6,21 @@
 #include "core/text/LocalizationService.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/player/PlayerDataRepo.h"
+#include "liveops/core/LiveopsService.h"
+#include "liveops/diceboard/ZadireduLiveopsService.h"
+#include "liveops/trail/TreasureHuntLiveopsService.h"
+#include "liveops/wheel/ItemWheelLiveopsService.h"
+#include "menu/lobby/RateUsService.h"
+#include "menu/start/SessionRestoreService.h"
+#include "meta/services/rewards/ChapterRewardsService.h"
+#include "meta/services/stats/CombatPowerService.h"
+#include "meta/tutorial/FtueTriggerService.h"
+#include "quests/rules/SevenDayChallengeService.h"
+#include "quests/screens/MissionNotificationService.h"
+#include "shop/offers/limited/LimitedTimeOfferService.h"
+#include "shop/offers/piggy/PiggyBankService.h"
+#include "shop/offers/starter/StarterPackService.h"
+#include "shop/store/IapService.h"
 #include "tests/app/support/AppFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "ui/popups/ConfirmationPopup.h"
@@ -60,6 +75,9 @@ protected:
         });
         return Get<Witness>().stages;
     }
+    template <class Interface, class... Services> std::vector<Interface*> InOrder() {
+        return {&static_cast<Interface&>(Get<Services>())...};
+    }
 };
 
 TEST_F(BootSequence, ReachesGameReadyOfflineAndWritesEverySave) {
@@ -75,6 +93,17 @@ TEST_F(BootSequence, ReachesGameReadyOfflineAndWritesEverySave) {
                  dataFolder.Read(file.path().filename().string()).starts_with("{\"dataVersion\"") &&
                  file.path().extension() == ".json";
     EXPECT_EQ(saves, 47);
+}
+
+TEST_F(BootSequence, TheGameIsReadyForTheToursFirstAndTheLobbyAsksItsFeaturesInOneOrder) {
+    Boot();
+    EXPECT_EQ(app->Root().GetAll<IBootstrapGameReady>(),
+              (InOrder<IBootstrapGameReady, FtueTriggerService, CombatPowerService, IapService,
+                       SevenDayChallengeService, LiveopsService, ChapterRewardsService>()));
+    EXPECT_EQ(app->Root().GetAll<ILobbyActionProvider>(),
+              (InOrder<ILobbyActionProvider, SessionRestoreService, MissionNotificationService, StarterPackService,
+                       RateUsService, ItemWheelLiveopsService, TreasureHuntLiveopsService, ZadireduLiveopsService,
+                       LimitedTimeOfferFactory, PiggyBankService>()));
 }
 
 TEST_F(BootSequence, AnEarlyListenersFailureIsSkippedAndALateOnesEndsIt) {

@@ -31,8 +31,7 @@ void InstallDiceBoard(Scope& scope) {
     AddDesignerAsset<ZadireduThemeRegistry>(scope, "ZadireduThemes");
     AddDesignerAsset<ZadireduCellSprites>(scope, "ZadireduCellSprites");
     scope.Add<ZadireduQuestService>();
-    scope.Add<ZadireduLiveopsService>()
-        .As<ZadireduLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted, ILobbyActionProvider>();
+    scope.Add<ZadireduLiveopsService>().As<ZadireduLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted>();
     scope.Add<ZadireduMilestoneService>();
     scope.Add<ZadireduBoardService>();
     scope.Add<ZadireduBoardAnalytics>();

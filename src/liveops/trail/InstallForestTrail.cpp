@@ -32,7 +32,7 @@ void InstallForestTrail(Scope& scope) {
                 {RewardKind::EventMagicForestCurrency, Pay::By<&TreasureHuntDataRepo::GrantMagicShears>}});
     scope.Add<TreasureHuntQuestService>();
     scope.Add<TreasureHuntLiveopsService>()
-        .As<TreasureHuntLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted, ILobbyActionProvider>();
+        .As<TreasureHuntLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted>();
     scope.Add<TreasureHuntMilestoneService>();
     scope.Add<TreasureHuntBoardService>();
     scope.Add<TreasureHuntCaveService>();

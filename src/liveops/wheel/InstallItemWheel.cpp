@@ -28,8 +28,7 @@ void InstallItemWheel(Scope& scope) {
         scope, {{RewardKind::EventWheelChip, RecordPayer<ItemWheelDataRepo>::By<&ItemWheelDataRepo::AddChips>}});
     scope.Add<ItemWheelQuestService>();
     scope.Add<ItemWheelLiveopsService>()
-        .As<ItemWheelLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted, ILobbyActionProvider,
-            IFeatureUnlock>();
+        .As<ItemWheelLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted, IFeatureUnlock>();
     scope.Add<ItemWheelMilestoneService>();
     scope.Add<ItemWheelService>();
     scope.Add<ItemWheelAnalytics>();

@@ -9,6 +9,7 @@
 #include "meta/InstallPlayer.h"
 #include "meta/InstallRewards.h"
 #include "meta/services/rewards/ChapterRatePatrol.h"
+#include "meta/services/rewards/ChapterRewardsService.h"
 #include "meta/tutorial/UnlockProviders.h"
 
 namespace vg {
@@ -37,6 +38,7 @@ MetaFixture::MetaFixture() {
     // As the root scope offers them.
     scope.Registered<RuneUnlockProvider>().As<ICustomUnlockProvider>();
     scope.Registered<HeroUnlockProvider>().As<ICustomUnlockProvider>();
+    scope.Registered<ChapterRewardsService>().As<IBootstrapGameReady>();
 }
 
 void MetaFixture::Boot() {
