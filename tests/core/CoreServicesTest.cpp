@@ -6,6 +6,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/audio/FeatureSounds.h"
 #include "core/diagnostics/PerformanceTracker.h"
+#include "core/flow/MainThreadDispatcher.h"
 #include "core/messages/EventBus.h"
 #include "core/pools/PoolContainer.h"
 #include "core/util/SeededRandomService.h"
@@ -14,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+#include <thread>
 #include <vector>
 
 namespace vg {
@@ -33,6 +36,34 @@ TEST(SeededRandomService, KeepsTheSequenceThatSavesRelyOn) {
     SeededRandomService resumed(12345);
     resumed.Skip(2);
     EXPECT_EQ(resumed.Next(1, 7), 5);
+}
+
+TEST(MainThreadDispatcher, RunsWhatTheFrameQueuesNowAndWhatOtherThreadsQueueMeanwhileNextFrame) {
+    MainThreadDispatcher dispatcher;
+    std::string log;
+    std::thread([&] {
+        for (const char name : {'a', 'b', 'c'}) dispatcher.Enqueue([&log, name] { log += name; });
+    }).join();
+    EXPECT_EQ(log, "");
+
+    std::future<void> lateQueued;
+    dispatcher.Enqueue([&] {
+        log += 'd';
+        dispatcher.Enqueue([&] { log += 'e'; });
+        lateQueued = std::async(std::launch::async, [&] { dispatcher.Enqueue([&] { log += 'f'; }); });
+        // The other thread can't queue until this frame's run is over.
+        EXPECT_EQ(lateQueued.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    });
+    dispatcher.Tick();
+    lateQueued.wait();
+    EXPECT_EQ(log, "abcde");
+
+    dispatcher.Enqueue([] { throw Error("broken"); });
+    dispatcher.Enqueue([&] { log += 'g'; });
+    EXPECT_THROW(dispatcher.Tick(), Error);
+    EXPECT_EQ(log, "abcdef");
+    dispatcher.Tick();
+    EXPECT_EQ(log, "abcdefg");
 }
 
 struct LoggedStep final : IAction {

@@ -9,15 +9,12 @@ void MainThreadDispatcher::Enqueue(std::function<void()> callback) {
 }
 
 void MainThreadDispatcher::Tick() {
-    while (const auto callback = TakeNext()) callback();
-}
-
-std::function<void()> MainThreadDispatcher::TakeNext() {
     const std::lock_guard lock(_mutex);
-    if (_queue.empty()) return nullptr;
-    auto callback = std::move(_queue.front());
-    _queue.pop_front();
-    return callback;
+    while (!_queue.empty()) {
+        const auto callback = std::move(_queue.front());
+        _queue.pop_front();
+        callback();
+    }
 }
 
 } // namespace vg
