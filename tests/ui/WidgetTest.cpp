@@ -65,6 +65,24 @@ TEST_F(WidgetTest, AButtonClicksOnceForAPressThatEndsWhereItWas) {
     EXPECT_EQ(sounds, 1);
 }
 
+TEST_F(WidgetTest, ATouchScaleSquashesOnGameTimeAndLeavesTheTapAsItWas) {
+    Node& node = Show(R"(<tap name="card" size="400"><touch-scale press-scale="0.9"/></tap>)");
+    int clicks = 0;
+    const Subscription clicking = node.Get<Button>().OnClick.Subscribe([&] { ++clicks; });
+    Get<Scheduler>().SetTimeScale(0);
+    PressOn("card");
+    Settle();
+    EXPECT_EQ(node.Scale().x, 1) << "a paused game";
+
+    Get<Scheduler>().SetTimeScale(1);
+    Settle();
+    EXPECT_FLOAT_EQ(node.Scale().x, 0.9f);
+    ReleasePointer();
+    EXPECT_EQ(clicks, 1);
+    Settle();
+    EXPECT_FLOAT_EQ(node.Scale().x, 1);
+}
+
 TEST_F(WidgetTest, AHeldButtonRepeatsUntilItCanNoLongerBeUsed) {
     Node& node = Show(R"(<pressable name="button" size="400"/>)");
     int steps = 0;
