@@ -36,11 +36,17 @@ void RemoteSaveTriggerService::OnBootstrapLoginCompleted(const std::string&) {
     _deps.tasks.Listen(_deps.desktop.OnMinimizedChanged, [this](bool minimized) {
         if (minimized) _deps.router.Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::AppPause});
     });
+    GameLogger::Log(Tag, "[RemoteSaveTriggerService] Subscribed to trigger events");
 }
 
 bool RemoteSaveTriggerService::ShouldAllowBackgroundSync() {
     const double now = _deps.clock.MonotonicSeconds();
-    if (_lastBackgroundSyncTime && now - *_lastBackgroundSyncTime < BackgroundSyncCooldownSeconds) return false;
+    if (_lastBackgroundSyncTime && now - *_lastBackgroundSyncTime < BackgroundSyncCooldownSeconds) {
+        const auto remainingMs =
+            static_cast<std::int64_t>((BackgroundSyncCooldownSeconds - (now - *_lastBackgroundSyncTime)) * 1000);
+        GameLogger::Log(Tag, "[RemoteSaveTrigger] Background sync throttled (cooldown: {0}ms remaining)", remainingMs);
+        return false;
+    }
     _lastBackgroundSyncTime = now;
     return true;
 }
@@ -48,7 +54,7 @@ bool RemoteSaveTriggerService::ShouldAllowBackgroundSync() {
 Task<> RemoteSaveTriggerService::ExecuteSyncAsync(RemoteSaveTriggerEvent event) {
     const std::string_view name = EnumName(event.trigger);
     const SyncPriority priority = GetPriority(event.trigger);
-    GameLogger::Log(Tag, "[RemoteSaveTrigger] Received {0} trigger from {1}", name,
+    GameLogger::Log(Tag, "[RemoteSaveTrigger] Received {0} trigger (priority: {1}) from {2}", name, EnumName(priority),
                     event.source.empty() ? name : event.source);
     if (priority == SyncPriority::Background && !ShouldAllowBackgroundSync()) co_return;
     if (_isUploading) {
@@ -71,15 +77,24 @@ Task<> RemoteSaveTriggerService::UploadAsync(RemoteSaveTrigger trigger, SyncPrio
 }
 
 Task<> RemoteSaveTriggerService::RetryCriticalSyncAsync(RemoteSaveTrigger trigger) {
+    const std::string_view name = EnumName(trigger);
     for (int attempt = 1; attempt <= MaxCriticalRetries; ++attempt) {
+        GameLogger::Log(Tag, "[RemoteSaveTrigger] Critical {0} sync attempt {1}/{2}", name, attempt,
+                        MaxCriticalRetries);
+        if (co_await _deps.sync.SyncToCloudAsync()) {
+            GameLogger::Log(Tag, "[RemoteSaveTrigger] Critical {0} sync completed on attempt {1}", name, attempt);
+            co_return;
+        }
+        // An upload that the server or the comparison held back is tried again: its change would otherwise wait for
+        // the next one. A device offline is no fault of the game's, so none of this is an error.
+        GameLogger::LogWarning(Tag, "[RemoteSaveTrigger] Critical {0} sync attempt {1} failed: {2}", name, attempt,
+                               "the upload was not accepted");
+        if (attempt == MaxCriticalRetries) break;
+        GameLogger::LogWarning(Tag, "[RemoteSaveTrigger] Retrying in {0}ms...", attempt * 1000);
         // On real time: a battle's result is saved while its clock stands still.
-        co_await _deps.tasks.GetScheduler().DelayUnscaled(static_cast<float>(attempt - 1));
-        if (!co_await _deps.sync.SyncToCloudAsync()) continue;
-        GameLogger::Log(Tag, "[RemoteSaveTrigger] Critical {0} sync completed on attempt {1}", EnumName(trigger),
-                        attempt);
-        co_return;
+        co_await _deps.tasks.GetScheduler().DelayUnscaled(static_cast<float>(attempt));
     }
-    GameLogger::LogWarning(Tag, "[RemoteSaveTrigger] Critical {0} sync failed after {1} retries", EnumName(trigger),
+    GameLogger::LogWarning(Tag, "[RemoteSaveTrigger] Critical {0} sync failed after {1} retries", name,
                            MaxCriticalRetries);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/EnumNames.h"
 #include "base/tasks/Task.h"
 #include "core/boot/BootListeners.h"
 #include "core/messages/SaveMessages.h"
@@ -16,6 +17,7 @@ class TaskScope;
 
 /// How much an upload matters: a background one may be throttled, a critical one is retried.
 enum class SyncPriority { Background, Normal, Critical };
+BOOST_DESCRIBE_ENUM(SyncPriority, Background, Normal, Critical)
 
 /// Uploads the save when a feature asks, and when the game is put away: one upload at a time, the unimportant ones
 /// throttled and the important ones retried. An important request that comes during an upload is not dropped, since

@@ -135,7 +135,8 @@ Task<> ArenaDebugOptions::BackendRefresh() {
 Task<> ArenaDebugOptions::AttackFirstCandidate(bool win) {
     const auto standings = co_await _deps.backend.GetArenaStandingsAsync();
     if (!standings || standings->candidates.empty())
-        co_return GameLogger::LogWarning(Tag, "[Arena Cheat] No candidates — enter first / wait for bot fill");
+        co_return GameLogger::LogWarning(
+            Tag, "[Arena Cheat] No candidates — enter first / wait for bot fill (~3 min on dev)");
     const ArenaCandidateRow rival = standings->candidates.front();
     const auto run = co_await _deps.backend.StartArenaAttackAsync(rival.owner_id, std::string(AppVersion()));
     if (!run) co_return GameLogger::LogWarning(Tag, "[Arena Cheat] attack_start failed (see rejection log above)");

@@ -40,7 +40,7 @@ std::vector<DebugOption> PiggyBankDebugOptions::DebugOptions() {
                 GameLogger::Log(Tag,
                                 "[PiggyBank Cheat] phase: {0}, unlocked: {1}, fill: {2}%, payout: {3}/{4}, full: {5}, "
                                 "breakRemaining: {6}s, cooldownEnd: {7}, canBreak: {8}",
-                                static_cast<int>(_deps.service.GetPhase()), _deps.service.IsUnlocked(),
+                                EnumName(_deps.service.GetPhase()), _deps.service.IsUnlocked(),
                                 Percent(state.fillPercent), state.gemPayout, state.fullGemReward, state.isFull,
                                 state.remainingBreakSeconds, _deps.data.GetData().cooldownEndTimestamp,
                                 _deps.service.CanBreak());

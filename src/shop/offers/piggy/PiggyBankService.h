@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 #include "base/container/EntryPoints.h"
 #include "base/container/Handler.h"
+#include "base/records/EnumNames.h"
 #include "core/actions/ILobbyActionProvider.h"
 #include "core/boot/BootListeners.h"
 #include "shop/offers/OfferPorts.h"
@@ -25,6 +26,7 @@ class PiggyBankHandler;
 class TaskScope;
 
 enum class PiggyBankPhase { Locked, Cooldown, Filling, Full, LastChance };
+BOOST_DESCRIBE_ENUM(PiggyBankPhase, Locked, Cooldown, Filling, Full, LastChance)
 
 struct PiggyBankState {
     float fillPercent = 0;
