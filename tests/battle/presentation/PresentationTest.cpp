@@ -147,6 +147,17 @@ TEST_F(PresentationTest, OnlyATimedRunCountsDownAndPulsesNearItsEnd) {
     }
 }
 
+// The coin count only climbs: coins that a lost raid takes back at its end stay on the panel behind the result.
+TEST_F(PresentationTest, TheCoinCountOnlyClimbs) {
+    EXPECT_EQ(TextOf("coinPanel/amountText"), "0");
+    GameDataComponent& run = *Filter<GameDataComponent>(GetWorld()).Single();
+    for (const auto& [coins, shown] : {std::pair{5, "5"}, {12, "12"}, {0, "12"}}) {
+        run.coinsCollected = coins;
+        RunSeconds(0.1f);
+        EXPECT_EQ(TextOf("coinPanel/amountText"), shown) << coins;
+    }
+}
+
 TEST_F(PresentationTest, TheWaveHeadingCatchesUpWithWavesThatBeginUnderTheStrip) {
     EXPECT_EQ(TextOf("smallWaveIndicator/waveNumberText"), "1");
     EXPECT_FALSE(TryFindShown("largeWaveIndicator"));

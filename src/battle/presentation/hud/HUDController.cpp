@@ -18,12 +18,15 @@ constexpr float PulseDuration = 0.5f;
 
 } // namespace
 
-CoinPanelView::CoinPanelView(Node& node) : Behaviour(node), _coinText(Find<Label>("amountText")) {}
+CoinPanelView::CoinPanelView(Node& node) : Behaviour(node), _coinText(Find<Label>("amountText")) {
+    _coinText.SetText("0");
+}
 
+// The count only climbs: what a lost raid takes back at its end stays on the panel behind the result.
 void CoinPanelView::Show(int coins) {
-    if (coins == _coinsCollected) return;
+    if (coins <= _coinsCollected) return;
+    _coinsCollected = coins;
     _coinText.SetText(std::to_string(coins));
-    if (coins < std::exchange(_coinsCollected, coins)) return;
     _pop.Complete();
     _pop = Tweens::Scale(_coinText.GetNode(), CoinPopScale, CoinPopDuration).Looped(2, LoopMode::Yoyo).Unscaled();
 }
