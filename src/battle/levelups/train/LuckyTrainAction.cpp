@@ -101,7 +101,11 @@ Task<> LuckyTrainAction::ShowResult() {
 
 void LuckyTrainAction::GrantPrizes() {
     _world.Publish(AddCoinsRequest{_draw.coins});
-    for (const Item& item : _draw.WonItems()) _world.Publish(ItemRequest{item.id});
+    GameLogger::Log(Tag, "[LuckyTrainResultPopup] Published AddCoinsRequest for {0} coins", _draw.coins);
+    for (int index = 0; const Item& item : _draw.WonItems()) {
+        _world.Publish(ItemRequest{item.id});
+        GameLogger::Log(Tag, "[LuckyTrainResultPopup] Applied item {0}: {1}", index++, item.id);
+    }
     GameLogger::Log(Tag, "[LuckyTrainResultPopup] Applied {} items to player", _draw.ItemCount());
 }
 

@@ -1,5 +1,6 @@
 #include "battle/levelups/train/LuckyTrainPopup.h"
 
+#include "base/log/GameLogger.h"
 #include "base/math/Random.h"
 #include "base/signals/Router.h"
 #include "battle/levelups/train/LuckyTrainMachine.h"
@@ -16,6 +17,7 @@ namespace vg {
 
 namespace {
 
+constexpr std::string_view Tag = "LUCKTRAIN";
 constexpr float SpinLoopVolume = 0.5f;
 constexpr float SelectionDip = 0.8f;
 constexpr float SelectionDipSeconds = 0.15f;
@@ -62,6 +64,8 @@ void LuckyTrainPopup::FillStrip() {
 
 void LuckyTrainPopup::StartSpin() {
     if (!_started.IsPending()) return;
+    GameLogger::Log(Tag, "[LuckyTrainPopup] Start button clicked - reward: {0}, item index: {1}", _draw.ItemCount(),
+                    _draw.headIndex);
     _deps.router.Publish(StartLoopingUiSfxEvent{UiSfxId::LuckyTrainSpinLoop, SpinLoopVolume});
     Tweens::Scale(Find("startPart"), 0.f, _deps.config.buttonHideDuration)
         .Eased(Ease::InBack)
@@ -76,6 +80,7 @@ void LuckyTrainPopup::StartSpin() {
     Find("glows").SetActive(true);
     PlaceGlows(_trail.Head());
     Find<ParticleEmitter>("headerGlowParticle").Play();
+    GameLogger::Log(Tag, "[LuckyTrainPopup] Starting spin at full speed - will spin until deceleration is triggered");
     const float spinSeconds = _machine.Run(_deps.config, _deps.random,
                                            {.onStageReached = [this](LuckyTrainReward stage) { BrightenGlows(stage); },
                                             .onOutcomeShown = [this] { _trail.TriggerDeceleration(_draw.headIndex); }});
@@ -85,6 +90,8 @@ void LuckyTrainPopup::StartSpin() {
 
 void LuckyTrainPopup::SkipSpin() {
     if (!IsSpinning() || _draw.isForced) return;
+    GameLogger::Log(Tag, "[LuckyTrainPopup] Skipped to final animations - showing {0} selected items instantly",
+                    _draw.ItemCount());
     _machine.ShowOutcome();
     Stop(true);
 }
@@ -98,15 +105,23 @@ void LuckyTrainPopup::OnUpdate() {
     if (!IsSpinning()) return;
     _trail.Advance(UnscaledDeltaTime());
     PlaceGlows(_trail.Head());
-    if (_trail.HasStopped()) Stop(false);
+    if (!_trail.HasStopped()) return;
+    GameLogger::Log(Tag, "[LuckyTrainPopup] Spin complete - target: {0}, actual: {1}", _draw.headIndex, _trail.Head());
+    Stop(false);
 }
 
 void LuckyTrainPopup::CountCoinsUp(float seconds) {
     const auto show = [&text = Find<WorldText>("coinText")](float coins) {
         text.SetText(std::to_string(FloorToInt(coins)));
     };
-    _coinCount =
-        Tweens::Value(GetNode(), 0.f, static_cast<float>(_draw.coins), seconds, show).Eased(Ease::Linear).Unscaled();
+    GameLogger::Log(Tag, "[LuckyTrainPopup] Starting coin animation - target: {0} coins in {1:.2f}s", _draw.coins,
+                    seconds);
+    _coinCount = Tweens::Value(GetNode(), 0.f, static_cast<float>(_draw.coins), seconds, show)
+                     .Eased(Ease::Linear)
+                     .Unscaled()
+                     .OnComplete([coins = _draw.coins] {
+                         GameLogger::Log(Tag, "[LuckyTrainPopup] Coin animation complete - final: {0}", coins);
+                     });
     Tweens::Scale(_coinParent, CoinBounce, CoinBounceSeconds).Forever(LoopMode::Yoyo).Unscaled();
 }
 
@@ -136,24 +151,27 @@ void LuckyTrainPopup::Stop(bool skipped) {
     _coinParent.SetScale(1);
 
     PlaceGlows(_draw.headIndex);
+    GameLogger::Log(Tag, "[LuckyTrainPopup] Hiding glows beyond index {0}", _draw.ItemCount() - 1);
     for (int behind = 0; Node * glow : _glows) {
         glow->SetAlpha(1);
         glow->SetActive(behind++ < _draw.ItemCount());
     }
     for (int behind = 0; behind < _draw.ItemCount(); ++behind) {
         const float delay = skipped ? 0 : static_cast<float>(behind) * _deps.config.selectionDelay;
-        Tweens::Delay(GetNode(), delay).Unscaled().OnComplete([this, behind, skipped] {
-            Reveal(behind, !skipped || behind == 0);
-        });
+        Tweens::Delay(GetNode(), delay).Unscaled().OnComplete([this, behind, skipped] { Reveal(behind, skipped); });
     }
     _stopped.Complete(skipped);
 }
 
-void LuckyTrainPopup::Reveal(int behindHead, bool withSound) {
-    if (withSound) _deps.router.Publish(PlayUiSfxEvent{UiSfxId::LuckyTrainItemReveal});
-    _slots[LuckyTrainUtil::SlotBehind(_draw.headIndex, behindHead)]
-        ->Get<LuckyTrainItemController>()
-        .PlaySelectionEffect(_deps.backgrounds.selectedBackground);
+void LuckyTrainPopup::Reveal(int behindHead, bool skipped) {
+    // A skip shows every card at once, with one sound.
+    if (!skipped || behindHead == 0) _deps.router.Publish(PlayUiSfxEvent{UiSfxId::LuckyTrainItemReveal});
+    const int slot = LuckyTrainUtil::SlotBehind(_draw.headIndex, behindHead);
+    if (skipped)
+        GameLogger::Log(Tag, "[LuckyTrainPopup] Instantly showing selected item {0} at index {1}", behindHead, slot);
+    else
+        GameLogger::Log(Tag, "[LuckyTrainPopup] Playing selection effect for item {0} at index {1}", behindHead, slot);
+    _slots[slot]->Get<LuckyTrainItemController>().PlaySelectionEffect(_deps.backgrounds.selectedBackground);
 }
 
 } // namespace vg

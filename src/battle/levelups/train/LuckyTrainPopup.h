@@ -50,7 +50,7 @@ private:
     void PlaceGlows(int head);
     void BrightenGlows(LuckyTrainReward stage);
     void Stop(bool skipped);
-    void Reveal(int behindHead, bool withSound);
+    void Reveal(int behindHead, bool skipped);
 
     Deps _deps;
     LuckyTrainDraw _draw;

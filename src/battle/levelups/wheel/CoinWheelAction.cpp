@@ -26,7 +26,7 @@ Task<> CoinWheelAction::Run() {
 
     const int coins = _selection.SelectedAmount();
     _world.Publish(AddCoinsRequest{coins});
-    GameLogger::Log("COINWHEEL", "[CoinWheelAction] Awarded {} coins", coins);
+    GameLogger::Log("COINWHEEL", "[CoinWheelAction] Awarded {0} coins on Phase 3 completion", coins);
     co_await ShowRewardAndAwaitAsync(coins);
 }
 
@@ -40,6 +40,7 @@ void CoinWheelAction::PressButtonsLater(CoinWheelPopup& popup) const {
 }
 
 Task<> CoinWheelAction::ShowRewardAndAwaitAsync(int coins) {
+    GameLogger::Log("COINWHEEL", "[CoinWheelController] Showing reward popup for {0} coins", coins);
     const Task<> autoClose = IsAutoPlayOn() ? CloseRewardLater() : Task<>();
     const auto handler = _deps.rewards.Create();
     co_await handler->Execute({Reward::Coin(coins)});

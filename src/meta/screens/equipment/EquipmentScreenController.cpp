@@ -1,5 +1,6 @@
 #include "meta/screens/equipment/EquipmentScreenController.h"
 
+#include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "config/tables/SheetDatabaseSo.h"
@@ -107,7 +108,10 @@ void EquipmentScreenController::ToggleSortMode() {
 ChunkedGrid::Group EquipmentScreenController::EquipmentCells() const {
     std::vector<EquipmentItemData> items = _deps.repo.GetData().items;
     std::erase_if(items, [this](const EquipmentItemData& item) {
-        return item.IsEquipped || !EquipmentUtil::FindEquipmentConfig(_deps.tables.database.equipments, item.ItemId);
+        if (item.IsEquipped) return true;
+        if (EquipmentUtil::FindEquipmentConfig(_deps.tables.database.equipments, item.ItemId)) return false;
+        GameLogger::LogWarning("EQUIPMENT", "[Equipment] Config not found for id: {0}", item.ItemId);
+        return true;
     });
     const auto tourItem = std::ranges::find(items, EquipmentScreenController::TourItemId, &EquipmentItemData::ItemId);
     const std::string tourGuid = tourItem == items.end() ? "" : tourItem->ItemGuid;

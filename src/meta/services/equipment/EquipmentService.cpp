@@ -34,7 +34,17 @@ void EquipmentService::SortItems(EquipmentSortMode mode, bool betterFirst) {
 LevelUpResult EquipmentService::TryLevelUp(std::string_view itemGuid) {
     const std::optional<EquipmentItemData> item = _deps.equipment.TryGetItemByGuid(itemGuid);
     if (!item) return LevelUpResult::ItemNotFound;
-    if (const LevelUpResult check = CheckLevelUp(*item); check != LevelUpResult::Success) return check;
+    const LevelUpResult check = CheckLevelUp(*item);
+    if (check == LevelUpResult::Success || check == LevelUpResult::InsufficientScrolls ||
+        check == LevelUpResult::InsufficientCoins) {
+        const EquipmentConfig& config = *FindConfig(*item);
+        const EquipmentStats& step = *EquipmentUtil::GetStatsForLevel(item->Level, LevelsOf(config));
+        GameLogger::Log(
+            Tag, "[Equipment] LevelUp {0} (Level {1} → {2}): Need {3} coins (have {4}), {5} {6} scrolls (have {7})",
+            config.id, item->Level, item->Level + 1, step.coinCost, _deps.inventory.GetData().coins, step.scrollCost,
+            EnumName(config.slot), _deps.equipment.GetScrollCount(config.slot));
+    }
+    if (check != LevelUpResult::Success) return check;
 
     const EquipmentConfig& config = *FindConfig(*item);
     const EquipmentStats& step = *EquipmentUtil::GetStatsForLevel(item->Level, LevelsOf(config));
@@ -59,6 +69,8 @@ LevelDownResult EquipmentService::TryLevelDown(std::string_view itemGuid) {
     if (!config) return LevelDownResult::ItemNotFound;
 
     const LevelCost refund = CalculateLevelRefund(*item);
+    GameLogger::Log(Tag, "[Equipment] LevelDown {0} (Level {1} → 1): Refunding {2} coins, {3} {4} scrolls", config->id,
+                    item->Level, refund.coins, refund.scrolls, EnumName(config->slot));
     if (refund.coins > 0) _deps.inventory.AddCoins(refund.coins);
     if (refund.scrolls > 0) _deps.equipment.AddScroll(config->slot, refund.scrolls);
     _deps.equipment.SetItemLevel(itemGuid, 1);
@@ -77,6 +89,9 @@ DowngradeResult EquipmentService::TryDowngrade(std::string_view itemGuid) {
     const EquipmentConfig* config = FindConfig(*item);
     if (!config) return DowngradeResult::ItemNotFound;
 
+    GameLogger::Log(Tag, "[Equipment] Downgrade {0} ({1} → {2}, Level {3}): Refunding {4}x {5} {6} materials",
+                    config->id, EnumName(item->Rarity), EnumName(downgrade->targetRarity), item->Level,
+                    downgrade->materialCount, EnumName(downgrade->materialRarity), EnumName(config->slot));
     _deps.equipment.SetItemRarity(itemGuid, downgrade->targetRarity);
     _deps.equipment.AddMaterial(config->slot, downgrade->materialRarity, downgrade->materialCount);
     GameLogger::Log(Tag, "[Equipment] Downgrade success: {} downgraded from {} to {}. Refunded {}x {} {} materials",

@@ -219,7 +219,7 @@ HeroCardSourceInfo HeroOfferCardSource::Describe() const {
 
 std::optional<ShowGlobalInfoCommand> HeroOfferCardSource::Refusal() const {
     if (IsActive()) return std::nullopt;
-    return ShowGlobalInfoCommand{Loc::Get("GetHeroCards/NoHeroOfferNow")};
+    return ShowGlobalInfoCommand{Loc::Get("GetHeroCards/LimitedTimeHeroOfferIs")};
 }
 
 void HeroOfferCardSource::Open() {

@@ -37,6 +37,9 @@ Task<> SlugBossView::Fight() {
 
 Task<> SlugBossView::Die() {
     _rage.SetActive(false);
+    const float length = ClipLength("Boss_Slug_death_anim");
+    GameLogger::Log("BOSS", "[SlugBoss] ★ DEATH STATE ENTERED ★ - Animation Duration: {0}", length);
+    GameLogger::Log("BOSS", "[SlugBoss] Death animation duration: {0} seconds", length);
     return PlayThrough("Boss_Slug_death_anim");
 }
 
@@ -68,10 +71,19 @@ Task<> SlugBossView::Enrage() {
 Task<> SlugBossView::Chase() {
     Play("Boss_Slug_walk_anim");
     const float speed = _isEnraged ? _config.enragedChasePower : _config.chasePower;
+    GameLogger::Log("BOSS", "[SlugBoss] ★ CHASE STATE ENTERED ★ - Position: {0}, ChasePower: {1}", Where(Position()),
+                    speed);
     Vec2 lastTrail = Position();
     float sinceTrail = 0;
+    int secondsLogged = 0;
     co_await During(_config.chaseDuration, [&](Moment now) {
         StepAtHero(speed * now.delta);
+        if (FloorToInt(now.elapsed) > secondsLogged) {
+            secondsLogged = FloorToInt(now.elapsed);
+            GameLogger::Log("BOSS", "[SlugBoss] Chase - Boss: {0}, Player: {1}, Dir: {2}, Power: {3}, EndDelay: {4}",
+                            Where(Position()), Where(HeroPosition()), Where(TowardsHero()), speed,
+                            _config.chaseEndDelay);
+        }
         sinceTrail += now.delta;
         if (sinceTrail < _config.rotSpawnInterval) return;
         sinceTrail = 0;
