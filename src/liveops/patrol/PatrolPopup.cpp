@@ -2,11 +2,13 @@
 
 #include "core/text/Loc.h"
 #include "core/text/NumberFormatter.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "liveops/patrol/PatrolPreviewView.h"
 #include "liveops/patrol/PatrolQuickEarningService.h"
 #include "meta/tutorial/IFTUEService.h"
+#include "platform/analytics/UIAnalytics.h"
 #include "ui/widgets/Skins.h"
 
 #include <fmt/format.h>
@@ -32,6 +34,18 @@ PatrolPopup::PatrolPopup(Node& node, Deps deps)
     OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("claimButton", [this] { Data().onClaim(_accrual); });
     OnTap("quickEarnButton", [this] { Data().onQuickEarn(); });
+}
+
+void PatrolPopup::OnClosePressed() {
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Tap::Quiet("veilgate_watch_close"));
+    Hide();
+}
+
+void PatrolPopup::OnActivated() {
+    Node& prompt = Find("tapToCloseText");
+    _closePromptPulse.Stop();
+    prompt.SetAlpha(1);
+    _closePromptPulse = Tweens::Fade(prompt, 0.4f, 0.8f).Forever(LoopMode::Yoyo).Unscaled();
 }
 
 void PatrolPopup::OnShow(const PatrolPopupData&) {

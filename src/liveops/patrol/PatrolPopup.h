@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "liveops/patrol/PatrolService.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
@@ -37,8 +38,12 @@ public:
     };
     PatrolPopup(Node& node, Deps deps);
 
+    void OnClosePressed() override;
+
 private:
     void OnShow(const PatrolPopupData& data) override;
+    void OnActivated() override;
+    void OnDeactivated() override { _closePromptPulse.Stop(); }
     void OnUpdate() override;
     void DrawRates();
     void DrawAccrual();
@@ -47,6 +52,7 @@ private:
     PatrolPreviewView& _preview;
     PatrolRewardResult _accrual;
     bool _quickEarnAvailable = false;
+    Tween _closePromptPulse;
 };
 
 } // namespace vg

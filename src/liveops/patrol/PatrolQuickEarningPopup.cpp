@@ -1,11 +1,10 @@
 #include "liveops/patrol/PatrolQuickEarningPopup.h"
 
 #include "core/text/Loc.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "liveops/patrol/PatrolPopup.h"
 #include "liveops/patrol/PatrolQuickEarningService.h"
-#include "ui/widgets/Skins.h"
+#include "platform/analytics/UIAnalytics.h"
 
 #include <fmt/format.h>
 
@@ -14,6 +13,9 @@ namespace {
 
 /// Beyond this the booster has lifted the limit, and no count is shown.
 constexpr int UnlimitedClaims = 10000;
+
+constexpr auto OpenTap = UIAnalytics::Tap::Sent("veilgate_watch_instant_collect_open");
+constexpr auto CloseTap = UIAnalytics::Tap::Quiet("veilgate_watch_instant_collect_close");
 
 } // namespace
 
@@ -25,6 +27,7 @@ PatrolQuickEarningPopup::PatrolQuickEarningPopup(Node& node, Deps deps) : PopupB
 }
 
 void PatrolQuickEarningPopup::OnShow(const PatrolQuickEarningPopupData& data) {
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, OpenTap);
     Find("boosterCard").SetActive(data.shouldShowBooster);
     if (data.shouldShowBooster) Find<Label>("boosterCard/buyButton/label").SetText(data.booster.price);
     Draw();
@@ -45,15 +48,23 @@ void PatrolQuickEarningPopup::Draw() {
 
     const int energyLeft = quick.GetRemainingEnergyClaims();
     Find<Label>("energyRemainingText")
-        .SetText(energyLeft > UnlimitedClaims ? "" : Loc::Format("Patrol/Remaining", std::max(0, energyLeft)));
-    Find<Label>("energyClaimButton/priceText").SetText(fmt::format("x{}", PatrolQuickEarningService::EnergyCost));
-    SetButtonSkin(Find("energyClaimButton"),
-                  quick.CanClaimWithEnergy() ? ButtonColorPreset::Green : ButtonColorPreset::Gray);
+        .SetText(energyLeft > UnlimitedClaims ? ""
+                                              : fmt::format("<color={}>{}</color>", energyLeft > 0 ? "green" : "red",
+                                                            Loc::Format("Patrol/Remaining", std::max(0, energyLeft))));
+    // Short of energy the button still leads to more of it.
+    Find<Label>("energyClaimButton/priceText")
+        .SetText(fmt::format("<color={}>x{}</color>", quick.CanClaimWithEnergy() ? "white" : "red",
+                             PatrolQuickEarningService::EnergyCost));
 
     const bool canWatch = quick.CanClaimWithAd();
     Find("adOffer").SetActive(canWatch);
     if (canWatch)
         Find<Label>("adRemainingText").SetText(Loc::Format("Patrol/Remaining_2", quick.GetRemainingAdClaims()));
+}
+
+void PatrolQuickEarningPopup::OnClosePressed() {
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, CloseTap);
+    Hide();
 }
 
 Task<> PatrolQuickEarningPopup::OnBoosterPurchaseClicked() {

@@ -31,6 +31,8 @@ public:
     };
     PatrolQuickEarningPopup(Node& node, Deps deps);
 
+    void OnClosePressed() override;
+
 private:
     void OnShow(const PatrolQuickEarningPopupData& data) override;
     void OnUpdate() override;
