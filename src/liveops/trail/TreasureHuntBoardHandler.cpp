@@ -106,6 +106,8 @@ Task<> TreasureHuntBoardHandler::Execute() {
         }));
         RefreshPanels();
         GameLogger::Log(Tag, "[ForestTrail] Board shown ({}x{})", config.boardColumns, config.boardRows);
+        // Auto play chosen in a cave that the visit began with goes on over the board.
+        if (visit.autoMode) main.Controls().SetAutoMode(true);
         co_await shown;
         if (!visit.Closed()) _deps.trailEvents.LogClose(false);
     }

@@ -27,6 +27,8 @@ TreasureHuntPopup::TreasureHuntPopup(Node& node, Deps deps)
     OnTap("exchangeButton", [this] { Data().onExchange(); });
     OnTap("buyShearButton", [this] { Data().onBuyShears(); });
     OnTap("questsButton", [this] { Data().onTasks(); });
+    // The shears themselves lead to the tasks that earn more.
+    OnTap("getShearButton", [this] { Data().onTasks(); });
     OnTap("infoButton", [this] { Data().onInfo(); });
 }
 
@@ -54,7 +56,7 @@ void TreasureHuntPopup::OnUpdate() {
 void TreasureHuntPopup::ShakeClaimable() {
     _sinceShake = 0;
     for (const Handle<Node>& tile : _claimable)
-        if (tile) Tweens::PunchRotation(*tile, ShakeDegrees, 0.5f);
+        if (tile) Tweens::PunchRotation(*tile, ShakeDegrees, ShakeDuration);
 }
 
 void TreasureHuntPopup::UpdateCounts(int points, int shears, int magicShears) {

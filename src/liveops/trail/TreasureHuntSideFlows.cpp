@@ -117,8 +117,11 @@ Task<> TreasureHuntSideFlows::ShowInfo() {
     if (!popup || _visit.Closed()) co_return;
     _visit.Track(popup);
     const std::string theme = _deps.board.ActiveThemeKey();
-    co_await popup->ShowUntilClosed(
-        {Loc::Get(TreasureHuntText(theme, "InfoTitle")), Loc::Get(TreasureHuntText(theme, "InfoText"))});
+    // A theme without texts of its own takes the season's, and at last the trail's guide.
+    const TreasureHuntEventConfig& config = _deps.board.Config();
+    const std::string title = config.infoTitle.empty() ? Loc::Get("TreasureHunt/ForestTrailGuide") : config.infoTitle;
+    co_await popup->ShowUntilClosed({Loc::Get(TreasureHuntText(theme, "InfoTitle"), title),
+                                     Loc::Get(TreasureHuntText(theme, "InfoText"), config.infoText)});
 }
 
 } // namespace vg
