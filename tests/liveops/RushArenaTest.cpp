@@ -16,12 +16,14 @@
 #include "liveops/race/RushArenaInboxService.h"
 #include "liveops/race/RushArenaService.h"
 #include "liveops/race/RushArenaUnlockProvider.h"
+#include "liveops/race/WinLoseRushArenaPopup.h"
 #include "meta/services/profile/ProfileService.h"
 #include "meta/tutorial/FtueTriggerService.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "tests/core/support/PaidAheadWalk.h"
 #include "tests/liveops/support/SideModesFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -69,6 +71,93 @@ struct RushArenaTest : SideModesFixture {
         return const_cast<RushArenaTest*>(this)->Race().Board(LeaderboardType::Daily)->ownerRecord.rank;
     }
 };
+
+/// A contiguous board from rank 1, the others' scores falling by 100 from 10,000, with the player's row at `ownIndex`.
+std::vector<RushArenaLeaderboardViewItemData> BoardAfterRun(int rows, int ownIndex, int ownScore) {
+    std::vector<RushArenaLeaderboardViewItemData> board;
+    for (int index = 0, other = 0; index < rows; ++index) {
+        const bool own = index == ownIndex;
+        board.push_back({.rank = index + 1,
+                         .isLocal = own,
+                         .username = own ? "me" : fmt::format("rival{}", other),
+                         .score = own ? ownScore : 10'000 - 100 * other});
+        if (!own) ++other;
+    }
+    return board;
+}
+
+TEST(RushArenaClimbTest, TheClimbIsShownAsFarAsTheListedRowsItPassed) {
+    using Show = RushArenaClimb::Show;
+    using Row = RushArenaLeaderboardViewItemData;
+    struct Case {
+        const char* what;
+        std::vector<Row> after;
+        std::optional<Row> before;
+        Show show;
+        bool directSwap;
+        int distance;
+    };
+    const auto own = [](int rank, int score) { return Row{.rank = rank, .isLocal = true, .score = score}; };
+    const Case cases[] = {
+        {"no row from before", BoardAfterRun(12, 4, 9'650), std::nullopt, Show::Still, false, 0},
+        {"the same rank", BoardAfterRun(12, 4, 9'650), own(5, 9'650), Show::Still, false, 0},
+        {"a worse rank", BoardAfterRun(12, 4, 9'650), own(3, 9'900), Show::Still, false, 0},
+        // Only the top eight are listed, and all of them were ahead of the old score.
+        {"12 to 9 below the listed rows", BoardAfterRun(9, 8, 9'250), own(12, 100), Show::NumbersOnly, false, 3},
+        {"12 to 11 past one row", BoardAfterRun(12, 10, 9'000), own(12, 8'950), Show::Reveal, true, 1},
+        {"40 to 10 past many", BoardAfterRun(40, 9, 9'150), own(40, 5), Show::Reveal, false, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<RushArenaClimb> climb = PlanRushArenaClimb(c.after, c.before);
+        ASSERT_TRUE(climb);
+        EXPECT_EQ(climb->show, c.show);
+        EXPECT_EQ(climb->directSwap, c.directSwap);
+        EXPECT_EQ(climb->revealDistance, c.distance);
+        ASSERT_EQ(climb->finalItems.size(), c.after.size());
+        EXPECT_TRUE(climb->finalItems[static_cast<std::size_t>(climb->ownIndex)].hidden);
+        if (c.show != Show::Reveal) {
+            EXPECT_TRUE(climb->transitionItems.empty());
+            continue;
+        }
+        // The board as it stood: the rows passed hold the ranks they had, one smaller than after the run, and the
+        // hidden gap and old place hold the player's.
+        const std::vector<Row>& before = climb->transitionItems;
+        ASSERT_EQ(before.size(), c.after.size() + 1);
+        EXPECT_TRUE(before[static_cast<std::size_t>(climb->gapIndex)].hidden);
+        EXPECT_TRUE(before[static_cast<std::size_t>(climb->oldOwnIndex)].hidden);
+        EXPECT_EQ(climb->gapIndex, climb->ownIndex);
+        EXPECT_EQ(climb->oldOwnIndex, static_cast<int>(c.after.size()));
+        for (int index = 0; index < std::ssize(before); ++index) {
+            if (index == climb->gapIndex || index == climb->oldOwnIndex) continue;
+            const Row& row = before[static_cast<std::size_t>(index)];
+            const auto after = std::ranges::find(c.after, row.username, &Row::username);
+            ASSERT_NE(after, c.after.end());
+            EXPECT_EQ(row.rank, after->rank - (index > climb->gapIndex ? 1 : 0)) << row.username;
+        }
+    }
+    EXPECT_FALSE(PlanRushArenaClimb(BoardAfterRun(5, -1, 0), own(3, 10)));
+}
+
+TEST(RushArenaClimbTest, TheFlyersNumbersCountHalfToEvenWithinTheClimb) {
+    const auto climb = PlanRushArenaClimb(BoardAfterRun(9, 8, 9'250),
+                                          RushArenaLeaderboardViewItemData{.rank = 12, .isLocal = true, .score = 100});
+    ASSERT_TRUE(climb);
+    struct Case {
+        float progress;
+        RushArenaClimbNumbers shown;
+    };
+    const Case cases[] = {{-1, {12, 100}},      {0, {12, 100}},  {0.5f, {10, 4'675}},
+                          {0.25f, {11, 2'388}}, {1, {9, 9'250}}, {7, {9, 9'250}}};
+    for (const Case& c : cases) EXPECT_EQ(RushArenaClimbAt(*climb, c.progress), c.shown) << c.progress;
+    // The places gained, counted from the old rank, go 1, 2, 3.
+    std::vector<int> gained;
+    for (float progress = 0; progress <= 1.f; progress += 0.01f) {
+        const int now = 12 - RushArenaClimbAt(*climb, progress).rank;
+        if (now > 0 && (gained.empty() || gained.back() != now)) gained.push_back(now);
+    }
+    EXPECT_THAT(gained, testing::ElementsAre(1, 2, 3));
+}
 
 TEST_F(RushArenaTest, TheDaysTicketIsSetAtEachNewDailyInstanceOfTheServerAndNeverAdded) {
     ASSERT_EQ(Race().GetCardState(), RushArenaCardState::Active);

@@ -17,6 +17,8 @@ struct WinLosePopupAnimationConfig {
     float containerSlideOffset = 50;
     float buttonDuration = 0.3f;
     Ease buttonEase = Ease::OutBack;
+    /// How long the race's result waits for the server to rank the run before it shows no rank.
+    float rankRevealTimeoutSeconds = 10;
 
     float bagDuration = 0.8f;
     Ease bagEase = Ease::OutBack;
@@ -46,11 +48,11 @@ struct WinLosePopupAnimationConfig {
 };
 BOOST_DESCRIBE_STRUCT(WinLosePopupAnimationConfig, (),
                       (ribbonDuration, ribbonEase, containerDuration, containerEase, containerSlideOffset,
-                       buttonDuration, buttonEase, bagDuration, bagEase, bagOffscreenOffset, rewardIconCount,
-                       rewardIconSpawnDelay, rewardIconScaleDuration, rewardIconScaleEase, rewardIconFlyDuration,
-                       rewardIconFlyEase, bagBouncePunchStrength, bagBounceDuration, bagBounceFrequency,
-                       piggyFillDuration, piggyFillEase, piggyGemIconCount, piggyGemFlySpeed, piggyDeflectPopHeight,
-                       piggyDeflectApexOffset, piggyDeflectExitDrop, piggyDeflectDuration, piggyDeflectEase,
-                       piggyDeflectTiltAngle, piggyDeflectTiltDuration))
+                       buttonDuration, buttonEase, rankRevealTimeoutSeconds, bagDuration, bagEase, bagOffscreenOffset,
+                       rewardIconCount, rewardIconSpawnDelay, rewardIconScaleDuration, rewardIconScaleEase,
+                       rewardIconFlyDuration, rewardIconFlyEase, bagBouncePunchStrength, bagBounceDuration,
+                       bagBounceFrequency, piggyFillDuration, piggyFillEase, piggyGemIconCount, piggyGemFlySpeed,
+                       piggyDeflectPopHeight, piggyDeflectApexOffset, piggyDeflectExitDrop, piggyDeflectDuration,
+                       piggyDeflectEase, piggyDeflectTiltAngle, piggyDeflectTiltDuration))
 
 } // namespace vg

@@ -1,7 +1,11 @@
 #include "liveops/race/WinLoseRushArenaPopup.h"
 
+#include "config/visuals/WinLosePopupAnimationConfig.h"
 #include "core/text/Loc.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "platform/analytics/UIAnalytics.h"
 
 #include <fmt/format.h>
 
@@ -10,24 +14,90 @@
 
 namespace vg {
 
-void RushArenaResultBoard::Stage(const std::optional<RushArenaLeaderboardViewItemData>& before,
-                                 std::vector<RushArenaLeaderboardViewItemData> after) {
-    const auto own = std::ranges::find_if(after, &RushArenaLeaderboardViewItemData::isLocal);
-    if (own == after.end()) return SetupStatic(std::move(after), 0);
-    const int newIndex = static_cast<int>(own - after.begin());
-    _to = *own;
-    _from = before.value_or(*own);
-    _from.isLocal = true;
-    BindRow(Flyer(), _from);
-    const int oldIndex = std::clamp(_from.rank - 1, newIndex, static_cast<int>(after.size()));
-    if (!before || oldIndex <= newIndex) return SetupNumbersOnly(std::move(after), newIndex, 0);
-    // The board during the climb: the others as they stand now, a gap at the new place and one at the old.
-    std::vector<RushArenaLeaderboardViewItemData> transition = after;
-    transition[static_cast<std::size_t>(newIndex)].hidden = true;
-    RushArenaLeaderboardViewItemData gap = _from;
-    gap.hidden = true;
-    transition.insert(transition.begin() + std::min<std::ptrdiff_t>(oldIndex + 1, std::ssize(transition)), gap);
-    SetupReveal(std::move(transition), std::move(after), newIndex, oldIndex + 1, false, oldIndex - newIndex);
+std::optional<RushArenaClimb> PlanRushArenaClimb(const std::vector<RushArenaLeaderboardViewItemData>& after,
+                                                 const std::optional<RushArenaLeaderboardViewItemData>& before) {
+    using Row = RushArenaClimb::Row;
+    const auto found = std::ranges::find_if(after, &Row::isLocal);
+    if (found == after.end()) return std::nullopt;
+    RushArenaClimb climb;
+    climb.ownIndex = static_cast<int>(found - after.begin());
+    climb.own = *found;
+    climb.old = before.value_or(*found);
+    climb.finalItems = after;
+    climb.finalItems[static_cast<std::size_t>(climb.ownIndex)].hidden = true;
+    if (!before || climb.own.rank >= climb.old.rank) return climb;
+
+    // The rows at the top that still lie ahead of the old score: the player stood just below them.
+    int passedBelow = 0;
+    for (int index = 0; index < std::ssize(after); ++index) {
+        if (index == climb.ownIndex) continue;
+        if (after[static_cast<std::size_t>(index)].score <= climb.old.score) break;
+        ++passedBelow;
+    }
+    climb.revealDistance = climb.old.rank - climb.own.rank;
+    if (climb.ownIndex >= passedBelow) {
+        climb.show = RushArenaClimb::Show::NumbersOnly;
+        return climb;
+    }
+
+    climb.show = RushArenaClimb::Show::Reveal;
+    const int newPos = climb.ownIndex;
+    const int oldPos = std::max(passedBelow, climb.ownIndex);
+    climb.directSwap = oldPos - newPos == 1;
+    // The board before the run: the others with the ranks they held, the old place kept and a gap at the new one.
+    const int count = static_cast<int>(climb.finalItems.size());
+    int read = 0;
+    for (int slot = 0; slot < count; ++slot) {
+        if (slot == newPos) {
+            climb.gapIndex = static_cast<int>(climb.transitionItems.size());
+            climb.transitionItems.push_back(climb.finalItems[static_cast<std::size_t>(newPos)]);
+        }
+        if (slot == oldPos) {
+            climb.oldOwnIndex = static_cast<int>(climb.transitionItems.size());
+            Row old = climb.old;
+            old.hidden = true;
+            climb.transitionItems.push_back(std::move(old));
+        }
+        if (slot == count - 1) continue;
+        if (read == climb.ownIndex) ++read;
+        Row other = climb.finalItems[static_cast<std::size_t>(read++)];
+        other.rank = slot < oldPos ? slot + 1 : slot + 2;
+        climb.transitionItems.push_back(std::move(other));
+    }
+    return climb;
+}
+
+RushArenaClimbNumbers RushArenaClimbAt(const RushArenaClimb& climb, float progress) {
+    const float share = std::clamp(progress, 0.f, 1.f);
+    const auto between = [share](int from, int to) {
+        return static_cast<int>(
+            std::nearbyint(static_cast<float>(from) + share * (static_cast<float>(to) - static_cast<float>(from))));
+    };
+    return {between(climb.old.rank, climb.own.rank), between(climb.old.score, climb.own.score)};
+}
+
+bool RushArenaResultBoard::TrySetup(const std::vector<RushArenaLeaderboardViewItemData>& after,
+                                    const std::optional<RushArenaLeaderboardViewItemData>& before) {
+    Find<Label>("deltaText").SetText("-");
+    std::optional<RushArenaClimb> climb = PlanRushArenaClimb(after, before);
+    if (!climb) return false;
+    _climb = std::move(*climb);
+    switch (_climb.show) {
+    case RushArenaClimb::Show::Still:
+        SetupStatic(_climb.finalItems, _climb.ownIndex);
+        BindFlyer({_climb.own.rank, _climb.own.score});
+        break;
+    case RushArenaClimb::Show::NumbersOnly:
+        SetupNumbersOnly(_climb.finalItems, _climb.ownIndex, _climb.revealDistance);
+        BindFlyer({_climb.old.rank, _climb.old.score});
+        break;
+    case RushArenaClimb::Show::Reveal:
+        SetupReveal(_climb.transitionItems, _climb.finalItems, _climb.gapIndex, _climb.oldOwnIndex, _climb.directSwap,
+                    _climb.revealDistance);
+        BindFlyer({_climb.old.rank, _climb.old.score});
+        break;
+    }
+    return true;
 }
 
 void RushArenaResultBoard::BindRow(Node& row, const RushArenaLeaderboardViewItemData& item) {
@@ -38,69 +108,96 @@ void RushArenaResultBoard::BindRow(Node& row, const RushArenaLeaderboardViewItem
     row.Find<Label>("scoreText").SetText(item.hidden ? "" : std::to_string(item.score));
 }
 
+void RushArenaResultBoard::BindFlyer(RushArenaClimbNumbers numbers) {
+    _shown = numbers;
+    RushArenaLeaderboardViewItemData row = _climb.own;
+    row.rank = numbers.rank;
+    row.score = numbers.score;
+    row.hidden = false;
+    BindRow(Flyer(), row);
+}
+
 void RushArenaResultBoard::OnRevealProgress(float progress) {
-    const auto between = [progress](int from, int to) {
-        return static_cast<int>(std::lround(static_cast<float>(from) + static_cast<float>(to - from) * progress));
-    };
-    Flyer().Find<Label>("rankText").SetText(fmt::format("#{}", between(_from.rank, _to.rank)));
-    Flyer().Find<Label>("scoreText").SetText(std::to_string(between(_from.score, _to.score)));
+    const RushArenaClimbNumbers now = RushArenaClimbAt(_climb, progress);
+    if (now == _shown) return;
+    BindFlyer(now);
+    Find<Label>("deltaText").SetText(std::to_string(_climb.old.rank - now.rank));
 }
 
 WinLoseRushArenaPopup::WinLoseRushArenaPopup(Node& node, Deps deps)
-    : PopupBase(node), _deps(deps), _board(Find("board").Add<RushArenaResultBoard>()) {
-    OnTap("confirmButton", [this] { Hide(); });
-    OnTap("abandonButton", [this] { Hide(); });
-    OnTap("retryButton", [this] { return Retry(); });
+    : PopupBase(node),
+      _deps(deps),
+      _board(Find("loadedPanel").Add<RushArenaResultBoard>()),
+      _entrance(deps.config, Find("title"), {&Find("upperContainer"), &Find("middleContainer")},
+                {Find("confirmButton").Parent(), Find("viewItemsButton").Parent()}) {
+    OnTap("confirmButton", [this] { OnConfirmPressed(); });
+    OnTap("viewItemsButton", [this] { OnViewItemsPressed(); });
 }
 
 void WinLoseRushArenaPopup::OnShow(const SideModeResult& data) {
     CancelTasks();
-    Find<Label>("scoreText").SetText(Loc::Format("Common/Kills", data.killCount));
-    Find("board").SetActive(false);
-    ShowStatus();
-    Spawn(AwaitVerdict());
+    _entrance.Reset();
+    Find<Button>("confirmButton").SetInteractable(true);
+    Find("viewItemsButton").SetActive(data.onViewObtainedItems != nullptr);
+    const bool isWin = data.result == GameResult::Win;
+    Find("victory").SetActive(isWin);
+    Find("defeat").SetActive(!isWin);
+    Find<Label>("killCountText").SetText(Loc::Format("Common/Kills", data.killCount));
+    _rankContainer.SetActive(false);
+    Spawn(PlayShowAnimation());
 }
 
-void WinLoseRushArenaPopup::ShowStatus() {
+Task<> WinLoseRushArenaPopup::PlayShowAnimation() {
+    co_await _entrance.PlayParts();
+    co_await RevealRankWhenReadyAsync();
+    co_await _entrance.PlayButtons();
+}
+
+Task<> WinLoseRushArenaPopup::RevealRankWhenReadyAsync() {
     const IRushArenaRunResultProvider& results = _deps.results;
-    const bool failed = results.IsRunSubmitFailed();
-    const bool ready = results.IsRunResultReady();
-    Find("retryButton").SetActive(failed && !_isRetrying);
-    Find("abandonButton").SetActive(failed && !_isRetrying);
-    Find("confirmButton").SetActive(!failed);
-    std::string status = failed ? Loc::Get("RushArena/ScoreNotSent") : Loc::Get("RushArena/SendingScore");
-    if (ready && !results.GetRunBoardRows().empty()) {
-        const auto own = std::ranges::find_if(results.GetRunBoardRows(), &RushArenaLeaderboardViewItemData::isLocal);
-        if (own != results.GetRunBoardRows().end()) status = Loc::Format("RushArena/NewDailyRank", own->rank);
+    if (!results.IsRunResultReady()) {
+        _loadingPanel.SetActive(true);
+        _loadedPanel.SetActive(false);
+        _rankContainer.SetActive(true);
+        co_await _entrance.SlideIn(_rankContainer);
+        // The score was sent as the battle ended; the wait for its rank has a bound of its own.
+        float waited = 0;
+        while (!results.IsRunResultReady()) {
+            if (waited >= _deps.config.rankRevealTimeoutSeconds) co_return HideRankPanels();
+            co_await DelayUnscaled(RankPollIntervalSeconds);
+            waited += RankPollIntervalSeconds;
+        }
     }
-    Find<Label>("statusText").SetText(status);
+    co_await RunRankRevealAsync();
 }
 
-Task<> WinLoseRushArenaPopup::AwaitVerdict() {
-    // The score was sent as the battle ended; its answer comes within the calls' bound.
-    float waited = 0;
-    while (!_deps.results.IsRunResultReady() && !_deps.results.IsRunSubmitFailed() && waited < LongestWaitSeconds) {
-        co_await DelayUnscaled(0.25f);
-        waited += 0.25f;
-    }
-    if (!_deps.results.IsRunResultReady() && !_deps.results.IsRunSubmitFailed() && waited >= LongestWaitSeconds)
-        Find<Label>("statusText").SetText(Loc::Get("RushArena/ScoreNotAccepted"));
+Task<> WinLoseRushArenaPopup::RunRankRevealAsync() {
+    const bool waitedInSight = _rankContainer.IsActiveSelf();
+    _loadedPanel.SetAlpha(waitedInSight ? 0 : 1);
+    _loadedPanel.SetActive(true);
+    _rankContainer.SetActive(true);
+    if (!_board.TrySetup(_deps.results.GetRunBoardRows(), _deps.results.GetPreRunRow())) co_return HideRankPanels();
+    _loadingPanel.SetActive(false);
+    if (waitedInSight)
+        co_await Tweens::Fade(_loadedPanel, 1, _deps.config.containerDuration).Unscaled().Done();
     else
-        ShowStatus();
-    if (!_deps.results.IsRunResultReady()) co_return;
-    Find("board").SetActive(true);
-    _board.Stage(_deps.results.GetPreRunRow(), _deps.results.GetRunBoardRows());
+        co_await _entrance.SlideIn(_rankContainer);
     co_await _board.PlayRevealAsync();
 }
 
-Task<> WinLoseRushArenaPopup::Retry() {
-    if (_isRetrying) co_return;
-    _isRetrying = true;
-    ShowStatus();
-    co_await _deps.results.RetrySubmitScoreAsync();
-    _isRetrying = false;
-    ShowStatus();
-    if (!_deps.results.IsRunSubmitFailed()) Spawn(AwaitVerdict());
+void WinLoseRushArenaPopup::HideRankPanels() {
+    _loadingPanel.SetActive(false);
+    _loadedPanel.SetActive(false);
+}
+
+void WinLoseRushArenaPopup::OnConfirmPressed() {
+    Find<Button>("confirmButton").SetInteractable(false);
+    ConfirmClicked.Emit();
+}
+
+void WinLoseRushArenaPopup::OnViewItemsPressed() {
+    UIAnalytics::Track(UIAnalytics::Screen::InGame, UIAnalytics::Button::ResultViewItems);
+    ViewItemsClicked.Emit();
 }
 
 } // namespace vg

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/container/Handler.h"
 #include "liveops/ports/SideModePorts.h"
+#include "liveops/race/WinLoseRushArenaPopupHandler.h"
 
 namespace vg {
 
@@ -11,6 +13,7 @@ class SideModeResultPopups final : public ISideModeResultPopups {
 public:
     struct Deps {
         PopupLoader& popups;
+        Factory<WinLoseRushArenaPopupHandler> raceResult;
     };
     explicit SideModeResultPopups(Deps deps) : _deps(deps) {}
 

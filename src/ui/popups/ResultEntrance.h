@@ -25,10 +25,11 @@ public:
     Task<> PlayParts();
     /// The buttons that are active.
     Task<> PlayButtons();
+    /// One more container, brought in as the others are.
+    Future<> SlideIn(Node& container) const;
 
 private:
     Future<> Grow(Node& part, float duration) const;
-    Future<> SlideIn(Node& container) const;
 
     const WinLosePopupAnimationConfig& _config;
     Node& _ribbon;

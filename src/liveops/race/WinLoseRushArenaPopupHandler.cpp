@@ -1,0 +1,52 @@
+#include "liveops/race/WinLoseRushArenaPopupHandler.h"
+
+#include "base/signals/Router.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
+#include "liveops/race/WinLoseRushArenaPopup.h"
+#include "ui/popups/ConfirmationPopup.h"
+#include "ui/popups/PopupLoader.h"
+
+namespace vg {
+
+Task<bool> WinLoseRushArenaPopupHandler::Execute(SideModeResult result) {
+    _popup = _deps.popups.GetOrLoad<WinLoseRushArenaPopup>();
+    if (!_popup) co_return false;
+    std::function<void()> viewItems = result.onViewObtainedItems;
+    const Subscription confirm = _popup->ConfirmClicked.Subscribe(this, &WinLoseRushArenaPopupHandler::OnConfirm);
+    const Subscription items = _popup->ViewItemsClicked.Subscribe([viewItems] {
+        if (viewItems) viewItems();
+    });
+    const bool shown = co_await _deps.popups.ShowUntilClosed<WinLoseRushArenaPopup>(std::move(result));
+    _popup = nullptr;
+    co_return shown;
+}
+
+void WinLoseRushArenaPopupHandler::OnConfirm() {
+    // A score that was accepted, refused or is still on its way needs nothing more of the player.
+    if (!_deps.results.IsRunSubmitFailed()) return Finish();
+    Spawn(SubmitAndExitAsync());
+}
+
+Task<> WinLoseRushArenaPopupHandler::SubmitAndExitAsync() {
+    _deps.router.Publish(ShowBlockingLoadingCommand{});
+    const bool sent = co_await _deps.results.RetrySubmitScoreAsync();
+    _deps.router.Publish(HideBlockingLoadingCommand{});
+    if (sent) co_return Finish();
+    co_await ShowSubmitFailedPopupAsync();
+}
+
+Task<> WinLoseRushArenaPopupHandler::ShowSubmitFailedPopupAsync() {
+    const bool retry = co_await AskToConfirm(_deps.popups, Loc::Get("RushArena/ScoreNotSubmitted"),
+                                             Loc::Get("RushArena/YourScoreCouldnTReach"), Loc::Get("Common/Retry"),
+                                             Loc::Get("Common/Abandon"));
+    if (retry) co_return co_await SubmitAndExitAsync();
+    Finish();
+}
+
+void WinLoseRushArenaPopupHandler::Finish() {
+    // The score given up stays unsent; the race's run is closed by the next one.
+    if (_popup) _popup->Hide();
+}
+
+} // namespace vg
