@@ -30,6 +30,14 @@ void IncinerateConeView::Show(const IncinerateCastEvent& cast) {
     _fan.SetActive(true);
 }
 
+void IncinerateConeView::Hide() {
+    for (ParticleEmitter* flames : {&_narrowFlames, &_wideFlames}) {
+        flames->Stop();
+        flames->Clear();
+    }
+    _fan.SetActive(false);
+}
+
 void IncinerateConeView::OnLateUpdate() {
     if (!_fan.IsActiveSelf()) return;
     if (const Vec2 toAim = _cachedEnemyPos - GetNode().WorldPosition(); SqrLength(toAim) > LeastAimSqr)

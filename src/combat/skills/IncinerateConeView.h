@@ -14,6 +14,8 @@ public:
     explicit IncinerateConeView(Node& node);
 
     void Show(const IncinerateCastEvent& cast);
+    /// Puts the flames out at once, those in the air too, as when the cone itself is gone.
+    void Hide();
 
 private:
     void OnLateUpdate() override;

@@ -42,6 +42,12 @@ Pvp_FighterView::Pvp_FighterView(Node& node, World& world, Entity entity, BodyGu
 }
 
 void Pvp_FighterView::ShowNewCone() {
+    // The flames go with their cone, however it ends: the caster's death and the round's end take it away.
+    if (_shownCone && !(_world.IsAlive(_shownCone) && _world.Has<BlazeConeComponent>(_shownCone))) {
+        _cone->Hide();
+        _shownCone = {};
+    }
+    if (!_world.IsAlive(_entity)) return;
     for (auto [entity, cone, ownership] : _cones) {
         if (ownership.owner != _entity || entity == _shownCone) continue;
         _shownCone = entity;
@@ -75,6 +81,7 @@ bool Pvp_FighterView::IsDeathPresentationPending() const {
 }
 
 void Pvp_FighterView::OnUpdate() {
+    if (_cone) ShowNewCone();
     if (!_world.IsAlive(_entity)) return;
     const auto& movement = _world.Get<MovementComponent>(_entity);
     GetNode().SetWorldPosition(movement.worldPosition);
@@ -85,7 +92,6 @@ void Pvp_FighterView::OnUpdate() {
     }
     ShowHealth();
     ShowStatus();
-    if (_cone) ShowNewCone();
 
     if (!_deathStarted && _world.Has<IsDeadTagComponent>(_entity)) {
         _deathStarted = true;

@@ -3,6 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "base/math/Math.h"
 #include "base/math/PortableMath.h"
+#include "base/records/EnumNames.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Debuffs.h"
@@ -441,7 +442,7 @@ void PvpMatch::ReleaseEntity(Entity entity) {
 
 bool PvpMatch::IsRoundRunning() const {
     if (_phase == Pvp_FlowPhase::Running && State().state == Pvp_MatchState::Running) return true;
-    GameLogger::LogWarning(Tag, "[PvpCheat] Ignored — no round running (phase={0})", static_cast<int>(_phase));
+    GameLogger::LogWarning(Tag, "[PvpCheat] Ignored — no round running (phase={0})", EnumName(_phase));
     return false;
 }
 

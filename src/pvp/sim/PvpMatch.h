@@ -11,6 +11,8 @@
 #include "pvp/sim/PvpMatchSetup.h"
 #include "pvp/sim/PvpSystems.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -32,6 +34,7 @@ struct PvpSystemInputs;
 
 /// Where a match stands. The world steps only while it runs.
 enum class Pvp_FlowPhase { Boot, MatchIntro, Running, Paused, RoundTransition, Ended };
+BOOST_DESCRIBE_ENUM(Pvp_FlowPhase, Boot, MatchIntro, Running, Paused, RoundTransition, Ended)
 
 /// A fighter as the presentation knows it, in spawn order: the player's slots, then the opponent's.
 struct PvpFighterHandle {

@@ -138,12 +138,13 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Update<Pvp_RoundFlowSystem>();
     systems.Cleanup<Pvp_OwnerCleanupSystem>();
     systems.Cleanup<Pvp_CleanupSystem>();
-    systems.Late<Pvp_DamageNumberSystem>(in.damageNumbers, router);
     // The looks come last: they only read what the rules have made of the step.
     if (in.addLooks)
         in.addLooks(systems);
     else
         systems.Update<Pvp_UnwatchedFxSystem>();
+    // The numbers of a frame's hits rise over the fighters as they stand after the views have moved.
+    systems.Late<Pvp_DamageNumberSystem>(in.damageNumbers, router);
 }
 
 } // namespace vg
