@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/EnumNames.h"
 #include "meta/model/rewards/Reward.h"
 
 #include <optional>
@@ -8,6 +9,7 @@ namespace vg {
 
 /// Where a chapter milestone stands: not reached, reached and waiting, or paid.
 enum class MilestoneState { Available, Cleared, Claimed };
+BOOST_DESCRIBE_ENUM(MilestoneState, Available, Cleared, Claimed)
 enum class MilestoneType { WaveThreshold, ChapterComplete };
 
 /// One milestone of a chapter, as it stands now. Only a cleared one can be claimed.

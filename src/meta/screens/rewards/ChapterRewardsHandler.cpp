@@ -1,5 +1,6 @@
 #include "meta/screens/rewards/ChapterRewardsHandler.h"
 
+#include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "core/messages/ShopMessages.h"
 #include "meta/kit/rewards/RewardHandlers.h"
@@ -18,8 +19,12 @@ Task<> ChapterRewardsHandler::Execute() {
 }
 
 Task<> ChapterRewardsHandler::HandleClaimPressed(std::string milestoneId) {
-    co_await _deps.rewardHandler.Execute(_deps.milestones.Claim(milestoneId));
+    std::vector<Reward> granted = _deps.milestones.Claim(milestoneId);
+    const bool claimed = !granted.empty();
+    co_await _deps.rewardHandler.Execute(std::move(granted));
     if (const auto milestones = _deps.milestones.BuildWindow()) _popup->Refresh(*milestones);
+    if (claimed)
+        GameLogger::Log("CHAPTER_REWARDS", "[ChapterRewardsHandler] Milestone claimed successfully: {0}", milestoneId);
 }
 
 } // namespace vg

@@ -12,11 +12,31 @@
 #include <algorithm>
 
 namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "CHAPTER_REWARDS";
+
+} // namespace
 
 void ChapterRewardsService::OnGameReady() {
-    _changes.push_back(_deps.player.OnDataChanged.Subscribe([this] { RefreshClaimableState(); }));
-    _changes.push_back(_deps.claims.OnDataChanged.Subscribe([this] { RefreshClaimableState(); }));
+    _changes.push_back(_deps.player.OnDataChanged.Subscribe(this, &ChapterRewardsService::OnProgressChanged));
+    _changes.push_back(_deps.claims.OnDataChanged.Subscribe(this, &ChapterRewardsService::OnProgressChanged));
+    _lastKnownPlayerLevel = _deps.player.GetData().level;
+    _lastKnownWave10Reached = _deps.claims.IsCurrentChapterWave10Reached();
     RefreshClaimableState();
+    GameLogger::Log(Tag, "[ChapterRewardsService] Initialized. HasClaimable: {0}, Level: {1}, Wave10: {2}",
+                    _hasClaimable, _lastKnownPlayerLevel, _lastKnownWave10Reached);
+}
+
+void ChapterRewardsService::OnProgressChanged() {
+    RefreshClaimableState();
+    const int level = _deps.player.GetData().level;
+    const bool wave10Reached = _deps.claims.IsCurrentChapterWave10Reached();
+    if (level == _lastKnownPlayerLevel && wave10Reached == _lastKnownWave10Reached) return;
+    _lastKnownPlayerLevel = level;
+    _lastKnownWave10Reached = wave10Reached;
+    GameLogger::Log(Tag, "[ChapterRewardsService] Data changed. Level: {0}, Wave10: {1}, HasClaimable: {2}", level,
+                    wave10Reached, _hasClaimable);
 }
 
 std::optional<MilestoneWindow> ChapterRewardsService::BuildWindow() const {
@@ -33,13 +53,20 @@ std::optional<MilestoneWindow> ChapterRewardsService::BuildWindow() const {
 
 std::vector<Reward> ChapterRewardsService::Claim(std::string_view milestoneId) {
     const Row* row = FindRow(Rows(), &Row::milestoneId, milestoneId);
-    if (!row || GetMilestoneState(*row) != MilestoneState::Cleared) {
-        GameLogger::LogWarning("CHAPTER_REWARDS", "[ChapterRewardsService] Milestone not claimable: {0}", milestoneId);
+    if (!row) {
+        GameLogger::LogWarning(Tag, "[ChapterRewardsService] Milestone not found: {0}", milestoneId);
         return {};
     }
+    if (const MilestoneState state = GetMilestoneState(*row); state != MilestoneState::Cleared) {
+        GameLogger::LogWarning(Tag, "[ChapterRewardsService] Milestone not claimable: {0}, state: {1}", milestoneId,
+                               EnumName(state));
+        return {};
+    }
+    GameLogger::Log(Tag, "[ChapterRewardsService] Claiming milestone: {0} with {1} rewards", milestoneId,
+                    row->rewards.size());
     _deps.claims.ClaimMilestone(row->milestoneId);
     RefreshClaimableState();
-    GameLogger::Log("CHAPTER_REWARDS", "[ChapterRewardsService] Milestone claimed: {0}", milestoneId);
+    GameLogger::Log(Tag, "[ChapterRewardsService] Milestone claimed: {0}", milestoneId);
     return _deps.grants.Grant(_deps.factory.Create(row->rewards), "chapter_rewards");
 }
 

@@ -43,9 +43,13 @@ private:
     const Row* FirstIn(MilestoneState state) const;
     MilestoneModel ModelOf(const Row& row) const;
     void RefreshClaimableState() { _hasClaimable = FirstIn(MilestoneState::Cleared) != nullptr; }
+    /// Logs the progress that the milestones follow when it has moved.
+    void OnProgressChanged();
 
     Deps _deps;
     bool _hasClaimable = false;
+    int _lastKnownPlayerLevel = 0;
+    bool _lastKnownWave10Reached = false;
     Subscriptions _changes;
 };
 
