@@ -24,7 +24,11 @@ constexpr int PairsOnOffer = 3;
 } // namespace
 
 Task<> BargainSelectionAction::Run() {
-    BargainPopupData data{.onPairSelected = Bind([this](std::size_t index) { _taken = _pairs[index]; }),
+    BargainPopupData data{.onPairSelected = Bind([this](std::size_t index) {
+                              _taken = _pairs[index];
+                              GameLogger::Log("BARGAIN", "[BargainSelectionAction] Pair selected: {0} + {1}",
+                                              _taken->goodId, _taken->badId);
+                          }),
                           .onViewItemsSelected = Bind(this, &BargainSelectionAction::OnViewItemsClicked),
                           .timerActive = IsAutoPlayOn()};
     for (const BargainPair& pair : DrawPairs()) {
