@@ -1,5 +1,7 @@
 #include "menu/frame/FooterController.h"
 
+#include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "core/enums/ChallengeType.h"
 #include "core/messages/OverlayMessages.h"
@@ -19,7 +21,10 @@
 namespace vg {
 namespace {
 
+constexpr std::string_view Tag = "FOOTER";
 constexpr float HighlightMoveSeconds = 0.3f;
+
+int IndexOf(MainMenuTab tab) { return static_cast<int>(tab); }
 
 struct TabInfo {
     MainMenuTab tab;
@@ -107,13 +112,25 @@ void FooterController::OnUpdate() {
 }
 
 void FooterController::OnTabClicked(MainMenuTab tab, bool animated) {
-    if (const auto level = TryGetTabUnlockLevel(tab))
+    GameLogger::Log(Tag, "[FooterController] OnTabClicked index={0}, currentTab={1}", IndexOf(tab),
+                    IndexOf(_currentTab));
+    if (const auto level = TryGetTabUnlockLevel(tab)) {
+        GameLogger::Log(Tag, "[FooterController] Tab {0} is locked (unlocks at level {1})", IndexOf(tab), *level);
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Format(LocKeys::UnlocksAtChapter, *level)});
-    else if (tab != _currentTab && TabOf(tab).node)
-        SelectTab(tab, animated);
+        return;
+    }
+    SelectTab(tab, animated);
 }
 
 void FooterController::SelectTab(MainMenuTab tab, bool animated) {
+    const int index = IndexOf(tab);
+    if (index < 0 || index >= std::ssize(_tabs) || tab == _currentTab || !TabOf(tab).node) {
+        GameLogger::Log(Tag, "[FooterController] SelectTab skipped - index={0}, tabsLength={1}, currentTab={2}", index,
+                        std::ssize(_tabs), IndexOf(_currentTab));
+        return;
+    }
+    GameLogger::Log(Tag, "[FooterController] SelectTab executing - switching from {0} to {1}", IndexOf(_currentTab),
+                    index);
     UIAnalytics::Track(UIAnalytics::Screen::Battle, InfoOf(tab).tapName);
     ShowSelected(*TabOf(_currentTab).node, false);
     ShowSelected(*TabOf(tab).node, true);
@@ -123,11 +140,14 @@ void FooterController::SelectTab(MainMenuTab tab, bool animated) {
 }
 
 void FooterController::HandleNavigateFromChallengeType(const NavigateFromChallengeTypeCommand& command) {
+    GameLogger::Log(Tag, "[FooterController] HandleNavigateFromChallengeType received: {0}",
+                    static_cast<int>(command.challengeType));
+    if (EnumName(command.challengeType).empty()) return;
     const auto destination = DestinationOf(command.challengeType);
-    if (const auto* section = std::get_if<ShopSection>(&destination))
-        _deps.router.Publish(ScrollToShopSectionCommand{*section});
-    else
-        OnTabClicked(std::get<MainMenuTab>(destination), false);
+    const auto* section = std::get_if<ShopSection>(&destination);
+    OnTabClicked(section ? MainMenuTab::Shop : std::get<MainMenuTab>(destination), false);
+    // Also when the shop is locked; the footer hears the command too, and only says so again.
+    if (section) _deps.router.Publish(ScrollToShopSectionCommand{*section});
 }
 
 std::optional<int> FooterController::TryGetTabUnlockLevel(MainMenuTab tab) const {

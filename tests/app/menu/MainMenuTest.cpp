@@ -6,6 +6,7 @@
 #include "core/enums/ChallengeType.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/MenuMessages.h"
+#include "core/messages/ShopMessages.h"
 #include "core/messages/TrackingMessages.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/text/Loc.h"
@@ -191,12 +192,21 @@ TEST_F(MainMenu, ALockedTabSaysWhenItOpensAndAnOpenOneFollowsCommands) {
 
     LoadFixture("mid");
     Open();
+    std::vector<std::string> heard;
+    const Subscription tabs = EventBus::Subscribe<FooterTabChangedEvent>(
+        [&](const FooterTabChangedEvent& changed) { heard.push_back(fmt::format("tab {}", static_cast<int>(changed.tab))); });
+    const Subscription scrolls = EventBus::Subscribe<ScrollToShopSectionCommand>(
+        [&](const ScrollToShopSectionCommand& scroll) { heard.push_back(scroll.section == ShopSection::Coins ? "Coins" : "elsewhere"); });
     EventBus::Publish(NavigateFromChallengeTypeCommand{ChallengeType::GoldObtained});
+    EXPECT_THAT(heard, ElementsAre("tab 0", "Coins")) << "the tab changes before the shop scrolls";
     EXPECT_TRUE(Shows("coinSection"));
     EXPECT_FALSE(Shows("playButton"));
     EventBus::Publish(NavigateFromChallengeTypeCommand{ChallengeType::Kills});
     EXPECT_FALSE(Shows("coinSection"));
     EXPECT_TRUE(Shows("playButton"));
+    EventBus::Publish(NavigateFromChallengeTypeCommand{static_cast<ChallengeType>(40)});
+    EXPECT_TRUE(Shows("playButton")) << "a kind of progress that the game doesn't know leads nowhere";
+    EXPECT_THAT(heard, ElementsAre("tab 0", "Coins", "tab 2"));
 }
 
 TEST_F(MainMenu, AnUnfinishedBattleIsResumedForFreeOrGivenUp) {
