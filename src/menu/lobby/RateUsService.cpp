@@ -41,10 +41,15 @@ Task<> RateUsService::ShowPrompt() {
     LogAnalytics("appear");
 
     const auto rate = [this] {
+        GameLogger::Log("RATING", "[RateUsLobbyAction] User pressed Rate");
         LogAnalytics("tap_rate_me");
         _deps.store.RequestReview();
     };
-    co_await popup->ShowUntilClosed({_deps.tasks.Bind(rate), _deps.tasks.Bind([this] { LogAnalytics("tap_close"); })});
+    const auto close = [this] {
+        GameLogger::Log("RATING", "[RateUsLobbyAction] User pressed Close");
+        LogAnalytics("tap_close");
+    };
+    co_await popup->ShowUntilClosed({_deps.tasks.Bind(rate), _deps.tasks.Bind(close)});
 }
 
 void RateUsService::LogAnalytics(std::string_view type) { _deps.analytics.LogEvent("rate_me", {{"type", type}}); }

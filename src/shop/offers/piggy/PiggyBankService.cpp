@@ -190,7 +190,13 @@ LobbyActions PiggyBankService::GetLobbyActions(PanelGroup& blocker, ActionTrigge
                         [this] { return OpenPopup(); });
 }
 
-Task<> PiggyBankService::OpenPopup() { co_await _deps.popup.Execute(); }
+Task<> PiggyBankService::OpenPopup() {
+    try {
+        co_await _deps.popup.Execute();
+    } catch (const std::exception& error) {
+        GameLogger::LogError("PIGGYBANK", "[PiggyBankLastChanceLobbyAction] Failed: {0}", error.what());
+    }
+}
 
 void PiggyBankService::LogAnalytics(std::string_view type, int progress) {
     const PiggyBankConfig* config = UsableConfig();
