@@ -1,9 +1,24 @@
 #include "liveops/events/EventNotifier.h"
 
+#include "base/log/GameLogger.h"
 #include "core/text/Loc.h"
 #include "platform/notifications/INotificationService.h"
 
 namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "NOTIFICATION";
+
+std::string_view NameOf(EventState state) {
+    switch (state) {
+    case EventState::Active: return "Active";
+    case EventState::Gap: return "Gap";
+    case EventState::NoEvent: break;
+    }
+    return "NoEvent";
+}
+
+} // namespace
 
 void EventNotifier::Listen(const Signal<EventContext, std::int64_t>& sessionReady, const Signal<>& eventEnded) {
     _sessionReady = sessionReady.Subscribe(this, &EventNotifier::OnSessionReady);
@@ -31,6 +46,8 @@ void EventNotifier::OnSessionReady(const EventContext& ctx, std::int64_t utcNowE
         TrySchedule(_traits.live, live);
         TrySchedule(_traits.ending, nextEnd - EndingBeforeEnd - utcNowEpoch);
     }
+    GameLogger::Log(Tag, "{0} OnSessionReady — state: {1}, secondsLeft: {2}", _traits.logPrefix, NameOf(ctx.state),
+                    left);
 }
 
 void EventNotifier::CancelAll() {
@@ -42,6 +59,13 @@ void EventNotifier::CancelAll() {
 
 void EventNotifier::TrySchedule(const EventNotice& notice, std::int64_t secondsFromNow) {
     if (secondsFromNow <= 0) return;
+    if (_traits.logsScheduling) {
+        const std::string_view kind = notice.id == _traits.live.id     ? "LIVE"
+                                      : notice.id == _traits.ending.id ? "ENDING"
+                                                                       : "LAST_CHANCE";
+        GameLogger::Log(Tag, "{0} Scheduling {1} — in {2}s ({3}h)", _traits.logPrefix, kind, secondsFromNow,
+                        static_cast<float>(secondsFromNow) / 3600.0f);
+    }
     EventNoticeTexts texts =
         _texts ? _texts(notice) : EventNoticeTexts{Loc::Get(notice.titleKey), Loc::Get(notice.bodyKey)};
     _notifications.ScheduleNotification(notice.id, texts.title, texts.body, secondsFromNow);

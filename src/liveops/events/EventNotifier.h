@@ -28,9 +28,11 @@ struct EventNoticeTexts {
 
 /// What tells one event's notifications from another's.
 struct EventNotifierTraits {
-    EventNotice live;       ///< Two hours into the next window.
-    EventNotice ending;     ///< Ten hours before a window closes.
-    EventNotice lastChance; ///< An hour before it closes.
+    EventNotice live;           ///< Two hours into the next window.
+    EventNotice ending;         ///< Ten hours before a window closes.
+    EventNotice lastChance;     ///< An hour before it closes.
+    std::string_view logPrefix; ///< Written before each line of its log, such as "[EventNotification]".
+    bool logsScheduling = true;
 };
 
 /// Keeps a timed event's three notifications on the device: scheduled anew once a run when the event's session is

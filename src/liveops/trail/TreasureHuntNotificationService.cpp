@@ -7,9 +7,10 @@ namespace vg {
 TreasureHuntNotificationService::TreasureHuntNotificationService(Deps deps)
     : _feature(deps.feature),
       _notifier(deps.notifications,
-                {{4003, "ForestTrailNotification/TrailIsOpen", "Notification/EventJustStarted"},
-                 {4004, "ForestTrailNotification/TrailIsEnding", "ForestTrailNotification/Only10HoursLeft"},
-                 {4005, "ForestTrailNotification/LastChance", "ForestTrailNotification/HurryOnly1HourLeft"}}) {}
+                {{4003, "TreasureHuntNotification/ForestTrailIsLive", "Notification/EventJustStarted"},
+                 {4004, "TreasureHuntNotification/ForestTrailIsEnding", "TreasureHuntNotification/Only10HoursLeftTo"},
+                 {4005, "TreasureHuntNotification/LastChanceOnTheTrail", "TreasureHuntNotification/HurryOnly1HourLeft"},
+                 "[ForestTrailNotification]"}) {}
 
 void TreasureHuntNotificationService::Initialize() {
     _notifier.Listen(_feature.OnSessionReadyEvent, _feature.OnEventEnded);

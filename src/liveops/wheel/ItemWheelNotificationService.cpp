@@ -26,7 +26,7 @@ std::string Themed(const ItemWheelFeatureConfig* config, std::string_view field,
 
 ItemWheelNotificationService::ItemWheelNotificationService(Deps deps)
     : _feature(deps.feature),
-      _notifier(deps.notifications, {Live, Ending, LastChance},
+      _notifier(deps.notifications, {Live, Ending, LastChance, "[ItemWheelNotification]"},
                 [this](const EventNotice& notice) { return TextsOf(notice); }) {}
 
 void ItemWheelNotificationService::Initialize() {

@@ -193,10 +193,13 @@ TEST_F(MainMenu, ALockedTabSaysWhenItOpensAndAnOpenOneFollowsCommands) {
     LoadFixture("mid");
     Open();
     std::vector<std::string> heard;
-    const Subscription tabs = EventBus::Subscribe<FooterTabChangedEvent>(
-        [&](const FooterTabChangedEvent& changed) { heard.push_back(fmt::format("tab {}", static_cast<int>(changed.tab))); });
-    const Subscription scrolls = EventBus::Subscribe<ScrollToShopSectionCommand>(
-        [&](const ScrollToShopSectionCommand& scroll) { heard.push_back(scroll.section == ShopSection::Coins ? "Coins" : "elsewhere"); });
+    const Subscription tabs = EventBus::Subscribe<FooterTabChangedEvent>([&](const FooterTabChangedEvent& changed) {
+        heard.push_back(fmt::format("tab {}", static_cast<int>(changed.tab)));
+    });
+    const Subscription scrolls =
+        EventBus::Subscribe<ScrollToShopSectionCommand>([&](const ScrollToShopSectionCommand& scroll) {
+            heard.push_back(scroll.section == ShopSection::Coins ? "Coins" : "elsewhere");
+        });
     EventBus::Publish(NavigateFromChallengeTypeCommand{ChallengeType::GoldObtained});
     EXPECT_THAT(heard, ElementsAre("tab 0", "Coins")) << "the tab changes before the shop scrolls";
     EXPECT_TRUE(Shows("coinSection"));
