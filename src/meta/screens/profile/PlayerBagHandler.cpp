@@ -17,6 +17,7 @@ Task<> PlayerBagHandler::Execute() {
 }
 
 PlayerBagPopupData PlayerBagHandler::BuildData() {
+    GameLogger::Log("BAG", "[PlayerBag] RefreshPopup, mode={0}", EnumName(_deps.sortSettings.CurrentMode()));
     PlayerBagPopupData data{.sortMode = _deps.sortSettings.CurrentMode(),
                             .onSortToggled = Bind(this, &PlayerBagHandler::ToggleSort)};
     for (const Reward& reward : _deps.bag.GetSortedRewards()) {

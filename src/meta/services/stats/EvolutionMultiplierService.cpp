@@ -71,11 +71,15 @@ void EvolutionMultiplierService::OnConfigCompleted(const SheetDatabase& tables, 
     // The player keeps their place on the track, and never has fewer major upgrades than they paid for.
     const int formerPlace = IndexOfNthMajor(tables.evolutionConfigs, bought);
     const int top = std::max(formerPlace, IndexOfNthMajor(tables.evolutionConfigsV2, bought));
-    if (top > formerPlace)
+    if (top > formerPlace) {
+        const auto reached = std::ranges::count_if(tables.evolutionConfigsV2, [top](const EvolutionConfig& row) {
+            return HasMajorUpgrade(row) && row.index <= top;
+        });
         GameLogger::LogWarning("EVOLUTION",
                                "[EvolutionMultiplierService] Migration adjusted: V2 had fewer majors below threshold. "
-                               "Advanced topUnlockedMajorConfigIndex={}",
-                               top);
+                               "Advanced topUnlockedMajorConfigIndex={0} (v2Count={1})",
+                               top, std::min<std::ptrdiff_t>(reached, bought));
+    }
     _deps.evolution.UpdateTopUnlockedMajorConfigIndex(top);
     GameLogger::Log("EVOLUTION",
                     "[EvolutionMultiplierService] Migrated majorUpgradeLevels={} to topUnlockedMajorConfigIndex={}",
