@@ -37,6 +37,8 @@
 #include "shop/store/StoreSkus.h"
 #include "ui/lobby/IMenuScreen.h"
 
+#include <fmt/format.h>
+
 namespace vg {
 namespace {
 
@@ -51,6 +53,11 @@ struct BlockerLayer final : IInitializable {
         deps.stage.PersistentScene().Root().Instantiate("shop/purchase_blocker").Add<PurchaseBlockingView>();
     }
 };
+
+std::string PiggyBankSummary(const PiggyBankConfig& bank) {
+    return fmt::format("isFeatureActive:{}, enemyToGem:{}, fullGemAmount:{}", bank.isFeatureActive, bank.enemyToGem,
+                       bank.fullGemAmount);
+}
 
 // The features that deliver products are offered to the store by the app, in the order of delivery.
 void InstallOffers(Scope& scope) {
@@ -101,7 +108,7 @@ void InstallOffers(Scope& scope) {
     scope.Add<LimitedTimeOfferBadgeAt<3>>().As<ILobbyBadge>();
     scope.Add<LimitedTimeOfferBadgeAt<4>>().As<ILobbyBadge>();
 
-    AddRemoteSection<PiggyBankConfig>(scope, "piggyBankConfig", nullptr);
+    AddRemoteSection<PiggyBankConfig>(scope, "piggyBankConfig", PiggyBankSummary);
     AddStoreSkus<PiggyBankConfig>(scope, [](const PiggyBankConfig& bank) { return std::vector{bank.productId}; });
     scope.Add<PiggyBankAnalytics>();
     scope.Add<PiggyBankService>().As<IBootstrapConfigurationCompleted, IPiggyBankBannerProvider>();

@@ -27,7 +27,31 @@ struct RemoteKey {
 };
 
 template <auto Section, auto List> std::string CountOf(const RemoteConfig& config) {
-    return fmt::format("{} entries", ((config.*Section).*List).size());
+    return std::to_string(((config.*Section).*List).size());
+}
+
+std::string UpdateThresholds(const RemoteConfig& config) {
+    return fmt::format("soft:{} force:{}", config.updateConfig.softUpdateBuildNumber,
+                       config.updateConfig.forceUpdateBuildNumber);
+}
+
+std::string RevivalPackSwitch(const RemoteConfig& config) {
+    return fmt::format("{}", config.revivalPackConfig.enabled);
+}
+
+std::string DifficultyRates(const RemoteConfig& config) {
+    return fmt::format("rate: {}, loseDivisor: {}", config.dynamicDifficultyConfigV2.adjustmentRate,
+                       config.dynamicDifficultyConfigV2.loseDivisor);
+}
+
+std::string AutoPlaySummary(const RemoteConfig& config) {
+    return fmt::format("isFeatureActive:{}, unlockChapter:{}", config.autoPlayConfig.isFeatureActive,
+                       config.autoPlayConfig.unlockChapter);
+}
+
+std::string InterstitialSummary(const RemoteConfig& config) {
+    const InterstitialAdConfig& ads = config.interstitialAdConfig;
+    return fmt::format("enabled:{}, cooldown:{}s, maxPerDay:{}", ads.enabled, ads.cooldownSeconds, ads.maxPerDay);
 }
 
 template <auto Section> std::string JsonOf(const RemoteConfig& config) { return ToJsonText(config.*Section); }
@@ -67,17 +91,58 @@ constexpr RemoteKey RemoteKeys[] = {
     {.key = "remoteTest", .field = "remoteTesting"},
     {"rateUsMinChapter"},
     {"sessionRestoreConfig"},
-    {"updateConfig", JsonOf<&R::updateConfig>},
-    {"revivalPackConfig", JsonOf<&R::revivalPackConfig>},
-    {"dynamicDifficultyConfigV2", JsonOf<&R::dynamicDifficultyConfigV2>},
+    {"updateConfig", UpdateThresholds},
+    {"revivalPackConfig", RevivalPackSwitch},
+    {"dynamicDifficultyConfigV2", DifficultyRates},
     {"analyticsFilterConfig", CountOf<&R::analyticsFilterConfig, &AnalyticsFilterConfig::whitelistedEvents>},
     {"rewardFallbackConfig", CountOf<&R::rewardFallbackConfig, &RewardFallbackConfig::fallbacks>},
     {"rushArenaConfig", RushArenaSummary},
     {"pvpArenaConfig", PvpArenaSummary},
-    {"autoPlayConfig", JsonOf<&R::autoPlayConfig>},
-    {"interstitialAdConfig", JsonOf<&R::interstitialAdConfig>},
+    {"autoPlayConfig", AutoPlaySummary},
+    {"interstitialAdConfig", InterstitialSummary},
     {"lootConfig", LootCounts},
 };
+
+/// How the log tells of a key: its fetched text before it is applied, and the line once it is, with the key as {0} and
+/// the summary as {1}. A key that has no line here gets the plain one.
+struct KeyLog {
+    std::string_view key;
+    bool logsFetched = false;
+    std::string_view applied = "[RemoteConfig] Applied {0} - {1}";
+};
+
+constexpr KeyLog KeyLogs[] = {
+    {"ftueConfig", true, {}},
+    {"energyConfig", true, {}},
+    {"starterPackConfig", true, {}},
+    {"monthlyCardConfig", true, {}},
+    {"chapterPackConfig", true, {}},
+    {"waveGroupMultiplierConfig", true},
+    {"chapterMultiplierConfig", true, "[RemoteConfig] Applied {0} - {1} chapters"},
+    {"chapterRewardConfig", true, "[RemoteConfig] Applied {0} - {1} chapters"},
+    {"timedEventsConfig", true, "[RemoteConfig] Applied {0} - {1} anchors"},
+    {"seasonPassConfig", true, "[RemoteConfig] Applied {0} - {1} features"},
+    {"itemWheelConfig", true, "[RemoteConfig] Applied {0} - {1} features"},
+    {"veilgateBoardConfig", false, "[RemoteConfig] Applied {0} - {1} features"},
+    {"forestTrailEventConfig", false, "[RemoteConfig] Applied {0} - {1} features"},
+    {"updateConfig", true},
+    {"revivalPackConfig", false, "[RemoteConfig] {0} enabled: {1}"},
+    {"dynamicDifficultyConfigV2", false, "[RemoteConfig] dynamicDifficultyConfig {1}"},
+    {"analyticsFilterConfig", false, "[RemoteConfig] {0}: {1} whitelisted events"},
+    {"treasureTowerRemoteConfig", false, "[RemoteConfig] Applied {0} - {1} pack configs"},
+    {"rewardFallbackConfig", true, "[RemoteConfig] Applied {0} - {1} fallback entries"},
+    {"limitedTimeOfferSlotConfig", true, "[RemoteConfig] Applied {0} - {1} slot(s)"},
+    {"limitedTimeOfferDefinitionConfig", true, "[RemoteConfig] Applied {0} - {1} definition(s)"},
+    {"limitedTimeOfferAttachmentConfig", true, "[RemoteConfig] Applied {0} - {1} attachment(s)"},
+    {"interstitialAdConfig", true},
+    {"lootConfig", true},
+};
+
+KeyLog LogOf(std::string_view key) {
+    for (const KeyLog& log : KeyLogs)
+        if (log.key == key) return log;
+    return {key};
+}
 
 /// Whether a pass takes the values over, or only finds out whether it could.
 enum class Pass { Apply, Check };
@@ -88,6 +153,10 @@ template <class Take, class Summarise>
 bool Apply(std::string_view key, const Json& fetched, Take take, Summarise summarise, Pass pass) {
     // Some services only hold texts, so a value may come as its JSON text; the empty text stands for none.
     if (fetched.IsString() && fetched.AsString().empty()) return true;
+    const KeyLog log = LogOf(key);
+    if (pass == Pass::Apply && log.logsFetched)
+        GameLogger::Log("CONFIG", "[RemoteConfig] {0}: {1}", key,
+                        fetched.IsString() ? fetched.AsString() : fetched.Dump());
     std::vector<std::string> refused;
     try {
         const Json value = fetched.IsString() ? Json::Parse(fetched.AsString(), key) : fetched;
@@ -96,7 +165,8 @@ bool Apply(std::string_view key, const Json& fetched, Take take, Summarise summa
         // and the others of the section were chosen with it.
         refused = take(value, pass);
         if (refused.empty()) {
-            if (pass == Pass::Apply) GameLogger::Log("CONFIG", "[RemoteConfig] Applied {} - {}", key, summarise(value));
+            if (pass == Pass::Apply && !log.applied.empty())
+                GameLogger::Log("CONFIG", fmt::runtime(log.applied), key, summarise(value));
             return true;
         }
     } catch (const Error& error) {

@@ -103,12 +103,12 @@ template <class Section, class Field> struct SectionOf<Field Section::*> {
 
 /// The summary of a section by the length of its list `List`, such as `CountEntries<&Section::packs>`.
 template <auto List> std::string CountEntries(const typename detail::SectionOf<decltype(List)>::Type& section) {
-    return std::to_string((section.*List).size()) + " entries";
+    return std::to_string((section.*List).size());
 }
 
 /// The summary of a section that holds a list of its variants in `features`.
 template <class Section> std::string CountFeatures(const Section& section) {
-    return std::to_string(section.features.size()) + " entries";
+    return std::to_string(section.features.size());
 }
 
 } // namespace vg
