@@ -12,15 +12,21 @@
 namespace vg {
 
 template <class Piece> bool MergeService<Piece>::TryStartMerge(const Piece& base) {
-    if (RequiredCount(base.Rarity) == 0) return false;
+    if (RequiredCount(base.Rarity) == 0) {
+        LogStart(base, false);
+        return false;
+    }
     // Copied first, as it may be the base piece itself.
     Piece copy = base;
-    Clear();
+    _selected.clear();
+    _selectedMaterials = 0;
     _base = std::move(copy);
+    LogStart(*_base, true);
     return true;
 }
 
 template <class Piece> void MergeService<Piece>::Clear() {
+    LogClear();
     _base.reset();
     _selected.clear();
     _selectedMaterials = 0;
@@ -28,16 +34,19 @@ template <class Piece> void MergeService<Piece>::Clear() {
 
 template <class Piece> bool MergeService<Piece>::TrySelectItem(const Piece& piece) {
     if (IsItemSelected(GuidOf(piece)) || !IsItemSelectable(piece)) {
-        GameLogger::LogWarning(_logTag, "[MergeService] TrySelectItem FAILED | Item: {} ({})", IdOf(piece),
-                               EnumName(piece.Rarity));
+        LogPick(piece, IsItemSelected(GuidOf(piece)) ? PickNote::AlreadyChosen : PickNote::Refused);
         return false;
     }
     _selected.push_back(GuidOf(piece));
+    LogPick(piece, PickNote::Chosen);
     return true;
 }
 
 template <class Piece> void MergeService<Piece>::DeselectItem(std::string_view guid) {
-    if (const auto found = std::ranges::find(_selected, guid); found != _selected.end()) _selected.erase(found);
+    const auto found = std::ranges::find(_selected, guid);
+    const bool removed = found != _selected.end();
+    if (removed) _selected.erase(found);
+    LogDrop(guid, removed);
 }
 
 template <class Piece> bool MergeService<Piece>::IsItemSelected(std::string_view guid) const {
@@ -53,6 +62,7 @@ template <class Piece> auto MergeService<Piece>::ExecuteMerge() -> std::optional
     if (!CanMerge()) return std::nullopt;
     const std::optional<std::vector<Piece>> consumed = CollectSelection();
     const int materials = _selectedMaterials;
+    if (consumed) LogMergeStart(*consumed, materials);
     Clear();
     if (!consumed) {
         GameLogger::LogWarning(_logTag, "[MergeService] ExecuteMerge FAILED - the selection no longer exists");
@@ -64,9 +74,8 @@ template <class Piece> auto MergeService<Piece>::ExecuteMerge() -> std::optional
     if (worn != consumed->end()) EquipInPlaceOf(*worn, guid);
 
     const Piece& product = *FindOwned(guid);
+    LogMerged(product);
     if (worn != consumed->end()) LogEquipped(product, false);
-    GameLogger::Log(_logTag, "[MergeService] ExecuteMerge SUCCESS | Created: {} ({})", IdOf(product),
-                    EnumName(product.Rarity));
     return Outcome{*consumed, product};
 }
 
@@ -151,11 +160,13 @@ template <class Piece> const Piece* MergeService<Piece>::FindOwned(std::string_v
 /// The base piece and the selected ones as they are now, if they still make the merge that was started.
 template <class Piece> std::optional<std::vector<Piece>> MergeService<Piece>::CollectSelection() const {
     const Piece* base = _base ? FindOwned(GuidOf(*_base)) : nullptr;
+    if (_base && !base) LogMissing(GuidOf(*_base), true);
     if (!base || base->Rarity != _base->Rarity || OwnedMaterials(*base) < _selectedMaterials) return std::nullopt;
 
     std::vector<Piece> pieces{*base};
     for (const std::string& guid : _selected) {
         const Piece* piece = FindOwned(guid);
+        if (!piece) LogMissing(guid, false);
         if (!piece || !Accepts(*base, *piece)) return std::nullopt;
         pieces.push_back(*piece);
     }

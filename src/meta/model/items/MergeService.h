@@ -105,6 +105,8 @@ public:
     MergeAllResult MergeAll();
 
 protected:
+    enum class PickNote { Refused, AlreadyChosen, Chosen };
+
     struct Merge {
         std::span<const Piece> consumed; ///< The base piece first.
         int materials = 0;
@@ -137,6 +139,15 @@ private:
     virtual bool PrefersLaterReplacement() const = 0;
     virtual void EquipInPlaceOf(const Piece& eaten, const std::string& guid) = 0;
     /// Each kind of piece words its own log lines.
+    virtual void LogStart(const Piece& base, bool started) const = 0;
+    /// Before the selection is dropped.
+    virtual void LogClear() const = 0;
+    virtual void LogPick(const Piece& piece, PickNote note) const = 0;
+    virtual void LogDrop(std::string_view guid, bool removed) const = 0;
+    virtual void LogMissing(std::string_view guid, bool isBase) const = 0;
+    /// Before the pieces leave the save.
+    virtual void LogMergeStart(std::span<const Piece> consumed, int materials) const = 0;
+    virtual void LogMerged(const Piece& product) const = 0;
     virtual void LogEquipped(const Piece& product, bool byMergeAll) const = 0;
     virtual void LogMergeAll(const MergeAllResult& result) const = 0;
 

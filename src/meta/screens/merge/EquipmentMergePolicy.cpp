@@ -36,7 +36,19 @@ std::optional<MergeReport> EquipmentMergePolicy::Merge() {
 }
 
 MergePolicy::Traits EquipmentMergePolicy::GetTraits() const {
-    return {&_deps.colors, "Equipment/YouNeed3OfThe", EquipmentMergeAllTap, EquipmentMergeClaimTap};
+    return {.colors = &_deps.colors,
+            .nothingToMergeKey = "Equipment/YouNeed3OfThe",
+            .mergeAllTap = EquipmentMergeAllTap,
+            .claimTap = EquipmentMergeClaimTap,
+            .log = {.tag = "MERGE",
+                    .started = "[SelectionHandler] Started merge: {0} ({1}) | Need: {2} items | Result: {3}",
+                    .selected = "[SelectionHandler] Selected item: {0} | Total: {1}/{2}",
+                    .selectedMaterial = "[SelectionHandler] Selected material: {0} {1} | Total: {2}/{3}",
+                    .deselected = "[SelectionHandler] Deselected item: {0} | Remaining: {1}/{2}",
+                    .assigned = "[SelectionHandler] Assigned clone to slot {0}",
+                    .removed = "[SelectionHandler] Removed clone for item GUID: {0}",
+                    .freed = "[SelectionHandler] Freed slot {0}",
+                    .copyTapped = "[SelectionHandler] Clicked selected item clone (GUID: {0}) - deselecting"}};
 }
 
 Subscription EquipmentMergePolicy::SubscribeToChanges(std::function<void()> listener) {

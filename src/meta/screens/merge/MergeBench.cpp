@@ -30,9 +30,9 @@ void MergeBench::Start(const MergePlan& plan) {
     SetWorking(true);
 }
 
-void MergeBench::Place(const MergeIngredient& ingredient, Vec2 origin) {
+std::optional<int> MergeBench::Place(const MergeIngredient& ingredient, Vec2 origin) {
     const auto socket = std::ranges::find_if(_sockets, [](const Socket& each) { return !each.content; });
-    if (socket == _sockets.end()) return;
+    if (socket == _sockets.end()) return std::nullopt;
 
     socket->content = ingredient;
     Node& cell = socket->cell;
@@ -44,13 +44,23 @@ void MergeBench::Place(const MergeIngredient& ingredient, Vec2 origin) {
     Tweens::Move(cell, {}, FlyDuration).Eased(Ease::InOutQuad).OnComplete([&node = socket->node] {
         Tweens::PunchScale(node, LandingPunch, LandingDuration);
     });
+    const auto further = static_cast<int>(socket - _sockets.begin()) - 1;
+    return further >= 0 ? std::optional(further) : std::nullopt;
 }
 
-void MergeBench::Remove(const MergeIngredient& ingredient) {
+std::optional<int> MergeBench::Remove(const MergeIngredient& ingredient) {
     const auto socket = std::find_if(_sockets.rbegin(), _sockets.rend(), [&](const Socket& each) {
         return each.content && each.content->guid == ingredient.guid;
     });
-    if (socket != _sockets.rend()) socket->Empty();
+    if (socket == _sockets.rend()) return std::nullopt;
+    socket->Empty();
+    const auto further = static_cast<int>(_sockets.rend() - socket) - 2;
+    return further >= 0 ? std::optional(further) : std::nullopt;
+}
+
+int MergeBench::FurtherCount() const {
+    return static_cast<int>(std::ranges::count_if(std::span(_sockets).subspan(1),
+                                                  [](const Socket& each) { return each.content.has_value(); }));
 }
 
 void MergeBench::Clear() {

@@ -16,10 +16,13 @@ public:
 
     /// Opens the sockets that the plan needs.
     void Start(const MergePlan& plan);
-    /// Flies the ingredient from `origin`, a world position, into the first free socket.
-    void Place(const MergeIngredient& ingredient, Vec2 origin);
-    /// Takes out the piece, or the last unit of the material.
-    void Remove(const MergeIngredient& ingredient);
+    /// Flies the ingredient from `origin`, a world position, into the first free socket. Answers which of the further
+    /// sockets took it, counted from 0; none for the base piece's or when all are full.
+    std::optional<int> Place(const MergeIngredient& ingredient, Vec2 origin);
+    /// Takes out the piece, or the last unit of the material. Answers which further socket it left.
+    std::optional<int> Remove(const MergeIngredient& ingredient);
+    /// Further ingredients on the bench.
+    int FurtherCount() const;
     void Clear();
 
     Signal<MergeIngredient> OnIngredientTapped;

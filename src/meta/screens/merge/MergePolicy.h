@@ -55,6 +55,18 @@ struct MergeReport {
 /// Gear or runes, as the merge screens see them.
 class MergePolicy {
 public:
+    /// How the screen logs what the player picks and drops; an empty line isn't logged.
+    struct LogWords {
+        std::string_view tag;
+        std::string_view started;               ///< id, rarity, pieces needed, result
+        std::string_view selected;              ///< id, chosen, needed
+        std::string_view selectedMaterial = {}; ///< rarity, slot, chosen, needed
+        std::string_view deselected;            ///< id, left, needed
+        std::string_view assigned;              ///< further socket
+        std::string_view removed;               ///< guid
+        std::string_view freed;                 ///< further socket
+        std::string_view copyTapped;            ///< guid
+    };
     /// What is merely different between the two.
     struct Traits {
         const MergeAnimationColors* colors = nullptr;
@@ -62,6 +74,7 @@ public:
         /// Names for the tap tracker; what is empty isn't reported.
         UIAnalytics::Tap mergeAllTap = {};
         UIAnalytics::Tap claimTap = {};
+        LogWords log = {};
     };
 
     virtual ~MergePolicy() = default;

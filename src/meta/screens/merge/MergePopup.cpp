@@ -1,5 +1,7 @@
 #include "meta/screens/merge/MergePopup.h"
 
+#include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
@@ -16,6 +18,13 @@
 #include "ui/widgets/Skins.h"
 
 namespace vg {
+namespace {
+
+template <class... Args> void Log(std::string_view tag, std::string_view line, const Args&... args) {
+    if (!line.empty()) GameLogger::Log(tag, fmt::runtime(line), args...);
+}
+
+} // namespace
 
 MergePopup::MergePopup(Node& node, Deps deps)
     : PopupBase(node),
@@ -25,7 +34,7 @@ MergePopup::MergePopup(Node& node, Deps deps)
     if (Node* dropdown = node.TryFind("slotFilter")) SetUpFilter(*dropdown);
     OnTap("mergeButton", [this] { OnMergeButtonPressed(); });
     OnTap("mergeAllButton", [this] { OnMergeAllPressed(); });
-    Listen(_bench.OnIngredientTapped, this, &MergePopup::Drop);
+    Listen(_bench.OnIngredientTapped, [this](const MergeIngredient& ingredient) { Drop(ingredient, true); });
     Listen(_bench.OnResultTapped, [this] { Policy().ShowResultInfo(); });
 }
 
@@ -79,14 +88,36 @@ void MergePopup::Pick(const MergeIngredient& ingredient, Vec2 origin) {
     // A piece that merges into nothing (the highest rarity) can't be a base: the tap does nothing.
     const bool isBase = !IsInMergeMode();
     if (!Policy().TryPick(ingredient)) return;
-    if (isBase) _bench.Start(*Policy().GetPlan());
-    _bench.Place(ingredient, origin);
+    const MergePlan plan = *Policy().GetPlan();
+    const MergePolicy::LogWords words = Policy().GetTraits().log;
+    if (isBase) {
+        _bench.Start(plan);
+        Log(words.tag, words.started, ingredient.name, EnumName(plan.upgrade.before.rarity), plan.furtherCount + 1,
+            EnumName(plan.upgrade.after.rarity));
+    }
+    const std::optional<int> socket = _bench.Place(ingredient, origin);
+    if (!isBase && ingredient.guid.empty())
+        Log(words.tag, words.selectedMaterial, EnumName(ingredient.rarity), EnumName(ingredient.slot),
+            _bench.FurtherCount(), plan.furtherCount);
+    else if (!isBase)
+        Log(words.tag, words.selected, ingredient.name, _bench.FurtherCount(), plan.furtherCount);
+    if (socket) Log(words.tag, words.assigned, *socket);
     Refresh();
 }
 
-void MergePopup::Drop(const MergeIngredient& ingredient) {
+void MergePopup::Drop(const MergeIngredient& ingredient, bool onBench) {
+    const MergePolicy::LogWords words = Policy().GetTraits().log;
+    const std::optional<MergePlan> plan = Policy().GetPlan();
     Policy().Drop(ingredient);
-    _bench.Remove(ingredient);
+    const std::optional<int> socket = _bench.Remove(ingredient);
+    if (plan && Policy().GetPlan() && !ingredient.guid.empty()) {
+        if (onBench)
+            Log(words.tag, words.copyTapped, ingredient.guid);
+        else
+            Log(words.tag, words.deselected, ingredient.name, _bench.FurtherCount(), plan->furtherCount);
+        if (socket && !onBench) Log(words.tag, words.removed, ingredient.guid);
+    }
+    if (socket) Log(words.tag, words.freed, *socket);
     Refresh();
 }
 

@@ -48,7 +48,8 @@ private:
     void Refresh();
 
     void Pick(const MergeIngredient& ingredient, Vec2 origin);
-    void Drop(const MergeIngredient& ingredient);
+    /// From the grid, or by a tap on its copy on the bench.
+    void Drop(const MergeIngredient& ingredient, bool onBench = false);
     void OnMergeButtonPressed();
     void OnMergeAllPressed();
     void Present(const std::optional<MergeReport>& report);

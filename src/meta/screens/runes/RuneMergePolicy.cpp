@@ -15,7 +15,18 @@ namespace vg {
 
 RuneMergePolicy::RuneMergePolicy(Deps deps) : PieceMergePolicy(deps.merges), _deps(deps) {}
 
-MergePolicy::Traits RuneMergePolicy::GetTraits() const { return {&_deps.colors, "Rune/YouNeedMatchingRunesTo"}; }
+MergePolicy::Traits RuneMergePolicy::GetTraits() const {
+    return {.colors = &_deps.colors,
+            .nothingToMergeKey = "Rune/YouNeedMatchingRunesTo",
+            .log = {.tag = "RUNE_MERGE",
+                    .started = "[RuneSelectionHandler] Started merge: {0} ({1}) | Need: {2} | Result: {3}",
+                    .selected = "[RuneSelectionHandler] Selected rune: {0} | Total: {1}/{2}",
+                    .deselected = "[RuneSelectionHandler] Deselected rune: {0} | Remaining: {1}/{2}",
+                    .assigned = "[RuneSelectionHandler] Assigned clone to slot {0}",
+                    .removed = "[RuneSelectionHandler] Removed clone for rune GUID: {0}",
+                    .freed = "[RuneSelectionHandler] Freed slot {0}",
+                    .copyTapped = "[RuneSelectionHandler] Clicked selected rune clone (GUID: {0}) - deselecting"}};
+}
 
 Subscription RuneMergePolicy::SubscribeToChanges(std::function<void()> listener) {
     return _deps.repo.OnDataChanged.Subscribe([listener](const RuneData&) { listener(); });

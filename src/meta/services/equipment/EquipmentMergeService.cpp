@@ -6,6 +6,7 @@
 #include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/QuestMessages.h"
 #include "data/loadout/EquipmentDataRepo.h"
+#include "meta/model/items/RarityLadder.h"
 #include "meta/services/equipment/EquipmentAnalytics.h"
 #include "meta/services/equipment/EquipmentService.h"
 
@@ -33,16 +34,22 @@ bool EquipmentMergeService::HasSTierFodderSelected() const {
 bool EquipmentMergeService::TrySelectMaterial(EquipmentType slot, EquipmentBaseRarity rarity) {
     if (!IsMaterialSelectable(slot, rarity)) {
         GameLogger::LogWarning("MERGE",
-                               "[MergeService] TrySelectMaterial FAILED - not interactable | Type: {} | Rarity: {}",
+                               "[MergeService] TrySelectMaterial FAILED - not interactable | Type: {0} | Rarity: {1}",
                                EnumName(slot), EnumName(rarity));
         return false;
     }
     ++_selectedMaterials;
+    GameLogger::Log("MERGE", "[MergeService] TrySelectMaterial SUCCESS | Type: {0} | Rarity: {1} | Count: {2}/{3}",
+                    EnumName(slot), EnumName(rarity), _selectedMaterials, GetMaxSelections());
     return true;
 }
 
 void EquipmentMergeService::DeselectMaterial(EquipmentType slot, EquipmentBaseRarity rarity) {
-    if (GetMaterialSelectionCount(slot, rarity) > 0) --_selectedMaterials;
+    const bool removed = GetMaterialSelectionCount(slot, rarity) > 0;
+    if (removed) --_selectedMaterials;
+    GameLogger::Log("MERGE",
+                    "[MergeService] DeselectMaterial | Type: {0} | Rarity: {1} | Removed: {2} | Remaining: {3}/{4}",
+                    EnumName(slot), EnumName(rarity), removed, GetSelectedCount(), GetMaxSelections());
 }
 
 bool EquipmentMergeService::IsMaterialSelectable(EquipmentType slot, EquipmentBaseRarity rarity) const {
@@ -109,6 +116,58 @@ std::string EquipmentMergeService::Combine(const Merge& merge) {
 
 void EquipmentMergeService::EquipInPlaceOf(const EquipmentItemData&, const std::string& guid) {
     _deps.service.TryEquip(guid);
+}
+
+void EquipmentMergeService::LogStart(const EquipmentItemData& base, bool started) const {
+    if (!started) return;
+    const MergeRequirement requirement = GetMergeRequirement(base.Rarity);
+    GameLogger::Log(
+        "MERGE", "[MergeService] TryStartMerge SUCCESS | Item: {0} ({1}) | Type: {2} | Need: {3} items | Result: {4}",
+        base.ItemId, EnumName(base.Rarity), EnumName(requirement.type), requirement.requiredCount,
+        EnumName(requirement.resultRarity));
+}
+
+void EquipmentMergeService::LogClear() const {
+    GameLogger::Log("MERGE",
+                    "[MergeService] Clear | Was in merge mode: {0} | Selected items: {1} | Selected materials: {2}",
+                    IsInMergeMode(), GetSelectedGuids().size(), _selectedMaterials);
+}
+
+void EquipmentMergeService::LogPick(const EquipmentItemData& item, PickNote note) const {
+    if (note == PickNote::Refused)
+        GameLogger::LogWarning("MERGE", "[MergeService] TrySelectItem FAILED - not interactable | Item: {0} ({1})",
+                               item.ItemId, EnumName(item.Rarity));
+    else if (note == PickNote::AlreadyChosen)
+        GameLogger::LogWarning("MERGE", "[MergeService] TrySelectItem FAILED - already selected | Item: {0}",
+                               item.ItemId);
+    else
+        GameLogger::Log("MERGE",
+                        "[MergeService] TrySelectItem SUCCESS | Item: {0} ({1}) | Count: {2}/{3} | CanMerge: {4}",
+                        item.ItemId, EnumName(item.Rarity), GetSelectedGuids().size(), GetMaxSelections(), CanMerge());
+}
+
+void EquipmentMergeService::LogDrop(std::string_view guid, bool removed) const {
+    GameLogger::Log("MERGE", "[MergeService] DeselectItem | GUID: {0} | Removed: {1} | Remaining: {2}/{3}", guid,
+                    removed, GetSelectedGuids().size(), GetMaxSelections());
+}
+
+// The merge of gear says only that its selection is gone.
+void EquipmentMergeService::LogMissing(std::string_view, bool) const {}
+
+void EquipmentMergeService::LogMergeStart(std::span<const EquipmentItemData> consumed, int materials) const {
+    const EquipmentItemData& base = consumed.front();
+    const bool anyWorn = std::ranges::any_of(consumed, &EquipmentItemData::IsEquipped);
+    const int level = std::ranges::max(consumed, {}, &EquipmentItemData::Level).Level;
+    GameLogger::Log("MERGE",
+                    "[MergeService] ExecuteMerge START | Base: {0} ({1}, Lvl {2}, BaseEquipped: {3}) | Selected Items: "
+                    "{4} | Materials: {5} | Result: {6} | ResultLvl: {7} | AutoEquip: {8}",
+                    base.ItemId, EnumName(base.Rarity), base.Level, base.IsEquipped, consumed.size() - 1, materials,
+                    EnumName(GetNextRarity(base.Rarity)), level, anyWorn);
+}
+
+void EquipmentMergeService::LogMerged(const EquipmentItemData& product) const {
+    GameLogger::Log("MERGE", "[MergeService] ExecuteMerge SUCCESS | Created: {0} ({1}, Lvl {2})", product.ItemId,
+                    EnumName(product.Rarity), product.Level);
 }
 
 void EquipmentMergeService::LogEquipped(const EquipmentItemData& product, bool byMergeAll) const {

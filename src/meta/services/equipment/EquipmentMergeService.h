@@ -46,6 +46,13 @@ private:
     std::string Combine(const Merge& merge) override;
     bool PrefersLaterReplacement() const override { return true; }
     void EquipInPlaceOf(const EquipmentItemData& eaten, const std::string& guid) override;
+    void LogStart(const EquipmentItemData& base, bool started) const override;
+    void LogClear() const override;
+    void LogPick(const EquipmentItemData& piece, PickNote note) const override;
+    void LogDrop(std::string_view guid, bool removed) const override;
+    void LogMissing(std::string_view guid, bool isBase) const override;
+    void LogMergeStart(std::span<const EquipmentItemData> consumed, int materials) const override;
+    void LogMerged(const EquipmentItemData& product) const override;
     void LogEquipped(const EquipmentItemData& product, bool byMergeAll) const override;
     void LogMergeAll(const MergeAllResult& result) const override;
 

@@ -5,6 +5,7 @@
 #include "base/signals/Router.h"
 #include "core/messages/QuestMessages.h"
 #include "data/loadout/RuneDataRepo.h"
+#include "meta/model/items/RarityLadder.h"
 #include "meta/model/items/RuneUtil.h"
 #include "meta/services/runes/RuneAnalytics.h"
 
@@ -37,20 +38,79 @@ void RuneMergeService::EquipInPlaceOf(const RuneItemData& eaten, const std::stri
     _deps.runes.SetRuneSlotIndex(guid, eaten.EquippedSlotIndex);
 }
 
+namespace {
+
+constexpr std::string_view Tag = "RUNE_MERGE";
+
+} // namespace
+
+void RuneMergeService::LogStart(const RuneItemData& base, bool started) const {
+    if (!started) {
+        GameLogger::LogWarning(Tag, "[RuneMergeService] TryStartMerge FAILED - no requirement for {0}",
+                               EnumName(base.Rarity));
+        return;
+    }
+    GameLogger::Log(Tag, "[RuneMergeService] TryStartMerge SUCCESS | Rune: {0} ({1}) | Need: {2} | Result: {3}",
+                    base.RuneId, EnumName(base.Rarity), RequiredCount(base.Rarity),
+                    EnumName(GetNextRarity(base.Rarity)));
+}
+
+void RuneMergeService::LogClear() const {
+    GameLogger::Log(Tag, "[RuneMergeService] Clear | Was in merge mode: {0} | Selected: {1}", IsInMergeMode(),
+                    GetSelectedCount());
+}
+
+void RuneMergeService::LogPick(const RuneItemData& rune, PickNote note) const {
+    if (note == PickNote::Refused)
+        GameLogger::LogWarning(Tag, "[RuneMergeService] TrySelectRune FAILED - not selectable | Rune: {0} ({1})",
+                               rune.RuneId, EnumName(rune.Rarity));
+    else if (note == PickNote::AlreadyChosen)
+        GameLogger::LogWarning(Tag, "[RuneMergeService] TrySelectRune FAILED - already selected | Rune: {0}",
+                               rune.RuneId);
+    else
+        GameLogger::Log(Tag,
+                        "[RuneMergeService] TrySelectRune SUCCESS | Rune: {0} ({1}) | Count: {2}/{3} | CanMerge: {4}",
+                        rune.RuneId, EnumName(rune.Rarity), GetSelectedCount(), GetMaxSelections(), CanMerge());
+}
+
+void RuneMergeService::LogDrop(std::string_view guid, bool removed) const {
+    GameLogger::Log(Tag, "[RuneMergeService] DeselectRune | GUID: {0} | Removed: {1} | Remaining: {2}/{3}", guid,
+                    removed, GetSelectedCount(), GetMaxSelections());
+}
+
+void RuneMergeService::LogMissing(std::string_view guid, bool isBase) const {
+    if (isBase)
+        GameLogger::LogWarning(Tag, "[RuneMergeService] Base rune {0} no longer exists", guid);
+    else
+        GameLogger::LogWarning(Tag, "[RuneMergeService] Selected rune {0} no longer exists", guid);
+}
+
+void RuneMergeService::LogMergeStart(std::span<const RuneItemData> consumed, int) const {
+    const RuneItemData& base = consumed.front();
+    GameLogger::Log(
+        Tag, "[RuneMergeService] ExecuteMerge START | Base: {0} ({1}, Equipped: {2}) | Selected: {3} | Result: {4}",
+        base.RuneId, EnumName(base.Rarity), base.IsEquipped, consumed.size() - 1, EnumName(GetNextRarity(base.Rarity)));
+}
+
+void RuneMergeService::LogMerged(const RuneItemData& product) const {
+    GameLogger::Log(Tag, "[RuneMergeService] ExecuteMerge SUCCESS | Created: {0} ({1})", product.RuneId,
+                    EnumName(product.Rarity));
+}
+
 void RuneMergeService::LogEquipped(const RuneItemData& product, bool byMergeAll) const {
     if (byMergeAll)
-        GameLogger::Log("RUNE_MERGE", "[RuneMergeAll] Restored equipped rune: {0} ({1}) into slot {2}", product.RuneId,
+        GameLogger::Log(Tag, "[RuneMergeAll] Restored equipped rune: {0} ({1}) into slot {2}", product.RuneId,
                         EnumName(product.Rarity), product.EquippedSlotIndex);
     else
-        GameLogger::Log("RUNE_MERGE", "[RuneMerge] Auto-equipped merged rune: {0} ({1}) into slot {2}", product.RuneId,
+        GameLogger::Log(Tag, "[RuneMerge] Auto-equipped merged rune: {0} ({1}) into slot {2}", product.RuneId,
                         EnumName(product.Rarity), product.EquippedSlotIndex);
 }
 
 void RuneMergeService::LogMergeAll(const MergeAllResult& result) const {
-    GameLogger::Log("RUNE_MERGE", "[RuneMergeService] MergeAll complete: {0} merges, highest rarity: {1}",
-                    result.totalMerges, EnumName(result.highestRarity));
+    GameLogger::Log(Tag, "[RuneMergeService] MergeAll complete: {0} merges, highest rarity: {1}", result.totalMerges,
+                    EnumName(result.highestRarity));
     if (result.totalMerges > 0)
-        GameLogger::Log("RUNE_MERGE", "[RuneMergeAll] Completed: {0} merges, highest rarity: {1}", result.totalMerges,
+        GameLogger::Log(Tag, "[RuneMergeAll] Completed: {0} merges, highest rarity: {1}", result.totalMerges,
                         EnumName(result.highestRarity));
 }
 

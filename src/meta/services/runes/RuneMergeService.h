@@ -26,6 +26,13 @@ private:
     std::string Combine(const Merge& merge) override;
     bool PrefersLaterReplacement() const override { return false; }
     void EquipInPlaceOf(const RuneItemData& eaten, const std::string& guid) override;
+    void LogStart(const RuneItemData& base, bool started) const override;
+    void LogClear() const override;
+    void LogPick(const RuneItemData& piece, PickNote note) const override;
+    void LogDrop(std::string_view guid, bool removed) const override;
+    void LogMissing(std::string_view guid, bool isBase) const override;
+    void LogMergeStart(std::span<const RuneItemData> consumed, int materials) const override;
+    void LogMerged(const RuneItemData& product) const override;
     void LogEquipped(const RuneItemData& product, bool byMergeAll) const override;
     void LogMergeAll(const MergeAllResult& result) const override;
 
