@@ -74,6 +74,7 @@ Task<bool> GameServerService::SaveAsync(std::string collection, CloudObjects obj
         co_return false;
     }
     const std::size_t count = objects.size();
+    GameLogger::Log(Tag, "[GameServerService] Saving {0} objects to {1}...", count, collection);
     try {
         co_await _deps.server.WriteObjectsAsync(_session, collection, std::move(objects));
         GameLogger::Log(Tag, "[GameServerService] Saved {0} objects to {1}", count, collection);
@@ -93,6 +94,7 @@ Task<std::optional<CloudObjects>> GameServerService::LoadAsync(std::string colle
         GameLogger::LogWarning(Tag, "[GameServerService] Cannot load — not connected");
         co_return std::nullopt;
     }
+    GameLogger::Log(Tag, "[GameServerService] Loading {0} objects from {1}...", keys.size(), collection);
     try {
         CloudObjects found = co_await _deps.server.ReadObjectsAsync(_session, collection, keys);
         GameLogger::Log(Tag, "[GameServerService] Loaded {0}/{1} objects from {2}", found.size(), keys.size(),
