@@ -155,7 +155,7 @@ std::vector<Reward> InboxHandler::Pay(const std::vector<Resolved>& paid) {
     std::map<RewardSource, std::vector<RewardItem>> bySource;
     for (const Resolved& entry : paid) {
         if (!entry.mail.claimKey.empty() && !entry.resolver->TryMarkClaimed(entry.mail.claimKey)) {
-            GameLogger::LogWarning(Tag, "[InboxHandler] Result {0} already claimed — deleted without granting",
+            GameLogger::LogWarning(Tag, "[InboxHandler] Arena result {0} already claimed — deleted without granting",
                                    entry.mail.claimKey);
             continue;
         }
