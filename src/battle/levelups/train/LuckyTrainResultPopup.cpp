@@ -1,6 +1,8 @@
 #include "battle/levelups/train/LuckyTrainResultPopup.h"
 
+#include "base/log/GameLogger.h"
 #include "battle/levelups/acquired/ItemCardFace.h"
+#include "config/visuals/ItemVisuals.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/EventBus.h"
 #include "engine/scene/PrefabElement.h"
@@ -21,16 +23,24 @@ void LuckyTrainResultPopup::OnShow(const LuckyTrainResultPopupData& data) {
         Tweens::Stop(*card);
         card->SetAlpha(0);
         card->SetActive(index < data.items.size());
-        if (card->IsActiveSelf()) card->Get<ItemCardFace>().ShowCard(ItemCardText::Of(data.items[index++]));
+        if (!card->IsActiveSelf()) continue;
+        const Item& item = data.items[index];
+        card->Get<ItemCardFace>().ShowCard(ItemCardText::Of(item));
+        const std::string_view icon = Service<ItemIconDatabaseSo>().GetIconById(item.id);
+        GameLogger::Log("LUCKTRAIN", "[LuckyTrainResultPopup] Setup item {0} at view index {1}: {2} ({3}) - icon: {4}",
+                        index, index, item.name, item.quality, icon.empty() ? "NULL" : icon);
+        ++index;
     }
     Spawn(DealCards());
 }
 
 Task<> LuckyTrainResultPopup::DealCards() {
     co_await DelayUnscaled(Tuning("data-initial-delay"));
-    for (Node* card : _cards.Children()) {
+    for (int index = 0; Node * card : _cards.Children()) {
         if (!card->IsActiveSelf()) break;
         AnimateAppear(*card);
+        GameLogger::Log("LUCKTRAIN", "[LuckyTrainResultPopup] Animating item {0} at view index {1}", index, index);
+        ++index;
         co_await DelayUnscaled(Tuning("data-delay-between-items"));
     }
     _claimButton.SetActive(true);

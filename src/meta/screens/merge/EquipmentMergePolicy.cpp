@@ -48,7 +48,8 @@ MergePolicy::Traits EquipmentMergePolicy::GetTraits() const {
                     .assigned = "[SelectionHandler] Assigned clone to slot {0}",
                     .removed = "[SelectionHandler] Removed clone for item GUID: {0}",
                     .freed = "[SelectionHandler] Freed slot {0}",
-                    .copyTapped = "[SelectionHandler] Clicked selected item clone (GUID: {0}) - deselecting"}};
+                    .copyTapped = "[SelectionHandler] Clicked selected item clone (GUID: {0}) - deselecting",
+                    .materialCopyTapped = "[SelectionHandler] Deselected material clone: {0} {1}"}};
 }
 
 Subscription EquipmentMergePolicy::SubscribeToChanges(std::function<void()> listener) {

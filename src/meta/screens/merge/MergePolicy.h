@@ -58,14 +58,15 @@ public:
     /// How the screen logs what the player picks and drops; an empty line isn't logged.
     struct LogWords {
         std::string_view tag;
-        std::string_view started;               ///< id, rarity, pieces needed, result
-        std::string_view selected;              ///< id, chosen, needed
-        std::string_view selectedMaterial = {}; ///< rarity, slot, chosen, needed
-        std::string_view deselected;            ///< id, left, needed
-        std::string_view assigned;              ///< further socket
-        std::string_view removed;               ///< guid
-        std::string_view freed;                 ///< further socket
-        std::string_view copyTapped;            ///< guid
+        std::string_view started;                 ///< id, rarity, pieces needed, result
+        std::string_view selected;                ///< id, chosen, needed
+        std::string_view selectedMaterial = {};   ///< rarity, slot, chosen, needed
+        std::string_view deselected;              ///< id, left, needed
+        std::string_view assigned;                ///< further socket
+        std::string_view removed;                 ///< guid
+        std::string_view freed;                   ///< further socket
+        std::string_view copyTapped;              ///< guid
+        std::string_view materialCopyTapped = {}; ///< rarity, slot
     };
     /// What is merely different between the two.
     struct Traits {

@@ -110,6 +110,8 @@ void MergePopup::Drop(const MergeIngredient& ingredient, bool onBench) {
     const std::optional<MergePlan> plan = Policy().GetPlan();
     Policy().Drop(ingredient);
     const std::optional<int> socket = _bench.Remove(ingredient);
+    if (plan && onBench && ingredient.guid.empty())
+        Log(words.tag, words.materialCopyTapped, EnumName(ingredient.rarity), EnumName(ingredient.slot));
     if (plan && Policy().GetPlan() && !ingredient.guid.empty()) {
         if (onBench)
             Log(words.tag, words.copyTapped, ingredient.guid);
