@@ -39,7 +39,8 @@ void RushArenaCard::OnTapped() {
         return _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("RushArenaInactiveState/VeilgateRushIsNotActive")});
     case NotAvailable:
         return _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)});
-    case FeatureDisabled: return _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("RushArena/NotAvailable")});
+    case FeatureDisabled:
+        return _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("RushArenaStateBase/VeilgateRushIsNotAvailable")});
     }
 }
 

@@ -79,8 +79,10 @@ std::optional<std::vector<Reward>> IapService::GrantOrder(const StoreOrder& orde
     if (const GameProduct* bundle = FindGameProduct(order.sku)) {
         const std::vector<Reward> gems = _deps.grants.Grant({Reward::Gem(bundle->gemAmount)}, "iap_purchase");
         granted.insert(granted.end(), gems.begin(), gems.end());
+        GameLogger::Log(Tag, "[IAPService] Purchase completed: {0} (+{1} gems)", order.sku, bundle->gemAmount);
+    } else {
+        GameLogger::Log(Tag, "[IAPService] Purchase completed: {0}", order.sku);
     }
-    GameLogger::Log(Tag, "[IAPService] Purchase completed: {0}", order.sku);
 
     ReportRevenue(order);
     _deps.router.Publish(TrackQuestCommand{ChallengeType::MakeIAPPurchase});
