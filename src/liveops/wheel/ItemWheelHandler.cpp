@@ -176,7 +176,7 @@ Task<> ItemWheelHandler::HandleMilestoneClaim(int stepIndex) {
     std::optional<std::vector<Reward>> granted = _deps.milestones.TryClaim(stepIndex);
     if (!granted || granted->empty()) co_return;
     _deps.analytics.LogMilestoneClaim(required, configured);
-    GameLogger::Log("ITEM_WHEEL", "[ItemWheel] Milestone {} claimed, showing rewards", stepIndex);
+    GameLogger::Log("ITEM_WHEEL", "[ItemWheel] Milestone {} claimed → showing rewards", stepIndex);
     RefreshRow();
     co_await _deps.rewards.Create()->Execute(std::move(*granted));
 }
@@ -188,7 +188,7 @@ void ItemWheelHandler::HandleSlot(int slot, Vec2 screen) {
         return;
     }
     const Reward& reward = _slotRewards[static_cast<std::size_t>(slot)];
-    GameLogger::Log("ITEM_WHEEL", "[ItemWheel] Slot {} clicked, showing tooltip for {}", slot, EnumName(reward.kind));
+    GameLogger::Log("ITEM_WHEEL", "[ItemWheel] Slot {} clicked → showing tooltip for {}", slot, EnumName(reward.kind));
     const Vec2 at = _popup ? _popup->Renderer().SlotToScreen(slot).value_or(screen) : screen;
     _deps.router.Publish(ShowRewardInfoTooltipCommand{reward, at});
 }
