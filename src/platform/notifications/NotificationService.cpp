@@ -41,7 +41,9 @@ void NotificationService::ScheduleNotification(int notificationId, std::string_v
     if (secondsUntilFire < 1) return;
     const std::int64_t fireTime = SaturatingAdd(_deps.clock.UtcNow().ToUnixSeconds(), secondsUntilFire);
     _centre.scheduled[notificationId] = {std::string(title), std::string(body), fireTime};
-    GameLogger::Log(Tag, "Notification scheduled [ID:{0}] \"{1}\" (in {2}s)", notificationId, title, secondsUntilFire);
+    const DateTime localFireTime = _deps.clock.LocalNow().AddSeconds(static_cast<double>(secondsUntilFire));
+    GameLogger::Log(Tag, "Notification scheduled [ID:{0}] \"{1}\" at {2} (in {3}s)", notificationId, title,
+                    localFireTime.ToString("MMM dd HH:mm:ss"), secondsUntilFire);
     Save();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/notifications/RetentionNotificationService.h"
 
 #include "base/files/KeyValueSettings.h"
+#include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "base/time/IDeviceClock.h"
 #include "core/messages/SettingsMessages.h"
@@ -33,6 +34,7 @@ DateTime GetNext8Pm(DateTime from) {
 void RetentionNotificationService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) {
     _switched = _deps.router.Subscribe<SetNotificationsEnabledEvent>([this](const SetNotificationsEnabledEvent& event) {
         event.enabled ? ScheduleAllNotifications() : _deps.notifications.CancelAllNotifications();
+        GameLogger::Log("NOTIFICATION", "Notifications {0}", event.enabled ? "enabled" : "disabled");
     });
     if (_deps.notifications.CheckPermissionStatus() == NotificationPermissionStatus::Granted &&
         _deps.settings.GetBool(SettingsKeys::Notifications, true))
