@@ -222,7 +222,7 @@ Task<bool> ArenaLeagueService::EnterArenaAsync() {
     const Guard entering = Guard::Raise(_isEntering);
     _deps.lineup.EnsureLeader();
     _deps.combatPower.FlushPvpReduction();
-    if (!co_await _deps.lineup.SyncToCloudBoundedAsync()) {
+    if (!co_await _deps.lineup.SyncToCloudBoundedAsync("[ArenaLeague] Snapshot save")) {
         GameLogger::LogWarning(Tag, "[ArenaLeague] Snapshot save failed — arena_enter skipped");
         co_return false;
     }

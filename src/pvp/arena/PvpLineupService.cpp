@@ -138,10 +138,12 @@ Task<> PvpLineupService::KeepLateCommit(Future<bool> upload, std::vector<std::st
     GameLogger::Log(Tag, "[PvpLineup] A late upload landed: the lineup is committed");
 }
 
-Task<bool> PvpLineupService::SyncToCloudBoundedAsync() {
+Task<bool> PvpLineupService::SyncToCloudBoundedAsync(std::string_view subject) {
+    const std::string logged(subject);
     const auto uploaded =
         co_await WithTimeout(_deps.tasks, _deps.cloud.SyncToCloudAsync(_deps.saveSet.Repos()), SyncTimeoutSeconds);
-    if (!uploaded) GameLogger::LogWarning(Tag, "[PvpLineup] Cloud save timed out after 5000 ms");
+    if (!uploaded)
+        GameLogger::LogWarning(Tag, "{0} timed out after {1} ms", logged, static_cast<int>(SyncTimeoutSeconds * 1000));
     co_return uploaded.value_or(false);
 }
 

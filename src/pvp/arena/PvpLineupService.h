@@ -87,8 +87,9 @@ public:
     static bool RemoveFromPending(std::vector<std::string>& lineup, std::string_view heroId);
     /// True once stored and uploaded.
     Task<bool> TryCommitLineupAsync(std::vector<std::string> pendingLineup);
-    /// The upload of the arena's records, bounded. A late answer still lands, but counts as a failure here.
-    Task<bool> SyncToCloudBoundedAsync();
+    /// The upload of the arena's records, bounded. A late answer still lands, but counts as a failure here. The
+    /// time-out is logged as `subject` "timed out after" its milliseconds.
+    Task<bool> SyncToCloudBoundedAsync(std::string_view subject = "[PvpLineup] Cloud save");
 
 private:
     Task<> KeepLateCommit(Future<bool> upload, std::vector<std::string> pendingLineup,
