@@ -1,6 +1,7 @@
 #include "liveops/race/RushArenaHandler.h"
 
 #include "base/Guard.h"
+#include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "config/remote/ArenaSettings.h"
 #include "core/flow/GameModeSelector.h"
@@ -95,7 +96,10 @@ Task<> RushArenaHandler::Play(bool withGems) {
         race.ClearRun();
         co_return;
     }
-    if (!started) co_return Toast("RushArena/CouldNotStart");
+    if (!started) {
+        GameLogger::LogWarning("RUSH_ARENA", "[RushArenaPopup] start_run failed — entry not consumed");
+        co_return Toast("RushArena/CouldNotStart");
+    }
     if (!(withGems ? race.TryPurchaseEntry("rush_arena_retry") : race.TrySpendTicket("rush_arena_entry"))) {
         race.ClearRun();
         co_return Toast(withGems ? "Common/NotEnoughGems" : "Common/NoTicketsAvailable");
@@ -112,8 +116,12 @@ Task<> RushArenaHandler::WatchAd() {
 }
 
 void RushArenaHandler::ShowInfo() {
+    // The texts of the player's language, or else the remote section's.
     const RushArenaConfig* config = _deps.race.Config();
-    _deps.popups.Show<RushArenaInfoPopup>({config ? config->infoTitle : "", config ? config->infoText : ""});
+    const RushArenaConfig defaults;
+    const RushArenaConfig& section = config ? *config : defaults;
+    _deps.popups.Show<RushArenaInfoPopup>(
+        {Loc::Get("RushArena/InfoTitle", section.infoTitle), Loc::Get("RushArena/InfoText", section.infoText)});
 }
 
 void RushArenaHandler::ShowRewards() {

@@ -21,12 +21,12 @@ std::string OutcomeLine(std::string_view outcome) {
 } // namespace
 
 std::optional<InboxMail> PvpArenaRankingMails::TryResolve(const InboxNotification& notification) const {
+    if (notification.content.empty()) return std::nullopt;
     ArenaRankingMailContent content;
     try {
         content = FromJsonText<ArenaRankingMailContent>(notification.content, "arena ranking mail");
-    } catch (const std::exception& error) {
-        GameLogger::LogWarning("PVP_ARENA", "[PvpArenaRankingMails] Unreadable mail {0}: {1}", notification.id,
-                               error.what());
+    } catch (const std::exception&) {
+        GameLogger::LogWarning("INBOX", "[PvpArenaInboxService] Could not parse content: {0}", notification.content);
         return std::nullopt;
     }
     const bool weekly = notification.code == WeeklyCode;

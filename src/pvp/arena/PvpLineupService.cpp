@@ -124,7 +124,7 @@ Task<bool> PvpLineupService::TryCommitLineupAsync(std::vector<std::string> pendi
     }
     _deps.lineup.SetLineup(previous);
     _deps.combatPower.FlushPvpReduction();
-    GameLogger::LogWarning(Tag, "[PvpLineup] Lineup upload failed — rolled back");
+    GameLogger::LogWarning(Tag, "[PvpLineup] Cloud save failed — lineup edit rolled back");
     if (!inTime) _deps.tasks.Spawn(KeepLateCommit(upload, std::move(pendingLineup), std::move(previous)));
     co_return false;
 }
