@@ -3,6 +3,7 @@
 #include "liveops/race/RushArenaService.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
+#include "ui/widgets/EnumTabController.h"
 
 #include <functional>
 #include <map>
@@ -38,12 +39,18 @@ public:
     explicit RushArenaPopup(Node& node);
 
 private:
+    /// One entry costs one ticket.
+    static constexpr int TicketsPerEntry = 1;
+
+    void OnBeforeShow() override;
     void OnShow(const RushArenaPopupData& data) override;
     void ShowBoard();
-    void BindRow(Node& row, int index);
+    void ShowTimer();
+    void BindRow(Node& row, const RushArenaLeaderboardViewItemData& item);
     const std::vector<RushArenaLeaderboardViewItemData>& Rows() const;
 
     RecyclingList& _list;
+    EnumTabController<LeaderboardType>& _tabs;
     LeaderboardType _board = LeaderboardType::Daily;
     std::map<const Node*, int> _rowOfNode;
 };

@@ -44,8 +44,9 @@ inline constexpr Name SeasonPass = "season_pass";
 
 namespace Button {
 
-// No button sends these two yet (the tab bar has no leaderboard tab); they keep their names for analytics.
+// The race's board tabs.
 inline constexpr Tap TabLeaderboard = Tap::Sent("tab_leaderboard");
+// No button sends this one yet; it keeps its name for analytics.
 inline constexpr Tap Tooltip = Tap::Quiet("tooltip");
 
 // The kit's popups
