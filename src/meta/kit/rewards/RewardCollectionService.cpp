@@ -12,25 +12,79 @@
 #include <algorithm>
 
 namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "REWARDS";
+
+void LogQueued(CollectableIconType icon, int amount) {
+    switch (icon) {
+        using enum CollectableIconType;
+    case Coin: return GameLogger::Log(Tag, "[RewardCollectionService] Queued {0} coins", amount);
+    case Energy: return GameLogger::Log(Tag, "[RewardCollectionService] Queued {0} energy", amount);
+    case Gem: return GameLogger::Log(Tag, "[RewardCollectionService] Queued {0} gems", amount);
+    case Ribbon: return GameLogger::Log(Tag, "[RewardCollectionService] Queueing ribbon animation for {0}", amount);
+    case KeyBasic:
+    case KeyBetter:
+    case KeySGrade:
+    case KeyRune:
+        return GameLogger::Log(Tag, "[RewardCollectionService] Queueing key animation for {0}", EnumName(icon));
+    case EventPoint:
+        return GameLogger::Log(Tag, "[RewardCollectionService] Queueing event point animation for {0}", amount);
+    case EventFragment:
+    case PrimalEventFragment:
+        return GameLogger::Log(Tag, "[RewardCollectionService] Queueing event fragment animation for {0}", amount);
+    default: return GameLogger::Log(Tag, "[RewardCollectionService] Queueing scroll animation for {0}", EnumName(icon));
+    }
+}
+
+void LogDrained(TargetType target, int amount, int landed, int icons) {
+    switch (target) {
+    case TargetType::Gem:
+        return GameLogger::Log(Tag, "[RewardCollectionService] Drained {0} gems ({1}/{2} icons)", amount, landed,
+                               icons);
+    case TargetType::Energy:
+        return GameLogger::Log(Tag, "[RewardCollectionService] Drained {0} energy ({1}/{2} icons)", amount, landed,
+                               icons);
+    case TargetType::Coin:
+        return GameLogger::Log(Tag, "[RewardCollectionService] Drained {0} coins ({1}/{2} icons)", amount, landed,
+                               icons);
+    default: return;
+    }
+}
+
+} // namespace
 
 QueuedRewards RewardCollectionService::QueueRewards(const std::vector<CollectableData>& collectables) {
     QueuedRewards queued;
     auto& groups = queued._groups;
+    int valid = 0;
     for (const auto& [icon, target, amount] : collectables) {
-        const int icons = GetIconCountForType(icon, amount);
-        if (icons < 1) {
-            GameLogger::LogWarning("REWARDS", "[RewardCollectionService] Skipping collectable: {0} x{1}",
-                                   EnumName(icon), amount);
+        if (amount < 1) {
+            GameLogger::LogWarning(Tag, "[RewardCollectionService] Skipping collectable with amount <= 0: {0}",
+                                   EnumName(icon));
             continue;
         }
+        const int icons = GetIconCountForType(icon, amount);
+        if (icons < 1) {
+            GameLogger::Log(Tag, "[RewardCollectionService] Unknown icon type: {0}", EnumName(icon));
+            continue;
+        }
+        ++valid;
+        LogQueued(icon, amount);
         auto group = std::ranges::find_if(
             groups, [&](const auto& other) { return other.icon == icon && other.target == target; });
         if (group == groups.end()) group = groups.insert(group, {icon, target});
 
         // Icons land from the back, so the one that carries the remainder lands last.
-        group->shares.push_back(HoldBack(target, amount / icons + amount % icons));
-        for (int share = 1; share < icons; ++share) group->shares.push_back(HoldBack(target, amount / icons));
+        const auto holdBack = [&](int share) {
+            group->shares.push_back(HoldBack(target, share));
+            group->shareAmounts.push_back(share);
+        };
+        holdBack(amount / icons + amount % icons);
+        for (int share = 1; share < icons; ++share) holdBack(amount / icons);
+        group->amount += amount;
     }
+    GameLogger::Log(Tag, "[RewardCollectionService] Queued {0} reward(s)", valid);
     return queued;
 }
 
@@ -66,6 +120,7 @@ Guard RewardCollectionService::HoldBack(TargetType target, int amount) {
 }
 
 Task<> RewardCollectionService::Play(QueuedRewards queued, RewardCallbacks callbacks) {
+    GameLogger::Log(Tag, "[RewardCollectionService] Playing animation for {0} reward type(s)", queued._groups.size());
     std::vector<Task<>> groups;
     for (auto& group : queued._groups) groups.push_back(PlayGroup(std::move(group), callbacks));
     co_await WhenAll(std::move(groups));
@@ -73,13 +128,18 @@ Task<> RewardCollectionService::Play(QueuedRewards queued, RewardCallbacks callb
 }
 
 Task<> RewardCollectionService::PlayGroup(QueuedRewards::Group group, RewardCallbacks callbacks) {
+    GameLogger::Log(Tag, "[RewardCollectionService] Started collecting {0} {1}", group.amount, EnumName(group.target));
     if (callbacks.onTypeStart) callbacks.onTypeStart(group.target);
-    co_await Overlay().FlyGroup(group.icon, group.target, static_cast<int>(group.shares.size()), [&] {
+    const int icons = static_cast<int>(group.shares.size());
+    co_await Overlay().FlyGroup(group.icon, group.target, icons, [&] {
         group.shares.pop_back();
+        LogDrained(group.target, group.shareAmounts.back(), icons - static_cast<int>(group.shares.size()), icons);
+        group.shareAmounts.pop_back();
         if (callbacks.onIndividualReach)
             callbacks.onIndividualReach(group.target, static_cast<int>(group.shares.size()));
     });
     group.shares.clear();
+    GameLogger::Log(Tag, "[RewardCollectionService] Finished collecting {0}", EnumName(group.target));
     if (callbacks.onTypeEnd) callbacks.onTypeEnd(group.target);
 }
 

@@ -25,6 +25,8 @@ private:
         TargetType target;
         /// For each icon, the share of the amount that it lets through as it lands.
         std::vector<Guard> shares = {};
+        std::vector<int> shareAmounts = {};
+        int amount = 0;
     };
     std::vector<Group> _groups;
 };
