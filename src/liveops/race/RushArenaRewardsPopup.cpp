@@ -51,7 +51,7 @@ void RushArenaRewardsPopup::ShowBoard() {
         timer.Stop(), Find<Label>("boardTimerText").SetText(Loc::Get("Common/Finished"));
     _list.SetRows(static_cast<int>(Tab().tiers.size()), [this](Node& row, int index) { BindTier(row, index); });
     _list.ScrollToItem(0);
-    Find<Label>("ownRankText").SetText(Tab().ownerRank > 0 ? fmt::format("#{}", Tab().ownerRank) : "-");
+    Find<Label>("ownRankText").SetText(fmt::format("#{0}", Tab().ownerRank));
     const bool pays = !Tab().ownerRewards.empty();
     Find("ownRewards").SetActive(pays);
     Find("noRewardsText").SetActive(!pays);
@@ -60,8 +60,8 @@ void RushArenaRewardsPopup::ShowBoard() {
 
 void RushArenaRewardsPopup::BindTier(Node& row, int index) {
     const RushArenaRewardViewItemData& tier = Tab().tiers[static_cast<std::size_t>(index)];
-    // A band of one place wears its medal; a wider band names its ends.
-    const bool medal = tier.from == tier.to && !RankMedalSprite(tier.to).empty();
+    // A band whose last place has a medal wears it; the others name their ends.
+    const bool medal = !RankMedalSprite(tier.to).empty();
     row.Find("rank").SetActive(medal);
     if (medal) ShowRankBadge(row.Find("rank"), tier.to);
     row.Find("rangeText").SetActive(!medal);

@@ -25,8 +25,9 @@ void PvpArenaMatchHistoryPopup::BindRow(Node& row, int index) {
     row.Find("defenseIcon").SetActive(!data.attacker);
     Label& delta = row.Find<Label>("deltaText");
     delta.SetText(Signed(data.scoreDelta));
-    row.Find("gainMark").SetActive(data.scoreDelta >= 0);
-    row.Find("lossMark").SetActive(data.scoreDelta < 0);
+    // A fight that moved nothing reads as no gain.
+    row.Find("gainMark").SetActive(data.scoreDelta >= 1);
+    row.Find("lossMark").SetActive(data.scoreDelta < 1);
     row.Find("avatar").GetOrAdd<AvatarUI>().Show(data.avatarKey);
     ListenOnce(*this, _rowOfNode, row, index, "profileButton", [this](int fight) { Invoke(Data().onProfile, fight); });
 }
