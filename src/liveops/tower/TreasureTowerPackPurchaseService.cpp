@@ -14,7 +14,11 @@ void TreasureTowerPackPurchaseService::OnConfigCompleted(const SheetDatabase&, c
 }
 
 PurchaseGrant TreasureTowerPackPurchaseService::OnPurchaseCompleted(const std::string& productId) {
-    if (!_isConfigured) return PurchaseGrant::Pending();
+    // Kept to be granted once the packs are known.
+    if (!_isConfigured) {
+        GameLogger::LogWarning("IAP", "[TreasureTowerPackPurchase] Service not configured yet: {0}", productId);
+        return PurchaseGrant::Pending();
+    }
     const auto& packs = _deps.tower.GetPackConfigs();
     const auto pack = std::ranges::find(packs, productId, &TreasureTowerPackConfig::sku);
     if (pack == packs.end()) return {};

@@ -80,8 +80,11 @@ void ChapterPackPurchaseService::OnConfigCompleted(const SheetDatabase&, const R
 }
 
 PurchaseGrant ChapterPackPurchaseService::OnPurchaseCompleted(const std::string& productId) {
-    // Until the configuration lists the packs, any product may be one.
-    if (!_config) return PurchaseGrant::Pending();
+    // Until the configuration lists the packs, any product may be one: it is kept to be granted later.
+    if (!_config) {
+        GameLogger::LogWarning("IAP", "[ChapterPackPurchase] Service not configured yet: {0}", productId);
+        return PurchaseGrant::Pending();
+    }
     const auto pack = std::ranges::find(_config->packs, productId, &PackTierConfig::sku);
     if (pack == _config->packs.end()) return {};
     GameLogger::Log("IAP", "[ChapterPackPurchase] Purchase completed: {0}", productId);
