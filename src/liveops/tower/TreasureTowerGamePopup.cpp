@@ -1,5 +1,6 @@
 #include "liveops/tower/TreasureTowerGamePopup.h"
 
+#include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "config/visuals/TreasureTowerViewConfigSo.h"
@@ -170,7 +171,11 @@ Task<> TreasureTowerGamePopup::PlayBuy(int index) {
 // open one after another, so that the player sees what they held.
 Task<> TreasureTowerGamePopup::OpenAndCollect(int index, bool openOthers) {
     TreasureTowerCardView* card = CardAt(index);
-    if (!card) co_return;
+    if (!card) {
+        GameLogger::LogWarning("TREASURE_TOWER", "[TreasureTowerGamePopup] Invalid card index for placement: {0}",
+                               index);
+        co_return;
+    }
     const TreasureTowerViewConfigSo& config = _deps.config;
     co_await card->Open(false, config.CardParticleDuration);
     Node& body = card->GetNode().Find("body");
