@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 #include "meta/model/items/EquipmentUtil.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "shop/chests/RuneChestService.h"
@@ -186,8 +187,11 @@ TEST_F(Shop, APackIsTappedUnderTheNameItIsSoldBy) {
     const auto hearing = EventBus::Subscribe<ButtonTapEvent>(
         [&](const ButtonTapEvent& tap) { taps.push_back(tap.screenName + " " + tap.tapName); });
     Wallet().AddGems(1000);
-    OpenShop();
+    ShopController& shop = OpenShop();
     ScrollTo(ShopSection::Coins);
+    const float coins = shop.GetNode().Get<ScrollView>().Offset();
+    ScrollTo(static_cast<ShopSection>(3));
+    EXPECT_EQ(shop.GetNode().Get<ScrollView>().Offset(), coins) << "a shelf the shop doesn't have";
     Tap("coinPack2");
     Tap("coinPack3");
     ScrollTo(ShopSection::GemIAP);
