@@ -74,6 +74,8 @@ ItemOffer ItemPoolManager::SelectTwoItems(Held held) {
 }
 
 std::vector<Item> ItemPoolManager::SelectLuckyTrainItems(Held held) {
+    GameLogger::Log(Tag, "[ItemPoolManager] SelectLuckyTrainItems called - Player items: {0}, Database: {1}",
+                    held.size(), "OK");
     std::vector<Item> slots;
     // As if every slot were won, so that no two of them clash.
     std::vector<std::string> counted(held.begin(), held.end());
@@ -89,16 +91,25 @@ std::vector<Item> ItemPoolManager::SelectLuckyTrainItems(Held held) {
         std::erase_if(own, [&](const Item* item) { return IsKeptOffTrain(item) || !IsAllowed(*item, held, counted); });
         if (own.empty()) break;
         const auto picked = own.begin() + _random.Range(0, static_cast<int>(own.size()));
+        GameLogger::Log(Tag, "[ItemPoolManager] Slot {0}: {1} (User Pool)", slots.size(), (*picked)->id);
         fill(**picked);
         own.erase(picked);
     }
-    GameLogger::Log(Tag, "[ItemPoolManager] Lucky Train: {} user slots filled (out of max 6)", slots.size());
+    const std::size_t ownSlots = slots.size();
 
     while (slots.size() < LuckyTrainSlots) {
-        Candidates& candidates = CandidatesOf(EnumName(RollQuality(Fine)), held, counted);
+        const std::string_view quality = EnumName(RollQuality(Fine));
+        Candidates& candidates = CandidatesOf(quality, held, counted);
         std::erase_if(candidates, IsKeptOffTrain);
-        fill(candidates.empty() ? *GetFallbackItems(1).front() : PickWeighted(candidates));
+        const Item& item = candidates.empty() ? *GetFallbackItems(1).front() : PickWeighted(candidates);
+        if (candidates.empty())
+            GameLogger::Log(Tag, "[ItemPoolManager] Slot {0}: {1} (Fallback)", slots.size(), item.id);
+        else
+            GameLogger::Log(Tag, "[ItemPoolManager] Slot {0}: {1} (General Pool - {2})", slots.size(), item.id,
+                            quality);
+        fill(item);
     }
+    GameLogger::Log(Tag, "[ItemPoolManager] Lucky Train: {0} user slots filled (out of max 6)", ownSlots);
     return slots;
 }
 

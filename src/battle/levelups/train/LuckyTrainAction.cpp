@@ -56,6 +56,9 @@ Task<> LuckyTrainAction::Run() {
 
 LuckyTrainDraw LuckyTrainAction::Draw() const {
     Random& random = _deps.random;
+    const std::vector<std::string>& held = _deps.log.GetAcquiredItemIds(AcquiredEntryType::Item);
+    GameLogger::Log(Tag, "[LuckyTrainPopup] Game state updated - Player items: {0}, Tutorial: {1}", held.size(),
+                    _deps.loadout.isTutorialRun);
     const auto forced = _deps.loadout.isTutorialRun ? LuckyTrainUtil::TutorialOutcome(_ridesSoFar) : std::nullopt;
     if (forced)
         GameLogger::Log(Tag, "[Tutorial] Forced Lucky Train reward: {} (#{})", static_cast<int>(*forced),
@@ -64,9 +67,9 @@ LuckyTrainDraw LuckyTrainAction::Draw() const {
 
     LuckyTrainDraw draw{.reward = forced ? *forced : LuckyTrainUtil::RollOutcome(rune, random),
                         .isForced = forced.has_value(),
-                        .strip =
-                            _deps.pool.SelectLuckyTrainItems(_deps.log.GetAcquiredItemIds(AcquiredEntryType::Item)),
+                        .strip = _deps.pool.SelectLuckyTrainItems(held),
                         .headIndex = random.Range(0, LuckyTrainUtil::RingSlots)};
+    GameLogger::Log(Tag, "[LuckyTrainPopup] Successfully selected {0} items", draw.strip.size());
     random.Shuffle(draw.strip);
     draw.coins = LuckyTrainUtil::RollCoins(draw.reward, random);
     return draw;

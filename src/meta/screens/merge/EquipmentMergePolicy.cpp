@@ -49,7 +49,9 @@ MergePolicy::Traits EquipmentMergePolicy::GetTraits() const {
                     .removed = "[SelectionHandler] Removed clone for item GUID: {0}",
                     .freed = "[SelectionHandler] Freed slot {0}",
                     .copyTapped = "[SelectionHandler] Clicked selected item clone (GUID: {0}) - deselecting",
-                    .materialCopyTapped = "[SelectionHandler] Deselected material clone: {0} {1}"}};
+                    .materialCopyTapped = "[SelectionHandler] Deselected material clone: {0} {1}",
+                    .monitor = "[Merge] Monitor updated: {0} | {1} {2} -> {3}",
+                    .animationMonitor = "[MergeAnim] Monitor updated: {0} | max level {1} -> {2} | {3} {4} -> {5}"}};
 }
 
 Subscription EquipmentMergePolicy::SubscribeToChanges(std::function<void()> listener) {

@@ -52,7 +52,11 @@ void MergeAnimationPopup::OnShow(const MergeAnimationPopupData& data) {
 
     Find("monitorPanel").SetActive(report.upgrade.has_value());
     Find("productList").SetActive(!report.upgrade);
-    if (report.upgrade) Find("monitor").GetOrAdd<MergeMonitor>().Show(*report.upgrade);
+    if (report.upgrade) {
+        Find("monitor").GetOrAdd<MergeMonitor>().Show(*report.upgrade);
+        const MergePolicy::LogWords& words = data.traits.log;
+        MergeMonitor::Log(*report.upgrade, words.tag, words.animationMonitor, true);
+    }
     _products.DestroyChildren();
     Find("claimButton").SetActive(false);
     Find("tapToContinueButton").SetActive(false);

@@ -1,5 +1,6 @@
 #include "meta/screens/merge/MergeMonitor.h"
 
+#include "base/log/GameLogger.h"
 #include "core/text/Loc.h"
 #include "engine/ui/Label.h"
 #include "meta/kit/visuals/RarityPalette.h"
@@ -24,6 +25,17 @@ void MergeMonitor::Show(const MergeUpgrade& upgrade) {
     Find("monitorSkillText").SetActive(gained != after.abilities.end());
     if (gained != after.abilities.end())
         Find<Label>("monitorSkillText").SetText(Loc::Format("EquipmentMerge/NewAbility", gained->text));
+}
+
+void MergeMonitor::Log(const MergeUpgrade& upgrade, std::string_view tag, std::string_view line, bool withMaxLevel) {
+    const auto& [before, after] = upgrade;
+    if (line.empty() || after.stats.empty() || before.stats.empty()) return;
+    const ItemDetails::Stat& stat = after.stats.front();
+    const int was = before.stats.front().value;
+    if (!withMaxLevel) return GameLogger::Log(tag, fmt::runtime(line), after.name, stat.label, was, stat.value);
+    const int maxBefore = before.level ? before.level->max : 0;
+    const int maxAfter = after.level ? after.level->max : 0;
+    GameLogger::Log(tag, fmt::runtime(line), after.name, maxBefore, maxAfter, stat.label, was, stat.value);
 }
 
 void MergeMonitor::AddGain(std::string_view label, int before, int after) {

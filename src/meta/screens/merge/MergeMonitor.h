@@ -16,6 +16,9 @@ public:
     MergeMonitor(Node& node, Deps deps) : Behaviour(node), _deps(deps) {}
 
     void Show(const MergeUpgrade& upgrade);
+    /// Logs what it shows in the words given: the name, then the max level before and after when `withMaxLevel`, then
+    /// the first stat's label, before and after.
+    static void Log(const MergeUpgrade& upgrade, std::string_view tag, std::string_view line, bool withMaxLevel);
 
 private:
     void AddGain(std::string_view label, int before, int after);

@@ -11,6 +11,7 @@
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "meta/screens/merge/MergeAnimationPopup.h"
 #include "meta/screens/merge/MergeBench.h"
+#include "meta/screens/merge/MergeMonitor.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/PopupKeys.h"
@@ -94,6 +95,7 @@ void MergePopup::Pick(const MergeIngredient& ingredient, Vec2 origin) {
         _bench.Start(plan);
         Log(words.tag, words.started, ingredient.name, EnumName(plan.upgrade.before.rarity), plan.furtherCount + 1,
             EnumName(plan.upgrade.after.rarity));
+        MergeMonitor::Log(plan.upgrade, words.tag, words.monitor, false);
     }
     const std::optional<int> socket = _bench.Place(ingredient, origin);
     if (!isBase && ingredient.guid.empty())
