@@ -67,7 +67,7 @@ constexpr auto Kinds = [] {
                Icon::KeySGrade),
         Flying({RuneKey, "runeKey", "key_rune", "rune keys", ToWallet<&Wallet::AddRuneKeys>}, Icon::KeyRune),
         Flying({Scroll, "scroll{Slot}", "sc_{slot}", "{Slot} scrolls", AddScrolls}, Icon::ScrollWeapon),
-        Thing({Equipment, "{item}_{rarity}", "", "equipment: {Rarity} {item}", AddGear}),
+        Thing({Equipment, "{item}_{rarity}", "", "x equipment: {Rarity} {item} (level {level})", AddGear}),
         Thing({RandomEquipment, "random{Rarity}{Slot}"}),
         Thing({RandomAnyEquipmentWithRarity, "random{Rarity}Equipment"}),
         Thing({RandomSgradeEquipment, "random{Rarity}SgradeEquipment"}, EquipmentRarity::Epic),
@@ -88,7 +88,7 @@ constexpr auto Kinds = [] {
         {EventForestCurrency, "eventForestCurrency", "eventForestCurrency", "shears"},
         {EventMagicForestCurrency, "eventMagicForestCurrency", "eventForestMagicCurrency", "magic shears"},
         {EventWheelChip, "eventWheelChip", "eventWheelChip", "wheel chips"},
-        Thing({Rune, "{item}_{rarity}", "", "rune: {item} ({Rarity})", AddRunes}),
+        Thing({Rune, "{item}_{rarity}", "", "x rune: {item} ({Rarity})", AddRunes}),
         Thing({RandomRune, "random{Rarity}{Category}Rune"}),
         Thing({RandomAnyRune, "random{Rarity}Rune"}),
         Thing({RandomPrimalRune, "random{Rarity}PrimalRune"}, EquipmentRarity::Rare),
@@ -131,6 +131,7 @@ std::string FillRewardPattern(std::string_view pattern, const Reward& reward) {
     constexpr std::string_view HeroPrefix = "hero_";
     if (reward.itemId.starts_with(HeroPrefix))
         text = ReplaceAll(text, "{hero}", reward.itemId.substr(HeroPrefix.size()));
+    text = ReplaceAll(text, "{level}", std::to_string(reward.level));
     return ReplaceAll(text, "{item}", reward.itemId);
 }
 

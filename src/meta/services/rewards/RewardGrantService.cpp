@@ -69,7 +69,9 @@ void RewardGrantService::Credit(const Reward& reward, std::string_view source, B
                 analytics.LogEquipmentEarn(source, reward.rarity, reward.itemId, batchId);
         }
     }
-    GameLogger::Log("REWARDS", "[RewardGrant] Granted {0} {1}", reward.amount, FillRewardPattern(info.noun, reward));
+    const std::string noun = FillRewardPattern(info.noun, reward);
+    GameLogger::Log("REWARDS", "[RewardGrant] Granted {0}{1}{2}", reward.amount, noun.starts_with("x ") ? "" : " ",
+                    noun);
 }
 
 } // namespace vg
