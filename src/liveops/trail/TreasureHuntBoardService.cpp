@@ -180,7 +180,7 @@ void TreasureHuntBoardService::CompleteLap() {
 
 Task<bool> TreasureHuntBoardService::WatchAdForShears() {
     if (_deps.data.IsAdWatchedToday()) co_return false;
-    if (!co_await _deps.ads.ShowRewardedAsync("forest_trail_task")) co_return false;
+    if (!co_await _deps.ads.ShowRewardedAsync("forest_trail_quest")) co_return false;
     // Asked again after the advert, since two taps may both have started one.
     if (_deps.data.IsAdWatchedToday()) co_return false;
     _deps.data.MarkAdWatched();

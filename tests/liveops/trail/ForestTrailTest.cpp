@@ -160,7 +160,7 @@ TEST_F(ForestTrailTest, TheTasksAdvertPaysOneShearEvenForTwoTaps) {
     Task<bool> later = board.WatchAdForShears();
     RunFrames(3);
     EXPECT_FALSE(later.Result());
-    EXPECT_EQ(Get<FakeAds>().rewardedSources, (std::vector<std::string>{"forest_trail_task", "forest_trail_task"}))
+    EXPECT_EQ(Get<FakeAds>().rewardedSources, (std::vector<std::string>{"forest_trail_quest", "forest_trail_quest"}))
         << "a third is not even shown";
 }
 
