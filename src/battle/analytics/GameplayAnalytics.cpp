@@ -1,5 +1,6 @@
 #include "battle/analytics/GameplayAnalytics.h"
 
+#include "base/log/GameLogger.h"
 #include "base/tasks/Scheduler.h"
 #include "base/text/StringUtils.h"
 #include "battle/analytics/LoadoutReport.h"
@@ -236,6 +237,8 @@ void GameplayAnalytics::OnBargainSelected(const std::optional<BargainPair>& sele
     if (_offeredBargains.empty()) return;
     std::vector<BargainPair> offered = std::exchange(_offeredBargains, {});
     offered.resize(ReportedOffers);
+    const float now = _deps.scheduler.UnscaledTime();
+    const float duration = now - _choiceStartTime.value_or(now);
 
     AnalyticsParameters event = ChoiceHeader();
     for (int place = 1; const auto& [goodId, badId] : offered) {
@@ -251,6 +254,8 @@ void GameplayAnalytics::OnBargainSelected(const std::optional<BargainPair>& sele
     const BargainPair chosen = selected.value_or(BargainPair{"closed", "closed"});
     Append(event, {{"bargain_good_selected", chosen.goodId}, {"bargain_bad_selected", chosen.badId}});
     _deps.analytics.LogEvent("bargain_select_view", std::move(event));
+    GameLogger::Log("ANALYTICS", "[GameplayAnalytics] bargain_select_view - selected: {0}/{1}, duration: {2:.1f}s",
+                    chosen.goodId, chosen.badId, duration);
 }
 
 void GameplayAnalytics::LogRiftDraw(std::string_view type, int itemCount, int coinCount,
@@ -261,6 +266,8 @@ void GameplayAnalytics::LogRiftDraw(std::string_view type, int itemCount, int co
     for (int place = 1; const std::string& id : itemIds.first(std::min(itemIds.size(), drawn)))
         event.emplace_back(fmt::format("item_{}", place++), id);
     _deps.analytics.LogEvent("rift_draw", std::move(event));
+    GameLogger::Log("ANALYTICS", "[GameplayAnalytics] rift_draw logged - type: {0}, items: {1}, coins: {2}", type,
+                    itemCount, coinCount);
 }
 
 void GameplayAnalytics::LogRevival(std::string_view type) {
