@@ -25,6 +25,7 @@
 #include "pvp/arena/PvpArenaUnlockProvider.h"
 #include "pvp/arena/PvpLineupService.h"
 #include "pvp/arena_ui/PvpArenaPopup.h"
+#include "pvp/arena_ui/PvpArenaStandingsBoard.h"
 #include "pvp/setup/Pvp_MatchLoader.h"
 #include "pvp/setup/Pvp_StatBuilder.h"
 #include "tests/base/support/LogCapture.h"
@@ -132,6 +133,50 @@ TEST_F(PvpArenaServiceTest, TheTableHoldsStillUnderTheClimbAndScrollsAgainHoweve
     Settle();
     Open<PvpArenaPopup>(PvpArenaPopup::Key, standings);
     EXPECT_TRUE(table.IsDraggable());
+}
+
+TEST_F(PvpArenaServiceTest, TheClimbCountsFromTheOldPlaceOnlyWhenTheRankIsBetter) {
+    // Ten players 10 points apart; the player now 4th with 55, before the match 7th with 40.
+    PvpArenaPopupData standings;
+    for (int rank = 1; rank <= 10; ++rank)
+        standings.rows.push_back({.rank = rank,
+                                  .name = fmt::format("player {}", rank),
+                                  .score = rank == 4 ? 55 : 100 - 10 * rank,
+                                  .own = rank == 4});
+    auto& lobby = Open<PvpArenaPopup>(PvpArenaPopup::Key, standings);
+    auto& board = lobby.GetNode().Find("board").Get<PvpArenaStandingsBoard>();
+    std::vector<std::pair<int, int>> ticks;
+    board.onOwnTick = [&ticks](const PvpArenaStandingRowData& row) { ticks.emplace_back(row.rank, row.score); };
+
+    struct Case {
+        const char* what;
+        PvpArenaStandingRowData before;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"a better rank", {.rank = 7, .name = "player 4", .score = 40, .own = true}, true},
+        {"the same rank with another score", {.rank = 4, .name = "player 4", .score = 50, .own = true}, false},
+        {"a worse rank", {.rank = 2, .name = "player 4", .score = 90, .own = true}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ticks.clear();
+        lobby.RevealRank(c.before);
+        RunSeconds(4);
+        if (!c.plays) {
+            EXPECT_TRUE(ticks.empty());
+            continue;
+        }
+        // Each number once, from the old place to the new.
+        ASSERT_FALSE(ticks.empty());
+        EXPECT_EQ(ticks.front(), std::pair(7, 40));
+        EXPECT_EQ(ticks.back(), std::pair(4, 55));
+        EXPECT_EQ(std::ranges::adjacent_find(ticks), ticks.end());
+        std::vector<int> ranks;
+        for (const auto& [rank, score] : ticks)
+            if (ranks.empty() || ranks.back() != rank) ranks.push_back(rank);
+        EXPECT_THAT(ranks, testing::ElementsAre(7, 6, 5, 4));
+    }
 }
 
 TEST_F(PvpArenaServiceTest, ADayGrantsItsTicketsInPlaceOfThoseHeldAndPurchasesStopAtTheDaysCap) {

@@ -56,8 +56,7 @@ void PvpArenaPopup::ShowOwner(const PvpArenaStandingRowData& row) {
 void PvpArenaPopup::RevealRank(PvpArenaStandingRowData before) {
     if (!IsShowing()) return;
     CancelTasks();
-    _board.Stage(std::move(before), Data().rows);
-    Spawn(_board.PlayClimb());
+    if (_board.Stage(std::move(before), Data().rows)) Spawn(_board.PlayClimb(RevealStartDelaySeconds));
 }
 
 } // namespace vg

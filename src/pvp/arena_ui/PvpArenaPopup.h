@@ -44,6 +44,8 @@ public:
 
     /// What one challenge costs, shown after the tickets held.
     static constexpr int TicketsPerChallenge = 1;
+    /// The climb waits this long after the lobby is back, so that the player sees it start.
+    static constexpr float RevealStartDelaySeconds = 0.3f;
 
     explicit PvpArenaPopup(Node& node);
     /// The own row climbs from where it stood before the match to where it stands in the record shown.

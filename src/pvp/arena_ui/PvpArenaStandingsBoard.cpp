@@ -23,19 +23,26 @@ void PvpArenaStandingsBoard::ShowRows(std::vector<PvpArenaStandingRowData> rows)
     SetupStatic(std::move(rows), ownIndex);
 }
 
-Task<> PvpArenaStandingsBoard::PlayClimb() {
+Task<> PvpArenaStandingsBoard::PlayClimb(float delaySeconds) {
     Rows().SetDraggable(false);
     const Guard freed([this, climb = ++_climbs] {
         if (climb == _climbs) Rows().SetDraggable(true);
     });
+    if (delaySeconds > 0) co_await DelayUnscaled(delaySeconds);
     co_await PlayRevealAsync();
     Flyer().SetActive(false);
     UpdateItems(std::move(_landed));
 }
 
-void PvpArenaStandingsBoard::Stage(PvpArenaStandingRowData before, std::vector<PvpArenaStandingRowData> after) {
-    const auto own = std::ranges::find_if(after, &PvpArenaStandingRowData::own);
-    if (own == after.end()) return ShowRows(std::move(after));
+bool PvpArenaStandingsBoard::Stage(PvpArenaStandingRowData before, std::vector<PvpArenaStandingRowData> after) {
+    using enum PvpArenaLeaderboardRowKind;
+    const auto own =
+        std::ranges::find_if(after, [](const PvpArenaStandingRowData& row) { return row.kind == Player && row.own; });
+    // No better rank: nothing to play, and the player's row in sight.
+    if (own == after.end() || own->rank >= before.rank) {
+        ShowRows(std::move(after));
+        return false;
+    }
     const int newIndex = static_cast<int>(own - after.begin());
     _to = *own;
     // The flyer stands in for the player's row until it has landed.
@@ -43,37 +50,55 @@ void PvpArenaStandingsBoard::Stage(PvpArenaStandingRowData before, std::vector<P
     own->hidden = true;
     _from = before;
     _from.own = true;
+    _shown = {_from.rank, _from.score};
     if (onOwnTick) onOwnTick(_from);
     Flyer().SetActive(true);
     BindRow(Flyer(), _from);
-    // The row that holds the old rank now, counted past the separators.
-    int oldIndex = static_cast<int>(after.size());
-    for (int index = 0, place = 0; index < static_cast<int>(after.size()); ++index) {
-        if (after[static_cast<std::size_t>(index)].kind != PvpArenaLeaderboardRowKind::Player) continue;
-        if (++place == _from.rank) {
-            oldIndex = index;
-            break;
+
+    // Where the old score stood: below every other player who scores more.
+    const auto isOther = [&](int index) {
+        return index != newIndex && after[static_cast<std::size_t>(index)].kind == Player;
+    };
+    int newPlace = 0;
+    for (int index = 0; index < newIndex; ++index) newPlace += after[static_cast<std::size_t>(index)].kind == Player;
+    int oldPlace = 0;
+    for (int index = 0; index < static_cast<int>(after.size()); ++index) {
+        if (!isOther(index)) continue;
+        if (after[static_cast<std::size_t>(index)].score <= _from.score) break;
+        ++oldPlace;
+    }
+    const int distance = _from.rank - _to.rank;
+    if (oldPlace <= newPlace) {
+        SetupNumbersOnly(std::move(after), newIndex, distance);
+        return true;
+    }
+    // During the climb: the table as it stood, the others with the ranks they held, the player's old place hidden
+    // among them and a closed gap where the player lands.
+    std::vector<PvpArenaStandingRowData> transition;
+    int gapIndex = 0;
+    int oldOwnIndex = -1;
+    PvpArenaStandingRowData old = _from;
+    old.hidden = true;
+    for (int index = 0, passed = 0; index < static_cast<int>(after.size()); ++index) {
+        PvpArenaStandingRowData row = after[static_cast<std::size_t>(index)];
+        if (index == newIndex) {
+            gapIndex = static_cast<int>(transition.size());
+        } else if (row.kind == Player) {
+            if (passed == oldPlace) {
+                oldOwnIndex = static_cast<int>(transition.size());
+                transition.push_back(old);
+            }
+            row.rank = passed < oldPlace ? passed + 1 : passed + 2;
+            ++passed;
         }
+        transition.push_back(std::move(row));
     }
-    oldIndex = std::max(oldIndex, newIndex);
-    const int distance = std::max(_from.rank - _to.rank, 0);
-    if (oldIndex <= newIndex) return SetupNumbersOnly(std::move(after), newIndex, distance);
-    // During the climb: the others as they stand now, a gap at the new place and one at the old.
-    std::vector<PvpArenaStandingRowData> transition = after;
-    transition[static_cast<std::size_t>(newIndex)].hidden = true;
-    PvpArenaStandingRowData gap = _from;
-    gap.hidden = true;
-    const int oldGapIndex = std::min(oldIndex + 1, static_cast<int>(transition.size()));
-    transition.insert(transition.begin() + oldGapIndex, gap);
-    // The others' ranks as they were before the climb: the player still held the old place, not the new one.
-    int place = 0;
-    for (int index = 0; index < static_cast<int>(transition.size()); ++index) {
-        PvpArenaStandingRowData& row = transition[static_cast<std::size_t>(index)];
-        if (row.kind != PvpArenaLeaderboardRowKind::Player || index == newIndex) continue;
-        ++place;
-        if (index != oldGapIndex) row.rank = place;
+    if (oldOwnIndex < 0) {
+        oldOwnIndex = static_cast<int>(transition.size());
+        transition.push_back(old);
     }
-    SetupReveal(std::move(transition), std::move(after), newIndex, oldGapIndex, false, distance);
+    SetupReveal(std::move(transition), std::move(after), gapIndex, oldOwnIndex, false, distance);
+    return true;
 }
 
 std::string_view PvpArenaStandingsBoard::TemplateOf(const PvpArenaStandingRowData& item) const {
@@ -106,12 +131,17 @@ void PvpArenaStandingsBoard::BindRow(Node& row, const PvpArenaStandingRowData& d
 }
 
 void PvpArenaStandingsBoard::OnRevealProgress(float progress) {
-    const auto between = [progress](int from, int to) {
-        return static_cast<int>(std::lround(static_cast<float>(from) + static_cast<float>(to - from) * progress));
+    const float share = std::clamp(progress, 0.f, 1.f);
+    const auto between = [share](int from, int to) {
+        return static_cast<int>(
+            std::nearbyint(static_cast<float>(from) + share * (static_cast<float>(to) - static_cast<float>(from))));
     };
+    const std::pair<int, int> now{between(_from.rank, _to.rank), between(_from.score, _to.score)};
+    if (now == _shown) return;
+    _shown = now;
     PvpArenaStandingRowData counted = _to;
-    counted.rank = between(_from.rank, _to.rank);
-    counted.score = between(_from.score, _to.score);
+    counted.rank = now.first;
+    counted.score = now.second;
     ShowRankBadge(Flyer().Find("rank"), counted.rank);
     Flyer().Find<Label>("scoreText").SetText(std::to_string(counted.score));
     if (onOwnTick) onOwnTick(counted);

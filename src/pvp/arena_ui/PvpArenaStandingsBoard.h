@@ -32,11 +32,12 @@ public:
 
     /// The rows as they stand, with the player's in sight.
     void ShowRows(std::vector<PvpArenaStandingRowData> rows);
-    /// The climb from `before`, the player's row before the match, to where the rows have it now.
-    void Stage(PvpArenaStandingRowData before, std::vector<PvpArenaStandingRowData> after);
-    /// Plays what `Stage` set up; the player's row then scrolls with the others again. The table can't be dragged
-    /// meanwhile, and can again once the climb ends or rows are shown anew.
-    Task<> PlayClimb();
+    /// The climb from `before`, the player's row before the match, to where the rows have it now. False, with the rows
+    /// shown as they stand, when the player isn't on them or holds no better rank than before.
+    bool Stage(PvpArenaStandingRowData before, std::vector<PvpArenaStandingRowData> after);
+    /// Plays what `Stage` set up after `delaySeconds`; the player's row then scrolls with the others again. The table
+    /// can't be dragged meanwhile, and can again once the climb ends or rows are shown anew.
+    Task<> PlayClimb(float delaySeconds = 0);
     /// Gets the rank of a tapped row.
     std::function<void(int)> onRowTap;
     /// Gets the player's row as it reads at each step of a climb, so that the pinned row counts along with the flyer.
@@ -52,6 +53,8 @@ private:
     int _climbs = 0;
     PvpArenaStandingRowData _from;
     PvpArenaStandingRowData _to;
+    /// The rank and score that the flyer shows.
+    std::pair<int, int> _shown;
     /// The rows that the climb ends on, with the player's in sight.
     std::vector<PvpArenaStandingRowData> _landed;
     std::map<const Node*, int> _rankOfRow;
