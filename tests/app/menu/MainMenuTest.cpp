@@ -560,7 +560,7 @@ TEST_F(MainMenu, TheRaceWearsNoDotAfterARunThatUsedItsLastTicketOnceItsPopupHasS
     ASSERT_EQ(Get<RushArenaService>().GetTicketCount(), 0);
 
     ComeBackFromBattle(false);
-    ASSERT_TRUE(Shows("Popup_RushArena/gemButton"));
+    ASSERT_TRUE(Shows("Popup_RushArena/adButton")) << "the day's advert comes before an entry for gems";
     Tap("Popup_RushArena/closeButton");
     RunSeconds(1);
     EXPECT_FALSE(Shows("rushArenaCard/redDot"));
