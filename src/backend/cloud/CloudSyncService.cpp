@@ -26,13 +26,19 @@ Task<> CloudSyncService::InitialSyncAsync() {
     GameLogger::Log(Tag, "[CloudSync] Starting initial sync — cloud available: {0}", _deps.cloud.IsAvailable());
 
     std::optional<SyncMetadata> cloud;
-    if (_deps.cloud.IsAvailable())
+    if (_deps.cloud.IsAvailable()) {
         cloud = co_await CompareAsync();
-    else
+        // Neither the cloud's metadata nor the news that it has none: nothing is known of the cloud.
+        if (_standing == Standing::Unknown) GameLogger::Log(Tag, "[CloudSync] ApplyIdentitySyncFailure...");
+    } else {
         GameLogger::Log(Tag, "[CloudSync] Cloud unavailable — proceeding offline");
+    }
 
     if (cloud) ApplyIdentityMigration(*cloud);
-    _deps.metadata.SetAccountUserId(_deps.authentication.UserId());
+    if (_deps.metadata.GetAccountUserId().empty()) {
+        _deps.metadata.SetAccountUserId(_deps.authentication.UserId());
+        GameLogger::Log(Tag, "[CloudSync] Set accountUserId: {0}", _deps.metadata.GetAccountUserId());
+    }
     LogSyncPhase("cloud_light_sync", 4);
 
     if (_standing == Standing::CloudAhead) {
@@ -56,10 +62,14 @@ void CloudSyncService::CountThisSession() {
     _deps.metadata.Commit();
 }
 
-Task<std::optional<CloudObjects>> CloudSyncService::LoadWithTimeoutAsync(std::vector<std::string> keys) {
+Task<std::optional<CloudObjects>> CloudSyncService::LoadWithTimeoutAsync(std::vector<std::string> keys,
+                                                                         bool isMetadata) {
     auto loaded = co_await WithTimeout(_deps.tasks, _deps.cloud.LoadAsync(Collection, std::move(keys)),
                                        CloudSyncTimeoutMs / 1000.f);
-    if (!loaded) GameLogger::LogWarning(Tag, "[CloudSync] Load timed out after {0}ms", CloudSyncTimeoutMs);
+    if (!loaded && isMetadata)
+        GameLogger::LogWarning(Tag, "[CloudSync] Phase 1: Metadata load timed out after {0}ms", CloudSyncTimeoutMs);
+    else if (!loaded)
+        GameLogger::LogWarning(Tag, "[CloudSync] Load timed out after {0}ms", CloudSyncTimeoutMs);
     co_return std::move(loaded).value_or(std::nullopt);
 }
 
@@ -67,7 +77,7 @@ Task<std::optional<SyncMetadata>> CloudSyncService::CompareAsync() {
     const std::vector keys{std::string(_deps.metadata.CloudKey())};
     GameLogger::Log(Tag, "[CloudSync] Phase 1: Loading cloud metadata (key: {0}, timeout: {1}ms)...", keys.front(),
                     CloudSyncTimeoutMs);
-    const auto objects = co_await LoadWithTimeoutAsync(keys);
+    const auto objects = co_await LoadWithTimeoutAsync(keys, true);
     if (!objects) co_return std::nullopt;
     if (objects->empty()) {
         GameLogger::Log(Tag, "[CloudSync] Phase 1: No cloud data found, will upload local on pause");
@@ -109,7 +119,7 @@ Task<bool> CloudSyncService::RestoreAllFromCloudAsync() {
     std::vector<std::string> keys;
     for (const IRemoteSyncRepository* repository : _deps.repositories) keys.emplace_back(repository->CloudKey());
     GameLogger::Log(Tag, "[CloudSync] Phase 2: Loading {0} repos from cloud...", keys.size());
-    const auto objects = co_await LoadWithTimeoutAsync(std::move(keys));
+    const auto objects = co_await LoadWithTimeoutAsync(std::move(keys), false);
     if (!objects || !ApplyAll(*objects)) co_return false;
     GameLogger::Log(Tag, "[CloudSync] Restored {0} repos from cloud", objects->size());
     co_return true;

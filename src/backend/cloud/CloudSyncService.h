@@ -43,7 +43,7 @@ private:
     enum class Standing { Unknown, CloudAhead, LocalCurrent };
 
     /// None when the read failed or timed out.
-    Task<std::optional<CloudObjects>> LoadWithTimeoutAsync(std::vector<std::string> keys);
+    Task<std::optional<CloudObjects>> LoadWithTimeoutAsync(std::vector<std::string> keys, bool isMetadata);
     /// Updates the standing, and gives the cloud's metadata if it has any.
     Task<std::optional<SyncMetadata>> CompareAsync();
     void ApplyIdentityMigration(const SyncMetadata& cloud);
