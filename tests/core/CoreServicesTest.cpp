@@ -1,4 +1,5 @@
 #include "base/Error.h"
+#include "base/files/DataFolder.h"
 #include "base/files/KeyValueSettings.h"
 #include "core/actions/ActionManager.h"
 #include "core/assets/IBundleStore.h"
@@ -10,7 +11,9 @@
 #include "core/messages/EventBus.h"
 #include "core/pools/PoolContainer.h"
 #include "core/util/SeededRandomService.h"
+#include "core/util/ServiceAddresses.h"
 #include "engine/audio/AudioDevice.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/core/support/CoreFixture.h"
 
 #include <gmock/gmock.h>
@@ -64,6 +67,28 @@ TEST(MainThreadDispatcher, RunsWhatTheFrameQueuesNowAndWhatOtherThreadsQueueMean
     EXPECT_EQ(log, "abcdef");
     dispatcher.Tick();
     EXPECT_EQ(log, "abcdefg");
+}
+
+TEST(ServiceAddresses, SayWhatInTheFileNothingReads) {
+    const TempFolder files;
+    const DataFolder folder(files.Path());
+    files.Write("services.json", R"({"tables": "https://a.test/t.json", "timeSorce": "https://time.test"})");
+    {
+        const LogCapture log;
+        const ServiceAddresses addresses = ServiceAddresses::Load(folder);
+        EXPECT_EQ(addresses.tables, "https://a.test/t.json");
+        EXPECT_EQ(addresses.timeSource, "");
+        EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("a key 'timeSorce' that nothing reads; the keys are "
+                                                                 "tables, remoteSettings, timeSource, privacy")));
+    }
+    // A file that can't be read whole is set aside, and the line says which key, or that it is no object.
+    for (const auto& [text, said] : {std::pair{R"({"timeSource": 5})", "'timeSource' expected a string, found 5"},
+                                     std::pair{R"(["https://time.test"])", "expected an object, found an array"}}) {
+        files.Write("services.json", text);
+        const LogCapture log;
+        EXPECT_EQ(ServiceAddresses::Load(folder).timeSource, "");
+        EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr(said))) << text;
+    }
 }
 
 struct LoggedStep final : IAction {

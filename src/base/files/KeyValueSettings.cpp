@@ -4,17 +4,20 @@
 #include "base/log/GameLogger.h"
 
 namespace vg {
-namespace {
-
-template <class T> T ValueOr(const Json* stored, auto get, T fallback) {
+template <class T> T KeyValueSettings::ValueOr(std::string_view key, auto get, T fallback) const {
+    const Json* stored = _values.Find(key);
+    if (!stored) return fallback;
     try {
-        return stored ? (stored->*get)() : fallback;
-    } catch (const JsonError&) {
+        return (stored->*get)();
+    } catch (const JsonError& error) {
+        // A value edited by hand into the wrong kind would otherwise be ignored in silence. Said once a run.
+        if (_mistyped.emplace(key).second) {
+            GameLogger::LogWarning("DATA", "{}: the setting '{}' can't be read ({}), so {} stands in for it",
+                                   _file.Path(), key, error.what(), Json(fallback).Dump());
+        }
         return fallback;
     }
 }
-
-} // namespace
 
 KeyValueSettings::KeyValueSettings(Deps deps) : _file(deps.folder.PathOf("settings.json")) {
     RunLogged("DATA", [this] {
@@ -24,16 +27,14 @@ KeyValueSettings::KeyValueSettings(Deps deps) : _file(deps.folder.PathOf("settin
 
 bool KeyValueSettings::HasKey(std::string_view key) const { return _values.Find(key) != nullptr; }
 
-int KeyValueSettings::GetInt(std::string_view key, int fallback) const {
-    return ValueOr(_values.Find(key), &Json::AsInt, fallback);
-}
+int KeyValueSettings::GetInt(std::string_view key, int fallback) const { return ValueOr(key, &Json::AsInt, fallback); }
 
 float KeyValueSettings::GetFloat(std::string_view key, float fallback) const {
-    return ValueOr(_values.Find(key), &Json::AsFloat, fallback);
+    return ValueOr(key, &Json::AsFloat, fallback);
 }
 
 std::string KeyValueSettings::GetString(std::string_view key, std::string_view fallback) const {
-    return ValueOr(_values.Find(key), &Json::AsString, std::string(fallback));
+    return ValueOr(key, &Json::AsString, std::string(fallback));
 }
 
 void KeyValueSettings::DeleteKey(std::string_view key) {

@@ -4,6 +4,7 @@
 #include "base/files/SafeFile.h"
 #include "base/records/Json.h"
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,7 @@ public:
     Guard HoldWrites();
 
 private:
+    template <class T> T ValueOr(std::string_view key, auto get, T fallback) const;
     void Set(std::string_view key, Json value);
     void Save();
 
@@ -46,6 +48,8 @@ private:
     Json _values = Json::Object{};
     int _holds = 0;
     bool _unsaved = false;
+    /// The keys whose stored value was of the wrong kind, each logged once.
+    mutable std::set<std::string, std::less<>> _mistyped;
 };
 
 } // namespace vg

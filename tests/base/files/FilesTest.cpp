@@ -3,6 +3,7 @@
 #include "base/files/DataFolder.h"
 #include "base/files/KeyValueSettings.h"
 #include "base/files/LogFile.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/base/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +64,22 @@ TEST(KeyValueSettings, OutliveARestartAndADamagedFile) {
     const KeyValueSettings recovered({folder});
     EXPECT_EQ(recovered.GetString("id"), "abc");
     EXPECT_FALSE(recovered.HasKey("music"));
+}
+
+TEST(KeyValueSettings, SayOnceWhichSettingIsOfTheWrongKindAndWhatStandsIn) {
+    const TempFolder temp;
+    DataFolder folder(temp.Path());
+    temp.Write("settings.json", R"({"music": true, "volume": "loud", "name": 3, "level": 2})");
+    const LogCapture log;
+    const KeyValueSettings settings({folder});
+    EXPECT_TRUE(settings.GetBool("music", true));
+    EXPECT_TRUE(settings.GetBool("music", true));
+    EXPECT_EQ(settings.GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(settings.GetString("name", "Hero"), "Hero");
+    EXPECT_EQ(settings.GetInt("level"), 2);
+    EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("'music' can't be read (expected a whole number, "
+                                                                      "found true), so 1 stands in"),
+                                                   testing::HasSubstr("'volume'"), testing::HasSubstr("'name'")));
 }
 
 TEST(KeyValueSettings, WriteOnceWhenTheLastHoldEnds) {
