@@ -169,6 +169,7 @@ void Driver::CheckScreen() {
     // A part that pops in may overshoot its place on its way for a moment; a misfit counts once it has lasted.
     auto misfit = reader.FindMisfit();
     if (!misfit) misfit = reader.FindWordsOutOfReach();
+    if (!misfit) misfit = reader.FindBackdropShortOfTheWindow();
     if (!misfit || !_misfit || _misfit->first != misfit->path)
         _misfit = misfit ? std::optional(std::pair(misfit->path, _frames)) : std::nullopt;
     else if (_frames - _misfit->second >= FramesAMisfitMayLast)

@@ -336,6 +336,26 @@ std::optional<ScreenReader::Misfit> ScreenReader::FindMisfit() const {
     return std::nullopt;
 }
 
+std::optional<ScreenReader::Misfit> ScreenReader::FindBackdropShortOfTheWindow() const {
+    const Rect window = _deps.screen.DeviceRect();
+    for (const Node* node : NodesInSight()) {
+        const auto* image = node->TryGet<Image>();
+        if (!image || !image->IsRunning() || image->GetColor().a < FaintestAlpha || !node->TryGetInParents<Canvas>() ||
+            !IsBackdrop(*node))
+            continue;
+        // A page lies on a backdrop of its own that reaches the window's edges.
+        const auto coversTheWindow = [](const Node* sibling) { return sibling->TryGet<MatchDeviceSize>() != nullptr; };
+        const std::span<Node* const> siblings = node->Parent() ? node->Parent()->Children() : std::span<Node* const>{};
+        const auto before = std::ranges::find(siblings, node);
+        if (std::any_of(siblings.begin(), before, coversTheWindow)) continue;
+        const Rect drawn = ScreenRect(*node).Expanded(FitTolerance);
+        if (!drawn.Contains(window.min) || !drawn.Contains(window.max))
+            return Misfit{node->Path(), fmt::format("'{}' covers the canvas but not the whole window ({} in {})",
+                                                    node->Path(), Corners(ScreenRect(*node)), Corners(window))};
+    }
+    return std::nullopt;
+}
+
 std::vector<Node*> ScreenReader::NodesInSight() const {
     std::vector<Node*> nodes;
     for (const auto& scene : _deps.stage.Scenes()) CollectInSight(scene->Root(), nodes);

@@ -65,6 +65,10 @@ public:
     /// their edges, what a list clips away, the tutorial's marks, which ride on what they point at, and a popup whose
     /// parts are still tweened into their places.
     std::optional<Misfit> FindMisfit() const;
+    /// The first backdrop in sight, a picture that covers the whole canvas such as a popup's shade, that leaves part of
+    /// the window beside or above the canvas uncovered, where the bars of a window of another shape show what lies
+    /// behind it undimmed.
+    std::optional<Misfit> FindBackdropShortOfTheWindow() const;
     /// The first words on a button whose middle, where a player aims, lies outside where the button takes taps.
     std::optional<Misfit> FindWordsOutOfReach() const;
 

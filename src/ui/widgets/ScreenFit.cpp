@@ -21,11 +21,13 @@ void SafeAreaHandler::ApplySafeArea() {
 }
 
 void MatchDeviceSize::ApplyFullScreenSize() {
-    // The device's screen is the window, which may reach past the canvas.
-    const Rect safe = _deps.screen.SafeArea();
+    // The device's screen is the window, which may reach past the canvas. The parent covers the canvas or keeps to the
+    // safe area, unscaled.
+    const Node* parent = GetNode().Parent();
+    const Rect room = parent ? ScreenRect(*parent) : _deps.screen.SafeArea();
     const Rect device = _deps.screen.DeviceRect();
     GetNode().SetAnchors({0, 0}, {1, 1});
-    GetNode().SetOffsets(device.min - safe.min, device.max - safe.max);
+    GetNode().SetOffsets(device.min - room.min, device.max - room.max);
 }
 
 PopupFrame::PopupFrame(Node& node, Deps deps)

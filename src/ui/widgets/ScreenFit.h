@@ -29,7 +29,8 @@ private:
     Rect _appliedAnchors;
 };
 
-/// Lets a backdrop whose parent keeps to the safe area reach the edges of the screen all the same.
+/// Lets a backdrop whose parent covers the canvas, or keeps to the safe area, reach the edges of the window all the
+/// same.
 class MatchDeviceSize final : public Behaviour {
 public:
     struct Deps {
