@@ -3,12 +3,16 @@
 #include "data/events/TreasureTowerDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "liveops/tower/TreasureTowerPackPurchaseService.h"
 #include "liveops/tower/TreasureTowerPopupHandler.h"
 #include "liveops/tower/TreasureTowerService.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "tests/liveops/support/SideModesFixture.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -155,11 +159,15 @@ TEST_F(TowerTest, ItOpensAtItsChapter) {
 /// A tower whose second floor hides only goblins.
 class TowerRunTest : public SideModesFixture {
 protected:
-    TowerRunTest() {
+    explicit TowerRunTest(std::vector<std::string> floors = {"Regular", "Danger", "Regular", "TopFloor"}) {
         TreasureTowerConfig& config = Tables().treasureTowerConfig;
-        config.floorList = {"Regular", "Danger", "Regular", "TopFloor"};
-        config.roomConfigs = {{"Regular", 2, 0, 0}, {"Danger", 0, 2, 0}, {"TopFloor", 2, 0, 0}};
-        config.roomCategoryWeights = {{"Regular", "a", 1}, {"Danger", "a", 1}, {"TopFloor", "a", 1}};
+        config.floorList = std::move(floors);
+        for (const std::string_view room : {"Regular", "TreasureRoom", "JackpotRoom", "TopFloor"}) {
+            config.roomConfigs.push_back({std::string(room), 2, 0, 0});
+            config.roomCategoryWeights.push_back({std::string(room), "a", 1});
+        }
+        config.roomConfigs.push_back({"Danger", 0, 2, 0});
+        config.roomCategoryWeights.push_back({"Danger", "a", 1});
         config.rewardEntries = {{"a", {"coin", 100}, 1}};
         config.reviveConfigs = {{99, 10}};
         config.unlockWinLevel = 1;
@@ -220,6 +228,24 @@ TEST_F(TowerRunTest, TheLeaveWarningSaysWhatIsLost) {
     TapOn("leaveButton");
     Settle();
     EXPECT_EQ(TextOf("Popup_Confirmation/descriptionText"), "Leave now and lose everything gathered on this climb?");
+}
+
+class TowerStripTest : public TowerRunTest {
+protected:
+    TowerStripTest() : TowerRunTest({"Regular", "TreasureRoom", "Regular", "JackpotRoom", "TopFloor"}) {}
+};
+
+// The words of the next landmark and the strip's marks point at one floor: the treasure's chest is on it, and on no
+// other.
+TEST_F(TowerStripTest, TheChestMarksTheFloorThatTheTreasureIsSaidToBeOn) {
+    EXPECT_EQ(TextOf("nextBigLevelText"), "Treasure on floor 4");
+    const Node* strip = TryFindShown("floorStrip");
+    ASSERT_TRUE(strip);
+    std::vector<int> chests;
+    for (std::size_t floor = 0; floor < strip->Children().size(); ++floor)
+        for (const Image* mark : strip->Children()[floor]->GetAllInChildren<Image>())
+            if (mark->GetSprite() && mark->GetSprite()->name.ends_with("icons/chest")) chests.push_back(int(floor) + 1);
+    EXPECT_THAT(chests, testing::ElementsAre(4));
 }
 
 } // namespace
