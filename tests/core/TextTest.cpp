@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
+
 namespace vg {
 namespace {
 
@@ -232,6 +234,37 @@ TEST_F(Texts, ShippedTextsNameTheGameAndTheHeroAsTheirLanguageDoes) {
         for (const char* key : {"Consent/Description", "Services/ANewVersionIsAvailable"})
             EXPECT_THAT(Loc::Get(key), testing::HasSubstr(game)) << code << " " << key;
         EXPECT_EQ(Loc::Format("GetHeroCards/Cards", Loc::Get("Hero/hero_bolt/Name")), boltShards) << code;
+    }
+}
+
+// A feature has one name on screen: its announcement, its badge and its row among the places of hero cards say the
+// name that its own screen shows, in every language.
+TEST_F(Texts, EachFeatureGoesByTheNameThatItsScreenShows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"NewFeatures/VeilgateWatchUnlocked", "Patrol/Title"},
+        {"Patrol/Badge", "Patrol/Title"},
+        {"GetHeroCards/VeilgateWatch", "Patrol/Title"},
+        {"NewFeatures/InstantCollectUnlocked", "Patrol/QuickEarn"},
+        {"NewFeatures/SkyscraperUnlocked", "TreasureTower/Title"},
+        {"Common/Skyscraper", "TreasureTower/Title"},
+        {"NewFeatures/VeilgateRushUnlocked", "RushArena/Title"},
+        {"NewFeatures/SevenDayChallengeUnlocked", "SevenDayChallenge/Title"},
+        {"NewFeatures/EvolutionUnlocked", "Evolution/Title"},
+        {"NewFeatures/ArenaUnlocked", "PvpArena/Title"},
+        {"NewFeatures/TrialsUnlocked", "Trial/Title"},
+        {"NewFeatures/QuestsUnlocked", "Missions/Badge"},
+        {"NewFeatures/ShopUnlocked", "Menu/Shop"},
+        {"NewFeatures/EquipmentUnlocked", "Menu/Equipment"},
+    };
+    const auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    scope.Start();
+    for (const std::string& code : StringTables::ListLocales(Get<AssetFiles>())) {
+        Get<LocalizationService>().SetLocale(code);
+        for (const auto& [text, name] : cases)
+            EXPECT_THAT(lower(Loc::Get(text)), testing::HasSubstr(lower(Loc::Get(name)))) << code << " " << text;
     }
 }
 

@@ -421,7 +421,7 @@ TEST_F(MainMenu, TheFeaturesThatOpenByTheirOwnRuleAreAnnouncedInTurnAndOnce) {
         if (!FollowTheLobby()) break;
     }
     // The tower, the runes, the heroes, the race and the arena, each shown and then closed.
-    EXPECT_THAT(told, ElementsAre(HasSubstr("Skyscraper"), HasSubstr("Runes"), HasSubstr("Heroes"),
+    EXPECT_THAT(told, ElementsAre(HasSubstr("Treasure Tower"), HasSubstr("Runes"), HasSubstr("Heroes"),
                                   HasSubstr("Veilgate Rush"), HasSubstr("Arena")));
     EXPECT_THAT(Funnel(), ElementsAre(76, 77, 78, 79, 80, 81, 74, 75, 82, 83));
     std::vector<std::string> raceSteps;
