@@ -1,4 +1,5 @@
 #include "battle/context/AcquisitionLog.h"
+#include "battle/levelups/acquired/ItemCardFace.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Bullets.h"
 #include "combat/components/Damage.h"
@@ -278,6 +279,38 @@ TEST_F(ItemEffectsTest, CardsGiveTheNumbersThatTheItemsUse) {
         const Item* item = FindRow(Get<SheetDatabase>().items, &Item::id, id);
         ASSERT_TRUE(item) << id;
         ExpectShown(id, item->statDescription + " " + item->description, std::array{number});
+    }
+}
+
+// What lowers a stat reads as a loss on the card, part by part, whatever marks the language puts between the parts.
+TEST_F(ItemEffectsTest, CardsShowWhatLowersAStatInTheColourOfALoss) {
+    const Item* rapid = FindRow(Get<SheetDatabase>().items, &Item::id, "item_rapid_fire");
+    ASSERT_TRUE(rapid);
+    EXPECT_EQ(ItemStatLine(*rapid), "x1.35 fire rate, <color=red>-15% accuracy</color>");
+
+    const std::vector<ItemEffect> minigun{{StatType::FireRate, EffectType::Multiply, 5},
+                                          {StatType::Damage, EffectType::Multiply, 0.3f},
+                                          {StatType::Accuracy, EffectType::Multiply, 0}};
+    const struct {
+        std::string line;
+        std::vector<ItemEffect> effects;
+        std::string shown;
+    } cases[] = {
+        {"攻撃速度×5、ダメージ×0.3、命中率なし", minigun,
+         "攻撃速度×5、<color=red>ダメージ×0.3</color>、<color=red>命中率なし</color>"},
+        {"攻速×5，伤害×0.3，无精准度", minigun, "攻速×5，<color=red>伤害×0.3</color>，<color=red>无精准度</color>"},
+        // Parts that can't be matched with the effects one by one are left alone.
+        {"x5 fire rate and less of the rest", minigun, "x5 fire rate and less of the rest"},
+        {"+10% range, +10% accuracy",
+         {{StatType::Range, EffectType::Add, 0.1f}, {StatType::Accuracy, EffectType::Add, 0.1f}},
+         "+10% range, +10% accuracy"},
+    };
+    for (const auto& [line, effects, shown] : cases) {
+        Item item;
+        item.id = "item_made_up";
+        item.statDescription = line;
+        item.statEffects = effects;
+        EXPECT_EQ(ItemStatLine(item), shown);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "battle/context/AcquisitionLog.h"
+#include "battle/levelups/acquired/ItemCardFace.h"
 #include "config/tables/BargainRows.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/ItemRows.h"
@@ -30,7 +31,7 @@ std::optional<AcquiredEntryViewData> Describe(const AcquiredEntry& entry, const 
                                      Loc::Get(LocKeys::ItemDescription(id), row->description),
                                      entry.Type,
                                      1,
-                                     Loc::Get(LocKeys::ItemStatDescription(id), row->statDescription)};
+                                     ItemStatLine(*row)};
     }
     GameLogger::LogWarning("UI", "{} not found: {}", EnumName(entry.Type), id);
     return std::nullopt;

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -21,12 +23,44 @@ void SetTextOrHide(Label& label, std::string_view text) {
     label.GetNode().SetActive(!text.empty());
 }
 
+bool LowersItsStat(const ItemEffect& effect) {
+    // Every stat is the better for being higher.
+    return effect.effectType == EffectType::Add ? effect.value < 0
+                                                : effect.effectType == EffectType::Multiply && effect.value < 1;
+}
+
 } // namespace
+
+std::string ItemStatLine(const Item& item) {
+    std::string line = Loc::Get(LocKeys::ItemStatDescription(item.id), item.statDescription);
+    if (std::ranges::none_of(item.statEffects, LowersItsStat)) return line;
+    static constexpr std::string_view Marks[] = {", ", "\u3001", "\uff0c"};
+    std::vector<std::pair<std::size_t, std::size_t>> parts; // where each begins, and its length
+    for (std::size_t begin = 0;;) {
+        std::size_t end = line.size();
+        std::size_t mark = 0;
+        for (const std::string_view each : Marks)
+            if (const std::size_t found = line.find(each, begin); found < end) end = found, mark = each.size();
+        parts.emplace_back(begin, end - begin);
+        if (end == line.size()) break;
+        begin = end + mark;
+    }
+    if (parts.size() != item.statEffects.size()) return line;
+    std::string marked;
+    for (std::size_t index = 0, written = 0; index < parts.size(); ++index) {
+        const auto [begin, length] = parts[index];
+        marked.append(line, written, begin - written);
+        const std::string_view part = std::string_view(line).substr(begin, length);
+        marked +=
+            LowersItsStat(item.statEffects[index]) ? fmt::format("<color=red>{}</color>", part) : std::string(part);
+        written = begin + length;
+    }
+    return marked;
+}
 
 ItemCardText ItemCardText::Of(const Item& item) {
     return {item.id, item.quality, Loc::Get(LocKeys::ItemName(item.id), item.name),
-            Loc::Get(LocKeys::ItemDescription(item.id), item.description),
-            Loc::Get(LocKeys::ItemStatDescription(item.id), item.statDescription)};
+            Loc::Get(LocKeys::ItemDescription(item.id), item.description), ItemStatLine(item)};
 }
 
 ItemCardFace::ItemCardFace(Node& node) : Behaviour(node) {}

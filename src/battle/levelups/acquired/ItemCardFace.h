@@ -25,6 +25,11 @@ struct ItemCardText {
     static ItemCardText Of(const Item& item);
 };
 
+/// An item's stat line in the player's language, with each part that lowers a stat in the colour of a loss, as rich
+/// text. The parts, between commas (or the list marks of Chinese and Japanese), say the row's effects in their order,
+/// so a line with another number of parts is left as it is.
+std::string ItemStatLine(const Item& item);
+
 /// The one card on which a run's items are shown: see the prefab "battle/item_card".
 class ItemCardFace : public Behaviour {
 public:
