@@ -2,10 +2,12 @@
 #include "config/tables/SheetDatabase.h"
 #include "data/events/LiveopsDataRepo.h"
 #include "data/offers/LimitedTimeOfferDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/PanelGroup.h"
 #include "liveops/core/LiveopsService.h"
+#include "meta/tutorial/UnlockProviders.h"
 #include "shop/offers/limited/LimitedTimeOfferBadge.h"
 #include "shop/offers/limited/LimitedTimeOfferHandler.h"
 #include "shop/offers/limited/LimitedTimeOfferService.h"
@@ -93,6 +95,32 @@ TEST_F(LimitedTimeOffers, TheHeroScreenFindsOnlyARunningStreamThatSellsHeroCards
     EXPECT_FALSE(heroCards.Refusal());
     hero.OnStateChanged(LiveOpState::Active, LiveOpState::PendingComplete, {});
     EXPECT_EQ(offers.TryGetActiveHeroOffer(), nullptr);
+}
+
+// A sale of runes or hero cards waits for the feature that uses them, past its own chapter, and a player who has the
+// feature keeps the sale even where a cloud save set the chapter back.
+TEST_F(LimitedTimeOffers, RuneAndHeroSalesWaitForTheirFeatures) {
+    RemoteConfig& config = Get<RemoteConfig>();
+    config.timedEventsConfig.anchors = {{"a", 0, "lto", "gear", 86400, 0, "gear_sale"},
+                                        {"r", 0, "lto", "rune", 86400, 0, "rune_sale"},
+                                        {"h", 0, "lto", "hero", 86400, 0, "hero_sale"}};
+    auto& offers = Get<LimitedTimeOfferFactory>();
+    streams = offers.CreateFeatures(config);
+    const auto locked = [&] {
+        std::vector<bool> each;
+        for (const auto& stream : offers.Instances()) each.push_back(stream->IsLocked({}));
+        return each;
+    };
+    SetChapter(8);
+    EXPECT_THAT(locked(), testing::ElementsAre(false, true, true)) << "runes open at 20, heroes at 11";
+    SetChapter(RuneUnlockProvider::UnlockLevel - 1);
+    EXPECT_THAT(locked(), testing::ElementsAre(false, true, false));
+    SetChapter(RuneUnlockProvider::UnlockLevel);
+    EXPECT_THAT(locked(), testing::ElementsAre(false, false, false));
+    SetChapter(8);
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    Get<PlayerDataRepo>().MarkHeroFeatureUnlocked();
+    EXPECT_THAT(locked(), testing::ElementsAre(false, false, false));
 }
 
 TEST_F(LimitedTimeOffers, ItsBadgeIsReportedOnceARunAndItsPopupReportsWhatIsSeenAndTapped) {

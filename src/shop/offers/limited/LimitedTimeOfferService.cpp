@@ -12,6 +12,7 @@
 #include "data/player/PlayerDataRepo.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
+#include "meta/tutorial/UnlockProviders.h"
 #include "platform/SegmentationService.h"
 #include "shop/offers/AutoOpenStep.h"
 #include "shop/offers/limited/LimitedTimeOfferHandler.h"
@@ -60,7 +61,20 @@ int LimitedTimeOfferService::UnlockChapter() const {
     return _attachment && _attachment->unlockChapter > 0 ? _attachment->unlockChapter : DefaultUnlockChapter;
 }
 
-bool LimitedTimeOfferService::IsLocked(const EventContext&) { return _deps.player.GetData().level < UnlockChapter(); }
+bool LimitedTimeOfferService::IsLocked(const EventContext&) {
+    return _deps.player.GetData().level < UnlockChapter() || !IsItsFeatureOpen();
+}
+
+// An offer of runes or hero cards waits, whatever its chapter, for the feature that puts them to use, as the lobby
+// opens it: by the chapter that opens it, or for good once it has opened.
+bool LimitedTimeOfferService::IsItsFeatureOpen() const {
+    const std::string_view header = _attachment ? std::string_view(_attachment->popupHeader) : "";
+    const int chapter = _deps.player.GetData().level;
+    if (header == "rune") return _deps.player.IsRuneFeatureUnlocked() || chapter >= RuneUnlockProvider::UnlockLevel;
+    if (header == "hero" || header == "wheelHero")
+        return _deps.player.IsHeroFeatureUnlocked() || chapter >= HeroUnlockProvider::UnlockLevel;
+    return true;
+}
 
 // A cycle's segment is taken as it begins, so a player who pays during it keeps its offers until the next one.
 void LimitedTimeOfferService::OnStateChanged(LiveOpState from, LiveOpState to, const LiveopsCycleState& cycle) {

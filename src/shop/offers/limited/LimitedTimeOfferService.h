@@ -75,6 +75,8 @@ public:
 private:
     Deps _deps;
     std::string _liveOpsType;
+    bool IsItsFeatureOpen() const;
+
     std::string _attachmentName;
     const LimitedTimeOfferAttachmentInfo* _attachment = nullptr;
     StringMap<const LimitedTimeOfferDefinition*> _offers;
