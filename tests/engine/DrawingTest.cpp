@@ -574,14 +574,18 @@ TEST_F(Typesetting, BreaksLinesWhereTheScriptAllows) {
     }
 }
 
-// Each text ends with a mark that the line before its last break must not be left without.
+// Each text ends with a mark that the line before its last break must not be left without, or with the end of a word
+// of katakana.
 TEST_F(Typesetting, KeepsClosingMarksAndBoundNumbersOnTheLineOfTheirWord) {
     const TextStyle style{.size = 100};
     const struct {
         std::string_view text;
         std::string_view fits;
         std::size_t wordStart;
-    } cases[]{{"mmm mmm !", "mmm mmm", 4}, {"m mmm\u00A0mmm", "mmm mmm", 2}, {"世界世界」", "世界世界", 3}};
+    } cases[]{{"mmm mmm !", "mmm mmm", 4},
+              {"m mmm\u00A0mmm", "mmm mmm", 2},
+              {"世界世界」", "世界世界", 3},
+              {"世界シーズン", "世界シーズ", 2}};
     TextLayout layout;
     for (const auto& [text, fits, wordStart] : cases) {
         Get<Typesetter>().Layout(text, style, {Get<Typesetter>().Measure(fits, style).x, 1000}, layout);
