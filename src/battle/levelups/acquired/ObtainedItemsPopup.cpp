@@ -15,14 +15,14 @@ constexpr PopupKey ItemListPopup = "Popup_ItemList";
 constexpr auto ObtainedItemsItemTap = UIAnalytics::Tap::Sent("obtained_items_item");
 constexpr auto ObtainedItemsCloseTap = UIAnalytics::Tap::Quiet("obtained_items_close");
 
-constexpr float HintFadeSeconds = 1;
-constexpr float HintFadeDelay = 0.5f;
+constexpr float PromptFadeSeconds = 1;
+constexpr float PromptFadeDelay = 0.5f;
 
 } // namespace
 
 ObtainedItemsPopup::ObtainedItemsPopup(Node& node) : PopupBase(node), _grid(node.Add<AcquiredItemsGrid>()) {
-    Tweens::Fade(Find("hintText"), 0, HintFadeSeconds)
-        .Delayed(HintFadeDelay)
+    Tweens::Fade(Find("tapToCloseText"), 0, PromptFadeSeconds)
+        .Delayed(PromptFadeDelay)
         .Eased(Ease::InQuad)
         .Forever(LoopMode::Yoyo)
         .Unscaled();
