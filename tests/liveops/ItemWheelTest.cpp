@@ -9,6 +9,7 @@
 #include "data/player/InventoryDataRepo.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/wheel/InstallItemWheel.h"
+#include "liveops/wheel/ItemWheelBadge.h"
 #include "liveops/wheel/ItemWheelChipPurchaseHandler.h"
 #include "liveops/wheel/ItemWheelHandler.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
@@ -147,6 +148,17 @@ TEST_F(ItemWheelTest, RefusedSpinsChangeNothing) {
     EXPECT_EQ(data.GetData().totalSpins, 0);
     EXPECT_EQ(data.GetData().totalChipsSpent, 0);
     EXPECT_FALSE(wheel.HasAdSpinAvailable());
+}
+
+TEST_F(ItemWheelTest, TheBadgesDotIsLitByChipsHeldWhateverASpinCosts) {
+    Get<ItemWheelRemoteConfig>().features.front().spinX1ChipCost = 0;
+    Reload();
+    data.MarkAdSpinClaimed();
+    const ILobbyBadge& badge = Get<ItemWheelBadge>();
+    ASSERT_TRUE(data.SpendChips(data.GetData().chips));
+    EXPECT_FALSE(badge.HasNotification()) << "no chips, nothing to claim and the advert used";
+    data.AddChips(1);
+    EXPECT_TRUE(badge.HasNotification());
 }
 
 TEST_F(ItemWheelTest, MilestonesPayTheirChestsOnce) {

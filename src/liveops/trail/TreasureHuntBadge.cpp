@@ -16,7 +16,6 @@ TreasureHuntBadge::TreasureHuntBadge(Deps deps)
     : EventBadge({deps.feature, deps.handler, deps.settle, &TreasureHuntSettleHandler::Execute}), _deps(deps) {}
 
 bool TreasureHuntBadge::HasNotification() const {
-    if (_deps.feature.IsPendingComplete()) return true;
     return _deps.quests.GetClaimableCount() > 0 || _deps.milestones.HasClaimable() ||
            _deps.data.GetData().bladeCount > 0;
 }

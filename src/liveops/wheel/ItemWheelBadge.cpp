@@ -17,7 +17,7 @@ ItemWheelBadge::ItemWheelBadge(Deps deps)
 
 bool ItemWheelBadge::HasNotification() const {
     return _deps.quests.GetClaimableCount() > 0 || _deps.milestones.HasClaimable() ||
-           _deps.wheel.HasAdSpinAvailable() || _deps.wheel.GetChips() >= _deps.wheel.GetChipCostX1();
+           _deps.wheel.HasAdSpinAvailable() || _deps.wheel.GetChips() > 0;
 }
 
 std::string ItemWheelBadge::Icon() const {
