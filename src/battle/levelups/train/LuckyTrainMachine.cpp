@@ -1,5 +1,6 @@
 #include "battle/levelups/train/LuckyTrainMachine.h"
 
+#include "base/log/GameLogger.h"
 #include "base/math/Random.h"
 #include "config/visuals/LuckyTrainVisuals.h"
 #include "engine/animation/Animator.h"
@@ -40,6 +41,7 @@ LuckyTrainMachine::LuckyTrainMachine(Node& node, LuckyTrainReward outcome)
 
 float LuckyTrainMachine::Run(const LuckTrainAnimationConfig& config, Random& random, const Cues& cues) {
     _timeline = Tweens::Sequence(GetNode()).Unscaled();
+    std::vector<int> retries;
     for (const WheelStage& stage : Stages) {
         const auto dance = [this, &stage] { _character.Play(stage.dance); };
         const bool isFirst = stage.arrival.empty();
@@ -54,11 +56,20 @@ float LuckyTrainMachine::Run(const LuckTrainAnimationConfig& config, Random& ran
         }
 
         // The first stage teases even when nothing more is to come.
-        if (isFirst || stage.reward != _outcome)
-            for (int tries = random.Range(config.minRetryCount, config.maxRetryCount + 1); tries > 0; --tries)
-                PlayNext(_wheel, stage.tryForMore);
+        if (isFirst || stage.reward != _outcome) {
+            retries.push_back(random.Range(config.minRetryCount, config.maxRetryCount + 1));
+            for (int tries = retries.back(); tries > 0; --tries) PlayNext(_wheel, stage.tryForMore);
+        }
         if (stage.reward == _outcome) break;
     }
+    if (_outcome == LuckyTrainReward::FiveReward)
+        GameLogger::Log("LUCKTRAIN",
+                        "[LuckyTrainState] Entered X5 Selected state - X1→X3: {0} retries, X3→X5: {1} retries",
+                        retries.front(), retries.back());
+    else if (_outcome == LuckyTrainReward::ThreeReward)
+        GameLogger::Log("LUCKTRAIN", "[LuckyTrainState] Entered X3 Selected state - {0} retries", retries.front());
+    else
+        GameLogger::Log("LUCKTRAIN", "[LuckyTrainState] Entered X1 Selected state - {0} retries", retries.front());
     _timeline.OnComplete([this, cues] {
         ShowOutcome();
         cues.onOutcomeShown();

@@ -136,6 +136,9 @@ void LuckyTrainPopup::BrightenGlows(LuckyTrainReward stage) {
     const bool isTop = _draw.reward == LuckyTrainReward::FiveReward;
     const float fade = isTop ? config.x5GlowFadeDuration : config.x3GlowFadeDuration;
     float delay = isTop ? config.x5GlowInitialDelay : config.x3GlowInitialDelay;
+    if (isTop)
+        GameLogger::Log(Tag, "[X5SelectedState] Playing X5 glow animation - fading in glows {0} and {1}",
+                        static_cast<int>(stage) - 2, static_cast<int>(stage) - 1);
     for (Node* glow : _glows.first(static_cast<std::size_t>(stage)).last(2)) {
         Tweens::Fade(*glow, 1, fade).Delayed(delay).Unscaled();
         delay += isTop ? config.x5GlowDelay : config.x3GlowDelay;
