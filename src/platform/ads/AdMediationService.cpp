@@ -50,6 +50,11 @@ Future<bool> AdMediationService::ShowRewardedAsync(std::string source) {
     return _deps.tasks.Spawn(ShowAsync(AdFormat::Rewarded, std::move(source)));
 }
 
+void AdMediationService::OnConsentResolved(const ConsentData& consent) {
+    _hasAdvertisingConsent = consent.hasAdvertisingConsent;
+    GameLogger::Log(Tag, "[ADS] Consent resolved: advertising={0}", _hasAdvertisingConsent);
+}
+
 Future<bool> AdMediationService::ShowInterstitialAsync(std::string placement) {
     _deps.analytics.LogInterstitialEvent("attempt", placement);
     return _deps.tasks.Spawn(ShowAsync(AdFormat::Interstitial, std::move(placement)));

@@ -25,9 +25,7 @@ public:
     };
     explicit AdMediationService(Deps deps) : _deps(deps) {}
 
-    void OnConsentResolved(const ConsentData& consent) override {
-        _hasAdvertisingConsent = consent.hasAdvertisingConsent;
-    }
+    void OnConsentResolved(const ConsentData& consent) override;
     void OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) override;
 
     bool IsReady(AdFormat format) const { return _loadedFrom[static_cast<int>(format)].has_value(); }

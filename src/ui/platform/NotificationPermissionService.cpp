@@ -1,6 +1,7 @@
 #include "ui/platform/NotificationPermissionService.h"
 
 #include "base/files/KeyValueSettings.h"
+#include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "core/messages/SettingsMessages.h"
 #include "core/time/ITimestampProvider.h"
@@ -34,7 +35,12 @@ void NotificationPermissionService::ShowPermissionPopupIfNeeded() {
     if (!CanShowPermissionPopup(now)) return;
 
     const auto allow = _deps.tasks.Bind(this, &NotificationPermissionService::RequestSystemNotificationPermission);
-    if (!_deps.popups.Show<NotificationPermissionPopup>(PopupKeys::NotificationPermissionPopup, {allow})) return;
+    auto* popup = _deps.popups.GetOrLoad<NotificationPermissionPopup>(PopupKeys::NotificationPermissionPopup);
+    if (!popup) {
+        GameLogger::LogError("NOTIFICATION", "[NotificationPermission] Failed to load notification permission popup");
+        return;
+    }
+    if (!popup->Show({allow})) return;
     _deps.settings.SetInt(DisplayCountKey, _deps.settings.GetInt(DisplayCountKey) + 1);
     _deps.settings.SetString(LastTimestampKey, std::to_string(now));
 }

@@ -27,13 +27,23 @@ struct Draw {
 
     std::optional<Reward> Gear(GearGrade grade, EquipmentType slot) const {
         auto pool = LootPools::Gear(tables, grade, slot);
+        const bool isSGrade = grade == GearGrade::STier;
         if (pool.empty()) {
-            GameLogger::LogWarning("REWARDS", "[RewardGrant] No equipment found for slot {0}, trying other slots",
-                                   EnumName(slot));
+            if (isSGrade)
+                GameLogger::LogWarning("REWARDS",
+                                       "[RewardGrant] No S-grade equipment found for slot {0}, trying other slots",
+                                       EnumName(slot));
+            else
+                GameLogger::LogWarning("REWARDS", "[RewardGrant] No equipment found for slot {0}, trying other slots",
+                                       EnumName(slot));
             for (const EquipmentType other : EnumValues<EquipmentType>)
                 if (pool.empty()) pool = LootPools::Gear(tables, grade, other);
         }
         if (!pool.empty()) return Reward::Equipment(random.Pick(pool), reward.rarity, 1, 1);
+        if (isSGrade) {
+            GameLogger::LogError("REWARDS", "[RewardGrant] No S-grade equipment available, cannot grant reward");
+            return std::nullopt;
+        }
         GameLogger::LogError("REWARDS", "[RewardGrant] No equipment available for slot {0}, cannot grant reward",
                              EnumName(slot));
         return std::nullopt;
@@ -48,6 +58,10 @@ struct Draw {
         }
         const auto pool = LootPools::Runes(tables, category);
         if (!pool.empty()) return Reward::Rune(random.Pick(pool), reward.runeRarity, 1);
+        if (category == RuneCategory::Primal) {
+            GameLogger::LogError("REWARDS", "[RewardGrant] No primal runes available, cannot grant reward");
+            return std::nullopt;
+        }
         GameLogger::LogError("REWARDS", "[RewardGrant] No runes available for category {0}, cannot grant reward",
                              EnumName(category));
         return std::nullopt;
