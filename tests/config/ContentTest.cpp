@@ -122,6 +122,13 @@ TEST_F(Content, EveryChapterCanBePlayedToItsEnd) {
     for (const TriggerEvent& event : Tables().triggerEvents)
         EXPECT_TRUE(IsEnemy(event.enemyId) && (event.eliteEnemyId.empty() || IsEnemy(event.eliteEnemyId + "_elite")))
             << event.chapter;
+    // A kind that no chapter sends never comes into a battle: the waves and the fly-bys name every kind of the table
+    // but the two that bosses bring along.
+    std::set<std::string, std::less<>> sent{"robot_boss_head", "enemy_bouncer_minion"};
+    for (const WaveConfig& wave : Tables().waveV3Configs) sent.insert(wave.enemyId);
+    for (const TriggerEvent& event : Tables().triggerEvents) sent.insert(event.enemyId);
+    for (const Enemy& enemy : Tables().enemies)
+        EXPECT_TRUE(enemy.id.ends_with("_elite") || sent.contains(enemy.id)) << enemy.id << " comes into no chapter";
     for (const Enemy& enemy : Tables().enemies) {
         EXPECT_TRUE(enemy.skillName1.empty() ||
                     (enemy.contactDamage > 0 && FindRow(Tables().skills, &Skill::name, enemy.skillName1)))
