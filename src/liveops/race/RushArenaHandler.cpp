@@ -26,6 +26,8 @@
 namespace vg {
 
 Task<> RushArenaHandler::Execute() {
+    // Others who open this player's row from the boards see the loadout as it is now.
+    Spawn(ShareProfile());
     _popup = _deps.popups.GetOrLoad<RushArenaPopup>();
     if (!_popup) co_return;
     const Guard open = Guard::Raise(_isOpen);
@@ -42,6 +44,11 @@ Task<> RushArenaHandler::Execute() {
     }
     // A window may have ended meanwhile, and left mail.
     _deps.router.Publish(RefreshInboxCommand{});
+}
+
+Task<> RushArenaHandler::ShareProfile() {
+    if (!co_await _deps.profiles.ShareOwnProfileAsync())
+        GameLogger::LogWarning("RUSH_ARENA", "[RushArenaPopup] Scoped profile save failed — scouts may see stale data");
 }
 
 Task<> RushArenaHandler::MenuShownAgain() {

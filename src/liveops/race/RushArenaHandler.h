@@ -45,6 +45,7 @@ private:
     void Toast(std::string_view key);
     Task<> Play(bool withGems);
     Task<> MenuShownAgain();
+    Task<> ShareProfile();
     Task<> ShowPlayer(RushArenaLeaderboardViewItemData row);
     Task<> WatchAd();
     void ShowInfo();

@@ -1,5 +1,6 @@
 #include "pvp/profiles/PlayerLoadoutService.h"
 
+#include "backend/cloud/CloudSyncService.h"
 #include "base/Error.h"
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
@@ -20,6 +21,7 @@
 #include "meta/services/heroes/HeroService.h"
 #include "meta/services/profile/ProfileService.h"
 #include "pvp/arena/ArenaBackendService.h"
+#include "pvp/arena/PvpLineupService.h"
 #include "pvp/setup/Pvp_StatBuilder.h"
 
 #include <algorithm>
@@ -106,6 +108,10 @@ PlayerLoadoutService::FetchRemotePlayerAsync(std::string ownerId, std::string us
     }
     if (!*answer || !(*answer)->found) co_return std::nullopt;
     co_return BuildRemotePlayer(**answer, std::move(username), std::move(avatarKey));
+}
+
+Task<bool> PlayerLoadoutService::ShareOwnProfileAsync() {
+    co_return co_await _deps.cloud.SyncToCloudAsync(_deps.saveSet.Repos());
 }
 
 Task<> PlayerLoadoutService::ShowLocalPlayerAsync(bool showLineup) {

@@ -17,6 +17,8 @@ class IPlayerStatService;
 class InventoryDataRepo;
 class PlayerInfoHandler;
 class ProfileService;
+class CloudSyncService;
+class PvpCloudSaveSet;
 class PvpLineupDataRepo;
 class Pvp_StatBuilder;
 class Router;
@@ -45,6 +47,8 @@ public:
         Factory<PlayerInfoHandler> popup;
         Router& router;
         TaskScope& tasks;
+        CloudSyncService& cloud;
+        const PvpCloudSaveSet& saveSet;
     };
     explicit PlayerLoadoutService(Deps deps) : _deps(std::move(deps)) {}
 
@@ -58,6 +62,7 @@ public:
     Task<> ShowLocalPlayerAsync(bool showLineup) override;
     Task<bool> ShowPlayerAsync(std::string ownerId, std::string username, std::string avatarKey,
                                bool showLineup) override;
+    Task<bool> ShareOwnProfileAsync() override;
 
 private:
     Deps _deps;

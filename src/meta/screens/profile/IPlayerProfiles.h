@@ -15,6 +15,8 @@ public:
     /// False, and a toast, when the server can't say; the name and avatar are the board's.
     virtual Task<bool> ShowPlayerAsync(std::string ownerId, std::string username, std::string avatarKey,
                                        bool showLineup) = 0;
+    /// Uploads the records that others' views of this player are made from. False when the upload failed.
+    virtual Task<bool> ShareOwnProfileAsync() = 0;
 };
 
 } // namespace vg
