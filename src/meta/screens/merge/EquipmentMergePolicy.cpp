@@ -50,6 +50,8 @@ MergePolicy::Traits EquipmentMergePolicy::GetTraits() const {
                     .freed = "[SelectionHandler] Freed slot {0}",
                     .copyTapped = "[SelectionHandler] Clicked selected item clone (GUID: {0}) - deselecting",
                     .materialCopyTapped = "[SelectionHandler] Deselected material clone: {0} {1}",
+                    .sockets = "[Merge] Showing {0} slot container for {1} additional items",
+                    .previews = "[Merge] Showing {0} required material previews",
                     .monitor = "[Merge] Monitor updated: {0} | {1} {2} -> {3}",
                     .animationMonitor = "[MergeAnim] Monitor updated: {0} | max level {1} -> {2} | {3} {4} -> {5}"}};
 }

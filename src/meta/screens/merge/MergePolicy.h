@@ -67,6 +67,8 @@ public:
         std::string_view freed;                   ///< further socket
         std::string_view copyTapped;              ///< guid
         std::string_view materialCopyTapped = {}; ///< rarity, slot
+        std::string_view sockets = {};            ///< "single" or "double", further ingredients needed
+        std::string_view previews = {};           ///< further ingredients needed
         std::string_view monitor = {};            ///< name, stat, before, after
         std::string_view animationMonitor = {};   ///< name, max level before and after, stat, before, after
     };

@@ -95,7 +95,9 @@ void MergePopup::Pick(const MergeIngredient& ingredient, Vec2 origin) {
         _bench.Start(plan);
         Log(words.tag, words.started, ingredient.name, EnumName(plan.upgrade.before.rarity), plan.furtherCount + 1,
             EnumName(plan.upgrade.after.rarity));
+        Log(words.tag, words.sockets, plan.furtherCount == 1 ? "single" : "double", plan.furtherCount);
         MergeMonitor::Log(plan.upgrade, words.tag, words.monitor, false);
+        Log(words.tag, words.previews, plan.furtherCount);
     }
     const std::optional<int> socket = _bench.Place(ingredient, origin);
     if (!isBase && ingredient.guid.empty())
