@@ -53,6 +53,8 @@ void EquipmentMigrationService::NormalizeSlotLevels() {
             if (piece->IsEquipped) keeper = piece;
 
         if (keeper->Level < highest->Level) {
+            GameLogger::Log("EQUIPMENT", "[EquipmentMigration] {0} swap: {1} {2}->{3}, {4} {3}->{2}", EnumName(slot),
+                            keeper->ItemId, keeper->Level, highest->Level, highest->ItemId);
             std::swap(keeper->Level, highest->Level);
             ++swaps;
         }
