@@ -1,5 +1,6 @@
 #include "pvp/scene/Pvp_FighterView.h"
 
+#include "combat/components/Damage.h"
 #include "combat/components/Elements.h"
 #include "combat/components/HeroAbility.h"
 #include "combat/components/HeroSkills.h"
@@ -101,6 +102,33 @@ TEST_F(Pvp_FighterViewTest, TheConesFlamesGoOutWithTheConeEvenBeforeTheirTime) {
     EXPECT_FALSE(flames.Find("fan").IsActiveSelf());
     for (const char* jet : {"narrowFlames", "wideFlames"})
         EXPECT_FALSE(flames.Find<ParticleEmitter>(jet).IsPlaying()) << jet;
+}
+
+TEST_F(Pvp_FighterViewTest, ARevivedFighterGetsUpInTheLightOfWhatRevivedIt) {
+    World& world = started.GetWorld();
+    RunFrames(2);
+    struct Case {
+        RevivalSource source;
+        const char* shown;
+        const char* unseen;
+    };
+    for (const Case& c : {Case{RevivalSource::Ankh, "ankhEffect", "undeathEffect"},
+                          Case{RevivalSource::SanctuaryArmor, "undeathEffect", "ankhEffect"}}) {
+        SCOPED_TRACE(c.shown);
+        auto* revival = world.Find<RevivalComponent>(fighter.entity);
+        if (!revival) revival = &world.Set(fighter.entity, RevivalComponent{});
+        ++revival->revivalCount;
+        world.Set(fighter.entity, Pvp_ReviveStateComponent{.lastSource = c.source});
+        bool seen = false;
+        for (int frame = 0; frame < 240 && !seen; ++frame) {
+            RunFrames(1);
+            seen = node.Find(c.shown).IsActiveSelf();
+            EXPECT_FALSE(node.Find(c.unseen).IsActiveSelf());
+        }
+        EXPECT_TRUE(seen);
+        RunSeconds(2);
+        EXPECT_FALSE(node.Find(c.shown).IsActiveSelf());
+    }
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/PrefabElement.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/SpriteRenderer.h"
 #include "pvp/components/CombatMessages.h"
@@ -100,7 +101,8 @@ void Pvp_FighterView::OnUpdate() {
     if (const auto* revival = _world.Find<RevivalComponent>(_entity);
         revival && revival->revivalCount > _lastRevivalCount) {
         _lastRevivalCount = revival->revivalCount;
-        Spawn(PlayRevival());
+        const auto* state = _world.Find<Pvp_ReviveStateComponent>(_entity);
+        Spawn(PlayRevival(state ? state->lastSource : RevivalSource::None));
     }
 }
 
@@ -195,10 +197,20 @@ Task<> Pvp_FighterView::PlayDeath() {
     _deathCompleted = true;
 }
 
-Task<> Pvp_FighterView::PlayRevival() {
+Task<> Pvp_FighterView::PlayRevival(RevivalSource source) {
     co_await _rig.PlayDeathAsync();
+    Spawn(ShowRevivalLight(Find(source == RevivalSource::Ankh ? "ankhEffect" : "undeathEffect")));
     co_await _rig.PlayUndeathAsync();
     _rig.RefreshWalkAnimation();
+}
+
+Task<> Pvp_FighterView::ShowRevivalLight(Handle<Node> light) {
+    // On real time, as the rest of the getting up.
+    co_await DelayUnscaled(light->Source()->Float("data-delay"));
+    if (!light) co_return;
+    light->SetActive(true);
+    co_await DelayUnscaled(light->Source()->Float("data-duration"));
+    if (light) light->SetActive(false);
 }
 
 } // namespace vg

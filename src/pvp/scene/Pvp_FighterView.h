@@ -47,7 +47,8 @@ private:
     void OnBulletFired(const BulletFiredEvent& shot);
     void ShowNewCone();
     Task<> PlayDeath();
-    Task<> PlayRevival();
+    Task<> PlayRevival(RevivalSource source);
+    Task<> ShowRevivalLight(Handle<Node> light);
 
     World& _world;
     Entity _entity;
