@@ -37,16 +37,21 @@ Vec2 ProjectileDirectionSystem::GetClosestTargetDirectionFrom(Vec2 worldPosition
 }
 
 Entity ProjectileDirectionSystem::FindClosestFrom(Vec2 source, Entity held) const {
-    const std::optional<Target> nearest = FindNearest(source);
+    return HoldOrSwitch(source, held, FindNearest(source));
+}
+
+Entity ProjectileDirectionSystem::HoldOrSwitch(Vec2 source, Entity held, const std::optional<Target>& nearest) const {
     if (!nearest) return {};
     if (!_enemies.Contains(held) && !_boxes.Contains(held)) return nearest->entity;
     const float heldDistance = Distance(source, _world.Get<MovementComponent>(held).worldPosition);
     return heldDistance <= Distance(source, nearest->position) + SwitchDistance ? held : nearest->entity;
 }
 
+// One look over the field serves both the held target and the nearest one.
 void ProjectileDirectionSystem::UpdateClosestTarget(Vec2 heroPosition) {
-    _closestTargetEntity = FindClosestFrom(heroPosition, _closestTargetEntity);
-    if (const std::optional<Target> nearest = FindNearest(heroPosition)) _absoluteClosePosition = nearest->position;
+    const std::optional<Target> nearest = FindNearest(heroPosition);
+    if (nearest) _absoluteClosePosition = nearest->position;
+    _closestTargetEntity = HoldOrSwitch(heroPosition, _closestTargetEntity, nearest);
 }
 
 std::optional<Target> ProjectileDirectionSystem::FindNearest(Vec2 point) const {

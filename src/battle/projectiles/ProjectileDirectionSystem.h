@@ -37,6 +37,8 @@ public:
 
 private:
     void UpdateClosestTarget(Vec2 heroPosition);
+    /// The held target, unless `nearest` is clearly nearer to `source`.
+    [[nodiscard]] Entity HoldOrSwitch(Vec2 source, Entity held, const std::optional<Target>& nearest) const;
     [[nodiscard]] std::optional<Target> FindNearest(Vec2 point) const;
 
     EnemyFinder& _enemies;
