@@ -20,6 +20,34 @@ constexpr int MaxRetryExponent = 6;
 
 std::string_view NameOf(AdFormat format) { return format == AdFormat::Rewarded ? "rewarded" : "interstitial"; }
 
+/// The log's words for each format, as the two formats' lines have always read.
+struct FormatLines {
+    fmt::format_string<std::string> loading;
+    fmt::format_string<std::string_view> loaded;
+    fmt::format_string<int, std::string_view> loadFailed;
+    fmt::format_string<std::string_view> displayed;
+    fmt::format_string<std::string_view> displayFailed;
+    fmt::format_string<std::string_view> clicked;
+    fmt::format_string<std::string_view> closed;
+};
+
+constexpr FormatLines RewardedLines{"Loading rewarded ad... Ad-Unit:{0}",
+                                    "Rewarded ad loaded successfully. Network: {0}",
+                                    "Rewarded ad failed to load (attempt {0}): {1}",
+                                    "Rewarded ad displayed. Network: {0}",
+                                    "Rewarded ad failed to display: {0}",
+                                    "User clicked on rewarded ad. Network: {0}",
+                                    "Rewarded ad closed. Network: {0}"};
+constexpr FormatLines InterstitialLines{"Loading interstitial... Ad-Unit:{0}",
+                                        "Interstitial loaded successfully. Network: {0}",
+                                        "Interstitial failed to load (attempt {0}): {1}",
+                                        "Interstitial displayed. Network: {0}",
+                                        "Interstitial failed to display: {0}",
+                                        "User clicked on interstitial. Network: {0}",
+                                        "Interstitial closed. Network: {0}"};
+
+const FormatLines& LinesOf(AdFormat format) { return format == AdFormat::Rewarded ? RewardedLines : InterstitialLines; }
+
 } // namespace
 
 void AdMediationService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) {
@@ -27,19 +55,23 @@ void AdMediationService::OnConfigCompleted(const SheetDatabase&, const RemoteCon
 }
 
 Task<> AdMediationService::StartAsync() {
+    GameLogger::Log(Tag, "Using production ad units: rewarded={0}, interstitial={1}",
+                    _deps.network.AdUnitId(AdFormat::Rewarded), _deps.network.AdUnitId(AdFormat::Interstitial));
     co_await _deps.network.InitializeAsync(_hasAdvertisingConsent);
     for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) _deps.tasks.Spawn(LoadAsync(format));
 }
 
 Task<> AdMediationService::LoadAsync(AdFormat format) {
+    const FormatLines& lines = LinesOf(format);
     for (int attempt = 1;; ++attempt) {
         try {
+            GameLogger::Log(Tag, lines.loading, _deps.network.AdUnitId(format));
             const std::string network = co_await _deps.network.LoadAsync(format);
             _loadedFrom[static_cast<int>(format)] = network;
+            GameLogger::Log(Tag, lines.loaded, std::string_view(network));
             co_return LogRequest("load", {format, network});
         } catch (const std::exception& error) {
-            GameLogger::LogWarning(Tag, "The {0} ad failed to load (attempt {1}): {2}", NameOf(format), attempt,
-                                   error.what());
+            GameLogger::LogWarning(Tag, lines.loadFailed, int{attempt}, std::string_view(error.what()));
         }
         co_await _deps.tasks.GetScheduler().DelayUnscaled(static_cast<float>(1 << std::min(attempt, MaxRetryExponent)));
     }
@@ -63,7 +95,12 @@ Future<bool> AdMediationService::ShowInterstitialAsync(std::string placement) {
 Task<bool> AdMediationService::ShowAsync(AdFormat format, std::string placement) {
     if (_isAnyAdShowing || !IsReady(format)) co_return false;
     const Ad ad{format, *std::exchange(_loadedFrom[static_cast<int>(format)], std::nullopt), placement};
-    const AdCallbacks callbacks{.onClicked = [this, ad] { LogRequest("click", ad); },
+    const FormatLines& lines = LinesOf(format);
+    const AdCallbacks callbacks{.onClicked =
+                                    [this, ad, clicked = lines.clicked] {
+                                        GameLogger::Log(Tag, clicked, std::string_view(ad.network));
+                                        LogRequest("click", ad);
+                                    },
                                 .onRewardEarned =
                                     [this, ad] {
                                         _rewardEarned = true;
@@ -77,10 +114,12 @@ Task<bool> AdMediationService::ShowAsync(AdFormat format, std::string placement)
         const Guard showing = Guard::Raise(_isAnyAdShowing);
         _deps.audio.SetPaused(true);
         const Guard resumeSound([this] { _deps.audio.SetPaused(false); });
+        GameLogger::Log(Tag, lines.displayed, std::string_view(ad.network));
         co_await _deps.network.ShowAsync(format, placement, callbacks);
+        GameLogger::Log(Tag, lines.closed, std::string_view(ad.network));
         succeeded = format == AdFormat::Interstitial || _rewardEarned;
     } catch (const std::exception& error) {
-        GameLogger::LogWarning(Tag, "The {0} ad failed to display: {1}", NameOf(format), error.what());
+        GameLogger::LogWarning(Tag, lines.displayFailed, std::string_view(error.what()));
     }
     if (succeeded) ReportSuccess(ad);
     _deps.tasks.Spawn(LoadAsync(format));
@@ -96,6 +135,8 @@ void AdMediationService::ReportSuccess(const Ad& ad) {
 
 void AdMediationService::ReportRevenue(const Ad& ad, double dollars) {
     const std::string unit = _deps.network.AdUnitId(ad.format);
+    GameLogger::Log(Tag, "{0} ad paid: {1} {2} (network: {3}, placement: {4})", NameOf(ad.format), dollars, Currency,
+                    ad.network, ad.placement);
     _deps.attribution.LogAdRevenue(unit, ad.network, ad.placement, std::trunc(dollars * 1e6), Currency,
                                    NameOf(ad.format));
     _deps.analytics.LogAdImpression(ad.network, NameOf(ad.format), unit, dollars, Currency);
