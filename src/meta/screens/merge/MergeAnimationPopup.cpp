@@ -16,6 +16,8 @@
 #include "meta/screens/merge/MergeMonitor.h"
 #include "platform/analytics/UIAnalytics.h"
 
+#include <limits>
+
 namespace vg {
 namespace {
 
@@ -23,8 +25,8 @@ constexpr std::size_t MaxWhirlingCards = 9;
 constexpr float StartScale = 1.5f;
 constexpr float AppearDuration = 0.3f;
 constexpr float DelayBetweenItems = 0.15f;
-/// A long list comes in faster, so as to take no longer than this.
-constexpr float LongestReveal = 3;
+/// As many as the product list's grid has columns.
+constexpr std::size_t ProductsPerRow = 4;
 constexpr float ScrollDuration = 0.35f;
 
 } // namespace
@@ -114,19 +116,19 @@ Task<> MergeAnimationPopup::Play() {
 
 Task<> MergeAnimationPopup::RevealProducts() {
     const std::vector<ItemFace> faces = Data().report.products;
-    const float pause = std::min(DelayBetweenItems, LongestReveal / static_cast<float>(faces.size()));
     ScrollView& list = Find<ScrollView>("productList");
-    for (const ItemFace& face : faces) {
+    list.ScrollToStart();
+    for (std::size_t index = 0; index < faces.size(); ++index) {
         Node& card = Find("cardTemplate").Clone(_products);
         card.SetName("product");
-        card.Add<ItemCard>().Show(face);
+        card.Add<ItemCard>().Show(faces[index]);
         card.SetScale(StartScale);
         Tweens::Scale(card, 1.f, AppearDuration).Eased(Ease::OutBack).Unscaled();
         _deps.router.Publish(PlayUiSfxEvent{UiSfxId::RewardEarn});
-        co_await DelayUnscaled(pause);
-        if (!list.IsSmoothScrolling()) list.SmoothScrollTo(list.Extent(), ScrollDuration);
+        // A full row brings the bottom of the list in sight; the offset is held to the list as it now stands.
+        if ((index + 1) % ProductsPerRow == 0) list.SmoothScrollTo(std::numeric_limits<float>::max(), ScrollDuration);
+        if (index + 1 < faces.size()) co_await DelayUnscaled(DelayBetweenItems);
     }
-    list.SmoothScrollTo(list.Extent(), ScrollDuration);
 }
 
 } // namespace vg
