@@ -1,5 +1,6 @@
 #include "core/messages/AudioMessages.h"
 #include "core/messages/EventBus.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenSpace.h"
 #include "tests/ui/support/UiFixture.h"
@@ -132,6 +133,20 @@ TEST_F(WidgetTest, ADropdownReportsANewChoiceAndClosesEitherWay) {
     }
     EXPECT_EQ(chosen, std::vector{2});
     EXPECT_EQ(TextOf("mainButton"), "Two");
+}
+
+TEST_F(WidgetTest, ADropdownNamesAChoiceWithAPictureByThePictureAlone) {
+    auto& dropdown = Show(R"(<dropdown text="All"/>)").Add<DropdownController<int>>();
+    const Sprite glove{.name = "glove"};
+    dropdown.SetOptions({{0, "All"}, {1, "Gloves", &glove}});
+
+    dropdown.SelectSilent(1);
+    EXPECT_TRUE(TryFindShown("mainButton/icon"));
+    EXPECT_EQ(TextOf("mainButton/label"), "");
+
+    dropdown.SelectSilent(0);
+    EXPECT_FALSE(TryFindShown("mainButton/icon"));
+    EXPECT_EQ(TextOf("mainButton/label"), "All");
 }
 
 TEST_F(WidgetTest, ACountdownFollowsTheGameClockAndFinishesOnce) {

@@ -43,7 +43,10 @@ void Dropdown::SetFaces(std::vector<Face> faces) {
 void Dropdown::ShowSelection(std::optional<int> index) {
     _selectedIndex = index;
     for (int i = 0; i < OptionCount(); ++i) ShowSelected(*_rows[i], i == index);
-    ShowFace(_mainButton, index ? _faces[*index] : _emptyFace);
+    const Face& face = index ? _faces[*index] : _emptyFace;
+    // A choice with a picture is named by the picture alone on the main button; the empty label keeps its room.
+    ShowFace(_mainButton, face.icon ? Face{"", face.icon} : face);
+    if (face.icon) _mainButton.Find("label").SetActive(true);
 }
 
 void Dropdown::OnUpdate() {
