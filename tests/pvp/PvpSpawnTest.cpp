@@ -8,6 +8,7 @@
 #include "config/effects/RuneEffectsCsvLoader.h"
 #include "config/tables/SheetDatabase.h"
 #include "engine/ecs/Filter.h"
+#include "meta/model/items/RuneUtil.h"
 #include "meta/model/loadout/LoadoutRules.h"
 #include "pvp/components/Fighters.h"
 #include "pvp/setup/Pvp_PowerCalculator.h"
@@ -105,6 +106,29 @@ TEST_F(PvpSpawnTest, PowerIsTheLeadersAloneOrTheWholeLineupsWithRevivesRaised) {
     EXPECT_EQ(Pvp_PowerCalculator::GetReviveHpFactor(&arena, 4), 3);
     EXPECT_EQ(Pvp_PowerCalculator::GetStatMultiplier(arena.slotDamageDivisors, 2), 0.5);
     EXPECT_EQ(Pvp_PowerCalculator::GetStatMultiplier({}, 2), 1);
+}
+
+// A rarity that names nothing is rated as no rarity at all, while the fighter's stats read it as Normal: only the
+// runes' factor of the power changes.
+TEST_F(PvpSpawnTest, PowerRatesARuneOfUnknownRarityAsNoRarity) {
+    PvpSideDto side = *LoadRecord().playerSide;
+    ASSERT_FALSE(side.loadout->runes.empty());
+    PvpRuneDto rune = side.loadout->runes.front();
+    side.loadout->equipment.clear();
+    const Pvp_StatBuilder stats(
+        {Tables(), Get<LoadoutRules>(), Get<EquipmentEffectsCsvLoader>(), Get<RuneEffectsCsvLoader>()});
+    const auto powerWith = [&](std::string rarity) {
+        rune.rarity = std::move(rarity);
+        side.loadout->runes = {rune};
+        return Pvp_PowerCalculator::Calculate(side, stats, &arena).lineupPower;
+    };
+    const RuneCategory category = RuneUtil::GetCategoryForRune(Tables().runes, rune.id);
+    const float normal = RuneUtil::GetCpSkillBonus(Tables().runeCpBonuses, category, RuneRarity::Normal);
+    const float none = RuneUtil::GetCpSkillBonus(Tables().runeCpBonuses, category, RuneRarity::None);
+    ASSERT_NE(normal, none);
+
+    const double asNormal = powerWith("normal");
+    EXPECT_NEAR(powerWith("Shiny") / asNormal, (1.0 + none) / (1.0 + normal), 1e-6);
 }
 
 // A side's record is read once for all its fighters, not once for each: the work of reading its gear, runes and heroes,
