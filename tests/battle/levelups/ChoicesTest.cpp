@@ -174,14 +174,24 @@ TEST_F(ChoicesTest, TheWheelLandsOnItsStepAndOffersASkipFromTheSecondSpin) {
     ASSERT_TRUE(PlaysOnWithin(2));
     EXPECT_EQ(Own<GameDataComponent>().coinsCollected, 12);
 
+    // Left to land by itself, the wheel keeps the words of its skip in sight until it pays.
+    EventBus::Publish(wheel);
+    TapWhenReady("startButton");
+    EXPECT_TRUE(TryFindShown("continueButton/tapToContinueText"));
+    RunSeconds(2.1f);
+    EXPECT_TRUE(TryFindShown("continueButton/tapToContinueText"));
+    TapWhenReady("Popup_Reward");
+    ASSERT_TRUE(PlaysOnWithin(2));
+
     SwitchAutoPlayOn();
     EventBus::Publish(wheel);
     RunSeconds(0.8f);
     EXPECT_TRUE(TryFindShown("continueButton"));
     RunSeconds(0.4f);
     EXPECT_FLOAT_EQ(Shown("wheel").Rotation(), -2025);
+    EXPECT_FALSE(TryFindShown("continueButton")) << "a skip takes its words away";
     ASSERT_TRUE(PlaysOnWithin(5));
-    EXPECT_EQ(Own<GameDataComponent>().coinsCollected, 24);
+    EXPECT_EQ(Own<GameDataComponent>().coinsCollected, 36);
 }
 
 TEST_F(ChoicesTest, LeavingTheBattleTakesAnOpenChoiceAlong) {

@@ -88,9 +88,20 @@ void CoinWheelPopup::HandleStartClicked() {
     GameLogger::Log("COINWHEEL", "[CoinWheelPopup] Started wheel spin (Phase 2) - Skip available: {0}", seenBefore);
 }
 
+void CoinWheelPopup::HandleContinueClicked() {
+    if (_phase != WheelPhase::Turning) return;
+    _skipped = true;
+    _turn.Complete();
+}
+
 void CoinWheelPopup::Land() {
     Enter(WheelPhase::Landed);
-    Find("continueButton").SetActive(false);
+    // A skip takes its words away; a wheel that stops by itself leaves them where the pulse had them.
+    Node& skip = Find("continueButton");
+    if (_skipped)
+        skip.SetActive(false);
+    else if (skip.IsActiveSelf())
+        skip.Get<Animator>().Stop();
     _steps[static_cast<std::size_t>(_selectedIndex)]->Get<WheelStepView>().Highlight(BlinkInterval);
     Tweens::Delay(GetNode(), 2 * BlinkInterval).Unscaled().OnComplete([this] { _landed.Complete(); });
 }

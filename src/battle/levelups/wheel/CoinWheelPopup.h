@@ -30,7 +30,7 @@ public:
 
     // Each does nothing out of turn.
     void HandleStartClicked();
-    void HandleContinueClicked() { _turn.Complete(); }
+    void HandleContinueClicked();
 
     /// Completes once the player has had a moment to see where the wheel has landed.
     Future<> WhenLanded() const { return _landed.GetFuture(); }
@@ -51,6 +51,7 @@ private:
     WheelPhase _phase = WheelPhase::Waiting;
     float _phaseTime = 0;
     Tween _turn;
+    bool _skipped = false;
     TaskSource<> _landed;
 };
 
