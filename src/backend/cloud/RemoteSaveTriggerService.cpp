@@ -34,7 +34,7 @@ SyncPriority RemoteSaveTriggerService::GetPriority(RemoteSaveTrigger trigger) {
 void RemoteSaveTriggerService::OnBootstrapLoginCompleted(const std::string&) {
     _deps.tasks.Keep(_deps.router.Subscribe<RemoteSaveTriggerEvent>(this, &RemoteSaveTriggerService::ExecuteSyncAsync));
     _deps.tasks.Listen(_deps.desktop.OnMinimizedChanged, [this](bool minimized) {
-        if (minimized) _deps.router.Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::AppPause});
+        if (minimized) _deps.router.Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::AppPause, "CloudSyncBehaviour"});
     });
     GameLogger::Log(Tag, "[RemoteSaveTriggerService] Subscribed to trigger events");
 }
