@@ -20,27 +20,40 @@ PvpMatchSetup Pvp_MatchPreparer::Prepare(PvpMatchDto record, PvpMatchPowers* pow
     const PvpMatchPowers sidePowers = LogSidePowers(record);
     if (powers) *powers = sidePowers;
     PvpMatchSetup setup{.record = std::move(record)};
-    setup.playerFighters = PrepareSide(*setup.record.playerSide);
-    setup.opponentFighters = PrepareSide(*setup.record.opponentSide);
+    PvpSideDto& player = *setup.record.playerSide;
+    PvpSideDto& opponent = *setup.record.opponentSide;
+    setup.playerFighters = PrepareSide(player);
+    setup.opponentFighters = PrepareSide(opponent);
+    // Each kind of item reaches both sides before the next, the player's first each time.
+    ExpandStarterSkills(player);
+    ExpandStarterSkills(opponent);
+    ExpandGrantedItems(player);
+    ExpandGrantedItems(opponent);
     return setup;
+}
+
+void Pvp_MatchPreparer::ExpandStarterSkills(PvpSideDto& side) {
+    for (PvpHeroDto& hero : side.heroes)
+        if (const std::vector<std::string> starter = HeroStartingSkills::Get(hero.id); !starter.empty()) {
+            hero.acquiredItemIds.insert(hero.acquiredItemIds.end(), starter.begin(), starter.end());
+            GameLogger::Log(Tag, "[PvpContext] Starter-kit expansion: hero={0} +{1} item(s)", hero.id, starter.size());
+        }
+}
+
+void Pvp_MatchPreparer::ExpandGrantedItems(PvpSideDto& side) const {
+    const std::vector<std::string> granted = _deps.stats.BuildGrantedItems(*side.loadout);
+    if (granted.empty()) return;
+    for (PvpHeroDto& hero : side.heroes) {
+        hero.acquiredItemIds.insert(hero.acquiredItemIds.end(), granted.begin(), granted.end());
+        GameLogger::Log(Tag, "[PvpContext] Granted-items expansion: hero={0} +{1} item(s), total={2}", hero.id,
+                        granted.size(), hero.acquiredItemIds.size());
+    }
 }
 
 std::vector<PvpFighterLoadout> Pvp_MatchPreparer::PrepareSide(PvpSideDto& side) const {
     std::vector<PvpFighterStats> stats = _deps.stats.BuildSide(side, _deps.arena.slotDamageDivisors);
     const Pvp_LoadoutDecorator decorator(_deps.decorator,
                                          _deps.stats.ToLoadout(side, nullptr, PvpRecordReader::Decorator));
-
-    for (PvpHeroDto& hero : side.heroes)
-        if (const std::vector<std::string> starter = HeroStartingSkills::Get(hero.id); !starter.empty()) {
-            hero.acquiredItemIds.insert(hero.acquiredItemIds.end(), starter.begin(), starter.end());
-            GameLogger::Log(Tag, "[PvpContext] Starter-kit expansion: hero={0} +{1} item(s)", hero.id, starter.size());
-        }
-    if (const std::vector<std::string> granted = _deps.stats.BuildGrantedItems(*side.loadout); !granted.empty())
-        for (PvpHeroDto& hero : side.heroes) {
-            hero.acquiredItemIds.insert(hero.acquiredItemIds.end(), granted.begin(), granted.end());
-            GameLogger::Log(Tag, "[PvpContext] Granted-items expansion: hero={0} +{1} item(s), total={2}", hero.id,
-                            granted.size(), hero.acquiredItemIds.size());
-        }
 
     std::vector<PvpFighterLoadout> fighters;
     for (std::size_t slot = 0; slot < stats.size() && slot < side.heroes.size(); ++slot)

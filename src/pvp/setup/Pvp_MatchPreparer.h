@@ -27,6 +27,9 @@ public:
 
 private:
     std::vector<PvpFighterLoadout> PrepareSide(PvpSideDto& side) const;
+    /// The heroes' own starting skills, then what the side's gear and runes give every hero, after the record's items.
+    static void ExpandStarterSkills(PvpSideDto& side);
+    void ExpandGrantedItems(PvpSideDto& side) const;
     PvpMatchPowers LogSidePowers(const PvpMatchDto& record) const;
 
     Deps _deps;
