@@ -77,7 +77,25 @@ std::vector<MergeIngredient> EquipmentMergePolicy::ListIngredients(std::optional
     if (takesMaterials) AppendMaterials(list, false);
     AppendPieces(list, pieces, Rank::Other);
     if (!takesMaterials) AppendMaterials(list, false);
+    LogCells(list);
     return list;
+}
+
+void EquipmentMergePolicy::LogCells(const std::vector<MergeIngredient>& list) const {
+    const auto count = [&list](bool isPiece, bool locked) {
+        return std::ranges::count_if(list, [&](const MergeIngredient& cell) {
+            return cell.guid.empty() != isPiece && cell.marks.locked == locked;
+        });
+    };
+    if (!_deps.merges.IsInMergeMode()) {
+        GameLogger::Log("MERGE", "[Merge] Added {0} equipment cells", count(true, false) + count(true, true));
+        GameLogger::Log("MERGE", "[Merge] Added {0} material cells", count(false, false) + count(false, true));
+        return;
+    }
+    GameLogger::Log("MERGE", "[Merge] Separated {0} selectable, {1} non-selectable material cells", count(false, false),
+                    count(false, true));
+    GameLogger::Log("MERGE", "[Merge] Separated {0} selectable, {1} non-selectable equipment cells", count(true, false),
+                    count(true, true));
 }
 
 void EquipmentMergePolicy::AppendMaterials(std::vector<MergeIngredient>& list, bool selectable) const {

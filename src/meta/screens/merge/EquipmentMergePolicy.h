@@ -47,6 +47,7 @@ private:
 
     /// One ingredient for each unit that isn't on the bench.
     void AppendMaterials(std::vector<MergeIngredient>& list, bool selectable) const;
+    void LogCells(const std::vector<MergeIngredient>& list) const;
 
     Deps _deps;
 };
