@@ -575,7 +575,7 @@ TEST_F(Typesetting, BreaksLinesWhereTheScriptAllows) {
 }
 
 // Each text ends with a mark that the line before its last break must not be left without, or with the end of a word
-// of katakana.
+// of katakana or the number that follows one.
 TEST_F(Typesetting, KeepsClosingMarksAndBoundNumbersOnTheLineOfTheirWord) {
     const TextStyle style{.size = 100};
     const struct {
@@ -585,7 +585,8 @@ TEST_F(Typesetting, KeepsClosingMarksAndBoundNumbersOnTheLineOfTheirWord) {
     } cases[]{{"mmm mmm !", "mmm mmm", 4},
               {"m mmm\u00A0mmm", "mmm mmm", 2},
               {"世界世界」", "世界世界", 3},
-              {"世界シーズン", "世界シーズ", 2}};
+              {"世界シーズン", "世界シーズ", 2},
+              {"世界シーズン1234567", "世界シーズン123456", 2}};
     TextLayout layout;
     for (const auto& [text, fits, wordStart] : cases) {
         Get<Typesetter>().Layout(text, style, {Get<Typesetter>().Measure(fits, style).x, 1000}, layout);

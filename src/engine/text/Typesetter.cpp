@@ -56,8 +56,8 @@ bool IsIdeographic(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF);
 }
 
-/// Katakana spell words, borrowed ones most of all, that a line keeps whole as it keeps a word of letters whole; the
-/// middle dot between two of them is where one may break.
+/// Katakana spell words, borrowed ones most of all, that a line keeps whole as it keeps a word of letters whole, with
+/// the number that follows such a word ("シーズン13"); the middle dot between two of them is where one may break.
 bool IsKatakana(char32_t c) {
     return c != 0x30FB &&
            ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F));
@@ -77,7 +77,7 @@ bool CanBreakBefore(std::span<const Mark> marks, std::size_t index) {
     const char32_t after = marks[index].character;
     if (NeverFirst.find(after) != std::u32string_view::npos || NeverLast.find(before) != std::u32string_view::npos)
         return false;
-    if (IsKatakana(before) && IsKatakana(after)) return false;
+    if (IsKatakana(before) && (IsKatakana(after) || (after >= '0' && after <= '9'))) return false;
     const bool joinsWords = before == '-' && index >= 2 && marks[index - 2].character != ' ';
     return before == ' ' || joinsWords || IsIdeographic(before) || IsIdeographic(after);
 }
