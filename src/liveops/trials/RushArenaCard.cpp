@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::string_view ArenaEndFormat = "RushArena/VeilgateRushEndsIn";
 constexpr std::string_view EventStartFormat = "RushArena/ArenaStartsIn";
+constexpr std::string_view TicketRefreshFormat = "Common/TicketRefreshIn";
 
 } // namespace
 
@@ -71,7 +72,9 @@ void RushArenaCard::ShowTimes(RushArenaCardState state) {
     }
     if (state != Active) return ShowRefreshTime(std::nullopt);
     if (!raceLeft) return ShowTimerNote("Finished");
-    ShowRefreshTime(_deps.race.TryGetRemainingDailyTime());
+    // The day's refill counts down as the race's end does, in days, hours, minutes or seconds as the time left asks.
+    const std::optional<TimeSpan> dayLeft = _deps.race.TryGetRemainingDailyTime();
+    ShowTimerNote(dayLeft ? FormatCooldown(*dayLeft, Loc::Get(TicketRefreshFormat)) : std::string());
 }
 
 } // namespace vg
