@@ -3,6 +3,7 @@
 #include "core/messages/OverlayMessages.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "meta/InstallLoadoutScreens.h"
+#include "meta/kit/visuals/ItemFaces.h"
 #include "meta/screens/EquipmentTab.h"
 #include "meta/screens/merge/EquipmentMergePolicy.h"
 #include "tests/meta/support/MetaFixture.h"
@@ -107,6 +108,20 @@ TEST_F(LoadoutScreensTest, TheMergeGridPutsWhatHelpsFirst) {
     EXPECT_THAT(Grid(), ElementsAre("eqp_smg+", "material-", "eqp_pistol-"));
     Policy().Drop(unit);
     EXPECT_FALSE(Policy().CanMerge());
+}
+
+TEST_F(LoadoutScreensTest, MergingAllWhirlsPiecesOfLowRarityAndNoneOfTheSTier) {
+    for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_rail_gun", Normal, 1);
+    const std::optional<MergeReport> report = Policy().MergeAll();
+    ASSERT_TRUE(report);
+    ASSERT_FALSE(report->decorations.empty());
+    const ItemFaces& faces = Get<ItemFaces>();
+    for (const std::vector<ItemFace>& piece : report->decorations) {
+        ASSERT_EQ(piece.size(), 3u);
+        EXPECT_EQ(piece[0].tierIcon, "");
+        EXPECT_EQ(piece[0].background, faces.Gear("eqp_pistol", Normal).background);
+        EXPECT_EQ(piece[2].background, faces.Gear("eqp_pistol", Rare).background);
+    }
 }
 
 TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext) {

@@ -10,6 +10,7 @@
 #include "meta/kit/items/ItemInfoService.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "meta/kit/visuals/ItemFaces.h"
+#include "meta/model/items/EquipmentUtil.h"
 #include "meta/model/items/RarityLadder.h"
 #include "meta/services/equipment/EquipmentMergeService.h"
 #include "meta/services/equipment/EquipmentSorter.h"
@@ -156,6 +157,18 @@ ItemFace EquipmentMergePolicy::FaceOf(const EquipmentItemData& item) const {
 
 std::optional<ItemDetails> EquipmentMergePolicy::Describe(const EquipmentItemData& item, EquipmentRarity rarity) const {
     return _deps.describer.Gear(item.ItemId, rarity);
+}
+
+/// Any piece but those of the S tier, which are kept for the real thing.
+std::vector<std::vector<ItemFace>> EquipmentMergePolicy::Decorations() const {
+    std::vector<std::vector<ItemFace>> decorations;
+    for (const EquipmentConfig& config : _deps.tables.database.equipments) {
+        if (EquipmentUtil::IsSTier(config.id)) continue;
+        std::vector<ItemFace>& faces = decorations.emplace_back();
+        for (const EquipmentRarity rarity : {EquipmentRarity::Normal, EquipmentRarity::Good, EquipmentRarity::Rare})
+            faces.push_back(_deps.faces.Gear(config.id, rarity));
+    }
+    return decorations;
 }
 
 } // namespace vg

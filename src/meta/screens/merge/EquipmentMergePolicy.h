@@ -44,6 +44,7 @@ private:
     const std::vector<EquipmentItemData>& Owned() const override;
     ItemFace FaceOf(const EquipmentItemData& item) const override;
     std::optional<ItemDetails> Describe(const EquipmentItemData& item, EquipmentRarity rarity) const override;
+    std::vector<std::vector<ItemFace>> Decorations() const override;
 
     /// One ingredient for each unit that isn't on the bench.
     void AppendMaterials(std::vector<MergeIngredient>& list, bool selectable) const;

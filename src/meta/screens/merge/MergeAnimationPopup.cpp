@@ -16,12 +16,16 @@
 #include "meta/screens/merge/MergeMonitor.h"
 #include "platform/analytics/UIAnalytics.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace vg {
 namespace {
 
-constexpr std::size_t MaxWhirlingCards = 9;
+/// Cards that whirl in the gate after merging all.
+constexpr std::size_t DecorationCount = 9;
+/// Times a card is drawn again for a piece that another card shows already.
+constexpr int MaxRedraws = 10;
 constexpr float StartScale = 1.5f;
 constexpr float AppearDuration = 0.3f;
 constexpr float DelayBetweenItems = 0.15f;
@@ -48,7 +52,7 @@ void MergeAnimationPopup::OnClosePressed() {
 void MergeAnimationPopup::OnShow(const MergeAnimationPopupData& data) {
     const MergeReport& report = data.report;
     ShowColors(*data.traits.colors, report.highestRarity);
-    FillOrbit(report.consumed);
+    FillOrbit(report.upgrade ? report.consumed : DrawDecorations(report.decorations));
     Find("resultCard").GetOrAdd<ItemCard>().Show(report.products.front());
     Find<Label>("rarityText").SetText(ToDisplayName(report.highestRarity));
 
@@ -80,11 +84,24 @@ void MergeAnimationPopup::ShowColors(const MergeAnimationColors& colors, Equipme
     });
 }
 
-void MergeAnimationPopup::FillOrbit(std::vector<ItemFace> faces) {
-    if (faces.size() > MaxWhirlingCards) {
-        _deps.random.Shuffle(faces);
-        faces.resize(MaxWhirlingCards);
+/// Pieces of low rarity, as few of them twice as the draws allow.
+std::vector<ItemFace> MergeAnimationPopup::DrawDecorations(const std::vector<std::vector<ItemFace>>& decorations) {
+    std::vector<ItemFace> faces;
+    if (decorations.empty()) return faces;
+    std::vector<std::size_t> used;
+    for (std::size_t card = 0; card < DecorationCount; ++card) {
+        std::size_t pick = 0;
+        for (int draw = 0; draw <= MaxRedraws; ++draw) {
+            pick = static_cast<std::size_t>(_deps.random.Range(0, static_cast<int>(decorations.size())));
+            if (std::ranges::count(used, pick) == 0) break;
+        }
+        used.push_back(pick);
+        faces.push_back(_deps.random.Pick(decorations[pick]));
     }
+    return faces;
+}
+
+void MergeAnimationPopup::FillOrbit(const std::vector<ItemFace>& faces) {
     _orbit.DestroyChildren();
     const float radius = _orbit.Size().x / 2;
     float angle = 90;

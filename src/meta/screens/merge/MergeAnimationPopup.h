@@ -46,7 +46,8 @@ private:
     void OnLateUpdate() override;
 
     void ShowColors(const MergeAnimationColors& colors, EquipmentRarity rarity);
-    void FillOrbit(std::vector<ItemFace> faces);
+    std::vector<ItemFace> DrawDecorations(const std::vector<std::vector<ItemFace>>& decorations);
+    void FillOrbit(const std::vector<ItemFace>& faces);
     void OnClipEvent(const std::string& event);
     Task<> Play();
     Task<> RevealProducts();

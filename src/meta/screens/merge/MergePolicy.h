@@ -43,8 +43,11 @@ struct MergePlan {
 
 /// What a merge has done, for its animation.
 struct MergeReport {
-    /// What whirls into the gate.
+    /// What whirls into the gate after a merge by hand.
     std::vector<ItemFace> consumed;
+    /// After merging all, some of these whirl instead, drawn at random: for each piece that may be shown, its faces at
+    /// the three lowest rarities.
+    std::vector<std::vector<ItemFace>> decorations;
     /// The best first. Never empty.
     std::vector<ItemFace> products;
     EquipmentRarity highestRarity = EquipmentRarity::None;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 
 namespace vg {
 
@@ -25,7 +24,8 @@ template <class Piece> std::optional<MergeReport> PieceMergePolicy<Piece>::Merge
     const auto outcome = plan ? _merges.ExecuteMerge() : std::nullopt;
     if (!outcome) return std::nullopt;
 
-    MergeReport report{{}, {FaceOf(outcome->product)}, plan->upgrade.after.rarity, plan->upgrade};
+    MergeReport report{
+        .products = {FaceOf(outcome->product)}, .highestRarity = plan->upgrade.after.rarity, .upgrade = plan->upgrade};
     for (const Piece& piece : outcome->consumed) report.consumed.push_back(FaceOf(piece));
     // What is missing from the list was material.
     report.consumed.resize(1 + plan->furtherCount, plan->furtherFace);
@@ -33,16 +33,12 @@ template <class Piece> std::optional<MergeReport> PieceMergePolicy<Piece>::Merge
 }
 
 template <class Piece> std::optional<MergeReport> PieceMergePolicy<Piece>::MergeAll() {
-    const std::vector<Piece> before = Owned();
     const auto result = _merges.MergeAll();
     if (result.products.empty()) return std::nullopt;
 
-    MergeReport report{{}, {}, static_cast<EquipmentRarity>(result.highestRarity)};
+    MergeReport report{.decorations = Decorations(),
+                       .highestRarity = static_cast<EquipmentRarity>(result.highestRarity)};
     for (const Piece& piece : result.products) report.products.push_back(FaceOf(piece));
-    std::unordered_set<std::string> kept;
-    for (const Piece& piece : Owned()) kept.insert(GuidOf(piece));
-    for (const Piece& piece : before)
-        if (!kept.contains(GuidOf(piece))) report.consumed.push_back(FaceOf(piece));
     return report;
 }
 

@@ -33,6 +33,8 @@ private:
     virtual const std::vector<Piece>& Owned() const = 0;
     virtual ItemFace FaceOf(const Piece& piece) const = 0;
     virtual std::optional<ItemDetails> Describe(const Piece& piece, Rarity rarity) const = 0;
+    /// What may whirl in the gate after merging all.
+    virtual std::vector<std::vector<ItemFace>> Decorations() const = 0;
 
     MergeService<Piece>& _merges;
 };

@@ -1,5 +1,6 @@
 #include "meta/screens/runes/RuneMergePolicy.h"
 
+#include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "config/visuals/MergeAnimationColors.h"
 #include "core/text/Loc.h"
@@ -60,6 +61,16 @@ ItemFace RuneMergePolicy::FaceOf(const RuneItemData& rune) const { return _deps.
 
 std::optional<ItemDetails> RuneMergePolicy::Describe(const RuneItemData& rune, RuneRarity rarity) const {
     return _deps.describer.Rune(rune.RuneId, rarity);
+}
+
+std::vector<std::vector<ItemFace>> RuneMergePolicy::Decorations() const {
+    std::vector<std::vector<ItemFace>> decorations;
+    for (const RuneConfig& config : _deps.tables.database.runes) {
+        std::vector<ItemFace>& faces = decorations.emplace_back();
+        for (const RuneRarity rarity : {RuneRarity::Normal, RuneRarity::Good, RuneRarity::Rare})
+            faces.push_back(_deps.faces.Rune(config.id, rarity));
+    }
+    return decorations;
 }
 
 } // namespace vg

@@ -36,6 +36,7 @@ private:
     const std::vector<RuneItemData>& Owned() const override;
     ItemFace FaceOf(const RuneItemData& rune) const override;
     std::optional<ItemDetails> Describe(const RuneItemData& rune, RuneRarity rarity) const override;
+    std::vector<std::vector<ItemFace>> Decorations() const override;
 
     Deps _deps;
 };
