@@ -4,6 +4,7 @@
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
 #include "base/tasks/When.h"
 #include "core/enums/BaseRarity.h"
@@ -51,6 +52,11 @@ namespace vg {
 namespace {
 
 using Util = ZadireduBoardUtil;
+
+// The die tumbles, then shows its face, and the token sets off a moment after.
+constexpr float DieRollSeconds = 1.5f;
+constexpr float DieLandSeconds = 1.5f;
+constexpr float AfterDieSeconds = 0.4f;
 
 /// A landing on a gate is reported at the gate, not at the end of its road.
 CellPosition LandingOf(const DiceRollResult& result) {
@@ -375,15 +381,17 @@ Task<> ZadireduBoardHandler::PlayDie(int steps, int visit) {
     die.SetActive(true);
     face.SetSprite("diceboard/die_roll");
     _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::DiceRoll, AudioConstants::SfxMedium});
-    // Only the die waits on real time, so that it reads the same at any game speed.
-    co_await Tweens::Rotate(face.GetNode(), 720, 0.6f).Unscaled().Eased(Ease::OutCubic);
+    // Only the die waits on real time, so that it reads the same at any game speed. It tumbles, then shows its face
+    // for a while; the face stays on the board until the next roll.
+    co_await Tweens::Rotate(face.GetNode(), 1440, DieRollSeconds).Unscaled().Eased(Ease::OutCubic);
     if (visit != _visit) co_return;
     face.GetNode().SetRotation(0);
     face.SetSprite(fmt::format("diceboard/die_{}", std::clamp(steps, 1, 6)));
     _popup->ShowRolledValue(steps);
-    co_await Tweens::PunchScale(face.GetNode(), 0.25f, 0.35f).Unscaled();
+    Tweens::PunchScale(face.GetNode(), 0.25f, 0.35f).Unscaled();
+    co_await GetScheduler().DelayUnscaled(DieLandSeconds);
     if (visit != _visit) co_return;
-    die.SetActive(false);
+    co_await GetScheduler().Delay(AfterDieSeconds);
 }
 
 Task<> ZadireduBoardHandler::ResumeJail(int visit) {
