@@ -7,6 +7,7 @@
 #include "data/quests/QuestsDataRepo.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
 #include "liveops/InstallLiveops.h"
@@ -16,6 +17,7 @@
 #include "liveops/diceboard/ZadireduBoardUtil.h"
 #include "liveops/diceboard/ZadireduCellLook.h"
 #include "liveops/diceboard/ZadireduCellView.h"
+#include "liveops/diceboard/ZadireduJailPopup.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduMilestoneService.h"
 #include "liveops/diceboard/ZadireduPlayerController.h"
@@ -629,6 +631,25 @@ TEST_F(WithDiceBoard, TheNewLapTurnsOverFromTheTopLeftAndIsDoneWithItsFarthestCe
     RunSeconds(0.5f);
     EXPECT_TRUE(pop.IsCompleted() && bounce.IsCompleted());
     EXPECT_EQ(board.FindCell(At(0, 10))->Scale(), Vec2(1, 1));
+}
+
+TEST_F(WithDiceBoard, TheJailsDiceNeverShowDoublesBeforeTheFirstThrow) {
+    Boot();
+    auto* jail = Popups().GetOrLoad<ZadireduJailPopup>();
+    ASSERT_TRUE(jail);
+    const auto face = [&](std::string_view die) {
+        const Sprite* sprite = jail->GetNode().Find<Image>(die).GetSprite();
+        return sprite ? sprite->name : std::string();
+    };
+    std::set<std::string> firstFaces;
+    for (int shown = 0; shown < 60; ++shown) {
+        ASSERT_TRUE(jail->Show({.attemptsRemaining = 3}));
+        EXPECT_NE(face("die1"), face("die2")) << "showing " << shown;
+        firstFaces.insert(face("die1"));
+        jail->Hide();
+        RunSeconds(1);
+    }
+    EXPECT_EQ(firstFaces.size(), 6u) << "every face comes up first now and then";
 }
 
 TEST_F(DiceBoardTest, TheAdvertPaysOneMagicDieEvenForTwoTaps) {

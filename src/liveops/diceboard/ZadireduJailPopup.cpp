@@ -1,6 +1,7 @@
 #include "liveops/diceboard/ZadireduJailPopup.h"
 
 #include "base/Guard.h"
+#include "base/math/Random.h"
 #include "base/tasks/Scheduler.h"
 #include "core/text/Loc.h"
 #include "engine/tween/Tweens.h"
@@ -20,7 +21,11 @@ ZadireduJailPopup::ZadireduJailPopup(Node& node) : PopupBase(node) {
 void ZadireduJailPopup::OnShow(const ZadireduJailPopupData& data) {
     _throwing = false;
     ShowAttempts(data.attemptsRemaining);
-    ShowDice(1, 1);
+    // Before the first throw the dice show two faces that differ, so that nothing looks won yet.
+    auto& random = Service<CosmeticRandom>();
+    const int first = random.Range(1, 7);
+    const int other = random.Range(1, 6);
+    ShowDice(first, other < first ? other : other + 1);
     Find<Label>("resultText").SetText(Loc::Get("Zadiredu/RollDoublesToWin"));
     Find("rollButton").SetActive(data.attemptsRemaining > 0);
 }

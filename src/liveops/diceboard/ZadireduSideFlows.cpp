@@ -69,7 +69,7 @@ Task<> ZadireduSideFlows::Buy(bool magic) {
     _visit.track(popup);
     co_await popup->ShowUntilClosed({
         .title = Loc::Get(magic ? "Zadiredu/BuyMagicDice" : "Zadiredu/BuyDice"),
-        .subtitle = Loc::Get(magic ? "Zadiredu/BuyMagicDiceNote" : "Zadiredu/BuyDiceNote"),
+        .subtitle = Loc::Get(magic ? "Zadiredu/UseGemsToBuyMagic" : "Zadiredu/UseGemsToBuyRandom"),
         .headerIcon = _deps.sprites.Get(magic ? theme.buyDiceMagicHeader : theme.buyDiceRegularHeader),
         .itemIcon = _deps.sprites.Get(magic ? "icons/event_magic_die" : "icons/event_die"),
         .costPerUnit = cost,
