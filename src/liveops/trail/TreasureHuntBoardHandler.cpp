@@ -27,6 +27,8 @@
 #include "liveops/trail/TreasureHuntVisit.h"
 #include "ui/popups/PopupLoader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace vg {
@@ -67,7 +69,12 @@ Task<> TreasureHuntBoardHandler::Execute() {
     Keep(_deps.feature.OnEventStateChanged.Subscribe(Bind([this](LiveOpState state) {
         if (state != LiveOpState::Active) OnEventEnded();
     })));
-    Keep(_deps.data.OnDataChanged.Subscribe(Bind(this, &TreasureHuntBoardHandler::RefreshPanels)));
+    Keep(_deps.data.OnDataChanged.Subscribe(Bind([this] {
+        GameLogger::Log(Tag, "[ForestTrail] Data changed — baskets: {0}, shears: {1}, magic: {2}",
+                        _deps.data.GetDisplayEventPoints(), _deps.data.GetDisplayShearCount(),
+                        _deps.data.GetDisplayMagicShearCount());
+        RefreshPanels();
+    })));
     // A jump to the shop, such as from the popup that asks for gems, closes the trail.
     Keep(_deps.router.Subscribe<ScrollToShopSectionCommand>(Bind([this] { _visit->CloseAll(); })));
 
@@ -170,7 +177,10 @@ Task<> TreasureHuntBoardHandler::PlayMainMove(MoveResult result, bool roll) {
     TrailMoveControls& controls = main.Controls();
     controls.SetInputBlocked(true);
     const Guard unblock([this] {
+        const bool open = !_visit->Closed() && _visit->main->IsShowing();
         if (!_visit->Closed()) _visit->main->Controls().SetInputBlocked(false);
+        GameLogger::Log(Tag, "[ForestTrail] AnimateMove finally — isAutoMode: {0}, popup: {1}",
+                        open ? fmt::format("{}", _visit->main->Controls().IsAutoMode()) : std::string(), open);
     });
     if (roll) co_await controls.PlayDirectionRoll(result.Direction);
     if (visit.Closed()) co_return;
@@ -216,11 +226,8 @@ Task<> TreasureHuntBoardHandler::ShowMagicMove(bool inCave) {
     if ((inCave ? _cave->Moving() : _moving) || _visit->Closed()) co_return;
     const std::vector<MoveDirection> directions =
         inCave ? _deps.cave.GetValidDirections() : _deps.board.GetValidDirections();
+    // The way is chosen first, with or without magic shears: one who has none is offered them for that way.
     if (directions.empty()) co_return;
-    if (_deps.data.GetData().magicBladeCount < 1) {
-        co_await _side->BuyShears(true);
-        co_return;
-    }
     auto* popup = _deps.popups.GetOrLoad<TreasureHuntMagicMovePopup>();
     if (!popup) co_return;
     _visit->Track(popup);
