@@ -15,6 +15,14 @@ BOOST_DESCRIBE_ENUM(JumperInitialState, Jump, Dash, Crush)
 /// A "RefLength" is a clip's length at speed 1, and the "Length" beside it the time in which it is played. The steps of
 /// an attack are given as frames of its clip.
 struct JumperBossConfig : AimLineConfig {
+    /// Its aim line starts unseen, and takes longer and reaches further than the others'.
+    JumperBossConfig() {
+        indicatorMinAlpha = 0;
+        indicatorEdgeOffset = 2.2f;
+        indicatorLockingDuration = 1;
+        indicatorLockingEase = Ease::Linear;
+    }
+
     JumperInitialState initialState = JumperInitialState::Jump;
     float toJump = 0.5f;     ///< The chance of more hops after a series of hops.
     float toCrush = 0.25f;   ///< That of a crush. Dashes take what is left.
