@@ -33,11 +33,13 @@ Task<> TourHandler::Execute(Tour tour, std::set<FtueTriggerId> toursBefore) {
 }
 
 Task<bool> TourHandler::PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore) {
-    for (const TourStep& step : tour.steps) {
+    for (std::size_t index = 0; index < tour.steps.size(); ++index) {
+        const TourStep& step = tour.steps[index];
         if (step.afterTourOf && !toursBefore.contains(*step.afterTourOf)) continue;
         const StepEnd end = co_await PlayStep(step);
         if (end == StepEnd::Tapped) continue;
-        GameLogger::LogWarning("FTUE", "[{0}] {1} not found, skipping FTUE", tour.name, EnumName(step.target));
+        GameLogger::LogWarning("FTUE", "[{0}] {1} not found, skipping FTUE{2}", tour.name, EnumName(step.target),
+                               index < tour.openingSteps ? "" : " step");
         co_return end == StepEnd::Pointless;
     }
     co_return true;

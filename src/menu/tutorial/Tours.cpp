@@ -93,9 +93,9 @@ constexpr TourStep PatrolSteps[] = {
 
 constexpr Tour Tours[] = {
     {FtueTriggerId::EvolutionUnlock, "EvolutionHighlightAction", EvolutionSteps},
-    {FtueTriggerId::ShopUnlock, "ShopHighlightAction", ShopSteps},
+    {FtueTriggerId::ShopUnlock, "ShopHighlightAction", ShopSteps, std::size(ShopSteps)},
     {FtueTriggerId::EquipmentUnlock, "EquipmentHighlightAction", EquipmentSteps},
-    {FtueTriggerId::PatrolUnlock, "PatrolHighlightAction", PatrolSteps},
+    {FtueTriggerId::PatrolUnlock, "PatrolHighlightAction", PatrolSteps, 2},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui/popups/HighlightPopupData.h"
 #include "ui/widgets/HighlightTargetId.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -39,6 +40,8 @@ struct Tour {
     /// For the log.
     std::string_view name;
     std::span<const TourStep> steps;
+    /// The steps that open the tour; a later one that can't be found is logged as a step of the tour left out.
+    std::size_t openingSteps = 1;
 };
 
 /// Null for a feature that has none.
