@@ -31,8 +31,8 @@ void RewardTooltipController::OnShowRewardTooltip(const ShowRewardTooltipCommand
     if (rewards.size() > MaxTiles) {
         GameLogger::LogWarning(
             "UI",
-            "[RewardTooltipController] Rewards count ({0}) exceeds pool size ({1}). Only showing first {1} items.",
-            rewards.size(), MaxTiles);
+            "[RewardTooltipController] Rewards count ({0}) exceeds pool size ({1}). Only showing first {2} items.",
+            rewards.size(), MaxTiles, MaxTiles);
         rewards = rewards.first(MaxTiles);
     }
     TooltipBubble& bubble = Bubble("rewardTooltip");
