@@ -133,6 +133,20 @@ TEST_F(BossTest, AFreezeHoldsAChargeWhichThenBurstsWhereItWasAimed) {
     EXPECT_EQ(bursts[0].position, Vec2(0, -6));
 }
 
+TEST_F(BossTest, AFrozenBossFallsOnlyOnceItThaws) {
+    const Entity charger = SpawnEnemy("boss_charger");
+    Play(2.5f);
+    world.Set(charger, FreezingComponent{.timeRemaining = 100});
+    Hurt(charger, FullHealth);
+    Play(5);
+    EXPECT_TRUE(world.IsAlive(charger)) << "the ice holds it whole";
+    EXPECT_FALSE(IsTouchable(charger));
+
+    world.Remove<FreezingComponent>(charger);
+    Play(5);
+    EXPECT_FALSE(world.IsAlive(charger));
+}
+
 TEST_F(BossTest, RocksThatAreFallingOutlastTheCharger) {
     Defaults<ChargerBossConfig>().initialState = ChargerInitialState::Stomp;
     const Entity charger = SpawnEnemy("boss_charger");

@@ -42,13 +42,13 @@ void Boss::OnSpawned() {
 void Boss::OnUpdate() {
     if (_act == Act::Waiting) return;
     _status.Update(_world, GetEntity(), DeltaTime());
-    if (_act == Act::Fighting && IsDefeated()) {
+    // Ice holds the boss whole: it neither acts nor falls until it thaws.
+    const bool isFrozen = _act == Act::Fighting && IsFrozenSolid(_world, GetEntity());
+    if (!isFrozen && _act == Act::Fighting && IsDefeated()) {
         _act = Act::Dying;
         Interrupt();
         Spawn(Perish());
     }
-
-    const bool isFrozen = _act == Act::Fighting && _status.Strongest() == EnemyStatus::Freeze;
     if (!isFrozen && DeltaTime() > 0) RunScript(DeltaTime());
     _animator.SetSpeed(isFrozen ? 0 : _clipSpeed);
 }
