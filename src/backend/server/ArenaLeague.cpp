@@ -253,7 +253,7 @@ void ArenaLeague::Seat(ArenaPlayerRecord& player, const HeroesLike& heroesLike) 
         bot.name = BotNames[names[index]];
         bot.avatarKey = fmt::format("avatar_{:02}", random.Range(1, AvatarCount + 1));
         bot.score = StartScore + random.Range(-60, 61);
-        bot.strength = 0.75f + 0.5f * random.Value();
+        bot.strength = ArenaWeakestBot + (ArenaStrongestBot - ArenaWeakestBot) * random.Value();
         bot.lineup = DrawLineup(bot.id, choices, side, lineup);
         seat.bots.push_back(std::move(bot));
     }

@@ -49,7 +49,11 @@ struct ArenaBotRecord {
     std::vector<std::string> lineup;
 };
 BOOST_DESCRIBE_STRUCT(ArenaBotRecord, (), (id, name, avatarKey, score, strength, lineup))
-VG_DESCRIBE_RANGES(ArenaBotRecord, {"score", 0, ArenaMaxScore}, {"lineup", 0, ArenaBotLineupSize})
+/// A bot's strength is drawn from this range as it is seated.
+constexpr float ArenaWeakestBot = 0.75f;
+constexpr float ArenaStrongestBot = 1.25f;
+VG_DESCRIBE_RANGES(ArenaBotRecord, {"score", 0, ArenaMaxScore}, {"strength", ArenaWeakestBot, ArenaStrongestBot},
+                   {"lineup", 0, ArenaBotLineupSize})
 
 /// The side that a bot fights and defends with against the player whose defence is `mirror`.
 PvpSnapshotSideDto BotSide(const ArenaBotRecord& bot, const PvpSnapshotSideDto& mirror,
@@ -95,7 +99,13 @@ BOOST_DESCRIBE_STRUCT(ArenaSeatRecord, (),
                       (weekTs, league, bracket, seatedAt, score, refreshes, decayedBy, seatReported, daysSettled,
                        driftedUntil, ticketDayEnds, attacksToday, redrawDay, redrawsSinceTicket, candidates, bots, runs,
                        defenses))
-VG_DESCRIBE_RANGES(ArenaSeatRecord, {"score", 0, ArenaMaxScore}, {"candidates", 0, ValueRanges::Holdings},
+// The days of a week are settled one by one, so a seat that holds a count of them outside the week's settles at most
+// its seven.
+VG_DESCRIBE_RANGES(ArenaSeatRecord, ArenaSeconds("weekTs"), {"league", 1, ArenaLeagueCount}, ArenaSeconds("seatedAt"),
+                   {"score", 0, ArenaMaxScore}, {"refreshes", 0, ValueRanges::Holdings},
+                   {"decayedBy", 0, ArenaLeagueCount - 1}, {"daysSettled", 0, 7}, ArenaSeconds("driftedUntil"),
+                   ArenaSeconds("ticketDayEnds"), {"attacksToday", 0, ValueRanges::Times},
+                   {"redrawsSinceTicket", 0, ValueRanges::Holdings}, {"candidates", 0, ValueRanges::Holdings},
                    {"bots", 0, ValueRanges::Holdings}, {"runs", 0, ValueRanges::Holdings},
                    {"defenses", 0, ValueRanges::Holdings})
 
@@ -109,7 +119,8 @@ struct ArenaPlayerRecord {
     PaidPeriods attackDays;
 };
 BOOST_DESCRIBE_STRUCT(ArenaPlayerRecord, (), (userId, league, lastSeatWeek, seat, lastWeek, attackDays))
-VG_DESCRIBE_RANGES(ArenaPlayerRecord, {"attackDays", 0, PaidPeriods::MostSpans})
+VG_DESCRIBE_RANGES(ArenaPlayerRecord, {"league", 1, ArenaLeagueCount}, ArenaSeconds("lastSeatWeek"),
+                   {"attackDays", 0, PaidPeriods::MostSpans})
 
 /// The arena's weeks as the local server keeps them: a calendar of weeks of seven days, a bracket of bots around each
 /// player, the rivals offered to them, their standings, and the settling of days and weeks, also of those that passed
@@ -128,7 +139,7 @@ public:
     static constexpr int DemoteCount = 5;
     static constexpr int StartScore = ArenaStartScore;
     static constexpr int CandidateCount = 3;
-    static constexpr int LeagueCount = 5;
+    static constexpr int LeagueCount = ArenaLeagueCount;
     static constexpr int DailyMailCode = 2102;
     static constexpr int WeeklyMailCode = 2101;
 

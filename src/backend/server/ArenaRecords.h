@@ -14,6 +14,21 @@
 
 namespace vg {
 
+/// The leagues of the arena, the lowest first.
+inline constexpr int ArenaLeagueCount = 5;
+
+/// The range of a time in Unix seconds, and in milliseconds.
+inline constexpr FieldRange ArenaSeconds(std::string_view field) {
+    return {field, ValueRanges::EarliestDate, ValueRanges::LatestDate};
+}
+inline constexpr FieldRange ArenaMillis(std::string_view field) {
+    return {field, ValueRanges::EarliestDate * 1000, ValueRanges::LatestDate * 1000};
+}
+/// The range of a change of score that one fight books, with either sign.
+inline constexpr FieldRange ArenaChange(std::string_view field) {
+    return {field, -ValueRanges::RatingChanges, ValueRanges::RatingChanges};
+}
+
 struct ArenaAttackStartRequestDto {
     std::string defender;
     std::string sim_version;
@@ -45,6 +60,8 @@ struct ArenaLastWeek {
     std::string outcome; ///< "promoted", "demoted" or "stayed".
 };
 BOOST_DESCRIBE_STRUCT(ArenaLastWeek, (), (week_ts, league, rank, score, outcome))
+VG_DESCRIBE_RANGES(ArenaLastWeek, ArenaSeconds("week_ts"), {"league", 0, ArenaLeagueCount},
+                   {"rank", 0, ValueRanges::Ranks}, {"score", 0, ValueRanges::Ratings})
 
 struct ArenaScoring {
     int start = 0;
@@ -138,7 +155,7 @@ struct ArenaAttackerDto {
     PvpSnapshotSideDto side;
 };
 BOOST_DESCRIBE_STRUCT(ArenaAttackerDto, (), (power, lineup, side))
-VG_DESCRIBE_RANGES(ArenaAttackerDto, {"lineup", 0, ValueRanges::Holdings})
+VG_DESCRIBE_RANGES(ArenaAttackerDto, {"lineup", 0, ValueRanges::Holdings}, {"power", 0, ValueRanges::Wealth})
 
 struct ArenaDefenderDto {
     std::string owner_id;
@@ -152,7 +169,8 @@ struct ArenaDefenderDto {
     PvpSnapshotSideDto side;
 };
 BOOST_DESCRIBE_STRUCT(ArenaDefenderDto, (), (owner_id, name, bot, power, score, def_loss, def_win, lineup, side))
-VG_DESCRIBE_RANGES(ArenaDefenderDto, {"lineup", 0, ValueRanges::Holdings})
+VG_DESCRIBE_RANGES(ArenaDefenderDto, {"lineup", 0, ValueRanges::Holdings}, {"power", 0, ValueRanges::Wealth},
+                   {"score", 0, ValueRanges::Ratings}, ArenaChange("def_loss"), ArenaChange("def_win"))
 
 struct ArenaAttackStartResponse {
     std::string run_id;
@@ -168,6 +186,8 @@ struct ArenaAttackStartResponse {
 BOOST_DESCRIBE_STRUCT(ArenaAttackStartResponse, (),
                       (run_id, started_at_ms, seed, win_points, loss_points, applied_delta, my_score, attacker,
                        defender))
+VG_DESCRIBE_RANGES(ArenaAttackStartResponse, ArenaMillis("started_at_ms"), ArenaChange("win_points"),
+                   ArenaChange("loss_points"), ArenaChange("applied_delta"), {"my_score", 0, ValueRanges::Ratings})
 
 struct ArenaAttackCompleteResponse {
     std::string outcome;
@@ -199,9 +219,8 @@ struct ArenaFightAttackRow {
 BOOST_DESCRIBE_STRUCT(ArenaFightAttackRow, (),
                       (run_id, defender_id, defender_name, defender_bot, defender_avatar_key, outcome, status,
                        score_delta, win_points, loss_points, started_at_ms, consumed_at_ms))
-VG_DESCRIBE_RANGES(ArenaFightAttackRow, {"score_delta", -ValueRanges::RatingChanges, ValueRanges::RatingChanges},
-                   {"win_points", -ValueRanges::RatingChanges, ValueRanges::RatingChanges},
-                   {"loss_points", -ValueRanges::RatingChanges, ValueRanges::RatingChanges})
+VG_DESCRIBE_RANGES(ArenaFightAttackRow, ArenaChange("score_delta"), ArenaChange("win_points"),
+                   ArenaChange("loss_points"), ArenaMillis("started_at_ms"), ArenaMillis("consumed_at_ms"))
 
 struct ArenaFightDefenseRow {
     std::string attacker_id;
@@ -213,6 +232,7 @@ struct ArenaFightDefenseRow {
 };
 BOOST_DESCRIBE_STRUCT(ArenaFightDefenseRow, (),
                       (attacker_id, attacker_name, attacker_avatar_key, outcome, score_delta, ts_ms))
+VG_DESCRIBE_RANGES(ArenaFightDefenseRow, ArenaChange("score_delta"), ArenaMillis("ts_ms"))
 
 struct ArenaFightHistoryResponse {
     std::int64_t week_ts = 0;

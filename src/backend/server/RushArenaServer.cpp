@@ -28,9 +28,16 @@ BOOST_DESCRIBE_STRUCT(RushArenaServer::Run, (), (id, userId, dailyInstance, even
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Entry, (), (userId, score))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Board, (), (id, instance, startMs, endMs, entries, settled, typicalScore))
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Tally, (), (userId, dailyInstance, scored, scoredDays))
-VG_DESCRIBE_RANGES(RushArenaServer::Tally, {"scoredDays", 0, PaidPeriods::MostSpans})
+VG_DESCRIBE_RANGES(RushArenaServer::Tally, {"scored", 0, ValueRanges::Times}, {"scoredDays", 0, PaidPeriods::MostSpans})
 BOOST_DESCRIBE_STRUCT(RushArenaServer::Stored, (), (runs, boards, tallies))
-VG_DESCRIBE_RANGES(RushArenaServer::Board, {"entries", 0, ValueRanges::Holdings})
+// A score is a run's kills.
+VG_DESCRIBE_RANGES(RushArenaServer::Run, {"score", 0, ValueRanges::Amounts},
+                   {"startedAtMs", ValueRanges::EarliestDate * 1000, ValueRanges::LatestDate * 1000})
+VG_DESCRIBE_RANGES(RushArenaServer::Entry, {"score", 0, ValueRanges::Amounts})
+VG_DESCRIBE_RANGES(RushArenaServer::Board,
+                   {"startMs", ValueRanges::EarliestDate * 1000, ValueRanges::LatestDate * 1000},
+                   {"endMs", ValueRanges::EarliestDate * 1000, ValueRanges::LatestDate * 1000},
+                   {"entries", 0, ValueRanges::Holdings}, {"typicalScore", 0, RushArenaServer::MostTypicalScore})
 VG_DESCRIBE_RANGES(RushArenaServer::Stored, {"runs", 0, ValueRanges::Holdings}, {"boards", 0, ValueRanges::Holdings},
                    {"tallies", 0, ValueRanges::Holdings})
 

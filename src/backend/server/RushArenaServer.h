@@ -30,6 +30,8 @@ class RushArenaServer final {
 public:
     static constexpr int MailCode = 1001;
     static constexpr std::int64_t RunLifetimeMs = 30LL * 60 * 1000;
+    /// Beyond what TypicalScore gives for any power: the kills of a steady run grow only a little with the power.
+    static constexpr int MostTypicalScore = 10'000;
 
     struct Deps {
         IDeviceClock& clock;

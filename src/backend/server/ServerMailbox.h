@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/files/SafeFile.h"
+#include "base/records/Reflect.h"
+#include "config/tables/ValueRanges.h"
 
 #include <boost/describe/class.hpp>
 
@@ -24,6 +26,7 @@ struct ServerNotification {
     std::int64_t createTimeMs = 0;
 };
 BOOST_DESCRIBE_STRUCT(ServerNotification, (), (id, subject, content, code, createTimeMs))
+VG_DESCRIBE_RANGES(ServerNotification, {"createTimeMs", 0, ValueRanges::LatestDate * 1000})
 
 /// The server's mail, by account, kept in server/mail.json of the data folder. Oldest first.
 class ServerMailbox final {

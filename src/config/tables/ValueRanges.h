@@ -34,5 +34,8 @@ inline constexpr double Stock = std::numeric_limits<std::int32_t>::max();
 inline constexpr double Wealth = static_cast<double>(std::numeric_limits<std::int64_t>::max());
 /// The start of the year 3000, in Unix seconds: a date beyond it is no date of this game.
 inline constexpr double LatestDate = 32'503'680'000;
+/// A week before 1970, in Unix seconds: the start of the day or the week that holds a flat clock battery's first
+/// minutes, the earliest time that the game keeps.
+inline constexpr double EarliestDate = -7 * 86'400;
 
 } // namespace vg::ValueRanges

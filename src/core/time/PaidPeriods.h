@@ -19,6 +19,10 @@ struct PaidSpan {
     bool operator==(const PaidSpan&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(PaidSpan, (), (from, to))
+/// From the week before 1970, which holds a flat clock battery's first day, to the year 3000.
+inline constexpr double EarliestPaidTime = -7 * 86'400;
+inline constexpr double LatestPaidTime = 32'503'680'000;
+VG_DESCRIBE_RANGES(PaidSpan, {"from", EarliestPaidTime, LatestPaidTime}, {"to", EarliestPaidTime, LatestPaidTime})
 
 /// The game days, weeks or other stretches of time for which a feature has paid, so that none pays twice whatever the
 /// game's clock does: when the clock goes back (a wrong calendar let go of, a time source that puts it right), the

@@ -57,7 +57,7 @@ std::int64_t ArenaLeagueService::ServerNowUnix() const {
 }
 
 LeagueType ArenaLeagueService::ToClientLeague(int serverLeague) {
-    return static_cast<LeagueType>(std::clamp(serverLeague - 1, 0, LeagueCount - 1));
+    return static_cast<LeagueType>(std::clamp(serverLeague, 1, LeagueCount) - 1);
 }
 
 LeagueType ArenaLeagueService::GetLeague() const {

@@ -8,14 +8,17 @@
 #include "base/time/ManualClock.h"
 #include "config/remote/ArenaSettings.h"
 #include "data/pvp/PvpDataRepo.h"
+#include "tests/backend/support/DamagedNumbers.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/base/support/TempFolder.h"
 #include "tests/core/support/PaidAheadWalk.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <limits>
 #include <memory>
+#include <random>
 #include <set>
 
 namespace vg {
@@ -414,6 +417,114 @@ TEST_F(ArenaServerTest, ForgedScoresAndPointsAreHeldToAMatchRecordsRangeAndFight
     LogCapture again;
     server = Make();
     EXPECT_THAT(again.warnings, testing::IsEmpty());
+}
+
+/// Stops a call that sends more mail than a week's settling can.
+struct EndlessSettling final : std::runtime_error {
+    EndlessSettling() : std::runtime_error("more mail than a week's days and its end") {}
+};
+
+// Every number of the arena's file may be damaged. Whatever it holds, as the file is read each is held to what the
+// league's rules can reach: a call then settles no more than a week's days and its end, counts without overflowing,
+// and answers with leagues, days, ranks and scores that the rules give; and the file written then reads whole.
+TEST_F(ArenaServerTest, DamagedNumbersOfTheFileAreHeldToWhatTheRulesReach) {
+    // A file that holds what a league keeps: a week settled, a seat with its bots and rivals, a run finished, one open,
+    // and the bots' tries of the defence.
+    Enter<ArenaEnterResponse>();
+    clock.Advance(TimeSpan::FromDays(8));
+    Complete(Start(Enter<ArenaEnterResponse>().candidates.at(0).owner_id).run_id, "loss");
+    clock.Advance(TimeSpan::FromHours(20));
+    Start(Enter<ArenaEnterResponse>().candidates.at(0).owner_id);
+    const std::string file = "server/arena.json";
+    const std::string whole = temp.Read(file);
+    const DateTime made = clock.UtcNow();
+    const auto numbers = std::ranges::count(whole, ':');
+
+    int mailsOfTheCall = 0;
+    const auto make = [&] {
+        return std::make_unique<PvpArenaServer>(
+            PvpArenaServer::Deps{folder, clock, guids, Lazy<IArenaReferee>(&referee), settings},
+            PvpArenaServer::Accounts{
+                .savedObject = [this](std::string_view, std::string_view key) { return key == "pvp" ? defence : ""; },
+                .username = [](std::string_view) { return std::string("Me"); },
+                .sendMail =
+                    [&](std::string_view, int, std::string) {
+                        if (++mailsOfTheCall > 8) throw EndlessSettling();
+                    }});
+    };
+    const auto answer = [&]<class T>(std::type_identity<T>, const std::function<std::string()>& call) {
+        mailsOfTheCall = 0;
+        try {
+            return std::optional(FromJsonText<T>(call(), "answer"));
+        } catch (const GameServerError&) {
+            return std::optional<T>();
+        }
+    };
+    const auto expectIn = [](std::int64_t value, std::int64_t low, std::int64_t high, std::string_view what) {
+        EXPECT_TRUE(value >= low && value <= high) << what << " " << value << " is not from " << low << " to " << high;
+    };
+    int unreadable = 0;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        DamagedNumbers damage(seed, 5.0 / static_cast<double>(numbers));
+        temp.Write(file, damage.Damage(Json::Parse(whole, file)).Dump());
+        SCOPED_TRACE(fmt::format("seed {}: {}", seed, fmt::join(damage.changed, ", ")));
+        std::mt19937_64 dice(seed);
+        // From two weeks before the file was written to three years after.
+        clock.SetUtcNow(made.AddHours(std::uniform_int_distribution<int>(-14 * 24, 3 * 365 * 24)(dice)));
+        {
+            LogCapture log;
+            server = make();
+            unreadable += std::ranges::any_of(
+                log.lines, [](const std::string& line) { return line.find("Failed to load") != line.npos; });
+        }
+        try {
+            if (const auto state =
+                    answer(std::type_identity<ArenaStateResponse>(), [&] { return server->State("me"); });
+                state && state->seated) {
+                expectIn(state->league, 1, ArenaLeague::LeagueCount, "the league");
+                expectIn(state->my_rank, 1, ArenaLeague::BracketSize, "the rank");
+                expectIn(state->day_index, 0, 6, "the day");
+            }
+            if (const auto entered =
+                    answer(std::type_identity<ArenaEnterResponse>(), [&] { return server->Enter("me"); })) {
+                expectIn(entered->league, 1, ArenaLeague::LeagueCount, "the league");
+                expectIn(entered->decayed_by, 0, ArenaLeague::LeagueCount - 1, "the decay");
+                expectIn(entered->refreshes, 0, ValueRanges::Holdings, "the redraws");
+                expectIn(entered->last_week.league, 0, ArenaLeague::LeagueCount, "last week's league");
+                expectIn(entered->last_week.rank, 0, ArenaLeague::BracketSize, "last week's rank");
+                for (const ArenaStandingRow& row : entered->standings) {
+                    expectIn(row.score, 0, ArenaMaxScore, "a score");
+                    expectIn(row.rank, 1, ArenaLeague::BracketSize, "a rank");
+                }
+                for (const ArenaCandidateRow& rival : entered->candidates)
+                    for (const int points : {rival.win_points, rival.loss_points, rival.def_loss, rival.def_win})
+                        expectIn(points, -ArenaMaxPoints, ArenaMaxPoints, "a stake");
+                answer(std::type_identity<ArenaStandingsResponse>(), [&] { return server->RefreshChallenges("me"); });
+                answer(std::type_identity<ArenaFightHistoryResponse>(), [&] {
+                    return server->FightHistory("me", ToJsonText(ArenaFightHistoryRequestDto{entered->week_ts}));
+                });
+                if (!entered->candidates.empty())
+                    if (const auto started = answer(std::type_identity<ArenaAttackStartResponse>(), [&] {
+                            return server->AttackStart(
+                                "me", ToJsonText(ArenaAttackStartRequestDto{entered->candidates[0].owner_id, "1"}));
+                        }))
+                        answer(std::type_identity<ArenaAttackCompleteResponse>(),
+                               [&] { return Complete(started->run_id, "win"); });
+            }
+            const auto history =
+                answer(std::type_identity<ArenaHistoryResponse>(), [&] { return server->History("me"); });
+            ASSERT_TRUE(history);
+            expectIn(history->last_week.league, 0, ArenaLeague::LeagueCount, "last week's league");
+        } catch (const EndlessSettling& endless) {
+            ADD_FAILURE() << endless.what();
+        }
+        LogCapture again;
+        server = make();
+        EXPECT_THAT(again.warnings, testing::IsEmpty());
+        temp.Write(file, whole);
+    }
+    // Most files are mended rather than set aside, so that the rules meet the damage.
+    EXPECT_LT(unreadable, 120);
 }
 
 TEST_F(ArenaServerTest, EachAttackTakesOneOfTheTicketsThatItsDayCanGive) {

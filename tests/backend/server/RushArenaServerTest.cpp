@@ -7,13 +7,19 @@
 #include "base/time/ManualClock.h"
 #include "config/remote/ArenaSettings.h"
 #include "config/tables/WaveConfig.h"
+#include "tests/backend/support/DamagedNumbers.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/base/support/TempFolder.h"
 #include "tests/core/support/PaidAheadWalk.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <memory>
+#include <random>
 
 namespace vg {
 namespace {
@@ -113,6 +119,55 @@ TEST_F(RushArenaServerTest, ARunIsScoredOnceAndOnlyByItsOwner) {
     EXPECT_LE(board.size(), 51u);
     EXPECT_TRUE(std::ranges::is_sorted(board, std::greater{}, &RushArenaRecord::score));
     for (std::size_t index = 0; index < board.size(); ++index) EXPECT_EQ(board[index].rank, index + 1);
+}
+
+// Every number of the race's file may be damaged. As the file is read each is held to what the race's rules reach, so
+// that whatever it holds the calls count without overflowing, every board's scores are kills that a run can make, a
+// board that ends sends one mail to each who scored on it, and the file written then reads whole.
+TEST_F(RushArenaServerTest, DamagedNumbersOfTheFileAreHeldToWhatTheRulesReach) {
+    Submit("me", 900, Played("me"));
+    clock.Advance(TimeSpan::FromDays(1));
+    Start("me");
+    const std::string file = temp.Path() + "/rush_arena.json";
+    const std::string whole = temp.Read("rush_arena.json");
+    const DateTime made = clock.UtcNow();
+    const auto numbers = std::ranges::count(whole, ':');
+    EXPECT_LE(server.TypicalScore(std::numeric_limits<std::int64_t>::max()), RushArenaServer::MostTypicalScore);
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        DamagedNumbers damage(seed, 4.0 / static_cast<double>(numbers));
+        temp.Write("rush_arena.json", damage.Damage(Json::Parse(whole, file)).Dump());
+        SCOPED_TRACE(fmt::format("seed {}: {}", seed, fmt::join(damage.changed, ", ")));
+        std::mt19937_64 dice(seed);
+        // Mostly while the boards of the file still run, now and then weeks after.
+        clock.SetUtcNow(made.AddHours(std::uniform_int_distribution<int>(-6, dice() % 4 ? 6 : 40 * 24)(dice)));
+        const auto make = [&] {
+            return std::make_unique<RushArenaServer>(
+                RushArenaServer::Deps{clock, guids, mailbox, [](const std::string& id) { return id; }, race,
+                                      [](const std::string&) { return std::int64_t{0}; }},
+                file);
+        };
+        auto damaged = make();
+        const std::size_t mailBefore = mailbox.List("me", 1'000'000).size();
+        damaged->SettleEnded();
+        // A board settles once, each with a mail for the player: at most the boards that they raced on.
+        EXPECT_LE(mailbox.List("me", 1'000'000).size() - mailBefore, 4u);
+        try {
+            const auto run = FromJsonText<RushArenaStartRunResult>(damaged->StartRun("me"), "start").run_id;
+            clock.Advance(TimeSpan::FromMinutes(4));
+            damaged->Submit("me", ToJsonText(RushArenaSubmitRequestDto{800, run}));
+        } catch (const GameServerError&) {
+        }
+        const RushArenaState state = FromJsonText<RushArenaState>(damaged->GetState("{}"), "state");
+        for (const std::string& board : {state.daily_window->id, state.event_window->id})
+            for (const RushArenaRecord& row :
+                 FromJsonText<RushArenaListRecordsResult>(
+                     damaged->List("me", ToJsonText(RushArenaListRequestDto{board})), "list")
+                     .records)
+                EXPECT_TRUE(row.score >= 0 && row.score <= ValueRanges::Amounts) << row.owner_id << " " << row.score;
+        LogCapture again;
+        make();
+        EXPECT_THAT(again.warnings, testing::IsEmpty());
+    }
 }
 
 // Runs are counted against the day's entries as they are scored, so a run left open can't be scored beside the next.
