@@ -2,6 +2,7 @@
 #include "base/files/AssetFiles.h"
 #include "base/files/DataFolder.h"
 #include "base/http/HttpClient.h"
+#include "base/records/Json.h"
 #include "base/records/Records.h"
 #include "base/tasks/Scheduler.h"
 #include "base/time/ManualClock.h"
@@ -37,7 +38,8 @@ using testing::IsEmpty;
 using namespace std::chrono_literals;
 
 constexpr const char* PlayableTables =
-    R"({"enemies": [{"id": "newcomer"}], "items": [{"requires": ["x"]}], "itemWeights": [{}],
+    R"({"enemies": [{"id": "newcomer"}], "items": [{"requires": ["x"]}], "itemWeights": [{"chapter": 1}],
+    "waveV3Configs": [{"chapter": 1, "enemyId": "newcomer"}],
     "dailyQuests": [{"id": "ignored", "type": 8, "target": 500}]})";
 
 /// Starts the configuration as the app does, against a server that answers "/answer" with whatever a test chooses.
@@ -153,7 +155,7 @@ TEST_F(ConfigurationLoading, AFieldThatOlderTablesLackKeepsTheShippedRowsValue) 
         "equipments": [{"id": "eqp_gun", "weaponType": "Shotgun", "weaponVisualId": "weapon_shotgun"}],
         "items": [{"id": "item_hit", "statEffects": [{"stat": 1, "effectType": 0, "value": 0.1}], "bullets": 1}]})");
     addresses.tables = server + "/answer";
-    answer = R"({"itemWeights": [{}],
+    answer = R"({"itemWeights": [{}], "waveV3Configs": [{"enemyId": "slinger"}],
         "enemies": [{"id": "slinger", "hp": 20}, {"id": "newcomer", "hp": 5}],
         "equipments": [{"id": "eqp_gun", "name": "Gun"}],
         "items": [{"id": "item_hit", "quality": "Rare", "bullets": 2}]})";
@@ -174,27 +176,41 @@ TEST_F(ConfigurationLoading, AFieldThatOlderTablesLackKeepsTheShippedRowsValue) 
                                HasSubstr("items.statEffects"), HasSubstr("keep the shipped values"))));
 }
 
+// Tables that no battle can be played with are refused too, with a warning that names what they lack: a chapter
+// without waves would end at once in a victory.
 TEST_F(ConfigurationLoading, AnyBadDownloadKeepsTheBakedTables) {
-    const struct {
-        std::string address, body, error;
-    } cases[] = {
-        {server + "/answer", "", "EmptyResponse"},
-        {server + "/answer", "{}", "EmptyResponse"},
-        {server + "/answer", R"({"enemies": [{}], "items": [{}]})", "EmptyResponse"},
-        {server + "/answer", "<html>", "DeserializationFailed"},
-        {server + "/answer", "null", "DeserializationFailed"},
-        {server + "/answer", R"({"enemies": [{"hp": "many"}]})", "DeserializationFailed"},
-        {server + "/absent", "", "HttpError"},
-        {"http://127.0.0.1:1", "", "NetworkError"},
+    const std::string playable = PlayableTables;
+    const auto without = [&](std::string_view table) {
+        Json tables = Json::Parse(playable, "tables");
+        tables.Remove(table);
+        return tables.Dump();
     };
-    for (const auto& [address, body, error] : cases) {
+    const struct {
+        std::string address, body, error, missing;
+    } cases[] = {
+        {server + "/answer", "", "EmptyResponse", ""},
+        {server + "/answer", "{}", "Unplayable", "no chapters, enemies, items"},
+        {server + "/answer", without("itemWeights"), "Unplayable", "no chapters"},
+        {server + "/answer", without("enemies"), "Unplayable", "no enemies"},
+        {server + "/answer", without("items"), "Unplayable", "no items"},
+        {server + "/answer", without("waveV3Configs"), "Unplayable", "no waves for chapter 1"},
+        {server + "/answer", "<html>", "DeserializationFailed", ""},
+        {server + "/answer", "null", "DeserializationFailed", ""},
+        {server + "/answer", R"({"enemies": [{"hp": "many"}]})", "DeserializationFailed", ""},
+        {server + "/absent", "", "HttpError", ""},
+        {"http://127.0.0.1:1", "", "NetworkError", ""},
+    };
+    for (const auto& [address, body, error, missing] : cases) {
         addresses.tables = address;
         answer = body;
         log.lines.clear();
+        log.warnings.clear();
         Launch();
         Load();
         EXPECT_EQ(Tables().enemies.at(0).id, "baked") << body;
         EXPECT_THAT(log.lines, Contains(HasSubstr("download failed (" + error + ")"))) << body;
+        if (!missing.empty())
+            EXPECT_THAT(log.warnings, Contains(AllOf(HasSubstr("can't be played"), HasSubstr(missing)))) << body;
     }
 }
 

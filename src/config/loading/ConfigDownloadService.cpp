@@ -7,9 +7,12 @@
 #include "config/tables/EnemyRows.h"
 #include "config/tables/ItemRows.h"
 #include "config/tables/ItemWeight.h"
+#include "config/tables/WaveConfig.h"
 #include "core/util/ServiceAddresses.h"
 
 #include <fmt/ranges.h>
+
+#include <algorithm>
 
 namespace vg {
 
@@ -19,13 +22,31 @@ using enum ConfigDownloadError;
 
 constexpr float RequestTimeoutSeconds = 10;
 
+/// What a battle needs of the tables and these lack: the chapters, the enemies, the items, and each chapter's waves.
+std::vector<std::string> MissingForPlay(const SheetDatabase& tables) {
+    std::vector<std::string> missing;
+    if (tables.itemWeights.empty()) missing.emplace_back("chapters");
+    if (tables.enemies.empty()) missing.emplace_back("enemies");
+    if (tables.items.empty()) missing.emplace_back("items");
+    std::vector<int> waveless;
+    for (const ItemWeight& chapter : tables.itemWeights)
+        if (std::ranges::find(tables.waveV3Configs, chapter.chapter, &WaveConfig::chapter) ==
+            tables.waveV3Configs.end())
+            waveless.push_back(chapter.chapter);
+    if (!waveless.empty()) missing.push_back(fmt::format("waves for chapter {}", fmt::join(waveless, ", ")));
+    return missing;
+}
+
 ConfigDownload ReadTables(std::string_view body, const SheetDatabase& shipped) {
     if (body.empty()) return ConfigDownload::Fail(EmptyResponse);
     try {
         std::vector<std::string> lacking;
         SheetDatabase tables = SheetDatabase::Parse(body, shipped, lacking);
-        if (tables.itemWeights.empty() || tables.enemies.empty() || tables.items.empty())
-            return ConfigDownload::Fail(EmptyResponse);
+        if (const std::vector<std::string> missing = MissingForPlay(tables); !missing.empty()) {
+            GameLogger::LogWarning("CONFIG", "[ConfigDownload] The tables can't be played: they have no {}",
+                                   fmt::join(missing, ", "));
+            return ConfigDownload::Fail(Unplayable);
+        }
         if (!lacking.empty())
             GameLogger::LogWarning("CONFIG",
                                    "[ConfigDownload] The tables have no {}: their rows keep the shipped values",

@@ -13,8 +13,9 @@ class IHttpClient;
 struct ServiceAddresses;
 
 /// Why a download of the tables gave nothing usable.
-enum class ConfigDownloadError { NetworkError, HttpError, Timeout, DeserializationFailed, EmptyResponse };
-BOOST_DESCRIBE_ENUM(ConfigDownloadError, NetworkError, HttpError, Timeout, DeserializationFailed, EmptyResponse)
+enum class ConfigDownloadError { NetworkError, HttpError, Timeout, DeserializationFailed, EmptyResponse, Unplayable };
+BOOST_DESCRIBE_ENUM(ConfigDownloadError, NetworkError, HttpError, Timeout, DeserializationFailed, EmptyResponse,
+                    Unplayable)
 
 using ConfigDownload = Result<SheetDatabase, ConfigDownloadError>;
 
@@ -31,7 +32,8 @@ public:
     explicit ConfigDownloadService(Deps deps) : _deps(deps) {}
 
     [[nodiscard]] bool HasAddress() const;
-    /// One request, never repeated. Tables that no battle could be played with count as an empty response.
+    /// One request, never repeated. Tables that no battle could be played with are refused, with a warning that names
+    /// what they lack.
     Task<ConfigDownload> DownloadLatestConfigAsync();
 
 private:
