@@ -1,12 +1,14 @@
 #include "platform/analytics/LocalAnalytics.h"
 
 #include "base/files/DataFolder.h"
-#include "base/files/Files.h"
 #include "base/log/GameLogger.h"
 #include "base/records/JsonWriting.h"
 #include "base/tasks/Scheduler.h"
 
+#include <algorithm>
+#include <fstream>
 #include <type_traits>
+#include <utility>
 
 namespace vg {
 
@@ -14,6 +16,18 @@ namespace {
 
 constexpr std::string_view IdKey = "event_id";
 constexpr std::string_view IdMark = R"("event_id":")";
+
+/// Room for the ids of two whole files, which a start reads, and as many again of its own before the room grows.
+constexpr std::size_t LeastIdSlots = 1 << 15;
+constexpr std::size_t PieceSize = 1 << 16;
+constexpr std::size_t LongestId = 256;
+
+/// Never 0, which marks an empty slot.
+std::uint64_t HashOf(std::string_view id) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char letter : id) hash = (hash ^ letter) * 1099511628211ull;
+    return hash == 0 ? 1 : hash;
+}
 
 std::string_view IdOf(std::span<const AnalyticsParameter> parameters) {
     for (const AnalyticsParameter& parameter : parameters)
@@ -37,20 +51,60 @@ void LocalAnalytics::LogEvent(std::string_view name, std::span<const AnalyticsPa
 // The ids that the game makes hold no quote or backslash, so they stand in the file as they are.
 bool LocalAnalytics::IsNew(std::string_view eventId) {
     const std::scoped_lock lock(_idsMutex);
-    if (!_eventIds) {
-        _eventIds.emplace();
-        for (const std::string& path : {_path + ".old", _path}) {
-            const std::optional<std::string> text = ReadFile(path);
-            if (!text) continue;
-            for (std::size_t at = text->find(IdMark); at != std::string::npos; at = text->find(IdMark, at)) {
-                at += IdMark.size();
-                const std::size_t end = text->find('"', at);
-                if (end == std::string::npos) break;
-                _eventIds->emplace(text->substr(at, end - at));
+    if (!_idsRead) {
+        _idsRead = true;
+        _idHashes.assign(LeastIdSlots, 0);
+        for (const std::string& path : {_path + ".old", _path}) ReadIds(path);
+    }
+    return AddId(HashOf(eventId));
+}
+
+void LocalAnalytics::ReadIds(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return;
+    std::string text;
+    std::vector<char> piece(PieceSize);
+    while (file.read(piece.data(), static_cast<std::streamsize>(piece.size())) || file.gcount() > 0) {
+        text.append(piece.data(), static_cast<std::size_t>(file.gcount()));
+        // What the next piece may complete is kept: a mark begun, or an id whose end is still to come.
+        std::size_t keepFrom = text.size() > IdMark.size() ? text.size() - IdMark.size() : 0;
+        for (std::size_t at = 0;;) {
+            const std::size_t mark = text.find(IdMark, at);
+            if (mark == std::string::npos) {
+                keepFrom = std::max(keepFrom, at);
+                break;
             }
+            const std::size_t start = mark + IdMark.size();
+            const std::size_t end = text.find('"', start);
+            if (end == std::string::npos) {
+                // No id of the game's is this long: the rest is passed over.
+                keepFrom = text.size() - start > LongestId ? text.size() : mark;
+                break;
+            }
+            AddId(HashOf(std::string_view(text).substr(start, end - start)));
+            at = end + 1;
+        }
+        text.erase(0, keepFrom);
+    }
+}
+
+bool LocalAnalytics::AddId(std::uint64_t hash) {
+    if ((_idCount + 1) * 2 > _idHashes.size()) {
+        const std::vector<std::uint64_t> noted =
+            std::exchange(_idHashes, std::vector<std::uint64_t>(std::max(_idHashes.size() * 2, LeastIdSlots), 0));
+        _idCount = 0;
+        for (const std::uint64_t one : noted)
+            if (one != 0) AddId(one);
+    }
+    const std::size_t mask = _idHashes.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        if (_idHashes[slot] == hash) return false;
+        if (_idHashes[slot] == 0) {
+            _idHashes[slot] = hash;
+            ++_idCount;
+            return true;
         }
     }
-    return _eventIds->emplace(eventId).second;
 }
 
 Task<bool> LocalAnalytics::InitializationTaskAsync() {

@@ -4,10 +4,10 @@
 #include "platform/analytics/IAnalyticsBackend.h"
 #include "platform/analytics/IBackendInitialization.h"
 
+#include <cstdint>
 #include <mutex>
-#include <optional>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 namespace vg {
 
@@ -44,12 +44,20 @@ private:
     void Write(std::string_view kind, std::string_view name, std::span<const AnalyticsParameter> parameters);
     /// False when an event of that id is in the file already. Reads the ids of the file at the first call.
     bool IsNew(std::string_view eventId);
+    /// Notes the ids of a file's events, a piece at a time, so that a file of any size is read in the same room.
+    void ReadIds(const std::string& path);
+    /// False when the id of that hash was noted already.
+    bool AddId(std::uint64_t hash);
 
     Scheduler& _scheduler;
     std::string _path;
     LogFile _file;
     std::mutex _idsMutex;
-    std::optional<std::unordered_set<std::string>> _eventIds;
+    bool _idsRead = false;
+    /// The ids noted, by a 64-bit hash of each, in one block of slots that are 0 where empty: noting an id takes no
+    /// new memory until the block is half full, so that the events of a battle's frames allocate nothing.
+    std::vector<std::uint64_t> _idHashes;
+    std::size_t _idCount = 0;
 };
 
 } // namespace vg
