@@ -87,6 +87,8 @@ TEST_F(BootSequence, ReachesGameReadyOfflineAndWritesEverySave) {
     for (const auto& event : Get<FakeAnalytics>().Named("load_funnel")) funnel.push_back(event.TextOf("name"));
     EXPECT_THAT(funnel, testing::IsSupersetOf({"app_start", "login", "gameserver_login", "consent", "att", "config"}));
 
+    // The records that the start rebuilds are written at the save point after it.
+    RunSeconds(1);
     int saves = 0;
     for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path()))
         saves += file.is_regular_file() &&

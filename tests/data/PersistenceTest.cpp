@@ -66,7 +66,10 @@ TEST_F(Persistence, AFirstStartWritesEveryFileAndASecondReadsThemBack) {
         ++fileCount;
         EXPECT_THAT(files.Read(file.path().filename().string()), testing::StartsWith(R"({"dataVersion":)"));
     }
-    EXPECT_EQ(fileCount, 47);
+    // But the tutorial's and the starter pack's, which a later step rebuilds, and which are written with it.
+    EXPECT_EQ(fileCount, 45);
+    EXPECT_FALSE(std::filesystem::exists(files.PathOf("ftue_data.json")));
+    EXPECT_FALSE(std::filesystem::exists(files.PathOf("newbie_pack_data.json")));
     EXPECT_EQ(files.Read("sgrade_pity_data.json"),
               R"({"dataVersion":1,"opensSinceLastEpic":0,"opensSinceLastSGrade":0,"totalOpens":0})");
 

@@ -66,6 +66,8 @@ private:
     /// A pack's claims are kept once: a pack that the file lists again keeps each day that any of its copies claimed.
     bool MendDamage() override;
     bool PullBackTimes(DateTime now) override { return PullBack(_runtimeData.lastAutoPopupTimestamp, now); }
+    /// Its sale, from when the player first reached its chapter, once the game's time is known.
+    bool IsRebuiltLater() const override { return true; }
 };
 
 } // namespace vg

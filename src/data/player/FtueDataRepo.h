@@ -65,6 +65,10 @@ public:
 
     bool HasSeenTrigger(std::string_view triggerId) const { return _runtimeData.seenTriggers.contains(triggerId); }
     void MarkTriggerSeen(std::string_view triggerId) { CommitIf(_runtimeData.seenTriggers.insert(triggerId)); }
+
+private:
+    /// From the chapters played, as the game gets ready.
+    bool IsRebuiltLater() const override { return true; }
 };
 
 } // namespace vg

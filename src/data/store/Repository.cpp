@@ -22,6 +22,7 @@ std::optional<RecordSnapshot> Repository::Load() {
         pending && RunLogged("DATA", [&] { accept(*pending); }) ? SafeFile::Found::Latest : _file.Read(accept);
     _savedRevision = _revision;
     _wasReadAsSaved = found == SafeFile::Found::Latest;
+    _awaitsRebuild = !_wasReadAsSaved && IsRebuiltLater();
     if (clamped) MarkDirty();
     switch (found) {
     case SafeFile::Found::Latest: break;
@@ -36,7 +37,7 @@ std::optional<RecordSnapshot> Repository::Load() {
     Mend();
     if (PullBackTimes(_slot.time.GetUtcNow())) MarkDirty();
     _isLoaded = true;
-    return found == SafeFile::Found::Nothing ? TakeSnapshot() : std::nullopt;
+    return found == SafeFile::Found::Nothing && !_awaitsRebuild ? TakeSnapshot() : std::nullopt;
 }
 
 void Repository::Mend() {
@@ -104,6 +105,7 @@ void Repository::SetDataFromCloud(std::string_view text) {
     if (!version || !version->IsNumber()) throw JsonError("{}: not a record with a \"dataVersion\"", source);
     Deserialize(json, source, text);
     _wasReadAsSaved = true;
+    _awaitsRebuild = false;
     if (DataVersion() < _slot.currentVersion) Migrate();
     Mend();
     Commit();

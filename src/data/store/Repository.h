@@ -48,7 +48,7 @@ public:
     std::optional<RecordSnapshot> TakeSnapshot() const final;
     std::optional<std::int64_t> TakeSnapshotInto(std::string& fileName, std::string& text) const final;
     void MarkSaved(std::int64_t revision) final { _savedRevision = std::max(_savedRevision, revision); }
-    bool IsDirty() const final { return _isLoaded && _savedRevision != _revision; }
+    bool IsDirty() const final { return _isLoaded && !_awaitsRebuild && _savedRevision != _revision; }
     bool NeedsNotification() const final { return _needsNotification; }
     void NotifyDataChanged() final;
     void PullBackToNow() final;
@@ -56,6 +56,9 @@ public:
     /// Whether this start read the record as it was last saved. False when its file was missing, or damaged, or stood
     /// only as its previous copy: the record then began anew, or older. A record of a new player reads so too.
     bool WasReadAsSaved() const { return _wasReadAsSaved; }
+    /// For the step that rebuilds a record that this start didn't read as saved (see IsRebuiltLater): the record holds
+    /// its rebuild, and is saved from now on.
+    void EndRebuild() { _awaitsRebuild = false; }
 
     std::string_view CloudKey() const final { return _slot.cloudKey; }
     std::optional<std::string> GetJsonForCloud() const final;
@@ -74,6 +77,11 @@ protected:
     /// ahead of the game's clock `now` (see PullBack): they were stored while it held a time that it has since let go
     /// of. True when it changed any.
     virtual bool PullBackTimes(DateTime /*now*/) { return false; }
+    /// True for a record that a later step of the start rebuilds where this start didn't read it as saved, from what
+    /// the other records tell. Such a record is then written neither at once, as a missing file is, nor at a save
+    /// point, until that step calls EndRebuild: it reaches the disk in one write with its rebuild, and a kill before
+    /// leaves it as lost as it was, for the next start to rebuild.
+    virtual bool IsRebuiltLater() const { return false; }
 
     /// Warns that the file held `copies` entries of `list` under a key that an earlier entry held, which were merged
     /// into that one, and how: for a MendDamage that does so.
@@ -114,6 +122,7 @@ private:
     bool _needsNotification = false;
     bool _isLoaded = false;
     bool _wasReadAsSaved = false;
+    bool _awaitsRebuild = false;
 };
 
 } // namespace vg

@@ -80,16 +80,18 @@ FtueTriggerService::Due FtueTriggerService::Evaluate() {
 
 void FtueTriggerService::OnGameReady() {
     RefreshUnlocks();
-    if (!_deps.record.WasReadAsSaved()) RebuildRecord();
+    if (_deps.record.WasReadAsSaved()) return;
+    RebuildRecord();
+    _deps.record.EndRebuild();
 }
 
 // A record that this start found missing, damaged or only as its previous copy would lead a returning player through
 // the tours again, and give their gifts again: the shop's key and the pistol of its first chest, the patrol's claim,
-// the hero's shards. The player's record tells how far they have played. A trigger that their progress had passed
-// before their last battle has had a lobby since, which showed it; what the last battle reached may still be due, and
-// is left to come. A new player has passed none, and is led in as before.
+// the hero's shards. The player's record tells how far they have played, and every trigger that their progress has
+// met counts as shown, the last battle's among them: a tour that a lost record leaves out costs a player less than a
+// gift paid again at every start. A new player has met none, and is led in as before.
 void FtueTriggerService::RebuildRecord() {
-    const auto passed = [this](const Row& row) { return row.isActive && WasMetBeforeTheLastBattle(row); };
+    const auto passed = [this](const Row& row) { return row.isActive && IsMet(row); };
     const bool returning = std::ranges::any_of(_rows, passed);
     if (!returning) return;
 
@@ -151,13 +153,6 @@ bool FtueTriggerService::IsMet(const Row& row) const {
     const PlayerData& player = _deps.player.GetData();
     if (row.outcome == Outcome::Win) return row.level < player.level;
     return row.outcome == Outcome::Defeat && row.level <= player.maxPlayedLevel;
-}
-
-// A win opens the next chapter, and a battle plays at most one chapter that wasn't played before.
-bool FtueTriggerService::WasMetBeforeTheLastBattle(const Row& row) const {
-    const PlayerData& player = _deps.player.GetData();
-    if (row.outcome == Outcome::Win) return row.level < player.level - 1;
-    return row.outcome == Outcome::Defeat && row.level < player.maxPlayedLevel;
 }
 
 const FtueTriggerService::Row* FtueTriggerService::FindActiveRow(FtueTriggerId trigger) const {

@@ -28,7 +28,7 @@ public:
     struct Deps {
         IFTUEService& tutorial;
         /// Asked only whether this start read it as saved.
-        const FtueDataRepo& record;
+        FtueDataRepo& record;
         PlayerDataRepo& player;
         InventoryDataRepo& inventory;
         List<ICustomUnlockProvider> providers;
@@ -66,7 +66,6 @@ private:
     void RefreshUnlocks();
     void RebuildRecord();
     bool IsMet(const Row& row) const;
-    bool WasMetBeforeTheLastBattle(const Row& row) const;
     const Row* FindActiveRow(FtueTriggerId trigger) const;
     bool HasProvider(FtueTriggerId trigger) const;
 

@@ -31,6 +31,7 @@
 #include "meta/tutorial/FtueTriggerService.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "quests/rules/SeasonPassService.h"
+#include "shop/offers/starter/StarterPackService.h"
 #include "tests/app/support/AppFixture.h"
 #include "tests/engine/support/ScreenActions.h"
 #include "tests/platform/support/PlatformFakes.h"
@@ -114,13 +115,35 @@ protected:
     }
 
     /// A player who has lost in chapter 2 without seeing the menu: all three tours are due. One who has won it has the
-    /// patrol's tour due as well.
+    /// patrol's tour due as well. Their record of the tutorial holds none: without it, the chapters played count as
+    /// shown.
     void OpenWithAllToursDue(bool wonChapter2 = false) {
         LoadFixture("new");
+        dataFolder.Write("ftue_data.json", R"({"dataVersion": 0})");
         dataFolder.Write("player_data.json",
                          wonChapter2 ? R"({"dataVersion": 3, "level": 3, "maxPlayedLevel": 2, "selectedChapter": 3})"
                                      : R"({"dataVersion": 3, "level": 2, "maxPlayedLevel": 2, "selectedChapter": 2})");
         Open();
+    }
+    /// The pistols, coins, gems and keys that the player holds: what the tours give.
+    std::tuple<std::ptrdiff_t, std::int64_t, std::int64_t, int> Belongings() {
+        const auto& pieces = Get<EquipmentDataRepo>().GetData().items;
+        const InventoryData& wallet = Get<InventoryDataRepo>().GetData();
+        return std::tuple(std::ranges::count(pieces, "eqp_pistol", &EquipmentItemData::ItemId), wallet.coins,
+                          wallet.gems, wallet.basicKeys);
+    }
+    /// The same, as the files hold them.
+    std::tuple<std::ptrdiff_t, std::int64_t, std::int64_t, int> SavedBelongings() {
+        const Json gear = Json::Parse(dataFolder.Read("equipment_data.json"), "gear");
+        const Json wallet = Json::Parse(dataFolder.Read("inventory_data.json"), "wallet");
+        std::ptrdiff_t pistols = 0;
+        for (const Json& piece : gear.At("items").AsArray()) pistols += piece.At("ItemId").AsString() == "eqp_pistol";
+        return std::tuple(pistols, wallet.At("coins").AsInt64(), wallet.At("gems").AsInt64(),
+                          wallet.At("basicKeys").AsInt());
+    }
+    void LoseTheTutorialRecord() {
+        for (const char* file : {"ftue_data.json", "ftue_data.json.previous"})
+            if (fs::exists(dataFolder.PathOf(file))) dataFolder.Remove(file);
     }
     std::vector<std::int64_t> Funnel() {
         std::vector<std::int64_t> steps;
@@ -281,32 +304,64 @@ TEST_F(MainMenu, TheToursComeInOrderAndEachStepIsReported) {
 TEST_F(MainMenu, ALostTutorialRecordOfAReturningPlayerIsRebuiltAsDone) {
     LoadFixture("mid");
     dataFolder.Remove("ftue_data.json");
-    const auto belongings = [this] {
-        const auto& pieces = Get<EquipmentDataRepo>().GetData().items;
-        const InventoryData& wallet = Get<InventoryDataRepo>().GetData();
-        return std::tuple(std::ranges::count(pieces, "eqp_pistol", &EquipmentItemData::ItemId), wallet.coins,
-                          wallet.gems, wallet.basicKeys);
-    };
     const auto rebuilt = [this] {
         return std::ranges::count_if(log.warnings, [](const std::string& line) {
             return line.find("[FtueTrigger] The tutorial's record was not read as saved") != std::string::npos;
         });
     };
-    const Json gear = Json::Parse(dataFolder.Read("equipment_data.json"), "gear");
-    const Json wallet = Json::Parse(dataFolder.Read("inventory_data.json"), "wallet");
-    std::ptrdiff_t pistols = 0;
-    for (const Json& piece : gear.At("items").AsArray()) pistols += piece.At("ItemId").AsString() == "eqp_pistol";
-    const auto before =
-        std::tuple(pistols, wallet.At("coins").AsInt64(), wallet.At("gems").AsInt64(), wallet.At("basicKeys").AsInt());
+    const auto before = SavedBelongings();
     for (int start = 0; start < 2; ++start) {
         Open();
         EXPECT_FALSE(FollowTheLobby());
-        EXPECT_EQ(belongings(), before);
+        EXPECT_EQ(Belongings(), before);
     }
     EXPECT_EQ(rebuilt(), 1);
     const auto& record = Get<IFTUEService>();
     EXPECT_TRUE(record.HasSeenShopIntro() && record.HasGivenShopKey() && record.HasSeenPatrolIntro() &&
                 record.HasSeenTrigger("HeroUnlock") && record.HasGivenHeroShard());
+}
+
+// The same for a player whose last battle was the one that opened the tours, who has since been led through them: the
+// record lost at each start, each start gives nothing again.
+TEST_F(MainMenu, ALostTutorialRecordPaysNothingAgainAfterTheBattleThatOpenedTheTours) {
+    OpenWithAllToursDue();
+    FollowToTheEnd();
+    ASSERT_TRUE(Get<IFTUEService>().HasSeenShopIntro());
+    app.reset();
+    const auto before = SavedBelongings();
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        LoseTheTutorialRecord();
+        Open();
+        FollowToTheEnd();
+        EXPECT_EQ(Belongings(), before);
+        app.reset();
+    }
+}
+
+// A start that finds the tutorial's and the starter pack's records lost writes them only with their rebuild: killed at
+// any moment before it is ready, the next start rebuilds them again, and gives neither the tours' gifts nor a second
+// sale of the pack.
+TEST_F(MainMenu, AStartKilledBeforeItRebuildsALostRecordPaysNothingAgain) {
+    LoadFixture("mid");
+    LoseTheTutorialRecord();
+    for (const char* file : {"newbie_pack_data.json", "newbie_pack_data.json.previous"})
+        if (fs::exists(dataFolder.PathOf(file))) dataFolder.Remove(file);
+    const auto before = SavedBelongings();
+    // What is on the disk at the last frame before the start is ready, without the saves of an orderly exit.
+    const TempFolder atTheKill;
+    Launch();
+    for (int frame = 0; frame < 2000 && !app->IsReady(); ++frame) {
+        fs::remove_all(atTheKill.Path());
+        fs::copy(dataFolder.Path(), atTheKill.Path(), fs::copy_options::recursive);
+        RunFrames(1);
+    }
+    ASSERT_TRUE(app->IsReady());
+    LoadSaves(atTheKill.Path());
+    Open();
+    FollowToTheEnd();
+    EXPECT_EQ(Belongings(), before);
+    EXPECT_FALSE(Get<StarterPackService>().GetTimeUntilExpiry() > TimeSpan());
 }
 
 TEST_F(MainMenu, AfterTheGearsTourThePatrolsLeadsBackToTheBattleTab) {

@@ -1,5 +1,6 @@
 #include "shop/offers/starter/StarterPackService.h"
 
+#include "base/Guard.h"
 #include "base/log/GameLogger.h"
 #include "base/tasks/TaskScope.h"
 #include "core/time/GameCalendar.h"
@@ -134,10 +135,13 @@ bool StarterPackService::IsFeatureEnabled() const { return _config && _config->i
 
 void StarterPackService::Tick() {
     if (!_config) return;
-    if (!_deps.pack.IsUnlocked())
+    if (!_deps.pack.IsUnlocked()) {
         EvaluateUnlockConditions();
-    else
+    } else {
+        // A sale that the record holds stands as it is.
+        _deps.pack.EndRebuild();
         BringBackAnEndAhead();
+    }
 }
 
 void StarterPackService::BringBackAnEndAhead() {
@@ -155,10 +159,13 @@ void StarterPackService::BringBackAnEndAhead() {
 void StarterPackService::EvaluateUnlockConditions() {
     const auto now = _deps.clock.TryGetUtcNow();
     const int chapter = _deps.player.GetData().maxPlayedLevel;
-    if (!IsFeatureEnabled() || !now || chapter < _config->triggerStartLevel) return;
-    const std::int64_t end = CalculateEndTimestamp(*now);
+    if (!now) return;
     // A record that this start did not find as it was saved may have held a sale already: the player's way through
-    // the chapters says when it opened, so that it ends as it would have, neither again nor sooner.
+    // the chapters says when it opened, so that it ends as it would have, neither again nor sooner. It is saved once
+    // that is settled here, with what it settles; before, a player short of the pack's chapter has had no sale.
+    const Guard rebuilt([this] { _deps.pack.EndRebuild(); });
+    if (!IsFeatureEnabled() || chapter < _config->triggerStartLevel) return;
+    const std::int64_t end = CalculateEndTimestamp(*now);
     if (!_deps.pack.WasReadAsSaved()) {
         if (const auto opened = _deps.player.FirstReached(_config->triggerStartLevel)) {
             const std::int64_t endAsOpened = CalculateEndTimestamp(DateTime::FromUnixSeconds(*opened));
