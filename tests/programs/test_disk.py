@@ -52,6 +52,18 @@ class Disk(ProgramTest):
         drive(self.folder, "go-home\ngive gem 1")
         self.assertEqual(read_save(self.folder, "inventory_data")["gems"], gems + 1)
 
+    def test_a_first_start_on_a_full_disk_plays_on(self):
+        # A new player, and one whose server keys are lost: what the start makes is kept in memory, the player is told
+        # that it can't be saved, and a start with room again saves it.
+        (self.folder / "server/keys.json").unlink()
+        for folder in (self.new_folder(), self.folder):
+            with self.subTest(folder=folder.name):
+                run = drive(folder, "wait-for toastText 70\nexpect toastText can't be saved\nwait 2", "--allow-errors",
+                            preexec_fn=run_out_of_room)
+                self.assertIn("Failed to save data", run.stderr + read_log(folder))
+                drive(folder, "wait 2")
+                self.assertTrue((folder / "server/keys.json").exists())
+
     def test_a_folder_that_takes_no_new_files(self):
         self.folder.chmod(0o500)
         self.addCleanup(self.folder.chmod, 0o700)

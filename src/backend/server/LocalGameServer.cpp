@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace vg {
 
@@ -126,8 +127,8 @@ void LocalGameServer::PrepareKeys() {
             made = true;
         }
     if (made) {
-        std::filesystem::create_directory(_deps.folder.PathOf("server"));
-        file.Write(ToJsonText(keys));
+        _unwrittenKeys = ToJsonText(keys);
+        WriteNewKeys();
     }
     _keys = {{1, keys.rushArenaEnc, keys.rushArenaSig}, {1, keys.pvpArenaEnc, keys.pvpArenaSig}};
     const std::pair<std::string_view, const std::string&> handed[] = {
@@ -139,12 +140,32 @@ void LocalGameServer::PrepareKeys() {
         if (_deps.settings.GetString(name) != value) _deps.settings.SetString(name, value);
 }
 
+// A start on a full disk plays on with the keys that it made, as the game does with every save that can't be written.
+void LocalGameServer::WriteNewKeys() {
+    if (_unwrittenKeys.empty()) return;
+    try {
+        std::filesystem::create_directory(_deps.folder.PathOf("server"));
+        SafeFile(_deps.folder.PathOf("server/keys.json")).Write(_unwrittenKeys);
+        _unwrittenKeys.clear();
+        if (std::exchange(_keysUnsaved, false))
+            GameLogger::Log("CLOUD_SERVER", "[LocalGameServer] The server's keys are saved now");
+    } catch (const std::exception& error) {
+        // Told once; every call tries again.
+        if (!std::exchange(_keysUnsaved, true))
+            GameLogger::LogError("CLOUD_SERVER",
+                                 "[LocalGameServer] Failed to save data of the server's keys, which every call tries "
+                                 "again: {0}",
+                                 error.what());
+    }
+}
+
 LocalGameServer::~LocalGameServer() = default;
 
 Task<> LocalGameServer::Travel() {
     using enum Trouble::Kind;
     const Trouble::Kind weather = _trouble.afterCalls > 0 ? None : _trouble.kind;
     _trouble.afterCalls = std::max(_trouble.afterCalls - 1, 0);
+    WriteNewKeys();
     co_await (weather == Slow ? _deps.scheduler.DelayUnscaled(SlowSeconds) : _deps.scheduler.NextFrame());
     if (weather == Offline) throw Error("The server can't be reached");
     if (weather == Failing) throw GameServerError(500, GameServerError::Internal, "Internal error");

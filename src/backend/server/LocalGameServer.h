@@ -92,6 +92,9 @@ private:
     ServerAccount& AccountOf(const ServerSession& session);
     void Store();
     void PrepareKeys();
+    /// Writes the keys made at this start, where they are still to be written; tried again at every call until it
+    /// succeeds, as a full disk makes room.
+    void WriteNewKeys();
     /// The powers that the account's saved records give; none where they can't be made.
     std::optional<IArenaReferee::Powers> PowersOf(std::string_view userId);
 
@@ -103,6 +106,9 @@ private:
     std::unique_ptr<PvpArenaServer> _arena;
     Trouble _trouble;
     EnvelopeKeys _keys;
+    /// The text of the keys made at this start while it is not yet in their file.
+    std::string _unwrittenKeys;
+    bool _keysUnsaved = false;
     ServerMailbox _mailbox;
     std::unique_ptr<RushArenaServer> _rushArena;
     std::map<std::string, std::pair<Sealing, Procedure>, std::less<>> _procedures;
