@@ -115,6 +115,7 @@ void EventBoardView::Draw(Node& node, const EventBoardCell& cell) const {
 
     node.Find<WorldText>("amount").SetText(cell.amount);
     node.Find("collected").SetActive(cell.collected);
+    if (Node* lock = node.TryFind("lock")) lock->SetActive(cell.locked);
 
     Node& glow = node.Find("glow");
     Tweens::Stop(glow);

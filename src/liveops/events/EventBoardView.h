@@ -22,6 +22,7 @@ struct EventBoardCell {
     std::string icon = {}; ///< What lies on it; empty for nothing.
     std::string amount = {};
     bool collected = false;
+    bool locked = false;    ///< Under a lock until it is first reached; what lies on it still shows.
     std::string frame = {}; ///< Behind the icon, such as the square of a rune or the case of a draw; empty for none.
     float frameSize = 0;    ///< In cell widths.
     float iconSize = 0;     ///< In cell widths; 0 fits the icon into the template's box, keeping its shape.

@@ -88,6 +88,8 @@ std::vector<EventBoardCell> TreasureHuntVisit::ToViewCells(const std::vector<Boa
             }
         }
         view.collected = cell.IsVisited && cell.Reward.has_value();
+        // The end column shows its rewards under a lock until the marker reaches it.
+        view.locked = cell.IsEndColumn && !cell.IsVisited;
         shown.push_back(std::move(view));
     }
     return shown;

@@ -1,9 +1,13 @@
+#include "base/container/Handler.h"
+#include "base/tasks/Scheduler.h"
+#include "base/tasks/TaskScope.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/util/SeededRandomService.h"
 #include "data/events/LiveopsDataRepo.h"
 #include "data/events/TreasureHuntDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "liveops/InstallLiveops.h"
+#include "liveops/events/EventBoardView.h"
 #include "liveops/events/EventExchangeService.h"
 #include "liveops/events/EventMilestoneStrip.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
@@ -13,6 +17,7 @@
 #include "liveops/trail/TreasureHuntExchange.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
 #include "liveops/trail/TreasureHuntThemes.h"
+#include "liveops/trail/TreasureHuntVisit.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/liveops/support/SideModesFixture.h"
@@ -255,6 +260,30 @@ TEST_F(ForestTrailTest, TheTrailsEventsDescribeTheSeasonTheCurrenciesAndTheCell)
 
 // Moves, purchases, exchanges and restarts in a seeded order: a lap is paid once, and nothing is ever made out of
 // nothing. Every point on the board is worth one, so what the laps pay is what the cells walked hold.
+// The end column shows what it pays from the start, under a lock that the marker's arrival takes off.
+TEST_F(ForestTrailTest, TheEndColumnIsLockedUntilTheMarkerReachesIt) {
+    Visit();
+    board.EnsurePlayerStartPosition();
+    TaskScope owner(Get<Scheduler>());
+    const auto visit = Factory<TreasureHuntVisit>(scope).Create(owner);
+    const auto lockedOf = [&](const std::vector<EventBoardCell>& cells) {
+        std::vector<CellPosition> locked;
+        for (const EventBoardCell& cell : cells)
+            if (cell.locked) locked.push_back(cell.position);
+        return locked;
+    };
+    std::vector<EventBoardCell> cells = visit->ToViewCells(board.BuildBoardData());
+    EXPECT_THAT(lockedOf(cells), testing::ElementsAre(CellPosition{3, 0}, CellPosition{3, 1}, CellPosition{3, 2}));
+    for (const EventBoardCell& cell : cells)
+        if (cell.locked) EXPECT_FALSE(cell.icon.empty()) << "its reward shows through the lock";
+
+    data.AddToMainBoardPath({1, 0});
+    data.AddToMainBoardPath({2, 0});
+    data.AddToMainBoardPath({3, 0});
+    EXPECT_THAT(lockedOf(visit->ToViewCells(board.BuildBoardData())),
+                testing::ElementsAre(CellPosition{3, 1}, CellPosition{3, 2}));
+}
+
 TEST_F(ForestTrailTest, ASeededRandomRunNeverPaysALapTwiceNorCreatesCurrencies) {
     for (int seed = 1; seed <= 20; ++seed) {
         SeededRandomService dice(seed);
