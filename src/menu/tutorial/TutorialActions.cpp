@@ -49,7 +49,7 @@ std::vector<LobbyStep> TutorialActions::ListDueSteps() {
     const auto announce = [&](FtueTriggerId trigger) {
         if (const auto* feature = FindRow(_deps.config.announcements, &FeaturePopupConfig::trigger, trigger))
             steps.push_back({"FeaturePopupAction", LobbyPriority::Progress,
-                             [this, feature] { return Announce(*feature); }, PauseSeconds});
+                             [this, feature] { return Announce(*feature); }, PauseSeconds, "FTUE"});
     };
 
     const FtueTriggerService::Due due = _deps.triggers.Evaluate();
@@ -57,8 +57,8 @@ std::vector<LobbyStep> TutorialActions::ListDueSteps() {
         if (due.rows.contains(trigger)) announce(trigger);
     for (const FtueTriggerId trigger : due.provided) {
         if (trigger == HeroUnlock)
-            steps.push_back(
-                {"HeroUnlockRewardAction", LobbyPriority::Progress, [this] { return GiveFirstHeroShards(); }});
+            steps.push_back({"HeroUnlockRewardAction", LobbyPriority::Progress,
+                             [this] { return GiveFirstHeroShards(); }, 0, "FTUE"});
         announce(trigger);
     }
     std::set<FtueTriggerId> toursBefore;
@@ -67,7 +67,8 @@ std::vector<LobbyStep> TutorialActions::ListDueSteps() {
         if (!tour || !due.rows.contains(trigger)) continue;
         if (trigger == EquipmentUnlock) announce(trigger);
         steps.push_back({std::string(tour->name), LobbyPriority::Progress,
-                         [this, tour, toursBefore] { return _deps.tours.Execute(*tour, toursBefore); }, PauseSeconds});
+                         [this, tour, toursBefore] { return _deps.tours.Execute(*tour, toursBefore); }, PauseSeconds,
+                         "FTUE"});
         toursBefore.insert(trigger);
     }
     return steps;

@@ -16,7 +16,7 @@ Task<> RunBlocked(Handle<PanelGroup> blocker, LobbyStep step) {
     try {
         co_await step.body();
     } catch (const std::exception& error) {
-        GameLogger::LogError("LOBBY", "[{0}] Unexpected error: {1}", step.name, error.what());
+        GameLogger::LogError(step.logTag, "[{0}] Unexpected error: {1}", step.name, error.what());
     }
     co_await blocker->GetScheduler().Delay(step.pauseAfter);
 }

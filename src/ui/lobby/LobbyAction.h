@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace vg {
 
@@ -23,6 +24,8 @@ struct LobbyStep {
     std::function<Task<>()> body;
     /// How long the lobby stays blocked afterwards, in seconds.
     float pauseAfter = 0;
+    /// Where a fault of the step is logged.
+    std::string_view logTag = "LOBBY";
 };
 
 /// Runs a step with the lobby blocked. However the step ends, the lobby is released and the queue moves on.
