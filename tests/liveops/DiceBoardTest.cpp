@@ -633,6 +633,27 @@ TEST_F(WithDiceBoard, TheNewLapTurnsOverFromTheTopLeftAndIsDoneWithItsFarthestCe
     EXPECT_EQ(board.FindCell(At(0, 10))->Scale(), Vec2(1, 1));
 }
 
+TEST_F(WithDiceBoard, ClaimableMilestonesShakeAsTheyAreShownAndEveryTwoSecondsAfter) {
+    Boot();
+    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
+    ASSERT_TRUE(popup && popup->Show({.title = "Board"}));
+    RunSeconds(1);
+    popup->ShowMilestones({{{}, 10, EventMilestoneState::Claimable}, {{}, 20, EventMilestoneState::Locked}}, 15);
+    std::vector<Node*> tiles;
+    popup->GetNode().ForEachInTree([&](Node& node) {
+        if (node.Name() == "rewardTile") tiles.push_back(&node);
+    });
+    ASSERT_EQ(tiles.size(), 2u);
+    const auto shaking = [&](const Node& tile) { return std::abs(tile.Rotation()) > 0.01f; };
+    RunSeconds(0.05f);
+    EXPECT_TRUE(shaking(*tiles[0])) << "at once";
+    EXPECT_FALSE(shaking(*tiles[1])) << "a locked step stays still";
+    RunSeconds(0.5f);
+    EXPECT_FALSE(shaking(*tiles[0]));
+    RunSeconds(1.5f);
+    EXPECT_TRUE(shaking(*tiles[0])) << "two seconds later";
+}
+
 TEST_F(WithDiceBoard, TheJailsDiceNeverShowDoublesBeforeTheFirstThrow) {
     Boot();
     auto* jail = Popups().GetOrLoad<ZadireduJailPopup>();

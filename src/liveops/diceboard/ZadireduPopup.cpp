@@ -2,6 +2,7 @@
 
 #include "core/text/Loc.h"
 #include "engine/animation/Animator.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerArea.h"
@@ -48,7 +49,9 @@ void ZadireduPopup::OnShow(const ZadireduPopupData& data) {
 }
 
 void ZadireduPopup::OnUpdate() {
-    if (!IsShowing() || !Data().getTimeRemaining) return;
+    if (!IsShowing()) return;
+    if (_sinceShake += UnscaledDeltaTime(); _sinceShake >= ShakeSeconds) ShakeClaimable();
+    if (!Data().getTimeRemaining) return;
     _countdown.Show(Find<Label>("timerText"), Data().getTimeRemaining());
 }
 
@@ -68,7 +71,18 @@ void ZadireduPopup::ShowMilestones(const std::vector<ZadireduMilestoneStepModel>
         strip.push_back({std::move(reward), step.pointsRequired, step.state});
     }
     // The strip opens on the step that waits to be claimed; later refreshes leave it where the player put it.
-    EventMilestoneStrip(GetNode()).Show(strip, points, std::exchange(_scrollMilestones, false));
+    _claimable = EventMilestoneStrip(GetNode()).Show(strip, points, std::exchange(_scrollMilestones, false));
+    ShakeClaimable();
+}
+
+void ZadireduPopup::ShakeClaimable() {
+    _sinceShake = 0;
+    for (const Handle<Node>& tile : _claimable) {
+        if (!tile) continue;
+        Tweens::Stop(*tile);
+        tile->SetRotation(0);
+        Tweens::PunchRotation(*tile, ShakeDegrees, ShakeDuration);
+    }
 }
 
 void ZadireduPopup::ShowFragments(int collected, int total, bool claimable, bool claimed, bool primal) {

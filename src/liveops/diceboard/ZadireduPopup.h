@@ -65,11 +65,19 @@ private:
     void OnShow(const ZadireduPopupData& data) override;
     void OnUpdate() override;
     void OnBoardClicked(const PointerEvent& event);
+    void ShakeClaimable();
+
+    // The milestones that wait to be claimed shake as they are shown, and every two seconds after.
+    static constexpr float ShakeSeconds = 2.0f;
+    static constexpr float ShakeDegrees = 5.0f;
+    static constexpr float ShakeDuration = 0.3f;
 
     EventBoardView& _board;
     ZadireduPlayerController& _token;
     EventCountdown _countdown;
     bool _scrollMilestones = false;
+    std::vector<Handle<Node>> _claimable;
+    float _sinceShake = 0;
 };
 
 } // namespace vg
