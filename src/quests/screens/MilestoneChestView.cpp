@@ -1,6 +1,7 @@
 #include "quests/screens/MilestoneChestView.h"
 
 #include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutPass.h"
@@ -79,6 +80,20 @@ void MilestoneChestView::Draw() {
     Find("closedChest").SetActive(!showsGear && state == ClaimState::Locked);
     Find("claimableChest").SetActive(!showsGear && state == ClaimState::Claimable);
     Find("openChest").SetActive(!showsGear && state == ClaimState::Claimed);
+    StopAnimations();
+    if (!showsGear && state == ClaimState::Claimable) {
+        Node& glow = Find("chestGlow");
+        glow.SetScale(GlowMinScale);
+        glow.SetAlpha(GlowMinAlpha);
+        Tweens::Scale(glow, GlowMaxScale, GlowSeconds)
+            .With(Tweens::Fade(glow, GlowMaxAlpha, GlowSeconds))
+            .Forever(LoopMode::Yoyo);
+        Node& shake = Find("shake");
+        Tweens::Sequence(shake)
+            .Then(Tweens::PunchRotation(shake, ShakeDegrees, ShakeSeconds))
+            .Wait(ShakeInterval)
+            .Forever();
+    }
     Node& gear = Find("equipmentFace");
     gear.SetActive(showsGear);
     if (!showsGear) return;
@@ -88,6 +103,14 @@ void MilestoneChestView::Draw() {
     for (RewardItemView* tile : ShowRewardTiles(place, std::span(&piece, 1), TileState(state)))
         tile->GetNode().SetSize(place.Size());
     gear.Find("equipmentGlow").SetActive(state == ClaimState::Claimable);
+}
+
+void MilestoneChestView::StopAnimations() {
+    Node& glow = Find("chestGlow");
+    Node& shake = Find("shake");
+    Tweens::Stop(glow);
+    Tweens::Stop(shake);
+    shake.SetRotation(0);
 }
 
 void MilestoneChestView::HandleClick() {

@@ -49,8 +49,22 @@ public:
 
     Signal<> OnTooltipOpened;
 
+    /// How the chest waiting to be claimed draws the eye: its glow grows and brightens and back, and every few
+    /// seconds it shakes.
+    static constexpr float GlowSeconds = 1;
+    static constexpr float GlowMinScale = 0.9f;
+    static constexpr float GlowMaxScale = 1.1f;
+    static constexpr float GlowMinAlpha = 0.3f;
+    static constexpr float GlowMaxAlpha = 1;
+    static constexpr float ShakeDegrees = 5;
+    static constexpr float ShakeSeconds = 0.3f;
+    static constexpr float ShakeInterval = 2;
+
 private:
+    void OnEnable() override { Draw(); }
+    void OnDisable() override { StopAnimations(); }
     void Draw();
+    void StopAnimations();
     void HandleClick();
 
     ChestTooltipView& _tooltip;
