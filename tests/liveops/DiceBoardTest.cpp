@@ -25,6 +25,7 @@
 #include "liveops/diceboard/ZadireduQuestService.h"
 #include "liveops/diceboard/ZadireduThemes.h"
 #include "liveops/events/EventBoardView.h"
+#include "liveops/events/EventTaskRows.h"
 #include "meta/model/rewards/ItemFace.h"
 #include "tests/liveops/support/SideModesFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
@@ -307,6 +308,62 @@ TEST_F(DiceBoardTest, TasksCountFromTheSeasonsStart) {
     Enter("s1", "board_b");
     EXPECT_EQ(tasks.GetProgress(ChallengeType::ChestsOpened), 0);
     EXPECT_EQ(tasks.GetState(tasks.GetAllQuests()[0]), EventTaskState::Claimed);
+}
+
+// The task popup shows one card for each kind of task: its lowest tier to claim, else its lowest in progress, else its
+// highest; the cards to claim come before those in progress and those done, whatever their categories' priorities.
+TEST_F(DiceBoardTest, TheTaskListShowsEachKindOnceAtTheTierThatMatters) {
+    ZadireduEventConfig config = Board();
+    config.quests = {
+        {{"", ChallengeType::Kills, "", 20, 1, 5}, 1},  {{"", ChallengeType::PlayChapter, "", 1, 1, 0}, 1},
+        {{"", ChallengeType::Kills, "", 100, 3, 5}, 3}, {{"", ChallengeType::ChestsOpened, "", 3, 1, 9}, 1},
+        {{"", ChallengeType::Kills, "", 50, 2, 5}, 2},  {{"", ChallengeType::MergeRune, "Merge 4 runes", 4, 1, 7}, 1}};
+    Get<ZadireduEventRemoteConfig>().features = {config};
+    Reload();
+    Enter("s1");
+    auto& counters = Get<QuestsDataRepo>();
+    auto& tasks = Get<ZadireduQuestService>();
+    const auto claim = [&](std::string_view id) {
+        const auto& quests = tasks.GetAllQuests();
+        ASSERT_TRUE(tasks.TryClaim(*std::ranges::find(quests, id, &ZadireduQuestConfig::id)));
+    };
+    const auto cards = [&] {
+        std::vector<std::string> shown;
+        for (const EventTaskRow& row : EventTaskRows(tasks, &ZadireduQuestConfig::diceReward, "", {}))
+            shown.push_back(fmt::format("{} {}", row.id,
+                                        row.state == EventTaskState::Claimable ? "Claimable"
+                                        : row.state == EventTaskState::Locked  ? "Locked"
+                                                                               : "Claimed"));
+        return shown;
+    };
+    counters.AddValue(ChallengeType::Kills, 60);
+    counters.AddValue(ChallengeType::PlayChapter, 1);
+    counters.AddValue(ChallengeType::ChestsOpened, 3);
+    EXPECT_THAT(cards(), ElementsAre("watch_ad Claimable", "PlayChapter_1 Claimable", "Kills_20 Claimable",
+                                     "ChestsOpened_3 Claimable", "MergeRune_4 Locked"));
+    claim("Kills_20");
+    claim("PlayChapter_1");
+    EXPECT_THAT(cards(), ElementsAre("watch_ad Claimable", "Kills_50 Claimable", "ChestsOpened_3 Claimable",
+                                     "MergeRune_4 Locked", "PlayChapter_1 Claimed"));
+    claim("Kills_50");
+    EXPECT_THAT(cards(), ElementsAre("watch_ad Claimable", "ChestsOpened_3 Claimable", "Kills_100 Locked",
+                                     "MergeRune_4 Locked", "PlayChapter_1 Claimed"));
+    counters.AddValue(ChallengeType::Kills, 40);
+    claim("Kills_100");
+    EXPECT_THAT(cards(), ElementsAre("watch_ad Claimable", "ChestsOpened_3 Claimable", "MergeRune_4 Locked",
+                                     "PlayChapter_1 Claimed", "Kills_100 Claimed"));
+    // A kind that the texts don't name reads as its record says.
+    EXPECT_EQ(EventTaskRows(tasks, &ZadireduQuestConfig::diceReward, "", {})[2].description, "Merge 4 runes");
+}
+
+TEST(EventTaskPopupTest, ABarShowsAnyProgressAsASliverAndNoTargetAsEmpty) {
+    struct Case {
+        std::int64_t progress, target;
+        float fill;
+    };
+    for (const Case& c : {Case{0, 10, 0}, Case{1, 1000, EventTaskPopup::MinimumFill}, Case{5, 10, 0.5f},
+                          Case{20, 10, 1}, Case{5, 0, 0}, Case{-3, 10, 0}})
+        EXPECT_FLOAT_EQ(EventTaskPopup::TaskFill(c.progress, c.target), c.fill) << c.progress << "/" << c.target;
 }
 
 TEST_F(DiceBoardTest, DiceAreBoughtWithGemsOrNotAtAll) {

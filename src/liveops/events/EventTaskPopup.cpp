@@ -12,6 +12,12 @@
 
 namespace vg {
 
+float EventTaskPopup::TaskFill(std::int64_t progress, std::int64_t target) {
+    if (target < 1 || progress <= 0) return 0;
+    // Any progress at all shows as a sliver.
+    return std::clamp(static_cast<float>(progress) / static_cast<float>(target), MinimumFill, 1.f);
+}
+
 EventTaskPopup::EventTaskPopup(Node& node) : PopupBase(node) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });
 }
@@ -25,8 +31,7 @@ void EventTaskPopup::OnShow(const EventTaskPopupData& data) {
         row.Find<Label>("descriptionText").SetText(task.description);
         const std::int64_t shown = std::clamp<std::int64_t>(task.progress, 0, task.target);
         row.Find<Label>("progressText").SetText(fmt::format("{}/{}", shown, task.target));
-        row.Find<FillBar>("progressBar")
-            .SetValue(task.target > 0 ? static_cast<float>(shown) / static_cast<float>(task.target) : 1.f);
+        row.Find<FillBar>("progressBar").SetValue(TaskFill(task.progress, task.target));
         row.Find("progressBar").SetActive(!task.isWatchAd);
         row.Find<Image>("rewardIcon").SetSprite(task.rewardIcon);
         row.Find<Label>("rewardText").SetText(fmt::format("x{}", task.rewardAmount));

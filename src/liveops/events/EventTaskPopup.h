@@ -43,6 +43,11 @@ class EventTaskPopup final : public PopupBase<EventTaskPopupData> {
 public:
     explicit EventTaskPopup(Node& node);
 
+    /// The least that a bar with any progress shows.
+    static constexpr float MinimumFill = 0.03f;
+    /// How full a task's bar is: empty for a task without a target or with nothing done.
+    static float TaskFill(std::int64_t progress, std::int64_t target);
+
 private:
     void OnShow(const EventTaskPopupData& data) override;
 };
