@@ -145,8 +145,11 @@ void TreasureHuntVisit::ShowCellInfo(bool cave, const std::vector<BoardCellData>
         return;
     }
     if (found->IsCollectible && !found->IsVisited) {
-        _deps.router.Publish(ShowInfoTooltipCommand{theme.CollectibleTooltipTitle(),
-                                                    Loc::Get("TreasureHunt/CollectToEarnBonusRewards"), screen});
+        // A theme that names no seed of its own takes the trail's word for one.
+        std::string title = theme.CollectibleTooltipTitle();
+        if (title.empty()) title = Loc::Get("TreasureHunt/Collectible");
+        _deps.router.Publish(
+            ShowInfoTooltipCommand{std::move(title), Loc::Get("TreasureHunt/CollectToEarnBonusRewards"), screen});
         return;
     }
     const std::optional<RewardItem> reward =

@@ -1,7 +1,9 @@
 #include "base/container/Handler.h"
+#include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
 #include "config/remote/RemoteConfig.h"
+#include "core/text/Loc.h"
 #include "core/util/SeededRandomService.h"
 #include "data/events/LiveopsDataRepo.h"
 #include "data/events/TreasureHuntDataRepo.h"
@@ -19,6 +21,7 @@
 #include "liveops/trail/TreasureHuntThemes.h"
 #include "liveops/trail/TreasureHuntVisit.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/model/rewards/TooltipMessages.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/liveops/support/SideModesFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
@@ -282,6 +285,26 @@ TEST_F(ForestTrailTest, TheEndColumnIsLockedUntilTheMarkerReachesIt) {
     data.AddToMainBoardPath({3, 0});
     EXPECT_THAT(lockedOf(visit->ToViewCells(board.BuildBoardData())),
                 testing::ElementsAre(CellPosition{3, 1}, CellPosition{3, 2}));
+}
+
+// A seed's tooltip is named by the theme, or by the trail's own word when the theme names none.
+TEST_F(ForestTrailTest, ASeedsTooltipTakesTheTrailsWordWhenTheThemeNamesNone) {
+    Visit();
+    TaskScope owner(Get<Scheduler>());
+    const auto visit = Factory<TreasureHuntVisit>(scope).Create(owner);
+    std::vector<std::string> titles;
+    auto route = Get<Router>().Subscribe<ShowInfoTooltipCommand>(
+        [&](const ShowInfoTooltipCommand& tip) { titles.push_back(tip.title); });
+    const std::vector<BoardCellData> cells{{.Position = {1, 1}, .IsCollectible = true, .CollectibleColor = "Red"}};
+    auto& themes = const_cast<TreasureHuntThemeRegistry&>(Get<TreasureHuntThemeRegistry>());
+    TreasureHuntBoardTheme& theme = const_cast<TreasureHuntBoardTheme&>(themes.Get(board.ActiveThemeKey()));
+    const std::string named = theme.CollectibleTooltipTitle();
+    visit->ShowCellInfo(true, cells, {1, 1}, {});
+    theme.collectibleTooltipTitle.clear();
+    visit->ShowCellInfo(true, cells, {1, 1}, {});
+    ASSERT_FALSE(named.empty());
+    EXPECT_THAT(titles, testing::ElementsAre(named, Loc::Get("TreasureHunt/Collectible")));
+    EXPECT_FALSE(titles.back().empty());
 }
 
 TEST_F(ForestTrailTest, ASeededRandomRunNeverPaysALapTwiceNorCreatesCurrencies) {
