@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 #include <cstdint>
 #include <string>
 
@@ -12,6 +14,7 @@ enum class EventState {
     /// Between two windows.
     Gap,
 };
+BOOST_DESCRIBE_ENUM(EventState, NoEvent, Active, Gap)
 
 /// What the schedule says about one type of event at one moment. Times are Unix seconds. The default is "no event".
 struct EventContext {

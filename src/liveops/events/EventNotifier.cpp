@@ -1,6 +1,7 @@
 #include "liveops/events/EventNotifier.h"
 
 #include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
 #include "core/text/Loc.h"
 #include "platform/notifications/INotificationService.h"
 
@@ -8,15 +9,6 @@ namespace vg {
 namespace {
 
 constexpr std::string_view Tag = "NOTIFICATION";
-
-std::string_view NameOf(EventState state) {
-    switch (state) {
-    case EventState::Active: return "Active";
-    case EventState::Gap: return "Gap";
-    case EventState::NoEvent: break;
-    }
-    return "NoEvent";
-}
 
 } // namespace
 
@@ -46,7 +38,7 @@ void EventNotifier::OnSessionReady(const EventContext& ctx, std::int64_t utcNowE
         TrySchedule(_traits.live, live);
         TrySchedule(_traits.ending, nextEnd - EndingBeforeEnd - utcNowEpoch);
     }
-    GameLogger::Log(Tag, "{0} OnSessionReady — state: {1}, secondsLeft: {2}", _traits.logPrefix, NameOf(ctx.state),
+    GameLogger::Log(Tag, "{0} OnSessionReady — state: {1}, secondsLeft: {2}", _traits.logPrefix, EnumName(ctx.state),
                     left);
 }
 
