@@ -10,7 +10,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace vg {
 
@@ -68,12 +67,8 @@ std::optional<RushArenaClimb> PlanRushArenaClimb(const std::vector<RushArenaLead
 }
 
 RushArenaClimbNumbers RushArenaClimbAt(const RushArenaClimb& climb, float progress) {
-    const float share = std::clamp(progress, 0.f, 1.f);
-    const auto between = [share](int from, int to) {
-        return static_cast<int>(
-            std::nearbyint(static_cast<float>(from) + share * (static_cast<float>(to) - static_cast<float>(from))));
-    };
-    return {between(climb.old.rank, climb.own.rank), between(climb.old.score, climb.own.score)};
+    return {LeaderboardReveal::CountAt(climb.old.rank, climb.own.rank, progress),
+            LeaderboardReveal::CountAt(climb.old.score, climb.own.score, progress)};
 }
 
 bool RushArenaResultBoard::TrySetup(const std::vector<RushArenaLeaderboardViewItemData>& after,

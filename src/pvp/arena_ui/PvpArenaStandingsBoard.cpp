@@ -7,7 +7,6 @@
 #include "ui/widgets/RankBadge.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vg {
 
@@ -131,12 +130,7 @@ void PvpArenaStandingsBoard::BindRow(Node& row, const PvpArenaStandingRowData& d
 }
 
 void PvpArenaStandingsBoard::OnRevealProgress(float progress) {
-    const float share = std::clamp(progress, 0.f, 1.f);
-    const auto between = [share](int from, int to) {
-        return static_cast<int>(
-            std::nearbyint(static_cast<float>(from) + share * (static_cast<float>(to) - static_cast<float>(from))));
-    };
-    const std::pair<int, int> now{between(_from.rank, _to.rank), between(_from.score, _to.score)};
+    const std::pair<int, int> now{CountAt(_from.rank, _to.rank, progress), CountAt(_from.score, _to.score, progress)};
     if (now == _shown) return;
     _shown = now;
     PvpArenaStandingRowData counted = _to;

@@ -1,5 +1,6 @@
 #include "ui/widgets/AnimatedLeaderboard.h"
 
+#include "base/math/Math.h"
 #include "engine/tween/Tweens.h"
 
 namespace vg {
@@ -15,6 +16,10 @@ LeaderboardReveal::LeaderboardReveal(Node& node, const AnimatedLeaderboardConfig
     : Behaviour(node), _config(config), _list(Find<RecyclingList>("list")) {}
 
 void LeaderboardReveal::ScrollToTop() { _list.ScrollToStart(); }
+
+int LeaderboardReveal::CountAt(int from, int to, float progress) {
+    return RoundToInt(Lerp(static_cast<float>(from), static_cast<float>(to), progress));
+}
 
 void LeaderboardReveal::PrepareBoard() {
     ++_staging;

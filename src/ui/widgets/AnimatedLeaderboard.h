@@ -32,6 +32,8 @@ public:
     explicit LeaderboardReveal(Node& node, const AnimatedLeaderboardConfig& config = {});
 
     void ScrollToTop();
+    /// A number of the flyer at `progress` of the climb from `from` to `to`, held within both and rounded half to even.
+    static int CountAt(int from, int to, float progress);
     /// Plays what the last set-up staged. When it is cancelled the board stays half way, until the next set-up.
     Task<> PlayRevealAsync();
 
