@@ -70,7 +70,12 @@ struct ArenaServerTest : testing::Test {
     PvpArenaConfig settings{.ticketsPerDay = 3, .maxTicketPurchasesPerDay = 2};
     std::unique_ptr<PvpArenaServer> server = Make();
 
-    std::unique_ptr<PvpArenaServer> Make() {
+    /// The server, whose ranking mails go to `mails` unless `sendMail` takes them.
+    std::unique_ptr<PvpArenaServer> Make(decltype(PvpArenaServer::Accounts::sendMail) sendMail = {}) {
+        if (!sendMail)
+            sendMail = [this](std::string_view userId, int code, std::string content) {
+                mails.push_back({std::string(userId), code, FromJsonText<ArenaRankingMailContent>(content, "")});
+            };
         PvpData data;
         data.lineupPower = 5000;
         data.lineupHeroIds = {"hero_joe", "hero_bolt"};
@@ -84,11 +89,7 @@ struct ArenaServerTest : testing::Test {
             PvpArenaServer::Accounts{
                 .savedObject = [this](std::string_view, std::string_view key) { return key == "pvp" ? defence : ""; },
                 .username = [](std::string_view) { return std::string("Me"); },
-                .sendMail =
-                    [this](std::string_view userId, int code, std::string content) {
-                        mails.push_back(
-                            {std::string(userId), code, FromJsonText<ArenaRankingMailContent>(content, "")});
-                    }});
+                .sendMail = std::move(sendMail)});
     }
 
     template <class T> T Enter() { return FromJsonText<T>(server->Enter("me"), "enter"); }
@@ -442,15 +443,9 @@ TEST_F(ArenaServerTest, DamagedNumbersOfTheFileAreHeldToWhatTheRulesReach) {
 
     int mailsOfTheCall = 0;
     const auto make = [&] {
-        return std::make_unique<PvpArenaServer>(
-            PvpArenaServer::Deps{folder, clock, guids, Lazy<IArenaReferee>(&referee), settings},
-            PvpArenaServer::Accounts{
-                .savedObject = [this](std::string_view, std::string_view key) { return key == "pvp" ? defence : ""; },
-                .username = [](std::string_view) { return std::string("Me"); },
-                .sendMail =
-                    [&](std::string_view, int, std::string) {
-                        if (++mailsOfTheCall > 8) throw EndlessSettling();
-                    }});
+        return Make([&](std::string_view, int, std::string) {
+            if (++mailsOfTheCall > 8) throw EndlessSettling();
+        });
     };
     const auto answer = [&]<class T>(std::type_identity<T>, const std::function<std::string()>& call) {
         mailsOfTheCall = 0;
