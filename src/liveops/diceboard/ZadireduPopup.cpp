@@ -2,7 +2,6 @@
 
 #include "core/text/Loc.h"
 #include "engine/animation/Animator.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerArea.h"
@@ -50,7 +49,7 @@ void ZadireduPopup::OnShow(const ZadireduPopupData& data) {
 
 void ZadireduPopup::OnUpdate() {
     if (!IsShowing()) return;
-    if (_sinceShake += UnscaledDeltaTime(); _sinceShake >= ShakeSeconds) ShakeClaimable();
+    if (_sinceShake += UnscaledDeltaTime(); _sinceShake >= EventMilestoneStrip::ShakeSeconds) ShakeClaimable();
     if (!Data().getTimeRemaining) return;
     _countdown.Show(Find<Label>("timerText"), Data().getTimeRemaining());
 }
@@ -77,12 +76,7 @@ void ZadireduPopup::ShowMilestones(const std::vector<ZadireduMilestoneStepModel>
 
 void ZadireduPopup::ShakeClaimable() {
     _sinceShake = 0;
-    for (const Handle<Node>& tile : _claimable) {
-        if (!tile) continue;
-        Tweens::Stop(*tile);
-        tile->SetRotation(0);
-        Tweens::PunchRotation(*tile, ShakeDegrees, ShakeDuration);
-    }
+    EventMilestoneStrip::Shake(_claimable);
 }
 
 void ZadireduPopup::ShowFragments(int collected, int total, bool claimable, bool claimed, bool primal) {

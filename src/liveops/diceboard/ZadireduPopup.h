@@ -67,11 +67,6 @@ private:
     void OnBoardClicked(const PointerEvent& event);
     void ShakeClaimable();
 
-    // The milestones that wait to be claimed shake as they are shown, and every two seconds after.
-    static constexpr float ShakeSeconds = 2.0f;
-    static constexpr float ShakeDegrees = 5.0f;
-    static constexpr float ShakeDuration = 0.3f;
-
     EventBoardView& _board;
     ZadireduPlayerController& _token;
     EventCountdown _countdown;

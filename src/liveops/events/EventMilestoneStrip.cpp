@@ -1,6 +1,7 @@
 #include "liveops/events/EventMilestoneStrip.h"
 
 #include "base/math/Math.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutPass.h"
@@ -89,6 +90,15 @@ std::vector<Handle<Node>> EventMilestoneStrip::Show(std::span<const EventMilesto
         if (target >= 0) scroll.SetOffset(scroll.OffsetShowing(*columns[target]));
     }
     return claimable;
+}
+
+void EventMilestoneStrip::Shake(std::span<const Handle<Node>> claimable) {
+    for (const Handle<Node>& tile : claimable) {
+        if (!tile) continue;
+        Tweens::Stop(*tile);
+        tile->SetRotation(0);
+        Tweens::PunchRotation(*tile, ShakeDegrees, ShakeDuration);
+    }
 }
 
 } // namespace vg

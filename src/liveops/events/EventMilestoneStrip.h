@@ -23,12 +23,18 @@ class EventMilestoneStrip {
 public:
     /// The width of a reward's picture, which the bar jumps over once the reward is reached.
     static constexpr float RewardSpriteWidth = 50;
+    /// How often the rewards that wait to be claimed give a shake, how far and for how long.
+    static constexpr float ShakeSeconds = 2.0f;
+    static constexpr float ShakeDegrees = 5.0f;
+    static constexpr float ShakeDuration = 0.3f;
 
     explicit EventMilestoneStrip(Node& root);
 
     /// Shows the steps; with `scrollToTarget` the strip centres the last claimable step, or without one the last
     /// claimed. Returns the rewards that can be claimed, to be shaken now and then.
     std::vector<Handle<Node>> Show(std::span<const EventMilestoneStripStep> steps, int total, bool scrollToTarget);
+    /// Gives each of the rewards that `Show` returned a shake, from upright.
+    static void Shake(std::span<const Handle<Node>> claimable);
 
     /// How far along the strip the bar is filled for `total`: to the centre of the last step reached, then across
     /// the gap to the next reward's edge in proportion. Steps are `itemWidth` wide and `spacing` apart, after

@@ -49,14 +49,13 @@ void TreasureHuntPopup::OnShow(const TreasureHuntPopupData& data) {
 
 void TreasureHuntPopup::OnUpdate() {
     _controls.Update(UnscaledDeltaTime());
-    if (_sinceShake += UnscaledDeltaTime(); _sinceShake >= ShakeSeconds) ShakeClaimable();
+    if (_sinceShake += UnscaledDeltaTime(); _sinceShake >= EventMilestoneStrip::ShakeSeconds) ShakeClaimable();
 }
 
 // The milestones that wait to be claimed shake now and then, to be noticed.
 void TreasureHuntPopup::ShakeClaimable() {
     _sinceShake = 0;
-    for (const Handle<Node>& tile : _claimable)
-        if (tile) Tweens::PunchRotation(*tile, ShakeDegrees, ShakeDuration);
+    EventMilestoneStrip::Shake(_claimable);
 }
 
 void TreasureHuntPopup::UpdateCounts(int points, int shears, int magicShears) {

@@ -43,11 +43,6 @@ class TreasureHuntPopup final : public PopupBase<TreasureHuntPopupData> {
 public:
     static constexpr PopupKey Key = "Popup_TreasureHuntBoard";
 
-    /// How often the milestones waiting to be claimed give a shake, and how far.
-    static constexpr float ShakeSeconds = 2.0f;
-    static constexpr float ShakeDegrees = 5.0f;
-    static constexpr float ShakeDuration = 0.3f;
-
     struct Deps {
         const TreasureHuntThemeRegistry& themes;
     };
