@@ -42,10 +42,10 @@ ZadireduSideFlows::ZadireduSideFlows(Deps deps, TaskScope& scope, Visit visit)
                          return EventAdvertCard{_deps.display.ToRewardItemData(Reward::EventMagicDie(1)).face.icon,
                                                 _deps.data.GetData().adWatched};
                      },
-                 .pay =
-                     [this](const ZadireduQuestConfig& quest) {
-                         _deps.board.GrantDice(quest.diceReward, "veilgate_board_task");
-                     },
+                 .pay = [this](const ZadireduQuestConfig& quest) -> std::optional<Reward> {
+                     _deps.board.GrantDice(quest.diceReward, "veilgate_board_task");
+                     return Reward::EventDie(quest.diceReward);
+                 },
                  .watchAd = [this] { return _deps.board.WatchAdForMagicDie(); },
                  .adReward = Reward::EventMagicDie(1)},
                 {scope, _visit.track, _visit.refreshPanels, _visit.leave}) {}

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,8 +36,8 @@ public:
         int Quest::* reward;
         std::function<std::string()> rewardIcon;
         std::function<EventAdvertCard()> advert;
-        /// Pays a task that has just been marked claimed.
-        std::function<void(const Quest&)> pay;
+        /// Pays a task that has just been marked claimed, and answers what to show for it, if anything.
+        std::function<std::optional<Reward>(const Quest&)> pay;
         /// Plays the daily advert and pays for it, in the root scope: false when it paid nothing. It must not need
         /// the opening to last.
         std::function<Task<bool>()> watchAd;
@@ -65,7 +66,7 @@ public:
 private:
     EventTaskPopupData Build() {
         EventTaskPopupData data{.title = _look.title(),
-                                .onClaim = _visit.scope.Bind([this](std::string id) { Claim(std::move(id)); }),
+                                .onClaim = _visit.scope.Bind([this](std::string id) { return Claim(std::move(id)); }),
                                 .onWatchAd = _visit.scope.Bind(this, &EventTaskList::WatchAd),
                                 .onGoNow = _visit.scope.Bind([this](std::string id) { GoNow(std::move(id)); })};
         data.rows = EventTaskRows(_deps.quests, _look.reward, _look.rewardIcon(), _look.advert());
@@ -83,12 +84,13 @@ private:
         if (_visit.refreshPanels) _visit.refreshPanels();
     }
 
-    void Claim(std::string id) {
+    Task<> Claim(std::string id) {
         const Quest* quest = Find(id);
         // Marked and paid in one call, so that both reach the disk together.
-        if (!quest || !_deps.quests.TryClaim(*quest)) return;
-        _look.pay(*quest);
+        if (!quest || !_deps.quests.TryClaim(*quest)) co_return;
+        const std::optional<Reward> paid = _look.pay(*quest);
         Redraw();
+        if (paid && paid->IsValid()) co_await _deps.rewards.Create()->Execute({*paid});
     }
 
     void GoNow(std::string id) {

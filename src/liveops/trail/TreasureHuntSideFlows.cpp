@@ -52,12 +52,12 @@ TreasureHuntSideFlows::TreasureHuntSideFlows(Deps deps, TreasureHuntVisit& visit
                          return EventAdvertCard{_visit.CurrencyIcon(Reward::EventForestCurrency(1)),
                                                 _deps.data.IsAdWatchedToday()};
                      },
-                 .pay =
-                     [this](const TreasureHuntQuestConfig& quest) {
-                         if (quest.bladeReward > 0)
-                             _deps.grants.Grant({Reward::EventForestCurrency(quest.bladeReward)},
-                                                TreasureHuntRewardSources::TreasureHuntTask);
-                     },
+                 .pay = [this](const TreasureHuntQuestConfig& quest) -> std::optional<Reward> {
+                     if (quest.bladeReward <= 0) return std::nullopt;
+                     _deps.grants.Grant({Reward::EventForestCurrency(quest.bladeReward)},
+                                        TreasureHuntRewardSources::TreasureHuntTask);
+                     return Reward::EventForestCurrency(quest.bladeReward);
+                 },
                  .watchAd = [this] { return _deps.board.WatchAdForShears(); },
                  .adReward = Reward::EventForestCurrency(1)},
                 // The whole trail closes as the player leaves to do a task; a cave under way waits for the next visit.

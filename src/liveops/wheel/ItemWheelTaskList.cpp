@@ -24,11 +24,11 @@ ItemWheelTaskList::ItemWheelTaskList(Deps deps, TaskScope& scope, Visit visit)
              .reward = &ItemWheelQuestConfig::rewardAmount,
              .rewardIcon = [this] { return ChipIcon(); },
              .advert = [this] { return EventAdvertCard{ChipIcon(), !_deps.wheel.HasAdSpinAvailable()}; },
-             .pay =
-                 [this](const ItemWheelQuestConfig& quest) {
-                     _deps.grants.Grant({Reward::EventWheelChip(quest.rewardAmount)},
-                                        ItemWheelRewardSources::ItemWheelTask);
-                 },
+             .pay = [this](const ItemWheelQuestConfig& quest) -> std::optional<Reward> {
+                 _deps.grants.Grant({Reward::EventWheelChip(quest.rewardAmount)},
+                                    ItemWheelRewardSources::ItemWheelTask);
+                 return Reward::EventWheelChip(quest.rewardAmount);
+             },
              .watchAd = [this] { return _deps.wheel.WatchAdForChip(); },
              .adReward = Reward::EventWheelChip(1)},
             // The wheel closes as the player leaves to do a task; what was spun is paid already.
