@@ -124,6 +124,21 @@ TEST_F(Pvp_MatchHudTest, ThePauseAndTheLearnedSkillsPairEachSlotsHeroesWithTheIt
     }
 }
 
+TEST_F(Pvp_MatchHudTest, ARowShowsTheFirstItemsThatFitItsSlotsAndNothingOfTheRest) {
+    const std::vector<std::string> learned = {"item_hit_harder",  "item_shoot_faster", "no_such_item",
+                                              "item_live_longer", "item_run_faster",   "item_crit_chance",
+                                              "item_crit_damage"};
+    controller.Initialize({.playerHeroes = {{"hero_joe", learned}}, .opponentHeroes = {{"hero_bolt", learned}}},
+                          Tables(), StartMatch(LoadRecord()));
+    Node& row = hud.Find("pauseOverlay/pauseRow0");
+    EXPECT_EQ(row.Find<Image>("item3/icon").GetSprite()->name, "items/item_run_faster");
+    std::vector<std::string> texts;
+    row.ForEachInTree([&](Node& node) {
+        if (const auto* label = node.TryGet<Label>()) texts.push_back(label->Text());
+    });
+    for (const std::string& text : texts) EXPECT_EQ(text.find('+'), std::string::npos) << text;
+}
+
 TEST_F(Pvp_MatchHudTest, TheLearnedSkillsPulseTheirPromptOnRealTimeAndCloseAtATap) {
     controller.Initialize({.playerHeroes = {{"hero_joe", {}}}, .opponentHeroes = {{"hero_bolt", {}}}}, Tables(),
                           StartMatch(LoadRecord()));

@@ -7,7 +7,6 @@
 #include "config/visuals/ItemVisuals.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 
 #include <fmt/format.h>
 
@@ -16,14 +15,10 @@ namespace vg {
 void ShowLearnedItems(Node& row, std::span<const std::string> itemIds, const Pvp_SkillItemLooks& looks) {
     constexpr int ItemSlots = 4;
     int slot = 0;
-    int hidden = 0;
     for (const std::string& item : itemIds) {
+        if (slot == ItemSlots) break;
         const std::string_view icon = looks.icons.GetIconById(item);
         if (icon.empty()) continue;
-        if (slot == ItemSlots) {
-            ++hidden;
-            continue;
-        }
         Node& frame = row.Find(fmt::format("item{}", slot++));
         frame.SetActive(true);
         frame.Find<Image>("icon").SetSprite(icon);
@@ -34,7 +29,6 @@ void ShowLearnedItems(Node& row, std::span<const std::string> itemIds, const Pvp
         if (rarity && !rarity->itemFrame.empty()) frame.Get<Image>().SetSprite(rarity->itemFrame);
     }
     for (; slot < ItemSlots; ++slot) row.Find(fmt::format("item{}", slot)).SetActive(false);
-    row.Find<Label>("moreItems").SetText(hidden > 0 ? fmt::format("+{}", hidden) : "");
 }
 
 } // namespace vg

@@ -19,7 +19,7 @@ struct Pvp_SkillItemLooks {
 };
 
 /// Fills the slots `item0` to `item3` below `row` with the items learned in a lineup slot, in their order, each on the
-/// frame of its rarity. An item without an icon takes no slot; those past the last slot are counted in `moreItems`.
+/// frame of its rarity. An item without an icon takes no slot; those past the last slot aren't shown.
 void ShowLearnedItems(Node& row, std::span<const std::string> itemIds, const Pvp_SkillItemLooks& looks);
 
 } // namespace vg
