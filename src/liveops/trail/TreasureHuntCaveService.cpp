@@ -127,6 +127,9 @@ MoveOutcome TreasureHuntCaveService::FinishMove(const MoveResult& result) {
     GameLogger::Log(Tag, "[ForestTrail] Cave end — pathItems: {}, seedItems: {}, bigPrizeColors: {}, revealColors: {}",
                     path.size(), prizes.size(), bigPrizeColors.size(), revealColors.size());
     outcome.GrantedRewards = Payments().GrantQueued(path, true);
+    GameLogger::Log(Tag, "[ForestTrail] Cave end — grantedPathRewards: {0}, eventPointsBefore: {1}",
+                    outcome.GrantedRewards.size(), _deps.data.GetData().eventPoints);
+    GameLogger::Log(Tag, "[ForestTrail] Cave end — eventPointsAfter: {0}", _deps.data.GetData().eventPoints);
     const std::vector<Reward> bigPrizes = Payments().GrantQueued(prizes, false);
     outcome.GrantedRewards.insert(outcome.GrantedRewards.end(), bigPrizes.begin(), bigPrizes.end());
     if (!revealColors.empty()) outcome.RevealPositions = GetVisitedSeedPositions(revealColors);
