@@ -106,18 +106,23 @@ TEST_F(LimitedTimeOffers, RuneAndHeroSalesWaitForTheirFeatures) {
                                         {"h", 0, "lto", "hero", 86400, 0, "hero_sale"}};
     auto& offers = Get<LimitedTimeOfferFactory>();
     streams = offers.CreateFeatures(config);
+    // These streams stand in for those that the engine made at game ready, so no frame may run from here on.
+    const auto reach = [&](int chapter) {
+        Get<PlayerDataRepo>().GetData().level = chapter;
+        Get<PlayerDataRepo>().Commit();
+    };
     const auto locked = [&] {
         std::vector<bool> each;
         for (const auto& stream : offers.Instances()) each.push_back(stream->IsLocked({}));
         return each;
     };
-    SetChapter(8);
+    reach(8);
     EXPECT_THAT(locked(), testing::ElementsAre(false, true, true)) << "runes open at 20, heroes at 11";
-    SetChapter(RuneUnlockProvider::UnlockLevel - 1);
+    reach(RuneUnlockProvider::UnlockLevel - 1);
     EXPECT_THAT(locked(), testing::ElementsAre(false, true, false));
-    SetChapter(RuneUnlockProvider::UnlockLevel);
+    reach(RuneUnlockProvider::UnlockLevel);
     EXPECT_THAT(locked(), testing::ElementsAre(false, false, false));
-    SetChapter(8);
+    reach(8);
     Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
     Get<PlayerDataRepo>().MarkHeroFeatureUnlocked();
     EXPECT_THAT(locked(), testing::ElementsAre(false, false, false));
