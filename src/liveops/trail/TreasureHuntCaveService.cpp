@@ -3,6 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "data/events/TreasureHuntDataRepo.h"
 #include "liveops/events/EventWeightedPick.h"
+#include "meta/services/rewards/RewardSortService.h"
 
 #include <algorithm>
 
@@ -132,6 +133,8 @@ MoveOutcome TreasureHuntCaveService::FinishMove(const MoveResult& result) {
     GameLogger::Log(Tag, "[ForestTrail] Cave end — eventPointsAfter: {0}", _deps.data.GetData().eventPoints);
     const std::vector<Reward> bigPrizes = Payments().GrantQueued(prizes, false);
     outcome.GrantedRewards.insert(outcome.GrantedRewards.end(), bigPrizes.begin(), bigPrizes.end());
+    // Shown as one list: like rewards together, the most precious first.
+    outcome.GrantedRewards = _deps.sorter.Sort(std::move(outcome.GrantedRewards));
     if (!revealColors.empty()) outcome.RevealPositions = GetVisitedSeedPositions(revealColors);
     CompleteCaveLap();
     return outcome;

@@ -6,6 +6,8 @@
 
 namespace vg {
 
+class RewardSortService;
+
 /// The rules of the cave, the bonus board that three berries of a lap open: free random moves, chosen moves for a
 /// magic shear, seeds of colours along the path, and a colour's big prize for three of its seeds. The cave's path is
 /// stored, so an unfinished cave survives a close or a restart; the service keeps only the maps of the cave shown.
@@ -19,6 +21,7 @@ public:
         const RewardFactory& rewards;
         RewardGrantService& grants;
         IAnalyticsService& analytics;
+        const RewardSortService& sorter;
     };
     explicit TreasureHuntCaveService(Deps deps) : _deps(deps) {}
 

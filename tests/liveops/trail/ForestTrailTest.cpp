@@ -359,6 +359,26 @@ TEST_F(ForestTrailTest, ASeededRandomRunNeverPaysALapTwiceNorCreatesCurrencies) 
     }
 }
 
+// A cave whose path and prize pay the same currency shows it once, with both amounts.
+TEST_F(ForestTrailTest, ACavesPathRewardsAndPrizesShowAsOneListWithLikeOnesMerged) {
+    TreasureHuntEventConfig config = Trail();
+    config.categoryRewards = {{"points", "eventForestCurrency", 1, 1}};
+    config.caveCollectibles = {{"Red", "eventForestCurrency", 1, 2, 20}}; // every cell but the start and the end
+    board.Initialize(config);
+    cave.Initialize(board.Config(), board.Rng());
+    cave.BuildCaveBoardData();
+    const CellPosition start = cave.GetCaveCurrentPosition();
+    ASSERT_EQ(start.x, 0);
+    for (const CellPosition cell : {CellPosition{1, 0}, CellPosition{1, 1}, CellPosition{1, 2}, CellPosition{2, 2}})
+        data.AddToCaveBoardPath(cell);
+    data.AddToCaveBoardPath({3, 2});
+    const MoveOutcome outcome = cave.FinishMove({MoveStatus::Success, MoveDirection::Right, {2, 2}, {3, 2}});
+    ASSERT_TRUE(outcome.ReachedEnd);
+    ASSERT_EQ(outcome.GrantedRewards.size(), 1u) << "the end cell's shear and the seeds' prize of two, merged";
+    EXPECT_EQ(outcome.GrantedRewards[0].kind, RewardKind::EventForestCurrency);
+    EXPECT_EQ(outcome.GrantedRewards[0].amount, 3);
+}
+
 TEST_F(ForestTrailTest, ACaveUnderWayIsRebuiltTheSameAfterARestart) {
     Visit();
     data.AddToCaveBoardPath({0, 1});
