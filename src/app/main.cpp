@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/StartFailure.h"
 #include "base/container/Scope.h"
 #include "base/files/AssetFiles.h"
 #include "config/InstallConfig.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <future>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -26,7 +28,8 @@ void CatchStopSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-void Play(vg::AppOptions options) {
+/// False when the game couldn't start: why is on stderr and, where the window opened, in it.
+bool Play(vg::AppOptions options) {
     if (options.dataFolder.empty()) options.dataFolder = vg::DataFolder::DefaultPath("veilgate");
     // Opening the window and reading the tables each take a good part of the launch, and neither needs the other. The
     // first start takes the tables from here; a restart, long after, reads them itself.
@@ -49,12 +52,22 @@ void Play(vg::AppOptions options) {
         if (tables->valid()) vg::InstallTablesLoadedAhead(root, std::move(*tables));
         if (fields->valid()) root.Get<vg::FontSet>().TakeFieldsAhead(std::move(*fields));
     };
+    // Without a window, the line on stderr is all that can be said.
     vg::WindowHost host("Veilgate");
-    vg::App app(host, std::move(options));
+    const std::string dataFolder = options.dataFolder;
+    std::optional<vg::App> app;
+    try {
+        app.emplace(host, std::move(options));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "veilgate: %s\n", error.what());
+        vg::ShowStartFailure(host, error, dataFolder, [] { return stopRequested != 0; });
+        return false;
+    }
     while (!host.IsQuitting()) {
-        app.RunFrame();
+        app->RunFrame();
         if (stopRequested) host.Quit();
     }
+    return true;
 }
 
 } // namespace
@@ -77,8 +90,7 @@ int main(int argc, char** argv) {
     // value, a large block goes back as it is freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     try {
-        Play(std::move(options));
-        return EXIT_SUCCESS;
+        return Play(std::move(options)) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "veilgate: %s\n", error.what());
         return EXIT_FAILURE;

@@ -31,6 +31,34 @@ def ask_to_close(display_name, window):
     x11.XCloseDisplay(display)
 
 
+def window_pixels(display_name, window):
+    """The window's pixels, by row, as (red, green, blue)."""
+    class Image(ctypes.Structure):
+        _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                    ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_uint8)), ("byte_order", ctypes.c_int),
+                    ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                    ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+    class Attributes(ctypes.Structure):
+        _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                    ("rest", ctypes.c_long * 32)]
+
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XGetImage.restype = ctypes.POINTER(Image)
+    x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                              ctypes.c_ulong, ctypes.c_int]
+    display = ctypes.c_void_p(x11.XOpenDisplay(display_name.encode()))
+    size = Attributes()
+    x11.XGetWindowAttributes(display, ctypes.c_ulong(window), ctypes.byref(size))
+    image = x11.XGetImage(display, window, 0, 0, size.width, size.height, 0xFFFFFFFF, 2).contents
+    data = ctypes.string_at(image.data, image.bytes_per_line * image.height)
+    x11.XCloseDisplay(display)
+    return [[(data[at + 2], data[at + 1], data[at]) for at in range(row * image.bytes_per_line,
+                                                                    row * image.bytes_per_line + image.width * 4, 4)]
+            for row in range(image.height)]
+
+
 class Window(ProgramTest):
     def setUp(self):
         # A small screen, because every pixel is drawn in software.
@@ -126,16 +154,45 @@ class Window(ProgramTest):
         self.assertEqual(language(), "fr")
         self.close()
 
-    def test_a_second_copy_and_a_missing_graphics_driver_are_explained(self):
-        self.open("mid")
-        for folder, environment, reason in [(self.folder, {}, "Another copy of the game"),
-                                            (self.new_folder(), {"LIBGL_DRIVERS_PATH": "/nowhere"}, "OpenGL ES 3.0")]:
-            run = subprocess.run([GAME, "--data-dir", folder], env=self.environment | environment, timeout=PATIENCE,
-                                 capture_output=True, text=True)
-            self.assertEqual(run.returncode, 1)
-            self.assertIn(reason, run.stderr)
-        self.close()
+    def test_a_start_that_fails_says_why_in_its_window_until_the_player_closes_it(self):
+        backdrop, white = (0x24, 0x1b, 0x45), (0xff, 0xff, 0xff)
 
+        def fail_to_start(folder, reason, close):
+            found = lambda: set(subprocess.run(["xdotool", "search", "--name", "^Veilgate$"], env=self.environment,
+                                               capture_output=True, text=True).stdout.split())
+            before = found()
+            game = self.start([GAME, "--data-dir", folder], env=self.environment, stderr=subprocess.PIPE, text=True)
+            window = int(wait_until(f"a window that says '{reason}'", lambda: self.assertIsNone(
+                game.poll(), f"the game ended with {game.poll()} and no window") or (found() - before)).pop())
+            subprocess.check_call(["xdotool", "windowsize", str(window), "270", "480", "windowfocus", str(window)],
+                                  env=self.environment)
+            # The screen's backdrop, and its words in white on it, once it has been drawn at the new size.
+            wait_until("the reason drawn", lambda: (lambda colours: colours.count(backdrop) > len(colours) // 2 and
+                                                    white in colours)(sum(window_pixels(self.environment["DISPLAY"],
+                                                                                        window), [])))
+            self.assertIsNone(game.poll())
+            close(window)
+            self.assertEqual(game.wait(PATIENCE), 1)
+            self.assertIn(reason, game.stderr.read())
+
+        self.open("mid")
+        fail_to_start(self.folder, "Another copy of the game",
+                      lambda window: subprocess.check_call(["xdotool", "key", "--window", str(window), "Escape"],
+                                                           env=self.environment))
+        self.close()
+        # A file where the folder should be, which no copy could write; as root, a folder's rights wouldn't stop it.
+        blocked = self.new_folder() / "a file"
+        blocked.write_text("")
+        fail_to_start(blocked / "data", "Cannot create the data folder",
+                      lambda window: ask_to_close(self.environment["DISPLAY"], window))
+        fail_to_start(blocked / "data", "Cannot create the data folder",
+                      lambda window: subprocess.check_call(["xdotool", "mousemove", "--window", str(window), "135",
+                                                            "240", "click", "1"], env=self.environment))
+        # With no window at all, stderr alone says it.
+        run = subprocess.run([GAME, "--data-dir", self.new_folder()], env=self.environment | {
+            "LIBGL_DRIVERS_PATH": "/nowhere"}, timeout=PATIENCE, capture_output=True, text=True)
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("OpenGL ES 3.0", run.stderr)
 
 if __name__ == "__main__":
     unittest.main()

@@ -32,7 +32,7 @@ std::string DataFolder::DefaultPath(std::string_view appName) {
 DataFolder::DataFolder(std::string path)
     : _path(CreateFolder(std::move(path))), _lock(PathOf(".lock"), O_RDWR | O_CREAT) {
     if (!_lock.TryLock())
-        throw FileError("Another copy of the game is using the data folder {}. Close it first.", _path);
+        throw DataFolderInUse("Another copy of the game is using the data folder {}. Close it first.", _path);
 }
 
 std::string DataFolder::PathOf(std::string_view fileName) const { return fmt::format("{}/{}", _path, fileName); }

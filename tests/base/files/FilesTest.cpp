@@ -43,7 +43,7 @@ TEST(DataFolder, IsCreatedAndServesOneGameAtATime) {
     {
         const DataFolder first(path);
         EXPECT_THAT([&] { DataFolder second(path); },
-                    testing::ThrowsMessage<FileError>(testing::HasSubstr("Another copy of the game")));
+                    testing::ThrowsMessage<DataFolderInUse>(testing::HasSubstr("Another copy of the game")));
     }
     EXPECT_NO_THROW(DataFolder{path});
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace vg {
+
+class Host;
+
+/// Says in the host's window why the game couldn't start, in the device's language where its texts can be read, until
+/// the player closes the window, presses Esc or taps, or `stop` answers true. Only the engine runs meanwhile, on a
+/// window that the game's own services have left.
+void ShowStartFailure(Host& host, const std::exception& error, const std::string& dataFolder,
+                      const std::function<bool()>& stop);
+
+} // namespace vg
