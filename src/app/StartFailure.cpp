@@ -2,6 +2,8 @@
 
 #include "base/files/DataFolder.h"
 #include "base/files/Files.h"
+#include "base/files/SafeFile.h"
+#include "base/records/Json.h"
 #include "core/text/LocalizationService.h"
 #include "core/text/StringTables.h"
 #include "engine/host/Engine.h"
@@ -12,13 +14,30 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vg {
 namespace {
 
-/// The first of the device's languages whose texts ship; else English.
-LocaleTexts TextsFor(const Host& host) {
+/// The language that the player chose, where the folder's settings can be read.
+std::optional<std::string> ChosenLanguage(const std::string& dataFolder) {
+    std::optional<std::string> chosen;
+    try {
+        SafeFile(dataFolder + "/settings.json").Read([&chosen](std::string_view text) {
+            const Json settings = Json::Parse(text, "settings.json");
+            if (const Json* code = settings.Find(LocalizationService::LocaleSetting)) chosen = code->AsString();
+        });
+    } catch (const std::exception&) {
+        // Then the device's language will do.
+    }
+    return chosen;
+}
+
+/// The player's choice, else the first of the device's languages, whose texts ship; else English.
+LocaleTexts TextsFor(const Host& host, const std::string& dataFolder) {
     const std::vector<std::string> shipped = StringTables::ListLocales(host.assets);
+    if (const auto chosen = ChosenLanguage(dataFolder); chosen && std::ranges::find(shipped, *chosen) != shipped.end())
+        return StringTables::Load(host.assets, *chosen);
     for (const std::string& language : host.PreferredLanguages())
         if (const auto code = LocalizationService::SupportedCodeOf(language);
             code && std::ranges::find(shipped, *code) != shipped.end())
@@ -43,7 +62,7 @@ std::string_view ReasonKey(const std::exception& error) {
 
 void ShowStartFailure(Host& host, const std::exception& error, const std::string& dataFolder,
                       const std::function<bool()>& stop) {
-    const LocaleTexts texts = TextsFor(host);
+    const LocaleTexts texts = TextsFor(host, dataFolder);
     const std::string_view reason = ReasonKey(error);
 
     Engine engine(host);

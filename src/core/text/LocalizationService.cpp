@@ -17,7 +17,7 @@ namespace vg {
 namespace {
 
 constexpr std::string_view Tag = "LOC";
-constexpr std::string_view LocaleKey = "Settings_Locale";
+constexpr std::string_view LocaleKey = LocalizationService::LocaleSetting;
 
 constexpr LanguageOption Supported[] = {
     {"en", "English"}, {"ja", "日本語"},  {"ko", "한국어"},   {"zh-Hans", "简体中文"}, {"zh-Hant", "繁體中文"},

@@ -36,6 +36,9 @@ public:
     };
     explicit LocalizationService(Deps deps);
 
+    /// The setting that keeps the player's choice.
+    static constexpr std::string_view LocaleSetting = "Settings_Locale";
+
     const std::string& CurrentLanguageCode() const { return _texts.code; }
     const std::vector<std::string>& AvailableLocaleCodes() const { return _availableCodes; }
     bool IsAvailable(std::string_view code) const;
