@@ -341,9 +341,9 @@ TEST_F(Repositories, TheArenaRemembersItsNewestResults) {
     EXPECT_FALSE(arena.TryMarkArenaResultClaimed("1"));
 }
 
-// A start with the device's clock in 2100, and then one today: what was claimed then counts as claimed today, and
-// every daily count begins again at the next game day. What was bought, shown or begun then was so today.
-TEST(RepositoriesAfterAClockFarAhead, CountWhatWasClaimedThenAsTodaysAndResetTomorrow) {
+// A start with the device's clock in 2100, and then one today: what was claimed then paid the day of 2100, and today's
+// claims come as on any day. What was bought, shown or begun then was so today.
+TEST(RepositoriesAfterAClockFarAhead, PayTodayAndCountWhatWasBoughtThenAsToday) {
     DataFixture game;
     const DateTime then(2100, 1, 1, 18);
     const DateTime today(2026, 3, 9, 18);
@@ -373,12 +373,10 @@ TEST(RepositoriesAfterAClockFarAhead, CountWhatWasClaimedThenAsTodaysAndResetTom
     game.Start();
 
     auto& coins = game.Get<CoinsDataRepo>();
-    EXPECT_TRUE(coins.HasClaimedFree(today));
-    EXPECT_FALSE(coins.HasClaimedFree(tomorrow));
+    EXPECT_FALSE(coins.HasClaimedFree(today));
     auto& card = game.Get<MonthlyCardDataRepo>();
-    EXPECT_FALSE(card.CanClaimDailyReward(today));
-    EXPECT_TRUE(card.CanClaimDailyReward(tomorrow));
-    EXPECT_EQ(game.Get<EnergyRepo>().GetData().dailyClaimResetTimestamp, GetGameDayStart(tomorrow).ToUnixSeconds());
+    EXPECT_TRUE(card.CanClaimDailyReward(today));
+    EXPECT_EQ(game.Get<EnergyRepo>().GetData().dailyClaimResetTimestamp, GetGameDayStart(today).ToUnixSeconds());
     EXPECT_EQ(game.Get<AdFrequencyDataRepo>().GetShownToday(today), 1);
     EXPECT_EQ(game.Get<AdFrequencyDataRepo>().GetShownToday(tomorrow), 0);
     EXPECT_EQ(game.Get<IapDataRepo>().GetPurchaseRecord("pack")->timestampUtc, today.ToUnixSeconds());
@@ -388,7 +386,8 @@ TEST(RepositoriesAfterAClockFarAhead, CountWhatWasClaimedThenAsTodaysAndResetTom
 
     game.Step(2);
     EXPECT_THAT(game.files.Read("monthly_card_data.json"),
-                testing::HasSubstr(fmt::format(R"("monthlyCardLastClaimTimestamp":{})", today.ToUnixSeconds())));
+                testing::HasSubstr(
+                    fmt::format(R"("monthlyCardLastClaimTimestamp":{})", GetGameDayStart(today).ToUnixSeconds() - 1)));
 }
 
 } // namespace

@@ -142,8 +142,8 @@ wait 1
 drag Shop 0 300
 wait 1
 """
-# The free coins are taken on a first start two days ahead, which the next start lets go of: that day counts as taken,
-# the next pays, and when the day taken ahead comes it offers only the adverts.
+# The free coins are taken on a first start two days ahead, which the next start lets go of: the day gone back into
+# pays, and the next, and when the day taken ahead comes it offers only the adverts.
 FREE_COINS_AHEAD = f"""
 wait-gone Splash
 follow-lobby
@@ -156,6 +156,8 @@ restart {TRUE_DAY}T18:10 --elapsed 10m
 wait-gone Splash
 follow-lobby
 {SHOP}
+tap coinPack1
+wait 2
 expect coinPack1 Free (3)
 restart {NEXT_DAY}T18:20 --elapsed 1d
 wait-gone Splash
@@ -188,7 +190,7 @@ class FreeCoinsAhead(ProgramTest):
         folder = self.new_folder("mid")
         before = read_save(folder, "inventory_data")["coins"]
         drive(folder, FREE_COINS_AHEAD, "--date", f"{TRUE_DAY + timedelta(days=2)}T18:00")
-        # Two free packs paid: the one taken ahead and the day between's.
+        # Three free packs paid: the one taken ahead, the day gone back into and the day between.
         self.assertGreater(read_save(folder, "inventory_data")["coins"], before)
         self.assertEqual(logged_errors(folder), [])
 

@@ -169,7 +169,7 @@ Task<> LocalGameServer::Travel() {
     co_await (weather == Slow ? _deps.scheduler.DelayUnscaled(SlowSeconds) : _deps.scheduler.NextFrame());
     if (weather == Offline) throw Error("The server can't be reached");
     if (weather == Failing) throw GameServerError(500, GameServerError::Internal, "Internal error");
-    _rushArena->SettleEnded();
+    if (_deps.clock.IsTrusted()) _rushArena->SettleEnded();
 }
 
 ServerAccount& LocalGameServer::AccountOf(const ServerSession& session) {
@@ -259,6 +259,9 @@ Task<std::string> LocalGameServer::CallAsync(ServerSession session, std::string 
     const auto found = _procedures.find(procedure);
     if (found == _procedures.end())
         throw GameServerError(404, GameServerError::NotFound, fmt::format("No procedure '{}'", procedure));
+    // The procedures run on the server's days: without a time that it can trust, it can't say which day it is, as a
+    // server that the device can't reach.
+    if (!_deps.clock.IsTrusted()) throw Error("The server can't tell the time yet");
     const auto& [sealing, run] = found->second;
     if (sealing == Sealing::Plain) co_return run(userId, payload);
     const RushArenaEnvConfig& pair = sealing == Sealing::RushArena ? _keys.rushArena : _keys.pvpArena;

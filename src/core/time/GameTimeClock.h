@@ -2,6 +2,7 @@
 
 #include "base/time/IDeviceClock.h"
 #include "core/time/ITimestampProvider.h"
+#include "core/time/TimeSources.h"
 
 namespace vg {
 
@@ -12,8 +13,13 @@ public:
     struct Deps {
         ITimestampProvider& time;
         IDeviceClock& device;
+        ITimeSource& source;
     };
     explicit GameTimeClock(Deps deps) : _deps(deps) {}
+
+    /// Whether the time is known as a server would know it: where a time source is set, only once it has answered.
+    /// Until then what the stand-in pays by its days must wait, as the game's own features do.
+    bool IsTrusted() const { return _deps.source.IsLocal() || _deps.time.TryGetUtcNow().has_value(); }
 
     DateTime UtcNow() const override { return _deps.time.GetUtcNow(); }
     TimeSpan UtcOffset() const override { return _deps.device.UtcOffset(); }

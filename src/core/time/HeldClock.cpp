@@ -87,6 +87,20 @@ DateTime HeldClock::FirstTime() {
     // Within one boot the calendar says nothing that the boot clock hasn't counted better; what an earlier run of it
     // believed of the calendar, waiting for a trusted source, waits again.
     if (counted) {
+        // The first start's time, before the build or more than a year behind a calendar that can be true: a first
+        // start on a flat clock battery, or a calendar far behind, set right. A calendar nearer ahead gains nothing
+        // within the boot. It stands from then on, so that turning the calendar back and forth takes it on only once;
+        // a source, where set, is waited for as after a reboot.
+        const bool farBehind =
+            (_firstStart && *_firstStart < _deps.build.Date()) || calendar > time.AddDays(MostDaysPastHeld);
+        if (_firstStart && farBehind && calendar > time.AddDays(FirstStartDays) && calendar >= _deps.build.Date() &&
+            calendar <= LatestBelievable(time)) {
+            GameLogger::LogWarning(Tag, "[HeldClock] Let go of the first start's {0} for the calendar's {1}, ahead",
+                                   time.ToString(), calendar.ToString());
+            MarkTimeStands();
+            _believedAhead = calendar - time;
+            return calendar;
+        }
         const auto awaited = StringUtils::ParseInt64(_deps.settings.GetString(KeyOf(HeldKey, AwaitedSuffix)));
         if (awaited && *awaited > 0) _believedAhead = TimeSpan::FromMilliseconds(*awaited);
         return time + _believedAhead;
@@ -155,7 +169,7 @@ void HeldClock::WaitForTrustedSource() {
 }
 
 DateTime HeldClock::LatestBelievable(DateTime held) const {
-    return std::max(_deps.build.Date(), held).AddDays(MostDaysPastBuild);
+    return std::max(_deps.build.Date().AddDays(MostDaysPastBuild), held.AddDays(MostDaysPastHeld));
 }
 
 std::optional<DateTime> HeldClock::ReadFirstStart(DateTime held) const {

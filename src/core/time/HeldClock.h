@@ -16,13 +16,19 @@ class KeyValueSettings;
 /// one of its rows. In short: within one boot of the device it goes on by the real time that the boot clock counted;
 /// after a reboot it believes a calendar ahead of it, as far as a calendar can be true; it goes back only where a
 /// trusted source says so, or where it is still the time of the install's first start and the calendar lies more than
-/// a day behind it, though not before the build. What pays by the day keeps the days that it paid
+/// a day behind it, though not before the build. While it is the first start's and lies before the build or more than a
+/// year behind the calendar, the calendar is taken in the same boot too, once: a first start on a flat clock battery or
+/// a calendar far behind comes right.
+/// What pays by the day keeps the days that it paid
 /// (`PaidPeriods`), so a time that the clock goes back from pays nothing again when it comes.
 class HeldClock final {
 public:
-    /// A time further than this past the build's date, or past the time held, is a calendar set wrong, never a player
-    /// who waited.
-    static constexpr double MostDaysPastBuild = 365;
+    /// A player may come back to a build of up to three years old after an absence as long: a time up to this far past
+    /// the build's date can be true, with a month to spare for the days played on a build that turns three. One further
+    /// past it and more than `MostDaysPastHeld` past the time held is a calendar set wrong, never a player who waited.
+    static constexpr double MostDaysPastBuild = 3 * 365 + 31;
+    /// How far past the time held a calendar or an answer is believed once the time held lies past the build's range.
+    static constexpr double MostDaysPastHeld = 365;
     /// How far the calendar may lie behind the time of the install's first start before that is let go of. Once the
     /// game has gone on from it into the next game day, it stands.
     static constexpr double FirstStartDays = 1;

@@ -6,6 +6,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -76,6 +77,17 @@ inline PaidSpan GameDayOf(DateTime time) {
 inline PaidSpan GameWeekOf(DateTime time) {
     const DateTime start = GetGameWeekStart(time);
     return {start.ToUnixSeconds(), start.AddDays(7).ToUnixSeconds()};
+}
+
+/// Puts back the time of the last payment of a feature that pays by the period (`GameDayOf`, `GameWeekOf`) and keeps
+/// the periods that it paid in a ledger, where a run stored it ahead of `now`: to just before the period that holds
+/// `now`. The period ahead that it paid stays paid in the ledger; the one that the time went back into pays, unless the
+/// ledger holds it. True when it was ahead.
+inline bool PullBackBefore(std::int64_t& stored, DateTime now, PaidSpan (*periodOf)(DateTime) = GameDayOf) {
+    if (stored == 0 || stored <= now.ToUnixSeconds()) return false;
+    // 0 is no time: a period that began before it (the first hours of 1970) pays by the ledger alone.
+    stored = std::max<std::int64_t>(periodOf(now).from - 1, 0);
+    return true;
 }
 
 /// Whether `period` may pay a feature that last paid at `last` (a stored time, pulled back whenever the game's clock

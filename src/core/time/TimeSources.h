@@ -21,6 +21,8 @@ public:
     /// Whether the last read reached the source and gave no time because its answer was unreadable, missing or
     /// refused, rather than because the source couldn't be reached.
     virtual bool WasAnswerRefused() const { return false; }
+    /// Whether this is the game's own clock rather than somewhere else to ask.
+    virtual bool IsLocal() const { return false; }
 };
 
 /// The "Date" header of a web server. Each answer also sets the game's own clock.
@@ -53,6 +55,7 @@ public:
 
     Task<std::optional<DateTime>> ReadAsync() override;
     float FirstReadDelay() const override { return 0; }
+    bool IsLocal() const override { return true; }
 
 private:
     Deps _deps;

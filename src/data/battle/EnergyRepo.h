@@ -78,8 +78,13 @@ private:
     DisplayQueue<int> _energyQueue;
 
 private:
+    /// The adverts' claims reset at the end of the day that they counted: one past today's end was stored ahead, and
+    /// goes back to today's start, so that today's claims come unless that day's adverts paid before.
     bool PullBackTimes(DateTime now) override {
-        return PullBack(_runtimeData.dailyClaimResetTimestamp, GetGameDayStart(now).AddDays(1));
+        const PaidSpan today = GameDayOf(now);
+        if (_runtimeData.dailyClaimResetTimestamp <= today.to) return false;
+        _runtimeData.dailyClaimResetTimestamp = today.from;
+        return true;
     }
 };
 

@@ -48,7 +48,12 @@ public:
 
 private:
     bool PullBackTimes(DateTime now) override {
-        return PullBack(_runtimeData.dailyRevivalResetTimestamp, GetGameDayStart(now).AddDays(1));
+        // The stored time is the end of the last day that gave them: one past today's end was stored ahead, and goes
+        // back to today's start, so that today gives them unless the ledger holds it.
+        const PaidSpan today = GameDayOf(now);
+        if (_runtimeData.dailyRevivalResetTimestamp <= today.to) return false;
+        _runtimeData.dailyRevivalResetTimestamp = today.from;
+        return true;
     }
 };
 

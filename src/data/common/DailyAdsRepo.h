@@ -55,7 +55,8 @@ private:
     virtual void SpendDay() { this->_runtimeData.adsWatched = SpentDay; }
 
 protected:
-    bool PullBackTimes(DateTime now) override { return PullBack(this->_runtimeData.*DayStart, GetGameDayStart(now)); }
+    /// A day ahead that the time went back from is another day: today starts afresh, spent if it had paid.
+    bool PullBackTimes(DateTime now) override { return PullBackBefore(this->_runtimeData.*DayStart, now); }
 };
 
 /// A supply chest that a rewarded ad opens, `AdsPerDay` times a game day.

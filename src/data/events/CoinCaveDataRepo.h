@@ -68,9 +68,7 @@ public:
     void ResetData() { Store(_runtimeData, {.dataVersion = _runtimeData.dataVersion}); }
 
 private:
-    bool PullBackTimes(DateTime now) override {
-        return PullBack(_runtimeData.lastRefreshTimestamp, GetGameDayStart(now));
-    }
+    bool PullBackTimes(DateTime now) override { return PullBackBefore(_runtimeData.lastRefreshTimestamp, now); }
 };
 
 } // namespace vg

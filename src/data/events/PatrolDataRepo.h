@@ -62,7 +62,7 @@ public:
 private:
     bool PullBackTimes(DateTime now) override {
         const bool claim = PullBack(_runtimeData.lastClaimTimestamp, now);
-        return PullBack(_runtimeData.lastQuickResetTimestamp, GetGameDayStart(now)) || claim;
+        return PullBackBefore(_runtimeData.lastQuickResetTimestamp, now) || claim;
     }
 };
 

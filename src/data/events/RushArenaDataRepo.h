@@ -53,6 +53,10 @@ public:
                              .lastDailyStartMs = startMs,
                              .paidDays = std::move(paidDays)});
     }
+    /// Whether the race that starts at `startMs` gave its tickets on some time of the game.
+    bool HasPaid(std::int64_t startMs) const {
+        return _runtimeData.paidDays.Covers(DateTime::FromUnixSeconds(startMs / 1000));
+    }
     /// The counts go on belonging to another race, as they stand.
     void KeepCountsForDay(std::string dailyInstanceId, std::int64_t startMs) {
         Store(_runtimeData.lastDailyInstanceId, std::move(dailyInstanceId));

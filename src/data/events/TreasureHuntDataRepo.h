@@ -133,7 +133,7 @@ private:
     DisplayQueue<int> _magicShearsQueue;
 
 private:
-    bool PullBackTimes(DateTime now) override { return PullBack(_runtimeData.adWatchedTimestamp, now); }
+    bool PullBackTimes(DateTime now) override { return PullBackBefore(_runtimeData.adWatchedTimestamp, now); }
 };
 
 } // namespace vg

@@ -70,7 +70,7 @@ private:
     Deps _deps;
 
 private:
-    bool PullBackTimes(DateTime now) override { return PullBack(_runtimeData.lastRefreshTime, now); }
+    bool PullBackTimes(DateTime now) override { return PullBackBefore(_runtimeData.lastRefreshTime, now); }
 };
 
 } // namespace vg

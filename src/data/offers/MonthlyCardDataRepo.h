@@ -61,7 +61,9 @@ private:
     void ApplyMigrations(int fromVersion) override;
 
 private:
-    bool PullBackTimes(DateTime now) override { return PullBack(_runtimeData.monthlyCardLastClaimTimestamp, now); }
+    bool PullBackTimes(DateTime now) override {
+        return PullBackBefore(_runtimeData.monthlyCardLastClaimTimestamp, now);
+    }
 };
 
 } // namespace vg

@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    bool PullBackTimes(DateTime now) override { return PullBack(_runtimeData.lastClaimTimestamp, now); }
+    bool PullBackTimes(DateTime now) override { return PullBackBefore(_runtimeData.lastClaimTimestamp, now); }
 };
 
 } // namespace vg

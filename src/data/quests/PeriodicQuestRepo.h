@@ -66,19 +66,28 @@ public:
     void ClaimMilestone(int ribbonStep) { CommitIf(_runtimeData.claimedMilestones.insert(ribbonStep)); }
 
 protected:
-    bool PullBackTimes(DateTime now) override { return PullBack(_runtimeData.lastResetTimestamp, now); }
+    /// Pulls the last reset back before the period, a game day or week, that holds `now` (see PullBackBefore).
+    bool PullBackBeforePeriod(DateTime now, PaidSpan (*periodOf)(DateTime)) {
+        return PullBackBefore(_runtimeData.lastResetTimestamp, now, periodOf);
+    }
 };
 
 /// The quests of the game day.
 class DailyQuestDataRepo final : public PeriodicQuestRepo {
 public:
     using PeriodicQuestRepo::PeriodicQuestRepo;
+
+private:
+    bool PullBackTimes(DateTime now) override { return PullBackBeforePeriod(now, GameDayOf); }
 };
 
 /// The quests of the game week.
 class WeeklyQuestDataRepo final : public PeriodicQuestRepo {
 public:
     using PeriodicQuestRepo::PeriodicQuestRepo;
+
+private:
+    bool PullBackTimes(DateTime now) override { return PullBackBeforePeriod(now, GameWeekOf); }
 };
 
 } // namespace vg

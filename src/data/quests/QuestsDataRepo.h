@@ -77,7 +77,7 @@ private:
     bool SyncHighWaterMark(ChallengeType type, std::int64_t value);
 
 private:
-    bool PullBackTimes(DateTime now) override { return PullBack(_runtimeData.lastLoginTimestamp, now); }
+    bool PullBackTimes(DateTime now) override { return PullBackBefore(_runtimeData.lastLoginTimestamp, now); }
 };
 
 } // namespace vg

@@ -55,7 +55,7 @@ public:
 private:
     bool PullBackTimes(DateTime now) override {
         const bool ads = DailyAdsRepo::PullBackTimes(now);
-        return PullBack(_runtimeData.freeClaimGameDayStart, GetGameDayStart(now)) || ads;
+        return PullBackBefore(_runtimeData.freeClaimGameDayStart, now) || ads;
     }
 };
 

@@ -377,9 +377,10 @@ void RushArenaService::SyncTicketsToDailyInstance() {
     const RushArenaDailyWindow& day = *_state->daily_window;
     const std::string& instance = day.instance_id;
     if (instance.empty() || instance == _deps.data.GetLastDailyInstanceId()) return;
-    // A race that began before the stored one comes only when the game's clock has let go of a time that it held: the
-    // counts of that race stand for this one, and the next day brings new ones.
-    if (day.start_at_ms < _deps.data.GetLastDailyStartMs()) {
+    // A race that began before the stored one comes only when the game's clock has let go of a time that it held: where
+    // that race gave its tickets before, its counts stand as they are, and the next day brings new ones; else it gives
+    // them now.
+    if (day.start_at_ms < _deps.data.GetLastDailyStartMs() && _deps.data.HasPaid(day.start_at_ms)) {
         _deps.data.KeepCountsForDay(instance, day.start_at_ms);
         GameLogger::Log(Tag, "[RushArenaService] Daily instance '{0}' began before the last one: counts kept",
                         instance);

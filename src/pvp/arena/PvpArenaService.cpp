@@ -102,17 +102,19 @@ void PvpArenaService::SyncTicketsToArenaDay() {
     std::string id = DayId(day->weekTs, day->dayIndex);
     const std::string& last = _deps.arena.GetLastDailyInstanceId();
     if (id == last) return;
-    // An arena day before the stored one comes only when the game's clock has let go of a time that it held: the
-    // tickets of that day stand for this one, and the next day brings new ones.
+    // An arena day before the stored one comes only when the game's clock has let go of a time that it held: where
+    // that day gave its tickets before, the counts stand as they are, and the next day brings new ones; else it gives
+    // them now.
+    const DateTime dayEnds = DateTime::FromUnixSeconds(day->dayEndsTs);
+    const PaidSpan span{dayEnds.AddDays(-1).ToUnixSeconds(), dayEnds.ToUnixSeconds()};
     const auto lastDay = DayOf(last);
-    if (lastDay && std::pair<std::int64_t, std::int64_t>(day->weekTs, day->dayIndex) < *lastDay) {
+    if (lastDay && std::pair<std::int64_t, std::int64_t>(day->weekTs, day->dayIndex) < *lastDay &&
+        _deps.arena.HasPaid(span)) {
         GameLogger::LogWarning(Tag, "[PvpArenaService] Arena day '{0}' comes before '{1}'; its counts stand", id, last);
         _deps.arena.KeepCountsForDay(std::move(id));
         return;
     }
-    const DateTime dayEnds = DateTime::FromUnixSeconds(day->dayEndsTs);
-    _deps.arena.ResetForDailyInstance(_config->ticketsPerDay, id,
-                                      {dayEnds.AddDays(-1).ToUnixSeconds(), dayEnds.ToUnixSeconds()});
+    _deps.arena.ResetForDailyInstance(_config->ticketsPerDay, id, span);
     GameLogger::Log(Tag, "[PvpArenaService] New arena day '{0}', granted {1} ticket(s)", id, _config->ticketsPerDay);
 }
 

@@ -9,7 +9,9 @@
 #include "core/time/HeldClock.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/events/CoinCaveDataRepo.h"
+#include "data/events/RushArenaDataRepo.h"
 #include "data/events/TreasureTowerDataRepo.h"
+#include "data/pvp/PvpArenaDataRepo.h"
 #include "data/quests/PeriodicQuestRepo.h"
 #include "data/quests/QuestsDataRepo.h"
 #include "data/quests/SevenDayChallengeDataRepo.h"
@@ -31,6 +33,12 @@
 #include "quests/rules/SevenDayChallengeService.h"
 #include "shop/currency/DailyGemsService.h"
 #include "tests/app/support/PlayerFixture.h"
+
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <regex>
+#include <set>
 
 namespace vg {
 namespace {
@@ -173,7 +181,8 @@ protected:
         scope.Add<RealTimeServer>().As<IHttpClient>();
     }
 
-    void Restart(const Start& start) {
+    /// `settle`: the seconds played after the start.
+    void Restart(const Start& start, float settle = StartSeconds) {
         app.reset();
         if (timeServer) *timeServer = {start.fault, std::string(start.date), start.aheadDays};
         ManualClock& clock = host.Clock();
@@ -182,7 +191,7 @@ protected:
         const DateTime real = Real.AddSeconds(clock.MonotonicSeconds());
         clock.SetUtcNow(start.calendar ? *start.calendar : real.AddHours(start.calendarHours.value_or(0)));
         PlayerFixture::SetUp();
-        RunSeconds(StartSeconds);
+        RunSeconds(settle);
     }
 
     /// Long enough for a time server to have answered.
@@ -279,7 +288,24 @@ protected:
         return static_cast<int>(host.Clock().MonotonicSeconds() / interval) + 1;
     }
 
-    void ExpectAllPayAgain(const Claims& claimed) {
+    /// What pays by the game day, and didn't pay this one, pays.
+    void ExpectTheDayPays(const Claims& claimed) {
+        const Claims day = Look();
+        EXPECT_GT(day.loginDays, claimed.loginDays);
+        EXPECT_TRUE(day.loginCalendar);
+        EXPECT_GT(day.towerTickets, 0);
+        EXPECT_GT(day.caveTickets, 0);
+        EXPECT_GT(day.arenaTickets, 0);
+        EXPECT_GT(day.raceTickets, 0);
+        EXPECT_GT(day.questsToClaim, 0);
+        EXPECT_GT(day.quickClaims, 0);
+        EXPECT_TRUE(day.freeGems);
+        EXPECT_GT(day.gemAdverts, 0);
+        EXPECT_GT(day.revivals, 0);
+    }
+
+    /// `seasons`: and the pass's and the board's seasons run, as they do within a few weeks of the shipped schedule.
+    void ExpectAllPayAgain(const Claims& claimed, bool seasons = true) {
         const Claims nextDay = Look();
         // The challenge's week ends on its last day.
         EXPECT_EQ(nextDay.challengeDay, std::min(claimed.challengeDay + 1, SevenDayChallengeDataRepo::DayCount));
@@ -295,6 +321,7 @@ protected:
         EXPECT_TRUE(nextDay.freeGems);
         EXPECT_GT(nextDay.gemAdverts, 0);
         EXPECT_GT(nextDay.revivals, 0);
+        if (!seasons) return;
         EXPECT_TRUE(nextDay.passRuns);
         EXPECT_TRUE(nextDay.boardRuns);
     }
@@ -475,7 +502,7 @@ TEST_F(TimeServerOutOfReach, KeepsTheTowersAndTheCavesTicketsUntilItAnswers) {
 }
 
 // A returning player's first start on this device, with the calendar set ahead, put right at the next start: however
-// far ahead it was, the true next day pays.
+// far ahead it was, the true day, which never paid, pays then, and the true next day too.
 class FirstStartAhead : public CalendarFixture, public testing::WithParamInterface<std::pair<double, bool>> {
 protected:
     FirstStartAhead() {
@@ -484,22 +511,18 @@ protected:
     }
 };
 
-TEST_P(FirstStartAhead, LocksNothingForMoreThanAGameDayOnceTheCalendarComesBack) {
+TEST_P(FirstStartAhead, PaysTheTrueDayOnceTheCalendarComesBack) {
     ClaimEverything();
     const Claims claimed = Look();
     Restart({.elapsedHours = 0.1, .reboot = GetParam().second});
-    const Claims back = Look();
     EXPECT_LT((Get<ITimestampProvider>().GetUtcNow() - Real).TotalDays(), 1);
-    EXPECT_FALSE(back.loginCalendar);
-    EXPECT_EQ(back.towerTickets, 0);
-    EXPECT_EQ(back.caveTickets, 0);
-    EXPECT_EQ(back.questsToClaim, 0);
-    EXPECT_EQ(back.loginDays, claimed.loginDays);
+    ExpectTheDayPays(claimed);
+    ClaimEverything();
+    const Claims claimedBack = Look();
 
     Restart({.elapsedHours = 24});
-    const Claims nextDay = Look();
-    EXPECT_GT(nextDay.loginDays, claimed.loginDays);
-    ExpectAllPayAgain(back);
+    EXPECT_GT(Look().loginDays, claimedBack.loginDays);
+    ExpectAllPayAgain(claimedBack);
 }
 
 // A time server that answered 300 days ahead once, and then the truth, perhaps after a reboot: the game believes the
@@ -599,23 +622,22 @@ TEST_F(TimeServerAheadAcrossASeason, GoesOnWithTheSeasonBegunAheadWhenItComes) {
 INSTANTIATE_TEST_SUITE_P(, FirstStartAhead,
                          testing::Values(std::pair(300.0, false), std::pair(300.0, true), std::pair(2.0, true)));
 
-TEST_F(FirstStartFarAhead, LocksNothingForMoreThanAGameDayOnceTheCalendarComesBack) {
+TEST_F(FirstStartFarAhead, PaysTheTrueDayOnceTheCalendarComesBack) {
     ClaimEverything();
+    const Claims claimed = Look();
     Restart({.elapsedHours = 0.1});
     const Claims back = Look();
     EXPECT_LT((Get<ITimestampProvider>().GetUtcNow() - Real).TotalDays(), 1);
-    EXPECT_FALSE(back.loginCalendar);
-    EXPECT_EQ(back.towerTickets, 0);
-    EXPECT_EQ(back.caveTickets, 0);
-    EXPECT_EQ(back.raceTickets, 0);
-    EXPECT_EQ(back.questsToClaim, 0);
+    ExpectTheDayPays(claimed);
     EXPECT_LT(back.patrolSeconds, 3600);
     EXPECT_TRUE(back.passRuns);
     EXPECT_TRUE(back.boardRuns);
     EXPECT_EQ(back.challengeDay, 1);
+    ClaimEverything();
+    const Claims claimedBack = Look();
 
     Restart({.elapsedHours = 24});
-    ExpectAllPayAgain(back);
+    ExpectAllPayAgain(claimedBack);
 }
 
 TEST_F(FirstStartFarAhead, MovesTheChallengesRemindersIntoTheWeekThatBeginsAgain) {
@@ -653,6 +675,269 @@ TEST_F(FirstStartFarAhead, SeatsTheArenaInTheRunningWeekOnceTheCalendarComesBack
         return notification.code == ArenaLeague::DailyMailCode;
     }));
 }
+
+// A time source set and down at the install's first start, with the calendar right or two days ahead: until it
+// answers nothing pays, refills or begins a day, in the game or on its server, for all the hours that the boot clock
+// counts; once it answers, the true day pays on both.
+class TimeServerDownAtTheFirstStart : public CalendarFixture, public testing::WithParamInterface<double> {
+protected:
+    TimeServerDownAtTheFirstStart() {
+        firstCalendar = Real.AddDays(GetParam());
+        firstStart = true;
+        timeServer.emplace(TimeServerState{.fault = TimeServerFault::Refused});
+    }
+
+    /// Long enough for the race and the arena to ask their server again.
+    static constexpr float ServerRetrySeconds = 20;
+};
+
+TEST_P(TimeServerDownAtTheFirstStart, PaysNothingUntilItAnswers) {
+    // What a new player's records hold to begin with, spent.
+    ClaimEverything();
+    RunSeconds(ServerRetrySeconds);
+    Restart({.elapsedHours = 3, .fault = TimeServerFault::Refused});
+    RunSeconds(ServerRetrySeconds);
+    const Claims away = Look();
+    EXPECT_FALSE(Get<ITimestampProvider>().TryGetUtcNow());
+    EXPECT_FALSE(away.loginCalendar);
+    EXPECT_EQ(Get<DailyRewardsService>().GetTotalVisitedDays(), 0);
+    EXPECT_EQ(away.energy, 0);
+    EXPECT_EQ(away.towerTickets, 0);
+    EXPECT_EQ(away.caveTickets, 0);
+    EXPECT_EQ(away.arenaTickets, 0);
+    EXPECT_EQ(away.raceTickets, 0);
+
+    Restart({.elapsedHours = 0.1});
+    RunSeconds(ServerRetrySeconds);
+    ExpectTheDayPays(away);
+    // Energy counts from the first trusted time.
+    Restart({.elapsedHours = 1});
+    EXPECT_GT(Look().energy, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TimeServerDownAtTheFirstStart, testing::Values(0.0, 2.0));
+
+// A player back after a year, two or three, on a build of the day that the game was first played, the source heard:
+// its answer is the time, and the true day pays at once, then the next.
+class TimeServerAfterYearsAway : public CalendarFixture, public testing::WithParamInterface<double> {
+protected:
+    TimeServerAfterYearsAway() { timeServer.emplace(); }
+
+    void AddServices(Scope& scope) override {
+        CalendarFixture::AddServices(scope);
+        scope.AddInstance(build);
+    }
+
+    BuildDay build{Real.AddDays(-1)};
+};
+
+TEST_P(TimeServerAfterYearsAway, PaysTheTrueDayAtOnce) {
+    ClaimEverything();
+    const Claims claimed = Look();
+    const int visited = Get<DailyRewardsService>().GetTotalVisitedDays();
+    Restart({.elapsedHours = GetParam() * 24, .reboot = true});
+    const DateTime real = Real.AddSeconds(host.Clock().MonotonicSeconds());
+    EXPECT_NEAR((Get<ITimestampProvider>().TryGetUtcNow().value_or(DateTime()) - real).TotalSeconds(), 0, 5);
+    EXPECT_FALSE(Get<ITimestampProvider>().IsTimeUnconfirmed());
+    RunSeconds(20);
+    ExpectTheDayPays(claimed);
+    ClaimEverything();
+    const Claims back = Look();
+    Restart({.elapsedHours = 24});
+    ExpectAllPayAgain(back, false);
+    EXPECT_EQ(Get<DailyRewardsService>().GetTotalVisitedDays(), visited + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TimeServerAfterYearsAway, testing::Values(366.0, 400.0, 1090.0));
+
+// A first start far behind on a build fourteen months old (a flat clock battery's 1970, before the build, 400 days
+// behind): the source's true answer is the time at once, and the true days pay.
+class FirstStartFarBehind : public CalendarFixture, public testing::WithParamInterface<DateTime> {
+protected:
+    FirstStartFarBehind() {
+        firstCalendar = GetParam();
+        firstStart = true;
+        timeServer.emplace();
+    }
+
+    void AddServices(Scope& scope) override {
+        CalendarFixture::AddServices(scope);
+        scope.AddInstance(build);
+    }
+
+    BuildDay build{Real.AddDays(-425)};
+};
+
+TEST_P(FirstStartFarBehind, ComesRightByTheSourcesAnswer) {
+    const DateTime real = Real.AddSeconds(host.Clock().MonotonicSeconds());
+    EXPECT_NEAR((Get<ITimestampProvider>().TryGetUtcNow().value_or(DateTime()) - real).TotalSeconds(), 0, 5);
+    RunSeconds(20);
+    ExpectTheDayPays({});
+    ClaimEverything();
+    const Claims claimed = Look();
+    Restart({.elapsedHours = 24});
+    ExpectAllPayAgain(claimed);
+    ClaimEverything();
+    EXPECT_EQ(Get<DailyRewardsService>().GetTotalVisitedDays(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstStartFarBehind,
+                         testing::Values(DateTime(1970, 1, 1, 0, 10), Real.AddDays(-435), Real.AddDays(-400)));
+
+// Each true day the source's first answer is a day ahead, then the truth, agreed on: every true day pays, and the day
+// ahead of the last one early.
+class TimeServerADayAheadEachDay : public CalendarFixture {
+protected:
+    TimeServerADayAheadEachDay() { timeServer.emplace(); }
+};
+
+TEST_F(TimeServerADayAheadEachDay, PaysEveryTrueDay) {
+    ClaimEverything();
+    for (int day = 1; day <= 3; ++day) {
+        SCOPED_TRACE(day);
+        Restart({.elapsedHours = 24, .reboot = true, .aheadDays = 1});
+        ClaimEverything();
+        const Claims ahead = Look();
+        Restart({.elapsedHours = 0.1});
+        RunSeconds(static_cast<float>(HeldClock::SecondsToAgreeBehind) + 15);
+        const DateTime real = Real.AddSeconds(host.Clock().MonotonicSeconds());
+        EXPECT_NEAR((Get<ITimestampProvider>().TryGetUtcNow().value_or(DateTime()) - real).TotalSeconds(), 0, 5);
+        // The first true day back never paid; each later one paid early, the day before.
+        if (day == 1) ExpectTheDayPays(ahead);
+        EXPECT_EQ(Get<DailyRewardsService>().CanClaimDailyReward(), day == 1);
+        ClaimEverything();
+    }
+    EXPECT_EQ(Get<DailyRewardsService>().GetTotalVisitedDays(), 5);
+}
+
+// Walks of the calendar, reboots and a time source's answers drawn from a seed and played through the whole game, for
+// what the smaller walks of the clock leave out: the race's and the arena's days, which the server on the device keeps,
+// with the live-ops' seasons running beside them. Each day of either gives its tickets once at most, and none without a
+// trusted time; each walk ends put right, where the true day gives them unless it did early. The soak (VEILGATE_SOAK)
+// draws many more.
+class GameWalks : public CalendarFixture, public testing::WithParamInterface<std::uint64_t> {
+protected:
+    GameWalks() : random(GetParam()) {
+        if (Chance(0.5)) timeServer.emplace();
+    }
+
+    bool Chance(double odds) { return std::uniform_real_distribution(0.0, 1.0)(random) < odds; }
+    template <class T> T Pick(std::initializer_list<T> values) {
+        return values.begin()[std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(random)];
+    }
+
+    Start Draw(bool honest) {
+        Start start{.elapsedHours = Pick({0.1, 0.5, 3.0, 12.0, 24.0, 50.0}), .reboot = Chance(0.5)};
+        if (!honest) {
+            start.calendarHours = Pick<std::optional<double>>({std::nullopt, -30.0, -3.0, 3.0, 26.0, 48.0});
+            if (timeServer) {
+                start.fault = Pick({TimeServerFault::None, TimeServerFault::None, TimeServerFault::Refused});
+                start.aheadDays = Pick({0.0, 0.0, 1.0});
+            }
+        }
+        start.claim = honest || Chance(0.7);
+        return start;
+    }
+
+    std::string Describe(const Start& start) const {
+        return fmt::format("{}h later{}, calendar {:+}h, server {}{}{}", start.elapsedHours,
+                           start.reboot ? " after a reboot" : "", start.calendarHours.value_or(0),
+                           start.fault == TimeServerFault::None ? "up" : "down",
+                           start.aheadDays != 0 ? fmt::format(" a day ahead") : "", start.claim ? ", claims" : "");
+    }
+
+    /// Notes the tickets that came since the last look: each day's once, and only on a trusted time. A new day that
+    /// gives them says so in the log, also where it gives as many as were left.
+    void Observe(std::string_view step) {
+        const bool trusted = Get<ITimestampProvider>().TryGetUtcNow().has_value();
+        std::set<std::string> begun;
+        static const std::regex newDay(R"(New (daily instance|arena day) '([^']*)')");
+        for (; logRead < log.lines.size(); ++logRead)
+            if (std::smatch match; std::regex_search(log.lines[logRead], match, newDay)) begun.insert(match[2]);
+        const auto note = [&](std::string_view feature, int tickets, int& seen, const std::string& day,
+                              std::map<std::string, std::string>& paid) {
+            if (tickets > seen || (tickets > 0 && begun.contains(day))) {
+                if (!trusted) ADD_FAILURE() << feature << " gave tickets without a trusted time, at " << step;
+                const auto [earlier, first] = paid.emplace(day, std::string(step));
+                if (!first)
+                    ADD_FAILURE() << feature << "'s day " << day << " gave its tickets again at " << step
+                                  << ", first at " << earlier->second;
+            }
+            seen = tickets;
+        };
+        note("the race", Get<RushArenaService>().GetTicketCount(), raceSeen,
+             Get<RushArenaDataRepo>().GetLastDailyInstanceId(), racePaid);
+        note("the arena", Get<PvpArenaService>().GetTicketCount(), arenaSeen,
+             Get<PvpArenaDataRepo>().GetLastDailyInstanceId(), arenaPaid);
+    }
+
+    void PlayStart(const Start& start, const std::string& step) {
+        SCOPED_TRACE(step);
+        Restart(start, 0);
+        // A look every quarter of a second, so that a day begun on the time before a source's answer and the one that
+        // the answer goes back into are seen apart.
+        Observe(step);
+        for (float run = 0; run < ServerRetrySeconds; run += 0.25f) {
+            RunSeconds(0.25f);
+            Observe(step);
+        }
+        if (!start.claim) return;
+        ClaimEverything();
+        raceSeen = Get<RushArenaService>().GetTicketCount();
+        arenaSeen = Get<PvpArenaService>().GetTicketCount();
+    }
+
+    /// Long enough for the race and the arena to ask their server again after it refused.
+    static constexpr float ServerRetrySeconds = 20;
+
+    std::mt19937_64 random;
+    int raceSeen = 0, arenaSeen = 0;
+    std::map<std::string, std::string> racePaid, arenaPaid;
+    std::size_t logRead = 0;
+};
+
+TEST_P(GameWalks, GiveEachDayOfTheRaceAndTheArenaOnceAndTheTrueDayAtTheEnd) {
+    const bool honest = Chance(0.25);
+    std::string walk =
+        fmt::format("seed {}{}{}:", GetParam(), timeServer ? ", time source" : "", honest ? ", honest" : "");
+    Observe("the first run");
+    ClaimEverything();
+    raceSeen = arenaSeen = 0;
+    for (int step = 1, steps = std::uniform_int_distribution(2, 6)(random); step <= steps; ++step) {
+        const Start start = Draw(honest);
+        walk += "\n  " + Describe(start);
+        PlayStart(start, walk);
+    }
+    // Put right: the source true until agreed with, then the true next day.
+    PlayStart({.elapsedHours = 0.1, .claim = true}, walk + "\n  put right");
+    if (timeServer) RunSeconds(static_cast<float>(HeldClock::SecondsToAgreeBehind) + 15);
+    PlayStart({.elapsedHours = 24, .reboot = true}, walk + "\n  the true next day");
+    SCOPED_TRACE(walk);
+    const Claims day = Look();
+    // The true day gives the race's and the arena's tickets, unless it gave them early, on a time ahead.
+    EXPECT_TRUE(day.raceTickets > 0 || racePaid.contains(Get<RushArenaDataRepo>().GetLastDailyInstanceId()));
+    EXPECT_TRUE(day.arenaTickets > 0 || arenaPaid.contains(Get<PvpArenaDataRepo>().GetLastDailyInstanceId()));
+    // Without a source, a calendar believed ahead at a reboot leaves the game's time ahead; else it is the true time.
+    if (timeServer || honest) {
+        const DateTime real = Real.AddSeconds(host.Clock().MonotonicSeconds());
+        EXPECT_NEAR((Get<ITimestampProvider>().GetUtcNow() - real).TotalSeconds(), 0, 5);
+    }
+}
+
+/// VEILGATE_GAME_WALK plays one seed again.
+std::vector<std::uint64_t> GameWalkSeeds() {
+    if (const char* again = std::getenv("VEILGATE_GAME_WALK")) return {std::strtoull(again, nullptr, 10)};
+    std::vector<std::uint64_t> seeds;
+    const std::uint64_t first = std::getenv("VEILGATE_SOAK") ? std::random_device()() : 1;
+    const int count = std::getenv("VEILGATE_SOAK") ? 400 : 12;
+    for (int seed = 0; seed < count; ++seed) seeds.push_back(first + static_cast<std::uint64_t>(seed));
+    // Walks that the soak found, where a race and an arena day began on a source's answer ahead, and the answer that
+    // put the time back went into a day that had given its tickets already.
+    if (!std::getenv("VEILGATE_SOAK")) seeds.insert(seeds.end(), {4059042468U, 4059042574U, 4059042661U});
+    return seeds;
+}
+
+INSTANTIATE_TEST_SUITE_P(, GameWalks, testing::ValuesIn(GameWalkSeeds()));
 
 std::string NameOf(const testing::TestParamInfo<CalendarMove>& info) {
     std::string name(info.param.name);

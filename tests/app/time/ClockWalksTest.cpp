@@ -170,8 +170,9 @@ struct Walk {
         if (source) text += ", time source";
         if (!save.empty()) text += ", save " + save;
         text += '\n';
+        const auto first = std::ranges::find(steps, Step::Kind::Start, &Step::kind);
         for (std::size_t index = 0; index < steps.size(); ++index)
-            text += fmt::format("{:>3}. {}\n", index + 1, steps[index].ToString(index == 0));
+            text += fmt::format("{:>3}. {}\n", index + 1, steps[index].ToString(steps.begin() + index == first));
         return text;
     }
 };
@@ -251,7 +252,10 @@ std::optional<Walk> ParseWalk(std::string name, const std::string& text) {
         if (!step) return std::nullopt;
         walk.steps.push_back(*step);
     }
-    if (walk.steps.empty() || walk.steps.front().kind != Step::Kind::Start) return std::nullopt;
+    // The source may be told how to answer before the first start; nothing else comes before it.
+    const auto first =
+        std::ranges::find_if(walk.steps, [](const Step& step) { return step.kind != Step::Kind::Source; });
+    if (first == walk.steps.end() || first->kind != Step::Kind::Start) return std::nullopt;
     return walk;
 }
 
@@ -295,8 +299,9 @@ SheetDatabaseSo& Tables() {
 struct Payments {
     std::string_view feature;
     std::multimap<std::int64_t, int> periods;
-    /// The game days or weeks that the game's time went back into, which count as paid by a claim moved onto them.
-    std::set<std::int64_t> wentBackInto;
+    /// The game day or week of the install's first start where a save's claims lie ahead of it: the save may have paid
+    /// it before the walk.
+    std::set<std::int64_t> paidBySave;
 
     bool Paid(std::int64_t period) const { return periods.contains(period); }
 };
@@ -322,6 +327,7 @@ public:
             _step = static_cast<int>(index) + 1;
             PlayStep(_walk.steps[index]);
         }
+        ExpectPutRight();
         Close();
         for (const Payments* payments : {&_login, &_dailyQuests, &_weeklyQuests, &_tower, &_cave})
             for (auto period = payments->periods.begin(); period != payments->periods.end();) {
@@ -353,7 +359,7 @@ private:
 
     void PlayStep(const Step& step) {
         PlayStepAlone(step);
-        ExpectNothingStoredAhead();
+        if (_scope) ExpectNothingStoredAhead();
     }
 
     /// Whenever the game's time has gone back, what was stored ahead of it has been pulled back.
@@ -407,11 +413,12 @@ private:
 
     void Start(const Step& step) {
         Close();
-        if (_step > 1) {
+        if (_gameTime) {
             _device.Advance(step.away);
             if (step.reboot) _device.Reboot();
         }
         _device.SetUtcNow(CalendarAt(step.calendar));
+        _calendarWasAhead |= CalendarAt(step.calendar) > TrueNow().AddSeconds(5);
         _scheduler = std::make_unique<Scheduler>();
         _router = std::make_unique<Router>(*_scheduler);
         _server.scheduler = _scheduler.get();
@@ -457,20 +464,27 @@ private:
         scope.Add<EnergyService>().As<IBootstrapConfigurationCompleted>();
         scope.Start();
         // What the saves hold, before anything pays.
-        if (_step == 1) Observe();
+        if (!_gameTime) Observe();
         for (IBootstrapConfigurationCompleted* listener : scope.GetAll<IBootstrapConfigurationCompleted>())
             listener->OnConfigCompleted(Tables().database, _remote);
-        // Within one boot the calendar gains nothing: the game's time goes on by the boot clock at most.
+        // Within one boot the calendar gains nothing: the game's time goes on by the boot clock at most; but for once,
+        // from a first start's time before the build or more than a year behind, which then stands.
         const DateTime now = Get<ITimestampProvider>().GetUtcNow();
-        if (_step > 1 && !step.reboot && _gameTime && now > _gameTime->AddSeconds(step.away + 1))
-            Fail(Clock, fmt::format("the game's time went from {} to {} in {} of the same boot", Date(*_gameTime),
-                                    Date(now), Length(step.away)));
-        // No calendar takes it further than a calendar can be true: a year past the build and the time that it held.
-        if (_gameTime && now > std::max(_build.Date(), _gameTime->AddSeconds(step.away))
-                                   .AddDays(HeldClock::MostDaysPastBuild)
+        if (!step.reboot && _gameTime && now > _gameTime->AddSeconds(step.away + 1)) {
+            const DateTime counted = _gameTime->AddSeconds(step.away);
+            if (_firstStartLetGoAhead || _sourceAnswered ||
+                (!_firstBeforeBuild && now <= counted.AddDays(HeldClock::MostDaysPastHeld)))
+                Fail(Clock, fmt::format("the game's time went from {} to {} in {} of the same boot", Date(*_gameTime),
+                                        Date(now), Length(step.away)));
+            _firstStartLetGoAhead = true;
+        }
+        // No calendar takes it further than a calendar can be true: three years past the build, or a year past the time
+        // that it held.
+        if (_gameTime && now > std::max(_build.Date().AddDays(HeldClock::MostDaysPastBuild),
+                                        _gameTime->AddSeconds(step.away).AddDays(HeldClock::MostDaysPastHeld))
                                    .AddSeconds(1))
-            Fail(Clock, fmt::format("the game's time went from {} to {}, more than a year past the build and the time "
-                                    "that it held",
+            Fail(Clock, fmt::format("the game's time went from {} to {}, more than three years past the build and a "
+                                    "year past the time that it held",
                                     Date(*_gameTime), Date(now)));
         // It goes back at a start only from the first start's time, which stands once a source has answered.
         if (_sourceAnswered && _gameTime && now < _gameTime->AddSeconds(-HeldClock::MostSecondsBehindTrusted))
@@ -481,6 +495,32 @@ private:
         Observe();
         // Long enough for the source to answer.
         Run(5);
+        ExpectFirstStartPutRight(step);
+    }
+
+    /// A first start more than a day behind the true time, and before the build or more than a year behind it (a flat
+    /// clock battery, a calendar far behind), is put right by the next start, with the calendar right, in the same boot
+    /// too, while the game's time is still in the first start's game day; or by the source's true answer.
+    void ExpectFirstStartPutRight(const Step& step) {
+        ++_starts;
+        if (_starts == 1) {
+            const DateTime first = CalendarAt(step.calendar);
+            _firstBeforeBuild = first < _build.Date();
+            _firstFarBehind = (first < _build.Date() ||
+                               first < TrueNow().AddDays(-HeldClock::MostDaysPastHeld).AddSeconds(-Minute)) &&
+                              first < TrueNow().AddDays(-HeldClock::FirstStartDays).AddSeconds(-Minute);
+            _firstStartDay = GameDayOf(Get<ITimestampProvider>().GetUtcNow()).from;
+            return;
+        }
+        const bool trueSource = _server.answerOff == 0.0 && !_server.answerDate;
+        if (_starts != 2 || !_firstFarBehind || step.calendar.kind != Calendar::Kind::True || _firstStartDayPassed ||
+            (_walk.source && (!trueSource || !Get<HeldClock>().TrustedNow())))
+            return;
+        const DateTime now = Get<ITimestampProvider>().GetUtcNow();
+        if (std::abs((now - TrueNow()).TotalSeconds()) > 5)
+            Fail(Clock,
+                 fmt::format("the first start far behind wasn't put right: the game's time is {}, the true time {}",
+                             Date(now), Date(TrueNow())));
     }
 
     template <class T> T& Get() { return _scope->Get<T>(); }
@@ -523,12 +563,26 @@ private:
         if (trusted) ExpectNothingLost(*trusted);
     }
 
-    /// Whatever the game's time is, a game day that it reaches and that hasn't paid, pays; but for the one that it went
+    /// A walk ends put right: the source, if any, true until agreed with, then a reboot with the calendar right. The
+    /// game's time is then the true time; without a source, where a calendar lay ahead of it at a start, the game's
+    /// time may stay ahead, since only a source could tell, but never behind.
+    void ExpectPutRight() {
+        const DateTime now = Get<ITimestampProvider>().GetUtcNow();
+        const double off = (now - TrueNow()).TotalSeconds();
+        if ((_walk.source || !_calendarWasAhead) && std::abs(off) > 5)
+            Fail(Clock,
+                 fmt::format("put right, but the game's time is {}, the true time {}", Date(now), Date(TrueNow())));
+        else if (off < -5)
+            Fail(Clock, fmt::format("put right, but the game's time {} lies behind the true time {}", Date(now),
+                                    Date(TrueNow())));
+    }
+
+    /// Whatever the game's time is, a game day that it reaches and that hasn't paid, pays: also the one that it went
     /// back into.
     void ExpectNothingLost(DateTime now) {
         for (Payments* payments : {&_login, &_dailyQuests, &_weeklyQuests, &_tower, &_cave}) {
             const std::int64_t period = (payments == &_weeklyQuests ? GameWeekOf(now) : GameDayOf(now)).from;
-            if (!payments->Paid(period) && !payments->wentBackInto.contains(period))
+            if (!payments->Paid(period) && !payments->paidBySave.contains(period))
                 Fail(payments->feature,
                      fmt::format("the game {} of {} didn't pay", payments == &_weeklyQuests ? "week" : "day",
                                  Date(DateTime::FromUnixSeconds(period))));
@@ -545,27 +599,30 @@ private:
     /// Notes what paid since the last look, and where the game's time went.
     void Observe() {
         const DateTime now = Get<ITimestampProvider>().GetUtcNow();
-        if (_walk.source && Get<HeldClock>().TrustedNow()) _sourceAnswered = true;
+        // Where a source is set, the time is trusted only while one of its answers is counted on.
+        const bool trusted = !_walk.source || Get<HeldClock>().TrustedNow();
+        if (_walk.source && trusted) _sourceAnswered = true;
         const bool wentBack = _gameTime && now < _gameTime->AddSeconds(-HeldClock::MostSecondsBehindTrusted);
-        // A save's claims may lie ahead of the install's first start, and are pulled back onto it as well.
-        if (wentBack || (!_gameTime && !_walk.save.empty())) {
+        if (!_gameTime && !_walk.save.empty()) {
             for (Payments* payments : {&_login, &_dailyQuests, &_tower, &_cave})
-                payments->wentBackInto.insert(GameDayOf(now).from);
-            _weeklyQuests.wentBackInto.insert(GameWeekOf(now).from);
+                payments->paidBySave.insert(GameDayOf(now).from);
+            _weeklyQuests.paidBySave.insert(GameWeekOf(now).from);
         }
         if (wentBack) {
             if (*_gameTime >= _build.Date() && now < _build.Date())
                 Fail(Clock, fmt::format("the game's time went back from {} to {}, before the build", Date(*_gameTime),
                                         Date(now)));
         }
+        if (_firstStartDay && GameDayOf(now).from > *_firstStartDay) _firstStartDayPassed = true;
         _gameTime = now;
-        // A payment moves a stored time on, or sets it where it was 0 (the start of the day of a first start in 1970
-        // lies before that); a pull-back moves it back, and a load brings such a time before 0 up to 0.
-        const auto paidWhenMoved = [this](Payments& payments, std::optional<std::int64_t>& last, std::int64_t stored,
-                                          bool weekly) {
-            if (last && stored != 0 && (stored > *last || *last == 0)) {
-                const DateTime time = DateTime::FromUnixSeconds(stored);
-                payments.periods.emplace((weekly ? GameWeekOf(time) : GameDayOf(time)).from, _step);
+        // A payment sets a stored time to the game's time; a pull-back moves it back before the game day or week of
+        // the game's time, and a load brings a time before 0 (the start of the day of a first start in 1970) up to 0.
+        const auto paidWhenMoved = [&](Payments& payments, std::optional<std::int64_t>& last, std::int64_t stored,
+                                       bool weekly) {
+            const auto periodOf = weekly ? GameWeekOf : GameDayOf;
+            if (last && stored != 0 && stored != *last && stored >= periodOf(now).from) {
+                payments.periods.emplace(periodOf(DateTime::FromUnixSeconds(stored)).from, _step);
+                if (!trusted) Fail(payments.feature, "paid without a trusted time");
             }
             last = stored;
         };
@@ -573,13 +630,13 @@ private:
         paidWhenMoved(_weeklyQuests, _weeklyReset, Get<WeeklyQuestDataRepo>().GetLastResetTimestamp(), true);
         paidWhenMoved(_tower, _towerRefill, Get<TreasureTowerDataRepo>().GetData().lastRefreshTime, false);
         paidWhenMoved(_cave, _caveRefill, Get<CoinCaveDataRepo>().GetLastRefreshTimestamp(), false);
-        ObserveEnergy();
+        ObserveEnergy(trusted);
     }
 
     /// Each point of energy refilled stands for a stretch of the game's time one interval long, which energy notes as
     /// it refills: what it noted since the last look must be as long as the points that came, and no stretch may refill
     /// twice, however the clock moves. The stretches are kept here too, as energy's own list may close its oldest gaps.
-    void ObserveEnergy() {
+    void ObserveEnergy(bool trusted) {
         const EnergyData& energy = Get<EnergyRepo>().GetData();
         const std::int64_t interval = _remote.energyConfig.refreshIntervalSeconds;
         std::int64_t noted = 0;
@@ -594,6 +651,8 @@ private:
             if (span.from < span.to) NoteRefilled(span, noted);
         }
         const int points = energy.currentEnergy - _energy;
+        if (_energyLooked && points > 0 && !trusted)
+            Fail(Energy, fmt::format("{} points came without a trusted time", points));
         if (_energyLooked && noted != std::max(points, 0) * interval)
             Fail(Energy, fmt::format("{} points came, for {} of the game's time that hadn't refilled before: the rest "
                                      "had",
@@ -640,6 +699,13 @@ private:
 
     int _step = 0;
     bool _trueSinceReboot = false;
+    bool _firstStartLetGoAhead = false;
+    bool _calendarWasAhead = false;
+    int _starts = 0;
+    bool _firstFarBehind = false;
+    bool _firstBeforeBuild = false;
+    std::optional<std::int64_t> _firstStartDay;
+    bool _firstStartDayPassed = false;
     bool _sourceAnswered = false;
     std::optional<DateTime> _gameTime;
     std::optional<std::int64_t> _dailyReset, _weeklyReset, _towerRefill, _caveRefill;
@@ -708,9 +774,18 @@ Walk Generate(std::uint64_t seed) {
         default: return {};
         }
     };
+    // A player away for up to three years, though not past the three years from the build in which any true time lies.
+    double elapsed = 0;
+    const auto away = [&] {
+        const double room = (walk.build.AddDays(3 * 365) - walk.trueStart).TotalSeconds() - elapsed - 10 * Day;
+        const double length = std::array{whole(0, 30, Minute), whole(1, 12, Hour), whole(1, 3, Day),
+                                         room > 300 * Day ? whole(300, room / Day, Day) : Day}[pick({50, 30, 20, 6})];
+        elapsed += length;
+        return length;
+    };
     const auto start = [&](bool first) {
         Step step{.reboot = chance(0.5), .calendar = calendar()};
-        if (!first) step.away = std::array{whole(0, 30, Minute), whole(1, 12, Hour), whole(1, 3, Day)}[pick({5, 3, 2})];
+        if (!first) step.away = away();
         walk.steps.push_back(step);
         if (honest || chance(0.6)) walk.steps.push_back({.kind = Step::Kind::Claim});
     };
@@ -750,7 +825,8 @@ Walk Generate(std::uint64_t seed) {
 
 /// The walks of the issue that the clock's rules were mended for, each with the most login days that it may pay: its
 /// true game days, and those that a calendar ahead believed after a reboot pays early where no source puts it right.
-/// Each is a first start with the calendar right and a claim, then its cycle of steps `times` over, then its end.
+/// Each is a first start (with the calendar right, unless it says otherwise) and a claim, then its cycle of steps
+/// `times` over, then its end.
 struct TableWalk {
     std::string_view name;
     int mostLoginDays;
@@ -758,11 +834,12 @@ struct TableWalk {
     std::string_view cycle;
     int times = 1;
     std::string_view end = TheTrueNextDay;
+    std::string_view first = "first start, calendar right";
 
     static constexpr std::string_view TheTrueNextDay = "reboot 1d later, calendar right\nclaim all";
 
     std::string Steps() const {
-        std::string steps = std::string(setting) + "\nfirst start, calendar right\nclaim all\n";
+        std::string steps = std::string(setting) + '\n' + std::string(first) + "\nclaim all\n";
         for (int time = 0; time < times; ++time) steps += std::string(cycle) + '\n';
         return steps + std::string(end);
     }
@@ -786,7 +863,9 @@ const TableWalk TableWalks[] = {
      AYearAheadAndFourDaysMorePutRight, 2},
     {"the same with a time source", 2, "build 2026-03-01 00:00, true time 2026-03-10 18:00, time source",
      AYearAheadAndFourDaysMorePutRight, 2},
-    {"the mid save six days after the build, four days back, and forward again", 1,
+    // The day four days back lies before the install, and pays: a calendar set back on the first game day lets go of
+    // the first start's time.
+    {"the mid save six days after the build, four days back, and forward again", 2,
      "build 2026-01-05 00:00, true time 2026-01-11 18:00, save mid",
      R"(reboot 10m later, calendar 4d behind
         claim all
@@ -808,6 +887,72 @@ const TableWalk TableWalks[] = {
         play 8m
         claim all)",
      4, ""},
+    // A player away for a year, two or three, on a build of its own day: every true day pays, with or without a
+    // source.
+    {"a year away", 3, "build 2026-03-01 00:00, true time 2026-03-01 18:00",
+     R"(reboot 366d later, calendar right
+        claim all
+        play 1h
+        claim all)"},
+    {"a year away with a time source", 3, "build 2026-03-01 00:00, true time 2026-03-01 18:00, time source",
+     R"(reboot 400d later, calendar right
+        claim all
+        play 1h
+        claim all)"},
+    {"three years away", 3, "build 2026-03-01 00:00, true time 2026-03-01 18:00",
+     R"(reboot 1090d later, calendar right
+        claim all)"},
+    {"three years away with a time source, the calendar behind", 3,
+     "build 2026-03-01 00:00, true time 2026-03-01 18:00, time source",
+     R"(reboot 1090d later, calendar 1970-01-01 00:00
+        claim all)"},
+    // A first start far behind on a build fourteen months old pays its own day, and comes right at the next start, in
+    // the same boot or after a reboot, or at once by a true answer.
+    {"a first start on a flat clock battery, an old build", 3, "build 2026-01-10 00:00, true time 2027-03-10 18:00",
+     R"(same boot 10m later, calendar right
+        claim all)",
+     1, TableWalk::TheTrueNextDay, "first start, calendar 1970-01-01 00:10"},
+    {"a first start before the build, an old build", 3, "build 2026-01-10 00:00, true time 2027-03-10 18:00",
+     R"(reboot 10m later, calendar right
+        claim all)",
+     1, TableWalk::TheTrueNextDay, "first start, calendar 10d before the build"},
+    {"a first start 400 days behind, an old build", 3, "build 2026-01-10 00:00, true time 2027-03-10 18:00",
+     R"(same boot 10m later, calendar right
+        claim all)",
+     1, TableWalk::TheTrueNextDay, "first start, calendar 400d behind"},
+    {"a first start 400 days behind, an old build, a time source", 2,
+     "build 2026-01-10 00:00, true time 2027-03-10 18:00, time source",
+     R"(same boot 10m later, calendar 400d behind
+        claim all)",
+     1, TableWalk::TheTrueNextDay, "first start, calendar 400d behind"},
+    // The source down at the first start, and three hours played: nothing pays, nor refills, until it answers.
+    {"a time source down at the first start", 2, "build 2026-03-01 00:00, true time 2026-03-10 18:00, time source",
+     R"(play 3h
+        claim all
+        same boot 10m later, calendar 2d ahead
+        claim all
+        source answers true
+        play 1m
+        claim all)",
+     1, TableWalk::TheTrueNextDay, "source down\nfirst start, calendar right"},
+    // Each true day the source's first answer is a day ahead, then the truth: every true day pays, and the day ahead
+    // of the last early; the same after one answer 300 days ahead.
+    {"a source's first answer of each day a day ahead", 5,
+     "build 2026-03-01 00:00, true time 2026-03-10 18:00, time source",
+     R"(source answers 1d ahead
+        reboot 1d later, calendar right
+        claim all
+        source answers true
+        play 10m
+        claim all)",
+     3},
+    {"a source's answer 300 days ahead", 3, "build 2026-03-01 00:00, true time 2026-03-10 18:00, time source",
+     R"(source answers 300d ahead
+        play 6m
+        claim all
+        source answers true
+        play 10m
+        claim all)"},
 };
 
 TEST(ClockWalks, TheTablesWalksKeepTheBounds) {
@@ -849,8 +994,10 @@ TEST(ClockWalks, SeededWalksKeepTheBounds) {
     PaidInWalks.clear();
     for (std::uint64_t seed = 1; seed <= 200; ++seed) Check(Generate(seed));
     // Walks that the soak found: energy counted a stretch that ran on into one refilled already; a source's answer
-    // less than a minute behind left the claims stored ahead of the game's time.
-    for (const std::uint64_t seed : {2742196613U, 2742196964U, 2776654975U}) Check(Generate(seed));
+    // less than a minute behind left the claims stored ahead of the game's time; a first start in 1970 on a build
+    // that turned three during the walk was never put right, nor one before the build once its time had passed it.
+    for (const std::uint64_t seed : {2742196613U, 2742196964U, 2776654975U, 3779049956U, 2612163041U})
+        Check(Generate(seed));
     // Each feature pays in the walks, or its bounds would hold for nothing.
     for (const auto& [feature, paid] : PaidInWalks) EXPECT_GT(paid, 100U) << feature;
 }

@@ -75,7 +75,10 @@ void EnergyService::Update() {
 }
 
 void EnergyService::Refill() {
-    const std::int64_t now = Now();
+    // Refills pay for time gone by: without a trusted time none has gone by, whatever the game's own clock counted.
+    const std::optional<DateTime> trusted = _deps.time.TryGetUtcNow();
+    if (!trusted) return;
+    const std::int64_t now = trusted->ToUnixSeconds();
     const std::int64_t interval = Interval();
     const PaidPeriods& refilled = _deps.energy.GetData().refilledTimes;
     std::int64_t due = _deps.energy.GetData().nextRefreshTimestamp;
