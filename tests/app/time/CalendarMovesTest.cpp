@@ -910,7 +910,10 @@ TEST_P(GameWalks, GiveEachDayOfTheRaceAndTheArenaOnceAndTheTrueDayAtTheEnd) {
     }
     // Put right: the source true until agreed with, then the true next day.
     PlayStart({.elapsedHours = 0.1, .claim = true}, walk + "\n  put right");
-    if (timeServer) RunSeconds(static_cast<float>(HeldClock::SecondsToAgreeBehind) + 15);
+    for (float run = 0; timeServer && run < static_cast<float>(HeldClock::SecondsToAgreeBehind) + 15; run += 0.25f) {
+        RunSeconds(0.25f);
+        Observe(walk + "\n  put right");
+    }
     PlayStart({.elapsedHours = 24, .reboot = true}, walk + "\n  the true next day");
     SCOPED_TRACE(walk);
     const Claims day = Look();
