@@ -85,6 +85,8 @@ TEST_F(QuestRulesTest, APeriodCountsFromItsResetAndPaysEachQuestOnce) {
     host.Clock().SetUtcNow(Monday.AddHours(17));
     Boot();
     Play(5); // before the first reset, which comes with the trusted time: not today's
+    EXPECT_FALSE(Daily().TryClaim(DailyQuest(0))) << "nothing pays before the period has begun on a trusted time";
+    EXPECT_EQ(Daily().GetClaimableCount(), 0);
     RunSeconds(3);
     EXPECT_EQ(Daily().GetState(DailyQuest(0)), ClaimState::Claimable);
     EXPECT_EQ(Daily().GetState(DailyQuest(1)), ClaimState::Locked);

@@ -33,6 +33,10 @@ std::int64_t PeriodicQuestService::GetProgress(ChallengeType type) const {
 
 ClaimState PeriodicQuestService::GetState(const PeriodicQuestConfig& config) const {
     if (_setup.repo.IsQuestClaimed(config.id)) return ClaimState::Claimed;
+    // Progress counts from the start of a period begun on a trusted time. Before one has begun, a claim would be made
+    // again once it did, since a new period clears the claims.
+    const auto now = _setup.clock.TryGetUtcNow();
+    if (!now || _setup.repo.IsDue(PeriodOf(*now))) return ClaimState::Locked;
     return GetProgress(config.type) >= config.target ? ClaimState::Claimable : ClaimState::Locked;
 }
 
