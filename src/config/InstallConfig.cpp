@@ -45,7 +45,9 @@ void InstallLoading(Scope& scope) {
         return std::make_unique<RemoteConfig>(
             RemoteConfigJsonStore::GetRemoteConfig(resolver.Get<AssetFiles>(), features));
     });
-    AddDesignerAsset<ConfigurationSource>(scope, "ConfigurationSource");
+    scope.AddMade<ConfigurationSource>([](Resolver& resolver) {
+        return std::make_unique<ConfigurationSource>(ConfigurationSource::Load(resolver.Get<AssetFiles>()));
+    });
     scope.Add<RemoteConfigService>().As<IRemoteConfigService>();
     scope.Add<ConfigDownloadService>();
     scope.Add<ConfigurationLoadingService>();

@@ -214,6 +214,35 @@ TEST_F(ConfigurationLoading, AnyBadDownloadKeepsTheBakedTables) {
     }
 }
 
+TEST_F(ConfigurationLoading, OnlyACloudSourceDownloadsTablesAndAnUnknownOneKeepsTheBakedOnes) {
+    addresses.tables = server + "/answer";
+    answer = PlayableTables;
+    const struct {
+        std::string_view type, enemy;
+        bool unknown;
+    } cases[] = {
+        {R"("Cloud")", "newcomer", false},
+        {"0", "newcomer", false},
+        {R"("Embedded")", "baked", false},
+        {R"("Sheet")", "baked", false},
+        {R"("Remote")", "baked", true},
+        {"7", "baked", true},
+        {"1.5", "baked", true},
+    };
+    for (const auto& [type, enemy, unknown] : cases) {
+        overlay.Write("config/ConfigurationSource.json", fmt::format(R"({{"sourceType": {}}})", type));
+        log.errors.clear();
+        Launch();
+        Load();
+        EXPECT_EQ(Tables().enemies.at(0).id, enemy) << type;
+        EXPECT_EQ(scope->Get<ConfigurationSource>().UseEmbeddedOnly(), unknown || type == R"("Embedded")") << type;
+        if (unknown)
+            EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("[ConfigLoad] Unknown source type"))) << type;
+        else
+            EXPECT_THAT(log.errors, IsEmpty()) << type;
+    }
+}
+
 TEST_F(ConfigurationLoading, SilentServersCostFiveSecondsEach) {
     addresses = {.tables = server + "/slow", .remoteSettings = server + "/slow"};
     Launch();

@@ -10,6 +10,8 @@
 
 namespace vg {
 
+class AssetFiles;
+
 /// Where the tables in force come from.
 enum class ConfigSourceType {
     /// Try the published tables at every start.
@@ -40,6 +42,9 @@ struct ConfigurationSource {
 
     [[nodiscard]] bool HasLocalOverride(std::string_view key) const;
     [[nodiscard]] bool UseEmbeddedOnly() const { return sourceType == ConfigSourceType::Embedded; }
+
+    /// The shipped asset. A source type that this build doesn't know is logged, and the baked tables are used.
+    static ConfigurationSource Load(const AssetFiles& assets);
 };
 BOOST_DESCRIBE_STRUCT(ConfigurationSource, (), (sourceType, sheetImportConfig, localOverrideConfigNames))
 
