@@ -4,6 +4,7 @@
 #include "base/http/IHttpClient.h"
 #include "base/log/GameLogger.h"
 #include "base/tasks/Scheduler.h"
+#include "base/time/IDeviceClock.h"
 #include "core/util/ServiceAddresses.h"
 
 #include <utility>
@@ -14,11 +15,12 @@ namespace {
 
 constexpr float FetchTimeoutSeconds = 5;
 
-void LogFetch(std::string_view status, std::string_view failureReason) {
-    GameLogger::Log("CONFIG", "[RemoteConfig] Info: lastFetchStatus={}, failureReason={}", status, failureReason);
-}
-
 } // namespace
+
+void RemoteConfigService::LogFetch(std::string_view status, std::string_view failureReason) const {
+    GameLogger::Log("CONFIG", "[RemoteConfig] Info: lastFetchStatus={0}, fetchTime={1}, failureReason={2}", status,
+                    _deps.clock.UtcNow().ToString(), failureReason);
+}
 
 RemoteConfigService::RemoteConfigService(Deps deps)
     : _deps(deps), _lastFetched(deps.folder.PathOf("remote_settings.cache")) {

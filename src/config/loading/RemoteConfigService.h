@@ -10,6 +10,7 @@
 namespace vg {
 
 class DataFolder;
+class IDeviceClock;
 class IHttpClient;
 class Scheduler;
 struct ServiceAddresses;
@@ -24,6 +25,7 @@ public:
         IHttpClient& http;
         DataFolder& folder;
         Scheduler& scheduler;
+        IDeviceClock& clock;
     };
     explicit RemoteConfigService(Deps deps);
 
@@ -33,6 +35,7 @@ public:
 
 private:
     void Activate(std::string_view text);
+    void LogFetch(std::string_view status, std::string_view failureReason) const;
 
     Deps _deps;
     SafeFile _lastFetched;

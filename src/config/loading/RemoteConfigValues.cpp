@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,8 @@ struct KeyLog {
     std::string_view applied = "[RemoteConfig] Applied {0} - {1}";
 };
 
+/// In the order in which the keys are applied, the features' sections among those of `RemoteConfig`; a key that isn't
+/// here comes after them all.
 constexpr KeyLog KeyLogs[] = {
     {"ftueConfig", true, {}},
     {"energyConfig", true, {}},
@@ -125,6 +128,9 @@ constexpr KeyLog KeyLogs[] = {
     {"itemWheelConfig", true, "[RemoteConfig] Applied {0} - {1} features"},
     {"veilgateBoardConfig", false, "[RemoteConfig] Applied {0} - {1} features"},
     {"forestTrailEventConfig", false, "[RemoteConfig] Applied {0} - {1} features"},
+    {"remoteTest"},
+    {"rateUsMinChapter"},
+    {"sessionRestoreConfig"},
     {"updateConfig", true},
     {"revivalPackConfig", false, "[RemoteConfig] {0} enabled: {1}"},
     {"dynamicDifficultyConfigV2", false, "[RemoteConfig] dynamicDifficultyConfig {1}"},
@@ -134,9 +140,17 @@ constexpr KeyLog KeyLogs[] = {
     {"limitedTimeOfferSlotConfig", true, "[RemoteConfig] Applied {0} - {1} slot(s)"},
     {"limitedTimeOfferDefinitionConfig", true, "[RemoteConfig] Applied {0} - {1} definition(s)"},
     {"limitedTimeOfferAttachmentConfig", true, "[RemoteConfig] Applied {0} - {1} attachment(s)"},
+    {"rushArenaConfig"},
+    {"pvpArenaConfig"},
+    {"autoPlayConfig"},
     {"interstitialAdConfig", true},
+    {"piggyBankConfig"},
     {"lootConfig", true},
 };
+
+std::size_t OrderOf(std::string_view key) {
+    return static_cast<std::size_t>(std::ranges::find(KeyLogs, key, &KeyLog::key) - std::begin(KeyLogs));
+}
 
 KeyLog LogOf(std::string_view key) {
     for (const KeyLog& log : KeyLogs)
@@ -199,13 +213,26 @@ bool KeepsShipped(const ConfigurationSource& source, std::string_view key, Pass 
 
 bool RunPass(RemoteConfig& config, const IRemoteConfigService& service, const ConfigurationSource& source,
              const std::vector<IRemoteSection*>& sections, Pass pass) {
+    /// A key of `RemoteConfig`, or a feature's section.
+    struct Step {
+        std::string_view key;
+        const RemoteKey* entry = nullptr;
+        IRemoteSection* section = nullptr;
+    };
+    std::vector<Step> steps;
+    for (const RemoteKey& entry : RemoteKeys) steps.push_back({.key = entry.key, .entry = &entry});
+    for (IRemoteSection* section : sections) steps.push_back({.key = section->Key(), .section = section});
+    std::ranges::stable_sort(steps, {}, [](const Step& step) { return OrderOf(step.key); });
+
     bool all = true;
-    for (const RemoteKey& entry : RemoteKeys) {
-        if (entry.summarise && KeepsShipped(source, entry.key, pass)) continue;
-        if (const Json* fetched = service.GetValue(entry.key)) all = Apply(entry, *fetched, config, pass) && all;
-    }
-    for (IRemoteSection* section : sections) {
-        const std::string_view key = section->Key();
+    for (const Step& step : steps) {
+        if (const RemoteKey* entry = step.entry) {
+            if (entry->summarise && KeepsShipped(source, entry->key, pass)) continue;
+            if (const Json* fetched = service.GetValue(entry->key)) all = Apply(*entry, *fetched, config, pass) && all;
+            continue;
+        }
+        IRemoteSection* section = step.section;
+        const std::string_view key = step.key;
         if (KeepsShipped(source, key, pass)) continue;
         const Json* fetched = service.GetValue(key);
         if (!fetched) continue;
