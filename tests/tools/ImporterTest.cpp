@@ -173,6 +173,23 @@ TEST_F(Importer, CarriesHeadingsDownAndLeavesOutRowsThatSayNothing) {
     EXPECT_EQ(database.chapterMilestoneRewards[1].milestoneId, "ch_2_ml_1");
 }
 
+TEST_F(Importer, ARuneChestTableWithoutRowsIsEmptiedWhereOtherTablesStayAsTheyWere) {
+    SheetDatabase held;
+    held.runeChestRewards = {ChestRewardEntry{.rewardId = "held"}};
+    held.rewardInfo = {RewardInfoEntry{.id = "held"}};
+    for (const char* rows : {"", "no sheet"}) {
+        tables.Replace(SheetDatabase(held));
+        if (rows == std::string_view("")) AddSheet("runeChestRewardRange", rows);
+        ASSERT_TRUE(Reader().ReadAll()) << rows;
+        EXPECT_THAT(database.runeChestRewards, testing::IsEmpty()) << rows;
+        EXPECT_THAT(database.rewardInfo, ElementsAre(Field(&RewardInfoEntry::id, "held"))) << rows;
+        source.sheetImportConfig.ranges.clear();
+    }
+    AddSheet("runeChestRewardRange", "rune_chest_1,rune_core,1,100\n");
+    ASSERT_TRUE(Reader().ReadAll());
+    EXPECT_THAT(database.runeChestRewards, ElementsAre(Field(&ChestRewardEntry::rewardId, "rune_core")));
+}
+
 TEST_F(Importer, TheLocalFileRestoresTheTablesAndABrokenOneChangesNothing) {
     EXPECT_FALSE(Reader().TryLoadFromLocalFile());
     AddSheet("weeklyQuestsRange", "Kills,Defeat,500,,10\n");

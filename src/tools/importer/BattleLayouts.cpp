@@ -344,9 +344,11 @@ constexpr TableLayout Layouts[] = {
     {"Coin Cave difficulties", "coinCaveDifficultyRange", ReadEach<&D::coinCaveDifficulties, ReadCoinCaveDifficulty>},
     {"Coin Cave waves", "coinCaveWaveRange", ReadEach<&D::coinCaveWaveConfigs, ReadCoinCaveWave>},
     {"Hero Preview waves", "heroPreviewWaveRange", ReadEach<&D::heroPreviewWaveConfigs, ReadHeroPreviewWave>},
-    {"bargains", "bargainRange", ReadEach<&D::bargainConfigs, ReadBargain>},
+    {"bargains", "bargainRange", ReadEach<&D::bargainConfigs, ReadBargain>,
+     "[SheetDatabaseLoader] Successfully loaded {0} bargains", RowsOf<&D::bargainConfigs>},
     {"bargain impossible pairs", "bargainImpossiblePairsRange",
-     ReadEach<&D::bargainImpossiblePairs, ReadImpossiblePair>},
+     ReadEach<&D::bargainImpossiblePairs, ReadImpossiblePair>,
+     "[SheetDatabaseLoader] Successfully loaded {0} bargain impossible pairs", RowsOf<&D::bargainImpossiblePairs>},
 };
 
 } // namespace

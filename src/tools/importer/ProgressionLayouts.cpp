@@ -127,7 +127,12 @@ using D = SheetDatabase;
 constexpr TableLayout Layouts[] = {
     {"player XP levels", "playerXpRange", ReadEach<&D::playerXp, ReadPlayerXp>},
     {"chest rewards", "chestRewardRange", ReadEach<&D::chestRewards, ReadChestReward>},
-    {"rune chest rewards", "runeChestRewardRange", ReadEach<&D::runeChestRewards, ReadChestReward>},
+    {"rune chest rewards",
+     "runeChestRewardRange",
+     ReadEach<&D::runeChestRewards, ReadChestReward>,
+     {},
+     nullptr,
+     Clear<&D::runeChestRewards>},
     {"challenges", "challengesRange", ReadEach<&D::challenges, ReadChallenge>},
     {"challenge milestones", "challengeMilestonesRange", ReadEach<&D::challengeMilestones, ReadChallengeMilestone>},
     {"daily rewards", "dailyRewardsRange", ReadEach<&D::dailyRewards, ReadDailyReward>},
@@ -141,8 +146,10 @@ constexpr TableLayout Layouts[] = {
     {"weekly quest milestones", "weeklyQuestMilestonesRange",
      ReadEach<&D::weeklyQuestMilestones, ReadStepReward<WeeklyQuestMilestoneConfig, 2>>},
     {"avatar unlocks", "avatarUnlockRange", ReadEach<&D::avatarUnlocks, ReadAvatarUnlock>},
-    {"chapter milestone rewards", "chapterMilestoneRewardsRange", ReadChapterMilestones},
-    {"reward info", "rewardsRange", ReadEach<&D::rewardInfo, ReadRewardInfo>},
+    {"chapter milestone rewards", "chapterMilestoneRewardsRange", ReadChapterMilestones,
+     "[SheetDatabaseLoader] Loaded {0} chapter milestone rewards", RowsOf<&D::chapterMilestoneRewards>},
+    {"reward info", "rewardsRange", ReadEach<&D::rewardInfo, ReadRewardInfo>,
+     "[SheetDatabaseLoader] Loaded {0} reward info entries", RowsOf<&D::rewardInfo>},
 };
 
 } // namespace

@@ -37,13 +37,21 @@ bool SheetDatabaseLoader::ReadAll(SheetDatabase& database) const {
 }
 
 bool SheetDatabaseLoader::Read(const TableLayout& layout, SheetDatabase& database) const {
+    const auto leaveAlone = [&] {
+        if (layout.clear) layout.clear(database);
+        return true;
+    };
     const std::string_view range = RangeOf(layout.rangeSetting);
-    if (range.empty()) return true;
+    if (range.empty()) return leaveAlone();
     try {
         const std::vector<SheetRow> rows = _sheets.GetRows(range);
-        if (rows.empty()) return true;
+        if (rows.empty()) return leaveAlone();
         layout.read(rows, database);
-        GameLogger::Log("CONFIG", "[SheetDatabaseLoader] Successfully loaded {} rows of {}", rows.size(), layout.name);
+        if (layout.count)
+            GameLogger::Log("CONFIG", fmt::runtime(layout.loaded), layout.count(database));
+        else
+            GameLogger::Log("CONFIG", "[SheetDatabaseLoader] Successfully loaded {} rows of {}", rows.size(),
+                            layout.name);
         return true;
     } catch (const Error& error) {
         GameLogger::LogError("CONFIG", "Error reading {}: {}", layout.name, error.what());

@@ -20,7 +20,18 @@ struct TableLayout {
     std::string_view rangeSetting;
     /// Replaces the table whole, or throws and leaves it untouched.
     void (*read)(SheetRows rows, SheetDatabase& database);
+    /// What the log says of the table once it is read, with its number of rows as {0}, where it has words of its own.
+    std::string_view loaded = {};
+    std::size_t (*count)(const SheetDatabase& database) = nullptr;
+    /// Empties the table where there is no range for it or the range has no rows, in place of keeping what it held.
+    void (*clear)(SheetDatabase& database) = nullptr;
 };
+
+/// A `count` of the rows of `Table`.
+template <auto Table> std::size_t RowsOf(const SheetDatabase& database) { return (database.*Table).size(); }
+
+/// A `clear` of `Table`.
+template <auto Table> void Clear(SheetDatabase& database) { (database.*Table).clear(); }
 
 std::span<const TableLayout> BattleLayouts();
 std::span<const TableLayout> CollectionLayouts();
