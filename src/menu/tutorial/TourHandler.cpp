@@ -36,9 +36,16 @@ Task<bool> TourHandler::PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore
     for (std::size_t index = 0; index < tour.steps.size(); ++index) {
         const TourStep& step = tour.steps[index];
         if (step.afterTourOf && !toursBefore.contains(*step.afterTourOf)) continue;
-        const StepEnd end = co_await PlayStep(step);
+        // Steps of one sequence are all looked at before the first of them shows.
+        HighlightTargetId missing = HighlightTargetId::None;
+        for (std::size_t next = index + 1; IsPossible(step) && missing == HighlightTargetId::None &&
+                                           next < tour.steps.size() && tour.steps[next].followsAtOnce;
+             ++next)
+            if (!IsPossible(tour.steps[next])) missing = tour.steps[next].target;
+        const StepEnd end = missing == HighlightTargetId::None ? co_await PlayStep(step) : StepEnd::Pointless;
         if (end == StepEnd::Tapped) continue;
-        GameLogger::LogWarning("FTUE", "[{0}] {1} not found, skipping FTUE{2}", tour.name, EnumName(step.target),
+        GameLogger::LogWarning("FTUE", "[{0}] {1} not found, skipping FTUE{2}", tour.name,
+                               EnumName(missing == HighlightTargetId::None ? step.target : missing),
                                index < tour.openingSteps ? "" : " step");
         co_return end == StepEnd::Pointless;
     }
@@ -46,7 +53,7 @@ Task<bool> TourHandler::PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore
 }
 
 Task<TourHandler::StepEnd> TourHandler::PlayStep(TourStep step) {
-    if (step.isPossible && !step.isPossible(_deps.services)) co_return StepEnd::Pointless;
+    if (!IsPossible(step)) co_return StepEnd::Pointless;
     Scheduler& scheduler = GetScheduler();
     float lastSeen = scheduler.UnscaledTime();
     const auto isLost = [&] {
@@ -81,6 +88,8 @@ Task<TourHandler::StepEnd> TourHandler::PlayStep(TourStep step) {
     co_await scheduler.WaitUntil([&] { return !highlight.IsPending() || (tapped.IsPending() && isLost()); });
     co_return tapped.IsPending() ? StepEnd::OutOfSight : StepEnd::Tapped;
 }
+
+bool TourHandler::IsPossible(const TourStep& step) const { return !step.isPossible || step.isPossible(_deps.services); }
 
 Node* TourHandler::FindTappable(HighlightTargetId id) const {
     Node* node = _deps.targets.Find(id);

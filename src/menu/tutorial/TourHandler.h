@@ -37,6 +37,7 @@ private:
     /// False when a control was out of sight, so that the tour has to come again.
     Task<bool> PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore);
     Task<StepEnd> PlayStep(TourStep step);
+    [[nodiscard]] bool IsPossible(const TourStep& step) const;
     /// Null while it is missing, out of sight or switched off.
     Node* FindTappable(HighlightTargetId id) const;
 

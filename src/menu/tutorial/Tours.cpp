@@ -8,7 +8,9 @@
 #include "core/messages/TrackingMessages.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
+#include "meta/model/items/EvolutionTrack.h"
 #include "meta/screens/equipment/EquipmentScreenController.h"
+#include "meta/services/heroes/MetaProgressionService.h"
 #include "platform/attribution/IAttributionService.h"
 #include "shop/screen/ShopScreenMessages.h"
 
@@ -48,6 +50,12 @@ bool HasPistolToWear(Resolver& services) {
     });
 }
 
+// The first step's button is there only while the step can be bought; short of coins, a tap on it says so.
+bool CanBuyFirstEvolution(Resolver& services) {
+    const EvolutionTrack track = services.Get<MetaProgressionService>().BuildTrack();
+    return !track.cells.empty() && track.cells.front().evolutionState == EvolutionState::Available;
+}
+
 void ReportFirstChest(Resolver& services) {
     EventBus::Publish(FTUEStepCommand{"first_chest_open", 43});
     // The funnel takes each step only once, so later chests do no harm.
@@ -64,7 +72,13 @@ constexpr auto ScrollGear = SetScrolling<EnableEquipmentScrollCommand, DisableEq
 constexpr TourStep EvolutionSteps[] = {
     {EvoButton, OnIcon, "evo_icon", 29},
     {EvoFirstItem, OnIcon, "evo_minor", 31, ScrollEvolution},
-    {EvoFirstItemBuyButton, OnButton, "evo_upgrade", 33, ScrollEvolution},
+    {.target = EvoFirstItemBuyButton,
+     .look = OnButton,
+     .funnelName = "evo_upgrade",
+     .funnelIndex = 33,
+     .setScrolling = ScrollEvolution,
+     .isPossible = CanBuyFirstEvolution,
+     .followsAtOnce = true},
 };
 
 constexpr TourStep ShopSteps[] = {

@@ -32,6 +32,9 @@ struct TourStep {
     /// Played only when this trigger's tour came first in the same opening of the lobby, and left the player on its
     /// screen.
     std::optional<FtueTriggerId> afterTourOf;
+    /// Part of one sequence with the step before: whether it can be played is known before that step shows, and when
+    /// it can't, neither of them shows.
+    bool followsAtOnce = false;
 };
 
 /// Leads the player through the first use of a feature, on its real screens.

@@ -2,7 +2,9 @@
 #include "base/records/EnumNames.h"
 #include "base/records/Json.h"
 #include "config/remote/RemoteConfig.h"
+#include "config/tables/EvolutionConfig.h"
 #include "config/tables/SheetDatabase.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "core/enums/ChallengeType.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/MenuMessages.h"
@@ -416,6 +418,35 @@ TEST_F(MainMenu, ATourEndsWhereThePlayerCouldNotGoOn) {
     EXPECT_THAT(Funnel(), testing::Not(testing::Contains(41)));
     EXPECT_TRUE(Get<IFTUEService>().HasSeenShopIntro());
     EXPECT_FALSE(Get<IFTUEService>().HasSeenEvolutionIntro());
+}
+
+// The evolution's step and its buy button are one sequence: short of coins both show, and the tap on the gray button
+// says so; where the first step can't be bought yet, neither shows. Either way the tour comes again, until a purchase.
+TEST_F(MainMenu, TheEvolutionsTourShowsItsStepOnlyWithABuyButtonToTap) {
+    struct Case {
+        const char* name;
+        bool firstStepOutOfReach;
+        std::vector<std::int64_t> funnel;
+    };
+    for (const Case& c :
+         {Case{"short of coins", false, {29, 30, 31, 32, 33, 34}}, Case{"first step out of reach", true, {29, 30}}}) {
+        SCOPED_TRACE(c.name);
+        OpenWithAllToursDue();
+        ASSERT_TRUE(Get<InventoryDataRepo>().RemoveCoins(400));
+        if (c.firstStepOutOfReach) Get<SheetDatabaseSo>().database.evolutionConfigsV2.front().level = 99;
+        log.warnings.clear();
+        FollowToTheEnd();
+        std::vector<std::int64_t> evolution;
+        std::ranges::copy_if(Funnel(), std::back_inserter(evolution),
+                             [](std::int64_t step) { return step >= 29 && step <= 34; });
+        EXPECT_EQ(evolution, c.funnel);
+        EXPECT_EQ(
+            std::ranges::count(log.warnings, std::string("[FTUE] [EvolutionHighlightAction] EvoFirstItemBuyButton "
+                                                         "not found, skipping FTUE step")),
+            c.firstStepOutOfReach ? 1 : 0);
+        EXPECT_FALSE(Get<IFTUEService>().HasSeenEvolutionIntro());
+        app.reset();
+    }
 }
 
 TEST_F(MainMenu, TheGearsTourEndsAtTheTabWithNoPistolToWear) {
