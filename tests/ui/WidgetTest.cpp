@@ -201,6 +201,15 @@ TEST_F(WidgetTest, ScreenFitKeepsContentClearAndBackdropsWhole) {
     EXPECT_NEAR(safe.Find("backdrop").WorldRect().max.y, 2560, 0.01f);
     EXPECT_NEAR(safe.Find("clamped").Size().y, 400, 0.01f);
 
+    // A free part that reaches past the top, or has no height, leaves the content where it was.
+    for (const auto& [low, high] : {std::pair{Vec2{0, 100}, Vec2{0, -50}}, std::pair{Vec2{0, 1500}, Vec2{0, 1500}}}) {
+        host.screen.SetUnsafeMargins(low, high);
+        RunFrames(2);
+        EXPECT_NEAR(safe.WorldRect().min.y, 100, 0.01f);
+        EXPECT_NEAR(safe.Size().y, 2260, 0.01f);
+    }
+    host.screen.SetUnsafeMargins({0, 100}, {0, 200});
+
     // A wide window's bars are screen too.
     host.screen.Resize({1920, 960});
     Node& wide = Show(R"(<node anchor="fill"><node name="backdrop"><match-device/></node></node>)");

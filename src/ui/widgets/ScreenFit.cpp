@@ -14,8 +14,11 @@ namespace vg {
 
 void SafeAreaHandler::ApplySafeArea() {
     const Rect safe = _deps.screen.SafeArea();
-    const Rect anchors{safe.min / _deps.screen.Size(), safe.max / _deps.screen.Size()};
-    if (safe.IsEmpty() || std::exchange(_appliedAnchors, anchors) == anchors) return;
+    const Vec2 screen = _deps.screen.Size();
+    // A platform that reports a free part larger than the screen is not believed: the anchors stay as they were.
+    if (safe.IsEmpty() || safe.max.x > screen.x || safe.max.y > screen.y) return;
+    const Rect anchors{safe.min / screen, safe.max / screen};
+    if (std::exchange(_appliedAnchors, anchors) == anchors) return;
     GetNode().SetAnchors(anchors.min, anchors.max);
     GetNode().SetOffsets({}, {});
 }
