@@ -13,6 +13,7 @@
 #include "ui/widgets/HoldRepeatButton.h"
 #include "ui/widgets/IndexRangeRefList.h"
 #include "ui/widgets/LoopAnimations.h"
+#include "ui/widgets/RankBadge.h"
 #include "ui/widgets/ScreenBands.h"
 #include "ui/widgets/ScreenFit.h"
 
@@ -364,6 +365,11 @@ TEST(IndexRangeRefListTest, TheOwnRowBeatsAllRangesButThoseThatOverrideIt) {
     EXPECT_EQ(list.TryGet(3, true), 'o');
     EXPECT_EQ(list.TryGet(4, true), 'l');
     EXPECT_EQ(IndexRangeRefList<char>().TryGet(1, true), std::nullopt);
+}
+
+TEST(RankBadgeTest, TheFirstThreePlacesWearAMedalAndTheRestTheirNumber) {
+    for (const auto& [rank, medal] : {std::pair{0, ""}, {1, "ui/rank_1"}, {2, "ui/rank_2"}, {3, "ui/rank_3"}, {4, ""}})
+        EXPECT_EQ(RankMedalSprite(rank), medal) << rank;
 }
 
 } // namespace

@@ -3,13 +3,20 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/widgets/IndexRangeRefList.h"
 
 #include <fmt/format.h>
 
 namespace vg {
 
 std::string RankMedalSprite(int rank) {
-    return rank >= 1 && rank <= MedalRanks ? fmt::format("ui/rank_{}", rank) : std::string();
+    // One medal a place. A place that no range holds shows its number instead.
+    static const IndexRangeRefList<std::string> Medals{{
+        {.from = 1, .to = 1, .value = "ui/rank_1"},
+        {.from = 2, .to = 2, .value = "ui/rank_2"},
+        {.from = 3, .to = 3, .value = "ui/rank_3"},
+    }};
+    return Medals.TryGet(rank).value_or(std::string());
 }
 
 void ShowRankBadge(Node& badge, int rank) {

@@ -6,9 +6,7 @@ namespace vg {
 
 class Node;
 
-/// The medals that the first places of a board wear.
-inline constexpr int MedalRanks = 3;
-/// The medal of a place, or empty for a place without one.
+/// The medal of a place, or empty for a place without one: the first three places wear one.
 std::string RankMedalSprite(int rank);
 
 /// Fills the kit's `<rank-badge>`: a medal for the first places, the number for the others, nothing for 0.
