@@ -54,7 +54,7 @@ ConfigDownload ReadTables(std::string_view body, const SheetDatabase& shipped) {
         GameLogger::Log("CONFIG", "[ConfigDownload] Config downloaded and deserialized successfully");
         return tables;
     } catch (const JsonError& error) {
-        GameLogger::LogError("CONFIG", "[ConfigDownload] JSON deserialization failed: {}", error.what());
+        GameLogger::LogError("CONFIG", "[ConfigDownload] JSON deserialization failed: {0}", error.what());
         return ConfigDownload::Fail(DeserializationFailed);
     }
 }
@@ -63,10 +63,10 @@ ConfigDownload ReadResponse(const HttpResponse& response, const SheetDatabase& s
     if (response.Succeeded()) return ReadTables(response.body, shipped);
     if (response.outcome == HttpOutcome::Timeout) return ConfigDownload::Fail(Timeout);
     if (response.outcome == HttpOutcome::HttpError) {
-        GameLogger::Log("CONFIG", "[ConfigDownload] HTTP error ({}): {}", response.status, response.error);
+        GameLogger::Log("CONFIG", "[ConfigDownload] HTTP error ({0}): {1}", response.status, response.error);
         return ConfigDownload::Fail(HttpError);
     }
-    GameLogger::LogWarning("CONFIG", "[ConfigDownload] Network error: {}", response.error);
+    GameLogger::LogWarning("CONFIG", "[ConfigDownload] Network error: {0}", response.error);
     return ConfigDownload::Fail(NetworkError);
 }
 
@@ -79,7 +79,7 @@ Task<ConfigDownload> ConfigDownloadService::DownloadLatestConfigAsync() {
     const std::string& address = _deps.addresses.tables;
     const char separator = address.find('?') == std::string::npos ? '?' : '&';
     const std::string url = fmt::format("{}{}t={}", address, separator, _deps.clock.UtcNow().ToUnixMilliseconds());
-    GameLogger::Log("CONFIG", "[ConfigDownload] Attempting download from: {}", address.substr(0, address.find('?')));
+    GameLogger::Log("CONFIG", "[ConfigDownload] Attempting download from: {0}", address.substr(0, address.find('?')));
 
     co_return ReadResponse(co_await _deps.http.SendAsync(
                                {.url = url,

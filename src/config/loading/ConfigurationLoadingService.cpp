@@ -33,7 +33,7 @@ Task<> ConfigurationLoadingService::LoadConfigurationsWithTimeoutAsync() {
             co_await LoadFromCloudJsonAsync();
         co_await LoadRemoteConfigAsync();
     } catch (const std::exception& error) {
-        GameLogger::LogError("CONFIG", "Configuration loading failed: {}", error.what());
+        GameLogger::LogError("CONFIG", "Configuration loading failed: {0}", error.what());
     }
     // Only an answer that is taken whole serves a start without the network; one with a refused section leaves the
     // last good one for that.
@@ -49,7 +49,7 @@ std::vector<IRemoteSection*> ConfigurationLoadingService::Sections() const {
 Task<> ConfigurationLoadingService::LoadFromCloudJsonAsync() {
     auto download = co_await WithTimeout(_loading, _deps.download.DownloadLatestConfigAsync(), TimeoutSeconds);
     if (download && download->success) co_return _deps.tables.Replace(std::move(download->value));
-    GameLogger::Log("CONFIG", "[ConfigLoad] Cloud JSON download failed ({}), using embedded config",
+    GameLogger::Log("CONFIG", "[ConfigLoad] Cloud JSON download failed ({0}), using embedded config",
                     EnumName(download ? download->error : ConfigDownloadError::Timeout));
 }
 
@@ -58,7 +58,7 @@ Task<> ConfigurationLoadingService::LoadRemoteConfigAsync() {
     Task<> fetch = _deps.remoteService.FetchAndActivateAsync();
     const Future<> fetched = fetch.GetFuture();
     if (co_await WithTimeout(_loading, std::move(fetch), TimeoutSeconds)) co_return;
-    GameLogger::Log("CONFIG", "RemoteConfig fetch timed out after {} seconds, using defaults", TimeoutSeconds);
+    GameLogger::Log("CONFIG", "RemoteConfig fetch timed out after {0} seconds, using defaults", TimeoutSeconds);
     _loading.Spawn(KeepLateAnswerAsync(fetched));
 }
 

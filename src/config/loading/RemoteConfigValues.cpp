@@ -207,7 +207,7 @@ bool Apply(const RemoteKey& entry, const Json& fetched, RemoteConfig& config, Pa
 
 bool KeepsShipped(const ConfigurationSource& source, std::string_view key, Pass pass) {
     if (!source.HasLocalOverride(key)) return false;
-    if (pass == Pass::Apply) GameLogger::LogWarning("CONFIG", "[CONFIG] Using local baked value for key: {}", key);
+    if (pass == Pass::Apply) GameLogger::LogWarning("CONFIG", "[CONFIG] Using local baked value for key: {0}", key);
     return true;
 }
 

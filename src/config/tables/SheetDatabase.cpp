@@ -122,7 +122,7 @@ void SheetDatabase::InitializeNonSerializedFields() {
     NameQuests(dailyQuests);
     NameQuests(weeklyQuests);
     for (auto& milestone : chapterMilestoneRewards)
-        milestone.milestoneId = fmt::format("ch_{}_ml_{}", milestone.chapterIndex, milestone.milestoneIndex);
+        milestone.milestoneId = fmt::format("ch_{0}_ml_{1}", milestone.chapterIndex, milestone.milestoneIndex);
 }
 
 void SheetDatabase::SetActiveWaveConfigs(std::vector<WaveConfig> waveRows) {

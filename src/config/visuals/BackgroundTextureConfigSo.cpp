@@ -7,7 +7,7 @@ namespace vg {
 
 std::string_view BackgroundTextureConfigSo::GetTextureById(std::string_view id, LevelType levelType) const {
     if (id.empty()) {
-        GameLogger::Log("BACKGROUND", "[BackgroundTextureConfig] Empty texture ID for {} level, using fallback",
+        GameLogger::Log("BACKGROUND", "[BackgroundTextureConfig] Empty texture ID for {0} level, using fallback",
                         EnumName(levelType));
         return GetFallbackTexture(levelType);
     }
@@ -15,7 +15,7 @@ std::string_view BackgroundTextureConfigSo::GetTextureById(std::string_view id, 
 
     const auto& textures = levelType == LevelType::Vertical ? verticalLevelTextures : openLevelTextures;
     if (const auto* entry = FindRow(textures, &BackgroundTextureEntry::id, id)) return entry->texture;
-    GameLogger::Log("BACKGROUND", "[BackgroundTextureConfig] Texture ID '{}' not found for {} level, using fallback",
+    GameLogger::Log("BACKGROUND", "[BackgroundTextureConfig] Texture ID '{0}' not found for {1} level, using fallback",
                     id, EnumName(levelType));
     return GetFallbackTexture(levelType);
 }
@@ -27,7 +27,7 @@ std::string_view BackgroundTextureConfigSo::GetFallbackTexture(LevelType levelTy
 std::string_view BackgroundTextureConfigSo::GetSpriteById(std::string_view id) const {
     if (id.empty()) return boxFallbackSprite;
     if (const auto* entry = FindRow(boxLevelSprites, &BackgroundSpriteEntry::id, id)) return entry->sprite;
-    GameLogger::Log("BACKGROUND", "[BackgroundTextureConfig] Sprite ID '{}' not found for Box level, using fallback",
+    GameLogger::Log("BACKGROUND", "[BackgroundTextureConfig] Sprite ID '{0}' not found for Box level, using fallback",
                     id);
     return boxFallbackSprite;
 }

@@ -68,7 +68,8 @@ std::optional<RewardFallbackConfig> SheetDatabaseLoader::ReadRewardFallbackConfi
             if (auto entry = ReadFallback(row)) config.fallbacks.push_back(std::move(*entry));
         return config;
     } catch (const Error& error) {
-        GameLogger::LogError("CONFIG", "[SheetDatabaseLoader] Failed to load reward fallback config: {}", error.what());
+        GameLogger::LogError("CONFIG", "[SheetDatabaseLoader] Failed to load reward fallback config: {0}",
+                             error.what());
         return std::nullopt;
     }
 }
