@@ -11,9 +11,13 @@
 #include "core/messages/EventBus.h"
 #include "engine/ecs/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/engine/support/ScreenActions.h"
+
+#include <set>
 
 namespace vg {
 namespace {
@@ -97,6 +101,28 @@ TEST_F(ChoicesTest, FreeRerollsComeFirstAndTheAdvertLast) {
     RunSeconds(1.5f);
     EXPECT_NE(TextOf("card0/headerText"), "Fine");
     EXPECT_FALSE(TryFindShown("rerollButton") || TryFindShown("adRerollButton"));
+}
+
+TEST_F(ChoicesTest, NoReelRollsByAnItemOnShowOrJustReplaced) {
+    const auto iconOf = [](const Node& image) { return std::string(image.Get<Image>().GetSprite()->name); };
+    Own<RerollComponent>() = {.remainingRerolls = 4};
+    ReachLevel(1);
+    std::set<std::string> before;
+    for (int deal = 0; deal < 5; ++deal) {
+        if (deal > 0) TapWhenReady("rerollButton");
+        ASSERT_TRUE(RunUntil([this] { return TryFindShown("card2") != nullptr; }));
+        std::set<std::string> onShow = before;
+        std::set<std::string> dealt;
+        for (const char* card : {"card0", "card1", "card2"}) {
+            dealt.insert(iconOf(Shown(card).Find("itemIcon")));
+            onShow.insert(iconOf(Shown(card).Find("itemIcon")));
+        }
+        for (const char* card : {"card0", "card1", "card2"})
+            for (const Node* decoy : Shown(card).Find("decoys").Children())
+                EXPECT_FALSE(onShow.contains(iconOf(*decoy)))
+                    << "deal " << deal << ", " << card << ": " << iconOf(*decoy);
+        before = dealt;
+    }
 }
 
 TEST_F(ChoicesTest, AutoPlayWaitsForAFingerAndForTheItemList) {

@@ -34,18 +34,29 @@ constexpr std::string_view AnimPopEndState = "Popup_item_PopSlot_EndState";
 } // namespace
 
 void ItemSkillView::UpdateView(const Item& item, const ItemCardText& text, std::span<const Item> allItems,
-                               CosmeticRandom& random) {
+                               std::span<const std::string_view> iconsOnShow, CosmeticRandom& random) {
     ShowCard(text);
 
+    // A decoy that is on another card, or was on one a moment ago, reads as an old card left behind: those roll by
+    // only when the table has too few others.
+    const std::string_view ownIcon = _icons.GetIconById(item.id);
     _decoyIcons.clear();
-    for (const Item& other : allItems)
-        if (const auto icon = _icons.GetIconById(other.id); other.id != item.id && !icon.empty())
-            _decoyIcons.push_back(icon);
+    _laterIcons.clear();
+    for (const Item& other : allItems) {
+        const std::string_view icon = _icons.GetIconById(other.id);
+        if (other.id == item.id || icon.empty()) continue;
+        const bool onShow = icon == ownIcon || std::ranges::find(iconsOnShow, icon) != iconsOnShow.end();
+        (onShow ? _laterIcons : _decoyIcons).push_back(icon);
+    }
     random.Shuffle(_decoyIcons);
+    random.Shuffle(_laterIcons);
     const auto decoys = Find("decoys").Children();
-    for (std::size_t slot = 0; slot < decoys.size(); ++slot)
-        decoys[slot]->Get<Image>().SetSprite(slot < _decoyIcons.size() ? _decoyIcons[slot]
-                                                                       : _icons.GetIconById(item.id));
+    for (std::size_t slot = 0; slot < decoys.size(); ++slot) {
+        const std::size_t later = slot - std::min(slot, _decoyIcons.size());
+        decoys[slot]->Get<Image>().SetSprite(slot < _decoyIcons.size()    ? _decoyIcons[slot]
+                                             : later < _laterIcons.size() ? _laterIcons[later]
+                                                                          : ownIcon);
+    }
 }
 
 ItemSelectionPopup::ItemSelectionPopup(Node& node, Deps deps)
@@ -69,6 +80,7 @@ ItemSelectionPopup::ItemSelectionPopup(Node& node, Deps deps)
     _texts.reserve(_deps.tables.items.size());
     for (const Item& item : _deps.tables.items) _texts.push_back(ItemCardText::Of(item));
     for (ItemSkillView* card : _cards) card->MakeRoomFor(_texts);
+    _iconsOnShow.reserve(2 * _cards.size());
 }
 
 const ItemCardText& ItemSelectionPopup::TextOf(const Item& item) {
@@ -105,8 +117,12 @@ void ItemSelectionPopup::OnBeforeHide() {
 void ItemSelectionPopup::ShowItems(std::span<const Item* const> items) {
     items = items.first(std::min(items.size(), _cards.size()));
     if (items.empty()) return;
+    // The icons of the offer that the cards showed until now, then those of this one.
+    _iconsOnShow.erase(_iconsOnShow.begin(), _iconsOnShow.end() - static_cast<std::ptrdiff_t>(_lastOfferSize));
+    for (const Item* item : items) _iconsOnShow.push_back(Service<ItemIconDatabaseSo>().GetIconById(item->id));
+    _lastOfferSize = items.size();
     for (std::size_t index = 0; index < items.size(); ++index)
-        _cards[index]->UpdateView(*items[index], TextOf(*items[index]), _deps.tables.items, _deps.random);
+        _cards[index]->UpdateView(*items[index], TextOf(*items[index]), _deps.tables.items, _iconsOnShow, _deps.random);
     _autoSelectIndex = static_cast<std::size_t>(
         std::ranges::min_element(items, {}, [](const Item* item) { return item->autoSelectionPriority; }) -
         items.begin());

@@ -22,10 +22,13 @@ class ItemSkillView final : public ItemCardFace {
 public:
     using ItemCardFace::ItemCardFace;
 
-    void UpdateView(const Item& item, const ItemCardText& text, std::span<const Item> allItems, CosmeticRandom& random);
+    /// The reel rolls by other items of the table, and by those of `iconsOnShow` only when too few others are left.
+    void UpdateView(const Item& item, const ItemCardText& text, std::span<const Item> allItems,
+                    std::span<const std::string_view> iconsOnShow, CosmeticRandom& random);
 
 private:
     std::vector<std::string_view> _decoyIcons;
+    std::vector<std::string_view> _laterIcons;
 };
 
 struct ItemSelectionPopupData {
@@ -85,6 +88,9 @@ private:
     AutoPlayCountdown& _countdown;
     Animator& _popAnimator;
     std::size_t _autoSelectIndex = 0;
+    /// The icons of the last two offers dealt, the last one's at the end.
+    std::vector<std::string_view> _iconsOnShow;
+    std::size_t _lastOfferSize = 0;
 };
 
 } // namespace vg
