@@ -1,6 +1,7 @@
 #include "backend/session/GameServerService.h"
 
 #include "base/log/GameLogger.h"
+#include "base/records/Records.h"
 #include "base/tasks/When.h"
 #include "core/device/UniqueIdentifierService.h"
 #include "core/time/ITimestampProvider.h"
@@ -181,7 +182,7 @@ Task<ServerReply> ReplyOf(Future<std::string> answer, std::string procedure) {
         co_return ServerReply{Answered, co_await answer};
     } catch (const GameServerError& refusal) {
         GameLogger::LogWarning(Tag, "[GameServerService] {0} refused: {1}", procedure, refusal.what());
-        co_return ServerReply{Refused, refusal.what(), refusal.code};
+        co_return ServerReply{Refused, refusal.what(), refusal.code, refusal.httpStatus};
     } catch (const std::exception& error) {
         GameLogger::LogWarning(Tag, "[GameServerService] {0} failed: {1}", procedure, error.what());
         co_return ServerReply{Failed, error.what()};
@@ -258,6 +259,97 @@ Task<ServerReply> GameServerService::CallSealedAsync(std::string procedure, std:
             late(OpenSealed(std::move(reply), cfg, procedure, callName));
         };
     co_return OpenSealed(co_await CallAsync(procedure, std::move(sealed), std::move(late)), cfg, procedure, callName);
+}
+
+namespace {
+
+/// Reads an answered call's JSON. An answer that can't be read keeps its reply answered, with the reason as its text.
+template <class T> RaceAnswer<T> ReadRace(ServerReply reply, std::string_view procedure) {
+    RaceAnswer<T> read{std::nullopt, std::move(reply)};
+    if (!read.reply.Answered()) return read;
+    try {
+        read.answer = FromJsonText<T>(read.reply.text, procedure);
+    } catch (const std::exception& error) {
+        read.reply.text = error.what();
+    }
+    return read;
+}
+
+/// Logs a refusal of a sealed call of the race, and says whether the call failed in some other way, which the caller
+/// logs. A broken envelope has been logged where it was found.
+bool IsOtherFailure(const ServerReply& reply, std::string_view callName) {
+    using enum ServerReply::Outcome;
+    if (reply.outcome == Refused)
+        GameLogger::LogWarning(Tag, "[GameServerService] Rush Arena {0} rejected (http: {1}, grpc: {2}): {3}", callName,
+                               reply.httpStatus, reply.code, reply.text);
+    return reply.outcome != Refused && reply.outcome != BrokenEnvelope;
+}
+
+} // namespace
+
+Task<RaceAnswer<RushArenaState>> GameServerService::GetRushArenaStateAsync() {
+    if (!co_await EnsureConnectedAsync()) {
+        GameLogger::LogWarning(Tag, "[GameServerService] Cannot fetch Rush Arena state — session unavailable");
+        co_return RaceAnswer<RushArenaState>{std::nullopt, {ServerReply::Outcome::Failed, "not connected"}};
+    }
+    auto read = ReadRace<RushArenaState>(co_await CallAsync(RpcRushArenaGetState, "{}"), RpcRushArenaGetState);
+    if (read.answer)
+        GameLogger::Log(Tag, "[GameServerService] Rush Arena state fetched — active: {0}, config: {1}",
+                        read.answer->active, read.answer->config_key);
+    else
+        GameLogger::LogWarning(Tag, "[GameServerService] Rush Arena state fetch failed: {0}", read.reply.text);
+    co_return read;
+}
+
+Task<RaceAnswer<RushArenaStartRunResult>> GameServerService::StartRunAsync(RushArenaEnvConfig cfg) {
+    if (!co_await EnsureConnectedAsync()) {
+        GameLogger::LogWarning(Tag, "[GameServerService] Cannot start Rush Arena run — session unavailable");
+        co_return RaceAnswer<RushArenaStartRunResult>{std::nullopt, {ServerReply::Outcome::Failed, "not connected"}};
+    }
+    // The request is an empty JSON string.
+    auto read = ReadRace<RushArenaStartRunResult>(
+        co_await CallSealedAsync(RpcRushArenaStartRun, "start_run", "\"\"", std::move(cfg)), RpcRushArenaStartRun);
+    if (read.answer)
+        GameLogger::Log(Tag, "[GameServerService] Rush Arena run started — run_id: {0}, expires_at_ms: {1}",
+                        read.answer->run_id, read.answer->expires_at_ms);
+    else if (IsOtherFailure(read.reply, "start_run"))
+        GameLogger::LogWarning(Tag, "[GameServerService] Rush Arena start_run failed: {0}", read.reply.text);
+    co_return read;
+}
+
+Task<RaceAnswer<RushArenaSubmitResult>> GameServerService::SubmitRushArenaScoreAsync(int score, std::string runId,
+                                                                                     RushArenaEnvConfig cfg) {
+    if (!co_await EnsureConnectedAsync()) {
+        GameLogger::LogWarning(Tag, "[GameServerService] Cannot submit Rush Arena score — session unavailable");
+        co_return RaceAnswer<RushArenaSubmitResult>{
+            std::nullopt, {ServerReply::Outcome::Failed, "Rush Arena submit: no server session"}};
+    }
+    auto read = ReadRace<RushArenaSubmitResult>(
+        co_await CallSealedAsync(RpcRushArenaSubmitScore, "submit_score",
+                                 ToJsonText(RushArenaSubmitRequestDto{score, std::move(runId)}), std::move(cfg)),
+        RpcRushArenaSubmitScore);
+    if (read.answer)
+        GameLogger::Log(Tag, "[GameServerService] Rush Arena score submitted — score: {0}, total: {1}, daily: {2}",
+                        read.answer->score, read.answer->total_id, read.answer->daily_id);
+    else if (IsOtherFailure(read.reply, "submit_score"))
+        GameLogger::LogWarning(Tag, "[GameServerService] Rush Arena score submit unreachable: {0}", read.reply.text);
+    co_return read;
+}
+
+Task<RaceAnswer<RushArenaListRecordsResult>> GameServerService::ListRushArenaRecordsAsync(std::string leaderboardId) {
+    if (!co_await EnsureConnectedAsync()) {
+        GameLogger::LogWarning(Tag, "[GameServerService] Cannot list Rush Arena records — session unavailable");
+        co_return RaceAnswer<RushArenaListRecordsResult>{std::nullopt, {ServerReply::Outcome::Failed, "not connected"}};
+    }
+    auto read = ReadRace<RushArenaListRecordsResult>(
+        co_await CallAsync(RpcRushArenaListRecords, ToJsonText(RushArenaListRequestDto{std::move(leaderboardId)})),
+        RpcRushArenaListRecords);
+    if (read.answer)
+        GameLogger::Log(Tag, "[GameServerService] Rush Arena records fetched — board: {0}, count: {1}",
+                        read.answer->leaderboard_id, read.answer->records.size());
+    else
+        GameLogger::LogWarning(Tag, "[GameServerService] Rush Arena records fetch failed: {0}", read.reply.text);
+    co_return read;
 }
 
 } // namespace vg

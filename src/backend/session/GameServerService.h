@@ -2,6 +2,7 @@
 
 #include "backend/server/IGameServer.h"
 #include "backend/server/RushArenaEnvelope.h"
+#include "backend/server/RushArenaRecords.h"
 #include "backend/session/INotificationBackend.h"
 #include "backend/session/IUsernameChangeService.h"
 
@@ -30,8 +31,17 @@ struct ServerReply {
     std::string text;
     /// The server's reason code (`GameServerError::Code`) when it refused; 0 otherwise.
     int code = 0;
+    /// The HTTP status of a refusal; 0 otherwise.
+    int httpStatus = 0;
 
     bool Answered() const { return outcome == Outcome::Answered; }
+};
+
+/// A call of the race's: its answer, read, and the reply that it was read from. An answer that couldn't be read leaves
+/// the reply answered, with the reason as its text.
+template <class T> struct RaceAnswer {
+    std::optional<T> answer;
+    ServerReply reply;
 };
 
 /// The game's one connection to its server. It logs in again when the session has lapsed, and turns every failure
@@ -66,6 +76,19 @@ public:
 
     Task<std::vector<InboxNotification>> ListNotificationsAsync() override;
     Task<bool> DeleteNotificationsAsync(std::vector<std::string> ids) override;
+
+    static constexpr char RpcRushArenaGetState[] = "rush_arena_get_state";
+    static constexpr char RpcRushArenaStartRun[] = "rush_arena_start_run";
+    static constexpr char RpcRushArenaSubmitScore[] = "rush_arena_submit_score";
+    static constexpr char RpcRushArenaListRecords[] = "rush_arena_list_records";
+
+    /// The race's calls; the sealed ones are sealed and opened with the race's key pair `cfg`. Each logs what came of
+    /// it. A score sent with no session fails as one that got no answer, and may be sent again.
+    Task<RaceAnswer<RushArenaState>> GetRushArenaStateAsync();
+    Task<RaceAnswer<RushArenaStartRunResult>> StartRunAsync(RushArenaEnvConfig cfg);
+    Task<RaceAnswer<RushArenaSubmitResult>> SubmitRushArenaScoreAsync(int score, std::string runId,
+                                                                      RushArenaEnvConfig cfg);
+    Task<RaceAnswer<RushArenaListRecordsResult>> ListRushArenaRecordsAsync(std::string leaderboardId);
 
     static constexpr float CallSeconds = 10;
     /// What comes of a call that was given up on after `CallSeconds`: the call goes on, and its answer is handed here

@@ -35,15 +35,11 @@ namespace {
 
 constexpr std::string_view Tag = "RUSH_ARENA";
 
-/// Reads an answer's JSON; none when it can't be read.
-template <class T> std::optional<T> Read(const ServerReply& reply, std::string_view call) {
-    if (!reply.Answered()) return std::nullopt;
-    try {
-        return FromJsonText<T>(reply.text, call);
-    } catch (const std::exception& error) {
-        GameLogger::LogWarning(Tag, "[RushArenaService] Backend read failed: {0}", error.what());
-        return std::nullopt;
-    }
+/// The answer of a call of the race; none when it got none or couldn't be read.
+template <class T> std::optional<T> Taken(RaceAnswer<T> read) {
+    if (!read.answer && read.reply.Answered())
+        GameLogger::LogWarning(Tag, "[RushArenaService] Backend read failed: {0}", read.reply.text);
+    return std::move(read.answer);
 }
 
 std::optional<TimeSpan> Until(std::optional<std::int64_t> now, std::int64_t endMs) {
@@ -159,8 +155,7 @@ Future<std::optional<RushArenaState>> RushArenaService::RefreshStateAsync() {
 Task<std::optional<RushArenaState>> RushArenaService::RefreshState() {
     if (_isFetching) co_return _state;
     _isFetching = true;
-    const ServerReply reply = co_await _deps.server.CallAsync("rush_arena_get_state", "{}");
-    std::optional<RushArenaState> fetched = Read<RushArenaState>(reply, "rush_arena_get_state");
+    std::optional<RushArenaState> fetched = Taken(co_await _deps.server.GetRushArenaStateAsync());
     if (!fetched) {
         _isFetching = false;
         _nextFetchAt = RealSeconds() + FailedFetchRetryDelaySeconds;
@@ -230,10 +225,7 @@ Task<> RushArenaService::RefreshLeaderboards() {
 }
 
 Task<std::optional<RushArenaRecordList>> RushArenaService::ListBoard(std::string id) {
-    const ServerReply reply =
-        co_await _deps.server.CallAsync("rush_arena_list_records", ToJsonText(RushArenaListRequestDto{id}));
-    std::optional<RushArenaListRecordsResult> listed =
-        Read<RushArenaListRecordsResult>(reply, "rush_arena_list_records");
+    std::optional<RushArenaListRecordsResult> listed = Taken(co_await _deps.server.ListRushArenaRecordsAsync(id));
     if (!listed) co_return std::nullopt;
     RushArenaRecordList board{
         listed->leaderboard_id.empty() ? id : listed->leaderboard_id, std::move(listed->records), {}};
@@ -472,9 +464,7 @@ Task<bool> RushArenaService::StartRun() {
         GameLogger::LogWarning(Tag, "[RushArenaService] The race's record didn't reach the cloud: no run started");
         co_return false;
     }
-    const ServerReply reply =
-        co_await _deps.server.CallSealedAsync("rush_arena_start_run", "start_run", "\"\"", _deps.keys.Active());
-    const std::optional<RushArenaStartRunResult> run = Read<RushArenaStartRunResult>(reply, "rush_arena_start_run");
+    const std::optional<RushArenaStartRunResult> run = Taken(co_await _deps.server.StartRunAsync(_deps.keys.Active()));
     _activeRunId = run ? run->run_id : std::string();
     if (_activeRunId.empty()) {
         GameLogger::LogWarning(Tag, "[RushArenaService] start_run returned no run_id (offline / inactive)");
@@ -501,9 +491,9 @@ Task<std::optional<RushArenaSubmitResult>> RushArenaService::SubmitScore(int sco
     }
     const std::string runId = std::exchange(_activeRunId, {});
     _deps.funnel.LogSubmitScore(gameId, score);
-    const ServerReply reply =
-        co_await _deps.server.CallSealedAsync("rush_arena_submit_score", "submit_score",
-                                              ToJsonText(RushArenaSubmitRequestDto{score, runId}), _deps.keys.Active());
+    RaceAnswer<RushArenaSubmitResult> submitted =
+        co_await _deps.server.SubmitRushArenaScoreAsync(score, runId, _deps.keys.Active());
+    const ServerReply& reply = submitted.reply;
     if (reply.outcome == Failed) {
         _activeRunId = runId;
         _failedSubmitScore = score;
@@ -513,7 +503,7 @@ Task<std::optional<RushArenaSubmitResult>> RushArenaService::SubmitScore(int sco
                         reply.text);
         co_return std::nullopt;
     }
-    const std::optional<RushArenaSubmitResult> result = Read<RushArenaSubmitResult>(reply, "rush_arena_submit_score");
+    const std::optional<RushArenaSubmitResult> result = Taken(std::move(submitted));
     // An answer that says it didn't take the score is a refusal like any other.
     if (!result || !result->submitted) {
         GameLogger::LogWarning(Tag, "[RushArenaService] Score submit rejected by server — not retryable");
