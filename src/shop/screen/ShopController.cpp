@@ -81,7 +81,9 @@ void ShopController::Refresh() {
 
 void ShopController::ScrollToSection(const ScrollToShopSectionCommand& command) {
     // A shelf that the shop doesn't have leaves the page where it is.
-    if (command.section > ShopSection::BasicSupplies) return;
+    if (command.section != ShopSection::GemIAP && command.section != ShopSection::Coins &&
+        command.section != ShopSection::BasicSupplies)
+        return;
     // A chest may have been unlocked while the page was hidden, which moves all below it.
     Refresh();
     const float offset = Clamp(_scroll.OffsetShowing(Find(NodeOf(command.section)), 0, 0) - command.settings.offset, 0,

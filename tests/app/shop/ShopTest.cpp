@@ -190,8 +190,10 @@ TEST_F(Shop, APackIsTappedUnderTheNameItIsSoldBy) {
     ShopController& shop = OpenShop();
     ScrollTo(ShopSection::Coins);
     const float coins = shop.GetNode().Get<ScrollView>().Offset();
-    ScrollTo(static_cast<ShopSection>(3));
-    EXPECT_EQ(shop.GetNode().Get<ScrollView>().Offset(), coins) << "a shelf the shop doesn't have";
+    for (const int shelf : {3, -1}) {
+        ScrollTo(static_cast<ShopSection>(shelf));
+        EXPECT_EQ(shop.GetNode().Get<ScrollView>().Offset(), coins) << "a shelf the shop doesn't have: " << shelf;
+    }
     Tap("coinPack2");
     Tap("coinPack3");
     ScrollTo(ShopSection::GemIAP);
