@@ -65,14 +65,11 @@ bool LimitedTimeOfferService::IsLocked(const EventContext&) {
     return _deps.player.GetData().level < UnlockChapter() || !IsItsFeatureOpen();
 }
 
-// An offer of runes or hero cards waits, whatever its chapter, for the feature that puts them to use, as the lobby
-// opens it: by the chapter that opens it, or for good once it has opened.
+// An offer of runes or hero cards waits, whatever its chapter, for the feature that puts them to use to open.
 bool LimitedTimeOfferService::IsItsFeatureOpen() const {
     const std::string_view header = _attachment ? std::string_view(_attachment->popupHeader) : "";
-    const int chapter = _deps.player.GetData().level;
-    if (header == "rune") return _deps.player.IsRuneFeatureUnlocked() || chapter >= RuneUnlockProvider::UnlockLevel;
-    if (header == "hero" || header == "wheelHero")
-        return _deps.player.IsHeroFeatureUnlocked() || chapter >= HeroUnlockProvider::UnlockLevel;
+    if (header == "rune") return _deps.runes.IsUnlocked();
+    if (header == "hero" || header == "wheelHero") return _deps.heroes.IsUnlocked();
     return true;
 }
 
@@ -187,7 +184,8 @@ std::vector<ILiveopsFeature*> LimitedTimeOfferFactory::CreateFeatures(const Remo
             continue;
         }
         _streams.push_back(std::make_unique<LimitedTimeOfferService>(
-            LimitedTimeOfferService::Deps{_deps.cycles, _deps.player, _deps.segments, _deps.clock},
+            LimitedTimeOfferService::Deps{_deps.cycles, _deps.player, _deps.segments, _deps.clock, _deps.runes,
+                                          _deps.heroes},
             anchor.GetCompositeEventType(), anchor.attachment_name,
             LimitedTimeOfferSections{_deps.slots, _deps.definitions, _deps.attachments}));
         GameLogger::Log(Tag, "[LTO] created instance '{0}' (attachment='{1}')", anchor.GetCompositeEventType(),

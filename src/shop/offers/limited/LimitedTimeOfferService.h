@@ -16,12 +16,14 @@
 
 namespace vg {
 
+class HeroUnlockProvider;
 class ILiveopsService;
 class ITimestampProvider;
 class LimitedTimeOfferDataRepo;
 class LimitedTimeOfferHandler;
 class PlayerDataRepo;
 class RewardFactory;
+class RuneUnlockProvider;
 class SegmentationService;
 class TaskScope;
 
@@ -43,6 +45,8 @@ public:
         const PlayerDataRepo& player;
         const SegmentationService& segments;
         ITimestampProvider& clock;
+        const RuneUnlockProvider& runes;
+        const HeroUnlockProvider& heroes;
     };
     LimitedTimeOfferService(Deps deps, std::string liveOpsType, std::string attachmentName,
                             const LimitedTimeOfferSections& config);
@@ -95,6 +99,8 @@ public:
         const PlayerDataRepo& player;
         const SegmentationService& segments;
         ITimestampProvider& clock;
+        const RuneUnlockProvider& runes;
+        const HeroUnlockProvider& heroes;
         Factory<LimitedTimeOfferHandler> popup;
         const LimitedTimeOfferSlotConfig& slots;
         const LimitedTimeOfferDefinitionConfig& definitions;
