@@ -84,7 +84,7 @@ bool MonthlyCardService::Activate(MonthlyPackType type) {
     }
     const auto now = _deps.clock.TryGetUtcNow();
     if (!now) {
-        GameLogger::LogWarning(Tag, "[MonthlyCard] Cannot activate {0}: time unavailable", EnumName(type));
+        GameLogger::LogError(Tag, "[MonthlyCard] Cannot activate {0}: time unavailable", EnumName(type));
         return false;
     }
     // To the end of the game day of purchase, and thirty game days more. A new purchase starts afresh.
