@@ -17,6 +17,7 @@ EventFeatureDescriptor<ZadireduBoardDataRepo, ZadireduEventConfig> Describe(cons
         .records = [&section](const RemoteConfig&) { return &section.features; },
         .taskNumber = [](const ZadireduQuestConfig& quest) { return quest.target; },
         .attachmentNeedsSeason = true,
+        .sessionNeedsRecord = true,
         .drawCount = [](const ZadireduBoardDataRepo& data) { return data.GetData().totalPlayerRollCount; },
         .usable =
             [](const ZadireduEventConfig& config) { return ZadireduBoardUtil::IsPlayableLayout(config.boardLayout); },

@@ -51,6 +51,8 @@ template <class Repo, class Config> struct EventFeatureDescriptor {
     std::function<int(const typename decltype(Config::quests)::value_type&)> taskNumber;
     /// The saved attachment counts only while a season is saved.
     bool attachmentNeedsSeason = true;
+    /// The session counts as ready, and says so, only within a window and with a record in force.
+    bool sessionNeedsRecord = false;
     /// How many draws the season's generator has made; null for an event without one.
     std::function<int(const Repo&)> drawCount;
     /// False for a record that can't be played, which then counts as missing; null takes every record.
@@ -131,7 +133,7 @@ public:
     void OnSessionReady(const EventContext& eventCtx, std::int64_t utcNowEpoch) override {
         // Also between windows, where no state ever changes: the intro then has nothing to wait for.
         _evaluated = true;
-        if (_descriptor.attachmentNeedsSeason && (eventCtx.state == EventState::NoEvent || !GetActiveConfig())) return;
+        if (_descriptor.sessionNeedsRecord && (eventCtx.state == EventState::NoEvent || !GetActiveConfig())) return;
         _sessionReady = true;
         if (_isActive) PublishThemeIcons();
         OnSessionReadyEvent.Emit(eventCtx, utcNowEpoch);

@@ -122,6 +122,29 @@ TEST_F(WithForestTrail, AnUnderwaterSeasonDressesTheCurrenciesFromItsStart) {
     EXPECT_EQ(display.ToRewardItemData(Reward::EventForestPoint(1)).face.icon, "trail/underwater/points");
 }
 
+// Before its first season, between windows, the trail still tells its notices of the next window, and its season then
+// starts as one the player sees begin.
+TEST_F(WithForestTrail, ASessionBeforeAnySeasonSchedulesTheNextWindowsNotices) {
+    Get<TreasureHuntEventRemoteConfig>().features = {Trail()};
+    Boot();
+    auto& feature = Get<TreasureHuntLiveopsService>();
+    auto& notifications = Get<FakeNotifications>();
+    notifications.scheduled.clear();
+    int started = 0;
+    const auto startedHeard = feature.OnEventStarted.Subscribe([&](std::int64_t) { ++started; });
+    constexpr std::int64_t Hour = 3600;
+    feature.OnSessionReady(
+        {.state = EventState::NoEvent, .cycleStart = 0, .eventEnd = 72 * Hour, .nextCycleStart = 96 * Hour}, 80 * Hour);
+    EXPECT_EQ(notifications.scheduled.size(), 3U);
+    LiveopsCycleState cycle;
+    cycle.liveOpsType = "forest_trail";
+    cycle.seasonId = cycle.liveopsId = "s1";
+    cycle.attachmentName = "trail_a";
+    cycle.eventEndTimestamp = 4'000'000'000;
+    feature.OnStateChanged(LiveOpState::None, LiveOpState::Active, cycle);
+    EXPECT_EQ(started, 1);
+}
+
 TEST(TreasureHuntThemesTest, AThemeIsFoundByItsExactKeyAndItsTextsFallBackToTheAsset) {
     TreasureHuntBoardTheme first{.themeKey = "sea", .popupTitle = "First sea", .badgeSprite = "sea/first"};
     TreasureHuntBoardTheme second{.themeKey = "sea", .badgeSprite = "sea/second"};
