@@ -56,7 +56,7 @@ LevelUpResult EquipmentService::TryLevelUp(std::string_view itemGuid) {
     _deps.analytics.AccumulateLevelUp(config, level, {step.coinCost, step.scrollCost});
     _deps.router.Publish(TrackQuestCommand{ChallengeType::LevelEquipment, 1});
     _deps.router.Publish(TrackQuestCommand{ChallengeType::GetSingleLevel, level});
-    GameLogger::Log(Tag, "[Equipment] LevelUp success: {} is now level {}", config.id, level);
+    GameLogger::Log(Tag, "[Equipment] LevelUp success: {0} is now level {1}", config.id, level);
     return LevelUpResult::Success;
 }
 
@@ -76,7 +76,7 @@ LevelDownResult EquipmentService::TryLevelDown(std::string_view itemGuid) {
     _deps.equipment.SetItemLevel(itemGuid, 1);
 
     _deps.analytics.LogLevelDown(*config, item->Level, refund);
-    GameLogger::Log(Tag, "[Equipment] LevelDown success: {} reset to level 1. Refunded {} coins, {} {} scrolls",
+    GameLogger::Log(Tag, "[Equipment] LevelDown success: {0} reset to level 1. Refunded {1} coins, {2} {3} scrolls",
                     config->id, refund.coins, refund.scrolls, EnumName(config->slot));
     return LevelDownResult::Success;
 }
@@ -94,7 +94,8 @@ DowngradeResult EquipmentService::TryDowngrade(std::string_view itemGuid) {
                     downgrade->materialCount, EnumName(downgrade->materialRarity), EnumName(config->slot));
     _deps.equipment.SetItemRarity(itemGuid, downgrade->targetRarity);
     _deps.equipment.AddMaterial(config->slot, downgrade->materialRarity, downgrade->materialCount);
-    GameLogger::Log(Tag, "[Equipment] Downgrade success: {} downgraded from {} to {}. Refunded {}x {} {} materials",
+    GameLogger::Log(Tag,
+                    "[Equipment] Downgrade success: {0} downgraded from {1} to {2}. Refunded {3}x {4} {5} materials",
                     config->id, EnumName(item->Rarity), EnumName(downgrade->targetRarity), downgrade->materialCount,
                     EnumName(downgrade->materialRarity), EnumName(config->slot));
     return DowngradeResult::Success;
@@ -112,7 +113,7 @@ EquipmentService::Equipped EquipmentService::TryEquip(std::string_view itemGuid)
     if (replaced) _deps.analytics.LogUnequip(*replaced);
     _deps.attribution.LogFirstEquip(item->Rarity);
     _deps.analytics.LogEquip(*item);
-    GameLogger::Log(Tag, "[Equipment] Equipped {} (Level {})", config->id, item->Level);
+    GameLogger::Log(Tag, "[Equipment] Equipped {0} (Level {1})", config->id, item->Level);
     return {EquipResult::Success, item->Level, replaced ? replaced->ItemGuid : ""};
 }
 
