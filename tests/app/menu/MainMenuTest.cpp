@@ -34,6 +34,7 @@
 #include "meta/tutorial/IFTUEService.h"
 #include "quests/rules/SeasonPassService.h"
 #include "shop/offers/starter/StarterPackService.h"
+#include "tests/app/offers/OfferFixture.h"
 #include "tests/app/support/AppFixture.h"
 #include "tests/engine/support/ScreenActions.h"
 #include "tests/platform/support/PlatformFakes.h"
@@ -447,6 +448,29 @@ TEST_F(MainMenu, TheEvolutionsTourShowsItsStepOnlyWithABuyButtonToTap) {
         EXPECT_FALSE(Get<IFTUEService>().HasSeenEvolutionIntro());
         app.reset();
     }
+}
+
+// Without a known time a tap on a badge that needs it only asks the player to check the connection; the piggy bank's
+// tap is counted only once the time is known.
+TEST_F(MainMenu, ThePiggyBanksTapIsCountedOnlyWhenItsPopupCanOpen) {
+    LoadFixture("mid");
+    Open([](Scope& root) { root.Add<SwitchableClock>().As<ITimestampProvider>(); });
+    FollowToTheEnd();
+    std::ptrdiff_t taps = 0;
+    const Subscription counting = EventBus::Subscribe<ButtonTapEvent>(
+        [&](const ButtonTapEvent& tap) { taps += tap.tapName == "piggy_bank_badge_open"; });
+    const auto counted = [&] { return std::pair(taps, std::ssize(Get<FakeAnalytics>().Named("piggy_bank"))); };
+    const auto before = counted();
+
+    Get<SwitchableClock>().isTrusted = false;
+    Tap("piggyBankBadge");
+    EXPECT_FALSE(Shows("Popup_PiggyBank"));
+    EXPECT_EQ(counted(), before);
+
+    Get<SwitchableClock>().isTrusted = true;
+    Tap("piggyBankBadge");
+    EXPECT_TRUE(Shows("Popup_PiggyBank"));
+    EXPECT_EQ(counted(), std::pair(before.first + 1, before.second + 1));
 }
 
 TEST_F(MainMenu, TheGearsTourEndsAtTheTabWithNoPistolToWear) {

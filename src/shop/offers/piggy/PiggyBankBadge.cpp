@@ -14,11 +14,8 @@ constexpr auto PiggyBankBadgeOpen = UIAnalytics::Tap::Sent("piggy_bank_badge_ope
 } // namespace
 
 LobbyBadgeInfo PiggyBankBadge::Info() const {
-    return {.name = "piggyBankBadge",
-            .side = BadgeSide::Right,
-            .tapName = PiggyBankBadgeOpen,
-            .needsClock = true,
-            .raisesHeader = true};
+    // Its tap is counted only once the time is known, so as the popup opens.
+    return {.name = "piggyBankBadge", .side = BadgeSide::Right, .needsClock = true, .raisesHeader = true};
 }
 
 bool PiggyBankBadge::IsVisible() { return _deps.bank.IsUnlocked(); }
@@ -34,6 +31,7 @@ std::string PiggyBankBadge::Caption() const {
 }
 
 Task<> PiggyBankBadge::Open() {
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, PiggyBankBadgeOpen);
     _deps.bank.LogTapIcon();
     co_await _deps.popup.Execute();
 }
