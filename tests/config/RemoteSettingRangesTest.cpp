@@ -48,6 +48,8 @@ int SumOverFetchedSections(LogCapture& log, const std::function<int(const Sectio
         // Only some sections are fetched; the others ship with the game alone.
         log.lines.clear();
         apply(sections.At(name));
+        std::erase_if(log.lines,
+                      [](const std::string& line) { return line.find("Remote config info: ") != std::string::npos; });
         if (log.lines.empty()) continue;
         sum += expect({service.key, name, field.type(), sections.At(name), apply, field.range});
     }

@@ -2,6 +2,7 @@
 
 #include "base/tasks/Task.h"
 
+#include <string>
 #include <string_view>
 
 namespace vg {
@@ -21,6 +22,8 @@ public:
     virtual void KeepAsLastGood() {}
     /// The active value of a key, or null when there is none and the baked one stands.
     virtual const Json* GetValue(std::string_view key) const = 0;
+    /// How the last fetch went, for the log.
+    virtual std::string FetchInformation() const { return "no fetch"; }
 };
 
 } // namespace vg

@@ -17,9 +17,11 @@ constexpr float FetchTimeoutSeconds = 5;
 
 } // namespace
 
-void RemoteConfigService::LogFetch(std::string_view status, std::string_view failureReason) const {
+void RemoteConfigService::LogFetch(std::string_view status, std::string_view failureReason) {
+    const std::string fetchTime = _deps.clock.UtcNow().ToString();
+    _fetchInformation = fmt::format("{0} at {1}: {2}", status, fetchTime, failureReason);
     GameLogger::Log("CONFIG", "[RemoteConfig] Info: lastFetchStatus={0}, fetchTime={1}, failureReason={2}", status,
-                    _deps.clock.UtcNow().ToString(), failureReason);
+                    fetchTime, failureReason);
 }
 
 RemoteConfigService::RemoteConfigService(Deps deps)

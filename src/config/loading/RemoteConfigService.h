@@ -32,16 +32,18 @@ public:
     Task<> FetchAndActivateAsync() override;
     const Json* GetValue(std::string_view key) const override { return _active.Find(key); }
     void KeepAsLastGood() override;
+    std::string FetchInformation() const override { return _fetchInformation; }
 
 private:
     void Activate(std::string_view text);
-    void LogFetch(std::string_view status, std::string_view failureReason) const;
+    void LogFetch(std::string_view status, std::string_view failureReason);
 
     Deps _deps;
     SafeFile _lastFetched;
     Json _active;
     /// The text of this run's answer, until it is kept.
     std::string _fetched;
+    std::string _fetchInformation = "no fetch";
 };
 
 } // namespace vg

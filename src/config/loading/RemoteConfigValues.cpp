@@ -224,6 +224,7 @@ bool RunPass(RemoteConfig& config, const IRemoteConfigService& service, const Co
     for (IRemoteSection* section : sections) steps.push_back({.key = section->Key(), .section = section});
     std::ranges::stable_sort(steps, {}, [](const Step& step) { return OrderOf(step.key); });
 
+    if (pass == Pass::Apply) GameLogger::Log("CONFIG", "Remote config info: {0}", service.FetchInformation());
     bool all = true;
     for (const Step& step : steps) {
         if (const RemoteKey* entry = step.entry) {
