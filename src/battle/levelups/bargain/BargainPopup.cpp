@@ -59,7 +59,8 @@ void BargainPopup::StartAutoPlay() {
 }
 
 void BargainPopup::BeginCountdown() {
-    _countdown.Begin({.delay = _deps.autoPlay.bargainOptOutDelaySeconds,
+    _countdown.Begin({.name = "[BargainPopup] Auto-decline",
+                      .delay = _deps.autoPlay.bargainOptOutDelaySeconds,
                       .interactedDelay = _deps.autoPlay.bargainInteractedDelaySeconds,
                       .target = [this]() -> Node& { return Find("declineButton"); },
                       .press = [this] { Hide(); }});

@@ -23,6 +23,10 @@ constexpr int PairsOnOffer = 3;
 
 } // namespace
 
+void BargainSelectionAction::LogFailure(const std::exception& error) const {
+    GameLogger::LogError("BARGAIN", "[BargainSelectionAction] Execute failed, abandoning bargain: {0}", error.what());
+}
+
 Task<> BargainSelectionAction::Run() {
     BargainPopupData data{.onPairSelected = Bind([this](std::size_t index) {
                               _taken = _pairs[index];

@@ -33,6 +33,7 @@ public:
 
 private:
     Task<> Run() override;
+    void LogFailure(const std::exception& error) const override;
     std::vector<BargainPair> DrawPairs() const;
     void Accept(const BargainPair& pair);
     Task<> OnViewItemsClicked();

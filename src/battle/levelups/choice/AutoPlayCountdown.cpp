@@ -15,7 +15,9 @@ void AutoPlayCountdown::Begin(Plan plan) {
     _plan = std::move(plan);
     _remaining = std::max(_plan.delay, 0.f);
     _shownSeconds = -1;
-    GameLogger::Log("AUTOSELECT", "[AutoPlayCountdown] Timer running: {:.2f}s left", _remaining);
+    _stopped = IsStopped();
+    _setBack = false;
+    if (!_stopped) LogRunning("shown");
     GetNode().SetActive(true);
     ShowSeconds();
 }
@@ -25,21 +27,42 @@ void AutoPlayCountdown::Cancel() {
     GetNode().SetActive(false);
 }
 
-void AutoPlayCountdown::Restart() { _remaining = std::max(_plan.interactedDelay, 0.f); }
+void AutoPlayCountdown::Restart(std::string_view reason) {
+    _remaining = std::max(_plan.interactedDelay, 0.f);
+    if (!_stopped && GetNode().IsActiveSelf()) LogRunning(reason);
+}
 
 Guard AutoPlayCountdown::Hold() {
     ++_holds;
     return Guard(Bind([this] {
         --_holds;
-        Restart();
+        _remaining = std::max(_plan.interactedDelay, 0.f);
+        _setBack = false;
+        if (!IsStopped() && GetNode().IsActiveSelf()) {
+            _stopped = false;
+            LogRunning("hold released");
+        }
     }));
 }
 
+bool AutoPlayCountdown::IsStopped() const { return _holds > 0 || _deps.input.IsPointerHeld(); }
+
+void AutoPlayCountdown::LogRunning(std::string_view reason) const {
+    GameLogger::Log("AUTOSELECT", "{0} timer running: {1:.2f}s left ({2})", _plan.name, std::max(_remaining, 0.f),
+                    reason);
+}
+
 void AutoPlayCountdown::OnUpdate() {
-    if (_holds > 0 || _deps.input.IsPointerHeld()) {
-        if (_remaining < 0) Restart();
+    if (IsStopped()) {
+        _stopped = true;
+        if (_remaining < 0) {
+            _remaining = std::max(_plan.interactedDelay, 0.f);
+            _setBack = true;
+        }
         return;
     }
+    if (std::exchange(_stopped, false))
+        LogRunning(std::exchange(_setBack, false) ? "released after elapsed" : "released");
 
     const bool wasCounting = _remaining >= 0;
     _remaining -= UnscaledDeltaTime();

@@ -18,6 +18,8 @@ public:
         const Input& input;
     };
     struct Plan {
+        /// Who counts down, and to what, at the head of the log's lines.
+        std::string_view name;
         float delay = 0;
         /// What the clock is set back to after the player has stepped in.
         float interactedDelay = 0;
@@ -29,14 +31,17 @@ public:
 
     void Begin(Plan plan);
     void Cancel();
-    /// Sets the clock back.
-    void Restart();
+    /// Sets the clock back, for this reason.
+    void Restart(std::string_view reason);
     /// Stops the clock, and sets it back when the guard goes.
     Guard Hold();
 
 private:
     void OnUpdate() override;
+    bool IsStopped() const;
     void ShowSeconds();
+    /// The clock runs on from here.
+    void LogRunning(std::string_view reason) const;
     void PlayPressFeedback();
 
     Deps _deps;
@@ -46,6 +51,9 @@ private:
     float _remaining = 0;
     int _shownSeconds = -1;
     int _holds = 0;
+    bool _stopped = false;
+    /// The time ran out while it was stopped, so it was set back.
+    bool _setBack = false;
 };
 
 } // namespace vg

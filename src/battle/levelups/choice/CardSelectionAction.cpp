@@ -1,6 +1,7 @@
 #include "battle/levelups/choice/CardSelectionAction.h"
 
 #include "base/Error.h"
+#include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "battle/context/AcquisitionLog.h"
@@ -62,6 +63,13 @@ Task<> CardSelectionAction::Run() {
     co_await GetScheduler().NextFrame();
 }
 
+void CardSelectionAction::LogFailure(const std::exception& error) const {
+    if (_picked)
+        GameLogger::LogError("ITEMS", "[CardSelectionAction] OnCardPressed failed: {0}", error.what());
+    else
+        GameLogger::LogError("ITEMS", "[CardSelectionAction] Execute failed, abandoning pick: {0}", error.what());
+}
+
 ItemOffer CardSelectionAction::RollItems() const {
     const std::vector<std::string>& held = _deps.log.GetAcquiredItemIds(AcquiredEntryType::Item);
     return _forcedQuality.empty() ? _deps.pool.SelectThreeItems(held)
@@ -93,7 +101,7 @@ void CardSelectionAction::OnRerollPressed() {
     --_rerollsAvailable;
     Deal(_deps.reroll->Reroll(++_rerollsUsed));
     RefreshRerolls();
-    _popup->Countdown().Restart();
+    _popup->Countdown().Restart("reroll");
 }
 
 Task<> CardSelectionAction::OnAdRerollPressed() {

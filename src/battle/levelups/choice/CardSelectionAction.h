@@ -33,6 +33,7 @@ public:
 
 private:
     Task<> Run() override;
+    void LogFailure(const std::exception& error) const override;
     ItemOffer RollItems() const;
     void Deal(ItemOffer items);
     void RefreshRerolls() const;

@@ -103,7 +103,8 @@ void ItemSelectionPopup::StartAutoPlay() {
 }
 
 void ItemSelectionPopup::BeginCountdown() {
-    _countdown.Begin({.delay = _deps.autoPlay.autoSelectDelaySeconds,
+    _countdown.Begin({.name = "[CardSelectionAction] Auto-select",
+                      .delay = _deps.autoPlay.autoSelectDelaySeconds,
                       .interactedDelay = _deps.autoPlay.autoSelectInteractedDelaySeconds,
                       .target = [this]() -> Node& { return _cards[_autoSelectIndex]->GetNode(); },
                       .press = [this] { Answer(Data().onCardPressed, static_cast<int>(_autoSelectIndex)); }});

@@ -30,9 +30,13 @@ Task<> ModalAction::RunToEnd() {
     try {
         co_await Run();
     } catch (const std::exception& error) {
-        GameLogger::LogError("ITEMS", "[ModalAction] {} failed and is abandoned: {}", EnumName(_reason), error.what());
+        LogFailure(error);
     }
     _isComplete = true;
+}
+
+void ModalAction::LogFailure(const std::exception& error) const {
+    GameLogger::LogError("ITEMS", "[ModalAction] {} failed and is abandoned: {}", EnumName(_reason), error.what());
 }
 
 } // namespace vg

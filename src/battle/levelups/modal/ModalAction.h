@@ -5,6 +5,8 @@
 #include "battle/context/IPauseController.h"
 #include "core/actions/IAction.h"
 
+#include <exception>
+
 namespace vg {
 
 class World;
@@ -35,6 +37,8 @@ protected:
     ModalAction(const ModalGround& ground, PauseReason reason, int priority);
 
     virtual Task<> Run() = 0;
+    /// Says in the log why the flow stopped short.
+    virtual void LogFailure(const std::exception& error) const;
 
     /// For an action that is queued again once it has completed: whatever its last run left going is cancelled.
     void Restart(int priority);
