@@ -1,6 +1,7 @@
 #include "battle/levelups/train/LuckyTrainAction.h"
 
 #include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "battle/context/AcquisitionLog.h"
@@ -32,7 +33,7 @@ Task<> LuckyTrainAction::Run() {
     Guard pause = PauseBattle();
     const Guard audio = PlayRideAudio();
     _draw = Draw();
-    GameLogger::Log(Tag, "[LuckyTrainPopup] Lucky Train opened - reward: {}, item index: {}", _draw.ItemCount(),
+    GameLogger::Log(Tag, "[LuckyTrainPopup] Lucky Train opened - reward: {0}, item index: {1}", EnumName(_draw.reward),
                     _draw.headIndex);
     Node& node = _deps.scene.Root().Instantiate("battle/LuckyTrainGameplayPopup");
     const Guard onScreen = EncounterView::KeepOnScreen(node);
@@ -61,8 +62,7 @@ LuckyTrainDraw LuckyTrainAction::Draw() const {
                     _deps.loadout.isTutorialRun);
     const auto forced = _deps.loadout.isTutorialRun ? LuckyTrainUtil::TutorialOutcome(_ridesSoFar) : std::nullopt;
     if (forced)
-        GameLogger::Log(Tag, "[Tutorial] Forced Lucky Train reward: {} (#{})", static_cast<int>(*forced),
-                        _ridesSoFar + 1);
+        GameLogger::Log(Tag, "[Tutorial] Forced Lucky Train reward: {0} (#{1})", EnumName(*forced), _ridesSoFar + 1);
     const IronRuneComponent* rune = Filter<IronRuneComponent>(_world, With<PlayerTagComponent>).Single();
 
     LuckyTrainDraw draw{.reward = forced ? *forced : LuckyTrainUtil::RollOutcome(rune, random),

@@ -2,6 +2,7 @@
 
 #include "base/log/GameLogger.h"
 #include "base/math/Random.h"
+#include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "battle/levelups/train/LuckyTrainMachine.h"
 #include "combat/items/ItemGrants.h"
@@ -64,8 +65,8 @@ void LuckyTrainPopup::FillStrip() {
 
 void LuckyTrainPopup::StartSpin() {
     if (!_started.IsPending()) return;
-    GameLogger::Log(Tag, "[LuckyTrainPopup] Start button clicked - reward: {0}, item index: {1}", _draw.ItemCount(),
-                    _draw.headIndex);
+    GameLogger::Log(Tag, "[LuckyTrainPopup] Start button clicked - reward: {0}, item index: {1}",
+                    EnumName(_draw.reward), _draw.headIndex);
     _deps.router.Publish(StartLoopingUiSfxEvent{UiSfxId::LuckyTrainSpinLoop, SpinLoopVolume});
     Tweens::Scale(Find("startPart"), 0.f, _deps.config.buttonHideDuration)
         .Eased(Ease::InBack)

@@ -3,6 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "base/math/Math.h"
 #include "base/math/Random.h"
+#include "base/records/EnumNames.h"
 #include "combat/components/Runes.h"
 #include "config/visuals/LuckyTrainVisuals.h"
 
@@ -41,8 +42,8 @@ LuckyTrainReward LuckyTrainUtil::RollOutcome(const IronRuneComponent* rune, Rand
     const int total = one + three + five;
     const int roll = random.Range(0, total);
     const LuckyTrainReward reward = roll < one ? OneReward : roll < one + three ? ThreeReward : FiveReward;
-    GameLogger::Log("LUCKTRAIN", "[LuckyTrain] Roll weights 1x={} 3x={} 5x={} (total={}) | roll={} -> {}", one, three,
-                    five, total, roll, static_cast<int>(reward));
+    GameLogger::Log("LUCKTRAIN", "[LuckyTrain] Roll weights 1x={0} 3x={1} 5x={2} (total={3}) | roll={4} -> {5}", one,
+                    three, five, total, roll, EnumName(reward));
     return reward;
 }
 

@@ -2,6 +2,8 @@
 
 #include "config/tables/ItemRows.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <optional>
 
 namespace vg {
@@ -12,6 +14,7 @@ struct LuckTrainAnimationConfig;
 
 /// The value is the number of items won.
 enum class LuckyTrainReward { OneReward = 1, ThreeReward = 3, FiveReward = 5 };
+BOOST_DESCRIBE_ENUM(LuckyTrainReward, OneReward, ThreeReward, FiveReward)
 
 /// How a ride ends, which is settled before it begins.
 struct LuckyTrainDraw {
