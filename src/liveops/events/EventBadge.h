@@ -8,8 +8,9 @@
 
 namespace vg {
 
-/// What every timed event's badge in the lobby is, but for its node's name and what a tap on it reports.
-LobbyBadgeInfo EventBadgeInfo(std::string_view name, decltype(LobbyBadgeInfo::tapName) tapName);
+/// What every timed event's badge in the lobby is, but for its node's name and what a tap on it reports: the trail's
+/// and the wheel's report nothing of their own.
+LobbyBadgeInfo EventBadgeInfo(std::string_view name, decltype(LobbyBadgeInfo::tapName) tapName = {});
 
 /// The time an event has left as its badge shows it, or that it has finished.
 std::string EventBadgeCaption(const EventTimeStatus& status);

@@ -29,9 +29,7 @@ public:
     };
     explicit TreasureHuntBadge(Deps deps);
 
-    LobbyBadgeInfo Info() const override {
-        return EventBadgeInfo("forestTrailBadge", UIAnalytics::Tap::Sent("forest_trail_badge_open"));
-    }
+    LobbyBadgeInfo Info() const override { return EventBadgeInfo("forestTrailBadge"); }
     bool HasNotification() const override;
     std::string Icon() const override;
 

@@ -28,9 +28,7 @@ public:
     };
     explicit ItemWheelBadge(Deps deps);
 
-    LobbyBadgeInfo Info() const override {
-        return EventBadgeInfo("itemWheelBadge", UIAnalytics::Tap::Sent("item_wheel_badge_open"));
-    }
+    LobbyBadgeInfo Info() const override { return EventBadgeInfo("itemWheelBadge"); }
     bool HasNotification() const override;
     std::string Icon() const override;
 
