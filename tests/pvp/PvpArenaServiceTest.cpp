@@ -286,6 +286,46 @@ TEST_F(PvpArenaServiceTest, AResultThatCouldNotBeSentIsSentLaterAndCountsOnce) {
     EXPECT_EQ(League().GetOwnScore(), before + points);
 }
 
+// Only a run that the server no longer holds, or can no longer complete, is given up; a refusal of the call's
+// envelope says nothing of the run, whatever its reason code, and the result is sent again.
+TEST_F(PvpArenaServiceTest, AResultThatTheServerRefusesIsGivenUpOnlyWhenTheRunIsSpent) {
+    Get<RemoteConfig>().pvpArenaConfig.ticketsPerDay = 12;
+    std::optional<GameServerError> refusal;
+    Get<LocalGameServer>().AnswerFirst("arena_attack_complete",
+                                       [&](const std::string&, std::string_view) -> std::optional<std::string> {
+                                           if (refusal) throw *refusal;
+                                           return std::nullopt;
+                                       });
+    const struct {
+        GameServerError::Code code;
+        const char* message;
+        bool spent;
+        /// The envelope's refusal is an error of the build, logged as one.
+        bool envelope;
+    } cases[] = {
+        {GameServerError::NotFound, "No such run", true, false},
+        {GameServerError::FailedPrecondition, "The run is spent", true, false},
+        {GameServerError::Internal, "Try again", false, false},
+        {GameServerError::FailedPrecondition, "ENVELOPE REQUIRED", false, true},
+        {GameServerError::NotFound, "INVALID ENVELOPE: it was taken already", false, true},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.message);
+        const ArenaCandidateRow rival = League().GetCandidates().front();
+        ASSERT_TRUE(Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key)));
+        const auto pending = Arena().TakePendingMatchJson();
+        ASSERT_TRUE(pending);
+        const bool won = Get<ArenaFightReferee>().Replay(*pending)->victory;
+        refusal = GameServerError(400, refused.code, refused.message);
+        EXPECT_EQ(Await(Arena().SubmitResultAsync(won)), refused.spent);
+        EXPECT_EQ(League().PendingRun().has_value(), !refused.spent);
+        EXPECT_EQ(std::exchange(log.errors, {}).size(), refused.envelope ? 1u : 0u);
+        refusal.reset();
+        EXPECT_TRUE(Await(Arena().SubmitResultAsync(won)));
+        EXPECT_FALSE(League().PendingRun());
+    }
+}
+
 TEST_F(PvpArenaServiceTest, AClaimedWinCountsOnlyWhenTheFightGivesIt) {
     Get<RemoteConfig>().pvpArenaConfig.ticketsPerDay = 12;
     int wins = 0;

@@ -210,7 +210,8 @@ ServerReply OpenSealed(ServerReply reply, const RushArenaEnvConfig& cfg, std::st
                        std::string_view callName) {
     using enum ServerReply::Outcome;
     if (reply.outcome == Refused && RushArenaEnvelope::IsRefusal(reply.text))
-        return ServerReply{BrokenEnvelope, RushArenaEnvelope::Refused(std::string(callName), reply.text).what()};
+        return ServerReply{BrokenEnvelope, RushArenaEnvelope::Refused(std::string(callName), reply.text).what(),
+                           reply.code, reply.httpStatus};
     if (!reply.Answered()) return reply;
     try {
         return ServerReply{Answered, RushArenaEnvelope::DecryptResponse(reply.text, cfg)};

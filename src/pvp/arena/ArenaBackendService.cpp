@@ -4,9 +4,11 @@
 #include "backend/session/GameServerService.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
+#include "base/text/StringUtils.h"
 #include "pvp/setup/Pvp_MatchLoader.h"
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_map>
 
 namespace vg {
@@ -14,17 +16,37 @@ namespace {
 
 constexpr std::string_view Tag = "PVP_ARENA";
 
-template <class T> std::optional<T> ReadAnswer(const std::string& procedure, const ServerReply& reply) {
+/// Milliseconds since `start`, whole.
+long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <class T>
+std::optional<T> ReadAnswer(const std::string& procedure, const ServerReply& reply,
+                            std::chrono::steady_clock::time_point start) {
+    if (reply.outcome == ServerReply::Outcome::Refused) {
+        GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} REJECTED after {1} ms (http {2}, grpc {3}): {4}", procedure,
+                               MillisecondsSince(start), reply.httpStatus, reply.code, reply.text);
+        return std::nullopt;
+    }
     if (!reply.Answered()) {
-        GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} FAILED: {1}", procedure, reply.text);
+        GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} FAILED after {1} ms ({2}): {3}", procedure,
+                               MillisecondsSince(start), "no answer", reply.text);
         return std::nullopt;
     }
     try {
         return FromJsonText<T>(reply.text, procedure);
     } catch (const std::exception& error) {
-        GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} FAILED (unreadable answer): {1}", procedure, error.what());
+        GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} FAILED after {1} ms ({2}): {3}", procedure,
+                               MillisecondsSince(start), "unreadable answer", error.what());
         return std::nullopt;
     }
+}
+
+/// Whether the server's refusal says that the call's envelope was missing or didn't open, in whatever case.
+bool RefusesTheEnvelope(std::string_view message) {
+    const std::string lower = StringUtils::ToLower(message);
+    return lower.find("invalid envelope") != std::string::npos || lower.find("envelope required") != std::string::npos;
 }
 
 } // namespace
@@ -38,8 +60,9 @@ template <class T> Task<std::optional<T>> ArenaBackendService::Call(std::string 
         GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} — no session (offline / not logged in)", procedure);
         co_return std::nullopt;
     }
+    const auto start = std::chrono::steady_clock::now();
     const ServerReply reply = co_await _deps.server.CallAsync(procedure, std::move(payload));
-    co_return ReadAnswer<T>(procedure, reply);
+    co_return ReadAnswer<T>(procedure, reply, start);
 }
 
 template <class T>
@@ -50,23 +73,32 @@ Task<std::pair<std::optional<T>, int>> ArenaBackendService::CallSealed(std::stri
         GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} — no session (offline / not logged in)", procedure);
         co_return std::pair{std::nullopt, -1};
     }
+    const auto start = std::chrono::steady_clock::now();
     GameServerService::LateReply lateReply;
     if (late)
-        lateReply = [procedure, late = std::move(late)](const ServerReply& reply) {
-            if (auto answer = ReadAnswer<T>(procedure, reply)) late(std::move(*answer));
+        lateReply = [procedure, start, late = std::move(late)](const ServerReply& reply) {
+            if (auto answer = ReadAnswer<T>(procedure, reply, start)) late(std::move(*answer));
         };
     const ServerReply reply = co_await _deps.server.CallSealedAsync(procedure, procedure, std::move(innerJson),
                                                                     _deps.keys.ActivePvpArena(), std::move(lateReply));
+    // A refusal of the envelope is no verdict on the run: its reason code says nothing of it.
+    const bool refused = reply.outcome == Refused || (reply.outcome == BrokenEnvelope && reply.code != 0);
+    if (refused && RefusesTheEnvelope(reply.text)) {
+        GameLogger::LogError(Tag, "[ArenaBackend] ✗ {0} ENVELOPE REJECTED after {1} ms (http {2}, grpc {3}): {4}",
+                             procedure, MillisecondsSince(start), reply.httpStatus, reply.code, reply.text);
+        co_return std::pair{std::nullopt, -1};
+    }
     if (reply.outcome == BrokenEnvelope) {
         GameLogger::LogError(Tag, "[ArenaBackend] ✗ {0} envelope version mismatch — update required: {1}", procedure,
                              reply.text);
         co_return std::pair{std::nullopt, -1};
     }
     if (reply.outcome == Refused) {
-        GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} REJECTED (grpc {1}): {2}", procedure, reply.code, reply.text);
+        GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} REJECTED after {1} ms (http {2}, grpc {3}): {4}", procedure,
+                               MillisecondsSince(start), reply.httpStatus, reply.code, reply.text);
         co_return std::pair{std::nullopt, reply.code};
     }
-    co_return std::pair{ReadAnswer<T>(procedure, reply), -1};
+    co_return std::pair{ReadAnswer<T>(procedure, reply, start), -1};
 }
 
 Task<std::optional<ArenaStateResponse>> ArenaBackendService::GetArenaStateAsync() {
