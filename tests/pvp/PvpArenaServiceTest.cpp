@@ -228,6 +228,12 @@ TEST_F(PvpArenaServiceTest, TheFirstRedrawIsFreeAndTheNextArePaidOnlyOnceTheServ
     EXPECT_TRUE(Await(Arena().TryRefreshChallengeAsync("test")));
     EXPECT_EQ(Gems(), gems - 10);
     EXPECT_EQ(Arena().GetRefreshCost(), 20);
+    // Gems still flying to the counter don't pay yet: the player sees none.
+    Get<InventoryDataRepo>().AddGemsToQueue(Gems());
+    RunSeconds(1.1f);
+    EXPECT_FALSE(Await(Arena().TryRefreshChallengeAsync("test")));
+    EXPECT_EQ(Gems(), gems - 10);
+    EXPECT_EQ(Arena().GetRefreshCost(), 20);
 }
 
 // The server redraws only where the cloud save shows the redraw free or paid for, or the gems that pay for it: a

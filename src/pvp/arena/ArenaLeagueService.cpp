@@ -1,6 +1,7 @@
 #include "pvp/arena/ArenaLeagueService.h"
 
 #include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
@@ -270,8 +271,8 @@ void ArenaLeagueService::CaptureLeagueChange(const ArenaEnterResponse& entered) 
     GameLogger::Log(Tag,
                     "[ArenaLeague] League {0} -> {1} on seating (server {2} -> {3}, settled={4}, outcome={5}, "
                     "decayed_by={6})",
-                    static_cast<int>(change.oldLeague), static_cast<int>(change.newLeague), previous, entered.league,
-                    settled, outcome, entered.decayed_by);
+                    EnumName(change.oldLeague), EnumName(change.newLeague), previous, entered.league, settled, outcome,
+                    entered.decayed_by);
 }
 
 Task<bool> ArenaLeagueService::RefreshStandingsAsync(bool toastOnFailure) {

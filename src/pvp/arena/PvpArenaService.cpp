@@ -206,7 +206,7 @@ Task<bool> PvpArenaService::TryRefreshChallengeAsync(std::string source) {
     if (IsRefreshThrottled()) co_return false;
     const bool free = HasFreeRefresh();
     const int cost = free ? 0 : GetRefreshCost();
-    if (!free && cost > 0 && _deps.inventory.GetData().gems < cost) {
+    if (!free && cost > 0 && _deps.inventory.GetDisplayGems() < cost) {
         ShowShortOfGems(cost, source);
         GameLogger::Log(Tag, "[PvpArenaService] Insufficient gems for refresh (cost {0})", cost);
         co_return false;
