@@ -1,5 +1,7 @@
 #include "battle/analytics/FrameHistogram.h"
+#include "battle/context/IGameplayAnalytics.h"
 #include "battle/context/RunHandlers.h"
+#include "config/tables/ItemRows.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
 
@@ -44,6 +46,26 @@ TEST_F(RunAnalyticsTest, ARunLeavesItsStartItsWavesAndItsEndUnderOneId) {
     EXPECT_EQ(end.TextOf("type"), "fail");
     for (const auto& event : {wave, end, analytics.Named("perf_wave").at(0), analytics.Named("perf_endgame").at(0)})
         EXPECT_EQ(event.TextOf("game_id"), start.TextOf("game_id"));
+}
+
+// An offered item without an id leaves its place out, and the next keeps its number; a reroll reports the old offer.
+TEST_F(RunAnalyticsTest, ALevelUpChoiceNamesTheOfferedItemsByTheirPlaces) {
+    StartBattle();
+    const Item first{.id = "item_first", .quality = "Rare"};
+    const Item blank{.quality = "Common"};
+    const Item third{.id = "item_third", .quality = "Epic"};
+    const Item* offer[] = {&first, &blank, &third};
+    auto& analytics = Get<IGameplayAnalytics>();
+    analytics.OnItemsSuggested(offer);
+    analytics.OnReroll(false);
+    analytics.OnItemsSuggested(std::span(offer).first(2));
+    analytics.OnItemSelected("item_first");
+    const auto choices = Get<FakeAnalytics>().Named("item_select_view");
+    ASSERT_EQ(choices.size(), 2u);
+    EXPECT_EQ(NamesOf(choices[0]), "rarity game_id chapter wave ig_level duration item_1 item_3 item_selected ");
+    EXPECT_EQ(choices[0].TextOf("item_3"), "item_third");
+    EXPECT_EQ(choices[0].TextOf("item_selected"), "reroll");
+    EXPECT_EQ(NamesOf(choices[1]), "rarity game_id chapter wave ig_level duration item_1 item_selected ");
 }
 
 TEST(FrameHistogram, ReadsPercentilesAndSlowFramesOffItsBuckets) {

@@ -215,10 +215,17 @@ void GameplayAnalytics::OnItemsSuggested(std::span<const Item* const> items) {
 
 void GameplayAnalytics::OnItemSelected(std::string_view itemId) {
     if (_offeredCount == 0) return;
+    if (_progress.IsEmpty() || _experience.IsEmpty()) {
+        _choiceStartTime.reset();
+        return;
+    }
     AnalyticsParameters event{{"rarity", _offeredQuality}};
     Append(event, ChoiceHeader());
-    for (int place = 1; const std::string& id : std::span(_offeredItems).first(_offeredCount))
-        event.emplace_back(fmt::format("item_{}", place++), id);
+    // An offer without an id keeps its place: the next offer is still numbered by where it stood.
+    for (int place = 1; const std::string& id : std::span(_offeredItems).first(_offeredCount)) {
+        if (!id.empty()) event.emplace_back(fmt::format("item_{}", place), id);
+        ++place;
+    }
     event.emplace_back("item_selected", itemId);
     _deps.analytics.LogEvent("item_select_view", std::move(event));
 }
@@ -234,7 +241,7 @@ void GameplayAnalytics::OnBargainPopupShown(std::span<const BargainPair> pairs) 
 }
 
 void GameplayAnalytics::OnBargainSelected(const std::optional<BargainPair>& selected) {
-    if (_offeredBargains.empty()) return;
+    if (_offeredBargains.empty() || _progress.IsEmpty()) return;
     std::vector<BargainPair> offered = std::exchange(_offeredBargains, {});
     offered.resize(ReportedOffers);
     const float now = _deps.scheduler.UnscaledTime();
@@ -271,6 +278,7 @@ void GameplayAnalytics::LogRiftDraw(std::string_view type, int itemCount, int co
 }
 
 void GameplayAnalytics::LogRevival(std::string_view type) {
+    if (_progress.IsEmpty()) return;
     const auto now = _deps.clock.TryGetUtcNow();
     const bool byAd = now && _deps.revival.CanReviveWithAd(*now);
     AnalyticsParameters event{
