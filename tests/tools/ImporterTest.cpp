@@ -139,6 +139,7 @@ TEST_F(Importer, ReadsTheShapesOfCells) {
     AddSheet("coinCaveWaveRange", ",2,3,Boss,,e,1,1.5,9,1,2,0,1,2-5,,4 to 6,,,,,,25%\n");
     AddSheet("itemRange", "I,i,Fine,\"a , b\",N/A,x||y,,,,,,,,1\nJ,j,Fine,,,,,,,,,,,0\n");
     AddSheet("avatarUnlockRange", "a,HERO_unlock,x||y\n");
+    AddSheet("dailyQuestsRange", "login,a,5,,1\n99,b,6,,1\n1,c,7,,1\n");
     ASSERT_TRUE(Reader().ReadAll());
 
     const ChapterWave& wave = database.waves.at(0);
@@ -152,6 +153,10 @@ TEST_F(Importer, ReadsTheShapesOfCells) {
     EXPECT_THAT(database.items.at(0).requires_, ElementsAre("x", "y"));
     EXPECT_TRUE(database.items.at(0).blocks.empty() && database.items.at(1).requires_.empty());
     EXPECT_EQ(database.avatarUnlocks.at(0).type, AvatarUnlockType::HeroUnlock);
+    // A kind is its member's exact name or number; anything else is the first kind.
+    EXPECT_THAT(database.dailyQuests,
+                ElementsAre(Field(&DailyQuestConfig::id, "Login_5"), Field(&DailyQuestConfig::id, "Login_6"),
+                            Field(&DailyQuestConfig::id, "XpLevel_7")));
 }
 
 TEST_F(Importer, CarriesHeadingsDownAndLeavesOutRowsThatSayNothing) {

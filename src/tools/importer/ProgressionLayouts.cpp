@@ -15,7 +15,9 @@ namespace {
 
 /// A member by name or by number; the first member for anything else.
 template <class Enum> Enum NameOrNumber(std::string_view text, LetterCase letterCase) {
-    return ParseEnum<Enum>(text, letterCase).value_or(static_cast<Enum>(StringUtils::ParseInt(text).value_or(0)));
+    if (const auto named = ParseEnum<Enum>(text, letterCase)) return *named;
+    const auto numbered = static_cast<Enum>(StringUtils::ParseInt(text).value_or(0));
+    return EnumName(numbered).empty() ? Enum{} : numbered;
 }
 
 ChallengeType ReadChallengeType(const Cell& cell) {
