@@ -487,10 +487,14 @@ TEST_F(DiceBoardTest, AnalyticsTellWhereTheTokenStandsAndWhatLiesThere) {
     analytics.LogLand(At(1));
     analytics.LogMagicLand(At(3));
     analytics.LogMilestoneClaim(10, {Reward::Gem(5)});
+    // A board closed by the event's end stands nowhere: no cell, even where Start lies.
+    StandOn(1);
+    feature.OnStateChanged(LiveOpState::Active, LiveOpState::PendingComplete, {});
+    analytics.LogClose();
     const auto events = Analytics().Named("veilgate_board_event");
-    ASSERT_EQ(events.size(), 3U);
+    ASSERT_EQ(events.size(), 4U);
     const std::tuple<std::string, int, std::string, int> expected[] = {
-        {"open", 0, "start", 2}, {"land", 1, "coin", 100}, {"magic_land", 3, "jail", 0}};
+        {"open", 0, "start", 2}, {"land", 1, "coin", 100}, {"magic_land", 3, "jail", 0}, {"close", 0, "", 0}};
     for (std::size_t i = 0; i < events.size(); ++i)
         EXPECT_EQ(std::tuple(events[i].TextOf("type"), static_cast<int>(events[i].IntegerOf("x_coordinate")),
                              events[i].TextOf("tile_type"), static_cast<int>(events[i].IntegerOf("tile_amount"))),

@@ -70,8 +70,9 @@ void ZadireduBoardAnalytics::LogMilestoneClaim(int pointsRequired, const std::ve
 }
 
 std::pair<std::string, int> ZadireduBoardAnalytics::TileInfo(CellPosition position) const {
+    // A cell is described only while the event runs; after its end the record of the last season still stands.
+    if (!_deps.board.IsActive()) return {};
     const ZadireduEventConfig* config = _deps.board.Config();
-    if (!config) return {};
     const int index = ZadireduBoardUtil::FindCellIndex(config->boardLayout, position);
     if (index < 0) return {};
     const std::string& type = config->boardLayout[static_cast<std::size_t>(index)].cellType;

@@ -113,11 +113,12 @@ public:
     /// opens.
     void PrepareBoard();
     const ZadireduEventConfig* Config() const;
+    /// The event runs, with a board to play and its season's dice.
+    bool IsActive() const;
 
 private:
     using Rewards = std::vector<Reward>;
 
-    bool IsActive() const;
     SeededRandomService* Rng() const;
     void EnsureValidPosition();
     DiceRollResult Move(int steps, bool magic);
