@@ -61,7 +61,7 @@ void ZadireduPlayerController::HideVisual() { _body.SetActive(false); }
 void ZadireduPlayerController::ShowVisual() { _body.SetActive(true); }
 
 Task<> ZadireduPlayerController::MoveToCell(Vec2 target) {
-    _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::PlayerStep, AudioConstants::SfxMedium});
+    _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::PlayerStep, AudioConstants::SfxDefault});
     Flip(target);
     _clips.Play(JumpClip);
     co_await Tweens::MoveLocal(GetNode(), target, _clips.ClipLength(JumpClip)).Eased(Ease::InOutSine);
@@ -69,20 +69,20 @@ Task<> ZadireduPlayerController::MoveToCell(Vec2 target) {
 }
 
 Task<> ZadireduPlayerController::MoveToVeilgateRoadCell(Vec2 target) {
-    _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::PlayerStep, AudioConstants::SfxMedium});
+    _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::PlayerStep, AudioConstants::SfxDefault});
     Flip(target);
     co_await Tweens::MoveLocal(GetNode(), target, VeilgateRoadMoveSeconds).Eased(Ease::InOutQuad);
 }
 
 Task<> ZadireduPlayerController::PlayVeilgateIn() {
-    _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::VeilgateIn, AudioConstants::SfxMedium});
+    _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::VeilgateIn, AudioConstants::SfxDefault});
     co_await PlayThrough(VeilgateInClip);
     HideVisual();
     _trail.SetActive(true);
 }
 
 Task<> ZadireduPlayerController::ExitVeilgate() {
-    _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::VeilgateOut, AudioConstants::SfxMedium});
+    _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::VeilgateOut, AudioConstants::SfxDefault});
     _trail.SetActive(false);
     ShowVisual();
     co_await PlayThrough(VeilgateOutClip);
@@ -90,7 +90,7 @@ Task<> ZadireduPlayerController::ExitVeilgate() {
 }
 
 Task<> ZadireduPlayerController::PlayJailIn() {
-    _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::JailIn, AudioConstants::SfxMedium});
+    _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::JailIn, AudioConstants::SfxDefault});
     co_await PlayThrough(JailInClip);
 }
 
