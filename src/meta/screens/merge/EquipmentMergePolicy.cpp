@@ -161,14 +161,10 @@ std::optional<ItemDetails> EquipmentMergePolicy::Describe(const EquipmentItemDat
 
 /// Any piece but those of the S tier, which are kept for the real thing.
 std::vector<std::vector<ItemFace>> EquipmentMergePolicy::Decorations() const {
-    std::vector<std::vector<ItemFace>> decorations;
-    for (const EquipmentConfig& config : _deps.tables.database.equipments) {
-        if (EquipmentUtil::IsSTier(config.id)) continue;
-        std::vector<ItemFace>& faces = decorations.emplace_back();
-        for (const EquipmentRarity rarity : {EquipmentRarity::Normal, EquipmentRarity::Good, EquipmentRarity::Rare})
-            faces.push_back(_deps.faces.Gear(config.id, rarity));
-    }
-    return decorations;
+    return PlainFaces(
+        _deps.tables.database.equipments,
+        [](const EquipmentConfig& config) { return !EquipmentUtil::IsSTier(config.id); },
+        [this](const EquipmentConfig& config, EquipmentRarity rarity) { return _deps.faces.Gear(config.id, rarity); });
 }
 
 } // namespace vg

@@ -28,6 +28,17 @@ protected:
     void AppendPieces(std::vector<MergeIngredient>& list, const std::vector<Piece>& pieces, Rank rank) const;
     /// None without a base piece, and for one that the tables don't have.
     std::optional<MergeUpgrade> UpgradeOfBase() const;
+    /// For each table row that `shows` keeps, the row's faces at the three plainest rarities.
+    template <class Row, class Shows, class Face>
+    static std::vector<std::vector<ItemFace>> PlainFaces(const std::vector<Row>& rows, Shows shows, Face face) {
+        std::vector<std::vector<ItemFace>> groups;
+        for (const Row& row : rows) {
+            if (!shows(row)) continue;
+            std::vector<ItemFace>& faces = groups.emplace_back();
+            for (const Rarity rarity : {Rarity::Normal, Rarity::Good, Rarity::Rare}) faces.push_back(face(row, rarity));
+        }
+        return groups;
+    }
 
 private:
     virtual const std::vector<Piece>& Owned() const = 0;

@@ -64,13 +64,9 @@ std::optional<ItemDetails> RuneMergePolicy::Describe(const RuneItemData& rune, R
 }
 
 std::vector<std::vector<ItemFace>> RuneMergePolicy::Decorations() const {
-    std::vector<std::vector<ItemFace>> decorations;
-    for (const RuneConfig& config : _deps.tables.database.runes) {
-        std::vector<ItemFace>& faces = decorations.emplace_back();
-        for (const RuneRarity rarity : {RuneRarity::Normal, RuneRarity::Good, RuneRarity::Rare})
-            faces.push_back(_deps.faces.Rune(config.id, rarity));
-    }
-    return decorations;
+    return PlainFaces(
+        _deps.tables.database.runes, [](const RuneConfig&) { return true; },
+        [this](const RuneConfig& config, RuneRarity rarity) { return _deps.faces.Rune(config.id, rarity); });
 }
 
 } // namespace vg
