@@ -13,7 +13,7 @@ bool RuneUnlockProvider::IsUnlocked() const {
 bool HeroUnlockProvider::IsUnlocked() const {
     if (!_deps.player.IsHeroFeatureUnlocked() && _deps.player.GetData().level >= UnlockLevel) {
         _deps.player.MarkHeroFeatureUnlocked();
-        GameLogger::Log("HEROES", "[HeroUnlockProvider] Heroes unlocked at level {}", UnlockLevel);
+        GameLogger::Log("HEROES", "[HeroUnlockProvider] Heroes unlocked at level {0}", UnlockLevel);
     }
     return _deps.player.IsHeroFeatureUnlocked();
 }

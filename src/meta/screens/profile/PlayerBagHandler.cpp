@@ -31,7 +31,7 @@ PlayerBagPopupData PlayerBagHandler::BuildData() {
 void PlayerBagHandler::ToggleSort() {
     const BagSortMode former = _deps.sortSettings.CurrentMode();
     _deps.sortSettings.Toggle();
-    GameLogger::Log("BAG", "[PlayerBag] Sort toggled: {} → {}", EnumName(former),
+    GameLogger::Log("BAG", "[PlayerBag] Sort toggled: {0} → {1}", EnumName(former),
                     EnumName(_deps.sortSettings.CurrentMode()));
     _popup->DisplayItems(BuildData());
 }

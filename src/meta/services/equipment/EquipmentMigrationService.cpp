@@ -69,7 +69,8 @@ void EquipmentMigrationService::NormalizeSlotLevels() {
         GameLogger::LogWarning("EQUIPMENT", "[EquipmentMigration] Took off {} piece(s) worn in a slot beside another",
                                unworn);
     if (swaps > 0 || unworn > 0 || beyondTables > 0) _deps.equipment.Commit();
-    GameLogger::Log("EQUIPMENT", "[EquipmentMigration] Normalized {} slot(s): {} swap(s), {} item(s) reset to Level 1.",
+    GameLogger::Log("EQUIPMENT",
+                    "[EquipmentMigration] Normalized {0} slot(s): {1} swap(s), {2} item(s) reset to Level 1.",
                     slots.size(), swaps, resets);
 }
 

@@ -56,7 +56,7 @@ bool HeroService::TryUnlock(std::string_view heroId) {
     if (cost > 0) _deps.heroes.TrySpendShards(heroId, cost);
     _deps.heroes.UnlockHero(heroId, 0, 1);
     _deps.analytics.LogUnlock(heroId, cost);
-    GameLogger::Log(Tag, "[HeroService] Unlocked hero {}", heroId);
+    GameLogger::Log(Tag, "[HeroService] Unlocked hero {0}", heroId);
     return true;
 }
 
@@ -64,7 +64,7 @@ bool HeroService::GrantHero(std::string_view heroId) {
     if (IsUnlocked(heroId)) return false;
     _deps.heroes.UnlockHero(heroId, 0, 1);
     _deps.analytics.LogUnlock(heroId, 0);
-    GameLogger::Log(Tag, "[HeroService] Granted hero {} (free)", heroId);
+    GameLogger::Log(Tag, "[HeroService] Granted hero {0} (free)", heroId);
     return true;
 }
 
@@ -97,7 +97,7 @@ bool HeroService::TryUpgradeStar(std::string_view heroId) {
     if (cost > 0) _deps.heroes.TrySpendShards(heroId, cost);
     _deps.heroes.IncrementHeroStar(heroId);
     _deps.analytics.LogStarUp(heroId, GetHeroStars(heroId), cost);
-    GameLogger::Log(Tag, "[HeroService] Upgraded {} to star {}", heroId, GetHeroStars(heroId));
+    GameLogger::Log(Tag, "[HeroService] Upgraded {0} to star {1}", heroId, GetHeroStars(heroId));
     return true;
 }
 
@@ -122,7 +122,7 @@ int HeroService::RaiseLevels(std::string_view heroId, int most) {
     }
     if (gained > 0) {
         _deps.analytics.LogLevelUp(heroId, GetHeroLevel(heroId));
-        GameLogger::Log(Tag, "[HeroService] Leveled up {} to {}", heroId, GetHeroLevel(heroId));
+        GameLogger::Log(Tag, "[HeroService] Leveled up {0} to {1}", heroId, GetHeroLevel(heroId));
     }
     return gained;
 }
@@ -142,7 +142,7 @@ bool HeroService::TryLevelDown(std::string_view heroId) {
     _deps.heroes.AddHeroScrolls(refund);
     _deps.heroes.ResetHeroLevel(heroId);
     _deps.analytics.LogLevelDown(heroId, level, refund);
-    GameLogger::Log(Tag, "[HeroService] Leveled down {} to level 1, refunded {} scrolls", heroId, refund);
+    GameLogger::Log(Tag, "[HeroService] Leveled down {0} to level 1, refunded {1} scrolls", heroId, refund);
     return true;
 }
 

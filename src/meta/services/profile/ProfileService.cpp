@@ -64,7 +64,7 @@ Task<ChangeNameResult> ProfileService::ChangeName(std::string name) {
     if (price > 0) _deps.inventory.RemoveGems(price);
     _deps.settings.SetString(UsernameKey, name);
     _deps.profile.RecordNameChange(_deps.clock.GetUtcNow());
-    GameLogger::Log(Tag, "[ProfileService] Name changed to {} (price: {})", name, price);
+    GameLogger::Log(Tag, "[ProfileService] Name changed to {0} (price: {1})", name, price);
     _deps.router.Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::UsernameChanged, "ProfileService"});
     OnProfileChanged.Emit();
     co_return ChangeNameResult::Success;
@@ -93,7 +93,7 @@ void ProfileService::OnBootstrapLoginCompleted(const std::string&) {
     const std::string username = _deps.server.Username();
     if (username.empty() || username == _deps.settings.GetString(UsernameKey)) return;
     _deps.settings.SetString(UsernameKey, username);
-    GameLogger::Log(Tag, "[ProfileService] Cached server username: {}", username);
+    GameLogger::Log(Tag, "[ProfileService] Cached server username: {0}", username);
     OnProfileChanged.Emit();
 }
 

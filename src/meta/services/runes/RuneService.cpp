@@ -18,14 +18,14 @@ constexpr std::string_view Tag = "RUNE";
 RuneEquipResult RuneService::TryEquip(std::string_view runeGuid) {
     const std::optional<RuneItemData> rune = _deps.runes.TryGetRuneByGuid(runeGuid);
     if (!rune) {
-        GameLogger::LogWarning(Tag, "[Rune] Equip failed: rune {} not found", runeGuid);
+        GameLogger::LogWarning(Tag, "[Rune] Equip failed: rune {0} not found", runeGuid);
         return RuneEquipResult::RuneNotFound;
     }
     if (rune->IsEquipped) return RuneEquipResult::AlreadyEquipped;
 
     const RuneCategory category = RuneUtil::GetCategoryForRune(_deps.tables.database.runes, rune->RuneId);
     if (category == RuneCategory::None) {
-        GameLogger::LogWarning(Tag, "[Rune] Equip failed: config not found for {}", rune->RuneId);
+        GameLogger::LogWarning(Tag, "[Rune] Equip failed: config not found for {0}", rune->RuneId);
         return RuneEquipResult::ConfigNotFound;
     }
 
@@ -38,7 +38,7 @@ RuneEquipResult RuneService::TryEquip(std::string_view runeGuid) {
 
     const std::optional<int> slot = FindFreeSlot(category);
     if (!slot) {
-        GameLogger::Log(Tag, "[Rune] Equip failed: all {} slots full for {}", RuneUtil::GetSlotCount(category),
+        GameLogger::Log(Tag, "[Rune] Equip failed: all {0} slots full for {1}", RuneUtil::GetSlotCount(category),
                         EnumName(category));
         return RuneEquipResult::CategoryFull;
     }

@@ -82,7 +82,7 @@ void EvolutionMultiplierService::OnConfigCompleted(const SheetDatabase& tables, 
     }
     _deps.evolution.UpdateTopUnlockedMajorConfigIndex(top);
     GameLogger::Log("EVOLUTION",
-                    "[EvolutionMultiplierService] Migrated majorUpgradeLevels={} to topUnlockedMajorConfigIndex={}",
+                    "[EvolutionMultiplierService] Migrated majorUpgradeLevels={0} to topUnlockedMajorConfigIndex={1}",
                     bought, top);
 }
 
