@@ -20,6 +20,8 @@ namespace {
 constexpr std::string_view ArenaEndFormat = "RushArena/VeilgateRushEndsIn";
 constexpr std::string_view EventStartFormat = "RushArena/ArenaStartsIn";
 constexpr std::string_view TicketRefreshFormat = "Common/TicketRefreshIn";
+constexpr std::string_view StartingText = "RushArena/Starting";
+constexpr std::string_view FinishedText = "Common/Finished";
 
 } // namespace
 
@@ -65,13 +67,13 @@ void RushArenaCard::ShowTimes(RushArenaCardState state) {
     using enum RushArenaCardState;
     const std::optional<TimeSpan> raceLeft = state == Active ? _deps.race.TryGetRemainingEventTime() : std::nullopt;
     _raceTimer.Show(raceLeft, ArenaEndFormat);
-    // Past a boundary of the race, a word holds the refresh line until the next state comes; words as they stand.
+    // Past a boundary of the race, a word holds the refresh line until the next state comes.
     if (state == Inactive) {
         const std::optional<TimeSpan> start = _deps.race.TryGetTimeUntilEventStart();
-        return ShowTimerNote(start ? FormatCooldown(*start, Loc::Get(EventStartFormat)) : "Starting...");
+        return ShowTimerNote(start ? FormatCooldown(*start, Loc::Get(EventStartFormat)) : Loc::Get(StartingText));
     }
     if (state != Active) return ShowRefreshTime(std::nullopt);
-    if (!raceLeft) return ShowTimerNote("Finished");
+    if (!raceLeft) return ShowTimerNote(Loc::Get(FinishedText));
     // The day's refill counts down as the race's end does, in days, hours, minutes or seconds as the time left asks.
     const std::optional<TimeSpan> dayLeft = _deps.race.TryGetRemainingDailyTime();
     ShowTimerNote(dayLeft ? FormatCooldown(*dayLeft, Loc::Get(TicketRefreshFormat)) : std::string());
