@@ -13,6 +13,7 @@
 #include "inbox/InboxService.h"
 #include "inbox/InstallInbox.h"
 #include "liveops/race/InstallRushArena.h"
+#include "liveops/race/RushArenaAnalytics.h"
 #include "liveops/race/RushArenaInboxService.h"
 #include "liveops/race/RushArenaResultBoard.h"
 #include "liveops/race/RushArenaService.h"
@@ -362,6 +363,32 @@ TEST_F(RushArenaTest, NoRunStartsWithoutTheServerAndNoWaitLastsBeyondTenSeconds)
     Play(50);
     EXPECT_FALSE(Race().IsRunSubmitFailed());
     EXPECT_FALSE(Race().IsRunResultReady());
+}
+
+// One attempt runs from the start press to the score it sent, under an id of its own in the usual GUID form; the
+// score closes it, so a second try sends none.
+TEST_F(RushArenaTest, TheFunnelsStepsFromStartToScoreShareTheLastAttemptsId) {
+    RushArenaAnalytics& funnel = Get<RushArenaAnalytics>();
+    Analytics().events.clear();
+    funnel.LogStartAttempt();
+    funnel.LogStartAttempt();
+    funnel.LogStart();
+    funnel.LogSubmitScore("game", 0);
+    funnel.LogSubmitScore("game", 3);
+    const std::vector<FakeAnalytics::Event> steps = Analytics().Named("rush_arena");
+    ASSERT_EQ(steps.size(), 5u);
+    const std::string first = steps[0].TextOf("attempt_id"), second = steps[1].TextOf("attempt_id");
+    EXPECT_THAT(second, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(steps[2].TextOf("attempt_id"), second);
+    EXPECT_EQ(steps[3].TextOf("attempt_id"), second);
+    EXPECT_EQ(steps[3].IntegerOf("score"), 0);
+    EXPECT_THROW(steps[4].TextOf("attempt_id"), std::exception);
+    // Every step names the boards' instances that it happened on.
+    for (const FakeAnalytics::Event& step : steps) {
+        EXPECT_EQ(step.TextOf("period_id"), Race().State()->event_window->instance_id);
+        EXPECT_EQ(step.TextOf("daily_id"), Race().State()->daily_window->instance_id);
+    }
 }
 
 TEST_F(RushArenaTest, AnAcceptedScoreRevealsTheNewDailyRankAndIsSentOnce) {

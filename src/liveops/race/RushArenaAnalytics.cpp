@@ -5,7 +5,7 @@
 namespace vg {
 
 void RushArenaAnalytics::LogStartAttempt() {
-    _attemptId = _ids.NewCompactGuid();
+    _attemptId = _ids.NewGuid();
     Send("start_attempt", _attemptId);
 }
 
