@@ -240,7 +240,7 @@ Task<ServerReply> GameServerService::CallAsync(std::string procedure, std::strin
     if (!co_await WithTimeout(_deps.tasks, RunToEnd(std::move(call)), CallSeconds)) {
         GameLogger::LogWarning(Tag, "[GameServerService] {0} timed out", procedure);
         if (late) _deps.tasks.Spawn(HandLate(answer, procedure, std::move(late)));
-        co_return ServerReply{Failed, "timed out"};
+        co_return ServerReply{Failed, std::string(TimedOut)};
     }
     co_return co_await ReplyOf(answer, procedure);
 }

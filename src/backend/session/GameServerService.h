@@ -91,6 +91,8 @@ public:
     Task<RaceAnswer<RushArenaListRecordsResult>> ListRushArenaRecordsAsync(std::string leaderboardId);
 
     static constexpr float CallSeconds = 10;
+    /// The reason of a call given up on after `CallSeconds`.
+    static constexpr std::string_view TimedOut = "timed out";
     /// What comes of a call that was given up on after `CallSeconds`: the call goes on, and its answer is handed here
     /// when it comes, so that what the server did is not lost.
     using LateReply = std::function<void(ServerReply)>;

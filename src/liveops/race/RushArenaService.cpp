@@ -37,6 +37,9 @@ constexpr std::string_view Tag = "RUSH_ARENA";
 
 /// The answer of a call of the race; none when it got none or couldn't be read.
 template <class T> std::optional<T> Taken(RaceAnswer<T> read) {
+    if (read.reply.outcome == ServerReply::Outcome::Failed && read.reply.text == GameServerService::TimedOut)
+        GameLogger::LogWarning(Tag, "[RushArenaService] Backend read timed out after {0} ms",
+                               static_cast<int>(GameServerService::CallSeconds * 1000));
     if (!read.answer && read.reply.Answered())
         GameLogger::LogWarning(Tag, "[RushArenaService] Backend read failed: {0}", read.reply.text);
     return std::move(read.answer);
