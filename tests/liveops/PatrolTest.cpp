@@ -125,6 +125,7 @@ TEST_F(PatrolTest, ATimeThatPaidBeforeTheClockWentBackPaysNothingAgain) {
 }
 
 TEST_F(PatrolTest, QuickEarningsHaveDailyLimitsThatTheBoosterLiftsAndLeaveThePatrolAlone) {
+    const auto& quests = Record<TrackQuestCommand>();
     const PatrolRewardResult preview = quick.GetRewardPreview();
     EXPECT_EQ(preview.coins, 600);
     EXPECT_EQ(preview.xp, 300);
@@ -144,6 +145,9 @@ TEST_F(PatrolTest, QuickEarningsHaveDailyLimitsThatTheBoosterLiftsAndLeaveThePat
     EXPECT_TRUE(quick.ClaimWithAdComplete());
     EXPECT_FALSE(quick.ClaimWithAdComplete());
     EXPECT_EQ(patrol.CalculateAccumulatedRewards().totalAccumulatedSeconds, 3600) << "never claimed still";
+    // Each of the seven that paid counts once for the quests of quick earning, and its coins for those of gold.
+    EXPECT_EQ(std::ranges::count(quests, TrackQuestCommand{ChallengeType::ClaimInstantCollect, 1}), 7);
+    EXPECT_EQ(std::ranges::count(quests, TrackQuestCommand{ChallengeType::VeilgateGold, 600}), 7);
 
     SetClock(DateTime(2026, 1, 6, 16));
     EXPECT_EQ(quick.GetRemainingEnergyClaims(), 5);

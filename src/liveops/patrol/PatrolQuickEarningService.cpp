@@ -3,8 +3,10 @@
 #include "base/Guard.h"
 #include "base/files/KeyValueSettings.h"
 #include "base/log/GameLogger.h"
+#include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
 #include "base/text/StringUtils.h"
+#include "core/messages/QuestMessages.h"
 #include "core/time/GameCalendar.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/events/PatrolDataRepo.h"
@@ -82,6 +84,7 @@ PatrolClaimResult PatrolQuickEarningService::Grant(std::string_view source, std:
     PatrolClaimResult claim = _deps.patrolService.Pay(preview, source, type);
     // An advert's chests go under the source of the advert's own reward.
     _deps.patrolRewards.CreditChests(claim, type == "rewarded_instant_collect" ? "rewarded_instant_collect" : source);
+    _deps.router.Publish(TrackQuestCommand{ChallengeType::ClaimInstantCollect, 1});
     GameLogger::Log("PATROL", "[PatrolQuickEarning] Granted: {} XP, {} coins, {} chests", preview.xp, preview.coins,
                     preview.chests);
     return claim;

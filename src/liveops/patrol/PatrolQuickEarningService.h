@@ -18,6 +18,7 @@ class KeyValueSettings;
 class PatrolDataRepo;
 class PatrolRewardService;
 class PatrolService;
+class Router;
 
 /// Five hours of the patrol's income at once, a few times a game day for energy and twice for an advert, beside the
 /// patrol's own accrual, which it leaves alone.
@@ -39,6 +40,7 @@ public:
         const IFTUEService& ftue;
         KeyValueSettings& settings;
         IAdmonService& ads;
+        Router& router;
         TaskScope& tasks; ///< The root scope's, so that an advert pays even when its popup is gone.
     };
     explicit PatrolQuickEarningService(Deps deps) : _deps(deps) {}
