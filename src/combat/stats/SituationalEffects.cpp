@@ -47,6 +47,8 @@ struct Situation {
     float health = 1;
     int chains = 0;
     int extraPierces = 0;
+    /// Revivals so far, where the gear's and the runes' lists hold what they bring; 0 otherwise.
+    int revivals = 0;
 
     template <class Buff> int Stacks() const {
         const auto* buff = world.Find<Buff>(owner);
@@ -68,6 +70,14 @@ void AddBodyArmour(Bonuses& bonuses, const BodyArmourComponent& armour, const Si
     const int rage = now.Stacks<RageComponent>();
     if (armour.rageMaxStacks >= 1) bonuses.PerCount(FireRate, armour.ragePerStackFireRateBonus, rage);
     bonuses.AtFullStacks(rage, armour.rageFullBonusThreshold, armour.rageFullDamageBonus);
+    if (now.revivals < 1) return;
+    bonuses.Flat(Damage, armour.postRevivalDamageBoost);
+    bonuses.Flat(MovementSpeed, armour.postRevivalMovementSpeedBoost);
+}
+
+int RevivalsIn(const World& world, Entity owner, RevivalBonuses revivals) {
+    const auto* revival = world.Find<RevivalComponent>(owner);
+    return revival && revivals == RevivalBonuses::WithGearAndRunes ? revival->revivalCount : 0;
 }
 
 void AddGloves(Bonuses& bonuses, const GlovesComponent& gloves, const Situation& now) {
@@ -101,13 +111,14 @@ void AddSpeedForGrowth(Bonuses& bonuses, float preBattle, float effective, float
 
 } // namespace
 
-void PopulateDynamicEquipmentEffects(World& world, Entity owner, const StatSources& sources) {
+void PopulateDynamicEquipmentEffects(World& world, Entity owner, const StatSources& sources, RevivalBonuses revivals) {
     Bonuses bonuses(world.Add<DynamicEquipmentEffectsComponent>(owner).effects);
     const Situation now{.world = world,
                         .owner = owner,
                         .health = world.Get<HealthStatComponent>(owner).current,
                         .chains = world.Add<ChainConfigComponent>(owner).GetItemOnlyAmount(),
-                        .extraPierces = std::max(world.Add<PierceConfigComponent>(owner).GetItemOnlyAmount() - 1, 0)};
+                        .extraPierces = std::max(world.Add<PierceConfigComponent>(owner).GetItemOnlyAmount() - 1, 0),
+                        .revivals = RevivalsIn(world, owner, revivals)};
 
     if (const auto* amulet = world.Find<AmuletComponent>(owner)) AddAmulet(bonuses, *amulet, now);
     if (const auto* armour = world.Find<BodyArmourComponent>(owner)) AddBodyArmour(bonuses, *armour, now);
@@ -128,8 +139,10 @@ void PopulateDynamicEquipmentEffects(World& world, Entity owner, const StatSourc
     if (iron && bargains) bonuses.PerCount(Damage, iron->bargainDamagePerStack, bargains->acceptedBargainCount);
 }
 
-void PopulateDynamicRuneEffects(World& world, Entity owner, int orbitalCount, float now) {
+void PopulateDynamicRuneEffects(World& world, Entity owner, int orbitalCount, float now, RevivalBonuses revivals) {
     Bonuses bonuses(world.Add<DynamicRuneEffectsComponent>(owner).effects);
+    if (const auto* iron = world.Find<IronRuneComponent>(owner))
+        bonuses.PerCount(Damage, iron->damageIncreasePerDeath, RevivalsIn(world, owner, revivals));
     const auto* primal = world.Find<PrimalRuneComponent>(owner);
     const auto* skills = world.Find<SkillTypeComponent>(owner);
     if (!primal || !skills) return;

@@ -14,9 +14,8 @@ void Pvp_ItemApplyStatSystem::OnUpdate(float) {
         StatFold loadout;
         loadout.Add(stats.effects);
         const StatSources sources{config, loadout, stats.itemEffects, {}};
-        PopulateDynamicEquipmentEffects(_world, fighter, sources);
-        PopulateDynamicRuneEffects(_world, fighter, orbitalCount, _world.Time());
-        PopulatePostRevivalEffects(_world, fighter);
+        PopulateDynamicEquipmentEffects(_world, fighter, sources, RevivalBonuses::WithGearAndRunes);
+        PopulateDynamicRuneEffects(_world, fighter, orbitalCount, _world.Time(), RevivalBonuses::WithGearAndRunes);
         RecomputeStats(_world, fighter, sources);
     }
 }

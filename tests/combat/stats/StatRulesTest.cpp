@@ -62,8 +62,8 @@ struct StatRulesTest : testing::Test {
         StatEffectsOf<BargainConfig>(RowsOf<BargainConfig>(bargains), bargainEffects);
         const StatSources sources{config, loadout, itemEffects, bargainEffects};
         for (int frame = 0; frame < 2; ++frame) {
-            PopulateDynamicEquipmentEffects(world, hero, sources);
-            PopulateDynamicRuneEffects(world, hero, 0, 0);
+            PopulateDynamicEquipmentEffects(world, hero, sources, revivals);
+            PopulateDynamicRuneEffects(world, hero, 0, 0, revivals);
             RecomputeStats(world, hero, sources);
         }
         return EffectiveStat(world, hero, stat);
@@ -73,6 +73,7 @@ struct StatRulesTest : testing::Test {
     Entity hero = world.Create();
     PlayerConfig config{.InitialHealth = 100, .InitialDamage = 100, .InitialFireRate = 1, .InitialMovementSpeed = 10};
     StatFold loadout;
+    RevivalBonuses revivals = RevivalBonuses::OwnList;
 };
 
 TEST_F(StatRulesTest, GainsStackOnTheLoadoutAndAreRoundedHalfToEven) {
@@ -125,6 +126,36 @@ TEST_F(StatRulesTest, GearAndRunesFollowTheBattle) {
     Own<PrimalRuneComponent>().weaponDamagePerSkill = 0.3f;
     Own<SkillTypeComponent>().weapon = 5;
     EXPECT_FLOAT_EQ(StatWith(WeaponDamage), 2);
+}
+
+// The arena keeps the armour's revival bonuses in the armour's place among the gear's, before the boots', and the iron
+// rune's first among the runes'; the chapter battle keeps both in a list of their own, folded after all the gear. The
+// order is part of the rules, as sums of floats depend on it.
+TEST_F(StatRulesTest, TheArenaListsRevivalBonusesWhereTheArmourAndTheRuneStand) {
+    Own<BodyArmourComponent>() = {.postRevivalDamageBoost = 0.5f, .postRevivalMovementSpeedBoost = 0.25f};
+    Own<BootsComponent>().baseMovementSpeedBonus = 2;
+    Own<PrimalRuneComponent>().weaponDamagePerSkill = 0.5f;
+    Own<SkillTypeComponent>().weapon = 1;
+    Own<IronRuneComponent>().damageIncreasePerDeath = 0.25f;
+    Own<RevivalComponent>().revivalCount = 2;
+    const auto gear = [this] { return world.Get<DynamicEquipmentEffectsComponent>(hero).effects; };
+    const auto runes = [this] { return world.Get<DynamicRuneEffectsComponent>(hero).effects; };
+    const ItemEffect armourDamage{Damage, EffectType::Add, 0.5f}, armourSpeed{MovementSpeed, EffectType::Add, 0.25f},
+        boots{MovementSpeed, EffectType::Base, 2}, iron{Damage, EffectType::Add, 0.5f},
+        primal{WeaponDamage, EffectType::Add, 0.5f};
+
+    revivals = RevivalBonuses::WithGearAndRunes;
+    EXPECT_EQ(StatWith(Damage), 200);
+    EXPECT_EQ(gear(), (std::vector{armourDamage, armourSpeed, boots}));
+    EXPECT_EQ(runes(), (std::vector{iron, primal}));
+    EXPECT_FALSE(world.Has<PostRevivalEffectsComponent>(hero));
+
+    revivals = RevivalBonuses::OwnList;
+    PopulatePostRevivalEffects(world, hero);
+    EXPECT_EQ(StatWith(Damage), 200);
+    EXPECT_EQ(gear(), std::vector{boots});
+    EXPECT_EQ(runes(), std::vector{primal});
+    EXPECT_EQ(world.Get<PostRevivalEffectsComponent>(hero).effects, (std::vector{armourDamage, armourSpeed, iron}));
 }
 
 TEST_F(StatRulesTest, TheLoadoutReachesTheComponentsThatActOnIt) {
