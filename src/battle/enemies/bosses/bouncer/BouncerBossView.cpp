@@ -22,7 +22,13 @@ constexpr float ThrowBoost = 1.4f;
 
 float Compounded(float factor, int generation) { return std::pow(factor, static_cast<float>(generation)); }
 
-Vec2 FindClosestDiagonal(Vec2 heading) { return Normalized({Sign(heading.x), Sign(heading.y)}); }
+/// The diagonal nearest to the heading; of two as near, the first counter-clockwise from up and right.
+Vec2 FindClosestDiagonal(Vec2 heading) {
+    constexpr float Half = 0.70710677f;
+    constexpr Vec2 Diagonals[] = {{Half, Half}, {-Half, Half}, {-Half, -Half}, {Half, -Half}};
+    return *std::ranges::max_element(Diagonals, std::less{},
+                                     [heading](Vec2 diagonal) { return Dot(diagonal, heading); });
+}
 
 } // namespace
 
