@@ -32,7 +32,9 @@ Task<> ChargerBossView::Charge() {
     _chargeIndicator.Show(target, _config.chargeRotRadius, seconds);
     _dust.Show(Position(), Radius());
     Face(target - Position());
-    Play("Boss_Charger_Run");
+    // The run keeps the pace of the wind-up.
+    PlayStretched("Boss_Charger_Run", _config.chargePreparationAnimationRefLength,
+                  _config.chargePreparationAnimationLength);
     co_await Glide(target, seconds, _config.chargeRunEasing);
 
     _chargeIndicator.Hide();
