@@ -54,8 +54,8 @@ void ChestTooltipView::Show() {
                      {room.min + Vec2{RoomMargin, 0}, room.max - Vec2{RoomMargin, 0}});
 }
 
-MilestoneChestView::MilestoneChestView(Node& node)
-    : Behaviour(node), _tooltip(Find("tooltip").Add<ChestTooltipView>()) {
+MilestoneChestView::MilestoneChestView(Node& node, ChestMotion motion)
+    : Behaviour(node), _tooltip(Find("tooltip").Add<ChestTooltipView>()), _motion(motion) {
     Listen(node.Get<Button>().OnClick, this, &MilestoneChestView::HandleClick);
     Listen(_tooltip.OnTooltipOpened, [this] { OnTooltipOpened.Emit(); });
 }
@@ -82,16 +82,11 @@ void MilestoneChestView::Draw() {
     Find("openChest").SetActive(!showsGear && state == ClaimState::Claimed);
     StopAnimations();
     if (!showsGear && state == ClaimState::Claimable) {
-        Node& glow = Find("chestGlow");
-        glow.SetScale(GlowMinScale);
-        glow.SetAlpha(GlowMinAlpha);
-        Tweens::Scale(glow, GlowMaxScale, GlowSeconds)
-            .With(Tweens::Fade(glow, GlowMaxAlpha, GlowSeconds))
-            .Forever(LoopMode::Yoyo);
+        Glow(Find("chestGlow"));
         Node& shake = Find("shake");
         Tweens::Sequence(shake)
-            .Then(Tweens::PunchRotation(shake, ShakeDegrees, ShakeSeconds))
-            .Wait(ShakeInterval)
+            .Then(Tweens::PunchRotation(shake, _motion.shakeDegrees, _motion.shakeSeconds))
+            .Wait(_motion.shakeInterval)
             .Forever();
     }
     Node& gear = Find("equipmentFace");
@@ -102,13 +97,23 @@ void MilestoneChestView::Draw() {
     Node& place = gear.Find("equipmentTile");
     for (RewardItemView* tile : ShowRewardTiles(place, std::span(&piece, 1), TileState(state)))
         tile->GetNode().SetSize(place.Size());
-    gear.Find("equipmentGlow").SetActive(state == ClaimState::Claimable);
+    Node& gearGlow = gear.Find("equipmentGlow");
+    gearGlow.SetActive(state == ClaimState::Claimable);
+    if (state == ClaimState::Claimable) Glow(gearGlow);
+}
+
+void MilestoneChestView::Glow(Node& glow) const {
+    glow.SetScale(_motion.glowMinScale);
+    glow.SetAlpha(_motion.glowMinAlpha);
+    Tweens::Scale(glow, _motion.glowMaxScale, _motion.glowSeconds)
+        .With(Tweens::Fade(glow, _motion.glowMaxAlpha, _motion.glowSeconds))
+        .Forever(LoopMode::Yoyo);
 }
 
 void MilestoneChestView::StopAnimations() {
-    Node& glow = Find("chestGlow");
     Node& shake = Find("shake");
-    Tweens::Stop(glow);
+    Tweens::Stop(Find("chestGlow"));
+    Tweens::Stop(Find("equipmentFace/equipmentGlow"));
     Tweens::Stop(shake);
     shake.SetRotation(0);
 }

@@ -36,11 +36,24 @@ public:
     Signal<> OnTooltipOpened;
 };
 
+/// How a chest waiting to be claimed draws the eye: its glow grows and brightens and back, and every few seconds it
+/// shakes. The missions' rows keep it gentle; the seven-day challenge's chests shake harder and more often.
+struct ChestMotion {
+    float glowSeconds = 1;
+    float glowMinScale = 0.9f;
+    float glowMaxScale = 1.1f;
+    float glowMinAlpha = 0.3f;
+    float glowMaxAlpha = 1;
+    float shakeDegrees = 5;
+    float shakeSeconds = 0.3f;
+    float shakeInterval = 2;
+};
+
 /// Draws one chest of a milestone row, closed, glowing to be claimed, or open; or the piece of gear that it holds. A
 /// locked chest opens its tooltip, a claimable one asks to be claimed, an open one does nothing.
 class MilestoneChestView final : public Behaviour {
 public:
-    explicit MilestoneChestView(Node& node);
+    explicit MilestoneChestView(Node& node, ChestMotion motion = {});
 
     void Initialize(MilestoneChestViewData data) { Refresh(std::move(data)); }
     void Refresh(MilestoneChestViewData data);
@@ -49,17 +62,6 @@ public:
 
     Signal<> OnTooltipOpened;
 
-    /// How the chest waiting to be claimed draws the eye: its glow grows and brightens and back, and every few
-    /// seconds it shakes.
-    static constexpr float GlowSeconds = 1;
-    static constexpr float GlowMinScale = 0.9f;
-    static constexpr float GlowMaxScale = 1.1f;
-    static constexpr float GlowMinAlpha = 0.3f;
-    static constexpr float GlowMaxAlpha = 1;
-    static constexpr float ShakeDegrees = 5;
-    static constexpr float ShakeSeconds = 0.3f;
-    static constexpr float ShakeInterval = 2;
-
 private:
     void OnEnable() override { Draw(); }
     void OnDisable() override { StopAnimations(); }
@@ -67,7 +69,10 @@ private:
     void StopAnimations();
     void HandleClick();
 
+    void Glow(Node& glow) const;
+
     ChestTooltipView& _tooltip;
+    ChestMotion _motion;
     MilestoneChestViewData _data;
 };
 

@@ -30,6 +30,8 @@ constexpr auto SevenDayChallengeLockedEquipment = UIAnalytics::Tap::Sent("7day_l
 
 constexpr int Days = 7;
 constexpr std::size_t ChestViews = 8;
+// The week's chests call harder than the missions' rows: a wider shake, and one every second.
+constexpr ChestMotion ChallengeChestMotion{.shakeDegrees = 15, .shakeSeconds = 0.5f, .shakeInterval = 1};
 
 Node& DayTab(const Node& popup, int day) { return popup.Find(fmt::format("days/day{}", day)); }
 Node& Chest(const Node& popup, std::size_t index) { return popup.Find(fmt::format("chests/chest{}", index + 1)); }
@@ -47,7 +49,7 @@ SevenDayChallengePopup::SevenDayChallengePopup(Node& node, Deps deps)
     for (int day = 1; day <= Days; ++day)
         Listen(DayTab(node, day).Get<Button>().OnClick, [this, day] { HandleDayTap(day); });
     for (std::size_t index = 0; index < ChestViews; ++index) {
-        auto& chest = Chest(node, index).Add<MilestoneChestView>();
+        auto& chest = Chest(node, index).Add<MilestoneChestView>(ChallengeChestMotion);
         _backdrop.Watch(chest);
         Listen(chest.OnTooltipOpened, [] { Track(SevenDayChallengeTooltipTap); });
         _chests.push_back(&chest);

@@ -1,6 +1,9 @@
 #include "engine/scene/Node.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/services/rewards/RewardFactory.h"
 #include "quests/screens/MilestoneChestView.h"
 #include "quests/screens/MissionPopup.h"
+#include "quests/screens/SevenDayChallengePopup.h"
 #include "tests/app/support/PlayerFixture.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -8,11 +11,54 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vg {
 namespace {
 
-using MilestoneChest = PlayerFixture;
+class MilestoneChest : public PlayerFixture {
+protected:
+    /// What a claimable chest does over a few seconds: how far it turns, how far its glow grows and shrinks, and how
+    /// long from the start of one shake to the start of the next.
+    struct Motion {
+        float widest = 0;
+        float smallestGlow = 2;
+        float largestGlow = 0;
+        float period = 0;
+    };
+
+    Motion Watch(const Node& shake, const Node& glow) {
+        constexpr float Frame = HeadlessHost::FrameSeconds;
+        Motion seen;
+        std::vector<float> starts;
+        float stillFor = 1;
+        for (int frame = 0; frame < RoundToInt(5 / Frame); ++frame) {
+            RunFrames();
+            const float turn = std::abs(shake.Rotation());
+            seen.widest = std::max(seen.widest, turn);
+            seen.smallestGlow = std::min(seen.smallestGlow, glow.Scale().x);
+            seen.largestGlow = std::max(seen.largestGlow, glow.Scale().x);
+            if (turn > 0.01f && stillFor > 0.15f) starts.push_back(static_cast<float>(frame) * Frame);
+            stillFor = turn > 0.01f ? 0 : stillFor + Frame;
+        }
+        if (starts.size() >= 2) seen.period = starts[1] - starts[0];
+        return seen;
+    }
+
+    static void ExpectMoves(const Motion& seen, const ChestMotion& motion) {
+        EXPECT_GT(seen.widest, motion.shakeDegrees / 2);
+        EXPECT_LE(seen.widest, motion.shakeDegrees + 0.01f);
+        EXPECT_NEAR(seen.period, motion.shakeSeconds + motion.shakeInterval, 0.05f);
+        ExpectGlows(seen);
+    }
+
+    static void ExpectGlows(const Motion& seen) {
+        const ChestMotion motion;
+        EXPECT_GE(seen.smallestGlow, motion.glowMinScale - 0.01f);
+        EXPECT_LE(seen.largestGlow, motion.glowMaxScale + 0.01f);
+        EXPECT_GT(seen.largestGlow - seen.smallestGlow, 0.1f);
+    }
+};
 
 // A chest waiting to be claimed pulses its glow and shakes every few seconds, within the chest's own bounds; once
 // claimed it stands still, and a locked one never moves.
@@ -31,26 +77,32 @@ TEST_F(MilestoneChest, OnlyAClaimableOneGlowsAndShakes) {
     Node& glow = Screen().Shown(path + "chest1/claimableChest/chestGlow");
     const Node& locked = Screen().Shown(path + "chest2").Find("claimableChest/shake");
 
-    float widest = 0;
-    float smallestGlow = 2;
-    float largestGlow = 0;
-    for (int frame = 0; frame < 150; ++frame) {
-        RunSeconds(1 / 50.f);
-        widest = std::max(widest, std::abs(shake.Rotation()));
-        smallestGlow = std::min(smallestGlow, glow.Scale().x);
-        largestGlow = std::max(largestGlow, glow.Scale().x);
-        EXPECT_EQ(locked.Rotation(), 0);
-    }
-    EXPECT_GT(widest, 2);
-    EXPECT_LE(widest, MilestoneChestView::ShakeDegrees + 0.01f);
-    EXPECT_GE(smallestGlow, MilestoneChestView::GlowMinScale - 0.01f);
-    EXPECT_LE(largestGlow, MilestoneChestView::GlowMaxScale + 0.01f);
-    EXPECT_GT(largestGlow - smallestGlow, 0.1f);
+    ExpectMoves(Watch(shake, glow), ChestMotion{});
+    EXPECT_EQ(locked.Rotation(), 0);
 
     popup.RefreshMilestoneRow(row(ClaimState::Claimed));
     RunSeconds(2.5f);
     EXPECT_EQ(shake.Rotation(), 0);
     EXPECT_TRUE(Screen().Shown(path + "chest1/openChest").IsActiveInHierarchy());
+}
+
+// The week's chests shake wider and more often than the missions' rows, and a piece of gear waiting to be claimed
+// pulses its glow as a chest does.
+TEST_F(MilestoneChest, TheWeeksChestsCallHarderAndItsGearGlows) {
+    const std::vector<RewardItemData> gems = Get<RewardDisplayService>().ToRewardItemDataList(
+        Get<RewardFactory>().Create(std::vector<RewardItem>{{"gem", 5}}));
+    auto& popup = *Get<PopupLoader>().GetOrLoad<SevenDayChallengePopup>();
+    popup.Show({.CurrentDay = 1,
+                .Chests = {{.step = 1, .state = ClaimState::Claimable, .rewards = gems},
+                           {.step = 2, .state = ClaimState::Claimable, .rewards = gems, .showsEquipment = true}}});
+    RunSeconds(1);
+    const std::string path = "Popup_SevenDayChallenge/chests/";
+    const Node& chestGlow = Screen().Shown(path + "chest1/claimableChest/chestGlow");
+    const Node& gearGlow = Screen().Shown(path + "chest2/equipmentFace/equipmentGlow");
+
+    const Motion chest = Watch(Screen().Shown(path + "chest1/claimableChest/shake"), chestGlow);
+    ExpectMoves(chest, ChestMotion{.shakeDegrees = 15, .shakeSeconds = 0.5f, .shakeInterval = 1});
+    ExpectGlows(Watch(Screen().Shown(path + "chest2/equipmentFace"), gearGlow));
 }
 
 } // namespace
