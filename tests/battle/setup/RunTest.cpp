@@ -6,6 +6,7 @@
 #include "battle/context/IPauseController.h"
 #include "battle/context/RunHandlers.h"
 #include "battle/context/WaveGameModeSessionData.h"
+#include "battle/setup/modes/HeroPreviewGameMode.h"
 #include "battle/setup/revival/RevivalService.h"
 #include "battle/setup/run/SessionRestoreController.h"
 #include "combat/components/Damage.h"
@@ -15,6 +16,7 @@
 #include "combat/components/Waves.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/CoinCaveDifficulty.h"
+#include "config/tables/HeroRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "core/flow/GameModeSelector.h"
 #include "core/messages/EventBus.h"
@@ -25,6 +27,8 @@
 #include "data/player/PlayerDataRepo.h"
 #include "engine/ecs/Filter.h"
 #include "engine/scene/Stage.h"
+#include "meta/model/loadout/IPlayerStatService.h"
+#include "meta/services/heroes/HeroService.h"
 #include "meta/services/heroes/SelectedHeroProvider.h"
 #include "tests/battle/support/BattleFixture.h"
 
@@ -277,6 +281,26 @@ TEST_F(RunTest, EachSideModeIsPlayedOnceAndEndsByItsOwnRules) {
     EXPECT_EQ(play(GameModeType::RushArena, false).second, 0);
     EXPECT_EQ(score, 9);
     EXPECT_EQ(Get<GameModeSelector>().GameMode(), GameModeType::Chapter);
+}
+
+TEST_F(RunTest, AHeroPreviewTakesTheBackgroundOfItsHerosFirstRowElseTheDefaults) {
+    struct Case {
+        std::vector<HeroBackgroundConfig> rows;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{{"default", "bg_default"}, {"hero_mia", "bg_mia"}}, "bg_mia"},
+        {{{"hero_mia", ""}, {"hero_mia", "bg_mia_later"}, {"default", "bg_default"}}, "bg_default"},
+        {{{"hero_mia", ""}, {"default", ""}, {"default", "bg_default_later"}}, ""},
+    };
+    for (const Case& given : cases) {
+        Get<SheetDatabase>().heroPreviewBackgrounds = given.rows;
+        const HeroPreviewGameMode mode(
+            {Get<SheetDatabase>(), Get<IPlayerStatService>(), Get<HeroService>(), Get<SelectedHeroProvider>()},
+            "hero_mia");
+        EXPECT_EQ(mode.GetBackgroundImageId(), given.expected) << given.rows.size() << " rows";
+    }
+    log.warnings.clear();
 }
 
 } // namespace

@@ -21,6 +21,11 @@ constexpr int PreviewStars = 5;
 constexpr float ReferenceDamage = 10;
 constexpr float ReferenceHealth = 100;
 
+void Warn(std::string_view heroName, std::string_view what) {
+    GameLogger::LogWarning("GAMEPLAY", "[HeroPreviewGameMode] No {2} for hero '{0}' (and no '{1}' fallback).", heroName,
+                           DefaultHeroKey, what);
+}
+
 /// The hero's rows of a preview table, else the default ones. `what` names them in the warning when there are neither.
 template <class Row>
 std::vector<Row> RowsFor(const std::vector<Row>& table, std::string_view heroName, std::string_view what) {
@@ -29,8 +34,7 @@ std::vector<Row> RowsFor(const std::vector<Row>& table, std::string_view heroNam
         std::ranges::copy_if(table, std::back_inserter(rows), [name](const Row& row) { return row.heroName == name; });
         if (!rows.empty()) return rows;
     }
-    GameLogger::LogWarning("GAMEPLAY", "[HeroPreviewGameMode] No {2} for hero '{0}' (and no '{1}' fallback).", heroName,
-                           DefaultHeroKey, what);
+    Warn(heroName, what);
     return rows;
 }
 
@@ -62,11 +66,15 @@ std::vector<std::string> HeroPreviewGameMode::GetStartingSkillIds(std::string_vi
     return skillIds;
 }
 
+// Only the first row of a hero counts: when it names no background, the default's first row stands in.
 std::string HeroPreviewGameMode::GetBackgroundImageId() const {
-    std::vector<HeroBackgroundConfig> table = _deps.tables.heroPreviewBackgrounds;
-    std::erase_if(table, [](const HeroBackgroundConfig& row) { return row.backgroundId.empty(); });
-    const auto rows = RowsFor(table, _hero.id, "preview background");
-    return rows.empty() ? "" : rows.front().backgroundId;
+    const auto& table = _deps.tables.heroPreviewBackgrounds;
+    for (const std::string_view name : {std::string_view(_hero.id), DefaultHeroKey})
+        if (const auto* first = FindRow(table, &HeroBackgroundConfig::heroName, name);
+            first && !first->backgroundId.empty())
+            return first->backgroundId;
+    Warn(_hero.id, "preview background");
+    return "";
 }
 
 std::vector<HeroData> HeroPreviewGameMode::GetOwnedHeroes() const { return _deps.heroes.GetOwnedHeroes(); }
