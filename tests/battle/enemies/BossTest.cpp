@@ -210,6 +210,20 @@ TEST_F(BossTest, TheRobotsFanMayBeAnySize) {
     EXPECT_NEAR(AngleOf(fan.back().direction), -60, 0.01f);
 }
 
+TEST_F(BossTest, TheShootersWaveIsThrownOnlyWhileItsAttackLasts) {
+    // The gesture takes 0.2 s before the wave leaves.
+    for (const auto [duration, thrown] : {std::pair{0.1f, false}, std::pair{0.3f, true}}) {
+        auto& config = Defaults<ShooterBossConfig>();
+        config.initialState = ShooterInitialState::BouncyWave;
+        config.bouncyWaveToRingOfDeath = config.bouncyWaveToWavyTurret = 0;
+        config.bouncyWaveDuration = duration;
+        const Entity shooter = SpawnEnemy("boss_shooter");
+        EXPECT_EQ(!PlayUntil<SpawnRigidbodyBulletRequest>().empty(), thrown) << duration;
+        Hurt(shooter, FullHealth);
+        Play(5);
+    }
+}
+
 TEST_F(BossTest, TheRobotsHeadAndBodyShareTheSecondPool) {
     const Entity body = SpawnEnemy("boss_robot", {4, 4});
     Play(2);

@@ -64,17 +64,21 @@ Task<> ShooterBossView::Gather(float seconds) {
 Task<> ShooterBossView::Repeatedly(float duration, float interval, std::function<Task<>()> volley) {
     Task<> current;
     float dueAt = 0;
+    _isAttacking = true;
     co_await During(duration, [&](Moment now) {
         if (current.IsPending() || now.elapsed < dueAt || now.progress == 1) return;
         dueAt = now.elapsed + interval;
         current = Spawn(volley());
     });
+    _isAttacking = false;
     co_await current;
 }
 
 Task<> ShooterBossView::CastWave() {
     Play(WaveClip);
     co_await Wait(_config.bouncyWaveAnimationDelay);
+    // A wave whose gesture the attack's end cut short is never thrown.
+    if (!_isAttacking) co_return;
 
     const bool isVertical = IsVerticalLevel();
     for (const Vec2& direction :

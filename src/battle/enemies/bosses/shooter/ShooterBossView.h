@@ -27,6 +27,8 @@ private:
 
     const ShooterBossConfig& _config = Service<ShooterBossConfig>();
     GroundMarker& _gathering = AddMarker<GroundMarker>("views/parts/gathering");
+    /// An attack's volleys start, and a wave is let go, only while its time lasts.
+    bool _isAttacking = false;
 };
 
 } // namespace vg
