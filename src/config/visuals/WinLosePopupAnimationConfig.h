@@ -37,14 +37,14 @@ struct WinLosePopupAnimationConfig {
     float piggyFillDuration = 0.8f;
     Ease piggyFillEase = Ease::OutQuad;
     int piggyGemIconCount = 6;
-    float piggyGemFlySpeed = 2400;
-    Vec2 piggyDeflectPopHeight = {120, 220};
-    Vec2 piggyDeflectApexOffset = {80, 200};
-    Vec2 piggyDeflectExitDrop = {200, 420};
+    float piggyGemFlySpeed = 1500;
+    Vec2 piggyDeflectPopHeight = {120, 360};
+    Vec2 piggyDeflectApexOffset = {60, 145};
+    Vec2 piggyDeflectExitDrop = {60, 500};
     float piggyDeflectDuration = 0.35f;
-    Ease piggyDeflectEase = Ease::Linear;
-    float piggyDeflectTiltAngle = 14;
-    float piggyDeflectTiltDuration = 0.3f;
+    Ease piggyDeflectEase = Ease::OutQuad;
+    float piggyDeflectTiltAngle = 15;
+    float piggyDeflectTiltDuration = 0.25f;
 };
 BOOST_DESCRIBE_STRUCT(WinLosePopupAnimationConfig, (),
                       (ribbonDuration, ribbonEase, containerDuration, containerEase, containerSlideOffset,
