@@ -354,6 +354,30 @@ TEST_F(WidgetTest, TheLeaderboardsFlyerLandsOnThePlayersNewRow) {
     EXPECT_NEAR(board.FlyerOffsetFrom(21), 0, 0.5f);
 }
 
+// The board before a climb: the other players take back the ranks they held, and rows of another kind, such as a
+// separator, neither count nor move.
+TEST(PreClimbBoardTest, OthersTakeTheirOldRanksAroundTheOldPlaceAndSeparatorsStay) {
+    struct Row {
+        char name = '-';
+        int rank = 0;
+        bool hidden = false;
+    };
+    // After the climb: a, a separator, the player at rank 2, b, a separator, c.
+    const std::vector<Row> after{{'a', 1}, {}, {'m', 2, true}, {'b', 3}, {}, {'c', 4}};
+    const auto names = [](const PreClimbBoard<Row>& board) {
+        std::string shown;
+        for (const Row& row : board.rows) shown += fmt::format("{}{} ", row.name, row.rank);
+        return shown;
+    };
+    const auto isPlayer = [](const Row& row) { return row.name != '-'; };
+    const PreClimbBoard<Row> fromBelowAll = BuildPreClimbBoard(after, 2, 3, Row{'o', 5, true}, isPlayer);
+    EXPECT_EQ(names(fromBelowAll), "a1 -0 m2 b2 -0 c3 o5 ");
+    EXPECT_EQ(std::pair(fromBelowAll.gapIndex, fromBelowAll.oldOwnIndex), std::pair(2, 6));
+    const PreClimbBoard<Row> fromAboveC = BuildPreClimbBoard(after, 2, 2, Row{'o', 3, true}, isPlayer);
+    EXPECT_EQ(names(fromAboveC), "a1 -0 m2 b2 -0 o3 c4 ");
+    EXPECT_EQ(std::pair(fromAboveC.gapIndex, fromAboveC.oldOwnIndex), std::pair(2, 5));
+}
+
 TEST(IndexRangeRefListTest, TheOwnRowBeatsAllRangesButThoseThatOverrideIt) {
     const IndexRangeRefList<char> list{{{.isDefault = true, .value = 'd'},
                                         {.from = 1, .to = 10, .value = 'r'},

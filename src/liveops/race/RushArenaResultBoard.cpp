@@ -40,25 +40,13 @@ std::optional<RushArenaClimb> PlanRushArenaClimb(const std::vector<RushArenaLead
     const int oldPos = std::max(passedBelow, climb.ownIndex);
     climb.directSwap = oldPos - newPos == 1;
     // The board before the run: the others with the ranks they held, the old place kept and a gap at the new one.
-    const int count = static_cast<int>(climb.finalItems.size());
-    int read = 0;
-    for (int slot = 0; slot < count; ++slot) {
-        if (slot == newPos) {
-            climb.gapIndex = static_cast<int>(climb.transitionItems.size());
-            climb.transitionItems.push_back(climb.finalItems[static_cast<std::size_t>(newPos)]);
-        }
-        if (slot == oldPos) {
-            climb.oldOwnIndex = static_cast<int>(climb.transitionItems.size());
-            Row old = climb.old;
-            old.hidden = true;
-            climb.transitionItems.push_back(std::move(old));
-        }
-        if (slot == count - 1) continue;
-        if (read == climb.ownIndex) ++read;
-        Row other = climb.finalItems[static_cast<std::size_t>(read++)];
-        other.rank = slot < oldPos ? slot + 1 : slot + 2;
-        climb.transitionItems.push_back(std::move(other));
-    }
+    Row old = climb.old;
+    old.hidden = true;
+    PreClimbBoard<Row> board =
+        BuildPreClimbBoard(climb.finalItems, newPos, oldPos, old, [](const Row&) { return true; });
+    climb.transitionItems = std::move(board.rows);
+    climb.gapIndex = board.gapIndex;
+    climb.oldOwnIndex = board.oldOwnIndex;
     return climb;
 }
 

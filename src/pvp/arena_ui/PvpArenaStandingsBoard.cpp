@@ -73,30 +73,11 @@ bool PvpArenaStandingsBoard::Stage(PvpArenaStandingRowData before, std::vector<P
     }
     // During the climb: the table as it stood, the others with the ranks they held, the player's old place hidden
     // among them and a closed gap where the player lands.
-    std::vector<PvpArenaStandingRowData> transition;
-    int gapIndex = 0;
-    int oldOwnIndex = -1;
     PvpArenaStandingRowData old = _from;
     old.hidden = true;
-    for (int index = 0, passed = 0; index < static_cast<int>(after.size()); ++index) {
-        PvpArenaStandingRowData row = after[static_cast<std::size_t>(index)];
-        if (index == newIndex) {
-            gapIndex = static_cast<int>(transition.size());
-        } else if (row.kind == Player) {
-            if (passed == oldPlace) {
-                oldOwnIndex = static_cast<int>(transition.size());
-                transition.push_back(old);
-            }
-            row.rank = passed < oldPlace ? passed + 1 : passed + 2;
-            ++passed;
-        }
-        transition.push_back(std::move(row));
-    }
-    if (oldOwnIndex < 0) {
-        oldOwnIndex = static_cast<int>(transition.size());
-        transition.push_back(old);
-    }
-    SetupReveal(std::move(transition), std::move(after), gapIndex, oldOwnIndex, false, distance);
+    PreClimbBoard<PvpArenaStandingRowData> board = BuildPreClimbBoard(
+        after, newIndex, oldPlace, old, [](const PvpArenaStandingRowData& row) { return row.kind == Player; });
+    SetupReveal(std::move(board.rows), std::move(after), board.gapIndex, board.oldOwnIndex, false, distance);
     return true;
 }
 

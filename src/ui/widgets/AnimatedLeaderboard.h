@@ -22,6 +22,44 @@ struct AnimatedLeaderboardConfig {
     float swapDuration = 0.7f;
 };
 
+/// A board as it stood before the player climbed it.
+template <class Row> struct PreClimbBoard {
+    std::vector<Row> rows;
+    /// Where the player's new row, hidden, holds the gap that opens.
+    int gapIndex = 0;
+    /// Where the player's old row stands.
+    int oldOwnIndex = 0;
+};
+
+/// The board before a climb, from the board `after` it, whose player's row is at `newIndex`: the other players with
+/// the ranks they held, and `old` just below the first `oldPlace` of them. `isOther(row)` tells the other players'
+/// rows from rows of another kind, which keep their places and ranks.
+template <class Row, class IsOther>
+PreClimbBoard<Row> BuildPreClimbBoard(const std::vector<Row>& after, int newIndex, int oldPlace, const Row& old,
+                                      IsOther isOther) {
+    PreClimbBoard<Row> board;
+    board.oldOwnIndex = -1;
+    for (int index = 0, passed = 0; index < static_cast<int>(after.size()); ++index) {
+        Row row = after[static_cast<std::size_t>(index)];
+        if (index == newIndex) {
+            board.gapIndex = static_cast<int>(board.rows.size());
+        } else if (isOther(row)) {
+            if (passed == oldPlace) {
+                board.oldOwnIndex = static_cast<int>(board.rows.size());
+                board.rows.push_back(old);
+            }
+            row.rank = passed < oldPlace ? passed + 1 : passed + 2;
+            ++passed;
+        }
+        board.rows.push_back(std::move(row));
+    }
+    if (board.oldOwnIndex < 0) {
+        board.oldOwnIndex = static_cast<int>(board.rows.size());
+        board.rows.push_back(old);
+    }
+    return board;
+}
+
 /// Plays the player's climb up a leaderboard, on real time. A copy of their row, the flyer, lifts off; the list rolls
 /// under it; and it lands in a gap that opens at the new place while the old place closes.
 ///
