@@ -134,7 +134,7 @@ TEST_F(WithForestTrail, ASessionBeforeAnySeasonSchedulesTheNextWindowsNotices) {
     const auto startedHeard = feature.OnEventStarted.Subscribe([&](std::int64_t) { ++started; });
     constexpr std::int64_t Hour = 3600;
     feature.OnSessionReady(
-        {.state = EventState::NoEvent, .cycleStart = 0, .eventEnd = 72 * Hour, .nextCycleStart = 96 * Hour}, 80 * Hour);
+        {.state = EventState::Gap, .cycleStart = 0, .eventEnd = 72 * Hour, .nextCycleStart = 96 * Hour}, 80 * Hour);
     EXPECT_EQ(notifications.scheduled.size(), 3U);
     LiveopsCycleState cycle;
     cycle.liveOpsType = "forest_trail";
