@@ -81,8 +81,9 @@ void JumpView::TransitionToState(JumpState state) {
     const std::string_view clip = Clips[static_cast<int>(state)];
     const float flightTime = Get<JumpComponent>().jumpDuration;
     const bool spansFlight = state == JumpState::OnAir && flightTime > 0;
-    _animationPlayer.PlayClip(
-        clip, {.speed = spansFlight ? _animationPlayer.ClipLength(clip) / flightTime : 1, .loop = false});
+    // Between jumps it holds the first pose of its idle.
+    const float speed = state == JumpState::Idle ? 0 : spansFlight ? _animationPlayer.ClipLength(clip) / flightTime : 1;
+    _animationPlayer.PlayClip(clip, {.speed = speed, .loop = false});
     _state = state;
     _stateTimer = 0;
     _startPosition = GetNode().WorldPosition();
