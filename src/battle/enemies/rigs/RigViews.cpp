@@ -26,7 +26,10 @@ void RigView::FollowEntity() { GetNode().SetWorldPosition(Get<MovementComponent>
 void RigView::PlayGait() {
     const bool isWalking = Normalized(Get<FacingComponent>().direction) != Vec2{};
     const std::string_view clip = isWalking ? "walk" : "idle";
-    if (_animationPlayer.CurrentClip() != clip) _animationPlayer.PlayClip(clip, {.optimized = isWalking});
+    // One that stands still holds the first pose of its idle.
+    if (_animationPlayer.CurrentClip() != clip)
+        _animationPlayer.PlayClip(clip, isWalking ? AnimationProperties{.optimized = true}
+                                                  : AnimationProperties{.speed = 0, .loop = false});
 }
 
 GroundMovementView::GroundMovementView(Node& node)
