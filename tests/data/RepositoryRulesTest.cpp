@@ -323,14 +323,14 @@ TEST_F(Repositories, AnAnchorThatTakesOverKeepsTheSeasonsIdentity) {
     auto& liveops = Get<LiveopsDataRepo>();
     liveops.InitCycleState("wheel", {EventState::Active, "a", 10, 3, 100, 200, 0, "first", "season"});
     liveops.SwapConfig("wheel", {EventState::Active, "b", 50, 0, 100, 300, 0, "second", "other"});
-    EXPECT_THAT(liveops.GetData().cycles,
-                ElementsAre(testing::FieldsAre("wheel", "second", "season", "b", 100, 300, 13, false)));
+    EXPECT_THAT(liveops.GetData().cycles, ElementsAre(testing::FieldsAre("wheel", "second", "season", "b", 100, 300, 13,
+                                                                         false, ElementsAre(PaidSpan{100, 101}))));
     EXPECT_TRUE(liveops.GetCycleState("board").IsEmpty());
     // A window of another start has taken the season over since the clock went back: the season's own window, when it
     // comes, gives its start and number.
     liveops.SwapConfig("wheel", {EventState::Active, "c", 20, 1, 150, 400, 0, "third", "season"});
-    EXPECT_THAT(liveops.GetData().cycles,
-                ElementsAre(testing::FieldsAre("wheel", "third", "season", "c", 150, 400, 21, false)));
+    EXPECT_THAT(liveops.GetData().cycles, ElementsAre(testing::FieldsAre("wheel", "third", "season", "c", 150, 400, 21,
+                                                                         false, ElementsAre(PaidSpan{100, 101}))));
 }
 
 TEST_F(Repositories, TheArenaRemembersItsNewestResults) {

@@ -489,5 +489,38 @@ TEST_F(LiveopsEngineTest, TheWindowOpenAfterTheClockStepsBackTakesOverTheSeasonB
     EXPECT_EQ(Stored().liveopsId, "A_1800172800");
 }
 
+// A window whose season began on a time ahead, replaced by another season further ahead before the clock went back:
+// when it comes it has paid its season already, and goes on with the season stored rather than beginning its own again.
+// A window that never began one begins its own.
+TEST_F(LiveopsEngineTest, AWindowThatBeganItsSeasonAheadBeginsItNoMoreWhenItComes) {
+    settings.timedEventsConfig.anchors = {Anchor("A", Epoch, Day / 2, Day / 2)};
+    Restart();
+    clock.now = At(Epoch + Day + 10);
+    Frame();
+    clock.now = At(Epoch + 3 * Day + 10);
+    Frame();
+    clock.now = At(Epoch + 10);
+    Frame();
+    feature.transitions.clear();
+    clock.now = At(Epoch + Day + 10);
+    Frame();
+    EXPECT_EQ(feature.transitions,
+              (std::vector<Transition>{{LiveOpState::Active, LiveOpState::None, "wheel_1800259200"},
+                                       {LiveOpState::None, LiveOpState::Active, "wheel_1800259200"}}));
+    EXPECT_EQ(Stored().liveopsId, "A_1800086400");
+    EXPECT_EQ(Stored().eventEndTimestamp, Epoch + Day + Day / 2);
+
+    // Also after a restart, from the saved record.
+    Restart();
+    Frame();
+    EXPECT_EQ(Stored().seasonId, "wheel_1800259200");
+    clock.now = At(Epoch + 2 * Day + 10);
+    Frame();
+    EXPECT_EQ(Stored().seasonId, "wheel_1800172800");
+    clock.now = At(Epoch + 3 * Day + 10);
+    Frame();
+    EXPECT_EQ(Stored().seasonId, "wheel_1800172800");
+    EXPECT_EQ(Stored().liveopsId, "A_1800259200");
+}
 } // namespace
 } // namespace vg

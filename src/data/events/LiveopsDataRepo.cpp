@@ -15,14 +15,22 @@ bool LiveopsDataRepo::MendDamage() {
 
 namespace {
 
-LiveopsCycleState NewCycle(std::string_view liveOpsType, const EventContext& context) {
+/// The window of `context`, with the seasons that the feature began before it.
+LiveopsCycleState NewCycle(std::string_view liveOpsType, const EventContext& context, PaidPeriods seasonsBegun = {}) {
     return {.liveOpsType = std::string(liveOpsType),
             .liveopsId = context.eventId,
             .seasonId = context.seasonKey,
             .attachmentName = context.attachmentName,
             .eventStartTimestamp = context.cycleStart,
             .eventEndTimestamp = context.eventEnd,
-            .displayIndex = static_cast<int>(context.eventIndex + context.cycleIndex)};
+            .displayIndex = static_cast<int>(context.eventIndex + context.cycleIndex),
+            .seasonsBegun = std::move(seasonsBegun)};
+}
+
+/// The same, where the feature begins its season.
+LiveopsCycleState BeginSeason(std::string_view liveOpsType, const EventContext& context, PaidPeriods seasonsBegun) {
+    seasonsBegun.insert({context.cycleStart, context.cycleStart + 1});
+    return NewCycle(liveOpsType, context, std::move(seasonsBegun));
 }
 
 } // namespace
@@ -39,7 +47,7 @@ void LiveopsDataRepo::SetCycleState(LiveopsCycleState state) {
 }
 
 void LiveopsDataRepo::InitCycleState(std::string_view liveOpsType, const EventContext& context) {
-    const LiveopsCycleState cycle = NewCycle(liveOpsType, context);
+    const LiveopsCycleState cycle = BeginSeason(liveOpsType, context, {});
     GameLogger::Log("LIVEOPS", "[Liveops] Initialized cycle for '{0}': {1} (display: {2})", liveOpsType,
                     cycle.liveopsId, cycle.displayIndex);
     SetCycleState(cycle);
@@ -47,7 +55,7 @@ void LiveopsDataRepo::InitCycleState(std::string_view liveOpsType, const EventCo
 
 void LiveopsDataRepo::RotateCycle(std::string_view liveOpsType, const EventContext& context) {
     const LiveopsCycleState old = GetCycleState(liveOpsType);
-    const LiveopsCycleState cycle = NewCycle(liveOpsType, context);
+    const LiveopsCycleState cycle = BeginSeason(liveOpsType, context, old.seasonsBegun);
     GameLogger::Log("LIVEOPS", "[Liveops] Rotated cycle for '{0}': {1} (display: {2}) -> {3} (display: {4})",
                     liveOpsType, old.liveopsId, old.displayIndex, cycle.liveopsId, cycle.displayIndex);
     SetCycleState(cycle);
@@ -55,7 +63,7 @@ void LiveopsDataRepo::RotateCycle(std::string_view liveOpsType, const EventConte
 
 void LiveopsDataRepo::SwapConfig(std::string_view liveOpsType, const EventContext& context) {
     const LiveopsCycleState old = GetCycleState(liveOpsType);
-    LiveopsCycleState cycle = NewCycle(liveOpsType, context);
+    LiveopsCycleState cycle = NewCycle(liveOpsType, context, old.seasonsBegun);
     cycle.seasonId = old.seasonId;
     // The anchors of one season open together; a start that differs is the season's own window, after another window
     // took it over.
@@ -67,7 +75,7 @@ void LiveopsDataRepo::SwapConfig(std::string_view liveOpsType, const EventContex
 
 void LiveopsDataRepo::TakeOver(std::string_view liveOpsType, const EventContext& context) {
     const LiveopsCycleState old = GetCycleState(liveOpsType);
-    LiveopsCycleState cycle = NewCycle(liveOpsType, context);
+    LiveopsCycleState cycle = NewCycle(liveOpsType, context, old.seasonsBegun);
     cycle.seasonId = old.seasonId;
     GameLogger::Log("LIVEOPS",
                     "[Liveops] '{0}': {1} takes over the season {2}, begun on a time that the clock went back from",

@@ -3,6 +3,7 @@
 #include "base/records/Reflect.h"
 #include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
+#include "core/time/PaidPeriods.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -27,12 +28,16 @@ struct LiveopsCycleState {
     int displayIndex = 0; ///< The season's number, as the player sees it.
     /// The window began on a time that the game's clock has since gone back from; its times were pulled back to then.
     bool pulledBack = false;
+    /// The first second of each window in which the feature began a season. A window paid its season when it began
+    /// it, also on a time ahead that the clock has since gone back from, and begins none again when it comes.
+    PaidPeriods seasonsBegun;
 
     bool IsEmpty() const { return liveopsId.empty(); }
 };
 BOOST_DESCRIBE_STRUCT(LiveopsCycleState, (),
                       (liveOpsType, liveopsId, seasonId, attachmentName, eventStartTimestamp, eventEndTimestamp,
-                       displayIndex, pulledBack))
+                       displayIndex, pulledBack, seasonsBegun))
+VG_DESCRIBE_RANGES(LiveopsCycleState, {"seasonsBegun", 0, PaidPeriods::MostSpans})
 
 struct LiveopsData {
     int dataVersion = 5;

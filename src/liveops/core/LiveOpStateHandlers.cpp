@@ -17,6 +17,14 @@ bool WasLetGo(const LiveOpEvalContext& ctx, const LiveopsCycleState& stored) {
     return !stored.IsEmpty() && (stored.pulledBack || stored.eventStartTimestamp > ctx.UtcNow);
 }
 
+/// The open window began its season once already, on a time ahead that the clock went back from, and another season
+/// has been stored since: the window paid its season then, as a day paid early, and takes over the one stored rather
+/// than beginning its own again, with its start grants and its claims.
+bool PaidEarly(const LiveOpEvalContext& ctx, const LiveopsCycleState& stored) {
+    return stored.seasonId != ctx.EventCtx.seasonKey &&
+           stored.seasonsBegun.Covers(DateTime::FromUnixSeconds(ctx.EventCtx.cycleStart));
+}
+
 /// The stored cycle is the window that is open now, through its own anchor or another of the same season, or it was
 /// let go of and the open window takes it over.
 bool Continues(const LiveOpEvalContext& ctx, const LiveopsCycleState& stored) {
@@ -71,6 +79,8 @@ void ActiveStateHandler::OnEnter(const LiveOpEvalContext& ctx) const {
         ctx.DataRepo.TakeOver(ctx.LiveOpsType, ctx.EventCtx);
     else if (stored.liveopsId == ctx.EventCtx.eventId)
         return;
+    else if (PaidEarly(ctx, stored))
+        ctx.DataRepo.TakeOver(ctx.LiveOpsType, ctx.EventCtx);
     else if (stored.seasonId.empty() || stored.seasonId != ctx.EventCtx.seasonKey)
         ctx.DataRepo.RotateCycle(ctx.LiveOpsType, ctx.EventCtx);
     else
