@@ -1,5 +1,6 @@
 #include "backend/server/ArenaLeague.h"
 #include "base/http/IHttpClient.h"
+#include "base/records/EnumNames.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
 #include "base/time/IDeviceClock.h"
@@ -12,17 +13,21 @@
 #include "data/events/RushArenaDataRepo.h"
 #include "data/events/TreasureTowerDataRepo.h"
 #include "data/pvp/PvpArenaDataRepo.h"
+#include "data/quests/DailyRewardsDataRepo.h"
 #include "data/quests/PeriodicQuestRepo.h"
 #include "data/quests/QuestsDataRepo.h"
 #include "data/quests/SevenDayChallengeDataRepo.h"
 #include "inbox/InboxService.h"
 #include "liveops/coincave/CoinCaveService.h"
+#include "liveops/core/InterleavingTimedEventsScheduler.h"
 #include "liveops/core/LiveopsService.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/patrol/PatrolQuickEarningService.h"
 #include "liveops/patrol/PatrolService.h"
 #include "liveops/race/RushArenaService.h"
 #include "liveops/tower/TreasureTowerService.h"
+#include "liveops/trail/TreasureHuntLiveopsService.h"
+#include "liveops/wheel/ItemWheelLiveopsService.h"
 #include "meta/services/energy/EnergyService.h"
 #include "platform/notifications/NotificationService.h"
 #include "pvp/arena/ArenaLeagueService.h"
@@ -32,8 +37,10 @@
 #include "quests/rules/SeasonPassService.h"
 #include "quests/rules/SevenDayChallengeService.h"
 #include "shop/currency/DailyGemsService.h"
+#include "shop/offers/limited/LimitedTimeOfferService.h"
 #include "tests/app/support/PlayerFixture.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -810,50 +817,165 @@ TEST_F(TimeServerADayAheadEachDay, PaysEveryTrueDay) {
     EXPECT_EQ(Get<DailyRewardsService>().GetTotalVisitedDays(), 5);
 }
 
-// Walks of the calendar, reboots and a time source's answers drawn from a seed and played through the whole game, for
-// what the smaller walks of the clock leave out: the race's and the arena's days, which the server on the device keeps,
-// with the live-ops' seasons running beside them. Each day of either gives its tickets once at most, and none without a
-// trusted time; each walk ends put right, where the true day gives them unless it did early. The soak (VEILGATE_SOAK)
-// draws many more.
-class GameWalks : public CalendarFixture, public testing::WithParamInterface<std::uint64_t> {
-protected:
-    GameWalks() : random(GetParam()) {
-        if (Chance(0.5)) timeServer.emplace();
-    }
+/// A walk of the whole game: the build, how the install began, and the starts that follow. The walk ends put right: the
+/// source true until agreed with, then the true next day.
+struct GameWalk {
+    std::string name;
+    bool timeServer = false;
+    /// Every calendar true, and every answer of the source.
+    bool honest = false;
+    /// The build's day lies this many days before the walk's first run.
+    double buildDaysBack = 1;
+    /// The install's first start, on this calendar; else the game ran on this device the day before.
+    std::optional<DateTime> firstCalendar;
+    std::vector<Start> starts;
+};
 
-    bool Chance(double odds) { return std::uniform_real_distribution(0.0, 1.0)(random) < odds; }
+void PrintTo(const GameWalk& walk, std::ostream* out) { *out << walk.name; }
+
+/// The true time of a walk stays within three years of its build, where the rules promise to follow a player away.
+constexpr double WalkDaysPastBuild = 3 * 365;
+
+class WalkDraws {
+public:
+    explicit WalkDraws(std::uint64_t seed) : _random(seed) {}
+
+    bool Chance(double odds) { return Uniform(0, 1) < odds; }
+    double Uniform(double from, double to) { return std::uniform_real_distribution(from, to)(_random); }
+    int Between(int from, int to) { return std::uniform_int_distribution(from, to)(_random); }
     template <class T> T Pick(std::initializer_list<T> values) {
-        return values.begin()[std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(random)];
+        return values.begin()[std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(_random)];
     }
 
-    Start Draw(bool honest) {
-        Start start{.elapsedHours = Pick({0.1, 0.5, 3.0, 12.0, 24.0, 50.0}), .reboot = Chance(0.5)};
-        if (!honest) {
-            start.calendarHours = Pick<std::optional<double>>({std::nullopt, -30.0, -3.0, 3.0, 26.0, 48.0});
-            if (timeServer) {
-                start.fault = Pick({TimeServerFault::None, TimeServerFault::None, TimeServerFault::Refused});
-                start.aheadDays = Pick({0.0, 0.0, 1.0});
+private:
+    std::mt19937_64 _random;
+};
+
+/// From the whole range that players meet: a build of the walk's own day or up to three years old, perhaps the
+/// install's first start on a wrong calendar, and starts minutes, hours or days apart, some after years away; honest or
+/// not, with a source or without.
+GameWalk DrawGameWalk(std::uint64_t seed) {
+    WalkDraws draw(seed);
+    GameWalk walk{.name = fmt::format("seed {}", seed), .timeServer = draw.Chance(0.5), .honest = draw.Chance(0.25)};
+    walk.buildDaysBack = draw.Chance(0.5) ? 1 : std::floor(draw.Uniform(2, WalkDaysPastBuild - 60));
+    if (draw.Chance(0.2))
+        walk.firstCalendar = walk.honest
+                                 ? Real
+                                 : draw.Pick({Real, DateTime(1970, 1, 1, 0, 10), Real.AddDays(-walk.buildDaysBack - 10),
+                                              Real.AddDays(-400), Real.AddDays(2)});
+    // What the build's age leaves of three years, less a few weeks for the short steps.
+    double daysLeft = WalkDaysPastBuild - walk.buildDaysBack - 20;
+    for (int step = 0, steps = draw.Between(2, 6); step < steps; ++step) {
+        Start start{.elapsedHours = draw.Pick({0.1, 0.5, 3.0, 12.0, 24.0, 50.0}), .reboot = draw.Chance(0.5)};
+        // Away for days to years, each length as likely as its double.
+        if (daysLeft > 3 && draw.Chance(0.3)) {
+            const double days = std::floor(std::exp(draw.Uniform(std::log(2.0), std::log(daysLeft))));
+            start.elapsedHours += days * 24;
+            daysLeft -= days;
+        }
+        if (!walk.honest) {
+            start.calendarHours =
+                draw.Pick<std::optional<double>>({std::nullopt, -30.0, -3.0, 3.0, 26.0, 48.0, -400.0 * 24});
+            if (draw.Chance(0.1)) start.calendar = Far;
+            if (walk.timeServer) {
+                start.fault = draw.Pick({TimeServerFault::None, TimeServerFault::None, TimeServerFault::Refused});
+                start.aheadDays = draw.Pick({0.0, 0.0, 0.0, 1.0, 1.0, 300.0});
             }
         }
-        start.claim = honest || Chance(0.7);
-        return start;
+        start.claim = walk.honest || draw.Chance(0.7);
+        walk.starts.push_back(start);
+    }
+    return walk;
+}
+
+std::string Describe(const Start& start) {
+    return fmt::format(
+        "{}h later{}, calendar {}, server {}{}{}", start.elapsedHours, start.reboot ? " after a reboot" : "",
+        start.calendar ? start.calendar->ToString("yyyy-MM-dd") : fmt::format("{:+}h", start.calendarHours.value_or(0)),
+        start.fault == TimeServerFault::None ? "up" : "down",
+        start.aheadDays != 0 ? fmt::format(" {} days ahead", start.aheadDays) : "", start.claim ? ", claims" : "");
+}
+
+std::string Describe(const GameWalk& walk) {
+    return fmt::format("{}{}{}, a build {} days old, {}:", walk.name, walk.timeServer ? ", time source" : "",
+                       walk.honest ? ", honest" : "", walk.buildDaysBack,
+                       walk.firstCalendar ? "a first start on " + walk.firstCalendar->ToString("yyyy-MM-dd HH:mm")
+                                          : "the game played the day before");
+}
+
+// Walks of the calendar, reboots and a time source's answers played through the whole game, for what the smaller walks
+// of the clock leave out: the race's and the arena's days, which the server on the device keeps, and the live-ops'
+// seasons beside them, over absences of up to three years. Each day of the race or the arena gives its tickets once at
+// most, each day of the login calendar, the quests, the tower and the cave pays once, and each season of a timed
+// feature begins once (what it grants at its start: dice, shears, chips, a fresh pass, an offer's purchases); none
+// without a trusted time. Each walk ends put right, where the true day pays unless it did early, the game's time is the
+// true time wherever the rules promise it, and the seasons that run are the schedule's for it. The soak (VEILGATE_SOAK)
+// draws many more.
+class GameWalks : public CalendarFixture, public testing::WithParamInterface<GameWalk> {
+protected:
+    GameWalks() {
+        if (GetParam().timeServer) timeServer.emplace();
+        if (GetParam().firstCalendar) {
+            firstStart = true;
+            firstCalendar = *GetParam().firstCalendar;
+        }
     }
 
-    std::string Describe(const Start& start) const {
-        return fmt::format("{}h later{}, calendar {:+}h, server {}{}{}", start.elapsedHours,
-                           start.reboot ? " after a reboot" : "", start.calendarHours.value_or(0),
-                           start.fault == TimeServerFault::None ? "up" : "down",
-                           start.aheadDays != 0 ? fmt::format(" a day ahead") : "", start.claim ? ", claims" : "");
+    void AddServices(Scope& scope) override {
+        CalendarFixture::AddServices(scope);
+        scope.AddInstance(build);
     }
 
-    /// Notes the tickets that came since the last look: each day's once, and only on a trusted time. A new day that
-    /// gives them says so in the log, also where it gives as many as were left.
+    /// What a feature that pays by the game day or week paid in the walk: the step that paid each, and the stored time
+    /// of its last payment, at the last look.
+    struct Ledger {
+        std::string_view feature;
+        PaidSpan (*periodOf)(DateTime) = GameDayOf;
+        std::optional<std::int64_t> last;
+        std::map<std::int64_t, std::string> paid;
+    };
+
+    /// A payment sets the stored time to the game's time; a pull-back moves it before the period of the game's time.
+    void NotePaid(Ledger& ledger, std::int64_t stored, DateTime now, bool trusted, std::string_view step) {
+        if (stored != 0 && stored != ledger.last && stored >= ledger.periodOf(now).from) {
+            const std::int64_t period = ledger.periodOf(DateTime::FromUnixSeconds(stored)).from;
+            // At the first look it is what the first run paid.
+            if (ledger.last && !trusted) ADD_FAILURE() << ledger.feature << " paid without a trusted time, at " << step;
+            const auto [earlier, first] = ledger.paid.emplace(period, std::string(step));
+            if (!first)
+                ADD_FAILURE() << ledger.feature << " paid for the period from "
+                              << DateTime::FromUnixSeconds(period).ToString() << " again at " << step << ", first at "
+                              << earlier->second;
+        }
+        ledger.last = stored;
+    }
+
+    /// Notes what paid since the last look: each race and arena day's tickets once, each season's start once, each day
+    /// of the daily features once, and only on a trusted time. A new day that gives tickets says so in the log, also
+    /// where it gives as many as were left.
     void Observe(std::string_view step) {
-        const bool trusted = Get<ITimestampProvider>().TryGetUtcNow().has_value();
+        const std::optional<DateTime> trustedNow = Get<ITimestampProvider>().TryGetUtcNow();
+        const bool trusted = trustedNow.has_value();
         std::set<std::string> begun;
         static const std::regex newDay(R"(New (daily instance|arena day) '([^']*)')");
-        for (; logRead < log.lines.size(); ++logRead)
-            if (std::smatch match; std::regex_search(log.lines[logRead], match, newDay)) begun.insert(match[2]);
+        // The events' and the pass's seasons, and the offers' cycles.
+        static const std::regex newSeason(
+            R"((\[\w+\]) New season activated: (\S+)|(\w+): new cycle seasonId='([^']*)')");
+        for (; logRead < log.lines.size(); ++logRead) {
+            const std::string& line = log.lines[logRead];
+            if (std::smatch match; std::regex_search(line, match, newDay)) begun.insert(match[2]);
+            if (std::smatch match; std::regex_search(line, match, newSeason)) {
+                const std::string feature = match[1].matched ? match[1].str() : match[3].str();
+                const std::string season = match[1].matched ? match[2].str() : match[4].str();
+                if (!trusted)
+                    ADD_FAILURE() << feature << " began the season " << season << " without a trusted time, at "
+                                  << step;
+                const auto [earlier, first] = seasonsBegun.emplace(feature + " " + season, std::string(step));
+                if (!first)
+                    ADD_FAILURE() << feature << " began the season " << season << " again at " << step << ", first at "
+                                  << earlier->second;
+            }
+        }
         const auto note = [&](std::string_view feature, int tickets, int& seen, const std::string& day,
                               std::map<std::string, std::string>& paid) {
             if (tickets > seen || (tickets > 0 && begun.contains(day))) {
@@ -869,11 +991,21 @@ protected:
              Get<RushArenaDataRepo>().GetLastDailyInstanceId(), racePaid);
         note("the arena", Get<PvpArenaService>().GetTicketCount(), arenaSeen,
              Get<PvpArenaDataRepo>().GetLastDailyInstanceId(), arenaPaid);
+        // The tower and the cave refill as they are looked at.
+        Get<TreasureTowerService>().GetTicketCount();
+        Get<CoinCaveService>().GetTicketCount();
+        const DateTime now = Get<ITimestampProvider>().GetUtcNow();
+        NotePaid(login, Get<DailyRewardsDataRepo>().GetData().lastClaimTimestamp, now, trusted, step);
+        NotePaid(dailyQuests, Get<DailyQuestDataRepo>().GetLastResetTimestamp(), now, trusted, step);
+        NotePaid(weeklyQuests, Get<WeeklyQuestDataRepo>().GetLastResetTimestamp(), now, trusted, step);
+        NotePaid(tower, Get<TreasureTowerDataRepo>().GetData().lastRefreshTime, now, trusted, step);
+        NotePaid(cave, Get<CoinCaveDataRepo>().GetLastRefreshTimestamp(), now, trusted, step);
     }
 
     void PlayStart(const Start& start, const std::string& step) {
         SCOPED_TRACE(step);
         Restart(start, 0);
+        calendarWasAhead |= host.Clock().UtcNow() > Real.AddSeconds(host.Clock().MonotonicSeconds() + 5);
         // A look every quarter of a second, so that a day begun on the time before a source's answer and the one that
         // the answer goes back into are seen apart.
         Observe(step);
@@ -883,64 +1015,178 @@ protected:
         }
         if (!start.claim) return;
         ClaimEverything();
+        Observe(step);
         raceSeen = Get<RushArenaService>().GetTicketCount();
         arenaSeen = Get<PvpArenaService>().GetTicketCount();
+    }
+
+    /// The timed features run in the windows that the schedule gives for the game's time: one that runs, in the window
+    /// open now; where one is open and the feature doesn't run, it is locked, or waits for the player to collect a
+    /// season that has ended.
+    void ExpectTheScheduledSeasons() {
+        const InterleavingTimedEventsScheduler schedule(Get<RemoteConfig>());
+        const DateTime now = Get<ITimestampProvider>().GetUtcNow();
+        std::vector<std::string_view> types{SeasonPassService::Type, ItemWheelLiveopsService::Type,
+                                            TreasureHuntLiveopsService::Type, ZadireduLiveopsService::Type};
+        for (const auto& stream : Get<LimitedTimeOfferFactory>().Instances()) types.push_back(stream->LiveOpsType());
+        const LiveopsService& liveops = Get<LiveopsService>();
+        for (const std::string_view type : types) {
+            SCOPED_TRACE(type);
+            const EventContext window = schedule.Resolve(type, now);
+            const LiveOpState state = liveops.GetState(type);
+            const LiveopsCycleState cycle = liveops.GetCycleState(type);
+            if (state == LiveOpState::Active) {
+                EXPECT_EQ(window.state, EventState::Active) << "runs outside the schedule's windows";
+                EXPECT_EQ(cycle.liveopsId, window.eventId);
+                EXPECT_EQ(cycle.eventStartTimestamp, window.cycleStart);
+                EXPECT_EQ(cycle.eventEndTimestamp, window.eventEnd);
+            } else if (window.state == EventState::Active)
+                EXPECT_TRUE(state == LiveOpState::Locked ||
+                            (state == LiveOpState::PendingComplete && cycle.eventEndTimestamp <= now.ToUnixSeconds()))
+                    << "doesn't run in the window " << window.eventId << ", but is " << EnumName(state)
+                    << " with the cycle " << cycle.liveopsId;
+        }
     }
 
     /// Long enough for the race and the arena to ask their server again after it refused.
     static constexpr float ServerRetrySeconds = 20;
 
-    std::mt19937_64 random;
+    BuildDay build{Real.AddDays(-GetParam().buildDaysBack)};
+    bool calendarWasAhead = false;
     int raceSeen = 0, arenaSeen = 0;
-    std::map<std::string, std::string> racePaid, arenaPaid;
+    std::map<std::string, std::string> racePaid, arenaPaid, seasonsBegun;
+    Ledger login{"the login calendar"}, dailyQuests{"the daily quests"}, weeklyQuests{"the weekly quests", GameWeekOf},
+        tower{"the tower's tickets"}, cave{"the cave's tickets"};
     std::size_t logRead = 0;
 };
 
-TEST_P(GameWalks, GiveEachDayOfTheRaceAndTheArenaOnceAndTheTrueDayAtTheEnd) {
-    const bool honest = Chance(0.25);
-    std::string walk =
-        fmt::format("seed {}{}{}:", GetParam(), timeServer ? ", time source" : "", honest ? ", honest" : "");
+TEST_P(GameWalks, PayEachDayAndSeasonOnceAndTheTrueDayAtTheEnd) {
+    const GameWalk& walk = GetParam();
+    std::string steps = Describe(walk);
+    if (walk.firstCalendar) calendarWasAhead = *walk.firstCalendar > Real.AddSeconds(5);
     Observe("the first run");
     ClaimEverything();
+    Observe("the first run");
     raceSeen = arenaSeen = 0;
-    for (int step = 1, steps = std::uniform_int_distribution(2, 6)(random); step <= steps; ++step) {
-        const Start start = Draw(honest);
-        walk += "\n  " + Describe(start);
-        PlayStart(start, walk);
+    for (const Start& start : walk.starts) {
+        steps += "\n  " + Describe(start);
+        PlayStart(start, steps);
     }
     // Put right: the source true until agreed with, then the true next day.
-    PlayStart({.elapsedHours = 0.1, .claim = true}, walk + "\n  put right");
+    PlayStart({.elapsedHours = 0.1, .claim = true}, steps + "\n  put right");
     for (float run = 0; timeServer && run < static_cast<float>(HeldClock::SecondsToAgreeBehind) + 15; run += 0.25f) {
         RunSeconds(0.25f);
-        Observe(walk + "\n  put right");
+        Observe(steps + "\n  put right");
     }
-    PlayStart({.elapsedHours = 24, .reboot = true}, walk + "\n  the true next day");
-    SCOPED_TRACE(walk);
+    PlayStart({.elapsedHours = 24, .reboot = true}, steps + "\n  the true next day");
+    SCOPED_TRACE(steps);
     const Claims day = Look();
-    // The true day gives the race's and the arena's tickets, unless it gave them early, on a time ahead.
+    const DateTime now = Get<ITimestampProvider>().GetUtcNow();
+    // The true day gives the race's and the arena's tickets, unless it gave them early, on a time ahead; so each day's
+    // and week's features.
     EXPECT_TRUE(day.raceTickets > 0 || racePaid.contains(Get<RushArenaDataRepo>().GetLastDailyInstanceId()));
     EXPECT_TRUE(day.arenaTickets > 0 || arenaPaid.contains(Get<PvpArenaDataRepo>().GetLastDailyInstanceId()));
-    // Without a source, a calendar believed ahead at a reboot leaves the game's time ahead; else it is the true time.
-    if (timeServer || honest) {
-        const DateTime real = Real.AddSeconds(host.Clock().MonotonicSeconds());
-        EXPECT_NEAR((Get<ITimestampProvider>().GetUtcNow() - real).TotalSeconds(), 0, 5);
-    }
+    EXPECT_TRUE(day.loginCalendar || login.paid.contains(GameDayOf(now).from));
+    for (const Ledger* ledger : {&dailyQuests, &weeklyQuests, &tower, &cave})
+        EXPECT_TRUE(ledger->paid.contains(ledger->periodOf(now).from)) << ledger->feature << " didn't pay";
+    // Without a source, a calendar believed ahead at a reboot may leave the game's time ahead, though never behind;
+    // else it is the true time.
+    const double off = (now - Real.AddSeconds(host.Clock().MonotonicSeconds())).TotalSeconds();
+    if (timeServer || !calendarWasAhead) EXPECT_NEAR(off, 0, 5);
+    EXPECT_GT(off, -5);
+    ExpectTheScheduledSeasons();
 }
+
+/// Walks kept as they are: the soak's finds, and a player away or a first start far behind without a source, which the
+/// tests above play only with one.
+const GameWalk FixedGameWalks[] = {
+    // Found by the soak: a race and an arena day began on a source's answer ahead, and the answer that put the time
+    // back went into a day that had given its tickets already.
+    {.name = "soak 4059042468",
+     .timeServer = true,
+     .starts = {{.elapsedHours = 0.1, .reboot = true, .claim = true, .aheadDays = 1},
+                {.elapsedHours = 3, .calendarHours = 48, .claim = true, .aheadDays = 1},
+                {.elapsedHours = 0.5, .calendarHours = 48, .claim = true},
+                {.elapsedHours = 3, .calendarHours = 26, .claim = true},
+                {.elapsedHours = 0.1, .calendarHours = 0, .claim = true},
+                {.elapsedHours = 0.5, .reboot = true, .calendarHours = 26, .claim = true}}},
+    {.name = "soak 4059042574",
+     .timeServer = true,
+     .starts = {{.elapsedHours = 24, .calendarHours = 26, .claim = true, .aheadDays = 1},
+                {.elapsedHours = 24, .calendarHours = 0, .claim = true},
+                {.elapsedHours = 24, .calendarHours = 26},
+                {.elapsedHours = 0.5, .reboot = true, .calendarHours = Back, .claim = true, .aheadDays = 1},
+                {.elapsedHours = 3,
+                 .reboot = true,
+                 .calendarHours = Back,
+                 .claim = true,
+                 .fault = TimeServerFault::Refused,
+                 .aheadDays = 1}}},
+    {.name = "soak 4059042661",
+     .timeServer = true,
+     .starts = {{.elapsedHours = 3, .calendarHours = 3, .claim = true},
+                {.elapsedHours = 50, .calendarHours = 48, .aheadDays = 1},
+                {.elapsedHours = 0.5, .calendarHours = 26},
+                {.elapsedHours = 24, .calendarHours = 48, .claim = true}}},
+    // Found by the soak: a season begun on a source's answer a day ahead, another on one 300 days ahead; the true
+    // answers took the time back, and when the first season's window came it began that season again.
+    {.name = "soak 804868746",
+     .timeServer = true,
+     .buildDaysBack = 200,
+     .starts = {{.elapsedHours = 4370, .reboot = true, .calendar = Far, .aheadDays = 1},
+                {.elapsedHours = 0.1, .calendarHours = -9600, .claim = true},
+                {.elapsedHours = 13466, .calendarHours = 3, .fault = TimeServerFault::Refused},
+                {.elapsedHours = 98, .calendar = Far, .claim = true, .aheadDays = 300}}},
+    {.name = "soak 804868866",
+     .timeServer = true,
+     .starts =
+         {{.elapsedHours = 0.5, .reboot = true, .calendarHours = -30, .claim = true},
+          {.elapsedHours = 456.1, .calendarHours = 26, .claim = true, .aheadDays = 1},
+          {.elapsedHours = 12, .calendarHours = 26, .aheadDays = 300},
+          {.elapsedHours = 3, .reboot = true, .calendarHours = -30, .claim = true, .fault = TimeServerFault::Refused}}},
+    // A first start on the true day, and a reboot a year and a day or 400 days later, without a source.
+    {.name = "a year and a day away",
+     .honest = true,
+     .firstCalendar = Real,
+     .starts = {{.elapsedHours = 366 * 24, .reboot = true, .claim = true}}},
+    {.name = "400 days away",
+     .honest = true,
+     .firstCalendar = Real,
+     .starts = {{.elapsedHours = 400 * 24, .reboot = true, .claim = true}}},
+    // On a build fourteen months old, a first start on a flat clock battery's 1970, before the build or 400 days
+    // behind, without a source: the calendar put right at the next start.
+    {.name = "a first start in 1970",
+     .buildDaysBack = 425,
+     .firstCalendar = DateTime(1970, 1, 1, 0, 10),
+     .starts = {{.elapsedHours = 0.1, .claim = true}}},
+    {.name = "a first start before the build",
+     .buildDaysBack = 425,
+     .firstCalendar = Real.AddDays(-435),
+     .starts = {{.elapsedHours = 0.1, .reboot = true, .claim = true}}},
+    {.name = "a first start 400 days behind",
+     .buildDaysBack = 425,
+     .firstCalendar = Real.AddDays(-400),
+     .starts = {{.elapsedHours = 0.1, .claim = true}}},
+};
 
 /// VEILGATE_GAME_WALK plays one seed again.
-std::vector<std::uint64_t> GameWalkSeeds() {
-    if (const char* again = std::getenv("VEILGATE_GAME_WALK")) return {std::strtoull(again, nullptr, 10)};
-    std::vector<std::uint64_t> seeds;
+std::vector<GameWalk> GameWalksToPlay() {
+    if (const char* again = std::getenv("VEILGATE_GAME_WALK")) return {DrawGameWalk(std::strtoull(again, nullptr, 10))};
+    std::vector<GameWalk> walks;
     const std::uint64_t first = std::getenv("VEILGATE_SOAK") ? std::random_device()() : 1;
     const int count = std::getenv("VEILGATE_SOAK") ? 400 : 12;
-    for (int seed = 0; seed < count; ++seed) seeds.push_back(first + static_cast<std::uint64_t>(seed));
-    // Walks that the soak found, where a race and an arena day began on a source's answer ahead, and the answer that
-    // put the time back went into a day that had given its tickets already.
-    if (!std::getenv("VEILGATE_SOAK")) seeds.insert(seeds.end(), {4059042468U, 4059042574U, 4059042661U});
-    return seeds;
+    for (int seed = 0; seed < count; ++seed) walks.push_back(DrawGameWalk(first + static_cast<std::uint64_t>(seed)));
+    if (!std::getenv("VEILGATE_SOAK")) walks.insert(walks.end(), std::begin(FixedGameWalks), std::end(FixedGameWalks));
+    return walks;
 }
 
-INSTANTIATE_TEST_SUITE_P(, GameWalks, testing::ValuesIn(GameWalkSeeds()));
+std::string WalkName(const testing::TestParamInfo<GameWalk>& info) {
+    std::string name = info.param.name;
+    std::ranges::replace_if(name, [](char letter) { return !std::isalnum(static_cast<unsigned char>(letter)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, GameWalks, testing::ValuesIn(GameWalksToPlay()), WalkName);
 
 std::string NameOf(const testing::TestParamInfo<CalendarMove>& info) {
     std::string name(info.param.name);
