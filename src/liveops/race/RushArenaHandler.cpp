@@ -21,6 +21,8 @@
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/screens/profile/IPlayerProfiles.h"
 #include "meta/services/rewards/RewardFactory.h"
+#include "ui/lobby/HeaderOverlay.h"
+#include "ui/popups/CloseForShop.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -31,13 +33,19 @@ Task<> RushArenaHandler::Execute() {
     _popup = _deps.popups.GetOrLoad<RushArenaPopup>();
     if (!_popup) co_return;
     const Guard open = Guard::Raise(_isOpen);
+    // A way to the shop closes the popup.
+    const Subscription shop = CloseForShop(_deps.router, *_popup);
     const Subscription boards = _deps.race.ScoreSubmitted.Subscribe(Bind(this, &RushArenaHandler::Redraw));
     while (true) {
         _isLeavingForRun = false;
         // Also when it comes back after a run that used the last ticket: the player then sees what an entry costs.
         _deps.race.OnNotificationSeen();
         _deps.funnel.LogOpen();
-        co_await _popup->ShowUntilClosed(BuildPopupData());
+        {
+            // The gems and coins stay in sight in front of the popup while it shows.
+            const Guard header = _deps.header.Open(false);
+            co_await _popup->ShowUntilClosed(BuildPopupData());
+        }
         if (!_isLeavingForRun) break;
         // The popup steps aside for the battle, and comes back with the menu, showing the boards as the run left them.
         co_await MenuShownAgain();

@@ -5,6 +5,7 @@
 namespace vg {
 
 class GameModeSelector;
+class HeaderOverlay;
 class IPlayerProfiles;
 class InventoryDataRepo;
 class RewardDisplayService;
@@ -34,6 +35,7 @@ public:
         RewardFactory& rewardFactory;
         RewardDisplayService& display;
         Router& router;
+        HeaderOverlay& header;
     };
     explicit RushArenaHandler(Deps deps) : _deps(deps) {}
 
