@@ -660,6 +660,19 @@ TEST_F(WithDiceBoard, TheStartCellShowsItsNewPotHalfWayThroughItsPass) {
     EXPECT_TRUE(pass.IsCompleted());
 }
 
+// A token sent where the board has no cell, as by a save from a larger board, stays where it stood.
+TEST_F(WithDiceBoard, TheTokenGoesOnlyWhereTheBoardHasACell) {
+    Boot();
+    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
+    ASSERT_TRUE(popup);
+    EventBoardView& board = popup->Board();
+    board.Build({{.position = At(0), .tile = "diceboard/tile_start"}});
+    ASSERT_TRUE(board.PlaceToken(At(0)));
+    const Vec2 placed = board.Token().LocalPosition();
+    EXPECT_FALSE(board.PlaceToken(CellPosition{40, 40}));
+    EXPECT_EQ(board.Token().LocalPosition(), placed);
+}
+
 TEST_F(WithDiceBoard, TheNewLapTurnsOverFromTheTopLeftAndIsDoneWithItsFarthestCell) {
     Boot();
     auto* popup = Popups().GetOrLoad<ZadireduPopup>();

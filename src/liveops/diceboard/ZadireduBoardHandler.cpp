@@ -147,8 +147,14 @@ Task<> ZadireduBoardHandler::Execute() {
     ZadireduPlayerController& token = _popup->Token();
     _tokenCell = _deps.board.GetCurrentCellPosition();
     token.ShowVisual();
-    token.PlaceAt(view.CellPoint(_tokenCell));
-    token.Flip(view.CellPoint(_deps.board.GetNextCellPosition()));
+    if (view.FindCell(_tokenCell)) {
+        token.PlaceAt(view.CellPoint(_tokenCell));
+        if (const CellPosition next = _deps.board.GetNextCellPosition(); view.FindCell(next))
+            token.Flip(view.CellPoint(next));
+    } else {
+        GameLogger::LogError(ZadireduBoardService::Tag, "[ZadireduBoard] No cell found at ({}, {}) for player marker",
+                             _tokenCell.x, _tokenCell.y);
+    }
     Keep(_deps.feature.OnEventEnded.Subscribe(Bind(this, &ZadireduBoardHandler::OnEventEnded)));
     Keep(_deps.data.OnDataChanged.Subscribe(Bind(this, &ZadireduBoardHandler::RefreshPanels)));
 

@@ -154,7 +154,11 @@ void EventBoardView::PlayCellEffect(CellPosition position, std::string_view effe
     if (Node* node = cell ? cell->TryFind(effect) : nullptr) PlayEmitters(*node);
 }
 
-void EventBoardView::PlaceToken(CellPosition position) { _token.SetLocalPosition(CellPoint(position)); }
+bool EventBoardView::PlaceToken(CellPosition position) {
+    if (!FindCell(position)) return false;
+    _token.SetLocalPosition(CellPoint(position));
+    return true;
+}
 
 Task<> EventBoardView::StepToken(CellPosition position, float seconds) {
     if (auto* clips = _token.TryGetInChildren<Animator>()) clips->Play("WalkTile");

@@ -64,7 +64,8 @@ public:
     /// Where a point of the studio shows on the screen.
     std::optional<Vec2> StudioToScreen(Vec2 studio) const;
 
-    void PlaceToken(CellPosition position);
+    /// False, leaving the token where it was, when the board has no cell there.
+    [[nodiscard]] bool PlaceToken(CellPosition position);
     /// One step: the token glides to the cell while its clip plays.
     Task<> StepToken(CellPosition position, float seconds);
     /// Plays one of the studio's effects, a child of its "effects" node, over a cell.

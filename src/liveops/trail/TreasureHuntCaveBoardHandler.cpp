@@ -27,7 +27,9 @@ Task<> TreasureHuntCaveBoardHandler::Play(bool startInAutoMode) {
     view.SetFilming(true);
     view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(_visit.Theme().caveBoardBehindBackground);
     view.Build(_visit.ToViewCells(_cells));
-    view.PlaceToken(_deps.cave.GetCaveCurrentPosition());
+    if (const CellPosition marker = _deps.cave.GetCaveCurrentPosition(); !view.PlaceToken(marker))
+        GameLogger::LogError("FOREST_TRAIL", "[ForestTrail] No cell found at ({}, {}) for player marker", marker.x,
+                             marker.y);
     _done = false;
 
     std::vector<SeedDisplayItem> seeds;
