@@ -180,6 +180,19 @@ TEST_F(BossTest, ACrushLandsWhereItLockedOnAndADeathInTheAirCallsItOff) {
     EXPECT_TRUE(Take<SpawnRotRequest>().empty());
 }
 
+TEST_F(BossTest, ASlugStruckDownAsItRisesFallsOnlyOnceItHasRisen) {
+    const Entity slug = SpawnEnemy("boss_slug");
+    Play(0.2f);
+    ASSERT_TRUE(IsTouchable(slug));
+    Hurt(slug, FullHealth);
+    Play(0.5f);
+    EXPECT_FALSE(ViewOf(slug).Find("deathBurst").IsActiveSelf()) << "while its entrance plays";
+    Play(1);
+    EXPECT_TRUE(ViewOf(slug).Find("deathBurst").IsActiveSelf());
+    Play(3);
+    EXPECT_TRUE(enemies.IsEmpty());
+}
+
 TEST_F(BossTest, TheSlugsRageCallsOffABirthAndEnlargesTheNext) {
     auto& config = Defaults<SlugBossConfig>();
     config.initialState = SlugInitialState::Birth;

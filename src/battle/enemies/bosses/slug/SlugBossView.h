@@ -16,6 +16,8 @@ private:
     Task<> Fight() override;
     Task<> Die() override;
     void Review() override;
+    /// Struck down as it rises, it rises all the same, and falls as its first attack would begin.
+    [[nodiscard]] bool IsDefeated() const override { return _isAttacking && Boss::IsDefeated(); }
 
     Task<> AttackFrom(SlugInitialState first);
     Task<> Enrage();
