@@ -135,6 +135,29 @@ TEST_F(PvpArenaServiceTest, TheTableHoldsStillUnderTheClimbAndScrollsAgainHoweve
     EXPECT_TRUE(table.IsDraggable());
 }
 
+TEST_F(PvpArenaServiceTest, TheTableOpensAtItsTopKeepsItsPlaceOnRefreshesAndCentresThePlayerAfterNoClimb) {
+    PvpArenaPopupData standings;
+    for (int rank = 1; rank <= 30; ++rank)
+        standings.rows.push_back({.rank = rank, .name = fmt::format("player {}", rank), .own = rank == 25});
+    auto& lobby = Open<PvpArenaPopup>(PvpArenaPopup::Key, standings);
+    auto& table = lobby.GetNode().Find("list").Get<RecyclingList>();
+    EXPECT_NE(table.RowNode(0), nullptr);
+    EXPECT_EQ(table.RowNode(24), nullptr);
+
+    table.ScrollToItem(12, 0.5f, 0.5f);
+    Settle();
+    lobby.Refresh(standings);
+    Settle();
+    EXPECT_NE(table.RowNode(12), nullptr);
+    EXPECT_EQ(table.RowNode(0), nullptr);
+
+    // A match that left the player no better off: no climb, and the player's row in sight.
+    lobby.RevealRank({.rank = 20, .name = "player 25", .own = true});
+    RunSeconds(1);
+    EXPECT_NE(table.RowNode(24), nullptr);
+    EXPECT_EQ(table.RowNode(12), nullptr);
+}
+
 TEST_F(PvpArenaServiceTest, TheClimbCountsFromTheOldPlaceOnlyWhenTheRankIsBetter) {
     // Ten players 10 points apart; the player now 4th with 55, before the match 7th with 40.
     PvpArenaPopupData standings;

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace vg {
 
 PvpArenaPopup::PvpArenaPopup(Node& node) : PopupBase(node), _board(Find("board").Add<PvpArenaStandingsBoard>()) {
@@ -38,7 +40,9 @@ void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
     Find("lineupButton/badge/improveMark").SetActive(data.showLineupBadge);
     Find("shopButton/badge/improveMark").SetActive(data.showShopBadge);
     Find("emptyState").SetActive(data.rows.empty());
-    _board.ShowRows(data.rows);
+    // The table opens at its top, and later refreshes leave it where the player scrolled it.
+    _board.ShowRows(data.rows, std::exchange(_opening, false) ? PvpArenaStandingsBoard::Framing::Top
+                                                              : PvpArenaStandingsBoard::Framing::Keep);
     Find("ownerRow").SetActive(data.owner.has_value());
     if (data.owner) ShowOwner(*data.owner);
 }

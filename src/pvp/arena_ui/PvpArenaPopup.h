@@ -52,12 +52,14 @@ public:
     void RevealRank(PvpArenaStandingRowData before);
 
 private:
+    void OnBeforeShow() override { _opening = true; }
     void OnShow(const PvpArenaPopupData& data) override;
     void ShowOwner(const PvpArenaStandingRowData& row);
 
     PvpArenaStandingsBoard& _board;
     /// The rank that a tap on the pinned row opens, which follows the row through a climb.
     int _ownerRank = 0;
+    bool _opening = false;
 };
 
 } // namespace vg

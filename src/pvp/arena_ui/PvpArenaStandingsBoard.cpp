@@ -10,16 +10,25 @@
 
 namespace vg {
 
-void PvpArenaStandingsBoard::ShowRows(std::vector<PvpArenaStandingRowData> rows) {
-    const auto own = std::ranges::find_if(rows, &PvpArenaStandingRowData::own);
-    const int ownIndex = own == rows.end() ? 0 : static_cast<int>(own - rows.begin());
+void PvpArenaStandingsBoard::ShowRows(std::vector<PvpArenaStandingRowData> rows, Framing framing) {
+    const auto own = std::ranges::find_if(rows, [](const PvpArenaStandingRowData& row) {
+        return row.kind == PvpArenaLeaderboardRowKind::Player && row.own;
+    });
     // The player's row is one of the list's, and the flyer is only out during a climb. Rows shown anew end any climb,
     // also one that a closed lobby left half way, and the table scrolls again.
     Flyer().SetActive(false);
     ++_climbs;
     Rows().SetDraggable(true);
     _landed = rows;
-    SetupStatic(std::move(rows), ownIndex);
+    if (framing == Framing::Own && own != rows.end()) {
+        const int ownIndex = static_cast<int>(own - rows.begin());
+        return SetupStatic(std::move(rows), ownIndex);
+    }
+    PrepareBoard();
+    if (framing == Framing::Top)
+        SetItems(std::move(rows));
+    else
+        UpdateItems(std::move(rows));
 }
 
 Task<> PvpArenaStandingsBoard::PlayClimb(float delaySeconds) {
@@ -39,7 +48,7 @@ bool PvpArenaStandingsBoard::Stage(PvpArenaStandingRowData before, std::vector<P
         std::ranges::find_if(after, [](const PvpArenaStandingRowData& row) { return row.kind == Player && row.own; });
     // No better rank: nothing to play, and the player's row in sight.
     if (own == after.end() || own->rank >= before.rank) {
-        ShowRows(std::move(after));
+        ShowRows(std::move(after), Framing::Own);
         return false;
     }
     const int newIndex = static_cast<int>(own - after.begin());

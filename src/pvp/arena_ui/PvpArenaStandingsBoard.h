@@ -30,8 +30,10 @@ class PvpArenaStandingsBoard final : public AnimatedLeaderboard<PvpArenaStanding
 public:
     using AnimatedLeaderboard::AnimatedLeaderboard;
 
-    /// The rows as they stand, with the player's in sight.
-    void ShowRows(std::vector<PvpArenaStandingRowData> rows);
+    /// Where the table stands once rows are shown: where it was, at its first row, or with the player's row centred.
+    enum class Framing { Keep, Top, Own };
+    /// The rows as they stand.
+    void ShowRows(std::vector<PvpArenaStandingRowData> rows, Framing framing);
     /// The climb from `before`, the player's row before the match, to where the rows have it now. False, with the rows
     /// shown as they stand, when the player isn't on them or holds no better rank than before.
     bool Stage(PvpArenaStandingRowData before, std::vector<PvpArenaStandingRowData> after);
