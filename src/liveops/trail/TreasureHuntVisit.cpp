@@ -96,7 +96,7 @@ std::vector<EventBoardCell> TreasureHuntVisit::ToViewCells(const std::vector<Boa
 }
 
 Task<> TreasureHuntVisit::StepMarker(EventBoardView* view, std::vector<BoardCellData>* cells, CellPosition to) {
-    _deps.router.Publish(PlayFeatureSfxEvent{TreasureHuntSounds::ShearCut, AudioConstants::SfxMedium});
+    _deps.router.Publish(PlayFeatureSfxEvent{TreasureHuntSounds::ShearCut, AudioConstants::SfxDefault});
     co_await view->StepToken(to, StepSeconds);
     if (auto* clips = view->Token().TryGetInChildren<Animator>()) clips->Play("Idle");
     BoardCellData* cell = FindCell(*cells, to);
