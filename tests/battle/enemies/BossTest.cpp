@@ -9,6 +9,7 @@
 #include "battle/enemies/bosses/slug/SlugBossConfig.h"
 #include "combat/components/Areas.h"
 #include "combat/components/BulletRequests.h"
+#include "combat/components/Debuffs.h"
 #include "combat/components/Elements.h"
 #include "engine/physics/Collider.h"
 #include "tests/battle/enemies/EnemyFixture.h"
@@ -191,6 +192,20 @@ TEST_F(BossTest, ASlugStruckDownAsItRisesFallsOnlyOnceItHasRisen) {
     EXPECT_TRUE(ViewOf(slug).Find("deathBurst").IsActiveSelf());
     Play(3);
     EXPECT_TRUE(enemies.IsEmpty());
+}
+
+TEST_F(BossTest, ALinkedBossShowsNoLinkFromItsLeapUntilItHasSettled) {
+    Defaults<JumperBossConfig>().initialState = JumperInitialState::Crush;
+    const Entity jumper = SpawnEnemy("boss_jumper");
+    world.Set(jumper, LinkedComponent{.timeRemaining = 100});
+    const Node& link = ViewOf(jumper).Find("linkIcon");
+    Play(0.2f);
+    EXPECT_FALSE(link.IsActiveSelf()) << "in the air";
+    ASSERT_EQ(PlayUntil<SpawnRotRequest>().size(), 1u);
+    Play(1);
+    EXPECT_FALSE(link.IsActiveSelf()) << "settling after the impact";
+    Play(0.4f);
+    EXPECT_TRUE(link.IsActiveSelf()) << "hopping again";
 }
 
 TEST_F(BossTest, TheSlugsRageCallsOffABirthAndEnlargesTheNext) {

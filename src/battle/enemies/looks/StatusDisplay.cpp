@@ -63,7 +63,7 @@ StatusDisplay::StatusDisplay(Node& view, const StatusLookConfig& config)
 void StatusDisplay::Reset() {
     _hitEffectTimer = _burnEffectTimer = 0;
     _sinceSquash = _config.squashCooldown;
-    _isSquashing = _areIconsSuppressed = false;
+    _isSquashing = _areIconsSuppressed = _isLinkIconSuppressed = false;
     _squashed.SetScale(1);
     _wantedIcons = {};
     ShowIcons();
@@ -95,6 +95,7 @@ void StatusDisplay::Follow(const Holdings& entity, float deltaTime) {
     // The glow comes with each tick of a burn, but the flames stay between them.
     statuses[IndexOf(EnemyStatus::Burn)] |= entity.Has<BurningComponent>();
     _wantedIcons = _areIconsSuppressed || entity.Has<IsDeadTagComponent>() ? Statuses{} : statuses;
+    if (_isLinkIconSuppressed) _wantedIcons[IndexOf(EnemyStatus::Linked)] = false;
 
     _hitEffectTimer -= deltaTime;
     _burnEffectTimer -= deltaTime;

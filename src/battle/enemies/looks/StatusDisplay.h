@@ -41,6 +41,8 @@ public:
     void ShowIcons();
     /// Keeps the icons out of sight, as while a boss is in the air.
     void SetIconsSuppressed(bool isSuppressed) { _areIconsSuppressed = isSuppressed; }
+    /// Keeps the link icon alone out of sight, as through the whole of a boss's crush.
+    void SetLinkIconSuppressed(bool isSuppressed) { _isLinkIconSuppressed = isSuppressed; }
 
     [[nodiscard]] EnemyStatus Strongest() const { return _strongest; }
 
@@ -58,6 +60,7 @@ private:
     Statuses _wantedIcons{};
     bool _isGolden = false;
     bool _areIconsSuppressed = false;
+    bool _isLinkIconSuppressed = false;
     EnemyStatus _strongest = EnemyStatus::None;
     bool _isSquashing = false;
     float _sinceSquash = 0;

@@ -84,6 +84,7 @@ protected:
     void Face(Vec2 direction);
     void WatchHero() { _isWatchingHero = true; }
     void SetIconsSuppressed(bool isSuppressed) { _status.SetIconsSuppressed(isSuppressed); }
+    void SetLinkIconSuppressed(bool isSuppressed) { _status.SetLinkIconSuppressed(isSuppressed); }
     /// Makes a warning from a prefab. It is hidden until shown, and whenever the boss stands down.
     template <class T> T& AddMarker(std::string_view prefab) { return _markers.Instantiate(prefab, false).Add<T>(); }
 

@@ -10,6 +10,7 @@ float CrushPlan::Seconds(int frames, float clipLength) const {
 }
 
 Task<> CrushingBoss::Leap(CrushPlan plan) {
+    SetLinkIconSuppressed(true);
     SetAirborne(true);
     Play(plan.clip);
     const auto timeOf = [&plan](int frame) { return plan.Seconds(frame, plan.referenceLength); };
@@ -38,6 +39,7 @@ Task<> CrushingBoss::Leap(CrushPlan plan) {
 Task<> CrushingBoss::Recover(CrushPlan plan) {
     co_await Wait(plan.Seconds(plan.totalFrames - plan.impactFrame, plan.referenceLength) + plan.settleTime);
     _crushImpactFx.Hide();
+    SetLinkIconSuppressed(false);
 }
 
 void CrushingBoss::SetAirborne(bool isAirborne) {
@@ -53,6 +55,7 @@ void CrushingBoss::SetAirborne(bool isAirborne) {
 void CrushingBoss::StandDown() {
     Boss::StandDown();
     if (_isAirborne) SetAirborne(false);
+    SetLinkIconSuppressed(false);
 }
 
 } // namespace vg

@@ -33,7 +33,7 @@ public:
     using Boss::Boss;
 
 protected:
-    /// Ends with the impact.
+    /// Ends with the impact. From here until it has recovered the boss shows no link.
     Task<> Leap(CrushPlan plan);
     Task<> Recover(CrushPlan plan);
     /// In the air it can't be touched, and shows no numbers or icons.
