@@ -21,8 +21,11 @@
 
 namespace vg {
 
-void EnemyPoof::Follow(const Node& enemy) {
+EnemyPoof::EnemyPoof(Node& node) : PoolableFx(node), _puff(node.Find<SpriteRenderer>("puff")) {}
+
+void EnemyPoof::Follow(const Node& enemy, bool isGolden) {
     _enemy = enemy;
+    _puff.SetMaterial(isGolden ? Material::Gold() : Material{});
     OnLateUpdate();
 }
 
@@ -81,7 +84,7 @@ void EnemyVisualStateView::Foresee(float height) const {
 }
 
 void EnemyVisualStateView::UpdateVisualState(const Holdings& enemy, const FacingComponent& facing, float deltaTime) {
-    if (enemy.Has<IsDeadTagComponent>()) return ShowDeath();
+    if (enemy.Has<IsDeadTagComponent>()) return ShowDeath(enemy.Has<GoldenEnemyTagComponent>());
     FollowAlive(enemy, facing, deltaTime);
     _status.ShowIcons();
 }
@@ -123,13 +126,13 @@ void EnemyVisualStateView::Face(bool right) {
     if (std::exchange(_facesRight, right) != right) _body.SetFlipX(right);
 }
 
-void EnemyVisualStateView::ShowDeath() {
+void EnemyVisualStateView::ShowDeath(bool isGolden) {
     _alive.SetActive(false);
     if (_poof) return;
     _poof = _views.SpawnFx<EnemyPoof>(PoofId);
     if (!_poof) return;
     _poofNode = _poof->GetNode();
-    _poof->Follow(_view);
+    _poof->Follow(_view, isGolden);
 }
 
 void EnemyVisualStateView::LetGoOfPoof() {

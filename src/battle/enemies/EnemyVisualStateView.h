@@ -17,16 +17,17 @@ struct Sprite;
 /// in a frame whose systems don't run, until the enemy gives it back.
 class EnemyPoof final : public PoolableFx {
 public:
-    using PoolableFx::PoolableFx;
+    explicit EnemyPoof(Node& node);
 
-    /// Lies on `enemy`, at its size, from now on.
-    void Follow(const Node& enemy);
+    /// Lies on `enemy`, at its size, from now on: a golden enemy goes in a golden puff.
+    void Follow(const Node& enemy, bool isGolden);
 
 private:
     void OnLateUpdate() override;
     void StopFx() override { _enemy = nullptr; }
 
     Handle<const Node> _enemy;
+    SpriteRenderer& _puff;
 };
 
 /// The looks of an ordinary enemy: it pops up, walks, attacks, suffers, and goes in a puff. It turns its own few
@@ -65,7 +66,7 @@ public:
 private:
     void Appear(float deltaTime);
     void Animate(const Holdings& enemy, float deltaTime);
-    void ShowDeath();
+    void ShowDeath(bool isGolden);
     [[nodiscard]] bool IsAttacking(const Holdings& enemy) const;
     /// Hands the body a picture or a side only when it changes: the view knows what it showed last without a look at
     /// the body, which lies elsewhere in memory.

@@ -103,7 +103,8 @@ TEST_F(EnemyViewTest, DiesInAPuffAndComesBackFromThePoolUntouched) {
     ASSERT_EQ(poofs.size(), 1u);
     EXPECT_EQ(poofs[0]->WorldPosition(), view.WorldPosition());
     EXPECT_EQ(poofs[0]->WorldScale(), view.WorldScale());
-    EXPECT_FALSE(poofs[0]->GetAllInChildren<SpriteRenderer>().empty());
+    const auto puffOf = [](const Node* poof) { return poof->Find<SpriteRenderer>("puff").GetMaterial().effect; };
+    EXPECT_EQ(puffOf(poofs[0]), MaterialEffect::Gold) << "a golden enemy's";
     // It keeps to the body as that slides on.
     ViewOf(first).SetPosition({2.5f, 3});
     Step();
@@ -119,6 +120,10 @@ TEST_F(EnemyViewTest, DiesInAPuffAndComesBackFromThePoolUntouched) {
     EXPECT_EQ(LookOf(second).color.a, 0);
     EXPECT_NE(LookOf(second).effect, MaterialEffect::Gold);
     EXPECT_EQ(view.Get<RigidBody>().Type(), BodyType::Dynamic);
+    Hurt(second, FullHealth);
+    Step();
+    ASSERT_EQ(Poofs().size(), 1u);
+    EXPECT_EQ(puffOf(Poofs()[0]), MaterialEffect::None);
 }
 
 // The look shows the fall, and the rules end the enemy when the prefab's death time has run out.
