@@ -17,9 +17,10 @@ void ElvenArcherView::Equip() {
     Set(OffScreenTrackableComponent{&GetNode(), TrackableType::ElvenArcher});
 }
 
+void ElvenArcherView::Place() { GetNode().SetWorldPosition(Get<CompanionComponent>().position); }
+
 void ElvenArcherView::Follow() {
     const auto& companion = Get<CompanionComponent>();
-    GetNode().SetWorldPosition(companion.position);
     FaceSide(_flip, companion.facing.x);
     if (SqrLength(companion.aimDirection) >= LeastAimSqr) _bow.Aim(companion.aimDirection, DeltaTime());
 

@@ -13,6 +13,7 @@ public:
 private:
     void Equip() override;
     void SetArmed(bool isArmed) override { _bow.Arm().SetActive(isArmed); }
+    void Place() override;
     void Follow() override;
     void OnAppeared() override { PlayGait(); }
 

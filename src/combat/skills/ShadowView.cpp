@@ -15,9 +15,10 @@ void ShadowView::SetArmed(bool isArmed) { _body.SetArmsVisible(isArmed); }
 
 void ShadowView::OnAppeared() { _body.RefreshWalkAnimation(); }
 
+void ShadowView::Place() { GetNode().SetWorldPosition(Get<ShadowComponent>().position); }
+
 void ShadowView::Follow() {
     const auto& shadow = Get<ShadowComponent>();
-    GetNode().SetWorldPosition(shadow.position);
     _body.SetWeapon(Get<WeaponComponent>());
     if (IsAppearing()) return _body.SetBodyFacing(shadow.lastMoveDir.x);
 

@@ -14,6 +14,7 @@ public:
 private:
     void Equip() override;
     void SetArmed(bool isArmed) override;
+    void Place() override;
     void Follow() override;
     void OnAppeared() override;
 

@@ -18,7 +18,8 @@ void SummonedAllyView::Initialize() {
 void SummonedAllyView::OnViewInitialized() { Enter(State::Appearing, HeroClips::Unlock); }
 
 void SummonedAllyView::OnViewUpdated() {
-    // The rules end the entity once it has vanished; the look plays the death until then.
+    // The rules end the entity once it has vanished; the look plays the death until then, wherever they put it.
+    Place();
     if (_state == State::Vanishing) return;
     if (Has<IsDeadTagComponent>()) return Enter(State::Vanishing, HeroClips::Death);
 

@@ -31,6 +31,8 @@ private:
     /// Adds what the entity starts with.
     virtual void Equip() = 0;
     virtual void SetArmed(bool isArmed) = 0;
+    /// Once an update, while it vanishes too: it stands where its entity is.
+    virtual void Place() = 0;
     /// Once an update, until it starts to vanish.
     virtual void Follow() = 0;
     /// The puppet is free for its walk or its idle.

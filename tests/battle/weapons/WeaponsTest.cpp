@@ -460,6 +460,14 @@ TEST_F(SkillTest, TheShadowTrailsTheHeroAndACastRefreshesIt) {
     EXPECT_EQ(Filter<ShadowComponent>(world).Single()->position, Vec2(0, -1.5f));
     EXPECT_TRUE(OfHero<ShadowModeComponent>().isActive);
 
+    // Its time runs out as the hero walks on: it fades where it trails, behind the hero.
+    const Entity shadow = Filter<ShadowComponent>(world).First();
+    OfHero<MovementComponent>().worldPosition = {4, 0};
+    Play(0.7f);
+    ASSERT_TRUE(world.Has<IsDeadTagComponent>(shadow));
+    const Node& look = dynamic_cast<Behaviour&>(*world.Get<ReleaseComponent>(shadow).releasableRef).GetNode();
+    EXPECT_LT(Distance(look.WorldPosition(), {4, -1.5f}), 0.01f);
+
     Play(2);
     EXPECT_FALSE(OfHero<ShadowModeComponent>().isActive);
     EXPECT_EQ(CountOf<ShadowComponent>(), 0);
