@@ -46,7 +46,7 @@ TEST_F(LiveEventSheets, ADiceBoardIsDrawnInItsSheetWithTheLastRowAtTheBottom) {
     AddTab("board", "zadireduConfigRange", "attachmentName,night\nunlockLevel,seven\ndiceCostPerUnit,90\n");
     AddTab("board", "zadireduCellRewardsRange", "Coin,small,3\nshort,row\n");
     AddTab("board", "zadireduCategoryRewardsRange", "small,coin,100,1\n");
-    AddTab("board", "zadireduBoardRange", "A:R,B:D,Start:R:U:3:Gem,,S:R::3\nStart:U,C:L,D:,E:R:r\n");
+    AddTab("board", "zadireduBoardRange", "A:R,B:D,Start:R:U:3:Gem,,S:R::3\nStart:U,C:L,D:,E:R:r,N/A:U\n");
     AddTab("board", "zadireduQuestsRange",
            "Play,PlayChapter,1,3,0,,,2\nSpend,Spendgems,1,300,0,,,5\nNumbered,8,2,50,1,,,1\n");
     AddTab("board", "zadireduMilestonesRange", "20,gem,5\n");
@@ -70,7 +70,7 @@ TEST_F(LiveEventSheets, ADiceBoardIsDrawnInItsSheetWithTheLastRowAtTheBottom) {
                                      cell("Start", At(2, 1), At(3, 1), At(2, 2), 3, "Gem"),
                                      cell("S", At(4, 1), At(5, 1), {}, 3), cell("Start", At(0, 0), At(0, 1)),
                                      cell("C", At(1, 0), At(0, 0)), cell("D", At(2, 0), At(2, 0)),
-                                     cell("E", At(3, 0), At(4, 0))}));
+                                     cell("E", At(3, 0), At(4, 0)), cell("N/A", At(4, 0), At(4, 1))}));
     EXPECT_THAT(board.cellRewards, ElementsAre(Field(&BoardCellReward::rewardCategory, "small")));
     EXPECT_THAT(board.quests,
                 ElementsAre(Field(&EventQuestConfig::id, "PlayChapter_3"), Field(&EventQuestConfig::id, "Kills_50")));

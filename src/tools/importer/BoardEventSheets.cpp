@@ -32,12 +32,16 @@ template <class Visit> void ForEachBoardCell(SheetRows rows, Visit visit) {
             if (const Cell cell = rows[r][c]; !cell.IsEmpty()) visit(cell, CellPosition{c, height - 1 - r});
 }
 
-/// A cell reads "type:next:second:road length:fallback type", each part after the type optional.
+/// A cell reads "type:next:second:road length:fallback type", each part after the type optional. Its text is taken
+/// as written: "N/A" is a type like any other here.
 std::vector<ZadireduBoardCell> ParseZadireduBoard(SheetRows rows) {
     std::vector<ZadireduBoardCell> cells;
     ForEachBoardCell(rows, [&](const Cell& cell, CellPosition position) {
-        const std::vector<std::string> parts = cell.List(":");
-        const auto part = [&](std::size_t index) { return index < parts.size() ? parts[index] : std::string(); };
+        const std::string text = cell.Text();
+        const std::vector<std::string_view> parts = StringUtils::Split(text, ':');
+        const auto part = [&](std::size_t index) {
+            return index < parts.size() ? std::string(parts[index]) : std::string();
+        };
         if (part(0).empty()) return;
         const CellPosition second = ParseDirection(part(2));
         int road = 0;
