@@ -232,6 +232,25 @@ TEST_F(RigTest, AHopCoversItsRangeEvenWithNoSpeed) {
     EXPECT_EQ(ViewOf(rig).WorldPosition(), Vec2(6, 0));
 }
 
+TEST_F(RigTest, AHopCrouchesThenRisesByItsPowerAndComesDownOnItsMark) {
+    // A hop of half a second, after a crouch of 0.1 s: up for 0.25 s, down for 0.25 s, whichever way it leaps.
+    for (const Vec2& way : {Vec2{1, 0}, Vec2{0, 1}}) {
+        const Entity rig = SpawnRig<JumpBehaviour>();
+        Node& hopper = ViewOf(rig);
+        hopper.SetWorldPosition({});
+        hopper.Get<JumpBehaviour>().ApplyViewConfig({.cooldown = 4, .range = 3, .shotSpeed = 2});
+        hopper.Get<JumpBehaviour>().OnAction(way * 100.f);
+        RunSeconds(0.1f);
+        EXPECT_EQ(hopper.WorldPosition(), Vec2{}) << way.y;
+        RunSeconds(0.25f);
+        EXPECT_NEAR(hopper.WorldPosition().y, 2, 0.1f) << way.y;
+        RunSeconds(0.3f);
+        EXPECT_EQ(hopper.WorldPosition(), way * 3.f);
+        world.Add<IsDestroyedComponent>(rig);
+        Step();
+    }
+}
+
 TEST_F(RigTest, AJumpIsShownFromCrouchToLanding) {
     const Entity rig = SpawnRig<JumpView>();
     const auto show = [&](JumpComponent jump) {

@@ -13,19 +13,22 @@ namespace {
 constexpr float PopDuration = 0.2f;
 constexpr float PopScale = 0.6f;
 
-/// Carries a node along an arc that is `data-jump-power` high.
+/// Carries a node by `way`, eased by `ease`, as a hop: in the first half it rises `data-jump-power` above where it
+/// started, whichever way it leaps, and in the second it drops onto its landing.
 Task<> LeapBy(Handle<Behaviour> jumper, Vec2 way, float seconds, Ease ease) {
     Node& node = jumper->GetNode();
     Scheduler& time = jumper->GetScheduler();
-    const float height = node.Source()->Float("data-jump-power", 2);
     const Vec2 start = node.WorldPosition();
+    const Vec2 landing = start + way;
+    const float peak = start.y + node.Source()->Float("data-jump-power", 2);
     for (float elapsed = 0; elapsed < seconds; elapsed += time.DeltaTime()) {
         const float progress = elapsed / seconds;
-        node.SetWorldPosition(start + way * ApplyEase(ease, progress) +
-                              Vec2{0, 4 * height * progress * (1 - progress)});
+        const float height = progress < 0.5f ? Lerp(start.y, peak, ApplyEase(Ease::OutQuad, 2 * progress))
+                                             : Lerp(peak, landing.y, ApplyEase(Ease::InQuad, 2 * progress - 1));
+        node.SetWorldPosition({start.x + way.x * ApplyEase(ease, progress), height});
         co_await time.NextFrame();
     }
-    node.SetWorldPosition(start + way);
+    node.SetWorldPosition(landing);
 }
 
 } // namespace
