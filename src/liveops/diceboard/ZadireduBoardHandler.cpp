@@ -128,6 +128,8 @@ std::vector<EventBoardCell> ZadireduBoardHandler::BuildCells() const {
         shown.collected = collected;
         cells.push_back(std::move(shown));
     }
+    GameLogger::Log(ZadireduBoardService::Tag, "[ZadireduBoard] Built {0} cells, tile size: {1:.2f}x{2:.2f}",
+                    cells.size(), EventBoardView::CellSide, EventBoardView::CellSide);
     return cells;
 }
 

@@ -129,10 +129,11 @@ std::optional<CellPosition> EventBoardView::CellAtScreen(Vec2 screen) const {
     if (!world) return std::nullopt;
     const std::optional<Vec2> local = _cellsRoot.ToLocal(*world);
     if (!local) return std::nullopt;
-    // Each cell is a unit square about its point; the first laid out wins where two overlap.
+    // The first laid out wins where two cells overlap.
+    constexpr float half = CellSide / 2;
     for (const auto& [position, node] : _cells) {
         const Vec2 offset = *local - CellPoint(position);
-        if (offset.x >= -0.5f && offset.x < 0.5f && offset.y >= -0.5f && offset.y < 0.5f) return position;
+        if (offset.x >= -half && offset.x < half && offset.y >= -half && offset.y < half) return position;
     }
     return std::nullopt;
 }

@@ -45,6 +45,9 @@ public:
     /// `cameraView` names the picture among the node's children.
     EventBoardView(Node& node, Deps deps, std::string studioPrefab, std::string_view cameraView);
 
+    /// Every cell is a square of one unit of the studio about its point; the grid's spacing lies between them.
+    static constexpr float CellSide = 1;
+
     /// Films only while the board is open.
     void SetFilming(bool on);
     Node& Studio() const { return _studio; }
