@@ -94,6 +94,51 @@ TEST(TrailGridTest, ALapIsRolledAgainFromTheSeedAndTheLapCount) {
     EXPECT_EQ(cave.Collectibles->Size(), 3);
 }
 
+// The draws of a lap are part of a saved season: a lap that draws one value more or less moves every later lap.
+TEST(TrailGridTest, ALapDrawsTheStartRowEachCellsRewardAndTheShuffle) {
+    struct Case {
+        const char* name;
+        TreasureHuntEventConfig config;
+        int draws;
+        int rewards;
+    };
+    TreasureHuntEventConfig noEndRewards = Trail();
+    noEndRewards.cellRewards = {{"Cell", "points", 1}, {"End", "points", 0}};
+    TreasureHuntEventConfig noCategoryRows = Trail();
+    noCategoryRows.categoryRewards.clear();
+    const Case cases[] = {
+        // The start row, two draws a cell (the start cell's included), and eight for nine cells to shuffle.
+        {"every cell", Trail(), 1 + 12 * 2 + 8, 11},
+        {"a type weighing nothing draws nothing", noEndRewards, 1 + 9 * 2 + 8, 8},
+        {"a category without rows draws once", noCategoryRows, 1 + 12 + 8, 0},
+        {"one column has nothing to shuffle", Trail(1, 3), 1 + 3 * 2, 2},
+    };
+    for (const Case& c : cases) {
+        SeededRandomService rolled(5);
+        const BoardLapResult lap = TreasureHuntBoardGenerator::RollBoardLap(rolled, c.config, false);
+        SeededRandomService skipped(5);
+        skipped.Skip(c.draws);
+        EXPECT_EQ(rolled.Next(1'000'000), skipped.Next(1'000'000)) << c.name;
+        EXPECT_EQ(lap.Rewards.Size(), c.rewards) << c.name;
+    }
+}
+
+TEST(TrailGridTest, ACaveColoursCellsByEachColoursFirstRowUntilTheCellsRunOut) {
+    TreasureHuntEventConfig config = Trail();
+    config.caveCollectibles = {{"Red", "a", 1, 1, 2}, {"Red", "b", 1, 1, 5}, {"Blue", "c", 1, 1, 100}};
+    const BoardLapResult cave = TreasureHuntBoardGenerator::ReplayToCurrentLap(config, 9, 0, true);
+    ASSERT_TRUE(cave.Collectibles);
+    int red = 0;
+    for (const auto& [cell, color] : *cave.Collectibles) {
+        red += color == "Red";
+        EXPECT_NE(cell, cave.StartPosition);
+        EXPECT_LT(cell.x, 3) << "the end column holds no seed";
+    }
+    EXPECT_EQ(red, 2);
+    // Nine cells before the end column, less the start.
+    EXPECT_EQ(cave.Collectibles->Size(), 8);
+}
+
 TEST(TrailGridTest, MovesGoRightUpOrDownAndNeverBack) {
     using enum MoveDirection;
     EXPECT_THAT(TreasureHuntBoardGenerator::GetValidDirections({1, 1}, {{0, 1}, {1, 1}}, 4, 3),
