@@ -198,6 +198,35 @@ TEST_F(TowerRunTest, APaidReviveTakesItsGemsOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(Gems(), 90);
 }
 
+// A climb tells its steps in order, each under the climb's own id: a crate, the goblins' floor and its revive, a
+// crate higher up, and the top.
+TEST_F(TowerRunTest, AClimbThroughAFailAndAReviveToTheTopTellsEachStepUnderOneId) {
+    TapOn("selectButton");
+    RunSeconds(7);
+    TapOn("selectButton");
+    RunSeconds(3);
+    ASSERT_TRUE(TryFindShown("failOverlay"));
+    TapOn("reviveButton");
+    RunSeconds(8);
+    TapOn("selectButton");
+    RunSeconds(7);
+    ASSERT_TRUE(TryFindShown("claimEndButton"));
+    TapOn("claimEndButton");
+    RunSeconds(5);
+
+    const auto events = Analytics().Named("skyscraper");
+    std::vector<std::pair<std::string, std::int64_t>> steps;
+    for (const auto& event : events) {
+        steps.emplace_back(event.TextOf("type"), event.IntegerOf("floor"));
+        EXPECT_EQ(event.TextOf("skyscraper_id"), events.front().TextOf("skyscraper_id"));
+    }
+    EXPECT_THAT(steps, testing::ElementsAre(testing::Pair("start", 1), testing::Pair("tap_crate", 1),
+                                            testing::Pair("tap_enemy", 2), testing::Pair("revive", 2),
+                                            testing::Pair("tap_crate", 3), testing::Pair("win", 4)));
+    EXPECT_EQ(events.front().TextOf("skyscraper_id").size(), 36U);
+    EXPECT_EQ(events[3].IntegerOf("gem_spent"), 10);
+}
+
 TEST_F(TowerRunTest, AClaimDuringAPickEndsTheRunWhereItIs) {
     const auto& quests = Record<TrackQuestCommand>();
     const std::int64_t coins = Get<InventoryDataRepo>().GetData().coins;
