@@ -101,7 +101,7 @@ TEST_F(SharedPopupsTest, TheSmallPopupsCallBackForTheButtonThatClosedThem) {
     EXPECT_EQ(TextOf("infoText"), "Roll to move.");
     TapAndSettle("closeButton");
     Open<TooltipPopup>(PopupKeys::TooltipPopup, {{1340, 200}});
-    EXPECT_LE(Shown("bubble").WorldRect().max.x, 1440);
+    EXPECT_LE(Shown("bubble").WorldRect().max.x, Shown("room").WorldRect().max.x);
     EXPECT_NEAR(Shown("arrow").WorldPosition().x, 1340, 0.1f);
     TapAndSettle("closeButton");
 

@@ -10,6 +10,7 @@
 #include "inbox/InboxService.h"
 #include "menu/lobby/ChapterController.h"
 #include "menu/lobby/LobbyBadgeColumn.h"
+#include "menu/lobby/MenuButtonController.h"
 #include "meta/screens/energy/EnergyHandler.h"
 #include "meta/services/energy/EnergyService.h"
 #include "platform/analytics/UIAnalytics.h"
@@ -33,6 +34,7 @@ constexpr auto InboxTap = UIAnalytics::Tap::Sent("inbox");
 LobbyScreen::LobbyScreen(Node& node, Deps deps)
     : Behaviour(node), _deps(std::move(deps)), _inboxDot(Find("inboxButton/redDot")) {
     Find("chapterButton").Add<ChapterController>();
+    Find("menuButton").Add<MenuButtonController>();
     for (ILobbyBadge* badge : _deps.badges) AddBadge(*badge);
 
     ShowEnergyCost();

@@ -46,7 +46,7 @@ namespace Button {
 
 // The race's board tabs.
 inline constexpr Tap TabLeaderboard = Tap::Sent("tab_leaderboard");
-// No button sends this one yet; it keeps its name for analytics.
+// The lobby's info button, which opens a bubble of help over itself.
 inline constexpr Tap Tooltip = Tap::Quiet("tooltip");
 
 // The kit's popups

@@ -10,7 +10,7 @@ struct TooltipPopupData {
     Vec2 worldPosition;
 };
 
-/// A bubble over a menu button whose feature is not there yet. A tap anywhere closes it.
+/// A bubble of help over the lobby button that opened it, with the words of its layout. A tap anywhere closes it.
 class TooltipPopup final : public PopupBase<TooltipPopupData> {
 public:
     using PopupBase::PopupBase;

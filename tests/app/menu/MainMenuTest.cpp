@@ -473,6 +473,32 @@ TEST_F(MainMenu, ThePiggyBanksTapIsCountedOnlyWhenItsPopupCanOpen) {
     EXPECT_EQ(counted(), std::pair(before.first + 1, before.second + 1));
 }
 
+TEST_F(MainMenu, TheInfoButtonOpensItsBubbleOverItselfAndLeavesTheChaptersShut) {
+    LoadFixture("mid");
+    Open();
+    FollowToTheEnd();
+    std::vector<std::string> taps;
+    const Subscription hearing =
+        EventBus::Subscribe<ButtonTapEvent>([&](const ButtonTapEvent& tap) { taps.push_back(tap.tapName); });
+
+    Tap("menuButton");
+    ASSERT_TRUE(Shows("Popup_Tooltip/bubble"));
+    EXPECT_FALSE(Shows("Popup_Chapters"));
+    const Rect button = ScreenRect(Screen().Shown("menuButton"));
+    const Rect arrow = ScreenRect(Screen().Shown("Popup_Tooltip/arrow"));
+    const Node& bubble = Screen().Shown("Popup_Tooltip/bubble");
+    EXPECT_NEAR(arrow.Center().x, button.Center().x, 1);
+    EXPECT_NEAR(arrow.min.y, button.max.y, 8); // the tip, on the button
+    EXPECT_EQ(VisibleScreenRect(bubble).Size(), ScreenRect(bubble).Size());
+
+    Tap("Popup_Tooltip/closeButton");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Shows("Popup_Tooltip"));
+    EXPECT_FALSE(Shows("Popup_Chapters"));
+    // Both taps are among those too frequent to be worth sending.
+    EXPECT_THAT(taps, testing::IsEmpty());
+}
+
 TEST_F(MainMenu, TheGearsTourEndsAtTheTabWithNoPistolToWear) {
     LoadFixture("new");
     dataFolder.Write("player_data.json",
