@@ -166,7 +166,7 @@ constexpr Sample Samples[]{
      }},
     {"tooltip",
      [](Scope& root) {
-         const Handle<Node> anchor = FindShown(root, "settingsButton");
+         const Handle<Node> anchor = FindShown(root, "menuButton");
          const Vec2 point = anchor ? anchor->WorldRect().Center() : Vec2{};
          Open<TooltipPopup>(root, PopupKeys::TooltipPopup, {.worldPosition = point});
      }},
