@@ -238,6 +238,20 @@ TEST_F(BossTest, TheRobotsFanMayBeAnySize) {
     EXPECT_NEAR(AngleOf(fan.back().direction), -60, 0.01f);
 }
 
+TEST_F(BossTest, TheRobotsAimLineFadesQuicklyAtFirstOnceItHasFired) {
+    auto& config = Defaults<RobotBossConfig>();
+    config.chaseToChase = config.chaseToShootMulti = 0;
+    config.chaseDuration = 0.1f;
+    const Entity robot = SpawnEnemy("boss_robot");
+    ASSERT_EQ(PlayUntil<SpawnRigidbodyBulletRequest>().size(), 1u);
+    const Node& line = *ViewOf(robot).Find("markers").Children().front();
+    // Halfway through, a quarter is left: more than a frame's fading from where an even fade would be.
+    for (int frame = 0; frame < 6; ++frame) Play(FrameTime);
+    EXPECT_LT(line.Alpha(), 0.4f);
+    Play(config.indicatorFadingDuration / 2 + FrameTime);
+    EXPECT_FALSE(line.IsActiveSelf());
+}
+
 TEST_F(BossTest, TheShootersWaveIsThrownOnlyWhileItsAttackLasts) {
     // The gesture takes 0.2 s before the wave leaves.
     for (const auto [duration, thrown] : {std::pair{0.1f, false}, std::pair{0.3f, true}}) {

@@ -30,11 +30,22 @@ void AimLine::Aim(const AimLineConfig& config, float seconds, Vec2 direction, fl
     _isFading = false;
 }
 
+void AimLine::FadeOut(float seconds) {
+    _fadeSeconds = seconds;
+    _fadeFrom = GetNode().Alpha();
+    _fadeAge = 0;
+    _isFading = true;
+}
+
 void AimLine::OnUpdate() {
     if (!_isFading) return;
+    _fadeAge += DeltaTime();
+    const float faded = _fadeAge < _fadeSeconds ? ApplyEase(Ease::OutQuad, _fadeAge / _fadeSeconds) : 1;
     Node& line = GetNode();
-    line.SetAlpha(_fadeSeconds > 0 ? line.Alpha() - DeltaTime() / _fadeSeconds : 0);
-    if (line.Alpha() <= 0) line.SetActive(false);
+    line.SetAlpha(Lerp(_fadeFrom, 0.f, faded));
+    if (faded < 1) return;
+    _isFading = false;
+    line.SetActive(false);
 }
 
 } // namespace vg

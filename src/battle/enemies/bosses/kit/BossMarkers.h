@@ -48,15 +48,15 @@ public:
     void Aim(const AimLineConfig& config, float seconds, Vec2 direction, float length);
     /// As a multiple of the prefab's.
     void SetWidth(float width) { GetNode().SetScale({width, 1}); }
-    void FadeOut(float seconds) {
-        _fadeSeconds = seconds;
-        _isFading = true;
-    }
+    /// Quickly at first, then slowly.
+    void FadeOut(float seconds);
 
 private:
     void OnUpdate() override;
 
     float _fadeSeconds = 0;
+    float _fadeFrom = 0;
+    float _fadeAge = 0;
     bool _isFading = false;
 };
 
