@@ -5,7 +5,10 @@
 #include "config/tables/SheetDatabaseExtensions.h"
 #include "config/tables/TriggerEvent.h"
 #include "config/tables/WaveConfig.h"
+#include "config/visuals/ItemVisuals.h"
+#include "config/visuals/LeagueIconDatabaseSo.h"
 #include "config/visuals/LimitedTimeOfferBadgeSpriteRegistrySo.h"
+#include "config/visuals/LuckyTrainVisuals.h"
 #include "tests/base/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +73,29 @@ TEST(SheetDatabaseExtensions, AccountLevelsCountFromZeroAndBattleLevelsFromOne) 
         EXPECT_EQ(GetLevelFromXp(tables, exp), account);
         EXPECT_EQ(GetInGameLevelFromXp(tables, static_cast<float>(exp)), battle);
     }
+}
+
+TEST(PresentationAssets, ALeagueWithoutArtShowsTheFirstLeaguesArtUnderItsOwnName) {
+    const LeagueIconDatabaseSo leagues{{{.league = LeagueType::League_2, .icon = "gold", .displayName = "Gold"},
+                                        {.league = LeagueType::League_3, .icon = "diamond", .displayName = "Diamond"}}};
+    EXPECT_EQ(leagues.GetIcon(LeagueType::League_3), "diamond");
+    EXPECT_EQ(leagues.GetIcon(LeagueType::League_4), "gold");
+    EXPECT_EQ(LeagueIconDatabaseSo::LocKey(LeagueType::League_4), "PvpArenaRewards/MasterLeague");
+    // Without a text for its key, the art's own name stands in; a number that is no league has no key at all.
+    EXPECT_EQ(leagues.GetDisplayName(LeagueType::League_4), "Gold");
+    EXPECT_EQ(LeagueIconDatabaseSo::LocKey(static_cast<LeagueType>(7)), "");
+    EXPECT_EQ(leagues.GetIcon(static_cast<LeagueType>(7)), "gold");
+    EXPECT_EQ(LeagueIconDatabaseSo{}.GetIcon(LeagueType::League_0), "");
+    EXPECT_EQ(LeagueIconDatabaseSo{}.GetDisplayName(LeagueType::League_0), "");
+
+    const BargainRarityConfigSo bargains{{{.quality = "Epic", .cardBackground = "purple"}}};
+    ASSERT_NE(bargains.GetVisuals("Epic"), nullptr);
+    EXPECT_EQ(bargains.GetVisuals("epic"), nullptr);
+
+    const LuckyTrainItemBackgroundSo tiles{.fineBackground = "fine", .legendaryBackground = "legendary"};
+    EXPECT_EQ(tiles.GetBackgroundForRarity(ItemRarity::Legendary), "legendary");
+    for (const ItemRarity other : {ItemRarity::Fine, ItemRarity::None, ItemRarity::Mythic})
+        EXPECT_EQ(tiles.GetBackgroundForRarity(other), "fine");
 }
 
 } // namespace
