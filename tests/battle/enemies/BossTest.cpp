@@ -159,6 +159,19 @@ TEST_F(BossTest, RocksThatAreFallingOutlastTheCharger) {
     EXPECT_EQ(rocks[0].damageContext.finalDamage, 15);
 }
 
+TEST_F(BossTest, ARocksMarkStaysAMomentAfterItHasBurst) {
+    auto& config = Defaults<ChargerBossConfig>();
+    config.initialState = ChargerInitialState::Stomp;
+    config.rockCount = 1;
+    SpawnEnemy("boss_charger");
+    ASSERT_EQ(PlayUntil<SpawnRotBurstRequest>().size(), 1u);
+    const Entity rock = Filter<ReleaseComponent>(world, Without<EnemyTagComponent>).First();
+    EXPECT_TRUE(ViewOf(rock).Find("marker").IsActiveSelf());
+    EXPECT_FALSE(ViewOf(rock).Find("rock").IsActiveSelf());
+    Play(0.25f);
+    EXPECT_FALSE(world.IsAlive(rock));
+}
+
 TEST_F(BossTest, ACrushLandsWhereItLockedOnAndADeathInTheAirCallsItOff) {
     Defaults<JumperBossConfig>().initialState = JumperInitialState::Crush;
     world.Get<MovementComponent>(hero).worldPosition = {8.5f, 0};
