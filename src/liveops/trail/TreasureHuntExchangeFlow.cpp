@@ -50,7 +50,7 @@ Task<> TreasureHuntExchangeFlow::Buy(int index) {
     _visit.Track(popup);
     co_await popup->ShowUntilClosed({
         .title = Loc::Get("EventExchange/ExchangeRewards"),
-        .headerSprite = _visit.Theme().exchangePopupHeader,
+        .headerSprite = _visit.Theme().exchangeQuantityPopupHeader,
         .totalCurrency = _exchange->GetCurrency(),
         .costDisplay = _deps.display.ToRewardItemData(Reward::EventForestPoint(item.cost)),
         .rewardDisplay = _deps.display.ToRewardItemData(_deps.rewardFactory.Create({item.rewardId, item.rewardAmount})),

@@ -89,12 +89,12 @@ Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
     const TreasureHuntBoardTheme& theme = _visit.Theme();
     const std::string icon =
         _visit.CurrencyIcon(magic ? Reward::EventMagicForestCurrency(1) : Reward::EventForestCurrency(1));
-    const std::string& magicHeader = theme.cellSprites.buyMagicMoveHeaderIcon;
+    const std::string& header = magic ? theme.cellSprites.buyMagicMoveHeaderIcon : theme.buyHeaderIcon;
     _visit.Track(popup);
     co_await popup->ShowUntilClosed({
         .title = magic ? TreasureHuntThemedText(theme.themeKey, "BuyMagicMove") : theme.BuyTitle(),
         .subtitle = magic ? TreasureHuntThemedText(theme.themeKey, "BuyMagicMoveSubtitle") : theme.BuySubtitle(),
-        .headerIcon = _deps.sprites.Get(magic && !magicHeader.empty() ? magicHeader : icon),
+        .headerIcon = _deps.sprites.Get(header.empty() ? icon : header),
         .itemIcon = _deps.sprites.Get(icon),
         .costPerUnit = cost,
         .minQuantity = 1,

@@ -90,11 +90,14 @@ struct TreasureHuntBoardTheme {
     std::string questPopupTitle;
     std::string buyTitle;
     std::string buySubtitle;
+    /// Heads the purchase of shears; without one, the shears' own icon does.
+    std::string buyHeaderIcon;
     TreasureHuntCellSprites cellSprites;
     std::string caveTransitionText;
     std::string berryTooltipTitle;
     std::string berryTooltipText;
     std::string exchangePopupHeader;
+    std::string exchangeQuantityPopupHeader;
     std::string badgeSprite;
 
     std::string PopupTitle() const { return Localized("PopupTitle", popupTitle); }
@@ -119,8 +122,8 @@ private:
 BOOST_DESCRIBE_STRUCT(TreasureHuntBoardTheme, (),
                       (themeKey, popupHeader, popupTitle, boardBackground, introBackground, introEventName, caveHeader,
                        caveTitle, caveBoardBehindBackground, collectibleTooltipTitle, questPopupTitle, buyTitle,
-                       buySubtitle, cellSprites, caveTransitionText, berryTooltipTitle, berryTooltipText,
-                       exchangePopupHeader, badgeSprite))
+                       buySubtitle, buyHeaderIcon, cellSprites, caveTransitionText, berryTooltipTitle, berryTooltipText,
+                       exchangePopupHeader, exchangeQuantityPopupHeader, badgeSprite))
 
 /// The trail's themes, a designer asset: the one that a trail record names by its `themeKey`, or the default one.
 struct TreasureHuntThemeRegistry {
