@@ -178,7 +178,7 @@ TEST_F(LiveEventSheets, ArenasReadTheirSettingsSlotsBandsAndShop) {
 
     config.sheetIds["pvpArenaSheetId"] = "pvp";
     AddTab("pvp", "pvpArenaConfigRange",
-           "isFeatureActive,TRUE\nrefreshGemCost,\"0, 20,x,40\"\n,,,1,4,2.5\n,,,2,8,6\nticketGemCost,50\n");
+           "isFeatureActive,TRUE\nrefreshGemCost,\"N/A,0, 20,x,40\"\n,,,1,4,2.5\n,,,2,8,6\nticketGemCost,50\n");
     AddTab("pvp", "pvpArenaRewardsRange", "Gold,Weekly,1,1,gem,500\ngold,Weekly,2,2,gem,1\n");
     AddTab("pvp", "pvpArenaShopRange", "100,runeKey,1,5,2\nfree,gem,1,1,0\n30,coin,500,10,1\n");
     PvpArenaConfig before;

@@ -214,7 +214,9 @@ std::optional<PvpArenaConfig> SheetDatabaseLoader::ReadPvpArenaConfig(PvpArenaCo
             if (name == "ticketPurchaseLimit") number(config.maxTicketPurchasesPerDay);
             if (name == "refreshGemCost") {
                 std::vector<int> costs;
-                for (const std::string& part : value.TrimmedList(","))
+                // Every piece that is a whole number counts, whatever stands beside it.
+                const std::string text = value.Text();
+                for (const std::string_view part : StringUtils::Split(text, ','))
                     if (const auto cost = StringUtils::ParseInt(part)) costs.push_back(*cost);
                 if (!costs.empty()) config.refreshGemCosts = std::move(costs);
             }
