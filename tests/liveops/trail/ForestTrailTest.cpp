@@ -14,6 +14,7 @@
 #include "liveops/events/EventMilestoneStrip.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/InstallForestTrail.h"
+#include "liveops/trail/TreasureHuntBoardHandler.h"
 #include "liveops/trail/TreasureHuntBoardService.h"
 #include "liveops/trail/TreasureHuntCaveService.h"
 #include "liveops/trail/TreasureHuntExchange.h"
@@ -327,6 +328,22 @@ TEST_F(ForestTrailTest, TheTrailsEventsDescribeTheSeasonTheCurrenciesAndTheCell)
     EXPECT_EQ(bought[0].IntegerOf("point_spent_on_exchange"), 2);
     EXPECT_EQ(bought[0].IntegerOf("point_count"), 3) << "the balance after the spend";
     EXPECT_EQ(bought[0].parameters.size(), 12u);
+}
+
+// The event's end closes the trail once: a cave on show tells its close, and the board behind it tells none.
+TEST_F(ForestTrailTest, TheEventsEndInACaveTellsOneCloseOfTheCave) {
+    Visit();
+    cave.BuildCaveBoardData();
+    data.AddToCaveBoardPath(cave.GetCaveCurrentPosition());
+    ASSERT_TRUE(cave.HasIncompleteCave());
+    Factory<TreasureHuntBoardHandler>(scope).Execute();
+    RunSeconds(2);
+    feature.OnStateChanged(LiveOpState::Active, LiveOpState::PendingComplete, {});
+    RunSeconds(3);
+    std::vector<std::pair<std::string, std::string>> told;
+    for (const auto& event : Analytics().Named("forest_trail_event"))
+        told.emplace_back(event.TextOf("type"), event.TextOf("board_type"));
+    EXPECT_THAT(told, testing::ElementsAre(testing::Pair("open", "reward"), testing::Pair("close", "reward")));
 }
 
 // Moves, purchases, exchanges and restarts in a seeded order: a lap is paid once, and nothing is ever made out of
