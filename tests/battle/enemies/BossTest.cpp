@@ -279,6 +279,25 @@ TEST_F(BossTest, TheShootersWaveIsThrownOnlyWhileItsAttackLasts) {
     }
 }
 
+TEST_F(BossTest, TheShootersNextAttackComesAnEndDelayAfterItsWindowWhateverItsLastGestureIsDoing) {
+    auto& config = Defaults<ShooterBossConfig>();
+    config.initialState = ShooterInitialState::BouncyWave;
+    config.bouncyWaveToBouncyWave = config.bouncyWaveToRingOfDeath = 0;
+    SpawnEnemy("boss_shooter");
+    std::vector<float> waves;
+    float firstShot = 0;
+    for (float time = 0; time < 12 && firstShot == 0; time += FrameTime) {
+        Play(FrameTime);
+        const std::size_t bullets = Take<SpawnRigidbodyBulletRequest>().size();
+        if (bullets > 1) waves.push_back(time);
+        if (bullets == 1) firstShot = time;
+    }
+    // A gesture every half second of the three-second window, each thrown 0.2 s in, the last still being made as the
+    // window closes; then the end delay, and the turret's start delay before its first shot.
+    ASSERT_EQ(waves.size(), 6u);
+    EXPECT_NEAR(firstShot - waves[0], 3 - 0.2f + 0.5f + 0.5f, 0.05f);
+}
+
 TEST_F(BossTest, TheRobotsHeadAndBodyShareTheSecondPool) {
     const Entity body = SpawnEnemy("boss_robot", {4, 4});
     Play(2);

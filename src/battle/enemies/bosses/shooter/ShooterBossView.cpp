@@ -62,23 +62,21 @@ Task<> ShooterBossView::Gather(float seconds) {
 }
 
 Task<> ShooterBossView::Repeatedly(float duration, float interval, std::function<Task<>()> volley) {
+    // Held here, so that a volley still being made when the attack's time is up ends with it, gesture and all, and
+    // the rest that follows the attack starts on time.
     Task<> current;
     float dueAt = 0;
-    _isAttacking = true;
     co_await During(duration, [&](Moment now) {
         if (current.IsPending() || now.elapsed < dueAt || now.progress == 1) return;
         dueAt = now.elapsed + interval;
-        current = Spawn(volley());
+        current = volley();
     });
-    _isAttacking = false;
-    co_await current;
+    if (current.IsPending()) Play(IdleClip);
 }
 
 Task<> ShooterBossView::CastWave() {
     Play(WaveClip);
     co_await Wait(_config.bouncyWaveAnimationDelay);
-    // A wave whose gesture the attack's end cut short is never thrown.
-    if (!_isAttacking) co_return;
 
     const bool isVertical = IsVerticalLevel();
     for (const Vec2& direction :

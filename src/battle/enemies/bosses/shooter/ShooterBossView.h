@@ -20,15 +20,14 @@ private:
     Task<> RingOfDeath();
     Task<> WavyTurret();
     Task<> Gather(float seconds);
-    /// Starts a volley every `interval` for `duration`, but never while the last is still being made.
+    /// Starts a volley every `interval` for `duration`, but never while the last is still being made; one that is still
+    /// being made when the time is up goes no further.
     Task<> Repeatedly(float duration, float interval, std::function<Task<>()> volley);
     Task<> CastWave();
     Task<> CastRing(Vec2 firstGap, int ring);
 
     const ShooterBossConfig& _config = Service<ShooterBossConfig>();
     GroundMarker& _gathering = AddMarker<GroundMarker>("views/parts/gathering");
-    /// An attack's volleys start, and a wave is let go, only while its time lasts.
-    bool _isAttacking = false;
 };
 
 } // namespace vg
