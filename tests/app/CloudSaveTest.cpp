@@ -1,5 +1,6 @@
 #include "backend/cloud/CloudSyncService.h"
 #include "backend/server/LocalGameServer.h"
+#include "backend/session/GameServerService.h"
 #include "backend/session/IUsernameChangeService.h"
 #include "base/container/Scope.h"
 #include "base/signals/Router.h"
@@ -154,6 +155,23 @@ TEST_F(CloudSaveTest, RenamingSaysWhyItWasRefused) {
     EXPECT_EQ(rename("Finch"), ChangeNameResult::NoInternet);
     Restart();
     EXPECT_EQ(Get<IUsernameChangeService>().Username(), "Wren");
+}
+
+TEST_F(CloudSaveTest, TheMailComesOnePageAtATimeAndNothingOfItWhileOffline) {
+    Restart();
+    auto& service = Get<GameServerService>();
+    auto& server = Get<LocalGameServer>();
+    for (int mail = 0; mail < 150; ++mail) server.Mailbox().Send(service.UserId(), "Hello", "{}", 0);
+    const auto page = Finish(service.ListNotificationsAsync());
+    ASSERT_EQ(page.size(), 100u);
+    EXPECT_TRUE(Finish(service.DeleteNotificationsAsync({page[0].id, page[1].id})));
+    EXPECT_EQ(server.Mailbox().List(service.UserId(), 200).size(), 148u);
+    EXPECT_FALSE(Finish(service.DeleteNotificationsAsync({})));
+
+    server.SetTrouble({Trouble::Kind::Offline});
+    EXPECT_TRUE(Finish(service.ListNotificationsAsync()).empty());
+    EXPECT_FALSE(Finish(service.DeleteNotificationsAsync({page[2].id})));
+    EXPECT_EQ(server.Mailbox().List(service.UserId(), 200).size(), 148u);
 }
 
 } // namespace
