@@ -99,6 +99,26 @@ TEST_F(StarterPack, ItOpensByItselfOnceACooldownAndPaysEachDayFromItsPurchase) {
     EXPECT_FALSE(Pack().ShouldShowBadge());
 }
 
+TEST_F(StarterPack, WithoutATrustedTimeItNeitherOpensNorPaysButKeepsItsBadge) {
+    PanelGroup& blocker = Get<Stage>().PersistentScene().Root().CreateChild().Add<PanelGroup>();
+    Clock().isTrusted = false;
+    ReachChapter(2);
+    EXPECT_FALSE(Get<NewbiePackDataRepo>().IsUnlocked());
+    Clock().isTrusted = true;
+    RunFrames(2);
+    ASSERT_TRUE(Get<NewbiePackDataRepo>().IsUnlocked());
+    ASSERT_TRUE(Buy("vg_starter_1"));
+
+    Clock().isTrusted = false;
+    EXPECT_EQ(Tiers().GetDayRewardState("vg_starter_1", 1), Locked);
+    EXPECT_FALSE(Tiers().HasAnyClaimableRewards());
+    EXPECT_THAT(Tiers().ClaimDayReward("vg_starter_1", 1), testing::IsEmpty());
+    EXPECT_TRUE(Pack().ShouldShowBadge());
+    EXPECT_TRUE(Pack().GetLobbyActions(blocker, ActionTriggerSource::LobbyOpen).empty());
+    Clock().isTrusted = true;
+    EXPECT_EQ(Tiers().GetDayRewardState("vg_starter_1", 1), Claimable);
+}
+
 TEST_F(StarterPack, APlayerWhoseRecordOfThePackIsLostGetsNoNewOne) {
     // Beyond the chapter that opens it, or with a tier bought: the pack has been offered already.
     ReachChapter(3);
