@@ -508,6 +508,19 @@ TEST_F(DiceBoardTest, AnalyticsTellWhereTheTokenStandsAndWhatLiesThere) {
               std::tuple(10, "gem", 5));
 }
 
+TEST(DiceBoardAnalyticsTest, AKindIsToldByItsOwnWordOrItsNameInLowerCase) {
+    const std::pair<Reward, std::string_view> cases[] = {
+        {Reward::Gem(1), "gem"},
+        {Reward::SGradeKey(1), "key_s_grade"},
+        {Reward::ChoiceChest(EquipmentRarity::Epic, 1), "choice_chest_epic"},
+        {Reward::SgradeChoiceChest(EquipmentRarity::Legendary, 1), "sgrade_choice_chest_legendary"},
+        {Reward::EventDie(1), "eventDie"},
+        {Reward::PatrolCoin(1), "patrolcoin"},
+        {Reward::EventPoint(1), "eventpoint"},
+    };
+    for (const auto& [reward, word] : cases) EXPECT_EQ(ZadireduBoardAnalytics::RewardKindToString(reward), word);
+}
+
 /// Every size of the asset differs, so that a reward dressed by the wrong one shows.
 ZadireduCellSprites CellAsset() {
     ZadireduCellSprites look;
