@@ -2,6 +2,8 @@
 #include "battle/context/IBattleControls.h"
 #include "battle/context/IPauseController.h"
 #include "battle/context/LevelUpPorts.h"
+#include "battle/levelups/acquired/ItemCardFace.h"
+#include "battle/levelups/choice/ItemSelectionPopup.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Pickups.h"
@@ -16,6 +18,7 @@
 #include "meta/tutorial/IFTUEService.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/engine/support/ScreenActions.h"
+#include "ui/popups/PopupLoader.h"
 
 #include <set>
 
@@ -123,6 +126,23 @@ TEST_F(ChoicesTest, NoReelRollsByAnItemOnShowOrJustReplaced) {
                     << "deal " << deal << ", " << card << ": " << iconOf(*decoy);
         before = dealt;
     }
+}
+
+// The popup shows what it is dealt: a short offer, from a table of too few items, leaves no card of the one before.
+TEST_F(ChoicesTest, AShortOfferLeavesNoCardOfTheOfferBefore) {
+    ReachLevel(1);
+    ASSERT_TRUE(RunUntil([this] { return TryFindShown("card2") != nullptr; }));
+    auto& popup = *Get<PopupLoader>().GetOrLoad<ItemSelectionPopup>();
+    const std::vector<Item>& table = Get<SheetDatabase>().items;
+    const Item* const offer[] = {&table[0], &table[1], &table[2]};
+
+    popup.ShowItems(std::span(offer).first(2));
+    RunSeconds(1.5f);
+    EXPECT_EQ(TextOf("card1/itemName"), ItemCardText::Of(table[1]).name);
+    EXPECT_FALSE(TryFindShown("card2"));
+    popup.ShowItems(offer);
+    RunSeconds(1.5f);
+    EXPECT_EQ(TextOf("card2/itemName"), ItemCardText::Of(table[2]).name);
 }
 
 TEST_F(ChoicesTest, AutoPlayWaitsForAFingerAndForTheItemList) {

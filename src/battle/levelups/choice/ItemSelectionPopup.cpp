@@ -122,8 +122,13 @@ void ItemSelectionPopup::ShowItems(std::span<const Item* const> items) {
     _iconsOnShow.erase(_iconsOnShow.begin(), _iconsOnShow.end() - static_cast<std::ptrdiff_t>(_lastOfferSize));
     for (const Item* item : items) _iconsOnShow.push_back(Service<ItemIconDatabaseSo>().GetIconById(item->id));
     _lastOfferSize = items.size();
-    for (std::size_t index = 0; index < items.size(); ++index)
-        _cards[index]->UpdateView(*items[index], TextOf(*items[index]), _deps.tables.items, _iconsOnShow, _deps.random);
+    // A card that this offer doesn't fill would show an item of an earlier one, which can't be taken.
+    for (std::size_t index = 0; index < _cards.size(); ++index) {
+        _cards[index]->GetNode().SetActive(index < items.size());
+        if (index < items.size())
+            _cards[index]->UpdateView(*items[index], TextOf(*items[index]), _deps.tables.items, _iconsOnShow,
+                                      _deps.random);
+    }
     _autoSelectIndex = static_cast<std::size_t>(
         std::ranges::min_element(items, {}, [](const Item* item) { return item->autoSelectionPriority; }) -
         items.begin());
