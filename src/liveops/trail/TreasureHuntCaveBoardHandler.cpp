@@ -35,7 +35,7 @@ Task<> TreasureHuntCaveBoardHandler::Play(bool startInAutoMode) {
     std::vector<SeedDisplayItem> seeds;
     const auto counts = _deps.cave.GetCollectedSeedCounts();
     for (const std::string& color : _deps.cave.GetUniqueCollectibleColors()) {
-        SeedDisplayItem seed{color, _visit.Theme().cellSprites.GetCellTypeIcon(color)};
+        SeedDisplayItem seed{color, _visit.CellSprites().GetCellTypeIcon(color)};
         if (const std::optional<RewardItem> prize = _deps.cave.TryGetColorBigPrize(color))
             seed.prize = _visit.RewardData(*prize);
         const auto found = std::ranges::find(counts, color, &std::pair<std::string, int>::first);

@@ -89,7 +89,7 @@ Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
     const TreasureHuntBoardTheme& theme = _visit.Theme();
     const std::string icon =
         _visit.CurrencyIcon(magic ? Reward::EventMagicForestCurrency(1) : Reward::EventForestCurrency(1));
-    const std::string& header = magic ? theme.cellSprites.buyMagicMoveHeaderIcon : theme.buyHeaderIcon;
+    const std::string& header = magic ? _visit.CellSprites().buyMagicMoveHeaderIcon : theme.buyHeaderIcon;
     _visit.Track(popup);
     co_await popup->ShowUntilClosed({
         .title = magic ? TreasureHuntThemedText(theme.themeKey, "BuyMagicMove") : theme.BuyTitle(),

@@ -52,6 +52,8 @@ struct TreasureHuntCellSprites {
             if (entry.cellType == key) return entry.size;
         return defaultIconSize;
     }
+    /// A theme that names no tile and no icon leaves its cells to the default theme's.
+    bool IsSet() const { return !backgroundSprites.empty() || !fallbackBackground.empty() || !cellTypeIcons.empty(); }
 };
 BOOST_DESCRIBE_STRUCT(TreasureHuntCellSprites, (),
                       (backgroundSprites, fallbackBackground, cellTypeIcons, buyMagicMoveHeaderIcon, iconSizes,
@@ -133,6 +135,10 @@ struct TreasureHuntThemeRegistry {
     /// The first theme of exactly that key; another key, letter case included, gets the default with a warning.
     const TreasureHuntBoardTheme& Get(std::string_view themeKey) const {
         return FindEventTheme(themes, defaultTheme, themeKey, "TreasureHuntThemeRegistry");
+    }
+    /// How a theme's cells look: its own, or the default theme's when it has none.
+    const TreasureHuntCellSprites& CellSprites(const TreasureHuntBoardTheme& theme) const {
+        return theme.cellSprites.IsSet() ? theme.cellSprites : defaultTheme.cellSprites;
     }
 };
 BOOST_DESCRIBE_STRUCT(TreasureHuntThemeRegistry, (), (themes, defaultTheme))

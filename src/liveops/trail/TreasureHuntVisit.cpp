@@ -57,12 +57,14 @@ std::string TreasureHuntVisit::CurrencyIcon(const Reward& currency) const {
 
 const TreasureHuntBoardTheme& TreasureHuntVisit::Theme() const { return _deps.themes.Get(ThemeKey()); }
 
+const TreasureHuntCellSprites& TreasureHuntVisit::CellSprites() const { return _deps.themes.CellSprites(Theme()); }
+
 RewardItemData TreasureHuntVisit::RewardData(const RewardItem& reward) const {
     return _deps.display.ToRewardItemData(_deps.rewardFactory.Create(reward));
 }
 
 std::vector<EventBoardCell> TreasureHuntVisit::ToViewCells(const std::vector<BoardCellData>& cells) const {
-    const TreasureHuntCellSprites& look = Theme().cellSprites;
+    const TreasureHuntCellSprites& look = CellSprites();
     std::vector<EventBoardCell> shown;
     for (const BoardCellData& cell : cells) {
         // The grid is drawn at its own size; a bigger record's outer cells stay out of sight.

@@ -28,6 +28,7 @@ struct Reward;
 struct RewardItem;
 struct RewardItemData;
 struct TreasureHuntBoardTheme;
+struct TreasureHuntCellSprites;
 struct TreasureHuntThemeRegistry;
 
 /// The trail's own sounds, by their files.
@@ -81,6 +82,8 @@ public:
     std::string CurrencyIcon(const Reward& currency) const;
     /// The season's look, and the key that names it.
     const TreasureHuntBoardTheme& Theme() const;
+    /// How the season's cells look.
+    const TreasureHuntCellSprites& CellSprites() const;
     std::string ThemeKey() const { return _deps.board.ActiveThemeKey(); }
     RewardItemData RewardData(const RewardItem& reward) const;
 

@@ -208,6 +208,16 @@ TEST(TreasureHuntThemesTest, AThemeIsFoundByItsExactKeyAndItsTextsFallBackToTheA
     EXPECT_EQ(registry.Get("sea").BuyTitle(), "");
 }
 
+TEST(TreasureHuntThemesTest, AThemeWithoutCellsOfItsOwnShowsTheDefaultThemesCells) {
+    TreasureHuntThemeRegistry registry;
+    registry.defaultTheme.cellSprites.fallbackBackground = "forest/tile";
+    TreasureHuntBoardTheme sea{.themeKey = "sea"};
+    EXPECT_EQ(registry.CellSprites(sea).GetBackgroundSprite("Cell"), "forest/tile");
+    sea.cellSprites.cellTypeIcons = {{"Red", "sea/red"}};
+    EXPECT_EQ(registry.CellSprites(sea).GetCellTypeIcon("Red"), "sea/red");
+    EXPECT_EQ(registry.CellSprites(sea).GetBackgroundSprite("Cell"), "") << "the theme's cells, not a mix";
+}
+
 TEST(EventMilestoneStripTest, TheBarEndsOnReachedStepsAndJumpsTheirRewards) {
     // Steps 100 wide, 20 apart after a pad of 10: centres at 60, 180 and 300; rewards 50 wide.
     const int required[] = {10, 20, 40};
