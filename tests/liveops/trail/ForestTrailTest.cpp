@@ -32,6 +32,16 @@
 namespace vg {
 namespace {
 
+/// The trail's first season, open until long after any test ends.
+LiveopsCycleState SeasonOne() {
+    LiveopsCycleState cycle;
+    cycle.liveOpsType = "forest_trail";
+    cycle.seasonId = cycle.liveopsId = "s1";
+    cycle.attachmentName = "trail_a";
+    cycle.eventEndTimestamp = 4'000'000'000;
+    return cycle;
+}
+
 /// A small trail whose every cell pays a point, with one seed colour in the cave and a cheap exchange.
 TreasureHuntEventConfig Trail(int columns = 4, int rows = 3) {
     TreasureHuntEventConfig config;
@@ -57,11 +67,7 @@ protected:
     ForestTrailTest() {
         Get<TreasureHuntEventRemoteConfig>().features = {Trail()};
         Boot();
-        LiveopsCycleState cycle;
-        cycle.liveOpsType = "forest_trail";
-        cycle.seasonId = cycle.liveopsId = "s1";
-        cycle.attachmentName = "trail_a";
-        cycle.eventEndTimestamp = 4'000'000'000;
+        const LiveopsCycleState cycle = SeasonOne();
         Get<LiveopsDataRepo>().SetCycleState(cycle);
         feature.OnStateChanged(LiveOpState::None, LiveOpState::Active, cycle);
     }
@@ -157,12 +163,7 @@ TEST_F(WithForestTrail, AnUnderwaterSeasonDressesTheCurrenciesFromItsStart) {
     Boot();
     auto& feature = Get<TreasureHuntLiveopsService>();
     feature.OnSessionReady({}, 0);
-    LiveopsCycleState cycle;
-    cycle.liveOpsType = "forest_trail";
-    cycle.seasonId = cycle.liveopsId = "s1";
-    cycle.attachmentName = "trail_a";
-    cycle.eventEndTimestamp = 4'000'000'000;
-    feature.OnStateChanged(LiveOpState::None, LiveOpState::Active, cycle);
+    feature.OnStateChanged(LiveOpState::None, LiveOpState::Active, SeasonOne());
     const auto& display = Get<RewardDisplayService>();
     EXPECT_EQ(display.ToRewardItemData(Reward::EventForestCurrency(1)).face.icon, "trail/underwater/shears");
     EXPECT_EQ(display.ToRewardItemData(Reward::EventForestPoint(1)).face.icon, "trail/underwater/points");
@@ -182,12 +183,7 @@ TEST_F(WithForestTrail, ASessionBeforeAnySeasonSchedulesTheNextWindowsNotices) {
     feature.OnSessionReady(
         {.state = EventState::Gap, .cycleStart = 0, .eventEnd = 72 * Hour, .nextCycleStart = 96 * Hour}, 80 * Hour);
     EXPECT_EQ(notifications.scheduled.size(), 3U);
-    LiveopsCycleState cycle;
-    cycle.liveOpsType = "forest_trail";
-    cycle.seasonId = cycle.liveopsId = "s1";
-    cycle.attachmentName = "trail_a";
-    cycle.eventEndTimestamp = 4'000'000'000;
-    feature.OnStateChanged(LiveOpState::None, LiveOpState::Active, cycle);
+    feature.OnStateChanged(LiveOpState::None, LiveOpState::Active, SeasonOne());
     EXPECT_EQ(started, 1);
 }
 
