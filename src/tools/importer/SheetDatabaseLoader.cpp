@@ -37,15 +37,16 @@ bool SheetDatabaseLoader::ReadAll(SheetDatabase& database) const {
 }
 
 bool SheetDatabaseLoader::Read(const TableLayout& layout, SheetDatabase& database) const {
-    const auto leaveAlone = [&] {
+    // A sheet without rows leaves its table as it was, or empties it where the layout says so.
+    const auto withoutRows = [&] {
         if (layout.clear) layout.clear(database);
         return true;
     };
     const std::string_view range = RangeOf(layout.rangeSetting);
-    if (range.empty()) return leaveAlone();
+    if (range.empty()) return withoutRows();
     try {
         const std::vector<SheetRow> rows = _sheets.GetRows(range);
-        if (rows.empty()) return leaveAlone();
+        if (rows.empty()) return withoutRows();
         layout.read(rows, database);
         if (layout.count)
             GameLogger::Log("CONFIG", fmt::runtime(layout.loaded), layout.count(database));
