@@ -130,9 +130,7 @@ void TreasureHuntBoardHandler::RefreshMainBoard() {
     _mainCells = _deps.board.BuildBoardData();
     EventBoardView& view = _visit->main->Board();
     view.Build(_visit->ToViewCells(_mainCells));
-    if (const CellPosition marker = _deps.board.GetMainBoardPosition(); !view.PlaceToken(marker))
-        GameLogger::LogError("FOREST_TRAIL", "[ForestTrail] No cell found at ({}, {}) for player marker", marker.x,
-                             marker.y);
+    TreasureHuntVisit::PlaceMarker(view, _deps.board.GetMainBoardPosition());
     if (auto* clips = view.Token().TryGetInChildren<Animator>()) clips->Play("Idle");
 }
 

@@ -27,9 +27,7 @@ Task<> TreasureHuntCaveBoardHandler::Play(bool startInAutoMode) {
     view.SetFilming(true);
     view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(_visit.Theme().caveBoardBehindBackground);
     view.Build(_visit.ToViewCells(_cells));
-    if (const CellPosition marker = _deps.cave.GetCaveCurrentPosition(); !view.PlaceToken(marker))
-        GameLogger::LogError("FOREST_TRAIL", "[ForestTrail] No cell found at ({}, {}) for player marker", marker.x,
-                             marker.y);
+    TreasureHuntVisit::PlaceMarker(view, _deps.cave.GetCaveCurrentPosition());
     _done = false;
 
     std::vector<SeedDisplayItem> seeds;

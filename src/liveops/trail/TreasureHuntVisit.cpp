@@ -1,5 +1,6 @@
 #include "liveops/trail/TreasureHuntVisit.h"
 
+#include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
@@ -107,6 +108,11 @@ Task<> TreasureHuntVisit::StepMarker(EventBoardView* view, std::vector<BoardCell
     cell->IsRevealed = true;
     const std::vector<EventBoardCell> shown = ToViewCells({*cell});
     if (!shown.empty()) co_await view->FlipCell(shown.front(), 0, 0.2f);
+}
+
+void TreasureHuntVisit::PlaceMarker(EventBoardView& view, CellPosition marker) {
+    if (!view.PlaceToken(marker))
+        GameLogger::LogError(Tag, "[ForestTrail] No cell found at ({0}, {1}) for player marker", marker.x, marker.y);
 }
 
 Task<> TreasureHuntVisit::Reveal(bool cave, EventBoardView* view, std::vector<BoardCellData>* cells,

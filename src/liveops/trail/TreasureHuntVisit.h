@@ -89,6 +89,8 @@ public:
 
     /// What a board shows, one record a cell: `view` draws it on the grid.
     std::vector<EventBoardCell> ToViewCells(const std::vector<BoardCellData>& cells) const;
+    /// The marker stands on its cell; where the board has none, it stays where it stood, and the fault is logged.
+    static void PlaceMarker(EventBoardView& view, CellPosition marker);
     /// The board and its cells belong to the handler whose task this is, and outlive it.
     Task<> StepMarker(EventBoardView* view, std::vector<BoardCellData>* cells, CellPosition to);
     /// What lay under the berries or the seeds shows, marked as paid.
