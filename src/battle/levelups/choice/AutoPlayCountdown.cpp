@@ -28,7 +28,7 @@ void AutoPlayCountdown::Cancel() {
 }
 
 void AutoPlayCountdown::Restart(std::string_view reason) {
-    _remaining = std::max(_plan.interactedDelay, 0.f);
+    SetClockBack();
     if (!_stopped && GetNode().IsActiveSelf()) LogRunning(reason);
 }
 
@@ -36,7 +36,7 @@ Guard AutoPlayCountdown::Hold() {
     ++_holds;
     return Guard(Bind([this] {
         --_holds;
-        _remaining = std::max(_plan.interactedDelay, 0.f);
+        SetClockBack();
         _setBack = false;
         if (!IsStopped() && GetNode().IsActiveSelf()) {
             _stopped = false;
@@ -44,6 +44,8 @@ Guard AutoPlayCountdown::Hold() {
         }
     }));
 }
+
+void AutoPlayCountdown::SetClockBack() { _remaining = std::max(_plan.interactedDelay, 0.f); }
 
 bool AutoPlayCountdown::IsStopped() const { return _holds > 0 || _deps.input.IsPointerHeld(); }
 
@@ -56,7 +58,7 @@ void AutoPlayCountdown::OnUpdate() {
     if (IsStopped()) {
         _stopped = true;
         if (_remaining < 0) {
-            _remaining = std::max(_plan.interactedDelay, 0.f);
+            SetClockBack();
             _setBack = true;
         }
         return;

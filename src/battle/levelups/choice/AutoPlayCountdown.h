@@ -38,6 +38,8 @@ public:
 
 private:
     void OnUpdate() override;
+    /// To the time the player gets after stepping in.
+    void SetClockBack();
     bool IsStopped() const;
     void ShowSeconds();
     /// The clock runs on from here.
