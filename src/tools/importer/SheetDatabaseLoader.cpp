@@ -46,7 +46,11 @@ bool SheetDatabaseLoader::Read(const TableLayout& layout, SheetDatabase& databas
     if (range.empty()) return withoutRows();
     try {
         const std::vector<SheetRow> rows = _sheets.GetRows(range);
-        if (rows.empty()) return withoutRows();
+        if (!layout.fetching.empty()) GameLogger::Log("CONFIG", fmt::runtime(layout.fetching));
+        if (rows.empty()) {
+            if (!layout.noRows.empty()) GameLogger::LogWarning("CONFIG", fmt::runtime(layout.noRows));
+            return withoutRows();
+        }
         layout.read(rows, database);
         if (layout.count)
             GameLogger::Log("CONFIG", fmt::runtime(layout.loaded), layout.count(database));

@@ -25,6 +25,10 @@ struct TableLayout {
     std::size_t (*count)(const SheetDatabase& database) = nullptr;
     /// Empties the table where there is no range for it or the range has no rows, in place of keeping what it held.
     void (*clear)(SheetDatabase& database) = nullptr;
+    /// What the log says as the sheet's answer comes, and the warning where it holds no rows, for the tables that
+    /// have words of their own for them.
+    std::string_view fetching = {};
+    std::string_view noRows = {};
 };
 
 /// A `count` of the rows of `Table`.

@@ -1,5 +1,7 @@
+#include "base/math/Random.h"
 #include "base/records/EnumNames.h"
 #include "config/remote/RemoteConfig.h"
+#include "config/tables/EquipmentRows.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/RewardRows.h"
 #include "config/tables/RuneRows.h"
@@ -22,6 +24,7 @@
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/kit/rewards/RewardTargets.h"
 #include "meta/model/rewards/IPatrolService.h"
+#include "meta/model/rewards/RewardDraws.h"
 #include "meta/model/rewards/RewardIds.h"
 #include "meta/screens/rewards/ChapterRewardsHandler.h"
 #include "meta/screens/rewards/ChaptersPopup.h"
@@ -41,7 +44,9 @@
 namespace vg {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 using Rarity = EquipmentRarity;
 
@@ -83,6 +88,32 @@ TEST(RewardIds, AreReadAndWrittenAlike) {
         EXPECT_FALSE(ParseRewardId(id, 1)) << id;
     EXPECT_FALSE(FormatRewardId(Reward::ChoiceChest(Rarity::EpicPlus1, 1)));
     EXPECT_FALSE(FormatRewardId(Reward::HeroShard("joe", 1)));
+}
+
+// A slot without gear draws a weapon, never another slot's piece; an S-grade draw takes the first slot that has one.
+TEST(RewardDraws, ASlotWithoutGearDrawsAWeaponAndAnSGradeOneAnySlot) {
+    const auto piece = [](const char* id, EquipmentType slot, const char* type) {
+        EquipmentConfig row;
+        row.id = id;
+        row.slot = slot;
+        row.type = type;
+        row.epicBonus = "+5% damage";
+        return row;
+    };
+    SheetDatabase tables;
+    tables.equipments = {piece("gloves", EquipmentType::Gloves, ""), piece("crown", EquipmentType::Boots, "S Tier")};
+    Random random(7);
+    EXPECT_THAT(DrawRandomRewards(Reward::RandomEquipment(Rarity::Epic, EquipmentType::Boots, 2), tables, random),
+                IsEmpty());
+    EXPECT_THAT(
+        DrawRandomRewards(Reward::RandomSgradeEquipment(Rarity::Epic, 3), tables, random),
+        ElementsAre(Field(&Reward::itemId, "crown"), Field(&Reward::itemId, "crown"), Field(&Reward::itemId, "crown")));
+
+    tables.equipments.push_back(piece("pistol", EquipmentType::Weapon, ""));
+    EXPECT_THAT(DrawRandomRewards(Reward::RandomEquipment(Rarity::Epic, EquipmentType::Boots, 2), tables, random),
+                Each(Reward::Equipment("pistol", Rarity::Epic, 1, 1)));
+    EXPECT_THAT(DrawRandomRewards(Reward::RandomAnyEquipmentWithRarity(Rarity::Epic, 20), tables, random),
+                Each(Field(&Reward::itemId, testing::AnyOf("pistol", "gloves"))));
 }
 
 TEST_F(Rewards, FallbacksChainAndARingGivesCoins) {

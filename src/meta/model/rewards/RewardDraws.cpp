@@ -25,19 +25,25 @@ struct Draw {
 
     EquipmentType AnySlot() const { return random.Pick(EnumValues<EquipmentType>); }
 
-    std::optional<Reward> Gear(GearGrade grade, EquipmentType slot) const {
+    /// A piece of the slot's list. Where the slot has none, a regular draw takes a weapon, and an S-grade draw the
+    /// first slot that has one; `isSlotDrawn` says whether the slot was the reward's or drawn for it.
+    std::optional<Reward> Gear(GearGrade grade, EquipmentType slot, bool isSlotDrawn) const {
         auto pool = LootPools::Gear(tables, grade, slot);
         const bool isSGrade = grade == GearGrade::STier;
-        if (pool.empty()) {
-            if (isSGrade)
-                GameLogger::LogWarning("REWARDS",
-                                       "[RewardGrant] No S-grade equipment found for slot {0}, trying other slots",
-                                       EnumName(slot));
-            else
-                GameLogger::LogWarning("REWARDS", "[RewardGrant] No equipment found for slot {0}, trying other slots",
-                                       EnumName(slot));
+        if (pool.empty() && isSGrade) {
+            GameLogger::LogWarning(
+                "REWARDS", "[RewardGrant] No S-grade equipment found for slot {0}, trying other slots", EnumName(slot));
             for (const EquipmentType other : EnumValues<EquipmentType>)
                 if (pool.empty()) pool = LootPools::Gear(tables, grade, other);
+        } else if (pool.empty()) {
+            if (isSlotDrawn)
+                GameLogger::LogWarning("REWARDS",
+                                       "[RewardGrant] No equipment found for random slot {0}, using Weapon fallback",
+                                       EnumName(slot));
+            else
+                GameLogger::LogWarning(
+                    "REWARDS", "[RewardGrant] No equipment found for slot {0}, using Weapon fallback", EnumName(slot));
+            pool = LootPools::Gear(tables, grade, EquipmentType::Weapon);
         }
         if (!pool.empty()) return Reward::Equipment(random.Pick(pool), reward.rarity, 1, 1);
         if (isSGrade) {
@@ -87,10 +93,11 @@ std::vector<Reward> DrawRandomRewards(const Reward& reward, const SheetDatabase&
     const Draw draw{reward, tables, random};
     using enum RewardKind;
     switch (reward.kind) {
-    case RandomEquipment: return draw.Repeat([&] { return draw.Gear(GearGrade::Regular, reward.equipmentType); });
+    case RandomEquipment:
+        return draw.Repeat([&] { return draw.Gear(GearGrade::Regular, reward.equipmentType, false); });
     case RandomAnyEquipmentWithRarity:
-        return draw.Repeat([&] { return draw.Gear(GearGrade::Regular, draw.AnySlot()); });
-    case RandomSgradeEquipment: return draw.Repeat([&] { return draw.Gear(GearGrade::STier, draw.AnySlot()); });
+        return draw.Repeat([&] { return draw.Gear(GearGrade::Regular, draw.AnySlot(), true); });
+    case RandomSgradeEquipment: return draw.Repeat([&] { return draw.Gear(GearGrade::STier, draw.AnySlot(), true); });
     case RandomScroll: return RewardBatcher::Batch(draw.Repeat([&] { return Reward::Scroll(draw.AnySlot(), 1); }));
     case RandomRune: return draw.Repeat([&] { return draw.Rune(reward.runeCategory); });
     case RandomPrimalRune: return draw.Repeat([&] { return draw.Rune(RuneCategory::Primal); });

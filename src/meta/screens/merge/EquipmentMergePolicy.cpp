@@ -1,6 +1,7 @@
 #include "meta/screens/merge/EquipmentMergePolicy.h"
 
 #include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "config/visuals/MergeAnimationColors.h"
@@ -141,6 +142,14 @@ std::optional<MergePlan> EquipmentMergePolicy::GetPlan() const {
     return MergePlan{*upgrade, count, _deps.faces.Material(slot, requirement.materialRarity),
                      Loc::Format("EquipmentMerge/X_2", count, color, ToDisplayName(requirement.materialRarity),
                                  _deps.visuals.GetMiniItemIcon(slot))};
+}
+
+void EquipmentMergePolicy::LogRequirement(const MergePlan& plan) const {
+    const auto& base = _deps.merges.GetBaseItem();
+    if (!base) return;
+    GameLogger::Log("MERGE", "[Merge] Requirements panel shown: {0}x {1} {2}", plan.furtherCount,
+                    EnumName(ToBaseRarity(base->Rarity)),
+                    EnumName(EquipmentUtil::GetSlot(_deps.tables.database.equipments, base->ItemId)));
 }
 
 void EquipmentMergePolicy::ShowResultInfo() const {

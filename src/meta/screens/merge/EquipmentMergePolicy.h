@@ -37,6 +37,7 @@ public:
     void Drop(const MergeIngredient& ingredient) override;
     std::optional<MergeReport> Merge() override;
     std::optional<MergePlan> GetPlan() const override;
+    void LogRequirement(const MergePlan& plan) const override;
     void ShowResultInfo() const override;
     bool NeedsConfirmation() const override;
 

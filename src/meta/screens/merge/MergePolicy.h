@@ -99,6 +99,8 @@ public:
     virtual void Clear() = 0;
     /// None without a base piece.
     virtual std::optional<MergePlan> GetPlan() const = 0;
+    /// Logs what the bench asks for, as a merge starts.
+    virtual void LogRequirement(const MergePlan&) const {}
     virtual void ShowResultInfo() const = 0;
 
     virtual bool CanMerge() const = 0;

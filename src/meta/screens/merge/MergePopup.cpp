@@ -97,6 +97,7 @@ void MergePopup::Pick(const MergeIngredient& ingredient, Vec2 origin) {
             EnumName(plan.upgrade.after.rarity));
         Log(words.tag, words.sockets, plan.furtherCount == 1 ? "single" : "double", plan.furtherCount);
         MergeMonitor::Log(plan.upgrade, words.tag, words.monitor, false);
+        Policy().LogRequirement(plan);
         Log(words.tag, words.previews, plan.furtherCount);
     }
     const std::optional<int> socket = _bench.Place(ingredient, origin);
