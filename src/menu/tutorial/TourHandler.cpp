@@ -36,17 +36,14 @@ Task<bool> TourHandler::PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore
     for (std::size_t index = 0; index < tour.steps.size(); ++index) {
         const TourStep& step = tour.steps[index];
         if (step.afterTourOf && !toursBefore.contains(*step.afterTourOf)) continue;
-        // Steps of one sequence are all looked at before the first of them shows.
-        HighlightTargetId missing = HighlightTargetId::None;
-        for (std::size_t next = index + 1; IsPossible(step) && missing == HighlightTargetId::None &&
-                                           next < tour.steps.size() && tour.steps[next].followsAtOnce;
-             ++next)
-            if (!IsPossible(tour.steps[next])) missing = tour.steps[next].target;
-        const StepEnd end = missing == HighlightTargetId::None ? co_await PlayStep(step) : StepEnd::Pointless;
+        // The steps that follow this one at once are looked at before it shows: where one can't be played, none shows.
+        const HighlightTargetId missing =
+            IsPossible(step) ? FollowerThatCantPlay(tour, index) : HighlightTargetId::None;
+        const bool cutShort = missing != HighlightTargetId::None;
+        const StepEnd end = cutShort ? StepEnd::Pointless : co_await PlayStep(step);
         if (end == StepEnd::Tapped) continue;
         GameLogger::LogWarning("FTUE", "[{0}] {1} not found, skipping FTUE{2}", tour.name,
-                               EnumName(missing == HighlightTargetId::None ? step.target : missing),
-                               index < tour.openingSteps ? "" : " step");
+                               EnumName(cutShort ? missing : step.target), index < tour.openingSteps ? "" : " step");
         co_return end == StepEnd::Pointless;
     }
     co_return true;
@@ -87,6 +84,12 @@ Task<TourHandler::StepEnd> TourHandler::PlayStep(TourStep step) {
         {.steps = {{.target = *target, .visualSettings = step.look, .onStepCompleted = Bind(onTapped)}}});
     co_await scheduler.WaitUntil([&] { return !highlight.IsPending() || (tapped.IsPending() && isLost()); });
     co_return tapped.IsPending() ? StepEnd::OutOfSight : StepEnd::Tapped;
+}
+
+HighlightTargetId TourHandler::FollowerThatCantPlay(const Tour& tour, std::size_t index) const {
+    for (std::size_t next = index + 1; next < tour.steps.size() && tour.steps[next].followsAtOnce; ++next)
+        if (!IsPossible(tour.steps[next])) return tour.steps[next].target;
+    return HighlightTargetId::None;
 }
 
 bool TourHandler::IsPossible(const TourStep& step) const { return !step.isPossible || step.isPossible(_deps.services); }

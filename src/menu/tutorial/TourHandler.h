@@ -38,6 +38,8 @@ private:
     Task<bool> PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore);
     Task<StepEnd> PlayStep(TourStep step);
     [[nodiscard]] bool IsPossible(const TourStep& step) const;
+    /// The first of the steps that follow the one at `index` at once that can't be played; none when all can.
+    [[nodiscard]] HighlightTargetId FollowerThatCantPlay(const Tour& tour, std::size_t index) const;
     /// Null while it is missing, out of sight or switched off.
     Node* FindTappable(HighlightTargetId id) const;
 
