@@ -10,6 +10,7 @@
 #include "combat/components/Runes.h"
 #include "config/tables/SheetDatabase.h"
 #include "core/actions/ActionManager.h"
+#include "core/messages/AudioMessages.h"
 #include "core/messages/EventBus.h"
 #include "engine/ecs/World.h"
 #include "engine/input/Input.h"
@@ -199,9 +200,13 @@ TEST_F(ChoicesTest, TheTrainPaysOnceByHandAndOnAutoPlay) {
     EXPECT_TRUE(coins >= 800 && coins <= 1200) << coins;
 
     SwitchAutoPlayOn();
+    int clicks = 0;
+    const auto click = EventBus::Subscribe<PlaySfxEvent>(
+        [&](const PlaySfxEvent& sound) { clicks += sound.sfxId == SfxId::ButtonClick; });
     EventBus::Publish(TriggerLuckyTrainEvent{});
     EventBus::Publish(TriggerLuckyTrainEvent{});
     ASSERT_TRUE(RunUntil([this] { return TryFindShown("claimButton") != nullptr; }));
+    EXPECT_EQ(clicks, 1) << "auto-play's press of the start button sounds as a tap does";
     RunSeconds(0.4f);
     TapOn("claimButton");
     ASSERT_TRUE(PlaysOnWithin(8));

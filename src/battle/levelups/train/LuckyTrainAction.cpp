@@ -86,7 +86,7 @@ Guard LuckyTrainAction::PlayRideAudio() const {
 void LuckyTrainAction::PressButtonsLater(LuckyTrainPopup& popup) const {
     Tweens::Sequence(popup.GetNode())
         .Wait(_deps.autoPlay.luckyTrainStartDelaySeconds)
-        .Call([&popup] { popup.StartSpin(); })
+        .Call([&popup] { popup.PressStart(); })
         .Wait(_deps.autoPlay.luckyTrainSkipDelaySeconds)
         .Call([&popup] { popup.SkipSpin(); })
         .Unscaled();

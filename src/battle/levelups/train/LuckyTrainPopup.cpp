@@ -89,6 +89,12 @@ void LuckyTrainPopup::StartSpin() {
     _started.Complete();
 }
 
+void LuckyTrainPopup::PressStart() {
+    if (!_started.IsPending()) return;
+    _deps.router.Publish(PlaySfxEvent{SfxId::ButtonClick});
+    StartSpin();
+}
+
 void LuckyTrainPopup::SkipSpin() {
     if (!IsSpinning() || _draw.isForced) return;
     GameLogger::Log(Tag, "[LuckyTrainPopup] Skipped to final animations - showing {0} selected items instantly",

@@ -36,6 +36,8 @@ public:
     // What the two buttons do. Each does nothing out of turn.
     void StartSpin();
     void SkipSpin();
+    /// Auto-play's press of the start button, which sounds as a tap on it does.
+    void PressStart();
 
     Future<> WhenStarted() const { return _started.GetFuture(); }
     /// True when the spin was skipped.
