@@ -131,6 +131,10 @@ TEST_F(DrawsTest, TheTrainStopsOnItsCardAndWinsThoseBehindIt) {
     const IronRuneComponent rune{.riftDrawForceMulti = true};
     for (int ride = 0; ride < 50; ++ride)
         EXPECT_NE(LuckyTrainUtil::RollOutcome(&rune, random), LuckyTrainReward::OneReward);
+    // Only the top prize is left, and also when nothing is: an empty draw lands past every weight.
+    for (const IronRuneComponent& only : {IronRuneComponent{.riftDraw5xWeight = 7},
+                                          IronRuneComponent{.riftDraw1xWeight = 7, .riftDrawForceMulti = true}})
+        EXPECT_EQ(LuckyTrainUtil::RollOutcome(&only, random), LuckyTrainReward::FiveReward);
 }
 
 TEST_F(DrawsTest, ABargainOfferIsWholeOrNothing) {
