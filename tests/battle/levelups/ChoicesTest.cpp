@@ -2,6 +2,7 @@
 #include "battle/context/IBattleControls.h"
 #include "battle/context/IPauseController.h"
 #include "battle/context/LevelUpPorts.h"
+#include "battle/context/RunLoadout.h"
 #include "battle/levelups/acquired/ItemCardFace.h"
 #include "battle/levelups/choice/ItemSelectionPopup.h"
 #include "combat/components/Hero.h"
@@ -211,6 +212,25 @@ TEST_F(ChoicesTest, TheTrainPaysOnceByHandAndOnAutoPlay) {
     TapOn("claimButton");
     ASSERT_TRUE(PlaysOnWithin(8));
     EXPECT_EQ(ItemsGained(), 15u);
+}
+
+TEST_F(ChoicesTest, TheFirstThreeTrainsOfTheTutorialPayOneThreeAndFiveAndRunToTheirEnd) {
+    Get<RunLoadout>().isTutorialRun = true;
+    SwitchAutoPlayOn();
+    bool skipShown = false;
+    for (const std::size_t gained : {1u, 4u, 9u}) {
+        EventBus::Publish(TriggerLuckyTrainEvent{});
+        RunFrames(2);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                skipShown |= TryFindShown("tapToContinueButton") != nullptr;
+                return !IsPaused() && !Get<ActionManager>().HasPendingActions();
+            },
+            30));
+        RunFrames(3);
+        EXPECT_EQ(ItemsGained(), gained);
+    }
+    EXPECT_FALSE(skipShown) << "the lesson's spins can't be skipped";
 }
 
 TEST_F(ChoicesTest, TheWheelLandsOnItsStepAndOffersASkipFromTheSecondSpin) {
