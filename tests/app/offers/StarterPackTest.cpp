@@ -223,5 +223,31 @@ TEST_F(StarterPack, ItsPopupReportsEachTierSeenAndEachTapWithThatTier) {
     EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("[StarterPack] Purchase successful: vg_starter_2")));
 }
 
+TEST_F(StarterPack, ItsDaysExplainTheirRewardsAndADayThatWaitsStillShowsItsGearUnclaimed) {
+    StarterPackConfig& config = Get<StarterPackConfig>();
+    config.tierConfigs[1].dailyRewards[0].rewards = {{"gem", 500}, {"eqp_pistol_epic", 1}};
+    ReachChapter(2);
+    const Future<> popup = Factory<StarterPackHandler>(app->Root()).Execute();
+    RunSeconds(0.5f);
+    // A day of a tier not bought explains its reward rather than asking for the purchase.
+    Tap("Popup_StarterPack/day2/rewardSlots/rewardTile");
+    EXPECT_NE(Screen().TextOf("infoTooltip/titleText"), "");
+    Tap("infoTooltip");
+    Tap("Popup_StarterPack/purchaseButton");
+    RunSeconds(0.5f);
+    Tap("LocalStore/button1");
+    ASSERT_TRUE(RunUntil([&] { return Tiers().IsSkuPurchased("vg_starter_2"); }));
+    RunSeconds(0.5f);
+    ASSERT_EQ(Tiers().GetDayRewardState("vg_starter_2", 1), Claimable);
+
+    // The last of the day's tiles is the pistol.
+    Tap("Popup_StarterPack/day1/rewardSlots/rewardTile");
+    EXPECT_TRUE(Screen().TryFindShown("Popup_SGradeItemDetail"));
+    EXPECT_EQ(Tiers().GetDayRewardState("vg_starter_2", 1), Claimable);
+    std::vector<std::string> types;
+    for (const auto& event : Get<FakeAnalytics>().Named("starter_pack")) types.push_back(event.TextOf("type"));
+    EXPECT_THAT(types, testing::Contains("interact_equipment"));
+}
+
 } // namespace
 } // namespace vg

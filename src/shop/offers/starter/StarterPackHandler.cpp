@@ -48,9 +48,11 @@ OfferDisplayData StarterPackHandler::BuildOffer(const OfferConfig& tier) {
                     _deps.analytics.LogInteractEquipment(sku);
                     show(at);
                 };
-        // A tap on a day that waits claims it, rather than explaining a reward.
+        // A tap on a day that waits claims it, rather than explaining a reward; a piece of gear still opens its
+        // details, which the player may want to see before taking it.
         if (row.state == DayRewardState::Claimable)
-            for (RewardItemData& item : row.rewards) item.onClick = {};
+            for (std::size_t i = 0; i < rewards.size(); ++i)
+                if (rewards[i].kind != RewardKind::Equipment) row.rewards[i].onClick = {};
     }
     return offer;
 }
