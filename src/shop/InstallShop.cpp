@@ -77,9 +77,12 @@ void InstallOffers(Scope& scope) {
     scope.Add<MonthlyCardBadge>().As<ILobbyBadge>();
 
     AddRemoteSection<ChapterPackConfig>(scope, "chapterPackConfig", CountEntries<&ChapterPackConfig::packs>);
-    AddStoreSkus<ChapterPackConfig>(scope, [](const ChapterPackConfig& packs) {
-        return packs.isEnabled ? SkusOf(packs.packs) : std::vector<std::string>();
-    });
+    AddStoreSkus<ChapterPackConfig>(
+        scope,
+        [](const ChapterPackConfig& packs) {
+            return packs.isEnabled ? SkusOf(packs.packs) : std::vector<std::string>();
+        },
+        "chapter pack");
     scope.Add<ChapterPackService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<ChapterPackPurchaseService>().As<IBootstrapConfigurationCompleted>();
 
@@ -97,7 +100,8 @@ void InstallOffers(Scope& scope) {
     AddRemoteSection<LimitedTimeOfferAttachmentConfig>(scope, "limitedTimeOfferAttachmentConfig",
                                                        CountEntries<&LimitedTimeOfferAttachmentConfig::attachments>);
     AddStoreSkus<LimitedTimeOfferDefinitionConfig>(
-        scope, [](const LimitedTimeOfferDefinitionConfig& offers) { return SkusOf(offers.definitions); });
+        scope, [](const LimitedTimeOfferDefinitionConfig& offers) { return SkusOf(offers.definitions); },
+        "limited time offer");
     scope.Add<LimitedTimeOfferAnalytics>();
     scope.Add<LimitedTimeOfferFactory>().As<ILiveopsStreamFactory>();
     scope.Add<LimitedTimeOfferPurchaseListener>().As<IBootstrapConfigurationCompleted>();

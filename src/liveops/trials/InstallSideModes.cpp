@@ -44,7 +44,7 @@ void InstallSideModes(Scope& scope) {
     AddRemoteSection<TreasureTowerRemoteConfig>(scope, "treasureTowerRemoteConfig",
                                                 CountEntries<&TreasureTowerRemoteConfig::packConfigs>);
     AddStoreSkus<TreasureTowerRemoteConfig>(
-        scope, [](const TreasureTowerRemoteConfig& tower) { return SkusOf(tower.packConfigs); });
+        scope, [](const TreasureTowerRemoteConfig& tower) { return SkusOf(tower.packConfigs); }, "treasure tower pack");
     scope.Add<TreasureTowerService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<TreasureTowerAnalytics>();
     scope.Add<TreasureTowerCardSource>().As<IHeroCardSource>();

@@ -1,5 +1,6 @@
 #include "shop/store/Products.h"
 
+#include "base/log/GameLogger.h"
 #include "shop/store/StoreSkus.h"
 
 #include <algorithm>
@@ -32,8 +33,14 @@ std::vector<std::string> ListSkus(const std::vector<IStoreSkus*>& offers) {
     for (const char* sku : {"vg_pass_monthly_1", "vg_pass_monthly_2", "vg_revival", "vg_revival_2", "vg_revival_3",
                             "vg_bounty_1", "vg_bounty_2"})
         add(sku);
-    for (const IStoreSkus* offer : offers)
-        for (const std::string& sku : offer->Skus()) add(sku);
+    for (const IStoreSkus* offer : offers) {
+        const std::vector<std::string> listed = offer->Skus();
+        const std::size_t before = skus.size();
+        for (const std::string& sku : listed) add(sku);
+        // An offer that is switched off, or has nothing on sale, lists none and goes uncounted.
+        if (!offer->CountedAs().empty() && !listed.empty())
+            GameLogger::Log("IAP", "[IapService] Registered {0} {1} SKUs", skus.size() - before, offer->CountedAs());
+    }
     return skus;
 }
 
