@@ -48,7 +48,6 @@ private:
     void Render(const PiggyBankPopupData& data);
     /// The name of a clip in the pig's present size and mood.
     std::string ClipFor(std::string_view base) const;
-    Task<> PlayThenIdle(std::string clip);
 
     Animator& _pig;
     double _breakEndRealtime = 0;
