@@ -68,8 +68,13 @@ void GlowTrail::Advance(float seconds) {
 void GlowTrail::TriggerDeceleration(int targetSlot) {
     if (_target) return;
     _decelerationStart = _position;
+    const float distance = DistanceToStop(_position, targetSlot);
     // The middle of the slot, so that no rounding can tip the head into its neighbour.
-    _target = std::floor(_position) + DistanceToStop(_position, targetSlot) + 0.5f;
+    _target = std::floor(_position) + distance + 0.5f;
+    GameLogger::Log("LUCKTRAIN",
+                    "[LuckyTrainPopup] Deceleration triggered at position {0} (index {1}), target {2} (index {3}), "
+                    "distance {4}",
+                    _position, Head(), *_target, targetSlot, distance);
 }
 
 int GlowTrail::Head() const { return FloorToInt(_position) % LuckyTrainUtil::RingSlots; }
