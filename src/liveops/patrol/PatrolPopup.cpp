@@ -59,7 +59,13 @@ void PatrolPopup::OnShow(const PatrolPopupData&) {
 
 void PatrolPopup::OnUpdate() {
     if (!IsShowing()) return;
+    const PatrolRewardResult drawn = _accrual;
     _accrual = _deps.patrol.CalculateAccumulatedRewards();
+    // A booster bought or a claim made while the popup is open changes the rates behind it.
+    if (_accrual.hourlyXp != drawn.hourlyXp || _accrual.hourlyCoins != drawn.hourlyCoins ||
+        _accrual.originalHourlyXp != drawn.originalHourlyXp ||
+        _accrual.originalHourlyCoins != drawn.originalHourlyCoins)
+        DrawRates();
     DrawAccrual();
 }
 
