@@ -23,6 +23,7 @@
 #include "meta/tutorial/FeatureUnlockService.h"
 #include "tests/liveops/support/SideModesFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
+#include "ui/lobby/HeaderOverlay.h"
 
 #include <gmock/gmock.h>
 
@@ -341,6 +342,17 @@ TEST_F(ItemWheelScreenTest, ATenSpinShowsItsMilestoneOnlyOnceTheSpinThatReachesI
     EXPECT_EQ(TextOf("totalSpinsText"), "10");
     EXPECT_TRUE(TryFindShown("Popup_Reward"));
     EXPECT_EQ(Shown("Popup_ItemWheel/stage").Get<ItemWheelRenderer>().State(), WheelVisualState::RewardFinal);
+}
+
+TEST_F(ItemWheelScreenTest, TheHeaderStaysInFrontOfTheWheelWhoeverOpensIt) {
+    std::vector<bool> raised;
+    const Subscription listening =
+        Get<HeaderOverlay>().OnRaisedChanged.Subscribe([&raised](bool up, bool) { raised.push_back(up); });
+    Open();
+    EXPECT_THAT(raised, ElementsAre(true)) << "opened as the season's intro opens it, with no badge tapped";
+    TapOn("Popup_ItemWheel/closeButton");
+    Settle();
+    EXPECT_THAT(raised, ElementsAre(true, false));
 }
 
 TEST_F(ItemWheelScreenTest, TooFewChipsOfferTheMissingOnesAndSpinNothing) {

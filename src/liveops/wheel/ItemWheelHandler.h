@@ -11,6 +11,7 @@
 namespace vg {
 
 class BasicRewardHandler;
+class HeaderOverlay;
 class ItemWheelAnalytics;
 class ItemWheelChipPurchaseHandler;
 class ItemWheelDataRepo;
@@ -51,6 +52,7 @@ public:
         const ItemWheelAnalytics& analytics;
         const ItemWheelThemeRegistry& themes;
         ItemWheelSessionSettings& session;
+        HeaderOverlay& header;
         Router& router;
     };
     explicit ItemWheelHandler(Deps deps);
