@@ -79,8 +79,11 @@ CoinButtonState CoinsView::StateOf(std::size_t pack) const {
 }
 
 Task<> CoinsView::OnCoinButtonClicked(std::size_t pack) {
-    const DateTime now = _deps.clock.GetUtcNow();
-    switch (StateOf(pack)) {
+    // The coin shelf sells nothing until the time is known, not even for gems.
+    const auto known = _deps.clock.TryGetUtcNow();
+    if (!known) co_return;
+    const DateTime now = *known;
+    switch (pack == 0 ? _deps.coins.GetFirstPackState(now) : CoinButtonState::Gem) {
     case CoinButtonState::Free:
         UIAnalytics::Track(UIAnalytics::Screen::Shop, CoinsFree);
         _deps.coins.ClaimFreeCoins(now);

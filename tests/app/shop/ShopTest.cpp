@@ -23,6 +23,7 @@
 #include "shop/screen/ShopController.h"
 #include "shop/screen/ShopScreenMessages.h"
 #include "shop/store/IapService.h"
+#include "tests/app/offers/OfferFixture.h"
 #include "tests/app/support/PlayerFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
 
@@ -41,6 +42,8 @@ constexpr ChestOrder TenForGems{.withGems = true, .isMulti = true};
 
 class Shop : public PlayerFixture {
 protected:
+    void AddServices(Scope& scope) override { scope.Add<SwitchableClock>().As<ITimestampProvider>(); }
+    SwitchableClock& Clock() { return Get<SwitchableClock>(); }
     InventoryDataRepo& Wallet() { return Get<InventoryDataRepo>(); }
     std::int64_t Gems() { return Wallet().GetData().gems; }
     DateTime Now() { return Get<ITimestampProvider>().GetUtcNow(); }
@@ -200,6 +203,14 @@ TEST_F(Shop, APackIsTappedUnderTheNameItIsSoldBy) {
     Tap("gemPack1");
     Tap("LocalStore/button0");
     EXPECT_THAT(taps, testing::ElementsAre("shop shop_coin_medium", "shop shop_coin_large", "shop vg_gems_xs"));
+
+    // Until the time is known the coin shelf sells nothing, not even for gems, and counts no tap.
+    Clock().isTrusted = false;
+    ScrollTo(ShopSection::Coins);
+    const std::int64_t gems = Gems();
+    Tap("coinPack2");
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(taps.size(), 3u);
 }
 
 TEST_F(Shop, TheRevealCanBeSkippedAndOpensMoreWhileKeysLast) {
