@@ -4,6 +4,7 @@
 #include "data/loadout/EquipmentDataRepo.h"
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/kit/visuals/ItemFaces.h"
+#include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/EquipmentTab.h"
 #include "meta/screens/merge/EquipmentMergePolicy.h"
 #include "tests/meta/support/MetaFixture.h"
@@ -77,6 +78,21 @@ TEST_F(LoadoutScreensTest, ALockedSectionSaysWhenItOpensAndStaysShut) {
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].text, "Reach chapter 20 to unlock");
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(LoadoutScreensTest, AMaterialOfTheTopRaritiesNamesItselfInTheirColour) {
+    Gear().AddMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Good, 1);
+    Gear().AddMaterial(EquipmentType::Boots, EquipmentBaseRarity::Mythic, 1);
+    OpenTab();
+    const auto& tooltips = Record<ShowInfoTooltipCommand>();
+    Tap("inventory/materialWeapon");
+    Tap("inventory");
+    Tap("inventory/materialBoots");
+
+    ASSERT_EQ(tooltips.size(), 2u);
+    EXPECT_EQ(tooltips[0].title.find("<color"), std::string::npos) << tooltips[0].title;
+    EXPECT_TRUE(tooltips[1].title.starts_with("<color=#D43939>")) << tooltips[1].title;
+    EXPECT_TRUE(tooltips[1].title.ends_with("</color>")) << tooltips[1].title;
 }
 
 TEST_F(LoadoutScreensTest, NoRefundIsAnnouncedForAPieceThatWentAwayMeanwhile) {

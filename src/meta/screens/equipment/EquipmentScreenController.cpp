@@ -31,6 +31,8 @@
 #include "ui/popups/PopupLoader.h"
 #include "ui/widgets/HighlightTarget.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace vg {
@@ -50,6 +52,16 @@ struct SlotTexts {
     const char* scrollUse;
     const char* materialUse;
 };
+
+/// A material of the top three rarities names itself in that rarity's colour; the others stay plain.
+std::string MaterialTitle(EquipmentType slot, EquipmentBaseRarity rarity) {
+    std::string title = Loc::Format("Equipment/Material", ToDisplayName(rarity), ToDisplayName(slot));
+    const char* colour = rarity == EquipmentBaseRarity::Epic        ? "#993DBB"
+                         : rarity == EquipmentBaseRarity::Legendary ? "#D4A93D"
+                         : rarity == EquipmentBaseRarity::Mythic    ? "#D43939"
+                                                                    : nullptr;
+    return colour ? fmt::format("<color={}>{}</color>", colour, title) : title;
+}
 
 const SlotTexts& TextsOf(EquipmentType slot) {
     static constexpr SlotTexts BySlot[]{
@@ -152,8 +164,7 @@ ChunkedGrid::Group EquipmentScreenController::MaterialCells() const {
     for (const auto& [slot, rarity, count] : materials) {
         if (count <= 0) continue;
         stacks.push_back({"material" + std::string(EnumName(slot)), _deps.faces.Material(slot, rarity), count,
-                          Loc::Format("Equipment/Material", ToDisplayName(rarity), ToDisplayName(slot)),
-                          Loc::Get(TextsOf(slot).materialUse), EquipmentMaterialTap});
+                          MaterialTitle(slot, rarity), Loc::Get(TextsOf(slot).materialUse), EquipmentMaterialTap});
     }
     return ChunkedGrid::GroupOf(
         std::move(stacks), [this](Node& cell, const Stack& stack) { BindStack(cell, stack); },
