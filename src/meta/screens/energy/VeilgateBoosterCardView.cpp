@@ -29,6 +29,9 @@ void VeilgateBoosterCardView::Refresh(const VeilgateBoosterSection& section) {
     Find<Label>("daysText").SetText(PassDaysText(section.state, section.timeLeft));
     Find("buyButton").SetActive(!isActive);
     Find<Label>("buyButton/label").SetText(section.price);
+    // An active booster keeps its price in sight, beside its marker, where the others drop theirs with the button.
+    Find("priceText").SetActive(isActive);
+    Find<Label>("priceText").SetText(section.price);
     Find("activeMarker").SetActive(isActive);
 }
 
