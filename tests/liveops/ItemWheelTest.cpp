@@ -355,6 +355,24 @@ TEST_F(ItemWheelScreenTest, TheHeaderStaysInFrontOfTheWheelWhoeverOpensIt) {
     EXPECT_THAT(raised, ElementsAre(true, false));
 }
 
+TEST_F(ItemWheelScreenTest, ALockedChestsBubbleGivesWayToAnothersAndClosesOnTheRow) {
+    Open();
+    TapOn("chest0/stepButton");
+    EXPECT_TRUE(TryFindShown("chest0/tooltipView"));
+    TapOn("chest1/stepButton");
+    EXPECT_FALSE(TryFindShown("chest0/tooltipView"));
+    EXPECT_TRUE(TryFindShown("chest1/tooltipView"));
+    TapOn("chest1/stepButton");
+    EXPECT_FALSE(TryFindShown("chest1/tooltipView")) << "a second tap on the same chest closes it";
+
+    TapOn("chest0/stepButton");
+    TapOn("totalSpinsText");
+    EXPECT_FALSE(TryFindShown("chest0/tooltipView")) << "a tap on the row beside the chests closes it";
+    EXPECT_FALSE(TryFindShown("tooltipBackdrop"));
+    TapOn("spinX1Button");
+    EXPECT_EQ(data.GetData().totalSpins, 1) << "the spin buttons stay in reach";
+}
+
 TEST_F(ItemWheelScreenTest, TooFewChipsOfferTheMissingOnesAndSpinNothing) {
     Open();
     TapOn("spinX10Button");
