@@ -67,9 +67,10 @@ Task<> PvpArenaShopFlow::Pick(int index) {
     const int affordable =
         static_cast<int>(std::min<std::int64_t>(remaining, _deps.arena.GetPvpArenaCurrency() / item.price));
     int quantity = 0;
+    const Reward reward = _deps.rewardFactory.Create(item.reward);
     co_await _deps.popups.ShowUntilClosed<PvpArenaShopPurchasePopup>(
-        {_deps.display.ToRewardItemData(_deps.rewardFactory.Create(item.reward)), item.price, affordable, remaining,
-         _deps.arena.GetPvpArenaCurrency(), [&quantity](int chosen) { quantity = chosen; }});
+        {_deps.display.ToRewardItemData(reward), _deps.rewardFactory.GetDisplayName(reward), item.price, affordable,
+         remaining, _deps.arena.GetPvpArenaCurrency(), [&quantity](int chosen) { quantity = chosen; }});
     if (quantity < 1) co_return;
     auto granted = _deps.arena.TryPurchaseShopItem(item.id, quantity, "pvp_arena_shop");
     if (!granted) co_return;

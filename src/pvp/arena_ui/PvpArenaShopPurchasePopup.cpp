@@ -6,6 +6,8 @@
 #include "meta/kit/rewards/RewardItemView.h"
 #include "pvp/arena_ui/ArenaPopupKit.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace vg {
@@ -22,6 +24,7 @@ PvpArenaShopPurchasePopup::PvpArenaShopPurchasePopup(Node& node) : PopupBase(nod
 }
 
 void PvpArenaShopPurchasePopup::OnShow(const PvpArenaShopPurchaseData& data) {
+    Find<Label>("itemNameText").SetText(data.title);
     ShowRewardTiles(Find("rewardSlot"), std::span(&data.reward, 1));
     Find<Label>("purchasesLeftText").SetText(Loc::Format("Common/PurchasesLeft", data.purchasesLeft));
     SetQuantity(1);
@@ -31,7 +34,7 @@ void PvpArenaShopPurchasePopup::SetQuantity(int quantity) {
     const PvpArenaShopPurchaseData& data = Data();
     _quantity = std::clamp(quantity, 1, std::max(data.maxQuantity, 1));
     Find<Label>("quantityText").SetText(std::to_string(_quantity));
-    Find<Label>("priceText").SetText(std::to_string(static_cast<std::int64_t>(_quantity) * data.price));
+    Find<Label>("priceText").SetText(fmt::format("x{}", static_cast<std::int64_t>(_quantity) * data.price));
     Find<Button>("confirmButton").SetGreyed(static_cast<std::int64_t>(_quantity) * data.price > data.coupons);
 }
 

@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace vg {
 
 struct PvpArenaShopPurchaseData {
     RewardItemData reward;
+    /// The item's name, as the shop lists it.
+    std::string title;
     int price = 0;
     int maxQuantity = 1;
     int purchasesLeft = 0;
