@@ -3,6 +3,7 @@
 #include "core/text/Loc.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "meta/screens/heroes/HeroItemView.h"
 #include "pvp/arena_ui/ArenaPopupKit.h"
 
 #include <fmt/format.h>
@@ -30,11 +31,13 @@ void PvpArenaLineupPopup::OnShow(const PvpArenaLineupData& data) {
         slot.Find("empty").SetActive(!filled);
         // An owned hero is free to take the place.
         slot.Find("empty/badge/improveMark").SetActive(!filled && data.canAdd);
+        slot.Find("starHolder").SetActive(filled);
         if (!filled) continue;
         const PvpArenaLineupSlotData& hero = data.slots[static_cast<std::size_t>(index)];
         if (!hero.portrait.empty()) slot.Find<Image>("portrait").SetSprite(hero.portrait);
         slot.Find<Label>("nameText").SetText(hero.name);
         slot.Find<Label>("levelText").SetText(Loc::Format("Common/Lv", hero.level));
+        ShowHeroStars(slot.Find("starHolder"), hero.stars);
     }
     Find<Label>("powerText").SetText(data.powerText);
 }

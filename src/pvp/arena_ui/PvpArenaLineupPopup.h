@@ -14,6 +14,7 @@ struct PvpArenaLineupSlotData {
     std::string portrait;
     std::string name;
     int level = 0;
+    int stars = 0;
 };
 
 struct PvpArenaLineupData {

@@ -34,7 +34,7 @@ PvpArenaLineupData PvpArenaLineupPopupHandler::BuildLineupData() {
                             .onClose = Bind(this, &PvpArenaLineupPopupHandler::HandleClose)};
     for (const std::string& id : _pendingLineup) {
         data.slots.push_back({id, fmt::format("heroes/{}/portrait", id), _deps.heroes.GetDisplayInfo(id).name,
-                              _deps.heroes.GetHeroLevel(id)});
+                              _deps.heroes.GetHeroLevel(id), _deps.heroes.GetHeroStars(id)});
     }
     return data;
 }
@@ -80,6 +80,7 @@ PvpArenaSelectHeroData PvpArenaLineupPopupHandler::BuildSelectHeroData() {
         data.heroes.push_back({.portrait = fmt::format("heroes/{}/portrait", id),
                                .name = _deps.heroes.GetDisplayInfo(id).name,
                                .level = owned ? _deps.heroes.GetHeroLevel(id) : 0,
+                               .stars = owned ? _deps.heroes.GetHeroStars(id) : 0,
                                .inUse = inUse,
                                .locked = !owned,
                                .showNotification = owned && _editingOpenSlot && !inUse});

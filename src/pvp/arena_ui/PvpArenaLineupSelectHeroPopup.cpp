@@ -40,6 +40,7 @@ void PvpArenaLineupSelectHeroPopup::BindCell(Node& cell, int index) {
     if (!hero.portrait.empty()) cell.Find<Image>("portrait").SetSprite(hero.portrait);
     cell.Find<Label>("nameText").SetText(hero.name);
     cell.Find<Label>("levelText").SetText(hero.locked ? "" : Loc::Format("Common/Lv", hero.level));
+    ShowHeroStars(cell.Find("starHolder"), hero.stars);
     cell.Find("inLineupMark").SetActive(hero.inUse);
     cell.Find("lockedMark").SetActive(hero.locked);
     cell.Find("badge/improveMark").SetActive(hero.showNotification);

@@ -16,6 +16,8 @@ struct PvpArenaHeroChoiceData {
     std::string portrait;
     std::string name;
     int level = 0;
+    /// None lit for a hero not yet owned.
+    int stars = 0;
     /// Stands in another slot of the lineup being edited; choosing it swaps the two.
     bool inUse = false;
     bool locked = false;
