@@ -13,6 +13,8 @@
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
+#include <exception>
+
 namespace vg {
 
 Task<> CoinWheelAction::Run() {
@@ -27,7 +29,12 @@ Task<> CoinWheelAction::Run() {
     const int coins = _selection.SelectedAmount();
     _world.Publish(AddCoinsRequest{coins});
     GameLogger::Log("COINWHEEL", "[CoinWheelAction] Awarded {0} coins on Phase 3 completion", coins);
-    co_await ShowRewardAndAwaitAsync(coins);
+    // The coins are the run's already: a reward screen that fails only ends the encounter.
+    try {
+        co_await ShowRewardAndAwaitAsync(coins);
+    } catch (const std::exception& error) {
+        GameLogger::LogError("COINWHEEL", "[CoinWheelAction] Reward flow failed: {0}", error.what());
+    }
 }
 
 void CoinWheelAction::PressButtonsLater(CoinWheelPopup& popup) const {
@@ -43,7 +50,11 @@ Task<> CoinWheelAction::ShowRewardAndAwaitAsync(int coins) {
     GameLogger::Log("COINWHEEL", "[CoinWheelController] Showing reward popup for {0} coins", coins);
     const Task<> autoClose = IsAutoPlayOn() ? CloseRewardLater() : Task<>();
     const auto handler = _deps.rewards.Create();
-    co_await handler->Execute({Reward::Coin(coins)});
+    try {
+        co_await handler->Execute({Reward::Coin(coins)});
+    } catch (const std::exception& error) {
+        GameLogger::LogError("COINWHEEL", "[CoinWheelController] Error showing reward popup: {0}", error.what());
+    }
 }
 
 Task<> CoinWheelAction::CloseRewardLater() {
