@@ -24,7 +24,7 @@ namespace {
 
 /// A function of the game clock, so that all badges with news shake together.
 float ShakeDegrees(float time) {
-    constexpr float Strength = 10;
+    constexpr float Strength = 5;
     constexpr float Duration = 0.3f;
     constexpr float Interval = 2;
     constexpr float SwingsPerSecond = 10;
