@@ -760,6 +760,27 @@ TEST_F(WithDiceBoard, TheJailsDiceNeverShowDoublesBeforeTheFirstThrow) {
     EXPECT_EQ(firstFaces.size(), 6u) << "every face comes up first now and then";
 }
 
+TEST_F(WithDiceBoard, TheJailsPromptPulsesWhileThrowsWaitAndIsGoneWithoutThem) {
+    Boot();
+    auto* jail = Popups().GetOrLoad<ZadireduJailPopup>();
+    ASSERT_TRUE(jail);
+    const Node& prompt = jail->GetNode().Find("resultText");
+    ASSERT_TRUE(jail->Show({.attemptsRemaining = 3}));
+    RunSeconds(0.05f);
+    EXPECT_LT(prompt.Alpha(), 0.2f) << "it fades in from nothing";
+    RunSeconds(ZadireduJailPopup::PromptPulseSeconds - 0.05f);
+    EXPECT_GT(prompt.Alpha(), 0.9f);
+    RunSeconds(ZadireduJailPopup::PromptPulseSeconds * 0.9f);
+    EXPECT_LT(prompt.Alpha(), 0.2f) << "and out again";
+    jail->Hide();
+    RunSeconds(1);
+
+    ASSERT_TRUE(jail->Show({.attemptsRemaining = 0}));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(TryFindShown("Popup_ZadireduJail/resultText"));
+    EXPECT_FALSE(TryFindShown("Popup_ZadireduJail/rollButton"));
+}
+
 TEST_F(DiceBoardTest, TheAdvertPaysOneMagicDieEvenForTwoTaps) {
     Enter("s1");
     Task<bool> first = board.WatchAdForMagicDie();

@@ -28,6 +28,17 @@ void ZadireduJailPopup::OnShow(const ZadireduJailPopupData& data) {
     ShowDice(first, other < first ? other : other + 1);
     Find<Label>("resultText").SetText(Loc::Get("Zadiredu/RollDoublesToWin"));
     Find("rollButton").SetActive(data.attemptsRemaining > 0);
+    ShowPrompt(data.attemptsRemaining > 0);
+}
+
+void ZadireduJailPopup::ShowPrompt(bool waiting) {
+    Node& prompt = Find("resultText");
+    _promptPulse.Stop();
+    prompt.SetActive(waiting);
+    prompt.SetAlpha(waiting ? 0 : 1);
+    if (waiting)
+        _promptPulse =
+            Tweens::Fade(prompt, 1, PromptPulseSeconds).Eased(Ease::InOutSine).Forever(LoopMode::Yoyo).Unscaled();
 }
 
 void ZadireduJailPopup::ShowAttempts(int attempts) {
@@ -43,6 +54,9 @@ Task<> ZadireduJailPopup::ThrowAll() {
     if (_throwing) co_return;
     const Guard throwing = Guard::Raise(_throwing);
     Find("rollButton").SetActive(false);
+    _promptPulse.Stop();
+    Find("resultText").SetAlpha(1);
+    Find("resultText").SetActive(true);
     for (;;) {
         const std::optional<JailDiceResult> result = Data().onRoll ? Data().onRoll() : std::nullopt;
         if (!result || result->Dice1 == 0) break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
@@ -21,6 +22,8 @@ public:
     static constexpr PopupKey Key = "Popup_ZadireduJail";
 
     static constexpr float ThrowSeconds = 0.9f;
+    /// The prompt to throw fades in and out over this long each way while throws wait.
+    static constexpr float PromptPulseSeconds = 0.8f;
 
     explicit ZadireduJailPopup(Node& node);
 
@@ -28,9 +31,12 @@ private:
     void OnShow(const ZadireduJailPopupData& data) override;
     Task<> ThrowAll();
     void ShowAttempts(int attempts);
+    /// The prompt to throw pulses while throws wait, and is gone when none are left.
+    void ShowPrompt(bool waiting);
     void ShowDice(int first, int second);
 
     bool _throwing = false;
+    Tween _promptPulse;
 };
 
 } // namespace vg
