@@ -60,8 +60,9 @@ void RushArenaRewardsPopup::ShowBoard() {
 
 void RushArenaRewardsPopup::BindTier(Node& row, int index) {
     const RushArenaRewardViewItemData& tier = Tab().tiers[static_cast<std::size_t>(index)];
-    // A band whose last place has a medal wears it; the others name their ends.
-    const bool medal = !RankMedalSprite(tier.to).empty();
+    // A band of one place that has a medal wears it; the others name their ends, so that a band of second and third
+    // place never reads as third alone.
+    const bool medal = tier.from == tier.to && !RankMedalSprite(tier.to).empty();
     row.Find("rank").SetActive(medal);
     if (medal) ShowRankBadge(row.Find("rank"), tier.to);
     row.Find("rangeText").SetActive(!medal);
