@@ -67,6 +67,46 @@ TEST_F(WidgetTest, AButtonClicksOnceForAPressThatEndsWhereItWas) {
     EXPECT_EQ(sounds, 1);
 }
 
+TEST_F(WidgetTest, AListItemShowsItsPressOnlyOnceTheFingerHasStayedAMoment) {
+    Node& scroll = Show(R"(<scroll name="list" size="600 600">
+                             <column><pressable name="item" size="400" list-item="true"/><node height="2000"/></column>
+                           </scroll>)");
+    Node& item = scroll.Find("item");
+    int clicks = 0;
+    const Subscription clicking = item.Get<Button>().OnClick.Subscribe([&] { ++clicks; });
+    std::vector<float> scales;
+    const auto watch = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1);
+            scales.push_back(item.Scale().x);
+        }
+    };
+
+    // A tap quicker than the wait still presses, as it lets go, and clicks.
+    TapOn("item");
+    EXPECT_EQ(clicks, 1);
+
+    // A finger that starts to scroll at once never shows a press.
+    Settle();
+    scales.clear();
+    PressOn("item");
+    MovePointerBy({0, -200});
+    watch(3);
+    MovePointerBy({0, -200});
+    ReleasePointer();
+    watch(10);
+    EXPECT_EQ(*std::ranges::min_element(scales), 1.f);
+    EXPECT_EQ(clicks, 1);
+
+    // One that stays shows it before letting go.
+    Settle();
+    PressOn("item");
+    RunFrames(3);
+    Settle();
+    EXPECT_LT(item.Scale().x, 1.f);
+    ReleasePointer();
+}
+
 TEST_F(WidgetTest, ATouchScaleSquashesOnGameTimeAndLeavesTheTapAsItWas) {
     Node& node = Show(R"(<tap name="card" size="400"><touch-scale press-scale="0.9"/></tap>)");
     int clicks = 0;

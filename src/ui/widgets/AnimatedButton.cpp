@@ -62,4 +62,26 @@ void AnimatedButton::StartScaleTween(Vec2 target) {
     _scaleTween = Tweens::Scale(GetNode(), target, _settings.animationDuration).Unscaled();
 }
 
+void EquipmentItemButton::OnPointerDown(const PointerEvent&) {
+    if (IsInteractable()) _pressDue = GetScheduler().UnscaledTime() + PressDelay;
+}
+
+void EquipmentItemButton::OnUpdate() {
+    if (_pressDue && GetScheduler().UnscaledTime() >= *_pressDue) {
+        _pressDue.reset();
+        StartPress();
+    }
+}
+
+void EquipmentItemButton::OnPointerUp(const PointerEvent& event) {
+    // The list taking the finger for a scroll ends the touch too, as a drag: then no press shows.
+    if (std::exchange(_pressDue, std::nullopt) && !event.dragging) StartPress();
+    AnimatedButton::OnPointerUp(event);
+}
+
+void EquipmentItemButton::OnDisable() {
+    _pressDue.reset();
+    AnimatedButton::OnDisable();
+}
+
 } // namespace vg

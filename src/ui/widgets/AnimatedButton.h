@@ -46,4 +46,22 @@ private:
     Tween _scaleTween;
 };
 
+/// An animated button for the items of a scrolling list: it shows its press only after a moment, so that a finger that
+/// starts to scroll the list doesn't flash the item it landed on. A quicker tap still presses and clicks.
+class EquipmentItemButton final : public AnimatedButton {
+public:
+    static constexpr float PressDelay = 0.02f;
+
+    using AnimatedButton::AnimatedButton;
+
+private:
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    /// When the press is to show, in unscaled time, while the finger is down and hasn't shown it yet.
+    std::optional<float> _pressDue;
+};
+
 } // namespace vg

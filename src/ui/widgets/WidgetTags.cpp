@@ -32,7 +32,10 @@ void BuildPressable(Node& node, const Element& element) {
     BuildPanel(node, element);
     AnimatedButton::Settings settings;
     ReadNumbers(element, {{"press-scale", settings.scaleDownValue}, {"cooldown", settings.clickCooldown}});
-    node.Add<AnimatedButton>(settings);
+    if (element.Bool("list-item", false))
+        node.Add<EquipmentItemButton>(settings);
+    else
+        node.Add<AnimatedButton>(settings);
 }
 
 void AttachTouchScale(Node& node, const Element& element) {
