@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace vg {
 namespace {
 
@@ -29,6 +31,19 @@ struct Pvp_FighterViewTest : PvpFixture {
     bool ShowsLink() { return node.Find("linkBadge").IsActiveSelf(); }
     bool ShowsBurn() { return node.Find("statusRig/burnVfx").IsActiveSelf(); }
 };
+
+TEST_F(Pvp_FighterViewTest, TheGunsFadeInOnlyOnceTheHeroHasDroppedIn) {
+    view.PrepareSpawn();
+    view.Spawn(view.PlaySpawnAsync(0, 0.4166667f));
+    const auto gunAlphas = [&] {
+        return std::array{node.Find("gun").Alpha(), node.Find("gun0").Alpha(), node.Find("gun1").Alpha()};
+    };
+    RunSeconds(0.3f);
+    EXPECT_GT(node.Scale().x, 0);
+    EXPECT_EQ(gunAlphas(), (std::array{0.f, 0.f, 0.f}));
+    RunSeconds(1.5f);
+    EXPECT_EQ(gunAlphas(), (std::array{1.f, 1.f, 1.f}));
+}
 
 TEST_F(Pvp_FighterViewTest, TheChainShowsWhileTheFighterIsLinkedAndGoesWhenItFalls) {
     World& world = started.GetWorld();

@@ -31,7 +31,8 @@ Pvp_FighterView::Pvp_FighterView(Node& node, World& world, Entity entity, BodyGu
       _world(world),
       _entity(entity),
       _rig(rig),
-      _muzzles{&Find("muzzle0").Add<MuzzleContainer>(), &Find("muzzle1").Add<MuzzleContainer>()} {
+      _muzzles{&Find("muzzle0").Add<MuzzleContainer>(), &Find("muzzle1").Add<MuzzleContainer>()},
+      _guns{&rig.GetNode().Find("gun"), &rig.GetNode().Find("gun0"), &rig.GetNode().Find("gun1")} {
     if (Node* bar = node.TryFind("healthBar")) _healthBar = &bar->GetOrAdd<PlayerHealthView>();
     Keep(Service<Router>().Subscribe<BulletFiredEvent>(this, &Pvp_FighterView::OnBulletFired));
     _rig.SetWeapon(_world.Get<WeaponComponent>(_entity));
@@ -63,6 +64,7 @@ void Pvp_FighterView::ShowNewCone() {
 void Pvp_FighterView::PrepareSpawn() {
     _restingScale = GetNode().Scale();
     GetNode().SetScale(0);
+    for (Node* gun : _guns) gun->SetAlpha(0);
 }
 
 Task<> Pvp_FighterView::PlaySpawnAsync(float delay, float duration) {
@@ -75,6 +77,8 @@ Task<> Pvp_FighterView::PlaySpawnAsync(float delay, float duration) {
     co_await DelayUnscaled(std::max(duration, animator.ClipLength(HeroClips::Spawn)));
     animator.SetUnscaled(false);
     _rig.RefreshWalkAnimation();
+    // The hands fill once the hero stands: its guns fade in after the drop.
+    for (Node* gun : _guns) Tweens::Fade(*gun, 1, GunRevealFadeSeconds).Unscaled();
 }
 
 bool Pvp_FighterView::IsDeathPresentationPending() const {

@@ -28,6 +28,8 @@ class Pvp_FighterView final : public Behaviour {
 public:
     static constexpr float HitFlashSeconds = 0.1f;
     static constexpr float BurnFlashSeconds = 0.2f;
+    /// How long the guns take to show once the hero has dropped in.
+    static constexpr float GunRevealFadeSeconds = 0.3f;
 
     Pvp_FighterView(Node& node, World& world, Entity entity, BodyGunMovement& rig);
 
@@ -57,6 +59,7 @@ private:
     std::array<MuzzleContainer*, 2> _muzzles{};
     std::size_t _nextHand = 0;
     Vec2 _restingScale{1, 1};
+    std::array<Node*, 3> _guns{}; ///< The single gun and the two of a pair.
     bool _deathStarted = false;
     bool _deathCompleted = false;
     int _lastRevivalCount = 0;
