@@ -130,10 +130,10 @@ std::optional<CellPosition> EventBoardView::CellAtScreen(Vec2 screen) const {
     const std::optional<Vec2> local = _cellsRoot.ToLocal(*world);
     if (!local) return std::nullopt;
     // The first laid out wins where two cells overlap.
-    constexpr float half = CellSide / 2;
+    constexpr float Half = CellSide / 2;
     for (const auto& [position, node] : _cells) {
         const Vec2 offset = *local - CellPoint(position);
-        if (offset.x >= -half && offset.x < half && offset.y >= -half && offset.y < half) return position;
+        if (offset.x >= -Half && offset.x < Half && offset.y >= -Half && offset.y < Half) return position;
     }
     return std::nullopt;
 }
