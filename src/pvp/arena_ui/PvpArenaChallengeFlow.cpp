@@ -17,7 +17,6 @@
 #include "pvp/arena_ui/ArenaVisit.h"
 #include "pvp/arena_ui/PvpArenaPopup.h"
 #include "pvp/arena_ui/PvpArenaTicketFlow.h"
-#include "ui/lobby/HeaderOverlay.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
@@ -72,8 +71,6 @@ Task<> PvpArenaChallengeFlow::Open() {
     }
     _popup = _deps.popups.GetOrLoad<PvpChallengePopup>();
     if (!_popup) co_return _visit.notices.Toast(ArenaNotices::ErrorToast);
-    // Rivals are drawn anew for gems: the gems stay in sight meanwhile. The lobby itself is too tall to sit below them.
-    const Guard header = _deps.header.Open();
     co_await _popup->ShowUntilClosed(BuildData());
     _popup = nullptr;
 }

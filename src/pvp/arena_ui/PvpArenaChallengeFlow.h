@@ -7,7 +7,6 @@ namespace vg {
 
 class ArenaLeagueService;
 class ArenaVisit;
-class HeaderOverlay;
 class IPlayerProfiles;
 class PopupLoader;
 class PvpArenaAnalyticsService;
@@ -30,7 +29,6 @@ public:
         PvpArenaAnalyticsService& analytics;
         PvpLineupService& lineup;
         IPlayerProfiles& profiles;
-        HeaderOverlay& header;
         SceneLoader& scenes;
         SceneTransitionController& transitions;
         Router& router;

@@ -23,6 +23,7 @@
 #include "pvp/arena_ui/PvpArenaLineupPopupHandler.h"
 #include "pvp/arena_ui/PvpArenaShopFlow.h"
 #include "pvp/arena_ui/PvpArenaTicketFlow.h"
+#include "ui/lobby/HeaderOverlay.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
@@ -73,8 +74,12 @@ Task<> PvpArenaPopupHandler::Execute() {
             visit.matchStarted = false;
             RevealRank();
         }
-        co_await ShowLeagueChange();
-        co_await lobby.WhenHidden();
+        {
+            // The currencies stay in front of the arena and of all that it opens over itself, until it stands aside.
+            const Guard header = _deps.header.Open(false);
+            co_await ShowLeagueChange();
+            co_await lobby.WhenHidden();
+        }
         // The lobby stands aside for a match, and comes back once its scene has gone.
         if (!visit.matchStarted) co_return;
         co_await _challenge->PlayMatch();

@@ -12,6 +12,7 @@ namespace vg {
 
 class ArenaLeagueService;
 
+class HeaderOverlay;
 class IPlayerProfiles;
 class PopupLoader;
 class PvpArenaAnalyticsService;
@@ -55,6 +56,7 @@ public:
         Factory<PvpArenaTicketFlow> tickets;
         Factory<PvpArenaShopFlow> shop;
         Factory<PvpArenaHistoryFlow> history;
+        HeaderOverlay& header;
     };
     explicit PvpArenaPopupHandler(Deps deps);
     ~PvpArenaPopupHandler() override;

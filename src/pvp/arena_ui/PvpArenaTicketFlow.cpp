@@ -5,7 +5,6 @@
 #include "platform/ads/IAdmonService.h"
 #include "pvp/arena/PvpArenaService.h"
 #include "pvp/arena_ui/ArenaVisit.h"
-#include "ui/lobby/HeaderOverlay.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -22,7 +21,6 @@ PvpArenaTicketPurchaseData PvpArenaTicketFlow::BuildData() {
 Task<> PvpArenaTicketFlow::Open() {
     _popup = _deps.popups.GetOrLoad<PvpArenaTicketPurchasePopup>();
     if (!_popup) co_return _visit.notices.Toast(ArenaNotices::ErrorToast);
-    const Guard header = _deps.header.Open();
     co_await _popup->ShowUntilClosed(BuildData());
     _popup = nullptr;
 }

@@ -6,7 +6,6 @@
 namespace vg {
 
 class ArenaVisit;
-class HeaderOverlay;
 class IAdmonService;
 class PopupLoader;
 class PvpArenaService;
@@ -19,7 +18,6 @@ public:
         PopupLoader& popups;
         PvpArenaService& arena;
         IAdmonService& ads;
-        HeaderOverlay& header;
     };
     PvpArenaTicketFlow(Deps deps, ArenaVisit& visit) : _deps(deps), _visit(visit) {}
 
