@@ -73,17 +73,18 @@ void CoinsView::Refresh() {
     }
 }
 
-CoinButtonState CoinsView::StateOf(std::size_t pack) const {
-    const auto now = _deps.clock.TryGetUtcNow();
+CoinButtonState CoinsView::StateOf(std::size_t pack, std::optional<DateTime> now) const {
     return pack == 0 && now ? _deps.coins.GetFirstPackState(*now) : CoinButtonState::Gem;
 }
+
+CoinButtonState CoinsView::StateOf(std::size_t pack) const { return StateOf(pack, _deps.clock.TryGetUtcNow()); }
 
 Task<> CoinsView::OnCoinButtonClicked(std::size_t pack) {
     // The coin shelf sells nothing until the time is known, not even for gems.
     const auto known = _deps.clock.TryGetUtcNow();
     if (!known) co_return;
     const DateTime now = *known;
-    switch (pack == 0 ? _deps.coins.GetFirstPackState(now) : CoinButtonState::Gem) {
+    switch (StateOf(pack, now)) {
     case CoinButtonState::Free:
         UIAnalytics::Track(UIAnalytics::Screen::Shop, CoinsFree);
         _deps.coins.ClaimFreeCoins(now);

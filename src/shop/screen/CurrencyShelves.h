@@ -3,6 +3,8 @@
 #include "engine/scene/Behaviour.h"
 #include "shop/currency/CoinsService.h"
 
+#include <optional>
+
 namespace vg {
 
 struct GameProduct;
@@ -28,6 +30,9 @@ public:
     void Refresh();
 
 private:
+    /// The first pack is free or paid by an advert at times, which takes a known time to tell; the others, and the
+    /// first while the time is unknown, cost gems.
+    CoinButtonState StateOf(std::size_t pack, std::optional<DateTime> now) const;
     CoinButtonState StateOf(std::size_t pack) const;
     Task<> OnCoinButtonClicked(std::size_t pack);
 
