@@ -28,15 +28,15 @@ void ZadireduJailPopup::OnShow(const ZadireduJailPopupData& data) {
     ShowDice(first, other < first ? other : other + 1);
     Find<Label>("resultText").SetText(Loc::Get("Zadiredu/RollDoublesToWin"));
     Find("rollButton").SetActive(data.attemptsRemaining > 0);
-    ShowPrompt(data.attemptsRemaining > 0);
+    Find("resultText").SetActive(data.attemptsRemaining > 0);
+    PulsePrompt(data.attemptsRemaining > 0);
 }
 
-void ZadireduJailPopup::ShowPrompt(bool waiting) {
+void ZadireduJailPopup::PulsePrompt(bool pulsing) {
     Node& prompt = Find("resultText");
     _promptPulse.Stop();
-    prompt.SetActive(waiting);
-    prompt.SetAlpha(waiting ? 0 : 1);
-    if (waiting)
+    prompt.SetAlpha(pulsing ? 0 : 1);
+    if (pulsing)
         _promptPulse =
             Tweens::Fade(prompt, 1, PromptPulseSeconds).Eased(Ease::InOutSine).Forever(LoopMode::Yoyo).Unscaled();
 }
@@ -54,9 +54,8 @@ Task<> ZadireduJailPopup::ThrowAll() {
     if (_throwing) co_return;
     const Guard throwing = Guard::Raise(_throwing);
     Find("rollButton").SetActive(false);
-    _promptPulse.Stop();
-    Find("resultText").SetAlpha(1);
-    Find("resultText").SetActive(true);
+    // The throws' outcomes take the prompt's place, and hold still.
+    PulsePrompt(false);
     for (;;) {
         const std::optional<JailDiceResult> result = Data().onRoll ? Data().onRoll() : std::nullopt;
         if (!result || result->Dice1 == 0) break;

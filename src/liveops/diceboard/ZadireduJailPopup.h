@@ -31,8 +31,8 @@ private:
     void OnShow(const ZadireduJailPopupData& data) override;
     Task<> ThrowAll();
     void ShowAttempts(int attempts);
-    /// The prompt to throw pulses while throws wait, and is gone when none are left.
-    void ShowPrompt(bool waiting);
+    /// The prompt to throw fades in and out while throws wait, and holds still otherwise.
+    void PulsePrompt(bool pulsing);
     void ShowDice(int first, int second);
 
     bool _throwing = false;
