@@ -29,6 +29,8 @@ public:
 
 private:
     void OnShow(const ZadireduJailPopupData& data) override;
+    /// The prompt's fading stops with the popup, rather than running on out of sight.
+    void OnHide() override { _promptPulse.Stop(); }
     Task<> ThrowAll();
     void ShowAttempts(int attempts);
     /// The prompt to throw fades in and out while throws wait, and holds still otherwise.
