@@ -4,6 +4,7 @@
 #include "battle/context/LevelUpPorts.h"
 #include "battle/context/RunLoadout.h"
 #include "battle/levelups/acquired/ItemCardFace.h"
+#include "battle/levelups/bargain/BargainPopup.h"
 #include "battle/levelups/choice/ItemSelectionPopup.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Movement.h"
@@ -13,6 +14,7 @@
 #include "core/actions/ActionManager.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/EventBus.h"
+#include "core/text/Loc.h"
 #include "engine/ecs/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
@@ -161,6 +163,20 @@ TEST_F(ChoicesTest, AutoPlayWaitsForAFingerAndForTheItemList) {
     EXPECT_EQ(ItemsGained(), 1u);
 }
 
+TEST_F(ChoicesTest, TheHintSaysWhetherAutoPlayWillPick) {
+    ReachLevel(1);
+    ASSERT_TRUE(RunUntil([this] { return TryFindShown("card0") != nullptr; }));
+    EXPECT_EQ(TextOf("subtitleText"), Loc::Get("Gameplay/ChooseANewItem"));
+    SwitchAutoPlayOn();
+    Get<PopupLoader>().GetOrLoad<ItemSelectionPopup>()->StartAutoPlay();
+    EXPECT_EQ(TextOf("subtitleText"), Loc::Get("Bargain/AutoSelectIn"));
+    ASSERT_TRUE(PlaysOnWithin(5));
+
+    ReachLevel(2);
+    ASSERT_TRUE(RunUntil([this] { return TryFindShown("card0") != nullptr; }));
+    EXPECT_EQ(TextOf("subtitleText"), Loc::Get("Bargain/AutoSelectIn"));
+}
+
 TEST_F(ChoicesTest, ABrokenPopupNeverLeavesTheBattlePaused) {
     for (const char* key : {"ItemSelection", "Bargain", "LuckyTrainResult"})
         AddAsset(std::string("prefabs/popups/Popup_") + key + ".xml", "<node/>");
@@ -178,8 +194,11 @@ TEST_F(ChoicesTest, ABrokenPopupNeverLeavesTheBattlePaused) {
 TEST_F(ChoicesTest, ABargainIsTakenWholeAndAutoPlayWalksAway) {
     WalkIntoBargainer();
     TapWhenReady("pair1");
-    ASSERT_TRUE(PlaysOnWithin(1));
+    RunFrames(1);
+    EXPECT_TRUE(Get<PopupLoader>().GetOrLoad<BargainPopup>()->GetNode().IsActiveSelf()) << "still fading out";
+    EXPECT_FALSE(IsPaused());
     EXPECT_EQ(Acquired(AcquiredEntryType::Bargain).size(), 2u);
+    ASSERT_TRUE(PlaysOnWithin(1));
     EXPECT_EQ(Own<PlayerBargainComponent>().acceptedBargainCount, 1);
     EXPECT_TRUE(Get<IFTUEService>().HasSeenBargainer());
 

@@ -94,11 +94,17 @@ const ItemCardText& ItemSelectionPopup::TextOf(const Item& item) {
 void ItemSelectionPopup::OnShow(const ItemSelectionPopupData& data) {
     _deps.router.Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
     _countdown.Cancel();
+    ShowSubtitle(data.timerActive);
     if (data.timerActive) BeginCountdown();
+}
+
+void ItemSelectionPopup::ShowSubtitle(bool timerActive) {
+    Find<Label>("subtitleText").SetText(Loc::Get(timerActive ? "Bargain/AutoSelectIn" : "Gameplay/ChooseANewItem"));
 }
 
 void ItemSelectionPopup::StartAutoPlay() {
     if (!IsShowing() || std::exchange(Data().timerActive, true)) return;
+    ShowSubtitle(true);
     BeginCountdown();
 }
 

@@ -72,6 +72,8 @@ public:
 
 private:
     void OnShow(const ItemSelectionPopupData& data) override;
+    /// The hint over the cards says whether auto-play will pick for the player.
+    void ShowSubtitle(bool timerActive);
     void BeginCountdown();
     void OnBeforeHide() override;
     const ItemCardText& TextOf(const Item& item);
