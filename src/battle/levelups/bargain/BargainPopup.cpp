@@ -40,7 +40,7 @@ BargainPopup::BargainPopup(Node& node, Deps deps)
         _pairViews.push_back(&card->Add<BargainPairView>());
     }
     Find<Animator>("bargainer").SetUnscaled(true);
-    OnTap("declineButton", [this] { Hide(); });
+    OnTap("declineButton", [this] { Decline(); });
     OnTap("viewItemsButton", [this] { Data().onViewItemsSelected(); });
 }
 
@@ -63,7 +63,13 @@ void BargainPopup::BeginCountdown() {
                       .delay = _deps.autoPlay.bargainOptOutDelaySeconds,
                       .interactedDelay = _deps.autoPlay.bargainInteractedDelaySeconds,
                       .target = [this]() -> Node& { return Find("declineButton"); },
-                      .press = [this] { Hide(); }});
+                      .press = [this] { Decline(); }});
+}
+
+void BargainPopup::Decline() {
+    Answer([this] {
+        if (Data().onDeclined) Data().onDeclined();
+    });
 }
 
 void BargainPopup::OnBeforeHide() { _countdown.Cancel(); }

@@ -38,6 +38,8 @@ struct BargainPopupData {
     std::vector<BargainOffer> offers;
     /// Not called when the player declines.
     std::function<void(std::size_t)> onPairSelected;
+    /// By the player or by the countdown, as the popup begins to hide.
+    std::function<void()> onDeclined;
     std::function<void()> onViewItemsSelected;
     /// Auto-play is on: the offer is declined when the countdown ends.
     bool timerActive = false;
@@ -61,6 +63,7 @@ public:
 private:
     void OnShow(const BargainPopupData& data) override;
     void BeginCountdown();
+    void Decline();
     void OnBeforeHide() override;
 
     Deps _deps;

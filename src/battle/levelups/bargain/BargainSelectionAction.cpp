@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/log/GameLogger.h"
+#include "base/tasks/When.h"
 #include "battle/context/AcquisitionLog.h"
 #include "battle/context/BaseWaveGameMode.h"
 #include "battle/levelups/acquired/ObtainedItemsPopup.h"
@@ -28,11 +29,15 @@ void BargainSelectionAction::LogFailure(const std::exception& error) const {
 }
 
 Task<> BargainSelectionAction::Run() {
-    BargainPopupData data{.onPairSelected = Bind([this](std::size_t index) {
+    // The battle goes on as soon as the player has answered, while the popup is still fading out.
+    const TaskSource<> answered;
+    BargainPopupData data{.onPairSelected = Bind([this, answered](std::size_t index) {
                               _taken = _pairs[index];
                               GameLogger::Log("BARGAIN", "[BargainSelectionAction] Pair selected: {0} + {1}",
                                               _taken->goodId, _taken->badId);
+                              answered.Complete();
                           }),
+                          .onDeclined = Bind([answered] { answered.Complete(); }),
                           .onViewItemsSelected = Bind(this, &BargainSelectionAction::OnViewItemsClicked),
                           .timerActive = IsAutoPlayOn()};
     for (const BargainPair& pair : DrawPairs()) {
@@ -44,13 +49,16 @@ Task<> BargainSelectionAction::Run() {
     }
     if (_pairs.empty()) co_return;
 
-    const Guard pause = PauseBattle();
+    Guard pause = PauseBattle();
     _popup = _deps.popups.GetOrLoad<BargainPopup>();
     if (!_popup) throw Error("the popup can't be loaded");
+    // Hidden some other way, the popup has answered nothing: the offer counts as declined.
+    Task<bool> showing = _popup->ShowUntilClosed(std::move(data));
     _deps.analytics.OnBargainPopupShown(_pairs);
-    co_await _popup->ShowUntilClosed(std::move(data));
+    co_await WhenAny(*this, answered.GetFuture(), std::move(showing));
 
     _deps.tutorial.MarkBargainerSeen();
+    pause.Release();
     _deps.analytics.OnBargainSelected(_taken);
     if (_taken) Accept(*_taken);
 }
