@@ -256,6 +256,14 @@ TEST_F(WidgetTest, ScreenFitKeepsContentClearAndBackdropsWhole) {
     Node& wide = Show(R"(<node anchor="fill"><node name="backdrop"><match-device/></node></node>)");
     EXPECT_NEAR(wide.Find("backdrop").WorldRect().min.x, -1840, 0.01f);
     EXPECT_NEAR(wide.Find("backdrop").WorldRect().max.x, 3280, 0.01f);
+
+    // A band of a screen reaches the bars beside it, and keeps its own height.
+    Node& band =
+        Show(R"(<node anchor="fill-top" height="300"><node name="band"><match-device across="true"/></node></node>)");
+    EXPECT_NEAR(band.Find("band").WorldRect().min.x, -1840, 0.01f);
+    EXPECT_NEAR(band.Find("band").WorldRect().max.x, 3280, 0.01f);
+    EXPECT_NEAR(band.Find("band").WorldRect().min.y, band.WorldRect().min.y, 0.01f);
+    EXPECT_NEAR(band.Find("band").Size().y, 300, 0.01f);
 }
 
 // A dialog's panel: 1000 wide, a part of `fixed` height, a list-like part that may give way from 900 down to 300, and a

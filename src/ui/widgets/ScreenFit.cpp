@@ -29,8 +29,11 @@ void MatchDeviceSize::ApplyFullScreenSize() {
     const Node* parent = GetNode().Parent();
     const Rect room = parent ? ScreenRect(*parent) : _deps.screen.SafeArea();
     const Rect device = _deps.screen.DeviceRect();
+    Vec2 below = device.min - room.min;
+    Vec2 above = device.max - room.max;
+    if (_acrossOnly) below.y = above.y = 0;
     GetNode().SetAnchors({0, 0}, {1, 1});
-    GetNode().SetOffsets(device.min - room.min, device.max - room.max);
+    GetNode().SetOffsets(below, above);
 }
 
 PopupFrame::PopupFrame(Node& node, Deps deps)

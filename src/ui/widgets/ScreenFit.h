@@ -30,13 +30,15 @@ private:
 };
 
 /// Lets a backdrop whose parent covers the canvas, or keeps to the safe area, reach the edges of the window all the
-/// same.
+/// same. One that only runs across, such as a band of a screen, reaches the left and right edges and keeps its parent's
+/// height.
 class MatchDeviceSize final : public Behaviour {
 public:
     struct Deps {
         const Screen& screen;
     };
-    MatchDeviceSize(Node& node, Deps deps) : Behaviour(node), _deps(deps) {}
+    MatchDeviceSize(Node& node, Deps deps, bool acrossOnly = false)
+        : Behaviour(node), _deps(deps), _acrossOnly(acrossOnly) {}
 
 private:
     void OnEnable() override { ApplyFullScreenSize(); }
@@ -44,6 +46,7 @@ private:
     void ApplyFullScreenSize();
 
     Deps _deps;
+    bool _acrossOnly;
 };
 
 /// Keeps a popup's panel, and what sticks out of it such as its ribbon, inside the safe area and clear of the bands in

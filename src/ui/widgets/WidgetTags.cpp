@@ -119,7 +119,8 @@ void RegisterLoops(PrefabLibrary& prefabs) {
 
 void RegisterScreenFit(PrefabLibrary& prefabs) {
     prefabs.RegisterAttachment("safe-area", [](Node& node, const Element&) { node.Add<SafeAreaHandler>(); });
-    prefabs.RegisterAttachment("match-device", [](Node& node, const Element&) { node.Add<MatchDeviceSize>(); });
+    prefabs.RegisterAttachment(
+        "match-device", [](Node& node, const Element& element) { node.Add<MatchDeviceSize>(element.Bool("across")); });
     prefabs.RegisterAttachment("popup-frame", [](Node& node, const Element&) { node.Add<PopupFrame>(); });
     prefabs.RegisterAttachment("height-clamp", [](Node& node, const Element& element) {
         node.Add<HeightClamp>(element.Float("min", 250), element.Float("max", 400));
