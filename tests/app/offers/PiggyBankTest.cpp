@@ -5,6 +5,7 @@
 #include "core/time/ITimestampProvider.h"
 #include "data/offers/PiggyBankDataRepo.h"
 #include "shop/offers/piggy/PiggyBankConfig.h"
+#include "shop/offers/piggy/PiggyBankHandler.h"
 #include "shop/offers/piggy/PiggyBankService.h"
 #include "shop/store/LocalStore.h"
 #include "shop/store/Products.h"
@@ -77,6 +78,26 @@ TEST_F(PiggyBank, KillsFillItAndABreakPaysWhatItHoldsThenCoolsDown) {
     EXPECT_FALSE(Bank().CanBreak());
     Skip(TimeSpan::FromMinutes(61));
     EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::Filling);
+}
+
+TEST_F(PiggyBank, ItsPopupStillClosesOnATapBesideItWhenOpenedAgainAfterABreak) {
+    Bank().AddKills(450);
+    const Future<> first = Factory<PiggyBankHandler>(app->Root()).Execute();
+    RunSeconds(0.5f);
+    Tap("Popup_PiggyBank/breakButton");
+    RunSeconds(0.5f);
+    Tap("LocalStore/button1");
+    ASSERT_TRUE(RunUntil([&] { return Bank().GetPhase() == PiggyBankPhase::Cooldown; }));
+    RunSeconds(3);
+    Tap("Popup_Reward/hintText");
+    ASSERT_TRUE(RunUntil([&] { return !first.IsPending(); }));
+
+    const Future<> second = Factory<PiggyBankHandler>(app->Root()).Execute();
+    RunSeconds(0.5f);
+    Screen().PressAt({10, 10});
+    Screen().ReleasePointer();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(second.IsPending());
 }
 
 TEST_F(PiggyBank, ACooldownStoredFarAheadLastsNoLongerThanTheLongestOne) {

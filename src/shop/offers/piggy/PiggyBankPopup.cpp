@@ -56,7 +56,7 @@ void PiggyBankPopup::Render(const PiggyBankPopupData& data) {
     Find<Label>("breakButton/label").SetText(data.price);
     Find<Button>("breakButton").SetInteractable(data.canBreak);
     Find<Button>("breakButton").SetGreyed(!data.canBreak);
-    Find<Button>("closeButton").SetInteractable(true);
+    for (std::string_view button : {"closeButton", "backgroundButton"}) Find<Button>(button).SetInteractable(true);
     Find("lastChance").SetActive(state.isExpired);
     Find<Label>("descriptionText")
         .SetText(Loc::Get(state.isExpired ? "PiggyBank/LastChanceToClaimYour"
