@@ -240,6 +240,17 @@ TEST_F(Rewards, ASecondShowWaitsItsTurnAndNothingStaysHeldBack) {
     EXPECT_EQ(Wallet().GetDisplayCoins(), before + 100);
 }
 
+TEST_F(Rewards, AnAutoClosingShowKeepsItsRewardsAsGivenAndPutsItselfAway) {
+    const std::vector<Reward> granted = Grant({Reward::Coin(10), Reward::Gem(5), Reward::Coin(7)});
+    ASSERT_EQ(granted.size(), 3u);
+    const auto shown = Make<AutoCloseRewardHandler>().Execute(granted);
+    RunFrames(2);
+    EXPECT_EQ(Screen().Shown("Popup_Reward/tiles").Children().size(), 3u);
+    RunSeconds(3);
+    EXPECT_TRUE(shown.IsCompleted());
+    EXPECT_EQ(Screen().TryFindShown("Popup_Reward"), nullptr);
+}
+
 TEST_F(Rewards, ChoiceChestsGiveOnlyWhatTheyPayFor) {
     const Reward chest = Reward::SgradeChoiceChest(Rarity::Legendary, 3);
     ChoiceChestService& chests = Get<ChoiceChestService>();

@@ -45,7 +45,6 @@ Task<> BasicRewardHandler::ShowAndCollect(std::vector<Reward> granted, std::vect
 }
 
 Task<> AutoCloseRewardHandler::Execute(std::vector<Reward> granted) {
-    granted = _deps.sorter.Sort(std::move(granted));
     QueuedRewards queued = _deps.collection.QueueRewards(_deps.display.ToCollectableDataList(granted));
     co_await ShowTiles(_deps.display.ToRewardItemDataList(granted), CloseSeconds);
     _deps.collection.PlayAnimation(std::move(queued), {});

@@ -54,7 +54,8 @@ private:
 };
 
 /// The same for a flow that plays on by itself, such as a board's auto play: the popup puts itself away a moment
-/// after its rewards have come in, unless the player closes it first.
+/// after its rewards have come in, unless the player closes it first. The rewards show as they are given, one tile
+/// each: a flow that wants them ordered or merged does that first.
 class AutoCloseRewardHandler final : public RewardPopupHandler {
 public:
     static constexpr float CloseSeconds = 1.0f;
@@ -62,7 +63,6 @@ public:
     struct Deps {
         PopupLoader& popups;
         RewardDisplayService& display;
-        RewardSortService& sorter;
         RewardCollectionService& collection;
     };
     explicit AutoCloseRewardHandler(Deps deps) : RewardPopupHandler(deps.popups), _deps(deps) {}
