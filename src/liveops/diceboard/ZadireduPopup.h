@@ -69,7 +69,7 @@ private:
 
     EventBoardView& _board;
     ZadireduPlayerController& _token;
-    EventCountdown _countdown;
+    EventCountdown _countdown{"Common/EventEndsIn_3"};
     bool _scrollMilestones = false;
     std::vector<Handle<Node>> _claimable;
     float _sinceShake = 0;

@@ -12,7 +12,7 @@ void EventCountdown::Show(Label& timer, const EventTimeStatus& status) {
         if (seconds == _lastDisplayedSeconds) return;
         _lastDisplayedSeconds = seconds;
         _endedShown = false;
-        timer.SetText(FormatCooldown(status.Remaining, Loc::Get("Common/EventEndsIn_3")));
+        timer.SetText(FormatCooldown(status.Remaining, Loc::Get(_formatKey)));
         return;
     }
     if (_endedShown) return;

@@ -59,7 +59,7 @@ private:
     void OnUpdate() override;
     void ShowCards();
 
-    EventCountdown _countdown;
+    EventCountdown _countdown{"Common/EventEndsIn"};
 };
 
 } // namespace vg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "liveops/events/EventCountdown.h"
 #include "liveops/events/EventTimeStatus.h"
 #include "ui/popups/PopupBase.h"
 
@@ -26,7 +27,7 @@ private:
     void OnShow(const EventIntroPopupData& data) override;
     void OnUpdate() override;
 
-    int _lastDisplayedSeconds = -1;
+    EventCountdown _countdown{"Common/EventEndsIn_2"};
 };
 
 } // namespace vg

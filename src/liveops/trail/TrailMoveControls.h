@@ -79,7 +79,7 @@ private:
     bool _held = false;
     bool _holdTurnedAuto = false;
     float _heldFor = 0;
-    EventCountdown _countdown;
+    EventCountdown _countdown{"Common/EventEndsIn"};
 };
 
 } // namespace vg

@@ -21,6 +21,7 @@ constexpr std::pair<MoveDirection, std::string_view> Buttons[] = {
 
 TreasureHuntMagicMovePopup::TreasureHuntMagicMovePopup(Node& node) : PopupBase(node) {
     for (const auto& [direction, button] : Buttons) OnTap(button, [this, direction] { Choose(direction); });
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
 }
 
 void TreasureHuntMagicMovePopup::OnShow(const TreasureHuntMagicMovePopupData& data) {

@@ -75,6 +75,7 @@ void TreasureHuntPopup::ShowMilestones(const std::vector<TreasureHuntMilestoneSt
     }
     // The strip opens on the step that waits to be claimed; later refreshes leave it where the player put it.
     _claimable = _milestones.Show(strip, shearsSpent, std::exchange(_scrollMilestones, false));
+    ShakeClaimable();
 }
 
 void TreasureHuntPopup::SetTaskNotification(bool visible) { Find("questsDot").SetActive(visible); }

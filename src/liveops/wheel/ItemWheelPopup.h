@@ -73,7 +73,7 @@ private:
     Tween _tapTextPulse;
     Tween _popIn;
     bool _skip = false;
-    EventCountdown _countdown;
+    EventCountdown _countdown{"Common/EventEndsIn_3"};
 };
 
 } // namespace vg

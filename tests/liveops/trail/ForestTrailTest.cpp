@@ -4,13 +4,16 @@
 #include "base/tasks/TaskScope.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/text/Loc.h"
+#include "core/text/TimeSpanExtensions.h"
 #include "core/util/SeededRandomService.h"
 #include "data/events/LiveopsDataRepo.h"
 #include "data/events/TreasureHuntDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
+#include "engine/ui/Label.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/events/EventBoardView.h"
 #include "liveops/events/EventExchangeService.h"
+#include "liveops/events/EventIntroPopup.h"
 #include "liveops/events/EventMilestoneStrip.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/InstallForestTrail.h"
@@ -19,6 +22,7 @@
 #include "liveops/trail/TreasureHuntCaveService.h"
 #include "liveops/trail/TreasureHuntExchange.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
+#include "liveops/trail/TreasureHuntMagicMovePopup.h"
 #include "liveops/trail/TreasureHuntThemes.h"
 #include "liveops/trail/TreasureHuntVisit.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
@@ -484,6 +488,45 @@ TEST_F(ForestTrailTest, ACaveUnderWayIsRebuiltTheSameAfterARestart) {
     EXPECT_EQ(cave.GetCaveCurrentPosition(), moved.ToPosition);
     EXPECT_EQ(cave.GetUniqueCollectibleColors(), colors);
     EXPECT_EQ(cave.TryGetColorBigPrize("Red"), prize);
+}
+
+} // namespace
+} // namespace vg
+
+namespace vg {
+namespace {
+
+/// Well clear of any popup's panel.
+constexpr Vec2 BesideThePanel{10, 10};
+
+TEST_F(WithForestTrail, TheMagicMoveClosesOnATapBesideItWithoutAWay) {
+    Boot();
+    int chosen = 0;
+    auto& popup = Open<TreasureHuntMagicMovePopup>(TreasureHuntMagicMovePopup::Key,
+                                                   {{MoveDirection::Up}, "default", [&](MoveDirection) { ++chosen; }});
+    PressAt(BesideThePanel);
+    ReleasePointer();
+    Settle();
+    EXPECT_FALSE(popup.IsShowing());
+    EXPECT_EQ(chosen, 0);
+}
+
+TEST_F(WithForestTrail, AnEventsIntroCountsDownInItsOwnWordsAndClosesOnATapBesideIt) {
+    Boot();
+    const TimeSpan left = TimeSpan::FromSeconds(90);
+    for (const std::string_view key : {"Popup_TreasureHuntIntro", "Popup_ZadireduIntro", "Popup_ItemWheelIntro"}) {
+        SCOPED_TRACE(key);
+        bool confirmed = false;
+        auto& popup = Open<EventIntroPopup>(key, {.OnConfirm = [&] { confirmed = true; },
+                                                  .GetTimeRemaining = [&] { return EventTimeStatus::Running(left); }});
+        EXPECT_EQ(popup.GetNode().Find<Label>("timerText").Text(),
+                  FormatCooldown(left, Loc::Get("Common/EventEndsIn_2")));
+        PressAt(BesideThePanel);
+        ReleasePointer();
+        Settle();
+        EXPECT_FALSE(popup.IsShowing());
+        EXPECT_FALSE(confirmed);
+    }
 }
 
 } // namespace
