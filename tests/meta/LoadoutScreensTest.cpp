@@ -1,12 +1,18 @@
 #include "core/flow/GameModeSelector.h"
 #include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
+#include "core/text/NumberFormatter.h"
 #include "data/loadout/EquipmentDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
+#include "engine/ui/Label.h"
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/EquipmentTab.h"
+#include "meta/screens/equipment/EquipmentLevelDownPopup.h"
 #include "meta/screens/merge/EquipmentMergePolicy.h"
+#include "meta/services/equipment/EquipmentService.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/meta/support/MetaFixture.h"
 #include "ui/widgets/HighlightTarget.h"
 
@@ -16,7 +22,9 @@ namespace vg {
 namespace {
 
 using enum EquipmentRarity;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class LoadoutScreensTest : public MetaFixture {
 protected:
@@ -39,6 +47,10 @@ protected:
     }
 
     EquipmentDataRepo& Gear() { return Get<EquipmentDataRepo>(); }
+    /// The amount or level in the corner of a tile.
+    std::string Caption(std::string_view tiles, std::size_t index) {
+        return Shown(tiles).Children()[index]->Find<Label>("cardCaption").Text();
+    }
     MergePolicy& Policy() { return Get<EquipmentMergePolicy>(); }
 
     /// The merge grid, as "name" and the marks "!" for mergeable, "+" for chosen and "-" for locked.
@@ -105,6 +117,67 @@ TEST_F(LoadoutScreensTest, NoRefundIsAnnouncedForAPieceThatWentAwayMeanwhile) {
 
     EXPECT_FALSE(Popups().HasAnyActivePopup());
     EXPECT_TRUE(Gear().GetData().materials.empty());
+}
+
+TEST_F(LoadoutScreensTest, ALevelDownIsDoneByTheScreenAndItsRefundReadsXBeforeTheCompactNumber) {
+    const std::string guid = Gear().AddItem("eqp_pistol", Legendary, 30);
+    Gear().EquipItem(guid);
+    const LevelCost refund = Get<EquipmentService>().CalculateLevelRefund(*Gear().TryGetItemByGuid(guid));
+    ASSERT_GE(refund.coins, 1000);
+    const std::int64_t coins = Get<InventoryDataRepo>().GetData().coins;
+    OpenTab();
+    Tap("slotWeapon");
+    Tap("recycleButton");
+
+    ASSERT_EQ(Shown("tiles").Children().size(), 3u);
+    EXPECT_EQ(Caption("tiles", 1), "x " + NumberFormatter::ToCompact(refund.coins));
+    EXPECT_EQ(Caption("tiles", 2), "x " + NumberFormatter::ToCompact(refund.scrolls));
+
+    Tap("confirmButton");
+    EXPECT_EQ(Gear().TryGetItemByGuid(guid)->Level, 1);
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, coins + refund.coins);
+}
+
+TEST_F(LoadoutScreensTest, TheLevelDownPopupLeavesThePieceToItsOpener) {
+    const std::string guid = Gear().AddItem("eqp_smg", EpicPlus2, 5);
+    std::vector<std::string> answers;
+    Open<EquipmentLevelDownPopup>(EquipmentLevelDownPopup::Key,
+                                  {*Gear().TryGetItemByGuid(guid), false, {}, [&answers](const std::string& answer) {
+                                       answers.push_back(answer);
+                                   }});
+    EXPECT_EQ(Caption("tiles", 1), "x3");
+    Tap("confirmButton");
+
+    EXPECT_THAT(answers, ElementsAre(guid));
+    EXPECT_EQ(Gear().TryGetItemByGuid(guid)->Rarity, EpicPlus2);
+    EXPECT_TRUE(Gear().GetData().materials.empty());
+}
+
+TEST_F(LoadoutScreensTest, AStackCountsWithXAndTheWholeNumber) {
+    Gear().AddScroll(EquipmentType::Boots, 1234);
+    Gear().AddMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Epic, 20);
+    OpenTab();
+    EXPECT_EQ(TextOf("inventory/scrollBoots/cardCaption"), "x 1234");
+    EXPECT_EQ(TextOf("inventory/materialWeapon/cardCaption"), "x 20");
+}
+
+TEST_F(LoadoutScreensTest, AnEmptyBagAndAnEmptyMergeGridShowOneEmptyRow) {
+    Gear().GetData().scrolls = {};
+    Gear().GetData().materials.clear();
+    OpenTab();
+    const auto noCellShown = [](const Node& row) {
+        return std::ranges::none_of(row.Children(), [](const Node* cell) { return cell->IsActiveSelf(); });
+    };
+    EXPECT_TRUE(noCellShown(Shown("inventory/cellRow")));
+    EXPECT_EQ(TryFindShown("inventory/emptyNote"), nullptr);
+
+    LogCapture logs;
+    Tap("gearSection/mergeButton");
+    EXPECT_TRUE(noCellShown(Shown("ingredients/cellRow")));
+    EXPECT_EQ(TryFindShown("ingredients/emptyNote"), nullptr);
+    EXPECT_THAT(logs.lines,
+                Contains(HasSubstr("[Adapter] UpdateItems: Total rows=1, Total cells=0, Items=0, Materials=0")));
+    EXPECT_THAT(logs.lines, Contains(HasSubstr("[Adapter] UpdateViewsHolder: Row with 0 cells")));
 }
 
 TEST_F(LoadoutScreensTest, TheMergeGridPutsWhatHelpsFirst) {

@@ -3,6 +3,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingList.h"
 
+#include <algorithm>
+
 namespace vg {
 
 ChunkedGrid::ChunkedGrid(Node& node)
@@ -22,7 +24,10 @@ void ChunkedGrid::Update(std::vector<Group> groups) {
         for (std::size_t first = 0; first < group.count; first += _cellsPerRow) _rows.push_back({index, first});
     }
 
-    Find("emptyNote").SetActive(_rows.empty());
+    if (_emptyNote)
+        _emptyNote->SetActive(_rows.empty());
+    else if (_rows.empty())
+        _rows.push_back({.group = _groups.size()});
     _list.SetRows(
         static_cast<int>(_rows.size()), [this](Node& node, int row) { BindRow(node, _rows[row]); },
         [this](int row) -> std::string_view { return _rows[row].isTitle ? "titleRow" : "cellRow"; });
@@ -36,15 +41,18 @@ void ChunkedGrid::ScrollToTop() {
 void ChunkedGrid::SetDraggable(bool draggable) { _list.SetDraggable(draggable); }
 
 void ChunkedGrid::BindRow(Node& node, const Row& row) const {
-    const Group& group = _groups[row.group];
-    if (row.isTitle) return node.GetInChildren<Label>().SetText(group.title);
+    if (row.isTitle) return node.GetInChildren<Label>().SetText(_groups[row.group].title);
 
+    // The empty row stands for a group of none.
+    const Group* group = row.group < _groups.size() ? &_groups[row.group] : nullptr;
+    const std::size_t count = group ? group->count : 0;
     std::size_t index = row.firstCell;
     for (Node* cell : node.Children()) {
-        cell->SetActive(index < group.count);
-        if (index < group.count) group.bind(*cell, index);
+        cell->SetActive(index < count);
+        if (index < count) group->bind(*cell, index);
         ++index;
     }
+    if (_onRowDrawn) _onRowDrawn(std::min(count - std::min(count, row.firstCell), _cellsPerRow));
 }
 
 } // namespace vg

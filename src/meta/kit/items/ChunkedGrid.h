@@ -11,8 +11,8 @@ namespace vg {
 class RecyclingList;
 
 /// Any number of cells, cut into the rows of a recycling list: the kit's `<item-grid>`, or a prefab like it. The
-/// children of the row template "cellRow" are the cells of one row; "titleRow" heads a group, and "emptyNote" shows
-/// while there are no cells at all.
+/// children of the row template "cellRow" are the cells of one row; "titleRow" heads a group. While there are no cells
+/// at all, "emptyNote" shows where the grid has one, and one empty row where it has none.
 class ChunkedGrid final : public Behaviour {
 public:
     /// Cells that begin on a row of their own.
@@ -38,9 +38,13 @@ public:
     void Update(std::vector<Group> groups);
     void ScrollToTop();
     void SetDraggable(bool draggable);
+    std::size_t CellsPerRow() const { return _cellsPerRow; }
+    /// Told how many cells a row of cells shows, each time one is drawn.
+    void SetRowListener(std::function<void(std::size_t cells)> listener) { _onRowDrawn = std::move(listener); }
 
 private:
     struct Row {
+        /// Past the groups for the empty row.
         std::size_t group = 0;
         std::size_t firstCell = 0;
         bool isTitle = false;
@@ -49,9 +53,11 @@ private:
     void BindRow(Node& node, const Row& row) const;
 
     RecyclingList& _list;
+    Node* _emptyNote = GetNode().TryFind("emptyNote");
     std::size_t _cellsPerRow;
     std::vector<Group> _groups;
     std::vector<Row> _rows;
+    std::function<void(std::size_t)> _onRowDrawn;
 };
 
 } // namespace vg

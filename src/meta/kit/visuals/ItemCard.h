@@ -16,13 +16,13 @@ public:
 
     /// Also takes away the level and the amount.
     void Show(const ItemFace& face);
-    // These two share a corner.
+    // These share a corner.
     void SetLevel(int level);
     void SetAmount(int amount);
+    void SetCaption(std::string_view text);
 
 private:
     void SetPicture(std::string_view node, std::string_view sprite);
-    void SetCaption(std::string_view text);
 };
 
 } // namespace vg

@@ -132,8 +132,20 @@ void EquipmentItemDetailPopup::ToggleEquipped() {
 
 void EquipmentItemDetailPopup::OfferLevelDown() {
     Track(EquipmentRecycleTap);
-    if (const auto item = _deps.repo.TryGetItemByGuid(Data().itemGuid))
-        _deps.popups.Show<EquipmentLevelDownPopup>({*item, Data().showLevelButtons, Bind([this] { Hide(); })});
+    const auto item = _deps.repo.TryGetItemByGuid(Data().itemGuid);
+    if (!item) return;
+    // This popup passes the answer on to its own opener, and goes.
+    using Answer = std::function<void(const std::string&)> EquipmentItemDetailPopupData::*;
+    const auto passOn = [this](Answer answer) {
+        return Bind([this, answer](const std::string& guid) {
+            const auto confirmed = Data().*answer;
+            if (confirmed) confirmed(guid);
+            Hide();
+        });
+    };
+    _deps.popups.Show<EquipmentLevelDownPopup>({*item, Data().showLevelButtons,
+                                                passOn(&EquipmentItemDetailPopupData::onLevelDownConfirmed),
+                                                passOn(&EquipmentItemDetailPopupData::onDowngradeConfirmed)});
 }
 
 } // namespace vg

@@ -3,6 +3,7 @@
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
+#include <functional>
 #include <string>
 
 namespace vg {
@@ -24,6 +25,9 @@ struct EquipmentItemDetailPopupData {
     std::string itemGuid;
     /// For a piece that was opened from its slot.
     bool showLevelButtons = false;
+    /// Told the piece's guid once the player has confirmed giving back its levels or its plus steps. May be empty.
+    std::function<void(const std::string&)> onLevelDownConfirmed = {};
+    std::function<void(const std::string&)> onDowngradeConfirmed = {};
 };
 
 /// One piece of the player's gear, with all that can be done to it. It closes when the piece is gone.

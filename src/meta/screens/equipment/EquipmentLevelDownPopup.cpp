@@ -4,9 +4,9 @@
 #include "base/records/EnumNames.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "core/text/Loc.h"
+#include "core/text/NumberFormatter.h"
 #include "engine/ui/Label.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
-#include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/kit/rewards/RewardItemView.h"
 #include "meta/kit/visuals/ItemCard.h"
 #include "meta/kit/visuals/ItemFaces.h"
@@ -71,9 +71,13 @@ void EquipmentLevelDownPopup::Refresh() {
     ItemCard& before = Find("currentCard").GetOrAdd<ItemCard>();
     before.Show(_deps.faces.Gear(item.ItemId, item.Rarity));
     const std::vector<RewardItemView*> tiles = ShowRewardTiles(Find("tiles"), outcome);
-    if (IsLevelDown() && !tiles.empty()) {
+    if (IsLevelDown() && tiles.size() == outcome.size()) {
         before.SetLevel(item.Level);
-        tiles.front()->GetNode().GetInChildren<ItemCard>().SetLevel(1);
+        tiles[0]->GetNode().GetInChildren<ItemCard>().SetLevel(1);
+        // The coins and the scrolls that come back.
+        for (std::size_t refund : {1u, 2u})
+            tiles[refund]->GetNode().GetInChildren<ItemCard>().SetCaption(
+                "x " + NumberFormatter::ToCompact(outcome[refund].amount));
     }
     if (!outcome.empty()) LogPreview();
 }
@@ -94,26 +98,12 @@ void EquipmentLevelDownPopup::LogPreview() const {
 }
 
 void EquipmentLevelDownPopup::Confirm() {
-    Track(IsLevelDown() ? EquipmentLevelDownConfirmTap : EquipmentDowngradeConfirmTap);
-    const EquipmentItemData& item = Data().item;
-    if (!IsLevelDown()) {
-        const bool succeeded = _deps.service.TryDowngrade(item.ItemGuid) == DowngradeResult::Success;
-        Answer(Data().onConfirmed);
-        if (succeeded)
-            _deps.rewards.Run(&BasicRewardHandler::ShowAndCollect, std::vector<Reward>(), Outcome(), RewardCallbacks());
-        return;
-    }
-
-    // Read before the piece changes. The refunded coins fly to the counter, which waits for them.
-    const LevelCost cost = _deps.service.CalculateLevelRefund(item);
-    std::vector<Reward> refund;
-    if (cost.coins > 0) refund.push_back(Reward::Coin(cost.coins));
-    if (cost.scrolls > 0) refund.push_back(Reward::Scroll(SlotOf(item), cost.scrolls));
-    const bool succeeded = _deps.service.TryLevelDown(item.ItemGuid) == LevelDownResult::Success;
-    Answer(Data().onConfirmed);
-    if (succeeded)
-        _deps.rewards.Run(&BasicRewardHandler::ShowAndCollect, std::move(refund), std::vector{PieceAt(item.Rarity)},
-                          RewardCallbacks());
+    const bool levelDown = IsLevelDown();
+    Track(levelDown ? EquipmentLevelDownConfirmTap : EquipmentDowngradeConfirmTap);
+    Answer([confirmed = levelDown ? Data().onLevelDownConfirmed : Data().onDowngradeConfirmed,
+            guid = Data().item.ItemGuid] {
+        if (confirmed) confirmed(guid);
+    });
 }
 
 EquipmentType EquipmentLevelDownPopup::SlotOf(const EquipmentItemData& item) const {

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "base/container/Handler.h"
 #include "data/loadout/EquipmentData.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 #include "ui/widgets/EnumTabController.h"
 
+#include <functional>
+#include <string>
+
 namespace vg {
 
-class BasicRewardHandler;
 class EquipmentService;
 class ItemFaces;
 class RewardDisplayService;
@@ -22,10 +23,13 @@ struct EquipmentLevelDownPopupData {
     EquipmentItemData item;
     /// Off leaves only the downgrade.
     bool showLevelDownTab = false;
-    std::function<void()> onConfirmed = {};
+    /// The opener's: told the piece's guid, it does what the player confirmed. Either may be empty.
+    std::function<void(const std::string&)> onLevelDownConfirmed = {};
+    std::function<void(const std::string&)> onDowngradeConfirmed = {};
 };
 
-/// Gives back what went into a piece: the coins and scrolls of its levels, or the materials of its plus steps.
+/// Offers to give back what went into a piece: the coins and scrolls of its levels, or the materials of its plus steps.
+/// It only shows what would come back; its opener does what the player confirms.
 class EquipmentLevelDownPopup final : public PopupBase<EquipmentLevelDownPopupData> {
 public:
     static constexpr PopupKey Key = "Popup_EquipmentLevelDown";
@@ -35,7 +39,6 @@ public:
         const SheetDatabaseSo& tables;
         const ItemFaces& faces;
         const RewardDisplayService& display;
-        Factory<BasicRewardHandler> rewards;
     };
     EquipmentLevelDownPopup(Node& node, Deps deps);
 

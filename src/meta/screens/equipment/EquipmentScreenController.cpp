@@ -12,6 +12,7 @@
 #include "engine/ui/ScreenSpace.h"
 #include "meta/kit/items/ItemCell.h"
 #include "meta/kit/items/ItemDescriber.h"
+#include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "meta/kit/visuals/ItemCard.h"
 #include "meta/kit/visuals/ItemFaces.h"
@@ -89,7 +90,8 @@ struct EquipmentScreenController::Stack {
 
 EquipmentScreenController::EquipmentScreenController(Node& node, Deps deps)
     : Behaviour(node), _deps(deps), _grid(Find("inventory").Add<ChunkedGrid>()) {
-    node.Add<EquipmentSlotsController>();
+    node.Add<EquipmentSlotsController>().SetDetailsOpener(
+        Bind([this](const std::string& guid) { ShowDetails(guid, true); }));
     Find("playerStats").Add<PlayerStatsView>();
     Find("mergeButton/badge").Add<NoticeBadge>(&LoadoutNotices::ForGearMerge);
 
@@ -117,7 +119,7 @@ void EquipmentScreenController::ToggleSortMode() {
     UpdateGrid();
 }
 
-ChunkedGrid::Group EquipmentScreenController::EquipmentCells() const {
+ChunkedGrid::Group EquipmentScreenController::EquipmentCells() {
     std::vector<EquipmentItemData> items = _deps.repo.GetData().items;
     std::erase_if(items, [this](const EquipmentItemData& item) {
         if (item.IsEquipped) return true;
@@ -133,7 +135,7 @@ ChunkedGrid::Group EquipmentScreenController::EquipmentCells() const {
             cell.GetOrAdd<ItemCell>().Show(item.ItemId, _deps.faces.Gear(item.ItemId, item.Rarity),
                                            {.better = worn.IsBetter(item)}, [this, guid = item.ItemGuid] {
                                                Track(EquipmentInventoryItemTap);
-                                               _deps.popups.Show<EquipmentItemDetailPopup>({guid});
+                                               ShowDetails(guid, false);
                                            });
             if (item.ItemGuid == tourGuid && !_deps.ftue.HasSeenEquipmentIntro())
                 cell.GetOrAdd<HighlightTarget>().SetTargetId(HighlightTargetId::EquipmentPistolItem);
@@ -177,7 +179,42 @@ void EquipmentScreenController::BindStack(Node& cell, const Stack& stack) const 
         const Rect place = ScreenRect(cell);
         _deps.router.Publish(ShowInfoTooltipCommand{stack.title, stack.use, {place.Center().x, place.max.y}});
     };
-    cell.GetOrAdd<ItemCell>().Show(stack.name, stack.face, {}, explain).SetAmount(stack.count);
+    cell.GetOrAdd<ItemCell>().Show(stack.name, stack.face, {}, explain).SetCaption(fmt::format("x {}", stack.count));
+}
+
+void EquipmentScreenController::ShowDetails(const std::string& guid, bool showLevelButtons) {
+    _deps.popups.Show<EquipmentItemDetailPopup>(
+        {.itemGuid = guid,
+         .showLevelButtons = showLevelButtons,
+         .onLevelDownConfirmed = Bind(this, &EquipmentScreenController::OnLevelDownConfirmed),
+         .onDowngradeConfirmed = Bind(this, &EquipmentScreenController::OnDowngradeConfirmed)});
+}
+
+void EquipmentScreenController::OnLevelDownConfirmed(const std::string& guid) {
+    const auto item = _deps.repo.TryGetItemByGuid(guid);
+    if (!item) return;
+    // Read before the piece changes. The refunded coins fly to the counter, which waits for them.
+    const LevelCost cost = _deps.service.CalculateLevelRefund(*item);
+    const EquipmentType slot = EquipmentUtil::GetSlot(_deps.tables.database.equipments, item->ItemId);
+    std::vector<Reward> refund;
+    if (cost.coins > 0) refund.push_back(Reward::Coin(cost.coins));
+    if (cost.scrolls > 0) refund.push_back(Reward::Scroll(slot, cost.scrolls));
+    if (_deps.service.TryLevelDown(guid) != LevelDownResult::Success) return;
+    const RewardItemData piece{.face = _deps.faces.Gear(item->ItemId, item->Rarity), .countsSingle = false};
+    _deps.rewards.Run(&BasicRewardHandler::ShowAndCollect, std::move(refund), std::vector{piece}, RewardCallbacks());
+}
+
+void EquipmentScreenController::OnDowngradeConfirmed(const std::string& guid) {
+    const auto item = _deps.repo.TryGetItemByGuid(guid);
+    const auto downgrade = item ? EquipmentUtil::CanDowngradeToBase(item->Rarity) : std::nullopt;
+    if (!downgrade) return;
+    const EquipmentType slot = EquipmentUtil::GetSlot(_deps.tables.database.equipments, item->ItemId);
+    if (_deps.service.TryDowngrade(guid) != DowngradeResult::Success) return;
+    // The materials are the service's to give; the popup only shows them.
+    std::vector<RewardItemData> shown{
+        {.face = _deps.faces.Gear(item->ItemId, downgrade->targetRarity), .countsSingle = false},
+        {_deps.faces.Material(slot, downgrade->materialRarity), downgrade->materialCount}};
+    _deps.rewards.Run(&BasicRewardHandler::ShowAndCollect, std::vector<Reward>(), std::move(shown), RewardCallbacks());
 }
 
 } // namespace vg

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "base/container/Handler.h"
 #include "engine/scene/Behaviour.h"
 #include "meta/kit/items/ChunkedGrid.h"
 
+#include <string>
 #include <string_view>
 
 namespace vg {
 
+class BasicRewardHandler;
 class EquipmentDataRepo;
 class EquipmentMergePolicy;
 class EquipmentService;
@@ -36,6 +39,7 @@ public:
         const IFTUEService& ftue;
         PopupLoader& popups;
         Router& router;
+        Factory<BasicRewardHandler> rewards;
     };
     EquipmentScreenController(Node& node, Deps deps);
 
@@ -46,10 +50,15 @@ private:
     void OnEnable() override { UpdateGrid(); }
     void UpdateGrid();
     void ToggleSortMode();
-    ChunkedGrid::Group EquipmentCells() const;
+    ChunkedGrid::Group EquipmentCells();
     ChunkedGrid::Group ScrollCells() const;
     ChunkedGrid::Group MaterialCells() const;
     void BindStack(Node& cell, const Stack& stack) const;
+
+    void ShowDetails(const std::string& guid, bool showLevelButtons);
+    /// What the player confirmed in a piece's details: it is done here, and what came back is shown.
+    void OnLevelDownConfirmed(const std::string& guid);
+    void OnDowngradeConfirmed(const std::string& guid);
 
     Deps _deps;
     ChunkedGrid& _grid;

@@ -8,12 +8,10 @@
 #include "meta/kit/items/ItemSlot.h"
 #include "meta/kit/visuals/ItemCard.h"
 #include "meta/kit/visuals/ItemFaces.h"
-#include "meta/screens/equipment/EquipmentItemDetailPopup.h"
 #include "meta/screens/loadout/HeroPreview.h"
 #include "meta/services/equipment/EquipmentService.h"
 #include "meta/services/heroes/SelectedHeroProvider.h"
 #include "platform/analytics/UIAnalytics.h"
-#include "ui/popups/PopupLoader.h"
 
 namespace vg {
 namespace {
@@ -52,7 +50,7 @@ void EquipmentSlotsController::UpdateSlots() {
         }
         const auto showDetails = [this, tap, guid = item->ItemGuid] {
             UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap);
-            _deps.popups.Show<EquipmentItemDetailPopup>({.itemGuid = guid, .showLevelButtons = true});
+            if (_openDetails) _openDetails(guid);
         };
         SlotOf(type)
             .SetEquipped(_deps.faces.Gear(item->ItemId, item->Rarity), _deps.service.CanItemLevelUp(*item), showDetails)

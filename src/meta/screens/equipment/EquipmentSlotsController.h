@@ -3,6 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "meta/screens/loadout/EquipmentTabMessages.h"
 
+#include <functional>
 #include <string>
 
 namespace vg {
@@ -14,7 +15,6 @@ class SelectedHeroProvider;
 class InventoryDataRepo;
 class ItemFaces;
 class ItemSlot;
-class PopupLoader;
 class Router;
 struct EquipmentItemData;
 class SheetDatabaseSo;
@@ -29,10 +29,12 @@ public:
         const SelectedHeroProvider& heroes;
         const SheetDatabaseSo& tables;
         const ItemFaces& faces;
-        PopupLoader& popups;
         Router& router;
     };
     EquipmentSlotsController(Node& node, Deps deps);
+
+    /// Opens the details of a worn piece, told its guid.
+    void SetDetailsOpener(std::function<void(const std::string&)> open) { _openDetails = std::move(open); }
 
 private:
     void OnEnable() override { UpdateSlots(); }
@@ -49,6 +51,7 @@ private:
     Deps _deps;
     HeroPreview& _hero;
     Node& _inventory = Find("inventory");
+    std::function<void(const std::string&)> _openDetails;
 };
 
 } // namespace vg

@@ -55,7 +55,9 @@ MergePolicy::Traits EquipmentMergePolicy::GetTraits() const {
                     .sockets = "[Merge] Showing {0} slot container for {1} additional items",
                     .previews = "[Merge] Showing {0} required material previews",
                     .monitor = "[Merge] Monitor updated: {0} | {1} {2} -> {3}",
-                    .animationMonitor = "[MergeAnim] Monitor updated: {0} | max level {1} -> {2} | {3} {4} -> {5}"}};
+                    .animationMonitor = "[MergeAnim] Monitor updated: {0} | max level {1} -> {2} | {3} {4} -> {5}",
+                    .gridFilled = "[Adapter] UpdateItems: Total rows={0}, Total cells={1}, Items={2}, Materials={3}",
+                    .rowDrawn = "[Adapter] UpdateViewsHolder: Row with {0} cells"}};
 }
 
 Subscription EquipmentMergePolicy::SubscribeToChanges(std::function<void()> listener) {

@@ -74,6 +74,8 @@ public:
         std::string_view previews = {};           ///< further ingredients needed
         std::string_view monitor = {};            ///< name, stat, before, after
         std::string_view animationMonitor = {};   ///< name, max level before and after, stat, before, after
+        std::string_view gridFilled = {};         ///< rows, cells, pieces, materials
+        std::string_view rowDrawn = {};           ///< cells
     };
     /// What is merely different between the two.
     struct Traits {

@@ -33,6 +33,10 @@ MergePopup::MergePopup(Node& node, Deps deps)
       _grid(Find("ingredients").Add<ChunkedGrid>()),
       _bench(Find("bench").Add<MergeBench>()) {
     if (Node* dropdown = node.TryFind("slotFilter")) SetUpFilter(*dropdown);
+    _grid.SetRowListener([this](std::size_t cells) {
+        const MergePolicy::LogWords words = Policy().GetTraits().log;
+        Log(words.tag, words.rowDrawn, cells);
+    });
     OnTap("mergeButton", [this] { OnMergeButtonPressed(); });
     OnTap("mergeAllButton", [this] { OnMergeAllPressed(); });
     Listen(_bench.OnIngredientTapped, [this](const MergeIngredient& ingredient) { Drop(ingredient, true); });
@@ -82,7 +86,15 @@ void MergePopup::Refresh() {
             ingredient.marks.chosen ? Drop(ingredient) : Pick(ingredient, cell.WorldPosition());
         });
     };
-    _grid.Show({ChunkedGrid::GroupOf(Policy().ListIngredients(_filter ? _filter->Current() : std::nullopt), bind)});
+    std::vector<MergeIngredient> ingredients = Policy().ListIngredients(_filter ? _filter->Current() : std::nullopt);
+    const auto materials =
+        std::ranges::count_if(ingredients, [](const MergeIngredient& cell) { return cell.guid.empty(); });
+    const std::size_t cells = ingredients.size();
+    // With no cells, the grid shows one empty row.
+    const std::size_t rows = std::max<std::size_t>(1, (cells + _grid.CellsPerRow() - 1) / _grid.CellsPerRow());
+    const MergePolicy::LogWords words = Policy().GetTraits().log;
+    Log(words.tag, words.gridFilled, rows, cells, cells - static_cast<std::size_t>(materials), materials);
+    _grid.Show({ChunkedGrid::GroupOf(std::move(ingredients), bind)});
 }
 
 void MergePopup::Pick(const MergeIngredient& ingredient, Vec2 origin) {
