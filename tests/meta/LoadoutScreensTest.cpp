@@ -5,6 +5,8 @@
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "engine/ui/Label.h"
+#include "data/loadout/RuneDataRepo.h"
+#include "data/player/PlayerDataRepo.h"
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/model/rewards/TooltipMessages.h"
@@ -13,6 +15,8 @@
 #include "meta/screens/merge/EquipmentMergePolicy.h"
 #include "meta/services/equipment/EquipmentService.h"
 #include "tests/base/support/LogCapture.h"
+#include "meta/screens/runes/RuneSectionMessages.h"
+#include "meta/services/runes/RuneService.h"
 #include "tests/meta/support/MetaFixture.h"
 #include "ui/widgets/HighlightTarget.h"
 
@@ -78,6 +82,65 @@ TEST_F(LoadoutScreensTest, TheTourTargetFollowsThePistolAndLeavesACellThatShowsS
     Gear().RemoveItemByGuid(pistol);
     Settle();
     EXPECT_EQ(target(), nullptr);
+}
+
+/// The rows that a grid shows, each as the number of its cells in sight.
+std::vector<int> RowsOf(const Node& grid) {
+    std::vector<int> rows;
+    const auto visit = [&rows](const Node& node, const auto& self) -> void {
+        if (!node.IsActiveInHierarchy()) return;
+        if (node.Name() == "cellRow") {
+            rows.push_back(static_cast<int>(node.ActiveChildren().size()));
+            return;
+        }
+        for (const Node* child : node.Children()) self(*child, self);
+    };
+    visit(grid, visit);
+    return rows;
+}
+
+TEST_F(LoadoutScreensTest, AnEmptyRuneGridIsOneRowWithNoCellInSight) {
+    Get<RuneDataRepo>().GetData().items.clear();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    OpenTab();
+    Tap("runesTab");
+    EXPECT_THAT(RowsOf(Shown("runeSection/inventory")), ElementsAre(0));
+
+    for (int count = 0; count < 7; ++count) Get<RuneDataRepo>().AddRune("rune_glacier", RuneRarity::Rare);
+    Settle();
+    EXPECT_THAT(RowsOf(Shown("runeSection/inventory")), ElementsAre(5, 2));
+}
+
+TEST_F(LoadoutScreensTest, WhileASlotIsChosenATapOnAnotherRuneOfTheFullCategoryMakesItTheOneToGoIn) {
+    RuneDataRepo& runes = Get<RuneDataRepo>();
+    RuneService& service = Get<RuneService>();
+    runes.GetData().items.clear();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    for (const std::string id : {"rune_stoneskin", "rune_ankh"}) service.TryEquip(runes.AddRune(id, RuneRarity::Rare));
+    const std::string first = runes.AddRune("rune_scholar", RuneRarity::Epic);
+    const std::string second = runes.AddRune("rune_clover", RuneRarity::Rare);
+    runes.AddRune("rune_glacier", RuneRarity::Rare);
+    OpenTab();
+    Tap("runesTab");
+    const auto& targets = Record<RuneReplaceTargetRequestEvent>();
+
+    Tap("inventory/rune_scholar");
+    Tap("equipButton");
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0].PendingRuneGuid, first);
+    Tap("inventory/rune_glacier");
+    EXPECT_EQ(targets.size(), 1u) << "a rune of another category is let be";
+    Tap("inventory/rune_clover");
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_EQ(targets[1].PendingRuneGuid, second);
+    EXPECT_FALSE(Popups().FindCached("Popup_RuneItemDetailPopup") &&
+                 Popups().FindCached("Popup_RuneItemDetailPopup")->IsShowing());
+
+    Tap("slotsIron/slot1/replaceModeButton");
+    Tap("confirmButton");
+    RunSeconds(1);
+    EXPECT_TRUE(runes.TryGetRuneByGuid(second)->IsEquipped);
+    EXPECT_FALSE(runes.TryGetRuneByGuid(first)->IsEquipped);
 }
 
 TEST_F(LoadoutScreensTest, ALockedSectionSaysWhenItOpensAndStaysShut) {

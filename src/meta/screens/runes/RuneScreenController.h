@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Guard.h"
+#include "core/enums/RuneEnums.h"
 #include "engine/scene/Behaviour.h"
 
 namespace vg {
@@ -7,11 +9,14 @@ namespace vg {
 class ChunkedGrid;
 class ItemFaces;
 class PopupLoader;
+class Router;
 class RuneDataRepo;
+struct RuneItemClickedEvent;
 class RuneMergePolicy;
 class RuneService;
 class RuneSlotsController;
 class RuneSortSettings;
+class SheetDatabaseSo;
 
 /// The rune section of the equipment tab: the slots, and below them the runes that aren't worn.
 class RuneScreenController final : public Behaviour {
@@ -23,16 +28,25 @@ public:
         RuneMergePolicy& mergePolicy;
         const ItemFaces& faces;
         PopupLoader& popups;
+        Router& router;
+        const SheetDatabaseSo& tables;
     };
     RuneScreenController(Node& node, Deps deps);
 
 private:
     void OnEnable() override { UpdateGrid(); }
     void UpdateGrid();
+    void OnRuneItemClicked(const RuneItemClickedEvent& event);
+    void EnterReplaceMode(RuneCategory category);
+    void LeaveReplaceMode();
 
     Deps _deps;
     ChunkedGrid& _grid;
     RuneSlotsController& _slots;
+    bool _isInReplaceMode = false;
+    RuneCategory _replaceModeCategory = RuneCategory::None;
+    /// While a replacement is chosen, the grid stays above the shade, so that another rune can be picked in it.
+    Guard _gridAboveShade;
 };
 
 } // namespace vg

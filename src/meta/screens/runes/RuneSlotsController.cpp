@@ -19,6 +19,7 @@
 #include "meta/screens/loadout/EquipmentTabMessages.h"
 #include "meta/screens/loadout/HeroPreview.h"
 #include "meta/screens/runes/RuneItemDetailPopup.h"
+#include "meta/screens/runes/RuneSectionMessages.h"
 #include "meta/screens/runes/RuneSwapPopup.h"
 #include "meta/services/heroes/SelectedHeroProvider.h"
 #include "meta/services/runes/PrimalSlotUnlockService.h"
@@ -52,12 +53,21 @@ RuneSlotsController::RuneSlotsController(Node& node, Deps deps)
         Listen(slot.Find<Button>("replaceModeButton").OnClick,
                [this, category, index] { return OnReplaceSlotPicked(category, index); });
     });
-    Listen(Find<Button>("cancelReplaceButton").OnClick, [this] { return LeaveReplaceMode(); });
+    Listen(Find<Button>("cancelReplaceButton").OnClick,
+           [this] { _deps.router.Publish(RuneReplaceCompletedEvent{.Cancelled = true}); });
     Listen(_deps.repo.OnDataChanged, [this] { UpdateSlots(); });
     Keep(_deps.router.Subscribe<EquipmentSectionShownEvent>([this](const EquipmentSectionShownEvent& event) {
         if (event.section == EquipmentSection::Runes)
             _hero.PlaySpawnThen(_deps.heroes.GetSelectedOrDefaultHeroId(), std::string(EquipmentUtil::AnimIdleUnequip));
     }));
+    Keep(_deps.router.Subscribe<RuneEquippedEvent>(
+        [this](const RuneEquippedEvent& event) { OnRuneEquipped(event.Category); }));
+    Keep(_deps.router.Subscribe<RuneReplaceTargetRequestEvent>(this, &RuneSlotsController::OnReplaceTargetRequested));
+    Keep(_deps.router.Subscribe<RuneReplaceCompletedEvent>([this](const RuneReplaceCompletedEvent& event) {
+        if (event.Cancelled) LeaveReplaceMode();
+    }));
+    Keep(_deps.router.Subscribe<RuneAnimatedSwapRequestEvent>(
+        [this](const RuneAnimatedSwapRequestEvent& event) { Spawn(SwapWithTwin(event)); }));
 }
 
 void RuneSlotsController::ShowDetails(const std::string& runeGuid) {
@@ -96,34 +106,66 @@ void RuneSlotsController::ToggleEquipped(const std::string& runeGuid) {
 }
 
 void RuneSlotsController::Equip(const RuneItemData& rune) {
+    const RuneCategory category = CategoryOf(rune);
+    if (const RuneItemData* twin = RuneUtil::FindEquippedSameId(_deps.repo.GetData().items, rune.RuneId);
+        twin && category != RuneCategory::None)
+        return _deps.router.Publish(RuneAnimatedSwapRequestEvent{rune.RuneGuid, category, twin->EquippedSlotIndex});
+
     const RuneEquipResult result = _deps.service.TryEquip(rune.RuneGuid);
-    if (result == RuneEquipResult::Success || result == RuneEquipResult::Swapped)
-        Spawn(ShowEquipped(rune.RuneGuid, result == RuneEquipResult::Swapped));
-    else if (result == RuneEquipResult::CategoryFull)
+    if (result == RuneEquipResult::Success) {
+        if (const auto worn = _deps.repo.TryGetRuneByGuid(rune.RuneGuid))
+            SlotNode(category, worn->EquippedSlotIndex).Get<ItemSlot>().PlayEquipAnimation();
+        _deps.router.Publish(RuneEquippedEvent{rune.RuneGuid, category});
+    } else if (result == RuneEquipResult::CategoryFull) {
         // Only the Primal category can be full with nothing in it: while all its slots are locked.
-        WornIn(CategoryOf(rune), 0) ? StartReplaceMode(rune) : ExplainLock(0);
+        WornIn(category, 0) ? StartReplaceMode(rune) : ExplainLock(0);
+    }
 }
 
-Task<> RuneSlotsController::ShowEquipped(std::string runeGuid, bool replaced) {
-    const RuneItemData rune = *_deps.repo.TryGetRuneByGuid(runeGuid);
-    ItemSlot& slot = SlotNode(CategoryOf(rune), rune.EquippedSlotIndex).Get<ItemSlot>();
-    if (replaced) co_await slot.PlayUnequipAnimation(_inventory);
+Task<> RuneSlotsController::SwapWithTwin(RuneAnimatedSwapRequestEvent request) {
+    // The save changes as the twin takes off, so that nothing is lost if the section goes away meanwhile; the slot
+    // keeps showing the twin until its flight is over.
+    ItemSlot& slot = SlotNode(request.Category, request.SlotIndex).Get<ItemSlot>();
+    Future<> flight = slot.PlayUnequipAnimation(_inventory);
+    if (_deps.service.TryEquip(request.PendingRuneGuid) != RuneEquipResult::Swapped) co_return;
+    co_await flight;
     slot.PlayEquipAnimation();
-    _hero.Play(fmt::format("PlayerX_{}_Rune_eqp", EnumName(CategoryOf(rune))));
+    _deps.router.Publish(RuneEquippedEvent{request.PendingRuneGuid, request.Category});
+}
+
+void RuneSlotsController::OnRuneEquipped(RuneCategory category) {
+    if (category == RuneCategory::None) return;
+    _hero.Play(fmt::format("PlayerX_{}_Rune_eqp", EnumName(category)));
 }
 
 void RuneSlotsController::StartReplaceMode(const RuneItemData& rune) {
-    _pendingReplaceGuid = rune.RuneGuid;
-    ShowReplaceButtons(CategoryOf(rune));
-    Find("pendingCard").GetOrAdd<ItemCard>().Show(_deps.faces.Rune(rune.RuneId, rune.Rarity));
+    const RuneCategory category = CategoryOf(rune);
+    _deps.router.Publish(RuneReplaceTargetRequestEvent{rune.RuneGuid, category});
     _deps.popups.Show<HighlightPopup>(
-        PopupKeys::HighlightPopup, {.steps = {{Find(GroupName(CategoryOf(rune))), {.hideBubbleAndFinger = true}}},
-                                    .onSequenceCompleted = Bind([this] { ShowReplaceButtons(RuneCategory::None); })});
+        PopupKeys::HighlightPopup,
+        {.steps = {{Find(GroupName(category)), {.hideBubbleAndFinger = true}}},
+         .onSequenceCompleted = Bind([this] { _deps.router.Publish(RuneReplaceCompletedEvent{.Cancelled = true}); })});
 }
 
-Task<> RuneSlotsController::LeaveReplaceMode() {
+void RuneSlotsController::OnReplaceTargetRequested(const RuneReplaceTargetRequestEvent& request) {
+    const auto rune = _deps.repo.TryGetRuneByGuid(request.PendingRuneGuid);
+    if (!rune) return;
+    _pendingReplaceGuid = request.PendingRuneGuid;
+    _pendingReplaceCategory = request.Category;
+    ShowReplaceButtons(request.Category);
+    Find("pendingCard").GetOrAdd<ItemCard>().Show(_deps.faces.Rune(rune->RuneId, rune->Rarity));
+}
+
+void RuneSlotsController::LeaveReplaceMode() {
+    _pendingReplaceGuid.clear();
+    _pendingReplaceCategory = RuneCategory::None;
     ShowReplaceButtons(RuneCategory::None);
-    if (Popup* highlight = _deps.popups.FindCached(PopupKeys::HighlightPopup)) co_await highlight->HideAsync();
+    Spawn(HideHighlight());
+}
+
+Task<> RuneSlotsController::HideHighlight() {
+    if (Popup* highlight = _deps.popups.FindCached(PopupKeys::HighlightPopup); highlight && highlight->IsShowing())
+        co_await highlight->HideAsync();
 }
 
 void RuneSlotsController::ShowReplaceButtons(RuneCategory category) {
@@ -134,28 +176,49 @@ void RuneSlotsController::ShowReplaceButtons(RuneCategory category) {
 }
 
 Task<> RuneSlotsController::OnReplaceSlotPicked(RuneCategory category, int index) {
-    const std::string newGuid = std::exchange(_pendingReplaceGuid, {});
-    // The group stays lifted above all popups until the highlight has faded.
-    co_await LeaveReplaceMode();
+    if (_pendingReplaceGuid.empty() || category != _pendingReplaceCategory) co_return;
+    const RuneItemData* worn = WornIn(category, index);
+    const auto newRune = _deps.repo.TryGetRuneByGuid(_pendingReplaceGuid);
+    if (!worn || !newRune) co_return;
+    const RuneItemData oldRune = *worn;
+    const std::string newGuid = _pendingReplaceGuid;
 
-    const auto newRune = _deps.repo.TryGetRuneByGuid(newGuid);
-    const RuneItemData* oldRune = WornIn(category, index);
-    if (!newRune || !oldRune) co_return;
-    const auto oldDetails = _deps.describer.Rune(oldRune->RuneId, oldRune->Rarity);
+    _deps.router.Publish(RuneReplaceSlotPickedEvent{});
+    // The group stays lifted above all popups until the highlight has faded.
+    co_await HideHighlight();
+
+    const auto oldDetails = _deps.describer.Rune(oldRune.RuneId, oldRune.Rarity);
     const auto newDetails = _deps.describer.Rune(newRune->RuneId, newRune->Rarity);
+    bool confirmed = false;
     if (!oldDetails || !newDetails) {
-        GameLogger::LogWarning("RUNE", "[RuneSwapHandler] Config missing | old: {0} new: {1}", oldRune->RuneId,
+        GameLogger::LogWarning("RUNE", "[RuneSwapHandler] Config missing | old: {0} new: {1}", oldRune.RuneId,
                                newRune->RuneId);
-        co_return;
+    } else {
+        const auto answer = std::make_shared<bool>(false);
+        co_await _deps.popups.ShowUntilClosed<RuneSwapPopup>({*oldDetails, *newDetails, [answer] { *answer = true; }});
+        confirmed = *answer;
     }
-    _deps.popups.Show<RuneSwapPopup>(
-        {*oldDetails, *newDetails, Bind([this, oldRune = *oldRune, newGuid] { Replace(oldRune, newGuid); })});
+    if (!confirmed) {
+        LeaveReplaceMode();
+        co_return _deps.router.Publish(RuneReplaceCompletedEvent{.Cancelled = true});
+    }
+    LeaveReplaceMode();
+    co_await Replace(oldRune, newGuid, category);
 }
 
-void RuneSlotsController::Replace(const RuneItemData& oldRune, const std::string& newGuid) {
-    if (!_deps.repo.TryGetRuneByGuid(newGuid)) return;
+Task<> RuneSlotsController::Replace(RuneItemData oldRune, std::string newGuid, RuneCategory category) {
+    if (!_deps.repo.TryGetRuneByGuid(newGuid)) co_return;
+    // As with a twin, the save changes as the old rune takes off, and the news waits for its flight.
+    ItemSlot& slot = SlotNode(category, oldRune.EquippedSlotIndex).Get<ItemSlot>();
+    Future<> flight = slot.PlayUnequipAnimation(_inventory);
     _deps.service.TryUnequip(oldRune.RuneGuid);
-    if (_deps.service.TryEquip(newGuid) == RuneEquipResult::Success) Spawn(ShowEquipped(newGuid, true));
+    const bool equipped = _deps.service.TryEquip(newGuid) == RuneEquipResult::Success;
+    co_await flight;
+    if (!equipped) co_return;
+    if (const auto worn = _deps.repo.TryGetRuneByGuid(newGuid))
+        SlotNode(category, worn->EquippedSlotIndex).Get<ItemSlot>().PlayEquipAnimation();
+    _deps.router.Publish(RuneReplaceCompletedEvent{.Cancelled = false});
+    _deps.router.Publish(RuneEquippedEvent{newGuid, category});
 }
 
 Node& RuneSlotsController::SlotNode(RuneCategory category, int index) const {

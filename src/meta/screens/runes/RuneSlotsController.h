@@ -16,7 +16,9 @@ class PrimalSlotUnlockService;
 class Router;
 class RuneDataRepo;
 class RuneService;
+struct RuneAnimatedSwapRequestEvent;
 struct RuneItemData;
+struct RuneReplaceTargetRequestEvent;
 class SheetDatabaseSo;
 
 /// The thirteen rune slots around the hero, and every way in which a rune gets into one or out of it.
@@ -46,16 +48,20 @@ private:
 
     void ToggleEquipped(const std::string& runeGuid);
     void Equip(const RuneItemData& rune);
-    /// Animates what the save says by now. `replaced` is whether the slot still shows another rune.
-    Task<> ShowEquipped(std::string runeGuid, bool replaced);
+    /// The twin leaves its slot, and then the rune takes it.
+    Task<> SwapWithTwin(RuneAnimatedSwapRequestEvent request);
+    /// The hero's pose for a rune of the category that has just gone in.
+    void OnRuneEquipped(RuneCategory category);
 
     // Into a category that is full
     void StartReplaceMode(const RuneItemData& rune);
-    Task<> LeaveReplaceMode();
+    void OnReplaceTargetRequested(const RuneReplaceTargetRequestEvent& request);
+    void LeaveReplaceMode();
+    Task<> HideHighlight();
     /// Of one category; `None` hides them all.
     void ShowReplaceButtons(RuneCategory category);
     Task<> OnReplaceSlotPicked(RuneCategory category, int index);
-    void Replace(const RuneItemData& oldRune, const std::string& newGuid);
+    Task<> Replace(RuneItemData oldRune, std::string newGuid, RuneCategory category);
 
     Node& SlotNode(RuneCategory category, int index) const;
     RuneCategory CategoryOf(const RuneItemData& rune) const;
@@ -65,6 +71,7 @@ private:
     HeroPreview& _hero;
     Node& _inventory = Find("inventory");
     std::string _pendingReplaceGuid;
+    RuneCategory _pendingReplaceCategory = RuneCategory::None;
 };
 
 } // namespace vg
