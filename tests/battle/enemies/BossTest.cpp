@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(All, EachBossTest,
 TEST_F(BossTest, AFreezeHoldsAChargeWhichThenBurstsWhereItWasAimed) {
     Defaults<ChargerBossConfig>().initialState = ChargerInitialState::Charge;
     const Entity charger = SpawnEnemy("boss_charger", {0, 6});
-    Play(2.4f);
+    Play(1.4f);
     world.Get<MovementComponent>(hero).worldPosition = {5, 5};
     world.Set(charger, FreezingComponent{.timeRemaining = 1});
     Play(0.1f);
@@ -132,6 +132,17 @@ TEST_F(BossTest, AFreezeHoldsAChargeWhichThenBurstsWhereItWasAimed) {
     const auto bursts = PlayUntil<SpawnRotBurstRequest>();
     ASSERT_EQ(bursts.size(), 1u);
     EXPECT_EQ(bursts[0].position, Vec2(0, -6));
+}
+
+TEST_F(BossTest, TheChargerChasesFromItsEntranceOnAndWhereverTheHeroLeadsIt) {
+    Defaults<ChargerBossConfig>();
+    world.Get<MovementComponent>(hero).worldPosition = {0, -30};
+    const Entity charger = SpawnEnemy("boss_charger", {0, -10});
+    Play(0.5f);
+    EXPECT_NEAR(PositionOf(charger).y, -11, 0.1f) << "no clip before its first step";
+    Play(1.4f);
+    EXPECT_NEAR(PositionOf(charger).y, -13.8f, 0.1f) << "past the arena's edge";
+    EXPECT_FALSE(area.GetCurrentAreaBounds().Contains(PositionOf(charger)));
 }
 
 TEST_F(BossTest, AFrozenBossFallsOnlyOnceItThaws) {
@@ -151,7 +162,7 @@ TEST_F(BossTest, AFrozenBossFallsOnlyOnceItThaws) {
 TEST_F(BossTest, RocksThatAreFallingOutlastTheCharger) {
     Defaults<ChargerBossConfig>().initialState = ChargerInitialState::Stomp;
     const Entity charger = SpawnEnemy("boss_charger");
-    Play(2.5f);
+    Play(1.5f);
     Hurt(charger, FullHealth);
     Play(4);
     const auto rocks = Take<SpawnRotBurstRequest>();

@@ -9,9 +9,15 @@
 
 namespace vg {
 
+namespace {
+
+/// Closer to the hero than this, the chase takes no step.
+constexpr float ChaseStandStill = 1e-5f;
+
+} // namespace
+
 Task<> ChargerBossView::Fight() {
     co_await AwaitEntrance();
-    co_await PlayThrough("Boss_Charger_Spawn");
     const ChargerBossConfig& c = _config;
     co_await Cycle({{[this] { return Chase(); }, {c.chaseToChase, c.chaseToCharge, c.chaseToStomp}},
                     {[this] { return Charge(); }, {c.chargeToChase, c.chargeToCharge, c.chargeToStomp}},
@@ -21,7 +27,12 @@ Task<> ChargerBossView::Fight() {
 
 Task<> ChargerBossView::Chase() {
     Play("Boss_Charger_Walk", _config.chaseAnimationSpeed);
-    return WalkAtHero(_config.chasePower, _config.chaseDuration);
+    // It walks straight at the hero, wherever that leads it; only the charge keeps clear of the walls.
+    return During(_config.chaseDuration, [this](Moment now) {
+        const Vec2 way = HeroPosition() - Position();
+        if (Length(way) > ChaseStandStill)
+            SetPosition(Position() + way / Length(way) * (_config.chasePower * now.delta));
+    });
 }
 
 Task<> ChargerBossView::Charge() {
