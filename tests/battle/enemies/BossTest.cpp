@@ -7,6 +7,7 @@
 #include "battle/enemies/bosses/shooter/ShooterBossConfig.h"
 #include "battle/enemies/bosses/shooter/ShooterPatterns.h"
 #include "battle/enemies/bosses/slug/SlugBossConfig.h"
+#include "battle/enemies/looks/EnemyLookConfig.h"
 #include "combat/components/Areas.h"
 #include "combat/components/BulletRequests.h"
 #include "combat/components/Debuffs.h"
@@ -143,6 +144,21 @@ TEST_F(BossTest, TheChargerChasesFromItsEntranceOnAndWhereverTheHeroLeadsIt) {
     Play(1.4f);
     EXPECT_NEAR(PositionOf(charger).y, -13.8f, 0.1f) << "past the arena's edge";
     EXPECT_FALSE(area.GetCurrentAreaBounds().Contains(PositionOf(charger)));
+}
+
+TEST_F(BossTest, EveryOrdinaryHitSquashesABossAnew) {
+    const Entity shooter = SpawnEnemy("boss_shooter");
+    Play(2);
+    const Node& squashed = ViewOf(shooter).Find("damageTransform");
+    const float squashSeconds = Get<EnemyLookConfig>().boss.squash.duration / 2;
+    IDamageView& view = *world.Get<DamageViewComponent>(shooter).damageViewRef;
+    view.OnDamage(DamageContext::Default(1));
+    Play(squashSeconds - 2 * FrameTime);
+    view.OnDamage(DamageContext::Default(1));
+    Play(2 * FrameTime);
+    EXPECT_LT(squashed.Scale().x, 1) << "the second hit starts a squash of its own";
+    Play(squashSeconds);
+    EXPECT_EQ(squashed.Scale(), Vec2(1, 1));
 }
 
 TEST_F(BossTest, AFrozenBossFallsOnlyOnceItThaws) {
