@@ -13,6 +13,7 @@
 #include "combat/components/Debuffs.h"
 #include "combat/components/Elements.h"
 #include "engine/physics/Collider.h"
+#include "engine/world/SortingGroup.h"
 #include "tests/battle/enemies/EnemyFixture.h"
 
 #include <algorithm>
@@ -159,6 +160,15 @@ TEST_F(BossTest, EveryOrdinaryHitSquashesABossAnew) {
     EXPECT_LT(squashed.Scale().x, 1) << "the second hit starts a squash of its own";
     Play(squashSeconds);
     EXPECT_EQ(squashed.Scale(), Vec2(1, 1));
+}
+
+TEST_F(BossTest, ABossIsDrawnInTheOrderOfItsEntity) {
+    for (const char* id : {"boss_shooter", "boss_charger"}) {
+        const Entity boss = SpawnEnemy(id);
+        EXPECT_EQ(ViewOf(boss).Get<SortingGroup>().Order(), static_cast<int>(boss.index)) << id;
+        Hurt(boss, FullHealth);
+        Play(3);
+    }
 }
 
 TEST_F(BossTest, AFrozenBossFallsOnlyOnceItThaws) {

@@ -6,6 +6,7 @@
 #include "combat/components/Pickups.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/world/SortingGroup.h"
 
 #include <utility>
 
@@ -22,7 +23,11 @@ void BossView::Initialize() {
     _hasSpawned = false;
 }
 
-void BossView::OnViewInitialized() { SetPosition(Get<MovementComponent>().worldPosition); }
+void BossView::OnViewInitialized() {
+    SetPosition(Get<MovementComponent>().worldPosition);
+    // Bosses that meet, such as the pieces of one, overlap in the order in which they were made.
+    GetNode().Get<SortingGroup>().SetOrder(static_cast<int>(GetEntity().index));
+}
 
 void BossView::OnViewUpdated() {
     if (!std::exchange(_hasSpawned, true)) OnSpawned();
