@@ -31,7 +31,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 #include <numeric>
 #include <optional>
 #include <sstream>
@@ -153,19 +152,6 @@ constexpr const char* CrowdEnemies[] = {"enemy_drone", "enemy_saw_bot", "enemy_m
 /// They have to outlive the measurement, and leave the hero standing. The wave's own enemies never have so much.
 constexpr float CrowdHealth = 1e5f;
 constexpr float CrowdDamage = 1e-4f;
-
-/// Summed over every thread of the process.
-double ProcessCpuSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
-double ThreadCpuSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
 
 Physics::StepTally Between(const Physics::StepTally& before, const Physics::StepTally& after) {
     return {after.steps - before.steps, after.seconds - before.seconds, after.waited - before.waited};

@@ -5,7 +5,13 @@
 
 namespace vg {
 
-/// The seconds that one call takes, at its best over many rounds: the best is what other programs disturb least.
+/// Processor time of the calling thread, and of the whole process: a busy machine doesn't stretch them as it does the
+/// clock on the wall.
+double ThreadCpuSeconds();
+double ProcessCpuSeconds();
+
+/// The processor seconds that one call takes on this thread, at its best over many rounds: the best is what other
+/// programs disturb least.
 double BestSeconds(const std::function<void()>& work, int callsPerRound, int rounds);
 
 /// A pass over a filter of three components, against the same work on plain arrays.
@@ -18,7 +24,7 @@ void PrintCrowdFigures();
 /// fight again to judge its result.
 double PvpTicksPerSecond();
 
-/// What one save point costs: the time until its files are on the disk, and the bytes written.
+/// What one save point costs: the processor time until its files are on the disk, and the bytes written.
 void PrintSaveFigures();
 
 /// The most that the blocks of this process have held at once, the physics library's among them.

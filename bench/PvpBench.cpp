@@ -4,24 +4,11 @@
 #include "pvp/sim/PvpReplay.h"
 #include "tests/pvp/support/RecordedFights.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <limits>
 #include <vector>
 
 namespace vg {
-namespace {
-
-/// Processor time, which a busy machine doesn't stretch as it does the clock on the wall.
-double ThreadSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
-} // namespace
-
 double PvpTicksPerSecond() {
     const AssetFiles files;
     const auto tuning = FromJsonText<PvpRulesTuning>(files.Read(RulesTuningFile), RulesTuningFile);
@@ -36,9 +23,9 @@ double PvpTicksPerSecond() {
     double best = std::numeric_limits<double>::max();
     for (int round = 0; round < 5; ++round) {
         ticks = 0;
-        const double start = ThreadSeconds();
+        const double start = ThreadCpuSeconds();
         for (const PvpMatchSetup& setup : setups) ticks += ReplayMatch(rules, setup).ticks;
-        best = std::min(best, ThreadSeconds() - start);
+        best = std::min(best, ThreadCpuSeconds() - start);
     }
     return static_cast<double>(ticks) / best;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The figures that only the real program gives: its launch, its memory in a window through a battle and after it and
 two more of the same, the same battle's memory with no window, and the size of what `cmake --install` puts in place.
-Prints them as `name: value` lines."""
+Prints them as `name: value` lines. With --short, the window's battles are fewer and shorter, as CI plays them."""
 
+import argparse
 import itertools
 import json
 import os
@@ -16,7 +17,11 @@ from pathlib import Path
 from types import SimpleNamespace
 
 ROOT = Path(__file__).resolve().parents[1]
-BUILD = Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build/default").resolve()
+ARGUMENTS = argparse.ArgumentParser(description=__doc__.partition("\n\n")[0])
+ARGUMENTS.add_argument("build", nargs="?", type=Path, default=ROOT / "build/default")
+ARGUMENTS.add_argument("--short", action="store_true", help="two battles of 15 seconds in the window, not three of 40")
+OPTIONS = ARGUMENTS.parse_args()
+BUILD = OPTIONS.build.resolve()
 GAME = BUILD / "bin/veilgate"
 DRIVER = BUILD / "bin/veilgate-drive"
 BENCH = BUILD / "bin/veilgate-bench"
@@ -24,19 +29,15 @@ SAVES = ROOT / "tests/fixtures/saves/late"
 WIDTH, HEIGHT = 405, 720
 CANVAS_WIDTH, CANVAS_HEIGHT = 1440, 2560
 LAUNCHES = 3
-BATTLE_SECONDS = 40
-BATTLES = 3
-# What the log says as a battle begins, and as one ends. (The enemies' pools are sized again within a battle when the
-# katana comes, so their line can't tell a battle's beginning.)
-BATTLE_BEGUN = "[WaveGroupMultiplier] Cache initialized"
-BATTLE_ENDED = "Pause added: GameResult"
-# What the log says as the enemies' pools are sized: as a battle begins, and again if the katana comes, whose halves
-# take views for three times as many enemies, some 20 MiB more.
-POOLS_SIZED = "enemy types, peak total"
-# What the log says after each reason to pause is added or removed, before the list of those then held; and as the
-# lucky train opens, before the number of items it gives.
-PAUSES_HELD = "Active: ["
-TRAIN_OPENED = "Lucky Train opened - reward: "
+BATTLE_SECONDS = 15 if OPTIONS.short else 40
+BATTLES = 2 if OPTIONS.short else 3
+# What the log says as the first frame of the lobby is drawn: nothing else that the game writes marks that moment.
+LOBBY_DRAWN = "Main UI is drawn"
+# Everything else the player reads from the game's analytics record, one event a line, whose names and parameters
+# are kept for the programs that read them: a battle's beginning and end, the pause menu's opening, each step of a
+# ride of the lucky train with the number of items it gives, and the items that a battle took.
+ANALYTICS = "analytics.jsonl"
+KATANA = "item_katana"
 PATIENCE = 120
 # Enough items, five at a time, to fill the four rows that the pause menu's list grows to before it scrolls.
 ITEMS = ("item_hit_harder item_shoot_faster item_live_longer item_run_faster item_crit_chance item_crit_damage "
@@ -64,9 +65,24 @@ def wait_until(what, condition, patience=PATIENCE, pause=0.1):
     return result
 
 
-def logged(folder, text, times=1):
+def logged(folder, text):
     log = folder / "game.log"
-    return log.exists() and log.read_text(errors="replace").count(text) >= times
+    return log.exists() and text in log.read_text(errors="replace")
+
+
+def events(folder, name=None):
+    """The parameters of the analytics events of that name, or of all, in the order the game wrote them, each with its
+    name under "event". A line that the game is still writing is left for the next look."""
+    path = folder / ANALYTICS
+    found = []
+    for line in path.read_text(errors="replace").splitlines() if path.exists() else []:
+        try:
+            record = json.loads(line)
+        except json.JSONDecodeError:
+            continue
+        if "event" in record and name in (None, record["event"]):
+            found.append(record["parameters"] | {"event": record["event"]})
+    return found
 
 
 def new_folder(parent, name):
@@ -107,13 +123,12 @@ def buttons(parent):
     for seed in range(1, 21):
         folder = new_folder(parent, f"rides{seed}")
         found = places(folder, BEGIN + RIDE * 8, "--seed", str(seed), check=False)[2:]
-        counts = [int(line.partition(TRAIN_OPENED)[2].split(",")[0])
-                  for line in (folder / "game.log").read_text(errors="replace").splitlines() if TRAIN_OPENED in line]
+        counts = [ride["item_count"] for ride in events(folder, "rift_draw") if ride["type"] == "start"]
         rides |= dict(zip(counts, zip(*[iter(found)] * 3)))
         if len(rides) == 3:
             start, skip, _ = next(iter(rides.values()))
-            # The lowest first: pressed in a menu of fewer rows, it falls below the menu's buttons, on nothing.
             claims = {count: claim for count, (*_, claim) in rides.items()}
+            # The lowest first: pressed in a menu of fewer rows, it falls below the menu's buttons, on nothing.
             return SimpleNamespace(play=play, card=card, quits=sorted(set(quits), key=lambda place: place[1]),
                                    start=start, skip=skip, claims=claims)
     raise RuntimeError(f"the lucky train never gave every number of items, only {sorted(rides)}")
@@ -162,7 +177,7 @@ class Window:
         folder = self.folder = new_folder(self.parent, name)
         start = time.monotonic()
         self.game = subprocess.Popen([GAME, "--data-dir", folder], env=self.environment)
-        wait_until("the lobby", lambda: self.game.poll() is not None or logged(folder, "Main UI is drawn"),
+        wait_until("the lobby", lambda: self.game.poll() is not None or logged(folder, LOBBY_DRAWN),
                    pause=0.005)
         seconds = time.monotonic() - start
         if self.game.poll() is not None:
@@ -189,7 +204,7 @@ class Window:
         """Starts the lobby's battle, the session's NUMBERth, and plays it for its time."""
         # The day's popups may cover the lobby, and a busy machine may still be laying it out: each try closes the
         # front popup, if there is one, and presses the button, until the battle begins.
-        wait_until("the battle", lambda: logged(self.folder, BATTLE_BEGUN, number) or self.enter_battle(), pause=2)
+        wait_until("the battle", lambda: self.count("startgame") >= number or self.enter_battle(), pause=2)
         # The first card of every choice of items, and every ride of the lucky train, until the battle has run its time.
         end = time.monotonic() + BATTLE_SECONDS
         while time.monotonic() < end:
@@ -202,15 +217,16 @@ class Window:
     def leave_battle(self, number):
         """Leaves the NUMBERth battle from its pause menu, back to the lobby, which has a moment to settle."""
         quits = itertools.cycle(self.buttons.quits)
+        opened = self.count("ui", tap="pause_open")
         wait_until("the battle's end",
-                   lambda: logged(self.folder, BATTLE_ENDED, number) or self.pause_and_quit(quits), pause=2)
+                   lambda: self.count("endgame") >= number or self.pause_and_quit(quits, opened), pause=2)
         time.sleep(5)
 
-    def pause_and_quit(self, quits):
+    def pause_and_quit(self, quits, opened):
         # The back key opens the pause menu, and closes it again: on a busy machine the menu may not yet take a tap a
-        # second later, so while it is up, only its button is pressed, until it does. Where it is depends on how many
-        # rows of items the menu lists: each try presses it where it would be for another number of rows.
-        if "UserPause" not in self.pauses():
+        # second later, so once it has opened, only its button is pressed, until it does. Where it is depends on how
+        # many rows of items the menu lists: each try presses it where it would be for another number of rows.
+        if self.count("ui", tap="pause_open") <= opened:
             # A choice of items or a ride of the lucky train that is up takes no back key: it is answered first.
             self.click(self.buttons.card)
             self.ride_train()
@@ -221,30 +237,33 @@ class Window:
 
     def ride_train(self):
         """An elite can leave the lucky train behind, whose offer holds the battle until its ride is started and its
-        prize claimed: while it holds, its start, skip and claim buttons are pressed in turn. A button that is not up
-        yet takes its tap for nothing, and the next try presses it again."""
-        for button in (lambda: self.buttons.start, lambda: self.buttons.skip, self.claim):
-            if "LuckyTrain" not in self.pauses():
-                return
-            self.click(button())
+        prize claimed. The offer says nothing as it opens, so its start button is pressed on every round, as the
+        first card is; once a ride has started, its skip button, and then the claim button below as many items as the
+        ride gives, until the prize is taken. A button that is not up yet takes its tap for nothing, and the next try
+        presses it again."""
+        self.click(self.buttons.start)
+        time.sleep(0.5)
+        rides = self.events("rift_draw")
+        if rides and rides[-1]["type"] != "get":
+            self.click(self.buttons.skip)
+            time.sleep(0.5)
+            self.click(self.buttons.claims[rides[-1]["item_count"]])
             time.sleep(0.5)
 
-    def claim(self):
-        """The claim button, below as many items as the ride gives."""
-        log = (self.folder / "game.log").read_text(errors="replace")
-        return self.buttons.claims[int(log.rpartition(TRAIN_OPENED)[2].split(",")[0])]
+    def events(self, name, **parameters):
+        """The analytics events of that name in this session, with those parameters."""
+        return [event for event in events(self.folder, name)
+                if all(event.get(key) == value for key, value in parameters.items())]
 
-    def pauses(self):
-        """What the battle stands still for, as the log last listed it."""
-        log = (self.folder / "game.log").read_text(errors="replace")
-        _, found, held = log.rpartition(PAUSES_HELD)
-        return set(held.partition("]")[0].split(", ")) - {"none"} if found else set()
+    def count(self, name, **parameters):
+        return len(self.events(name, **parameters))
 
     def battles_with_katana(self):
-        """The numbers of the session's battles in which the katana came."""
-        log = (self.folder / "game.log").read_text(errors="replace")
-        battles = log.split(BATTLE_BEGUN)[1:]
-        return [number for number, text in enumerate(battles, 1) if text.count(POOLS_SIZED) > 1]
+        """The numbers of the session's battles in which the katana came: chosen at a level-up or won on a ride."""
+        taken = {event.get("game_id") for event in events(self.folder)
+                 if event.get("item_selected") == KATANA
+                 or event["event"] == "rift_draw" and event["type"] == "get" and KATANA in event.values()}
+        return [number for number, battle in enumerate(self.events("startgame"), 1) if battle["game_id"] in taken]
 
     def peak_megabytes(self):
         status = Path(f"/proc/{self.game.pid}/status").read_text()

@@ -3,20 +3,32 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 
 namespace vg {
 
+namespace {
+
+double SecondsOf(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
+double ThreadCpuSeconds() { return SecondsOf(CLOCK_THREAD_CPUTIME_ID); }
+double ProcessCpuSeconds() { return SecondsOf(CLOCK_PROCESS_CPUTIME_ID); }
+
 double BestSeconds(const std::function<void()>& work, int callsPerRound, int rounds) {
-    using Clock = std::chrono::steady_clock;
     double best = std::numeric_limits<double>::max();
     for (int round = 0; round < rounds; ++round) {
-        const Clock::time_point start = Clock::now();
+        const double start = ThreadCpuSeconds();
         for (int call = 0; call < callsPerRound; ++call) work();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+        best = std::min(best, ThreadCpuSeconds() - start);
     }
     return best / callsPerRound;
 }
