@@ -243,6 +243,17 @@ TEST_F(LoadoutScreensTest, AnEmptyBagAndAnEmptyMergeGridShowOneEmptyRow) {
     EXPECT_THAT(logs.lines, Contains(HasSubstr("[Adapter] UpdateViewsHolder: Row with 0 cells")));
 }
 
+TEST_F(LoadoutScreensTest, AbilitiesAboveThePieceRarityReadInTheLockedColour) {
+    Gear().AddItem("eqp_smg", EpicPlus1, 1);
+    OpenTab();
+    Tap("inventory/eqp_smg");
+
+    std::vector<std::string> colours;
+    for (const Node* line : Shown("abilities").Children())
+        colours.push_back(line->Find<Label>("abilityText").GetColor().ToHex());
+    EXPECT_THAT(colours, ElementsAre("#ffffff", "#ffffff", "#ffffff", "#22252f", "#22252f"));
+}
+
 TEST_F(LoadoutScreensTest, TheMergeGridPutsWhatHelpsFirst) {
     Gear().AddItem("eqp_ranger_boots", Legendary, 1);
     Gear().AddItem("eqp_pistol", Rare, 1);

@@ -1,7 +1,6 @@
 #include "meta/kit/items/ItemDetailBody.h"
 
 #include "core/text/Loc.h"
-#include "engine/text/RichText.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -9,10 +8,23 @@
 #include "meta/kit/visuals/RarityPalette.h"
 #include "ui/widgets/SelectedLook.h"
 
+#include <regex>
+
 namespace vg {
 namespace {
+
 /// Even level 1 shows a stub of the bar.
 constexpr float EmptyBar = 0.1f;
+
+const Color UnlockedAbilityColour = *Color::Parse("#FFFFFF");
+const Color LockedAbilityColour = *Color::Parse("#22252F");
+
+/// A locked ability reads in one colour: its colour tags go, and every other tag stays.
+std::string WithoutColourTags(const std::string& text) {
+    static const std::regex ColourTag("</?color[^>]*>", std::regex::optimize);
+    return std::regex_replace(text, ColourTag, "");
+}
+
 } // namespace
 
 void ItemDetailBody::Show(const ItemDetails& details) {
@@ -58,8 +70,8 @@ void ItemDetailBody::ShowAbility(Node& line, const ItemDetails::Ability& ability
     ShowRarity(line.Find("tierChip"), ability.rarity);
     ShowSelected(line, ability.isUnlocked);
     Label& text = line.Find<Label>("abilityText");
-    text.SetText(ability.isUnlocked ? ability.text : StripRichTags(ability.text));
-    text.SetColor(ThemeColor(ability.isUnlocked ? "main" : "gray"));
+    text.SetText(ability.isUnlocked ? ability.text : WithoutColourTags(ability.text));
+    text.SetColor(ability.isUnlocked ? UnlockedAbilityColour : LockedAbilityColour);
 }
 
 void ItemDetailBody::ShowRarity(Node& chip, EquipmentRarity rarity) {
