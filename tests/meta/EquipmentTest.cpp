@@ -77,10 +77,38 @@ TEST(RarityLadderTest, EachStepKnowsItsPlusLevelMergeAndDowngrade) {
         EXPECT_EQ(GetPlusLevel(step.rarity), step.plus);
         EXPECT_EQ(EquipmentUtil::GetMergeRequirement(step.rarity).type, step.merge);
         EXPECT_EQ(EquipmentUtil::GetMergeRequirement(step.rarity).requiredCount, step.pieces);
+        EXPECT_EQ(EquipmentUtil::GetMergeRequirements(step.rarity).size(), step.merge == MergeType::None ? 0u : 1u);
         EXPECT_EQ(EquipmentUtil::CanDowngradeToBase(step.rarity).value_or(Downgrade{}).materialCount,
                   step.materialsBack);
     }
     EXPECT_EQ(EquipmentUtil::CanDowngradeToBase(LegendaryPlus3)->targetRarity, Legendary);
+}
+
+TEST(EquipmentUtilTest, ALookupOfNoSlotOrNoRowFindsNothingAndThrowsNothing) {
+    EquipmentStats row{.level = 3};
+    row.bootsStats.values[0] = 7;
+    const EquipmentUtil::LevelTable table{row};
+    EXPECT_EQ(EquipmentUtil::GetRarityStatsForType(&row, EquipmentType::Boots), &row.bootsStats);
+    EXPECT_EQ(EquipmentUtil::GetRarityStatsForType(&row, EquipmentType{6}), nullptr);
+    EXPECT_EQ(EquipmentUtil::GetRarityStatsForType(nullptr, EquipmentType::Boots), nullptr);
+    EXPECT_EQ(EquipmentUtil::GetMaxLevel(EquipmentType::Boots, Normal, table), 3);
+    EXPECT_EQ(EquipmentUtil::GetMaxLevel(EquipmentType{6}, Normal, table), 1);
+}
+
+TEST(EquipmentUtilTest, GroupingByIdReusesTheListsAndKeepsTheOrderOfFirstSight) {
+    const auto piece = [](std::string id, std::string guid) {
+        return EquipmentItemData{.ItemId = id, .ItemGuid = guid};
+    };
+    EquipmentUtil::ItemGroups groups;
+    EquipmentUtil::GroupItemsByItemId(std::vector{piece("b", "1"), piece("a", "2"), piece("b", "3")}, groups);
+    EquipmentUtil::GroupItemsByItemId(std::vector{piece("a", "4"), piece("c", "5")}, groups);
+
+    std::vector<std::string> seen;
+    for (const auto& [id, pieces] : groups) {
+        seen.push_back(id + ":");
+        for (const EquipmentItemData& item : pieces) seen.back() += item.ItemGuid;
+    }
+    EXPECT_THAT(seen, ElementsAre("b:", "a:4", "c:5"));
 }
 
 TEST_F(EquipmentTest, LevellingStopsAtWhatIsMissingAndOnePressIsOneEvent) {

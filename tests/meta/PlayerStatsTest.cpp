@@ -177,9 +177,10 @@ TEST_F(PlayerStatsTest, AGunIsItsRowOfTheGearTable) {
     EXPECT_EQ(std::tuple(odd.weaponType, odd.baseProjectileId), std::tuple(WeaponType::Pistol, "bullet_odd"));
     EXPECT_THAT(Get<LoadoutDecorator>().FindUnknownNames(Tables()), Contains("eqp_odd_gun: weapon type Blunderbuss"));
 
-    // The menu's hero holds a gun by the clips that its row names, and as the pistol where it names none.
+    // The menu's hero holds a gun by the clips that its row names, and a gun whose row names none by no clip at all.
     EXPECT_EQ(EquipmentUtil::GetIdleAnimationName(Tables().equipments, "eqp_goo_gun"), "Goo_Idle");
-    EXPECT_EQ(EquipmentUtil::GetIdleAnimationName(Tables().equipments, "eqp_odd_gun"), "PlayerX_idle_Pistol");
+    EXPECT_EQ(EquipmentUtil::GetIdleAnimationName(Tables().equipments, "eqp_odd_gun"), "");
+    EXPECT_EQ(EquipmentUtil::GetEquipAnimationName(Tables().equipments, "eqp_goo_gun"), "");
     EXPECT_EQ(EquipmentUtil::GetEquipAnimationName(Tables().equipments, "eqp_rail_gun"), "PlayerX_Railgun_Equip");
     EXPECT_EQ(EquipmentUtil::GetEquipAnimationName(Tables().equipments, "eqp_thorn_vest"), "");
 }

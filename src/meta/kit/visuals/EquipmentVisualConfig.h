@@ -6,20 +6,30 @@
 
 #include <boost/describe/class.hpp>
 
+#include <algorithm>
+
 namespace vg {
 
-/// The pictures that go with one slot of gear: its symbol, and the icons of its scroll and its material.
+/// The pictures that go with one slot of gear: its symbol, and the icon of its scroll.
 struct EquipmentSlotVisual {
     EquipmentType type = EquipmentType::Weapon;
     SpriteName symbol; ///< For the badge of a card, and for an empty slot.
     SpriteName scrollIcon;
-    SpriteName materialIcon;
 };
-BOOST_DESCRIBE_STRUCT(EquipmentSlotVisual, (), (type, symbol, scrollIcon, materialIcon))
+BOOST_DESCRIBE_STRUCT(EquipmentSlotVisual, (), (type, symbol, scrollIcon))
+
+/// The icon of the merge material of one slot and base rarity.
+struct EquipmentMaterialVisual {
+    EquipmentType type = EquipmentType::Weapon;
+    EquipmentBaseRarity rarity = EquipmentBaseRarity::None;
+    SpriteName icon;
+};
+BOOST_DESCRIBE_STRUCT(EquipmentMaterialVisual, (), (type, rarity, icon))
 
 /// The pictures of gear. What goes by rarity is in `RarityPalette`.
 struct EquipmentVisualConfig {
     std::vector<EquipmentSlotVisual> slots;
+    std::vector<EquipmentMaterialVisual> materialTypeIcons;
     std::string itemFolder; ///< Holds one drawing for each item id.
     SpriteName attackIcon;
     SpriteName hpIcon;
@@ -28,8 +38,12 @@ struct EquipmentVisualConfig {
     SpriteName GetEquipmentItemIcon(std::string_view itemId) const { return itemFolder + std::string(itemId); }
     std::string_view GetMiniItemIcon(EquipmentType slot) const { return OfSlot(slot, &EquipmentSlotVisual::symbol); }
     std::string_view GetScrollIcon(EquipmentType slot) const { return OfSlot(slot, &EquipmentSlotVisual::scrollIcon); }
-    std::string_view GetMaterialIcon(EquipmentType slot) const {
-        return OfSlot(slot, &EquipmentSlotVisual::materialIcon);
+    /// No picture unless both the slot and the rarity match a record.
+    std::string_view GetMaterialIcon(EquipmentType slot, EquipmentBaseRarity rarity) const {
+        const auto found = std::ranges::find_if(materialTypeIcons, [&](const EquipmentMaterialVisual& record) {
+            return record.type == slot && record.rarity == rarity;
+        });
+        return found == materialTypeIcons.end() ? std::string_view() : std::string_view(found->icon);
     }
     std::string_view GetStatIcon(EquipmentType slot) const {
         return EquipmentUtil::IsDamageSlot(slot) ? attackIcon : hpIcon;
@@ -40,6 +54,6 @@ private:
         return SpriteOf(FindRow(slots, &EquipmentSlotVisual::type, slot), sprite);
     }
 };
-BOOST_DESCRIBE_STRUCT(EquipmentVisualConfig, (), (slots, itemFolder, attackIcon, hpIcon, sTierIcon))
+BOOST_DESCRIBE_STRUCT(EquipmentVisualConfig, (), (slots, materialTypeIcons, itemFolder, attackIcon, hpIcon, sTierIcon))
 
 } // namespace vg

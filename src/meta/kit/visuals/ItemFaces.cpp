@@ -40,7 +40,7 @@ ItemFace ItemFaces::Rune(std::string_view runeId, RuneRarity rarity) const {
 }
 
 ItemFace ItemFaces::Material(EquipmentType slot, EquipmentBaseRarity rarity) const {
-    return Plain(_deps.gear.GetMaterialIcon(slot), ToPlainRarity(rarity));
+    return Plain(_deps.gear.GetMaterialIcon(slot, rarity), ToPlainRarity(rarity));
 }
 
 ItemFace ItemFaces::HeroShard(std::string_view heroId) const {

@@ -23,14 +23,11 @@ struct WeaponClips {
     std::string_view equip;
 };
 
-constexpr WeaponClips PistolClips{"PlayerX_idle_Pistol", "PlayerX_Pistol_Equip"};
-
-/// None for what is no weapon; a weapon whose row names no clips is held as the pistol.
+/// None for what is no weapon, and for a weapon whose row names none.
 WeaponClips ClipsOf(const std::vector<EquipmentConfig>& equipments, std::string_view itemId) {
     const EquipmentConfig* config = FindEquipmentConfig(equipments, itemId);
     if (!config || config->slot != EquipmentType::Weapon) return {};
-    return {config->idleClip.empty() ? PistolClips.idle : std::string_view(config->idleClip),
-            config->equipClip.empty() ? PistolClips.equip : std::string_view(config->equipClip)};
+    return {config->idleClip, config->equipClip};
 }
 
 bool IsInSlot(const EquipmentItemData& item, const Configs& equipments, EquipmentType slot) {
@@ -83,17 +80,24 @@ const EquipmentStats* GetStatsForLevel(int level, const LevelTable& table) {
     return FindRow(table, &EquipmentStats::level, level);
 }
 
+const RarityStats* GetRarityStatsForType(const EquipmentStats* stats, EquipmentType slot) {
+    const bool isSlot = std::ranges::find(ScrollEquipmentTypes, slot) != ScrollEquipmentTypes.end();
+    return stats && isSlot ? &stats->ForSlot(slot) : nullptr;
+}
+
 int GetMaxLevel(EquipmentType slot, EquipmentRarity rarity, const LevelTable& table) {
     int highest = 1;
     for (const EquipmentStats& row : table)
-        if (row.ForSlot(slot).Get(rarity) > 0) highest = std::max(highest, row.level);
+        if (const RarityStats* column = GetRarityStatsForType(&row, slot); column && column->Get(rarity) > 0)
+            highest = std::max(highest, row.level);
     return highest;
 }
 
 float GetStatValue(const EquipmentConfig& config, EquipmentRarity rarity, int level, const SheetDatabase& database) {
     const LevelTable& table = GetStatsArrayForType(config.type, database);
     const EquipmentStats* row = GetStatsForLevel(std::min(level, GetMaxLevel(config.slot, rarity, table)), table);
-    return row ? row->ForSlot(config.slot).Get(rarity) : 0;
+    const RarityStats* column = GetRarityStatsForType(row, config.slot);
+    return column ? column->Get(rarity) : 0;
 }
 
 LevelCost CalculateLevelRefund(int level, const LevelTable& table) {
@@ -142,6 +146,21 @@ bool WornGear::IsBetter(const EquipmentItemData& item) const {
     };
     const auto worn = std::ranges::find(_worn, config->slot, &std::pair<EquipmentType, EquipmentItemData>::first);
     return worn == _worn.end() || rank(item) > rank(worn->second);
+}
+
+void GroupItemsByItemId(std::span<const EquipmentItemData> items, ItemGroups& groups) {
+    for (auto& [id, pieces] : groups) pieces.clear();
+    for (const EquipmentItemData& item : items) {
+        auto group = std::ranges::find(groups, item.ItemId, &ItemGroups::value_type::first);
+        if (group == groups.end()) group = groups.insert(groups.end(), {item.ItemId, {}});
+        group->second.push_back(item);
+    }
+}
+
+std::vector<MergeRequirement> GetMergeRequirements(EquipmentRarity rarity) {
+    const MergeRequirement requirement = GetMergeRequirement(rarity);
+    if (requirement.type == MergeType::None) return {};
+    return {requirement};
 }
 
 MergeRequirement GetMergeRequirement(EquipmentRarity rarity) {

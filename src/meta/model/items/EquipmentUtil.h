@@ -16,6 +16,7 @@ struct EquipmentConfig;
 struct EquipmentCpBonus;
 struct EquipmentItemData;
 struct EquipmentStats;
+struct RarityStats;
 struct SheetDatabase;
 
 /// The kinds of merge, each of which lifts a piece to a rarity of its own.
@@ -86,6 +87,8 @@ std::string GetBonusText(const EquipmentConfig& config, EquipmentBaseRarity rari
 
 const LevelTable& GetStatsArrayForType(std::string_view itemType, const SheetDatabase& database);
 const EquipmentStats* GetStatsForLevel(int level, const LevelTable& table);
+/// The column of a slot in a level's row; null without a row, or for a value that is no slot.
+const RarityStats* GetRarityStatsForType(const EquipmentStats* stats, EquipmentType slot);
 /// A rarity reaches the levels for which the table gives it a stat, and at least the first.
 int GetMaxLevel(EquipmentType slot, EquipmentRarity rarity, const LevelTable& table);
 /// A piece's damage or health. Its slot may have handed it a level that its rarity can't reach: then the highest one
@@ -103,6 +106,11 @@ const EquipmentItemData* FindEquippedItem(std::span<const EquipmentItemData> ite
 bool IsBetterThanEquipped(const EquipmentItemData& item, std::span<const EquipmentItemData> items,
                           const Configs& equipments);
 
+/// Pieces by item id, in the order in which the ids first came. The lists are reused from one grouping to the next.
+using ItemGroups = std::vector<std::pair<std::string, std::vector<EquipmentItemData>>>;
+/// Empties every list of `groups` (their ids stay), then adds each piece, in order, to the list of its id.
+void GroupItemsByItemId(std::span<const EquipmentItemData> items, ItemGroups& groups);
+
 /// The pieces worn, found in one pass, to ask IsBetterThanEquipped of many pieces. It keeps copies, and so lasts
 /// through any change of the list.
 class WornGear {
@@ -117,6 +125,8 @@ private:
 
 /// Its type is None at the top of the ladder.
 MergeRequirement GetMergeRequirement(EquipmentRarity rarity);
+/// That requirement alone, or none where nothing can be merged.
+std::vector<MergeRequirement> GetMergeRequirements(EquipmentRarity rarity);
 /// Back by one plus step; none for a plain rarity.
 std::optional<Downgrade> CanDowngrade(EquipmentRarity rarity);
 /// Back by all plus steps.
@@ -124,7 +134,8 @@ std::optional<Downgrade> CanDowngradeToBase(EquipmentRarity rarity);
 
 float GetCpSkillBonus(const std::vector<EquipmentCpBonus>& table, EquipmentRarity rarity, EquipmentType slot);
 
-// The clips of the menu's hero, which follow the look of the gun. Anything but a weapon has none.
+// The clips of the menu's hero, which follow the look of the gun: those that the weapon's row names. Anything but a
+// weapon has none, and so has a weapon whose row names none.
 std::string GetIdleAnimationName(const Configs& equipments, std::string_view itemId);
 std::string GetEquipAnimationName(const Configs& equipments, std::string_view itemId);
 inline constexpr std::string_view AnimIdleUnequip = "PlayerX_idle_Unequip";

@@ -28,6 +28,8 @@ void HeroPreview::PlaySpawnThen(const std::string& heroId, std::string clip) {
 }
 
 void HeroPreview::Play(std::string_view clip) {
+    // A weapon without clips of its own leaves the hero as it stands.
+    if (clip.empty()) return;
     EndSequence();
     if (_animator) _animator->Play(clip);
 }
@@ -62,7 +64,7 @@ void HeroPreview::PlayUnlockVFX() {
 
 Task<> HeroPreview::PlayInTurn(std::string first, std::string second) {
     co_await _animator->PlayToEnd(first);
-    if (_animator->CurrentClip() == first) _animator->Play(second);
+    if (!second.empty() && _animator->CurrentClip() == first) _animator->Play(second);
 }
 
 } // namespace vg
