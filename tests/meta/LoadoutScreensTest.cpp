@@ -3,20 +3,22 @@
 #include "core/messages/OverlayMessages.h"
 #include "core/text/NumberFormatter.h"
 #include "data/loadout/EquipmentDataRepo.h"
-#include "data/player/InventoryDataRepo.h"
-#include "engine/ui/Label.h"
+#include "data/loadout/HeroDataRepo.h"
 #include "data/loadout/RuneDataRepo.h"
+#include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "engine/ui/Label.h"
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/EquipmentTab.h"
 #include "meta/screens/equipment/EquipmentLevelDownPopup.h"
+#include "meta/screens/loadout/AspectRatioCameraSize.h"
 #include "meta/screens/merge/EquipmentMergePolicy.h"
-#include "meta/services/equipment/EquipmentService.h"
-#include "tests/base/support/LogCapture.h"
 #include "meta/screens/runes/RuneSectionMessages.h"
+#include "meta/services/equipment/EquipmentService.h"
 #include "meta/services/runes/RuneService.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/meta/support/MetaFixture.h"
 #include "ui/widgets/HighlightTarget.h"
 
@@ -141,6 +143,35 @@ TEST_F(LoadoutScreensTest, WhileASlotIsChosenATapOnAnotherRuneOfTheFullCategoryM
     RunSeconds(1);
     EXPECT_TRUE(runes.TryGetRuneByGuid(second)->IsEquipped);
     EXPECT_FALSE(runes.TryGetRuneByGuid(first)->IsEquipped);
+}
+
+TEST_F(LoadoutScreensTest, ALockedHeroThatCanBeUnlockedStillShowsItsLock) {
+    Get<PlayerDataRepo>().MarkHeroFeatureUnlocked();
+    // Enough shards for the first locked hero.
+    Get<HeroDataRepo>().AddShards("hero_bolt", 1000);
+    OpenTab();
+    Tap("heroesTab");
+    EXPECT_TRUE(Shown("hero_bolt/lockIcon").IsActiveInHierarchy());
+    EXPECT_TRUE(Shown("hero_amber/lockIcon").IsActiveInHierarchy());
+}
+
+TEST_F(LoadoutScreensTest, TheHeroStageIsFramedByTheScreensWidthAndShape) {
+    Node& stand = Build("<node scale=\"300\"/>");
+    auto& camera = stand.Add<AspectRatioCameraSize>();
+    const struct {
+        int width, height;
+        float size;
+    } screens[] = {{1080, 2400, 12}, {1536, 2048, 15}, {1080, 1920, 15}};
+    for (const auto& screen : screens) {
+        host.screen.Resize({screen.width, screen.height});
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(camera.Size(), screen.size) << screen.width << "x" << screen.height;
+        EXPECT_FLOAT_EQ(stand.Scale().x, 300 * 15 / screen.size) << screen.width << "x" << screen.height;
+    }
+    // Only a change of the width counts.
+    host.screen.Resize({1080, 2400});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(camera.Size(), 15);
 }
 
 TEST_F(LoadoutScreensTest, ALockedSectionSaysWhenItOpensAndStaysShut) {

@@ -64,8 +64,7 @@ void HeroCell::UpdateView(const HeroCellModel& model) {
         .GetOrAdd<HeroItemView>()
         .Show(model.id, model.tier, model.unlocked ? std::optional(model.level) : std::nullopt);
     Find("lockedOverlay").SetActive(!model.unlocked);
-    Find("lockIcon").SetActive(!model.canUnlock);
-    Find("unlockReady").SetActive(model.canUnlock);
+    Find("lockIcon").SetActive(!model.unlocked);
     Find("selectedIndicator").SetActive(model.selected);
     Find("focusFrame").SetActive(model.focused);
     Find<Button>("cardButton").SetInteractable(!model.focused);

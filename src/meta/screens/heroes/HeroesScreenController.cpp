@@ -61,8 +61,9 @@ void HeroesScreenController::Focus(std::string heroId, bool animateOpen) {
 
 void HeroesScreenController::Redraw(bool animateOpen) {
     const HeroService& heroes = _deps.heroes;
-    _grid.Update({ChunkedGrid::GroupOf(BuildHeroCells(heroes, _focusedId, animateOpen),
-                                       [this](Node& cell, const HeroCellModel& model) { BindCell(cell, model); })});
+    // Every refill goes back to the top.
+    _grid.Show({ChunkedGrid::GroupOf(BuildHeroCells(heroes, _focusedId, animateOpen),
+                                     [this](Node& cell, const HeroCellModel& model) { BindCell(cell, model); })});
     Find("levelDownButton").SetActive(heroes.CanLevelDown(_focusedId));
     ShowHeroStars(Find("starHolder"), heroes.GetHeroStars(_focusedId));
     _infoPanel.Refresh(heroes.GetDisplayInfo(_focusedId));

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/PrefabLibrary.h"
+#include "meta/screens/loadout/AspectRatioCameraSize.h"
 
 namespace vg {
 namespace {
@@ -11,6 +12,8 @@ constexpr char PoseState[] = "PlayerX_Unlock";
 constexpr char IdleState[] = "PlayerX_Idle";
 constexpr float UnlockAnimationDelay = 0.3f;
 } // namespace
+
+HeroPreview::HeroPreview(Node& node) : Behaviour(node) { _stand.Add<AspectRatioCameraSize>(); }
 
 Animator* HeroPreview::Show(const std::string& heroId) {
     EndSequence();

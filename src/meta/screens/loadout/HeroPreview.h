@@ -11,7 +11,7 @@ class Animator;
 /// Shows one hero's puppet on the kit's `<hero-stage>`.
 class HeroPreview final : public Behaviour {
 public:
-    using Behaviour::Behaviour;
+    explicit HeroPreview(Node& node);
 
     /// Null, with the stage left empty, for a hero that has no puppet.
     Animator* Show(const std::string& heroId);
