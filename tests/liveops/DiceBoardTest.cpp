@@ -1,4 +1,6 @@
+#include "base/tasks/TaskScope.h"
 #include "config/remote/RemoteConfig.h"
+#include "core/messages/MenuMessages.h"
 #include "core/text/LocaleTexts.h"
 #include "core/util/SeededRandomService.h"
 #include "data/events/LiveopsDataRepo.h"
@@ -8,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
 #include "liveops/InstallLiveops.h"
@@ -23,6 +26,7 @@
 #include "liveops/diceboard/ZadireduPlayerController.h"
 #include "liveops/diceboard/ZadireduPopup.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
+#include "liveops/diceboard/ZadireduSideFlows.h"
 #include "liveops/diceboard/ZadireduThemes.h"
 #include "liveops/events/EventBoardView.h"
 #include "liveops/events/EventTaskRows.h"
@@ -354,6 +358,42 @@ TEST_F(DiceBoardTest, TheTaskListShowsEachKindOnceAtTheTierThatMatters) {
                                      "PlayChapter_1 Claimed", "Kills_100 Claimed"));
     // A kind that the texts don't name reads as its record says.
     EXPECT_EQ(EventTaskRows(tasks, &ZadireduQuestConfig::diceReward, "", {})[2].description, "Merge 4 runes");
+}
+
+TEST_F(DiceBoardTest, TheTaskListWearsItsThemeAndEveryTaskInProgressGoesOnlyALoginStaysInTheMenu) {
+    Enter("s1");
+    TaskScope owner(Get<Scheduler>());
+    int left = 0;
+    const auto flows = Factory<ZadireduSideFlows>(scope).Create(
+        owner, ZadireduSideFlows::Visit{.track = [](Popup*) {}, .refreshPanels = [] {}, .leave = [&] { ++left; }});
+    const auto& navigations = Record<NavigateFromChallengeTypeCommand>();
+    const auto goNow = [&](std::size_t row) {
+        const Future<> shown = owner.Spawn(flows->ShowTasks());
+        Settle();
+        Node& list = Shown("Popup_ZadireduQuest/taskList");
+        ASSERT_GT(list.Children().size(), row);
+        PressAt(VisibleScreenRect(list.Children()[row]->Find("goButton")).Center());
+        ReleasePointer();
+        Settle();
+        EXPECT_FALSE(shown.IsPending()) << row << " closes the list";
+    };
+    const auto rowOf = [&](std::string_view id) {
+        const auto rows = EventTaskRows(Get<ZadireduQuestService>(), &ZadireduQuestConfig::diceReward, "", {});
+        return static_cast<std::size_t>(std::ranges::find(rows, id, &EventTaskRow::id) - rows.begin());
+    };
+    goNow(rowOf("Login_2"));
+    EXPECT_EQ(left, 0);
+    EXPECT_TRUE(navigations.empty());
+    goNow(rowOf("Kills_20"));
+    EXPECT_EQ(left, 1);
+    ASSERT_EQ(navigations.size(), 1u);
+    EXPECT_EQ(navigations[0].challengeType, ChallengeType::Kills);
+
+    owner.Spawn(flows->ShowTasks());
+    Settle();
+    const Sprite* header = Shown("Popup_ZadireduQuest/headerImage").Get<Image>().GetSprite();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->name, Get<ZadireduThemeRegistry>().Get(board.ActiveThemeKey()).questHeader);
 }
 
 TEST(EventTaskPopupTest, ABarShowsAnyProgressAsASliverAndNoTargetAsEmpty) {

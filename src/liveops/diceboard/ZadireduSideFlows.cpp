@@ -35,6 +35,7 @@ ZadireduSideFlows::ZadireduSideFlows(Deps deps, TaskScope& scope, Visit visit)
       _taskList({deps.popups, deps.quests, deps.rewards, deps.tasks, deps.router},
                 {.key = ZadireduQuestPopup,
                  .title = [] { return Loc::Get("Zadiredu/TasksTitle"); },
+                 .header = [this] { return _deps.themes.Get(_deps.board.ActiveThemeKey()).questHeader; },
                  .reward = &ZadireduQuestConfig::diceReward,
                  .rewardIcon = [this] { return _deps.display.ToRewardItemData(Reward::EventDie(1)).face.icon; },
                  .advert =

@@ -32,6 +32,8 @@ public:
         /// The key that the event opens the shared task list under.
         PopupKey key;
         std::function<std::string()> title;
+        /// The art above the list: the event's theme's.
+        std::function<std::string()> header;
         /// What a task pays, in the currency drawn as `rewardIcon`.
         int Quest::* reward;
         std::function<std::string()> rewardIcon;
@@ -66,6 +68,7 @@ public:
 private:
     EventTaskPopupData Build() {
         EventTaskPopupData data{.title = _look.title(),
+                                .headerSprite = _look.header ? _look.header() : std::string(),
                                 .onClaim = _visit.scope.Bind([this](std::string id) { return Claim(std::move(id)); }),
                                 .onWatchAd = _visit.scope.Bind(this, &EventTaskList::WatchAd),
                                 .onGoNow = _visit.scope.Bind([this](std::string id) { GoNow(std::move(id)); })};
@@ -93,7 +96,9 @@ private:
         if (paid && paid->IsValid()) co_await _deps.rewards.Create()->Execute({*paid});
     }
 
+    // The list closes first; a login, done by coming back, has nowhere to lead.
     void GoNow(std::string id) {
+        if (auto* popup = _deps.popups.template GetOrLoad<EventTaskPopup>(_look.key)) popup->OnClosePressed();
         const Quest* quest = Find(id);
         if (!quest || !CanGoNowFor(quest->type)) return;
         _visit.leave();

@@ -24,6 +24,7 @@ EventTaskPopup::EventTaskPopup(Node& node) : PopupBase(node) {
 
 void EventTaskPopup::OnShow(const EventTaskPopupData& data) {
     Find<Label>("titleText").SetText(data.title);
+    if (!data.headerSprite.empty()) Find<Image>("headerImage").SetSprite(data.headerSprite);
     Node& list = Find("taskList");
     for (Node* row : std::vector<Node*>(list.Children().begin(), list.Children().end())) row->Destroy();
     for (const EventTaskRow& task : data.rows) {
@@ -39,9 +40,8 @@ void EventTaskPopup::OnShow(const EventTaskPopupData& data) {
         row.Find("claimButton").SetActive(claimable && !task.isWatchAd);
         row.Find("watchAdButton").SetActive(claimable && task.isWatchAd);
         row.Find("claimedMark").SetActive(task.state == EventTaskState::Claimed);
-        const bool goes = task.state == EventTaskState::Locked && task.canGoNow && data.onGoNow;
+        const bool goes = task.state == EventTaskState::Locked && !task.isWatchAd;
         row.Find("goButton").SetActive(goes);
-        row.Find("goText").SetActive(task.state == EventTaskState::Locked && !goes);
         if (goes)
             Listen(row.Find<Button>("goButton").OnClick, [this, id = task.id] { Data().onGoNow(id); });
         else if (claimable && task.isWatchAd)

@@ -22,23 +22,23 @@ struct EventTaskRow {
     EventTaskState state = EventTaskState::Locked;
     /// The advert's card: watching pays, once.
     bool isWatchAd = false;
-    /// A task in progress offers a way to where it is done.
-    bool canGoNow = false;
 };
 
 struct EventTaskPopupData {
     std::string title;
+    /// The event's art above the list; the prefab's stays when none is given.
+    std::string headerSprite;
     std::vector<EventTaskRow> rows;
     std::function<void(std::string id)> onClaim{};
     std::function<void()> onWatchAd{};
-    /// Leaves for the screen where the task is done.
+    /// Closes the list and leaves for the screen where the task is done, if the task has one.
     std::function<void(std::string id)> onGoNow{};
 };
 
-/// The tasks of a timed event, with their progress and a claim for each one done. The timed events share it.
 /// Whether a task of this kind is done somewhere the popup can lead to; a login is not.
 inline bool CanGoNowFor(ChallengeType type) { return type != ChallengeType::Login; }
 
+/// The tasks of a timed event, with their progress and a claim for each one done. The timed events share it.
 class EventTaskPopup final : public PopupBase<EventTaskPopupData> {
 public:
     explicit EventTaskPopup(Node& node);

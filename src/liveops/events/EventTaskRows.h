@@ -65,8 +65,7 @@ std::vector<EventTaskRow> EventTaskRows(const EventTaskTrack<Repo, Quest>& tasks
                           .target = quest.target,
                           .rewardIcon = rewardIcon,
                           .rewardAmount = quest.*reward,
-                          .state = tiers[0].state,
-                          .canGoNow = CanGoNowFor(quest.type)},
+                          .state = tiers[0].state},
                          quest.categoryPriority});
     }
     std::ranges::stable_sort(cards, [](const auto& a, const auto& b) {

@@ -178,13 +178,13 @@ void TreasureHuntBoardService::CompleteLap() {
     GameLogger::Log(Tag, "[ForestTrail] Main lap completed, total: {}", _deps.data.GetData().lapCount);
 }
 
-Task<bool> TreasureHuntBoardService::WatchAdForShears() {
+Task<bool> TreasureHuntBoardService::WatchAdForMagicShear() {
     if (_deps.data.IsAdWatchedToday()) co_return false;
     if (!co_await _deps.ads.ShowRewardedAsync("forest_trail_quest")) co_return false;
     // Asked again after the advert, since two taps may both have started one.
     if (_deps.data.IsAdWatchedToday()) co_return false;
     _deps.data.MarkAdWatched();
-    _deps.grants.Grant({Reward::EventForestCurrency(1)}, TreasureHuntRewardSources::TreasureHuntTaskAd);
+    _deps.grants.Grant({Reward::EventMagicForestCurrency(1)}, TreasureHuntRewardSources::TreasureHuntTaskAd);
     co_return true;
 }
 

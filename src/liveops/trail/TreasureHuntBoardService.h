@@ -86,8 +86,9 @@ public:
     };
     explicit TreasureHuntBoardService(Deps deps) : _deps(deps) {}
 
-    /// Plays the tasks' daily advert and pays a shear for it; false when it paid nothing, as on a second try today.
-    Task<bool> WatchAdForShears();
+    /// Plays the tasks' daily advert and pays a magic shear for it; false when it paid nothing, as on a second try
+    /// today.
+    Task<bool> WatchAdForMagicShear();
 
     /// At the start of a visit: the generator continues where the season's moves left it.
     void Initialize(TreasureHuntEventConfig config);

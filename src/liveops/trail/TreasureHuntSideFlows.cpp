@@ -45,11 +45,12 @@ TreasureHuntSideFlows::TreasureHuntSideFlows(Deps deps, TreasureHuntVisit& visit
       _taskList({deps.popups, deps.quests, deps.rewards, deps.tasks, deps.router},
                 {.key = TreasureHuntQuestPopup,
                  .title = [this] { return _visit.Theme().QuestPopupTitle(); },
+                 .header = [this] { return _visit.Theme().questPopupHeader; },
                  .reward = &TreasureHuntQuestConfig::bladeReward,
                  .rewardIcon = [this] { return _visit.CurrencyIcon(Reward::EventForestCurrency(1)); },
                  .advert =
                      [this] {
-                         return EventAdvertCard{_visit.CurrencyIcon(Reward::EventForestCurrency(1)),
+                         return EventAdvertCard{_visit.CurrencyIcon(Reward::EventMagicForestCurrency(1)),
                                                 _deps.data.IsAdWatchedToday()};
                      },
                  .pay = [this](const TreasureHuntQuestConfig& quest) -> std::optional<Reward> {
@@ -58,8 +59,8 @@ TreasureHuntSideFlows::TreasureHuntSideFlows(Deps deps, TreasureHuntVisit& visit
                                         TreasureHuntRewardSources::TreasureHuntTask);
                      return Reward::EventForestCurrency(quest.bladeReward);
                  },
-                 .watchAd = [this] { return _deps.board.WatchAdForShears(); },
-                 .adReward = Reward::EventForestCurrency(1)},
+                 .watchAd = [this] { return _deps.board.WatchAdForMagicShear(); },
+                 .adReward = Reward::EventMagicForestCurrency(1)},
                 // The whole trail closes as the player leaves to do a task; a cave under way waits for the next visit.
                 {visit.scope, [&visit](Popup* popup) { visit.Track(popup); }, [&visit] { visit.refreshPanels(); },
                  [&visit] { visit.CloseAll(); }}) {}

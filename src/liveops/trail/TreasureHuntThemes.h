@@ -89,6 +89,7 @@ struct TreasureHuntBoardTheme {
     std::string caveTitle;
     std::string caveBoardBehindBackground;
     std::string collectibleTooltipTitle;
+    std::string questPopupHeader;
     std::string questPopupTitle;
     std::string buyTitle;
     std::string buySubtitle;
@@ -123,9 +124,9 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(TreasureHuntBoardTheme, (),
                       (themeKey, popupHeader, popupTitle, boardBackground, introBackground, introEventName, caveHeader,
-                       caveTitle, caveBoardBehindBackground, collectibleTooltipTitle, questPopupTitle, buyTitle,
-                       buySubtitle, buyHeaderIcon, cellSprites, caveTransitionText, berryTooltipTitle, berryTooltipText,
-                       exchangePopupHeader, exchangeQuantityPopupHeader, badgeSprite))
+                       caveTitle, caveBoardBehindBackground, collectibleTooltipTitle, questPopupHeader, questPopupTitle,
+                       buyTitle, buySubtitle, buyHeaderIcon, cellSprites, caveTransitionText, berryTooltipTitle,
+                       berryTooltipText, exchangePopupHeader, exchangeQuantityPopupHeader, badgeSprite))
 
 /// The trail's themes, a designer asset: the one that a trail record names by its `themeKey`, or the default one.
 struct TreasureHuntThemeRegistry {

@@ -21,6 +21,11 @@ ItemWheelTaskList::ItemWheelTaskList(Deps deps, TaskScope& scope, Visit visit)
       _list({deps.popups, deps.quests, deps.rewards, deps.tasks, deps.router},
             {.key = ItemWheelQuestPopup,
              .title = [] { return Loc::Get("ItemWheel/TasksTitle"); },
+             .header =
+                 [this] {
+                     const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();
+                     return config ? _deps.themes.Get(config->themeKey).questHeader : std::string();
+                 },
              .reward = &ItemWheelQuestConfig::rewardAmount,
              .rewardIcon = [this] { return ChipIcon(); },
              .advert = [this] { return EventAdvertCard{ChipIcon(), !_deps.wheel.HasAdSpinAvailable()}; },

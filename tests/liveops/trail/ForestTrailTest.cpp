@@ -236,15 +236,15 @@ TEST(EventMilestoneStripTest, TheBarEndsOnReachedStepsAndJumpsTheirRewards) {
 }
 
 // The advert pays by itself, so that a trail closed while it plays still gets its shear.
-TEST_F(ForestTrailTest, TheTasksAdvertPaysOneShearEvenForTwoTaps) {
-    const int shears = data.GetData().bladeCount;
-    Task<bool> first = board.WatchAdForShears();
-    Task<bool> second = board.WatchAdForShears();
+TEST_F(ForestTrailTest, TheTasksAdvertPaysOneMagicShearEvenForTwoTaps) {
+    const int shears = data.GetData().magicBladeCount;
+    Task<bool> first = board.WatchAdForMagicShear();
+    Task<bool> second = board.WatchAdForMagicShear();
     RunFrames(3);
     EXPECT_FALSE(first.IsPending() || second.IsPending());
-    EXPECT_EQ(data.GetData().bladeCount, shears + 1) << "both adverts played, but only one pays";
+    EXPECT_EQ(data.GetData().magicBladeCount, shears + 1) << "both adverts played, but only one pays";
     EXPECT_TRUE(data.IsAdWatchedToday());
-    Task<bool> later = board.WatchAdForShears();
+    Task<bool> later = board.WatchAdForMagicShear();
     RunFrames(3);
     EXPECT_FALSE(later.Result());
     EXPECT_EQ(Get<FakeAds>().rewardedSources, (std::vector<std::string>{"forest_trail_quest", "forest_trail_quest"}))
