@@ -129,6 +129,7 @@ template <class Repos> void AddRepos(Repos& repos) {
     AddRepo<PiggyBankDataRepo>(repos, "piggy_bank_data.json", "piggy_bank");
     // Saved last: it says which copy of the save is newer, so after a restore from the cloud it must not reach the disk
     // before the records that it speaks for, or a kill in between would leave a mix that the next start takes as whole.
+    // Loaded last too: whether it was lost alone is told by how the others read.
     AddRepo<SyncMetadataRepo>(repos, "sync_metadata.json", "sync_metadata");
 }
 

@@ -9,6 +9,7 @@
 #include "tests/app/support/AppFixture.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace vg {
 namespace {
@@ -51,6 +52,46 @@ TEST_F(CloudSaveTest, LostSavesComeBackButNewerLocalOnesStay) {
     Get<InventoryDataRepo>().AddCoins(1);
     Restart();
     EXPECT_EQ(Coins(), 778);
+}
+
+// The count of sessions is one record among the others: losing it alone must not give the rest up for the cloud's.
+TEST_F(CloudSaveTest, ALostSessionCountGivesUpNoLocalRecord) {
+    const auto lose = [this](std::string_view how) {
+        if (how != "damaged") dataFolder.Remove("sync_metadata.json");
+        if (how == "both") dataFolder.Remove("sync_metadata.json.previous");
+        if (how == "damaged") dataFolder.Write("sync_metadata.json", R"({"sessionCount":)");
+    };
+    for (const std::string_view how : {"file", "both", "damaged"}) {
+        // The first start after it may find the server down, and the one after that the server up.
+        for (const bool offlineFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << how << (offlineFirst ? ", offline first" : ""));
+            app.reset();
+            std::filesystem::remove_all(dataFolder.Path());
+            std::filesystem::create_directory(dataFolder.Path());
+            Restart();
+            Restart();
+            Get<InventoryDataRepo>().AddCoins(777);
+            ASSERT_TRUE(Upload());
+            Get<InventoryDataRepo>().AddCoins(5);
+            app.reset();
+            lose(how);
+
+            if (offlineFirst) {
+                Restart({Trouble::Kind::Offline});
+                EXPECT_EQ(Coins(), 782);
+                app.reset();
+            }
+            Restart();
+            EXPECT_EQ(Coins(), 782);
+            EXPECT_TRUE(Upload());
+            Restart();
+            EXPECT_EQ(Coins(), 782);
+            LoseTheSaves();
+            Restart();
+            EXPECT_EQ(Coins(), 782);
+            log.errors.clear();
+        }
+    }
 }
 
 TEST_F(CloudSaveTest, TroubleAtAnyStepNeverCostsTheCloudCopy) {

@@ -10,6 +10,8 @@
 #include "data/store/SaveActions.h"
 #include "platform/analytics/IAnalyticsService.h"
 
+#include <algorithm>
+
 namespace vg {
 namespace {
 
@@ -23,6 +25,7 @@ Task<> CloudSyncService::InitialSyncAsync() {
     if (_syncStartTime) co_return;
     _syncStartTime = _deps.clock.MonotonicSeconds();
     _sessionsBeforeThis = _deps.metadata.GetSessionCount();
+    _isCountLost = _deps.metadata.AwaitsRebuild();
     GameLogger::Log(Tag, "[CloudSync] Starting initial sync — cloud available: {0}", _deps.cloud.IsAvailable());
 
     std::optional<SyncMetadata> cloud;
@@ -55,10 +58,12 @@ Task<> CloudSyncService::InitialSyncAsync() {
                     _deps.metadata.GetSessionCount(), _deps.clock.MonotonicSeconds() - *_syncStartTime);
 }
 
-// A session doesn't count while the cloud is known to be ahead, so that the next boot still restores.
+// A session doesn't count while the cloud is known to be ahead, so that the next boot still restores. A count that
+// was lost is written only once the cloud has been heard, and has given the count to go on from.
 void CloudSyncService::CountThisSession() {
     _deps.metadata.GetData().sessionCount =
         SaturatingAdd(_sessionsBeforeThis, _standing == Standing::CloudAhead ? 0 : 1);
+    if (_standing != Standing::Unknown) _deps.metadata.EndRebuild();
     _deps.metadata.Commit();
 }
 
@@ -90,6 +95,12 @@ Task<std::optional<SyncMetadata>> CloudSyncService::CompareAsync() {
                         cloud.sessionCount, cloud.accountUserId.empty() ? "(null)" : cloud.accountUserId);
         GameLogger::Log(Tag, "[CloudSync] Comparing session counts: local={0}, cloud={1}", _sessionsBeforeThis,
                         cloud.sessionCount);
+        if (_isCountLost) {
+            // The records that were read as saved are this device's newest: they stay, and count on from the cloud's
+            // count, which the server asks an upload to reach.
+            GameLogger::LogWarning(Tag, "[CloudSync] The local session count was lost; local data stays");
+            _sessionsBeforeThis = std::max(_sessionsBeforeThis, cloud.sessionCount);
+        }
         _standing = cloud.sessionCount > _sessionsBeforeThis ? Standing::CloudAhead : Standing::LocalCurrent;
         if (_standing == Standing::LocalCurrent)
             GameLogger::Log(Tag, "[CloudSync] Local has current or higher progress");

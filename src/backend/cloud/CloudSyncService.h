@@ -56,6 +56,8 @@ private:
     Standing _standing = Standing::Unknown;
     /// What is compared: this session alone must not make an empty save the equal of a played one.
     int _sessionsBeforeThis = 0;
+    /// This start read other records as saved, but not the session count, which is then no measure of them.
+    bool _isCountLost = false;
     std::optional<double> _syncStartTime;
 };
 

@@ -29,6 +29,13 @@ public:
     void SetAccountUserId(std::string userId) {
         if (_runtimeData.accountUserId.empty()) Store(_runtimeData.accountUserId, std::move(userId));
     }
+
+private:
+    /// A count that this start didn't read as saved, while it read other records so, is lower than the count of the
+    /// save that those records hold, and would give them up for an older cloud copy. The cloud save rebuilds it once
+    /// it has heard from the cloud, and until then it isn't written, so that no later start takes it for saved. This
+    /// record is loaded after all the others.
+    bool IsRebuiltLater() const override { return AnyEarlierReadAsSaved(); }
 };
 
 } // namespace vg

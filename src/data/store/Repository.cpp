@@ -22,6 +22,7 @@ std::optional<RecordSnapshot> Repository::Load() {
         pending && RunLogged("DATA", [&] { accept(*pending); }) ? SafeFile::Found::Latest : _file.Read(accept);
     _savedRevision = _revision;
     _wasReadAsSaved = found == SafeFile::Found::Latest;
+    if (_wasReadAsSaved) _slot.journal.NoteReadAsSaved();
     _awaitsRebuild = !_wasReadAsSaved && IsRebuiltLater();
     if (clamped) MarkDirty();
     switch (found) {
@@ -81,6 +82,8 @@ void Repository::Close() {
     if (IsDirty() && !_slot.journal.IsAbandoned())
         RunLogged("DATA", [this] { _slot.journal.Journal().CommitLast({{_slot.fileName, Serialize()}}); });
 }
+
+bool Repository::AnyEarlierReadAsSaved() const { return _slot.journal.AnyReadAsSaved(); }
 
 std::optional<DateTime> Repository::TrustedNow() const { return _slot.time.TryGetUtcNow(); }
 

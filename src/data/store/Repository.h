@@ -56,6 +56,8 @@ public:
     /// Whether this start read the record as it was last saved. False when its file was missing, or damaged, or stood
     /// only as its previous copy: the record then began anew, or older. A record of a new player reads so too.
     bool WasReadAsSaved() const { return _wasReadAsSaved; }
+    /// Whether the record waits for the step that rebuilds it, and is neither saved nor counted as saved until then.
+    bool AwaitsRebuild() const { return _awaitsRebuild; }
     /// For the step that rebuilds a record that this start didn't read as saved (see IsRebuiltLater): the record holds
     /// its rebuild, and is saved from now on.
     void EndRebuild() { _awaitsRebuild = false; }
@@ -82,6 +84,8 @@ protected:
     /// point, until that step calls EndRebuild: it reaches the disk in one write with its rebuild, and a kill before
     /// leaves it as lost as it was, for the next start to rebuild.
     virtual bool IsRebuiltLater() const { return false; }
+    /// Whether a record loaded before this one was read as it was last saved at this start.
+    bool AnyEarlierReadAsSaved() const;
 
     /// Warns that the file held `copies` entries of `list` under a key that an earlier entry held, which were merged
     /// into that one, and how: for a MendDamage that does so.

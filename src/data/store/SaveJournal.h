@@ -25,9 +25,15 @@ public:
     void Abandon() { _isAbandoned = true; }
     bool IsAbandoned() const { return _isAbandoned; }
 
+    /// Whether this start has read any record as it was last saved, so far: a start of a played save rather than of a
+    /// new player's or of one whose every file was lost.
+    bool AnyReadAsSaved() const { return _anyReadAsSaved; }
+    void NoteReadAsSaved() { _anyReadAsSaved = true; }
+
 private:
     std::shared_ptr<FileJournal> _journal;
     bool _isAbandoned = false;
+    bool _anyReadAsSaved = false;
 };
 
 } // namespace vg
