@@ -30,8 +30,10 @@ std::string DataFolder::DefaultPath(std::string_view appName) {
 }
 
 DataFolder::DataFolder(std::string path)
-    : _path(CreateFolder(std::move(path))), _lock(PathOf(".lock"), O_RDWR | O_CREAT) {
-    if (!_lock.TryLock())
+    : _path(CreateFolder(std::move(path))),
+      _folderLock(_path, O_RDONLY | O_DIRECTORY),
+      _lock(PathOf(".lock"), O_RDWR | O_CREAT) {
+    if (!_folderLock.TryLock() || !_lock.TryLock())
         throw DataFolderInUse("Another copy of the game is using the data folder {}. Close it first.", _path);
 }
 

@@ -15,7 +15,8 @@ public:
 };
 
 /// The folder of the player's saves, settings and logs. It is locked while this object lives, because two copies of
-/// the game would overwrite each other's progress.
+/// the game would overwrite each other's progress. The lock is held on the folder itself, which no deleted or renamed
+/// file undoes, and on its lock file too; the system lets both go when the copy ends, however it ends.
 class DataFolder final {
 public:
     /// $XDG_DATA_HOME/`appName`, or ~/.local/share/`appName`.
@@ -30,6 +31,7 @@ public:
 
 private:
     std::string _path;
+    OpenFile _folderLock;
     OpenFile _lock;
 };
 

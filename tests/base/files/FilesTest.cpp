@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace vg {
 namespace {
@@ -44,6 +45,10 @@ TEST(DataFolder, IsCreatedAndServesOneGameAtATime) {
         const DataFolder first(path);
         EXPECT_THAT([&] { DataFolder second(path); },
                     testing::ThrowsMessage<DataFolderInUse>(testing::HasSubstr("Another copy of the game")));
+        // Nor does a lock file that was deleted, or put back, let one in.
+        std::filesystem::remove(first.PathOf(".lock"));
+        EXPECT_THROW(DataFolder{path}, DataFolderInUse);
+        EXPECT_THROW(DataFolder{path}, DataFolderInUse);
     }
     EXPECT_NO_THROW(DataFolder{path});
 }
