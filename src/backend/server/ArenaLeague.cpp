@@ -95,7 +95,27 @@ ArenaLeague::ArenaLeague(DataFolder& folder, IDeviceClock& clock, Accounts accou
       _accounts(std::move(accounts)),
       _rating(std::move(rating)),
       _file(folder.PathOf("server/arena.json")) {
-    if (ReadServerList(_file, _players)) Store();
+    const auto mend = [this](std::vector<ArenaPlayerRecord>& players, std::vector<std::string>& outOfRange) {
+        BringIntoRange(players, ServerListRange, "", outOfRange);
+        // Rivals that are not the seat's own bots could never be fought, and would stand until next week's seat.
+        for (std::size_t index = 0; index < players.size(); ++index)
+            if (ArenaSeatRecord* seat = players[index].seat ? &*players[index].seat : nullptr;
+                seat && !HoldsADraw(*seat)) {
+                outOfRange.push_back(fmt::format("[{}].seat.candidates: not {} distinct bots of the seat", index,
+                                                 std::min<std::size_t>(CandidateCount, seat->bots.size())));
+                DrawCandidates(*seat);
+            }
+    };
+    if (ReadServerFile(_file, _players, mend)) Store();
+}
+
+bool ArenaLeague::HoldsADraw(const ArenaSeatRecord& seat) {
+    if (seat.candidates.size() != std::min<std::size_t>(CandidateCount, seat.bots.size())) return false;
+    for (auto candidate = seat.candidates.begin(); candidate != seat.candidates.end(); ++candidate)
+        if (std::find(seat.candidates.begin(), candidate, *candidate) != candidate ||
+            std::ranges::find(seat.bots, *candidate, &ArenaBotRecord::id) == seat.bots.end())
+            return false;
+    return true;
 }
 
 std::int64_t ArenaLeague::WeekStartOf(std::int64_t unixSeconds) {

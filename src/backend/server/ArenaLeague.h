@@ -178,6 +178,8 @@ public:
     void Seat(ArenaPlayerRecord& player, const HeroesLike& heroesLike);
     /// One rival above the player, one near and one below, drawn anew.
     void DrawCandidates(ArenaSeatRecord& seat);
+    /// Whether the seat's rivals are as a draw leaves them: as many as it draws, each a different bot of the seat.
+    static bool HoldsADraw(const ArenaSeatRecord& seat);
 
     /// The power of the side that `bot` fields against the player whose defence this is.
     std::int64_t BotPower(const ArenaBotRecord& bot, const PvpSnapshotSideDto& mirror,

@@ -375,6 +375,40 @@ TEST_F(ArenaServerTest, AForgedBotLineupIsCutToWhatABotFieldsAndTheRestOfTheFile
     EXPECT_THAT(again.warnings, testing::IsEmpty());
 }
 
+// Rivals that the seat can't field are drawn anew as the file is read, so that the player has someone to challenge
+// before next week's seat.
+TEST_F(ArenaServerTest, RivalsThatAreNotTheSeatsBotsAreDrawnAnewAsTheFileIsRead) {
+    Enter<ArenaEnterResponse>();
+    const std::string file = "server/arena.json";
+    const auto seated = FromJsonText<std::vector<ArenaPlayerRecord>>(temp.Read(file), file);
+    const std::string bot = seated[0].seat->bots[0].id;
+    for (const std::vector<std::string>& forged :
+         {std::vector<std::string>{"nobody", "bot-gone-01", "bot-gone-02"}, {}, {bot, bot, bot}}) {
+        SCOPED_TRACE(fmt::format("{}", forged));
+        auto players = seated;
+        players[0].seat->candidates = forged;
+        temp.Write(file, ToJsonText(players));
+        {
+            LogCapture log;
+            server = Make();
+            EXPECT_THAT(log.warnings, testing::ElementsAre(
+                                          testing::HasSubstr("[0].seat.candidates: not 3 distinct bots of the seat")));
+        }
+        const auto entered = Enter<ArenaEnterResponse>();
+        std::set<std::string> rivals;
+        for (const ArenaCandidateRow& rival : entered.candidates) {
+            EXPECT_TRUE(rival.bot) << rival.owner_id;
+            rivals.insert(rival.owner_id);
+        }
+        EXPECT_EQ(rivals.size(), 3u);
+        EXPECT_EQ(CodeOf([&] { Start(entered.candidates[0].owner_id); }), 0);
+
+        LogCapture again;
+        server = Make();
+        EXPECT_THAT(again.warnings, testing::IsEmpty());
+    }
+}
+
 // Scores and points at the ends of an int, written into the server's file by hand, are held as it is read to the
 // range of a match record's ratings and their changes, so that the fights booked over them count without overflowing:
 // the forged run's win, and a loss to each rival, which gives the rival its points.
