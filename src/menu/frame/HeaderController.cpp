@@ -5,7 +5,6 @@
 #include "config/tables/SheetDatabase.h"
 #include "config/tables/SheetDatabaseExtensions.h"
 #include "core/messages/ShopMessages.h"
-#include "core/text/Loc.h"
 #include "core/text/NumberFormatter.h"
 #include "data/battle/EnergyRepo.h"
 #include "data/loadout/HeroDataRepo.h"
@@ -29,6 +28,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 namespace vg {
 namespace {
 
@@ -37,6 +39,20 @@ constexpr auto CoinsHeaderTap = UIAnalytics::Tap::Sent("coins_header");
 constexpr auto EnergyHeaderTap = UIAnalytics::Tap::Sent("energy_header");
 
 constexpr float OpenEaseDuration = 0.3f;
+
+/// Writes numbers into a label without making a string of them.
+template <class... Args> void SetNumbers(Label& label, fmt::format_string<Args...> format, Args&&... args) {
+    std::array<char, 48> buffer;
+    const auto written = fmt::format_to_n(buffer.data(), buffer.size(), format, std::forward<Args>(args)...);
+    label.SetText(std::string_view(buffer.data(), std::min(written.size, buffer.size())));
+}
+
+/// A compact balance, written only when it has changed.
+void ShowBalance(Label& label, std::int64_t balance, std::int64_t& shown) {
+    if (balance == shown) return;
+    shown = balance;
+    label.SetText(NumberFormatter::ToCompact(balance));
+}
 
 /// How far `exp` is on the way from `level` to the next. Full after the last one.
 float LevelProgress(const std::vector<PlayerXp>& rows, int level, std::int64_t exp) {
@@ -73,8 +89,9 @@ HeaderController::HeaderController(Node& node, Deps deps)
 void HeaderController::OnLateUpdate() {
     if (std::exchange(_isPlayerInfoStale, false)) UpdatePlayerInfo();
     UpdateEnergy();
-    _coinText.SetText(NumberFormatter::ToCompact(_deps.inventory.GetDisplayCoins()));
-    _gemText.SetText(NumberFormatter::ToCompact(_deps.inventory.GetDisplayGems()));
+    UpdateRefillTimer();
+    ShowBalance(_coinText, _deps.inventory.GetDisplayCoins(), _lastDisplayedCoins);
+    ShowBalance(_gemText, _deps.inventory.GetDisplayGems(), _lastDisplayedGems);
 }
 
 void HeaderController::UpdatePlayerInfo() {
@@ -88,16 +105,36 @@ void HeaderController::UpdatePlayerInfo() {
 void HeaderController::UpdateLevelProgress() {
     const std::int64_t exp = _deps.inventory.GetData().exp;
     const int level = GetLevelFromXp(_deps.tables, exp);
-    Find<Label>("levelProgressBar").SetText(Loc::Format("Menu/Level", level));
+    SetNumbers(Find<Label>("levelProgressBar"), "{}", std::max(level, 0));
     Find<FillBar>("levelProgressBar").SetValue(LevelProgress(_deps.tables.playerXp, level, exp));
 }
 
 void HeaderController::UpdateEnergy() {
-    _energyText.SetText(fmt::format("{}/{}", _deps.energyRecord.GetDisplayEnergy(), _deps.energy.GetMaxEnergy()));
+    const int shown = _deps.energyRecord.GetDisplayEnergy();
+    const int max = _deps.energy.GetMaxEnergy();
+    if (shown == _lastDisplayedEnergy && max == _lastDisplayedMaxEnergy) return;
+    _lastDisplayedEnergy = shown;
+    _lastDisplayedMaxEnergy = max;
+    SetNumbers(_energyText, "{}/{}", shown, max);
+}
+
+void HeaderController::UpdateRefillTimer() {
     // Out of sight while full; empty while the next point is due and not yet counted.
-    _energyRefreshTimerText.GetNode().SetActive(_deps.energy.GetCurrentEnergy() < _deps.energy.GetMaxEnergy());
+    Node& timer = _energyRefreshTimerText.GetNode();
+    timer.SetActive(_deps.energy.GetCurrentEnergy() < _deps.energy.GetMaxEnergy());
+    if (!timer.IsActiveSelf()) return;
     const std::int64_t seconds = _deps.energy.SecondsUntilRefill().value_or(0);
-    _energyRefreshTimerText.SetText(seconds > 0 ? fmt::format("{:02}:{:02}", seconds / 60, seconds % 60) : "");
+    if (seconds <= 0) {
+        _energyRefreshTimerText.SetText("");
+        _lastTimerMinutes = _lastTimerSeconds = -1;
+        return;
+    }
+    const auto minutes = static_cast<int>(seconds / 60);
+    const auto rest = static_cast<int>(seconds % 60);
+    if (minutes == _lastTimerMinutes && rest == _lastTimerSeconds) return;
+    _lastTimerMinutes = minutes;
+    _lastTimerSeconds = rest;
+    SetNumbers(_energyRefreshTimerText, "{:02}:{:02}", minutes, rest);
 }
 
 void HeaderController::OnEnergyButtonClicked() {
@@ -111,15 +148,24 @@ void HeaderController::GoToShop(ShopSection section, UIAnalytics::Tap tapName) {
 }
 
 void HeaderController::SetRaised(bool raised, bool ease) {
-    // Holders let go once their popup has faded, so only the way up needs easing.
     Node& header = GetNode();
-    _overlayFade.Complete();
-    _lift.Release();
-    if (!raised) return;
-    _lift = LiftToSortOrder(header, header.Source()->Int("data-raised-sort-order"));
-    if (!ease) return;
-    header.SetAlpha(0);
-    _overlayFade = Tweens::Fade(header, 1, OpenEaseDuration);
+    _overlayFade.Stop();
+    if (raised && !_lift) _lift = LiftToSortOrder(header, header.Source()->Int("data-raised-sort-order"));
+    if (!ease) {
+        header.SetAlpha(1);
+        if (!raised) _lift.Release();
+        return;
+    }
+    if (raised) {
+        if (header.Alpha() >= 1) header.SetAlpha(0);
+        _overlayFade = Tweens::Fade(header, 1, OpenEaseDuration);
+        return;
+    }
+    // Back in its own place only once it has faded out, and then fully seen again.
+    _overlayFade = Tweens::Fade(header, 0, OpenEaseDuration).OnComplete([this] {
+        GetNode().SetAlpha(1);
+        _lift.Release();
+    });
 }
 
 } // namespace vg

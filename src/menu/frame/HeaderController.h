@@ -6,6 +6,8 @@
 #include "engine/tween/Tween.h"
 #include "platform/analytics/UIAnalytics.h"
 
+#include <cstdint>
+
 namespace vg {
 
 class AvatarUI;
@@ -51,6 +53,7 @@ private:
     void UpdatePlayerInfo();
     void UpdateLevelProgress();
     void UpdateEnergy();
+    void UpdateRefillTimer();
     void OnEnergyButtonClicked();
     void GoToShop(ShopSection section, UIAnalytics::Tap tapName);
     void SetRaised(bool raised, bool ease);
@@ -65,6 +68,13 @@ private:
     bool _isPlayerInfoStale = true;
     Guard _lift;
     Tween _overlayFade;
+    // What the labels show, so that each is written only when it changes.
+    std::int64_t _lastDisplayedCoins = -1;
+    std::int64_t _lastDisplayedGems = -1;
+    int _lastDisplayedEnergy = -1;
+    int _lastDisplayedMaxEnergy = -1;
+    int _lastTimerMinutes = -1;
+    int _lastTimerSeconds = -1;
 };
 
 } // namespace vg

@@ -4,6 +4,7 @@
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/EvolutionConfig.h"
 #include "config/tables/SheetDatabase.h"
+#include "config/tables/SheetDatabaseExtensions.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "core/enums/ChallengeType.h"
 #include "core/messages/EventBus.h"
@@ -23,6 +24,7 @@
 #include "data/pvp/PvpArenaDataRepo.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScreenSpace.h"
 #include "liveops/race/RushArenaService.h"
@@ -38,6 +40,7 @@
 #include "tests/app/support/AppFixture.h"
 #include "tests/engine/support/ScreenActions.h"
 #include "tests/platform/support/PlatformFakes.h"
+#include "ui/lobby/HeaderOverlay.h"
 #include "ui/lobby/LobbyAction.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -193,6 +196,28 @@ TEST_F(MainMenu, TheRefillTimerIsOutOfSightWhileFullAndTheSmallHeaderFollowsTheI
     EXPECT_EQ(Screen().TextOf("coinText"), Loc::Format("HeaderComponent/Coin", "1.5M"));
     EXPECT_EQ(Screen().TextOf("expText"),
               Loc::Format("HeaderComponent/XP", NumberFormatter::ToCompact(inventory.GetData().exp)));
+}
+
+TEST_F(MainMenu, TheHeaderShowsTheBareLevelAndARaisedHeaderFadesOutBeforeItDrops) {
+    LoadFixture("mid");
+    Open();
+    const int level = GetLevelFromXp(Get<SheetDatabaseSo>().database, Get<InventoryDataRepo>().GetData().exp);
+    ASSERT_GT(level, 0);
+    EXPECT_EQ(Screen().TextOf("header/levelProgressBar"), std::to_string(level));
+
+    Node& header = Screen().Shown("header");
+    Guard raised = Get<HeaderOverlay>().Open(true);
+    RunSeconds(0.4f);
+    ASSERT_NE(header.TryGet<Canvas>(), nullptr);
+    EXPECT_EQ(header.Alpha(), 1);
+    raised.Release();
+    RunSeconds(0.15f);
+    EXPECT_NE(header.TryGet<Canvas>(), nullptr) << "still in front while it fades";
+    EXPECT_GT(header.Alpha(), 0);
+    EXPECT_LT(header.Alpha(), 1);
+    RunSeconds(0.2f);
+    EXPECT_EQ(header.TryGet<Canvas>(), nullptr);
+    EXPECT_EQ(header.Alpha(), 1);
 }
 
 TEST_F(MainMenu, AnUpdateNoticeStandsOverTheSplashAndTheMenuWaitsForIt) {
