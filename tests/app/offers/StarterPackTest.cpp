@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/PanelGroup.h"
+#include "shop/offers/starter/StarterPackBadge.h"
 #include "shop/offers/starter/StarterPackConfig.h"
 #include "shop/offers/starter/StarterPackHandler.h"
 #include "shop/offers/starter/StarterPackService.h"
@@ -91,9 +92,12 @@ TEST_F(StarterPack, ItOpensByItselfOnceACooldownAndPaysEachDayFromItsPurchase) {
     SkipToNextGameDay();
     EXPECT_EQ(Tiers().GetDayRewardState("vg_starter_1", 2), Claimable);
     EXPECT_EQ(Tiers().GetDayRewardState("vg_starter_1", 3), Locked);
+    StarterPackBadge& badge = Get<StarterPackBadge>();
+    EXPECT_NE(badge.Caption(), "") << "the time left";
     Skip(TimeSpan::FromDays(30));
     EXPECT_FALSE(Pack().GetTimeUntilExpiry() > TimeSpan());
     EXPECT_TRUE(Pack().ShouldShowBadge());
+    EXPECT_EQ(badge.Caption(), "") << "nothing, once the sale is over";
     EXPECT_EQ(Tiers().GetUnlockedDay("vg_starter_1", Clock().GetUtcNow()), 3);
     for (int day : {2, 3}) EXPECT_THAT(Tiers().ClaimDayReward("vg_starter_1", day), testing::SizeIs(1));
     EXPECT_FALSE(Pack().ShouldShowBadge());

@@ -1,6 +1,5 @@
 #include "shop/offers/starter/StarterPackBadge.h"
 
-#include "core/text/Loc.h"
 #include "core/text/TimeSpanExtensions.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "shop/offers/starter/StarterPackHandler.h"
@@ -25,11 +24,8 @@ bool StarterPackBadge::IsVisible() { return _deps.pack.ShouldShowBadge(); }
 
 bool StarterPackBadge::HasNotification() const { return _deps.tiers.HasAnyClaimableRewards(); }
 
-// Once the sale is over, the name stands in for an empty countdown.
-std::string StarterPackBadge::Caption() const {
-    const TimeSpan left = _deps.pack.GetTimeUntilExpiry();
-    return left > TimeSpan() ? FormatCooldown(left) : Loc::Get("NewbiePack/Badge");
-}
+// Empty once the sale is over.
+std::string StarterPackBadge::Caption() const { return FormatCooldown(_deps.pack.GetTimeUntilExpiry()); }
 
 Task<> StarterPackBadge::Open() { co_await _deps.popup.Execute(); }
 
