@@ -4,8 +4,6 @@
 #include "platform/analytics/IAnalyticsService.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace vg {
 
@@ -27,14 +25,11 @@ void TreasureHuntExchangeContext::OnPurchaseComplete(std::string_view rewardId, 
 
 std::vector<RewardItem> SpendLeftoverPoints(EventExchangeService& exchange) {
     std::vector<RewardItem> bought;
-    for (const int index : exchange.ByPriority()) {
-        const int units = exchange.ExecutePurchases(index, exchange.MostAffordable(index));
-        if (units < 1) continue;
-        const EventExchangeItem& item = exchange.GetItems()[index];
-        bought.push_back({item.rewardId,
-                          static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(units) * item.rewardAmount,
-                                                                  std::numeric_limits<int>::max()))});
-    }
+    for (const int index : exchange.ByPriority())
+        while (exchange.CanBuy(index) && exchange.ExecutePurchase(index)) {
+            const EventExchangeItem& item = exchange.GetItems()[index];
+            bought.push_back({item.rewardId, item.rewardAmount});
+        }
     return bought;
 }
 

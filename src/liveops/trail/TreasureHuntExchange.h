@@ -39,7 +39,7 @@ private:
 };
 
 /// Spends the points left, item by item in priority order, as many units as each allows; what was bought, one entry
-/// an item, still to be granted.
+/// a unit, still to be granted.
 std::vector<RewardItem> SpendLeftoverPoints(EventExchangeService& exchange);
 
 } // namespace vg

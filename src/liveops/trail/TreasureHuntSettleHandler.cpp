@@ -32,20 +32,21 @@ Task<> TreasureHuntSettleHandler::Execute() {
     if (const TreasureHuntEventConfig* config = _deps.feature.GetActiveConfig()) {
         TreasureHuntExchangeContext context(_deps.data, config->exchangeItems, &_deps.analytics, &_deps.trailEvents);
         EventExchangeService exchange(context);
-        const std::vector<RewardItem> bought = SpendLeftoverPoints(exchange);
+        // Each unit bought is granted by itself, as the trail's own reward.
         std::size_t paidCount = 0;
-        if (!bought.empty()) {
+        for (const RewardItem& bought : SpendLeftoverPoints(exchange)) {
             const std::vector<Reward> paid =
-                _deps.grants.Grant(_deps.rewardFactory.Create(bought), TreasureHuntRewardSources::TreasureHuntExchange);
+                _deps.grants.Grant({_deps.rewardFactory.Create(bought)}, TreasureHuntRewardSources::TreasureHunt);
             granted.insert(granted.end(), paid.begin(), paid.end());
-            paidCount = paid.size();
+            paidCount += paid.size();
         }
         GameLogger::Log("FOREST_TRAIL",
                         "[ForestTrail] Auto-spent event points — {0} rewards granted, {1} points remaining", paidCount,
                         _deps.data.GetData().eventPoints);
     }
-    _deps.liveops.TryComplete(TreasureHuntLiveopsService::Type);
+    // The season is let go only once the player has seen what it paid.
     if (!granted.empty()) co_await _deps.rewards.Create()->Execute(std::move(granted));
+    _deps.liveops.TryComplete(TreasureHuntLiveopsService::Type);
 }
 
 } // namespace vg

@@ -23,6 +23,8 @@
 #include "liveops/trail/TreasureHuntExchange.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
 #include "liveops/trail/TreasureHuntMagicMovePopup.h"
+#include "liveops/trail/TreasureHuntRewardSources.h"
+#include "liveops/trail/TreasureHuntSettleHandler.h"
 #include "liveops/trail/TreasureHuntThemes.h"
 #include "liveops/trail/TreasureHuntVisit.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
@@ -280,8 +282,26 @@ TEST_F(ForestTrailTest, LeftoverPointsAreSpentByPriorityAndWithinTheLimits) {
     data.AddEventPoints(13);
     const std::vector<RewardItem> bought = SpendLeftoverPoints(exchange);
     // Coins come first (priority 0): five units for 10 points, then one of the two shears left for 3.
-    EXPECT_THAT(bought, testing::ElementsAre(RewardItem{"coin", 50}, RewardItem{"eventForestCurrency", 1}));
+    const RewardItem coins{"coin", 10};
+    EXPECT_THAT(bought, testing::ElementsAre(coins, coins, coins, coins, coins, RewardItem{"eventForestCurrency", 1}));
     EXPECT_EQ(data.GetData().eventPoints, 0);
+}
+
+TEST_F(ForestTrailTest, TheSeasonsEndGrantsEachUnitBoughtAsTheTrailsOwnAndWaitsForThePlayerToSeeThem) {
+    data.AddEventPoints(13);
+    LogCapture log;
+    const Future<> settled = Factory<TreasureHuntSettleHandler>(scope).Execute();
+    RunFrames(2);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("6 rewards granted, 0 points remaining")));
+    std::vector<std::string> sources;
+    for (const auto& earned : Analytics().Named("econ_earn")) sources.push_back(earned.TextOf("source"));
+    EXPECT_THAT(sources, testing::SizeIs(6));
+    EXPECT_THAT(sources, testing::Each(std::string(TreasureHuntRewardSources::TreasureHunt)));
+    EXPECT_TRUE(settled.IsPending()) << "until the rewards are seen";
+    RunSeconds(1.5f);
+    TapOn("Popup_Reward/hintText");
+    RunSeconds(1);
+    EXPECT_FALSE(settled.IsPending());
 }
 
 // Every event names the season and what the player holds; a landing also tells what lay on the cell.
