@@ -20,8 +20,6 @@ TEST_F(PopupTest, TakesOneAnswerAndOnlyOnceItIsFullyShown) {
     EXPECT_EQ(confirmed, 0);
 
     RunSeconds(0.5f);
-    PressBack();
-    EXPECT_TRUE(Box().IsShowing()) << "a question has no close button";
     TapOn("button1");
     TapOn("button1");
     EXPECT_TRUE(closed.IsPending());
@@ -29,6 +27,26 @@ TEST_F(PopupTest, TakesOneAnswerAndOnlyOnceItIsFullyShown) {
     EXPECT_EQ(confirmed, 1);
     EXPECT_TRUE(closed.Result());
     EXPECT_FALSE(Popups().HasAnyActivePopup());
+}
+
+TEST_F(PopupTest, TheBackKeyClosesFromTheFirstFrameAndLeavesAQuestionUnanswered) {
+    // A notice, before its fade-in lets taps through.
+    auto closed = Box().ShowUntilClosed(Notice());
+    RunFrames(2);
+    PressBack();
+    EXPECT_TRUE(closed.IsCompleted());
+
+    // A question, which shows no close button: it closes as by the close button, and nothing is confirmed.
+    int confirmed = 0;
+    int shut = 0;
+    auto question = ConfirmationPopupData::Confirm("Title", "Text", [&] { ++confirmed; });
+    question.onClose = [&] { ++shut; };
+    closed = Box().ShowUntilClosed(std::move(question));
+    RunSeconds(0.5f);
+    PressBack();
+    EXPECT_TRUE(closed.IsCompleted());
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_EQ(shut, 1);
 }
 
 TEST_F(PopupTest, ASecondShowIsRefusedButOneDuringTheHideTakesOver) {

@@ -40,6 +40,8 @@ public:
     explicit ConfirmationPopup(Node& node);
 
     void OnClosePressed() override { Answer(Data().onClose); }
+    /// Closes a question too, which the close button doesn't show for: it goes unanswered, as by the close button.
+    void OnBackPressed() override { OnClosePressed(); }
 
 private:
     void OnShow(const ConfirmationPopupData& data) override;

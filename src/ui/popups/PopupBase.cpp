@@ -115,8 +115,15 @@ void Popup::OnDisable() {
 }
 
 void Popup::OnBackPressed() {
-    if (!_closeButton || !_closeButton->IsActiveInHierarchy()) return;
-    if (Button& button = _closeButton->GetInChildren<Button>(); button.IsInteractable()) button.OnClick.Emit();
+    if (!_isShowing || !_closeButton || !_closeButton->IsActiveInHierarchy()) return;
+    // The key closes a popup from the moment it shows: only its taps wait for the fade-in. The close button must
+    // still be one that the player could press once the popup has faded in.
+    Button& button = _closeButton->GetInChildren<Button>();
+    const bool fadingIn = !_panel.IsInteractable();
+    _panel.SetInteractable(true);
+    const bool pressable = button.IsInteractable();
+    _panel.SetInteractable(!fadingIn);
+    if (pressable) button.OnClick.Emit();
 }
 
 void Popup::Answer(std::function<void()> callback) {

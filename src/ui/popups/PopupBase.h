@@ -30,7 +30,8 @@ public:
     void SetHideDuration(float seconds) { _hideDuration = seconds; }
 
     virtual void OnClosePressed() { Hide(); }
-    /// The 'back' key: presses the close button if the player could.
+    /// The 'back' key, from `Show` until the hide begins: presses the close button if the player could once the popup
+    /// has faded in.
     virtual void OnBackPressed();
 
 protected:
