@@ -3,6 +3,7 @@
 #include "combat/components/Hero.h"
 #include "combat/components/HeroSkills.h"
 #include "combat/components/Movement.h"
+#include "combat/components/Runes.h"
 #include "combat/components/Stats.h"
 #include "config/effects/EquipmentEffectsCsvLoader.h"
 #include "config/effects/RuneEffectsCsvLoader.h"
@@ -72,6 +73,23 @@ TEST_F(PvpSpawnTest, SidesStandInFormationWithTheirWeaponsItemsAndTimers) {
     const auto& leader = Of<Pvp_FighterStatsComponent>(fighters[0]).effects;
     EXPECT_EQ(leader.back().value, 0.2f);
     EXPECT_EQ(Of<Pvp_FighterStatsComponent>(fighters[1]).effects.back().value, 0.1f);
+}
+
+TEST_F(PvpSpawnTest, TimedStrikesComeInARoundsFirstStep) {
+    for (const char* record :
+         {"fixtures/pvp/lightning.json", "fixtures/pvp/meteors.json", "fixtures/pvp/poison.json"}) {
+        StartMatch(LoadRecord(record));
+        bool timed = false;
+        for (const PvpFighterHandle& fighter : match->Fighters()) {
+            const auto& rune = Of<PhaseRuneComponent>(fighter);
+            timed |= rune.lightningStrikeTimerInterval > 0 || rune.meteorStrikeTimerInterval > 0 ||
+                     rune.poisonStrikeTimerInterval > 0;
+            EXPECT_EQ(rune.thunderStrikeTimer, 0) << record;
+            EXPECT_EQ(rune.meteorStrikeTimer, 0) << record;
+            EXPECT_EQ(rune.poisonStrikeTimer, 0) << record;
+        }
+        EXPECT_TRUE(timed) << record << " has a timed strike";
+    }
 }
 
 TEST_F(PvpSpawnTest, RoundGrantsGoToBothHeroesOfASlotAndCheatListsWin) {

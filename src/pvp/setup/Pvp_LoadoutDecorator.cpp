@@ -18,8 +18,10 @@ PvpFighterLoadout Pvp_LoadoutDecorator::Decorate(const PvpHeroDto& hero, std::ve
     _decorator.Decorate(fighter.ironRune, loadout);
     _decorator.Decorate(fighter.primalRune, loadout);
     _decorator.Decorate(fighter.phaseRune, loadout);
-    // In the arena the first venom strike, too, waits a full interval.
-    fighter.phaseRune.poisonStrikeTimer = fighter.phaseRune.poisonStrikeTimerInterval;
+    // In the arena a fighter's timed strikes don't wait: each round, the first of each comes in its first step.
+    fighter.phaseRune.thunderStrikeTimer = 0;
+    fighter.phaseRune.meteorStrikeTimer = 0;
+    fighter.phaseRune.poisonStrikeTimer = 0;
     _decorator.Decorate(fighter.ability, loadout);
     return fighter;
 }
