@@ -135,6 +135,17 @@ TEST_F(OrbitalsTest, AnOrbitalHitsEachOpponentOnceATurnAndAShieldStopsTheirShots
     EXPECT_FALSE(world.Has<IsDestroyedComponent>(ours));
 }
 
+TEST_F(OrbitalsTest, AnElementalOrbitalHitsWithThePlainOrbitalsShare) {
+    orbitals.elementalOrbitalMultiplier = 3;
+    Ring(1, OrbitType::First, OrbitalEffectType::Fire);
+    Fighter(1, 0, {0, 1});
+    group.Update(Step);
+    std::vector<int> turn;
+    for (int i = 0; i < 240; ++i)
+        for (int dealt : Hits()) turn.push_back(dealt);
+    EXPECT_EQ(turn, (std::vector<int>{150}));
+}
+
 TEST_F(OrbitalsTest, ABladeCutsWithItsCapsuleAndCarriesTheOwnersElementAndSlow) {
     auto& ability = world.Get<HeroAbilityComponent>(owner);
     ability.orbitalCutsEnabled = true;

@@ -31,7 +31,6 @@ void Pvp_OrbitalCollisionSystem::OnUpdate(float) {
     ResolveKatanaCapsules();
     if (match->state != Pvp_MatchState::Running) return;
 
-    OrbitalHits hits({_world, match->rng, _orbitals, _elements});
     for (auto [orbital, motion, collision, ownership] : _orbitalSet) {
         const Entity owner = LiveOwner(_world, ownership);
         if (!owner) continue;
@@ -49,7 +48,7 @@ void Pvp_OrbitalCollisionSystem::OnUpdate(float) {
             continue;
         }
         const auto* katana = _world.Find<KatanaOrbitalComponent>(orbital);
-        const float multiplier = ShadowMultiplier(_world, owner) * hits.DamageMultiplier(owner, orbital);
+        const float multiplier = ShadowMultiplier(_world, owner) * DamageMultiplier(owner, katana);
         const int damage = _world.Get<DamageStatComponent>(owner).effective;
         for (const FighterBody& target : ClaimTargets(orbital, motion, collision, team)) {
             const DamageContext hit =
@@ -59,6 +58,15 @@ void Pvp_OrbitalCollisionSystem::OnUpdate(float) {
             if (katana) PublishKatanaStatus(orbital, owner, target.entity, hit);
         }
     }
+}
+
+// In the arena every orbital but a shield, whatever its element, takes the plain orbitals' share.
+float Pvp_OrbitalCollisionSystem::DamageMultiplier(Entity owner, const KatanaOrbitalComponent* katana) const {
+    const auto* reverse = _world.Find<ReverseSpinComponent>(owner);
+    const float reversal = OrbitalMotion::IsReversed(reverse) ? reverse->damageMultiplier : 1;
+    const float multiplier =
+        reversal * (_world.Get<OrbitalDamageStatComponent>(owner).effective * _orbitals.damageOrbitalMultiplier);
+    return katana ? multiplier * katana->damageMult : multiplier;
 }
 
 void Pvp_OrbitalCollisionSystem::SyncKatanaElements(Pvp_SeededRng& rng) {

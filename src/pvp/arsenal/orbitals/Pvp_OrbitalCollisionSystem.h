@@ -30,6 +30,8 @@ public:
 private:
     void SyncKatanaElements(Pvp_SeededRng& rng);
     void ResolveKatanaCapsules();
+    /// What an orbital makes of its owner's damage, before the owner's shadow.
+    [[nodiscard]] float DamageMultiplier(Entity owner, const KatanaOrbitalComponent* katana) const;
     void CheckBulletBlocking(const OrbitalComponent& orbital, const OrbitalCollisionComponent& collision, int team);
     /// The opponents that the orbital touches and has not hit in this turn, nearest first; each is now hit.
     std::span<FighterBody> ClaimTargets(Entity orbital, const OrbitalComponent& motion,
