@@ -82,6 +82,26 @@ TEST_F(DebuffsTest, TheOpposingLeadsGearSetsEachDebuffAfreshAndItRunsFromThatSte
     EXPECT_FLOAT_EQ(world.Get<WeakenedComponent>(victim).impaleTimeRemaining, 3 - Step) << "the dead take none";
 }
 
+TEST_F(DebuffsTest, TheShocksTimersStopAtZeroAndTheDebuffsRunOnPastIt) {
+    const Entity victim = Fighter(1, 0);
+    auto& weak = world.Get<WeakenedComponent>(victim);
+    weak = {.shockTimeRemaining = 0.01f,
+            .shockedEnemyDamageIncreaseTimeRemaining = 0.01f,
+            .aoeDamageIncreaseTimeRemaining = 0.01f,
+            .impaleTimeRemaining = 0.01f,
+            .exposeTimeRemaining = 0.01f,
+            .maimTimeRemaining = 0.01f,
+            .suppressTimeRemaining = 0.01f,
+            .shackleTimeRemaining = 0.01f};
+    group.Update(Step);
+    group.Update(Step);
+    EXPECT_EQ(weak.shockTimeRemaining, 0);
+    EXPECT_EQ(weak.shockedEnemyDamageIncreaseTimeRemaining, 0);
+    for (const float timer : {weak.aoeDamageIncreaseTimeRemaining, weak.impaleTimeRemaining, weak.maimTimeRemaining,
+                              weak.suppressTimeRemaining, weak.shackleTimeRemaining, weak.exposeTimeRemaining})
+        EXPECT_FLOAT_EQ(timer, 0.01f - Step) << "counted down once, and no further once it is not above 0";
+}
+
 TEST_F(DebuffsTest, APoisonsWeakenEndsWithThePoisonAndASlowWithItsTimeOrItsBearer) {
     const Entity poisoned = Fighter(1, 0);
     const Entity cured = Fighter(1, 1);

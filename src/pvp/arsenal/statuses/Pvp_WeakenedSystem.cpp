@@ -4,9 +4,23 @@
 #include "combat/damage/DebuffRules.h"
 #include "pvp/arsenal/statuses/Pvp_StatusRules.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace vg {
+namespace {
+
+/// The shock's two timers stop at 0; the debuffs' timers run on past it, as far as the last step takes them.
+void CountDownInTheArena(WeakenedComponent& weak, float deltaTime) {
+    for (float* timer : {&weak.shockTimeRemaining, &weak.shockedEnemyDamageIncreaseTimeRemaining})
+        if (*timer > 0) *timer = std::max(*timer - deltaTime, 0.f);
+    for (float* timer : {&weak.aoeDamageIncreaseTimeRemaining, &weak.impaleTimeRemaining, &weak.maimTimeRemaining,
+                         &weak.suppressTimeRemaining, &weak.shackleTimeRemaining, &weak.exposeTimeRemaining})
+        if (*timer > 0) *timer -= deltaTime;
+    weak.skipCurrentFrameDamageIncrease = false;
+}
+
+} // namespace
 
 void Pvp_WeakenedSystem::OnUpdate(float deltaTime) {
     // Whoever dealt the hit, the debuff is as strong as the first fighter of the other side makes it.
@@ -26,7 +40,7 @@ void Pvp_WeakenedSystem::OnUpdate(float deltaTime) {
     for (auto [fighter, weakened, team] : _weakened) {
         // The poison's weaken lasts as long as the poison.
         if (!_world.Has<PoisonComponent>(fighter)) weakened.poisonDamageReduction = 0;
-        CountDown(weakened, deltaTime);
+        CountDownInTheArena(weakened, deltaTime);
     }
 }
 
