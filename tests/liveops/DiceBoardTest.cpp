@@ -302,6 +302,9 @@ TEST_F(DiceBoardTest, TasksCountFromTheSeasonsStart) {
     EXPECT_EQ(tasks.GetState(list[1]), EventTaskState::Locked);
     EXPECT_TRUE(tasks.TryClaim(list[0]));
     EXPECT_FALSE(tasks.TryClaim(list[0]));
+    const auto told = Analytics().Named("quests");
+    ASSERT_EQ(told.size(), 1u) << "the claim, once";
+    EXPECT_EQ(told[0].TextOf("quest_type"), "veilgate_board_task");
 
     // A list swapped in mid-season counts its new types from the swap, not from the player's whole history.
     counters.SetValue(ChallengeType::ChestsOpened, 300);

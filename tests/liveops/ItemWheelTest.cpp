@@ -7,6 +7,7 @@
 #include "data/events/ItemWheelDataRepo.h"
 #include "data/events/LiveopsDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
+#include "data/quests/QuestsDataRepo.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/wheel/InstallItemWheel.h"
 #include "liveops/wheel/ItemWheelBadge.h"
@@ -15,12 +16,14 @@
 #include "liveops/wheel/ItemWheelLiveopsService.h"
 #include "liveops/wheel/ItemWheelMilestoneRow.h"
 #include "liveops/wheel/ItemWheelMilestoneService.h"
+#include "liveops/wheel/ItemWheelQuestService.h"
 #include "liveops/wheel/ItemWheelRenderer.h"
 #include "liveops/wheel/ItemWheelService.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/heroes/IHeroCardSource.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/tutorial/FeatureUnlockService.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/liveops/support/SideModesFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "ui/lobby/HeaderOverlay.h"
@@ -188,6 +191,16 @@ TEST_F(ItemWheelTest, MilestonesPayTheirChestsOnce) {
     Enter("s2");
     EXPECT_EQ(milestones.GetState(1), ItemWheelMilestoneState::Locked) << "a new season starts the track again";
     EXPECT_EQ(milestones.GetTotalSpins(), 0);
+}
+
+TEST_F(ItemWheelTest, AClaimedTaskIsToldInTheLogButNotReported) {
+    Enter("s1");
+    Get<QuestsDataRepo>().AddValue(ChallengeType::Kills, 20);
+    auto& tasks = Get<ItemWheelQuestService>();
+    LogCapture log;
+    ASSERT_TRUE(tasks.TryClaim(tasks.GetAllQuests().at(0)));
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("[ItemWheelQuest] Claimed Kills_2")));
+    EXPECT_TRUE(Analytics().Named("quests").empty());
 }
 
 TEST_F(ItemWheelTest, SeasonsKeepTheirProgressAndDressTheHeroTheme) {

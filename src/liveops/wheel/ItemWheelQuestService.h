@@ -6,11 +6,11 @@
 
 namespace vg {
 
-/// The prize wheel's tasks, which pay chips.
+/// The prize wheel's tasks, which pay chips. Their claims are not reported.
 class ItemWheelQuestService final : public EventTaskTrack<ItemWheelDataRepo, ItemWheelQuestConfig> {
 public:
     explicit ItemWheelQuestService(Deps deps)
-        : EventTaskTrack(deps, {"ITEM_WHEEL", "[ItemWheelQuest]", "item_wheel_task", "type(s)"}) {}
+        : EventTaskTrack(deps, {"ITEM_WHEEL", "[ItemWheelQuest]", {}, "type(s)"}) {}
 };
 
 } // namespace vg
