@@ -267,7 +267,7 @@ protected:
 // The words of the next landmark and the strip's marks point at one floor: the treasure's chest is on it, and on no
 // other.
 TEST_F(TowerStripTest, TheChestMarksTheFloorThatTheTreasureIsSaidToBeOn) {
-    EXPECT_EQ(TextOf("nextBigLevelText"), "Treasure on floor 4");
+    EXPECT_EQ(TextOf("nextBigLevelText"), "Big chest on floor 4");
     const Node* strip = TryFindShown("floorStrip");
     ASSERT_TRUE(strip);
     std::vector<int> chests;

@@ -122,7 +122,6 @@ void TreasureTowerGamePopup::UpdateAggregatedRewards() {
         emptySlots.back()->Destroy();
         emptySlots.pop_back();
     }
-    Find("noRewardsYet").SetActive(newestFirst.empty());
 }
 
 void TreasureTowerGamePopup::UpdateLevel(int index) {
