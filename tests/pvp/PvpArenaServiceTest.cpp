@@ -8,7 +8,9 @@
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/HeroRows.h"
 #include "config/tables/SheetDatabase.h"
+#include "core/messages/OverlayMessages.h"
 #include "core/messages/TimeMessages.h"
+#include "core/text/Loc.h"
 #include "data/loadout/HeroDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
@@ -24,8 +26,14 @@
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpArenaUnlockProvider.h"
 #include "pvp/arena/PvpLineupService.h"
+#include "pvp/arena_ui/PvpArenaInfoPopup.h"
+#include "pvp/arena_ui/PvpArenaMatchHistoryPopup.h"
 #include "pvp/arena_ui/PvpArenaPopup.h"
 #include "pvp/arena_ui/PvpArenaStandingsBoard.h"
+#include "pvp/arena_ui/PvpArenaTicketPurchasePopup.h"
+#include "pvp/arena_ui/PvpChallengePopup.h"
+#include "pvp/profiles/InstallPlayerProfiles.h"
+#include "pvp/profiles/PlayerLoadoutService.h"
 #include "pvp/setup/Pvp_MatchLoader.h"
 #include "pvp/setup/Pvp_StatBuilder.h"
 #include "tests/base/support/LogCapture.h"
@@ -57,7 +65,7 @@ struct PvpArenaServiceTest : SideModesFixture {
         // As the root scope offers it.
         scope.Registered<PvpArenaUnlockProvider>().As<ICustomUnlockProvider>();
         scope.Add<ArenaFightReferee>().As<ArenaFightReferee, IArenaReferee>();
-        scope.Add<Pvp_StatBuilder>();
+        InstallPlayerProfiles(scope);
         SetClock(start);
         PvpArenaConfig& config = Get<RemoteConfig>().pvpArenaConfig;
         config.isFeatureActive = true;
@@ -101,6 +109,44 @@ TEST_F(ArenaBeforeItsPause, ThePauseIsAnnouncedWhenItStartsAndNotAtTheNextPoll) 
     // The refresh at the boundary and the polls after it hear that the arena is paused, and say nothing more.
     RunSeconds(70);
     EXPECT_EQ(announced, 1);
+}
+
+TEST_F(PvpArenaServiceTest, TheArenasPopupsCloseOnATapBesideThem) {
+    const auto tapBeside = [this](const auto& popup, std::string_view key) {
+        // A corner of the screen, beside the panel.
+        PressAt({30, 30});
+        ReleasePointer();
+        Settle();
+        EXPECT_FALSE(popup.IsShowing()) << key;
+    };
+    tapBeside(Open<PvpArenaPopup>(PvpArenaPopup::Key), PvpArenaPopup::Key);
+    tapBeside(Open<PvpArenaTicketPurchasePopup>(PvpArenaTicketPurchasePopup::Key), PvpArenaTicketPurchasePopup::Key);
+    tapBeside(Open<PvpChallengePopup>(PvpChallengePopup::Key), PvpChallengePopup::Key);
+    tapBeside(Open<PvpArenaMatchHistoryPopup>(PvpArenaMatchHistoryPopup::Key), PvpArenaMatchHistoryPopup::Key);
+    tapBeside(Open<PvpArenaInfoPopup>(PvpArenaInfoPopup::Key), PvpArenaInfoPopup::Key);
+}
+
+TEST_F(PvpArenaServiceTest, ARivalsWinReadsWithItsPlusAndALossAsTheServerSendsIt) {
+    PvpChallengePopupData data;
+    data.candidates = {{.winPoints = 0, .lossPoints = 4}, {.winPoints = 6, .lossPoints = -4}, {.winPoints = -2}};
+    Open<PvpChallengePopup>(PvpChallengePopup::Key, data);
+    const std::pair<std::string, std::string> expected[] = {{"+0", "4"}, {"+6", "-4"}, {"-2", "0"}};
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(TextOf(fmt::format("candidate{}/winText", index)), expected[index].first) << index;
+        EXPECT_EQ(TextOf(fmt::format("candidate{}/lossText", index)), expected[index].second) << index;
+    }
+}
+
+TEST_F(PvpArenaServiceTest, ARivalsProfileLoadsBehindTheBlockingOverlayAndAFailureSaysSomethingWentWrong) {
+    const auto& shown = Record<ShowBlockingLoadingCommand>();
+    const auto& hidden = Record<HideBlockingLoadingCommand>();
+    const auto& toasts = Record<ShowGlobalInfoCommand>();
+    SetWeather(Weather::Offline);
+    EXPECT_FALSE(Await(Get<PlayerLoadoutService>().ShowPlayerAsync("rival", "Rival", "avatar_01", true)));
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(hidden.size(), 1u);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].text, Loc::Get("Common/SomethingWentWrong"));
 }
 
 TEST_F(PvpArenaServiceTest, TheTableHoldsStillUnderTheClimbAndScrollsAgainHoweverTheClimbEnds) {

@@ -30,10 +30,12 @@ Task<> PvpArenaHistoryFlow::Open() {
 }
 
 Task<> PvpArenaHistoryFlow::OpenProfile(int index) {
-    if (_visit.busy || index < 0 || index >= static_cast<int>(_history.size())) co_return;
-    const Guard busy = Guard::Raise(_visit.busy);
-    const PvpMatchHistoryEntry rival = _history[static_cast<std::size_t>(index)];
+    // Every tap on an avatar counts, also one that opens nothing.
     _deps.analytics.LogProfileTap();
+    if (_visit.busy || index < 0 || index >= static_cast<int>(_history.size())) co_return;
+    const PvpMatchHistoryEntry rival = _history[static_cast<std::size_t>(index)];
+    if (rival.ownerId.empty()) co_return;
+    const Guard busy = Guard::Raise(_visit.busy);
     co_await _deps.profiles.ShowPlayerAsync(rival.ownerId, rival.username, rival.avatarKey, true);
 }
 

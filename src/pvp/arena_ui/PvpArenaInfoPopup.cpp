@@ -5,6 +5,7 @@
 namespace vg {
 
 PvpArenaInfoPopup::PvpArenaInfoPopup(Node& node) : PopupBase(node) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("okButton", [this] { OnClosePressed(); });
 }
 

@@ -11,6 +11,7 @@
 namespace vg {
 
 PvpArenaLineupPopup::PvpArenaLineupPopup(Node& node) : PopupBase(node) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
     for (int index = 0; index < 3; ++index)
         OnTap(fmt::format("slotButton{}", index), [this, index] { Invoke(Data().onSlot, index); });
     OnTap("confirmButton", [this] { Invoke(Data().onConfirm); });

@@ -12,6 +12,7 @@ namespace vg {
 
 PvpArenaLineupSelectHeroPopup::PvpArenaLineupSelectHeroPopup(Node& node)
     : PopupBase(node), _list(Find<RecyclingList>("heroList")) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("removeButton", [this] { Invoke(Data().onRemove); });
     OnTap("saveButton", [this] { Invoke(Data().onSave); });
 }

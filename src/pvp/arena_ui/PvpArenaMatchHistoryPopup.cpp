@@ -9,7 +9,9 @@
 namespace vg {
 
 PvpArenaMatchHistoryPopup::PvpArenaMatchHistoryPopup(Node& node)
-    : PopupBase(node), _list(Find<RecyclingList>("historyList")) {}
+    : PopupBase(node), _list(Find<RecyclingList>("historyList")) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
+}
 
 void PvpArenaMatchHistoryPopup::OnShow(const PvpArenaMatchHistoryData& data) {
     Find("emptyState").SetActive(data.rows.empty());

@@ -14,6 +14,7 @@
 namespace vg {
 
 PvpArenaPopup::PvpArenaPopup(Node& node) : PopupBase(node), _board(Find("board").Add<PvpArenaStandingsBoard>()) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("challengeButton", [this] { Invoke(Data().onChallenge); });
     OnTap("addTicketsButton", [this] { Invoke(Data().onAddTickets); });
     OnTap("shopButton", [this] { Invoke(Data().onShop); });

@@ -11,6 +11,7 @@
 namespace vg {
 
 PvpArenaRewardsPopup::PvpArenaRewardsPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>("tierList")) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("dailyTab", [this] { Invoke(Data().onBoard, 0); });
     OnTap("weeklyTab", [this] { Invoke(Data().onBoard, 1); });
     OnTap("previousLeagueButton", [this] { Invoke(Data().onLeagueStep, -1); });

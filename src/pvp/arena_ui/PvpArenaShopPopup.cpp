@@ -9,7 +9,9 @@
 
 namespace vg {
 
-PvpArenaShopPopup::PvpArenaShopPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>("itemList")) {}
+PvpArenaShopPopup::PvpArenaShopPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>("itemList")) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
+}
 
 void PvpArenaShopPopup::OnShow(const PvpArenaShopData& data) {
     Find<Label>("couponText").SetText(std::to_string(data.coupons));

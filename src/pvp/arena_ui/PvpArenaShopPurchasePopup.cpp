@@ -13,6 +13,7 @@
 namespace vg {
 
 PvpArenaShopPurchasePopup::PvpArenaShopPurchasePopup(Node& node) : PopupBase(node) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("minusButton", [this] { SetQuantity(_quantity - 1); });
     OnTap("plusButton", [this] { SetQuantity(_quantity + 1); });
     OnTap("maxButton", [this] { SetQuantity(Data().maxQuantity); });

@@ -10,6 +10,7 @@
 namespace vg {
 
 PvpArenaTicketPurchasePopup::PvpArenaTicketPurchasePopup(Node& node) : PopupBase(node) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("buyButton", [this] { Invoke(Data().onBuy); });
     OnTap("adButton", [this] { Invoke(Data().onWatchAd); });
 }

@@ -11,6 +11,7 @@
 namespace vg {
 
 PvpChallengePopup::PvpChallengePopup(Node& node) : PopupBase(node) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
     for (int index = 0; index < 3; ++index) {
         OnTap(fmt::format("challengeButton{}", index), [this, index] { Invoke(Data().onChallenge, index); });
         OnTap(fmt::format("avatarButton{}", index), [this, index] { Invoke(Data().onAvatar, index); });
@@ -28,8 +29,10 @@ void PvpChallengePopup::OnShow(const PvpChallengePopupData& data) {
         card.Find<Label>("nameText").SetText(candidate.name);
         card.Find<Label>("scoreText").SetText(std::to_string(candidate.score));
         card.Find<Label>("powerText").SetText(candidate.powerText);
-        card.Find<Label>("winText").SetText(Signed(candidate.winPoints));
-        card.Find<Label>("lossText").SetText(Signed(candidate.lossPoints));
+        // A win always shows its plus, also for 0; a loss shows the server's number as it is, sign and all.
+        card.Find<Label>("winText").SetText(candidate.winPoints < 0 ? std::to_string(candidate.winPoints)
+                                                                    : fmt::format("+{0}", candidate.winPoints));
+        card.Find<Label>("lossText").SetText(std::to_string(candidate.lossPoints));
         card.Find("avatar").GetOrAdd<AvatarUI>().Show(candidate.avatarKey);
     }
     Find("emptyState").SetActive(data.candidates.empty());

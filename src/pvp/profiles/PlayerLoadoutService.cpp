@@ -2,6 +2,7 @@
 
 #include "backend/cloud/CloudSyncService.h"
 #include "base/Error.h"
+#include "base/Guard.h"
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
@@ -120,10 +121,14 @@ Task<> PlayerLoadoutService::ShowLocalPlayerAsync(bool showLineup) {
 
 Task<bool> PlayerLoadoutService::ShowPlayerAsync(std::string ownerId, std::string username, std::string avatarKey,
                                                  bool showLineup) {
-    std::optional<PlayerLoadout> loadout =
-        co_await FetchRemotePlayerAsync(std::move(ownerId), std::move(username), std::move(avatarKey));
+    std::optional<PlayerLoadout> loadout;
+    {
+        _deps.router.Publish(ShowBlockingLoadingCommand{});
+        const Guard loading([router = &_deps.router] { router->Publish(HideBlockingLoadingCommand{}); });
+        loadout = co_await FetchRemotePlayerAsync(std::move(ownerId), std::move(username), std::move(avatarKey));
+    }
     if (!loadout) {
-        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("PlayerInfo/CouldNotLoad")});
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Common/SomethingWentWrong")});
         co_return false;
     }
     co_await _deps.popup.Create()->Execute(std::move(*loadout), showLineup);
