@@ -106,6 +106,7 @@ void InstallOffers(Scope& scope) {
     scope.Add<LimitedTimeOfferFactory>().As<ILiveopsStreamFactory>();
     scope.Add<LimitedTimeOfferPurchaseListener>().As<IBootstrapConfigurationCompleted>();
     scope.Add<HeroOfferCardSource>().As<IHeroCardSource>();
+    scope.Add<LimitedTimeOfferStrip>();
     scope.Add<LimitedTimeOfferBadgeAt<0>>().As<ILobbyBadge>();
     scope.Add<LimitedTimeOfferBadgeAt<1>>().As<ILobbyBadge>();
     scope.Add<LimitedTimeOfferBadgeAt<2>>().As<ILobbyBadge>();

@@ -35,7 +35,9 @@ LobbyScreen::LobbyScreen(Node& node, Deps deps)
     : Behaviour(node), _deps(std::move(deps)), _inboxDot(Find("inboxButton/redDot")) {
     Find("chapterButton").Add<ChapterController>();
     Find("menuButton").Add<MenuButtonController>();
-    for (ILobbyBadge* badge : _deps.badges) AddBadge(*badge);
+    for (const bool last : {false, true})
+        for (ILobbyBadge* badge : _deps.badges)
+            if (badge->Info().goesLast == last) AddBadge(*badge);
 
     ShowEnergyCost();
     Listen(Find<Button>("playButton").OnClick, this, &LobbyScreen::OnPlayButtonClicked);

@@ -26,12 +26,15 @@ struct LobbyBadgeInfo {
     bool needsClock = false;
     /// Keeps the header in front of the feature's popup, for rewards to fly to.
     bool raisesHeader = false;
+    /// Comes after all the badges of its side that don't, whatever the order of registration.
+    bool goesLast = false;
     /// Its looks. One of a badge's own holds an "icon" and a "redDot", may leave out the "caption", and has the rest
     /// filled by what `Attach` adds.
     std::string_view prefab = "menu/badge";
 };
 
-/// A feature's button in the lobby. Register it in the root scope; badges are stacked in that order. All but `Info`
+/// A feature's button in the lobby. Register it in the root scope; badges are stacked in that order, but for those that
+/// go last. All but `Info`
 /// and `Open` are asked every frame while the lobby is on show.
 class ILobbyBadge {
 public:

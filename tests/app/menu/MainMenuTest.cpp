@@ -35,6 +35,7 @@
 #include "meta/tutorial/FtueTriggerService.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "quests/rules/SeasonPassService.h"
+#include "shop/offers/limited/LimitedTimeOfferBadge.h"
 #include "shop/offers/starter/StarterPackService.h"
 #include "tests/app/offers/OfferFixture.h"
 #include "tests/app/support/AppFixture.h"
@@ -218,6 +219,22 @@ TEST_F(MainMenu, TheHeaderShowsTheBareLevelAndARaisedHeaderFadesOutBeforeItDrops
     RunSeconds(0.2f);
     EXPECT_EQ(header.TryGet<Canvas>(), nullptr);
     EXPECT_EQ(header.Alpha(), 1);
+}
+
+TEST_F(MainMenu, TheStripOfOffersComesAfterEveryOtherBadgeOfItsSide) {
+    LoadFixture("mid");
+    Open();
+    int offers = 0;
+    for (const char* column : {"rightBadges/outerColumn", "rightBadges/innerColumn"}) {
+        bool pastTheOffers = false;
+        for (const Node* badge : Screen().Shown("lobby").Find(column).Children()) {
+            const bool isOffer = badge->Name().starts_with("offerBadge");
+            EXPECT_FALSE(pastTheOffers && !isOffer) << badge->Name() << " after the offers in " << column;
+            pastTheOffers = pastTheOffers || isOffer;
+            offers += isOffer;
+        }
+    }
+    EXPECT_EQ(offers, LimitedTimeOfferBadge::MaxVisibleBadges);
 }
 
 TEST_F(MainMenu, AnUpdateNoticeStandsOverTheSplashAndTheMenuWaitsForIt) {

@@ -7,7 +7,10 @@
 namespace vg {
 
 void LimitedTimeOfferAnalytics::LogVisible(std::string_view liveOpsType) {
-    if (_visibleLogged.emplace(liveOpsType).second) Log(liveOpsType, "visible");
+    // Asked every frame: the set learns a type only once.
+    if (_visibleLogged.contains(liveOpsType)) return;
+    _visibleLogged.emplace(liveOpsType);
+    Log(liveOpsType, "visible");
 }
 
 void LimitedTimeOfferAnalytics::Log(std::string_view liveOpsType, std::string_view type, std::string_view offerId) {

@@ -3,25 +3,52 @@
 #include "base/container/Handler.h"
 #include "ui/lobby/ILobbyBadge.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace vg {
 
 class LimitedTimeOfferAnalytics;
 class LimitedTimeOfferFactory;
 class LimitedTimeOfferHandler;
 class LimitedTimeOfferService;
+class Scheduler;
 struct LimitedTimeOfferBadgeSpriteRegistrySo;
 
-/// One place of the lobby's strip of offers: the place-th of the running streams, soonest to end first, with its time
-/// left and a dot while an advert offer waits.
-class LimitedTimeOfferBadge : public ILobbyBadge {
+/// The running streams in the order of the lobby's strip of offers, soonest to end first; equals keep the order in
+/// which they were made. Worked out once a frame for all places of the strip, in one list that is kept.
+class LimitedTimeOfferStrip final {
 public:
     static constexpr int MaxVisibleBadges = 5;
 
     struct Deps {
         LimitedTimeOfferFactory& streams;
+        LimitedTimeOfferAnalytics& analytics;
+        Scheduler& scheduler;
+    };
+    explicit LimitedTimeOfferStrip(Deps deps);
+
+    /// None past the last one shown.
+    LimitedTimeOfferService* At(int place);
+
+private:
+    void Refresh();
+
+    Deps _deps;
+    std::vector<LimitedTimeOfferService*> _visible;
+    std::int64_t _frame = -1;
+};
+
+/// One place of the lobby's strip of offers, with its stream's time left and a dot while an advert offer waits. The
+/// strip comes after every other badge of its side.
+class LimitedTimeOfferBadge : public ILobbyBadge {
+public:
+    static constexpr int MaxVisibleBadges = LimitedTimeOfferStrip::MaxVisibleBadges;
+
+    struct Deps {
+        LimitedTimeOfferStrip& strip;
         Factory<LimitedTimeOfferHandler> popup;
         const LimitedTimeOfferBadgeSpriteRegistrySo& sprites;
-        LimitedTimeOfferAnalytics& analytics;
     };
     LimitedTimeOfferBadge(Deps deps, int place) : _deps(deps), _place(place) {}
 
@@ -33,10 +60,15 @@ public:
     Task<> Open() override;
 
 private:
-    LimitedTimeOfferService* Stream() const;
+    LimitedTimeOfferService* Stream() const { return _deps.strip.At(_place); }
 
     Deps _deps;
     int _place;
+    // What the place shows of its stream, redrawn when the stream changes, and the time each whole second.
+    mutable const LimitedTimeOfferService* _shownStream = nullptr;
+    mutable std::string _icon;
+    mutable std::string _caption;
+    mutable std::int64_t _shownSeconds = -1;
 };
 
 /// The badge of one place, so that each place is a registration of its own.
