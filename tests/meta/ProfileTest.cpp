@@ -88,13 +88,12 @@ protected:
 TEST_F(ProfileTest, ARefusedNameIsExplainedAndLeavesThePopupUsable) {
     const auto& toasts = Record<ShowGlobalInfoCommand>();
     OpenWith<PlayerNameChangeHandler>();
-    // The name that the game gave breaks the rule, so it only shows as the hint of an empty field.
-    EXPECT_EQ(Shown("nameInput").Get<TextInput>().Text(), "");
-    EXPECT_EQ(TextOf("nameInput/placeholder"), "Player qwertyuiop");
+    // The name that the game gave is in the field, although it couldn't be typed.
+    EXPECT_EQ(Shown("nameInput").Get<TextInput>().Text(), "Player qwertyuiop");
     const std::pair<const char*, std::string> refusals[]{
         {" ab ", Loc::Format("PlayerNameChange/NameTooShort", 3)},
-        {"abcdefghijklmnop", Loc::Format("PlayerNameChange/NameTooLong", 15, 1)},
-        {"Player qwertyuiop", Loc::Format("PlayerNameChange/MakeItYourOwn", 3, 15)},
+        {"abcdefghijklmnop", Loc::Format("PlayerNameChange/NameTooLong", 15)},
+        {"Player qwertyuiop", Loc::Format("PlayerNameChange/NameTooLong", 15)},
         {"Zoë", Loc::Get("PlayerNameChange/NameCanOnlyContainEnglish")},
         {"Taken", Loc::Get("PlayerNameChange/NameTaken")},
         {"Crash", Loc::Get("PlayerNameChange/SomethingWentWrongPleaseTry")},

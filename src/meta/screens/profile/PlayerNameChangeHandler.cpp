@@ -1,7 +1,6 @@
 #include "meta/screens/profile/PlayerNameChangeHandler.h"
 
 #include "base/log/GameLogger.h"
-#include "base/text/Utf8.h"
 #include "config/remote/PlayerSettings.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
@@ -16,20 +15,13 @@
 namespace vg {
 namespace {
 
-std::string Explain(ChangeNameResult result, std::string_view name, const ProfileService& profile,
-                    ITimestampProvider& clock) {
+std::string Explain(ChangeNameResult result, const ProfileService& profile, ITimestampProvider& clock) {
     using enum ChangeNameResult;
     const ProfileConfig& config = profile.Config();
-    const bool breaksTheRule = result == TooShort || result == TooLong || result == InvalidCharacters;
-    // The name that the game gave may break the rule that typed names follow: say what a name of one's own needs.
-    if (breaksTheRule && name == profile.GetDisplayName())
-        return Loc::Format("PlayerNameChange/MakeItYourOwn", config.nameMinLength, config.nameMaxLength);
-    const auto length = std::ssize(DecodeUtf8(name));
     switch (result) {
     case Success: return Loc::Get("PlayerNameChange/NameChanged");
     case TooShort: return Loc::Format("PlayerNameChange/NameTooShort", config.nameMinLength);
-    case TooLong:
-        return Loc::Format("PlayerNameChange/NameTooLong", config.nameMaxLength, length - config.nameMaxLength);
+    case TooLong: return Loc::Format("PlayerNameChange/NameTooLong", config.nameMaxLength);
     case InvalidCharacters: return Loc::Get("PlayerNameChange/NameCanOnlyContainEnglish");
     case SameName: return Loc::Get("PlayerNameChange/SameName");
     case ForbiddenWord: return Loc::Get("PlayerNameChange/NameNotAllowed");
@@ -46,11 +38,8 @@ Task<> PlayerNameChangeHandler::Execute() {
     if (!_popup) co_return;
     const Subscription shop = CloseForShop(_deps.router, *_popup);
     const ProfileService& profile = _deps.profile;
-    // A name that the field would refuse isn't put in it, only shown as the empty field's hint.
-    const std::string name = profile.GetDisplayName();
-    const bool isTypable = profile.FollowsTheRule(name);
-    co_await _popup->ShowUntilClosed({.currentName = isTypable ? name : "",
-                                      .hint = isTypable ? "" : name,
+    // The filter is for typed characters: the name as it stands goes into the field whatever it holds.
+    co_await _popup->ShowUntilClosed({.currentName = profile.GetDisplayName(),
                                       .minLength = profile.Config().nameMinLength,
                                       .maxLength = profile.Config().nameMaxLength,
                                       .isFree = profile.IsNextChangeFree(),
@@ -73,7 +62,7 @@ Task<> PlayerNameChangeHandler::HandleConfirm(std::string newName) {
         _deps.router.Publish(ShowInsufficientCurrencyCommand{CollectableIconType::Gem, price});
         co_return;
     }
-    _deps.router.Publish(ShowGlobalInfoCommand{Explain(result, newName, _deps.profile, _deps.clock)});
+    _deps.router.Publish(ShowGlobalInfoCommand{Explain(result, _deps.profile, _deps.clock)});
     if (result != ChangeNameResult::Success) co_return;
 
     if (price > 0) _deps.analytics.LogNameChangeSpend(price);

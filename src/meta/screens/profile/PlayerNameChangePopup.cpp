@@ -36,9 +36,6 @@ void PlayerNameChangePopup::OnClosePressed() {
 void PlayerNameChangePopup::OnShow(const PlayerNameChangePopupData& data) {
     _nameInput.SetCharacterLimit(data.maxLength);
     _nameInput.SetText(data.currentName);
-    if (auto* prompt = _nameInput.GetNode().TryFind("placeholder"))
-        if (auto* label = prompt->TryGet<Label>())
-            label->SetText(data.hint.empty() ? Loc::Get("PlayerNameChange/Placeholder") : data.hint);
     Find<Label>("rulesText").SetText(Loc::Format("PlayerNameChange/Rules", data.minLength, data.maxLength));
     Find("freeChangeInfoPanel").SetActive(data.isFree);
     if (data.cooldownRemainingSeconds > 0)

@@ -17,7 +17,6 @@ class TextInput;
 /// The rules for a new name, its price, the wait before one is allowed, and what confirming does.
 struct PlayerNameChangePopupData {
     std::string currentName; ///< What the field starts with; it may be empty.
-    std::string hint;        ///< What an empty field shows, in place of the usual prompt; none when empty.
     int minLength = 0;
     int maxLength = 0;
     bool isFree = false;

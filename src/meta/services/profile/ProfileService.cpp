@@ -70,12 +70,6 @@ Task<ChangeNameResult> ProfileService::ChangeName(std::string name) {
     co_return ChangeNameResult::Success;
 }
 
-bool ProfileService::FollowsTheRule(std::string_view name) const {
-    const auto length = std::ssize(DecodeUtf8(name));
-    return length >= Config().nameMinLength && length <= Config().nameMaxLength &&
-           CharUtils::IsEnglishAlphanumeric(name);
-}
-
 std::optional<ChangeNameResult> ProfileService::FindObjection(std::string_view name) const {
     using enum ChangeNameResult;
     const auto length = std::ssize(DecodeUtf8(name));

@@ -49,8 +49,6 @@ public:
     int NextChangePrice() const;
     /// It is the popup that holds the player to this.
     int GetNameChangeCooldownRemainingSeconds() const;
-    /// Whether a name has the length and the letters that a typed name must have.
-    bool FollowsTheRule(std::string_view name) const;
     /// Nothing is spent or stored unless the server accepts; if it does, it is, even when the caller is gone.
     Future<ChangeNameResult> ChangeNameAsync(std::string_view newName);
 
