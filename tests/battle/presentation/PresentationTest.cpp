@@ -25,6 +25,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/FillBar.h"
+#include "engine/ui/Label.h"
 #include "engine/world/SpriteRenderer.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/battle/support/BattleFixture.h"
@@ -147,11 +148,27 @@ TEST_F(PresentationTest, OnlyATimedRunCountsDownAndPulsesNearItsEnd) {
     }
 }
 
-// The coin count only climbs: coins that a lost raid takes back at its end stay on the panel behind the result.
-TEST_F(PresentationTest, TheCoinCountOnlyClimbs) {
+TEST_F(PresentationTest, TheTimerPulsesToPlainRed) {
+    GetWorld().Add<GameEndOnWaveDuration>(GetWorld().Create());
+    GameplayStateComponent& state = *Filter<GameplayStateComponent>(GetWorld()).Single();
+    state.totalDuration = state.elapsedTime + 30;
+    RunSeconds(0.1f);
+    const Color calm = Shown("durationText").Get<Label>().GetColor();
+    state.totalDuration = state.elapsedTime + 9.6f;
+    RunSeconds(0.5f);
+    const Color urgent = Shown("durationText").Get<Label>().GetColor();
+    EXPECT_NEAR(urgent.r, 1, 0.05f);
+    EXPECT_NEAR(urgent.g, 0, 0.05f);
+    EXPECT_NEAR(urgent.b, 0, 0.05f);
+    state.totalDuration = state.elapsedTime + 30;
+    RunSeconds(0.1f);
+    EXPECT_EQ(Shown("durationText").Get<Label>().GetColor().ToHex(), calm.ToHex());
+}
+
+TEST_F(PresentationTest, TheCoinCountFollowsTheRunBothWays) {
     EXPECT_EQ(TextOf("coinPanel/amountText"), "0");
     GameDataComponent& run = *Filter<GameDataComponent>(GetWorld()).Single();
-    for (const auto& [coins, shown] : {std::pair{5, "5"}, {12, "12"}, {0, "12"}}) {
+    for (const auto& [coins, shown] : {std::pair{5, "5"}, {12, "12"}, {0, "0"}}) {
         run.coinsCollected = coins;
         RunSeconds(0.1f);
         EXPECT_EQ(TextOf("coinPanel/amountText"), shown) << coins;

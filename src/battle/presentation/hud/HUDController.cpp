@@ -15,6 +15,7 @@ constexpr float CoinPopDuration = 0.2f;
 constexpr int PulseThresholdSeconds = 10;
 constexpr float PulseScale = 1.15f;
 constexpr float PulseDuration = 0.5f;
+constexpr Color PulseColor{1, 0, 0, 1};
 
 } // namespace
 
@@ -22,11 +23,13 @@ CoinPanelView::CoinPanelView(Node& node) : Behaviour(node), _coinText(Find<Label
     _coinText.SetText("0");
 }
 
-// The count only climbs: what a lost raid takes back at its end stays on the panel behind the result.
+// The panel follows the count both ways; it pops only when the count grows.
 void CoinPanelView::Show(int coins) {
-    if (coins <= _coinsCollected) return;
+    if (coins == _coinsCollected) return;
+    const bool grew = coins > _coinsCollected && _coinsCollected >= 0;
     _coinsCollected = coins;
     _coinText.SetText(std::to_string(coins));
+    if (!grew) return;
     _pop.Complete();
     _pop = Tweens::Scale(_coinText.GetNode(), CoinPopScale, CoinPopDuration).Looped(2, LoopMode::Yoyo).Unscaled();
 }
@@ -52,8 +55,9 @@ void HUDController::OnLateUpdate() {
 
 void HUDController::UpdateTimer() {
     _durationTimerRoot.SetActive(!_timedMode.IsEmpty());
+    if (_timedMode.IsEmpty()) return UpdateTimerPulse(0);
     const GameplayStateComponent* state = _gameState.Single();
-    if (_timedMode.IsEmpty() || !state) return UpdateTimerPulse(0);
+    if (!state) return;
 
     const int secondsLeft = std::max(CeilToInt(state->totalDuration - state->elapsedTime), 0);
     UpdateTimerPulse(secondsLeft);
@@ -65,9 +69,9 @@ void HUDController::UpdateTimerPulse(int secondsLeft) {
     const bool isUrgent = secondsLeft >= 1 && secondsLeft <= PulseThresholdSeconds;
     if (isUrgent == _pulse.IsAlive()) return;
 
-    const auto showUrgency = [this, pulseColor = ThemeColor("loss")](float urgency) {
+    const auto showUrgency = [this](float urgency) {
         _durationTimerRoot.SetScale(Lerp(1.f, PulseScale, urgency));
-        _durationText.SetColor(Lerp(_originalTimerColor, pulseColor, urgency));
+        _durationText.SetColor(Lerp(_originalTimerColor, PulseColor, urgency));
     };
     _pulse.Stop();
     showUrgency(0);

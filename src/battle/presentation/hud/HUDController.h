@@ -20,7 +20,8 @@ public:
 private:
     Label& _coinText;
     Tween _pop;
-    int _coinsCollected = 0;
+    /// Nothing is shown yet: the first count is written, even 0.
+    int _coinsCollected = -1;
 };
 
 /// Keeps the HUD's readings up to date: coins, kills and, in a timed run, the countdown.
