@@ -31,6 +31,8 @@ constexpr ModeTexts LevelDownTexts{"EquipmentLevelDown/ItemLevelDown", "Equipmen
 constexpr ModeTexts DowngradeTexts{"Equipment/Downgrade/Title", "Equipment/Downgrade/Explanation",
                                    "EquipmentLevelDown/Downgrade", "Equipment/Downgrade/AtBaseRarity"};
 
+constexpr Color ImpossibleColor{1, 0, 0, 1};
+
 void Track(UIAnalytics::Tap tap) { UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap); }
 
 } // namespace
@@ -63,7 +65,7 @@ void EquipmentLevelDownPopup::Refresh() {
     Find<Label>("confirmButton").SetText(Loc::Get(texts.confirm));
     auto& explanation = Find<Label>("explanationText");
     explanation.SetText(Loc::Get(outcome.empty() ? texts.impossible : texts.explanation));
-    explanation.SetColor(ThemeColor(outcome.empty() ? "loss" : "soft"));
+    explanation.SetColor(outcome.empty() ? ImpossibleColor : ThemeColor("soft"));
     Find("confirmButton").SetActive(!outcome.empty());
     Find("resultPanel").SetActive(!outcome.empty());
 
@@ -72,8 +74,8 @@ void EquipmentLevelDownPopup::Refresh() {
     before.Show(_deps.faces.Gear(item.ItemId, item.Rarity));
     const std::vector<RewardItemView*> tiles = ShowRewardTiles(Find("tiles"), outcome);
     if (IsLevelDown() && tiles.size() == outcome.size()) {
-        before.SetLevel(item.Level);
-        tiles[0]->GetNode().GetInChildren<ItemCard>().SetLevel(1);
+        before.SetCaption(Loc::Format("Common/Lvl", item.Level));
+        tiles[0]->GetNode().GetInChildren<ItemCard>().SetCaption(Loc::Get("EquipmentLevelDown/Lvl1"));
         // The coins and the scrolls that come back.
         for (std::size_t refund : {1u, 2u})
             tiles[refund]->GetNode().GetInChildren<ItemCard>().SetCaption(
