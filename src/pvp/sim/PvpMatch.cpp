@@ -85,8 +85,7 @@ void PvpMatch::Start(IPvpMatchPresenter& presenter) {
                              .seed = seed,
                              .arenaHalfWidth = mode.arenaHalfWidth,
                              .arenaHalfHeight = mode.arenaHalfHeight};
-    if (_deps.arena.roundDuration > 0 && mode.fixedDt > 0)
-        match.roundDurationTicks = RoundToInt(_deps.arena.roundDuration / mode.fixedDt);
+    match.roundDurationTicks = RoundDurationTicks(_deps.arena.roundDuration, mode.fixedDt);
     _matchEntity = _world.CreateWith(match, Pvp_ExplosionBatchComponent{});
 
     Pvp_SeededRng probe(seed);
@@ -101,6 +100,10 @@ void PvpMatch::Start(IPvpMatchPresenter& presenter) {
     GameLogger::Log(Tag, "[PvpContext] OnMatchStarted seed={0} bestOf=3", seed);
     GameLogger::Log(Tag, "[PvpContext] OnRoundStarted round=1");
     _phase = Pvp_FlowPhase::MatchIntro;
+}
+
+int PvpMatch::RoundDurationTicks(float roundSeconds, float fixedDt) {
+    return roundSeconds > 0 && fixedDt > 0 ? RoundToInt(roundSeconds / fixedDt) : 0;
 }
 
 float PvpMatch::FixedDt() const { return _deps.mode.fixedDt; }

@@ -80,6 +80,10 @@ public:
     PvpMatch(Deps deps, const PvpSystemInputs& systems, PvpMatchSetup setup);
     ~PvpMatch();
 
+    /// The steps that a round of `roundSeconds` lasts before its time is up; 0, no limit, where either is not positive.
+    /// A round that runs to the limit takes one step more: the one that finds the time up and ends it.
+    [[nodiscard]] static int RoundDurationTicks(float roundSeconds, float fixedDt);
+
     /// Builds round 1: the match entity, the grants and both sides. The phase becomes `MatchIntro`.
     void Start(IPvpMatchPresenter& presenter);
 

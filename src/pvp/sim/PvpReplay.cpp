@@ -23,9 +23,10 @@ public:
     void OnMatchEnded(bool) override {}
 };
 
+// Counted as the match counts its rounds, with the step of each that finds its time up.
 int MostTicks(const PvpReplayTuning& tuning) {
     const float round = tuning.arena.roundDuration > 0 ? tuning.arena.roundDuration : LongestUntimedRoundSeconds;
-    return MostRounds * (static_cast<int>(round / std::max(tuning.mode.fixedDt, 1e-4f)) + 1);
+    return MostRounds * (PvpMatch::RoundDurationTicks(round, std::max(tuning.mode.fixedDt, 1e-4f)) + 1);
 }
 
 } // namespace

@@ -69,5 +69,33 @@ TEST(PvpReplayTest, EachRecordedFightComesToItsHashFromItsSetupAlone) {
     }
 }
 
+// A match whose three rounds all run to the time limit is judged by the server as the game played it, not cut a step
+// short of its end and booked as a loss.
+TEST(PvpReplayTest, AMatchOfThreeTimedOutRoundsIsJudgedAsItWasPlayed) {
+    const AssetFiles files;
+    const auto tuning = FromJsonText<PvpRulesTuning>(files.Read(RulesTuningFile), RulesTuningFile);
+    const std::string name = SetupFileOf("fixtures/pvp/mirror.json");
+    auto setup = FromJsonText<PvpMatchSetup>(files.Read(name), name);
+    // Nobody falls: each round ends on its time, and the health left decides it.
+    setup.record.playerSide->loadout->baseHp = 1e30f;
+    setup.record.opponentSide->loadout->baseHp = 1e30f;
+
+    PvpBareMatch bare(RulesOf(tuning), setup);
+    ScriptedPresenter presenter;
+    bare.match.Start(presenter);
+    PlayFrames(bare.match, presenter, [](PvpMatch&, int) { return Steps(1); });
+    ASSERT_EQ(bare.match.Phase(), Pvp_FlowPhase::Ended);
+    const Pvp_MatchComponent& played = bare.match.State();
+    ASSERT_EQ(played.roundNumber, 3);
+    ASSERT_GT(played.tick, 3 * tuning.arena.roundDuration / tuning.mode.fixedDt);
+
+    const PvpReplayResult replay = ReplayMatch(RulesOf(tuning), setup);
+    EXPECT_TRUE(replay.ended);
+    EXPECT_EQ(replay.ticks, played.tick);
+    EXPECT_EQ(replay.victory, presenter.victory.value_or(false));
+    EXPECT_EQ(replay.playerWins, played.playerWins);
+    EXPECT_EQ(replay.hash, bare.match.Hash());
+}
+
 } // namespace
 } // namespace vg
