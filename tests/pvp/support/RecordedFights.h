@@ -25,7 +25,8 @@ struct RecordedFight {
 
 inline constexpr RecordedFight ShippedFight{"config/pvp/pvp_test_match.json", 0x8e4322b0b8b1a31e};
 
-/// The shipped record, then one for each part of the arsenal, then the guns alone and a mirror.
+/// The shipped record, then one for each part of the arsenal, then the guns alone, a mirror, and revivals: by armour
+/// with its boost after, and by rune with its damage for each.
 inline constexpr RecordedFight RecordedFights[]{
     ShippedFight,
     {"fixtures/pvp/melee.json", 0xe44ffc02bd866aae},
@@ -46,6 +47,8 @@ inline constexpr RecordedFight RecordedFights[]{
     {"fixtures/pvp/orbitals.json", 0x7bf8b8492cfea441},
     {"fixtures/pvp/guns_only.json", 0x06a3c012983ec0d8},
     {"fixtures/pvp/mirror.json", 0x618fb255e246f3eb},
+    {"fixtures/pvp/revivals.json", 0x5ff8a95b44a79ccf},
+    {"fixtures/pvp/ankh.json", 0x1947685b097b9009},
 };
 
 /// Where a recorded fight's setup is kept: what the game makes of its record with the tables and the loadout rules.
