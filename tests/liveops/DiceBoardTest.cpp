@@ -581,6 +581,35 @@ ZadireduCellSprites CellAsset() {
     return look;
 }
 
+TEST(EventBoardGeometryTest, CellsFillTheViewBetweenItsMarginsWithTheGridCentredInWhatIsLeft) {
+    struct Case {
+        const char* name;
+        EventBoardLayout layout;
+        Vec2 cellSize;
+        Vec2 start;
+    };
+    const Case cases[] = {
+        {"no margins", {5, 0.5f, 10, 8, 0, 0, 0, 0, 0, 0}, {0.5f, 1.25f}, {-2.25f, -4.375f}},
+        // A view 8 by 10: a free area 7.2 wide from -3.6, 6.5 high from -4.5, less three gaps of 0.1 either way.
+        {"margins and gaps",
+         {5, 0.8f, 4, 4, 0.1f, 0.1f, 0.3f, 0.05f, 0.05f, 0.05f},
+         {1.725f, 1.55f},
+         {-2.7375f, -3.725f}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const EventBoardGeometry geometry = EventBoardGeometry::Of(test.layout);
+        EXPECT_NEAR(geometry.cellSize.x, test.cellSize.x, 1e-4f);
+        EXPECT_NEAR(geometry.cellSize.y, test.cellSize.y, 1e-4f);
+        EXPECT_NEAR(geometry.start.x, test.start.x, 1e-4f);
+        EXPECT_NEAR(geometry.start.y, test.start.y, 1e-4f);
+        const Vec2 last = geometry.CellPoint({test.layout.columns - 1, test.layout.rows - 1});
+        EXPECT_NEAR(last.x + test.cellSize.x / 2 - (test.start.x - test.cellSize.x / 2),
+                    test.layout.columns * test.cellSize.x + (test.layout.columns - 1) * test.layout.spacingX, 1e-4f)
+            << "the grid spans its cells and gaps";
+    }
+}
+
 TEST(DiceBoardCells, RewardsAreSizedAndFramedByTheirKind) {
     const ZadireduCellSprites look = CellAsset();
     const ItemFace face{.background = "square", .icon = "picture"};
@@ -752,7 +781,7 @@ TEST_F(WithDiceBoard, TheNewLapTurnsOverFromTheTopLeftAndIsDoneWithItsFarthestCe
     EXPECT_TRUE(wave.IsPending()) << "still half-way through its turn";
     RunSeconds(0.2f);
     EXPECT_TRUE(wave.IsCompleted());
-    EXPECT_EQ(board.FindCell(At(8, 0))->Scale(), Vec2(1, 1));
+    EXPECT_EQ(board.FindCell(At(8, 0))->Scale(), board.CellSize());
 
     // A pass over a cell that is still swelling from another settles it at its own size, never at the swell's.
     const Task<> pop = board.PopCell(At(0, 10));
@@ -760,7 +789,7 @@ TEST_F(WithDiceBoard, TheNewLapTurnsOverFromTheTopLeftAndIsDoneWithItsFarthestCe
     const Task<> bounce = board.BounceCell(At(0, 10));
     RunSeconds(0.5f);
     EXPECT_TRUE(pop.IsCompleted() && bounce.IsCompleted());
-    EXPECT_EQ(board.FindCell(At(0, 10))->Scale(), Vec2(1, 1));
+    EXPECT_EQ(board.FindCell(At(0, 10))->Scale(), board.CellSize());
 }
 
 TEST_F(WithDiceBoard, ClaimableMilestonesShakeAsTheyAreShownAndEveryTwoSecondsAfter) {

@@ -128,8 +128,9 @@ std::vector<EventBoardCell> ZadireduBoardHandler::BuildCells() const {
         shown.collected = collected;
         cells.push_back(std::move(shown));
     }
+    const Vec2 tile = _popup ? _popup->Board().CellSize() : Vec2{};
     GameLogger::Log(ZadireduBoardService::Tag, "[ZadireduBoard] Built {0} cells, tile size: {1:.2f}x{2:.2f}",
-                    cells.size(), EventBoardView::CellSide, EventBoardView::CellSide);
+                    cells.size(), tile.x, tile.y);
     return cells;
 }
 

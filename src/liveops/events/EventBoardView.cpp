@@ -36,6 +36,29 @@ void PlayEmitters(const Node& effect) {
 
 } // namespace
 
+EventBoardGeometry EventBoardGeometry::Of(const EventBoardLayout& layout) {
+    const float height = 2 * layout.orthoSize;
+    const float width = height * layout.aspect;
+    const auto columns = static_cast<float>(layout.columns);
+    const auto rows = static_cast<float>(layout.rows);
+    EventBoardGeometry geometry;
+    geometry.spacing = {layout.spacingX, layout.spacingY};
+    geometry.cellSize = {
+        (width - width * layout.leftMargin - width * layout.rightMargin - layout.spacingX * (columns - 1)) / columns,
+        (height - height * layout.topMargin - height * layout.bottomMargin - layout.spacingY * (rows - 1)) / rows};
+    const Vec2 size = geometry.cellSize;
+    geometry.start = {(width * layout.leftMargin - width * layout.rightMargin) / 2 -
+                          (columns * size.x + (columns - 1) * layout.spacingX) / 2 + size.x / 2,
+                      (height * layout.bottomMargin - height * layout.topMargin) / 2 -
+                          (rows * size.y + (rows - 1) * layout.spacingY) / 2 + size.y / 2};
+    return geometry;
+}
+
+Vec2 EventBoardGeometry::CellPoint(CellPosition position) const {
+    return {start.x + static_cast<float>(position.x) * (cellSize.x + spacing.x),
+            start.y + static_cast<float>(position.y) * (cellSize.y + spacing.y)};
+}
+
 // The studio stands in the scene that lasts for the whole run, as the popup does.
 EventBoardView::EventBoardView(Node& node, Deps deps, std::string studioPrefab, std::string_view cameraView)
     : Behaviour(node),
@@ -45,30 +68,44 @@ EventBoardView::EventBoardView(Node& node, Deps deps, std::string studioPrefab, 
       _view(Find<CameraView>(cameraView)) {
     _view.SetCamera(&_studio.Find<Camera>("camera"));
     if (const PrefabElement* grid = _cellsRoot.Source()) {
-        _columns = std::max(grid->Int("data-columns", 1), 1);
-        _rows = std::max(grid->Int("data-rows", 1), 1);
-        _pitch = 1 + grid->Float("data-spacing", 0);
+        _layout.columns = std::max(grid->Int("data-columns", 1), 1);
+        _layout.rows = std::max(grid->Int("data-rows", 1), 1);
+        const float spacing = grid->Float("data-spacing", _layout.spacingX);
+        _layout.spacingX = grid->Float("data-spacing-x", spacing);
+        _layout.spacingY = grid->Float("data-spacing-y", spacing);
+        _layout.topMargin = grid->Float("data-top-margin", _layout.topMargin);
+        _layout.bottomMargin = grid->Float("data-bottom-margin", _layout.bottomMargin);
+        _layout.leftMargin = grid->Float("data-left-margin", _layout.leftMargin);
+        _layout.rightMargin = grid->Float("data-right-margin", _layout.rightMargin);
         _cellPrefab = grid->Text("data-cell", _cellPrefab);
     }
+    Measure();
+}
+
+void EventBoardView::Measure() {
+    const Camera& camera = _studio.Find<Camera>("camera");
+    _layout.orthoSize = camera.OrthographicSize();
+    _layout.aspect = camera.Aspect();
+    _geometry = EventBoardGeometry::Of(_layout);
 }
 
 void EventBoardView::OnDestroy() { _studio.Destroy(); }
 
 void EventBoardView::SetFilming(bool on) { _studio.SetActive(on); }
 
-Vec2 EventBoardView::CellPoint(CellPosition position) const {
-    return {(static_cast<float>(position.x) - static_cast<float>(_columns - 1) / 2) * _pitch,
-            (static_cast<float>(position.y) - static_cast<float>(_rows - 1) / 2) * _pitch};
-}
+Vec2 EventBoardView::CellPoint(CellPosition position) const { return _geometry.CellPoint(position); }
 
 void EventBoardView::Build(const std::vector<EventBoardCell>& cells) {
     Clear();
+    // The view may have changed its shape since the board was last laid out.
+    Measure();
     for (const EventBoardCell& cell : cells) {
         Node& node = _cellsRoot.Instantiate(_cellPrefab);
         const Node& icon = node.Find("icon");
         _iconBox = icon.Size();
         _iconY = icon.LocalPosition().y;
         node.SetLocalPosition(CellPoint(cell.position));
+        node.SetScale(_geometry.cellSize);
         Draw(node, cell);
         _cells.emplace_back(cell.position, Handle<Node>(node));
     }
@@ -130,10 +167,10 @@ std::optional<CellPosition> EventBoardView::CellAtScreen(Vec2 screen) const {
     const std::optional<Vec2> local = _cellsRoot.ToLocal(*world);
     if (!local) return std::nullopt;
     // The first laid out wins where two cells overlap.
-    constexpr float Half = CellSide / 2;
+    const Vec2 half = _geometry.cellSize / 2.f;
     for (const auto& [position, node] : _cells) {
         const Vec2 offset = *local - CellPoint(position);
-        if (offset.x >= -Half && offset.x < Half && offset.y >= -Half && offset.y < Half) return position;
+        if (offset.x >= -half.x && offset.x < half.x && offset.y >= -half.y && offset.y < half.y) return position;
     }
     return std::nullopt;
 }
@@ -172,9 +209,10 @@ Task<> EventBoardView::Swell(CellPosition position, float scale, float outSecond
     if (!node) co_return;
     const Handle<Node> held(node);
     // Cells rest at their full size, so a swell that cuts into another goes back to that and never drifts.
-    co_await Tweens::Scale(*node, scale, outSeconds).Eased(outEase);
+    const Vec2 rest = _geometry.cellSize;
+    co_await Tweens::Scale(*node, rest * scale, outSeconds).Eased(outEase);
     if (!held) co_return;
-    co_await Tweens::Scale(*held, 1.f, backSeconds).Eased(backEase);
+    co_await Tweens::Scale(*held, rest, backSeconds).Eased(backEase);
 }
 
 Task<> EventBoardView::BounceCell(CellPosition position) {
@@ -199,10 +237,11 @@ Task<> EventBoardView::FlipCell(EventBoardCell cell, float delay, float seconds)
     const Handle<Node> held(node);
     // The width follows the cosine of a half turn; the new face shows from the quarter on.
     bool turned = false;
+    const Vec2 rest = _geometry.cellSize;
     co_await Tweens::Value(*node, 0.f, 1.f, seconds,
-                           [this, held, cell, turned](float t) mutable {
+                           [this, held, cell, turned, rest](float t) mutable {
                                if (!held) return;
-                               held->SetScale(Vec2{std::abs(std::cos(t * Pi)), 1.f});
+                               held->SetScale(Vec2{rest.x * std::abs(std::cos(t * Pi)), rest.y});
                                if (!turned && t >= 0.5f) {
                                    turned = true;
                                    Draw(*held, cell);
@@ -210,7 +249,7 @@ Task<> EventBoardView::FlipCell(EventBoardCell cell, float delay, float seconds)
                            })
         .Delayed(delay)
         .Eased(Ease::Linear);
-    if (held) held->SetScale(1.f);
+    if (held) held->SetScale(rest);
 }
 
 Task<> EventBoardView::FlipWave(std::vector<EventBoardCell> cells, CellPosition origin, float stepSeconds,

@@ -33,10 +33,38 @@ struct EventBoardCell {
     bool operator==(const EventBoardCell&) const = default;
 };
 
+/// How a board's grid sits in its camera's view: the view's half height and its width over height, the grid, the
+/// gaps between cells in studio units, and the margins kept free, as fractions of the view's height (top, bottom) or
+/// width (left, right).
+struct EventBoardLayout {
+    float orthoSize = 1;
+    float aspect = 1;
+    int columns = 1;
+    int rows = 1;
+    float spacingX = 0.1f;
+    float spacingY = 0.1f;
+    float topMargin = 0.3f;
+    float bottomMargin = 0.05f;
+    float leftMargin = 0.05f;
+    float rightMargin = 0.05f;
+};
+
+/// The size of each cell, the gaps between them, and the centre of the cell at (0, 0), at the bottom left.
+struct EventBoardGeometry {
+    Vec2 cellSize{1, 1};
+    Vec2 spacing{};
+    Vec2 start{};
+
+    /// The cells fill the view between its margins, the grid centred in the free area; row 0 is the bottom row.
+    static EventBoardGeometry Of(const EventBoardLayout& layout);
+    Vec2 CellPoint(CellPosition position) const;
+};
+
 /// A board of cells on a grid, laid out in a studio of its own and filmed into a popup. It turns taps on the picture
 /// into cells, and cells into points of the screen for tooltips and flying rewards. The studio's prefab has a
-/// "camera", a "cells" node whose data gives the grid's columns, rows and spacing, and the cell's prefab when it is
-/// not the common one, and a "token".
+/// "camera", a "cells" node whose data gives the grid's columns, rows, spacing ("data-spacing", or "data-spacing-x"
+/// and "-y") and margins ("data-top-margin" and so on), and the cell's prefab when it is not the common one, and a
+/// "token". A cell's prefab is one unit square; it is stretched to the size that the grid gives it.
 class EventBoardView final : public Behaviour {
 public:
     struct Deps {
@@ -45,8 +73,8 @@ public:
     /// `cameraView` names the picture among the node's children.
     EventBoardView(Node& node, Deps deps, std::string studioPrefab, std::string_view cameraView);
 
-    /// Every cell is a square of one unit of the studio about its point; the grid's spacing lies between them.
-    static constexpr float CellSide = 1;
+    /// The size of every cell, as the camera's view and the grid's settings give it when the board was last built.
+    Vec2 CellSize() const { return _geometry.cellSize; }
 
     /// Films only while the board is open.
     void SetFilming(bool on);
@@ -89,6 +117,8 @@ public:
 
 private:
     void OnDestroy() override;
+    /// Lays the grid out again for the camera's present view.
+    void Measure();
     void Draw(Node& node, const EventBoardCell& cell) const;
     /// Swells a cell by `scale` and brings it back; one at a time, so that swells never add up.
     Task<> Swell(CellPosition position, float scale, float outSeconds, Ease outEase, float backSeconds, Ease backEase);
@@ -98,9 +128,8 @@ private:
     Node& _token;
     CameraView& _view;
     std::string _cellPrefab = "liveops/board_cell";
-    int _columns = 1;
-    int _rows = 1;
-    float _pitch = 1;
+    EventBoardLayout _layout;
+    EventBoardGeometry _geometry;
     Vec2 _iconBox{1, 1};
     float _iconY = 0;
     std::vector<std::pair<CellPosition, Handle<Node>>> _cells;
