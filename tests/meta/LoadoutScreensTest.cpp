@@ -341,6 +341,35 @@ TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext)
     EXPECT_EQ(TryFindShown("requirementsPanel"), nullptr);
 }
 
+TEST_F(LoadoutScreensTest, ARuneCopyTellsItsFlightAndItsSlotIsFreedBeforeItsRemovalIsTold) {
+    Get<RuneDataRepo>().GetData().items.clear();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    for (int count = 0; count < 3; ++count) Get<RuneDataRepo>().AddRune("rune_glacier", RuneRarity::Rare);
+    OpenTab();
+    Tap("runesTab");
+    Tap("runeSection/mergeButton");
+    LogCapture logs;
+    const auto pick = [&](int column) {
+        PressAt(Shown("ingredients/cellRow").Children()[column]->WorldPosition());
+        ReleasePointer();
+        Settle();
+    };
+    pick(0);
+    pick(1);
+    const auto at = [&](std::string_view words) {
+        const auto found = std::ranges::find_if(
+            logs.lines, [&](const std::string& line) { return line.find(words) != std::string::npos; });
+        return found - logs.lines.begin();
+    };
+    ASSERT_LT(at("[RuneSelectionHandler] Assigned clone to slot 0"), std::ssize(logs.lines));
+    EXPECT_LT(at("[RuneFly] source=("), at("[RuneSelectionHandler] Assigned clone to slot 0"));
+    EXPECT_THAT(logs.lines[static_cast<std::size_t>(at("[RuneFly]"))], HasSubstr("sourceCanvas=Popups"));
+
+    pick(1);
+    ASSERT_LT(at("[RuneSelectionHandler] Removed clone for rune GUID:"), std::ssize(logs.lines));
+    EXPECT_LT(at("[RuneSelectionHandler] Freed slot 0"), at("[RuneSelectionHandler] Removed clone for rune GUID:"));
+}
+
 TEST_F(LoadoutScreensTest, APlusBadgeShowsTheBareStepAndOnlyOnAPlusRarity) {
     const struct {
         const char* id;

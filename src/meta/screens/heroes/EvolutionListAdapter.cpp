@@ -1,5 +1,6 @@
 #include "meta/screens/heroes/EvolutionListAdapter.h"
 
+#include "base/log/GameLogger.h"
 #include "engine/scene/PrefabElement.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RecyclingList.h"
@@ -83,8 +84,11 @@ void EvolutionListAdapter::UpdateViews() {
     SetHeight(_boughtSpan, SpanOf(_track.BoughtSteps()));
     SetHeight(Find("levelSpanOverlay"), SpanOf(_track.reachedRows));
     PlaceLine(Find("leftProgressOverlay"), LevelOf(0), LineBetween(0, Flipped(0)));
-    PlaceLine(Find("rightProgressOverlay"), LevelOf(_track.firstMajor.value_or(0)),
-              LineBetween(_track.firstMajor, _track.lastMajor));
+    const int firstMajor = _track.firstMajor.value_or(0);
+    const float rightInset = LevelOf(firstMajor);
+    PlaceLine(Find("rightProgressOverlay"), rightInset, LineBetween(_track.firstMajor, _track.lastMajor));
+    GameLogger::Log("EVOLUTION", "Right Overlay Bottom Padding: {0}, Start Offset: {1}", rightInset,
+                    firstMajor >= 1 ? rightInset - LevelOf(0) : 0.f);
     SetHeight(_leftActive, MinorProgress());
     SetHeight(_rightActive, MajorProgress());
 }

@@ -23,6 +23,8 @@ public:
     std::optional<int> Remove(const MergeIngredient& ingredient);
     /// Further ingredients on the bench.
     int FurtherCount() const;
+    /// Where a further ingredient lands, counted from 0.
+    const Node& FurtherSocket(int further) const { return _sockets.at(static_cast<std::size_t>(further) + 1).node; }
     void Clear();
 
     Signal<MergeIngredient> OnIngredientTapped;

@@ -65,6 +65,7 @@ public:
         std::string_view selected;                ///< id, chosen, needed
         std::string_view selectedMaterial = {};   ///< rarity, slot, chosen, needed
         std::string_view deselected;              ///< id, left, needed
+        std::string_view flight = {};             ///< from, to, the flying copy's parent, and their canvases
         std::string_view assigned;                ///< further socket
         std::string_view removed;                 ///< guid
         std::string_view freed;                   ///< further socket

@@ -6,6 +6,7 @@
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Canvas.h"
 #include "meta/kit/items/ChunkedGrid.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
@@ -23,6 +24,15 @@ namespace {
 
 template <class... Args> void Log(std::string_view tag, std::string_view line, const Args&... args) {
     if (!line.empty()) GameLogger::Log(tag, fmt::runtime(line), args...);
+}
+
+std::string PositionText(Vec2 position) { return fmt::format("({:.2f}, {:.2f})", position.x, position.y); }
+
+/// The name of the canvas that draws the node, or "null".
+std::string CanvasName(const Node& node) {
+    for (const Node* each = &node; each; each = each->Parent())
+        if (each->TryGet<Canvas>()) return each->Name();
+    return "null";
 }
 
 } // namespace
@@ -83,7 +93,7 @@ void MergePopup::Refresh() {
 
     const auto bind = [this](Node& cell, const MergeIngredient& ingredient) {
         cell.GetOrAdd<ItemCell>().Show(ingredient.name, ingredient.face, ingredient.marks, [this, &cell, ingredient] {
-            ingredient.marks.chosen ? Drop(ingredient) : Pick(ingredient, cell.WorldPosition());
+            ingredient.marks.chosen ? Drop(ingredient) : Pick(ingredient, cell);
         });
     };
     std::vector<MergeIngredient> ingredients = Policy().ListIngredients(_filter ? _filter->Current() : std::nullopt);
@@ -97,7 +107,8 @@ void MergePopup::Refresh() {
     _grid.Show({ChunkedGrid::GroupOf(std::move(ingredients), bind)});
 }
 
-void MergePopup::Pick(const MergeIngredient& ingredient, Vec2 origin) {
+void MergePopup::Pick(const MergeIngredient& ingredient, const Node& source) {
+    const Vec2 origin = source.WorldPosition();
     // A piece that merges into nothing (the highest rarity) can't be a base: the tap does nothing.
     const bool isBase = !IsInMergeMode();
     if (!Policy().TryPick(ingredient)) return;
@@ -118,6 +129,12 @@ void MergePopup::Pick(const MergeIngredient& ingredient, Vec2 origin) {
             _bench.FurtherCount(), plan.furtherCount);
     else if (!isBase)
         Log(words.tag, words.selected, ingredient.name, _bench.FurtherCount(), plan.furtherCount);
+    if (socket && !words.flight.empty()) {
+        // The copy flies as the socket's child.
+        const Node& target = _bench.FurtherSocket(*socket);
+        Log(words.tag, words.flight, PositionText(origin), PositionText(target.WorldPosition()),
+            PositionText(target.WorldPosition()), CanvasName(source), CanvasName(target), CanvasName(target));
+    }
     if (socket) Log(words.tag, words.assigned, *socket);
     Refresh();
 }
@@ -129,14 +146,16 @@ void MergePopup::Drop(const MergeIngredient& ingredient, bool onBench) {
     const std::optional<int> socket = _bench.Remove(ingredient);
     if (plan && onBench && ingredient.guid.empty())
         Log(words.tag, words.materialCopyTapped, EnumName(ingredient.rarity), EnumName(ingredient.slot));
-    if (plan && Policy().GetPlan() && !ingredient.guid.empty()) {
+    const bool goesOn = plan && Policy().GetPlan() && !ingredient.guid.empty();
+    if (goesOn) {
         if (onBench)
             Log(words.tag, words.copyTapped, ingredient.guid);
         else
             Log(words.tag, words.deselected, ingredient.name, _bench.FurtherCount(), plan->furtherCount);
-        if (socket && !onBench) Log(words.tag, words.removed, ingredient.guid);
     }
+    // The copy's slot is freed as it goes, and then its removal is told.
     if (socket) Log(words.tag, words.freed, *socket);
+    if (goesOn && socket && !onBench) Log(words.tag, words.removed, ingredient.guid);
     Refresh();
 }
 

@@ -47,7 +47,7 @@ private:
     void ResetAllState();
     void Refresh();
 
-    void Pick(const MergeIngredient& ingredient, Vec2 origin);
+    void Pick(const MergeIngredient& ingredient, const Node& source);
     /// From the grid, or by a tap on its copy on the bench.
     void Drop(const MergeIngredient& ingredient, bool onBench = false);
     void OnMergeButtonPressed();

@@ -23,6 +23,8 @@ MergePolicy::Traits RuneMergePolicy::GetTraits() const {
                     .started = "[RuneSelectionHandler] Started merge: {0} ({1}) | Need: {2} | Result: {3}",
                     .selected = "[RuneSelectionHandler] Selected rune: {0} | Total: {1}/{2}",
                     .deselected = "[RuneSelectionHandler] Deselected rune: {0} | Remaining: {1}/{2}",
+                    .flight = "[RuneFly] source={0} target={1} cloneParent={2} sourceCanvas={3} targetCanvas={4} "
+                              "cloneCanvas={5}",
                     .assigned = "[RuneSelectionHandler] Assigned clone to slot {0}",
                     .removed = "[RuneSelectionHandler] Removed clone for rune GUID: {0}",
                     .freed = "[RuneSelectionHandler] Freed slot {0}",
