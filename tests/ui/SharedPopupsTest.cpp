@@ -282,6 +282,17 @@ TEST_F(SharedPopupsTest, WithNoProgramForMailTheSupportPageGivesTheAddress) {
     EXPECT_THAT(text.value_or(""), testing::HasSubstr(">help@example.com</a>"));
 }
 
+TEST_F(SharedPopupsTest, APageThatNoBrowserOpensIsNamedByItsPath) {
+    host.opensPages = false;
+    OpenSettings();
+    TapOn("privacyButton");
+    ASSERT_EQ(host.OpenedLinks().size(), 1u);
+    RunFrames(2);
+    const std::string path = PercentDecode(host.OpenedLinks()[0].substr(std::string_view("file://").size()));
+    EXPECT_THAT(TextOf("toastText"), testing::HasSubstr(path));
+    EXPECT_THAT(path, testing::EndsWith("/pages/en/privacy.html"));
+}
+
 TEST_F(SharedPopupsTest, TheLanguageChangesOnlyOnceConfirmed) {
     OpenSettings();
     for (const char* button : {"mainButton", "option", "button0"}) TapAndSettle(button);

@@ -30,7 +30,12 @@ std::optional<std::uint64_t> HeadlessHost::NextSeed() {
 bool HeadlessHost::Launch(const std::string& url) {
     if (!writesMail && url.starts_with("mailto:")) return false;
     _openedLinks.push_back(url);
+    if (!opensPages && !url.starts_with("mailto:")) _unopened.push_back(url);
     return true;
+}
+
+void HeadlessHost::EndFrame() {
+    for (std::string& url : std::exchange(_unopened, {})) OnLinkNotOpened.Emit(url);
 }
 
 } // namespace vg

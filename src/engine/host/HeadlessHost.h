@@ -21,7 +21,7 @@ public:
 
     float BeginFrame() override;
     bool IsWatched() const override { return false; }
-    void EndFrame() override {}
+    void EndFrame() override;
 
     GraphicsDevice& Graphics() override;
     ManualClock& Clock() override { return _clock; }
@@ -37,6 +37,8 @@ public:
     std::vector<std::string> preferredLanguages;
     /// False for a device with no program to write mail with: mail links then don't open.
     bool writesMail = true;
+    /// False for a device with no browser: pages are handed on, and a frame later found not opened.
+    bool opensPages = true;
 
 private:
     bool Launch(const std::string& url) override;
@@ -45,6 +47,7 @@ private:
     ManualClock _clock;
     std::string _clipboard;
     std::vector<std::string> _openedLinks;
+    std::vector<std::string> _unopened;
     std::unique_ptr<GlWindow> _window;
     std::unique_ptr<GraphicsDevice> _graphics;
 };

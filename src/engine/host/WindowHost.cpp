@@ -5,6 +5,12 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#if defined(__linux__)
+#include <spawn.h>
+#include <sys/wait.h>
+extern char** environ;
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -67,6 +73,7 @@ float WindowHost::BeginFrame() {
 
 void WindowHost::EndFrame() {
     if (IsWatched()) _window.Swap();
+    CheckOpenings();
 
     // Waiting for the display paces nothing when it is faster than 60 Hz, or the window is hidden.
     const double now = _clock.MonotonicSeconds();
@@ -92,7 +99,31 @@ std::vector<std::string> WindowHost::PreferredLanguages() const {
     return languages;
 }
 
-bool WindowHost::Launch(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool WindowHost::Launch(const std::string& url) {
+#if defined(__linux__)
+    // The system's opener says only by its exit whether it found a program for the link, so it is watched.
+    const char* arguments[] = {"xdg-open", url.c_str(), nullptr};
+    pid_t process = 0;
+    if (posix_spawnp(&process, "xdg-open", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) return false;
+    _openings.push_back({process, url});
+    return true;
+#else
+    return SDL_OpenURL(url.c_str()) == 0;
+#endif
+}
+
+void WindowHost::CheckOpenings() {
+#if defined(__linux__)
+    // An opener that hands the link to a browser that it keeps waiting for never says, and nothing is reported.
+    std::erase_if(_openings, [this](const Opening& opening) {
+        int status = 0;
+        const pid_t done = waitpid(opening.process, &status, WNOHANG);
+        if (done == 0) return false;
+        if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) OnLinkNotOpened.Emit(opening.url);
+        return true;
+    });
+#endif
+}
 
 void WindowHost::Dispatch(const SDL_Event& event) {
     switch (event.type) {

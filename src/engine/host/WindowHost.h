@@ -36,6 +36,14 @@ private:
     void FeedPointer(int x, int y);
     void SetMinimized(bool minimized);
 
+    /// Links handed to the system's opener, until it has said whether it opened them.
+    struct Opening {
+        int process;
+        std::string url;
+    };
+    void CheckOpenings();
+
+    std::vector<Opening> _openings;
     GlWindow _window;
     GraphicsDevice _graphics{assets};
     SystemClock _clock;

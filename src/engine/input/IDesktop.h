@@ -26,6 +26,9 @@ public:
     /// empty when it names none.
     virtual std::vector<std::string> PreferredLanguages() const = 0;
 
+    /// A link that `OpenLink` handed on and that nothing on the device opened after all, such as a page on a machine
+    /// with no browser. It comes a moment later, when the device has said so.
+    Signal<std::string> OnLinkNotOpened;
     Signal<bool> OnFocusChanged;
     Signal<bool> OnMinimizedChanged;
     /// Raised once, while everything is still alive.

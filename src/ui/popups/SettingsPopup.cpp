@@ -45,6 +45,9 @@ constexpr PlainSwitch PlainSwitches[] = {
     {"reducedVfxRow", SettingsKeys::ReducedVfx, false, Tap::SettingsReducedVfxOn, Tap::SettingsReducedVfxOff, nullptr},
 };
 
+/// Long enough to read out a path.
+constexpr float PageToastSeconds = 8;
+
 void Track(UIAnalytics::Tap tap) { UIAnalytics::Track(UIAnalytics::Screen::Battle, tap); }
 
 } // namespace
@@ -56,6 +59,7 @@ SettingsPopup::SettingsPopup(Node& node, Deps deps)
       _languageDropdown(Find("languageDropdown").Add<LanguageDropdown>()) {
     BindSwitches();
     BindLinks();
+    Listen(_deps.desktop.OnLinkNotOpened, this, &SettingsPopup::OnLinkNotOpened);
     OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("copyUserIdButton", [this] { CopyUserId(); });
     OnTap("consentButton", [this] { Spawn(_deps.consent.ShowPrivacySettingsAsync()); });
@@ -82,17 +86,19 @@ void SettingsPopup::BindLinks() {
     Find("links").SetActive(false);
     BindLink("privacyButton", pages.Link(addresses.privacy, "privacy"), [this] {
         Track(Tap::SettingsPrivacy);
-        _deps.desktop.OpenLink(_deps.pages.Link(_deps.addresses.privacy, "privacy"));
+        OpenPage(_deps.pages.Link(_deps.addresses.privacy, "privacy"));
     });
     BindLink("termsButton", pages.Link(addresses.terms, "terms"), [this] {
         Track(Tap::SettingsTerms);
-        _deps.desktop.OpenLink(_deps.pages.Link(_deps.addresses.terms, "terms"));
+        OpenPage(_deps.pages.Link(_deps.addresses.terms, "terms"));
     });
     // Without a mail address, or a program to write mail with, the page that says what to do.
     BindLink("supportButton", pages.Link(addresses.supportEmail, "support"), [this] {
         Track(Tap::SettingsSupport);
-        if (_deps.addresses.supportEmail.empty() || !_deps.desktop.OpenLink(SupportMailLink()))
-            _deps.desktop.OpenLink(_deps.pages.Link({}, "support"));
+        if (_deps.addresses.supportEmail.empty()) return OpenPage(_deps.pages.Link({}, "support"));
+        const std::string mail = SupportMailLink();
+        if (!_deps.desktop.OpenLink(mail)) return OpenPage(_deps.pages.Link({}, "support"));
+        HandedOn(mail);
     });
     BindLink("communityButton", addresses.community, [this] { _deps.desktop.OpenLink(_deps.addresses.community); });
 }
@@ -166,6 +172,39 @@ void SettingsPopup::CopyUserId() {
     Track(Tap::SettingsCopyUserId);
     _deps.desktop.SetClipboard(Data().userId);
     _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Settings/UserIDCopiedToClipboard")});
+}
+
+void SettingsPopup::OpenPage(const std::string& url) {
+    if (url.empty()) return;
+    if (_deps.desktop.OpenLink(url))
+        HandedOn(url);
+    else
+        SayWhereThePageIs(url);
+}
+
+void SettingsPopup::HandedOn(std::string url) {
+    // A device that opens them says nothing, so only the last few are kept.
+    constexpr std::size_t Kept = 8;
+    if (_handedOn.size() == Kept) _handedOn.erase(_handedOn.begin());
+    _handedOn.push_back(std::move(url));
+}
+
+void SettingsPopup::OnLinkNotOpened(const std::string& url) {
+    // Only the links of these buttons: other screens open links of their own.
+    const auto ours = std::ranges::find(_handedOn, url);
+    if (ours == _handedOn.end()) return;
+    _handedOn.erase(ours);
+    if (url.starts_with("mailto:"))
+        OpenPage(_deps.pages.Link({}, "support"));
+    else
+        SayWhereThePageIs(url);
+}
+
+void SettingsPopup::SayWhereThePageIs(std::string_view url) {
+    // A page of the game's own is a file, which the player can open by its path.
+    constexpr std::string_view File = "file://";
+    const std::string where = url.starts_with(File) ? PercentDecode(url.substr(File.size())) : std::string(url);
+    _deps.router.Publish(ShowGlobalInfoCommand{Loc::Format("Settings/PageNotOpened", where), PageToastSeconds});
 }
 
 std::string SettingsPopup::SupportMailLink() const {

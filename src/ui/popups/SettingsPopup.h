@@ -58,12 +58,19 @@ private:
     void ResetLanguageSelection();
     void CopyUserId();
     std::string SupportMailLink() const;
+    /// Opens the page, or says where it is when nothing on the device opens it.
+    void OpenPage(const std::string& url);
+    void HandedOn(std::string url);
+    void OnLinkNotOpened(const std::string& url);
+    void SayWhereThePageIs(std::string_view url);
 
     Deps _deps;
     SettingsItemController& _notificationsRow;
     LanguageDropdown& _languageDropdown;
     /// The player asked for notifications, and was sent to the system's settings to allow them.
     bool _awaitingPermission = false;
+    /// Links of these buttons that the device has taken and not yet said whether it opened.
+    std::vector<std::string> _handedOn;
 };
 
 } // namespace vg
