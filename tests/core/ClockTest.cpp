@@ -171,6 +171,8 @@ struct Moves {
     std::optional<DateTime> firstCalendar;
     /// A trusted source is set, and answered the real time in the first run.
     bool trusted = false;
+    /// The game's time of the first run, where it isn't the first calendar's, in hours from the real time.
+    std::optional<double> firstHours;
 };
 
 TEST(HeldClock, CountsTheBootAndHoldsWhatItBelievedWhateverTheCalendarSays) {
@@ -193,10 +195,23 @@ TEST(HeldClock, CountsTheBootAndHoldsWhatItBelievedWhateverTheCalendarSays) {
           {.elapsedHours = 1, .reboot = true, .calendar = at(3), .expectedHours = 74}}},
         {"2100 at a reboot is not believed",
          {{.elapsedHours = 1, .reboot = true, .calendar = far, .expectedHours = 0}}},
-        {"a first start in 2100 is let go of when the calendar comes back",
+        // A first start in 2100 begins on the build's day, before which no true time lies, at midnight.
+        {"a first start in 2100 comes right when the calendar does",
          {{.elapsedHours = 1, .calendar = at(1), .expectedHours = 1}},
-         far},
-        {"and so after a reboot", {{.elapsedHours = 1, .reboot = true, .calendar = at(1), .expectedHours = 1}}, far},
+         far,
+         false,
+         -12},
+        {"and so after a reboot",
+         {{.elapsedHours = 1, .reboot = true, .calendar = at(1), .expectedHours = 1}},
+         far,
+         false,
+         -12},
+        {"and so where it was played on into its next game day and stands",
+         {{.elapsedHours = 17, .calendar = far.AddHours(17), .expectedHours = 5},
+          {.elapsedHours = 0.25, .reboot = true, .calendar = at(17.25), .expectedHours = 17.25}},
+         far,
+         false,
+         -12},
         {"and so is a first start 300 days ahead",
          {{.elapsedHours = 1, .calendar = at(1), .expectedHours = 1}},
          at(300 * 24)},
@@ -224,13 +239,30 @@ TEST(HeldClock, CountsTheBootAndHoldsWhatItBelievedWhateverTheCalendarSays) {
          {{.elapsedHours = 1, .reboot = true, .calendar = at(300 * 24 + 3), .expectedHours = 300 * 24 + 3},
           {.elapsedHours = 1, .reboot = true, .calendar = at(2), .expectedHours = 2}},
          at(300 * 24)},
-        // As a game played more than a year past its build: what the calendar says after a reboot still counts.
-        {"a day past one held in 2100 at a reboot is believed",
-         {{.elapsedHours = 24,
+        // As a game played more than a year past the build's range: what the calendar says after a reboot still
+        // counts, a year past the time held.
+        {"a day past one held beyond the build's range at a reboot is believed",
+         {{.elapsedHours = 1, .reboot = true, .calendar = at(364 * 24), .expectedHours = 364 * 24},
+          {.elapsedHours = 1, .reboot = true, .calendar = at(728 * 24), .expectedHours = 728 * 24},
+          {.elapsedHours = 1, .reboot = true, .calendar = at(1092 * 24), .expectedHours = 1092 * 24},
+          {.elapsedHours = 1, .reboot = true, .calendar = at(1456 * 24), .expectedHours = 1456 * 24},
+          {.elapsedHours = 24, .reboot = true, .calendar = at(1457 * 24), .expectedHours = 1457 * 24}}},
+        // Past the build's range, a calendar up to a year further is taken as far as the range, and the next reboot
+        // believes it; one further still is not.
+        {"a player back a little past the build's range",
+         {{.elapsedHours = 1,
            .reboot = true,
-           .calendar = far.AddHours(24),
-           .expectedHours = (far - first).TotalHours() + 24}},
-         far},
+           .calendar = Build.Date().AddDays(HeldClock::MostDaysPastBuild + 40),
+           .expectedHours = (Build.Date().AddDays(HeldClock::MostDaysPastBuild) - first).TotalHours()},
+          {.elapsedHours = 1,
+           .reboot = true,
+           .calendar = Build.Date().AddDays(HeldClock::MostDaysPastBuild + 40).AddHours(1),
+           .expectedHours = (Build.Date().AddDays(HeldClock::MostDaysPastBuild + 40) - first).TotalHours() + 1}}},
+        {"more than a year past the build's range at a reboot is not believed",
+         {{.elapsedHours = 1,
+           .reboot = true,
+           .calendar = Build.Date().AddDays(HeldClock::MostDaysPastBuild + HeldClock::MostDaysPastBelievable + 1),
+           .expectedHours = 0}}},
         {"more than a day past a trusted answer is not believed at a reboot",
          {{.elapsedHours = 1, .reboot = true, .calendar = at(73), .expectedHours = 0}},
          {},
@@ -253,7 +285,7 @@ TEST(HeldClock, CountsTheBootAndHoldsWhatItBelievedWhateverTheCalendarSays) {
           {.elapsedHours = 1, .reboot = true, .calendar = at(3), .expectedHours = 368 * 24},
           {.elapsedHours = 1, .calendar = at(4), .expectedHours = 368 * 24 + 1}}},
     };
-    for (const auto& [name, moves, firstCalendar, trusted] : cases) {
+    for (const auto& [name, moves, firstCalendar, trusted, firstHours] : cases) {
         SCOPED_TRACE(name);
         TempFolder files;
         DataFolder folder(files.Path());
@@ -271,7 +303,7 @@ TEST(HeldClock, CountsTheBootAndHoldsWhatItBelievedWhateverTheCalendarSays) {
             clock.Advance(TimeSpan::FromHours(25));
         }
         const double realStart = clock.MonotonicSeconds();
-        EXPECT_EQ(run(trusted), (firstCalendar.value_or(first) - first).TotalHours());
+        EXPECT_EQ(run(trusted), firstHours.value_or((firstCalendar.value_or(first) - first).TotalHours()));
         clock.SetUtcNow(first);
         for (const Move& move : moves) {
             clock.Advance(TimeSpan::FromHours(move.elapsedHours));
@@ -364,6 +396,28 @@ TEST(HeldClock, BelievesAnswersBehindTheLastOnceTheyAgreeForAFewMinutes) {
     EXPECT_NEAR((run->held.TrustedNow().value() - truth).TotalSeconds(), clock.MonotonicSeconds(), 1);
     // And they are the last trusted answer from now on.
     EXPECT_TRUE(answer());
+}
+
+// An answer further past the build than a calendar is believed, as on a build more than three years old, is believed
+// the same way once the answers past it agree; an out-of-step answer starts the count again.
+TEST(HeldClock, BelievesAnAnswerPastTheBuildsRangeOnceTheAnswersAgreeForAFewMinutes) {
+    const DateTime truth = BuildDay::Compiled().AddDays(HeldClock::MostDaysPastBuild + 300);
+    TempFolder files;
+    DataFolder folder(files.Path());
+    ManualClock clock(truth);
+    HeldRun run(folder, clock);
+    EXPECT_EQ(run.held.Now(), BuildDay::Compiled());
+    const auto answer = [&](double offHours = 0) {
+        clock.Advance(5);
+        return run.held.Trust(truth.AddSeconds(clock.MonotonicSeconds()).AddHours(offHours));
+    };
+    ASSERT_FALSE(answer());
+    ASSERT_FALSE(answer(2));
+    const double outOfStep = clock.MonotonicSeconds();
+    while (clock.MonotonicSeconds() + 5 < outOfStep + HeldClock::SecondsToAgreeBehind) ASSERT_FALSE(answer(2));
+    EXPECT_LT(run.held.Now(), truth);
+    EXPECT_TRUE(answer(2));
+    EXPECT_NEAR((run.held.Now() - truth).TotalHours(), 2, 0.1);
 }
 
 TEST(HeldClock, GoesOnFromTheTimeThatAnEarlierVersionHeldUnlessItCantBeTrue) {

@@ -18,7 +18,8 @@ constexpr std::string_view Tag = "TIMESTAMP";
 // The held time keeps the name that earlier versions gave it; the boot it was counted in is written beside it.
 constexpr std::string_view HeldKey = "LocalTimeSource_Latest";
 constexpr std::string_view TrustedKey = "LocalTimeSource_Trusted";
-// The first of the answers behind the last trusted one that agree with each other, with the boot it came in.
+// The first of the answers that wait to be agreed with (behind the last trusted one, or far ahead), with the boot it
+// came in.
 constexpr std::string_view BehindKey = "LocalTimeSource_Behind";
 constexpr std::string_view BootIdSuffix = "_BootId";
 constexpr std::string_view BootMillisecondsSuffix = "_BootMs";
@@ -66,10 +67,16 @@ void HeldClock::Remember() {
 DateTime HeldClock::FirstTime() {
     const DateTime calendar = _deps.clock.UtcNow();
     const std::optional<Mark> held = ReadMark(HeldKey);
-    // The install's first start on this device.
+    // The install's first start on this device. A calendar further past the build than any can be true isn't believed:
+    // the game begins on the build's day, before which no true time lies, and, as after a first start before the
+    // build, the first calendar that can be true puts it right.
     if (!held) {
-        WriteFirstStart(calendar);
-        return calendar;
+        const DateTime first = calendar > LatestBelievable(_deps.build.Date()) ? _deps.build.Date() : calendar;
+        if (first != calendar)
+            GameLogger::LogWarning(Tag, "[HeldClock] Began on the build's {0}, not on the calendar's {1}",
+                                   first.ToString(), calendar.ToString());
+        WriteFirstStart(first);
+        return first;
     }
     const std::optional<DateTime> counted = CountedToNow(*held);
     const DateTime time = counted.value_or(held->time);
@@ -87,14 +94,15 @@ DateTime HeldClock::FirstTime() {
     // Within one boot the calendar says nothing that the boot clock hasn't counted better; what an earlier run of it
     // believed of the calendar, waiting for a trusted source, waits again.
     if (counted) {
-        // The first start's time, before the build or more than a year behind a calendar that can be true: a first
-        // start on a flat clock battery, or a calendar far behind, set right. A calendar nearer ahead gains nothing
-        // within the boot. It stands from then on, so that turning the calendar back and forth takes it on only once;
-        // a source, where set, is waited for as after a reboot.
-        const bool farBehind =
-            (_firstStart && *_firstStart < _deps.build.Date()) || calendar > time.AddDays(MostDaysPastHeld);
-        if (_firstStart && farBehind && calendar > time.AddDays(FirstStartDays) && calendar >= _deps.build.Date() &&
-            calendar <= LatestBelievable(time)) {
+        // The first start's time, before the build (or on it, where the first start's calendar lay too far past it)
+        // or more than a year behind a calendar that can be true: a first start on a flat clock battery, or a calendar
+        // far behind or far ahead, set right. A calendar nearer ahead gains nothing within the boot. It stands from
+        // then on, so that turning the calendar back and forth takes it on only once; a source, where set, is waited
+        // for as after a reboot.
+        const bool beforeTheBuild = _firstStart && *_firstStart <= _deps.build.Date();
+        const bool farBehind = beforeTheBuild || calendar > time.AddDays(MostDaysPastHeld);
+        if (_firstStart && farBehind && calendar > time.AddDays(beforeTheBuild ? 0 : FirstStartDays) &&
+            calendar >= _deps.build.Date() && calendar <= LatestBelievable(time)) {
             GameLogger::LogWarning(Tag, "[HeldClock] Let go of the first start's {0} for the calendar's {1}, ahead",
                                    time.ToString(), calendar.ToString());
             MarkTimeStands();
@@ -106,31 +114,40 @@ DateTime HeldClock::FirstTime() {
         return time + _believedAhead;
     }
     // After a reboot only the calendar can tell how long the device was off, as far ahead as a calendar can be true.
-    // Behind, the held time stands: going back would pay again for whatever was claimed on it.
-    if (calendar <= time || calendar > LatestBelievable(time)) return time;
-    _believedAhead = calendar - time;
-    return calendar;
+    // Behind, the held time stands: going back would pay again for whatever was claimed on it. A little further ahead
+    // is a player back after more than the build's range, taken as far as a calendar can be true, from where the next
+    // reboot believes it; a calendar further still was set wrong.
+    const DateTime latest = LatestBelievable(time);
+    if (calendar <= time) return time;
+    if (calendar > latest.AddDays(MostDaysPastBelievable)) {
+        GameLogger::LogWarning(Tag, "[HeldClock] Refused the calendar's {0}, too far past the build",
+                               calendar.ToString());
+        return time;
+    }
+    const DateTime taken = std::min(calendar, latest);
+    if (taken != calendar)
+        GameLogger::LogWarning(Tag, "[HeldClock] Took the calendar's {0} only as far as {1}", calendar.ToString(),
+                               taken.ToString());
+    _believedAhead = taken - time;
+    return taken;
 }
 
 bool HeldClock::Trust(DateTime trusted) {
-    std::string_view wrong;
     const std::optional<Mark> last = ReadMark(TrustedKey);
     const bool behind =
         last && trusted < CountedToNow(*last).value_or(last->time).AddSeconds(-MostSecondsBehindTrusted);
-    if (trusted < _deps.build.Date())
-        wrong = "before the build";
-    else if (trusted > LatestBelievable(Now()))
-        wrong = "too far ahead";
-    else if (behind && !AgreedBehind(trusted))
-        return false;
-    if (!wrong.empty()) {
-        GameLogger::LogWarning(Tag, "[HeldClock] Refused a trusted time that can't be true ({1}): {0}",
-                               trusted.ToString(), wrong);
+    // The source is the game's authority: an answer further ahead than a calendar is believed is one that the source
+    // has to keep giving, as one behind, before the time goes there.
+    const bool farAhead = trusted > LatestBelievable(Now());
+    if (trusted < _deps.build.Date()) {
+        GameLogger::LogWarning(Tag, "[HeldClock] Refused a trusted time that can't be true (before the build): {0}",
+                               trusted.ToString());
         return false;
     }
-    if (behind)
-        GameLogger::LogWarning(Tag, "[HeldClock] Went back from {0} to {1}, on which the answers have agreed",
-                               Now().ToString(), trusted.ToString());
+    if ((behind || farAhead) && !Agreed(trusted, farAhead ? "too far ahead" : "behind the last one")) return false;
+    if (behind || farAhead)
+        GameLogger::LogWarning(Tag, "[HeldClock] Went {0} from {1} to {2}, on which the answers have agreed",
+                               behind ? "back" : "forward", Now().ToString(), trusted.ToString());
     const Guard oneWrite = _deps.settings.HoldWrites();
     _deps.settings.SetString(BehindKey, "");
     _waitsForSource = false;
@@ -143,15 +160,13 @@ bool HeldClock::Trust(DateTime trusted) {
     return true;
 }
 
-bool HeldClock::AgreedBehind(DateTime trusted) {
+bool HeldClock::Agreed(DateTime trusted, std::string_view why) {
     const std::optional<Mark> first = ReadMark(BehindKey);
     const std::optional<DateTime> counted = first ? CountedToNow(*first) : std::nullopt;
     if (counted && std::abs((trusted - *counted).TotalSeconds()) <= MostSecondsBehindTrusted)
         return Milliseconds(_deps.clock.BootSeconds()) - first->bootMilliseconds >= Milliseconds(SecondsToAgreeBehind);
-    GameLogger::LogWarning(Tag,
-                           "[HeldClock] Refused a trusted time behind the last one until the answers agree on it "
-                           "for {1}s: {0}",
-                           trusted.ToString(), SecondsToAgreeBehind);
+    GameLogger::LogWarning(Tag, "[HeldClock] Refused a trusted time {2} until the answers agree on it for {1}s: {0}",
+                           trusted.ToString(), SecondsToAgreeBehind, why);
     WriteMark(BehindKey, trusted);
     return false;
 }

@@ -18,7 +18,8 @@ class KeyValueSettings;
 /// trusted source says so, or where it is still the time of the install's first start and the calendar lies more than
 /// a day behind it, though not before the build. While it is the first start's and lies before the build or more than a
 /// year behind the calendar, the calendar is taken in the same boot too, once: a first start on a flat clock battery or
-/// a calendar far behind comes right.
+/// a calendar far behind comes right. A first start on a calendar further past the build than any can be true begins
+/// on the build's day, and comes right in the same way.
 /// What pays by the day keeps the days that it paid
 /// (`PaidPeriods`), so a time that the clock goes back from pays nothing again when it comes.
 class HeldClock final {
@@ -29,6 +30,10 @@ public:
     static constexpr double MostDaysPastBuild = 3 * 365 + 31;
     /// How far past the time held a calendar or an answer is believed once the time held lies past the build's range.
     static constexpr double MostDaysPastHeld = 365;
+    /// A calendar after a reboot that lies past what a calendar can be true by at most this much takes the game's time
+    /// as far as that, and no further: a player back after a little more than the build's range, whose calendar is
+    /// then believed at the next reboot. One further past it, such as a calendar set to 2100, is not believed at all.
+    static constexpr double MostDaysPastBelievable = 365;
     /// How far the calendar may lie behind the time of the install's first start before that is let go of. Once the
     /// game has gone on from it into the next game day, it stands.
     static constexpr double FirstStartDays = 1;
@@ -54,10 +59,10 @@ public:
     /// Writes the time down with the boot that it counts in, for the next run to go on from.
     void Remember();
     /// The answer of a trusted source, which stands over the held time from now on and bounds what later runs may
-    /// believe. An answer that can't be true is refused, logged, and false: one before the build's date, or further
-    /// past the build's date and the time held than a calendar is believed. One behind the last trusted answer is
-    /// refused too until the answers behind have agreed with each other for `SecondsToAgreeBehind`: then the time goes
-    /// back to it, and what was stored for the times ahead must be pulled back.
+    /// believe. An answer that can't be true is refused, logged, and false: one before the build's date. One behind
+    /// the last trusted answer, or further past the build's date and the time held than a calendar is believed, is
+    /// refused too until such answers have agreed with each other for `SecondsToAgreeBehind`: then the time goes to it,
+    /// and where it went back, what was stored for the times ahead must be pulled back.
     bool Trust(DateTime trusted);
     /// The last trusted answer counted on to now, while this is the boot that it was given in.
     std::optional<DateTime> TrustedNow() const;
@@ -84,8 +89,9 @@ private:
     /// Where the held time has gone on into a game day after the first start's, or a source has answered, it stands
     /// from then on.
     void MarkTimeStands();
-    /// Whether an answer behind the last trusted one has been agreed with for long enough, and else notes it.
-    bool AgreedBehind(DateTime trusted);
+    /// Whether an answer behind the last trusted one, or far ahead, has been agreed with for long enough, and else
+    /// notes it.
+    bool Agreed(DateTime trusted, std::string_view why);
     DateTime LatestBelievable(DateTime held) const;
 
     Deps _deps;

@@ -22,7 +22,12 @@ SevenDayChallengeService::SevenDayChallengeService(Deps deps) : _deps(deps) {
 }
 
 void SevenDayChallengeService::OnGameReady() {
-    if (_deps.repo.WasRestarted()) ScheduleNotifications();
+    // The reminders fire by the device's calendar, which may have moved against the game's time since they were set:
+    // each start sets them again from the week's start, as long as the week runs.
+    const auto now = _deps.clock.TryGetUtcNow();
+    if (_deps.repo.WasRestarted() ||
+        (_deps.repo.GetData().startTimestamp != 0 && now && _deps.repo.GetTimeRemaining(*now) > TimeSpan()))
+        ScheduleNotifications();
 }
 
 std::int64_t SevenDayChallengeService::GetCurrentValue(ChallengeType type) const {
@@ -142,11 +147,16 @@ void SevenDayChallengeService::ScheduleNotifications() {
     const std::string newDayTitle = Loc::Get("SevenDayChallenge/NewDayUnlocked");
     const std::string newDayBody = Loc::Get("SevenDayChallenge/TodaySMissionsAreReady");
     const Guard oneWrite = _deps.notifications.HoldWrites();
-    for (int day = 1; day <= 6; ++day)
-        _deps.notifications.ScheduleNotification(3004 + day, newDayTitle, newDayBody, day * Day - sinceStart);
-    _deps.notifications.ScheduleNotification(3004, Loc::Get("SevenDayChallenge/EndingSoon"),
-                                             Loc::Get("SevenDayChallenge/LastDayToClaimYour"),
-                                             13 * Day / 2 - sinceStart);
+    // A reminder whose moment has come goes, rather than staying where an earlier calendar put it.
+    const auto schedule = [&](int id, const std::string& title, const std::string& body, std::int64_t in) {
+        if (in < 1)
+            _deps.notifications.CancelNotification(id);
+        else
+            _deps.notifications.ScheduleNotification(id, title, body, in);
+    };
+    for (int day = 1; day <= 6; ++day) schedule(3004 + day, newDayTitle, newDayBody, day * Day - sinceStart);
+    schedule(3004, Loc::Get("SevenDayChallenge/EndingSoon"), Loc::Get("SevenDayChallenge/LastDayToClaimYour"),
+             13 * Day / 2 - sinceStart);
 }
 
 } // namespace vg

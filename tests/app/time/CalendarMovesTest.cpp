@@ -460,7 +460,8 @@ const CalendarMove ServerMoves[] = {
      {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 23, .date = TwoDaysBack}, {.elapsedHours = 0.1}}},
 };
 
-// What a first start with the calendar set decades ahead leaves behind must not wait for that time.
+// A first start with the calendar set decades ahead isn't believed: the game begins on the build's day, here the day
+// before the true one, and nothing that it leaves behind waits for the calendar's time.
 class FirstStartFarAhead : public CalendarFixture {
 protected:
     FirstStartFarAhead() {
@@ -473,7 +474,10 @@ protected:
         CalendarFixture::AddServices(scope);
         scope.AddPart<INotificationService>(
             [](Resolver& resolver) -> INotificationService& { return resolver.Get<NotificationService>(); });
+        scope.AddInstance(build);
     }
+
+    BuildDay build{DateTime(Real.Year(), Real.Month(), Real.Day()).AddDays(-1)};
 };
 
 // Two game days on, the device rebooted and the time server out of reach: the game's own clock can't tell the time,
@@ -630,16 +634,17 @@ INSTANTIATE_TEST_SUITE_P(, FirstStartAhead,
                          testing::Values(std::pair(300.0, false), std::pair(300.0, true), std::pair(2.0, true)));
 
 TEST_F(FirstStartFarAhead, PaysTheTrueDayOnceTheCalendarComesBack) {
+    EXPECT_NEAR((Get<ITimestampProvider>().GetUtcNow() - build.Date()).TotalSeconds(), 0, 5);
     ClaimEverything();
     const Claims claimed = Look();
     Restart({.elapsedHours = 0.1});
     const Claims back = Look();
     EXPECT_LT((Get<ITimestampProvider>().GetUtcNow() - Real).TotalDays(), 1);
     ExpectTheDayPays(claimed);
-    EXPECT_LT(back.patrolSeconds, 3600);
     EXPECT_TRUE(back.passRuns);
     EXPECT_TRUE(back.boardRuns);
-    EXPECT_EQ(back.challengeDay, 1);
+    // The week began on the build's day, the day before.
+    EXPECT_EQ(back.challengeDay, 2);
     ClaimEverything();
     const Claims claimedBack = Look();
 
@@ -647,21 +652,24 @@ TEST_F(FirstStartFarAhead, PaysTheTrueDayOnceTheCalendarComesBack) {
     ExpectAllPayAgain(claimedBack);
 }
 
-TEST_F(FirstStartFarAhead, MovesTheChallengesRemindersIntoTheWeekThatBeginsAgain) {
+TEST_F(FirstStartFarAhead, MovesTheChallengesRemindersBackToTheCalendarOnceItComesRight) {
+    // Reminders fire by the device's calendar.
     ASSERT_GE(Get<NotificationService>().Scheduled().at(3005).fireTime, Far.AddDays(1).ToUnixSeconds());
     Restart({.elapsedHours = 0.1, .reboot = true});
     const std::int64_t now = host.Clock().UtcNow().ToUnixSeconds();
     const std::int64_t weekEnd = now + Get<SevenDayChallengeService>().GetTimeRemaining().WholeSeconds();
-    ASSERT_EQ(Get<SevenDayChallengeService>().GetLoginDays(), 1);
+    // The week began on the build's day, the day before: its first new day has come, and its reminder is gone.
+    ASSERT_EQ(Get<SevenDayChallengeService>().GetLoginDays(), 2);
     const auto& scheduled = Get<NotificationService>().Scheduled();
-    for (int id = 3004; id <= 3010; ++id) {
+    EXPECT_FALSE(scheduled.contains(3005));
+    for (int id = 3006; id <= 3010; ++id) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(scheduled.contains(id));
         EXPECT_GT(scheduled.at(id).fireTime, now);
         EXPECT_LT(scheduled.at(id).fireTime, weekEnd);
     }
-    // The new days come a day apart from the restart, and the last day's reminder half-way through it.
-    EXPECT_NEAR(scheduled.at(3005).fireTime, weekEnd - 6 * 86400, 1);
+    // The new days come a day apart up to the week's end, and the last day's reminder half-way through it.
+    EXPECT_NEAR(scheduled.at(3006).fireTime, weekEnd - 5 * 86400, 1);
     EXPECT_NEAR(scheduled.at(3004).fireTime, weekEnd - 86400 / 2, 1);
 }
 
@@ -851,20 +859,32 @@ private:
     std::mt19937_64 _random;
 };
 
-/// From the whole range that players meet: a build of the walk's own day or up to three years old, perhaps the
-/// install's first start on a wrong calendar, and starts minutes, hours or days apart, some after years away; honest or
-/// not, with a source or without.
+/// From the whole range that players meet: a build of the walk's own day or up to three years old, or older, perhaps
+/// the install's first start on a wrong calendar (2100 too), and starts minutes, hours or days apart, some after years
+/// away, some with the source down for days; honest or not, with a source or without.
 GameWalk DrawGameWalk(std::uint64_t seed) {
     WalkDraws draw(seed);
+    // The ranges added later come from draws of their own, so that a seed's walk stays as it was where they don't come.
+    WalkDraws later(seed ^ 0x9e3779b97f4a7c15ULL);
     GameWalk walk{.name = fmt::format("seed {}", seed), .timeServer = draw.Chance(0.5), .honest = draw.Chance(0.25)};
     walk.buildDaysBack = draw.Chance(0.5) ? 1 : std::floor(draw.Uniform(2, WalkDaysPastBuild - 60));
+    // A build past three years old, whose true time the game can't believe at once without a source.
+    if (later.Chance(0.1))
+        walk.buildDaysBack = std::floor(later.Uniform(WalkDaysPastBuild, HeldClock::MostDaysPastBuild + 300));
     if (draw.Chance(0.2))
         walk.firstCalendar = walk.honest
                                  ? Real
                                  : draw.Pick({Real, DateTime(1970, 1, 1, 0, 10), Real.AddDays(-walk.buildDaysBack - 10),
                                               Real.AddDays(-400), Real.AddDays(2)});
-    // What the build's age leaves of three years, less a few weeks for the short steps.
-    double daysLeft = WalkDaysPastBuild - walk.buildDaysBack - 20;
+    if (!walk.honest && later.Chance(0.08)) walk.firstCalendar = Far;
+    // What the build's age leaves of three years, or of the year past the build's range that a calendar is taken from
+    // as far as that range, less a few weeks for the short steps.
+    const double lastDay = walk.buildDaysBack < WalkDaysPastBuild
+                               ? WalkDaysPastBuild
+                               : HeldClock::MostDaysPastBuild + HeldClock::MostDaysPastBelievable - 20;
+    double daysLeft = lastDay - walk.buildDaysBack - 20;
+    // The source down for a few starts in a row, days apart.
+    int downFor = 0;
     for (int step = 0, steps = draw.Between(2, 6); step < steps; ++step) {
         Start start{.elapsedHours = draw.Pick({0.1, 0.5, 3.0, 12.0, 24.0, 50.0}), .reboot = draw.Chance(0.5)};
         // Away for days to years, each length as likely as its double.
@@ -881,6 +901,14 @@ GameWalk DrawGameWalk(std::uint64_t seed) {
                 start.fault = draw.Pick({TimeServerFault::None, TimeServerFault::None, TimeServerFault::Refused});
                 start.aheadDays = draw.Pick({0.0, 0.0, 0.0, 1.0, 1.0, 300.0});
             }
+        }
+        if (walk.timeServer && downFor == 0 && later.Chance(0.1)) downFor = later.Between(2, 4);
+        if (downFor > 0) {
+            --downFor;
+            start.fault = TimeServerFault::Refused;
+            const double hours = later.Pick({20.0, 26.0, 50.0});
+            start.elapsedHours += hours;
+            daysLeft -= hours / 24;
         }
         start.claim = walk.honest || draw.Chance(0.7);
         walk.starts.push_back(start);
@@ -1005,7 +1033,9 @@ protected:
     void PlayStart(const Start& start, const std::string& step) {
         SCOPED_TRACE(step);
         Restart(start, 0);
-        calendarWasAhead |= host.Clock().UtcNow() > Real.AddSeconds(host.Clock().MonotonicSeconds() + 5);
+        // A calendar in 2100 is never believed, so it leaves the game's time where it was.
+        const DateTime calendar = host.Clock().UtcNow();
+        calendarWasAhead |= calendar > Real.AddSeconds(host.Clock().MonotonicSeconds() + 5) && calendar < Far;
         // A look every quarter of a second, so that a day begun on the time before a source's answer and the one that
         // the answer goes back into are seen apart.
         Observe(step);
@@ -1063,7 +1093,7 @@ protected:
 TEST_P(GameWalks, PayEachDayAndSeasonOnceAndTheTrueDayAtTheEnd) {
     const GameWalk& walk = GetParam();
     std::string steps = Describe(walk);
-    if (walk.firstCalendar) calendarWasAhead = *walk.firstCalendar > Real.AddSeconds(5);
+    if (walk.firstCalendar) calendarWasAhead = *walk.firstCalendar > Real.AddSeconds(5) && *walk.firstCalendar < Far;
     Observe("the first run");
     ClaimEverything();
     Observe("the first run");
@@ -1078,6 +1108,10 @@ TEST_P(GameWalks, PayEachDayAndSeasonOnceAndTheTrueDayAtTheEnd) {
         RunSeconds(0.25f);
         Observe(steps + "\n  put right");
     }
+    // Past the build's range a calendar is taken as far as the range at one reboot, and believed at the next.
+    if (!timeServer && Real.AddSeconds(host.Clock().MonotonicSeconds()).AddDays(2) >
+                           build.Date().AddDays(HeldClock::MostDaysPastBuild))
+        PlayStart({.elapsedHours = 24, .reboot = true, .claim = true}, steps + "\n  the true next day");
     PlayStart({.elapsedHours = 24, .reboot = true}, steps + "\n  the true next day");
     SCOPED_TRACE(steps);
     const Claims day = Look();
@@ -1167,6 +1201,22 @@ const GameWalk FixedGameWalks[] = {
      .buildDaysBack = 425,
      .firstCalendar = Real.AddDays(-400),
      .starts = {{.elapsedHours = 0.1, .claim = true}}},
+    // A first start in 2100, played on into its next game day, without a source; installed two and a half years after
+    // the build and back 400 days later with one; installed on the build's day and back three years and 40 days later
+    // without one.
+    {.name = "a first start in 2100",
+     .firstCalendar = Far,
+     .starts = {{.elapsedHours = 17, .calendar = Far, .claim = true},
+                {.elapsedHours = 0.2, .reboot = true, .claim = true}}},
+    {.name = "back 400 days after an install 2.5 years after the build",
+     .timeServer = true,
+     .honest = true,
+     .buildDaysBack = 913,
+     .starts = {{.elapsedHours = 400 * 24, .reboot = true, .claim = true}}},
+    {.name = "back three years and 40 days after an install on the build's day",
+     .honest = true,
+     .firstCalendar = Real,
+     .starts = {{.elapsedHours = 1135 * 24, .reboot = true, .claim = true}}},
 };
 
 /// VEILGATE_GAME_WALK plays one seed again.
@@ -1174,7 +1224,11 @@ std::vector<GameWalk> GameWalksToPlay() {
     if (const char* again = std::getenv("VEILGATE_GAME_WALK")) return {DrawGameWalk(std::strtoull(again, nullptr, 10))};
     std::vector<GameWalk> walks;
     const std::uint64_t first = std::getenv("VEILGATE_SOAK") ? std::random_device()() : 1;
-    const int count = std::getenv("VEILGATE_SOAK") ? 400 : 12;
+    // The soak plays one whole-game walk for every 50 small ones (VEILGATE_SOAK_WALKS, or 20,000).
+    const char* soakWalks = std::getenv("VEILGATE_SOAK_WALKS");
+    const int count = !std::getenv("VEILGATE_SOAK") ? 12
+                      : soakWalks                   ? static_cast<int>(std::strtoull(soakWalks, nullptr, 10) / 50)
+                                                    : 400;
     for (int seed = 0; seed < count; ++seed) walks.push_back(DrawGameWalk(first + static_cast<std::uint64_t>(seed)));
     if (!std::getenv("VEILGATE_SOAK")) walks.insert(walks.end(), std::begin(FixedGameWalks), std::end(FixedGameWalks));
     return walks;

@@ -123,6 +123,9 @@ struct Step {
     bool reboot = false;
     double away = 0;
     Calendar calendar;
+    /// Where the game is killed this long into the start, before the source has answered or after: what it had written
+    /// stays, and nothing more.
+    std::optional<double> killedAfter;
     /// Time played.
     double play = 0;
     /// What the time source answers from now on: the true time this far off, or nothing; or a date of its own.
@@ -131,10 +134,12 @@ struct Step {
 
     std::string ToString(bool first) const {
         switch (kind) {
-        case Kind::Start:
-            if (first) return "first start, calendar " + calendar.ToString();
+        case Kind::Start: {
+            const std::string killed = killedAfter ? ", killed after " + Length(*killedAfter) : "";
+            if (first) return "first start, calendar " + calendar.ToString() + killed;
             return std::string(reboot ? "reboot" : "same boot") + " " + Length(away) + " later, calendar " +
-                   calendar.ToString();
+                   calendar.ToString() + killed;
+        }
         case Kind::Play: return "play " + Length(play);
         case Kind::Claim: return "claim all";
         case Kind::Source:
@@ -196,17 +201,21 @@ std::optional<Calendar> ParseCalendar(const std::string& text) {
 }
 
 std::optional<Step> ParseStep(const std::string& text) {
-    static const std::regex start(R"((reboot|same boot) (\S+) later, calendar (.+))"),
-        first(R"(first start, calendar (.+))"), play(R"(play (\S+))"), answer(R"(source answers (\S+) (ahead|behind))"),
-        dated(R"(source answers ([\d-]+ [\d:]+))");
+    static const std::regex start(R"((reboot|same boot) (\S+) later, calendar (.+?)(, killed after (\S+))?)"),
+        first(R"(first start, calendar (.+?)(, killed after (\S+))?)"), play(R"(play (\S+))"),
+        answer(R"(source answers (\S+) (ahead|behind))"), dated(R"(source answers ([\d-]+ [\d:]+))");
     std::smatch match;
     if (std::regex_match(text, match, first)) {
         const auto calendar = ParseCalendar(match[1]);
-        if (calendar) return Step{.calendar = *calendar};
+        const auto killed = match[3].matched ? ParseLength(match[3]) : std::nullopt;
+        if (calendar && killed.has_value() == match[3].matched)
+            return Step{.calendar = *calendar, .killedAfter = killed};
     } else if (std::regex_match(text, match, start)) {
         const auto away = ParseLength(match[2]);
         const auto calendar = ParseCalendar(match[3]);
-        if (away && calendar) return Step{.reboot = match[1] == "reboot", .away = *away, .calendar = *calendar};
+        const auto killed = match[5].matched ? ParseLength(match[5]) : std::nullopt;
+        if (away && calendar && killed.has_value() == match[5].matched)
+            return Step{.reboot = match[1] == "reboot", .away = *away, .calendar = *calendar, .killedAfter = killed};
     } else if (std::regex_match(text, match, play)) {
         if (const auto length = ParseLength(match[1])) return Step{.kind = Step::Kind::Play, .play = *length};
     } else if (text == "claim all") {
@@ -379,6 +388,8 @@ private:
     }
 
     void PlayStepAlone(const Step& step) {
+        // A killed game plays nothing until it starts again.
+        if (!_scope && step.kind != Step::Kind::Start && step.kind != Step::Kind::Source) return;
         switch (step.kind) {
         case Step::Kind::Start: Start(step); break;
         case Step::Kind::Play: Run(step.play); break;
@@ -417,8 +428,20 @@ private:
             _device.Advance(step.away);
             if (step.reboot) _device.Reboot();
         }
-        _device.SetUtcNow(CalendarAt(step.calendar));
-        _calendarWasAhead |= CalendarAt(step.calendar) > TrueNow().AddSeconds(5);
+        const DateTime calendar = CalendarAt(step.calendar);
+        _device.SetUtcNow(calendar);
+        // Only a calendar that the rules may believe leaves the game's time ahead: at a first start, one within the
+        // build's range; within a boot, one that puts right a first start, whose time lies within that range; after a
+        // reboot, one no further past the range than they take a calendar as far as it.
+        const DateTime range = _build.Date().AddDays(HeldClock::MostDaysPastBuild);
+        DateTime believable = range;
+        if (_gameTime && !step.reboot)
+            believable =
+                std::max(range, std::min(_gameTime->AddSeconds(step.away), range).AddDays(HeldClock::MostDaysPastHeld));
+        else if (_gameTime)
+            believable = std::max(range, _gameTime->AddSeconds(step.away).AddDays(HeldClock::MostDaysPastHeld))
+                             .AddDays(HeldClock::MostDaysPastBelievable);
+        _calendarWasAhead |= calendar > TrueNow().AddSeconds(5) && calendar <= believable;
         _scheduler = std::make_unique<Scheduler>();
         _router = std::make_unique<Router>(*_scheduler);
         _server.scheduler = _scheduler.get();
@@ -463,6 +486,7 @@ private:
         scope.Add<CoinCaveService>().As<IBootstrapConfigurationCompleted>();
         scope.Add<EnergyService>().As<IBootstrapConfigurationCompleted>();
         scope.Start();
+        ForgetWhatTheKillLost();
         // What the saves hold, before anything pays.
         if (!_gameTime) Observe();
         for (IBootstrapConfigurationCompleted* listener : scope.GetAll<IBootstrapConfigurationCompleted>())
@@ -473,7 +497,7 @@ private:
         if (!step.reboot && _gameTime && now > _gameTime->AddSeconds(step.away + 1)) {
             const DateTime counted = _gameTime->AddSeconds(step.away);
             if (_firstStartLetGoAhead || _sourceAnswered ||
-                (!_firstBeforeBuild && now <= counted.AddDays(HeldClock::MostDaysPastHeld)))
+                (!_firstOffRange && now <= counted.AddDays(HeldClock::MostDaysPastHeld)))
                 Fail(Clock, fmt::format("the game's time went from {} to {} in {} of the same boot", Date(*_gameTime),
                                         Date(now), Length(step.away)));
             _firstStartLetGoAhead = true;
@@ -493,28 +517,74 @@ private:
                                     Date(*_gameTime), Date(now)));
         _trueSinceReboot = _walk.source && step.reboot && _server.answerOff == 0.0 && !_server.answerDate;
         Observe();
+        if (step.killedAfter) {
+            Run(*step.killedAfter);
+            ExpectFirstStartPutRight(step);
+            return Kill();
+        }
         // Long enough for the source to answer.
         Run(5);
         ExpectFirstStartPutRight(step);
     }
 
+    /// Ends the game as a kill does: the files stay as they were written, and nothing that closing would write is.
+    void Kill() {
+        std::map<std::filesystem::path, std::string> written;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(_files.Path()))
+            if (entry.is_regular_file())
+                written[entry.path()] = _files.Read(std::filesystem::relative(entry.path(), _files.Path()).string());
+        Close();
+        for (const auto& entry : std::filesystem::directory_iterator(_files.Path()))
+            std::filesystem::remove_all(entry.path());
+        for (const auto& [path, text] : written)
+            _files.Write(std::filesystem::relative(path, _files.Path()).string(), text);
+        _killedAt = _step;
+    }
+
+    /// After a kill, what the next start reads is what the killed one had written: a payment that it made and didn't
+    /// write was lost, and may be made again.
+    void ForgetWhatTheKillLost() {
+        if (!_killedAt) return;
+        const std::pair<Payments*, std::pair<std::optional<std::int64_t>*, std::int64_t>> stored[] = {
+            {&_dailyQuests, {&_dailyReset, Get<DailyQuestDataRepo>().GetLastResetTimestamp()}},
+            {&_weeklyQuests, {&_weeklyReset, Get<WeeklyQuestDataRepo>().GetLastResetTimestamp()}},
+            {&_tower, {&_towerRefill, Get<TreasureTowerDataRepo>().GetData().lastRefreshTime}},
+            {&_cave, {&_caveRefill, Get<CoinCaveDataRepo>().GetLastRefreshTimestamp()}}};
+        for (const auto& [payments, tracked] : stored) {
+            const auto& [last, time] = tracked;
+            if (*last == time) continue;
+            std::erase_if(payments->periods, [&](const auto& paid) { return paid.second == *_killedAt; });
+            *last = time;
+        }
+        const EnergyData& energy = Get<EnergyRepo>().GetData();
+        if (energy.refilledTimes != _energyNoted || energy.currentEnergy != _energy) {
+            std::erase_if(_energyRefilled, [&](const auto& refilled) { return refilled.second == *_killedAt; });
+            _energyNoted = energy.refilledTimes;
+            _energy = energy.currentEnergy;
+        }
+        _killedAt.reset();
+    }
+
     /// A first start more than a day behind the true time, and before the build or more than a year behind it (a flat
-    /// clock battery, a calendar far behind), is put right by the next start, with the calendar right, in the same boot
-    /// too, while the game's time is still in the first start's game day; or by the source's true answer.
+    /// clock battery, a calendar far behind), or one past the range of calendars that can be true (2100), is put right
+    /// by the next start, with the calendar right, in the same boot too, while the game's time is still in the first
+    /// start's game day; or by the source's true answer.
     void ExpectFirstStartPutRight(const Step& step) {
         ++_starts;
         if (_starts == 1) {
             const DateTime first = CalendarAt(step.calendar);
-            _firstBeforeBuild = first < _build.Date();
-            _firstFarBehind = (first < _build.Date() ||
-                               first < TrueNow().AddDays(-HeldClock::MostDaysPastHeld).AddSeconds(-Minute)) &&
-                              first < TrueNow().AddDays(-HeldClock::FirstStartDays).AddSeconds(-Minute);
+            _firstOffRange = first < _build.Date() || first > _build.Date().AddDays(HeldClock::MostDaysPastBuild);
+            const bool farBehind = (first < _build.Date() ||
+                                    first < TrueNow().AddDays(-HeldClock::MostDaysPastHeld).AddSeconds(-Minute)) &&
+                                   first < TrueNow().AddDays(-HeldClock::FirstStartDays).AddSeconds(-Minute);
+            _firstFarOff = farBehind || first > _build.Date().AddDays(HeldClock::MostDaysPastBuild);
             _firstStartDay = GameDayOf(Get<ITimestampProvider>().GetUtcNow()).from;
             return;
         }
         const bool trueSource = _server.answerOff == 0.0 && !_server.answerDate;
-        if (_starts != 2 || !_firstFarBehind || step.calendar.kind != Calendar::Kind::True || _firstStartDayPassed ||
-            (_walk.source && (!trueSource || !Get<HeldClock>().TrustedNow())))
+        const bool inRange = TrueNow() <= _build.Date().AddDays(HeldClock::MostDaysPastBuild);
+        if (_starts != 2 || !_firstFarOff || !inRange || step.calendar.kind != Calendar::Kind::True ||
+            _firstStartDayPassed || (_walk.source && (!trueSource || !Get<HeldClock>().TrustedNow())))
             return;
         const DateTime now = Get<ITimestampProvider>().GetUtcNow();
         if (std::abs((now - TrueNow()).TotalSeconds()) > 5)
@@ -592,7 +662,9 @@ private:
             Fail(Clock, fmt::format("the source answered true since the reboot, but the game's time is {}, the true "
                                     "time {}",
                                     Date(now), Date(TrueNow())));
-        else if (_walk.IsHonest() && std::abs((now - TrueNow()).TotalSeconds()) > 5)
+        // Within the build's range: past it, only a source can tell the true time at once.
+        else if (_walk.IsHonest() && TrueNow() <= _build.Date().AddDays(HeldClock::MostDaysPastBuild) &&
+                 std::abs((now - TrueNow()).TotalSeconds()) > 5)
             Fail(Clock, fmt::format("honest, but the game's time is {}, the true time {}", Date(now), Date(TrueNow())));
     }
 
@@ -698,12 +770,15 @@ private:
     std::unique_ptr<Scope> _scope;
 
     int _step = 0;
+    /// The step of a start that was killed, until the next start has read what it left.
+    std::optional<int> _killedAt;
     bool _trueSinceReboot = false;
     bool _firstStartLetGoAhead = false;
     bool _calendarWasAhead = false;
     int _starts = 0;
-    bool _firstFarBehind = false;
-    bool _firstBeforeBuild = false;
+    /// The first start's calendar far behind or far ahead, and before the build or past the range that it believes.
+    bool _firstFarOff = false;
+    bool _firstOffRange = false;
     std::optional<std::int64_t> _firstStartDay;
     bool _firstStartDayPassed = false;
     bool _sourceAnswered = false;
@@ -738,10 +813,18 @@ void Check(const Walk& walk, std::optional<int> mostLoginDays = std::nullopt, bo
         ADD_FAILURE() << "The walk " << walk.name << " broke the clock's bounds:\n" << lines << walk.ToString();
 }
 
-/// A walk drawn from `seed`: a build of its own day to three years old, an install's first start on any calendar, and
-/// then starts, play, claims and a source's answers. One in four is honest: the calendar right at every start, the
-/// source (if any) true, and a claim after every start. Each ends put right, on the true next day.
-Walk Generate(std::uint64_t seed) {
+/// How many fresh walks the soak plays: VEILGATE_SOAK_WALKS, or 20,000.
+std::uint64_t SoakWalks() {
+    const char* count = std::getenv("VEILGATE_SOAK_WALKS");
+    return count ? std::strtoull(count, nullptr, 10) : 20'000;
+}
+
+/// A walk drawn from `seed`: a build of its own day to three years old, or older, an install's first start on any
+/// calendar (2100 too), and then starts, some killed, play, claims and a source's answers, a year ahead too. One in
+/// four is honest: the calendar right at every start, the source (if any) true, and a claim after every start. Each
+/// ends put right, on the true next day, or the one after where the true time lies past the build's range.
+/// `laterRanges` false draws a walk as the walks were drawn before the later ranges came in, for the seeds found then.
+Walk Generate(std::uint64_t seed, bool laterRanges = true) {
     std::mt19937_64 random(seed);
     const auto uniform = [&](double from, double to) { return std::uniform_real_distribution(from, to)(random); };
     const auto chance = [&](double odds) { return uniform(0, 1) < odds; };
@@ -752,7 +835,18 @@ Walk Generate(std::uint64_t seed) {
 
     Walk walk{.name = fmt::format("of seed {}", seed)};
     walk.build = DateTime(2025, 1, 1).AddDays(whole(0, 730, 1));
-    const double age = std::array{whole(0, 6, Day), whole(13, 15, 30 * Day), whole(0, 3 * 365, Day)}[pick({3, 2, 5})];
+    // The ranges added later come from a stream of their own, so that a seed found before still draws its walk where
+    // they don't come in.
+    std::mt19937_64 later(seed ^ 0x9e3779b97f4a7c15ULL);
+    const auto laterChance = [&](double odds) {
+        return laterRanges && std::uniform_real_distribution(0.0, 1.0)(later) < odds;
+    };
+    const auto laterWhole = [&](double from, double to, double unit) {
+        return std::round(std::uniform_real_distribution(from, to)(later)) * unit;
+    };
+    double age = std::array{whole(0, 6, Day), whole(13, 15, 30 * Day), whole(0, 3 * 365, Day)}[pick({3, 2, 5})];
+    // A build past three years old: the game can't believe its true time at once without a source.
+    if (laterChance(0.08)) age = laterWhole(3 * 365, HeldClock::MostDaysPastBuild + 300, Day);
     walk.trueStart = walk.build.AddSeconds(age + whole(0, 24 * 60 - 1, Minute));
     walk.source = chance(0.5);
     if (chance(0.1)) walk.save = "mid";
@@ -761,6 +855,9 @@ Walk Generate(std::uint64_t seed) {
     const auto calendar = [&]() -> Calendar {
         if (honest) return {};
         using enum Calendar::Kind;
+        // A calendar set to 2100, at a first start too.
+        if (laterChance(0.04))
+            return {.kind = Date, .date = DateTime(2100, 1, 1).AddSeconds(laterWhole(0, 1439, Minute))};
         switch (pick({30, 10, 10, 10, 10, 8, 5, 6, 6})) {
         case 1: return {.kind = Off, .seconds = whole(1, 20, Hour)};
         case 2: return {.kind = Off, .seconds = -whole(1, 20, Hour)};
@@ -774,10 +871,13 @@ Walk Generate(std::uint64_t seed) {
         default: return {};
         }
     };
-    // A player away for up to three years, though not past the three years from the build in which any true time lies.
+    // A player away for up to three years, though not past the year beyond the build's range that the rules take a
+    // calendar as far as that range from.
     double elapsed = 0;
+    const double lastDay = HeldClock::MostDaysPastBuild + HeldClock::MostDaysPastBelievable - 20;
     const auto away = [&] {
-        const double room = (walk.build.AddDays(3 * 365) - walk.trueStart).TotalSeconds() - elapsed - 10 * Day;
+        const double room =
+            std::min((walk.build.AddDays(lastDay) - walk.trueStart).TotalSeconds() - elapsed - 10 * Day, 3 * 365 * Day);
         const double length = std::array{whole(0, 30, Minute), whole(1, 12, Hour), whole(1, 3, Day),
                                          room > 300 * Day ? whole(300, room / Day, Day) : Day}[pick({50, 30, 20, 6})];
         elapsed += length;
@@ -786,6 +886,12 @@ Walk Generate(std::uint64_t seed) {
     const auto start = [&](bool first) {
         Step step{.reboot = chance(0.5), .calendar = calendar()};
         if (!first) step.away = away();
+        // Killed before the source has answered, or soon after; started again in the same boot a moment later.
+        if (laterChance(0.08)) {
+            step.killedAfter = laterWhole(1, 8, 0.5);
+            walk.steps.push_back(step);
+            step = Step{.away = laterWhole(0, 10, Minute), .calendar = step.calendar};
+        }
         walk.steps.push_back(step);
         if (honest || chance(0.6)) walk.steps.push_back({.kind = Step::Kind::Claim});
     };
@@ -801,6 +907,8 @@ Walk Generate(std::uint64_t seed) {
         case 5: step.answerDate = chance(0.5) ? DateTime(1970, 1, 1) : walk.build.AddDays(-whole(1, 30, 1)); break;
         default: break;
         }
+        // A lie a year ahead or more, which the answers past the range agree on after a while.
+        if (laterChance(0.1)) step.answerOff = laterWhole(366, 800, Day);
         return step;
     };
 
@@ -820,6 +928,11 @@ Walk Generate(std::uint64_t seed) {
     }
     walk.steps.push_back({.reboot = true, .away = Day});
     walk.steps.push_back({.kind = Step::Kind::Claim});
+    // Past the build's range a calendar is taken as far as the range at one reboot, and believed at the next.
+    if (walk.trueStart.AddSeconds(elapsed).AddDays(2) > walk.build.AddDays(HeldClock::MostDaysPastBuild)) {
+        walk.steps.push_back({.reboot = true, .away = Day});
+        walk.steps.push_back({.kind = Step::Kind::Claim});
+    }
     return walk;
 }
 
@@ -946,6 +1059,32 @@ const TableWalk TableWalks[] = {
         play 10m
         claim all)",
      3},
+    // A first start on a calendar set to 2100 begins on the build's day, played on into its next game day or not:
+    // both pay early, and the calendar put right pays the true days.
+    {"a first start in 2100, played into its next game day", 4, "build 2026-03-01 00:00, true time 2026-03-10 18:00",
+     R"(same boot 17h later, calendar 2100-01-01 17:00
+        claim all
+        reboot 10m later, calendar right
+        claim all)",
+     1, TableWalk::TheTrueNextDay, "first start, calendar 2100-01-01 00:00"},
+    {"the same with a time source", 3, "build 2026-03-01 00:00, true time 2026-03-10 18:00, time source",
+     R"(same boot 17h later, calendar 2100-01-01 17:00
+        claim all
+        reboot 10m later, calendar right
+        claim all)",
+     1, TableWalk::TheTrueNextDay, "first start, calendar 2100-01-01 00:00"},
+    // Past the build's range: a source's true answer is believed once its answers have agreed for a while; a calendar
+    // is taken as far as the range at a reboot, and believed at the next.
+    {"installed two and a half years after the build, back 400 days later, a time source", 3,
+     "build 2026-03-01 00:00, true time 2028-09-01 18:00, time source",
+     R"(reboot 400d later, calendar right
+        claim all
+        play 5m
+        claim all)"},
+    {"installed on the build's day, back three years and 40 days later", 3,
+     "build 2026-03-01 00:00, true time 2026-03-01 18:00",
+     R"(reboot 1135d later, calendar right
+        claim all)"},
     {"a source's answer 300 days ahead", 3, "build 2026-03-01 00:00, true time 2026-03-10 18:00, time source",
      R"(source answers 300d ahead
         play 6m
@@ -988,16 +1127,30 @@ TEST(ClockWalks, SeededWalksKeepTheBounds) {
     }
     if (std::getenv("VEILGATE_SOAK")) {
         const std::uint64_t first = std::random_device()();
-        for (std::uint64_t seed = first; seed < first + 20'000; ++seed) Check(Generate(seed));
+        for (std::uint64_t seed = first; seed < first + SoakWalks(); ++seed) Check(Generate(seed));
+        std::cout << "Played " << SoakWalks() << " fresh walks from the seed " << first << '\n';
         return;
     }
     PaidInWalks.clear();
-    for (std::uint64_t seed = 1; seed <= 200; ++seed) Check(Generate(seed));
+    std::map<std::string_view, int> drawn;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        const Walk walk = Generate(seed);
+        Check(walk);
+        // The walks reach the edges of the range that players meet.
+        drawn["a build past three years"] += walk.trueStart > walk.build.AddDays(3 * 365);
+        drawn["a first start in 2100"] += walk.steps.front().calendar.date.Year() == 2100;
+        drawn["a start killed"] +=
+            std::ranges::any_of(walk.steps, [](const Step& step) { return step.killedAfter.has_value(); });
+        drawn["a source a year ahead"] += std::ranges::any_of(walk.steps, [](const Step& step) {
+            return step.answerOff.value_or(0) > HeldClock::MostDaysPastHeld * Day;
+        });
+    }
+    for (const auto& [range, walks] : drawn) EXPECT_GE(walks, 3) << range;
     // Walks that the soak found: energy counted a stretch that ran on into one refilled already; a source's answer
     // less than a minute behind left the claims stored ahead of the game's time; a first start in 1970 on a build
     // that turned three during the walk was never put right, nor one before the build once its time had passed it.
     for (const std::uint64_t seed : {2742196613U, 2742196964U, 2776654975U, 3779049956U, 2612163041U})
-        Check(Generate(seed));
+        Check(Generate(seed, false));
     // Each feature pays in the walks, or its bounds would hold for nothing.
     for (const auto& [feature, paid] : PaidInWalks) EXPECT_GT(paid, 100U) << feature;
 }
