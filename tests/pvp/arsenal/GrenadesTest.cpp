@@ -1,5 +1,6 @@
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
+#include "combat/components/HeroEvents.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Stats.h"
 #include "config/tuning/GameplayConfig.h"
@@ -64,6 +65,10 @@ protected:
 };
 
 TEST_F(GrenadesTest, TheFuseIsTheFlightCountedInStepsAndTheBlastBreaksIntoBombletsThatBurstInTurn) {
+    // Each throw is shown on its thrower alone, not on every fighter of the match.
+    std::vector<Entity> casters;
+    const Subscription cast = router.Subscribe<ClusterGrenadeCastEvent>(
+        [&casters](const ClusterGrenadeCastEvent& event) { casters.push_back(event.owner); });
     struct Case {
         float distance;
         int blastStep; ///< Thrown in step 1, counted from step 2; 0.15 s and 1 s are a hair over their steps in floats.
@@ -75,6 +80,7 @@ TEST_F(GrenadesTest, TheFuseIsTheFlightCountedInStepsAndTheBlastBreaksIntoBomble
         ASSERT_EQ(blasts.size(), 1u) << c.distance;
         EXPECT_EQ(blasts[0], std::pair(c.blastStep, 1)) << c.distance;
     }
+    EXPECT_EQ(casters, std::vector<Entity>(3, thrower));
 
     Ability().bombletCount = 3;
     Ability().bombletRecursion = true;

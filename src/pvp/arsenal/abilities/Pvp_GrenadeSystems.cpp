@@ -34,7 +34,7 @@ void Pvp_ClusterGrenadeSystem::Cast(Entity owner, const ClusterGrenadeAbility& a
     grenade.landingPosition = to;
     grenade.fuseTime = ClusterGrenade::FlightTime(ability.clusterGrenadeTravelTime, Distance(from, to), _gameplay);
     _world.Publish(SpawnGrenadeBulletRequest{grenade, owner});
-    _router.Publish(ClusterGrenadeCastEvent{});
+    _router.Publish(ClusterGrenadeCastEvent{owner});
 }
 
 void Pvp_GrenadeBulletSystem::OnUpdate(float deltaTime) {
