@@ -34,9 +34,10 @@ EnergyPopup::EnergyPopup(Node& node)
     });
 }
 
-void EnergyPopup::OnClosePressed() {
-    UIAnalytics::Track(UIAnalytics::Screen::Battle, EnergyCloseTap);
-    Hide();
+void EnergyPopup::OnBackPressed() {
+    // Only the back action counts as a tap; the close button and the background don't.
+    if (IsShowing()) UIAnalytics::Track(UIAnalytics::Screen::Battle, EnergyCloseTap);
+    PopupBase::OnBackPressed();
 }
 
 void EnergyPopup::ShowRemainingClaims(int claims) {

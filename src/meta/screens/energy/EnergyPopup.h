@@ -32,7 +32,7 @@ public:
 
     explicit EnergyPopup(Node& node);
 
-    void OnClosePressed() override;
+    void OnBackPressed() override;
     void ShowRemainingClaims(int claims);
 
 private:

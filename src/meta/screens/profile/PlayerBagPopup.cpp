@@ -27,7 +27,6 @@ PlayerBagPopup::PlayerBagPopup(Node& node) : PopupBase(node) {
 void PlayerBagPopup::DisplayItems(const PlayerBagPopupData& data) {
     Find<Label>("sortButton")
         .SetText(Loc::Get(data.sortMode == BagSortMode::ByAcquisition ? "PlayerBag/Latest" : "PlayerBag/Default"));
-    Find("emptyNote").SetActive(data.items.empty());
 
     while (_cells.size() < data.items.size()) _cells.push_back(&Find("cellTemplate").Clone(Find("cells")));
     for (std::size_t index = 0; index < _cells.size(); ++index) {
