@@ -213,7 +213,8 @@ Task<> TreasureHuntBoardHandler::PlayMainMove(MoveResult result, bool roll) {
 
 void TreasureHuntBoardHandler::HandleAutoModeChanged(bool on, bool inCave) {
     bool& autoMode = _visit->autoMode;
-    if (on != autoMode) GameLogger::Log(Tag, "[ForestTrail] AutoMode changed: {} → {}", autoMode, on);
+    // Every report is told, also one that keeps the mode it found, as after a cave played on auto.
+    GameLogger::Log(Tag, "[ForestTrail] AutoMode changed: {} → {}", autoMode, on);
     autoMode = on;
     if (!on) return;
     if (inCave)
