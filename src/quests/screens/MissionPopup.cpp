@@ -27,6 +27,7 @@ MissionPopup::MissionPopup(Node& node, Deps deps)
       _achievements(Find("achievementsPage/questList").Add<QuestCardList>()),
       _dailyQuestRow(Find("dailyQuestsPage/milestoneRow").Add<MilestoneRowView>()),
       _weeklyQuestRow(Find("weeklyQuestsPage/milestoneRow").Add<MilestoneRowView>()) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
     for (std::size_t tab = 0; tab < TabNames.size(); ++tab) _tabs.AddTab(static_cast<MissionTab>(tab), TabNames[tab]);
     Listen(_tabs.OnTabSelected, this, &MissionPopup::ShowTab);
     Publish<ClaimDailyQuestCommand, GoNowFromDailyQuestCommand>(_dailyQuests);

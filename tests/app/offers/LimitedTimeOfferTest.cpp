@@ -10,9 +10,11 @@
 #include "meta/tutorial/UnlockProviders.h"
 #include "shop/offers/limited/LimitedTimeOfferBadge.h"
 #include "shop/offers/limited/LimitedTimeOfferHandler.h"
+#include "shop/offers/limited/LimitedTimeOfferPopup.h"
 #include "shop/offers/limited/LimitedTimeOfferService.h"
 #include "tests/app/offers/OfferFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
+#include "ui/popups/PopupLoader.h"
 
 #include <gmock/gmock.h>
 
@@ -157,6 +159,19 @@ TEST_F(LimitedTimeOffers, ItsBadgeIsReportedOnceARunAndItsPopupReportsWhatIsSeen
     EXPECT_THAT(seen, testing::ElementsAre(testing::Pair("visible", ""), testing::Pair("view", ""),
                                            testing::Pair("tap_buy", "gear_small"),
                                            testing::Pair("interact_item", "gear_small")));
+}
+
+using LimitedTimeOfferPopupTest = OfferFixture;
+
+TEST_F(LimitedTimeOfferPopupTest, ItClosesOnATapBesideIt) {
+    LimitedTimeOfferPopup& popup = *Get<PopupLoader>().GetOrLoad<LimitedTimeOfferPopup>();
+    popup.Show({});
+    RunSeconds(1);
+    ASSERT_TRUE(popup.IsShowing());
+    Screen().PressAt({10, 10});
+    Screen().ReleasePointer();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(popup.IsShowing());
 }
 
 TEST_F(LimitedTimeOffers, AStreamWithNoOffersConfiguredSaysSoAndStaysEmpty) {

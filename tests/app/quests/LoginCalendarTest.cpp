@@ -20,5 +20,16 @@ TEST_F(LoginCalendar, TheDaysFillTheirPage) {
     EXPECT_LT(days.min.y - page.min.y, page.Height() * 0.05f);
 }
 
+TEST_F(LoginCalendar, TheMissionsCloseOnATapBesideThem) {
+    MissionPopup& popup = *Get<PopupLoader>().GetOrLoad<MissionPopup>();
+    popup.Show({});
+    RunSeconds(1);
+    ASSERT_TRUE(popup.IsShowing());
+    Screen().PressAt({10, 10});
+    Screen().ReleasePointer();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(popup.IsShowing());
+}
+
 } // namespace
 } // namespace vg

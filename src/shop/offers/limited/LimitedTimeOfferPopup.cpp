@@ -21,6 +21,10 @@ constexpr std::string_view Themes[] = {"generic", "equipment", "rune", "wheelChi
 
 } // namespace
 
+LimitedTimeOfferPopup::LimitedTimeOfferPopup(Node& node) : PopupBase(node) {
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
+}
+
 int LimitedTimeOfferPopup::ResolveThemeIndex(std::string_view key) {
     const auto theme = std::ranges::find(Themes, key);
     if (theme != std::end(Themes)) return static_cast<int>(theme - std::begin(Themes));

@@ -14,7 +14,7 @@ public:
     /// The index of a theme; the generic one for a key that names none.
     static int ResolveThemeIndex(std::string_view key);
 
-    explicit LimitedTimeOfferPopup(Node& node) : PopupBase(node) {}
+    explicit LimitedTimeOfferPopup(Node& node);
 
     void Refresh(LimitedTimeOfferPopupData data);
 
