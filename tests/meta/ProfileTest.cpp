@@ -244,7 +244,7 @@ TEST_F(ProfileTest, TheBagListsWhatIsHeldInEitherOrderAndOpensChests) {
     EXPECT_TRUE(TryFindShown("Popup_ChoiceChest"));
     ASSERT_TRUE(Get<ChoiceChestDataRepo>().Remove(chest.kind, chest.rarity));
     PressBack();
-    EXPECT_EQ(TextOf("bagCell/cardCaption"), "x7");
+    EXPECT_EQ(TextOf("bagCell/cardCaption"), "x 7");
     EXPECT_FALSE(TryFindShown("bagCell/redDot"));
 }
 

@@ -19,7 +19,7 @@ void ItemCard::Show(const ItemFace& face) {
 }
 
 void ItemCard::SetLevel(int level) { SetCaption(Loc::Format("Rewards/CardLevel", level)); }
-void ItemCard::SetAmount(int amount) { SetCaption("x" + NumberFormatter::ToCompact(amount)); }
+void ItemCard::SetAmount(int amount) { SetCaption("x " + NumberFormatter::ToCompact(amount)); }
 
 void ItemCard::SetPicture(std::string_view node, std::string_view sprite) {
     Image& image = Find<Image>(node);

@@ -13,6 +13,8 @@
 #include "meta/services/equipment/EquipmentService.h"
 #include "platform/analytics/UIAnalytics.h"
 
+#include <fmt/format.h>
+
 namespace vg {
 namespace {
 
@@ -73,6 +75,9 @@ void EquipmentLevelDownPopup::Refresh() {
     ItemCard& before = Find("currentCard").GetOrAdd<ItemCard>();
     before.Show(_deps.faces.Gear(item.ItemId, item.Rarity));
     const std::vector<RewardItemView*> tiles = ShowRewardTiles(Find("tiles"), outcome);
+    // The materials that come back are counted without a space.
+    if (!IsLevelDown() && tiles.size() == outcome.size() && outcome.size() > 1)
+        tiles[1]->GetNode().GetInChildren<ItemCard>().SetCaption(fmt::format("x{}", outcome[1].amount));
     if (IsLevelDown() && tiles.size() == outcome.size()) {
         before.SetCaption(Loc::Format("Common/Lvl", item.Level));
         tiles[0]->GetNode().GetInChildren<ItemCard>().SetCaption(Loc::Get("EquipmentLevelDown/Lvl1"));
