@@ -26,6 +26,7 @@
 #include "meta/model/rewards/IPatrolService.h"
 #include "meta/model/rewards/RewardDraws.h"
 #include "meta/model/rewards/RewardIds.h"
+#include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/rewards/ChapterRewardsHandler.h"
 #include "meta/screens/rewards/ChaptersPopup.h"
 #include "meta/screens/rewards/ChoiceChestHandler.h"
@@ -292,6 +293,14 @@ TEST_F(Rewards, AMilestonePaysOnceEvenBeforeItsPopupCloses) {
 
     Tap("Popup_ChapterRewards/rewardTile");
     EXPECT_NE(Screen().TextOf("infoTooltip/titleText"), "");
+}
+
+TEST_F(Rewards, ARewardThatTheTablesDontDescribeIsExplainedByItsKind) {
+    const Reward shard{.kind = RewardKind::HeroShard, .amount = 1, .itemId = "hero_nobody"};
+    Get<Router>().Publish(ShowRewardInfoTooltipCommand{shard, {}});
+    RunSeconds(0.3f);
+    EXPECT_EQ(Screen().TextOf("infoTooltip/titleText"), "HeroShard");
+    EXPECT_EQ(Screen().TextOf("infoTooltip/descriptionText"), "HeroShard");
 }
 
 TEST_F(Rewards, TheCarouselSnapsAndSelectsOnlyOpenChapters) {

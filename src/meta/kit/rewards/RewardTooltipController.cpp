@@ -1,6 +1,7 @@
 #include "meta/kit/rewards/RewardTooltipController.h"
 
 #include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "config/tables/RewardRows.h"
 #include "core/text/Loc.h"
@@ -44,10 +45,14 @@ void RewardTooltipController::OnShowRewardInfoTooltip(const ShowRewardInfoToolti
     const Reward& reward = command.reward;
     if (reward.kind == RewardKind::Equipment || reward.kind == RewardKind::Rune) return;
 
+    // A reward that the tables don't describe is named by its kind, in both places.
     const RewardInfoEntry* info = _deps.factory.FindInfo(reward);
-    OnShowInfoTooltip({_deps.factory.GetDisplayName(reward),
-                       info ? Loc::Get(LocKeys::RewardDescription(info->id), info->description) : "",
-                       command.position});
+    if (!info) {
+        const std::string kind(EnumName(reward.kind));
+        return OnShowInfoTooltip({kind, kind, command.position});
+    }
+    OnShowInfoTooltip({Loc::Get(LocKeys::RewardName(info->id), info->name),
+                       Loc::Get(LocKeys::RewardDescription(info->id), info->description), command.position});
 }
 
 void RewardTooltipController::OnShowInfoTooltip(const ShowInfoTooltipCommand& command) {
