@@ -139,6 +139,7 @@ TEST_F(LoadoutScreensTest, WhileASlotIsChosenATapOnAnotherRuneOfTheFullCategoryM
                  Popups().FindCached("Popup_RuneItemDetailPopup")->IsShowing());
 
     Tap("slotsIron/slot1/replaceModeButton");
+    EXPECT_EQ(TryFindShown("replacePanel"), nullptr) << "the swap popup asks alone";
     Tap("confirmButton");
     RunSeconds(1);
     EXPECT_TRUE(runes.TryGetRuneByGuid(second)->IsEquipped);

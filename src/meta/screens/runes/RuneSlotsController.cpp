@@ -184,7 +184,9 @@ Task<> RuneSlotsController::OnReplaceSlotPicked(RuneCategory category, int index
     const std::string newGuid = _pendingReplaceGuid;
 
     _deps.router.Publish(RuneReplaceSlotPickedEvent{});
-    // The group stays lifted above all popups until the highlight has faded.
+    // The swap popup asks from here on: what stands above the shade goes with the highlight. The group stays lifted
+    // until the highlight has faded.
+    Find("replacePanel").SetActive(false);
     co_await HideHighlight();
 
     const auto oldDetails = _deps.describer.Rune(oldRune.RuneId, oldRune.Rarity);
