@@ -2,7 +2,6 @@
 
 #include "base/math/Math.h"
 #include "core/text/Loc.h"
-#include "core/text/NumberFormatter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -33,7 +32,7 @@ void EventExchangeQuantityPopup::OnShow(const EventExchangeQuantityPopupData& da
     Find<Image>("headerImage").SetSprite(data.headerSprite);
     Find("headerImage").SetActive(!data.headerSprite.empty());
     Find<Image>("currencyIcon").SetSprite(data.costDisplay.face.icon);
-    Find<Label>("currencyAmountText").SetText(fmt::format("x{}", NumberFormatter::ToCompact(data.totalCurrency)));
+    Find<Label>("currencyAmountText").SetText(fmt::format("x{}", data.totalCurrency));
     Find("costItemView").GetOrAdd<RewardItemView>().Setup(data.costDisplay);
     Find("rewardItemView").GetOrAdd<RewardItemView>().Setup(data.rewardDisplay);
     _slider.SetRange(static_cast<float>(data.minQuantity), static_cast<float>(data.maxQuantity));
