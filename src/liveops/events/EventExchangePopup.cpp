@@ -70,8 +70,8 @@ void EventExchangePopup::ShowCards() {
     for (const EventExchangeCard& card : Data().cards) {
         Node& view = list.Instantiate("liveops/exchange_card");
         view.Find("rewardTile").GetOrAdd<RewardItemView>().Setup(card.reward);
-        view.Find<Image>("buyButton/icon").SetSprite(card.cost.face.icon);
-        view.Find<Label>("buyButton/label").SetText(fmt::format("x{}", card.costAmount));
+        view.Find<Image>("costIcon").SetSprite(card.cost.face.icon);
+        view.Find<Label>("costText").SetText(fmt::format("x{}", card.costAmount));
         view.Find<Label>("remainingText").SetText(fmt::format("{}/{}", std::max(card.remaining, 0), card.limit));
         view.Find("buyButton").SetActive(!card.soldOut);
         view.Find("soldOutText").SetActive(card.soldOut);

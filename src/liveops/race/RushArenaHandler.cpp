@@ -113,7 +113,7 @@ Task<> RushArenaHandler::Play(bool withGems) {
     }
     if (!started) {
         GameLogger::LogWarning("RUSH_ARENA", "[RushArenaPopup] start_run failed — entry not consumed");
-        co_return Toast("RushArena/CouldNotStart");
+        co_return Toast("RushArena/CouldnTStartTheMatch");
     }
     if (!(withGems ? race.TryPurchaseEntry("rush_arena_retry") : race.TrySpendTicket("rush_arena_entry"))) {
         race.ClearRun();
