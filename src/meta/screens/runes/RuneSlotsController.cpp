@@ -118,7 +118,10 @@ void RuneSlotsController::Equip(const RuneItemData& rune) {
         _deps.router.Publish(RuneEquippedEvent{rune.RuneGuid, category});
     } else if (result == RuneEquipResult::CategoryFull) {
         // Only the Primal category can be full with nothing in it: while all its slots are locked.
-        WornIn(category, 0) ? StartReplaceMode(rune) : ExplainLock(0);
+        if (WornIn(category, 0))
+            Spawn(StartReplaceModeOnceHidden(rune));
+        else
+            ExplainLock(0);
     }
 }
 
@@ -136,6 +139,12 @@ Task<> RuneSlotsController::SwapWithTwin(RuneAnimatedSwapRequestEvent request) {
 void RuneSlotsController::OnRuneEquipped(RuneCategory category) {
     if (category == RuneCategory::None) return;
     _hero.Play(fmt::format("PlayerX_{}_Rune_eqp", EnumName(category)));
+}
+
+Task<> RuneSlotsController::StartReplaceModeOnceHidden(RuneItemData rune) {
+    // The highlight comes once the rune's popup, which asked for the equip, has gone.
+    if (const Popup* details = _deps.popups.FindCached(RuneItemDetailPopup::Key)) co_await details->WhenHidden();
+    StartReplaceMode(rune);
 }
 
 void RuneSlotsController::StartReplaceMode(const RuneItemData& rune) {

@@ -54,6 +54,7 @@ private:
     void OnRuneEquipped(RuneCategory category);
 
     // Into a category that is full
+    Task<> StartReplaceModeOnceHidden(RuneItemData rune);
     void StartReplaceMode(const RuneItemData& rune);
     void OnReplaceTargetRequested(const RuneReplaceTargetRequestEvent& request);
     void LeaveReplaceMode();
