@@ -75,6 +75,32 @@ TEST_F(PopupTest, CancellingTheOpenerHidesItAndSwitchingItOffReleasesTheOpener) 
     EXPECT_TRUE(closed.IsCompleted());
 }
 
+/// Sets how long its hide takes as the hide begins, and notes where it stood meanwhile.
+class QuickExitPopup final : public PopupBase<int> {
+public:
+    using PopupBase::PopupBase;
+
+private:
+    void OnShow(const int&) override {}
+    void OnBeforeHide() override { SetHideDuration(0); }
+};
+
+TEST_F(PopupTest, TheHideAsksTheHookFirstAndTakesThePopupBackToTheLayer) {
+    AddAsset("prefabs/popups/Popup_QuickExit.xml", "<node/>");
+    auto& popup = *Popups().GetOrLoad<QuickExitPopup>("Popup_QuickExit");
+    Node* const layer = popup.GetNode().Parent();
+    ASSERT_TRUE(popup.Show(1));
+    RunSeconds(0.5f);
+    // Somewhere else while it shows, as a caller may put it.
+    Node& elsewhere = layer->Parent()->CreateChild("elsewhere");
+    popup.GetNode().SetParent(elsewhere);
+
+    const auto hidden = popup.HideAsync();
+    RunFrames(2);
+    EXPECT_TRUE(hidden.IsCompleted()) << "a hide that the hook made instant";
+    EXPECT_EQ(popup.GetNode().Parent(), layer);
+}
+
 TEST_F(PopupTest, APopupThatCannotBeLoadedIsLoggedAndNobodyWaitsForIt) {
     AddAsset("prefabs/popups/Popup_Bare.xml", "<node/>");
     for (const char* key : {"Popup_Absent", "Popup_Bare"}) {

@@ -79,11 +79,14 @@ Future<> Popup::HideAsync() {
     _isShowing = false;
     _isHiding = true;
     SetInput(false, true);
+    // Before the animation starts, so that the hook may still set how long it takes.
+    RunLogged(Tag, [this] { OnBeforeHide(); });
+    // The hook may have shown the popup again, which ended this hide.
+    if (!_isHiding) return hidden;
     StopAllAnimations();
     _alphaTween = Tweens::Fade(GetNode(), 0, _hideDuration).Eased(Ease::InBack).Unscaled();
     _alphaTween.OnComplete([this] { FinishHide(); });
     if (_content) _scaleTween = Tweens::Scale(*_content, HiddenScale, _hideDuration).Eased(Ease::InBack).Unscaled();
-    RunLogged(Tag, [this] { OnBeforeHide(); });
     return hidden;
 }
 
@@ -92,6 +95,8 @@ void Popup::FinishHide() {
     _isHiding = false;
     GetNode().SetActive(false);
     RunLogged(Tag, [this] { OnHide(); });
+    // Back where it rests while hidden, keeping its local placement.
+    if (Node* home = _homeParent.Get(); home && GetNode().Parent() != home) GetNode().SetParent(*home);
     if (hidden) hidden->Complete();
 }
 

@@ -29,6 +29,9 @@ public:
     float HideDuration() const { return _hideDuration; }
     void SetHideDuration(float seconds) { _hideDuration = seconds; }
 
+    /// Where the popup goes back to after each hide. The loader sets it.
+    void SetHomeParent(Node& parent) { _homeParent = parent; }
+
     virtual void OnClosePressed() { Hide(); }
     /// The 'back' key, from `Show` until the hide begins: presses the close button if the player could once the popup
     /// has faded in.
@@ -77,6 +80,7 @@ private:
     Tween _alphaTween;
     Tween _scaleTween;
     std::optional<TaskSource<>> _hidden;
+    Handle<Node> _homeParent;
 };
 
 /// A popup that is shown with a record of what to display and whom to call back. The popup outlives most of its

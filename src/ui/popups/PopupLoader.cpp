@@ -14,6 +14,8 @@ Popup* PopupLoader::GetOrLoad(std::string_view key, Popup& (*addBehaviour)(Node&
         Guard discard([&node] { node.Destroy(); });
         node.SetName(std::string(key));
         Popup& popup = addBehaviour(node);
+        // The layer is also where popups rest while hidden.
+        popup.SetHomeParent(*_layer);
         discard.Dismiss();
         _cache[std::string(key)] = popup;
         return &popup;
