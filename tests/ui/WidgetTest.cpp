@@ -18,6 +18,7 @@
 #include "ui/widgets/ScreenFit.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <numeric>
 
@@ -45,8 +46,12 @@ TEST_F(WidgetTest, AButtonClicksOnceForAPressThatEndsWhereItWas) {
     PressAt(node.WorldRect().max - 5.f);
     Settle();
     EXPECT_EQ(node.Scale().x, 0.8f);
+    log.lines.clear();
     ReleasePointer();
     EXPECT_EQ(clicks, 1) << "the button shrank away from the finger";
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_THAT(log.lines.back(),
+                testing::StartsWith("[UI] active:true, name:button, target:true, contains:true, rect:"));
     TapOn("button");
     EXPECT_EQ(clicks, 1) << "a double tap";
 

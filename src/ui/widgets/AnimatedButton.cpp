@@ -1,5 +1,6 @@
 #include "ui/widgets/AnimatedButton.h"
 
+#include "base/log/GameLogger.h"
 #include "base/tasks/Scheduler.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/EventBus.h"
@@ -19,7 +20,7 @@ void AnimatedButton::OnPointerUp(const PointerEvent& event) {
 }
 
 void AnimatedButton::OnPointerExit(const PointerEvent& event) {
-    if (!IsPressValid(event)) CancelPress();
+    if (_isPressed && !IsPressValid(event)) CancelPress();
 }
 
 void AnimatedButton::OnLateUpdate() {
@@ -44,6 +45,19 @@ void AnimatedButton::StartPress() {
 
 void AnimatedButton::CancelPress() {
     if (std::exchange(_isPressed, false)) StartScaleTween(_restScale);
+}
+
+bool AnimatedButton::IsPressValid(const PointerEvent& event) const {
+    if (_pressRect.IsEmpty()) return false;
+    const Node& node = GetNode();
+    const bool active = node.IsActiveInHierarchy();
+    const bool contains = _pressRect.Contains(event.position);
+    GameLogger::Log("UI", "active:{0}, name:{1}, target:{2}, contains:{3}, rect:{4}, pos:{5}", active, node.Name(),
+                    true, contains,
+                    fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", _pressRect.min.x, _pressRect.min.y,
+                                _pressRect.Width(), _pressRect.Height()),
+                    fmt::format("({:.2f}, {:.2f})", event.position.x, event.position.y));
+    return active && contains;
 }
 
 bool AnimatedButton::IsCoolingDown() const {

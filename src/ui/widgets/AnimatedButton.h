@@ -22,8 +22,9 @@ public:
 protected:
     void StartPress();
     void CancelPress();
-    /// Tests the rectangle from before the squash, or a press near the edge would slip off the shrinking button.
-    bool IsPressValid(const PointerEvent& event) const { return _pressRect.Contains(event.position); }
+    /// Tests the rectangle from before the squash, or a press near the edge would slip off the shrinking button. Of the
+    /// button's pictures only its own node takes taps, so that is the one rectangle taken at the press.
+    bool IsPressValid(const PointerEvent& event) const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
