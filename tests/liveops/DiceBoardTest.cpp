@@ -26,11 +26,13 @@
 #include "liveops/diceboard/ZadireduPlayerController.h"
 #include "liveops/diceboard/ZadireduPopup.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
+#include "liveops/diceboard/ZadireduSettleHandler.h"
 #include "liveops/diceboard/ZadireduSideFlows.h"
 #include "liveops/diceboard/ZadireduThemes.h"
 #include "liveops/events/EventBoardView.h"
 #include "liveops/events/EventTaskRows.h"
 #include "meta/model/rewards/ItemFace.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/liveops/support/SideModesFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
 
@@ -283,6 +285,25 @@ TEST_F(DiceBoardTest, MilestonesPayOnceInStepOrder) {
     EXPECT_FALSE(milestones.TryClaim(0));
     EXPECT_TRUE(milestones.ClaimAll().empty());
     EXPECT_TRUE(feature.ShouldComplete());
+}
+
+TEST_F(DiceBoardTest, TheSeasonsEndPaysItsMilestonesAndLetsTheSeasonGoOnlyOnceThePlayerHasSeenThem) {
+    Enter("s1");
+    data.AddEventPoints(10);
+    LogCapture log;
+    const Future<> settled = Factory<ZadireduSettleHandler>(scope).Execute();
+    RunSeconds(1.5f);
+    const auto let = [&] {
+        return std::ranges::any_of(log.lines, [](const std::string& line) {
+            return line.find("Pending rewards claimed") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(settled.IsPending());
+    EXPECT_FALSE(let()) << "not while the rewards show";
+    TapOn("Popup_Reward/hintText");
+    RunSeconds(1);
+    EXPECT_FALSE(settled.IsPending());
+    EXPECT_TRUE(let());
 }
 
 TEST_F(DiceBoardTest, TasksCountFromTheSeasonsStart) {

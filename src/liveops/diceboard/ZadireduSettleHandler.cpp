@@ -16,9 +16,10 @@ Task<> ZadireduSettleHandler::Execute() {
     std::vector<Reward> granted = _deps.milestones.ClaimAll();
     if (std::optional<std::vector<Reward>> chest = _deps.board.ForceClaimFragmentReward())
         granted.insert(granted.end(), chest->begin(), chest->end());
+    // The season is let go only once the player has seen what it paid.
+    if (!granted.empty()) co_await _deps.rewards.Create()->Execute(std::move(granted));
     _deps.liveops.TryComplete(ZadireduLiveopsService::Type);
     GameLogger::Log(ZadireduBoardService::Tag, "[Zadiredu] Pending rewards claimed, event completed");
-    if (!granted.empty()) co_await _deps.rewards.Create()->Execute(std::move(granted));
 }
 
 } // namespace vg
