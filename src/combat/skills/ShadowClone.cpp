@@ -44,7 +44,10 @@ void UpdateMode(ShadowModeComponent& mode, const ShadowAbility& ability, bool is
 }
 
 Entity Summon(World& world, IEntitySpawner& views, Entity owner, const ShadowAbility& ability) {
-    const float facing = FacingOf(world, owner);
+    return Summon(world, views, owner, ability, FacingOf(world, owner));
+}
+
+Entity Summon(World& world, IEntitySpawner& views, Entity owner, const ShadowAbility& ability, float facing) {
     const Vec2 ahead{Sign(facing), 0};
     const float distance = Length({ability.shadowOffsetX, ability.shadowOffsetY});
     const Vec2 position = world.Get<MovementComponent>(owner).worldPosition - ahead * distance;

@@ -14,8 +14,11 @@ namespace ShadowClone {
 [[nodiscard]] float Lifetime(const ShadowAbility& ability);
 /// Tells the owner's weapons whether a shadow is out, and what it is worth.
 void UpdateMode(ShadowModeComponent& mode, const ShadowAbility& ability, bool isOut);
-/// Calls one up at the owner's back. The null entity for an unknown view.
+/// Calls one up at the owner's back, as the owner last looked: by its last step, or by its gun when that went straight
+/// up or down. The null entity for an unknown view.
 Entity Summon(World& world, IEntitySpawner& views, Entity owner, const ShadowAbility& ability);
+/// The same on the side away from `facingX`, the way the owner faces along x; +x when it is 0.
+Entity Summon(World& world, IEntitySpawner& views, Entity owner, const ShadowAbility& ability, float facingX);
 /// Slides round to the owner's back, and copies its weapon, aim and swing.
 void Mimic(World& world, Entity clone, Entity owner, float deltaTime);
 

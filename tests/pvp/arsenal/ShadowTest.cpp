@@ -65,6 +65,31 @@ TEST_F(ShadowTest, AShadowTrailsItsFighterForItsTimeAndThenVanishesByTheRulesClo
     EXPECT_FALSE(world.IsAlive(clone) && !world.Has<IsDestroyedComponent>(clone)) << "gone once it has vanished";
 }
 
+// In the arena the shadow comes up on the side away from where the fighter walks, whatever its gun aims at.
+TEST_F(ShadowTest, AShadowComesUpBehindTheWayItsFighterWalks) {
+    struct Case {
+        Vec2 walk;
+        Vec2 aim;
+        float cloneX;
+    };
+    world.Get<HeroAbilityComponent>(fighter).shadowFollowSpeed = 0; // It stays where it came up.
+    for (const Case& c : {Case{{-1, 0.5f}, {1, 0}, 2 + 1.5f}, Case{{1, 0}, {-1, 0}, 2 - 1.5f},
+                          Case{{0, 0}, {-1, 0}, 2 - 1.5f}, Case{{0, 1}, {-1, 0}, 2 - 1.5f}}) {
+        SCOPED_TRACE(testing::Message() << c.walk.x << "," << c.walk.y << " aiming " << c.aim.x);
+        if (const Entity out = Mode().shadowEntity) world.Destroy(out);
+        world.Get<ShadowModeComponent>(fighter).shadowEntity = {};
+        world.Get<MovementComponent>(fighter).direction = c.walk;
+        world.Get<GunDirectionComponent>(fighter).direction = c.aim;
+        world.Get<ActiveSkillComponent>(fighter).timer = Step / 2;
+        group.Update(Step);
+        const Entity clone = Mode().shadowEntity;
+        ASSERT_TRUE(clone);
+        const auto& shadow = world.Get<ShadowComponent>(clone);
+        EXPECT_FLOAT_EQ(shadow.position.x, c.cloneX);
+        EXPECT_FLOAT_EQ(shadow.position.y, 3);
+    }
+}
+
 TEST_F(ShadowTest, ACastWhileTheShadowLivesMakesItLastAfreshAndNothingCountsOutsideARunningRound) {
     group.Update(Step);
     const Entity clone = Mode().shadowEntity;

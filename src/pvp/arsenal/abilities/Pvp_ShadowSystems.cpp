@@ -54,7 +54,9 @@ void Pvp_ShadowSummonSystem::Cast(Entity fighter, const ShadowAbility& ability, 
         _world.Get<ShadowComponent>(mode.shadowEntity).timer = lifetime;
         return;
     }
-    const Entity clone = ShadowClone::Summon(_world, _views, fighter, ability);
+    // A fighter walks where the steering takes it and aims elsewhere: its shadow comes up behind its walk.
+    const Entity clone =
+        ShadowClone::Summon(_world, _views, fighter, ability, _world.Get<MovementComponent>(fighter).direction.x);
     if (!clone) return;
     _world.Get<ShadowComponent>(clone).timer = lifetime;
     _world.Set(clone, Pvp_BulletOwnerComponent{fighter, _world.Get<Pvp_TeamComponent>(fighter).teamId});
