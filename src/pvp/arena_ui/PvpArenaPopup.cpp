@@ -40,7 +40,6 @@ void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
     promotion.SetText(Loc::Format("PvpArena/ThoseRankedInTheTop", data.promoteCount));
     Find("lineupButton/badge/improveMark").SetActive(data.showLineupBadge);
     Find("shopButton/badge/improveMark").SetActive(data.showShopBadge);
-    Find("emptyState").SetActive(data.rows.empty());
     // The table opens at its top, and later refreshes leave it where the player scrolled it.
     _board.ShowRows(data.rows, std::exchange(_opening, false) ? PvpArenaStandingsBoard::Framing::Top
                                                               : PvpArenaStandingsBoard::Framing::Keep);

@@ -28,7 +28,6 @@ void PvpArenaRewardsPopup::OnShow(const PvpArenaRewardsData& data) {
                   Loc::Get("Common/Finished"));
     Find("rankHeader").SetActive(data.ownerRank > 0);
     Find<Label>("ownRankText").SetText(Loc::Format("PvpArena/Rank", data.ownerRank));
-    Find("emptyState").SetActive(data.tiers.empty());
     _list.SetRows(static_cast<int>(data.tiers.size()), [this](Node& row, int index) {
         const PvpArenaRewardTierData& tier = Data().tiers[static_cast<std::size_t>(index)];
         row.Find<Label>("rankText").SetText(tier.rankText);

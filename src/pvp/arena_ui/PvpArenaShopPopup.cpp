@@ -17,7 +17,6 @@ void PvpArenaShopPopup::OnShow(const PvpArenaShopData& data) {
     Find<Label>("couponText").SetText(std::to_string(data.coupons));
     ShowCountdown(Find("weekTimerText"), data.weekRemaining, Loc::Get("PvpArena/RefreshIn"),
                   Loc::Get("PvpArena/Refreshing"));
-    Find("emptyState").SetActive(data.items.empty());
     _list.SetRows(static_cast<int>(data.items.size()), [this](Node& cell, int index) { BindItem(cell, index); });
 }
 

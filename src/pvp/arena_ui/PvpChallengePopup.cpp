@@ -35,7 +35,6 @@ void PvpChallengePopup::OnShow(const PvpChallengePopupData& data) {
         card.Find<Label>("lossText").SetText(std::to_string(candidate.lossPoints));
         card.Find("avatar").GetOrAdd<AvatarUI>().Show(candidate.avatarKey);
     }
-    Find("emptyState").SetActive(data.candidates.empty());
     Find<Label>("medalCountText").SetText(NumberFormatter::ToCompact(data.ownLineupPower));
     Find("refreshFree").SetActive(data.refreshFree);
     Find("refreshPrice").SetActive(!data.refreshFree);
