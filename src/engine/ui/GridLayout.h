@@ -24,6 +24,8 @@ public:
 
     void SetCellSize(Vec2 size) { _settings.cellSize = size; }
     void SetColumns(int columns) { _settings.columns = columns; }
+    /// 0 where the width decides.
+    int Columns() const { return _settings.columns; }
 
     float MeasureWidth() const override;
     float MeasureHeight(float width) const override;

@@ -19,10 +19,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/ScreenSpace.h"
+#include "engine/ui/ScrollView.h"
 #include "meta/kit/rewards/RewardCollectionService.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/kit/rewards/RewardTargets.h"
+#include "meta/kit/visuals/ItemFaces.h"
 #include "meta/model/rewards/IPatrolService.h"
 #include "meta/model/rewards/RewardDraws.h"
 #include "meta/model/rewards/RewardIds.h"
@@ -293,6 +295,19 @@ TEST_F(Rewards, AMilestonePaysOnceEvenBeforeItsPopupCloses) {
 
     Tap("Popup_ChapterRewards/rewardTile");
     EXPECT_NE(Screen().TextOf("infoTooltip/titleText"), "");
+}
+
+TEST_F(Rewards, TheRewardGridRunsToItsBottomAsEachRowFills) {
+    std::vector<RewardItemData> tiles(
+        20, RewardItemData{.face = Get<ItemFaces>().Material(EquipmentType::Boots, EquipmentBaseRarity::Epic)});
+    const auto shown = Make<BasicRewardHandler>().Run(&BasicRewardHandler::ShowAndCollect, std::vector<Reward>(), tiles,
+                                                      RewardCallbacks());
+    RunSeconds(0.7f);
+    const ScrollView& grid = Screen().Shown("Popup_Reward/scroll").Get<ScrollView>();
+    ASSERT_GT(grid.Extent(), 0);
+    EXPECT_EQ(grid.Offset(), 0) << "before the first row is full";
+    RunSeconds(0.5f);
+    EXPECT_EQ(grid.Offset(), grid.Extent());
 }
 
 TEST_F(Rewards, ARewardThatTheTablesDontDescribeIsExplainedByItsKind) {

@@ -3,6 +3,7 @@
 #include "base/signals/Router.h"
 #include "core/messages/AudioMessages.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/kit/rewards/RewardItemView.h"
 
@@ -34,15 +35,18 @@ void RewardPopup::OnHide() {
 }
 
 Task<> RewardPopup::Reveal(std::vector<RewardItemView*> tiles) {
-    float pause = _config.initialDelay;
-    for (RewardItemView* tile : tiles) {
-        co_await DelayUnscaled(std::exchange(pause, _config.delayBetweenItems));
-        tile->AnimateAppear(_config.appearDuration, _config.appearEase);
-        tile->GetNode().Instantiate("rewards/tile_burst");
+    co_await DelayUnscaled(_config.initialDelay);
+    _scroll.ScrollToStart();
+    // Each full row takes the grid on to its bottom.
+    const int perRow = _tiles.Get<GridLayout>().Columns();
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        RewardItemView& tile = *tiles[index];
+        tile.AnimateAppear(_config.appearDuration, _config.appearEase);
+        tile.GetNode().Instantiate("rewards/tile_burst");
         _router.Publish(PlayUiSfxEvent{UiSfxId::RewardEarn});
-
-        const float offset = _scroll.OffsetShowing(tile->GetNode(), 0.8f);
-        if (offset > _scroll.Offset()) _scroll.SmoothScrollTo(offset, ScrollSeconds);
+        if (perRow > 0 && (index + 1) % static_cast<std::size_t>(perRow) == 0)
+            _scroll.SmoothScrollTo(_scroll.Extent(), ScrollSeconds);
+        if (index + 1 < tiles.size()) co_await DelayUnscaled(_config.delayBetweenItems);
     }
 }
 
