@@ -290,6 +290,9 @@ TEST_F(ProfileTest, ALoadoutsRunesSitInTheRuneScreensSlotsAndAnotherLoadoutClear
         return places;
     };
     EXPECT_EQ(worn(), (std::vector<std::string>{"Core1", "Phase0", "Primal2"}));
+    // A plus rarity shows no plus step, and a primal rune no tier mark.
+    EXPECT_FALSE(TryFindShown("Popup_PlayerInfo/slotsPrimal/slot2/card/cardPlus"));
+    EXPECT_FALSE(TryFindShown("Popup_PlayerInfo/slotsPrimal/slot2/card/cardTier"));
     EXPECT_FALSE(TryFindShown("Popup_PlayerInfo/lineupSection"));
 
     Tap("Popup_PlayerInfo/closeButton");

@@ -105,11 +105,15 @@ void PlayerInfoPopup::ShowRuneSlot(RuneCategory category, int index, const Playe
     Node& card = place.Find("card");
     card.SetActive(rune != nullptr);
     if (!rune) return;
-    card.GetOrAdd<RewardItemView>().Setup(_deps.display.ToRewardItemData({.kind = RewardKind::Rune,
-                                                                          .amount = 1,
-                                                                          .itemId = rune->id,
-                                                                          .runeCategory = category,
-                                                                          .runeRarity = rune->rarity}));
+    RewardItemData tile = _deps.display.ToRewardItemData({.kind = RewardKind::Rune,
+                                                          .amount = 1,
+                                                          .itemId = rune->id,
+                                                          .runeCategory = category,
+                                                          .runeRarity = rune->rarity});
+    // The picture keeps the full rarity's card, but shows no plus step and no tier mark.
+    tile.face.plusLevel = 0;
+    tile.face.tierIcon.clear();
+    card.GetOrAdd<RewardItemView>().Setup(tile);
 }
 
 void PlayerInfoPopup::ShowLineup(const PlayerLoadout& loadout) {
