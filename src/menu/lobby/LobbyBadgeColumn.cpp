@@ -52,12 +52,15 @@ void LobbyBadgeColumn::Add(ILobbyBadge& badge) {
 
 void LobbyBadgeColumn::OnUpdate() {
     const float shake = ShakeDegrees(GetScheduler().Time());
-    for (const Entry& entry : _entries) {
+    for (Entry& entry : _entries) {
         entry.node.SetActive(entry.badge.IsVisible());
         if (!entry.node.IsActiveSelf()) continue;
         const bool hasNotification = entry.badge.HasNotification();
         entry.dot.SetActive(hasNotification);
-        entry.icon.SetSprite(entry.badge.Icon());
+        if (std::string icon = entry.badge.Icon(); icon != entry.shownIcon) {
+            entry.icon.SetSprite(icon);
+            entry.shownIcon = std::move(icon);
+        }
         entry.icon.GetNode().SetRotation(hasNotification ? shake : 0);
         if (entry.caption) entry.caption->SetText(entry.badge.Caption());
     }

@@ -3,6 +3,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/ILayoutElement.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vg {
@@ -41,6 +43,8 @@ private:
         /// Missing from a badge that shows its words in its own way.
         Label* caption;
         Node& dot;
+        /// The sprite that the icon shows, so that it is looked up only when it changes.
+        std::optional<std::string> shownIcon = {};
     };
 
     void OnUpdate() override;
