@@ -3,17 +3,21 @@
 #include "app/OffFeatures.h"
 #include "app/boot/BootstrapService.h"
 #include "backend/InstallBackend.h"
+#include "backend/cloud/RemoteSaveTriggerService.h"
 #include "base/container/Scope.h"
 #include "battle/InstallBattle.h"
 #include "config/InstallConfig.h"
 #include "core/InstallCore.h"
+#include "core/boot/BootListeners.h"
 #include "data/InstallData.h"
+#include "inbox/InboxService.h"
 #include "inbox/InstallInbox.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/bounty/VeilgateBountyService.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/race/InstallRushArena.h"
+#include "liveops/race/RushArenaService.h"
 #include "liveops/race/RushArenaUnlockProvider.h"
 #include "liveops/tower/TreasureTowerPackPurchaseService.h"
 #include "liveops/tower/TreasureTowerService.h"
@@ -29,11 +33,19 @@
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/InstallPlayer.h"
 #include "meta/InstallRewards.h"
+#include "meta/services/equipment/EquipmentMigrationService.h"
+#include "meta/services/profile/ProfileService.h"
 #include "meta/services/rewards/ChapterRewardsService.h"
 #include "meta/tutorial/UnlockProviders.h"
 #include "platform/InstallPlatform.h"
+#include "platform/ads/AdMediationService.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/attribution/AttributionService.h"
+#include "platform/version/BuildInfoService.h"
 #include "pvp/InstallPvp.h"
 #include "pvp/arena/ArenaFightReferee.h"
+#include "pvp/arena/ArenaLeagueService.h"
+#include "pvp/arena/PvpArenaService.h"
 #include "pvp/arena/PvpArenaUnlockProvider.h"
 #include "pvp/profiles/InstallPlayerProfiles.h"
 #include "quests/InstallQuests.h"
@@ -73,6 +85,28 @@ void UnlockProviders(Scope& scope) {
     scope.Registered<HeroUnlockProvider>().As<ICustomUnlockProvider>();
     scope.Registered<RushArenaUnlockProvider>().As<ICustomUnlockProvider>();
     scope.Registered<PvpArenaUnlockProvider>().As<ICustomUnlockProvider>();
+}
+
+// The boot sequence tells its listeners of each stage in these orders. The store comes after the app-loaded listeners
+// of the list: it finishes the purchases that a closed game left unfinished.
+void BootListeners(Scope& scope) {
+    scope.Registered<EquipmentMigrationService>().As<IBootstrapAppLoadedListener>();
+    scope.Registered<AnalyticsService>().As<IBootstrapAppLoadedListener>();
+    scope.Registered<BuildInfoService>().As<IBootstrapAppLoadedListener>();
+    scope.Registered<IapService>().As<IBootstrapAppLoadedListener>();
+
+    scope.Registered<AnalyticsService>().As<IBootstrapLoginListener>();
+    scope.Registered<ProfileService>().As<IBootstrapLoginListener>();
+    scope.Registered<RushArenaService>().As<IBootstrapLoginListener>();
+    scope.Registered<ArenaLeagueService>().As<IBootstrapLoginListener>();
+    scope.Registered<PvpArenaService>().As<IBootstrapLoginListener>();
+    scope.Registered<InboxService>().As<IBootstrapLoginListener>();
+    scope.Registered<AttributionService>().As<IBootstrapLoginListener>();
+    scope.Registered<RemoteSaveTriggerService>().As<IBootstrapLoginListener>();
+
+    scope.Registered<AnalyticsService>().As<IBootstrapConsentListener>();
+    scope.Registered<AdMediationService>().As<IBootstrapConsentListener>();
+    scope.Registered<AttributionService>().As<IBootstrapConsentListener>();
 }
 
 // Told last that the game is ready, after the tours, the combat power and the events: the chapter's milestones.
@@ -125,6 +159,7 @@ void RootScope::Configure(Scope& scope) {
     scope.Add<ArenaFightReferee>().As<IArenaReferee>();
     InstallPlayerProfiles(scope);
     InstallMenu(scope);
+    BootListeners(scope);
     OfferDeliveries(scope);
     UnlockProviders(scope);
     GameReadyListeners(scope);

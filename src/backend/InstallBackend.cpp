@@ -18,7 +18,7 @@ void InstallBackend(Scope& scope) {
     scope.Add<AuthenticationService>().As<IAuthenticationService>();
     scope.Add<GameServerService>().As<ICloudSaveService, IUsernameChangeService, INotificationBackend>();
     scope.Add<CloudSyncService>().As<IInitialCloudSync>();
-    scope.Add<RemoteSaveTriggerService>().As<IBootstrapLoginListener>();
+    scope.Add<RemoteSaveTriggerService>();
 }
 
 } // namespace vg

@@ -5,6 +5,6 @@
 
 namespace vg {
 
-void InstallInbox(Scope& scope) { scope.Add<InboxService>().As<IBootstrapLoginListener>(); }
+void InstallInbox(Scope& scope) { scope.Add<InboxService>(); }
 
 } // namespace vg

@@ -52,7 +52,7 @@ void InstallLoadout(Scope& scope) {
     scope.Add<EquipmentService>();
     scope.Add<EquipmentMergeService>();
     scope.Add<EquipmentSortSettings>();
-    scope.Add<EquipmentMigrationService>().As<IBootstrapAppLoadedListener>();
+    scope.Add<EquipmentMigrationService>();
 
     scope.Add<RuneAnalytics>();
     // Before the Primal slots weigh the worn runes.
@@ -83,7 +83,7 @@ void InstallPlayer(Scope& scope) {
     scope.Add<EnergyRefillService>();
     scope.Add<InsufficientCurrencyHandler>().Eager();
 
-    scope.Add<ProfileService>().As<IBootstrapLoginListener>();
+    scope.Add<ProfileService>();
     scope.Add<ProfileAnalytics>();
     scope.Add<AvatarUnlockService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<PlayerLevelUpService>();

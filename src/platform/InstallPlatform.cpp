@@ -29,16 +29,13 @@ void InstallPlatform(Scope& scope) {
     scope.Add<ATTService>();
 
     scope.Add<ConsentService>().As<IConsentService>();
-    scope.Add<AnalyticsService>()
-        .As<IAnalyticsService, IBootstrapAppLoadedListener, IBootstrapLoginListener, IBootstrapConsentListener,
-            IBootstrapConfigurationCompleted>();
-    scope.Add<AttributionService>()
-        .As<IAttributionService, IAttributionGameService, IBootstrapLoginListener, IBootstrapConsentListener>();
-    scope.Add<AdMediationService>().As<IBootstrapConsentListener, IBootstrapConfigurationCompleted>();
+    scope.Add<AnalyticsService>().As<IAnalyticsService, IBootstrapConfigurationCompleted>();
+    scope.Add<AttributionService>().As<IAttributionService, IAttributionGameService>();
+    scope.Add<AdMediationService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<WrapperAdmonService>().As<IAdmonService>();
     scope.Add<InterstitialGateService>().As<IInterstitialGate>().Eager();
     scope.Add<RetentionNotificationService>().As<IBootstrapConfigurationCompleted>();
-    scope.Add<BuildInfoService>().As<IBootstrapAppLoadedListener>();
+    scope.Add<BuildInfoService>();
     scope.Add<UpdateCheckService>();
     scope.Add<ShaderWarmupService>();
     scope.Add<SegmentationService>();

@@ -44,11 +44,10 @@ void InstallPvp(Scope& scope) {
                                              {RewardKind::ArenaEntryTicket, Pay::By<&PvpArenaDataRepo::AddTickets>}});
     scope.Add<PvpCloudSaveSet>();
     scope.Add<PvpLineupService>();
-    scope.Add<ArenaLeagueService>().As<ArenaLeagueService, IBootstrapLoginListener>();
+    scope.Add<ArenaLeagueService>();
     scope.Add<PvpArenaAnalyticsService>();
     scope.Add<PvpArenaService>()
-        .As<PvpArenaService, IBootstrapConfigurationCompleted, IBootstrapLoginListener, IPvpResultSubmitter,
-            IPvpPendingMatch>();
+        .As<PvpArenaService, IBootstrapConfigurationCompleted, IPvpResultSubmitter, IPvpPendingMatch>();
     scope.Add<PvpArenaUnlockProvider>();
     scope.Add<PvpArenaRankingMails>().As<IInboxMailResolver>();
     scope.Add<PvpArenaBadge>().As<PvpArenaBadge, ILobbyBadge>();

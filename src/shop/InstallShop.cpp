@@ -135,7 +135,7 @@ void InstallShop(Scope& scope) {
 
     AddDesignerAsset<LocalStorePrices>(scope, "LocalStorePrices");
     scope.Add<LocalStore>().As<IStore>();
-    scope.Add<IapService>().As<IBootstrapAppLoadedListener, IBootstrapConfigurationCompleted, IBootstrapGameReady>();
+    scope.Add<IapService>().As<IBootstrapConfigurationCompleted, IBootstrapGameReady>();
     scope.Add<BlockerLayer>();
     InstallOffers(scope);
     AddMenuScreen<ShopController>(scope, MainMenuTab::Shop, "shop/shop");

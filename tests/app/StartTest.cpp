@@ -1,4 +1,6 @@
+#include "backend/cloud/RemoteSaveTriggerService.h"
 #include "config/remote/RemoteConfig.h"
+#include "core/boot/BootListeners.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/TrackingMessages.h"
 #include "core/scenes/SceneLoader.h"
@@ -7,9 +9,20 @@
 #include "data/player/PlayerDataRepo.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
+#include "inbox/InboxService.h"
+#include "liveops/race/RushArenaService.h"
 #include "menu/start/IntroCutsceneController.h"
 #include "menu/start/SessionRestoreService.h"
 #include "menu/start/UpdateRequiredHandler.h"
+#include "meta/services/equipment/EquipmentMigrationService.h"
+#include "meta/services/profile/ProfileService.h"
+#include "platform/ads/AdMediationService.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/attribution/AttributionService.h"
+#include "platform/version/BuildInfoService.h"
+#include "pvp/arena/ArenaLeagueService.h"
+#include "pvp/arena/PvpArenaService.h"
+#include "shop/store/IapService.h"
 #include "tests/app/support/AppFixture.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -96,6 +109,23 @@ TEST_F(Intro, LeadsToTheBattleWhetherWatchedSkippedOrBroken) {
     host.assets.AddOverlay(broken.Path());
     EXPECT_THAT(Play(false), ElementsAre("menu built", "video_start", "video_end"));
     EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(testing::HasSubstr("Video playback error")));
+}
+
+template <class Listener, class... Services> std::vector<Listener*> InOrder(Scope& root) {
+    return {static_cast<Listener*>(&root.Get<Services>())...};
+}
+
+TEST_F(StartSteps, TheBootTellsItsListenersInTheOrderOfTheRoot) {
+    Launch();
+    Scope& root = app->Root();
+    EXPECT_EQ(root.GetAll<IBootstrapAppLoadedListener>(),
+              (InOrder<IBootstrapAppLoadedListener, EquipmentMigrationService, AnalyticsService, BuildInfoService,
+                       IapService>(root)));
+    EXPECT_EQ(root.GetAll<IBootstrapLoginListener>(),
+              (InOrder<IBootstrapLoginListener, AnalyticsService, ProfileService, RushArenaService, ArenaLeagueService,
+                       PvpArenaService, InboxService, AttributionService, RemoteSaveTriggerService>(root)));
+    EXPECT_EQ(root.GetAll<IBootstrapConsentListener>(),
+              (InOrder<IBootstrapConsentListener, AnalyticsService, AdMediationService, AttributionService>(root)));
 }
 
 TEST_F(StartSteps, OnlyACheckpointOfTheSelectedChapterIsOfferedAndNotInTheTutorial) {

@@ -11,8 +11,7 @@ namespace vg {
 
 void InstallRushArena(Scope& scope) {
     scope.Add<RushArenaAnalytics>();
-    scope.Add<RushArenaService>()
-        .As<IBootstrapLoginListener, IBootstrapConfigurationCompleted, ITickable, IRushArenaRunResultProvider>();
+    scope.Add<RushArenaService>().As<IBootstrapConfigurationCompleted, ITickable, IRushArenaRunResultProvider>();
     scope.Add<RushArenaInboxService>().As<IInboxMailResolver, IBootstrapConfigurationCompleted>();
     scope.Add<RushArenaUnlockProvider>();
 }
