@@ -52,12 +52,9 @@ void TrailMoveControls::Show(const TrailMoveControlsData& data) {
 
 void TrailMoveControls::Update(float deltaTime) {
     if (!_popup.IsShowing()) return;
-    if (_held && !_auto) {
+    if (_held) {
         _heldFor += deltaTime;
-        if (_heldFor >= HoldSeconds) {
-            _holdTurnedAuto = true;
-            SetAutoMode(true);
-        }
+        if (_heldFor >= HoldSeconds && !_auto) SetAutoMode(true);
     }
     ShowTime();
 }
@@ -109,14 +106,13 @@ void TrailMoveControls::SkipAnimationChanged(bool skip) {
 void TrailMoveControls::Pressed() {
     _held = true;
     _heldFor = 0;
-    _holdTurnedAuto = false;
 }
 
-// A tap moves once, or stops auto play; the release that ends a hold does neither.
+// A tap moves once, or stops auto play; the release that ends a hold does neither, also in auto play.
 void TrailMoveControls::Released() {
     if (!_held) return;
     _held = false;
-    if (_holdTurnedAuto) return;
+    if (_heldFor >= HoldSeconds) return;
     if (_auto)
         SetAutoMode(false);
     else if (_data.onMove)

@@ -77,7 +77,6 @@ private:
     TrailMoveControlsData _data;
     bool _auto = false;
     bool _held = false;
-    bool _holdTurnedAuto = false;
     float _heldFor = 0;
     EventCountdown _countdown{"Common/EventEndsIn"};
 };
