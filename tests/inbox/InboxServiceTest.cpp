@@ -5,7 +5,9 @@
 #include "base/tasks/TaskScope.h"
 #include "base/time/ManualClock.h"
 #include "inbox/InboxHandler.h"
+#include "inbox/MockNotificationBackend.h"
 #include "inbox/RankingMail.h"
+#include "tests/base/support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -103,6 +105,37 @@ TEST_F(InboxServiceTest, AnEmptyAnswerEmptiesTheListAndPutsOutTheDot) {
     server.mail.clear();
     inbox.RefreshAsync();
     EXPECT_FALSE(inbox.HasNotifications());
+}
+
+TEST(MockNotificationBackendTest, ServesItsRaceRewardAndWhatIsSeededUntilItIsClaimed) {
+    LogCapture log;
+    Scheduler scheduler;
+    Router router{scheduler};
+    TaskScope tasks{scheduler};
+    MockNotificationBackend mock{10'000'000};
+    InboxService inbox{{mock, scheduler, router, tasks}};
+
+    inbox.RefreshAsync();
+    ASSERT_EQ(inbox.Notifications().size(), 1u);
+    const InboxNotification& first = inbox.Notifications().front();
+    EXPECT_EQ(first.id, "mock-rush-arena-1");
+    EXPECT_EQ(first.code, 1001);
+    EXPECT_EQ(first.createTimeMs, 10'000'000 - 7'200'000);
+    EXPECT_THAT(first.content, testing::HasSubstr(R"("leaderboard_id": "rush_arena_daily_2_v1")"));
+
+    mock.Seed({.id = "arena-week", .code = 2101});
+    EXPECT_FALSE(mock.DeleteNotificationsAsync({}).Result());
+    EXPECT_FALSE(mock.DeleteNotificationsAsync({"nobody"}).Result());
+    EXPECT_THAT(inbox.ClaimAsync({"mock-rush-arena-1"}).Result(), ElementsAre("mock-rush-arena-1"));
+    inbox.RefreshAsync();
+    ASSERT_EQ(inbox.Notifications().size(), 1u);
+    EXPECT_EQ(inbox.Notifications().front().id, "arena-week");
+    EXPECT_THAT(log.lines, testing::IsSupersetOf({
+                               "[INBOX] [MockNotificationBackend] ListNotificationsAsync -> 1 (mock)",
+                               "[INBOX] [MockNotificationBackend] Seeded arena-week (code 2101) -> 2 total",
+                               "[INBOX] [MockNotificationBackend] DeleteNotificationsAsync(1 ids) -> removed 0 (mock)",
+                               "[INBOX] [MockNotificationBackend] DeleteNotificationsAsync(1 ids) -> removed 1 (mock)",
+                           }));
 }
 
 struct Band {
