@@ -172,6 +172,29 @@ TEST_F(AreaTest, ABeamCallsTheNextStrikeUntilItsParentOrItsGenerationIsSpent) {
     EXPECT_EQ(beamHit(strikes.First()), 2);
 }
 
+TEST_F(AreaTest, StrikesThatComeDueWhileThereIsNoHeroAreLetGo) {
+    AddTarget({0, 3});
+    AddTarget({1, 3});
+    auto& rune = OfHero<PhaseRuneComponent>();
+    rune.meteorStrikeCascadeChance = 1;
+    rune.meteorStrikeCascadeCount = 2;
+    rune.meteorStrikeCascadeDelayMin = rune.meteorStrikeCascadeDelayMax = 0.2f;
+    rune.lightningStrikeChainTriggerChance = 1;
+    world.Publish(SpawnMeteorRequest{});
+    world.Publish(SpawnLightningRequest{});
+    Step();
+    const Filter<MeteorStrikeComponent> meteors(world);
+    const Filter<LightningStrikeComponent> strikes(world);
+    ASSERT_EQ(meteors.Count() + strikes.Count(), 2);
+
+    world.Remove<PlayerTagComponent>(hero);
+    for (int frame = 0; frame < 120; ++frame) Step();
+    world.Add<PlayerTagComponent>(hero);
+    for (int frame = 0; frame < 180; ++frame) Step();
+    EXPECT_EQ(TakeHits(), Hits{}) << "nothing landed, then or later";
+    EXPECT_EQ(meteors.Count() + strikes.Count(), 2) << "and no cascade or chain came down";
+}
+
 TEST_F(AreaTest, ABlowIsAnsweredByTheHeroAndItsShadow) {
     const Entity attacker = AddTarget({0, 3});
     OfHero<PhaseRuneComponent>() = {.lightningStrikeOnDamageChance = 1, .meteorStrikeOnDamageChance = 1};

@@ -19,14 +19,18 @@ namespace vg {
 
 void LightningStrikeSystem::OnUpdate(float deltaTime) {
     const std::size_t requestCount = _world.Consume<SpawnLightningRequest>().size();
-    if (!Hero()) return;
-
-    CastDueStrikes(deltaTime, requestCount);
-    for (const EnemyHitEvent& hit : _world.Events<EnemyHitEvent>())
-        if (hit.sourceBulletConfigId == BulletIds::Beam) TryChainStrike(hit);
-    _scheduler.TickPending(deltaTime, [this](const PendingStrike& strike) { SpawnStrikeView(strike); });
+    // Without a hero nothing is cast, chained or landed: the strikes that come due in that time are let go.
+    const bool hasHero = static_cast<bool>(Hero());
+    if (hasHero) {
+        CastDueStrikes(deltaTime, requestCount);
+        for (const EnemyHitEvent& hit : _world.Events<EnemyHitEvent>())
+            if (hit.sourceBulletConfigId == BulletIds::Beam) TryChainStrike(hit);
+    }
+    _scheduler.TickPending(deltaTime, [this, hasHero](const PendingStrike& strike) {
+        if (hasHero) SpawnStrikeView(strike);
+    });
     for (auto [entity, fuse, strike] : _falling)
-        if (StrikeFuse::Burn(_world, entity, fuse, deltaTime)) Land(entity, strike);
+        if (StrikeFuse::Burn(_world, entity, fuse, deltaTime) && hasHero) Land(entity, strike);
 }
 
 void LightningStrikeSystem::SpawnStrikeView(const PendingStrike& pending) {

@@ -16,15 +16,16 @@ namespace vg {
 
 void MeteorStrikeSystem::OnUpdate(float deltaTime) {
     const std::size_t requestCount = _world.Consume<SpawnMeteorRequest>().size();
-    if (!Hero()) return;
-
-    CastDueStrikes(deltaTime, requestCount);
+    // Without a hero nothing is cast and nothing lands: the meteors that come due in that time are let go.
+    const bool hasHero = static_cast<bool>(Hero());
+    if (hasHero) CastDueStrikes(deltaTime, requestCount);
     // The meteors of a cascade follow their enemies while they wait, and set off no cascades of their own.
-    _scheduler.TickPending(deltaTime, [this](const PendingStrike& meteor) {
+    _scheduler.TickPending(deltaTime, [this, hasHero](const PendingStrike& meteor) {
+        if (!hasHero) return;
         if (const Entity target = TargetOrRandomEnemy(meteor.targetEntity)) SpawnMeteorView(PositionOf(target), meteor);
     });
     for (auto [entity, fuse, meteor] : _falling)
-        if (StrikeFuse::Burn(_world, entity, fuse, deltaTime)) Land(entity, meteor);
+        if (StrikeFuse::Burn(_world, entity, fuse, deltaTime) && hasHero) Land(entity, meteor);
 }
 
 void MeteorStrikeSystem::Cast(const PendingStrike& meteor) {
