@@ -30,7 +30,10 @@ TEST_F(RunAnalyticsTest, ARunLeavesItsStartItsWavesAndItsEndUnderOneId) {
 
     const auto& analytics = Get<FakeAnalytics>();
     const auto start = analytics.Named("startgame").at(0);
-    const auto wave = analytics.Named("endwave").back();
+    const auto waves = analytics.Named("endwave");
+    ASSERT_EQ(waves.size(), 1u) << "the first group of a fresh run has no start on record";
+    const auto& wave = waves.back();
+    EXPECT_EQ(wave.IntegerOf("wave"), 2);
     const auto end = analytics.Named("endgame").at(0);
     EXPECT_EQ(NamesOf(start), "game_id chapter_type chapter initial_max_hp initial_dmg initial_fr equipment_dmg "
                               "equipment_hp equipment_rarities equipment_levels rune_core rune_phase rune_iron "

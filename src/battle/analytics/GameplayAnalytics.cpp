@@ -153,8 +153,13 @@ void GameplayAnalytics::WriteEnemiesOf(AnalyticsEventBuffer& event, int wave) co
 }
 
 void GameplayAnalytics::LogWave(WaveEventType type, int wave) {
-    if (type == WaveEventType::Start) _waveStartElapsedTimes[wave] = Elapsed();
-    if (type == WaveEventType::Start || !_waveStartElapsedTimes.contains(wave) || _hero.IsEmpty()) return;
+    if (type == WaveEventType::Start) {
+        // A fresh run's first group has no start on record, so that its end goes unreported.
+        if (!std::exchange(_hasSeenWaveStart, true) && !_deps.session.isRestored) return;
+        _waveStartElapsedTimes[wave] = Elapsed();
+        return;
+    }
+    if (!_waveStartElapsedTimes.contains(wave) || _hero.IsEmpty()) return;
 
     AnalyticsEventBuffer& event = _waveEvent;
     WriteRunIdentity(event, _deps.session, _deps.mode);

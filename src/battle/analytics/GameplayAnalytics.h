@@ -115,6 +115,7 @@ private:
     /// The event of each wave group, kept from one to the next.
     AnalyticsEventBuffer _waveEvent{32, 128};
     OrderedMap<int, float> _waveStartElapsedTimes;
+    bool _hasSeenWaveStart = false;
     std::string _offeredQuality;
     /// The first `_offeredCount` are the ids of the items of the choice on screen; the rest are room for the next.
     std::vector<std::string> _offeredItems;
