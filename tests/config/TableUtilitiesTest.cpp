@@ -16,28 +16,37 @@
 namespace vg {
 namespace {
 
-TEST(PoolSizingUtil, SharesTheBudgetByPeaksOverNeighbouringGroups) {
+TEST(PoolSizingUtil, SharesTheBudgetByPeaksOverNeighbouringGroupsAndBursts) {
     const WaveConfig waves[] = {{.waveGroup = 1, .enemyId = "a", .maxEnemies = 20},
                                 {.waveGroup = 1, .enemyId = "b", .maxEnemies = 10},
-                                {.waveGroup = 9, .enemyId = "b", .maxEnemies = 25},
+                                {.waveGroup = 9, .enemyId = "b", .maxEnemies = 30},
                                 {.waveGroup = 2, .enemyId = "a", .maxEnemies = 15},
                                 {.waveGroup = 10, .name = "Boss", .enemyId = "c", .maxEnemies = 1}};
-    // A burst counts in its own group only.
-    const TriggerEvent triggers[] = {{.wave = 9, .enemyId = "b", .enemiesToSpawn = 5},
-                                     {.wave = 1, .enemyId = "b", .enemiesToSpawn = 5},
-                                     {.enemyId = "d"}};
-    EXPECT_EQ(PoolSizingUtil::BuildEnemyPool(waves, triggers), (PoolSizes{{"a", 808}, {"b", 693}}));
+    EXPECT_EQ(PoolSizingUtil::BuildEnemyPool(waves, {}), (PoolSizes{{"a", 808}, {"b", 693}}));
     EXPECT_TRUE(PoolSizingUtil::BuildEnemyPool({}, {}).empty());
-    EXPECT_EQ(PoolSizingUtil::MostEnemiesAbout(waves, triggers), 35 + 30);
+
+    // A burst comes on top of its enemy's peak, whichever group it belongs to.
+    const TriggerEvent triggers[] = {{.wave = 1, .enemyId = "b", .enemiesToSpawn = 5},
+                                     {.wave = 9, .enemyId = "d", .enemiesToSpawn = 5},
+                                     {.enemyId = "e"}};
+    EXPECT_EQ(PoolSizingUtil::BuildEnemyPool(waves, triggers), (PoolSizes{{"a", 700}, {"b", 700}, {"d", 100}}));
+    EXPECT_EQ(PoolSizingUtil::MostEnemiesAbout(waves, triggers), 35 + 35 + 5);
 }
 
-TEST(PoolSizingUtil, MakesRoomForTheHalvesThatEveryEnemyAboutMaySplitInto) {
-    // The shares of the budget would not hold these crowds once each of them is cut in two.
-    const WaveConfig waves[] = {{.waveGroup = 1, .enemyId = "a", .maxEnemies = 600, .eliteId = "a"},
-                                {.waveGroup = 2, .enemyId = "b", .maxEnemies = 400}};
-    EXPECT_EQ(PoolSizingUtil::BuildEnemyPool(waves, {}), (PoolSizes{{"a", 900}, {"b", 600}, {"a_elite", 2}}));
-    EXPECT_EQ(PoolSizingUtil::BuildEnemyPoolWithHalves(waves, {}),
-              (PoolSizes{{"a", 1800}, {"b", 1200}, {"a_elite", 3}}));
+TEST(PoolSizingUtil, SharesOutTheBudgetEvenBelowThePeaksAndMakesRoomForHalvesAndElites) {
+    // Seven kinds take the larger budget.
+    std::vector<WaveConfig> waves;
+    for (const char* id : {"a", "b", "c", "d", "e", "f", "g"})
+        waves.push_back({.waveGroup = 1, .enemyId = id, .maxEnemies = 600});
+    waves[0].eliteId = "a";
+    const PoolSizes sizes = PoolSizingUtil::BuildEnemyPool(waves, {});
+    EXPECT_EQ(sizes.size(), 7u) << "no elites among them";
+    EXPECT_EQ(sizes.at("a"), 286) << "a seventh of 2000, rounded up";
+    EXPECT_EQ(PoolSizingUtil::ElitePoolSizes(waves, {}), (PoolSizes{{"a_elite", 1}}));
+
+    const PoolSizes withHalves = PoolSizingUtil::BuildEnemyPoolWithHalves(waves, {});
+    EXPECT_EQ(withHalves.at("a"), 1800);
+    EXPECT_EQ(withHalves.at("a_elite"), 3);
     // A share larger than the crowd and its halves is kept.
     const WaveConfig few[] = {{.waveGroup = 1, .enemyId = "a", .maxEnemies = 20}};
     EXPECT_EQ(PoolSizingUtil::BuildEnemyPoolWithHalves(few, {}), (PoolSizes{{"a", 1500}}));
@@ -47,9 +56,8 @@ TEST(PoolSizingUtil, ElitesHaveViewsOfTheirOwnAsTheirWavesCome) {
     const WaveConfig waves[] = {{.waveGroup = 1, .enemyId = "a", .maxEnemies = 20, .eliteId = "a"},
                                 {.waveGroup = 2, .enemyId = "a", .maxEnemies = 20, .eliteId = "b"},
                                 {.waveGroup = 2, .enemyId = "b", .maxEnemies = 20, .eliteId = "b"}};
-    const PoolSizes sizes = PoolSizingUtil::BuildEnemyPool(waves, {});
-    EXPECT_GE(sizes.at("a_elite"), 1);
-    EXPECT_GE(sizes.at("b_elite"), 2);
+    const TriggerEvent triggers[] = {{.wave = 2, .eliteEnemyId = "a"}};
+    EXPECT_EQ(PoolSizingUtil::ElitePoolSizes(waves, triggers), (PoolSizes{{"a_elite", 2}, {"b_elite", 2}}));
 }
 
 TEST(LimitedTimeOfferBadgeSpriteRegistrySo, AKeyThatItLacksFallsBackToTheFirstPictureWithAWarning) {

@@ -151,25 +151,30 @@ struct Spark final : Behaviour, IPoolable {
 
 using Pools = CoreFixture;
 
-TEST_F(Pools, GrowByHalfWhenDryAndNeverHandOneObjectOutTwice) {
-    ObjectPool<Spark> pool("", 4, Root());
-    for (int i = 0; i < 2; ++i) pool.Get();
+TEST_F(Pools, GrowByOneWhenDryAndNeverHandOneObjectOutTwice) {
+    ObjectPool<Spark> pool("", 2, Root());
     const std::array first{&pool.Get(), &pool.Get(), &pool.Get()};
+    EXPECT_NE(first[2], first[0]);
+    EXPECT_NE(first[2], first[1]);
     EXPECT_TRUE(first[2]->IsRunning());
-    EXPECT_EQ(pool.RestingCount(), 2u);
-    Spark* const spare = &pool.Get();
-    EXPECT_EQ(std::ranges::find(first, spare), first.end());
+    EXPECT_EQ(pool.RestingCount(), 0u) << "no spares made";
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_THAT(log.warnings[0], testing::HasSubstr("Pool for '' exhausted. Creating new instance. Consider "
+                                                    "increasing initial pool size."));
 
     first[1]->GetNode().SetParent(first[0]->GetNode());
     for (const int index : {1, 1, 2, 0}) first[index]->ReturnToPool();
     EXPECT_FALSE(first[1]->IsRunning());
     EXPECT_EQ(first[1]->GetNode().Parent(), &Root());
+    EXPECT_EQ(pool.RestingCount(), 3u) << "a second return is no return";
+    for (const int index : {1, 2, 0}) EXPECT_EQ(&pool.Get(), first[index]);
+    EXPECT_EQ(log.warnings.size(), 1u);
 
-    first[2]->GetNode().Destroy();
+    for (Spark* spark : first) spark->ReturnToPool();
+    first[0]->GetNode().Destroy();
     RunFrames();
-    pool.Get();
     EXPECT_EQ(&pool.Get(), first[1]);
-    EXPECT_EQ(&pool.Get(), first[0]);
+    EXPECT_EQ(&pool.Get(), first[2]);
     EXPECT_EQ(log.warnings.size(), 1u);
 }
 

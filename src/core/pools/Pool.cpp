@@ -7,12 +7,6 @@
 #include <utility>
 
 namespace vg {
-namespace {
-
-/// A dry pool grows by this share of what it has made.
-constexpr std::size_t GrowthDivisor = 2;
-
-} // namespace
 
 void IPoolable::ReturnToPool() {
     if (_pool)
@@ -43,14 +37,10 @@ IPoolable& Pool::Take() {
 
     IPoolable* object = nullptr;
     if (RestingCount() == 0) {
-        // A pool that ran dry once will likely do so again soon: growing by half its size makes one frame longer
-        // instead of every spawn for a while.
-        const std::size_t spares = _made / GrowthDivisor;
-        GameLogger::LogWarning("POOL",
-                               "Pool for '{0}' exhausted at {1}, growing by {2}. Consider a larger initial size.",
-                               _template.prefab, _made, spares + 1);
+        GameLogger::LogWarning(
+            "POOL", "Pool for '{0}' exhausted. Creating new instance. Consider increasing initial pool size.",
+            _template.prefab);
         object = &Make();
-        for (std::size_t spare = 0; spare < spares; ++spare) PutToRest(Make());
     } else {
         object = TakeFirst().object;
     }
