@@ -232,6 +232,12 @@ TEST_F(PresentationTest, DamageNumbersReadRightAndAllExpire) {
         EXPECT_EQ(DamageNumberStyleConfig{}.DamageScale(damage, 100), scale) << damage;
 
     auto& numbers = dynamic_cast<Numbers&>(Get<IDamageNumberRenderer>());
+    EXPECT_EQ(std::ranges::count_if(log.lines,
+                                    [](const std::string& line) {
+                                        return line.ends_with(
+                                            "[SpriteFontAtlasConfig] Pre-warmed 20 sprites from direct references");
+                                    }),
+              1);
     for (int i = 0; i < 500; ++i) numbers.SpawnDamageNumber({i, static_cast<DamageType>(i % 14)});
     RunSeconds(0.2f);
     EXPECT_EQ(numbers.LiveCount(), 500u);

@@ -35,6 +35,10 @@ DamageTextContainerViewNew::DamageTextContainerViewNew(Node& node, Deps deps)
       _skull(deps.sprites.Get(deps.styles.skullSprite)),
       _made(static_cast<std::size_t>(std::max(deps.styles.initialPoolSize, 0))) {
     _numbers.reserve(_made);
+    // Every glyph that a number can show is read now, rather than by the first hits of the fight.
+    int warmed = _skull ? 1 : 0;
+    for (const char character : Drawn) warmed += _deps.fonts.GlyphOf(static_cast<char32_t>(character)).id != 0;
+    GameLogger::Log("DAMAGE", "[SpriteFontAtlasConfig] Pre-warmed {0} sprites from direct references", warmed);
 }
 
 std::string DamageTextContainerViewNew::GetDamageText(const DamageBatch& batch) {
