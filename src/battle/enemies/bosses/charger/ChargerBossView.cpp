@@ -9,13 +9,6 @@
 
 namespace vg {
 
-namespace {
-
-/// Closer to the hero than this, the chase takes no step.
-constexpr float ChaseStandStill = 1e-5f;
-
-} // namespace
-
 Task<> ChargerBossView::Fight() {
     co_await AwaitEntrance();
     const ChargerBossConfig& c = _config;
@@ -27,12 +20,7 @@ Task<> ChargerBossView::Fight() {
 
 Task<> ChargerBossView::Chase() {
     Play("Boss_Charger_Walk", _config.chaseAnimationSpeed);
-    // It walks straight at the hero, wherever that leads it; only the charge keeps clear of the walls.
-    return During(_config.chaseDuration, [this](Moment now) {
-        const Vec2 way = HeroPosition() - Position();
-        if (Length(way) > ChaseStandStill)
-            SetPosition(Position() + way / Length(way) * (_config.chasePower * now.delta));
-    });
+    return WalkAtHero(_config.chasePower, _config.chaseDuration);
 }
 
 Task<> ChargerBossView::Charge() {

@@ -9,6 +9,12 @@
 #include "engine/scene/PrefabElement.h"
 
 namespace vg {
+namespace {
+
+/// Closer to the hero than this, a chase takes no step.
+constexpr float ChaseStandStill = 1e-5f;
+
+} // namespace
 
 Boss::Boss(Node& node)
     : BossView(node),
@@ -129,7 +135,9 @@ Task<> Boss::WalkAtHero(float speed, float seconds) {
 }
 
 void Boss::StepAtHero(float distance) {
-    SetPosition(_area.ClampPosition(MoveTowards(Position(), _heroPosition, distance), Radius()));
+    const Vec2 way = _heroPosition - Position();
+    const float length = Length(way);
+    if (length > ChaseStandStill) SetPosition(Position() + way / length * distance);
 }
 
 Task<> Boss::Glide(Vec2 target, float seconds, Ease ease) {

@@ -70,7 +70,7 @@ protected:
     Task<> AwaitEntrance();
     Task<> PlayThrough(std::string clip);
     Task<> WalkAtHero(float speed, float seconds);
-    /// It stays clear of the walls, so that nothing it fires starts beyond them.
+    /// Straight at the hero, wherever that leads: a step may pass them, and nothing holds it inside the arena.
     void StepAtHero(float distance);
     Task<> Glide(Vec2 target, float seconds, Ease ease);
 
