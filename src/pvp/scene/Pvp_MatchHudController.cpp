@@ -282,7 +282,7 @@ void Pvp_MatchHudController::SetRating(std::string_view side, int total, int cha
     delta.GetNode().SetActive(change != 0);
     if (change == 0) return;
     delta.SetText(change > 0 ? fmt::format("+{}", change) : fmt::format("{}", change));
-    delta.SetColor(ThemeColor(change > 0 ? "gain" : "loss"));
+    delta.SetColor(ThemeColor(change > 0 ? "ratingGain" : "ratingLoss"));
 }
 
 Task<> Pvp_MatchHudController::CountRatings(int blueRating, int blueDelta, int redRating, int redDelta) {
