@@ -6,7 +6,9 @@
 #include "backend/cloud/RemoteSaveTriggerService.h"
 #include "base/container/Scope.h"
 #include "battle/InstallBattle.h"
+#include "battle/levelups/train/LuckyTrainAssetProvider.h"
 #include "config/InstallConfig.h"
+#include "config/visuals/ChapterDatabaseProvider.h"
 #include "core/InstallCore.h"
 #include "core/boot/BootListeners.h"
 #include "data/InstallData.h"
@@ -103,6 +105,8 @@ void BootListeners(Scope& scope) {
     scope.Registered<InboxService>().As<IBootstrapLoginListener>();
     scope.Registered<AttributionService>().As<IBootstrapLoginListener>();
     scope.Registered<RemoteSaveTriggerService>().As<IBootstrapLoginListener>();
+    scope.Add<ChapterDatabaseProvider>().As<IBootstrapLoginListener>();
+    scope.Add<LuckyTrainAssetProvider>().As<IBootstrapLoginListener>();
 
     scope.Registered<AnalyticsService>().As<IBootstrapConsentListener>();
     scope.Registered<AdMediationService>().As<IBootstrapConsentListener>();

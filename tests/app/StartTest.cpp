@@ -1,5 +1,7 @@
 #include "backend/cloud/RemoteSaveTriggerService.h"
+#include "battle/levelups/train/LuckyTrainAssetProvider.h"
 #include "config/remote/RemoteConfig.h"
+#include "config/visuals/ChapterDatabaseProvider.h"
 #include "core/boot/BootListeners.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/TrackingMessages.h"
@@ -123,7 +125,8 @@ TEST_F(StartSteps, TheBootTellsItsListenersInTheOrderOfTheRoot) {
                        IapService>(root)));
     EXPECT_EQ(root.GetAll<IBootstrapLoginListener>(),
               (InOrder<IBootstrapLoginListener, AnalyticsService, ProfileService, RushArenaService, ArenaLeagueService,
-                       PvpArenaService, InboxService, AttributionService, RemoteSaveTriggerService>(root)));
+                       PvpArenaService, InboxService, AttributionService, RemoteSaveTriggerService,
+                       ChapterDatabaseProvider, LuckyTrainAssetProvider>(root)));
     EXPECT_EQ(root.GetAll<IBootstrapConsentListener>(),
               (InOrder<IBootstrapConsentListener, AnalyticsService, AdMediationService, AttributionService>(root)));
 }
