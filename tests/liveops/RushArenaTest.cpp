@@ -5,6 +5,7 @@
 #include "base/records/EnumNames.h"
 #include "base/records/Records.h"
 #include "config/remote/RemoteConfig.h"
+#include "core/boot/BootListeners.h"
 #include "core/messages/GameModeMessages.h"
 #include "core/messages/TimeMessages.h"
 #include "data/events/RushArenaDataRepo.h"
@@ -40,8 +41,10 @@ struct RushArenaTest : SideModesFixture {
         InstallBackend(scope);
         InstallInbox(scope);
         InstallRushArena(scope);
-        // As the root scope offers it.
+        // As the root scope offers them.
         scope.Registered<RushArenaUnlockProvider>().As<ICustomUnlockProvider>();
+        scope.Registered<RushArenaService>().As<IBootstrapLoginListener>();
+        scope.Registered<InboxService>().As<IBootstrapLoginListener>();
         SetClock(DateTime(2026, 1, 6, 12));
         RushArenaConfig& config = Get<RemoteConfig>().rushArenaConfig;
         config.isFeatureActive = true;
