@@ -112,7 +112,8 @@ TEST_F(GameClock, ASourceThatNeverAnswersGivesNoTrustedTimeUntilItDoes) {
     EXPECT_NEAR((clock.GetUtcNow() - Answer).TotalSeconds(), 0, 0.1);
 }
 
-// An answer that can't be true is a failed read: it neither gives a trusted time nor moves the game's own.
+// An answer that can't be true, or lies far ahead and hasn't been kept to for a few minutes, is a failed read: it
+// neither gives a trusted time nor moves the game's own.
 TEST_F(GameClock, RefusesAnAnswerThatCantBeTrue) {
     dataFiles.Write("services.json", R"({"timeSource": "https://time.test"})");
     scope.Add<DateServer>().As<IHttpClient>();
@@ -418,6 +419,19 @@ TEST(HeldClock, BelievesAnAnswerPastTheBuildsRangeOnceTheAnswersAgreeForAFewMinu
     EXPECT_LT(run.held.Now(), truth);
     EXPECT_TRUE(answer(2));
     EXPECT_NEAR((run.held.Now() - truth).TotalHours(), 2, 0.1);
+}
+
+// The time is written down in whole seconds, and the runs of one boot count on from it without losing the rest.
+TEST(HeldClock, ManyRunsOfOneBootLoseNoTime) {
+    const DateTime start = BuildDay::Compiled().AddDays(2);
+    TempFolder files;
+    DataFolder folder(files.Path());
+    ManualClock clock(start);
+    for (int run = 0; run < 20; ++run) {
+        clock.Advance(0.75);
+        HeldRun game(folder, clock);
+        EXPECT_NEAR((game.held.Now() - start).TotalSeconds(), clock.MonotonicSeconds(), 0.01) << run;
+    }
 }
 
 TEST(HeldClock, GoesOnFromTheTimeThatAnEarlierVersionHeldUnlessItCantBeTrue) {

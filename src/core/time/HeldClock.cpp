@@ -217,10 +217,15 @@ std::optional<HeldClock::Mark> HeldClock::ReadMark(std::string_view prefix) cons
 
 void HeldClock::WriteMark(std::string_view prefix, DateTime time) {
     const Guard oneWrite = _deps.settings.HoldWrites();
-    _deps.settings.SetString(prefix, std::to_string(time.ToUnixSeconds()));
+    // The time is kept in whole seconds; the boot clock's reading beside it is moved back by the part of a second left
+    // out, so that the next run of the boot counts on from the same moment rather than losing it at every write.
+    const std::int64_t seconds = time.ToUnixSeconds();
+    const std::int64_t leftOut = std::clamp<std::int64_t>(time.ToUnixMilliseconds() - seconds * 1000, 0, 999);
+    const std::int64_t boot = Milliseconds(_deps.clock.BootSeconds());
+    _deps.settings.SetString(prefix, std::to_string(seconds));
     _deps.settings.SetString(KeyOf(prefix, BootIdSuffix), _deps.clock.BootId());
     _deps.settings.SetString(KeyOf(prefix, BootMillisecondsSuffix),
-                             std::to_string(Milliseconds(_deps.clock.BootSeconds())));
+                             std::to_string(std::max<std::int64_t>(boot - leftOut, 0)));
 }
 
 std::optional<DateTime> HeldClock::CountedToNow(const Mark& mark) const {

@@ -446,7 +446,7 @@ const CalendarMove ServerMoves[] = {
     {"a day ahead at a reboot, the server silent",
      {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 23, .fault = TimeServerFault::Silent},
       {.elapsedHours = 0.1}}},
-    // An answer that can't be true is no answer.
+    // An answer that can't be true is no answer, and one far ahead isn't for the first few minutes.
     {"a day ahead at a reboot, the server answering 1970",
      {{.elapsedHours = 0.1, .reboot = true, .calendarHours = 23, .date = "Fri, 02 Jan 1970 00:00:00 GMT"},
       {.elapsedHours = 0.1}}},
@@ -1094,6 +1094,9 @@ TEST_P(GameWalks, PayEachDayAndSeasonOnceAndTheTrueDayAtTheEnd) {
     const GameWalk& walk = GetParam();
     std::string steps = Describe(walk);
     if (walk.firstCalendar) calendarWasAhead = *walk.firstCalendar > Real.AddSeconds(5) && *walk.firstCalendar < Far;
+    // A new player's tickets before any day gave them, as while a source's first answers wait to be agreed with.
+    if (Get<RushArenaDataRepo>().GetLastDailyInstanceId().empty()) raceSeen = Get<RushArenaService>().GetTicketCount();
+    if (Get<PvpArenaDataRepo>().GetLastDailyInstanceId().empty()) arenaSeen = Get<PvpArenaService>().GetTicketCount();
     Observe("the first run");
     ClaimEverything();
     Observe("the first run");

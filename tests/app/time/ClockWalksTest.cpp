@@ -545,23 +545,36 @@ private:
     /// write was lost, and may be made again.
     void ForgetWhatTheKillLost() {
         if (!_killedAt) return;
-        const std::pair<Payments*, std::pair<std::optional<std::int64_t>*, std::int64_t>> stored[] = {
-            {&_dailyQuests, {&_dailyReset, Get<DailyQuestDataRepo>().GetLastResetTimestamp()}},
-            {&_weeklyQuests, {&_weeklyReset, Get<WeeklyQuestDataRepo>().GetLastResetTimestamp()}},
-            {&_tower, {&_towerRefill, Get<TreasureTowerDataRepo>().GetData().lastRefreshTime}},
-            {&_cave, {&_caveRefill, Get<CoinCaveDataRepo>().GetLastRefreshTimestamp()}}};
-        for (const auto& [payments, tracked] : stored) {
-            const auto& [last, time] = tracked;
-            if (*last == time) continue;
-            std::erase_if(payments->periods, [&](const auto& paid) { return paid.second == *_killedAt; });
-            *last = time;
+        struct Stored {
+            Payments* payments;
+            std::optional<std::int64_t>* last;
+            std::int64_t time;
+            bool readAsSaved;
+        };
+        const Stored stored[] = {{&_dailyQuests, &_dailyReset, Get<DailyQuestDataRepo>().GetLastResetTimestamp(),
+                                  Get<DailyQuestDataRepo>().WasReadAsSaved()},
+                                 {&_weeklyQuests, &_weeklyReset, Get<WeeklyQuestDataRepo>().GetLastResetTimestamp(),
+                                  Get<WeeklyQuestDataRepo>().WasReadAsSaved()},
+                                 {&_tower, &_towerRefill, Get<TreasureTowerDataRepo>().GetData().lastRefreshTime,
+                                  Get<TreasureTowerDataRepo>().WasReadAsSaved()},
+                                 {&_cave, &_caveRefill, Get<CoinCaveDataRepo>().GetLastRefreshTimestamp(),
+                                  Get<CoinCaveDataRepo>().WasReadAsSaved()}};
+        for (const Stored& record : stored) {
+            // What was written reads back. A time before 0 (a first start's in 1970) reads as 0, as a record that
+            // never paid does: a payment made again then tells that the kill lost the first.
+            const bool written = record.readAsSaved && *record.last == record.time;
+            if (record.readAsSaved && record.time == 0 && *record.last && **record.last < 0)
+                _maybeLost.insert({record.payments, *_killedAt});
+            else if (!written)
+                std::erase_if(record.payments->periods, [&](const auto& paid) { return paid.second == *_killedAt; });
+            *record.last = record.time;
         }
         const EnergyData& energy = Get<EnergyRepo>().GetData();
-        if (energy.refilledTimes != _energyNoted || energy.currentEnergy != _energy) {
+        if (!Get<EnergyRepo>().WasReadAsSaved() || energy.refilledTimes != _energyNoted ||
+            energy.currentEnergy != _energy)
             std::erase_if(_energyRefilled, [&](const auto& refilled) { return refilled.second == *_killedAt; });
-            _energyNoted = energy.refilledTimes;
-            _energy = energy.currentEnergy;
-        }
+        _energyNoted = energy.refilledTimes;
+        _energy = energy.currentEnergy;
         _killedAt.reset();
     }
 
@@ -693,7 +706,11 @@ private:
                                        bool weekly) {
             const auto periodOf = weekly ? GameWeekOf : GameDayOf;
             if (last && stored != 0 && stored != *last && stored >= periodOf(now).from) {
-                payments.periods.emplace(periodOf(DateTime::FromUnixSeconds(stored)).from, _step);
+                const std::int64_t period = periodOf(DateTime::FromUnixSeconds(stored)).from;
+                std::erase_if(payments.periods, [&](const auto& paid) {
+                    return paid.first == period && _maybeLost.contains({&payments, paid.second});
+                });
+                payments.periods.emplace(period, _step);
                 if (!trusted) Fail(payments.feature, "paid without a trusted time");
             }
             last = stored;
@@ -772,6 +789,8 @@ private:
     int _step = 0;
     /// The step of a start that was killed, until the next start has read what it left.
     std::optional<int> _killedAt;
+    /// Payments of killed starts that the next start couldn't tell whether they were written.
+    std::set<std::pair<const Payments*, int>> _maybeLost;
     bool _trueSinceReboot = false;
     bool _firstStartLetGoAhead = false;
     bool _calendarWasAhead = false;
@@ -1151,6 +1170,9 @@ TEST(ClockWalks, SeededWalksKeepTheBounds) {
     // that turned three during the walk was never put right, nor one before the build once its time had passed it.
     for (const std::uint64_t seed : {2742196613U, 2742196964U, 2776654975U, 3779049956U, 2612163041U})
         Check(Generate(seed, false));
+    // And since: each run of a boot lost the part of a second that the held time was written without, so that a claim
+    // on the trusted time lay ahead of the game's time after a few runs.
+    Check(Generate(957108079U));
     // Each feature pays in the walks, or its bounds would hold for nothing.
     for (const auto& [feature, paid] : PaidInWalks) EXPECT_GT(paid, 100U) << feature;
 }
