@@ -13,6 +13,7 @@
 #include "platform/ads/InterstitialGateService.h"
 #include "platform/ads/WrapperAdmonService.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "platform/attribution/AttributionService.h"
 #include "platform/attribution/IAttributionService.h"
 #include "platform/consent/ConsentService.h"
 #include "platform/notifications/NotificationService.h"
@@ -225,6 +226,21 @@ TEST_F(PlatformServicesTest, AChoiceOfServicesIsKeptAsChosen) {
     EXPECT_EQ(Get<IConsentService>().Consent(), (ConsentData{true, false, false, true}));
     Get<IAttributionService>().LogTutorialCompletion();
     EXPECT_THAT(Events(), testing::AllOf(HasSubstr("af_tutorial_completion"), Not(HasSubstr(R"("event":)"))));
+}
+
+TEST_F(PlatformServicesTest, TheUninstallTokenGoesOnceFromWhereverItComesFirst) {
+    Open();
+    ASSERT_TRUE(RunUntil([this] { return Screen().TryFindShown("Popup_Consent/acceptAllButton") != nullptr; }));
+    RunSeconds(1);
+    Screen().TapOn("Popup_Consent/acceptAllButton");
+    ASSERT_TRUE(RunUntil([this] { return app->IsReady(); }));
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("Uninstall token from explicit request was empty")));
+
+    Get<PushToken>().OnReceived.Emit("token-1");
+    Get<PushToken>().OnReceived.Emit("token-2");
+    EXPECT_EQ(Count(Events(), "uninstall_token"), 1);
+    EXPECT_THAT(log.lines, testing::IsSupersetOf({HasSubstr("Uninstall token sent from refresh event"),
+                                                  HasSubstr("Uninstall token from refresh event ignored")}));
 }
 
 // A first start that the player closes while the banner waits has sent nothing, and its install goes with the start

@@ -20,12 +20,23 @@ void AttributionService::OnConsentResolved(const ConsentData& consent) {
     _deps.backend.Start(_userId, consent);
     _deps.analytics.LogFunnelStep("attribution_start", 8, 0, 0);
     Send("af_login");
-    _tokenReceived = _deps.pushToken.OnReceived.Subscribe(this, &AttributionService::SendUninstallToken);
-    SendUninstallToken(_deps.pushToken.current);
+    _tokenReceived = _deps.pushToken.OnReceived.Subscribe(
+        [this](const std::string& token) { SendUninstallToken(token, "refresh event"); });
+    GameLogger::Log(Tag, "[Attribution] Push token requested for uninstall measurement");
+    SendUninstallToken(_deps.pushToken.current, "explicit request");
 }
 
-void AttributionService::SendUninstallToken(const std::string& token) {
-    if (_allowed && !token.empty() && !std::exchange(_uninstallTokenSent, true)) _deps.backend.SetUninstallToken(token);
+void AttributionService::SendUninstallToken(const std::string& token, std::string_view source) {
+    if (!_allowed) return;
+    if (_uninstallTokenSent)
+        return GameLogger::Log(Tag, "[Attribution] Uninstall token from {0} ignored: one was sent already", source);
+    // A later token may still come, and is sent then.
+    if (token.empty())
+        return GameLogger::LogWarning(
+            Tag, "[Attribution] Uninstall token from {0} was empty: uninstall measurement is not active", source);
+    _uninstallTokenSent = true;
+    _deps.backend.SetUninstallToken(token);
+    GameLogger::Log(Tag, "[Attribution] Uninstall token sent from {0}", source);
 }
 
 void AttributionService::LogPurchase(Text sku, Text currency, float amount, Text transactionId,

@@ -46,7 +46,8 @@ public:
 
 private:
     void Send(Text name, const AnalyticsParameters& values = {});
-    void SendUninstallToken(const std::string& token);
+    /// `source` says where the token came from: "explicit request" or "refresh event".
+    void SendUninstallToken(const std::string& token, std::string_view source);
 
     Deps _deps;
     std::string _userId;
