@@ -162,6 +162,25 @@ TEST_F(BossTest, EveryOrdinaryHitSquashesABossAnew) {
     EXPECT_EQ(squashed.Scale(), Vec2(1, 1));
 }
 
+TEST_F(BossTest, ABlobFlinchesAtEveryHitInFlightAndAtNoneAsItComes) {
+    const Entity blob = SpawnEnemy("boss_bouncer");
+    const Node& squashed = ViewOf(blob).Find("damageTransform");
+    IDamageView& view = *world.Get<DamageViewComponent>(blob).damageViewRef;
+    const auto squashesAt = [&](const DamageContext& hit) {
+        view.OnDamage(hit);
+        Play(2 * FrameTime);
+        const bool squashing = squashed.Scale() != Vec2(1, 1);
+        Play(1);
+        return squashing;
+    };
+    Play(FrameTime);
+    EXPECT_FALSE(squashesAt(DamageContext::Default(1))) << "coming in";
+    Play(2);
+    DamageContext burn = DamageContext::Default(1);
+    burn.isBurning = true;
+    EXPECT_TRUE(squashesAt(burn)) << "in flight";
+}
+
 TEST_F(BossTest, ABossIsDrawnInTheOrderOfItsEntity) {
     for (const char* id : {"boss_shooter", "boss_charger"}) {
         const Entity boss = SpawnEnemy(id);

@@ -71,10 +71,17 @@ void StatusDisplay::Reset() {
 }
 
 void StatusDisplay::OnDamage(const DamageContext& damage) {
+    Flash(damage);
+    if (!damage.isBurning && !damage.isPoisoned) Squash();
+}
+
+void StatusDisplay::Flash(const DamageContext& damage) {
     if (damage.isBurning) _burnEffectTimer = BurnEffectDuration;
     if (damage.isBurning || damage.isPoisoned) return;
-
     _hitEffectTimer = _config.hitEffectDuration;
+}
+
+void StatusDisplay::Squash() {
     if (_sinceSquash < _config.squashCooldown) return;
     _sinceSquash = 0;
     _isSquashing = true;

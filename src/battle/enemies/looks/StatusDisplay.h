@@ -30,7 +30,12 @@ public:
 
     /// Back to a body that nothing has touched.
     void Reset();
+    /// The flash of a hit and, for an ordinary one, the squash.
     void OnDamage(const DamageContext& damage);
+    /// The colour of a hit alone.
+    void Flash(const DamageContext& damage);
+    /// Starts the squash over.
+    void Squash();
     void Update(const World& world, Entity entity, float deltaTime);
     /// All of `Update` but showing and hiding the icons, which wakes nodes: it touches only the view's own sprites and
     /// poses. `ShowIcons` finishes the update.

@@ -40,11 +40,15 @@ void BouncerBossView::Initialize() {
                              .healthScaleFactor = _config.healthScaleFactor});
     _velocity = {};
     _hurtTimeLeft = 0;
+    _isFlying = false;
     ShowHurtFace(false);
 }
 
 void BouncerBossView::OnDamage(const DamageContext& damage) {
-    Boss::OnDamage(damage);
+    FlashHit(damage);
+    // Only a blob in flight flinches, at every hit, burns and poison too.
+    if (!_isFlying) return;
+    SquashHit();
     _hurtTimeLeft = HurtFaceSeconds;
 }
 
@@ -58,6 +62,7 @@ Task<> BouncerBossView::Fight() {
 
     Play("Bouncer_idle");
     _velocity = Get<BouncerBossComponent>().direction * CruisingSpeed();
+    _isFlying = true;
     for (;;) {
         const float deltaTime = co_await Tick();
         ShowHurtFace(_hurtTimeLeft > 0);
@@ -68,6 +73,7 @@ Task<> BouncerBossView::Fight() {
 }
 
 Task<> BouncerBossView::Die() {
+    _isFlying = false;
     ShowHurtFace(true);
     Play("Bouncer_Split");
     co_await Wait(_config.deathDuration / 2);

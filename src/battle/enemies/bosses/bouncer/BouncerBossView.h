@@ -32,6 +32,7 @@ private:
     Node& _hurtFace = Find("faceHurt");
     Vec2 _velocity;
     float _hurtTimeLeft = 0;
+    bool _isFlying = false;
 };
 
 } // namespace vg

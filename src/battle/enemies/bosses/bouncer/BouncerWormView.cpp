@@ -18,16 +18,25 @@ void BouncerWormView::Initialize() {
     Boss::Initialize();
     Set(BouncerWormComponent{.currentDirection = {1, 0}, .currentSpeed = _config.walkSpeed});
     _crawlDirection = {};
+    _isAbout = false;
+}
+
+void BouncerWormView::OnDamage(const DamageContext& damage) {
+    FlashHit(damage);
+    // A worm flinches at every hit while it crawls or dashes, and at none as it comes or goes.
+    if (_isAbout) SquashHit();
 }
 
 Task<> BouncerWormView::Fight() {
     AcquireColliderLock(ColliderLockType::Spawning);
     co_await PlayThrough("Bouncer_Minion_Spawn");
     ReleaseColliderLock(ColliderLockType::Spawning);
+    _isAbout = true;
     for (;;) co_await Run(co_await Crawl());
 }
 
 Task<> BouncerWormView::Die() {
+    _isAbout = false;
     Play("Bouncer_Minion_Death");
     return Wait(_config.deathDuration);
 }

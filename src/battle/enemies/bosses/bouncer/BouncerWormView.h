@@ -10,6 +10,8 @@ class BouncerWormView final : public Boss {
 public:
     using Boss::Boss;
 
+    void OnDamage(const DamageContext& damage) override;
+
 private:
     void Initialize() override;
     Task<> Fight() override;
@@ -28,6 +30,8 @@ private:
     const BouncerWormConfig& _config = Service<BouncerWormConfig>();
     /// The last that it crawled in.
     Vec2 _crawlDirection;
+    /// Between its entrance and its death.
+    bool _isAbout = false;
 };
 
 } // namespace vg

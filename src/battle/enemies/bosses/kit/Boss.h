@@ -83,6 +83,9 @@ protected:
     /// Looks to that side, and stays so until `WatchHero`. Straight up or down keeps the present side.
     void Face(Vec2 direction);
     void WatchHero() { _isWatchingHero = true; }
+    /// For a boss whose squash follows its own rules: the colour of a hit, and the squash, apart.
+    void FlashHit(const DamageContext& damage) { _status.Flash(damage); }
+    void SquashHit() { _status.Squash(); }
     void SetIconsSuppressed(bool isSuppressed) { _status.SetIconsSuppressed(isSuppressed); }
     void SetLinkIconSuppressed(bool isSuppressed) { _status.SetLinkIconSuppressed(isSuppressed); }
     /// Makes a warning from a prefab. It is hidden until shown, and whenever the boss stands down.
