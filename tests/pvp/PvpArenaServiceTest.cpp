@@ -547,17 +547,19 @@ TEST_F(PvpArenaServiceTest, TheServerCountsThePowersOfTheSaveItself) {
 }
 
 // A forged save can wear thousands of runes that the table doesn't know, and the server rates the side again for each
-// bot that mirrors it: the game's run says so once, with the count, and not once a rune.
-TEST_F(PvpArenaServiceTest, RunesOfAnIdThatTheTableDoesntKnowAreWarnedOfOnceWithTheirCount) {
+// bot that mirrors it: each unknown id is warned of once in the game's run, not once a rune nor once a reading.
+TEST_F(PvpArenaServiceTest, EachRuneIdThatTheTableDoesntKnowIsWarnedOfOnce) {
     PvpSnapshotSideDto side = Get<PvpDataRepo>().GetSnapshotSide();
     const std::vector<std::string> lineup = Get<PvpDataRepo>().GetData().lineupHeroIds;
     const std::int64_t fair = Get<ArenaFightReferee>().RateLineup(side, lineup);
     for (int rune = 0; rune < 2000; ++rune)
         side.loadout.runes.push_back({fmt::format("rune_forged_{}", rune % 9), "Rare"});
+    std::vector<std::string> expected;
+    for (int id = 0; id < 9; ++id)
+        expected.push_back(fmt::format("[PVP] [PvpStatBuilder] Unknown rune id 'rune_forged_{}' — skipped", id));
     const LogCapture log;
     for (int bot = 0; bot < 3; ++bot) EXPECT_EQ(Get<ArenaFightReferee>().RateLineup(side, lineup), fair);
-    EXPECT_THAT(log.warnings, testing::ElementsAre("[PVP] [PvpStatBuilder] Skipped 2000 rune(s) of an id that the "
-                                                   "table doesn't know, such as 'rune_forged_0'"));
+    EXPECT_THAT(log.warnings, testing::ElementsAreArray(expected));
 }
 
 TEST_F(PvpArenaServiceTest, AStartThatAnswersAfterItsTimeOutIsSettledAsALossWithoutATicket) {

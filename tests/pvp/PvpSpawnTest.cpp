@@ -189,7 +189,7 @@ TEST_F(PvpSpawnTest, BadRecordContentIsSkippedWithTheReadersOwnWarning) {
          Stats,
          {"[PvpStatBuilder] Unknown equipment id 'eqp_nowhere' — skipped",
           "[PvpStatBuilder] Unknown rune rarity 'Shiny' on 'rune_nowhere' — using Normal",
-          "[PvpStatBuilder] Skipped 1 rune(s) of an id that the table doesn't know, such as 'rune_nowhere'"},
+          "[PvpStatBuilder] Unknown rune id 'rune_nowhere' — skipped"},
          0,
          0},
         {{"eqp_nowhere", "Rare", 10},

@@ -80,16 +80,14 @@ Loadout Pvp_StatBuilder::ToLoadout(const PvpSideDto& side, const PvpHeroDto* her
             // Without its row the piece still brings its bonuses; only its own damage or health is missing.
             if (readsStats) HasStatsRow(*config, loadout.gear.back());
         }
-        std::vector<const std::string*> unknown;
         for (const PvpRuneDto& rune : record.runes) {
             const RuneRarity rarity = ParseRuneRarity(rune.rarity, rune.id, reader);
             if (readsStats && !RuneUtil::FindRuneConfig(_deps.tables.runes, rune.id)) {
-                unknown.push_back(&rune.id);
+                TellUnknownRune(rune.id);
                 continue;
             }
             loadout.runes.push_back({.runeId = rune.id, .rarity = rarity});
         }
-        if (!unknown.empty()) TellUnknownRunes(unknown);
         loadout.evolutionLevels = record.evolutionLevels;
         loadout.topUnlockedMajorConfigIndex = record.topUnlockedMajorConfigIndex;
     }
@@ -99,15 +97,10 @@ Loadout Pvp_StatBuilder::ToLoadout(const PvpSideDto& side, const PvpHeroDto* her
     return loadout;
 }
 
-void Pvp_StatBuilder::TellUnknownRunes(const std::vector<const std::string*>& ids) const {
+void Pvp_StatBuilder::TellUnknownRune(const std::string& id) const {
     const std::scoped_lock lock(_toldMutex);
-    bool anyNew = false;
-    for (const std::string* id : ids) anyNew = _toldUnknownRunes.insert(*id).second || anyNew;
-    if (anyNew)
-        GameLogger::LogWarning(Tag,
-                               "[PvpStatBuilder] Skipped {0} rune(s) of an id that the table doesn't know, such "
-                               "as '{1}'",
-                               ids.size(), *ids.front());
+    if (_toldUnknownRunes.insert(id).second)
+        GameLogger::LogWarning(Tag, "[PvpStatBuilder] Unknown rune id '{0}' — skipped", id);
 }
 
 std::vector<PvpFighterStats> Pvp_StatBuilder::BuildSide(const PvpSideDto& side,

@@ -71,9 +71,10 @@ public:
 private:
     /// Whether the table row that gives `piece` its damage or health exists; logs when it doesn't.
     bool HasStatsRow(const EquipmentConfig& config, const EquippedGameItem& piece) const;
-    /// Warns of the runes that the table doesn't know, in one line, unless this builder has told of each already: a
-    /// side is read many times over, and a forged save can wear thousands.
-    void TellUnknownRunes(const std::vector<const std::string*>& ids) const;
+    /// Warns of a rune that the table doesn't know, unless this builder has told of that id already: a side is read
+    /// many times over (the server rates it again for each bot that mirrors it), and a forged save can wear thousands
+    /// of the same rune.
+    void TellUnknownRune(const std::string& id) const;
 
     Deps _deps;
     mutable std::mutex _toldMutex;
