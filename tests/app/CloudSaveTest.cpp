@@ -8,8 +8,11 @@
 #include "data/player/InventoryDataRepo.h"
 #include "tests/app/support/AppFixture.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 namespace vg {
 namespace {
@@ -162,6 +165,19 @@ TEST_F(CloudSaveTest, OneBadCloudRecordRestoresNothing) {
     EXPECT_EQ(Coins(), 0);
     EXPECT_FALSE(Upload());
     EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u);
+}
+
+// A record that can't be written out fails the upload, and says why, but never throws at the one who asked for it.
+TEST_F(CloudSaveTest, AnUploadThatGoesWrongIsLoggedAndAnsweredFalse) {
+    struct Unwritable final : IRemoteSyncRepository {
+        std::string_view CloudKey() const override { return "unwritable"; }
+        std::optional<std::string> GetJsonForCloud() const override { throw std::runtime_error("no room left"); }
+        void SetDataFromCloud(std::string_view) override {}
+    } unwritable;
+    Restart();
+    EXPECT_FALSE(Finish(Get<CloudSyncService>().SyncToCloudAsync({&Get<InventoryDataRepo>(), &unwritable})));
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                testing::ElementsAre("[CLOUD_SYNC] [CloudSync] Upload failed: no room left"));
 }
 
 TEST_F(CloudSaveTest, ACriticalUploadIsRetriedAndAnExpiredSessionRenewed) {

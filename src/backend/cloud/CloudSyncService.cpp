@@ -171,15 +171,22 @@ Task<bool> CloudSyncService::SyncToCloudAsync(std::vector<IRemoteSyncRepository*
     // Taken between actions, the records hold each one whole or not at all.
     co_await _deps.scheduler.WaitUntil([this] { return !_deps.saveActions.IsOpen(); });
     GameLogger::Log(Tag, "[CloudSync] Uploading {0} repos to cloud...", repositories.size());
-    CloudObjects objects;
-    for (const IRemoteSyncRepository* repository : repositories)
-        if (auto json = repository->GetJsonForCloud()) objects.emplace(repository->CloudKey(), std::move(*json));
-    const std::size_t count = objects.size();
-    const bool accepted = co_await _deps.cloud.SaveAsync(Collection, std::move(objects));
-    if (accepted)
-        GameLogger::Log(Tag, "[CloudSync] Uploaded {0} repos to cloud", count);
-    else
-        GameLogger::LogWarning(Tag, "[CloudSync] Upload returned false — cloud may have newer data");
+    // Whatever goes wrong in building the texts or in the write, the caller only learns that nothing was uploaded.
+    bool accepted = false;
+    try {
+        CloudObjects objects;
+        for (const IRemoteSyncRepository* repository : repositories)
+            if (auto json = repository->GetJsonForCloud()) objects.emplace(repository->CloudKey(), std::move(*json));
+        const std::size_t count = objects.size();
+        accepted = co_await _deps.cloud.SaveAsync(Collection, std::move(objects));
+        if (accepted)
+            GameLogger::Log(Tag, "[CloudSync] Uploaded {0} repos to cloud", count);
+        else
+            GameLogger::LogWarning(Tag, "[CloudSync] Upload returned false — cloud may have newer data");
+    } catch (const std::exception& error) {
+        GameLogger::LogError(Tag, "[CloudSync] Upload failed: {0}", error.what());
+        accepted = false;
+    }
     co_return accepted;
 }
 
