@@ -194,6 +194,24 @@ TEST_F(PlayerStatsTest, AnOldSaveKeepsAsManyMajorUpgradesAsItBought) {
 
 using ShippedLoadoutTest = MetaFixture;
 
+TEST_F(ShippedLoadoutTest, TheShippedWeaponsNameTheClipsThatTheHeroKnows) {
+    using namespace EquipmentUtil;
+    const struct {
+        const char* id;
+        std::string_view idle;
+        std::string_view equip;
+    } weapons[] = {{"eqp_metal_bat", AnimIdleMetalBat, AnimEquipMetalBat},
+                   {"eqp_pistol", AnimIdlePistol, AnimEquipPistol},
+                   {"eqp_shotgun", AnimIdlePumpgun, AnimEquipPumpgun},
+                   {"eqp_rail_gun", AnimIdleRailgun, AnimEquipRailgun},
+                   {"eqp_smg", AnimIdleSmg, AnimEquipSmg},
+                   {"eqp_arc_rifle", AnimIdleArcRifle, AnimEquipArcRifle}};
+    for (const auto& weapon : weapons) {
+        EXPECT_EQ(GetIdleAnimationName(Tables().equipments, weapon.id), weapon.idle) << weapon.id;
+        EXPECT_EQ(GetEquipAnimationName(Tables().equipments, weapon.id), weapon.equip) << weapon.id;
+    }
+}
+
 TEST_F(ShippedLoadoutTest, EveryNameInTheEffectFilesReachesAComponent) {
     EXPECT_THAT(Get<LoadoutDecorator>().FindUnknownNames(Tables()), testing::IsEmpty());
 

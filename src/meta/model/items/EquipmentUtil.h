@@ -138,7 +138,22 @@ float GetCpSkillBonus(const std::vector<EquipmentCpBonus>& table, EquipmentRarit
 // weapon has none, and so has a weapon whose row names none.
 std::string GetIdleAnimationName(const Configs& equipments, std::string_view itemId);
 std::string GetEquipAnimationName(const Configs& equipments, std::string_view itemId);
+// The shipped weapons' clips, as their rows name them.
+inline constexpr std::string_view AnimEquipMetalBat = "PlayerX_MetalBat_Equip";
+inline constexpr std::string_view AnimEquipPistol = "PlayerX_Pistol_Equip";
+inline constexpr std::string_view AnimEquipPumpgun = "PlayerX_Pumpgun_Equip";
+inline constexpr std::string_view AnimEquipRailgun = "PlayerX_Railgun_Equip";
+inline constexpr std::string_view AnimEquipSmg = "PlayerX_SMG_Equip";
+inline constexpr std::string_view AnimEquipArcRifle = "PlayerX_ArcRifle_Equip";
+inline constexpr std::string_view AnimIdleMetalBat = "PlayerX_idle_Metalbat";
+inline constexpr std::string_view AnimIdlePistol = "PlayerX_idle_Pistol";
+inline constexpr std::string_view AnimIdlePumpgun = "PlayerX_idle_Pumpgun";
+inline constexpr std::string_view AnimIdleRailgun = "PlayerX_idle_Railgun";
+inline constexpr std::string_view AnimIdleSmg = "PlayerX_idle_SMG";
+inline constexpr std::string_view AnimIdleArcRifle = "PlayerX_idle_ArcRifle";
+/// The hero standing with empty hands.
 inline constexpr std::string_view AnimIdleUnequip = "PlayerX_idle_Unequip";
+constexpr std::string_view GetUnequipIdleAnimationName() { return AnimIdleUnequip; }
 
 } // namespace EquipmentUtil
 } // namespace vg

@@ -86,7 +86,7 @@ const EquipmentItemData* EquipmentSlotsController::WornIn(EquipmentType type) co
 std::string EquipmentSlotsController::WeaponClip() const {
     const EquipmentItemData* weapon = WornIn(EquipmentType::Weapon);
     return weapon ? EquipmentUtil::GetEquipAnimationName(_deps.tables.database.equipments, weapon->ItemId)
-                  : std::string(EquipmentUtil::AnimIdleUnequip);
+                  : std::string(EquipmentUtil::GetUnequipIdleAnimationName());
 }
 
 } // namespace vg

@@ -85,7 +85,7 @@ void PlayerInfoPopup::ShowHero(const PlayerLoadout& loadout) {
     if (!preview.Show(hero)) return;
     const PlayerLoadout::EquipmentEntry* weapon = WornIn(loadout, EquipmentType::Weapon);
     preview.Play(weapon ? EquipmentUtil::GetIdleAnimationName(_deps.tables.database.equipments, weapon->id)
-                        : std::string(EquipmentUtil::AnimIdleUnequip));
+                        : std::string(EquipmentUtil::GetUnequipIdleAnimationName()));
 }
 
 void PlayerInfoPopup::ShowRunes(const PlayerLoadout& loadout) {

@@ -58,7 +58,8 @@ RuneSlotsController::RuneSlotsController(Node& node, Deps deps)
     Listen(_deps.repo.OnDataChanged, [this] { UpdateSlots(); });
     Keep(_deps.router.Subscribe<EquipmentSectionShownEvent>([this](const EquipmentSectionShownEvent& event) {
         if (event.section == EquipmentSection::Runes)
-            _hero.PlaySpawnThen(_deps.heroes.GetSelectedOrDefaultHeroId(), std::string(EquipmentUtil::AnimIdleUnequip));
+            _hero.PlaySpawnThen(_deps.heroes.GetSelectedOrDefaultHeroId(),
+                                std::string(EquipmentUtil::GetUnequipIdleAnimationName()));
     }));
     Keep(_deps.router.Subscribe<RuneEquippedEvent>(
         [this](const RuneEquippedEvent& event) { OnRuneEquipped(event.Category); }));
