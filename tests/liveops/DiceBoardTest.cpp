@@ -420,6 +420,28 @@ TEST_F(DiceBoardTest, TheTaskListWearsItsThemeAndEveryTaskInProgressGoesOnlyALog
     EXPECT_EQ(header->name, Get<ZadireduThemeRegistry>().Get(board.ActiveThemeKey()).questHeader);
 }
 
+TEST_F(DiceBoardTest, AClaimOfATaskThatLeftTheSeasonWhileItsListWasOpenIsOnlyWarnedOf) {
+    Enter("s1");
+    Get<QuestsDataRepo>().AddValue(ChallengeType::Kills, 20);
+    auto& tasks = Get<ZadireduQuestService>();
+    const auto rows = EventTaskRows(tasks, &ZadireduQuestConfig::diceReward, "", {});
+    const auto row = static_cast<std::size_t>(std::ranges::find(rows, "Kills_20", &EventTaskRow::id) - rows.begin());
+    TaskScope owner(Get<Scheduler>());
+    const auto flows = Factory<ZadireduSideFlows>(scope).Create(
+        owner, ZadireduSideFlows::Visit{.track = [](Popup*) {}, .refreshPanels = [] {}, .leave = [] {}});
+    owner.Spawn(flows->ShowTasks());
+    Settle();
+    tasks.SetActiveQuests({});
+    LogCapture log;
+    const std::int64_t dice = data.GetData().diceCount;
+    PressAt(VisibleScreenRect(Shown("Popup_ZadireduQuest/taskList").Children()[row]->Find("claimButton")).Center());
+    ReleasePointer();
+    Settle();
+    EXPECT_THAT(log.warnings,
+                testing::Contains(testing::HasSubstr("[ZadireduQuestHandler] Config not found: Kills_20")));
+    EXPECT_EQ(data.GetData().diceCount, dice);
+}
+
 TEST(EventTaskPopupTest, ABarShowsAnyProgressAsASliverAndNoTargetAsEmpty) {
     struct Case {
         std::int64_t progress, target;

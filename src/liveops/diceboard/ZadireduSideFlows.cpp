@@ -34,6 +34,8 @@ ZadireduSideFlows::ZadireduSideFlows(Deps deps, TaskScope& scope, Visit visit)
       _visit(std::move(visit)),
       _taskList({deps.popups, deps.quests, deps.rewards, deps.tasks, deps.router},
                 {.key = ZadireduQuestPopup,
+                 .logTag = "ZADIREDU",
+                 .logPrefix = "[ZadireduQuestHandler]",
                  .title = [] { return Loc::Get("Zadiredu/TasksTitle"); },
                  .header = [this] { return _deps.themes.Get(_deps.board.ActiveThemeKey()).questHeader; },
                  .reward = &ZadireduQuestConfig::diceReward,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/container/Handler.h"
+#include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
 #include "core/messages/MenuMessages.h"
@@ -31,6 +32,9 @@ public:
     struct Look {
         /// The key that the event opens the shared task list under.
         PopupKey key;
+        /// The event's log tag, and the words that begin its lines, such as "[ZadireduQuestHandler]".
+        std::string_view logTag;
+        std::string_view logPrefix;
         std::function<std::string()> title;
         /// The art above the list: the event's theme's.
         std::function<std::string()> header;
@@ -89,8 +93,12 @@ private:
 
     Task<> Claim(std::string id) {
         const Quest* quest = Find(id);
+        if (!quest) {
+            GameLogger::LogWarning(_look.logTag, "{} Config not found: {}", _look.logPrefix, id);
+            co_return;
+        }
         // Marked and paid in one call, so that both reach the disk together.
-        if (!quest || !_deps.quests.TryClaim(*quest)) co_return;
+        if (!_deps.quests.TryClaim(*quest)) co_return;
         const std::optional<Reward> paid = _look.pay(*quest);
         Redraw();
         if (paid && paid->IsValid()) co_await _deps.rewards.Create()->Execute({*paid});

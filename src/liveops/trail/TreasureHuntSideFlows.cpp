@@ -44,6 +44,8 @@ TreasureHuntSideFlows::TreasureHuntSideFlows(Deps deps, TreasureHuntVisit& visit
       _visit(visit),
       _taskList({deps.popups, deps.quests, deps.rewards, deps.tasks, deps.router},
                 {.key = TreasureHuntQuestPopup,
+                 .logTag = "FOREST_TRAIL",
+                 .logPrefix = "[ForestTrailQuestHandler]",
                  .title = [this] { return _visit.Theme().QuestPopupTitle(); },
                  .header = [this] { return _visit.Theme().questPopupHeader; },
                  .reward = &TreasureHuntQuestConfig::bladeReward,

@@ -20,6 +20,8 @@ ItemWheelTaskList::ItemWheelTaskList(Deps deps, TaskScope& scope, Visit visit)
     : _deps(deps),
       _list({deps.popups, deps.quests, deps.rewards, deps.tasks, deps.router},
             {.key = ItemWheelQuestPopup,
+             .logTag = "ITEM_WHEEL",
+             .logPrefix = "[ItemWheelQuestHandler]",
              .title = [] { return Loc::Get("ItemWheel/TasksTitle"); },
              .header =
                  [this] {
