@@ -8,6 +8,7 @@
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/HeroRows.h"
 #include "config/tables/SheetDatabase.h"
+#include "core/boot/BootListeners.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/TimeMessages.h"
 #include "core/text/Loc.h"
@@ -17,6 +18,7 @@
 #include "data/pvp/PvpArenaDataRepo.h"
 #include "data/pvp/PvpDataRepo.h"
 #include "data/pvp/PvpSnapshotSideDto.h"
+#include "inbox/InboxService.h"
 #include "inbox/InstallInbox.h"
 #include "meta/model/loadout/IPlayerStatService.h"
 #include "meta/services/heroes/HeroService.h"
@@ -62,8 +64,11 @@ struct PvpArenaServiceTest : SideModesFixture {
         InstallBackend(scope);
         InstallInbox(scope);
         InstallPvp(scope);
-        // As the root scope offers it.
+        // As the root scope offers them.
         scope.Registered<PvpArenaUnlockProvider>().As<ICustomUnlockProvider>();
+        scope.Registered<ArenaLeagueService>().As<IBootstrapLoginListener>();
+        scope.Registered<PvpArenaService>().As<IBootstrapLoginListener>();
+        scope.Registered<InboxService>().As<IBootstrapLoginListener>();
         scope.Add<ArenaFightReferee>().As<ArenaFightReferee, IArenaReferee>();
         InstallPlayerProfiles(scope);
         SetClock(start);
