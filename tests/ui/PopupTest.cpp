@@ -107,7 +107,10 @@ TEST_F(PopupTest, APopupThatCannotBeLoadedIsLoggedAndNobodyWaitsForIt) {
         EXPECT_FALSE(Popups().ShowUntilClosed<ConfirmationPopup>(key, Notice()).Result());
         EXPECT_FALSE(Popups().IsCached(key));
     }
-    EXPECT_EQ(std::exchange(log.errors, {}).size(), 2u);
+    const auto errors = std::exchange(log.errors, {});
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "[POPUP] Failed to instantiate popup: Popup_Absent");
+    EXPECT_TRUE(errors[1].starts_with("[POPUP] Error loading popup: Popup_Bare\n")) << errors[1];
 }
 
 } // namespace

@@ -2,15 +2,21 @@
 
 #include "base/log/GameLogger.h"
 #include "engine/input/Input.h"
+#include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Stage.h"
 
 namespace vg {
 
 Popup* PopupLoader::GetOrLoad(std::string_view key, Popup& (*addBehaviour)(Node&)) {
     if (Popup* cached = _cache.ValueOr(key).Get()) return cached;
+    const std::string prefab = fmt::format("popups/{}", key);
+    if (!_deps.prefabs.Exists(prefab)) {
+        GameLogger::LogError("POPUP", "Failed to instantiate popup: {0}", key);
+        return nullptr;
+    }
     try {
         if (!_layer) _layer = _deps.stage.PersistentScene().Root().Instantiate("ui/popup_layer");
-        Node& node = _layer->Instantiate(fmt::format("popups/{}", key), false);
+        Node& node = _layer->Instantiate(prefab, false);
         Guard discard([&node] { node.Destroy(); });
         node.SetName(std::string(key));
         Popup& popup = addBehaviour(node);

@@ -9,6 +9,7 @@
 namespace vg {
 
 class Input;
+class PrefabLibrary;
 
 /// Makes each popup from its prefab on first request, and keeps it on the popup layer for the rest of the run. A
 /// popup's `Deps` come from the root scope. It also hands the 'back' key to the popup in front.
@@ -17,6 +18,7 @@ public:
     struct Deps {
         Stage& stage;
         const Input& input;
+        const PrefabLibrary& prefabs;
     };
     explicit PopupLoader(Deps deps) : _deps(deps) {}
 
