@@ -8,10 +8,12 @@
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RecyclingList.h"
 #include "meta/kit/rewards/RewardItemView.h"
+#include "meta/kit/visuals/ItemCard.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 
 namespace vg {
 namespace {
@@ -48,7 +50,9 @@ void QuestCardList::BindCard(Node& card, int index) {
                                    : std::min<std::int64_t>(model.currentProgress, model.targetProgress);
     card.Find<Label>("progressBar/label")
         .SetText(fmt::format("{}/{}", std::max<std::int64_t>(shown, 0), model.targetProgress));
-    ShowRewardTiles(card.Find("rewards"), model.rewards);
+    const std::vector<RewardItemView*> tiles = ShowRewardTiles(card.Find("rewards"), model.rewards);
+    if (model.ribbons && !tiles.empty())
+        tiles.front()->GetNode().Get<ItemCard>().SetCaption(std::to_string(*model.ribbons));
 
     const bool isClaimed = model.state == ClaimState::Claimed;
     const bool isClaimable = model.state == ClaimState::Claimable;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct QuestCardModel {
     int targetProgress = 0;
     ClaimState state = ClaimState::Locked;
     std::vector<RewardItemData> rewards;
+    /// The ribbons of a daily or weekly quest: their tile reads the bare number, not a count with its "x ".
+    std::optional<int> ribbons;
     /// False for what the player can only wait for, such as a login: the button is grey and says so.
     bool canGoNow = true;
 

@@ -69,7 +69,8 @@ std::vector<QuestCardModel> PeriodicQuestHandler::BuildQuestList() const {
                          .currentProgress = _setup.service.GetProgress(quest->type),
                          .targetProgress = quest->target,
                          .state = _setup.service.GetState(*quest),
-                         .rewards = Display(_context, {{"ribbon", quest->rewardAmount}})});
+                         .rewards = Display(_context, {{"ribbon", quest->rewardAmount}}),
+                         .ribbons = quest->rewardAmount});
     }
     SortByState(cards);
     return cards;

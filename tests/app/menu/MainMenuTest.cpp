@@ -663,6 +663,22 @@ TEST_F(MainMenu, ASavedScheduleOfTenThousandAnchorsIsRefusedAndTheShippedBadgesS
     for (const char* badge : MidBadges) EXPECT_TRUE(Shows(badge)) << badge;
 }
 
+// A quest's ribbons read as a bare number on its card; an achievement's reward is a tile with its count.
+TEST_F(MainMenu, AQuestCardReadsItsRibbonsAsABareNumber) {
+    LoadFixture("mid");
+    Open();
+    FollowToTheEnd();
+    Tap("missionBadge");
+    ASSERT_TRUE(RunUntil([this] { return Shows("Popup_Mission/achievementsTab"); }));
+    for (const std::string_view page : {"dailyQuests", "weeklyQuests"}) {
+        Tap(fmt::format("Popup_Mission/{}Tab", page));
+        const std::string ribbons = Screen().TextOf(fmt::format("Popup_Mission/{}Page/card/rewards/cardCaption", page));
+        EXPECT_THAT(ribbons, testing::MatchesRegex("[0-9]+")) << page;
+    }
+    Tap("Popup_Mission/achievementsTab");
+    EXPECT_THAT(Screen().TextOf("Popup_Mission/achievementsPage/card/rewards/cardCaption"), testing::StartsWith("x "));
+}
+
 TEST_F(MainMenu, ThePassBadgeShowsAStepBetweenTheEndsOfAnInt) {
     LoadFixture("mid");
     Open();
