@@ -154,6 +154,18 @@ class Window(ProgramTest):
         self.assertEqual(language(), "fr")
         self.close()
 
+    def test_a_page_that_no_browser_opens_is_named_to_the_player(self):
+        settings, privacy = self.places("mid", "wait-for settingsButton\nlocate settingsButton\ntap settingsButton\n"
+                                               "wait-for Popup_Settings/privacyButton\nwait 1\n"
+                                               "locate Popup_Settings/privacyButton")
+        # This machine has no browser: the system's opener finds no program for the page.
+        self.open("mid")
+        self.until_event("settings", lambda: self.click(settings))
+        time.sleep(1)
+        self.wait_for("the page named", lambda: "Nothing opened file://" in read_log(self.folder),
+                      lambda: self.click(privacy))
+        self.close()
+
     def test_a_start_that_fails_says_why_in_its_window_until_the_player_closes_it(self):
         backdrop, white = (0x24, 0x1b, 0x45), (0xff, 0xff, 0xff)
 

@@ -1,6 +1,7 @@
 #include "ui/popups/SettingsPopup.h"
 
 #include "base/files/KeyValueSettings.h"
+#include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "base/text/PercentEncoding.h"
 #include "core/messages/OverlayMessages.h"
@@ -204,6 +205,7 @@ void SettingsPopup::SayWhereThePageIs(std::string_view url) {
     // A page of the game's own is a file, which the player can open by its path.
     constexpr std::string_view File = "file://";
     const std::string where = url.starts_with(File) ? PercentDecode(url.substr(File.size())) : std::string(url);
+    GameLogger::Log("UI", "[SettingsPopup] Nothing opened {0}; the player is told where it is", url);
     _deps.router.Publish(ShowGlobalInfoCommand{Loc::Format("Settings/PageNotOpened", where), PageToastSeconds});
 }
 
