@@ -153,7 +153,6 @@ Task<> PvpArenaLineupPopupHandler::HandleConfirm() {
     };
     report(&PvpArenaAnalyticsService::LogLineupHeroRemoved, before, _pendingLineup);
     report(&PvpArenaAnalyticsService::LogLineupHeroAdded, _pendingLineup, before);
-    _notices.Toast("PvpArenaLineup/Saved");
     if (_lineupPopup) _lineupPopup->Hide();
 }
 
