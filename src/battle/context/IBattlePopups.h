@@ -77,7 +77,8 @@ public:
     virtual ~IBattlePopups() = default;
 
     /// Lists the AcquisitionLog.
-    virtual Task<PauseChoice> ShowPause(bool isTutorial) = 0;
+    /// `onChosen` hears the player's choice as they make it: continuing hides the popup, quitting leaves it up.
+    virtual Task<> ShowPause(bool isTutorial, std::function<void(PauseChoice)> onChosen) = 0;
     virtual Task<RevivalMethod> ShowRevival(RevivalPopupData data) = 0;
     virtual Task<RevivalMethod> ShowRevivalAdFree(RevivalAdFreePopupData data) = 0;
     virtual Task<RevivalMethod> ShowRevivalPack(RevivalPackPopupData data) = 0;

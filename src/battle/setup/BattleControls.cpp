@@ -58,9 +58,14 @@ bool BattleControls::IsAutoSelectOn() const { return !_autoPlay.IsEmpty() && _au
 float BattleControls::CurrentSpeedStep() const { return _isSpeedUpOn ? _deps.autoPlayConfig.speedUpMultiplier : 1; }
 
 Task<> BattleControls::ShowPauseMenu() {
-    const Guard pause = _deps.pause.Hold(PauseReason::UserPause);
-    if (co_await _deps.popups->ShowPause(_deps.loadout.isTutorialRun) == PauseChoice::Quit)
-        _deps.gameEnd->SetResult(GameResult::Leave);
+    Guard pause = _deps.pause.Hold(PauseReason::UserPause);
+    // The choice takes effect as it is made: the battle goes on while the popup fades out.
+    co_await _deps.popups->ShowPause(_deps.loadout.isTutorialRun, _pauseMenu.Bind([this, &pause](PauseChoice choice) {
+        if (choice == PauseChoice::Continue)
+            pause.Release();
+        else
+            _deps.gameEnd->SetResult(GameResult::Leave);
+    }));
 }
 
 } // namespace vg

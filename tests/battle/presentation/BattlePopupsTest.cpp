@@ -1,6 +1,7 @@
 #include "battle/presentation/popups/BattlePopups.h"
 
 #include "base/files/KeyValueSettings.h"
+#include "battle/presentation/popups/PausePopup.h"
 #include "core/messages/SettingsMessages.h"
 #include "core/text/Loc.h"
 #include "engine/input/Input.h"
@@ -9,6 +10,7 @@
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/engine/support/ScreenActions.h"
 #include "tests/platform/support/PlatformFakes.h"
+#include "ui/popups/PopupLoader.h"
 
 namespace vg {
 namespace {
@@ -187,21 +189,31 @@ TEST_F(BattlePopupsTest, BossResumeWaitsForThePlayer) {
 TEST_F(BattlePopupsTest, PauseSwitchesAllSoundAndOffersNoWayOutOfTheTutorial) {
     auto& settings = Get<KeyValueSettings>();
     settings.SetBool(SettingsKeys::Music, false);
-    std::optional<PauseChoice> choice;
-    Open(Popups().ShowPause(false), choice);
+    std::vector<PauseChoice> chosen;
+    const auto listen = [&chosen](PauseChoice choice) { chosen.push_back(choice); };
+    const Future<> quitting = Open(Popups().ShowPause(false, listen));
     EXPECT_TRUE(TryFindShown("soundOnIcon"));
     Tap("soundButton");
     EXPECT_FALSE(settings.GetBool(SettingsKeys::Sound, true));
     Tap("soundButton");
     EXPECT_TRUE(settings.GetBool(SettingsKeys::Music));
     Tap("quitButton");
-    EXPECT_EQ(choice, PauseChoice::Quit);
+    EXPECT_EQ(chosen, std::vector{PauseChoice::Quit});
+    EXPECT_TRUE(TryFindShown("quitButton")) << "the run ends with the popup up";
+    TapOn("quitButton");
+    EXPECT_EQ(chosen.size(), 1u);
+    Get<PopupLoader>().GetOrLoad<PausePopup>()->Hide();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(quitting.IsPending());
 
-    Open(Popups().ShowPause(true), choice);
+    chosen.clear();
+    const Future<> continuing = Open(Popups().ShowPause(true, listen));
     EXPECT_FALSE(TryFindShown("quitButton"));
     TypeKey(Key::Escape);
+    EXPECT_EQ(chosen, std::vector{PauseChoice::Continue}) << "as the popup begins to fade";
+    EXPECT_TRUE(continuing.IsPending());
     RunSeconds(0.5f);
-    EXPECT_EQ(choice, PauseChoice::Continue);
+    EXPECT_FALSE(continuing.IsPending());
 }
 
 } // namespace

@@ -149,13 +149,18 @@ TEST_F(RunTest, PausingStopsTheWorldAndQuittingPaysNothing) {
     RunSeconds(1);
     EXPECT_EQ(GetWorld().Time(), time);
 
-    popups.pauseChoice.Complete(PauseChoice::Continue);
+    popups.pauseChosen(PauseChoice::Continue);
     RunSeconds(0.7f);
-    EXPECT_NEAR(GetWorld().Time() - time, 0.7f * Get<IBattleControls>().CurrentSpeedStep(), 0.1f);
+    EXPECT_NEAR(GetWorld().Time() - time, 0.7f * Get<IBattleControls>().CurrentSpeedStep(), 0.1f)
+        << "the battle goes on as the popup fades out";
+    popups.pauseClosed.Complete();
+    const float closedAt = GetWorld().Time();
+    RunSeconds(0.7f);
+    EXPECT_NEAR(GetWorld().Time() - closedAt, 0.7f * Get<IBattleControls>().CurrentSpeedStep(), 0.1f);
     EXPECT_TRUE(HasCheckpoint());
 
     Get<IBattleControls>().OnTogglePause();
-    popups.pauseChoice.Complete(PauseChoice::Quit);
+    popups.pauseChosen(PauseChoice::Quit);
     ASSERT_TRUE(ReturnsToMenu());
     EXPECT_THAT(popups.shown, ElementsAre("pause", "pause"));
     EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, 0);

@@ -11,7 +11,9 @@ namespace vg {
 
 /// Popups that stay open until the test answers them.
 struct ScriptedPopups final : IBattlePopups {
-    TaskSource<PauseChoice> pauseChoice;
+    /// The pause popup's listener, and its close.
+    std::function<void(PauseChoice)> pauseChosen;
+    TaskSource<> pauseClosed;
     TaskSource<RevivalMethod> revivalChoice;
     TaskSource<> resume;
     TaskSource<bool> confirmation;
@@ -21,7 +23,10 @@ struct ScriptedPopups final : IBattlePopups {
     std::optional<RevivalPopupData> revival;
     std::optional<WinLosePopupData> result;
 
-    Task<PauseChoice> ShowPause(bool) override { return Open("pause", pauseChoice); }
+    Task<> ShowPause(bool, std::function<void(PauseChoice)> onChosen) override {
+        pauseChosen = std::move(onChosen);
+        return Open("pause", pauseClosed);
+    }
     Task<RevivalMethod> ShowRevival(RevivalPopupData data) override {
         revival = std::move(data);
         return Open("revival", revivalChoice);

@@ -57,7 +57,7 @@ struct NoHud final : IBattleHud, IHUDBlocker, IArenaWalls {
 };
 
 struct NoPopups final : IBattlePopups {
-    Task<PauseChoice> ShowPause(bool) override { co_return PauseChoice::Continue; }
+    Task<> ShowPause(bool, std::function<void(PauseChoice)>) override { return {}; }
     Task<RevivalMethod> ShowRevival(RevivalPopupData) override { co_return RevivalMethod::None; }
     Task<RevivalMethod> ShowRevivalAdFree(RevivalAdFreePopupData) override { co_return RevivalMethod::None; }
     Task<RevivalMethod> ShowRevivalPack(RevivalPackPopupData) override { co_return RevivalMethod::None; }

@@ -24,10 +24,10 @@ Task<Answer> Ask(PopupLoader& popups, typename T::PopupData data, Answer unanswe
 
 } // namespace
 
-Task<PauseChoice> BattlePopups::ShowPause(bool isTutorial) {
+Task<> BattlePopups::ShowPause(bool isTutorial, std::function<void(PauseChoice)> onChosen) {
     PausePopupData data{AcquiredItemsResolver::Resolve(_deps.acquisitions.GetAcquiredEntries(), _deps.tables),
-                        isTutorial};
-    return Ask<PausePopup>(_deps.popups, std::move(data), PauseChoice::Continue);
+                        isTutorial, std::move(onChosen)};
+    co_await _deps.popups.ShowUntilClosed<PausePopup>(std::move(data));
 }
 
 Task<RevivalMethod> BattlePopups::ShowRevival(RevivalPopupData data) {

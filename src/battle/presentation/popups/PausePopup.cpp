@@ -28,7 +28,7 @@ PausePopup::PausePopup(Node& node, Deps deps) : PopupBase(node), _deps(deps), _g
 }
 
 void PausePopup::OnShow(const PausePopupData& data) {
-    _decision = PauseChoice::Continue;
+    _hasQuit = false;
     _grid.Fill(data.entries);
     Find("quitButton").SetActive(!data.isTutorial);
     ApplySoundState();
@@ -37,10 +37,18 @@ void PausePopup::OnShow(const PausePopupData& data) {
 void PausePopup::OnHide() { _deps.router.Publish(RestoreMusicVolumeEvent{}); }
 
 void PausePopup::Choose(PauseChoice choice) {
-    Answer([this, choice] {
-        Track(choice == PauseChoice::Quit ? PauseQuitTap : PauseResume);
-        _decision = choice;
-    });
+    if (!IsShowing() || _hasQuit) return;
+    if (choice == PauseChoice::Continue) {
+        Answer([this] {
+            Track(PauseResume);
+            if (Data().onChosen) Data().onChosen(PauseChoice::Continue);
+        });
+        return;
+    }
+    // The run ends at once; the popup goes with it rather than fading out first.
+    _hasQuit = true;
+    Track(PauseQuitTap);
+    if (Data().onChosen) Data().onChosen(PauseChoice::Quit);
 }
 
 bool PausePopup::IsSoundEnabled() const {

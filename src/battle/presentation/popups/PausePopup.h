@@ -16,6 +16,8 @@ struct PausePopupData {
     std::vector<AcquiredEntryViewData> entries;
     /// The first run can't be left.
     bool isTutorial = false;
+    /// As the player chooses.
+    std::function<void(PauseChoice)> onChosen;
 };
 
 /// The pause menu: what the hero has picked up, one switch for all sound, and the ways on and out.
@@ -29,7 +31,6 @@ public:
     };
     PausePopup(Node& node, Deps deps);
 
-    PauseChoice Decision() const { return _decision; }
     void OnBackPressed() override { Choose(PauseChoice::Continue); }
 
 private:
@@ -42,7 +43,8 @@ private:
 
     Deps _deps;
     AcquiredItemsGrid& _grid;
-    PauseChoice _decision = PauseChoice::Continue;
+    /// The player has chosen to quit, and the popup waits for the run to end.
+    bool _hasQuit = false;
 };
 
 } // namespace vg
