@@ -13,7 +13,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <string>
 
 namespace vg {
 namespace {
@@ -51,8 +50,8 @@ void QuestCardList::BindCard(Node& card, int index) {
     card.Find<Label>("progressBar/label")
         .SetText(fmt::format("{}/{}", std::max<std::int64_t>(shown, 0), model.targetProgress));
     const std::vector<RewardItemView*> tiles = ShowRewardTiles(card.Find("rewards"), model.rewards);
-    if (model.ribbons && !tiles.empty())
-        tiles.front()->GetNode().Get<ItemCard>().SetCaption(std::to_string(*model.ribbons));
+    for (std::size_t tile = 0; tile < std::min(tiles.size(), model.rewardCaptions.size()); ++tile)
+        tiles[tile]->GetNode().Get<ItemCard>().SetCaption(model.rewardCaptions[tile]);
 
     const bool isClaimed = model.state == ClaimState::Claimed;
     const bool isClaimable = model.state == ClaimState::Claimable;

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +22,9 @@ struct QuestCardModel {
     int targetProgress = 0;
     ClaimState state = ClaimState::Locked;
     std::vector<RewardItemData> rewards;
-    /// The ribbons of a daily or weekly quest: their tile reads the bare number, not a count with its "x ".
-    std::optional<int> ribbons;
+    /// What each reward tile reads in place of its count, in the tiles' order: a daily or weekly quest's ribbons read
+    /// as a bare number, a challenge's ribbons and gems as "x10". Tiles beyond the list read their count.
+    std::vector<std::string> rewardCaptions;
     /// False for what the player can only wait for, such as a login: the button is grey and says so.
     bool canGoNow = true;
 

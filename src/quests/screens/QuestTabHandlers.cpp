@@ -20,6 +20,8 @@
 #include "quests/screens/MissionPopup.h"
 #include "quests/screens/QuestCommands.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 
@@ -70,7 +72,7 @@ std::vector<QuestCardModel> PeriodicQuestHandler::BuildQuestList() const {
                          .targetProgress = quest->target,
                          .state = _setup.service.GetState(*quest),
                          .rewards = Display(_context, {{"ribbon", quest->rewardAmount}}),
-                         .ribbons = quest->rewardAmount});
+                         .rewardCaptions = {fmt::format("{}", quest->rewardAmount)}});
     }
     SortByState(cards);
     return cards;

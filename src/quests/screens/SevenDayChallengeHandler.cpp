@@ -19,6 +19,8 @@
 #include "quests/screens/QuestTabHandlers.h"
 #include "ui/popups/PopupLoader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace vg {
@@ -56,6 +58,10 @@ std::vector<QuestCardModel> SevenDayChallengeHandler::BuildChallengeModels(int d
         std::vector<RewardItem> rewards;
         if (row.ribbons > 0) rewards.push_back({"ribbon", row.ribbons});
         if (row.gems > 0) rewards.push_back({"gem", row.gems});
+        std::vector<RewardItemData> tiles = ToRewardTiles(_deps.factory, _deps.display, rewards);
+        // The card writes its ribbons and gems close to their "x".
+        std::vector<std::string> captions;
+        for (const RewardItemData& tile : tiles) captions.push_back(fmt::format("x{}", tile.amount));
         const bool isClaimed = _deps.challenge.IsChallengeClaimed(row.id);
         const bool isComplete = _deps.challenge.IsChallengeComplete(row);
         cards.push_back({.id = row.id,
@@ -66,7 +72,8 @@ std::vector<QuestCardModel> SevenDayChallengeHandler::BuildChallengeModels(int d
                          .state = isClaimed    ? ClaimState::Claimed
                                   : isComplete ? ClaimState::Claimable
                                                : ClaimState::Locked,
-                         .rewards = ToRewardTiles(_deps.factory, _deps.display, rewards),
+                         .rewards = std::move(tiles),
+                         .rewardCaptions = std::move(captions),
                          .canGoNow = row.type != ChallengeType::Login});
     }
     std::ranges::stable_sort(cards, {}, [](const QuestCardModel& card) { return GetStatePriority(card.state); });

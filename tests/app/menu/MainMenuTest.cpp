@@ -25,6 +25,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScreenSpace.h"
 #include "liveops/race/RushArenaService.h"
@@ -663,8 +664,9 @@ TEST_F(MainMenu, ASavedScheduleOfTenThousandAnchorsIsRefusedAndTheShippedBadgesS
     for (const char* badge : MidBadges) EXPECT_TRUE(Shows(badge)) << badge;
 }
 
-// A quest's ribbons read as a bare number on its card; an achievement's reward is a tile with its count.
-TEST_F(MainMenu, AQuestCardReadsItsRibbonsAsABareNumber) {
+// A quest card writes its rewards as its list words them: a daily or weekly quest's ribbons as a bare number, a
+// challenge's ribbons and gems close to their "x", and an achievement's reward as a tile's count, "x 20".
+TEST_F(MainMenu, AQuestCardWritesItsRewardsAsItsListWordsThem) {
     LoadFixture("mid");
     Open();
     FollowToTheEnd();
@@ -676,7 +678,17 @@ TEST_F(MainMenu, AQuestCardReadsItsRibbonsAsABareNumber) {
         EXPECT_THAT(ribbons, testing::MatchesRegex("[0-9]+")) << page;
     }
     Tap("Popup_Mission/achievementsTab");
-    EXPECT_THAT(Screen().TextOf("Popup_Mission/achievementsPage/card/rewards/cardCaption"), testing::StartsWith("x "));
+    EXPECT_THAT(Screen().TextOf("Popup_Mission/achievementsPage/card/rewards/cardCaption"),
+                testing::MatchesRegex("x [0-9.KM]+"));
+    Tap("Popup_Mission/closeButton");
+    ASSERT_TRUE(RunUntil([this] { return !Shows("Popup_Mission"); }));
+
+    Tap("sevenDayChallengeBadge");
+    ASSERT_TRUE(RunUntil([this] { return Shows("Popup_SevenDayChallenge/card"); }));
+    const Node& tiles = Screen().Shown("Popup_SevenDayChallenge/card/rewards");
+    ASSERT_EQ(tiles.Children().size(), 2u);
+    for (const Node* tile : tiles.Children())
+        EXPECT_THAT(tile->Find<Label>("cardCaption").Text(), testing::MatchesRegex("x[0-9]+"));
 }
 
 TEST_F(MainMenu, ThePassBadgeShowsAStepBetweenTheEndsOfAnInt) {
