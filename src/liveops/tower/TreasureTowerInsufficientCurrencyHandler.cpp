@@ -11,6 +11,8 @@
 #include "shop/store/IapService.h"
 #include "ui/popups/PopupLoader.h"
 
+#include <utility>
+
 namespace vg {
 
 Task<bool> TreasureTowerInsufficientCurrencyHandler::Execute(int gemsMissing, std::string popupText) {
@@ -27,18 +29,20 @@ Task<bool> TreasureTowerInsufficientCurrencyHandler::Execute(int gemsMissing, st
     data.packCard.value = pack->first.visibleValue;
     data.onPurchase = Bind([this, sku = pack->first.sku] { return Buy(sku); });
     co_await _deps.popups.ShowUntilClosed<TreasureTowerInsufficientCurrencyPopup>(std::move(data));
+    // The run goes on only once the player has seen what the pack gave.
+    if (_granted && !_granted->empty()) co_await _deps.rewards.Execute(*std::exchange(_granted, std::nullopt));
     co_return _bought;
 }
 
-// The store delivers the pack to its grant, whatever becomes of this popup; this only shows what it gave.
+// The store delivers the pack to its grant, whatever becomes of this popup; this only takes what it gave, for the flow
+// to show once the popup is gone.
 Task<> TreasureTowerInsufficientCurrencyHandler::Buy(std::string sku) {
     if (_isBuying || _bought) co_return;
     const Guard buying = Guard::Raise(_isBuying);
     if (!co_await _deps.store.Purchase(std::move(sku))) co_return;
     _bought = true;
+    _granted = _deps.packs.ConsumeLastPurchaseRewards();
     if (auto* popup = _deps.popups.GetOrLoad<TreasureTowerInsufficientCurrencyPopup>()) popup->Hide();
-    std::optional<std::vector<Reward>> granted = _deps.packs.ConsumeLastPurchaseRewards();
-    if (granted && !granted->empty()) co_await _deps.rewards.Execute(std::move(*granted));
 }
 
 } // namespace vg

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "base/container/Handler.h"
+#include "meta/model/rewards/Reward.h"
+
+#include <optional>
+#include <vector>
 
 namespace vg {
 
@@ -33,6 +37,8 @@ private:
 
     Deps _deps;
     bool _bought = false;
+    /// What the bought pack gave, until the flow shows it.
+    std::optional<std::vector<Reward>> _granted;
     bool _isBuying = false;
 };
 
