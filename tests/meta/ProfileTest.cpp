@@ -1,6 +1,5 @@
 #include "config/tables/AvatarUnlockConfig.h"
 #include "config/tables/PlayerXp.h"
-#include "core/boot/BootListeners.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "core/text/LocalizationService.h"
@@ -63,8 +62,6 @@ protected:
         if (more) more(scope);
         scope.Add<NameServer>().As<IUsernameChangeService>();
         scope.Add<TrustedClock>().As<ITimestampProvider>();
-        // As the root scope offers it: the login gives the name that the game made up.
-        scope.Registered<ProfileService>().As<IBootstrapLoginListener>();
         Tables().avatarUnlocks = {{"avatar_02", AvatarUnlockType::Kill, {"enemy_a", "enemy_b"}, 500},
                                   {"avatar_03", AvatarUnlockType::HeroUnlock, {"hero_amber", "hero_bolt"}}};
         Tables().playerXp = {{.cumulative = 10, .energyReward = 1, .gemReward = 10},

@@ -8,6 +8,8 @@
 #include "data/InstallData.h"
 #include "meta/InstallPlayer.h"
 #include "meta/InstallRewards.h"
+#include "meta/services/equipment/EquipmentMigrationService.h"
+#include "meta/services/profile/ProfileService.h"
 #include "meta/services/rewards/ChapterRatePatrol.h"
 #include "meta/services/rewards/ChapterRewardsService.h"
 #include "meta/tutorial/UnlockProviders.h"
@@ -39,6 +41,9 @@ MetaFixture::MetaFixture() {
     scope.Registered<RuneUnlockProvider>().As<ICustomUnlockProvider>();
     scope.Registered<HeroUnlockProvider>().As<ICustomUnlockProvider>();
     scope.Registered<ChapterRewardsService>().As<IBootstrapGameReady>();
+    // The save's gear is mended as the app loads, and the login gives the name that the game made up.
+    scope.Registered<EquipmentMigrationService>().As<IBootstrapAppLoadedListener>();
+    scope.Registered<ProfileService>().As<IBootstrapLoginListener>();
 }
 
 void MetaFixture::Boot() {
