@@ -26,7 +26,7 @@ public:
         Physics& physics;
         MeleeSwings& swings;
     };
-    explicit MeleeAttackSystem(Deps deps) : System(deps.world), _deps(deps) {}
+    explicit MeleeAttackSystem(Deps deps) : System(deps.world), _deps(deps) { _candidates.reserve(32); }
 
     void OnUpdate(float deltaTime) override;
 

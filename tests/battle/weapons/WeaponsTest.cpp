@@ -22,6 +22,7 @@
 #include "config/loading/DesignerAsset.h"
 #include "config/tuning/LevelConfigSo.h"
 #include "tests/battle/projectiles/ShotFixture.h"
+#include "tests/battle/support/HeapCount.h"
 
 #include <cmath>
 #include <numbers>
@@ -226,6 +227,29 @@ TEST_F(MeleeTest, ASwingWithoutDurationIsInstantAndAFastHeroNeverRests) {
     SetStats<FireRateStatComponent>(10);
     EXPECT_EQ(Swing().size(), 2u);
     EXPECT_TRUE(world.Has<MeleeAttackComponent>(hero));
+}
+
+// The second swing over a crowd finds the room that the first one made: more enemies than any fixed room holds.
+TEST_F(MeleeTest, ASwingThroughACrowdTakesNothingFromTheHeap) {
+    bat.meleeFullCircle = true;
+    for (int i = 0; i < 48; ++i)
+        AddTarget(2.5f * Vec2(std::cos(static_cast<float>(i) * 0.13f), std::sin(static_cast<float>(i) * 0.13f)));
+    const auto swing = [&] {
+        world.Publish(StartMeleeAttackRequest{});
+        Step();
+        const HeapCount heap;
+        std::size_t hits = 0;
+        while (world.Has<MeleeAttackComponent>(hero)) {
+            Step();
+            hits += world.Consume<BulletHitRequest>().size();
+            world.Consume<EnemyHitRequest>();
+            world.Consume<SpawnBaseballBulletRequest>();
+        }
+        EXPECT_GT(hits, 40u);
+        return heap.Taken();
+    };
+    swing();
+    EXPECT_EQ(swing(), 0u);
 }
 
 TEST_F(MeleeTest, ItemsLengthenItAndABossMakesItAimItself) {
