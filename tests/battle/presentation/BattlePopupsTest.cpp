@@ -6,7 +6,9 @@
 #include "core/text/Loc.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/PrefabElement.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/engine/support/ScreenActions.h"
 #include "tests/platform/support/PlatformFakes.h"
@@ -193,6 +195,11 @@ TEST_F(BattlePopupsTest, PauseSwitchesAllSoundAndOffersNoWayOutOfTheTutorial) {
     const auto listen = [&chosen](PauseChoice choice) { chosen.push_back(choice); };
     const Future<> quitting = Open(Popups().ShowPause(false, listen));
     EXPECT_TRUE(TryFindShown("soundOnIcon"));
+    // Nothing is picked up yet: one empty row, and no words in it.
+    const Node* well = TryFindShown("itemsWell");
+    ASSERT_TRUE(well);
+    EXPECT_EQ(well->Size().y, well->Source()->Float("data-base-height") + well->Source()->Float("data-row-height"));
+    EXPECT_TRUE(well->GetAllInChildren<Label>().empty());
     Tap("soundButton");
     EXPECT_FALSE(settings.GetBool(SettingsKeys::Sound, true));
     Tap("soundButton");

@@ -56,10 +56,9 @@ void ItemDetailView::Hide() {
 void AcquiredItemsGrid::Fill(std::span<const AcquiredEntryViewData> entries) {
     _detail.GetNode().SetActive(false);
     _grid.DestroyChildren();
-    Find("emptyNote").SetActive(entries.empty());
     for (const AcquiredEntryViewData& entry : entries) AddCell(entry);
-    // An empty well keeps the room of two rows for its note.
-    FitWellToRows(Find("itemsWell"), _grid, entries.size(), entries.empty() ? 2 : 1);
+    // Nothing picked up yet shows one empty row.
+    FitWellToRows(Find("itemsWell"), _grid, entries.size(), 1);
 }
 
 void AcquiredItemsGrid::AddCell(const AcquiredEntryViewData& entry) {
