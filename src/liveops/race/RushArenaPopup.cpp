@@ -65,8 +65,8 @@ void RushArenaPopup::OnShow(const RushArenaPopupData& data) {
         }
         timer.CountFrom(*remaining, {.format = Loc::Get(format), .finishedText = Loc::Get("Common/Finished")});
     };
-    count(Find("dailyTimerText"), data.dailyRemaining, "RushArena/DailyEndsIn");
-    count(Find("eventTimerText"), data.eventRemaining, "RushArena/EventEndsIn");
+    count(Find("dailyTimerText"), data.dailyRemaining, "Common/DailyLeaderboardEndsIn");
+    count(Find("eventTimerText"), data.eventRemaining, "Common/EventLeaderboardEndsIn");
     ShowTimer();
     // Without a ticket the day's advert comes first, and only once it is used does an entry cost gems.
     const bool hasTickets = data.tickets >= TicketsPerEntry;
