@@ -53,13 +53,14 @@ void DamageNumberSystem::OnUpdate(float) {
     if (const auto* damage = _hero.Single())
         for (IDamageNumberRenderer* renderer : _deps.renderers) renderer->SetBaseDamageAmount(damage->baseValue);
 
+    // Those that waited go first, and those of this frame share what they leave of the frame's room.
+    int immediate = Drain(_immediate, ImmediateMaxSpawnsPerFrame, [](const DamageBatch&, float) { return true; });
     const int shown = Drain(_regularBatches, MaxSpawnsPerFrame);
     Drain(_dotBatches, MaxSpawnsPerFrame - shown);
-    for (const DamageNumberRequest& request : _world.Consume<DamageNumberRequest>()) Take(request);
-    Drain(_immediate, ImmediateMaxSpawnsPerFrame, [](const DamageBatch&, float) { return true; });
+    for (const DamageNumberRequest& request : _world.Consume<DamageNumberRequest>()) Take(request, immediate);
 }
 
-void DamageNumberSystem::Take(const DamageNumberRequest& request) {
+void DamageNumberSystem::Take(const DamageNumberRequest& request, int& immediate) {
     PlayHitSound(request);
     const DamageBatch hit{request.context.finalDamage, TypeOf(request), request.position, _world.Time(), _world.Time()};
     switch (hit.damageType) {
@@ -67,7 +68,10 @@ void DamageNumberSystem::Take(const DamageNumberRequest& request) {
     case PlayerDamage:
     case Dodge:
     case Savage:
-    case Execute: return _immediate.push_back(hit);
+    case Execute:
+        if (immediate == ImmediateMaxSpawnsPerFrame) return _immediate.push_back(hit);
+        ++immediate;
+        return Spawn(hit);
     case Regular:
     case Critical: return Accumulate(_regularBatches, hit);
     default: return Accumulate(_dotBatches, hit);
@@ -132,11 +136,15 @@ int DamageNumberSystem::Drain(Batches& batches, int budget, bool (*isRipe)(const
     int shown = 0;
     std::erase_if(batches, [&](const DamageBatch& batch) {
         if (shown == budget || !isRipe(batch, _world.Time())) return false;
-        for (IDamageNumberRenderer* renderer : _deps.renderers) renderer->SpawnDamageNumber(batch);
+        Spawn(batch);
         ++shown;
         return true;
     });
     return shown;
+}
+
+void DamageNumberSystem::Spawn(const DamageBatch& batch) {
+    for (IDamageNumberRenderer* renderer : _deps.renderers) renderer->SpawnDamageNumber(batch);
 }
 
 void DamageNumberSystem::PlayHitSound(const DamageNumberRequest& request) {

@@ -50,11 +50,13 @@ private:
         void Reindex();
     };
 
-    void Take(const DamageNumberRequest& request);
+    /// `immediate` counts the numbers shown one by one in this frame.
+    void Take(const DamageNumberRequest& request, int& immediate);
     void Accumulate(OpenBatches& open, const DamageBatch& hit);
     /// Shows the ripe ones, oldest first and at most `budget`, and gives how many.
     int Drain(Batches& batches, int budget, bool (*isRipe)(const DamageBatch&, float now));
     int Drain(OpenBatches& open, int budget);
+    void Spawn(const DamageBatch& batch);
     void PlayHitSound(const DamageNumberRequest& request);
 
     Deps _deps;

@@ -266,5 +266,20 @@ TEST_F(DamageTest, NumbersMergeByPlaceAndFamilyButExecutesQueue) {
     EXPECT_EQ(numbers.shown.size(), 25u);
 }
 
+// The executes that waited come before the merged numbers of their frame, and the frame's own executes after them.
+TEST_F(DamageTest, WaitingExecutesShowBeforeTheFramesMergedNumbers) {
+    auto& numbers = AddFake<NumberLog, IDamageNumberRenderer>();
+    AddSystem<DamageNumberSystem>();
+    world.Publish(DamageNumberRequest{DamageContext::Default(1000)});
+    for (int frame = 0; frame < 60 && std::ranges::find(numbers.shown, 1000) == numbers.shown.end(); ++frame) {
+        numbers.shown.clear();
+        for (int i = 0; i < 25; ++i) world.Publish(DamageNumberRequest{{.finalDamage = 1, .isExecute = true}});
+        Step();
+    }
+    std::vector<std::int64_t> expected(20, 1);
+    expected.push_back(1000);
+    EXPECT_EQ(numbers.shown, expected);
+}
+
 } // namespace
 } // namespace vg
