@@ -86,6 +86,12 @@ float AutoMoveEngageModifier::WeaponReach(Entity hero) const {
     return EffectiveStat(_world, hero, StatType::Range) * weapon.bulletRangeMultiplier;
 }
 
+AutoMoveEvadeModifier::AutoMoveEvadeModifier(World& world, const AutoPlayConfigSo& config,
+                                             const IPlayableAreaService& area)
+    : _world(world), _config(config), _area(area) {
+    _nearest.reserve(static_cast<std::size_t>(std::max(config.evasionEnemyCount, 1)) + 1);
+}
+
 Vec2 AutoMoveEvadeModifier::Modify(Vec2 movement, Entity hero, float) {
     if (_config.evasionWeight <= 0) return movement;
 

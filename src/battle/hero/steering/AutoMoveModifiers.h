@@ -73,8 +73,8 @@ private:
 /// Pushes away from the middle of the nearest few enemies, and along any wall that is in the way.
 class AutoMoveEvadeModifier final : public IAutoMoveModifier {
 public:
-    AutoMoveEvadeModifier(World& world, const AutoPlayConfigSo& config, const IPlayableAreaService& area)
-        : _world(world), _config(config), _area(area) {}
+    /// The list of the nearest has its room, one more than it keeps, from the start.
+    AutoMoveEvadeModifier(World& world, const AutoPlayConfigSo& config, const IPlayableAreaService& area);
     Vec2 Modify(Vec2 movement, Entity hero, float deltaTime) override;
 
 private:
