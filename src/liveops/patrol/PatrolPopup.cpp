@@ -88,7 +88,6 @@ void PatrolPopup::DrawAccrual() {
     ShowPatrolReward(Find("xpReward"), "icons/xp", accrual.xp);
     ShowPatrolReward(Find("coinReward"), "icons/coin", accrual.coins);
     ShowPatrolReward(Find("chestReward"), PatrolChestIcon(accrual.chestType), accrual.chests);
-    Find("nothingYetText").SetActive(accrual.xp <= 0 && accrual.coins <= 0 && accrual.chests <= 0);
 
     Find<Label>("accruedTimeText")
         .SetText(
