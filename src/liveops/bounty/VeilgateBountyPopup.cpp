@@ -55,7 +55,6 @@ void VeilgateBountyPopup::Draw(const VeilgateBountyPopupData& data) {
         row.SetActive(i < data.steps.size());
         if (i < data.steps.size()) DrawStep(row, data.steps[i], i + 1 == data.steps.size());
     }
-    Find("emptyText").SetActive(data.steps.empty());
 }
 
 // A track shows the first of its rewards; claiming takes them all.

@@ -41,7 +41,6 @@ void WinLoseCoinCavePopup::OnShow(const SideModeResult& data) {
     std::vector<RewardItemData> tiles;
     if (coins > 0) tiles.push_back(_deps.display.ToRewardItemData(Reward::Coin(coins)));
     ShowRewardTiles(Find("rewardTiles"), tiles);
-    Find("noRewardsText").SetActive(tiles.empty());
 
     _confirmButton.SetInteractable(true);
     _viewItemsButton.SetActive(data.onViewObtainedItems != nullptr);

@@ -93,8 +93,6 @@ const std::vector<RushArenaLeaderboardViewItemData>& RushArenaPopup::Rows() cons
 }
 
 void RushArenaPopup::ShowBoard() {
-    const bool empty = Rows().empty();
-    Find("unavailableText").SetActive(empty);
     _list.SetRows(static_cast<int>(Rows().size()), [this](Node& row, int index) {
         BindRow(row, Rows()[static_cast<std::size_t>(index)]);
         if (_rowOfNode.insert_or_assign(&row, index).second)
