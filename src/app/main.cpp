@@ -5,6 +5,7 @@
 #include "config/InstallConfig.h"
 #include "config/tables/SheetDatabase.h"
 #include "core/boot/AppVersion.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/host/WindowHost.h"
 #include "engine/text/FontSet.h"
 #include "platform/ShaderWarmupService.h"
@@ -73,6 +74,7 @@ bool Play(vg::AppOptions options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    vg::AudioDevice::QuietLibraries();
     vg::AppOptions options;
 #ifdef VEILGATE_DEVELOPER_TOOLS
     options.developerTools = true;

@@ -7,12 +7,16 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <SDL_audio.h>
+#include <dlfcn.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -40,7 +44,26 @@ ALuint UploadWav(const std::string& path) {
     return buffer;
 }
 
+/// What ALSA would have printed, as `snd_lib_error_set_handler` hands it over.
+void LogAlsa(const char* file, int line, const char* function, int error, const char* format, ...) {
+    std::array<char, 512> message{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message.data(), message.size(), format, arguments);
+    va_end(arguments);
+    GameLogger::Log("AUDIO", "ALSA: {} ({}:{} in {}, error {})", message.data(), file, line, function, error);
+}
+
 } // namespace
+
+void AudioDevice::QuietLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // OpenAL opens the same library when it looks for a card, and finds it loaded, with the handler set.
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW))
+        if (void* setHandler = dlsym(alsa, "snd_lib_error_set_handler"))
+            reinterpret_cast<int (*)(ErrorHandler)>(setHandler)(&LogAlsa);
+}
 
 /// Decodes the streamed sounds a little ahead of the card, on a thread of its own, into a few buffers that each voice
 /// plays in turn and hands back.

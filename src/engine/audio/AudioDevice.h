@@ -34,6 +34,11 @@ enum class AudioOutput { Speakers, Silent };
 /// Without a sound card nothing is heard, but sounds are still looked up and channels keep their state.
 class AudioDevice final {
 public:
+    /// The sound libraries print to the terminal as they look for a card that isn't there: OpenAL's own level keeps it
+    /// quiet, unless the player set one, and ALSA's messages go to the log. Called first in a program that opens the
+    /// speakers, before it starts a thread, since it sets the environment.
+    static void QuietLibraries();
+
     /// `folder` holds the sounds: "sfx/win" is the file `folder`/sfx/win.wav, or win.ogg if it is streamed.
     AudioDevice(std::string folder, AudioOutput output);
     ~AudioDevice();
