@@ -19,10 +19,17 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# With paths made relative, every checkout is served from one cache.
+# With paths made relative, every checkout is served from one cache. The names that objects hold, in `__FILE__` (which
+# a failed assertion prints) and in their debug information, are relative to the project's root too, so that an
+# object built in another checkout names the files of this one: a debugger or symbolizer finds them from the root.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${CCACHE})
+endif()
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -fdebug-compilation-dir=.)
+else()
+    add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 endif()
 
 option(VEILGATE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
