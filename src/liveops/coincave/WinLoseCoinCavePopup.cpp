@@ -34,7 +34,7 @@ void WinLoseCoinCavePopup::OnShow(const SideModeResult& data) {
     Find("defeat").SetActive(!isWin);
     Find("congratsText").SetActive(isWin);
     Find("failText").SetActive(!isWin);
-    Find<Label>("difficultyText").SetText(Loc::Format("CoinCave/Difficulty", data.difficulty));
+    Find<Label>("difficultyText").SetText(fmt::format("{}", data.difficulty));
     Find<Label>("killCountText").SetText(Loc::Format("Common/Kills", data.killCount));
 
     const int coins = isWin ? data.coinsEarned : 0;
