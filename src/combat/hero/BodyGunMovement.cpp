@@ -68,7 +68,8 @@ void BodyGunMovement::SetArmsVisible(bool isVisible) {
 void BodyGunMovement::Show(const RigPose& pose) {
     if (_isDown) return;
     const Vec2 movement = Normalized(pose.movement);
-    SetWalking(movement != Vec2{});
+    // Only a step to a side shows the walk: straight up or down, the hero keeps the idle.
+    SetWalking(movement.x != 0);
     if (!pose.faceAimDirection)
         SetBodyFacing(movement.x);
     else if (const float aimX = Normalized(pose.aim).x; std::abs(aimX) >= AimFlipDeadzone)

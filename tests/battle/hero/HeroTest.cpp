@@ -104,11 +104,12 @@ TEST_F(HeroTest, ASecondConfigurationStartsOnlyWhatAHeroStartsWith) {
 TEST_F(HeroTest, WalksAtItsSpeedAlongTheWallsButNotWhenDead) {
     Steer({0, 1}, 60);
     EXPECT_NEAR(Position().y, 6, 0.01f);
-    EXPECT_EQ(Clip(), HeroClips::Walk);
+    EXPECT_EQ(Clip(), HeroClips::Idle) << "straight up";
 
     Steer(Normalized({-3, -1}), 240);
     EXPECT_EQ(Position().x, Get<IPlayableAreaService>().GetLevelBounds().min.x);
     EXPECT_LT(Position().y, -1);
+    EXPECT_EQ(Clip(), HeroClips::Walk);
 
     Steer({}, 1);
     EXPECT_EQ(Clip(), HeroClips::Idle);
