@@ -585,6 +585,20 @@ TEST_F(PvpArenaServiceTest, AStartThatAnswersAfterItsTimeOutIsSettledAsALossWith
     EXPECT_EQ(std::ranges::count(*fights, true, &PvpMatchHistoryEntry::attacker), 1);
 }
 
+TEST_F(PvpArenaServiceTest, AReadThatTheServerDoesntAnswerWithinTenSecondsIsGivenUpInTheLeaguesWords) {
+    SetWeather(Weather::Slow);
+    const LogCapture log;
+    const Future<std::optional<std::vector<PvpMatchHistoryEntry>>> fights =
+        Get<TaskScope>().Spawn(League().GetMatchHistoryAsync());
+    RunSeconds(9.5);
+    EXPECT_FALSE(fights.IsCompleted());
+    RunSeconds(1);
+    ASSERT_TRUE(fights.IsCompleted());
+    EXPECT_FALSE(fights.Result());
+    EXPECT_THAT(log.warnings,
+                testing::Contains(testing::HasSubstr("[ArenaLeague] Backend read timed out after 10000 ms")));
+}
+
 TEST_F(PvpArenaServiceTest, AMatchStartIsReportedInItsWeekAndAReportThatFailsStillLetsItsEndBeReported) {
     const ArenaCandidateRow rival = League().GetCandidates().front();
     ASSERT_TRUE(Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key)));

@@ -5,6 +5,7 @@
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
+#include "base/tasks/When.h"
 #include "base/time/IDeviceClock.h"
 #include "core/boot/AppVersion.h"
 #include "core/messages/OverlayMessages.h"
@@ -28,7 +29,46 @@ constexpr std::string_view PhaseOpen = "open";
 constexpr std::string_view PhasePaused = "paused";
 constexpr std::string_view AttackStatusConsumed = "consumed";
 
+/// Runs `call` to its end and, once the caller has stopped waiting for it, hands its answer to `late`.
+template <class R> Task<R> Watched(Task<R> call, std::shared_ptr<const bool> givenUp, std::function<void(R)> late) {
+    R answer = co_await std::move(call);
+    if (*givenUp && late) late(answer);
+    co_return answer;
+}
+
+template <class T> bool IsEmpty(const std::optional<T>& answer) { return !answer; }
+bool IsEmpty(const ArenaAttackCompleteResult& answer) { return !answer.response && !answer.runSpent; }
+
 } // namespace
+
+template <class R> Task<R> ArenaLeagueService::Bounded(Task<R> call, std::function<void(R)> late) {
+    constexpr double Bound = RequestTimeoutMs / 1000.0;
+    const double start = _deps.clock.MonotonicSeconds();
+    const auto givenUp = std::make_shared<bool>(false);
+    std::optional<R> answer;
+    std::string failure;
+    bool failed = false;
+    try {
+        answer = co_await WithTimeout(_deps.tasks, Watched(std::move(call), givenUp, std::move(late)),
+                                      static_cast<float>(Bound));
+    } catch (const std::exception& error) {
+        failed = true;
+        failure = error.what();
+    }
+    if (failed) {
+        GameLogger::LogWarning(Tag, "[ArenaLeague] Backend read failed: {0}", failure);
+        co_return R{};
+    }
+    // The game server holds its calls to the same bound: a call that it gave up on as this one ran out is this
+    // bound's time-out too.
+    const bool outOfTime = _deps.clock.MonotonicSeconds() - start + 1e-3 >= Bound;
+    if (!answer || (IsEmpty(*answer) && outOfTime)) {
+        *givenUp = !answer;
+        GameLogger::LogWarning(Tag, "[ArenaLeague] Backend read timed out after {0} ms", RequestTimeoutMs);
+        co_return R{};
+    }
+    co_return std::move(*answer);
+}
 
 void ArenaLeagueService::OnBootstrapLoginCompleted(const std::string&) {
     if (_isLoopRunning) return;
@@ -203,7 +243,7 @@ void ArenaLeagueService::Toast() { _deps.router.Publish(ShowGlobalInfoCommand{Lo
 Task<bool> ArenaLeagueService::RefreshLobbyStateAsync() {
     if (_isFetchingLobby) co_return false;
     const Guard fetching = Guard::Raise(_isFetchingLobby);
-    auto state = co_await _deps.backend.GetArenaStateAsync();
+    auto state = co_await Bounded(_deps.backend.GetArenaStateAsync());
     if (!state) {
         GameLogger::LogWarning(Tag, "[ArenaLeague] arena_state failed — next loop tick in {0}s",
                                FailedFetchRetryDelaySeconds);
@@ -227,7 +267,7 @@ Task<bool> ArenaLeagueService::EnterArenaAsync() {
         GameLogger::LogWarning(Tag, "[ArenaLeague] Snapshot save failed — arena_enter skipped");
         co_return false;
     }
-    auto entered = co_await _deps.backend.EnterArenaAsync();
+    auto entered = co_await Bounded(_deps.backend.EnterArenaAsync());
     if (!entered) {
         GameLogger::LogWarning(Tag, "[ArenaLeague] arena_enter failed");
         co_return false;
@@ -279,7 +319,7 @@ Task<bool> ArenaLeagueService::RefreshStandingsAsync(bool toastOnFailure) {
     if (_isFetchingStandings) co_return false;
     const Guard fetching = Guard::Raise(_isFetchingStandings);
     std::optional<ArenaStandingsResponse> standings;
-    if (_enterState) standings = co_await _deps.backend.GetArenaStandingsAsync();
+    if (_enterState) standings = co_await Bounded(_deps.backend.GetArenaStandingsAsync());
     if (!standings) {
         if (toastOnFailure) Toast();
         GameLogger::LogWarning(Tag, "[ArenaLeague] arena_standings failed");
@@ -293,7 +333,7 @@ Task<bool> ArenaLeagueService::RefreshStandingsAsync(bool toastOnFailure) {
 }
 
 Task<bool> ArenaLeagueService::RefreshCandidatesAsync() {
-    auto standings = co_await _deps.backend.RefreshArenaChallengesAsync();
+    auto standings = co_await Bounded(_deps.backend.RefreshArenaChallengesAsync());
     if (!standings) {
         Toast();
         GameLogger::LogWarning(Tag, "[ArenaLeague] Challenge refresh failed — keeping current candidates");
@@ -308,9 +348,15 @@ Task<bool> ArenaLeagueService::RefreshCandidatesAsync() {
 }
 
 Task<std::optional<ArenaAttackStartResponse>> ArenaLeagueService::StartAttackAsync(std::string defenderOwnerId) {
-    auto run = co_await _deps.backend.StartArenaAttackAsync(
-        std::move(defenderOwnerId), std::string(AppVersion()),
-        [this](ArenaAttackStartResponse late) { _deps.tasks.Spawn(SettleLateRun(std::move(late))); });
+    const auto settleLate = [this](ArenaAttackStartResponse late) {
+        _deps.tasks.Spawn(SettleLateRun(std::move(late)));
+    };
+    // A run that the server booked after either bound gave up on it is settled all the same.
+    auto run = co_await Bounded<std::optional<ArenaAttackStartResponse>>(
+        _deps.backend.StartArenaAttackAsync(std::move(defenderOwnerId), std::string(AppVersion()), settleLate),
+        [settleLate](std::optional<ArenaAttackStartResponse> late) {
+            if (late) settleLate(std::move(*late));
+        });
     if (!run) {
         Toast();
         GameLogger::LogWarning(Tag, "[ArenaLeague] arena_attack_start failed");
@@ -329,7 +375,7 @@ Task<std::pair<bool, std::optional<ArenaAttackCompleteResponse>>> ArenaLeagueSer
         co_return Result{true, std::nullopt};
     }
     const std::string runId = _pendingRun->run_id;
-    ArenaAttackCompleteResult result = co_await _deps.backend.CompleteArenaAttackAsync(runId, win);
+    ArenaAttackCompleteResult result = co_await Bounded(_deps.backend.CompleteArenaAttackAsync(runId, win));
     // Another run may have started meanwhile; only this one is settled here.
     const bool stillThisRun = _pendingRun && _pendingRun->run_id == runId;
     if (result.response) {
@@ -367,7 +413,7 @@ void ArenaLeagueService::AbandonAttack() {
 }
 
 Task<std::optional<std::vector<PvpMatchHistoryEntry>>> ArenaLeagueService::GetMatchHistoryAsync() {
-    const auto history = co_await _deps.backend.GetArenaFightHistoryAsync(0);
+    const auto history = co_await Bounded(_deps.backend.GetArenaFightHistoryAsync(0));
     if (!history) {
         GameLogger::LogWarning(Tag, "[ArenaLeague] arena_fight_history failed");
         co_return std::nullopt;

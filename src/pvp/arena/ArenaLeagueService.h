@@ -10,6 +10,7 @@
 #include "core/enums/LeagueType.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -58,6 +59,8 @@ public:
     static constexpr float StateRefreshIntervalSeconds = 60;
     static constexpr float FailedFetchRetryDelaySeconds = 15;
     static constexpr float PausedMessageDuration = 4;
+    /// How long the league waits for any answer of the server.
+    static constexpr int RequestTimeoutMs = 10000;
 
     struct Deps {
         IArenaBackend& backend;
@@ -117,6 +120,9 @@ public:
     Signal<> ArenaPaused;
 
 private:
+    /// The server's answer within `RequestTimeoutMs` of real time; else, or when the call fails, the empty answer and
+    /// a warning. The call itself runs on: an answer that comes after the bound goes to `late`, if given.
+    template <class R> Task<R> Bounded(Task<R> call, std::function<void(R)> late = {});
     Task<> StateLoop();
     /// True when the week changed.
     bool UpdateWeekWindow(std::int64_t weekTs, std::int64_t weekEndsTs, bool notifyRollover);
