@@ -8,6 +8,7 @@
 #include "data/loadout/RuneDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "meta/model/items/RuneUtil.h"
+#include "meta/screens/runes/RuneSwapPopup.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/services/heroes/MetaProgressionService.h"
 #include "meta/services/runes/PrimalSlotUnlockService.h"
@@ -62,6 +63,25 @@ TEST_F(RuneTest, ARuneTakesItsTwinsPlaceOrTheFirstFreeSlot) {
     EXPECT_FALSE(service.IsBetterThanEquipped(Add("rune_ankh", Good))) << "a free slot is no use to an equal twin";
     EXPECT_EQ(Wear("rune_rift", Normal), RuneEquipResult::Success);
     EXPECT_EQ(Worn("rune_rift").EquippedSlotIndex, 0);
+}
+
+TEST_F(RuneTest, ASwapCardReadsItsStatsAsPlainLinesAndOnlyTheBonusesItsRarityReached) {
+    const auto rune = [](int damage, int health, std::vector<ItemDetails::Ability> abilities) {
+        return ItemDetails{.stats = {{"attack", "Attack", damage}, {"hp", "Health", health}}, .abilities = abilities};
+    };
+    using enum EquipmentRarity;
+    const struct {
+        ItemDetails rune;
+        std::string text;
+    } cases[] = {
+        {rune(12, 40,
+              {{Normal, "+5% speed", true}, {Good, "N/A", true}, {Rare, "+1 bullet  ", true}, {Epic, "x", false}}),
+         "Damage: 12\nHealth: 40\n+5% speed\n+1 bullet"},
+        {rune(0, 40, {}), "Health: 40"},
+        {rune(7, 0, {{Normal, "", true}}), "Damage: 7"},
+        {rune(0, 0, {{Normal, "Shield", false}}), ""},
+    };
+    for (const auto& [details, text] : cases) EXPECT_EQ(RuneSwapPopup::AbilitiesText(details), text);
 }
 
 TEST_F(RuneTest, PrimalSlotsOpenWithTheWeakestRuneAndStayOpen) {

@@ -22,6 +22,9 @@ public:
 
     void OnBackPressed() override { Hide(); }
 
+    /// The card's lines: damage and health when above 0, then the bonuses that the rune's rarity has reached.
+    static std::string AbilitiesText(const ItemDetails& rune);
+
 private:
     void OnShow(const RuneSwapPopupData& data) override;
     void ShowCard(std::string_view card, ItemDetails rune);
