@@ -1,3 +1,4 @@
+#include "base/tasks/Scheduler.h"
 #include "config/tables/AvatarUnlockConfig.h"
 #include "config/tables/PlayerXp.h"
 #include "core/messages/OverlayMessages.h"
@@ -9,6 +10,7 @@
 #include "data/player/ChoiceChestDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/QuestsDataRepo.h"
+#include "engine/ui/PanelGroup.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/TextInput.h"
 #include "meta/kit/items/ItemDescriber.h"
@@ -16,6 +18,7 @@
 #include "meta/screens/profile/LocalPlayerProfileHandler.h"
 #include "meta/screens/profile/PlayerBagHandler.h"
 #include "meta/screens/profile/PlayerInfoPopup.h"
+#include "meta/screens/profile/PlayerLevelUpPopup.h"
 #include "meta/screens/profile/PlayerLevelUpService.h"
 #include "meta/screens/profile/PlayerNameChangeHandler.h"
 #include "meta/services/profile/AvatarUnlockService.h"
@@ -223,6 +226,24 @@ TEST_F(ProfileTest, AllNewLevelsArePaidByOneClaim) {
     EXPECT_EQ(Gems(), 30);
     EXPECT_EQ(Get<EnergyRepo>().GetData().currentEnergy, 53);
     EXPECT_FALSE(show().IsPending());
+}
+
+TEST_F(ProfileTest, TheLevelUpPopupWaitsOnGameTimeSaveBeforeTheGemsWhichComeOnRealTime) {
+    Scheduler& time = Get<Scheduler>();
+    time.SetTimeScale(0);
+    ASSERT_TRUE(Popups().Show<PlayerLevelUpPopup>(PlayerLevelUpPopup::Key, {.newLevel = 3, .energyReward = 2}));
+    RunSeconds(3);
+    EXPECT_EQ(Shown("reachedText").Alpha(), 0) << "the first wait is on game time";
+    // Game time that runs a hundred times as fast leaves the real-time wait before the gems alone to be seen.
+    time.SetTimeScale(100);
+    RunSeconds(0.1f);
+    EXPECT_EQ(Shown("reachedText").Alpha(), 1);
+    EXPECT_EQ(Shown("gemReward").Alpha(), 0);
+    EXPECT_FALSE(Shown("claimButton").Get<PanelGroup>().IsInteractable());
+    RunSeconds(0.3f);
+    EXPECT_EQ(Shown("energyReward").Alpha(), 1);
+    EXPECT_TRUE(Shown("claimButton").Get<PanelGroup>().IsInteractable());
+    time.SetTimeScale(1);
 }
 
 TEST_F(ProfileTest, TheBagListsWhatIsHeldInEitherOrderAndOpensChests) {

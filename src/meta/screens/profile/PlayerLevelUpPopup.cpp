@@ -13,14 +13,11 @@ namespace {
 
 constexpr auto PlayerLevelUpClaimTap = UIAnalytics::Tap::Quiet("player_level_up_claim");
 
-struct Entrance {
-    std::string_view node;
-    float delay;
-    float startScale;
-};
-
-constexpr Entrance Entrances[]{{"reachedText", 1, 1.5f}, {"gemReward", 0.15f, 2}, {"energyReward", 0.03f, 2}};
+constexpr float InitialDelay = 1;
+constexpr float TitleStartScale = 1.5f;
+constexpr float BadgeStartScale = 2;
 constexpr float AppearDuration = 0.3f;
+constexpr float DelayBetweenItems = 0.15f;
 
 } // namespace
 
@@ -36,29 +33,35 @@ void PlayerLevelUpPopup::OnShow(const PlayerLevelUpPopupData& data) {
     Find<Label>("reachedText").SetText(Loc::Format("PlayerLevelUp/ReachedXPLevel", data.newLevel));
     Find<Label>("gemReward").SetText(fmt::format("x{}", data.gemReward));
     Find<Label>("energyReward").SetText(fmt::format("x{}", data.energyReward));
-    PlayAppearSequence();
+    Spawn(PlayAppearSequence());
 }
 
-void PlayerLevelUpPopup::PlayAppearSequence() {
+Task<> PlayerLevelUpPopup::PlayAppearSequence() {
     PanelGroup& claim = Find("claimButton").GetOrAdd<PanelGroup>();
-    const auto allowClaim = [&claim](bool allowed) {
-        claim.SetInteractable(allowed);
-        claim.SetGreyed(!allowed);
+    claim.SetInteractable(false);
+    claim.SetGreyed(true);
+    // Invisible rather than inactive, so that the layout doesn't shift.
+    Node& title = Find("reachedText");
+    Node& gems = Find("gemReward");
+    Node& energy = Find("energyReward");
+    for (Node* node : {&title, &gems, &energy}) node->SetAlpha(0);
+    title.SetScale(TitleStartScale);
+    gems.SetScale(BadgeStartScale);
+    energy.SetScale(BadgeStartScale);
+    const auto appear = [](Node& node) {
+        node.SetAlpha(1);
+        return Tweens::Scale(node, 1, AppearDuration).Eased(Ease::OutBack);
     };
-    allowClaim(false);
 
-    _appear.Stop();
-    _appear = Tweens::Sequence(GetNode()).Unscaled();
-    for (const Entrance& entrance : Entrances) {
-        // Invisible rather than inactive, so that the layout doesn't shift.
-        Node& node = Find(entrance.node);
-        node.SetAlpha(0);
-        node.SetScale(entrance.startScale);
-        _appear.Wait(entrance.delay)
-            .Call([&node] { node.SetAlpha(1); })
-            .Then(Tweens::Scale(node, 1, AppearDuration).Eased(Ease::OutBack));
-    }
-    _appear.Call([allowClaim] { allowClaim(true); });
+    // The waits run on game time but the one before the gems, which runs on real time; the scales on game time.
+    co_await Delay(InitialDelay);
+    co_await appear(title);
+    co_await DelayUnscaled(DelayBetweenItems);
+    co_await appear(gems);
+    co_await Delay(DelayBetweenItems * 0.2f);
+    co_await appear(energy);
+    claim.SetInteractable(true);
+    claim.SetGreyed(false);
 }
 
 } // namespace vg

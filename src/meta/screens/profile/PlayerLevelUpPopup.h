@@ -25,9 +25,8 @@ public:
 
 private:
     void OnShow(const PlayerLevelUpPopupData& data) override;
-    void PlayAppearSequence();
-
-    Tween _appear;
+    /// It runs to its end, also when the popup hides meanwhile.
+    Task<> PlayAppearSequence();
 };
 
 } // namespace vg
