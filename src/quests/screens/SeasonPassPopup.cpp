@@ -60,7 +60,6 @@ void SeasonPassPopup::Draw(bool scrollToLevel) {
         .SetText(data.LegendaryPassPrice.empty() ? "---" : data.LegendaryPassPrice);
     Find<Label>("unlockNowButton/priceText").SetText(fmt::format("{}", data.UnlockNowCost));
 
-    Find("overflow").SetActive(!data.OverflowRewards.empty());
     Find<FillBar>("overflowBar").SetValue(Share(data.OverflowCurrentXp, data.OverflowRequiredXp, 0));
     Find<Label>("overflowBar/label").SetText(fmt::format("{}/{}", data.OverflowCurrentXp, data.OverflowRequiredXp));
     Find("claimOverflowButton").SetActive(data.CanClaimOverflow);

@@ -691,6 +691,17 @@ TEST_F(MainMenu, AQuestCardWritesItsRewardsAsItsListWordsThem) {
         EXPECT_THAT(tile->Find<Label>("cardCaption").Text(), testing::MatchesRegex("x[0-9]+"));
 }
 
+// The pass's bar beyond its track shows from the start, counting towards its first step, before any of it is open.
+TEST_F(MainMenu, ThePassShowsItsBarBeyondTheTrackBeforeTheTrackIsDone) {
+    LoadFixture("mid");
+    Open();
+    FollowToTheEnd();
+    Tap("seasonPassBadge");
+    ASSERT_TRUE(RunUntil([this] { return Shows("Popup_SeasonPass/steps"); }));
+    EXPECT_THAT(Screen().TextOf("Popup_SeasonPass/overflowBar"), testing::MatchesRegex("0/[1-9][0-9]*"));
+    EXPECT_FALSE(Shows("Popup_SeasonPass/claimOverflowButton"));
+}
+
 TEST_F(MainMenu, ThePassBadgeShowsAStepBetweenTheEndsOfAnInt) {
     LoadFixture("mid");
     Open();
