@@ -597,6 +597,8 @@ TEST_F(PvpArenaServiceTest, AReadThatTheServerDoesntAnswerWithinTenSecondsIsGive
     EXPECT_FALSE(fights.Result());
     EXPECT_THAT(log.warnings,
                 testing::Contains(testing::HasSubstr("[ArenaLeague] Backend read timed out after 10000 ms")));
+    // The call's own line tells how long it waited on the game's clock.
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("arena_fight_history FAILED after 100")));
 }
 
 TEST_F(PvpArenaServiceTest, AMatchStartIsReportedInItsWeekAndAReportThatFailsStillLetsItsEndBeReported) {

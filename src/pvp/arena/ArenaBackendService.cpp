@@ -5,10 +5,10 @@
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
 #include "base/text/StringUtils.h"
+#include "base/time/IDeviceClock.h"
 #include "pvp/setup/Pvp_MatchLoader.h"
 
 #include <algorithm>
-#include <chrono>
 #include <unordered_map>
 
 namespace vg {
@@ -16,14 +16,19 @@ namespace {
 
 constexpr std::string_view Tag = "PVP_ARENA";
 
+/// A call's start on the real-time clock, which tells how long it took.
+struct CallStart {
+    const IDeviceClock& clock;
+    double seconds = clock.MonotonicSeconds();
+};
+
 /// Milliseconds since `start`, whole.
-long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+long long MillisecondsSince(const CallStart& start) {
+    return static_cast<long long>((start.clock.MonotonicSeconds() - start.seconds) * 1000);
 }
 
 template <class T>
-std::optional<T> ReadAnswer(const std::string& procedure, const ServerReply& reply,
-                            std::chrono::steady_clock::time_point start) {
+std::optional<T> ReadAnswer(const std::string& procedure, const ServerReply& reply, const CallStart& start) {
     if (reply.outcome == ServerReply::Outcome::Refused) {
         GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} REJECTED after {1} ms (http {2}, grpc {3}): {4}", procedure,
                                MillisecondsSince(start), reply.httpStatus, reply.code, reply.text);
@@ -60,7 +65,7 @@ template <class T> Task<std::optional<T>> ArenaBackendService::Call(std::string 
         GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} — no session (offline / not logged in)", procedure);
         co_return std::nullopt;
     }
-    const auto start = std::chrono::steady_clock::now();
+    const CallStart start{_deps.clock};
     const ServerReply reply = co_await _deps.server.CallAsync(procedure, std::move(payload));
     co_return ReadAnswer<T>(procedure, reply, start);
 }
@@ -73,7 +78,7 @@ Task<std::pair<std::optional<T>, int>> ArenaBackendService::CallSealed(std::stri
         GameLogger::LogWarning(Tag, "[ArenaBackend] ✗ {0} — no session (offline / not logged in)", procedure);
         co_return std::pair{std::nullopt, -1};
     }
-    const auto start = std::chrono::steady_clock::now();
+    const CallStart start{_deps.clock};
     GameServerService::LateReply lateReply;
     if (late)
         lateReply = [procedure, start, late = std::move(late)](const ServerReply& reply) {

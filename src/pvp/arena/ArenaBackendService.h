@@ -12,6 +12,7 @@
 namespace vg {
 
 class GameServerService;
+class IDeviceClock;
 class RushArenaInjectedKeys;
 
 /// How a completion went. A run that the server no longer holds, or can no longer complete, is spent: trying again
@@ -50,6 +51,7 @@ public:
     struct Deps {
         GameServerService& server;
         const RushArenaInjectedKeys& keys;
+        const IDeviceClock& clock;
     };
     explicit ArenaBackendService(Deps deps) : _deps(deps) {}
 

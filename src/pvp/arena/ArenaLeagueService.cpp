@@ -86,7 +86,7 @@ Task<> ArenaLeagueService::StateLoop() {
 
 bool ArenaLeagueService::IsPaused() const {
     if (_phase == PhasePaused) return true;
-    return !_phase.empty() && _phaseEndsTs > 0 && ServerNowUnix() >= _phaseEndsTs;
+    return _phase == PhaseOpen && _phaseEndsTs > 0 && ServerNowUnix() >= _phaseEndsTs;
 }
 
 std::string ArenaLeagueService::PausedMessage() { return Loc::Get("ArenaLeague/ArenaIsTemporarilyClosedWhile"); }
