@@ -368,6 +368,20 @@ TEST_F(PvpArenaServiceTest, AResultThatCouldNotBeSentIsSentLaterAndCountsOnce) {
 
 // Only a run that the server no longer holds, or can no longer complete, is given up; a refusal of the call's
 // envelope says nothing of the run, whatever its reason code, and the result is sent again.
+TEST_F(PvpArenaServiceTest, EverySettledOrAbandonedResultBringsTheTableAgain) {
+    int refreshed = 0;
+    const Subscription counting = League().StateRefreshed.Subscribe([&refreshed] { ++refreshed; });
+    // No run is pending: the result settles with nothing to send, and the table is read all the same.
+    EXPECT_TRUE(Await(Arena().SubmitResultAsync(true)));
+    EXPECT_EQ(refreshed, 1);
+    const ArenaCandidateRow rival = League().GetCandidates().front();
+    ASSERT_TRUE(Await(Arena().TryStartMatchAsync(rival.owner_id, rival.avatar_key)));
+    refreshed = 0;
+    Arena().AbandonResult();
+    RunSeconds(1);
+    EXPECT_EQ(refreshed, 1);
+}
+
 TEST_F(PvpArenaServiceTest, AResultThatTheServerRefusesIsGivenUpOnlyWhenTheRunIsSpent) {
     Get<RemoteConfig>().pvpArenaConfig.ticketsPerDay = 12;
     std::optional<GameServerError> refusal;

@@ -310,10 +310,8 @@ Task<bool> PvpArenaService::TryStartMatchAsync(std::string defenderOwnerId, std:
 Task<bool> PvpArenaService::SubmitResultAsync(bool victory) {
     const auto [settled, response] = co_await _deps.league.CompleteAttackAsync(victory);
     if (!settled) co_return false;
-    if (response) {
-        _deps.arenaAnalytics.LogEndGame(victory, *response);
-        co_await _deps.league.RefreshStandingsAsync(false);
-    }
+    if (response) _deps.arenaAnalytics.LogEndGame(victory, *response);
+    co_await _deps.league.RefreshStandingsAsync(false);
     ResultSubmitted.Emit();
     co_return true;
 }
@@ -321,6 +319,7 @@ Task<bool> PvpArenaService::SubmitResultAsync(bool victory) {
 void PvpArenaService::AbandonResult() {
     _deps.arenaAnalytics.LogEndGameAbandoned();
     _deps.league.AbandonAttack();
+    _deps.tasks.Spawn(_deps.league.RefreshStandingsAsync(false));
     ResultSubmitted.Emit();
 }
 
