@@ -454,4 +454,25 @@ void PrintCrowdFigures() {
                static_cast<double>(large.MedianOf(&Frame::workerWakes)) / std::max(workers - 1, 1));
 }
 
+void PrintLobbyFigures() {
+    // A late save's lobby, with timers of its own running, at rest once what it puts up has been answered.
+    std::ostringstream output;
+    Driver driver({.seed = 7}, output);
+    driver.Execute("saves late");
+    driver.WaitUntilReady();
+    driver.Execute("follow-lobby");
+    driver.RunSeconds(3);
+    long total = 0;
+    long most = 0;
+    for (int frame = 0; frame < MeasuredFrames; ++frame) {
+        const long before = ours.count.load(std::memory_order_relaxed);
+        driver.Game().RunFrame();
+        const long made = ours.count.load(std::memory_order_relaxed) - before;
+        total += made;
+        most = std::max(most, made);
+    }
+    fmt::print("lobby_allocations_total: {}\n", total);
+    fmt::print("lobby_allocations_max: {}\n", most);
+}
+
 } // namespace vg

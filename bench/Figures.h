@@ -20,6 +20,9 @@ double EcsVsArrays();
 /// A late battle with a crowd, on all threads and on one, against the same world stepped bare: prints their figures.
 void PrintCrowdFigures();
 
+/// A late save's lobby at rest: what its frames allocate, which should come to nothing.
+void PrintLobbyFigures();
+
 /// The steps of a match that one thread plays in a second, over the recorded fights, as the server plays each arena
 /// fight again to judge its result.
 double PvpTicksPerSecond();

@@ -72,7 +72,10 @@ public:
     Task<ChangeNameResult> RequestChangeAsync(std::string newName) override;
 
     /// The session's user id; empty while there is none.
-    std::string UserId() const { return IsConnected() ? _session.userId : std::string(); }
+    const std::string& UserId() const {
+        static const std::string none;
+        return IsConnected() ? _session.userId : none;
+    }
 
     Task<std::vector<InboxNotification>> ListNotificationsAsync() override;
     Task<bool> DeleteNotificationsAsync(std::vector<std::string> ids) override;

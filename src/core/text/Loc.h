@@ -26,6 +26,8 @@ public:
     }
     /// The view lasts until the language changes.
     static std::optional<std::string_view> TryGet(std::string_view key);
+    /// `Get` with nothing made: the text lasts until the language changes, and a missing key as long as `key` does.
+    static std::string_view View(std::string_view key) { return TryGet(key).value_or(key); }
     static bool Has(std::string_view key) { return TryGet(key).has_value(); }
 
     /// Fills the text's placeholders (see `FillTemplate`). The key itself when it is missing or can't be filled.

@@ -26,8 +26,8 @@ public:
     }
     bool IsVisible() override { return _deps.bounty.ShouldShowBadge(); }
     bool HasNotification() const override { return _deps.bounty.HasUnclaimedEarnedRewards(); }
-    std::string Icon() const override { return "sidemodes/bounty"; }
-    std::string Caption() const override { return Loc::Get("VeilgateBounty/Badge"); }
+    std::string_view Icon() const override { return "sidemodes/bounty"; }
+    std::string_view Caption() const override { return Loc::View("VeilgateBounty/Badge"); }
     Task<> Open() override { return _deps.popup.Execute(); }
 
 private:

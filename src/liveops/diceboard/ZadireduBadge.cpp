@@ -25,7 +25,7 @@ bool ZadireduBadge::HasNotification() const {
            _deps.board.HasUnclaimedFragmentReward() || _deps.data.GetData().diceCount > 0;
 }
 
-std::string ZadireduBadge::Icon() const { return _deps.themes.Get(_deps.board.ActiveThemeKey()).badgeSprite; }
+std::string_view ZadireduBadge::Icon() const { return _deps.themes.Get(_deps.board.ActiveThemeKey()).badgeSprite; }
 
 bool ZadireduBadge::ReadyToOpen() {
     if (_deps.assets.IsReady()) return true;

@@ -38,7 +38,7 @@ public:
         return EventBadgeInfo("zadireduBadge", UIAnalytics::Tap::Sent("zadiredu_badge_open"));
     }
     bool HasNotification() const override;
-    std::string Icon() const override;
+    std::string_view Icon() const override;
 
 private:
     /// The board's pictures come with the event's content, which may still be on its way.

@@ -1,7 +1,6 @@
 #include "liveops/events/EventBadge.h"
 
 #include "core/text/Loc.h"
-#include "core/text/TimeSpanExtensions.h"
 
 namespace vg {
 
@@ -9,8 +8,8 @@ LobbyBadgeInfo EventBadgeInfo(std::string_view name, decltype(LobbyBadgeInfo::ta
     return {.name = name, .side = BadgeSide::Right, .tapName = tapName, .needsClock = true, .raisesHeader = true};
 }
 
-std::string EventBadgeCaption(const EventTimeStatus& status) {
-    return status.State == EventTimeState::Running ? FormatCooldown(status.Remaining) : Loc::Get("Common/Finished");
+std::string_view EventBadgeCaption(const EventTimeStatus& status, BadgeCountdown& countdown) {
+    return status.State == EventTimeState::Running ? countdown.Show(status.Remaining) : Loc::View("Common/Finished");
 }
 
 } // namespace vg

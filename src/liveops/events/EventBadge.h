@@ -13,7 +13,7 @@ namespace vg {
 LobbyBadgeInfo EventBadgeInfo(std::string_view name, decltype(LobbyBadgeInfo::tapName) tapName = {});
 
 /// The time an event has left as its badge shows it, or that it has finished.
-std::string EventBadgeCaption(const EventTimeStatus& status);
+std::string_view EventBadgeCaption(const EventTimeStatus& status, BadgeCountdown& countdown);
 
 /// A timed event's badge in the lobby: shown while the event says so, with the time it has left, opening the event's
 /// screen while it runs and settling what is left to collect once it has ended. `Feature` is the event's link to the
@@ -32,7 +32,7 @@ public:
     explicit EventBadge(Parts parts) : _parts(parts) {}
 
     bool IsVisible() override { return _parts.feature.ShouldShowBadge(); }
-    std::string Caption() const override { return EventBadgeCaption(_parts.feature.GetTimeStatus()); }
+    std::string_view Caption() const override { return EventBadgeCaption(_parts.feature.GetTimeStatus(), _countdown); }
 
     Task<> Open() override;
 
@@ -42,6 +42,7 @@ protected:
 
 private:
     Parts _parts;
+    mutable BadgeCountdown _countdown;
 };
 
 // Defined here but instantiated once, in the event's own badge: its header declares the instance `extern`, so that

@@ -31,7 +31,7 @@ bool PatrolBadge::HasNotification() const {
            _deps.patrol.CalculateAccumulatedRewards().totalAccumulatedSeconds >= 3600;
 }
 
-std::string PatrolBadge::Caption() const { return Loc::Get("Patrol/Badge"); }
+std::string_view PatrolBadge::Caption() const { return Loc::View("Patrol/Badge"); }
 
 // Once the patrol has been claimed, its time is paid for, so it waits for a clock that can be trusted.
 Task<> PatrolBadge::Open() {

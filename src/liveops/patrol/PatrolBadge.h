@@ -32,8 +32,8 @@ public:
     LobbyBadgeInfo Info() const override;
     bool IsVisible() override;
     bool HasNotification() const override;
-    std::string Icon() const override { return "icons/patrol"; }
-    std::string Caption() const override;
+    std::string_view Icon() const override { return "icons/patrol"; }
+    std::string_view Caption() const override;
     Task<> Open() override;
 
 private:

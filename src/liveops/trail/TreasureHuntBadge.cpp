@@ -20,6 +20,8 @@ bool TreasureHuntBadge::HasNotification() const {
            _deps.data.GetData().bladeCount > 0;
 }
 
-std::string TreasureHuntBadge::Icon() const { return _deps.themes.Get(_deps.feature.ActiveThemeKey()).badgeSprite; }
+std::string_view TreasureHuntBadge::Icon() const {
+    return _deps.themes.Get(_deps.feature.ActiveThemeKey()).badgeSprite;
+}
 
 } // namespace vg

@@ -31,7 +31,7 @@ public:
 
     LobbyBadgeInfo Info() const override { return EventBadgeInfo("forestTrailBadge"); }
     bool HasNotification() const override;
-    std::string Icon() const override;
+    std::string_view Icon() const override;
 
 private:
     Deps _deps;

@@ -70,13 +70,13 @@ void RushArenaCard::ShowTimes(RushArenaCardState state) {
     // Past a boundary of the race, a word holds the refresh line until the next state comes.
     if (state == Inactive) {
         const std::optional<TimeSpan> start = _deps.race.TryGetTimeUntilEventStart();
-        return ShowTimerNote(start ? FormatCooldown(*start, Loc::Get(EventStartFormat)) : Loc::Get(StartingText));
+        return start ? ShowTimerNote(*start, EventStartFormat) : ShowTimerNote(Loc::View(StartingText));
     }
     if (state != Active) return ShowRefreshTime(std::nullopt);
-    if (!raceLeft) return ShowTimerNote(Loc::Get(FinishedText));
+    if (!raceLeft) return ShowTimerNote(Loc::View(FinishedText));
     // The day's refill counts down as the race's end does, in days, hours, minutes or seconds as the time left asks.
     const std::optional<TimeSpan> dayLeft = _deps.race.TryGetRemainingDailyTime();
-    ShowTimerNote(dayLeft ? FormatCooldown(*dayLeft, Loc::Get(TicketRefreshFormat)) : std::string());
+    return dayLeft ? ShowTimerNote(*dayLeft, TicketRefreshFormat) : ShowTimerNote("");
 }
 
 } // namespace vg

@@ -28,6 +28,7 @@ void SideModeCard::ShowRefreshTime(std::optional<TimeSpan> remaining) {
         if (_lastSeconds == std::numeric_limits<int>::min()) return;
         _lastSeconds = std::numeric_limits<int>::min();
         _lastNote.clear();
+        _noteFormat = {};
         WriteTimer("");
         return;
     }
@@ -35,15 +36,27 @@ void SideModeCard::ShowRefreshTime(std::optional<TimeSpan> remaining) {
     if (seconds == _lastSeconds) return;
     _lastSeconds = seconds;
     _lastNote.clear();
+    _noteFormat = {};
     WriteTimer(Loc::Format("Common/TicketsRefreshInHM", seconds / 3600, seconds % 3600 / 60));
 }
 
-void SideModeCard::ShowTimerNote(const std::string& note) {
+void SideModeCard::ShowTimerNote(std::string_view note) {
     if (note == _lastNote) return;
     _lastNote = note;
+    _noteFormat = {};
     // The countdown writes itself again when it comes back.
     _lastSeconds = -1;
-    WriteTimer(note);
+    WriteTimer(_lastNote);
+}
+
+void SideModeCard::ShowTimerNote(TimeSpan remaining, std::string_view format) {
+    const std::int64_t seconds = remaining.WholeSeconds();
+    if (format == _noteFormat && seconds == _noteSeconds) return;
+    _noteFormat = format;
+    _noteSeconds = seconds;
+    _lastNote = FormatCooldown(remaining, Loc::View(format));
+    _lastSeconds = -1;
+    WriteTimer(_lastNote);
 }
 
 void SideModeCard::Countdown::Show(std::optional<TimeSpan> remaining, std::string_view format) {

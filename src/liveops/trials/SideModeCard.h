@@ -3,6 +3,7 @@
 #include "base/time/TimeSpan.h"
 #include "engine/scene/Behaviour.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,10 @@ protected:
     /// None without a trusted time, which empties the label.
     void ShowRefreshTime(std::optional<TimeSpan> remaining);
     /// In the refresh time's place, for a moment that has no countdown: written only when it changes.
-    void ShowTimerNote(const std::string& note);
+    void ShowTimerNote(std::string_view note);
+    /// In the refresh time's place, the time left in the words of `format`, a text key whose "{0}" stands for it:
+    /// written only when its whole seconds or the words change.
+    void ShowTimerNote(TimeSpan remaining, std::string_view format);
     void ShowTickets(int tickets);
     void ShowDot(bool lit);
 
@@ -44,6 +48,9 @@ private:
     Node& _dot;
     int _lastSeconds = -1;
     std::string _lastNote;
+    /// Of the note when it is a time left.
+    std::string_view _noteFormat;
+    std::int64_t _noteSeconds = 0;
     int _lastTickets = -1;
 };
 

@@ -20,9 +20,9 @@ bool ItemWheelBadge::HasNotification() const {
            _deps.wheel.HasAdSpinAvailable() || _deps.wheel.GetChips() > 0;
 }
 
-std::string ItemWheelBadge::Icon() const {
+std::string_view ItemWheelBadge::Icon() const {
     const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();
-    return _deps.themes.Get(config ? config->themeKey : std::string(ItemWheelThemeKeys::Default)).badgeIcon;
+    return _deps.themes.Get(config ? std::string_view(config->themeKey) : ItemWheelThemeKeys::Default).badgeIcon;
 }
 
 } // namespace vg

@@ -30,7 +30,7 @@ public:
 
     LobbyBadgeInfo Info() const override { return EventBadgeInfo("itemWheelBadge"); }
     bool HasNotification() const override;
-    std::string Icon() const override;
+    std::string_view Icon() const override;
 
 private:
     Deps _deps;

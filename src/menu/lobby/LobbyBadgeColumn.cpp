@@ -57,11 +57,12 @@ void LobbyBadgeColumn::OnUpdate() {
         if (!entry.node.IsActiveSelf()) continue;
         const bool hasNotification = entry.badge.HasNotification();
         entry.dot.SetActive(hasNotification);
-        if (std::string icon = entry.badge.Icon(); icon != entry.shownIcon) {
+        if (const std::string_view icon = entry.badge.Icon(); icon != entry.shownIcon) {
             entry.icon.SetSprite(icon);
-            entry.shownIcon = std::move(icon);
+            entry.shownIcon = icon;
         }
         entry.icon.GetNode().SetRotation(hasNotification ? shake : 0);
+        // The label keeps its text when it is handed the same one.
         if (entry.caption) entry.caption->SetText(entry.badge.Caption());
     }
 }

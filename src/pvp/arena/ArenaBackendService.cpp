@@ -56,9 +56,7 @@ bool RefusesTheEnvelope(std::string_view message) {
 
 } // namespace
 
-std::string ArenaBackendService::UserId() const {
-    return _deps.server.IsConnected() ? _deps.server.UserId() : std::string();
-}
+const std::string& ArenaBackendService::UserId() const { return _deps.server.UserId(); }
 
 template <class T> Task<std::optional<T>> ArenaBackendService::Call(std::string procedure, std::string payload) {
     if (!co_await _deps.server.EnsureConnectedAsync()) {

@@ -28,7 +28,7 @@ public:
     virtual ~IArenaBackend() = default;
 
     /// Empty while not connected.
-    virtual std::string UserId() const = 0;
+    virtual const std::string& UserId() const = 0;
     virtual Task<std::optional<ArenaStateResponse>> GetArenaStateAsync() = 0;
     virtual Task<std::optional<ArenaEnterResponse>> EnterArenaAsync() = 0;
     virtual Task<std::optional<ArenaStandingsResponse>> GetArenaStandingsAsync() = 0;
@@ -55,7 +55,7 @@ public:
     };
     explicit ArenaBackendService(Deps deps) : _deps(deps) {}
 
-    std::string UserId() const override;
+    const std::string& UserId() const override;
     Task<std::optional<ArenaStateResponse>> GetArenaStateAsync() override;
     Task<std::optional<ArenaEnterResponse>> EnterArenaAsync() override;
     Task<std::optional<ArenaStandingsResponse>> GetArenaStandingsAsync() override;

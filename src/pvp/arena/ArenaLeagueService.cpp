@@ -138,10 +138,11 @@ int ArenaLeagueService::GetDemoteCount() const {
     return _standings ? _standings->demote_count : _enterState ? _enterState->demote_count : 0;
 }
 
-std::string ArenaLeagueService::GetOwnUserId() const { return _deps.backend.UserId(); }
+const std::string& ArenaLeagueService::GetOwnUserId() const { return _deps.backend.UserId(); }
 
+// Asked every frame by the lobby's arena card.
 const ArenaStandingRow* ArenaLeagueService::OwnRow() const {
-    const std::string own = GetOwnUserId();
+    const std::string& own = GetOwnUserId();
     if (own.empty()) return nullptr;
     const auto rows = GetStandings();
     const auto found = std::ranges::find(rows, own, &ArenaStandingRow::owner_id);

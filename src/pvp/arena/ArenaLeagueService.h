@@ -90,7 +90,7 @@ public:
     std::span<const ArenaCandidateRow> GetCandidates() const;
     int GetPromoteCount() const;
     int GetDemoteCount() const;
-    std::string GetOwnUserId() const;
+    const std::string& GetOwnUserId() const;
     int GetOwnRank() const;
     int GetOwnScore() const;
     std::optional<TimeSpan> TryGetWeekTimeRemaining() const;

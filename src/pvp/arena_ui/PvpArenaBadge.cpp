@@ -3,7 +3,6 @@
 #include "base/signals/Router.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
-#include "core/text/TimeSpanExtensions.h"
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpArenaAnalyticsService.h"
 #include "pvp/arena/PvpArenaService.h"
@@ -16,14 +15,11 @@ bool PvpArenaBadge::IsVisible() { return _deps.arena.IsFeatureActive(); }
 
 bool PvpArenaBadge::HasNotification() const { return _deps.arena.HasNotification(); }
 
-std::string PvpArenaBadge::Caption() const {
-    if (!_deps.arena.IsUnlocked()) return Loc::Get("PvpArena/Title");
-    if (_deps.league.IsStateReady() && _deps.league.IsPaused()) {
-        const auto reopens = _deps.league.TryGetPhaseTimeRemaining();
-        return reopens ? FormatCooldown(*reopens) : Loc::Get("PvpArena/Title");
-    }
-    const auto ends = _deps.league.TryGetWeekTimeRemaining();
-    return ends ? FormatCooldown(*ends) : Loc::Get("PvpArena/Title");
+std::string_view PvpArenaBadge::Caption() const {
+    if (!_deps.arena.IsUnlocked()) return Loc::View("PvpArena/Title");
+    const auto left = _deps.league.IsStateReady() && _deps.league.IsPaused() ? _deps.league.TryGetPhaseTimeRemaining()
+                                                                             : _deps.league.TryGetWeekTimeRemaining();
+    return left ? _countdown.Show(*left) : Loc::View("PvpArena/Title");
 }
 
 Task<> PvpArenaBadge::Open() {

@@ -31,12 +31,13 @@ public:
     }
     bool IsVisible() override;
     bool HasNotification() const override;
-    std::string Icon() const override { return "icons/pvp_arena"; }
-    std::string Caption() const override;
+    std::string_view Icon() const override { return "icons/pvp_arena"; }
+    std::string_view Caption() const override;
     Task<> Open() override;
 
 private:
     Deps _deps;
+    mutable BadgeCountdown _countdown;
 };
 
 } // namespace vg

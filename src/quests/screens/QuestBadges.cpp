@@ -44,7 +44,7 @@ bool MissionBadge::HasNotification() const {
     return _lastHasNotification;
 }
 
-std::string MissionBadge::Caption() const { return Loc::Get("Missions/Badge"); }
+std::string_view MissionBadge::Caption() const { return Loc::View("Missions/Badge"); }
 
 Task<> MissionBadge::Open() { return _deps.popup.Execute(); }
 
@@ -96,7 +96,7 @@ bool SevenDayChallengeBadge::HasNotification() const {
     return hasNews;
 }
 
-std::string SevenDayChallengeBadge::Caption() const { return FormatCooldown(_deps.challenge.GetTimeRemaining()); }
+std::string_view SevenDayChallengeBadge::Caption() const { return _countdown.Show(_deps.challenge.GetTimeRemaining()); }
 
 Task<> SevenDayChallengeBadge::Open() { return _deps.popup.Execute(); }
 

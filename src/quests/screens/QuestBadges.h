@@ -29,8 +29,8 @@ public:
     LobbyBadgeInfo Info() const override;
     bool IsVisible() override;
     bool HasNotification() const override;
-    std::string Icon() const override { return "icons/missions"; }
-    std::string Caption() const override;
+    std::string_view Icon() const override { return "icons/missions"; }
+    std::string_view Caption() const override;
     Task<> Open() override;
 
 private:
@@ -51,8 +51,8 @@ public:
     LobbyBadgeInfo Info() const override;
     bool IsVisible() override;
     bool HasNotification() const override;
-    std::string Icon() const override { return "icons/season_pass"; }
-    std::string Caption() const override { return {}; }
+    std::string_view Icon() const override { return "icons/season_pass"; }
+    std::string_view Caption() const override { return {}; }
     Task<> Open() override;
     void Attach(Node& node) override;
 
@@ -77,13 +77,14 @@ public:
     LobbyBadgeInfo Info() const override;
     bool IsVisible() override;
     bool HasNotification() const override;
-    std::string Icon() const override { return "icons/seven_day"; }
-    std::string Caption() const override;
+    std::string_view Icon() const override { return "icons/seven_day"; }
+    std::string_view Caption() const override;
     Task<> Open() override;
 
 private:
     Deps _deps;
     mutable bool _lastHasNotification = false;
+    mutable BadgeCountdown _countdown;
 };
 
 } // namespace vg

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "base/tasks/Task.h"
+#include "base/time/TimeSpan.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "ui/widgets/HighlightTargetId.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -34,8 +37,8 @@ struct LobbyBadgeInfo {
 };
 
 /// A feature's button in the lobby. Register it in the root scope; badges are stacked in that order, but for those that
-/// go last. All but `Info`
-/// and `Open` are asked every frame while the lobby is on show.
+/// go last. All but `Info` and `Open` are asked every frame while the lobby is on show, so a badge makes a text only
+/// when what it shows has changed, and hands out the one it keeps.
 class ILobbyBadge {
 public:
     virtual ~ILobbyBadge() = default;
@@ -43,15 +46,27 @@ public:
     virtual LobbyBadgeInfo Info() const = 0;
     virtual bool IsVisible() = 0;
     virtual bool HasNotification() const = 0;
-    /// A sprite's name.
-    virtual std::string Icon() const = 0;
-    /// A word or two, or the time left.
-    virtual std::string Caption() const = 0;
+    /// A sprite's name. It lasts until the next call.
+    virtual std::string_view Icon() const = 0;
+    /// A word or two, or the time left. It lasts until the next call.
+    virtual std::string_view Caption() const = 0;
     /// Completes when the feature's popup has closed.
     virtual Task<> Open() = 0;
     /// Once, when the lobby has made the badge's node: a badge that shows more than an icon and a caption adds the
     /// behaviour that fills its own prefab here. It runs each frame while the badge is shown, and goes with the node.
     virtual void Attach(Node& /*node*/) {}
+};
+
+/// A badge's time left, written again only when its whole seconds change: the text is theirs alone, whatever the badge
+/// showed in between.
+class BadgeCountdown {
+public:
+    /// Empty once no whole second is left.
+    std::string_view Show(TimeSpan left);
+
+private:
+    std::int64_t _shownSeconds = std::numeric_limits<std::int64_t>::min();
+    std::string _text;
 };
 
 } // namespace vg

@@ -40,6 +40,7 @@
 #include "shop/offers/starter/StarterPackService.h"
 #include "tests/app/offers/OfferFixture.h"
 #include "tests/app/support/AppFixture.h"
+#include "tests/battle/support/HeapCount.h"
 #include "tests/engine/support/ScreenActions.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "ui/lobby/HeaderOverlay.h"
@@ -236,6 +237,24 @@ TEST_F(MainMenu, TheStripOfOffersComesAfterEveryOtherBadgeOfItsSide) {
         }
     }
     EXPECT_EQ(offers, LimitedTimeOfferBadge::MaxVisibleBadges);
+}
+
+// The badges poll their features every frame: they make a text only when what they show changes.
+TEST_F(MainMenu, ASteadyLobbyFrameAllocatesNothing) {
+    LoadFixture("late");
+    Open();
+    RunSeconds(3);
+    ASSERT_TRUE(Shows("lobby/sevenDayChallengeBadge"));
+    // A countdown is written again as its whole seconds change, and may ask for room then: the lobby's countdowns
+    // don't all turn over in the same frame.
+    int allocatingFrames = 0;
+    constexpr int Seconds = 5;
+    for (int frame = 0; frame < Seconds * 60; ++frame) {
+        const HeapCount heap;
+        RunFrames();
+        allocatingFrames += heap.Taken() > 0;
+    }
+    EXPECT_LE(allocatingFrames, 2 * (Seconds + 1));
 }
 
 TEST_F(MainMenu, AnUpdateNoticeStandsOverTheSplashAndTheMenuWaitsForIt) {

@@ -30,8 +30,8 @@ public:
         return _deps.tutorial.HasSeenBag();
     }
     bool HasNotification() const override { return _deps.bag.HasActionableItems(); }
-    std::string Icon() const override { return "icons/bag"; }
-    std::string Caption() const override { return Loc::Get("Menu/Bag"); }
+    std::string_view Icon() const override { return "icons/bag"; }
+    std::string_view Caption() const override { return Loc::View("Menu/Bag"); }
     Task<> Open() override { return _deps.popup.Execute(); }
 
 private:

@@ -22,8 +22,8 @@ public:
     }
     bool IsVisible() override { return true; }
     bool HasNotification() const override { return _deps.milestones.HasClaimableReward(); }
-    std::string Icon() const override { return "icons/chest"; }
-    std::string Caption() const override { return Loc::Get("Menu/Rewards"); }
+    std::string_view Icon() const override { return "icons/chest"; }
+    std::string_view Caption() const override { return Loc::View("Menu/Rewards"); }
     Task<> Open() override { return _deps.popup.Execute(); }
 
 private:

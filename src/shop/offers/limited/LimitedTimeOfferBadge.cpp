@@ -57,7 +57,7 @@ bool LimitedTimeOfferBadge::HasNotification() const {
     return stream && stream->HasClaimableAdOffer();
 }
 
-std::string LimitedTimeOfferBadge::Icon() const {
+std::string_view LimitedTimeOfferBadge::Icon() const {
     const LimitedTimeOfferService* stream = Stream();
     if (stream != _shownStream) {
         _shownStream = stream;
@@ -68,7 +68,7 @@ std::string LimitedTimeOfferBadge::Icon() const {
     return _icon;
 }
 
-std::string LimitedTimeOfferBadge::Caption() const {
+std::string_view LimitedTimeOfferBadge::Caption() const {
     const LimitedTimeOfferService* stream = Stream();
     if (!stream) return {};
     const TimeSpan left = stream->GetTimeUntilExpiry();

@@ -55,8 +55,8 @@ public:
     LobbyBadgeInfo Info() const override;
     bool IsVisible() override;
     bool HasNotification() const override;
-    std::string Icon() const override;
-    std::string Caption() const override;
+    std::string_view Icon() const override;
+    std::string_view Caption() const override;
     Task<> Open() override;
 
 private:

@@ -31,7 +31,7 @@ bool MonthlyCardBadge::HasNotification() const {
                    _deps.dailyGems.GetAdClaimsRemaining(*now) > 0);
 }
 
-std::string MonthlyCardBadge::Caption() const { return Loc::Get("MonthlyCards/Badge"); }
+std::string_view MonthlyCardBadge::Caption() const { return Loc::View("MonthlyCards/Badge"); }
 
 Task<> MonthlyCardBadge::Open() { co_await _deps.popup.Execute(); }
 

@@ -24,8 +24,8 @@ public:
     LobbyBadgeInfo Info() const override;
     bool IsVisible() override;
     bool HasNotification() const override;
-    std::string Icon() const override { return "icons/monthly_card"; }
-    std::string Caption() const override;
+    std::string_view Icon() const override { return "icons/monthly_card"; }
+    std::string_view Caption() const override;
     Task<> Open() override;
 
 private:

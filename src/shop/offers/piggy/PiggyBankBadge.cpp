@@ -1,7 +1,6 @@
 #include "shop/offers/piggy/PiggyBankBadge.h"
 
 #include "core/text/Loc.h"
-#include "core/text/TimeSpanExtensions.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "shop/offers/piggy/PiggyBankHandler.h"
 #include "shop/offers/piggy/PiggyBankService.h"
@@ -22,12 +21,11 @@ bool PiggyBankBadge::IsVisible() { return _deps.bank.IsUnlocked(); }
 
 bool PiggyBankBadge::HasNotification() const { return _deps.bank.GetState().isFull; }
 
-std::string PiggyBankBadge::Caption() const {
+std::string_view PiggyBankBadge::Caption() const {
     const PiggyBankState state = _deps.bank.GetState();
-    if (state.isExpired) return Loc::Get("Common/Finished");
-    if (state.isFull && state.remainingBreakSeconds > 0)
-        return FormatCooldown(TimeSpan::FromSeconds(static_cast<double>(state.remainingBreakSeconds)));
-    return Loc::Get("PiggyBank/PiggyBank");
+    if (state.isFull && state.remainingBreakSeconds > 0 && !state.isExpired)
+        return _countdown.Show(TimeSpan::FromSeconds(static_cast<double>(state.remainingBreakSeconds)));
+    return Loc::View(state.isExpired ? "Common/Finished" : "PiggyBank/PiggyBank");
 }
 
 Task<> PiggyBankBadge::Open() {

@@ -20,12 +20,13 @@ public:
     LobbyBadgeInfo Info() const override;
     bool IsVisible() override;
     bool HasNotification() const override;
-    std::string Icon() const override { return "icons/piggy_bank"; }
-    std::string Caption() const override;
+    std::string_view Icon() const override { return "icons/piggy_bank"; }
+    std::string_view Caption() const override;
     Task<> Open() override;
 
 private:
     Deps _deps;
+    mutable BadgeCountdown _countdown;
 };
 
 } // namespace vg

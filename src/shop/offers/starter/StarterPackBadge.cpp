@@ -1,6 +1,5 @@
 #include "shop/offers/starter/StarterPackBadge.h"
 
-#include "core/text/TimeSpanExtensions.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "shop/offers/starter/StarterPackHandler.h"
 #include "shop/offers/starter/StarterPackService.h"
@@ -25,7 +24,7 @@ bool StarterPackBadge::IsVisible() { return _deps.pack.ShouldShowBadge(); }
 bool StarterPackBadge::HasNotification() const { return _deps.tiers.HasAnyClaimableRewards(); }
 
 // Empty once the sale is over.
-std::string StarterPackBadge::Caption() const { return FormatCooldown(_deps.pack.GetTimeUntilExpiry()); }
+std::string_view StarterPackBadge::Caption() const { return _countdown.Show(_deps.pack.GetTimeUntilExpiry()); }
 
 Task<> StarterPackBadge::Open() { co_await _deps.popup.Execute(); }
 

@@ -22,12 +22,13 @@ public:
     LobbyBadgeInfo Info() const override;
     bool IsVisible() override;
     bool HasNotification() const override;
-    std::string Icon() const override { return "icons/starter_pack"; }
-    std::string Caption() const override;
+    std::string_view Icon() const override { return "icons/starter_pack"; }
+    std::string_view Caption() const override;
     Task<> Open() override;
 
 private:
     Deps _deps;
+    mutable BadgeCountdown _countdown;
 };
 
 } // namespace vg

@@ -1,0 +1,15 @@
+#include "ui/lobby/ILobbyBadge.h"
+
+#include "core/text/TimeSpanExtensions.h"
+
+namespace vg {
+
+std::string_view BadgeCountdown::Show(TimeSpan left) {
+    if (const std::int64_t seconds = left.WholeSeconds(); seconds != _shownSeconds) {
+        _shownSeconds = seconds;
+        _text = FormatCooldown(left);
+    }
+    return _text;
+}
+
+} // namespace vg
