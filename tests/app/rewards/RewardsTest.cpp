@@ -1,5 +1,6 @@
 #include "base/math/Random.h"
 #include "base/records/EnumNames.h"
+#include "base/tasks/Scheduler.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/FindRow.h"
@@ -306,7 +307,15 @@ TEST_F(Rewards, TheRewardGridRunsToItsBottomAsEachRowFills) {
     const ScrollView& grid = Screen().Shown("Popup_Reward/scroll").Get<ScrollView>();
     ASSERT_GT(grid.Extent(), 0);
     EXPECT_EQ(grid.Offset(), 0) << "before the first row is full";
+    // The tiles keep coming in a paused battle, but the grid runs on the game's clock.
+    Get<Scheduler>().SetTimeScale(0);
     RunSeconds(0.5f);
+    EXPECT_EQ(grid.Offset(), 0) << "while the game's clock stands";
+    Get<Scheduler>().SetTimeScale(1);
+    // Eased out: nearly half of the way after a third of its time, before the second row fills.
+    RunSeconds(0.1f);
+    EXPECT_NEAR(grid.Offset() / grid.Extent(), 1 - (1 - 0.1f / 0.35f) * (1 - 0.1f / 0.35f), 0.05f);
+    RunSeconds(2);
     EXPECT_EQ(grid.Offset(), grid.Extent());
 }
 

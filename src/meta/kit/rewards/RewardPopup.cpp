@@ -2,6 +2,7 @@
 
 #include "base/signals/Router.h"
 #include "core/messages/AudioMessages.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
@@ -42,10 +43,12 @@ Task<> RewardPopup::Reveal(std::vector<RewardItemView*> tiles) {
     for (std::size_t index = 0; index < tiles.size(); ++index) {
         RewardItemView& tile = *tiles[index];
         tile.AnimateAppear(_config.appearDuration, _config.appearEase);
-        tile.GetNode().Instantiate("rewards/tile_burst");
         _router.Publish(PlayUiSfxEvent{UiSfxId::RewardEarn});
+        // On the game's clock, unlike the tiles: in a paused battle the grid waits.
         if (perRow > 0 && (index + 1) % static_cast<std::size_t>(perRow) == 0)
-            _scroll.SmoothScrollTo(_scroll.Extent(), ScrollSeconds);
+            Tweens::Value(_scroll.GetNode(), _scroll.NormalizedPosition(), 0, ScrollSeconds,
+                          [&scroll = _scroll](float position) { scroll.SetNormalizedPosition(position); })
+                .Eased(Ease::OutQuad);
         if (index + 1 < tiles.size()) co_await DelayUnscaled(_config.delayBetweenItems);
     }
 }
