@@ -107,7 +107,8 @@ void TreasureTowerGamePopup::RefreshActionButtons() {
     Find("closeButton").SetActive(data.closeButtonActive);
     Node& revive = Find("reviveButton");
     revive.SetActive(data.reviveButtonActive);
-    if (data.reviveButtonActive) revive.Find<Label>("priceText").SetText(fmt::format("{}", data.revivePrice));
+    if (data.reviveButtonActive)
+        revive.Find<Label>("priceText").SetText(Loc::Format("Revive/Continue", data.revivePrice));
 }
 
 // The newest reward stands leftmost; each new kind takes the place of an empty slot while any is left.
