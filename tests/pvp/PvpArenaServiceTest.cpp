@@ -26,6 +26,7 @@
 #include "pvp/InstallPvp.h"
 #include "pvp/arena/ArenaFightReferee.h"
 #include "pvp/arena/ArenaLeagueService.h"
+#include "pvp/arena/PvpArenaRankingMails.h"
 #include "pvp/arena/PvpArenaUnlockProvider.h"
 #include "pvp/arena/PvpLineupService.h"
 #include "pvp/arena_ui/PvpArenaInfoPopup.h"
@@ -368,6 +369,27 @@ TEST_F(PvpArenaServiceTest, AResultThatCouldNotBeSentIsSentLaterAndCountsOnce) {
 
 // Only a run that the server no longer holds, or can no longer complete, is given up; a refusal of the call's
 // envelope says nothing of the run, whatever its reason code, and the result is sent again.
+TEST_F(PvpArenaServiceTest, ARankingMailIsKeyedByItsWeekAndDayOrItsWeekAndPaidOnceAlsoUnderAnOlderKey) {
+    PvpArenaRankingMails mails({Arena(), Get<PvpArenaDataRepo>()});
+    const std::string content = R"({"week_ts":1767571200,"day_index":3,"league":2,"rank":5})";
+    const auto daily = mails.TryResolve({.content = content, .code = PvpArenaRankingMails::DailyCode});
+    const auto weekly = mails.TryResolve({.content = content, .code = PvpArenaRankingMails::WeeklyCode});
+    ASSERT_TRUE(daily && weekly);
+    EXPECT_EQ(daily->claimKey, "1767571200_3");
+    EXPECT_EQ(weekly->claimKey, "1767571200_w");
+    EXPECT_EQ(weekly->source, RewardSource::PvpArenaWeekly);
+
+    // Results claimed in a save that keyed them with the mail's code stay claimed.
+    Get<PvpArenaDataRepo>().TryMarkArenaResultClaimed("2101_1767571200_6");
+    Get<PvpArenaDataRepo>().TryMarkArenaResultClaimed("2102_1767571200_2");
+    EXPECT_TRUE(mails.IsClaimed("1767571200_w"));
+    EXPECT_FALSE(mails.TryMarkClaimed("1767571200_w"));
+    EXPECT_TRUE(mails.IsClaimed("1767571200_2"));
+    EXPECT_FALSE(mails.IsClaimed("1767571200_3"));
+    EXPECT_TRUE(mails.TryMarkClaimed("1767571200_3"));
+    EXPECT_FALSE(mails.TryMarkClaimed("1767571200_3"));
+}
+
 TEST_F(PvpArenaServiceTest, EverySettledOrAbandonedResultBringsTheTableAgain) {
     int refreshed = 0;
     const Subscription counting = League().StateRefreshed.Subscribe([&refreshed] { ++refreshed; });
