@@ -24,6 +24,7 @@
 #include "meta/kit/rewards/RewardCollectionService.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
+#include "meta/kit/rewards/RewardPopup.h"
 #include "meta/kit/rewards/RewardTargets.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/model/rewards/IPatrolService.h"
@@ -317,6 +318,19 @@ TEST_F(Rewards, TheRewardGridRunsToItsBottomAsEachRowFills) {
     EXPECT_NEAR(grid.Offset() / grid.Extent(), 1 - (1 - 0.1f / 0.35f) * (1 - 0.1f / 0.35f), 0.05f);
     RunSeconds(2);
     EXPECT_EQ(grid.Offset(), grid.Extent());
+}
+
+TEST_F(Rewards, ClosingBeforeTheLastTileLeavesTheRestHiddenAndTheShowUnfinished) {
+    std::vector<RewardItemData> tiles(
+        8, RewardItemData{.face = Get<ItemFaces>().Material(EquipmentType::Boots, EquipmentBaseRarity::Epic)});
+    const auto shown = Make<BasicRewardHandler>().Run(&BasicRewardHandler::ShowAndCollect, std::vector<Reward>(), tiles,
+                                                      RewardCallbacks());
+    RunSeconds(0.5f);
+    auto& popup = Screen().Shown("Popup_Reward").Get<RewardPopup>();
+    popup.OnClosePressed();
+    RunSeconds(2);
+    EXPECT_TRUE(shown.IsCompleted());
+    EXPECT_FALSE(popup.IsRewardAnimationComplete());
 }
 
 TEST_F(Rewards, ARewardThatTheTablesDontDescribeIsExplainedByItsKind) {

@@ -25,6 +25,7 @@ void RewardPopup::OnShow(const RewardPopupData&) {
     const auto tiles = ShowRewardTiles(_tiles, Data().items);
     for (RewardItemView* tile : tiles) tile->PrepareForAnimation(_config.startScale);
     _scroll.ScrollToStart();
+    _revealed = false;
     _reveal = Reveal(tiles);
     _closeDelay = AllowClosing();
 }
@@ -51,6 +52,7 @@ Task<> RewardPopup::Reveal(std::vector<RewardItemView*> tiles) {
                 .Eased(Ease::OutQuad);
         if (index + 1 < tiles.size()) co_await DelayUnscaled(_config.delayBetweenItems);
     }
+    _revealed = true;
 }
 
 Task<> RewardPopup::AllowClosing() {

@@ -40,7 +40,8 @@ public:
     RewardPopup(Node& node, Deps deps);
 
     void OnClosePressed() override { Answer(Data().onClose); }
-    bool IsRewardAnimationComplete() const { return _reveal.IsCompleted(); }
+    /// Once every tile of this show has begun to appear; never for a show closed before that.
+    bool IsRewardAnimationComplete() const { return _revealed; }
 
 private:
     void OnShow(const RewardPopupData& data) override;
@@ -54,6 +55,7 @@ private:
     Node& _tiles = Find("tiles");
     Task<> _reveal;
     Task<> _closeDelay;
+    bool _revealed = false;
 };
 
 } // namespace vg
