@@ -18,6 +18,7 @@
 #include "data/pvp/PvpArenaDataRepo.h"
 #include "data/pvp/PvpDataRepo.h"
 #include "data/pvp/PvpSnapshotSideDto.h"
+#include "engine/ui/Label.h"
 #include "inbox/InboxService.h"
 #include "inbox/InstallInbox.h"
 #include "meta/model/loadout/IPlayerStatService.h"
@@ -32,6 +33,7 @@
 #include "pvp/arena_ui/PvpArenaInfoPopup.h"
 #include "pvp/arena_ui/PvpArenaMatchHistoryPopup.h"
 #include "pvp/arena_ui/PvpArenaPopup.h"
+#include "pvp/arena_ui/PvpArenaShopPopup.h"
 #include "pvp/arena_ui/PvpArenaStandingsBoard.h"
 #include "pvp/arena_ui/PvpArenaTicketPurchasePopup.h"
 #include "pvp/arena_ui/PvpChallengePopup.h"
@@ -130,6 +132,15 @@ TEST_F(PvpArenaServiceTest, TheArenasPopupsCloseOnATapBesideThem) {
     tapBeside(Open<PvpChallengePopup>(PvpChallengePopup::Key), PvpChallengePopup::Key);
     tapBeside(Open<PvpArenaMatchHistoryPopup>(PvpArenaMatchHistoryPopup::Key), PvpArenaMatchHistoryPopup::Key);
     tapBeside(Open<PvpArenaInfoPopup>(PvpArenaInfoPopup::Key), PvpArenaInfoPopup::Key);
+}
+
+TEST_F(PvpArenaServiceTest, TheShopShowsItsCouponsCompactAndStaysOpenOnATapBesideIt) {
+    const auto& shop = Open<PvpArenaShopPopup>(PvpArenaShopPopup::Key, {.coupons = 12345});
+    EXPECT_EQ(Shown("couponText").Get<Label>().Text(), "12.3K");
+    PressAt({30, 30});
+    ReleasePointer();
+    Settle();
+    EXPECT_TRUE(shop.IsShowing());
 }
 
 TEST_F(PvpArenaServiceTest, ARivalsWinReadsWithItsPlusAndALossAsTheServerSendsIt) {

@@ -1,6 +1,7 @@
 #include "pvp/arena_ui/PvpArenaShopPopup.h"
 
 #include "core/text/Loc.h"
+#include "core/text/NumberFormatter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingList.h"
@@ -9,12 +10,11 @@
 
 namespace vg {
 
-PvpArenaShopPopup::PvpArenaShopPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>("itemList")) {
-    OnTap("backgroundButton", [this] { OnClosePressed(); });
-}
+// The shop closes by its back button and the back action only; a tap beside it does nothing.
+PvpArenaShopPopup::PvpArenaShopPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>("itemList")) {}
 
 void PvpArenaShopPopup::OnShow(const PvpArenaShopData& data) {
-    Find<Label>("couponText").SetText(std::to_string(data.coupons));
+    Find<Label>("couponText").SetText(NumberFormatter::ToCompact(data.coupons));
     ShowCountdown(Find("weekTimerText"), data.weekRemaining, Loc::Get("PvpArena/RefreshIn"),
                   Loc::Get("PvpArena/Refreshing"));
     _list.SetRows(static_cast<int>(data.items.size()), [this](Node& cell, int index) { BindItem(cell, index); });
