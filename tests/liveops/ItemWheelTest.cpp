@@ -19,6 +19,7 @@
 #include "liveops/wheel/ItemWheelQuestService.h"
 #include "liveops/wheel/ItemWheelRenderer.h"
 #include "liveops/wheel/ItemWheelService.h"
+#include "liveops/wheel/ItemWheelThemes.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/heroes/IHeroCardSource.h"
 #include "meta/services/rewards/RewardFactory.h"
@@ -29,6 +30,8 @@
 #include "ui/lobby/HeaderOverlay.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace vg {
 namespace {
@@ -163,6 +166,21 @@ TEST_F(ItemWheelTest, TheBadgesDotIsLitByChipsHeldWhateverASpinCosts) {
     EXPECT_FALSE(badge.HasNotification()) << "no chips, nothing to claim and the advert used";
     data.AddChips(1);
     EXPECT_TRUE(badge.HasNotification());
+}
+
+// The lobby asks every frame; a theme that the registry lacks is told once as the badge comes into sight.
+TEST_F(ItemWheelTest, TheBadgeLooksItsIconUpAsItComesIntoSight) {
+    Get<ItemWheelRemoteConfig>().features = {Wheel("wheel_rune", "nowhere")};
+    Reload();
+    ILobbyBadge& badge = Get<ItemWheelBadge>();
+    LogCapture log;
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(badge.IsVisible());
+        EXPECT_EQ(badge.Icon(), Get<ItemWheelThemeRegistry>().defaultTheme.badgeIcon);
+    }
+    EXPECT_EQ(std::ranges::count_if(log.warnings,
+                                    [](const std::string& line) { return line.find("nowhere") != std::string::npos; }),
+              1);
 }
 
 TEST_F(ItemWheelTest, MilestonesPayTheirChestsOnce) {

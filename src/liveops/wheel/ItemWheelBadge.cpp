@@ -20,9 +20,17 @@ bool ItemWheelBadge::HasNotification() const {
            _deps.wheel.HasAdSpinAvailable() || _deps.wheel.GetChips() > 0;
 }
 
-std::string_view ItemWheelBadge::Icon() const {
-    const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();
-    return _deps.themes.Get(config ? std::string_view(config->themeKey) : ItemWheelThemeKeys::Default).badgeIcon;
+bool ItemWheelBadge::IsVisible() {
+    const bool visible = EventBadge::IsVisible();
+    if (visible && !_wasVisible) {
+        const ItemWheelFeatureConfig* config = _deps.feature.GetActiveFeatureConfig();
+        const ItemWheelTheme& theme =
+            _deps.themes.Get(config ? std::string_view(config->themeKey) : ItemWheelThemeKeys::Default);
+        // A theme without an icon leaves the one shown.
+        if (!theme.badgeIcon.empty()) _icon = theme.badgeIcon;
+    }
+    _wasVisible = visible;
+    return visible;
 }
 
 } // namespace vg

@@ -29,11 +29,15 @@ public:
     explicit ItemWheelBadge(Deps deps);
 
     LobbyBadgeInfo Info() const override { return EventBadgeInfo("itemWheelBadge"); }
+    /// Looks the icon up as the badge comes into sight.
+    bool IsVisible() override;
     bool HasNotification() const override;
-    std::string_view Icon() const override;
+    std::string_view Icon() const override { return _icon; }
 
 private:
     Deps _deps;
+    std::string _icon;
+    bool _wasVisible = false;
 };
 
 } // namespace vg
