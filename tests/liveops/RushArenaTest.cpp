@@ -7,6 +7,9 @@
 #include "config/remote/RemoteConfig.h"
 #include "core/boot/BootListeners.h"
 #include "core/messages/GameModeMessages.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/messages/SceneMessages.h"
+#include "core/messages/ShopMessages.h"
 #include "core/messages/TimeMessages.h"
 #include "data/events/RushArenaDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
@@ -15,10 +18,12 @@
 #include "inbox/InstallInbox.h"
 #include "liveops/race/InstallRushArena.h"
 #include "liveops/race/RushArenaAnalytics.h"
+#include "liveops/race/RushArenaHandler.h"
 #include "liveops/race/RushArenaInboxService.h"
 #include "liveops/race/RushArenaResultBoard.h"
 #include "liveops/race/RushArenaService.h"
 #include "liveops/race/RushArenaUnlockProvider.h"
+#include "meta/screens/profile/IPlayerProfiles.h"
 #include "meta/services/profile/ProfileService.h"
 #include "meta/tutorial/FtueTriggerService.h"
 #include "meta/tutorial/IFTUEService.h"
@@ -35,12 +40,20 @@ namespace {
 
 using Weather = LocalGameServer::Trouble::Kind;
 
+/// Profiles that open nothing: the race's popup only needs to share one as it opens.
+struct NoProfiles final : IPlayerProfiles {
+    Task<> ShowLocalPlayerAsync(bool) override { co_return; }
+    Task<bool> ShowPlayerAsync(std::string, std::string, std::string, bool) override { co_return false; }
+    Task<bool> ShareOwnProfileAsync() override { co_return true; }
+};
+
 /// The race on the game's own local server, on the second day of an event.
 struct RushArenaTest : SideModesFixture {
     RushArenaTest() {
         InstallBackend(scope);
         InstallInbox(scope);
         InstallRushArena(scope);
+        scope.Add<NoProfiles>().As<IPlayerProfiles>();
         // As the root scope offers them.
         scope.Registered<RushArenaUnlockProvider>().As<ICustomUnlockProvider>();
         scope.Registered<RushArenaService>().As<IBootstrapLoginListener>();
@@ -70,6 +83,16 @@ struct RushArenaTest : SideModesFixture {
         host.Clock().Advance(TimeSpan::FromMinutes(4));
         Get<Router>().Publish(SubmitRushArenaScoreCommand{score, "game"});
         RunSeconds(11);
+    }
+    /// The day's ticket and the advert's are spent, so that an entry costs gems.
+    void UseTheDaysTickets() {
+        Race().GrantAdTicket();
+        SpendEveryTicket(Race());
+    }
+    Future<> OpenPopup() {
+        Future<> opening = Factory<RushArenaHandler>(scope).Execute();
+        Settle();
+        return opening;
     }
     int OwnDailyRank() const {
         return const_cast<RushArenaTest*>(this)->Race().Board(LeaderboardType::Daily)->ownerRecord.rank;
@@ -572,6 +595,31 @@ TEST_F(RushArenaTest, TheMailsBoardSaysWhichTiersPayIt) {
     EXPECT_EQ(resolve("rush_arena_DAILY_v1", 3)->rewards.front(), (RewardItem{"coin", 1000}));
     EXPECT_TRUE(resolve("rush_arena_daily_2_v1", 500)->rewards.empty());
     EXPECT_FALSE(Get<RushArenaInboxService>().TryResolve({"id", "", "not json", 1001, 0}));
+}
+
+// An entry whose gems are gone by the time the server gives the run its id drops that run and offers gems.
+TEST_F(RushArenaTest, AnEntryThatCantBePaidOnceTheRunHasItsIdDropsTheRunAndOffersGems) {
+    const auto& shortfalls = Record<ShowInsufficientCurrencyCommand>();
+    const auto& toasts = Record<ShowGlobalInfoCommand>();
+    const auto& scenes = Record<SceneTransitionCommand>();
+    InventoryDataRepo& inventory = Get<InventoryDataRepo>();
+    UseTheDaysTickets();
+    inventory.AddGems(50);
+    OpenPopup();
+    TapOn("Popup_RushArena/gemButton");
+    inventory.RemoveGems(inventory.GetData().gems);
+    RunSeconds(11);
+    ASSERT_EQ(shortfalls.size(), 1u);
+    EXPECT_EQ(shortfalls[0].currencyType, CollectableIconType::Gem);
+    EXPECT_EQ(shortfalls[0].required, 50);
+    EXPECT_EQ(shortfalls[0].context, "rush_arena_ticket");
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(scenes.empty());
+    EXPECT_EQ(Race().GetEntryGemCost(), 50);
+    // The dropped run takes no score.
+    Play(50);
+    EXPECT_FALSE(Race().IsRunResultReady());
+    EXPECT_FALSE(Race().IsRunSubmitFailed());
 }
 
 } // namespace

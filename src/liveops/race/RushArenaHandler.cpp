@@ -117,7 +117,9 @@ Task<> RushArenaHandler::Play(bool withGems) {
     }
     if (!(withGems ? race.TryPurchaseEntry("rush_arena_retry") : race.TrySpendTicket("rush_arena_entry"))) {
         race.ClearRun();
-        co_return Toast(withGems ? "Common/NotEnoughGems" : "Common/NoTicketsAvailable");
+        // The gems may have gone meanwhile: the player is offered more at the price that was asked.
+        co_return _deps.router.Publish(
+            ShowInsufficientCurrencyCommand{CollectableIconType::Gem, price, "rush_arena_ticket"});
     }
     _deps.funnel.LogStart();
     _deps.modes.SetGameMode(GameModeType::RushArena);
