@@ -19,6 +19,7 @@
 #include "data/pvp/PvpDataRepo.h"
 #include "data/pvp/PvpSnapshotSideDto.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "inbox/InboxService.h"
 #include "inbox/InstallInbox.h"
 #include "meta/model/loadout/IPlayerStatService.h"
@@ -34,6 +35,7 @@
 #include "pvp/arena_ui/PvpArenaMatchHistoryPopup.h"
 #include "pvp/arena_ui/PvpArenaPopup.h"
 #include "pvp/arena_ui/PvpArenaShopPopup.h"
+#include "pvp/arena_ui/PvpArenaShopPurchasePopup.h"
 #include "pvp/arena_ui/PvpArenaStandingsBoard.h"
 #include "pvp/arena_ui/PvpArenaTicketPurchasePopup.h"
 #include "pvp/arena_ui/PvpChallengePopup.h"
@@ -141,6 +143,32 @@ TEST_F(PvpArenaServiceTest, TheShopShowsItsCouponsCompactAndStaysOpenOnATapBesid
     ReleasePointer();
     Settle();
     EXPECT_TRUE(shop.IsShowing());
+}
+
+TEST_F(PvpArenaServiceTest, TheShopsPickerCountsUpToWhatCanBeBoughtAndPricesTheQuantity) {
+    using Shows = std::pair<std::string, std::string>;
+    const auto read = [this] {
+        return Shows(Shown("quantityText").Get<Label>().Text(), Shown("priceText").Get<Label>().Text());
+    };
+    const auto tap = [this](std::string_view button) {
+        TapOn(fmt::format("Popup_PvpArenaShopPurchase/{}", button));
+        Settle();
+    };
+    Open<PvpArenaShopPurchasePopup>(PvpArenaShopPurchasePopup::Key, {.price = 300, .maxQuantity = 3});
+    EXPECT_EQ(read(), Shows("1", "x300"));
+    for (int taps = 0; taps < 3; ++taps) tap("plusButton");
+    EXPECT_EQ(read(), Shows("3", "x900"));
+    tap("minusButton");
+    EXPECT_EQ(read(), Shows("2", "x600"));
+    Shown("quantitySlider").Get<Slider>().SetValue(3);
+    EXPECT_EQ(read(), Shows("3", "x900"));
+
+    PressBack();
+    Open<PvpArenaShopPurchasePopup>(PvpArenaShopPurchasePopup::Key, {.price = 300, .maxQuantity = 1});
+    tap("plusButton");
+    tap("minusButton");
+    EXPECT_EQ(read(), Shows("1", "x300"));
+    EXPECT_FALSE(Shown("quantitySlider").Get<Slider>().IsInteractable());
 }
 
 TEST_F(PvpArenaServiceTest, ARivalsWinReadsWithItsPlusAndALossAsTheServerSendsIt) {

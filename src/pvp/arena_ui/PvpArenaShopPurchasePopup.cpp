@@ -3,6 +3,7 @@
 #include "core/text/Loc.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "meta/kit/rewards/RewardItemView.h"
 #include "pvp/arena_ui/ArenaPopupKit.h"
 
@@ -12,13 +13,19 @@
 
 namespace vg {
 
-PvpArenaShopPurchasePopup::PvpArenaShopPurchasePopup(Node& node) : PopupBase(node) {
+PvpArenaShopPurchasePopup::PvpArenaShopPurchasePopup(Node& node)
+    : PopupBase(node), _slider(Find<Slider>("quantitySlider")) {
+    _slider.SetWholeNumbers(true);
+    Listen(_slider.OnValueChanged, [this] { ShowQuantity(); });
     OnTap("backgroundButton", [this] { OnClosePressed(); });
-    OnTap("minusButton", [this] { SetQuantity(_quantity - 1); });
-    OnTap("plusButton", [this] { SetQuantity(_quantity + 1); });
-    OnTap("maxButton", [this] { SetQuantity(Data().maxQuantity); });
+    OnTap("minusButton", [this] {
+        if (_slider.Value() > 1) _slider.SetValue(_slider.Value() - 1);
+    });
+    OnTap("plusButton", [this] {
+        if (_slider.Value() < _slider.Max()) _slider.SetValue(_slider.Value() + 1);
+    });
     OnTap("confirmButton", [this] {
-        const int quantity = _quantity;
+        const int quantity = Quantity();
         const auto confirm = Data().onConfirm;
         Answer([confirm, quantity] { Invoke(confirm, quantity); });
     });
@@ -28,15 +35,22 @@ void PvpArenaShopPurchasePopup::OnShow(const PvpArenaShopPurchaseData& data) {
     Find<Label>("itemNameText").SetText(data.title);
     ShowRewardTiles(Find("rewardSlot"), std::span(&data.reward, 1));
     Find<Label>("purchasesLeftText").SetText(Loc::Format("Common/PurchasesLeft", data.purchasesLeft));
-    SetQuantity(1);
+    // One to buy at most: the slider stands at 1 and can't be moved.
+    const bool movable = data.maxQuantity >= 2;
+    _slider.SetRange(movable ? 1 : 0, movable ? static_cast<float>(data.maxQuantity) : 1);
+    _slider.SetInteractable(movable);
+    _slider.SetValue(1);
+    ShowQuantity();
 }
 
-void PvpArenaShopPurchasePopup::SetQuantity(int quantity) {
+int PvpArenaShopPurchasePopup::Quantity() const { return static_cast<int>(_slider.Value()); }
+
+void PvpArenaShopPurchasePopup::ShowQuantity() {
     const PvpArenaShopPurchaseData& data = Data();
-    _quantity = std::clamp(quantity, 1, std::max(data.maxQuantity, 1));
-    Find<Label>("quantityText").SetText(std::to_string(_quantity));
-    Find<Label>("priceText").SetText(fmt::format("x{}", static_cast<std::int64_t>(_quantity) * data.price));
-    Find<Button>("confirmButton").SetGreyed(static_cast<std::int64_t>(_quantity) * data.price > data.coupons);
+    const std::int64_t cost = static_cast<std::int64_t>(Quantity()) * data.price;
+    Find<Label>("quantityText").SetText(std::to_string(Quantity()));
+    Find<Label>("priceText").SetText(fmt::format("x{}", cost));
+    Find<Button>("confirmButton").SetGreyed(cost > data.coupons);
 }
 
 } // namespace vg

@@ -10,6 +10,8 @@
 
 namespace vg {
 
+class Slider;
+
 struct PvpArenaShopPurchaseData {
     RewardItemData reward;
     /// The item's name, as the shop lists it.
@@ -30,9 +32,10 @@ public:
 
 private:
     void OnShow(const PvpArenaShopPurchaseData& data) override;
-    void SetQuantity(int quantity);
+    int Quantity() const;
+    void ShowQuantity();
 
-    int _quantity = 1;
+    Slider& _slider;
 };
 
 } // namespace vg
