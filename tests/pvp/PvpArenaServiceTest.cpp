@@ -171,6 +171,24 @@ TEST_F(PvpArenaServiceTest, TheShopsPickerCountsUpToWhatCanBeBoughtAndPricesTheQ
     EXPECT_FALSE(Shown("quantitySlider").Get<Slider>().IsInteractable());
 }
 
+TEST_F(PvpArenaServiceTest, AFightsScoreChangeReadsInTheGainColourOnlyWhenItGained) {
+    const Color gain{0.35f, 0.85f, 0.2f, 1};
+    const Color loss{0.9f, 0.25f, 0.2f, 1};
+    const struct {
+        int delta;
+        std::string text;
+        Color colour;
+    } cases[] = {{15, "+15", gain}, {0, "0", loss}, {-8, "-8", loss}};
+    for (const auto& [delta, text, colour] : cases) {
+        Open<PvpArenaMatchHistoryPopup>(PvpArenaMatchHistoryPopup::Key,
+                                        {.rows = {{.name = "Rival", .scoreDelta = delta}}});
+        const Label& shown = Shown("deltaText").Get<Label>();
+        EXPECT_EQ(shown.Text(), text);
+        EXPECT_EQ(shown.GetColor(), colour) << delta;
+        PressBack();
+    }
+}
+
 TEST_F(PvpArenaServiceTest, ARivalsWinReadsWithItsPlusAndALossAsTheServerSendsIt) {
     PvpChallengePopupData data;
     data.candidates = {{.winPoints = 0, .lossPoints = 4}, {.winPoints = 6, .lossPoints = -4}, {.winPoints = -2}};

@@ -7,6 +7,12 @@
 #include "pvp/arena_ui/ArenaPopupKit.h"
 
 namespace vg {
+namespace {
+
+constexpr Color GainColour{0.35f, 0.85f, 0.2f, 1};
+constexpr Color LossColour{0.9f, 0.25f, 0.2f, 1};
+
+} // namespace
 
 PvpArenaMatchHistoryPopup::PvpArenaMatchHistoryPopup(Node& node)
     : PopupBase(node), _list(Find<RecyclingList>("historyList")) {
@@ -28,8 +34,7 @@ void PvpArenaMatchHistoryPopup::BindRow(Node& row, int index) {
     Label& delta = row.Find<Label>("deltaText");
     delta.SetText(Signed(data.scoreDelta));
     // A fight that moved nothing reads as no gain.
-    row.Find("gainMark").SetActive(data.scoreDelta >= 1);
-    row.Find("lossMark").SetActive(data.scoreDelta < 1);
+    delta.SetColor(data.scoreDelta >= 1 ? GainColour : LossColour);
     row.Find("avatar").GetOrAdd<AvatarUI>().Show(data.avatarKey);
     ListenOnce(*this, _rowOfNode, row, index, "profileButton", [this](int fight) { Invoke(Data().onProfile, fight); });
 }
