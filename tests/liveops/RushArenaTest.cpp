@@ -597,29 +597,54 @@ TEST_F(RushArenaTest, TheMailsBoardSaysWhichTiersPayIt) {
     EXPECT_FALSE(Get<RushArenaInboxService>().TryResolve({"id", "", "not json", 1001, 0}));
 }
 
-// An entry whose gems are gone by the time the server gives the run its id drops that run and offers gems.
+// The run is asked for first; an entry that can't be paid once it has its id drops that run and offers gems at the
+// price that was asked, also when the gems went while the server was answering, or when no price is set.
 TEST_F(RushArenaTest, AnEntryThatCantBePaidOnceTheRunHasItsIdDropsTheRunAndOffersGems) {
-    const auto& shortfalls = Record<ShowInsufficientCurrencyCommand>();
-    const auto& toasts = Record<ShowGlobalInfoCommand>();
-    const auto& scenes = Record<SceneTransitionCommand>();
+    struct Case {
+        const char* name;
+        int gems;
+        bool spentDuringTheCall;
+        std::vector<int> costs;
+        int required;
+    };
+    const Case cases[] = {{"too few gems", 49, false, {50, 100}, 50},
+                          {"gems spent during the call", 50, true, {50, 100}, 50},
+                          {"no price set", 1000, false, {}, 0}};
     InventoryDataRepo& inventory = Get<InventoryDataRepo>();
     UseTheDaysTickets();
-    inventory.AddGems(50);
-    OpenPopup();
-    TapOn("Popup_RushArena/gemButton");
-    inventory.RemoveGems(inventory.GetData().gems);
-    RunSeconds(11);
-    ASSERT_EQ(shortfalls.size(), 1u);
-    EXPECT_EQ(shortfalls[0].currencyType, CollectableIconType::Gem);
-    EXPECT_EQ(shortfalls[0].required, 50);
-    EXPECT_EQ(shortfalls[0].context, "rush_arena_ticket");
-    EXPECT_TRUE(toasts.empty());
-    EXPECT_TRUE(scenes.empty());
-    EXPECT_EQ(Race().GetEntryGemCost(), 50);
-    // The dropped run takes no score.
-    Play(50);
-    EXPECT_FALSE(Race().IsRunResultReady());
-    EXPECT_FALSE(Race().IsRunSubmitFailed());
+    const Future<> opening = OpenPopup();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(opening.IsPending());
+        const auto& shortfalls = Record<ShowInsufficientCurrencyCommand>();
+        const auto& toasts = Record<ShowGlobalInfoCommand>();
+        const auto& scenes = Record<SceneTransitionCommand>();
+        const auto& covers = Record<HideBlockingLoadingCommand>();
+        Get<RemoteConfig>().rushArenaConfig.challengeGemCosts = test.costs;
+        inventory.RemoveGems(inventory.GetData().gems);
+        inventory.AddGems(test.gems);
+        Analytics().events.clear();
+        TapOn("Popup_RushArena/gemButton");
+        if (test.spentDuringTheCall) inventory.RemoveGems(inventory.GetData().gems);
+        RunSeconds(11);
+        ASSERT_EQ(Analytics().Named("rush_arena").size(), 1u);
+        EXPECT_EQ(Analytics().Named("rush_arena")[0].TextOf("type"), "start_attempt");
+        ASSERT_EQ(shortfalls.size(), 1u);
+        EXPECT_EQ(shortfalls[0].currencyType, CollectableIconType::Gem);
+        EXPECT_EQ(shortfalls[0].required, test.required);
+        EXPECT_EQ(shortfalls[0].context, "rush_arena_ticket");
+        EXPECT_EQ(covers.size(), 1u);
+        EXPECT_TRUE(toasts.empty()) << (toasts.empty() ? "" : toasts[0].text);
+        EXPECT_TRUE(scenes.empty());
+        EXPECT_EQ(Race().GetEntryGemCost(), test.required);
+        EXPECT_EQ(inventory.GetData().gems, test.spentDuringTheCall ? 0 : test.gems);
+        // The dropped run takes no score.
+        Play(50);
+        EXPECT_FALSE(Race().IsRunResultReady());
+        EXPECT_FALSE(Race().IsRunSubmitFailed());
+        // Back to the race's popup.
+        PressBack();
+    }
 }
 
 } // namespace

@@ -77,8 +77,8 @@ RushArenaPopupData RushArenaHandler::BuildPopupData() {
             .tickets = race.GetTicketCount(),
             .gemCost = race.GetEntryGemCost(),
             .hasRewardedAd = race.HasRewardedAd(),
-            .onPlayWithTicket = Bind([this] { return Play(false); }),
-            .onPlayWithGems = Bind([this] { return Play(true); }),
+            .onPlayWithTicket = Bind(this, &RushArenaHandler::Play),
+            .onPlayWithGems = Bind(this, &RushArenaHandler::Play),
             .onWatchAd = Bind(this, &RushArenaHandler::WatchAd),
             .onInfo = Bind(this, &RushArenaHandler::ShowInfo),
             .onRewards = Bind(this, &RushArenaHandler::ShowRewards),
@@ -91,21 +91,16 @@ void RushArenaHandler::Redraw() {
 
 void RushArenaHandler::Toast(std::string_view key) { _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(key)}); }
 
-Task<> RushArenaHandler::Play(bool withGems) {
+Task<> RushArenaHandler::Play() {
     if (_isStarting || _deps.transitions.IsTransitioning()) co_return;
     RushArenaService& race = _deps.race;
     if (race.GetCardState() != RushArenaCardState::Active) co_return Toast("RushArena/NotAvailable");
-    if (!withGems && !race.HasTickets()) co_return Toast("Common/NoTicketsAvailable");
-    const int price = race.GetEntryGemCost();
-    if (withGems && (price <= 0 || _deps.inventory.GetData().gems < price))
-        co_return _deps.router.Publish(
-            ShowInsufficientCurrencyCommand{CollectableIconType::Gem, price, "rush_arena_ticket"});
     const Guard starting = Guard::Raise(_isStarting);
     _deps.funnel.LogStartAttempt();
     // The cover lasts no longer than the start call, which is bounded.
     _deps.router.Publish(ShowBlockingLoadingCommand{});
     const Guard cover([&router = _deps.router] { router.Publish(HideBlockingLoadingCommand{}); });
-    // Nothing is paid before the server has given the run its id.
+    // The server gives the run its id before anything is paid, so that a start that fails costs nothing.
     const bool started = co_await race.StartRunAsync();
     if (!_isOpen) {
         race.ClearRun();
@@ -115,11 +110,14 @@ Task<> RushArenaHandler::Play(bool withGems) {
         GameLogger::LogWarning("RUSH_ARENA", "[RushArenaPopup] start_run failed — entry not consumed");
         co_return Toast("RushArena/CouldnTStartTheMatch");
     }
-    if (!(withGems ? race.TryPurchaseEntry("rush_arena_retry") : race.TrySpendTicket("rush_arena_entry"))) {
-        race.ClearRun();
-        // The gems may have gone meanwhile: the player is offered more at the price that was asked.
-        co_return _deps.router.Publish(
-            ShowInsufficientCurrencyCommand{CollectableIconType::Gem, price, "rush_arena_ticket"});
+    // A ticket when one is held, or else the day's next price in gems.
+    if (!race.TrySpendTicket("rush_arena_entry")) {
+        const int price = race.GetEntryGemCost();
+        if (!race.TryPurchaseEntry("rush_arena_retry")) {
+            race.ClearRun();
+            co_return _deps.router.Publish(
+                ShowInsufficientCurrencyCommand{CollectableIconType::Gem, price, "rush_arena_ticket"});
+        }
     }
     _deps.funnel.LogStart();
     _deps.modes.SetGameMode(GameModeType::RushArena);

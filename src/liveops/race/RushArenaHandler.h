@@ -45,7 +45,7 @@ private:
     RushArenaPopupData BuildPopupData();
     void Redraw();
     void Toast(std::string_view key);
-    Task<> Play(bool withGems);
+    Task<> Play();
     Task<> MenuShownAgain();
     Task<> ShareProfile();
     Task<> ShowPlayer(RushArenaLeaderboardViewItemData row);
