@@ -151,6 +151,13 @@ TEST_F(HeroTest, AutoPlayWaitsForThePlayerThenGoesForTheNearestFreePickup) {
     EXPECT_EQ(Heading(), Vec2());
 }
 
+TEST_F(HeroTest, AutoPlayStillGoesForAPickupAHundredthAway) {
+    world.CreateWith(MagnetMovementComponent{.currentPosition = {0, 0.01f}});
+    StartAutoPlay();
+    Steer({}, 1);
+    EXPECT_GT(Heading().y, 0);
+}
+
 TEST_F(HeroTest, AutoPlayRunsFromAnEnemyUntilItIsWellClear) {
     StartAutoPlay();
     const Entity enemy = AddEnemy({-4.5f, 0});

@@ -9,8 +9,11 @@
 namespace vg {
 namespace {
 
+/// Shorter than this, an offset or a sum points nowhere in particular.
+bool IsTooShort(Vec2 v) { return SqrLength(v) < 0.0001f; }
+
 /// A pull of a fixed length, however far away its cause is.
-Vec2 Urge(Vec2 offset, float weight) { return IsSteering(offset) ? Normalized(offset) * weight : Vec2{}; }
+Vec2 Urge(Vec2 offset, float weight) { return IsTooShort(offset) ? Vec2{} : Normalized(offset) * weight; }
 
 } // namespace
 
@@ -66,7 +69,7 @@ void AutoMoveEvadeModifier::InsertNearest(Threat threat) {
 
 Vec2 AutoMoveSteerModifier::Modify(Vec2 movement, Entity hero, float deltaTime) {
     for (IAutoMoveModifier* source : _sources) movement = source->Modify(movement, hero, deltaTime);
-    if (!IsSteering(movement)) return {};
+    if (IsTooShort(movement)) return {};
 
     const Vec2 desired = Normalized(movement);
     const Vec2 last = _world.Get<PlayerLastDirectionComponent>(hero).direction;
