@@ -121,6 +121,8 @@ Task<> RushArenaHandler::Play() {
     }
     _deps.funnel.LogStart();
     _deps.modes.SetGameMode(GameModeType::RushArena);
+    // Popups are drawn above the battle, so this one steps aside rather than cover the fight, and opens again with
+    // the menu.
     _isLeavingForRun = true;
     _popup->Hide();
     _deps.router.Publish(SceneTransitionCommand{SceneIndex::Gameplay});
