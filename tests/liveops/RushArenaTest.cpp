@@ -647,5 +647,25 @@ TEST_F(RushArenaTest, AnEntryThatCantBePaidOnceTheRunHasItsIdDropsTheRunAndOffer
     }
 }
 
+// The popup steps aside for the run and opens again with the menu; the funnel counts one opening for the visit.
+TEST_F(RushArenaTest, APopupThatComesBackAfterARunCountsOneOpening) {
+    const auto& scenes = Record<SceneTransitionCommand>();
+    const Future<> opening = OpenPopup();
+    TapOn("Popup_RushArena/ticketButton");
+    RunSeconds(11);
+    ASSERT_EQ(scenes.size(), 1u);
+    // Here no battle loads, and the menu shows again at once, as it does after a run.
+    ASSERT_EQ(log.errors.size(), 1u);
+    log.errors.clear();
+    EXPECT_FALSE(TextOf("Popup_RushArena/adButton").empty());
+    EXPECT_TRUE(opening.IsPending());
+    PressBack();
+    EXPECT_FALSE(opening.IsPending());
+    const auto steps = Analytics().Named("rush_arena");
+    EXPECT_EQ(
+        std::ranges::count_if(steps, [](const FakeAnalytics::Event& step) { return step.TextOf("type") == "open"; }),
+        1);
+}
+
 } // namespace
 } // namespace vg

@@ -36,11 +36,12 @@ Task<> RushArenaHandler::Execute() {
     // A way to the shop closes the popup.
     const Subscription shop = CloseForShop(_deps.router, *_popup);
     const Subscription boards = _deps.race.ScoreSubmitted.Subscribe(Bind(this, &RushArenaHandler::Redraw));
+    // One opening for the visit, however many runs it steps aside for.
+    _deps.funnel.LogOpen();
     while (true) {
         _isLeavingForRun = false;
         // Also when it comes back after a run that used the last ticket: the player then sees what an entry costs.
         _deps.race.OnNotificationSeen();
-        _deps.funnel.LogOpen();
         {
             // The gems and coins stay in sight in front of the popup while it shows.
             const Guard header = _deps.header.Open(false);
