@@ -410,7 +410,7 @@ Future<bool> RushArenaService::WatchAdForTicket() { return _deps.tasks.Spawn(Wat
 Task<bool> RushArenaService::WatchAd() {
     if (_isWatchingAd || !HasRewardedAd()) co_return false;
     const Guard watching = Guard::Raise(_isWatchingAd);
-    if (!co_await _deps.ads.ShowRewardedAsync("rush_arena_ticket")) co_return false;
+    if (!co_await _deps.ads.ShowRewardedAsync("rush_arena")) co_return false;
     // A new day may have begun during the advert; its ticket then belongs to that day.
     if (!HasRewardedAd()) co_return false;
     GrantAdTicket();
