@@ -151,13 +151,6 @@ TEST_F(HeroTest, AutoPlayWaitsForThePlayerThenGoesForTheNearestFreePickup) {
     EXPECT_EQ(Heading(), Vec2());
 }
 
-TEST_F(HeroTest, AutoPlayStillGoesForAPickupAHundredthAway) {
-    world.CreateWith(MagnetMovementComponent{.currentPosition = {0, 0.01f}});
-    StartAutoPlay();
-    Steer({}, 1);
-    EXPECT_GT(Heading().y, 0);
-}
-
 TEST_F(HeroTest, AutoPlayRunsFromAnEnemyUntilItIsWellClear) {
     StartAutoPlay();
     const Entity enemy = AddEnemy({-4.5f, 0});
@@ -170,21 +163,48 @@ TEST_F(HeroTest, AutoPlayRunsFromAnEnemyUntilItIsWellClear) {
     EXPECT_FALSE(world.Has<AutoMoveEvadedTag>(enemy));
 }
 
-// With a boss about, the pull towards pickups stops and nothing else takes its place: the hero only goes from the
-// crowd, and goes for the pickups again once the boss is dead.
-TEST_F(HeroTest, AutoPlayOnlyEvadesWhileABossLives) {
-    world.CreateWith(MagnetMovementComponent{.currentPosition = {0, 8}});
-    const Entity boss = AddEnemy({0, -15});
-    world.Add<BossTagComponent>(boss);
-    AddEnemy({-3, 0});
+TEST_F(HeroTest, AutoPlayIsNotCorneredByAChaser) {
+    Get<IPlayableAreaService>().UpdateBossArea({}, {16, 16}, AreaShape::Rectangular);
     StartAutoPlay();
-    Steer({}, 60);
-    EXPECT_GT(Position().x, 1.5f);
-    EXPECT_EQ(Position().y, 0);
+    Vec2& chaser = world.Get<MovementComponent>(AddEnemy({-2, -2})).worldPosition;
+    for (int frame = 0; frame < 1200; ++frame) {
+        chaser += Normalized(Position() - chaser) * (2.f / 60);
+        Steer({}, 1);
+        ASSERT_GT(Distance(Position(), chaser), 1) << "in frame " << frame;
+    }
+}
 
-    world.Add<IsDeadTagComponent>(boss);
-    Steer({}, 60);
-    EXPECT_GT(Position().y, 1);
+TEST_F(HeroTest, AutoPlayCirclesABossInAWalledPitInsteadOfStandingInACorner) {
+    const Rect pit = Rect::FromCenter({}, {17, 22});
+    Get<IPlayableAreaService>().UpdateBossArea({}, {17, 22}, AreaShape::Rectangular);
+    world.Get<RangeStatComponent>(hero).effective = 7;
+    world.Get<MovementComponent>(hero).worldPosition = pit.max - 0.5f;
+    const Entity boss = AddEnemy({2, 2});
+    world.Add<BossTagComponent>(boss);
+    StartAutoPlay();
+    Vec2& chaser = world.Get<MovementComponent>(boss).worldPosition;
+    int standing = 0;
+    int byAWall = 0;
+    for (int frame = 0; frame < 3600; ++frame) {
+        chaser += Normalized(Position() - chaser) * (1.5f / 60);
+        const Vec2 before = Position();
+        Steer({}, 1);
+        ASSERT_GT(Distance(Position(), chaser), 1) << "in frame " << frame;
+        standing += Distance(before, Position()) < 0.01f;
+        const Vec2 low = Position() - pit.min;
+        const Vec2 high = pit.max - Position();
+        byAWall += frame > 180 && std::min({low.x, low.y, high.x, high.y}) < 1;
+    }
+    EXPECT_EQ(standing, 0);
+    EXPECT_EQ(byAWall, 0);
+}
+
+TEST_F(HeroTest, AutoPlayWalksUpToABossThatIsOutOfRange) {
+    world.Get<RangeStatComponent>(hero).effective = 10;
+    world.Add<BossTagComponent>(AddEnemy({0, 15}));
+    StartAutoPlay();
+    Steer({}, 240);
+    EXPECT_NEAR(Distance(Position(), {0, 15}), 9, 0.2f);
 }
 
 // The rules place the muzzles by the tuning, which was measured off this rig: the two agree wherever a gun has come

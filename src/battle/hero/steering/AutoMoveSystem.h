@@ -13,6 +13,7 @@ public:
     struct Deps {
         World& world;
         const AutoPlayConfigSo& config;
+        const IPlayableAreaService& area;
     };
     explicit AutoMoveSystem(Deps deps);
     void OnUpdate(float deltaTime) override;
@@ -21,8 +22,10 @@ private:
     const AutoPlayConfigSo& _config;
     AutoPlayComponent& _autoPlay;
     AutoMoveCollectModifier _collect{_world, _config};
-    AutoMoveEvadeModifier _evade{_world, _config};
-    AutoMoveSteerModifier _steer{_world, _config, {&_collect, &_evade}};
+    AutoMoveEngageModifier _engage;
+    AutoMoveEvadeModifier _evade;
+    AutoMoveRoomModifier _room;
+    AutoMoveSteerModifier _steer{_world, _config, {&_collect, &_engage, &_evade, &_room}};
     Filter<InputComponent> _input{_world};
     Filter<> _hero{_world, With<PlayerTagComponent, MovementComponent>, Without<IsDeadTagComponent>};
 };
