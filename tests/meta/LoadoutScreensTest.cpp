@@ -7,6 +7,7 @@
 #include "data/loadout/RuneDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Label.h"
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/kit/visuals/ItemFaces.h"
@@ -14,6 +15,7 @@
 #include "meta/screens/EquipmentTab.h"
 #include "meta/screens/equipment/EquipmentLevelDownPopup.h"
 #include "meta/screens/loadout/AspectRatioCameraSize.h"
+#include "meta/screens/loadout/HeroPreview.h"
 #include "meta/screens/merge/EquipmentMergePolicy.h"
 #include "meta/screens/runes/RuneSectionMessages.h"
 #include "meta/services/equipment/EquipmentService.h"
@@ -154,6 +156,40 @@ TEST_F(LoadoutScreensTest, ALockedHeroThatCanBeUnlockedStillShowsItsLock) {
     Tap("heroesTab");
     EXPECT_TRUE(Shown("hero_bolt/lockIcon").IsActiveInHierarchy());
     EXPECT_TRUE(Shown("hero_amber/lockIcon").IsActiveInHierarchy());
+}
+
+TEST_F(LoadoutScreensTest, EachStageBringsTheHeroOnFromItsRestPose) {
+    Get<PlayerDataRepo>().MarkHeroFeatureUnlocked();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    OpenTab();
+    const struct {
+        std::string_view tab, section, arrival, then;
+        bool hidden;
+    } stages[] = {{"heroesTab", "heroSection", "PlayerX_Unlock", "PlayerX_Idle", true},
+                  {"runesTab", "runeSection", "PlayerX_Spawn", "PlayerX_idle_Unequip", false},
+                  {"gearTab", "gearSection", "PlayerX_Spawn", "PlayerX_idle_Unequip", true}};
+    for (const auto& stage : stages) {
+        TapOn(stage.tab);
+        const HeroPreview& preview = Shown(std::string(stage.section) + "/heroStage").Get<HeroPreview>();
+        const Node& stand = Shown(std::string(stage.section) + "/heroStage/heroStand");
+        ASSERT_NE(preview.ActiveAnimator(), nullptr) << stage.section;
+        EXPECT_EQ(preview.ActiveAnimator()->CurrentClip(), "Reset") << stage.section;
+        EXPECT_EQ(stand.Alpha(), stage.hidden ? 0.f : 1.f) << stage.section;
+        RunSeconds(0.1f);
+        EXPECT_EQ(preview.ActiveAnimator()->CurrentClip(), stage.arrival) << stage.section;
+        EXPECT_EQ(stand.Alpha(), 1.f) << stage.section;
+        RunSeconds(1);
+        EXPECT_EQ(preview.ActiveAnimator()->CurrentClip(), stage.then) << stage.section;
+    }
+
+    // A rune that goes on strikes its pose from rest too.
+    const std::string rune = Get<RuneDataRepo>().AddRune("rune_glacier", RuneRarity::Rare);
+    Tap("runesTab");
+    Get<Router>().Publish(RuneEquippedEvent{rune, RuneCategory::Phase});
+    const Animator& hero = *Shown("runeSection/heroStage").Get<HeroPreview>().ActiveAnimator();
+    EXPECT_EQ(hero.CurrentClip(), "Reset");
+    RunSeconds(0.1f);
+    EXPECT_EQ(hero.CurrentClip(), "PlayerX_Phase_Rune_eqp");
 }
 
 TEST_F(LoadoutScreensTest, TheHeroStageIsFramedByTheScreensWidthAndShape) {

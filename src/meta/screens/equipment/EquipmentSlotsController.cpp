@@ -67,12 +67,12 @@ Task<> EquipmentSlotsController::OnEquipped(EquipmentEquippedEvent event) {
     ItemSlot& slot = SlotOf(event.slotType);
     if (event.isSwap) co_await slot.PlayUnequipAnimation(_inventory);
     slot.PlayEquipAnimation();
-    if (WornIn(EquipmentType::Weapon)) _hero.Play(WeaponClip());
+    if (WornIn(EquipmentType::Weapon)) _hero.PlayAfterReset(WeaponClip());
 }
 
 Task<> EquipmentSlotsController::OnUnequipped(EquipmentUnequippedEvent event) {
     co_await SlotOf(event.slotType).PlayUnequipAnimation(_inventory);
-    if (!WornIn(EquipmentType::Weapon)) _hero.Play(WeaponClip());
+    if (!WornIn(EquipmentType::Weapon)) _hero.PlayAfterReset(WeaponClip());
 }
 
 ItemSlot& EquipmentSlotsController::SlotOf(EquipmentType type) const {

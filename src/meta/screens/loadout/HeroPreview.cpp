@@ -7,6 +7,7 @@
 
 namespace vg {
 namespace {
+constexpr char ResetState[] = "Reset";
 constexpr char SpawnState[] = "PlayerX_Spawn";
 constexpr char PoseState[] = "PlayerX_Unlock";
 constexpr char IdleState[] = "PlayerX_Idle";
@@ -26,8 +27,8 @@ Animator* HeroPreview::Show(const std::string& heroId) {
     return _animator;
 }
 
-void HeroPreview::PlaySpawnThen(const std::string& heroId, std::string clip) {
-    if (Show(heroId)) _sequence = PlayInTurn(SpawnState, std::move(clip));
+void HeroPreview::PlaySpawnThen(const std::string& heroId, std::string clip, bool hidden) {
+    if (Show(heroId)) _sequence = Enter({.arrival = SpawnState, .then = std::move(clip), .hidden = hidden});
 }
 
 void HeroPreview::Play(std::string_view clip) {
@@ -37,13 +38,20 @@ void HeroPreview::Play(std::string_view clip) {
     if (_animator) _animator->Play(clip);
 }
 
+void HeroPreview::PlayAfterReset(std::string clip) {
+    if (clip.empty()) return;
+    EndSequence();
+    if (_animator) _sequence = ResetThen(std::move(clip));
+}
+
 void HeroPreview::Present(const std::string& heroId) {
-    if (Show(heroId)) _sequence = PlayInTurn(PoseState, IdleState);
+    if (Show(heroId)) _sequence = Enter({.arrival = PoseState, .then = IdleState});
 }
 
 void HeroPreview::PlayUnlock() {
     EndSequence();
-    if (_animator) _sequence = Reappear();
+    if (_animator)
+        _sequence = Enter({.arrival = PoseState, .then = IdleState, .delay = UnlockAnimationDelay, .burst = true});
 }
 
 void HeroPreview::EndSequence() {
@@ -51,23 +59,30 @@ void HeroPreview::EndSequence() {
     _stand.SetAlpha(1);
 }
 
-Task<> HeroPreview::Reappear() {
-    _stand.SetAlpha(0);
-    co_await Delay(UnlockAnimationDelay);
+Task<> HeroPreview::Enter(Entrance entrance) {
+    if (entrance.hidden) _stand.SetAlpha(0);
+    co_await PlayThrough(ResetState);
+    if (entrance.delay > 0) co_await Delay(entrance.delay);
+    if (entrance.burst) PlayUnlockVFX();
     _stand.SetAlpha(1);
-    PlayUnlockVFX();
-    co_await PlayInTurn(PoseState, IdleState);
+    co_await PlayThrough(entrance.arrival);
+    if (!entrance.then.empty()) _animator->Play(entrance.then);
+}
+
+Task<> HeroPreview::ResetThen(std::string clip) {
+    co_await PlayThrough(ResetState);
+    _animator->Play(clip);
+}
+
+Future<> HeroPreview::PlayThrough(std::string_view clip) {
+    _animator->Play(clip);
+    return Delay(_animator->ClipLength(clip));
 }
 
 void HeroPreview::PlayUnlockVFX() {
     ParticleEmitter& burst = Find<ParticleEmitter>("unlockBurst");
     burst.Clear();
     burst.Play();
-}
-
-Task<> HeroPreview::PlayInTurn(std::string first, std::string second) {
-    co_await _animator->PlayToEnd(first);
-    if (!second.empty() && _animator->CurrentClip() == first) _animator->Play(second);
 }
 
 } // namespace vg

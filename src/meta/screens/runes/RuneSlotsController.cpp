@@ -59,7 +59,7 @@ RuneSlotsController::RuneSlotsController(Node& node, Deps deps)
     Keep(_deps.router.Subscribe<EquipmentSectionShownEvent>([this](const EquipmentSectionShownEvent& event) {
         if (event.section == EquipmentSection::Runes)
             _hero.PlaySpawnThen(_deps.heroes.GetSelectedOrDefaultHeroId(),
-                                std::string(EquipmentUtil::GetUnequipIdleAnimationName()));
+                                std::string(EquipmentUtil::GetUnequipIdleAnimationName()), false);
     }));
     Keep(_deps.router.Subscribe<RuneEquippedEvent>(
         [this](const RuneEquippedEvent& event) { OnRuneEquipped(event.Category); }));
@@ -139,7 +139,7 @@ Task<> RuneSlotsController::SwapWithTwin(RuneAnimatedSwapRequestEvent request) {
 
 void RuneSlotsController::OnRuneEquipped(RuneCategory category) {
     if (category == RuneCategory::None) return;
-    _hero.Play(fmt::format("PlayerX_{}_Rune_eqp", EnumName(category)));
+    _hero.PlayAfterReset(fmt::format("PlayerX_{}_Rune_eqp", EnumName(category)));
 }
 
 Task<> RuneSlotsController::StartReplaceModeOnceHidden(RuneItemData rune) {
