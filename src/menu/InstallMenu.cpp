@@ -7,6 +7,7 @@
 #include "menu/MainMenuController.h"
 #include "menu/lobby/LobbyController.h"
 #include "menu/lobby/RateUsService.h"
+#include "menu/start/PopupPreloader.h"
 #include "menu/start/SessionRestoreService.h"
 #include "menu/tutorial/FTUEConfig.h"
 #include "menu/tutorial/TutorialActions.h"
@@ -27,7 +28,10 @@ struct MainMenuScope final : IStartable {
         scope.Add<MainMenuScope>();
     }
 
-    void Start() override { deps.scene.Root().CreateChild("Menu").Add<MainMenuController>(); }
+    void Start() override {
+        deps.scene.Root().CreateChild("PopupPreloader").Add<PopupPreloader>();
+        deps.scene.Root().CreateChild("Menu").Add<MainMenuController>();
+    }
 };
 
 struct MenuSceneRegistration final {
@@ -43,6 +47,7 @@ struct MenuSceneRegistration final {
 
 void InstallMenu(Scope& scope) {
     AddDesignerAsset<FTUEConfig>(scope, "FeatureAnnouncements");
+    AddDesignerAsset<PopupPreloadList>(scope, "PopupPreloads");
     scope.Add<SessionRestoreService>();
     scope.Add<RateUsService>().Eager();
     scope.Add<MenuSceneRegistration>().Eager();
