@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
@@ -835,10 +836,34 @@ TEST_F(WithDiceBoard, TheNewLapTurnsOverFromTheTopLeftAndIsDoneWithItsFarthestCe
     EXPECT_EQ(board.FindCell(At(0, 10))->Scale(), board.CellSize());
 }
 
+TEST_F(WithDiceBoard, TheBoardPopupWearsItsThemeAndCountsTheDiceAsTheyStand) {
+    Boot();
+    ZadireduBoardTheme theme = Get<ZadireduThemeRegistry>().Get(ZadireduThemeKeys::Island);
+    theme.diceBackground = "ui/button_gray";
+    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
+    ASSERT_TRUE(popup && popup->Show({.theme = theme}));
+    Settle();
+    const auto sprite = [&](std::string_view name) {
+        const Sprite* shown = Shown(fmt::format("Popup_ZadireduBoard/{}", name)).Get<Image>().GetSprite();
+        return shown ? shown->name : std::string();
+    };
+    EXPECT_EQ(sprite("headerImage"), theme.popupHeader);
+    EXPECT_EQ(sprite("boardBehindImage"), theme.boardBehindBackground);
+    EXPECT_EQ(sprite("milestoneRewardIcon"), theme.milestoneRewardIcon);
+    EXPECT_EQ(sprite("rollButton"), "ui/button_gray");
+    EXPECT_EQ(sprite("magicButton"), theme.magicDiceBackground);
+    EXPECT_EQ(sprite("buyButton"), theme.buyDiceBackground);
+    EXPECT_EQ(Shown("Popup_ZadireduBoard/titleText").Get<Label>().Text(), theme.PopupTitle());
+
+    popup->ShowCounters(12, 3, 40);
+    EXPECT_EQ(Shown("Popup_ZadireduBoard/rollButton/label").Get<Label>().Text(), "x12");
+    EXPECT_EQ(Shown("Popup_ZadireduBoard/magicButton/label").Get<Label>().Text(), "x3");
+}
+
 TEST_F(WithDiceBoard, ClaimableMilestonesShakeAsTheyAreShownAndEveryTwoSecondsAfter) {
     Boot();
     auto* popup = Popups().GetOrLoad<ZadireduPopup>();
-    ASSERT_TRUE(popup && popup->Show({.title = "Board"}));
+    ASSERT_TRUE(popup && popup->Show({}));
     RunSeconds(1);
     popup->ShowMilestones({{{}, 10, EventMilestoneState::Claimable}, {{}, 20, EventMilestoneState::Locked}}, 15);
     std::vector<Node*> tiles;

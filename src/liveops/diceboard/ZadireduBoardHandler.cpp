@@ -141,9 +141,9 @@ Task<> ZadireduBoardHandler::Execute() {
     _deps.board.PrepareBoard();
     EventBoardView& view = _popup->Board();
     view.SetFilming(true);
-    view.Studio()
-        .Find<SpriteRenderer>("backdrop")
-        .SetSprite(_deps.themes.Get(_deps.board.ActiveThemeKey()).boardBackground);
+    const ZadireduBoardTheme& theme = _deps.themes.Get(_deps.board.ActiveThemeKey());
+    view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(theme.boardBackground);
+    view.Studio().Find<SpriteRenderer>("frame").SetSprite(theme.boardFrame);
     BuildBoard();
     // The token stands where it was left, turned to where it goes next; a crossroads or a gate cut short by a close
     // may have left it hidden.
@@ -210,9 +210,8 @@ ZadireduCellView* ZadireduBoardHandler::CellView(CellPosition position) const {
 }
 
 ZadireduPopupData ZadireduBoardHandler::BuildPopupData() {
-    const std::string theme = _deps.board.ActiveThemeKey();
     return {
-        .title = _deps.themes.Get(theme).PopupTitle(),
+        .theme = _deps.themes.Get(_deps.board.ActiveThemeKey()),
         .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
         .onRoll = Bind(this, &ZadireduBoardHandler::HandleRoll),
         .onMagicRoll = Bind(this, &ZadireduBoardHandler::HandleMagicRoll),
@@ -284,7 +283,6 @@ Task<> ZadireduBoardHandler::PlayRoll(DiceRollResult result, int potBefore, int 
     _popup->SetInputBlocked(true);
     co_await PlayRollSteps(std::move(result), potBefore, visit);
     if (visit != _visit) co_return;
-    _popup->ShowRolledValue(0);
     _popup->SetInputBlocked(false);
 }
 
@@ -395,8 +393,8 @@ Task<> ZadireduBoardHandler::PlayDie(int steps, int visit) {
     co_await Tweens::Rotate(face.GetNode(), 1440, DieRollSeconds).Unscaled().Eased(Ease::OutCubic);
     if (visit != _visit) co_return;
     face.GetNode().SetRotation(0);
-    face.SetSprite(fmt::format("diceboard/die_{}", std::clamp(steps, 1, 6)));
-    _popup->ShowRolledValue(steps);
+    // A value that no face has shows the face of one.
+    face.SetSprite(fmt::format("diceboard/die_{}", steps >= 2 && steps <= 6 ? steps : 1));
     Tweens::PunchScale(face.GetNode(), 0.25f, 0.35f).Unscaled();
     co_await GetScheduler().DelayUnscaled(DieLandSeconds);
     if (visit != _visit) co_return;

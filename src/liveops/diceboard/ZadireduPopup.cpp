@@ -38,10 +38,16 @@ ZadireduPopup::ZadireduPopup(Node& node)
 }
 
 void ZadireduPopup::OnShow(const ZadireduPopupData& data) {
-    Find<Label>("titleText").SetText(data.title);
+    const ZadireduBoardTheme& theme = data.theme;
+    Find<Image>("headerImage").SetSprite(theme.popupHeader);
+    Find<Image>("boardBehindImage").SetSprite(theme.boardBehindBackground);
+    Find<Image>("milestoneRewardIcon").SetSprite(theme.milestoneRewardIcon);
+    Find<Label>("titleText").SetText(theme.PopupTitle());
+    Find<Image>("rollButton").SetSprite(theme.diceBackground);
+    Find<Image>("magicButton").SetSprite(theme.magicDiceBackground);
+    Find<Image>("buyButton").SetSprite(theme.buyDiceBackground);
     _countdown.Reset();
     _scrollMilestones = true;
-    Find("rollText").SetActive(false);
     SetInputBlocked(false);
     Find("fragmentClaim").SetActive(false);
     OnUpdate();
@@ -55,7 +61,7 @@ void ZadireduPopup::OnUpdate() {
 }
 
 void ZadireduPopup::ShowCounters(int dice, int magicDice, int points) {
-    Find<Label>("rollButton/label").SetText(fmt::format("{} x{}", Loc::Get("Zadiredu/Roll"), dice));
+    Find<Label>("rollButton/label").SetText(fmt::format("x{}", dice));
     Find<Label>("magicButton/label").SetText(fmt::format("x{}", magicDice));
     Find<Label>("pointsText").SetText(fmt::format("{}", points));
 }
@@ -100,12 +106,6 @@ Task<> ZadireduPopup::PlayFragmentClaimAnim(bool primal) {
 void ZadireduPopup::SetQuestNotification(bool visible) { Find("questsDot").SetActive(visible); }
 
 void ZadireduPopup::SetInputBlocked(bool blocked) { Find("inputBlocker").SetActive(blocked); }
-
-void ZadireduPopup::ShowRolledValue(int steps) {
-    Label& text = Find<Label>("rollText");
-    text.GetNode().SetActive(steps > 0);
-    text.SetText(fmt::format("{}", steps));
-}
 
 void ZadireduPopup::OnBoardClicked(const PointerEvent& event) {
     if (const std::optional<CellPosition> cell = _board.CellAtScreen(event.position))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/remote/BoardEventSettings.h"
+#include "liveops/diceboard/ZadireduThemes.h"
 #include "liveops/events/EventCountdown.h"
 #include "liveops/events/EventTimeStatus.h"
 #include "liveops/events/EventTrackState.h"
@@ -26,7 +27,9 @@ struct ZadireduMilestoneStepModel {
 };
 
 struct ZadireduPopupData {
-    std::string title;
+    /// What the popup wears: its header, the art behind the board, the milestones' icon, the title and the dice
+    /// buttons' backgrounds.
+    ZadireduBoardTheme theme;
     std::function<EventTimeStatus()> getTimeRemaining{};
     std::function<void()> onRoll{};
     std::function<void()> onMagicRoll{};
@@ -59,7 +62,6 @@ public:
     void SetQuestNotification(bool visible);
     /// Swallows every tap while a roll plays.
     void SetInputBlocked(bool blocked);
-    void ShowRolledValue(int steps);
 
 private:
     void OnShow(const ZadireduPopupData& data) override;
