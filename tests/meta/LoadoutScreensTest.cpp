@@ -19,6 +19,7 @@
 #include "meta/screens/merge/EquipmentMergePolicy.h"
 #include "meta/screens/runes/RuneSectionMessages.h"
 #include "meta/services/equipment/EquipmentService.h"
+#include "meta/services/heroes/HeroService.h"
 #include "meta/services/runes/RuneService.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/meta/support/MetaFixture.h"
@@ -190,6 +191,34 @@ TEST_F(LoadoutScreensTest, EachStageBringsTheHeroOnFromItsRestPose) {
     EXPECT_EQ(hero.CurrentClip(), "Reset");
     RunSeconds(0.1f);
     EXPECT_EQ(hero.CurrentClip(), "PlayerX_Phase_Rune_eqp");
+}
+
+TEST_F(LoadoutScreensTest, TheLevelUpPanelSaysWhyALevelOrAStarCantBeBought) {
+    Get<PlayerDataRepo>().MarkHeroFeatureUnlocked();
+    HeroDataRepo& heroes = Get<HeroDataRepo>();
+    const HeroService& service = Get<HeroService>();
+    heroes.UnlockHero("hero_joe", 1, 1);
+    heroes.TrySpendHeroScrolls(heroes.GetHeroScrolls());
+    OpenTab();
+    Tap("heroesTab");
+    Tap("hero_joe/upgradeButton");
+    const auto& toasts = Record<ShowGlobalInfoCommand>();
+
+    Tap("levelUpTab");
+    Tap("levelUpButton");
+    while (service.GetHeroLevel("hero_joe") < service.GetMaxLevel()) heroes.IncrementHeroLevel("hero_joe");
+    Settle();
+    Tap("levelUpButton");
+    Tap("maxLevelUpButton");
+    Tap("starUpTab");
+    while (service.GetStarUpgradeCost("hero_joe")) heroes.IncrementHeroStar("hero_joe");
+    Settle();
+    Tap("levelUpButton");
+
+    std::vector<std::string> texts;
+    for (const ShowGlobalInfoCommand& toast : toasts) texts.push_back(toast.text);
+    EXPECT_THAT(texts, ElementsAre("Not enough hero scrolls", "This hero is at the highest level.",
+                                   "This hero is at the highest level.", "This hero has every star."));
 }
 
 TEST_F(LoadoutScreensTest, TheHeroStageIsFramedByTheScreensWidthAndShape) {

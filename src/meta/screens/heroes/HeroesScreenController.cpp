@@ -4,7 +4,6 @@
 #include "base/signals/Router.h"
 #include "config/visuals/HeroVisualConfig.h"
 #include "core/flow/GameModeSelector.h"
-#include "core/messages/AudioMessages.h"
 #include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/SceneMessages.h"
@@ -146,7 +145,6 @@ void HeroesScreenController::StarUp() {
 void HeroesScreenController::ShowUpgrade() {
     _infoPanel.PlayLevelUpShine();
     _levelUpPanel.Refresh(BuildOffer());
-    _deps.router.Publish(PlayUiSfxEvent{UiSfxId::RewardEarn});
 }
 
 void HeroesScreenController::ShowGetCards() {
