@@ -16,6 +16,8 @@
 #include "pvp/scene/PvpSceneStarter.h"
 #include "pvp/sim/PvpMatch.h"
 
+#include <fmt/format.h>
+
 namespace vg {
 namespace {
 
@@ -23,6 +25,16 @@ constexpr std::string_view Tag = "PVP_ARENA";
 constexpr char Arena[] = "PvP Arena";
 constexpr char Match[] = "PvP Match";
 constexpr char Backend[] = "PvP Arena Backend";
+
+/// A length of time as "[d.]hh:mm:ss", a leading "-" when it is past.
+std::string SpanText(TimeSpan span) {
+    const bool past = span < TimeSpan{};
+    const std::int64_t seconds = past ? -span.WholeSeconds() : span.WholeSeconds();
+    const std::int64_t days = seconds / 86400;
+    std::string clock = fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    if (days > 0) clock = fmt::format("{}.{}", days, clock);
+    return past ? "-" + clock : clock;
+}
 
 } // namespace
 
@@ -72,7 +84,7 @@ Task<> ArenaDebugOptions::LogState() {
     GameLogger::Log(Tag, "[PvpArena Cheat] league={0}, rank={1}, score={2}, standings={3}, tickets={4}, weekEndsIn={5}",
                     EnumName(_deps.league.GetLeague()), _deps.league.GetOwnRank(), _deps.league.GetOwnScore(),
                     _deps.league.GetStandings().size(), _deps.arena.GetTicketCount(),
-                    left ? left->TotalSeconds() : 0.0);
+                    SpanText(left.value_or(TimeSpan{})));
 }
 
 Task<> ArenaDebugOptions::Enter() {
@@ -110,13 +122,14 @@ Task<> ArenaDebugOptions::BackendEnter() {
     _deps.lineup.EnsureLeader();
     _deps.combatPower.FlushPvpReduction();
     co_await _deps.cloud.SyncToCloudAsync(_deps.saveSet.Repos());
-    const auto entered = co_await _deps.backend.EnterArenaAsync();
-    if (!entered) co_return GameLogger::LogWarning(Tag, "[Arena Cheat] Enter -> no answer");
+    // With no answer the line still shows, its values empty or 0.
+    const std::optional<ArenaEnterResponse> answer = co_await _deps.backend.EnterArenaAsync();
+    const ArenaEnterResponse entered = answer.value_or(ArenaEnterResponse{});
     GameLogger::Log(Tag,
                     "[Arena Cheat] Enter -> bracket={0}, newlySeated={1}, decayedBy={2}, standings={3}, "
                     "candidates={4}, promote/demote {5}/{6}, scoreStart={7}",
-                    entered->bracket, entered->newly_seated, entered->decayed_by, entered->standings.size(),
-                    entered->candidates.size(), entered->promote_count, entered->demote_count, entered->scoring.start);
+                    entered.bracket, entered.newly_seated, entered.decayed_by, entered.standings.size(),
+                    entered.candidates.size(), entered.promote_count, entered.demote_count, entered.scoring.start);
 }
 
 Task<> ArenaDebugOptions::BackendStandings() {
