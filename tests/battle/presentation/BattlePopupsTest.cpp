@@ -2,13 +2,16 @@
 
 #include "base/files/KeyValueSettings.h"
 #include "battle/presentation/popups/PausePopup.h"
+#include "config/visuals/WinLosePopupAnimationConfig.h"
 #include "core/messages/SettingsMessages.h"
 #include "core/text/Loc.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/PrefabElement.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScreenSpace.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/engine/support/ScreenActions.h"
 #include "tests/platform/support/PlatformFakes.h"
@@ -93,7 +96,7 @@ TEST_F(BattlePopupsTest, ResultClosesOnConfirmAndTheNextRunStartsClean) {
     EXPECT_EQ(bagPlaces[0], bagPlaces[1]);
 }
 
-TEST_F(BattlePopupsTest, TheResultsButtonsComeWhileThePiggyBankStillCounts) {
+TEST_F(BattlePopupsTest, TheResultsButtonsComeOnceThePiggyBankHasCounted) {
     WinLosePopupData win{GameResult::Win, {.coinsEarned = 120}, {}, 3, 20, 3000, false, [] {}};
     win.piggyBank = {.isActive = true,
                      .fromFill = 0.2f,
@@ -104,10 +107,28 @@ TEST_F(BattlePopupsTest, TheResultsButtonsComeWhileThePiggyBankStillCounts) {
                      .fullGemAmount = 1000};
     std::optional<bool> wasShown;
     Open(Popups().ShowWinLose(win), wasShown, 2.1f);
-    EXPECT_EQ(Shown("confirmButton").Parent()->Scale(), Vec2(1, 1));
     EXPECT_NE(TextOf("piggyBubbleText"), "945");
+    EXPECT_EQ(Shown("confirmButton").Parent()->Scale(), Vec2(0, 0));
     RunSeconds(3);
     EXPECT_EQ(TextOf("piggyBubbleText"), "945");
+    EXPECT_EQ(Shown("confirmButton").Parent()->Scale(), Vec2(1, 1));
+}
+
+TEST_F(BattlePopupsTest, GemsThatBounceOffAFullPiggyBankLeavePastTheWindowsLeftEdge) {
+    host.screen.Resize({2560, 1080});
+    // Eased out, a gem's last frames lie close to where it ends.
+    Get<WinLosePopupAnimationConfig>().piggyDeflectEase = Ease::OutQuad;
+    WinLosePopupData win{GameResult::Win, {.coinsEarned = 120}, {}, 3, 20, 40};
+    win.piggyBank = {.isActive = true, .fromFill = 1, .toFill = 1, .fromPayout = 1000, .toPayout = 1000};
+    std::optional<bool> wasShown;
+    Open(Popups().ShowWinLose(win), wasShown, 0.1f);
+    float furthestLeft = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames();
+        for (const Node* gem : Shown("piggyGems").Children())
+            furthestLeft = std::min(furthestLeft, ScreenRect(*gem).max.x);
+    }
+    EXPECT_LT(furthestLeft, Get<Screen>().DeviceRect().min.x);
 }
 
 TEST_F(BattlePopupsTest, RevivalStaysOpenUntilSomethingIsReallyPaid) {

@@ -5,9 +5,11 @@
 #include "config/visuals/WinLosePopupAnimationConfig.h"
 #include "core/text/Loc.h"
 #include "core/text/NumberFormatter.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScreenSpace.h"
 #include "meta/kit/rewards/RewardTargets.h"
 #include "shop/offers/piggy/PiggyBankPopup.h"
 
@@ -116,7 +118,7 @@ Task<> PiggyBankBannerView::FlyGem(Handle<RewardTargetRegistrar> target, Vec2 ta
     const float apexOffset = _deps.random.Range(config.piggyDeflectApexOffset.x, config.piggyDeflectApexOffset.y);
     const float drop = _deps.random.Range(config.piggyDeflectExitDrop.x, config.piggyDeflectExitDrop.y);
     const Vec2 apex{targetPos.x - apexOffset, targetPos.y + pop};
-    const Vec2 end{-GetNode().Size().x, targetPos.y - drop};
+    const Vec2 end{OffscreenLeftX(gem), targetPos.y - drop};
     co_await Tweens::Value(gem, 0.f, 1.f, config.piggyDeflectDuration,
                            [&gem, targetPos, apex, end](float progress) {
                                const float t = std::clamp(progress, 0.f, 1.f);
@@ -126,6 +128,12 @@ Task<> PiggyBankBannerView::FlyGem(Handle<RewardTargetRegistrar> target, Vec2 ta
         .Unscaled()
         .Done();
     gem.Destroy();
+}
+
+// Where a gem is wholly past the left edge of the window, which reaches past the canvas on a wide one.
+float PiggyBankBannerView::OffscreenLeftX(const Node& gem) const {
+    const std::optional<Vec2> windowLeft = ScreenToLocal(_gems, _deps.screen.DeviceRect().min);
+    return (windowLeft ? windowLeft->x : -GetNode().Size().x) - gem.Size().x;
 }
 
 // The piggy bank shakes its head once for the whole volley.

@@ -8,6 +8,7 @@ namespace vg {
 class CosmeticRandom;
 class RewardTargetRegistrar;
 class RewardTargetRegistry;
+class Screen;
 struct WinLosePopupAnimationConfig;
 
 /// The piggy bank's part of a run's result, on the node "piggyBankBanner": its bar grows by what the run filled while
@@ -19,6 +20,7 @@ public:
         const WinLosePopupAnimationConfig& config;
         CosmeticRandom& random;
         const RewardTargetRegistry& targets;
+        const Screen& screen;
     };
     PiggyBankBannerView(Node& node, Deps deps) : Behaviour(node), _deps(deps) {}
 
@@ -32,6 +34,7 @@ private:
     Task<> PlayGemCollect(bool deflect);
     Task<> FlyGem(Handle<RewardTargetRegistrar> target, Vec2 targetPos, bool deflect);
     void Tilt(Node& target);
+    float OffscreenLeftX(const Node& gem) const;
     void ShowBubble(float fill, int payout);
 
     Deps _deps;

@@ -85,7 +85,6 @@ void WinLosePopup::InstantiateRewardViews(const WinLosePopupData& data) {
     if (data.rewards.xpEarned > 0) rewards.push_back(Reward::Xp(data.rewards.xpEarned));
     rewards.insert(rewards.end(), data.chestRewards.begin(), data.chestRewards.end());
     ShowRewardTiles(Find("rewardTiles"), _deps.display.ToRewardItemDataList(rewards));
-    Find("noRewardsText").SetActive(rewards.empty());
     FitWellToRows(Find("rewardWell"), Find("rewardTiles"), rewards.size());
 }
 
@@ -110,10 +109,9 @@ Task<> WinLosePopup::PlayShowAnimation() {
     _entrance.Reset();
     co_await _entrance.PlayParts();
     _chest.Open();
-    // The piggy bank counts on while the buttons come: however long its gems take to land, the result can be left.
-    const Future<> banner = Spawn(_piggyBanner.Animate(Data().piggyBank, Data().killCount));
+    // The buttons come once the piggy bank has counted up and its last gem has landed.
+    co_await _piggyBanner.Animate(Data().piggyBank, Data().killCount);
     co_await _entrance.PlayButtons();
-    if (banner.IsPending()) co_await banner;
 }
 
 Task<> WinLosePopup::OnConfirmPressed() {
