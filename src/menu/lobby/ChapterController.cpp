@@ -5,6 +5,7 @@
 #include "config/tables/ItemWeight.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/tables/WaveConfig.h"
+#include "config/visuals/ChapterDatabaseProvider.h"
 #include "config/visuals/ChapterIconDatabaseSo.h"
 #include "core/messages/SaveMessages.h"
 #include "core/text/Loc.h"
@@ -45,17 +46,24 @@ ChapterController::ChapterController(Node& node, Deps deps) : Behaviour(node), _
     }));
 }
 
+void ChapterController::OnUpdate() {
+    if (_deps.player.GetData().selectedChapter != _displayedChapterIndex) UpdateChapterDisplay();
+}
+
 void ChapterController::UpdateChapterDisplay() {
     const int chapter = _deps.player.GetData().selectedChapter;
     Find<Image>("heroFigure").SetSprite(fmt::format("heroes/{}/figure", _deps.heroes.GetSelectedOrDefaultHeroId()));
     Find<Label>("progressText").SetText(DescribeProgress(chapter));
+    // Until the icons have been read the label stays as it is, and the next frame tries again.
+    if (!_deps.icons.IsReady()) return;
+    _displayedChapterIndex = chapter;
 
     const ItemWeight* row = FindRow(_deps.tables.itemWeights, &ItemWeight::chapter, chapter);
     if (!row) {
         GameLogger::LogWarning("CHAPTER", "[ChapterController] ItemWeight not found for chapter {0}", chapter);
         return Find<Label>("chapterText").SetText(Loc::Format("Chapter/Title", chapter));
     }
-    const ChapterModel model = ModelOf(*row);
+    const ChapterModel model = ModelOf(*row, chapter);
     Find<Label>("chapterText").SetText(fmt::format("{0}. {1}", chapter, model.title));
     if (model.enemyIcon.empty()) return;
     Find<Image>("chapterIcon").SetSprite(model.enemyIcon);
@@ -70,21 +78,25 @@ std::string ChapterController::DescribeProgress(int chapter) const {
     return best > 0 ? Loc::Format("Menu/BestWave", std::min(best, waves), waves) : Loc::Format("Menu/WaveCount", waves);
 }
 
-ChapterModel ChapterController::ModelOf(const ItemWeight& row) const {
-    const ChapterIcon icon = _deps.icons.TryResolveIcon(row.icon).value_or(ChapterIcon{});
-    return {.chapterIndex = row.chapter,
-            .title = Loc::Get(LocKeys::ChapterName(row.chapter), row.chapterName),
-            .description = Loc::Get(LocKeys::ChapterInfo(row.chapter), row.chapterInfo),
+ChapterModel ChapterController::ModelOf(const ItemWeight& row, int chapter) const {
+    const ChapterIconDatabaseSo* icons = _deps.icons.Database();
+    const ChapterIcon icon = icons ? icons->TryResolveIcon(row.icon).value_or(ChapterIcon{}) : ChapterIcon{};
+    return {.chapterIndex = chapter,
+            .title = Loc::Get(LocKeys::ChapterName(chapter), row.chapterName),
+            .description = Loc::Get(LocKeys::ChapterInfo(chapter), row.chapterInfo),
             .enemyIcon = std::string(icon.enemy),
             .chapterIconBg = std::string(icon.background),
-            .isLocked = _deps.player.GetData().level < row.chapter,
-            .progress = DescribeProgress(row.chapter)};
+            .isLocked = _deps.player.GetData().level < chapter,
+            .progress = DescribeProgress(chapter)};
 }
 
 void ChapterController::OpenChaptersPopup() {
     UIAnalytics::Track(UIAnalytics::Screen::Battle, ChaptersOpenTap);
+    if (!_deps.icons.IsReady()) _deps.icons.WaitReady();
     std::vector<ChapterModel> models;
-    for (const ItemWeight& row : _deps.tables.itemWeights) models.push_back(ModelOf(row));
+    const std::vector<ItemWeight>& rows = _deps.tables.itemWeights;
+    for (std::size_t place = 0; place < rows.size(); ++place)
+        models.push_back(ModelOf(rows[place], static_cast<int>(place) + 1));
     const int selected = std::min(static_cast<int>(models.size()), _deps.player.GetData().selectedChapter) - 1;
     _deps.popups.Show<ChaptersPopup>({selected, std::move(models)});
 }

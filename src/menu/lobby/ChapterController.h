@@ -4,11 +4,11 @@
 
 namespace vg {
 
+class ChapterDatabaseProvider;
 class PlayerDataRepo;
 class PopupLoader;
 class Router;
 class SelectedHeroProvider;
-struct ChapterIconDatabaseSo;
 struct ChapterModel;
 struct ItemWeight;
 struct SheetDatabase;
@@ -19,7 +19,7 @@ class ChapterController final : public Behaviour {
 public:
     struct Deps {
         const SheetDatabase& tables;
-        const ChapterIconDatabaseSo& icons;
+        ChapterDatabaseProvider& icons;
         PlayerDataRepo& player;
         SelectedHeroProvider& heroes;
         PopupLoader& popups;
@@ -30,13 +30,18 @@ public:
 private:
     /// The hero is changed on another tab, so coming back to this one is enough to show them.
     void OnEnable() override { UpdateChapterDisplay(); }
+    /// Catches every change of the selected chapter, and the icons once they have been read.
+    void OnUpdate() override;
 
     void UpdateChapterDisplay();
     std::string DescribeProgress(int chapter) const;
-    ChapterModel ModelOf(const ItemWeight& row) const;
+    /// The list numbers chapters by their place in the table, from 1.
+    ChapterModel ModelOf(const ItemWeight& row, int chapter) const;
     void OpenChaptersPopup();
 
     Deps _deps;
+    /// The chapter that the label shows; none at first, so that the first check fills it.
+    int _displayedChapterIndex = -1;
 };
 
 } // namespace vg

@@ -3,6 +3,7 @@
 #include "base/records/Json.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/EvolutionConfig.h"
+#include "config/tables/ItemWeight.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/tables/SheetDatabaseExtensions.h"
 #include "config/tables/SheetDatabaseSo.h"
@@ -13,6 +14,7 @@
 #include "core/messages/TrackingMessages.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
 #include "core/text/NumberFormatter.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/battle/GameplaySessionRepo.h"
@@ -179,6 +181,34 @@ TEST_F(MainMenu, PlayPaysOnceAndWithoutEnoughEnergyOffersARefill) {
     EXPECT_EQ(energy.GetCurrentEnergy(), 5);
     EXPECT_TRUE(IsInBattle());
     EXPECT_FALSE(Shows("playButton"));
+}
+
+TEST_F(MainMenu, TheChapterListNumbersChaptersByPlaceWhereTheLabelLooksThemUpByNumber) {
+    LoadFixture("mid");
+    Open();
+    FollowToTheEnd();
+    std::vector<ItemWeight>& rows = Get<SheetDatabaseSo>().database.itemWeights;
+    ASSERT_GE(rows.size(), 3u);
+    std::swap(rows[0].chapter, rows[1].chapter);
+    Get<PlayerDataRepo>().SetSelectedChapter(1);
+    RunFrames();
+    const std::string first = Loc::Get(LocKeys::ChapterName(1));
+    EXPECT_EQ(Screen().Shown("chapterText").Get<Label>().Text(), "1. " + first);
+
+    Tap("chapterButton");
+    ASSERT_TRUE(Shows("Popup_Chapters"));
+    EXPECT_EQ(Screen().Shown("Popup_Chapters/chapterTitle").Get<Label>().Text(), "1. " + first);
+    Tap("Popup_Chapters/closeButton");
+
+    // A chapter past the table: the list opens on its last row, and the label names the bare number.
+    const int past = static_cast<int>(rows.size()) + 2;
+    Get<PlayerDataRepo>().SetSelectedChapter(past);
+    RunFrames();
+    EXPECT_EQ(Screen().Shown("chapterText").Get<Label>().Text(), Loc::Format("Chapter/Title", past));
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr(fmt::format("ItemWeight not found for chapter {}", past))));
+    Tap("chapterButton");
+    EXPECT_EQ(Screen().Shown("Popup_Chapters/chapterTitle").Get<Label>().Text(),
+              fmt::format("{}. {}", rows.size(), Loc::Get(LocKeys::ChapterName(static_cast<int>(rows.size())))));
 }
 
 TEST_F(MainMenu, TheRefillTimerIsOutOfSightWhileFullAndTheSmallHeaderFollowsTheInventory) {
