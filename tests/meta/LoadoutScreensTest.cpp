@@ -436,6 +436,30 @@ TEST_F(LoadoutScreensTest, ARuneCopyTellsItsFlightAndItsSlotIsFreedBeforeItsRemo
     EXPECT_LT(at("[RuneSelectionHandler] Freed slot 0"), at("[RuneSelectionHandler] Removed clone for rune GUID:"));
 }
 
+TEST_F(LoadoutScreensTest, TheRuneMergeNamesTheRarityStillNeededInItsTextColour) {
+    RuneDataRepo& runes = Get<RuneDataRepo>();
+    runes.GetData().items.clear();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    const struct {
+        RuneRarity rarity;
+        const char* line;
+    } cases[] = {{RuneRarity::Normal, "Needs 2 x <color=#BCC0CEFF>Normal</color> Glacier Rune"},
+                 {RuneRarity::Legendary, "Needs 1 x <color=#FFAA00FF>Legendary</color> Glacier Rune"}};
+    for (const auto& rune : cases) {
+        runes.GetData().items.clear();
+        for (int count = 0; count < 3; ++count) runes.AddRune("rune_glacier", rune.rarity);
+        OpenTab();
+        Tap("runesTab");
+        Tap("runeSection/mergeButton");
+        PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
+        ReleasePointer();
+        Settle();
+        EXPECT_EQ(TextOf("requirementText"), rune.line);
+        Tap("closeButton");
+        Tap("closeButton");
+    }
+}
+
 TEST_F(LoadoutScreensTest, APlusBadgeShowsTheBareStepAndOnlyOnAPlusRarity) {
     const struct {
         const char* id;

@@ -4,6 +4,7 @@
 #include "config/tables/SheetDatabaseSo.h"
 #include "config/visuals/MergeAnimationColors.h"
 #include "core/text/Loc.h"
+#include "core/text/RuneRarityColorUtil.h"
 #include "data/loadout/RuneDataRepo.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/items/ItemInfoService.h"
@@ -11,6 +12,8 @@
 #include "meta/model/items/RarityLadder.h"
 #include "meta/services/runes/RuneMergeService.h"
 #include "meta/services/runes/RuneSorter.h"
+
+#include <fmt/format.h>
 
 namespace vg {
 
@@ -47,10 +50,12 @@ std::optional<MergePlan> RuneMergePolicy::GetPlan() const {
     const std::optional<MergeUpgrade> upgrade = UpgradeOfBase();
     if (!upgrade) return std::nullopt;
     const ItemDetails& base = upgrade->before;
+    const RuneRarity rarity = _deps.merges.GetBaseItem()->Rarity;
     const int count = _deps.merges.GetMaxSelections();
+    // The rarity's name in its text colour, given opaque as red, green, blue and alpha.
+    const std::string colour = fmt::format("{}FF", RuneRarityColorUtil::GetHex(rarity));
     return MergePlan{*upgrade, count, base.face,
-                     Loc::Format("RuneMerge/X", count, _deps.colors.GetColor(ToBaseRarity(base.rarity)).ToHex(),
-                                 ToDisplayName(base.rarity), base.name)};
+                     Loc::Format("RuneMerge/X", count, colour, ToDisplayName(rarity), base.name)};
 }
 
 void RuneMergePolicy::ShowResultInfo() const {
