@@ -9,6 +9,7 @@
 #include "data/quests/QuestsDataRepo.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenSpace.h"
@@ -918,7 +919,8 @@ TEST_F(WithDiceBoard, TheJailsPromptPulsesWhileThrowsWaitAndIsGoneWithoutThem) {
     ASSERT_TRUE(jail->Show({.attemptsRemaining = 0}));
     RunSeconds(0.5f);
     EXPECT_FALSE(TryFindShown("Popup_ZadireduJail/resultText"));
-    EXPECT_FALSE(TryFindShown("Popup_ZadireduJail/rollButton"));
+    EXPECT_FALSE(Shown("Popup_ZadireduJail/rollButton").Get<Button>().IsInteractable());
+    EXPECT_FALSE(TryFindShown("Popup_ZadireduJail/closeButton")) << "the throws are the only way out";
 }
 
 TEST_F(DiceBoardTest, TheAdvertPaysOneMagicDieEvenForTwoTaps) {

@@ -1,6 +1,6 @@
 #include "liveops/diceboard/MagicDicePopup.h"
 
-#include "core/text/Loc.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 #include <fmt/format.h>
@@ -14,7 +14,9 @@ MagicDicePopup::MagicDicePopup(Node& node) : PopupBase(node) {
 }
 
 void MagicDicePopup::OnShow(const MagicDicePopupData& data) {
-    Find<Label>("countText").SetText(fmt::format("{} x{}", Loc::Get("Zadiredu/MagicDiceHeld"), data.magicDiceCount));
+    Find<Image>("headerImage").SetSprite(data.header);
+    Find<Image>("diceIcon").SetSprite(data.diceIcon);
+    Find<Label>("countText").SetText(fmt::format("x{}", data.magicDiceCount));
 }
 
 } // namespace vg

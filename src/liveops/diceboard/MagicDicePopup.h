@@ -4,11 +4,14 @@
 #include "ui/popups/PopupKey.h"
 
 #include <functional>
+#include <string>
 
 namespace vg {
 
 struct MagicDicePopupData {
     int magicDiceCount = 0;
+    std::string header;   ///< The theme's art over the faces.
+    std::string diceIcon; ///< Beside the count.
     std::function<void(int value)> onNumberSelected{};
 };
 

@@ -262,8 +262,10 @@ Task<> ZadireduBoardHandler::HandleMagicRoll() {
     if (!popup) co_return;
     _magicChoice = 0;
     _sidePopups.push_back(popup);
-    co_await popup->ShowUntilClosed(
-        {_deps.data.GetDisplayMagicDiceCount(), Bind([this](int value) { _magicChoice = value; })});
+    co_await popup->ShowUntilClosed({.magicDiceCount = _deps.data.GetDisplayMagicDiceCount(),
+                                     .header = _deps.themes.Get(_deps.board.ActiveThemeKey()).magicDiceHeader,
+                                     .diceIcon = "icons/event_magic_die",
+                                     .onNumberSelected = Bind([this](int value) { _magicChoice = value; })});
     const int chosen = std::exchange(_magicChoice, 0);
     if (chosen < 1 || _rolling || !_popup || !_popup->IsShowing()) co_return;
     const int pot = _deps.data.GetStartTileAmount();

@@ -5,6 +5,7 @@
 #include "base/tasks/Scheduler.h"
 #include "core/text/Loc.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -27,7 +28,7 @@ void ZadireduJailPopup::OnShow(const ZadireduJailPopupData& data) {
     const int other = random.Range(1, 6);
     ShowDice(first, other < first ? other : other + 1);
     Find<Label>("resultText").SetText(Loc::Get("Zadiredu/RollDoublesToWin"));
-    Find("rollButton").SetActive(data.attemptsRemaining > 0);
+    Find<Button>("rollButton").SetInteractable(data.attemptsRemaining > 0);
     Find("resultText").SetActive(data.attemptsRemaining > 0);
     PulsePrompt(data.attemptsRemaining > 0);
 }
@@ -53,9 +54,10 @@ void ZadireduJailPopup::ShowDice(int first, int second) {
 Task<> ZadireduJailPopup::ThrowAll() {
     if (_throwing) co_return;
     const Guard throwing = Guard::Raise(_throwing);
-    Find("rollButton").SetActive(false);
-    // The throws' outcomes take the prompt's place, and hold still.
+    // Once thrown, the dice speak for themselves: the button stays off and the prompt is gone.
+    Find<Button>("rollButton").SetInteractable(false);
     PulsePrompt(false);
+    Find("resultText").SetActive(false);
     for (;;) {
         const std::optional<JailDiceResult> result = Data().onRoll ? Data().onRoll() : std::nullopt;
         if (!result || result->Dice1 == 0) break;
@@ -63,9 +65,6 @@ Task<> ZadireduJailPopup::ThrowAll() {
         ShowDice(result->Dice1, result->Dice2);
         const int left = Data().attemptsRemaining = result->Matched ? 0 : Data().attemptsRemaining - 1;
         ShowAttempts(left);
-        Find<Label>("resultText")
-            .SetText(result->Matched ? Loc::Format("Zadiredu/DoublesWon", result->GrantedDiceCount)
-                                     : Loc::Get("Zadiredu/NoDoubles"));
         co_await GetScheduler().DelayUnscaled(ThrowSeconds);
         if (result->Matched || left <= 0) break;
     }
