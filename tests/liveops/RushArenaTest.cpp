@@ -11,6 +11,7 @@
 #include "core/messages/SceneMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/messages/TimeMessages.h"
+#include "core/text/Loc.h"
 #include "data/events/RushArenaDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
@@ -624,7 +625,7 @@ TEST_F(RushArenaTest, AnEntryThatCantBePaidOnceTheRunHasItsIdDropsTheRunAndOffer
         inventory.RemoveGems(inventory.GetData().gems);
         inventory.AddGems(test.gems);
         Analytics().events.clear();
-        TapOn("Popup_RushArena/gemButton");
+        TapOn("Popup_RushArena/startButton");
         if (test.spentDuringTheCall) inventory.RemoveGems(inventory.GetData().gems);
         RunSeconds(11);
         ASSERT_EQ(Analytics().Named("rush_arena").size(), 1u);
@@ -651,13 +652,13 @@ TEST_F(RushArenaTest, AnEntryThatCantBePaidOnceTheRunHasItsIdDropsTheRunAndOffer
 TEST_F(RushArenaTest, APopupThatComesBackAfterARunCountsOneOpening) {
     const auto& scenes = Record<SceneTransitionCommand>();
     const Future<> opening = OpenPopup();
-    TapOn("Popup_RushArena/ticketButton");
+    TapOn("Popup_RushArena/startButton");
     RunSeconds(11);
     ASSERT_EQ(scenes.size(), 1u);
     // Here no battle loads, and the menu shows again at once, as it does after a run.
     ASSERT_EQ(log.errors.size(), 1u);
     log.errors.clear();
-    EXPECT_FALSE(TextOf("Popup_RushArena/adButton").empty());
+    EXPECT_FALSE(TextOf("Popup_RushArena/watchAdButton").empty());
     EXPECT_TRUE(opening.IsPending());
     PressBack();
     EXPECT_FALSE(opening.IsPending());
@@ -665,6 +666,57 @@ TEST_F(RushArenaTest, APopupThatComesBackAfterARunCountsOneOpening) {
     EXPECT_EQ(
         std::ranges::count_if(steps, [](const FakeAnalytics::Event& step) { return step.TextOf("type") == "open"; }),
         1);
+}
+
+// One start button: it shows the ticket count while a ticket is held and the gem price once the day's advert is used;
+// in between only the advert is offered.
+TEST_F(RushArenaTest, TheWayInIsOneStartButtonWithTheTicketsOrThePriceAndTheAdvertInBetween) {
+    struct Case {
+        const char* name;
+        int tickets;
+        bool adUsed;
+        bool start, ticket, buy, ad;
+    };
+    const Case cases[] = {{"3 tickets", 3, false, true, true, false, false},
+                          {"no ticket, the advert left", 0, false, false, false, false, true},
+                          {"no ticket, the advert used", 0, true, true, false, true, false}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (test.adUsed) Race().GrantAdTicket();
+        SpendEveryTicket(Race());
+        for (int ticket = 0; ticket < test.tickets; ++ticket) Get<RushArenaDataRepo>().AddTicket();
+        const Future<> opening = OpenPopup();
+        EXPECT_EQ(TryFindShown("Popup_RushArena/startButton") != nullptr, test.start);
+        EXPECT_EQ(TryFindShown("Popup_RushArena/ticketEntryPanel") != nullptr, test.ticket);
+        EXPECT_EQ(TryFindShown("Popup_RushArena/buyPanel") != nullptr, test.buy);
+        EXPECT_EQ(TryFindShown("Popup_RushArena/watchAdPanel") != nullptr, test.ad);
+        if (test.ticket) EXPECT_EQ(TextOf("Popup_RushArena/ticketCountText"), "1/3");
+        if (test.buy) EXPECT_EQ(TextOf("Popup_RushArena/buyCostText"), "<sprite name=\"gem_shop_icn\"> 50");
+        PressBack();
+        EXPECT_FALSE(opening.IsPending());
+    }
+}
+
+// The board's countdown runs on from the opening: a redraw for a new score reads the boards and tickets again, but
+// not the time left, so a board that ended stays finished, and the tab stays where the player put it.
+TEST_F(RushArenaTest, ARedrawKeepsTheCountdownOfTheOpeningAndTheBoardShown) {
+    Race().DebugApply(RushArenaCardDebugState::Active);
+    const Future<> opening = OpenPopup();
+    EXPECT_NE(TextOf("Popup_RushArena/eventTimerText"), Loc::Get("Common/Finished"));
+    TapOn("Popup_RushArena/eventTab");
+    RunSeconds(11);
+    EXPECT_EQ(TextOf("Popup_RushArena/eventTimerText"), Loc::Get("Common/Finished"));
+    // A new day and event with time to run, and a new score.
+    Race().DebugApply(RushArenaCardDebugState::ActiveGrace);
+    Race().DebugApply(RushArenaCardDebugState::Active);
+    ASSERT_EQ(Race().TryGetRemainingEventTime(), TimeSpan::FromSeconds(10));
+    SpendEveryTicket(Race());
+    Race().ScoreSubmitted.Emit();
+    Settle();
+    EXPECT_EQ(TextOf("Popup_RushArena/eventTimerText"), Loc::Get("Common/Finished"));
+    EXPECT_TRUE(TryFindShown("Popup_RushArena/watchAdPanel"));
+    PressBack();
+    EXPECT_FALSE(opening.IsPending());
 }
 
 } // namespace

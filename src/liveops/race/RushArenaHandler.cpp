@@ -38,19 +38,22 @@ Task<> RushArenaHandler::Execute() {
     const Subscription boards = _deps.race.ScoreSubmitted.Subscribe(Bind(this, &RushArenaHandler::Redraw));
     // One opening for the visit, however many runs it steps aside for.
     _deps.funnel.LogOpen();
-    while (true) {
+    _data = BuildPopupData();
+    for (bool again = false;; again = true) {
         _isLeavingForRun = false;
         // Also when it comes back after a run that used the last ticket: the player then sees what an entry costs.
         _deps.race.OnNotificationSeen();
         {
             // The gems and coins stay in sight in front of the popup while it shows.
             const Guard header = _deps.header.Open(false);
-            co_await _popup->ShowUntilClosed(BuildPopupData());
+            co_await (again ? _popup->ShowAgainUntilClosed(*_data) : _popup->ShowUntilClosed(*_data));
         }
         if (!_isLeavingForRun) break;
         // The popup steps aside for the battle, and comes back with the menu, showing the boards as the run left them.
         co_await MenuShownAgain();
+        Redraw();
     }
+    _data.reset();
     // A window may have ended meanwhile, and left mail.
     _deps.router.Publish(RefreshInboxCommand{});
 }
@@ -70,16 +73,14 @@ Task<> RushArenaHandler::MenuShownAgain() {
 
 RushArenaPopupData RushArenaHandler::BuildPopupData() {
     RushArenaService& race = _deps.race;
-    return {.state = race.GetCardState(),
-            .dailyRows = race.BoardRows(LeaderboardType::Daily),
+    return {.dailyRows = race.BoardRows(LeaderboardType::Daily),
             .eventRows = race.BoardRows(LeaderboardType::Event),
-            .dailyRemaining = race.TryGetRemainingDailyTime(),
-            .eventRemaining = race.TryGetRemainingEventTime(),
+            .dailyRemaining = race.TryGetRemainingDailyTime().value_or(TimeSpan{}),
+            .eventRemaining = race.TryGetRemainingEventTime().value_or(TimeSpan{}),
             .tickets = race.GetTicketCount(),
             .gemCost = race.GetEntryGemCost(),
             .hasRewardedAd = race.HasRewardedAd(),
-            .onPlayWithTicket = Bind(this, &RushArenaHandler::Play),
-            .onPlayWithGems = Bind(this, &RushArenaHandler::Play),
+            .onStart = Bind(this, &RushArenaHandler::Play),
             .onWatchAd = Bind(this, &RushArenaHandler::WatchAd),
             .onInfo = Bind(this, &RushArenaHandler::ShowInfo),
             .onRewards = Bind(this, &RushArenaHandler::ShowRewards),
@@ -87,7 +88,16 @@ RushArenaPopupData RushArenaHandler::BuildPopupData() {
 }
 
 void RushArenaHandler::Redraw() {
-    if (_isOpen) _popup->Refresh(BuildPopupData());
+    RushArenaService& race = _deps.race;
+    if (!_data || race.GetCardState() != RushArenaCardState::Active) return;
+    // The boards and the ways in as they are now; the times left stay those of the opening, which the popup counts
+    // down from.
+    _data->dailyRows = race.BoardRows(LeaderboardType::Daily);
+    _data->eventRows = race.BoardRows(LeaderboardType::Event);
+    _data->tickets = race.GetTicketCount();
+    _data->gemCost = race.GetEntryGemCost();
+    _data->hasRewardedAd = race.HasRewardedAd();
+    if (_isOpen) _popup->UpdateUI(*_data);
 }
 
 void RushArenaHandler::Toast(std::string_view key) { _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(key)}); }
@@ -130,7 +140,10 @@ Task<> RushArenaHandler::Play() {
 }
 
 Task<> RushArenaHandler::WatchAd() {
-    if (co_await _deps.race.WatchAdForTicket()) Redraw();
+    if (!co_await _deps.race.WatchAdForTicket() || !_data) co_return;
+    _data->tickets = _deps.race.GetTicketCount();
+    _data->hasRewardedAd = _deps.race.HasRewardedAd();
+    if (_isOpen) _popup->UpdateUI(*_data);
 }
 
 void RushArenaHandler::ShowInfo() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "base/container/Handler.h"
+#include "liveops/race/RushArenaPopup.h"
+
+#include <optional>
 
 namespace vg {
 
@@ -18,7 +21,6 @@ class RushArenaPopup;
 class RushArenaService;
 class SceneTransitionController;
 struct RushArenaLeaderboardViewItemData;
-struct RushArenaPopupData;
 
 /// One visit to the race's popup. A run is announced to the server first, and paid only once it has its id.
 class RushArenaHandler final : public Handler {
@@ -43,6 +45,7 @@ public:
 
 private:
     RushArenaPopupData BuildPopupData();
+    /// The boards, tickets and price read again, while the arena is active.
     void Redraw();
     void Toast(std::string_view key);
     Task<> Play();
@@ -55,6 +58,8 @@ private:
 
     Deps _deps;
     RushArenaPopup* _popup = nullptr;
+    /// The popup's record, from the opening to the close.
+    std::optional<RushArenaPopupData> _data;
     bool _isOpen = false;
     /// From the start call until the battle starts or the run is dropped.
     bool _isStarting = false;

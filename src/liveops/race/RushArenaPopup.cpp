@@ -1,32 +1,33 @@
 #include "liveops/race/RushArenaPopup.h"
 
+#include "base/tasks/Scheduler.h"
 #include "core/text/Loc.h"
+#include "core/text/TimeSpanExtensions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingList.h"
 #include "meta/screens/profile/AvatarUI.h"
 #include "platform/analytics/UIAnalytics.h"
-#include "ui/widgets/CountdownLabel.h"
 #include "ui/widgets/RankBadge.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace vg {
 
 RushArenaPopup::RushArenaPopup(Node& node)
     : PopupBase(node),
       _list(Find<RecyclingList>("boardList")),
-      _tabs(Find("boardTabs").Add<EnumTabController<LeaderboardType>>()) {
+      _tabs(Find("boardTabs").Add<EnumTabController<LeaderboardType>>()),
+      _timerText(Find<Label>("eventTimerText")) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });
-    OnTap("ticketButton", [this] {
-        if (Data().onPlayWithTicket) Data().onPlayWithTicket();
+    OnTap("startButton", [this] {
+        if (Data().onStart) Data().onStart();
     });
-    OnTap("gemButton", [this] {
-        if (Data().onPlayWithGems) Data().onPlayWithGems();
-    });
-    OnTap("adButton", [this] {
+    OnTap("watchAdButton", [this] {
         if (Data().onWatchAd) Data().onWatchAd();
     });
     OnTap("infoButton", [this] {
@@ -43,49 +44,67 @@ RushArenaPopup::RushArenaPopup(Node& node)
     Listen(_tabs.OnTabSelected, [this](LeaderboardType board) {
         UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::TabLeaderboard);
         _board = board;
-        ShowTimer();
-        ShowBoard();
+        _shownTimerSeconds = -1;
+        Draw();
     });
 }
 
+Task<bool> RushArenaPopup::ShowAgainUntilClosed(RushArenaPopupData data) {
+    _isShownAgain = true;
+    return ShowUntilClosed(std::move(data));
+}
+
 void RushArenaPopup::OnBeforeShow() {
-    // Each showing starts on the day's board.
+    if (_isShownAgain) return;
+    // Each opening starts on the day's board.
     _board = LeaderboardType::Daily;
     _tabs.Select(_board);
 }
 
-void RushArenaPopup::OnShow(const RushArenaPopupData& data) {
-    const bool active = data.state == RushArenaCardState::Active;
-    const auto count = [](Node& node, const std::optional<TimeSpan>& remaining, std::string_view format) {
-        auto& timer = node.GetOrAdd<CountdownLabel>();
-        if (!remaining) {
-            timer.Stop();
-            node.Get<Label>().SetText("");
-            return;
-        }
-        timer.CountFrom(*remaining, {.format = Loc::Get(format), .finishedText = Loc::Get("Common/Finished")});
-    };
-    count(Find("dailyTimerText"), data.dailyRemaining, "Common/DailyLeaderboardEndsIn");
-    count(Find("eventTimerText"), data.eventRemaining, "Common/EventLeaderboardEndsIn");
-    ShowTimer();
+void RushArenaPopup::OnShow(const RushArenaPopupData&) {
+    _shownTimerSeconds = -1;
+    if (!std::exchange(_isShownAgain, false)) _openUnscaledTime = GetScheduler().UnscaledTime();
+    Draw();
+}
+
+void RushArenaPopup::UpdateUI(RushArenaPopupData data) {
+    if (!IsShowing()) return;
+    Data() = std::move(data);
+    Draw();
+}
+
+void RushArenaPopup::Draw() {
     // Without a ticket the day's advert comes first, and only once it is used does an entry cost gems.
-    const bool hasTickets = data.tickets >= TicketsPerEntry;
-    const bool adMode = !hasTickets && data.hasRewardedAd;
-    Find("ticketButton").SetActive(active && hasTickets);
-    Find<Label>("ticketCountText").SetText(fmt::format("{0}/{1}", TicketsPerEntry, data.tickets));
-    Find("gemButton").SetActive(active && !hasTickets && !adMode && data.gemCost > 0);
-    Find("adButton").SetActive(active && adMode);
-    Find<Label>("gemButton/priceText").SetText(fmt::format("{}", data.gemCost));
+    const bool hasTickets = Data().tickets >= TicketsPerEntry;
+    const bool adMode = !hasTickets && Data().hasRewardedAd;
+    Find("startButton").SetActive(!adMode);
+    Find("watchAdPanel").SetActive(adMode);
+    Find("ticketEntryPanel").SetActive(hasTickets);
+    Find<Label>("ticketCountText").SetText(fmt::format("{0}/{1}", TicketsPerEntry, Data().tickets));
+    Find("buyPanel").SetActive(!hasTickets && !adMode);
+    Find<Label>("buyCostText").SetText(fmt::format("<sprite name=\"gem_shop_icn\"> {0}", Data().gemCost));
     ShowBoard();
+    ShowTimer();
+}
+
+void RushArenaPopup::OnUpdate() {
+    if (IsShowing()) ShowTimer();
 }
 
 void RushArenaPopup::ShowTimer() {
     const bool daily = _board == LeaderboardType::Daily;
-    const auto& remaining = daily ? Data().dailyRemaining : Data().eventRemaining;
-    Find("dailyTimerText").SetActive(daily);
-    Find("eventTimerText").SetActive(!daily);
-    // Past the board's end, while the next is on its way, there is no time to show beside the clock.
-    Find("clockIcon").SetActive(remaining.has_value());
+    const TimeSpan remaining = daily ? Data().dailyRemaining : Data().eventRemaining;
+    const auto elapsed = static_cast<float>(GetScheduler().UnscaledTime() - _openUnscaledTime);
+    const auto left = static_cast<int>(std::ceil(static_cast<float>(remaining.TotalSeconds() - elapsed)));
+    const int shown = std::max(left, 0);
+    if (shown == _shownTimerSeconds) return;
+    _shownTimerSeconds = shown;
+    if (left < 1)
+        _timerText.SetText(Loc::Get("Common/Finished"));
+    else
+        _timerText.SetText(
+            FormatCooldown(TimeSpan::FromSeconds(shown),
+                           Loc::Get(daily ? "Common/DailyLeaderboardEndsIn" : "Common/EventLeaderboardEndsIn")));
 }
 
 const std::vector<RushArenaLeaderboardViewItemData>& RushArenaPopup::Rows() const {

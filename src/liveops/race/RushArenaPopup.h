@@ -10,33 +10,39 @@
 
 namespace vg {
 
+class Label;
 class RecyclingList;
 
 struct RushArenaPopupData {
-    RushArenaCardState state = RushArenaCardState::NotAvailable;
     std::vector<RushArenaLeaderboardViewItemData> dailyRows;
     std::vector<RushArenaLeaderboardViewItemData> eventRows;
-    std::optional<TimeSpan> dailyRemaining;
-    std::optional<TimeSpan> eventRemaining;
+    /// Left on each board when the record was first made; the popup counts down from there on real time.
+    TimeSpan dailyRemaining{};
+    TimeSpan eventRemaining{};
     int tickets = 0;
     /// Of the next entry bought with gems; 0 when none can be.
     int gemCost = 0;
     /// The day's advert ticket is left.
     bool hasRewardedAd = false;
-    std::function<void()> onPlayWithTicket;
-    std::function<void()> onPlayWithGems;
+    std::function<void()> onStart;
     std::function<void()> onWatchAd;
     std::function<void()> onInfo;
     std::function<void()> onRewards;
     std::function<void(const RushArenaLeaderboardViewItemData& row)> onRowTapped;
 };
 
-/// The race: the day's board and the event's, the time left of each, and the ways in.
+/// The race: the day's board and the event's, the time left of each, and the way in.
 class RushArenaPopup final : public PopupBase<RushArenaPopupData> {
 public:
     static constexpr PopupKey Key = "Popup_RushArena";
 
     explicit RushArenaPopup(Node& node);
+
+    /// Draws the record again while the popup shows. The board shown and the countdown's origin stay as they were.
+    void UpdateUI(RushArenaPopupData data);
+    /// Shows the popup again after it stepped aside for a run, as if it had stayed open beneath it: on the board it
+    /// showed, counting down from its first opening.
+    Task<bool> ShowAgainUntilClosed(RushArenaPopupData data);
 
 private:
     /// One entry costs one ticket.
@@ -44,6 +50,8 @@ private:
 
     void OnBeforeShow() override;
     void OnShow(const RushArenaPopupData& data) override;
+    void OnUpdate() override;
+    void Draw();
     void ShowBoard();
     void ShowTimer();
     void BindRow(Node& row, const RushArenaLeaderboardViewItemData& item);
@@ -51,8 +59,14 @@ private:
 
     RecyclingList& _list;
     EnumTabController<LeaderboardType>& _tabs;
+    Label& _timerText;
     LeaderboardType _board = LeaderboardType::Daily;
     std::map<const Node*, int> _rowOfNode;
+    /// The whole seconds on the timer; -1 redraws it.
+    int _shownTimerSeconds = -1;
+    /// The real-time clock when the popup was opened.
+    double _openUnscaledTime = 0;
+    bool _isShownAgain = false;
 };
 
 } // namespace vg

@@ -820,13 +820,13 @@ TEST_F(MainMenu, TheRaceWearsNoDotAfterARunThatUsedItsLastTicketOnceItsPopupHasS
     RunSeconds(1);
     Tap("rushArenaCard");
     RunSeconds(1);
-    Tap("Popup_RushArena/ticketButton");
+    Tap("Popup_RushArena/startButton");
     RunSeconds(3);
     ASSERT_TRUE(IsInBattle());
     ASSERT_EQ(Get<RushArenaService>().GetTicketCount(), 0);
 
     ComeBackFromBattle(false);
-    ASSERT_TRUE(Shows("Popup_RushArena/adButton")) << "the day's advert comes before an entry for gems";
+    ASSERT_TRUE(Shows("Popup_RushArena/watchAdButton")) << "the day's advert comes before an entry for gems";
     Tap("Popup_RushArena/closeButton");
     RunSeconds(1);
     EXPECT_FALSE(Shows("rushArenaCard/redDot"));
