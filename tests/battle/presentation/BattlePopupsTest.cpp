@@ -150,10 +150,9 @@ TEST_F(BattlePopupsTest, RevivalStaysOpenUntilSomethingIsReallyPaid) {
     Tap("reviveButton");
     RunSeconds(8.5f);
     EXPECT_EQ(TextOf("countdownText"), "0");
-    // Once the count has run out, a prompt stands in its place, and the offer holds.
-    RunSeconds(1);
-    EXPECT_FALSE(TryFindShown("countdownText"));
-    EXPECT_EQ(TextOf("descriptionText"), Loc::Get("Revival/StillOpen"));
+    // Once the count has run out it stays at 0, and the offer holds.
+    RunSeconds(5);
+    EXPECT_EQ(TextOf("countdownText"), "0");
     EXPECT_FALSE(method);
     hasGems = true;
     Tap("reviveButton");

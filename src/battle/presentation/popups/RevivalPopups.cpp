@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace vg {
 namespace {
 
@@ -29,10 +31,7 @@ void Skip(RevivalChoices& choices) {
 
 } // namespace
 
-RevivalPopup::RevivalPopup(Node& node)
-    : RevivalFace(node),
-      _countdownText(Find<Label>("countdownText")),
-      _descriptionText(Find<Label>("descriptionText")) {
+RevivalPopup::RevivalPopup(Node& node) : RevivalFace(node), _countdownText(Find<Label>("countdownText")) {
     OnTap("reviveButton", [this] {
         Track(Data().canUseAd ? RevivalAdTap : RevivalGemTap);
         if (Data().canUseAd)
@@ -49,17 +48,16 @@ RevivalPopup::RevivalPopup(Node& node)
 void RevivalPopup::OnShow(const RevivalPopupData& data) {
     _choices.Begin(data);
     _secondsLeft = CountdownDuration;
+    _lastDisplayedSeconds = -1;
     Find("adContent").SetActive(data.canUseAd);
     Find("gemContent").SetActive(!data.canUseAd);
     Find<Label>("gemCostText").SetText(fmt::format("<sprite name=\"gem_shop_icn\"> x{0}", data.gemCost));
 }
 
+// Counts from 10 down to 0 and stays there: the offer holds until the player decides.
 void RevivalPopup::OnUpdate() {
-    // The offer stays open when the count ends: a standing 0 would read as a hang, so a steady prompt takes its place.
-    const bool isCounting = _secondsLeft > 0;
-    _countdownText.GetNode().SetActive(isCounting);
-    _descriptionText.SetText(Loc::Get(isCounting ? "Revival/Description" : "Revival/StillOpen"));
-    _countdownText.SetText(std::to_string(FloorToInt(_secondsLeft)));
+    const int shown = FloorToInt(_secondsLeft);
+    if (std::exchange(_lastDisplayedSeconds, shown) != shown) _countdownText.SetText(std::to_string(shown));
     _secondsLeft = std::max(_secondsLeft - UnscaledDeltaTime(), 0.f);
 }
 

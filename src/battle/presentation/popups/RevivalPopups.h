@@ -37,8 +37,8 @@ private:
     void OnUpdate() override;
 
     Label& _countdownText;
-    Label& _descriptionText;
     float _secondsLeft = 0;
+    int _lastDisplayedSeconds = -1;
 };
 
 /// Offers an advert, beside the pack that does away with adverts.
