@@ -301,22 +301,25 @@ TEST_F(Rewards, AMilestonePaysOnceEvenBeforeItsPopupCloses) {
 
 TEST_F(Rewards, TheRewardGridRunsToItsBottomAsEachRowFills) {
     std::vector<RewardItemData> tiles(
-        20, RewardItemData{.face = Get<ItemFaces>().Material(EquipmentType::Boots, EquipmentBaseRarity::Epic)});
+        24, RewardItemData{.face = Get<ItemFaces>().Material(EquipmentType::Boots, EquipmentBaseRarity::Epic)});
     const auto shown = Make<BasicRewardHandler>().Run(&BasicRewardHandler::ShowAndCollect, std::vector<Reward>(), tiles,
                                                       RewardCallbacks());
-    RunSeconds(0.7f);
     const ScrollView& grid = Screen().Shown("Popup_Reward/scroll").Get<ScrollView>();
-    ASSERT_GT(grid.Extent(), 0);
-    EXPECT_EQ(grid.Offset(), 0) << "before the first row is full";
-    // The tiles keep coming in a paused battle, but the grid runs on the game's clock.
+    Node& cells = Screen().Shown("Popup_Reward").Find("tiles");
+    const auto placed = [&cells] {
+        return std::ranges::count_if(cells.Children(), [](const Node* tile) { return tile->IsActiveSelf(); });
+    };
+    // In a paused battle the tiles all come in, but the grid runs on the game's clock.
     Get<Scheduler>().SetTimeScale(0);
-    RunSeconds(0.5f);
+    RunSeconds(4);
+    EXPECT_EQ(placed(), 24);
+    ASSERT_GT(grid.Extent(), 0);
     EXPECT_EQ(grid.Offset(), 0) << "while the game's clock stands";
     Get<Scheduler>().SetTimeScale(1);
-    // Eased out: nearly half of the way after a third of its time, before the second row fills.
+    // Eased out: nearly half of the way after a third of its time.
     RunSeconds(0.1f);
     EXPECT_NEAR(grid.Offset() / grid.Extent(), 1 - (1 - 0.1f / 0.35f) * (1 - 0.1f / 0.35f), 0.05f);
-    RunSeconds(2);
+    RunSeconds(1);
     EXPECT_EQ(grid.Offset(), grid.Extent());
 }
 
@@ -331,6 +334,32 @@ TEST_F(Rewards, ClosingBeforeTheLastTileLeavesTheRestHiddenAndTheShowUnfinished)
     RunSeconds(2);
     EXPECT_TRUE(shown.IsCompleted());
     EXPECT_FALSE(popup.IsRewardAnimationComplete());
+}
+
+TEST_F(Rewards, EachTileJoinsTheGridAsItComesInAndATileTakenAwayEndsTheShow) {
+    std::vector<RewardItemData> tiles(
+        6, RewardItemData{.face = Get<ItemFaces>().Material(EquipmentType::Boots, EquipmentBaseRarity::Epic)});
+    const auto shown = Make<BasicRewardHandler>().Run(&BasicRewardHandler::ShowAndCollect, std::vector<Reward>(), tiles,
+                                                      RewardCallbacks());
+    Node& grid = Screen().Shown("Popup_Reward").Find("tiles");
+    const auto placed = [&grid] {
+        return std::ranges::count_if(grid.Children(), [](const Node* tile) { return tile->IsActiveSelf(); });
+    };
+    ASSERT_EQ(grid.Children().size(), 6u);
+    RunFrames(1);
+    EXPECT_EQ(placed(), 0) << "before the first is due";
+    RunSeconds(0.5f);
+    EXPECT_EQ(placed(), 2);
+    EXPECT_LT(grid.Children()[1]->Alpha(), 1) << "the second is still coming in";
+
+    grid.Children()[3]->Destroy();
+    RunSeconds(2);
+    EXPECT_EQ(placed(), 3) << "those after it stay out";
+    auto& popup = Screen().Shown("Popup_Reward").Get<RewardPopup>();
+    EXPECT_FALSE(popup.IsRewardAnimationComplete());
+    popup.OnClosePressed();
+    RunSeconds(1);
+    EXPECT_TRUE(shown.IsCompleted());
 }
 
 TEST_F(Rewards, ARewardThatTheTablesDontDescribeIsExplainedByItsKind) {

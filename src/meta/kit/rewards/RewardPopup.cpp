@@ -22,8 +22,12 @@ void RewardPopup::OnShow(const RewardPopupData&) {
     // A tap anywhere closes this popup, so its tiles explain nothing.
     for (RewardItemData& item : Data().items) item.onClick = nullptr;
 
-    const auto tiles = ShowRewardTiles(_tiles, Data().items);
-    for (RewardItemView* tile : tiles) tile->PrepareForAnimation(_config.startScale);
+    // The tiles wait out of the grid, which grows by one as each comes in.
+    std::vector<Handle<Node>> tiles;
+    for (RewardItemView* tile : ShowRewardTiles(_tiles, Data().items)) {
+        tile->GetNode().SetActive(false);
+        tiles.emplace_back(tile->GetNode());
+    }
     _scroll.ScrollToStart();
     _revealed = false;
     _reveal = Reveal(tiles);
@@ -36,13 +40,17 @@ void RewardPopup::OnHide() {
     _tiles.DestroyChildren();
 }
 
-Task<> RewardPopup::Reveal(std::vector<RewardItemView*> tiles) {
+Task<> RewardPopup::Reveal(std::vector<Handle<Node>> tiles) {
     co_await DelayUnscaled(_config.initialDelay);
     _scroll.ScrollToStart();
     // Each full row takes the grid on to its bottom.
     const int perRow = _tiles.Get<GridLayout>().Columns();
     for (std::size_t index = 0; index < tiles.size(); ++index) {
-        RewardItemView& tile = *tiles[index];
+        // A tile that something else has taken away ends the show here.
+        if (!tiles[index]) co_return;
+        RewardItemView& tile = tiles[index]->Get<RewardItemView>();
+        tile.PrepareForAnimation(_config.startScale);
+        tile.GetNode().SetActive(true);
         tile.AnimateAppear(_config.appearDuration, _config.appearEase);
         _router.Publish(PlayUiSfxEvent{UiSfxId::RewardEarn});
         // On the game's clock, unlike the tiles: in a paused battle the grid waits.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Lifetime.h"
 #include "engine/tween/Ease.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
@@ -46,7 +47,7 @@ public:
 private:
     void OnShow(const RewardPopupData& data) override;
     void OnHide() override;
-    Task<> Reveal(std::vector<RewardItemView*> tiles);
+    Task<> Reveal(std::vector<Handle<Node>> tiles);
     Task<> AllowClosing();
 
     const RewardAnimationConfig& _config;
