@@ -12,8 +12,6 @@ constexpr float WheelDuration = 0.16f;
 /// Lets a lone scroll view take even a drag that runs right across it.
 constexpr float LeastAffinity = 0.01f;
 
-float EaseOutCubic(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
-
 } // namespace
 
 ScrollView::ScrollView(Node& node, Direction direction, Node& content)
@@ -50,10 +48,10 @@ float ScrollView::OffsetShowing(const Node& item, float viewportShare, float ite
     return Clamp(distance - viewportShare * ViewportLength(), 0, Extent());
 }
 
-Future<> ScrollView::SmoothScrollTo(float offset, float duration, std::function<void(float)> onProgress) {
+Future<> ScrollView::SmoothScrollTo(float offset, float duration, std::function<void(float)> onProgress, Ease ease) {
     RebuildLayout(GetNode());
     const std::optional<Glide> replaced =
-        std::exchange(_glide, Glide{Offset(), Clamp(offset, 0, Extent()), duration, std::move(onProgress)});
+        std::exchange(_glide, Glide{Offset(), Clamp(offset, 0, Extent()), duration, std::move(onProgress), ease});
     const Future<> done = _glide->done.GetFuture();
     if (replaced) replaced->done.Complete();
     if (!IsRunning()) SetOffset(offset);
@@ -100,7 +98,7 @@ void ScrollView::OnUpdate() {
 void ScrollView::AdvanceGlide() {
     _glide->elapsed += UnscaledDeltaTime();
     const bool arrived = _glide->elapsed >= _glide->duration;
-    const float progress = arrived ? 1 : EaseOutCubic(_glide->elapsed / _glide->duration);
+    const float progress = arrived ? 1 : ApplyEase(_glide->ease, _glide->elapsed / _glide->duration);
     _motion.JumpTo(Lerp(_glide->from, _glide->to, progress));
     Arrange();
     // A copy, since the callback may start another scroll.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/signals/Signal.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/ScrollMotion.h"
@@ -30,7 +31,8 @@ public:
     /// The offset that puts the point `itemShare` of the way along `item` at `viewportShare` of the way along the view.
     float OffsetShowing(const Node& item, float viewportShare = 0.5f, float itemShare = 0.5f);
     /// Eases to the offset. It is over early, but completes all the same, when something else scrolls the view.
-    Future<> SmoothScrollTo(float offset, float duration, std::function<void(float progress)> onProgress = {});
+    Future<> SmoothScrollTo(float offset, float duration, std::function<void(float progress)> onProgress = {},
+                            Ease ease = Ease::OutCubic);
     bool IsSmoothScrolling() const { return _glide.has_value(); }
     void StopMovement();
 
@@ -61,6 +63,7 @@ private:
         float to = 0;
         float duration = 0;
         std::function<void(float)> onProgress;
+        Ease ease = Ease::OutCubic;
         float elapsed = 0;
         TaskSource<> done{};
     };

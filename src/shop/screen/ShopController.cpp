@@ -65,9 +65,7 @@ bool ShopController::HasAnyNotification() const {
 
 void ShopController::OnUpdate() {
     _chapterPacks.UpdateStoreState();
-    const bool wasShown = std::exchange(_isShown, IsShown(GetNode()));
-    if (wasShown && !_isShown && std::exchange(_hasJumped, false)) _scroll.SetOffset(0);
-    if (!_isShown) return;
+    if (!IsShown(GetNode())) return;
     Refresh();
     // The packs open on one meant for the player only at the first visit; later ones find them as they were left.
     if (!std::exchange(_hasBeenShown, true)) _chapterPacks.SnapToSegmentedPack();
@@ -88,11 +86,10 @@ void ShopController::ScrollToSection(const ScrollToShopSectionCommand& command) 
     Refresh();
     const float offset = Clamp(_scroll.OffsetShowing(Find(NodeOf(command.section)), 0, 0) - command.settings.offset, 0,
                                _scroll.Extent());
-    _hasJumped = command.settings.instant;
     if (command.settings.instant)
         _scroll.SetOffset(offset);
     else
-        _scroll.SmoothScrollTo(offset, ScrollSeconds);
+        _scroll.SmoothScrollTo(offset, ScrollSeconds, {}, Ease::OutQuad);
 }
 
 } // namespace vg

@@ -45,9 +45,6 @@ private:
     GemIAPView& _gems;
     ChapterPackShelf& _chapterPacks;
     bool _hasBeenShown = false;
-    bool _isShown = false;
-    /// A jump to a section, as a tour makes, holds for that visit only: the next one opens at the top.
-    bool _hasJumped = false;
 };
 
 } // namespace vg
