@@ -4,7 +4,6 @@
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
-#include "core/text/NumberFormatter.h"
 #include "core/time/ITimestampProvider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -19,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace vg {
 
@@ -52,25 +52,34 @@ CoinsView::CoinsView(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
 }
 
 void CoinsView::Refresh() {
+    const auto now = _deps.clock.TryGetUtcNow();
     for (std::size_t index = 0; index < CoinsService::Packs.size(); ++index) {
         const CoinPack& pack = CoinsService::Packs[index];
-        const CoinButtonState state = StateOf(index);
-        const Node& card = *GetNode().Children()[index];
-        card.Find<Label>("amountText").SetText(NumberFormatter::ToCompact(_deps.coins.GetReward(pack)));
-        card.Find("redDot").SetActive(state != CoinButtonState::Gem);
-        card.Find("price").SetActive(state != CoinButtonState::Ad);
-        card.Find("adPrice").SetActive(state == CoinButtonState::Ad);
-        card.Get<Button>().SetGreyed(state == CoinButtonState::Gem && !_deps.coins.CanAffordWithGems(pack));
-
-        if (state == CoinButtonState::Free)
-            ShowPrice(card.Find("price"), {"", Loc::Get("Common/Free")});
-        else if (state == CoinButtonState::Gem)
-            ShowPrice(card.Find("price"),
-                      {_deps.icons.Find(Reward::Gem(pack.gemCost)).icon, std::to_string(pack.gemCost)});
-        else
-            card.Find<Label>("adPrice").SetText(
-                Loc::Format("Shop/FreeCount", _deps.coins.GetAdClaimsRemaining(_deps.clock.GetUtcNow())));
+        const CardState card{.state = StateOf(index, now),
+                             .reward = _deps.coins.GetReward(pack),
+                             .adClaims = index == 0 && now ? _deps.coins.GetAdClaimsRemaining(*now) : 0,
+                             .affordable = _deps.coins.CanAffordWithGems(pack)};
+        if (_drawn[index] == card) continue;
+        _drawn[index] = card;
+        Draw(index, card);
     }
+}
+
+void CoinsView::Draw(std::size_t index, const CardState& card) {
+    const CoinPack& pack = CoinsService::Packs[index];
+    const Node& node = *GetNode().Children()[index];
+    node.Find<Label>("amountText").SetText(std::to_string(card.reward));
+    node.Find("redDot").SetActive(card.state != CoinButtonState::Gem);
+    node.Find("price").SetActive(card.state != CoinButtonState::Ad);
+    node.Find("adPrice").SetActive(card.state == CoinButtonState::Ad);
+    node.Get<Button>().SetGreyed(card.state == CoinButtonState::Gem && !card.affordable);
+
+    if (card.state == CoinButtonState::Free)
+        ShowPrice(node.Find("price"), {"", Loc::Get("Common/Free")});
+    else if (card.state == CoinButtonState::Gem)
+        ShowPrice(node.Find("price"), {_deps.icons.Find(Reward::Gem(pack.gemCost)).icon, std::to_string(pack.gemCost)});
+    else
+        node.Find<Label>("adPrice").SetText(Loc::Format("Shop/FreeCount", card.adClaims));
 }
 
 CoinButtonState CoinsView::StateOf(std::size_t pack, std::optional<DateTime> now) const {
@@ -113,6 +122,8 @@ GemIAPView::GemIAPView(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
 }
 
 void GemIAPView::Refresh() {
+    const bool fetched = _deps.store.ProductsFetched();
+    if (std::exchange(_drawnFetched, fetched) == fetched) return;
     for (std::size_t index = 0; index < GameProducts.size(); ++index) {
         const std::string_view productId = GameProducts[index].productId;
         const Node& card = *GetNode().Children()[index];
