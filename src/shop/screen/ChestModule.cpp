@@ -57,7 +57,7 @@ void ChestModule::Refresh() {
     for (const auto& [button, offer] : _buttons) {
         const ChestOrder order = OrderFor(offer);
         const bool hasKeys = !order.withGems && _chest.CanAfford(order);
-        ShowPrice(*button, TagOf(order));
+        ShowPrice(*button, TagOf(order, offer == Offer::Best));
         button->Find<Label>("label").SetText(Loc::Format("Shop/OpenCount", order.Count()));
         button->Find("redDot").SetActive(hasKeys);
         button->Get<Button>().SetGreyed(!_chest.CanAfford(order));
@@ -84,9 +84,11 @@ std::optional<ChestOrder> ChestModule::OrderAfter(ChestOrder last) const {
     return _chest.CanAfford(OneKey) ? std::optional(OneKey) : std::nullopt;
 }
 
-PriceTag ChestModule::TagOf(ChestOrder order) const {
+PriceTag ChestModule::TagOf(ChestOrder order, bool marksGemCount) const {
     const int price = _chest.PriceOf(order);
-    if (order.withGems) return {_deps.icons.Find(Reward::Gem(price)).icon, std::to_string(price)};
+    if (order.withGems)
+        return {_deps.icons.Find(Reward::Gem(price)).icon,
+                marksGemCount ? fmt::format("x{0}", price) : std::to_string(price)};
     return {_deps.icons.Find({.kind = _chest.Terms().key}).icon, fmt::format("{0}/{1}", _chest.GetKeyCount(), price)};
 }
 
@@ -137,7 +139,7 @@ void ChestModule::Reveal(ChestService::Results results, ChestOrder order) {
     ChestSession session{.results = std::move(results),
                          .chestSprite = std::string(Find("chest").Source()->Text("sprite"))};
     if (const auto next = OrderAfter(order)) {
-        session.openMorePrice = TagOf(*next);
+        session.openMorePrice = TagOf(*next, true);
         session.canOpenMore = _chest.CanAfford(*next);
         session.openMore = Bind([this, next] { OpenMore(*next); });
     }

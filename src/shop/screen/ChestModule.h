@@ -55,7 +55,9 @@ private:
     ChestOrder OrderFor(Offer offer) const;
     /// Gems again after gems; after keys, as many as there still are.
     std::optional<ChestOrder> OrderAfter(ChestOrder last) const;
-    PriceTag TagOf(ChestOrder order) const;
+    /// The one button that opens the best the player has, and the reveal's open-more, write gems as "x" and the count;
+    /// the premium chests' own buttons write the bare price under their label.
+    PriceTag TagOf(ChestOrder order, bool marksGemCount) const;
     int AdClaimsRemaining() const;
 
     void OnOpenPressed(Offer offer);

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/model/items/EquipmentUtil.h"
 #include "meta/tutorial/IFTUEService.h"
@@ -213,6 +214,34 @@ TEST_F(Shop, APackIsTappedUnderTheNameItIsSoldBy) {
     EXPECT_EQ(taps.size(), 3u);
 }
 
+TEST_F(Shop, AScrollToAShelfEasesOutOverAThirdOfASecond) {
+    ScrollView& scroll = OpenShop().GetNode().Get<ScrollView>();
+    EventBus::Publish(ScrollToShopSectionCommand{ShopSection::Coins});
+    RunSeconds(0.35f / 2);
+    const float halfway = scroll.Offset();
+    RunSeconds(0.35f);
+    ASSERT_GT(scroll.Offset(), 0);
+    // Three quarters of the way at half the time; an ease that ends more gently would be further on.
+    EXPECT_NEAR(halfway / scroll.Offset(), 0.75f, 0.06f);
+}
+
+TEST_F(Shop, TheCoinShelfWritesItsCoinsInFullAndDrawsACardOnlyWhenItChanges) {
+    SetChapter(12);
+    Wallet().AddGems(1000 - Gems());
+    OpenShop();
+    const int largest = Get<CoinsService>().GetReward(CoinsService::Packs[2]);
+    ASSERT_GE(largest, 10'000);
+    EXPECT_EQ(Screen().TextOf("coinPack3/amountText"), std::to_string(largest));
+
+    Label& price = Screen().Shown("coinPack2/priceText").Get<Label>();
+    price.SetText("kept");
+    RunFrames(3);
+    EXPECT_EQ(price.Text(), "kept");
+    Wallet().AddGems(10 - Gems());
+    RunFrames(2);
+    EXPECT_EQ(price.Text(), "60");
+}
+
 TEST_F(Shop, TheRevealCanBeSkippedAndOpensMoreWhileKeysLast) {
     int reveals = 0;
     const auto listening = EventBus::Subscribe<ChestAnimationCompleteCommand>([&] { ++reveals; });
@@ -234,6 +263,10 @@ TEST_F(Shop, TheRevealCanBeSkippedAndOpensMoreWhileKeysLast) {
     EXPECT_EQ(reveals, 2);
     Tap("Popup_ChestReveal/closeButton");
     EXPECT_EQ(Screen().TryFindShown("Popup_ChestReveal"), nullptr);
+    // With no key left the chest opens for gems, which its button counts with an "x"; the premium chests' own
+    // buttons write the bare price under their label.
+    EXPECT_EQ(Screen().TextOf("basicSupplies/openButton/priceText"), "x50");
+    EXPECT_EQ(Screen().TextOf("sGradeChest/singleButton/priceText"), "200");
 }
 
 TEST_F(Shop, TapsHurryTheRevealAlong) {
@@ -249,6 +282,7 @@ TEST_F(Shop, TapsHurryTheRevealAlong) {
     }
     ASSERT_TRUE(RunUntil([&] { return Screen().TryFindShown("openMoreButton") != nullptr; }));
     EXPECT_EQ(Screen().Shown("summary/cards").Children().size(), 10u);
+    EXPECT_EQ(Screen().TextOf("openMoreButton/priceText"), "x1800");
 
     Tap("openMoreButton");
     EXPECT_EQ(Screen().TextOf("toast"), "Not enough gems");
