@@ -134,8 +134,8 @@ void FooterController::SelectTab(MainMenuTab tab, bool animated) {
     UIAnalytics::Track(UIAnalytics::Screen::Battle, InfoOf(tab).tapName);
     ShowSelected(*TabOf(_currentTab).node, false);
     ShowSelected(*TabOf(tab).node, true);
+    Spawn(MoveHighlightAfterLayout(animated));
     _currentTab = tab;
-    MoveHighlightBackground(animated);
     _deps.router.Publish(FooterTabChangedEvent{tab});
 }
 
@@ -153,6 +153,11 @@ void FooterController::HandleNavigateFromChallengeType(const NavigateFromChallen
 std::optional<int> FooterController::TryGetTabUnlockLevel(MainMenuTab tab) const {
     const auto trigger = InfoOf(tab).lockedUntil;
     return trigger ? _deps.unlocks.TryGetUnlockLevel(*trigger) : std::nullopt;
+}
+
+Task<> FooterController::MoveHighlightAfterLayout(bool animated) {
+    co_await NextFrame();
+    MoveHighlightBackground(animated);
 }
 
 void FooterController::MoveHighlightBackground(bool animated) {

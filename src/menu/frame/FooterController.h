@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tasks/Task.h"
 #include "core/messages/MenuMessages.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
@@ -43,6 +44,8 @@ private:
     void HandleNavigateFromChallengeType(const NavigateFromChallengeTypeCommand& command);
     /// None unless the tab is locked.
     std::optional<int> TryGetTabUnlockLevel(MainMenuTab tab) const;
+    /// Waits a frame, so that the new screen's layout is in place first.
+    Task<> MoveHighlightAfterLayout(bool animated);
     void MoveHighlightBackground(bool animated);
     /// `place` counts the tabs that are there, from the left.
     void PlaceHighlight(float place);

@@ -322,9 +322,17 @@ TEST_F(MainMenu, ALockedTabSaysWhenItOpensAndAnOpenOneFollowsCommands) {
     EXPECT_THAT(heard, ElementsAre("tab 0", "Coins")) << "the tab changes before the shop scrolls";
     EXPECT_TRUE(Shows("coinSection"));
     EXPECT_FALSE(Shows("playButton"));
+    // A change by command snaps the highlight under its tab once the new screen has been laid out, a frame later.
+    const auto highlightX = [&] { return ScreenRect(Screen().Shown("highlightBackground")).Center().x; };
+    const auto tabX = [&](std::string_view tab) { return ScreenRect(Screen().Shown(tab)).Center().x; };
+    RunFrames();
+    EXPECT_NEAR(highlightX(), tabX("shopTab"), 1);
     EventBus::Publish(NavigateFromChallengeTypeCommand{ChallengeType::Kills});
     EXPECT_FALSE(Shows("coinSection"));
     EXPECT_TRUE(Shows("playButton"));
+    EXPECT_NEAR(highlightX(), tabX("shopTab"), 1);
+    RunFrames();
+    EXPECT_NEAR(highlightX(), tabX("battleTab"), 1);
     EventBus::Publish(NavigateFromChallengeTypeCommand{static_cast<ChallengeType>(40)});
     EXPECT_TRUE(Shows("playButton")) << "a kind of progress that the game doesn't know leads nowhere";
     EXPECT_THAT(heard, ElementsAre("tab 0", "Coins", "tab 2"));
