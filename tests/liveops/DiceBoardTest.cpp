@@ -876,6 +876,7 @@ TEST_F(WithDiceBoard, ClaimableMilestonesShakeAsTheyAreShownAndEveryTwoSecondsAf
     RunSeconds(0.05f);
     EXPECT_TRUE(shaking(*tiles[0])) << "at once";
     EXPECT_FALSE(shaking(*tiles[1])) << "a locked step stays still";
+    EXPECT_FALSE(tiles[1]->Find("tileLocked").IsActiveSelf()) << "and wears no lock";
     RunSeconds(0.5f);
     EXPECT_FALSE(shaking(*tiles[0]));
     RunSeconds(1.5f);

@@ -52,12 +52,13 @@ std::vector<Handle<Node>> EventMilestoneStrip::Show(std::span<const EventMilesto
     std::vector<int> required;
     for (const EventMilestoneStripStep& step : steps) {
         Node& column = strip.Instantiate("liveops/board_milestone");
+        // A step marks only that it waits to be claimed or has been; one not yet reached shows its reward plainly.
         using State = RewardItemView::State;
         column.Find("rewardTile")
             .GetOrAdd<RewardItemView>()
             .Setup(step.reward, step.state == EventMilestoneState::Claimed     ? State::Claimed
                                 : step.state == EventMilestoneState::Claimable ? State::Claimable
-                                                                               : State::Locked);
+                                                                               : State::Plain);
         column.Find<Label>("pointsText").SetText(fmt::format("{}", step.required));
         if (step.state == EventMilestoneState::Claimable) claimable.emplace_back(column.Find("rewardTile"));
         columns.push_back(&column);
