@@ -6,9 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingList.h"
-#include "meta/screens/profile/AvatarUI.h"
+#include "liveops/race/RushArenaLeaderboardRow.h"
 #include "platform/analytics/UIAnalytics.h"
-#include "ui/widgets/RankBadge.h"
 
 #include <fmt/format.h>
 
@@ -113,7 +112,7 @@ const std::vector<RushArenaLeaderboardViewItemData>& RushArenaPopup::Rows() cons
 
 void RushArenaPopup::ShowBoard() {
     _list.SetRows(static_cast<int>(Rows().size()), [this](Node& row, int index) {
-        BindRow(row, Rows()[static_cast<std::size_t>(index)]);
+        BindRushArenaRow(row, Rows()[static_cast<std::size_t>(index)]);
         if (_rowOfNode.insert_or_assign(&row, index).second)
             Listen(row.Find<Button>("rowButton").OnClick, [this, &row] {
                 const int at = _rowOfNode.at(&row);
@@ -126,16 +125,7 @@ void RushArenaPopup::ShowBoard() {
     const auto own = std::ranges::find_if(Rows(), &RushArenaLeaderboardViewItemData::isLocal);
     Node& ownerRow = Find("ownerRow");
     ownerRow.SetActive(own != Rows().end());
-    if (own != Rows().end()) BindRow(ownerRow, *own);
-}
-
-void RushArenaPopup::BindRow(Node& row, const RushArenaLeaderboardViewItemData& item) {
-    ShowRankBadge(row.Find("rank"), item.rank);
-    // Names are the players' own: shown as they are, never read as markup.
-    row.Find<Label>("nameText").SetText(item.username);
-    row.Find<Label>("scoreText").SetText(fmt::format("{}", item.score));
-    if (Node* glow = row.TryFind("ownGlow")) glow->SetActive(item.isLocal);
-    row.Find("avatar").GetOrAdd<AvatarUI>().Show(item.avatarKey);
+    if (own != Rows().end()) BindRushArenaRow(ownerRow, *own);
 }
 
 } // namespace vg

@@ -54,7 +54,6 @@ private:
     void Draw();
     void ShowBoard();
     void ShowTimer();
-    void BindRow(Node& row, const RushArenaLeaderboardViewItemData& item);
     const std::vector<RushArenaLeaderboardViewItemData>& Rows() const;
 
     RecyclingList& _list;

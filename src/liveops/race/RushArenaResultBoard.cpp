@@ -1,6 +1,7 @@
 #include "liveops/race/RushArenaResultBoard.h"
 
 #include "engine/ui/Label.h"
+#include "liveops/race/RushArenaLeaderboardRow.h"
 
 #include <fmt/format.h>
 
@@ -80,11 +81,7 @@ bool RushArenaResultBoard::TrySetup(const std::vector<RushArenaLeaderboardViewIt
 }
 
 void RushArenaResultBoard::BindRow(Node& row, const RushArenaLeaderboardViewItemData& item) {
-    // The player's row is the flyer, which lands on its place.
-    if (&row != &Flyer()) row.SetAlpha(item.hidden || item.isLocal ? 0 : 1);
-    row.Find<Label>("rankText").SetText(item.hidden ? "" : fmt::format("#{}", item.rank));
-    row.Find<Label>("nameText").SetText(item.username);
-    row.Find<Label>("scoreText").SetText(item.hidden ? "" : std::to_string(item.score));
+    BindRushArenaRow(row, item);
 }
 
 void RushArenaResultBoard::BindFlyer(RushArenaClimbNumbers numbers) {
