@@ -63,8 +63,6 @@ EvolutionTrack EvolutionTrack::Build(const std::vector<EvolutionConfig>& rows, c
 
         EvolutionCellData& cell = track.cells.emplace_back();
         DescribeMinor(cell, row, coins);
-        cell.requiredLevel = row.level;
-        cell.levelReached = reached;
         if (position < progress.evolutionLevels)
             cell.evolutionState = EvolutionState::Unlocked;
         else if (position == progress.evolutionLevels && reached)

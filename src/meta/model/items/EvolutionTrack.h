@@ -26,9 +26,6 @@ struct EvolutionCellData {
     bool canAffordEvolution = false;
     /// The account level, on the last row that needs it.
     std::optional<int> level;
-    /// The account level that this row needs, and whether the player has it.
-    int requiredLevel = 0;
-    bool levelReached = false;
 
     EvolutionMajorUpgradeState majorUpgradeState = EvolutionMajorUpgradeState::None;
     std::string majorUniqueId;

@@ -1,7 +1,5 @@
 #include "meta/screens/heroes/EvolutionCellView.h"
 
-#include "base/signals/Router.h"
-#include "core/messages/AudioMessages.h"
 #include "core/text/Loc.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/tween/Tweens.h"
@@ -70,7 +68,6 @@ Task<> EvolutionCellView::PlayUpgradeAnimation(bool isMajor) {
 
     ShowState(step, true, false, false);
     step.Find<ParticleEmitter>("sparkles").Play();
-    _deps.router.Publish(PlayUiSfxEvent{UiSfxId::RewardEarn});
     SweepShine(face.Get<Image>(), look.shineStart, look.shineEnd, look.shineDuration);
     SweepShine(face.Find<Image>("icon"), look.shineStart, look.shineEnd, look.shineDuration).Delayed(look.shineDelay);
 }

@@ -7,7 +7,6 @@ namespace vg {
 
 struct EvolutionCellData;
 struct EvolutionViewSO;
-class Router;
 
 /// A minor step or the major upgrade beside it.
 struct EvolutionStep {
@@ -20,7 +19,6 @@ class EvolutionCellView final : public Behaviour {
 public:
     struct Deps {
         const EvolutionViewSO& look;
-        Router& router;
     };
     EvolutionCellView(Node& node, Deps deps);
 

@@ -1,6 +1,5 @@
 #include "meta/screens/heroes/EvolutionTooltipView.h"
 
-#include "core/text/Loc.h"
 #include "core/text/NumberFormatter.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -71,12 +70,6 @@ void EvolutionTooltipView::Describe(const EvolutionCellData& cell) {
     buy.SetActive(offer.available);
     // Gray while the coins fall short; a tap still says so.
     SetButtonSkin(buy, offer.affordable ? ButtonColorPreset::Yellow : ButtonColorPreset::Gray);
-    Find("lockIcon").SetActive(!offer.available);
-    // A locked step says what opens it.
-    Label& why = Find<Label>("lockText");
-    why.GetNode().SetActive(!offer.available && !offer.bought);
-    why.SetText(cell.levelReached ? Loc::Get("Evolution/BuyBelowFirst")
-                                  : Loc::Format("Evolution/ReachLevel", cell.requiredLevel));
 }
 
 } // namespace vg
