@@ -55,6 +55,8 @@ struct BossResumePopupData {
     bool showAdFreeCard = false;
     AdFreeSection adFree;
     std::function<Future<bool>()> onAdFreePurchase;
+    /// Once a showing: as the player presses resume, or as the popup hides some other way.
+    std::function<void()> onResume;
 };
 
 struct WinLosePopupData {

@@ -1,6 +1,7 @@
 #include "battle/presentation/popups/BattlePopups.h"
 
 #include "base/files/KeyValueSettings.h"
+#include "battle/presentation/popups/BossResumePopup.h"
 #include "battle/presentation/popups/PausePopup.h"
 #include "config/visuals/WinLosePopupAnimationConfig.h"
 #include "core/messages/SettingsMessages.h"
@@ -201,11 +202,23 @@ TEST_F(BattlePopupsTest, ClosingAfterBuyingThePackRevivesIfACoinCanBeSpent) {
     EXPECT_EQ(coins, 4);
 }
 
-TEST_F(BattlePopupsTest, BossResumeWaitsForThePlayer) {
-    const Future<> resumed = Open(Popups().ShowBossResume({"Boss defeated!", "Get ready.", true, {.price = "$4.99"}}));
-    EXPECT_TRUE(resumed.IsPending());
-    Tap("resumeButton");
-    EXPECT_FALSE(resumed.IsPending());
+TEST_F(BattlePopupsTest, BossResumeWaitsForThePlayerAndReportsOnceAShowing) {
+    int resumes = 0;
+    const BossResumePopupData data{"Boss defeated!", "Get ready.", true, {.price = "$4.99"}, {}, [&] { ++resumes; }};
+    const Future<> closed = Open(Popups().ShowBossResume(data));
+    EXPECT_EQ(resumes, 0);
+    // The run hears it as the button is pressed, before the popup has faded out.
+    TapOn("resumeButton");
+    EXPECT_EQ(resumes, 1);
+    EXPECT_TRUE(closed.IsPending());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(closed.IsPending());
+    EXPECT_EQ(resumes, 1);
+
+    Open(Popups().ShowBossResume(data));
+    Get<PopupLoader>().GetOrLoad<BossResumePopup>()->Hide();
+    RunSeconds(0.5f);
+    EXPECT_EQ(resumes, 2);
 }
 
 TEST_F(BattlePopupsTest, PauseSwitchesAllSoundAndOffersNoWayOutOfTheTutorial) {

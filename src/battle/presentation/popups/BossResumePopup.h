@@ -17,9 +17,12 @@ public:
 
 private:
     void OnShow(const BossResumePopupData& data) override;
+    void OnHide() override;
     Task<> OnAdFreePurchaseClicked();
+    void FireResume();
 
     AdFreeCardView& _adFreeCard;
+    bool _resumeFired = false;
 };
 
 } // namespace vg

@@ -3,6 +3,8 @@
 #include "base/Guard.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
+#include "base/tasks/TaskScope.h"
+#include "base/tasks/When.h"
 #include "battle/context/IBattlePopups.h"
 #include "battle/context/IPauseController.h"
 #include "battle/context/WaveGameModeSessionData.h"
@@ -23,11 +25,15 @@ Task<> BossAdvert::RunBossInterstitialAsync() {
         co_await ShowBossResumePopupAsync();
 }
 
-// Nobody should come back from an advert into the middle of a fight.
+// Nobody should come back from an advert into the middle of a fight. The fight comes back as the player asks for
+// it, while the popup still fades out.
 Task<> BossAdvert::ShowBossResumePopupAsync() {
-    return _deps.popups.ShowBossResume({Loc::Get("Gameplay/BossDefeated"), Loc::Get("Gameplay/GetReadyToContinueYour"),
-                                        _deps.adFree.ShouldShowPopup(), _deps.adFree.BuildAdFreeSection(),
-                                        [&offer = _deps.adFree] { return offer.HandlePurchase(); }});
+    const TaskSource<> resumed;
+    Task<> showing = _deps.popups.ShowBossResume(
+        {Loc::Get("Gameplay/BossDefeated"), Loc::Get("Gameplay/GetReadyToContinueYour"), _deps.adFree.ShouldShowPopup(),
+         _deps.adFree.BuildAdFreeSection(), [&offer = _deps.adFree] { return offer.HandlePurchase(); },
+         [resumed] { resumed.Complete(); }});
+    co_await WhenAny(_deps.tasks, resumed.GetFuture(), std::move(showing));
 }
 
 } // namespace vg

@@ -10,6 +10,7 @@ class IInterstitialGate;
 class IPauseController;
 class Router;
 class Scheduler;
+class TaskScope;
 struct WaveGameModeSessionData;
 
 /// The advert that follows the first boss of a chapter, a frame after the kill: the run and its music hold still
@@ -24,6 +25,7 @@ public:
         IBattlePopups& popups;
         Scheduler& scheduler;
         Router& router;
+        TaskScope& tasks;
     };
     explicit BossAdvert(Deps deps) : _deps(deps) {}
 
