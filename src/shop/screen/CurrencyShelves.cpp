@@ -3,7 +3,6 @@
 #include "base/signals/Router.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
-#include "core/text/LocKeys.h"
 #include "core/time/ITimestampProvider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -134,10 +133,10 @@ void GemIAPView::Refresh() {
 
 Task<> GemIAPView::Buy(std::size_t index) {
     const GameProduct& bundle = GameProducts[index];
+    // A bundle whose price the store hasn't named is switched off.
+    if (!_deps.store.IsPriceAvailable(bundle.productId)) co_return;
     UIAnalytics::Track(UIAnalytics::Screen::Shop, GemsIap[index]);
-    if (!_deps.store.IsPriceAvailable(bundle.productId))
-        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)});
-    else if (co_await _deps.store.Purchase(std::string(bundle.productId)))
+    if (co_await _deps.store.Purchase(std::string(bundle.productId)))
         _deps.collection.CollectRewards({{CollectableIconType::Gem, TargetType::Gem, bundle.gemAmount}});
 }
 
