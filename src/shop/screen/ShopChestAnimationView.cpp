@@ -90,9 +90,10 @@ Task<> ShopChestAnimationView::RevealOneByOne(bool isRepeat) {
 
     const bool isMulti = results.size() > 1;
     _skipButton.SetActive(isMulti);
-    for (const ChestOpenResult& result : results) {
-        co_await RevealPrize(result);
-        if (isMulti) co_await WaitForTap();
+    // Each prize but the last waits for a tap; the last one's opening leads straight to the summary.
+    for (std::size_t prize = 0; prize < results.size(); ++prize) {
+        co_await RevealPrize(results[prize]);
+        if (prize + 1 < results.size()) co_await WaitForTap();
     }
     if (isMulti)
         co_await RevealSummary();
@@ -158,7 +159,9 @@ void ShopChestAnimationView::SetupPrize(const ChestOpenResult& result) {
 
     const Caption caption = CaptionOf(result.prize, _deps.sheets.database);
     const RarityLook& look = _deps.palette.Of(result.roll.rarity);
-    Find<Label>("itemNameText").SetText(caption.name);
+    Label& name = Find<Label>("itemNameText");
+    name.SetText(caption.name);
+    name.SetColor(ThemeColor(look.color));
     Find<Label>("rarityText").SetText(caption.rarity);
     Find<Image>("rarityTag").SetSprite(look.tag);
     for (Image* light : Find("prizeLight").GetAllInChildren<Image>()) light->SetColor(ThemeColor(look.color));

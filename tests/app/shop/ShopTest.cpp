@@ -274,12 +274,16 @@ TEST_F(Shop, TapsHurryTheRevealAlong) {
     OpenShop();
     Tap("sGradeChest/multiButton");
     RunSeconds(0.2f);
-    for (int prize = 0; prize < 10; ++prize) {
+    for (int prize = 0; prize < 9; ++prize) {
         Tap("tapArea");
         ASSERT_NE(Screen().TryFindShown("tapHint"), nullptr) << prize;
         Screen().TapOn("tapArea");
         RunFrames(2);
     }
+    // The last prize's opening leads to the summary with no tap to wait for.
+    Tap("tapArea");
+    EXPECT_EQ(Screen().TryFindShown("tapHint"), nullptr);
+    ASSERT_NE(Screen().TryFindShown("summary/cards"), nullptr);
     ASSERT_TRUE(RunUntil([&] { return Screen().TryFindShown("openMoreButton") != nullptr; }));
     EXPECT_EQ(Screen().Shown("summary/cards").Children().size(), 10u);
     EXPECT_EQ(Screen().TextOf("openMoreButton/priceText"), "x1800");
