@@ -63,6 +63,7 @@ Task<> EvolutionCellView::PlayUpgradeAnimation(bool isMajor) {
     Node& step = StepButton(isMajor);
     Node& face = step.Find("face");
     co_await Tweens::Scale(face, look.downScalefactor, look.downScaleDuration)
+        .Eased(Ease::OutQuad)
         .Then(Tweens::Scale(face, look.upScalefactor, look.upScaleDuration).Eased(look.popEase))
         .Then(Tweens::Scale(face, 1.f, look.downScaleDuration).Eased(look.finishEase));
 
