@@ -218,16 +218,27 @@ TEST_F(Rewards, TheCounterRisesAsIconsLand) {
     Node& counter =
         Get<Stage>().PersistentScene().Root().Instantiate("ui/popup_layer").Instantiate("kit/currency-pill");
     counter.Add<RewardTargetRegistrar>(TargetType::Coin);
-    const std::int64_t before = Wallet().GetDisplayCoins();
 
-    std::vector<std::int64_t> shown;
-    Wallet().AddCoins(95);
-    Get<RewardCollectionService>().CollectRewards(
-        {{CollectableIconType::Coin, TargetType::Coin, 95}},
-        {.onIndividualReach = [&](TargetType, int) { shown.push_back(Wallet().GetDisplayCoins() - before); }});
-    EXPECT_EQ(Wallet().GetDisplayCoins(), before);
-    RunSeconds(2);
-    EXPECT_THAT(shown, ElementsAre(9, 18, 27, 36, 45, 54, 63, 72, 81, 95));
+    // Two grants of coins fly as one group, whose amount each icon shares evenly; the last brings what is left.
+    const std::pair<std::vector<int>, std::vector<std::int64_t>> cases[] = {
+        {{95}, {9, 18, 27, 36, 45, 54, 63, 72, 81, 95}},
+        {{95, 30}, {6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 66, 72, 78, 84, 90, 96, 102, 108, 114, 125}},
+    };
+    for (const auto& [amounts, steps] : cases) {
+        const std::int64_t before = Wallet().GetDisplayCoins();
+        std::vector<CollectableData> coins;
+        for (const int amount : amounts) {
+            Wallet().AddCoins(amount);
+            coins.push_back({CollectableIconType::Coin, TargetType::Coin, amount});
+        }
+        std::vector<std::int64_t> shown;
+        Get<RewardCollectionService>().CollectRewards(coins, {.onIndividualReach = [&](TargetType, int) {
+                                                          shown.push_back(Wallet().GetDisplayCoins() - before);
+                                                      }});
+        EXPECT_EQ(Wallet().GetDisplayCoins(), before);
+        RunSeconds(3);
+        EXPECT_EQ(shown, steps);
+    }
 }
 
 TEST_F(Rewards, ASecondShowWaitsItsTurnAndNothingStaysHeldBack) {

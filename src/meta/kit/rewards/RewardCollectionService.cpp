@@ -74,16 +74,20 @@ QueuedRewards RewardCollectionService::QueueRewards(const std::vector<Collectabl
         auto group = std::ranges::find_if(
             groups, [&](const auto& other) { return other.icon == icon && other.target == target; });
         if (group == groups.end()) group = groups.insert(group, {icon, target});
-
-        // Icons land from the back, so the one that carries the remainder lands last.
-        const auto holdBack = [&](int share) {
-            group->shares.push_back(HoldBack(target, share));
-            group->shareAmounts.push_back(share);
-        };
-        holdBack(amount / icons + amount % icons);
-        for (int share = 1; share < icons; ++share) holdBack(amount / icons);
+        group->icons += icons;
         group->amount += amount;
     }
+    // A group's amount is spread evenly over all of its icons, and the last to land brings what the division leaves.
+    // Icons land from the back.
+    for (QueuedRewards::Group& group : groups) {
+        const auto holdBack = [&](int share) {
+            group.shares.push_back(HoldBack(group.target, share));
+            group.shareAmounts.push_back(share);
+        };
+        holdBack(group.amount / group.icons + group.amount % group.icons);
+        for (int share = 1; share < group.icons; ++share) holdBack(group.amount / group.icons);
+    }
+    queued._records = valid;
     GameLogger::Log(Tag, "[RewardCollectionService] Queued {0} reward(s)", valid);
     return queued;
 }
@@ -120,7 +124,7 @@ Guard RewardCollectionService::HoldBack(TargetType target, int amount) {
 }
 
 Task<> RewardCollectionService::Play(QueuedRewards queued, RewardCallbacks callbacks) {
-    GameLogger::Log(Tag, "[RewardCollectionService] Playing animation for {0} reward type(s)", queued._groups.size());
+    GameLogger::Log(Tag, "[RewardCollectionService] Playing animation for {0} reward type(s)", queued._records);
     std::vector<Task<>> groups;
     for (auto& group : queued._groups) groups.push_back(PlayGroup(std::move(group), callbacks));
     co_await WhenAll(std::move(groups));

@@ -27,8 +27,11 @@ private:
         std::vector<Guard> shares = {};
         std::vector<int> shareAmounts = {};
         int amount = 0;
+        int icons = 0;
     };
     std::vector<Group> _groups;
+    /// The collectables that fly, before those of one kind are flown together.
+    int _records = 0;
 };
 
 /// Flies granted coins, gems, energy, keys and scrolls to their counters, which rise as the icons land.
