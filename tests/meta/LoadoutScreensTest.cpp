@@ -149,6 +149,21 @@ TEST_F(LoadoutScreensTest, WhileASlotIsChosenATapOnAnotherRuneOfTheFullCategoryM
     EXPECT_FALSE(runes.TryGetRuneByGuid(first)->IsEquipped);
 }
 
+TEST_F(LoadoutScreensTest, TheRuneBadgesOfTheTabAndOfTheMergeButtonLogTheirStart) {
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    LogCapture logs;
+    const auto starts = [&logs] {
+        return std::ranges::count_if(logs.lines, [](const std::string& line) {
+            return line.find("RuneNotificationBadge Start") != std::string::npos;
+        });
+    };
+    OpenTab();
+    EXPECT_EQ(starts(), 1);
+    // The merge button's badge starts with its section.
+    Tap("runesTab");
+    EXPECT_EQ(starts(), 2);
+}
+
 TEST_F(LoadoutScreensTest, ALockedHeroThatCanBeUnlockedStillShowsItsLock) {
     Get<PlayerDataRepo>().MarkHeroFeatureUnlocked();
     // Enough shards for the first locked hero.

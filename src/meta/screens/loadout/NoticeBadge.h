@@ -18,7 +18,11 @@ public:
     NoticeBadge(Node& node, Deps deps, Question question);
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
+    void OnDestroy() override;
+    /// The badges of runes log their coming and going.
+    bool IsRuneBadge() const;
 
     Deps _deps;
     Question _question;
