@@ -5,6 +5,7 @@
 #include "data/events/PatrolDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "liveops/patrol/PatrolQuickEarningPopup.h"
 #include "liveops/patrol/PatrolQuickEarningService.h"
 #include "liveops/patrol/PatrolService.h"
 #include "meta/services/energy/EnergyService.h"
@@ -152,6 +153,17 @@ TEST_F(PatrolTest, QuickEarningsHaveDailyLimitsThatTheBoosterLiftsAndLeaveThePat
     SetClock(DateTime(2026, 1, 6, 16));
     EXPECT_EQ(quick.GetRemainingEnergyClaims(), 5);
     EXPECT_EQ(quick.GetRemainingAdClaims(), 2);
+}
+
+// The text of the energy claims left colours the count that it is given, green while there is one, red after.
+TEST_F(PatrolTest, TheEnergyClaimsLeftAreColouredByTheirOwnText) {
+    Open<PatrolQuickEarningPopup>(PatrolQuickEarningPopup::Key);
+    EXPECT_EQ(TextOf("Popup_PatrolQuickEarning/energyRemainingText"), "<color=green>5</color> left today");
+    Get<EnergyService>().AddEnergy(100, "test");
+    while (quick.ClaimWithEnergy()) {
+    }
+    RunSeconds(0.1f);
+    EXPECT_EQ(TextOf("Popup_PatrolQuickEarning/energyRemainingText"), "<color=red>0</color> left today");
 }
 
 TEST_F(PatrolTest, TheQuickEarnDotWaitsForTheFirstTapOfTheDay) {

@@ -47,10 +47,11 @@ void PatrolQuickEarningPopup::Draw() {
     ShowPatrolReward(Find("chestReward"), PatrolChestIcon(preview.chestType), preview.chests);
 
     const int energyLeft = quick.GetRemainingEnergyClaims();
+    // The text colours the count itself, with the colour it is given.
     Find<Label>("energyRemainingText")
-        .SetText(energyLeft > UnlimitedClaims ? ""
-                                              : fmt::format("<color={}>{}</color>", energyLeft > 0 ? "green" : "red",
-                                                            Loc::Format("Patrol/Remaining", std::max(0, energyLeft))));
+        .SetText(energyLeft > UnlimitedClaims
+                     ? ""
+                     : Loc::Format("Patrol/Remaining", energyLeft > 0 ? "green" : "red", std::max(0, energyLeft)));
     // Short of energy the button still leads to more of it.
     Find<Label>("energyClaimButton/priceText")
         .SetText(fmt::format("<color={}>x{}</color>", quick.CanClaimWithEnergy() ? "white" : "red",
