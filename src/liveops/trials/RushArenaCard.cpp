@@ -55,9 +55,7 @@ void RushArenaCard::OnUpdate() {
     GetNode().SetActive(state != FeatureDisabled);
     // Grey while it can't be entered: locked, between events, or without its server.
     GetNode().GetOrAdd<PanelGroup>().SetGreyed(state != Active);
-    Find("lockedPanel").SetActive(state == Locked);
-    if (state == Locked)
-        Find<Label>("lockText").SetText(Loc::Format(LocKeys::UnlocksAtChapter, _deps.race.UnlockLevel()));
+    ShowLock(state == Locked, _deps.race.UnlockLevel());
     ShowTickets(_deps.race.GetTicketCount());
     ShowTimes(state);
     ShowDot(HasNotification());

@@ -1,6 +1,7 @@
 #include "liveops/trials/SideModeCard.h"
 
 #include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
 #include "core/text/TimeSpanExtensions.h"
 #include "engine/ui/Label.h"
 
@@ -79,6 +80,14 @@ void SideModeCard::ShowTickets(int tickets) {
     if (tickets == _lastTickets) return;
     _lastTickets = tickets;
     _ticketText.SetText(fmt::format("{}", tickets));
+}
+
+void SideModeCard::ShowLock(bool locked, int unlockLevel) {
+    Node& panel = Find("lockedPanel");
+    if (panel.IsActiveSelf() != locked) panel.SetActive(locked);
+    if (!locked || unlockLevel == _lockLevel) return;
+    _lockLevel = unlockLevel;
+    panel.Find<Label>("lockText").SetText(Loc::Format(LocKeys::UnlocksAtChapter, unlockLevel));
 }
 
 void SideModeCard::ShowDot(bool lit) {

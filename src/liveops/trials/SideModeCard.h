@@ -39,6 +39,8 @@ protected:
     void ShowTimerNote(TimeSpan remaining, std::string_view format);
     void ShowTickets(int tickets);
     void ShowDot(bool lit);
+    /// The card's lock, which names the chapter that opens it: written only when either changes.
+    void ShowLock(bool locked, int unlockLevel);
 
 private:
     void WriteTimer(const std::string& text);
@@ -52,6 +54,7 @@ private:
     std::string_view _noteFormat;
     std::int64_t _noteSeconds = 0;
     int _lastTickets = -1;
+    int _lockLevel = -1;
 };
 
 } // namespace vg

@@ -22,12 +22,19 @@ bool TowerCard::HasNotification() const {
 // Once open, the tower stays open for as long as the screen lives.
 void TowerCard::OnUpdate() {
     if (!_wasUnlocked) {
-        std::string reason;
-        _wasUnlocked = _deps.tower.IsFeatureEnabled(reason);
+        _wasUnlocked = _deps.tower.IsUnlocked();
         Node& locked = Find("lockedPanel");
-        locked.SetActive(!_wasUnlocked);
-        Find<Label>("lockedPanel/lockText").SetText(reason);
-        if (!_wasUnlocked) return ShowDot(false);
+        if (locked.IsActiveSelf() == _wasUnlocked) locked.SetActive(!_wasUnlocked);
+        if (!_wasUnlocked) {
+            // The reason names the chapter that opens the tower, which stays the same while the card is locked.
+            if (!_lockWritten) {
+                std::string reason;
+                _deps.tower.IsFeatureEnabled(reason);
+                Find<Label>("lockedPanel/lockText").SetText(reason);
+                _lockWritten = !reason.empty();
+            }
+            return ShowDot(false);
+        }
     }
     ShowRefreshTime(_deps.tower.TryGetTimeUntilNextRefresh());
     ShowTickets(_deps.tower.GetTicketCount());

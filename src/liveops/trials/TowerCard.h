@@ -31,6 +31,7 @@ private:
 
     Deps _deps;
     bool _wasUnlocked = false;
+    bool _lockWritten = false;
 };
 
 } // namespace vg

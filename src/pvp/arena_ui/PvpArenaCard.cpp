@@ -37,8 +37,7 @@ void PvpArenaCard::OnUpdate() {
     const bool ready = unlocked && _deps.league.IsStateReady();
     const bool paused = ready && _deps.league.IsPaused();
     GetNode().GetOrAdd<PanelGroup>().SetGreyed(!ready || paused);
-    Find("lockedPanel").SetActive(!unlocked);
-    if (!unlocked) Find<Label>("lockText").SetText(Loc::Format("Common/UnlocksAtChapter", _deps.arena.UnlockLevel()));
+    ShowLock(!unlocked, _deps.arena.UnlockLevel());
 
     ShowTickets(_deps.arena.GetTicketCount());
     ShowRank(_deps.league.GetOwnRank());

@@ -271,20 +271,25 @@ TEST_F(MainMenu, TheStripOfOffersComesAfterEveryOtherBadgeOfItsSide) {
 
 // The badges poll their features every frame: they make a text only when what they show changes.
 TEST_F(MainMenu, ASteadyLobbyFrameAllocatesNothing) {
-    LoadFixture("late");
-    Open();
-    RunSeconds(3);
-    ASSERT_TRUE(Shows("lobby/sevenDayChallengeBadge"));
-    // A countdown is written again as its whole seconds change, and may ask for room then: the lobby's countdowns
-    // don't all turn over in the same frame.
-    int allocatingFrames = 0;
-    constexpr int Seconds = 5;
-    for (int frame = 0; frame < Seconds * 60; ++frame) {
-        const HeapCount heap;
-        RunFrames();
-        allocatingFrames += heap.Taken() > 0;
+    // A new player's lobby runs the trial screen's cards behind it with every mode still locked.
+    for (const char* fixture : {"late", "new"}) {
+        SCOPED_TRACE(fixture);
+        LoadFixture(fixture);
+        Open();
+        FollowToTheEnd();
+        RunSeconds(3);
+        ASSERT_TRUE(IsLobbyFree());
+        // A countdown is written again as its whole seconds change, and may ask for room then: the lobby's countdowns
+        // don't all turn over in the same frame.
+        int allocatingFrames = 0;
+        constexpr int Seconds = 5;
+        for (int frame = 0; frame < Seconds * 60; ++frame) {
+            const HeapCount heap;
+            RunFrames();
+            allocatingFrames += heap.Taken() > 0;
+        }
+        EXPECT_LE(allocatingFrames, 2 * (Seconds + 1));
     }
-    EXPECT_LE(allocatingFrames, 2 * (Seconds + 1));
 }
 
 TEST_F(MainMenu, AnUpdateNoticeStandsOverTheSplashAndTheMenuWaitsForIt) {
