@@ -241,6 +241,30 @@ TEST_F(Rewards, TheCounterRisesAsIconsLand) {
     }
 }
 
+TEST_F(Rewards, EachGroupBoundForABagHasOneAndAGroupThatFindsNoneFliesNothing) {
+    int started = 0, ended = 0, landed = 0;
+    bool complete = false;
+    Get<RewardCollectionService>().CollectRewards({{CollectableIconType::ScrollWeapon, TargetType::Bag, 3},
+                                                   {CollectableIconType::KeyBasic, TargetType::Bag, 2},
+                                                   {CollectableIconType::ScrollBoots, TargetType::Bag, 9},
+                                                   {CollectableIconType::KeyRune, TargetType::Bag, 1}},
+                                                  {.onTypeStart = [&](TargetType) { ++started; },
+                                                   .onTypeEnd = [&](TargetType) { ++ended; },
+                                                   .onIndividualReach = [&](TargetType, int) { ++landed; },
+                                                   .onAllComplete = [&] { complete = true; }});
+    RunSeconds(1);
+    Node& overlay = Screen().Shown("RewardCollection");
+    EXPECT_EQ(std::ranges::count_if(overlay.Children(),
+                                    [](const Node* bag) { return bag->Name() == "bag" && bag->IsActiveSelf(); }),
+              3)
+        << "the three bags come in together";
+    RunSeconds(4);
+    EXPECT_EQ(started, 4);
+    EXPECT_EQ(ended, 3) << "the fourth group found every bag taken";
+    EXPECT_EQ(landed, 3 + 2 + 5);
+    EXPECT_TRUE(complete);
+}
+
 TEST_F(Rewards, ASecondShowWaitsItsTurnAndNothingStaysHeldBack) {
     const std::int64_t before = Wallet().GetDisplayCoins();
     const auto first = Make<BasicRewardHandler>().Execute(Grant({Reward::Coin(95), Reward::BasicKey(2)}));

@@ -3,9 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "base/math/Random.h"
 #include "base/records/EnumNames.h"
-#include "base/signals/Router.h"
 #include "base/tasks/When.h"
-#include "core/messages/AudioMessages.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenSpace.h"
@@ -13,23 +11,44 @@
 #include "meta/kit/rewards/RewardTargets.h"
 #include "meta/kit/visuals/RewardIconDatabase.h"
 
+#include <algorithm>
+
 namespace vg {
 
 RewardCanvasController::RewardCanvasController(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
-    _bag.SetPosition({_bagHome + _deps.config.bagOffscreenOffset, _bag.Position().y});
+    for (Node* child : node.Children())
+        if (child->Name() == "bag") _bags.push_back(child);
+    _bagInUse.assign(_bags.size(), false);
+    if (!_bags.empty()) _bagHome = _bags.front()->Position();
+    for (Node* bag : _bags) bag->SetActive(false);
 }
 
-Task<> RewardCanvasController::FlyGroup(CollectableIconType icon, TargetType target, int count,
-                                        std::function<void()> onArrival) {
+Task<bool> RewardCanvasController::FlyGroup(CollectableIconType icon, TargetType target, int count,
+                                            std::function<void()> onArrival) {
     if (target == TargetType::Bag) {
-        const Guard bag = CallBag();
-        co_await _bagSlide;
-        co_await FlyIcons(icon, _bag, count, std::move(onArrival));
+        const auto free = std::ranges::find(_bagInUse, false);
+        if (free == _bagInUse.end()) co_return false;
+        const std::size_t bag = static_cast<std::size_t>(free - _bagInUse.begin());
+        _bagInUse[bag] = true;
+        co_await FlyIntoBag(icon, *_bags[bag], count, std::move(onArrival));
+        _bagInUse[bag] = false;
     } else if (RewardTargetRegistrar* counter = _deps.targets.GetTarget(target)) {
         co_await FlyIcons(icon, counter->GetNode(), count, std::move(onArrival));
     } else {
         GameLogger::LogWarning("UI", "[RewardCanvasController] No target found for {0}", EnumName(target));
     }
+    co_return true;
+}
+
+Task<> RewardCanvasController::FlyIntoBag(CollectableIconType icon, Node& bag, int count,
+                                          std::function<void()> onArrival) {
+    const float away = _bagHome.x + _deps.config.bagOffscreenOffset;
+    bag.SetPosition({away, _bagHome.y});
+    bag.SetActive(true);
+    co_await SlideBag(bag, _bagHome.x);
+    co_await FlyIcons(icon, bag, count, std::move(onArrival));
+    co_await SlideBag(bag, away);
+    bag.SetActive(false);
 }
 
 Task<> RewardCanvasController::FlyIcons(CollectableIconType icon, Handle<Node> target, int count,
@@ -63,26 +82,12 @@ Task<> RewardCanvasController::FlyIcon(CollectableIconType type, Handle<Node> ta
         Tweens::PunchScale(*target, config.bagBouncePunchStrength, config.bagBounceDuration, config.bagBounceFrequency)
             .Unscaled();
         if (auto* counter = target->TryGet<RewardTargetRegistrar>()) counter->OnIconReached();
-        _deps.router.Publish(PlaySfxEvent{SfxId::CoinCollect, AudioConstants::SfxMedium});
     }
     onArrival();
 }
 
-Guard RewardCanvasController::CallBag() {
-    if (_bagUsers++ == 0) {
-        _bag.SetActive(true);
-        SlideBag(_bagHome);
-    }
-    return Guard(Bind([this] {
-        if (--_bagUsers > 0) return;
-        SlideBag(_bagHome + _deps.config.bagOffscreenOffset);
-        _bagSlide.OnComplete([this] { _bag.SetActive(false); });
-    }));
-}
-
-void RewardCanvasController::SlideBag(float x) {
-    _bagSlide.Stop();
-    _bagSlide = Tweens::MoveX(_bag, x, _deps.config.bagDuration).Eased(_deps.config.bagEase).Unscaled();
+Tween RewardCanvasController::SlideBag(Node& bag, float x) const {
+    return Tweens::MoveX(bag, x, _deps.config.bagDuration).Eased(_deps.config.bagEase).Unscaled();
 }
 
 } // namespace vg

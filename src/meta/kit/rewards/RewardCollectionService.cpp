@@ -135,7 +135,7 @@ Task<> RewardCollectionService::PlayGroup(QueuedRewards::Group group, RewardCall
     GameLogger::Log(Tag, "[RewardCollectionService] Started collecting {0} {1}", group.amount, EnumName(group.target));
     if (callbacks.onTypeStart) callbacks.onTypeStart(group.target);
     const int icons = static_cast<int>(group.shares.size());
-    co_await Overlay().FlyGroup(group.icon, group.target, icons, [&] {
+    const bool flown = co_await Overlay().FlyGroup(group.icon, group.target, icons, [&] {
         group.shares.pop_back();
         LogDrained(group.target, group.shareAmounts.back(), icons - static_cast<int>(group.shares.size()), icons);
         group.shareAmounts.pop_back();
@@ -143,6 +143,7 @@ Task<> RewardCollectionService::PlayGroup(QueuedRewards::Group group, RewardCall
             callbacks.onIndividualReach(group.target, static_cast<int>(group.shares.size()));
     });
     group.shares.clear();
+    if (!flown) co_return;
     GameLogger::Log(Tag, "[RewardCollectionService] Finished collecting {0}", EnumName(group.target));
     if (callbacks.onTypeEnd) callbacks.onTypeEnd(group.target);
 }
