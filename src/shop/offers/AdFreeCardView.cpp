@@ -3,6 +3,7 @@
 #include "core/text/Loc.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "meta/screens/energy/VeilgateBoosterCardView.h"
 #include "shop/offers/RevivalOffers.h"
 
 namespace vg {
@@ -13,6 +14,7 @@ AdFreeCardView::AdFreeCardView(Node& node) : Behaviour(node) {
 
 void AdFreeCardView::Refresh(const AdFreeSection& section) {
     const bool isOwned = section.state == SubscriptionState::Active;
+    Find<Label>("statusText").SetText(PassStatusText(section.state));
     Find<Label>("daysText")
         .SetText(Loc::Get(isOwned ? "MonthlyCards/LifetimeAccess" : "MonthlyCards/RemoveAdsForever"));
     Find("buyButton").SetActive(!isOwned);
