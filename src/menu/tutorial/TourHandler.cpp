@@ -83,7 +83,9 @@ Task<TourHandler::StepEnd> TourHandler::PlayStep(TourStep step) {
         PopupKeys::HighlightPopup,
         {.steps = {{.target = *target, .visualSettings = step.look, .onStepCompleted = Bind(onTapped)}}});
     co_await scheduler.WaitUntil([&] { return !highlight.IsPending() || (tapped.IsPending() && isLost()); });
-    co_return tapped.IsPending() ? StepEnd::OutOfSight : StepEnd::Tapped;
+    if (tapped.IsPending()) co_return StepEnd::OutOfSight;
+    if (step.onClosed) step.onClosed(_deps.services);
+    co_return StepEnd::Tapped;
 }
 
 HighlightTargetId TourHandler::FollowerThatCantPlay(const Tour& tour, std::size_t index) const {

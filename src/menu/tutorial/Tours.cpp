@@ -21,15 +21,14 @@ namespace {
 
 using enum HighlightTargetId;
 
-// The markers point at a control without hiding the words around it: the ring stays inside the gap to the next row
-// of text even at the peak of its pulse, and the finger stops short of the control's own label.
 constexpr HighlightVisualSettings OnIcon{.bubbleScale = 1, .bubbleScaleUpValue = 0.5f, .bubblePulseFadeOut = 0.8f};
 // A list's sorting and filters sit above its first cell, so the finger comes from below.
 constexpr HighlightVisualSettings OnFirstCell{
     .bubbleScale = 1, .bubbleScaleUpValue = 0.5f, .bubblePulseFadeOut = 0.8f, .forceHandPointingUp = true};
-constexpr HighlightVisualSettings OnButton{.bubbleScale = 1,
-                                           .bubbleScaleUpValue = 0.15f,
-                                           .bubblePulseFadeOut = 0.6f,
+// A button that does what the tour teaches gets a bigger ring, and the finger comes from below.
+constexpr HighlightVisualSettings OnButton{.bubbleScale = 1.5f,
+                                           .bubbleScaleUpValue = 0.5f,
+                                           .bubblePulseFadeOut = 0.8f,
                                            .handScale = 0.8f,
                                            .forceHandPointingUp = true};
 
@@ -92,17 +91,17 @@ constexpr TourStep EquipmentSteps[] = {
     {EquipmentEquipButton, OnButton, "equip_button", 51, nullptr, nullptr, ReportCompletion},
 };
 
-// The tour ends with the tap on the claim; the funnel's last step waits for the rewards to have been shown.
-void ReportPatrolReward(Resolver& services) {
-    services.Get<TaskScope>().Keep(EventBus::Subscribe<PatrolRewardClaimedCommand>(
-        [] { EventBus::Publish(FTUEStepCommand{"patrol_reward_end", 63}); }));
-}
+void ReportPatrolReward(Resolver&) { EventBus::Publish(FTUEStepCommand{"patrol_reward_end", 63}); }
 
 constexpr TourStep PatrolSteps[] = {
     // The gear's tour ends on its own tab, from where the patrol's badge is out of sight.
     {.target = BattleButton, .look = OnIcon, .afterTourOf = FtueTriggerId::EquipmentUnlock},
     {PatrolButton, OnIcon, "patrol_icon", 59},
-    {PatrolClaimButton, OnButton, "patrol_claim", 61, nullptr, nullptr, ReportPatrolReward},
+    {.target = PatrolClaimButton,
+     .look = OnButton,
+     .funnelName = "patrol_claim",
+     .funnelIndex = 61,
+     .onClosed = ReportPatrolReward},
 };
 
 constexpr Tour Tours[] = {

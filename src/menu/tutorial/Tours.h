@@ -35,6 +35,8 @@ struct TourStep {
     /// Part of one sequence with the step before: whether it can be played is known before that step shows, and when
     /// it can't, neither of them shows.
     bool followsAtOnce = false;
+    /// Once the highlight of a tapped step has gone.
+    Hook onClosed = nullptr;
 };
 
 /// Leads the player through the first use of a feature, on its real screens.

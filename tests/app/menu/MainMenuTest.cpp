@@ -475,7 +475,7 @@ TEST_F(MainMenu, AStartKilledBeforeItRebuildsALostRecordPaysNothingAgain) {
 TEST_F(MainMenu, AfterTheGearsTourThePatrolsLeadsBackToTheBattleTab) {
     OpenWithAllToursDue(true);
     FollowToTheEnd();
-    EXPECT_THAT(Funnel(), testing::IsSupersetOf({52, 59, 60, 61, 62}));
+    EXPECT_THAT(Funnel(), testing::IsSupersetOf({52, 59, 60, 61, 62, 63}));
     EXPECT_TRUE(Get<IFTUEService>().HasSeenPatrolIntro());
 }
 
