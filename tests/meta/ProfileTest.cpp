@@ -111,9 +111,9 @@ TEST_F(ProfileTest, ARefusedNameIsExplainedAndLeavesThePopupUsable) {
     EXPECT_EQ(Get<ProfileService>().GetDisplayName(), "Player qwertyuiop");
 }
 
-TEST_F(ProfileTest, AMadeUpNameIsKeptAsItCameAndWordedByEachLanguage) {
+TEST_F(ProfileTest, AMadeUpNameIsKeptAsItCameBehindEachLanguagesWordForAPlayer) {
     const std::pair<std::string_view, std::string_view> shown[]{
-        {"de", "Spieler qwertyuiop"}, {"ja", "プレイヤーqwertyuiop"}, {"en", "Player qwertyuiop"}};
+        {"de", "Spieler qwertyuiop"}, {"ja", "プレイヤー qwertyuiop"}, {"en", "Player qwertyuiop"}};
     for (const auto& [code, name] : shown) {
         Get<LocalizationService>().SetLocale(code);
         EXPECT_EQ(Get<ProfileService>().GetDisplayName(), name);

@@ -27,9 +27,11 @@ std::string ProfileService::GetStoredName() const { return _deps.settings.GetStr
 std::string ProfileService::GetDisplayName() const {
     const std::string username = GetStoredName();
     if (username.empty()) return Loc::Get("Common/Player");
-    // The name that the server gave is kept as it came, and each language words it in its own way.
-    return _deps.profile.GetData().nameChangeCount > 0 ? username : Loc::Format("Profile/DefaultName", username);
+    // The name that the server gave is kept as it came, behind the word for a player until the first rename.
+    return _deps.profile.GetData().nameChangeCount > 0 ? username : DefaultNamePrefix() + " " + username;
 }
+
+std::string ProfileService::DefaultNamePrefix() { return Loc::Get("Profile/Player"); }
 
 const std::string& ProfileService::GetPlayerId() const { return _deps.authentication.UserId(); }
 

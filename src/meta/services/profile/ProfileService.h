@@ -38,8 +38,10 @@ public:
     /// The name as the server keeps it, the same in every language: the one it made up, or the one chosen since.
     /// Empty before the first login.
     std::string GetStoredName() const;
-    /// A name that the server made up is shown in the words that the language gives it, such as "Player Hero123".
+    /// A name that the server made up is shown behind the language's word for a player, as "Player Hero123".
     std::string GetDisplayName() const;
+    /// The word for a player that comes before a name the game gave.
+    static std::string DefaultNamePrefix();
     const std::string& GetPlayerId() const;
     const std::string& GetAvatarKey() const;
     void SetAvatarKey(std::string key);
