@@ -2,6 +2,8 @@
 #include "config/tables/SheetDatabase.h"
 #include "data/events/VeilgateBountyDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
+#include "engine/ui/StackLayout.h"
+#include "liveops/bounty/VeilgateBountyPopup.h"
 #include "liveops/bounty/VeilgateBountyService.h"
 #include "tests/liveops/support/SideModesFixture.h"
 
@@ -69,6 +71,42 @@ TEST_F(BountyTest, AnOwnedTrackWithNothingAtAStepLeavesNoDotBehind) {
     EXPECT_FALSE(bounty.HasUnclaimedEarnedRewards()) << "step 1 has no tier 1 reward";
     ReachLevel(5);
     EXPECT_TRUE(bounty.HasUnclaimedEarnedRewards());
+}
+
+// The bands over the steps: the track from the first badge to the last, filled to the last step reached, the reached
+// steps' band while some are still to reach, and the unreached steps' band.
+TEST_F(BountyTest, TheBandsOverTheStepsFollowTheStepsReached) {
+    struct Case {
+        int reached;
+        // In steps of the list's pitch, and in its margins above the first step.
+        float progress, unlocked, unlockedMargins, locked, lockedMargins;
+        bool unlockedShown;
+    };
+    const Case cases[] = {{2, 1, 2, 1, 1, 1, true}, {3, 2, 0, 0, 0, 0, false}, {0, 0, 0, 1, 3, 1, true}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.reached);
+        VeilgateBountyPopupData data;
+        for (int step = 0; step < 3; ++step)
+            data.steps.push_back({.index = step, .levelRequired = 1 + 2 * step, .isUnlocked = step < test.reached});
+        VeilgateBountyPopup& popup = Open<VeilgateBountyPopup>(VeilgateBountyPopup::Key, data);
+        Node& root = popup.GetNode();
+        const float stride = root.Find("step1").Size().y;
+        const float top = root.Find("stepRows").Get<StackLayout>().Padding().top;
+        ASSERT_GT(stride, 0);
+        ASSERT_GT(top, 0);
+        const auto height = [&](std::string_view band) { return root.Find(band).Size().y; };
+        EXPECT_FLOAT_EQ(height("fullProgressOverlay"), 2 * stride);
+        EXPECT_FLOAT_EQ(height("progressOverlay"), test.progress * stride);
+        EXPECT_FLOAT_EQ(height("lockedOverlay"), test.locked * stride + test.lockedMargins * top);
+        EXPECT_FLOAT_EQ(height("colorfulOverlay"), 3 * stride + 2 * top);
+        EXPECT_EQ(root.Find("unlockedOverlay").IsActiveSelf(), test.unlockedShown);
+        if (test.unlockedShown)
+            EXPECT_FLOAT_EQ(height("unlockedOverlay"), test.unlocked * stride + test.unlockedMargins * top);
+        // The track starts at the middle of the first step.
+        EXPECT_FLOAT_EQ(-root.Find("fullProgressOverlay").Position().y, stride / 2 + top);
+        popup.Hide();
+        Settle();
+    }
 }
 
 } // namespace

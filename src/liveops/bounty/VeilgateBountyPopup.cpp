@@ -6,10 +6,14 @@
 #include "engine/ui/LayoutItem.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/StackLayout.h"
 #include "meta/kit/rewards/RewardItemView.h"
 #include "ui/widgets/Skins.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace vg {
 namespace {
@@ -55,6 +59,32 @@ void VeilgateBountyPopup::Draw(const VeilgateBountyPopupData& data) {
         row.SetActive(i < data.steps.size());
         if (i < data.steps.size()) DrawStep(row, data.steps[i], i + 1 == data.steps.size());
     }
+    SizeBands(static_cast<int>(data.steps.size()),
+              static_cast<int>(std::ranges::count_if(data.steps, &VeilgateBountyStepDisplayData::isUnlocked)));
+}
+
+void VeilgateBountyPopup::SizeBands(int steps, int reached) {
+    Node& rows = Find("stepRows");
+    // The steps' pitch, in whole units, and the margin above the first.
+    const float rowHeight = std::floor(rows.Children().empty() ? 0 : rows.Children().front()->Size().y);
+    const float stride = rowHeight + std::floor(rows.Get<StackLayout>().Gap());
+    const float half = std::floor(rowHeight / 2);
+    const float top = rows.Get<StackLayout>().Padding().top;
+    // Each band lies against its anchored edge of the content, `inset` from it.
+    const auto band = [this](std::string_view name, float height, float inset) {
+        Node& node = Find(name);
+        node.SetSizeDelta({node.SizeDelta().x, height});
+        node.SetPosition({node.Position().x, node.AnchorMin().y > 0 ? -inset : inset});
+    };
+    const float track = stride * static_cast<float>(std::max(steps - 1, 0));
+    band("headerOverlay", 0, 0);
+    band("footerOverlay", 0, 0);
+    band("fullProgressOverlay", track, half + top);
+    band("progressOverlay", std::min(reached >= 1 ? stride * static_cast<float>(reached - 1) : 0, track), half + top);
+    Find("unlockedOverlay").SetActive(reached < steps);
+    if (reached < steps) band("unlockedOverlay", top + stride * static_cast<float>(reached), 0);
+    band("lockedOverlay", reached < steps ? top + stride * static_cast<float>(steps - reached) : 0, 0);
+    band("colorfulOverlay", static_cast<float>(steps) * stride + 2 * top, 0);
 }
 
 // A track shows the first of its rewards; claiming takes them all.

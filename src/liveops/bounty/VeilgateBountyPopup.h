@@ -54,6 +54,8 @@ private:
     void Draw(const VeilgateBountyPopupData& data);
     void DrawStep(Node& row, const VeilgateBountyStepDisplayData& step, bool isLast);
     void ScrollToCurrentLevel(const VeilgateBountyPopupData& data);
+    /// Sizes the bands over the steps to `steps` steps of which `reached` are reached.
+    void SizeBands(int steps, int reached);
 };
 
 } // namespace vg
