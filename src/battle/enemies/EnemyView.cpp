@@ -1,5 +1,6 @@
 #include "battle/enemies/EnemyView.h"
 
+#include "battle/enemies/EnemyDrawOrder.h"
 #include "combat/components/Debuffs.h"
 #include "combat/components/Enemies.h"
 #include "combat/components/Lifecycle.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/PrefabElement.h"
+#include "engine/world/SortingGroup.h"
 
 #include <algorithm>
 #include <utility>
@@ -42,6 +44,7 @@ EnemyView::EnemyView(Node& node)
                        PlainKindOf(node.Get<PoolableEntity>().ViewId())),
       _body(node.Get<RigidBody>()),
       _collider(node.Get<Collider>()),
+      _sorting(node.Get<SortingGroup>()),
       _defaultCapsuleSize(_collider.Size()),
       _spawnMass(_body.Mass()),
       _enemyId(node.Get<PoolableEntity>().ViewId()),
@@ -74,6 +77,8 @@ void EnemyView::OnViewInitialized() {
         _size.worldUnitSize / _visualStateView.PictureHeight() * (Has<ChildEnemyTagComponent>() ? ChildScale : 1);
     ApplySize(scale);
     _body.SetPosition(Get<MovementComponent>().worldPosition);
+    _baseDrawOrder = EnemyDrawOrder::BaseOf(Get<EnemyTagComponent>().enemyTag);
+    _sorting.SetOrder(WantedDrawOrder());
 
     // It is switched on with those of the other enemies near the hero.
     _collider.SetEnabled(false);
@@ -96,7 +101,8 @@ bool EnemyView::FollowAlone(float deltaTime) {
     // for now, so that it is near by then.
     const bool hasIconsToShow = _visualStateView.HasIconsToShow();
     if (hasIconsToShow) _visualStateView.PrefetchIcons();
-    _isFollowedAlone = _separationTimeLeft > 0 || hasIconsToShow || MayNeedOtherType();
+    _isFollowedAlone =
+        _separationTimeLeft > 0 || hasIconsToShow || MayNeedOtherType() || WantedDrawOrder() != _sorting.Order();
     return _isFollowedAlone;
 }
 
@@ -110,6 +116,11 @@ void EnemyView::OnViewUpdated() {
         _visualStateView.UpdateVisualState(held, *_facing, DeltaTime());
     }
     if (MayNeedOtherType()) _body.SetType(_setType = BodyTypeFor(_visualStateView));
+    _sorting.SetOrder(WantedDrawOrder());
+}
+
+int EnemyView::WantedDrawOrder() const {
+    return _baseDrawOrder + EnemyDrawOrder::OffsetOf(_visualStateView.Strongest());
 }
 
 // The body lies elsewhere in memory, and is looked at only when it may be held still: nothing but this view ever makes

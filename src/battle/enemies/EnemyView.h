@@ -9,6 +9,7 @@
 namespace vg {
 
 class Collider;
+class SortingGroup;
 
 /// The pooled view of every enemy but the bosses. One prefab serves all kinds: the pool's id picks drawings and size.
 ///
@@ -29,6 +30,8 @@ private:
     void AdvanceSpawn();
     /// Whether the body's type may not be the one that the looks want.
     [[nodiscard]] bool MayNeedOtherType() const;
+    /// Its kind's band, and how far what ails it brings it forwards inside that band.
+    [[nodiscard]] int WantedDrawOrder() const;
 
     // What every update reads comes first, right behind the interface through which the view is followed: the
     // follow fetches those few lines of each view ahead of its turn.
@@ -45,6 +48,8 @@ private:
 
     RigidBody& _body;
     Collider& _collider;
+    SortingGroup& _sorting;
+    int _baseDrawOrder = 0;
     const Vec2 _defaultCapsuleSize;
     /// The prefab's: the one that pushes a new enemy's crowd apart, whatever enemy last used the view.
     const float _spawnMass;

@@ -56,6 +56,8 @@ public:
     void PrefetchIcons() const { _status.PrefetchIcons(); }
     void OnDamage(const DamageContext& damage) override { _status.OnDamage(damage); }
 
+    /// What colours it now.
+    [[nodiscard]] EnemyStatus Strongest() const { return _status.Strongest(); }
     /// Frozen or shocked.
     [[nodiscard]] bool IsHeldStill() const;
     /// Of the picture at scale 1, in world units.

@@ -1,4 +1,5 @@
 #include "battle/enemies/AttackSystem.h"
+#include "battle/enemies/EnemyDrawOrder.h"
 #include "battle/enemies/rigs/JumpViews.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Elements.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
+#include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
 #include "tests/battle/enemies/EnemyFixture.h"
 #include "tests/battle/support/BattleFixture.h"
@@ -87,6 +89,31 @@ TEST_F(EnemyViewTest, ShowsTheStrongestStatusAsColourAndAllAsIcons) {
     EXPECT_NE(ViewOf(bug).Get<RigidBody>().Type(), BodyType::Dynamic);
 }
 
+TEST(EnemyDrawOrderTest, EachKindHasABandOfItsOwnAndWhatAilsAnEnemyBringsItForwards) {
+    for (const auto& [hash, order] : {std::pair{1234, 1350}, {-1234, 670}, {500, 1010}, {-99, 20}, {99, 2000}})
+        EXPECT_EQ(EnemyDrawOrder::BaseOf(hash), order) << hash;
+    EXPECT_EQ(EnemyDrawOrder::StableHash("enemy_bug"), EnemyDrawOrder::StableHash(std::string("enemy_") + "bug"));
+    EXPECT_NE(EnemyDrawOrder::BaseOf("enemy_bug"), EnemyDrawOrder::BaseOf("enemy_snail"));
+}
+
+TEST_F(EnemyViewTest, IsDrawnInItsKindsBandAndAHitOrAPoisonBringsItForwards) {
+    const Entity bug = SpawnEnemy("enemy_bug");
+    const auto order = [&] { return ViewOf(bug).Get<SortingGroup>().Order(); };
+    const int base = EnemyDrawOrder::BaseOf("enemy_bug");
+    Step();
+    EXPECT_EQ(order(), base);
+    Hit(bug);
+    Step();
+    EXPECT_EQ(order(), base + 5);
+    RunSeconds(0.5f);
+    EXPECT_EQ(order(), base);
+    world.Add<PoisonComponent>(bug);
+    Hit(bug, {.isPoisoned = true});
+    Step();
+    EXPECT_EQ(order(), base + 4);
+    EXPECT_EQ(ViewOf(SpawnEnemy("enemy_snail")).Get<SortingGroup>().Order(), EnemyDrawOrder::BaseOf("enemy_snail"));
+}
+
 TEST_F(EnemyViewTest, DiesInAPuffAndComesBackFromThePoolUntouched) {
     Get<ViewPools>().Prewarm({{"enemy_bug", 1}}); // As a chapter's waves would size it.
     const Entity first = SpawnEnemy("enemy_bug", {2, 3});
@@ -148,6 +175,13 @@ TEST_F(RosterTest, EveryEnemyOfTheTableCanTakeTheField) {
     RunFrames(3);
     EXPECT_GE(Filter<DamageViewComponent>(GetWorld(), With<EnemyTagComponent>).Count(), std::ssize(rows));
     EXPECT_EQ(log.errors, std::vector<std::string>{});
+    // Enemies and bosses keep their orders among themselves, and the hero stands in front of them all.
+    const int heroOrder = Get<Scene>().Root().Find("hero").Get<SortingGroup>().Order();
+    for (const auto [enemy, view] : Filter<EntityViewComponent>(GetWorld(), With<EnemyTagComponent>)) {
+        const Node& node = dynamic_cast<Behaviour&>(*view.entityViewRef).GetNode();
+        EXPECT_LT(node.Get<SortingGroup>().Order(), heroOrder)
+            << GetWorld().Get<EnemyTagComponent>(enemy).enemyTag.View();
+    }
 }
 
 using AttackSystemTest = SystemFixture;
