@@ -14,6 +14,7 @@
 #include "meta/services/runes/PrimalSlotUnlockService.h"
 #include "meta/services/runes/RuneMergeService.h"
 #include "meta/services/runes/RuneService.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/meta/support/MetaFixture.h"
 
 namespace vg {
@@ -154,8 +155,15 @@ TEST_F(HeroTest, TheLevelPreviewIsWhatTheLevelGives) {
         EXPECT_EQ(heroes.GetDisplayInfo("hero_joe").hp, before.hp + before.hpBonus);
     }
     Analytics().events.clear();
+    LogCapture logs;
     EXPECT_EQ(heroes.LevelUpToMax("hero_joe"), heroes.GetMaxLevel() - 45);
     EXPECT_EQ(Analytics().Named("hero_upgrade").size(), 1u);
+    // Each level says so in the log.
+    EXPECT_EQ(std::ranges::count_if(logs.lines,
+                                    [](const std::string& line) {
+                                        return line.find("[HeroService] Leveled up hero_joe to") != std::string::npos;
+                                    }),
+              heroes.GetMaxLevel() - 45);
     EXPECT_FALSE(heroes.GetDisplayInfo("hero_joe").levelUpCost);
 }
 

@@ -119,11 +119,9 @@ int HeroService::RaiseLevels(std::string_view heroId, int most) {
         _deps.heroes.TrySpendHeroScrolls(cost);
         _deps.heroes.IncrementHeroLevel(heroId);
         _deps.analytics.LogHeroXpSpend(cost);
-    }
-    if (gained > 0) {
-        _deps.analytics.LogLevelUp(heroId, GetHeroLevel(heroId));
         GameLogger::Log(Tag, "[HeroService] Leveled up {0} to {1}", heroId, GetHeroLevel(heroId));
     }
+    if (gained > 0) _deps.analytics.LogLevelUp(heroId, GetHeroLevel(heroId));
     return gained;
 }
 
