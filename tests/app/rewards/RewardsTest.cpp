@@ -405,6 +405,31 @@ TEST_F(Rewards, ARewardThatTheTablesDontDescribeIsExplainedByItsKind) {
     EXPECT_EQ(Screen().TextOf("infoTooltip/descriptionText"), "HeroShard");
 }
 
+TEST_F(Rewards, KindsThatShareABackgroundShowTheSame) {
+    const auto background = [this](RewardKind kind) {
+        return Get<RewardDisplayService>().ToRewardItemData({kind, 1}).face.background;
+    };
+    const std::pair<RewardKind, RewardKind> alike[] = {
+        {RewardKind::Energy, RewardKind::Coin},
+        {RewardKind::EventMagicDie, RewardKind::EventDie},
+        {RewardKind::EventMagicForestCurrency, RewardKind::EventForestCurrency},
+        {RewardKind::RandomHeroShard, RewardKind::HeroXp},
+        {RewardKind::HeroShardChoiceChest, RewardKind::HeroXp},
+    };
+    for (const auto& [kind, like] : alike) EXPECT_EQ(background(kind), background(like)) << EnumName(kind);
+    EXPECT_EQ(background(RewardKind::HeroXp), Get<ItemFaces>().Plain("", EquipmentRarity::Rare).background);
+}
+
+TEST_F(Rewards, APieceThatTheTablesDontKnowGetsNoTileInThePopup) {
+    const std::vector<Reward> granted{{.kind = RewardKind::Equipment, .amount = 1, .itemId = "eqp_retired"},
+                                      Reward::Coin(5),
+                                      {.kind = RewardKind::Rune, .amount = 1, .itemId = "rune_retired"},
+                                      {.kind = RewardKind::Equipment, .amount = 1, .itemId = "eqp_pistol"}};
+    const auto shown = Make<BasicRewardHandler>().Run(&BasicRewardHandler::Execute, granted, RewardCallbacks());
+    RunSeconds(0.1f);
+    EXPECT_EQ(Screen().Shown("Popup_Reward").Find("tiles").Children().size(), 2u);
+}
+
 TEST_F(Rewards, TheCarouselSnapsAndSelectsOnlyOpenChapters) {
     ChaptersPopupData data{1, {}};
     for (int chapter = 1; chapter <= 5; ++chapter)

@@ -3,6 +3,10 @@
 #include "base/math/Math.h"
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
+#include "config/tables/EquipmentRows.h"
+#include "config/tables/FindRow.h"
+#include "config/tables/RuneRows.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/kit/visuals/RewardIconDatabase.h"
 #include "meta/model/rewards/IPatrolService.h"
@@ -31,8 +35,16 @@ RewardItemData RewardDisplayService::ToRewardItemData(const Reward& reward) cons
 
 std::vector<RewardItemData> RewardDisplayService::ToRewardItemDataList(const std::vector<Reward>& rewards) const {
     std::vector<RewardItemData> tiles;
-    for (const Reward& reward : rewards) tiles.push_back(ToRewardItemData(reward));
+    for (const Reward& reward : rewards)
+        if (HasTile(reward)) tiles.push_back(ToRewardItemData(reward));
     return tiles;
+}
+
+bool RewardDisplayService::HasTile(const Reward& reward) const {
+    const SheetDatabase& tables = _deps.tables.database;
+    if (reward.kind == RewardKind::Equipment) return FindRow(tables.equipments, &EquipmentConfig::id, reward.itemId);
+    if (reward.kind == RewardKind::Rune) return FindRow(tables.runes, &RuneConfig::id, reward.itemId);
+    return true;
 }
 
 std::optional<CollectableData> RewardDisplayService::ToCollectableData(const Reward& reward) const {

@@ -13,6 +13,7 @@ namespace vg {
 class IPatrolService;
 class ItemFaces;
 class Router;
+class SheetDatabaseSo;
 struct RewardIconDatabase;
 
 /// Turns rewards into tiles, and into the icons that fly to their counters.
@@ -21,6 +22,7 @@ public:
     struct Deps {
         const ItemFaces& faces;
         const RewardIconDatabase& icons;
+        const SheetDatabaseSo& tables;
         IPatrolService& patrol;
         Router& router;
     };
@@ -28,7 +30,9 @@ public:
 
     /// A tap on the tile explains the reward.
     [[nodiscard]] RewardItemData ToRewardItemData(const Reward& reward) const;
+    /// Leaves out a piece of gear or a rune that the tables don't know, which has nothing to show.
     [[nodiscard]] std::vector<RewardItemData> ToRewardItemDataList(const std::vector<Reward>& rewards) const;
+    [[nodiscard]] bool HasTile(const Reward& reward) const;
 
     /// None for the kinds that don't fly.
     [[nodiscard]] std::optional<CollectableData> ToCollectableData(const Reward& reward) const;
