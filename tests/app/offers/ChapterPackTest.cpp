@@ -1,11 +1,19 @@
 #include "config/remote/RemoteConfig.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/shop/IapDataRepo.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 #include "shop/offers/chapter/ChapterPackConfig.h"
 #include "shop/offers/chapter/ChapterPackService.h"
+#include "shop/offers/chapter/ChapterPackShelf.h"
+#include "shop/screen/ShopController.h"
 #include "tests/app/offers/OfferFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace vg {
 namespace {
@@ -44,6 +52,30 @@ TEST_F(ChapterPacks, ASegmentSeesOnlyThePacksMeantForIt) {
     EXPECT_THAT(Available(), testing::IsEmpty());
     Get<ChapterPackConfig>().segmentPackFilterRanges.push_back({PlayerSegment::Nonpayer, 1, 1});
     EXPECT_THAT(Available(), testing::ElementsAre("vg_chapter_pack_2"));
+}
+
+// Each frame the pager closes a sixth of the gap (ten times the frame's share of a second), and it jumps the rest once
+// that is under a tenth of its reach.
+TEST_F(ChapterPacks, APagerSettlesOnItsPageByClosingTheGapFrameByFrame) {
+    SetChapter(10);
+    Node& tab = Get<Stage>().PersistentScene().Root().CreateChild();
+    tab.Add<Canvas>();
+    Node& shop = tab.Instantiate("shop/shop");
+    shop.Add<ShopController>();
+    RunFrames(2);
+    auto& shelf = shop.Find("chapterPacks").Get<ChapterPackShelf>();
+    auto& pager = shop.Find<ScrollView>("pager");
+    shelf.SnapToPage(2, true);
+    const float target = pager.Offset();
+    shelf.SnapToPage(0, true);
+    const float start = pager.Offset();
+    ASSERT_GT(target - start, 0.2f * pager.Extent());
+
+    shelf.SnapToPage(2, false);
+    RunFrames(3);
+    EXPECT_NEAR((pager.Offset() - start) / (target - start), 1 - std::pow(5.f / 6, 3), 0.02f);
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(pager.Offset(), target);
 }
 
 TEST_F(ChapterPacks, APackDeliveredBeforeTheConfigurationIsGrantedOnceItComes) {

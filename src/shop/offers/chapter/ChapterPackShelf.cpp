@@ -28,7 +28,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vg {
 namespace {
@@ -41,7 +43,10 @@ constexpr int Backgrounds = 6;
 
 ChapterPackShelf::ChapterPackShelf(Node& node, Deps deps)
     : Behaviour(node), _deps(std::move(deps)), _pager(Find<ScrollView>("pager")) {
-    Listen(_pager.OnDragStarted, [this] { _dragStartOffset = _pager.Offset(); });
+    Listen(_pager.OnDragStarted, [this] {
+        _snapTarget.reset();
+        _dragStartOffset = _pager.Offset();
+    });
     Listen(_pager.OnDragEnded, [this] { SnapToNearestPage(); });
     // Also while the shelf is hidden, since a change may bring a pack out.
     Keep(_deps.router.Subscribe<GameReadyCommand>([this] { RefreshDataState(); }));
@@ -147,10 +152,22 @@ void ChapterPackShelf::SnapToPage(int page, bool instant) {
     if (pages.empty()) return;
     RebuildLayout(GetNode());
     const float offset = _pager.OffsetShowing(*pages[std::clamp(page, 0, static_cast<int>(pages.size()) - 1)]->node);
+    _snapTarget.reset();
     if (instant)
         _pager.SetOffset(offset);
-    else
-        _pager.SmoothScrollTo(offset, 0.25f);
+    else if (_pager.Extent() > 0)
+        _snapTarget = std::clamp(offset, 0.f, _pager.Extent());
+}
+
+void ChapterPackShelf::OnUpdate() {
+    if (!_snapTarget) return;
+    const float left = *_snapTarget - _pager.Offset();
+    const float step = left * std::clamp(UnscaledDeltaTime() * SnapSpeed, 0.f, 1.f);
+    if (std::abs(left - step) < SnapThreshold * _pager.Extent()) {
+        _pager.SetOffset(*std::exchange(_snapTarget, std::nullopt));
+        return;
+    }
+    _pager.SetOffset(_pager.Offset() + step);
 }
 
 // A drag that carries a card more than a share of its width turns the page that way.

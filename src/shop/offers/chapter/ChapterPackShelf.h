@@ -4,6 +4,7 @@
 #include "base/container/Handler.h"
 #include "engine/scene/Behaviour.h"
 
+#include <optional>
 #include <vector>
 
 namespace vg {
@@ -27,6 +28,10 @@ public:
     static constexpr float ItemWidth = 1355;
     /// How far a drag must carry a card, as a share of it, to turn the page.
     static constexpr float SnapBias = 0.3f;
+    /// A settling pager closes this share of the gap each second, and jumps once it is nearer than the threshold, a
+    /// share of how far the pager scrolls.
+    static constexpr float SnapSpeed = 10;
+    static constexpr float SnapThreshold = 0.1f;
 
     struct Deps {
         ChapterPackService& packs;
@@ -56,6 +61,7 @@ private:
         bool isAvailable = false;
     };
 
+    void OnUpdate() override;
     void EnsureCardsBuilt();
     void DrawCard(Card& card, int number);
     Task<> Buy(int packIndex);
@@ -68,6 +74,8 @@ private:
     bool _hasAvailablePacks = false;
     bool _wasIapInitialized = false;
     float _dragStartOffset = -1;
+    /// Where a settling pager is going.
+    std::optional<float> _snapTarget;
 };
 
 } // namespace vg
