@@ -28,7 +28,13 @@ void TreasureCavePopup::OnShow(const TreasureCavePopupData& data) {
     const TreasureHuntBoardTheme& theme = _deps.themes.Get(data.ThemeKey);
     Find<Label>("titleText").SetText(theme.CaveTitle());
     Find<Image>("headerImage").SetSprite(theme.caveHeader);
-    Find<Image>("magicButton/icon").SetSprite(data.magicShearIcon);
+    Find<Image>("headerBackgroundImage").SetSprite(theme.caveHeaderBackground);
+    Find<Image>("bottomBackground").SetSprite(theme.caveBottomBackground);
+    Find<Image>("bottomBackgroundHeader").SetSprite(theme.caveBottomBackgroundHeader);
+    Find<Image>("boardBehindBackground").SetSprite(theme.caveBoardBehindBackground);
+    Find<Image>("rewardBehindBackground").SetSprite(theme.caveRewardBehindBackground);
+    Find<Image>("magicButton/icon").SetSprite(theme.caveCurrencyIcon);
+    _emptySlots = theme.caveEmptySlotSprites;
     _seeds = data.seeds;
     ShowSeeds();
     _controls.Show(data.controls);
@@ -39,13 +45,17 @@ void TreasureCavePopup::OnUpdate() { _controls.Update(UnscaledDeltaTime()); }
 void TreasureCavePopup::ShowSeeds() {
     Node& slots = Find("seedSlots");
     for (Node* child : std::vector<Node*>(slots.Children().begin(), slots.Children().end())) child->Destroy();
-    for (const SeedDisplayItem& seed : _seeds) {
+    for (std::size_t group = 0; group < _seeds.size(); ++group) {
+        const SeedDisplayItem& seed = _seeds[group];
         Node& slot = slots.Instantiate("liveops/trail_seed_slot");
         slot.SetName(seed.color);
+        // An empty mark shows the theme's look for this group when it has one, else a shadow of the seed.
+        const std::string* empty = group < _emptySlots.size() ? &_emptySlots[group] : nullptr;
         for (int mark = 0; mark < SeedSlots; ++mark) {
             Image& image = slot.Find<Image>(fmt::format("mark{}", mark + 1));
-            image.SetSprite(seed.icon);
-            image.GetNode().SetAlpha(mark < seed.collected ? 1.f : 0.25f);
+            const bool filled = mark < seed.collected;
+            image.SetSprite(filled || !empty ? seed.icon : *empty);
+            image.GetNode().SetAlpha(filled || empty ? 1.f : 0.25f);
         }
         Node& prize = slot.Find("prizeTile");
         prize.SetActive(seed.prize.has_value());

@@ -25,7 +25,6 @@ struct SeedDisplayItem {
 
 struct TreasureCavePopupData {
     std::string ThemeKey;
-    std::string magicShearIcon; ///< As the rewards show it.
     TrailMoveControlsData controls;
     std::vector<SeedDisplayItem> seeds;
     std::function<void()> onInfo{};
@@ -67,6 +66,7 @@ private:
     EventBoardView& _board;
     TrailMoveControls _controls;
     std::vector<SeedDisplayItem> _seeds;
+    std::vector<std::string> _emptySlots;
 };
 
 } // namespace vg

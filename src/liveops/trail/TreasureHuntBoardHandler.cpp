@@ -101,9 +101,7 @@ Task<> TreasureHuntBoardHandler::Execute() {
         };
         const Future<bool> shown = Spawn(main.ShowUntilClosed({
             .ThemeKey = _deps.board.ActiveThemeKey(),
-            .shearIcon = visit.CurrencyIcon(Reward::EventForestCurrency(1)),
             .magicShearIcon = visit.CurrencyIcon(Reward::EventMagicForestCurrency(1)),
-            .pointsIcon = visit.CurrencyIcon(Reward::EventForestPoint(1)),
             .controls = controls,
             .onExchange = Bind([this] { return _exchange->ShowExchange(); }),
             .onBuyShears = Bind([this] { return _side->BuyShears(false); }),

@@ -43,7 +43,6 @@ Task<> TreasureHuntCaveBoardHandler::Play(bool startInAutoMode) {
     TaskScope& scope = _visit.scope;
     const Future<bool> shown = scope.Spawn(popup->ShowUntilClosed({
         .ThemeKey = _visit.ThemeKey(),
-        .magicShearIcon = _visit.CurrencyIcon(Reward::EventMagicForestCurrency(1)),
         .controls =
             {
                 .session = &_deps.session,

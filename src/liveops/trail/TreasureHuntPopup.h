@@ -25,10 +25,8 @@ struct TreasureHuntMilestoneStepModel {
 
 struct TreasureHuntPopupData {
     std::string ThemeKey;
-    /// The currencies' icons, as the rewards show them.
-    std::string shearIcon;
+    /// The magic shears' icon, as the rewards show it; the shears and the baskets wear the theme's.
     std::string magicShearIcon;
-    std::string pointsIcon;
     TrailMoveControlsData controls;
     std::function<void()> onExchange{};
     std::function<void()> onBuyShears{};

@@ -81,13 +81,29 @@ inline std::string TreasureHuntThemedText(std::string_view themeKey, std::string
 struct TreasureHuntBoardTheme {
     std::string themeKey{TreasureHuntThemeKeys::Default};
     std::string popupHeader;
+    std::string headerBackground;
     std::string popupTitle;
     std::string boardBackground;
     std::string introBackground;
     std::string introEventName;
+    std::string characterSprite;
+    std::string forestCurrencyIcon;
+    std::string forestCurrencyIconBackground;
+    std::string bottomBarBackground;
+    std::string bottomBarBackgroundHeader;
+    std::string boardBehindBackground;
+    std::string basketIcon;
+    std::string buyButtonLabel;
     std::string caveHeader;
     std::string caveTitle;
+    std::string caveCurrencyIcon;
+    /// The empty look of each seed slot group of the cave, by the group's place; a group beyond it keeps its own.
+    std::vector<std::string> caveEmptySlotSprites;
+    std::string caveBottomBackground;
+    std::string caveBottomBackgroundHeader;
     std::string caveBoardBehindBackground;
+    std::string caveHeaderBackground;
+    std::string caveRewardBehindBackground;
     std::string collectibleTooltipTitle;
     std::string questPopupHeader;
     std::string questPopupTitle;
@@ -105,6 +121,7 @@ struct TreasureHuntBoardTheme {
 
     std::string PopupTitle() const { return Localized("PopupTitle", popupTitle); }
     std::string IntroEventName() const { return Localized("IntroEventName", introEventName); }
+    std::string BuyButtonLabel() const { return Localized("BuyButtonLabel", buyButtonLabel); }
     std::string CaveTitle() const { return Localized("CaveTitle", caveTitle); }
     std::string CollectibleTooltipTitle() const {
         return Localized("CollectibleTooltipTitle", collectibleTooltipTitle);
@@ -123,10 +140,15 @@ private:
     }
 };
 BOOST_DESCRIBE_STRUCT(TreasureHuntBoardTheme, (),
-                      (themeKey, popupHeader, popupTitle, boardBackground, introBackground, introEventName, caveHeader,
-                       caveTitle, caveBoardBehindBackground, collectibleTooltipTitle, questPopupHeader, questPopupTitle,
-                       buyTitle, buySubtitle, buyHeaderIcon, cellSprites, caveTransitionText, berryTooltipTitle,
-                       berryTooltipText, exchangePopupHeader, exchangeQuantityPopupHeader, badgeSprite))
+                      (themeKey, popupHeader, headerBackground, popupTitle, boardBackground, introBackground,
+                       introEventName, characterSprite, forestCurrencyIcon, forestCurrencyIconBackground,
+                       bottomBarBackground, bottomBarBackgroundHeader, boardBehindBackground, basketIcon,
+                       buyButtonLabel, caveHeader, caveTitle, caveCurrencyIcon, caveEmptySlotSprites,
+                       caveBottomBackground, caveBottomBackgroundHeader, caveBoardBehindBackground,
+                       caveHeaderBackground, caveRewardBehindBackground, collectibleTooltipTitle, questPopupHeader,
+                       questPopupTitle, buyTitle, buySubtitle, buyHeaderIcon, cellSprites, caveTransitionText,
+                       berryTooltipTitle, berryTooltipText, exchangePopupHeader, exchangeQuantityPopupHeader,
+                       badgeSprite))
 
 /// The trail's themes, a designer asset: the one that a trail record names by its `themeKey`, or the default one.
 struct TreasureHuntThemeRegistry {

@@ -9,6 +9,8 @@
 #include "data/events/LiveopsDataRepo.h"
 #include "data/events/TreasureHuntDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/events/EventBoardView.h"
@@ -17,12 +19,14 @@
 #include "liveops/events/EventMilestoneStrip.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/InstallForestTrail.h"
+#include "liveops/trail/TreasureCavePopup.h"
 #include "liveops/trail/TreasureHuntBoardHandler.h"
 #include "liveops/trail/TreasureHuntBoardService.h"
 #include "liveops/trail/TreasureHuntCaveService.h"
 #include "liveops/trail/TreasureHuntExchange.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
 #include "liveops/trail/TreasureHuntMagicMovePopup.h"
+#include "liveops/trail/TreasureHuntPopup.h"
 #include "liveops/trail/TreasureHuntRewardSources.h"
 #include "liveops/trail/TreasureHuntSettleHandler.h"
 #include "liveops/trail/TreasureHuntThemes.h"
@@ -518,6 +522,59 @@ namespace {
 
 /// Well clear of any popup's panel.
 constexpr Vec2 BesideThePanel{10, 10};
+
+// Both of the trail's screens dress in the season's theme: headers, backgrounds, the currencies' icons, the buy label
+// and, in the cave, the empty look of each colour's marks by the colour's place.
+TEST_F(WithForestTrail, TheTrailAndItsCaveWearTheirThemeFromHeaderToBottomBar) {
+    Boot();
+    TreasureHuntSessionSettings session;
+    TreasureHuntBoardTheme& theme = Get<TreasureHuntThemeRegistry>().themes.at(1);
+    ASSERT_EQ(theme.themeKey, "underwater");
+    theme.caveEmptySlotSprites = {"ui/check"};
+    const auto sprite = [](const Node& popup, std::string_view name) {
+        const Sprite* shown = popup.Find<Image>(name).GetSprite();
+        return shown ? shown->name : std::string();
+    };
+
+    auto& trail =
+        Open<TreasureHuntPopup>(TreasureHuntPopup::Key, {.ThemeKey = "underwater", .controls = {.session = &session}});
+    const Node& main = trail.GetNode();
+    for (const auto& [name, expected] : std::vector<std::pair<std::string_view, std::string>>{
+             {"headerImage", theme.popupHeader},
+             {"headerBackgroundImage", theme.headerBackground},
+             {"shearIcon", theme.forestCurrencyIcon},
+             {"milestoneIcon", theme.forestCurrencyIcon},
+             {"buyShearButton/icon", theme.forestCurrencyIcon},
+             {"shearIconBackground", theme.forestCurrencyIconBackground},
+             {"bottomBarBackground", theme.bottomBarBackground},
+             {"bottomBarBackgroundHeader", theme.bottomBarBackgroundHeader},
+             {"boardBehindBackground", theme.boardBehindBackground},
+             {"pointsIcon", theme.basketIcon}})
+        EXPECT_EQ(sprite(main, name), expected) << name;
+    EXPECT_EQ(main.Find<Label>("buyShearButton/label").Text(), theme.BuyButtonLabel());
+    trail.Hide();
+    Settle();
+
+    SeedDisplayItem red{.color = "Red", .icon = "trail/underwater/seed_red"};
+    SeedDisplayItem blue{.color = "Blue", .icon = "trail/underwater/seed_blue", .collected = 1};
+    auto& cave = Open<TreasureCavePopup>(
+        TreasureCavePopup::Key, {.ThemeKey = "underwater", .controls = {.session = &session}, .seeds = {red, blue}});
+    const Node& grotto = cave.GetNode();
+    for (const auto& [name, expected] : std::vector<std::pair<std::string_view, std::string>>{
+             {"headerImage", theme.caveHeader},
+             {"headerBackgroundImage", theme.caveHeaderBackground},
+             {"bottomBackground", theme.caveBottomBackground},
+             {"bottomBackgroundHeader", theme.caveBottomBackgroundHeader},
+             {"boardBehindBackground", theme.caveBoardBehindBackground},
+             {"rewardBehindBackground", theme.caveRewardBehindBackground},
+             {"magicButton/icon", theme.caveCurrencyIcon},
+             {"Red/mark1", "ui/check"},
+             {"Blue/mark1", blue.icon},
+             {"Blue/mark2", blue.icon}})
+        EXPECT_EQ(sprite(grotto, name), expected) << name;
+    EXPECT_EQ(grotto.Find("Red/mark1").Alpha(), 1.f) << "the theme's empty look shows whole";
+    EXPECT_LT(grotto.Find("Blue/mark2").Alpha(), 0.5f) << "a group beyond the theme's list shows a shadow of its seed";
+}
 
 TEST_F(WithForestTrail, TheMagicMoveClosesOnATapBesideItWithoutAWay) {
     Boot();
