@@ -2,6 +2,7 @@
 
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
+#include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "data/loadout/RuneDataRepo.h"
 #include "meta/services/runes/PrimalSlotUnlockService.h"
@@ -23,11 +24,14 @@ RuneEquipResult RuneService::TryEquip(std::string_view runeGuid) {
     }
     if (rune->IsEquipped) return RuneEquipResult::AlreadyEquipped;
 
-    const RuneCategory category = RuneUtil::GetCategoryForRune(_deps.tables.database.runes, rune->RuneId);
-    if (category == RuneCategory::None) {
+    const RuneConfig* config = RuneUtil::FindRuneConfig(_deps.tables.database.runes, rune->RuneId);
+    if (!config) {
         GameLogger::LogWarning(Tag, "[Rune] Equip failed: config not found for {0}", rune->RuneId);
         return RuneEquipResult::ConfigNotFound;
     }
+    // A row of a family that has no slots is refused the same way, but it is no fault of the tables.
+    const RuneCategory category = config->category;
+    if (RuneUtil::GetSlotCount(category) == 0) return RuneEquipResult::ConfigNotFound;
 
     if (const RuneItemData* twin = RuneUtil::FindEquippedSameId(_deps.runes.GetData().items, rune->RuneId)) {
         const int slot = twin->EquippedSlotIndex;
