@@ -49,7 +49,7 @@ void TreasureTowerGamePopup::OnClosePressed() {
 void TreasureTowerGamePopup::SetViewData(const TreasureTowerGamePopupData& data) { Data() = data; }
 
 void TreasureTowerGamePopup::OnShow(const TreasureTowerGamePopupData&) {
-    Find("failOverlay").SetActive(false);
+    HideFailOverlay();
     Find("rewardSlots").DestroyChildren();
     for (int slot = 0; slot < _deps.config.InitialEmptyAggregatedSlotCount; ++slot)
         Find("rewardSlots").Instantiate("liveops/tower_empty_slot");
@@ -126,10 +126,17 @@ void TreasureTowerGamePopup::UpdateAggregatedRewards() {
 }
 
 void TreasureTowerGamePopup::UpdateLevel(int index) {
-    Find("failOverlay").SetActive(false);
+    HideFailOverlay();
     _lastFailIndex = -1;
     for (TreasureTowerCardView* card : _cards) card->Reset();
     Data().currentLevelIndex = index;
+    // The new floor's crates come in together.
+    for (TreasureTowerCardView* card : _cards) {
+        Node& crate = card->GetNode();
+        if (!crate.IsActiveSelf()) continue;
+        crate.SetAlpha(0);
+        Tweens::Fade(crate, 1, _deps.config.CardRevealDuration).Eased(_deps.config.CardRevealEase).Unscaled();
+    }
     const std::vector<Node*> floors = LiveChildren(Find("floorStrip"));
     if (index >= 0 && index < std::ssize(floors)) {
         auto& scroll = Find<ScrollView>("floorScroll");
@@ -220,21 +227,47 @@ Task<> TreasureTowerGamePopup::PlayFail(int index) {
     const TreasureTowerViewConfigSo& config = _deps.config;
     _lastFailIndex = index;
     co_await card->Open(false, config.CardFailParticleDuration);
-    co_await GetScheduler().DelayUnscaled(config.CardFailGoblinAnimationDelay);
-    _deps.router.Publish(PlayFeatureSfxEvent{TreasureTowerSounds::Goblin});
+    // The goblin comes in by itself, while its panel leaves the crate for its place on the overlay.
+    Spawn(PlayGoblinEntry());
     Node& overlay = Find("failOverlay");
+    Node& panel = Find("goblinView");
     overlay.SetActive(true);
     overlay.SetAlpha(0);
-    _background.PlayGoblinEntry();
-    co_await Tweens::Fade(overlay, 1, config.FailOverlayFadeDuration)
-        .Eased(config.FailOverlayFadeEase)
+    if (!_goblinHome) {
+        RebuildLayout(overlay);
+        _goblinHome = GoblinHome{panel.Position(), panel.Scale(), panel.WorldRect().Height()};
+    }
+    const Vec2 home = panel.WorldPosition();
+    const Rect crate = card->GetNode().WorldRect();
+    panel.SetWorldPosition(crate.Center());
+    if (_goblinHome->worldHeight > 0) panel.SetScale(_goblinHome->scale * (crate.Height() / _goblinHome->worldHeight));
+    Tweens::Fade(overlay, 1, config.FailOverlayFadeDuration).Eased(config.FailOverlayFadeEase).Unscaled();
+    co_await Tweens::MoveWorld(panel, home, config.FailGoblinPlacementDuration)
+        .Eased(config.FailGoblinPlacementEase)
+        .With(Tweens::Scale(panel, _goblinHome->scale, config.FailGoblinPlacementDuration)
+                  .Eased(config.FailGoblinPlacementEase))
         .Unscaled()
         .Done();
     DeactivateDisabledCards();
 }
 
-void TreasureTowerGamePopup::PlayRevive() {
+Task<> TreasureTowerGamePopup::PlayGoblinEntry() {
+    co_await GetScheduler().DelayUnscaled(_deps.config.CardFailGoblinAnimationDelay);
+    _deps.router.Publish(PlayFeatureSfxEvent{TreasureTowerSounds::Goblin});
+    _background.PlayGoblinEntry();
+}
+
+void TreasureTowerGamePopup::HideFailOverlay() {
     Find("failOverlay").SetActive(false);
+    if (!_goblinHome) return;
+    Node& panel = Find("goblinView");
+    Tweens::Stop(panel);
+    panel.SetPosition(_goblinHome->position);
+    panel.SetScale(_goblinHome->scale);
+}
+
+void TreasureTowerGamePopup::PlayRevive() {
+    HideFailOverlay();
     for (std::size_t i = 0; i < _cards.size(); ++i)
         if (static_cast<int>(i) != _lastFailIndex) _cards[i]->Reset();
     _lastFailIndex = -1;

@@ -107,11 +107,22 @@ private:
     Task<> FlyToRewards(int index);
     void DeactivateDisabledCards();
     TreasureTowerCardView* CardAt(int index);
+    Task<> PlayGoblinEntry();
+    /// Hides the fail overlay, and puts the goblin's panel back in its place on it.
+    void HideFailOverlay();
+
+    /// Where the goblin's panel rests on the fail overlay: found once, the first time that the overlay shows.
+    struct GoblinHome {
+        Vec2 position;
+        Vec2 scale;
+        float worldHeight = 0;
+    };
 
     Deps _deps;
     TreasureTowerBackgroundView& _background;
     std::vector<TreasureTowerCardView*> _cards;
     int _lastFailIndex = -1;
+    std::optional<GoblinHome> _goblinHome;
     Tween _contentFade;
     Tween _cratesFade;
 };
