@@ -1,6 +1,7 @@
 #include "battle/presentation/popups/BattlePopups.h"
 
 #include "base/files/KeyValueSettings.h"
+#include "battle/context/AcquisitionLog.h"
 #include "battle/presentation/popups/BossResumePopup.h"
 #include "battle/presentation/popups/PausePopup.h"
 #include "config/visuals/WinLosePopupAnimationConfig.h"
@@ -254,6 +255,21 @@ TEST_F(BattlePopupsTest, PauseSwitchesAllSoundAndOffersNoWayOutOfTheTutorial) {
     EXPECT_TRUE(continuing.IsPending());
     RunSeconds(0.5f);
     EXPECT_FALSE(continuing.IsPending());
+}
+
+TEST_F(BattlePopupsTest, ThePauseMenusItemCardNamesTheItemAndSaysWhatItDoes) {
+    auto& log = Get<AcquisitionLog>();
+    // The last tile is the one that a path finds.
+    for (const char* id :
+         {"item_shoot_faster", "item_hit_harder", "item_hit_harder", "item_default", "item_hit_harder"})
+        log.AddAcquiredEntry(id, AcquiredEntryType::Item);
+    Open(Popups().ShowPause(false, [](PauseChoice) {}));
+    ASSERT_EQ(Shown("itemsGrid").Children().size(), 2u);
+    EXPECT_EQ(TextOf("itemsGrid/cell/amountText"), "x3");
+    Tap("itemsGrid/cell");
+    EXPECT_EQ(TextOf("itemDetail/itemName"), Loc::Get("Item/item_hit_harder/Name"));
+    EXPECT_EQ(TextOf("itemDetail/itemDescription"), Loc::Get("Item/item_hit_harder/Description"));
+    EXPECT_FALSE(TryFindShown("itemDetail/itemStatDescription"));
 }
 
 } // namespace

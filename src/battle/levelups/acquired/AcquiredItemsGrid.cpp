@@ -8,8 +8,6 @@
 #include "engine/ui/Label.h"
 #include "ui/widgets/GridWell.h"
 
-#include <fmt/format.h>
-
 namespace vg {
 
 namespace {
@@ -65,14 +63,12 @@ void AcquiredItemsGrid::AddCell(const AcquiredEntryViewData& entry) {
     Node& node = _grid.Instantiate("battle/acquired_cell");
     auto& cell = node.Add<PauseMenuItemCell>();
     cell.UpdateView(Service<ItemIconDatabaseSo>().GetIconById(entry.id), entry.quality, entry.count);
-    // The stat line is what one copy gives, so the card says how many there are.
-    const std::string name = entry.count > 1 ? fmt::format("{} x{}", entry.name, entry.count) : entry.name;
-    cell.Listen(
-        node.Get<Button>().OnClick,
-        [this, &node, text = ItemCardText{entry.id, entry.quality, name, entry.description, entry.statDescription}] {
-            OnItemClicked.Emit();
-            _detail.Show(text, node.WorldPosition());
-        });
+    // The card names the item and says what it does; the tile already shows how many there are.
+    cell.Listen(node.Get<Button>().OnClick,
+                [this, &node, text = ItemCardText{entry.id, entry.quality, entry.name, entry.description, {}}] {
+                    OnItemClicked.Emit();
+                    _detail.Show(text, node.WorldPosition());
+                });
 }
 
 } // namespace vg

@@ -3,7 +3,6 @@
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "battle/context/AcquisitionLog.h"
-#include "battle/levelups/acquired/ItemCardFace.h"
 #include "config/tables/BargainRows.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/ItemRows.h"
@@ -25,13 +24,8 @@ std::optional<AcquiredEntryViewData> Describe(const AcquiredEntry& entry, const 
                                          Loc::Get(LocKeys::BargainOnScreenDescription(id), row->onScreenDescription),
                                          entry.Type};
     } else if (const Item* row = FindRow(tables.items, &Item::id, id)) {
-        return AcquiredEntryViewData{id,
-                                     Loc::Get(LocKeys::ItemName(id), row->name),
-                                     row->quality,
-                                     Loc::Get(LocKeys::ItemDescription(id), row->description),
-                                     entry.Type,
-                                     1,
-                                     ItemStatLine(*row)};
+        return AcquiredEntryViewData{id, Loc::Get(LocKeys::ItemName(id), row->name), row->quality,
+                                     Loc::Get(LocKeys::ItemDescription(id), row->description), entry.Type};
     }
     GameLogger::LogWarning("UI", "{} not found: {}", EnumName(entry.Type), id);
     return std::nullopt;

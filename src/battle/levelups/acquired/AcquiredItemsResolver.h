@@ -17,7 +17,6 @@ struct AcquiredEntryViewData {
     std::string description;
     AcquiredEntryType type = AcquiredEntryType::Item;
     int count = 1;
-    std::string statDescription; ///< The numbers, as the item cards show them; a bargain's are in its description.
 };
 
 namespace AcquiredItemsResolver {
