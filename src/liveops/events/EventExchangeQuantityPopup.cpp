@@ -35,6 +35,8 @@ void EventExchangeQuantityPopup::OnShow(const EventExchangeQuantityPopupData& da
     Find<Label>("currencyAmountText").SetText(fmt::format("x{}", data.totalCurrency));
     Find("costItemView").GetOrAdd<RewardItemView>().Setup(data.costDisplay);
     Find("rewardItemView").GetOrAdd<RewardItemView>().Setup(data.rewardDisplay);
+    Find<Image>("totalCostIcon").SetSprite(data.costDisplay.face.icon);
+    Find<Image>("totalRewardIcon").SetSprite(data.rewardDisplay.face.icon);
     _slider.SetRange(static_cast<float>(data.minQuantity), static_cast<float>(data.maxQuantity));
     _slider.SetValue(static_cast<float>(data.minQuantity));
     UpdateDisplay();
@@ -42,12 +44,8 @@ void EventExchangeQuantityPopup::OnShow(const EventExchangeQuantityPopupData& da
 
 void EventExchangeQuantityPopup::UpdateDisplay() {
     const std::int64_t quantity = Quantity();
-    const std::string costIcon = Data().costDisplay.face.icon;
-    Find<Label>("totalRewardText")
-        .SetText(
-            fmt::format("<sprite name=\"{}\"> x{}", Data().rewardDisplay.face.icon, quantity * Data().rewardPerUnit));
-    Find<Label>("confirmButton")
-        .SetText(fmt::format("<sprite name=\"{}\"> x{}", costIcon, quantity * Data().costPerUnit));
+    Find<Label>("totalCostText").SetText(fmt::format("x{}", quantity * Data().costPerUnit));
+    Find<Label>("totalRewardText").SetText(fmt::format("x{}", quantity * Data().rewardPerUnit));
     Find<Label>("remainingText").SetText(Loc::Format("Common/Left", quantity, Data().maxQuantity));
 }
 

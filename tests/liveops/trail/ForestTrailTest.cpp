@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/events/EventBoardView.h"
+#include "liveops/events/EventExchangeQuantityPopup.h"
 #include "liveops/events/EventExchangeService.h"
 #include "liveops/events/EventIntroPopup.h"
 #include "liveops/events/EventMilestoneStrip.h"
@@ -574,6 +575,31 @@ TEST_F(WithForestTrail, TheTrailAndItsCaveWearTheirThemeFromHeaderToBottomBar) {
         EXPECT_EQ(sprite(grotto, name), expected) << name;
     EXPECT_EQ(grotto.Find("Red/mark1").Alpha(), 1.f) << "the theme's empty look shows whole";
     EXPECT_LT(grotto.Find("Blue/mark2").Alpha(), 0.5f) << "a group beyond the theme's list shows a shadow of its seed";
+}
+
+// The totals read as a bare "x" and the number, and the steppers stop at the bounds of what can be bought.
+TEST_F(WithForestTrail, TheExchangesQuantityCountsItsTotalsWithinItsBounds) {
+    Boot();
+    int confirmed = 0;
+    Open<EventExchangeQuantityPopup>(EventExchangeQuantityPopup::Key,
+                                     {.totalCurrency = 250,
+                                      .costPerUnit = 100,
+                                      .rewardPerUnit = 20,
+                                      .maxQuantity = 2,
+                                      .onConfirm = [&](int quantity) { confirmed = quantity; }});
+    const auto totals = [&] {
+        return std::pair(TextOf("Popup_EventExchangeQuantity/totalCostText"),
+                         TextOf("Popup_EventExchangeQuantity/totalRewardText"));
+    };
+    using Totals = std::pair<std::string, std::string>;
+    EXPECT_EQ(totals(), Totals("x100", "x20"));
+    TapOn("Popup_EventExchangeQuantity/decrementButton");
+    EXPECT_EQ(totals().first, "x100") << "not below one";
+    TapOn("Popup_EventExchangeQuantity/incrementButton");
+    TapOn("Popup_EventExchangeQuantity/incrementButton");
+    EXPECT_EQ(totals(), Totals("x200", "x40")) << "not above the most";
+    TapOn("Popup_EventExchangeQuantity/confirmButton");
+    EXPECT_EQ(confirmed, 2);
 }
 
 TEST_F(WithForestTrail, TheMagicMoveClosesOnATapBesideItWithoutAWay) {
