@@ -422,6 +422,19 @@ TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext)
     EXPECT_EQ(TryFindShown("requirementsPanel"), nullptr);
 }
 
+TEST_F(LoadoutScreensTest, TheBenchMonitorComparesTheSlotStatAndShowsTheNewBonusAlone) {
+    for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_spiked_gloves", Normal, 1);
+    OpenTab();
+    Tap("gearSection/mergeButton");
+    PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
+    ReleasePointer();
+    Settle();
+    const Node& gains = Shown("monitorDisplay/gains");
+    ASSERT_EQ(gains.Children().size(), 1u) << "no max level before the merge";
+    EXPECT_EQ(gains.Children()[0]->Find<Label>("label").Text(), "Attack");
+    EXPECT_EQ(TextOf("monitorDisplay/monitorSkillText"), "<color=green>+5% damage</color>");
+}
+
 TEST_F(LoadoutScreensTest, ARuneCopyTellsItsFlightAndItsSlotIsFreedBeforeItsRemovalIsTold) {
     Get<RuneDataRepo>().GetData().items.clear();
     Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();

@@ -59,7 +59,7 @@ void MergeAnimationPopup::OnShow(const MergeAnimationPopupData& data) {
     Find("monitorPanel").SetActive(report.upgrade.has_value());
     Find("productList").SetActive(!report.upgrade);
     if (report.upgrade) {
-        Find("monitor").GetOrAdd<MergeMonitor>().Show(*report.upgrade);
+        Find("monitor").GetOrAdd<MergeMonitor>().Show(*report.upgrade, true);
         const MergePolicy::LogWords& words = data.traits.log;
         MergeMonitor::Log(*report.upgrade, words.tag, words.animationMonitor, true);
     }

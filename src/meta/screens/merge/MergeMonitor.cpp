@@ -6,25 +6,29 @@
 #include "meta/kit/visuals/RarityPalette.h"
 #include "meta/screens/merge/MergePolicy.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace vg {
 
-void MergeMonitor::Show(const MergeUpgrade& upgrade) {
+void MergeMonitor::Show(const MergeUpgrade& upgrade, bool afterMerge) {
     const auto& [before, after] = upgrade;
     Label& name = Find<Label>("monitorItemNameText");
     name.SetText(after.name);
     name.SetColor(ThemeColor(_deps.palette.Of(after.rarity).color));
 
     Find("gains").DestroyChildren();
-    if (after.level) AddGain(Loc::Get("EquipmentMerge/MaxLevel"), before.level->max, after.level->max);
+    if (afterMerge && after.level) AddGain(Loc::Get("EquipmentMerge/MaxLevel"), before.level->max, after.level->max);
     for (std::size_t index = 0; index < after.stats.size(); ++index)
         AddGain(after.stats[index].label, before.stats[index].value, after.stats[index].value);
 
     const auto gained = std::ranges::find(after.abilities, after.rarity, &ItemDetails::Ability::rarity);
     Find("monitorSkillText").SetActive(gained != after.abilities.end());
     if (gained != after.abilities.end())
-        Find<Label>("monitorSkillText").SetText(Loc::Format("EquipmentMerge/NewAbility", gained->text));
+        Find<Label>("monitorSkillText")
+            .SetText(afterMerge ? Loc::Format("EquipmentMerge/NewAbility", gained->text)
+                                : fmt::format("<color=green>{}</color>", gained->text));
 }
 
 void MergeMonitor::Log(const MergeUpgrade& upgrade, std::string_view tag, std::string_view line, bool withMaxLevel) {

@@ -15,7 +15,9 @@ public:
     };
     MergeMonitor(Node& node, Deps deps) : Behaviour(node), _deps(deps) {}
 
-    void Show(const MergeUpgrade& upgrade);
+    /// Before a merge, on the bench, it shows the stat and the new ability; after it, also the max level, and names
+    /// the ability as new.
+    void Show(const MergeUpgrade& upgrade, bool afterMerge);
     /// Logs what it shows in the words given: the name, then the max level before and after when `withMaxLevel`, then
     /// the first stat's label, before and after.
     static void Log(const MergeUpgrade& upgrade, std::string_view tag, std::string_view line, bool withMaxLevel);
