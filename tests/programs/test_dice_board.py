@@ -38,8 +38,9 @@ def rolls(folder):
 
 
 def play(folder, steps):
-    """Plays the steps on a copy of the folder, closing each popup that a roll puts over the board (the jail, the
-    rewards), and then on the folder itself. The rolls are the same on every try, so the popups are too."""
+    """Plays the steps on a copy of the folder, taking away each popup that a roll puts over the board (the jail by
+    its throws, the rewards by closing), and then on the folder itself. The rolls are the same on every try, so the
+    popups are too."""
     steps = list(steps)
     trial = folder.with_name(folder.name + "-try")
     for _ in range(3 * ROLLS):
@@ -55,8 +56,19 @@ def play(folder, steps):
         if not covered:
             raise AssertionError(f"the driver ended with {run.returncode}:\n{run.stderr[:3000]}")
         line = int(covered.group(1)) - 1
-        steps[line:line] = [f"tap {covered.group(2)}/closeButton", f"wait-gone {covered.group(2)} 5", "wait 0.5"]
+        popup = covered.group(2)
+        # The jail lets the player out only through its throws; the others close.
+        way_out = "rollButton" if popup == "Popup_ZadireduJail" else "closeButton"
+        steps[line:line] = [f"tap {popup}/{way_out}", f"wait-gone {popup} 15", "wait 0.5"]
     raise AssertionError("the board never came free")
+
+
+def roll_on(folder, draws):
+    """Opens the board, takes away what covers it, and then rolls a roll a start until the folder has drawn as many
+    numbers as the whole visit. The jail's throws draw too, so the rolls left can't be told from the count."""
+    play(folder, OPEN_THE_BOARD + ["locate Popup_ZadireduBoard/rollButton"])
+    while rolls(folder) < draws:
+        play(folder, OPEN_THE_BOARD + ROLL)
 
 
 class DiceBoard(ProgramTest):
@@ -64,7 +76,9 @@ class DiceBoard(ProgramTest):
         whole = self.new_folder("mid")
         script = play(whole, OPEN_THE_BOARD + ROLL * ROLLS)
         uninterrupted = board(whole)
-        self.assertEqual(uninterrupted["totalPlayerRollCount"], ROLLS)
+        # A roll draws a number, and each throw in the jail that a roll may lead to draws more.
+        draws = uninterrupted["totalPlayerRollCount"]
+        self.assertGreaterEqual(draws, ROLLS)
         again = self.new_folder("mid")
         play(again, OPEN_THE_BOARD + ROLL * ROLLS)
         self.assertEqual(board(again), uninterrupted, "the same seed, date and script give another board")
@@ -78,7 +92,7 @@ class DiceBoard(ProgramTest):
             game.stdin.write("\n".join(script) + "\nwait 600\n")
             game.stdin.close()
             cut = dice.randint(1, ROLLS - 2)
-            wait_until(f"{cut} rolls on disk", lambda: rolls(folder) >= cut, lambda: self.assertIsNone(game.poll()))
+            wait_until(f"{cut} draws on disk", lambda: rolls(folder) >= cut, lambda: self.assertIsNone(game.poll()))
             # Anywhere in the roll's playback, or in the pause after it.
             time.sleep(dice.uniform(0, 0.2))
             game.kill()
@@ -86,10 +100,10 @@ class DiceBoard(ProgramTest):
 
             done = rolls(folder)
             kills.append(done)
-            play(folder, OPEN_THE_BOARD + ROLL * (ROLLS - done))
+            roll_on(folder, draws)
             self.assertEqual(board(folder), uninterrupted, f"killed after {done} rolls")
             self.assertEqual(logged_errors(folder), [])
-        print(f"killed after {', '.join(map(str, kills))} of {ROLLS} rolls")
+        print(f"killed after {', '.join(map(str, kills))} of {draws} draws")
 
 
 if __name__ == "__main__":
