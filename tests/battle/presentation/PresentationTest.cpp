@@ -175,7 +175,7 @@ TEST_F(PresentationTest, TheCoinCountFollowsTheRunBothWays) {
     }
 }
 
-TEST_F(PresentationTest, TheWaveHeadingCatchesUpWithWavesThatBeginUnderTheStrip) {
+TEST_F(PresentationTest, AWaveThatBeginsUnderTheStripGetsNoWarningButTheHeadingCatchesUp) {
     EXPECT_EQ(TextOf("smallWaveIndicator/waveNumberText"), "1");
     EXPECT_FALSE(TryFindShown("largeWaveIndicator"));
 
@@ -186,10 +186,15 @@ TEST_F(PresentationTest, TheWaveHeadingCatchesUpWithWavesThatBeginUnderTheStrip)
     EXPECT_EQ(StripRichTags(TextOf("item5")), "10 / 20");
 
     EventBus::Publish(WaveChangedEvent{3, true});
-    EXPECT_TRUE(TryFindShown("bossComingIndicator"));
+    RunFrames();
+    EXPECT_FALSE(TryFindShown("bossComingIndicator"));
     RunSeconds(4);
     EXPECT_EQ(TextOf("smallWaveIndicator/waveNumberText"), "3");
     EXPECT_FALSE(TryFindShown("largeWaveIndicator") || TryFindShown("bossComingIndicator"));
+
+    EventBus::Publish(WaveChangedEvent{4, true});
+    RunFrames();
+    EXPECT_TRUE(TryFindShown("bossComingIndicator"));
 }
 
 TEST_F(PresentationTest, ArenaWallsComeAndGoWhileTheLevelsStay) {

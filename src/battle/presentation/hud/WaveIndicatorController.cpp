@@ -23,9 +23,11 @@ WaveIndicatorController::WaveIndicatorController(Node& node, Deps deps)
 
 void WaveIndicatorController::OnWaveChanged(const WaveChangedEvent& wave) {
     if (!std::exchange(_latest, wave)) return ShowLatestWave();
+    // A wave that begins under a moving strip gets no strip or boss warning of its own; the heading still catches up
+    // when it returns, so that it never shows a wave that is over.
+    if (_isAnimating) return;
     if (wave.isBossWave) _bossComingIndicator.Show();
-    // A wave that begins under a moving strip gets none of its own; the heading catches up when it returns.
-    if (!_isAnimating) Spawn(Announce(wave));
+    Spawn(Announce(wave));
 }
 
 float WaveIndicatorController::GetWaveTransitionTotalDuration() const {
