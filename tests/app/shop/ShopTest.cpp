@@ -1,3 +1,4 @@
+#include "base/records/EnumNames.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/EventBus.h"
@@ -29,6 +30,8 @@
 #include "tests/platform/support/PlatformFakes.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace vg {
 namespace {
@@ -290,6 +293,23 @@ TEST_F(Shop, TapsHurryTheRevealAlong) {
 
     Tap("openMoreButton");
     EXPECT_EQ(Screen().TextOf("toast"), "Not enough gems");
+}
+
+TEST_F(Shop, TheSGradeContentsListTheTopPiecesSlotBySlotInTheTablesOrder) {
+    // Turned round, so that the tables' order is no longer that of the ids.
+    std::ranges::reverse(Get<SheetDatabaseSo>().database.equipments);
+    std::vector<std::string> expected;
+    for (const EquipmentType slot : EnumValues<EquipmentType>)
+        for (const EquipmentConfig& gear : Get<SheetDatabaseSo>().database.equipments)
+            if (EquipmentUtil::IsSTierType(gear.type) && !gear.epicBonus.empty() && gear.slot == slot)
+                expected.push_back(gear.id);
+    ASSERT_GE(expected.size(), 2u);
+    OpenShop();
+    Tap("sGradeChest/contentsButton");
+    std::vector<std::string> shown;
+    for (const Node* button : Screen().Shown("Popup_SGradeItemDetail/itemButtons").Children())
+        if (button->IsActiveSelf() && button->Name() != "buttonTemplate") shown.push_back(button->Name());
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(Shop, QuestCountersAddUpOrKeepTheirBest) {

@@ -58,7 +58,7 @@ void ItemInfoService::ShowPrizes(std::vector<Reward> prizes) const {
 }
 
 void ItemInfoService::ShowGearPrizes(std::vector<Reward> prizes) const {
-    std::ranges::sort(prizes, std::greater(), &Reward::itemId);
+    // Slot by slot, each slot's pieces in the order of the tables.
     std::ranges::stable_sort(prizes, {}, [this](const Reward& prize) {
         return EquipmentUtil::GetSlot(_deps.tables.database.equipments, prize.itemId);
     });
