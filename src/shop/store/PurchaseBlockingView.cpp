@@ -8,6 +8,8 @@
 #include "engine/ui/PanelGroup.h"
 #include "shop/store/IapService.h"
 
+#include <utility>
+
 namespace vg {
 namespace {
 
@@ -27,7 +29,9 @@ PurchaseBlockingView::PurchaseBlockingView(Node& node) : Behaviour(node), _label
 void PurchaseBlockingView::OnUpdate() {
     if (!_cover.IsActiveSelf()) return;
     _shownFor += UnscaledDeltaTime();
-    _label.SetText(_text + std::string(FloorToInt(_shownFor / SecondsPerDot) % 4, '.'));
+    // The words are written again only as a dot comes or the dots start over.
+    const int dots = FloorToInt(_shownFor / SecondsPerDot) % 4;
+    if (std::exchange(_dots, dots) != dots) _label.SetText(_text + std::string(dots, '.'));
 }
 
 void PurchaseBlockingView::OnPurchaseCompleted(const PurchaseCompletedEvent& event) {
@@ -42,6 +46,7 @@ void PurchaseBlockingView::OnPurchaseCompleted(const PurchaseCompletedEvent& eve
 void PurchaseBlockingView::Show(std::string_view textKey) {
     _text = Loc::Get(textKey);
     _shownFor = 0;
+    _dots = -1;
     _cover.SetActive(true);
     _cover.GetOrAdd<PanelGroup>().SetBlocksTaps(true);
     _fade.Stop();

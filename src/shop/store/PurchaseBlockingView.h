@@ -23,6 +23,8 @@ private:
     Label& _label;
     std::string _text;
     float _shownFor = 0;
+    /// The dots on show, 0 to 3; -1 before the first are drawn.
+    int _dots = -1;
     Tween _fade;
 };
 
