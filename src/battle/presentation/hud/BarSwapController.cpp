@@ -1,5 +1,6 @@
 #include "battle/presentation/hud/BarSwapController.h"
 
+#include "base/math/Math.h"
 #include "battle/context/BaseWaveGameMode.h"
 #include "config/tables/ItemRows.h"
 #include "config/tables/SheetDatabase.h"
@@ -52,7 +53,8 @@ void BarSwapController::OnLateUpdate() {
     _bossHealthBarView.GetNode().SetActive(isBossShown);
     if (!isBossShown) return;
     _bossHealthBarView.SetName(display->bossName);
-    _bossHealthBarView.SetFill(display->bossHealthNormalized);
+    if (!Approximately(display->bossHealthNormalized, _shownFill))
+        _bossHealthBarView.SetFill(_shownFill = display->bossHealthNormalized);
 }
 
 } // namespace vg

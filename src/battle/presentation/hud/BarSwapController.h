@@ -63,6 +63,8 @@ private:
     XPBarView& _xpBarView;
     BossHealthBarView& _bossHealthBarView;
     bool _hasXp;
+    /// What the boss's bar was last filled to; none at first, so that the first boss frame always fills it.
+    float _shownFill = -1;
 };
 
 } // namespace vg
