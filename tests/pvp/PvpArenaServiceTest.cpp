@@ -7,7 +7,9 @@
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/HeroRows.h"
+#include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabase.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "core/boot/BootListeners.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/TimeMessages.h"
@@ -210,6 +212,31 @@ TEST_F(PvpArenaServiceTest, ARivalsProfileLoadsBehindTheBlockingOverlayAndAFailu
     EXPECT_EQ(hidden.size(), 1u);
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].text, Loc::Get("Common/SomethingWentWrong"));
+}
+
+TEST_F(PvpArenaServiceTest, ARivalsProfileReadsRaritiesInAnyLetterCaseAndSlotsRunesByTheirFamily) {
+    const auto runeOf = [this](RuneCategory category) {
+        return std::ranges::find(Get<SheetDatabaseSo>().database.runes, category, &RuneConfig::category)->id;
+    };
+    ArenaProfileDetailResponse detail{.found = true, .combat_power = 1234, .lineup = {"hero_joe"}};
+    detail.side.heroes = {{"hero_joe", 3, 1}};
+    detail.side.loadout.equipment = {{"eqp_pistol", "legendaryplus1", 2}, {"eqp_smg", "gold", 1}};
+    detail.side.loadout.runes = {{runeOf(RuneCategory::Core), "epic"},
+                                 {runeOf(RuneCategory::Core), "EpicPlus1"},
+                                 {runeOf(RuneCategory::Phase), "shiny"}};
+
+    const auto loadout = Get<PlayerLoadoutService>().BuildRemotePlayer(detail, "Rival", "avatar_01");
+    ASSERT_TRUE(loadout);
+    ASSERT_EQ(loadout->equipment.size(), 2u);
+    EXPECT_EQ(loadout->equipment[0].rarity, EquipmentRarity::LegendaryPlus1);
+    EXPECT_EQ(loadout->equipment[1].rarity, EquipmentRarity::None);
+    ASSERT_EQ(loadout->runes.size(), 3u);
+    EXPECT_EQ(loadout->runes[1].rarity, RuneRarity::EpicPlus1);
+    EXPECT_EQ(loadout->runes[2].rarity, RuneRarity::None);
+    EXPECT_EQ(std::vector({loadout->runes[0].slotIndex, loadout->runes[1].slotIndex, loadout->runes[2].slotIndex}),
+              std::vector({0, 1, 0}));
+    EXPECT_EQ(loadout->combatPower, 1234);
+    EXPECT_EQ(loadout->previewHeroId, "hero_joe");
 }
 
 TEST_F(PvpArenaServiceTest, TheTableHoldsStillUnderTheClimbAndScrollsAgainHoweverTheClimbEnds) {

@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "base/Guard.h"
 #include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
 #include "base/tasks/When.h"
@@ -83,13 +84,19 @@ std::optional<PlayerLoadout> PlayerLoadoutService::BuildRemotePlayer(const Arena
             Pvp_StatBuilder::Fold(side.loadout->baseHp, fighters.front().effects, StatType::MaxHealth);
     }
     loadout.previewHeroId = snapshot.selectedHeroId.empty() ? side.heroes.front().id : snapshot.selectedHeroId;
+    // The pieces are shown as they were sent: a rarity that names none shows as none, where the fight's own reading
+    // of the record, above, has already said so.
     for (const PvpEquipmentDto& item : snapshot.loadout.equipment)
-        loadout.equipment.push_back({item.id, Pvp_StatBuilder::ParseEquipmentRarity(item.rarity, item.id), item.level});
+        loadout.equipment.push_back(
+            {item.id, ParseEnum<EquipmentRarity>(item.rarity, LetterCase::Ignore).value_or(EquipmentRarity::None),
+             item.level});
     // A rune's slot is its place among the runes of its category.
     std::map<RuneCategory, int> taken;
     for (const PvpRuneDto& rune : snapshot.loadout.runes) {
         const RuneCategory category = RuneUtil::GetCategoryForRune(_deps.tables.database.runes, rune.id);
-        loadout.runes.push_back({rune.id, Pvp_StatBuilder::ParseRuneRarity(rune.rarity, rune.id), taken[category]++});
+        loadout.runes.push_back({rune.id,
+                                 ParseEnum<RuneRarity>(rune.rarity, LetterCase::Ignore).value_or(RuneRarity::None),
+                                 taken[category]++});
     }
     for (const PvpHeroDto& hero : side.heroes)
         loadout.lineupHeroes.push_back({hero.id, hero.level, hero.star, _deps.heroService.GetTier(hero.id)});
