@@ -44,7 +44,8 @@ Caption CaptionOf(const Reward& prize, const SheetDatabase& tables) {
     return {gear ? EquipmentUtil::GetName(*gear) : prize.itemId, rarity};
 }
 
-std::string_view OpeningClipOf(const ChestRoll& roll) { return roll.IsEpic() ? "open_grand" : "open"; }
+/// A chest opens the same way whatever it holds, but for a top prize, an S-tier piece or a primal rune.
+std::string_view OpeningClipOf(const ChestRoll& roll) { return roll.isTop ? "open_grand" : "open"; }
 
 void PlayRevealSound(Router& router) { router.Publish(PlayUiSfxEvent{UiSfxId::RewardEarn}); }
 

@@ -10,6 +10,7 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/QuestsDataRepo.h"
 #include "data/shop/IapDataRepo.h"
+#include "data/shop/SGradePityDataRepo.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Canvas.h"
@@ -270,6 +271,33 @@ TEST_F(Shop, TheRevealCanBeSkippedAndOpensMoreWhileKeysLast) {
     // buttons write the bare price under their label.
     EXPECT_EQ(Screen().TextOf("basicSupplies/openButton/priceText"), "x50");
     EXPECT_EQ(Screen().TextOf("sGradeChest/singleButton/priceText"), "200");
+}
+
+TEST_F(Shop, OnlyATopPrizeHasTheGrandOpening) {
+    struct Case {
+        int epicMisses;
+        int topMisses;
+        bool isGrand;
+    };
+    OpenShop();
+    for (const auto& [epicMisses, topMisses, isGrand] : {Case{9, 9, false}, Case{9, 49, true}}) {
+        SCOPED_TRACE(topMisses);
+        auto& pity = Get<SGradePityDataRepo>();
+        pity.ResetEpicPity();
+        pity.ResetSGradePity();
+        for (int open = 0; open < topMisses; ++open) {
+            pity.IncrementOpenCount();
+            if (open + epicMisses < topMisses) pity.ResetEpicPity();
+        }
+        Wallet().AddGems(200 - Gems());
+        RunFrames(2);
+        // The chest comes in and bursts open: an ordinary opening is over within two seconds, a grand one is not.
+        Tap("sGradeChest/singleButton");
+        RunSeconds(1.4f);
+        EXPECT_EQ(Screen().TryFindShown("Popup_ChestReveal/closeButton") == nullptr, isGrand);
+        ASSERT_TRUE(RunUntil([&] { return Screen().TryFindShown("Popup_ChestReveal/closeButton") != nullptr; }));
+        Tap("Popup_ChestReveal/closeButton");
+    }
 }
 
 TEST_F(Shop, TapsHurryTheRevealAlong) {
