@@ -417,9 +417,23 @@ TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext)
     pick(1);
     EXPECT_EQ(Shown("furtherSlot1/cell").WorldPosition(), Shown("furtherSlot1").WorldPosition());
 
-    Tap("baseItemSlot/cell");
+    // Giving up the merge slides what it needs away; closing in the middle of a merge snaps it away.
+    const float restY = Shown("requirementsPanel").Position().y;
+    TapOn("baseItemSlot/cell");
+    RunSeconds(0.2f);
     EXPECT_FALSE(Policy().GetPlan());
+    ASSERT_NE(TryFindShown("requirementsPanel"), nullptr);
+    EXPECT_LT(Shown("requirementsPanel").Position().y, restY - 20);
+    RunSeconds(0.2f);
     EXPECT_EQ(TryFindShown("requirementsPanel"), nullptr);
+
+    pick(0);
+    ASSERT_NE(TryFindShown("requirementsPanel"), nullptr);
+    TapOn("closeButton");
+    RunFrames(1);
+    EXPECT_EQ(TryFindShown("requirementsPanel"), nullptr);
+    pick(0);
+    EXPECT_EQ(Shown("requirementsPanel").Position().y, restY);
 }
 
 TEST_F(LoadoutScreensTest, TheBenchMonitorComparesTheSlotStatAndShowsTheNewBonusAlone) {

@@ -63,15 +63,32 @@ int MergeBench::FurtherCount() const {
                                                   [](const Socket& each) { return each.content.has_value(); }));
 }
 
-void MergeBench::Clear() {
+void MergeBench::Clear(bool snap) {
     for (Socket& socket : _sockets) socket.Empty();
+    const bool slides = !snap && _panel.IsActiveSelf() && GetNode().IsActiveInHierarchy();
     SetWorking(false);
+    if (slides) {
+        if (!_panelAway.IsPending()) _panelAway = PutPanelAway();
+    } else {
+        _panelAway = {};
+        GetNode().Get<Animator>().Stop();
+        _panel.SetActive(false);
+    }
 }
 
 void MergeBench::SetWorking(bool working) {
     Find("idle").SetActive(!working);
     Find("working").SetActive(working);
-    if (working) GetNode().Get<Animator>().Play("start");
+    if (!working) return;
+    _panelAway = {};
+    _panel.SetActive(true);
+    GetNode().Get<Animator>().Play("start");
+}
+
+Task<> MergeBench::PutPanelAway() {
+    Animator& animator = GetNode().Get<Animator>();
+    co_await animator.PlayToEnd("end");
+    if (animator.CurrentClip() == "end") _panel.SetActive(false);
 }
 
 void MergeBench::Socket::Empty() {

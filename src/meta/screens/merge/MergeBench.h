@@ -25,7 +25,8 @@ public:
     int FurtherCount() const;
     /// Where a further ingredient lands, counted from 0.
     const Node& FurtherSocket(int further) const { return _sockets.at(static_cast<std::size_t>(further) + 1).node; }
-    void Clear();
+    /// Ends the merge at hand: what it needs slides away, unless `snap` puts it away at once.
+    void Clear(bool snap = false);
 
     Signal<MergeIngredient> OnIngredientTapped;
     Signal<> OnResultTapped;
@@ -40,10 +41,13 @@ private:
     };
 
     void SetWorking(bool working);
+    Task<> PutPanelAway();
 
     /// The base piece's first.
     std::array<Socket, 3> _sockets;
     Node& _result = Find("resultPreview");
+    Node& _panel = Find("requirementsPanel");
+    Task<> _panelAway;
 };
 
 } // namespace vg

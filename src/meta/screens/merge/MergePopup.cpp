@@ -76,6 +76,7 @@ void MergePopup::SetUpFilter(Node& dropdown) {
 
 void MergePopup::ResetAllState() {
     Policy().Clear();
+    _bench.Clear(true);
     if (_filter) _filter->SelectSilent(std::nullopt);
     Refresh();
 }
