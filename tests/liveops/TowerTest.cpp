@@ -3,8 +3,12 @@
 #include "data/events/TreasureTowerDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/world/Camera.h"
+#include "liveops/tower/TreasureTowerBackgroundView.h"
+#include "liveops/tower/TreasureTowerGamePopup.h"
 #include "liveops/tower/TreasureTowerPackPurchaseService.h"
 #include "liveops/tower/TreasureTowerPopupHandler.h"
 #include "liveops/tower/TreasureTowerService.h"
@@ -257,6 +261,21 @@ TEST_F(TowerRunTest, TheLeaveWarningSaysWhatIsLost) {
     TapOn("leaveButton");
     Settle();
     EXPECT_EQ(TextOf("Popup_Confirmation/descriptionText"), "Leave now and lose everything gathered on this climb?");
+}
+
+// A screen narrower than 9:16 sees the tower from further away, by as much as it is narrower; a wider one as drawn.
+TEST_F(TowerRunTest, TheTowersCameraDrawsBackForScreensNarrowerThanNineBySixteen) {
+    auto* popup = Popups().GetOrLoad<TreasureTowerGamePopup>();
+    ASSERT_TRUE(popup && popup->IsShowing());
+    const auto sizeAt = [&](PixelSize window) {
+        Get<Screen>().Resize(window);
+        RunSeconds(0.1f);
+        return popup->Background().GetCamera().OrthographicSize();
+    };
+    const float drawn = sizeAt({1080, 1920});
+    EXPECT_FLOAT_EQ(sizeAt({1000, 2000}) / drawn, 1.125f);
+    EXPECT_FLOAT_EQ(sizeAt({1536, 2048}), drawn);
+    EXPECT_FLOAT_EQ(sizeAt({1080, 1920}), drawn);
 }
 
 class TowerStripTest : public TowerRunTest {

@@ -1,6 +1,7 @@
 #include "liveops/tower/TreasureTowerBackgroundView.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/CameraView.h"
 #include "engine/world/Camera.h"
@@ -13,19 +14,21 @@ namespace {
 // As the studio lays them out: the wall's tile, which the climb moves by, and the crate grid's columns.
 constexpr float FloorHeight = 5.12f;
 constexpr int CratesInRow = 3;
+/// The shape of screen, width to height, that the tower is drawn for.
+constexpr float ReferenceAspect = 0.5625f;
 
 } // namespace
 
 // The studio stands in the scene that lasts for the whole run, as the popup does.
 TreasureTowerBackgroundView::TreasureTowerBackgroundView(Node& node, Deps deps)
     : Behaviour(node),
+      _deps(deps),
       _studio(deps.stage.PersistentScene().Root().Instantiate("liveops/tower_studio")),
       _tower(_studio.Find<Animator>("studio/tower")),
       _goblin(_studio.Find<Animator>("goblinStudio/goblin")),
       _towerCamera(_studio.Find<Camera>("studio/camera")),
       _towerView(Find<CameraView>("towerView")),
-      _designedHalfHeight(_towerCamera.OrthographicSize()),
-      _designedAspect(_towerCamera.Aspect()) {
+      _designedHalfHeight(_towerCamera.OrthographicSize()) {
     _towerView.SetCamera(&_towerCamera);
     Find<CameraView>("goblinView").SetCamera(&_studio.Find<Camera>("goblinStudio/camera"));
 }
@@ -40,11 +43,14 @@ void TreasureTowerBackgroundView::OnLateUpdate() {
     const int rows = (crates + CratesInRow - 1) / CratesInRow;
     _towerCamera.GetNode().SetPosition({0, rows % 2 == 0 ? -FloorHeight / 2 : 0});
 
+    // The film takes the view's shape, so that it is never stretched.
     const Vec2 size = _towerView.GetNode().LocalRect().Size();
-    if (size.x <= 0 || size.y <= 0 || size == _towerCamera.Texture()->size) return;
-    _towerCamera.SetTextureSize(size);
-    const float aspect = size.x / size.y;
-    _towerCamera.SetOrthographicSize(_designedHalfHeight * std::max(1.f, _designedAspect / aspect));
+    if (size.x > 0 && size.y > 0 && size != _towerCamera.Texture()->size) _towerCamera.SetTextureSize(size);
+    // A screen narrower than the reference shape sees the tower from further away.
+    const float aspect = _deps.screen.Aspect();
+    if (aspect <= 0 || aspect == _fittedAspect) return;
+    _fittedAspect = aspect;
+    _towerCamera.SetOrthographicSize(_designedHalfHeight * (aspect < ReferenceAspect ? ReferenceAspect / aspect : 1));
 }
 
 void TreasureTowerBackgroundView::OnDestroy() { _studio.Destroy(); }

@@ -7,6 +7,7 @@ namespace vg {
 class Animator;
 class Camera;
 class CameraView;
+class Screen;
 class Stage;
 
 /// The tower behind the crates, filmed into the popup by a camera of its own: it climbs from floor to floor, opens
@@ -15,6 +16,7 @@ class TreasureTowerBackgroundView final : public Behaviour {
 public:
     struct Deps {
         Stage& stage;
+        const Screen& screen;
     };
     TreasureTowerBackgroundView(Node& node, Deps deps);
 
@@ -26,21 +28,22 @@ public:
     Task<> PlayTopFloorEnter() { return PlaySequence("SkyScraper_TopFloor_Enter", "SkyScraper_TopFloor_idle"); }
     Task<> PlayTopFloorReward() { return PlaySequence("SkyScraper_TopFloor_Reward", ""); }
     void PlayGoblinEntry();
+    const Camera& GetCamera() const { return _towerCamera; }
 
 private:
     void OnLateUpdate() override;
     void OnDestroy() override;
     Task<> PlaySequence(std::string clip, std::string idle);
 
+    Deps _deps;
     Node& _studio;
     Animator& _tower;
     Animator& _goblin;
     Camera& _towerCamera;
     CameraView& _towerView;
-    // The studio's picture as drawn: a view narrower than it sees the same width of the tower, and a wider one the
-    // same height.
+    /// The studio's camera as drawn, for a screen of the reference shape.
     float _designedHalfHeight;
-    float _designedAspect;
+    float _fittedAspect = 0;
 };
 
 } // namespace vg
