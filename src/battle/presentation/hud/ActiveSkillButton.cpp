@@ -9,6 +9,8 @@
 #include "engine/ui/Label.h"
 #include "meta/tutorial/UnlockProviders.h"
 
+#include <utility>
+
 namespace vg {
 namespace {
 
@@ -52,7 +54,9 @@ void ActiveSkillButton::ShowCooldown(const ActiveSkillComponent& skill) {
     _cooldownOverlay.SetFillAmount(skill.cooldown > 0 ? skill.timer / skill.cooldown : 0);
     _glow.SetActive(isReady);
     _cooldownText.GetNode().SetActive(!isReady);
-    if (!isReady) _cooldownText.SetText(std::to_string(CeilToInt(skill.timer)));
+    const int seconds = isReady ? -1 : CeilToInt(skill.timer);
+    if (std::exchange(_lastShownSeconds, seconds) != seconds && !isReady)
+        _cooldownText.SetText(std::to_string(seconds));
 }
 
 void ActiveSkillButton::Activate() {

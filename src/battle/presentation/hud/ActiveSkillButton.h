@@ -41,6 +41,8 @@ private:
     Label& _cooldownText;
     Node& _glow = Find("glow");
     std::string _lastHeroId;
+    /// The seconds that the counter shows; -1 while the skill is ready.
+    int _lastShownSeconds = -1;
 };
 
 } // namespace vg
