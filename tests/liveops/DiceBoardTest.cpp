@@ -1,6 +1,7 @@
 #include "base/tasks/TaskScope.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/messages/MenuMessages.h"
+#include "core/messages/ShopMessages.h"
 #include "core/text/LocaleTexts.h"
 #include "core/util/SeededRandomService.h"
 #include "data/events/LiveopsDataRepo.h"
@@ -18,6 +19,7 @@
 #include "liveops/InstallLiveops.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
 #include "liveops/diceboard/ZadireduBoardAnalytics.h"
+#include "liveops/diceboard/ZadireduBoardHandler.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "liveops/diceboard/ZadireduBoardUtil.h"
 #include "liveops/diceboard/ZadireduCellLook.h"
@@ -34,6 +36,7 @@
 #include "liveops/events/EventBoardView.h"
 #include "liveops/events/EventTaskRows.h"
 #include "meta/model/rewards/ItemFace.h"
+#include "meta/model/rewards/TooltipMessages.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/liveops/support/SideModesFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
@@ -922,6 +925,33 @@ TEST_F(WithDiceBoard, TheJailsPromptPulsesWhileThrowsWaitAndIsGoneWithoutThem) {
     EXPECT_FALSE(TryFindShown("Popup_ZadireduJail/resultText"));
     EXPECT_FALSE(Shown("Popup_ZadireduJail/rollButton").Get<Button>().IsInteractable());
     EXPECT_FALSE(TryFindShown("Popup_ZadireduJail/closeButton")) << "the throws are the only way out";
+}
+
+// A tap on a cell tells of it over the cell's middle, wherever on the cell it fell; a jump to the shop leaves the
+// board.
+TEST_F(DiceBoardTest, ACellsTipStandsOverTheCellAndAJumpToTheShopLeavesTheBoard) {
+    Enter("s1");
+    const auto open = Factory<ZadireduBoardHandler>(scope).Execute();
+    RunSeconds(1);
+    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
+    ASSERT_TRUE(popup && popup->IsShowing());
+    const EventBoardView& view = popup->Board();
+    const std::optional<Vec2> middle = view.StudioToScreen(view.CellPoint(At(1)));
+    const std::optional<Vec2> corner = view.StudioToScreen(view.CellPoint(At(1)) + view.CellSize() * 0.3f);
+    ASSERT_TRUE(middle && corner);
+    ASSERT_GT(Length(*corner - *middle), 5.f);
+    const auto& tips = Record<ShowRewardInfoTooltipCommand>();
+    const auto& infos = Record<ShowInfoTooltipCommand>();
+    PressAt(*corner);
+    ReleasePointer();
+    Settle();
+    ASSERT_EQ(tips.size() + infos.size(), 1u);
+    EXPECT_LT(Length((tips.empty() ? infos[0].position : tips[0].position) - *middle), 1.f);
+
+    Get<Router>().Publish(ScrollToShopSectionCommand{ShopSection::Coins});
+    RunSeconds(1);
+    EXPECT_FALSE(popup->IsShowing());
+    EXPECT_FALSE(open.IsPending());
 }
 
 TEST_F(DiceBoardTest, TheAdvertPaysOneMagicDieEvenForTwoTaps) {

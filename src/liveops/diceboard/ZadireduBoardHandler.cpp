@@ -160,6 +160,12 @@ Task<> ZadireduBoardHandler::Execute() {
     }
     Keep(_deps.feature.OnEventEnded.Subscribe(Bind(this, &ZadireduBoardHandler::OnEventEnded)));
     Keep(_deps.data.OnDataChanged.Subscribe(Bind(this, &ZadireduBoardHandler::RefreshPanels)));
+    // A jump to the shop, as from the offer of gems, leaves the board at once.
+    Keep(_deps.router.Subscribe<ScrollToShopSectionCommand>(Bind([this](const ScrollToShopSectionCommand&) {
+        ++_visit;
+        CloseSidePopups();
+        if (_popup) _popup->Hide();
+    })));
 
     // The panels are filled after the show, which gives the popup its data.
     const Future<bool> shown = Spawn(_popup->ShowUntilClosed(BuildPopupData()));
@@ -478,9 +484,9 @@ Task<> ZadireduBoardHandler::HandleMilestone(int /*stepIndex*/) {
     RefreshPanels();
 }
 
-void ZadireduBoardHandler::HandleCell(CellPosition position, Vec2 screen) {
+void ZadireduBoardHandler::HandleCell(CellPosition position, Vec2 tap) {
     const ZadireduEventConfig* config = _deps.board.Config();
-    if (!config) return;
+    if (!config || !_popup) return;
     const int index = Util::FindCellIndex(config->boardLayout, position);
     if (index < 0) return;
     const std::string& type = config->boardLayout[index].cellType;
@@ -488,6 +494,9 @@ void ZadireduBoardHandler::HandleCell(CellPosition position, Vec2 screen) {
         Spawn(ResumeJail(_visit));
         return;
     }
+    // The tip stands over the cell itself, wherever on it the tap fell.
+    const EventBoardView& view = _popup->Board();
+    const Vec2 screen = view.StudioToScreen(view.CellPoint(position)).value_or(tap);
     // A fragment cell tells of the season's fragment until it is collected; then, as a cell that tells nothing of
     // itself, it shows the reward that lies on it.
     const bool fragment = type == Util::CellTypeFrag;

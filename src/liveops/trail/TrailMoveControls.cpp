@@ -121,8 +121,9 @@ void TrailMoveControls::Released() {
 
 void TrailMoveControls::BoardClicked(const PointerEvent& event) {
     if (_auto || !_data.onCell) return;
+    // The tip stands over the tapped cell's middle, wherever on the cell the tap fell.
     if (const std::optional<CellPosition> cell = _board.CellAtScreen(event.position))
-        _data.onCell(*cell, event.position);
+        _data.onCell(*cell, _board.StudioToScreen(_board.CellPoint(*cell)).value_or(event.position));
 }
 
 void TrailMoveControls::ShowTime() {
