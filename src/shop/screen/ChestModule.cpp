@@ -20,6 +20,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace vg {
 namespace {
 
@@ -161,12 +163,16 @@ void ChestModule::RefreshPity(std::string_view label, int opensLeft) {
 void ChestModule::RefreshAd(Node& button) {
     const int claims = AdClaimsRemaining();
     button.SetActive(claims > 0);
-    button.Find<Label>("label").SetText(Loc::Format("Shop/FreeCount", claims));
+    if (std::exchange(_shownClaims, claims) != claims)
+        button.Find<Label>("label").SetText(Loc::Format("Shop/FreeCount", claims));
 
     const auto now = _deps.clock.TryGetUtcNow();
     Node& cooldown = Find("cooldown");
     cooldown.SetActive(claims == 0);
-    cooldown.Find<Label>("time").SetText(now ? FormatCooldown(TimeUntilNextGameDay(*now)) : "N/A");
+    const TimeSpan left = now ? TimeUntilNextGameDay(*now) : TimeSpan();
+    const std::int64_t seconds = now ? left.WholeSeconds() : -1;
+    if (std::exchange(_shownCooldown, seconds) != seconds)
+        cooldown.Find<Label>("time").SetText(now ? FormatCooldown(left) : "N/A");
 }
 
 } // namespace vg

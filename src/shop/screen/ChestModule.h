@@ -6,6 +6,7 @@
 #include "shop/screen/PriceTag.h"
 
 #include <functional>
+#include <optional>
 
 namespace vg {
 
@@ -74,6 +75,10 @@ private:
     ChestService& _chest;
     ChestTapNames _taps;
     std::vector<OpenButton> _buttons;
+    /// What the advert part shows, so that its texts are made again only when it changes: the claims left, and the
+    /// cooldown's whole seconds (-1 for "N/A").
+    std::optional<int> _shownClaims;
+    std::optional<std::int64_t> _shownCooldown;
 };
 
 } // namespace vg

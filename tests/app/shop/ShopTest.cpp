@@ -246,6 +246,21 @@ TEST_F(Shop, TheCoinShelfWritesItsCoinsInFullAndDrawsACardOnlyWhenItChanges) {
     EXPECT_EQ(price.Text(), "60");
 }
 
+TEST_F(Shop, AChestsAdvertCountIsWrittenOnlyWhenItChanges) {
+    OpenShop();
+    ScrollTo(ShopSection::BasicSupplies);
+    Label& count = Screen().Shown("basicSupplies/adButton/label").Get<Label>();
+    const std::string full = count.Text();
+    count.SetText("kept");
+    RunFrames(3);
+    EXPECT_EQ(count.Text(), "kept");
+    const auto watched = Get<BasicSuppliesService>().OpenWithAd(Now());
+    RunFrames(3);
+    ASSERT_EQ(watched.Result().size(), 1u);
+    EXPECT_NE(count.Text(), "kept");
+    EXPECT_NE(count.Text(), full);
+}
+
 TEST_F(Shop, TheRevealCanBeSkippedAndOpensMoreWhileKeysLast) {
     int reveals = 0;
     const auto listening = EventBus::Subscribe<ChestAnimationCompleteCommand>([&] { ++reveals; });
