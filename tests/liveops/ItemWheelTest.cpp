@@ -434,7 +434,7 @@ TEST_F(ItemWheelScreenTest, ChipsAreSoldOnlyAtPricesThatAddUp) {
     EXPECT_EQ(data.GetData().chips, 4);
 }
 
-TEST_F(ItemWheelScreenTest, TheEventsEndClosesTheWheelMidSpinAndSaysSo) {
+TEST_F(ItemWheelScreenTest, TheEventsEndClosesTheWheelMidSpinWithoutAWord) {
     data.AddChips(1);
     Open();
     TapOn("spinX1Button");
@@ -443,8 +443,7 @@ TEST_F(ItemWheelScreenTest, TheEventsEndClosesTheWheelMidSpinAndSaysSo) {
     feature.OnStateChanged(LiveOpState::Active, LiveOpState::PendingComplete, {});
     Settle();
     EXPECT_FALSE(TryFindShown("Popup_ItemWheel"));
-    ASSERT_FALSE(notes.empty());
-    EXPECT_EQ(notes.back().text, "Event ended");
+    EXPECT_TRUE(notes.empty());
     EXPECT_EQ(data.GetData().totalSpins, 1) << "the spin was paid before it turned";
     RunSeconds(5);
     EXPECT_FALSE(TryFindShown("Popup_Reward")) << "nothing plays on after the close";

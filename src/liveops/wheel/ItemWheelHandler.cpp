@@ -218,9 +218,7 @@ void ItemWheelHandler::HandleEventEnded() {
     if (_closingAll) return;
     _closingAll = true;
     CloseSidePopups();
-    if (!_popup) return;
-    _popup->Hide();
-    _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Common/EventEnded")});
+    if (_popup) _popup->Hide();
 }
 
 void ItemWheelHandler::CloseSidePopups() {
