@@ -31,7 +31,7 @@ void CoinPanelView::Show(int coins) {
     _coinText.SetText(std::to_string(coins));
     if (!grew) return;
     _pop.Complete();
-    _pop = Tweens::Scale(_coinText.GetNode(), CoinPopScale, CoinPopDuration).Looped(2, LoopMode::Yoyo).Unscaled();
+    _pop = Tweens::Scale(_coinText.GetNode(), CoinPopScale, CoinPopDuration).Looped(2, LoopMode::Yoyo);
 }
 
 HUDController::HUDController(Node& node, Deps deps)
