@@ -414,8 +414,14 @@ TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext)
     Tap("furtherSlot1/cell");
     EXPECT_FALSE(Policy().CanMerge());
     EXPECT_EQ(TryFindShown("furtherSlot1/cell"), nullptr);
-    pick(1);
+    // The copy flies for half a second, a little larger than its cell.
+    PressAt(Shown("ingredients/cellRow").Children()[1]->WorldPosition());
+    ReleasePointer();
+    RunSeconds(0.4f);
+    EXPECT_NE(Shown("furtherSlot1/cell").WorldPosition(), Shown("furtherSlot1").WorldPosition());
+    RunSeconds(0.15f);
     EXPECT_EQ(Shown("furtherSlot1/cell").WorldPosition(), Shown("furtherSlot1").WorldPosition());
+    EXPECT_FLOAT_EQ(Shown("furtherSlot1/cell").Scale().x, 1.03f);
 
     // Giving up the merge slides what it needs away; closing in the middle of a merge snaps it away.
     const float restY = Shown("requirementsPanel").Position().y;

@@ -57,7 +57,8 @@ MergePolicy::Traits EquipmentMergePolicy::GetTraits() const {
                     .monitor = "[Merge] Monitor updated: {0} | {1} {2} -> {3}",
                     .animationMonitor = "[MergeAnim] Monitor updated: {0} | max level {1} -> {2} | {3} {4} -> {5}",
                     .gridFilled = "[Adapter] UpdateItems: Total rows={0}, Total cells={1}, Items={2}, Materials={3}",
-                    .rowDrawn = "[Adapter] UpdateViewsHolder: Row with {0} cells"}};
+                    .rowDrawn = "[Adapter] UpdateViewsHolder: Row with {0} cells"},
+            .copyScale = 1.03f};
 }
 
 Subscription EquipmentMergePolicy::SubscribeToChanges(std::function<void()> listener) {

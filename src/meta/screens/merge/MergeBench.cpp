@@ -10,9 +10,7 @@
 
 namespace vg {
 namespace {
-constexpr float FlyDuration = 0.35f;
-constexpr float LandingPunch = 0.15f;
-constexpr float LandingDuration = 0.25f;
+constexpr float FlyDuration = 0.5f;
 } // namespace
 
 MergeBench::MergeBench(Node& node)
@@ -30,7 +28,7 @@ void MergeBench::Start(const MergePlan& plan) {
     SetWorking(true);
 }
 
-std::optional<int> MergeBench::Place(const MergeIngredient& ingredient, Vec2 origin) {
+std::optional<int> MergeBench::Place(const MergeIngredient& ingredient, Vec2 origin, float copyScale) {
     const auto socket = std::ranges::find_if(_sockets, [](const Socket& each) { return !each.content; });
     if (socket == _sockets.end()) return std::nullopt;
 
@@ -39,11 +37,10 @@ std::optional<int> MergeBench::Place(const MergeIngredient& ingredient, Vec2 ori
     cell.GetOrAdd<ItemCell>().Show("cell", ingredient.face, {.equipped = ingredient.marks.equipped},
                                    [this, ingredient] { OnIngredientTapped.Emit(ingredient); });
     cell.SetActive(true);
+    cell.SetScale(copyScale);
     // The card flies as the socket's child, so it lands in the right place even while the socket is sliding in.
     cell.SetWorldPosition(origin);
-    Tweens::Move(cell, {}, FlyDuration).Eased(Ease::InOutQuad).OnComplete([&node = socket->node] {
-        Tweens::PunchScale(node, LandingPunch, LandingDuration);
-    });
+    Tweens::Move(cell, {}, FlyDuration).Eased(Ease::InOutQuad);
     const auto further = static_cast<int>(socket - _sockets.begin()) - 1;
     return further >= 0 ? std::optional(further) : std::nullopt;
 }

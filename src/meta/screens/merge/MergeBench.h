@@ -18,7 +18,7 @@ public:
     void Start(const MergePlan& plan);
     /// Flies the ingredient from `origin`, a world position, into the first free socket. Answers which of the further
     /// sockets took it, counted from 0; none for the base piece's or when all are full.
-    std::optional<int> Place(const MergeIngredient& ingredient, Vec2 origin);
+    std::optional<int> Place(const MergeIngredient& ingredient, Vec2 origin, float copyScale = 1);
     /// Takes out the piece, or the last unit of the material. Answers which further socket it left.
     std::optional<int> Remove(const MergeIngredient& ingredient);
     /// Further ingredients on the bench.

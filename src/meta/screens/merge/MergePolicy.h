@@ -86,6 +86,8 @@ public:
         UIAnalytics::Tap mergeAllTap = {};
         UIAnalytics::Tap claimTap = {};
         LogWords log = {};
+        /// Of a copy on the bench, to its cell in the grid.
+        float copyScale = 1;
     };
 
     virtual ~MergePolicy() = default;

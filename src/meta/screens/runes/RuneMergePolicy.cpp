@@ -31,7 +31,8 @@ MergePolicy::Traits RuneMergePolicy::GetTraits() const {
                     .assigned = "[RuneSelectionHandler] Assigned clone to slot {0}",
                     .removed = "[RuneSelectionHandler] Removed clone for rune GUID: {0}",
                     .freed = "[RuneSelectionHandler] Freed slot {0}",
-                    .copyTapped = "[RuneSelectionHandler] Clicked selected rune clone (GUID: {0}) - deselecting"}};
+                    .copyTapped = "[RuneSelectionHandler] Clicked selected rune clone (GUID: {0}) - deselecting"},
+            .copyScale = 1.1f};
 }
 
 Subscription RuneMergePolicy::SubscribeToChanges(std::function<void()> listener) {
