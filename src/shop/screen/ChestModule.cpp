@@ -59,7 +59,7 @@ void ChestModule::Refresh() {
     for (const auto& [button, offer] : _buttons) {
         const ChestOrder order = OrderFor(offer);
         const bool hasKeys = !order.withGems && _chest.CanAfford(order);
-        ShowPrice(*button, TagOf(order, offer == Offer::Best));
+        ShowPrice(*button, PriceOn(*button, order, offer == Offer::Best));
         button->Find<Label>("label").SetText(Loc::Format("Shop/OpenCount", order.Count()));
         button->Find("redDot").SetActive(hasKeys);
         button->Get<Button>().SetGreyed(!_chest.CanAfford(order));
@@ -92,6 +92,15 @@ PriceTag ChestModule::TagOf(ChestOrder order, bool marksGemCount) const {
         return {_deps.icons.Find(Reward::Gem(price)).icon,
                 marksGemCount ? fmt::format("x{0}", price) : std::to_string(price)};
     return {_deps.icons.Find({.kind = _chest.Terms().key}).icon, fmt::format("{0}/{1}", _chest.GetKeyCount(), price)};
+}
+
+PriceTag ChestModule::PriceOn(const Node& button, ChestOrder order, bool marksGemCount) const {
+    PriceTag tag = TagOf(order, marksGemCount);
+    // A button may name the words of its price: the keys held, or the gems, go into them.
+    const PrefabElement* source = button.Source();
+    const std::string_view key = source ? source->Text(order.withGems ? "data-gem-text" : "data-key-text") : "";
+    if (!key.empty()) tag.text = Loc::Format(key, order.withGems ? _chest.PriceOf(order) : _chest.GetKeyCount());
+    return tag;
 }
 
 int ChestModule::AdClaimsRemaining() const {

@@ -59,6 +59,8 @@ private:
     /// The one button that opens the best the player has, and the reveal's open-more, write gems as "x" and the count;
     /// the premium chests' own buttons write the bare price under their label.
     PriceTag TagOf(ChestOrder order, bool marksGemCount) const;
+    /// The price as this button writes it.
+    PriceTag PriceOn(const Node& button, ChestOrder order, bool marksGemCount) const;
     int AdClaimsRemaining() const;
 
     void OnOpenPressed(Offer offer);
