@@ -198,8 +198,10 @@ void ItemWheelRenderer::ShowLights() {
 
 void ItemWheelRenderer::ShowHighlight() {
     if ((_state != WheelVisualState::RewardShow && _state != WheelVisualState::RewardFinal) || _selected < 0) return;
-    // Up over half the interval and down over the other half, for as long as the landing lasts.
-    Slot(_selected).Find("glow").SetAlpha(1 - PingPong(_stateTime, BlinkInterval / 2) / (BlinkInterval / 2));
+    // Lit at once, and then, for as long as the landing lasts, up to full over half the interval and down to nothing
+    // over the other half: the first half finds it full already.
+    const float half = BlinkInterval / 2;
+    Slot(_selected).Find("glow").SetAlpha(_stateTime < half ? 1 : 1 - PingPong(_stateTime - half, half) / half);
 }
 
 void ItemWheelRenderer::TickPointer(float dt) {
