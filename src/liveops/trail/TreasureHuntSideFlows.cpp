@@ -90,8 +90,11 @@ Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
             "forest_trail_shear"});
     };
     const TreasureHuntBoardTheme& theme = _visit.Theme();
+    // Shears wear the theme's own icon; magic shears the one their rewards show.
     const std::string icon =
-        _visit.CurrencyIcon(magic ? Reward::EventMagicForestCurrency(1) : Reward::EventForestCurrency(1));
+        magic || theme.forestCurrencyIcon.empty()
+            ? _visit.CurrencyIcon(magic ? Reward::EventMagicForestCurrency(1) : Reward::EventForestCurrency(1))
+            : theme.forestCurrencyIcon;
     const std::string& header = magic ? _visit.CellSprites().buyMagicMoveHeaderIcon : theme.buyHeaderIcon;
     _visit.Track(popup);
     co_await popup->ShowUntilClosed({
