@@ -28,7 +28,10 @@ void MonthlyCardCardView::Refresh(const MonthlyCardSection& section, const Rewar
     Find<Label>("daysText").SetText(PassDaysText(section.state, section.timeLeft));
     Find("buyButton").SetActive(!isActive);
     Find<Label>("buyButton/label").SetText(section.price);
-    Find("claimButton").SetActive(isActive && section.canClaim);
+    // While the card runs its claim button stays, marked while a claim waits; once today's is taken a tap says so.
+    Find("claimButton").SetActive(isActive);
+    Find("claimButton/redDot").SetActive(isActive && section.canClaim);
+    Find<Button>("claimButton").SetGreyed(isActive && !section.canClaim);
     Find("claimedMarker").SetActive(isActive && !section.canClaim);
 }
 
