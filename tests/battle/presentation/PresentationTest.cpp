@@ -207,6 +207,8 @@ TEST_F(PresentationTest, ArenaWallsComeAndGoWhileTheLevelsStay) {
     EXPECT_TRUE(IsWallAt(inBoxWall));
     EXPECT_FALSE(IsWallAt({24.8f, 0}));
     EXPECT_TRUE(TryFindShown("boxOutline"));
+    // The fence stands half a unit out, and the preview's outline half a unit beyond it.
+    EXPECT_EQ(Shown("boxOutline/outerSprite").Size(), box.Size() + Vec2{2});
 
     // Shown again in mid-fade, it must not vanish when that fade would have ended.
     walls.SetPreviewMode(false);
@@ -220,6 +222,9 @@ TEST_F(PresentationTest, ArenaWallsComeAndGoWhileTheLevelsStay) {
     RunSeconds(0.5f);
     EXPECT_FALSE(IsWallAt(inBoxWall));
     EXPECT_TRUE(IsWallAt({8, 0}));
+    EXPECT_TRUE(std::ranges::any_of(log.lines, [](const std::string& line) {
+        return line.find("Generated mesh with 64 tiles") != std::string::npos;
+    })) << "the circle's fence has a post for each of its 64 segments";
 
     walls.Hide();
     RunSeconds(0.5f);

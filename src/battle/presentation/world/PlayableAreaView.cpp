@@ -8,7 +8,6 @@
 #include "engine/scene/PrefabElement.h"
 #include "engine/tween/Tweens.h"
 
-#include <numbers>
 #include <utility>
 
 namespace vg {
@@ -16,6 +15,7 @@ namespace {
 
 constexpr float ArenaWallThickness = 0.5f;
 constexpr int CircleSegments = 64;
+constexpr float ArenaOutlineMargin = 0.5f;
 
 Collider& AddWall(Node& parent) {
     auto& wall = parent.CreateChild("wall").Add<Collider>();
@@ -66,15 +66,16 @@ void PlayableAreaView::UpdateBounds(const Rect& bounds) {
     _walls.DestroyChildren();
     BuildWalls(_walls, bounds, ArenaWallThickness);
     const Rect ring = bounds.Expanded(_padding);
-    ShowRing(CalculateRectanglePositions(ring, _tileSpacing), ring);
+    // The preview's outline lies half a unit beyond the ring that the fence will stand on.
+    ShowRing(CalculateRectanglePositions(ring, _tileSpacing), ring.Expanded(ArenaOutlineMargin));
 }
 
 void PlayableAreaView::UpdateCircle(Vec2 center, float radius) {
     _walls.DestroyChildren();
     AddWall(_walls).SetEdgeLoop(CalculateCirclePositions(center, radius, CircleSegments));
     const float ring = radius + _padding;
-    const int posts = RoundToInt(2 * std::numbers::pi_v<float> * ring / _tileSpacing);
-    ShowRing(CalculateCirclePositions(center, ring, posts), Rect::FromCenter(center, Vec2{ring * 2}));
+    ShowRing(CalculateCirclePositions(center, ring, CircleSegments),
+             Rect::FromCenter(center, Vec2{(radius + 2 * _padding) * 2}));
 }
 
 void PlayableAreaView::ShowRing(std::vector<Vec2> posts, const Rect& outline) {
