@@ -17,7 +17,6 @@
 #include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
-#include "ui/widgets/Skins.h"
 
 namespace vg {
 namespace {
@@ -90,7 +89,6 @@ void MergePopup::Refresh() {
     Find("mergeButton").SetActive(Policy().CanMerge());
     Find("mergeAllButton").SetActive(!merging);
     Find("mergeAllButton/redDot").SetActive(offersMergeAll);
-    SetButtonSkin(Find("mergeAllButton"), offersMergeAll ? ButtonColorPreset::Yellow : ButtonColorPreset::Gray);
 
     const auto bind = [this](Node& cell, const MergeIngredient& ingredient) {
         cell.GetOrAdd<ItemCell>().Show(ingredient.name, ingredient.face, ingredient.marks, [this, &cell, ingredient] {
