@@ -148,11 +148,12 @@ void TreasureHuntVisit::ShowCellInfo(bool cave, const std::vector<BoardCellData>
     const auto found = std::ranges::find(cells, position, &BoardCellData::Position);
     if (found == cells.end()) return;
     const TreasureHuntBoardTheme& theme = Theme();
-    if (found->IsBerry && !found->IsVisited) {
+    // A berry or a seed tells what it is, before and after the marker has been there.
+    if (found->IsBerry) {
         _deps.router.Publish(ShowInfoTooltipCommand{theme.BerryTooltipTitle(), theme.BerryTooltipText(), screen});
         return;
     }
-    if (found->IsCollectible && !found->IsVisited) {
+    if (found->IsCollectible) {
         // A theme that names no seed of its own takes the trail's word for one.
         std::string title = theme.CollectibleTooltipTitle();
         if (title.empty()) title = Loc::Get("TreasureHunt/Collectible");

@@ -425,6 +425,15 @@ TEST_F(ForestTrailTest, ASeedsTooltipTakesTheTrailsWordWhenTheThemeNamesNone) {
     ASSERT_FALSE(named.empty());
     EXPECT_THAT(titles, testing::ElementsAre(named, Loc::Get("TreasureHunt/Collectible")));
     EXPECT_FALSE(titles.back().empty());
+
+    // A seed or a berry that the marker has been on still tells what it is.
+    titles.clear();
+    const std::vector<BoardCellData> walked{
+        {.Position = {1, 1}, .IsCollectible = true, .CollectibleColor = "Red", .IsVisited = true},
+        {.Position = {2, 1}, .IsBerry = true, .IsVisited = true}};
+    visit->ShowCellInfo(true, walked, {1, 1}, {});
+    visit->ShowCellInfo(false, walked, {2, 1}, {});
+    EXPECT_THAT(titles, testing::ElementsAre(Loc::Get("TreasureHunt/Collectible"), theme.BerryTooltipTitle()));
 }
 
 TEST_F(ForestTrailTest, ASeededRandomRunNeverPaysALapTwiceNorCreatesCurrencies) {
