@@ -20,8 +20,9 @@ namespace {
 constexpr std::string_view ArenaEndFormat = "RushArena/VeilgateRushEndsIn";
 constexpr std::string_view EventStartFormat = "RushArena/ArenaStartsIn";
 constexpr std::string_view TicketRefreshFormat = "Common/TicketRefreshIn";
-constexpr std::string_view StartingText = "RushArena/Starting";
-constexpr std::string_view FinishedText = "Common/Finished";
+// Past a boundary, until the next state comes: the same words in every language.
+constexpr std::string_view StartingText = "Starting...";
+constexpr std::string_view FinishedText = "Finished";
 
 } // namespace
 
@@ -68,10 +69,10 @@ void RushArenaCard::ShowTimes(RushArenaCardState state) {
     // Past a boundary of the race, a word holds the refresh line until the next state comes.
     if (state == Inactive) {
         const std::optional<TimeSpan> start = _deps.race.TryGetTimeUntilEventStart();
-        return start ? ShowTimerNote(*start, EventStartFormat) : ShowTimerNote(Loc::View(StartingText));
+        return start ? ShowTimerNote(*start, EventStartFormat) : ShowTimerNote(StartingText);
     }
     if (state != Active) return ShowRefreshTime(std::nullopt);
-    if (!raceLeft) return ShowTimerNote(Loc::View(FinishedText));
+    if (!raceLeft) return ShowTimerNote(FinishedText);
     // The day's refill counts down as the race's end does, in days, hours, minutes or seconds as the time left asks.
     const std::optional<TimeSpan> dayLeft = _deps.race.TryGetRemainingDailyTime();
     return dayLeft ? ShowTimerNote(*dayLeft, TicketRefreshFormat) : ShowTimerNote("");
