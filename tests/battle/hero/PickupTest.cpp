@@ -1,4 +1,5 @@
 #include "base/signals/Router.h"
+#include "battle/context/BattleInstaller.h"
 #include "battle/context/IBombView.h"
 #include "battle/context/IPlayableAreaService.h"
 #include "battle/hero/OffScreenIndicatorSystem.h"
@@ -11,11 +12,14 @@
 #include "combat/components/Damage.h"
 #include "combat/components/Runes.h"
 #include "combat/components/Stats.h"
+#include "combat/views/EntityViewSystem.h"
 #include "combat/views/IViewSpawner.h"
+#include "combat/views/PoolableEntity.h"
 #include "config/tuning/GameplayConfig.h"
 #include "config/visuals/OffScreenTrackableIconsSo.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
 #include "tests/battle/support/SystemFixture.h"
 
 #include <gmock/gmock.h>
@@ -271,6 +275,27 @@ TEST_F(PickupTest, ArrowsAtTheEdgePointAtWhatIsOutOfSight) {
     chest.SetPosition(camera.ViewportToWorld({-0.005f, 0.5f}));
     Step();
     EXPECT_FALSE(arrows.Single()->isActive);
+}
+
+struct PickupViewTest : SystemFixture {
+    PickupViewTest() {
+        BattleInstaller installer(battle);
+        InstallHero(installer);
+        AddSystem<EntityViewSystem>();
+    }
+};
+
+TEST_F(PickupViewTest, AChestOfAnUnknownTierKeepsThePictureItHas) {
+    PoolableEntity& view = *Get<IViewSpawner>().SpawnView("in_game_chest");
+    auto& chest = world.Set(view.GetEntity(), ChestComponent{});
+    const auto picture = [&] { return view.GetNode().Find<SpriteRenderer>("icon").GetSprite(); };
+    chest.tier = ChestTier::Rare;
+    Step();
+    const Sprite* rare = picture();
+    ASSERT_NE(rare, nullptr);
+    chest.tier = static_cast<ChestTier>(7);
+    Step();
+    EXPECT_EQ(picture(), rare);
 }
 
 } // namespace

@@ -5,7 +5,17 @@
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
 
+#include <span>
+#include <utility>
+
 namespace vg {
+namespace {
+
+std::string_view GradeOf(std::span<const std::string_view> grades, std::size_t index) {
+    return index < grades.size() ? grades[index] : std::string_view();
+}
+
+} // namespace
 
 GradedPickupView::GradedPickupView(Node& node) : PickupDropView(node), _icon(Find<SpriteRenderer>("icon")) {}
 
@@ -14,8 +24,10 @@ void GradedPickupView::Initialize() {
     Set(EntityViewComponent{this});
 }
 
+// A grade that the view has no picture for keeps the picture it has.
 void GradedPickupView::OnViewUpdated() {
     const std::string_view grade = Grade();
+    if (grade.empty()) return;
     if (std::exchange(_shownGrade, grade) != grade) _icon.SetSprite(GetNode().Source()->RequiredText(grade));
 }
 
@@ -34,7 +46,7 @@ void CoinView::OnViewUpdated() {
 
 std::string_view CoinView::Grade() const {
     constexpr std::string_view Grades[] = {"data-small", "data-medium", "data-big"};
-    return Grades[static_cast<std::size_t>(Get<CoinComponent>().type)];
+    return GradeOf(Grades, static_cast<std::size_t>(Get<CoinComponent>().type));
 }
 
 void CoinView::SetCollecting(bool isCollecting) {
@@ -44,7 +56,7 @@ void CoinView::SetCollecting(bool isCollecting) {
 
 std::string_view ChestView::Grade() const {
     constexpr std::string_view Grades[] = {"data-normal", "data-good", "data-rare", "data-epic"};
-    return Grades[static_cast<std::size_t>(Get<ChestComponent>().tier)];
+    return GradeOf(Grades, static_cast<std::size_t>(Get<ChestComponent>().tier));
 }
 
 } // namespace vg
