@@ -7,6 +7,7 @@
 #include "meta/services/equipment/EquipmentMigrationService.h"
 #include "meta/services/equipment/EquipmentService.h"
 #include "meta/services/equipment/EquipmentSorter.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/meta/support/MetaFixture.h"
 
 #include <gmock/gmock.h>
@@ -18,7 +19,9 @@ namespace vg {
 namespace {
 
 using enum EquipmentRarity;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class EquipmentTest : public MetaFixture {
 protected:
@@ -243,6 +246,15 @@ TEST_F(EquipmentTest, SortingOrdersTheSave) {
 
     Get<KeyValueSettings>().SetInt("EquipmentSortMode", 7);
     EXPECT_EQ(Get<EquipmentSortSettings>().CurrentMode(), EquipmentSortMode::ByQuality);
+}
+
+TEST_F(EquipmentTest, AWornPieceLevelWithTheFirstOfItsSlotStillCountsAsASwap) {
+    Add("eqp_smg", Epic, 9);
+    Add("eqp_pistol", Epic, 9, true);
+    LogCapture log;
+    Get<EquipmentMigrationService>().NormalizeSlotLevels();
+    EXPECT_THAT(Owned(), ElementsAre("smg Epic 1", "pistol Epic 9*"));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("Normalized 1 slot(s): 1 swap(s), 1 item(s) reset to Level 1.")));
 }
 
 TEST_F(EquipmentTest, StrayLevelsAreRefundedAtTheStart) {

@@ -52,7 +52,8 @@ void EquipmentMigrationService::NormalizeSlotLevels() {
         for (EquipmentItemData* piece : pieces)
             if (piece->IsEquipped) keeper = piece;
 
-        if (keeper->Level < highest->Level) {
+        // The worn piece takes the slot's level from the first piece that has it, even where the two are equal.
+        if (keeper != highest) {
             GameLogger::Log("EQUIPMENT", "[EquipmentMigration] {0} swap: {1} {2}->{3}, {4} {3}->{2}", EnumName(slot),
                             keeper->ItemId, keeper->Level, highest->Level, highest->ItemId);
             std::swap(keeper->Level, highest->Level);
