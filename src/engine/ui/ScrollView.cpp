@@ -118,7 +118,10 @@ void ScrollView::OnDisable() {
 }
 
 float ScrollView::DragAffinity(Vec2 direction) const {
-    return FollowsPlayer() ? std::fmax(std::abs(direction[Axis()]), LeastAffinity) : 0;
+    if (!FollowsPlayer()) return 0;
+    const float along = std::abs(direction[Axis()]);
+    if (_directionBias > 0 && along <= (1 + _directionBias) * std::abs(direction[1 - Axis()])) return 0;
+    return std::fmax(along, LeastAffinity);
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {

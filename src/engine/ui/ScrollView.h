@@ -39,6 +39,9 @@ public:
     /// While off the view doesn't follow the player; what is in it can still be tapped.
     void SetDraggable(bool draggable) { _draggable = draggable; }
     bool IsDraggable() const { return _draggable; }
+    /// Above 0, the view takes only a drag that runs along its axis more than (1 + bias) times as far as across it,
+    /// and leaves the others to a view around it.
+    void SetDirectionBias(float bias) { _directionBias = bias; }
 
     Signal<> OnScrolled;
     Signal<> OnDragStarted;
@@ -88,6 +91,7 @@ private:
     std::optional<Glide> _glide;
     float _announcedOffset = 0;
     bool _draggable = true;
+    float _directionBias = 0;
 };
 
 } // namespace vg

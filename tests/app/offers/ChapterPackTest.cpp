@@ -78,6 +78,33 @@ TEST_F(ChapterPacks, APagerSettlesOnItsPageByClosingTheGapFrameByFrame) {
     EXPECT_FLOAT_EQ(pager.Offset(), target);
 }
 
+// A drag on the pager turns its pages only when it runs clearly across; one at 45 degrees moves the shop's page.
+TEST_F(ChapterPacks, OnlyADragThatRunsClearlyAcrossTurnsThePages) {
+    SetChapter(10);
+    Node& tab = Get<Stage>().PersistentScene().Root().CreateChild();
+    tab.Add<Canvas>();
+    Node& shop = tab.Instantiate("shop/shop");
+    shop.Add<ShopController>();
+    RunFrames(2);
+    auto& page = shop.Get<ScrollView>();
+    auto& pager = shop.Find<ScrollView>("pager");
+    struct Case {
+        Vec2 drag;
+        bool turnsPages;
+    };
+    for (const auto& [drag, turnsPages] :
+         {Case{{-600, 200}, true}, Case{{-400, 400}, false}, Case{{-600, 500}, false}}) {
+        SCOPED_TRACE(drag[1]);
+        shop.Find("chapterPacks").Get<ChapterPackShelf>().SnapToPage(1, true);
+        page.SetOffset(0);
+        const float pagerAt = pager.Offset();
+        Screen().DragOn("chapterPack2/backgrounds", drag);
+        RunSeconds(1);
+        EXPECT_EQ(pager.Offset() != pagerAt, turnsPages);
+        EXPECT_EQ(page.Offset() != 0, !turnsPages);
+    }
+}
+
 TEST_F(ChapterPacks, APackDeliveredBeforeTheConfigurationIsGrantedOnceItComes) {
     app.reset();
     Launch();

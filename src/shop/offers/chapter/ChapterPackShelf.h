@@ -28,6 +28,8 @@ public:
     static constexpr float ItemWidth = 1355;
     /// How far a drag must carry a card, as a share of it, to turn the page.
     static constexpr float SnapBias = 0.3f;
+    /// A drag turns the pages only when it runs this much more across than down; any other goes to the shop's page.
+    static constexpr float DirectionBias = 0.3f;
     /// A settling pager closes this share of the gap each second, and jumps once it is nearer than the threshold, a
     /// share of how far the pager scrolls.
     static constexpr float SnapSpeed = 10;
