@@ -4,6 +4,8 @@
 #include "engine/scene/PrefabElement.h"
 #include "engine/world/SpriteRenderer.h"
 
+#include <utility>
+
 namespace vg {
 
 OrbitalView::OrbitalView(Node& node)
@@ -43,14 +45,26 @@ KatanaElementVisualView::KatanaElementVisualView(Node& node)
 void KatanaElementVisualView::OnViewUpdated() {
     _bladeRenderer.SetFlipY(!OrbitalMotion::IsReversed(_reverseSpin.Single()));
 
-    const Node* wanted = _trails[static_cast<std::size_t>(Element())];
+    // An element that has no trail shows none.
+    const auto element = static_cast<std::size_t>(Element());
+    const Node* wanted = element < _trails.size() ? _trails[element] : nullptr;
+    if (!wanted) {
+        for (Node* trail : _trails) trail->SetActive(false);
+        return;
+    }
     if (wanted->IsActiveSelf()) return;
     for (Node* trail : _trails) trail->SetActive(trail == wanted);
     _bladeRenderer.SetSprite(wanted->Source()->RequiredText("data-blade"));
 }
 
 void ShieldOrbitalDamageVisualView::OnViewInitialized() {
+    _shownHurts.reset();
+    OnViewUpdated();
+}
+
+void ShieldOrbitalDamageVisualView::OnViewUpdated() {
     const bool hurts = Has<ShieldOrbitalDamageComponent>();
+    if (std::exchange(_shownHurts, hurts) == hurts) return;
     Find("defaultSprite").SetActive(!hurts);
     Find("damageDealerSprite").SetActive(hurts);
 }

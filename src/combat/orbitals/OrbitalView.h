@@ -7,6 +7,7 @@
 #include "engine/ecs/Filter.h"
 
 #include <array>
+#include <optional>
 
 namespace vg {
 
@@ -44,12 +45,17 @@ private:
     Filter<ReverseSpinComponent> _reverseSpin{_world, With<PlayerTagComponent>};
 };
 
-/// Puts spikes on a shield that hurts.
+/// Puts spikes on a shield that hurts, from the frame that it starts to hurt.
 class ShieldOrbitalDamageVisualView final : public DealerLook {
 public:
     using DealerLook::DealerLook;
 
     void OnViewInitialized() override;
+    void OnViewUpdated() override;
+
+private:
+    /// Whether the spikes show; none until the first frame of a use.
+    std::optional<bool> _shownHurts;
 };
 
 } // namespace vg
