@@ -859,6 +859,12 @@ TEST_F(WithDiceBoard, TheBoardPopupWearsItsThemeAndCountsTheDiceAsTheyStand) {
     EXPECT_EQ(sprite("buyButton"), theme.buyDiceBackground);
     EXPECT_EQ(Shown("Popup_ZadireduBoard/titleText").Get<Label>().Text(), theme.PopupTitle());
 
+    popup->ShowFragments(5, 5, true, false, false);
+    EXPECT_TRUE(TryFindShown("Popup_ZadireduBoard/fragmentGlow")) << "a chest to claim glows";
+    EXPECT_TRUE(TryFindShown("Popup_ZadireduBoard/fragmentDot"));
+    popup->ShowFragments(4, 5, false, false, false);
+    EXPECT_FALSE(TryFindShown("Popup_ZadireduBoard/fragmentGlow"));
+
     popup->ShowCounters(12, 3, 40);
     EXPECT_EQ(Shown("Popup_ZadireduBoard/rollButton/label").Get<Label>().Text(), "x12");
     EXPECT_EQ(Shown("Popup_ZadireduBoard/magicButton/label").Get<Label>().Text(), "x3");

@@ -91,7 +91,9 @@ void ZadireduPopup::ShowFragments(int collected, int total, bool claimable, bool
     Find<Label>("fragmentLabel")
         .SetText(Loc::Get(primal ? "Zadiredu/PrimalRuneChestFragment" : "Zadiredu/STierChestFragment"));
     Find<Label>("fragmentText").SetText(fmt::format("{}/{}", std::min(collected, total), total));
+    // A chest ready to claim glows behind its icon and wears the dot.
     Find("fragmentDot").SetActive(claimable);
+    Find("fragmentGlow").SetActive(claimable);
 }
 
 Task<> ZadireduPopup::PlayFragmentClaimAnim(bool primal) {
