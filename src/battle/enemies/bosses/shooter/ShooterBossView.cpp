@@ -4,6 +4,8 @@
 #include "battle/enemies/bosses/shooter/ShooterPatterns.h"
 #include "combat/components/BulletRequests.h"
 
+#include <algorithm>
+
 namespace vg {
 namespace {
 
@@ -21,24 +23,25 @@ Task<> ShooterBossView::Fight() {
                     {[this] { return RingOfDeath(); }, {c.ringToBouncyWave, c.ringToRing, c.ringToWavyTurret}},
                     {[this] { return WavyTurret(); },
                      {c.wavyTurretToBouncyWave, c.wavyTurretToRingOfDeath, c.wavyTurretToWavyTurret}}},
-                   static_cast<std::size_t>(c.initialState));
+                   // A first attack that the list doesn't hold is the turret, the last.
+                   std::min(static_cast<std::size_t>(c.initialState), std::size_t{2}));
 }
 
 Task<> ShooterBossView::BouncyWave() {
-    co_await Gather(_config.bouncyWaveStartDelay);
+    co_await Wait(_config.bouncyWaveStartDelay);
     co_await Repeatedly(_config.bouncyWaveDuration, _config.bouncyWaveFireInterval, [this] { return CastWave(); });
     co_await Wait(_config.bouncyWaveEndDelay);
 }
 
 Task<> ShooterBossView::RingOfDeath() {
-    co_await Gather(_config.ringStartDelay);
+    co_await Wait(_config.ringStartDelay);
     co_await Repeatedly(_config.ringDuration, _config.ringFireInterval,
                         [this, firstGap = TowardsHero(), ring = 0]() mutable { return CastRing(firstGap, ring++); });
     co_await Wait(_config.ringEndDelay);
 }
 
 Task<> ShooterBossView::WavyTurret() {
-    co_await Gather(_config.wavyTurretStartDelay);
+    co_await Wait(_config.wavyTurretStartDelay);
     Play("Boss_Shooter_Attack_Shoot");
     co_await Repeatedly(_config.wavyTurretDuration, _config.wavyTurretFireInterval, [this] {
         _world.Publish(SpawnRigidbodyBulletRequest{.bulletId = _config.wavyTurretBulletId,
@@ -53,12 +56,6 @@ Task<> ShooterBossView::WavyTurret() {
     });
     Play(IdleClip);
     co_await Wait(_config.wavyTurretEndDelay);
-}
-
-Task<> ShooterBossView::Gather(float seconds) {
-    _gathering.Show(Position(), Radius());
-    co_await Wait(seconds);
-    _gathering.Hide();
 }
 
 Task<> ShooterBossView::Repeatedly(float duration, float interval, std::function<Task<>()> volley) {

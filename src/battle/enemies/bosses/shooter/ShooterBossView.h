@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/enemies/bosses/kit/Boss.h"
-#include "battle/enemies/bosses/kit/BossMarkers.h"
 #include "battle/enemies/bosses/shooter/ShooterBossConfig.h"
 
 namespace vg {
@@ -19,7 +18,6 @@ private:
     Task<> BouncyWave();
     Task<> RingOfDeath();
     Task<> WavyTurret();
-    Task<> Gather(float seconds);
     /// Starts a volley every `interval` for `duration`, but never while the last is still being made; one that is still
     /// being made when the time is up goes no further.
     Task<> Repeatedly(float duration, float interval, std::function<Task<>()> volley);
@@ -27,7 +25,6 @@ private:
     Task<> CastRing(Vec2 firstGap, int ring);
 
     const ShooterBossConfig& _config = Service<ShooterBossConfig>();
-    GroundMarker& _gathering = AddMarker<GroundMarker>("views/parts/gathering");
 };
 
 } // namespace vg
