@@ -34,9 +34,9 @@ void TreasureTowerCardView::Draw() {
     _open.Find("emptyMark").SetActive(!_data.reward && !_data.isFail);
     // A closed crate never shows its goblin.
     _open.Find("goblin").SetActive(_data.isFail && _data.goblinPanelActive && !_data.isCardHidden);
-    Node& buy = Find("buyPanel");
+    Node& buy = _body.Find("buyPanel");
     buy.SetActive(_data.isBuyButtonActive);
-    buy.Find<Label>("priceText").SetText(fmt::format("{}", _data.gemCost));
+    buy.Find<Label>("priceText").SetText(fmt::format("<sprite name=\"gem_shop_icn\"> {}", _data.gemCost));
 }
 
 Future<> TreasureTowerCardView::Open(bool missed, float duration) {
@@ -58,14 +58,17 @@ void TreasureTowerCardView::StopWiggle() {
 }
 
 void TreasureTowerCardView::Reset() {
+    if (_body.Parent() != &GetNode()) _body.SetParent(GetNode());
     Tweens::StopInside(GetNode());
     GetNode().SetScale(1);
     GetNode().SetAlpha(1);
     _crate.SetRotation(0);
+    _crate.SetScale(1);
     _open.SetAlpha(1);
     _open.SetScale(1);
-    GetNode().Find("body").SetPosition({});
-    GetNode().Find("body").SetScale(1);
+    _body.SetPosition({});
+    _body.SetScale(1);
+    _body.SetActive(true);
 }
 
 } // namespace vg

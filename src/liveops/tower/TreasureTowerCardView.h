@@ -22,6 +22,8 @@ public:
 
     const TreasureTowerCardViewData& Data() const { return _data; }
     Node& Crate() const { return _crate; }
+    /// What moves and grows when the crate is picked; it may be lent to another parent meanwhile.
+    Node& Body() const { return _body; }
 
 private:
     void Draw();
@@ -29,6 +31,7 @@ private:
     TreasureTowerCardViewData _data;
     int _index = 0;
     std::function<void(int)> _onSelected;
+    Node& _body = Find("body");
     Node& _crate = Find("crate");
     Node& _open = Find("open");
     Tween _wiggle;

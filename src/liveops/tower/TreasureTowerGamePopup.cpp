@@ -185,14 +185,28 @@ Task<> TreasureTowerGamePopup::OpenAndCollect(int index, bool openOthers) {
     }
     const TreasureTowerViewConfigSo& config = _deps.config;
     co_await card->Open(false, config.CardParticleDuration);
-    Node& body = card->GetNode().Find("body");
-    co_await Tweens::Scale(body, config.RewardPlacementScale, config.CardPlacementDuration)
+    // The crates left over step back, smaller, while the pick moves to the middle of the stage and grows there.
+    if (openOthers)
+        for (std::size_t other = 0; other < _cards.size() && other < Data().cards.size(); ++other)
+            if (static_cast<int>(other) != index && _cards[other]->GetNode().IsActiveSelf() &&
+                Data().cards[other].isEnabled)
+                Tweens::Scale(_cards[other]->Crate(), config.MissedRewardCrateScale, config.CardPlacementDuration)
+                    .Eased(config.CardPlacementEase)
+                    .Unscaled();
+    // Above the other crates while it shows.
+    Node& body = card->Body();
+    Node& show = Find("rewardShow");
+    body.SetParent(show, KeepPose::World);
+    co_await Tweens::MoveWorld(body, show.WorldPosition(), config.CardPlacementDuration)
         .Eased(config.CardPlacementEase)
+        .With(Tweens::Scale(body, config.RewardPlacementScale, config.CardPlacementDuration)
+                  .Eased(config.CardPlacementEase))
         .Unscaled()
         .Done();
     co_await GetScheduler().DelayUnscaled(config.RewardShowHold);
     co_await FlyToRewards(index);
-    card->GetNode().SetActive(false);
+    // Its place on the floor stays, empty, so that the crates left over keep theirs.
+    card->Body().SetActive(false);
     UpdateAggregatedRewards();
     Tweens::PunchScale(Find("rewardBar"), config.AggregatedAddPunchStrength, config.AggregatedAddPunchDuration)
         .Unscaled();
@@ -213,7 +227,7 @@ Task<> TreasureTowerGamePopup::FlyToRewards(int index) {
     TreasureTowerCardView* card = CardAt(index);
     if (!card) co_return;
     const TreasureTowerViewConfigSo& config = _deps.config;
-    Node& body = card->GetNode().Find("body");
+    Node& body = card->Body();
     co_await Tweens::MoveWorld(body, Find("rewardBar").WorldPosition(), config.RewardFlyDuration)
         .Eased(config.RewardFlyEase)
         .With(Tweens::Scale(body, 0.f, config.RewardFlyDuration).Eased(config.RewardFlyEase))
