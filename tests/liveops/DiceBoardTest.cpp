@@ -930,7 +930,10 @@ TEST_F(WithDiceBoard, TheJailsPromptPulsesWhileThrowsWaitAndIsGoneWithoutThem) {
     RunSeconds(0.5f);
     EXPECT_FALSE(TryFindShown("Popup_ZadireduJail/resultText"));
     EXPECT_FALSE(Shown("Popup_ZadireduJail/rollButton").Get<Button>().IsInteractable());
-    EXPECT_FALSE(TryFindShown("Popup_ZadireduJail/closeButton")) << "the throws are the only way out";
+    EXPECT_FALSE(TryFindShown("Popup_ZadireduJail/closeButton")) << "no close button";
+    TypeKey(Key::Escape);
+    Settle();
+    EXPECT_FALSE(jail->IsShowing()) << "the back key leaves it";
 }
 
 // A tap on a cell tells of it over the cell's middle, wherever on the cell it fell; a jump to the shop leaves the

@@ -31,6 +31,10 @@ private:
     void OnShow(const ZadireduJailPopupData& data) override;
     /// The prompt's fading stops with the popup, rather than running on out of sight.
     void OnHide() override { _promptPulse.Stop(); }
+    /// With no close button, the back key leaves the throws for later; once thrown, they play out.
+    void OnBackPressed() override {
+        if (IsShowing() && !_throwing) OnClosePressed();
+    }
     Task<> ThrowAll();
     void ShowAttempts(int attempts);
     /// The prompt to throw fades in and out while throws wait, and holds still otherwise.
