@@ -22,6 +22,9 @@
 namespace vg {
 namespace {
 
+/// Between the start of the floor strip and the current floor.
+constexpr float CurrentItemLeftInset = 20;
+
 /// Destroyed children stay in the list until the end of the frame.
 std::vector<Node*> LiveChildren(const Node& parent) {
     std::vector<Node*> live;
@@ -139,9 +142,12 @@ void TreasureTowerGamePopup::UpdateLevel(int index) {
     }
     const std::vector<Node*> floors = LiveChildren(Find("floorStrip"));
     if (index >= 0 && index < std::ssize(floors)) {
+        // The current floor stands a little way in from the strip's start.
         auto& scroll = Find<ScrollView>("floorScroll");
         RebuildLayout(scroll.GetNode());
-        scroll.SmoothScrollTo(scroll.OffsetShowing(*floors[static_cast<std::size_t>(index)], 0.5f),
+        const float width = scroll.GetNode().Size().x;
+        const float inset = width > 0 ? CurrentItemLeftInset / width : 0;
+        scroll.SmoothScrollTo(scroll.OffsetShowing(*floors[static_cast<std::size_t>(index)], inset, 0),
                               _deps.config.LevelScrollDuration);
     }
 }
