@@ -29,8 +29,10 @@ Task<> LimitedTimeOfferHandler::Run() {
     _popup = session.Popup();
     std::optional<LimitedTimeOfferPopupData> data = BuildPopupData();
     if (!data || data->offers.empty()) co_return;
-    _deps.analytics.LogView(_stream->LiveOpsType());
-    co_await session.Show(std::move(*data));
+    // The view is counted once the popup has begun to show.
+    Task<bool> shown = session.Show(std::move(*data));
+    if (_popup) _deps.analytics.LogView(_stream->LiveOpsType());
+    co_await std::move(shown);
 }
 
 std::optional<LimitedTimeOfferPopupData> LimitedTimeOfferHandler::BuildPopupData() {

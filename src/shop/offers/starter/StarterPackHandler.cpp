@@ -20,8 +20,11 @@ Task<> StarterPackHandler::Execute() {
     session.RefreshOn(_deps.claims.OnDataChanged, [this] { return BuildPopupData(); });
     StarterPackPopupData data = BuildPopupData();
     _selectedTier = StarterPackPopup::OpeningTab(data.offers.size());
-    if (_selectedTier < std::ssize(data.offers)) _deps.analytics.LogView(data.offers[_selectedTier].sku);
-    co_await session.Show(std::move(data));
+    const std::string opening = _selectedTier < std::ssize(data.offers) ? data.offers[_selectedTier].sku : "";
+    // The view is counted once the popup has begun to show.
+    Task<bool> shown = session.Show(std::move(data));
+    if (session.Popup() && !opening.empty()) _deps.analytics.LogView(opening);
+    co_await std::move(shown);
 }
 
 StarterPackPopupData StarterPackHandler::BuildPopupData() {
