@@ -3,6 +3,7 @@
 #include "core/text/Loc.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerArea.h"
 #include "engine/ui/Toggle.h"
@@ -74,6 +75,7 @@ void TrailMoveControls::Deactivated() {
 void TrailMoveControls::ShowMode() {
     _popup.GetNode().Find<Label>("moveButton/label").SetText(Loc::Get(_auto ? "Common/Stop" : "Common/HoldForAuto"));
     _popup.GetNode().Find("stopButton").SetActive(_auto);
+    _popup.GetNode().Find<Image>("arrowBackground").SetSprite(_auto ? AutoArrowSprite : NormalArrowSprite);
 }
 
 // Also from the clean-up of a move that the game's end cut short, when the popup's nodes may be gone.

@@ -42,6 +42,9 @@ struct TrailMoveControlsData {
 class TrailMoveControls final {
 public:
     static constexpr float HoldSeconds = 0.4f;
+    /// Behind the direction's arrow: a plain one while the player taps, a lit one in auto play.
+    static constexpr std::string_view NormalArrowSprite = "ui/tag_dark";
+    static constexpr std::string_view AutoArrowSprite = "ui/tag_green";
     static constexpr float RollSeconds = 0.45f;
     /// The spin skipped: the shears only turn to their direction.
     static constexpr float SkippedRollSeconds = 0.1f;

@@ -562,6 +562,10 @@ TEST_F(WithForestTrail, TheTrailAndItsCaveWearTheirThemeFromHeaderToBottomBar) {
              {"pointsIcon", theme.basketIcon}})
         EXPECT_EQ(sprite(main, name), expected) << name;
     EXPECT_EQ(main.Find<Label>("buyShearButton/label").Text(), theme.BuyButtonLabel());
+    EXPECT_EQ(sprite(main, "arrowBackground"), TrailMoveControls::NormalArrowSprite);
+    trail.Controls().SetAutoMode(true);
+    EXPECT_EQ(sprite(main, "arrowBackground"), TrailMoveControls::AutoArrowSprite) << "auto play lights the arrow";
+    trail.Controls().SetAutoMode(false);
     trail.Hide();
     Settle();
 
