@@ -208,23 +208,30 @@ TEST_F(ProfileTest, AHeroAvatarNeedsItsFirstHeroAndIsReportedWithTheNextQuestCha
 TEST_F(ProfileTest, AllNewLevelsArePaidByOneClaim) {
     const auto show = [&] { return scope.Tasks().Spawn(Get<PlayerLevelUpService>().TryShowLevelUpPopup()); };
     EXPECT_FALSE(show().IsPending());
-    // The first level is where the first battle leaves every player: it isn't announced, and is paid with the next.
+    // The first level, where the first battle leaves every player, is announced and paid like any other.
     Get<InventoryDataRepo>().AddExp(15);
-    EXPECT_FALSE(show().IsPending());
+    const Future<> first = show();
+    Settle();
+    Tap("claimButton");
+    RunSeconds(1);
+    Tap("claimButton");
+    EXPECT_FALSE(first.IsPending());
+    EXPECT_EQ(Gems(), 10);
 
-    Get<InventoryDataRepo>().AddExp(10);
+    // Two levels at once.
+    Get<InventoryDataRepo>().AddExp(15);
     const Future<> showing = show();
     Settle();
     Tap("claimButton");
     PressBack();
     EXPECT_FALSE(show().IsPending());
-    EXPECT_EQ(Gems(), 0) << "the rewards are still appearing";
+    EXPECT_EQ(Gems(), 10) << "the rewards are still appearing";
 
     RunSeconds(1);
     Tap("claimButton");
     EXPECT_FALSE(showing.IsPending());
-    EXPECT_EQ(Gems(), 30);
-    EXPECT_EQ(Get<EnergyRepo>().GetData().currentEnergy, 53);
+    EXPECT_EQ(Gems(), 70);
+    EXPECT_EQ(Get<EnergyRepo>().GetData().currentEnergy, 57);
     EXPECT_FALSE(show().IsPending());
 }
 

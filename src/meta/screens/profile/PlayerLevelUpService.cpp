@@ -14,9 +14,6 @@
 namespace vg {
 namespace {
 constexpr std::string_view Source = "level_up";
-/// Where every player stands after the first battle, whose pay always reaches it: there is nothing to announce, and
-/// what it pays comes with the next level.
-constexpr int StartingLevel = 1;
 } // namespace
 
 int PlayerLevelUpService::GetCurrentPlayerLevel() const {
@@ -26,7 +23,7 @@ int PlayerLevelUpService::GetCurrentPlayerLevel() const {
 Task<> PlayerLevelUpService::TryShowLevelUpPopup() {
     const int paid = _deps.player.GetLastClaimedLevelReward();
     const int reached = GetCurrentPlayerLevel();
-    if (paid >= reached || reached <= StartingLevel) co_return;
+    if (paid >= reached) co_return;
 
     const Payout payout = CalculateAccumulatedRewards(paid, reached);
     co_await _deps.popups.ShowUntilClosed<PlayerLevelUpPopup>(
