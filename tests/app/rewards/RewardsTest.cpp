@@ -41,6 +41,7 @@
 #include "meta/services/rewards/RewardGrantService.h"
 #include "meta/services/rewards/RewardSortService.h"
 #include "tests/app/support/PlayerFixture.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -165,6 +166,31 @@ TEST_F(Rewards, GrantsResolveDrawsAndRefuseNonsense) {
     EXPECT_EQ(scrolls, 50);
     for (const Reward& rune : Grant({Reward::RandomAnyRune(RuneRarity::Good, 50)}))
         EXPECT_LE(FindRow(Tables().runes, &RuneConfig::id, rune.itemId)->category, RuneCategory::Phase);
+}
+
+TEST_F(Rewards, ADrawSaysOnceWhatItCameTo) {
+    const struct {
+        Reward promised;
+        const char* line;
+    } cases[] = {
+        {Reward::PatrolCoin(3), "from patrol gold (3 hours x "},
+        {Reward::RandomEquipment(Rarity::Rare, EquipmentType::Boots, 3), "Granted 3 random Rare Boots equipment(s)"},
+        {Reward::RandomScroll(5), "Granted 5 random scrolls across "},
+        {Reward::RandomRune(RuneRarity::Good, RuneCategory::Iron, 3), "Good rarity is not valid for Iron category"},
+        {Reward::RandomHeroShard(1), "Granted 1 random Normal-tier shard(s) for hero_"},
+    };
+    for (const auto& [promised, line] : cases) {
+        LogCapture log;
+        Grant({promised});
+        EXPECT_EQ(std::ranges::count_if(log.lines,
+                                        [&](const std::string& each) { return each.find(line) != std::string::npos; }),
+                  1)
+            << line;
+        EXPECT_FALSE(std::ranges::any_of(log.lines, [](const std::string& each) {
+            const auto has = [&each](std::string_view words) { return each.find(words) != std::string::npos; };
+            return has("x equipment:") || has("shards for") || each.ends_with(" scrolls") || each.ends_with(" coins");
+        })) << line;
+    }
 }
 
 // The events and the arena keep their own kinds in their own records, through the payers that they register.

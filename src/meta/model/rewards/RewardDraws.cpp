@@ -93,14 +93,34 @@ std::vector<Reward> DrawRandomRewards(const Reward& reward, const SheetDatabase&
     const Draw draw{reward, tables, random};
     using enum RewardKind;
     switch (reward.kind) {
-    case RandomEquipment:
-        return draw.Repeat([&] { return draw.Gear(GearGrade::Regular, reward.equipmentType, false); });
+    // One slot, or one category, is looked into once for all of the copies, and what it lacks is told once.
+    case RandomEquipment: {
+        if (reward.amount <= 0) return {};
+        std::optional<Reward> first = draw.Gear(GearGrade::Regular, reward.equipmentType, false);
+        if (!first) return {};
+        std::vector<Reward> drawn{*first};
+        const auto pool = LootPools::Gear(tables, GearGrade::Regular, reward.equipmentType);
+        const auto& from = pool.empty() ? LootPools::Gear(tables, GearGrade::Regular, EquipmentType::Weapon) : pool;
+        for (int copy = 1; copy < reward.amount; ++copy)
+            drawn.push_back(Reward::Equipment(random.Pick(from), reward.rarity, 1, 1));
+        return drawn;
+    }
     case RandomAnyEquipmentWithRarity:
         return draw.Repeat([&] { return draw.Gear(GearGrade::Regular, draw.AnySlot(), true); });
     case RandomSgradeEquipment: return draw.Repeat([&] { return draw.Gear(GearGrade::STier, draw.AnySlot(), true); });
     case RandomScroll: return RewardBatcher::Batch(draw.Repeat([&] { return Reward::Scroll(draw.AnySlot(), 1); }));
-    case RandomRune: return draw.Repeat([&] { return draw.Rune(reward.runeCategory); });
-    case RandomPrimalRune: return draw.Repeat([&] { return draw.Rune(RuneCategory::Primal); });
+    case RandomRune:
+    case RandomPrimalRune: {
+        if (reward.amount <= 0) return {};
+        const RuneCategory category = reward.kind == RandomRune ? reward.runeCategory : RuneCategory::Primal;
+        std::optional<Reward> first = draw.Rune(category);
+        if (!first) return {};
+        std::vector<Reward> drawn{*first};
+        const auto pool = LootPools::Runes(tables, category);
+        for (int copy = 1; copy < reward.amount; ++copy)
+            drawn.push_back(Reward::Rune(random.Pick(pool), reward.runeRarity, 1));
+        return drawn;
+    }
     case RandomAnyRune: return draw.AnyRunes();
     case RandomHeroShard: return draw.HeroShards();
     default: return {reward};

@@ -2,6 +2,7 @@
 
 #include "base/log/GameLogger.h"
 #include "base/math/Math.h"
+#include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/FindRow.h"
@@ -18,19 +19,88 @@
 
 namespace vg {
 
+namespace {
+
+/// Draws and patrol hours say once what they came to, in place of a line for each thing given.
+bool IsToldWhole(RewardKind kind) {
+    using enum RewardKind;
+    switch (kind) {
+    case PatrolCoin:
+    case RandomEquipment:
+    case RandomAnyEquipmentWithRarity:
+    case RandomSgradeEquipment:
+    case RandomScroll:
+    case RandomRune:
+    case RandomAnyRune:
+    case RandomPrimalRune:
+    case RandomHeroShard: return true;
+    default: return false;
+    }
+}
+
+void LogDrawn(const Reward& promised, const std::vector<Reward>& given) {
+    constexpr std::string_view Tag = "REWARDS";
+    const int amount = promised.amount;
+    if (amount <= 0) return;
+    using enum RewardKind;
+    switch (promised.kind) {
+    case RandomEquipment:
+        if (!given.empty())
+            GameLogger::Log(Tag, "[RewardGrant] Granted {0} random {1} {2} equipment(s)", amount,
+                            EnumName(promised.rarity), EnumName(promised.equipmentType));
+        return;
+    case RandomAnyEquipmentWithRarity:
+        return GameLogger::Log(Tag, "[RewardGrant] Granted {0} random {1} equipment(s) from any slot", amount,
+                               EnumName(promised.rarity));
+    case RandomSgradeEquipment:
+        return GameLogger::Log(Tag, "[RewardGrant] Granted {0} random S-grade {1} equipment(s)", amount,
+                               EnumName(promised.rarity));
+    case RandomScroll:
+        return GameLogger::Log(Tag, "[RewardGrant] Granted {0} random scrolls across {1} types", amount, given.size());
+    case RandomRune:
+        if (!given.empty())
+            GameLogger::Log(Tag, "[RewardGrant] Granted {0} random {1} {2} rune(s)", amount,
+                            EnumName(promised.runeRarity), EnumName(promised.runeCategory));
+        return;
+    case RandomAnyRune:
+        return GameLogger::Log(Tag, "[RewardGrant] Granted {0} random {1} rune(s) from non-primal categories", amount,
+                               EnumName(promised.runeRarity));
+    case RandomPrimalRune:
+        if (!given.empty())
+            GameLogger::Log(Tag, "[RewardGrant] Granted {0} random {1} primal rune(s)", amount,
+                            EnumName(promised.runeRarity));
+        return;
+    case RandomHeroShard:
+        for (const Reward& shards : given)
+            GameLogger::Log(Tag, "[RewardGrant] Granted {0} random {1}-tier shard(s) for {2}", shards.amount, "Normal",
+                            shards.itemId);
+        return;
+    default: return;
+    }
+}
+
+} // namespace
+
 std::vector<Reward> RewardGrantService::Grant(const std::vector<Reward>& rewards, std::string_view source,
                                               BatchId batchId) {
     std::vector<Reward> granted;
     for (const Reward& promised : rewards) {
+        const bool toldWhole = IsToldWhole(promised.kind);
+        std::vector<Reward> given;
         for (Reward& reward : Resolve(promised)) {
+            if (promised.kind == RewardKind::PatrolCoin)
+                GameLogger::Log("REWARDS", "[RewardGrant] Granted {0} coins from patrol gold ({1} hours x {2}/hr)",
+                                reward.amount, promised.amount, _deps.patrol.CalculateAccumulatedRewards().hourlyCoins);
             if (reward.amount <= 0) continue;
             if (!NamesKnownItem(reward)) {
                 GameLogger::LogWarning("REWARDS", "[RewardGrant] Unknown item: {0}", reward.itemId);
                 continue;
             }
-            Credit(reward, source, batchId);
-            granted.push_back(std::move(reward));
+            Credit(reward, source, batchId, toldWhole);
+            given.push_back(std::move(reward));
         }
+        LogDrawn(promised, given);
+        for (Reward& reward : given) granted.push_back(std::move(reward));
     }
     for (const Reward& reward : granted) _deps.router.Publish(ItemGrantedCommand{reward});
     return granted;
@@ -51,7 +121,7 @@ bool RewardGrantService::NamesKnownItem(const Reward& reward) const {
     }
 }
 
-void RewardGrantService::Credit(const Reward& reward, std::string_view source, BatchId batchId) {
+void RewardGrantService::Credit(const Reward& reward, std::string_view source, BatchId batchId, bool quiet) {
     const RewardKindInfo& info = DescribeKind(reward.kind);
     if (info.credit)
         info.credit(_deps.accounts, reward);
@@ -69,6 +139,7 @@ void RewardGrantService::Credit(const Reward& reward, std::string_view source, B
                 analytics.LogEquipmentEarn(source, reward.rarity, reward.itemId, batchId);
         }
     }
+    if (quiet) return;
     const std::string noun = FillRewardPattern(info.noun, reward);
     GameLogger::Log("REWARDS", "[RewardGrant] Granted {0}{1}{2}", reward.amount, noun.starts_with("x ") ? "" : " ",
                     noun);

@@ -44,7 +44,8 @@ public:
 private:
     std::vector<Reward> Resolve(const Reward& reward);
     bool NamesKnownItem(const Reward& reward) const;
-    void Credit(const Reward& reward, std::string_view source, BatchId batchId);
+    /// `quiet` leaves the line of what was given to the caller.
+    void Credit(const Reward& reward, std::string_view source, BatchId batchId, bool quiet);
 
     Deps _deps;
 };
