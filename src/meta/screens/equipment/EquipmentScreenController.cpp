@@ -99,7 +99,9 @@ EquipmentScreenController::EquipmentScreenController(Node& node, Deps deps)
     Listen(Find<Button>("mergeButton").OnClick,
            [this] { _deps.popups.Show<MergePopup>(EquipmentMergePopup, {&_deps.mergePolicy}); });
     Listen(_deps.repo.OnDataChanged, [this] { UpdateGrid(); });
-    Keep(_deps.router.Subscribe<EquipmentSectionShownEvent>(Bind([this] { _grid.ScrollToTop(); })));
+    Keep(_deps.router.Subscribe<EquipmentSectionShownEvent>(Bind([this](const EquipmentSectionShownEvent& shown) {
+        if (shown.section == EquipmentSection::Equipment) _grid.ScrollToTop();
+    })));
     Keep(_deps.router.Subscribe<DisableEquipmentScrollCommand>(Bind([this] { _grid.SetDraggable(false); })));
     Keep(_deps.router.Subscribe<EnableEquipmentScrollCommand>(Bind([this] { _grid.SetDraggable(true); })));
 }
