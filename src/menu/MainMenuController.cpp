@@ -44,7 +44,7 @@ MainMenuController::MainMenuController(Node& node, Deps deps) : Behaviour(node),
 }
 
 void MainMenuController::OnLateUpdate() {
-    if (_isInteractable) _deps.lobby.ProcessQueue(UnscaledDeltaTime());
+    if (_isInteractable) _deps.lobby.ProcessQueue();
 }
 
 Task<> MainMenuController::StartUp() {

@@ -4,7 +4,6 @@
 #include "menu/tutorial/TutorialActions.h"
 #include "meta/screens/profile/PlayerLevelUpService.h"
 #include "ui/lobby/LobbyAction.h"
-#include "ui/popups/PopupLoader.h"
 
 namespace vg {
 
@@ -14,12 +13,6 @@ void LobbyController::SetupLobbyActions(PanelGroup& blocker, ActionTriggerSource
                                                  [this] { return _deps.levelUps.TryShowLevelUpPopup(); }}));
     AddActionsOf(_deps.tutorial, blocker, source);
     for (ILobbyActionProvider* provider : _deps.providers) AddActionsOf(*provider, blocker, source);
-}
-
-void LobbyController::ProcessQueue(float unscaledDeltaTime) {
-    _sincePopup = _deps.popups.HasAnyActivePopup() ? 0 : _sincePopup + unscaledDeltaTime;
-    if (_actions.IsRunning() || _sincePopup < BeatSeconds) return;
-    _actions.ProcessQueue();
 }
 
 void LobbyController::AddActionsOf(ILobbyActionProvider& provider, PanelGroup& blocker, ActionTriggerSource source) {

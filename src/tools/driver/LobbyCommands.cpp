@@ -60,7 +60,7 @@ bool TryTap(Driver& driver, std::string_view query) {
     return point.has_value();
 }
 
-/// Whether the lobby still has steps to show, perhaps after the beat that it leaves between two of them.
+/// Whether the lobby still has steps to show.
 bool LobbyHasStepsDue(Driver& driver) {
     const Scene* menu = driver.Root().Get<SceneLoader>().Find(SceneIndex::MainMenu);
     return menu && menu->GetScope().Get<LobbyController>().HasPendingSteps();
