@@ -105,7 +105,6 @@ void RushArenaHandler::Toast(std::string_view key) { _deps.router.Publish(ShowGl
 Task<> RushArenaHandler::Play() {
     if (_isStarting || _deps.transitions.IsTransitioning()) co_return;
     RushArenaService& race = _deps.race;
-    if (race.GetCardState() != RushArenaCardState::Active) co_return Toast("RushArena/NotAvailable");
     const Guard starting = Guard::Raise(_isStarting);
     _deps.funnel.LogStartAttempt();
     // The cover lasts no longer than the start call, which is bounded.
