@@ -387,6 +387,21 @@ TEST_F(BossTest, ABlobSplitsSidewaysAndTheLastGenerationLeavesWorms) {
     EXPECT_EQ(enemies.Count(), 2);
 }
 
+TEST_F(BossTest, ABlobSplitsOnlyIntoTwoFourOrEight) {
+    Defaults<BouncerBossConfig>().maxSplits = 1;
+    for (const auto& [count, children] : {std::pair{4, 4}, {8, 8}, {3, 0}, {6, 0}}) {
+        Defaults<BouncerBossConfig>().childCount = count;
+        const Entity blob = SpawnEnemy("boss_bouncer");
+        Play(0.5f);
+        Hurt(blob, FullHealth);
+        Play(0.7f);
+        EXPECT_EQ(enemies.Count(), children) << count;
+        EXPECT_EQ(Filter<BouncerWormComponent>(world).Count(), 0) << count;
+        for (auto [child] : enemies) world.Add<IsDestroyedComponent>(child);
+        Play(0.1f);
+    }
+}
+
 TEST_F(BossTest, AWormInACorridorTurnsBackAndDashesAtTheHero) {
     auto& config = Defaults<BouncerWormConfig>();
     config.usePlayableAreaService = false;

@@ -116,6 +116,9 @@ void BouncerBossView::Fly(float deltaTime) {
 }
 
 void BouncerBossView::SpawnChildBouncers() {
+    // A blob splits into two, four or eight; a count that it can't lay out evenly on the eight ways gives none.
+    const int count = _config.childCount;
+    if (count != 2 && count != 4 && count != 8) return;
     const int generation = Generation() + 1;
     const auto parentHealth = static_cast<double>(Get<InitialHealthComponent>().maxHealth);
     const auto health =
@@ -125,8 +128,7 @@ void BouncerBossView::SpawnChildBouncers() {
 
     // Twins part sideways; more than two go all round, the first straight on.
     const Vec2 heading = Normalized(_velocity);
-    for (const Vec2& direction :
-         RingDirections(_config.childCount == 2 ? Perpendicular(heading) : heading, _config.childCount)) {
+    for (const Vec2& direction : RingDirections(count == 2 ? Perpendicular(heading) : heading, count)) {
         SpawnEnemyRequest child{.enemyId = Get<EnemyTagComponent>().enemyTag,
                                 .position = room.ClosestPoint(Position() + direction * _config.childSpawnOffset),
                                 .hpMultiplier = 0,
