@@ -2,7 +2,7 @@
 #include "config/tables/SheetDatabase.h"
 #include "data/events/VeilgateBountyDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
-#include "engine/ui/StackLayout.h"
+#include "engine/ui/RecyclingList.h"
 #include "liveops/bounty/VeilgateBountyPopup.h"
 #include "liveops/bounty/VeilgateBountyService.h"
 #include "tests/liveops/support/SideModesFixture.h"
@@ -90,8 +90,9 @@ TEST_F(BountyTest, TheBandsOverTheStepsFollowTheStepsReached) {
             data.steps.push_back({.index = step, .levelRequired = 1 + 2 * step, .isUnlocked = step < test.reached});
         VeilgateBountyPopup& popup = Open<VeilgateBountyPopup>(VeilgateBountyPopup::Key, data);
         Node& root = popup.GetNode();
-        const float stride = root.Find("step1").Size().y;
-        const float top = root.Find("stepRows").Get<StackLayout>().Padding().top;
+        const auto& list = root.Find<RecyclingList>("stepList");
+        const float stride = list.RowStart(1) - list.RowStart(0);
+        const float top = list.RowStart(0);
         ASSERT_GT(stride, 0);
         ASSERT_GT(top, 0);
         const auto height = [&](std::string_view band) { return root.Find(band).Size().y; };

@@ -5,8 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutItem.h"
 #include "engine/ui/LayoutPass.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/StackLayout.h"
+#include "engine/ui/RecyclingList.h"
 #include "meta/kit/rewards/RewardItemView.h"
 #include "ui/widgets/Skins.h"
 
@@ -51,25 +50,24 @@ void VeilgateBountyPopup::Draw(const VeilgateBountyPopupData& data) {
     Find("tier1Owned").SetActive(data.hasTier1Pass);
     Find("tier2Owned").SetActive(data.hasTier2Pass);
 
-    Node& rows = Find("stepRows");
-    while (rows.Children().size() < data.steps.size())
-        rows.Instantiate("liveops/bounty_step").SetName(fmt::format("step{}", rows.Children().size()));
-    for (std::size_t i = 0; i < rows.Children().size(); ++i) {
-        Node& row = *rows.Children()[i];
-        row.SetActive(i < data.steps.size());
-        if (i < data.steps.size()) DrawStep(row, data.steps[i], i + 1 == data.steps.size());
-    }
-    SizeBands(static_cast<int>(data.steps.size()),
-              static_cast<int>(std::ranges::count_if(data.steps, &VeilgateBountyStepDisplayData::isUnlocked)));
+    // Only the steps in sight have rows, which are bound again as the list scrolls.
+    const std::vector<VeilgateBountyStepDisplayData>& steps = data.steps;
+    Find<RecyclingList>("stepList").SetRows(static_cast<int>(steps.size()), [this](Node& row, int index) {
+        row.SetName(fmt::format("step{}", index + 1));
+        const std::vector<VeilgateBountyStepDisplayData>& shown = Data().steps;
+        DrawStep(row, shown[static_cast<std::size_t>(index)], index + 1 == static_cast<int>(shown.size()));
+    });
+    SizeBands(static_cast<int>(steps.size()),
+              static_cast<int>(std::ranges::count_if(steps, &VeilgateBountyStepDisplayData::isUnlocked)));
 }
 
 void VeilgateBountyPopup::SizeBands(int steps, int reached) {
-    Node& rows = Find("stepRows");
+    const auto& list = Find<RecyclingList>("stepList");
     // The steps' pitch, in whole units, and the margin above the first.
-    const float rowHeight = std::floor(rows.Children().empty() ? 0 : rows.Children().front()->Size().y);
-    const float stride = rowHeight + std::floor(rows.Get<StackLayout>().Gap());
+    const float rowHeight = std::floor(list.DefaultRowSize());
+    const float stride = steps >= 2 ? std::floor(list.RowStart(1) - list.RowStart(0)) : rowHeight;
     const float half = std::floor(rowHeight / 2);
-    const float top = rows.Get<StackLayout>().Padding().top;
+    const float top = list.RowStart(0);
     // Each band lies against its anchored edge of the content, `inset` from it.
     const auto band = [this](std::string_view name, float height, float inset) {
         Node& node = Find(name);
@@ -114,17 +112,12 @@ void VeilgateBountyPopup::DrawStep(Node& row, const VeilgateBountyStepDisplayDat
 
 // To the last step reached, in the middle of the view; to the end once every step is reached.
 void VeilgateBountyPopup::ScrollToCurrentLevel(const VeilgateBountyPopupData& data) {
-    auto& scroll = Find<ScrollView>("stepScroll");
-    RebuildLayout(scroll.GetNode());
+    auto& list = Find<RecyclingList>("stepList");
     std::size_t reached = 0;
     while (reached < data.steps.size() && data.steps[reached].isUnlocked) ++reached;
-    if (reached == data.steps.size() && reached > 0) {
-        scroll.SetNormalizedPosition(1);
-        return;
-    }
-    const Node& rows = Find("stepRows");
-    if (rows.Children().empty()) return;
-    scroll.SetOffset(scroll.OffsetShowing(*rows.Children()[reached > 0 ? reached - 1 : 0]));
+    if (data.steps.empty()) return;
+    if (reached == data.steps.size()) return list.SetNormalizedPosition(0);
+    list.ScrollToItem(reached > 0 ? static_cast<int>(reached) - 1 : 0, 0.5f, 0.5f);
 }
 
 } // namespace vg
