@@ -110,5 +110,25 @@ TEST_F(BountyTest, TheBandsOverTheStepsFollowTheStepsReached) {
     }
 }
 
+// A long list opens on the last step reached, in the middle of the view, or at its end once every step is reached.
+TEST_F(BountyTest, TheListOpensOnTheLastStepReachedOrAtItsEnd) {
+    for (const int reached : {12, 30}) {
+        SCOPED_TRACE(reached);
+        VeilgateBountyPopupData data;
+        for (int step = 0; step < 30; ++step)
+            data.steps.push_back({.index = step, .levelRequired = step + 1, .isUnlocked = step < reached});
+        VeilgateBountyPopup& popup = Open<VeilgateBountyPopup>(VeilgateBountyPopup::Key, data);
+        auto& list = popup.GetNode().Find<RecyclingList>("stepList");
+        if (reached == 30) {
+            EXPECT_FLOAT_EQ(list.NormalizedPosition(), 0) << "at the end";
+        } else {
+            const float middle = list.Offset() + list.ViewportLength() / 2;
+            EXPECT_NEAR(list.RowStart(reached - 1) + list.DefaultRowSize() / 2, middle, 1);
+        }
+        popup.Hide();
+        Settle();
+    }
+}
+
 } // namespace
 } // namespace vg
