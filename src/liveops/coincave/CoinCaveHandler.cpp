@@ -78,7 +78,7 @@ Task<> CoinCaveHandler::HandleRaid() {
     std::vector<Reward> granted = _deps.cave.Raid();
     if (granted.empty()) co_return Toast("CoinCave/NothingToRaid");
     const Guard busy = Guard::Raise(_isBusy);
-    Redraw();
+    // The popup shows the ticket spent once the coins have been shown.
     co_await _deps.rewards.Execute(std::move(granted));
     Redraw();
 }
