@@ -302,7 +302,7 @@ TEST_F(ConfigurationLoading, ASectionOfTheWrongKindOrWithAGapIsRefusedAloneAndTh
     } cases[] = {
         {R"({"ftueConfig": [1], "energyConfig": {"maxEnergy": 66}})", 66},
         {R"({"ftueConfig": {"entries": null}, "energyConfig": {"maxEnergy": 66}})", 66},
-        {R"({"timedEventsConfig": {"anchors": [{"anchor_id": "A", "event_type": "wheel"}]},
+        {R"({"timedEventsConfig": {"anchors": [{"anchor_id": "A", "event_type": "wheel", "duration_seconds": "a day"}]},
             "energyConfig": {"maxEnergy": 66}})",
          66},
         {R"({"energyConfig": {"maxEnergy": 66}, "updateConfig": {"softUpdateBuildNumber": 0.5}})", 66},

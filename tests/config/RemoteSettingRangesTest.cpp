@@ -71,6 +71,22 @@ TEST(RemoteSettingRanges, NullsGapsAndValuesOfTheWrongKindAreRefusedByName) {
               200);
 }
 
+TEST(RemoteSettingRanges, AnAnchorWithNoWindowOrNoCycleLeavesTheRestOfTheScheduleTaken) {
+    LogCapture log;
+    OneRemoteValue service;
+    service.key = "timedEventsConfig";
+    service.value = Json::Parse(R"({"anchors": [
+        {"anchor_id": "shut", "event_type": "item_wheel", "duration_seconds": 0, "gap_seconds": 3600},
+        {"anchor_id": "none", "event_type": "item_wheel", "duration_seconds": -60, "gap_seconds": 0},
+        {"anchor_id": "runs", "event_type": "item_wheel", "duration_seconds": 3600, "gap_seconds": 3600}]})",
+                                "test");
+    RemoteConfig config;
+    ApplyRemoteConfigValues(config, service, ConfigurationSource{});
+    ASSERT_EQ(config.timedEventsConfig.anchors.size(), 3u);
+    EXPECT_EQ(config.timedEventsConfig.anchors[0].duration_seconds, 0);
+    EXPECT_EQ(config.timedEventsConfig.anchors[1].duration_seconds, -60);
+}
+
 /// A feature's own section, as a feature registers it.
 struct Lantern {
     int wicks = 3;

@@ -30,8 +30,11 @@ struct TimedEventAnchor {
 BOOST_DESCRIBE_STRUCT(TimedEventAnchor, (),
                       (anchor_id, anchor_epoch, event_type, event_sub_type, duration_seconds, gap_seconds,
                        attachment_name, event_index))
+// A window or a gap that is empty or negative is no fault of the whole schedule: the schedule leaves out an anchor
+// whose cycle is not positive and keeps the others, so such an anchor is taken as it stands.
 VG_DESCRIBE_RANGES(TimedEventAnchor, {"anchor_epoch", 0, ValueRanges::LatestDate},
-                   {"duration_seconds", 1, ValueRanges::Seconds}, {"gap_seconds", 0, ValueRanges::Seconds},
+                   {"duration_seconds", -ValueRanges::Seconds, ValueRanges::Seconds},
+                   {"gap_seconds", -ValueRanges::Seconds, ValueRanges::Seconds},
                    {"event_index", 0, ValueRanges::Levels})
 
 struct TimedEventsConfig {
