@@ -48,17 +48,17 @@ void LiveopsDataRepo::SetCycleState(LiveopsCycleState state) {
 
 void LiveopsDataRepo::InitCycleState(std::string_view liveOpsType, const EventContext& context) {
     const LiveopsCycleState cycle = BeginSeason(liveOpsType, context, {});
+    SetCycleState(cycle);
     GameLogger::Log("LIVEOPS", "[Liveops] Initialized cycle for '{0}': {1} (display: {2})", liveOpsType,
                     cycle.liveopsId, cycle.displayIndex);
-    SetCycleState(cycle);
 }
 
 void LiveopsDataRepo::RotateCycle(std::string_view liveOpsType, const EventContext& context) {
     const LiveopsCycleState old = GetCycleState(liveOpsType);
     const LiveopsCycleState cycle = BeginSeason(liveOpsType, context, old.seasonsBegun);
+    SetCycleState(cycle);
     GameLogger::Log("LIVEOPS", "[Liveops] Rotated cycle for '{0}': {1} (display: {2}) -> {3} (display: {4})",
                     liveOpsType, old.liveopsId, old.displayIndex, cycle.liveopsId, cycle.displayIndex);
-    SetCycleState(cycle);
 }
 
 void LiveopsDataRepo::SwapConfig(std::string_view liveOpsType, const EventContext& context) {
@@ -68,19 +68,19 @@ void LiveopsDataRepo::SwapConfig(std::string_view liveOpsType, const EventContex
     // The anchors of one season open together; a start that differs is the season's own window, after another window
     // took it over.
     if (old.eventStartTimestamp == cycle.eventStartTimestamp) cycle.displayIndex = old.displayIndex;
+    SetCycleState(cycle);
     GameLogger::Log("LIVEOPS", "[Liveops] Config swapped for '{0}': {1} → {2} (attachment: {3}, display: {4})",
                     liveOpsType, old.liveopsId, cycle.liveopsId, cycle.attachmentName, cycle.displayIndex);
-    SetCycleState(cycle);
 }
 
 void LiveopsDataRepo::TakeOver(std::string_view liveOpsType, const EventContext& context) {
     const LiveopsCycleState old = GetCycleState(liveOpsType);
     LiveopsCycleState cycle = NewCycle(liveOpsType, context, old.seasonsBegun);
     cycle.seasonId = old.seasonId;
+    SetCycleState(cycle);
     GameLogger::Log("LIVEOPS",
                     "[Liveops] '{0}': {1} takes over the season {2}, begun on a time that the clock went back from",
                     liveOpsType, cycle.liveopsId, cycle.seasonId);
-    SetCycleState(cycle);
 }
 
 bool LiveopsDataRepo::PullBackTimes(DateTime now) {

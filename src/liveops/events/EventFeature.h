@@ -125,8 +125,8 @@ public:
         }
         if (enters && from != LiveOpState::Active && to == LiveOpState::Active) EnterSeason(cycleState);
         if (!cycleState.attachmentName.empty()) _activeAttachmentName = cycleState.attachmentName;
-        // The season's look counts from its start, also when the session was declared ready before any cycle was known.
-        if (_isActive) PublishThemeIcons();
+        // Before the session is ready, its own start puts the season's look on.
+        if (_isActive && _sessionReady) PublishThemeIcons();
         OnEventStateChanged.Emit(to);
     }
 
