@@ -85,7 +85,8 @@ void SessionRestoreController::ApplyRestoredState() {
     if (auto* experience = world.Find<XPLevelsComponent>(hero)) experience->xp = saved.totalXp;
     if (auto* health = world.Find<HealthStatComponent>(hero); health && saved.playerHealthRatio > 0)
         health->current = saved.playerHealthRatio;
-    if (auto* meat = world.Find<MeatFrenzyComponent>(hero)) meat->pickUpMaxHpIncreaseCount = saved.meatMaxHpProcCount;
+    if (auto* meat = world.Find<MeatFrenzyComponent>(hero); meat && saved.meatMaxHpProcCount > 0)
+        meat->pickUpMaxHpIncreaseCount = saved.meatMaxHpProcCount;
     if (auto* revival = world.Find<RevivalComponent>(hero)) {
         revival->revivalCount = saved.revivalCount;
         revival->remainingAnkhReviveChanceCount = saved.remainingRandomReviveCount;
