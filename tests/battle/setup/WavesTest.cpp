@@ -20,6 +20,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace vg {
 namespace {
 
@@ -133,6 +135,23 @@ TEST_F(WavesTest, ARunResumedInABossGroupMustStillBeatTheBossAndIsPaidForIt) {
     Step();
     ReportKills(3, 1);
     EXPECT_THAT(DroppedCoins(), ElementsAre(300, 250));
+}
+
+TEST_F(WavesTest, TheBossesGoneEndsItsGroupByTheNewestRowAndLeavesTheOthersPlaying) {
+    WaveConfig escort = Wave(2, 0);
+    escort.wave = 20;
+    Begin({Wave(1, 0), BossWave(2), escort, Wave(3, 1)});
+    RunSeconds(1.5f);
+    ASSERT_TRUE(Boss());
+
+    world.Add<IsDestroyedComponent>(Boss());
+    Step();
+    std::map<int, EnhancedWaveStatus> statuses;
+    for (auto [entity, wave] : Filter<EnhancedWaveStateComponent>(world))
+        if (wave.waveGroup == 2) statuses[wave.waveNumber] = wave.status;
+    EXPECT_THAT(statuses, ElementsAre(Pair(2, EnhancedWaveStatus::Active), Pair(20, EnhancedWaveStatus::Completed)));
+    EXPECT_THAT(waves.changes.back(), Pair(2, 3));
+    EXPECT_EQ(world.Get<GameDataComponent>(hero).bossKillCount, 1);
 }
 
 TEST_F(WavesTest, ALargeBatchComesTenAFrameAndStopsAtTheLimit) {

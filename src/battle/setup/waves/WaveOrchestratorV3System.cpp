@@ -10,6 +10,7 @@
 #include "config/tuning/GameplayConfig.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vg {
 
@@ -34,9 +35,15 @@ void WaveOrchestratorV3System::OnUpdate(float deltaTime) {
 
 void WaveOrchestratorV3System::Begin() {
     _progress = &_world.Add<EnhancedWaveProgressComponent>(_world.Create());
-    const GameplayStateComponent* run = _runState.Single();
-    _progress->currentWaveNumber = run ? run->startingWaveGroup : 1;
+    _progress->currentWaveNumber = 1;
+    if (GameplayStateComponent* run = _runState.Single()) {
+        _progress->currentWaveNumber = run->startingWaveGroup;
+        run->elapsedTime = 0;
+    }
     _progress->totalWaveGroups = static_cast<int>(_deps.waves.Groups().size());
+    // With no rows the zoom range stays empty.
+    _progress->chapterMinZoom = std::numeric_limits<float>::max();
+    _progress->chapterMaxZoom = std::numeric_limits<float>::lowest();
 
     if (const auto rows = _deps.waves.Rows(); !rows.empty()) {
         // The names that a group's state holds are kept once for the whole program: they are met now, rather than
@@ -108,17 +115,17 @@ void WaveOrchestratorV3System::ProcessRegularWaveGroup(float deltaTime) {
 
 void WaveOrchestratorV3System::ProcessBossWaveGroup(float deltaTime) {
     const int group = _progress->currentWaveNumber;
-    const bool isWon = _bosses.IsEmpty();
+    // The first wave looked at once the boss is gone ends the group; the group's other rows are left as they are.
     for (auto [entity, wave] : _waves) {
-        if (wave.waveGroup != group) continue;
+        if (wave.waveGroup != group || !wave.IsActive()) continue;
         wave.elapsedTime += deltaTime;
-        if (isWon) wave.status = EnhancedWaveStatus::Completed;
-    }
-    if (!isWon) return;
+        if (!_bosses.IsEmpty()) continue;
 
-    _world.Publish(WaveCompletedRequest{.completedWaveGroup = group, .completedByKills = true});
-    if (GameDataComponent* statistics = _statistics.Single()) ++statistics->bossKillCount;
-    AdvanceToNextWaveGroup();
+        wave.status = EnhancedWaveStatus::Completed;
+        _world.Publish(WaveCompletedRequest{.completedWaveGroup = group, .completedByKills = true});
+        if (GameDataComponent* statistics = _statistics.Single()) ++statistics->bossKillCount;
+        return AdvanceToNextWaveGroup();
+    }
 }
 
 void WaveOrchestratorV3System::AdvanceToNextWaveGroup() {
