@@ -12,6 +12,7 @@
 #include "combat/components/BulletRequests.h"
 #include "combat/components/Debuffs.h"
 #include "combat/components/Elements.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/world/SortingGroup.h"
 #include "tests/battle/enemies/EnemyFixture.h"
@@ -364,9 +365,26 @@ TEST_F(BossTest, TheRobotsHeadAndBodyShareTheSecondPool) {
     EXPECT_EQ(PositionOf(head), Vec2{});
     EXPECT_FALSE(world.Has<IsDeadTagComponent>(body));
 
+    // The body's revival plays out first, then its death.
     Hurt(head, FullHealth / 2);
-    Play(2);
+    Play(2.5f);
     EXPECT_TRUE(enemies.IsEmpty());
+}
+
+TEST_F(BossTest, TheRobotsBodyPlaysItsRevivalThroughWhenThePoolEmptiesMeanwhile) {
+    const Entity body = SpawnEnemy("boss_robot", {4, 4});
+    const Animator& puppet = ViewOf(body).Find<Animator>("puppet");
+    Play(2);
+    Hurt(body, FullHealth / 2);
+    Play(1.4f);
+    ASSERT_EQ(puppet.CurrentClip(), "Robobot_Body_Revive");
+
+    Hurt(enemies.First(), FullHealth / 2);
+    Play(0.2f);
+    EXPECT_TRUE(world.Has<IsDeadTagComponent>(body));
+    EXPECT_EQ(puppet.CurrentClip(), "Robobot_Body_Revive");
+    Play(0.5f);
+    EXPECT_EQ(puppet.CurrentClip(), "Robobot_Body_Death");
 }
 
 TEST_F(BossTest, ABlobSplitsSidewaysAndTheLastGenerationLeavesWorms) {

@@ -18,7 +18,7 @@ Vec2 KeptInside(Vec2 heading, Vec2 position, const Rect& bounds) {
 } // namespace
 
 Task<> RobotBossView::Fight() {
-    _maySplit = false;
+    _maySplit = _isReviving = false;
     OpenHealthPool(1 - _config.bodyPhase2HealthRatio, false);
     co_await AwaitEntrance();
     co_await PlayThrough("Robobot_Spawn");
@@ -100,7 +100,9 @@ Task<> RobotBossView::Split() {
                                      .position = _area.GetCurrentAreaBounds().Center(),
                                      .metadata = PieceMetadata()});
 
+    _isReviving = true;
     co_await PlayThrough("Robobot_Body_Revive");
+    _isReviving = false;
     co_await Roam();
 }
 

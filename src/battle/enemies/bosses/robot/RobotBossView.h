@@ -24,6 +24,8 @@ private:
 
     Task<> Fight() override;
     Task<> Die() override;
+    /// An emptied pool kills the body at once, but the revival plays out before it falls.
+    [[nodiscard]] bool IsDefeated() const override { return !_isReviving && Boss::IsDefeated(); }
     void Review() override;
     void Deinitialize() override { _world.Destroy(std::exchange(_sharedHealthEntity, {})); }
 
@@ -43,6 +45,7 @@ private:
     std::vector<AimLine*> _aimLines;
     Entity _sharedHealthEntity;
     bool _maySplit = false;
+    bool _isReviving = false;
 };
 
 } // namespace vg
