@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace vg {
 namespace {
@@ -29,6 +30,17 @@ TEST(BossPatternsTest, WeightsAreLaidEndToEnd) {
     EXPECT_EQ(PickByWeight(weights, 0.4f), 1u);
     EXPECT_EQ(PickByWeight(weights, 1), 2u);
     EXPECT_EQ(PickByWeight(std::array{0.f, 0.f}, 0.9f), 0u);
+}
+
+TEST(BossPatternsTest, AFanStartsAtOneEdgeOfItsSpread) {
+    // A fan of one is its first bullet alone, half the spread aside; with no spread it is the aim.
+    for (const auto [count, spread, first, last] :
+         {std::tuple{3, 60.f, -30.f, 30.f}, {1, 60.f, -30.f, -30.f}, {1, 0.f, 0.f, 0.f}}) {
+        const auto fan = FanDirections({1, 0}, count, spread);
+        ASSERT_EQ(fan.size(), static_cast<std::size_t>(count));
+        EXPECT_NEAR(AngleOf(fan.front()), first, 1e-3f) << count << " " << spread;
+        EXPECT_NEAR(AngleOf(fan.back()), last, 1e-3f) << count << " " << spread;
+    }
 }
 
 TEST(BossPatternsTest, AWaveBulgesTowardsItsAimAndALoneBulletLeadsIt) {

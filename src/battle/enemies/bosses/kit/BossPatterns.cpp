@@ -20,7 +20,7 @@ std::size_t PickByWeight(std::span<const float> weights, float roll) {
 std::vector<Vec2> FanDirections(Vec2 aim, int count, float degrees) {
     std::vector<Vec2> directions;
     for (int index = 0; index < count; ++index) {
-        const float share = count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0.5f;
+        const float share = count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0;
         directions.push_back(FromAngle(AngleOf(aim) + (share - 0.5f) * degrees));
     }
     return directions;
