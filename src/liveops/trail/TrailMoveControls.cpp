@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PanelGroup.h"
 #include "engine/ui/PointerArea.h"
 #include "engine/ui/Toggle.h"
 #include "liveops/events/EventBoardView.h"
@@ -29,8 +30,11 @@ float ArrowDegrees(MoveDirection direction) {
 TrailMoveControls::TrailMoveControls(Popup& popup, EventBoardView& board)
     : _popup(popup), _board(board), _blocker(popup.GetNode().Find("inputBlocker")) {
     const Node& node = popup.GetNode();
-    popup.Listen(node.Find<PointerArea>("moveButton").OnPressed, [this](const PointerEvent&) { Pressed(); });
-    popup.Listen(node.Find<PointerArea>("moveButton").OnReleased, [this](const PointerEvent&) { Released(); });
+    // The shears over the move button hold and tap as the button itself does.
+    for (const std::string_view hold : {"moveButton", "shearOverlayHoldButton"}) {
+        popup.Listen(node.Find<PointerArea>(hold).OnPressed, [this](const PointerEvent&) { Pressed(); });
+        popup.Listen(node.Find<PointerArea>(hold).OnReleased, [this](const PointerEvent&) { Released(); });
+    }
     popup.Listen(node.Find<PointerArea>("boardInput").OnClicked,
                  [this](const PointerEvent& event) { BoardClicked(event); });
     popup.Listen(node.Find<Button>("stopButton").OnClick, [this] { StopClicked(); });
@@ -44,6 +48,8 @@ void TrailMoveControls::Show(const TrailMoveControlsData& data) {
     _auto = false;
     _held = false;
     _countdown.Reset();
+    _shearOverlayTimer = 0;
+    ShowShearOverlay(true);
     _popup.GetNode().Find("directionArrow").SetRotation(0);
     _popup.GetNode().Find<Toggle>("skipAnimationButton").SetOnSilently(data.session && data.session->SkipAnimation);
     SetInputBlocked(false);
@@ -52,6 +58,7 @@ void TrailMoveControls::Show(const TrailMoveControlsData& data) {
 }
 
 void TrailMoveControls::Update(float deltaTime) {
+    if (_shearOverlayTimer > 0 && (_shearOverlayTimer -= deltaTime) <= 0) ShowShearOverlay(true);
     if (!_popup.IsShowing()) return;
     if (_held) {
         _heldFor += deltaTime;
@@ -91,6 +98,8 @@ Task<> TrailMoveControls::PlayDirectionRoll(MoveDirection direction) {
     Node& arrow = _popup.GetNode().Find("directionArrow");
     SetInputBlocked(true);
     // A whole turn and then the direction, so that each draw reads as a spin.
+    ShowShearOverlay(false);
+    _shearOverlayTimer = 0;
     const float from = arrow.Rotation();
     if (_data.session && _data.session->SkipAnimation)
         co_await Tweens::Rotate(arrow, ArrowDegrees(direction), SkippedRollSeconds).Eased(Ease::OutCubic);
@@ -99,6 +108,14 @@ Task<> TrailMoveControls::PlayDirectionRoll(MoveDirection direction) {
             .Eased(Ease::OutCubic);
     arrow.SetRotation(ArrowDegrees(direction));
     SetInputBlocked(false);
+    _shearOverlayTimer = ShearOverlayReappearDelay;
+}
+
+// Hidden, the shears let taps through to the move button below them.
+void TrailMoveControls::ShowShearOverlay(bool shown) {
+    Node& overlay = _popup.GetNode().Find("shearOverlay");
+    overlay.SetAlpha(shown ? 1.f : 0.f);
+    overlay.GetOrAdd<PanelGroup>().SetBlocksTaps(shown);
 }
 
 void TrailMoveControls::SkipAnimationChanged(bool skip) {

@@ -36,9 +36,9 @@ struct TrailMoveControlsData {
 };
 
 /// The move controls of the trail and of its cave, which work alike: a tap on the move button makes one move and
-/// holding it plays on by itself until stopped; the magic button, the direction the shears point to, the input
-/// blocker, the board's taps and the season's countdown. It answers the popup's move, stop, skip and magic buttons and
-/// the board's taps itself, for as long as the popup lives.
+/// holding it plays on by itself until stopped, also through the shears that lie over it between rolls; the magic
+/// button, the direction the shears point to, the input blocker, the board's taps and the season's countdown. It
+/// answers the popup's move, stop, skip and magic buttons and the board's taps itself, for as long as the popup lives.
 class TrailMoveControls final {
 public:
     static constexpr float HoldSeconds = 0.4f;
@@ -48,6 +48,8 @@ public:
     static constexpr float RollSeconds = 0.45f;
     /// The spin skipped: the shears only turn to their direction.
     static constexpr float SkippedRollSeconds = 0.1f;
+    /// After a roll the shears come back over the move button this long later.
+    static constexpr float ShearOverlayReappearDelay = 1.5f;
 
     TrailMoveControls(Popup& popup, EventBoardView& board);
 
@@ -73,6 +75,7 @@ private:
     void SkipAnimationChanged(bool skip);
     void ShowMode();
     void ShowTime();
+    void ShowShearOverlay(bool shown);
 
     Popup& _popup;
     EventBoardView& _board;
@@ -81,6 +84,7 @@ private:
     bool _auto = false;
     bool _held = false;
     float _heldFor = 0;
+    float _shearOverlayTimer = 0;
     EventCountdown _countdown{"Common/EventEndsIn"};
 };
 

@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PanelGroup.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/events/EventBoardView.h"
 #include "liveops/events/EventExchangeQuantityPopup.h"
@@ -588,6 +589,43 @@ TEST_F(WithForestTrail, TheTrailAndItsCaveWearTheirThemeFromHeaderToBottomBar) {
         EXPECT_EQ(sprite(grotto, name), expected) << name;
     EXPECT_EQ(grotto.Find("Red/mark1").Alpha(), 1.f) << "the theme's empty look shows whole";
     EXPECT_LT(grotto.Find("Blue/mark2").Alpha(), 0.5f) << "a group beyond the theme's list shows a shadow of its seed";
+    EXPECT_EQ(grotto.Find("Blue/mark1").Alpha(), 1.f) << "a seed collected before shows whole";
+}
+
+// The shears lie over the move button and take its taps and holds; a roll takes them away until 1.5 s after it.
+TEST_F(WithForestTrail, TheShearsOverTheMoveButtonLeaveForTheRollAndComeBackLater) {
+    Boot();
+    int moves = 0;
+    bool autoPlay = false;
+    auto& trail = Open<TreasureHuntPopup>(
+        TreasureHuntPopup::Key,
+        {.controls = {.onMove = [&] { ++moves; }, .onAutoModeChanged = [&](bool on) { autoPlay = on; }}});
+    const Node& overlay = trail.GetNode().Find("shearOverlay");
+    const auto overlayShown = [&] {
+        return overlay.Alpha() == 1.f && !AnyGroup(overlay, &PanelGroup::BlocksTaps, false);
+    };
+    ASSERT_TRUE(overlayShown());
+    TapOn("Popup_TreasureHuntBoard/moveButton");
+    EXPECT_EQ(moves, 1) << "a tap on the shears moves";
+
+    TaskScope owner(Get<Scheduler>());
+    const Future<> roll = owner.Spawn(trail.Controls().PlayDirectionRoll(MoveDirection::Right));
+    RunSeconds(0.05f);
+    EXPECT_FALSE(overlayShown()) << "gone as the roll starts";
+    RunSeconds(TrailMoveControls::RollSeconds);
+    ASSERT_FALSE(roll.IsPending());
+    RunSeconds(1.3f);
+    EXPECT_FALSE(overlayShown()) << "not yet 1.5 s after the roll";
+    TapOn("Popup_TreasureHuntBoard/moveButton");
+    EXPECT_EQ(moves, 2) << "the button below takes the tap";
+    RunSeconds(0.3f);
+    EXPECT_TRUE(overlayShown());
+
+    PressOn("Popup_TreasureHuntBoard/moveButton");
+    RunSeconds(TrailMoveControls::HoldSeconds + 0.1f);
+    ReleasePointer();
+    EXPECT_TRUE(autoPlay) << "holding the shears plays on by itself";
+    EXPECT_EQ(moves, 2);
 }
 
 // The totals read as a bare "x" and the number, and the steppers stop at the bounds of what can be bought.
