@@ -165,9 +165,6 @@ class Kills(ProgramTest):
             follow-lobby
             tap forestTrailBadge
             wait-for Popup_TreasureCave/moveButton 5
-            expect Blue/countText 1/3
-            expect Green/countText 1/3
-            expect Red/countText 0/3
             expect magicButton x0""".replace("    ", ""), "--date", IN_THE_SEASON)
         after = trail(folder)
         for field in ("caveBoardPath", "mainBoardPath", "lapCount", "bladeCount", "magicBladeCount", "eventPoints"):

@@ -60,7 +60,6 @@ void TreasureCavePopup::ShowSeeds() {
         Node& prize = slot.Find("prizeTile");
         prize.SetActive(seed.prize.has_value());
         if (seed.prize) prize.GetOrAdd<RewardItemView>().Setup(*seed.prize);
-        slot.Find<Label>("countText").SetText(fmt::format("{}/{}", std::min(seed.collected, SeedSlots), SeedSlots));
         // A colour filled up lights its slot.
         slot.Get<Image>().SetSprite(seed.collected >= SeedSlots ? "ui/tag_green" : "ui/tag_dark");
     }
