@@ -1,5 +1,6 @@
 #include "menu/tutorial/TourHandler.h"
 
+#include "base/Guard.h"
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
@@ -18,6 +19,8 @@ namespace {
 
 /// How long a target may take to arrive, or be away, before the tour gives up on it.
 constexpr float PatienceSeconds = 1.5f;
+/// Between the tap on one step's control and the next step of the same highlight.
+constexpr float DelayBetweenSteps = 0.4f;
 
 } // namespace
 
@@ -33,59 +36,105 @@ Task<> TourHandler::Execute(Tour tour, std::set<FtueTriggerId> toursBefore) {
 }
 
 Task<bool> TourHandler::PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore) {
-    for (std::size_t index = 0; index < tour.steps.size(); ++index) {
+    for (std::size_t index = 0; index < tour.steps.size();) {
         const TourStep& step = tour.steps[index];
-        if (step.afterTourOf && !toursBefore.contains(*step.afterTourOf)) continue;
+        if (step.afterTourOf && !toursBefore.contains(*step.afterTourOf)) {
+            ++index;
+            continue;
+        }
         // The steps that follow this one at once are looked at before it shows: where one can't be played, none shows.
         const HighlightTargetId missing =
             IsPossible(step) ? FollowerThatCantPlay(tour, index) : HighlightTargetId::None;
-        const bool cutShort = missing != HighlightTargetId::None;
-        const StepEnd end = cutShort ? StepEnd::Pointless : co_await PlayStep(step);
-        if (end == StepEnd::Tapped) continue;
+        std::vector<TourStep> group{step};
+        if (missing == HighlightTargetId::None && IsPossible(step))
+            while (index + group.size() < tour.steps.size() && tour.steps[index + group.size()].inSameHighlight &&
+                   IsPossible(tour.steps[index + group.size()]))
+                group.push_back(tour.steps[index + group.size()]);
+        const GroupEnd end = missing != HighlightTargetId::None ? GroupEnd{StepEnd::Pointless, 0}
+                             : !IsPossible(step)                ? GroupEnd{StepEnd::Pointless, 0}
+                                                                : co_await PlayGroup(group);
+        if (end.end == StepEnd::Tapped) {
+            index += group.size();
+            continue;
+        }
+        const std::size_t failed = index + end.failed;
         GameLogger::LogWarning("FTUE", "[{0}] {1} not found, skipping FTUE{2}", tour.name,
-                               EnumName(cutShort ? missing : step.target), index < tour.openingSteps ? "" : " step");
-        co_return end == StepEnd::Pointless;
+                               EnumName(missing != HighlightTargetId::None ? missing : tour.steps[failed].target),
+                               failed < tour.openingSteps ? "" : " step");
+        co_return end.end == StepEnd::Pointless;
     }
     co_return true;
 }
 
-Task<TourHandler::StepEnd> TourHandler::PlayStep(TourStep step) {
-    if (!IsPossible(step)) co_return StepEnd::Pointless;
+Task<TourHandler::GroupEnd> TourHandler::PlayGroup(std::vector<TourStep> steps) {
+    // Shared with the highlight's callbacks, which the popup may outlive this task to hold.
+    struct Progress {
+        std::vector<TourStep> steps;
+        /// Only the step on show counts: the next one's control may arrive during the pause between them.
+        std::size_t current = 0;
+        float lastSeen = 0;
+        /// The step whose list is stopped.
+        std::optional<std::size_t> stopped;
+    };
     Scheduler& scheduler = GetScheduler();
-    float lastSeen = scheduler.UnscaledTime();
-    const auto isLost = [&] {
-        if (FindTappable(step.target)) lastSeen = scheduler.UnscaledTime();
-        return scheduler.UnscaledTime() - lastSeen > PatienceSeconds;
+    const auto progress = std::make_shared<Progress>(Progress{std::move(steps), 0, scheduler.UnscaledTime(), {}});
+    const auto isLost = [this, progress, &scheduler] {
+        const std::size_t current = progress->current;
+        if (current >= progress->steps.size() || FindTappable(progress->steps[current].target))
+            progress->lastSeen = scheduler.UnscaledTime();
+        return scheduler.UnscaledTime() - progress->lastSeen > PatienceSeconds;
     };
-    co_await scheduler.WaitUntil([&] { return FindTappable(step.target) || isLost(); });
-    Node* target = FindTappable(step.target);
-    if (!target) co_return StepEnd::OutOfSight;
+    const TourStep& leader = progress->steps.front();
+    co_await scheduler.WaitUntil([&] { return FindTappable(leader.target) || isLost(); });
+    Node* first = FindTappable(leader.target);
+    if (!first) co_return GroupEnd{StepEnd::OutOfSight, 0};
 
-    Guard scrollLock;
-    if (step.setScrolling) {
-        step.setScrolling(false);
-        scrollLock = Guard([&step] { step.setScrolling(true); });
+    std::vector<HighlightStep> highlights;
+    for (std::size_t index = 0; index < progress->steps.size(); ++index) {
+        Node* target = index == 0 ? first : _deps.targets.Find(progress->steps[index].target);
+        if (!target) co_return GroupEnd{StepEnd::OutOfSight, index};
+        highlights.push_back({.target = *target, .visualSettings = progress->steps[index].look});
     }
-    const std::string name(step.funnelName);
-    const auto report = [this, name](std::string_view suffix, int index) {
-        if (!name.empty()) _deps.router.Publish(FTUEStepCommand{name + std::string(suffix), index});
-    };
-    report("_visible", step.funnelIndex);
-
-    const TaskSource<> tapped;
-    const auto onTapped = [this, step, report, tapped] {
-        tapped.Complete();
-        report("_end", step.funnelIndex + 1);
-        if (step.onTapped) step.onTapped(_deps.services);
-    };
+    // A list that a step stopped is let go again, however the step ends.
+    const Guard release([progress] {
+        if (const auto stopped = std::exchange(progress->stopped, std::nullopt))
+            progress->steps[*stopped].setScrolling(true);
+    });
+    for (std::size_t index = 0; index < highlights.size(); ++index) {
+        highlights[index].onBeforeHighlight = Bind([this, progress, index] {
+            const TourStep& step = progress->steps[index];
+            progress->lastSeen = GetScheduler().UnscaledTime();
+            if (step.setScrolling) {
+                step.setScrolling(false);
+                progress->stopped = index;
+            }
+            Report(step, "_visible", step.funnelIndex);
+        });
+        highlights[index].onStepCompleted = Bind([this, progress, index] {
+            const TourStep& step = progress->steps[index];
+            progress->current = index + 1;
+            if (progress->stopped == index) {
+                progress->stopped.reset();
+                step.setScrolling(true);
+            }
+            Report(step, "_end", step.funnelIndex + 1);
+            if (step.onTapped) step.onTapped(_deps.services);
+        });
+    }
     // Leaving this function takes the highlight down.
     const Task<bool> highlight = _deps.popups.ShowUntilClosed<HighlightPopup>(
-        PopupKeys::HighlightPopup,
-        {.steps = {{.target = *target, .visualSettings = step.look, .onStepCompleted = Bind(onTapped)}}});
-    co_await scheduler.WaitUntil([&] { return !highlight.IsPending() || (tapped.IsPending() && isLost()); });
-    if (tapped.IsPending()) co_return StepEnd::OutOfSight;
-    if (step.onClosed) step.onClosed(_deps.services);
-    co_return StepEnd::Tapped;
+        PopupKeys::HighlightPopup, {.steps = std::move(highlights), .delayBetweenSteps = DelayBetweenSteps});
+    co_await scheduler.WaitUntil(
+        [&] { return !highlight.IsPending() || (progress->current < progress->steps.size() && isLost()); });
+    if (progress->current < progress->steps.size()) co_return GroupEnd{StepEnd::OutOfSight, progress->current};
+    for (const TourStep& step : progress->steps)
+        if (step.onClosed) step.onClosed(_deps.services);
+    co_return GroupEnd{};
+}
+
+void TourHandler::Report(const TourStep& step, std::string_view suffix, int index) {
+    if (!step.funnelName.empty())
+        _deps.router.Publish(FTUEStepCommand{std::string(step.funnelName) + std::string(suffix), index});
 }
 
 HighlightTargetId TourHandler::FollowerThatCantPlay(const Tour& tour, std::size_t index) const {

@@ -4,6 +4,7 @@
 #include "menu/tutorial/Tours.h"
 
 #include <set>
+#include <vector>
 
 namespace vg {
 
@@ -34,9 +35,18 @@ public:
 private:
     enum class StepEnd { Tapped, Pointless, OutOfSight };
 
+    struct GroupEnd {
+        StepEnd end = StepEnd::Tapped;
+        /// The step that ended the group early.
+        std::size_t failed = 0;
+    };
+
     /// False when a control was out of sight, so that the tour has to come again.
     Task<bool> PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore);
-    Task<StepEnd> PlayStep(TourStep step);
+    /// Steps that share one highlight, the first of them found before it shows.
+    Task<GroupEnd> PlayGroup(std::vector<TourStep> steps);
+    /// A funnel step of the tour, for a step that the funnel counts.
+    void Report(const TourStep& step, std::string_view suffix, int index);
     [[nodiscard]] bool IsPossible(const TourStep& step) const;
     /// The first of the steps that follow the one at `index` at once that can't be played; none when all can.
     [[nodiscard]] HighlightTargetId FollowerThatCantPlay(const Tour& tour, std::size_t index) const;

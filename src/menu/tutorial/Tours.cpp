@@ -77,12 +77,20 @@ constexpr TourStep EvolutionSteps[] = {
      .funnelIndex = 33,
      .setScrolling = ScrollEvolution,
      .isPossible = CanBuyFirstEvolution,
-     .followsAtOnce = true},
+     .followsAtOnce = true,
+     .inSameHighlight = true},
 };
 
 constexpr TourStep ShopSteps[] = {
     {ShopButton, OnIcon, "shop_icon", 39, nullptr, nullptr, ScrollToFirstChest},
-    {ShopBasicKeyButton, OnButton, "common_key", 41, ScrollShop, HasBasicKey, ReportFirstChest},
+    {.target = ShopBasicKeyButton,
+     .look = OnButton,
+     .funnelName = "common_key",
+     .funnelIndex = 41,
+     .setScrolling = ScrollShop,
+     .isPossible = HasBasicKey,
+     .onTapped = ReportFirstChest,
+     .inSameHighlight = true},
 };
 
 constexpr TourStep EquipmentSteps[] = {
@@ -96,7 +104,7 @@ void ReportPatrolReward(Resolver&) { EventBus::Publish(FTUEStepCommand{"patrol_r
 constexpr TourStep PatrolSteps[] = {
     // The gear's tour ends on its own tab, from where the patrol's badge is out of sight.
     {.target = BattleButton, .look = OnIcon, .afterTourOf = FtueTriggerId::EquipmentUnlock},
-    {PatrolButton, OnIcon, "patrol_icon", 59},
+    {.target = PatrolButton, .look = OnIcon, .funnelName = "patrol_icon", .funnelIndex = 59, .inSameHighlight = true},
     {.target = PatrolClaimButton,
      .look = OnButton,
      .funnelName = "patrol_claim",

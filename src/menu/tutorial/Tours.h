@@ -37,6 +37,8 @@ struct TourStep {
     bool followsAtOnce = false;
     /// Once the highlight of a tapped step has gone.
     Hook onClosed = nullptr;
+    /// Shown by the same highlight as the step before, a moment after its tap, where the tap leads on to it.
+    bool inSameHighlight = false;
 };
 
 /// Leads the player through the first use of a feature, on its real screens.

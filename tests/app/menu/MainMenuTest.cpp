@@ -604,6 +604,29 @@ TEST_F(MainMenu, TheInfoButtonOpensItsBubbleOverItselfAndLeavesTheChaptersShut) 
     EXPECT_THAT(taps, testing::IsEmpty());
 }
 
+TEST_F(MainMenu, TheShopsTourLeadsFromItsTabToItsKeyInOneHighlight) {
+    LoadFixture("first_shop");
+    Open();
+    ASSERT_TRUE(RunUntil([&] { return Shows("Popup_NewFeatures/closeButton"); }, 5));
+    RunSeconds(0.5f);
+    Tap("Popup_NewFeatures/closeButton");
+    ASSERT_TRUE(RunUntil([&] { return Shows("Popup_Highlight/bubble"); }, 5));
+    RunSeconds(0.5f);
+    const Popup* highlight = Get<PopupLoader>().FindCached("Popup_Highlight");
+    ASSERT_TRUE(highlight);
+    Screen().TapOn("Popup_Highlight/bubble");
+    bool stayedUp = true;
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames();
+        stayedUp = stayedUp && highlight->IsShowing();
+    }
+    EXPECT_TRUE(stayedUp) << "the shade stays while the ring moves from the shop's tab to its key";
+    EXPECT_THAT(Funnel(), testing::IsSupersetOf({39, 40, 41}));
+    Screen().TapOn("Popup_Highlight/bubble");
+    RunSeconds(1);
+    EXPECT_THAT(Funnel(), testing::IsSupersetOf({42, 43}));
+}
+
 TEST_F(MainMenu, TheGearsTourEndsAtTheTabWithNoPistolToWear) {
     LoadFixture("new");
     dataFolder.Write("player_data.json",
