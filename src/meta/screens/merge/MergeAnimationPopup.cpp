@@ -54,7 +54,6 @@ void MergeAnimationPopup::OnShow(const MergeAnimationPopupData& data) {
     ShowColors(*data.traits.colors, report.highestRarity);
     FillOrbit(report.upgrade ? report.consumed : DrawDecorations(report.decorations));
     Find("resultCard").GetOrAdd<ItemCard>().Show(report.products.front());
-    Find<Label>("rarityText").SetText(ToDisplayName(report.highestRarity));
 
     Find("monitorPanel").SetActive(report.upgrade.has_value());
     Find("productList").SetActive(!report.upgrade);
