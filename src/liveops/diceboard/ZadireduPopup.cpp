@@ -90,7 +90,8 @@ void ZadireduPopup::ShowFragments(int collected, int total, bool claimable, bool
     Find<Image>("fragmentIcon").SetSprite(FragmentIcon(primal));
     Find<Label>("fragmentLabel")
         .SetText(Loc::Get(primal ? "Zadiredu/PrimalRuneChestFragment" : "Zadiredu/STierChestFragment"));
-    Find<Label>("fragmentText").SetText(fmt::format("{}/{}", std::min(collected, total), total));
+    // The count follows the chest's name on its line.
+    Find<Label>("fragmentText").SetText(fmt::format(": {}/{}", std::min(collected, total), total));
     // A chest ready to claim glows behind its icon and wears the dot.
     Find("fragmentDot").SetActive(claimable);
     Find("fragmentGlow").SetActive(claimable);
