@@ -36,7 +36,8 @@ void TriggerEventSystem::CreateEventsOf(int waveGroup) {
 }
 
 bool TriggerEventSystem::IsDue(const TriggerEvent& row) const {
-    if (row.triggerType != "kill_count") return false;
+    // An event with nothing to send stays unfired.
+    if (row.triggerType != "kill_count" || (row.enemyId.empty() && row.eliteEnemyId.empty())) return false;
     int kills = 0;
     for (auto [entity, wave] : _waves)
         if (wave.waveGroup == row.wave) kills += wave.killedEnemyCount;
