@@ -154,6 +154,30 @@ TEST_F(WavesTest, TheBossesGoneEndsItsGroupByTheNewestRowAndLeavesTheOthersPlayi
     EXPECT_EQ(world.Get<GameDataComponent>(hero).bossKillCount, 1);
 }
 
+TEST_F(WavesTest, AShareLeftByTimeGivesWayToTheNextAndTheLastGroupPaysTheRest) {
+    mode._itemWeight.win = 1000;
+    Begin({Wave(1, 99), Wave(2, 99), Wave(3, 99)});
+    RunSeconds(5.5f);
+    EXPECT_THAT(DroppedCoins(), ElementsAre(200)) << "the first group's share waits for a death";
+
+    // The second group runs out of time in the frame in which an enemy dies: that death is before its end.
+    const auto groupTime = [this] {
+        for (auto [entity, wave] : Filter<EnhancedWaveStateComponent>(world))
+            if (wave.waveGroup == 2) return wave.elapsedTime;
+        return 0.f;
+    };
+    while (groupTime() + FrameTime < 5) Step();
+    ReportKills(2, 1);
+    EXPECT_THAT(waves.changes.back(), Pair(2, 3));
+    EXPECT_THAT(DroppedCoins(), ElementsAre());
+    ReportKills(3, 1);
+    EXPECT_THAT(DroppedCoins(), ElementsAre(166));
+
+    RunSeconds(5.5f);
+    ReportKills(3, 1);
+    EXPECT_THAT(DroppedCoins(), ElementsAre(634)) << "the last group pays what is left of the chapter's coins";
+}
+
 TEST_F(WavesTest, ALargeBatchComesTenAFrameAndStopsAtTheLimit) {
     Begin({Wave(1, 99, 25)});
     std::vector<int> counts;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace vg {
 namespace {
@@ -24,11 +25,11 @@ int Share(int total, float percentage, int groups) {
 
 Vec2 DrawStartingCoinPosition(Random& random) { return {0, random.Range(6.f, 8.f)}; }
 
-void WaveCoinRewardSystem::OnAwake() {
+void WaveCoinRewardSystem::Distribute() {
     const int total = _deps.mode.GetItemWeight().win;
     std::vector<int> groups;
     std::ranges::copy_if(_deps.waves.Groups(), std::back_inserter(groups), [](int group) { return group >= 1; });
-    if (total <= 0 || groups.empty()) return;
+    if (total <= 0 || groups.empty() || Filter<EnhancedWaveProgressComponent>(_world).IsEmpty()) return;
 
     const int groupCount = static_cast<int>(groups.size());
     const int bossCount =
@@ -53,15 +54,19 @@ void WaveCoinRewardSystem::OnAwake() {
 
 void WaveCoinRewardSystem::OnUpdate(float) {
     const auto deaths = _world.Consume<CoinSpawnTriggerRequest>();
-    if (!deaths.empty()) _lastEnemyDeathPosition = deaths.back().spawnPosition;
+    if (!deaths.empty()) {
+        _lastEnemyDeathPosition = deaths.back().spawnPosition;
+        _hasNewPositionSincePending = true;
+    }
+    if (!std::exchange(_initialized, true)) Distribute();
     if (!_coins) return;
 
-    // A group that ran out of time pays at the next death.
-    if (_coins->hasPendingCoins && !deaths.empty()) {
-        _coins->hasPendingCoins = false;
+    for (const WaveCompletedRequest& completion : _world.Consume<WaveCompletedRequest>()) Complete(completion);
+    // A group that ran out of time pays where the next enemy dies.
+    if (_coins->hasPendingCoins && _coins->pendingCoinAmount > 0 && _hasNewPositionSincePending) {
+        _coins->hasPendingCoins = _hasNewPositionSincePending = false;
         Drop(std::exchange(_coins->pendingCoinAmount, 0), _lastEnemyDeathPosition);
     }
-    for (const WaveCompletedRequest& completion : _world.Consume<WaveCompletedRequest>()) Complete(completion);
 }
 
 bool WaveCoinRewardSystem::IsBossGroup(int waveGroup) const {
@@ -84,6 +89,7 @@ void WaveCoinRewardSystem::Complete(const WaveCompletedRequest& completion) {
     } else if (completion.completedByDuration) {
         _coins->hasPendingCoins = true;
         _coins->pendingCoinAmount = amount;
+        _hasNewPositionSincePending = false;
     }
 }
 

@@ -21,10 +21,10 @@ public:
     };
     explicit WaveCoinRewardSystem(Deps deps) : System(deps.world), _deps(deps) {}
 
-    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
 private:
+    void Distribute();
     bool IsBossGroup(int waveGroup) const;
     int ShareOf(int waveGroup) const;
     void Complete(const WaveCompletedRequest& completion);
@@ -33,6 +33,8 @@ private:
     Deps _deps;
     WaveCoinProgressComponent* _coins = nullptr; ///< Null in a battle with no coins to share.
     Vec2 _lastEnemyDeathPosition;
+    bool _hasNewPositionSincePending = false;
+    bool _initialized = false;
 };
 
 /// Where a run's first coins lie: straight ahead of the hero, within sight.
