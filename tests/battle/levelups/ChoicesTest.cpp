@@ -170,6 +170,14 @@ TEST_F(ChoicesTest, TheHintSaysWhetherAutoPlayWillPick) {
     SwitchAutoPlayOn();
     Get<PopupLoader>().GetOrLoad<ItemSelectionPopup>()->StartAutoPlay();
     EXPECT_EQ(TextOf("subtitleText"), Loc::Get("Bargain/AutoSelectIn"));
+    // The words end where the count begins, on their line.
+    ASSERT_TRUE(RunUntil([this] { return TryFindShown("autoSelectTimerPanel") != nullptr; }));
+    RunSeconds(0.2f);
+    const Rect hint = TryFindShown("subtitleText")->WorldRect();
+    const Rect count = TryFindShown("autoSelectTimerPanel")->WorldRect();
+    EXPECT_GE(count.min.x, hint.max.x);
+    EXPECT_LT(count.min.x - hint.max.x, 60);
+    EXPECT_NEAR(count.Center().y, hint.Center().y, 40);
     ASSERT_TRUE(PlaysOnWithin(5));
 
     ReachLevel(2);
