@@ -39,7 +39,6 @@ void VeilgateBountyPopup::OnShow(const VeilgateBountyPopupData& data) {
 }
 
 void VeilgateBountyPopup::Draw(const VeilgateBountyPopupData& data) {
-    Find<Label>("playerLevelText").SetText(Loc::Format("VeilgateBounty/YourLevel", data.playerLevel));
     SetButtonSkin(Find("claimAllButton"), data.hasClaimableItems ? ButtonColorPreset::Yellow : ButtonColorPreset::Gray);
     Node& buy1 = Find("buyTier1Button");
     buy1.SetActive(!data.hasTier1Pass);
