@@ -35,14 +35,11 @@ Task<> CoinCaveHandler::Execute() {
 
 CoinCavePopupData CoinCaveHandler::BuildPopupData() {
     CoinCaveService& cave = _deps.cave;
-    const CoinCaveDifficulty* row = cave.GetDifficultyConfig(_currentDifficulty);
     return {.currentDifficulty = _currentDifficulty,
             .maxBeatenDifficulty = _maxBeaten,
             .maxSelectableDifficulty = _maxSelectable,
             .maxConfigDifficulty = cave.GetMaxConfigDifficulty(),
             .ticketCount = cave.GetTicketCount(),
-            .coinReward = row ? row->coinReward : 0,
-            .raidCoins = cave.GetRaidCoinReward(),
             .hasRewardedAd = cave.HasRewardedAd(),
             .adFree = _deps.adFree.BuildAdFreeSection(),
             .shouldShowAdFreePopup = _deps.adFree.ShouldShowPopup(),

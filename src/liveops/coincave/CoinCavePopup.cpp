@@ -35,7 +35,6 @@ void CoinCavePopup::Draw(const CoinCavePopupData& data) {
     const bool canRaid = data.maxBeatenDifficulty > 0;
 
     Find<Label>("difficultyText").SetText(fmt::format("{}", data.currentDifficulty));
-    Find<Label>("rewardText").SetText(fmt::format("x{}", data.coinReward));
     Find<Label>("ticketCountText")
         .SetText(fmt::format("{} {}", Loc::Get("CoinCave/TodaySBattleChancesLeft"), data.ticketCount));
     SetButtonSkin(Find("decreaseDifficultyButton"),
@@ -46,7 +45,6 @@ void CoinCavePopup::Draw(const CoinCavePopupData& data) {
 
     Node& raid = Find("raidButton");
     raid.SetActive(canRaid);
-    raid.Find<Label>("priceText").SetText(fmt::format("{}", data.raidCoins));
     SetButtonSkin(raid, hasTickets ? ButtonColorPreset::Green : ButtonColorPreset::Gray);
     Node& play = Find("playButton");
     play.SetActive(!offersAd);

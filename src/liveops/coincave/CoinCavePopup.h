@@ -10,17 +10,13 @@ namespace vg {
 
 class AdFreeCardView;
 
-/// What the coin cave's popup shows: the difficulty ladder, the tickets and what a win or a raid pays.
+/// What the coin cave's popup shows: the difficulty ladder and the tickets.
 struct CoinCavePopupData {
     int currentDifficulty = 0;
     int maxBeatenDifficulty = 0;
     int maxSelectableDifficulty = 0;
     int maxConfigDifficulty = 0;
     int ticketCount = 0;
-    /// What the difficulty on show pays when won.
-    int coinReward = 0;
-    /// What a raid pays now.
-    int raidCoins = 0;
     bool hasRewardedAd = false;
     AdFreeSection adFree{};
     bool shouldShowAdFreePopup = false;
