@@ -549,7 +549,8 @@ TEST_F(RushArenaTest, TheDaysEndLeavesOneMailThatPaysTheRanksDailyTier) {
     ASSERT_TRUE(Start());
     Play(1900);
     host.Clock().Advance(TimeSpan::FromHours(12));
-    RunSeconds(15);
+    // The mail comes with the inbox's next poll.
+    RunSeconds(61);
     InboxService& inbox = Get<InboxService>();
     ASSERT_EQ(inbox.Notifications().size(), 1u);
     const auto mail = Get<RushArenaInboxService>().TryResolve(inbox.Notifications().front());

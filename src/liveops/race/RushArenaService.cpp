@@ -18,7 +18,6 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/player/SyncMetadataRepo.h"
-#include "inbox/InboxService.h"
 #include "liveops/race/RushArenaAnalytics.h"
 #include "meta/services/profile/ProfileService.h"
 #include "platform/ads/IAdmonService.h"
@@ -166,12 +165,8 @@ Task<std::optional<RushArenaState>> RushArenaService::RefreshState() {
                                FailedFetchRetryDelaySeconds);
         co_return _state;
     }
-    const bool isNewDay = _state && _state->daily_window && fetched->daily_window &&
-                          _state->daily_window->instance_id != fetched->daily_window->instance_id;
     _state = std::move(fetched);
     _stateFetchedAt = RealSeconds();
-    // The window that ended has been settled, and its mail sent.
-    if (isNewDay) _deps.router.Publish(RefreshInboxCommand{});
     SyncTicketsToDailyInstance();
     co_await RefreshLeaderboards();
     ScheduleNextFetch();
