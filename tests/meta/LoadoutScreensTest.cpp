@@ -8,7 +8,9 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PanelGroup.h"
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/model/rewards/TooltipMessages.h"
@@ -440,6 +442,31 @@ TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext)
     EXPECT_EQ(TryFindShown("requirementsPanel"), nullptr);
     pick(0);
     EXPECT_EQ(Shown("requirementsPanel").Position().y, restY);
+}
+
+TEST_F(LoadoutScreensTest, WhileAMergeIsPutTogetherMergeAllStaysInSightGreyedAndTakesNoTap) {
+    for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_smg", Normal, 1);
+    for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_spiked_gloves", Normal, 1);
+    OpenTab();
+    Tap("gearSection/mergeButton");
+    const auto mergeAll = [&]() -> Button& { return Shown("mergeAllButton").Get<Button>(); };
+    EXPECT_TRUE(mergeAll().IsInteractable());
+    EXPECT_FALSE(AnyGroup(mergeAll().GetNode(), &PanelGroup::IsGreyed, true));
+
+    PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
+    ReleasePointer();
+    Settle();
+    ASSERT_TRUE(Policy().GetPlan());
+    EXPECT_FALSE(mergeAll().IsInteractable());
+    EXPECT_TRUE(AnyGroup(mergeAll().GetNode(), &PanelGroup::IsGreyed, true));
+    Tap("mergeAllButton");
+    EXPECT_EQ(Gear().GetData().items.size(), 6u) << "nothing merged";
+    EXPECT_TRUE(Policy().GetPlan());
+
+    Tap("baseItemSlot/cell");
+    ASSERT_FALSE(Policy().GetPlan());
+    EXPECT_TRUE(mergeAll().IsInteractable());
+    EXPECT_FALSE(AnyGroup(mergeAll().GetNode(), &PanelGroup::IsGreyed, true));
 }
 
 TEST_F(LoadoutScreensTest, TheBenchMonitorComparesTheSlotStatAndShowsTheNewBonusAlone) {

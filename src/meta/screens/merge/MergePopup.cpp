@@ -6,6 +6,7 @@
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "meta/kit/items/ChunkedGrid.h"
 #include "meta/kit/items/ItemDescriber.h"
@@ -87,7 +88,10 @@ void MergePopup::Refresh() {
 
     const bool offersMergeAll = !merging && Policy().CanMergeAny();
     Find("mergeButton").SetActive(Policy().CanMerge());
-    Find("mergeAllButton").SetActive(!merging);
+    // While a merge is being put together, merge-all stays in its place, greyed, and takes no taps.
+    Button& mergeAll = Find<Button>("mergeAllButton");
+    mergeAll.SetGreyed(merging);
+    mergeAll.SetInteractable(!merging);
     Find("mergeAllButton/redDot").SetActive(offersMergeAll);
 
     const auto bind = [this](Node& cell, const MergeIngredient& ingredient) {
