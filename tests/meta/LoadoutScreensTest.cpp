@@ -12,7 +12,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PanelGroup.h"
 #include "meta/InstallLoadoutScreens.h"
+#include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/visuals/ItemFaces.h"
+#include "meta/model/items/RarityLadder.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/EquipmentTab.h"
 #include "meta/screens/equipment/EquipmentLevelDownPopup.h"
@@ -533,6 +535,27 @@ TEST_F(LoadoutScreensTest, TheRuneMergeNamesTheRarityStillNeededInItsTextColour)
         Tap("closeButton");
         Tap("closeButton");
     }
+}
+
+// The rune a merge will make opens in the runes' own detail popup, to look at only: it has no button.
+TEST_F(LoadoutScreensTest, TheRuneMergesResultOpensItsDetailsWithNoButton) {
+    RuneDataRepo& runes = Get<RuneDataRepo>();
+    runes.GetData().items.clear();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    for (int count = 0; count < 3; ++count) runes.AddRune("rune_glacier", RuneRarity::Normal);
+    OpenTab();
+    Tap("runesTab");
+    Tap("runeSection/mergeButton");
+    PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
+    ReleasePointer();
+    Settle();
+    Tap("Popup_RuneMerge/resultPreview");
+    ASSERT_NE(TryFindShown("Popup_RuneItemDetailPopup"), nullptr);
+    EXPECT_EQ(TryFindShown("Popup_RuneShopDetailPopup"), nullptr);
+    EXPECT_EQ(TryFindShown("Popup_RuneItemDetailPopup/equipButton"), nullptr);
+    EXPECT_EQ(TextOf("Popup_RuneItemDetailPopup/rarityChip"),
+              ToDisplayName(Get<ItemDescriber>().Rune("rune_glacier", RuneRarity::Good)->rarity))
+        << "the next rarity's rune";
 }
 
 TEST_F(LoadoutScreensTest, APlusBadgeShowsTheBareStepAndOnlyOnAPlusRarity) {

@@ -19,6 +19,13 @@ RuneItemDetailPopup::RuneItemDetailPopup(Node& node, Deps deps)
 
 void RuneItemDetailPopup::Refresh() {
     if (!IsShowing()) return;
+    if (const std::optional<RunePreview>& preview = Data().preview) {
+        Find("equipButton").SetActive(false);
+        const auto details = _deps.describer.Rune(preview->runeId, preview->rarity);
+        if (!details) return Hide();
+        return _body.Show(*details);
+    }
+    Find("equipButton").SetActive(true);
     const auto rune = _deps.repo.TryGetRuneByGuid(Data().runeGuid);
     const auto details = rune ? _deps.describer.Rune(rune->RuneId, rune->Rarity) : std::nullopt;
     if (!details) return Hide();

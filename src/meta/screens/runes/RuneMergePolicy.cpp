@@ -7,11 +7,12 @@
 #include "core/text/RuneRarityColorUtil.h"
 #include "data/loadout/RuneDataRepo.h"
 #include "meta/kit/items/ItemDescriber.h"
-#include "meta/kit/items/ItemInfoService.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/model/items/RarityLadder.h"
+#include "meta/screens/runes/RuneItemDetailPopup.h"
 #include "meta/services/runes/RuneMergeService.h"
 #include "meta/services/runes/RuneSorter.h"
+#include "ui/popups/PopupLoader.h"
 
 #include <fmt/format.h>
 
@@ -59,8 +60,11 @@ std::optional<MergePlan> RuneMergePolicy::GetPlan() const {
                      Loc::Format("RuneMerge/X", count, colour, ToDisplayName(rarity), base.name)};
 }
 
+// The rune that the merge will make, in the runes' own detail popup, to look at only.
 void RuneMergePolicy::ShowResultInfo() const {
-    if (const auto& base = _deps.merges.GetBaseItem()) _deps.info.ShowRune(base->RuneId, GetNextRarity(base->Rarity));
+    if (const auto& base = _deps.merges.GetBaseItem())
+        _deps.popups.Show<RuneItemDetailPopup>(
+            {.preview = RunePreview{.runeId = base->RuneId, .rarity = GetNextRarity(base->Rarity)}});
 }
 
 const std::vector<RuneItemData>& RuneMergePolicy::Owned() const { return _deps.repo.GetData().items; }

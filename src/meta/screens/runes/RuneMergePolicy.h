@@ -6,7 +6,7 @@ namespace vg {
 
 class ItemDescriber;
 class ItemFaces;
-class ItemInfoService;
+class PopupLoader;
 class RuneDataRepo;
 class RuneMergeService;
 struct RuneMergeAnimationRarityColorConfig;
@@ -21,7 +21,7 @@ public:
         const SheetDatabaseSo& tables;
         const ItemFaces& faces;
         const ItemDescriber& describer;
-        const ItemInfoService& info;
+        PopupLoader& popups;
         const RuneMergeAnimationRarityColorConfig& colors;
     };
     explicit RuneMergePolicy(Deps deps);
