@@ -20,7 +20,7 @@ class RemoteSections : public AppFixture {};
 TEST_F(RemoteSections, EveryFeaturesSectionHasRangesAndRefusesWhatIsOutsideThemByName) {
     Launch();
     (void)Get<RemoteConfig>();
-    EXPECT_THAT(log.warnings, testing::Not(testing::Contains(testing::HasSubstr("No matching RemoteConfig field"))))
+    EXPECT_THAT(log.lines, testing::Not(testing::Contains(testing::HasSubstr("No matching RemoteConfig field"))))
         << "every shipped section has an owner";
     std::set<std::string, std::less<>> keys;
     int refused = 0;

@@ -129,7 +129,8 @@ TEST_F(ConfigurationLoading, WithNoAddressesTheBakedValuesStand) {
     EXPECT_EQ(Tables().enemies.at(0).id, "baked");
     EXPECT_EQ(Settings().energyConfig.maxEnergy, 60);
     EXPECT_EQ(Settings().energyConfig.gemCost, EnergyConfig().gemCost);
-    EXPECT_THAT(Warnings(), testing::ElementsAre(HasSubstr("No matching RemoteConfig field for: enrgyConfig")));
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("No matching RemoteConfig field for: enrgyConfig")));
+    EXPECT_THAT(log.warnings, IsEmpty()) << "a stray file is told as news, not as a warning";
 }
 
 TEST_F(ConfigurationLoading, DownloadedTablesReplaceTheBakedOnesAndLeaveNoRowDangling) {

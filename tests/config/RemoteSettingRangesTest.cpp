@@ -135,11 +135,11 @@ TEST(RemoteSettingRanges, AFeaturesOwnSectionShipsIsFetchedAndIsRefusedByNameAsT
 
     // Its file is no stray one once it is registered.
     const auto strayLantern = testing::Contains(HasSubstr("No matching RemoteConfig field for: lanternConfig"));
-    log.warnings.clear();
+    log.lines.clear();
     (void)RemoteConfigJsonStore::GetRemoteConfig(assets, {"lanternConfig"});
-    EXPECT_THAT(log.warnings, testing::Not(strayLantern));
+    EXPECT_THAT(log.lines, testing::Not(strayLantern));
     (void)RemoteConfigJsonStore::GetRemoteConfig(assets);
-    EXPECT_THAT(log.warnings, strayLantern);
+    EXPECT_THAT(log.lines, strayLantern);
 }
 
 } // namespace

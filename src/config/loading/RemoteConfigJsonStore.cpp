@@ -19,7 +19,7 @@ RemoteConfig RemoteConfigJsonStore::GetRemoteConfig(const AssetFiles& assets,
         if (HasField<RemoteConfig>(name))
             fields.Set(name, Json::Parse(assets.Read(file), file));
         else if (std::ranges::find(sections, name) == sections.end())
-            GameLogger::LogWarning("CONFIG", "[RemoteConfigJsonStore] No matching RemoteConfig field for: {0}", name);
+            GameLogger::Log("CONFIG", "[RemoteConfigJsonStore] No matching RemoteConfig field for: {0}", name);
     }
     return FromJson<RemoteConfig>(fields, ResourcesFolder, MissingKeys::Keep);
 }
