@@ -48,8 +48,12 @@ int SumOverFetchedSections(LogCapture& log, const std::function<int(const Sectio
         // Only some sections are fetched; the others ship with the game alone.
         log.lines.clear();
         apply(sections.At(name));
-        std::erase_if(log.lines,
-                      [](const std::string& line) { return line.find("Remote config info: ") != std::string::npos; });
+        // The plain values are told in one line whichever key came: it counts only for them.
+        const bool plain = dynamic_cast<const detail::RecordType*>(&field.type()) == nullptr;
+        std::erase_if(log.lines, [plain](const std::string& line) {
+            return line.find("Remote config info: ") != std::string::npos ||
+                   (!plain && line.find("[RemoteConfig] remoteTest: ") != std::string::npos);
+        });
         if (log.lines.empty()) continue;
         sum += expect({service.key, name, field.type(), sections.At(name), apply, field.range});
     }
@@ -85,6 +89,19 @@ TEST(RemoteSettingRanges, AnAnchorWithNoWindowOrNoCycleLeavesTheRestOfTheSchedul
     ASSERT_EQ(config.timedEventsConfig.anchors.size(), 3u);
     EXPECT_EQ(config.timedEventsConfig.anchors[0].duration_seconds, 0);
     EXPECT_EQ(config.timedEventsConfig.anchors[1].duration_seconds, -60);
+}
+
+TEST(RemoteSettingRanges, ThePlainValuesAreToldInOneLineOnceTheyAreIn) {
+    LogCapture log;
+    OneRemoteValue service;
+    service.key = "rateUsMinChapter";
+    service.value = Json(std::int64_t{7});
+    RemoteConfig config;
+    ApplyRemoteConfigValues(config, service, ConfigurationSource{});
+    EXPECT_EQ(config.rateUsMinChapter, 7);
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr(
+                               "[RemoteConfig] remoteTest: false, rateUsMinChapter: 7, sessionRestoreConfig: true")));
+    EXPECT_THAT(log.lines, testing::Not(testing::Contains(HasSubstr("Applied rateUsMinChapter"))));
 }
 
 /// A feature's own section, as a feature registers it.

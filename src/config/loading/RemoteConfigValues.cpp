@@ -128,9 +128,10 @@ constexpr KeyLog KeyLogs[] = {
     {"itemWheelConfig", true, "[RemoteConfig] Applied {0} - {1} features"},
     {"veilgateBoardConfig", false, "[RemoteConfig] Applied {0} - {1} features"},
     {"forestTrailEventConfig", false, "[RemoteConfig] Applied {0} - {1} features"},
-    {"remoteTest"},
-    {"rateUsMinChapter"},
-    {"sessionRestoreConfig"},
+    // The three plain values are told together, once the last of them is in.
+    {"remoteTest", false, {}},
+    {"rateUsMinChapter", false, {}},
+    {"sessionRestoreConfig", false, {}},
     {"updateConfig", true},
     {"revivalPackConfig", false, "[RemoteConfig] {0} enabled: {1}"},
     {"dynamicDifficultyConfigV2", false, "[RemoteConfig] dynamicDifficultyConfig {1}"},
@@ -230,6 +231,10 @@ bool RunPass(RemoteConfig& config, const IRemoteConfigService& service, const Co
         if (const RemoteKey* entry = step.entry) {
             if (entry->summarise && KeepsShipped(source, entry->key, pass)) continue;
             if (const Json* fetched = service.GetValue(entry->key)) all = Apply(*entry, *fetched, config, pass) && all;
+            if (pass == Pass::Apply && entry->key == "sessionRestoreConfig")
+                GameLogger::Log("CONFIG",
+                                "[RemoteConfig] remoteTest: {0}, rateUsMinChapter: {1}, sessionRestoreConfig: {2}",
+                                config.remoteTesting, config.rateUsMinChapter, config.sessionRestoreConfig);
             continue;
         }
         IRemoteSection* section = step.section;
