@@ -11,9 +11,6 @@
 namespace vg {
 namespace {
 
-// As the studio lays them out: the wall's tile, which the climb moves by, and the crate grid's columns.
-constexpr float FloorHeight = 5.12f;
-constexpr int CratesInRow = 3;
 /// The shape of screen, width to height, that the tower is drawn for.
 constexpr float ReferenceAspect = 0.5625f;
 
@@ -36,13 +33,6 @@ TreasureTowerBackgroundView::TreasureTowerBackgroundView(Node& node, Deps deps)
 // The view takes what height the screen leaves it, so the picture follows its shape instead of stretching. Crates
 // stand in the middle of the view, and so keep to the floor between two rows of windows at any height.
 void TreasureTowerBackgroundView::OnLateUpdate() {
-    // The grid centres its rows on the view. One row stands on a floor's brick; two stand a floor apart, on the
-    // floors above and below the middle, so the tower is seen half a floor lower.
-    int crates = 0;
-    for (const Node* crate : Find("crateGrid").Children()) crates += crate->IsActiveSelf() ? 1 : 0;
-    const int rows = (crates + CratesInRow - 1) / CratesInRow;
-    _towerCamera.GetNode().SetPosition({0, rows % 2 == 0 ? -FloorHeight / 2 : 0});
-
     // The film takes the view's shape, so that it is never stretched.
     const Vec2 size = _towerView.GetNode().LocalRect().Size();
     if (size.x > 0 && size.y > 0 && size != _towerCamera.Texture()->size) _towerCamera.SetTextureSize(size);
