@@ -28,7 +28,7 @@ Task<> ChargerBossView::Charge() {
 
     const float seconds = _config.chargeVelocity > 0 ? Distance(Position(), target) / _config.chargeVelocity : 0;
     _indicator.FadeOut(_config.indicatorFadingDuration);
-    _chargeIndicator.Show(target, _config.chargeRotRadius, seconds);
+    _chargeIndicator.Show(target, _config.chargeRotRadius, seconds, Ease::OutCubic);
     _dust.Show(Position(), Radius());
     Face(target - Position());
     // The run keeps the pace of the wind-up.

@@ -2,6 +2,9 @@
 
 #include "base/math/Random.h"
 #include "combat/components/Lifecycle.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/PrefabElement.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace vg {
 namespace {
@@ -10,14 +13,16 @@ constexpr float MarkLingerSeconds = 0.2f;
 
 } // namespace
 
+RockView::RockView(Node& node)
+    : EntityProvider(node), _sprites(Service<SpriteLibrary>().GetAll(node.Source()->Text("data-sprites"))) {}
+
 Task<> RockView::Fall(float height, float seconds, SpawnRotBurstRequest impact) {
-    // No two rocks of a shower look alike.
     Random& random = Service<CosmeticRandom>();
+    if (!_sprites.empty()) _stone.SetSprite(random.Pick(_sprites));
     height += random.Range(-2.f, 3.f);
-    _rock.SetRotation(random.Range(0.f, 360.f));
     _rock.SetActive(true);
 
-    _groundIndicator.Show(impact.position, impact.radius, seconds);
+    _groundIndicator.Show(impact.position, impact.radius, seconds, Ease::OutCubic);
     for (float elapsed = 0; elapsed < seconds; elapsed += DeltaTime()) {
         const float fallen = ApplyEase(Ease::InQuad, elapsed / seconds);
         _rock.SetWorldPosition(impact.position + Vec2{0, height * (1 - fallen)});

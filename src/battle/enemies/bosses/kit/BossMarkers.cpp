@@ -2,9 +2,10 @@
 
 namespace vg {
 
-void GroundMarker::Show(Vec2 position, float radius, float fillSeconds) {
+void GroundMarker::Show(Vec2 position, float radius, float fillSeconds, Ease fillEase) {
     _position = position;
     _fillSeconds = fillSeconds;
+    _fillEase = fillEase;
     _age = 0;
     GetNode().SetScale(radius);
     GetNode().SetWorldPosition(position);
@@ -16,7 +17,7 @@ void GroundMarker::Show(Vec2 position, float radius, float fillSeconds) {
 void GroundMarker::OnLateUpdate() {
     GetNode().SetWorldPosition(_position);
     _age += DeltaTime();
-    if (_fill) _fill->SetScale(_age < _fillSeconds ? ApplyEase(Ease::OutSine, _age / _fillSeconds) : 1);
+    if (_fill) _fill->SetScale(_age < _fillSeconds ? ApplyEase(_fillEase, _age / _fillSeconds) : 1);
 }
 
 void AimLine::Aim(const AimLineConfig& config, float seconds, Vec2 direction, float length) {

@@ -13,7 +13,7 @@ class GroundMarker final : public Behaviour {
 public:
     using Behaviour::Behaviour;
 
-    void Show(Vec2 position, float radius, float fillSeconds = 0);
+    void Show(Vec2 position, float radius, float fillSeconds = 0, Ease fillEase = Ease::OutSine);
     void MoveTo(Vec2 position) { _position = position; }
     void Hide() { GetNode().SetActive(false); }
 
@@ -23,6 +23,7 @@ private:
     Node* _fill = GetNode().TryFind("fill");
     Vec2 _position;
     float _fillSeconds = 0;
+    Ease _fillEase = Ease::OutSine;
     float _age = 0;
 };
 
