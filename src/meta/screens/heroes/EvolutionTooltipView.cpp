@@ -26,9 +26,10 @@ struct StepOffer {
 
 StepOffer OfferOf(const EvolutionCellData& cell, bool isMajor) {
     if (isMajor)
+        // A major upgrade's stat line is kept as its description, and its description as its stat.
         return {cell.majorTitle,
-                cell.majorStat,
                 cell.majorDescription,
+                cell.majorStat,
                 cell.majorCost.value_or(0),
                 cell.canAffordMajorUpgrade,
                 cell.majorUpgradeState == EvolutionMajorUpgradeState::Unlocked,
