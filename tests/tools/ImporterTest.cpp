@@ -134,6 +134,25 @@ TEST_F(Importer, ARejectedCellIsNamedAndSpoilsOnlyItsOwnTable) {
     EXPECT_EQ(database.chestRewards.at(0).rewardId, "gem");
 }
 
+TEST_F(Importer, AChapterOrPreviewWaveMustReachItsMultipliersWhereACoinCaveWaveMayEndEarlier) {
+    const std::string upToDistance = "1,2,3,,Boss,,e,1,1.5,9,1,2,0,1,2-5,,4 to 6";
+    for (const char* setting : {"waveRangeV3", "heroPreviewWaveRange"}) {
+        SCOPED_TRACE(setting);
+        log.errors.clear();
+        AddSheet(setting, upToDistance + ",,boss_elite,loot,1.5\n");
+        EXPECT_FALSE(Reader().ReadAll());
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("column V: the row ends")));
+        AddSheet(setting, upToDistance + ",,boss_elite,loot,1.5,2\n");
+        log.errors.clear();
+        EXPECT_TRUE(Reader().ReadAll());
+        source.sheetImportConfig.ranges.clear();
+    }
+    EXPECT_EQ(database.heroPreviewWaveConfigs.at(0).damageMult, 2);
+    AddSheet("coinCaveWaveRange", ",2,3,Boss,,e,1,1.5,9,1,2,0,1,2-5,,4 to 6\n");
+    EXPECT_TRUE(Reader().ReadAll());
+    EXPECT_EQ(database.coinCaveWaveConfigs.at(0).hpMult, 1);
+}
+
 TEST_F(Importer, ReadsTheShapesOfCells) {
     AddSheet("chapterRange", "1,,1,,,e,x,,,-10 to 2.5,1to3,\"1-4,2-10\"\n1,,2,,,e,3,,,,,\"-5-5,0-10\"\n");
     AddSheet("coinCaveWaveRange", ",2,3,Boss,,e,1,1.5,9,1,2,0,1,2-5,,4 to 6,,,,,,25%\n");

@@ -247,8 +247,10 @@ std::optional<WaveConfig> ReadSecondGenerationWave(const SheetRow& row) {
                       .eliteLoots = row[26].Text()};
 }
 
-/// The run of columns that the chapter, preview and coin-cave waves share, which begins with the name.
-WaveConfig ReadWaveColumns(const SheetRow& row, int name) {
+/// The run of columns that the chapter, preview and coin-cave waves share, which begins with the name. The elite and
+/// the two multipliers at its end must be written unless `tailOptional`.
+WaveConfig ReadWaveColumns(const SheetRow& row, int name, bool tailOptional = false) {
+    const auto tail = [&](int column) { return tailOptional ? row.Optional(column) : row[column]; };
     return {.wave = row[2].Int(),
             .waveGroup = row[1].Int(),
             .name = row[name].Text(),
@@ -263,10 +265,10 @@ WaveConfig ReadWaveColumns(const SheetRow& row, int name) {
             .spawnAngle = row[name + 11].Range(),
             .spawnDistance = row[name + 12].Range(),
             .zoomLevel = row[name + 4].Float(),
-            .hpMult = row.Optional(name + 16).FloatOr(1),
-            .damageMult = row.Optional(name + 17).FloatOr(1),
-            .eliteId = row.Optional(name + 14).Text(),
-            .eliteLoots = row.Optional(name + 15).Text()};
+            .hpMult = tail(name + 16).FloatOr(1),
+            .damageMult = tail(name + 17).FloatOr(1),
+            .eliteId = tail(name + 14).Text(),
+            .eliteLoots = tail(name + 15).Text()};
 }
 
 WaveConfig ReadChapterWave(const SheetRow& row) {
@@ -282,7 +284,8 @@ WaveConfig ReadHeroPreviewWave(const SheetRow& row) {
 }
 
 WaveConfig ReadCoinCaveWave(const SheetRow& row) {
-    WaveConfig wave = ReadWaveColumns(row, 3);
+    // A coin cave's row may end after the spawn distance.
+    WaveConfig wave = ReadWaveColumns(row, 3, true);
     wave.coinWeight = row.Optional(21).Percent();
     wave.eliteCoinWeight = row.Optional(22).Percent();
     return wave;
