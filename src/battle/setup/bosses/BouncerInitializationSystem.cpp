@@ -1,5 +1,6 @@
 #include "battle/setup/bosses/BouncerInitializationSystem.h"
 
+#include "base/math/Vec2.h"
 #include "combat/components/Damage.h"
 
 namespace vg {
@@ -7,17 +8,18 @@ namespace vg {
 void BouncerInitializationSystem::OnUpdate(float) {
     for (auto [enemy, fresh] : _freshEnemies) {
         const EnemySpawnMetadata::Bouncer& piece = fresh.metadata.bouncerMetaData;
-        if (piece.healthAmount == 0 && piece.generation == 0 && piece.direction == Vec2{}) continue;
+        if (piece.healthAmount == 0 && piece.generation == 0 && SqrLength(piece.direction) < 1e-10f) continue;
 
         if (auto* blob = _world.Find<BouncerBossComponent>(enemy)) {
             blob->generation = piece.generation;
             blob->direction = piece.direction;
         }
         if (piece.healthAmount > 0) {
-            _world.Set(enemy, HealthComponent{piece.healthAmount});
-            _world.Set(enemy, InitialHealthComponent{piece.healthAmount});
+            if (auto* health = _world.Find<HealthComponent>(enemy)) health->amount = piece.healthAmount;
+            if (auto* initial = _world.Find<InitialHealthComponent>(enemy)) initial->maxHealth = piece.healthAmount;
         }
-        if (piece.damageAmount > 0) _world.Set(enemy, CollisionDamageComponent{piece.damageAmount});
+        if (auto* contact = _world.Find<CollisionDamageComponent>(enemy); contact && piece.damageAmount >= 1)
+            contact->damage = piece.damageAmount;
     }
 }
 
