@@ -45,9 +45,7 @@ void PlayableAreaService::UpdateBossArea(Vec2 bossPosition, const BossAreaConfig
     _arena = {shape, _levelType == LevelType::Open ? bounds : FitInto(bounds, GetLevelBounds())};
 }
 
-void PlayableAreaService::SetLevelType(std::string_view name) {
-    _levelType = name == "Vertical" ? LevelType::Vertical : name == "Box" ? LevelType::Box : LevelType::Open;
-}
+void PlayableAreaService::SetLevelType(std::string_view name) { _levelType = LevelTypeOf(name); }
 
 Vec2 PlayableAreaService::ClampBossIndicatorPosition(Vec2 position) const {
     return _levelType == LevelType::Vertical ? GetLevelBounds().ClosestPoint(position) : position;

@@ -258,6 +258,15 @@ TEST_F(RunTest, ACorridorsZoomFitsTheScreenWithoutTouchingTheTable) {
     }
 }
 
+TEST_F(RunTest, AChaptersAnalyticsTypeIsTheLayoutItsFieldTakes) {
+    for (const auto& [type, reported] : {std::pair{"Box", "box"}, {"Vertical", "vertical"}, {"box", "open"}}) {
+        Get<SheetDatabase>().itemWeights.front().type = type;
+        StartRunAlone();
+        EXPECT_EQ(Get<BaseWaveGameMode>().GetAnalyticsChapterType(), reported) << type;
+        AbortBattle();
+    }
+}
+
 TEST_F(RunTest, EachSideModeIsPlayedOnceAndEndsByItsOwnRules) {
     SheetDatabase& tables = Get<SheetDatabase>();
     const WaveConfig wave{

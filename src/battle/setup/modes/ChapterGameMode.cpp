@@ -3,6 +3,7 @@
 #include "battle/setup/modes/DifficultyServices.h"
 #include "combat/components/Pickups.h"
 #include "config/tables/SheetDatabase.h"
+#include "core/enums/LevelType.h"
 #include "data/player/PlayerDataRepo.h"
 #include "engine/ecs/Filter.h"
 #include "meta/services/rewards/ChapterRewardService.h"
@@ -91,6 +92,15 @@ ChapterRewards ChapterGameMode::GetGameEndRewards(World& world) const {
 std::optional<FTUEStep> ChapterGameMode::TryGetWaveCompletionFtueStep(int completedWave) const {
     if (_chapter != 1 || completedWave < 1 || completedWave > LastFTUEWave) return {};
     return FTUEStep{"wave_" + std::to_string(completedWave) + "_end", completedWave + FTUEStepsBeforeWaves};
+}
+
+std::string ChapterGameMode::GetAnalyticsChapterType() const {
+    switch (LevelTypeOf(GetLevelType())) {
+    case LevelType::Vertical: return "vertical";
+    case LevelType::Box: return "box";
+    case LevelType::Open: break;
+    }
+    return "open";
 }
 
 int ChapterGameMode::GetLastChapterIndex() const {

@@ -34,6 +34,8 @@ public:
     ChapterRewards GetGameEndRewards(World& world) const override;
     std::optional<FTUEStep> TryGetWaveCompletionFtueStep(int completedWave) const override;
     std::optional<int> GetAnalyticsChapter() const override { return _chapter; }
+    /// The layout that the battlefield takes, which an unknown type leaves open.
+    std::string GetAnalyticsChapterType() const override;
 
     [[nodiscard]] int GetCurrentChapterIndex() const { return _chapter; }
     [[nodiscard]] int GetLastChapterIndex() const;
