@@ -11,6 +11,7 @@
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 #include "data/player/PlayerDataRepo.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -66,7 +67,10 @@ void ChapterController::UpdateChapterDisplay() {
     const ChapterModel model = ModelOf(*row, chapter);
     Find<Label>("chapterText").SetText(fmt::format("{0}. {1}", chapter, model.title));
     if (model.enemyIcon.empty()) return;
-    Find<Image>("chapterIcon").SetSprite(model.enemyIcon);
+    auto& foe = Find<Image>("chapterIcon");
+    foe.SetSprite(model.enemyIcon);
+    // The foe stands at its picture's own size.
+    if (const Sprite* sprite = foe.GetSprite()) foe.GetNode().SetSize(sprite->size);
     Find<Image>("chapterIconBg").SetSprite(model.chapterIconBg);
 }
 
