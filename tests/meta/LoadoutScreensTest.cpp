@@ -1,3 +1,4 @@
+#include "config/tables/EquipmentRows.h"
 #include "core/flow/GameModeSelector.h"
 #include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
@@ -482,6 +483,41 @@ TEST_F(LoadoutScreensTest, TheBenchMonitorComparesTheSlotStatAndShowsTheNewBonus
     ASSERT_EQ(gains.Children().size(), 1u) << "no max level before the merge";
     EXPECT_EQ(gains.Children()[0]->Find<Label>("label").Text(), "Attack");
     EXPECT_EQ(TextOf("monitorDisplay/monitorSkillText"), "<color=green>+5% damage</color>");
+}
+
+TEST_F(LoadoutScreensTest, WithNoStatsAtTheSlotLevelTheMonitorSaysSoAndTheMergeShowsANamelessZeroLine) {
+    for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_spiked_gloves", Normal, 1);
+    std::erase_if(Tables().equipmentStats, [](const EquipmentStats& row) { return row.level == 1; });
+    LogCapture logs;
+    const auto monitorLines = [&logs] {
+        return std::ranges::count_if(
+            logs.lines, [](const std::string& line) { return line.find("Monitor updated") != std::string::npos; });
+    };
+    const auto gains = [this](std::string_view monitor) {
+        std::vector<std::string> lines;
+        for (const Node* line : Shown(monitor).Children())
+            lines.push_back(line->Find<Label>("label").Text() + "|" + line->Find<Label>("oldValue").Text() + "|" +
+                            line->Find<Label>("newValue").Text());
+        return lines;
+    };
+    OpenTab();
+    Tap("gearSection/mergeButton");
+    for (const int column : {0, 1, 2}) {
+        PressAt(Shown("ingredients/cellRow").Children()[column]->WorldPosition());
+        ReleasePointer();
+        Settle();
+    }
+    EXPECT_THAT(gains("monitorDisplay/gains"), ElementsAre("No stats at this level||"));
+    EXPECT_FALSE(Shown("monitorDisplay/gains").Children()[0]->Find("gainArrow").IsActiveSelf());
+    EXPECT_EQ(monitorLines(), 0);
+
+    Tap("Popup_EquipmentMerge/mergeButton");
+    RunSeconds(3);
+    const std::vector<std::string> shown = gains("Popup_MergeAnimation/monitor/gains");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_THAT(shown[0], HasSubstr("Max level|"));
+    EXPECT_EQ(shown[1], "|0|0");
+    EXPECT_EQ(monitorLines(), 0);
 }
 
 TEST_F(LoadoutScreensTest, ARuneCopyTellsItsFlightAndItsSlotIsFreedBeforeItsRemovalIsTold) {

@@ -49,16 +49,18 @@ std::optional<ItemDetails> ItemDescriber::Gear(std::string_view itemId, Equipmen
     if (!config) return std::nullopt;
 
     const int current = level.value_or(_deps.equipment.GetSlotLevel(config->slot));
-    ItemDetails details{
-        .id = config->id,
-        .name = GetName(*config),
-        .description = Loc::Get(LocKeys::EquipmentDescription(config->id), config->description),
-        .kind = ToDisplayName(config->slot),
-        .rarity = rarity,
-        .face = _deps.faces.Gear(itemId, rarity),
-        .stats = {StatLine(IsDamageSlot(config->slot), RoundToInt(GetStatValue(*config, rarity, current, tables)))},
-        .level =
-            ItemDetails::Level{current, GetMaxLevel(config->slot, rarity, GetStatsArrayForType(config->type, tables))}};
+    const LevelTable& table = GetStatsArrayForType(config->type, tables);
+    ItemDetails::Stat stat =
+        StatLine(IsDamageSlot(config->slot), RoundToInt(GetStatValue(*config, rarity, current, tables)));
+    stat.found = GetRarityStatsForType(GetStatsForLevel(current, table), config->slot) != nullptr;
+    ItemDetails details{.id = config->id,
+                        .name = GetName(*config),
+                        .description = Loc::Get(LocKeys::EquipmentDescription(config->id), config->description),
+                        .kind = ToDisplayName(config->slot),
+                        .rarity = rarity,
+                        .face = _deps.faces.Gear(itemId, rarity),
+                        .stats = {stat},
+                        .level = ItemDetails::Level{current, GetMaxLevel(config->slot, rarity, table)}};
     for (const EquipmentBaseRarity tier : GearTiers)
         AddAbility(details, ToPlainRarity(tier), GetBonusText(*config, tier));
     return details;

@@ -15,6 +15,8 @@ struct ItemDetails {
         std::string icon;
         std::string label;
         int value = 0;
+        /// False where the tables hold no stats for the piece's slot at the slot's level.
+        bool found = true;
     };
     struct Level {
         int current = 1;

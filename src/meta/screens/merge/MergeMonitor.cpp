@@ -20,8 +20,17 @@ void MergeMonitor::Show(const MergeUpgrade& upgrade, bool afterMerge) {
 
     Find("gains").DestroyChildren();
     if (afterMerge && after.level) AddGain(Loc::Get("EquipmentMerge/MaxLevel"), before.level->max, after.level->max);
-    for (std::size_t index = 0; index < after.stats.size(); ++index)
+    for (std::size_t index = 0; index < after.stats.size(); ++index) {
+        if (!IsFound(upgrade, index)) {
+            // Before the merge the line says so; after it, the line is there with no name and nothing gained.
+            if (afterMerge)
+                AddLine("", "0", "0");
+            else
+                AddLine(Loc::Get("EquipmentMerge/StatsNotFound"), "", "");
+            continue;
+        }
         AddGain(after.stats[index].label, before.stats[index].value, after.stats[index].value);
+    }
 
     const auto gained = std::ranges::find(after.abilities, after.rarity, &ItemDetails::Ability::rarity);
     Find("monitorSkillText").SetActive(gained != after.abilities.end());
@@ -33,7 +42,7 @@ void MergeMonitor::Show(const MergeUpgrade& upgrade, bool afterMerge) {
 
 void MergeMonitor::Log(const MergeUpgrade& upgrade, std::string_view tag, std::string_view line, bool withMaxLevel) {
     const auto& [before, after] = upgrade;
-    if (line.empty() || after.stats.empty() || before.stats.empty()) return;
+    if (line.empty() || after.stats.empty() || before.stats.empty() || !IsFound(upgrade, 0)) return;
     const ItemDetails::Stat& stat = after.stats.front();
     const int was = before.stats.front().value;
     if (!withMaxLevel) return GameLogger::Log(tag, fmt::runtime(line), after.name, stat.label, was, stat.value);
@@ -42,13 +51,22 @@ void MergeMonitor::Log(const MergeUpgrade& upgrade, std::string_view tag, std::s
     GameLogger::Log(tag, fmt::runtime(line), after.name, maxBefore, maxAfter, stat.label, was, stat.value);
 }
 
+bool MergeMonitor::IsFound(const MergeUpgrade& upgrade, std::size_t index) {
+    return index < upgrade.before.stats.size() && upgrade.before.stats[index].found && upgrade.after.stats[index].found;
+}
+
 void MergeMonitor::AddGain(std::string_view label, int before, int after) {
-    if (after <= 0) return;
+    if (after > 0) AddLine(label, std::to_string(before), std::to_string(after));
+}
+
+void MergeMonitor::AddLine(std::string_view label, std::string_view before, std::string_view after) {
     Node& line = Find("gainTemplate").Clone(Find("gains"));
     line.SetName("gain");
     line.Find<Label>("label").SetText(label);
-    line.Find<Label>("oldValue").SetText(std::to_string(before));
-    line.Find<Label>("newValue").SetText(std::to_string(after));
+    line.Find<Label>("oldValue").SetText(before);
+    line.Find<Label>("newValue").SetText(after);
+    // With no values there is nothing to point from.
+    line.Find("gainArrow").SetActive(!before.empty());
 }
 
 } // namespace vg

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Behaviour.h"
 
+#include <cstddef>
+#include <string_view>
+
 namespace vg {
 
 struct MergeUpgrade;
@@ -23,7 +26,10 @@ public:
     static void Log(const MergeUpgrade& upgrade, std::string_view tag, std::string_view line, bool withMaxLevel);
 
 private:
+    /// Whether the tables hold the stat at this index, before and after the merge.
+    static bool IsFound(const MergeUpgrade& upgrade, std::size_t index);
     void AddGain(std::string_view label, int before, int after);
+    void AddLine(std::string_view label, std::string_view before, std::string_view after);
 
     Deps _deps;
 };
