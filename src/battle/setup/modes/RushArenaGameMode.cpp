@@ -43,8 +43,9 @@ PoolSizes RushArenaGameMode::GetEnemyPoolSizes() const {
 
 EnemyMultipliers RushArenaGameMode::GetChapterMultipliers() const {
     const PlayerStats stats = _playerStats.GetPlayerStats();
-    const float health = _config.chapterHPMultiplierPowerA *
-                         std::pow(static_cast<float>(stats.totalDamage), _config.chapterHPMultiplierPowerB);
+    const auto power = static_cast<float>(
+        std::pow(static_cast<double>(stats.totalDamage), static_cast<double>(_config.chapterHPMultiplierPowerB)));
+    const float health = _config.chapterHPMultiplierPowerA * power;
     const float damage = _config.chapterDMGMultiplierLinearA * static_cast<float>(stats.totalHealth) +
                          _config.chapterDMGMultiplierLinearB;
     return {std::max(health, EnemyMultipliers::Least), std::max(damage, EnemyMultipliers::Least)};
