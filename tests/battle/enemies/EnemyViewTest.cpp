@@ -231,9 +231,9 @@ struct RigTest : EnemyFixture {
 };
 
 TEST_F(RigTest, WalkersShareOnePoseUntilItsOwnerDies) {
-    const Entity first = SpawnRig<GroundMovementView, FacingView>();
+    const Entity first = SpawnRig<GroundMovementView>();
     RunSeconds(0.4f);
-    const Entity second = SpawnRig<GroundMovementView, FacingView>();
+    const Entity second = SpawnRig<GroundMovementView>();
     RunSeconds(0.1f);
     EXPECT_NEAR(StrideOf(second), 0.5f, 0.06f);
     EXPECT_EQ(ViewOf(second).Find("flip").Scale().x, -1);
@@ -253,6 +253,23 @@ TEST_F(RigTest, AShooterPlaysItsAttackAroundTheShot) {
     EXPECT_EQ(ClipOf(rig), "attack");
     RunSeconds(0.1f);
     EXPECT_EQ(ClipOf(rig), "walk");
+}
+
+TEST_F(RigTest, AShooterChoosesItsGaitOnlyOnceItsAttackHasBeenHeld) {
+    const Entity rig = SpawnRig<RangedAnimationView>();
+    world.Set(rig, AutoFireComponent{.timer = 2});
+    RunSeconds(0.5f);
+    EXPECT_EQ(ClipOf(rig), "") << "no clip before the first shot draws near";
+
+    world.Set(rig, AutoFireComponent{.timer = 0.3f});
+    Step();
+    world.Set(rig, AutoFireComponent{.timer = 2});
+    RunSeconds(0.8f);
+    EXPECT_EQ(ClipOf(rig), "walk");
+    world.Set(rig, FacingComponent{});
+    RunSeconds(0.5f);
+    EXPECT_EQ(ClipOf(rig), "walk") << "until the next attack";
+    EXPECT_EQ(ViewOf(rig).Find("flip").Scale().x, 1);
 }
 
 TEST_F(RigTest, AHopCoversItsRangeEvenWithNoSpeed) {

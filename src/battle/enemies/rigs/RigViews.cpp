@@ -11,6 +11,9 @@ namespace {
 constexpr float FlipThreshold = 0.1f;
 /// The attack clip starts this long before the shot, and is held for twice that.
 constexpr float AttackStartTime = 1.f / 3;
+constexpr float AttackFullTime = 2.f / 3;
+/// Held on the first pose of the clip.
+constexpr AnimationProperties Still{.speed = 0, .loop = false, .optimized = false};
 
 } // namespace
 
@@ -23,13 +26,12 @@ void FacingView::OnUpdate() {
 
 void RigView::FollowEntity() { GetNode().SetWorldPosition(Get<MovementComponent>().worldPosition); }
 
-void RigView::PlayGait() {
+void RigView::Face() { _flip.SetScale({Get<FacingComponent>().direction.x > 0 ? -1.f : 1.f, 1}); }
+
+void RigView::PlayGait(AnimationProperties walking) {
     const bool isWalking = Normalized(Get<FacingComponent>().direction) != Vec2{};
     const std::string_view clip = isWalking ? "walk" : "idle";
-    // One that stands still holds the first pose of its idle.
-    if (_animationPlayer.CurrentClip() != clip)
-        _animationPlayer.PlayClip(clip, isWalking ? AnimationProperties{.optimized = true}
-                                                  : AnimationProperties{.speed = 0, .loop = false});
+    if (_animationPlayer.CurrentClip() != clip) _animationPlayer.PlayClip(clip, isWalking ? walking : Still);
 }
 
 GroundMovementView::GroundMovementView(Node& node)
@@ -43,10 +45,9 @@ void GroundMovementView::Initialize() {
 
 void GroundMovementView::OnUpdate() {
     FollowEntity();
-    if (Has<IsDeadTagComponent>())
-        FadeOut();
-    else
-        PlayGait();
+    if (Has<IsDeadTagComponent>()) return FadeOut();
+    Face();
+    PlayGait({.speed = 1, .loop = true, .optimized = true});
 }
 
 void GroundMovementView::FadeOut() {
@@ -57,13 +58,20 @@ void GroundMovementView::FadeOut() {
 
 void RangedAnimationView::OnUpdate() {
     FollowEntity();
-    _attackTimeLeft -= DeltaTime();
-    if (_attackTimeLeft > 0) return;
+    Face();
+    if (_attackPassedTime >= AttackFullTime) {
+        PlayGait(Still);
+        _attackPassedTime = 0;
+    }
 
     const auto* gun = TryGet<AutoFireComponent>();
-    if (!gun || gun->timer > AttackStartTime) return PlayGait();
-    _animationPlayer.PlayClip("attack", {.loop = false});
-    _attackTimeLeft = 2 * AttackStartTime;
+    if (!gun) return;
+    const bool isAttacking = _animationPlayer.CurrentClip() == "attack";
+    if (isAttacking) _attackPassedTime += DeltaTime();
+    if (gun->timer <= AttackStartTime && !isAttacking) {
+        _animationPlayer.PlayClip("attack", Still);
+        _attackPassedTime = 0;
+    }
 }
 
 } // namespace vg

@@ -24,10 +24,13 @@ public:
 
 protected:
     void FollowEntity();
-    /// "idle" or "walk", unless that is playing already.
-    void PlayGait();
+    /// Mirrors the node "flip", drawn looking left, while its entity faces right.
+    void Face();
+    /// "idle", held on its first pose, or "walk", unless that is playing already.
+    void PlayGait(AnimationProperties walking);
 
     ManualAnimationPlayer& _animationPlayer = Find("rig").GetOrAdd<ManualAnimationPlayer>();
+    Node& _flip = Find("flip");
 };
 
 /// A puppet that walks. When it dies its "deathEffect" takes its place, and fades over the `data-death-time` seconds
@@ -45,16 +48,17 @@ private:
     float _deathTime;
 };
 
-/// A puppet that shoots, and plays "attack" around each shot.
+/// A puppet that shoots, and plays "attack" from a moment before each shot. Only once the attack has been held does it
+/// choose between "idle" and "walk", and it keeps that choice until the next attack.
 class RangedAnimationView final : public RigView {
 public:
     using RigView::RigView;
 
 private:
-    void Initialize() override { _attackTimeLeft = 0; }
+    void Initialize() override { _attackPassedTime = 0; }
     void OnUpdate() override;
 
-    float _attackTimeLeft = 0;
+    float _attackPassedTime = 0;
 };
 
 } // namespace vg
