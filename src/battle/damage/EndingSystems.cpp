@@ -71,8 +71,13 @@ void EnemyClearSystem::OnUpdate(float) {
 
 void ChapterEndSystem::OnUpdate(float) {
     const Entity hero = _hero.First();
-    if (!hero) return;
-    if (!_world.Consume<CharacterDeadRequest>().empty()) _deps.deathHandler.Die(SpendRevival(hero));
+    if (!hero) {
+        _world.Consume<CharacterDeadRequest>();
+        _world.Consume<ResurrectRequest>();
+        return;
+    }
+    for (std::size_t death = _world.Consume<CharacterDeadRequest>().size(); death > 0; --death)
+        _deps.deathHandler.Die(SpendRevival(hero));
     for (const ResurrectRequest& request : _world.Consume<ResurrectRequest>())
         Resurrect(hero, request.healthRecoveryPercent);
 }

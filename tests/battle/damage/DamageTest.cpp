@@ -164,6 +164,18 @@ TEST_F(DamageTest, TheBulwarkThenTheSanctuaryStandBetweenTheHeroAndDeath) {
     EXPECT_THAT(run.deaths, ElementsAre(RevivalSource::SanctuaryArmor, RevivalSource::None));
 }
 
+TEST_F(DamageTest, EachDeathOfAFrameSpendsItsOwnRevival) {
+    const auto& run = AddFake<DeathLog, IDeathHandler>();
+    AddSystem<ChapterEndSystem>();
+    world.Set(hero, IronRuneComponent{.ankhRandomReviveChance = 0});
+    world.Set(hero, RevivalComponent{.remainingAnkhReviveChanceCount = 1, .remainingSanctuaryArmorReviveCount = 1});
+    world.Publish(CharacterDeadRequest{});
+    world.Publish(CharacterDeadRequest{});
+    Step();
+    EXPECT_THAT(run.deaths, ElementsAre(RevivalSource::SanctuaryArmor, RevivalSource::None));
+    EXPECT_EQ(world.Get<RevivalComponent>(hero).remainingAnkhReviveChanceCount, 0);
+}
+
 TEST_F(DamageTest, LinkedEnemiesShareDamageOnceAndUnwantedRequestsDontPileUp) {
     AddSystem<LinkedSystem>();
     AddDamagePath();
