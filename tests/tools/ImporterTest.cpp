@@ -153,6 +153,20 @@ TEST_F(Importer, AChapterOrPreviewWaveMustReachItsMultipliersWhereACoinCaveWaveM
     EXPECT_EQ(database.coinCaveWaveConfigs.at(0).hpMult, 1);
 }
 
+TEST_F(Importer, TablesWithASuccessLineOfTheirOwnCountTheirRecordsAndTheOthersSayNothing) {
+    AddSheet("chestRewardRange", "chest_good,gem,3,12.5\nchest_good,coin,9,1\n");
+    AddSheet("dailyRewardsRange", "1,gem,,5\n8,gem,,5\n");
+    AddSheet("weeklyQuestMilestonesRange", "1,gem,5\n0,gem,5\n");
+    AddSheet("levelXpRange", "1,5,5\n");
+    ASSERT_TRUE(Reader().ReadAll());
+    std::vector<std::string> told;
+    for (const std::string& line : log.lines)
+        if (line.find("loaded") != std::string::npos) told.push_back(line);
+    EXPECT_THAT(told, ElementsAre(HasSubstr("Successfully loaded 2 chest reward entries"),
+                                  HasSubstr("Successfully loaded 1 daily reward entries"),
+                                  HasSubstr("Successfully loaded 1 weekly quest milestone entries")));
+}
+
 TEST_F(Importer, ReadsTheShapesOfCells) {
     AddSheet("chapterRange", "1,,1,,,e,x,,,-10 to 2.5,1to3,\"1-4,2-10\"\n1,,2,,,e,3,,,,,\"-5-5,0-10\"\n");
     AddSheet("coinCaveWaveRange", ",2,3,Boss,,e,1,1.5,9,1,2,0,1,2-5,,4 to 6,,,,,,25%\n");

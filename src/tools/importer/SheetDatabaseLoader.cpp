@@ -52,11 +52,8 @@ bool SheetDatabaseLoader::Read(const TableLayout& layout, SheetDatabase& databas
             return withoutRows();
         }
         layout.read(rows, database);
-        if (layout.count)
-            GameLogger::Log("CONFIG", fmt::runtime(layout.loaded), layout.count(database));
-        else
-            GameLogger::Log("CONFIG", "[SheetDatabaseLoader] Successfully loaded {} rows of {}", rows.size(),
-                            layout.name);
+        // Only the tables that have words of their own tell of their success.
+        if (layout.count) GameLogger::Log("CONFIG", fmt::runtime(layout.loaded), layout.count(database));
         return true;
     } catch (const Error& error) {
         GameLogger::LogError("CONFIG", "Error reading {}: {}", layout.name, error.what());

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     app.add_option("--live-events", options.liveEventsFolder,
                    "Also write the remote settings of the live events that have a document, one file each, here")
         ->check(CLI::ExistingDirectory);
-    app.add_flag("--verbose", options.verbose, "Name every table that is read");
+    app.add_flag("--verbose", options.verbose, "Print the lines that the import writes of the tables it reads");
     CLI11_PARSE(app, argc, argv);
 
     const vg::ConsoleLog log(options.verbose);
