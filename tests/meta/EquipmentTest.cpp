@@ -216,6 +216,31 @@ TEST_F(EquipmentTest, AMergeWhoseIngredientsAreGoneTakesNothing) {
     EXPECT_THAT(Owned(), ElementsAre("pistol Epic 1"));
 }
 
+// The start line comes before the pieces are checked, and the selection is cleared only after the end line.
+TEST_F(EquipmentTest, AManualMergeLogsItsStartBeforeTheCheckAndItsClearAfterTheEnd) {
+    const auto steps = [](const LogCapture& log) {
+        std::vector<std::string> seen;
+        for (const std::string& line : log.lines)
+            for (const char* step : {"ExecuteMerge START", "ExecuteMerge SUCCESS", "] Clear |"})
+                if (line.find(step) != std::string::npos) seen.emplace_back(step);
+        return seen;
+    };
+    for (const bool vanished : {false, true}) {
+        merge.TryStartMerge(Add("eqp_pistol", Good));
+        const auto further = Add("eqp_pistol", Good, 3);
+        merge.TrySelectItem(further);
+        merge.TrySelectItem(Add("eqp_pistol", Good));
+        if (vanished) repo.RemoveItemByGuid(further.ItemGuid);
+        LogCapture log;
+        EXPECT_EQ(merge.ExecuteMerge().has_value(), !vanished);
+        EXPECT_FALSE(merge.IsInMergeMode());
+        if (vanished)
+            EXPECT_THAT(steps(log), ElementsAre("ExecuteMerge START", "] Clear |"));
+        else
+            EXPECT_THAT(steps(log), ElementsAre("ExecuteMerge START", "ExecuteMerge SUCCESS", "] Clear |"));
+    }
+}
+
 TEST_F(EquipmentTest, MergeAllCascadesUpToEpicAndLosesNeitherLevelsNorWornPieces) {
     Add("eqp_ammo_belt", Normal, 8);
     AddMany(3, "eqp_ammo_belt", Normal);

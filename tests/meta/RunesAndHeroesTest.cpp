@@ -17,6 +17,8 @@
 #include "tests/base/support/LogCapture.h"
 #include "tests/meta/support/MetaFixture.h"
 
+#include <gmock/gmock.h>
+
 namespace vg {
 namespace {
 
@@ -120,6 +122,30 @@ TEST_F(RuneTest, MergesLeaveTheProductInTheSlotOfTheWornRune) {
     EXPECT_EQ(Worn("rune_comet").RuneGuid, olderMythic);
     EXPECT_EQ(Worn("rune_comet").EquippedSlotIndex, 1);
     EXPECT_FALSE(merge.CanMergeAny());
+}
+
+// A manual merge tells its start before it checks the runes, and leaves merge mode only once it has told its end.
+TEST_F(RuneTest, AManualMergeLogsItsStartBeforeTheCheckAndItsClearAfterTheEnd) {
+    const auto steps = [](const LogCapture& log) {
+        std::vector<std::string> seen;
+        for (const std::string& line : log.lines)
+            for (const char* step : {"ExecuteMerge START", "Selected rune", "ExecuteMerge SUCCESS", "] Clear |"})
+                if (line.find(step) != std::string::npos) seen.emplace_back(step);
+        return seen;
+    };
+    for (const bool vanished : {false, true}) {
+        merge.TryStartMerge(Add("rune_comet", Epic));
+        const RuneItemData further = Add("rune_comet", Epic);
+        merge.TrySelectItem(further);
+        if (vanished) repo.RemoveRuneByGuid(further.RuneGuid);
+        LogCapture log;
+        EXPECT_EQ(merge.ExecuteMerge().has_value(), !vanished);
+        EXPECT_FALSE(merge.IsInMergeMode());
+        if (vanished)
+            EXPECT_THAT(steps(log), testing::ElementsAre("ExecuteMerge START", "Selected rune", "] Clear |"));
+        else
+            EXPECT_THAT(steps(log), testing::ElementsAre("ExecuteMerge START", "ExecuteMerge SUCCESS", "] Clear |"));
+    }
 }
 
 using HeroTest = MetaFixture;

@@ -60,11 +60,16 @@ template <class Piece> bool MergeService<Piece>::IsItemSelectable(const Piece& p
 
 template <class Piece> auto MergeService<Piece>::ExecuteMerge() -> std::optional<Outcome> {
     if (!CanMerge()) return std::nullopt;
+    // The start is told before anything is checked: the base as it was chosen, and the chosen pieces still owned.
+    std::vector<Piece> known{*_base};
+    for (const std::string& guid : _selected)
+        if (const Piece* piece = FindOwned(guid)) known.push_back(*piece);
+    LogMergeStart(known, _selected.size(), _selectedMaterials);
+
     const std::optional<std::vector<Piece>> consumed = CollectSelection();
     const int materials = _selectedMaterials;
-    if (consumed) LogMergeStart(*consumed, materials);
-    Clear();
     if (!consumed) {
+        Clear();
         GameLogger::LogWarning(_logTag, "[MergeService] ExecuteMerge FAILED - the selection no longer exists");
         return std::nullopt;
     }
@@ -76,6 +81,7 @@ template <class Piece> auto MergeService<Piece>::ExecuteMerge() -> std::optional
     const Piece& product = *FindOwned(guid);
     LogMerged(product);
     if (worn != consumed->end()) LogEquipped(product, false);
+    Clear();
     return Outcome{*consumed, product};
 }
 

@@ -145,8 +145,8 @@ private:
     virtual void LogPick(const Piece& piece, PickNote note) const = 0;
     virtual void LogDrop(std::string_view guid, bool removed) const = 0;
     virtual void LogMissing(std::string_view guid, bool isBase) const = 0;
-    /// Before the pieces leave the save.
-    virtual void LogMergeStart(std::span<const Piece> consumed, int materials) const = 0;
+    /// Before the selection is checked: the base as chosen first, then the chosen pieces still owned.
+    virtual void LogMergeStart(std::span<const Piece> known, std::size_t selected, int materials) const = 0;
     virtual void LogMerged(const Piece& product) const = 0;
     virtual void LogEquipped(const Piece& product, bool byMergeAll) const = 0;
     virtual void LogMergeAll(const MergeAllResult& result) const = 0;

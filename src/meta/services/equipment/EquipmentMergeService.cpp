@@ -154,14 +154,15 @@ void EquipmentMergeService::LogDrop(std::string_view guid, bool removed) const {
 // The merge of gear says only that its selection is gone.
 void EquipmentMergeService::LogMissing(std::string_view, bool) const {}
 
-void EquipmentMergeService::LogMergeStart(std::span<const EquipmentItemData> consumed, int materials) const {
-    const EquipmentItemData& base = consumed.front();
-    const bool anyWorn = std::ranges::any_of(consumed, &EquipmentItemData::IsEquipped);
-    const int level = std::ranges::max(consumed, {}, &EquipmentItemData::Level).Level;
+void EquipmentMergeService::LogMergeStart(std::span<const EquipmentItemData> known, std::size_t selected,
+                                          int materials) const {
+    const EquipmentItemData& base = known.front();
+    const bool anyWorn = std::ranges::any_of(known, &EquipmentItemData::IsEquipped);
+    const int level = std::ranges::max(known, {}, &EquipmentItemData::Level).Level;
     GameLogger::Log("MERGE",
                     "[MergeService] ExecuteMerge START | Base: {0} ({1}, Lvl {2}, BaseEquipped: {3}) | Selected Items: "
                     "{4} | Materials: {5} | Result: {6} | ResultLvl: {7} | AutoEquip: {8}",
-                    base.ItemId, EnumName(base.Rarity), base.Level, base.IsEquipped, consumed.size() - 1, materials,
+                    base.ItemId, EnumName(base.Rarity), base.Level, base.IsEquipped, selected, materials,
                     EnumName(GetNextRarity(base.Rarity)), level, anyWorn);
 }
 

@@ -51,7 +51,7 @@ private:
     void LogPick(const EquipmentItemData& piece, PickNote note) const override;
     void LogDrop(std::string_view guid, bool removed) const override;
     void LogMissing(std::string_view guid, bool isBase) const override;
-    void LogMergeStart(std::span<const EquipmentItemData> consumed, int materials) const override;
+    void LogMergeStart(std::span<const EquipmentItemData> known, std::size_t selected, int materials) const override;
     void LogMerged(const EquipmentItemData& product) const override;
     void LogEquipped(const EquipmentItemData& product, bool byMergeAll) const override;
     void LogMergeAll(const MergeAllResult& result) const override;

@@ -85,11 +85,11 @@ void RuneMergeService::LogMissing(std::string_view guid, bool isBase) const {
         GameLogger::LogWarning(Tag, "[RuneMergeService] Selected rune {0} no longer exists", guid);
 }
 
-void RuneMergeService::LogMergeStart(std::span<const RuneItemData> consumed, int) const {
-    const RuneItemData& base = consumed.front();
+void RuneMergeService::LogMergeStart(std::span<const RuneItemData> known, std::size_t selected, int) const {
+    const RuneItemData& base = known.front();
     GameLogger::Log(
         Tag, "[RuneMergeService] ExecuteMerge START | Base: {0} ({1}, Equipped: {2}) | Selected: {3} | Result: {4}",
-        base.RuneId, EnumName(base.Rarity), base.IsEquipped, consumed.size() - 1, EnumName(GetNextRarity(base.Rarity)));
+        base.RuneId, EnumName(base.Rarity), base.IsEquipped, selected, EnumName(GetNextRarity(base.Rarity)));
 }
 
 void RuneMergeService::LogMerged(const RuneItemData& product) const {

@@ -31,7 +31,7 @@ private:
     void LogPick(const RuneItemData& piece, PickNote note) const override;
     void LogDrop(std::string_view guid, bool removed) const override;
     void LogMissing(std::string_view guid, bool isBase) const override;
-    void LogMergeStart(std::span<const RuneItemData> consumed, int materials) const override;
+    void LogMergeStart(std::span<const RuneItemData> known, std::size_t selected, int materials) const override;
     void LogMerged(const RuneItemData& product) const override;
     void LogEquipped(const RuneItemData& product, bool byMergeAll) const override;
     void LogMergeAll(const MergeAllResult& result) const override;
