@@ -76,10 +76,10 @@ void SpecialEffectsView::OnUpdate() {
     // Frost shows over fire. Between the two, the sprites keep whatever colour others give them.
     if (_isFrozen) {
         _freezingEffectTimer += DeltaTime();
-        SetColor(Lerp(_originalColor, _frozenColor, pulse(_freezingEffectTimer, 3, 0.45f, 0.9f)));
+        SetColor(Lerp(_originalColor, FrozenColor, pulse(_freezingEffectTimer, 3, 0.45f, 0.9f)));
     } else if (_isBurning) {
         _burningEffectTimer += DeltaTime();
-        SetColor(Lerp(_originalColor, _burningColor, pulse(_burningEffectTimer, 4, 0, 0.7f)));
+        SetColor(Lerp(_originalColor, BurningColor, pulse(_burningEffectTimer, 4, 0, 0.7f)));
     }
 }
 

@@ -47,8 +47,8 @@ private:
 
     std::vector<SpriteRenderer*> _targetSprites;
     Color _originalColor;
-    Color _frozenColor = ThemeColor("blue");
-    Color _burningColor = ThemeColor("fire");
+    static constexpr Color FrozenColor{0.2f, 0.4f, 1, 1};
+    static constexpr Color BurningColor{1, 0.3f, 0, 1};
     bool _isBurning = false;
     bool _isFrozen = false;
     float _burningEffectTimer = 0;

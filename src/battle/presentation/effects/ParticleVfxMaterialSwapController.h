@@ -4,6 +4,8 @@
 #include "core/messages/SettingsMessages.h"
 #include "engine/particles/ParticleEmitter.h"
 
+#include <optional>
+
 namespace vg {
 
 /// Gives the particles below its node a quieter material, for a player who has asked for reduced effects.
@@ -12,11 +14,12 @@ public:
     struct Deps {
         const KeyValueSettings& settings;
     };
-    ParticleVfxMaterialSwapController(Node& node, Deps deps, const Material& reducedVfxMaterial = {})
+    /// Without a reduced material the particles keep their own.
+    ParticleVfxMaterialSwapController(Node& node, Deps deps, std::optional<Material> reducedVfxMaterial = {})
         : Behaviour(node) {
-        if (!deps.settings.GetBool(SettingsKeys::ReducedVfx)) return;
+        if (!reducedVfxMaterial || !deps.settings.GetBool(SettingsKeys::ReducedVfx)) return;
         for (ParticleEmitter* emitter : node.GetAllInChildren<ParticleEmitter>())
-            emitter->Settings().material = reducedVfxMaterial;
+            emitter->Settings().material = *reducedVfxMaterial;
     }
 };
 
