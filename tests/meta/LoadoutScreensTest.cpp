@@ -472,6 +472,54 @@ TEST_F(LoadoutScreensTest, WhileAMergeIsPutTogetherMergeAllStaysInSightGreyedAnd
     EXPECT_FALSE(AnyGroup(mergeAll().GetNode(), &PanelGroup::IsGreyed, true));
 }
 
+TEST_F(LoadoutScreensTest, TheSlotFilterLogsHowItsOptionsLookOnEachResetAndEachOpening) {
+    LogCapture logs;
+    const auto looks = [&logs] {
+        std::vector<std::string> lines;
+        for (const std::string& line : logs.lines)
+            if (line.find("[Filter") != std::string::npos) lines.push_back(line.substr(line.find("[Filter")));
+        logs.lines.clear();
+        return lines;
+    };
+    const auto buttons = [](std::string_view selected) {
+        std::vector<std::string> lines;
+        for (const std::string_view name : {"all", "weapon", "bodyArmour", "amulet", "belt", "gloves", "boots"})
+            lines.push_back(
+                name == selected
+                    ? fmt::format("[FilterButton] {}Button SetSelected(True) -> sprite=ui/rounded_small", name)
+                    : fmt::format("[FilterButton] {}Button SetSelected(False) -> sprite=none", name));
+        return lines;
+    };
+    const auto expected = [&](std::string_view filter, std::string_view selected) {
+        std::vector<std::string> lines{fmt::format("[FilterController] UpdateVisuals -> currentFilter={}", filter)};
+        std::ranges::copy(buttons(selected), std::back_inserter(lines));
+        return lines;
+    };
+    OpenTab();
+    Tap("gearSection/mergeButton");
+    EXPECT_EQ(looks(), expected("All", "all")) << "on showing";
+
+    Tap("slotFilter/mainButton");
+    EXPECT_EQ(looks(), expected("All", "all")) << "on opening";
+    std::vector<Node*> options;
+    for (Node* row : Shown("slotFilter/panel").Find("option").Parent()->Children())
+        if (row->Name() == "option") options.push_back(row);
+    ASSERT_EQ(options.size(), 7u);
+    PressAt(options[4]->WorldPosition());
+    ReleasePointer();
+    Settle();
+    EXPECT_THAT(looks(), testing::IsEmpty()) << "picking only closes the list";
+    Tap("slotFilter/mainButton");
+    EXPECT_EQ(looks(), expected("Belt", "belt"));
+
+    Tap("slotFilter/mainButton");
+    EXPECT_THAT(looks(), testing::IsEmpty()) << "on folding shut";
+    Tap("Popup_EquipmentMerge/closeButton");
+    RunSeconds(1);
+    ASSERT_EQ(TryFindShown("Popup_EquipmentMerge"), nullptr);
+    EXPECT_EQ(looks(), expected("All", "all")) << "on hiding";
+}
+
 TEST_F(LoadoutScreensTest, TheBenchMonitorComparesTheSlotStatAndShowsTheNewBonusAlone) {
     for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_spiked_gloves", Normal, 1);
     OpenTab();

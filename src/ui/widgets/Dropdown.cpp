@@ -22,7 +22,9 @@ Dropdown::Dropdown(Node& node) : Behaviour(node), _emptyFace{_mainButton.Find<La
 }
 
 void Dropdown::Open() {
-    if (!_faces.empty()) SetOpen(true);
+    if (_faces.empty()) return;
+    SetOpen(true);
+    OnOpened();
 }
 
 void Dropdown::CloseImmediate() {

@@ -41,6 +41,10 @@ protected:
     void ShowSelection(std::optional<int> index);
     /// The player has picked a row other than the selected one, which is shown as selected by now.
     virtual void OnRowPicked() = 0;
+    /// The list has just folded open.
+    virtual void OnOpened() {}
+    /// Whether the row at `index` shows as selected.
+    bool IsRowSelected(int index) const { return _selectedIndex == index; }
 
 private:
     void OnUpdate() override;
@@ -103,6 +107,10 @@ public:
     }
 
     Signal<T> OnSelected;
+
+protected:
+    /// The options' values, in the rows' order.
+    const std::vector<T>& Values() const { return _values; }
 
 private:
     void OnRowPicked() override { OnSelected.Emit(Current()); }

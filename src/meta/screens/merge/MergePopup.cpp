@@ -14,6 +14,7 @@
 #include "meta/screens/merge/MergeAnimationPopup.h"
 #include "meta/screens/merge/MergeBench.h"
 #include "meta/screens/merge/MergeMonitor.h"
+#include "meta/screens/merge/MergeSlotFilter.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/PopupKeys.h"
@@ -63,13 +64,14 @@ void MergePopup::OnShow(const MergePopupData&) {
 void MergePopup::OnHide() {
     _changes.Reset();
     Policy().Clear();
+    if (_filter) _filter->Reset();
 }
 
 void MergePopup::SetUpFilter(Node& dropdown) {
     std::vector<DropdownOption<std::optional<EquipmentType>>> options{{std::nullopt, Loc::Get("EquipmentMerge/All")}};
     for (const EquipmentSlotVisual& slot : _deps.visuals.slots)
         options.push_back({slot.type, ToDisplayName(slot.type), _deps.sprites.Get(slot.symbol)});
-    _filter = &dropdown.Add<SlotFilter>();
+    _filter = &dropdown.Add<MergeSlotFilter>();
     _filter->SetOptions(std::move(options));
     Listen(_filter->OnSelected, [this] { Refresh(); });
 }
@@ -77,7 +79,7 @@ void MergePopup::SetUpFilter(Node& dropdown) {
 void MergePopup::ResetAllState() {
     Policy().Clear();
     _bench.Clear(true);
-    if (_filter) _filter->SelectSilent(std::nullopt);
+    if (_filter) _filter->Reset();
     Refresh();
 }
 

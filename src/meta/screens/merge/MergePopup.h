@@ -2,7 +2,6 @@
 
 #include "core/enums/EquipmentEnums.h"
 #include "ui/popups/PopupBase.h"
-#include "ui/widgets/Dropdown.h"
 
 #include <optional>
 
@@ -11,6 +10,7 @@ namespace vg {
 class ChunkedGrid;
 class MergeBench;
 class MergePolicy;
+class MergeSlotFilter;
 class PopupLoader;
 class Router;
 class SpriteLibrary;
@@ -39,8 +39,6 @@ public:
     void OnClosePressed() override;
 
 private:
-    using SlotFilter = DropdownController<std::optional<EquipmentType>>;
-
     void OnShow(const MergePopupData& data) override;
     void OnHide() override;
     void SetUpFilter(Node& dropdown);
@@ -61,7 +59,7 @@ private:
     ChunkedGrid& _grid;
     MergeBench& _bench;
     /// Null when the prefab has none.
-    SlotFilter* _filter = nullptr;
+    MergeSlotFilter* _filter = nullptr;
     Subscription _changes;
 };
 
