@@ -1,3 +1,4 @@
+#include "config/remote/RemoteConfig.h"
 #include "config/tables/EvolutionConfig.h"
 #include "config/tables/HeroRows.h"
 #include "config/tables/PlayerXp.h"
@@ -14,6 +15,7 @@
 #include "meta/services/runes/PrimalSlotUnlockService.h"
 #include "meta/services/runes/RuneMergeService.h"
 #include "meta/services/runes/RuneService.h"
+#include "meta/services/stats/EvolutionMultiplierService.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/meta/support/MetaFixture.h"
 
@@ -203,6 +205,42 @@ TEST_F(HeroTest, ADamagedLevelReadsAsTheLastThereIs) {
 }
 
 using EvolutionTest = MetaFixture;
+
+// An older save counted its major upgrades; it keeps as many on the current track, and says so when that track holds
+// fewer of them up to its old place, also when no further one is left to move on to.
+TEST_F(EvolutionTest, AnOldCountOfMajorUpgradesBecomesAPlaceOnTheCurrentTrack) {
+    const auto rows = [](std::initializer_list<std::pair<int, int>> indexAndPrice) {
+        std::vector<EvolutionConfig> table;
+        for (const auto& [index, price] : indexAndPrice) table.push_back({.index = index, .requiredCoins = price});
+        return table;
+    };
+    const std::vector<EvolutionConfig> older = rows({{1, 0}, {3, 500}, {4, 0}, {6, 700}});
+    const struct {
+        const char* name;
+        std::vector<EvolutionConfig> current;
+        int savedTop;
+        int top;
+        const char* warning;
+    } cases[] = {
+        {"the same majors", rows({{3, 500}, {6, 700}}), 0, 6, nullptr},
+        {"one moved on", rows({{3, 500}, {7, 0}, {9, 700}}), 0, 9, "topUnlockedMajorConfigIndex=9 (v2Count=2)"},
+        {"none left", rows({{3, 500}, {5, 0}}), 0, 6, "topUnlockedMajorConfigIndex=6 (v2Count=1)"},
+        {"migrated before", rows({{3, 500}}), 4, 4, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tables().evolutionConfigs = older;
+        Tables().evolutionConfigsV2 = c.current;
+        EvolutionRepo& evolution = Get<EvolutionRepo>();
+        evolution.GetData().majorUpgradeLevels = 2;
+        evolution.GetData().topUnlockedMajorConfigIndex = c.savedTop;
+        LogCapture log;
+        Get<EvolutionMultiplierService>().OnConfigCompleted(Tables(), Get<RemoteConfig>());
+        EXPECT_EQ(evolution.GetData().topUnlockedMajorConfigIndex, c.top);
+        EXPECT_EQ(log.warnings.size(), c.warning ? 1U : 0U);
+        if (c.warning && !log.warnings.empty()) EXPECT_THAT(log.warnings.front(), testing::HasSubstr(c.warning));
+    }
+}
 
 TEST_F(EvolutionTest, StepsAreSoldInOrderUpToTheAccountLevel) {
     Tables().playerXp = {{.cumulative = 0}, {.cumulative = 100}, {.cumulative = 200}};

@@ -68,17 +68,26 @@ void EvolutionMultiplierService::OnConfigCompleted(const SheetDatabase& tables, 
     const int bought = saved.majorUpgradeLevels;
     if (bought < 1 || saved.topUnlockedMajorConfigIndex != 0 || tables.evolutionConfigs.empty()) return;
 
-    // The player keeps their place on the track, and never has fewer major upgrades than they paid for.
-    const int formerPlace = IndexOfNthMajor(tables.evolutionConfigs, bought);
-    const int top = std::max(formerPlace, IndexOfNthMajor(tables.evolutionConfigsV2, bought));
-    if (top > formerPlace) {
-        const auto reached = std::ranges::count_if(tables.evolutionConfigsV2, [top](const EvolutionConfig& row) {
+    // The player keeps their place on the track, and never has fewer major upgrades than they paid for: when the
+    // current track holds fewer of them up to that place, the place moves on over as many as it can.
+    int top = IndexOfNthMajor(tables.evolutionConfigs, bought);
+    if (!tables.evolutionConfigsV2.empty()) {
+        int have = static_cast<int>(std::ranges::count_if(tables.evolutionConfigsV2, [top](const EvolutionConfig& row) {
             return HasMajorUpgrade(row) && row.index <= top;
-        });
-        GameLogger::LogWarning("EVOLUTION",
-                               "[EvolutionMultiplierService] Migration adjusted: V2 had fewer majors below threshold. "
-                               "Advanced topUnlockedMajorConfigIndex={0} (v2Count={1})",
-                               top, std::min<std::ptrdiff_t>(reached, bought));
+        }));
+        if (have < bought) {
+            for (const EvolutionConfig& row : tables.evolutionConfigsV2) {
+                if (have >= bought) break;
+                if (HasMajorUpgrade(row) && row.index > top) {
+                    top = row.index;
+                    ++have;
+                }
+            }
+            GameLogger::LogWarning("EVOLUTION",
+                                   "[EvolutionMultiplierService] Migration adjusted: V2 had fewer majors below "
+                                   "threshold. Advanced topUnlockedMajorConfigIndex={0} (v2Count={1})",
+                                   top, have);
+        }
     }
     _deps.evolution.UpdateTopUnlockedMajorConfigIndex(top);
     GameLogger::Log("EVOLUTION",
