@@ -61,8 +61,9 @@ bool AcquisitionLog::HasAnythingToShow() const {
 }
 
 std::span<const std::string> AcquisitionLog::GetItemTypes(std::string_view itemId) const {
-    const Item* item = FindRow(_tables.items, &Item::id, itemId);
-    return item ? std::span(item->type) : std::span<const std::string>();
+    // Of rows that share an id, the later one holds.
+    const auto item = std::ranges::find(_tables.items.rbegin(), _tables.items.rend(), itemId, &Item::id);
+    return item != _tables.items.rend() ? std::span(item->type) : std::span<const std::string>();
 }
 
 void AcquisitionLog::RebuildIds() {
