@@ -176,6 +176,28 @@ TEST_F(DamageTest, EachDeathOfAFrameSpendsItsOwnRevival) {
     EXPECT_EQ(world.Get<RevivalComponent>(hero).remainingAnkhReviveChanceCount, 0);
 }
 
+TEST_F(DamageTest, AnEnemysOwnDamageShrinksByEachRunningWeakeningAndRecoversAsEachEnds) {
+    AddSystem<WeakenedSystem>();
+    world.Set(hero, CoreRuneComponent{.poisonWeakenDamageReduction = 0.2f});
+    world.Set(hero, BootsComponent{.maimDamageReduction = 0.3f, .maimDuration = 0.5f});
+    const Entity enemy = AddEnemy({});
+    world.Set(enemy, WeakenedComponent{.shockDamageReduction = 0.5f, .shockTimeRemaining = 10});
+    world.Add<PoisonComponent>(enemy);
+    world.Publish(ApplyMaimRequest{enemy});
+    world.Publish(ApplyMaimRequest{enemy});
+    Step();
+    const auto& weak = world.Get<WeakenedComponent>(enemy);
+    EXPECT_NEAR(weak.GetDamageMultiplier(), 0.8f * 0.5f * 0.7f, 1e-6f);
+    EXPECT_LE(weak.maimTimeRemaining, 0.5f) << "a second maim refreshes, it doesn't add";
+
+    RunSeconds(0.6f);
+    EXPECT_EQ(weak.maimTimeRemaining, 0);
+    EXPECT_NEAR(weak.GetDamageMultiplier(), 0.8f * 0.5f, 1e-6f);
+    world.Remove<PoisonComponent>(enemy);
+    Step();
+    EXPECT_NEAR(weak.GetDamageMultiplier(), 0.5f, 1e-6f);
+}
+
 TEST_F(DamageTest, LinkedEnemiesShareDamageOnceAndUnwantedRequestsDontPileUp) {
     AddSystem<LinkedSystem>();
     AddDamagePath();
