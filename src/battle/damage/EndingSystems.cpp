@@ -53,14 +53,19 @@ void DeathSystem::ReleaseDestroyed() {
     }
 }
 
+// Only owners that are dead as the update starts count: a minion that dies here takes its own shots along in the next
+// update, one level of ownership a frame.
 void OwnerCleanupSystem::OnUpdate(float) {
+    _orphans.clear();
     for (auto [entity, owned] : _owned) {
         const Entity owner = owned.ownerEntityId;
-        if (!_world.Has<IsDeadTagComponent>(owner) || !_world.Has<EnemyTagComponent>(owner)) continue;
-        if (_world.Has<EnemyTagComponent>(entity))
-            _world.Add<IsDeadTagComponent>(entity);
+        if (_world.Has<IsDeadTagComponent>(owner) && _world.Has<EnemyTagComponent>(owner)) _orphans.push_back(entity);
+    }
+    for (const Entity orphan : _orphans) {
+        if (_world.Has<EnemyTagComponent>(orphan))
+            _world.Add<IsDeadTagComponent>(orphan);
         else
-            _world.Add<IsDestroyedComponent>(entity);
+            _world.Add<IsDestroyedComponent>(orphan);
     }
 }
 

@@ -37,6 +37,7 @@ public:
 
 private:
     Filter<OwnerComponent> _owned{_world, Without<IsDestroyedComponent>};
+    std::vector<Entity> _orphans;
 };
 
 /// Clears the field for a boss. The enemies just die: no loot, and no kills counted.

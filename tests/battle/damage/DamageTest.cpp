@@ -7,7 +7,9 @@
 #include "battle/damage/DefenceSystems.h"
 #include "battle/damage/ElementSystems.h"
 #include "battle/damage/EndingSystems.h"
+#include "battle/damage/HealingSystems.h"
 #include "battle/damage/HealthSystem.h"
+#include "battle/damage/HeroContactSystems.h"
 #include "battle/damage/LootDropper.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Gear.h"
@@ -121,6 +123,22 @@ TEST_F(DamageTest, ABossesPiecesDieWithTheirPoolAndTakeTheirOwnMinionsAlong) {
     EXPECT_FALSE(world.Has<IsDeadTagComponent>(stranger));
 }
 
+TEST_F(DamageTest, OwnershipIsClearedOneLevelAFrame) {
+    AddSystem<OwnerCleanupSystem>();
+    const Entity boss = AddEnemy({}), minion = AddEnemy({});
+    const Entity bossShot = world.CreateWith(OwnerComponent{boss});
+    // Made after its owner, so that it comes later in the walk over the owned.
+    const Entity minionShot = world.CreateWith(OwnerComponent{minion});
+    world.Set(minion, OwnerComponent{boss});
+    world.Add<IsDeadTagComponent>(boss);
+    Step();
+    EXPECT_TRUE(world.Has<IsDestroyedComponent>(bossShot));
+    EXPECT_TRUE(world.Has<IsDeadTagComponent>(minion));
+    EXPECT_FALSE(world.Has<IsDestroyedComponent>(minionShot));
+    Step();
+    EXPECT_TRUE(world.Has<IsDestroyedComponent>(minionShot));
+}
+
 TEST_F(DamageTest, TheHeroTakesOneReducedHitPerCooldownAndThornsAnswerIt) {
     AddDamagePath();
     world.Set(hero, IronRuneComponent{.runeDamageReduction = 0.25f});
@@ -196,6 +214,47 @@ TEST_F(DamageTest, AnEnemysOwnDamageShrinksByEachRunningWeakeningAndRecoversAsEa
     world.Remove<PoisonComponent>(enemy);
     Step();
     EXPECT_NEAR(weak.GetDamageMultiplier(), 0.5f, 1e-6f);
+}
+
+TEST_F(DamageTest, TheBootsTickAtTheirIntervalAndHealOnlyAWoundedLivingHero) {
+    auto& regeneration = AddSystem<RegenerationSystem>();
+    world.Set(hero, BootsComponent{.hpRegenAmount = 0.02f, .hpRegenInterval = 1});
+    auto& health = world.Get<HealthStatComponent>(hero);
+    const auto heals = [&](float seconds) {
+        regeneration.OnUpdate(seconds);
+        std::vector<float> shares;
+        for (const auto& heal : Take<HealByPercentageRequest>()) shares.push_back(heal.percentage);
+        return shares;
+    };
+
+    EXPECT_THAT(heals(2.5f), ElementsAre()) << "at full health a tick is spent";
+    health.current = 0.5f;
+    EXPECT_THAT(heals(0), ElementsAre(0.02f)) << "the half second carried over";
+    EXPECT_THAT(heals(0.4f), ElementsAre());
+    world.Add<IsDeadTagComponent>(hero);
+    EXPECT_THAT(heals(5), ElementsAre());
+    world.Remove<IsDeadTagComponent>(hero);
+    health.current = 0;
+    EXPECT_THAT(heals(5), ElementsAre());
+    EXPECT_NEAR(world.Get<BootsComponent>(hero).hpRegenTimer, 0.9f, 1e-6f) << "a hero at nothing keeps its count";
+}
+
+TEST_F(DamageTest, ATimedActionFiresTheFrameAfterItsTimerRunsOut) {
+    struct Jumps final : IActionView {
+        void OnAction(Vec2 target) override { targets.push_back(target); }
+        std::vector<Vec2> targets;
+    } jumps;
+    AddSystem<TimedActionSystem>();
+    world.Get<MovementComponent>(hero).worldPosition = {3, 4};
+    const Entity jumper = AddEnemy({});
+    world.Set(jumper, TimedActionComponent{.timer = 0.01f, .cooldown = 2});
+    world.Set(jumper, TimedActionViewComponent{&jumps});
+
+    Step();
+    EXPECT_TRUE(jumps.targets.empty()) << "lowered below 0 in one frame of " << FrameTime;
+    Step();
+    EXPECT_THAT(jumps.targets, ElementsAre(Vec2{3, 4}));
+    EXPECT_EQ(world.Get<TimedActionComponent>(jumper).timer, 2);
 }
 
 TEST_F(DamageTest, LinkedEnemiesShareDamageOnceAndUnwantedRequestsDontPileUp) {
