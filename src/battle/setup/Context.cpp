@@ -35,7 +35,7 @@
 namespace vg {
 namespace {
 
-constexpr std::size_t BattleTweens = 1024;
+constexpr std::size_t BattleTweens = 10000;
 constexpr std::size_t LongHitLists = 256;
 /// Gems, and the coins and gems that a magnet pulls, of a crowd that falls by the hundred.
 constexpr std::size_t CrowdLeftovers = 960;
