@@ -8,6 +8,7 @@
 #include "data/events/LiveopsDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/QuestsDataRepo.h"
+#include "engine/scene/Stage.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/wheel/InstallItemWheel.h"
 #include "liveops/wheel/ItemWheelBadge.h"
@@ -348,6 +349,21 @@ protected:
     }
     bool ChestGlows(int index) { return TryFindShown(fmt::format("chest{}/stepGlow", index)) != nullptr; }
 };
+
+TEST_F(ItemWheelScreenTest, ASlotOfAPieceOrARuneThatTheTablesDontKnowShowsNoReward) {
+    auto& slots = Get<ItemWheelRemoteConfig>().features[0].slots;
+    slots[2].rewardType = "eqp_retired_epic";
+    slots[5].rewardType = "rune_retired_rare";
+    slots[6].rewardType = "eqp_pistol_epic";
+    Reload();
+    Open();
+    std::vector<bool> shown;
+    for (const auto& scene : Get<Stage>().Scenes())
+        scene->Root().ForEachInTree([&](Node& node) {
+            if (node.Name() == "slot" && node.TryFind("icon")) shown.push_back(node.Find("icon").IsActiveSelf());
+        });
+    EXPECT_THAT(shown, ElementsAre(true, true, false, true, true, false, true, true));
+}
 
 TEST_F(ItemWheelScreenTest, ATenSpinShowsItsMilestoneOnlyOnceTheSpinThatReachesItHasTurned) {
     data.AddChips(9);

@@ -64,6 +64,14 @@ RewardItemData TreasureHuntVisit::RewardData(const RewardItem& reward) const {
     return _deps.display.ToRewardItemData(_deps.rewardFactory.Create(reward));
 }
 
+void TreasureHuntVisit::ShowReward(EventBoardCell& view, const RewardItem& reward) const {
+    // A piece or a rune that the tables don't know has nothing to show: the cell shows no reward.
+    const Reward created = _deps.rewardFactory.Create(reward);
+    if (!_deps.display.HasTile(created)) return;
+    view.icon = _deps.display.ToRewardItemData(created).face.icon;
+    view.amount = Amount(reward.amount);
+}
+
 std::vector<EventBoardCell> TreasureHuntVisit::ToViewCells(const std::vector<BoardCellData>& cells) const {
     const TreasureHuntCellSprites& look = CellSprites();
     std::vector<EventBoardCell> shown;
@@ -86,8 +94,7 @@ std::vector<EventBoardCell> TreasureHuntVisit::ToViewCells(const std::vector<Boa
                     view.iconSize = look.GetIconSize(kind);
                 }
             } else if (cell.Reward && !cell.IsVisited) {
-                view.icon = RewardData(*cell.Reward).face.icon;
-                view.amount = Amount(cell.Reward->amount);
+                ShowReward(view, *cell.Reward);
             }
         }
         view.collected = cell.IsVisited && cell.Reward.has_value();
@@ -124,10 +131,7 @@ Task<> TreasureHuntVisit::Reveal(bool cave, EventBoardView* view, std::vector<Bo
             cave ? _deps.cave.TryGetCaveCellReward(position) : _deps.board.TryGetCellReward(position);
         std::vector<EventBoardCell> shown = ToViewCells({*cell});
         if (shown.empty()) continue;
-        if (reward) {
-            shown.front().icon = RewardData(*reward).face.icon;
-            shown.front().amount = Amount(reward->amount);
-        }
+        if (reward) ShowReward(shown.front(), *reward);
         shown.front().collected = true;
         scope.Spawn(view->FlipCell(shown.front(), 0, 0.3f));
     }

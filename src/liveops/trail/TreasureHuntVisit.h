@@ -102,6 +102,8 @@ public:
     void LogLanding(const MoveResult& result, bool magic, bool cave);
 
 private:
+    /// Lays the reward on the cell, with its amount.
+    void ShowReward(EventBoardCell& view, const RewardItem& reward) const;
     Deps _deps;
     std::vector<Popup*> _sidePopups;
     bool _closing = false;

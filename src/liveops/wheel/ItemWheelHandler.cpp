@@ -102,7 +102,9 @@ ItemWheelPopupData ItemWheelHandler::BuildPopupData() {
         .onInfo = Bind(this, &ItemWheelHandler::HandleInfo),
     };
     if (data.title.empty()) data.title = Loc::Get("ItemWheel/DefaultTitle");
-    for (const Reward& reward : _slotRewards) data.slots.push_back(_deps.display.ToRewardItemData(reward));
+    for (const Reward& reward : _slotRewards)
+        data.slots.push_back(_deps.display.HasTile(reward) ? std::optional(_deps.display.ToRewardItemData(reward))
+                                                           : std::nullopt);
     return data;
 }
 

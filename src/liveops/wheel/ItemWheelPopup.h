@@ -9,6 +9,7 @@
 #include "ui/popups/PopupKey.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ struct PointerEvent;
 enum class ItemWheelSpinType { SingleSpin, TenSpin };
 
 struct ItemWheelPopupData {
-    std::vector<RewardItemData> slots;
+    /// One a slot, in order; none for a piece or a rune that the tables don't know, whose slot shows nothing.
+    std::vector<std::optional<RewardItemData>> slots;
     int currencyAmount = 0;
     int spinCost = 1;
     int spinMultipleCost = 9;

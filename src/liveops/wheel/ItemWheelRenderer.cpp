@@ -79,12 +79,17 @@ float ItemWheelRenderer::TargetAngle(int slot) {
 
 float ItemWheelRenderer::WheelAngle() const { return Wrapped(_wheel.Rotation()); }
 
-void ItemWheelRenderer::SetRewards(const std::vector<RewardItemData>& slots) {
+void ItemWheelRenderer::SetRewards(const std::vector<std::optional<RewardItemData>>& slots) {
     for (int slot = 0; slot < SlotCount && slot < static_cast<int>(slots.size()); ++slot) {
         Node& view = Slot(slot);
-        view.Find<SpriteRenderer>("icon").SetSprite(slots[slot].face.icon);
-        view.Find<WorldText>("amount").SetText(slots[slot].amount > 1 ? NumberFormatter::ToCompact(slots[slot].amount)
-                                                                      : std::string());
+        const std::optional<RewardItemData>& reward = slots[slot];
+        // The slot still glows when the wheel lands on it.
+        view.Find("icon").SetActive(reward.has_value());
+        view.Find("amount").SetActive(reward.has_value());
+        if (!reward) continue;
+        view.Find<SpriteRenderer>("icon").SetSprite(reward->face.icon);
+        view.Find<WorldText>("amount").SetText(reward->amount > 1 ? NumberFormatter::ToCompact(reward->amount)
+                                                                  : std::string());
     }
 }
 

@@ -63,7 +63,8 @@ public:
 
     /// Films only while the wheel is open.
     void SetFilming(bool on);
-    void SetRewards(const std::vector<RewardItemData>& slots);
+    /// A slot with no reward shows no icon and no amount.
+    void SetRewards(const std::vector<std::optional<RewardItemData>>& slots);
     void ApplyTheme(const ItemWheelTheme& theme);
 
     void PlayIdle() { Enter(WheelVisualState::Idle); }

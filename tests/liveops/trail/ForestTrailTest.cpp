@@ -408,6 +408,25 @@ TEST_F(ForestTrailTest, TheEndColumnIsLockedUntilTheMarkerReachesIt) {
                 testing::ElementsAre(CellPosition{3, 1}, CellPosition{3, 2}));
 }
 
+// A reward cell of a piece or a rune that the tables don't know shows nothing on it.
+TEST_F(ForestTrailTest, ACellOfAPieceOrARuneThatTheTablesDontKnowShowsNoReward) {
+    Visit();
+    TaskScope owner(Get<Scheduler>());
+    const auto visit = Factory<TreasureHuntVisit>(scope).Create(owner);
+    const auto cell = [](int column, std::string reward) {
+        return BoardCellData{.Position = {column, 0}, .Reward = RewardItem{std::move(reward), 3}, .IsRevealed = true};
+    };
+    const std::vector<EventBoardCell> shown =
+        visit->ToViewCells({cell(0, "eqp_retired_epic"), cell(1, "rune_retired_rare"), cell(2, "eqp_pistol_epic")});
+    ASSERT_EQ(shown.size(), 3u);
+    for (const int unknown : {0, 1}) {
+        EXPECT_EQ(shown[unknown].icon, "") << unknown;
+        EXPECT_EQ(shown[unknown].amount, "") << unknown;
+    }
+    EXPECT_NE(shown[2].icon, "");
+    EXPECT_EQ(shown[2].amount, "3");
+}
+
 // A seed's tooltip is named by the theme, or by the trail's own word when the theme names none.
 TEST_F(ForestTrailTest, ASeedsTooltipTakesTheTrailsWordWhenTheThemeNamesNone) {
     Visit();
