@@ -46,6 +46,27 @@ std::vector<float> DrawsOf(int seed, int count) {
 
 constexpr int Seed = 20240611;
 
+TEST(SeededDraws, TheGeneratorIsTheThirteenSeventeenFiveXorshiftOfTheSeedsBits) {
+    // The first two states of each seed; a zero seed starts where its stand-in does, a negative one from its bits.
+    const struct {
+        int seed;
+        std::uint32_t first, second;
+    } cases[] = {{1, 270369u, 67634689u},
+                 {0, 723471715u, 2497366906u},
+                 {static_cast<int>(0x92D68CA2u), 723471715u, 2497366906u},
+                 {-1, 253983u, 4228382207u}};
+    for (const auto& [seed, first, second] : cases) {
+        SCOPED_TRACE(seed);
+        Pvp_SeededRng rng(seed);
+        EXPECT_EQ(rng.NextUInt(), first);
+        EXPECT_EQ(rng.NextUInt(), second);
+    }
+    // A range is its start plus the state's remainder, taken unsigned.
+    Pvp_SeededRng rng(-1);
+    rng.NextUInt();
+    EXPECT_EQ(rng.NextRange(-2, 2), -2 + static_cast<int>(4228382207u % 4));
+}
+
 TEST(SeededDraws, TheGeneratorServesEveryCallWithOneStepOfItsState) {
     Pvp_SeededRng rng(Seed);
     Pvp_SeededRng twin(Seed);
