@@ -235,7 +235,9 @@ TEST_F(Pvp_MatchLoaderTest, KeepsAllOfTheFullestSideThatTheGameMakes) {
 TEST_F(Pvp_MatchLoaderTest, ReadsTheShippedFileOnlyWithoutPendingText) {
     EXPECT_TRUE(Pvp_MatchLoader(Tables(), Get<AssetFiles>(), "config/pvp/pvp_test_match.json", std::nullopt).Load());
     EXPECT_FALSE(Pvp_MatchLoader(Tables(), Get<AssetFiles>(), "config/pvp/missing.json", std::nullopt).Load());
-    EXPECT_TRUE(Logged(log, "Match file not found"));
+    // The error names the whole path that was looked for.
+    EXPECT_TRUE(Logged(log, "Match file not found: /"));
+    EXPECT_TRUE(Logged(log, "/assets/config/pvp/missing.json"));
     log.errors.clear();
 }
 

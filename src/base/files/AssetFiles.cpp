@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 AssetFiles::AssetFiles() {
     const fs::path share = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/veilgate";
     _roots = {share / "assets", share};
+    _shipped = _roots.front();
 }
 
 void AssetFiles::AddOverlay(std::string folder) { _roots.insert(_roots.begin(), std::move(folder)); }
@@ -40,6 +41,8 @@ std::optional<std::string> AssetFiles::PathOf(std::string_view name) const {
     }
     return std::nullopt;
 }
+
+std::string AssetFiles::ShippedPathOf(std::string_view name) const { return fmt::format("{}/{}", _shipped, name); }
 
 std::vector<std::string> AssetFiles::List(std::string_view folder, std::string_view suffix) const {
     std::set<std::string> names;

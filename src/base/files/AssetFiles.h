@@ -22,12 +22,15 @@ public:
     std::optional<std::string> TryRead(std::string_view name) const;
     /// Where a file or folder is on the disk, if it exists.
     std::optional<std::string> PathOf(std::string_view name) const;
+    /// Where a file of that name stands among the files shipped with the game, whether or not it is there.
+    std::string ShippedPathOf(std::string_view name) const;
     bool Exists(std::string_view name) const { return PathOf(name).has_value(); }
     /// The sorted names of all files below `folder` that end in `suffix`.
     std::vector<std::string> List(std::string_view folder, std::string_view suffix = {}) const;
 
 private:
     std::vector<std::string> _roots;
+    std::string _shipped;
 };
 
 } // namespace vg

@@ -78,7 +78,7 @@ std::optional<PvpMatchDto> Pvp_MatchLoader::Load() const {
     if (_presetJson) return Parse(*_presetJson);
     const std::optional<std::string> text = _files.TryRead(_fileName);
     if (!text) {
-        GameLogger::LogError(Tag, "[PvpMatchLoader] Match file not found: {0}", _fileName);
+        GameLogger::LogError(Tag, "[PvpMatchLoader] Match file not found: {0}", _files.ShippedPathOf(_fileName));
         return std::nullopt;
     }
     return Parse(*text);
