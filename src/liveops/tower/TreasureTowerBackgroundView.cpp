@@ -6,8 +6,6 @@
 #include "engine/ui/CameraView.h"
 #include "engine/world/Camera.h"
 
-#include <algorithm>
-
 namespace vg {
 namespace {
 
