@@ -91,7 +91,9 @@ template <class Values> void TickingElementSystem<Values>::FindSusceptible() {
     });
 }
 
+// Burning and poison tick at the hero's fire rate: without a hero, nothing starts, ticks or ends.
 void BurningSystem::OnUpdate(float deltaTime) {
+    if (!Hero()) return;
     _ringsShown = 0;
     ApplyRequests();
     AdvanceAll(deltaTime, PhaseRune().wildfireAreaRadius);
@@ -109,6 +111,7 @@ void BurningSystem::OnTick(Entity enemy, int damage) {
 }
 
 void PoisonSystem::OnUpdate(float deltaTime) {
+    if (!Hero()) return;
     ApplyRequests();
     TickPhaseRuneAutoFire(deltaTime);
     AdvanceAll(deltaTime, _deps.config.contagionRadius);

@@ -290,6 +290,19 @@ TEST_F(DamageTest, BurnsEscalateStackTickByTickAndFitTheRing) {
     EXPECT_EQ(TicksOn(enemy, 1).size(), 1u);
 }
 
+TEST_F(DamageTest, WithoutAHeroNoBurnOrPoisonStartsOrTicks) {
+    AddSystem<BurningSystem>();
+    AddSystem<PoisonSystem>();
+    const Entity enemy = AddEnemy({});
+    world.Publish(ApplyBurnRequest{enemy, DamageContext::Default(100), {1}});
+    Step();
+    world.Remove<PlayerTagComponent>(hero);
+    world.Publish(ApplyPoisonRequest{enemy, DamageContext::Default(100), {1, false, 1}});
+    EXPECT_THAT(TicksOn(enemy, 3), ElementsAre());
+    EXPECT_FALSE(world.Has<PoisonComponent>(enemy));
+    EXPECT_TRUE(world.Has<BurningComponent>(enemy)) << "the burn waits for a hero";
+}
+
 TEST_F(DamageTest, ContagiousPoisonReachesNeighboursOnly) {
     AddSystem<PoisonSystem>();
     const Entity source = AddEnemy({}), near = AddEnemy({1, 0}), far = AddEnemy({9, 0});
