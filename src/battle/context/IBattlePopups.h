@@ -22,6 +22,8 @@ struct RevivalCoinOption {
     int revivalCoinCount = 0;
     /// Takes the coin. False, with a toast, when there is none: the popup then stays.
     std::function<bool()> onCoinRevival;
+    /// Called once the popup is loaded, as it opens.
+    std::function<void()> onViewed;
 };
 
 struct RevivalPopupData : RevivalCoinOption {

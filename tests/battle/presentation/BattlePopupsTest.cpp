@@ -47,10 +47,11 @@ protected:
     }
 
     RevivalCoinOption Coins() {
-        return {coins > 0, coins, [this] { return coins > 0 && coins--; }};
+        return {coins > 0, coins, [this] { return coins > 0 && coins--; }, [this] { ++views; }};
     }
 
     int coins = 0;
+    int views = 0;
     std::optional<RevivalMethod> method;
 
 private:
@@ -136,6 +137,7 @@ TEST_F(BattlePopupsTest, GemsThatBounceOffAFullPiggyBankLeavePastTheWindowsLeftE
 TEST_F(BattlePopupsTest, RevivalStaysOpenUntilSomethingIsReallyPaid) {
     auto& ads = Get<FakeAds>();
     Open(Popups().ShowRevival({Coins(), true, 3, 100}), method);
+    EXPECT_EQ(views, 1) << "the popup is seen once it has loaded";
     EXPECT_FALSE(TryFindShown("revivalCoinButton"));
     ads.ready = false;
     Tap("reviveButton");

@@ -28,11 +28,18 @@ struct ScriptedPopups final : IBattlePopups {
         return Open("pause", pauseClosed);
     }
     Task<RevivalMethod> ShowRevival(RevivalPopupData data) override {
+        View(data);
         revival = std::move(data);
         return Open("revival", revivalChoice);
     }
-    Task<RevivalMethod> ShowRevivalAdFree(RevivalAdFreePopupData) override { return Open("ad-free", revivalChoice); }
-    Task<RevivalMethod> ShowRevivalPack(RevivalPackPopupData) override { return Open("pack", revivalChoice); }
+    Task<RevivalMethod> ShowRevivalAdFree(RevivalAdFreePopupData data) override {
+        View(data);
+        return Open("ad-free", revivalChoice);
+    }
+    Task<RevivalMethod> ShowRevivalPack(RevivalPackPopupData data) override {
+        View(data);
+        return Open("pack", revivalChoice);
+    }
     Task<> ShowBossResume(BossResumePopupData) override { return Open("resume", resume); }
     Task<bool> ShowWinLose(WinLosePopupData data) override {
         result = std::move(data);
@@ -41,6 +48,9 @@ struct ScriptedPopups final : IBattlePopups {
     Task<> ShowObtainedItems() override { return {}; }
 
 private:
+    static void View(const RevivalCoinOption& popup) {
+        if (popup.onViewed) popup.onViewed();
+    }
     template <class T> Future<T> Open(std::string name, TaskSource<T>& answer) {
         shown.push_back(std::move(name));
         answer = {};

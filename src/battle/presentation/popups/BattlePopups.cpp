@@ -22,6 +22,12 @@ Task<Answer> Ask(PopupLoader& popups, typename T::PopupData data, Answer unanswe
     return DecisionOf<T>(popups.IsCached(T::Key) ? popups.GetOrLoad<T>() : nullptr, std::move(showing), unanswered);
 }
 
+/// A revival popup that has loaded counts as seen.
+template <KeyedPopup T> Task<RevivalMethod> AskRevival(PopupLoader& popups, typename T::PopupData data) {
+    if (popups.GetOrLoad<T>() && data.onViewed) data.onViewed();
+    return Ask<T>(popups, std::move(data), RevivalMethod::None);
+}
+
 } // namespace
 
 Task<> BattlePopups::ShowPause(bool isTutorial, std::function<void(PauseChoice)> onChosen) {
@@ -31,15 +37,15 @@ Task<> BattlePopups::ShowPause(bool isTutorial, std::function<void(PauseChoice)>
 }
 
 Task<RevivalMethod> BattlePopups::ShowRevival(RevivalPopupData data) {
-    return Ask<RevivalPopup>(_deps.popups, std::move(data), RevivalMethod::None);
+    return AskRevival<RevivalPopup>(_deps.popups, std::move(data));
 }
 
 Task<RevivalMethod> BattlePopups::ShowRevivalAdFree(RevivalAdFreePopupData data) {
-    return Ask<RevivalAdFreePopup>(_deps.popups, std::move(data), RevivalMethod::None);
+    return AskRevival<RevivalAdFreePopup>(_deps.popups, std::move(data));
 }
 
 Task<RevivalMethod> BattlePopups::ShowRevivalPack(RevivalPackPopupData data) {
-    return Ask<RevivalPackPopup>(_deps.popups, std::move(data), RevivalMethod::None);
+    return AskRevival<RevivalPackPopup>(_deps.popups, std::move(data));
 }
 
 Task<> BattlePopups::ShowBossResume(BossResumePopupData data) {

@@ -29,7 +29,6 @@ std::function<bool()> Payment(RevivalService& revival, Router& router, bool (Rev
 Task<bool> RevivalCoinFlowHandler::TryRevive() {
     const Guard pause = _deps.pause.Hold(PauseReason::PlayerDeath);
     _deps.router.Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
-    _deps.analytics.LogRevivalView();
 
     const RevivalMethod method = co_await ShowRevivalPopups();
     if (method == RevivalMethod::None) co_return false;
@@ -50,7 +49,8 @@ Task<RevivalMethod> RevivalCoinFlowHandler::ShowRevivalPopups() {
 
 RevivalCoinOption RevivalCoinFlowHandler::CoinOption(std::string refusalKey) const {
     return {_deps.revival.CanReviveWithRevivalCoin(), _deps.revival.GetRevivalCoinCount(),
-            Payment(_deps.revival, _deps.router, &RevivalService::ConsumeCoinRevival, std::move(refusalKey))};
+            Payment(_deps.revival, _deps.router, &RevivalService::ConsumeCoinRevival, std::move(refusalKey)),
+            _deps.tasks.Bind(&_deps.analytics, &IGameplayAnalytics::LogRevivalView)};
 }
 
 std::function<void()> RevivalCoinFlowHandler::AttemptLogger() const {
