@@ -143,6 +143,17 @@ TEST_F(OrbitalTest, AShieldStopsShotsAndHurtsOnlyWithSpikes) {
     EXPECT_EQ(TakeHits(), (Hits{{enemy, 50}}));
 }
 
+TEST_F(OrbitalTest, WithNoEnemyThatHasHealthAShieldLeavesShotsAlone) {
+    AddTarget({0, 3});
+    const Entity shot = Get<IViewSpawner>().SpawnEntity("enemy_bullet", {0, 1});
+    Give(1, OrbitType::First, OrbitalEffectType::Shield);
+    Play(1);
+    EXPECT_FALSE(world.Has<IsDestroyedComponent>(shot));
+    AddVictim({0, 3});
+    Play(0.1f);
+    EXPECT_TRUE(world.Has<IsDestroyedComponent>(shot));
+}
+
 TEST_F(OrbitalTest, EnhancedRingsBreatheAndZeroTuningKeepsThemInPlace) {
     SetStats<FireRateStatComponent, AOEStatComponent>(0);
     config.enhancedOrbitalTransitionDuration = 0;

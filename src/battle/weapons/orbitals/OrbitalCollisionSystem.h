@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/components/Damage.h"
 #include "combat/components/Enemies.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Movement.h"
@@ -40,7 +41,7 @@ private:
 
     Deps _deps;
     Filter<MovementComponent> _hero{_world, With<PlayerTagComponent, DamageStatComponent>};
-    Filter<MovementComponent> _enemies{_world, With<EnemyTagComponent>};
+    Filter<MovementComponent> _enemies{_world, With<EnemyTagComponent, HealthComponent>};
     Filter<OrbitalComponent, OrbitalCollisionComponent> _orbitals{_world};
     Filter<OrbitalComponent, KatanaOrbitalComponent> _katanas{_world};
     std::array<Collider*, 32> _colliderCache{};
