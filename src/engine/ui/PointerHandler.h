@@ -2,6 +2,8 @@
 
 #include "engine/scene/Behaviour.h"
 
+#include <optional>
+
 namespace vg {
 
 /// Positions are on the screen.
@@ -44,6 +46,9 @@ protected:
 
     /// How much this handler wants a drag in that direction, from 0 (not at all) to 1. The inner of two equals wins.
     virtual float DragAffinity(Vec2 /*direction*/) const { return 0; }
+    /// A press on this handler's node or below it turns into a drag once the pointer has moved this many of the
+    /// window's pixels along either axis, sooner than the router's own distance; none keeps the router's.
+    virtual std::optional<float> DragThresholdPixels() const { return std::nullopt; }
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

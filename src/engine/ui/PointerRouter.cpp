@@ -7,6 +7,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vg {
 namespace {
@@ -85,10 +86,22 @@ void PointerRouter::Press() {
 
 void PointerRouter::Move() {
     if (!_target && !_dragged) return;
-    if (!_event.dragging && Distance(_event.position, _event.pressPosition) > DragThreshold) TryBeginDrag();
+    if (!_event.dragging && HasMovedFarEnough()) TryBeginDrag();
     if (_event.delta != Vec2{}) Send(_dragged, &PointerHandler::OnDrag);
     for (const auto& handler : _pressed)
         if (handler && !handler->Covers(_event.position)) Send(handler, &PointerHandler::OnPointerExit);
+}
+
+// A handler under the press may ask for a drag sooner, by how far the pointer went along either axis.
+bool PointerRouter::HasMovedFarEnough() const {
+    const Vec2 moved = _event.position - _event.pressPosition;
+    const float alongAxis = std::max(std::abs(moved.x), std::abs(moved.y));
+    for (const Node* node = _target.Get(); node; node = node->Parent())
+        for (const PointerHandler* handler : HandlersOf(*node))
+            if (const std::optional<float> pixels = handler->DragThresholdPixels();
+                pixels && handler->IsInteractable() && alongAxis >= *pixels * _deps.ui.UnitsPerPixel())
+                return true;
+    return Distance(_event.position, _event.pressPosition) > DragThreshold;
 }
 
 void PointerRouter::TryBeginDrag() {

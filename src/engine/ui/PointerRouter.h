@@ -36,6 +36,7 @@ private:
 
     void Press();
     void Move();
+    bool HasMovedFarEnough() const;
     void TryBeginDrag();
     void Release();
     void TurnWheel(Vec2 notches);

@@ -42,6 +42,8 @@ public:
     /// Above 0, the view takes only a drag that runs along its axis more than (1 + bias) times as far as across it,
     /// and leaves the others to a view around it.
     void SetDirectionBias(float bias) { _directionBias = bias; }
+    /// A press on the view becomes a drag after this many of the window's pixels along either axis.
+    void SetDragThresholdPixels(float pixels) { _dragThresholdPixels = pixels; }
 
     Signal<> OnScrolled;
     Signal<> OnDragStarted;
@@ -76,6 +78,7 @@ private:
     void OnPointerDown(const PointerEvent&) override { _motion.Stop(); }
     void OnPointerClick(const PointerEvent&) override { OnBackgroundClick.Emit(); }
     float DragAffinity(Vec2 direction) const override;
+    std::optional<float> DragThresholdPixels() const override { return _dragThresholdPixels; }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -92,6 +95,7 @@ private:
     float _announcedOffset = 0;
     bool _draggable = true;
     float _directionBias = 0;
+    std::optional<float> _dragThresholdPixels;
 };
 
 } // namespace vg

@@ -56,6 +56,11 @@ Node* HitTree(Node& node, Vec2 point) {
 
 Vec2 UiSystem::ScreenSize() const { return _deps.screen.Size(); }
 
+float UiSystem::UnitsPerPixel() const {
+    const int pixels = _deps.screen.ViewportPixels().width;
+    return pixels > 0 ? Screen::CanvasWidth / static_cast<float>(pixels) : 1.f;
+}
+
 void UiSystem::LayOut() {
     // Every canvas takes the screen's size before any is laid out, so that a layout that measures itself against
     // another canvas, as a popup's frame does against the menu's header, never sees that canvas in an older shape.

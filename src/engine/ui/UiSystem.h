@@ -28,6 +28,8 @@ public:
     Node* HitTest(Vec2 point) const;
 
     Vec2 ScreenSize() const;
+    /// How many canvas units one of the window's pixels spans.
+    float UnitsPerPixel() const;
 
 private:
     friend Canvas;

@@ -1,10 +1,12 @@
 #include "config/remote/RemoteConfig.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/shop/IapDataRepo.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiSystem.h"
 #include "shop/offers/chapter/ChapterPackConfig.h"
 #include "shop/offers/chapter/ChapterPackService.h"
 #include "shop/offers/chapter/ChapterPackShelf.h"
@@ -102,6 +104,45 @@ TEST_F(ChapterPacks, OnlyADragThatRunsClearlyAcrossTurnsThePages) {
         RunSeconds(1);
         EXPECT_EQ(pager.Offset() != pagerAt, turnsPages);
         EXPECT_EQ(page.Offset() != 0, !turnsPages);
+    }
+}
+
+// A press on the pager becomes a drag once it has gone 10 of the window's pixels along either axis, whichever way the
+// drag then goes; elsewhere on the page a press keeps the usual distance.
+TEST_F(ChapterPacks, APressOnThePagerBecomesADragAfterTenPixels) {
+    SetChapter(10);
+    Node& tab = Get<Stage>().PersistentScene().Root().CreateChild();
+    tab.Add<Canvas>();
+    Node& shop = tab.Instantiate("shop/shop");
+    shop.Add<ShopController>();
+    Get<vg::Screen>().Resize({1080, 1920});
+    RunFrames(2);
+    ASSERT_FLOAT_EQ(Get<UiSystem>().UnitsPerPixel(), 4.f / 3);
+    int drags = 0;
+    const Subscription onPage = shop.Get<ScrollView>().OnDragStarted.Subscribe([&] { ++drags; });
+    const Subscription onPager = shop.Find<ScrollView>("pager").OnDragStarted.Subscribe([&] { ++drags; });
+    const struct {
+        const char* on;
+        Vec2 moved;
+        bool drags;
+    } cases[] = {
+        {"chapterPack2/backgrounds", {-14, 0}, true},
+        {"chapterPack2/backgrounds", {0, -14}, true},
+        {"chapterPack2/backgrounds", {-12, -12}, false},
+        {"sGradeChest", {0, -14}, false},
+        {"sGradeChest", {0, -26}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.on << " " << c.moved[0] << " " << c.moved[1]);
+        shop.Find("chapterPacks").Get<ChapterPackShelf>().SnapToPage(1, true);
+        shop.Get<ScrollView>().SetOffset(0);
+        RunFrames(2);
+        drags = 0;
+        Screen().PressOn(c.on);
+        Screen().MovePointerBy(c.moved, 2);
+        Screen().ReleasePointer();
+        RunSeconds(1);
+        EXPECT_EQ(drags, c.drags ? 1 : 0);
     }
 }
 

@@ -44,6 +44,7 @@ constexpr int Backgrounds = 6;
 ChapterPackShelf::ChapterPackShelf(Node& node, Deps deps)
     : Behaviour(node), _deps(std::move(deps)), _pager(Find<ScrollView>("pager")) {
     _pager.SetDirectionBias(DirectionBias);
+    _pager.SetDragThresholdPixels(DragThresholdPixels);
     Listen(_pager.OnDragStarted, [this] {
         _snapTarget.reset();
         _dragStartOffset = _pager.Offset();

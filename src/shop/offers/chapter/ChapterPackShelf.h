@@ -30,6 +30,8 @@ public:
     static constexpr float SnapBias = 0.3f;
     /// A drag turns the pages only when it runs this much more across than down; any other goes to the shop's page.
     static constexpr float DirectionBias = 0.3f;
+    /// The pager tells a drag from a tap sooner than other views do, so that a swipe across its cards is caught.
+    static constexpr float DragThresholdPixels = 10;
     /// A settling pager closes this share of the gap each second, and jumps once it is nearer than the threshold, a
     /// share of how far the pager scrolls.
     static constexpr float SnapSpeed = 10;
