@@ -17,6 +17,7 @@
 #include "combat/hero/MuzzleContainer.h"
 #include "combat/shots/Aim.h"
 #include "config/loading/DesignerAsset.h"
+#include "config/tuning/AutoPlayConfigSo.h"
 #include "config/tuning/GameplayConfig.h"
 #include "config/tuning/LevelConfigSo.h"
 #include "config/tuning/PlayerConfig.h"
@@ -151,6 +152,13 @@ TEST_F(HeroTest, AutoPlayWaitsForThePlayerThenGoesForTheNearestFreePickup) {
     EXPECT_EQ(Heading(), Vec2());
 }
 
+TEST_F(HeroTest, AutoPlayStillGoesForAPickupAHundredthAway) {
+    world.CreateWith(MagnetMovementComponent{.currentPosition = {0, 0.01f}});
+    StartAutoPlay();
+    Steer({}, 1);
+    EXPECT_GT(Heading().y, 0);
+}
+
 TEST_F(HeroTest, AutoPlayRunsFromAnEnemyUntilItIsWellClear) {
     StartAutoPlay();
     const Entity enemy = AddEnemy({-4.5f, 0});
@@ -163,48 +171,43 @@ TEST_F(HeroTest, AutoPlayRunsFromAnEnemyUntilItIsWellClear) {
     EXPECT_FALSE(world.Has<AutoMoveEvadedTag>(enemy));
 }
 
-TEST_F(HeroTest, AutoPlayIsNotCorneredByAChaser) {
-    Get<IPlayableAreaService>().UpdateBossArea({}, {16, 16}, AreaShape::Rectangular);
+// Two enemies close by on the left and above, three farther off on the right, all of them in range: how many of the
+// nearest count decides which way the hero turns. A quick turn shows the push itself in the first frame.
+TEST_F(HeroTest, AutoPlayRunsFromTheMiddleOfOnlyTheNearestFewEnemies) {
+    for (const Vec2& at : {Vec2{-1, 0}, Vec2{0, 1.2f}, Vec2{3.5f, 0}, Vec2{3.5f, 0.5f}, Vec2{3.5f, -0.5f}})
+        AddEnemy(at);
+    auto& config = Get<AutoPlayConfigSo>();
+    config.steerWeight = 6000;
     StartAutoPlay();
-    Vec2& chaser = world.Get<MovementComponent>(AddEnemy({-2, -2})).worldPosition;
-    for (int frame = 0; frame < 1200; ++frame) {
-        chaser += Normalized(Position() - chaser) * (2.f / 60);
+    struct Case {
+        int nearestCount;
+        Vec2 away;
+    };
+    for (const auto& [nearestCount, away] : {Case{0, {1, 0}}, Case{1, {1, 0}}, Case{2, Normalized({0.5f, -0.6f})},
+                                             Case{10, Normalized({-1.9f, -0.24f})}}) {
+        config.evasionEnemyCount = nearestCount;
+        world.Get<MovementComponent>(hero).worldPosition = {};
         Steer({}, 1);
-        ASSERT_GT(Distance(Position(), chaser), 1) << "in frame " << frame;
+        EXPECT_NEAR(Heading().x, away.x, 0.02f) << nearestCount;
+        EXPECT_NEAR(Heading().y, away.y, 0.02f) << nearestCount;
     }
 }
 
-TEST_F(HeroTest, AutoPlayCirclesABossInAWalledPitInsteadOfStandingInACorner) {
-    const Rect pit = Rect::FromCenter({}, {17, 22});
-    Get<IPlayableAreaService>().UpdateBossArea({}, {17, 22}, AreaShape::Rectangular);
-    world.Get<RangeStatComponent>(hero).effective = 7;
-    world.Get<MovementComponent>(hero).worldPosition = pit.max - 0.5f;
-    const Entity boss = AddEnemy({2, 2});
+// With a boss about, the pull towards pickups stops and nothing else takes its place: the hero only goes from the
+// crowd, and goes for the pickups again once the boss is dead.
+TEST_F(HeroTest, AutoPlayOnlyEvadesWhileABossLives) {
+    world.CreateWith(MagnetMovementComponent{.currentPosition = {0, 8}});
+    const Entity boss = AddEnemy({0, -15});
     world.Add<BossTagComponent>(boss);
+    AddEnemy({-3, 0});
     StartAutoPlay();
-    Vec2& chaser = world.Get<MovementComponent>(boss).worldPosition;
-    int standing = 0;
-    int byAWall = 0;
-    for (int frame = 0; frame < 3600; ++frame) {
-        chaser += Normalized(Position() - chaser) * (1.5f / 60);
-        const Vec2 before = Position();
-        Steer({}, 1);
-        ASSERT_GT(Distance(Position(), chaser), 1) << "in frame " << frame;
-        standing += Distance(before, Position()) < 0.01f;
-        const Vec2 low = Position() - pit.min;
-        const Vec2 high = pit.max - Position();
-        byAWall += frame > 180 && std::min({low.x, low.y, high.x, high.y}) < 1;
-    }
-    EXPECT_EQ(standing, 0);
-    EXPECT_EQ(byAWall, 0);
-}
+    Steer({}, 60);
+    EXPECT_GT(Position().x, 1.5f);
+    EXPECT_EQ(Position().y, 0);
 
-TEST_F(HeroTest, AutoPlayWalksUpToABossThatIsOutOfRange) {
-    world.Get<RangeStatComponent>(hero).effective = 10;
-    world.Add<BossTagComponent>(AddEnemy({0, 15}));
-    StartAutoPlay();
-    Steer({}, 240);
-    EXPECT_NEAR(Distance(Position(), {0, 15}), 9, 0.2f);
+    world.Add<IsDeadTagComponent>(boss);
+    Steer({}, 60);
+    EXPECT_GT(Position().y, 1);
 }
 
 // The rules place the muzzles by the tuning, which was measured off this rig: the two agree wherever a gun has come

@@ -6,12 +6,7 @@
 namespace vg {
 
 AutoMoveSystem::AutoMoveSystem(Deps deps)
-    : System(deps.world),
-      _config(deps.config),
-      _autoPlay(_world.Add<AutoPlayComponent>(_world.Create())),
-      _engage(deps.world, deps.config, deps.area),
-      _evade(deps.world, deps.config, deps.area),
-      _room(deps.world, deps.config, deps.area) {}
+    : System(deps.world), _config(deps.config), _autoPlay(_world.Add<AutoPlayComponent>(_world.Create())) {}
 
 void AutoMoveSystem::OnUpdate(float deltaTime) {
     InputComponent* input = _input.Single();

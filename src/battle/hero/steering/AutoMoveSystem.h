@@ -13,7 +13,6 @@ public:
     struct Deps {
         World& world;
         const AutoPlayConfigSo& config;
-        const IPlayableAreaService& area;
     };
     explicit AutoMoveSystem(Deps deps);
     void OnUpdate(float deltaTime) override;
@@ -22,10 +21,8 @@ private:
     const AutoPlayConfigSo& _config;
     AutoPlayComponent& _autoPlay;
     AutoMoveCollectModifier _collect{_world, _config};
-    AutoMoveEngageModifier _engage;
-    AutoMoveEvadeModifier _evade;
-    AutoMoveRoomModifier _room;
-    AutoMoveSteerModifier _steer{_world, _config, {&_collect, &_engage, &_evade, &_room}};
+    AutoMoveEvadeModifier _evade{_world, _config};
+    AutoMoveSteerModifier _steer{_world, _config, {&_collect, &_evade}};
     Filter<InputComponent> _input{_world};
     Filter<> _hero{_world, With<PlayerTagComponent, MovementComponent>, Without<IsDeadTagComponent>};
 };
