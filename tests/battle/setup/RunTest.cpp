@@ -2,6 +2,7 @@
 #include "battle/context/AcquisitionLog.h"
 #include "battle/context/ActiveWaves.h"
 #include "battle/context/IBattleControls.h"
+#include "battle/context/IGameplayAnalytics.h"
 #include "battle/context/IHeroPresenter.h"
 #include "battle/context/IPauseController.h"
 #include "battle/context/RunHandlers.h"
@@ -52,6 +53,21 @@ struct SlowHero final : IHeroPresenter {
     Task<> PlayUndeathAsync(RevivalSource) override { return {}; }
     void ShowTutorialTooltip() override {}
     void HideTutorialTooltip() override {}
+};
+
+/// What reports a run's end, written down in order.
+std::vector<std::string> endReports;
+struct EndAnalytics final : IGameplayAnalytics {
+    void LogGameEnd(std::string_view type) override { endReports.push_back(std::string("end ") + std::string(type)); }
+    void LogCoinEarn(int, std::string_view) override { endReports.emplace_back("coins"); }
+};
+struct EndSmoothness final : IPerformanceReporter {
+    void StartSession() override {}
+    void OnWaveCompleted(int) override {}
+    void OnWaveStarted(int) override {}
+    void EndSession(std::string_view type) override {
+        endReports.push_back(std::string("smoothness ") + std::string(type));
+    }
 };
 
 struct RunTest : BattleFixture {
@@ -109,6 +125,30 @@ TEST_F(RunTest, AWinPaysUnlocksTheNextChapterAndLeavesNothingBehind) {
     EXPECT_EQ(Get<Scheduler>().TimeScale(), 1);
     EXPECT_EQ(Get<Scheduler>().TaskCount(), 0u);
     EXPECT_EQ(Get<Stage>().Scenes().size(), 1u);
+}
+
+// A win reports its end before the payout and a loss after it; how smoothly the run played comes last in both.
+TEST_F(RunTest, TheEndOfARunIsReportedAroundItsPayoutInTheOrderOfItsResult) {
+    for (const bool isWin : {true, false}) {
+        endReports.clear();
+        StartRunAlone([](Scope& battle) {
+            battle.Add<EndAnalytics>().As<IGameplayAnalytics>();
+            battle.Add<EndSmoothness>().As<IPerformanceReporter>();
+        });
+        Statistics().coinsCollected = 77;
+        if (!isWin) {
+            Die();
+            popups.revivalChoice.Complete(RevivalMethod::None);
+        }
+        ASSERT_TRUE(ReachesResult());
+        if (isWin)
+            EXPECT_THAT(endReports, ElementsAre("end win", "coins", "smoothness win"));
+        else
+            EXPECT_THAT(endReports, ElementsAre("coins", "end fail", "smoothness fail"));
+        popups.confirmation.Complete(true);
+        ASSERT_TRUE(ReturnsToMenu());
+        popups.result.reset();
+    }
 }
 
 TEST_F(RunTest, TheFirstRunPaysTheChapterOrWhatTheCounterShowedIfMore) {

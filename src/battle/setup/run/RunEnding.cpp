@@ -34,7 +34,8 @@ Task<> RunEnding::Conclude(GameResult result) {
     try {
         if (_deps.mode.Settings().trackQuests) _deps.payout.FlushEnemyKills();
         if (result == GameResult::Leave) {
-            LogGameEnd("leave");
+            _deps.analytics.LogGameEnd("leave");
+            EndPerformanceSessions("leave");
             hasGoneWell = true;
         } else {
             Settle(result);
@@ -48,19 +49,21 @@ Task<> RunEnding::Conclude(GameResult result) {
     co_await ReturnToMainMenu();
 }
 
-// A win is reported as it stood at its end, and a loss with what the payout has made of it.
+// A win is reported as it stood at its end, and a loss with what the payout has made of it. How smoothly the run
+// played is reported last, after the payout, for either.
 void RunEnding::Settle(GameResult result) {
     const bool isWin = result == GameResult::Win;
+    const std::string_view type = isWin ? "win" : "fail";
     _deps.router.Publish(PlaySfxEvent{isWin ? SfxId::Win : SfxId::Death});
-    if (isWin) LogGameEnd("win");
+    if (isWin) _deps.analytics.LogGameEnd(type);
     _deps.payout.DispatchRewards(isWin);
-    if (!isWin) LogGameEnd("fail");
     _deps.hud.SetJoystickActive(false);
+    if (!isWin) _deps.analytics.LogGameEnd(type);
+    EndPerformanceSessions(type);
     _deps.router.Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::GameEnd, "Context"});
 }
 
-void RunEnding::LogGameEnd(std::string_view type) {
-    _deps.analytics.LogGameEnd(type);
+void RunEnding::EndPerformanceSessions(std::string_view type) {
     for (IPerformanceReporter* reporter : _deps.performance) reporter->EndSession(type);
 }
 

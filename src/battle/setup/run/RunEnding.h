@@ -51,7 +51,7 @@ public:
 private:
     Task<> Conclude(GameResult result);
     void Settle(GameResult result);
-    void LogGameEnd(std::string_view type);
+    void EndPerformanceSessions(std::string_view type);
     Task<> ShowInterstitial(GameResult result);
     Task<> ReturnToMainMenu();
 
