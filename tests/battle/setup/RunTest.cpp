@@ -111,7 +111,7 @@ TEST_F(RunTest, AWinPaysUnlocksTheNextChapterAndLeavesNothingBehind) {
 
     EXPECT_EQ(popups.result->result, GameResult::Win);
     EXPECT_EQ(popups.result->chapterNumber, 1);
-    EXPECT_FALSE(popups.result->isNewRecord) << "a first run has no record to beat";
+    EXPECT_TRUE(popups.result->isNewRecord) << "a first run sets the chapter's record";
     EXPECT_EQ(Get<PlayerDataRepo>().GetData().chapterWaveRecords.Get(1), 3);
     EXPECT_FALSE(popups.result->chestRewards.empty());
     EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, 77);

@@ -33,9 +33,7 @@ Task<bool> RunResultScreen::ShowChapterResult(GameResult result) {
         _deps.router.Publish(FTUEStepCommand{"first_chapter_end", FirstChapterEndFTUEStep});
     const WaveGameModeSessionData& session = _deps.session;
     const int chapter = static_cast<const ChapterGameMode&>(_deps.mode).GetCurrentChapterIndex();
-    // The first run of a chapter stores its wave, but has no record to beat, so it earns no stamp.
-    const bool hadRecord = _deps.player.GetData().chapterWaveRecords.Find(chapter) != nullptr;
-    const bool isNewRecord = _deps.player.TrySetChapterWaveRecord(chapter, session.waveGroup) && hadRecord;
+    const bool isNewRecord = _deps.player.TrySetChapterWaveRecord(chapter, session.waveGroup);
     return _deps.popups.ShowWinLose({result, session.rewards, session.chestRewards, chapter, session.waveGroup,
                                      _deps.payout.GetKillCount(), isNewRecord, GetOnViewObtainedItemsAction(),
                                      _deps.piggyBank.GetRunBannerData()});
