@@ -332,15 +332,18 @@ TEST_F(DiceBoardTest, TasksCountFromTheSeasonsStart) {
     ASSERT_EQ(told.size(), 1u) << "the claim, once";
     EXPECT_EQ(told[0].TextOf("quest_type"), "veilgate_board_task");
 
-    // A list swapped in mid-season counts its new types from the swap, not from the player's whole history.
+    // A list swapped in mid-season keeps the season's snapshots: a type that it brings has none, and counts the
+    // player's whole history, so its task may be claimable at once.
     counters.SetValue(ChallengeType::ChestsOpened, 300);
     ZadireduEventConfig swapped = Board("board_b");
     swapped.quests.push_back({{"", ChallengeType::ChestsOpened, "", 10}, 2});
     Get<ZadireduEventRemoteConfig>().features = {Board(), swapped};
     Reload();
     Enter("s1", "board_b");
-    EXPECT_EQ(tasks.GetProgress(ChallengeType::ChestsOpened), 0);
+    EXPECT_EQ(tasks.GetProgress(ChallengeType::ChestsOpened), 300);
+    EXPECT_EQ(tasks.GetProgress(ChallengeType::Kills), 20) << "the season's snapshot stands";
     EXPECT_EQ(tasks.GetState(tasks.GetAllQuests()[0]), EventTaskState::Claimed);
+    EXPECT_EQ(tasks.GetState(tasks.GetAllQuests().back()), EventTaskState::Claimable);
 }
 
 // The task popup shows one card for each kind of task: its lowest tier to claim, else its lowest in progress, else its

@@ -163,7 +163,6 @@ public:
         const auto& saved = _deps.data.GetData();
         if (_descriptor.drawCount && saved.seed != 0) RebuildGenerator(_descriptor.drawCount(_deps.data));
         SyncQuests();
-        if (!saved.activeSeasonId.empty()) _deps.quests.TakeMissingSnapshots();
         GameLogger::Log(_descriptor.tag, "{} Loaded {} feature config(s)", _descriptor.logPrefix, _records.size());
     }
 
@@ -233,7 +232,6 @@ private:
             _deps.data.SwapAttachment(cycleState.attachmentName);
             _activeAttachmentName = cycleState.attachmentName;
             SyncQuests();
-            _deps.quests.TakeMissingSnapshots();
             GameLogger::Log(_descriptor.tag, "{} Config swapped for season: {} (new attachment: {})",
                             _descriptor.logPrefix, cycleState.seasonId, cycleState.attachmentName);
             return;

@@ -35,11 +35,10 @@ public:
     const std::vector<Quest>& GetAllQuests() const { return _activeQuests; }
 
     /// At the start of a season, after its tasks are set.
-    void TakeSnapshots() { SnapshotTypes(false); }
-    /// When another list is swapped in during a season: the types that it brings start counting now, so that none
-    /// of its tasks counts the player's whole history.
-    void TakeMissingSnapshots() { SnapshotTypes(true); }
+    void TakeSnapshots();
 
+    /// A type that the season took no snapshot of counts from 0: a task of it that a list swapped in during the
+    /// season brings counts the player's whole history.
     std::int64_t GetProgress(ChallengeType type) const {
         return _deps.counters.GetValue(type) - _deps.data.GetQuestSnapshot(type);
     }
@@ -71,24 +70,18 @@ private:
         return type == ChallengeType::Login ? std::max<std::int64_t>(value - 1, 0) : value;
     }
 
-    void SnapshotTypes(bool onlyMissing) {
-        if (_activeQuests.empty()) return;
-        std::vector<ChallengeType> types;
-        for (const Quest& quest : _activeQuests)
-            if (std::ranges::find(types, quest.type) == types.end()) types.push_back(quest.type);
-        int taken = 0;
-        for (ChallengeType type : types) {
-            if (onlyMissing && _deps.data.GetData().questSnapshots.Find(type)) continue;
-            _deps.data.SetQuestSnapshot(type, SnapshotValue(type));
-            ++taken;
-        }
-        if (onlyMissing && taken == 0) return;
-        GameLogger::Log(_traits.tag, "{} Snapshotted {} {}", _traits.logPrefix, taken, _traits.types);
-    }
-
     Deps _deps;
     EventTaskTrackTraits _traits;
     std::vector<Quest> _activeQuests;
 };
+
+template <class Repo, class Quest> void EventTaskTrack<Repo, Quest>::TakeSnapshots() {
+    if (_activeQuests.empty()) return;
+    std::vector<ChallengeType> types;
+    for (const Quest& quest : _activeQuests)
+        if (std::ranges::find(types, quest.type) == types.end()) types.push_back(quest.type);
+    for (ChallengeType type : types) _deps.data.SetQuestSnapshot(type, SnapshotValue(type));
+    GameLogger::Log(_traits.tag, "{} Snapshotted {} {}", _traits.logPrefix, types.size(), _traits.types);
+}
 
 } // namespace vg
