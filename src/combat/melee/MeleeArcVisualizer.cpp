@@ -8,6 +8,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/PrefabElement.h"
 #include "engine/world/MeshRenderer.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace vg {
 
@@ -17,7 +18,7 @@ MeleeArcVisualizer::MeleeArcVisualizer(Node& node, Deps deps, Entity wielder)
       _wielder(wielder),
       _sparks(Find<ParticleEmitter>("sparks")),
       _defaultSparkColors(_sparks.Settings().colorOverLife) {
-    ApplyElementalColors(ElementalType::None, false);
+    for (std::size_t i = 0; i < _circles.size(); ++i) _defaultCircleColors[i] = _circles[i]->GetColor();
 }
 
 void MeleeArcVisualizer::OnLateUpdate() {
@@ -60,13 +61,19 @@ void MeleeArcVisualizer::ApplyElementalColors(ElementalType element, bool isShad
     _wasShadowActive = isShadowed;
     const MeleeIndicatorColorConfig& config = _deps.indicatorColorConfig;
 
-    const Color own = element == ElementalType::None ? _defaultArcColor : config.GetColor(element);
+    // No colour at all (no element, and no shadow) gives the ring back its own colours.
+    const Color color = isShadowed ? config.shadowColor : config.GetColor(element);
+    const bool isClear = color.r * color.r + color.g * color.g + color.b * color.b + color.a * color.a < 1e-10f;
     const std::array alphas{config.alphaA, config.alphaB, config.alphaC};
     for (std::size_t i = 0; i < _circles.size(); ++i)
-        _circles[i]->SetTint((isShadowed ? config.shadowColor : own).WithAlpha(alphas[i]));
+        _circles[i]->SetColor(isClear ? _defaultCircleColors[i] : color.WithAlpha(alphas[i]));
 
     const Gradient* gradient = isShadowed ? &config.shadowGradient : config.GetGradient(element);
     _sparks.Settings().colorOverLife = gradient ? *gradient : _defaultSparkColors;
+    // The sparks already flying would keep their old colours: they start afresh.
+    _sparks.Stop();
+    _sparks.Clear();
+    _sparks.Play();
 }
 
 } // namespace vg

@@ -11,6 +11,7 @@
 namespace vg {
 
 class ParticleEmitter;
+class SpriteRenderer;
 class World;
 struct MeleeIndicatorColorConfig;
 struct WeaponComponent;
@@ -37,10 +38,13 @@ private:
     Node& _band = Find("band");
     Node& _rim = Find("rim");
     Node& _fullCircle = Find("fullCircle");
-    std::array<Node*, 3> _circles{&Find("circleA"), &Find("circleB"), &Find("circleC")};
+    std::array<SpriteRenderer*, 3> _circles{&Find<SpriteRenderer>("circleA"), &Find<SpriteRenderer>("circleB"),
+                                            &Find<SpriteRenderer>("circleC")};
     ParticleEmitter& _sparks;
     Color _defaultArcColor = _band.Tint();
     Gradient _defaultSparkColors;
+    /// The ring's colours as the prefab gives them.
+    std::array<Color, 3> _defaultCircleColors{};
     FanMesh _shownBand;
     ElementalType _lastElementalType = ElementalType::None;
     bool _wasShadowActive = false;

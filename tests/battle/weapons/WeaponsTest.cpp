@@ -13,6 +13,7 @@
 #include "combat/components/Areas.h"
 #include "combat/components/Elements.h"
 #include "combat/components/Runes.h"
+#include "combat/melee/MeleeArcVisualizer.h"
 #include "combat/melee/MeleeRules.h"
 #include "combat/melee/MeleeSwings.h"
 #include "combat/orbitals/OrbitalHits.h"
@@ -21,6 +22,8 @@
 #include "combat/views/EntityViewSystem.h"
 #include "config/loading/DesignerAsset.h"
 #include "config/tuning/LevelConfigSo.h"
+#include "config/visuals/MeleeIndicatorColorConfig.h"
+#include "engine/scene/Scene.h"
 #include "tests/battle/projectiles/ShotFixture.h"
 #include "tests/battle/support/HeapCount.h"
 
@@ -261,6 +264,45 @@ TEST_F(MeleeTest, ASwingThroughACrowdTakesNothingFromTheHeap) {
     };
     swing();
     EXPECT_EQ(swing(), 0u);
+}
+
+TEST_F(MeleeTest, TheFullCircleRingTakesTheElementAndItsOwnColoursBackWithout) {
+    Node& indicator = Build(R"(<node>
+        <node name="arc"><mesh name="band"/><mesh name="rim" data-inner-radius="0.98"/></node>
+        <node name="fullCircle">
+          <sprite name="circleA" src="fx/ring" color="white 0.35"/>
+          <sprite name="circleB" src="fx/slash_circle" color="#ffeedd 0.2"/>
+          <sprite name="circleC" src="fx/disc" color="white 0.1"/>
+          <particles name="sparks" src="fx/spark" loop="true" rate="24"/>
+        </node>
+      </node>)",
+                            Get<Scene>().Root());
+    const auto ring = [&] {
+        std::vector<Color> colors;
+        for (const char* name : {"circleA", "circleB", "circleC"}) colors.push_back(indicator.Find(name).Tint());
+        return colors;
+    };
+    const std::vector<Color> created = ring();
+    battle.Add<MeleeIndicatorColorConfig>();
+    auto& config = Get<MeleeIndicatorColorConfig>();
+    config.alphaA = 0.5f;
+    config.alphaB = 0.25f;
+    config.alphaC = 0.125f;
+    indicator.Add<MeleeArcVisualizer>(hero);
+    bat.meleeFullCircle = true;
+    bat.meleeEffectiveRange = 3;
+    RunFrames(1);
+    EXPECT_EQ(ring(), created) << "no element: the ring keeps its own colours";
+
+    world.Set(hero, ActiveElementalComponent{ElementalType::Burning});
+    RunFrames(1);
+    EXPECT_EQ(ring(),
+              (std::vector{config.burningColor.WithAlpha(config.alphaA), config.burningColor.WithAlpha(config.alphaB),
+                           config.burningColor.WithAlpha(config.alphaC)}));
+
+    world.Remove<ActiveElementalComponent>(hero);
+    RunFrames(1);
+    EXPECT_EQ(ring(), created);
 }
 
 TEST_F(MeleeTest, ItemsLengthenItAndABossMakesItAimItself) {
