@@ -123,7 +123,10 @@ void PvpMatch::Frame(float frameTime) {
         return;
     }
     const float dt = _deps.mode.fixedDt;
-    if (std::isfinite(frameTime) && frameTime > 0) _accumulator += frameTime;
+    if (std::isfinite(frameTime) && frameTime > 0) {
+        _accumulator += frameTime;
+        MatchState().frameClock += frameTime;
+    }
     int steps = 0;
     // Only whole steps move the match, and none after its round has ended.
     while (_accumulator >= dt && steps < MaxStepsPerFrame && State().state == Pvp_MatchState::Running) {

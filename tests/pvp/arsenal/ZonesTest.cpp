@@ -93,14 +93,20 @@ TEST_F(ZonesTest, ABlastsPictureLastsItsMomentSoundsOnceForMomentsTogetherAndDra
         EXPECT_FALSE(world.Has<Pvp_PeriodicEffectComponent>(zone)) << "a picture deals nothing";
     }
 
+    // The steps of one frame share its clock, however many of them the match has stepped.
+    State().tick = 100;
+    world.Publish(Pvp_SpawnSplashZoneRequest{{owner, {1, 2}, 1}});
+    group.Update(Step);
+    EXPECT_EQ(sounds, 1) << "a later step of the same frame";
+
     world.Get<ShadowModeComponent>(owner) = {.isActive = true, .explosionBlackChance = 0};
-    State().tick = 3;
+    State().frameClock = 0.05f;
     world.Publish(Pvp_SpawnSplashZoneRequest{{owner, {1, 2}, 1}});
     group.Update(Step);
     EXPECT_EQ(sounds, 1) << "0.05 s after the last sound";
     EXPECT_NE(State().rng.State(), twin.State()) << "one draw, at a chance of 0";
     EXPECT_EQ(Filter<ShadowTintComponent>(world).Count(), 0);
-    State().tick = 7;
+    State().frameClock = 0.12f;
     world.Publish(Pvp_SpawnSplashZoneRequest{{owner, {1, 2}, 1}});
     group.Update(Step);
     EXPECT_EQ(sounds, 2);

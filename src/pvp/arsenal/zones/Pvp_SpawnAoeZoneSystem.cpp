@@ -32,11 +32,11 @@ template <class T> T& ViewPart(World& world, Entity zone) {
 
 } // namespace
 
-void Pvp_SpawnAoeZoneSystem::OnUpdate(float deltaTime) {
+void Pvp_SpawnAoeZoneSystem::OnUpdate(float) {
     Pvp_MatchComponent* match = _match.Single();
     if (!match) return;
     // Zones come whatever the round's state: the owners' cleanup ends those of a round that is over.
-    const float clock = static_cast<float>(match->tick) * deltaTime;
+    const float clock = match->frameClock;
     const auto splashes = [&]<class Request>(std::string_view viewId) {
         for (const Request& request : _world.Consume<Request>())
             if (IsValidOwner(request.owner)) SpawnVisualSplash(viewId, request, match->rng, clock);

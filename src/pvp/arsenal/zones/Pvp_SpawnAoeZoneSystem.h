@@ -46,7 +46,7 @@ private:
     const GameplayConfig& _gameplay;
     ElementalEffectApplier& _elements;
     Router& _router;
-    /// In the match's time, which a sound may follow without anything following the sound.
+    /// On the frames' clock, which a sound may follow without anything following the sound.
     float _lastSplashSoundTime = std::numeric_limits<float>::lowest();
     Filter<Pvp_MatchComponent> _match{_world};
 };
