@@ -30,7 +30,10 @@ public:
     using DataRepo::DataRepo;
 
     int GetDailyRevivalsRemaining() const { return _runtimeData.dailyRevivalsRemaining; }
-    void DecrementDailyRevival() { TryTake(_runtimeData.dailyRevivalsRemaining); }
+    /// Stops at 0, and tells its listeners either way.
+    void DecrementDailyRevival() {
+        if (!TryTake(_runtimeData.dailyRevivalsRemaining)) Commit();
+    }
     /// Whether the game day of `now` has yet to give its revivals, at any time of the game. The stored time is the end
     /// of the last day that gave them.
     bool IsNewDayDue(DateTime now) const {
