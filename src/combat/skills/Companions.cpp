@@ -72,10 +72,11 @@ Vec2 RandomWanderOffset(float minDistance, float maxDistance, RandomSource& rand
 namespace Companions {
 
 Entity SpawnArcher(World& world, IEntitySpawner& views, RandomSource& random, const ElvenArchersAbility& ability,
-                   int index) {
-    const Entity archer = views.SpawnEntity(ChooseArcherViewId(index, ability, random), {});
+                   int index, Vec2 at) {
+    const Entity archer = views.SpawnEntity(ChooseArcherViewId(index, ability, random), at);
     if (!archer) return {};
-    world.Set(archer, CompanionComponent{.followRadius = ability.elvenArcherFollowRadius,
+    world.Set(archer, CompanionComponent{.position = at,
+                                         .followRadius = ability.elvenArcherFollowRadius,
                                          .followSpeedMultiplier = ability.elvenArcherFollowSpeedMult,
                                          .minPlayerDistance = ability.elvenArcherMinPlayerDistance,
                                          .minCompanionDistance = ability.elvenArcherMinCompanionDistance,

@@ -24,9 +24,9 @@ namespace CompanionMovementUtil {
 /// Small allies that escort their owner and shoot by themselves.
 namespace Companions {
 
-/// The first two look different from each other. The null entity for an unknown view.
+/// Comes out at the owner, at `at`. The first two look different from each other. The null entity for an unknown view.
 Entity SpawnArcher(World& world, IEntitySpawner& views, RandomSource& random, const ElvenArchersAbility& ability,
-                   int index);
+                   int index, Vec2 at);
 /// Puts the whole band on a fresh ring at once.
 void ReindexSectors(const World& world, std::span<const Entity> band, Vec2 owner, RandomSource& random);
 

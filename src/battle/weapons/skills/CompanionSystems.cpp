@@ -13,6 +13,8 @@
 #include "combat/views/IViewSpawner.h"
 #include "config/tuning/GameplayConfig.h"
 
+#include <utility>
+
 namespace vg {
 
 void ElvenArcherSummonSystem::OnUpdate(float deltaTime) {
@@ -43,9 +45,11 @@ void ElvenArcherSummonSystem::SummonToFull(const SkillCaster& hero) {
     const int living = _archers.Count();
     const int wanted = hero.ability.elvenArchersCount;
     for (int index = living; index < wanted; ++index)
-        if (const Entity archer = Companions::SpawnArcher(_world, _deps.views, _deps.random, hero.ability, index))
+        if (const Entity archer =
+                Companions::SpawnArcher(_world, _deps.views, _deps.random, hero.ability, index, hero.position))
             band.push_back(archer);
-    if (living < wanted) GameLogger::Log("HEROES", "[ElvenArchers] Summoned {0} -> {1}", living, wanted);
+    if (std::cmp_greater(band.size(), living))
+        GameLogger::Log("HEROES", "[ElvenArchers] Summoned {0} -> {1}", living, wanted);
 
     Companions::ReindexSectors(_world, band, hero.position, _deps.random);
     _world.Commit(); // Another cast in this update must not fill the band again.

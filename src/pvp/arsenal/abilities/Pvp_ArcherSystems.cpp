@@ -55,9 +55,8 @@ void Pvp_ElvenArcherSummonSystem::Cast(Entity owner, HeroAbilityComponent& abili
     const int team = _world.Get<Pvp_TeamComponent>(owner).teamId;
     const Vec2 at = _world.Get<MovementComponent>(owner).worldPosition;
     for (std::size_t slot = band; slot < wanted; ++slot) {
-        const Entity archer = Companions::SpawnArcher(_world, _views, rng, ability, static_cast<int>(slot));
+        const Entity archer = Companions::SpawnArcher(_world, _views, rng, ability, static_cast<int>(slot), at);
         if (!archer) continue;
-        _world.Get<CompanionComponent>(archer).position = at;
         _world.Set(archer, Pvp_BulletOwnerComponent{owner, team});
         _formation[band++] = archer;
     }
