@@ -3,6 +3,7 @@
 #include "combat/components/Damage.h"
 #include "combat/components/Gear.h"
 #include "combat/components/Lifecycle.h"
+#include "combat/components/Runes.h"
 #include "combat/components/Shooters.h"
 #include "combat/components/Stats.h"
 #include "combat/elements/ElementalEffectApplier.h"
@@ -155,6 +156,34 @@ TEST_F(MeleeTest, AnOpponentWithinTheInnerRadiusIsHitWhateverItsAngle) {
     const auto hits = Hits();
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().targetEntity, close) << "on the first advance, though it stands behind";
+}
+
+TEST_F(MeleeTest, ASwingThatRolledItsDiagonalsThrowsThreeTeethFromEachOpponentItStrikes) {
+    const Entity bat = Fighter(0, 0, {0, 0});
+    world.Set(bat, PrimalRuneComponent{
+                       .extraDiagonalShotChance = 1, .diagonalShotAngle = 30, .diagonalShotDamageBonus = 0.5f});
+    const Entity ahead = Fighter(1, 0, {2, 0});
+    const Entity onTop = Fighter(1, 1, {0, 10});
+    Swing(bat);
+    Steps(1);
+    ASSERT_TRUE(world.Has<MeleeAttackComponent>(bat));
+    // Come onto the fighter's own spot once the swing is under way: struck at once, along no direction.
+    world.Get<MovementComponent>(onTop).worldPosition = {0, 0};
+    Steps(4);
+
+    std::vector<Vec2> fromAhead;
+    std::vector<Vec2> fromOnTop;
+    std::vector<int> damage;
+    for (const auto& tooth : Teeth()) {
+        (tooth.excludedEntityId == ahead ? fromAhead : fromOnTop).push_back(tooth.normalizedDirection);
+        damage.push_back(tooth.damageContext.finalDamage);
+    }
+    ASSERT_EQ(fromAhead.size(), 3u);
+    EXPECT_NEAR(fromAhead[0].x, 1, 1e-5f);
+    EXPECT_NEAR(fromAhead[1].y, 0.5f, 1e-5f) << "turned by +30 degrees first";
+    EXPECT_NEAR(fromAhead[2].y, -0.5f, 1e-5f);
+    EXPECT_EQ(fromOnTop, (std::vector<Vec2>{{}, {}, {}})) << "the side teeth go too, along no direction";
+    EXPECT_EQ(damage, (std::vector<int>{10, 15, 15, 15, 23, 23})) << "the side teeth take the bonus";
 }
 
 TEST_F(MeleeTest, SwingsEndWithoutAHitOnceTheRoundStopsAndAskedSwingsAreDropped) {

@@ -1,6 +1,7 @@
 #include "pvp/arsenal/melee/Pvp_MeleeAttackSystem.h"
 
 #include "base/math/Math.h"
+#include "base/math/PortableTurns.h"
 #include "combat/common/IEntitySpawner.h"
 #include "combat/components/Bullets.h"
 #include "combat/components/Damage.h"
@@ -190,9 +191,10 @@ void Pvp_MeleeAttackSystem::HitEnemy(Entity fighter, MeleeAttackComponent& swing
         AccuracyDeviationResolver::Resolve(hit.direction, _world, fighter, _gameplay.maxAccuracyDeviationAngle, random);
     PublishTooth(fighter, hit.target, aim, tooth, swing.bulletDamageMultiplier);
     if (!swing.diagonalProcced) return;
+    // Both side teeth go, like the aimed one, also along no direction for an opponent on the fighter's own spot.
     const DamageContext diagonal = tooth.WithMultiplier(swing.diagonalDamageBonus + 1);
-    DiagonalShots{swing.diagonalAngle}.ForEachBeside(
-        aim, [&](Vec2 heading) { PublishTooth(fighter, hit.target, heading, diagonal, swing.bulletDamageMultiplier); });
+    for (const float turn : {swing.diagonalAngle, -swing.diagonalAngle})
+        PublishTooth(fighter, hit.target, PortableMath::Rotated(aim, turn), diagonal, swing.bulletDamageMultiplier);
 }
 
 void Pvp_MeleeAttackSystem::PublishTooth(Entity fighter, const FighterBody& target, Vec2 aim,
