@@ -202,7 +202,11 @@ TEST_F(EquipmentTest, AManualMergeTakesMaterialsAndHandsOnLevelAndSlot) {
     EXPECT_TRUE(merge.HasSTierFodderSelected());
     EXPECT_FALSE(merge.TrySelectMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Epic));
 
-    ASSERT_TRUE(merge.ExecuteMerge());
+    const auto outcome = merge.ExecuteMerge();
+    ASSERT_TRUE(outcome);
+    // Wearing the product is left to the caller.
+    EXPECT_THAT(Owned(), ElementsAre("pistol EpicPlus2 12"));
+    merge.AutoEquip(*outcome);
     EXPECT_THAT(Owned(), ElementsAre("pistol EpicPlus2 12*"));
     EXPECT_FALSE(repo.RemoveMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Epic, 1));
     EXPECT_EQ(Analytics().Named("merge").at(0).TextOf("source_item_2"), "Material_Epic_Weapon");
@@ -225,6 +229,15 @@ TEST_F(EquipmentTest, AManualMergeLogsItsStartBeforeTheCheckAndItsClearAfterTheE
                 if (line.find(step) != std::string::npos) seen.emplace_back(step);
         return seen;
     };
+    // How many merges analytics had heard of when the end was told.
+    struct SentAtTheEnd final : LogSink {
+        explicit SentAtTheEnd(const FakeAnalytics& analytics) : analytics(analytics) {}
+        void Write(LogLevel, std::string_view line) override {
+            if (line.find("ExecuteMerge SUCCESS") != std::string_view::npos) sent = analytics.Named("merge").size();
+        }
+        const FakeAnalytics& analytics;
+        std::optional<std::size_t> sent;
+    };
     for (const bool vanished : {false, true}) {
         merge.TryStartMerge(Add("eqp_pistol", Good));
         const auto further = Add("eqp_pistol", Good, 3);
@@ -232,12 +245,17 @@ TEST_F(EquipmentTest, AManualMergeLogsItsStartBeforeTheCheckAndItsClearAfterTheE
         merge.TrySelectItem(Add("eqp_pistol", Good));
         if (vanished) repo.RemoveItemByGuid(further.ItemGuid);
         LogCapture log;
+        SentAtTheEnd atTheEnd(Analytics());
         EXPECT_EQ(merge.ExecuteMerge().has_value(), !vanished);
         EXPECT_FALSE(merge.IsInMergeMode());
-        if (vanished)
+        EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
+        if (vanished) {
             EXPECT_THAT(steps(log), ElementsAre("ExecuteMerge START", "] Clear |"));
-        else
+        } else {
             EXPECT_THAT(steps(log), ElementsAre("ExecuteMerge START", "ExecuteMerge SUCCESS", "] Clear |"));
+            EXPECT_EQ(atTheEnd.sent, 0U);
+            EXPECT_EQ(Analytics().Named("merge").size(), 1U);
+        }
     }
 }
 

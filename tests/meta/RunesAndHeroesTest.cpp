@@ -111,7 +111,11 @@ TEST_F(RuneTest, MergesLeaveTheProductInTheSlotOfTheWornRune) {
     merge.TryStartMerge(Add("rune_comet", Epic));
     EXPECT_FALSE(merge.TrySelectItem(Add("rune_kindle", Epic)));
     EXPECT_TRUE(merge.TrySelectItem(Worn("rune_comet")));
-    ASSERT_TRUE(merge.ExecuteMerge());
+    const auto outcome = merge.ExecuteMerge();
+    ASSERT_TRUE(outcome);
+    // The merge itself leaves the slot to its caller.
+    EXPECT_TRUE(Worn("rune_comet").RuneGuid.empty());
+    merge.AutoEquip(*outcome);
     EXPECT_EQ(Worn("rune_comet").Rarity, EpicPlus1);
     EXPECT_EQ(Worn("rune_comet").EquippedSlotIndex, 1);
 
@@ -135,18 +139,34 @@ TEST_F(RuneTest, AManualMergeLogsItsStartBeforeTheCheckAndItsClearAfterTheEnd) {
                 if (line.find(step) != std::string::npos) seen.emplace_back(step);
         return seen;
     };
+    // How many merges analytics had heard of when the end was told.
+    struct SentAtTheEnd final : LogSink {
+        explicit SentAtTheEnd(const FakeAnalytics& analytics) : analytics(analytics) {}
+        void Write(LogLevel, std::string_view line) override {
+            if (line.find("ExecuteMerge SUCCESS") != std::string_view::npos)
+                sent = analytics.Named("rune_merge").size();
+        }
+        const FakeAnalytics& analytics;
+        std::optional<std::size_t> sent;
+    };
     for (const bool vanished : {false, true}) {
         merge.TryStartMerge(Add("rune_comet", Epic));
         const RuneItemData further = Add("rune_comet", Epic);
         merge.TrySelectItem(further);
         if (vanished) repo.RemoveRuneByGuid(further.RuneGuid);
         LogCapture log;
+        SentAtTheEnd atTheEnd(Analytics());
         EXPECT_EQ(merge.ExecuteMerge().has_value(), !vanished);
         EXPECT_FALSE(merge.IsInMergeMode());
-        if (vanished)
+        EXPECT_TRUE(log.errors.empty());
+        if (vanished) {
             EXPECT_THAT(steps(log), testing::ElementsAre("ExecuteMerge START", "Selected rune", "] Clear |"));
-        else
+            EXPECT_EQ(log.warnings.size(), 1U);
+        } else {
             EXPECT_THAT(steps(log), testing::ElementsAre("ExecuteMerge START", "ExecuteMerge SUCCESS", "] Clear |"));
+            EXPECT_EQ(atTheEnd.sent, 0U);
+            EXPECT_EQ(Analytics().Named("rune_merge").size(), 1U);
+        }
     }
 }
 

@@ -70,19 +70,31 @@ template <class Piece> auto MergeService<Piece>::ExecuteMerge() -> std::optional
     const int materials = _selectedMaterials;
     if (!consumed) {
         Clear();
-        GameLogger::LogWarning(_logTag, "[MergeService] ExecuteMerge FAILED - the selection no longer exists");
         return std::nullopt;
     }
 
-    const std::string guid = Combine({.consumed = *consumed, .materials = materials, .mergeType = "manual"});
-    const auto worn = std::ranges::find_if(*consumed, &Piece::IsEquipped);
-    if (worn != consumed->end()) EquipInPlaceOf(*worn, guid);
+    // The base counts as it was chosen; the further pieces as they are now.
+    std::optional<Piece> worn;
+    if (_base->IsEquipped)
+        worn = *_base;
+    else if (const auto further = std::ranges::find_if(consumed->begin() + 1, consumed->end(), &Piece::IsEquipped);
+             further != consumed->end())
+        worn = *further;
 
-    const Piece& product = *FindOwned(guid);
+    const Merge merge{.consumed = *consumed, .materials = materials, .mergeType = "manual"};
+    const std::string guid = Combine(merge);
+    const Piece product = *FindOwned(guid);
     LogMerged(product);
-    if (worn != consumed->end()) LogEquipped(product, false);
+    Report(merge);
     Clear();
-    return Outcome{*consumed, product};
+    return Outcome{*consumed, product, std::move(worn)};
+}
+
+template <class Piece> void MergeService<Piece>::AutoEquip(const Outcome& outcome) {
+    if (!outcome.worn || !FindOwned(GuidOf(outcome.product))) return;
+    const std::string guid(GuidOf(outcome.product));
+    EquipInPlaceOf(*outcome.worn, guid);
+    LogEquipped(*FindOwned(guid), false);
 }
 
 template <class Piece> bool MergeService<Piece>::Accepts(const Piece& base, const Piece& further) const {
@@ -134,8 +146,11 @@ template <class Piece> auto MergeService<Piece>::MergeAll() -> MergeAllResult {
     std::unordered_set<std::string> made;
     // Products only ever climb, so one pass up the ladder leaves nothing to merge.
     for (Rarity rarity = Rarity::Normal; rarity < _mergeAllLimit; rarity = GetNextRarity(rarity))
-        for (const std::vector<Piece>& consumed : FindAutomaticMerges(rarity))
-            made.insert(Combine({.consumed = consumed, .mergeType = "auto"}));
+        for (const std::vector<Piece>& consumed : FindAutomaticMerges(rarity)) {
+            const Merge merge{.consumed = consumed, .mergeType = "auto"};
+            made.insert(Combine(merge));
+            Report(merge);
+        }
     result.totalMerges = static_cast<int>(made.size());
 
     std::unordered_set<std::string> kept;

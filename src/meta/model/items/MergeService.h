@@ -29,6 +29,8 @@ public:
     struct Outcome {
         std::vector<Piece> consumed; ///< The base piece first.
         Piece product;
+        /// The worn piece whose place the product is to take; none when nothing worn went into the merge.
+        std::optional<Piece> worn;
     };
     struct MergeAllResult {
         int totalMerges = 0;
@@ -45,7 +47,10 @@ public:
     bool TrySelectItem(const Piece& piece);
     void DeselectItem(std::string_view guid);
     /// None, with the selection kept, while it is incomplete; none, with it cleared, when some of it is gone.
+    /// The product is not worn yet: the caller decides, with `AutoEquip`.
     std::optional<Outcome> ExecuteMerge();
+    /// Puts the product of a manual merge where the worn piece that it ate was; nothing when none was worn.
+    void AutoEquip(const Outcome& outcome);
 
     bool IsInMergeMode() const { return _base.has_value(); }
     const std::optional<Piece>& GetBaseItem() const { return _base; }
@@ -135,6 +140,8 @@ private:
     virtual int OwnedMaterials(const Piece& /*base*/) const { return 0; }
     /// Takes the ingredients out of the save, puts the product in, and returns its guid.
     virtual std::string Combine(const Merge& merge) = 0;
+    /// Tells analytics of a merge that `Combine` made.
+    virtual void Report(const Merge& merge) const = 0;
     /// Which of several equal pieces takes the place of one that merge-all ate: the last in the save, or the first.
     virtual bool PrefersLaterReplacement() const = 0;
     virtual void EquipInPlaceOf(const Piece& eaten, const std::string& guid) = 0;

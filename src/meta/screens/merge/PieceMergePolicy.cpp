@@ -23,6 +23,7 @@ template <class Piece> std::optional<MergeReport> PieceMergePolicy<Piece>::Merge
     const std::optional<MergePlan> plan = GetPlan();
     const auto outcome = plan ? _merges.ExecuteMerge() : std::nullopt;
     if (!outcome) return std::nullopt;
+    _merges.AutoEquip(*outcome);
 
     MergeReport report{
         .products = {FaceOf(outcome->product)}, .highestRarity = plan->upgrade.after.rarity, .upgrade = plan->upgrade};

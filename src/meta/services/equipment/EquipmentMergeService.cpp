@@ -110,7 +110,6 @@ std::string EquipmentMergeService::Combine(const Merge& merge) {
     const int level = std::ranges::max(merge.consumed, {}, &EquipmentItemData::Level).Level;
     std::string guid = _deps.equipment.AddItem(base.ItemId, GetNextRarity(base.Rarity), level);
     _deps.router.Publish(TrackQuestCommand{ChallengeType::MergeEquipment, 1});
-    Report(merge);
     return guid;
 }
 

@@ -44,6 +44,7 @@ private:
     PartnerKeys KeysOf(const EquipmentItemData& further) const override;
     int OwnedMaterials(const EquipmentItemData& base) const override;
     std::string Combine(const Merge& merge) override;
+    void Report(const Merge& merge) const override;
     bool PrefersLaterReplacement() const override { return true; }
     void EquipInPlaceOf(const EquipmentItemData& eaten, const std::string& guid) override;
     void LogStart(const EquipmentItemData& base, bool started) const override;
@@ -58,7 +59,6 @@ private:
 
     EquipmentType SlotOf(const EquipmentItemData& item) const;
     bool IsMaterialOfBase(EquipmentType slot, EquipmentBaseRarity rarity) const;
-    void Report(const Merge& merge) const;
 
     Deps _deps;
 };

@@ -30,8 +30,12 @@ std::string RuneMergeService::Combine(const Merge& merge) {
     for (const RuneItemData& rune : merge.consumed) _deps.runes.RemoveRuneByGuid(rune.RuneGuid);
     std::string guid = _deps.runes.AddRune(base.RuneId, rarity);
     _deps.router.Publish(TrackQuestCommand{ChallengeType::MergeRune, 1});
-    _deps.analytics.LogMerge(base.RuneId, rarity, merge.mergeType, merge.consumed.size() - 1);
     return guid;
+}
+
+void RuneMergeService::Report(const Merge& merge) const {
+    const RuneItemData& base = merge.consumed.front();
+    _deps.analytics.LogMerge(base.RuneId, GetNextRarity(base.Rarity), merge.mergeType, merge.consumed.size() - 1);
 }
 
 void RuneMergeService::EquipInPlaceOf(const RuneItemData& eaten, const std::string& guid) {
