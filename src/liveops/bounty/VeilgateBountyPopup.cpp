@@ -46,8 +46,6 @@ void VeilgateBountyPopup::Draw(const VeilgateBountyPopupData& data) {
     Node& buy2 = Find("buyTier2Button");
     buy2.SetActive(!data.hasTier2Pass);
     buy2.Find<Label>("priceText").SetText(data.tier2Price);
-    Find("tier1Owned").SetActive(data.hasTier1Pass);
-    Find("tier2Owned").SetActive(data.hasTier2Pass);
 
     // Only the steps in sight have rows, which are bound again as the list scrolls.
     const std::vector<VeilgateBountyStepDisplayData>& steps = data.steps;
