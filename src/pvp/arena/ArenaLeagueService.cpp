@@ -11,7 +11,6 @@
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/TimeMessages.h"
 #include "core/text/Loc.h"
-#include "inbox/InboxService.h"
 #include "meta/services/stats/CombatPowerService.h"
 #include "pvp/arena/ArenaBackendService.h"
 #include "pvp/arena/PvpLineupService.h"
@@ -200,11 +199,6 @@ bool ArenaLeagueService::UpdateWeekWindow(std::int64_t weekTs, std::int64_t week
 }
 
 void ArenaLeagueService::UpdatePhase(const ArenaPhasedResponse& response) {
-    // The server settles the days that ended, also while the game was closed, when it is first asked after them: their
-    // ranking mails are in the inbox from then on.
-    const bool newDay = response.day_index != _dayIndex || response.week_ts != _mailWeekTs;
-    _mailWeekTs = response.week_ts;
-    if (newDay) _deps.router.Publish(RefreshInboxCommand{});
     _anchorServerTs = response.server_ts;
     _anchorRealtime = _deps.clock.MonotonicSeconds();
     _phase = response.phase;

@@ -152,7 +152,6 @@ private:
     std::string _phase;
     std::int64_t _phaseEndsTs = 0;
     int _dayIndex = 0;
-    std::int64_t _mailWeekTs = 0;
     std::int64_t _anchorServerTs = 0;
     double _anchorRealtime = 0;
     bool _pausedNotified = false;
