@@ -9,6 +9,7 @@
 #include "meta/screens/merge/EquipmentMergePolicy.h"
 #include "meta/screens/merge/MergeAnimationPopup.h"
 #include "meta/screens/runes/RuneMergePolicy.h"
+#include "meta/screens/runes/RuneRewardPreview.h"
 #include "ui/lobby/IMenuScreen.h"
 
 namespace vg {
@@ -19,6 +20,7 @@ void InstallLoadoutScreens(Scope& scope) {
     scope.Add<LoadoutNotices>();
     scope.Add<EquipmentMergePolicy>();
     scope.Add<RuneMergePolicy>();
+    scope.Add<RuneRewardPreview>().Eager();
     AddFeatureSounds<MergeSounds>(scope);
     AddMenuScreen<EquipmentTab>(scope, MainMenuTab::Equipment, "equipment/tab");
 }

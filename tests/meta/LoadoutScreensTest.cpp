@@ -642,6 +642,21 @@ TEST_F(LoadoutScreensTest, TheRuneMergesResultOpensItsDetailsWithNoButton) {
         << "the next rarity's rune";
 }
 
+// A rune reward's tooltip is the runes' own detail popup, to look at only; a rune the tables don't have opens nothing.
+TEST_F(LoadoutScreensTest, ARuneRewardsTooltipOpensTheRunesDetailsWithNoButton) {
+    OpenTab();
+    for (const char* id : {"rune_nobody", "rune_glacier"}) {
+        const Reward rune{.kind = RewardKind::Rune, .amount = 1, .itemId = id, .runeRarity = RuneRarity::Epic};
+        Get<Router>().Publish(ShowRewardInfoTooltipCommand{rune, {}});
+        Settle();
+    }
+    ASSERT_NE(TryFindShown("Popup_RuneItemDetailPopup"), nullptr);
+    EXPECT_EQ(TryFindShown("Popup_RuneShopDetail"), nullptr);
+    EXPECT_EQ(TryFindShown("Popup_RuneItemDetailPopup/equipButton"), nullptr);
+    EXPECT_EQ(TextOf("Popup_RuneItemDetailPopup/rarityChip"),
+              ToDisplayName(Get<ItemDescriber>().Rune("rune_glacier", RuneRarity::Epic)->rarity));
+}
+
 TEST_F(LoadoutScreensTest, APlusBadgeShowsTheBareStepAndOnlyOnAPlusRarity) {
     const struct {
         const char* id;

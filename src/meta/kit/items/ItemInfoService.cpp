@@ -38,18 +38,12 @@ ItemInfoService::ItemInfoService(Deps deps) : _deps(deps) {
             // A tile that names its piece's level, as another player's loadout does, is explained at that level.
             if (reward.kind == RewardKind::Equipment)
                 ShowGear(reward.itemId, reward.rarity, reward.level > 0 ? std::optional(reward.level) : std::nullopt);
-            if (reward.kind == RewardKind::Rune) ShowRune(reward.itemId, reward.runeRarity);
         });
 }
 
 void ItemInfoService::ShowGear(std::string_view itemId, EquipmentRarity rarity, std::optional<int> level) const {
     if (const auto details = _deps.describer.Gear(itemId, rarity, level))
         Open(_deps.popups, SGradeItemDetailPopup, GearInfo({*details}, false));
-}
-
-void ItemInfoService::ShowRune(std::string_view runeId, RuneRarity rarity) const {
-    if (const auto details = _deps.describer.Rune(runeId, rarity))
-        Open(_deps.popups, RuneShopDetailPopup, {{*details}});
 }
 
 void ItemInfoService::ShowPrizes(std::vector<Reward> prizes) const {

@@ -14,8 +14,8 @@ class PopupLoader;
 class Router;
 class SheetDatabaseSo;
 
-/// Opens the read-only popups of gear and runes, also for any reward tile of one that is tapped. An id that the tables
-/// don't have opens nothing.
+/// Opens the read-only popups of gear and runes, also for any reward tile of gear that is tapped (the rune screens
+/// answer a rune's). An id that the tables don't have opens nothing.
 class ItemInfoService final {
 public:
     struct Deps {
@@ -28,7 +28,6 @@ public:
 
     /// By default at the level of the player's own slot.
     void ShowGear(std::string_view itemId, EquipmentRarity rarity, std::optional<int> level = {}) const;
-    void ShowRune(std::string_view runeId, RuneRarity rarity) const;
     /// What a chest can hold: all gear or all runes, with a button for each.
     void ShowPrizes(std::vector<Reward> prizes) const;
 
