@@ -1,3 +1,4 @@
+#include "combat/common/IEntitySpawner.h"
 #include "combat/components/Bullets.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Stats.h"
@@ -11,6 +12,8 @@
 #include "pvp/sim/PlainEntities.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace vg {
 namespace {
@@ -96,6 +99,46 @@ TEST_F(LightningTest, ABeamsHitMayCallAnotherStrikeLessLikelyEachTimeForOneStrik
     beamHit();
     group.Update(Step);
     EXPECT_EQ(Filter<LightningStrikeComponent>(world).Count(), before + 1) << "a new round counts afresh";
+}
+
+/// Views from a pool: the next strike may be handed an entity that an earlier strike had.
+class PooledViews final : public IEntitySpawner {
+public:
+    explicit PooledViews(World& world) : _world(world) {}
+    Entity SpawnEntity(std::string_view, Vec2) override {
+        const Entity reused = std::exchange(next, Entity{});
+        return reused ? reused : _world.Create();
+    }
+    Entity next;
+
+private:
+    World& _world;
+};
+
+TEST_F(LightningTest, AStrikeOnAnEntityThatCalledStrikesBeforeGoesOnWithItsCount) {
+    PooledViews pool{world};
+    Pvp_LightningStrikeSystem pooled{world, pool, gameplay, elements, mode};
+    SystemGroup steps{world};
+    steps.Add(pooled);
+    gameplay.lightningStrikeRepeatedSpawnMultiplier = 0; // A parent's second call never comes.
+    world.Remove<LightningBulletsComponent>(caster);
+    world.Set(caster, PhaseRuneComponent{.lightningStrikeChainTriggerChance = 1});
+    const auto beamHitFrom = [&](Entity parent) {
+        Pvp_EnemyHitEvent hit;
+        hit.targetEntity = under;
+        hit.sourceBulletConfigId = BulletIds::Beam;
+        hit.sourceBulletParentEntityId = parent;
+        hit.owner = caster;
+        world.Raise(hit);
+        steps.Update(Step);
+        return Filter<LightningStrikeComponent>(world).Count();
+    };
+    const Entity first = world.Create();
+    const int afterFirst = beamHitFrom(first);
+    pool.next = first; // The strike that the next parent calls is drawn on the first one's entity.
+    const int afterSecond = beamHitFrom(world.Create());
+    EXPECT_EQ(afterSecond, afterFirst + 1);
+    EXPECT_EQ(beamHitFrom(first), afterSecond) << "the entity's count stands while the ring holds it";
 }
 
 } // namespace

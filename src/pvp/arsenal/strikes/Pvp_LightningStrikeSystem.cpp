@@ -109,17 +109,16 @@ void Pvp_LightningStrikeSystem::SpawnStrikeView(const PendingStrike& strike, Pvp
                    .fromShadow = strike.fromShadow});
     _world.Set(entity, GenerationComponent{strike.generation, {}});
     _world.Set(entity, Pvp_BulletOwnerComponent{strike.owner, strike.ownerTeam});
-    // A new strike's beams have called nothing down yet, whichever entity it was before.
-    for (ParentSpawn& spawn : _parentSpawns)
-        if (spawn.lightningId == entity) spawn.count = 0;
     _elements.Apply(strike.owner, entity);
     StrikeFuse::Light(_world, entity, _impactSeconds, _lifetimeSeconds);
     NotifyViewInitialized(_world, entity);
 }
 
 Pvp_LightningStrikeSystem::ParentSpawn& Pvp_LightningStrikeSystem::GetOrRegisterParentSpawn(Entity parent) {
+    // By index, as the hits name their strike: a strike on an index that an earlier one had goes on with its count
+    // for as long as the ring holds it.
     for (ParentSpawn& spawn : _parentSpawns)
-        if (spawn.lightningId == parent) return spawn;
+        if (spawn.lightningId.index == parent.index) return spawn;
     // A full ring forgets its oldest.
     ParentSpawn& spawn = _parentSpawns[_parentSpawnWriteIndex];
     _parentSpawnWriteIndex = (_parentSpawnWriteIndex + 1) % _parentSpawns.size();
