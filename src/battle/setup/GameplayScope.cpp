@@ -3,6 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "battle/context/BattleInstaller.h"
 #include "battle/setup/BattleGround.h"
+#include "battle/setup/StandaloneServices.h"
 #include "battle/setup/modes/ChapterGameMode.h"
 #include "battle/setup/modes/CoinCaveGameMode.h"
 #include "battle/setup/modes/DifficultyServices.h"
@@ -28,8 +29,9 @@ bool RegisterCoinCave(Scope& scope) {
     return true;
 }
 
-void RegisterGameMode(Scope& scope) {
-    const GameModeType mode = scope.Get<GameModeSelector>().ConsumeGameMode();
+void RegisterGameMode(Scope& scope, bool standalone) {
+    // A battle started on its own has nobody to ask for another mode.
+    const GameModeType mode = standalone ? GameModeType::Chapter : scope.Get<GameModeSelector>().ConsumeGameMode();
     if (mode == GameModeType::HeroPreview) {
         const std::string heroId = scope.Get<HeroPreviewSelector>().ConsumeHero();
         GameLogger::Log("GAMEPLAY", "[GameplayScope] Hero Preview mode. Hero: {0}", heroId);
@@ -45,14 +47,16 @@ void RegisterGameMode(Scope& scope) {
 } // namespace
 
 void GameplayScope::ConfigureRun(Scope& scope) {
+    const bool standalone = !HasMenuScope(scope);
     InstallBattleGround(scope);
     scope.Add<ChapterMultiplierService>();
     scope.Add<WaveGroupMultiplierService>();
     scope.Add<DynamicDifficultyService>();
-    RegisterGameMode(scope);
+    RegisterGameMode(scope, standalone);
 
     BattleInstaller battle(scope);
     InstallSetup(battle);
+    if (standalone) InstallStandaloneServices(scope);
 }
 
 void GameplayScope::ConfigureFolders(Scope& scope) {
