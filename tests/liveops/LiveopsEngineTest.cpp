@@ -166,10 +166,9 @@ bool OpenTogetherAtSomeHalfHour(const TimedEventAnchor& a, const TimedEventAncho
     return false;
 }
 
-/// The warnings of a schedule: one more than the anchors at most, so that a check that names every pair fails
-/// rather than fills the memory.
+/// The warnings of a schedule: one more than its pairs at most.
 struct Warnings final : LogSink {
-    explicit Warnings(std::size_t anchors) : room(anchors + 1) {}
+    explicit Warnings(std::size_t anchors) : room(anchors * (anchors - 1) / 2 + 1) {}
     void Write(LogLevel level, std::string_view line) override {
         if (level == LogLevel::Warning && kept.size() < room) kept.emplace_back(line);
     }
@@ -197,11 +196,21 @@ std::vector<std::pair<std::size_t, std::size_t>> WarnedPairs(const RemoteConfig&
     return pairs;
 }
 
+/// The pairs of anchors, first before second in the list, of one type whose windows are ever open together.
+std::vector<std::pair<std::size_t, std::size_t>> OverlappingPairs(const std::vector<TimedEventAnchor>& anchors) {
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t i = 0; i < anchors.size(); ++i)
+        for (std::size_t j = i + 1; j < anchors.size(); ++j)
+            if (anchors[i].GetCompositeEventType() == anchors[j].GetCompositeEventType() &&
+                OpenTogetherAtSomeHalfHour(anchors[i], anchors[j]))
+                pairs.emplace_back(i, j);
+    return pairs;
+}
+
 // Random schedules of equal and unequal cycles, of windows that meet across the end of their cycles, that start
 // together, fill their cycle or never open, against the rule itself: two anchors overlap when they are ever open at
-// once. Every warned pair overlaps; of every pair that overlaps, one anchor at least is named; no anchor is named as
-// the later of a pair twice, so there are never more warnings than anchors.
-TEST(TimedEventScheduleTest, ItsWarningsNameAnOverlapOfEveryAnchorThatMeetsAnotherAndNoOther) {
+// once. Every pair that overlaps is warned once, in the order of the list, and no other.
+TEST(TimedEventScheduleTest, ItsWarningsNameEveryPairOfAnchorsThatMeetAndNoOther) {
     constexpr std::int64_t HalfHour = 1800;
     std::mt19937 random(7);
     const auto draw = [&](std::int64_t below) { return static_cast<std::int64_t>(random() % below); };
@@ -221,49 +230,22 @@ TEST(TimedEventScheduleTest, ItsWarningsNameAnOverlapOfEveryAnchorThatMeetsAnoth
             anchors.push_back(
                 Anchor(fmt::format("a{}", i), epoch, duration, cycle - duration, i % 4 == 3 ? "tower" : "wheel"));
         }
-        const auto warned = WarnedPairs(settings);
-        EXPECT_LE(warned.size(), anchors.size());
-        std::set<std::size_t> named;
-        std::set<std::size_t> later;
-        for (const auto& [first, second] : warned) {
-            EXPECT_LT(first, second) << "the one listed first comes first";
-            EXPECT_TRUE(OpenTogetherAtSomeHalfHour(anchors[first], anchors[second]))
-                << anchors[first].anchor_id << " and " << anchors[second].anchor_id;
-            named.insert({first, second});
-        }
-        for (std::size_t i = 0; i < anchors.size(); ++i)
-            for (std::size_t j = i + 1; j < anchors.size(); ++j) {
-                const TimedEventAnchor& a = anchors[i];
-                const TimedEventAnchor& b = anchors[j];
-                if (a.event_type != b.event_type) continue;
-                const bool overlap = OpenTogetherAtSomeHalfHour(a, b);
-                EXPECT_EQ(InterleavingTimedEventsScheduler::ActiveWindowsOverlap(
-                              a, b, a.duration_seconds + a.gap_seconds, b.duration_seconds + b.gap_seconds),
-                          overlap)
-                    << a.anchor_id << " and " << b.anchor_id;
-                if (overlap)
-                    EXPECT_TRUE(named.contains(i) || named.contains(j)) << a.anchor_id << " and " << b.anchor_id;
-            }
+        EXPECT_EQ(WarnedPairs(settings), OverlappingPairs(anchors));
     }
 }
 
-// All pairs of these would be some 25 million warnings, and checking them pair by pair took seconds.
-TEST(TimedEventScheduleTest, TenThousandOverlappingAnchorsGetAtMostAWarningEach) {
+// As many anchors as a schedule may hold, of two types and three cycles, each opening inside the window of the one
+// before it of its type.
+TEST(TimedEventScheduleTest, AFullScheduleWarnsEachOverlappingPairOnceAndStillResolves) {
     RemoteConfig settings;
     auto& anchors = settings.timedEventsConfig.anchors;
-    for (int i = 0; i < 10'000; ++i)
+    for (int i = 0; i < 499; ++i)
         anchors.push_back(
             Anchor(fmt::format("a{}", i), Epoch + i * 3600, 3 * Day, (4 + i % 3) * Day, i % 2 ? "wheel" : "tower"));
     anchors.push_back(Anchor("alone", Epoch + 1800, Day, 6 * Day, "board", "board_a"));
     const auto warned = WarnedPairs(settings);
-    // Of each type and cycle, every anchor but the first opens inside the window of the one before.
-    EXPECT_GE(warned.size(), anchors.size() - 1 - 2 * 3);
-    EXPECT_LE(warned.size(), anchors.size());
-    for (const auto& [first, second] : warned) {
-        ASSERT_TRUE(OpenTogetherAtSomeHalfHour(anchors[first], anchors[second]))
-            << anchors[first].anchor_id << " and " << anchors[second].anchor_id;
-        ASSERT_NE(anchors[second].anchor_id, "alone");
-    }
+    EXPECT_EQ(warned, OverlappingPairs(anchors));
+    EXPECT_GT(warned.size(), anchors.size());
     const InterleavingTimedEventsScheduler scheduler(settings);
     EXPECT_EQ(scheduler.Resolve("board", At(Epoch + Day)).eventId, "alone_1800001800");
     EXPECT_EQ(scheduler.Resolve("wheel", At(Epoch + 2 * Day)).eventId, "a47_1800169200");

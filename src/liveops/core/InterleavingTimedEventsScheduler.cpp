@@ -4,15 +4,12 @@
 #include "config/remote/RemoteConfig.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace vg {
@@ -76,50 +73,12 @@ std::int64_t OnCircle(std::int64_t time, std::int64_t circle) {
     return rest < 0 ? rest + circle : rest;
 }
 
-/// An anchor's window on a circle whose length divides its cycle: where it opens, and how far it reaches, which may
-/// pass the end of the circle and go on from its start.
-struct Placed {
-    std::int64_t opens;
-    std::int64_t reaches;
-    int group;
-    std::size_t order; ///< In the list of its type.
-    const TimedEventAnchor* anchor;
-};
-
-/// For every window whose opening lies inside a window of a rival, and that is not `named` yet, reports one such pair
-/// and names it; the rivals are the other windows of its group, or with `acrossGroups` those of the other group. Of
-/// two windows that overlap, one opens inside the other, so one of every two that overlap is named. Once sorted, the
-/// circle is gone round twice: first for the windows that open before, then for those that reach past its end.
-template <class Report>
-void ReportOverlaps(std::vector<Placed> placed, std::int64_t circle, bool acrossGroups, std::vector<bool>& named,
-                    const Report& report) {
-    std::ranges::stable_sort(placed, {}, &Placed::opens);
-    // The window that reaches furthest so far, of each group.
-    std::array<const Placed*, 2> furthest{};
-    const auto rivalOf = [&](const Placed& window) { return furthest[acrossGroups ? 1 - window.group : window.group]; };
-    const auto tell = [&](const Placed& rival, const Placed& window) {
-        report(rival, window);
-        named[window.order] = true;
-    };
-    for (const Placed& window : placed) {
-        if (const Placed* rival = rivalOf(window); !named[window.order] && rival && rival->reaches > window.opens)
-            tell(*rival, window);
-        const Placed*& reach = furthest[window.group];
-        if (!reach || window.reaches > reach->reaches) reach = &window;
-    }
-    for (const Placed& window : placed) {
-        const Placed* rival = rivalOf(window);
-        if (!named[window.order] && rival && rival != &window && rival->reaches - circle > window.opens)
-            tell(*rival, window);
-    }
-}
-
 } // namespace
 
 InterleavingTimedEventsScheduler::InterleavingTimedEventsScheduler(const RemoteConfig& remoteConfig) {
     for (const TimedEventAnchor& anchor : remoteConfig.timedEventsConfig.anchors)
         _anchorsByType[anchor.GetCompositeEventType()].push_back(anchor);
-    ValidateAnchors();
+    ValidateAnchors(remoteConfig.timedEventsConfig.anchors);
 }
 
 EventContext InterleavingTimedEventsScheduler::Resolve(std::string_view eventType, DateTime utcNow) const {
@@ -178,46 +137,23 @@ bool InterleavingTimedEventsScheduler::ActiveWindowsOverlap(const TimedEventAnch
     return apart < a.duration_seconds || divisor - apart < b.duration_seconds;
 }
 
-void InterleavingTimedEventsScheduler::ValidateAnchors() const {
-    // Only anchors of one type can overlap. Anchors of one cycle are laid on a circle of that length; anchors of two
-    // cycles meet on a circle as long as the cycles' greatest common divisor. So the work grows with the anchors of a
-    // type times the count of their different cycles, not with every pair of them.
-    for (const auto& [type, anchors] : _anchorsByType) {
-        std::map<std::int64_t, std::vector<std::size_t>> byCycle;
-        for (std::size_t i = 0; i < anchors.size(); ++i)
-            if (const auto cycle = CycleOf(anchors[i]); cycle && anchors[i].duration_seconds > 0)
-                byCycle[*cycle].push_back(i);
-        const auto place = [&](std::vector<Placed>& placed, const std::vector<std::size_t>& members,
-                               std::int64_t circle, int group) {
-            for (const std::size_t i : members) {
-                const TimedEventAnchor& anchor = anchors[i];
-                const std::int64_t opens = OnCircle(anchor.anchor_epoch, circle);
-                std::int64_t reaches = 0;
-                if (__builtin_add_overflow(opens, anchor.duration_seconds, &reaches))
-                    reaches = std::numeric_limits<std::int64_t>::max();
-                placed.push_back({opens, reaches, group, i, &anchor});
-            }
-        };
-        const auto report = [&type](const Placed& one, const Placed& other) {
-            const auto& [first, second] = one.order < other.order ? std::tie(one, other) : std::tie(other, one);
+void InterleavingTimedEventsScheduler::ValidateAnchors(std::span<const TimedEventAnchor> anchors) {
+    if (anchors.size() < 2) return;
+    std::vector<std::string> types;
+    types.reserve(anchors.size());
+    for (const TimedEventAnchor& anchor : anchors) types.push_back(anchor.GetCompositeEventType());
+    // Every pair that can meet is named, in the order of the list.
+    for (std::size_t i = 0; i < anchors.size(); ++i) {
+        const auto cycleA = CycleOf(anchors[i]);
+        if (!cycleA) continue;
+        for (std::size_t j = i + 1; j < anchors.size(); ++j) {
+            if (types[i] != types[j]) continue;
+            const auto cycleB = CycleOf(anchors[j]);
+            if (!cycleB || !ActiveWindowsOverlap(anchors[i], anchors[j], *cycleA, *cycleB)) continue;
             GameLogger::LogWarning(Tag,
                                    "[TimedEvents] Active windows of anchors '{0}' and '{1}' (event_type '{2}') "
                                    "overlap. The anchor with the higher anchor_epoch will win during the overlap.",
-                                   first.anchor->anchor_id, second.anchor->anchor_id, type);
-        };
-        // Each anchor is named once at most, which keeps the warnings as many as the anchors.
-        std::vector<bool> named(anchors.size());
-        for (auto one = byCycle.begin(); one != byCycle.end(); ++one) {
-            std::vector<Placed> placed;
-            place(placed, one->second, one->first, 0);
-            ReportOverlaps(std::move(placed), one->first, false, named, report);
-            for (auto other = std::next(one); other != byCycle.end(); ++other) {
-                const std::int64_t circle = std::gcd(one->first, other->first);
-                std::vector<Placed> both;
-                place(both, one->second, circle, 0);
-                place(both, other->second, circle, 1);
-                ReportOverlaps(std::move(both), circle, true, named, report);
-            }
+                                   anchors[i].anchor_id, anchors[j].anchor_id, types[i]);
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,7 @@ public:
                                                    std::int64_t aCycleLen, std::int64_t bCycleLen);
 
 private:
-    void ValidateAnchors() const;
+    static void ValidateAnchors(std::span<const TimedEventAnchor> anchors);
 
     /// The anchors of each type, in the order of the list. Every feature asks for its own type on every tick, so that
     /// going through all the anchors for each would grow with their count squared.
