@@ -31,8 +31,9 @@ Describe(const TreasureHuntEventRemoteConfig*& remote, const TreasureHuntEventRe
             },
         .themeIcons =
             {
+                {TreasureHuntThemeKeys::Default, "EventForestCurrencyIcon", "icons/event_shears"},
+                {TreasureHuntThemeKeys::Default, "EventForestPointIcon", "icons/event_forest_point"},
                 {TreasureHuntThemeKeys::Underwater, "EventForestCurrencyIcon", "trail/underwater/shears"},
-                {TreasureHuntThemeKeys::Underwater, "EventMagicForestCurrencyIcon", "trail/underwater/magic_shears"},
                 {TreasureHuntThemeKeys::Underwater, "EventForestPointIcon", "trail/underwater/points"},
             },
     };

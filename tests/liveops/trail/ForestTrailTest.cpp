@@ -179,6 +179,8 @@ TEST_F(WithForestTrail, AnUnderwaterSeasonDressesTheCurrenciesFromItsStart) {
     const auto& display = Get<RewardDisplayService>();
     EXPECT_EQ(display.ToRewardItemData(Reward::EventForestCurrency(1)).face.icon, "trail/underwater/shears");
     EXPECT_EQ(display.ToRewardItemData(Reward::EventForestPoint(1)).face.icon, "trail/underwater/points");
+    EXPECT_EQ(display.ToRewardItemData(Reward::EventMagicForestCurrency(1)).face.icon, "icons/event_magic_shears")
+        << "the magic shears keep their own icon in every season";
 }
 
 // Before its first season, between windows, the trail still tells its notices of the next window, and its season then
