@@ -622,6 +622,36 @@ TEST_F(LoadoutScreensTest, TheRuneMergeNamesTheRarityStillNeededInItsTextColour)
 }
 
 // The rune a merge will make opens in the runes' own detail popup, to look at only: it has no button.
+// The requirement names the base's own rarity, the steps above it apart, in the configured colour or, where that
+// is left white, in the built-in one.
+TEST_F(LoadoutScreensTest, TheGearMergeNamesTheBaseRarityItsStepAndTheColourOfTheRarity) {
+    const struct {
+        const char* id;
+        EquipmentRarity rarity;
+        int owned;
+        const char* line;
+    } cases[] = {
+        {"eqp_spiked_gloves", Normal, 3, "Needs 2 x <color=#CCCCCCFF>Normal</color> Spiked Gloves"},
+        {"eqp_smg", EpicPlus2, 2, "Needs 1 x <color=#A45CF0FF>Epic +2</color> Buzz Gun"},
+        {"eqp_smg", Epic, 2,
+         "Needs 1 x any <color=#A45CF0FF>Epic</color> <sprite name=\"icons/slot_weapon\"> or material"},
+    };
+    for (const auto& piece : cases) {
+        Gear().GetData().items.clear();
+        for (int count = 0; count < piece.owned; ++count) Gear().AddItem(piece.id, piece.rarity, 1);
+        OpenTab();
+        Tap("gearSection/mergeButton");
+        PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
+        ReleasePointer();
+        Settle();
+        const std::optional<MergePlan> plan = Policy().GetPlan();
+        ASSERT_TRUE(plan) << piece.line;
+        EXPECT_EQ(plan->requirement, piece.line);
+        Tap("closeButton");
+        Tap("closeButton");
+    }
+}
+
 TEST_F(LoadoutScreensTest, TheRuneMergesResultOpensItsDetailsWithNoButton) {
     RuneDataRepo& runes = Get<RuneDataRepo>();
     runes.GetData().items.clear();

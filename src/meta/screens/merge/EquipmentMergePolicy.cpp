@@ -1,6 +1,8 @@
 #include "meta/screens/merge/EquipmentMergePolicy.h"
 
 #include "base/log/GameLogger.h"
+#include "base/math/Color.h"
+#include "base/math/Math.h"
 #include "base/records/EnumNames.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/SheetDatabaseSo.h"
@@ -22,6 +24,42 @@ namespace vg {
 namespace {
 constexpr auto EquipmentMergeAllTap = UIAnalytics::Tap::Quiet("equipment_merge_all");
 constexpr auto EquipmentMergeClaimTap = UIAnalytics::Tap::Quiet("equipment_merge_claim");
+
+/// The colour a base rarity is named in: the configured one, or the built-in one where that is left white.
+std::string RequirementColour(const MergeAnimationRarityColorConfig& colors, EquipmentBaseRarity rarity) {
+    Color colour = colors.GetColor(rarity);
+    const Color off = colour - Colors::White;
+    if (off.r * off.r + off.g * off.g + off.b * off.b + off.a * off.a < 1e-10f) {
+        switch (rarity) {
+        case EquipmentBaseRarity::Normal: colour = {0.8f, 0.8f, 0.8f, 1}; break;
+        case EquipmentBaseRarity::Good: colour = {0.2f, 0.8f, 0.2f, 1}; break;
+        case EquipmentBaseRarity::Rare: colour = {0.3f, 0.5f, 1.0f, 1}; break;
+        case EquipmentBaseRarity::Epic: colour = {0.7f, 0.3f, 1.0f, 1}; break;
+        case EquipmentBaseRarity::Legendary: colour = {1.0f, 0.6f, 0.0f, 1}; break;
+        case EquipmentBaseRarity::Mythic: colour = {1.0f, 0.2f, 0.2f, 1}; break;
+        default: break;
+        }
+    }
+    const auto byte = [](float channel) { return fmt::format("{:02X}", RoundToInt(Clamp01(channel) * 255)); };
+    return byte(colour.r) + byte(colour.g) + byte(colour.b) + byte(colour.a);
+}
+
+/// " +1" to " +4" for the steps above a base rarity; nothing for the base rarities themselves.
+std::string_view PlusSuffix(EquipmentRarity rarity) {
+    using enum EquipmentRarity;
+    switch (rarity) {
+    case EpicPlus1:
+    case LegendaryPlus1:
+    case MythicPlus1: return " +1";
+    case EpicPlus2:
+    case LegendaryPlus2:
+    case MythicPlus2: return " +2";
+    case LegendaryPlus3:
+    case MythicPlus3: return " +3";
+    case MythicPlus4: return " +4";
+    default: return "";
+    }
+}
 } // namespace
 
 EquipmentMergePolicy::EquipmentMergePolicy(Deps deps) : PieceMergePolicy(deps.merges), _deps(deps) {}
@@ -135,16 +173,17 @@ std::optional<MergePlan> EquipmentMergePolicy::GetPlan() const {
     const ItemDetails& base = upgrade->before;
     const MergeRequirement requirement = _deps.merges.GetRequirement();
     const int count = requirement.requiredCount - 1;
-    const std::string color = _deps.colors.GetColor(ToBaseRarity(base.rarity)).ToHex();
+    const EquipmentBaseRarity rarity = ToBaseRarity(base.rarity);
+    const std::string color = RequirementColour(_deps.colors, rarity);
     if (requirement.type != MergeType::PlusMerge)
-        return MergePlan{
-            *upgrade, count, _deps.faces.Gear(base.id, requirement.requiredItemRarity),
-            Loc::Format("EquipmentMerge/X", count, color, ToDisplayName(requirement.requiredItemRarity), base.name)};
+        return MergePlan{*upgrade, count, _deps.faces.Gear(base.id, requirement.requiredItemRarity),
+                         Loc::Format("EquipmentMerge/X", count, color, EnumName(rarity),
+                                     PlusSuffix(requirement.requiredItemRarity), base.name)};
 
     const EquipmentType slot = EquipmentUtil::GetSlot(_deps.tables.database.equipments, base.id);
-    return MergePlan{*upgrade, count, _deps.faces.Material(slot, requirement.materialRarity),
-                     Loc::Format("EquipmentMerge/X_2", count, color, ToDisplayName(requirement.materialRarity),
-                                 _deps.visuals.GetMiniItemIcon(slot))};
+    return MergePlan{
+        *upgrade, count, _deps.faces.Material(slot, requirement.materialRarity),
+        Loc::Format("EquipmentMerge/X_2", count, color, EnumName(rarity), _deps.visuals.GetMiniItemIcon(slot))};
 }
 
 void EquipmentMergePolicy::LogRequirement(const MergePlan& plan) const {
