@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace vg {
 namespace {
 
@@ -60,6 +62,38 @@ TEST(ElementCarriersTest, AnApplicationAddsToThePendingTicksFirstToFirstAndGrows
     EXPECT_EQ(longRun.ticks[2].retriggerBulletDamage, 50) << "the last tick of the new run strikes again";
     ElementRules::MergeTicks(longRun, {1}, 500, flat);
     EXPECT_EQ(longRun.ticks.size(), static_cast<std::size_t>(MaxPendingTicks));
+}
+
+TEST(ElementCarriersTest, RingsComeFromThePoolZeroedAndGoBackWithTheirStatus) {
+    ElementalTickPool& pool = ElementalTickPool::Instance();
+    const std::size_t available = pool.Available();
+    {
+        BurningComponent burn;
+        ElementRules::MergeTicks(burn, {7, true, 9}, 100, [](float) { return 1.f; });
+        EXPECT_EQ(pool.Available(), available - 1) << "a run of a hundred ticks allocates nothing";
+        for (int landed = 0; landed < 99; ++landed) burn.ticks.pop_front();
+        ElementRules::MergeTicks(burn, {1}, 3, [](float) { return 1.f; });
+        EXPECT_EQ(burn.ticks.size(), 3u) << "moved to the front of the array to make room";
+        EXPECT_EQ(burn.ticks[0].damage, 8);
+        EXPECT_EQ(burn.ticks[0].retriggerBulletDamage, 9);
+        EXPECT_EQ(burn.ticks[2].damage, 1);
+        EXPECT_FALSE(burn.ticks[2].isCritical);
+    }
+    EXPECT_EQ(pool.Available(), available);
+    BurningComponent next;
+    next.ticks.resize(MaxPendingTicks);
+    EXPECT_TRUE(std::ranges::all_of(next.ticks, [](const ElementalTickDamage& tick) {
+        return tick.damage == 0 && !tick.isCritical && tick.retriggerBulletDamage == 0;
+    }));
+
+    ElementalTickPool small(1);
+    ElementalTickDamage* const first = small.Rent();
+    ElementalTickDamage* const more = small.Rent();
+    EXPECT_NE(more, nullptr) << "a dry pool still lends";
+    small.Return(nullptr);
+    small.Return(more);
+    EXPECT_EQ(small.Available(), 1u);
+    small.Return(first);
 }
 
 } // namespace

@@ -89,7 +89,7 @@ TEST_F(Pvp_FighterViewTest, EveryBurnPutOnOrRenewedFlashesEvenOnAFullRingAndATic
     EXPECT_TRUE(flashesAfter(renew)) << "renewed with every tick's place taken";
     EXPECT_EQ(world.Get<BurningComponent>(fighter.entity).ticks.size(), std::size_t{MaxPendingTicks});
     auto& ticks = world.Get<BurningComponent>(fighter.entity).ticks;
-    EXPECT_FALSE(flashesAfter([&] { ticks.erase(ticks.begin()); })) << "a tick";
+    EXPECT_FALSE(flashesAfter([&] { ticks.pop_front(); })) << "a tick";
     EXPECT_TRUE(flashesAfter(renew)) << "renewed after a tick";
     EXPECT_FALSE(flashesAfter([&] { world.Remove<BurningComponent>(fighter.entity); })) << "gone";
     EXPECT_TRUE(flashesAfter(renew)) << "lit again";

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/containers/SmallVector.h"
 #include "combat/components/DamageContext.h"
+#include "combat/components/TickRing.h"
 #include "core/enums/ElementalType.h"
 #include "engine/ecs/Entity.h"
 
@@ -88,16 +88,6 @@ using SpreadBurnRequest = SpreadElementRequest<BurningValues>;
 using SpreadPoisonRequest = SpreadElementRequest<PoisonValues>;
 
 // Statuses on enemies.
-
-struct ElementalTickDamage {
-    int damage = 0;
-    bool isCritical = false;
-    int retriggerBulletDamage = 0; ///< Above 0, the status applies itself again with a hit this strong.
-};
-
-/// The ticks still to land, the next one first.
-using TickRing = SmallVector<ElementalTickDamage, 12>;
-inline constexpr int MaxPendingTicks = 128;
 
 template <class Values> struct TickingStatus {
     TickRing ticks;

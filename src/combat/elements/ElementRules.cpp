@@ -112,7 +112,7 @@ std::optional<DamageContext> ElementRules::Advance(Entity target, TickingStatus<
     if (status.timer > 0) return std::nullopt;
 
     const ElementalTickDamage tick = status.ticks.front();
-    status.ticks.erase(status.ticks.begin());
+    status.ticks.pop_front();
     if (tick.retriggerBulletDamage > 0) Apply(target, tick.retriggerBulletDamage, Values(status.values));
     status.timer = TickInterval(status.values.fireRateMultiplier);
     if (status.ticks.empty()) _world.Remove<TickingStatus<Values>>(target);

@@ -99,7 +99,7 @@ void Pvp_BurningSystem::Burn(Entity fighter, BurningComponent& burn, float delta
     if (burn.timer > 0) return;
     if (!burn.ticks.empty()) {
         const ElementalTickDamage tick = burn.ticks.front();
-        burn.ticks.erase(burn.ticks.begin());
+        burn.ticks.pop_front();
         _world.Publish(BulletHitRequest{BurnHit(tick.damage, tick.isCritical), fighter, {}});
         const float radius = GetOpposingWildfireRadius(_world.Get<Pvp_TeamComponent>(fighter).teamId);
         if (radius > 0) EmitWildfireMirror(fighter, tick.damage, radius);

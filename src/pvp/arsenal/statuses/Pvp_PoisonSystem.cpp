@@ -143,7 +143,7 @@ void Pvp_PoisonSystem::Poison(Entity fighter, PoisonComponent& poison, float del
     if (poison.timer > 0) return;
     if (!poison.ticks.empty()) {
         const ElementalTickDamage tick = poison.ticks.front();
-        poison.ticks.erase(poison.ticks.begin());
+        poison.ticks.pop_front();
         _world.Publish(BulletHitRequest{PoisonHit(tick), fighter, {}});
     }
     // What the countdown ran over is dropped: at most one tick a step.
