@@ -58,6 +58,12 @@ protected:
     LogCapture log;
 };
 
+/// What a start logs when the choice chests' file is missing.
+auto NewChoiceChestsMigrated() {
+    return ElementsAre("[DATA] [Migration] ChoiceChestData: v0 → v1",
+                       "[DATA] [Migration Complete] ChoiceChestData schema updated");
+}
+
 TEST_F(Persistence, AFirstStartWritesEveryFileAndASecondReadsThemBack) {
     Start();
     int fileCount = 0;
@@ -83,6 +89,11 @@ TEST_F(Persistence, AFirstStartWritesEveryFileAndASecondReadsThemBack) {
     EXPECT_EQ(first.size(), 47u);
     EXPECT_THAT(first.at("rune"), HasSubstr(R"("items":[{"RuneId":"rune_orb_projectiles","RuneGuid":")"));
 
+    // The choice chests' new record starts at version 0, and is brought up to date as an old file is.
+    EXPECT_THAT(log.lines, NewChoiceChestsMigrated());
+    EXPECT_THAT(files.Read("choice_chest_data.json"), testing::StartsWith(R"({"dataVersion":1,)"));
+
+    log.lines.clear();
     Quit();
     Start();
     EXPECT_EQ(cloudCopies(), first);
@@ -107,7 +118,7 @@ TEST_F(Persistence, SavesAreWrittenAsTheirTreesDumpThem) {
     same(std::type_identity<FtueDataRepo>());
     same(std::type_identity<DailyRewardsDataRepo>());
     same(std::type_identity<NewbiePackDataRepo>());
-    EXPECT_THAT(log.lines, IsEmpty());
+    EXPECT_THAT(log.lines, NewChoiceChestsMigrated()) << "the save has no choice chests' file";
 }
 
 TEST_F(Persistence, CommitsAreAnnouncedOnceAtTheNextTickAndThenSaved) {

@@ -4,6 +4,7 @@
 #include "core/time/GameCalendar.h"
 #include "data/battle/EnergyRepo.h"
 #include "data/battle/GameplaySessionRepo.h"
+#include "data/battle/RevivalDataRepo.h"
 #include "data/events/EventContext.h"
 #include "data/events/LiveopsDataRepo.h"
 #include "data/events/TreasureHuntDataRepo.h"
@@ -20,6 +21,7 @@
 #include "data/player/PlayerDataRepo.h"
 #include "data/pvp/PvpArenaDataRepo.h"
 #include "data/quests/QuestsDataRepo.h"
+#include "data/quests/SeasonPassDataRepo.h"
 #include "data/quests/SevenDayChallengeDataRepo.h"
 #include "data/shop/AdFrequencyDataRepo.h"
 #include "data/shop/BasicSuppliesDataRepo.h"
@@ -284,6 +286,42 @@ TEST_F(Repositories, PassTracksAreOwnedAndClaimedSeparately) {
     EXPECT_TRUE(bounty.HasTier(VeilgateBountyTier::Free));
     EXPECT_EQ(bounty.GetJsonForCloud(), R"({"dataVersion":1,"hasTier2Pass":false,"hasTier1Pass":true,)"
                                         R"("claimedFreeSteps":[],"claimedTier2Steps":[3],"claimedTier1Steps":[]})");
+}
+
+// A tier that the pass doesn't have is owned by nobody and holds no claims, and asking for it changes nothing.
+TEST_F(Repositories, ATierThatThePassDoesntHaveIsNeverOwned) {
+    auto& pass = Get<SeasonPassDataRepo>();
+    const auto missing = static_cast<SeasonPassTier>(7);
+    pass.PurchaseTier(missing);
+    pass.ClaimTierStep(missing, 2);
+    EXPECT_FALSE(pass.HasTier(missing));
+    EXPECT_TRUE(pass.GetClaimedList(missing).empty());
+    EXPECT_FALSE(Get<VeilgateBountyDataRepo>().HasTier(static_cast<VeilgateBountyTier>(-1)));
+    EXPECT_THAT(*pass.GetJsonForCloud(),
+                testing::HasSubstr(R"("hasEpicPass":false,"hasLegendaryPass":false,"currentXp":0,)"
+                                   R"("claimedFreeSteps":[],"claimedEpicSteps":[],)"
+                                   R"("claimedLegendarySteps":[])"));
+}
+
+// These change nothing, and are told to the record's listeners all the same.
+TEST_F(Repositories, ACallThatChangesNothingIsStillTold) {
+    const auto told = [](auto& repository, auto&& call) {
+        Repository& record = repository;
+        record.NotifyDataChanged();
+        call(repository);
+        return record.NeedsNotification();
+    };
+    EXPECT_TRUE(told(Get<SeasonPassDataRepo>(), [](auto& pass) { pass.PurchaseTier(SeasonPassTier::Free); }));
+    EXPECT_TRUE(
+        told(Get<VeilgateBountyDataRepo>(), [](auto& bounty) { bounty.PurchaseTier(VeilgateBountyTier::Free); }));
+    EXPECT_TRUE(told(Get<ChoiceChestDataRepo>(),
+                     [](auto& chests) { chests.Add(RewardKind::ChoiceChest, EquipmentRarity::EpicPlus1, 1); }));
+    EXPECT_TRUE(told(Get<ChoiceChestDataRepo>(), [](auto& chests) { chests.AddHero(RewardKind::ChoiceChest, 1); }));
+    EXPECT_FALSE(Get<ChoiceChestDataRepo>().HasAny());
+    auto& revivals = Get<RevivalDataRepo>();
+    while (revivals.GetDailyRevivalsRemaining() > 0) revivals.DecrementDailyRevival();
+    EXPECT_TRUE(told(revivals, [](auto& record) { record.DecrementDailyRevival(); }));
+    EXPECT_EQ(revivals.GetDailyRevivalsRemaining(), 0);
 }
 
 TEST_F(Repositories, ANewVariantKeepsASeasonAndANewSeasonClearsIt) {

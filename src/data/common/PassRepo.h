@@ -14,20 +14,36 @@ template <class T> struct PassTrack {
 template <class Base, class Tier, const auto& Tracks> class PassRepo : public Base {
 public:
     using Base::Base;
+    using TrackOfTier = PassTrack<typename Base::Record>;
 
-    bool HasTier(Tier tier) const { return !Track(tier).owned || this->_runtimeData.*Track(tier).owned; }
+    /// The free track is always owned; a tier that the pass doesn't have never is.
+    bool HasTier(Tier tier) const {
+        const TrackOfTier* track = Track(tier);
+        return track && (!track->owned || this->_runtimeData.*track->owned);
+    }
+    /// Buying the free track, or a tier that the pass doesn't have, sets nothing, but is told all the same.
     void PurchaseTier(Tier tier) {
-        if (Track(tier).owned) this->Store(this->_runtimeData.*Track(tier).owned, true);
+        if (const TrackOfTier* track = Track(tier); track && track->owned) this->_runtimeData.*track->owned = true;
+        this->Commit();
     }
 
-    const ClaimedSet<int>& GetClaimedList(Tier tier) const { return this->_runtimeData.*Track(tier).claimedSteps; }
+    /// Empty for a tier that the pass doesn't have.
+    const ClaimedSet<int>& GetClaimedList(Tier tier) const {
+        static const ClaimedSet<int> none;
+        const TrackOfTier* track = Track(tier);
+        return track ? this->_runtimeData.*track->claimedSteps : none;
+    }
     /// Whether the track is owned is the caller's affair.
     void ClaimTierStep(Tier tier, int stepIndex) {
-        this->CommitIf((this->_runtimeData.*Track(tier).claimedSteps).insert(stepIndex));
+        if (const TrackOfTier* track = Track(tier))
+            this->CommitIf((this->_runtimeData.*track->claimedSteps).insert(stepIndex));
     }
 
 private:
-    static const auto& Track(Tier tier) { return Tracks.at(static_cast<std::size_t>(tier)); }
+    static const TrackOfTier* Track(Tier tier) {
+        const auto index = static_cast<std::size_t>(tier);
+        return index < std::size(Tracks) ? &Tracks[index] : nullptr;
+    }
 };
 
 } // namespace vg

@@ -67,7 +67,10 @@ ChoiceChestDataRepo::Counter ChoiceChestDataRepo::FindHero(RewardKind kind) {
 }
 
 void ChoiceChestDataRepo::AddTo(Counter counter, int amount) {
-    if (counter) Increase(_runtimeData.*counter, amount);
+    if (counter)
+        Increase(_runtimeData.*counter, amount);
+    else
+        Commit();
 }
 
 } // namespace vg

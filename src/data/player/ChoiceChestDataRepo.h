@@ -50,7 +50,8 @@ BOOST_DESCRIBE_STRUCT(ChoiceChestData, (),
 /// The unopened choice chests in the player's bag. Of a kind and rarity that doesn't exist, there are always 0.
 class ChoiceChestDataRepo final : public DataRepo<ChoiceChestData> {
 public:
-    using DataRepo::DataRepo;
+    /// A new record starts below the current version, so a first start brings it up to date like an old file.
+    explicit ChoiceChestDataRepo(SaveSlot slot) : DataRepo(std::move(slot)) { _runtimeData.dataVersion = 0; }
 
     int GetCount(RewardKind kind, EquipmentRarity rarity) const { return CountOf(Find(kind, rarity)); }
     void Add(RewardKind kind, EquipmentRarity rarity, int amount) { AddTo(Find(kind, rarity), amount); }
