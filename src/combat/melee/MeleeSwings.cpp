@@ -1,5 +1,6 @@
 #include "combat/melee/MeleeSwings.h"
 
+#include "base/math/PortableTurns.h"
 #include "combat/common/IEntitySpawner.h"
 #include "combat/common/Multipliers.h"
 #include "combat/components/BulletRequests.h"
@@ -114,8 +115,11 @@ void MeleeSwings::LaunchBalls(Entity wielder, const MeleeAttackComponent& swing,
                                                         _deps.gameplay.maxAccuracyDeviationAngle, _deps.random);
     launch(aim, damage);
     if (!swing.diagonalProcced) return;
-    DiagonalShots{swing.diagonalAngle}.ForEachBeside(
-        aim, [&](Vec2 heading) { launch(heading, damage.WithMultiplier(1 + swing.diagonalDamageBonus)); });
+    // Both side balls go even for an enemy on the hero's own spot: there they fly, like the aimed one, along no
+    // direction.
+    const DamageContext diagonal = damage.WithMultiplier(1 + swing.diagonalDamageBonus);
+    for (const float turn : {swing.diagonalAngle, -swing.diagonalAngle})
+        launch(PortableMath::Rotated(aim, turn), diagonal);
 }
 
 } // namespace vg

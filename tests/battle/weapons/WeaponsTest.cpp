@@ -226,6 +226,30 @@ TEST_F(MeleeTest, SweepsFromAboveOnEitherSideAndEachHitIsWeakerThanTheLast) {
     EXPECT_EQ(CountOf<MeleeSwingComponent>(), 0);
 }
 
+TEST_F(MeleeTest, ARolledRuneThrowsTwoSideBallsFromEveryStruckEnemyAlsoOneOnTheHerosSpot) {
+    OfHero<PrimalRuneComponent>() = {
+        .extraDiagonalShotChance = 1, .diagonalShotAngle = 30, .diagonalShotDamageBonus = 0.5f};
+    bat.bulletDamageMultiplier = 1;
+    const Entity ahead = AddTarget({3, -2});
+    const Entity onSpot = AddTarget({0, 0});
+    EXPECT_EQ(Swing().size(), 2u);
+
+    std::vector<Vec2> fromAhead, fromSpot;
+    std::vector<int> damage;
+    for (const auto& ball : Take<SpawnBaseballBulletRequest>()) {
+        (ball.excludedEntityId == ahead ? fromAhead : fromSpot).push_back(ball.normalizedDirection);
+        EXPECT_TRUE(ball.excludedEntityId == ahead || ball.excludedEntityId == onSpot);
+        damage.push_back(ball.damageContext.finalDamage);
+    }
+    ASSERT_EQ(fromAhead.size(), 3u);
+    const float aimed = std::atan2(fromAhead[0].y, fromAhead[0].x);
+    EXPECT_NEAR(std::atan2(fromAhead[1].y, fromAhead[1].x) - aimed, std::numbers::pi_v<float> / 6, 1e-4f);
+    EXPECT_NEAR(std::atan2(fromAhead[2].y, fromAhead[2].x) - aimed, -std::numbers::pi_v<float> / 6, 1e-4f);
+    EXPECT_EQ(fromSpot, (std::vector<Vec2>{{}, {}, {}})) << "the side balls go too, along no direction";
+    std::ranges::sort(damage);
+    EXPECT_EQ(damage, (std::vector<int>{100, 100, 150, 150, 150, 150})) << "the side balls take the bonus";
+}
+
 TEST_F(MeleeTest, AFullTurnStartsBehindTheHerosHead) {
     bat.meleeFullCircle = true;
     const Entity behind = AddTarget({-3, 0}), below = AddTarget({0, -3}), above = AddTarget({0, 3});
