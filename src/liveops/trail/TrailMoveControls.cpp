@@ -127,15 +127,12 @@ void TrailMoveControls::Pressed() {
     _heldFor = 0;
 }
 
-// A tap moves once, or stops auto play; the release that ends a hold does neither, also in auto play.
+// A tap is told to the flow, which moves once or stops auto play; the release that ends a hold is not a tap.
 void TrailMoveControls::Released() {
     if (!_held) return;
     _held = false;
     if (_heldFor >= HoldSeconds) return;
-    if (_auto)
-        SetAutoMode(false);
-    else if (_data.onMove)
-        _data.onMove();
+    if (_data.onMove) _data.onMove();
 }
 
 void TrailMoveControls::BoardClicked(const PointerEvent& event) {

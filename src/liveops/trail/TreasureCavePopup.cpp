@@ -2,6 +2,7 @@
 
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
+#include "engine/animation/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -75,7 +76,7 @@ Task<> TreasureCavePopup::AnimateSeedCollect(std::string color, std::optional<Ve
     }
     ++found->collected;
     ShowSeeds();
-    if (found->collected == SeedSlots) co_await Tweens::PunchScale(Find("seedSlots").Find(color), 0.2f, 0.3f);
+    if (found->collected == SeedSlots) Find("seedSlots").Find(color).Get<Animator>().Play(CompleteClip);
 }
 
 // Along a curve that rises between the two points, shrinking as it goes, and a bounce where it lands.

@@ -42,6 +42,8 @@ public:
     static constexpr float FlyArcHeight = 0.4f;
     static constexpr float FlyStartScale = 1.2f;
     static constexpr float FlyEndScale = 0.6f;
+    /// What a seed group plays when a flight fills it.
+    static constexpr std::string_view CompleteClip = "SeedSlot_Complete";
 
     struct Deps {
         const TreasureHuntThemeRegistry& themes;

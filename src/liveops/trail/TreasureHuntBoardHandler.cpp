@@ -92,7 +92,7 @@ Task<> TreasureHuntBoardHandler::Execute() {
         const TrailMoveControlsData controls{
             .session = &_deps.session,
             .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
-            .onMove = Bind(this, &TreasureHuntBoardHandler::MovePlayer),
+            .onMove = Bind(this, &TreasureHuntBoardHandler::HandleMoveClicked),
             .onMagicMove = Bind([this] { return ShowMagicMove(false); }),
             .onAutoModeChanged = Bind([this](bool on) { HandleAutoModeChanged(on, false); }),
             .onCell = Bind([this](CellPosition cell, Vec2 screen) {
@@ -147,6 +147,15 @@ void TreasureHuntBoardHandler::RefreshPanels() {
     }
     main->ShowMilestones(steps, _deps.data.GetData().totalShearsSpent);
     main->SetTaskNotification(_deps.quests.GetClaimableCount() > 0 || !_deps.data.IsAdWatchedToday());
+}
+
+Task<> TreasureHuntBoardHandler::HandleMoveClicked() {
+    if (_visit->Closed() || !_visit->main) co_return;
+    if (TrailMoveControls& controls = _visit->main->Controls(); controls.IsAutoMode()) {
+        controls.SetAutoMode(false);
+        co_return;
+    }
+    co_await MovePlayer();
 }
 
 Task<> TreasureHuntBoardHandler::MovePlayer() {

@@ -55,6 +55,8 @@ private:
     void RefreshPanels();
     void OnEventEnded();
 
+    /// A tap on the move button: in auto play it only stops it, else it moves once.
+    Task<> HandleMoveClicked();
     Task<> MovePlayer();
     Task<> PlayMainMove(MoveResult result, bool roll);
     Task<> ShowMagicMove(bool inCave);

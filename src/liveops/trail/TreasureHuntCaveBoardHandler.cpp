@@ -47,7 +47,7 @@ Task<> TreasureHuntCaveBoardHandler::Play(bool startInAutoMode) {
             {
                 .session = &_deps.session,
                 .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
-                .onMove = scope.Bind(this, &TreasureHuntCaveBoardHandler::MoveCave),
+                .onMove = scope.Bind(this, &TreasureHuntCaveBoardHandler::HandleMoveClicked),
                 .onMagicMove = scope.Bind(_buttons.magicMove),
                 .onAutoModeChanged = scope.Bind(_buttons.autoModeChanged),
                 .onCell = scope.Bind(this, &TreasureHuntCaveBoardHandler::ShowCellInfo),
@@ -67,6 +67,15 @@ Task<> TreasureHuntCaveBoardHandler::Play(bool startInAutoMode) {
         _deps.data.ClearQueues();
         _visit.CloseAll();
     }
+}
+
+Task<> TreasureHuntCaveBoardHandler::HandleMoveClicked() {
+    if (!_visit.cave) co_return;
+    if (TrailMoveControls& controls = _visit.cave->Controls(); controls.IsAutoMode()) {
+        controls.SetAutoMode(false);
+        co_return;
+    }
+    co_await MoveCave();
 }
 
 Task<> TreasureHuntCaveBoardHandler::MoveCave() {

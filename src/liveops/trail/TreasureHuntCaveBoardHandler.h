@@ -41,6 +41,8 @@ public:
     Task<> Play(bool startInAutoMode);
     /// A rolled move, also one of auto play.
     Task<> MoveCave();
+    /// A tap on the move button or on the shear overlay: in auto play it only stops it, else it moves once.
+    Task<> HandleMoveClicked();
     /// Plays a move that the rules have made: rolled, or chosen with magic shears.
     Task<> PlayMove(MoveResult result, bool roll);
 

@@ -9,6 +9,7 @@
 #include "data/events/LiveopsDataRepo.h"
 #include "data/events/TreasureHuntDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -613,6 +614,21 @@ TEST_F(WithForestTrail, TheTrailAndItsCaveWearTheirThemeFromHeaderToBottomBar) {
     EXPECT_EQ(grotto.Find("Blue/mark1").Alpha(), 1.f) << "a seed collected before shows whole";
 }
 
+// The seed that fills a colour's last mark plays the group's completion clip; one short of it plays nothing.
+TEST_F(WithForestTrail, ASeedGroupFilledByAFlightPlaysItsCompletionClip) {
+    Boot();
+    SeedDisplayItem red{.color = "Red", .icon = "trail/default/seed_red", .collected = 1};
+    auto& cave = Open<TreasureCavePopup>(TreasureCavePopup::Key, {.seeds = {red}});
+    const auto clip = [&] { return std::string(cave.GetNode().Find("seedSlots/Red").Get<Animator>().CurrentClip()); };
+    TaskScope owner(Get<Scheduler>());
+    for (const char* expected : {"", TreasureCavePopup::CompleteClip.data()}) {
+        const Future<> flight = owner.Spawn(cave.AnimateSeedCollect("Red", Vec2{540, 960}));
+        RunSeconds(1);
+        ASSERT_FALSE(flight.IsPending());
+        EXPECT_EQ(clip(), expected);
+    }
+}
+
 // The shears lie over the move button and take its taps and holds; a roll takes them away until 1.5 s after it.
 TEST_F(WithForestTrail, TheShearsOverTheMoveButtonLeaveForTheRollAndComeBackLater) {
     Boot();
@@ -647,6 +663,30 @@ TEST_F(WithForestTrail, TheShearsOverTheMoveButtonLeaveForTheRollAndComeBackLate
     ReleasePointer();
     EXPECT_TRUE(autoPlay) << "holding the shears plays on by itself";
     EXPECT_EQ(moves, 2);
+    // The stop button covers the shears in auto play; a tap that auto play began under reaches them.
+    trail.Controls().SetAutoMode(false);
+    PressOn("Popup_TreasureHuntBoard/moveButton");
+    trail.Controls().SetAutoMode(true);
+    ReleasePointer();
+    EXPECT_EQ(moves, 3) << "a tap in auto play is the flow's to answer";
+    EXPECT_TRUE(autoPlay);
+}
+
+// In auto play a tap on the move button only stops it.
+TEST_F(ForestTrailTest, ATapInAutoPlayStopsItAndMovesNothing) {
+    Visit();
+    Factory<TreasureHuntBoardHandler>(scope).Execute();
+    RunSeconds(2);
+    auto& trail = *Popups().GetOrLoad<TreasureHuntPopup>();
+    PressOn("Popup_TreasureHuntBoard/moveButton");
+    trail.Controls().SetAutoMode(true);
+    RunSeconds(0.1f);
+    ReleasePointer();
+    ASSERT_FALSE(trail.Controls().IsAutoMode());
+    RunSeconds(3);
+    const int moves = data.GetData().totalPlayerMoveCount;
+    RunSeconds(3);
+    EXPECT_EQ(data.GetData().totalPlayerMoveCount, moves) << "no move follows";
 }
 
 // The totals read as a bare "x" and the number, and the steppers stop at the bounds of what can be bought.
