@@ -151,7 +151,8 @@ TEST_F(RunTest, TheEndOfARunIsReportedAroundItsPayoutInTheOrderOfItsResult) {
     }
 }
 
-TEST_F(RunTest, TheFirstRunPaysTheChapterOrWhatTheCounterShowedIfMore) {
+// The result popup shows the coins paid, so it reads the chapter's amount also when more or fewer were collected.
+TEST_F(RunTest, TheFirstRunPaysTheChaptersCoinsWhateverWasCollected) {
     const int chapterCoins = Get<SheetDatabase>().itemWeights.front().win;
     for (const int collected : {chapterCoins / 10, chapterCoins * 3}) {
         Get<InventoryDataRepo>().AddExp(-Get<InventoryDataRepo>().GetData().exp);
@@ -160,7 +161,8 @@ TEST_F(RunTest, TheFirstRunPaysTheChapterOrWhatTheCounterShowedIfMore) {
         StartRunAlone();
         Statistics().coinsCollected = collected;
         ASSERT_TRUE(ReachesResult());
-        EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins - before, std::max(chapterCoins, collected));
+        EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins - before, chapterCoins) << collected;
+        EXPECT_EQ(popups.result->rewards.coinsEarned, chapterCoins);
         popups.confirmation.Complete(true);
         ASSERT_TRUE(ReturnsToMenu());
         Get<PlayerDataRepo>().SetSelectedChapter(1);

@@ -77,11 +77,9 @@ MusicId ChapterGameMode::GetMusicId() const {
 ChapterRewards ChapterGameMode::GetGameEndRewards(World& world) const {
     const ChestCollectionComponent* collection = Filter<ChestCollectionComponent>(world).Single();
     const ChestCollectionComponent chests = collection ? *collection : ChestCollectionComponent{};
-    // The first run pays at least the chapter's coins however it goes, since the tutorial that follows spends them;
-    // what the counter showed is never taken away.
+    // The first run pays the chapter's coins however it goes, since the tutorial that follows spends them.
     const bool paysInFull = HasOwnRow() && !_deps.ftue.HasSeenGameIntroduction();
-    const int collected = CollectedCoins(world);
-    return {paysInFull ? std::max(_itemWeight.win, collected) : collected,
+    return {paysInFull ? _itemWeight.win : CollectedCoins(world),
             HasOwnRow() ? _itemWeight.xpReward : 0,
             chests.normalCollected,
             chests.goodCollected,
