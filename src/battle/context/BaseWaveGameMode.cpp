@@ -9,12 +9,7 @@
 
 namespace vg {
 
-PoolSizes BaseWaveGameMode::GetEnemyPoolSizes() const {
-    PoolSizes sizes = PoolSizingUtil::BuildEnemyPool(_waves, _triggerEvents);
-    // The elites' views are made before the fight too, rather than in the frame in which the first of them comes.
-    sizes.merge(PoolSizingUtil::ElitePoolSizes(_waves, _triggerEvents));
-    return sizes;
-}
+PoolSizes BaseWaveGameMode::GetEnemyPoolSizes() const { return PoolSizingUtil::BuildEnemyPool(_waves, _triggerEvents); }
 
 PoolSizes BaseWaveGameMode::GetEnemyPoolSizesWithHalves() const {
     return PoolSizingUtil::BuildEnemyPoolWithHalves(_waves, _triggerEvents);

@@ -121,8 +121,9 @@ TEST(PrewarmTest, TakingTheKatanaMakesEachEnemyPoolRoomyEnoughForTheHalvesOfItsC
     battle.StartBattle();
     const PoolSizes sizes = battle.Get<BaseWaveGameMode>().GetEnemyPoolSizes();
     const PoolSizes withHalves = battle.Get<BaseWaveGameMode>().GetEnemyPoolSizesWithHalves();
-    const auto grown =
-        std::ranges::find_if(withHalves, [&](const auto& entry) { return entry.second > sizes.at(entry.first); });
+    const auto grown = std::ranges::find_if(withHalves, [&](const auto& entry) {
+        return sizes.contains(entry.first) && entry.second > sizes.at(entry.first);
+    });
     ASSERT_NE(grown, withHalves.end()) << "the crowd no longer outgrows the shares of the budget";
     EXPECT_EQ(battle.Made(grown->first), static_cast<std::size_t>(sizes.at(grown->first)));
 

@@ -268,6 +268,15 @@ TEST_F(WavesTest, AScriptedEventSendsItsEliteAndItsStreamAndTakesThemAway) {
     EXPECT_EQ(Filter<>(world, With<IsDestroyedComponent>).Count(), 4);
 }
 
+// The enemy pools are made ahead for what the waves and bursts bring at their peak; an elite's pool grows as it comes.
+TEST_F(WavesTest, TheEnemyPoolsMadeAheadAreThoseOfTheWavesAndBurstsAlone) {
+    WaveConfig wave = Wave(1, 10, 20);
+    wave.eliteId = "grub";
+    mode._waves = {wave, Wave(2, 10, 30)};
+    mode._triggerEvents = {{.wave = 1, .enemyId = "grub", .eliteEnemyId = "grub", .enemiesToSpawn = 3}};
+    EXPECT_EQ(mode.GetEnemyPoolSizes(), (PoolSizes{{"grub", 1500}}));
+}
+
 TEST_F(WavesTest, TheCoinCaveGildsExactlyItsShareOfAWave) {
     mode.coinReward = 1000;
     WaveConfig wave = Wave(1, 30, 40);
