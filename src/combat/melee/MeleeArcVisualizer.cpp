@@ -10,6 +10,8 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
 
+#include <algorithm>
+
 namespace vg {
 
 MeleeArcVisualizer::MeleeArcVisualizer(Node& node, Deps deps, Entity wielder)
@@ -74,6 +76,16 @@ void MeleeArcVisualizer::ApplyElementalColors(ElementalType element, bool isShad
     _sparks.Stop();
     _sparks.Clear();
     _sparks.Play();
+
+    // The circles, then the sparks: each takes its entry of the list for the shadow state, where there is one.
+    const auto& materials = isShadowed ? config.shadowParticleMaterials : config.normalParticleMaterials;
+    for (std::size_t i = 0; i < std::min<std::size_t>(materials.size(), _circles.size() + 1); ++i) {
+        if (!materials[i]) continue;
+        if (i < _circles.size())
+            _circles[i]->SetMaterial(*materials[i]);
+        else
+            _sparks.Settings().material = *materials[i];
+    }
 }
 
 } // namespace vg

@@ -2,11 +2,13 @@
 
 #include "base/math/Gradient.h"
 #include "core/enums/ElementalType.h"
+#include "engine/render/Material.h"
 
 #include <boost/describe/class.hpp>
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,10 @@ struct MeleeIndicatorColorConfig {
     Color poisonColor{0.4f, 0.9f, 0.2f};
     Color shadowColor{0, 0, 0};
     Gradient shadowGradient;
-    std::vector<std::string> normalParticleMaterials;
-    std::vector<std::string> shadowParticleMaterials;
+    /// What the ring's four parts are drawn with, in order (the three circles, then the sparks), out of shadow and
+    /// in it. A missing or empty entry leaves that part as it is.
+    std::vector<std::optional<Material>> normalParticleMaterials;
+    std::vector<std::optional<Material>> shadowParticleMaterials;
     float alphaA = 1;
     float alphaB = 1;
     float alphaC = 1;

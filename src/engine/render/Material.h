@@ -2,12 +2,16 @@
 
 #include "base/math/Color.h"
 
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
+
 #include <cstdint>
 
 namespace vg {
 
 /// The modes of the sprite shader. They travel with the vertices, so mixing them costs no draw call.
 enum class MaterialEffect : std::uint8_t { None, Flash, Tint, Gold, Grey, Shine, ArcBand, Outline };
+BOOST_DESCRIBE_ENUM(MaterialEffect, None, Flash, Tint, Gold, Grey, Shine, ArcBand, Outline)
 
 /// How a sprite's pixels are treated. A plain value: whoever animates one changes their own copy.
 struct Material {
@@ -44,5 +48,6 @@ struct Material {
                 .outerRadius = outerRadius};
     }
 };
+BOOST_DESCRIBE_STRUCT(Material, (), (effect, color, amount, innerRadius, outerRadius, additive))
 
 } // namespace vg

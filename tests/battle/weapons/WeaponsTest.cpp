@@ -23,7 +23,9 @@
 #include "config/loading/DesignerAsset.h"
 #include "config/tuning/LevelConfigSo.h"
 #include "config/visuals/MeleeIndicatorColorConfig.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
+#include "engine/world/SpriteRenderer.h"
 #include "tests/battle/projectiles/ShotFixture.h"
 #include "tests/battle/support/HeapCount.h"
 
@@ -327,6 +329,52 @@ TEST_F(MeleeTest, TheFullCircleRingTakesTheElementAndItsOwnColoursBackWithout) {
     world.Remove<ActiveElementalComponent>(hero);
     RunFrames(1);
     EXPECT_EQ(ring(), created);
+}
+
+// The ring's parts are drawn with the designer's materials for the shadow state, part by part; a gap in the list, or
+// a list too short, leaves a part as it is.
+TEST_F(MeleeTest, TheFullCircleRingTakesItsMaterialsFromTheListOfItsShadowState) {
+    Node& indicator = Build(R"(<node>
+        <node name="arc"><mesh name="band"/><mesh name="rim" data-inner-radius="0.98"/></node>
+        <node name="fullCircle">
+          <sprite name="circleA" src="fx/ring"/>
+          <sprite name="circleB" src="fx/slash_circle"/>
+          <sprite name="circleC" src="fx/disc"/>
+          <particles name="sparks" src="fx/spark" loop="true" rate="24"/>
+        </node>
+      </node>)",
+                            Get<Scene>().Root());
+    battle.Add<MeleeIndicatorColorConfig>();
+    auto& config = Get<MeleeIndicatorColorConfig>();
+    const Material additive = Material::Additive(), grey = Material::Grey(), gold = Material::Gold();
+    config.normalParticleMaterials = {additive, std::nullopt, additive, additive};
+    config.shadowParticleMaterials = {grey, gold};
+    indicator.Add<MeleeArcVisualizer>(hero);
+    bat.meleeFullCircle = true;
+    bat.meleeEffectiveRange = 3;
+    const auto drawnWith = [&] {
+        std::vector<Material> materials;
+        for (const char* name : {"circleA", "circleB", "circleC"})
+            materials.push_back(indicator.Find<SpriteRenderer>(name).GetMaterial());
+        materials.push_back(indicator.Find<ParticleEmitter>("sparks").Settings().material);
+        return materials;
+    };
+    const auto same = [](const std::vector<Material>& actual, const std::vector<Material>& expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < actual.size(); ++i) {
+            EXPECT_EQ(actual[i].effect, expected[i].effect) << i;
+            EXPECT_EQ(actual[i].additive, expected[i].additive) << i;
+        }
+    };
+    const Material plain;
+
+    world.Set(hero, ActiveElementalComponent{ElementalType::Burning});
+    RunFrames(1);
+    same(drawnWith(), {additive, plain, additive, additive});
+
+    world.Set(hero, ShadowModeComponent{.isActive = true});
+    RunFrames(1);
+    same(drawnWith(), {grey, gold, additive, additive});
 }
 
 TEST_F(MeleeTest, ItemsLengthenItAndABossMakesItAimItself) {
