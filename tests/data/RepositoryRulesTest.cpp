@@ -6,6 +6,7 @@
 #include "data/battle/GameplaySessionRepo.h"
 #include "data/battle/RevivalDataRepo.h"
 #include "data/events/EventContext.h"
+#include "data/events/ItemWheelDataRepo.h"
 #include "data/events/LiveopsDataRepo.h"
 #include "data/events/TreasureHuntDataRepo.h"
 #include "data/events/VeilgateBountyDataRepo.h"
@@ -322,6 +323,18 @@ TEST_F(Repositories, ACallThatChangesNothingIsStillTold) {
     while (revivals.GetDailyRevivalsRemaining() > 0) revivals.DecrementDailyRevival();
     EXPECT_TRUE(told(revivals, [](auto& record) { record.DecrementDailyRevival(); }));
     EXPECT_EQ(revivals.GetDailyRevivalsRemaining(), 0);
+}
+
+// The boards' task snapshots wait for the one commit after the batch; the wheel commits each.
+TEST_F(Repositories, TaskSnapshotsAreCommittedAsEachEventSays) {
+    const auto dirtied = [](auto& repository) {
+        repository.SetQuestSnapshot(ChallengeType::Kills, 40);
+        EXPECT_EQ(repository.GetQuestSnapshot(ChallengeType::Kills), 40);
+        return repository.IsDirty();
+    };
+    EXPECT_FALSE(dirtied(Get<ZadireduBoardDataRepo>()));
+    EXPECT_FALSE(dirtied(Get<TreasureHuntDataRepo>()));
+    EXPECT_TRUE(dirtied(Get<ItemWheelDataRepo>()));
 }
 
 TEST_F(Repositories, ANewVariantKeepsASeasonAndANewSeasonClearsIt) {

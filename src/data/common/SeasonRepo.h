@@ -41,8 +41,9 @@ public:
 
     /// The lifetime counter when the season began; tasks count from there.
     std::int64_t GetQuestSnapshot(ChallengeType type) const { return this->_runtimeData.questSnapshots.Get(type); }
+    /// Snapshots are taken together: the caller commits once it has set them all.
     void SetQuestSnapshot(ChallengeType type, std::int64_t value) {
-        this->Store(this->_runtimeData.questSnapshots.Ensure(type), value);
+        this->_runtimeData.questSnapshots.Ensure(type) = value;
     }
 
     bool IsQuestClaimed(std::string_view id) const { return this->_runtimeData.claimedQuestIds.contains(id); }

@@ -46,6 +46,12 @@ public:
     void ResetForNewCycle(std::string seasonId, std::string attachmentName);
     void SwapAttachment(std::string attachmentName) override;
 
+    /// The wheel commits each snapshot as it is set.
+    void SetQuestSnapshot(ChallengeType type, std::int64_t value) {
+        TimedEventRepo::SetQuestSnapshot(type, value);
+        Commit();
+    }
+
     // Amounts below 1 are ignored.
     void AddChips(int amount);
     bool SpendChips(int amount);

@@ -81,6 +81,7 @@ template <class Repo, class Quest> void EventTaskTrack<Repo, Quest>::TakeSnapsho
     for (const Quest& quest : _activeQuests)
         if (std::ranges::find(types, quest.type) == types.end()) types.push_back(quest.type);
     for (ChallengeType type : types) _deps.data.SetQuestSnapshot(type, SnapshotValue(type));
+    _deps.data.Commit();
     GameLogger::Log(_traits.tag, "{} Snapshotted {} {}", _traits.logPrefix, types.size(), _traits.types);
 }
 
