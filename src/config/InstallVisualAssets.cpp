@@ -14,6 +14,7 @@
 #include "config/visuals/MeleeIndicatorColorConfig.h"
 #include "config/visuals/MergeAnimationColors.h"
 #include "config/visuals/OffScreenTrackableIconsSo.h"
+#include "config/visuals/QualityColors.h"
 #include "config/visuals/StrikeVisuals.h"
 #include "config/visuals/TreasureTowerViewConfigSo.h"
 #include "config/visuals/WinLosePopupAnimationConfig.h"
@@ -43,6 +44,7 @@ void InstallVisualAssets(Scope& scope) {
     AddDesignerAsset<MeteorStrikeRotViewConfigSo>(scope, "MeteorStrikeRotViewConfig");
     AddDesignerAsset<MeteorStrikeViewConfigSo>(scope, "MeteorStrikeViewConfig");
     AddDesignerAsset<OffScreenTrackableIconsSo>(scope, "OffScreenTrackableIcons");
+    AddDesignerAsset<QualityColors>(scope, "QualityColors");
     AddDesignerAsset<RuneMergeAnimationRarityColorConfig>(scope, "MergeAnimationColors");
     AddDesignerAsset<TreasureTowerViewConfigSo>(scope, "TreasureTowerViewConfig");
     AddDesignerAsset<WaveIndicatorAnimationConfig>(scope, "WaveIndicatorAnimationConfig");

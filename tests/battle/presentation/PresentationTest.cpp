@@ -17,6 +17,7 @@
 #include "combat/components/Waves.h"
 #include "config/tables/ItemRows.h"
 #include "config/tables/SheetDatabase.h"
+#include "config/visuals/QualityColors.h"
 #include "core/messages/EventBus.h"
 #include "data/player/PlayerDataRepo.h"
 #include "engine/ecs/Filter.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/FillBar.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/world/SpriteRenderer.h"
 #include "tests/base/support/LogCapture.h"
@@ -313,6 +315,24 @@ TEST_F(PresentationTest, LevelUpPanelReportsTheSlotOnceItHasFadedIn) {
     EXPECT_EQ(TextOf("Hud/titleText"), "Level 4");
     TapAt(Shown("slots").Children()[1]->WorldPosition());
     EXPECT_EQ(selected, 1);
+}
+
+// The mark of each card's kind takes its quality's colour from the designer's table, and none for a quality the
+// table leaves out.
+TEST_F(PresentationTest, LevelUpCardsTintTheirKindMarkWithTheColourOfTheirQuality) {
+    auto& panel = Shown("Hud").Instantiate("battle/level_up_panel").Add<LevelUpView>();
+    Get<QualityColors>().items = {{"Rare", {0, 0, 1, 1}}, {"Epic", {1, 0, 1, 1}}, {"Rare", {1, 1, 1, 1}}};
+    Item rare = Get<SheetDatabase>().items[0], epic = rare, odd = rare;
+    rare.quality = "Rare";
+    epic.quality = "Epic";
+    odd.quality = "Unheard";
+    panel.UpdateView({2, {rare, epic, odd}});
+    const auto mark = [&](std::size_t slot) {
+        return Shown("slots").Children()[slot]->Find<Image>("cornerMark").GetColor();
+    };
+    EXPECT_EQ(mark(0), Color(0, 0, 1, 1)) << "the first entry of a quality holds";
+    EXPECT_EQ(mark(1), Color(1, 0, 1, 1));
+    EXPECT_EQ(mark(2), Color(0, 0, 0, 0));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "battle/presentation/hud/LevelUpView.h"
 
 #include "battle/levelups/acquired/ItemCardFace.h"
+#include "config/visuals/QualityColors.h"
 #include "core/text/Loc.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace vg {
@@ -26,7 +28,10 @@ void LevelUpView::UpdateView(const LevelUpViewData& data) {
     for (std::size_t i = 0; i < _slots.Children().size(); ++i) {
         Node& slot = *_slots.Children()[i];
         slot.SetActive(i < data.items.size());
-        if (i < data.items.size()) slot.Get<ItemCardFace>().ShowCard(ItemCardText::Of(data.items[i]));
+        if (i >= data.items.size()) continue;
+        slot.Get<ItemCardFace>().ShowCard(ItemCardText::Of(data.items[i]));
+        // The mark of the item's kind takes the colour of its quality, and shows nothing for a quality with none.
+        slot.Find<Image>("cornerMark").SetColor(Service<QualityColors>().Of(data.items[i].quality));
     }
 }
 
