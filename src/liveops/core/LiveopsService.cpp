@@ -100,13 +100,9 @@ ILiveopsFeature* LiveopsService::FindFeature(std::string_view liveOpsType) const
 
 const EventContext& LiveopsService::ResolveFor(std::string_view liveOpsType, DateTime utcNow) {
     auto found = _schedules.find(liveOpsType);
-    if (found == _schedules.end()) found = _schedules.emplace(std::string(liveOpsType), Schedule{}).first;
-    Schedule& schedule = found->second;
-    if (const std::int64_t second = utcNow.ToUnixSeconds(); schedule.second != second) {
-        _scheduler->Resolve(liveOpsType, utcNow, schedule.planned);
-        schedule.second = second;
-    }
-    return schedule.planned;
+    if (found == _schedules.end()) found = _schedules.emplace(std::string(liveOpsType), EventContext{}).first;
+    _scheduler->Resolve(liveOpsType, utcNow, found->second);
+    return found->second;
 }
 
 void LiveopsService::HandleTransition(std::string_view liveOpsType, LiveOpState from, LiveOpState to,

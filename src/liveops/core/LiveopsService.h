@@ -57,7 +57,6 @@ public:
 private:
     void EvaluateFeature(std::string_view liveOpsType, DateTime utcNow);
     ILiveopsFeature* FindFeature(std::string_view liveOpsType) const;
-    /// Kept until the schedule is next asked about another second.
     const EventContext& ResolveFor(std::string_view liveOpsType, DateTime utcNow);
     void HandleTransition(std::string_view liveOpsType, LiveOpState from, LiveOpState to, const LiveOpEvalContext& ctx);
     bool TryLeave(std::string_view liveOpsType, LiveOpState state);
@@ -67,13 +66,9 @@ private:
     std::vector<ILiveopsFeature*> _features;
     std::unique_ptr<InterleavingTimedEventsScheduler> _scheduler;
     const RemoteConfig* _remoteConfig = nullptr;
-    /// The schedule of a type, which changes only from one second to the next, worked out once a second rather than
-    /// at every frame's evaluation.
-    struct Schedule {
-        std::optional<std::int64_t> second;
-        EventContext planned;
-    };
-    std::map<std::string, Schedule, std::less<>> _schedules;
+    /// The last schedule of each type, resolved again at every evaluation: its strings keep their room, so that a
+    /// frame asks for no memory.
+    std::map<std::string, EventContext, std::less<>> _schedules;
     std::map<std::string, LiveOpState, std::less<>> _lastState;
     std::set<std::string, std::less<>> _sessionReadyFeatures;
     bool _isGameReady = false;
