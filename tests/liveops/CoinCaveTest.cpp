@@ -7,6 +7,7 @@
 #include "data/events/CoinCaveDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "liveops/coincave/CoinCaveHandler.h"
+#include "liveops/coincave/CoinCavePopup.h"
 #include "liveops/coincave/CoinCaveService.h"
 #include "tests/liveops/support/SideModesFixture.h"
 
@@ -131,6 +132,19 @@ TEST_F(CoinCaveTest, WithoutTheTableThePlayIsRefusedRatherThanAChapterPaidAsACav
     EXPECT_TRUE(scenes.empty());
     ASSERT_EQ(toasts.size(), 1U);
     EXPECT_EQ(toasts[0].text, Loc::Get("CoinCave/NotAvailable"));
+}
+
+// The ad-free card shows below the content, which rises to make room, only while the advert stands for the play.
+TEST_F(CoinCaveTest, TheContentRisesOverTheAdFreeCardOnlyWhileTheAdvertTakesThePlaysPlace) {
+    AdFree().onSale = true;
+    ASSERT_TRUE(cave.TrySpendTicket("coin_cave_win"));
+    ASSERT_TRUE(cave.TrySpendTicket("coin_cave_win"));
+    OpenPopup();
+    ASSERT_NE(TryFindShown("Popup_CoinCave/adFreeCard"), nullptr);
+    EXPECT_EQ(TryFindShown("Popup_CoinCave/content")->Position().y, CoinCavePopup::ContentYWithAdFree);
+    Tap("rewardedAdButton");
+    EXPECT_EQ(TryFindShown("Popup_CoinCave/adFreeCard"), nullptr);
+    EXPECT_EQ(TryFindShown("Popup_CoinCave/content")->Position().y, CoinCavePopup::ContentYWithoutAdFree);
 }
 
 TEST_F(CoinCaveTest, TheAdvertsTicketIsKeptWhenThePopupClosesDuringIt) {

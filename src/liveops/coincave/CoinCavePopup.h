@@ -34,11 +34,16 @@ struct CoinCavePopupData {
 class CoinCavePopup final : public PopupBase<CoinCavePopupData> {
 public:
     static constexpr PopupKey Key = "Popup_CoinCave";
+    /// Where the content stands, up from the middle, while the ad-free card shows below it, and while it doesn't.
+    static constexpr float ContentYWithAdFree = 320;
+    static constexpr float ContentYWithoutAdFree = 0;
 
     explicit CoinCavePopup(Node& node);
 
     /// Draws the whole popup from the record, which replaces the one shown.
     void Refresh(CoinCavePopupData data);
+    /// Moves the content up or down, keeping it where it is across.
+    void SetContentY(float y);
 
 private:
     void OnShow(const CoinCavePopupData& data) override;

@@ -4,29 +4,12 @@
 #include "core/flow/GameModeSelector.h"
 #include "core/messages/TimeMessages.h"
 #include "liveops/trials/InstallSideModes.h"
-#include "shop/offers/RevivalOffers.h"
 
 namespace vg {
-namespace {
-
-/// The ad-free pack, never on sale.
-class NoAdFree final : public IAdFreeOffer {
-public:
-    bool ShouldShowPopup() const override { return false; }
-    AdFreeSection BuildAdFreeSection() const override { return {}; }
-    Future<bool> HandlePurchase() override {
-        const TaskSource<bool> refusal;
-        refusal.Complete(false);
-        return refusal.GetFuture();
-    }
-};
-
-} // namespace
-
 SideModesFixture::SideModesFixture() {
     scope.Add<TestClock>().As<ITimestampProvider>();
     scope.Add<GameModeSelector>();
-    scope.Add<NoAdFree>().As<IAdFreeOffer>();
+    scope.Add<TestAdFree>().As<IAdFreeOffer>();
     scope.Add<TestBooster>().As<IVeilgateBoosterProvider>();
     InstallSideModes(scope);
 }

@@ -2,6 +2,7 @@
 
 #include "core/time/ITimestampProvider.h"
 #include "meta/model/rewards/IVeilgateBoosterProvider.h"
+#include "shop/offers/RevivalOffers.h"
 #include "tests/meta/support/MetaFixture.h"
 
 namespace vg {
@@ -29,6 +30,19 @@ struct TestBooster final : IVeilgateBoosterProvider {
     }
 };
 
+/// The ad-free pack, off sale unless the test puts it on; buying it is refused.
+struct TestAdFree final : IAdFreeOffer {
+    bool onSale = false;
+
+    bool ShouldShowPopup() const override { return onSale; }
+    AdFreeSection BuildAdFreeSection() const override { return {}; }
+    Future<bool> HandlePurchase() override {
+        const TaskSource<bool> refusal;
+        refusal.Complete(false);
+        return refusal.GetFuture();
+    }
+};
+
 /// A new player with the side modes, on a clock that starts at 18:00 UTC, two hours into a game day.
 class SideModesFixture : public MetaFixture {
 protected:
@@ -46,6 +60,7 @@ protected:
     }
     TestClock& Clock() { return Get<TestClock>(); }
     TestBooster& Booster() { return Get<TestBooster>(); }
+    TestAdFree& AdFree() { return Get<TestAdFree>(); }
 };
 
 } // namespace vg
