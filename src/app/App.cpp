@@ -40,7 +40,7 @@ void App::Start() {
     Scope& root = Root();
     root.AddInstance(_dataFolder);
     root.AddInstance(_restart);
-    RootScope::Configure(root);
+    RootScope::Configure(root, !_options.withoutMenu);
     if (_options.developerTools) InstallDeveloperTools(root);
     if (_options.customize) _options.customize(root);
     root.Start();

@@ -21,6 +21,8 @@ struct AppOptions {
     bool verbose = false;
     /// The developer panel and its options: for the driver, and for a build made with VEILGATE_DEVELOPER_TOOLS.
     bool developerTools = false;
+    /// A game with no menu, for a developer who opens the battle scene by itself.
+    bool withoutMenu = false;
     /// Runs after the game's own registrations and before anything is created, at every start: tools, tests and the
     /// program's own start add or replace services here.
     std::function<void(Scope&)> customize = {};

@@ -119,11 +119,11 @@ void GameReadyListeners(Scope& scope) { scope.Registered<ChapterRewardsService>(
 // The lobby asks its features for their steps in this order, and steps of the same priority are put before the player
 // in it: the interrupted battle first, then the missions, the starter pack and the rating, the events' introductions
 // (the wheel, the trail, the board), and last the offers.
-void LobbyActionProviders(Scope& scope) {
-    scope.Registered<SessionRestoreService>().As<ILobbyActionProvider>();
+void LobbyActionProviders(Scope& scope, bool withMenu) {
+    if (withMenu) scope.Registered<SessionRestoreService>().As<ILobbyActionProvider>();
     scope.Registered<MissionNotificationService>().As<ILobbyActionProvider>();
     scope.Registered<StarterPackService>().As<ILobbyActionProvider>();
-    scope.Registered<RateUsService>().As<ILobbyActionProvider>();
+    if (withMenu) scope.Registered<RateUsService>().As<ILobbyActionProvider>();
     scope.Registered<ItemWheelLiveopsService>().As<ILobbyActionProvider>();
     scope.Registered<TreasureHuntLiveopsService>().As<ILobbyActionProvider>();
     scope.Registered<ZadireduLiveopsService>().As<ILobbyActionProvider>();
@@ -135,7 +135,7 @@ void LobbyActionProviders(Scope& scope) {
 
 // The order is behaviour: services are initialised, ticked and told of the boot's stages in it, and the last
 // registration of an interface wins. Constructors run before the saves are loaded and the configuration is final.
-void RootScope::Configure(Scope& scope) {
+void RootScope::Configure(Scope& scope, bool withMenu) {
     InstallCore(scope);
     InstallOffFeatures(scope);
     InstallData(scope);
@@ -162,12 +162,12 @@ void RootScope::Configure(Scope& scope) {
     // The local game server judges the arena's fights by the match's own rules.
     scope.Add<ArenaFightReferee>().As<IArenaReferee>();
     InstallPlayerProfiles(scope);
-    InstallMenu(scope);
+    if (withMenu) InstallMenu(scope);
     BootListeners(scope);
     OfferDeliveries(scope);
     UnlockProviders(scope);
     GameReadyListeners(scope);
-    LobbyActionProviders(scope);
+    LobbyActionProviders(scope, withMenu);
 
     scope.Add<BootstrapService>().As<IBootProgress>();
 }

@@ -7,7 +7,8 @@ class Scope;
 /// Everything that lives as long as the app, on top of the engine's own services.
 namespace RootScope {
 
-void Configure(Scope& scope);
+/// Without the menu, the battle scene is all that a developer can open.
+void Configure(Scope& scope, bool withMenu = true);
 
 } // namespace RootScope
 } // namespace vg

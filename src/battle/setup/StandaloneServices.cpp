@@ -8,6 +8,7 @@
 #include "config/tables/EvolutionConfig.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/tuning/MajorUpgradeEffectsSO.h"
+#include "core/scenes/SceneLoader.h"
 #include "core/time/ITimestampProvider.h"
 #include "meta/model/loadout/LoadoutProviders.h"
 #include "platform/ads/IAdmonService.h"
@@ -216,7 +217,10 @@ struct MockRevivalPackProvider final : IRevivalPackProvider {
 
 } // namespace
 
-bool HasMenuScope(Scope& battle) { return battle.TryGet<IAnalyticsService>() != nullptr; }
+bool HasMenuScope(Scope& battle) {
+    const SceneLoader* scenes = battle.TryGet<SceneLoader>();
+    return scenes && scenes->IsRegistered(SceneIndex::MainMenu);
+}
 
 void InstallStandaloneServices(Scope& battle) {
     battle

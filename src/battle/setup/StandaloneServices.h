@@ -97,7 +97,7 @@ public:
     PiggyBankBannerData GetRunBannerData() override { return {}; }
 };
 
-/// True when the battle's scope has the menu's services above it.
+/// True when the battle's scope has the menu's services above it: the game that holds them can open the menu.
 bool HasMenuScope(Scope& battle);
 
 /// What a battle started on its own needs in place of the menu's services.

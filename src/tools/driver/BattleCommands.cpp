@@ -122,6 +122,11 @@ void StartBattle(Driver& driver, const ScriptLine& line) {
     WaitForTransition(driver);
 }
 
+void StartBattleAlone(Driver& driver, const ScriptLine& line) {
+    driver.StartWithoutMenu();
+    StartBattle(driver, line);
+}
+
 void SwitchAutoPlay(Driver& driver, const ScriptLine& line) {
     const bool isOn = line.Switch(0, "on", "off");
     driver.SetAutoPlay(isOn);

@@ -10,6 +10,8 @@ class ScriptLine;
 Scope* FindBattle(Scope& root);
 
 void StartBattle(Driver& driver, const ScriptLine& line);
+/// The battle scene by itself, in a game with no menu. Before the game has started.
+void StartBattleAlone(Driver& driver, const ScriptLine& line);
 void SwitchAutoPlay(Driver& driver, const ScriptLine& line);
 /// False when no battle is running, or `give` names nothing that a battle knows.
 bool GiveInBattle(Driver& driver, const ScriptLine& line);

@@ -305,6 +305,10 @@ constexpr Command Commands[]{
     {"screenshot FILE.png", "save a picture of the screen", Screenshot},
     {"window WIDTHxHEIGHT", "give the window other pixels, such as 1920x1080 for a landscape one", ResizeWindow},
     {"battle CHAPTER [GROUP]", "start that chapter, past the tutorial, and perhaps in a later wave group", StartBattle},
+    {"battle-alone CHAPTER [GROUP]",
+     "before the game starts: open the battle scene by itself, with no menu, as a developer does, and start that "
+     "chapter",
+     StartBattleAlone},
     {"pvp [FILE] [--seed N]", "play a match of the arena: the shipped record, or FILE among the shipped files",
      StartPvp},
     {"pvp-end round|match win|lose", "in a match, win or lose the round or the match at once", EndPvp},

@@ -88,6 +88,7 @@ App& Driver::Game() {
         _app = std::make_unique<App>(_host, AppOptions{.dataFolder = _options.dataFolder,
                                                        .verbose = _options.verbose,
                                                        .developerTools = true,
+                                                       .withoutMenu = _withoutMenu,
                                                        .customize = customize});
         ApplyServerTrouble();
         _app->RunFrame();
@@ -112,6 +113,11 @@ void Driver::SetServerTrouble(LocalGameServer::Trouble trouble) {
 void Driver::ApplyServerTrouble() { _app->Root().Get<LocalGameServer>().SetTrouble(_serverTrouble); }
 
 ScreenReader Driver::Reader() { return ScreenReader(Root().Fill<ScreenReader::Deps>()); }
+
+void Driver::StartWithoutMenu() {
+    if (_app) throw Error("the game has already started");
+    _withoutMenu = true;
+}
 
 void Driver::UseSaves(const std::string& folder) {
     if (_app) throw Error("the game has already started");

@@ -59,6 +59,10 @@ public:
     /// banner answered, as for a player who accepted at an earlier start.
     void AskForConsent() { _answersConsent = false; }
 
+    /// The game starts with no menu, as a developer opens the battle scene by itself. Only before it has started.
+    void StartWithoutMenu();
+    bool HasMenu() const { return !_withoutMenu; }
+
     void SetAutoPlay(bool isOn) { _isAutoPlaying = isOn; }
     bool IsAutoPlaying() const { return _isAutoPlaying; }
     /// Closes the game and starts it again, with the same data folder and clock; `whileClosed` runs in between.
@@ -98,6 +102,7 @@ private:
     std::optional<std::pair<std::string, int>> _misfit;
     bool _isAutoPlaying = false;
     bool _answersConsent = true;
+    bool _withoutMenu = false;
     LocalGameServer::Trouble _serverTrouble;
 };
 

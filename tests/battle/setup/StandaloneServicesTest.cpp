@@ -1,10 +1,14 @@
 #include "battle/setup/StandaloneServices.h"
 
-#include "base/container/Scope.h"
-#include "base/tasks/Scheduler.h"
+#include "battle/setup/modes/ChapterGameMode.h"
 #include "config/tables/EvolutionConfig.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/tuning/MajorUpgradeEffectsSO.h"
+#include "core/flow/GameModeSelector.h"
+#include "platform/ads/IAdmonService.h"
+#include "platform/ads/IInterstitialGate.h"
+#include "shop/offers/RevivalOffers.h"
+#include "tests/battle/support/BattleFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -120,20 +124,38 @@ TEST(StandaloneEvolutionTest, FixedEffectsAndTheMajorsOfTheFirstPricedSteps) {
     EXPECT_TRUE(noAsset.GetUnlockedItems().empty());
 }
 
-struct AnyAnalytics final : IAnalyticsService {
-    void LogEvent(Text, AnalyticsParameters) override {}
-    void SetCustomUserId(Text, Text) override {}
-    void LogFirstLogin() override {}
-};
+using StandaloneBattleTest = BattleFixture;
 
-TEST(StandaloneScopeTest, OnlyABattleWithoutTheMenuAboveItTakesTheSubstitutes) {
-    Scheduler scheduler;
-    Scope alone(scheduler);
-    EXPECT_FALSE(HasMenuScope(alone.CreateChild()));
+TEST_F(StandaloneBattleTest, OnlyABattleWithoutTheMenuPlaysAChapterWithStandIns) {
+    // Without first: the menu, once there, stays.
+    for (const bool withoutMenu : {true, false}) {
+        SCOPED_TRACE(withoutMenu ? "without the menu" : "with the menu");
+        this->withoutMenu = withoutMenu;
+        Get<GameModeSelector>().SetGameMode(GameModeType::RushArena);
+        StartBattle();
+        ASSERT_TRUE(IsBattleRunning());
 
-    Scope menu(scheduler);
-    menu.Add<AnyAnalytics>().As<IAnalyticsService>();
-    EXPECT_TRUE(HasMenuScope(menu.CreateChild()));
+        EXPECT_EQ(dynamic_cast<ChapterGameMode*>(&Get<BaseWaveGameMode>()) != nullptr, withoutMenu);
+        EXPECT_EQ(dynamic_cast<MockAnalyticsService*>(&Get<IAnalyticsService>()) != nullptr, withoutMenu);
+        EXPECT_EQ(dynamic_cast<MockRushArenaRunResultProvider*>(Get<Scope>().TryGet<IRushArenaRunResultProvider>()) !=
+                      nullptr,
+                  withoutMenu);
+        if (withoutMenu) {
+            EXPECT_FALSE(Get<IRevivalPackProvider>().IsEnabled());
+            EXPECT_EQ(Get<IRevivalPackProvider>().GetPrice(), "---");
+            EXPECT_TRUE(Get<IAdmonService>().IsRewardedReady());
+            const Task<bool> paid = Get<IAdmonService>().ShowRewardedAsync("revive");
+            ASSERT_FALSE(paid.IsPending());
+            EXPECT_TRUE(paid.Result());
+            const Task<bool> shown = Get<IInterstitialGate>().TryShowInterstitialAsync(InterstitialPlacement::RunWin);
+            ASSERT_FALSE(shown.IsPending());
+            EXPECT_FALSE(shown.Result());
+            EXPECT_EQ(Get<IPiggyBankBannerProvider>().GetRunBannerData().toPayout, 0);
+            // The mode asked for stays with the menu.
+            EXPECT_EQ(Get<GameModeSelector>().GameMode(), GameModeType::RushArena);
+        }
+        AbortBattle();
+    }
 }
 
 } // namespace

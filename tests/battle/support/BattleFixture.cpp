@@ -75,6 +75,9 @@ Scope& BattleFixture::Services() {
 
 void BattleFixture::Load(const Customize& installFolders, const Customize& customize) {
     SceneLoader& scenes = scope.Get<SceneLoader>();
+    // The game's menu, which these battles never go back to.
+    if (!withoutMenu && !scenes.IsRegistered(SceneIndex::MainMenu))
+        scenes.Register(SceneIndex::MainMenu, "MainMenu", [](Scope&) {});
     scenes.Register(SceneIndex::Gameplay, "Battle", [=, this](Scope& battle) {
         GameplayScope::ConfigureRun(battle);
         InstallBattleSubstitutes(battle);

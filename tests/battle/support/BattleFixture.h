@@ -70,6 +70,8 @@ protected:
     void StartBattle(Customize customize = {});
     /// Only the run: its waves and flows, with substitutes for every other folder.
     void StartRunAlone(Customize customize = {});
+    /// Set before starting a battle: the game then has no menu, and the battle stands in for its services.
+    bool withoutMenu = false;
     /// Ends the battle as closing the game would, with no result.
     void AbortBattle();
     [[nodiscard]] bool IsBattleRunning();
