@@ -117,7 +117,11 @@ protected:
             if (merge.IsItemSelectable(piece) && !merge.IsItemSelected(GuidOf(piece))) merge.TrySelectItem(piece);
 
         if (random.Chance(0.02f)) merges += merge.MergeAll().totalMerges;
-        if (random.Chance(0.4f) && merge.ExecuteMerge()) ++merges;
+        // As the merge popup does, the product is worn where what it ate was.
+        if (const auto outcome = random.Chance(0.4f) ? merge.ExecuteMerge() : std::nullopt) {
+            merge.AutoEquip(*outcome);
+            ++merges;
+        }
         EXPECT_EQ(FilledSlots(), filled);
     }
 
