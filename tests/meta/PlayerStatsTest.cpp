@@ -160,21 +160,25 @@ TEST_F(PlayerStatsTest, EffectFilesFillTheComponentsByName) {
                             "eqp_thorn_vest: postRevivalDamageBoost"));
 }
 
-TEST_F(PlayerStatsTest, AGunIsItsRowOfTheGearTable) {
+TEST_F(PlayerStatsTest, AGunIsChosenByItsIdAndAnyOtherIdIsThePistol) {
     Tables().equipments.push_back(
         {.id = "eqp_goo_gun", .weaponType = "BaseballBat", .weaponVisualId = "weapon_goo_gun", .idleClip = "Goo_Idle"});
     Tables().equipments.push_back({.id = "eqp_odd_gun", .weaponType = "Blunderbuss", .baseProjectileId = "bullet_odd"});
     const auto wield = [&](std::string id) {
-        WeaponComponent weapon;
+        WeaponComponent weapon{.weaponType = WeaponType::SMG, .bulletDamageMultiplier = 7};
         Get<LoadoutDecorator>().Decorate(weapon, {.gear = {{std::move(id), EquipmentRarity::Normal}}});
-        return weapon;
+        return std::tuple(weapon.weaponType, weapon.weaponVisualId, weapon.baseProjectileId,
+                          weapon.bulletDamageMultiplier, weapon.meleeSwingDuration);
     };
-    const WeaponComponent goo = wield("eqp_goo_gun");
-    EXPECT_EQ(std::tuple(goo.weaponType, goo.weaponVisualId, goo.baseProjectileId, goo.meleeSwingDuration),
-              std::tuple(WeaponType::BaseballBat, "weapon_goo_gun", "bullet", 0.2f))
-        << "what the row leaves out is the pistol's, and a bat swings";
-    const WeaponComponent odd = wield("eqp_odd_gun");
-    EXPECT_EQ(std::tuple(odd.weaponType, odd.baseProjectileId), std::tuple(WeaponType::Pistol, "bullet_odd"));
+    using enum WeaponType;
+    EXPECT_EQ(wield("eqp_shotgun"), std::tuple(Shotgun, "weapon_shotgun", "bullet_shotgun", 1.f, 0.f));
+    EXPECT_EQ(wield("eqp_metal_bat"), std::tuple(BaseballBat, "weapon_metal_bat", "bullet_tooth", 0.5f, 0.2f));
+    EXPECT_EQ(wield("eqp_rail_gun"), std::tuple(RailGun, "weapon_rail_gun", "bullet_lazer", 1.f, 0.f));
+    EXPECT_EQ(wield("eqp_smg"), std::tuple(SMG, "weapon_smg", "bullet_smg", 1.f, 0.f));
+    EXPECT_EQ(wield("eqp_arc_rifle"), std::tuple(ArcRifle, "weapon_arc_rifle", "bullet_arc", 1.f, 0.f));
+    // What a row of the gear table says of another gun doesn't make it one.
+    EXPECT_EQ(wield("eqp_goo_gun"), std::tuple(Pistol, "weapon_pistol", "bullet", 1.f, 0.f));
+    EXPECT_EQ(wield("eqp_odd_gun"), std::tuple(Pistol, "weapon_pistol", "bullet", 1.f, 0.f));
     EXPECT_THAT(Get<LoadoutDecorator>().FindUnknownNames(Tables()), Contains("eqp_odd_gun: weapon type Blunderbuss"));
 
     // The menu's hero holds a gun by the clips that its row names, and a gun whose row names none by no clip at all.

@@ -13,6 +13,8 @@
 #include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabase.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace vg {
@@ -90,11 +92,28 @@ void SetUpSwing(WeaponComponent& bat) {
     bat.deathKnockbackMultiplier = 6;
 }
 
-/// A weapon is what its row of the gear table says, and the plain pistol where that says nothing.
-void ChooseModel(WeaponComponent& weapon, const EquipmentConfig& row) {
-    if (const std::optional type = ParseEnum<WeaponType>(row.weaponType)) weapon.weaponType = *type;
-    if (!row.weaponVisualId.empty()) weapon.weaponVisualId = row.weaponVisualId;
-    if (!row.baseProjectileId.empty()) weapon.baseProjectileId = row.baseProjectileId;
+/// The weapons that are more than the plain pistol, by their gear id.
+struct WeaponModel {
+    std::string_view equipmentId;
+    WeaponType type;
+    std::string_view visualId;
+    std::string_view projectileId;
+};
+constexpr WeaponModel WeaponModels[]{
+    {"eqp_shotgun", WeaponType::Shotgun, "weapon_shotgun", "bullet_shotgun"},
+    {"eqp_metal_bat", WeaponType::BaseballBat, "weapon_metal_bat", "bullet_tooth"},
+    {"eqp_rail_gun", WeaponType::RailGun, "weapon_rail_gun", "bullet_lazer"},
+    {"eqp_smg", WeaponType::SMG, "weapon_smg", "bullet_smg"},
+    {"eqp_arc_rifle", WeaponType::ArcRifle, "weapon_arc_rifle", "bullet_arc"},
+};
+
+/// Any other id keeps the pistol.
+void ChooseModel(WeaponComponent& weapon, std::string_view equipmentId) {
+    const auto* model = std::ranges::find(WeaponModels, equipmentId, &WeaponModel::equipmentId);
+    if (model == std::end(WeaponModels)) return;
+    weapon.weaponType = model->type;
+    weapon.weaponVisualId = model->visualId;
+    weapon.baseProjectileId = model->projectileId;
     if (weapon.weaponType == WeaponType::BaseballBat) SetUpSwing(weapon);
 }
 
@@ -123,8 +142,7 @@ void LoadoutDecorator::Decorate(WeaponComponent& weapon, const Loadout& loadout)
     ResetKeeping(weapon, &W::smgShotCounter, &W::arcBurstHitCounter, &W::meleeAimDirection, &W::meleeEffectiveRange,
                  &W::meleeEffectiveArcAngle);
     if (const auto* item = FindRow(loadout.gear, &EquippedGameItem::slot, EquipmentType::Weapon))
-        if (const auto* row = FindRow(_deps.tables.equipments, &EquipmentConfig::id, item->equipmentId))
-            ChooseModel(weapon, *row);
+        ChooseModel(weapon, item->equipmentId);
     ApplyGear(weapon, EquipmentType::Weapon, loadout);
 }
 
