@@ -41,6 +41,12 @@ TEST_F(Pvp_FighterViewTest, TheGunsFadeInOnlyOnceTheHeroHasDroppedIn) {
     RunSeconds(0.3f);
     EXPECT_GT(node.Scale().x, 0);
     EXPECT_EQ(gunAlphas(), (std::array{0.f, 0.f, 0.f}));
+    // The fade starts as soon as the given wait is over.
+    RunSeconds(0.2f);
+    for (const float alpha : gunAlphas()) {
+        EXPECT_GT(alpha, 0);
+        EXPECT_LT(alpha, 1);
+    }
     RunSeconds(1.5f);
     EXPECT_EQ(gunAlphas(), (std::array{1.f, 1.f, 1.f}));
 }

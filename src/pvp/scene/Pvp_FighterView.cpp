@@ -74,7 +74,7 @@ Task<> Pvp_FighterView::PlaySpawnAsync(float delay, float duration) {
     Animator& animator = _rig.GetAnimator();
     animator.SetUnscaled(true);
     animator.Play(HeroClips::Spawn);
-    co_await DelayUnscaled(std::max(duration, animator.ClipLength(HeroClips::Spawn)));
+    co_await DelayUnscaled(duration);
     animator.SetUnscaled(false);
     _rig.RefreshWalkAnimation();
     // The hands fill once the hero stands: its guns fade in after the drop.
