@@ -9,6 +9,7 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/QuestsDataRepo.h"
 #include "engine/scene/Stage.h"
+#include "engine/world/WorldText.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/wheel/InstallItemWheel.h"
 #include "liveops/wheel/ItemWheelBadge.h"
@@ -363,6 +364,27 @@ TEST_F(ItemWheelScreenTest, ASlotOfAPieceOrARuneThatTheTablesDontKnowShowsNoRewa
             if (node.Name() == "slot" && node.TryFind("icon")) shown.push_back(node.Find("icon").IsActiveSelf());
         });
     EXPECT_THAT(shown, ElementsAre(true, true, false, true, true, false, true, true));
+}
+
+// Each slot reads "x" and the compact amount, one included; a piece of gear reads one whatever its count.
+TEST_F(ItemWheelScreenTest, ASlotReadsXAndItsCompactAmountAndAPieceReadsOne) {
+    auto& slots = Get<ItemWheelRemoteConfig>().features[0].slots;
+    slots[0].rewardType = "eqp_pistol_epic";
+    slots[0].amount = 3;
+    slots[1].amount = 1;
+    slots[2].amount = 25000;
+    Reload();
+    Open();
+    std::vector<std::string> amounts;
+    for (const auto& scene : Get<Stage>().Scenes())
+        scene->Root().ForEachInTree([&](Node& node) {
+            if (node.Name() == "slot" && node.TryFind("amount"))
+                amounts.push_back(node.Find("amount").IsActiveSelf() ? node.Find<WorldText>("amount").Text() : "");
+        });
+    ASSERT_EQ(amounts.size(), 8u);
+    EXPECT_EQ(amounts[0], "x1");
+    EXPECT_EQ(amounts[1], "x1");
+    EXPECT_EQ(amounts[2], "x25K");
 }
 
 TEST_F(ItemWheelScreenTest, ATenSpinShowsItsMilestoneOnlyOnceTheSpinThatReachesItHasTurned) {

@@ -24,8 +24,6 @@
 namespace vg {
 namespace {
 
-std::string Amount(int amount) { return amount > 1 ? fmt::format("{}", amount) : std::string(); }
-
 BoardCellData* FindCell(std::vector<BoardCellData>& cells, CellPosition position) {
     const auto found = std::ranges::find(cells, position, &BoardCellData::Position);
     return found == cells.end() ? nullptr : &*found;
@@ -68,8 +66,9 @@ void TreasureHuntVisit::ShowReward(EventBoardCell& view, const RewardItem& rewar
     // A piece or a rune that the tables don't know has nothing to show: the cell shows no reward.
     const Reward created = _deps.rewardFactory.Create(reward);
     if (!_deps.display.HasTile(created)) return;
-    view.icon = _deps.display.ToRewardItemData(created).face.icon;
-    view.amount = Amount(reward.amount);
+    const RewardItemData tile = _deps.display.ToRewardItemData(created);
+    view.icon = tile.face.icon;
+    view.amount = WorldRewardAmountText(tile);
 }
 
 std::vector<EventBoardCell> TreasureHuntVisit::ToViewCells(const std::vector<BoardCellData>& cells) const {

@@ -6,7 +6,6 @@
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "core/messages/AudioMessages.h"
-#include "core/text/NumberFormatter.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Stage.h"
 #include "engine/tween/Ease.h"
@@ -15,6 +14,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
 #include "liveops/wheel/ItemWheelThemes.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
 
 #include <cmath>
 
@@ -85,11 +85,11 @@ void ItemWheelRenderer::SetRewards(const std::vector<std::optional<RewardItemDat
         const std::optional<RewardItemData>& reward = slots[slot];
         // The slot still glows when the wheel lands on it.
         view.Find("icon").SetActive(reward.has_value());
-        view.Find("amount").SetActive(reward.has_value());
+        const std::string amount = reward ? WorldRewardAmountText(*reward) : std::string();
+        view.Find("amount").SetActive(!amount.empty());
         if (!reward) continue;
         view.Find<SpriteRenderer>("icon").SetSprite(reward->face.icon);
-        view.Find<WorldText>("amount").SetText(reward->amount > 1 ? NumberFormatter::ToCompact(reward->amount)
-                                                                  : std::string());
+        view.Find<WorldText>("amount").SetText(amount);
     }
 }
 

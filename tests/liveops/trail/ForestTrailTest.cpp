@@ -422,12 +422,13 @@ TEST_F(ForestTrailTest, ACellOfAPieceOrARuneThatTheTablesDontKnowShowsNoReward) 
     const std::vector<EventBoardCell> shown =
         visit->ToViewCells({cell(0, "eqp_retired_epic"), cell(1, "rune_retired_rare"), cell(2, "eqp_pistol_epic")});
     ASSERT_EQ(shown.size(), 3u);
+    // A piece of gear reads one, whatever its count.
     for (const int unknown : {0, 1}) {
         EXPECT_EQ(shown[unknown].icon, "") << unknown;
         EXPECT_EQ(shown[unknown].amount, "") << unknown;
     }
     EXPECT_NE(shown[2].icon, "");
-    EXPECT_EQ(shown[2].amount, "3");
+    EXPECT_EQ(shown[2].amount, "x1");
 }
 
 // A seed's tooltip is named by the theme, or by the trail's own word when the theme names none.

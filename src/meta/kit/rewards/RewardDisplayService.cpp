@@ -7,6 +7,7 @@
 #include "config/tables/FindRow.h"
 #include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
+#include "core/text/NumberFormatter.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/kit/visuals/RewardIconDatabase.h"
 #include "meta/model/rewards/IPatrolService.h"
@@ -25,7 +26,10 @@ RewardDisplayService::RewardDisplayService(Deps deps) : _deps(deps) {
 }
 
 RewardItemData RewardDisplayService::ToRewardItemData(const Reward& reward) const {
-    RewardItemData tile{.face = FaceOf(reward), .amount = reward.amount, .countsSingle = reward.itemId.empty()};
+    RewardItemData tile{.face = FaceOf(reward),
+                        .amount = reward.amount,
+                        .countsSingle = reward.itemId.empty(),
+                        .isGear = reward.kind == RewardKind::Equipment};
     if (reward.IsValid())
         tile.onClick = [&router = _deps.router, reward](Vec2 position) {
             router.Publish(ShowRewardInfoTooltipCommand{reward, position});
@@ -38,6 +42,11 @@ std::vector<RewardItemData> RewardDisplayService::ToRewardItemDataList(const std
     for (const Reward& reward : rewards)
         if (HasTile(reward)) tiles.push_back(ToRewardItemData(reward));
     return tiles;
+}
+
+std::string WorldRewardAmountText(const RewardItemData& tile) {
+    const int amount = tile.isGear ? 1 : tile.amount;
+    return amount > 0 ? "x" + NumberFormatter::ToCompact(amount) : std::string();
 }
 
 bool RewardDisplayService::HasTile(const Reward& reward) const {

@@ -10,6 +10,10 @@
 
 namespace vg {
 
+/// The amount of a reward drawn in the scene rather than on a panel: "x" and the compact amount when above 0, and
+/// always one for a piece of gear; empty otherwise.
+std::string WorldRewardAmountText(const RewardItemData& tile);
+
 class IPatrolService;
 class ItemFaces;
 class Router;

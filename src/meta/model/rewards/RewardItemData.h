@@ -13,6 +13,8 @@ struct RewardItemData {
     int amount = 1;
     /// Off for gear, runes and shards, where one needs no number.
     bool countsSingle = true;
+    /// A piece of gear: drawn in the scene, it reads one whatever its count.
+    bool isGear = false;
     /// Is given the top of the tile, on the screen. Without it taps pass through.
     std::function<void(Vec2)> onClick = {};
 };
